@@ -1,0 +1,46 @@
+# Shared build settings and the helpers every folder uses.
+
+add_library(sweetshop_options INTERFACE)
+target_compile_options(sweetshop_options INTERFACE
+  -fwrapv -finput-charset=UTF-8 -fexec-charset=UTF-8 -Wall -Wextra)
+target_include_directories(sweetshop_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(SWEETSHOP_WERROR)
+  target_compile_options(sweetshop_options INTERFACE -Werror)
+endif()
+if(SWEETSHOP_SANITIZE)
+  target_compile_options(sweetshop_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(sweetshop_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(SWEETSHOP_TSAN)
+  target_compile_options(sweetshop_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(sweetshop_options INTERFACE -fsanitize=thread)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# One static library per source folder: sweetshop_library(framework_core DEPS ...)
+# takes every .cpp of the calling folder, so adding a file needs no edit here.
+function(sweetshop_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+  target_link_libraries(${name} PUBLIC sweetshop_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY SWEETSHOP_LIBRARIES ${name})
+endfunction()
+
+# One GoogleTest program per test folder, every test registered with CTest.
+function(sweetshop_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE sweetshop_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

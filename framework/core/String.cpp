@@ -1,0 +1,365 @@
+#include "framework/core/String.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "framework/core/Exception.h"
+
+namespace core {
+
+namespace {
+
+detail::StringBuf* NewBuf(int32_t length) {
+    void* mem = ::operator new(offsetof(detail::StringBuf, units) +
+                               sizeof(char16_t) * size_t(length > 0 ? length : 1));
+    auto* buf = static_cast<detail::StringBuf*>(mem);
+    new (&buf->refs) std::atomic<int32_t>(1);
+    return buf;
+}
+
+bool IsWhiteSpace(char16_t c) {
+    // Unicode White_Space within the BMP, as the original's Trim uses.
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+}  // namespace
+
+void String::Free(detail::StringBuf* buf) noexcept {
+    buf->refs.~atomic();
+    ::operator delete(buf);
+}
+
+void String::ThrowNull() { ThrowNullReference(); }
+
+String::String(std::u16string_view units) {
+    char16_t* out;
+    *this = Allocate(int32_t(units.size()), out);
+    std::copy(units.begin(), units.end(), out);
+}
+
+String::String(int32_t count, char16_t unit) {
+    if (count < 0) throw ArgumentOutOfRangeException(u"count");
+    char16_t* out;
+    *this = Allocate(count, out);
+    std::fill(out, out + count, unit);
+}
+
+String String::Allocate(int32_t length, char16_t*& units) {
+    if (length < 0) throw ArgumentOutOfRangeException(u"length");
+    if (length == 0) {
+        units = nullptr;
+        return Empty();
+    }
+    detail::StringBuf* buf = NewBuf(length);
+    units = buf->units;
+    return String(buf, buf->units, length);
+}
+
+const String& String::Empty() noexcept {
+    static const String empty(u"");
+    return empty;
+}
+
+void String::swap(String& o) noexcept {
+    std::swap(buf_, o.buf_);
+    std::swap(data_, o.data_);
+    std::swap(length_, o.length_);
+    int32_t h = hash_.load(std::memory_order_relaxed);
+    hash_.store(o.hash_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    o.hash_.store(h, std::memory_order_relaxed);
+}
+
+String String::FromUtf8(std::string_view in) {
+    std::u16string out;
+    out.reserve(in.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
+    size_t n = in.size(), i = 0;
+    while (i < n) {
+        unsigned char b = s[i];
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        // Decode one sequence; on a failure emit U+FFFD for the maximal
+        // subpart seen so far and resume at the offending byte.
+        int need;
+        char32_t cp;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            cp = b & 0x0F;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            cp = b & 0x07;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        bool ok = true;
+        for (int k = 0; k < need; ++k, ++j) {
+            if (j >= n || s[j] < lo || s[j] > hi) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (s[j] & 0x3F);
+            lo = 0x80;
+            hi = 0xBF;
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            i = j;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(char16_t(0xD800 + (cp >> 10)));
+            out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(char16_t(cp));
+        }
+        i = j;
+    }
+    return String(std::u16string_view(out));
+}
+
+String String::FromLatin1(std::string_view bytes) {
+    char16_t* out;
+    String s = Allocate(int32_t(bytes.size()), out);
+    for (size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<unsigned char>(bytes[i]);
+    return s;
+}
+
+std::string String::ToUtf8() const {
+    std::string out;
+    out.reserve(size_t(length_));
+    for (int32_t i = 0; i < length_; ++i) {
+        char32_t c = data_[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length_ && data_[i + 1] >= 0xDC00 &&
+            data_[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (data_[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out.push_back(char(c));
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+char16_t String::CharAt(int32_t i) const {
+    if (!data_) ThrowNull();
+    if (uint32_t(i) >= uint32_t(length_)) throw IndexOutOfRangeException();
+    return data_[i];
+}
+
+int32_t String::ComputeHash() const noexcept {
+    // Four units per step, multiply-mixed; cheap and well spread for short keys.
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(length_);
+    int32_t i = 0;
+    for (; i + 4 <= length_; i += 4) {
+        uint64_t w;
+        std::memcpy(&w, data_ + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    for (; i < length_; ++i) h = (h ^ data_[i]) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    auto r = int32_t(uint32_t(h) ^ uint32_t(h >> 32));
+    if (r == 0) r = 0x2F0B3A49;
+    hash_.store(r, std::memory_order_relaxed);
+    return r;
+}
+
+bool String::Equals(const String& o) const noexcept {
+    if (data_ == o.data_) return length_ == o.length_;
+    if (!data_ || !o.data_ || length_ != o.length_) return false;
+    int32_t ha = hash_.load(std::memory_order_relaxed), hb = o.hash_.load(std::memory_order_relaxed);
+    if (ha != 0 && hb != 0 && ha != hb) return false;
+    return std::memcmp(data_, o.data_, sizeof(char16_t) * size_t(length_)) == 0;
+}
+
+int String::CompareOrdinal(const String& a, const String& b) noexcept {
+    if (!a.data_ || !b.data_) return a.data_ ? 1 : (b.data_ ? -1 : 0);
+    int32_t n = std::min(a.length_, b.length_);
+    for (int32_t i = 0; i < n; ++i) {
+        if (a.data_[i] != b.data_[i]) return a.data_[i] < b.data_[i] ? -1 : 1;
+    }
+    return a.length_ < b.length_ ? -1 : (a.length_ > b.length_ ? 1 : 0);
+}
+
+String String::Share(int32_t start, int32_t length) const {
+    if (length == 0) return Empty();
+    if (start == 0 && length == length_) return *this;
+    if (buf_) buf_->refs.fetch_add(1, std::memory_order_relaxed);
+    return String(buf_, data_ + start, length);
+}
+
+String String::Substring(int32_t start) const {
+    if (!data_) ThrowNull();
+    if (start < 0 || start > length_) throw ArgumentOutOfRangeException(u"startIndex");
+    return Share(start, length_ - start);
+}
+
+String String::Substring(int32_t start, int32_t length) const {
+    if (!data_) ThrowNull();
+    if (start < 0 || length < 0 || start > length_ - length)
+        throw ArgumentOutOfRangeException(u"length");
+    return Share(start, length);
+}
+
+int32_t String::IndexOf(char16_t unit, int32_t from) const {
+    if (!data_) ThrowNull();
+    if (from < 0 || from > length_) throw ArgumentOutOfRangeException(u"startIndex");
+    for (int32_t i = from; i < length_; ++i)
+        if (data_[i] == unit) return i;
+    return -1;
+}
+
+int32_t String::IndexOf(const String& value, int32_t from) const {
+    if (!data_) ThrowNull();
+    if (value.IsNull()) throw ArgumentNullException(u"value");
+    if (from < 0 || from > length_) throw ArgumentOutOfRangeException(u"startIndex");
+    auto pos = view().find(value.view(), size_t(from));
+    return pos == std::u16string_view::npos ? -1 : int32_t(pos);
+}
+
+int32_t String::LastIndexOf(char16_t unit) const {
+    if (!data_) ThrowNull();
+    for (int32_t i = length_ - 1; i >= 0; --i)
+        if (data_[i] == unit) return i;
+    return -1;
+}
+
+int32_t String::LastIndexOf(const String& value) const {
+    if (!data_) ThrowNull();
+    if (value.IsNull()) throw ArgumentNullException(u"value");
+    auto pos = view().rfind(value.view());
+    return pos == std::u16string_view::npos ? -1 : int32_t(pos);
+}
+
+bool String::StartsWith(const String& value) const {
+    if (!data_) ThrowNull();
+    if (value.IsNull()) throw ArgumentNullException(u"value");
+    return view().starts_with(value.view());
+}
+
+bool String::EndsWith(const String& value) const {
+    if (!data_) ThrowNull();
+    if (value.IsNull()) throw ArgumentNullException(u"value");
+    return view().ends_with(value.view());
+}
+
+String String::Replace(char16_t from, char16_t to) const {
+    if (!data_) ThrowNull();
+    int32_t first = IndexOf(from);
+    if (first < 0) return *this;
+    char16_t* out;
+    String r = Allocate(length_, out);
+    for (int32_t i = 0; i < length_; ++i) out[i] = data_[i] == from ? to : data_[i];
+    return r;
+}
+
+String String::Replace(const String& from, const String& to) const {
+    if (!data_) ThrowNull();
+    if (from.IsNull()) throw ArgumentNullException(u"oldValue");
+    if (from.length_ == 0) throw ArgumentException(u"String cannot be of zero length.");
+    std::u16string_view src = view(), pat = from.view(), rep = to.view();
+    size_t pos = src.find(pat);
+    if (pos == std::u16string_view::npos) return *this;
+    std::u16string out;
+    size_t last = 0;
+    while (pos != std::u16string_view::npos) {
+        out.append(src.substr(last, pos - last));
+        out.append(rep);
+        last = pos + pat.size();
+        pos = src.find(pat, last);
+    }
+    out.append(src.substr(last));
+    return String(std::u16string_view(out));
+}
+
+String String::Trim() const { return TrimStart().TrimEnd(); }
+
+String String::TrimStart() const {
+    if (!data_) ThrowNull();
+    int32_t i = 0;
+    while (i < length_ && IsWhiteSpace(data_[i])) ++i;
+    return Share(i, length_ - i);
+}
+
+String String::TrimEnd() const {
+    if (!data_) ThrowNull();
+    int32_t n = length_;
+    while (n > 0 && IsWhiteSpace(data_[n - 1])) --n;
+    return Share(0, n);
+}
+
+String String::Concat(const String& a, const String& b) {
+    if (b.length_ == 0 && a.data_) return a;
+    if (a.length_ == 0 && b.data_) return b;
+    return Concat({a.view(), b.view()});
+}
+
+String String::Concat(std::initializer_list<std::u16string_view> parts) {
+    size_t total = 0;
+    for (auto p : parts) total += p.size();
+    if (total > size_t(INT32_MAX)) throw OutOfMemoryException();
+    char16_t* out;
+    String r = Allocate(int32_t(total), out);
+    for (auto p : parts) out = std::copy(p.begin(), p.end(), out);
+    return r;
+}
+
+StringBuilder& StringBuilder::Append(int64_t v) {
+    char16_t tmp[24];
+    int n = 0;
+    uint64_t u = v < 0 ? 0 - uint64_t(v) : uint64_t(v);
+    do {
+        tmp[n++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0) tmp[n++] = u'-';
+    while (n) units_.push_back(tmp[--n]);
+    return *this;
+}
+
+StringBuilder& StringBuilder::AppendCodePoint(char32_t cp) {
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        units_.push_back(char16_t(0xD800 + (cp >> 10)));
+        units_.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+    } else {
+        units_.push_back(char16_t(cp));
+    }
+    return *this;
+}
+
+}  // namespace core

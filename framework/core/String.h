@@ -1,0 +1,222 @@
+#pragma once
+// The system's string: a nullable, immutable sequence of UTF-16 code units.
+//
+// A String is a view (data, length) plus a counted buffer that owns the units,
+// or no buffer at all when the units are in static storage (literals). Copies
+// share the buffer, substrings share it too, and the hash is cached per value.
+// Null is distinct from empty. Lengths and indices count UTF-16 code units.
+
+#include <atomic>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace core {
+
+namespace detail {
+struct StringBuf {
+    std::atomic<int32_t> refs;
+    char16_t units[1];
+};
+}  // namespace detail
+
+class String {
+public:
+    // The null string.
+    String() noexcept = default;
+    String(std::nullptr_t) noexcept {}
+
+    // A string literal, kept where it is: no allocation. Only pass literals or
+    // other arrays of static storage duration; the whole array but its final
+    // terminator is the text.
+    template <std::size_t N>
+    String(const char16_t (&literal)[N]) noexcept
+        : data_(literal), length_(static_cast<int32_t>(N - 1)) {}
+
+    // A copy of the given units.
+    explicit String(std::u16string_view units);
+    explicit String(const std::u16string& units) : String(std::u16string_view(units)) {}
+    // `count` copies of one unit.
+    String(int32_t count, char16_t unit);
+
+    // Text in static storage whose length is known (tables generated into code).
+    static String Static(const char16_t* units, int32_t length) noexcept {
+        return String(nullptr, units, length);
+    }
+    // UTF-8 to UTF-16; every maximal ill-formed subsequence becomes U+FFFD.
+    static String FromUtf8(std::string_view utf8);
+    // ASCII or Latin-1 bytes, one unit per byte.
+    static String FromLatin1(std::string_view bytes);
+    // A fresh buffer of `length` units for the caller to fill before sharing it.
+    static String Allocate(int32_t length, char16_t*& units);
+    static const String& Empty() noexcept;
+
+    String(const String& o) noexcept
+        : buf_(o.buf_), data_(o.data_), length_(o.length_),
+          hash_(o.hash_.load(std::memory_order_relaxed)) {
+        if (buf_) buf_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    String(String&& o) noexcept
+        : buf_(std::exchange(o.buf_, nullptr)), data_(std::exchange(o.data_, nullptr)),
+          length_(std::exchange(o.length_, 0)), hash_(o.hash_.load(std::memory_order_relaxed)) {}
+    String& operator=(const String& o) noexcept {
+        String(o).swap(*this);
+        return *this;
+    }
+    String& operator=(String&& o) noexcept {
+        String(std::move(o)).swap(*this);
+        return *this;
+    }
+    ~String() { Release(); }
+
+    void swap(String& o) noexcept;
+
+    bool IsNull() const noexcept { return data_ == nullptr; }
+    bool IsEmpty() const noexcept { return data_ != nullptr && length_ == 0; }
+    static bool IsNullOrEmpty(const String& s) noexcept { return s.length_ == 0; }
+
+    // The number of code units; NullReferenceException on the null string.
+    int32_t Length() const {
+        if (!data_) ThrowNull();
+        return length_;
+    }
+    // The length without the null check (0 for null).
+    int32_t size() const noexcept { return length_; }
+    // Unchecked unit access for loops that know their bounds.
+    char16_t operator[](int32_t i) const noexcept { return data_[i]; }
+    // Checked unit access: IndexOutOfRangeException outside 0..Length-1.
+    char16_t CharAt(int32_t i) const;
+
+    const char16_t* data() const noexcept { return data_; }
+    const char16_t* begin() const noexcept { return data_; }
+    const char16_t* end() const noexcept { return data_ + length_; }
+    std::u16string_view view() const noexcept { return {data_ ? data_ : u"", size_t(length_)}; }
+    std::u16string ToU16() const { return std::u16string(view()); }
+    // UTF-8 text; an unpaired surrogate becomes EF BF BD; null gives "".
+    std::string ToUtf8() const;
+
+    // Ordinal hash of the units, cached; 0 for null.
+    int32_t GetHashCode() const noexcept {
+        int32_t h = hash_.load(std::memory_order_relaxed);
+        return h != 0 || data_ == nullptr ? h : ComputeHash();
+    }
+
+    // Ordinal equality; two nulls are equal.
+    bool Equals(const String& o) const noexcept;
+    friend bool operator==(const String& a, const String& b) noexcept { return a.Equals(b); }
+    template <std::size_t N>
+    friend bool operator==(const String& a, const char16_t (&b)[N]) noexcept {
+        return a.data_ && a.view() == std::u16string_view(b, N - 1);
+    }
+    // Ordinal order of code units; null sorts first.
+    static int CompareOrdinal(const String& a, const String& b) noexcept;
+    friend std::strong_ordering operator<=>(const String& a, const String& b) noexcept {
+        return CompareOrdinal(a, b) <=> 0;
+    }
+
+    // The original's instance operations (ordinal, code-unit based). Indices out
+    // of range raise ArgumentOutOfRangeException; a null argument
+    // ArgumentNullException.
+    String Substring(int32_t start) const;
+    String Substring(int32_t start, int32_t length) const;
+    int32_t IndexOf(char16_t unit, int32_t from = 0) const;
+    int32_t IndexOf(const String& value, int32_t from = 0) const;
+    int32_t LastIndexOf(char16_t unit) const;
+    int32_t LastIndexOf(const String& value) const;
+    bool StartsWith(const String& value) const;
+    bool EndsWith(const String& value) const;
+    bool Contains(const String& value) const { return IndexOf(value) >= 0; }
+    String Replace(char16_t from, char16_t to) const;
+    String Replace(const String& from, const String& to) const;
+    // Without leading and trailing white space (Unicode White_Space).
+    String Trim() const;
+    String TrimStart() const;
+    String TrimEnd() const;
+
+    static String Concat(const String& a, const String& b);
+    static String Concat(std::initializer_list<std::u16string_view> parts);
+    // Null joins as the empty text, as in the original's concatenation.
+    friend String operator+(const String& a, const String& b) { return Concat(a, b); }
+    template <std::size_t N>
+    friend String operator+(const String& a, const char16_t (&b)[N]) {
+        return Concat({a.view(), std::u16string_view(b, N - 1)});
+    }
+    template <std::size_t N>
+    friend String operator+(const char16_t (&a)[N], const String& b) {
+        return Concat({std::u16string_view(a, N - 1), b.view()});
+    }
+    String& operator+=(const String& o) { return *this = Concat(*this, o); }
+
+private:
+    String(detail::StringBuf* buf, const char16_t* data, int32_t length) noexcept
+        : buf_(buf), data_(data), length_(length) {}
+    String Share(int32_t start, int32_t length) const;
+    void Release() noexcept {
+        if (buf_ && buf_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(buf_);
+    }
+    static void Free(detail::StringBuf* buf) noexcept;
+    int32_t ComputeHash() const noexcept;
+    [[noreturn]] static void ThrowNull();
+
+    detail::StringBuf* buf_ = nullptr;
+    const char16_t* data_ = nullptr;
+    int32_t length_ = 0;
+    mutable std::atomic<int32_t> hash_{0};
+};
+
+// A mutable text being built; ToString hands out one String.
+class StringBuilder {
+public:
+    StringBuilder() = default;
+    explicit StringBuilder(int32_t capacity) { units_.reserve(size_t(capacity > 0 ? capacity : 0)); }
+    explicit StringBuilder(const String& s) : units_(s.view()) {}
+
+    StringBuilder& Append(const String& s) {
+        units_.append(s.IsNull() ? std::u16string_view(u"null") : s.view());
+        return *this;
+    }
+    StringBuilder& Append(std::u16string_view s) {
+        units_.append(s);
+        return *this;
+    }
+    template <std::size_t N>
+    StringBuilder& Append(const char16_t (&s)[N]) {
+        units_.append(s, N - 1);
+        return *this;
+    }
+    StringBuilder& Append(char16_t c) {
+        units_.push_back(c);
+        return *this;
+    }
+    // Decimal text of an integer.
+    StringBuilder& Append(int32_t v) { return Append(int64_t(v)); }
+    StringBuilder& Append(int64_t v);
+    // A code point, as one unit or a surrogate pair.
+    StringBuilder& AppendCodePoint(char32_t cp);
+
+    int32_t Length() const { return int32_t(units_.size()); }
+    char16_t CharAt(int32_t i) const { return units_[size_t(i)]; }
+    void SetLength(int32_t n) { units_.resize(size_t(n > 0 ? n : 0)); }
+    void Clear() { units_.clear(); }
+    std::u16string_view view() const { return units_; }
+    String ToString() const { return String(std::u16string_view(units_)); }
+
+private:
+    std::u16string units_;
+};
+
+// Short UTF-8 input for tests and messages, e.g. Utf8("日本").
+inline String Utf8(std::string_view s) { return String::FromUtf8(s); }
+
+}  // namespace core
+
+template <>
+struct std::hash<core::String> {
+    size_t operator()(const core::String& s) const noexcept {
+        return size_t(uint32_t(s.GetHashCode())) * 0x9E3779B97F4A7C15ull;
+    }
+};

@@ -1,0 +1,108 @@
+#include "framework/core/String.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_map>
+
+#include "framework/core/Exception.h"
+
+using namespace core;
+
+TEST(String, NullIsDistinctFromEmpty) {
+    String null, empty(u"");
+    EXPECT_TRUE(null.IsNull());
+    EXPECT_FALSE(empty.IsNull());
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_NE(null, empty);
+    EXPECT_EQ(null, String());
+    EXPECT_THROW(null.Length(), NullReferenceException);
+    EXPECT_EQ(empty.Length(), 0);
+    EXPECT_EQ(null.GetHashCode(), 0);
+}
+
+TEST(String, LiteralsAreNotCopied) {
+    static const char16_t text[] = u"abc";
+    String s(text);
+    EXPECT_EQ(s.data(), text);
+    String copy = s;
+    EXPECT_EQ(copy.data(), text);
+    EXPECT_EQ(s.Length(), 3);
+}
+
+TEST(String, EmbeddedNulCountsAsAUnit) {
+    String s(u"a\0b");
+    EXPECT_EQ(s.Length(), 3);
+    EXPECT_EQ(s[1], u'\0');
+}
+
+TEST(String, EqualityHashAndOrder) {
+    String a(u"日本語"), b = Utf8("日本語");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+    EXPECT_LT(String(u"ab"), String(u"b"));
+    EXPECT_LT(String(u"a"), String(u"ab"));
+    EXPECT_LT(String(), String(u""));
+    std::unordered_map<String, int> m{{String(u"x"), 1}, {Utf8("y"), 2}};
+    EXPECT_EQ(m.at(u"y"), 2);
+}
+
+TEST(String, SubstringSharesAndChecks) {
+    String s = Utf8("hello world");
+    String w = s.Substring(6);
+    EXPECT_EQ(w, u"world");
+    EXPECT_EQ(w.data(), s.data() + 6);
+    EXPECT_EQ(s.Substring(0, 5), u"hello");
+    EXPECT_EQ(s.Substring(11), u"");
+    EXPECT_THROW(s.Substring(12), ArgumentOutOfRangeException);
+    EXPECT_THROW(s.Substring(3, 9), ArgumentOutOfRangeException);
+    EXPECT_THROW(s.Substring(-1, 1), ArgumentOutOfRangeException);
+}
+
+TEST(String, SearchReplaceTrim) {
+    String s(u"a,b,,c");
+    EXPECT_EQ(s.IndexOf(u','), 1);
+    EXPECT_EQ(s.IndexOf(u',', 2), 3);
+    EXPECT_EQ(s.LastIndexOf(u','), 4);
+    EXPECT_EQ(s.IndexOf(String(u",,")), 3);
+    EXPECT_EQ(s.Replace(u",", u"--"), u"a--b----c");
+    EXPECT_EQ(s.Replace(u',', u';'), u"a;b;;c");
+    EXPECT_TRUE(s.StartsWith(u"a,"));
+    EXPECT_TRUE(s.EndsWith(u",c"));
+    EXPECT_EQ(String(u" \t x \u3000").Trim(), u"x");
+    EXPECT_THROW(s.IndexOf(String()), ArgumentNullException);
+}
+
+TEST(String, ConcatTreatsNullAsEmpty) {
+    EXPECT_EQ(String() + u"a", u"a");
+    EXPECT_EQ(u"a" + String(u"b") + u"c", u"abc");
+    String s(u"x");
+    s += String(u"y");
+    EXPECT_EQ(s, u"xy");
+}
+
+TEST(String, Utf8Conversions) {
+    struct Case {
+        std::string bytes;
+        std::u16string units;
+    } cases[] = {
+        {"A", u"A"},
+        {"\xC3\x28", u"\uFFFD("},
+        {"\xE3\x81\x82", u"あ"},
+        {"\xF0\x9F\x8D\xB0", u"\U0001F370"},
+        {"\xE3\x81", u"\uFFFD"},
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"\xFF", u"\uFFFD"},
+        {"", u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(String::FromUtf8(c.bytes).ToU16(), c.units) << c.bytes;
+    }
+    EXPECT_EQ(String(u"\U0001F370").ToUtf8(), "\xF0\x9F\x8D\xB0");
+    EXPECT_EQ(String(u"a\xD800").ToUtf8(), "a\xEF\xBF\xBD");
+}
+
+TEST(StringBuilder, AppendsNumbersAndNull) {
+    StringBuilder sb;
+    sb.Append(u"n=").Append(int64_t(INT64_MIN)).Append(u' ').Append(String());
+    EXPECT_EQ(sb.ToString(), u"n=-9223372036854775808 null");
+}
