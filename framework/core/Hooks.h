@@ -1,0 +1,53 @@
+#pragma once
+// Services of higher layers that the core library calls.
+//
+// The core library sits below the application shell, the translator and the
+// platform bridge, yet a few of its classes call them (the UI-thread queue,
+// translation, the preferences store, the debug log). Each such service is a
+// hook here with a plain default; the higher layer installs its own at
+// start-up, and tests install fakes and call Hooks::Reset afterwards.
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/String.h"
+
+namespace core {
+
+struct Hooks {
+    using Task = std::function<void()>;
+
+    // IApplication::RunOnUiThread (task, wait = true): runs the task on the UI
+    // thread and rethrows its failure. Default: runs it at once on the caller.
+    std::function<void(const Task&)> runOnUiThread;
+    // IApplication::GetProperty: default null for every key.
+    std::function<String(const String& key)> getProperty;
+    // IApplication::GetResolutionScaleRatio in percent: default 100.
+    std::function<float()> resolutionScaleRatio;
+    // ApplicationManager::IsRootApplication: default true.
+    std::function<bool()> isRootApplication;
+    // Language::TranslateText: default the text itself.
+    std::function<String(const String& text, bool tabCheck)> translateText;
+    // Language::Japanese and Language::JapanesePackage: default true.
+    std::function<bool()> japanese;
+    std::function<bool()> japanesePackage;
+    // ActionReplay::Mode: 0 None, 1 Record, 2 Play. Default 0.
+    std::function<int32_t()> actionReplayMode;
+    // The platform preferences store, text values: default an in-memory map.
+    std::function<String(const String& key, const String& def)> getPrefString;
+    std::function<void(const String& key, const String& value)> setPrefString;
+    // The platform debug log, one entry per call: default a line on stderr.
+    std::function<void(const String& line)> debugLog;
+
+    // The installed hooks (never empty: a cleared hook falls back to its default).
+    static Hooks& Get();
+    // Puts every default back.
+    static void Reset();
+
+    // Shorthands that call the installed hook.
+    static void RunOnUiThread(const Task& task);
+    static String TranslateText(const String& text, bool tabCheck = false);
+    static void DebugLog(const String& line);
+};
+
+}  // namespace core
