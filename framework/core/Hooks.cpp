@@ -41,6 +41,7 @@ Hooks Defaults() {
         text.push_back('\n');
         std::fwrite(text.data(), 1, text.size(), stderr);
     };
+    h.userAppDataFolder = [] { return String(); };
     return h;
 }
 

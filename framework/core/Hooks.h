@@ -38,6 +38,9 @@ struct Hooks {
     std::function<void(const String& key, const String& value)> setPrefString;
     // The platform debug log, one entry per call: default a line on stderr.
     std::function<void(const String& line)> debugLog;
+    // The user's application-data folder, where the engine's editor keeps its
+    // own settings: default null (no editor on our hosts).
+    std::function<String()> userAppDataFolder;
 
     // The installed hooks (never empty: a cleared hook falls back to its default).
     static Hooks& Get();

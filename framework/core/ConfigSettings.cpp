@@ -1,0 +1,27 @@
+// SETTINGS OF THE BUILD. Placeholders of the right shape; a release build puts
+// its own values here and nowhere else.
+
+#include "framework/core/ConfigSettings.h"
+
+namespace tovel::common::cfg {
+
+const ConfigSettings& BuildSettings() {
+    static const ConfigSettings settings{
+        .portalHost = u"portal.example.invalid",
+        .portalAccessSegment = u"a0b1c2d3",
+        .accountHostDevelopment = u"account-dev.example.invalid",
+        .accountHostProduction = u"account.example.invalid",
+        .notificationHostDevelopment = u"notify-dev.example.invalid",
+        .notificationHostProduction = u"notify.example.invalid",
+        .carrierHostStaging = u"campaign-stg.example.invalid",
+        .carrierHostProduction = u"campaign.example.invalid",
+        .frameworkAdUnitId = u"ad-unit-0000000000000000/0000000000",
+        .gameAdUnitId = u"ad-unit-0000000000000000/1111111111",
+        .frameworkUid = u"",
+        .gameUid = u"",
+        .editorFolder = u"vanta-editor",
+    };
+    return settings;
+}
+
+}  // namespace tovel::common::cfg

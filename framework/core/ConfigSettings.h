@@ -1,0 +1,37 @@
+#pragma once
+// Settings of the build: the service hosts, the portal's access segment, the
+// banner unit ids and the debug user ids. Their values live in
+// ConfigSettings.cpp, the one file a release build edits.
+
+#include "framework/core/String.h"
+
+namespace tovel::common::cfg {
+
+struct ConfigSettings {
+    // The maker's web portal (package and site pages).
+    core::String portalHost;
+    // The portal's fixed access path segment: eight letters and digits.
+    core::String portalAccessSegment;
+    // The account servers (web pages and login procedures).
+    core::String accountHostDevelopment;
+    core::String accountHostProduction;
+    // The notification servers.
+    core::String notificationHostDevelopment;
+    core::String notificationHostProduction;
+    // The outside carrier's campaign site of one distribution variant.
+    core::String carrierHostStaging;
+    core::String carrierHostProduction;
+    // The advertising network's banner unit ids.
+    core::String frameworkAdUnitId;
+    core::String gameAdUnitId;
+    // The 12-character debug user ids; nothing reads them, so they ship empty.
+    core::String frameworkUid;
+    core::String gameUid;
+    // The engine editor's folder under the user's application-data folder.
+    core::String editorFolder;
+};
+
+// The settings of this build.
+const ConfigSettings& BuildSettings();
+
+}  // namespace tovel::common::cfg
