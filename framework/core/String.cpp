@@ -73,15 +73,18 @@ void String::swap(String& o) noexcept {
     o.hash_.store(h, std::memory_order_relaxed);
 }
 
-String String::FromUtf8(std::string_view in) {
-    std::u16string out;
-    out.reserve(in.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
-    size_t n = in.size(), i = 0;
+namespace {
+
+// Walks UTF-8 and hands each UTF-16 unit to `put`; every maximal ill-formed
+// subpart becomes one U+FFFD. Used to count and then to write when the input
+// is malformed.
+template <class Put>
+void DecodeUtf8(const unsigned char* s, size_t n, Put&& put) {
+    size_t i = 0;
     while (i < n) {
         unsigned char b = s[i];
         if (b < 0x80) {
-            out.push_back(b);
+            put(char16_t(b));
             ++i;
             continue;
         }
@@ -104,7 +107,7 @@ String String::FromUtf8(std::string_view in) {
             if (b == 0xF0) lo = 0x90;
             if (b == 0xF4) hi = 0x8F;
         } else {
-            out.push_back(0xFFFD);
+            put(char16_t(0xFFFD));
             ++i;
             continue;
         }
@@ -120,20 +123,87 @@ String String::FromUtf8(std::string_view in) {
             hi = 0xBF;
         }
         if (!ok) {
-            out.push_back(0xFFFD);
+            put(char16_t(0xFFFD));
             i = j;
             continue;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(char16_t(0xD800 + (cp >> 10)));
-            out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+            put(char16_t(0xD800 + (cp >> 10)));
+            put(char16_t(0xDC00 + (cp & 0x3FF)));
         } else {
-            out.push_back(char16_t(cp));
+            put(char16_t(cp));
         }
         i = j;
     }
-    return String(std::u16string_view(out));
+}
+
+// Decodes well-formed UTF-8 into out and answers true; stops at the first
+// ill-formed sequence and answers false, having written only what the valid
+// prefix gives.
+bool DecodeWellFormedUtf8(const unsigned char* s, size_t n, char16_t* out) {
+    size_t i = 0;
+    while (i < n) {
+        while (i + 8 <= n) {
+            uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            if (w & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k) out[k] = s[i + k];
+            out += 8;
+            i += 8;
+        }
+        if (i >= n) break;
+        unsigned b = s[i];
+        if (b < 0x80) {
+            *out++ = char16_t(b);
+            ++i;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            if (i + 1 >= n || (s[i + 1] & 0xC0) != 0x80) return false;
+            *out++ = char16_t(((b & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            if (i + 2 >= n || (s[i + 1] & 0xC0) != 0x80 || (s[i + 2] & 0xC0) != 0x80) return false;
+            unsigned cp = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+            *out++ = char16_t(cp);
+            i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            if (i + 3 >= n || (s[i + 1] & 0xC0) != 0x80 || (s[i + 2] & 0xC0) != 0x80 ||
+                (s[i + 3] & 0xC0) != 0x80)
+                return false;
+            unsigned cp = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) |
+                          ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+            if (cp < 0x10000 || cp > 0x10FFFF) return false;
+            cp -= 0x10000;
+            *out++ = char16_t(0xD800 + (cp >> 10));
+            *out++ = char16_t(0xDC00 + (cp & 0x3FF));
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+String String::FromUtf8(std::string_view in) {
+    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
+    const size_t n = in.size();
+    // The length well-formed input decodes to: one unit per sequence, two for
+    // four-byte ones. The text is then decoded straight into its buffer.
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) count += ((s[i] & 0xC0) != 0x80) + (s[i] >= 0xF0);
+    if (count > size_t(INT32_MAX)) throw OutOfMemoryException();
+    char16_t* out;
+    String r = Allocate(int32_t(count), out);
+    if (DecodeWellFormedUtf8(s, n, out)) return r;
+    count = 0;
+    DecodeUtf8(s, n, [&count](char16_t) { ++count; });
+    if (count > size_t(INT32_MAX)) throw OutOfMemoryException();
+    r = Allocate(int32_t(count), out);
+    DecodeUtf8(s, n, [&out](char16_t c) { *out++ = c; });
+    return r;
 }
 
 String String::FromLatin1(std::string_view bytes) {
