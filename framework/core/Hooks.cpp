@@ -42,6 +42,7 @@ Hooks Defaults() {
         std::fwrite(text.data(), 1, text.size(), stderr);
     };
     h.userAppDataFolder = [] { return String(); };
+    h.deviceModel = [] { return String(u"sweetshop host"); };
     return h;
 }
 

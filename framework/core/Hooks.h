@@ -42,6 +42,9 @@ struct Hooks {
     // own settings: default null (no editor on our hosts).
     std::function<String()> userAppDataFolder;
 
+    // The device's model text (JSystem::GetProperty "Platform"): default "sweetshop host".
+    std::function<String()> deviceModel;
+
     // The installed hooks (never empty: a cleared hook falls back to its default).
     static Hooks& Get();
     // Puts every default back.

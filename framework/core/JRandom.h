@@ -1,0 +1,68 @@
+#pragma once
+// The system's pseudo-random numbers: a subtractive lagged-Fibonacci
+// generator with 31-bit results. A fixed seed repeats its sequence exactly,
+// which replays depend on.
+//
+// No lock: an instance shared between threads is guarded by its owner.
+
+#include <atomic>
+#include <cstdint>
+
+#include "framework/core/Object.h"
+
+namespace java::util {
+
+class JRandom : public core::Object {
+  public:
+    // Seeded from the clock: JRandom(JSystem::CurrentTimeMillis()).
+    JRandom();
+    // Seeded with the low 32 bits of seed, or with 0 while the fixed-seed switch is on.
+    explicit JRandom(int64_t seed);
+
+    // The next draw, 0 to 2147483646.
+    int32_t NextInt() noexcept { return Draw(); }
+    // The next draw reduced by truncating division: 0 to n - 1 for n > 0, 0 to
+    // -n - 1 for n < -1, 0 for n = -1, and the draw itself for n = 0.
+    int32_t NextInt(int32_t n) noexcept {
+        int32_t d = Draw();
+        return n == 0 ? d : d % n;  // d is never negative, so no INT_MIN / -1
+    }
+    // One draw widened to 64 bits; not a 64-bit random value.
+    int64_t NextLong() noexcept { return Draw(); }
+    // A new generator, exactly as JRandom(seed) makes one.
+    void SetSeed(int64_t seed) noexcept;
+
+    // The fixed-seed switch: while it is on every seed is replaced by 0.
+    static void SetFix(bool fix) noexcept { fix_.store(fix, std::memory_order_relaxed); }
+    static bool GetFix() noexcept { return fix_.load(std::memory_order_relaxed); }
+
+  private:
+    static constexpr int32_t kModulus = 2147483647;
+
+    struct State {
+        int32_t S[56];  // element 0 is never used
+        int32_t inext;
+        int32_t inextp;
+    };
+
+    int32_t Draw() noexcept {
+        State& g = random_;
+        if (++g.inext >= 56)
+            g.inext = 1;
+        if (++g.inextp >= 56)
+            g.inextp = 1;
+        int32_t r = int32_t(uint32_t(g.S[g.inext]) - uint32_t(g.S[g.inextp]));
+        if (r == kModulus) {
+            r = kModulus - 1;
+        } else if (r < 0) {
+            r = int32_t(uint32_t(r) + uint32_t(kModulus));
+        }
+        g.S[g.inext] = r;
+        return r;
+    }
+
+    State random_;
+    static inline std::atomic<bool> fix_{false};
+};
+
+}  // namespace java::util

@@ -1,0 +1,348 @@
+#include "framework/core/JThread.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+
+namespace java::lang {
+
+namespace detail {
+
+struct ThreadControl {
+    enum class State { Unstarted, Running, Finished };
+
+    // Guarded by the registry's lock.
+    State state = State::Unstarted;
+    bool interrupted = false;
+    bool blocked = false;  // in Sleep or Join
+    JThread::SystemPriority priority = JThread::SystemPriority::Normal;
+    std::function<void()> body;
+    std::condition_variable wake;  // a Sleep of this thread waits here
+
+    // Guarded by joinLock: the system thread of a started JThread.
+    std::mutex joinLock;
+    std::thread thread;
+
+    ~ThreadControl() {
+        // Only a thread that was given up on at shutdown, or whose last
+        // reference went with its own exit, is still joinable here.
+        if (thread.joinable())
+            thread.detach();
+    }
+};
+
+void ThrowNullThreadBody() {
+    throw core::ArgumentNullException(u"Value cannot be null: start");
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::ThreadControl;
+using State = ThreadControl::State;
+
+// Shared by all threads; never destroyed, so that threads still ending while
+// the process exits find it.
+struct Registry {
+    std::mutex lock;
+    std::condition_variable changed;  // a thread ended, or one was interrupted
+    std::vector<std::shared_ptr<ThreadControl>> started;
+    std::vector<core::Ref<JThread>> threadBuffer;
+};
+
+Registry& Reg() {
+    static Registry* const registry = new Registry();
+    return *registry;
+}
+
+// The calling thread's control block; a thread started elsewhere gets one at
+// its first use, and it is marked finished when that thread exits.
+struct CurrentHolder {
+    std::shared_ptr<ThreadControl> control;
+    ~CurrentHolder() {
+        if (!control)
+            return;
+        Registry& r = Reg();
+        std::lock_guard g(r.lock);
+        if (control->state == State::Running) {
+            control->state = State::Finished;
+            r.changed.notify_all();
+        }
+    }
+};
+thread_local CurrentHolder tCurrent;
+
+ThreadControl& Current() {
+    if (!tCurrent.control) {
+        auto c = std::make_shared<ThreadControl>();
+        c->state = State::Running;
+        tCurrent.control = std::move(c);
+    }
+    return *tCurrent.control;
+}
+
+void JoinSystemThread(ThreadControl& c) {
+    std::lock_guard j(c.joinLock);
+    if (c.thread.joinable() && c.thread.get_id() != std::this_thread::get_id())
+        c.thread.join();
+}
+
+// Takes the finished threads out of the registry; the caller joins them
+// outside the lock.
+std::vector<std::shared_ptr<ThreadControl>> TakeFinished(Registry& r) {
+    std::vector<std::shared_ptr<ThreadControl>> done;
+    auto& s = r.started;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i]->state == State::Finished) {
+            done.push_back(std::move(s[i]));
+            s[i] = std::move(s.back());
+            s.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    return done;
+}
+
+void Entry(std::shared_ptr<ThreadControl> c) {
+    tCurrent.control = c;
+    Registry& r = Reg();
+    std::function<void()> body;
+    {
+        std::lock_guard g(r.lock);
+        body = std::move(c->body);
+    }
+    try {
+        body();
+    } catch (...) {
+        core::Hooks::DebugLog(u"JThread: " + core::ExceptionText(std::current_exception()));
+    }
+    body = nullptr;  // lets go of the runnable before anyone sees the end
+    std::lock_guard g(r.lock);
+    c->state = State::Finished;
+    r.changed.notify_all();
+}
+
+void StopAllAtExit() {
+    JThread::StopAll();
+}
+
+}  // namespace
+
+JThread::JThread() = default;
+
+JThread::JThread(std::function<void()> start) {
+    if (!start)
+        detail::ThrowNullThreadBody();
+    thread_ = std::make_shared<ThreadControl>();
+    thread_->body = std::move(start);
+}
+
+JThread::~JThread() = default;
+
+void JThread::Start() {
+    if (!thread_)
+        return;
+    Registry& r = Reg();
+    std::vector<std::shared_ptr<ThreadControl>> done;
+    {
+        std::lock_guard g(r.lock);
+        if (thread_->state != State::Unstarted)
+            throw core::ThreadStateException(
+                u"Thread is running or terminated; it cannot restart.");
+        thread_->state = State::Running;
+        done = TakeFinished(r);
+        r.started.push_back(thread_);
+    }
+    for (auto& c : done)
+        JoinSystemThread(*c);
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { std::atexit(StopAllAtExit); });
+    try {
+        std::lock_guard j(thread_->joinLock);
+        thread_->thread = std::thread(Entry, thread_);
+    } catch (...) {
+        std::lock_guard g(r.lock);
+        thread_->state = State::Finished;
+        thread_->body = nullptr;
+        r.changed.notify_all();
+        throw;
+    }
+}
+
+void JThread::Interrupt() {
+    if (!thread_)
+        return;
+    Registry& r = Reg();
+    std::lock_guard g(r.lock);
+    thread_->interrupted = true;
+    thread_->wake.notify_all();
+    r.changed.notify_all();
+}
+
+void JThread::Join() {
+    if (!thread_)
+        return;
+    ThreadControl& me = Current();
+    if (&me == thread_.get())
+        throw core::ThreadStateException(u"A thread cannot wait for itself to end.");
+    Registry& r = Reg();
+    {
+        std::unique_lock g(r.lock);
+        if (thread_->state == State::Unstarted)
+            return;
+        if (thread_->state != State::Finished) {
+            if (!me.interrupted) {
+                me.blocked = true;
+                r.changed.wait(g,
+                               [&] { return thread_->state == State::Finished || me.interrupted; });
+                me.blocked = false;
+            }
+            if (thread_->state != State::Finished) {
+                me.interrupted = false;
+                throw core::ThreadInterruptedException();
+            }
+        }
+    }
+    JoinSystemThread(*thread_);
+}
+
+void JThread::Sleep(int64_t millis) {
+    int32_t ms = int32_t(millis);
+    if (ms < 0)
+        ms = 0;
+    ThreadControl& me = Current();
+    Registry& r = Reg();
+    std::unique_lock g(r.lock);
+    if (!me.interrupted && ms > 0) {
+        me.blocked = true;
+        me.wake.wait_for(g, std::chrono::milliseconds(ms), [&] { return me.interrupted; });
+        me.blocked = false;
+    }
+    if (me.interrupted) {
+        me.interrupted = false;
+        throw core::ThreadInterruptedException();
+    }
+    if (ms == 0) {
+        g.unlock();
+        std::this_thread::yield();
+    }
+}
+
+void JThread::Yield() {
+    Sleep(0);
+}
+
+void JThread::SetPriority(int32_t newPriority) {
+    priority_ = newPriority;
+    if (!thread_)
+        return;
+    SystemPriority level;
+    switch (newPriority) {
+        case NORM_PRIORITY:
+            level = SystemPriority::Normal;
+            break;
+        case MAX_PRIORITY:
+            level = SystemPriority::Highest;
+            break;
+        case MIN_PRIORITY:
+            level = SystemPriority::Lowest;
+            break;
+        default:
+            return;
+    }
+    std::lock_guard g(Reg().lock);
+    thread_->priority = level;
+}
+
+JThread::SystemPriority JThread::GetSystemPriority() const {
+    if (!thread_)
+        return SystemPriority::Normal;
+    std::lock_guard g(Reg().lock);
+    return thread_->priority;
+}
+
+core::Ref<JThread> JThread::CurrentThread() {
+    Current();
+    const auto& me = tCurrent.control;
+    Registry& r = Reg();
+    std::lock_guard g(r.lock);
+    auto& buffer = r.threadBuffer;
+    for (const auto& w : buffer)
+        if (w->thread_ == me)
+            return w;
+    if (buffer.size() > 6) {
+        // Wrappers of threads that are not plainly running go; a thread that
+        // comes back later gets a new wrapper, equal to its old one.
+        for (size_t i = buffer.size(); i-- > 0;) {
+            const ThreadControl& c = *buffer[i]->thread_;
+            if (c.state != State::Running || c.blocked)
+                buffer.erase(buffer.begin() + ptrdiff_t(i));
+        }
+    }
+    auto w = core::New<JThread>();
+    w->thread_ = me;
+    buffer.push_back(w);
+    return w;
+}
+
+bool JThread::IsCurrentThread(const JThread* thread) {
+    return thread && thread->thread_ && thread->thread_ == tCurrent.control;
+}
+
+bool JThread::Equals(const core::Object* obj) const {
+    if (auto* t = dynamic_cast<const JThread*>(obj))
+        return t->thread_ == thread_;
+    return obj == this;
+}
+
+void JThread::StopAll(std::chrono::milliseconds grace) {
+    Registry& r = Reg();
+    std::vector<std::shared_ptr<ThreadControl>> all;
+    {
+        std::lock_guard g(r.lock);
+        for (const auto& c : r.started) {
+            if (c == tCurrent.control)
+                continue;
+            all.push_back(c);
+            c->interrupted = true;
+            c->wake.notify_all();
+        }
+        r.changed.notify_all();
+    }
+    auto deadline = std::chrono::steady_clock::now() + grace;
+    for (const auto& c : all) {
+        bool ended;
+        {
+            std::unique_lock g(r.lock);
+            ended = r.changed.wait_until(g, deadline, [&] { return c->state == State::Finished; });
+        }
+        if (ended) {
+            JoinSystemThread(*c);
+        } else {
+            core::Hooks::DebugLog(u"JThread: a thread did not end in time; left running");
+            std::lock_guard j(c->joinLock);
+            if (c->thread.joinable())
+                c->thread.detach();
+        }
+    }
+    std::lock_guard g(r.lock);
+    auto& s = r.started;
+    for (const auto& c : all)
+        std::erase(s, c);
+}
+
+bool OpEquality(const JThread* obj1, const JThread* obj2) {
+    if (!obj1 || !obj2)
+        return !obj1 && !obj2;
+    return obj1->Equals(obj2);
+}
+
+}  // namespace java::lang

@@ -1,0 +1,109 @@
+#pragma once
+// Worker threads of the Java-style layer, with sleeping and interrupting.
+//
+// Every system thread has one control block, made when a JThread starts it or,
+// for threads started elsewhere, when it first asks for itself. Wrappers share
+// it: two wrappers of one thread are Equals. An interrupt is a flag on the
+// block: it ends a Sleep or Join of that thread at once (or the next one) with
+// ThreadInterruptedException, and raising it clears the flag again.
+//
+// A body that fails ends its thread; the failure is written to the debug log.
+// Threads still running when the process ends are interrupted and joined.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "framework/core/Object.h"
+
+namespace java::lang {
+
+// The body of a thread.
+class JRunnable {
+  public:
+    virtual ~JRunnable() = default;
+    virtual void Run() = 0;
+};
+
+namespace detail {
+struct ThreadControl;
+[[noreturn]] void ThrowNullThreadBody();
+}  // namespace detail
+
+class JThread : public core::Object {
+  public:
+    static constexpr int32_t NORM_PRIORITY = 0;
+    static constexpr int32_t MAX_PRIORITY = 1;
+    static constexpr int32_t MIN_PRIORITY = 2;
+
+    // The scheduling level a thread was last given through SetPriority.
+    enum class SystemPriority { Normal, Highest, Lowest };
+
+    // A wrapper with no thread.
+    JThread();
+    // A new, unstarted thread whose body is target->Run(); R is an Object
+    // that implements JRunnable. The thread keeps target until its body ends.
+    template <class R>
+    explicit JThread(const core::Ref<R>& target) : JThread(BodyOf(target)) {}
+    // A new, unstarted thread whose body is start.
+    explicit JThread(std::function<void()> start);
+    ~JThread() override;
+
+    // Starts the thread; nothing when there is none. A second start raises
+    // ThreadStateException.
+    void Start();
+    // Interrupts the thread (nothing when there is none): a sleep or join it
+    // is blocked in ends at once with ThreadInterruptedException, otherwise
+    // its next one does.
+    void Interrupt();
+    // Waits until the thread has ended (at once when it never started); an
+    // interrupt of the waiting thread ends the wait.
+    void Join();
+
+    // Blocks the calling thread for millis milliseconds, taken as a 32-bit
+    // count; a negative count waits no time.
+    static void Sleep(int64_t millis);
+    // Sleeps 0 ms: gives up the rest of the time slice.
+    static void Yield();
+
+    int32_t GetPriority() const noexcept { return priority_; }
+    // Stores newPriority; NORM, MAX and MIN also set the thread's system
+    // level, any other value leaves it as it was.
+    void SetPriority(int32_t newPriority);
+    // Normal for a wrapper without a thread.
+    SystemPriority GetSystemPriority() const;
+
+    // The wrapper of the calling thread; a thread usually gets the same one back.
+    static core::Ref<JThread> CurrentThread();
+    // False for null; otherwise whether thread stands for the calling thread.
+    static bool IsCurrentThread(const JThread* thread);
+
+    // The same system thread (two wrappers without one are equal too).
+    bool Equals(const core::Object* obj) const override;
+
+    // Interrupts every thread started here and waits up to `grace` for each
+    // to end; used at shutdown (and by tests). The calling thread is skipped.
+    static void StopAll(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
+
+  private:
+    template <class R>
+    static std::function<void()> BodyOf(const core::Ref<R>& target) {
+        static_assert(std::is_base_of_v<JRunnable, R>, "the target must be a JRunnable");
+        if (!target)
+            detail::ThrowNullThreadBody();
+        return [target] { target->Run(); };
+    }
+
+    std::shared_ptr<detail::ThreadControl> thread_;
+    int32_t priority_ = NORM_PRIORITY;
+};
+
+// The original's operator==: both null, or a non-null pair that is Equals.
+bool OpEquality(const JThread* obj1, const JThread* obj2);
+inline bool OpEquality(const core::Ref<JThread>& obj1, const core::Ref<JThread>& obj2) {
+    return OpEquality(obj1.get(), obj2.get());
+}
+
+}  // namespace java::lang

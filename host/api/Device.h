@@ -1,0 +1,93 @@
+#pragma once
+// The platform and the phone-side device services. Defaults are the answers of a
+// host without a phone behind it, so a new host overrides only what it can really do.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// What the application runs on; it decides the data folder and the mouse or touch path.
+enum class Platform {
+    Android,             // a phone with the per-application data folder
+    SupportFolderPhone,  // the phone family with a separate application-support folder
+    DesktopPlayer,       // a desktop build: input through the mouse
+    Editor,              // the development host
+};
+
+// Result of a text-entry panel.
+struct FepResult {
+    bool positive = false;  // confirmed (not cancelled)
+    std::string text;       // the entered text (UTF-8)
+};
+
+// Safe-area insets in points.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Battery state.
+struct BatteryInfo {
+    int level = 100;        // percent
+    bool charging = false;  // plugged in
+};
+
+// The device and the phone-side services. Main thread unless stated.
+class Device {
+  public:
+    virtual ~Device() = default;
+
+    // Platform and environment.
+    virtual Platform GetPlatform() const = 0;                             // what this host reports
+    virtual std::string DeviceModel() const { return "sweetshop host"; }  // device model
+    virtual std::string ProductName() const { return "sweetshop"; }       // used in data paths
+    virtual std::string LanguageCode() const { return "ja"; }             // default locale language
+    virtual std::string CountryCode() const { return "JP"; }              // default locale country
+    virtual int ProcessorCount() const;               // hardware threads, at least 1
+    virtual void DebugLog(const std::string& line);   // one engine log line (stderr)
+    virtual bool IsOwner() const { return true; }     // device user is the owner
+    virtual int64_t UserSerial() const { return 0; }  // device user serial number
+
+    // Modal and transient UI.
+    // A blocking dialog; returns the pressed button (1, 2, 4 or 8).
+    virtual int ShowDialog(int type, const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons) = 0;
+    virtual void ShowToast(const std::string& /*text*/, int /*duration*/) {}        // a brief note
+    virtual FepResult ShowFepPanel(const std::string& initial, int maxLength) = 0;  // blocking
+    virtual void StartFepPanel(const std::string& initial, int maxLength) = 0;      // non-blocking
+    virtual bool IsFepPanelFinished() const = 0;                     // the started panel closed
+    virtual FepResult FepPanelResult() const = 0;                    // what it returned
+    virtual void Vibrate(std::span<const int64_t> /*patternMs*/) {}  // a vibration pattern
+    virtual void OpenUrl(const std::string& url) = 0;                // the system browser
+
+    // Permissions.
+    virtual bool HasPermission(const std::string& /*name*/) const { return true; }  // granted
+    // Asks; the answer comes later on the main thread through the callback.
+    virtual void RequestPermission(const std::string& name, void (*answer)(void* ctx, bool ok),
+                                   void* ctx) {
+        answer(ctx, HasPermission(name));
+    }
+    virtual void ShowDetailsSettings() {}  // the system's settings page of the application
+
+    // Device queries.
+    virtual BatteryInfo Battery() const { return {}; }               // battery state
+    virtual bool IsTablet() const { return false; }                  // tablet form factor
+    virtual int SystemBarHeight() const { return 0; }                // status bar height in pixels
+    virtual std::string PackageName() const { return "sweetshop"; }  // the application id
+    virtual std::string LaunchArguments() const { return ""; }       // the launch argument text
+    virtual std::optional<Insets> SafeArea() const { return std::nullopt; }  // none: no notch
+    virtual bool IsBezelLess() const { return false; }                       // screen without bezel
+    virtual int SdkLevel() const { return 30; }                              // platform API level
+    virtual std::string GetParam(const std::string& /*key*/) const { return ""; }  // named value
+    virtual std::string AdvertisingId() const { return ""; }                       // empty: none
+    // Saves captured bytes under the given file name; returns the saved path.
+    virtual std::string SaveCapture(const std::string& fileName,
+                                    std::span<const uint8_t> bytes) = 0;
+    // Captures the next rendered frame to a PNG file at path (written asynchronously).
+    virtual void CaptureScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace host

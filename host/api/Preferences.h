@@ -1,0 +1,39 @@
+#pragma once
+// Preference stores: a typed key-value store and a byte-array store.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// Typed settings. Changes are kept in memory until Save. Thread-safe.
+class Preferences {
+  public:
+    virtual ~Preferences() = default;
+    virtual int32_t GetInt(std::string_view key, int32_t def) const = 0;  // def when absent
+    virtual void SetInt(std::string_view key, int32_t value) = 0;         // stores an int
+    virtual float GetFloat(std::string_view key, float def) const = 0;    // def when absent
+    virtual void SetFloat(std::string_view key, float value) = 0;         // stores a float
+    virtual std::string GetString(std::string_view key, std::string_view def) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;  // stores a text
+    virtual bool Has(std::string_view key) const = 0;  // a value of any type is there
+    virtual void Delete(std::string_view key) = 0;     // removes the key
+    virtual void DeleteAll() = 0;                      // removes every key
+    virtual void Save() = 0;                           // writes the store atomically
+};
+
+// Byte-array records by key; each put is written through atomically. Thread-safe.
+class ByteStore {
+  public:
+    virtual ~ByteStore() = default;
+    virtual void Put(std::string_view key, std::span<const uint8_t> value) = 0;       // stores
+    virtual std::optional<std::vector<uint8_t>> Get(std::string_view key) const = 0;  // or none
+    virtual void Remove(std::string_view key) = 0;      // no error when absent
+    virtual std::vector<std::string> Keys() const = 0;  // every key, sorted
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and atomic whole-file replacement.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace host::headless {
+
+// Largest file ReadFileBytes returns; bigger files are refused rather than loaded.
+inline constexpr int64_t kMaxReadBytes = int64_t(1) << 30;
+
+// Replaces the file at path: writes a temporary file in the same folder (mode 0600),
+// flushes it to disk, renames it over the old one and flushes the folder. A failure or
+// a crash at any point leaves either the old file or the new one, never a mix.
+// `beforeRename` runs between the flush and the rename (tests use it to interrupt).
+void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
+                     const std::function<void()>& beforeRename = {});
+
+// The whole file; raises FileError (NotFound, AccessDenied or Other).
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+
+}  // namespace host::headless

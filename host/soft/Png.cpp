@@ -1,0 +1,64 @@
+#include "host/soft/Png.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace host::soft {
+
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 8) {
+        return std::nullopt;
+    }
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
+        png_image_free(&img);
+        return std::nullopt;
+    }
+    if (img.width == 0 || img.height == 0 || img.width > unsigned(kMaxPngSide) ||
+        img.height > unsigned(kMaxPngSide) ||
+        int64_t(img.width) * int64_t(img.height) > kMaxPngPixels) {
+        png_image_free(&img);
+        return std::nullopt;
+    }
+    img.format = PNG_FORMAT_RGBA;
+    Image out;
+    out.width = int(img.width);
+    out.height = int(img.height);
+    out.pixels.resize(size_t(out.width) * size_t(out.height));
+    // A negative stride makes libpng fill the buffer from the last row up, which turns
+    // the file's top-down rows into the bottom-up order textures keep.
+    const png_int_32 stride = -png_int_32(img.width * 4);
+    if (!png_image_finish_read(&img, nullptr, out.pixels.data(), stride, nullptr)) {
+        png_image_free(&img);
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::vector<uint8_t> EncodePng(int width, int height, std::span<const uint32_t> pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() < size_t(width) * size_t(height)) {
+        return {};
+    }
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = png_uint_32(width);
+    img.height = png_uint_32(height);
+    img.format = PNG_FORMAT_RGBA;
+    const png_int_32 stride = -png_int_32(width * 4);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&img, nullptr, &size, 0, pixels.data(), stride, nullptr)) {
+        return {};
+    }
+    std::vector<uint8_t> out(size);
+    if (!png_image_write_to_memory(&img, out.data(), &size, 0, pixels.data(), stride, nullptr)) {
+        return {};
+    }
+    out.resize(size);
+    return out;
+}
+
+}  // namespace host::soft

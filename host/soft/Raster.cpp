@@ -1,0 +1,736 @@
+#include "host/soft/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace host::soft {
+
+namespace {
+
+// Positions are snapped to 1/256 pixel; edge functions are exact in 64-bit integers
+// for coordinates inside the guard band.
+constexpr int64_t kOne = 256;
+constexpr int64_t kHalf = 128;
+constexpr float kGuard = float(1 << 20);
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    return (a % b != 0 && a > 0) ? q + 1 : q;
+}
+
+int64_t Snap(float v) {
+    return int64_t(std::lrint(double(v) * double(kOne)));
+}
+
+bool Finite(const ScreenVertex& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.u) &&
+           std::isfinite(v.v) && std::isfinite(v.r) && std::isfinite(v.g) && std::isfinite(v.b) &&
+           std::isfinite(v.a);
+}
+bool InGuard(const ScreenVertex& v) {
+    return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard;
+}
+
+// ---- per-pixel helpers -------------------------------------------------------------
+
+bool Compare(CompareFunc f, float a, float b) {
+    switch (f) {
+        case CompareFunc::Never:
+            return false;
+        case CompareFunc::Less:
+            return a < b;
+        case CompareFunc::Equal:
+            return a == b;
+        case CompareFunc::LessEqual:
+            return a <= b;
+        case CompareFunc::Greater:
+            return a > b;
+        case CompareFunc::NotEqual:
+            return a != b;
+        case CompareFunc::GreaterEqual:
+            return a >= b;
+        case CompareFunc::Always:
+            return true;
+    }
+    return true;
+}
+
+bool CompareInt(CompareFunc f, int a, int b) {
+    switch (f) {
+        case CompareFunc::Never:
+            return false;
+        case CompareFunc::Less:
+            return a < b;
+        case CompareFunc::Equal:
+            return a == b;
+        case CompareFunc::LessEqual:
+            return a <= b;
+        case CompareFunc::Greater:
+            return a > b;
+        case CompareFunc::NotEqual:
+            return a != b;
+        case CompareFunc::GreaterEqual:
+            return a >= b;
+        case CompareFunc::Always:
+            return true;
+    }
+    return true;
+}
+
+uint8_t StencilApply(StencilOp op, uint8_t cur, uint8_t ref, uint8_t writeMask) {
+    uint8_t v = cur;
+    switch (op) {
+        case StencilOp::Keep:
+            return cur;
+        case StencilOp::Zero:
+            v = 0;
+            break;
+        case StencilOp::Replace:
+            v = ref;
+            break;
+        case StencilOp::IncrSat:
+            v = cur == 255 ? 255 : uint8_t(cur + 1);
+            break;
+        case StencilOp::DecrSat:
+            v = cur == 0 ? 0 : uint8_t(cur - 1);
+            break;
+        case StencilOp::Invert:
+            v = uint8_t(~cur);
+            break;
+        case StencilOp::IncrWrap:
+            v = uint8_t(cur + 1);
+            break;
+        case StencilOp::DecrWrap:
+            v = uint8_t(cur - 1);
+            break;
+    }
+    return uint8_t((cur & ~writeMask) | (v & writeMask));
+}
+
+int FloorToInt(float f) {
+    // Clamped first so that far-off coordinates never overflow the conversion.
+    f = f > -1e9f ? (f < 1e9f ? f : 1e9f) : -1e9f;
+    return int(std::floor(f));
+}
+
+float Clamp01(float v) {
+    return v > 0 ? (v < 1 ? v : 1) : 0;
+}
+
+float Factor(BlendFactor f, float srcC, float srcA, float dstC, float dstA) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return 0;
+        case BlendFactor::One:
+            return 1;
+        case BlendFactor::SrcColor:
+            return srcC;
+        case BlendFactor::OneMinusSrcColor:
+            return 1 - srcC;
+        case BlendFactor::SrcAlpha:
+            return srcA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return 1 - srcA;
+        case BlendFactor::DstColor:
+            return dstC;
+        case BlendFactor::OneMinusDstColor:
+            return 1 - dstC;
+        case BlendFactor::DstAlpha:
+            return dstA;
+        case BlendFactor::OneMinusDstAlpha:
+            return 1 - dstA;
+    }
+    return 0;
+}
+
+float BlendChannel(BlendOp op, float s, float fs, float d, float fd) {
+    switch (op) {
+        case BlendOp::Add:
+            return s * fs + d * fd;
+        case BlendOp::Subtract:
+            return s * fs - d * fd;
+        case BlendOp::ReverseSubtract:
+            return d * fd - s * fs;
+        case BlendOp::Min:
+            return std::min(s, d);
+        case BlendOp::Max:
+            return std::max(s, d);
+    }
+    return s;
+}
+
+Color Blend(const RenderState& st, const Color& s, const Color& d) {
+    auto ch = [&](float sc, float dc) {
+        return BlendChannel(st.colorOp, sc, Factor(st.srcColor, sc, s.a, dc, d.a), dc,
+                            Factor(st.dstColor, sc, s.a, dc, d.a));
+    };
+    Color o;
+    o.r = ch(s.r, d.r);
+    o.g = ch(s.g, d.g);
+    o.b = ch(s.b, d.b);
+    o.a = BlendChannel(st.alphaOp, s.a, Factor(st.srcAlpha, s.a, s.a, d.a, d.a), d.a,
+                       Factor(st.dstAlpha, s.a, s.a, d.a, d.a));
+    return {Clamp01(o.r), Clamp01(o.g), Clamp01(o.b), Clamp01(o.a)};
+}
+
+Color Sample(const Surface* tex, float u, float v) {
+    if (!tex) {
+        return {1, 1, 1, 1};
+    }
+    if (tex->filter == FilterMode::Point) {
+        return UnpackRgba(
+            tex->Texel(FloorToInt(u * float(tex->width)), FloorToInt(v * float(tex->height))));
+    }
+    return tex->Bilinear(u, v);
+}
+
+// The span loop for any state: float colour, every test and factor.
+void SpanGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+    Surface& t = *dc.target;
+    const RenderState& s = dc.state;
+    const size_t row = size_t(y) * size_t(t.width);
+    uint32_t* px = t.pixels.data() + row;
+    float* dp = dc.useDepth ? t.depth.data() + row : nullptr;
+    uint8_t* sp = dc.useStencil ? t.stencil.data() + row : nullptr;
+    const Attribs d = dc.dx;
+    const uint8_t sref = s.stencilRef & s.stencilReadMask;
+    for (int x = x0; x <= x1; ++x, at.z += d.z, at.u += d.u, at.v += d.v, at.r += d.r, at.g += d.g,
+             at.b += d.b, at.a += d.a) {
+        if (dc.zClip && !(at.z >= 0.0f && at.z <= 1.0f)) {
+            continue;
+        }
+        Color tx = Sample(dc.texture, at.u, at.v);
+        Color vc{Clamp01(at.r), Clamp01(at.g), Clamp01(at.b), Clamp01(at.a)};
+        Color f;
+        switch (s.stage) {
+            case TextureStage::Modulate:
+                f = {tx.r * vc.r, tx.g * vc.g, tx.b * vc.b, tx.a * vc.a};
+                break;
+            case TextureStage::TextureOnly:
+                f = tx;
+                break;
+            case TextureStage::BlendColorLerp: {
+                const float k = dc.blendAlpha, ik = 1 - k;
+                const Color& bc = dc.blendColor;
+                f = {(bc.r * tx.a * k + tx.r * ik) * vc.r, (bc.g * tx.a * k + tx.g * ik) * vc.g,
+                     (bc.b * tx.a * k + tx.b * ik) * vc.b, (bc.a * tx.a * k + tx.a * ik) * vc.a};
+                break;
+            }
+        }
+        if (s.alphaTest != CompareFunc::Always && !Compare(s.alphaTest, f.a, s.alphaRef)) {
+            continue;
+        }
+        if (sp) {
+            const uint8_t cur = sp[x];
+            if (!CompareInt(s.stencilTest, sref, cur & s.stencilReadMask)) {
+                sp[x] = StencilApply(s.stencilFail, cur, s.stencilRef, s.stencilWriteMask);
+                continue;
+            }
+        }
+        if (dp && !Compare(s.depthTest, at.z, dp[x])) {
+            if (sp) {
+                sp[x] = StencilApply(s.stencilDepthFail, sp[x], s.stencilRef, s.stencilWriteMask);
+            }
+            continue;
+        }
+        if (sp) {
+            sp[x] = StencilApply(s.stencilPass, sp[x], s.stencilRef, s.stencilWriteMask);
+        }
+        if (dp && s.depthWrite) {
+            dp[x] = at.z;
+        }
+        if (s.colorMask == 0) {
+            continue;
+        }
+        const uint32_t old = px[x];
+        Color out = s.blend ? Blend(s, {Clamp01(f.r), Clamp01(f.g), Clamp01(f.b), Clamp01(f.a)},
+                                    UnpackRgba(old))
+                            : f;
+        uint32_t v = PackRgba(out);
+        if (s.colorMask != MaskAll) {
+            uint32_t keep = 0;
+            for (int c = 0; c < 4; ++c) {
+                if (!(s.colorMask & (1 << c))) {
+                    keep |= 0xffu << (8 * c);
+                }
+            }
+            v = (v & ~keep) | (old & keep);
+        }
+        px[x] = t.format == TextureFormat::ARGB32 ? v : t.Quantise(v);
+    }
+}
+
+// ---- the specialised loops ---------------------------------------------------------
+
+// a * b / 255, rounded, for bytes.
+inline uint32_t Mul8(uint32_t a, uint32_t b) {
+    uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Blends two RGBA8 colours channel-wise: (s * k + d * (255 - k)) / 255, two lanes at a time.
+inline uint32_t Lerp8(uint32_t s, uint32_t d, uint32_t k) {
+    const uint32_t ik = 255 - k;
+    uint32_t rb = (s & 0x00ff00ffu) * k + (d & 0x00ff00ffu) * ik + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ag = ((s >> 8) & 0x00ff00ffu) * k + ((d >> 8) & 0x00ff00ffu) * ik + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Blend modes of the fast loops: none, src-alpha over with alpha One / OneMinusSrcAlpha,
+// and src-alpha over for every channel.
+enum FastBlend { kNoBlend = 0, kOverAlphaOne = 1, kOverAll = 2 };
+
+template <bool Tex, bool Vary, int BlendMode, bool DTest, bool DWrite>
+void SpanFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+    Surface& t = *dc.target;
+    const size_t row = size_t(y) * size_t(t.width);
+    uint32_t* px = t.pixels.data() + row;
+    float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
+    const Surface* tex = dc.texture;
+    const uint32_t* texels = Tex ? tex->pixels.data() : nullptr;
+    const int tw = Tex ? tex->width : 1;
+    const float maxU = Tex ? float(tex->width) - 0.5f : 0,
+                maxV = Tex ? float(tex->height) - 0.5f : 0;
+    float su = at.u * dc.texW, sv = at.v * dc.texH;
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    uint32_t cr = 255, cg = 255, cb = 255, ca = 255;
+    auto toByte = [](float f) { return uint32_t(Clamp01(f) * 255.0f + 0.5f); };
+    if (!Vary && !texOnly) {
+        cr = toByte(at.r);
+        cg = toByte(at.g);
+        cb = toByte(at.b);
+        ca = toByte(at.a);
+    }
+    const bool white = (cr & cg & cb & ca) == 255;
+    const int alphaLo = dc.alphaLo, alphaHi = dc.alphaHi;
+    float z = at.z;
+    for (int x = x0; x <= x1; ++x) {
+        uint32_t s;
+        if constexpr (Tex) {
+            const float cu = su > 0.0f ? (su < maxU ? su : maxU) : 0.0f;
+            const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+            s = texels[size_t(int(cv)) * size_t(tw) + size_t(int(cu))];
+            su += dsu;
+            sv += dsv;
+        } else {
+            s = 0xffffffffu;
+        }
+        if constexpr (Vary) {
+            if (!texOnly) {
+                cr = toByte(at.r);
+                cg = toByte(at.g);
+                cb = toByte(at.b);
+                ca = toByte(at.a);
+                at.r += dc.dx.r;
+                at.g += dc.dx.g;
+                at.b += dc.dx.b;
+                at.a += dc.dx.a;
+                s = Mul8(s & 0xff, cr) | (Mul8((s >> 8) & 0xff, cg) << 8) |
+                    (Mul8((s >> 16) & 0xff, cb) << 16) | (Mul8(s >> 24, ca) << 24);
+            }
+        } else {
+            if (!white) {
+                s = Mul8(s & 0xff, cr) | (Mul8((s >> 8) & 0xff, cg) << 8) |
+                    (Mul8((s >> 16) & 0xff, cb) << 16) | (Mul8(s >> 24, ca) << 24);
+            }
+        }
+        const float zHere = z;
+        z += dc.dx.z;
+        const int sa = int(s >> 24);
+        if (sa < alphaLo || sa > alphaHi) {
+            continue;
+        }
+        if constexpr (DTest) {
+            if (zHere > dp[x]) {
+                continue;
+            }
+        }
+        if constexpr (DWrite) {
+            dp[x] = zHere;
+        }
+        if constexpr (BlendMode == kNoBlend) {
+            px[x] = s;
+        } else {
+            if (sa == 255) {
+                px[x] = s;
+            } else if (sa != 0) {
+                const uint32_t d = px[x];
+                uint32_t o = Lerp8(s, d, uint32_t(sa));
+                if constexpr (BlendMode == kOverAlphaOne) {
+                    const uint32_t oa = uint32_t(sa) + Mul8(d >> 24, 255 - uint32_t(sa));
+                    o = (o & 0x00ffffffu) | (oa << 24);
+                }
+                px[x] = o;
+            }
+        }
+    }
+}
+
+template <bool Tex, bool Vary>
+SpanFn PickFast(int blend, bool dtest, bool dwrite) {
+    static constexpr SpanFn table[3][2][2] = {
+        {{SpanFast<Tex, Vary, 0, false, false>, SpanFast<Tex, Vary, 0, false, true>},
+         {SpanFast<Tex, Vary, 0, true, false>, SpanFast<Tex, Vary, 0, true, true>}},
+        {{SpanFast<Tex, Vary, 1, false, false>, SpanFast<Tex, Vary, 1, false, true>},
+         {SpanFast<Tex, Vary, 1, true, false>, SpanFast<Tex, Vary, 1, true, true>}},
+        {{SpanFast<Tex, Vary, 2, false, false>, SpanFast<Tex, Vary, 2, false, true>},
+         {SpanFast<Tex, Vary, 2, true, false>, SpanFast<Tex, Vary, 2, true, true>}},
+    };
+    return table[blend][dtest][dwrite];
+}
+
+}  // namespace
+
+SpanFn GenericSpan() {
+    return SpanGeneric;
+}
+
+RasterStats& Stats() {
+    thread_local RasterStats stats;
+    return stats;
+}
+
+void ChooseSpan(DrawContext& dc) {
+    const RenderState& s = dc.state;
+    const Surface& t = *dc.target;
+    dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
+    dc.useStencil = !t.stencil.empty() &&
+                    (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
+    dc.spanFlat = dc.spanVary = SpanGeneric;
+    dc.texW = dc.texture ? float(dc.texture->width) : 1.0f;
+    dc.texH = dc.texture ? float(dc.texture->height) : 1.0f;
+
+    if (t.format != TextureFormat::ARGB32 || s.colorMask != MaskAll || dc.useStencil ||
+        s.stage == TextureStage::BlendColorLerp) {
+        return;
+    }
+    if (dc.useDepth && s.depthTest != CompareFunc::LessEqual &&
+        s.depthTest != CompareFunc::Always) {
+        return;
+    }
+    if (dc.texture &&
+        (dc.texture->filter != FilterMode::Point || dc.texture->wrap != WrapMode::Clamp)) {
+        return;
+    }
+    int blend = kNoBlend;
+    if (s.blend) {
+        const bool over = s.srcColor == BlendFactor::SrcAlpha &&
+                          s.dstColor == BlendFactor::OneMinusSrcAlpha &&
+                          s.colorOp == BlendOp::Add && s.alphaOp == BlendOp::Add &&
+                          s.dstAlpha == BlendFactor::OneMinusSrcAlpha;
+        if (over && s.srcAlpha == BlendFactor::One) {
+            blend = kOverAlphaOne;
+        } else if (over && s.srcAlpha == BlendFactor::SrcAlpha) {
+            blend = kOverAll;
+        } else {
+            return;
+        }
+    }
+    // The alpha test as a range of 8-bit alphas, found with the float comparison itself
+    // so that both loops agree on the boundary.
+    int lo = 0, hi = 255;
+    if (s.alphaTest != CompareFunc::Always) {
+        auto pass = [&](int a) { return Compare(s.alphaTest, float(a) / 255.0f, s.alphaRef); };
+        if (s.alphaTest == CompareFunc::Greater || s.alphaTest == CompareFunc::GreaterEqual) {
+            lo = std::clamp(int(s.alphaRef * 255.0f) - 1, 0, 256);
+            while (lo <= 255 && !pass(lo)) {
+                ++lo;
+            }
+        } else if (s.alphaTest == CompareFunc::Less || s.alphaTest == CompareFunc::LessEqual) {
+            hi = std::clamp(int(s.alphaRef * 255.0f) + 1, -1, 255);
+            while (hi >= 0 && !pass(hi)) {
+                --hi;
+            }
+        } else {
+            return;
+        }
+    }
+    dc.alphaLo = lo;
+    dc.alphaHi = hi;
+    const bool dtest = dc.useDepth && s.depthTest == CompareFunc::LessEqual;
+    const bool dwrite = dc.useDepth && s.depthWrite;
+    if (dc.texture) {
+        dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite);
+        dc.spanVary = PickFast<true, true>(blend, dtest, dwrite);
+    } else {
+        dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite);
+        dc.spanVary = PickFast<false, true>(blend, dtest, dwrite);
+    }
+}
+
+namespace {
+
+// Interpolation planes of one triangle: value = base + dx * (x - x0) + dy * (y - y0).
+struct Planes {
+    float x0, y0;
+    Attribs base, dx, dy;
+
+    Attribs At(float x, float y) const {
+        const float ox = x - x0, oy = y - y0;
+        return {base.z + dx.z * ox + dy.z * oy, base.u + dx.u * ox + dy.u * oy,
+                base.v + dx.v * ox + dy.v * oy, base.r + dx.r * ox + dy.r * oy,
+                base.g + dx.g * ox + dy.g * oy, base.b + dx.b * ox + dy.b * oy,
+                base.a + dx.a * ox + dy.a * oy};
+    }
+};
+
+Planes MakePlanes(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+    const double e1x = double(b.x) - a.x, e1y = double(b.y) - a.y;
+    const double e2x = double(c.x) - a.x, e2y = double(c.y) - a.y;
+    const double area = e1x * e2y - e1y * e2x;
+    const double inv = area != 0 ? 1.0 / area : 0.0;
+    Planes p;
+    p.x0 = a.x;
+    p.y0 = a.y;
+    auto grad = [&](float fa, float fb, float fc, float& gx, float& gy) {
+        const double d1 = double(fb) - fa, d2 = double(fc) - fa;
+        gx = float((d1 * e2y - d2 * e1y) * inv);
+        gy = float((d2 * e1x - d1 * e2x) * inv);
+    };
+    p.base = {a.z, a.u, a.v, a.r, a.g, a.b, a.a};
+    grad(a.z, b.z, c.z, p.dx.z, p.dy.z);
+    grad(a.u, b.u, c.u, p.dx.u, p.dy.u);
+    grad(a.v, b.v, c.v, p.dx.v, p.dy.v);
+    grad(a.r, b.r, c.r, p.dx.r, p.dy.r);
+    grad(a.g, b.g, c.g, p.dx.g, p.dy.g);
+    grad(a.b, b.b, c.b, p.dx.b, p.dy.b);
+    grad(a.a, b.a, c.a, p.dx.a, p.dy.a);
+    return p;
+}
+
+bool SameColor(const ScreenVertex& a, const ScreenVertex& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool OutsideDepth(const ScreenVertex& v) {
+    return !(v.z >= 0.0f && v.z <= 1.0f);
+}
+
+SpanFn PickSpan(const DrawContext& dc, bool zClip, bool flat) {
+    if (zClip) {
+        return SpanGeneric;
+    }
+    return flat ? dc.spanFlat : dc.spanVary;
+}
+
+// One edge p -> q of a counter-clockwise triangle: E >= bias inside.
+struct Edge {
+    int64_t e;      // value at the current pixel centre
+    int64_t stepX;  // change per pixel to the right
+    int64_t stepY;  // change per row up
+    int64_t bias;   // 0 on top and left edges (centres on them are inside), else 1
+    double inv;     // 1 / stepX, for the span bounds
+};
+
+Edge MakeEdge(int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t cx, int64_t cy) {
+    const int64_t dx = qx - px, dy = qy - py;
+    Edge e;
+    // With y up and counter-clockwise winding, a left edge runs downward and a top edge
+    // runs leftward along a row.
+    const bool topLeft = dy < 0 || (dy == 0 && dx < 0);
+    e.bias = topLeft ? 0 : 1;
+    e.e = dx * (cy - py) - dy * (cx - px);
+    e.stepX = -dy * kOne;
+    e.stepY = dx * kOne;
+    e.inv = e.stepX != 0 ? 1.0 / double(e.stepX) : 0.0;
+    return e;
+}
+
+void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b0,
+                   const ScreenVertex& c0) {
+    int64_t ax = Snap(a.x), ay = Snap(a.y);
+    int64_t bx = Snap(b0.x), by = Snap(b0.y), cx = Snap(c0.x), cy = Snap(c0.y);
+    const ScreenVertex* b = &b0;
+    const ScreenVertex* c = &c0;
+    int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    if (area == 0) {
+        return;
+    }
+    if (area < 0) {
+        std::swap(b, c);
+        std::swap(bx, cx);
+        std::swap(by, cy);
+    }
+    const RectInt& sc = dc.scissor;
+    int64_t x0 = CeilDiv(std::min({ax, bx, cx}) - kHalf, kOne);
+    int64_t x1 = FloorDiv(std::max({ax, bx, cx}) - kHalf, kOne);
+    int64_t y0 = CeilDiv(std::min({ay, by, cy}) - kHalf, kOne);
+    int64_t y1 = FloorDiv(std::max({ay, by, cy}) - kHalf, kOne);
+    x0 = std::max<int64_t>(x0, sc.x);
+    y0 = std::max<int64_t>(y0, sc.y);
+    x1 = std::min<int64_t>(x1, int64_t(sc.x) + sc.width - 1);
+    y1 = std::min<int64_t>(y1, int64_t(sc.y) + sc.height - 1);
+    if (x0 > x1 || y0 > y1) {
+        return;
+    }
+    ++Stats().triangles;
+    const int64_t ox = x0 * kOne + kHalf, oy = y0 * kOne + kHalf;
+    Edge edges[3] = {MakeEdge(ax, ay, bx, by, ox, oy), MakeEdge(bx, by, cx, cy, ox, oy),
+                     MakeEdge(cx, cy, ax, ay, ox, oy)};
+    const Planes pl = MakePlanes(a, *b, *c);
+    dc.dx = pl.dx;
+    const bool zClip = OutsideDepth(a) || OutsideDepth(*b) || OutsideDepth(*c);
+    dc.zClip = zClip;
+    const SpanFn span = PickSpan(dc, zClip, SameColor(a, *b) && SameColor(a, *c));
+    const int64_t n = x1 - x0;
+    for (int64_t y = y0; y <= y1; ++y) {
+        int64_t lo = 0, hi = n;
+        for (Edge& e : edges) {
+            if (e.stepX > 0) {
+                // First k with e + k * stepX >= bias; the estimate is off by at most one.
+                int64_t k = int64_t(std::ceil(double(e.bias - e.e) * e.inv));
+                k = std::clamp<int64_t>(k, 0, n + 1);
+                while (k > 0 && e.e + (k - 1) * e.stepX >= e.bias) {
+                    --k;
+                }
+                while (k <= n && e.e + k * e.stepX < e.bias) {
+                    ++k;
+                }
+                lo = std::max(lo, k);
+            } else if (e.stepX < 0) {
+                // Last k with e + k * stepX >= bias.
+                int64_t k = int64_t(std::floor(double(e.bias - e.e) * e.inv));
+                k = std::clamp<int64_t>(k, -1, n);
+                while (k < n && e.e + (k + 1) * e.stepX >= e.bias) {
+                    ++k;
+                }
+                while (k >= 0 && e.e + k * e.stepX < e.bias) {
+                    --k;
+                }
+                hi = std::min(hi, k);
+            } else if (e.e < e.bias) {
+                lo = n + 1;
+            }
+            e.e += e.stepY;
+        }
+        if (lo <= hi) {
+            const int xs = int(x0 + lo);
+            span(dc, int(y), xs, int(x0 + hi), pl.At(float(xs) + 0.5f, float(y) + 0.5f));
+        }
+    }
+}
+
+// Sutherland-Hodgman clipping of a polygon against one side of a box, for triangles that
+// reach past the guard band.
+int ClipSide(const ScreenVertex* in, int n, ScreenVertex* out, int axis, float limit,
+             bool keepBelow) {
+    int m = 0;
+    auto coord = [axis](const ScreenVertex& v) { return axis == 0 ? v.x : v.y; };
+    auto inside = [&](const ScreenVertex& v) {
+        return keepBelow ? coord(v) <= limit : coord(v) >= limit;
+    };
+    for (int i = 0; i < n; ++i) {
+        const ScreenVertex& p = in[i];
+        const ScreenVertex& q = in[(i + 1) % n];
+        const bool pi = inside(p), qi = inside(q);
+        if (pi) {
+            out[m++] = p;
+        }
+        if (pi != qi) {
+            // In double, and the clipped coordinate set exactly: with far-off vertices a
+            // float lerp loses the point entirely.
+            const double t = (double(limit) - coord(p)) / (double(coord(q)) - coord(p));
+            auto lerp = [t](float a, float b) { return float(a + (double(b) - a) * t); };
+            ScreenVertex v{lerp(p.x, q.x), lerp(p.y, q.y), lerp(p.z, q.z),
+                           lerp(p.u, q.u), lerp(p.v, q.v), lerp(p.r, q.r),
+                           lerp(p.g, q.g), lerp(p.b, q.b), lerp(p.a, q.a)};
+            (axis == 0 ? v.x : v.y) = limit;
+            out[m++] = v;
+        }
+    }
+    return m;
+}
+
+void ClipAndSetup(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
+                  const ScreenVertex& c) {
+    ScreenVertex bufA[16] = {a, b, c}, bufB[16];
+    int n = 3;
+    const RectInt& s = dc.scissor;
+    const float left = float(s.x) - 2, right = float(s.x + s.width) + 2;
+    const float bottom = float(s.y) - 2, top = float(s.y + s.height) + 2;
+    n = ClipSide(bufA, n, bufB, 0, left, false);
+    n = ClipSide(bufB, n, bufA, 0, right, true);
+    n = ClipSide(bufA, n, bufB, 1, bottom, false);
+    n = ClipSide(bufB, n, bufA, 1, top, true);
+    for (int i = 1; i + 1 < n; ++i) {
+        SetupTriangle(dc, bufA[0], bufA[i], bufA[i + 1]);
+    }
+}
+
+}  // namespace
+
+void RasterTriangle(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
+                    const ScreenVertex& c) {
+    if (!Finite(a) || !Finite(b) || !Finite(c)) {
+        return;
+    }
+    if (!InGuard(a) || !InGuard(b) || !InGuard(c)) {
+        ClipAndSetup(dc, a, b, c);
+        return;
+    }
+    SetupTriangle(dc, a, b, c);
+}
+
+void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
+                const ScreenVertex& c, const ScreenVertex& d) {
+    auto fallback = [&] {
+        RasterTriangle(dc, a, b, c);
+        RasterTriangle(dc, a, c, d);
+    };
+    if (!Finite(a) || !Finite(b) || !Finite(c) || !Finite(d) || !InGuard(a) || !InGuard(b) ||
+        !InGuard(c) || !InGuard(d)) {
+        fallback();
+        return;
+    }
+    const int64_t ax = Snap(a.x), ay = Snap(a.y), bx = Snap(b.x), by = Snap(b.y);
+    const int64_t cx = Snap(c.x), cy = Snap(c.y), dx = Snap(d.x), dy = Snap(d.y);
+    const bool aligned = (ax == bx && by == cy && cx == dx && dy == ay) ||
+                         (ay == by && bx == cx && cy == dy && dx == ax);
+    // Affine attributes over a parallelogram satisfy f(a) + f(c) = f(b) + f(d); only
+    // then does one plane describe both triangles.
+    auto affine = [](float fa, float fb, float fc, float fd) {
+        const float diff = (fa + fc) - (fb + fd);
+        const float scale = 1.0f + std::fabs(fa) + std::fabs(fb) + std::fabs(fc) + std::fabs(fd);
+        return std::fabs(diff) <= 1e-5f * scale;
+    };
+    if (!aligned || ax == cx || ay == cy || !affine(a.z, b.z, c.z, d.z) ||
+        !affine(a.u, b.u, c.u, d.u) || !affine(a.v, b.v, c.v, d.v) || !affine(a.r, b.r, c.r, d.r) ||
+        !affine(a.g, b.g, c.g, d.g) || !affine(a.b, b.b, c.b, d.b) || !affine(a.a, b.a, c.a, d.a)) {
+        fallback();
+        return;
+    }
+    const int64_t minX = std::min(ax, cx), maxX = std::max(ax, cx);
+    const int64_t minY = std::min(ay, cy), maxY = std::max(ay, cy);
+    // The fill rule on the four sides: left and top edges take the centres on them.
+    int64_t x0 = CeilDiv(minX - kHalf, kOne), x1 = CeilDiv(maxX - kHalf, kOne) - 1;
+    int64_t y0 = FloorDiv(minY - kHalf, kOne) + 1, y1 = FloorDiv(maxY - kHalf, kOne);
+    const RectInt& sc = dc.scissor;
+    x0 = std::max<int64_t>(x0, sc.x);
+    y0 = std::max<int64_t>(y0, sc.y);
+    x1 = std::min<int64_t>(x1, int64_t(sc.x) + sc.width - 1);
+    y1 = std::min<int64_t>(y1, int64_t(sc.y) + sc.height - 1);
+    if (x0 > x1 || y0 > y1) {
+        return;
+    }
+    ++Stats().rects;
+    const Planes pl = MakePlanes(a, b, c);
+    dc.dx = pl.dx;
+    const bool zClip = OutsideDepth(a) || OutsideDepth(b) || OutsideDepth(c) || OutsideDepth(d);
+    dc.zClip = zClip;
+    const bool flat = SameColor(a, b) && SameColor(a, c) && SameColor(a, d);
+    const SpanFn span = PickSpan(dc, zClip, flat);
+    const float fx = float(x0) + 0.5f;
+    for (int64_t y = y0; y <= y1; ++y) {
+        span(dc, int(y), int(x0), int(x1), pl.At(fx, float(y) + 0.5f));
+    }
+}
+
+}  // namespace host::soft

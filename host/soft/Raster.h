@@ -1,0 +1,69 @@
+#pragma once
+// The rasteriser core: triangle and rectangle setup, the top-left fill rule and the
+// span loops. Internal to the software renderer.
+
+#include <cstdint>
+
+#include "host/api/RenderState.h"
+#include "host/api/Types.h"
+#include "host/soft/SoftTexture.h"
+
+namespace host::soft {
+
+// A vertex after the matrices and the viewport: pixels with the origin bottom-left,
+// depth 0 (near) .. 1 (far).
+struct ScreenVertex {
+    float x, y, z;
+    float u, v;
+    float r, g, b, a;
+};
+
+// Values interpolated across a triangle, and their steps.
+struct Attribs {
+    float z, u, v, r, g, b, a;
+};
+
+struct DrawContext;
+// Shades the pixels x0..x1 (inclusive) of row y; `at` holds the values at x0's centre.
+using SpanFn = void (*)(const DrawContext& dc, int y, int x0, int x1, Attribs at);
+
+// Everything a draw needs per pixel, prepared once per draw.
+struct DrawContext {
+    Surface* target = nullptr;         // colour, depth and stencil
+    RectInt scissor;                   // pixels that may change (inside the target)
+    const Surface* texture = nullptr;  // null samples white
+    RenderState state;
+    Color blendColor;
+    float blendAlpha = 0;
+    bool useDepth = false;           // target has depth and the test or write matters
+    bool useStencil = false;         // target has a stencil and the state touches it
+    SpanFn spanFlat = nullptr;       // loop for triangles of one vertex colour
+    SpanFn spanVary = nullptr;       // loop for triangles whose colour varies
+    int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)
+    // Per triangle: steps of the interpolated values along x (set by the setup).
+    Attribs dx{};
+    bool zClip = false;  // some depth of the triangle lies outside 0..1
+    // Texel-space scale of u and v (texture width and height), for the fast spans.
+    float texW = 1, texH = 1;
+};
+
+// Picks the span loop for the context's state (a specialised one where it can).
+void ChooseSpan(DrawContext& dc);
+// Rasterises one triangle (any winding; no culling).
+void RasterTriangle(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
+                    const ScreenVertex& c);
+// Rasterises the quad a-b-c-d as two triangles (a, b, c) and (a, c, d), taking the
+// rectangle path when it is an axis-aligned rectangle with affine attributes.
+void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
+                const ScreenVertex& c, const ScreenVertex& d);
+
+// Counters for tests and benchmarks.
+struct RasterStats {
+    int64_t rects = 0;      // quads drawn through the rectangle path
+    int64_t triangles = 0;  // triangles drawn through the edge path
+};
+RasterStats& Stats();
+// Picks the generic loop, for tests that compare it with the specialised ones.
+SpanFn GenericSpan();
+
+}  // namespace host::soft

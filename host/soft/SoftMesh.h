@@ -1,0 +1,54 @@
+#pragma once
+// The software renderer's mesh: plain arrays kept until the next change.
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "host/api/Mesh.h"
+
+namespace host::soft {
+
+// A mesh whose arrays the renderer reads directly.
+class SoftMesh final : public Mesh {
+  public:
+    void MarkDynamic() override {}
+    void Clear() override {
+        positions.clear();
+        uvs.clear();
+        colors.clear();
+        indices.clear();
+        min_ = max_ = {};
+    }
+    void SetVertices(std::span<const Vec3> p) override { positions.assign(p.begin(), p.end()); }
+    void SetUVs(std::span<const Vec2> t) override { uvs.assign(t.begin(), t.end()); }
+    void SetColors(std::span<const Color> c) override { colors.assign(c.begin(), c.end()); }
+    void SetTriangles(std::span<const uint32_t> i) override { indices.assign(i.begin(), i.end()); }
+    int VertexCount() const override { return int(positions.size()); }
+    void RecalculateBounds() override {
+        if (positions.empty()) {
+            min_ = max_ = {};
+            return;
+        }
+        min_ = max_ = positions[0];
+        for (const Vec3& p : positions) {
+            min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y), std::min(min_.z, p.z)};
+            max_ = {std::max(max_.x, p.x), std::max(max_.y, p.y), std::max(max_.z, p.z)};
+        }
+    }
+    void Bounds(Vec3& mn, Vec3& mx) const override {
+        mn = min_;
+        mx = max_;
+    }
+
+    std::vector<Vec3> positions;    // as set
+    std::vector<Vec2> uvs;          // as set (may be shorter)
+    std::vector<Color> colors;      // as set (may be shorter)
+    std::vector<uint32_t> indices;  // triangle list
+
+  private:
+    Vec3 min_, max_;
+};
+
+}  // namespace host::soft

@@ -1,0 +1,456 @@
+#include "host/soft/SoftRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/soft/SoftMesh.h"
+
+namespace host::soft {
+
+namespace {
+
+RectInt Intersect(const RectInt& a, const RectInt& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+uint32_t Over(uint32_t s, uint32_t d, uint32_t k) {
+    // Source-over with the alpha channel accumulating like a window manager would.
+    const uint32_t ik = 255 - k;
+    auto ch = [&](int sh) {
+        const uint32_t sc = (s >> sh) & 0xff, dc = (d >> sh) & 0xff;
+        return ((sc * k + dc * ik + 127) / 255) << sh;
+    };
+    const uint32_t a = k + ((d >> 24) * ik + 127) / 255;
+    return ch(0) | ch(8) | ch(16) | (a << 24);
+}
+
+}  // namespace
+
+SoftRenderer::SoftRenderer(int screenWidth, int screenHeight, TextEngine& text)
+    : text_(text),
+      screen_(std::make_unique<SoftRenderTexture>(screenWidth, screenHeight, 24,
+                                                  TextureFormat::ARGB32)),
+      white_(std::make_shared<SoftTexture>(4, 4, TextureFormat::ARGB32)) {
+    std::vector<uint32_t> w(16, 0xffffffffu);
+    white_->SetPixels32(0, 0, 4, 4, w);
+    white_->SetFilter(FilterMode::Point);
+    white_->SetWrap(WrapMode::Clamp);
+    SetRenderTarget(nullptr);
+}
+
+void SoftRenderer::ResizeScreen(int w, int h) {
+    screen_->Resize(w, h);
+    if (!target_) {
+        viewport_ = {0, 0, w, h};
+    }
+}
+
+std::shared_ptr<Texture> SoftRenderer::CreateTexture(int w, int h, TextureFormat f) {
+    return std::make_shared<SoftTexture>(w, h, f);
+}
+
+std::shared_ptr<RenderTexture> SoftRenderer::CreateRenderTexture(int w, int h, int depthBits,
+                                                                 TextureFormat f) {
+    return std::make_shared<SoftRenderTexture>(w, h, depthBits, f);
+}
+
+std::shared_ptr<Mesh> SoftRenderer::CreateMesh() {
+    return std::make_shared<SoftMesh>();
+}
+
+Surface& SoftRenderer::surface() const {
+    return target_ ? static_cast<SoftRenderTexture*>(target_)->surface() : screen_->surface();
+}
+
+void SoftRenderer::SetRenderTarget(RenderTexture* target) {
+    target_ = target;
+    viewport_ = {0, 0, surface().width, surface().height};
+}
+
+void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t stencil) {
+    Surface& s = surface();
+    if (bits & ClearColor) {
+        std::fill(s.pixels.begin(), s.pixels.end(), s.Quantise(PackRgba(color)));
+    }
+    if (bits & ClearDepth) {
+        std::fill(s.depth.begin(), s.depth.end(), depth);
+    }
+    if (bits & ClearStencil) {
+        std::fill(s.stencil.begin(), s.stencil.end(), stencil);
+    }
+}
+
+void SoftRenderer::ReadPixels(const RectInt& src, Texture& dst, int dx, int dy) {
+    const Surface& s = surface();
+    Surface& d = SurfaceOf(dst);
+    // Clipped against both surfaces: the parts outside either are left alone.
+    RectInt r = Intersect(src, {0, 0, s.width, s.height});
+    r = Intersect({r.x - src.x + dx, r.y - src.y + dy, r.width, r.height},
+                  {0, 0, d.width, d.height});
+    const int ox = src.x - dx, oy = src.y - dy;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        const uint32_t* from = &s.pixels[size_t(y + oy) * size_t(s.width) + size_t(r.x + ox)];
+        uint32_t* to = &d.pixels[size_t(y) * size_t(d.width) + size_t(r.x)];
+        for (int x = 0; x < r.width; ++x) {
+            to[x] = d.Quantise(from[x]);
+        }
+    }
+}
+
+void SoftRenderer::PopMatrix() {
+    if (stack_.empty()) {
+        return;
+    }
+    projection_ = stack_.back().projection;
+    model_ = stack_.back().model;
+    stack_.pop_back();
+}
+
+void SoftRenderer::LoadPixelMatrix() {
+    // Pixels with the origin bottom-left; z from 1 (near) to -100 (far).
+    projection_ = Matrix4::Ortho(0, float(surface().width), 0, float(surface().height), -1, 100);
+    model_ = Matrix4::Identity();
+}
+
+bool SoftRenderer::Prepare(const Material& m, DrawContext& dc) const {
+    dc.target = &surface();
+    dc.scissor = Intersect(viewport_, {0, 0, dc.target->width, dc.target->height});
+    if (dc.scissor.width <= 0 || dc.scissor.height <= 0) {
+        return false;
+    }
+    dc.texture = m.mainTexture ? &SurfaceOf(*m.mainTexture) : nullptr;
+    dc.state = m.state;
+    dc.blendColor = m.blendColor;
+    dc.blendAlpha = m.blendAlpha;
+    ChooseSpan(dc);
+    return true;
+}
+
+void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
+    scratch_.resize(in.size());
+    const RectInt vp = viewport_;
+    const float hx = float(vp.width) * 0.5f, hy = float(vp.height) * 0.5f;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Vertex& v = in[i];
+        float c[4];
+        mvp.TransformPoint(v.x, v.y, v.z, c);
+        ScreenVertex& s = scratch_[i];
+        // Points at or behind the eye of a projective matrix have no image: they make
+        // their triangles vanish instead of wrapping around.
+        const float iw = c[3] > 1e-20f ? 1.0f / c[3] : NAN;
+        s.x = float(vp.x) + (c[0] * iw + 1.0f) * hx;
+        s.y = float(vp.y) + (c[1] * iw + 1.0f) * hy;
+        s.z = (c[2] * iw + 1.0f) * 0.5f;
+        s.u = v.u;
+        s.v = v.v;
+        s.r = v.color.r;
+        s.g = v.color.g;
+        s.b = v.color.b;
+        s.a = v.color.a;
+    }
+}
+
+void SoftRenderer::TransformMesh(const SoftMesh& mesh, const Matrix4& mvp) {
+    const size_t n = mesh.positions.size();
+    scratch_.resize(n);
+    const RectInt vp = viewport_;
+    const float hx = float(vp.width) * 0.5f, hy = float(vp.height) * 0.5f;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3& p = mesh.positions[i];
+        float c[4];
+        mvp.TransformPoint(p.x, p.y, p.z, c);
+        ScreenVertex& s = scratch_[i];
+        const float iw = c[3] > 1e-20f ? 1.0f / c[3] : NAN;
+        s.x = float(vp.x) + (c[0] * iw + 1.0f) * hx;
+        s.y = float(vp.y) + (c[1] * iw + 1.0f) * hy;
+        s.z = (c[2] * iw + 1.0f) * 0.5f;
+        const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
+        const Color col = i < mesh.colors.size() ? mesh.colors[i] : Color{1, 1, 1, 1};
+        s.u = uv.x;
+        s.v = uv.y;
+        s.r = col.r;
+        s.g = col.g;
+        s.b = col.b;
+        s.a = col.a;
+    }
+}
+
+void SoftRenderer::DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> idx) {
+    const size_t nv = scratch_.size();
+    const size_t n = idx.size() / 3 * 3;
+    for (size_t i = 0; i < n; i += 3) {
+        const uint32_t t1[3] = {idx[i], idx[i + 1], idx[i + 2]};
+        if (t1[0] >= nv || t1[1] >= nv || t1[2] >= nv) {
+            continue;  // an index past the vertices draws nothing
+        }
+        // Two triangles (a, b, c) and (a, c, d) sharing a diagonal are tried as one quad,
+        // so that sprites take the rectangle path.
+        if (i + 6 <= n) {
+            const uint32_t t2[3] = {idx[i + 3], idx[i + 4], idx[i + 5]};
+            if (t2[0] < nv && t2[1] < nv && t2[2] < nv) {
+                bool done = false;
+                for (int r = 0; r < 3 && !done; ++r) {
+                    const uint32_t a = t1[r], b = t1[(r + 1) % 3], c = t1[(r + 2) % 3];
+                    for (int r2 = 0; r2 < 3; ++r2) {
+                        if (t2[r2] == a && t2[(r2 + 1) % 3] == c && t2[(r2 + 2) % 3] != b) {
+                            RasterQuad(dc, scratch_[a], scratch_[b], scratch_[c],
+                                       scratch_[t2[(r2 + 2) % 3]]);
+                            done = true;
+                            break;
+                        }
+                    }
+                }
+                if (done) {
+                    i += 3;
+                    continue;
+                }
+            }
+        }
+        RasterTriangle(dc, scratch_[t1[0]], scratch_[t1[1]], scratch_[t1[2]]);
+    }
+}
+
+void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material) {
+    ++drawCalls_;
+    DrawContext dc;
+    if (!Prepare(material, dc)) {
+        return;
+    }
+    const auto& m = static_cast<const SoftMesh&>(mesh);
+    TransformMesh(m, projection_ * matrix);
+    DrawTransformedIndexed(dc, m.indices);
+}
+
+void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                               const Material& material) {
+    ++drawCalls_;
+    DrawContext dc;
+    if (!Prepare(material, dc)) {
+        return;
+    }
+    Transform(vertices, projection_ * model_);
+    DrawTransformedIndexed(dc, indices);
+}
+
+void SoftRenderer::DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b) {
+    // A one-pixel-wide quad along the segment.
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 0)) {
+        return;
+    }
+    const float nx = -dy / len * 0.5f, ny = dx / len * 0.5f;
+    ScreenVertex p0 = a, p1 = b, p2 = b, p3 = a;
+    p0.x -= nx;
+    p0.y -= ny;
+    p1.x -= nx;
+    p1.y -= ny;
+    p2.x += nx;
+    p2.y += ny;
+    p3.x += nx;
+    p3.y += ny;
+    RasterQuad(dc, p0, p1, p2, p3);
+}
+
+void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> vertices,
+                                  const Material& material) {
+    ++drawCalls_;
+    DrawContext dc;
+    if (!Prepare(material, dc)) {
+        return;
+    }
+    Transform(vertices, projection_ * model_);
+    const size_t n = scratch_.size();
+    switch (type) {
+        case PrimitiveType::Triangles:
+            for (size_t i = 0; i + 2 < n; i += 3) {
+                RasterTriangle(dc, scratch_[i], scratch_[i + 1], scratch_[i + 2]);
+            }
+            break;
+        case PrimitiveType::Quads:
+            for (size_t i = 0; i + 3 < n; i += 4) {
+                RasterQuad(dc, scratch_[i], scratch_[i + 1], scratch_[i + 2], scratch_[i + 3]);
+            }
+            break;
+        case PrimitiveType::Lines:
+            for (size_t i = 0; i + 1 < n; i += 2) {
+                DrawLine(dc, scratch_[i], scratch_[i + 1]);
+            }
+            break;
+    }
+}
+
+// ---- GUI -----------------------------------------------------------------------------
+
+RectInt SoftRenderer::GuiClip() const {
+    const Surface& s = surface();
+    RectInt full{0, 0, s.width, s.height};
+    return groups_.empty() ? full : Intersect(groups_.back().clip, full);
+}
+
+Rect SoftRenderer::GuiToPixels(const Rect& r) const {
+    const float ox = groups_.empty() ? 0 : groups_.back().originX;
+    const float oy = groups_.empty() ? 0 : groups_.back().originY;
+    const float h = float(surface().height);
+    return {r.x + ox, h - (r.y + oy + r.height), r.width, r.height};
+}
+
+void SoftRenderer::BeginGroup(const Rect& r) {
+    const Rect p = GuiToPixels(r);
+    const int x0 = int(std::lround(p.x)), y0 = int(std::lround(p.y));
+    const int x1 = int(std::lround(p.x + p.width)), y1 = int(std::lround(p.y + p.height));
+    Group g;
+    g.clip = Intersect(GuiClip(), {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    g.originX = (groups_.empty() ? 0 : groups_.back().originX) + r.x;
+    g.originY = (groups_.empty() ? 0 : groups_.back().originY) + r.y;
+    groups_.push_back(g);
+}
+
+void SoftRenderer::EndGroup() {
+    if (!groups_.empty()) {
+        groups_.pop_back();
+    }
+}
+
+void SoftRenderer::DrawGuiTexture(const Rect& r, const Texture& tex, const Rect& uv,
+                                  bool alphaBlend) {
+    ++drawCalls_;
+    Material m;
+    m.state = alphaBlend ? RenderState::AlphaBlended() : RenderState::Opaque();
+    m.state.depthTest = CompareFunc::Always;
+    m.state.depthWrite = false;
+    m.mainTexture = &tex;
+    DrawContext dc;
+    if (!Prepare(m, dc)) {
+        return;
+    }
+    dc.scissor = Intersect(dc.scissor, GuiClip());
+    const Rect p = GuiToPixels(r);
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+    const ScreenVertex a{p.x, p.y, 0, u0, v0, 1, 1, 1, 1};
+    const ScreenVertex b{p.x + p.width, p.y, 0, u1, v0, 1, 1, 1, 1};
+    const ScreenVertex c{p.x + p.width, p.y + p.height, 0, u1, v1, 1, 1, 1, 1};
+    const ScreenVertex d{p.x, p.y + p.height, 0, u0, v1, 1, 1, 1, 1};
+    RasterQuad(dc, a, b, c, d);
+}
+
+void SoftRenderer::DrawBox(const Rect& r, const GuiStyle& style) {
+    if (style.background.a <= 0) {
+        return;
+    }
+    ++drawCalls_;
+    Material m;
+    m.state = RenderState::AlphaBlended();
+    m.state.depthTest = CompareFunc::Always;
+    DrawContext dc;
+    if (!Prepare(m, dc)) {
+        return;
+    }
+    dc.scissor = Intersect(dc.scissor, GuiClip());
+    const Color c{style.background.r * background_.r, style.background.g * background_.g,
+                  style.background.b * background_.b, style.background.a * background_.a};
+    const Rect p = GuiToPixels(r);
+    const ScreenVertex a{p.x, p.y, 0, 0, 0, c.r, c.g, c.b, c.a};
+    ScreenVertex b = a, cc = a, d = a;
+    b.x += p.width;
+    cc.x += p.width;
+    cc.y += p.height;
+    d.y += p.height;
+    RasterQuad(dc, a, b, cc, d);
+}
+
+void SoftRenderer::DrawLabel(const Rect& r, std::string_view utf8, const GuiStyle& style) {
+    if (utf8.empty() || style.fontSize <= 0) {
+        return;
+    }
+    ++drawCalls_;
+    const Font* font = style.font;
+    std::shared_ptr<Font> fallback;
+    if (!font) {
+        fallback = text_.DefaultFont();
+        font = fallback.get();
+    }
+    if (!font) {
+        return;
+    }
+    const float width = text_.MeasureWidth(font, style.fontSize, style.fontStyle, utf8);
+    const float height = float(text_.LineHeight(font, style.fontSize));
+    const int col = int(style.alignment) % 3, row = int(style.alignment) / 3;
+    const float gx = r.x + (col == 0 ? 0 : (col == 1 ? (r.width - width) * 0.5f : r.width - width));
+    const float gy =
+        r.y + (row == 0 ? 0 : (row == 1 ? (r.height - height) * 0.5f : r.height - height));
+    const float ox = groups_.empty() ? 0 : groups_.back().originX;
+    const float oy = groups_.empty() ? 0 : groups_.back().originY;
+
+    struct Ctx {
+        Surface* s;
+        RectInt clip;
+        int left;    // target x of the pen origin
+        int topRow;  // target row of the line's top
+        uint32_t rgb;
+        uint32_t alpha;
+    } ctx;
+    ctx.s = &surface();
+    ctx.clip = GuiClip();
+    if (style.clipText) {
+        const Rect p = GuiToPixels(r);
+        const int x0 = int(std::lround(p.x)), y0 = int(std::lround(p.y));
+        ctx.clip =
+            Intersect(ctx.clip, {x0, y0, int(std::lround(p.width)), int(std::lround(p.height))});
+    }
+    ctx.left = int(std::lround(gx + ox));
+    ctx.topRow = ctx.s->height - 1 - int(std::lround(gy + oy));
+    const uint32_t c = PackRgba(style.textColor);
+    ctx.rgb = c & 0x00ffffffu;
+    ctx.alpha = c >> 24;
+    auto sink = [](void* p, int x0, int y0, int w, int h, const uint8_t* cov, int pitch) {
+        auto& k = *static_cast<Ctx*>(p);
+        const RectInt& cl = k.clip;
+        for (int y = 0; y < h; ++y) {
+            const int ty = k.topRow - (y0 + y);
+            if (ty < cl.y || ty >= cl.y + cl.height) {
+                continue;
+            }
+            uint32_t* rowPx = &k.s->pixels[size_t(ty) * size_t(k.s->width)];
+            for (int x = 0; x < w; ++x) {
+                const int tx = k.left + x0 + x;
+                const uint32_t cv = cov[y * pitch + x];
+                if (cv == 0 || tx < cl.x || tx >= cl.x + cl.width) {
+                    continue;
+                }
+                const uint32_t a = (cv * k.alpha + 127) / 255;
+                const uint32_t out = Over(k.rgb | 0xff000000u, rowPx[tx], a);
+                rowPx[tx] = k.s->format == TextureFormat::ARGB32 ? out : k.s->Quantise(out);
+            }
+        }
+    };
+    text_.VisitGlyphs(font, style.fontSize, style.fontStyle, utf8, sink, &ctx);
+}
+
+GuiStyle SoftRenderer::DefaultStyle(GuiStyleKind kind) const {
+    GuiStyle s;
+    s.textColor = {1, 1, 1, 1};
+    switch (kind) {
+        case GuiStyleKind::Label:
+            break;
+        case GuiStyleKind::Button:
+            s.alignment = TextAnchor::MiddleCenter;
+            s.background = {0.35f, 0.35f, 0.35f, 1};
+            break;
+        case GuiStyleKind::Box:
+            s.alignment = TextAnchor::UpperCenter;
+            s.background = {0.2f, 0.2f, 0.2f, 0.8f};
+            break;
+        case GuiStyleKind::TextField:
+            s.alignment = TextAnchor::MiddleLeft;
+            s.background = {0.1f, 0.1f, 0.1f, 1};
+            s.clipText = true;
+            break;
+    }
+    return s;
+}
+
+}  // namespace host::soft

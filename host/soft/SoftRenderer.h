@@ -1,0 +1,96 @@
+#pragma once
+// The software renderer behind the Graphics interface, shared by every host.
+
+#include <memory>
+#include <vector>
+
+#include "host/api/Graphics.h"
+#include "host/soft/Raster.h"
+#include "host/soft/SoftTexture.h"
+
+namespace host::soft {
+
+// Renders into RGBA8 surfaces: the screen (24-bit depth with stencil) or render textures.
+class SoftRenderer final : public Graphics {
+  public:
+    // The screen starts at the given size; `text` serves the labels (it must outlive this).
+    SoftRenderer(int screenWidth, int screenHeight, TextEngine& text);
+
+    void ResizeScreen(int w, int h);                  // new screen size, content cleared
+    SoftRenderTexture& Screen() { return *screen_; }  // the screen's surface
+    const SoftRenderTexture& Screen() const { return *screen_; }  // the screen's surface
+
+    std::shared_ptr<Texture> CreateTexture(int w, int h, TextureFormat f) override;
+    std::shared_ptr<RenderTexture> CreateRenderTexture(int w, int h, int depthBits,
+                                                       TextureFormat f) override;
+    std::shared_ptr<Mesh> CreateMesh() override;
+    const Texture& WhiteTexture() override { return *white_; }
+
+    void SetRenderTarget(RenderTexture* target) override;
+    RenderTexture* RenderTarget() const override { return target_; }
+    int TargetWidth() const override { return surface().width; }
+    int TargetHeight() const override { return surface().height; }
+    void SetViewport(const RectInt& r) override { viewport_ = r; }
+    void Clear(uint8_t bits, const Color& color, float depth, uint8_t stencil) override;
+    void ReadPixels(const RectInt& src, Texture& dst, int dx, int dy) override;
+
+    void PushMatrix() override { stack_.push_back({projection_, model_}); }
+    void PopMatrix() override;
+    void LoadPixelMatrix() override;
+    void LoadProjection(const Matrix4& m) override { projection_ = m; }
+    void LoadModel(const Matrix4& m) override { model_ = m; }
+    void MultModel(const Matrix4& m) override { model_ = model_ * m; }
+
+    void DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material) override;
+    void DrawPrimitives(PrimitiveType type, std::span<const Vertex> vertices,
+                        const Material& material) override;
+    void DrawIndexed(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                     const Material& material) override;
+
+    void BeginGroup(const Rect& r) override;
+    void EndGroup() override;
+    void DrawGuiTexture(const Rect& r, const Texture& tex, const Rect& uv,
+                        bool alphaBlend) override;
+    void DrawLabel(const Rect& r, std::string_view utf8, const GuiStyle& style) override;
+    void DrawBox(const Rect& r, const GuiStyle& style) override;
+    void SetBackgroundColor(const Color& c) override { background_ = c; }
+    Color BackgroundColor() const override { return background_; }
+    GuiStyle DefaultStyle(GuiStyleKind kind) const override;
+    TextEngine& Text() override { return text_; }
+
+    int DrawCallCount() const override { return drawCalls_; }
+    void ResetDrawCallCount() override { drawCalls_ = 0; }
+
+  private:
+    struct Saved {
+        Matrix4 projection, model;
+    };
+    struct Group {
+        RectInt clip;       // in target pixels
+        float originX = 0;  // GUI origin of the group
+        float originY = 0;
+    };
+
+    Surface& surface() const;
+    bool Prepare(const Material& m, DrawContext& dc) const;  // false: nothing can be drawn
+    void Transform(std::span<const Vertex> in, const Matrix4& mvp);
+    void TransformMesh(const class SoftMesh& mesh, const Matrix4& mvp);
+    void DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> indices);
+    void DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b);
+    RectInt GuiClip() const;
+    Rect GuiToPixels(const Rect& r) const;  // GUI rectangle to target pixels (y up)
+
+    TextEngine& text_;
+    std::unique_ptr<SoftRenderTexture> screen_;
+    std::shared_ptr<SoftTexture> white_;
+    RenderTexture* target_ = nullptr;
+    RectInt viewport_;
+    Matrix4 projection_, model_;
+    std::vector<Saved> stack_;
+    std::vector<Group> groups_;
+    std::vector<ScreenVertex> scratch_;  // transformed vertices, reused by every draw
+    Color background_{1, 1, 1, 1};
+    int drawCalls_ = 0;
+};
+
+}  // namespace host::soft

@@ -1,0 +1,215 @@
+#include "host/soft/SoftTexture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "host/soft/Png.h"
+
+namespace host::soft {
+
+namespace {
+
+int ClampInt(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+int WrapIndex(int i, int n, WrapMode w) {
+    if (w == WrapMode::Clamp) {
+        return ClampInt(i, 0, n - 1);
+    }
+    int r = i % n;
+    return r < 0 ? r + n : r;
+}
+
+void CheckSize(int w, int h) {
+    if (w <= 0 || h <= 0 || w > kMaxTextureSide || h > kMaxTextureSide) {
+        throw std::invalid_argument("texture size out of range");
+    }
+}
+
+}  // namespace
+
+uint32_t Surface::Quantise(uint32_t c) const {
+    uint32_t r = c & 0xff, g = (c >> 8) & 0xff, b = (c >> 16) & 0xff, a = c >> 24;
+    switch (format) {
+        case TextureFormat::ARGB32:
+            return c;
+        case TextureFormat::RGB24:
+            return c | 0xff000000u;
+        case TextureFormat::ARGB4444:
+            r = ((r * 15 + 127) / 255) * 17;
+            g = ((g * 15 + 127) / 255) * 17;
+            b = ((b * 15 + 127) / 255) * 17;
+            a = ((a * 15 + 127) / 255) * 17;
+            break;
+        case TextureFormat::RGB565: {
+            uint32_t r5 = (r * 31 + 127) / 255, g6 = (g * 63 + 127) / 255,
+                     b5 = (b * 31 + 127) / 255;
+            r = (r5 << 3) | (r5 >> 2);
+            g = (g6 << 2) | (g6 >> 4);
+            b = (b5 << 3) | (b5 >> 2);
+            a = 255;
+            break;
+        }
+    }
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+uint32_t Surface::Texel(int x, int y) const {
+    return pixels[size_t(WrapIndex(y, height, wrap)) * size_t(width) +
+                  size_t(WrapIndex(x, width, wrap))];
+}
+
+Color Surface::Bilinear(float u, float v) const {
+    if (!std::isfinite(u) || !std::isfinite(v)) {
+        return {};
+    }
+    // Texel centres sit at half-integers, so the sample between four centres is taken at
+    // (u * w - 0.5, v * h - 0.5).
+    float fx = u * float(width) - 0.5f, fy = v * float(height) - 0.5f;
+    fx = std::clamp(fx, -2.0f * kMaxTextureSide, 2.0f * kMaxTextureSide);
+    fy = std::clamp(fy, -2.0f * kMaxTextureSide, 2.0f * kMaxTextureSide);
+    float x0f = std::floor(fx), y0f = std::floor(fy);
+    float tx = fx - x0f, ty = fy - y0f;
+    int x0 = int(x0f), y0 = int(y0f);
+    Color c00 = UnpackRgba(Texel(x0, y0)), c10 = UnpackRgba(Texel(x0 + 1, y0));
+    Color c01 = UnpackRgba(Texel(x0, y0 + 1)), c11 = UnpackRgba(Texel(x0 + 1, y0 + 1));
+    auto mix = [&](float a, float b, float c, float d) {
+        return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
+    };
+    return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
+            mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
+}
+
+template <class Base>
+SurfaceTexture<Base>::SurfaceTexture(int w, int h, TextureFormat f) {
+    CheckSize(w, h);
+    s_.width = w;
+    s_.height = h;
+    s_.format = f;
+    s_.pixels.assign(size_t(w) * size_t(h), 0);
+}
+
+template <class Base>
+void SurfaceTexture<Base>::Reallocate() {
+    s_.pixels.assign(size_t(s_.width) * size_t(s_.height), 0);
+}
+
+template <class Base>
+void SurfaceTexture<Base>::CheckBlock(int x, int y, int w, int h, size_t n) const {
+    if (x < 0 || y < 0 || w < 0 || h < 0 || x > s_.width - w || y > s_.height - h ||
+        n < size_t(w) * size_t(h)) {
+        throw std::out_of_range("pixel block outside the texture");
+    }
+}
+
+template <class Base>
+Color SurfaceTexture<Base>::GetPixel(int x, int y) const {
+    return UnpackRgba(s_.pixels[size_t(ClampInt(y, 0, s_.height - 1)) * size_t(s_.width) +
+                                size_t(ClampInt(x, 0, s_.width - 1))]);
+}
+
+template <class Base>
+std::vector<Color> SurfaceTexture<Base>::GetPixels(int x, int y, int w, int h) const {
+    CheckBlock(x, y, w, h, size_t(std::max(w, 0)) * size_t(std::max(h, 0)));
+    std::vector<Color> out;
+    out.reserve(size_t(w) * size_t(h));
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* src = &s_.pixels[size_t(y + row) * size_t(s_.width) + size_t(x)];
+        for (int col = 0; col < w; ++col) {
+            out.push_back(UnpackRgba(src[col]));
+        }
+    }
+    return out;
+}
+
+template <class Base>
+void SurfaceTexture<Base>::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= s_.width || y >= s_.height) {
+        return;
+    }
+    s_.pixels[size_t(y) * size_t(s_.width) + size_t(x)] = s_.Quantise(PackRgba(c));
+}
+
+template <class Base>
+void SurfaceTexture<Base>::SetPixels(int x, int y, int w, int h, std::span<const Color> colors) {
+    CheckBlock(x, y, w, h, colors.size());
+    for (int row = 0; row < h; ++row) {
+        uint32_t* dst = &s_.pixels[size_t(y + row) * size_t(s_.width) + size_t(x)];
+        for (int col = 0; col < w; ++col) {
+            dst[col] = s_.Quantise(PackRgba(colors[size_t(row) * size_t(w) + size_t(col)]));
+        }
+    }
+}
+
+template <class Base>
+void SurfaceTexture<Base>::GetPixels32(int x, int y, int w, int h, std::span<uint32_t> out) const {
+    CheckBlock(x, y, w, h, out.size());
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* src = &s_.pixels[size_t(y + row) * size_t(s_.width) + size_t(x)];
+        std::copy(src, src + w, out.begin() + ptrdiff_t(row) * w);
+    }
+}
+
+template <class Base>
+void SurfaceTexture<Base>::SetPixels32(int x, int y, int w, int h, std::span<const uint32_t> in) {
+    CheckBlock(x, y, w, h, in.size());
+    for (int row = 0; row < h; ++row) {
+        uint32_t* dst = &s_.pixels[size_t(y + row) * size_t(s_.width) + size_t(x)];
+        const uint32_t* src = in.data() + size_t(row) * size_t(w);
+        for (int col = 0; col < w; ++col) {
+            dst[col] = s_.Quantise(src[col]);
+        }
+    }
+}
+
+template <class Base>
+void SurfaceTexture<Base>::ClearToTransparent() {
+    std::fill(s_.pixels.begin(), s_.pixels.end(), s_.Quantise(0));
+}
+
+template <class Base>
+void SurfaceTexture<Base>::Resize(int w, int h) {
+    CheckSize(w, h);
+    s_.width = w;
+    s_.height = h;
+    Reallocate();
+}
+
+template <class Base>
+bool SurfaceTexture<Base>::LoadImage(std::span<const uint8_t> bytes) {
+    auto img = DecodePng(bytes);
+    if (!img) {
+        return false;
+    }
+    s_.width = img->width;
+    s_.height = img->height;
+    Reallocate();
+    for (size_t i = 0; i < img->pixels.size(); ++i) {
+        s_.pixels[i] = s_.Quantise(img->pixels[i]);
+    }
+    return true;
+}
+
+template <class Base>
+std::vector<uint8_t> SurfaceTexture<Base>::EncodePng() const {
+    return soft::EncodePng(s_.width, s_.height, s_.pixels);
+}
+
+template class SurfaceTexture<Texture>;
+template class SurfaceTexture<RenderTexture>;
+
+SoftRenderTexture::SoftRenderTexture(int w, int h, int depthBits, TextureFormat f)
+    : SurfaceTexture(w, h, f), depthBits_(depthBits >= 24 ? 24 : (depthBits >= 16 ? 16 : 0)) {
+    Reallocate();
+}
+
+void SoftRenderTexture::Reallocate() {
+    SurfaceTexture::Reallocate();
+    const size_t n = size_t(s_.width) * size_t(s_.height);
+    s_.depth.assign(depthBits_ > 0 ? n : 0, 1.0f);
+    s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
+}
+
+}  // namespace host::soft

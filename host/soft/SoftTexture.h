@@ -1,0 +1,97 @@
+#pragma once
+// Textures and render textures of the software renderer: RGBA8 texels in memory,
+// rows bottom-up, with an optional float depth buffer and 8-bit stencil.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "host/api/Texture.h"
+
+namespace host::soft {
+
+// The storage behind every software texture.
+struct Surface {
+    int width = 0;                                 // texels per row
+    int height = 0;                                // rows
+    TextureFormat format = TextureFormat::ARGB32;  // quantisation of written values
+    FilterMode filter = FilterMode::Bilinear;      // sampling filter
+    WrapMode wrap = WrapMode::Repeat;              // addressing
+    std::vector<uint32_t> pixels;  // RGBA8, r in the lowest byte, row 0 at the bottom
+    std::vector<float> depth;      // per pixel, render textures with depth only
+    std::vector<uint8_t> stencil;  // per pixel, render textures with 24-bit depth only
+
+    uint32_t Quantise(uint32_t rgba) const;  // the value as the format stores it
+    uint32_t Texel(int x, int y) const;      // addressed by the wrap mode
+    Color Bilinear(float u, float v) const;  // filtered sample at normalised u, v
+};
+
+// Largest texture side the renderer accepts.
+inline constexpr int kMaxTextureSide = 16384;
+
+// The Texture interface over a Surface; Base is Texture or RenderTexture.
+template <class Base>
+class SurfaceTexture : public Base {
+  public:
+    SurfaceTexture(int w, int h, TextureFormat f);
+    int Width() const override { return s_.width; }
+    int Height() const override { return s_.height; }
+    TextureFormat Format() const override { return s_.format; }
+    void SetFilter(FilterMode f) override { s_.filter = f; }
+    FilterMode Filter() const override { return s_.filter; }
+    void SetWrap(WrapMode w) override { s_.wrap = w; }
+    WrapMode Wrap() const override { return s_.wrap; }
+    Color GetPixel(int x, int y) const override;
+    Color GetPixelBilinear(float u, float v) const override { return s_.Bilinear(u, v); }
+    std::vector<Color> GetPixels(int x, int y, int w, int h) const override;
+    std::vector<Color> GetPixels() const override { return GetPixels(0, 0, s_.width, s_.height); }
+    void SetPixel(int x, int y, const Color& c) override;
+    void SetPixels(int x, int y, int w, int h, std::span<const Color> colors) override;
+    void GetPixels32(int x, int y, int w, int h, std::span<uint32_t> out) const override;
+    void SetPixels32(int x, int y, int w, int h, std::span<const uint32_t> in) override;
+    void Apply() override {}
+    void ClearToTransparent() override;
+    void Resize(int w, int h) override;
+    bool LoadImage(std::span<const uint8_t> bytes) override;
+    std::vector<uint8_t> EncodePng() const override;
+
+    Surface& surface() { return s_; }              // the storage, for the renderer
+    const Surface& surface() const { return s_; }  // the storage, for the renderer
+
+  protected:
+    virtual void Reallocate();  // sizes the buffers after a change of size
+    void CheckBlock(int x, int y, int w, int h, size_t n) const;
+    Surface s_;
+};
+
+// A plain 2D texture.
+class SoftTexture final : public SurfaceTexture<Texture> {
+  public:
+    SoftTexture(int w, int h, TextureFormat f) : SurfaceTexture(w, h, f) {}
+    bool IsRenderTexture() const override { return false; }
+};
+
+// A texture the renderer can draw into.
+class SoftRenderTexture final : public SurfaceTexture<RenderTexture> {
+  public:
+    SoftRenderTexture(int w, int h, int depthBits, TextureFormat f);
+    bool IsRenderTexture() const override { return true; }
+    int DepthBits() const override { return depthBits_; }
+    bool HasStencil() const override { return depthBits_ >= 24; }
+
+  private:
+    void Reallocate() override;
+    int depthBits_;
+};
+
+// The storage of any texture made by the software renderer.
+inline Surface& SurfaceOf(Texture& t) {
+    return t.IsRenderTexture() ? static_cast<SoftRenderTexture&>(t).surface()
+                               : static_cast<SoftTexture&>(t).surface();
+}
+inline const Surface& SurfaceOf(const Texture& t) {
+    return t.IsRenderTexture() ? static_cast<const SoftRenderTexture&>(t).surface()
+                               : static_cast<const SoftTexture&>(t).surface();
+}
+
+}  // namespace host::soft

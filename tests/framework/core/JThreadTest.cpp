@@ -1,0 +1,246 @@
+#include "framework/core/JThread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+
+using namespace core;
+using java::lang::JRunnable;
+using java::lang::JThread;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Every test leaves no thread of its own running.
+class JThreadTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        JThread::StopAll();
+        Hooks::Reset();
+    }
+};
+
+double SecondsSince(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+struct Job : Object, JRunnable {
+    std::atomic<int> runs{0};
+    void Run() override { ++runs; }
+};
+
+}  // namespace
+
+TEST_F(JThreadTest, InterruptEndsALongSleepAtOnceAndIsCleared) {
+    std::atomic<bool> sleeping{false}, interrupted{false}, clearedAfter{false};
+    std::atomic<double> slept{-1};
+    JThread worker([&] {
+        auto t0 = Clock::now();
+        sleeping = true;
+        try {
+            JThread::Sleep(10000);
+        } catch (const ThreadInterruptedException&) {
+            interrupted = true;
+        }
+        slept = SecondsSince(t0);
+        JThread::Sleep(1);  // the interrupt was used up by the error
+        clearedAfter = true;
+    });
+    worker.Start();
+    while (!sleeping)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(20ms);
+    worker.Interrupt();
+    worker.Join();
+    EXPECT_TRUE(interrupted);
+    EXPECT_LT(slept.load(), 2.0);
+    EXPECT_TRUE(clearedAfter);
+}
+
+TEST_F(JThreadTest, PendingInterruptHitsTheNextWait) {
+    JThread::CurrentThread()->Interrupt();
+    auto t0 = Clock::now();
+    EXPECT_THROW(JThread::Sleep(10000), ThreadInterruptedException);
+    EXPECT_LT(SecondsSince(t0), 1.0);
+    JThread::Sleep(0);  // cleared
+
+    JThread::CurrentThread()->Interrupt();
+    EXPECT_THROW(JThread::Yield(), ThreadInterruptedException);
+
+    std::atomic<bool> hit{false};
+    JThread early([&] {
+        try {
+            JThread::Sleep(10000);
+        } catch (const ThreadInterruptedException&) {
+            hit = true;
+        }
+    });
+    early.Interrupt();  // before it starts: kept for its first sleep
+    t0 = Clock::now();
+    early.Start();
+    early.Join();
+    EXPECT_TRUE(hit);
+    EXPECT_LT(SecondsSince(t0), 2.0);
+}
+
+TEST_F(JThreadTest, InterruptEndsAJoin) {
+    JThread sleeper([] {
+        try {
+            JThread::Sleep(10000);
+        } catch (const ThreadInterruptedException&) {
+        }
+    });
+    sleeper.Start();
+    std::atomic<bool> joinInterrupted{false};
+    JThread waiter([&] {
+        try {
+            sleeper.Join();
+        } catch (const ThreadInterruptedException&) {
+            joinInterrupted = true;
+        }
+    });
+    waiter.Start();
+    std::this_thread::sleep_for(20ms);
+    waiter.Interrupt();
+    waiter.Join();
+    EXPECT_TRUE(joinInterrupted);
+    sleeper.Interrupt();
+    sleeper.Join();
+}
+
+TEST_F(JThreadTest, StartingTwiceFails) {
+    JThread none;
+    none.Start();  // no thread: nothing
+    none.Join();
+    JThread once([] {});
+    once.Start();
+    EXPECT_THROW(once.Start(), ThreadStateException);
+    once.Join();
+    EXPECT_THROW(once.Start(), ThreadStateException);
+    EXPECT_THROW(JThread::CurrentThread()->Start(), ThreadStateException);  // already running
+    EXPECT_THROW(JThread::CurrentThread()->Join(), ThreadStateException);
+}
+
+TEST_F(JThreadTest, CurrentThreadIdentity) {
+    Ref<JThread> a = JThread::CurrentThread(), b = JThread::CurrentThread();
+    EXPECT_TRUE(a->Equals(b.get()));
+    EXPECT_TRUE(OpEquality(a, b));
+    EXPECT_TRUE(JThread::IsCurrentThread(a.get()));
+    EXPECT_FALSE(JThread::IsCurrentThread(nullptr));
+
+    Ref<JThread> inside;
+    bool startedIsCurrent = false;
+    Ref<JThread> worker;
+    worker = New<JThread>([&] {
+        inside = JThread::CurrentThread();
+        startedIsCurrent = JThread::IsCurrentThread(worker.get());
+    });
+    EXPECT_FALSE(JThread::IsCurrentThread(worker.get()));
+    worker->Start();
+    worker->Join();
+    EXPECT_TRUE(startedIsCurrent);
+    EXPECT_FALSE(a->Equals(inside.get()));  // thread A's wrapper is not thread B's
+    EXPECT_FALSE(OpEquality(a, inside));
+    EXPECT_TRUE(worker->Equals(inside.get()));  // two wrappers of one thread
+    EXPECT_FALSE(JThread::IsCurrentThread(inside.get()));
+
+    JThread x, y;
+    EXPECT_TRUE(x.Equals(&y));  // neither stands for a thread
+    EXPECT_FALSE(x.Equals(nullptr));
+    EXPECT_FALSE(a->Equals(&x));
+    EXPECT_FALSE(JThread([] {}).Equals(&x));
+    EXPECT_TRUE(OpEquality(Ref<JThread>(), Ref<JThread>()));
+    EXPECT_FALSE(OpEquality(a, Ref<JThread>()));
+
+    // Many threads asking for themselves purge the wrapper list; the calling
+    // thread still gets a wrapper equal to its first.
+    for (int i = 0; i < 10; ++i) {
+        JThread t([] { JThread::CurrentThread(); });
+        t.Start();
+        t.Join();
+    }
+    std::thread foreign([] { JThread::CurrentThread(); });
+    foreign.join();
+    EXPECT_TRUE(OpEquality(a, JThread::CurrentThread()));
+}
+
+TEST_F(JThreadTest, PriorityAndSystemLevel) {
+    JThread t([] {});
+    EXPECT_EQ(t.GetPriority(), JThread::NORM_PRIORITY);
+    EXPECT_EQ(t.GetSystemPriority(), JThread::SystemPriority::Normal);
+    t.SetPriority(JThread::MIN_PRIORITY);
+    EXPECT_EQ(t.GetSystemPriority(), JThread::SystemPriority::Lowest);
+    t.SetPriority(7);
+    EXPECT_EQ(t.GetPriority(), 7);
+    EXPECT_EQ(t.GetSystemPriority(), JThread::SystemPriority::Lowest);
+    t.SetPriority(JThread::MAX_PRIORITY);
+    EXPECT_EQ(t.GetSystemPriority(), JThread::SystemPriority::Highest);
+    JThread none;
+    none.SetPriority(JThread::MAX_PRIORITY);
+    EXPECT_EQ(none.GetPriority(), 1);
+    EXPECT_EQ(none.GetSystemPriority(), JThread::SystemPriority::Normal);
+}
+
+TEST_F(JThreadTest, RunnableRunsOnceAndIsReleased) {
+    auto job = New<Job>();
+    JThread t(job);
+    EXPECT_EQ(job->RefCount(), 2);
+    t.Start();
+    t.Join();
+    EXPECT_EQ(job->runs, 1);
+    EXPECT_EQ(job->RefCount(), 1);  // the ended thread let go of its body
+    EXPECT_THROW(JThread{Ref<Job>()}, ArgumentNullException);
+    EXPECT_THROW(JThread{std::function<void()>()}, ArgumentNullException);
+}
+
+TEST_F(JThreadTest, FailingBodyEndsItsThreadAndIsLogged) {
+    std::mutex lock;
+    std::vector<std::string> lines;
+    Hooks::Get().debugLog = [&](const String& line) {
+        std::lock_guard g(lock);
+        lines.push_back(line.ToUtf8());
+    };
+    JThread t([] { throw IOException(Utf8("保存できません")); });
+    t.Start();
+    t.Join();
+    std::lock_guard g(lock);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("IOException"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("保存できません"), std::string::npos) << lines[0];
+}
+
+TEST_F(JThreadTest, SleepCountsAndStopAll) {
+    auto t0 = Clock::now();
+    JThread::Sleep(30);
+    EXPECT_GE(SecondsSince(t0), 0.029);
+    t0 = Clock::now();
+    JThread::Sleep(-5);
+    JThread::Sleep((int64_t(1) << 32) + 5);  // taken as 5
+    EXPECT_LT(SecondsSince(t0), 1.0);
+
+    std::atomic<int> ended{0};
+    std::vector<Ref<JThread>> workers;
+    for (int i = 0; i < 3; ++i) {
+        workers.push_back(New<JThread>([&] {
+            try {
+                for (;;)
+                    JThread::Sleep(50);
+            } catch (const ThreadInterruptedException&) {
+                ++ended;
+            }
+        }));
+        workers.back()->Start();
+    }
+    t0 = Clock::now();
+    JThread::StopAll();
+    EXPECT_EQ(ended, 3);
+    EXPECT_LT(SecondsSince(t0), 1.5);
+}

@@ -1,0 +1,605 @@
+// Pixel tests of the software renderer: coverage, blending, depth, stencil, alpha test,
+// sampling and read-back, probed pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "host/soft/FreeTypeText.h"
+#include "host/soft/Raster.h"
+#include "host/soft/SoftRenderer.h"
+
+namespace host::soft {
+namespace {
+
+constexpr float kTol = 1.5f / 255.0f;
+
+class Raster : public ::testing::Test {
+  protected:
+    Raster() : gfx(16, 16, text) { Reset(); }
+
+    void Reset(Color bg = {0, 0, 0, 1}) {
+        gfx.SetRenderTarget(nullptr);
+        gfx.Clear(ClearColor | ClearDepth | ClearStencil, bg, 1.0f, 0);
+        gfx.LoadPixelMatrix();
+    }
+    static Material Plain(RenderState s = RenderState::Opaque()) {
+        Material m;
+        m.state = s;
+        return m;
+    }
+    void Quad(float x0, float y0, float x1, float y1, const Material& m, Color c = {1, 1, 1, 1},
+              float z = 0, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1}) {
+        const Vertex v[4] = {{x0, y0, z, uv0.x, uv0.y, c},
+                             {x1, y0, z, uv1.x, uv0.y, c},
+                             {x1, y1, z, uv1.x, uv1.y, c},
+                             {x0, y1, z, uv0.x, uv1.y, c}};
+        gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+    }
+    void Tri(Vec2 a, Vec2 b, Vec2 c, const Material& m, Color col = {1, 1, 1, 1}) {
+        const Vertex v[3] = {
+            {a.x, a.y, 0, 0, 0, col}, {b.x, b.y, 0, 0, 0, col}, {c.x, c.y, 0, 0, 0, col}};
+        gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
+    }
+    Color Px(int x, int y) const { return gfx.Screen().GetPixel(x, y); }
+    // Pixels whose red channel is above half.
+    std::vector<std::pair<int, int>> Lit() const {
+        std::vector<std::pair<int, int>> out;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                if (Px(x, y).r > 0.5f) {
+                    out.emplace_back(x, y);
+                }
+            }
+        }
+        return out;
+    }
+    static void ExpectColor(Color got, Color want, const char* what) {
+        EXPECT_NEAR(got.r, want.r, kTol) << what;
+        EXPECT_NEAR(got.g, want.g, kTol) << what;
+        EXPECT_NEAR(got.b, want.b, kTol) << what;
+        EXPECT_NEAR(got.a, want.a, kTol) << what;
+    }
+
+    FreeTypeText text;
+    SoftRenderer gfx;
+};
+
+TEST_F(Raster, RectanglesOnPixelEdgesCoverExactlyTheirPixels) {
+    // Quad path and the same rectangle as two triangles must agree.
+    for (bool asTriangles : {false, true}) {
+        Reset();
+        if (asTriangles) {
+            Tri({2, 3}, {6, 3}, {6, 7}, Plain(), {1, 0, 0, 1});
+            Tri({2, 3}, {6, 7}, {2, 7}, Plain(), {1, 0, 0, 1});
+        } else {
+            Quad(2, 3, 6, 7, Plain(), {1, 0, 0, 1});
+        }
+        auto lit = Lit();
+        ASSERT_EQ(lit.size(), 16u) << asTriangles;
+        EXPECT_EQ(lit.front(), std::make_pair(2, 3));
+        EXPECT_EQ(lit.back(), std::make_pair(5, 6));
+    }
+}
+
+TEST_F(Raster, TopLeftRuleOnPixelCentres) {
+    // Edges through pixel centres: the left and top (high y) edges take them.
+    struct Case {
+        float x0, y0, x1, y1;
+        int cx0, cx1, cy0, cy1;  // covered columns and rows, inclusive
+    } cases[] = {
+        {0.5f, 0.5f, 2.5f, 2.5f, 0, 1, 1, 2},
+        {3.5f, 4.5f, 4.5f, 5.5f, 3, 3, 5, 5},
+        {1.0f, 1.5f, 3.0f, 3.5f, 1, 2, 2, 3},
+    };
+    for (const Case& c : cases) {
+        for (bool asTriangles : {false, true}) {
+            Reset();
+            if (asTriangles) {
+                Tri({c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, Plain(), {1, 0, 0, 1});
+                Tri({c.x0, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}, Plain(), {1, 0, 0, 1});
+            } else {
+                Quad(c.x0, c.y0, c.x1, c.y1, Plain(), {1, 0, 0, 1});
+            }
+            std::vector<std::pair<int, int>> want;
+            for (int y = c.cy0; y <= c.cy1; ++y) {
+                for (int x = c.cx0; x <= c.cx1; ++x) {
+                    want.emplace_back(x, y);
+                }
+            }
+            EXPECT_EQ(Lit(), want) << c.x0 << "," << c.y0 << " triangles=" << asTriangles;
+        }
+    }
+}
+
+TEST_F(Raster, SharedEdgesCoverEachPixelOnce) {
+    // Additive quarter-intensity: a pixel drawn twice would read 0.5.
+    RenderState add;
+    add.blend = true;
+    add.srcColor = add.dstColor = add.srcAlpha = add.dstAlpha = BlendFactor::One;
+    add.depthTest = CompareFunc::Always;
+    const Color q{0.25f, 0.25f, 0.25f, 0.25f};
+    Reset({0, 0, 0, 0});
+    // The diagonal runs through pixel centres.
+    Tri({0, 0}, {8, 0}, {8, 8}, Plain(add), q);
+    Tri({0, 0}, {8, 8}, {0, 8}, Plain(add), q);
+    // A fan around a pixel centre, with slanted spokes.
+    const Vec2 c{12.5f, 4.5f};
+    const Vec2 ring[] = {{9, 1}, {16, 1}, {16, 8}, {11, 8}, {9, 5}};
+    for (int i = 0; i < 5; ++i) {
+        Tri(c, ring[i], ring[(i + 1) % 5], Plain(add), q);
+    }
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const float r = Px(x, y).r;
+            EXPECT_TRUE(std::fabs(r) < kTol || std::fabs(r - 0.25f) < kTol) << x << "," << y;
+        }
+    }
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_NEAR(Px(x, y).r, 0.25f, kTol) << x << "," << y;
+        }
+    }
+    EXPECT_NEAR(Px(12, 4).r, 0.25f, kTol);
+}
+
+// A pixel is inside when its centre is strictly inside the counter-clockwise triangle or on
+// a left or top edge; evaluated pixel by pixel in exact integers.
+bool ReferenceInside(const int64_t* x, const int64_t* y, int px, int py) {
+    const int64_t cx = px * 256 + 128, cy = py * 256 + 128;
+    int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+    int o[3] = {0, 1, 2};
+    if (area < 0) {
+        std::swap(o[1], o[2]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int p = o[i], q = o[(i + 1) % 3];
+        const int64_t dx = x[q] - x[p], dy = y[q] - y[p];
+        const int64_t e = dx * (cy - y[p]) - dy * (cx - x[p]);
+        const bool topLeft = dy < 0 || (dy == 0 && dx < 0);
+        if (e < 0 || (e == 0 && !topLeft)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(Raster, TrianglesMatchAPerPixelReference) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(-4 * 256, 20 * 256);
+    std::uniform_int_distribution<int> snapToHalf(0, 3);
+    for (int t = 0; t < 300; ++t) {
+        int64_t x[3], y[3];
+        for (int i = 0; i < 3; ++i) {
+            // Many vertices on pixel centres and edges, where the rule matters.
+            const int mode = snapToHalf(rng);
+            x[i] = coord(rng);
+            y[i] = coord(rng);
+            if (mode == 0) {
+                x[i] = x[i] / 256 * 256 + 128;
+                y[i] = y[i] / 256 * 256 + 128;
+            } else if (mode == 1) {
+                x[i] = x[i] / 128 * 128;
+                y[i] = y[i] / 128 * 128;
+            }
+        }
+        Reset();
+        Tri({x[0] / 256.0f, y[0] / 256.0f}, {x[1] / 256.0f, y[1] / 256.0f},
+            {x[2] / 256.0f, y[2] / 256.0f}, Plain(), {1, 0, 0, 1});
+        for (int py = 0; py < 16; ++py) {
+            for (int px = 0; px < 16; ++px) {
+                ASSERT_EQ(Px(px, py).r > 0.5f, ReferenceInside(x, y, px, py))
+                    << "triangle " << t << " pixel " << px << "," << py;
+            }
+        }
+    }
+}
+
+TEST_F(Raster, BlendFactorsAndOperations) {
+    const Color src{0.8f, 0.4f, 0.2f, 0.6f};
+    const Color dst{0.2f, 0.5f, 1.0f, 0.5f};
+    struct Case {
+        BlendFactor fs, fd;
+        BlendOp op;
+        float r;  // expected red
+        float a;  // expected alpha (same factors on alpha)
+    } cases[] = {
+        {BlendFactor::One, BlendFactor::Zero, BlendOp::Add, 0.8f, 0.6f},
+        {BlendFactor::Zero, BlendFactor::One, BlendOp::Add, 0.2f, 0.5f},
+        {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendOp::Add,
+         0.8f * 0.6f + 0.2f * 0.4f, 0.6f * 0.6f + 0.5f * 0.4f},
+        {BlendFactor::SrcColor, BlendFactor::OneMinusSrcColor, BlendOp::Add,
+         0.8f * 0.8f + 0.2f * 0.2f, 0.6f * 0.6f + 0.5f * 0.4f},
+        {BlendFactor::DstColor, BlendFactor::Zero, BlendOp::Add, 0.8f * 0.2f, 0.6f * 0.5f},
+        // On alpha, colour factors read the alpha channel.
+        {BlendFactor::OneMinusDstColor, BlendFactor::One, BlendOp::Add, 0.8f * 0.8f + 0.2f,
+         0.6f * 0.5f + 0.5f},
+        {BlendFactor::DstAlpha, BlendFactor::OneMinusDstAlpha, BlendOp::Add,
+         0.8f * 0.5f + 0.2f * 0.5f, 0.6f * 0.5f + 0.5f * 0.5f},
+        {BlendFactor::One, BlendFactor::One, BlendOp::Subtract, 0.6f, 0.1f},
+        {BlendFactor::One, BlendFactor::One, BlendOp::ReverseSubtract, 0.0f, 0.0f},
+        {BlendFactor::SrcAlpha, BlendFactor::One, BlendOp::ReverseSubtract, 0.0f, 0.5f - 0.36f},
+        {BlendFactor::One, BlendFactor::One, BlendOp::Min, 0.2f, 0.5f},
+        {BlendFactor::Zero, BlendFactor::Zero, BlendOp::Max, 0.8f, 0.6f},
+    };
+    for (const Case& c : cases) {
+        Reset(dst);
+        RenderState s;
+        s.blend = true;
+        s.srcColor = s.srcAlpha = c.fs;
+        s.dstColor = s.dstAlpha = c.fd;
+        s.colorOp = s.alphaOp = c.op;
+        Quad(0, 0, 16, 16, Plain(s), src);
+        EXPECT_NEAR(Px(5, 5).r, c.r, kTol) << int(c.fs) << " " << int(c.fd) << " " << int(c.op);
+        EXPECT_NEAR(Px(5, 5).a, c.a, kTol) << int(c.fs) << " " << int(c.fd) << " " << int(c.op);
+    }
+}
+
+TEST_F(Raster, ReverseSubtractDarkensByTheSource) {
+    // dst - src * srcAlpha on colour, alpha kept by its own factors.
+    Reset({0.9f, 0.9f, 0.9f, 1});
+    RenderState s;
+    s.blend = true;
+    s.srcColor = BlendFactor::SrcAlpha;
+    s.dstColor = BlendFactor::One;
+    s.colorOp = BlendOp::ReverseSubtract;
+    s.srcAlpha = BlendFactor::Zero;
+    s.dstAlpha = BlendFactor::One;
+    Quad(4, 4, 8, 8, Plain(s), {0.5f, 1.0f, 0.0f, 0.8f});
+    ExpectColor(Px(5, 5), {0.9f - 0.4f, 0.9f - 0.8f, 0.9f, 1}, "reverse subtract");
+    ExpectColor(Px(1, 1), {0.9f, 0.9f, 0.9f, 1}, "outside");
+}
+
+TEST_F(Raster, SeparateAlphaFactors) {
+    // Colour by src-alpha over, alpha by One / OneMinusSrcAlpha (the fast loop), against
+    // the same blend on every channel.
+    for (BlendFactor srcA : {BlendFactor::One, BlendFactor::SrcAlpha}) {
+        Reset({0.0f, 0.0f, 1.0f, 0.5f});
+        RenderState s = RenderState::AlphaBlended();
+        s.srcAlpha = srcA;
+        Quad(0, 0, 16, 16, Plain(s), {1, 0, 0, 0.5f});
+        const float wantA = srcA == BlendFactor::One ? 0.5f + 0.5f * 0.5f : 0.25f + 0.25f;
+        ExpectColor(Px(3, 3), {0.5f, 0, 0.5f, wantA}, "separate alpha");
+    }
+}
+
+TEST_F(Raster, DepthTests) {
+    const Material le = Plain();
+    RenderState lessState;
+    lessState.depthTest = CompareFunc::Less;
+    const Material less = Plain(lessState);
+    RenderState noWrite;
+    noWrite.depthWrite = false;
+    // Equal depth: the later quad wins under less-or-equal (painter's order), loses under less.
+    Reset();
+    Quad(0, 0, 8, 8, le, {1, 0, 0, 1}, -10);
+    Quad(0, 0, 8, 8, le, {0, 1, 0, 1}, -10);
+    ExpectColor(Px(4, 4), {0, 1, 0, 1}, "equal depth, less-or-equal");
+    Quad(0, 0, 8, 8, less, {0, 0, 1, 1}, -10);
+    ExpectColor(Px(4, 4), {0, 1, 0, 1}, "equal depth, less");
+    // Farther (more negative z) is hidden; nearer passes.
+    Quad(0, 0, 8, 8, le, {1, 1, 0, 1}, -20);
+    ExpectColor(Px(4, 4), {0, 1, 0, 1}, "farther");
+    Quad(0, 0, 8, 8, Plain(noWrite), {0, 1, 1, 1}, -5);
+    ExpectColor(Px(4, 4), {0, 1, 1, 1}, "nearer, no write");
+    // The write was skipped, so something between the two still passes.
+    Quad(0, 0, 8, 8, le, {1, 0, 1, 1}, -7);
+    ExpectColor(Px(4, 4), {1, 0, 1, 1}, "depth kept");
+    RenderState always;
+    always.depthTest = CompareFunc::Always;
+    Quad(0, 0, 8, 8, Plain(always), {1, 1, 1, 1}, -90);
+    ExpectColor(Px(4, 4), {1, 1, 1, 1}, "always");
+    // Outside the depth range nothing is drawn.
+    Quad(8, 8, 16, 16, Plain(always), {1, 1, 1, 1}, 50);
+    ExpectColor(Px(12, 12), {0, 0, 0, 1}, "clipped");
+}
+
+TEST_F(Raster, DepthBoundaryAcrossAQuadFollowsItsSlope) {
+    // A sloped quad through a flat one: the nearer half of each wins, per pixel.
+    Reset();
+    Quad(0, 0, 16, 16, Plain(), {1, 0, 0, 1}, -50);
+    const Vertex v[4] = {{0, 0, -90, 0, 0, {0, 1, 0, 1}},
+                         {16, 0, -10, 0, 0, {0, 1, 0, 1}},
+                         {16, 16, -10, 0, 0, {0, 1, 0, 1}},
+                         {0, 16, -90, 0, 0, {0, 1, 0, 1}}};
+    gfx.DrawPrimitives(PrimitiveType::Quads, v, Plain());
+    ExpectColor(Px(2, 8), {1, 0, 0, 1}, "left: slope is farther");
+    ExpectColor(Px(13, 8), {0, 1, 0, 1}, "right: slope is nearer");
+}
+
+TEST_F(Raster, StencilClipsLaterDraws) {
+    Reset();
+    // Write 1 into the stencil inside a rectangle without touching colour or depth.
+    RenderState write;
+    write.colorMask = 0;
+    write.depthTest = CompareFunc::Always;
+    write.depthWrite = false;
+    write.stencilRef = 1;
+    write.stencilPass = StencilOp::Replace;
+    Quad(4, 4, 12, 12, Plain(write));
+    ExpectColor(Px(6, 6), {0, 0, 0, 1}, "mask draws no colour");
+    RenderState test;
+    test.depthTest = CompareFunc::Always;
+    test.stencilTest = CompareFunc::NotEqual;
+    test.stencilRef = 0;
+    Quad(0, 0, 16, 16, Plain(test), {1, 0, 0, 1});
+    ExpectColor(Px(6, 6), {1, 0, 0, 1}, "inside the mask");
+    ExpectColor(Px(2, 2), {0, 0, 0, 1}, "outside the mask");
+    ExpectColor(Px(12, 12), {0, 0, 0, 1}, "just past the mask");
+    // Increment where the mask is, then draw only where the count reached 2.
+    RenderState incr = write;
+    incr.stencilPass = StencilOp::IncrSat;
+    Quad(0, 0, 8, 8, Plain(incr));
+    RenderState eq2 = test;
+    eq2.stencilTest = CompareFunc::Equal;
+    eq2.stencilRef = 2;
+    Quad(0, 0, 16, 16, Plain(eq2), {0, 0, 1, 1});
+    ExpectColor(Px(5, 5), {0, 0, 1, 1}, "count 2");
+    ExpectColor(Px(9, 9), {1, 0, 0, 1}, "count 1");
+    ExpectColor(Px(1, 1), {0, 0, 0, 1}, "count 1 outside the first mask");
+}
+
+TEST_F(Raster, AlphaTestThresholds) {
+    // Texels of alpha 0, 2/255, 128/255 and 1 in a row; thresholds the framework uses.
+    auto tex = gfx.CreateTexture(4, 1, TextureFormat::ARGB32);
+    const uint32_t row[4] = {0x000000ffu, 0x020000ffu, 0x800000ffu, 0xff0000ffu};
+    tex->SetPixels32(0, 0, 4, 1, row);
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    struct Case {
+        CompareFunc f;
+        float ref;
+        bool pass[4];
+    } cases[] = {
+        {CompareFunc::GreaterEqual, 0.01f, {false, false, true, true}},
+        {CompareFunc::Greater, 0.99f, {false, false, false, true}},
+        {CompareFunc::LessEqual, 0.99f, {true, true, true, false}},
+        {CompareFunc::Always, 0, {true, true, true, true}},
+    };
+    for (bool fast : {true, false}) {
+        for (const Case& c : cases) {
+            Reset({0, 0, 1, 1});
+            Material m;
+            m.state.alphaTest = c.f;
+            m.state.alphaRef = c.ref;
+            m.state.stage = TextureStage::TextureOnly;
+            // Repeat wrap forces the general loop; both must agree.
+            tex->SetWrap(fast ? WrapMode::Clamp : WrapMode::Repeat);
+            m.mainTexture = tex.get();
+            Quad(0, 0, 16, 4, m);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(Px(i * 4 + 1, 1).b < 0.5f, c.pass[i])
+                    << "func " << int(c.f) << " texel " << i << " fast " << fast;
+            }
+        }
+    }
+}
+
+TEST_F(Raster, ColorMaskKeepsMaskedChannels) {
+    Reset({0.2f, 0.2f, 0.2f, 0.2f});
+    RenderState s;
+    s.colorMask = MaskR | MaskA;
+    Quad(0, 0, 16, 16, Plain(s), {1, 1, 1, 1});
+    ExpectColor(Px(3, 3), {1, 0.2f, 0.2f, 1}, "mask r and a");
+}
+
+TEST_F(Raster, PointAndBilinearSamplingAtEdges) {
+    // 2 x 2 texture: bottom row red, green; top row blue, white.
+    auto tex = gfx.CreateTexture(2, 2, TextureFormat::ARGB32);
+    const uint32_t px[4] = {0xff0000ffu, 0xff00ff00u, 0xffff0000u, 0xffffffffu};
+    tex->SetPixels32(0, 0, 2, 2, px);
+    Material m;
+    m.mainTexture = tex.get();
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    Reset();
+    Quad(0, 0, 8, 8, m);
+    ExpectColor(Px(0, 0), {1, 0, 0, 1}, "bottom-left texel");
+    ExpectColor(Px(3, 3), {1, 0, 0, 1}, "last pixel of the bottom-left texel");
+    ExpectColor(Px(4, 3), {0, 1, 0, 1}, "first pixel of the bottom-right texel");
+    ExpectColor(Px(0, 7), {0, 0, 1, 1}, "top-left texel");
+    ExpectColor(Px(7, 7), {1, 1, 1, 1}, "top-right texel");
+    // Bilinear, clamped: the edge pixel keeps the edge texel; the middle mixes.
+    tex->SetFilter(FilterMode::Bilinear);
+    Reset();
+    Quad(0, 0, 8, 8, m);
+    ExpectColor(Px(0, 0), {1, 0, 0, 1}, "clamped corner");
+    ExpectColor(Px(7, 0), {0, 1, 0, 1}, "clamped corner right");
+    const Color mid = Px(3, 0);  // u = 3.5 / 8 -> between the two texels, nearer red
+    EXPECT_NEAR(mid.r, 0.5f + 0.125f, kTol);
+    EXPECT_NEAR(mid.g, 0.5f - 0.125f, kTol);
+    // Texture API: bilinear read-back agrees with drawing.
+    const Color direct = tex->GetPixelBilinear(3.5f / 8, 0.5f / 8);
+    EXPECT_NEAR(direct.r, mid.r, kTol);
+    // Repeat: the corner mixes with the opposite column and row (weights 5/8 and 3/8).
+    tex->SetWrap(WrapMode::Repeat);
+    Reset();
+    Quad(0, 0, 8, 8, m);
+    ExpectColor(Px(0, 0), {0.625f * 0.625f + 0.375f * 0.375f, 0.375f, 0.375f, 1}, "wrapped");
+}
+
+TEST_F(Raster, VertexColoursInterpolateAndModulate) {
+    Reset();
+    const Vertex v[4] = {{0, 0, 0, 0, 0, {0, 0, 0, 1}},
+                         {16, 0, 0, 0, 0, {1, 0, 0, 1}},
+                         {16, 16, 0, 0, 0, {1, 0, 0, 1}},
+                         {0, 16, 0, 0, 0, {0, 0, 0, 1}}};
+    gfx.DrawPrimitives(PrimitiveType::Quads, v, Plain());
+    EXPECT_NEAR(Px(0, 5).r, 0.5f / 16, kTol);
+    EXPECT_NEAR(Px(8, 5).r, 8.5f / 16, kTol);
+    EXPECT_NEAR(Px(15, 5).r, 15.5f / 16, kTol);
+    // A grey texture times a coloured vertex.
+    auto tex = gfx.CreateTexture(1, 1, TextureFormat::ARGB32);
+    tex->SetPixel(0, 0, {0.5f, 0.5f, 0.5f, 1});
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    Material m;
+    m.mainTexture = tex.get();
+    Reset();
+    Quad(0, 0, 4, 4, m, {1, 0.5f, 0, 1});
+    ExpectColor(Px(1, 1), {0.5f, 0.25f, 0, 1}, "modulate");
+    m.state.stage = TextureStage::TextureOnly;
+    Quad(0, 0, 4, 4, m, {1, 0.5f, 0, 1});
+    ExpectColor(Px(1, 1), {0.5f, 0.5f, 0.5f, 1}, "texture only");
+    m.state.stage = TextureStage::BlendColorLerp;
+    m.blendColor = {0, 0, 1, 1};
+    m.blendAlpha = 0.5f;
+    Quad(0, 0, 4, 4, m, {1, 1, 1, 1});
+    ExpectColor(Px(1, 1), {0.25f, 0.25f, 0.75f, 1}, "blend-colour lerp");
+}
+
+TEST_F(Raster, SpecialisedLoopsAgreeWithTheGeneralOne) {
+    // The same sprites, once on the fast path (clamp) and once on the general one (repeat,
+    // with coordinates inside the texture so the two sample the same texels).
+    auto tex = gfx.CreateTexture(8, 8, TextureFormat::ARGB32);
+    std::mt19937 rng(3);
+    std::vector<uint32_t> texels(64);
+    for (auto& t : texels) {
+        t = rng();
+    }
+    tex->SetPixels32(0, 0, 8, 8, texels);
+    tex->SetFilter(FilterMode::Point);
+    std::vector<uint32_t> results[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        tex->SetWrap(pass == 0 ? WrapMode::Clamp : WrapMode::Repeat);
+        Reset({0.3f, 0.6f, 0.9f, 1});
+        std::mt19937 r2(11);
+        std::uniform_real_distribution<float> pos(-4, 14), col(0, 1);
+        for (int i = 0; i < 40; ++i) {
+            Material m;
+            m.state = RenderState::AlphaBlended();
+            m.state.depthWrite = (i % 2) == 0;
+            m.mainTexture = tex.get();
+            const float x = pos(r2), y = pos(r2), z = -float(80 - i);
+            const Color c{col(r2), col(r2), col(r2), col(r2)};
+            if (i % 3 == 0) {
+                // Varying colour, slanted.
+                const Vertex v[3] = {{x, y, z, 0.01f, 0.01f, c},
+                                     {x + 9, y + 2, z, 0.99f, 0.2f, {1, 1, 1, 1}},
+                                     {x + 3, y + 8, z, 0.4f, 0.99f, {0, 1, 0, 0.5f}}};
+                gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
+            } else {
+                Quad(x, y, x + 6, y + 5, m, c, z, {0.01f, 0.01f}, {0.99f, 0.99f});
+            }
+        }
+        results[pass].resize(256);
+        gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
+    }
+    for (int i = 0; i < 256; ++i) {
+        for (int sh = 0; sh < 32; sh += 8) {
+            const int a = int((results[0][i] >> sh) & 0xff), b = int((results[1][i] >> sh) & 0xff);
+            ASSERT_LE(std::abs(a - b), 2) << "pixel " << i << " channel " << sh / 8;
+        }
+    }
+}
+
+TEST_F(Raster, RenderTextureReadBackKeepsRowsBottomUp) {
+    auto rt = gfx.CreateRenderTexture(8, 8, 24, TextureFormat::ARGB32);
+    gfx.SetRenderTarget(rt.get());
+    EXPECT_EQ(gfx.TargetWidth(), 8);
+    gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 1.0f, 0);
+    gfx.LoadPixelMatrix();
+    Quad(0, 6, 8, 8, Plain(), {1, 0, 0, 1});  // the top two rows
+    auto tex = gfx.CreateTexture(8, 8, TextureFormat::ARGB32);
+    gfx.ReadPixels({0, 0, 8, 8}, *tex, 0, 0);
+    gfx.SetRenderTarget(nullptr);
+    ExpectColor(tex->GetPixel(0, 7), {1, 0, 0, 1}, "top row read back at the top");
+    ExpectColor(tex->GetPixel(0, 0), {0, 0, 0, 1}, "bottom row");
+    ExpectColor(rt->GetPixel(3, 6), {1, 0, 0, 1}, "the target itself");
+    // A block read lands at its offset; parts outside the destination are dropped.
+    auto small = gfx.CreateTexture(4, 4, TextureFormat::ARGB32);
+    gfx.SetRenderTarget(rt.get());
+    gfx.ReadPixels({0, 4, 8, 4}, *small, 1, 0);
+    gfx.SetRenderTarget(nullptr);
+    ExpectColor(small->GetPixel(1, 2), {1, 0, 0, 1}, "block row 6 at 2");
+    ExpectColor(small->GetPixel(1, 1), {0, 0, 0, 1}, "block row 5 at 1");
+    ExpectColor(small->GetPixel(0, 2), {0, 0, 0, 0}, "left of the block untouched");
+    // Drawn on screen through the GUI (top-left origin), the red rows come out on top.
+    Reset();
+    gfx.DrawGuiTexture({0, 0, 8, 8}, *rt, {0, 0, 1, 1}, false);
+    ExpectColor(Px(2, 15), {1, 0, 0, 1}, "GUI top row");
+    ExpectColor(Px(2, 8), {0, 0, 0, 1}, "GUI bottom row");
+}
+
+TEST_F(Raster, RenderTextureFormatsQuantise) {
+    auto rt = gfx.CreateRenderTexture(4, 4, 16, TextureFormat::RGB565);
+    EXPECT_FALSE(rt->HasStencil());
+    EXPECT_EQ(rt->DepthBits(), 16);
+    gfx.SetRenderTarget(rt.get());
+    gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 0}, 1.0f, 0);
+    gfx.LoadPixelMatrix();
+    Quad(0, 0, 4, 4, Plain(), {0.5f, 0.5f, 0.5f, 0.5f});
+    gfx.SetRenderTarget(nullptr);
+    const Color c = rt->GetPixel(1, 1);
+    EXPECT_EQ(c.a, 1.0f);  // no alpha in 565
+    EXPECT_NEAR(c.r, 16.0f / 31.0f, 0.01f);
+    EXPECT_NEAR(c.g, 32.0f / 63.0f, 0.01f);
+}
+
+TEST_F(Raster, BadGeometryDrawsNothingOrClips) {
+    Reset();
+    const float nan = std::nanf("");
+    Tri({nan, 0}, {8, 0}, {8, 8}, Plain(), {1, 0, 0, 1});
+    Tri({1e30f, 0}, {-1e30f, 0}, {0, 1e30f}, Plain(), {0, 1, 0, 1});  // covers everything
+    EXPECT_EQ(Px(0, 0).r, 0.0f);
+    ExpectColor(Px(0, 1), {0, 1, 0, 1}, "huge triangle clipped to the screen");
+    ExpectColor(Px(15, 15), {0, 1, 0, 1}, "huge triangle clipped to the screen");
+    // Indices past the vertices are skipped, the rest draws.
+    Reset();
+    const Vertex v[3] = {{0, 0, 0, 0, 0, {1, 0, 0, 1}},
+                         {8, 0, 0, 0, 0, {1, 0, 0, 1}},
+                         {0, 8, 0, 0, 0, {1, 0, 0, 1}}};
+    const uint32_t idx[] = {0, 1, 7, 0, 1, 2, 5};
+    gfx.DrawIndexed(v, idx, Plain());
+    ExpectColor(Px(1, 1), {1, 0, 0, 1}, "valid triangle");
+    // An empty viewport draws nothing.
+    gfx.SetViewport({0, 0, 0, 0});
+    Quad(0, 0, 16, 16, Plain(), {0, 0, 1, 1});
+    ExpectColor(Px(10, 10), {0, 0, 0, 1}, "empty viewport");
+}
+
+TEST_F(Raster, MeshesDrawUnderTheirMatrixAndPairQuads) {
+    Reset();
+    auto mesh = gfx.CreateMesh();
+    const Vec3 pos[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    const uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
+    mesh->SetVertices(pos);  // no colours: white
+    mesh->SetTriangles(idx);
+    mesh->RecalculateBounds();
+    Vec3 mn, mx;
+    mesh->Bounds(mn, mx);
+    EXPECT_EQ(mx, (Vec3{4, 4, 0}));
+    const int64_t rectsBefore = Stats().rects;
+    gfx.DrawMesh(*mesh, Matrix4::Translate(8, 2, 0), Plain());
+    EXPECT_EQ(Stats().rects, rectsBefore + 1);  // the two triangles went as one rectangle
+    EXPECT_EQ(Lit().size(), 16u);
+    ExpectColor(Px(8, 2), {1, 1, 1, 1}, "translated corner");
+    ExpectColor(Px(11, 5), {1, 1, 1, 1}, "far corner");
+    ExpectColor(Px(12, 5), {0, 0, 0, 1}, "past the far corner");
+}
+
+TEST_F(Raster, GuiGroupsClipAndTranslate) {
+    Reset();
+    GuiStyle box;
+    box.background = {1, 0, 0, 1};
+    gfx.BeginGroup({4, 4, 6, 6});
+    gfx.DrawBox({-2, -2, 20, 20}, box);  // clipped to the group
+    gfx.BeginGroup({2, 2, 2, 2});        // nested: at (6, 6) in GUI space
+    box.background = {0, 1, 0, 1};
+    gfx.DrawBox({0, 0, 10, 10}, box);
+    gfx.EndGroup();
+    gfx.EndGroup();
+    // GUI (x, y) is target (x, 15 - y).
+    ExpectColor(Px(4, 15 - 4), {1, 0, 0, 1}, "group corner");
+    ExpectColor(Px(3, 15 - 4), {0, 0, 0, 1}, "left of the group");
+    ExpectColor(Px(9, 15 - 9), {1, 0, 0, 1}, "far corner");
+    ExpectColor(Px(10, 15 - 9), {0, 0, 0, 1}, "right of the group");
+    ExpectColor(Px(6, 15 - 6), {0, 1, 0, 1}, "nested group");
+    ExpectColor(Px(8, 15 - 8), {1, 0, 0, 1}, "past the nested group");
+    gfx.EndGroup();  // one too many is harmless
+}
+
+}  // namespace
+}  // namespace host::soft
