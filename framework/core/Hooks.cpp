@@ -1,4 +1,5 @@
 #include "framework/core/Hooks.h"
+#include "framework/core/InputStream.h"
 
 #include <cstdio>
 #include <map>
@@ -43,6 +44,14 @@ Hooks Defaults() {
     };
     h.userAppDataFolder = [] { return String(); };
     h.deviceModel = [] { return String(u"sweetshop host"); };
+    h.storageRead = [](int32_t, bool, const String&) { return ByteArray(); };
+    h.jarExist = [](const Ref<Object>&, const String&) { return false; };
+    h.jarGetData = [](const Ref<Object>&, const String&) { return ByteArray(); };
+    h.jarGetInputStream = [](const Ref<Object>&, const String&) {
+        return Ref<java::io::InputStream>();
+    };
+    h.readTranslate = [](const String& s) { return s; };
+    h.writeTranslate = [](const String&) {};
     return h;
 }
 
@@ -62,5 +71,9 @@ String Hooks::TranslateText(const String& text, bool tabCheck) {
 }
 
 void Hooks::DebugLog(const String& line) { Get().debugLog(line); }
+
+String Hooks::ReadTranslate(const String& s) { return Get().readTranslate(s); }
+
+void Hooks::WriteTranslate(const String& s) { Get().writeTranslate(s); }
 
 }  // namespace core

@@ -1,0 +1,171 @@
+#include "framework/core/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/core/Exception.h"
+
+namespace core {
+
+int64_t Stream::Length() {
+    throw NotSupportedException();
+}
+void Stream::SetLength(int64_t) {
+    throw NotSupportedException();
+}
+int64_t Stream::Position() {
+    throw NotSupportedException();
+}
+void Stream::SetPosition(int64_t) {
+    throw NotSupportedException();
+}
+
+int64_t Stream::Seek(int64_t offset, SeekOrigin origin) {
+    switch (origin) {
+        case SeekOrigin::Begin:
+            SetPosition(offset);
+            break;
+        case SeekOrigin::Current:
+            SetPosition(Position() + offset);
+            break;
+        case SeekOrigin::End:
+            SetPosition(Length() + offset);
+            break;
+    }
+    return Position();
+}
+
+int64_t Stream::Remaining() {
+    if (!CanSeek())
+        return -1;
+    int64_t left = Length() - Position();
+    return left > 0 ? left : 0;
+}
+
+int32_t Stream::ReadByte() {
+    uint8_t b;
+    return Read(&b, 1) == 1 ? b : -1;
+}
+
+void Stream::Write(const uint8_t*, int32_t) {
+    throw NotSupportedException();
+}
+void Stream::WriteByte(uint8_t value) {
+    Write(&value, 1);
+}
+
+void Stream::CheckRange(const ByteArray& buffer, int32_t offset, int32_t count) {
+    if (buffer.IsNull())
+        throw ArgumentNullException(u"buffer");
+    if (offset < 0 || count < 0 || offset > buffer.size() - count)
+        throw ArgumentException(u"Offset and length were out of bounds for the array.");
+}
+
+int32_t Stream::Read(const ByteArray& buffer, int32_t offset, int32_t count) {
+    CheckRange(buffer, offset, count);
+    return Read(buffer.data() + offset, count);
+}
+
+void Stream::Write(const ByteArray& buffer, int32_t offset, int32_t count) {
+    CheckRange(buffer, offset, count);
+    Write(buffer.data() + offset, count);
+}
+
+MemoryStream::MemoryStream(int32_t capacity) : fixed_(false) {
+    if (capacity < 0)
+        throw ArgumentOutOfRangeException(u"capacity");
+    grow_.reserve(size_t(capacity));
+}
+
+MemoryStream::MemoryStream(const ByteArray& data) : MemoryStream(data, 0, data.size()) {}
+
+MemoryStream::MemoryStream(const ByteArray& data, int32_t offset, int32_t count) : fixed_(true) {
+    CheckRange(data, offset, count);
+    array_ = data;
+    fixedData_ = data.data() + offset;
+    fixedCapacity_ = count;
+    length_ = count;
+}
+
+void MemoryStream::SetLength(int64_t value) {
+    if (value < 0 || value > INT32_MAX)
+        throw ArgumentOutOfRangeException(u"value");
+    if (fixed_) {
+        if (value > fixedCapacity_)
+            throw NotSupportedException(u"Memory stream is not expandable.");
+    } else {
+        grow_.resize(size_t(value));
+    }
+    length_ = value;
+    if (position_ > length_)
+        position_ = length_;
+}
+
+void MemoryStream::SetPosition(int64_t value) {
+    if (value < 0 || value > INT32_MAX)
+        throw ArgumentOutOfRangeException(u"value");
+    position_ = value;
+}
+
+int32_t MemoryStream::Read(uint8_t* dst, int32_t count) {
+    if (count <= 0 || position_ >= length_)
+        return 0;
+    int64_t n = std::min<int64_t>(count, length_ - position_);
+    std::memcpy(dst, base() + position_, size_t(n));
+    position_ += n;
+    return int32_t(n);
+}
+
+void MemoryStream::EnsureSize(int64_t end) {
+    if (end > INT32_MAX)
+        throw NotSupportedException(u"Stream was too long.");
+    if (fixed_) {
+        if (end > fixedCapacity_)
+            throw NotSupportedException(u"Memory stream is not expandable.");
+        if (end > length_)
+            length_ = end;
+        return;
+    }
+    if (end > int64_t(grow_.size()))
+        grow_.resize(size_t(end));
+    length_ = int64_t(grow_.size());
+}
+
+void MemoryStream::Write(const uint8_t* src, int32_t count) {
+    if (count <= 0)
+        return;
+    if (!fixed_ && position_ == int64_t(grow_.size())) {
+        if (position_ + count > INT32_MAX)
+            throw NotSupportedException(u"Stream was too long.");
+        grow_.insert(grow_.end(), src, src + count);
+        length_ = int64_t(grow_.size());
+        position_ = length_;
+        return;
+    }
+    EnsureSize(position_ + count);
+    std::memcpy(base() + position_, src, size_t(count));
+    position_ += count;
+}
+
+void MemoryStream::WriteByte(uint8_t value) {
+    if (!fixed_ && position_ == int64_t(grow_.size())) {
+        grow_.push_back(value);
+        length_ = position_ = int64_t(grow_.size());
+        return;
+    }
+    EnsureSize(position_ + 1);
+    base()[position_++] = value;
+}
+
+ByteArray MemoryStream::ToArray() const {
+    return ByteArray::CopyOf(base(), int32_t(length_));
+}
+
+void MemoryStream::Clear() {
+    if (fixed_)
+        throw NotSupportedException(u"Memory stream is not expandable.");
+    std::vector<uint8_t>().swap(grow_);
+    length_ = position_ = 0;
+}
+
+}  // namespace core

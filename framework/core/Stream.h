@@ -1,0 +1,103 @@
+#pragma once
+// The system's own byte streams, under the Java-style streams of java::io.
+//
+// A Stream reads and writes bytes, may know its length and may seek. The
+// Java-style InputStream and OutputStream sit on top of one (their Wrapped
+// stream); the adapter java::io::WrappedSystemStream goes the other way.
+// MemoryStream is the in-memory kind: fixed over a caller's array, or growable.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+
+namespace core {
+
+enum class SeekOrigin { Begin, Current, End };
+
+class Stream : public Object {
+  public:
+    virtual bool CanRead() const = 0;
+    virtual bool CanWrite() const = 0;
+    virtual bool CanSeek() const = 0;
+
+    // NotSupportedException unless the stream can seek.
+    virtual int64_t Length();
+    virtual void SetLength(int64_t value);
+    virtual int64_t Position();
+    virtual void SetPosition(int64_t value);
+    // Moves the position and answers it.
+    virtual int64_t Seek(int64_t offset, SeekOrigin origin);
+    // Bytes left to read when the stream knows them, -1 otherwise. Readers of
+    // untrusted lengths check against it before they allocate.
+    virtual int64_t Remaining();
+
+    // Up to count bytes into dst: the number delivered, 0 at the end.
+    virtual int32_t Read(uint8_t* dst, int32_t count) = 0;
+    // The next byte 0-255, -1 at the end.
+    virtual int32_t ReadByte();
+    virtual void Write(const uint8_t* src, int32_t count);
+    virtual void WriteByte(uint8_t value);
+    virtual void Flush() {}
+    virtual void Close() {}
+
+    // The array forms check the range: ArgumentNullException for a null
+    // array, ArgumentException for a range outside it.
+    int32_t Read(const ByteArray& buffer, int32_t offset, int32_t count);
+    void Write(const ByteArray& buffer, int32_t offset, int32_t count);
+
+    static void CheckRange(const ByteArray& buffer, int32_t offset, int32_t count);
+};
+
+// In-memory stream. Over a caller's array it reads and writes that array
+// itself (later changes to it are seen) and cannot grow; the growable kind
+// owns its buffer.
+class MemoryStream final : public Stream {
+  public:
+    // Growable, empty, with room for `capacity` bytes.
+    explicit MemoryStream(int32_t capacity = 0);
+    // Fixed over data[offset, offset + count); positions count from offset.
+    MemoryStream(const ByteArray& data, int32_t offset, int32_t count);
+    explicit MemoryStream(const ByteArray& data);
+
+    bool CanRead() const override { return !closed_; }
+    bool CanWrite() const override { return !closed_; }
+    bool CanSeek() const override { return !closed_; }
+    int64_t Length() override { return length_; }
+    void SetLength(int64_t value) override;
+    int64_t Position() override { return position_; }
+    void SetPosition(int64_t value) override;
+    int64_t Remaining() override { return position_ < length_ ? length_ - position_ : 0; }
+
+    int32_t Read(uint8_t* dst, int32_t count) override;
+    int32_t ReadByte() override { return position_ < length_ ? base()[position_++] : -1; }
+    void Write(const uint8_t* src, int32_t count) override;
+    void WriteByte(uint8_t value) override;
+    void Close() override { closed_ = true; }
+
+    using Stream::Read;
+    using Stream::Write;
+
+    // The bytes from the start to the length (growable or fixed).
+    const uint8_t* Data() const { return base(); }
+    ByteArray ToArray() const;
+    // Empties a growable stream and drops its buffer.
+    void Clear();
+
+  private:
+    const uint8_t* base() const { return fixed_ ? fixedData_ : grow_.data(); }
+    uint8_t* base() { return fixed_ ? fixedData_ : grow_.data(); }
+    void EnsureSize(int64_t end);
+
+    bool fixed_;
+    bool closed_ = false;
+    ByteArray array_;  // keeps the caller's array alive
+    uint8_t* fixedData_ = nullptr;
+    int64_t fixedCapacity_ = 0;
+    std::vector<uint8_t> grow_;
+    int64_t length_ = 0;
+    int64_t position_ = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,155 @@
+#include "framework/core/Utf8.h"
+
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+inline bool IsHigh(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+inline bool IsLow(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+inline bool AllAscii8(const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return (w & 0x8080808080808080ull) == 0;
+}
+
+}  // namespace
+
+int64_t Utf8::EncodedLength(const char16_t* s, int32_t n) noexcept {
+    int64_t len = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        char16_t c = s[i];
+        if (c < 0x80) {
+            len += 1;
+        } else if (c < 0x800) {
+            len += 2;
+        } else if (IsHigh(c) && i + 1 < n && IsLow(s[i + 1])) {
+            len += 4;
+            ++i;
+        } else {
+            len += 3;
+        }
+    }
+    return len;
+}
+
+uint8_t* Utf8::Encode(const char16_t* s, int32_t n, uint8_t* out) noexcept {
+    for (int32_t i = 0; i < n; ++i) {
+        char32_t c = s[i];
+        if (c < 0x80) {
+            *out++ = uint8_t(c);
+            continue;
+        }
+        if (c < 0x800) {
+            *out++ = uint8_t(0xC0 | (c >> 6));
+            *out++ = uint8_t(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (IsHigh(char16_t(c)) && i + 1 < n && IsLow(s[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+            *out++ = uint8_t(0xF0 | (c >> 18));
+            *out++ = uint8_t(0x80 | ((c >> 12) & 0x3F));
+            *out++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
+            *out++ = uint8_t(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;
+        *out++ = uint8_t(0xE0 | (c >> 12));
+        *out++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
+        *out++ = uint8_t(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+bool Utf8::IsWellFormed(const uint8_t* s, int64_t n) noexcept {
+    int64_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n && AllAscii8(s + i)) {
+            i += 8;
+            continue;
+        }
+        uint8_t b = s[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int need;
+        uint8_t lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            if (b == 0xE0)
+                lo = 0xA0;
+            if (b == 0xED)
+                hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            if (b == 0xF0)
+                lo = 0x90;
+            if (b == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i <= need)
+            return false;
+        if (s[i + 1] < lo || s[i + 1] > hi)
+            return false;
+        for (int k = 2; k <= need; ++k)
+            if ((s[i + k] & 0xC0) != 0x80)
+                return false;
+        i += need + 1;
+    }
+    return true;
+}
+
+String Utf8::DecodeWellFormed(const uint8_t* s, int32_t n) {
+    int32_t units = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        uint8_t b = s[i];
+        if ((b & 0xC0) != 0x80)
+            ++units;
+        if (b >= 0xF0)
+            ++units;
+    }
+    char16_t* out;
+    String text = String::Allocate(units, out);
+    if (units == n) {
+        for (int32_t i = 0; i < n; ++i)
+            out[i] = s[i];
+        return text;
+    }
+    int32_t i = 0;
+    while (i < n) {
+        uint8_t b = s[i];
+        if (b < 0x80) {
+            *out++ = b;
+            i += 1;
+        } else if (b < 0xE0) {
+            *out++ = char16_t((b & 0x1F) << 6 | (s[i + 1] & 0x3F));
+            i += 2;
+        } else if (b < 0xF0) {
+            *out++ = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
+            i += 3;
+        } else {
+            char32_t c = char32_t(b & 0x07) << 18 | char32_t(s[i + 1] & 0x3F) << 12 |
+                         char32_t(s[i + 2] & 0x3F) << 6 | char32_t(s[i + 3] & 0x3F);
+            c -= 0x10000;
+            *out++ = char16_t(0xD800 + (c >> 10));
+            *out++ = char16_t(0xDC00 + (c & 0x3FF));
+            i += 4;
+        }
+    }
+    return text;
+}
+
+}  // namespace core

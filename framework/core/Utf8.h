@@ -1,0 +1,27 @@
+#pragma once
+// UTF-8 conversions for the record and text readers' hot paths: measuring,
+// encoding into caller memory, validating and decoding without temporaries.
+// An unpaired surrogate encodes as EF BF BD, as String::ToUtf8 does.
+
+#include <cstdint>
+
+#include "framework/core/String.h"
+
+namespace core {
+
+class Utf8 {
+  public:
+    Utf8() = delete;
+
+    // The number of bytes Encode writes for these units.
+    static int64_t EncodedLength(const char16_t* units, int32_t n) noexcept;
+    // Writes the UTF-8 form of the units to out; answers the end of what it wrote.
+    static uint8_t* Encode(const char16_t* units, int32_t n, uint8_t* out) noexcept;
+    // Whether the bytes are well-formed UTF-8 (no overlong forms, no
+    // surrogates, nothing above U+10FFFF, no cut sequence).
+    static bool IsWellFormed(const uint8_t* bytes, int64_t n) noexcept;
+    // The text of bytes that IsWellFormed accepted.
+    static String DecodeWellFormed(const uint8_t* bytes, int32_t n);
+};
+
+}  // namespace core

@@ -1,0 +1,187 @@
+#include "framework/serial/StreamUtil.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/StringUtil.h"
+#include "framework/core/Utf8.h"
+
+namespace tovel::vanta::util {
+
+using core::ByteArray;
+using core::String;
+using java::io::EOFException;
+
+namespace {
+
+[[noreturn]] void ThrowEof(int32_t request, int64_t got) {
+    core::StringBuilder sb;
+    sb.Append(u"request[").Append(request).Append(u"] read[").Append(int64_t(got)).Append(u"]");
+    throw EOFException(sb.ToString());
+}
+
+void CheckLength(int32_t size) {
+    if (size < -1) {
+        core::StringBuilder sb;
+        sb.Append(u"negative block length ").Append(size);
+        throw core::OverflowException(sb.ToString());
+    }
+}
+
+// Reads size bytes into dst, naming the whole request in the error.
+void FillFrom(java::io::InputStream& stream, uint8_t* dst, int32_t n, int32_t request,
+              int64_t before) {
+    int32_t got = 0;
+    while (got < n) {
+        int32_t r = stream.ReadRaw(dst + got, n - got);
+        if (r < 0)
+            ThrowEof(request, before + got);
+        got += r;
+    }
+}
+
+// Exactly size bytes into out. When the stream cannot vouch for them the
+// buffer grows only as bytes arrive, so a false length costs at most about
+// twice what the stream really holds.
+void ReadBlock(java::io::InputStream& stream, int32_t size, std::vector<uint8_t>& out) {
+    int64_t left = stream.Remaining();
+    if (left >= size) {
+        out.resize(size_t(size));
+        FillFrom(stream, out.data(), size, size, 0);
+        return;
+    }
+    constexpr int32_t kFirstChunk = 64 * 1024;
+    out.clear();
+    int32_t got = 0;
+    while (got < size) {
+        auto next =
+            int32_t(std::min<int64_t>(size, std::max<int64_t>(kFirstChunk, int64_t(got) * 2)));
+        out.resize(size_t(next));
+        FillFrom(stream, out.data() + got, next - got, size, got);
+        got = next;
+    }
+}
+
+}  // namespace
+
+void StreamUtil::Fill(InputStream& stream, uint8_t* dst, int32_t size, int32_t got) {
+    if (got < 0)
+        ThrowEof(size, 0);
+    FillFrom(stream, dst + got, size - got, size, got);
+}
+
+ByteArray StreamUtil::Read(InputStream& stream, int32_t size) {
+    if (size == -1)
+        return ByteArray();
+    CheckLength(size);
+    if (size == 0)
+        return ByteArray(0);
+    if (stream.Remaining() >= size) {
+        ByteArray data(size);
+        FillFrom(stream, data.data(), size, size, 0);
+        return data;
+    }
+    std::vector<uint8_t> block;
+    ReadBlock(stream, size, block);
+    return ByteArray::CopyOf(block.data(), size);
+}
+
+ByteArray StreamUtil::Read(InputStream& stream, const ByteArray& buf, int32_t size) {
+    if (size == -1)
+        return ByteArray();
+    CheckLength(size);
+    if (buf.IsNull())
+        throw core::ArgumentNullException(u"buf");
+    if (buf.size() < size)
+        throw core::ArgumentException(u"buf is shorter than size");
+    FillFrom(stream, buf.data(), size, size, 0);
+    return buf;
+}
+
+ByteArray StreamUtil::Read(InputStream& stream) {
+    std::vector<uint8_t> data;
+    size_t used = 0;
+    for (;;) {
+        if (data.size() - used < 1024)
+            data.resize(std::max<size_t>(4096, data.size() * 2));
+        size_t room = std::min<size_t>(data.size() - used, INT32_MAX);
+        int32_t n = stream.ReadRaw(data.data() + used, int32_t(room));
+        if (n < 0)
+            break;
+        used += size_t(n);
+        if (used > size_t(INT32_MAX))
+            throw core::OutOfMemoryException();
+    }
+    return ByteArray::CopyOf(data.data(), int32_t(used));
+}
+
+ByteArray StreamUtil::Read(InputStream& stream, bool size) {
+    if (!size)
+        return Read(stream);
+    return Read(stream, ReadInt(stream));
+}
+
+void StreamUtil::Write(OutputStream& os, const ByteArray& data, bool size) {
+    if (size) {
+        if (data.IsNull()) {
+            WriteInt(os, int32_t(-1));
+            return;
+        }
+        WriteInt(os, data.size());
+    } else if (data.IsNull()) {
+        core::ThrowNullReference();
+    }
+    if (data.size() > 0)
+        os.WriteRaw(data.data(), data.size());
+}
+
+void StreamUtil::WriteString(OutputStream& os, const String& data) {
+    if (tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
+        WriteTranslate(data);
+    if (data.IsNull()) {
+        WriteInt(os, int32_t(-1));
+        return;
+    }
+    int64_t len = core::Utf8::EncodedLength(data.data(), data.size());
+    if (len > INT32_MAX - 4)
+        throw core::OverflowException(u"text too long for a block");
+    // Length and bytes go out as one write.
+    uint8_t small[1024];
+    std::vector<uint8_t> large;
+    uint8_t* block = small;
+    if (len + 4 > int64_t(sizeof small)) {
+        large.resize(size_t(len + 4));
+        block = large.data();
+    }
+    auto n = uint32_t(len);
+    block[0] = uint8_t(n >> 24);
+    block[1] = uint8_t(n >> 16);
+    block[2] = uint8_t(n >> 8);
+    block[3] = uint8_t(n);
+    core::Utf8::Encode(data.data(), data.size(), block + 4);
+    os.WriteRaw(block, int32_t(len + 4));
+}
+
+String StreamUtil::ReadString(InputStream& stream) {
+    int32_t size = ReadInt(stream);
+    if (size == -1)
+        return String();
+    CheckLength(size);
+    String text;
+    uint8_t small[512];
+    if (size <= int32_t(sizeof small)) {
+        FillFrom(stream, small, size, size, 0);
+        text = StringUtil::GetString(small, size);
+    } else {
+        std::vector<uint8_t> block;
+        ReadBlock(stream, size, block);
+        text = StringUtil::GetString(block.data(), size);
+    }
+    if (tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
+        return ReadTranslate(text);
+    return text;
+}
+
+}  // namespace tovel::vanta::util
