@@ -1,9 +1,11 @@
 #include "framework/core/Hooks.h"
-#include "framework/core/InputStream.h"
 
 #include <cstdio>
 #include <map>
 #include <mutex>
+
+#include "framework/core/Exception.h"
+#include "framework/core/JSystem.h"
 
 namespace core {
 
@@ -43,15 +45,23 @@ Hooks Defaults() {
         std::fwrite(text.data(), 1, text.size(), stderr);
     };
     h.userAppDataFolder = [] { return String(); };
-    h.deviceModel = [] { return String(u"sweetshop host"); };
-    h.storageRead = [](int32_t, bool, const String&) { return ByteArray(); };
-    h.jarExist = [](const Ref<Object>&, const String&) { return false; };
-    h.jarGetData = [](const Ref<Object>&, const String&) { return ByteArray(); };
-    h.jarGetInputStream = [](const Ref<Object>&, const String&) {
-        return Ref<java::io::InputStream>();
+    h.screenWidth = [] { return int32_t(240); };
+    h.screenHeight = [] { return int32_t(300); };
+    h.isFullscreen = [] { return false; };
+    h.entryAssembly = [] { return String(u"Application"); };
+    h.pluginSetClockTime = [](int64_t, int32_t) { return false; };
+    h.pluginGetClockTime = [] { return java::lang::JSystem::CurrentTimeMillis(); };
+    h.pluginReleaseNumber = [] { return String(u"7.0"); };
+    h.connectTime = [] { throw IOException(String(u"404: no server service")); };
+    h.engineVersion = [] { return String(u"2024.1.0"); };
+    h.encodeToPng = [](const Ref<Object>&) { return ByteArray(); };
+    h.loadImage = [](const Ref<Object>&, const ByteArray&) { return false; };
+    h.captureScreenshot = [](const String&) {};
+    h.newResourceManager = []() -> Ref<Object> {
+        throw NotSupportedException(String(u"no resource manager installed"));
     };
-    h.readTranslate = [](const String& s) { return s; };
-    h.writeTranslate = [](const String&) {};
+    h.readRecord = [](int32_t, int32_t) { return ByteArray(); };
+    h.deviceModel = [] { return String(u"sweetshop host"); };
     return h;
 }
 
@@ -71,9 +81,5 @@ String Hooks::TranslateText(const String& text, bool tabCheck) {
 }
 
 void Hooks::DebugLog(const String& line) { Get().debugLog(line); }
-
-String Hooks::ReadTranslate(const String& s) { return Get().readTranslate(s); }
-
-void Hooks::WriteTranslate(const String& s) { Get().writeTranslate(s); }
 
 }  // namespace core

@@ -14,10 +14,6 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace java::io {
-class InputStream;
-}
-
 namespace core {
 
 struct Hooks {
@@ -44,27 +40,45 @@ struct Hooks {
     std::function<void(const String& key, const String& value)> setPrefString;
     // The platform debug log, one entry per call: default a line on stderr.
     std::function<void(const String& line)> debugLog;
+
+    // The engine's screen size in pixels: default the 240 x 300 design screen.
+    std::function<int32_t()> screenWidth;
+    std::function<int32_t()> screenHeight;
+    // Canvas::IsFullscreen: default false.
+    std::function<bool()> isFullscreen;
+    // IApplication::GetEntryAssembly, as the name of a module registered with
+    // ReflectionUtil: default "Application".
+    std::function<String()> entryAssembly;
+    // TovelPlugin::SetClockTime: true when the plug-in's clock took the time.
+    // Default false (off the phone).
+    std::function<bool(int64_t time, int32_t precision)> pluginSetClockTime;
+    // TovelPlugin::GetClockTime: default the device clock.
+    std::function<int64_t()> pluginGetClockTime;
+    // TovelPlugin::GetReleaseNumber: default "7.0".
+    std::function<String()> pluginReleaseNumber;
+    // One server-time attempt for ClockTime: ReadyConnection, ConnectTime and
+    // the connection's release. A missing service fails with "404" in the
+    // message; so does the default, as there is no server service.
+    std::function<void()> connectTime;
+    // The engine's version text: default "2024.1.0".
+    std::function<String()> engineVersion;
+    // The engine's PNG encoding of a texture: default null.
+    std::function<ByteArray(const Ref<Object>& texture)> encodeToPng;
+    // Decodes PNG or JPEG bytes into a texture, resizing it: default false.
+    std::function<bool(const Ref<Object>& texture, const ByteArray& data)> loadImage;
+    // Writes a screenshot of the screen to a file: default does nothing.
+    std::function<void(const String& path)> captureScreenshot;
+    // A resource set with the default lists (ResourceManager of the resource
+    // layer). Default: NotSupportedException, as there is none.
+    std::function<Ref<Object>()> newResourceManager;
+    // RecordStore::ReadRecord (rsId, rcId): default null (no such record).
+    std::function<ByteArray(int32_t rsId, int32_t rcId)> readRecord;
     // The user's application-data folder, where the engine's editor keeps its
     // own settings: default null (no editor on our hosts).
     std::function<String()> userAppDataFolder;
 
     // The device's model text (JSystem::GetProperty "Platform"): default "sweetshop host".
     std::function<String()> deviceModel;
-
-    // Storage::Read (media, security, filename): the whole file, null when it
-    // does not exist. Default null.
-    std::function<ByteArray(int32_t media, bool security, const String& filename)> storageRead;
-    // JarInflater::Exist, GetData and GetInputStream on an archive object of
-    // the resource layer. Defaults: no such entry (false, null, null).
-    std::function<bool(const Ref<Object>& jar, const String& name)> jarExist;
-    std::function<ByteArray(const Ref<Object>& jar, const String& name)> jarGetData;
-    std::function<Ref<java::io::InputStream>(const Ref<Object>& jar, const String& name)>
-        jarGetInputStream;
-    // StreamUtil::ReadTranslate and WriteTranslate of the record layer, for the
-    // data streams' texts (StreamUtil::InstallHooks sets them). Defaults: the
-    // text itself; nothing.
-    std::function<String(const String& s)> readTranslate;
-    std::function<void(const String& s)> writeTranslate;
 
     // The installed hooks (never empty: a cleared hook falls back to its default).
     static Hooks& Get();
@@ -75,8 +89,6 @@ struct Hooks {
     static void RunOnUiThread(const Task& task);
     static String TranslateText(const String& text, bool tabCheck = false);
     static void DebugLog(const String& line);
-    static String ReadTranslate(const String& s);
-    static void WriteTranslate(const String& s);
 };
 
 }  // namespace core
