@@ -6,6 +6,7 @@
 
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
+#include "framework/core/InputStream.h"
 
 namespace core {
 
@@ -61,6 +62,14 @@ Hooks Defaults() {
         throw NotSupportedException(String(u"no resource manager installed"));
     };
     h.readRecord = [](int32_t, int32_t) { return ByteArray(); };
+    h.storageRead = [](int32_t, bool, const String&) { return ByteArray(); };
+    h.jarExist = [](const Ref<Object>&, const String&) { return false; };
+    h.jarGetData = [](const Ref<Object>&, const String&) { return ByteArray(); };
+    h.jarGetInputStream = [](const Ref<Object>&, const String&) {
+        return Ref<java::io::InputStream>();
+    };
+    h.readTranslate = [](const String& s) { return s; };
+    h.writeTranslate = [](const String&) {};
     h.deviceModel = [] { return String(u"sweetshop host"); };
     return h;
 }
@@ -81,5 +90,9 @@ String Hooks::TranslateText(const String& text, bool tabCheck) {
 }
 
 void Hooks::DebugLog(const String& line) { Get().debugLog(line); }
+
+String Hooks::ReadTranslate(const String& s) { return Get().readTranslate(s); }
+
+void Hooks::WriteTranslate(const String& s) { Get().writeTranslate(s); }
 
 }  // namespace core

@@ -14,6 +14,10 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
+namespace java::io {
+class InputStream;
+}
+
 namespace core {
 
 struct Hooks {
@@ -77,6 +81,21 @@ struct Hooks {
     // own settings: default null (no editor on our hosts).
     std::function<String()> userAppDataFolder;
 
+    // Storage::Read (media, security, filename): the whole file, null when it
+    // does not exist. Default null.
+    std::function<ByteArray(int32_t media, bool security, const String& filename)> storageRead;
+    // JarInflater::Exist, GetData and GetInputStream on an archive object of
+    // the resource layer. Defaults: no such entry (false, null, null).
+    std::function<bool(const Ref<Object>& jar, const String& name)> jarExist;
+    std::function<ByteArray(const Ref<Object>& jar, const String& name)> jarGetData;
+    std::function<Ref<java::io::InputStream>(const Ref<Object>& jar, const String& name)>
+        jarGetInputStream;
+    // StreamUtil::ReadTranslate and WriteTranslate of the record layer, for the
+    // data streams' texts (StreamUtil::InstallHooks sets them). Defaults: the
+    // text itself; nothing.
+    std::function<String(const String& s)> readTranslate;
+    std::function<void(const String& s)> writeTranslate;
+
     // The device's model text (JSystem::GetProperty "Platform"): default "sweetshop host".
     std::function<String()> deviceModel;
 
@@ -89,6 +108,8 @@ struct Hooks {
     static void RunOnUiThread(const Task& task);
     static String TranslateText(const String& text, bool tabCheck = false);
     static void DebugLog(const String& line);
+    static String ReadTranslate(const String& s);
+    static void WriteTranslate(const String& s);
 };
 
 }  // namespace core
