@@ -158,7 +158,7 @@ class FastVector : public core::Object {
     // Clears every slot and drops the buffer.
     void RemoveAllElements() {
         if (elementData)
-            std::fill(elementData->slots.begin(), elementData->slots.end(), T());
+            std::fill_n(elementData->slots.begin(), bufSize_, T());
         elementData = nullptr;
         elementCount = 0;
         bufSize_ = 0;
@@ -211,8 +211,10 @@ class FastVector : public core::Object {
     FastVectorEnumerator<T> GetEnumerator() const { return FastVectorEnumerator<T>(this); }
 
   protected:
+    // `length` slots as the list sees them; the storage past them is spare and null.
     struct Buffer final : core::Object {
         std::vector<T> slots;
+        int32_t length = 0;
     };
 
     int32_t capacityIncrement = 2;
@@ -235,26 +237,33 @@ class FastVector : public core::Object {
             core::ThrowIndexOutOfRange();
         Reshape(bufSize_ + capacityIncrement, bufSize_);
     }
-    // The buffer becomes newLength slots, keeping the first `keep` and null
-    // after them. It is changed in place unless an enumerator holds it.
+    // The buffer becomes newLength slots, keeping the first `keep` (at most
+    // newLength) and null after them. It is changed in place unless an
+    // enumerator holds it; in place, a growth usually only moves the length.
     void Reshape(int32_t newLength, int32_t keep) {
         if (elementData && elementData->RefCount() == 1) {
-            auto& s = elementData.get()->slots;
-            if (size_t(keep) < s.size())
-                s.resize(size_t(keep));
-            s.resize(size_t(newLength));
+            Buffer& b = *elementData.get();
+            if (keep < b.length)
+                std::fill(b.slots.begin() + keep, b.slots.begin() + b.length, T());
+            if (b.slots.size() < size_t(newLength))
+                b.slots.resize(std::max(size_t(newLength), 2 * b.slots.size()));
+            b.length = newLength;
         } else {
             auto b = core::New<Buffer>();
             b->slots.resize(size_t(newLength));
+            b->length = newLength;
             if (elementData)
                 std::copy_n(elementData->slots.begin(), keep, b->slots.begin());
             elementData = std::move(b);
         }
         bufSize_ = newLength;
     }
+    // Gives back the spare storage.
     void Trim() {
-        if (elementData->RefCount() == 1)
+        if (elementData->RefCount() == 1) {
+            elementData->slots.resize(size_t(bufSize_));
             elementData->slots.shrink_to_fit();
+        }
     }
     bool RemoveFound(int32_t index) {
         if (index < 0)
@@ -302,15 +311,15 @@ class FastVectorEnumerator {
             if (!buffer_)
                 core::ThrowNullReference();
         }
-        if (index_ + 1 < int32_t(buffer_.get()->slots.size())) {
+        if (index_ + 1 < buffer_.get()->length) {
             ++index_;
             return true;
         }
-        index_ = int32_t(buffer_.get()->slots.size());
+        index_ = buffer_.get()->length;
         return false;
     }
     const T& Current() const {
-        if (!buffer_ || uint32_t(index_) >= uint32_t(buffer_.get()->slots.size()))
+        if (!buffer_ || uint32_t(index_) >= uint32_t(buffer_.get()->length))
             detail::ThrowFastVectorNoCurrent();
         return buffer_.get()->slots[size_t(index_)];
     }

@@ -4,9 +4,10 @@
 // A vector is a thin wrapper around a VectorList, a separate object: the
 // conversion to the untyped Vector makes a second wrapper around the same
 // list, and a change through one is seen through the other. Elements are kept
-// untyped (Ref<Object>) and tested against T when they are read; the test
-// costs nothing until an untyped wrapper shares the list, since only that one
-// can store an element of another type.
+// untyped (Ref<Object>) and tested against T when they are read. Only an
+// untyped wrapper can store an element of another type, so it tests what it
+// stores against the typed owner's T, and typed reads test types only once
+// such an element has been stored.
 //
 // T is an Object-derived class (held as Ref<T>, read as a borrowed T*) or an
 // array type JArray<E> (read as a JArray<E> handle). The untyped vector is
@@ -34,12 +35,21 @@
 namespace java::util {
 
 // The inner list: elements, a change count for fail-fast enumeration, and
-// whether an untyped wrapper shares it (then typed reads must test types).
+// the typed owner's element test once an untyped wrapper shares the list.
 class VectorList final : public core::Object {
   public:
     std::vector<core::Ref<core::Object>> items;
     int32_t modCount = 0;
-    bool untypedView = false;
+    // Set by the conversion of a typed vector: what its T accepts.
+    bool (*fits)(const core::Object*) = nullptr;
+    // An element that fails `fits` was stored: typed reads must test (sticky).
+    bool foreign = false;
+
+    // Untyped stores go through here.
+    void Note(const core::Object* o) noexcept {
+        if (fits && !fits(o))
+            foreign = true;
+    }
 };
 
 // Anything that wraps a VectorList; vectors of any element type compare by it.
@@ -143,7 +153,7 @@ class VectorEnumerator {
         }
         if (++index_ < int32_t(list_->items.size())) {
             core::Object* o = list_->items[size_t(index_)].get();
-            if (list_->untypedView && !detail::VectorItem<T>::Fits(o))
+            if (list_->foreign && !detail::VectorItem<T>::Fits(o))
                 detail::ThrowVectorElementType(o, typeid(T));
             current_ = detail::VectorItem<T>::Get(o);
             return true;
@@ -191,7 +201,7 @@ class Vector : public core::Object, public IVector {
     Vector(int32_t initialCapacity, int32_t /*capacityIncrement*/) : Vector(initialCapacity) {}
 
     void AddElement(Arg obj) {
-        list_->items.push_back(Traits::Store(std::move(obj)));
+        list_->items.push_back(Stored(std::move(obj)));
         ++list_->modCount;
     }
     void Add(Arg obj) { AddElement(std::move(obj)); }
@@ -201,7 +211,7 @@ class Vector : public core::Object, public IVector {
         auto& items = list_->items;
         if (uint32_t(index) > uint32_t(items.size()))
             detail::ThrowVectorIndex();
-        items.insert(items.begin() + index, Traits::Store(std::move(obj)));
+        items.insert(items.begin() + index, Stored(std::move(obj)));
         ++list_->modCount;
     }
 
@@ -228,7 +238,7 @@ class Vector : public core::Object, public IVector {
         auto& items = list_->items;
         if (uint32_t(index) >= uint32_t(items.size()))
             detail::ThrowVectorIndex();
-        items[size_t(index)] = Traits::Store(std::move(obj));
+        items[size_t(index)] = Stored(std::move(obj));
         ++list_->modCount;
     }
     void Set(Arg obj, int32_t index) { SetElementAt(std::move(obj), index); }
@@ -322,7 +332,8 @@ class Vector : public core::Object, public IVector {
     }
     // A new untyped wrapper around the same list (no copy).
     core::Ref<Vector<>> AsVector() const {
-        list_->untypedView = true;
+        if constexpr (!std::is_same_v<T, core::Object>)
+            list_->fits = &Traits::Fits;
         return core::Ref<Vector<>>(new Vector<>(list_, 0));
     }
 
@@ -355,9 +366,15 @@ class Vector : public core::Object, public IVector {
     friend class Vector;
     Vector(core::Ref<VectorList> list, int) : list_(std::move(list)) {}
 
+    core::Ref<core::Object> Stored(Arg obj) const {
+        core::Ref<core::Object> o = Traits::Store(std::move(obj));
+        if constexpr (std::is_same_v<T, core::Object>)
+            list_.get()->Note(o.get());
+        return o;
+    }
     Item Read(core::Object* o) const {
         if constexpr (!std::is_same_v<T, core::Object>) {
-            if (list_.get()->untypedView && !Traits::Fits(o))
+            if (list_.get()->foreign && !Traits::Fits(o))
                 detail::ThrowVectorElementType(o, typeid(T));
         }
         return Traits::Get(o);
