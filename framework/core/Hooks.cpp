@@ -71,6 +71,8 @@ Hooks Defaults() {
     h.readTranslate = [](const String& s) { return s; };
     h.writeTranslate = [](const String&) {};
     h.deviceModel = [] { return String(u"sweetshop host"); };
+    h.commonControlToId = [](const Ref<Object>&) { return int32_t(-1); };
+    h.commonControlFromId = [](int32_t) { return Ref<Object>(); };
     return h;
 }
 

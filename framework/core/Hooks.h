@@ -99,6 +99,12 @@ struct Hooks {
     // The device's model text (JSystem::GetProperty "Platform"): default "sweetshop host".
     std::function<String()> deviceModel;
 
+    // CommonControl::ToId and FromId (the application's identifiers of the
+    // objects a record refers to): default -1 for every object and null for
+    // every identifier.
+    std::function<int32_t(const Ref<Object>& obj)> commonControlToId;
+    std::function<Ref<Object>(int32_t id)> commonControlFromId;
+
     // The installed hooks (never empty: a cleared hook falls back to its default).
     static Hooks& Get();
     // Puts every default back.

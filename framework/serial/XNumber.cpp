@@ -68,18 +68,18 @@ XUnwrapped Unwrap(const core::Object* obj) {
     using K = XUnwrapped;
     if (!obj)
         return {};
-    if (auto* b = dynamic_cast<const XBox<XByte>*>(obj))
-        return {K::SByte, b->Value().Value()};
-    if (auto* b = dynamic_cast<const XBox<XShort>*>(obj))
-        return {K::Short, b->Value().Value()};
-    if (auto* b = dynamic_cast<const XBox<XInt>*>(obj))
-        return {K::Int, b->Value().Value()};
-    if (auto* b = dynamic_cast<const XBox<XLong>*>(obj))
-        return {K::Long, b->Value().Value()};
-    if (auto* b = dynamic_cast<const XBox<XFloat>*>(obj))
-        return {K::Float, 0, b->Value().Value()};
-    if (auto* b = dynamic_cast<const XBox<XDouble>*>(obj))
-        return {K::Double, 0, b->Value().Value()};
+    if (auto* b = dynamic_cast<const core::ValueBox<XByte>*>(obj))
+        return {K::SByte, b->value.Value()};
+    if (auto* b = dynamic_cast<const core::ValueBox<XShort>*>(obj))
+        return {K::Short, b->value.Value()};
+    if (auto* b = dynamic_cast<const core::ValueBox<XInt>*>(obj))
+        return {K::Int, b->value.Value()};
+    if (auto* b = dynamic_cast<const core::ValueBox<XLong>*>(obj))
+        return {K::Long, b->value.Value()};
+    if (auto* b = dynamic_cast<const core::ValueBox<XFloat>*>(obj))
+        return {K::Float, 0, b->value.Value()};
+    if (auto* b = dynamic_cast<const core::ValueBox<XDouble>*>(obj))
+        return {K::Double, 0, b->value.Value()};
     if (auto* b = dynamic_cast<const JByte*>(obj))
         return {K::SByte, b->ByteValue()};
     if (auto* b = dynamic_cast<const JShort*>(obj))

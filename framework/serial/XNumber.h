@@ -21,6 +21,7 @@
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
+#include "framework/core/ValueType.h"
 
 namespace tovel::vanta::secure {
 
@@ -70,22 +71,9 @@ class XLong;
 class XFloat;
 class XDouble;
 
-// A holder placed in an object, where the Parts pass holders as objects.
-template <class X>
-class XBox final : public core::Object {
-  public:
-    explicit XBox(X value) noexcept : value_(value) {}
-    const X& Value() const noexcept { return value_; }
-    bool Equals(const core::Object* obj) const override { return value_.Equals(obj); }
-    int32_t GetHashCode() const override { return value_.GetHashCode(); }
-    core::String ToString() const override { return value_.ToString(); }
-
-  private:
-    X value_;
-};
-
-// How a holder or a boxed number given as an object compares with a kind:
-// the plain value it stands for, once the unwrapping rules are applied.
+// How a holder (boxed in a core::ValueBox) or a boxed number given as an
+// object compares with a kind: the plain value it stands for, once the
+// unwrapping rules are applied.
 // (XByte unwraps only the integer kinds, but a floating holder left boxed is
 // no sbyte either, so one rule serves every kind.)
 struct XUnwrapped {

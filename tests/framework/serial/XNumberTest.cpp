@@ -124,22 +124,23 @@ TEST(XNumber, FloatingKindsKeepTheBitPattern) {
 
 TEST(XNumber, EqualsAndCompareToUnwrapHolders) {
     XInt five = 5;
-    EXPECT_TRUE(five.Equals(New<XBox<XInt>>(XInt(5)).get()));
+    EXPECT_TRUE(five.Equals(New<core::ValueBox<XInt>>(XInt(5)).get()));
     EXPECT_TRUE(five.Equals(New<JInteger>(5).get()));
-    EXPECT_FALSE(five.Equals(New<XBox<XLong>>(XLong(5)).get()));
-    EXPECT_FALSE(five.Equals(New<XBox<XShort>>(XShort(int16_t(5))).get()));
+    EXPECT_FALSE(five.Equals(New<core::ValueBox<XLong>>(XLong(5)).get()));
+    EXPECT_FALSE(five.Equals(New<core::ValueBox<XShort>>(XShort(int16_t(5))).get()));
     EXPECT_FALSE(five.Equals(New<JLong>(5).get()));
     EXPECT_FALSE(five.Equals(nullptr));
 
     XLong lfive = int64_t(5);
-    EXPECT_TRUE(lfive.Equals(New<XBox<XLong>>(XLong(5)).get()));
+    EXPECT_TRUE(lfive.Equals(New<core::ValueBox<XLong>>(XLong(5)).get()));
     EXPECT_FALSE(lfive.Equals(New<JLong>(5).get()));
     EXPECT_FALSE(lfive.Equals(nullptr));
 
     XByte bfive = int8_t(5);
-    EXPECT_TRUE(bfive.Equals(New<XBox<XByte>>(XByte(int8_t(5))).get()));
-    EXPECT_FALSE(bfive.Equals(New<XBox<XFloat>>(XFloat(5.0f)).get()));
-    EXPECT_THROW(bfive.CompareTo(New<XBox<XFloat>>(XFloat(5.0f)).get()), core::ArgumentException);
+    EXPECT_TRUE(bfive.Equals(New<core::ValueBox<XByte>>(XByte(int8_t(5))).get()));
+    EXPECT_FALSE(bfive.Equals(New<core::ValueBox<XFloat>>(XFloat(5.0f)).get()));
+    EXPECT_THROW(bfive.CompareTo(New<core::ValueBox<XFloat>>(XFloat(5.0f)).get()),
+                 core::ArgumentException);
     EXPECT_TRUE(bfive == int8_t(5));
     EXPECT_TRUE(int8_t(5) == bfive);
     EXPECT_FALSE(bfive != int8_t(5));
@@ -149,7 +150,7 @@ TEST(XNumber, EqualsAndCompareToUnwrapHolders) {
     EXPECT_EQ(bfive.CompareTo(int8_t(9)), -4);
     EXPECT_EQ(XShort(int16_t(-30000)).CompareTo(int16_t(30000)), -60000);
     EXPECT_EQ(five.CompareTo(9), -1);
-    EXPECT_EQ(five.CompareTo(New<XBox<XInt>>(XInt(2)).get()), 1);
+    EXPECT_EQ(five.CompareTo(New<core::ValueBox<XInt>>(XInt(2)).get()), 1);
     EXPECT_EQ(lfive.CompareTo(New<JLong>(5).get()), 0);
 
     EXPECT_EQ(XInt(-17).GetHashCode(), -17);
