@@ -12,11 +12,11 @@ void ThrowNoCompareMethod() {
     throw core::Exception(core::Utf8("比較メソッドを指定してください。"));
 }
 
-void ThrowRange() {
+void ThrowArrayUtilRange() {
     throw core::ArgumentOutOfRangeException();
 }
 
-std::vector<std::pair<int32_t, int32_t>>& QuickStack() {
+std::vector<std::pair<int32_t, int32_t>>& ArrayUtilQuickStack() {
     thread_local std::vector<std::pair<int32_t, int32_t>> stack;
     return stack;
 }

@@ -169,11 +169,11 @@ constexpr bool IsEqualsCallback() {
 }
 
 [[noreturn]] void ThrowNoCompareMethod();
-[[noreturn]] void ThrowRange();
+[[noreturn]] void ThrowArrayUtilRange();
 
 // The quicksort's pending ranges, per thread, shared by nested sorts: each
 // sort works above the entries it found and leaves them as they were.
-std::vector<std::pair<int32_t, int32_t>>& QuickStack();
+std::vector<std::pair<int32_t, int32_t>>& ArrayUtilQuickStack();
 
 }  // namespace detail
 
@@ -343,7 +343,7 @@ class ArrayUtil {
             return nullptr;
         int32_t n = ary.Length();
         if (index < 0 || index > n)
-            detail::ThrowRange();
+            detail::ThrowArrayUtilRange();
         core::JArray<T> r(n + 1);
         for (int32_t i = 0; i < index; ++i)
             r[i] = ary[i];
@@ -358,7 +358,7 @@ class ArrayUtil {
             return nullptr;
         int32_t n = ary.Length();
         if (index < 0 || index >= n)
-            detail::ThrowRange();
+            detail::ThrowArrayUtilRange();
         core::JArray<T> r(n - 1);
         for (int32_t i = 0, k = 0; i < n; ++i) {
             if (i != index)
@@ -376,7 +376,7 @@ class ArrayUtil {
     static core::JArray<T> Expand(const core::JArray<T>& ary, int32_t newLength) {
         int32_t n = ary.Length();
         if (newLength < 0)
-            detail::ThrowRange();
+            detail::ThrowArrayUtilRange();
         core::JArray<T> r(newLength);
         for (int32_t i = 0; i < n && i < newLength; ++i)
             r[i] = ary[i];
@@ -402,7 +402,7 @@ class ArrayUtil {
         if (length <= 0)
             return false;
         if (index < 0 || index > count - length)
-            detail::ThrowRange();
+            detail::ThrowArrayUtilRange();
         return true;
     }
 
@@ -453,7 +453,7 @@ class ArrayUtil {
     static void QuickSortRange(L& list, int32_t first, int32_t last, const Cmp& cmp,
                                const Changer& change) {
         using A = detail::ListOf<L>;
-        auto& stack = detail::QuickStack();
+        auto& stack = detail::ArrayUtilQuickStack();
         const size_t base = stack.size();
         struct Restore {
             std::vector<std::pair<int32_t, int32_t>>& s;
