@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the three property record kinds share when they write and read
+// What the three property record kinds share when they write and read
 // their common binary form.
 
 #include <cstdint>
