@@ -1,13 +1,48 @@
 #include "host/soft/Png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 
 namespace host::soft {
 
+namespace {
+
+uint32_t Be32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// Walks the chunks: each must lie inside the file and match its checksum, and the file
+// must end with IEND. Damaged files are refused here rather than half-decoded.
+bool ChunksIntact(std::span<const uint8_t> b) {
+    static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 8 || std::memcmp(b.data(), sig, 8) != 0) {
+        return false;
+    }
+    size_t at = 8;
+    while (b.size() - at >= 12) {
+        const uint32_t len = Be32(&b[at]);
+        if (len > b.size() - at - 12) {
+            return false;
+        }
+        const uint8_t* type = &b[at + 4];
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), type, uInt(len + 4));
+        if (crc != Be32(type + 4 + len)) {
+            return false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            return true;
+        }
+        at += 12 + size_t(len);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 8) {
+    if (!ChunksIntact(bytes)) {
         return std::nullopt;
     }
     png_image img;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace host::soft {
 
 namespace {
@@ -189,8 +193,27 @@ Color Sample(const Surface* tex, float u, float v) {
     return tex->Bilinear(u, v);
 }
 
+inline void Step(Attribs& a, const Attribs& d) {
+    a.z += d.z;
+    a.u += d.u;
+    a.v += d.v;
+    a.r += d.r;
+    a.g += d.g;
+    a.b += d.b;
+    a.a += d.a;
+}
+
+// Runs a one-row loop over several rows.
+template <auto Row>
+void Rows(const DrawContext& dc, int y, int x0, int x1, Attribs at, int rows) {
+    for (int r = 0; r < rows; ++r) {
+        Row(dc, y + r, x0, x1, at);
+        Step(at, dc.dy);
+    }
+}
+
 // The span loop for any state: float colour, every test and factor.
-void SpanGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
     Surface& t = *dc.target;
     const RenderState& s = dc.state;
     const size_t row = size_t(y) * size_t(t.width);
@@ -288,7 +311,7 @@ inline uint32_t Lerp8(uint32_t s, uint32_t d, uint32_t k) {
 enum FastBlend { kNoBlend = 0, kOverAlphaOne = 1, kOverAll = 2 };
 
 template <bool Tex, bool Vary, int BlendMode, bool DTest, bool DWrite>
-void SpanFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
     Surface& t = *dc.target;
     const size_t row = size_t(y) * size_t(t.width);
     uint32_t* px = t.pixels.data() + row;
@@ -374,24 +397,322 @@ void SpanFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
     }
 }
 
+#if defined(__SSE2__)
+// The same loops four pixels at a time for triangles of one vertex colour: SSE2 lanes of
+// 16 bits hold two pixels' channels, so a*b/255 stays exact (products fit in 16 bits).
+inline __m128i Div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i AlphaLanes(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)),
+                               _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+template <bool Tex, int BlendMode, bool DTest, bool DWrite>
+void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+    Surface& t = *dc.target;
+    const size_t row = size_t(y) * size_t(t.width);
+    uint32_t* px = t.pixels.data() + row;
+    float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
+    const Surface* tex = dc.texture;
+    const uint32_t* texels = Tex ? tex->pixels.data() : nullptr;
+    const size_t tw = Tex ? size_t(tex->width) : 1;
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
+    const int16_t cr = texOnly ? 255 : toByte(at.r), cg = texOnly ? 255 : toByte(at.g);
+    const int16_t cb = texOnly ? 255 : toByte(at.b), ca = texOnly ? 255 : toByte(at.a);
+    const bool white = (cr & cg & cb & ca) == 255;
+    const __m128i color16 = _mm_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha255 = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    const __m128i keepRgb = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i lanes255 = _mm_set1_epi16(255);
+    const bool alphaTest = dc.alphaLo > 0 || dc.alphaHi < 255;
+    const __m128i aLo = _mm_set1_epi32(dc.alphaLo - 1), aHi = _mm_set1_epi32(dc.alphaHi + 1);
+    const __m128 step = _mm_setr_ps(0, 1, 2, 3);
+    const float maxU = Tex ? float(tex->width) - 0.5f : 0,
+                maxV = Tex ? float(tex->height) - 0.5f : 0;
+    const __m128 vMaxU = _mm_set1_ps(maxU), vMaxV = _mm_set1_ps(maxV), vZero = _mm_setzero_ps();
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const __m128 vdsu = _mm_mul_ps(step, _mm_set1_ps(dsu)),
+                 vdsv = _mm_mul_ps(step, _mm_set1_ps(dsv));
+    const __m128 vdz = _mm_mul_ps(step, _mm_set1_ps(dc.dx.z));
+    float su = at.u * dc.texW, sv = at.v * dc.texH, z = at.z;
+    const uint32_t* rowTexels = nullptr;
+    if (Tex && dsv == 0.0f) {
+        const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+        rowTexels = texels + size_t(int(cv)) * tw;
+    }
+
+    int x = x0;
+    for (; x + 3 <= x1; x += 4) {
+        __m128i s;
+        if constexpr (Tex) {
+            const __m128 u =
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_set1_ps(su), vdsu), vZero), vMaxU);
+            alignas(16) int32_t tx[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(tx), _mm_cvttps_epi32(u));
+            if (rowTexels) {
+                // Sprites: v is constant along the row, so is the texel row.
+                s = _mm_setr_epi32(int32_t(rowTexels[tx[0]]), int32_t(rowTexels[tx[1]]),
+                                   int32_t(rowTexels[tx[2]]), int32_t(rowTexels[tx[3]]));
+            } else {
+                const __m128 v =
+                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_set1_ps(sv), vdsv), vZero), vMaxV);
+                alignas(16) int32_t ty[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(ty), _mm_cvttps_epi32(v));
+                s = _mm_setr_epi32(int32_t(texels[size_t(ty[0]) * tw + size_t(tx[0])]),
+                                   int32_t(texels[size_t(ty[1]) * tw + size_t(tx[1])]),
+                                   int32_t(texels[size_t(ty[2]) * tw + size_t(tx[2])]),
+                                   int32_t(texels[size_t(ty[3]) * tw + size_t(tx[3])]));
+            }
+            su += 4 * dsu;
+            sv += 4 * dsv;
+        } else {
+            s = _mm_set1_epi32(-1);
+        }
+        __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+        if (!white) {
+            sLo = Div255(_mm_mullo_epi16(sLo, color16));
+            sHi = Div255(_mm_mullo_epi16(sHi, color16));
+        }
+        __m128i pass = _mm_set1_epi32(-1);
+        if (alphaTest) {
+            const __m128i sa = _mm_srli_epi32(_mm_packus_epi16(sLo, sHi), 24);
+            pass = _mm_and_si128(_mm_cmpgt_epi32(sa, aLo), _mm_cmplt_epi32(sa, aHi));
+        }
+        const __m128 zv = _mm_add_ps(_mm_set1_ps(z), vdz);
+        z += 4 * dc.dx.z;
+        __m128 dv = _mm_setzero_ps();
+        if constexpr (DTest || DWrite) {
+            dv = _mm_loadu_ps(dp + x);
+        }
+        if constexpr (DTest) {
+            pass = _mm_and_si128(pass, _mm_castps_si128(_mm_cmple_ps(zv, dv)));
+        }
+        if constexpr (DWrite) {
+            const __m128 m = _mm_castsi128_ps(pass);
+            _mm_storeu_ps(dp + x, _mm_or_ps(_mm_and_ps(m, zv), _mm_andnot_ps(m, dv)));
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
+        __m128i out;
+        if constexpr (BlendMode == kNoBlend) {
+            out = _mm_packus_epi16(sLo, sHi);
+        } else {
+            const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+            const __m128i aL = AlphaLanes(sLo), aH = AlphaLanes(sHi);
+            if constexpr (BlendMode == kOverAlphaOne) {
+                // Alpha as sa + da * (1 - sa): the same lerp with a source alpha of 1.
+                sLo = _mm_or_si128(_mm_and_si128(sLo, keepRgb), alpha255);
+                sHi = _mm_or_si128(_mm_and_si128(sHi, keepRgb), alpha255);
+            }
+            const __m128i oLo = Div255(_mm_add_epi16(
+                _mm_mullo_epi16(sLo, aL), _mm_mullo_epi16(dLo, _mm_sub_epi16(lanes255, aL))));
+            const __m128i oHi = Div255(_mm_add_epi16(
+                _mm_mullo_epi16(sHi, aH), _mm_mullo_epi16(dHi, _mm_sub_epi16(lanes255, aH))));
+            out = _mm_packus_epi16(oLo, oHi);
+        }
+        out = _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), out);
+    }
+    if (x <= x1) {
+        const float k = float(x - x0);
+        at.z += dc.dx.z * k;
+        at.u += dc.dx.u * k;
+        at.v += dc.dx.v * k;
+        RowFast<Tex, false, BlendMode, DTest, DWrite>(dc, y, x, x1, at);
+    }
+}
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SWEETSHOP_AVX2 1
+// Eight pixels at a time where the processor has AVX2 (chosen at run time), with the
+// same arithmetic as the four-pixel loop, which takes the remainder.
+__attribute__((target("avx2"))) inline __m256i Div255x(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i AlphaLanesX(__m256i px16) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+template <bool Tex, int BlendMode, bool DTest, bool DWrite>
+__attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int x0, int x1,
+                                              Attribs at, int rows) {
+    // The setup is shared by all rows: sprites are short rows, many of them.
+    Surface& t = *dc.target;
+    const Surface* tex = dc.texture;
+    const int* texels = Tex ? reinterpret_cast<const int*>(tex->pixels.data()) : nullptr;
+    const int tw = Tex ? tex->width : 1;
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
+    const int16_t cr = texOnly ? 255 : toByte(at.r), cg = texOnly ? 255 : toByte(at.g);
+    const int16_t cb = texOnly ? 255 : toByte(at.b), ca = texOnly ? 255 : toByte(at.a);
+    const bool white = (cr & cg & cb & ca) == 255;
+    const __m256i color16 =
+        _mm256_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha255 =
+        _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i keepRgb =
+        _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0);
+    const __m256i lanes255 = _mm256_set1_epi16(255);
+    const bool alphaTest = dc.alphaLo > 0 || dc.alphaHi < 255;
+    const __m256i aLo = _mm256_set1_epi32(dc.alphaLo - 1), aHi = _mm256_set1_epi32(dc.alphaHi + 1);
+    const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const float maxU = Tex ? float(tex->width) - 0.5f : 0;
+    const float maxV = Tex ? float(tex->height) - 0.5f : 0;
+    const __m256 vMaxU = _mm256_set1_ps(maxU), vMaxV = _mm256_set1_ps(maxV);
+    const __m256 vZero = _mm256_setzero_ps();
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const __m256 vdsu = _mm256_mul_ps(step, _mm256_set1_ps(dsu));
+    const __m256 vdsv = _mm256_mul_ps(step, _mm256_set1_ps(dsv));
+    const __m256 vdz = _mm256_mul_ps(step, _mm256_set1_ps(dc.dx.z));
+    const __m256i vtw = _mm256_set1_epi32(tw);
+    const bool unitStep = Tex && dsu == 1.0f && dsv == 0.0f;
+    for (int r = 0; r < rows; ++r, Step(at, dc.dy)) {
+        const int y = y0 + r;
+        const size_t row = size_t(y) * size_t(t.width);
+        uint32_t* px = t.pixels.data() + row;
+        float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
+        float su = at.u * dc.texW, sv = at.v * dc.texH, z = at.z;
+        const int* rowTexels = nullptr;
+        if (Tex && dsv == 0.0f) {
+            const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+            rowTexels = texels + size_t(int(cv)) * size_t(tw);
+        }
+
+        int x = x0;
+        for (; x + 7 <= x1; x += 8) {
+            __m256i s;
+            if constexpr (Tex) {
+                const __m256 u = _mm256_min_ps(
+                    _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(su), vdsu), vZero), vMaxU);
+                const __m256i tx = _mm256_cvttps_epi32(u);
+                if (unitStep && su >= 0.0f && su + 7.0f <= maxU) {
+                    // One texel per pixel: eight neighbours in a row, no gather needed.
+                    s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + int(su)));
+                } else if (rowTexels) {
+                    s = _mm256_i32gather_epi32(rowTexels, tx, 4);
+                } else {
+                    const __m256 v = _mm256_min_ps(
+                        _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(sv), vdsv), vZero), vMaxV);
+                    const __m256i ty = _mm256_cvttps_epi32(v);
+                    s = _mm256_i32gather_epi32(
+                        texels, _mm256_add_epi32(_mm256_mullo_epi32(ty, vtw), tx), 4);
+                }
+                su += 8 * dsu;
+                sv += 8 * dsv;
+            } else {
+                s = _mm256_set1_epi32(-1);
+            }
+            __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+            if (!white) {
+                sLo = Div255x(_mm256_mullo_epi16(sLo, color16));
+                sHi = Div255x(_mm256_mullo_epi16(sHi, color16));
+            }
+            __m256i pass = _mm256_set1_epi32(-1);
+            if (alphaTest) {
+                const __m256i sa = _mm256_srli_epi32(_mm256_packus_epi16(sLo, sHi), 24);
+                pass = _mm256_and_si256(_mm256_cmpgt_epi32(sa, aLo), _mm256_cmpgt_epi32(aHi, sa));
+            }
+            const __m256 zv = _mm256_add_ps(_mm256_set1_ps(z), vdz);
+            z += 8 * dc.dx.z;
+            __m256 dv = _mm256_setzero_ps();
+            if constexpr (DTest || DWrite) {
+                dv = _mm256_loadu_ps(dp + x);
+            }
+            if constexpr (DTest) {
+                pass =
+                    _mm256_and_si256(pass, _mm256_castps_si256(_mm256_cmp_ps(zv, dv, _CMP_LE_OQ)));
+            }
+            if constexpr (DWrite) {
+                _mm256_storeu_ps(dp + x, _mm256_blendv_ps(dv, zv, _mm256_castsi256_ps(pass)));
+            }
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + x));
+            __m256i out;
+            if constexpr (BlendMode == kNoBlend) {
+                out = _mm256_packus_epi16(sLo, sHi);
+            } else {
+                const __m256i dLo = _mm256_unpacklo_epi8(d, zero),
+                              dHi = _mm256_unpackhi_epi8(d, zero);
+                const __m256i aL = AlphaLanesX(sLo), aH = AlphaLanesX(sHi);
+                if constexpr (BlendMode == kOverAlphaOne) {
+                    sLo = _mm256_or_si256(_mm256_and_si256(sLo, keepRgb), alpha255);
+                    sHi = _mm256_or_si256(_mm256_and_si256(sHi, keepRgb), alpha255);
+                }
+                const __m256i oLo = Div255x(
+                    _mm256_add_epi16(_mm256_mullo_epi16(sLo, aL),
+                                     _mm256_mullo_epi16(dLo, _mm256_sub_epi16(lanes255, aL))));
+                const __m256i oHi = Div255x(
+                    _mm256_add_epi16(_mm256_mullo_epi16(sHi, aH),
+                                     _mm256_mullo_epi16(dHi, _mm256_sub_epi16(lanes255, aH))));
+                out = _mm256_packus_epi16(oLo, oHi);
+            }
+            out = _mm256_blendv_epi8(d, out, pass);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + x), out);
+        }
+        if (x <= x1) {
+            Attribs rest = at;
+            const float k = float(x - x0);
+            rest.z += dc.dx.z * k;
+            rest.u += dc.dx.u * k;
+            rest.v += dc.dx.v * k;
+            RowSimd<Tex, BlendMode, DTest, DWrite>(dc, y, x, x1, rest);
+        }
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+#endif
+
 template <bool Tex, bool Vary>
 SpanFn PickFast(int blend, bool dtest, bool dwrite) {
+#if defined(__SSE2__)
+    if constexpr (!Vary) {
+#if defined(SWEETSHOP_AVX2)
+        static constexpr SpanFn wide[3][2][2] = {
+            {{SpanAvx2<Tex, 0, false, false>, SpanAvx2<Tex, 0, false, true>},
+             {SpanAvx2<Tex, 0, true, false>, SpanAvx2<Tex, 0, true, true>}},
+            {{SpanAvx2<Tex, 1, false, false>, SpanAvx2<Tex, 1, false, true>},
+             {SpanAvx2<Tex, 1, true, false>, SpanAvx2<Tex, 1, true, true>}},
+            {{SpanAvx2<Tex, 2, false, false>, SpanAvx2<Tex, 2, false, true>},
+             {SpanAvx2<Tex, 2, true, false>, SpanAvx2<Tex, 2, true, true>}},
+        };
+        if (HasAvx2()) {
+            return wide[blend][dtest][dwrite];
+        }
+#endif
+        static constexpr SpanFn simd[3][2][2] = {
+            {{Rows<RowSimd<Tex, 0, false, false>>, Rows<RowSimd<Tex, 0, false, true>>},
+             {Rows<RowSimd<Tex, 0, true, false>>, Rows<RowSimd<Tex, 0, true, true>>}},
+            {{Rows<RowSimd<Tex, 1, false, false>>, Rows<RowSimd<Tex, 1, false, true>>},
+             {Rows<RowSimd<Tex, 1, true, false>>, Rows<RowSimd<Tex, 1, true, true>>}},
+            {{Rows<RowSimd<Tex, 2, false, false>>, Rows<RowSimd<Tex, 2, false, true>>},
+             {Rows<RowSimd<Tex, 2, true, false>>, Rows<RowSimd<Tex, 2, true, true>>}},
+        };
+        return simd[blend][dtest][dwrite];
+    }
+#endif
     static constexpr SpanFn table[3][2][2] = {
-        {{SpanFast<Tex, Vary, 0, false, false>, SpanFast<Tex, Vary, 0, false, true>},
-         {SpanFast<Tex, Vary, 0, true, false>, SpanFast<Tex, Vary, 0, true, true>}},
-        {{SpanFast<Tex, Vary, 1, false, false>, SpanFast<Tex, Vary, 1, false, true>},
-         {SpanFast<Tex, Vary, 1, true, false>, SpanFast<Tex, Vary, 1, true, true>}},
-        {{SpanFast<Tex, Vary, 2, false, false>, SpanFast<Tex, Vary, 2, false, true>},
-         {SpanFast<Tex, Vary, 2, true, false>, SpanFast<Tex, Vary, 2, true, true>}},
+        {{Rows<RowFast<Tex, Vary, 0, false, false>>, Rows<RowFast<Tex, Vary, 0, false, true>>},
+         {Rows<RowFast<Tex, Vary, 0, true, false>>, Rows<RowFast<Tex, Vary, 0, true, true>>}},
+        {{Rows<RowFast<Tex, Vary, 1, false, false>>, Rows<RowFast<Tex, Vary, 1, false, true>>},
+         {Rows<RowFast<Tex, Vary, 1, true, false>>, Rows<RowFast<Tex, Vary, 1, true, true>>}},
+        {{Rows<RowFast<Tex, Vary, 2, false, false>>, Rows<RowFast<Tex, Vary, 2, false, true>>},
+         {Rows<RowFast<Tex, Vary, 2, true, false>>, Rows<RowFast<Tex, Vary, 2, true, true>>}},
     };
     return table[blend][dtest][dwrite];
 }
 
 }  // namespace
-
-SpanFn GenericSpan() {
-    return SpanGeneric;
-}
 
 RasterStats& Stats() {
     thread_local RasterStats stats;
@@ -404,7 +725,7 @@ void ChooseSpan(DrawContext& dc) {
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
     dc.useStencil = !t.stencil.empty() &&
                     (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
-    dc.spanFlat = dc.spanVary = SpanGeneric;
+    dc.spanFlat = dc.spanVary = Rows<RowGeneric>;
     dc.texW = dc.texture ? float(dc.texture->width) : 1.0f;
     dc.texH = dc.texture ? float(dc.texture->height) : 1.0f;
 
@@ -516,7 +837,7 @@ bool OutsideDepth(const ScreenVertex& v) {
 
 SpanFn PickSpan(const DrawContext& dc, bool zClip, bool flat) {
     if (zClip) {
-        return SpanGeneric;
+        return Rows<RowGeneric>;
     }
     return flat ? dc.spanFlat : dc.spanVary;
 }
@@ -577,6 +898,7 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
                      MakeEdge(cx, cy, ax, ay, ox, oy)};
     const Planes pl = MakePlanes(a, *b, *c);
     dc.dx = pl.dx;
+    dc.dy = pl.dy;
     const bool zClip = OutsideDepth(a) || OutsideDepth(*b) || OutsideDepth(*c);
     dc.zClip = zClip;
     const SpanFn span = PickSpan(dc, zClip, SameColor(a, *b) && SameColor(a, *c));
@@ -613,7 +935,7 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
         }
         if (lo <= hi) {
             const int xs = int(x0 + lo);
-            span(dc, int(y), xs, int(x0 + hi), pl.At(float(xs) + 0.5f, float(y) + 0.5f));
+            span(dc, int(y), xs, int(x0 + hi), pl.At(float(xs) + 0.5f, float(y) + 0.5f), 1);
         }
     }
 }
@@ -727,10 +1049,9 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     dc.zClip = zClip;
     const bool flat = SameColor(a, b) && SameColor(a, c) && SameColor(a, d);
     const SpanFn span = PickSpan(dc, zClip, flat);
-    const float fx = float(x0) + 0.5f;
-    for (int64_t y = y0; y <= y1; ++y) {
-        span(dc, int(y), int(x0), int(x1), pl.At(fx, float(y) + 0.5f));
-    }
+    dc.dy = pl.dy;
+    span(dc, int(y0), int(x0), int(x1), pl.At(float(x0) + 0.5f, float(y0) + 0.5f),
+         int(y1 - y0 + 1));
 }
 
 }  // namespace host::soft

@@ -24,8 +24,9 @@ struct Attribs {
 };
 
 struct DrawContext;
-// Shades the pixels x0..x1 (inclusive) of row y; `at` holds the values at x0's centre.
-using SpanFn = void (*)(const DrawContext& dc, int y, int x0, int x1, Attribs at);
+// Shades the pixels x0..x1 (inclusive) of `rows` rows from y up; `at` holds the values at
+// the centre of (x0, y), and DrawContext::dy their change per row.
+using SpanFn = void (*)(const DrawContext& dc, int y, int x0, int x1, Attribs at, int rows);
 
 // Everything a draw needs per pixel, prepared once per draw.
 struct DrawContext {
@@ -42,6 +43,7 @@ struct DrawContext {
     int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)
     // Per triangle: steps of the interpolated values along x (set by the setup).
     Attribs dx{};
+    Attribs dy{};        // and along y
     bool zClip = false;  // some depth of the triangle lies outside 0..1
     // Texel-space scale of u and v (texture width and height), for the fast spans.
     float texW = 1, texH = 1;
@@ -63,7 +65,5 @@ struct RasterStats {
     int64_t triangles = 0;  // triangles drawn through the edge path
 };
 RasterStats& Stats();
-// Picks the generic loop, for tests that compare it with the specialised ones.
-SpanFn GenericSpan();
 
 }  // namespace host::soft

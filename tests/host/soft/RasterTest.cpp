@@ -480,8 +480,13 @@ TEST_F(Raster, SpecialisedLoopsAgreeWithTheGeneralOne) {
                                      {x + 9, y + 2, z, 0.99f, 0.2f, {1, 1, 1, 1}},
                                      {x + 3, y + 8, z, 0.4f, 0.99f, {0, 1, 0, 0.5f}}};
                 gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
-            } else {
+            } else if (i % 3 == 1) {
                 Quad(x, y, x + 6, y + 5, m, c, z, {0.01f, 0.01f}, {0.99f, 0.99f});
+            } else {
+                // One texel per pixel, rows of 8 and more: the widest loops.
+                const float ix = std::floor(x), iy = std::floor(y);
+                Quad(ix, iy, ix + 8, iy + 8, m, c, z);
+                Quad(ix - 3, iy, ix + 13, iy + 3, m, {1, 1, 1, 1}, z + 0.5f, {0, 0}, {1, 0.3f});
             }
         }
         results[pass].resize(256);

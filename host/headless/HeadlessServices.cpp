@@ -1,0 +1,176 @@
+#include "host/headless/HeadlessServices.h"
+
+#include <filesystem>
+
+#include "host/headless/AtomicFile.h"
+
+namespace host::headless {
+
+void HeadlessScreen::SetResolution(int width, int height, bool fullscreen) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        return;  // a size no screen has is ignored
+    }
+    pendingW_ = width;
+    pendingH_ = height;
+    pendingFrames_ = 2;
+    fullscreen_ = fullscreen;
+}
+
+bool HeadlessScreen::Tick() {
+    if (pendingFrames_ < 0) {
+        return false;
+    }
+    if (pendingFrames_-- > 0) {
+        return false;
+    }
+    w_ = pendingW_;
+    h_ = pendingH_;
+    pendingFrames_ = -1;
+    return true;
+}
+
+void ScriptedDevice::Record(std::string entry) {
+    std::lock_guard lock(mu_);
+    log_.push_back(std::move(entry));
+}
+
+void ScriptedDevice::AnswerDialog(int button) {
+    std::lock_guard lock(mu_);
+    dialogAnswers_.push_back(button);
+}
+
+void ScriptedDevice::AnswerFep(const FepResult& r) {
+    std::lock_guard lock(mu_);
+    fepAnswers_.push_back(r);
+}
+
+std::vector<std::string> ScriptedDevice::Log() const {
+    std::lock_guard lock(mu_);
+    return log_;
+}
+
+std::vector<std::string> ScriptedDevice::DebugLines() const {
+    std::lock_guard lock(mu_);
+    return debug_;
+}
+
+void ScriptedDevice::DebugLog(const std::string& line) {
+    std::lock_guard lock(mu_);
+    debug_.push_back(line);
+}
+
+int ScriptedDevice::ShowDialog(int /*type*/, const std::string& title,
+                               const std::string& /*message*/,
+                               const std::vector<std::string>& /*buttons*/) {
+    Record("dialog:" + title);
+    std::lock_guard lock(mu_);
+    if (dialogAnswers_.empty()) {
+        return 1;  // an unscripted dialog takes its first button
+    }
+    const int a = dialogAnswers_.front();
+    dialogAnswers_.pop_front();
+    return a;
+}
+
+void ScriptedDevice::ShowToast(const std::string& text, int /*duration*/) {
+    Record("toast:" + text);
+}
+
+FepResult ScriptedDevice::NextFep(const std::string& initial) {
+    std::lock_guard lock(mu_);
+    if (fepAnswers_.empty()) {
+        return {false, initial};  // an unscripted panel is cancelled
+    }
+    FepResult r = fepAnswers_.front();
+    fepAnswers_.pop_front();
+    return r;
+}
+
+FepResult ScriptedDevice::ShowFepPanel(const std::string& initial, int /*maxLength*/) {
+    Record("fep");
+    return NextFep(initial);
+}
+
+void ScriptedDevice::StartFepPanel(const std::string& initial, int /*maxLength*/) {
+    Record("fep");
+    FepResult r = NextFep(initial);
+    std::lock_guard lock(mu_);
+    fepResult_ = std::move(r);
+    fepStarted_ = true;
+}
+
+bool ScriptedDevice::IsFepPanelFinished() const {
+    std::lock_guard lock(mu_);
+    return fepStarted_;
+}
+
+FepResult ScriptedDevice::FepPanelResult() const {
+    std::lock_guard lock(mu_);
+    return fepResult_;
+}
+
+void ScriptedDevice::Vibrate(std::span<const int64_t> /*patternMs*/) {
+    Record("vibrate");
+}
+
+void ScriptedDevice::OpenUrl(const std::string& url) {
+    Record("url:" + url);
+}
+
+std::string ScriptedDevice::SaveCapture(const std::string& fileName,
+                                        std::span<const uint8_t> bytes) {
+    // Only the file name counts: a path in it cannot place the file elsewhere.
+    std::string name = std::filesystem::path(fileName).filename().string();
+    if (name.empty() || name == "." || name == "..") {
+        name = "capture.png";
+    }
+    const std::string dir = dataPath_ + "/captures";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string path = dir + "/" + name;
+    WriteFileAtomic(path, bytes);
+    Record("capture:" + path);
+    return path;
+}
+
+void ScriptedDevice::CaptureScreenshot(const std::string& path) {
+    Record("screenshot:" + path);
+    if (screenshot_) {
+        screenshot_(path);
+    }
+}
+
+namespace {
+
+class DoneRequest final : public WebRequest {
+  public:
+    DoneRequest(std::string error, std::vector<uint8_t> body)
+        : error_(std::move(error)), body_(std::move(body)) {}
+    bool IsDone() const override { return true; }
+    std::string Error() const override { return error_; }
+    std::vector<uint8_t> Bytes() const override { return body_; }
+
+  private:
+    std::string error_;
+    std::vector<uint8_t> body_;
+};
+
+}  // namespace
+
+std::shared_ptr<WebRequest> OfflineWeb::Get(const std::string& url) {
+    return Post(url, {});
+}
+
+std::shared_ptr<WebRequest> OfflineWeb::Post(
+    const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields) {
+    if (!responder_) {
+        return std::make_shared<DoneRequest>("network unavailable", std::vector<uint8_t>{});
+    }
+    try {
+        return std::make_shared<DoneRequest>("", responder_(url, fields));
+    } catch (const std::exception& e) {
+        return std::make_shared<DoneRequest>(e.what(), std::vector<uint8_t>{});
+    }
+}
+
+}  // namespace host::headless

@@ -1,0 +1,117 @@
+#pragma once
+// The headless host's screen, device services and (offline) web.
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host/api/Device.h"
+#include "host/api/Screen.h"
+#include "host/api/Web.h"
+
+namespace host::headless {
+
+// A screen of a given size; a resolution change is reported two frames later.
+class HeadlessScreen final : public Screen {
+  public:
+    HeadlessScreen(int w, int h, float dpi) : w_(w), h_(h), dpi_(dpi) {}
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    float Dpi() const override { return dpi_; }
+    void SetResolution(int width, int height, bool fullscreen) override;
+    bool Fullscreen() const override { return fullscreen_; }
+    Orientation GetOrientation() const override { return orientation_; }
+    void SetOrientation(Orientation o) override { orientation_ = o; }
+    bool AutoRotateToPortrait() const override { return autoPortrait_; }
+    void SetAutoRotateToPortrait(bool allowed) override { autoPortrait_ = allowed; }
+    int AntiAliasing() const override { return 0; }
+    bool MultiTouchEnabled() const override { return true; }
+    void SetTargetFrameRate(int fps) override { fps_ = fps; }
+    int TargetFrameRate() const override { return fps_; }
+    void SetVSync(bool on) override { vsync_ = on; }
+    void SetSleepTimeoutNever() override {}
+    int DepthBits() const override { return 24; }
+    int MaxRenderTargetSize() const override { return 4096; }
+    std::vector<std::string> QualityLevelNames() const override { return {"Default"}; }
+    int QualityLevel() const override { return 0; }
+
+    // Counts one frame; true when a pending resolution took effect now.
+    bool Tick();
+    bool VSync() const { return vsync_; }  // the last vertical-sync setting
+
+  private:
+    int w_, h_;
+    float dpi_;
+    int pendingW_ = 0, pendingH_ = 0, pendingFrames_ = -1;
+    bool fullscreen_ = true, autoPortrait_ = true, vsync_ = true;
+    Orientation orientation_ = Orientation::Portrait;
+    int fps_ = 30;
+};
+
+// Device services answered from a script; what the application asked for is logged.
+class ScriptedDevice final : public Device {
+  public:
+    // `dataPath` receives saved captures.
+    ScriptedDevice(Platform platform, std::string dataPath)
+        : platform_(platform), dataPath_(std::move(dataPath)) {}
+
+    void AnswerDialog(int button);       // queues the answer to the next dialog
+    void AnswerFep(const FepResult& r);  // queues the result of the next panel
+    void SetScreenshotWriter(std::function<void(const std::string&)> w) {
+        screenshot_ = std::move(w);
+    }
+
+    // What the application did, in order (for tests): "dialog:<title>", "toast:<text>",
+    // "url:<url>", "vibrate", "fep", "capture:<path>", "screenshot:<path>".
+    std::vector<std::string> Log() const;
+    std::vector<std::string> DebugLines() const;  // engine log lines
+
+    Platform GetPlatform() const override { return platform_; }
+    void DebugLog(const std::string& line) override;
+    int ShowDialog(int type, const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons) override;
+    void ShowToast(const std::string& text, int duration) override;
+    FepResult ShowFepPanel(const std::string& initial, int maxLength) override;
+    void StartFepPanel(const std::string& initial, int maxLength) override;
+    bool IsFepPanelFinished() const override;
+    FepResult FepPanelResult() const override;
+    void Vibrate(std::span<const int64_t> patternMs) override;
+    void OpenUrl(const std::string& url) override;
+    std::string SaveCapture(const std::string& fileName, std::span<const uint8_t> bytes) override;
+    void CaptureScreenshot(const std::string& path) override;
+
+  private:
+    void Record(std::string entry);
+    FepResult NextFep(const std::string& initial);
+    Platform platform_;
+    std::string dataPath_;
+    mutable std::mutex mu_;
+    std::deque<int> dialogAnswers_;
+    std::deque<FepResult> fepAnswers_;
+    bool fepStarted_ = false;
+    FepResult fepResult_;
+    std::vector<std::string> log_, debug_;
+    std::function<void(const std::string&)> screenshot_;
+};
+
+// No network: every request completes at once with an error, unless a responder
+// answers it (tests).
+class OfflineWeb final : public Web {
+  public:
+    // Answers a request: url, form fields (empty for GET) -> body; raising std::exception
+    // makes the request fail with its message.
+    using Responder = std::function<std::vector<uint8_t>(
+        const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields)>;
+    void SetResponder(Responder r) { responder_ = std::move(r); }
+    std::shared_ptr<WebRequest> Get(const std::string& url) override;
+    std::shared_ptr<WebRequest> Post(
+        const std::string& url,
+        const std::vector<std::pair<std::string, std::string>>& fields) override;
+
+  private:
+    Responder responder_;
+};
+
+}  // namespace host::headless

@@ -1,0 +1,91 @@
+#pragma once
+// Input from a script: touches, the mouse and keys, each at a frame number.
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "host/api/Application.h"
+#include "host/api/Input.h"
+
+namespace host::headless {
+
+// What happens at which frame (frame 0 is the first frame after the start step).
+// Positions are pixels with the origin bottom-left, as the host reports them.
+class InputScript {
+  public:
+    void TouchDown(int frame, int finger, float x, float y);          // a finger touches
+    void TouchMove(int frame, int finger, float x, float y);          // a held finger moves
+    void TouchUp(int frame, int finger);                              // a finger lifts
+    void TouchCancel(int frame, int finger);                          // the system takes it away
+    void Tap(int frame, float x, float y, int finger = 0);            // down, and up a frame later
+    void MouseDown(int frame, int button, float x, float y);          // a button goes down there
+    void MouseUp(int frame, int button);                              // a button goes up
+    void MouseMove(int frame, float x, float y);                      // the pointer moves
+    void Scroll(int frame, float wheel, float dx = 0, float dy = 0);  // the wheel turns
+    void KeyDown(int frame, KeyCode key);                             // a key goes down
+    void KeyUp(int frame, KeyCode key);                               // a key goes up
+    void KeyPress(int frame, KeyCode key);                            // down, and up a frame later
+
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        Scroll,
+        KeyDown,
+        KeyUp
+    };
+    // One scripted event.
+    struct Event {
+        Kind kind;
+        int id = 0;  // finger, button or key code
+        float x = 0, y = 0, dx = 0, dy = 0;
+    };
+    const std::multimap<int, Event>& Events() const { return events_; }  // by frame
+
+  private:
+    std::multimap<int, Event> events_;
+};
+
+// The Input interface over a script, advanced one frame at a time by the host.
+class ScriptedInput final : public Input {
+  public:
+    // Applies the script's events of `frame`; `now` is the clock in seconds.
+    void BeginFrame(const InputScript& script, int frame, double now);
+    // The pointer GUI event this frame calls for, if any: at most one per frame, and one
+    // in every frame in which a touch or a button changed or a held pointer moved.
+    bool PointerEvent(GuiEventType& type) const;
+    bool KeyChanged() const { return !keyDown_.empty() || !keyUp_.empty(); }  // any key edge
+
+    const std::vector<Touch>& Touches() const override { return touches_; }
+    bool MouseHeld(int b) const override { return b >= 0 && b < 3 && held_[b]; }
+    bool MouseDown(int b) const override { return b >= 0 && b < 3 && down_[b]; }
+    bool MouseUp(int b) const override { return b >= 0 && b < 3 && up_[b]; }
+    float MouseX() const override { return mouseX_; }
+    float MouseY() const override { return mouseY_; }
+    float ScrollWheel() const override { return wheel_; }
+    float ScrollDeltaX() const override { return scrollX_; }
+    float ScrollDeltaY() const override { return scrollY_; }
+    bool KeyHeld(KeyCode k) const override { return keys_.count(int(k)) != 0; }
+    bool KeyDown(KeyCode k) const override { return keyDown_.count(int(k)) != 0; }
+    bool KeyUp(KeyCode k) const override { return keyUp_.count(int(k)) != 0; }
+
+  private:
+    struct Finger {
+        Touch touch;
+        double lastChange = 0;
+        TouchPhase pendingEnd = TouchPhase::Stationary;  // an end scripted while beginning
+    };
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    bool held_[3] = {}, down_[3] = {}, up_[3] = {};
+    bool mouseMoved_ = false;
+    float mouseX_ = 0, mouseY_ = 0, wheel_ = 0, scrollX_ = 0, scrollY_ = 0;
+    std::set<int> keys_, keyDown_, keyUp_;
+};
+
+}  // namespace host::headless
