@@ -26,6 +26,32 @@ int ClampSize(int s) {
     return std::clamp(s, 1, kMaxPixelSize);
 }
 
+// Font files are large and every host of a test run loads the same one: the bytes are
+// read once per process and shared.
+std::shared_ptr<const std::vector<uint8_t>> FontFileBytes(const std::string& file) {
+    static std::mutex mu;
+    static std::map<std::string, std::weak_ptr<const std::vector<uint8_t>>> cache;
+    std::lock_guard lock(mu);
+    if (auto hit = cache[file].lock()) {
+        return hit;
+    }
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return nullptr;
+    }
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > (std::streamoff(1) << 28)) {
+        return nullptr;
+    }
+    auto bytes = std::make_shared<std::vector<uint8_t>>(size_t(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes->data()), size)) {
+        return nullptr;
+    }
+    cache[file] = bytes;
+    return bytes;
+}
+
 }  // namespace
 
 char32_t NextCodePoint(std::string_view s, size_t& i) {
@@ -75,7 +101,7 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
 struct FreeTypeText::Face final : Font {
     std::string name;
     FT_Face face = nullptr;
-    std::vector<uint8_t> bytes;  // FreeType reads a memory face in place
+    std::shared_ptr<const std::vector<uint8_t>> bytes;  // read in place by FreeType
     int id = 0;
     const std::string& Name() const override { return name; }
     ~Face() override {
@@ -142,16 +168,13 @@ std::shared_ptr<Font> FreeTypeText::LoadFont(std::string_view path) {
     auto face = std::make_shared<Face>();
     face->name = std::string(path);
     if (!src->second.bytes.empty()) {
-        face->bytes = src->second.bytes;
+        face->bytes = std::make_shared<const std::vector<uint8_t>>(src->second.bytes);
     } else {
-        std::ifstream in(src->second.file, std::ios::binary);
-        if (!in) {
-            return nullptr;
-        }
-        face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        face->bytes = FontFileBytes(src->second.file);
     }
-    if (FT_New_Memory_Face(static_cast<FT_Library>(library_), face->bytes.data(),
-                           FT_Long(face->bytes.size()), 0, &face->face) != 0) {
+    if (!face->bytes || face->bytes->empty() ||
+        FT_New_Memory_Face(static_cast<FT_Library>(library_), face->bytes->data(),
+                           FT_Long(face->bytes->size()), 0, &face->face) != 0) {
         face->face = nullptr;
         return nullptr;
     }
