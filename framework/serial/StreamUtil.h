@@ -18,10 +18,12 @@
 #include "framework/core/JArray.h"
 #include "framework/core/OutputStream.h"
 #include "framework/core/String.h"
+#include "framework/serial/StreamUtilValues.h"
 
 namespace tovel::vanta::util {
 
-class StreamUtil {
+// The value-type items are written by the same names as the rest.
+class StreamUtil : public StreamUtilValues {
   public:
     StreamUtil() = delete;
 
