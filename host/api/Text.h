@@ -27,6 +27,7 @@ class TextEngine {
     // The font asset at a resource path ("Fonts/default-ja"), or null when there is none.
     virtual std::shared_ptr<Font> LoadFont(std::string_view path) = 0;
     virtual std::shared_ptr<Font> DefaultFont() = 0;  // the font used when a style names none
+    virtual void SetDefaultFont(std::shared_ptr<Font> font) = 0;  // replaces it (null: back)
     // Advance width of one line of text in pixels (kerning off: the sum of the advances).
     virtual float MeasureWidth(const Font* font, int pixelSize, FontStyle style,
                                std::string_view utf8) = 0;

@@ -43,7 +43,8 @@ class Texture {
     virtual void Apply() = 0;               // publishes pending writes for drawing
     virtual void ClearToTransparent() = 0;  // every texel to (0, 0, 0, 0)
     virtual void Resize(int w, int h) = 0;  // new size, format kept, content cleared
-    // Decodes PNG bytes into this texture, resizing it; false (texture unchanged) on bad data.
+    // Decodes PNG or JPEG bytes into this texture, resizing it; false (texture unchanged) on
+    // bad data.
     virtual bool LoadImage(std::span<const uint8_t> bytes) = 0;
     virtual std::vector<uint8_t> EncodePng() const = 0;  // the whole texture as PNG
 };

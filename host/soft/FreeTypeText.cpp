@@ -185,10 +185,18 @@ std::shared_ptr<Font> FreeTypeText::LoadFont(std::string_view path) {
     return face;
 }
 
+void FreeTypeText::SetDefaultFont(std::shared_ptr<Font> font) {
+    std::lock_guard lock(mu_);
+    defaultOverride_ = std::move(font);
+}
+
 std::shared_ptr<Font> FreeTypeText::DefaultFont() {
     std::string path;
     {
         std::lock_guard lock(mu_);
+        if (defaultOverride_) {
+            return defaultOverride_;
+        }
         path = default_;
     }
     return path.empty() ? nullptr : LoadFont(path);

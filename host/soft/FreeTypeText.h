@@ -36,6 +36,7 @@ class FreeTypeText final : public TextEngine {
 
     std::shared_ptr<Font> LoadFont(std::string_view path) override;
     std::shared_ptr<Font> DefaultFont() override;
+    void SetDefaultFont(std::shared_ptr<Font> font) override;
     float MeasureWidth(const Font* font, int pixelSize, FontStyle style,
                        std::string_view utf8) override;
     int LineHeight(const Font* font, int pixelSize) override;
@@ -74,6 +75,7 @@ class FreeTypeText final : public TextEngine {
     std::map<std::string, Source, std::less<>> sources_;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> loaded_;
     std::string default_;
+    std::shared_ptr<Font> defaultOverride_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, Metrics> metrics_;
 };

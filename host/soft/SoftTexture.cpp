@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "host/soft/Jpeg.h"
 #include "host/soft/Png.h"
 
 namespace host::soft {
@@ -180,6 +181,9 @@ void SurfaceTexture<Base>::Resize(int w, int h) {
 template <class Base>
 bool SurfaceTexture<Base>::LoadImage(std::span<const uint8_t> bytes) {
     auto img = DecodePng(bytes);
+    if (!img) {
+        img = DecodeJpeg(bytes);
+    }
     if (!img) {
         return false;
     }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <jpeglib.h>
+
 #include "host/soft/FreeTypeText.h"
+#include "host/soft/Jpeg.h"
 #include "host/soft/Png.h"
 #include "host/soft/SoftRenderer.h"
 
@@ -43,6 +46,13 @@ TEST_F(Text, FontsLoadByResourcePath) {
     text.RegisterFontFile("Fonts/gone", "/nonexistent/font.ttf");
     EXPECT_FALSE(text.LoadFont("Fonts/gone"));
     EXPECT_EQ(text.MeasureWidth(nullptr, 12, FontStyle::Normal, "abc"), 0);
+    // The global label font can be swapped and put back.
+    text.RegisterFontFile("Fonts/other", FreeTypeText::SystemJapaneseFontPath());
+    auto other = text.LoadFont("Fonts/other");
+    text.SetDefaultFont(other);
+    EXPECT_EQ(text.DefaultFont(), other);
+    text.SetDefaultFont(std::shared_ptr<Font>());
+    EXPECT_EQ(text.DefaultFont(), font);
 }
 
 TEST_F(Text, KanjiKanaAndHalfWidthKatakanaHaveGlyphs) {
@@ -193,6 +203,51 @@ TEST(Png, DamagedFilesAreRefused) {
     tex.SetPixel(0, 0, {1, 0, 0, 1});
     EXPECT_FALSE(tex.LoadImage(flipped));
     EXPECT_EQ(tex.GetPixel(0, 0), (Color{1, 0, 0, 1}));  // unchanged
+}
+
+// A 16 x 16 JPEG: the top half red, the bottom half blue (rows top-down, as in the file).
+std::vector<uint8_t> TwoBandJpeg() {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* buf = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &buf, &size);
+    c.image_width = 16;
+    c.image_height = 16;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<uint8_t> row(48);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            row[size_t(x * 3)] = y < 8 ? 255 : 0;
+            row[size_t(x * 3 + 2)] = y < 8 ? 0 : 255;
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::vector<uint8_t> out(buf, buf + size);
+    jpeg_destroy_compress(&c);
+    free(buf);
+    return out;
+}
+
+TEST(Jpeg, DecodesBottomUpAndRefusesDamage) {
+    const auto jpg = TwoBandJpeg();
+    SoftTexture tex(1, 1, TextureFormat::ARGB32);
+    ASSERT_TRUE(tex.LoadImage(jpg));
+    EXPECT_EQ(tex.Width(), 16);
+    EXPECT_GT(tex.GetPixel(4, 14).r, 0.9f);  // the file's top rows, high in the texture
+    EXPECT_GT(tex.GetPixel(4, 1).b, 0.9f);
+    EXPECT_EQ(tex.GetPixel(4, 1).a, 1.0f);
+    EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>(jpg.begin(), jpg.begin() + jpg.size() / 2)));
+    EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>(jpg.begin(), jpg.begin() + 20)));
+    EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>{0xff, 0xd8, 0xff}));
 }
 
 }  // namespace
