@@ -1,4 +1,4 @@
-#include "framework/serial/StreamUtil.h"
+#include "framework/serial/StreamUtilCore.h"
 
 #include <algorithm>
 #include <vector>
@@ -66,13 +66,13 @@ void ReadBlock(java::io::InputStream& stream, int32_t size, std::vector<uint8_t>
 
 }  // namespace
 
-void StreamUtil::Fill(InputStream& stream, uint8_t* dst, int32_t size, int32_t got) {
+void StreamUtilCore::Fill(InputStream& stream, uint8_t* dst, int32_t size, int32_t got) {
     if (got < 0)
         ThrowEof(size, 0);
     FillFrom(stream, dst + got, size - got, size, got);
 }
 
-ByteArray StreamUtil::Read(InputStream& stream, int32_t size) {
+ByteArray StreamUtilCore::Read(InputStream& stream, int32_t size) {
     if (size == -1)
         return ByteArray();
     CheckLength(size);
@@ -88,7 +88,7 @@ ByteArray StreamUtil::Read(InputStream& stream, int32_t size) {
     return ByteArray::CopyOf(block.data(), size);
 }
 
-ByteArray StreamUtil::Read(InputStream& stream, const ByteArray& buf, int32_t size) {
+ByteArray StreamUtilCore::Read(InputStream& stream, const ByteArray& buf, int32_t size) {
     if (size == -1)
         return ByteArray();
     CheckLength(size);
@@ -100,7 +100,7 @@ ByteArray StreamUtil::Read(InputStream& stream, const ByteArray& buf, int32_t si
     return buf;
 }
 
-ByteArray StreamUtil::Read(InputStream& stream) {
+ByteArray StreamUtilCore::Read(InputStream& stream) {
     std::vector<uint8_t> data;
     size_t used = 0;
     for (;;) {
@@ -117,13 +117,13 @@ ByteArray StreamUtil::Read(InputStream& stream) {
     return ByteArray::CopyOf(data.data(), int32_t(used));
 }
 
-ByteArray StreamUtil::Read(InputStream& stream, bool size) {
+ByteArray StreamUtilCore::Read(InputStream& stream, bool size) {
     if (!size)
         return Read(stream);
     return Read(stream, ReadInt(stream));
 }
 
-void StreamUtil::Write(OutputStream& os, const ByteArray& data, bool size) {
+void StreamUtilCore::Write(OutputStream& os, const ByteArray& data, bool size) {
     if (size) {
         if (data.IsNull()) {
             WriteInt(os, int32_t(-1));
@@ -137,7 +137,7 @@ void StreamUtil::Write(OutputStream& os, const ByteArray& data, bool size) {
         os.WriteRaw(data.data(), data.size());
 }
 
-void StreamUtil::WriteString(OutputStream& os, const String& data) {
+void StreamUtilCore::WriteString(OutputStream& os, const String& data) {
     if (tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
         WriteTranslate(data);
     if (data.IsNull()) {
@@ -164,7 +164,7 @@ void StreamUtil::WriteString(OutputStream& os, const String& data) {
     os.WriteRaw(block, int32_t(len + 4));
 }
 
-String StreamUtil::ReadString(InputStream& stream) {
+String StreamUtilCore::ReadString(InputStream& stream) {
     int32_t size = ReadInt(stream);
     if (size == -1)
         return String();

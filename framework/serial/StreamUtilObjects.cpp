@@ -34,7 +34,7 @@ std::vector<std::vector<StreamUtilObjects::FinalDeserialize>>& Saved() {
 }  // namespace
 
 void StreamUtilObjects::WriteObject(OutputStream& os, ISerializable* obj) {
-    StreamUtil::WriteBoolean(os, obj != nullptr);
+    StreamUtilCore::WriteBoolean(os, obj != nullptr);
     if (obj)
         obj->Serialize(os);
 }
@@ -42,7 +42,7 @@ void StreamUtilObjects::WriteObject(OutputStream& os, ISerializable* obj) {
 ISerializable* StreamUtilObjects::ReadObject(InputStream& stream, ISerializable* obj) {
     if (!HasData(stream))
         return obj;
-    if (!StreamUtil::ReadBoolean(stream))
+    if (!StreamUtilCore::ReadBoolean(stream))
         return nullptr;
     obj->Deserialize(stream);
     return obj;
@@ -50,21 +50,21 @@ ISerializable* StreamUtilObjects::ReadObject(InputStream& stream, ISerializable*
 
 void StreamUtilObjects::WriteDoubleIntArray(OutputStream& os,
                                             const core::JArray<core::JArray<int32_t>>& data) {
-    StreamUtil::WriteBoolean(os, data.IsNull());
+    StreamUtilCore::WriteBoolean(os, data.IsNull());
     if (data.IsNull())
         return;
-    StreamUtil::WriteInt(os, data.Length());
+    StreamUtilCore::WriteInt(os, data.Length());
     for (const auto& row : data) {
-        StreamUtil::WriteInt(os, row.Length());
+        StreamUtilCore::WriteInt(os, row.Length());
         for (int32_t v : row)
-            StreamUtil::WriteInt(os, v);
+            StreamUtilCore::WriteInt(os, v);
     }
 }
 
 StreamUtilObjects::VersionObject StreamUtilObjects::WriteVersion(OutputStream& stream,
                                                                  int32_t code) {
-    StreamUtil::Write(stream, VersionCodeMark);
-    StreamUtil::WriteInt(stream, code);
+    StreamUtilCore::Write(stream, VersionCodeMark);
+    StreamUtilCore::WriteInt(stream, code);
     return VersionObject();
 }
 
@@ -72,10 +72,10 @@ StreamUtilObjects::VersionObject StreamUtilObjects::ReadVersion(InputStream& str
     int32_t version = 0;
     if (HasAtLeast(stream, 7) && stream.MarkSupported()) {
         stream.Mark(7);
-        core::ByteArray mark = StreamUtil::Read(stream, 3);
+        core::ByteArray mark = StreamUtilCore::Read(stream, 3);
         bool match = mark[0] == VersionCodeMark[0] && mark[1] == VersionCodeMark[1] &&
                      mark[2] == VersionCodeMark[2];
-        int32_t code = match ? StreamUtil::ReadInt(stream) : -1;
+        int32_t code = match ? StreamUtilCore::ReadInt(stream) : -1;
         if (code >= 0 && code <= kMaxVersion)
             version = code;
         else
@@ -117,11 +117,11 @@ void StreamUtilObjects::PopFinalDeserialize() {
 }
 
 void StreamUtilObjects::WriteString(OutputStream& os, const core::Ref<SecureString>& data) {
-    StreamUtil::WriteString(os, SecureString::ToString(data));
+    StreamUtilCore::WriteString(os, SecureString::ToString(data));
 }
 
 void StreamUtilObjects::WriteString(OutputStream& os, const core::Ref<secure::XString>& data) {
-    StreamUtil::WriteString(os, secure::XString::ToString(data));
+    StreamUtilCore::WriteString(os, secure::XString::ToString(data));
 }
 
 bool StreamUtilObjects::HasData(InputStream& stream) {
@@ -146,16 +146,16 @@ void StreamUtilObjects::CheckLength(int32_t length, int32_t width) {
 void StreamUtilObjects::WriteLength(OutputStream& os, int64_t length, int32_t width) {
     switch (width) {
         case 1:
-            StreamUtil::WriteByte(os, int8_t(length));
+            StreamUtilCore::WriteByte(os, int8_t(length));
             break;
         case 2:
-            StreamUtil::WriteShort(os, int16_t(length));
+            StreamUtilCore::WriteShort(os, int16_t(length));
             break;
         case 8:
-            StreamUtil::WriteLong(os, length);
+            StreamUtilCore::WriteLong(os, length);
             break;
         default:
-            StreamUtil::WriteInt(os, int32_t(length));
+            StreamUtilCore::WriteInt(os, int32_t(length));
             break;
     }
 }
@@ -163,13 +163,13 @@ void StreamUtilObjects::WriteLength(OutputStream& os, int64_t length, int32_t wi
 int64_t StreamUtilObjects::ReadLength(InputStream& stream, int32_t width) {
     switch (width) {
         case 1:
-            return StreamUtil::ReadByte(stream);
+            return StreamUtilCore::ReadByte(stream);
         case 2:
-            return StreamUtil::ReadShort(stream);
+            return StreamUtilCore::ReadShort(stream);
         case 8:
-            return StreamUtil::ReadLong(stream);
+            return StreamUtilCore::ReadLong(stream);
         default:
-            return StreamUtil::ReadInt(stream);
+            return StreamUtilCore::ReadInt(stream);
     }
 }
 

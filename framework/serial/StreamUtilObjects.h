@@ -40,7 +40,7 @@
 #include "framework/serial/SecureByteArray.h"
 #include "framework/serial/SecureNumber.h"
 #include "framework/serial/SecureString.h"
-#include "framework/serial/StreamUtil.h"
+#include "framework/serial/StreamUtilCore.h"
 #include "framework/serial/XNumber.h"
 #include "framework/serial/XString.h"
 
@@ -200,12 +200,12 @@ class StreamUtilObjects {
     // application installs one).
     template <class T>
     static void WriteId(OutputStream& os, const core::Ref<T>& data) {
-        StreamUtil::WriteInt(os, data ? core::Hooks::Get().commonControlToId(data) : int32_t(-1));
+        StreamUtilCore::WriteInt(os, data ? core::Hooks::Get().commonControlToId(data) : int32_t(-1));
     }
     // Null for -1 or for an identifier whose object is not a T.
     template <class T>
     static core::Ref<T> ReadId(InputStream& stream) {
-        int32_t id = StreamUtil::ReadInt(stream);
+        int32_t id = StreamUtilCore::ReadInt(stream);
         if (id == -1)
             return nullptr;
         return core::As<T>(core::Hooks::Get().commonControlFromId(id));
@@ -324,7 +324,7 @@ void StreamUtilObjects::WriteValue(OutputStream& os, const T& v, int32_t width, 
     constexpr int k = streamkind::Of<T>();
     if constexpr (k == 1) {
         if (single) {
-            StreamUtil::WriteBoolean(os, !v.IsNull());
+            StreamUtilCore::WriteBoolean(os, !v.IsNull());
             if (!v.IsNull())
                 WriteArray(os, v, 4);
         } else {
@@ -333,50 +333,50 @@ void StreamUtilObjects::WriteValue(OutputStream& os, const T& v, int32_t width, 
             WriteArrayForm(os, v, width);
         }
     } else if constexpr (k == 2) {
-        StreamUtil::WriteBoolean(os, v);
+        StreamUtilCore::WriteBoolean(os, v);
     } else if constexpr (k == 3 || k == 4) {
-        StreamUtil::WriteByte(os, v);
+        StreamUtilCore::WriteByte(os, v);
     } else if constexpr (k == 5 || k == 6) {
-        StreamUtil::WriteShort(os, v);
+        StreamUtilCore::WriteShort(os, v);
     } else if constexpr (k == 7 || k == 8) {
-        StreamUtil::WriteInt(os, v);
+        StreamUtilCore::WriteInt(os, v);
     } else if constexpr (k == 9 || k == 10) {
-        StreamUtil::WriteLong(os, v);
+        StreamUtilCore::WriteLong(os, v);
     } else if constexpr (k == 11) {
-        StreamUtil::WriteFloat(os, v);
+        StreamUtilCore::WriteFloat(os, v);
     } else if constexpr (k == 12) {
-        StreamUtil::WriteDouble(os, v);
+        StreamUtilCore::WriteDouble(os, v);
     } else if constexpr (k == 13) {
-        StreamUtil::WriteString(os, v);
+        StreamUtilCore::WriteString(os, v);
     } else if constexpr (k == 14) {
-        StreamUtil::WriteLong(os, v.Value());
+        StreamUtilCore::WriteLong(os, v.Value());
     } else if constexpr (k == 15) {
-        StreamUtil::WriteByte(os, v->Get());
+        StreamUtilCore::WriteByte(os, v->Get());
     } else if constexpr (k == 16) {
-        StreamUtil::WriteShort(os, v->Get());
+        StreamUtilCore::WriteShort(os, v->Get());
     } else if constexpr (k == 17) {
-        StreamUtil::WriteInt(os, v->Get());
+        StreamUtilCore::WriteInt(os, v->Get());
     } else if constexpr (k == 18) {
-        StreamUtil::WriteLong(os, v->Get());
+        StreamUtilCore::WriteLong(os, v->Get());
     } else if constexpr (k == 19 || k == 24) {
         WriteString(os, v);
     } else if constexpr (k == 20) {
-        StreamUtil::WriteByte(os, v.Value());
+        StreamUtilCore::WriteByte(os, v.Value());
     } else if constexpr (k == 21) {
-        StreamUtil::WriteShort(os, v.Value());
+        StreamUtilCore::WriteShort(os, v.Value());
     } else if constexpr (k == 22) {
-        StreamUtil::WriteInt(os, v.Value());
+        StreamUtilCore::WriteInt(os, v.Value());
     } else if constexpr (k == 23) {
-        StreamUtil::WriteLong(os, v.Value());
+        StreamUtilCore::WriteLong(os, v.Value());
     } else if constexpr (k == 25) {
-        StreamUtil::WriteInt(os, int32_t(v));
+        StreamUtilCore::WriteInt(os, int32_t(v));
     } else if constexpr (k == 26) {
         if constexpr (streamkind::IsRef<T>::value) {
-            StreamUtil::WriteBoolean(os, !v.IsNull());
+            StreamUtilCore::WriteBoolean(os, !v.IsNull());
             if (v)
                 v->Serialize(os);
         } else {
-            StreamUtil::WriteBoolean(os, true);
+            StreamUtilCore::WriteBoolean(os, true);
             v.Serialize(os);
         }
     }
@@ -389,67 +389,67 @@ T StreamUtilObjects::ReadValue(InputStream& stream, int32_t width, bool single) 
         using E = typename streamkind::IsArray<T>::Element;
         if (!single)
             return ReadArrayForm<E>(stream, T(), width);
-        if (!StreamUtil::ReadBoolean(stream))
+        if (!StreamUtilCore::ReadBoolean(stream))
             return T();
         return ReadArrayForm<E>(stream, T(), 4);
     } else if constexpr (k == 2) {
-        return StreamUtil::ReadBoolean(stream);
+        return StreamUtilCore::ReadBoolean(stream);
     } else if constexpr (k == 3) {
-        return StreamUtil::ReadUnsignedByte(stream);
+        return StreamUtilCore::ReadUnsignedByte(stream);
     } else if constexpr (k == 4) {
-        return StreamUtil::ReadByte(stream);
+        return StreamUtilCore::ReadByte(stream);
     } else if constexpr (k == 5) {
-        return StreamUtil::ReadShort(stream);
+        return StreamUtilCore::ReadShort(stream);
     } else if constexpr (k == 6) {
-        return StreamUtil::ReadUnsignedShort(stream);
+        return StreamUtilCore::ReadUnsignedShort(stream);
     } else if constexpr (k == 7) {
-        return StreamUtil::ReadInt(stream);
+        return StreamUtilCore::ReadInt(stream);
     } else if constexpr (k == 8) {
-        return StreamUtil::ReadUnsignedInt(stream);
+        return StreamUtilCore::ReadUnsignedInt(stream);
     } else if constexpr (k == 9) {
-        return StreamUtil::ReadLong(stream);
+        return StreamUtilCore::ReadLong(stream);
     } else if constexpr (k == 10) {
-        return StreamUtil::ReadUnsignedLong(stream);
+        return StreamUtilCore::ReadUnsignedLong(stream);
     } else if constexpr (k == 11) {
-        return StreamUtil::ReadFloat(stream);
+        return StreamUtilCore::ReadFloat(stream);
     } else if constexpr (k == 12) {
-        return StreamUtil::ReadDouble(stream);
+        return StreamUtilCore::ReadDouble(stream);
     } else if constexpr (k == 13) {
-        return StreamUtil::ReadString(stream);
+        return StreamUtilCore::ReadString(stream);
     } else if constexpr (k == 14) {
-        return type::FixedFloat::FromValue(StreamUtil::ReadLong(stream));
+        return type::FixedFloat::FromValue(StreamUtilCore::ReadLong(stream));
     } else if constexpr (k == 15) {
-        return core::New<SecureByte>(StreamUtil::ReadByte(stream));
+        return core::New<SecureByte>(StreamUtilCore::ReadByte(stream));
     } else if constexpr (k == 16) {
-        return core::New<SecureShort>(StreamUtil::ReadShort(stream));
+        return core::New<SecureShort>(StreamUtilCore::ReadShort(stream));
     } else if constexpr (k == 17) {
-        return core::New<SecureInt>(StreamUtil::ReadInt(stream));
+        return core::New<SecureInt>(StreamUtilCore::ReadInt(stream));
     } else if constexpr (k == 18) {
-        return core::New<SecureLong>(StreamUtil::ReadLong(stream));
+        return core::New<SecureLong>(StreamUtilCore::ReadLong(stream));
     } else if constexpr (k == 19) {
-        return SecureString::ValueOf(StreamUtil::ReadString(stream));
+        return SecureString::ValueOf(StreamUtilCore::ReadString(stream));
     } else if constexpr (k == 20) {
-        return secure::XByte(StreamUtil::ReadByte(stream));
+        return secure::XByte(StreamUtilCore::ReadByte(stream));
     } else if constexpr (k == 21) {
-        return secure::XShort(StreamUtil::ReadShort(stream));
+        return secure::XShort(StreamUtilCore::ReadShort(stream));
     } else if constexpr (k == 22) {
-        return secure::XInt(StreamUtil::ReadInt(stream));
+        return secure::XInt(StreamUtilCore::ReadInt(stream));
     } else if constexpr (k == 23) {
-        return secure::XLong(StreamUtil::ReadLong(stream));
+        return secure::XLong(StreamUtilCore::ReadLong(stream));
     } else if constexpr (k == 24) {
-        return secure::XString::ValueOf(StreamUtil::ReadString(stream));
+        return secure::XString::ValueOf(StreamUtilCore::ReadString(stream));
     } else if constexpr (k == 25) {
-        return T(StreamUtil::ReadInt(stream));
+        return T(StreamUtilCore::ReadInt(stream));
     } else if constexpr (k == 26) {
         if constexpr (streamkind::IsRef<T>::value) {
-            if (!StreamUtil::ReadBoolean(stream))
+            if (!StreamUtilCore::ReadBoolean(stream))
                 return nullptr;
             auto made = core::New<typename streamkind::IsRef<T>::Target>();
             made->Deserialize(stream);
             return made;
         } else {
             T made{};
-            if (StreamUtil::ReadBoolean(stream))
+            if (StreamUtilCore::ReadBoolean(stream))
                 made.Deserialize(stream);
             return made;
         }

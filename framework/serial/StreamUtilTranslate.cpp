@@ -17,14 +17,14 @@
 #include "framework/core/JString.h"
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
-#include "framework/serial/StreamUtil.h"
+#include "framework/serial/StreamUtilCore.h"
 
 namespace tovel::vanta::util {
 
 using core::String;
 using tovel::common::cfg::Config;
 
-bool StreamUtil::TranslateEnable = true;
+bool StreamUtilCore::TranslateEnable = true;
 
 namespace {
 
@@ -153,7 +153,7 @@ String EditorTablePath() {
 
 }  // namespace
 
-String StreamUtil::ReadTranslate(const String& s) {
+String StreamUtilCore::ReadTranslate(const String& s) {
     if (!Config::SAVEDATA_LOCALIZE || !TranslateEnable)
         return s;
     TranslateTable& t = Table();
@@ -183,7 +183,7 @@ String StreamUtil::ReadTranslate(const String& s) {
     return Unescape(t.entries[it->second].second);
 }
 
-void StreamUtil::WriteTranslate(const String& s) {
+void StreamUtilCore::WriteTranslate(const String& s) {
     if (!Config::SAVEDATA_LOCALIZE || !TranslateEnable || !Config::VANTA_EDITOR)
         return;
     TranslateTable& t = Table();
@@ -214,13 +214,13 @@ void StreamUtil::WriteTranslate(const String& s) {
     WriteTableFile(path, t);
 }
 
-void StreamUtil::InstallHooks() {
+void StreamUtilCore::InstallHooks() {
     core::Hooks& h = core::Hooks::Get();
-    h.readTranslate = &StreamUtil::ReadTranslate;
-    h.writeTranslate = &StreamUtil::WriteTranslate;
+    h.readTranslate = &StreamUtilCore::ReadTranslate;
+    h.writeTranslate = &StreamUtilCore::WriteTranslate;
 }
 
-void StreamUtil::ResetTranslation() {
+void StreamUtilCore::ResetTranslation() {
     TranslateTable& t = Table();
     std::lock_guard g(t.lock);
     t.Clear();

@@ -1,4 +1,4 @@
-#include "framework/serial/StreamUtilObjects.h"
+#include "framework/serial/StreamUtil.h"
 
 #include <gtest/gtest.h>
 
