@@ -17,6 +17,8 @@ namespace {
 constexpr int64_t kOne = 256;
 constexpr int64_t kHalf = 128;
 constexpr float kGuard = float(1 << 20);
+// Spans handed to the loops at once.
+constexpr int kBatch = 64;
 
 int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
     int64_t q = a / b;
@@ -193,22 +195,11 @@ Color Sample(const Surface* tex, float u, float v) {
     return tex->Bilinear(u, v);
 }
 
-inline void Step(Attribs& a, const Attribs& d) {
-    a.z += d.z;
-    a.u += d.u;
-    a.v += d.v;
-    a.r += d.r;
-    a.g += d.g;
-    a.b += d.b;
-    a.a += d.a;
-}
-
 // Runs a one-row loop over several rows.
 template <auto Row>
-void Rows(const DrawContext& dc, int y, int x0, int x1, Attribs at, int rows) {
-    for (int r = 0; r < rows; ++r) {
-        Row(dc, y + r, x0, x1, at);
-        Step(at, dc.dy);
+void Rows(const DrawContext& dc, const Span* spans, int count) {
+    for (int i = 0; i < count; ++i) {
+        Row(dc, spans[i].y, spans[i].x0, spans[i].x1, spans[i].at);
     }
 }
 
@@ -321,6 +312,9 @@ void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
     const int tw = Tex ? tex->width : 1;
     const float maxU = Tex ? float(tex->width) - 0.5f : 0,
                 maxV = Tex ? float(tex->height) - 0.5f : 0;
+    const bool bilinear = Tex && tex->filter != FilterMode::Point;
+    const int th = Tex ? tex->height : 1;
+    const float lastU = float(tw - 1), lastV = float(th - 1);
     float su = at.u * dc.texW, sv = at.v * dc.texH;
     const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
     const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
@@ -338,9 +332,23 @@ void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
     for (int x = x0; x <= x1; ++x) {
         uint32_t s;
         if constexpr (Tex) {
-            const float cu = su > 0.0f ? (su < maxU ? su : maxU) : 0.0f;
-            const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
-            s = texels[size_t(int(cv)) * size_t(tw) + size_t(int(cu))];
+            if (bilinear) {
+                // Four taps with 8-bit weights; clamping the coordinate clamps the taps.
+                const float fx = su - 0.5f, fy = sv - 0.5f;
+                const float cx = fx > 0.0f ? (fx < lastU ? fx : lastU) : 0.0f;
+                const float cy = fy > 0.0f ? (fy < lastV ? fy : lastV) : 0.0f;
+                const int ix = int(cx), iy = int(cy);
+                const uint32_t wx = uint32_t((cx - float(ix)) * 255.0f + 0.5f);
+                const uint32_t wy = uint32_t((cy - float(iy)) * 255.0f + 0.5f);
+                const int ix1 = ix + 1 < tw ? ix + 1 : ix;
+                const uint32_t* r0 = texels + size_t(iy) * size_t(tw);
+                const uint32_t* r1 = iy + 1 < th ? r0 + tw : r0;
+                s = Lerp8(Lerp8(r1[ix1], r1[ix], wx), Lerp8(r0[ix1], r0[ix], wx), wy);
+            } else {
+                const float cu = su > 0.0f ? (su < maxU ? su : maxU) : 0.0f;
+                const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+                s = texels[size_t(int(cv)) * size_t(tw) + size_t(int(cu))];
+            }
             su += dsu;
             sv += dsv;
         } else {
@@ -540,8 +548,7 @@ __attribute__((target("avx2"))) inline __m256i AlphaLanesX(__m256i px16) {
 }
 
 template <bool Tex, int BlendMode, bool DTest, bool DWrite>
-__attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int x0, int x1,
-                                              Attribs at, int rows) {
+__attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span* spans, int count) {
     // The setup is shared by all rows: sprites are short rows, many of them.
     Surface& t = *dc.target;
     const Surface* tex = dc.texture;
@@ -549,8 +556,9 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int
     const int tw = Tex ? tex->width : 1;
     const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
     auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
-    const int16_t cr = texOnly ? 255 : toByte(at.r), cg = texOnly ? 255 : toByte(at.g);
-    const int16_t cb = texOnly ? 255 : toByte(at.b), ca = texOnly ? 255 : toByte(at.a);
+    const Attribs& first = spans[0].at;  // the colour is flat across the batch
+    const int16_t cr = texOnly ? 255 : toByte(first.r), cg = texOnly ? 255 : toByte(first.g);
+    const int16_t cb = texOnly ? 255 : toByte(first.b), ca = texOnly ? 255 : toByte(first.a);
     const bool white = (cr & cg & cb & ca) == 255;
     const __m256i color16 =
         _mm256_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca);
@@ -563,6 +571,7 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int
     const bool alphaTest = dc.alphaLo > 0 || dc.alphaHi < 255;
     const __m256i aLo = _mm256_set1_epi32(dc.alphaLo - 1), aHi = _mm256_set1_epi32(dc.alphaHi + 1);
     const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const float maxU = Tex ? float(tex->width) - 0.5f : 0;
     const float maxV = Tex ? float(tex->height) - 0.5f : 0;
     const __m256 vMaxU = _mm256_set1_ps(maxU), vMaxV = _mm256_set1_ps(maxV);
@@ -573,8 +582,9 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int
     const __m256 vdz = _mm256_mul_ps(step, _mm256_set1_ps(dc.dx.z));
     const __m256i vtw = _mm256_set1_epi32(tw);
     const bool unitStep = Tex && dsu == 1.0f && dsv == 0.0f;
-    for (int r = 0; r < rows; ++r, Step(at, dc.dy)) {
-        const int y = y0 + r;
+    for (int i = 0; i < count; ++i) {
+        const int y = spans[i].y, x0 = spans[i].x0, x1 = spans[i].x1;
+        const Attribs& at = spans[i].at;
         const size_t row = size_t(y) * size_t(t.width);
         uint32_t* px = t.pixels.data() + row;
         float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
@@ -586,7 +596,12 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int
         }
 
         int x = x0;
-        for (; x + 7 <= x1; x += 8) {
+        // The last group of a row is masked rather than handed to a narrower loop.
+        for (; x <= x1; x += 8) {
+            const int left = x1 - x + 1;
+            const bool full = left >= 8;
+            const __m256i lane = full ? _mm256_set1_epi32(-1)
+                                      : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), laneIndex);
             __m256i s;
             if constexpr (Tex) {
                 const __m256 u = _mm256_min_ps(
@@ -614,7 +629,7 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int
                 sLo = Div255x(_mm256_mullo_epi16(sLo, color16));
                 sHi = Div255x(_mm256_mullo_epi16(sHi, color16));
             }
-            __m256i pass = _mm256_set1_epi32(-1);
+            __m256i pass = lane;
             if (alphaTest) {
                 const __m256i sa = _mm256_srli_epi32(_mm256_packus_epi16(sLo, sHi), 24);
                 pass = _mm256_and_si256(_mm256_cmpgt_epi32(sa, aLo), _mm256_cmpgt_epi32(aHi, sa));
@@ -623,16 +638,23 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int
             z += 8 * dc.dx.z;
             __m256 dv = _mm256_setzero_ps();
             if constexpr (DTest || DWrite) {
-                dv = _mm256_loadu_ps(dp + x);
+                dv = full ? _mm256_loadu_ps(dp + x) : _mm256_maskload_ps(dp + x, lane);
             }
             if constexpr (DTest) {
                 pass =
                     _mm256_and_si256(pass, _mm256_castps_si256(_mm256_cmp_ps(zv, dv, _CMP_LE_OQ)));
             }
             if constexpr (DWrite) {
-                _mm256_storeu_ps(dp + x, _mm256_blendv_ps(dv, zv, _mm256_castsi256_ps(pass)));
+                const __m256 nz = _mm256_blendv_ps(dv, zv, _mm256_castsi256_ps(pass));
+                if (full) {
+                    _mm256_storeu_ps(dp + x, nz);
+                } else {
+                    _mm256_maskstore_ps(dp + x, lane, nz);
+                }
             }
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + x));
+            int* const dst = reinterpret_cast<int*>(px + x);
+            const __m256i d = full ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                                   : _mm256_maskload_epi32(dst, lane);
             __m256i out;
             if constexpr (BlendMode == kNoBlend) {
                 out = _mm256_packus_epi16(sLo, sHi);
@@ -653,15 +675,11 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, int y0, int
                 out = _mm256_packus_epi16(oLo, oHi);
             }
             out = _mm256_blendv_epi8(d, out, pass);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + x), out);
-        }
-        if (x <= x1) {
-            Attribs rest = at;
-            const float k = float(x - x0);
-            rest.z += dc.dx.z * k;
-            rest.u += dc.dx.u * k;
-            rest.v += dc.dx.v * k;
-            RowSimd<Tex, BlendMode, DTest, DWrite>(dc, y, x, x1, rest);
+            if (full) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+            } else {
+                _mm256_maskstore_epi32(dst, lane, out);
+            }
         }
     }
 }
@@ -674,9 +692,9 @@ bool HasAvx2() {
 #endif
 
 template <bool Tex, bool Vary>
-SpanFn PickFast(int blend, bool dtest, bool dwrite) {
+SpanFn PickFast(int blend, bool dtest, bool dwrite, bool wide) {
 #if defined(__SSE2__)
-    if constexpr (!Vary) {
+    if (!Vary && wide) {
 #if defined(SWEETSHOP_AVX2)
         static constexpr SpanFn wide[3][2][2] = {
             {{SpanAvx2<Tex, 0, false, false>, SpanAvx2<Tex, 0, false, true>},
@@ -737,10 +755,11 @@ void ChooseSpan(DrawContext& dc) {
         s.depthTest != CompareFunc::Always) {
         return;
     }
-    if (dc.texture &&
-        (dc.texture->filter != FilterMode::Point || dc.texture->wrap != WrapMode::Clamp)) {
+    if (dc.texture && dc.texture->wrap != WrapMode::Clamp) {
         return;
     }
+    // Filtered textures take the one-pixel loops; the wide ones sample points only.
+    const bool bilinear = dc.texture && dc.texture->filter != FilterMode::Point;
     int blend = kNoBlend;
     if (s.blend) {
         const bool over = s.srcColor == BlendFactor::SrcAlpha &&
@@ -779,11 +798,11 @@ void ChooseSpan(DrawContext& dc) {
     const bool dtest = dc.useDepth && s.depthTest == CompareFunc::LessEqual;
     const bool dwrite = dc.useDepth && s.depthWrite;
     if (dc.texture) {
-        dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite);
-        dc.spanVary = PickFast<true, true>(blend, dtest, dwrite);
+        dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite, !bilinear);
+        dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, !bilinear);
     } else {
-        dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite);
-        dc.spanVary = PickFast<false, true>(blend, dtest, dwrite);
+        dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite, true);
+        dc.spanVary = PickFast<false, true>(blend, dtest, dwrite, true);
     }
 }
 
@@ -898,30 +917,31 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
                      MakeEdge(cx, cy, ax, ay, ox, oy)};
     const Planes pl = MakePlanes(a, *b, *c);
     dc.dx = pl.dx;
-    dc.dy = pl.dy;
     const bool zClip = OutsideDepth(a) || OutsideDepth(*b) || OutsideDepth(*c);
     dc.zClip = zClip;
     const SpanFn span = PickSpan(dc, zClip, SameColor(a, *b) && SameColor(a, *c));
-    const int64_t n = x1 - x0;
+    const int64_t width = x1 - x0;
+    Span batch[kBatch];
+    int n = 0;
     for (int64_t y = y0; y <= y1; ++y) {
-        int64_t lo = 0, hi = n;
+        int64_t lo = 0, hi = width;
         for (Edge& e : edges) {
             if (e.stepX > 0) {
                 // First k with e + k * stepX >= bias; the estimate is off by at most one.
                 int64_t k = int64_t(std::ceil(double(e.bias - e.e) * e.inv));
-                k = std::clamp<int64_t>(k, 0, n + 1);
+                k = std::clamp<int64_t>(k, 0, width + 1);
                 while (k > 0 && e.e + (k - 1) * e.stepX >= e.bias) {
                     --k;
                 }
-                while (k <= n && e.e + k * e.stepX < e.bias) {
+                while (k <= width && e.e + k * e.stepX < e.bias) {
                     ++k;
                 }
                 lo = std::max(lo, k);
             } else if (e.stepX < 0) {
                 // Last k with e + k * stepX >= bias.
                 int64_t k = int64_t(std::floor(double(e.bias - e.e) * e.inv));
-                k = std::clamp<int64_t>(k, -1, n);
-                while (k < n && e.e + (k + 1) * e.stepX >= e.bias) {
+                k = std::clamp<int64_t>(k, -1, width);
+                while (k < width && e.e + (k + 1) * e.stepX >= e.bias) {
                     ++k;
                 }
                 while (k >= 0 && e.e + k * e.stepX < e.bias) {
@@ -929,14 +949,21 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
                 }
                 hi = std::min(hi, k);
             } else if (e.e < e.bias) {
-                lo = n + 1;
+                lo = width + 1;
             }
             e.e += e.stepY;
         }
         if (lo <= hi) {
             const int xs = int(x0 + lo);
-            span(dc, int(y), xs, int(x0 + hi), pl.At(float(xs) + 0.5f, float(y) + 0.5f), 1);
+            batch[n++] = {int(y), xs, int(x0 + hi), pl.At(float(xs) + 0.5f, float(y) + 0.5f)};
+            if (n == kBatch) {
+                span(dc, batch, n);
+                n = 0;
+            }
         }
+    }
+    if (n > 0) {
+        span(dc, batch, n);
     }
 }
 
@@ -1049,9 +1076,16 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     dc.zClip = zClip;
     const bool flat = SameColor(a, b) && SameColor(a, c) && SameColor(a, d);
     const SpanFn span = PickSpan(dc, zClip, flat);
-    dc.dy = pl.dy;
-    span(dc, int(y0), int(x0), int(x1), pl.At(float(x0) + 0.5f, float(y0) + 0.5f),
-         int(y1 - y0 + 1));
+    Span batch[kBatch];
+    int n = 0;
+    const float fx = float(x0) + 0.5f;
+    for (int64_t y = y0; y <= y1; ++y) {
+        batch[n++] = {int(y), int(x0), int(x1), pl.At(fx, float(y) + 0.5f)};
+        if (n == kBatch || y == y1) {
+            span(dc, batch, n);
+            n = 0;
+        }
+    }
 }
 
 }  // namespace host::soft

@@ -23,10 +23,15 @@ struct Attribs {
     float z, u, v, r, g, b, a;
 };
 
+// One row of covered pixels x0..x1 (inclusive); `at` holds the values at x0's centre.
+struct Span {
+    int y, x0, x1;
+    Attribs at;
+};
+
 struct DrawContext;
-// Shades the pixels x0..x1 (inclusive) of `rows` rows from y up; `at` holds the values at
-// the centre of (x0, y), and DrawContext::dy their change per row.
-using SpanFn = void (*)(const DrawContext& dc, int y, int x0, int x1, Attribs at, int rows);
+// Shades a batch of spans of one triangle or rectangle (the state's setup is shared).
+using SpanFn = void (*)(const DrawContext& dc, const Span* spans, int count);
 
 // Everything a draw needs per pixel, prepared once per draw.
 struct DrawContext {

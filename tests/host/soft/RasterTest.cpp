@@ -500,6 +500,35 @@ TEST_F(Raster, SpecialisedLoopsAgreeWithTheGeneralOne) {
     }
 }
 
+TEST_F(Raster, FilteredLoopAgreesWithTheGeneralOne) {
+    // Bilinear on the one-pixel loop (clamp) against the float loop (repeat), with texture
+    // coordinates where the two addressing modes take the same taps.
+    auto tex = gfx.CreateTexture(8, 8, TextureFormat::ARGB32);
+    std::mt19937 rng(5);
+    std::vector<uint32_t> texels(64);
+    for (auto& t : texels) {
+        t = rng() | 0xff000000u;
+    }
+    tex->SetPixels32(0, 0, 8, 8, texels);
+    tex->SetFilter(FilterMode::Bilinear);
+    std::vector<uint32_t> results[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        tex->SetWrap(pass == 0 ? WrapMode::Clamp : WrapMode::Repeat);
+        Reset();
+        Material m;
+        m.mainTexture = tex.get();
+        Quad(0, 0, 16, 16, m, {1, 0.8f, 0.6f, 1}, 0, {0.07f, 0.07f}, {0.93f, 0.93f});
+        results[pass].resize(256);
+        gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
+    }
+    for (int i = 0; i < 256; ++i) {
+        for (int sh = 0; sh < 32; sh += 8) {
+            const int a = int((results[0][i] >> sh) & 0xff), b = int((results[1][i] >> sh) & 0xff);
+            ASSERT_LE(std::abs(a - b), 3) << "pixel " << i << " channel " << sh / 8;
+        }
+    }
+}
+
 TEST_F(Raster, RenderTextureReadBackKeepsRowsBottomUp) {
     auto rt = gfx.CreateRenderTexture(8, 8, 24, TextureFormat::ARGB32);
     gfx.SetRenderTarget(rt.get());
