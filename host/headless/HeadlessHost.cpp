@@ -106,14 +106,18 @@ void HeadlessHost::Frame() {
     input_.BeginFrame(script_, frame_, clock_->SecondsSinceStart());
     gfx_.ResetDrawCallCount();
 
-    // Routines may add routines; those start next frame.
-    std::vector<std::function<bool()>> running;
+    // Routines may add routines; those start next frame, after the ones still running.
+    std::vector<std::function<bool()>> running, kept;
     running.swap(routines_);
     for (auto& r : running) {
         if (r()) {
-            routines_.push_back(std::move(r));
+            kept.push_back(std::move(r));
         }
     }
+    for (auto& r : routines_) {
+        kept.push_back(std::move(r));
+    }
+    routines_.swap(kept);
     app_.OnUpdate();
     app_.OnLateUpdate();
     app_.OnBeforeRender();

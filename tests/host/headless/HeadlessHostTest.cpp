@@ -258,6 +258,33 @@ TEST_F(Headless, VirtualClockRoutinesAndResolutionChanges) {
     EXPECT_EQ(host.GetCameras().Main().PixelWidth(), 120);
 }
 
+TEST_F(Headless, RoutinesKeepTheirOrderAndTheRealClockPacesFrames) {
+    TrivialApp app;
+    HeadlessOptions o = Options();
+    o.realClock = true;
+    HeadlessHost host(app, o);
+    EXPECT_EQ(host.VirtualClock(), nullptr);
+    std::string seen;
+    host.AddFrameRoutine([&] {
+        seen += 'a';
+        host.AddFrameRoutine([&] {
+            seen += 'c';
+            return false;
+        });
+        return seen.size() < 2;
+    });
+    host.AddFrameRoutine([&] {
+        seen += 'b';
+        return true;
+    });
+    host.GetScreen().SetTargetFrameRate(100);
+    host.Run(1);
+    const double start = host.GetClock().SecondsSinceStart();
+    host.Run(3);
+    EXPECT_EQ(seen.substr(0, 7), "ababcbc");  // new routines run after the old ones
+    EXPECT_GE(host.GetClock().SecondsSinceStart() - start, 0.025);  // three frames of 10 ms
+}
+
 TEST_F(Headless, DialogsAndPanelsAnswerFromTheScript) {
     TrivialApp app;
     HeadlessHost host(app, Options());
