@@ -1,0 +1,134 @@
+#pragma once
+// Numbered record stores (0 to 4) of numbered records (0 to 999), the
+// storage model of the old phone platform. Each record is one file of the
+// record-store folder or, in preference mode, one entry of the host's
+// byte-array store, holding the payload's checksum and the payload, scrambled
+// (see RecordFile.h). Every write replaces its file or entry atomically, so a
+// record always reads as its old or its new content.
+//
+// Store 1 can serve read-only records from packaged resource files
+// (SetResourceFiles). Store 0 can be dumped whole and restored.
+
+#include <cstdint>
+#include <exception>
+#include <mutex>
+
+#include "framework/core/DataOutputStream.h"
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+#include "framework/resource/Storage.h"
+
+namespace tovel::vanta::util {
+
+// Told about failed record writes; no record operation calls it.
+class RecordStoreListener {
+  public:
+    virtual ~RecordStoreListener() = default;
+    virtual bool OnWriteRecordError(const core::Ref<java::io::DataOutputStream>& dos,
+                                    const std::exception* err) = 0;
+};
+
+class RecordStore : public core::Object {
+  public:
+    static constexpr int32_t ADDR_EXIST_FLAG = -4;
+    static constexpr int32_t ADDR_NUM_RECORDS = -8;
+    static constexpr int32_t RSTORE_MAX = 5;
+    static constexpr int32_t RINFO_SIZE = 25;
+    static constexpr int32_t RSINFO_SIZE = 8;
+    static constexpr int32_t CRC_SIZE = 8;
+
+    // A store on the root storage, with the global key and no test-data check.
+    // Store numbers outside 0..4 raise ArgumentOutOfRangeException.
+    explicit RecordStore(int32_t rsId);
+
+    // Opens the shared root storage (the folder "rs"); always true.
+    static bool Setup();
+    static void CreateRecordStore() { Setup(); }
+    // Preference mode: on only for the phone build outside the editor.
+    static void SetPreferenceMode(bool use);
+    static bool IsPreferenceMode();
+    // Resource names served as the read-only records of store 1 (null ends it).
+    static void SetResourceFiles(const core::JArray<core::String>& files);
+    static int32_t CreateResource(const core::String& file);
+    static void RegistResource(int32_t id, const core::String& file);
+    static core::String GetResourceFile(int32_t id);
+    // The record's file name (or preference key); for store 1 with resource
+    // files, the resource name with ".dat".
+    static core::String GetFileName(int32_t rsId, int32_t rcId);
+
+    static core::Ref<RecordStore> OpenRecordStore(int32_t rsId);
+    // A store with its own key; on its own storage when assemblyName is not empty.
+    static core::Ref<RecordStore> OpenRecordStore(int32_t rsId, const core::String& assemblyName,
+                                                  const core::ByteArray& encryptionKey);
+    static void WriteRecord(int32_t rsId, int32_t rcId, const core::ByteArray& data);
+    static core::ByteArray ReadRecord(int32_t rsId, int32_t rcId);
+    // Not owned; kept until replaced.
+    static void SetListener(RecordStoreListener* listener);
+    static RecordStoreListener* GetListener();
+
+    // The dump of store 0: every record but the excluded ones, optionally
+    // Huffman-compressed.
+    static core::ByteArray ReadAllRecords(const core::JArray<int32_t>& exclude, bool compress);
+    // Restores a dump into store 0. The whole dump is checked first: a damaged
+    // one raises IllegalFileException and writes nothing.
+    static void WriteAllRecords(const core::ByteArray& data);
+    // Moves records between preference entries and files of the root storage.
+    static void PreferencesToFile();
+    static void FileToPreferences();
+
+    // The highest record number plus one (gaps count).
+    int32_t GetNumRecords();
+    bool ExistRecord(int32_t rcId);
+    // Stores an empty record after the last one and returns its number
+    // (ArgumentOutOfRangeException once the store holds 1000 records).
+    int32_t AddRecord(int32_t size);
+    int32_t AddRecord(const core::ByteArray& data);
+    void WriteRecord(int32_t rcId, const core::ByteArray& data);
+    // Writes data[0] and clears that element in the caller's array.
+    void WriteRecord(int32_t rcId, const core::JArray<core::ByteArray>& data);
+    // The payload; an empty array for a missing or empty record;
+    // IllegalFileException for a damaged one.
+    core::ByteArray ReadRecord(int32_t rcId);
+    void RemoveLastRecord();
+    // Removes every record of this store (and nothing of other stores).
+    void RemoveAllRecord();
+    // The stored size (checksum included), -1 when missing.
+    int32_t GetRecordSize(int32_t rcId);
+
+    int32_t GetSizeAvailable() const { return 0x100000; }
+    int32_t GetCapacity() const { return 0x100000; }
+    int32_t GetSize() const { return 0; }
+    int32_t GetRecordInfoSize() const { return RINFO_SIZE + RSINFO_SIZE; }
+    int32_t GetDataWriteSize(int32_t size) const { return size + 9; }
+    void CloseRecordStore() {}
+    void Dispose() {}
+
+    int32_t Id() const { return rsId_; }
+
+    // Installs core::Hooks::readRecord (for the layers below).
+    static void InstallHooks();
+    // Back to the start: no root storage, preference mode off, no resource
+    // files, no listener, the test-data question not yet asked.
+    static void ResetForTest();
+
+  private:
+    RecordStore(int32_t rsId, core::Ref<Storage> storage, core::ByteArray key);
+    bool ResourceMode() const;
+    core::ByteArray Key() const;
+    void CheckRecord(int32_t rcId) const;
+    void Put(const core::String& name, const core::ByteArray& stored);
+    core::ByteArray Get(const core::String& name);
+    void Remove(const core::String& name);
+    core::JArray<core::String> Names();
+    // AddRecord at a known count, so loops do not list the folder each time.
+    void AddEmptyAt(int32_t rcId);
+    static core::Ref<Storage> RootStorage();
+    static void CheckTestData(RecordStore& store);
+
+    int32_t rsId_;
+    core::Ref<Storage> storage_;
+    core::ByteArray encryptionKey_;
+};
+
+}  // namespace tovel::vanta::util

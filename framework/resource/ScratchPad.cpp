@@ -1,0 +1,1 @@
+#include "framework/resource/ScratchPad.h"
