@@ -1,0 +1,38 @@
+#include "framework/app/FormHooks.h"
+
+#include <atomic>
+
+#include "framework/core/Hooks.h"
+#include "framework/core/JThread.h"
+
+namespace tovel::vanta::form {
+
+namespace {
+
+FormHooks& Defaults() {
+    static FormHooks defaults;
+    return defaults;
+}
+
+std::atomic<FormHooks*> installed{nullptr};
+
+}  // namespace
+
+FormHooks& FormHooks::Get() noexcept {
+    FormHooks* h = installed.load(std::memory_order_acquire);
+    return h ? *h : Defaults();
+}
+
+void FormHooks::Install(FormHooks* hooks) noexcept {
+    installed.store(hooks, std::memory_order_release);
+}
+
+void FormHooks::Sleep(int32_t ms) {
+    java::lang::JThread::Sleep(ms);
+}
+
+void FormHooks::ShowToast(const core::String& text, int32_t) {
+    core::Hooks::DebugLog(text);
+}
+
+}  // namespace tovel::vanta::form
