@@ -10,7 +10,7 @@
 namespace host {
 namespace {
 
-TEST(Types, ColoursPackWithRoundingAndClamping) {
+TEST(HostTypes, ColoursPackWithRoundingAndClamping) {
     EXPECT_EQ(PackRgba({1, 0, 0, 1}), 0xff0000ffu);
     EXPECT_EQ(PackRgba({0.5f, 0.2f, 2.0f, -1.0f}), 0x00ff3380u);
     EXPECT_EQ(PackRgba({std::nanf(""), 0, 0, 0}), 0u);
@@ -20,7 +20,7 @@ TEST(Types, ColoursPackWithRoundingAndClamping) {
     }
 }
 
-TEST(Types, OrthoMapsTheBoxOntoClipSpace) {
+TEST(HostTypes, OrthoMapsTheBoxOntoClipSpace) {
     const Matrix4 m = Matrix4::Ortho(0, 240, 0, 300, -1, 100);
     float out[4];
     m.TransformPoint(0, 0, 1, out);
@@ -56,7 +56,7 @@ class Bare : public Device {
     void CaptureScreenshot(const std::string&) override {}
 };
 
-TEST(Device, DefaultsAreTheOffPhoneAnswers) {
+TEST(HostDevice, DefaultsAreTheOffPhoneAnswers) {
     Bare d;
     EXPECT_GE(d.ProcessorCount(), 1);
     EXPECT_FALSE(d.SafeArea());

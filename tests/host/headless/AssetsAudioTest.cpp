@@ -57,7 +57,7 @@ std::vector<uint8_t> VorbisStream(uint64_t samples) {
     return out;
 }
 
-TEST(FolderAssets, PathsStayInsideThePackage) {
+TEST(AssetFolder, PathsStayInsideThePackage) {
     testing::TempDir dir;
     WriteFile(dir / "pkg/Data/boot.dat", {1, 2, 3});
     WriteFile(dir / "pkg/Data/filelist.txt", {'f'});
@@ -74,7 +74,7 @@ TEST(FolderAssets, PathsStayInsideThePackage) {
     EXPECT_FALSE(FolderAssets("").Load("Data/boot.dat"));
 }
 
-TEST(SilentAudio, ClipsAreMeasuredAndPlayOnTheClock) {
+TEST(SilentPlayback, ClipsAreMeasuredAndPlayOnTheClock) {
     testing::TempDir dir;
     WriteFile(dir / "pkg/Sound/bgm01.ogg", VorbisStream(22050 * 2));
     WriteFile(dir / "pkg/Sound/broken.ogg", {'O', 'g', 'g', 'S', 0, 1, 2});
@@ -122,7 +122,7 @@ TEST(SilentAudio, ClipsAreMeasuredAndPlayOnTheClock) {
     EXPECT_FALSE(src->IsPlaying());
 }
 
-TEST(SilentAudio, DamagedStreamsAreRefused) {
+TEST(SilentPlayback, DamagedStreamsAreRefused) {
     auto good = VorbisStream(1000);
     EXPECT_NEAR(*OggLengthSeconds(good), 1000.0 / 22050, 1e-12);
     // Every truncation either parses to a shorter stream or is refused; none reads past.

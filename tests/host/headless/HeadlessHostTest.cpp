@@ -82,7 +82,7 @@ class TrivialApp : public Application {
     int quitEveryFrameFrom = -1;
 };
 
-class Headless : public ::testing::Test {
+class HeadlessRun : public ::testing::Test {
   protected:
     HeadlessOptions Options() {
         HeadlessOptions o;
@@ -92,7 +92,7 @@ class Headless : public ::testing::Test {
     testing::TempDir dir;
 };
 
-TEST_F(Headless, CallbacksComeInTheEngineOrder) {
+TEST_F(HeadlessRun, CallbacksComeInTheEngineOrder) {
     TrivialApp app;
     HeadlessHost host(app, Options());
     EXPECT_FALSE(host.IsPlaying());
@@ -104,7 +104,7 @@ TEST_F(Headless, CallbacksComeInTheEngineOrder) {
     EXPECT_EQ(app.log, want);
 }
 
-TEST_F(Headless, ScriptedTapArrivesAsTouchPhasesAndOnePointerEventPerFrame) {
+TEST_F(HeadlessRun, ScriptedTapArrivesAsTouchPhasesAndOnePointerEventPerFrame) {
     TrivialApp app;
     HeadlessHost host(app, Options());
     host.Script().Tap(1, 100, 50);
@@ -158,7 +158,7 @@ TEST_F(Headless, ScriptedTapArrivesAsTouchPhasesAndOnePointerEventPerFrame) {
     EXPECT_EQ(perFrame, want);
 }
 
-TEST_F(Headless, TouchEndedInItsFirstFrameIsSeenBeginningFirst) {
+TEST_F(HeadlessRun, TouchEndedInItsFirstFrameIsSeenBeginningFirst) {
     TrivialApp app;
     HeadlessHost host(app, Options());
     host.Script().TouchDown(0, 1, 5, 5);
@@ -171,7 +171,7 @@ TEST_F(Headless, TouchEndedInItsFirstFrameIsSeenBeginningFirst) {
     EXPECT_TRUE(app.touches[2].empty());
 }
 
-TEST_F(Headless, MouseAndKeysOnTheDesktopPath) {
+TEST_F(HeadlessRun, MouseAndKeysOnTheDesktopPath) {
     TrivialApp app;
     HeadlessOptions o = Options();
     o.platform = Platform::DesktopPlayer;
@@ -218,7 +218,7 @@ TEST_F(Headless, MouseAndKeysOnTheDesktopPath) {
                                              "gui:other"}));
 }
 
-TEST_F(Headless, QuitRequestsAreIdempotentAndStopTheRun) {
+TEST_F(HeadlessRun, QuitRequestsAreIdempotentAndStopTheRun) {
     TrivialApp app;
     app.quitEveryFrameFrom = 1;
     HeadlessHost host(app, Options());
@@ -230,7 +230,7 @@ TEST_F(Headless, QuitRequestsAreIdempotentAndStopTheRun) {
     EXPECT_EQ(host.Run(5), 0);
 }
 
-TEST_F(Headless, VirtualClockRoutinesAndResolutionChanges) {
+TEST_F(HeadlessRun, VirtualClockRoutinesAndResolutionChanges) {
     TrivialApp app;
     HeadlessHost host(app, Options());
     Clock& clock = host.GetClock();
@@ -258,7 +258,7 @@ TEST_F(Headless, VirtualClockRoutinesAndResolutionChanges) {
     EXPECT_EQ(host.GetCameras().Main().PixelWidth(), 120);
 }
 
-TEST_F(Headless, RoutinesKeepTheirOrderAndTheRealClockPacesFrames) {
+TEST_F(HeadlessRun, RoutinesKeepTheirOrderAndTheRealClockPacesFrames) {
     TrivialApp app;
     HeadlessOptions o = Options();
     o.realClock = true;
@@ -285,7 +285,7 @@ TEST_F(Headless, RoutinesKeepTheirOrderAndTheRealClockPacesFrames) {
     EXPECT_GE(host.GetClock().SecondsSinceStart() - start, 0.025);  // three frames of 10 ms
 }
 
-TEST_F(Headless, DialogsAndPanelsAnswerFromTheScript) {
+TEST_F(HeadlessRun, DialogsAndPanelsAnswerFromTheScript) {
     TrivialApp app;
     HeadlessHost host(app, Options());
     host.Phone().AnswerDialog(4);
@@ -313,7 +313,7 @@ TEST_F(Headless, DialogsAndPanelsAnswerFromTheScript) {
     EXPECT_FALSE(req->Error().empty());
 }
 
-TEST_F(Headless, FramesAreWrittenAsPng) {
+TEST_F(HeadlessRun, FramesAreWrittenAsPng) {
     TrivialApp app;
     HeadlessOptions o = Options();
     HeadlessHost host(app, o);

@@ -92,7 +92,7 @@ TEST(AtomicWrite, FailuresAreReportedByKind) {
     }
 }
 
-TEST(Preferences, TypedValuesSurviveARestart) {
+TEST(PrefsFile, TypedValuesSurviveARestart) {
     testing::TempDir dir;
     const std::string path = dir / "prefs.dat";
     {
@@ -119,7 +119,7 @@ TEST(Preferences, TypedValuesSurviveARestart) {
     EXPECT_FALSE(p.Has("volume"));
 }
 
-TEST(Preferences, DamagedFilesAreSetAsideNotTrusted) {
+TEST(PrefsFile, DamagedFilesAreSetAsideNotTrusted) {
     testing::TempDir dir;
     const std::string path = dir / "prefs.dat";
     {
@@ -147,7 +147,7 @@ TEST(Preferences, DamagedFilesAreSetAsideNotTrusted) {
     }
 }
 
-TEST(ByteStore, KeysNeverNamePaths) {
+TEST(ByteStoreFolder, KeysNeverNamePaths) {
     testing::TempDir dir;
     const std::string folder = dir / "records";
     FileByteStore store(folder);
@@ -171,7 +171,7 @@ TEST(ByteStore, KeysNeverNamePaths) {
     EXPECT_EQ(store.Keys().size(), keys.size() - 1);
 }
 
-TEST(LocalFiles, FoldersAndListings) {
+TEST(LocalFolders, FoldersAndListings) {
     testing::TempDir dir;
     LocalFiles files(dir / "data", dir / "cache");
     EXPECT_TRUE(files.DirectoryExists(files.DataPath()));

@@ -19,9 +19,9 @@ class StepClock : public Clock {
     double t = 0;
 };
 
-class Cams : public ::testing::Test {
+class CameraList : public ::testing::Test {
   protected:
-    Cams() : gfx(32, 16, text), cams(gfx, clock) {
+    CameraList() : gfx(32, 16, text), cams(gfx, clock) {
         Camera& main = cams.Main();
         main.SetOrthographicSize(8);
         main.SetPosition({16, 8, -10});
@@ -39,7 +39,7 @@ class Cams : public ::testing::Test {
     SoftCameras cams;
 };
 
-TEST_F(Cams, OffscreenCamerasRenderFirstAndFeedTheScreen) {
+TEST_F(CameraList, OffscreenCamerasRenderFirstAndFeedTheScreen) {
     std::vector<std::string> order;
     auto rt = gfx.CreateRenderTexture(8, 8, 24, TextureFormat::ARGB32);
     rt->SetFilter(FilterMode::Point);
@@ -71,7 +71,7 @@ TEST_F(Cams, OffscreenCamerasRenderFirstAndFeedTheScreen) {
     EXPECT_EQ(px(10, 5), (Color{0, 0, 0, 1}));
 }
 
-TEST_F(Cams, RenderNowRestoresTheTargetAndDisabledCamerasSkip) {
+TEST_F(CameraList, RenderNowRestoresTheTargetAndDisabledCamerasSkip) {
     auto rt = gfx.CreateRenderTexture(4, 4, 0, TextureFormat::ARGB32);
     Camera& off = cams.Create();
     off.SetTarget(rt);
@@ -94,7 +94,7 @@ TEST_F(Cams, RenderNowRestoresTheTargetAndDisabledCamerasSkip) {
     EXPECT_EQ(rt->GetPixel(0, 0), (Color{1, 0, 0, 1}));
 }
 
-TEST_F(Cams, DelayedDestructionWaitsForTheClock) {
+TEST_F(CameraList, DelayedDestructionWaitsForTheClock) {
     Camera& c = cams.Create();
     int destroyed = 0;
     c.SetOnDestroy([&] { ++destroyed; });
@@ -115,7 +115,7 @@ TEST_F(Cams, DelayedDestructionWaitsForTheClock) {
     EXPECT_EQ(destroyed, 2);
 }
 
-TEST_F(Cams, BlurSpreadsAndKeepsTheAverage) {
+TEST_F(CameraList, BlurSpreadsAndKeepsTheAverage) {
     auto rt = gfx.CreateRenderTexture(16, 16, 0, TextureFormat::ARGB32);
     Camera& off = cams.Create();
     off.SetTarget(rt);

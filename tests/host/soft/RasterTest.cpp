@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kTol = 1.5f / 255.0f;
 
-class Raster : public ::testing::Test {
+class SoftRaster : public ::testing::Test {
   protected:
-    Raster() : gfx(16, 16, text) { Reset(); }
+    SoftRaster() : gfx(16, 16, text) { Reset(); }
 
     void Reset(Color bg = {0, 0, 0, 1}) {
         gfx.SetRenderTarget(nullptr);
@@ -67,7 +67,7 @@ class Raster : public ::testing::Test {
     SoftRenderer gfx;
 };
 
-TEST_F(Raster, RectanglesOnPixelEdgesCoverExactlyTheirPixels) {
+TEST_F(SoftRaster, RectanglesOnPixelEdgesCoverExactlyTheirPixels) {
     // Quad path and the same rectangle as two triangles must agree.
     for (bool asTriangles : {false, true}) {
         Reset();
@@ -84,7 +84,7 @@ TEST_F(Raster, RectanglesOnPixelEdgesCoverExactlyTheirPixels) {
     }
 }
 
-TEST_F(Raster, TopLeftRuleOnPixelCentres) {
+TEST_F(SoftRaster, TopLeftRuleOnPixelCentres) {
     // Edges through pixel centres: the left and top (high y) edges take them.
     struct Case {
         float x0, y0, x1, y1;
@@ -114,7 +114,7 @@ TEST_F(Raster, TopLeftRuleOnPixelCentres) {
     }
 }
 
-TEST_F(Raster, SharedEdgesCoverEachPixelOnce) {
+TEST_F(SoftRaster, SharedEdgesCoverEachPixelOnce) {
     // Additive quarter-intensity: a pixel drawn twice would read 0.5.
     RenderState add;
     add.blend = true;
@@ -166,7 +166,7 @@ bool ReferenceInside(const int64_t* x, const int64_t* y, int px, int py) {
     return true;
 }
 
-TEST_F(Raster, TrianglesMatchAPerPixelReference) {
+TEST_F(SoftRaster, TrianglesMatchAPerPixelReference) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> coord(-4 * 256, 20 * 256);
     std::uniform_int_distribution<int> snapToHalf(0, 3);
@@ -197,7 +197,7 @@ TEST_F(Raster, TrianglesMatchAPerPixelReference) {
     }
 }
 
-TEST_F(Raster, BlendFactorsAndOperations) {
+TEST_F(SoftRaster, BlendFactorsAndOperations) {
     const Color src{0.8f, 0.4f, 0.2f, 0.6f};
     const Color dst{0.2f, 0.5f, 1.0f, 0.5f};
     struct Case {
@@ -237,7 +237,7 @@ TEST_F(Raster, BlendFactorsAndOperations) {
     }
 }
 
-TEST_F(Raster, ReverseSubtractDarkensByTheSource) {
+TEST_F(SoftRaster, ReverseSubtractDarkensByTheSource) {
     // dst - src * srcAlpha on colour, alpha kept by its own factors.
     Reset({0.9f, 0.9f, 0.9f, 1});
     RenderState s;
@@ -252,7 +252,7 @@ TEST_F(Raster, ReverseSubtractDarkensByTheSource) {
     ExpectColor(Px(1, 1), {0.9f, 0.9f, 0.9f, 1}, "outside");
 }
 
-TEST_F(Raster, SeparateAlphaFactors) {
+TEST_F(SoftRaster, SeparateAlphaFactors) {
     // Colour by src-alpha over, alpha by One / OneMinusSrcAlpha (the fast loop), against
     // the same blend on every channel.
     for (BlendFactor srcA : {BlendFactor::One, BlendFactor::SrcAlpha}) {
@@ -265,7 +265,7 @@ TEST_F(Raster, SeparateAlphaFactors) {
     }
 }
 
-TEST_F(Raster, DepthTests) {
+TEST_F(SoftRaster, DepthTests) {
     const Material le = Plain();
     RenderState lessState;
     lessState.depthTest = CompareFunc::Less;
@@ -296,7 +296,7 @@ TEST_F(Raster, DepthTests) {
     ExpectColor(Px(12, 12), {0, 0, 0, 1}, "clipped");
 }
 
-TEST_F(Raster, DepthBoundaryAcrossAQuadFollowsItsSlope) {
+TEST_F(SoftRaster, DepthBoundaryAcrossAQuadFollowsItsSlope) {
     // A sloped quad through a flat one: the nearer half of each wins, per pixel.
     Reset();
     Quad(0, 0, 16, 16, Plain(), {1, 0, 0, 1}, -50);
@@ -309,7 +309,7 @@ TEST_F(Raster, DepthBoundaryAcrossAQuadFollowsItsSlope) {
     ExpectColor(Px(13, 8), {0, 1, 0, 1}, "right: slope is nearer");
 }
 
-TEST_F(Raster, StencilClipsLaterDraws) {
+TEST_F(SoftRaster, StencilClipsLaterDraws) {
     Reset();
     // Write 1 into the stencil inside a rectangle without touching colour or depth.
     RenderState write;
@@ -341,7 +341,7 @@ TEST_F(Raster, StencilClipsLaterDraws) {
     ExpectColor(Px(1, 1), {0, 0, 0, 1}, "count 1 outside the first mask");
 }
 
-TEST_F(Raster, AlphaTestThresholds) {
+TEST_F(SoftRaster, AlphaTestThresholds) {
     // Texels of alpha 0, 2/255, 128/255 and 1 in a row; thresholds the framework uses.
     auto tex = gfx.CreateTexture(4, 1, TextureFormat::ARGB32);
     const uint32_t row[4] = {0x000000ffu, 0x020000ffu, 0x800000ffu, 0xff0000ffu};
@@ -377,7 +377,7 @@ TEST_F(Raster, AlphaTestThresholds) {
     }
 }
 
-TEST_F(Raster, ColorMaskKeepsMaskedChannels) {
+TEST_F(SoftRaster, ColorMaskKeepsMaskedChannels) {
     Reset({0.2f, 0.2f, 0.2f, 0.2f});
     RenderState s;
     s.colorMask = MaskR | MaskA;
@@ -385,7 +385,7 @@ TEST_F(Raster, ColorMaskKeepsMaskedChannels) {
     ExpectColor(Px(3, 3), {1, 0.2f, 0.2f, 1}, "mask r and a");
 }
 
-TEST_F(Raster, PointAndBilinearSamplingAtEdges) {
+TEST_F(SoftRaster, PointAndBilinearSamplingAtEdges) {
     // 2 x 2 texture: bottom row red, green; top row blue, white.
     auto tex = gfx.CreateTexture(2, 2, TextureFormat::ARGB32);
     const uint32_t px[4] = {0xff0000ffu, 0xff00ff00u, 0xffff0000u, 0xffffffffu};
@@ -420,7 +420,7 @@ TEST_F(Raster, PointAndBilinearSamplingAtEdges) {
     ExpectColor(Px(0, 0), {0.625f * 0.625f + 0.375f * 0.375f, 0.375f, 0.375f, 1}, "wrapped");
 }
 
-TEST_F(Raster, VertexColoursInterpolateAndModulate) {
+TEST_F(SoftRaster, VertexColoursInterpolateAndModulate) {
     Reset();
     const Vertex v[4] = {{0, 0, 0, 0, 0, {0, 0, 0, 1}},
                          {16, 0, 0, 0, 0, {1, 0, 0, 1}},
@@ -450,7 +450,7 @@ TEST_F(Raster, VertexColoursInterpolateAndModulate) {
     ExpectColor(Px(1, 1), {0.25f, 0.25f, 0.75f, 1}, "blend-colour lerp");
 }
 
-TEST_F(Raster, SpecialisedLoopsAgreeWithTheGeneralOne) {
+TEST_F(SoftRaster, SpecialisedLoopsAgreeWithTheGeneralOne) {
     // The same sprites, once on the fast path (clamp) and once on the general one (repeat,
     // with coordinates inside the texture so the two sample the same texels).
     auto tex = gfx.CreateTexture(8, 8, TextureFormat::ARGB32);
@@ -500,7 +500,7 @@ TEST_F(Raster, SpecialisedLoopsAgreeWithTheGeneralOne) {
     }
 }
 
-TEST_F(Raster, FilteredLoopAgreesWithTheGeneralOne) {
+TEST_F(SoftRaster, FilteredLoopAgreesWithTheGeneralOne) {
     // Bilinear on the one-pixel loop (clamp) against the float loop (repeat), with texture
     // coordinates where the two addressing modes take the same taps.
     auto tex = gfx.CreateTexture(8, 8, TextureFormat::ARGB32);
@@ -529,7 +529,7 @@ TEST_F(Raster, FilteredLoopAgreesWithTheGeneralOne) {
     }
 }
 
-TEST_F(Raster, RenderTextureReadBackKeepsRowsBottomUp) {
+TEST_F(SoftRaster, RenderTextureReadBackKeepsRowsBottomUp) {
     auto rt = gfx.CreateRenderTexture(8, 8, 24, TextureFormat::ARGB32);
     gfx.SetRenderTarget(rt.get());
     EXPECT_EQ(gfx.TargetWidth(), 8);
@@ -557,7 +557,7 @@ TEST_F(Raster, RenderTextureReadBackKeepsRowsBottomUp) {
     ExpectColor(Px(2, 8), {0, 0, 0, 1}, "GUI bottom row");
 }
 
-TEST_F(Raster, RenderTextureFormatsQuantise) {
+TEST_F(SoftRaster, RenderTextureFormatsQuantise) {
     auto rt = gfx.CreateRenderTexture(4, 4, 16, TextureFormat::RGB565);
     EXPECT_FALSE(rt->HasStencil());
     EXPECT_EQ(rt->DepthBits(), 16);
@@ -572,7 +572,7 @@ TEST_F(Raster, RenderTextureFormatsQuantise) {
     EXPECT_NEAR(c.g, 32.0f / 63.0f, 0.01f);
 }
 
-TEST_F(Raster, BadGeometryDrawsNothingOrClips) {
+TEST_F(SoftRaster, BadGeometryDrawsNothingOrClips) {
     Reset();
     const float nan = std::nanf("");
     Tri({nan, 0}, {8, 0}, {8, 8}, Plain(), {1, 0, 0, 1});
@@ -594,7 +594,7 @@ TEST_F(Raster, BadGeometryDrawsNothingOrClips) {
     ExpectColor(Px(10, 10), {0, 0, 0, 1}, "empty viewport");
 }
 
-TEST_F(Raster, MeshesDrawUnderTheirMatrixAndPairQuads) {
+TEST_F(SoftRaster, MeshesDrawUnderTheirMatrixAndPairQuads) {
     Reset();
     auto mesh = gfx.CreateMesh();
     const Vec3 pos[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
@@ -614,7 +614,7 @@ TEST_F(Raster, MeshesDrawUnderTheirMatrixAndPairQuads) {
     ExpectColor(Px(12, 5), {0, 0, 0, 1}, "past the far corner");
 }
 
-TEST_F(Raster, GuiGroupsClipAndTranslate) {
+TEST_F(SoftRaster, GuiGroupsClipAndTranslate) {
     Reset();
     GuiStyle box;
     box.background = {1, 0, 0, 1};

@@ -15,7 +15,7 @@
 namespace host::soft {
 namespace {
 
-class Text : public ::testing::Test {
+class FontText : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string path = FreeTypeText::SystemJapaneseFontPath();
@@ -37,7 +37,7 @@ class Text : public ::testing::Test {
     std::shared_ptr<Font> font;
 };
 
-TEST_F(Text, FontsLoadByResourcePath) {
+TEST_F(FontText, FontsLoadByResourcePath) {
     EXPECT_EQ(font->Name(), "Fonts/default-ja");
     EXPECT_EQ(text.LoadFont("Fonts/default-ja"), font);  // one object per asset
     EXPECT_FALSE(text.LoadFont("Fonts/default-zh-tw"));
@@ -55,7 +55,7 @@ TEST_F(Text, FontsLoadByResourcePath) {
     EXPECT_EQ(text.DefaultFont(), font);
 }
 
-TEST_F(Text, KanjiKanaAndHalfWidthKatakanaHaveGlyphs) {
+TEST_F(FontText, KanjiKanaAndHalfWidthKatakanaHaveGlyphs) {
     struct Case {
         const char* text;
         bool halfWidth;
@@ -76,7 +76,7 @@ TEST_F(Text, KanjiKanaAndHalfWidthKatakanaHaveGlyphs) {
     }
 }
 
-TEST_F(Text, WidthsAreSumsOfAdvancesAndStylesWiden) {
+TEST_F(FontText, WidthsAreSumsOfAdvancesAndStylesWiden) {
     const std::string s = "売上12,345円";
     float sum = 0;
     for (const char* part : {"売", "上", "1", "2", ",", "3", "4", "5", "円"}) {
@@ -93,7 +93,7 @@ TEST_F(Text, WidthsAreSumsOfAdvancesAndStylesWiden) {
     EXPECT_LE(text.LineHeight(font.get(), 1 << 30), 1024);
 }
 
-TEST_F(Text, PicturesHaveTheMeasuredSizeAndRowsBottomUp) {
+TEST_F(FontText, PicturesHaveTheMeasuredSizeAndRowsBottomUp) {
     const Image img = text.RenderText(font.get(), 20, FontStyle::Normal, "ー", 0xffff0000u);
     EXPECT_EQ(img.width, int(text.MeasureWidth(font.get(), 20, FontStyle::Normal, "ー")));
     EXPECT_EQ(img.height, text.LineHeight(font.get(), 20));
@@ -123,7 +123,7 @@ TEST_F(Text, PicturesHaveTheMeasuredSizeAndRowsBottomUp) {
     EXPECT_GE(empty.width, 1);
 }
 
-TEST_F(Text, LabelsDrawWithinTheMeasuredWidth) {
+TEST_F(FontText, LabelsDrawWithinTheMeasuredWidth) {
     SoftRenderer gfx(120, 40, text);
     gfx.Clear(ClearColor, {0, 0, 0, 1}, 1, 0);
     GuiStyle style;
@@ -165,7 +165,7 @@ TEST_F(Text, LabelsDrawWithinTheMeasuredWidth) {
     EXPECT_LE(right, 110);
 }
 
-TEST(Png, RoundTripKeepsRowsBottomUp) {
+TEST(PngCodec, RoundTripKeepsRowsBottomUp) {
     const uint32_t px[6] = {0xff0000ffu, 0xff00ff00u, 0x80ff0000u,
                             0x00000000u, 0xffffffffu, 0x12345678u};
     const auto png = EncodePng(3, 2, px);
@@ -185,7 +185,7 @@ TEST(Png, RoundTripKeepsRowsBottomUp) {
     EXPECT_EQ(DecodePng(reencoded)->pixels, img->pixels);
 }
 
-TEST(Png, DamagedFilesAreRefused) {
+TEST(PngCodec, DamagedFilesAreRefused) {
     const uint32_t px[4] = {1, 2, 3, 4};
     const auto png = EncodePng(2, 2, px);
     EXPECT_FALSE(DecodePng({}));
@@ -237,7 +237,7 @@ std::vector<uint8_t> TwoBandJpeg() {
     return out;
 }
 
-TEST(Jpeg, DecodesBottomUpAndRefusesDamage) {
+TEST(JpegCodec, DecodesBottomUpAndRefusesDamage) {
     const auto jpg = TwoBandJpeg();
     SoftTexture tex(1, 1, TextureFormat::ARGB32);
     ASSERT_TRUE(tex.LoadImage(jpg));
