@@ -1,0 +1,266 @@
+// The UI-thread and update task queues, Wait and Sleep.
+
+#include <algorithm>
+
+#include "framework/app/IApplication.h"
+#include "framework/core/Exception.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/JSystem.h"
+#include "framework/core/Log.h"
+#include "host/api/Host.h"
+
+namespace tovel::vanta::ui {
+
+using core::Ref;
+using core::String;
+using java::lang::JSystem;
+using java::lang::JThread;
+using tovel::common::cfg::Config;
+using tovel::vanta::util::Log;
+
+namespace {
+
+void LogFailure(const char16_t* where, const IApplication::MethodTask& task, std::exception_ptr e) {
+    if (!Config::PRINT)
+        return;
+    const String text = String(std::u16string_view(where)) + task.ToString() + u":";
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        Log::Info(text, &x);
+    } catch (...) {
+        Log::Info(text, nullptr);
+    }
+}
+
+}  // namespace
+
+// ---- MethodTask ----
+
+String IApplication::MethodTask::ToString() const {
+    return function_ ? String(u"UIMethod") : String(u"ThreadStart");
+}
+
+std::exception_ptr IApplication::MethodTask::Run() {
+    try {
+        if (function_)
+            result = function_();
+        else if (procedure_)
+            procedure_();
+        return nullptr;
+    } catch (...) {
+        error = std::current_exception();
+        return error;
+    }
+}
+
+void IApplication::MethodTask::Finish() {
+    {
+        std::lock_guard g(lock_);
+        finished_ = true;
+    }
+    done_.notify_all();
+}
+
+void IApplication::MethodTask::Fail(std::exception_ptr e) {
+    error = std::move(e);
+    Finish();
+}
+
+bool IApplication::MethodTask::IsFinished() const {
+    std::lock_guard g(lock_);
+    return finished_;
+}
+
+void IApplication::MethodTask::WaitFinished() const {
+    std::unique_lock g(lock_);
+    done_.wait(g, [this] { return finished_; });
+}
+
+// ---- queues ----
+
+bool IApplication::CheckUiThread() {
+    java::lang::JThread* ui = uiThreadPtr_.load(std::memory_order_acquire);
+    if (!ui) {
+        host::Host* host = host_;
+        if (!host || !host->IsPlaying())
+            return true;
+    }
+    if (!created_.load())
+        Log::Info(String(u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値"
+                         u"に関数を指定してませんか？"),
+                  nullptr);
+    return JThread::IsCurrentThread(ui);
+}
+
+void IApplication::QueueUiTask(const Procedure& start) {
+    Ref<MethodTask> task = core::New<MethodTask>(start);
+    std::lock_guard g(lockUITask_);
+    uiMethodTasks_.push_back(std::move(task));
+}
+
+void IApplication::RunOnUiThread(const Procedure& start, bool wait) {
+    if (CheckUiThread()) {
+        if (wait) {
+            start();
+            return;
+        }
+        try {
+            start();
+        } catch (...) {
+        }
+        return;
+    }
+    Ref<MethodTask> task = core::New<MethodTask>(start);
+    {
+        std::lock_guard g(lockUITask_);
+        uiMethodTasks_.push_back(task);
+    }
+    if (!wait)
+        return;
+    task->WaitFinished();
+    if (task->error)
+        std::rethrow_exception(task->error);
+}
+
+Ref<core::Object> IApplication::RunOnUiThread(const UIMethod& start, bool wait) {
+    if (CheckUiThread()) {
+        try {
+            return start();
+        } catch (...) {
+            MethodTask named(start);
+            LogFailure(u"RunOnUiThread:", named, std::current_exception());
+            if (wait)
+                throw;
+            return nullptr;
+        }
+    }
+    Ref<MethodTask> task = core::New<MethodTask>(start);
+    {
+        std::lock_guard g(lockUITask_);
+        uiMethodTasks_.push_back(task);
+    }
+    if (!wait)
+        return nullptr;
+    task->WaitFinished();
+    if (task->error)
+        std::rethrow_exception(task->error);
+    return task->result;
+}
+
+int32_t IApplication::ExecuteUIMethods() {
+    int32_t count = 0;
+    for (;;) {
+        Ref<MethodTask> task;
+        {
+            std::lock_guard g(lockUITask_);
+            if (uiMethodTasks_.empty())
+                return count;
+            task = std::move(uiMethodTasks_.front());
+            uiMethodTasks_.pop_front();
+        }
+        if (std::exception_ptr e = task->Run())
+            LogFailure(u"ExecuteUIMethods:", *task, e);
+        else
+            ++count;
+        task->Finish();
+    }
+}
+
+int32_t IApplication::ExecuteUpdateMethods() {
+    int32_t count = 0;
+    while (!updateMethodTasks_.empty()) {
+        Ref<MethodTask> task = std::move(updateMethodTasks_.front());
+        updateMethodTasks_.pop_front();
+        if (!task)
+            continue;
+        if (std::exception_ptr e = task->Run()) {
+            LogFailure(u"ExecuteUpdateMethods:", *task, e);
+            task->Finish();
+            std::rethrow_exception(e);
+        }
+        task->Finish();
+        ++count;
+    }
+    return count;
+}
+
+bool IApplication::RunOnUpdate(const Procedure& start) {
+    if (update_) {
+        start();
+        return true;
+    }
+    updateMethodTasks_.push_back(core::New<MethodTask>(start));
+    return false;
+}
+
+// Waiters must not hang once nobody drains the queue any more.
+void IApplication::FailPendingTasks() {
+    std::deque<Ref<MethodTask>> pending;
+    {
+        std::lock_guard g(lockUITask_);
+        pending.swap(uiMethodTasks_);
+    }
+    for (const Ref<MethodTask>& t : pending)
+        t->Fail(std::make_exception_ptr(
+            core::InvalidOperationException(String(u"The application has ended."))));
+}
+
+// ---- waiting ----
+
+void IApplication::SleepMillis(int64_t ms) {
+    if (ms < 0)
+        return;
+    if (host::Host* host = core::HostContext::Get())
+        host->GetClock().SleepMillis(ms);
+    else
+        JThread::Sleep(ms);
+}
+
+bool IApplication::Wait(const WaitMethod& wait, int64_t interval, int64_t timeout) {
+    const bool onUi = CheckUiThread();
+    const int64_t start = Now();
+    struct ClearWaiting {
+        IApplication& app;
+        bool on;
+        ~ClearWaiting() {
+            if (on)
+                app.isWaiting_ = false;
+        }
+    } clear{*this, onUi};
+    for (;;) {
+        if (wait())
+            return true;
+        if (timeout > 0 && Now() - start > timeout)
+            return false;
+        if (onUi) {
+            isWaiting_ = true;
+            ExecuteUIMethods();
+            AppHooks::Get().adjustSurfaceLayout();
+        }
+        if (interval > 0)
+            SleepMillis(interval);
+    }
+}
+
+void IApplication::Sleep(int32_t ms) {
+    const int64_t start = JSystem::CurrentTimeMillis();
+    for (;;) {
+        const int64_t now = JSystem::CurrentTimeMillis();
+        if (now - start < 0 || now - start > ms)
+            return;
+        try {
+            AppHooks::Get().adjustSurfaceLayout();
+        } catch (...) {
+        }
+        const int64_t slice = std::min<int64_t>(now + 50 - JSystem::CurrentTimeMillis(), 50);
+        try {
+            if (slice >= 0)
+                SleepMillis(slice);
+            JThread::Yield();
+        } catch (const core::ThreadInterruptedException&) {
+        }
+    }
+}
+
+}  // namespace tovel::vanta::ui

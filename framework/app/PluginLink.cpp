@@ -1,0 +1,127 @@
+#include "framework/app/PluginLink.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/app/IApplication.h"
+#include "framework/core/Config.h"
+#include "framework/core/HostContext.h"
+#include "host/api/Host.h"
+
+namespace tovel::vanta::ui {
+
+using core::String;
+using tovel::common::cfg::Config;
+
+namespace {
+
+// Phone-side work runs on the UI thread; the caller waits for it.
+void OnUiThread(const std::function<void()>& task) {
+    if (IApplication* app = IApplication::GetCurrentApp())
+        app->RunOnUiThread(IApplication::Procedure(task), true);
+    else
+        task();
+}
+
+std::vector<std::string> SplitButtons(const String& buttons) {
+    std::vector<std::string> out;
+    if (buttons.IsNull())
+        return out;
+    const std::string all = buttons.ToUtf8();
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = all.find(',', from);
+        out.push_back(
+            all.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos)
+            return out;
+        from = comma + 1;
+    }
+}
+
+}  // namespace
+
+void PluginLink::Fullscreen(bool enable) {
+    if (Config::FULLSCREEN)
+        return;
+    OnUiThread([enable] {
+        host::Host* host = core::HostContext::Get();
+        if (!host)
+            return;
+        // The host sets the flag together with the size; the size stays.
+        host::Screen& s = host->GetScreen();
+        if (s.Fullscreen() != enable)
+            s.SetResolution(s.Width(), s.Height(), enable);
+    });
+}
+
+int32_t PluginLink::ShowDialog(int32_t type, const String& title, const String& msg,
+                               const String& buttons) {
+    int32_t answer = -1;
+    OnUiThread([&] {
+        if (IApplication* app = IApplication::GetCurrentApp())
+            app->Deactivate();
+        if (Config::GUI_DIALOG)
+            return;
+        host::Host* host = core::HostContext::Get();
+        if (!host)
+            return;
+        answer =
+            host->GetDevice().ShowDialog(type, title.IsNull() ? "" : title.ToUtf8(),
+                                         msg.IsNull() ? "" : msg.ToUtf8(), SplitButtons(buttons));
+    });
+    return answer;
+}
+
+void PluginLink::ShowToast(const String& text, int32_t /*duration*/) {
+    OnUiThread([&] {
+        if (host::Host* host = core::HostContext::Get())
+            host->GetDevice().DebugLog(text.IsNull() ? "null" : text.ToUtf8());
+    });
+}
+
+void PluginLink::AskAppSize() {
+    host::Host* host = core::HostContext::Get();
+    if (appWidth_ < 0)
+        appWidth_ = host ? host->GetScreen().Width() : 240;
+    if (appHeight_ < 0)
+        appHeight_ = host ? host->GetScreen().Height() : 300;
+}
+
+int32_t PluginLink::GetAppWidth() {
+    AskAppSize();
+    return appWidth_;
+}
+
+int32_t PluginLink::GetAppHeight() {
+    AskAppSize();
+    return appHeight_;
+}
+
+void PluginLink::UpdateAppSize() {
+    host::Host* host = core::HostContext::Get();
+    if (!host || appWidth_ < 0 || appHeight_ < 0)
+        return;
+    const bool appPortrait = appWidth_ < appHeight_;
+    const bool screenPortrait = host->GetScreen().Width() < host->GetScreen().Height();
+    if (appPortrait != screenPortrait)
+        std::swap(appWidth_, appHeight_);
+}
+
+void PluginLink::ResetResolution() {
+    appWidth_ = -1;
+    appHeight_ = -1;
+}
+
+float PluginLink::GetScaleRatio(int32_t width, int32_t height) {
+    const float w = float(GetAppWidth()) * 100.0f / float(width);
+    const float h = float(GetAppHeight()) * 100.0f / float(height);
+    return std::min(w, h);
+}
+
+core::JArray<int32_t> PluginLink::GetBatteryInfo() {
+    return core::JArray<int32_t>{0, 0};
+}
+
+}  // namespace tovel::vanta::ui
