@@ -254,5 +254,25 @@ TEST_F(FormDrawing, WithTheFrameworkSwitchTheHighestFullScreenFormStartsTheDrawi
     EXPECT_EQ(drawn, (std::vector<std::string>{"draw full", "draw c"}));
 }
 
+TEST(FormLoading, TheBuiltInScreenSitsInTheBottomRightCornerAndTurns) {
+    struct Case {
+        int32_t alpha;
+        int64_t elapsed;
+        int32_t fill;
+        float angle;
+    };
+    // 240 x 300 game area, a text 33 units wide (33 / 2 truncates to 16).
+    for (const Case c : {Case{255, 0, 1, 0}, Case{128, 99, 2, 0}, Case{0, 250, 0, 60},
+                         Case{-5, 1050, 0, 300}, Case{300, 4294967396, 2, 30}}) {
+        const auto l = FormManagerBase::LayoutLoading(240, 300, 33, c.alpha, c.elapsed);
+        EXPECT_EQ(l.fill, c.fill) << c.alpha;
+        EXPECT_EQ(l.angle, c.angle) << c.elapsed;  // 30 degrees per 100 ms, in 32 bits
+        EXPECT_EQ(l.spriteX, 240 - 16 - 4);
+        EXPECT_EQ(l.spriteY, 280);
+        EXPECT_EQ(l.textX, 240 - 33 - 4);
+        EXPECT_EQ(l.textY, 296);
+    }
+}
+
 }  // namespace
 }  // namespace formtest
