@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,20 @@ TEST(JpegCodec, DecodesBottomUpAndRefusesDamage) {
     EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>(jpg.begin(), jpg.begin() + jpg.size() / 2)));
     EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>(jpg.begin(), jpg.begin() + 20)));
     EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>{0xff, 0xd8, 0xff}));
+    // Seeded damage anywhere in the file: refused or decoded, never a crash or over-read.
+    std::mt19937 rng(9);
+    for (int i = 0; i < 2000; ++i) {
+        auto m = jpg;
+        const size_t at = 2 + rng() % (m.size() - 2);
+        if (i % 3 == 0) {
+            m.resize(at);
+        } else {
+            m[at] = uint8_t(rng());
+        }
+        if (auto img = DecodeJpeg(m)) {
+            ASSERT_EQ(img->pixels.size(), size_t(img->width) * size_t(img->height));
+        }
+    }
 }
 
 }  // namespace
