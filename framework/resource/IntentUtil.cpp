@@ -23,8 +23,7 @@ ByteArray IntentUtil::PackingKey() {
 }
 
 core::Ref<SecureString> IntentUtil::PackSendData(const ByteArray& sendData) {
-    ByteArray compressed = Compressor::Compress(sendData);
-    return EncodeSendData(AddCrcTo(compressed.IsNull() ? ByteArray(0) : compressed));
+    return EncodeSendData(AddCrcTo(Compressor::Compress(sendData)));
 }
 
 ByteArray IntentUtil::UnpackReceivedData(const String& receivedData) {

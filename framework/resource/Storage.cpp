@@ -309,6 +309,8 @@ ByteArray Storage::Read(const String& filename) {
     return HostCall([&]() -> ByteArray {
         std::vector<uint8_t> bytes;
         try {
+            if (!Files().FileExists(path))
+                return ByteArray();
             bytes = Files().ReadAll(path);
         } catch (const host::FileError& e) {
             if (e.kind() == host::FileError::Kind::NotFound)

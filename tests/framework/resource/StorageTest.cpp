@@ -92,6 +92,8 @@ TEST_F(StorageTest, WriteMakesFoldersAndReplacesWholeFiles) {
     EXPECT_TRUE(fs::is_directory(Data("files/only")));
     EXPECT_TRUE(s->Exists(String(u"only/")));
     EXPECT_TRUE(fs::is_empty(Data("files/only")));
+    EXPECT_TRUE(s->Read(String(u"only")).IsNull());  // a folder is no file
+    EXPECT_EQ(s->GetSize(String(u"only")), -1);
 
     // Null data is an empty file.
     s->Write(String(u"empty"), ByteArray());
