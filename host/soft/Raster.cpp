@@ -581,7 +581,7 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
     const __m256 vdsv = _mm256_mul_ps(step, _mm256_set1_ps(dsv));
     const __m256 vdz = _mm256_mul_ps(step, _mm256_set1_ps(dc.dx.z));
     const __m256i vtw = _mm256_set1_epi32(tw);
-    const bool unitStep = Tex && dsu == 1.0f && dsv == 0.0f;
+    const bool narrow = Tex && dsv == 0.0f && dsu >= -1.0f && dsu <= 1.0f && tw >= 8;
     for (int i = 0; i < count; ++i) {
         const int y = spans[i].y, x0 = spans[i].x0, x1 = spans[i].x1;
         const Attribs& at = spans[i].at;
@@ -607,9 +607,16 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
                 const __m256 u = _mm256_min_ps(
                     _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(su), vdsu), vZero), vMaxU);
                 const __m256i tx = _mm256_cvttps_epi32(u);
-                if (unitStep && su >= 0.0f && su + 7.0f <= maxU) {
-                    // One texel per pixel: eight neighbours in a row, no gather needed.
-                    s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + int(su)));
+                if (rowTexels && narrow) {
+                    // At most one texel per pixel: the eight texels lie within eight
+                    // neighbours of the row, which one permute picks out.
+                    const int first = _mm256_cvtsi256_si32(tx);
+                    const int last = _mm256_extract_epi32(tx, 7);
+                    const int base = std::min(std::min(first, last), tw - 8);
+                    const __m256i near8 =
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + base));
+                    s = _mm256_permutevar8x32_epi32(near8,
+                                                    _mm256_sub_epi32(tx, _mm256_set1_epi32(base)));
                 } else if (rowTexels) {
                     s = _mm256_i32gather_epi32(rowTexels, tx, 4);
                 } else {

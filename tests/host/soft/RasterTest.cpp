@@ -487,6 +487,8 @@ TEST_F(SoftRaster, SpecialisedLoopsAgreeWithTheGeneralOne) {
                 const float ix = std::floor(x), iy = std::floor(y);
                 Quad(ix, iy, ix + 8, iy + 8, m, c, z);
                 Quad(ix - 3, iy, ix + 13, iy + 3, m, {1, 1, 1, 1}, z + 0.5f, {0, 0}, {1, 0.3f});
+                // Mirrored and magnified.
+                Quad(ix, iy + 4, ix + 12, iy + 7, m, c, z + 0.7f, {0.97f, 0.1f}, {0.03f, 0.6f});
             }
         }
         results[pass].resize(256);
