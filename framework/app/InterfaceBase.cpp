@@ -281,7 +281,7 @@ void InterfaceBaseCommon::InitField(bool onCreate) {
     for (const TovelFrameworkFieldAccessor& a : GetFieldAccessor())
         table[a.Name] = a;
     for (const FieldEntry& f : fields_) {
-        if (!f.mark || f.mark->OnCreate != onCreate)
+        if (f.mark != (onCreate ? kOnCreate : kOnStart))
             continue;
         String prop = f.name;
         if (prop.EndsWith(String(u"_")))

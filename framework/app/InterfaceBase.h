@@ -106,13 +106,17 @@ class InterfaceBaseCommon : public core::Object {
     virtual void RegistFields() {}
 
     template <class V>
-    void Field(const core::String& name, V& member,
-               std::optional<TovelFrameworkFieldAttribute> mark = std::nullopt) {
-        fields_.push_back({name, &member, std::move(mark)});
+    void Field(const core::String& name, V& member) {
+        fields_.push_back({name, &member, kUnmarked});
+    }
+    // A field marked for the push into its property.
+    template <class V>
+    void Field(const core::String& name, V& member, const TovelFrameworkFieldAttribute& mark) {
+        fields_.push_back({name, &member, mark.OnCreate ? kOnCreate : kOnStart});
     }
     // A field of a type the value file cannot set (bounds, vectors, objects).
     void UnsupportedField(const core::String& name) {
-        fields_.push_back({name, std::monostate{}, std::nullopt});
+        fields_.push_back({name, std::monostate{}, kUnmarked});
     }
     // A public property; set reads the field itself.
     void Property(const core::String& name, std::function<void()> set) {
@@ -122,10 +126,14 @@ class InterfaceBaseCommon : public core::Object {
   private:
     using Slot = std::variant<std::monostate, int32_t*, int64_t*, float*, double*, bool*,
                               core::String*, tovel::vanta::type::RectF*, core::EngineColor*>;
+    // Of a field's mark only OnCreate matters here.
+    static constexpr int8_t kUnmarked = 0;
+    static constexpr int8_t kOnCreate = 1;
+    static constexpr int8_t kOnStart = 2;
     struct FieldEntry {
         core::String name;
         Slot slot;
-        std::optional<TovelFrameworkFieldAttribute> mark;
+        int8_t mark;
     };
     struct PropertyEntry {
         core::String name;
