@@ -56,6 +56,8 @@ struct DrawContext {
 
 // Picks the span loop for the context's state (a specialised one where it can).
 void ChooseSpan(DrawContext& dc);
+// The loop that handles every state, per-pixel depth clipping included.
+SpanFn GeneralSpan();
 // Rasterises one triangle (any winding; no culling).
 void RasterTriangle(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                     const ScreenVertex& c);

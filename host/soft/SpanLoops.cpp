@@ -1,0 +1,787 @@
+// The per-pixel span loops of the rasteriser: one for every state and specialised ones
+// (one, four and eight pixels at a time) for the common sprite states.
+
+#include "host/soft/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace host::soft {
+
+namespace {
+
+// ---- per-pixel helpers -------------------------------------------------------------
+
+bool Compare(CompareFunc f, float a, float b) {
+    switch (f) {
+        case CompareFunc::Never:
+            return false;
+        case CompareFunc::Less:
+            return a < b;
+        case CompareFunc::Equal:
+            return a == b;
+        case CompareFunc::LessEqual:
+            return a <= b;
+        case CompareFunc::Greater:
+            return a > b;
+        case CompareFunc::NotEqual:
+            return a != b;
+        case CompareFunc::GreaterEqual:
+            return a >= b;
+        case CompareFunc::Always:
+            return true;
+    }
+    return true;
+}
+
+bool CompareInt(CompareFunc f, int a, int b) {
+    switch (f) {
+        case CompareFunc::Never:
+            return false;
+        case CompareFunc::Less:
+            return a < b;
+        case CompareFunc::Equal:
+            return a == b;
+        case CompareFunc::LessEqual:
+            return a <= b;
+        case CompareFunc::Greater:
+            return a > b;
+        case CompareFunc::NotEqual:
+            return a != b;
+        case CompareFunc::GreaterEqual:
+            return a >= b;
+        case CompareFunc::Always:
+            return true;
+    }
+    return true;
+}
+
+uint8_t StencilApply(StencilOp op, uint8_t cur, uint8_t ref, uint8_t writeMask) {
+    uint8_t v = cur;
+    switch (op) {
+        case StencilOp::Keep:
+            return cur;
+        case StencilOp::Zero:
+            v = 0;
+            break;
+        case StencilOp::Replace:
+            v = ref;
+            break;
+        case StencilOp::IncrSat:
+            v = cur == 255 ? 255 : uint8_t(cur + 1);
+            break;
+        case StencilOp::DecrSat:
+            v = cur == 0 ? 0 : uint8_t(cur - 1);
+            break;
+        case StencilOp::Invert:
+            v = uint8_t(~cur);
+            break;
+        case StencilOp::IncrWrap:
+            v = uint8_t(cur + 1);
+            break;
+        case StencilOp::DecrWrap:
+            v = uint8_t(cur - 1);
+            break;
+    }
+    return uint8_t((cur & ~writeMask) | (v & writeMask));
+}
+
+int FloorToInt(float f) {
+    // Clamped first so that far-off coordinates never overflow the conversion.
+    f = f > -1e9f ? (f < 1e9f ? f : 1e9f) : -1e9f;
+    return int(std::floor(f));
+}
+
+float Clamp01(float v) {
+    return v > 0 ? (v < 1 ? v : 1) : 0;
+}
+
+float Factor(BlendFactor f, float srcC, float srcA, float dstC, float dstA) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return 0;
+        case BlendFactor::One:
+            return 1;
+        case BlendFactor::SrcColor:
+            return srcC;
+        case BlendFactor::OneMinusSrcColor:
+            return 1 - srcC;
+        case BlendFactor::SrcAlpha:
+            return srcA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return 1 - srcA;
+        case BlendFactor::DstColor:
+            return dstC;
+        case BlendFactor::OneMinusDstColor:
+            return 1 - dstC;
+        case BlendFactor::DstAlpha:
+            return dstA;
+        case BlendFactor::OneMinusDstAlpha:
+            return 1 - dstA;
+    }
+    return 0;
+}
+
+float BlendChannel(BlendOp op, float s, float fs, float d, float fd) {
+    switch (op) {
+        case BlendOp::Add:
+            return s * fs + d * fd;
+        case BlendOp::Subtract:
+            return s * fs - d * fd;
+        case BlendOp::ReverseSubtract:
+            return d * fd - s * fs;
+        case BlendOp::Min:
+            return std::min(s, d);
+        case BlendOp::Max:
+            return std::max(s, d);
+    }
+    return s;
+}
+
+Color Blend(const RenderState& st, const Color& s, const Color& d) {
+    auto ch = [&](float sc, float dc) {
+        return BlendChannel(st.colorOp, sc, Factor(st.srcColor, sc, s.a, dc, d.a), dc,
+                            Factor(st.dstColor, sc, s.a, dc, d.a));
+    };
+    Color o;
+    o.r = ch(s.r, d.r);
+    o.g = ch(s.g, d.g);
+    o.b = ch(s.b, d.b);
+    o.a = BlendChannel(st.alphaOp, s.a, Factor(st.srcAlpha, s.a, s.a, d.a, d.a), d.a,
+                       Factor(st.dstAlpha, s.a, s.a, d.a, d.a));
+    return {Clamp01(o.r), Clamp01(o.g), Clamp01(o.b), Clamp01(o.a)};
+}
+
+Color Sample(const Surface* tex, float u, float v) {
+    if (!tex) {
+        return {1, 1, 1, 1};
+    }
+    if (tex->filter == FilterMode::Point) {
+        return UnpackRgba(
+            tex->Texel(FloorToInt(u * float(tex->width)), FloorToInt(v * float(tex->height))));
+    }
+    return tex->Bilinear(u, v);
+}
+
+// Runs a one-row loop over several rows.
+template <auto Row>
+void Rows(const DrawContext& dc, const Span* spans, int count) {
+    for (int i = 0; i < count; ++i) {
+        Row(dc, spans[i].y, spans[i].x0, spans[i].x1, spans[i].at);
+    }
+}
+
+// The span loop for any state: float colour, every test and factor.
+void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+    Surface& t = *dc.target;
+    const RenderState& s = dc.state;
+    const size_t row = size_t(y) * size_t(t.width);
+    uint32_t* px = t.pixels.data() + row;
+    float* dp = dc.useDepth ? t.depth.data() + row : nullptr;
+    uint8_t* sp = dc.useStencil ? t.stencil.data() + row : nullptr;
+    const Attribs d = dc.dx;
+    const uint8_t sref = s.stencilRef & s.stencilReadMask;
+    for (int x = x0; x <= x1; ++x, at.z += d.z, at.u += d.u, at.v += d.v, at.r += d.r, at.g += d.g,
+             at.b += d.b, at.a += d.a) {
+        if (dc.zClip && !(at.z >= 0.0f && at.z <= 1.0f)) {
+            continue;
+        }
+        Color tx = Sample(dc.texture, at.u, at.v);
+        Color vc{Clamp01(at.r), Clamp01(at.g), Clamp01(at.b), Clamp01(at.a)};
+        Color f;
+        switch (s.stage) {
+            case TextureStage::Modulate:
+                f = {tx.r * vc.r, tx.g * vc.g, tx.b * vc.b, tx.a * vc.a};
+                break;
+            case TextureStage::TextureOnly:
+                f = tx;
+                break;
+            case TextureStage::BlendColorLerp: {
+                const float k = dc.blendAlpha, ik = 1 - k;
+                const Color& bc = dc.blendColor;
+                f = {(bc.r * tx.a * k + tx.r * ik) * vc.r, (bc.g * tx.a * k + tx.g * ik) * vc.g,
+                     (bc.b * tx.a * k + tx.b * ik) * vc.b, (bc.a * tx.a * k + tx.a * ik) * vc.a};
+                break;
+            }
+        }
+        if (s.alphaTest != CompareFunc::Always && !Compare(s.alphaTest, f.a, s.alphaRef)) {
+            continue;
+        }
+        if (sp) {
+            const uint8_t cur = sp[x];
+            if (!CompareInt(s.stencilTest, sref, cur & s.stencilReadMask)) {
+                sp[x] = StencilApply(s.stencilFail, cur, s.stencilRef, s.stencilWriteMask);
+                continue;
+            }
+        }
+        if (dp && !Compare(s.depthTest, at.z, dp[x])) {
+            if (sp) {
+                sp[x] = StencilApply(s.stencilDepthFail, sp[x], s.stencilRef, s.stencilWriteMask);
+            }
+            continue;
+        }
+        if (sp) {
+            sp[x] = StencilApply(s.stencilPass, sp[x], s.stencilRef, s.stencilWriteMask);
+        }
+        if (dp && s.depthWrite) {
+            dp[x] = at.z;
+        }
+        if (s.colorMask == 0) {
+            continue;
+        }
+        const uint32_t old = px[x];
+        Color out = s.blend ? Blend(s, {Clamp01(f.r), Clamp01(f.g), Clamp01(f.b), Clamp01(f.a)},
+                                    UnpackRgba(old))
+                            : f;
+        uint32_t v = PackRgba(out);
+        if (s.colorMask != MaskAll) {
+            uint32_t keep = 0;
+            for (int c = 0; c < 4; ++c) {
+                if (!(s.colorMask & (1 << c))) {
+                    keep |= 0xffu << (8 * c);
+                }
+            }
+            v = (v & ~keep) | (old & keep);
+        }
+        px[x] = t.format == TextureFormat::ARGB32 ? v : t.Quantise(v);
+    }
+}
+
+// ---- the specialised loops ---------------------------------------------------------
+
+// a * b / 255, rounded, for bytes.
+inline uint32_t Mul8(uint32_t a, uint32_t b) {
+    uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Blends two RGBA8 colours channel-wise: (s * k + d * (255 - k)) / 255, two lanes at a time.
+inline uint32_t Lerp8(uint32_t s, uint32_t d, uint32_t k) {
+    const uint32_t ik = 255 - k;
+    uint32_t rb = (s & 0x00ff00ffu) * k + (d & 0x00ff00ffu) * ik + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ag = ((s >> 8) & 0x00ff00ffu) * k + ((d >> 8) & 0x00ff00ffu) * ik + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Blend modes of the fast loops: none, src-alpha over with alpha One / OneMinusSrcAlpha,
+// and src-alpha over for every channel.
+enum FastBlend { kNoBlend = 0, kOverAlphaOne = 1, kOverAll = 2 };
+
+template <bool Tex, bool Vary, int BlendMode, bool DTest, bool DWrite>
+void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+    Surface& t = *dc.target;
+    const size_t row = size_t(y) * size_t(t.width);
+    uint32_t* px = t.pixels.data() + row;
+    float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
+    const Surface* tex = dc.texture;
+    const uint32_t* texels = Tex ? tex->pixels.data() : nullptr;
+    const int tw = Tex ? tex->width : 1;
+    const float maxU = Tex ? float(tex->width) - 0.5f : 0,
+                maxV = Tex ? float(tex->height) - 0.5f : 0;
+    const bool bilinear = Tex && tex->filter != FilterMode::Point;
+    const int th = Tex ? tex->height : 1;
+    const float lastU = float(tw - 1), lastV = float(th - 1);
+    float su = at.u * dc.texW, sv = at.v * dc.texH;
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    uint32_t cr = 255, cg = 255, cb = 255, ca = 255;
+    auto toByte = [](float f) { return uint32_t(Clamp01(f) * 255.0f + 0.5f); };
+    if (!Vary && !texOnly) {
+        cr = toByte(at.r);
+        cg = toByte(at.g);
+        cb = toByte(at.b);
+        ca = toByte(at.a);
+    }
+    const bool white = (cr & cg & cb & ca) == 255;
+    const int alphaLo = dc.alphaLo, alphaHi = dc.alphaHi;
+    float z = at.z;
+    for (int x = x0; x <= x1; ++x) {
+        uint32_t s;
+        if constexpr (Tex) {
+            if (bilinear) {
+                // Four taps with 8-bit weights; clamping the coordinate clamps the taps.
+                const float fx = su - 0.5f, fy = sv - 0.5f;
+                const float cx = fx > 0.0f ? (fx < lastU ? fx : lastU) : 0.0f;
+                const float cy = fy > 0.0f ? (fy < lastV ? fy : lastV) : 0.0f;
+                const int ix = int(cx), iy = int(cy);
+                const uint32_t wx = uint32_t((cx - float(ix)) * 255.0f + 0.5f);
+                const uint32_t wy = uint32_t((cy - float(iy)) * 255.0f + 0.5f);
+                const int ix1 = ix + 1 < tw ? ix + 1 : ix;
+                const uint32_t* r0 = texels + size_t(iy) * size_t(tw);
+                const uint32_t* r1 = iy + 1 < th ? r0 + tw : r0;
+                s = Lerp8(Lerp8(r1[ix1], r1[ix], wx), Lerp8(r0[ix1], r0[ix], wx), wy);
+            } else {
+                const float cu = su > 0.0f ? (su < maxU ? su : maxU) : 0.0f;
+                const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+                s = texels[size_t(int(cv)) * size_t(tw) + size_t(int(cu))];
+            }
+            su += dsu;
+            sv += dsv;
+        } else {
+            s = 0xffffffffu;
+        }
+        if constexpr (Vary) {
+            if (!texOnly) {
+                cr = toByte(at.r);
+                cg = toByte(at.g);
+                cb = toByte(at.b);
+                ca = toByte(at.a);
+                at.r += dc.dx.r;
+                at.g += dc.dx.g;
+                at.b += dc.dx.b;
+                at.a += dc.dx.a;
+                s = Mul8(s & 0xff, cr) | (Mul8((s >> 8) & 0xff, cg) << 8) |
+                    (Mul8((s >> 16) & 0xff, cb) << 16) | (Mul8(s >> 24, ca) << 24);
+            }
+        } else {
+            if (!white) {
+                s = Mul8(s & 0xff, cr) | (Mul8((s >> 8) & 0xff, cg) << 8) |
+                    (Mul8((s >> 16) & 0xff, cb) << 16) | (Mul8(s >> 24, ca) << 24);
+            }
+        }
+        const float zHere = z;
+        z += dc.dx.z;
+        const int sa = int(s >> 24);
+        if (sa < alphaLo || sa > alphaHi) {
+            continue;
+        }
+        if constexpr (DTest) {
+            if (zHere > dp[x]) {
+                continue;
+            }
+        }
+        if constexpr (DWrite) {
+            dp[x] = zHere;
+        }
+        if constexpr (BlendMode == kNoBlend) {
+            px[x] = s;
+        } else {
+            if (sa == 255) {
+                px[x] = s;
+            } else if (sa != 0) {
+                const uint32_t d = px[x];
+                uint32_t o = Lerp8(s, d, uint32_t(sa));
+                if constexpr (BlendMode == kOverAlphaOne) {
+                    const uint32_t oa = uint32_t(sa) + Mul8(d >> 24, 255 - uint32_t(sa));
+                    o = (o & 0x00ffffffu) | (oa << 24);
+                }
+                px[x] = o;
+            }
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// The same loops four pixels at a time for triangles of one vertex colour: SSE2 lanes of
+// 16 bits hold two pixels' channels, so a*b/255 stays exact (products fit in 16 bits).
+inline __m128i Div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i AlphaLanes(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)),
+                               _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+template <bool Tex, int BlendMode, bool DTest, bool DWrite>
+void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+    Surface& t = *dc.target;
+    const size_t row = size_t(y) * size_t(t.width);
+    uint32_t* px = t.pixels.data() + row;
+    float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
+    const Surface* tex = dc.texture;
+    const uint32_t* texels = Tex ? tex->pixels.data() : nullptr;
+    const size_t tw = Tex ? size_t(tex->width) : 1;
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
+    const int16_t cr = texOnly ? 255 : toByte(at.r), cg = texOnly ? 255 : toByte(at.g);
+    const int16_t cb = texOnly ? 255 : toByte(at.b), ca = texOnly ? 255 : toByte(at.a);
+    const bool white = (cr & cg & cb & ca) == 255;
+    const __m128i color16 = _mm_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha255 = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    const __m128i keepRgb = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i lanes255 = _mm_set1_epi16(255);
+    const bool alphaTest = dc.alphaLo > 0 || dc.alphaHi < 255;
+    const __m128i aLo = _mm_set1_epi32(dc.alphaLo - 1), aHi = _mm_set1_epi32(dc.alphaHi + 1);
+    const __m128 step = _mm_setr_ps(0, 1, 2, 3);
+    const float maxU = Tex ? float(tex->width) - 0.5f : 0,
+                maxV = Tex ? float(tex->height) - 0.5f : 0;
+    const __m128 vMaxU = _mm_set1_ps(maxU), vMaxV = _mm_set1_ps(maxV), vZero = _mm_setzero_ps();
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const __m128 vdsu = _mm_mul_ps(step, _mm_set1_ps(dsu)),
+                 vdsv = _mm_mul_ps(step, _mm_set1_ps(dsv));
+    const __m128 vdz = _mm_mul_ps(step, _mm_set1_ps(dc.dx.z));
+    float su = at.u * dc.texW, sv = at.v * dc.texH, z = at.z;
+    const uint32_t* rowTexels = nullptr;
+    if (Tex && dsv == 0.0f) {
+        const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+        rowTexels = texels + size_t(int(cv)) * tw;
+    }
+
+    int x = x0;
+    for (; x + 3 <= x1; x += 4) {
+        __m128i s;
+        if constexpr (Tex) {
+            const __m128 u =
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_set1_ps(su), vdsu), vZero), vMaxU);
+            alignas(16) int32_t tx[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(tx), _mm_cvttps_epi32(u));
+            if (rowTexels) {
+                // Sprites: v is constant along the row, so is the texel row.
+                s = _mm_setr_epi32(int32_t(rowTexels[tx[0]]), int32_t(rowTexels[tx[1]]),
+                                   int32_t(rowTexels[tx[2]]), int32_t(rowTexels[tx[3]]));
+            } else {
+                const __m128 v =
+                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_set1_ps(sv), vdsv), vZero), vMaxV);
+                alignas(16) int32_t ty[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(ty), _mm_cvttps_epi32(v));
+                s = _mm_setr_epi32(int32_t(texels[size_t(ty[0]) * tw + size_t(tx[0])]),
+                                   int32_t(texels[size_t(ty[1]) * tw + size_t(tx[1])]),
+                                   int32_t(texels[size_t(ty[2]) * tw + size_t(tx[2])]),
+                                   int32_t(texels[size_t(ty[3]) * tw + size_t(tx[3])]));
+            }
+            su += 4 * dsu;
+            sv += 4 * dsv;
+        } else {
+            s = _mm_set1_epi32(-1);
+        }
+        __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+        if (!white) {
+            sLo = Div255(_mm_mullo_epi16(sLo, color16));
+            sHi = Div255(_mm_mullo_epi16(sHi, color16));
+        }
+        __m128i pass = _mm_set1_epi32(-1);
+        if (alphaTest) {
+            const __m128i sa = _mm_srli_epi32(_mm_packus_epi16(sLo, sHi), 24);
+            pass = _mm_and_si128(_mm_cmpgt_epi32(sa, aLo), _mm_cmplt_epi32(sa, aHi));
+        }
+        const __m128 zv = _mm_add_ps(_mm_set1_ps(z), vdz);
+        z += 4 * dc.dx.z;
+        __m128 dv = _mm_setzero_ps();
+        if constexpr (DTest || DWrite) {
+            dv = _mm_loadu_ps(dp + x);
+        }
+        if constexpr (DTest) {
+            pass = _mm_and_si128(pass, _mm_castps_si128(_mm_cmple_ps(zv, dv)));
+        }
+        if constexpr (DWrite) {
+            const __m128 m = _mm_castsi128_ps(pass);
+            _mm_storeu_ps(dp + x, _mm_or_ps(_mm_and_ps(m, zv), _mm_andnot_ps(m, dv)));
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
+        __m128i out;
+        if constexpr (BlendMode == kNoBlend) {
+            out = _mm_packus_epi16(sLo, sHi);
+        } else {
+            const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+            const __m128i aL = AlphaLanes(sLo), aH = AlphaLanes(sHi);
+            if constexpr (BlendMode == kOverAlphaOne) {
+                // Alpha as sa + da * (1 - sa): the same lerp with a source alpha of 1.
+                sLo = _mm_or_si128(_mm_and_si128(sLo, keepRgb), alpha255);
+                sHi = _mm_or_si128(_mm_and_si128(sHi, keepRgb), alpha255);
+            }
+            const __m128i oLo = Div255(_mm_add_epi16(
+                _mm_mullo_epi16(sLo, aL), _mm_mullo_epi16(dLo, _mm_sub_epi16(lanes255, aL))));
+            const __m128i oHi = Div255(_mm_add_epi16(
+                _mm_mullo_epi16(sHi, aH), _mm_mullo_epi16(dHi, _mm_sub_epi16(lanes255, aH))));
+            out = _mm_packus_epi16(oLo, oHi);
+        }
+        out = _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), out);
+    }
+    if (x <= x1) {
+        const float k = float(x - x0);
+        at.z += dc.dx.z * k;
+        at.u += dc.dx.u * k;
+        at.v += dc.dx.v * k;
+        RowFast<Tex, false, BlendMode, DTest, DWrite>(dc, y, x, x1, at);
+    }
+}
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SWEETSHOP_AVX2 1
+// Eight pixels at a time where the processor has AVX2 (chosen at run time), with the
+// same arithmetic as the four-pixel loop, which takes the remainder.
+__attribute__((target("avx2"))) inline __m256i Div255x(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i AlphaLanesX(__m256i px16) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+template <bool Tex, int BlendMode, bool DTest, bool DWrite>
+__attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span* spans, int count) {
+    // The setup is shared by all rows: sprites are short rows, many of them.
+    Surface& t = *dc.target;
+    const Surface* tex = dc.texture;
+    const int* texels = Tex ? reinterpret_cast<const int*>(tex->pixels.data()) : nullptr;
+    const int tw = Tex ? tex->width : 1;
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
+    const Attribs& first = spans[0].at;  // the colour is flat across the batch
+    const int16_t cr = texOnly ? 255 : toByte(first.r), cg = texOnly ? 255 : toByte(first.g);
+    const int16_t cb = texOnly ? 255 : toByte(first.b), ca = texOnly ? 255 : toByte(first.a);
+    const bool white = (cr & cg & cb & ca) == 255;
+    const __m256i color16 =
+        _mm256_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha255 =
+        _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i keepRgb =
+        _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0);
+    const __m256i lanes255 = _mm256_set1_epi16(255);
+    const bool alphaTest = dc.alphaLo > 0 || dc.alphaHi < 255;
+    const __m256i aLo = _mm256_set1_epi32(dc.alphaLo - 1), aHi = _mm256_set1_epi32(dc.alphaHi + 1);
+    const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const float maxU = Tex ? float(tex->width) - 0.5f : 0;
+    const float maxV = Tex ? float(tex->height) - 0.5f : 0;
+    const __m256 vMaxU = _mm256_set1_ps(maxU), vMaxV = _mm256_set1_ps(maxV);
+    const __m256 vZero = _mm256_setzero_ps();
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const __m256 vdsu = _mm256_mul_ps(step, _mm256_set1_ps(dsu));
+    const __m256 vdsv = _mm256_mul_ps(step, _mm256_set1_ps(dsv));
+    const __m256 vdz = _mm256_mul_ps(step, _mm256_set1_ps(dc.dx.z));
+    const __m256i vtw = _mm256_set1_epi32(tw);
+    const bool narrow = Tex && dsv == 0.0f && dsu >= -1.0f && dsu <= 1.0f && tw >= 8;
+    for (int i = 0; i < count; ++i) {
+        const int y = spans[i].y, x0 = spans[i].x0, x1 = spans[i].x1;
+        const Attribs& at = spans[i].at;
+        const size_t row = size_t(y) * size_t(t.width);
+        uint32_t* px = t.pixels.data() + row;
+        float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
+        float su = at.u * dc.texW, sv = at.v * dc.texH, z = at.z;
+        const int* rowTexels = nullptr;
+        if (Tex && dsv == 0.0f) {
+            const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+            rowTexels = texels + size_t(int(cv)) * size_t(tw);
+        }
+
+        int x = x0;
+        // The last group of a row is masked rather than handed to a narrower loop.
+        for (; x <= x1; x += 8) {
+            const int left = x1 - x + 1;
+            const bool full = left >= 8;
+            const __m256i lane = full ? _mm256_set1_epi32(-1)
+                                      : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), laneIndex);
+            __m256i s;
+            if constexpr (Tex) {
+                const __m256 u = _mm256_min_ps(
+                    _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(su), vdsu), vZero), vMaxU);
+                const __m256i tx = _mm256_cvttps_epi32(u);
+                if (rowTexels && narrow) {
+                    // At most one texel per pixel: the eight texels lie within eight
+                    // neighbours of the row, which one permute picks out.
+                    const int first = _mm256_cvtsi256_si32(tx);
+                    const int last = _mm256_extract_epi32(tx, 7);
+                    const int base = std::min(std::min(first, last), tw - 8);
+                    const __m256i near8 =
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + base));
+                    s = _mm256_permutevar8x32_epi32(near8,
+                                                    _mm256_sub_epi32(tx, _mm256_set1_epi32(base)));
+                } else if (rowTexels) {
+                    s = _mm256_i32gather_epi32(rowTexels, tx, 4);
+                } else {
+                    const __m256 v = _mm256_min_ps(
+                        _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(sv), vdsv), vZero), vMaxV);
+                    const __m256i ty = _mm256_cvttps_epi32(v);
+                    s = _mm256_i32gather_epi32(
+                        texels, _mm256_add_epi32(_mm256_mullo_epi32(ty, vtw), tx), 4);
+                }
+                su += 8 * dsu;
+                sv += 8 * dsv;
+            } else {
+                s = _mm256_set1_epi32(-1);
+            }
+            __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+            if (!white) {
+                sLo = Div255x(_mm256_mullo_epi16(sLo, color16));
+                sHi = Div255x(_mm256_mullo_epi16(sHi, color16));
+            }
+            __m256i pass = lane;
+            if (alphaTest) {
+                const __m256i sa = _mm256_srli_epi32(_mm256_packus_epi16(sLo, sHi), 24);
+                pass = _mm256_and_si256(_mm256_cmpgt_epi32(sa, aLo), _mm256_cmpgt_epi32(aHi, sa));
+            }
+            const __m256 zv = _mm256_add_ps(_mm256_set1_ps(z), vdz);
+            z += 8 * dc.dx.z;
+            __m256 dv = _mm256_setzero_ps();
+            if constexpr (DTest || DWrite) {
+                dv = full ? _mm256_loadu_ps(dp + x) : _mm256_maskload_ps(dp + x, lane);
+            }
+            if constexpr (DTest) {
+                pass =
+                    _mm256_and_si256(pass, _mm256_castps_si256(_mm256_cmp_ps(zv, dv, _CMP_LE_OQ)));
+            }
+            if constexpr (DWrite) {
+                const __m256 nz = _mm256_blendv_ps(dv, zv, _mm256_castsi256_ps(pass));
+                if (full) {
+                    _mm256_storeu_ps(dp + x, nz);
+                } else {
+                    _mm256_maskstore_ps(dp + x, lane, nz);
+                }
+            }
+            int* const dst = reinterpret_cast<int*>(px + x);
+            const __m256i d = full ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                                   : _mm256_maskload_epi32(dst, lane);
+            __m256i out;
+            if constexpr (BlendMode == kNoBlend) {
+                out = _mm256_packus_epi16(sLo, sHi);
+            } else {
+                const __m256i dLo = _mm256_unpacklo_epi8(d, zero),
+                              dHi = _mm256_unpackhi_epi8(d, zero);
+                const __m256i aL = AlphaLanesX(sLo), aH = AlphaLanesX(sHi);
+                if constexpr (BlendMode == kOverAlphaOne) {
+                    sLo = _mm256_or_si256(_mm256_and_si256(sLo, keepRgb), alpha255);
+                    sHi = _mm256_or_si256(_mm256_and_si256(sHi, keepRgb), alpha255);
+                }
+                const __m256i oLo = Div255x(
+                    _mm256_add_epi16(_mm256_mullo_epi16(sLo, aL),
+                                     _mm256_mullo_epi16(dLo, _mm256_sub_epi16(lanes255, aL))));
+                const __m256i oHi = Div255x(
+                    _mm256_add_epi16(_mm256_mullo_epi16(sHi, aH),
+                                     _mm256_mullo_epi16(dHi, _mm256_sub_epi16(lanes255, aH))));
+                out = _mm256_packus_epi16(oLo, oHi);
+            }
+            out = _mm256_blendv_epi8(d, out, pass);
+            if (full) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+            } else {
+                _mm256_maskstore_epi32(dst, lane, out);
+            }
+        }
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+#endif
+
+template <bool Tex, bool Vary>
+SpanFn PickFast(int blend, bool dtest, bool dwrite, bool wide) {
+#if defined(__SSE2__)
+    if (!Vary && wide) {
+#if defined(SWEETSHOP_AVX2)
+        static constexpr SpanFn wide[3][2][2] = {
+            {{SpanAvx2<Tex, 0, false, false>, SpanAvx2<Tex, 0, false, true>},
+             {SpanAvx2<Tex, 0, true, false>, SpanAvx2<Tex, 0, true, true>}},
+            {{SpanAvx2<Tex, 1, false, false>, SpanAvx2<Tex, 1, false, true>},
+             {SpanAvx2<Tex, 1, true, false>, SpanAvx2<Tex, 1, true, true>}},
+            {{SpanAvx2<Tex, 2, false, false>, SpanAvx2<Tex, 2, false, true>},
+             {SpanAvx2<Tex, 2, true, false>, SpanAvx2<Tex, 2, true, true>}},
+        };
+        if (HasAvx2()) {
+            return wide[blend][dtest][dwrite];
+        }
+#endif
+        static constexpr SpanFn simd[3][2][2] = {
+            {{Rows<RowSimd<Tex, 0, false, false>>, Rows<RowSimd<Tex, 0, false, true>>},
+             {Rows<RowSimd<Tex, 0, true, false>>, Rows<RowSimd<Tex, 0, true, true>>}},
+            {{Rows<RowSimd<Tex, 1, false, false>>, Rows<RowSimd<Tex, 1, false, true>>},
+             {Rows<RowSimd<Tex, 1, true, false>>, Rows<RowSimd<Tex, 1, true, true>>}},
+            {{Rows<RowSimd<Tex, 2, false, false>>, Rows<RowSimd<Tex, 2, false, true>>},
+             {Rows<RowSimd<Tex, 2, true, false>>, Rows<RowSimd<Tex, 2, true, true>>}},
+        };
+        return simd[blend][dtest][dwrite];
+    }
+#endif
+    static constexpr SpanFn table[3][2][2] = {
+        {{Rows<RowFast<Tex, Vary, 0, false, false>>, Rows<RowFast<Tex, Vary, 0, false, true>>},
+         {Rows<RowFast<Tex, Vary, 0, true, false>>, Rows<RowFast<Tex, Vary, 0, true, true>>}},
+        {{Rows<RowFast<Tex, Vary, 1, false, false>>, Rows<RowFast<Tex, Vary, 1, false, true>>},
+         {Rows<RowFast<Tex, Vary, 1, true, false>>, Rows<RowFast<Tex, Vary, 1, true, true>>}},
+        {{Rows<RowFast<Tex, Vary, 2, false, false>>, Rows<RowFast<Tex, Vary, 2, false, true>>},
+         {Rows<RowFast<Tex, Vary, 2, true, false>>, Rows<RowFast<Tex, Vary, 2, true, true>>}},
+    };
+    return table[blend][dtest][dwrite];
+}
+
+}  // namespace
+
+SpanFn GeneralSpan() {
+    return Rows<RowGeneric>;
+}
+
+void ChooseSpan(DrawContext& dc) {
+    const RenderState& s = dc.state;
+    const Surface& t = *dc.target;
+    dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
+    dc.useStencil = !t.stencil.empty() &&
+                    (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
+    dc.spanFlat = dc.spanVary = Rows<RowGeneric>;
+    dc.texW = dc.texture ? float(dc.texture->width) : 1.0f;
+    dc.texH = dc.texture ? float(dc.texture->height) : 1.0f;
+
+    if (t.format != TextureFormat::ARGB32 || s.colorMask != MaskAll || dc.useStencil ||
+        s.stage == TextureStage::BlendColorLerp) {
+        return;
+    }
+    if (dc.useDepth && s.depthTest != CompareFunc::LessEqual &&
+        s.depthTest != CompareFunc::Always) {
+        return;
+    }
+    if (dc.texture && dc.texture->wrap != WrapMode::Clamp) {
+        return;
+    }
+    // Filtered textures take the one-pixel loops; the wide ones sample points only.
+    const bool bilinear = dc.texture && dc.texture->filter != FilterMode::Point;
+    int blend = kNoBlend;
+    if (s.blend) {
+        const bool over = s.srcColor == BlendFactor::SrcAlpha &&
+                          s.dstColor == BlendFactor::OneMinusSrcAlpha &&
+                          s.colorOp == BlendOp::Add && s.alphaOp == BlendOp::Add &&
+                          s.dstAlpha == BlendFactor::OneMinusSrcAlpha;
+        if (over && s.srcAlpha == BlendFactor::One) {
+            blend = kOverAlphaOne;
+        } else if (over && s.srcAlpha == BlendFactor::SrcAlpha) {
+            blend = kOverAll;
+        } else {
+            return;
+        }
+    }
+    // The alpha test as a range of 8-bit alphas, found with the float comparison itself
+    // so that both loops agree on the boundary.
+    int lo = 0, hi = 255;
+    if (s.alphaTest != CompareFunc::Always) {
+        auto pass = [&](int a) { return Compare(s.alphaTest, float(a) / 255.0f, s.alphaRef); };
+        if (s.alphaTest == CompareFunc::Greater || s.alphaTest == CompareFunc::GreaterEqual) {
+            lo = std::clamp(int(s.alphaRef * 255.0f) - 1, 0, 256);
+            while (lo <= 255 && !pass(lo)) {
+                ++lo;
+            }
+        } else if (s.alphaTest == CompareFunc::Less || s.alphaTest == CompareFunc::LessEqual) {
+            hi = std::clamp(int(s.alphaRef * 255.0f) + 1, -1, 255);
+            while (hi >= 0 && !pass(hi)) {
+                --hi;
+            }
+        } else {
+            return;
+        }
+    }
+    dc.alphaLo = lo;
+    dc.alphaHi = hi;
+    const bool dtest = dc.useDepth && s.depthTest == CompareFunc::LessEqual;
+    const bool dwrite = dc.useDepth && s.depthWrite;
+    if (dc.texture) {
+        dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite, !bilinear);
+        dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, !bilinear);
+    } else {
+        dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite, true);
+        dc.spanVary = PickFast<false, true>(blend, dtest, dwrite, true);
+    }
+}
+
+}  // namespace host::soft
