@@ -222,6 +222,10 @@ FileByteStore::FileByteStore(std::string folder) : folder_(std::move(folder)) {
 }
 
 std::string FileByteStore::FileOf(std::string_view key) const {
+    // Two hex digits a byte must fit a file name (255 bytes on the usual file systems).
+    if (key.size() > kMaxKeyBytes) {
+        throw FileError(FileError::Kind::Other, "record key longer than 120 bytes");
+    }
     static const char* hex = "0123456789abcdef";
     std::string name;
     name.reserve(key.size() * 2 + 4);

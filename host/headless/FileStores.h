@@ -38,9 +38,10 @@ class FilePreferences final : public Preferences {
 };
 
 // Byte-array records, one file per key in a folder; the file name is the key in hex,
-// so no key can name a path.
+// so no key can name a path. Keys are at most kMaxKeyBytes long.
 class FileByteStore final : public ByteStore {
   public:
+    static constexpr size_t kMaxKeyBytes = 120;  // longer keys raise FileError
     explicit FileByteStore(std::string folder);
     void Put(std::string_view key, std::span<const uint8_t> value) override;
     std::optional<std::vector<uint8_t>> Get(std::string_view key) const override;

@@ -104,6 +104,7 @@ void HeadlessHost::Frame() {
         gfx_.ResizeScreen(screen_.Width(), screen_.Height());
     }
     input_.BeginFrame(script_, frame_, clock_->SecondsSinceStart());
+    device_.DeliverPermissionAnswers();
     gfx_.ResetDrawCallCount();
 
     // Routines may add routines; those start next frame, after the ones still running.

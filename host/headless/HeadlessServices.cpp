@@ -117,6 +117,39 @@ void ScriptedDevice::OpenUrl(const std::string& url) {
     Record("url:" + url);
 }
 
+void ScriptedDevice::SetPermission(const std::string& name, bool granted) {
+    std::lock_guard lock(mu_);
+    permissions_[name] = granted;
+}
+
+bool ScriptedDevice::HasPermission(const std::string& name) const {
+    std::lock_guard lock(mu_);
+    auto it = permissions_.find(name);
+    return it == permissions_.end() || it->second;
+}
+
+void ScriptedDevice::RequestPermission(const std::string& name, void (*answer)(void*, bool),
+                                       void* ctx) {
+    Record("permission:" + name);
+    const bool ok = HasPermission(name);
+    std::lock_guard lock(mu_);
+    // The answer comes later, as from a system dialog, never inside the request.
+    pending_.push_back({answer, ctx, ok});
+}
+
+void ScriptedDevice::DeliverPermissionAnswers() {
+    std::vector<PendingAnswer> due;
+    {
+        std::lock_guard lock(mu_);
+        due.swap(pending_);
+    }
+    for (const PendingAnswer& p : due) {
+        if (p.answer) {
+            p.answer(p.ctx, p.ok);
+        }
+    }
+}
+
 std::string ScriptedDevice::SaveCapture(const std::string& fileName,
                                         std::span<const uint8_t> bytes) {
     // Only the file name counts: a path in it cannot place the file elsewhere.

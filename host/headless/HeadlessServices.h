@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -59,12 +60,17 @@ class ScriptedDevice final : public Device {
 
     void AnswerDialog(int button);       // queues the answer to the next dialog
     void AnswerFep(const FepResult& r);  // queues the result of the next panel
+    void SetPermission(const std::string& name, bool granted);  // default: granted
+    // Delivers the answers to permission requests of the last frame (the host calls it at
+    // the start of each frame, on the main thread).
+    void DeliverPermissionAnswers();
     void SetScreenshotWriter(std::function<void(const std::string&)> w) {
         screenshot_ = std::move(w);
     }
 
     // What the application did, in order (for tests): "dialog:<title>", "toast:<text>",
-    // "url:<url>", "vibrate", "fep", "capture:<path>", "screenshot:<path>".
+    // "url:<url>", "vibrate", "fep", "permission:<name>", "capture:<path>",
+    // "screenshot:<path>".
     std::vector<std::string> Log() const;
     std::vector<std::string> DebugLines() const;  // engine log lines
 
@@ -78,6 +84,9 @@ class ScriptedDevice final : public Device {
     bool IsFepPanelFinished() const override;
     FepResult FepPanelResult() const override;
     void Vibrate(std::span<const int64_t> patternMs) override;
+    bool HasPermission(const std::string& name) const override;
+    void RequestPermission(const std::string& name, void (*answer)(void* ctx, bool ok),
+                           void* ctx) override;
     void OpenUrl(const std::string& url) override;
     std::string SaveCapture(const std::string& fileName, std::span<const uint8_t> bytes) override;
     void CaptureScreenshot(const std::string& path) override;
@@ -93,6 +102,13 @@ class ScriptedDevice final : public Device {
     bool fepStarted_ = false;
     FepResult fepResult_;
     std::vector<std::string> log_, debug_;
+    std::map<std::string, bool> permissions_;
+    struct PendingAnswer {
+        void (*answer)(void*, bool);
+        void* ctx;
+        bool ok;
+    };
+    std::vector<PendingAnswer> pending_;
     std::function<void(const std::string&)> screenshot_;
 };
 

@@ -300,12 +300,34 @@ TEST_F(HeadlessRun, DialogsAndPanelsAnswerFromTheScript) {
     EXPECT_TRUE(d.IsFepPanelFinished());
     EXPECT_FALSE(d.FepPanelResult().positive);
     d.OpenUrl("https://example.invalid/");
+    // Permission answers come on the next frame, never inside the request.
+    host.Phone().SetPermission("CAMERA", false);
+    std::vector<std::pair<std::string, bool>> answers;
+    struct Ctx {
+        std::vector<std::pair<std::string, bool>>* out;
+        std::string name;
+    } cam{&answers, "CAMERA"}, mic{&answers, "RECORD_AUDIO"};
+    auto record = [](void* c, bool ok) {
+        auto* k = static_cast<Ctx*>(c);
+        k->out->emplace_back(k->name, ok);
+    };
+    d.RequestPermission("CAMERA", record, &cam);
+    d.RequestPermission("RECORD_AUDIO", record, &mic);
+    EXPECT_TRUE(answers.empty());
+    host.Run(1);
+    EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"CAMERA", false},
+                                                                  {"RECORD_AUDIO", true}}));
     const std::string saved = d.SaveCapture("../../escape.png", std::vector<uint8_t>{1, 2});
     EXPECT_EQ(saved, dir / "data/captures/escape.png");
     EXPECT_TRUE(std::filesystem::exists(saved));
-    const std::vector<std::string> want = {
-        "dialog:確認",     "dialog:again", "fep", "fep", "url:https://example.invalid/",
-        "capture:" + saved};
+    const std::vector<std::string> want = {"dialog:確認",
+                                           "dialog:again",
+                                           "fep",
+                                           "fep",
+                                           "url:https://example.invalid/",
+                                           "permission:CAMERA",
+                                           "permission:RECORD_AUDIO",
+                                           "capture:" + saved};
     EXPECT_EQ(host.Phone().Log(), want);
     // Offline web requests finish at once with an error.
     auto req = host.GetWeb().Post("http://127.0.0.1:9/", {{"keyword1", "a"}});

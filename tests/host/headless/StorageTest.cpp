@@ -166,6 +166,8 @@ TEST(ByteStoreFolder, KeysNeverNamePaths) {
     store.Remove("日本語");
     store.Remove("absent");
     EXPECT_FALSE(store.Get("日本語"));
+    EXPECT_THROW(store.Put(std::string(121, 'k'), std::vector<uint8_t>{1}), FileError);
+    EXPECT_THROW(store.Get(std::string(121, 'k')), FileError);
     // Strangers in the folder are not keys.
     std::ofstream(folder + "/notes.txt") << "x";
     EXPECT_EQ(store.Keys().size(), keys.size() - 1);
