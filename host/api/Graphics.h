@@ -74,11 +74,13 @@ class Graphics {
     virtual const Texture& WhiteTexture() = 0;       // a plain white texture
 
     // Targets.
-    virtual void SetRenderTarget(RenderTexture* target) = 0;  // null: the screen; full viewport
-    virtual RenderTexture* RenderTarget() const = 0;          // the active target, null: screen
-    virtual int TargetWidth() const = 0;                      // width of the active target
-    virtual int TargetHeight() const = 0;                     // height of the active target
-    virtual void SetViewport(const RectInt& r) = 0;           // pixels, origin bottom-left
+    // Draws into the target from now on (null: the screen) with a full viewport; the target
+    // must stay alive while it is active.
+    virtual void SetRenderTarget(RenderTexture* target) = 0;
+    virtual RenderTexture* RenderTarget() const = 0;  // the active target, null: screen
+    virtual int TargetWidth() const = 0;              // width of the active target
+    virtual int TargetHeight() const = 0;             // height of the active target
+    virtual void SetViewport(const RectInt& r) = 0;   // pixels, origin bottom-left
     // Clears the active target's buffers selected by `bits` (ClearBits), ignoring the viewport.
     virtual void Clear(uint8_t bits, const Color& color, float depth = 1.0f,
                        uint8_t stencil = 0) = 0;
@@ -111,7 +113,7 @@ class Graphics {
                                 bool alphaBlend) = 0;
     // Draws one line of UTF-8 text inside a GUI rectangle in the style.
     virtual void DrawLabel(const Rect& r, std::string_view utf8, const GuiStyle& style) = 0;
-    virtual void DrawBox(const Rect& r, const GuiStyle& style) = 0;  // background, then text-less
+    virtual void DrawBox(const Rect& r, const GuiStyle& style) = 0;  // the style's background
     virtual void SetBackgroundColor(const Color& c) = 0;             // tint of box backgrounds
     virtual Color BackgroundColor() const = 0;                       // tint of box backgrounds
     virtual GuiStyle DefaultStyle(GuiStyleKind kind) const = 0;      // a copy of a skin style
