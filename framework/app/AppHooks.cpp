@@ -1,5 +1,6 @@
 #include "framework/app/AppHooks.h"
 
+#include "framework/app/FormManagerAppLink.h"
 #include "framework/app/PluginLink.h"
 #include "framework/core/Config.h"
 #include "framework/core/HostContext.h"
@@ -18,7 +19,7 @@ PluginLink& OffThePhone() {
 
 AppHooks Defaults() {
     AppHooks h;
-    h.formManager = []() -> FormManagerLink* { return nullptr; };
+    h.formManager = []() -> FormManagerLink* { return RunningFormManagerLink(); };
     h.server = []() -> ServerLink* { return nullptr; };
     OffThePhone().ResetResolution();
     h.plugin = []() -> PluginLink& { return OffThePhone(); };

@@ -72,7 +72,7 @@ class ServerLink {
 struct AppHooks {
     using Action = std::function<void()>;
 
-    // FormManagerBase::GetInstance: default none.
+    // FormManagerBase::GetInstance: default the running manager, if any.
     std::function<FormManagerLink*()> formManager;
     // TovelBase::GetInstance: default none.
     std::function<ServerLink*()> server;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "framework/app/IApplication.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/JThread.h"
 
@@ -27,8 +28,26 @@ void FormHooks::Install(FormHooks* hooks) noexcept {
     installed.store(hooks, std::memory_order_release);
 }
 
+bool FormHooks::IsTermination() {
+    auto* app = ui::IApplication::GetCurrentApp();
+    return app && app->IsTermination();
+}
+
+bool FormHooks::IsVisible() {
+    auto* app = ui::IApplication::GetCurrentApp();
+    return !app || app->Visibe();
+}
+
+bool FormHooks::IsWaiting() {
+    auto* app = ui::IApplication::GetCurrentApp();
+    return app && app->IsWaiting();
+}
+
 void FormHooks::Sleep(int32_t ms) {
-    java::lang::JThread::Sleep(ms);
+    if (ui::IApplication::GetCurrentApp())
+        ui::IApplication::Sleep(ms);
+    else
+        java::lang::JThread::Sleep(ms);
 }
 
 void FormHooks::ShowToast(const core::String& text, int32_t) {

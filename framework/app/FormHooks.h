@@ -43,11 +43,11 @@ class FormHooks {
     static FormHooks& Get() noexcept;
     static void Install(FormHooks* hooks) noexcept;
 
-    // IApplication.
-    virtual bool IsTermination() { return false; }
-    virtual bool IsVisible() { return true; }  // Visibe
-    virtual bool IsWaiting() { return false; }
-    virtual void Sleep(int32_t ms);  // default JThread::Sleep
+    // IApplication: default the running application object, if any.
+    virtual bool IsTermination();
+    virtual bool IsVisible();  // Visibe
+    virtual bool IsWaiting();
+    virtual void Sleep(int32_t ms);  // on the host clock; JThread::Sleep without an application
 
     // Canvas.
     virtual void SetSoftLabel(const core::String&, const core::String&, const core::String&,

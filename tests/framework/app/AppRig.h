@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/app/AppHooks.h"
+#include "framework/app/FormManagerAppLink.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/InterfaceBase.h"
 #include "framework/app/MyConfig.h"
@@ -199,6 +200,10 @@ struct Rig {
         tovel::common::cfg::Config::ResetForTest();
         tovel::vanta::ui::FrameworkObjects::Reset();
         tovel::vanta::util::Log::ResetForTest();
+    }
+    // Routes the application to the running form manager instead of the fake.
+    void AppHooksDefaultFormManager() {
+        AppHooks::Get().formManager = [] { return tovel::vanta::ui::RunningFormManagerLink(); };
     }
     // Runs frames until done() holds (at most limit frames); false on time-out.
     bool RunUntil(const std::function<bool()>& done, int limit = 1000) {
