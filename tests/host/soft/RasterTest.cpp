@@ -341,6 +341,51 @@ TEST_F(SoftRaster, StencilClipsLaterDraws) {
     ExpectColor(Px(1, 1), {0, 0, 0, 1}, "count 1 outside the first mask");
 }
 
+TEST_F(SoftRaster, StencilOperationsAndMasks) {
+    struct Case {
+        StencilOp op;
+        uint8_t before, ref, writeMask, after;
+    } cases[] = {
+        {StencilOp::Keep, 7, 1, 0xff, 7},          {StencilOp::Zero, 7, 1, 0xff, 0},
+        {StencilOp::Replace, 7, 0x5a, 0xff, 0x5a}, {StencilOp::Replace, 0xf0, 0x0f, 0x03, 0xf3},
+        {StencilOp::IncrSat, 255, 0, 0xff, 255},   {StencilOp::DecrSat, 0, 0, 0xff, 0},
+        {StencilOp::IncrWrap, 255, 0, 0xff, 0},    {StencilOp::DecrWrap, 0, 0, 0xff, 255},
+        {StencilOp::Invert, 0x0f, 0, 0xff, 0xf0},  {StencilOp::Invert, 0x0f, 0, 0x3c, 0x33},
+    };
+    auto stencilAt = [&](int x, int y) {
+        return gfx.Screen().surface().stencil[size_t(y * 16 + x)];
+    };
+    for (const Case& c : cases) {
+        gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 1.0f, c.before);
+        RenderState s;
+        s.stencilPass = c.op;
+        s.stencilRef = c.ref;
+        s.stencilWriteMask = c.writeMask;
+        Quad(0, 0, 4, 4, Plain(s));
+        EXPECT_EQ(stencilAt(1, 1), c.after) << int(c.op) << " from " << int(c.before);
+        EXPECT_EQ(stencilAt(8, 8), c.before);  // outside the quad
+    }
+    // The failing paths: the stencil test fails, or it passes and the depth test fails.
+    gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 1.0f, 3);
+    RenderState s;
+    s.stencilTest = CompareFunc::Equal;
+    s.stencilRef = 0x13;
+    s.stencilReadMask = 0x0f;  // 3 == 0x13 & 0x0f: passes
+    s.stencilFail = StencilOp::Zero;
+    s.stencilDepthFail = StencilOp::IncrSat;
+    s.stencilPass = StencilOp::Replace;
+    Quad(0, 0, 4, 4, Plain(s), {1, 0, 0, 1}, -10);
+    EXPECT_EQ(stencilAt(1, 1), 0x13);
+    Quad(4, 0, 8, 4, Plain(), {1, 0, 0, 1}, -5);  // something nearer, stencil untouched
+    Quad(4, 0, 8, 4, Plain(s), {0, 1, 0, 1}, -20);
+    EXPECT_EQ(stencilAt(5, 1), 4);  // depth failed: incremented
+    EXPECT_EQ(Px(5, 1).r, 1.0f);
+    s.stencilRef = 0x04;
+    Quad(0, 0, 4, 4, Plain(s), {0, 0, 1, 1}, -1);  // 0x13 & 0x0f != 4: fails, zeroes
+    EXPECT_EQ(stencilAt(1, 1), 0);
+    EXPECT_EQ(Px(1, 1).b, 0.0f);
+}
+
 TEST_F(SoftRaster, AlphaTestThresholds) {
     // Texels of alpha 0, 2/255, 128/255 and 1 in a row; thresholds the framework uses.
     auto tex = gfx.CreateTexture(4, 1, TextureFormat::ARGB32);
