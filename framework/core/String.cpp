@@ -6,6 +6,7 @@
 #include <new>
 
 #include "framework/core/Exception.h"
+#include "framework/core/Utf8.h"
 
 namespace core {
 
@@ -214,33 +215,8 @@ String String::FromLatin1(std::string_view bytes) {
 }
 
 std::string String::ToUtf8() const {
-    std::string out;
-    out.reserve(size_t(length_));
-    for (int32_t i = 0; i < length_; ++i) {
-        char32_t c = data_[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length_ && data_[i + 1] >= 0xDC00 &&
-            data_[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (data_[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out.push_back(char(c));
-        } else if (c < 0x800) {
-            out.push_back(char(0xC0 | (c >> 6)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(char(0xE0 | (c >> 12)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (c >> 18)));
-            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        }
-    }
+    std::string out(size_t(Utf8::EncodedLength(data_, length_)), '\0');
+    Utf8::Encode(data_, length_, reinterpret_cast<uint8_t*>(out.data()));
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/Exception.h"
+#include "framework/core/Utf8.h"
 
 namespace java::lang {
 
@@ -99,54 +100,11 @@ core::ByteArray TextCodec::Encode(const String& enc, const String& str) {
 }
 
 core::ByteArray TextCodec::EncodeUtf8(std::u16string_view units) {
-    const char16_t* s = units.data();
-    const size_t n = units.size();
-    auto paired = [&](size_t i) {
-        return s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 &&
-               s[i + 1] <= 0xDFFF;
-    };
-    size_t total = 0;
-    for (size_t i = 0; i < n; ++i) {
-        char16_t c = s[i];
-        if (c < 0x80) {
-            total += 1;
-        } else if (c < 0x800) {
-            total += 2;
-        } else if (paired(i)) {
-            total += 4;
-            ++i;
-        } else {
-            total += 3;  // lone surrogates become U+FFFD, also three bytes
-        }
-    }
-    if (total > size_t(INT32_MAX))
+    const int64_t total = core::Utf8::EncodedLength(units.data(), int32_t(units.size()));
+    if (total > int64_t(INT32_MAX))
         throw core::OutOfMemoryException();
     auto bytes = core::ByteArray(int32_t(total));
-    uint8_t* o = bytes.data();
-    for (size_t i = 0; i < n; ++i) {
-        char32_t c = s[i];
-        if (c < 0x80) {
-            *o++ = uint8_t(c);
-            continue;
-        }
-        if (paired(i)) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x800) {
-            *o++ = uint8_t(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            *o++ = uint8_t(0xE0 | (c >> 12));
-            *o++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
-        } else {
-            *o++ = uint8_t(0xF0 | (c >> 18));
-            *o++ = uint8_t(0x80 | ((c >> 12) & 0x3F));
-            *o++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
-        }
-        *o++ = uint8_t(0x80 | (c & 0x3F));
-    }
+    core::Utf8::Encode(units.data(), int32_t(units.size()), bytes.data());
     return bytes;
 }
 
