@@ -519,13 +519,58 @@ __attribute__((target("avx2"))) inline __m256i AlphaLanesX(__m256i px16) {
                                   _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-template <bool Tex, int BlendMode, bool DTest, bool DWrite>
+// Two pixels' channels a * w + b * (255 - w) in 16-bit lanes.
+__attribute__((target("avx2"))) inline __m256i LerpHalf(__m256i a, __m256i b, __m256i w) {
+    const __m256i full = _mm256_set1_epi16(255);
+    return Div255x(_mm256_add_epi16(_mm256_mullo_epi16(a, w),
+                                    _mm256_mullo_epi16(b, _mm256_sub_epi16(full, w))));
+}
+
+// Per-pixel weights (0..255, one per 32-bit lane) blend a with b: a * w + b * (255 - w).
+__attribute__((target("avx2"))) inline __m256i LerpPixels(__m256i a, __m256i b, __m256i w) {
+    const __m256i zero = _mm256_setzero_si256();
+    // The weight in every byte of its pixel unpacks like the pixels themselves.
+    const __m256i wb = _mm256_mullo_epi32(w, _mm256_set1_epi32(0x01010101));
+    const __m256i lo = LerpHalf(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
+                                _mm256_unpacklo_epi8(wb, zero));
+    const __m256i hi = LerpHalf(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
+                                _mm256_unpackhi_epi8(wb, zero));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Eight bilinear samples at texel coordinates (fx, fy) (already less half a texel), with
+// the same 8-bit weights as the one-pixel loop; clamping the coordinate clamps the taps.
+__attribute__((target("avx2"))) inline __m256i Bilinear8(const int* texels, int tw, int th,
+                                                         __m256 fx, __m256 fy) {
+    const __m256 zero = _mm256_setzero_ps();
+    fx = _mm256_min_ps(_mm256_max_ps(fx, zero), _mm256_set1_ps(float(tw - 1)));
+    fy = _mm256_min_ps(_mm256_max_ps(fy, zero), _mm256_set1_ps(float(th - 1)));
+    const __m256i ix = _mm256_cvttps_epi32(fx), iy = _mm256_cvttps_epi32(fy);
+    const __m256 k255 = _mm256_set1_ps(255.0f), half = _mm256_set1_ps(0.5f);
+    const __m256i wx = _mm256_cvttps_epi32(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(fx, _mm256_cvtepi32_ps(ix)), k255), half));
+    const __m256i wy = _mm256_cvttps_epi32(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(fy, _mm256_cvtepi32_ps(iy)), k255), half));
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i ix1 = _mm256_min_epi32(_mm256_add_epi32(ix, one), _mm256_set1_epi32(tw - 1));
+    const __m256i iy1 = _mm256_min_epi32(_mm256_add_epi32(iy, one), _mm256_set1_epi32(th - 1));
+    const __m256i vtw = _mm256_set1_epi32(tw);
+    const __m256i r0 = _mm256_mullo_epi32(iy, vtw), r1 = _mm256_mullo_epi32(iy1, vtw);
+    const __m256i t00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(r0, ix), 4);
+    const __m256i t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(r0, ix1), 4);
+    const __m256i t01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(r1, ix), 4);
+    const __m256i t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(r1, ix1), 4);
+    return LerpPixels(LerpPixels(t11, t01, wx), LerpPixels(t10, t00, wx), wy);
+}
+
+template <bool Tex, bool Filter, int BlendMode, bool DTest, bool DWrite>
 __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span* spans, int count) {
     // The setup is shared by all rows: sprites are short rows, many of them.
     Surface& t = *dc.target;
     const Surface* tex = dc.texture;
     const int* texels = Tex ? reinterpret_cast<const int*>(tex->pixels.data()) : nullptr;
     const int tw = Tex ? tex->width : 1;
+    const int th = Tex ? tex->height : 1;
     const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
     auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
     const Attribs& first = spans[0].at;  // the colour is flat across the batch
@@ -575,7 +620,14 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
             const __m256i lane = full ? _mm256_set1_epi32(-1)
                                       : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), laneIndex);
             __m256i s;
-            if constexpr (Tex) {
+            if constexpr (Tex && Filter) {
+                const __m256 hv = _mm256_set1_ps(0.5f);
+                s = Bilinear8(texels, tw, th,
+                              _mm256_sub_ps(_mm256_add_ps(_mm256_set1_ps(su), vdsu), hv),
+                              _mm256_sub_ps(_mm256_add_ps(_mm256_set1_ps(sv), vdsv), hv));
+                su += 8 * dsu;
+                sv += 8 * dsv;
+            } else if constexpr (Tex) {
                 const __m256 u = _mm256_min_ps(
                     _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(su), vdsu), vZero), vMaxU);
                 const __m256i tx = _mm256_cvttps_epi32(u);
@@ -670,32 +722,48 @@ bool HasAvx2() {
 #endif
 #endif
 
-template <bool Tex, bool Vary>
-SpanFn PickFast(int blend, bool dtest, bool dwrite, bool wide) {
-#if defined(__SSE2__)
-    if (!Vary && wide) {
 #if defined(SWEETSHOP_AVX2)
-        static constexpr SpanFn wide[3][2][2] = {
-            {{SpanAvx2<Tex, 0, false, false>, SpanAvx2<Tex, 0, false, true>},
-             {SpanAvx2<Tex, 0, true, false>, SpanAvx2<Tex, 0, true, true>}},
-            {{SpanAvx2<Tex, 1, false, false>, SpanAvx2<Tex, 1, false, true>},
-             {SpanAvx2<Tex, 1, true, false>, SpanAvx2<Tex, 1, true, true>}},
-            {{SpanAvx2<Tex, 2, false, false>, SpanAvx2<Tex, 2, false, true>},
-             {SpanAvx2<Tex, 2, true, false>, SpanAvx2<Tex, 2, true, true>}},
-        };
+template <bool Tex, bool Filter>
+SpanFn WideSpan(int blend, bool dtest, bool dwrite) {
+    static constexpr SpanFn table[3][2][2] = {
+        {{SpanAvx2<Tex, Filter, 0, false, false>, SpanAvx2<Tex, Filter, 0, false, true>},
+         {SpanAvx2<Tex, Filter, 0, true, false>, SpanAvx2<Tex, Filter, 0, true, true>}},
+        {{SpanAvx2<Tex, Filter, 1, false, false>, SpanAvx2<Tex, Filter, 1, false, true>},
+         {SpanAvx2<Tex, Filter, 1, true, false>, SpanAvx2<Tex, Filter, 1, true, true>}},
+        {{SpanAvx2<Tex, Filter, 2, false, false>, SpanAvx2<Tex, Filter, 2, false, true>},
+         {SpanAvx2<Tex, Filter, 2, true, false>, SpanAvx2<Tex, Filter, 2, true, true>}},
+    };
+    return table[blend][dtest][dwrite];
+}
+#endif
+
+// The fastest loop for the state: eight pixels (AVX2, point or bilinear), four (SSE2,
+// point only) or one, the last also for colours that vary across the triangle.
+template <bool Tex, bool Vary>
+SpanFn PickFast(int blend, bool dtest, bool dwrite, bool filter) {
+#if defined(__SSE2__)
+    if constexpr (!Vary) {
+#if defined(SWEETSHOP_AVX2)
         if (HasAvx2()) {
-            return wide[blend][dtest][dwrite];
+            if constexpr (Tex) {
+                if (filter) {
+                    return WideSpan<true, true>(blend, dtest, dwrite);
+                }
+            }
+            return WideSpan<Tex, false>(blend, dtest, dwrite);
         }
 #endif
-        static constexpr SpanFn simd[3][2][2] = {
-            {{Rows<RowSimd<Tex, 0, false, false>>, Rows<RowSimd<Tex, 0, false, true>>},
-             {Rows<RowSimd<Tex, 0, true, false>>, Rows<RowSimd<Tex, 0, true, true>>}},
-            {{Rows<RowSimd<Tex, 1, false, false>>, Rows<RowSimd<Tex, 1, false, true>>},
-             {Rows<RowSimd<Tex, 1, true, false>>, Rows<RowSimd<Tex, 1, true, true>>}},
-            {{Rows<RowSimd<Tex, 2, false, false>>, Rows<RowSimd<Tex, 2, false, true>>},
-             {Rows<RowSimd<Tex, 2, true, false>>, Rows<RowSimd<Tex, 2, true, true>>}},
-        };
-        return simd[blend][dtest][dwrite];
+        if (!filter) {
+            static constexpr SpanFn simd[3][2][2] = {
+                {{Rows<RowSimd<Tex, 0, false, false>>, Rows<RowSimd<Tex, 0, false, true>>},
+                 {Rows<RowSimd<Tex, 0, true, false>>, Rows<RowSimd<Tex, 0, true, true>>}},
+                {{Rows<RowSimd<Tex, 1, false, false>>, Rows<RowSimd<Tex, 1, false, true>>},
+                 {Rows<RowSimd<Tex, 1, true, false>>, Rows<RowSimd<Tex, 1, true, true>>}},
+                {{Rows<RowSimd<Tex, 2, false, false>>, Rows<RowSimd<Tex, 2, false, true>>},
+                 {Rows<RowSimd<Tex, 2, true, false>>, Rows<RowSimd<Tex, 2, true, true>>}},
+            };
+            return simd[blend][dtest][dwrite];
+        }
     }
 #endif
     static constexpr SpanFn table[3][2][2] = {
@@ -736,7 +804,6 @@ void ChooseSpan(DrawContext& dc) {
     if (dc.texture && dc.texture->wrap != WrapMode::Clamp) {
         return;
     }
-    // Filtered textures take the one-pixel loops; the wide ones sample points only.
     const bool bilinear = dc.texture && dc.texture->filter != FilterMode::Point;
     int blend = kNoBlend;
     if (s.blend) {
@@ -776,11 +843,11 @@ void ChooseSpan(DrawContext& dc) {
     const bool dtest = dc.useDepth && s.depthTest == CompareFunc::LessEqual;
     const bool dwrite = dc.useDepth && s.depthWrite;
     if (dc.texture) {
-        dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite, !bilinear);
-        dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, !bilinear);
+        dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite, bilinear);
+        dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, bilinear);
     } else {
-        dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite, true);
-        dc.spanVary = PickFast<false, true>(blend, dtest, dwrite, true);
+        dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite, false);
+        dc.spanVary = PickFast<false, true>(blend, dtest, dwrite, false);
     }
 }
 

@@ -564,7 +564,13 @@ TEST_F(SoftRaster, FilteredLoopAgreesWithTheGeneralOne) {
         Reset();
         Material m;
         m.mainTexture = tex.get();
-        Quad(0, 0, 16, 16, m, {1, 0.8f, 0.6f, 1}, 0, {0.07f, 0.07f}, {0.93f, 0.93f});
+        Quad(0, 0, 16, 10, m, {1, 0.8f, 0.6f, 1}, 0, {0.07f, 0.07f}, {0.93f, 0.6f});
+        // Colour varying across the quad takes the one-pixel loop.
+        const Vertex v[4] = {{0, 10, 0, 0.07f, 0.6f, {1, 1, 1, 1}},
+                             {16, 10, 0, 0.93f, 0.6f, {0.2f, 1, 1, 1}},
+                             {16, 16, 0, 0.93f, 0.93f, {0.2f, 0.5f, 1, 1}},
+                             {0, 16, 0, 0.07f, 0.93f, {1, 0.5f, 1, 1}}};
+        gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
         results[pass].resize(256);
         gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
     }
