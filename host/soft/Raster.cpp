@@ -160,15 +160,16 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
     dc.zClip = zClip;
     const SpanFn span = PickSpan(dc, zClip, SameColor(a, *b) && SameColor(a, *c));
     const int64_t width = x1 - x0;
+    const double limit = double(width + 1);
     Span batch[kBatch];
     int n = 0;
     for (int64_t y = y0; y <= y1; ++y) {
         int64_t lo = 0, hi = width;
         for (Edge& e : edges) {
             if (e.stepX > 0) {
-                // First k with e + k * stepX >= bias; the estimate is off by at most one.
-                int64_t k = int64_t(std::ceil(double(e.bias - e.e) * e.inv));
-                k = std::clamp<int64_t>(k, 0, width + 1);
+                // First k with e + k * stepX >= bias, from an estimate that is off by at
+                // most one (truncation, rounding) and then corrected exactly.
+                int64_t k = int64_t(std::clamp(double(e.bias - e.e) * e.inv, 0.0, limit));
                 while (k > 0 && e.e + (k - 1) * e.stepX >= e.bias) {
                     --k;
                 }
@@ -178,7 +179,7 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
                 lo = std::max(lo, k);
             } else if (e.stepX < 0) {
                 // Last k with e + k * stepX >= bias.
-                int64_t k = int64_t(std::floor(double(e.bias - e.e) * e.inv));
+                int64_t k = int64_t(std::clamp(double(e.bias - e.e) * e.inv, -1.0, limit)) - 1;
                 k = std::clamp<int64_t>(k, -1, width);
                 while (k < width && e.e + (k + 1) * e.stepX >= e.bias) {
                     ++k;
