@@ -171,12 +171,12 @@ Color Sample(const Surface* tex, float u, float v) {
 template <auto Row>
 void Rows(const DrawContext& dc, const Span* spans, int count) {
     for (int i = 0; i < count; ++i) {
-        Row(dc, spans[i].y, spans[i].x0, spans[i].x1, spans[i].at);
+        Row(dc, spans[i].y, spans[i].x0, spans[i].x1, spans[i].at, 0);
     }
 }
 
 // The span loop for any state: float colour, every test and factor.
-void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*k0*/) {
     Surface& t = *dc.target;
     const RenderState& s = dc.state;
     const size_t row = size_t(y) * size_t(t.width);
@@ -274,7 +274,9 @@ inline uint32_t Lerp8(uint32_t s, uint32_t d, uint32_t k) {
 enum FastBlend { kNoBlend = 0, kOverAlphaOne = 1, kOverAll = 2 };
 
 template <bool Tex, bool Vary, int BlendMode, bool DTest, bool DWrite>
-void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+// Texel coordinates and depth are taken as start + k * step with k the pixel's index in
+// its span (k0 at x0), the same in every loop, so that the loops pick the same texels.
+void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at, int k0) {
     Surface& t = *dc.target;
     const size_t row = size_t(y) * size_t(t.width);
     uint32_t* px = t.pixels.data() + row;
@@ -287,7 +289,7 @@ void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
     const bool bilinear = Tex && tex->filter != FilterMode::Point;
     const int th = Tex ? tex->height : 1;
     const float lastU = float(tw - 1), lastV = float(th - 1);
-    float su = at.u * dc.texW, sv = at.v * dc.texH;
+    const float su0 = at.u * dc.texW, sv0 = at.v * dc.texH;
     const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
     const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
     uint32_t cr = 255, cg = 255, cb = 255, ca = 255;
@@ -300,8 +302,10 @@ void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
     }
     const bool white = (cr & cg & cb & ca) == 255;
     const int alphaLo = dc.alphaLo, alphaHi = dc.alphaHi;
-    float z = at.z;
+    const float z0 = at.z;
     for (int x = x0; x <= x1; ++x) {
+        const float kf = float(k0 + (x - x0));
+        const float su = su0 + kf * dsu, sv = sv0 + kf * dsv;
         uint32_t s;
         if constexpr (Tex) {
             if (bilinear) {
@@ -321,8 +325,6 @@ void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
                 const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
                 s = texels[size_t(int(cv)) * size_t(tw) + size_t(int(cu))];
             }
-            su += dsu;
-            sv += dsv;
         } else {
             s = 0xffffffffu;
         }
@@ -345,8 +347,7 @@ void RowFast(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
                     (Mul8((s >> 16) & 0xff, cb) << 16) | (Mul8(s >> 24, ca) << 24);
             }
         }
-        const float zHere = z;
-        z += dc.dx.z;
+        const float zHere = z0 + kf * dc.dx.z;
         const int sa = int(s >> 24);
         if (sa < alphaLo || sa > alphaHi) {
             continue;
@@ -391,7 +392,7 @@ inline __m128i AlphaLanes(__m128i px16) {
 }
 
 template <bool Tex, int BlendMode, bool DTest, bool DWrite>
-void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
+void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*k0*/) {
     Surface& t = *dc.target;
     const size_t row = size_t(y) * size_t(t.width);
     uint32_t* px = t.pixels.data() + row;
@@ -416,22 +417,22 @@ void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
                 maxV = Tex ? float(tex->height) - 0.5f : 0;
     const __m128 vMaxU = _mm_set1_ps(maxU), vMaxV = _mm_set1_ps(maxV), vZero = _mm_setzero_ps();
     const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
-    const __m128 vdsu = _mm_mul_ps(step, _mm_set1_ps(dsu)),
-                 vdsv = _mm_mul_ps(step, _mm_set1_ps(dsv));
-    const __m128 vdz = _mm_mul_ps(step, _mm_set1_ps(dc.dx.z));
-    float su = at.u * dc.texW, sv = at.v * dc.texH, z = at.z;
+    const __m128 vdsu = _mm_set1_ps(dsu), vdsv = _mm_set1_ps(dsv), vdz = _mm_set1_ps(dc.dx.z);
+    const float su0 = at.u * dc.texW, sv0 = at.v * dc.texH;
+    const __m128 vsu0 = _mm_set1_ps(su0), vsv0 = _mm_set1_ps(sv0), vz0 = _mm_set1_ps(at.z);
     const uint32_t* rowTexels = nullptr;
     if (Tex && dsv == 0.0f) {
-        const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+        const float cv = sv0 > 0.0f ? (sv0 < maxV ? sv0 : maxV) : 0.0f;
         rowTexels = texels + size_t(int(cv)) * tw;
     }
 
     int x = x0;
     for (; x + 3 <= x1; x += 4) {
+        const __m128 kv = _mm_add_ps(_mm_set1_ps(float(x - x0)), step);
         __m128i s;
         if constexpr (Tex) {
             const __m128 u =
-                _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_set1_ps(su), vdsu), vZero), vMaxU);
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(vsu0, _mm_mul_ps(kv, vdsu)), vZero), vMaxU);
             alignas(16) int32_t tx[4];
             _mm_store_si128(reinterpret_cast<__m128i*>(tx), _mm_cvttps_epi32(u));
             if (rowTexels) {
@@ -440,7 +441,7 @@ void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
                                    int32_t(rowTexels[tx[2]]), int32_t(rowTexels[tx[3]]));
             } else {
                 const __m128 v =
-                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_set1_ps(sv), vdsv), vZero), vMaxV);
+                    _mm_min_ps(_mm_max_ps(_mm_add_ps(vsv0, _mm_mul_ps(kv, vdsv)), vZero), vMaxV);
                 alignas(16) int32_t ty[4];
                 _mm_store_si128(reinterpret_cast<__m128i*>(ty), _mm_cvttps_epi32(v));
                 s = _mm_setr_epi32(int32_t(texels[size_t(ty[0]) * tw + size_t(tx[0])]),
@@ -448,8 +449,6 @@ void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
                                    int32_t(texels[size_t(ty[2]) * tw + size_t(tx[2])]),
                                    int32_t(texels[size_t(ty[3]) * tw + size_t(tx[3])]));
             }
-            su += 4 * dsu;
-            sv += 4 * dsv;
         } else {
             s = _mm_set1_epi32(-1);
         }
@@ -463,8 +462,7 @@ void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
             const __m128i sa = _mm_srli_epi32(_mm_packus_epi16(sLo, sHi), 24);
             pass = _mm_and_si128(_mm_cmpgt_epi32(sa, aLo), _mm_cmplt_epi32(sa, aHi));
         }
-        const __m128 zv = _mm_add_ps(_mm_set1_ps(z), vdz);
-        z += 4 * dc.dx.z;
+        const __m128 zv = _mm_add_ps(vz0, _mm_mul_ps(kv, vdz));
         __m128 dv = _mm_setzero_ps();
         if constexpr (DTest || DWrite) {
             dv = _mm_loadu_ps(dp + x);
@@ -498,11 +496,7 @@ void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), out);
     }
     if (x <= x1) {
-        const float k = float(x - x0);
-        at.z += dc.dx.z * k;
-        at.u += dc.dx.u * k;
-        at.v += dc.dx.v * k;
-        RowFast<Tex, false, BlendMode, DTest, DWrite>(dc, y, x, x1, at);
+        RowFast<Tex, false, BlendMode, DTest, DWrite>(dc, y, x, x1, at, x - x0);
     }
 }
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -594,9 +588,8 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
     const __m256 vMaxU = _mm256_set1_ps(maxU), vMaxV = _mm256_set1_ps(maxV);
     const __m256 vZero = _mm256_setzero_ps();
     const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
-    const __m256 vdsu = _mm256_mul_ps(step, _mm256_set1_ps(dsu));
-    const __m256 vdsv = _mm256_mul_ps(step, _mm256_set1_ps(dsv));
-    const __m256 vdz = _mm256_mul_ps(step, _mm256_set1_ps(dc.dx.z));
+    const __m256 vdsu = _mm256_set1_ps(dsu), vdsv = _mm256_set1_ps(dsv);
+    const __m256 vdz = _mm256_set1_ps(dc.dx.z);
     const __m256i vtw = _mm256_set1_epi32(tw);
     const bool narrow = Tex && dsv == 0.0f && dsu >= -1.0f && dsu <= 1.0f && tw >= 8;
     for (int i = 0; i < count; ++i) {
@@ -605,10 +598,12 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
         const size_t row = size_t(y) * size_t(t.width);
         uint32_t* px = t.pixels.data() + row;
         float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
-        float su = at.u * dc.texW, sv = at.v * dc.texH, z = at.z;
+        const float su0 = at.u * dc.texW, sv0 = at.v * dc.texH;
+        const __m256 vsu0 = _mm256_set1_ps(su0), vsv0 = _mm256_set1_ps(sv0);
+        const __m256 vz0 = _mm256_set1_ps(at.z);
         const int* rowTexels = nullptr;
         if (Tex && dsv == 0.0f) {
-            const float cv = sv > 0.0f ? (sv < maxV ? sv : maxV) : 0.0f;
+            const float cv = sv0 > 0.0f ? (sv0 < maxV ? sv0 : maxV) : 0.0f;
             rowTexels = texels + size_t(int(cv)) * size_t(tw);
         }
 
@@ -617,19 +612,17 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
         for (; x <= x1; x += 8) {
             const int left = x1 - x + 1;
             const bool full = left >= 8;
+            const __m256 kv = _mm256_add_ps(_mm256_set1_ps(float(x - x0)), step);
+            const __m256 uv = _mm256_add_ps(vsu0, _mm256_mul_ps(kv, vdsu));
+            const __m256 vv = _mm256_add_ps(vsv0, _mm256_mul_ps(kv, vdsv));
             const __m256i lane = full ? _mm256_set1_epi32(-1)
                                       : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), laneIndex);
             __m256i s;
             if constexpr (Tex && Filter) {
                 const __m256 hv = _mm256_set1_ps(0.5f);
-                s = Bilinear8(texels, tw, th,
-                              _mm256_sub_ps(_mm256_add_ps(_mm256_set1_ps(su), vdsu), hv),
-                              _mm256_sub_ps(_mm256_add_ps(_mm256_set1_ps(sv), vdsv), hv));
-                su += 8 * dsu;
-                sv += 8 * dsv;
+                s = Bilinear8(texels, tw, th, _mm256_sub_ps(uv, hv), _mm256_sub_ps(vv, hv));
             } else if constexpr (Tex) {
-                const __m256 u = _mm256_min_ps(
-                    _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(su), vdsu), vZero), vMaxU);
+                const __m256 u = _mm256_min_ps(_mm256_max_ps(uv, vZero), vMaxU);
                 const __m256i tx = _mm256_cvttps_epi32(u);
                 if (rowTexels && narrow) {
                     // At most one texel per pixel: the eight texels lie within eight
@@ -644,14 +637,11 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
                 } else if (rowTexels) {
                     s = _mm256_i32gather_epi32(rowTexels, tx, 4);
                 } else {
-                    const __m256 v = _mm256_min_ps(
-                        _mm256_max_ps(_mm256_add_ps(_mm256_set1_ps(sv), vdsv), vZero), vMaxV);
+                    const __m256 v = _mm256_min_ps(_mm256_max_ps(vv, vZero), vMaxV);
                     const __m256i ty = _mm256_cvttps_epi32(v);
                     s = _mm256_i32gather_epi32(
                         texels, _mm256_add_epi32(_mm256_mullo_epi32(ty, vtw), tx), 4);
                 }
-                su += 8 * dsu;
-                sv += 8 * dsv;
             } else {
                 s = _mm256_set1_epi32(-1);
             }
@@ -665,8 +655,7 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
                 const __m256i sa = _mm256_srli_epi32(_mm256_packus_epi16(sLo, sHi), 24);
                 pass = _mm256_and_si256(_mm256_cmpgt_epi32(sa, aLo), _mm256_cmpgt_epi32(aHi, sa));
             }
-            const __m256 zv = _mm256_add_ps(_mm256_set1_ps(z), vdz);
-            z += 8 * dc.dx.z;
+            const __m256 zv = _mm256_add_ps(vz0, _mm256_mul_ps(kv, vdz));
             __m256 dv = _mm256_setzero_ps();
             if constexpr (DTest || DWrite) {
                 dv = full ? _mm256_loadu_ps(dp + x) : _mm256_maskload_ps(dp + x, lane);

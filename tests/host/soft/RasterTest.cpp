@@ -547,6 +547,46 @@ TEST_F(SoftRaster, SpecialisedLoopsAgreeWithTheGeneralOne) {
     }
 }
 
+TEST_F(SoftRaster, WideAndNarrowLoopsGiveIdenticalPixels) {
+    // Frames must not depend on which loop ran: a flat colour takes the widest loop the
+    // processor has, a colour that varies (below one step of 8 bits) the one-pixel loop.
+    auto tex = gfx.CreateTexture(8, 8, TextureFormat::ARGB32);
+    std::mt19937 rng(13);
+    std::vector<uint32_t> texels(64);
+    for (auto& t : texels) {
+        t = rng();
+    }
+    tex->SetPixels32(0, 0, 8, 8, texels);
+    tex->SetWrap(WrapMode::Clamp);
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+        tex->SetFilter(filter);
+        std::vector<uint32_t> results[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            Reset({0.3f, 0.6f, 0.9f, 1});
+            std::mt19937 r2(17);
+            std::uniform_real_distribution<float> pos(-6, 14), uv(-0.2f, 1.2f);
+            for (int i = 0; i < 60; ++i) {
+                Material m;
+                m.state = RenderState::AlphaBlended();
+                m.state.depthWrite = (i % 2) == 0;
+                m.mainTexture = tex.get();
+                const float x = pos(r2), y = pos(r2), z = -float(80 - i);
+                const float w = 1 + float(r2() % 15), h = 1 + float(r2() % 9);
+                const Color c{1, 1, 1, 1}, almost{1, 0.9999f, 1, 1};
+                const Color c1 = pass == 0 ? c : almost;
+                const Vertex v[4] = {{x, y, z, uv(r2), uv(r2), c},
+                                     {x + w, y + (i % 3 == 0 ? 2.0f : 0.0f), z, uv(r2), uv(r2), c1},
+                                     {x + w, y + h, z, uv(r2), uv(r2), c},
+                                     {x, y + h, z, uv(r2), uv(r2), c1}};
+                gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+            }
+            results[pass].resize(256);
+            gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
+        }
+        EXPECT_EQ(results[0], results[1]) << "filter " << int(filter);
+    }
+}
+
 TEST_F(SoftRaster, FilteredLoopAgreesWithTheGeneralOne) {
     // Bilinear on the one-pixel loop (clamp) against the float loop (repeat), with texture
     // coordinates where the two addressing modes take the same taps.
