@@ -67,4 +67,20 @@ float FastMath::Cos(float a) noexcept {
     return float(std::cos(ToRadians(a)));
 }
 
+float FastMath::Atan(float a) noexcept {
+    return ToDegrees(std::atan(double(a)));
+}
+
+int32_t FastMath::FloatToInnerInt(float v) {
+    // Scaling by a power of two is exact, so the float product is the value.
+    float p = v * 4096.0f;
+    if (std::isnan(p))
+        return 0;
+    if (p > 2147483648.0f || p < -2147483648.0f)
+        throw core::ArgumentException();
+    if (p == 2147483648.0f)
+        return INT32_MAX;
+    return int32_t(p);
+}
+
 }  // namespace tovel::vanta::m3d4::util3d

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
@@ -73,6 +74,28 @@ Hooks Defaults() {
     h.deviceModel = [] { return String(u"sweetshop host"); };
     h.commonControlToId = [](const Ref<Object>&) { return int32_t(-1); };
     h.commonControlFromId = [](int32_t) { return Ref<Object>(); };
+    struct Texts {
+        std::mutex lock;
+        std::map<String, int32_t> ids;
+        std::vector<String> texts;
+    };
+    static Texts texts;
+    {
+        std::lock_guard g(texts.lock);
+        texts.ids.clear();
+        texts.texts.clear();
+    }
+    h.textTableRegist = [](const String& text) {
+        std::lock_guard g(texts.lock);
+        auto [it, added] = texts.ids.emplace(text, int32_t(texts.texts.size()));
+        if (added)
+            texts.texts.push_back(text);
+        return it->second;
+    };
+    h.textTableGet = [](int32_t id) {
+        std::lock_guard g(texts.lock);
+        return uint32_t(id) < texts.texts.size() ? texts.texts[size_t(id)] : String();
+    };
     return h;
 }
 

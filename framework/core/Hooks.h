@@ -105,6 +105,12 @@ struct Hooks {
     std::function<int32_t(const Ref<Object>& obj)> commonControlToId;
     std::function<Ref<Object>(int32_t id)> commonControlFromId;
 
+    // TextTable::Regist and TextTable::Get of the text layer: the id under
+    // which a text is kept, and the text of an id (null when unknown).
+    // Default: an in-process table numbering texts from 0 in order of arrival.
+    std::function<int32_t(const String& text)> textTableRegist;
+    std::function<String(int32_t id)> textTableGet;
+
     // The installed hooks (never empty: a cleared hook falls back to its default).
     static Hooks& Get();
     // Puts every default back.
