@@ -11,6 +11,7 @@
 #include "framework/core/DisplayMetrics.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
+#include "framework/core/IntMath.h"
 #include "framework/core/StringEx.h"
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/Storage.h"
@@ -189,9 +190,7 @@ void AssetReader::SetLanguageHooks(LanguageHooks hooks) {
 
 int32_t AssetReader::DensityClass(float density, int32_t previous) {
     const float scaled = density * 160.0f + 0.5f;
-    const int32_t v = scaled >= 2147483520.0f    ? INT32_MAX
-                      : scaled <= -2147483648.0f ? INT32_MIN
-                                                 : int32_t(scaled);
+    const int32_t v = core::FloatToInt(scaled);
     if (v <= 139)
         return DPI_LDPI;
     if (v < 180)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/InputStream.h"
@@ -30,10 +32,10 @@ TEST(AssetReaderDensity, ClassesAndTheGapThatKeepsThePreviousClass) {
         int32_t previous;
         int32_t expected;
     } cases[] = {
-        {0.75f, 3, 0},        {139.0f / 160, 3, 0}, {140.0f / 160, 0, 1}, {1.0f, 0, 1},
-        {179.0f / 160, 0, 1}, {1.15f, 0, 0},        {1.15f, 2, 2},        {189.0f / 160, 3, 3},
-        {190.0f / 160, 0, 2}, {1.5f, 0, 2},         {249.0f / 160, 0, 2}, {250.0f / 160, 0, 3},
-        {2.0f, 0, 3},         {1e30f, 0, 3},
+        {0.75f, 3, 0},        {139.0f / 160, 3, 0}, {140.0f / 160, 0, 1},  {1.0f, 0, 1},
+        {179.0f / 160, 0, 1}, {1.15f, 0, 0},        {1.15f, 2, 2},         {189.0f / 160, 3, 3},
+        {190.0f / 160, 0, 2}, {1.5f, 0, 2},         {249.0f / 160, 0, 2},  {250.0f / 160, 0, 3},
+        {2.0f, 0, 3},         {1e30f, 0, 3},        {std::nanf(""), 3, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AssetReader::DensityClass(c.density, c.previous), c.expected) << c.density;
