@@ -5,18 +5,17 @@
 // Like every geometry value these carry a private empty flag: Null is the
 // empty value, comparing with null asks whether a value is empty, and a
 // default value (all zeros) is not empty. == treats two empty values as equal
-// whatever their fields; Equals compares every field and the flag.
+// whatever their fields; Equals compares every field and the flag. The shared
+// members come from core::GeometryValue (ValueType.h).
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <type_traits>
 
 #include "framework/core/IntMath.h"
 #include "framework/core/ValueType.h"
-
-namespace java::io {
-class InputStream;
-class OutputStream;
-}  // namespace java::io
 
 namespace tovel::vanta::m3d4::util3d {
 class Vector3D;
@@ -24,108 +23,109 @@ class Vector3D;
 
 namespace tovel::vanta::type {
 
+struct Point;
 struct Location;
 struct PointF;
 
-struct Point {
-    int32_t X = 0;
-    int32_t Y = 0;
-    int32_t H = 0;
+// The arithmetic of Point, Location and PointF, coordinate by coordinate: a
+// result is not empty whatever the operands, except that ++ and -- keep the
+// flag. Whole-number quotients truncate, with 0 for a division by zero.
+template <class Self, class T>
+struct CoordinateArithmetic {
+    friend constexpr Self operator+(const Self& a, const Self& b) {
+        return core::ZipFields(a, b, std::plus<>());
+    }
+    friend constexpr Self operator-(const Self& a, const Self& b) {
+        return core::ZipFields(a, b, std::minus<>());
+    }
+    friend constexpr Self operator*(const Self& a, const Self& b) {
+        return core::ZipFields(a, b, std::multiplies<>());
+    }
+    friend constexpr Self operator/(const Self& a, const Self& b) {
+        return core::ZipFields(a, b, Quotient);
+    }
+    friend constexpr Self operator+(const Self& a, T n) {
+        return core::MapFields<Self>(a, [n](T v) { return v + n; });
+    }
+    friend constexpr Self operator-(const Self& a, T n) {
+        return core::MapFields<Self>(a, [n](T v) { return v - n; });
+    }
+    friend constexpr Self operator*(const Self& a, T n) {
+        return core::MapFields<Self>(a, [n](T v) { return v * n; });
+    }
+    friend constexpr Self operator/(const Self& a, T n) {
+        return core::MapFields<Self>(a, [n](T v) { return Quotient(v, n); });
+    }
+    constexpr Self& operator++() { return self() = Stepped(1); }
+    constexpr Self& operator--() { return self() = Stepped(-1); }
+    constexpr Self operator+() const { return core::MapFields<Self>(self(), core::SameField); }
+    constexpr Self operator-() const {
+        return core::MapFields<Self>(self(), [](T v) { return -v; });
+    }
 
-    static const Point Null;
+  private:
+    constexpr Self Stepped(T d) const {
+        return core::MapFields<Self>(
+            self(), [d](T v) { return v + d; }, self().IsEmpty());
+    }
+    static constexpr T Quotient(T a, T b) {
+        if constexpr (std::is_integral_v<T>)
+            return core::Div(a, b);
+        else
+            return a / b;
+    }
+    constexpr const Self& self() const { return static_cast<const Self&>(*this); }
+    constexpr Self& self() { return static_cast<Self&>(*this); }
+};
 
-    constexpr Point() = default;
-    constexpr Point(int32_t x, int32_t y, int32_t h, bool empty = false)
-        : X(x), Y(y), H(h), empty_(empty) {}
+// What Point and PointF share over their coordinate type T.
+template <class T, class Self>
+struct BasicPoint : core::GeometryValue<Self>, CoordinateArithmetic<Self, T> {
+    T X = 0;
+    T Y = 0;
+    T H = 0;
+
+    constexpr BasicPoint() = default;
+    constexpr BasicPoint(T x, T y, T h, bool empty = false) : X(x), Y(y), H(h), empty_(empty) {}
 
     // Overwrites the coordinates; the flag stays.
-    constexpr void Set(int32_t x, int32_t y, int32_t h) {
+    constexpr void Set(T x, T y, T h) {
         X = x;
         Y = y;
         H = h;
     }
-    constexpr bool IsEmpty() const { return empty_; }
-    constexpr explicit operator bool() const { return !empty_; }
 
-    // Planar length; the squares are summed in wrapping 32-bit arithmetic.
+    // Planar length; for Point the squares are summed in wrapping 32-bit
+    // arithmetic before the conversion.
     float Length() const;
     constexpr float Length2() const { return float(X * X + Y * Y); }
-    constexpr int32_t Cross(const Point& v) const { return X * v.Y - Y * v.X; }
-    constexpr int32_t Dot(const Point& v) const { return X * v.X + Y * v.Y; }
-    // X and Y divided by the planar length, H kept; the point itself when the length is 0.
+    constexpr T Cross(const Self& v) const { return X * v.Y - Y * v.X; }
+    constexpr T Dot(const Self& v) const { return X * v.X + Y * v.Y; }
+    // X and Y divided by the planar length, H kept, not empty; when the length
+    // is 0, the point itself as a PointF, flag included.
     PointF Normalize() const;
+
+  private:
+    friend core::FieldAccess;
+    static constexpr auto Fields(auto make, auto op, auto&... v) {
+        return make(op(v.X...), op(v.Y...), op(v.H...));
+    }
+    static constexpr std::u16string_view kFieldNames[] = {u"X", u"Y", u"H"};
+    bool empty_ = false;
+};
+
+struct Point : BasicPoint<int32_t, Point> {
+    using BasicPoint::BasicPoint;
+
+    static const Point Null;
 
     constexpr operator Location() const;
     constexpr operator PointF() const;
-
-    bool Equals(const Point& o) const {
-        return X == o.X && Y == o.Y && H == o.H && empty_ == o.empty_;
-    }
-    bool Equals(const core::Object* obj) const {
-        const Point* p = core::Unbox<Point>(obj);
-        return p && Equals(*p);
-    }
-    int32_t GetHashCode() const;
-    core::String ToString() const;
-    // An empty value raises NullReferenceException before anything is written.
-    void Serialize(java::io::OutputStream& stream) const;
-    void Deserialize(java::io::InputStream& stream);
-
-    friend constexpr bool operator==(const Point& a, const Point& b) {
-        if (a.empty_ || b.empty_)
-            return a.empty_ == b.empty_;
-        return a.X == b.X && a.Y == b.Y && a.H == b.H;
-    }
-    friend constexpr bool operator==(const Point& a, std::nullptr_t) { return a.empty_; }
-    friend bool operator==(const Point& a, const core::Object* b) {
-        if (!b)
-            return a.empty_;
-        const Point* p = core::Unbox<Point>(b);
-        return p && a == *p;
-    }
-
-    friend constexpr Point operator+(const Point& a, const Point& b) {
-        return {a.X + b.X, a.Y + b.Y, a.H + b.H};
-    }
-    friend constexpr Point operator-(const Point& a, const Point& b) {
-        return {a.X - b.X, a.Y - b.Y, a.H - b.H};
-    }
-    friend constexpr Point operator*(const Point& a, const Point& b) {
-        return {a.X * b.X, a.Y * b.Y, a.H * b.H};
-    }
-    friend constexpr Point operator/(const Point& a, const Point& b) {
-        return {core::Div(a.X, b.X), core::Div(a.Y, b.Y), core::Div(a.H, b.H)};
-    }
-    friend constexpr Point operator+(const Point& a, int32_t n) {
-        return {a.X + n, a.Y + n, a.H + n};
-    }
-    friend constexpr Point operator-(const Point& a, int32_t n) {
-        return {a.X - n, a.Y - n, a.H - n};
-    }
-    friend constexpr Point operator*(const Point& a, int32_t n) {
-        return {a.X * n, a.Y * n, a.H * n};
-    }
-    friend constexpr Point operator/(const Point& a, int32_t n) {
-        return {core::Div(a.X, n), core::Div(a.Y, n), core::Div(a.H, n)};
-    }
-    constexpr Point& operator++() {
-        ++X, ++Y, ++H;
-        return *this;
-    }
-    constexpr Point& operator--() {
-        --X, --Y, --H;
-        return *this;
-    }
-    constexpr Point operator+() const { return {X, Y, H}; }
-    constexpr Point operator-() const { return {-X, -Y, -H}; }
-
-  private:
-    bool empty_ = false;
 };
 
 inline constexpr Point Point::Null{0, 0, 0, true};
 
-struct Location {
+struct Location : core::GeometryValue<Location>, CoordinateArithmetic<Location, int32_t> {
     int32_t Xi = 0;
     int32_t Yi = 0;
     int32_t Hi = 0;
@@ -141,187 +141,58 @@ struct Location {
         Yi = yi;
         Hi = hi;
     }
-    constexpr bool IsEmpty() const { return empty_; }
-    constexpr explicit operator bool() const { return !empty_; }
 
-    constexpr operator Point() const { return {Xi, Yi, Hi, empty_}; }
-
-    bool Equals(const Location& o) const {
-        return Xi == o.Xi && Yi == o.Yi && Hi == o.Hi && empty_ == o.empty_;
-    }
-    bool Equals(const core::Object* obj) const {
-        const Location* p = core::Unbox<Location>(obj);
-        return p && Equals(*p);
-    }
-    int32_t GetHashCode() const;
-    core::String ToString() const;
-    void Serialize(java::io::OutputStream& stream) const;
-    void Deserialize(java::io::InputStream& stream);
-
-    friend constexpr bool operator==(const Location& a, const Location& b) {
-        if (a.empty_ || b.empty_)
-            return a.empty_ == b.empty_;
-        return a.Xi == b.Xi && a.Yi == b.Yi && a.Hi == b.Hi;
-    }
-    friend constexpr bool operator==(const Location& a, std::nullptr_t) { return a.empty_; }
-    friend bool operator==(const Location& a, const core::Object* b) {
-        if (!b)
-            return a.empty_;
-        const Location* p = core::Unbox<Location>(b);
-        return p && a == *p;
-    }
-
-    friend constexpr Location operator+(const Location& a, const Location& b) {
-        return {a.Xi + b.Xi, a.Yi + b.Yi, a.Hi + b.Hi};
-    }
-    friend constexpr Location operator-(const Location& a, const Location& b) {
-        return {a.Xi - b.Xi, a.Yi - b.Yi, a.Hi - b.Hi};
-    }
-    friend constexpr Location operator*(const Location& a, const Location& b) {
-        return {a.Xi * b.Xi, a.Yi * b.Yi, a.Hi * b.Hi};
-    }
-    friend constexpr Location operator/(const Location& a, const Location& b) {
-        return {core::Div(a.Xi, b.Xi), core::Div(a.Yi, b.Yi), core::Div(a.Hi, b.Hi)};
-    }
-    friend constexpr Location operator+(const Location& a, int32_t n) {
-        return {a.Xi + n, a.Yi + n, a.Hi + n};
-    }
-    friend constexpr Location operator-(const Location& a, int32_t n) {
-        return {a.Xi - n, a.Yi - n, a.Hi - n};
-    }
-    friend constexpr Location operator*(const Location& a, int32_t n) {
-        return {a.Xi * n, a.Yi * n, a.Hi * n};
-    }
-    friend constexpr Location operator/(const Location& a, int32_t n) {
-        return {core::Div(a.Xi, n), core::Div(a.Yi, n), core::Div(a.Hi, n)};
-    }
-    constexpr Location& operator++() {
-        ++Xi, ++Yi, ++Hi;
-        return *this;
-    }
-    constexpr Location& operator--() {
-        --Xi, --Yi, --Hi;
-        return *this;
-    }
-    constexpr Location operator+() const { return {Xi, Yi, Hi}; }
-    constexpr Location operator-() const { return {-Xi, -Yi, -Hi}; }
+    constexpr operator Point() const;
 
   private:
+    friend core::FieldAccess;
+    static constexpr auto Fields(auto make, auto op, auto&... v) {
+        return make(op(v.Xi...), op(v.Yi...), op(v.Hi...));
+    }
+    static constexpr std::u16string_view kFieldNames[] = {u"Xi", u"Yi", u"Hi"};
     bool empty_ = false;
 };
 
 inline constexpr Location Location::Null{0, 0, 0, true};
 
+// Both ways the coordinates and the flag are copied.
 constexpr Point::operator Location() const {
-    return {X, Y, H, empty_};
+    return core::MapFields<Location>(*this, core::SameField, IsEmpty());
+}
+constexpr Location::operator Point() const {
+    return core::MapFields<Point>(*this, core::SameField, IsEmpty());
 }
 
-struct PointF {
-    float X = 0;
-    float Y = 0;
-    float H = 0;
+struct PointF : BasicPoint<float, PointF> {
+    using BasicPoint::BasicPoint;
 
     static const PointF Null;
 
-    constexpr PointF() = default;
-    constexpr PointF(float x, float y, float h, bool empty = false)
-        : X(x), Y(y), H(h), empty_(empty) {}
     // X from the vector's x, Y from its z and H from its y (the height); a null
     // vector gives the empty point.
     explicit PointF(const m3d4::util3d::Vector3D* vec);
     explicit PointF(const m3d4::util3d::Vector3D& vec) : PointF(&vec) {}
 
-    constexpr void Set(float x, float y, float h) {
-        X = x;
-        Y = y;
-        H = h;
-    }
-    constexpr bool IsEmpty() const { return empty_; }
-    constexpr explicit operator bool() const { return !empty_; }
-
-    float Length() const;
     // Scales X and Y to the given planar length; H and the flag stay. A point
     // of planar length 0 has no direction and is left as it is.
     void SetLength(float length);
-    constexpr float Length2() const { return X * X + Y * Y; }
-    constexpr float Cross(const PointF& v) const { return X * v.Y - Y * v.X; }
-    constexpr float Dot(const PointF& v) const { return X * v.X + Y * v.Y; }
-    PointF Normalize() const;
 
-    // Truncates each coordinate; the result is never empty.
+    // Truncates each coordinate; unlike the other float twins the result is
+    // never empty.
     constexpr explicit operator Point() const {
-        return {core::FloatToInt(X), core::FloatToInt(Y), core::FloatToInt(H)};
+        return core::MapFields<Point>(*this, core::FloatToIntField);
     }
-
-    bool Equals(const PointF& o) const {
-        return core::FloatFieldEquals(X, o.X) && core::FloatFieldEquals(Y, o.Y) &&
-               core::FloatFieldEquals(H, o.H) && empty_ == o.empty_;
-    }
-    bool Equals(const core::Object* obj) const {
-        const PointF* p = core::Unbox<PointF>(obj);
-        return p && Equals(*p);
-    }
-    int32_t GetHashCode() const;
-    core::String ToString() const;
-    void Serialize(java::io::OutputStream& stream) const;
-    void Deserialize(java::io::InputStream& stream);
-
-    friend constexpr bool operator==(const PointF& a, const PointF& b) {
-        if (a.empty_ || b.empty_)
-            return a.empty_ == b.empty_;
-        return a.X == b.X && a.Y == b.Y && a.H == b.H;
-    }
-    friend constexpr bool operator==(const PointF& a, std::nullptr_t) { return a.empty_; }
-    friend bool operator==(const PointF& a, const core::Object* b) {
-        if (!b)
-            return a.empty_;
-        const PointF* p = core::Unbox<PointF>(b);
-        return p && a == *p;
-    }
-
-    friend constexpr PointF operator+(const PointF& a, const PointF& b) {
-        return {a.X + b.X, a.Y + b.Y, a.H + b.H};
-    }
-    friend constexpr PointF operator-(const PointF& a, const PointF& b) {
-        return {a.X - b.X, a.Y - b.Y, a.H - b.H};
-    }
-    friend constexpr PointF operator*(const PointF& a, const PointF& b) {
-        return {a.X * b.X, a.Y * b.Y, a.H * b.H};
-    }
-    friend constexpr PointF operator/(const PointF& a, const PointF& b) {
-        return {a.X / b.X, a.Y / b.Y, a.H / b.H};
-    }
-    friend constexpr PointF operator+(const PointF& a, float f) {
-        return {a.X + f, a.Y + f, a.H + f};
-    }
-    friend constexpr PointF operator-(const PointF& a, float f) {
-        return {a.X - f, a.Y - f, a.H - f};
-    }
-    friend constexpr PointF operator*(const PointF& a, float f) {
-        return {a.X * f, a.Y * f, a.H * f};
-    }
-    friend constexpr PointF operator/(const PointF& a, float f) {
-        return {a.X / f, a.Y / f, a.H / f};
-    }
-    constexpr PointF& operator++() {
-        X += 1, Y += 1, H += 1;
-        return *this;
-    }
-    constexpr PointF& operator--() {
-        X -= 1, Y -= 1, H -= 1;
-        return *this;
-    }
-    constexpr PointF operator+() const { return {X, Y, H}; }
-    constexpr PointF operator-() const { return {-X, -Y, -H}; }
-
-  private:
-    bool empty_ = false;
 };
 
 inline constexpr PointF PointF::Null{0, 0, 0, true};
 
 constexpr Point::operator PointF() const {
-    return {float(X), float(Y), float(H), empty_};
+    return core::MapFields<PointF>(*this, core::IntToFloatField, IsEmpty());
 }
+
+// The shared bases add no bytes and keep the values plain.
+static_assert(sizeof(Point) == 16 && sizeof(Location) == 16 && sizeof(PointF) == 16);
+static_assert(std::is_trivially_copyable_v<Point> && std::is_trivially_copyable_v<Location> &&
+              std::is_trivially_copyable_v<PointF>);
 
 }  // namespace tovel::vanta::type

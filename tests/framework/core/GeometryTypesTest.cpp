@@ -483,4 +483,52 @@ TEST(GeometryValues, DeserializeOfAShortPointSetsTheFieldsReadSoFar) {
     EXPECT_TRUE(p.Equals(Point(7, 8, 1)));
 }
 
+// Point, Location and PointF share one implementation of their arithmetic, so
+// every operator is checked on each of them.
+template <class T>
+class CoordinateArithmetic : public ::testing::Test {};
+using CoordinateTypes = ::testing::Types<Point, Location, PointF>;
+TYPED_TEST_SUITE(CoordinateArithmetic, CoordinateTypes);
+
+TYPED_TEST(CoordinateArithmetic, EveryOperatorWorksCoordinateByCoordinate) {
+    using V = TypeParam;
+    const V a(6, -8, 10, true), b(3, 2, -5);
+    struct Case {
+        V got, want;
+    };
+    const Case cases[] = {
+        {a + b, V(9, -6, 5)},    {a - b, V(3, -10, 15)}, {a * b, V(18, -16, -50)},
+        {a / b, V(2, -4, -2)},   {a + 2, V(8, -6, 12)},  {a - 2, V(4, -10, 8)},
+        {a * 2, V(12, -16, 20)}, {a / 2, V(3, -4, 5)},   {+a, V(6, -8, 10)},
+        {-a, V(-6, 8, -10)},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(c.got.Equals(c.want)) << c.got.ToString().ToUtf8();
+    V up = a;
+    ++up;
+    EXPECT_TRUE(up.Equals(V(7, -7, 11, true)));
+    V down = b;
+    --down;
+    EXPECT_TRUE(down.Equals(V(2, 1, -6)));
+}
+
+TEST(GeometryValues, SharedMembersStayConstexpr) {
+    static_assert(Point(1, 2, 3) + Point(1, 1, 1) == Point(2, 3, 4));
+    static_assert(-Location(1, 2, 3) == Location(-1, -2, -3));
+    static_assert(PointF(1, 2, 3) / 2.0f == PointF(0.5f, 1, 1.5f));
+    static_assert(static_cast<Point>(PointF(1.5f, 2, 3, true)) == Point(1, 2, 3));
+    static_assert(Rect(1, 2, 3, 4) * 2 == Rect(2, 4, 6, 8));
+    static_assert(Rect(1, 2, 3, 4) * 0.5f == RectF(0.5f, 1, 1.5f, 2));
+    static_assert(Circle(Point(1, 2, 3, true), 4) == Circle(1, 2, 3, 4));
+    static_assert(static_cast<CylinderF>(Cylinder::Null) == nullptr);
+    static_assert(Padding(3).Size() == Size(6, 6));
+    constexpr Cylinder set = [] {
+        Cylinder c = Cylinder::Null;
+        c.Set(1, 2, 3, 4, 5);
+        c.SetRadius(6);
+        return c;
+    }();
+    static_assert(set.IsEmpty() && set.Radius() == 6 && set.Height == 5);
+}
+
 }  // namespace
