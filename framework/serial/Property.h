@@ -57,7 +57,47 @@ class PropertyBase : public core::Object {
     static core::JArray<core::ByteArray> CopyBins(const core::JArray<core::ByteArray>& data);
 };
 
-class Property : public PropertyBase {
+namespace propertyio {
+struct PlainEntries;
+}
+
+// The writer and reader every record kind shares. Self is the kind, with the
+// public arrays pros, ints, lngs and strs; Entries says how the kind turns an
+// entry into the plain value written and how a read value goes into a slot.
+// kOldReader adds the older build's reader.
+template <class Self, class Entries, bool kOldReader>
+class PropertyRecord : public PropertyBase {
+  public:
+    core::ByteArray ToByteArray() override;
+    void ToByteArray(java::io::OutputStream& os);
+    // The length of that type's array; 0 when null or for another type.
+    int32_t Size(int32_t type) const;
+    // The entries of one type, no header.
+    void Write(java::io::OutputStream& os, int32_t type);
+
+    // Lays the stored form over this record. A stream that ends inside a
+    // section raises EOFException; entries read before stay in the record.
+    void Load(const core::ByteArray& data);
+    void Load(java::io::InputStream& stream);
+    void Read(java::io::InputStream& stream, int32_t type, int32_t size);
+    // The reader for records of an older build: stops quietly before a
+    // section header when the stream has no byte left.
+    void Load_iOS_OLD(const core::ByteArray& data) requires kOldReader;
+    void Load_iOS_OLD(java::io::InputStream& stream) requires kOldReader;
+    void Read_iOS_OLD(java::io::InputStream& stream, int32_t type,
+                      int32_t size) requires kOldReader;
+
+  private:
+    void LoadBytes(const core::ByteArray& data, bool old);
+    void LoadAt(java::io::InputStream& stream, int32_t depth, bool old);
+    void ReadAt(java::io::InputStream& stream, int32_t type, int32_t size, int32_t depth);
+    Self& self() { return static_cast<Self&>(*this); }
+    const Self& self() const { return static_cast<const Self&>(*this); }
+};
+
+// Writing fails on a null text with ArgumentException and on a null nested
+// record with NullReferenceException; ToByteArray () returns nothing then.
+class Property : public PropertyRecord<Property, propertyio::PlainEntries, true> {
   public:
     core::JArray<core::Ref<Property>> pros;
     core::JArray<int32_t> ints;
@@ -81,31 +121,10 @@ class Property : public PropertyBase {
     // Deep copies; a null element becomes an empty record.
     void SetData(const core::JArray<core::Ref<Property>>& data);
 
-    // The binary form. A null text fails with ArgumentException and a null
-    // nested record with NullReferenceException; nothing is returned then.
-    core::ByteArray ToByteArray() override;
-    void ToByteArray(java::io::OutputStream& os);
-    // The length of that type's array; 0 when null or for another type.
-    int32_t Size(int32_t type) const;
-    // The entries of one type, no header.
-    void Write(java::io::OutputStream& os, int32_t type);
-
-    // Lays the stored form over this record. A stream that ends inside a
-    // section raises EOFException; entries read before stay in the record.
-    void Load(const core::ByteArray& data);
-    void Load(java::io::InputStream& stream);
-    void Read(java::io::InputStream& stream, int32_t type, int32_t size);
-    // The reader for records of an older build: stops quietly before a
-    // section header when the stream has no byte left.
-    void Load_iOS_OLD(const core::ByteArray& data);
-    void Load_iOS_OLD(java::io::InputStream& stream);
-    void Read_iOS_OLD(java::io::InputStream& stream, int32_t type, int32_t size);
-
     core::Ref<Property> ToProperty() override;
-
-  private:
-    void LoadAt(java::io::InputStream& stream, int32_t depth, bool old);
-    void ReadAt(java::io::InputStream& stream, int32_t type, int32_t size, int32_t depth);
 };
 
 }  // namespace tovel::vanta::util
+
+extern template class tovel::vanta::util::PropertyRecord<
+    tovel::vanta::util::Property, tovel::vanta::util::propertyio::PlainEntries, true>;

@@ -19,7 +19,14 @@
 
 namespace tovel::vanta::util {
 
-class SecureProperty : public PropertyBase {
+namespace propertyio {
+struct SecureEntries;
+}
+
+// Writing fails with NullReferenceException on a null child, holder or text
+// holder when it is reached; loading, on a null number slot. Loaded texts go
+// into new holders. There is no older reader.
+class SecureProperty : public PropertyRecord<SecureProperty, propertyio::SecureEntries, false> {
   public:
     core::JArray<core::Ref<SecureProperty>> pros;
     core::JArray<core::Ref<SecureInt>> ints;
@@ -54,27 +61,13 @@ class SecureProperty : public PropertyBase {
     // Copies of the children; a null child becomes an empty record.
     void SetData(const core::JArray<core::Ref<SecureProperty>>& data);
 
-    // Property's bytes; a null child, holder or text holder fails when reached
-    // (NullReferenceException).
-    core::ByteArray ToByteArray() override;
-    void ToByteArray(java::io::OutputStream& os);
-    int32_t Size(int32_t type) const;
-    void Write(java::io::OutputStream& os, int32_t type);
-
-    // As Property's Load; numbers go into the holders in place (a null slot
-    // is a NullReferenceException), texts into new holders.
-    void Load(const core::ByteArray& data);
-    void Load(java::io::InputStream& stream);
-    void Read(java::io::InputStream& stream, int32_t type, int32_t size);
-
     // A plain copy whose blobs are this record's own arrays, shared; a null
     // holder fails with NullReferenceException.
     core::Ref<Property> Get() const;
     core::Ref<Property> ToProperty() override { return Get(); }
-
-  private:
-    void LoadAt(java::io::InputStream& stream, int32_t depth);
-    void ReadAt(java::io::InputStream& stream, int32_t type, int32_t size, int32_t depth);
 };
 
 }  // namespace tovel::vanta::util
+
+extern template class tovel::vanta::util::PropertyRecord<
+    tovel::vanta::util::SecureProperty, tovel::vanta::util::propertyio::SecureEntries, false>;

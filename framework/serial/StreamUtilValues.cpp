@@ -1,5 +1,9 @@
 #include "framework/serial/StreamUtilValues.h"
 
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
 #include "framework/serial/StreamUtil.h"
 
 namespace tovel::vanta::util {
@@ -7,196 +11,131 @@ namespace tovel::vanta::util {
 using S = StreamUtil;
 using namespace type;
 
+namespace {
+
+void Put(java::io::OutputStream& os, int32_t v) {
+    S::WriteInt(os, v);
+}
+void Put(java::io::OutputStream& os, float v) {
+    S::WriteFloat(os, v);
+}
+
+// The fields in order, each as the item of its type.
+template <class... F>
+void PutAll(java::io::OutputStream& os, F... fields) {
+    (Put(os, fields), ...);
+}
+
+template <class F>
+F Take(java::io::InputStream& stream) {
+    if constexpr (std::is_same_v<F, float>)
+        return S::ReadFloat(stream);
+    else
+        return S::ReadInt(stream);
+}
+
+// A non-empty T from N fields of type F read in order (a braced list reads
+// them left to right).
+template <class T, class F, size_t... I>
+T TakeAll(java::io::InputStream& stream, std::index_sequence<I...>) {
+    return T{(void(I), Take<F>(stream))...};
+}
+template <class T, class F, size_t N>
+T TakeAll(java::io::InputStream& stream) {
+    return TakeAll<T, F>(stream, std::make_index_sequence<N>());
+}
+
+// x, y, z read by one float reader into a new vector.
+template <float (*Read)(java::io::InputStream&)>
+core::Ref<m3d4::util3d::Vector3D> TakeVector(java::io::InputStream& stream) {
+    float x = Read(stream);
+    float y = Read(stream);
+    float z = Read(stream);
+    return core::New<m3d4::util3d::Vector3D>(x, y, z);
+}
+
+}  // namespace
+
 void StreamUtilValues::WritePoint(OutputStream& os, const Point& data) {
-    S::WriteInt(os, data.X);
-    S::WriteInt(os, data.Y);
-    S::WriteInt(os, data.H);
+    PutAll(os, data.X, data.Y, data.H);
 }
-
 Point StreamUtilValues::ReadPoint(InputStream& stream) {
-    Point p;
-    p.X = S::ReadInt(stream);
-    p.Y = S::ReadInt(stream);
-    p.H = S::ReadInt(stream);
-    return p;
+    return TakeAll<Point, int32_t, 3>(stream);
 }
-
 void StreamUtilValues::WritePointF(OutputStream& os, const PointF& data) {
-    S::WriteFloat(os, data.X);
-    S::WriteFloat(os, data.Y);
-    S::WriteFloat(os, data.H);
+    PutAll(os, data.X, data.Y, data.H);
 }
-
 PointF StreamUtilValues::ReadPointF(InputStream& stream) {
-    PointF p;
-    p.X = S::ReadFloat(stream);
-    p.Y = S::ReadFloat(stream);
-    p.H = S::ReadFloat(stream);
-    return p;
+    return TakeAll<PointF, float, 3>(stream);
 }
-
 void StreamUtilValues::WriteLocation(OutputStream& os, const Location& data) {
-    S::WriteInt(os, data.Xi);
-    S::WriteInt(os, data.Yi);
-    S::WriteInt(os, data.Hi);
+    PutAll(os, data.Xi, data.Yi, data.Hi);
 }
-
 Location StreamUtilValues::ReadLocation(InputStream& stream) {
-    Location l;
-    l.Xi = S::ReadInt(stream);
-    l.Yi = S::ReadInt(stream);
-    l.Hi = S::ReadInt(stream);
-    return l;
+    return TakeAll<Location, int32_t, 3>(stream);
 }
-
 void StreamUtilValues::WriteCircle(OutputStream& os, const Circle& data) {
-    S::WriteInt(os, data.X());
-    S::WriteInt(os, data.Y());
-    S::WriteInt(os, data.H());
-    S::WriteInt(os, data.Radius);
+    PutAll(os, data.X(), data.Y(), data.H(), data.Radius);
 }
-
 Circle StreamUtilValues::ReadCircle(InputStream& stream) {
-    Circle c;
-    c.SetX(S::ReadInt(stream));
-    c.SetY(S::ReadInt(stream));
-    c.SetH(S::ReadInt(stream));
-    c.Radius = S::ReadInt(stream);
-    return c;
+    return TakeAll<Circle, int32_t, 4>(stream);
 }
-
 void StreamUtilValues::WriteCircleF(OutputStream& os, const CircleF& data) {
-    S::WriteFloat(os, data.X());
-    S::WriteFloat(os, data.Y());
-    S::WriteFloat(os, data.H());
-    S::WriteFloat(os, data.Radius);
+    PutAll(os, data.X(), data.Y(), data.H(), data.Radius);
 }
-
 CircleF StreamUtilValues::ReadCircleF(InputStream& stream) {
-    CircleF c;
-    c.SetX(S::ReadFloat(stream));
-    c.SetY(S::ReadFloat(stream));
-    c.SetH(S::ReadFloat(stream));
-    c.Radius = S::ReadFloat(stream);
-    return c;
+    return TakeAll<CircleF, float, 4>(stream);
 }
-
 void StreamUtilValues::WriteCylinder(OutputStream& os, const Cylinder& data) {
-    S::WriteInt(os, data.X());
-    S::WriteInt(os, data.Y());
-    S::WriteInt(os, data.H());
-    S::WriteInt(os, data.Radius());
-    S::WriteInt(os, data.Height);
+    PutAll(os, data.X(), data.Y(), data.H(), data.Radius(), data.Height);
 }
-
 Cylinder StreamUtilValues::ReadCylinder(InputStream& stream) {
-    Cylinder c;
-    c.SetX(S::ReadInt(stream));
-    c.SetY(S::ReadInt(stream));
-    c.SetH(S::ReadInt(stream));
-    c.SetRadius(S::ReadInt(stream));
-    c.Height = S::ReadInt(stream);
-    return c;
+    return TakeAll<Cylinder, int32_t, 5>(stream);
 }
-
 void StreamUtilValues::WriteCylinderF(OutputStream& os, const CylinderF& data) {
-    S::WriteFloat(os, data.X());
-    S::WriteFloat(os, data.Y());
-    S::WriteFloat(os, data.H());
-    S::WriteFloat(os, data.Radius());
-    S::WriteFloat(os, data.Height);
+    PutAll(os, data.X(), data.Y(), data.H(), data.Radius(), data.Height);
 }
-
 CylinderF StreamUtilValues::ReadCylinderF(InputStream& stream) {
-    CylinderF c;
-    c.SetX(S::ReadFloat(stream));
-    c.SetY(S::ReadFloat(stream));
-    c.SetH(S::ReadFloat(stream));
-    c.SetRadius(S::ReadFloat(stream));
-    c.Height = S::ReadFloat(stream);
-    return c;
+    return TakeAll<CylinderF, float, 5>(stream);
 }
-
 void StreamUtilValues::WriteRect(OutputStream& os, const Rect& data) {
-    S::WriteInt(os, data.X);
-    S::WriteInt(os, data.Y);
-    S::WriteInt(os, data.Width);
-    S::WriteInt(os, data.Height);
+    PutAll(os, data.X, data.Y, data.Width, data.Height);
 }
-
 Rect StreamUtilValues::ReadRect(InputStream& stream) {
-    Rect r;
-    r.X = S::ReadInt(stream);
-    r.Y = S::ReadInt(stream);
-    r.Width = S::ReadInt(stream);
-    r.Height = S::ReadInt(stream);
-    return r;
+    return TakeAll<Rect, int32_t, 4>(stream);
 }
-
 void StreamUtilValues::WriteRectF(OutputStream& os, const RectF& data) {
-    S::WriteFloat(os, data.X);
-    S::WriteFloat(os, data.Y);
-    S::WriteFloat(os, data.Width);
-    S::WriteFloat(os, data.Height);
+    PutAll(os, data.X, data.Y, data.Width, data.Height);
 }
-
 RectF StreamUtilValues::ReadRectF(InputStream& stream) {
-    RectF r;
-    r.X = S::ReadFloat(stream);
-    r.Y = S::ReadFloat(stream);
-    r.Width = S::ReadFloat(stream);
-    r.Height = S::ReadFloat(stream);
-    return r;
+    return TakeAll<RectF, float, 4>(stream);
 }
-
 void StreamUtilValues::WriteSize(OutputStream& os, const Size& data) {
-    S::WriteInt(os, data.Width);
-    S::WriteInt(os, data.Height);
+    PutAll(os, data.Width, data.Height);
 }
-
 Size StreamUtilValues::ReadSize(InputStream& stream) {
-    Size s;
-    s.Width = S::ReadInt(stream);
-    s.Height = S::ReadInt(stream);
-    return s;
+    return TakeAll<Size, int32_t, 2>(stream);
 }
-
 void StreamUtilValues::WriteSizeF(OutputStream& os, const SizeF& data) {
-    S::WriteFloat(os, data.Width);
-    S::WriteFloat(os, data.Height);
+    PutAll(os, data.Width, data.Height);
 }
-
 SizeF StreamUtilValues::ReadSizeF(InputStream& stream) {
-    SizeF s;
-    s.Width = S::ReadFloat(stream);
-    s.Height = S::ReadFloat(stream);
-    return s;
+    return TakeAll<SizeF, float, 2>(stream);
 }
 
 void StreamUtilValues::WriteVector3D(OutputStream& os, const Vector3D& data) {
-    S::WriteFloat(os, data.GetX());
-    S::WriteFloat(os, data.GetY());
-    S::WriteFloat(os, data.GetZ());
+    PutAll(os, data.GetX(), data.GetY(), data.GetZ());
 }
-
 core::Ref<m3d4::util3d::Vector3D> StreamUtilValues::ReadVector3D(InputStream& stream) {
-    float x = S::ReadFloat(stream);
-    float y = S::ReadFloat(stream);
-    float z = S::ReadFloat(stream);
-    return core::New<Vector3D>(x, y, z);
+    return TakeVector<S::ReadFloat>(stream);
 }
-
 core::Ref<m3d4::util3d::Vector3D> StreamUtilValues::ReadVector3D_iOS_OLD(InputStream& stream) {
-    float x = S::ReadFloat_iOS_OLD(stream);
-    float y = S::ReadFloat_iOS_OLD(stream);
-    float z = S::ReadFloat_iOS_OLD(stream);
-    return core::New<Vector3D>(x, y, z);
+    return TakeVector<S::ReadFloat_iOS_OLD>(stream);
 }
 
 void StreamUtilValues::WriteFixedFloat(OutputStream& os, const FixedFloat& data) {
     S::WriteLong(os, data.Value());
 }
-
 FixedFloat StreamUtilValues::ReadFixedFloat(InputStream& stream) {
     return FixedFloat::FromValue(S::ReadLong(stream));
 }

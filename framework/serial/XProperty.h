@@ -15,9 +15,15 @@
 #include "framework/serial/XNumber.h"
 #include "framework/serial/XString.h"
 
+namespace tovel::vanta::util::propertyio {
+struct XEntries;
+}
+
 namespace tovel::vanta::secure {
 
-class XProperty : public util::PropertyBase {
+// Writing fails with NullReferenceException on a null child or XString when it
+// is reached. Loading replaces each stored number's slot with a new value.
+class XProperty : public util::PropertyRecord<XProperty, util::propertyio::XEntries, true> {
   public:
     core::JArray<core::Ref<XProperty>> pros;
     core::JArray<XInt> ints;
@@ -50,23 +56,6 @@ class XProperty : public util::PropertyBase {
     void SetData(const core::JArray<core::Ref<util::Property>>& data);
     void SetData(const core::JArray<core::Ref<XProperty>>& data);
 
-    // Property's bytes; a null child or XString fails when reached
-    // (NullReferenceException).
-    core::ByteArray ToByteArray() override;
-    void ToByteArray(java::io::OutputStream& os);
-    int32_t Size(int32_t type) const;
-    void Write(java::io::OutputStream& os, int32_t type);
-
-    // As Property's Load: each stored number replaces its slot with a new value.
-    void Load(const core::ByteArray& data);
-    void Load(java::io::InputStream& stream);
-    void Read(java::io::InputStream& stream, int32_t type, int32_t size);
-    // The older build's reader: stops quietly before a section header when
-    // the stream has no byte left.
-    void Load_iOS_OLD(const core::ByteArray& data);
-    void Load_iOS_OLD(java::io::InputStream& stream);
-    void Read_iOS_OLD(java::io::InputStream& stream, int32_t type, int32_t size);
-
     // A plain copy; a null XString gives a null text, and the blobs are this
     // record's own arrays, shared.
     core::Ref<util::Property> Get() const;
@@ -79,10 +68,9 @@ class XProperty : public util::PropertyBase {
     static core::Ref<XProperty> FromProperty(const core::Ref<util::Property>& s) {
         return s ? core::New<XProperty>(s) : nullptr;
     }
-
-  private:
-    void LoadAt(java::io::InputStream& stream, int32_t depth, bool old);
-    void ReadAt(java::io::InputStream& stream, int32_t type, int32_t size, int32_t depth);
 };
 
 }  // namespace tovel::vanta::secure
+
+extern template class tovel::vanta::util::PropertyRecord<
+    tovel::vanta::secure::XProperty, tovel::vanta::util::propertyio::XEntries, true>;

@@ -195,3 +195,37 @@ TEST(XProperty, OlderReaderAndShapes) {
     EXPECT_THROW(New<XProperty>()->Load(hostile), java::io::EOFException);
     EXPECT_THROW(New<SecureProperty>()->Load(hostile), java::io::EOFException);
 }
+
+namespace {
+template <class Record>
+concept HasOlderReader = requires(Record& r, ByteArray b) {
+    r.Load_iOS_OLD(b);
+};
+}  // namespace
+
+TEST(ScrambledProperty, SetDataFromTheRecordsOwnArrays) {
+    // A record given its own array takes a copy of it and keeps its entries.
+    auto plain = Sample();
+    Ref<Property> child = plain->pros[0];
+    plain->SetData(plain->pros);
+    ASSERT_EQ(plain->pros.Length(), 1);
+    EXPECT_NE(plain->pros[0], child);
+    EXPECT_EQ(plain->pros[0]->ints[1], 12);
+
+    auto secure = New<SecureProperty>(JArray<Ref<SecureProperty>>(1), JArray<int32_t>{4}, nullptr,
+                                      JArray<String>{String(u"a"), String()}, nullptr);
+    Ref<SecureString> text = secure->strs[0];
+    secure->SetData(secure->strs);
+    secure->SetData(secure->ints);
+    secure->SetData(secure->pros);
+    ASSERT_EQ(secure->strs.Length(), 2);
+    EXPECT_NE(secure->strs[0], text) << "new holders of the same texts";
+    EXPECT_EQ(secure->strs[0]->Get(), u"a");
+    EXPECT_TRUE(secure->strs[1].IsNull());
+    EXPECT_EQ(secure->ints[0]->Get(), 4);
+    EXPECT_EQ(secure->pros.Length(), 1);
+
+    // Only the plain and X kinds keep the older build's reader.
+    static_assert(HasOlderReader<Property> && HasOlderReader<XProperty>);
+    static_assert(!HasOlderReader<SecureProperty>);
+}
