@@ -74,15 +74,16 @@ inline bool FloatFieldEquals(float a, float b) noexcept {
 // lists its fields, privately, for FieldAccess:
 //   static constexpr auto Fields(auto make, auto op, auto&... v)
 //       make(op(v.F...)...) over the numeric fields F in binary order, nested
-//       ones flattened: op meets the matching field of each value;
+//       ones flattened: op meets the matching field of each value (in no
+//       set order, so op and make stay free of side effects);
 //   static constexpr std::u16string_view kFieldNames[]
 //       the names ToString prints, in text order;
 //   optionally Members, the same over the declared members with nested values
 //   whole (for Equals and GetHashCode), and TextFields, over the fields in text
 //   order; both default to Fields;
 //   bool empty_, declared after the numeric fields.
-// The field lists hand values to function objects rather than building tuples
-// of references or calling lambdas that return values: under GCC -O2 either of
+// The field lists hand the fields to function objects rather than to a tuple
+// of references or a lambda that builds the result: under GCC -O2 either of
 // those keeps a point in memory, and arithmetic in a loop gets many times
 // slower.
 
