@@ -42,7 +42,7 @@ private:
 };
 
 // A counted, nullable handle to an Object-derived T. Null stands for the
-// specification's null reference.
+// null reference of the system.
 template <class T>
 class Ref {
 public:

@@ -14,13 +14,13 @@ using FormStack = FormTest;
 
 // "a:3 b:1" pushes a and b and gives them those modes.
 void Build(FormManagerBase& m, std::map<std::string, Ref<ScriptForm>>& forms,
-           const std::string& spec) {
+           const std::string& layout) {
     size_t at = 0;
-    while (at < spec.size()) {
-        size_t next = spec.find(' ', at);
+    while (at < layout.size()) {
+        size_t next = layout.find(' ', at);
         if (next == std::string::npos)
-            next = spec.size();
-        const std::string item = spec.substr(at, next - at);
+            next = layout.size();
+        const std::string item = layout.substr(at, next - at);
         auto& f = forms.at(item.substr(0, 1));
         m.Push(f);
         f->SetProcessMode(std::stoi(item.substr(2)));
