@@ -4,32 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
 #include "framework/core/EOFException.h"
 #include "tests/framework/resource/AssetFixture.h"
 #include "tests/fuzz/ArchiveReaders.h"
+#include "tests/fuzz/Corpus.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using sweetshop::test::Bytes;
 using sweetshop::test::Text;
 using tovel::vanta::util::JarInflater;
 
 std::map<std::string, std::vector<uint8_t>> Seeds() {
-    std::map<std::string, std::vector<uint8_t>> out;
-    const fs::path dir = fs::path(__FILE__).parent_path() / "../../fuzz/corpus/archive_readers";
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        out[entry.path().filename().string()] =
-            std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-    }
-    return out;
+    return fuzz::CorpusFiles("corpus/archive_readers");
 }
 
 TEST(ArchiveReaderCorpus, SeedsReplayAndReadBackAsPacked) {

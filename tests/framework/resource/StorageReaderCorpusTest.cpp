@@ -4,34 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
 #include "framework/resource/IntentUtil.h"
 #include "framework/resource/RecordFile.h"
+#include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/StorageReaders.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using core::ByteArray;
 using tovel::vanta::util::IntentUtil;
 using tovel::vanta::util::RecordFile;
 
 std::map<std::string, std::vector<uint8_t>> Files(const char* sub) {
-    std::map<std::string, std::vector<uint8_t>> out;
-    const fs::path dir = fs::path(__FILE__).parent_path() / "../../fuzz" / sub;
-    if (!fs::exists(dir))
-        return out;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        out[entry.path().filename().string()] =
-            std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-    }
-    return out;
+    return fuzz::CorpusFiles(sub);
 }
 
 ByteArray Body(const std::vector<uint8_t>& seed) {

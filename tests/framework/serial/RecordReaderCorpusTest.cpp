@@ -3,27 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
+#include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/RecordReaders.h"
 
 namespace {
 
 TEST(RecordReaderCorpusTest, SeedsAndCrashInputsReadSafely) {
-    auto fuzzDir = std::filesystem::path(__FILE__).parent_path() / "../../fuzz";
     int files = 0;
     for (const char* sub : {"corpus/record_readers", "regressions/record_readers"}) {
-        auto dir = fuzzDir / sub;
-        if (!std::filesystem::exists(dir))
-            continue;
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                       std::istreambuf_iterator<char>());
-            SCOPED_TRACE(entry.path().string());
+        for (const auto& [name, bytes] : fuzz::CorpusFiles(sub)) {
+            SCOPED_TRACE(name);
             EXPECT_NO_THROW(fuzz::RunRecordReaders(bytes.data(), bytes.size()));
             ++files;
         }
