@@ -305,7 +305,11 @@ class ArrayUtil {
         using A = detail::ListOf<L>;
         if (A::IsNull(list))
             core::ThrowNullReference();
-        std::minstd_rand rng(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        // Calls a few nanoseconds apart get nearby clock values; a linear
+        // generator seeded with them directly gives correlated first draws.
+        const auto ticks = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        std::seed_seq seed{uint32_t(ticks), uint32_t(ticks >> 32)};
+        std::mt19937 rng(seed);
         for (int32_t i = A::Count(list) - 1; i > 0; --i) {
             int32_t t = int32_t(rng() % uint32_t(i + 1));
             if (t != i)
