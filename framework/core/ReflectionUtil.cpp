@@ -175,6 +175,24 @@ TypeInfo& ModuleInfo::AddType(String fullName, const std::type_info* cppType) {
     return *type;
 }
 
+void ModuleInfo::AddResource(String name, core::ByteArray bytes) {
+    resources_.emplace_back(std::move(name), std::move(bytes));
+}
+
+core::JArray<String> ModuleInfo::GetManifestResourceNames() const {
+    core::JArray<String> out(int32_t(resources_.size()));
+    for (size_t i = 0; i < resources_.size(); ++i)
+        out[int32_t(i)] = resources_[i].first;
+    return out;
+}
+
+core::ByteArray ModuleInfo::GetManifestResource(const String& name) const {
+    for (const auto& [n, bytes] : resources_)
+        if (n == name)
+            return bytes;
+    return core::ByteArray();
+}
+
 Ref<TypeInfo> ModuleInfo::FindType(const String& fullName) const {
     auto it = types_.find(fullName);
     return it == types_.end() ? nullptr : it->second;

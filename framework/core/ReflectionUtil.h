@@ -12,6 +12,7 @@
 #include <map>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Exception.h"
@@ -126,8 +127,15 @@ class ModuleInfo : public core::Object {
     core::Ref<TypeInfo> FindType(const core::String& fullName) const;
     const std::map<std::type_index, core::Ref<TypeInfo>>& ByCppType() const { return byCpp_; }
 
+    // Resources embedded in the module, in the order added. Our hosts load
+    // no modules with resources; tests and a hosting layer may add them.
+    void AddResource(core::String name, core::ByteArray bytes);
+    core::JArray<core::String> GetManifestResourceNames() const;
+    core::ByteArray GetManifestResource(const core::String& name) const;  // null when absent
+
   private:
     core::String name_;
+    std::vector<std::pair<core::String, core::ByteArray>> resources_;
     std::map<core::String, core::Ref<TypeInfo>> types_;
     std::map<std::type_index, core::Ref<TypeInfo>> byCpp_;
 };

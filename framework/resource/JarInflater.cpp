@@ -9,6 +9,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/InputStream.h"
 #include "framework/core/Log.h"
+#include "framework/core/ReflectionUtil.h"
 #include "framework/core/StringEx.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/Storage.h"
@@ -92,19 +93,25 @@ Ref<InputStream> StreamOver(const ByteArray& bytes) {
     return core::New<java::io::ByteArrayInputStream>(bytes);
 }
 
+ByteArray ReadAll(InputStream& in) {
+    std::vector<uint8_t> out;
+    uint8_t buf[1024];
+    for (;;) {
+        const int32_t r = in.ReadRaw(buf, int32_t(sizeof buf));
+        if (r <= 0)
+            break;
+        out.insert(out.end(), buf, buf + r);
+    }
+    in.Close();
+    return ByteArray::CopyOf(out.data(), int32_t(out.size()));
+}
+
 }  // namespace
 
 JarInflater::JarInflater(const ByteArray& data) {
     if (data.IsNull())
         throw core::NullReferenceException();
-    Ref<InputStream> in = StreamOver(data);
-    try {
-        _load(in);
-    } catch (...) {
-        in->Close();
-        throw;
-    }
-    in->Close();
+    LoadBytes(data);
 }
 
 JarInflater::JarInflater(const Ref<InputStream>& stream) {
@@ -134,6 +141,30 @@ JarInflater::JarInflater(const String& directory) {
     }
 }
 
+JarInflater::JarInflater(const Ref<ModuleInfo>& module, const String& name) {
+    if (name.IsNull())
+        throw core::NullReferenceException();
+    if (module) {
+        // A plain suffix test: the name is never made into a pattern.
+        const String dotted = String(u".") + name;
+        const String bytes = dotted + u".bytes";
+        for (const String& resource : module->GetManifestResourceNames()) {
+            if (!resource.EndsWith(dotted) && !resource.EndsWith(bytes))
+                continue;
+            const int32_t dot = name.LastIndexOf(u'.');
+            customFolder_ = String(u"lib\\") + (dot < 0 ? name : name.Substring(0, dot));
+            LoadBytes(module->GetManifestResource(resource));
+            return;
+        }
+    }
+    if (!Storage::Exists(Storage::MEDIA_RESOURCE, name))
+        throw core::Exception(String(u"No resource assmbly. \"") + name + u"\"");
+    const ByteArray data = Storage::Read(Storage::MEDIA_RESOURCE, false, name);
+    if (data.IsNull())
+        throw core::Exception(String(u"No resource assmbly. \"") + name + u"\"");
+    LoadBytes(data);
+}
+
 void JarInflater::_load(const Ref<InputStream>& stream) {
     InputStream& in = *stream;
     ReadInt(in);  // meaning unknown; ignored
@@ -143,9 +174,13 @@ void JarInflater::_load(const Ref<InputStream>& stream) {
         throw core::Exception(String(u"Jarファイルが破損しています"));
     if (dataSize < 0)
         throw JarFormatException(String(u"Jarファイルが破損しています: dataSize < 0"));
+    // Each entry needs at least 13 table bytes; a stream that knows its
+    // length fails at once when it cannot hold the table and the block.
+    const int64_t remaining = in.Remaining();
+    if (remaining >= 0 && int64_t(count) * 13 + dataSize > remaining)
+        ThrowEof(int64_t(count) * 13 + dataSize, remaining);
 
-    // Every entry costs at least 13 table bytes, so `count` is only believed
-    // as far as the stream delivers them.
+    // `count` is only believed as far as the stream delivers entries.
     std::vector<FileInfo> infos;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t n = ReadInt(in);
@@ -168,8 +203,20 @@ void JarInflater::_load(const Ref<InputStream>& stream) {
         info.Flag = int8_t(flag);
     }
 
+    ByteArray block;
+    const int64_t left = in.Remaining();
+    if (left >= dataSize) {
+        // The bytes are there: one allocation, one copy.
+        block = ByteArray(dataSize);
+        ReadExact(in, block.data(), dataSize);
+    } else {
+        std::vector<uint8_t> grown = ReadBlock(in, dataSize);
+        block = ByteArray::CopyOf(grown.data(), int32_t(grown.size()));
+    }
+
     entries_.clear();
     index_.clear();
+    index_.reserve(infos.size());
     for (FileInfo& info : infos) {
         String key = Lower(info.Name);
         auto [it, fresh] = index_.try_emplace(key, entries_.size());
@@ -178,10 +225,19 @@ void JarInflater::_load(const Ref<InputStream>& stream) {
         else
             entries_[it->second] = std::move(info);
     }
-
-    std::vector<uint8_t> block = ReadBlock(in, dataSize);
-    data_ = ByteArray::CopyOf(block.data(), int32_t(block.size()));
+    data_ = block;
     hasTable_ = true;
+}
+
+void JarInflater::LoadBytes(const ByteArray& data) {
+    Ref<InputStream> in = StreamOver(data);
+    try {
+        _load(in);
+    } catch (...) {
+        in->Close();
+        throw;
+    }
+    in->Close();
 }
 
 String JarInflater::ConvertExtension(const String& file) const {
@@ -205,33 +261,22 @@ const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
     return nullptr;
 }
 
-Ref<InputStream> JarInflater::GetInputStream(const String& name) {
-    const String n = ConvertExtension(name);
-    if (n.IsNull())
-        return nullptr;
-    if (!directory_.IsNull()) {
-        if (Ref<InputStream> loose = GetResourceAsStream(directory_ + n))
-            return loose;
-    }
-    const FileInfo* info = _search(n);
-    if (!info)
-        return nullptr;
+ByteArray JarInflater::ReadEntry(const String& n, const FileInfo& info) {
     if (!customFolder_.IsNull()) {
-        ByteArray custom = AssetReader::GetCustomResource(customFolder_, info->Name);
+        ByteArray custom = AssetReader::GetCustomResource(customFolder_, info.Name);
         if (!custom.IsNull())
-            return StreamOver(custom);
+            return custom;
     }
-
     const int64_t block = data_.IsNull() ? 0 : data_.size();
-    const int64_t at = info->Offset;
+    const int64_t at = info.Offset;
     if (at < 0 || at + 4 > block)
-        throw JarFormatException(String(u"Jarファイルが破損しています: ") + info->Name);
+        throw JarFormatException(String(u"Jarファイルが破損しています: ") + info.Name);
     const uint8_t* p = data_.data() + at;
     const int64_t length =
         int64_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
     if (length > block - at - 4)
-        throw JarFormatException(String(u"Jarファイルが破損しています: ") + info->Name);
-    if ((info->Flag & FLAG_DEFLATE) != 0 && info->Size > 0)
+        throw JarFormatException(String(u"Jarファイルが破損しています: ") + info.Name);
+    if ((info.Flag & FLAG_DEFLATE) != 0 && info.Size > 0)
         throw core::Exception(String(u"JarInflater.getInputStream() 圧縮には対応していません"));
 
     ByteArray content = ByteArray::CopyOf(p + 4, int32_t(length));
@@ -243,10 +288,23 @@ Ref<InputStream> JarInflater::GetInputStream(const String& name) {
         }
         if (convert)
             content = convert(n, content);
-        if (content.IsNull())
-            return nullptr;
     }
-    return StreamOver(content);
+    return content;
+}
+
+Ref<InputStream> JarInflater::GetInputStream(const String& name) {
+    const String n = ConvertExtension(name);
+    if (n.IsNull())
+        return nullptr;
+    if (!directory_.IsNull()) {
+        if (Ref<InputStream> loose = GetResourceAsStream(directory_ + n))
+            return loose;
+    }
+    const FileInfo* info = _search(n);
+    if (!info)
+        return nullptr;
+    ByteArray content = ReadEntry(n, *info);
+    return content.IsNull() ? nullptr : StreamOver(content);
 }
 
 ByteArray JarInflater::GetData(const String& name) {
@@ -258,19 +316,16 @@ ByteArray JarInflater::GetData(const String& name) {
         if (!loose.IsNull())
             return loose;
     }
-    if (GetSize(n) != -1) {
-        if (Ref<InputStream> in = GetInputStream(n)) {
-            std::vector<uint8_t> out;
-            uint8_t buf[1024];
-            for (;;) {
-                const int32_t r = in->ReadRaw(buf, int32_t(sizeof buf));
-                if (r <= 0)
-                    break;
-                out.insert(out.end(), buf, buf + r);
-            }
-            in->Close();
-            return ByteArray::CopyOf(out.data(), int32_t(out.size()));
+    // What GetSize and GetInputStream would find, looked up once: the loose
+    // file was just missed, so only an entry can answer.
+    if (const FileInfo* info = _search(n)) {
+        if (!directory_.IsNull()) {
+            if (Ref<InputStream> loose = GetResourceAsStream(directory_ + n))
+                return ReadAll(*loose);
         }
+        ByteArray content = ReadEntry(n, *info);
+        if (!content.IsNull())
+            return content;
     }
     if (Config::PRINT)
         Log::Println(String(u"JarInflater.getData: [") + n + u"]が見つかりません");

@@ -25,6 +25,8 @@ class InputStream;
 
 namespace tovel::vanta::util {
 
+class ModuleInfo;
+
 // A damaged archive: an entry that lies outside the data block, or a table
 // value that cannot be.
 class JarFormatException : public core::IOException {
@@ -52,6 +54,11 @@ class JarInflater : public core::Object {
     // Directory mode: loose packaged files in `directory`, over the archive
     // directory.dat or directory/directory.dat when one is packaged.
     explicit JarInflater(const core::String& directory);
+    // The archive `name` embedded in an application module (a resource whose
+    // name ends in "." + name, or that + ".bytes"), its entries overridden by
+    // the packaged folder lib\<name without extension>; without such a
+    // resource, the packaged file `name`.
+    JarInflater(const core::Ref<ModuleInfo>& module, const core::String& name);
     ~JarInflater() override = default;
 
     core::Ref<java::io::InputStream> GetInputStream(const core::String& name);
@@ -61,6 +68,7 @@ class JarInflater : public core::Object {
     // The lower-cased names in order of first entry; null in directory mode.
     core::JArray<core::String> GetFiles() const;
     core::String GetDirectory() const { return directory_; }
+    core::String GetCustomFolder() const { return customFolder_; }
 
     // A loose packaged file, or the same name + ".bytes"; null or false on any error.
     core::Ref<java::io::InputStream> GetResourceAsStream(const core::String& file);
@@ -88,6 +96,11 @@ class JarInflater : public core::Object {
     static void ResetForTest();
 
   private:
+    void LoadBytes(const core::ByteArray& data);
+    // The content of a found entry: a loose or custom-folder override, else
+    // the stored bytes after the language-pack conversion.
+    core::ByteArray ReadEntry(const core::String& n, const FileInfo& info);
+
     bool hasTable_ = false;
     std::vector<FileInfo> entries_;                   // in order of first entry
     std::unordered_map<core::String, size_t> index_;  // lower-cased name -> entry

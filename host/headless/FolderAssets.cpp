@@ -64,6 +64,7 @@ std::string FolderAssets::Resolve(std::string_view path) const {
 }
 
 std::optional<std::vector<uint8_t>> FolderAssets::Load(std::string_view path) const {
+    loads_.fetch_add(1, std::memory_order_relaxed);
     const std::string file = Resolve(path);
     if (file.empty()) {
         return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 // Packaged assets served from a folder.
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "host/api/Assets.h"
@@ -17,9 +19,12 @@ class FolderAssets final : public Assets {
     // extension, then (for a path without one) the first file of that name with any.
     std::string Resolve(std::string_view path) const;
     const std::string& Root() const { return root_; }  // the folder served
+    // Calls of Load so far, found or not: lets tests see what was answered without loading.
+    int64_t LoadCount() const { return loads_.load(std::memory_order_relaxed); }
 
   private:
     std::string root_;
+    mutable std::atomic<int64_t> loads_{0};
 };
 
 // True for a relative '/'-separated path with no empty, "." or ".." parts.

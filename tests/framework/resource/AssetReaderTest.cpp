@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
@@ -8,6 +10,7 @@
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/Storage.h"
+#include "host/headless/FolderAssets.h"
 #include "tests/framework/resource/AssetFixture.h"
 
 namespace {
@@ -112,6 +115,30 @@ TEST(AssetReaderExist, FileListAnswersWithoutLoadingAndIgnoresVariants) {
     auto in = AssetReader::GetInputStream(u"img/b.png");
     ASSERT_TRUE(in);
     EXPECT_EQ(in->Read(), 'p');
+}
+
+// The folder store counts its loads, so the answers can be seen to come from
+// the list alone.
+TEST(AssetReaderExist, ListedAnswersNeedNoLoadFromAFolderStore) {
+    AssetFixture f;
+    const std::filesystem::path root = f.DataPath() + "/pkg";
+    std::filesystem::create_directories(root / "Data/img");
+    std::ofstream(root / "Data/filelist") << "img/a.png\n";
+    std::ofstream(root / "Data/img/b.png") << "not listed";
+    host::headless::FolderAssets store(root.string());
+    f.Host().served = &store;
+
+    ASSERT_TRUE(AssetReader::Exist(u"img/a.png"));
+    const int64_t afterList = store.LoadCount();
+    struct Case {
+        String name;
+        bool exists;
+    } cases[] = {{u"img/a.png", true}, {u"img/a.jpg", true}, {u"img/b.png", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AssetReader::Exist(c.name), c.exists) << c.name.ToUtf8();
+    EXPECT_EQ(store.LoadCount(), afterList);
+    EXPECT_EQ(Text(AssetReader::GetData(u"img/b.png")), "not listed");
+    EXPECT_GT(store.LoadCount(), afterList);
 }
 
 TEST(AssetReaderData, UnscramblesOnlyTopLevelDataFiles) {

@@ -3,6 +3,7 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/EOFException.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/ReflectionUtil.h"
 #include "framework/resource/JarInflater.h"
 #include "tests/framework/resource/AssetFixture.h"
 
@@ -230,6 +231,179 @@ TEST(JarInflaterHooks, CoreHooksReachTheArchive) {
     EXPECT_EQ(Text(h.jarGetData(jar, u"a.txt")), "via hook");
     EXPECT_TRUE(h.jarGetInputStream(jar, u"a.txt"));
     EXPECT_FALSE(h.jarExist(core::New<core::Object>(), u"a.txt"));
+}
+
+// The reader's edge cases, each an archive from the writer (or a packaged
+// folder) and what one name gives: Exist, GetSize, then GetData or the error.
+TEST(JarInflaterEdges, OneTableOfArchivesAndAnswers) {
+    using Opener = std::function<core::Ref<JarInflater>(AssetFixture&)>;
+    auto archive = [](std::function<void(ArchiveWriter&)> fill) -> Opener {
+        return [fill](AssetFixture&) {
+            ArchiveWriter w;
+            fill(w);
+            return Open(w);
+        };
+    };
+    auto raw = [](std::vector<int32_t> ints) -> Opener {
+        return [ints](AssetFixture&) {
+            std::vector<uint8_t> b;
+            for (int32_t v : ints)
+                ArchiveWriter::PutInt(b, v);
+            return core::New<JarInflater>(Bytes(b));
+        };
+    };
+    auto caseNames = [](ArchiveWriter& w) { w.Add("Img/A.png", "pic"); };
+    auto withConverter = [](Opener open, bool off) -> Opener {
+        return [open, off](AssetFixture& f) {
+            JarInflater::SetLanguagePackConverter([](const String&, const ByteArray&) {
+                return ByteArray{'p', 'a', 'c', 'k'};
+            });
+            auto jar = open(f);
+            jar->SetUseLanguagePack(!off);
+            return jar;
+        };
+    };
+    auto closed = [](Opener open) -> Opener {
+        return [open](AssetFixture& f) {
+            auto jar = open(f);
+            jar->Close();
+            return jar;
+        };
+    };
+    auto directory = [](AssetFixture& f) {
+        ArchiveWriter w;
+        w.Add("only.png", "entry").Add("both.png", "entry");
+        f.Put("img.dat", w.Build());
+        f.Put("img/both.png", "loose");
+        f.Put("img/list.txt", "list");
+        return core::New<JarInflater>(String(u"img"));
+    };
+    const char* kLoadError = "Jarファイルが破損しています";
+    const char* kCompressed = "JarInflater.getInputStream() 圧縮には対応していません";
+    struct Case {
+        const char* what;
+        Opener open;
+        String name;
+        bool exist;
+        int64_t size;
+        std::string data;  // the bytes, "<null>", or the message of the failure
+    } cases[] = {
+        {"count 0", raw({0, 0, 0}), u"a", false, -1, "<null>"},
+        {"count -1", raw({0, 0, -1}), u"a", false, -1, kLoadError},
+        {"lower-case name", archive(caseNames), u"img/a.png", true, 3, "pic"},
+        {"upper-case name", archive(caseNames), u"IMG/A.PNG", true, 3, "pic"},
+        {"later duplicate",
+         archive([](ArchiveWriter& w) { w.Add("a.txt", "old").Add("A.TXT", "newer"); }), u"a.txt",
+         true, 5, "newer"},
+        {"flag 1, size 0", archive([](ArchiveWriter& w) {
+             w.Add({"z", {'o', 'k'}, 0, {}, 1});
+         }),
+         u"z", true, 0, "ok"},
+        {"flag 1, size 5", archive([](ArchiveWriter& w) {
+             w.Add({"z", {'n', 'o'}, 5, {}, 1});
+         }),
+         u"z", true, 5, kCompressed},
+        {"size differs from stored length", archive([](ArchiveWriter& w) {
+             w.Add({"s", {'y'}, 9, {}, 0});
+         }),
+         u"s", true, 9, "y"},
+        {"language pack on", withConverter(archive(caseNames), false), u"img/a.png", true, 3,
+         "pack"},
+        {"language pack off", withConverter(archive(caseNames), true), u"img/a.png", true, 3,
+         "pic"},
+        {"closed", closed(archive(caseNames)), u"img/a.png", false, -1, "<null>"},
+        {"directory: loose override", directory, u"both.png", true, 5, "loose"},
+        {"directory: list.inf as list.txt", directory, u"list.inf", true, 4, "list"},
+        {"directory: entry only", directory, u"only.png", false, 5, "entry"},
+        {"directory: closed", closed(directory), u"both.png", false, -1, "<null>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetFixture f;
+        core::Ref<JarInflater> jar;
+        const std::string opened = Message([&] { jar = c.open(f); });
+        if (!jar) {
+            EXPECT_EQ(opened, c.data);
+            continue;
+        }
+        EXPECT_EQ(jar->Exist(c.name), c.exist);
+        EXPECT_EQ(jar->GetSize(c.name), c.size);
+        std::string got;
+        const std::string failed = Message([&] { got = Text(jar->GetData(c.name)); });
+        EXPECT_EQ(failed == "<no error>" ? got : failed, c.data);
+    }
+}
+
+TEST(JarInflaterEdges, ListedLowerCasedInFirstEntryOrder) {
+    AssetFixture f;
+    ArchiveWriter w;
+    w.Add("Img/A.png", "1").Add("b", "2").Add("IMG/a.PNG", "3");
+    auto files = Open(w)->GetFiles();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0], u"img/a.png");
+    EXPECT_EQ(files[1], u"b");
+}
+
+// Two entries as the writer lays them out, byte for byte, and read back.
+TEST(JarInflaterFormat, GoldenTwoEntryArchive) {
+    AssetFixture f;
+    ArchiveWriter w;
+    w.Add("a.txt", "hi").Add("B/c", "xyz");
+    const std::vector<uint8_t> golden = {
+        0, 0, 0, 0, 0,   0,   0,   13,  0,   0, 0,   2,  // unused, data size, count
+        0, 0, 0, 5, 'a', '.', 't', 'x', 't', 0, 0,   0,   3,   'B', '/', 'c',  // names
+        0, 0, 0, 0, 0,   0,   0,   6,                                          // offsets
+        0, 0, 0, 2, 0,   0,   0,   3,                                          // sizes
+        0, 0,                                                                  // flags
+        0, 0, 0, 2, 'h', 'i', 0,   0,   0,   3, 'x', 'y', 'z',                 // data block
+    };
+    EXPECT_EQ(w.Build(), golden);
+    JarInflater jar(Bytes(golden));
+    EXPECT_EQ(Text(jar.GetData(u"A.TXT")), "hi");
+    EXPECT_EQ(Text(jar.GetData(u"b/c")), "xyz");
+}
+
+// Counts and lengths that the bytes cannot back fail before anything is
+// reserved for them.
+TEST(JarInflaterDamage, StatedSizesBeyondTheInputFailAtOnce) {
+    AssetFixture f;
+    for (std::vector<int32_t> header : std::vector<std::vector<int32_t>>{
+             {0, 0, 0x7FFFFFFF}, {0, 0x7FFFFFFF, 0}, {0, 0, 1, 0x7FFFFFF0}}) {
+        std::vector<uint8_t> b;
+        for (int32_t v : header)
+            ArchiveWriter::PutInt(b, v);
+        b.resize(b.size() + 20);
+        EXPECT_THROW(JarInflater j(Bytes(b)), java::io::EOFException);
+    }
+}
+
+TEST(JarInflaterModule, EmbeddedArchiveWithCustomFolderElsePackagedFile) {
+    AssetFixture f;
+    ArchiveWriter w;
+    w.Add("a.txt", "embedded").Add("b.txt", "embedded");
+    auto module = core::New<tovel::vanta::util::ModuleInfo>(u"Game");
+    module->AddResource(u"Game.res.other.dat", Bytes(ArchiveWriter().Add("a.txt", "x").Build()));
+    module->AddResource(u"Game.Resources.res.dat.bytes", Bytes(w.Build()));
+    f.Put("lib/res/b.txt", "custom");
+    JarInflater jar(module, u"res.dat");
+    EXPECT_EQ(jar.GetCustomFolder(), u"lib\\res");
+    EXPECT_EQ(Text(jar.GetData(u"a.txt")), "embedded");
+    EXPECT_EQ(Text(jar.GetData(u"b.txt")), "custom");
+    EXPECT_EQ(jar.GetSize(u"b.txt"), 6);
+
+    // No module resource: the packaged file, else the error naming it.
+    f.Put("pkg.dat", ArchiveWriter().Add("p", "packaged").Build());
+    JarInflater packaged(core::New<tovel::vanta::util::ModuleInfo>(u"Empty"), u"pkg.dat");
+    EXPECT_EQ(Text(packaged.GetData(u"p")), "packaged");
+    EXPECT_TRUE(packaged.GetCustomFolder().IsNull());
+    EXPECT_EQ(
+        Message([] { JarInflater j(core::Ref<tovel::vanta::util::ModuleInfo>(), u"no.dat"); }),
+        "No resource assmbly. \"no.dat\"");
+    // The name is matched as text, never as a pattern.
+    auto tricky = core::New<tovel::vanta::util::ModuleInfo>(u"M");
+    tricky->AddResource(u"M.resXdat", Bytes(w.Build()));
+    EXPECT_EQ(Message([&] { JarInflater j(tricky, u"res.dat"); }),
+              "No resource assmbly. \"res.dat\"");
 }
 
 }  // namespace

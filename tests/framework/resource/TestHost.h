@@ -150,7 +150,7 @@ class TestHost final : public host::Host {
     host::FileSystem& GetFiles() override { return files; }
     host::Preferences& GetPreferences() override { return prefs_; }
     host::ByteStore& GetByteStore() override { return bytes_; }
-    host::Assets& GetAssets() override { return assets; }
+    host::Assets& GetAssets() override { return served ? *served : assets; }
     host::Web& GetWeb() override { Unused(); }
     host::Device& GetDevice() override { return device; }
     bool IsPlaying() const override { return false; }
@@ -160,6 +160,7 @@ class TestHost final : public host::Host {
 
     DenyingFiles files;
     MapAssets assets;
+    host::Assets* served = nullptr;  // another store in place of `assets`
     QueueDevice device;
 
   private:
