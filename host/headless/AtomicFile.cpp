@@ -1,6 +1,7 @@
 #include "host/headless/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,11 +42,8 @@ struct TempGuard {
     }
 };
 
-}  // namespace
-
-void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
-                     const std::function<void()>& beforeRename) {
-    const std::string tmp = TempName(path);
+// Writes and flushes the temporary file; the guard removes it unless disarmed.
+void WriteTemp(const std::string& tmp, std::span<const uint8_t> bytes) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         Fail(errno, "cannot create", tmp);
@@ -72,14 +70,11 @@ void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
     if (::close(fd) != 0) {
         Fail(errno, "cannot close", tmp);
     }
-    if (beforeRename) {
-        beforeRename();
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        Fail(errno, "cannot replace", path);
-    }
     guard.armed = false;
-    // The rename itself is durable only once the folder is flushed.
+}
+
+// The rename itself is durable only once the folder is flushed.
+void FlushFolderOf(const std::string& path) {
     std::string dir = std::filesystem::path(path).parent_path().string();
     if (dir.empty()) {
         dir = ".";
@@ -89,6 +84,70 @@ void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+}  // namespace
+
+void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
+                     const std::function<void()>& beforeRename) {
+    const std::string tmp = TempName(path);
+    WriteTemp(tmp, bytes);
+    TempGuard guard{tmp};
+    if (beforeRename) {
+        beforeRename();
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        Fail(errno, "cannot replace", path);
+    }
+    guard.armed = false;
+    FlushFolderOf(path);
+}
+
+bool WriteFileAtomicNew(const std::string& path, std::span<const uint8_t> bytes) {
+    const std::string tmp = TempName(path);
+    WriteTemp(tmp, bytes);
+    TempGuard guard{tmp};
+    // A hard link fails on an existing name, where a rename would replace it.
+    if (::link(tmp.c_str(), path.c_str()) != 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        Fail(errno, "cannot create", path);
+    }
+    FlushFolderOf(path);
+    return true;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    std::filesystem::recursive_directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) {
+            continue;
+        }
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos || at == 0) {
+            continue;
+        }
+        // "<pid>-<n>", both decimal, nothing else.
+        const std::string_view tail = std::string_view(name).substr(at + 5);
+        const size_t dash = tail.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash + 1 == tail.size() ||
+            tail.find_first_not_of("0123456789-") != std::string_view::npos ||
+            tail.find('-', dash + 1) != std::string_view::npos || dash > 9) {
+            continue;
+        }
+        const pid_t pid = pid_t(std::stol(std::string(tail.substr(0, dash))));
+        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) {
+            continue;  // the writer may still be running
+        }
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {

@@ -19,6 +19,15 @@ inline constexpr int64_t kMaxReadBytes = int64_t(1) << 30;
 void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                      const std::function<void()>& beforeRename = {});
 
+// Like WriteFileAtomic, but never replaces: returns false, writing nothing, when a file
+// already has that name.
+bool WriteFileAtomicNew(const std::string& path, std::span<const uint8_t> bytes);
+
+// Removes, anywhere under folder, the temporary files ("<name>.tmp-<pid>-<n>") that
+// writers killed before their rename left behind, when the writing process no longer
+// runs; nothing else is touched. Returns how many were removed.
+int RemoveStaleTempFiles(const std::string& folder);
+
 // The whole file; raises FileError (NotFound, AccessDenied or Other).
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 

@@ -14,6 +14,8 @@ const HeadlessOptions& Checked(const HeadlessOptions& o) {
     if (o.dataPath.empty()) {
         throw std::invalid_argument("the headless host needs a data folder");
     }
+    // Before anything reads the folder: what killed writers left is of no use.
+    RemoveStaleTempFiles(o.dataPath);
     return o;
 }
 
@@ -146,7 +148,7 @@ void HeadlessHost::Frame() {
     const int fps = screen_.TargetFrameRate() > 0 ? screen_.TargetFrameRate() : 30;
     if (fixed_) {
         fixed_->Advance(1000000 / fps);
-    } else {
+    } else if (opt_.pace) {
         nextFrameAt_ += 1.0 / fps;
         const double wait = nextFrameAt_ - clock_->SecondsSinceStart();
         if (wait > 0) {

@@ -30,6 +30,7 @@ struct HeadlessOptions {
     std::string cachePath;                  // default: dataPath + "/cache"
     std::string assetsPath;                 // packaged assets; empty: none
     bool realClock = false;                 // real time and frame pacing instead of virtual time
+    bool pace = true;                       // with the real clock: wait for each frame's time
     int64_t startMillis = 1767225600000LL;  // virtual clock start (2026-01-01 UTC)
     Platform platform = Platform::Android;  // touch path; DesktopPlayer for the mouse path
 };
