@@ -239,6 +239,15 @@ JArray<String> RecordStore::Names() {
     return out;
 }
 
+bool RecordStore::KeepAside(int32_t rcId, const String& name) {
+    CheckRecord(rcId);
+    ByteArray stored = Get(RecordFile::Name(rsId_, rcId));
+    if (stored.Length() == 0)
+        return false;
+    Put(name, stored);
+    return true;
+}
+
 int32_t RecordStore::GetNumRecords() {
     if (ResourceMode())
         return 0;

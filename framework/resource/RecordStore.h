@@ -91,6 +91,10 @@ class RecordStore : public core::Object {
     // IllegalFileException for a damaged one.
     core::ByteArray ReadRecord(int32_t rcId);
     void RemoveLastRecord();
+    // Copies the record as stored (checksum and scrambling untouched) under
+    // name in the same place, leaving the record itself; false when the
+    // record is missing or empty. name must not look like a record number.
+    bool KeepAside(int32_t rcId, const core::String& name);
     // Removes every record of this store (and nothing of other stores).
     void RemoveAllRecord();
     // The stored size (checksum included), -1 when missing.

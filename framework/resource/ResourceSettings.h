@@ -13,6 +13,13 @@ struct ResourceSettings {
     // XOR key. Both sides must use the same value.
     static std::array<int32_t, 11> PackingKey;
 
+    // The game's record key: its four bytes, least significant first, are the
+    // XOR key of every record file of store 0. Changing it makes older files
+    // unreadable.
+    static int32_t RecordKey;
+    // The check table handed to the packaged-asset reader, and only to it.
+    static std::array<int64_t, 24> AssetCheckTable;
+
     // Back to the built-in values.
     static void ResetForTest();
 };

@@ -1,0 +1,138 @@
+#include "game/state/AppData.h"
+
+#include "framework/app/FormBase.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/MyConfig.h"
+#include "framework/core/ClockTime.h"
+#include "framework/core/Config.h"
+#include "framework/core/Log.h"
+#include "framework/resource/AssetReader.h"
+#include "framework/resource/Encrypter.h"
+#include "framework/resource/ResourceSettings.h"
+#include "framework/resource/Storage.h"
+
+namespace game::main {
+
+using core::JArray;
+using core::Ref;
+using core::String;
+using tovel::common::cfg::Config;
+using tovel::vanta::util::Log;
+using tovel::vanta::util::ResourceSettings;
+
+std::atomic<AppData*> AppData::instance_{nullptr};
+
+const std::array<String, CoinHistoryType::MAX> AppData::GET_TYPE_STR = {
+    String(u"ｹﾞｰﾑ中"),   String(u"UPDATE"), String(u"予約"),           String(u"起動ﾎﾞｰﾅｽ"),
+    String(u"期限切れ"), String(u"Tapjoy"), String(u"トヴェルランド"), String(u"ｻﾎﾟｰﾄ"),
+    String(u"通知"),     String(u"SP"),     String(u"レビュー"),       String(u"ｲﾝｽﾄｰﾙﾎﾞｰﾅｽ"),
+    String(u"DEBUG"),
+};
+
+AppDataSetup& AppData::DefaultSetup() {
+    static AppDataSetup setup;
+    return setup;
+}
+
+Ref<AppData> AppData::Create(AppDataSetup setup) {
+    Ref<AppData> app = core::New<AppData>();
+    app->setup_ = std::move(setup);
+    if (!app->setup_.store)
+        app->setup_.store = SaveStore::RecordStores();
+    instance_.store(app.get(), std::memory_order_release);
+    try {
+        app->Init();
+    } catch (...) {
+        AppData* self = app.get();
+        instance_.compare_exchange_strong(self, nullptr);
+        throw;
+    }
+    return app;
+}
+
+AppData* AppData::GetInstance() {
+    if (AppData* app = instance_.load(std::memory_order_acquire))
+        return app;
+    // First use with no owner: the process keeps the object.
+    static Ref<AppData> kept;
+    kept = Create(DefaultSetup());
+    return kept.get();
+}
+
+AppData::AppData() : date_(core::New<java::util::JDate>()) {
+    for (auto& slot : popupFix_)
+        slot = core::New<Popup>();
+    chipModels_ = JArray<Ref<core::Object>>(0);
+}
+
+AppData::~AppData() {
+    AppData* self = this;
+    instance_.compare_exchange_strong(self, nullptr);
+}
+
+void AppData::Init() {
+    StateLinks& links = StateLinks::Get();
+    frameCount_ = 0;
+    mode_ = 1;
+    canvas_ = links.canvas();
+
+    platform_ = tovel::vanta::ui::IApplication::GetProperty(String(u"microedition.platform"));
+    cfg::MyConfig::Init(tovel::vanta::ui::IApplication::GetProperty(String(u"MIDlet-Jar-URL")));
+
+    // A broken store must not pass for a working one: the boot screen shows
+    // the kept reason, and every build logs it.
+    try {
+        setup_.store->Setup();
+    } catch (const std::exception& e) {
+        storageSetupError_ = String(u"record store setup: ") + String::FromUtf8(e.what());
+        Log::Error(storageSetupError_, &e);
+    }
+
+    JArray<String> resources(int32_t(tables::kRsResourceNames.size()));
+    for (int32_t i = 0; i < resources.Length(); ++i)
+        resources[i] = String(tables::kRsResourceNames[size_t(i)]);
+    setup_.store->SetResourceFiles(resources);
+
+    tovel::vanta::util::Storage::Setup(2, 8, String(u"quillmere/") + Config::APPLI_NAME);
+
+    const uint32_t key = uint32_t(ResourceSettings::RecordKey);
+    core::ByteArray keyBytes(4);
+    for (int32_t i = 0; i < 4; ++i)
+        keyBytes[i] = uint8_t(key >> (8 * i));
+    tovel::vanta::util::Encrypter::SetEncryptionKey(keyBytes);
+
+    if (!Config::DEBUG || Config::PTW) {
+        JArray<int64_t> table(int32_t(ResourceSettings::AssetCheckTable.size()));
+        for (int32_t i = 0; i < table.Length(); ++i)
+            table[i] = ResourceSettings::AssetCheckTable[size_t(i)];
+        tovel::vanta::util::AssetReader::SetSecurity(table, true);
+    } else {
+        tovel::vanta::util::AssetReader::SetSecurity(JArray<int64_t>(), true);
+    }
+
+    links.surfaceSetup();
+
+    auto build = [](const AppDataSetup::ScreenFactory& make) {
+        return make ? make() : Ref<FormBase>();
+    };
+    frmBoot_ = build(setup_.bootForm);
+    frmTitle_ = build(setup_.titleForm);
+    frmGame_ = build(setup_.gameForm);
+    frmMaking_ = build(setup_.makingForm);
+    frmHome_ = build(setup_.homeForm);
+
+    alphaRectPossible_ = links.checkAlphaRectEnable();
+    coinHistory_.Clear();
+}
+
+int64_t AppData::GetNowTime() {
+    const int64_t ms = tovel::vanta::util::ClockTime::GetTime();
+    return ms == -1 ? -1 : ms / 1000;
+}
+
+void AppData::SetLastBootTime(int64_t time) {
+    if (save_)
+        SetSaveLong(SAVEL_LAST_BOOT_TIME, time);
+}
+
+}  // namespace game::main

@@ -1,0 +1,174 @@
+// The coin history, its stored entry form and the coin-log walk.
+
+#include "framework/core/ClockTime.h"
+#include "framework/core/Config.h"
+#include "framework/core/EOFException.h"
+#include "framework/core/Exception.h"
+#include "framework/core/JNumber.h"
+#include "framework/core/Log.h"
+#include "framework/serial/StreamUtil.h"
+#include "game/state/AppData.h"
+
+namespace game::system::coin::ui {
+
+using tovel::vanta::util::StreamUtil;
+
+void CoinLogRecord::Serialize(java::io::OutputStream& stream) {
+    StreamUtil::WriteInt(stream, Type.Get());
+    StreamUtil::WriteInt(stream, Before.Get());
+    StreamUtil::WriteInt(stream, After.Get());
+    StreamUtil::WriteLong(stream, Time.Get());
+    if (Params.IsNull()) {
+        StreamUtil::WriteInt(stream, int32_t(-1));
+        return;
+    }
+    StreamUtil::WriteInt(stream, Params.Length());
+    for (const auto& p : Params)
+        StreamUtil::WriteInt(stream, p ? p->Get() : 0);
+}
+
+void CoinLogRecord::Deserialize(java::io::InputStream& stream) {
+    Type.Set(StreamUtil::ReadInt(stream));
+    Before.Set(StreamUtil::ReadInt(stream));
+    After.Set(StreamUtil::ReadInt(stream));
+    Time.Set(StreamUtil::ReadLong(stream));
+    const int32_t n = StreamUtil::ReadInt(stream);
+    if (n == -1) {
+        Params = nullptr;
+        return;
+    }
+    if (n < 0)
+        throw core::ArgumentException(core::String(u"CoinLogRecord: negative length"));
+    const int64_t left = stream.Remaining();
+    if (left >= 0 && int64_t(n) * 4 > left)
+        throw java::io::EOFException(core::String(u"request[") +
+                                     java::lang::JLong::ToString(n * int64_t(4)) + u"] read[" +
+                                     java::lang::JLong::ToString(left) + u"]");
+    core::JArray<core::Ref<tovel::vanta::util::SecureInt>> params(n);
+    for (auto& p : params)
+        p = core::New<tovel::vanta::util::SecureInt>(StreamUtil::ReadInt(stream));
+    Params = params;
+}
+
+}  // namespace game::system::coin::ui
+
+namespace game::main {
+
+using core::String;
+using tovel::vanta::util::StreamUtil;
+
+void CoinHistory::PushBack(const std::optional<CoinEntry>& e) {
+    entries_.push_back(e);
+    if (!e)
+        ++nulls_;
+}
+
+void CoinHistory::PopBack() {
+    if (entries_.empty())
+        return;
+    if (!entries_.back())
+        --nulls_;
+    entries_.pop_back();
+}
+
+void CoinHistory::Clear() {
+    entries_.clear();
+    nulls_ = 0;
+}
+
+void CoinHistory::RemoveNulls() {
+    if (nulls_ == 0)
+        return;
+    std::erase_if(entries_, [](const auto& e) { return !e.has_value(); });
+    nulls_ = 0;
+}
+
+CoinLogSequence::iterator::iterator(const CoinHistory* h, int32_t i) : history_(h), index_(i) {
+    if (history_ && index_ < history_->Size()) {
+        record_ = core::New<value_type>();
+        Settle();
+    }
+}
+
+void CoinLogSequence::iterator::Settle() {
+    while (index_ < history_->Size() && !history_->At(index_))
+        ++index_;
+    if (index_ >= history_->Size())
+        return;
+    const CoinEntry& e = *history_->At(index_);
+    record_->Time.Set(e[0]);
+    record_->Type.Set(int32_t(e[1]));
+    record_->Before.Set(int32_t(e[2]));
+    record_->After.Set(int32_t(e[3]));
+}
+
+CoinLogSequence::iterator& CoinLogSequence::iterator::operator++() {
+    ++index_;
+    Settle();
+    return *this;
+}
+
+CoinLogSequence::iterator CoinLogSequence::begin() const {
+    return iterator(history_, 0);
+}
+
+CoinLogSequence::iterator CoinLogSequence::end() const {
+    return iterator(nullptr, history_ ? history_->Size() : 0);
+}
+
+void AppData::AddCoinHistory(int64_t time, int32_t type, int32_t addValue) {
+    if (!save_)
+        return;
+    const int32_t b = GetPlatinumMedal();
+    AddCoinHistory(time, type, int32_t(uint32_t(b) - uint32_t(addValue)), b);
+}
+
+void AppData::AddCoinHistory(int64_t time, int32_t type, int32_t oldNum, int32_t newNum) {
+    if (oldNum == newNum) {
+        if (tovel::common::cfg::Config::PRINT)
+            tovel::vanta::util::Log::Info(
+                String(u"AddCoinHistory[") + java::lang::JInteger::ToString(type) + u"]    " +
+                    java::lang::JInteger::ToString(oldNum) + u" -> " +
+                    java::lang::JInteger::ToString(newNum) + u"    -THROUGH-",
+                nullptr);
+        return;
+    }
+    if (coinHistory_.Size() >= CoinHistory::kMax)
+        coinHistory_.PopBack();
+    coinHistory_.PushFront({time, type, oldNum, newNum});
+    RemoveNullCoinHistory();
+}
+
+void AppData::RemoveNullCoinHistory() {
+    coinHistory_.RemoveNulls();
+}
+
+void AppData::WriteLongArray(java::io::OutputStream& os, const std::optional<CoinEntry>& entry) {
+    if (!entry) {
+        StreamUtil::WriteByte(os, int32_t(1));
+        return;
+    }
+    StreamUtil::WriteByte(os, int32_t(0));
+    StreamUtil::WriteInt(os, int32_t(entry->size()));
+    for (int64_t v : *entry)
+        StreamUtil::WriteLong(os, v);
+}
+
+void AppData::WriteCoinHistory(java::io::OutputStream& os) const {
+    StreamUtil::WriteInt(os, coinHistory_.Size());
+    for (const auto& entry : coinHistory_)
+        WriteLongArray(os, entry);
+}
+
+void AppData::WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& values) {
+    if (values.IsNull()) {
+        StreamUtil::WriteByte(os, int32_t(1));
+        return;
+    }
+    StreamUtil::WriteByte(os, int32_t(0));
+    StreamUtil::WriteInt(os, values.Length());
+    for (int64_t v : values)
+        StreamUtil::WriteLong(os, v);
+}
+
+}  // namespace game::main

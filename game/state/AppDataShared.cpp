@@ -1,0 +1,79 @@
+// Shared routines of the screens: the game's random sequence, rounding, the
+// game clock, sound cues and soft keys.
+
+#include "framework/core/Exception.h"
+#include "game/state/AppData.h"
+
+namespace game::main {
+
+namespace {
+// The draw is never negative, so the remainder lies in 0 .. |n| - 1.
+int32_t Reduce(int32_t draw, int32_t n) {
+    return n == 0 ? 0 : draw % n;
+}
+}  // namespace
+
+int32_t AppData::Random(int32_t n) {
+    return Reduce(Context().random_.NextInt(), n);
+}
+
+void AppData::SetRandomSeed(int64_t seed) {
+    Context().random_.SetSeed(seed);
+}
+
+int32_t AppData::GetRandInt(int32_t range) {
+    if (range == 0)
+        return 0;
+    return Reduce(Context().random.NextInt(), range);
+}
+
+int32_t AppData::RoundNum(int32_t num) {
+    if (num % 10 == 0)
+        return 0;
+    if (num <= 10)
+        return 10 - num;
+    return 10 - num % 10;
+}
+
+int32_t AppData::GetTime() const {
+    return GetSaveInt(SAVEI_WEEK) % 4 * 21600 + GetSaveInt(SAVEI_TIME) / 4;
+}
+
+void AppData::PlayBgm(int32_t bgm) {
+    StateLinks& links = StateLinks::Get();
+    if (bgm != -1 && links.soundIsPlaying(bgm))
+        return;
+    for (int32_t id : tables::kBgm)
+        if (links.soundIsPlaying(id))
+            links.soundStop(id);
+    if (bgm != -1)
+        links.soundPlay(bgm);
+}
+
+void AppData::PlaySe(int32_t se) {
+    StateLinks& links = StateLinks::Get();
+    if (se != -1) {
+        links.soundPlay(se);
+        return;
+    }
+    for (int32_t id : tables::kSe)
+        if (links.soundIsPlaying(id))
+            links.soundStop(id);
+}
+
+bool AppData::IsPushSoftLabel(int32_t softlabel, int32_t key) {
+    if (softlabel < 0 || softlabel >= int32_t(tables::kSoftLabels.size()))
+        throw core::IndexOutOfRangeException();
+    StateLinks& links = StateLinks::Get();
+    const std::u16string_view label = tables::kSoftLabels[size_t(softlabel)];
+    // Texts are compared, so labels with the same text answer for each other.
+    auto shows = [&](int32_t which) {
+        const core::String shown = links.softLabel(which);
+        return !shown.IsNull() && shown.view() == label;
+    };
+    const bool keyPulsed = key != 0 && links.keyPulse(key);
+    return (shows(0) && links.keyPulse(KEY_SOFT1)) || keyPulsed ||
+           (shows(1) && links.keyPulse(KEY_SOFT2)) || (shows(2) && links.keyPulse(KEY_SOFT3));
+}
+
+}  // namespace game::main

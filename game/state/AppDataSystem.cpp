@@ -1,0 +1,157 @@
+// The system record: defaults, load, the agreed reset and the write.
+
+#include <ctime>
+
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/JSystem.h"
+#include "game/state/AppData.h"
+
+namespace game::main {
+
+using core::ByteArray;
+using core::JArray;
+using core::Ref;
+using core::String;
+
+Ref<AppData::Property> AppData::NewSystemData() {
+    JArray<int32_t> ints(SYSSAVEI_END);
+    for (int32_t i = 0; i < SYSSAVEI_END; ++i)
+        ints[i] = defaults::kSysInts[size_t(i)];
+    JArray<int64_t> lngs(SYSSAVEL_END);
+    for (int32_t i = 0; i < SYSSAVEL_END; ++i)
+        lngs[i] = defaults::kSysLongs[size_t(i)];
+    JArray<String> strs(SYSSAVES_END);
+    for (int32_t i = 0; i < SYSSAVES_END; ++i)
+        strs[i] = String(defaults::kSysStrings[size_t(i)]);
+    JArray<ByteArray> bins(SYSSAVEB_END);
+    for (auto& b : bins)
+        b = ByteArray(0);
+    return core::New<Property>(JArray<Ref<Property>>(SYSSAVEP_END), ints, lngs, strs, bins);
+}
+
+AppData::Property* AppData::RequireSys() const {
+    if (!sys_)
+        throw core::NullReferenceException(String(u"no system record"));
+    return sys_.get();
+}
+
+bool AppData::HasSystemData() const {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    return sys_ != nullptr;
+}
+
+void AppData::InitSystemSaveData() {
+    Ref<Property> fresh = NewSystemData();
+    if (tovel::common::cfg::Config::MUTE_SE && !platform_.IsNull() &&
+        platform_.StartsWith(String(u"ap")))
+        fresh->ints[SYSSAVEI_SE_LEVEL] = 0;
+    std::lock_guard<std::mutex> lock(sysLock_);
+    sys_ = std::move(fresh);
+    ++sysSerial_;
+}
+
+AppData::SystemLoad AppData::LoadSystem() {
+    if (setup_.store->GetNumRecords(RS_SYSTEM) == 0)
+        return SystemLoad::Empty;
+    ByteArray bytes;
+    Ref<Property> loaded = NewSystemData();
+    if (tovel::common::cfg::Config::MUTE_SE && !platform_.IsNull() &&
+        platform_.StartsWith(String(u"ap")))
+        loaded->ints[SYSSAVEI_SE_LEVEL] = 0;
+    try {
+        bytes = setup_.store->ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
+        loaded->Load(bytes);
+    } catch (const std::exception& e) {
+        // The file stays as it is: resetting it is the player's decision.
+        std::lock_guard<std::mutex> lock(sysLock_);
+        systemLoadError_ = String::FromUtf8(e.what());
+        return SystemLoad::Damaged;
+    }
+    std::lock_guard<std::mutex> lock(sysLock_);
+    sys_ = std::move(loaded);
+    systemLoadError_ = String();
+    ++sysSerial_;
+    return SystemLoad::Loaded;
+}
+
+String AppData::GetSystemLoadError() const {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    return systemLoadError_;
+}
+
+void AppData::ResetSystemSaveData() {
+    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+    const std::time_t secs = std::time_t(now / 1000);
+    std::tm utc{};
+    gmtime_r(&secs, &utc);
+    char name[64];
+    std::snprintf(name, sizeof name, "damaged-system-%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    setup_.store->KeepAside(RS_SYSTEM, RSSYS_SYSSAVE, String::FromUtf8(name));
+    InitSystemSaveData();
+    SaveSystem();
+    std::lock_guard<std::mutex> lock(sysLock_);
+    systemLoadError_ = String();
+}
+
+void AppData::SaveSystem() {
+    StateLinks& links = StateLinks::Get();
+    // Asked outside the lock: the service may read the record itself.
+    ByteArray service;
+    const bool refresh = links.serviceIsInit();
+    if (refresh)
+        service = links.serviceWrite();
+
+    ByteArray bytes;
+    uint64_t serial = 0;
+    {
+        std::lock_guard<std::mutex> lock(sysLock_);
+        Property* sys = RequireSys();
+        if (refresh)
+            sys->bins[SYSSAVEB_TOVEL_SERVICE] = service.IsNull() ? ByteArray(0) : service;
+        bytes = sys->ToByteArray();
+        serial = ++sysSerial_;
+    }
+    std::lock_guard<std::mutex> write(sysWriteLock_);
+    if (serial < sysWritten_)
+        return;  // a newer state is on disk already
+    setup_.store->WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, bytes);
+    sysWritten_ = serial;
+}
+
+int32_t AppData::GetSysInt(SysI slot) const {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    return RequireSys()->ints[slot];
+}
+void AppData::SetSysInt(SysI slot, int32_t value) {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    RequireSys()->ints[slot] = value;
+}
+int64_t AppData::GetSysLong(SysL slot) const {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    return RequireSys()->lngs[slot];
+}
+void AppData::SetSysLong(SysL slot, int64_t value) {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    RequireSys()->lngs[slot] = value;
+}
+String AppData::GetSysString(SysS slot) const {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    return RequireSys()->strs[slot];
+}
+void AppData::SetSysString(SysS slot, const String& value) {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    RequireSys()->strs[slot] = value;
+}
+ByteArray AppData::GetSysBlob(SysB slot) const {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    // A copy: the record's own array changes only under the lock.
+    return RequireSys()->bins[slot].Clone();
+}
+void AppData::SetSysBlob(SysB slot, const ByteArray& value) {
+    std::lock_guard<std::mutex> lock(sysLock_);
+    RequireSys()->bins[slot] = value.Clone();
+}
+
+}  // namespace game::main

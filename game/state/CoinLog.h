@@ -1,0 +1,117 @@
+#pragma once
+// The history of premium-ticket balance changes and the coin-log record the
+// online service receives.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "framework/core/InputStream.h"
+#include "framework/core/JArray.h"
+#include "framework/core/OutputStream.h"
+#include "framework/serial/ISerializable.h"
+#include "framework/serial/SecureNumber.h"
+
+namespace game::system::coin::ui {
+
+// One balance change as the online service takes it.
+class CoinLogRecord final : public core::Object, public tovel::vanta::util::ISerializable {
+  public:
+    tovel::vanta::util::SecureInt Type;
+    tovel::vanta::util::SecureInt Before;
+    tovel::vanta::util::SecureInt After;
+    tovel::vanta::util::SecureLong Time;
+    core::JArray<core::Ref<tovel::vanta::util::SecureInt>> Params;  // null unless set
+
+    // int Type, Before, After, long Time, then Params behind an int length
+    // (-1 for null), each element a plain int.
+    void Serialize(java::io::OutputStream& stream) override;
+    // The same; a Params length beyond the bytes left fails before allocating.
+    void Deserialize(java::io::InputStream& stream) override;
+};
+
+}  // namespace game::system::coin::ui
+
+namespace game::main {
+
+// Kinds of ticket change (AppData::CoinHistoryType).
+struct CoinHistoryType {
+    static constexpr int32_t IN_GAME = 0;
+    static constexpr int32_t UPDATE = 1;
+    static constexpr int32_t RESERVED_2 = 2;  // never produced by the game
+    static constexpr int32_t START_UP = 3;
+    static constexpr int32_t EXPIRED = 4;
+    static constexpr int32_t TAPJOY = 5;
+    static constexpr int32_t TOVEL_LAND = 6;
+    static constexpr int32_t SUPPORT = 7;
+    static constexpr int32_t NOTIFY = 8;
+    static constexpr int32_t SPECIAL = 9;
+    static constexpr int32_t REVIEW = 10;
+    static constexpr int32_t INSTALL = 11;
+    static constexpr int32_t DEBUG = 12;
+    static constexpr int32_t MAX = 13;
+};
+
+// Time in milliseconds, kind, balance before, balance after.
+using CoinEntry = std::array<int64_t, 4>;
+
+// Newest first, at most kMax entries; both ends change in constant time.
+// Null entries come only from loaded records and are kept until removed.
+class CoinHistory {
+  public:
+    static constexpr int32_t kMax = 65536;
+
+    int32_t Size() const { return int32_t(entries_.size()); }
+    bool Empty() const { return entries_.empty(); }
+    const std::optional<CoinEntry>& At(int32_t i) const { return entries_.at(size_t(i)); }
+    void PushFront(const CoinEntry& e) { entries_.emplace_front(e); }
+    // A null entry or an entry at the back, as the loader meets them.
+    void PushBack(const std::optional<CoinEntry>& e);
+    void PopBack();
+    void Clear();
+    // Drops every null entry, keeping the others' order.
+    void RemoveNulls();
+    bool HasNulls() const { return nulls_ > 0; }
+
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+  private:
+    std::deque<std::optional<CoinEntry>> entries_;
+    int32_t nulls_ = 0;
+};
+
+// A lazy walk over a history as coin-log records, null entries skipped.
+// Every begin () starts an independent walk; the record an iterator shows is
+// its own and is refilled by the next step, so copy what must be kept.
+class CoinLogSequence {
+  public:
+    explicit CoinLogSequence(const CoinHistory* history) : history_(history) {}
+
+    class iterator {
+      public:
+        using value_type = system::coin::ui::CoinLogRecord;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const CoinHistory* h, int32_t i);
+        const value_type& operator*() const { return *record_; }
+        const value_type* operator->() const { return record_.get(); }
+        iterator& operator++();
+        bool operator==(const iterator& o) const { return index_ == o.index_; }
+
+      private:
+        void Settle();
+        const CoinHistory* history_ = nullptr;
+        int32_t index_ = 0;
+        core::Ref<value_type> record_;
+    };
+
+    iterator begin() const;
+    iterator end() const;
+
+  private:
+    const CoinHistory* history_;
+};
+
+}  // namespace game::main

@@ -1,0 +1,23 @@
+#include "game/state/GameContext.h"
+
+namespace game::main {
+
+namespace {
+std::unique_ptr<GameContext>& Slot() {
+    static std::unique_ptr<GameContext> current;
+    return current;
+}
+}  // namespace
+
+GameContext& GameContext::Current() {
+    auto& slot = Slot();
+    if (!slot)
+        slot = std::make_unique<GameContext>();
+    return *slot;
+}
+
+void GameContext::Rebuild() {
+    Slot() = std::make_unique<GameContext>();
+}
+
+}  // namespace game::main

@@ -1,0 +1,51 @@
+#pragma once
+// The game state's class-wide fields and its two random sources, in one
+// object that a test rebuilds so that cases stay independent. The rest of the
+// game reaches it through AppData::Context.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "framework/core/JRandom.h"
+
+namespace game::main {
+
+struct GameContext {
+    int32_t nowWeek_ = -1;  // no real weekday yet
+    bool gatyaCampaignNow_ = false;
+    // Set by the shop screen's tick; from then on the form manager runs the
+    // real-time step after every update.
+    bool culcRealTime_ = false;
+    bool InterstitialVisible = false;
+    // Unreadable texts met since the last load began.
+    int32_t useReadStringError = 0;
+    int64_t offlineAppliTime = 0;  // seconds spent away from the game
+    // Shared by both counter frames; only ever 0 or 70.
+    int32_t medal_frame_off_x = 0;
+    std::array<int32_t, 13> allAwardResult_{};
+    std::array<int32_t, 13> allAwardResultScore_{};
+    std::array<bool, 8> interiorAvailYane_{};
+    std::array<bool, 8> interiorAvailHisashi_{};
+    std::array<bool, 8> interiorAvailHashira_{};
+    std::array<bool, 8> interiorAvailGenkan_{};
+    std::array<bool, 8> interiorAvailKadan_{};
+    std::array<bool, 8> interiorAvailShutter_{};
+    std::array<bool, 8> interiorAvailTable_{};
+    std::array<bool, 9> interiorAvailInnerShop_{};
+    std::array<bool, 10> friendAddList_{};
+    std::array<int32_t, 10> tempSortIdList_{};
+
+    // random_ is the one sequence of every game rule (AppData::Random);
+    // random feeds AppData::GetRandInt. Both are seeded from the clock, or
+    // with 0 while JRandom's fixed-seed switch is on.
+    java::util::JRandom random_;
+    java::util::JRandom random;
+
+    // The current context, made on first use.
+    static GameContext& Current();
+    // Replaces the current context with a fresh one.
+    static void Rebuild();
+};
+
+}  // namespace game::main

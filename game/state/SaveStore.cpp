@@ -1,0 +1,41 @@
+#include "game/state/SaveStore.h"
+
+#include "framework/resource/RecordStore.h"
+
+namespace game::main {
+
+namespace {
+
+using tovel::vanta::util::RecordStore;
+
+class RecordStoreSaves final : public SaveStore {
+  public:
+    void Setup() override {
+        RecordStore::SetPreferenceMode(true);
+        if (!RecordStore::Setup())
+            RecordStore::CreateRecordStore();
+    }
+    void SetResourceFiles(const core::JArray<core::String>& names) override {
+        RecordStore::SetResourceFiles(names);
+    }
+    int32_t GetNumRecords(int32_t rsId) override {
+        return RecordStore::OpenRecordStore(rsId)->GetNumRecords();
+    }
+    core::ByteArray ReadRecord(int32_t rsId, int32_t rcId) override {
+        return RecordStore::OpenRecordStore(rsId)->ReadRecord(rcId);
+    }
+    void WriteRecord(int32_t rsId, int32_t rcId, const core::ByteArray& data) override {
+        RecordStore::OpenRecordStore(rsId)->WriteRecord(rcId, data);
+    }
+    bool KeepAside(int32_t rsId, int32_t rcId, const core::String& name) override {
+        return RecordStore::OpenRecordStore(rsId)->KeepAside(rcId, name);
+    }
+};
+
+}  // namespace
+
+core::Ref<SaveStore> SaveStore::RecordStores() {
+    return core::New<RecordStoreSaves>();
+}
+
+}  // namespace game::main

@@ -1,0 +1,30 @@
+#pragma once
+// The record storage the game state saves into: the record store of the
+// resource layer by default, replaceable for tests.
+
+#include <cstdint>
+
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+
+namespace game::main {
+
+class SaveStore : public core::Object {
+  public:
+    // Preference mode on, then the store's root (created when missing).
+    virtual void Setup() = 0;
+    // The read-only records of store 1.
+    virtual void SetResourceFiles(const core::JArray<core::String>& names) = 0;
+    virtual int32_t GetNumRecords(int32_t rsId) = 0;
+    // An empty array for a missing record; IllegalFileException when damaged.
+    virtual core::ByteArray ReadRecord(int32_t rsId, int32_t rcId) = 0;
+    virtual void WriteRecord(int32_t rsId, int32_t rcId, const core::ByteArray& data) = 0;
+    // Copies the stored record under name beside it; false when there is none.
+    virtual bool KeepAside(int32_t rsId, int32_t rcId, const core::String& name) = 0;
+
+    // The resource layer's record store.
+    static core::Ref<SaveStore> RecordStores();
+};
+
+}  // namespace game::main

@@ -1,0 +1,270 @@
+// Lenient texts and the read-error repair; the screens' shared routines and
+// the pop-up entry.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/core/EOFException.h"
+#include "framework/core/Log.h"
+#include "framework/serial/StreamUtil.h"
+#include "game/state/AppData.h"
+#include "tests/game/state/StateFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using tovel::vanta::util::StreamUtil;
+
+// A text field of a record followed by the int 77, as a record's next field.
+ByteArray TextThen77(std::vector<uint8_t> payload, int32_t length) {
+    std::vector<uint8_t> b;
+    for (int i = 3; i >= 0; --i)
+        b.push_back(uint8_t(uint32_t(length) >> (8 * i)));
+    b.insert(b.end(), payload.begin(), payload.end());
+    b.insert(b.end(), {0, 0, 0, 77});
+    return ByteArray::CopyOf(b.data(), int32_t(b.size()));
+}
+
+TEST_F(StateTest, ReadStringA) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int32_t length;  // -2: the payload's own length
+        const char16_t* text;
+        int32_t counted;
+    } cases[] = {
+        {"empty", {}, -2, u"", 0},
+        {"null length", {}, -1, u"", 0},
+        {"UTF-8", {0xE3, 0x82, 0xB1, 0xE3, 0x83, 0xBC, 0xE3, 0x82, 0xAD}, -2, u"ケーキ", 0},
+        {"four zero bytes", {0, 0, 0, 0}, -2, u"", 1},
+        {"U+FFFE alone", {0xEF, 0xBF, 0xBE}, -2, u"\uFFFE", 0},
+        {"Shift_JIS", {0x83, 0x65, 0x83, 0x58, 0x83, 0x67}, -2, u"テスト", 0},
+        {"U+FFFF", {0x61, 0xEF, 0xBF, 0xBF}, -2, u"", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameContext::Rebuild();
+        auto in = Reader(TextThen77(c.bytes, c.length == -2 ? int32_t(c.bytes.size()) : c.length));
+        const String got = AppData::ReadStringA(*in);
+        EXPECT_EQ(got, String(std::u16string_view(c.text))) << got.ToUtf8();
+        EXPECT_EQ(GameContext::Current().useReadStringError, c.counted);
+        // The record's next field follows the text's bytes, readable or not.
+        EXPECT_EQ(StreamUtil::ReadInt(*in), 77);
+    }
+}
+
+TEST_F(StateTest, ReadStringARefusesBadLengthsBeforeAllocating) {
+    try {
+        AppData::ReadStringA(*Reader(TextThen77({1, 2}, 0x7FFFFFF0)));
+        FAIL();
+    } catch (const java::io::EOFException& e) {
+        EXPECT_EQ(std::string(e.what()).find("request[2147483632] read[6]") != std::string::npos,
+                  true)
+            << e.what();
+    }
+    EXPECT_THROW(AppData::ReadStringA(*Reader(TextThen77({}, -2))), core::FormatException);
+    EXPECT_THROW(AppData::ReadStringA(*Reader(Bytes({0, 0}))), java::io::EOFException);
+}
+
+// The shop floor as the repair sees it, logging what it is asked.
+class FakeFloor final : public game::main::ShopFloor {
+  public:
+    std::vector<int32_t> comeLimits{0, 2, -1, 1};
+    std::vector<bool> clerksOnFloor{true, false, true};
+    int32_t shelves = 7;
+    int32_t throwAt = -1;  // customer index whose InitGoHome throws
+    std::vector<std::string> log;
+
+    int32_t CustomerCount() override { return int32_t(comeLimits.size()); }
+    int32_t CustomerComeAmountLimit(int32_t i) override { return comeLimits[size_t(i)]; }
+    void CustomerInitGoHome(int32_t i) override {
+        if (i == throwAt)
+            throw core::InvalidOperationException(String(u"broken customer"));
+        log.push_back("home " + std::to_string(i));
+    }
+    void CustomerClearScript(int32_t i) override { log.push_back("script " + std::to_string(i)); }
+    int32_t ClerkCount() override { return int32_t(clerksOnFloor.size()); }
+    bool ClerkExists(int32_t i) override { return clerksOnFloor[size_t(i)]; }
+    void ClerkClearScript(int32_t i) override { log.push_back("clerk " + std::to_string(i)); }
+    int32_t ShelfCount() override { return shelves; }
+    void SetShelfPosition(int32_t i, int32_t x, int32_t y) override {
+        log.push_back("shelf " + std::to_string(i) + " " + std::to_string(x) + "," +
+                      std::to_string(y));
+    }
+};
+
+TEST_F(StateTest, NaosuReadError) {
+    const std::vector<std::string> people = {"home 1",   "script 1", "home 3",
+                                             "script 3", "clerk 0",  "clerk 2"};
+    std::vector<std::string> full = people;
+    for (const char* s : {"shelf 0 20,164", "shelf 1 60,164", "shelf 2 140,164", "shelf 3 180,164",
+                          "shelf 4 20,128", "shelf 5 60,128", "shelf 6 100,128"})
+        full.push_back(s);
+    struct Case {
+        const char* name;
+        int32_t count;
+        bool loaded;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"nothing unreadable", 0, true, {}},
+        {"after a load", 1, true, full},
+        {"after a failed load", 3, false, people},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFloor floor;
+        StateLinks::Get().shopFloor = [&] { return &floor; };
+        AppData& app = c.loaded ? Game() : App();
+        GameContext::Current().useReadStringError = c.count;
+        app.NaosuReadError();
+        EXPECT_EQ(floor.log, c.log);
+        EXPECT_EQ(GameContext::Current().useReadStringError, c.count);
+    }
+
+    // The first failure ends the repair, logged; what was done stays done.
+    FakeFloor floor;
+    floor.throwAt = 3;
+    StateLinks::Get().shopFloor = [&] { return &floor; };
+    std::vector<std::string> logged;
+    struct Listener final : tovel::vanta::util::LogListener {
+        std::vector<std::string>* out;
+        void OnRecvLog(const String& line) override { out->push_back(line.ToUtf8()); }
+    } listener;
+    listener.out = &logged;
+    tovel::vanta::util::Log::SetListener(&listener);
+    GameContext::Current().useReadStringError = 1;
+    EXPECT_NO_THROW(Game().NaosuReadError());
+    tovel::vanta::util::Log::SetListener(nullptr);
+    EXPECT_EQ(floor.log, (std::vector<std::string>{"home 1", "script 1"}));
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("broken customer"), std::string::npos) << logged.back();
+}
+
+// ---- shared routines
+
+TEST_F(StateTest, MusicStopsOnlyMusicAndEffectsStopOnlyEffects) {
+    std::set<int32_t> playing;
+    std::vector<std::string> calls;
+    StateLinks& links = StateLinks::Get();
+    links.soundIsPlaying = [&](int32_t id) { return playing.count(id) > 0; };
+    links.soundPlay = [&](int32_t id) {
+        playing.insert(id);
+        calls.push_back("play " + std::to_string(id));
+    };
+    links.soundStop = [&](int32_t id) {
+        playing.erase(id);
+        calls.push_back("stop " + std::to_string(id));
+    };
+    AppData& app = App();
+    playing = {2, 22, 30, 33};
+    app.PlayBgm(2);
+    EXPECT_TRUE(calls.empty()) << "the playing track is not restarted";
+    app.PlayBgm(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop 2", "play 4"}));
+    calls.clear();
+    app.PlaySe(22);
+    app.PlaySe(-1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"play 22", "stop 22", "stop 30"}));
+    EXPECT_EQ(playing, (std::set<int32_t>{4, 33})) << "the register turbo sound keeps playing";
+    calls.clear();
+    app.PlayBgm(-1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop 4"}));
+
+    for (int32_t id : game::main::tables::kSe)
+        EXPECT_EQ(std::count(game::main::tables::kBgm.begin(), game::main::tables::kBgm.end(), id),
+                  0);
+}
+
+TEST_F(StateTest, SoftLabelsCompareTexts) {
+    std::array<String, 3> shown;
+    int32_t pulsed = 0;
+    StateLinks::Get().softLabel = [&](int32_t k) { return shown[size_t(k)]; };
+    StateLinks::Get().keyPulse = [&](int32_t mask) { return (pulsed & mask) != 0; };
+    AppData& app = App();
+    shown = {String(u"切替"), String(u"戻る"), String()};
+    pulsed = AppData::KEY_SOFT1;
+    EXPECT_TRUE(app.IsPushSoftLabel(23));
+    EXPECT_TRUE(app.IsPushSoftLabel(35)) << "labels 23 and 35 are the same text";
+    EXPECT_FALSE(app.IsPushSoftLabel(3));
+    pulsed = AppData::KEY_SOFT2;
+    EXPECT_TRUE(app.IsPushSoftLabel(3));
+    EXPECT_FALSE(app.IsPushSoftLabel(23));
+    pulsed = 0x10;
+    EXPECT_TRUE(app.IsPushSoftLabel(44, 0x10)) << "a label on no key answers to the extra key";
+    EXPECT_FALSE(app.IsPushSoftLabel(44));
+    EXPECT_THROW(app.IsPushSoftLabel(48), core::IndexOutOfRangeException);
+}
+
+TEST(SharedRoutines, RoundNumAndRandomRanges) {
+    const std::pair<int32_t, int32_t> round[] = {{123, 7}, {120, 0}, {5, 5}, {10, 0},
+                                                 {11, 9},  {-3, 13}, {0, 0}, {-10, 0}};
+    for (auto [num, add] : round)
+        EXPECT_EQ(AppData::RoundNum(num), add) << num;
+
+    GameContext::Rebuild();
+    for (int32_t i = 0; i < 200; ++i) {
+        EXPECT_EQ(AppData::Random(0), 0);
+        EXPECT_EQ(AppData::Random(1), 0);
+        const int32_t r = AppData::Random(-5);
+        EXPECT_TRUE(r >= 0 && r < 5) << r;
+        EXPECT_EQ(AppData::GetRandInt(0), 0);
+        const int32_t g = AppData::GetRandInt(-5);
+        EXPECT_TRUE(g >= 0 && g < 5) << g;
+    }
+    // The two sources are separate: GetRandInt never moves the game's sequence.
+    AppData::SetRandomSeed(99);
+    const int32_t a = AppData::Random(1000000);
+    AppData::SetRandomSeed(99);
+    for (int32_t i = 0; i < 10; ++i)
+        AppData::GetRandInt(1000);
+    EXPECT_EQ(AppData::Random(1000000), a);
+}
+
+TEST_F(StateTest, GameClockSeconds) {
+    AppData& app = Game();
+    EXPECT_EQ(app.GetTime(), 36000);  // week 0, time 144000
+    app.SetSaveInt(AppData::SAVEI_WEEK, 6);
+    app.SetSaveInt(AppData::SAVEI_TIME, 7);
+    EXPECT_EQ(app.GetTime(), 2 * 21600 + 1);
+}
+
+TEST_F(StateTest, PopupEntry) {
+    auto p = core::New<AppData::Popup>();
+    EXPECT_EQ(p->type_, AppData::Popup::TYPE_NORMAL);
+    EXPECT_EQ(p->text_, u"");
+    for (int32_t v : {p->value_, p->iconFrame_, p->frame_, p->frameEnd_})
+        EXPECT_EQ(v, 2147483647);
+    EXPECT_EQ(p->y_ + p->drawIconId_ + p->lvupMoney_, 0);
+    EXPECT_TRUE(p->charaName_.IsNull());
+    EXPECT_EQ(p->material_, nullptr);
+
+    p->type_ = AppData::Popup::TYPE_CHARA_LVUP;
+    p->text_ = String(u"Aé");
+    p->value_ = -1;
+    p->iconFrame_ = 258;
+    p->frame_ = 0;
+    p->frameEnd_ = 40;
+    p->y_ = 9;  // not part of the record
+    const std::vector<uint8_t> golden = {0,    0,    0,    11,   0,    0,    0, 3, 'A',
+                                         0xC3, 0xA9, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1,
+                                         2,    0,    0,    0,    0,    0,    0, 0, 40};
+    const ByteArray bytes = Written([&](auto& os) { p->Serialize(os); });
+    EXPECT_EQ(Vec(bytes), golden);
+    auto back = core::New<AppData::Popup>();
+    back->Deserialize(*Reader(bytes));
+    EXPECT_EQ(back->type_, 11);
+    EXPECT_EQ(back->text_, u"Aé");
+    EXPECT_EQ(back->value_, -1);
+    EXPECT_EQ(back->iconFrame_, 258);
+    EXPECT_EQ(back->frame_, 0);
+    EXPECT_EQ(back->frameEnd_, 40);
+    EXPECT_EQ(back->y_, 0);
+
+    ByteArray hostile = bytes.Clone();
+    hostile[4] = 0x7F;  // a text length far past the bytes left
+    EXPECT_THROW(back->Deserialize(*Reader(hostile)), core::EndOfStreamException);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
