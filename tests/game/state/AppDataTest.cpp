@@ -308,13 +308,18 @@ TEST_F(StateTest, SaveSystemFromWorkersWritesOnlyStatesThatExisted) {
     AppData& app = App();
     app.InitSystemSaveData();
     std::atomic<bool> stop{false};
-    auto saver = [&] {
-        while (!stop.load())
+    std::atomic<int32_t> saved[2] = {0, 0};
+    auto saver = [&](int32_t n) {
+        while (!stop.load()) {
             app.SaveSystem();
+            ++saved[n];
+        }
     };
-    std::thread a(saver), b(saver);
-    // The UI thread keeps two slots equal; a torn or interleaved state would not.
-    for (int32_t k = 1; k <= 2000; ++k) {
+    std::thread a(saver, 0), b(saver, 1);
+    // The UI thread keeps two slots equal; a torn or interleaved state would
+    // not. It goes on until both workers have saved a while alongside.
+    int32_t k = 0;
+    while (++k <= 2000 || saved[0].load() < 20 || saved[1].load() < 20) {
         app.WithSystemData([&](AppData::Property& sys) {
             sys.ints[AppData::SYSSAVEI_DLCNT] = k;
             sys.strs[AppData::SYSSAVES_ERROR] = java::lang::JInteger::ToString(k);
@@ -340,7 +345,7 @@ TEST_F(StateTest, SaveSystemFromWorkersWritesOnlyStatesThatExisted) {
         EXPECT_GE(k, before) << "an older state written after a newer one";
         before = k;
     }
-    EXPECT_EQ(before, 2000);
+    EXPECT_EQ(before, k - 1);
 }
 
 }  // namespace
