@@ -42,6 +42,7 @@ AppHooks Defaults() {
     h.sebResetThisFrameRender = nothing;
     h.soundUpdateJingle = nothing;
     h.soundSuspend = nothing;
+    h.soundResume = nothing;
     h.languageGet = [] { return int32_t(0); };
     h.languageInit = nothing;
     struct Translate {

@@ -104,9 +104,11 @@ struct AppHooks {
     Action sebThisFrameRenderAnimation;
     Action sebResetThisFrameRender;
 
-    // SoundPlayer: UpdateJingle and Suspend on the singleton.
+    // SoundPlayer: UpdateJingle, Suspend and Resume on the singleton (the
+    // form manager's FormHooks SoundSuspend and SoundResume come here too).
     Action soundUpdateJingle;
     Action soundSuspend;
+    Action soundResume;
 
     // Language: Get (default 0, Japanese), Init, and TranslateEnable.
     std::function<int32_t()> languageGet;

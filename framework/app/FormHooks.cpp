@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "framework/app/AppHooks.h"
 #include "framework/app/IApplication.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/JThread.h"
@@ -48,6 +49,14 @@ void FormHooks::Sleep(int32_t ms) {
         ui::IApplication::Sleep(ms);
     else
         java::lang::JThread::Sleep(ms);
+}
+
+void FormHooks::SoundSuspend() {
+    ui::AppHooks::Get().soundSuspend();
+}
+
+void FormHooks::SoundResume() {
+    ui::AppHooks::Get().soundResume();
 }
 
 void FormHooks::ShowToast(const core::String& text, int32_t) {

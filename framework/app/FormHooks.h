@@ -136,8 +136,9 @@ class FormHooks {
     virtual void ProfilerDraw(ui::Graphics*, int32_t, int32_t, int32_t, int32_t) {}
 
     // Sound player, notification manager, save recorder, replay, images, archives.
-    virtual void SoundSuspend() {}
-    virtual void SoundResume() {}
+    // Default: the sound player's, through AppHooks.
+    virtual void SoundSuspend();
+    virtual void SoundResume();
     virtual void NotifyUpdateValues() {}
     virtual void SaveRecorderLock() {}
     virtual void SaveRecorderUnlock(bool /*force*/) {}
