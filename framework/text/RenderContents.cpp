@@ -23,7 +23,9 @@ RenderContents::RenderContents(core::Ref<Seb> seb, int32_t frame, int32_t blendM
 
 RenderContents::RenderContents(RenderMethodDelegate method, type::Rect rect, int32_t blendMode,
                                int32_t blendColor)
-    : Rectangle(rect), blendMode_(blendMode), blendColor_(blendColor),
+    : Rectangle(rect),
+      blendMode_(blendMode),
+      blendColor_(blendColor),
       renderMethod_(std::move(method)) {}
 
 RenderContents::RenderContents(core::Ref<Seb> seb, int32_t frame, RenderMethodDelegate method,

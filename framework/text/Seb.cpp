@@ -41,7 +41,8 @@ class Reader {
     size_t Left() const { return n_ - pos_; }
     void Need(size_t k) const {
         if (Left() < k)
-            throw java::io::EOFException(u"スプライトアニメーションのデータが途中で終わっています。");
+            throw java::io::EOFException(
+                u"スプライトアニメーションのデータが途中で終わっています。");
     }
     uint8_t U8() {
         Need(1);
@@ -92,7 +93,9 @@ Rect MirrorRect(Rect r, bool horizontal, bool vertical) {
     return r;
 }
 
-Rect EmptyRect() { return Rect(0, 0, 0, 0, true); }
+Rect EmptyRect() {
+    return Rect(0, 0, 0, 0, true);
+}
 
 bool Visible(const int32_t* sp) {
     int32_t k = sp[Seb::SP_TEX_ID];
@@ -103,9 +106,13 @@ bool Visible(const int32_t* sp) {
 
 Seb::Seb() : data_(EmptyData()), pixelBoundingRect_(EmptyRect()) {}
 
-Seb::Seb(const core::ByteArray& data) : Seb() { _load(data); }
+Seb::Seb(const core::ByteArray& data) : Seb() {
+    _load(data);
+}
 
-Seb::Seb(const core::Ref<java::io::InputStream>& stream) : Seb() { _load(stream); }
+Seb::Seb(const core::Ref<java::io::InputStream>& stream) : Seb() {
+    _load(stream);
+}
 
 Seb::Seb(const Seb& seb)
     : core::Object(),
@@ -116,9 +123,13 @@ Seb::Seb(const Seb& seb)
     Resource = seb.Resource;
 }
 
-int32_t Seb::GetHashCode() const { return core::Object::GetHashCode(); }
+int32_t Seb::GetHashCode() const {
+    return core::Object::GetHashCode();
+}
 
-String Seb::ToString() const { return u"[" + name_ + u"] " + core::Object::ToString(); }
+String Seb::ToString() const {
+    return u"[" + name_ + u"] " + core::Object::ToString();
+}
 
 void Seb::Dispose() {
     currentFrame_ = 0;
@@ -220,7 +231,8 @@ void Seb::Load(const uint8_t* bytes, size_t size) {
                 blend = r.U8();
                 if ((e.tex >= 0 && blend != 0) || (e.tex <= -2 && e.tex >= -6)) {
                     const uint8_t* c = r.Take(4);
-                    color = uint32_t(c[0]) << 24 | uint32_t(c[1]) << 16 | uint32_t(c[2]) << 8 | c[3];
+                    color =
+                        uint32_t(c[0]) << 24 | uint32_t(c[1]) << 16 | uint32_t(c[2]) << 8 | c[3];
                 }
                 if (e.tex >= 0 || e.tex == TEXID_HIDELINE) {
                     e.u = r.S16();
@@ -318,9 +330,13 @@ void Seb::Load(const uint8_t* bytes, size_t size) {
     }
 }
 
-int32_t Seb::GetLayersNum() const { return int32_t(data_->layerHeads.size()); }
+int32_t Seb::GetLayersNum() const {
+    return int32_t(data_->layerHeads.size());
+}
 
-SebImages Seb::img() const { return Resource ? Resource->img() : SebImages(); }
+SebImages Seb::img() const {
+    return Resource ? Resource->img() : SebImages();
+}
 
 SebImage* Seb::GetImage(int32_t texId) const {
     return Resource ? Resource->GetImage(texId) : nullptr;
@@ -461,7 +477,8 @@ int32_t* Seb::LookupCached(int32_t frameNo, int32_t lineNo) {
         if (s.key == -1)
             break;
         if (s.key == c && s.mirrored == mirrored) {
-            std::rotate(order.begin(), order.begin() + ptrdiff_t(i), order.begin() + ptrdiff_t(i) + 1);
+            std::rotate(order.begin(), order.begin() + ptrdiff_t(i),
+                        order.begin() + ptrdiff_t(i) + 1);
             return s.present ? s.record.data() : nullptr;
         }
     }

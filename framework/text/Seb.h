@@ -260,8 +260,8 @@ class Seb : public core::Object {
     void DrawVerticalRectLayer(SebCanvas& g, float x, float y, int32_t width, int32_t height,
                                int32_t frame, int32_t headLayer);
     void DrawRect(SebCanvas& g, float x, float y, int32_t width, int32_t height, int32_t head);
-    void DrawRectLayer(SebCanvas& g, float x, float y, int32_t width, int32_t height,
-                       int32_t frame, int32_t headLayer);
+    void DrawRectLayer(SebCanvas& g, float x, float y, int32_t width, int32_t height, int32_t frame,
+                       int32_t headLayer);
 
     // Depth groups; null for a frame outside the animation.
     const std::vector<DepthInfo>* GetDepthInfo(int32_t frame, int32_t scale, int32_t defaultDepth,
@@ -343,8 +343,8 @@ class Seb : public core::Object {
     void Mirror(int32_t* sp, bool flip) const;
     void DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
                      const SebCustomImages* customImages, int32_t frame, int32_t lineNo);
-    void TileSprite(SebCanvas& g, const int32_t* s, float px, float py, float w, float h,
-                    float sx, float sy, float sw, float sh, bool scaled);
+    void TileSprite(SebCanvas& g, const int32_t* s, float px, float py, float w, float h, float sx,
+                    float sy, float sw, float sh, bool scaled);
     void DrawPiece(SebCanvas& g, float x, float y, int32_t frame, int32_t layer);
     void RenderGroups(SebCanvas& g, type::PointF pos, float depth, bool given, int32_t frame,
                       bool anchored, int32_t anchor);

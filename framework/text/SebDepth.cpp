@@ -12,7 +12,9 @@ namespace tovel::vanta::ui {
 
 namespace {
 
-bool Marker(int32_t k) { return k == Seb::TEXID_HIDELINE || k == Seb::TEXID_HIDERECT; }
+bool Marker(int32_t k) {
+    return k == Seb::TEXID_HIDELINE || k == Seb::TEXID_HIDERECT;
+}
 
 bool Bounded(int32_t k) {
     return k >= 0 || k == Seb::TEXID_FRECT || k == Seb::TEXID_RECT || k == Seb::TEXID_LINE;

@@ -64,9 +64,9 @@ SebImage* Seb::GetImage(const SebImages& img, int32_t texId) const {
     if (texId < img.size())
         return img[texId].get();
     tovel::vanta::util::Log::Info(name_ + u" のテクスチャIDが画像配列の範囲外を指しています。" +
-                        String::FromUtf8(std::to_string(texId)) + u"/" +
-                        String::FromUtf8(std::to_string(img.size())),
-                    nullptr);
+                                      String::FromUtf8(std::to_string(texId)) + u"/" +
+                                      String::FromUtf8(std::to_string(img.size())),
+                                  nullptr);
     return nullptr;
 }
 
@@ -219,7 +219,9 @@ void Seb::Frame() {
     currentFrame_ = NextFrame(currentFrame_, maxFrame_);
 }
 
-bool Seb::AutoAnimation() { return autoAnimation_; }
+bool Seb::AutoAnimation() {
+    return autoAnimation_;
+}
 
 void Seb::SetAutoAnimation(bool on) {
     autoAnimation_ = on;

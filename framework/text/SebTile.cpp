@@ -42,8 +42,8 @@ bool Tileable(const int32_t* s) {
 
 // One tile: a filled rectangle, or the source rectangle (sx, sy, sw, sh)
 // drawn at its size or scaled to w x h.
-void Seb::TileSprite(SebCanvas& g, const int32_t* s, float px, float py, float w, float h,
-                     float sx, float sy, float sw, float sh, bool scaled) {
+void Seb::TileSprite(SebCanvas& g, const int32_t* s, float px, float py, float w, float h, float sx,
+                     float sy, float sw, float sh, bool scaled) {
     if (s[SP_TEX_ID] == TEXID_FRECT) {
         const uint32_t c = uint32_t(s[SP_COLOR]);
         g.SetColor(SebCanvas::GetColorOfRGB(int32_t(c >> 16 & 0xFF), int32_t(c >> 8 & 0xFF),
@@ -155,8 +155,8 @@ void Seb::DrawRectLayer(SebCanvas& g, float x, float y, float width, float heigh
                         TileSprite(g, s, px + tw, py, W - tw, rh, u + float(int32_t(tw)) - 1, v, 1,
                                    sh, true);
                     if (vw == WM::Clamp && rh < H)
-                        TileSprite(g, s, px, py + rh, tw, H - rh, u, v + float(int32_t(rh)) - 1,
-                                   sw, 1, true);
+                        TileSprite(g, s, px, py + rh, tw, H - rh, u, v + float(int32_t(rh)) - 1, sw,
+                                   1, true);
                     if (hw == WM::Clamp || !(sumX + tw < W))
                         break;
                     sumX += tw;
@@ -271,8 +271,13 @@ struct Pieces {
 Pieces HorizontalPieces(const Rect& H, const Rect& M, const Rect& T, float x, float y,
                         int32_t width) {
     if (H.Left() < 0)
-        return {x, y - float(H.Y), x + float(H.Right()), y - float(M.Y),
-                x + float(width - T.X), y - float(T.Y), width};
+        return {x,
+                y - float(H.Y),
+                x + float(H.Right()),
+                y - float(M.Y),
+                x + float(width - T.X),
+                y - float(T.Y),
+                width};
     width = std::max(width, H.Width + T.Width);
     return {x - float(H.X),
             y - float(H.Y),
@@ -286,8 +291,9 @@ Pieces HorizontalPieces(const Rect& H, const Rect& M, const Rect& T, float x, fl
 Pieces VerticalPieces(const Rect& H, const Rect& M, const Rect& T, float x, float y,
                       int32_t height) {
     if (H.Top() < 0)
-        return {x - float(H.X), y, x - float(M.X), y + float(H.Bottom()),
-                x - float(T.X), y + float(height - T.Y), height};
+        return {
+            x - float(H.X),          y,     x - float(M.X), y + float(H.Bottom()), x - float(T.X),
+            y + float(height - T.Y), height};
     height = std::max(height, H.Height + T.Height);
     return {x,
             y - float(H.Y),
@@ -326,8 +332,8 @@ void Seb::DrawHorizontalRectLayer(SebCanvas& g, float x, float y, int32_t width,
                                   int32_t frame, int32_t headLayer) {
     LocalFrame bracket(g, x, y);
     const Rect M = GetBRect(frame, headLayer + 1);
-    const Pieces p = HorizontalPieces(GetBRect(frame, headLayer), M,
-                                      GetBRect(frame, headLayer + 2), x, y, width);
+    const Pieces p = HorizontalPieces(GetBRect(frame, headLayer), M, GetBRect(frame, headLayer + 2),
+                                      x, y, width);
     const float cross = float(height == -1 ? M.Height : height);
     if (p.m > 0)
         DrawRectLayer(g, p.mx, p.my, float(p.m), cross, frame, headLayer + 1, WM::Repeat,

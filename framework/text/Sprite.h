@@ -36,9 +36,15 @@ struct Sprite {
     int32_t& operator[](int32_t index) const { return value_[index]; }
 
     // Same record, not equal entries; a Sprite without one equals none.
-    friend constexpr bool operator==(const Sprite& a, const Sprite& b) { return a.value_ == b.value_; }
-    friend constexpr bool operator==(const Sprite& a, const int32_t* record) { return a.value_ == record; }
-    friend constexpr bool operator==(const Sprite& a, std::nullptr_t) { return a.value_ == nullptr; }
+    friend constexpr bool operator==(const Sprite& a, const Sprite& b) {
+        return a.value_ == b.value_;
+    }
+    friend constexpr bool operator==(const Sprite& a, const int32_t* record) {
+        return a.value_ == record;
+    }
+    friend constexpr bool operator==(const Sprite& a, std::nullptr_t) {
+        return a.value_ == nullptr;
+    }
     constexpr explicit operator bool() const { return value_ != nullptr; }
 };
 

@@ -35,10 +35,10 @@ struct SebKey {
 };
 
 struct SebChunk {
-    std::string tag;                               // 4 characters
-    std::vector<uint8_t> payload;                  // for tags other than RECT
-    int32_t count = 0;                             // RECT: declared frame count
-    std::vector<std::array<int16_t, 4>> rects;     // RECT: x, y, width, height
+    std::string tag;                            // 4 characters
+    std::vector<uint8_t> payload;               // for tags other than RECT
+    int32_t count = 0;                          // RECT: declared frame count
+    std::vector<std::array<int16_t, 4>> rects;  // RECT: x, y, width, height
 };
 
 struct SebFile {
@@ -89,7 +89,9 @@ class In {
 inline bool CarriesColor(const SebKey& k) {
     return (k.tex >= 0 && k.blend != 0) || (k.tex <= -2 && k.tex >= -6);
 }
-inline bool CarriesUV(const SebKey& k) { return k.tex >= 0 || k.tex == -8; }
+inline bool CarriesUV(const SebKey& k) {
+    return k.tex >= 0 || k.tex == -8;
+}
 
 }  // namespace sebfile_detail
 
@@ -295,17 +297,28 @@ inline SebFile ParseSeb(std::string_view text) {
                     continue;
                 }
                 int32_t n = int32_t(number(value));
-                if (name == "tex") k.tex = n;
-                else if (name == "x") k.x = n;
-                else if (name == "y") k.y = n;
-                else if (name == "u") k.u = n;
-                else if (name == "v") k.v = n;
-                else if (name == "w") k.w = n;
-                else if (name == "h") k.h = n;
-                else if (name == "blend") k.blend = n;
-                else if (name == "ru") k.ru = n;
-                else if (name == "rv") k.rv = n;
-                else fail("unknown field " + name);
+                if (name == "tex")
+                    k.tex = n;
+                else if (name == "x")
+                    k.x = n;
+                else if (name == "y")
+                    k.y = n;
+                else if (name == "u")
+                    k.u = n;
+                else if (name == "v")
+                    k.v = n;
+                else if (name == "w")
+                    k.w = n;
+                else if (name == "h")
+                    k.h = n;
+                else if (name == "blend")
+                    k.blend = n;
+                else if (name == "ru")
+                    k.ru = n;
+                else if (name == "rv")
+                    k.rv = n;
+                else
+                    fail("unknown field " + name);
             }
             f.layers.back().push_back(k);
         } else if (word == "rects") {

@@ -39,9 +39,9 @@ inline std::string Show(const int32_t* sp) {
     if (!sp)
         return "none";
     char buf[160];
-    std::snprintf(buf, sizeof buf, "tex=%d u=%d v=%d w=%d h=%d x=%d y=%d ru=%d rv=%d blend=%d color=%08x",
-                  sp[1], sp[2], sp[3], sp[4], sp[5], sp[6], sp[7], sp[8], sp[9], sp[10],
-                  unsigned(sp[11]));
+    std::snprintf(buf, sizeof buf,
+                  "tex=%d u=%d v=%d w=%d h=%d x=%d y=%d ru=%d rv=%d blend=%d color=%08x", sp[1],
+                  sp[2], sp[3], sp[4], sp[5], sp[6], sp[7], sp[8], sp[9], sp[10], unsigned(sp[11]));
     return buf;
 }
 

@@ -32,7 +32,8 @@ TEST_F(SebLoad, HeaderLeadBytesGiveVersionAndLayerCount) {
         int version;
         int layers;
         std::vector<uint8_t> lead;
-    } cases[] = {{0, 3, Raw({0x00, 0x03})}, {0, 256, Raw({0x01, 0x00})}, {1, 2, Raw({0xFF, 0x00, 0x02})}};
+    } cases[] = {
+        {0, 3, Raw({0x00, 0x03})}, {0, 256, Raw({0x01, 0x00})}, {1, 2, Raw({0xFF, 0x00, 0x02})}};
     for (const Case& c : cases) {
         sweetshop::tools::SebFile f;
         f.version = c.version;
@@ -58,7 +59,8 @@ TEST_F(SebLoad, EveryTextureKindRoundTripsInBothVersions) {
          "tex=5 u=300 v=2 w=16 h=8 x=-3 y=4 ru=1 rv=0 blend=0 color=ffffffff"},
         {"tex=2 x=1 y=1 u=4 v=4 w=8 h=8 blend=2 color=40112233 rv=1",
          "tex=2 u=4 v=4 w=8 h=8 x=1 y=1 ru=0 rv=1 blend=2 color=40112233", nullptr},
-        {"tex=-1 x=1 y=2 w=3 h=4", "tex=-1 u=0 v=0 w=3 h=4 x=1 y=2 ru=0 rv=0 blend=0 color=ffffffff",
+        {"tex=-1 x=1 y=2 w=3 h=4",
+         "tex=-1 u=0 v=0 w=3 h=4 x=1 y=2 ru=0 rv=0 blend=0 color=ffffffff",
          "tex=-1 u=0 v=0 w=3 h=4 x=1 y=2 ru=0 rv=0 blend=0 color=ffffffff"},
         {"tex=-2 x=-200 y=2 w=10 h=5 blend=3 color=80a0b0c0",
          "tex=-2 u=0 v=0 w=10 h=5 x=-200 y=2 ru=0 rv=0 blend=3 color=80a0b0c0",
@@ -78,7 +80,8 @@ TEST_F(SebLoad, EveryTextureKindRoundTripsInBothVersions) {
         {"tex=-8 x=5 y=6 u=7 v=8 w=9 h=10",
          "tex=-8 u=7 v=8 w=9 h=10 x=5 y=6 ru=0 rv=0 blend=0 color=ffffffff",
          "tex=-8 u=7 v=8 w=9 h=10 x=5 y=6 ru=0 rv=0 blend=0 color=ffffffff"},
-        {"tex=-9 x=5 y=6 w=9 h=1", "tex=-9 u=0 v=0 w=9 h=1 x=5 y=6 ru=0 rv=0 blend=0 color=ffffffff",
+        {"tex=-9 x=5 y=6 w=9 h=1",
+         "tex=-9 u=0 v=0 w=9 h=1 x=5 y=6 ru=0 rv=0 blend=0 color=ffffffff",
          "tex=-9 u=0 v=0 w=9 h=1 x=5 y=6 ru=0 rv=0 blend=0 color=ffffffff"},
     };
     for (int version : {1, 0}) {
@@ -87,7 +90,8 @@ TEST_F(SebLoad, EveryTextureKindRoundTripsInBothVersions) {
             if (!want)
                 continue;
             SCOPED_TRACE(std::to_string(version) + ": " + c.key);
-            auto seb = Load("version " + std::to_string(version) + "\nframes 1\nlayer\nkey 0 " + c.key);
+            auto seb =
+                Load("version " + std::to_string(version) + "\nframes 1\nlayer\nkey 0 " + c.key);
             EXPECT_EQ(Show(seb->GetSprite(0, 0)), want);
         }
     }
@@ -120,8 +124,9 @@ TEST_F(SebLoad, OpaqueAlphaBlendLoadsAsNoBlend) {
 
 TEST_F(SebLoad, VersionZeroShapeCarriesBlendAndColourInTheMirrorFields) {
     // frame 0, tex -2, u v w h, transX transY, reverseU 0x40FF, reverseV 0x1234.
-    auto bytes = Raw({0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFE,
-                      0, 0, 0, 0, 0, 4, 0, 3, 0, 1, 0, 2, 0x40, 0xFF, 0x12, 0x34});
+    auto bytes =
+        Raw({0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0,    0,
+             0,    0,    0,    4,    0,    3,    0,    1,    0,    2,    0x40, 0xFF, 0x12, 0x34});
     Seb seb(Bytes(bytes));
     EXPECT_EQ(Show(seb.GetSprite(0, 0)),
               "tex=-2 u=0 v=0 w=4 h=3 x=1 y=2 ru=0 rv=0 blend=2 color=80ff1234");
@@ -181,9 +186,10 @@ TEST_F(SebLoad, StreamAndSharingConstructors) {
 }
 
 TEST_F(SebLoad, DataEndingAnywhereIsAnEndOfStream) {
-    auto full = WriteSeb(ParseSeb(
-        "version 1\nframes 2\nlayer\nkey 0 tex=1 u=1 v=1 w=2 h=2 blend=2 color=80ffffff\n"
-        "layer\nkey 0 tex=-2 w=1 h=1\nkey 1 tex=-8 u=1 w=1 h=1\nrects 2\nrect 0 0 1 1\nrect 0 0 2 2\n"));
+    auto full = WriteSeb(
+        ParseSeb("version 1\nframes 2\nlayer\nkey 0 tex=1 u=1 v=1 w=2 h=2 blend=2 color=80ffffff\n"
+                 "layer\nkey 0 tex=-2 w=1 h=1\nkey 1 tex=-8 u=1 w=1 h=1\nrects 2\nrect 0 0 1 "
+                 "1\nrect 0 0 2 2\n"));
     const size_t layersEnd = full.size() - 4 - 4 - 2 - 16;
     for (size_t n = 0; n < full.size(); ++n) {
         std::vector<uint8_t> cut(full.begin(), full.begin() + ptrdiff_t(n));
@@ -209,7 +215,8 @@ TEST_F(SebLoad, RefusesWhatTheFormatDoesNotAllowBeforeMakingAnything) {
         {"frames x layers", Raw({0x7F, 0xFF, 0x7F, 0xFF}), false},
         {"layers the file cannot hold", Raw({0xFF, 0x7F, 0xFF, 0x00, 0x01, 0, 0}), true},
         {"sprites the file cannot hold", Raw({0xFF, 0x00, 0x01, 0x00, 0x01, 0x7F, 0xFF, 0}), true},
-        {"chunk shorter than its tag", Raw({0x00, 0x00, 0x00, 0x01, 0, 0, 0, 3, 'R', 'E', 'C'}), true},
+        {"chunk shorter than its tag", Raw({0x00, 0x00, 0x00, 0x01, 0, 0, 0, 3, 'R', 'E', 'C'}),
+         true},
         {"negative chunk", Raw({0x00, 0x00, 0x00, 0x01, 0x80, 0, 0, 0, 'R', 'E', 'C', 'T'}), true},
         {"chunk past the end", Raw({0x00, 0x00, 0x00, 0x01, 0, 0, 0, 9, 'R', 'E', 'C', 'T'}), true},
         {"rect chunk short of its rectangles",

@@ -145,8 +145,8 @@ TEST_F(SebQuery, SpriteViewsTheBufferItCameFrom) {
 }
 
 TEST_F(SebQuery, RectanglesAreMirroredLikeSprites) {
-    auto seb = Load(
-        "frames 2\nlayer\nkey 0 tex=0 x=4 y=1 w=6 h=3\nkey 1 tex=0 x=-3 y=-3 w=5 h=5\n");
+    auto seb =
+        Load("frames 2\nlayer\nkey 0 tex=0 x=4 y=1 w=6 h=3\nkey 1 tex=0 x=-3 y=-3 w=5 h=5\n");
     EXPECT_EQ(seb->GetBRect(0), Rect(4, 1, 6, 3));
     EXPECT_EQ(seb->GetBRect(10000), Rect(-10, 1, 6, 3));
     EXPECT_EQ(seb->GetBRect(), Rect(-3, -3, 13, 7));
