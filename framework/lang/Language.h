@@ -1,41 +1,211 @@
 #pragma once
-// Stand-in for the localisation layer: only what the resource readers ask of
-// it. No language packs are loaded, so pack folders are none and pack
-// conversion hands the data back unchanged; the folder follows the base
-// language. The localisation layer proper replaces this file whole.
+// The one localisation service: a static class whose key for every text is
+// the Japanese text itself.
+//
+// Only two base languages exist, Japanese and English; every other display
+// language is English plus a language pack, whose code tells which it is.
+// A drawn text passes through TranslateText in every frame that draws it, so
+// a repeat within 20 frames is one hash look-up under the cache lock. The
+// tables are immutable once built and replaced whole, so look-ups read them
+// without a lock.
 
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/core/JArray.h"
+#include "framework/core/Object.h"
 #include "framework/core/String.h"
+
+namespace java::util {
+class JLocale;
+}
 
 namespace tovel::vanta::util {
 
 class Language {
   public:
-    Language() = delete;
+    Language() = default;
 
     static constexpr int32_t JAPANESE = 0;
     static constexpr int32_t ENGLISH = 1;
-    static const char16_t* const FOLDERS[2];  // resource folder per base language
+    static constexpr char16_t PREF_BASE_LANG_PACK[] = u"_language_pack";
+    static constexpr char16_t PREF_BASE_LANG_MATCH[] = u"_language_pack_match";
+    static constexpr char16_t PREF_BASE_LAST_LOCALE[] = u"_language_pack_locale";
+    static constexpr char16_t PREF_BASE_CUSTOM_LANG_LOCATION[] = u"_language_pack_location";
+    static constexpr char16_t PREF_BASE_CUSTOM_LANG_SEND[] = u"_language_pack_send";
+    static constexpr char16_t PREF_BASE_LANG_NEW[] = u"_language_pack_new";
+    static constexpr char16_t CUSTOM_LANG_FILE[] = u"_custom_lang_pack.csv";
+    static constexpr char16_t TOVEL_JAPANESE[] = u"*Japanese";
+    static constexpr char16_t TOVEL_ENGLISH[] = u"*English";
+    static constexpr int32_t LANGUAGENEW_STATE_INIT = 0;
+    static constexpr int32_t LANGUAGENEW_STATE_NONE = 1;
+    static constexpr int32_t LANGUAGENEW_STATE_DISP = 2;
 
-    // The base language is Japanese (core::Hooks japanese).
-    static bool Japanese();
-    // The folders of the loaded language packs: null, as none is loaded.
-    static core::JArray<core::String> GetLanguagePackFolders();
-    // Per thread, true by default: whether pack files may replace packaged ones.
+    enum class Languages : int32_t {
+        Japanese = 0,
+        English = 1,
+        Chinese = 2,
+        TraditionalChinese = 3,
+        Korean = 4,
+        Thai = 5,
+        French = 6,
+        German = 7,
+        Italian = 8,
+        Spanish = 9,
+        Portuguese = 10,
+        Russian = 11,
+        Arabic = 12,
+        Hindi = 13,
+        Turkish = 14,
+        Other = 15,
+    };
+
+    // A table row: cell 0 the Japanese key, cell 1 the text to show, further
+    // cells carried along.
+    using Row = core::JArray<core::String>;
+    using Rows = core::JArray<Row>;
+
+    // Services of later layers. Each has a plain default; tests and the
+    // owning subsystems replace them and ResetForTest puts the defaults back.
+    struct Services {
+        // TextLayout::ClearCache: default nothing.
+        std::function<void()> clearLayoutCache;
+        // The application's total frame count: default IApplication::TotalFrames.
+        std::function<int32_t()> frameCount;
+        // GetBuiltInLanguagePack (lower-cased code, Japanese source): the
+        // built-in pack's pairs. Default none.
+        std::function<std::vector<std::pair<core::String, core::String>>(const core::String& code,
+                                                                         bool japaneseSource)>
+            builtInLanguagePack;
+        // The installed package's name: default the plug-in's answer.
+        std::function<core::String()> packageName;
+    };
+    static Services& GetServices();
+
+    // ---- language state ----
+
+    static bool TranslateEnable();
+    // Empties the layout cache first when the value changes.
+    static void TranslateEnable(bool value);
+    // Held per thread.
     static bool UseResourceLanguage();
-    static void SetUseResourceLanguage(bool use);
-    // The current language's resource folder.
-    static core::String GetFolder();
+    static void UseResourceLanguage(bool value);
+
+    // The current language: the override, else the base language chosen once.
+    static int32_t Get();
+    // The language of a device locale: Japanese for ja and ja-JP only.
+    static int32_t Get(const core::Ref<java::util::JLocale>& locale);
+    static bool Japanese() { return Get() == JAPANESE; }
+    static bool English() { return Get() == ENGLISH; }
+    static bool JapanesePackage();
+    static Languages GetLanguage();
+    // The loaded pack's code, else "ja-JP" or "en-US".
+    static core::String GetLanguageCode();
+    static bool IsUSA();
+    static bool IsJapaneseStyleCalendar();
+    static bool IsJapaneseStyleTextLayout();
+    // The resource folder per base language.
+    static const char16_t* const FOLDERS[2];
+    // The folders of the loaded pack: null while none is loaded.
+    static core::JArray<core::String> GetLanguagePackFolders();
+    static void SetUseResourceLanguage(bool use) { UseResourceLanguage(use); }
     // Text resources with the loaded pack's records put in: without a pack,
     // the data itself.
     static core::ByteArray ConvertLanguagePack(const core::String& file,
                                                const core::ByteArray& data);
+    // "Japanese.lproj" or "English.lproj"; IndexOutOfRangeException for others.
+    static core::String GetFolder(int32_t language);
+    static core::String GetFolder() { return GetFolder(Get()); }
 
-    // Installs the above where the packaged-asset reader and the archive
-    // reader ask for them.
+    // ---- tables ----
+
+    // Keeps the rows, with every backslash of cells 0 and 1 made a yen sign.
+    static void SetSoftLabelTable(const Rows& rows);
+    // Drops the old table, then keeps MakeTextTable of the rows (null: none).
+    static void SetTextTable(const Rows& rows);
+    static void ClearTextTable();
+    static void ClearSoftLabelTable();
+    class TextTable;
+    // The look-up form of the rows, with their variant keys. The rows are
+    // changed in place (normalised keys, position tags dropped, yen signs).
+    // A row of fewer than two cells is skipped, with a log line.
+    static std::shared_ptr<const TextTable> MakeTextTable(const Rows& rows);
+    // The text followed by the closing tags of its unclosed colour, size and
+    // style tags, earliest opened first.
+    static core::String AdjustMacroScope(const core::String& src);
+    // The rows of "softkey.txt" or "text.txt" (textFile: "\n" is a line feed).
+    static Rows ReadTableRows(const core::ByteArray& bytes, bool textFile);
+    // The registered loader, else both tables from the resource "xls.dat".
+    // Failures are only logged.
+    static void LoadTranslateTable();
+    static void RegistTranslateTable(std::function<void()> loader);
+    // Debugging aid: the pairs of "xls.bytes" and the patterns of
+    // "force_translation.txt", then forced translation on.
+    static void StartForceTranslation();
+
+    // ---- look-up ----
+
+    // TranslateText, then the placeholders filled from the TAB-separated args.
+    static core::String LT(const core::String& text, const core::String& arg);
+    static core::String LT(const core::String& text, int64_t arg);
+    static core::String LT(const core::String& text, const std::exception& e);
+    static core::String TranslateText(const core::String& text, bool tabCheck = true);
+    static core::String CallTranslateText(const core::String& text, bool tabCheck);
+    static core::String _translateText(const core::String& text);
+    static core::String _translateText2(const core::String& text);
+    static core::String TranslateSoftLabel(const core::String& label);
+    static bool TranslateBuiltInMultiLangText(const core::String& text, core::String& to);
+    static bool TranslateConsoleText(const core::String& text, core::String& to);
+
+    // The cache, keyed by source, arguments and tabCheck: the first stored
+    // result serves until the entry goes 20 frames unused.
+    static core::String GetTranslateCache(const core::String& source, const core::String& args,
+                                          bool tabCheck = true);
+    static void SetTranslateCache(const core::String& source, const core::String& args,
+                                  const core::String& result, bool tabCheck = true);
+    static void RemoveExpiredTranslateCache(core::Object* sender = nullptr);
+    static void ClearTranslateCache();
+    static int32_t TranslateCacheSize();
+
+    // ---- built-in tables ----
+
+    // The runtime copies of the built-in rows (changed in place as the tables
+    // are prepared).
+    static Rows BUILTIN_TRANSLATE_TABLE();
+    static Rows BUILTIN_SOFTLABEL_TABLE();
+    static Rows BUILTIN_MULTI_LANG_TABLE();
+    static Rows BUILTIN_CONSOLE_TABLE();
+    // Rebuilds the multi-language and console maps for the current code.
+    static void MakeBuiltInMultiLangTable();
+    // Debug view of the built-in keys, two a line, 12 pixels apart.
+    using DrawStringFn = std::function<void(const core::String& s, int32_t x, int32_t y)>;
+    static void DrawDisplay_BUILTIN_TRANSLATE_TABLE(const DrawStringFn& drawString, int32_t viewW,
+                                                    int32_t viewH, int32_t frame);
+    template <class G>
+    requires requires(G& g) { g.DrawString(core::String(), 0, 0); }
+    static void DrawDisplay_BUILTIN_TRANSLATE_TABLE(G& g, int32_t viewW, int32_t viewH,
+                                                    int32_t frame) {
+        DrawDisplay_BUILTIN_TRANSLATE_TABLE(
+            [&g](const core::String& s, int32_t x, int32_t y) { g.DrawString(s, x, y); }, viewW,
+            viewH, frame);
+    }
+
+    // ---- wiring ----
+
+    // The set-up step of the application's start: attaches the cache sweep to
+    // the application's Updated event and turns UseResourceLanguage on.
+    static void Init();
+    // Installs the language behind the core, application and resource seams.
+    static void InstallHooks();
+    // Only the resource seams: the asset reader's and the archive reader's.
     static void InstallResourceHooks();
+    // Every static back to its first value, the seams' fakes included.
+    static void ResetForTest();
 };
 
 }  // namespace tovel::vanta::util

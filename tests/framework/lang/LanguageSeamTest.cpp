@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
 #include "framework/lang/Language.h"
 #include "framework/resource/AssetReader.h"
@@ -18,11 +19,14 @@ using tovel::vanta::util::Language;
 
 TEST(LanguageSeam, FolderFollowsTheBaseLanguageAndReadersUseIt) {
     AssetFixture f;
+    Language::ResetForTest();
+    tovel::common::cfg::Config::LANGUAGE = Language::JAPANESE;
     Language::InstallResourceHooks();
     f.Put("img/English.lproj/a.png", "en");
     f.Put("img/Japanese.lproj/a.png", "ja");
     EXPECT_EQ(Text(AssetReader::GetData(u"img/a.png")), "ja");
-    core::Hooks::Get().japanese = [] { return false; };
+    Language::ResetForTest();
+    tovel::common::cfg::Config::LANGUAGE = Language::ENGLISH;
     EXPECT_EQ(Language::GetFolder(), u"English.lproj");
     EXPECT_EQ(Text(AssetReader::GetData(u"img/a.png")), "en");
 
@@ -32,6 +36,8 @@ TEST(LanguageSeam, FolderFollowsTheBaseLanguageAndReadersUseIt) {
     JarInflater jar(sweetshop::test::Bytes(w.Build()));
     EXPECT_EQ(Text(jar.GetData(u"t.txt")), "stored");
     EXPECT_TRUE(Language::GetLanguagePackFolders().IsNull());
+    Language::ResetForTest();
+    tovel::common::cfg::Config::ResetForTest();
 }
 
 TEST(LanguageSeam, ResourceLanguageIsHeldPerThread) {

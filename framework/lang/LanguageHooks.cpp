@@ -1,0 +1,65 @@
+// Installs the language behind the seams the lower layers call.
+
+#include "framework/app/AppHooks.h"
+#include "framework/app/IApplication.h"
+#include "framework/core/Hooks.h"
+#include "framework/lang/LanguageState.h"
+#include "framework/resource/AssetReader.h"
+#include "framework/resource/JarInflater.h"
+
+namespace tovel::vanta::util {
+
+using core::String;
+
+namespace {
+
+void Sweep(void*, core::Object* sender) {
+    Language::RemoveExpiredTranslateCache(sender);
+}
+
+}  // namespace
+
+void Language::Init() {
+    using tovel::vanta::ui::IApplication;
+    UseResourceLanguage(true);
+    if (IApplication* app = IApplication::GetCurrentApp()) {
+        const IApplication::EventHandler sweep{&lang::State(), &Sweep};
+        app->RemoveUpdated(sweep);
+        app->AddUpdated(sweep);
+    }
+}
+
+core::ByteArray Language::ConvertLanguagePack(const String&, const core::ByteArray& data) {
+    return data;
+}
+
+void Language::InstallResourceHooks() {
+    AssetReader::SetLanguageHooks({
+        [] { return GetLanguagePackFolders(); },
+        [] { return UseResourceLanguage(); },
+        []() -> String {
+            const int32_t language = Get();
+            return language == JAPANESE || language == ENGLISH ? GetFolder(language) : String();
+        },
+    });
+    JarInflater::SetLanguagePackConverter(&ConvertLanguagePack);
+}
+
+void Language::InstallHooks() {
+    core::Hooks& h = core::Hooks::Get();
+    h.translateText = [](const String& text, bool tabCheck) {
+        return TranslateText(text, tabCheck);
+    };
+    h.japanese = [] { return Japanese(); };
+    h.japanesePackage = [] { return JapanesePackage(); };
+
+    tovel::vanta::ui::AppHooks& a = tovel::vanta::ui::AppHooks::Get();
+    a.languageGet = [] { return Get(); };
+    a.languageInit = [] { Init(); };
+    a.getTranslateEnable = [] { return TranslateEnable(); };
+    a.setTranslateEnable = [](bool value) { TranslateEnable(value); };
+
+    InstallResourceHooks();
+}
+
+}  // namespace tovel::vanta::util

@@ -1,0 +1,328 @@
+// The road from a Japanese source text to the text shown: the cache, the
+// rewrites that let small differences of writing still find their row, and
+// the tables in their order.
+
+#include "framework/core/Exception.h"
+#include "framework/core/StringUtil.h"
+#include "framework/lang/LanguageState.h"
+
+namespace tovel::vanta::util {
+
+using core::String;
+
+namespace {
+
+constexpr char16_t kYen = u'\u00A5';
+constexpr char16_t kForceMark = u'\u0008';
+
+bool Differs(const String& a, const String& b) {
+    return !(a == b);
+}
+
+String Replace(const String& s, std::u16string_view from, std::u16string_view to) {
+    if (s.view().find(from) == std::u16string_view::npos)
+        return s;
+    return StringUtil::Replace(s, String(from), String(to));
+}
+
+// The column of a built-in row: the language's own cell when the row has
+// one, else English; a pack's own cell while a pack is loaded.
+String BuiltInCell(const Language::Row& row, bool packLoaded) {
+    int32_t language = Language::Get();
+    int32_t column = language >= 0 && language < row.size() ? language : 1;
+    if (packLoaded && row.size() >= 3)
+        column = 2;
+    return row[column];
+}
+
+std::shared_ptr<const Language::TextTable> BuiltInTextTable() {
+    lang::LanguageState& s = lang::State();
+    std::shared_ptr<const Language::TextTable> table = s.builtInTextTable.load();
+    if (table)
+        return table;
+    std::lock_guard g(s.builtInLock);
+    table = s.builtInTextTable.load();
+    if (table)
+        return table;
+    lang::EnsureBuiltInsLocked(s);
+    for (const Language::Row& row : s.builtInTranslate)
+        for (String& cell : row)
+            cell = Replace(cell, u"\n", u"<br>");
+    table = Language::MakeTextTable(s.builtInTranslate);
+    s.builtInTextTable.store(table);
+    return table;
+}
+
+String ThroughConsole(const String& text) {
+    String to;
+    Language::TranslateConsoleText(text, to);
+    return to;
+}
+
+}  // namespace
+
+// ---- the cache ----
+
+String Language::GetTranslateCache(const String& source, const String& args, bool tabCheck) {
+    lang::LanguageState& s = lang::State();
+    const int32_t frame = lang::FrameCount();
+    std::lock_guard g(s.lock);
+    auto it = s.cache.find(lang::CacheKeyView{source, args, tabCheck});
+    if (it == s.cache.end())
+        return String();
+    it->second.frame = frame;
+    return it->second.result;
+}
+
+void Language::SetTranslateCache(const String& source, const String& args, const String& result,
+                                 bool tabCheck) {
+    if (result.IsNull())
+        return;  // a null result never serves
+    lang::LanguageState& s = lang::State();
+    const int32_t frame = lang::FrameCount();
+    std::lock_guard g(s.lock);
+    s.cache.try_emplace(lang::CacheKey{source, args, tabCheck}, lang::CacheEntry{result, frame});
+}
+
+void Language::RemoveExpiredTranslateCache(core::Object*) {
+    lang::LanguageState& s = lang::State();
+    const int32_t frame = lang::FrameCount();
+    std::lock_guard g(s.lock);
+    std::erase_if(s.cache, [frame](const auto& e) { return frame - e.second.frame > 19; });
+}
+
+void Language::ClearTranslateCache() {
+    lang::LanguageState& s = lang::State();
+    std::lock_guard g(s.lock);
+    s.cache.clear();
+}
+
+int32_t Language::TranslateCacheSize() {
+    lang::LanguageState& s = lang::State();
+    std::lock_guard g(s.lock);
+    return int32_t(s.cache.size());
+}
+
+// ---- look-up ----
+
+String Language::LT(const String& text, const String& arg) {
+    if (text.IsNull())
+        return text;
+    String cached = GetTranslateCache(text, arg, true);
+    if (!cached.IsNull())
+        return cached;
+    String filled = StringUtil::Replace(TranslateText(text, true), arg);
+    SetTranslateCache(text, arg, filled, true);
+    return filled;
+}
+
+String Language::LT(const String& text, int64_t arg) {
+    core::StringBuilder sb;
+    sb.Append(arg);
+    return LT(text, sb.ToString());
+}
+
+String Language::LT(const String& text, const std::exception& e) {
+    return LT(text, core::ExceptionText(e));
+}
+
+String Language::TranslateText(const String& text, bool tabCheck) {
+    if (String::IsNullOrEmpty(text))
+        return text;
+    String cached = GetTranslateCache(text, String(), tabCheck);
+    if (!cached.IsNull())
+        return cached;
+    String result = CallTranslateText(text, tabCheck);
+    std::shared_ptr<const lang::PackState> pack = lang::Pack();
+    if (result == text || (pack->loaded && !pack->defines.contains(text))) {
+        String found;
+        if (TranslateBuiltInMultiLangText(text, found))
+            result = ThroughConsole(found);
+    }
+    SetTranslateCache(text, String(), result, tabCheck);
+    return result;
+}
+
+String Language::CallTranslateText(const String& source, bool tabCheck) {
+    if (source.IsNull())
+        return source;
+    String text = source.Replace(u'\\', kYen);
+    if (text.IndexOf(kForceMark) >= 0) {
+        if (!lang::State().forceTranslateEnable.load()) {
+            std::u16string kept;
+            for (char16_t c : text)
+                if (c != kForceMark)
+                    kept.push_back(c);
+            return String(kept);
+        }
+        std::u16string_view v = text.view();
+        while (!v.empty() && v.front() == kForceMark)
+            v.remove_prefix(1);
+        while (!v.empty() && v.back() == kForceMark)
+            v.remove_suffix(1);
+        text = String(v);
+    }
+    if (!TranslateEnable())
+        return ThroughConsole(text);
+    if (text.IndexOf(u'<') >= 0)
+        text = lang::LowerColourTags(text, true);
+    if (text.IndexOf(u'\t') >= 0) {
+        String t = Replace(text, u"\t", u"\u00A5t");
+        String r = _translateText(t);
+        if (Differs(r, t))
+            return Replace(r, u"\u00A5t", u"\t");
+        if (t.IndexOf(u'\n') >= 0) {
+            const String br = Replace(t, u"\n", u"<br>");
+            r = _translateText(br);
+            if (Differs(r, br))
+                return Replace(r, u"\u00A5t", u"\t");
+        }
+        if (!tabCheck)
+            return text;
+        core::JArray<String> cells = StringUtil::Split(text, String(u"\t"), true, false, false);
+        core::StringBuilder sb(text.size());
+        for (int32_t i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                sb.Append(u'\t');
+            sb.Append(_translateText(cells[i]));
+        }
+        return sb.ToString();
+    }
+    String r = _translateText(text);
+    if (Differs(r, text))
+        return r;
+    if (text.IndexOf(u'\n') < 0)
+        return text;
+    const String br = Replace(Replace(text, u"\r\n", u"<br>"), u"\n", u"<br>");
+    r = _translateText(br);
+    return Differs(r, br) ? r : text;
+}
+
+String Language::_translateText(const String& text) {
+    String r = _translateText2(text);
+    if (Differs(r, text))
+        return r;
+    // Peel closing tags off the end, so a text that ends in one is found
+    // through the row written without it.
+    std::u16string_view v = text.view();
+    size_t suffixStart = v.size();
+    while (suffixStart > 0 && v[suffixStart - 1] == u'>') {
+        size_t open = v.rfind(u'<', suffixStart - 1);
+        if (open == std::u16string_view::npos || open + 3 > suffixStart - 1 || v[open + 1] != u'/')
+            break;
+        bool letters = true;
+        for (size_t k = open + 2; k < suffixStart - 1; ++k)
+            letters &= v[k] >= u'a' && v[k] <= u'z';
+        if (!letters)
+            break;
+        suffixStart = open;
+        const String shortened(v.substr(0, suffixStart));
+        r = _translateText2(shortened);
+        if (Differs(r, shortened))
+            return r + String(v.substr(suffixStart));
+    }
+    return text;
+}
+
+String Language::_translateText2(const String& source) {
+    lang::LanguageState& s = lang::State();
+    const int32_t prefixLength = lang::PositionPrefixLength(source);
+    const String text = prefixLength > 0 ? source.Substring(prefixLength) : source;
+    auto withPrefix = [&](const String& r) {
+        return prefixLength > 0 ? source.Substring(0, prefixLength) + r : r;
+    };
+    // Loaded tables come from the English resources: a Japanese player never reads them.
+    const bool japanese = Japanese();
+    if (!japanese) {
+        if (std::shared_ptr<const TextTable> table = s.textTable.load()) {
+            if (const Row* row = table->Find(text)) {
+                String found = (*row)[1];
+                if (int32_t n = lang::PositionPrefixLength(found))
+                    found = found.Substring(n);
+                return withPrefix(ThroughConsole(found));
+            }
+        }
+        try {
+            if (const Row* row = BuiltInTextTable()->Find(text))
+                return withPrefix(ThroughConsole(BuiltInCell(*row, lang::Pack()->loaded)));
+        } catch (const std::exception&) {
+        }
+    }
+    String r = ThroughConsole(TranslateSoftLabel(text));
+    if (s.forceTranslateEnable.load()) {
+        if (std::shared_ptr<const std::vector<lang::ForceRow>> rows =
+                s.forceTranslateTable.load()) {
+            for (const lang::ForceRow& row : *rows) {
+                if (!row.pattern->IsMatch(r))
+                    continue;
+                s.forceTranslateEnable.store(false);
+                String replacement;
+                try {
+                    replacement = _translateText2(row.replacement);
+                } catch (...) {
+                    s.forceTranslateEnable.store(true);
+                    throw;
+                }
+                s.forceTranslateEnable.store(true);
+                if (std::optional<String> replaced = row.pattern->ReplaceAll(r, replacement))
+                    r = *replaced;
+            }
+        }
+    }
+    return withPrefix(r);
+}
+
+String Language::TranslateSoftLabel(const String& label) {
+    if (String::IsNullOrEmpty(label) || !TranslateEnable())
+        return label;
+    lang::LanguageState& s = lang::State();
+    if (Japanese())
+        return label;
+    if (std::shared_ptr<const lang::LabelTable> table = s.softlabelTable.load())
+        if (const Row* row = table->Find(label))
+            return (*row)[1];
+    try {
+        const bool packLoaded = lang::Pack()->loaded;
+        String found;
+        if (packLoaded && TranslateBuiltInMultiLangText(label, found))
+            return ThroughConsole(found);
+        lang::EnsureBuiltIns(s);
+        if (const Row* row = s.builtInSoftLabelIndex->Find(label))
+            return BuiltInCell(*row, packLoaded);
+    } catch (const std::exception&) {
+    }
+    return label;
+}
+
+bool Language::TranslateConsoleText(const String& text, String& to) {
+    std::shared_ptr<const lang::MultiLangTable> multi = lang::State().multiLang.load();
+    if (multi && !multi->console.empty() && !text.IsNull()) {
+        const int32_t n = lang::PositionPrefixLength(text);
+        auto it = multi->console.find(n > 0 ? text.Substring(n) : text);
+        if (it != multi->console.end()) {
+            to = n > 0 ? text.Substring(0, n) + it->second : it->second;
+            return true;
+        }
+    }
+    to = text;
+    return false;
+}
+
+bool Language::TranslateBuiltInMultiLangText(const String& text, String& to) {
+    std::shared_ptr<const lang::MultiLangTable> multi = lang::State().multiLang.load();
+    if (!multi || !(multi->code == GetLanguageCode())) {
+        MakeBuiltInMultiLangTable();
+        multi = lang::State().multiLang.load();
+    }
+    if (!text.IsNull()) {
+        auto it = multi->texts.find(text);
+        if (it != multi->texts.end()) {
+            to = it->second;
+            return true;
+        }
+    }
+    to = text;
+    return false;
+}
+
+}  // namespace tovel::vanta::util

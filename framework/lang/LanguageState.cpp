@@ -1,0 +1,181 @@
+#include "framework/lang/LanguageState.h"
+
+#include "framework/app/AppHooks.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/PluginLink.h"
+#include "framework/lang/BuiltInTables.h"
+
+namespace tovel::vanta::util {
+
+void Language::TextTable::Add(Row row) {
+    const core::String& key = row[0];
+    if (key.size() > maxKeyLength)
+        maxKeyLength = key.size();
+    first.try_emplace(key, int32_t(rows.size()));
+    rows.push_back(std::move(row));
+}
+
+namespace lang {
+
+namespace {
+
+Language::Rows CopyRows(const builtin::BuiltInRow* rows, int32_t count) {
+    Language::Rows out(count);
+    for (int32_t i = 0; i < count; ++i) {
+        Language::Row row(rows[i].count);
+        for (int32_t c = 0; c < rows[i].count; ++c)
+            row[c] = core::String(rows[i].cells[c]);
+        out[i] = row;
+    }
+    return out;
+}
+
+}  // namespace
+
+LanguageState& State() {
+    // Never destroyed: hooks may still translate while statics go down.
+    static LanguageState* state = [] {
+        auto* s = new LanguageState;
+        s->services = DefaultServices();
+        return s;
+    }();
+    return *state;
+}
+
+Language::Services DefaultServices() {
+    Language::Services s;
+    s.clearLayoutCache = [] {};
+    s.frameCount = [] { return tovel::vanta::ui::IApplication::TotalFrames(); };
+    s.builtInLanguagePack = [](const core::String&, bool) {
+        return std::vector<std::pair<core::String, core::String>>();
+    };
+    s.packageName = [] { return tovel::vanta::ui::AppHooks::Plugin().GetPackageName(); };
+    return s;
+}
+
+void EnsureBuiltIns(LanguageState& s) {
+    std::lock_guard g(s.builtInLock);
+    EnsureBuiltInsLocked(s);
+}
+
+void EnsureBuiltInsLocked(LanguageState& s) {
+    if (!s.builtInTranslate.IsNull())
+        return;
+    s.builtInTranslate = CopyRows(builtin::kTranslateRows, builtin::kTranslateRowCount);
+    s.builtInSoftLabel = CopyRows(builtin::kSoftLabelRows, builtin::kSoftLabelRowCount);
+    s.builtInMultiLang = CopyRows(builtin::kMultiLangRows, builtin::kMultiLangRowCount);
+    s.builtInConsole = CopyRows(builtin::kConsoleRows, builtin::kConsoleRowCount);
+    s.builtInSoftLabelIndex = MakeLabelTable(s.builtInSoftLabel);
+}
+
+std::shared_ptr<LabelTable> MakeLabelTable(const Language::Rows& rows) {
+    auto t = std::make_shared<LabelTable>();
+    t->rows = rows;
+    for (int32_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].IsNull() && rows[i].size() >= 1 && !rows[i][0].IsNull())
+            t->first.try_emplace(rows[i][0], i);
+    return t;
+}
+
+std::shared_ptr<const PackState> Pack() {
+    std::shared_ptr<const PackState> p = State().pack.load(std::memory_order_acquire);
+    if (p)
+        return p;
+    static const std::shared_ptr<const PackState> none = std::make_shared<PackState>();
+    return none;
+}
+
+void SetPack(PackState pack) {
+    State().pack.store(std::make_shared<const PackState>(std::move(pack)),
+                       std::memory_order_release);
+}
+
+int32_t FrameCount() {
+    return State().services.frameCount();
+}
+
+bool IsUnicodeSpace(char16_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+core::String LowerColourTags(const core::String& text, bool lettersAtoZ) {
+    const std::u16string_view v = text.view();
+    std::u16string out;
+    size_t copied = 0;
+    for (size_t i = v.find(u"<co="); i != std::u16string_view::npos; i = v.find(u"<co=", i)) {
+        size_t j = i + 4;
+        bool upper = false;
+        while (j < v.size()) {
+            char16_t c = v[j];
+            bool digit = c >= u'0' && c <= u'9';
+            bool letter = lettersAtoZ ? (c >= u'A' && c <= u'Z') : (c >= u'A' && c <= u'F');
+            if (!digit && !letter)
+                break;
+            upper |= letter;
+            ++j;
+        }
+        if (j == i + 4 || j >= v.size() || v[j] != u'>') {
+            ++i;
+            continue;
+        }
+        if (upper) {
+            out.append(v.substr(copied, i + 4 - copied));
+            for (size_t k = i + 4; k < j; ++k)
+                out.push_back(v[k] >= u'A' && v[k] <= u'Z' ? char16_t(v[k] + 32) : v[k]);
+            copied = j;
+        }
+        i = j + 1;
+    }
+    if (copied == 0)
+        return text;
+    out.append(v.substr(copied));
+    return core::String(out);
+}
+
+int32_t PositionPrefixLength(const core::String& text) {
+    if (!text.StartsWith(u"<po="))
+        return 0;
+    int32_t end = text.IndexOf(u'>');
+    return end < 0 ? 0 : end + 1;
+}
+
+}  // namespace lang
+
+Language::Services& Language::GetServices() {
+    return lang::State().services;
+}
+
+void Language::ResetForTest() {
+    lang::LanguageState& s = lang::State();
+    s.language = -1;
+    s.priorityLanguage = -1;
+    s.translateEnable = true;
+    s.forceTranslateEnable = false;
+    s.textTable.store(nullptr);
+    s.builtInTextTable.store(nullptr);
+    s.softlabelTable.store(nullptr);
+    s.multiLang.store(nullptr);
+    s.forceTranslateTable.store(nullptr);
+    s.pack.store(nullptr);
+    {
+        std::lock_guard g(s.builtInLock);
+        s.builtInTranslate = nullptr;
+        s.builtInSoftLabel = nullptr;
+        s.builtInMultiLang = nullptr;
+        s.builtInConsole = nullptr;
+        s.builtInSoftLabelIndex = nullptr;
+    }
+    {
+        std::lock_guard g(s.loaderLock);
+        s.translateTableMethod = nullptr;
+    }
+    ClearTranslateCache();
+    s.newState = LANGUAGENEW_STATE_INIT;
+    s.newFrame = 0;
+    s.services = lang::DefaultServices();
+    UseResourceLanguage(true);
+}
+
+}  // namespace tovel::vanta::util

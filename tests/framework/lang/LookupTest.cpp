@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "framework/core/Exception.h"
+#include "tests/framework/lang/LanguageFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+struct RewriteCase {
+    const char* name;
+    std::u16string_view input;
+    std::u16string_view expected;
+    bool tabCheck = true;
+    bool translateEnable = true;
+};
+
+// Every case runs over the same small English table on an English base.
+TEST_F(LanguageTest, RewritesFindTheirRows) {
+    const RewriteCase cases[] = {
+        {"backslash becomes yen", u"a\\b", u"a\u00A5b"},
+        {"backslash key found", u"\u30c6\\\u30c8", u"Te"},
+        {"upper-case colour tag lowered", u"<co=FF0000>\u8d64</co>", u"Red tag"},
+        {"mixed-case colour tag kept", u"<co=Ff0000>\u8d64</co>", u"<co=Ff0000>\u8d64</co>"},
+        {"position prefix set aside", u"<po=c>\u8d64", u"<po=c>Red"},
+        {"trailing closing tags peeled", u"<co=ff0000><si=2>\u8d64</si></co>",
+         u"Red size</si></co>"},
+        {"line break found as <br>", u"\u4e00\n\u4e8c", u"One two"},
+        {"CR LF found as <br>", u"\u4e00\r\n\u4e8c", u"One two"},
+        {"TAB text cell by cell", u" \u8d64 \t\u9752", u"Red\tBlue"},
+        {"TAB text unchanged without tabCheck", u"\u8d64\\\t\u9752", u"\u8d64\u00A5\t\u9752",
+         false},
+        {"whole TAB row wins over cells", u"\u8d64\t\u9752\t\u9ec4", u"Three\tcells"},
+        {"force mark stripped, untranslated", u"\b\u8d64\b", u"\u8d64"},
+        {"translation off", u"\u8d64\\", u"\u8d64\u00A5", true, false},
+        {"unknown text unchanged", u"\u306a\u3044", u"\u306a\u3044"},
+    };
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLanguageLayer();
+        Base(Language::ENGLISH);
+        Language::SetTextTable(MakeRows({
+            {u"\u8d64", u"Red"},
+            {u"\u9752", u"Blue"},
+            {u"\u30c6\\\u30c8", u"Te"},
+            {u"<co=ff0000>\u8d64</co>", u"Red tag"},
+            {u"<co=ff0000><si=2>\u8d64", u"Red size"},
+            {u"\u4e00<br>\u4e8c", u"One two"},
+            {u"\u8d64\\t\u9752\\t\u9ec4", u"Three\\tcells"},
+        }));
+        Language::TranslateEnable(c.translateEnable);
+        EXPECT_EQ(U8(Language::TranslateText(core::String(c.input), c.tabCheck)),
+                  U8(core::String(c.expected)));
+    }
+}
+
+TEST_F(LanguageTest, ForceMarkKeepsTextTranslatableWhileForcedTranslationIsOn) {
+    Base(Language::ENGLISH);
+    Language::SetTextTable(MakeRows({{u"\u8d64", u"Red"}}));
+    tovel::vanta::util::lang::State().forceTranslateEnable = true;
+    EXPECT_EQ(U8(Language::TranslateText(u"\b\u8d64\b")), "Red");
+}
+
+TEST_F(LanguageTest, CacheServesRepeatsAndForgetsAfterTwentyFrames) {
+    Base(Language::ENGLISH);
+    Language::SetTextTable(MakeRows({{u"\u8d64", u"Red"}}));
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Red");
+    // A new table does not reach a text still cached: it was translated once.
+    Language::SetTextTable(MakeRows({{u"\u8d64", u"Rouge"}}));
+    NextFrame();
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Red");
+    for (int i = 0; i < 19; ++i)
+        NextFrame();
+    EXPECT_EQ(Language::TranslateCacheSize(), 1);
+    NextFrame();
+    EXPECT_EQ(Language::TranslateCacheSize(), 0);
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Rouge");
+}
+
+TEST_F(LanguageTest, CacheKeysOnArgumentsAndTabCheck) {
+    Base(Language::ENGLISH);
+    EXPECT_EQ(U8(Language::LT(u"<0>\u500b", 12)), "12");
+    EXPECT_EQ(U8(Language::LT(u"<0>\u500b", 13)), "13");
+    EXPECT_EQ(U8(Language::TranslateText(u"<0>\u500b")), "<0>");
+    EXPECT_EQ(Language::TranslateCacheSize(), 3);
+
+    Language::SetTextTable(MakeRows({{u"\u8d64", u"Red"}, {u"\u9752", u"Blue"}}));
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64\t\u9752", false)), "\u8d64\t\u9752");
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64\t\u9752", true)), "Red\tBlue");
+}
+
+TEST_F(LanguageTest, LtFillsArgumentsAndTakesExceptionText) {
+    Base(Language::ENGLISH);
+    // Not a row: unchanged apart from the placeholders.
+    EXPECT_EQ(
+        U8(Language::LT(u"\u30d7\u30ec\u30a4 <0>\u6642\u9593<1>\u5206", core::String(u"3\t4"))),
+        U8(core::String(u"\u30d7\u30ec\u30a4 3\u6642\u95934\u5206")));
+    EXPECT_EQ(U8(Language::LT(u"\uff8c\uff9f\uff9a\uff72 <0>\u6642\u9593<1>\u5206",
+                              core::String(u"3\t4"))),
+              "Play time: 3 hr 4 min");
+    const core::IOException e(core::String(u"disk"));
+    EXPECT_EQ(U8(Language::LT(u"<0>", e)), U8(core::ExceptionText(e)));
+    EXPECT_TRUE(Language::LT(core::String(), core::String(u"1")).IsNull());
+    EXPECT_TRUE(Language::TranslateText(core::String()).IsNull());
+}
+
+TEST_F(LanguageTest, JapanesePlayersNeverSeeLoadedTables) {
+    Base(Language::JAPANESE);
+    Language::SetTextTable(MakeRows({{u"\u306f\u3044", u"Yes from table"}}));
+    Language::SetSoftLabelTable(MakeRows({{u"\u6c7a\u5b9a", u"Go"}}));
+    EXPECT_EQ(U8(Language::TranslateText(u"\u306f\u3044")), "\u306f\u3044");
+    EXPECT_EQ(U8(Language::TranslateText(u"\u3044\u3044\u3048")), "\u3044\u3044\u3048");
+    EXPECT_EQ(U8(Language::TranslateSoftLabel(u"\u6c7a\u5b9a")), "\u6c7a\u5b9a");
+
+    tovel::vanta::util::lang::State().priorityLanguage = Language::ENGLISH;
+    Language::ClearTranslateCache();
+    EXPECT_EQ(U8(Language::TranslateText(u"\u306f\u3044")), "Yes from table");
+    EXPECT_EQ(U8(Language::TranslateText(u"\u3044\u3044\u3048")), "No");
+    EXPECT_EQ(U8(Language::TranslateSoftLabel(u"\u6c7a\u5b9a")), "Go");
+}
+
+TEST_F(LanguageTest, BuiltInTablesOnEnglishBase) {
+    Base(Language::ENGLISH);
+    struct Case {
+        std::u16string_view text;
+        const char* expected;
+    };
+    const Case texts[] = {
+        {u"\u306f\u3044", "Yes"},
+        {u"\uff74\uff97\uff70", "Error"},
+        {u"\u5186", "\u00A5"},
+        {u"\uff86\uff6f\uff78\uff88\uff70\uff91 ", "nickname"},
+        {u"\uff86\uff6f\uff78\uff88\uff70\uff91", "Nickname"},
+        {u"<0>\u3055\u3093\n\u3092\u524a\u9664\u3057\u307e\u3059\u304b?", "Delete<br><0>?"},
+        {u"\u6c7a\u5b9a", "OK"},
+        {u"\u5168\u3066\u306e\uff83\uff9e\uff70\uff80\u3092\u9001\u4fe1", "Send all data"},
+    };
+    for (const Case& c : texts) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(U8(Language::TranslateText(core::String(c.text))), c.expected);
+    }
+    EXPECT_EQ(U8(Language::TranslateSoftLabel(u"\u6c7a\u5b9a")), "Confirm");
+    EXPECT_EQ(U8(Language::TranslateSoftLabel(u"\u60c5\u5831")), "Information");
+    // Labels compare unchanged: no yen rewrite on this path.
+    EXPECT_EQ(U8(Language::TranslateSoftLabel(u"\\")), "\\");
+    Language::TranslateEnable(false);
+    EXPECT_EQ(U8(Language::TranslateSoftLabel(u"\u6c7a\u5b9a")), "\u6c7a\u5b9a");
+}
+
+TEST_F(LanguageTest, LanguageNumberAboveEnglishStillGivesEnglishCell) {
+    Base(2);
+    EXPECT_EQ(U8(Language::TranslateText(u"\u306f\u3044")), "Yes");
+    EXPECT_EQ(U8(Language::TranslateSoftLabel(u"\u6c7a\u5b9a")), "Confirm");
+}
+
+TEST_F(LanguageTest, MultiLanguageCodes) {
+    struct Case {
+        const char16_t* code;
+        int32_t base;
+        std::optional<std::u16string_view> highScore;  // row 13
+        std::optional<std::u16string_view> adIn;       // row 1
+    };
+    const std::u16string_view scoreTw = u"\u6700\u9ad8\u5f97\u5206";
+    const std::u16string_view adTw = u"\u5ee3\u544a\u64ad\u653e\u524d <0>\u79d2";
+    const std::u16string_view scoreCn = u"\u7eaa\u5f55";
+    const std::u16string_view adCn = u"\u5e7f\u544a\u64ad\u653e\u524d <0>\u79d2";
+    const Case cases[] = {
+        {u"ja-JP", Language::ENGLISH, std::nullopt, std::nullopt},
+        {u"en-US", Language::ENGLISH, u"High Score", u"Ad in <0> sec."},
+        {u"zh-CN", Language::ENGLISH, scoreCn, adCn},
+        {u"zh-SG", Language::ENGLISH, scoreCn, adCn},
+        {u"zh-TW", Language::ENGLISH, scoreTw, adTw},
+        {u"zh-HK", Language::ENGLISH, scoreTw, adTw},
+        {u"zh-MO", Language::ENGLISH, scoreTw, adTw},
+        {u"zh", Language::ENGLISH, scoreTw, adTw},
+        {u"ko-KR", Language::ENGLISH, u"\ucd5c\uace0 \uc810\uc218",
+         u"\uad11\uace0\uae4c\uc9c0 <0>\ucd08"},
+        {u"th-TH", Language::ENGLISH,
+         u"\u0e04\u0e30\u0e41\u0e19\u0e19\u0e2a\u0e39\u0e07\u0e2a\u0e38\u0e14", u"Ad in <0> sec."},
+        {u"en-GB", Language::ENGLISH, u"High Score", u"Ad in <0> sec."},
+        {u"en-GB", Language::JAPANESE, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(U8(core::String(std::u16string_view(c.code))) +
+                     (c.base ? " english" : " japanese"));
+        ResetLanguageLayer();
+        Base(c.base);
+        SetPackCode(c.code);
+        core::String to;
+        EXPECT_EQ(Language::TranslateBuiltInMultiLangText(u"\uff8a\uff72\uff7d\uff7a\uff71", to),
+                  c.highScore.has_value());
+        EXPECT_EQ(U8(to),
+                  U8(core::String(c.highScore.value_or(u"\uff8a\uff72\uff7d\uff7a\uff71"))));
+        EXPECT_EQ(
+            Language::TranslateBuiltInMultiLangText(u"\u5e83\u544a\u307e\u3067 <0>\u79d2", to),
+            c.adIn.has_value());
+        if (c.adIn) {
+            EXPECT_EQ(U8(to), U8(core::String(*c.adIn)));
+        }
+        // Rows without a cell of the language fall back to English.
+        if (c.highScore) {
+            EXPECT_EQ(U8(Language::TranslateText(u"\u5e83\u544a\u8aad\u307f\u8fbc\u307f\u4e2d")),
+                      "Loading Advert");
+        }
+        EXPECT_FALSE(Language::TranslateConsoleText(u"\u306f\u3044", to));
+    }
+}
+
+TEST_F(LanguageTest, MultiLanguageTableFollowsCodeAndWinsWhilePackIsLoaded) {
+    Base(Language::ENGLISH);
+    Language::SetTextTable(MakeRows({{u"\uff8a\uff72\uff7d\uff7a\uff71", u"Best"}}));
+    EXPECT_EQ(U8(Language::TranslateText(u"\uff8a\uff72\uff7d\uff7a\uff71")), "Best");
+    SetPackCode(u"ko-KR", true);
+    Language::ClearTranslateCache();
+    EXPECT_EQ(U8(Language::TranslateText(u"\uff8a\uff72\uff7d\uff7a\uff71")),
+              "\ucd5c\uace0 \uc810\uc218");
+    Language::GetServices().builtInLanguagePack = [](const core::String& code, bool) {
+        std::vector<std::pair<core::String, core::String>> pairs;
+        if (code == u"th-th")
+            pairs.emplace_back(core::String(u"\uff8a\uff72\uff7d\uff7a\uff71"),
+                               core::String(u"Pack"));
+        return pairs;
+    };
+    SetPackCode(u"th-TH", true);
+    Language::ClearTranslateCache();
+    EXPECT_EQ(U8(Language::TranslateText(u"\uff8a\uff72\uff7d\uff7a\uff71")), "Pack");
+}
+
+}  // namespace
+}  // namespace sweetshop::test
