@@ -191,7 +191,7 @@ TEST_F(StateTest, CurrencyOperations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameContext::Rebuild();
-        core::Hooks::Get().japanese = [e = c.english] { return !e; };
+        SetEnglish(c.english);
         AppData& app = Game();
         saves = 0;
         app.AddMedal(c.medals - app.GetMedal());
@@ -256,7 +256,7 @@ TEST_F(StateTest, TicketRateAndReplaceRate) {
         {true, u"-2枚", -2, u"-20枚"},
     };
     for (const Case& c : cases) {
-        core::Hooks::Get().japanese = [e = c.english] { return !e; };
+        SetEnglish(c.english);
         EXPECT_EQ(AppData::ReplaceRate(String(std::u16string_view(c.text)), c.value),
                   String(std::u16string_view(c.out)))
             << String(std::u16string_view(c.text)).ToUtf8();

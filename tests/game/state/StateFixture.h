@@ -14,9 +14,11 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/ClockTime.h"
+#include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/JSystem.h"
+#include "framework/lang/Language.h"
 #include "game/state/AppData.h"
 #include "tests/framework/resource/TestHost.h"
 
@@ -99,12 +101,15 @@ class StateTest : public ::testing::Test {
         GameContext::Rebuild();
         StateLinks::Reset();
         tovel::vanta::ui::AppHooks::Reset();
+        SetEnglish(false);
     }
     ~StateTest() override {
         app_ = nullptr;
         StateLinks::Reset();
         tovel::vanta::ui::AppHooks::Reset();
         tovel::vanta::util::ClockTime::Reset();
+        tovel::vanta::util::Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = -1;
     }
     // A started game-state object over the memory store (or setup's store).
     AppData& App(AppDataSetup setup = {}) {
@@ -120,8 +125,12 @@ class StateTest : public ::testing::Test {
         app_->save_ = AppData::NewSaveData();
         return *app_;
     }
-    static void English() {
-        core::Hooks::Get().japanese = [] { return false; };
+    static void English() { SetEnglish(true); }
+    // The base language, chosen afresh.
+    static void SetEnglish(bool english) {
+        tovel::vanta::util::Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = english ? tovel::vanta::util::Language::ENGLISH
+                                                       : tovel::vanta::util::Language::JAPANESE;
     }
 
     HostFixture fx;
