@@ -208,11 +208,12 @@ int32_t AssetReader::Dpi() {
     return S().dpi;
 }
 
-JArray<String> AssetReader::GetAccessFilesList(const String& file) {
+void AssetReader::ForEachAccessFile(const String& file,
+                                    const std::function<bool(std::u16string_view)>& visit) {
     const int32_t dpi = Dpi();
     const String name = Config::ConvertExtension(file);
     if (name.IsNull())
-        return JArray<String>(0);
+        return;
 
     String dir = String::Empty();
     String base;
@@ -231,6 +232,7 @@ JArray<String> AssetReader::GetAccessFilesList(const String& file) {
         dir = sb.ToString();
     }
 
+    // At most the pack folders, the language folder and the root.
     std::vector<String> folders;
     const LanguageHooks hooks = LanguageHooksCopy();
     if (hooks.packFolders && hooks.useResourceLanguage && hooks.useResourceLanguage()) {
@@ -246,20 +248,38 @@ JArray<String> AssetReader::GetAccessFilesList(const String& file) {
     }
     folders.push_back(String::Empty());
 
-    std::vector<String> out;
-    out.reserve(folders.size() * 5);
-    auto add = [&](int32_t j) {
+    std::u16string buffer;
+    buffer.reserve(size_t(dir.Length() + base.Length()) + 48);
+    auto emit = [&](std::u16string_view density, const String& folder) {
+        buffer.assign(dir.view());
+        if (!density.empty())
+            buffer.append(density).append(u"/");
+        buffer.append(folder.view()).append(base.view());
+        return visit(buffer);
+    };
+    auto densities = [&](int32_t j) {
         for (const String& f : folders)
-            out.push_back(String::Concat(
-                {dir.view(), std::u16string_view(DPI_FOLDERS[j]), u"/", f.view(), base.view()}));
+            if (emit(DPI_FOLDERS[j], f))
+                return true;
+        return false;
     };
     for (int32_t j = dpi; j <= DPI_XHDPI; ++j)
-        add(j);
+        if (densities(j))
+            return;
     for (int32_t j = dpi - 1; j >= 0; --j)
-        add(j);
+        if (densities(j))
+            return;
     for (const String& f : folders)
-        out.push_back(String::Concat({dir.view(), f.view(), base.view()}));
+        if (emit(std::u16string_view(), f))
+            return;
+}
 
+JArray<String> AssetReader::GetAccessFilesList(const String& file) {
+    std::vector<String> out;
+    ForEachAccessFile(file, [&](std::u16string_view name) {
+        out.push_back(String(name));
+        return false;
+    });
     JArray<String> result(int32_t(out.size()));
     for (size_t i = 0; i < out.size(); ++i)
         result[int32_t(i)] = out[i];

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "framework/core/JArray.h"
 #include "framework/core/String.h"
@@ -54,6 +55,10 @@ class AssetReader {
                                              const core::String& file);
     // The variant names in the order they are tried, the plain name last.
     static core::JArray<core::String> GetAccessFilesList(const core::String& file);
+    // The same names, one at a time in a reused buffer, until `visit` says
+    // true: lookups by name need not build the whole list.
+    static void ForEachAccessFile(const core::String& file,
+                                  const std::function<bool(std::u16string_view)>& visit);
     // Stores the check table (nothing consults it) and the unscramble switch.
     static void SetSecurity(const core::JArray<int64_t>& crcTable, bool encrypt);
 

@@ -218,8 +218,8 @@ void JarInflater::_load(const Ref<InputStream>& stream) {
     index_.clear();
     index_.reserve(infos.size());
     for (FileInfo& info : infos) {
-        String key = Lower(info.Name);
-        auto [it, fresh] = index_.try_emplace(key, entries_.size());
+        const String key = Lower(info.Name);
+        auto [it, fresh] = index_.try_emplace(std::u16string(key.view()), entries_.size());
         if (fresh)
             entries_.push_back(std::move(info));
         else
@@ -253,12 +253,27 @@ const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
     if (name.IsNull() || !hasTable_)
         return nullptr;
     const String key = Lower(ConvertExtension(name.Trim()));
-    for (const String& candidate : AssetReader::GetAccessFilesList(key)) {
-        auto it = index_.find(Lower(candidate));
-        if (it != index_.end())
-            return &entries_[it->second];
-    }
-    return nullptr;
+    const FileInfo* found = nullptr;
+    std::u16string lower;
+    AssetReader::ForEachAccessFile(key, [&](std::u16string_view candidate) {
+        // ASCII names are lower-cased in place; others take the full mapping.
+        lower.assign(candidate);
+        bool ascii = true;
+        for (char16_t& c : lower) {
+            if (c >= u'A' && c <= u'Z')
+                c = char16_t(c + 32);
+            else if (c >= 0x80)
+                ascii = false;
+        }
+        if (!ascii)
+            lower.assign(Lower(String(candidate)).view());
+        auto it = index_.find(std::u16string_view(lower));
+        if (it == index_.end())
+            return false;
+        found = &entries_[it->second];
+        return true;
+    });
+    return found;
 }
 
 ByteArray JarInflater::ReadEntry(const String& n, const FileInfo& info) {

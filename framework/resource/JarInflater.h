@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -102,8 +104,15 @@ class JarInflater : public core::Object {
     core::ByteArray ReadEntry(const core::String& n, const FileInfo& info);
 
     bool hasTable_ = false;
-    std::vector<FileInfo> entries_;                   // in order of first entry
-    std::unordered_map<core::String, size_t> index_;  // lower-cased name -> entry
+    std::vector<FileInfo> entries_;  // in order of first entry
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view v) const noexcept {
+            return std::hash<std::u16string_view>()(v);
+        }
+    };
+    // lower-cased name -> entry; found by view, so lookups build no strings
+    std::unordered_map<std::u16string, size_t, NameHash, std::equal_to<>> index_;
     core::ByteArray data_;
     core::String directory_;
     core::String customFolder_;
