@@ -90,7 +90,7 @@ class Owner : public SebOwner {
             images_[0] = core::New<sebtest::HostImage>(tex);
         }
     }
-    const SebImages& img() const override { return images_; }
+    const SebImages& GetImages() const override { return images_; }
     const tovel::vanta::ui::SebCustomImages* CustomImages() const override { return nullptr; }
     tovel::vanta::ui::SebImage* GetImage(int32_t texId) const override {
         return texId == 0 ? images_[0].get() : nullptr;

@@ -335,7 +335,7 @@ int32_t Seb::GetLayersNum() const {
 }
 
 SebImages Seb::img() const {
-    return Resource ? Resource->img() : SebImages();
+    return Resource ? Resource->GetImages() : SebImages();
 }
 
 SebImage* Seb::GetImage(int32_t texId) const {

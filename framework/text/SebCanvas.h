@@ -85,7 +85,7 @@ class SebOwner {
   public:
     virtual ~SebOwner() = default;
     // The set's image array (may be null).
-    virtual const SebImages& img() const = 0;
+    virtual const SebImages& GetImages() const = 0;
     // The set's custom images, or null.
     virtual const SebCustomImages* CustomImages() const = 0;
     // The custom image of texId when there is one and it is not disposed,

@@ -60,7 +60,7 @@ class FakeOwner : public SebOwner {
         for (int32_t i = 0; i < images; ++i)
             images_[i] = core::New<FakeImage>(i);
     }
-    const SebImages& img() const override { return images_; }
+    const SebImages& GetImages() const override { return images_; }
     const SebCustomImages* CustomImages() const override { return &custom; }
     SebImage* GetImage(int32_t texId) const override {
         auto it = custom.find(texId);

@@ -29,7 +29,7 @@ class PictureOwner : public SebOwner {
         tex->Apply();
         images_[0] = core::New<HostImage>(tex);
     }
-    const SebImages& img() const override { return images_; }
+    const SebImages& GetImages() const override { return images_; }
     const SebCustomImages* CustomImages() const override { return nullptr; }
     SebImage* GetImage(int32_t texId) const override {
         return texId >= 0 && texId < images_.size() ? images_[texId].get() : nullptr;
