@@ -178,6 +178,26 @@ TEST_F(LanguageAssetTest, ForcedTranslationInJapaneseTakesOnlyAsciiPatterns) {
     EXPECT_EQ(U8(Language::TranslateText(u"\u732b dog")), "\u732b Inu");
 }
 
+TEST_F(LanguageAssetTest, ConsoleTextsOnlyInTheEditorWithJoystickEmulation) {
+    Base(Language::ENGLISH);
+    assets_.Put("console_en.txt",
+                "// Tap\r\n\r\n<po=c>Tap\r\nPress A\r\n  Touch  \r\nPush\r\nlonely\r\n");
+    core::String to;
+    Language::MakeBuiltInMultiLangTable();
+    EXPECT_FALSE(Language::TranslateConsoleText(u"Tap", to));
+
+    Config::VANTA_EDITOR = true;
+    core::Hooks::Get().setPrefString(u"JOYSTICK_EMULATION", u"joystick");
+    Language::MakeBuiltInMultiLangTable();
+    EXPECT_TRUE(Language::TranslateConsoleText(u"<po=c>Tap", to));
+    EXPECT_EQ(U8(to), "<po=c>Press A");
+    EXPECT_TRUE(Language::TranslateConsoleText(u"Touch", to));
+    EXPECT_EQ(U8(to), "Push");
+    EXPECT_FALSE(Language::TranslateConsoleText(u"lonely", to));
+    EXPECT_FALSE(Language::TranslateConsoleText(u"// Tap", to));
+    EXPECT_EQ(U8(to), "// Tap");
+}
+
 TEST(ForcePattern, RejectsBadPatternsAndStopsPathologicalOnes) {
     core::String error;
     EXPECT_EQ(tovel::vanta::util::lang::ForcePattern::Compile(u"(", error), nullptr);
