@@ -164,7 +164,8 @@ class AppData : public core::Object {
     // A fresh system record in sys_ (sound effects muted on "ap" platforms
     // when MUTE_SE is on).
     void InitSystemSaveData();
-    // Empty: store 0 holds no record, sys_ unchanged. Loaded: sys_ holds the
+    // Empty: store 0 holds no system record yet (none, or one never
+    // written), sys_ unchanged. Loaded: sys_ holds the
     // stored record over the defaults. Damaged: the record cannot be read;
     // sys_ and the file stay as they are and GetSystemLoadError says why.
     SystemLoad LoadSystem();

@@ -1,5 +1,7 @@
 // The coin history, its stored entry form and the coin-log walk.
 
+#include <vector>
+
 #include "framework/core/ClockTime.h"
 #include "framework/core/Config.h"
 #include "framework/core/EOFException.h"
@@ -44,9 +46,15 @@ void CoinLogRecord::Deserialize(java::io::InputStream& stream) {
         throw java::io::EOFException(core::String(u"request[") +
                                      java::lang::JLong::ToString(n * int64_t(4)) + u"] read[" +
                                      java::lang::JLong::ToString(left) + u"]");
+    // A stream that cannot tell its length: grow only as the values arrive.
+    std::vector<int32_t> values;
+    if (left >= 0)
+        values.reserve(size_t(n));
+    for (int32_t i = 0; i < n; ++i)
+        values.push_back(StreamUtil::ReadInt(stream));
     core::JArray<core::Ref<tovel::vanta::util::SecureInt>> params(n);
-    for (auto& p : params)
-        p = core::New<tovel::vanta::util::SecureInt>(StreamUtil::ReadInt(stream));
+    for (int32_t i = 0; i < n; ++i)
+        params[i] = core::New<tovel::vanta::util::SecureInt>(values[size_t(i)]);
     Params = params;
 }
 
@@ -83,37 +91,50 @@ void CoinHistory::RemoveNulls() {
     nulls_ = 0;
 }
 
-CoinLogSequence::iterator::iterator(const CoinHistory* h, int32_t i) : history_(h), index_(i) {
-    if (history_ && index_ < history_->Size()) {
+CoinLogSequence::iterator::iterator(Entries at, Entries end, bool walk) : at_(at), end_(end) {
+    if (walk && at_ != end_) {
         record_ = core::New<value_type>();
+        masks_ = uint64_t(tovel::vanta::util::SecureNumber::NextMask()) * 0x9E3779B97F4A7C15u;
         Settle();
     }
 }
 
+uint64_t CoinLogSequence::iterator::NextMask() noexcept {
+    // xorshift64*: cheap, and never stuck at 0 from a nonzero seed.
+    masks_ ^= masks_ >> 12;
+    masks_ ^= masks_ << 25;
+    masks_ ^= masks_ >> 27;
+    return masks_ * 0x2545F4914F6CDD1Du;
+}
+
 void CoinLogSequence::iterator::Settle() {
-    while (index_ < history_->Size() && !history_->At(index_))
-        ++index_;
-    if (index_ >= history_->Size())
+    while (at_ != end_ && !at_->has_value())
+        ++at_;
+    if (at_ == end_)
         return;
-    const CoinEntry& e = *history_->At(index_);
-    record_->Time.Set(e[0]);
-    record_->Type.Set(int32_t(e[1]));
-    record_->Before.Set(int32_t(e[2]));
-    record_->After.Set(int32_t(e[3]));
+    const CoinEntry& e = **at_;
+    record_->Time.Store(e[0], NextMask());
+    record_->Type.Store(int32_t(e[1]), NextMask());
+    record_->Before.Store(int32_t(e[2]), NextMask());
+    record_->After.Store(int32_t(e[3]), NextMask());
 }
 
 CoinLogSequence::iterator& CoinLogSequence::iterator::operator++() {
-    ++index_;
+    ++at_;
     Settle();
     return *this;
 }
 
 CoinLogSequence::iterator CoinLogSequence::begin() const {
-    return iterator(history_, 0);
+    if (!history_)
+        return iterator();
+    return iterator(history_->begin(), history_->end(), true);
 }
 
 CoinLogSequence::iterator CoinLogSequence::end() const {
-    return iterator(nullptr, history_ ? history_->Size() : 0);
+    if (!history_)
+        return iterator();
+    return iterator(history_->end(), history_->end(), false);
 }
 
 void AppData::AddCoinHistory(int64_t time, int32_t type, int32_t addValue) {

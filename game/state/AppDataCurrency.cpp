@@ -2,8 +2,8 @@
 // rate of the current language.
 
 #include "framework/core/ClockTime.h"
-#include "framework/lang/Language.h"
 #include "framework/core/JNumber.h"
+#include "framework/lang/Language.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -77,7 +77,8 @@ bool AppData::SubPlatinumMedal(int32_t sub, int32_t type) {
 }
 
 int32_t AppData::TicketRate(int32_t val) {
-    const int32_t rate = tovel::vanta::util::Language::Japanese() ? JAPANESE_TACKET_RATE : ENGLISH_TICKET_RATE;
+    const int32_t rate =
+        tovel::vanta::util::Language::Japanese() ? JAPANESE_TACKET_RATE : ENGLISH_TICKET_RATE;
     return Wrap(int64_t(val) * rate);
 }
 

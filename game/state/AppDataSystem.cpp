@@ -61,6 +61,9 @@ AppData::SystemLoad AppData::LoadSystem() {
         loaded->ints[SYSSAVEI_SE_LEVEL] = 0;
     try {
         bytes = setup_.store->ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
+        // Records made empty at the first start and never written.
+        if (bytes.Length() == 0)
+            return SystemLoad::Empty;
         loaded->Load(bytes);
     } catch (const std::exception& e) {
         // The file stays as it is: resetting it is the player's decision.

@@ -15,13 +15,37 @@
 
 namespace game::system::coin::ui {
 
+// A scrambled field of the record, read and set like SecureInt and
+// SecureLong but a plain value: a record belongs to one walk or one reader at
+// a time. Set draws its mask from the holders' mask source; the coin-log walk,
+// which refills a record per entry, stores under masks of its own generator
+// seeded from that source once per walk, so a walk takes no lock per entry.
+template <class T>
+class CoinLogValue {
+  public:
+    using ValueType = T;
+    T Get() const noexcept { return T(int64_t(word_ ^ mask_)); }
+    operator T() const noexcept { return Get(); }
+    void Set(T value) noexcept {
+        Store(value, uint64_t(tovel::vanta::util::SecureNumber::NextMask()));
+    }
+    void Store(T value, uint64_t mask) noexcept {
+        mask_ = mask | uint64_t(tovel::vanta::util::SecureNumber::kForcedBits);
+        word_ = uint64_t(int64_t(value)) ^ mask_;
+    }
+
+  private:
+    uint64_t mask_ = uint64_t(tovel::vanta::util::SecureNumber::kForcedBits);
+    uint64_t word_ = uint64_t(tovel::vanta::util::SecureNumber::kForcedBits);  // reads 0
+};
+
 // One balance change as the online service takes it.
 class CoinLogRecord final : public core::Object, public tovel::vanta::util::ISerializable {
   public:
-    tovel::vanta::util::SecureInt Type;
-    tovel::vanta::util::SecureInt Before;
-    tovel::vanta::util::SecureInt After;
-    tovel::vanta::util::SecureLong Time;
+    CoinLogValue<int32_t> Type;
+    CoinLogValue<int32_t> Before;
+    CoinLogValue<int32_t> After;
+    CoinLogValue<int64_t> Time;
     core::JArray<core::Ref<tovel::vanta::util::SecureInt>> Params;  // null unless set
 
     // int Type, Before, After, long Time, then Params behind an int length
@@ -93,17 +117,19 @@ class CoinLogSequence {
       public:
         using value_type = system::coin::ui::CoinLogRecord;
         using difference_type = std::ptrdiff_t;
+        using Entries = std::deque<std::optional<CoinEntry>>::const_iterator;
         iterator() = default;
-        iterator(const CoinHistory* h, int32_t i);
+        iterator(Entries at, Entries end, bool walk);
         const value_type& operator*() const { return *record_; }
         const value_type* operator->() const { return record_.get(); }
         iterator& operator++();
-        bool operator==(const iterator& o) const { return index_ == o.index_; }
+        bool operator==(const iterator& o) const { return at_ == o.at_; }
 
       private:
         void Settle();
-        const CoinHistory* history_ = nullptr;
-        int32_t index_ = 0;
+        uint64_t NextMask() noexcept;
+        Entries at_{}, end_{};
+        uint64_t masks_ = 0;
         core::Ref<value_type> record_;
     };
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "framework/core/JNumber.h"
+#include "framework/resource/RecordStore.h"
 #include "framework/resource/ResourceSettings.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -219,6 +220,11 @@ TEST_F(SystemRecordTest, EmptyStoreLeavesTheRecordAlone) {
     EXPECT_FALSE(app_->HasSystemData());
     app_->InitSystemSaveData();
     app_->SetSysInt(AppData::SYSSAVEI_DLCNT, 3);
+    EXPECT_EQ(app_->LoadSystem(), AppData::SystemLoad::Empty);
+    EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_DLCNT), 3);
+    // The first start's empty records, never written, are no record either.
+    tovel::vanta::util::RecordStore::OpenRecordStore(0)->AddRecord(0);
+    tovel::vanta::util::RecordStore::OpenRecordStore(0)->AddRecord(0);
     EXPECT_EQ(app_->LoadSystem(), AppData::SystemLoad::Empty);
     EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_DLCNT), 3);
 }
