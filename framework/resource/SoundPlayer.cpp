@@ -80,6 +80,10 @@ void SoundPlayer::ResetForTest() {
 }
 
 SoundPlayer::SoundPlayer() {
+    Init();
+}
+
+void SoundPlayer::Init() {
     // The host object "SoundPlayer" carries the sources; ours are made on
     // the host's audio device directly.
     std::vector<Ref<Port>> ports;
@@ -90,7 +94,17 @@ SoundPlayer::SoundPlayer() {
             ports.push_back(port);
         }
     });
+    std::vector<Ref<Port>> old;
+    std::lock_guard lock(Lock());
+    playingList_.clear();
+    for (int32_t t = 0; t < TYPE_MAX; ++t) {
+        volume_[t] = 127;
+        mute_[t] = false;
+        masterVolume_[t] = 1;
+    }
+    old.swap(port_);
     port_ = std::move(ports);
+    isSilentMode_ = false;
 }
 
 SoundPlayer::~SoundPlayer() = default;

@@ -48,8 +48,11 @@ class SoundPlayer : public core::Object {
     // Stops the looping sounds and forgets the singleton.
     static void Dispose();
 
-    SoundPlayer();
+    SoundPlayer();  // runs Init
     ~SoundPlayer() override;
+    // Empty playing list, volumes 127, mute off, master on, four new ports
+    // (sources made on the host, not playing), silent mode off.
+    void Init();
 
     void Play(const core::Ref<SoundBase>& s);
     void Stop(const core::Ref<SoundBase>& s);

@@ -20,6 +20,8 @@ size_t ReadMemory(void* dst, size_t size, size_t count, void* source) {
     if (size == 0)
         return 0;
     const size_t n = std::min(count, (m->bytes.size() - m->at) / size);
+    if (n == 0)
+        return 0;
     std::memcpy(dst, m->bytes.data() + m->at, n * size);
     m->at += n * size;
     return n;
