@@ -1,6 +1,7 @@
 #include "framework/app/Dialog.h"
 
 #include "framework/app/AppHooks.h"
+#include "framework/app/BrowserUrl.h"
 #include "framework/app/PluginLink.h"
 #include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
@@ -17,19 +18,6 @@ namespace {
 Ref<Dialog>& CurrentSlot() {
     static Ref<Dialog> current;
     return current;
-}
-
-// The address comes with the message text, which may come from a server:
-// only web and store addresses are opened.
-bool OpenableScheme(const String& url) {
-    const int32_t colon = url.IndexOf(u':');
-    if (colon <= 0)
-        return false;
-    std::u16string scheme(url.view().substr(0, size_t(colon)));
-    for (char16_t& c : scheme)
-        if (c >= u'A' && c <= u'Z')
-            c = char16_t(c - u'A' + u'a');
-    return scheme == u"http" || scheme == u"https" || scheme == u"market";
 }
 
 }  // namespace
@@ -63,7 +51,7 @@ String Dialog::ButtonsText() const {
 void Dialog::OpenUrlOnAgree(int32_t answer) const {
     if (url_.IsNull() || (answer != BUTTON_YES && answer != BUTTON_OK))
         return;
-    if (OpenableScheme(url_))
+    if (IsOpenableUrl(url_))
         AppHooks::Get().openBrowser(url_);
 }
 

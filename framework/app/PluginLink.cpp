@@ -124,4 +124,37 @@ core::JArray<int32_t> PluginLink::GetBatteryInfo() {
     return core::JArray<int32_t>{0, 0};
 }
 
+bool PluginLink::IsFullscreen() {
+    host::Host* host = core::HostContext::Get();
+    return host && host->GetScreen().Fullscreen();
+}
+
+void PluginLink::Vibrator(const std::vector<int64_t>& pattern) {
+    OnUiThread([&] {
+        if (host::Host* host = core::HostContext::Get())
+            host->GetDevice().Vibrate(pattern);
+    });
+}
+
+String PluginLink::ImeOnBlock(const String& text, int32_t /*displayMode*/, int32_t /*inputMode*/) {
+    String result = text;
+    OnUiThread([&] {
+        host::Host* host = core::HostContext::Get();
+        if (!host)
+            return;
+        const host::FepResult r =
+            host->GetDevice().ShowFepPanel(text.IsNull() ? "" : text.ToUtf8(), 0);
+        if (r.positive)
+            result = String::FromUtf8(r.text);
+    });
+    return result;
+}
+
+String PluginLink::GetParam(const String& key) {
+    host::Host* host = core::HostContext::Get();
+    if (!host || key.IsNull())
+        return String::Empty();
+    return String::FromUtf8(host->GetDevice().GetParam(key.ToUtf8()));
+}
+
 }  // namespace tovel::vanta::ui

@@ -7,6 +7,7 @@
 // plug-in facade replaces it through AppHooks::plugin once it exists.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/JArray.h"
 #include "framework/core/String.h"
@@ -58,6 +59,19 @@ class PluginLink {
     virtual bool CheckPermissionConfirmAfter(const core::String& /*name*/) { return false; }
     virtual void RequestPermission2(const core::String& /*name*/) {}
     virtual void ShowDetailsSettings() {}
+
+    // What Canvas asks: the status bar (off the phone the system bar, at no
+    // known position), the host's full-screen flag, vibration, blocking text
+    // input, 24-bit depth support and the host's named parameters.
+    virtual int32_t GetStatusBarHeight() { return GetSystemBarHeight(); }
+    virtual int32_t GetStatusBarPosition() { return -1; }
+    virtual bool IsFullscreen();
+    virtual void Vibrator(const std::vector<int64_t>& pattern);
+    // The entered text; the initial text when the panel is cancelled.
+    virtual core::String ImeOnBlock(const core::String& text, int32_t displayMode,
+                                    int32_t inputMode);
+    virtual bool SupportsDepth24() { return true; }
+    virtual core::String GetParam(const core::String& key);
 
   private:
     void AskAppSize();

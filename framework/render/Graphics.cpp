@@ -1,0 +1,1321 @@
+#include "framework/render/Graphics.h"
+
+#include <cmath>
+#include <limits>
+
+#include "framework/app/FormHooks.h"
+#include "framework/core/Config.h"
+#include "framework/core/DisplayMetrics.h"
+#include "framework/core/Exception.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/Log.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Image.h"
+#include "framework/render/Material.h"
+#include "framework/render/MeshManager.h"
+#include "framework/render/Offscreen.h"
+#include "framework/render/RenderHooks.h"
+#include "framework/render/RenderLog.h"
+#include "host/api/Camera.h"
+#include "host/api/Host.h"
+#include "host/api/Mesh.h"
+#include "host/api/Texture.h"
+
+namespace tovel::vanta::ui {
+
+using core::String;
+using graphics::MaterialManager;
+using graphics::Matrix;
+using graphics::MeshManager;
+using tovel::common::cfg::Config;
+using tovel::vanta::util::Log;
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+host::Graphics* HostGfx() {
+    host::Host* h = core::HostContext::Get();
+    return h ? &h->GetGraphics() : nullptr;
+}
+
+// The class-wide GUI group.
+graphics::Rectangle guiGroupRect;
+bool isGuiGroupRect = false;
+bool guiBeginGroup = false;
+bool defaultStyleMade = false;
+host::GuiStyle defaultGuiStyle;
+
+struct AutoLayoutStack {
+    std::vector<bool> stack;
+    int32_t count = 0;
+};
+thread_local AutoLayoutStack autoLayout;
+
+}  // namespace
+
+void Graphics::ResetStatics() {
+    DepthBits = 0;
+    current_ = nullptr;
+    renderCacheEnable_ = true;
+    outlineWidth_ = 1.0f;
+    outlineQuality_ = 0;
+    lineSpacing_ = 0;
+    imageExpand_ = DefaultImageExpand;
+    autoTextLayout_ = false;
+    clipWarning_ = 0;
+    DefaultUseFontTexture = false;
+    guiGroupRect = graphics::Rectangle();
+    isGuiGroupRect = false;
+    guiBeginGroup = false;
+    defaultStyleMade = false;
+    autoLayout = AutoLayoutStack();
+}
+
+// Construction and set-up.
+
+void Graphics::Construct() {
+    for (float& v : imageClip_)
+        v = kNaN;
+    culling_ = tovel::vanta::type::RectF::Null;
+}
+
+Graphics::Graphics() {
+    Construct();
+    meshManList_.push_back(std::make_unique<MeshManager>(this, nullptr, true));
+    isGUI_ = true;
+    Init(nullptr, nullptr);
+}
+
+Graphics::Graphics(Image* img, host::Camera* camera) {
+    Construct();
+    meshManList_.push_back(std::make_unique<MeshManager>(this, nullptr, true));
+    isGUI_ = false;
+    Init(img, camera);
+}
+
+Graphics::Graphics(Offscreen* offscreen, bool dynamic) {
+    Construct();
+    if (dynamic)
+        offscreen_ = offscreen;
+    render_ = offscreen->GetImage();
+    meshManList_.push_back(std::make_unique<MeshManager>(this, offscreen, dynamic));
+    isGUI_ = false;
+    Init(offscreen->GetImage(), nullptr);
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Init(Image* img, host::Camera* camera) {
+    canvas_ = Canvas::GetInstance(false);
+    mateMan_ = &MaterialManager::GetInstance();
+    render_ = img;
+    camera_ = camera;
+    host::Host* h = core::HostContext::Get();
+    if (img) {
+        width_ = img->GetWidth();
+        height_ = img->GetHeight();
+    } else if (camera) {
+        width_ = int32_t(float(camera->PixelWidth()) + 0.1f);
+        height_ = int32_t(float(camera->PixelHeight()) + 0.1f);
+    } else if (h) {
+        // The host's screen is the display; the metrics cache its first answer.
+        width_ = h->GetScreen().Width();
+        height_ = h->GetScreen().Height();
+    } else {
+        width_ = tovel::vanta::util::DisplayMetrics::WidthPixels();
+        height_ = tovel::vanta::util::DisplayMetrics::HeightPixels();
+    }
+    if (!camera_ && h)
+        camera_ = &h->GetCameras().Main();
+    renderRect_[0] = renderRect_[1] = 0;
+    renderRect_[2] = width_;
+    renderRect_[3] = height_;
+    font_.Init();
+    SetFont(font_);
+    linearFilter_ = true;
+    scale_ = 100;
+    UpdateWorldMatrix();
+    SetRenderMode(OP_REPL, 255, 0);
+    localMatrixIndex_ = -1;
+    font_.useFontTexture = DefaultUseFontTexture;
+    localCoordinateCount_ = renderMatrixEnableCount_ = backupWorldMatrixCount_ = 0;
+    fontKeep_ = false;
+}
+
+void Graphics::ResetRender() {
+    if (!defaultStyleMade) {
+        host::Graphics* gfx = HostGfx();
+        defaultGuiStyle = gfx ? gfx->DefaultStyle(host::GuiStyleKind::Label) : host::GuiStyle{};
+        defaultStyleMade = true;
+    }
+    isGuiGroupRect = false;
+    guiStyle_.font = defaultGuiStyle.font;
+    guiStyle_.fontSize = defaultGuiStyle.fontSize;
+    guiStyle_.fontStyle = defaultGuiStyle.fontStyle;
+    Font::UnlockLocalizeSetting();
+    Font::ClearLocalizeSettings();
+    renderModeCount_ = blendModeCount_ = originCount_ = fontCount_ = clipCount_ = 0;
+    clipEnableCount_ = renderQueueCount_ = imageClipCount_ = cullingCount_ = stackStateCount_ = 0;
+    autoLayout.count = 0;
+    imageExpand_ = DefaultImageExpand;
+    imageExpandCount_ = 0;
+    fontScaleOffsetEnable_ = true;
+    ClearImageClip();
+    ClearCulling();
+    renderCache_.Reset();
+    if (IsStencil())
+        clipEnable_ = true;
+    isClipRegionGL_ = false;
+    ClearRenderRect();
+    SetRenderMode(OP_REPL, 255, 0);
+    flipmode_ = FLIP_NONE;
+    SetColor(GetColorOfRGB(0, 0, 0));
+    ClearClip();
+    renderQueue_ = 0;
+    if (!isGUI_ || IsStencil()) {
+        clipEnable_ = isGUI_;
+        isClipRegionGL_ = false;
+    }
+    RenderHooks::Get().setPictographVisible(true);
+    meshId_ = 0;
+    blendModeCount_ = 0;
+    SetBlendMode(BLEND_NONE, 0);
+    originX_ = originY_ = 0;
+    font_.Init();
+    depthOffset_ = 0;
+    depthOffsetCount_ = 0;
+    cameraDepth_ = 0;
+    scale_ = 100;
+    setFigureClip_ = useFigureClip_ = false;
+    localMatrixIndex_ = -1;
+    worldMatrix_.Reset();
+    localCoordinateCount_ = renderMatrixEnableCount_ = backupWorldMatrixCount_ = 0;
+    renderCache_.Reset();
+    scale_ = 100;
+    UpdateWorldMatrix();
+}
+
+void Graphics::Dispose(bool keep) {
+    if (keep)
+        return;
+    for (size_t i = meshManList_.size(); i-- > 0;) {
+        if (meshManList_[i])
+            meshManList_[i]->Clear();
+        meshManList_[i].reset();
+    }
+    meshManList_.clear();
+    meshManList_.resize(1);
+}
+
+MeshManager* Graphics::GetMeshManager() const {
+    return GetMeshManager(meshId_);
+}
+
+MeshManager* Graphics::GetMeshManager(int32_t id) const {
+    return id >= 0 && size_t(id) < meshManList_.size() ? meshManList_[size_t(id)].get() : nullptr;
+}
+
+void Graphics::SetCurrentMeshManager(int32_t id) {
+    meshId_ = id;
+    if (size_t(id) >= meshManList_.size())
+        meshManList_.resize(size_t(id) + 1);
+    if (!meshManList_[size_t(id)] && meshManList_[0]) {
+        meshManList_[size_t(id)] = std::make_unique<MeshManager>(*meshManList_[0]);
+        meshManList_[size_t(id)]->BeginMesh();
+    }
+}
+
+int32_t Graphics::GetDepthBits() const {
+    return render_ ? Offscreen::GetDepthBits() : DepthBits;
+}
+
+// Frame brackets.
+
+void Graphics::BeginGLRender(bool clipEnable) {
+    if (offscreen_ || !isGUI_)
+        return;
+    if (glRender_) {
+        FlushGLRender(false);
+    } else {
+        for (auto& m : meshManList_)
+            if (m)
+                m->BeginMesh();
+        glTextCount_ = 0;
+        glRender_ = true;
+    }
+    ++glRenderCount_;
+    glMatrix_ = host::Matrix4::Identity();
+    renderCache_.Reset();
+    PushClipEnable(clipEnable);
+}
+
+void Graphics::EndGLRender(bool force) {
+    if (offscreen_ || !glRender_ || !isGUI_)
+        return;
+    PopClipEnable();
+    --glRenderCount_;
+    if (glRenderCount_ < 1 || force) {
+        FlushGLRender(false);
+        glRenderCount_ = 0;
+        glRender_ = false;
+    }
+    renderCache_.Reset();
+}
+
+float Graphics::CameraDepthZ(int32_t cameraDepth) {
+    return float((cameraDepth * -100) / 1500000);
+}
+
+void Graphics::FlushGLRender(bool meshOnly) {
+    if (offscreen_ || !glRender_ || !isGUI_)
+        return;
+    auto& hooks = form::FormHooks::Get();
+    hooks.ProfilerBeginSample(String(u"FlushGLRender"));
+    try {
+        const host::Matrix4 m =
+            glMatrix_ * host::Matrix4::Translate(0, 0, CameraDepthZ(cameraDepth_));
+        for (auto& mm : meshManList_)
+            if (mm) {
+                mm->EndMesh();
+                mm->RenderMesh(m);
+            }
+        if (!meshOnly && glTextCount_ >= 1) {
+            const graphics::Rectangle savedClip = clipRegion_;
+            const host::GuiStyle savedStyle = guiStyle_;
+            host::Graphics* gfx = HostGfx();
+            for (int32_t i = 0; i < glTextCount_; ++i) {
+                GLText& t = glTextList_[size_t(i)];
+                if (t.IsClip)
+                    clipRegion_ = t.Clip;
+                else
+                    clipRegion_.Set(0, 0, width_, height_);
+                UpdateGUIGroup();
+                guiStyle_.font = t.Font;
+                guiStyle_.fontStyle = t.Style;
+                guiStyle_.fontSize = t.Size;
+                guiStyle_.textColor = t.Color;
+                if (gfx)
+                    gfx->DrawLabel(t.Position, t.Text.ToUtf8(), guiStyle_);
+                if (t.Log && Log::IsLoggingDrawCall)
+                    Log::AddLogDrawCall(String(u"* DrawString"), 1);
+            }
+            glTextCount_ = 0;
+            guiStyle_ = savedStyle;
+            clipRegion_ = savedClip;
+            UpdateGUIGroup();
+        }
+        GLClear(true, false, false, -1);
+        for (auto& mm : meshManList_)
+            if (mm)
+                mm->BeginMesh();
+    } catch (...) {
+        hooks.ProfilerEndSample();
+        throw;
+    }
+    hooks.ProfilerEndSample();
+}
+
+void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color) {
+    graphics::Material* m = mateMan_->GetMaterial(*this, clearDepth, clearColor, clearStencil);
+    host::Host* h = core::HostContext::Get();
+    if (!h)
+        return;
+    host::Graphics& gfx = h->GetGraphics();
+    int32_t w = h->GetScreen().Width(), hh = h->GetScreen().Height();
+    if (render_) {
+        w = render_->GetWidth();
+        hh = render_->GetHeight();
+    } else if (camera_) {
+        w = camera_->PixelWidth();
+        hh = camera_->PixelHeight();
+    }
+    const host::Color c = ArgbToColor(color == -1 ? BLACK : color);
+    if (isGUI_) {
+        const float z = -100;
+        const host::Vertex v[4] = {{0, float(hh), z, 0, 0, c},
+                                   {float(w), float(hh), z, 0, 0, c},
+                                   {float(w), 0, z, 0, 0, c},
+                                   {0, 0, z, 0, 0, c}};
+        gfx.PushMatrix();
+        gfx.LoadPixelMatrix();
+        gfx.SetViewport({0, 0, w, hh});
+        gfx.DrawPrimitives(host::PrimitiveType::Quads, v, m->SetPass(0));
+        gfx.PopMatrix();
+        if (Log::IsLoggingDrawCall)
+            Log::AddLogDrawCall(String(u"* GLClear"), 1);
+        return;
+    }
+    const float z = 1499901;
+    if (!clearMesh_) {
+        clearMesh_ = gfx.CreateMesh();
+        const host::Vec3 p[4] = {
+            {0, 0, z}, {float(w), 0, z}, {float(w), float(hh), z}, {0, float(hh), z}};
+        const uint32_t tris[6] = {0, 1, 2, 0, 2, 3};
+        clearMesh_->SetVertices(p);
+        clearMesh_->SetTriangles(tris);
+    }
+    if (clearColor) {
+        const host::Color cs[4] = {c, c, c, c};
+        clearMesh_->SetColors(cs);
+    }
+    gfx.DrawMesh(*clearMesh_, host::Matrix4::Identity(), m->SetPass(0));
+    if (Log::IsLoggingDrawCall)
+        util::AddLogDrawCall(m, 1);
+}
+
+// GUI groups.
+
+void Graphics::InitGUIGroup() {
+    guiBeginGroup = false;
+    isGuiGroupRect = false;
+}
+
+void Graphics::UpdateGUIGroup() {
+    if (useFigureClip_ || setFigureClip_)
+        return;
+    if (isGuiGroupRect && guiGroupRect.SameEdges(clipRegion_))
+        return;
+    host::Graphics* gfx = HostGfx();
+    if (guiBeginGroup) {
+        guiBeginGroup = false;
+        try {
+            if (gfx)
+                gfx->EndGroup();
+        } catch (...) {
+        }
+    }
+    guiGroupRect.Set(clipRegion_);
+    isGuiGroupRect = true;
+    if (gfx)
+        gfx->BeginGroup(guiGroupRect.ToRect());
+    guiBeginGroup = true;
+}
+
+void Graphics::EndGUIGroup() {
+    if (guiBeginGroup) {
+        try {
+            if (host::Graphics* gfx = HostGfx())
+                gfx->EndGroup();
+        } catch (...) {
+        }
+        guiBeginGroup = false;
+    }
+    isGuiGroupRect = false;
+}
+
+// Mesh records.
+
+void Graphics::BeginMeshRecord() {
+    MeshManager* m = GetMeshManager();
+    if (!m)
+        return;
+    m->meshRecord_ = core::New<graphics::MeshRecord>();
+    m->meshRecordList_.push_back(m->meshRecord_);
+}
+
+core::Ref<graphics::MeshRecord> Graphics::EndMeshRecord() {
+    MeshManager* m = GetMeshManager();
+    if (!m)
+        return nullptr;
+    return std::exchange(m->meshRecord_, nullptr);
+}
+
+// Target set-up.
+
+void Graphics::Scale(float scaleRatio) {
+    scale_ = scaleRatio;
+    UpdateWorldMatrix();
+}
+
+void Graphics::Screen(int32_t w, int32_t h) {
+    const int32_t width = render_ ? render_->GetWidth() : 1024;
+    const int32_t height = render_ ? render_->GetHeight() : 1024;
+    backupMatrix_.Set(worldMatrix_);
+    worldMatrix_.Reset();
+    UpdateScreenMatrix();
+    SetRenderMode(OP_ADD, 128, 127);
+    SetColor(0, 0, 0);
+    FillRect(0, 0, float(width), float(height));
+    SetRenderMode(OP_REPL, 255, 0);
+    worldMatrix_.Set(backupMatrix_);
+    SetMatrix(&backupMatrix_);
+    SetRenderRect((width - w) / 2, (height - h) / 2, w, h);
+}
+
+void Graphics::ClearRect(float x, float y, float width, float height) {
+    const int32_t saved = color_;
+    SetColor(canvas_ ? canvas_->GetBackColor() : 0);
+    FillRect(x, y, width, height);
+    SetColor(saved);
+}
+
+// Clip.
+
+void Graphics::_setClip(float x, float y, float w, float h) {
+    CheckClip();
+    clipRect_[0] = x;
+    clipRect_[1] = y;
+    clipRect_[2] = w;
+    clipRect_[3] = h;
+    clipRegion_.Set(int32_t(x + 0.01f), int32_t(y + 0.01f), int32_t(x + w + 0.01f),
+                    int32_t(y + h + 0.01f));
+    renderCache_.Reset();
+}
+
+bool Graphics::CheckClip() {
+    if (clipEnable_)
+        return true;
+    if (clipWarning_ == 0 && Config::PRINT)
+        Log::Info(String(u"クリップが無効です"), nullptr);
+    ++clipWarning_;
+    return false;
+}
+
+void Graphics::SetClip(float x, float y, float w, float h) {
+    float bx = x, by = y;
+    const bool rm = BeginRenderMatrix(bx, by);
+    (void)rm;
+    try {
+        graphics::RectangleF r;
+        GetTransRect(bx, by, w, h, r);
+        _setClip(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    } catch (...) {
+        EndRenderMatrix();
+        throw;
+    }
+    EndRenderMatrix();
+}
+
+void Graphics::ClipRect(float x, float y, float width, float height, bool push) {
+    if (push)
+        PushClip();
+    float bx = x, by = y;
+    BeginRenderMatrix(bx, by);
+    try {
+        graphics::RectangleF r;
+        GetTransRect(bx, by, width, height, r);
+        const float cx = clipRect_[0], cy = clipRect_[1], cw = clipRect_[2], ch = clipRect_[3];
+        const float right = std::min(r.right, cx + cw);
+        const float bottom = std::min(r.bottom, cy + ch);
+        const float left = std::max(r.left, cx);
+        const float top = std::max(r.top, cy);
+        _setClip(left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top));
+    } catch (...) {
+        EndRenderMatrix();
+        throw;
+    }
+    EndRenderMatrix();
+}
+
+void Graphics::PushClip() {
+    if (size_t(clipCount_) >= clipStack_.size())
+        clipStack_.emplace_back();
+    clipStack_[size_t(clipCount_++)] = {clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]};
+}
+
+void Graphics::PushClip(float x, float y, float w, float h) {
+    PushClip();
+    SetClip(x, y, w, h);
+}
+
+void Graphics::PopClip() {
+    if (clipCount_ < 1)
+        return;
+    const auto& c = clipStack_[size_t(--clipCount_)];
+    _setClip(c[0], c[1], c[2], c[3]);
+}
+
+void Graphics::ClearClip() {
+    _setClip(float(renderRect_[0]), float(renderRect_[1]), float(renderRect_[2]),
+             float(renderRect_[3]));
+}
+
+const int32_t* Graphics::GetClip() {
+    for (int i = 0; i < 4; ++i)
+        getClip_tmp_[i] = int32_t(clipRect_[i]);
+    return getClip_tmp_;
+}
+
+void Graphics::DrawQuadNow(const host::Vec3 p[4], const host::Color& c, graphics::Material* m) {
+    host::Graphics* gfx = HostGfx();
+    if (!gfx)
+        return;
+    const host::Vertex v[4] = {{p[0].x, p[0].y, p[0].z, 0, 0, c},
+                               {p[1].x, p[1].y, p[1].z, 0, 0, c},
+                               {p[2].x, p[2].y, p[2].z, 0, 0, c},
+                               {p[3].x, p[3].y, p[3].z, 0, 0, c}};
+    gfx->PushMatrix();
+    gfx->LoadPixelMatrix();
+    gfx->SetViewport({0, 0, gfx->TargetWidth(), gfx->TargetHeight()});
+    gfx->DrawPrimitives(host::PrimitiveType::Quads, v, m->SetPass(0));
+    gfx->PopMatrix();
+}
+
+void Graphics::UpdateGLClip() {
+    if (useFigureClip_ || setFigureClip_)
+        return;
+    if (isClipRegionGL_ && clipRegionGL_.SameEdges(clipRegion_))
+        return;
+    clipRegionGL_.Set(clipRegion_);
+    isClipRegionGL_ = true;
+    if (!clipEnable_)
+        return;
+    const auto& r = clipRegion_;
+    if (IsRenderGUIMode()) {
+        GLClear(true, false, true, -1);
+        graphics::Material* m =
+            mateMan_->GetMaterial(*this, nullptr, 1.0f, true, -1, false, false, false);
+        host::Host* h = core::HostContext::Get();
+        const float H = h ? float(h->GetScreen().Height()) : float(height_);
+        const float l = float(r.left), t = float(r.top), w = float(r.Width()),
+                    hh = float(r.Height());
+        const host::Vec3 p[4] = {
+            {l, H - t - hh, 0}, {l, H - t, 0}, {l + w, H - t, 0}, {l + w, H - t - hh, 0}};
+        DrawQuadNow(p, {1, 1, 1, 1}, m);
+        if (Log::IsLoggingDrawCall)
+            Log::AddLogDrawCall(String(u"* UpdateGLClip"), 1);
+        return;
+    }
+    if (offscreen_ || glRender_) {
+        if (offscreen_)
+            offscreen_->Flush();
+        else
+            FlushGLRender(true);
+        GLClear(true, false, true, -1);
+        setFigureClip_ = true;
+        isFigureClipMask_ = false;
+        FillClipRect(float(r.left), float(r.top), float(r.Width()), float(r.Height()));
+        setFigureClip_ = false;
+        if (offscreen_)
+            offscreen_->Flush();
+        else
+            FlushGLRender(true);
+    }
+}
+
+void Graphics::SetFigureClipBegin(bool clear) {
+    if (!CheckClip())
+        return;
+    if (offscreen_)
+        offscreen_->Flush();
+    if (glRender_)
+        FlushGLRender(true);
+    setFigureClip_ = true;
+    isFigureClipMask_ = false;
+    GLClear(true, false, true, -1);
+    if (!clear) {
+        graphics::Material* m =
+            mateMan_->GetMaterial(*this, nullptr, 1.0f, true, -1, false, false, false);
+        host::Host* h = core::HostContext::Get();
+        const float H = h ? float(h->GetScreen().Height()) : float(height_);
+        const auto& r = clipRegion_;
+        const float l = float(r.left), t = float(r.top), w = float(r.Width()),
+                    hh = float(r.Height());
+        const host::Vec3 p[4] = {
+            {l, H - t - hh, 0}, {l, H - t, 0}, {l + w, H - t, 0}, {l + w, H - t - hh, 0}};
+        DrawQuadNow(p, {1, 1, 1, 1}, m);
+        if (Log::IsLoggingDrawCall)
+            Log::AddLogDrawCall(String(u"* SetFigureClipBegin"), 1);
+    }
+    renderCache_.Reset();
+}
+
+void Graphics::SetFigureClipEnd() {
+    if (!CheckClip())
+        return;
+    if (offscreen_)
+        offscreen_->Flush();
+    if (glRender_)
+        FlushGLRender(true);
+    setFigureClip_ = false;
+    useFigureClip_ = true;
+    isFigureClipMask_ = false;
+    renderCache_.Reset();
+}
+
+void Graphics::ClearFigureClip() {
+    if (!CheckClip())
+        return;
+    useFigureClip_ = false;
+    isClipRegionGL_ = false;
+    renderCache_.Reset();
+}
+
+bool Graphics::SetClipEnable(bool enable) {
+    if (enable && !IsStencil())
+        return false;
+    isClipRegionGL_ = false;
+    clipEnable_ = enable;
+    return true;
+}
+
+void Graphics::PushClipEnable() {
+    if (size_t(clipEnableCount_) >= clipEnableStack_.size())
+        clipEnableStack_.push_back(false);
+    clipEnableStack_[size_t(clipEnableCount_++)] = clipEnable_;
+}
+
+bool Graphics::PushClipEnable(bool enable) {
+    PushClipEnable();
+    return SetClipEnable(enable);
+}
+
+void Graphics::PopClipEnable() {
+    if (clipEnableCount_ < 1)
+        return;
+    const bool v = clipEnableStack_[size_t(--clipEnableCount_)];
+    if (!v || IsStencil()) {
+        clipEnable_ = v;
+        isClipRegionGL_ = false;
+    }
+}
+
+bool Graphics::IsStencil() const {
+    if (!render_)
+        return true;
+    host::Texture* t = render_->GetImage();
+    if (!t || !t->IsRenderTexture())
+        return true;
+    return static_cast<host::RenderTexture*>(t)->HasStencil();
+}
+
+// Image clip and culling.
+
+void Graphics::SetImageClip(float x, float y, float w, float h) {
+    imageClip_[0] = x;
+    imageClip_[1] = y;
+    imageClip_[2] = w;
+    imageClip_[3] = h;
+}
+
+void Graphics::PushImageClip() {
+    if (size_t(imageClipCount_) >= imageClipStack_.size())
+        imageClipStack_.emplace_back();
+    imageClipStack_[size_t(imageClipCount_++)] = {imageClip_[0], imageClip_[1], imageClip_[2],
+                                                  imageClip_[3]};
+}
+
+void Graphics::PushImageClip(float x, float y, float w, float h) {
+    PushImageClip();
+    SetImageClip(x, y, w, h);
+}
+
+void Graphics::PopImageClip() {
+    if (imageClipCount_ < 1)
+        return;
+    const auto& c = imageClipStack_[size_t(--imageClipCount_)];
+    SetImageClip(c[0], c[1], c[2], c[3]);
+}
+
+void Graphics::ClearImageClip() {
+    SetImageClip(kNaN, kNaN, kNaN, kNaN);
+}
+
+const float* Graphics::GetImageClip() const {
+    return std::isnan(imageClip_[0]) ? nullptr : imageClip_;
+}
+
+void Graphics::SetCulling(float x, float y, float w, float h) {
+    culling_ = tovel::vanta::type::RectF(x, y, w, h);
+}
+
+void Graphics::PushCulling() {
+    if (size_t(cullingCount_) >= cullingStack_.size())
+        cullingStack_.emplace_back();
+    cullingStack_[size_t(cullingCount_++)] = culling_;
+}
+
+void Graphics::PushCulling(float x, float y, float w, float h) {
+    PushCulling();
+    SetCulling(x, y, w, h);
+}
+
+void Graphics::PopCulling() {
+    if (cullingCount_ < 1)
+        return;
+    const tovel::vanta::type::RectF& c = cullingStack_[size_t(--cullingCount_)];
+    if (c.IsEmpty())
+        ClearCulling();
+    else
+        culling_ = c;
+}
+
+// Transforms.
+
+void Graphics::SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    ClearRenderRect();
+    const int32_t v[4] = {x, y, w, h};
+    for (int i = 0; i < 4; ++i)
+        renderRect_[i] = int32_t(scale_ * float(v[i]) / 100 + 0.01f);
+    originX_ = originY_ = 0;
+    UpdateWorldMatrix();
+    ClearClip();
+}
+
+void Graphics::ClearRenderRect() {
+    renderRect_[0] = renderRect_[1] = 0;
+    renderRect_[2] = width_;
+    renderRect_[3] = height_;
+    originX_ = originY_ = 0;
+    UpdateWorldMatrix();
+    ClearClip();
+}
+
+const float* Graphics::GetRenderRect() {
+    for (int i = 0; i < 4; ++i)
+        getRenderRect_tmp_[i] = clipRect_[i];
+    return getRenderRect_tmp_;
+}
+
+void Graphics::SetOrigin(float x, float y) {
+    originX_ = x;
+    originY_ = y;
+    UpdateWorldMatrix();
+}
+
+void Graphics::PushOrigin() {
+    if (size_t(originCount_) >= originStack_.size())
+        originStack_.emplace_back();
+    originStack_[size_t(originCount_++)] = {originX_, originY_};
+}
+
+void Graphics::PushOrigin(float x, float y, bool concat) {
+    PushOrigin();
+    if (concat) {
+        x += originX_;
+        y += originY_;
+    }
+    originX_ = x;
+    originY_ = y;
+    UpdateWorldMatrix();
+}
+
+void Graphics::PopOrigin() {
+    if (originCount_ < 1)
+        return;
+    const auto& o = originStack_[size_t(--originCount_)];
+    originX_ = o[0];
+    originY_ = o[1];
+    UpdateWorldMatrix();
+}
+
+void Graphics::UpdateWorldMatrix() {
+    worldMatrix_.Reset();
+    worldMatrix_.PreTranslate(float(renderRect_[0]), float(renderRect_[1]));
+    worldMatrix_.PreScale(scale_ / 100, scale_ / 100, 0, 0);
+    worldMatrix_.PreTranslate(originX_, originY_);
+    UpdateScreenMatrix();
+}
+
+void Graphics::UpdateScreenMatrix() {
+    if (localMatrixIndex_ < 0) {
+        screenMatrix_.Set(worldMatrix_);
+        return;
+    }
+    const Level& top = localMatrixStack_[size_t(localMatrixIndex_)];
+    screenMatrix_.SetConcat(top.M, top.P);
+    screenMatrix_.PostConcat(worldMatrix_);
+}
+
+void Graphics::PushMatrix(const Matrix* m) {
+    ++localMatrixIndex_;
+    if (size_t(localMatrixIndex_) >= localMatrixStack_.size())
+        localMatrixStack_.emplace_back();
+    Level& top = localMatrixStack_[size_t(localMatrixIndex_)];
+    if (localMatrixIndex_ == 0) {
+        top.P.Reset();
+    } else {
+        const Level& below = localMatrixStack_[size_t(localMatrixIndex_ - 1)];
+        top.P.SetConcat(below.M, below.P);
+    }
+    SetMatrix(m);
+}
+
+void Graphics::PopMatrix() {
+    --localMatrixIndex_;
+    if (localMatrixIndex_ < -1) {
+        localMatrixIndex_ = -1;
+        if (Config::PRINT)
+            Log::Info(String(u"PopMatrix の呼び出し回数が PushMatrix を超えています"), nullptr);
+    }
+    UpdateScreenMatrix();
+}
+
+void Graphics::SetMatrix(const Matrix* m) {
+    Matrix& target =
+        localMatrixIndex_ >= 0 ? localMatrixStack_[size_t(localMatrixIndex_)].M : worldMatrix_;
+    if (m)
+        target.Set(*m);
+    else
+        target.Reset();
+    UpdateScreenMatrix();
+}
+
+void Graphics::InsertMatrix(int32_t index, const Matrix* m) {
+    Matrix copy;
+    if (m)
+        copy.Set(*m);  // m may be a level that moves
+    PushMatrix(nullptr);
+    for (int32_t k = localMatrixIndex_; k > index; --k)
+        localMatrixStack_[size_t(k)].M.Set(localMatrixStack_[size_t(k - 1)].M);
+    localMatrixStack_[size_t(index)].M.Set(copy);
+    for (int32_t k = index; k <= localMatrixIndex_; ++k) {
+        Level& l = localMatrixStack_[size_t(k)];
+        if (k == 0)
+            l.P.Reset();
+        else
+            l.P.SetConcat(localMatrixStack_[size_t(k - 1)].M, localMatrixStack_[size_t(k - 1)].P);
+    }
+    UpdateScreenMatrix();
+}
+
+void Graphics::RemoveMatrix(int32_t index) {
+    if (index < 0 || index > localMatrixIndex_)
+        return;
+    for (int32_t k = index; k < localMatrixIndex_; ++k)
+        localMatrixStack_[size_t(k)].M.Set(localMatrixStack_[size_t(k + 1)].M);
+    --localMatrixIndex_;
+    for (int32_t k = index; k <= localMatrixIndex_; ++k) {
+        Level& l = localMatrixStack_[size_t(k)];
+        if (k == 0)
+            l.P.Reset();
+        else
+            l.P.SetConcat(localMatrixStack_[size_t(k - 1)].M, localMatrixStack_[size_t(k - 1)].P);
+    }
+    UpdateScreenMatrix();
+}
+
+void Graphics::ClearLocalMatrix() {
+    localMatrixIndex_ = -1;
+    UpdateScreenMatrix();
+}
+
+Matrix Graphics::GetMatrix() const {
+    return localMatrixIndex_ >= 0 ? localMatrixStack_[size_t(localMatrixIndex_)].M : worldMatrix_;
+}
+
+Matrix Graphics::GetLocalMatrix() const {
+    Matrix r;
+    if (localMatrixIndex_ >= 0) {
+        const Level& top = localMatrixStack_[size_t(localMatrixIndex_)];
+        r.SetConcat(top.M, top.P);
+    }
+    return r;
+}
+
+bool Graphics::BeginRenderMatrix(float& x, float& y) {
+    if (localMatrixIndex_ < 0 && localCoordinateCount_ <= 0)
+        return false;
+    if (renderMatrixEnable_.size() <= size_t(renderMatrixEnableCount_))
+        renderMatrixEnable_.push_back(false);
+    if (x == 0 && y == 0) {
+        renderMatrixEnable_[size_t(renderMatrixEnableCount_++)] = false;
+        return true;
+    }
+    renderMatrixEnable_[size_t(renderMatrixEnableCount_++)] = true;
+    if (size_t(backupWorldMatrixCount_) >= backupWorldMatrix_.size())
+        backupWorldMatrix_.emplace_back();
+    backupWorldMatrix_[size_t(backupWorldMatrixCount_++)].Set(worldMatrix_);
+    if (localCoordinateCount_ > 0) {
+        BeginLocalCoordination(x, y);
+    } else {
+        worldMatrix_.PreTranslate(x, y);
+        UpdateScreenMatrix();
+    }
+    x = y = 0;
+    return true;
+}
+
+void Graphics::EndRenderMatrix() {
+    if (backupWorldMatrixCount_ < 1)
+        return;
+    --renderMatrixEnableCount_;
+    if (!renderMatrixEnable_[size_t(renderMatrixEnableCount_)])
+        return;
+    worldMatrix_.Set(backupWorldMatrix_[size_t(backupWorldMatrixCount_ - 1)]);
+    --backupWorldMatrixCount_;
+    if (localCoordinateCount_ > 0)
+        EndLocalCoordination();
+    else
+        UpdateScreenMatrix();
+}
+
+void Graphics::BeginLocalCoordination(float x, float y) {
+    if (size_t(localCoordinateCount_) >= localCoordinates_.size())
+        localCoordinates_.emplace_back();
+    const int32_t index =
+        localCoordinateCount_ > 0 ? localCoordinates_[size_t(localCoordinateCount_ - 1)].begin_ : 0;
+    InsertMatrix(index, &Matrix::TranslateTemporary(x, y));
+    LocalCoordinate& e = localCoordinates_[size_t(localCoordinateCount_)];
+    e.begin_ = localMatrixIndex_ + 1;
+    e.index_ = index;
+    ++localCoordinateCount_;
+}
+
+void Graphics::BeginLocalCoordinationRef(float& x, float& y) {
+    if (!CheckLocalMatrix())
+        return;
+    BeginLocalCoordination(x, y);
+    x = y = 0;
+}
+
+void Graphics::BeginLocalCoordinationRef(float& x) {
+    if (!CheckLocalMatrix())
+        return;
+    BeginLocalCoordination(x, 0);
+    x = 0;
+}
+
+void Graphics::BeginLocalCoordinationRef(int32_t& x, int32_t& y) {
+    UpdateGLClip();
+    if (!CheckLocalMatrix())
+        return;
+    BeginLocalCoordination(float(x), float(y));
+    x = y = 0;
+}
+
+void Graphics::EndLocalCoordination() {
+    if (localCoordinateCount_ < 1)
+        return;
+    RemoveMatrix(localCoordinates_[size_t(localCoordinateCount_ - 1)].index_);
+    --localCoordinateCount_;
+}
+
+// Coordinate conversion.
+
+void Graphics::GetTransPoint(float x, float y, float out[2]) const {
+    screenMatrix_.MapPoints(x, y);
+    out[0] = x;
+    out[1] = y;
+}
+
+graphics::RectangleF& Graphics::GetTransRect(float x, float y, float w, float h,
+                                             graphics::RectangleF& dst) const {
+    float l = x, t = y, r = x + w, b = y + h;
+    screenMatrix_.MapPoints(l, t);
+    screenMatrix_.MapPoints(r, b);
+    dst.Set(l, t, r, b);
+    return dst;
+}
+
+graphics::RectangleF& Graphics::GetTransRectGUI(float x, float y, float w, float h,
+                                                graphics::RectangleF& dst) const {
+    GetTransRect(x, y, w, h, dst);
+    dst.left -= float(clipRegion_.left);
+    dst.right -= float(clipRegion_.left);
+    dst.top -= float(clipRegion_.top);
+    dst.bottom -= float(clipRegion_.top);
+    return dst;
+}
+
+void Graphics::GetTransPointGUI(float x, float y, float out[2]) const {
+    GetTransPoint(x, y, out);
+    out[0] -= float(clipRegion_.left);
+    out[1] -= float(clipRegion_.top);
+}
+
+float Graphics::MeshHeight() const {
+    const MeshManager* m = GetMeshManager();
+    if (m && !m->IsDynamic())
+        return 0;
+    return float(height_);
+}
+
+void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
+                              bool transform) const {
+    const float H = MeshHeight();
+    const float px[4] = {x, x + w, x + w, x};
+    const float py[4] = {y, y, y + h, y + h};
+    for (int k = 0; k < 4; ++k) {
+        float ax = px[k], ay = py[k];
+        if (transform)
+            screenMatrix_.MapPoints(ax, ay);
+        out[k] = {ax, H - ay, 0};
+    }
+}
+
+void Graphics::GetTransPointGL(float x, float y, float out[2]) const {
+    screenMatrix_.MapPoints(x, y);
+    out[0] = x;
+    out[1] = MeshHeight() - y;
+}
+
+// Render and blend modes.
+
+void Graphics::SetRenderMode(int32_t op, int32_t src, int32_t dst) {
+    if (op == OP_ADD && src + dst == 256)
+        dst -= 1;
+    renderOperator_ = op;
+    renderSrcRatio_ = src;
+    renderDstRatio_ = dst;
+    renderIsReplace_ = src >= 255 && (op == OP_REPL || (op == OP_ADD && dst == 0));
+    renderCache_.Reset();
+}
+
+void Graphics::SetRenderMode(int32_t op, int32_t src) {
+    SetRenderMode(op, src, op == OP_ADD ? 255 - src : 255);
+}
+
+void Graphics::PushRenderMode() {
+    if (size_t(renderModeCount_) >= renderModeStack_.size())
+        renderModeStack_.emplace_back();
+    renderModeStack_[size_t(renderModeCount_++)] = {renderOperator_, renderSrcRatio_,
+                                                    renderDstRatio_};
+}
+
+void Graphics::PushRenderMode(int32_t op, int32_t src, int32_t dst) {
+    PushRenderMode();
+    SetRenderMode(op, src, dst);
+}
+
+void Graphics::PopRenderMode() {
+    if (renderModeCount_ < 1)
+        return;
+    const auto& m = renderModeStack_[size_t(--renderModeCount_)];
+    SetRenderMode(m[0], m[1], m[2]);
+}
+
+void Graphics::SetBlendMode(int32_t mode, int32_t color) {
+    if (uint32_t(mode) > 3)
+        throw core::ArgumentException();
+    blendMode_ = mode;
+    blendRgba_ = color;
+    blendColor_ = ArgbToColor(color);
+    renderCache_.Reset();
+}
+
+void Graphics::SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a) {
+    SetBlendMode(mode, GetColorOfRGB(r, g, b, a));
+}
+
+void Graphics::PushBlendMode() {
+    if (size_t(blendModeCount_) >= blendModeStack_.size())
+        blendModeStack_.emplace_back();
+    blendModeStack_[size_t(blendModeCount_++)] = {blendMode_, blendRgba_};
+    renderCache_.Reset();
+}
+
+void Graphics::PushBlendMode(int32_t mode, int32_t color) {
+    PushBlendMode();
+    SetBlendMode(mode, color);
+}
+
+void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a) {
+    PushBlendMode();
+    SetBlendMode(mode, r, g, b, a);
+}
+
+void Graphics::PopBlendMode() {
+    if (blendModeCount_ < 1)
+        return;
+    const auto& m = blendModeStack_[size_t(blendModeCount_ - 1)];
+    SetBlendMode(m[0], m[1]);
+    --blendModeCount_;
+}
+
+// Depth and render queue.
+
+void Graphics::SetDepth(float d) {
+    if (MeshManager* m = GetMeshManager())
+        m->SetDepth(int32_t((depthOffset_ + d) * depthScale_), false);
+    setDepthValue_ = d;
+}
+
+void Graphics::SetDepthOffset(float o) {
+    depthOffset_ = o;
+    if (MeshManager* m = GetMeshManager())
+        m->SetDepth(int32_t(o * depthScale_), false);
+    setDepthValue_ = 0;
+}
+
+void Graphics::PushDepthOffset() {
+    if (size_t(depthOffsetCount_) >= depthOffsetStack_.size())
+        depthOffsetStack_.emplace_back();
+    depthOffsetStack_[size_t(depthOffsetCount_++)] = depthOffset_;
+}
+
+void Graphics::PushDepthOffset(float o) {
+    PushDepthOffset();
+    depthOffset_ += o;
+    if (MeshManager* m = GetMeshManager())
+        m->SetDepth(int32_t(depthOffset_ * depthScale_), false);
+}
+
+void Graphics::PopDepthOffset() {
+    if (depthOffsetCount_ < 1)
+        return;
+    depthOffset_ = depthOffsetStack_[size_t(--depthOffsetCount_)];
+}
+
+void Graphics::PushRenderQueue() {
+    if (size_t(renderQueueCount_) >= renderQueueStack_.size())
+        renderQueueStack_.emplace_back();
+    renderQueueStack_[size_t(renderQueueCount_++)] = renderQueue_;
+}
+
+void Graphics::PushRenderQueue(int32_t queue) {
+    PushRenderQueue();
+    renderQueue_ = queue;
+}
+
+void Graphics::PopRenderQueue() {
+    if (renderQueueCount_ < 1)
+        return;
+    renderQueue_ = renderQueueStack_[size_t(--renderQueueCount_)];
+}
+
+// Images, text and other settings.
+
+void Graphics::PushImageExpand() {
+    if (size_t(imageExpandCount_) >= imageExpandStack_.size())
+        imageExpandStack_.emplace_back();
+    imageExpandStack_[size_t(imageExpandCount_++)] = imageExpand_;
+}
+
+void Graphics::PushImageExpand(float expand) {
+    PushImageExpand();
+    imageExpand_ = expand;
+}
+
+void Graphics::PopImageExpand() {
+    if (imageExpandCount_ < 1)
+        return;
+    imageExpand_ = imageExpandStack_[size_t(--imageExpandCount_)];
+}
+
+void Graphics::PushAutoTextLayout(bool enable) {
+    AutoLayoutStack& s = autoLayout;
+    if (size_t(s.count) >= s.stack.size())
+        s.stack.push_back(false);
+    s.stack[size_t(s.count++)] = enable;
+}
+
+bool Graphics::PopAutoTextLayout() {
+    AutoLayoutStack& s = autoLayout;
+    if (s.count < 1)
+        return autoTextLayout_;
+    return s.stack[size_t(--s.count)];
+}
+
+bool Graphics::PeekAutoTextLayout() {
+    const AutoLayoutStack& s = autoLayout;
+    return s.count < 1 ? autoTextLayout_ : bool(s.stack[size_t(s.count - 1)]);
+}
+
+void Graphics::SetFont(const Font& f) {
+    fontKeep_ = false;
+    const bool texture = font_.useFontTexture;
+    if (&f != &font_)
+        font_.Copy(f);
+    font_.useFontTexture = texture;
+    font_.AdjustFontSize(scale_);
+}
+
+void Graphics::PushFont() {
+    if (size_t(fontCount_) >= fontStack_.size())
+        fontStack_.emplace_back();
+    fontStack_[size_t(fontCount_++)].Set(font_);
+}
+
+void Graphics::PushFont(int32_t size) {
+    fontBuf_.Copy(font_);
+    fontBuf_.SetSize(size, true);
+    PushFont();
+    SetFont(fontBuf_);
+}
+
+void Graphics::PushFont(const Font& f) {
+    PushFont();
+    SetFont(f);
+}
+
+void Graphics::PopFont() {
+    if (fontCount_ < 1)
+        return;
+    SetFont(fontStack_[size_t(--fontCount_)]);
+}
+
+void Graphics::BeginState() {
+    if (size_t(stackStateCount_) >= stackState_.size())
+        stackState_.emplace_back();
+    StackState& s = stackState_[size_t(stackStateCount_++)];
+    s.Clip = clipCount_;
+    s.Font = fontCount_;
+    s.RenderMode = renderModeCount_;
+    s.Matrix = localMatrixIndex_;
+    s.BlendMode = blendModeCount_;
+    s.ClipEnable = clipEnableCount_;
+    s.Origin = originCount_;
+    s.RenderQueue = renderQueueCount_;
+    s.ImageClip = imageClipCount_;
+    s.Culling = cullingCount_;
+    s.ImageExpand = float(imageExpandCount_);
+}
+
+void Graphics::EndState() {
+    if (stackStateCount_ < 1)
+        return;
+    const StackState s = stackState_[size_t(--stackStateCount_)];
+    while (clipCount_ > s.Clip)
+        PopClip();
+    while (fontCount_ > s.Font)
+        PopFont();
+    while (renderModeCount_ > s.RenderMode)
+        PopRenderMode();
+    while (localMatrixIndex_ > s.Matrix)
+        PopMatrix();
+    while (blendModeCount_ > s.BlendMode)
+        PopBlendMode();
+    while (clipEnableCount_ > s.ClipEnable)
+        PopClipEnable();
+    while (originCount_ > s.Origin)
+        PopOrigin();
+    while (renderQueueCount_ > s.RenderQueue)
+        PopRenderQueue();
+    while (imageClipCount_ > s.ImageClip)
+        PopImageClip();
+    while (cullingCount_ > s.Culling)
+        PopCulling();
+    while (float(imageExpandCount_) > s.ImageExpand)
+        PopImageExpand();
+}
+
+// Strings.
+
+void Graphics::GLText::Init(const host::Rect& pos, const String& text, const host::GuiStyle& style,
+                            const graphics::Rectangle* clip) {
+    Position = pos;
+    Text = text;
+    Font = style.font;
+    Size = style.fontSize;
+    Style = style.fontStyle;
+    Color = style.textColor;
+    IsClip = clip != nullptr;
+    if (clip)
+        Clip.Set(*clip);
+    Log = util::Log::IsLoggingDrawCall;
+}
+
+void Graphics::DrawString(const String& str, float x, float y, int32_t anchor) {
+    RenderHooks::Get().drawString(*this, str, x, y, anchor);
+}
+
+void Graphics::DrawLabel(const host::Rect& r, const String& text) {
+    guiStyle_.fontSize = font_.UsedSize();
+    guiStyle_.fontStyle =
+        (font_.GetStyle() & Font::STYLE_BOLD) ? host::FontStyle::Bold : host::FontStyle::Normal;
+    if (glRender_) {
+        if (size_t(glTextCount_) >= glTextList_.size())
+            glTextList_.emplace_back();
+        glTextList_[size_t(glTextCount_++)].Init(r, text, guiStyle_, &clipRegion_);
+        return;
+    }
+    UpdateGUIGroup();
+    if (host::Graphics* gfx = HostGfx())
+        gfx->DrawLabel(r, text.ToUtf8(), guiStyle_);
+    if (Log::IsLoggingDrawCall)
+        Log::AddLogDrawCall(String(u"* DrawString"), 1);
+}
+
+}  // namespace tovel::vanta::ui

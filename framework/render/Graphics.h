@@ -1,0 +1,549 @@
+#pragma once
+// The drawing context of the phone-style 2D API. One per target: the display
+// (a GUI context drawing at once, or into meshes inside frame brackets), an
+// image, or an offscreen target. It holds the drawing state and its stacks,
+// picks the render passes of each draw, and hands shapes to the mesh back end
+// or straight to the host.
+//
+// Stacks are lists plus counts: entries are reused, pops on an empty stack do
+// nothing. Much state is class-wide, so one context draws at a time, on the UI
+// thread.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/core/Object.h"
+#include "framework/core/Rect.h"
+#include "framework/core/String.h"
+#include "framework/render/Font.h"
+#include "framework/render/Matrix.h"
+#include "framework/render/Rectangle.h"
+#include "host/api/Graphics.h"
+
+namespace host {
+class Camera;
+}
+
+namespace tovel::vanta::graphics {
+class Material;
+class MaterialManager;
+class MeshManager;
+class MeshRecord;
+}  // namespace tovel::vanta::graphics
+
+namespace tovel::vanta::ui {
+
+class Canvas;
+class Image;
+class Offscreen;
+
+class Graphics : public core::Object {
+  public:
+    static constexpr int32_t ANCHOR_LEFT = 1, ANCHOR_CENTER = 2, ANCHOR_RIGHT = 4;
+    static constexpr int32_t ANCHOR_TOP = 16, ANCHOR_MIDDLE = 32, ANCHOR_BOTTOM = 64;
+    enum class Anchor { Left = 1, Center = 2, Right = 4, Top = 16, Middle = 32, Bottom = 64 };
+    static constexpr int32_t OP_REPL = 0, OP_ADD = 1, OP_SUB = 2;
+    static constexpr int32_t BLEND_NONE = 0, BLEND_COLOR = 1, BLEND_LIGHT = 2, BLEND_GRAYSCALE = 3;
+    static constexpr int32_t FLIP_NONE = 0, FLIP_HORIZONTAL = 1, FLIP_VERTICAL = 2, FLIP_ROTATE = 3,
+                             FLIP_ROTATE_LEFT = 4, FLIP_ROTATE_RIGHT = 5;
+    static constexpr int32_t AQUA = -16711681, BLACK = -16777216, BLUE = -16776961,
+                             FUCHSIA = -65281, GRAY = -8355712, GREEN = -16744448, LIME = -16711936,
+                             MAROON = -8388608, NAVY = -16777088, OLIVE = -8355840,
+                             PURPLE = -8388480, RED = -65536, SILVER = -4144960, TEAL = -16744320,
+                             WHITE = -1, YELLOW = -256;
+    static constexpr float DefaultImageExpand = 0.24f;
+    enum class Depth { Front = 0, Back = 1 };
+
+    struct ARGB {
+        int32_t A = 0, R = 0, G = 0, B = 0;
+    };
+
+    // One submission of a draw with its render mode, colour multipliers and material.
+    class RenderPass {
+      public:
+        RenderPass() = default;
+        void Init(Graphics* g, graphics::Material* material, const host::Color& colour);
+        void Init(Graphics* g, graphics::Material* material, const host::Color* colors, int32_t n);
+        void Init(Graphics* g, int32_t op, int32_t src, int32_t dst, int32_t colorRatio,
+                  int32_t alphaRatio, const host::Color* colors, int32_t n);
+        void Copy(const RenderPass& from);
+        // The colours of an image draw, and of a shape draw; shared per colour count.
+        const host::Color* Begin();
+        const host::Color* BeginShape();
+        void End();
+        int32_t ColorCount() const { return count_; }
+
+        Graphics* g_ = nullptr;
+        int32_t RenderOperator = OP_REPL, RenderSrcRatio = 255, RenderDstRatio = 0;
+        graphics::Material* Material = nullptr;
+        int32_t opaqueTransOrder_ = -1;
+        bool pushBlendColor_ = false;
+        int32_t colorRatio_ = 255, alphaRatio_ = 255;
+
+      private:
+        void SetColors(const host::Color* colors, int32_t n);
+        void Open();
+        host::Color OneColors[1];
+        const host::Color* Colors = nullptr;
+        int32_t count_ = 0;
+        host::Color* resultColors_ = nullptr;
+    };
+    // The passes of one GetRenderPass call; valid until the next call.
+    struct PassList {
+        RenderPass* passes = nullptr;
+        int32_t count = 0;
+        RenderPass* begin() const { return passes; }
+        RenderPass* end() const { return passes + count; }
+    };
+
+    // The memo of the last image draw.
+    struct RenderCache {
+        core::Ref<Image> image;
+        int32_t AlphaType = 0;
+        float Source[4] = {};
+        graphics::RectangleF SourceRect;
+        bool Valid = false;
+        void* Meshes[5] = {};
+        host::Color Colors[5];
+        int32_t Count = 0;
+        bool Empty = true;
+        void Reset() { Empty = true; }
+    };
+    struct GrayscaleImage {
+        core::Ref<Image> Source, Gray;
+        int32_t X = 0, Y = 0, Width = 0, Height = 0;
+    };
+    // One queued text of batched mode, drawn as a host label at the flush.
+    struct GLText {
+        host::Rect Position;
+        core::String Text;
+        const host::Font* Font = nullptr;
+        int32_t Size = 12;
+        host::FontStyle Style = host::FontStyle::Normal;
+        host::Color Color;
+        graphics::Rectangle Clip;
+        bool IsClip = false;
+        bool Log = false;
+        void Init(const host::Rect& pos, const core::String& text, const host::GuiStyle& style,
+                  const graphics::Rectangle* clip);
+    };
+    struct StackState {
+        int32_t Clip = 0, Font = 0, RenderMode = 0, Matrix = -1, BlendMode = 0, ClipEnable = 0,
+                Origin = 0, RenderQueue = 0, ImageClip = 0, Culling = 0;
+        float ImageExpand = 0;
+    };
+    struct LocalCoordinate {
+        int32_t begin_ = -1, index_ = -1;
+    };
+
+    // The display context (GUI).
+    Graphics();
+    // A context drawing into an image.
+    Graphics(Image* img, host::Camera* camera);
+    // A context of an offscreen target; only a dynamic one keeps the target.
+    Graphics(Offscreen* offscreen, bool dynamic);
+    ~Graphics() override;
+
+    void Init(Image* img, host::Camera* camera);
+    void Init() { ResetRender(); }
+    void ResetRender();
+    void Dispose(bool keep);
+
+    bool IsGUI() const { return isGUI_; }
+    bool IsGLRender() const { return glRender_; }
+    bool IsRenderGUIMode() const { return isGUI_ && !glRender_; }
+    graphics::MeshManager* GetMeshManager() const;
+    graphics::MeshManager* GetMeshManager(int32_t id) const;
+    int32_t MeshManagerSlots() const { return int32_t(meshManList_.size()); }
+    void SetCurrentMeshManager(int32_t id);
+    int32_t GetDepthBits() const;
+    static Graphics* GetCurrent() { return current_; }
+    static void SetCurrent(Graphics* g) { current_ = g; }
+    void* GetGraphics() const { return nullptr; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+    // Frame brackets (display only).
+    void BeginGLRender(bool clipEnable);
+    void EndGLRender(bool force);
+    void FlushGLRender(bool meshOnly);
+    void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
+    void SetGLMatrix(const host::Matrix4& m) { glMatrix_ = m; }
+    void SetCameraDepth(int32_t depth) { cameraDepth_ = depth; }
+    int32_t GLRenderCount() const { return glRenderCount_; }
+    // The z by which a flush moves every mesh for a camera depth.
+    static float CameraDepthZ(int32_t cameraDepth);
+
+    static void InitGUIGroup();
+    void UpdateGUIGroup();
+    static void EndGUIGroup();
+
+    void BeginMeshRecord();
+    core::Ref<graphics::MeshRecord> EndMeshRecord();
+
+    void Scale(float scaleRatio);
+    float GetScale() const { return scale_; }
+    void Screen(int32_t w, int32_t h);
+    virtual void ClearRect(float x, float y, float width, float height);
+    int32_t StringWidth(const core::String& s) const { return font_.StringWidth(s); }
+    float StringWidthF(const core::String& s) const { return font_.StringWidthF(s); }
+    void Lock() {}
+    void Unlock(bool) {}
+    static bool IsRenderModeEnable() { return true; }
+    static bool CheckAlphaRectEnable() { return true; }
+    static bool CheckTransparentImageEnable() { return true; }
+    static void SetRenderCache(bool enable) { renderCacheEnable_ = enable; }
+    static bool IsRenderCache() { return renderCacheEnable_; }
+    static inline bool DefaultUseFontTexture = false;
+
+    // Clip.
+    void SetClip(float x, float y, float w, float h);
+    void ClipRect(float x, float y, float width, float height, bool push = false);
+    void PushClip();
+    void PushClip(float x, float y, float w, float h);
+    void PopClip();
+    void ClearClip();
+    void _setClip(float x, float y, float w, float h);
+    bool CheckClip();
+    const int32_t* GetClip();
+    void UpdateGLClip();
+    void SetFigureClipBegin(bool clear);
+    void SetFigureClipEnd();
+    void SetFigureClipMode(bool clip) { isFigureClipMask_ = !clip; }
+    void ClearFigureClip();
+    bool IsClipEnable() const { return clipEnable_; }
+    bool SetClipEnable(bool enable);
+    void PushClipEnable();
+    bool PushClipEnable(bool enable);
+    void PopClipEnable();
+    bool IsStencil() const;
+    int32_t ClipEnableCount() const { return clipEnableCount_; }
+
+    // Image clip and culling.
+    void SetImageClip(float x, float y, float width, float height);
+    void PushImageClip();
+    void PushImageClip(float x, float y, float width, float height);
+    void PopImageClip();
+    void ClearImageClip();
+    const float* GetImageClip() const;
+    void SetCulling(float x, float y, float width, float height);
+    void PushCulling();
+    void PushCulling(float x, float y, float width, float height);
+    void PopCulling();
+    void ClearCulling() { culling_ = tovel::vanta::type::RectF::Null; }
+    tovel::vanta::type::RectF GetCulling() const { return culling_; }
+
+    // Transforms.
+    void SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h);
+    void ClearRenderRect();
+    const float* GetRenderRect();
+    void SetOrigin(float x, float y);
+    int32_t GetOriginX() const { return int32_t(originX_); }
+    int32_t GetOriginY() const { return int32_t(originY_); }
+    float GetOriginFX() const { return originX_; }
+    float GetOriginFY() const { return originY_; }
+    void PushOrigin();
+    void PushOrigin(float x, float y, bool concat);
+    void PopOrigin();
+    void UpdateWorldMatrix();
+    void UpdateScreenMatrix();
+    void PushMatrix(const graphics::Matrix* m);
+    void PopMatrix();
+    void SetMatrix(const graphics::Matrix* m);
+    void InsertMatrix(int32_t index, const graphics::Matrix* m);
+    void RemoveMatrix(int32_t index);
+    void ClearLocalMatrix();
+    graphics::Matrix GetMatrix() const;
+    graphics::Matrix GetLocalMatrix() const;
+    const graphics::Matrix& GetScreenMatrix() const { return screenMatrix_; }
+    bool CheckLocalMatrix() const { return localMatrixIndex_ >= 0 || localCoordinateCount_ > 0; }
+    bool CheckLocalCoordinate() const { return localCoordinateCount_ > 0; }
+    int32_t LocalMatrixIndex() const { return localMatrixIndex_; }
+    bool BeginRenderMatrix(float& x, float& y);
+    void EndRenderMatrix();
+    void BeginLocalCoordination(float x, float y);
+    void BeginLocalCoordination() { BeginLocalCoordination(0.0f, 0.0f); }
+    void BeginLocalCoordinationRef(float& x, float& y);
+    void BeginLocalCoordinationRef(float& x);
+    void BeginLocalCoordinationRef(int32_t& x, int32_t& y);
+    void EndLocalCoordination();
+
+    // Coordinate conversion through the screen matrix.
+    void GetTransPoint(float x, float y, float out[2]) const;
+    graphics::RectangleF& GetTransRect(float x, float y, float w, float h,
+                                       graphics::RectangleF& dst) const;
+    graphics::RectangleF& GetTransRectGUI(float x, float y, float w, float h,
+                                          graphics::RectangleF& dst) const;
+    void GetTransPointGUI(float x, float y, float out[2]) const;
+    // Corners (x, y), (x + w, y), (x + w, y + h), (x, y + h), y turned to mesh coordinates.
+    void GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
+                        bool transform) const;
+    void GetTransPointGL(float x, float y, float out[2]) const;
+    // The y of mesh coordinates: target height for dynamic managers, 0 for static ones.
+    float MeshHeight() const;
+
+    // Render and blend modes.
+    void SetRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio);
+    void SetRenderMode(int32_t op, int32_t srcRatio);
+    void SetRenderMode() { SetRenderMode(OP_REPL, 255, 0); }
+    int32_t GetRenderModeOperator() const { return renderOperator_; }
+    int32_t GetRenderModeSrcRatio() const { return renderSrcRatio_; }
+    int32_t GetRenderModeDstRatio() const { return renderDstRatio_; }
+    void PushRenderMode();
+    void PushRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio);
+    void PopRenderMode();
+    void SetBlendMode(int32_t mode, int32_t color);
+    void SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
+    int32_t GetBlendMode() const { return blendMode_; }
+    int32_t GetBlendColor() const { return blendRgba_; }
+    void PushBlendMode();
+    void PushBlendMode(int32_t mode, int32_t color);
+    void PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
+    void PopBlendMode();
+
+    // Depth and render queue.
+    void SetDepth(float depth);
+    float GetDepth() const { return setDepthValue_; }
+    void SetDepthOffset(float offset);
+    float GetDepthOffset() const { return depthOffset_; }
+    void PushDepthOffset();
+    void PushDepthOffset(float offset);
+    void PopDepthOffset();
+    void SetDepthScale(float scale) { depthScale_ = scale; }
+    void SetRenderQueue(int32_t queue) { renderQueue_ = queue; }
+    int32_t GetRenderQueue() const { return renderQueue_; }
+    void PushRenderQueue();
+    void PushRenderQueue(int32_t queue);
+    void PopRenderQueue();
+
+    // Images, text and other settings.
+    static void SetImageExpand(float expand) { imageExpand_ = expand; }
+    static float GetImageExpand() { return imageExpand_; }
+    void PushImageExpand();
+    void PushImageExpand(float expand);
+    void PopImageExpand();
+    static void SetOutlineWidth(float w) { outlineWidth_ = w; }
+    static float GetOutlineWidth() { return outlineWidth_; }
+    static void SetOutlineQuality(int32_t q) { outlineQuality_ = q; }
+    static int32_t GetOutlineQuality() { return outlineQuality_; }
+    static void SetLineSpace(int32_t s) { lineSpacing_ = s; }
+    static int32_t GetLineSpace() { return lineSpacing_; }
+    static void SetAutoTextLayout(bool b) { autoTextLayout_ = b; }
+    static bool IsAutoTextLayout() { return autoTextLayout_; }
+    static void PushAutoTextLayout(bool enable);
+    static bool PopAutoTextLayout();
+    static bool PeekAutoTextLayout();
+    Font GetFont() const { return font_; }
+    Font& GetFont(Font& copy) const {
+        copy.Copy(font_);
+        return copy;
+    }
+    const Font& CurrentFont() const { return font_; }
+    void SetFont(const Font& f);
+    void PushFont();
+    void PushFont(int32_t fontSize);
+    void PushFont(const Font& f);
+    void PopFont();
+    void SetFlipMode(int32_t mode) { flipmode_ = mode; }
+    int32_t GetFlipMode() const { return flipmode_; }
+    void SetPictoColorEnabled(bool) {}
+    void LinearFilter(bool enable) { linearFilter_ = enable; }
+    bool IsLinearFilter() const { return linearFilter_; }
+    void BeginState();
+    void EndState();
+
+    // Colours and anchors.
+    void SetColor(int32_t argb);
+    void SetColor(int32_t r, int32_t g, int32_t b) { SetColor(GetColorOfRGB(r, g, b)); }
+    void SetColor(int32_t r, int32_t g, int32_t b, int32_t a) {
+        SetColor(GetColorOfRGB(r, g, b, a));
+    }
+    int32_t GetColor() const { return color_; }
+    const host::GuiStyle& GuiStyle() const { return guiStyle_; }
+    static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b);
+    static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b, int32_t a);
+    static int32_t GetColorOfName(int32_t name) { return name; }
+    static host::Color ArgbToColor(int32_t argb);
+    static host::Color RgbToColor(int32_t rgb);
+    static int32_t ColorToRgb(const host::Color& c);
+    static int32_t ColorToArgb(const host::Color& c);
+    static ARGB GetColorElements(int32_t color);
+    static const int32_t* GetAnchorPosition(int32_t x, int32_t y, int32_t w, int32_t h,
+                                            int32_t anchor);
+    static const float* GetAnchorPositionF(float x, float y, float w, float h, int32_t anchor);
+
+    // Render passes of the current state, in class-wide buffers.
+    PassList GetRenderPass(Image* image, const host::Color* colors, int32_t n);
+    PassList GetRenderPass(Image* image) { return GetRenderPass(image, &kWhite, 1); }
+    PassList GetRenderPass() { return GetRenderPass(nullptr, &kWhite, 1); }
+    PassList GetRenderPass(const host::Color& c);
+    PassList GetRenderPass(Image* image, const host::Color& c);
+    void SetMaterial(graphics::Material* material);
+    RenderCache& GetRenderCache() { return renderCache_; }
+    std::vector<GrayscaleImage>& GrayscaleImages() { return grayscaleImages_; }
+
+    // Shapes.
+    void FillRect(float x, float y, float width, float height);
+    void FillRect(float x, float y, float width, float height, int32_t color);
+    void FillRectPoint(float l, float t, float r, float b) { FillRect(l, t, r - l, b - t); }
+    void FillRectPoint(float l, float t, float r, float b, int32_t color) {
+        FillRect(l, t, r - l, b - t, color);
+    }
+    void FillClipRect(float x, float y, float width, float height);
+    void DrawRect(float x, float y, float width, float height);
+    void DrawRect(float x, float y, float width, float height, int32_t color);
+    void DrawRect2(float x, float y, float w, float h) { DrawRect(x, y, w - 1, h - 1); }
+    void DrawRect2(float x, float y, float w, float h, int32_t color) {
+        DrawRect(x, y, w - 1, h - 1, color);
+    }
+    void DrawRectPoint(float l, float t, float r, float b) { DrawRect(l, t, r - l - 1, b - t - 1); }
+    void DrawRectPoint(float l, float t, float r, float b, int32_t color) {
+        DrawRect(l, t, r - l - 1, b - t - 1, color);
+    }
+    void DrawLine(float x1, float y1, float x2, float y2, float lineWidth = 1);
+    void DrawLine(float x1, float y1, float x2, float y2, float lineWidth, int32_t color);
+    void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
+    void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3, int32_t color);
+    void FillTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) {
+        FillTriangle(float(x1), float(y1), float(x2), float(y2), float(x3), float(y3));
+    }
+    void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle);
+    void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle,
+                 int32_t color);
+    void DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle,
+                 float lineWidth);
+    void DrawArc2(float x, float y, float w, float h, float startAngle, float arcAngle) {
+        DrawArc(x, y, w - 1, h - 1, startAngle, arcAngle, 1);
+    }
+    void FillRoundRect(float x, float y, float width, float height, float r);
+    void FillRoundRect(float x, float y, float width, float height, float r, int32_t color);
+    void DrawChars(const char16_t* data, float x, float y, int32_t off, int32_t len);
+    // The angles at which an arc from first to last is stepped (first included).
+    static int32_t ArcAngles(float first, float last, float step, std::vector<float>& out);
+
+    // Strings through the text seam.
+    void DrawString(const core::String& str, float x, float y,
+                    int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP);
+    // Queues a label in batched mode, or draws it in the GUI group.
+    void DrawLabel(const host::Rect& guiRect, const core::String& text);
+    int32_t QueuedTextCount() const { return glTextCount_; }
+
+    // Resets every class-wide state; for tests.
+    static void ResetStatics();
+    static inline int32_t DepthBits = 0;
+
+    // Fields other parts of the back end read.
+    Image* render_ = nullptr;
+    host::Camera* camera_ = nullptr;
+    Offscreen* offscreen_ = nullptr;
+    bool isGUI_ = false;
+    bool glRender_ = false;
+    int32_t color_ = BLACK;
+    int32_t renderOperator_ = OP_REPL, renderSrcRatio_ = 255, renderDstRatio_ = 0;
+    bool renderIsReplace_ = true;
+    int32_t blendMode_ = BLEND_NONE, blendRgba_ = 0;
+    host::Color blendColor_{0, 0, 0, 0};
+    bool clipEnable_ = false;
+    bool setFigureClip_ = false, useFigureClip_ = false, isFigureClipMask_ = false;
+    graphics::Rectangle clipRegion_;
+    float clipRect_[4] = {};
+    bool fontKeep_ = false;
+    bool fontScaleOffsetEnable_ = true;
+    bool FontTextureBold_ = false;
+    static inline int32_t clipWarning_ = 0;
+
+  private:
+    enum class Indices { Quad, Triangle, List };
+    void Construct();
+    void EmitShape(const host::Vec3* pts, int32_t n, const int32_t* idx, int32_t ni, Indices kind,
+                   const char16_t* logName);
+    void DrawQuadNow(const host::Vec3 pts[4], const host::Color& c, graphics::Material* m);
+    graphics::Material* PassMaterial(RenderPass& p, const host::Color& c);
+    void ArcShape(float x, float y, float width, float height, float startAngle, float arcAngle,
+                  float lineWidth, bool fill);
+    static bool RangeOfArc(float startAngle, float arcAngle, float& first, float& last);
+
+    Canvas* canvas_ = nullptr;
+    int32_t renderRect_[4] = {};
+    int32_t width_ = 0, height_ = 0;
+    int32_t flipmode_ = FLIP_NONE;
+    bool linearFilter_ = true;
+    host::GuiStyle guiStyle_;
+    float scale_ = 100;
+    graphics::Matrix backupMatrix_;
+    int32_t meshId_ = 0;
+    std::vector<std::unique_ptr<graphics::MeshManager>> meshManList_;
+    int32_t glRenderCount_ = 0;
+    host::Matrix4 glMatrix_;
+    std::shared_ptr<host::Mesh> clearMesh_;
+    int32_t cameraDepth_ = 0;
+    float imageClip_[4];
+    int32_t imageClipCount_ = 0;
+    std::vector<std::array<float, 4>> imageClipStack_;
+    tovel::vanta::type::RectF culling_;
+    int32_t cullingCount_ = 0;
+    std::vector<tovel::vanta::type::RectF> cullingStack_;
+    int32_t glTextCount_ = 0;
+    std::vector<GLText> glTextList_;
+    int32_t renderModeCount_ = 0;
+    std::vector<std::array<int32_t, 3>> renderModeStack_;
+    int32_t blendModeCount_ = 0;
+    std::vector<std::array<int32_t, 2>> blendModeStack_;
+    int32_t clipCount_ = 0;
+    std::vector<std::array<float, 4>> clipStack_;
+    graphics::Rectangle clipRegionGL_;
+    bool isClipRegionGL_ = false;
+    int32_t clipEnableCount_ = 0;
+    std::vector<bool> clipEnableStack_;
+    Font font_;
+    int32_t fontCount_ = 0;
+    std::vector<Font> fontStack_;
+    graphics::Matrix worldMatrix_;
+    struct Level {
+        graphics::Matrix M, P;
+    };
+    std::vector<Level> localMatrixStack_;
+    int32_t localMatrixIndex_ = -1;
+    graphics::Matrix screenMatrix_;
+    int32_t backupWorldMatrixCount_ = 0;
+    std::vector<graphics::Matrix> backupWorldMatrix_;
+    int32_t renderMatrixEnableCount_ = 0;
+    std::vector<bool> renderMatrixEnable_;
+    std::vector<LocalCoordinate> localCoordinates_;
+    int32_t localCoordinateCount_ = 0;
+    graphics::Material* renderForceMaterial_ = nullptr;
+    core::Ref<core::Object> renderForceMaterialRef_;
+    float originX_ = 0, originY_ = 0;
+    int32_t originCount_ = 0;
+    std::vector<std::array<float, 2>> originStack_;
+    float depthOffset_ = 0;
+    int32_t depthOffsetCount_ = 0;
+    std::vector<float> depthOffsetStack_;
+    float depthScale_ = 100;
+    int32_t renderQueue_ = 0, renderQueueCount_ = 0;
+    std::vector<int32_t> renderQueueStack_;
+    int32_t imageExpandCount_ = 0;
+    std::vector<float> imageExpandStack_;
+    std::vector<StackState> stackState_;
+    int32_t stackStateCount_ = 0;
+    RenderCache renderCache_;
+    std::vector<GrayscaleImage> grayscaleImages_;
+    int32_t getClip_tmp_[4] = {};
+    Font fontBuf_;
+    float getRenderRect_tmp_[4] = {};
+    float setDepthValue_ = 0;
+    graphics::MaterialManager* mateMan_ = nullptr;
+
+    static inline const host::Color kWhite{1, 1, 1, 1};
+    static inline Graphics* current_ = nullptr;
+    static inline bool renderCacheEnable_ = true;
+    static inline float outlineWidth_ = 1.0f;
+    static inline int32_t outlineQuality_ = 0;
+    static inline int32_t lineSpacing_ = 0;
+    static inline float imageExpand_ = DefaultImageExpand;
+    static inline bool autoTextLayout_ = false;
+};
+
+}  // namespace tovel::vanta::ui

@@ -1,0 +1,257 @@
+#include "framework/render/Material.h"
+
+#include <cstdio>
+
+#include "framework/core/JNumber.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+
+namespace tovel::vanta::graphics {
+
+using core::Ref;
+using core::String;
+
+Material::Material(Ref<Shader> shader, Ref<ui::Image> image)
+    : shader_(std::move(shader)), image_(std::move(image)) {
+    key_ = shader_->Name();
+    hashCode_ =
+        image_ ? String::Concat(key_, image_->ToString()).GetHashCode() : key_.GetHashCode();
+    renderQueue_ = shader_->RenderQueue();
+}
+
+Material::Material(const Material& m, Ref<ui::Image> image)
+    : core::Object(),
+      shader_(m.shader_),
+      image_(std::move(image)),
+      material_(m.material_),
+      hasMaterial_(m.hasMaterial_),
+      key_(m.key_),
+      properties_(m.properties_) {
+    hashCode_ =
+        image_ ? String::Concat(key_, image_->ToString()).GetHashCode() : key_.GetHashCode();
+    renderQueue_ = shader_->RenderQueue();
+    UntiColor = m.UntiColor;
+    if (hasMaterial_)
+        material_.mainTexture = image_ ? image_->GetImage() : nullptr;
+}
+
+void Material::SetRenderQueueOffset(int32_t offset) {
+    renderQueueOffset_ = offset;
+    renderQueue_ = shader_->RenderQueue() + offset;
+}
+
+const host::Material& Material::GetMaterial() {
+    if (!hasMaterial_) {
+        material_.state = shader_->State();
+        hasMaterial_ = true;
+    }
+    if (image_)
+        material_.mainTexture = image_->GetImage();
+    isDisposed_ = false;
+    return material_;
+}
+
+const host::Material& Material::SetPass(int32_t) {
+    return GetMaterial();
+}
+
+void Material::SetBlendColor(const host::Color& color, float alpha) {
+    GetMaterial();
+    material_.blendColor = color;
+    material_.blendAlpha = alpha;
+}
+
+void Material::SetProperty(const String& name, Ref<core::Object> value) {
+    GetMaterial();
+    if (name == String(u"_BlendAlpha")) {
+        if (auto* f = dynamic_cast<java::lang::JFloat*>(value.get()))
+            material_.blendAlpha = f->FloatValue();
+    }
+    for (auto& p : properties_)
+        if (p.first == name) {
+            p.second = std::move(value);
+            return;
+        }
+    properties_.emplace_back(name, std::move(value));
+}
+
+const Ref<core::Object>* Material::GetProperty(const String& name) const {
+    for (const auto& p : properties_)
+        if (p.first == name)
+            return &p.second;
+    return nullptr;
+}
+
+void Material::Dispose() {
+    hasMaterial_ = false;
+    material_ = host::Material{};
+    isDisposed_ = true;
+}
+
+// Cache.
+
+MaterialManager& MaterialManager::GetInstance() {
+    static MaterialManager instance;
+    return instance;
+}
+
+MaterialManager::ImageMaterials& MaterialManager::MapOf(ui::Image* image) {
+    auto it = materials_.find(image);
+    if (it != materials_.end())
+        return it->second;
+    ImageMaterials& m = materials_[image];
+    m.image = Ref<ui::Image>(image);
+    return m;
+}
+
+String MaterialManager::KeyText(const String& name, const PackedKey& k) {
+    core::StringBuilder sb;
+    sb.Append(name);
+    if (k.hasBlend) {
+        char hex[12];
+        std::snprintf(hex, sizeof hex, ":%08X", unsigned(k.blend));
+        sb.Append(String::FromUtf8(hex));
+    }
+    if (k.queue != 0) {
+        sb.Append(u",q");
+        if (k.queue >= 1)
+            sb.Append(u'+');
+        sb.Append(k.queue);
+    }
+    return sb.ToString();
+}
+
+Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, const float* colors,
+                                       int32_t colorCount, float alpha, bool clipRegion,
+                                       int32_t opaTransOrder, bool clearDepth, bool clearColor,
+                                       bool clearStencil) {
+    const bool clip = clipRegion || g.setFigureClip_;
+    builder_.Init(g, image, colors, colorCount, alpha, clip, opaTransOrder, clearDepth, clearColor,
+                  clearStencil);
+    PackedKey k;
+    k.flags = builder_.GetNameId();
+    k.hasBlend = !clip && g.blendMode_ == ui::Graphics::BLEND_COLOR;
+    k.blend = k.hasBlend ? uint32_t(g.blendRgba_) : 0;
+    k.queue = g.GetRenderQueue();
+
+    ImageMaterials& map = MapOf(image);
+    for (Entry& e : map.entries)
+        if (e.packed && e.pk == k) {
+            e.material->NotAccessFrame = 0;
+            return e.material.get();
+        }
+
+    const String& name = ShaderBuilder::GetName(k.flags);
+    ShaderManager& shaders = ShaderManager::GetInstance();
+    Ref<Shader> shader = shaders.Find(name);
+    if (!shader) {
+        shader = ShaderBuilder::ToShader(k.flags);
+        shaders.Regist(shader);
+    }
+    auto m = core::New<Material>(shader, Ref<ui::Image>(image));
+    m->SetKey(KeyText(name, k));
+    m->UntiColor = builder_.untiColor;
+    m->SetRenderQueueOffset(k.queue);
+    if (k.hasBlend)
+        m->SetBlendColor({g.blendColor_.r, g.blendColor_.g, g.blendColor_.b, 1}, g.blendColor_.a);
+    map.entries.push_back({true, k, String(), m});
+    m->NotAccessFrame = 0;
+    return m.get();
+}
+
+float MaterialManager::AlphaFromColors(const float* colors, int32_t n) {
+    float alpha = 1;
+    for (int32_t i = 0; i < n; ++i) {
+        const float a = colors[4 * i + 3];
+        if (a < 0.01f)
+            alpha = a;
+        else if (a < 0.99f)
+            return a;
+    }
+    return alpha;
+}
+
+Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, const float* colors,
+                                       int32_t colorCount, bool clipRegion) {
+    return GetMaterial(g, image, colors, colorCount, AlphaFromColors(colors, colorCount),
+                       clipRegion, -1, false, false, false);
+}
+
+Material* MaterialManager::GetMaterial(
+    const Ref<Shader>& shader, ui::Image* image,
+    const std::vector<std::pair<String, Ref<core::Object>>>& args) {
+    ImageMaterials& map = MapOf(image);
+    core::StringBuilder sb;
+    sb.Append(shader->Name());
+    for (const auto& [name, value] : args) {
+        sb.Append(u':').Append(name);
+        sb.Append(u':').Append(value ? value->ToString() : String(u"null"));
+    }
+    const String key = sb.ToString();
+    for (Entry& e : map.entries)
+        if (!e.packed && e.key == key) {
+            e.material->NotAccessFrame = 0;
+            return e.material.get();
+        }
+    ShaderManager& shaders = ShaderManager::GetInstance();
+    if (!shaders.Find(shader->Name()))
+        shaders.Regist(shader);
+    auto m = core::New<Material>(shader, Ref<ui::Image>(image));
+    m->SetKey(key);
+    for (const auto& [name, value] : args)
+        if (value)
+            m->SetProperty(name, value);
+    map.entries.push_back({false, {}, key, m});
+    return m.get();
+}
+
+Material* MaterialManager::GetMaterial(const Material& material, ui::Image* image) {
+    ImageMaterials& map = MapOf(image);
+    for (Entry& e : map.entries)
+        if (!e.packed && e.key == material.Key()) {
+            e.material->NotAccessFrame = 0;
+            return e.material.get();
+        }
+    auto m = core::New<Material>(material, Ref<ui::Image>(image));
+    m->SetRenderQueueOffset(material.RenderQueueOffset());
+    map.entries.push_back({false, {}, material.Key(), m});
+    return m.get();
+}
+
+void MaterialManager::RemoveInvalidMaterials() {
+    for (auto it = materials_.begin(); it != materials_.end();) {
+        ImageMaterials& map = it->second;
+        if (map.image && map.image->IsDisposed()) {
+            for (Entry& e : map.entries)
+                e.material->Dispose();
+            it = materials_.erase(it);
+            continue;
+        }
+        for (size_t i = 0; i < map.entries.size(); ++i) {
+            Material& m = *map.entries[i].material;
+            ++m.NotAccessFrame;
+            if (m.NotAccessFrame > 50 && (!m.UntiColor || m.NotAccessFrame > 499)) {
+                m.Dispose();
+                map.entries.erase(map.entries.begin() + ptrdiff_t(i));
+                break;
+            }
+        }
+        ++it;
+    }
+}
+
+void MaterialManager::Clear() {
+    for (auto& [image, map] : materials_)
+        for (Entry& e : map.entries)
+            e.material->Dispose();
+    materials_.clear();
+}
+
+int32_t MaterialManager::MaterialCount() const {
+    int32_t n = 0;
+    for (const auto& [image, map] : materials_)
+        n += int32_t(map.entries.size());
+    return n;
+}
+
+}  // namespace tovel::vanta::graphics

@@ -1,0 +1,131 @@
+#pragma once
+// Render materials and the process-wide cache that hands out one material per
+// image and drawing state, so that every primitive of one state batches into
+// one mesh builder.
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+#include "framework/render/ShaderBuilder.h"
+#include "host/api/RenderState.h"
+
+namespace tovel::vanta::ui {
+class Graphics;
+class Image;
+}  // namespace tovel::vanta::ui
+
+namespace tovel::vanta::graphics {
+
+class Material : public core::Object {
+  public:
+    Material(core::Ref<Shader> shader, core::Ref<ui::Image> image);
+    // A copy of another material's host state and properties for this image.
+    Material(const Material& material, core::Ref<ui::Image> image);
+
+    void SetRenderQueueOffset(int32_t offset);
+    int32_t RenderQueueOffset() const { return renderQueueOffset_; }
+    int32_t RenderQueue() const { return renderQueue_; }
+    bool IsDisposed() const { return isDisposed_; }
+    const core::Ref<Shader>& GetShader() const { return shader_; }
+    const core::Ref<ui::Image>& GetImage() const { return image_; }
+    const core::String& Key() const { return key_; }
+    void SetKey(core::String key) { key_ = std::move(key); }
+
+    // The host material, made on first use; the main texture follows the
+    // image's current texture. Revives a disposed material.
+    const host::Material& GetMaterial();
+    // Pass 0 of the host material for the following draws.
+    const host::Material& SetPass(int32_t pass = 0);
+    void SetBlendColor(const host::Color& color, float alpha);
+    // Named properties of materials made with arguments.
+    void SetProperty(const core::String& name, core::Ref<core::Object> value);
+    const core::Ref<core::Object>* GetProperty(const core::String& name) const;
+
+    void Dispose();
+
+    bool Equals(const core::Object* obj) const override { return obj == this; }
+    int32_t GetHashCode() const override { return hashCode_; }
+
+    int32_t NotAccessFrame = 0;
+    bool UntiColor = false;
+
+  private:
+    core::Ref<Shader> shader_;
+    core::Ref<ui::Image> image_;
+    host::Material material_;
+    bool hasMaterial_ = false;
+    int32_t hashCode_ = 0;
+    core::String key_;
+    int32_t renderQueueOffset_ = 0;
+    int32_t renderQueue_ = 0;
+    bool isDisposed_ = false;
+    std::vector<std::pair<core::String, core::Ref<core::Object>>> properties_;
+};
+
+class MaterialManager {
+  public:
+    static MaterialManager& GetInstance();
+
+    // The drawing-state lookup; colors are RGBA quadruples.
+    Material* GetMaterial(const ui::Graphics& g, ui::Image* image, const float* colors,
+                          int32_t colorCount, float alpha, bool clipRegion, int32_t opaTransOrder,
+                          bool clearDepth, bool clearColor, bool clearStencil);
+    Material* GetMaterial(const ui::Graphics& g, ui::Image* image, float alpha, bool clipRegion,
+                          int32_t opaTransOrder, bool clearDepth, bool clearColor,
+                          bool clearStencil) {
+        return GetMaterial(g, image, nullptr, 0, alpha, clipRegion, opaTransOrder, clearDepth,
+                           clearColor, clearStencil);
+    }
+    Material* GetMaterial(const ui::Graphics& g, bool clearDepth, bool clearColor,
+                          bool clearStencil) {
+        return GetMaterial(g, nullptr, nullptr, 0, 1, false, -1, clearDepth, clearColor,
+                           clearStencil);
+    }
+    // Alpha from the colours: the first translucent one, else the last near-zero one, else 1.
+    Material* GetMaterial(const ui::Graphics& g, ui::Image* image, const float* colors,
+                          int32_t colorCount, bool clipRegion);
+    static float AlphaFromColors(const float* colors, int32_t colorCount);
+    // A material of a given shader with (name, value) property pairs.
+    Material* GetMaterial(
+        const core::Ref<Shader>& shader, ui::Image* image,
+        const std::vector<std::pair<core::String, core::Ref<core::Object>>>& args);
+    // The per-image variant of a material.
+    Material* GetMaterial(const Material& material, ui::Image* image);
+
+    // One expiry pass: materials of disposed images go; at most one idle
+    // material per image expires.
+    void RemoveInvalidMaterials();
+    void Clear();
+    int32_t MaterialCount() const;
+
+  private:
+    // A drawing-state material is found by a packed key, so a hit allocates nothing.
+    struct PackedKey {
+        int32_t flags = 0;
+        uint32_t blend = 0;
+        int32_t queue = 0;
+        bool hasBlend = false;
+        bool operator==(const PackedKey&) const = default;
+    };
+    struct Entry {
+        bool packed;
+        PackedKey pk;
+        core::String key;
+        core::Ref<Material> material;
+    };
+    struct ImageMaterials {
+        core::Ref<ui::Image> image;  // null for imageless materials
+        std::vector<Entry> entries;  // insertion order
+    };
+    ImageMaterials& MapOf(ui::Image* image);
+    static core::String KeyText(const core::String& name, const PackedKey& k);
+
+    std::unordered_map<const ui::Image*, ImageMaterials> materials_;
+    ShaderBuilder builder_;
+};
+
+}  // namespace tovel::vanta::graphics

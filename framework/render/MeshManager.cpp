@@ -1,0 +1,346 @@
+#include "framework/render/MeshManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/app/FormBase.h"
+#include "framework/app/FormHooks.h"
+#include "framework/app/FormManagerBase.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/Log.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/render/Material.h"
+#include "framework/render/Offscreen.h"
+#include "framework/render/RenderLog.h"
+#include "host/api/Host.h"
+#include "host/api/Mesh.h"
+
+namespace tovel::vanta::graphics {
+
+using core::Ref;
+
+void MeshManager::LayerMesh::Init(Material* m, MeshBuilder::Layer* l) {
+    material = m;
+    layer = l;
+    Queue = m->RenderQueue() + l->layer * 100000;
+}
+
+MeshManager::MeshManager(ui::Graphics* g, ui::Offscreen* offscreen, bool dynamic)
+    : graphics_(g), dynamic_(dynamic), offscreen_(offscreen) {
+    isLowDepth_ = g->GetDepthBits() < 17;
+}
+
+MeshManager::MeshManager(const MeshManager& m)
+    : graphics_(m.graphics_),
+      dynamic_(m.dynamic_),
+      offscreen_(m.offscreen_),
+      isLowDepth_(m.isLowDepth_) {}
+
+MeshManager::~MeshManager() = default;
+
+MeshBuilder& MeshManager::GetMeshBuilder(Material* material) {
+    if (material == lastMaterial_ && lastBuilder_)
+        return *lastBuilder_;
+    auto it = meshList_.find(material);
+    if (it == meshList_.end()) {
+        Owned o{Ref<Material>(material),
+                std::make_unique<MeshBuilder>(*this, !material->UntiColor, material)};
+        MeshBuilder* b = o.builder.get();
+        it = meshList_.emplace(material, std::move(o)).first;
+        auto pos = std::find_if(sortedMeshList_.begin(), sortedMeshList_.end(), [&](const auto& p) {
+            return p.first->RenderQueue() >= material->RenderQueue();
+        });
+        sortedMeshList_.insert(pos, {material, b});
+    }
+    lastMaterial_ = material;
+    lastBuilder_ = it->second.builder.get();
+    return *lastBuilder_;
+}
+
+void MeshManager::BeginMesh() {
+    RemoveInvalidMeshes();
+    for (auto& [m, b] : sortedMeshList_)
+        b->Reset();
+    for (auto& r : meshRecordList_)
+        r->Dispose();
+    meshRecordList_.clear();
+    CurrentDepth = frontDepth_ = float(MeshBuilder::Layer::DEPTH_MAX);
+    CurrentDepthLayer = 0;
+}
+
+void MeshManager::RemoveBuilder(Material* m) {
+    sortedMeshList_.erase(std::remove_if(sortedMeshList_.begin(), sortedMeshList_.end(),
+                                         [&](const auto& p) { return p.first == m; }),
+                          sortedMeshList_.end());
+    if (lastMaterial_ == m) {
+        lastMaterial_ = nullptr;
+        lastBuilder_ = nullptr;
+    }
+    meshList_.erase(m);
+}
+
+void MeshManager::EndMesh() {
+    AlterStaticMesh = false;
+    tovel::vanta::form::FormManagerBase* fm = tovel::vanta::form::FormManagerBase::GetInstance();
+    Ref<tovel::vanta::form::FormBase> top =
+        fm ? fm->GetTopForm() : Ref<tovel::vanta::form::FormBase>();
+    if (top && top->CheckMainWindow()) {
+        std::vector<Material*> idle;
+        for (auto& [m, b] : sortedMeshList_) {
+            if (b->GetTriangleCount() != 0) {
+                b->emptyFrames = 0;
+            } else if (++b->emptyFrames == 100) {
+                b->Dispose();
+                idle.push_back(m);
+            }
+        }
+        for (Material* m : idle)
+            RemoveBuilder(m);
+    }
+    UpdateLayerMeshes();
+}
+
+void MeshManager::UpdateLayerMeshes() {
+    layerMeshesNum_ = 0;
+    int32_t minLayer = std::numeric_limits<int32_t>::max();
+    int32_t maxLayer = std::numeric_limits<int32_t>::min();
+    for (auto& [m, b] : sortedMeshList_) {
+        for (auto& layer : b->layers) {
+            if (layer->GetIndexCount() < 1)
+                continue;
+            minLayer = std::min(minLayer, layer->layer);
+            maxLayer = std::max(maxLayer, layer->layer);
+            if (size_t(layerMeshesNum_) == layerMeshes_.size())
+                layerMeshes_.emplace_back();
+            if (offscreen_) {
+                for (auto& g : layer->groups)
+                    if (g->indexCount >= 1)
+                        if (host::Mesh* mesh = b->ConvertMesh(g.get()))
+                            mesh->RecalculateBounds();
+            }
+            layerMeshes_[size_t(layerMeshesNum_++)].Init(m, layer.get());
+            if (util::Log::IsLoggingMesh) {
+                const host::Vec3& p = layer->Current().verticies.empty()
+                                          ? host::Vec3{}
+                                          : layer->Current().verticies[0];
+                util::AddLogMesh(m->GetImage().get(), p.x, p.y, p.z);
+            }
+        }
+    }
+    if (minLayer != maxLayer && layerMeshesNum_ > 0)
+        QuickSort(layerMeshes_, 0, layerMeshesNum_ - 1);
+}
+
+void MeshManager::EndAlterRender() {
+    AlterStaticMesh = false;
+    layerMeshesNum_ = 0;
+    int32_t minLayer = std::numeric_limits<int32_t>::max();
+    int32_t maxLayer = std::numeric_limits<int32_t>::min();
+    for (auto& [m, b] : sortedMeshList_) {
+        for (auto& layer : b->layers) {
+            int32_t sum = 0;
+            for (auto& g : layer->groups) {
+                if (g->change)
+                    g->UpdateRemoveMesh(meshRecordList_);
+                sum += g->indexCount;
+            }
+            if (sum < 1)
+                continue;
+            minLayer = std::min(minLayer, layer->layer);
+            maxLayer = std::max(maxLayer, layer->layer);
+            if (size_t(layerMeshesNum_) == layerMeshes_.size())
+                layerMeshes_.emplace_back();
+            if (offscreen_) {
+                for (auto& g : layer->groups)
+                    if (g->indexCount > 0 && g->change)
+                        if (host::Mesh* mesh = b->ConvertMesh(g.get()))
+                            mesh->RecalculateBounds();
+            }
+            layerMeshes_[size_t(layerMeshesNum_++)].Init(m, layer.get());
+        }
+    }
+    if (minLayer != maxLayer && layerMeshesNum_ > 0)
+        QuickSort(layerMeshes_, 0, layerMeshesNum_ - 1);
+}
+
+void MeshManager::QuickSort(std::vector<LayerMesh>& a, int32_t i, int32_t j) {
+    while (i != j) {
+        const int32_t k = Pivot(a, i, j);
+        if (k == -1)
+            return;
+        const int32_t x = a[size_t(k)].Queue;
+        const int32_t p = Partition(a, i, j, x);
+        QuickSort(a, i, p - 1);
+        i = p;
+    }
+}
+
+int32_t MeshManager::Pivot(const std::vector<LayerMesh>& a, int32_t i, int32_t j) {
+    for (int32_t k = i + 1; k <= j; ++k)
+        if (a[size_t(k)].Queue != a[size_t(i)].Queue)
+            return a[size_t(i)].Queue < a[size_t(k)].Queue ? k : i;
+    return -1;
+}
+
+int32_t MeshManager::Partition(std::vector<LayerMesh>& a, int32_t i, int32_t j, int32_t x) {
+    int32_t l = i, r = j;
+    while (l <= r) {
+        while (l <= j && a[size_t(l)].Queue < x)
+            ++l;
+        while (r >= i && a[size_t(r)].Queue >= x)
+            --r;
+        if (l > r)
+            break;
+        std::swap(a[size_t(l)], a[size_t(r)]);
+        ++l;
+        --r;
+    }
+    return l;
+}
+
+void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix) {
+    host::Host* h = core::HostContext::Get();
+    if (!h)
+        return;
+    host::Graphics& gfx = h->GetGraphics();
+    const float zScale = -99.9f / float(DEPTH_MAX);
+    for (int32_t n = 0; n < layerMeshesNum_; ++n) {
+        LayerMesh& lm = layerMeshes_[size_t(n)];
+        if (n > 0 && lm.layer->layer != layerMeshes_[size_t(n - 1)].layer->layer)
+            graphics_->GLClear(true, false, false, -1);
+        const host::Material* hm = nullptr;
+        for (auto& g : lm.layer->groups) {
+            if (g->indexCount < 1)
+                continue;
+            if (!hm) {
+                lm.material->NotAccessFrame = 0;
+                hm = &lm.material->SetPass(0);
+            }
+            if (immediate) {
+                scratch_.resize(size_t(g->vertexCount));
+                const bool colored = g->vertexColor && g->colors.size() >= size_t(g->vertexCount);
+                for (int32_t v = 0; v < g->vertexCount; ++v) {
+                    host::Vertex& o = scratch_[size_t(v)];
+                    const host::Vec3& p = g->verticies[size_t(v)];
+                    o.x = p.x;
+                    o.y = p.y;
+                    o.z = p.z * zScale;
+                    o.u = g->texcoords[size_t(v)].x;
+                    o.v = g->texcoords[size_t(v)].y;
+                    o.color = colored ? g->colors[size_t(v)] : host::Color{1, 1, 1, 1};
+                }
+                gfx.DrawIndexed(
+                    scratch_, std::span<const uint32_t>(g->indicies.data(), size_t(g->indexCount)),
+                    *hm);
+            } else if (g->mesh) {
+                gfx.DrawMesh(*g->mesh, matrix, *hm);
+            }
+            if (util::Log::IsLoggingDrawCall)
+                util::AddLogDrawCall(lm.material, 1);
+        }
+    }
+}
+
+void MeshManager::RenderMesh(const host::Matrix4& matrix) {
+    if (!offscreen_) {
+        RenderMeshGL(matrix);
+        return;
+    }
+    auto& hooks = tovel::vanta::form::FormHooks::Get();
+    hooks.ProfilerBeginSample(core::String(u"RenderMesh"));
+    try {
+        DrawLayerMeshes(false, matrix);
+    } catch (...) {
+        hooks.ProfilerEndSample();
+        throw;
+    }
+    hooks.ProfilerEndSample();
+}
+
+void MeshManager::RenderMeshGL(const host::Matrix4& /*matrix*/) {
+    host::Host* h = core::HostContext::Get();
+    if (!h)
+        return;
+    auto& hooks = tovel::vanta::form::FormHooks::Get();
+    hooks.ProfilerBeginSample(core::String(u"RenderMeshGL"));
+    host::Graphics& gfx = h->GetGraphics();
+    gfx.PushMatrix();
+    gfx.LoadPixelMatrix();
+    gfx.SetViewport({0, 0, gfx.TargetWidth(), gfx.TargetHeight()});
+    try {
+        DrawLayerMeshes(true, host::Matrix4::Identity());
+    } catch (...) {
+        gfx.PopMatrix();
+        hooks.ProfilerEndSample();
+        throw;
+    }
+    gfx.PopMatrix();
+    hooks.ProfilerEndSample();
+}
+
+void MeshManager::RemoveInvalidMeshes() {
+    std::vector<Material*> invalid;
+    for (size_t i = sortedMeshList_.size(); i-- > 0;) {
+        Material* m = sortedMeshList_[i].first;
+        const bool bad = m->IsDisposed() || (m->GetImage() && m->GetImage()->IsDisposed());
+        if (!bad)
+            continue;
+        sortedMeshList_[i].second->Dispose();
+        for (int32_t k = layerMeshesNum_; k-- > 0;)
+            if (layerMeshes_[size_t(k)].material == m) {
+                layerMeshes_.erase(layerMeshes_.begin() + k);
+                --layerMeshesNum_;
+            }
+        invalid.push_back(m);
+        sortedMeshList_.erase(sortedMeshList_.begin() + ptrdiff_t(i));
+    }
+    for (Material* m : invalid)
+        RemoveBuilder(m);
+}
+
+bool MeshManager::CheckBrokenMesh() const {
+    for (const auto& [m, o] : meshList_)
+        if (m->IsDisposed() || (m->GetImage() && m->GetImage()->IsDisposed()))
+            return true;
+    return false;
+}
+
+int32_t MeshManager::GetDepthBack() const {
+    if (isLowDepth_ && (!offscreen_ || offscreen_->useLowDepthScaling_))
+        return int32_t(-750000.0f / ui::Offscreen::lowDepthScaling_);
+    return -750000;
+}
+
+void MeshManager::SetDepth(int32_t depth, bool back) {
+    if (back)
+        depth += GetDepthBack();
+    if (isLowDepth_ && (!offscreen_ || offscreen_->useLowDepthScaling_))
+        depth = int32_t(float(depth) * ui::Offscreen::lowDepthScaling_);
+    if (CurrentDepth < frontDepth_)
+        frontDepth_ = CurrentDepth;
+    CurrentDepth = float(750000 - depth);
+}
+
+void MeshManager::SetDepthFront() {
+    if (frontDepth_ < CurrentDepth)
+        CurrentDepth = frontDepth_;
+}
+
+void MeshManager::Clear() {
+    for (auto& [m, o] : meshList_)
+        if (o.builder->GetTriangleCount() > 0)
+            o.builder->Dispose();
+    meshList_.clear();
+    sortedMeshList_.clear();
+    layerMeshesNum_ = 0;
+    lastMaterial_ = nullptr;
+    lastBuilder_ = nullptr;
+}
+
+void MeshManager::ClearChanges() {
+    for (auto& [m, b] : sortedMeshList_)
+        b->ClearChanges();
+}
+
+}  // namespace tovel::vanta::graphics

@@ -1,0 +1,106 @@
+#pragma once
+// The retained-geometry back end of one Graphics: one builder per material,
+// depth values that grow nearer with every primitive, and the ordered list of
+// (material, layer) batches drawn at the end of a frame.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/core/Object.h"
+#include "framework/render/MeshBuilder.h"
+#include "host/api/Graphics.h"
+
+namespace tovel::vanta::ui {
+class Graphics;
+class Offscreen;
+}  // namespace tovel::vanta::ui
+
+namespace tovel::vanta::graphics {
+
+class Material;
+
+class MeshManager {
+  public:
+    static constexpr int32_t DEPTH_MAX = 1500000;
+
+    struct LayerMesh {
+        Material* material = nullptr;
+        MeshBuilder::Layer* layer = nullptr;
+        int32_t Queue = 0;
+        void Init(Material* m, MeshBuilder::Layer* l);
+    };
+
+    MeshManager(ui::Graphics* g, ui::Offscreen* offscreen, bool dynamic);
+    explicit MeshManager(const MeshManager& meshMan);
+    ~MeshManager();
+    MeshManager& operator=(const MeshManager&) = delete;
+
+    MeshBuilder& GetMeshBuilder(Material* material);
+    void BeginMesh();
+    void EndMesh();
+    void EndAlterRender();
+    void RenderMesh(const host::Matrix4& matrix);
+    void RenderMeshGL(const host::Matrix4& matrix);
+    void RemoveInvalidMeshes();
+    bool CheckBrokenMesh() const;
+    void SetDepth(int32_t depth, bool back);
+    int32_t GetDepthBack() const;
+    void SetDepthFront();
+    void SetDepthLayer(int32_t layer) { CurrentDepthLayer = layer; }
+    int32_t GetDepthLayer() const { return CurrentDepthLayer; }
+    static constexpr int32_t GetDepthMin() { return -749999; }
+    static constexpr int32_t GetDepthMax() { return 750000; }
+    void Clear();
+    bool IsDynamic() const { return dynamic_; }
+    ui::Graphics* GetGraphics() const { return graphics_; }
+    ui::Offscreen* GetOffscreen() const { return offscreen_; }
+    bool HasOffscreen() const { return offscreen_ != nullptr; }
+    void UpdateLayerMeshes();
+    // Clears the change flag of every group of every builder.
+    void ClearChanges();
+
+    // The layer-mesh sort, reproduced exactly: it decides the order of equal keys.
+    static void QuickSort(std::vector<LayerMesh>& a, int32_t i, int32_t j);
+    static int32_t Pivot(const std::vector<LayerMesh>& a, int32_t i, int32_t j);
+    static int32_t Partition(std::vector<LayerMesh>& a, int32_t i, int32_t j, int32_t x);
+
+    const std::vector<std::pair<Material*, MeshBuilder*>>& SortedMeshList() const {
+        return sortedMeshList_;
+    }
+    const std::vector<LayerMesh>& LayerMeshes() const { return layerMeshes_; }
+    int32_t LayerMeshesNum() const { return layerMeshesNum_; }
+    int32_t BuilderCount() const { return int32_t(meshList_.size()); }
+
+    float CurrentDepth = 0;
+    int32_t CurrentDepthLayer = 0;
+    bool AlterStaticMesh = false;
+    core::Ref<MeshRecord> meshRecord_;
+    std::vector<core::Ref<MeshRecord>> meshRecordList_;
+
+  private:
+    void RemoveBuilder(Material* m);
+    void DrawLayerMeshes(bool immediate, const host::Matrix4& matrix);
+
+    ui::Graphics* graphics_;
+    bool dynamic_;
+    struct Owned {
+        core::Ref<Material> material;  // keeps a builder's material alive
+        std::unique_ptr<MeshBuilder> builder;
+    };
+    std::unordered_map<const Material*, Owned> meshList_;
+    std::vector<std::pair<Material*, MeshBuilder*>> sortedMeshList_;
+    ui::Offscreen* offscreen_;
+    bool isLowDepth_ = false;
+    float frontDepth_ = 0;
+    std::vector<LayerMesh> layerMeshes_;
+    int32_t layerMeshesNum_ = 0;
+    // The last lookup, so a run of shapes in one state skips the map.
+    const Material* lastMaterial_ = nullptr;
+    MeshBuilder* lastBuilder_ = nullptr;
+    std::vector<host::Vertex> scratch_;
+};
+
+}  // namespace tovel::vanta::graphics

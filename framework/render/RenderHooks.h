@@ -1,0 +1,32 @@
+#pragma once
+// Services of later subsystems that Graphics and Canvas call: the string
+// drawing, the text layout's pictograph switch, the framework picture set's
+// touch effect and the language code. Each has a plain default; the owning
+// subsystem replaces it at start-up, and tests call Reset afterwards.
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/String.h"
+
+namespace tovel::vanta::ui {
+
+class Graphics;
+
+struct RenderHooks {
+    // Graphics::DrawString: default one label in the current font and colour.
+    std::function<void(Graphics& g, const core::String& text, float x, float y, int32_t anchor)>
+        drawString;
+    // TextLayout::SetPictographVisible: default nothing.
+    std::function<void(bool visible)> setPictographVisible;
+    // Razeduda::DrawTouchEffect: default a fading ring of rectangles.
+    std::function<void(Graphics& g, int32_t x, int32_t y, int32_t frame, int32_t frames)>
+        drawTouchEffect;
+    // Language::GetLanguageCode: default "ja".
+    std::function<core::String()> languageCode;
+
+    static RenderHooks& Get();
+    static void Reset();
+};
+
+}  // namespace tovel::vanta::ui

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "framework/app/FormManagerBase.h"
+#include "framework/render/Image.h"
+#include "framework/render/MeshManager.h"
+#include "tests/framework/app/FormTestSupport.h"
+#include "tests/framework/render/RenderRig.h"
+
+namespace {
+
+using rendertest::Rig;
+using tovel::vanta::graphics::Material;
+using tovel::vanta::graphics::MaterialManager;
+using tovel::vanta::graphics::MeshBuilder;
+using tovel::vanta::graphics::MeshManager;
+using tovel::vanta::graphics::MeshRecord;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::Image;
+
+// An image Graphics: a dynamic manager without offscreen target, recording.
+class MeshRig : public Rig {
+  public:
+    MeshRig() : image(core::New<Image>(64, 64)), g(image.get(), nullptr) {
+        g.ResetRender();
+        mm().BeginMesh();
+    }
+    MeshManager& mm() { return *g.GetMeshManager(); }
+    Material* MaterialWithQueue(int q) {
+        g.SetRenderQueue(q);
+        Material* m = MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1, false,
+                                                                 false, false);
+        g.SetRenderQueue(0);
+        return m;
+    }
+    MeshBuilder& Builder(int q = 0) { return mm().GetMeshBuilder(MaterialWithQueue(q)); }
+    static void Quad(MeshBuilder& b) {
+        const host::Vec3 v[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+        b.AddQuad(v, 0, 0, 1, 1);
+    }
+
+    core::Ref<Image> image;
+    Graphics g;
+};
+
+TEST(MeshBuilder, ArraysGrowByHalfPlusTheRequest) {
+    MeshRig rig;
+    MeshBuilder& b = rig.Builder();
+    b.ReadyAddition();
+    std::vector<size_t> lengths;
+    for (int i = 0; i < 5; ++i) {
+        b.AddVertex(0, 0, 0, {1, 1, 1, 1});
+        lengths.push_back(b.currentLayer->Current().verticies.size());
+    }
+    EXPECT_EQ(lengths, (std::vector<size_t>{1, 2, 4, 4, 7}));
+
+    MeshBuilder& q = rig.Builder(1);
+    std::vector<size_t> vertexLengths, indexLengths;
+    for (int i = 0; i < 3; ++i) {
+        MeshRig::Quad(q);
+        vertexLengths.push_back(q.currentLayer->Current().verticies.size());
+        indexLengths.push_back(q.currentLayer->Current().indicies.size());
+    }
+    EXPECT_EQ(vertexLengths, (std::vector<size_t>{4, 10, 16}));
+    EXPECT_EQ(indexLengths, (std::vector<size_t>{12, 12, 30}));
+    // UVs k0 (0, 1), k1 (1, 1), k2 (1, 0), k3 (0, 0).
+    const auto& uv = q.currentLayer->Current().texcoords;
+    EXPECT_EQ(uv[0], (host::Vec2{0, 1}));
+    EXPECT_EQ(uv[1], (host::Vec2{1, 1}));
+    EXPECT_EQ(uv[2], (host::Vec2{1, 0}));
+    EXPECT_EQ(uv[3], (host::Vec2{0, 0}));
+
+    b.ReadyAddition();
+    const int32_t seven[7] = {0, 1, 2, 0, 1, 2, 0};
+    b.AddIndicies(seven, 7);
+    EXPECT_EQ(b.GetTriangleCount(), 2);
+    EXPECT_EQ(b.ConvertMesh(5), nullptr);
+}
+
+TEST(MeshBuilder, GroupsSplitPastTheirLimitsAndResetKeepsTheLast) {
+    MeshRig rig;
+    MeshBuilder& b = rig.Builder();
+    for (int i = 0; i < 2 * 9167 + 1; ++i)
+        MeshRig::Quad(b);  // 9167 quads pass 54999 indices by one primitive
+    auto& layer = *b.layers[0];
+    ASSERT_EQ(layer.groups.size(), 3u);
+    EXPECT_EQ(layer.groups[0]->indexCount, 55002);
+    EXPECT_EQ(layer.groups[2]->indexCount, 6);
+    b.Reset();
+    MeshRig::Quad(b);
+    EXPECT_EQ(layer.groups[0]->indexCount, 0);
+    EXPECT_EQ(layer.groups[1]->indexCount, 0);
+    EXPECT_EQ(layer.groups[2]->indexCount, 6);
+}
+
+TEST(MeshRecord, DeletingTheMiddleQuadCompactsAndMovesLaterRanges) {
+    MeshRig rig;
+    MeshBuilder& b = rig.Builder();
+    core::Ref<MeshRecord> r[3];
+    for (auto& rec : r) {
+        rig.g.BeginMeshRecord();
+        MeshRig::Quad(b);
+        rec = rig.g.EndMeshRecord();
+    }
+    EXPECT_TRUE(r[1]->Delete());
+    EXPECT_TRUE(r[1]->Delete());  // a position queued twice is deleted once
+    EXPECT_TRUE(rig.mm().AlterStaticMesh);
+    rig.mm().EndAlterRender();
+    const auto& gr = b.layers[0]->Current();
+    EXPECT_EQ(gr.vertexCount, 8);
+    ASSERT_EQ(gr.indexCount, 12);
+    EXPECT_EQ(std::vector<uint32_t>(gr.indicies.begin() + 6, gr.indicies.begin() + 12),
+              (std::vector<uint32_t>{4, 5, 6, 4, 6, 7}));
+    EXPECT_EQ(r[2]->Indicies[0][0], 6);
+    EXPECT_EQ(r[0]->Indicies[0][0], 0);
+
+    // Records of a previous recording are gone.
+    rig.mm().BeginMesh();
+    EXPECT_FALSE(r[0]->Delete());
+    EXPECT_EQ(MeshRecord::Combine(nullptr, r[2]), r[2]);
+    EXPECT_EQ(MeshRecord::Combine(r[2], nullptr), r[2]);
+    EXPECT_EQ(MeshRecord::Combine(nullptr, nullptr), nullptr);
+}
+
+TEST(MeshManager, DepthSteps) {
+    MeshRig rig;
+    MeshManager& mm = rig.mm();
+    struct Case {
+        int32_t depth;
+        bool back;
+        float expected;
+    };
+    const Case cases[] = {{750000, false, 0},
+                          {-749999, false, 1499999},
+                          {100, true, 1500000 - 100},
+                          {0, false, 750000}};
+    for (const Case& c : cases) {
+        mm.SetDepth(c.depth, c.back);
+        EXPECT_EQ(mm.CurrentDepth, c.expected) << c.depth;
+    }
+    // The front depth is the nearest any SetDepth replaced; it never moves farther.
+    mm.BeginMesh();
+    mm.SetDepth(1000, false);   // replaces 1498976
+    mm.SetDepth(2000, false);   // replaces 749000
+    mm.SetDepth(-5000, false);  // replaces 748000
+    mm.SetDepthFront();
+    EXPECT_EQ(mm.CurrentDepth, 748000);
+    mm.SetDepth(700000, false);
+    mm.SetDepthFront();
+    EXPECT_EQ(mm.CurrentDepth, 50000);
+    // Each primitive steps 107.52 nearer on a screen-style manager.
+    MeshBuilder& b = rig.Builder();
+    const float before = mm.CurrentDepth;
+    MeshRig::Quad(b);
+    EXPECT_FLOAT_EQ(b.currentLayer->Current().verticies[0].z, before - 107.52f);
+}
+
+TEST(MeshManager, LayerSortIsTheUnstableQuicksort) {
+    using LM = MeshManager::LayerMesh;
+    auto run = [](std::vector<int> queues) {
+        std::vector<LM> a;
+        for (size_t i = 0; i < queues.size(); ++i) {
+            LM m;
+            m.Queue = queues[i];
+            m.layer = reinterpret_cast<MeshBuilder::Layer*>(i + 1);  // identity marker
+            a.push_back(m);
+        }
+        MeshManager::QuickSort(a, 0, int32_t(a.size()) - 1);
+        std::string order;
+        for (const LM& m : a)
+            order += char('A' + reinterpret_cast<uintptr_t>(m.layer) - 1);
+        return order;
+    };
+    EXPECT_EQ(run({5, 3, 5, 3}), "DBCA");  // equal keys come out reversed
+    EXPECT_EQ(run({2, 1, 3}), "BAC");
+    EXPECT_EQ(run({7, 7, 7}), "ABC");
+    EXPECT_EQ(run({100003, 5, 100003, 5, 100000}), "DBECA");
+}
+
+TEST(MeshManager, BuildersAndLayerMeshesInQueueOrder) {
+    MeshRig rig;
+    MeshManager& mm = rig.mm();
+    MeshBuilder& late = rig.Builder(2);
+    MeshBuilder& first = rig.Builder(0);
+    MeshBuilder& second = rig.Builder(1);
+    MeshBuilder& sameAsSecond = rig.Builder(1);
+    EXPECT_EQ(&second, &sameAsSecond);
+    auto pic = core::New<Image>(4, 4);  // the same state and queue, another material
+    MeshBuilder& tie =
+        mm.GetMeshBuilder(MaterialManager::GetInstance().GetMaterial(*second.material, pic.get()));
+    for (MeshBuilder* b : {&late, &first, &second, &tie})
+        MeshRig::Quad(*b);
+    mm.EndMesh();
+    // Equal queues: the newer builder first, with no sort in a single layer.
+    std::vector<MeshBuilder*> order;
+    for (int i = 0; i < mm.LayerMeshesNum(); ++i)
+        for (auto& [m, b] : mm.SortedMeshList())
+            if (mm.LayerMeshes()[size_t(i)].material == m)
+                order.push_back(b);
+    EXPECT_EQ(order, (std::vector<MeshBuilder*>{&first, &tie, &second, &late}));
+
+    // A layer whose groups are empty gets no batch; a higher layer sorts after.
+    mm.BeginMesh();
+    mm.SetDepthLayer(1);
+    MeshRig::Quad(first);
+    mm.SetDepthLayer(0);
+    MeshRig::Quad(late);
+    mm.EndMesh();
+    ASSERT_EQ(mm.LayerMeshesNum(), 2);
+    EXPECT_EQ(mm.LayerMeshes()[0].layer->layer, 0);
+    EXPECT_EQ(mm.LayerMeshes()[1].layer->layer, 1);
+    EXPECT_EQ(mm.LayerMeshes()[1].Queue, first.material->RenderQueue() + 100000);
+}
+
+TEST(MeshManager, InvalidMaterialsLeaveAtTheNextRecording) {
+    MeshRig rig;
+    MeshManager& mm = rig.mm();
+    auto pic = core::New<Image>(4, 4);
+    Material* m = MaterialManager::GetInstance().GetMaterial(rig.g, pic.get(), 1, false, -1, false,
+                                                             false, false);
+    MeshRig::Quad(mm.GetMeshBuilder(m));
+    mm.EndMesh();
+    EXPECT_EQ(mm.LayerMeshesNum(), 1);
+    EXPECT_FALSE(mm.CheckBrokenMesh());
+    pic->Dispose();
+    EXPECT_TRUE(mm.CheckBrokenMesh());
+    mm.BeginMesh();
+    EXPECT_EQ(mm.BuilderCount(), 0);
+    EXPECT_EQ(mm.LayerMeshesNum(), 0);
+}
+
+class IdleBuilders : public formtest::FormTest {};
+
+TEST_F(IdleBuilders, CountedPerEndMeshWhileAMainWindowIsOnTop) {
+    MeshRig rig;
+    formtest::FormHooks::Install(&hooks);
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    MeshManager& mm = rig.mm();
+    MeshBuilder& b = rig.Builder();
+    MeshRig::Quad(b);
+    mm.EndMesh();  // not empty: the count stays 0
+    for (int i = 0; i < 98; ++i) {
+        mm.BeginMesh();
+        mm.EndMesh();
+    }
+    EXPECT_EQ(b.emptyFrames, 98);
+    // Ends under a pop-up are not counted.
+    main->mainWindow = false;
+    for (int i = 0; i < 10; ++i)
+        mm.EndMesh();
+    EXPECT_EQ(mm.BuilderCount(), 1);
+    main->mainWindow = true;
+    mm.EndMesh();
+    EXPECT_EQ(b.emptyFrames, 99);
+    EXPECT_EQ(mm.BuilderCount(), 1);
+    mm.EndMesh();  // the 100th
+    EXPECT_EQ(mm.BuilderCount(), 0);
+    manager.RemoveAllForms();
+    Frame();
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/render/Image.h"
+#include "tests/framework/render/RenderRig.h"
+
+namespace {
+
+using rendertest::Rig;
+using tovel::vanta::graphics::Material;
+using tovel::vanta::graphics::MaterialManager;
+using tovel::vanta::graphics::ShaderBuilder;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::Image;
+using SB = ShaderBuilder;
+
+// A drawing state on an image Graphics (batched) or the display one (GUI).
+struct State {
+    const char* name;
+    bool gui;
+    int image;  // -1 none, else its alpha type
+    int op, src, dst;
+    bool clipEnable, clipRegion, figure, mask;
+    float alpha;
+    int order;
+    bool clearDepth, clearColor, texColors;
+};
+
+TEST(ShaderBuilder, NamesOfDrawingStates) {
+    Rig rig;
+    const State cases[] = {
+        {"Tovel/Unc/Texture-Trans", false, 2, 0, 255, 0, false, false, false, false, 1, -1, false,
+         false, true},
+        {"Tovel/ClippedTexture-Add1-Trans", false, 0, 1, 200, 255, true, false, false, false, 1, -1,
+         false, false, false},
+        {"Tovel/Clip/Texture", false, 0, 0, 255, 0, true, true, false, false, 1, -1, false, false,
+         false},
+        {"Tovel/Mask/Texture", false, 0, 0, 255, 0, false, false, true, true, 1, -1, false, false,
+         false},
+        {"Tovel/Shape", false, -1, 0, 255, 0, false, false, false, false, 1, -1, false, false,
+         false},
+        {"Tovel/Shape-Trans", false, -1, 0, 255, 0, false, false, false, false, 0.5f, -1, false,
+         false, false},
+        {"Tovel/Clear/Depth", false, 0, 0, 255, 0, false, false, false, false, 1, -1, true, false,
+         false},
+        {"Tovel/Clear/ColorDepth", false, -1, 1, 10, 3, true, false, false, false, 1, -1, true,
+         true, false},
+        // OP_ADD 255/0 is the plain replace.
+        {"Tovel/Unc/Texture-Opaque", false, 0, 1, 255, 0, false, false, false, false, 1, -1, false,
+         false, false},
+        {"Tovel/Unc/Texture-Opaque", false, 0, 0, 255, 0, false, false, false, false, 1, -1, false,
+         false, false},
+        {"Tovel/Texture-Sub0-Trans", false, 0, 2, 100, 155, false, false, false, false, 1, -1,
+         false, false, false},
+        {"Tovel/Texture-Sub2-Trans", false, 0, 2, 0, 100, false, false, false, false, 1, -1, false,
+         false, false},
+        {"Tovel/Unc/Texture-AlphaOT1", false, 2, 0, 255, 0, false, false, false, false, 0.995f, 1,
+         false, false, true},
+        // GUI: no translucency split, but the opaque flag stays.
+        {"Tovel/GUI/Unc/Texture-Opaque", true, 0, 0, 255, 0, false, false, false, false, 1, -1,
+         false, false, false},
+        {"Tovel/GUI/Texture", true, 2, 0, 255, 0, false, false, false, false, 0.5f, -1, false,
+         false, false},
+        {"Tovel/GUI/Texture-Add2", true, 2, 1, 200, 100, false, false, false, false, 1, 2, false,
+         false, false},
+    };
+    auto image = core::New<Image>(16, 16);
+    const float grey[8] = {0.9f, 1, 1, 1, 1, 1, 1, 1};
+    for (const State& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics gui;
+        Graphics target(image.get(), nullptr);
+        Graphics& g = c.gui ? gui : target;
+        g.ResetRender();
+        g.SetRenderMode(c.op, c.src, c.dst);
+        g.clipEnable_ = c.clipEnable;
+        g.setFigureClip_ = c.figure;
+        g.isFigureClipMask_ = c.mask;
+        if (c.image >= 0)
+            image->SetAlphaType(c.image);
+        SB b;
+        b.Init(g, c.image >= 0 ? image.get() : nullptr, c.texColors ? grey + 4 : nullptr,
+               c.texColors ? 1 : 0, c.alpha, c.clipRegion, c.order, c.clearDepth, c.clearColor,
+               false);
+        EXPECT_EQ(b.GetName().ToUtf8(), c.name);
+    }
+    // A red, green or blue below 1 keeps the vertex colours; alpha does not.
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    image->SetAlphaType(0);
+    SB b;
+    b.Init(g, image.get(), grey, 1, 1, false, -1, false, false, false);
+    EXPECT_EQ(b.GetName().ToUtf8(), "Tovel/Texture-Opaque");
+    const float halfAlpha[4] = {1, 1, 1, 0.5f};
+    b.Init(g, image.get(), halfAlpha, 1, 1, false, -1, false, false, false);
+    EXPECT_EQ(b.GetName().ToUtf8(), "Tovel/Unc/Texture-Opaque");
+}
+
+TEST(ShaderBuilder, StatesTheHostDraws) {
+    const host::RenderState clear =
+        SB::StateOf(SB::NAMEBIT_CLEAR_DEPTH | SB::NAMEBIT_CLEAR_STENCIL);
+    EXPECT_EQ(clear.depthTest, host::CompareFunc::Always);
+    EXPECT_TRUE(clear.depthWrite);
+    EXPECT_EQ(clear.colorMask, 0);
+    EXPECT_EQ(clear.stencilPass, host::StencilOp::Replace);
+    EXPECT_EQ(clear.stencilRef, 0);
+
+    const host::RenderState mask = SB::StateOf(SB::NAMEBIT_SETCLIP | SB::NAMEBIT_MASKMODE);
+    EXPECT_EQ(mask.stencilRef, 0);
+    EXPECT_EQ(mask.dstColor, host::BlendFactor::One);
+    EXPECT_EQ(SB::StateOf(SB::NAMEBIT_SETCLIP).stencilRef, 1);
+
+    const host::RenderState clipped =
+        SB::StateOf(SB::NAMEBIT_USECLIP | SB::NAMEBIT_TEXTURE | SB::NAMEBIT_BLEND);
+    EXPECT_EQ(clipped.stencilTest, host::CompareFunc::NotEqual);
+    EXPECT_EQ(clipped.stage, host::TextureStage::BlendColorLerp);
+
+    const host::RenderState sub = SB::StateOf(SB::NAMEBIT_SUB | SB::NAMEBIT_INDEX1);
+    EXPECT_EQ(sub.colorOp, host::BlendOp::ReverseSubtract);
+    EXPECT_EQ(sub.alphaOp, host::BlendOp::ReverseSubtract);
+    const host::RenderState ot1 =
+        SB::StateOf(SB::NAMEBIT_TEXTURE | SB::NAMEBIT_ALPHATEST | SB::NAMEBIT_OPATRANS1);
+    EXPECT_EQ(ot1.alphaTest, host::CompareFunc::Greater);
+    EXPECT_FLOAT_EQ(ot1.alphaRef, 0.99f);
+
+    // Queue classes, with "-1" one step earlier.
+    EXPECT_LT(SB::QueueOf(SB::NAMEBIT_OPAQUE), SB::QueueOf(SB::NAMEBIT_ALPHATEST));
+    EXPECT_LT(SB::QueueOf(SB::NAMEBIT_ALPHATEST), SB::QueueOf(SB::NAMEBIT_TRANSPARENT));
+    EXPECT_EQ(SB::QueueOf(SB::NAMEBIT_ADD | SB::NAMEBIT_INDEX2 | SB::NAMEBIT_TRANSPARENT),
+              SB::QueueOf(SB::NAMEBIT_TRANSPARENT) - 1);
+    EXPECT_EQ(SB::QueueOf(SB::NAMEBIT_GUI | SB::NAMEBIT_ADD | SB::NAMEBIT_INDEX2),
+              SB::QUEUE_GEOMETRY);
+}
+
+TEST(ShaderBuilder, ExportWritesTheFlagTreeReindented) {
+    Rig rig;
+    SB::OutputShaders();
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(rig.dir.path()) / "shader" / "Tovel";
+    for (const char* name :
+         {"Clear/ColorDepthStencil.shader", "GUI/Mask/Texture.shader", "Shape-Trans.shader",
+          "ClippedTexture-Add1-TransOT2.shader", "Unc/Texture-Opaque.shader"})
+        EXPECT_TRUE(fs::exists(root / name)) << name;
+    std::ifstream in(root / "Clip" / "Texture.shader");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    EXPECT_EQ(s.find('\''), std::string::npos);
+    EXPECT_EQ(s.rfind("state \"Tovel/Clip/Texture\" {\n\tproperties {\n", 0), 0u) << s;
+    EXPECT_NE(s.find("\n\t\tstencil { ref 1 compare always pass replace }\n"), std::string::npos)
+        << s;
+    EXPECT_EQ(s.back(), '}');
+
+    EXPECT_EQ(SB::Reindent(core::String(u"a {\n  b {\n\n c } d\n}\n  }\ne")).ToUtf8(),
+              "a {\n\tb {\n\t\tc } d\n}\n}\ne");
+}
+
+TEST(MaterialManager, KeysObjectsAndQueueOffsets) {
+    Rig rig;
+    auto image = core::New<Image>(8, 8);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    MaterialManager& mm = MaterialManager::GetInstance();
+    Material* a = mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false);
+    EXPECT_EQ(a, mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false));
+    EXPECT_NE(a, mm.GetMaterial(g, nullptr, 1, false, -1, false, false, false));
+    EXPECT_NE(a,
+              mm.GetMaterial(g, core::New<Image>(8, 8).get(), 1, false, -1, false, false, false));
+
+    g.SetRenderQueue(5);
+    Material* q5 = mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false);
+    EXPECT_NE(q5, a);
+    EXPECT_TRUE(q5->Key().ToUtf8().ends_with(",q+5"));
+    EXPECT_EQ(q5->RenderQueue(), a->RenderQueue() + 5);
+    g.SetRenderQueue(-3);
+    EXPECT_TRUE(mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false)
+                    ->Key()
+                    .ToUtf8()
+                    .ends_with(",q-3"));
+    g.SetRenderQueue(0);
+
+    g.SetBlendMode(Graphics::BLEND_COLOR, int32_t(0x80FF0000u));
+    Material* blended = mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false);
+    EXPECT_NE(blended->Key().IndexOf(u':'), -1);
+    EXPECT_FLOAT_EQ(blended->GetMaterial().blendAlpha, 128.0f / 255);
+    EXPECT_EQ(blended->GetMaterial().blendColor, (host::Color{1, 0, 0, 1}));
+    Material* clipped = mm.GetMaterial(g, image.get(), 1, true, -1, false, false, false);
+    EXPECT_EQ(clipped->Key().IndexOf(u':'), -1);
+    EXPECT_EQ(clipped->GetMaterial().blendAlpha, 0);
+
+    // The per-image variant is made once.
+    auto other = core::New<Image>(4, 4);
+    Material* v1 = mm.GetMaterial(*a, other.get());
+    EXPECT_EQ(v1, mm.GetMaterial(*a, other.get()));
+    EXPECT_EQ(v1->GetImage().get(), other.get());
+}
+
+TEST(MaterialManager, AlphaFromColours) {
+    struct Case {
+        std::vector<float> alphas;
+        float expected;
+    };
+    const Case cases[] = {{{1.0f, 0.005f, 1.0f}, 0.005f},
+                          {{0.5f, 0.2f}, 0.5f},
+                          {{1.0f, 1.0f}, 1.0f},
+                          {{0.001f, 0.0f}, 0.0f},
+                          {{}, 1.0f}};
+    for (const Case& c : cases) {
+        std::vector<float> colors;
+        for (float a : c.alphas)
+            colors.insert(colors.end(), {1, 1, 1, a});
+        EXPECT_FLOAT_EQ(MaterialManager::AlphaFromColors(colors.data(), int32_t(c.alphas.size())),
+                        c.expected);
+    }
+}
+
+TEST(MaterialManager, ExpiryTakesOneMaterialPerImageAndPass) {
+    Rig rig;
+    auto image = core::New<Image>(8, 8);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    MaterialManager& mm = MaterialManager::GetInstance();
+    Material* first = mm.GetMaterial(g, image.get(), 0.5f, false, -1, false, false, false);
+    g.SetRenderQueue(1);
+    Material* second = mm.GetMaterial(g, image.get(), 0.5f, false, -1, false, false, false);
+    g.SetRenderQueue(0);
+    Material* unc = mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false);
+    ASSERT_TRUE(unc->UntiColor);
+    core::Ref<Material> keep1(first), keep2(second), keep3(unc);
+
+    for (int pass = 0; pass < 50; ++pass)
+        mm.RemoveInvalidMaterials();
+    EXPECT_EQ(mm.MaterialCount(), 3);
+    mm.RemoveInvalidMaterials();  // 51st: the first expires and the walk stops
+    EXPECT_TRUE(first->IsDisposed());
+    EXPECT_FALSE(second->IsDisposed());
+    EXPECT_EQ(second->NotAccessFrame, 50);
+    mm.RemoveInvalidMaterials();
+    EXPECT_TRUE(second->IsDisposed());
+    for (int pass = 0; pass < 449; ++pass)
+        mm.RemoveInvalidMaterials();
+    EXPECT_FALSE(unc->IsDisposed());
+    mm.RemoveInvalidMaterials();
+    EXPECT_TRUE(unc->IsDisposed());
+
+    // Every material of a disposed image goes in the next pass.
+    Material* m = mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false);
+    core::Ref<Material> keep4(m);
+    image->Dispose();
+    mm.RemoveInvalidMaterials();
+    EXPECT_TRUE(m->IsDisposed());
+    EXPECT_EQ(mm.MaterialCount(), 0);
+}
+
+}  // namespace
