@@ -144,7 +144,12 @@ void Seb::_load(const core::ByteArray& data) {
     Dispose();
     if (data.IsNull())
         throw core::ArgumentNullException(u"data");
-    Load(reinterpret_cast<const uint8_t*>(data.data()), size_t(data.size()));
+    try {
+        Load(reinterpret_cast<const uint8_t*>(data.data()), size_t(data.size()));
+    } catch (...) {
+        Dispose();
+        throw;
+    }
 }
 
 void Seb::_load(const core::Ref<java::io::InputStream>& stream) {
@@ -163,7 +168,12 @@ void Seb::_load(const core::Ref<java::io::InputStream>& stream) {
             break;
         bytes.insert(bytes.end(), buf, buf + n);
     }
-    Load(bytes.data(), bytes.size());
+    try {
+        Load(bytes.data(), bytes.size());
+    } catch (...) {
+        Dispose();
+        throw;
+    }
 }
 
 void Seb::Load(const uint8_t* bytes, size_t size) {

@@ -199,6 +199,13 @@ TEST_F(SebLoad, DataEndingAnywhereIsAnEndOfStream) {
         }
         EXPECT_THROW(Seb(Bytes(cut)), core::EndOfStreamException) << n;
     }
+    // A failed reload leaves the animation empty, not half loaded.
+    Seb seb(Bytes(full));
+    std::vector<uint8_t> cut(full.begin(), full.end() - 3);
+    EXPECT_THROW(seb._load(Bytes(cut)), core::EndOfStreamException);
+    EXPECT_EQ(seb.GetMaxFrame(), 0);
+    EXPECT_EQ(seb.GetLayersNum(), 0);
+    EXPECT_TRUE(seb.GetBRect(0).IsEmpty());
 }
 
 TEST_F(SebLoad, RefusesWhatTheFormatDoesNotAllowBeforeMakingAnything) {
