@@ -6,6 +6,8 @@
 #include "framework/core/ClockTime.h"
 #include "framework/core/Config.h"
 #include "framework/core/Log.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/ResourceSettings.h"
@@ -74,7 +76,7 @@ void AppData::Init() {
     StateLinks& links = StateLinks::Get();
     frameCount_ = 0;
     mode_ = 1;
-    canvas_ = links.canvas();
+    canvas_ = tovel::vanta::ui::Canvas::GetInstance();
 
     platform_ = tovel::vanta::ui::IApplication::GetProperty(String(u"microedition.platform"));
     cfg::MyConfig::Init(tovel::vanta::ui::IApplication::GetProperty(String(u"MIDlet-Jar-URL")));
@@ -121,7 +123,7 @@ void AppData::Init() {
     frmMaking_ = build(setup_.makingForm);
     frmHome_ = build(setup_.homeForm);
 
-    alphaRectPossible_ = links.checkAlphaRectEnable();
+    alphaRectPossible_ = tovel::vanta::ui::Graphics::CheckAlphaRectEnable();
     coinHistory_.Clear();
 }
 

@@ -33,8 +33,9 @@
 #include "game/state/StateTables.h"
 
 namespace tovel::vanta::ui {
+class Canvas;
 class Graphics;
-}
+}  // namespace tovel::vanta::ui
 
 namespace game::main {
 
@@ -298,7 +299,7 @@ class AppData : public core::Object {
     core::String platform_;
     int32_t frameCount_ = 0;
     int32_t mode_ = 1;
-    core::Ref<core::Object> canvas_;
+    tovel::vanta::ui::Canvas* canvas_ = nullptr;  // the Canvas singleton
     bool alphaRectPossible_ = true;
 
     // Scene list, pop-up queue and scratch arrays of the screens' routines.

@@ -19,9 +19,7 @@ StateLinks Defaults() {
     h.mainMenuOn = [] { return false; };
     h.shopFloor = []() -> ShopFloor* { return nullptr; };
     h.newPerson = nullptr;
-    h.canvas = [] { return core::Ref<core::Object>(); };
     h.surfaceSetup = [] {};
-    h.checkAlphaRectEnable = [] { return true; };
     return h;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the game state needs of subsystems built after it: the sound player, the common sprite set
-// and the digit drawing, Canvas's soft keys, the online service, the shop screen and the shop
-// floor. Each is a hook with a plain default; the owner installs its own at start-up, and tests
-// install fakes and call StateLinks::Reset afterwards.
+// What the game state needs of subsystems built after it: the sound player,
+// the common sprite set and the digit drawing, Canvas's soft keys, the online
+// service, the shop screen, the shop floor and the surface manager. Each is a
+// hook with a plain default; the owner installs its own at start-up, and
+// tests install fakes and call StateLinks::Reset afterwards.
 
 #include <cstdint>
 #include <functional>
@@ -70,11 +71,8 @@ struct StateLinks {
     // A new person object (Human::Human); default none.
     std::function<core::Ref<core::Object>()> newPerson;
 
-    // Start-up services: Canvas::GetInstance, SurfaceManager::Setup and
-    // Graphics::CheckAlphaRectEnable (default true).
-    std::function<core::Ref<core::Object>()> canvas;
+    // SurfaceManager::Setup at start-up.
     std::function<void()> surfaceSetup;
-    std::function<bool()> checkAlphaRectEnable;
 
     // The installed hooks; replace a hook, never clear one.
     static StateLinks& Get();

@@ -58,6 +58,8 @@ TEST_F(StateTest, FreshObjectHoldsTheStartingCounters) {
     EXPECT_FALSE(app.HasSaveData());
     EXPECT_FALSE(app.HasSystemData());
     EXPECT_EQ(app.mode_, 1);
+    EXPECT_EQ(app.canvas_, tovel::vanta::ui::Canvas::GetInstance(false));
+    EXPECT_TRUE(app.alphaRectPossible_);
     EXPECT_EQ(app.popupBuffer_.Size(), 0);
     EXPECT_TRUE(app.GetStorageSetupError().IsNull());
     EXPECT_EQ(store_->resources.Length(), 17);

@@ -19,6 +19,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/JSystem.h"
 #include "framework/lang/Language.h"
+#include "framework/render/Canvas.h"
 #include "game/state/AppData.h"
 #include "tests/framework/resource/TestHost.h"
 
@@ -108,6 +109,7 @@ class StateTest : public ::testing::Test {
         StateLinks::Reset();
         tovel::vanta::ui::AppHooks::Reset();
         tovel::vanta::util::ClockTime::Reset();
+        tovel::vanta::ui::Canvas::ResetForTest();
         tovel::vanta::util::Language::ResetForTest();
         tovel::common::cfg::Config::LANGUAGE = -1;
     }

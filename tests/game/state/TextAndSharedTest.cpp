@@ -7,6 +7,7 @@
 
 #include "framework/core/EOFException.h"
 #include "framework/core/Log.h"
+#include "framework/render/Graphics.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/state/AppData.h"
 #include "tests/game/state/StateFixture.h"
@@ -219,6 +220,15 @@ TEST(SharedRoutines, RoundNumAndRandomRanges) {
     for (int32_t i = 0; i < 10; ++i)
         AppData::GetRandInt(1000);
     EXPECT_EQ(AppData::Random(1000000), a);
+}
+
+TEST(StateTables, PaletteFollowsTheGraphicsColourRule) {
+    for (int32_t r : {-5, 0, 20, 255, 300})
+        for (int32_t g : {-1, 0, 128, 255, 256})
+            for (int32_t b : {-300, 0, 7, 255, 999})
+                ASSERT_EQ(game::main::tables::ColorOfRGB(r, g, b),
+                          tovel::vanta::ui::Graphics::GetColorOfRGB(r, g, b))
+                    << r << "," << g << "," << b;
 }
 
 TEST_F(StateTest, GameClockSeconds) {
