@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/core/IntMath.h"
 #include "framework/text/Seb.h"
 
 namespace tovel::vanta::ui {
@@ -32,6 +33,11 @@ class LocalFrame {
     SebCanvas& g_;
     bool on_;
 };
+
+// A file can size a box and its pieces freely, down to 1 x 1 tiles over
+// 65,534 x 65,534: one tiling call stops after this many tiles, far more
+// than any screen holds.
+constexpr int64_t kMaxTiles = int64_t(1) << 17;
 
 bool Tileable(const int32_t* s) {
     return s && (s[Seb::SP_TEX_ID] >= 0 || s[Seb::SP_TEX_ID] == Seb::TEXID_FRECT) &&
@@ -74,13 +80,16 @@ void Seb::DrawRatioLayer(SebCanvas& g, float x, float y, float widthRatio, float
     const int32_t* s = GetSprite(frame, layer);
     if (!Tileable(s))
         return;
-    const int32_t W = int32_t(float(s[SP_W]) * widthRatio / 100);
-    const int32_t H = int32_t(float(s[SP_H]) * heightRatio / 100);
+    const int32_t W = core::FloatToInt(float(s[SP_W]) * widthRatio / 100);
+    const int32_t H = core::FloatToInt(float(s[SP_H]) * heightRatio / 100);
     const bool local = g.CheckLocalMatrix();
     const float tx = float(s[SP_TRANS_X]), ty = float(s[SP_TRANS_Y]);
+    int64_t tiles = 0;
     for (int32_t sumY = 0; sumY < H;) {
         const int32_t rh = std::min(s[SP_H], H - sumY);
         for (int32_t sumX = 0; sumX < W;) {
+            if (++tiles > kMaxTiles)
+                return;
             const int32_t cw = std::min(s[SP_W], W - sumX);
             float px = x + float(sumX), py = y + float(sumY);
             if (local)
@@ -108,9 +117,12 @@ void Seb::DrawRepeatLayer(SebCanvas& g, float x, float y, int32_t width, int32_t
     if (height == -1)
         height = s[SP_H];
     const float tx = float(s[SP_TRANS_X]), ty = float(s[SP_TRANS_Y]);
+    int64_t tiles = 0;
     for (int32_t sumY = 0; sumY < height;) {
         const int32_t rh = std::min(s[SP_H], height - sumY);
         for (int32_t sumX = 0; sumX < width;) {
+            if (++tiles > kMaxTiles)
+                return;
             const int32_t cw = std::min(s[SP_W], width - sumX);
             TileSprite(g, s, x + float(sumX) + tx, y + float(sumY) + ty, float(cw), float(rh),
                        float(s[SP_U]), float(s[SP_V]), 0, 0, false);
@@ -139,13 +151,18 @@ void Seb::DrawRectLayer(SebCanvas& g, float x, float y, float width, float heigh
     const float tx = float(s[SP_TRANS_X]), ty = float(s[SP_TRANS_Y]);
     const float u = float(s[SP_U]), v = float(s[SP_V]);
     const auto cut = [](WM m) { return m == WM::Repeat || m == WM::Clamp; };
+    int64_t tiles = 0;
     if (H > 0) {
         for (float sumY = 0;;) {
+            if (++tiles > kMaxTiles)
+                return;
             const float rem = H - sumY;
             const float sh = vw == WM::Scale ? sh0 : std::min(rem, sh0);
             const float rh = cut(vw) ? std::min(rem, sh0) : rem;
             if (W > 0) {
                 for (float sumX = 0;;) {
+                    if (++tiles > kMaxTiles)
+                        return;
                     const float remX = W - sumX;
                     const float sw = hw == WM::Scale ? sw0 : std::min(remX, sw0);
                     const float tw = cut(hw) ? std::min(remX, sw0) : remX;

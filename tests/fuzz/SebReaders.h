@@ -95,6 +95,8 @@ inline void RunSebReaders(const uint8_t* data, size_t size) {
                         seb->GetBRect(frame, l);
                         seb->GetPixel(frame, l, 1, 1);
                     }
+                    if (f > 3)
+                        continue;  // drawing: a few frames, each mirrored and not
                     seb->Draw(g, 1, 2, frame, -1);
                     seb->DrawAnchor(g, 1, 2, frame, 0x44);
                     seb->Render(g, 1.0f, 2.0f, frame);

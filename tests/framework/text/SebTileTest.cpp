@@ -40,6 +40,18 @@ TEST_F(SebTile, RatioAndRepeatCutTheLastRowAndColumn) {
               (Strings{"DrawImage #0 100 200 20 30 10 10", "DrawImage #0 110 200 20 30 10 10",
                        "DrawImage #0 120 200 20 30 5 10"}));
 
+    // A file's sizes are bounded, not small: one call stops after 131,072 tiles.
+    struct Counting : RecordingCanvas {
+        long fills = 0;
+        void FillRect(float, float, float, float) override { ++fills; }
+        void SetColor(int32_t) override {}
+    } counting;
+    auto dot = Load("frames 1\nlayer\nkey 0 tex=-2 w=1 h=1\n");
+    dot->DrawRepeatLayer(counting, 0, 0, 30000, 30000, 0, 0);
+    EXPECT_EQ(counting.fills, 131072);
+    dot->DrawRectLayer(counting, 0, 0, 1e30f, 1e30f, 0, 0, WM::Repeat, WM::Repeat);
+    EXPECT_LT(counting.fills, 2 * 131072 + 1);
+
     RecordingCanvas none;
     seb->DrawRatio(none, 0, 0, 0, 100, 0);
     seb->DrawRepeatLayer(none, 0, 0, 10, 10, 0, 1);  // no such layer
