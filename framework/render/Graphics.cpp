@@ -332,16 +332,13 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     }
     const host::Color c = ArgbToColor(color == -1 ? BLACK : color);
     if (isGUI_) {
-        const float z = -100;
-        const host::Vertex v[4] = {{0, float(hh), z, 0, 0, c},
-                                   {float(w), float(hh), z, 0, 0, c},
-                                   {float(w), 0, z, 0, 0, c},
-                                   {0, 0, z, 0, 0, c}};
-        gfx.PushMatrix();
-        gfx.LoadPixelMatrix();
-        gfx.SetViewport({0, 0, w, hh});
-        gfx.DrawPrimitives(host::PrimitiveType::Quads, v, m->SetPass(0));
-        gfx.PopMatrix();
+        // The full-target quad at the farthest depth, with a clear state that
+        // writes only the chosen buffers, is the host's clear of those buffers.
+        m->SetPass(0);
+        const uint8_t bits =
+            uint8_t((clearColor ? host::ClearColor : 0) | (clearDepth ? host::ClearDepth : 0) |
+                    (clearStencil ? host::ClearStencil : 0));
+        gfx.Clear(bits, c, 1.0f, 0);
         if (Log::IsLoggingDrawCall)
             Log::AddLogDrawCall(String(u"* GLClear"), 1);
         return;
@@ -562,6 +559,15 @@ void Graphics::UpdateGLClip() {
     if (!clipEnable_)
         return;
     const auto& r = clipRegion_;
+    host::Graphics* gfx = HostGfx();
+    // A region over the whole target opens every pixel: the stencil is set at once.
+    const bool whole = gfx && isGUI_ && r.left <= 0 && r.top <= 0 &&
+                       r.right >= gfx->TargetWidth() && r.bottom >= gfx->TargetHeight();
+    if (IsRenderGUIMode() && whole) {
+        GLClear(true, false, true, -1);
+        gfx->Clear(host::ClearStencil, {}, 1.0f, 1);
+        return;
+    }
     if (IsRenderGUIMode()) {
         GLClear(true, false, true, -1);
         graphics::Material* m =
@@ -583,10 +589,14 @@ void Graphics::UpdateGLClip() {
         else
             FlushGLRender(true);
         GLClear(true, false, true, -1);
-        setFigureClip_ = true;
-        isFigureClipMask_ = false;
-        FillClipRect(float(r.left), float(r.top), float(r.Width()), float(r.Height()));
-        setFigureClip_ = false;
+        if (whole) {
+            gfx->Clear(host::ClearStencil, {}, 1.0f, 1);
+        } else {
+            setFigureClip_ = true;
+            isFigureClipMask_ = false;
+            FillClipRect(float(r.left), float(r.top), float(r.Width()), float(r.Height()));
+            setFigureClip_ = false;
+        }
         if (offscreen_)
             offscreen_->Flush();
         else

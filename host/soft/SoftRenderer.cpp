@@ -80,6 +80,7 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
     }
     if (bits & ClearStencil) {
         std::fill(s.stencil.begin(), s.stencil.end(), stencil);
+        s.stencilUniform = stencil;
     }
 }
 

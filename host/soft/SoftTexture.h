@@ -20,6 +20,9 @@ struct Surface {
     std::vector<uint32_t> pixels;  // RGBA8, r in the lowest byte, row 0 at the bottom
     std::vector<float> depth;      // per pixel, render textures with depth only
     std::vector<uint8_t> stencil;  // per pixel, render textures with 24-bit depth only
+    // The value every stencil entry holds, or -1 when they may differ: a test of
+    // a uniform stencil is decided once per draw.
+    int stencilUniform = -1;
 
     uint32_t Quantise(uint32_t rgba) const;  // the value as the format stores it
     uint32_t Texel(int x, int y) const;      // addressed by the wrap mode

@@ -778,6 +778,16 @@ void ChooseSpan(DrawContext& dc) {
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
     dc.useStencil = !t.stencil.empty() &&
                     (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
+    const bool stencilWrites = s.stencilPass != StencilOp::Keep ||
+                               s.stencilFail != StencilOp::Keep ||
+                               s.stencilDepthFail != StencilOp::Keep;
+    if (dc.useStencil && stencilWrites) {
+        dc.target->stencilUniform = -1;
+    } else if (dc.useStencil && t.stencilUniform >= 0 &&
+               CompareInt(s.stencilTest, s.stencilRef & s.stencilReadMask,
+                          uint8_t(t.stencilUniform) & s.stencilReadMask)) {
+        dc.useStencil = false;  // passes everywhere and writes nothing
+    }
     dc.spanFlat = dc.spanVary = Rows<RowGeneric>;
     dc.texW = dc.texture ? float(dc.texture->width) : 1.0f;
     dc.texH = dc.texture ? float(dc.texture->height) : 1.0f;

@@ -49,6 +49,17 @@ inline void ResetRenderStatics() {
 
 class Rig {
   public:
+    // Reads screen pixels of any headless host as 0xRRGGBB, y down.
+    struct PixelOf {
+        explicit PixelOf(host::headless::HeadlessHost& h) : host(h) {}
+        uint32_t operator()(int x, int y) const {
+            const auto& s = host.Renderer().Screen().surface();
+            const uint32_t rgba = s.pixels[size_t(s.height - 1 - y) * size_t(s.width) + size_t(x)];
+            return (rgba & 255) << 16 | ((rgba >> 8) & 255) << 8 | ((rgba >> 16) & 255);
+        }
+        host::headless::HeadlessHost& host;
+    };
+
     explicit Rig(int w = 240, int h = 300) : host(app, Options(dir, w, h)), scope(&host) {
         ResetRenderStatics();
         Graphics::DepthBits = 24;

@@ -341,6 +341,27 @@ TEST_F(SoftRaster, StencilClipsLaterDraws) {
     ExpectColor(Px(1, 1), {0, 0, 0, 1}, "count 1 outside the first mask");
 }
 
+TEST_F(SoftRaster, StencilTestOfAClearedStencilIsDecidedOncePerDraw) {
+    // After a clear the whole stencil holds one value, so a test without writes
+    // passes or fails everywhere; a draw that writes the stencil ends that.
+    RenderState test;
+    test.stencilTest = CompareFunc::NotEqual;
+    test.stencilRef = 0;
+    RenderState write;
+    write.stencilPass = StencilOp::Replace;
+    write.stencilRef = 0;
+    write.colorMask = 0;
+    for (uint8_t cleared : {uint8_t(0), uint8_t(1)}) {
+        gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 1.0f, cleared);
+        Quad(0, 0, 16, 16, Plain(test), {1, 0, 0, 1});
+        ExpectColor(Px(5, 5), cleared ? Color{1, 0, 0, 1} : Color{0, 0, 0, 1}, "after a clear");
+    }
+    Quad(0, 0, 4, 4, Plain(write));  // a hole in the stencil of 1s
+    Quad(0, 0, 16, 16, Plain(test), {0, 0, 1, 1});
+    ExpectColor(Px(1, 1), {1, 0, 0, 1}, "inside the hole");
+    ExpectColor(Px(8, 8), {0, 0, 1, 1}, "outside the hole");
+}
+
 TEST_F(SoftRaster, StencilOperationsAndMasks) {
     struct Case {
         StencilOp op;
