@@ -166,9 +166,9 @@ class AppData : public core::Object {
     // when MUTE_SE is on).
     void InitSystemSaveData();
     // Empty: store 0 holds no system record yet (none, or one never
-    // written), sys_ unchanged. Loaded: sys_ holds the
-    // stored record over the defaults. Damaged: the record cannot be read;
-    // sys_ and the file stay as they are and GetSystemLoadError says why.
+    // written), sys_ unchanged. Loaded: sys_ holds the stored record over the
+    // defaults. Damaged: the record cannot be read; sys_ and the file stay as
+    // they are and GetSystemLoadError says why.
     SystemLoad LoadSystem();
     core::String GetSystemLoadError() const;
     // After the player agreed: keeps the stored system record aside under a
