@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -15,8 +16,11 @@
 #include <vector>
 
 #include "framework/core/Config.h"
+#include "framework/render/Canvas.h"
+#include "framework/text/SebGraphics.h"
 #include "host/soft/FreeTypeText.h"
 #include "host/soft/SoftRenderer.h"
+#include "tests/framework/render/RenderRig.h"
 #include "tests/framework/text/HostSebCanvas.h"
 #include "tests/fuzz/SebReaders.h"
 #include "tools/mkseb/SebFile.h"
@@ -160,5 +164,43 @@ void BM_SebFrameSoftRaster(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SebFrameSoftRaster)->Unit(benchmark::kMicrosecond);
+
+// Through the framework's Graphics on the headless host, batched as a
+// screen's frame. Graphics draws no images yet, so the textured layers cost
+// only the animations' own work; the fills and outlines go all the way.
+void GraphicsFrame(benchmark::State& state, bool raster) {
+    rendertest::Rig rig;
+    Scene scene(nullptr);
+    using tovel::vanta::ui::Canvas;
+    // The time of the drawing pass alone, or of the pass and its flush.
+    auto frame = [&](int tick, bool timedRaster) {
+        Canvas* canvas = Canvas::GetInstance();
+        tovel::vanta::ui::Graphics* g = canvas->BeginPaint();
+        g->BeginGLRender(false);
+        tovel::vanta::ui::SebGraphics c(*g);
+        const auto start = std::chrono::steady_clock::now();
+        scene.Frame(c, tick);
+        const auto drawn = std::chrono::steady_clock::now();
+        g->EndGLRender(false);
+        canvas->EndPaint();
+        const auto end = std::chrono::steady_clock::now();
+        return std::chrono::duration<double>((timedRaster ? end : drawn) - start).count();
+    };
+    frame(0, true);
+    long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state)
+        state.SetIterationTime(frame(int(++frames), raster));
+    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+}
+
+void BM_SebFrameGraphicsNoRaster(benchmark::State& state) {
+    GraphicsFrame(state, false);
+}
+BENCHMARK(BM_SebFrameGraphicsNoRaster)->Unit(benchmark::kMicrosecond)->UseManualTime();
+void BM_SebFrameGraphicsRaster(benchmark::State& state) {
+    GraphicsFrame(state, true);
+}
+BENCHMARK(BM_SebFrameGraphicsRaster)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
