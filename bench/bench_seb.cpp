@@ -91,7 +91,7 @@ class Owner : public SebOwner {
             tex->SetFilter(host::FilterMode::Point);
             tex->SetWrap(host::WrapMode::Clamp);
             tex->Apply();
-            images_[0] = core::New<sebtest::HostImage>(tex);
+            images_[0] = core::New<tovel::vanta::ui::SebImage>(tex);
         }
     }
     const SebImages& GetImages() const override { return images_; }

@@ -1,28 +1,22 @@
 #pragma once
-// What a sprite animation needs of the drawing context, of an image and of
-// the resource set that owns it.
+// What a sprite animation needs of the drawing context and of the resource
+// set that owns it.
 //
-// The animations are drawn long before every caller has a full Graphics and
-// Image, so the drawing code speaks to this narrow surface; Graphics answers
-// it through an adapter and tests record it. The constants keep the values
-// Graphics gives them.
+// The drawing code speaks to this narrow surface: Graphics answers it
+// (SebGraphics), tests record it. The constants keep the values Graphics
+// gives them.
 
 #include <cstdint>
 #include <unordered_map>
 
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
+#include "framework/render/Image.h"
 
 namespace tovel::vanta::ui {
 
-// An image an animation draws from.
-class SebImage : public core::Object {
-  public:
-    // The pixel as 0xAARRGGBB.
-    virtual int32_t GetARGBPixel(int32_t x, int32_t y) = 0;
-    virtual bool IsDisposed() const { return false; }
-};
-
+// The images an animation draws from.
+using SebImage = Image;
 using SebImages = core::JArray<core::Ref<SebImage>>;
 // Texture id -> image: stands in for the listed image of that id.
 using SebCustomImages = std::unordered_map<int32_t, core::Ref<SebImage>>;

@@ -14,15 +14,15 @@ using tovel::vanta::ui::ResourceManager;
 TEST(ResourceManager, CustomImagesStandInWhileNotDisposed) {
     ResourceManager set;
     set.img = tovel::vanta::ui::SebImages(2);
-    set.img[0] = core::New<FakeImage>(0);
-    auto custom = core::New<FakeImage>(9);
-    set.SetCustomImages({{0, custom}, {5, core::New<FakeImage>(5)}});
+    set.img[0] = FakeImage(0);
+    auto custom = FakeImage(9);
+    set.SetCustomImages({{0, custom}, {5, FakeImage(5)}});
     EXPECT_EQ(set.GetImage(0), custom.get());
-    EXPECT_EQ(set.GetImage(5)->GetARGBPixel(0, 0) >> 24, 5);  // custom beyond img
+    EXPECT_EQ(set.GetImage(5)->GetName(), core::String(u"#5"));  // custom beyond img
     EXPECT_EQ(set.GetImage(1), nullptr);
     EXPECT_EQ(set.GetImage(2), nullptr);
     EXPECT_EQ(set.GetImage(-1), nullptr);
-    custom->disposed = true;
+    custom->Dispose();
     EXPECT_EQ(set.GetImage(0), set.img[0].get());
 
     // An animation of the set draws from it.

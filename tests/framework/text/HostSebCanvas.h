@@ -11,21 +11,9 @@
 
 #include "framework/text/SebCanvas.h"
 #include "host/api/Graphics.h"
+#include "host/api/Texture.h"
 
 namespace sebtest {
-
-// An image over a host texture.
-class HostImage : public tovel::vanta::ui::SebImage {
-  public:
-    explicit HostImage(std::shared_ptr<host::Texture> texture) : texture(std::move(texture)) {}
-    // Image y runs down, texture rows up.
-    int32_t GetARGBPixel(int32_t x, int32_t y) override {
-        host::Color c = texture->GetPixel(x, texture->Height() - 1 - y);
-        auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-        return int32_t(byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b));
-    }
-    std::shared_ptr<host::Texture> texture;
-};
 
 class HostSebCanvas : public tovel::vanta::ui::SebCanvas {
   public:
@@ -98,17 +86,17 @@ class HostSebCanvas : public tovel::vanta::ui::SebCanvas {
     }
     void DrawScaledImage(tovel::vanta::ui::SebImage* image, float dx, float dy, float w, float h,
                          int32_t sx, int32_t sy, int32_t sw, int32_t sh) override {
-        auto* hi = static_cast<HostImage*>(image);
-        if (!hi)
+        host::Texture* texture = image ? image->GetImage() : nullptr;
+        if (!texture)
             return;
-        const float tw = float(hi->texture->Width()), th = float(hi->texture->Height());
+        const float tw = float(texture->Width()), th = float(texture->Height());
         float u0 = float(sx) / tw, u1 = float(sx + sw) / tw;
         float v0 = 1 - float(sy) / th, v1 = 1 - float(sy + sh) / th;
         if (flip_ & FLIP_HORIZONTAL)
             std::swap(u0, u1);
         if (flip_ & FLIP_VERTICAL)
             std::swap(v0, v1);
-        Quad(dx, dy, w, h, hi->texture.get(), u0, v0, u1, v1);
+        Quad(dx, dy, w, h, texture, u0, v0, u1, v1);
     }
     void SetDepth(float) override {}
 

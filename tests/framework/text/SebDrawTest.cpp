@@ -45,7 +45,7 @@ TEST_F(SebDraw, EachSpriteKindDrawsItsCalls) {
         {"tex=-2 w=1 h=1 blend=5 color=80000000", "SetColor ff000000; FillRect 10 20 1 1"},
     };
     FakeOwner owner(2);
-    owner.custom[0] = core::New<FakeImage>(9);
+    owner.custom[0] = FakeImage(9);
     std::vector<std::string> logged;
     core::Hooks::Get().debugLog = [&](const core::String& line) {
         logged.push_back(line.ToUtf8());

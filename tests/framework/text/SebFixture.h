@@ -45,20 +45,18 @@ inline std::string Show(const int32_t* sp) {
     return buf;
 }
 
-class FakeImage : public SebImage {
-  public:
-    explicit FakeImage(int32_t id) : id(id) {}
-    int32_t GetARGBPixel(int32_t x, int32_t y) override { return id << 24 | x << 12 | y; }
-    bool IsDisposed() const override { return disposed; }
-    int32_t id;
-    bool disposed = false;
-};
+// An image without pixels, named "#id" so that the canvas can tell it.
+inline core::Ref<SebImage> FakeImage(int32_t id) {
+    auto image = core::New<SebImage>(16, 16);
+    image->SetName(core::String::FromUtf8("#" + std::to_string(id)));
+    return image;
+}
 
 class FakeOwner : public SebOwner {
   public:
     explicit FakeOwner(int32_t images) : images_(images) {
         for (int32_t i = 0; i < images; ++i)
-            images_[i] = core::New<FakeImage>(i);
+            images_[i] = FakeImage(i);
     }
     const SebImages& GetImages() const override { return images_; }
     const SebCustomImages* CustomImages() const override { return &custom; }
@@ -143,10 +141,7 @@ class RecordingCanvas : public SebCanvas {
     void SetDepth(float depth) override { Add("SetDepth", {depth}); }
 
   private:
-    static std::string Id(SebImage* image) {
-        auto* f = dynamic_cast<FakeImage*>(image);
-        return f ? "#" + std::to_string(f->id) : "null";
-    }
+    static std::string Id(SebImage* image) { return image ? image->GetName().ToUtf8() : "null"; }
     void Add(std::string name, std::initializer_list<float> args) {
         for (float a : args)
             name += " " + Num(a);

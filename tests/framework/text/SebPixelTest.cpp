@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kWidth = 240, kHeight = 300;
 
-// A 16 x 16 picture: left half red, right half blue, opaque.
+// A 16 x 16 picture: left half red, right half blue, opaque, its top-left
+// pixel green.
 class PictureOwner : public SebOwner {
   public:
     explicit PictureOwner(host::Graphics& gfx) : images_(1) {
@@ -24,10 +25,11 @@ class PictureOwner : public SebOwner {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
                 tex->SetPixel(x, y, x < 8 ? host::Color{1, 0, 0, 1} : host::Color{0, 0, 1, 1});
+        tex->SetPixel(0, 15, {0, 1, 0, 1});  // the top-left pixel, rows counting up
         tex->SetFilter(host::FilterMode::Point);
         tex->SetWrap(host::WrapMode::Clamp);
         tex->Apply();
-        images_[0] = core::New<HostImage>(tex);
+        images_[0] = core::New<SebImage>(tex);
     }
     const SebImages& GetImages() const override { return images_; }
     const SebCustomImages* CustomImages() const override { return nullptr; }
@@ -99,6 +101,10 @@ TEST_F(SebPixels, AFrameOfAnimationsLooksAsAuthored) {
     };
     for (const auto& p : probes)
         EXPECT_EQ(Px(p.x, p.y), p.rgb) << p.what;
+    // The sprite's own pixels, from its image, with y down.
+    EXPECT_EQ(uint32_t(sprite->GetPixel(0, 0, 0, 0)), 0xFF00FF00u);
+    EXPECT_EQ(uint32_t(sprite->GetPixel(0, 0, 0, 1)), 0xFFFF0000u);
+    EXPECT_EQ(uint32_t(sprite->GetPixel(0, 0, 8, 15)), 0xFF0000FFu);
 
     const auto path = std::filesystem::temp_directory_path() / "seb_frame.png";
     std::vector<uint8_t> png = gfx.Screen().EncodePng();
