@@ -315,6 +315,8 @@ class IApplication : public core::Object {
         void OnFocus(bool focused) override { app_.FocusHandler(focused); }
         void OnPause(bool paused) override { app_.PauseHandler(paused); }
         void OnQuit() override { app_.QuitHandler(); }
+        bool OnCloseRequest() override { return app_.CloseRequest(); }
+        int ExitStatus() const override { return app_.endedByError_ ? 1 : 0; }
 
       private:
         IApplication& app_;
@@ -338,6 +340,9 @@ class IApplication : public core::Object {
     void CreationSequence(host::Host& host);
     void StartSequence();
     void AskHostToQuit();
+    // The window's close button: the termination question once forms run; before
+    // that, nothing to ask (false: the host quits at once).
+    bool CloseRequest();
     void ForEachFormTopDown(int32_t callMethodType);
     void ExecuteAsyncConnectMethod();
     void RestartDialog();
@@ -350,6 +355,7 @@ class IApplication : public core::Object {
     host::Host* host_ = nullptr;
 
     bool termination_ = false;
+    bool endedByError_ = false;
     bool visible_ = false;
     host::Orientation defaultOrientation_ = host::Orientation::Portrait;
     bool isFocus_ = false;

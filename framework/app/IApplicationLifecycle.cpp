@@ -9,6 +9,7 @@
 #include "framework/app/CommonControl.h"
 #include "framework/app/DataFolder.h"
 #include "framework/app/Dialog.h"
+#include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/InterfaceBase.h"
 #include "framework/app/PluginLink.h"
@@ -272,7 +273,16 @@ void IApplication::Error(std::exception_ptr e) {
     ErrorWithText(core::ExceptionText(e));
 }
 
+bool IApplication::CloseRequest() {
+    form::FormManagerBase* fm = form::FormManagerBase::GetInstance();
+    if (!fm || termination_)
+        return false;
+    fm->ShowTerminationDialog();
+    return true;
+}
+
 void IApplication::ErrorWithText(const String& text) {
+    endedByError_ = true;
     if (Config::DEBUG)
         Log::Info(text, nullptr);
     // The application ends whatever the dialog or the record do.

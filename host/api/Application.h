@@ -29,6 +29,11 @@ class Application {
     virtual void OnFocus(bool /*focused*/) {}    // the window gained or lost focus
     virtual void OnPause(bool /*paused*/) {}     // the application was paused or resumed
     virtual void OnQuit() {}                     // the host is about to stop
+    // The user asked to close the window. True: the application answers it (it may ask
+    // first and quit later); false: the host quits at once.
+    virtual bool OnCloseRequest() { return false; }
+    // Once it has ended: 0, or 1 when it ended through its error path.
+    virtual int ExitStatus() const { return 0; }
 };
 
 }  // namespace host

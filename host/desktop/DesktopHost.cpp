@@ -1,0 +1,614 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "host/desktop/Folders.h"
+#include "host/desktop/UrlOpener.h"
+#include "host/headless/AtomicFile.h"
+
+namespace host::desktop {
+
+namespace {
+
+std::atomic<bool> signalled{false};
+
+extern "C" void OnTerminationSignal(int) {
+    signalled = true;
+}
+
+// SDL key codes to the host's; F1 to F4 press the soft keys' codes.
+KeyCode MapKey(SDL_Keycode k) {
+    if (k >= SDLK_0 && k <= SDLK_9) {
+        return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
+    }
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) {
+        return KeyCode(int(KeyCode::Keypad1) + (k - SDLK_KP_1));
+    }
+    switch (k) {
+        case SDLK_KP_0:
+            return KeyCode::Keypad0;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_HASH:
+            return KeyCode::Hash;
+        case SDLK_ASTERISK:
+            return KeyCode::Asterisk;
+        case SDLK_a:
+            return KeyCode::A;
+        case SDLK_d:
+            return KeyCode::D;
+        case SDLK_m:
+            return KeyCode::M;
+        case SDLK_q:
+            return KeyCode::Q;
+        case SDLK_s:
+            return KeyCode::S;
+        case SDLK_w:
+            return KeyCode::W;
+        case SDLK_x:
+            return KeyCode::X;
+        case SDLK_z:
+            return KeyCode::Z;
+        case SDLK_KP_DIVIDE:
+            return KeyCode::KeypadDivide;
+        case SDLK_KP_MULTIPLY:
+            return KeyCode::KeypadMultiply;
+        case SDLK_KP_MINUS:
+            return KeyCode::KeypadMinus;
+        case SDLK_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_F6:
+            return KeyCode::F6;
+        case SDLK_F11:
+        case SDLK_F3:
+            return KeyCode::F11;
+        case SDLK_F12:
+        case SDLK_F4:
+            return KeyCode::F12;
+        case SDLK_RSHIFT:
+        case SDLK_F2:
+            return KeyCode::RightShift;
+        case SDLK_LSHIFT:
+        case SDLK_F1:
+            return KeyCode::LeftShift;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        default:
+            return KeyCode::None;
+    }
+}
+
+std::string CacheOf(const DesktopOptions& o) {
+    return o.cachePath.empty() ? o.dataPath + "/cache" : o.cachePath;
+}
+
+const DesktopOptions& Checked(const DesktopOptions& o) {
+    if (o.dataPath.empty()) {
+        throw std::invalid_argument("the desktop host needs a data folder");
+    }
+    headless::RemoveStaleTempFiles(o.dataPath);
+    return o;
+}
+
+}  // namespace
+
+void InstallTerminationSignals() {
+    std::signal(SIGINT, OnTerminationSignal);
+    std::signal(SIGTERM, OnTerminationSignal);
+}
+
+bool TerminationSignalled() {
+    return signalled.load();
+}
+
+// ---- screen ----
+
+void DesktopScreen::SetResolution(int width, int height, bool fullscreen) {
+    if (fullscreen != fullscreen_) {
+        host_.SetFullscreen(fullscreen);
+    }
+    if (width > 0 && height > 0 && width <= 4096 && height <= 4096 &&
+        (width != w_ || height != h_)) {
+        pendingW_ = width;
+        pendingH_ = height;
+        pendingFrames_ = 2;  // reported some frames later, as a phone does
+    }
+}
+
+bool DesktopScreen::Tick() {
+    if (pendingFrames_ < 0 || --pendingFrames_ > 0) {
+        return false;
+    }
+    pendingFrames_ = -1;
+    w_ = pendingW_;
+    h_ = pendingH_;
+    return true;
+}
+
+// ---- device ----
+
+void DesktopDevice::DebugLog(const std::string& line) {
+    host_.Log(line);
+}
+
+int DesktopDevice::ShowDialog(int type, const std::string& title, const std::string& message,
+                              const std::vector<std::string>& buttons) {
+    return host_.RunMessage(title, message, ButtonsFor(type, buttons));
+}
+
+void DesktopDevice::ShowToast(const std::string& text, int) {
+    host_.Log(text);
+}
+
+FepResult DesktopDevice::ShowFepPanel(const std::string& initial, int maxLength) {
+    return host_.RunTextInput(initial, maxLength, InputMode::Kana);
+}
+
+void DesktopDevice::StartFepPanel(const std::string& initial, int maxLength) {
+    // The panel is modal here as on the phone: it has ended when this returns.
+    fep_ = host_.RunTextInput(initial, maxLength, InputMode::Kana);
+}
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+    OpenInBrowser(url, PosixSpawn(), [this](const std::string& l) { host_.Log(l); });
+}
+
+std::string DesktopDevice::SaveCapture(const std::string& fileName,
+                                       std::span<const uint8_t> bytes) {
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    if (name.empty() || name == "." || name == "..") {
+        return "";
+    }
+    try {
+        const std::string folder = host_.opt_.dataPath + "/captures";
+        MakePrivateFolder(folder);
+        headless::WriteFileAtomic(folder + "/" + name, bytes);
+        return folder + "/" + name;
+    } catch (const std::exception& e) {
+        host_.Log(std::string("capture not saved: ") + e.what());
+        return "";
+    }
+}
+
+void DesktopDevice::CaptureScreenshot(const std::string& path) {
+    host_.captures_.push_back(path);
+}
+
+// ---- host ----
+
+DesktopHost::DesktopHost(Application& app, DesktopOptions options)
+    : app_(app),
+      opt_(Checked(options)),
+      screen_(*this, opt_.width, opt_.height),
+      gfx_(opt_.width, opt_.height, text_),
+      cameras_(gfx_, clock_),
+      assets_(opt_.assetsPath),
+      audio_(assets_, [this](const std::string& l) { Log(l); }),
+      files_(opt_.dataPath, CacheOf(opt_)),
+      prefs_(opt_.dataPath + "/prefs.dat"),
+      bytes_(opt_.dataPath + "/records"),
+      device_(*this),
+      shots_(opt_.screenshotFolder.empty() ? opt_.dataPath + "/screenshots" : opt_.screenshotFolder,
+             [this](const std::string& l) { Log(l); }) {
+    const std::string jp = soft::FreeTypeText::SystemJapaneseFontPath();
+    if (!jp.empty()) {
+        text_.RegisterFontFile("Fonts/default", jp);
+        text_.RegisterFontFile("Fonts/default-ja", jp);
+        text_.SetDefaultFont("Fonts/default");
+    }
+    std::error_code ec;
+    if (!opt_.assetsPath.empty()) {
+        for (const auto& e : std::filesystem::directory_iterator(opt_.assetsPath + "/Fonts", ec)) {
+            const auto ext = e.path().extension().string();
+            if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") {
+                text_.RegisterFontFile("Fonts/" + e.path().stem().string(), e.path().string());
+            }
+        }
+    }
+    Camera& main = cameras_.Main();
+    main.SetOrthographicSize(float(opt_.height) / 2);
+    main.SetPosition({float(opt_.width) / 2, float(opt_.height) / 2, -10});
+    main.SetClear(CameraClear::SolidColor, {0, 0, 0, 1});
+}
+
+std::unique_ptr<DesktopHost> DesktopHost::Open(Application& app, DesktopOptions options,
+                                               std::string& error) {
+    // The host answers SIGINT and SIGTERM itself; SDL's handler would turn them into
+    // close requests, which ask first.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<DesktopHost> host(new DesktopHost(app, std::move(options)));
+    if (!host->OpenWindow(error)) {
+        return nullptr;
+    }
+    host->OpenAudio();
+    return host;
+}
+
+DesktopHost::~DesktopHost() {
+    shots_.Flush();
+    if (audioDevice_ != 0) {
+        SDL_CloseAudioDevice(audioDevice_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_Quit();
+}
+
+bool DesktopHost::OpenWindow(std::string& error) {
+    int ww = opt_.windowWidth, wh = opt_.windowHeight;
+    if (ww <= 0 || wh <= 0) {
+        int k = opt_.scale.mode == ScaleSetting::Mode::Fixed ? std::max(opt_.scale.factor, 1) : 0;
+        if (k == 0) {
+            SDL_Rect usable{0, 0, 1280, 720};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            k = std::max(1,
+                         std::min(usable.w * 9 / 10 / opt_.width, usable.h * 9 / 10 / opt_.height));
+        }
+        ww = opt_.width * k;
+        wh = opt_.height * k;
+    }
+    window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               ww, wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 120, 150);
+    SDL_DisableScreenSaver();
+    SDL_StopTextInput();  // on only while a text field is open
+    return true;
+}
+
+void DesktopHost::OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;  // about 21 ms
+    want.userdata = &audio_.GetMixer();
+    want.callback = [](void* mixer, Uint8* stream, int len) {
+        static_cast<Mixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), len / 4);
+    };
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audioDevice_ == 0) {
+        Log(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+void DesktopHost::Log(const std::string& line) {
+    if (opt_.log) {
+        opt_.log(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+void DesktopHost::AddFrameRoutine(std::function<bool()> routine) {
+    if (routine) {
+        routines_.push_back(std::move(routine));
+    }
+}
+
+double DesktopHost::PointScale() const {
+    int pw = 0, ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
+        pw = s->w;
+    }
+    return ww > 0 && pw > 0 ? double(pw) / ww : 1.0;
+}
+
+PictureRect DesktopHost::CurrentPicture() const {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    const int w = s ? s->w : opt_.width, h = s ? s->h : opt_.height;
+    return ComputePicture(w, h, screen_.Width(), screen_.Height(), opt_.scale);
+}
+
+void DesktopHost::SetFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    screen_.SetFullscreenFlag((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 ||
+                              on);
+}
+
+void DesktopHost::ToggleFullscreen() {
+    SetFullscreen(!screen_.Fullscreen());
+}
+
+void DesktopHost::MouseButton(int button, bool down, int x, int y) {
+    const int bit = 1 << button;
+    const double k = PointScale();
+    const ScreenPoint p = SurfaceToScreen(CurrentPicture(), screen_.Width(), screen_.Height(),
+                                          (x + 0.5) * k, (y + 0.5) * k);
+    if (down && !p.inside) {
+        pressedInBars_ |= bit;  // a press in the bars is no press; nor is its release
+        return;
+    }
+    if (!down && (pressedInBars_ & bit)) {
+        pressedInBars_ &= ~bit;
+        return;
+    }
+    input_.Move(p.x, p.y);
+    input_.Button(button, down);
+}
+
+void DesktopHost::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            break;  // the window's own close event decides
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    if (!app_.OnCloseRequest()) {
+                        quitRequested_ = true;
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    app_.OnFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input_.ReleaseAll();
+                    app_.OnFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimised_) {
+                        minimised_ = true;
+                        if (audioDevice_) {
+                            SDL_PauseAudioDevice(audioDevice_, 1);
+                        }
+                        app_.OnPause(true);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimised_) {
+                        minimised_ = false;
+                        if (audioDevice_) {
+                            SDL_PauseAudioDevice(audioDevice_, 0);
+                        }
+                        app_.OnPause(false);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) {
+                MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : 1,
+                            e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            const double k = PointScale();
+            const ScreenPoint p =
+                SurfaceToScreen(CurrentPicture(), screen_.Width(), screen_.Height(),
+                                (e.motion.x + 0.5) * k, (e.motion.y + 0.5) * k);
+            input_.Move(p.x, p.y);  // clamped at the picture's edge
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input_.Wheel(float(e.wheel.x) * flip, float(e.wheel.y) * flip);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            const SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_RETURN && down && (e.key.keysym.mod & KMOD_ALT)) {
+                if (!e.key.repeat) {
+                    ToggleFullscreen();
+                }
+                swallowReturn_ = true;
+                break;
+            }
+            if (k == SDLK_RETURN && swallowReturn_) {
+                if (!down) {
+                    swallowReturn_ = false;
+                }
+                break;
+            }
+            if ((k == SDLK_PRINTSCREEN || k == SDLK_F10) && down && !e.key.repeat) {
+                shotRequested_ = true;
+                break;
+            }
+            if (e.key.repeat) {
+                break;  // the framework repeats held keys itself
+            }
+            const KeyCode code = MapKey(k);
+            if (code != KeyCode::None) {
+                input_.Key(code, down);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int DesktopHost::RunFrames(int frames) {
+    if (!started_) {
+        started_ = true;
+        app_.OnCreate(*this);
+        app_.OnStart();
+    }
+    int run = 0;
+    while ((frames < 0 || run < frames) && !quit_) {
+        Frame();
+        ++run;
+    }
+    return run;
+}
+
+void DesktopHost::Gui(GuiEventType type) {
+    event_ = type;
+    app_.OnGui(type);
+    event_ = GuiEventType::Repaint;
+}
+
+void DesktopHost::Frame() {
+    playing_ = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        HandleEvent(e);
+    }
+    if (TerminationSignalled() || terminate_) {
+        quitRequested_ = true;
+    }
+    if (screen_.Tick()) {
+        gfx_.ResizeScreen(screen_.Width(), screen_.Height());
+        Camera& main = cameras_.Main();
+        main.SetOrthographicSize(float(screen_.Height()) / 2);
+        main.SetPosition({float(screen_.Width()) / 2, float(screen_.Height()) / 2, -10});
+    }
+    input_.BeginFrame();
+    ReapChildren();
+
+    std::vector<std::function<bool()>> running, kept;
+    running.swap(routines_);
+    for (auto& r : running) {
+        if (r()) {
+            kept.push_back(std::move(r));
+        }
+    }
+    for (auto& r : routines_) {
+        kept.push_back(std::move(r));
+    }
+    routines_.swap(kept);
+    gfx_.ResetDrawCallCount();
+    app_.OnUpdate();
+    app_.OnLateUpdate();
+    app_.OnBeforeRender();
+    cameras_.RenderAll();
+    gfx_.SetRenderTarget(nullptr);
+    gfx_.LoadPixelMatrix();
+    GuiEventType pointer;
+    if (input_.PointerEvent(pointer)) {
+        Gui(pointer);
+    }
+    if (input_.KeyChanged()) {
+        Gui(GuiEventType::Other);
+    }
+    Gui(GuiEventType::Repaint);
+    if (!minimised_) {
+        Present();
+    }
+
+    const auto& surface = gfx_.Screen().surface();
+    if (shotRequested_) {
+        shotRequested_ = false;
+        shots_.Write(surface.width, surface.height, surface.pixels, clock_.NowMillis());
+    }
+    for (const std::string& path : captures_) {
+        shots_.Write(surface.width, surface.height, surface.pixels, clock_.NowMillis(), path);
+    }
+    captures_.clear();
+
+    if (audioDevice_ == 0) {
+        // No device: the sources still play out on the clock.
+        const double now = clock_.SecondsSinceStart();
+        const int n = std::clamp(int((now - lastMixAt_) * kMixRate), 0, kMixRate);
+        lastMixAt_ = now;
+        silentMix_.resize(size_t(kMixRate) * 2);
+        audio_.GetMixer().Mix(silentMix_.data(), n);
+    }
+    ++frame_;
+    if (quitRequested_) {
+        quit_ = true;
+        playing_ = false;
+        return;
+    }
+    pacer_.SetRate(screen_.TargetFrameRate());
+    pacer_.Wait();
+}
+
+void DesktopHost::Present() {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) {
+        return;
+    }
+    const auto& frame = gfx_.Screen().surface();
+    const PictureRect pic = ComputePicture(s->w, s->h, frame.width, frame.height, opt_.scale);
+    if (s->format->BytesPerPixel == 4) {
+        if (SDL_MUSTLOCK(s)) {
+            SDL_LockSurface(s);
+        }
+        SurfaceView view{static_cast<uint8_t*>(s->pixels),
+                         s->pitch,
+                         s->w,
+                         s->h,
+                         s->format->Rshift,
+                         s->format->Gshift,
+                         s->format->Bshift,
+                         s->format->Amask};
+        presenter_.Present(frame.pixels.data(), frame.width, frame.height, pic, view);
+        if (SDL_MUSTLOCK(s)) {
+            SDL_UnlockSurface(s);
+        }
+    } else {
+        // Rare surface formats: present into a 32-bit copy and let SDL convert it.
+        SDL_Surface* tmp =
+            SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        if (!tmp) {
+            return;
+        }
+        SurfaceView view{
+            static_cast<uint8_t*>(tmp->pixels), tmp->pitch, tmp->w, tmp->h, 16, 8, 0, 0};
+        presenter_.Present(frame.pixels.data(), frame.width, frame.height, pic, view);
+        SDL_BlitSurface(tmp, nullptr, s, nullptr);
+        SDL_FreeSurface(tmp);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+int DesktopHost::Run() {
+    RunFrames(-1);
+    if (!finished_) {
+        finished_ = true;
+        app_.OnQuit();
+        prefs_.Save();
+        shots_.Flush();
+    }
+    return app_.ExitStatus();
+}
+
+}  // namespace host::desktop

@@ -1,0 +1,219 @@
+#pragma once
+// The host players use: the headless host's services (software renderer, files,
+// atomic preferences and records, assets from a folder, frame driving in the engine's
+// order) behind an SDL2 window, with mouse and keyboard, sound and in-window dialogs.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/api/Host.h"
+#include "host/desktop/DesktopInput.h"
+#include "host/desktop/DialogModel.h"
+#include "host/desktop/FramePacer.h"
+#include "host/desktop/Mixer.h"
+#include "host/desktop/Picture.h"
+#include "host/desktop/Presenter.h"
+#include "host/desktop/Screenshots.h"
+#include "host/headless/Clocks.h"
+#include "host/headless/FileStores.h"
+#include "host/headless/FolderAssets.h"
+#include "host/headless/HeadlessServices.h"
+#include "host/headless/LocalFiles.h"
+#include "host/soft/FreeTypeText.h"
+#include "host/soft/SoftCameras.h"
+#include "host/soft/SoftRenderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace host::desktop {
+
+struct DesktopOptions {
+    int width = 240;  // the screen the framework sees, whatever the window's size
+    int height = 300;
+    ScaleSetting scale;
+    int windowWidth = 0, windowHeight = 0;  // 0: the screen at the largest scale that fits
+    std::string dataPath;                   // required
+    std::string cachePath;                  // default: dataPath + "/cache"
+    std::string assetsPath;                 // packaged assets; empty: none
+    std::string screenshotFolder;           // default: dataPath + "/screenshots"
+    std::string title = "sweetshop";
+    std::function<void(const std::string&)> log;  // default: standard error
+};
+
+class DesktopHost;
+
+// The screen of the desktop: fixed rendering size, portrait, density from its width.
+class DesktopScreen final : public Screen {
+  public:
+    DesktopScreen(DesktopHost& host, int w, int h) : host_(host), w_(w), h_(h) {}
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    float Dpi() const override { return 160.0f * float(w_) / 240.0f; }
+    void SetResolution(int width, int height, bool fullscreen) override;
+    bool Fullscreen() const override { return fullscreen_; }
+    Orientation GetOrientation() const override { return Orientation::Portrait; }
+    void SetOrientation(Orientation) override {}
+    bool AutoRotateToPortrait() const override { return true; }
+    void SetAutoRotateToPortrait(bool) override {}
+    int AntiAliasing() const override { return 0; }
+    bool MultiTouchEnabled() const override { return false; }
+    void SetTargetFrameRate(int fps) override { fps_ = fps > 0 ? fps : 30; }
+    int TargetFrameRate() const override { return fps_; }
+    void SetVSync(bool) override {}          // frames go through the window surface: no vsync here
+    void SetSleepTimeoutNever() override {}  // the host holds the screen saver off
+    int DepthBits() const override { return 24; }
+    int MaxRenderTargetSize() const override { return 4096; }
+    std::vector<std::string> QualityLevelNames() const override { return {"Default"}; }
+    int QualityLevel() const override { return 0; }
+
+    bool Tick();  // counts a frame; true when a pending size took effect now
+    void SetFullscreenFlag(bool on) { fullscreen_ = on; }
+
+  private:
+    DesktopHost& host_;
+    int w_, h_;
+    int pendingW_ = 0, pendingH_ = 0, pendingFrames_ = -1;
+    bool fullscreen_ = false;
+    int fps_ = 30;
+};
+
+// Device services with real answers: in-window dialogs, the browser, captures.
+class DesktopDevice final : public Device {
+  public:
+    explicit DesktopDevice(DesktopHost& host) : host_(host) {}
+    Platform GetPlatform() const override { return Platform::DesktopPlayer; }
+    std::string DeviceModel() const override { return "sweetshop desktop"; }
+    void DebugLog(const std::string& line) override;
+    int ShowDialog(int type, const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons) override;
+    void ShowToast(const std::string& text, int duration) override;
+    FepResult ShowFepPanel(const std::string& initial, int maxLength) override;
+    void StartFepPanel(const std::string& initial, int maxLength) override;
+    bool IsFepPanelFinished() const override { return true; }  // it ran to its end when started
+    FepResult FepPanelResult() const override { return fep_; }
+    void OpenUrl(const std::string& url) override;
+    std::string SaveCapture(const std::string& fileName, std::span<const uint8_t> bytes) override;
+    void CaptureScreenshot(const std::string& path) override;
+
+  private:
+    DesktopHost& host_;
+    FepResult fep_;
+};
+
+class DesktopHost final : public Host {
+  public:
+    // Starts SDL's video and audio and opens the window; null (with `error` set) when
+    // there is no display. Sound failing only makes it silent.
+    static std::unique_ptr<DesktopHost> Open(Application& app, DesktopOptions options,
+                                             std::string& error);
+    ~DesktopHost() override;  // closes SDL
+
+    // Runs the creation and start steps on the first call, then frames until quit or
+    // `frames` have run (-1: no limit). Returns the frames run.
+    int RunFrames(int frames);
+    // Runs until the application ends, then the quit handler once; waits for pending
+    // writes. Returns the exit status: 0, or 1 after the application's error path.
+    int Run();
+    bool Quit() const { return quit_; }
+    int FrameCount() const { return frame_; }
+
+    // For tests and the front end.
+    SDL_Window* Window() const { return window_; }
+    DesktopInput& InputState() { return input_; }
+    soft::SoftRenderer& Renderer() { return gfx_; }
+    MixerAudio& Sound() { return audio_; }
+    PictureRect CurrentPicture() const;  // in window-surface pixels
+    void SetPacer(FramePacer pacer) { pacer_ = std::move(pacer); }
+    void FlushScreenshots() { shots_.Flush(); }
+    // Called with every frame the dialogs draw (tests look at the window then).
+    void SetDialogObserver(std::function<void()> f) { dialogObserver_ = std::move(f); }
+    void RequestTerminate() { terminate_ = true; }  // as SIGTERM does: quit without asking
+    bool HasSoundDevice() const { return audioDevice_ != 0; }
+    // The buttons of the open dialog, in window-surface pixels (OK first for a text field).
+    const std::vector<RectInt>& DialogButtons() const { return dialogButtons_; }
+
+    Clock& GetClock() override { return clock_; }
+    Screen& GetScreen() override { return screen_; }
+    Input& GetInput() override { return input_; }
+    Graphics& GetGraphics() override { return gfx_; }
+    Cameras& GetCameras() override { return cameras_; }
+    Audio& GetAudio() override { return audio_; }
+    FileSystem& GetFiles() override { return files_; }
+    Preferences& GetPreferences() override { return prefs_; }
+    ByteStore& GetByteStore() override { return bytes_; }
+    Assets& GetAssets() override { return assets_; }
+    Web& GetWeb() override { return web_; }
+    Device& GetDevice() override { return device_; }
+    bool IsPlaying() const override { return playing_; }
+    GuiEventType CurrentGuiEvent() const override { return event_; }
+    void RequestQuit() override { quitRequested_ = true; }
+    void AddFrameRoutine(std::function<bool()> routine) override;
+
+  private:
+    friend class DesktopScreen;
+    friend class DesktopDevice;
+    DesktopHost(Application& app, DesktopOptions options);
+    bool OpenWindow(std::string& error);
+    void OpenAudio();
+    void Frame();
+    void Gui(GuiEventType type);
+    void HandleEvent(const SDL_Event& e);
+    void MouseButton(int button, bool down, int x, int y);
+    double PointScale() const;  // surface pixels per window point
+    void Present();
+    void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    void Log(const std::string& line);
+    // The modal loop of the dialogs; returns the answer.
+    int RunMessage(const std::string& title, const std::string& text,
+                   const std::vector<DialogButton>& buttons);
+    FepResult RunTextInput(const std::string& initial, int maxLength, InputMode mode);
+    void DrawDialog(const std::string& title, const std::vector<std::string>& lines,
+                    const std::vector<DialogButton>& buttons, int focus, const TextField* field,
+                    std::vector<RectInt>& buttonRects, RectInt& fieldRect);
+
+    Application& app_;
+    DesktopOptions opt_;
+    headless::RealClock clock_;
+    DesktopScreen screen_;
+    DesktopInput input_;
+    soft::FreeTypeText text_;
+    soft::SoftRenderer gfx_;
+    soft::SoftCameras cameras_;
+    headless::FolderAssets assets_;
+    MixerAudio audio_;
+    headless::LocalFiles files_;
+    headless::FilePreferences prefs_;
+    headless::FileByteStore bytes_;
+    headless::OfflineWeb web_;
+    DesktopDevice device_;
+    ScreenshotWriter shots_;
+    Presenter presenter_;
+    FramePacer pacer_;
+    SDL_Window* window_ = nullptr;
+    uint32_t audioDevice_ = 0;
+    std::vector<std::function<bool()>> routines_;
+    std::vector<std::string> captures_;  // paths the next frame is written to
+    std::vector<int16_t> silentMix_;     // without a sound device the mix runs here
+    double lastMixAt_ = 0;
+    int pressedInBars_ = 0;       // bit per button: pressed outside the picture, ignored
+    bool swallowReturn_ = false;  // the Return of Alt+Enter
+    bool shotRequested_ = false;
+    bool started_ = false, playing_ = false, quitRequested_ = false, quit_ = false;
+    bool finished_ = false, minimised_ = false, inDialog_ = false;
+    std::atomic<bool> terminate_{false};
+    GuiEventType event_ = GuiEventType::Repaint;
+    int frame_ = 0;
+    std::function<void()> dialogObserver_;
+    std::vector<RectInt> dialogButtons_;
+};
+
+// Sets by SIGINT and SIGTERM (installed by the front end).
+void InstallTerminationSignals();
+bool TerminationSignalled();
+
+}  // namespace host::desktop

@@ -1,0 +1,41 @@
+#pragma once
+// The desktop program's front end: the command line, the data folder, and the choice
+// between the window and the headless host.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/api/Application.h"
+#include "host/desktop/Picture.h"
+
+namespace host::desktop {
+
+struct LaunchOptions {
+    int width = 240, height = 300;  // --screen WxH
+    ScaleSetting scale;             // --scale N|fit
+    std::string dataPath;           // --data DIR (default: the XDG data folder)
+    std::string assetsPath;         // --assets DIR (default: assets/ beside the program)
+    bool headless = false;          // --headless
+    int frames = -1;                // --frames N (headless: -1 runs until the application quits)
+    std::string screenshot;         // --screenshot FILE (headless: the last frame)
+    bool bench = false;             // --bench (headless: frame timings)
+    std::optional<uint64_t> seed;   // --seed N, for the application
+    bool fixedClock = false;        // --fixed-clock (headless: virtual time)
+    bool help = false;              // --help
+};
+
+// Reads the arguments after the program name; false (with `error`) for a bad one.
+bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std::string& error);
+std::string Usage(const std::string& program);  // the options and the controls
+
+// Makes the application once the data folder is ready.
+using AppFactory = std::function<std::unique_ptr<Application>(const LaunchOptions&)>;
+
+// Runs the program; returns the exit status: 0, 1 after the application's error path,
+// 2 for a bad command line.
+int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make);
+
+}  // namespace host::desktop

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "host/desktop/DialogModel.h"
+
+namespace host::desktop {
+namespace {
+
+TEST(DialogButtons, KindsCaptionsAndEscape) {
+    struct Case {
+        int type;
+        std::vector<std::string> captions;
+        std::vector<int> answers;
+        int escape;
+    } cases[] = {
+        {kDialogInfo, {}, {kButtonOk}, kButtonOk},
+        {kDialogError, {}, {kButtonOk}, kButtonOk},
+        {kDialogYesNo, {}, {kButtonYes, kButtonNo}, kButtonNo},
+        {kDialogYesNoCancel, {}, {kButtonYes, kButtonNo, kButtonCancel}, kButtonCancel},
+        {kDialogYesNo, {"送る", "やめる"}, {kButtonOk, kButtonCancel}, kButtonCancel},
+    };
+    for (const Case& c : cases) {
+        const auto b = ButtonsFor(c.type, c.captions);
+        std::vector<int> answers;
+        for (const auto& x : b) {
+            answers.push_back(x.answer);
+        }
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(EscapeAnswer(b), c.escape);
+    }
+    EXPECT_EQ(ButtonsFor(kDialogYesNo, {})[0].caption, "はい");
+}
+
+// One unit per code point, so the wrap points are easy to read.
+float Units(std::string_view s) {
+    float n = 0;
+    for (unsigned char c : s) {
+        n += (c & 0xc0) != 0x80;
+    }
+    return n;
+}
+
+TEST(WrapText, BreaksAtSpacesCjkAndLineBreaksButNotBeforeClosingMarks) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one two three", 8, {"one two", "three"}},
+        {"abc\ndef", 10, {"abc", "def"}},
+        {"あいうえおかきく", 5, {"あいうえお", "かきく"}},
+        {"あいうえ。おか", 4, {"あいう", "え。おか"}},  // 。 takes its character along
+        {"あいう」」えお", 3, {"あい", "う」」", "えお"}},
+        {"。。。。。。", 3, {"。。。。。。"}},      // nothing but closing marks: one line
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},  // no break point: cut
+        {"", 4, {""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WrapText(c.text, c.width, Units), c.lines) << c.text;
+    }
+}
+
+TEST(TextField, ModesFiltersAndLength) {
+    TextField numeric("", 9, InputMode::Numeric);
+    numeric.Insert("12ab3４5");
+    EXPECT_EQ(numeric.Text(), "1235");
+    numeric.Insert("6789012");
+    EXPECT_EQ(numeric.Text(), "123567890") << "cut at the maximum";
+
+    TextField alpha("", 20, InputMode::Alphabetic);
+    alpha.Insert("Ab1 !さ\t\x7f");
+    EXPECT_EQ(alpha.Text(), "Ab1 !");
+
+    TextField kana("", 4, InputMode::Kana);
+    kana.Insert("さ\x01く\xff\xfeら\xc0\xafだんご");  // control, invalid and overlong bytes dropped
+    EXPECT_EQ(kana.Text(), "さくらだ");
+    kana.Backspace();
+    EXPECT_EQ(kana.Text(), "さくら") << "by code point";
+    kana.Left();
+    kana.Insert("ー");
+    EXPECT_EQ(kana.Text(), "さくーら");
+    kana.Home();
+    kana.Delete();
+    EXPECT_EQ(kana.Text(), "くーら");
+    EXPECT_EQ(kana.Length(), 3);
+}
+
+}  // namespace
+}  // namespace host::desktop
