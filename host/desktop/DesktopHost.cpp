@@ -242,6 +242,9 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(Application& app, DesktopOptions 
     // The host answers SIGINT and SIGTERM itself; SDL's handler would turn them into
     // close requests, which ask first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The host scales the picture itself, into the window's own framebuffer; SDL's
+    // texture framebuffer would only add a GPU copy (and load the GL drivers).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         SDL_Quit();

@@ -21,6 +21,9 @@ size_t ReadMem(void* out, size_t size, size_t count, void* ctx) {
     auto* m = static_cast<MemoryStream*>(ctx);
     const size_t want = size * count;
     const size_t n = std::min(want, m->bytes.size() - m->at);
+    if (n == 0) {
+        return 0;
+    }
     std::memcpy(out, m->bytes.data() + m->at, n);
     m->at += n;
     return size == 0 ? 0 : n / size;
