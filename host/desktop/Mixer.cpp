@@ -1,120 +1,12 @@
 #include "host/desktop/Mixer.h"
 
-#include <vorbis/vorbisfile.h>
+#include "host/headless/VorbisDecoder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace host::desktop {
-
-// ---- decoding ----
-
-namespace {
-
-struct MemoryStream {
-    std::span<const uint8_t> bytes;
-    size_t at = 0;
-};
-
-size_t ReadMem(void* out, size_t size, size_t count, void* ctx) {
-    auto* m = static_cast<MemoryStream*>(ctx);
-    const size_t want = size * count;
-    const size_t n = std::min(want, m->bytes.size() - m->at);
-    if (n == 0) {
-        return 0;
-    }
-    std::memcpy(out, m->bytes.data() + m->at, n);
-    m->at += n;
-    return size == 0 ? 0 : n / size;
-}
-
-int SeekMem(void* ctx, ogg_int64_t offset, int whence) {
-    auto* m = static_cast<MemoryStream*>(ctx);
-    int64_t base = 0;
-    if (whence == SEEK_CUR) {
-        base = int64_t(m->at);
-    } else if (whence == SEEK_END) {
-        base = int64_t(m->bytes.size());
-    }
-    const int64_t to = base + offset;
-    if (to < 0 || to > int64_t(m->bytes.size())) {
-        return -1;
-    }
-    m->at = size_t(to);
-    return 0;
-}
-
-long TellMem(void* ctx) {
-    return long(static_cast<MemoryStream*>(ctx)->at);
-}
-
-}  // namespace
-
-std::shared_ptr<PcmClip> DecodeVorbis(std::string name, std::span<const uint8_t> bytes,
-                                      std::string& error) {
-    MemoryStream mem{bytes};
-    OggVorbis_File vf;
-    const ov_callbacks cb{ReadMem, SeekMem, nullptr, TellMem};
-    if (ov_open_callbacks(&mem, &vf, nullptr, 0, cb) != 0) {
-        error = "not an OGG Vorbis stream";
-        return nullptr;
-    }
-    struct Closer {
-        OggVorbis_File* f;
-        ~Closer() { ov_clear(f); }
-    } closer{&vf};
-    const vorbis_info* info = ov_info(&vf, -1);
-    if (!info || info->channels < 1 || info->channels > 2 || info->rate < 1000 ||
-        info->rate > 192000) {
-        error = "unsupported channel count or rate";
-        return nullptr;
-    }
-    const int channels = info->channels;
-    const int rate = int(info->rate);
-    // The declared length bounds the allocation; the decode loop bounds the truth.
-    const ogg_int64_t declared = ov_pcm_total(&vf, -1);
-    if (declared > kMaxClipFrames) {
-        error = "longer than the decoded-clip bound";
-        return nullptr;
-    }
-    std::vector<int16_t> stereo;
-    stereo.reserve(size_t(std::max<ogg_int64_t>(declared, 0)) * 2);
-    char buf[8192];
-    int section = 0;
-    for (;;) {
-        const long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
-        if (n == 0) {
-            break;
-        }
-        if (n < 0) {
-            if (n == OV_HOLE) {
-                continue;  // a gap in the data: decoding goes on after it
-            }
-            error = "damaged stream";
-            return nullptr;
-        }
-        const vorbis_info* now = ov_info(&vf, section);
-        if (!now || now->channels != channels) {
-            error = "channel count changes within the stream";
-            return nullptr;
-        }
-        const size_t samples = size_t(n) / 2;
-        const size_t frames = samples / size_t(channels);
-        if (int64_t(stereo.size() / 2 + frames) > kMaxClipFrames) {
-            error = "longer than the decoded-clip bound";
-            return nullptr;
-        }
-        const auto* s = reinterpret_cast<const int16_t*>(buf);
-        for (size_t i = 0; i < frames; ++i) {
-            const int16_t l = s[i * size_t(channels)];
-            const int16_t r = channels == 2 ? s[i * 2 + 1] : l;
-            stereo.push_back(l);
-            stereo.push_back(r);
-        }
-    }
-    return std::make_shared<PcmClip>(std::move(name), rate, std::move(stereo));
-}
 
 // ---- sources ----
 
@@ -250,8 +142,9 @@ void Mixer::MixLocked(int16_t* out, int frames) {
 
 // ---- the service ----
 
-MixerAudio::MixerAudio(const Assets& assets, std::function<void(const std::string&)> log)
-    : assets_(assets), log_(std::move(log)) {}
+MixerAudio::MixerAudio(const Assets& assets, std::function<void(const std::string&)> log,
+                       int64_t maxClipFrames)
+    : assets_(assets), log_(std::move(log)), maxClipFrames_(maxClipFrames) {}
 
 std::shared_ptr<AudioClip> MixerAudio::LoadClip(std::string_view name) {
     const std::string n(name);
@@ -262,12 +155,27 @@ std::shared_ptr<AudioClip> MixerAudio::LoadClip(std::string_view name) {
     if (!bytes) {
         return nullptr;
     }
-    std::string error;
-    std::shared_ptr<PcmClip> clip = DecodeVorbis(n, *bytes, error);
-    if (!clip && log_) {
-        log_("sound clip " + n + " not loaded: " + error);
+    const auto missing = [&](const char* why) -> std::shared_ptr<AudioClip> {
+        if (log_) {
+            log_("sound clip " + n + " not loaded: " + why);
+        }
+        return nullptr;
+    };
+    std::optional<headless::DecodedAudio> pcm = headless::DecodeOggVorbis(*bytes, maxClipFrames_);
+    if (!pcm) {
+        return missing("not an OGG Vorbis stream, or longer than five minutes");
     }
-    return clip;
+    if (pcm->channels > 2 || pcm->rate < 1000 || pcm->rate > 192000) {
+        return missing("unsupported channel count or rate");
+    }
+    if (pcm->channels == 2) {
+        return std::make_shared<PcmClip>(n, pcm->rate, std::move(pcm->samples));
+    }
+    std::vector<int16_t> stereo(pcm->samples.size() * 2);
+    for (size_t i = 0; i < pcm->samples.size(); ++i) {
+        stereo[i * 2] = stereo[i * 2 + 1] = pcm->samples[i];
+    }
+    return std::make_shared<PcmClip>(n, pcm->rate, std::move(stereo));
 }
 
 std::shared_ptr<AudioSource> MixerAudio::CreateSource() {

@@ -18,8 +18,8 @@
 namespace host::desktop {
 
 inline constexpr int kMixRate = 48000;  // output frames per second, stereo
-// Longest clip decoded at load: five minutes of 48 kHz stereo (about 55 MB as 16-bit
-// samples). A longer or damaged stream is a missing clip.
+// Longest clip decoded at load: five minutes at 48 kHz (55 MB as 16-bit stereo).
+// A longer or damaged stream is a missing clip.
 inline constexpr int64_t kMaxClipFrames = int64_t(kMixRate) * 300;
 
 // A clip decoded to 16-bit interleaved stereo at its own sample rate.
@@ -38,11 +38,6 @@ class PcmClip final : public AudioClip {
     int rate_;
     std::vector<int16_t> samples_;
 };
-
-// Decodes an OGG Vorbis stream; none (with `error` set) when it is damaged, not Vorbis,
-// has more than two channels or decodes to more than kMaxClipFrames.
-std::shared_ptr<PcmClip> DecodeVorbis(std::string name, std::span<const uint8_t> bytes,
-                                      std::string& error);
 
 class Mixer;
 
@@ -89,8 +84,10 @@ class Mixer {
 // The Audio service over a mixer; clips come from the packaged assets.
 class MixerAudio final : public Audio {
   public:
-    // `log` receives a line for every clip that cannot be loaded.
-    MixerAudio(const Assets& assets, std::function<void(const std::string&)> log);
+    // `log` receives a line for every clip that cannot be loaded; a clip that decodes to
+    // more than maxClipFrames is one of them.
+    MixerAudio(const Assets& assets, std::function<void(const std::string&)> log,
+               int64_t maxClipFrames = kMaxClipFrames);
     std::shared_ptr<AudioClip> LoadClip(std::string_view name) override;
     std::shared_ptr<AudioSource> CreateSource() override;
     Mixer& GetMixer() { return *mixer_; }
@@ -98,6 +95,7 @@ class MixerAudio final : public Audio {
   private:
     const Assets& assets_;
     std::function<void(const std::string&)> log_;
+    int64_t maxClipFrames_;
     std::shared_ptr<Mixer> mixer_ = std::make_shared<Mixer>();
 };
 

@@ -43,7 +43,7 @@ long TellMemory(void* source) {
 
 }  // namespace
 
-std::optional<DecodedAudio> DecodeOggVorbis(std::span<const uint8_t> bytes) {
+std::optional<DecodedAudio> DecodeOggVorbis(std::span<const uint8_t> bytes, int64_t maxFrames) {
     Memory memory{bytes, 0};
     OggVorbis_File file;
     const ov_callbacks seekable = {ReadMemory, SeekMemory, nullptr, TellMemory};
@@ -64,6 +64,10 @@ std::optional<DecodedAudio> DecodeOggVorbis(std::span<const uint8_t> bytes) {
         return std::nullopt;
     }
     const ogg_int64_t total = ov_seekable(&file) ? ov_pcm_total(&file, -1) : 0;
+    if (total > maxFrames) {
+        ov_clear(&file);
+        return std::nullopt;
+    }
     if (total > 0 && total < (int64_t(1) << 28))
         out.samples.reserve(size_t(total) * size_t(out.channels));
     char buffer[8192];
@@ -75,6 +79,10 @@ std::optional<DecodedAudio> DecodeOggVorbis(std::span<const uint8_t> bytes) {
         if (n <= 0)
             break;
         const size_t at = out.samples.size();
+        if (int64_t((at + size_t(n) / 2) / size_t(out.channels)) > maxFrames) {
+            ov_clear(&file);
+            return std::nullopt;
+        }
         out.samples.resize(at + size_t(n) / 2);
         std::memcpy(out.samples.data() + at, buffer, size_t(n) / 2 * 2);
     }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
 #include "host/desktop/Mixer.h"
+#include "host/headless/FolderAssets.h"
+#include "tests/host/headless/TempDir.h"
+#include "tools/oggclip/OggClip.h"
 
 namespace host::desktop {
 namespace {
@@ -121,12 +126,37 @@ TEST_F(MixerTest, LoopWrapsWithoutAGapAndRestartsAndStops) {
     EXPECT_EQ(Peak(Mixed(*mixer, 10)), 0);
 }
 
-TEST(MixerDecode, DamagedStreamIsAMissingClip) {
-    std::string error;
-    const std::vector<uint8_t> junk = {'O', 'g', 'g', 'S', 0, 2, 1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(DecodeVorbis("bad", junk, error), nullptr);
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(DecodeVorbis("empty", {}, error), nullptr);
+// Clips load from the packaged assets; damaged and over-long ones are missing clips
+// with a log line.
+TEST(MixerAudioClips, LoadDecodeAndRefuse) {
+    headless::testing::TempDir dir;
+    const auto put = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::filesystem::create_directories(dir / "snd");
+        std::ofstream(dir / ("snd/" + name + ".ogg"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    put("tone", sweetshop::tools::MakeOggClip(11025, 22050));
+    put("long", sweetshop::tools::MakeOggClip(22050, 22050));
+    put("junk", {'O', 'g', 'g', 'S', 0, 2, 9, 9, 9, 9});
+    headless::FolderAssets assets(dir.path());
+    std::vector<std::string> logged;
+    MixerAudio audio(
+        assets, [&](const std::string& l) { logged.push_back(l); }, 20000);
+
+    auto tone = audio.LoadClip("snd/tone");
+    ASSERT_TRUE(tone);
+    EXPECT_DOUBLE_EQ(tone->LengthSeconds(), 0.5);
+    auto source = audio.CreateSource();
+    source->SetClip(tone);
+    source->Play();
+    std::vector<int16_t> out(4800 * 2);
+    audio.GetMixer().Mix(out.data(), 4800);
+    EXPECT_GT(Peak(out), 100) << "the decoded tone sounds";
+
+    EXPECT_EQ(audio.LoadClip("snd/long"), nullptr);
+    EXPECT_EQ(audio.LoadClip("snd/junk"), nullptr);
+    EXPECT_EQ(audio.LoadClip("snd/none"), nullptr);
+    EXPECT_EQ(logged.size(), 2u) << "a line for each refused clip, none for a missing file";
 }
 
 }  // namespace
