@@ -1,11 +1,259 @@
 #include "framework/render/Image.h"
 
+#include <algorithm>
+
+#include "framework/app/AppHooks.h"
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/InputStream.h"
+#include "framework/core/VantaUtil.h"
+#include "framework/render/Graphics.h"
+#include "host/api/Graphics.h"
+#include "host/api/Host.h"
 #include "host/api/Texture.h"
 
 namespace tovel::vanta::ui {
 
+using core::ByteArray;
+using core::Ref;
+using core::String;
+using Config = tovel::common::cfg::Config;
+
+namespace {
+
+// Live images: plain pointers, so that listing never keeps an image alive;
+// an image leaves the list when disposed or destroyed.
+std::mutex& AllLock() {
+    static std::mutex m;
+    return m;
+}
+std::vector<Image*>& AllList() {
+    static std::vector<Image*> v;
+    return v;
+}
+
+void Unlist(Image* image) {
+    std::lock_guard lock(AllLock());
+    auto& v = AllList();
+    const auto it = std::find(v.begin(), v.end(), image);
+    if (it != v.end())
+        v.erase(it);
+}
+
+// Running out of memory while decoding is retried this many times in all.
+constexpr int kDecodeAttempts = 3;
+
+host::TextureFormat HostFormat(Image::Format f) {
+    switch (f) {
+        case Image::Format::ARGB4444:
+            return host::TextureFormat::ARGB4444;
+        case Image::Format::RGB24:
+            return host::TextureFormat::RGB24;
+        case Image::Format::RGB565:
+            return host::TextureFormat::RGB565;
+        default:
+            return host::TextureFormat::ARGB32;
+    }
+}
+
+host::FilterMode HostFilter(Image::Filter f) {
+    switch (f) {
+        case Image::Filter::Bilinear:
+            return host::FilterMode::Bilinear;
+        case Image::Filter::Trilinear:
+            return host::FilterMode::Trilinear;
+        default:
+            return host::FilterMode::Point;
+    }
+}
+
+}  // namespace
+
+Image::TaskHooks& Image::TaskHooks::Get() {
+    static TaskHooks h = [] {
+        TaskHooks d;
+        d.copyBalloon = [](const Ref<core::Object>& b) { return b; };
+        d.surfaceScaleRatio = [](const Ref<core::Object>&) { return 100.0f; };
+        d.scaleComponent = [](const Ref<core::Object>&, float) {};
+        d.releaseComponent = [](const Ref<core::Object>&) {};
+        return d;
+    }();
+    return h;
+}
+void Image::TaskHooks::Reset() {
+    auto& h = Get();
+    h.copyBalloon = [](const Ref<core::Object>& b) { return b; };
+    h.surfaceScaleRatio = [](const Ref<core::Object>&) { return 100.0f; };
+    h.scaleComponent = [](const Ref<core::Object>&, float) {};
+    h.releaseComponent = [](const Ref<core::Object>&) {};
+}
+
+Image::Sources& Image::Sources::Get() {
+    static Sources s = [] {
+        Sources d;
+        d.storageRead = [](const String& f) { return core::Hooks::Get().storageRead(3, false, f); };
+        d.storageExists = [](const String& f) {
+            return !core::Hooks::Get().storageRead(3, false, f).IsNull();
+        };
+        d.openJarCache = [](int32_t, int32_t) { return Ref<core::Object>(); };
+        d.folderName = [](const Ref<core::Object>&) { return String(u""); };
+        return d;
+    }();
+    return s;
+}
+void Image::Sources::Reset() {
+    auto& s = Get();
+    s.storageRead = [](const String& f) { return core::Hooks::Get().storageRead(3, false, f); };
+    s.storageExists = [](const String& f) {
+        return !core::Hooks::Get().storageRead(3, false, f).IsNull();
+    };
+    s.openJarCache = [](int32_t, int32_t) { return Ref<core::Object>(); };
+    s.folderName = [](const Ref<core::Object>&) { return String(u""); };
+}
+
+Image::AtlasHooks& Image::AtlasHooks::Get() {
+    static AtlasHooks h = [] {
+        AtlasHooks d;
+        d.enabled = [] { return false; };
+        d.imageToAtlas = [](Image&, int32_t) {};
+        d.removeAtlas = [](Image&, int32_t) {};
+        return d;
+    }();
+    return h;
+}
+void Image::AtlasHooks::Reset() {
+    auto& h = Get();
+    h.enabled = [] { return false; };
+    h.imageToAtlas = [](Image&, int32_t) {};
+    h.removeAtlas = [](Image&, int32_t) {};
+}
+
+Image::BalloonRenderTask::BalloonRenderTask(const Ref<core::Object>& balloon, float x, float y,
+                                            Ref<core::Object> offscreen)
+    : Balloon(balloon ? TaskHooks::Get().copyBalloon(balloon) : balloon),
+      X(x),
+      Y(y),
+      Offscreen(std::move(offscreen)) {}
+
+Image::TouchTask::TouchTask(Ref<core::Object> surface, Ref<core::Object> component)
+    : Surface(std::move(surface)), Component(std::move(component)) {
+    if (Component)
+        TaskHooks::Get().scaleComponent(Component,
+                                        TaskHooks::Get().surfaceScaleRatio(Surface) / 100.0f);
+}
+
+// --- Construction ---
+
+void Image::Register() {
+    std::lock_guard lock(AllLock());
+    AllList().push_back(this);
+    listed_ = true;
+}
+
+Image::Image() {
+    Register();
+}
+
 Image::Image(std::shared_ptr<host::Texture> texture) {
+    Register();
     SetTexture(std::move(texture));
+    if (Config::COUNT_ENABLE)
+        Config::createImageArea_ += width_ * height_;
+}
+
+Image::Image(int32_t width, int32_t height) : width_(width), height_(height) {
+    Register();
+}
+
+Image::Image(const core::JArray<int32_t>& rgb, int32_t width, int32_t height, Format format,
+             Filter filterMode) {
+    Register();
+    if (format == Format::Default)
+        format = Format::RGB24;
+    if (filterMode == Filter::Default)
+        filterMode = DEFAULT_FILTER;
+    core::Hooks::RunOnUiThread([&] { SetTexture(NewTexture(width, height, format, filterMode)); });
+    isCreateImage_ = true;
+    lockExpiration_ = true;
+    checkCount_ = Config::checkCount_;
+    // Counted by the list from here on; New adopts the same count.
+    sourceImageList_.push_back(Ref<Image>(this));
+    sourceImagePixels_ += int64_t(width_) * height_;
+    SetRGBPixels(0, 0, width, height, rgb, 0);
+}
+
+Image::Image(const ByteArray& src, Format format, Filter filterMode)
+    : requestFormat_(format), requestFilter_(filterMode) {
+    Register();
+    src_ = src;
+    const auto& size = GetAreaSize(src);
+    width_ = size[0];
+    height_ = size[1];
+}
+
+Image::Image(const String& file, Format format, Filter filterMode)
+    : Image(-1, -1, file, String(), format, filterMode) {}
+
+Image::Image(const String& file, const String& paletteFile, Format format, Filter filterMode)
+    : Image(-1, -1, file, paletteFile, format, filterMode) {}
+
+Image::Image(int32_t rsId, int32_t rcId, const String& file, const String& paletteFile,
+             Format format, Filter filterMode)
+    : width_(240),
+      height_(240),
+      requestFormat_(format),
+      requestFilter_(filterMode),
+      file_(file),
+      paletteFile_(paletteFile),
+      rsId_(rsId),
+      rcId_(rcId) {
+    Register();
+}
+
+Image::~Image() {
+    Unregister();
+}
+
+void Image::Unregister() {
+    if (!listed_)
+        return;
+    listed_ = false;
+    Unlist(this);
+}
+
+std::vector<Image*> Image::All() {
+    std::lock_guard lock(AllLock());
+    return AllList();
+}
+
+int32_t Image::AllCount() {
+    std::lock_guard lock(AllLock());
+    return int32_t(AllList().size());
+}
+
+std::shared_ptr<host::Texture> Image::NewTexture(int32_t w, int32_t h, Format f, Filter flt) {
+    auto t = core::HostContext::Require().GetGraphics().CreateTexture(w, h, HostFormat(f));
+    t->SetFilter(HostFilter(flt));
+    return t;
+}
+
+void Image::SyncFormat() {
+    if (!texture_)
+        return;
+    // Mirror the texture: an RGB24 target must clear opaque.
+    format_ = Format(int32_t(texture_->Format()));
+    switch (texture_->Filter()) {
+        case host::FilterMode::Bilinear:
+            filter_ = Filter::Bilinear;
+            break;
+        case host::FilterMode::Trilinear:
+            filter_ = Filter::Trilinear;
+            break;
+        default:
+            filter_ = Filter::Point;
+    }
 }
 
 void Image::SetTexture(std::shared_ptr<host::Texture> texture) {
@@ -13,16 +261,188 @@ void Image::SetTexture(std::shared_ptr<host::Texture> texture) {
     if (texture_) {
         width_ = texture_->Width();
         height_ = texture_->Height();
+        SyncFormat();
     }
 }
 
-void Image::Dispose() {
-    texture_.reset();
-    disposed_ = true;
+host::Texture* Image::GetTexture2D() const {
+    if (!texture_)
+        return nullptr;
+    if (texture_->IsRenderTexture())
+        throw core::InvalidOperationException(u"Texture2D 以外のテクスチャで呼び出されました");
+    return texture_.get();
 }
 
-core::String Image::ToString() const {
-    return core::String::Concat({u"[", name_.IsNull() ? u"null" : name_.view(), u"] Image"});
+Ref<Image> Image::CreateImage(int32_t width, int32_t height, Format format, Filter filterMode) {
+    if (format == Format::Default)
+        format = Format::RGB24;
+    if (filterMode == Filter::Default)
+        filterMode = DEFAULT_FILTER;
+    Ref<Image> out;
+    core::Hooks::RunOnUiThread([&] {
+        out = core::New<Image>(NewTexture(width, height, format, filterMode));
+        out->isCreateImage_ = true;
+        out->lockExpiration_ = true;
+        out->checkCount_ = Config::checkCount_;
+        sourceImageList_.push_back(out);
+        sourceImagePixels_ += int64_t(width) * height;
+    });
+    return out;
+}
+
+std::shared_ptr<host::Texture> Image::DecodeByteArray(const ByteArray& data, Format format,
+                                                      Filter filter) {
+    if (format == Format::Default)
+        format = DEFAULT_FORMAT;
+    if (filter == Filter::Default)
+        filter = DEFAULT_FILTER;
+    auto tex = NewTexture(1, 1, format, filter);
+    tex->SetWrap(host::WrapMode::Clamp);
+    // Undecodable bytes leave the 1 x 1 texture; the success flag is not an error.
+    (void)util::VantaUtil::LoadImage(core::New<TextureObject>(tex), data);
+    return tex;
+}
+
+Ref<Image> Image::Load(const ByteArray& data, Format format, Filter filterMode) {
+    Ref<Image> out;
+    core::Hooks::RunOnUiThread([&] {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                out = core::New<Image>(DecodeByteArray(data, format, filterMode));
+                break;
+            } catch (const std::bad_alloc&) {
+                if (attempt >= kDecodeAttempts)
+                    throw;
+            }
+        }
+        const int32_t t = GetAlphaType(data);
+        if (t != -1)
+            out->alphaType_ = t;
+    });
+    return out;
+}
+
+Ref<Image> Image::Load(const Ref<java::io::InputStream>& stream, Format format, Filter filterMode) {
+    std::vector<uint8_t> bytes;
+    const auto chunk = ByteArray(4096);
+    for (;;) {
+        const int32_t n = stream->Read(chunk, 0, chunk.Length());
+        if (n <= 0)
+            break;
+        bytes.insert(bytes.end(), chunk.data(), chunk.data() + n);
+    }
+    return Load(ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), format, filterMode);
+}
+
+Ref<Image> Image::Load(const String& path, Format format, Filter filterMode) {
+    return Load(Sources::Get().storageRead(path), format, filterMode);
+}
+
+String Image::GetFullName() const {
+    if (Resource) {
+        const String folder = Sources::Get().folderName(Resource);
+        if (!folder.IsNull() && folder.Length() > 0)
+            return String::Concat({folder.view(), u"/", name_.IsNull() ? u"" : name_.view()});
+    }
+    return name_;
+}
+
+String Image::ToString() const {
+    return String::Concat(
+        {u"[", name_.IsNull() ? u"null" : name_.view(), u"] tovel.vanta.ui.Image"});
+}
+
+// --- Alpha type and transparent colour ---
+
+int32_t Image::GetAlphaType() const {
+    if (alpha_ == 0)
+        return ALPHATYPE_ALPHATEST;
+    if (alpha_ < 255)
+        return ALPHATYPE_TRANSPARENT;
+    if (alphaType_ != -1)
+        return alphaType_;
+    alphaType_ = ALPHATYPE_OPAQUE;
+    if (!texture_)
+        return alphaType_;
+    core::Hooks::RunOnUiThread([this] {
+        const auto px = texture_->GetPixels();
+        int64_t transparent = 0, partial = 0;
+        for (const auto& c : px) {
+            if (c.a < 0.01f)
+                ++transparent;
+            else if (c.a < 0.999f)
+                ++partial;
+        }
+        if (partial > 0)
+            alphaType_ = int64_t(width_) * height_ - partial == transparent ? ALPHATYPE_TRANSPARENT
+                                                                            : ALPHATYPE_OPATRANS;
+        else if (transparent > 0)
+            alphaType_ = ALPHATYPE_ALPHATEST;
+    });
+    return alphaType_;
+}
+
+void Image::SetTransparentEnabled(bool enabled) {
+    if (!GetTexture2D())
+        return;
+    const int32_t w = width_, h = height_;
+    auto px = GetARGBPixels(0, 0, w, h, nullptr, 0);
+    const bool hasAlpha = IsAlphaFormat(Format(int32_t(texture_->Format())));
+    if (!enabled) {
+        if (hasAlpha)
+            SetTexture(NewTexture(w, h, Format::RGB24, filter_));
+        SetRGBPixels(0, 0, w, h, px, 0);
+        alphaType_ = ALPHATYPE_OPAQUE;
+        return;
+    }
+    const bool replaced = !hasAlpha;
+    if (replaced)
+        SetTexture(NewTexture(w, h, Format::ARGB32, filter_));
+    const uint32_t key = uint32_t(transparentColor_) & 0xFFFFFFu;
+    for (auto& p : px) {
+        const uint32_t v = uint32_t(p);
+        if ((v & 0xFFFFFFu) == key)
+            p = int32_t(v & 0xFFFFFFu);
+        else if (replaced)
+            p = int32_t(v | 0xFF000000u);
+    }
+    SetARGBPixels(0, 0, w, h, px, 0);
+    if (alphaType_ == ALPHATYPE_OPAQUE)
+        alphaType_ = ALPHATYPE_ALPHATEST;
+}
+
+void Image::InstallHooks() {
+    auto& h = core::Hooks::Get();
+    h.loadImage = [](const Ref<core::Object>& tex, const ByteArray& data) {
+        const auto t = core::As<TextureObject>(tex);
+        if (!t || !t->texture || data.IsNull())
+            return false;
+        return t->texture->LoadImage(std::span<const uint8_t>(data.data(), size_t(data.size())));
+    };
+    h.encodeToPng = [](const Ref<core::Object>& tex) {
+        const auto t = core::As<TextureObject>(tex);
+        if (!t || !t->texture)
+            return ByteArray();
+        const auto png = t->texture->EncodePng();
+        return ByteArray::CopyOf(png.data(), int32_t(png.size()));
+    };
+    AppHooks::Get().resetAsyncImageBudget = [] { ResetAsyncImageBudget(); };
+}
+
+void Image::ResetStatics() {
+    sourceImageList_.clear();
+    sourceImagePixels_ = 0;
+    sourceImageMaxCount_ = 0;
+    sourceImageMaxPixels_ = 0;
+    sourceImageValidateFrames_ = 0;
+    copeOutOfMemoryEnable_ = true;
+    asyncImageTime_ = 0;
+    asyncClock = nullptr;
+    asyncSleep = nullptr;
+    processorCount = nullptr;
+    Sources::Reset();
+    AtlasHooks::Reset();
+    TaskHooks::Reset();
 }
 
 }  // namespace tovel::vanta::ui

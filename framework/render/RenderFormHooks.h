@@ -11,6 +11,7 @@ namespace tovel::vanta::ui {
 class RenderFormHooks : public form::FormHooks {
   public:
     void Vibrator(int32_t ms) override;
+    void UnuseExpirationImages() override;
     Graphics* BeginPaint() override;
     void EndPaint() override;
     void DrawTouchEffect(Graphics* g) override;

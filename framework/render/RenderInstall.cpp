@@ -3,9 +3,14 @@
 #include "framework/core/Hooks.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
 #include "framework/render/RenderFormHooks.h"
 
 namespace tovel::vanta::ui {
+
+void RenderFormHooks::UnuseExpirationImages() {
+    Image::UnuseExpirationImages();
+}
 
 void RenderFormHooks::Vibrator(int32_t ms) {
     Canvas::GetInstance()->Vibrator(int64_t(ms));
@@ -89,6 +94,7 @@ void InstallRenderHooks() {
     a.openBrowser = [](const core::String& url) { Canvas::OpenBrowser(url); };
     a.canvasLastOpenBrowserFrame = [] { return Canvas::LastOpenBrowserFrame(); };
     form::FormHooks::Install(&FormHooksInstance());
+    Image::InstallHooks();
     core::Hooks::Get().isFullscreen = [] { return Canvas::GetInstance()->IsFullscreen(); };
 }
 
