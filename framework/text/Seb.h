@@ -351,7 +351,7 @@ class Seb : public core::Object {
                       bool anchored, int32_t anchor);
     void Prepare();
 
-    core::String name_;
+    core::String name_{u""};
     int32_t currentFrame_ = 0;
     int32_t maxFrame_ = 0;
     std::shared_ptr<const Data> data_;

@@ -168,7 +168,9 @@ TEST_F(SebLoad, StreamAndSharingConstructors) {
     auto bytes = Build("frames 4\nlayer\nkey 0 tex=0 w=8 h=8\nkey 3 tex=0 x=30 w=8 h=8\n");
     auto stream = core::New<java::io::ByteArrayInputStream>(bytes);
     auto seb = core::New<Seb>(core::Ref<java::io::InputStream>(stream));
+    EXPECT_EQ(seb->ToString().ToUtf8().rfind("[] ", 0), 0u);  // the name starts empty
     seb->SetName(u"walk");
+    EXPECT_EQ(seb->ToString().ToUtf8().rfind("[walk] ", 0), 0u);
     EXPECT_EQ(seb->GetSprite(1, 0)[Seb::SP_TRANS_X], 10);
 
     seb->Reverse(true, false);
