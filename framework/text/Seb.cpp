@@ -7,7 +7,6 @@
 #include "framework/core/EOFException.h"
 #include "framework/core/Exception.h"
 #include "framework/core/TovelException.h"
-#include "host/api/Texture.h"
 
 namespace tovel::vanta::ui {
 
@@ -657,13 +656,7 @@ int32_t Seb::GetPixel(int32_t frame, int32_t layer, int32_t x, int32_t y) {
     if (!sp || sp[SP_TEX_ID] < 0)
         return 0;
     SebImage* image = GetImage(sp[SP_TEX_ID]);
-    const host::Texture* texture = image ? image->GetImage() : nullptr;
-    if (!texture)
-        return 0;
-    // Image y runs down, texture rows up.
-    const host::Color c = texture->GetPixel(x + sp[SP_U], texture->Height() - 1 - (y + sp[SP_V]));
-    const auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    return int32_t(byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b));
+    return image ? image->GetARGBPixel(x + sp[SP_U], y + sp[SP_V]) : 0;
 }
 
 bool Seb::CheckEmpty(int32_t frame) {

@@ -169,8 +169,8 @@ class Seb : public core::Object {
     type::Rect GetBRect(int32_t frame, int32_t layer);
     type::Rect GetPixelRect(int32_t frame) const;
     type::Rect GetPixelRect();
-    // ARGB of pixel (x + u, y + v) of the layer sprite's image; 0 without one
-    // or while the image has no texture.
+    // ARGB of pixel (x + u, y + v) of the layer sprite's image (Image::GetARGBPixel);
+    // 0 without one.
     int32_t GetPixel(int32_t frame, int32_t layer, int32_t x, int32_t y);
     bool CheckEmpty(int32_t frame);
     // The origin that puts the frame's bounding rectangle at (x, y) by the anchor.

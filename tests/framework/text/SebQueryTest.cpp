@@ -178,8 +178,8 @@ TEST_F(SebQuery, EmptinessPixelsAndAnchors) {
 
     FakeOwner owner(2);
     seb->Resource = &owner;
-    EXPECT_EQ(seb->GetPixel(1, 0, 1, 2), 0);  // an image without a texture
-    EXPECT_EQ(seb->GetPixel(0, 0, 1, 2), 0);  // not a textured sprite
+    EXPECT_EQ(seb->GetPixel(1, 0, 1, 2), -1);  // an image without pixels reads white
+    EXPECT_EQ(seb->GetPixel(0, 0, 1, 2), 0);   // not a textured sprite
 
     struct Case {
         int anchor;
