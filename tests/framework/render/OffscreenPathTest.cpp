@@ -1,0 +1,97 @@
+// The mesh path of offscreen managers, through a stand-in target.
+
+#include <gtest/gtest.h>
+
+#include "framework/core/Log.h"
+#include "framework/render/Image.h"
+#include "framework/render/MeshManager.h"
+#include "framework/render/Offscreen.h"
+#include "framework/render/RenderLog.h"
+#include "tests/framework/render/RenderRig.h"
+
+namespace {
+
+using rendertest::Rig;
+using tovel::vanta::graphics::MaterialManager;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::Image;
+using tovel::vanta::util::Log;
+
+class StandIn : public tovel::vanta::ui::Offscreen {
+  public:
+    explicit StandIn(host::Graphics& gfx)
+        : image(
+              core::New<Image>(gfx.CreateRenderTexture(32, 32, 24, host::TextureFormat::ARGB32))) {}
+    void Flush() override { ++flushes; }
+    Image* GetImage() override { return image.get(); }
+    core::Ref<Image> image;
+    int flushes = 0;
+};
+
+TEST(OffscreenPath, ManagersDrawHostMeshesWithTheMatrix) {
+    Rig rig;
+    auto& gfx = rig.host.Renderer();
+    StandIn target(gfx);
+    Graphics g(&target, true);
+    g.ResetRender();
+    EXPECT_FALSE(g.IsClipEnable());  // offscreen targets start with the clip off
+    EXPECT_TRUE(g.IsStencil());      // a 24-bit render texture carries a stencil
+    auto* mm = g.GetMeshManager();
+    mm->BeginMesh();
+    g.FillRect(2, 2, 8, 8, Graphics::RED);
+    g.FillRect(4, 4, 8, 8, Graphics::BLUE);
+    mm->EndMesh();
+    ASSERT_EQ(mm->LayerMeshesNum(), 1);
+    const auto& group = mm->LayerMeshes()[0].layer->Current();
+    ASSERT_NE(group.mesh, nullptr);
+    EXPECT_EQ(group.mesh->VertexCount(), int(group.verticies.size()));  // the whole capacity
+    EXPECT_EQ(group.triangles.size(), 12u);
+
+    Log::IsLoggingDrawCall = true;
+    Log::StartLogDrawCall();
+    gfx.ResetDrawCallCount();
+    mm->RenderMesh(host::Matrix4::Identity());
+    EXPECT_EQ(gfx.DrawCallCount(), 1);
+    auto& tally = Log::EndLogDrawCall();
+    ASSERT_EQ(tally.size(), 1u);
+    EXPECT_EQ(tally.begin()->first.ToUtf8(), "2000 Tovel/Shape : null");
+
+    // A clip change on a dynamic offscreen Graphics flushes around the stencil write.
+    g.SetClipEnable(true);
+    g.ClipRect(0, 0, 16, 16);
+    g.FillRect(0, 0, 4, 4);
+    EXPECT_EQ(target.flushes, 2);
+}
+
+TEST(RenderLog, NamesOfImagesAndMaterials) {
+    Rig rig;
+    EXPECT_EQ(tovel::vanta::util::LogImageName(nullptr).ToUtf8(), "null");
+    auto image = core::New<Image>(4, 4);
+    EXPECT_EQ(tovel::vanta::util::LogImageName(image.get()).ToUtf8(), "unknown");
+    image->SetName(core::String(u"card"));
+    EXPECT_EQ(tovel::vanta::util::LogImageName(image.get()).ToUtf8(), "card");
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    auto* m = MaterialManager::GetInstance().GetMaterial(g, image.get(), 0.5f, false, -1, false,
+                                                         false, false);
+    EXPECT_EQ(tovel::vanta::util::LogMaterialName(m).ToUtf8(), "3000 Tovel/Texture-Trans : card");
+    EXPECT_EQ(tovel::vanta::util::LogMaterialName(nullptr).ToUtf8(), "null");
+}
+
+TEST(RenderHooks, InstalledBehindTheApplicationAndFormSeams) {
+    Rig rig;
+    tovel::vanta::ui::InstallRenderHooks();
+    auto& forms = tovel::vanta::form::FormHooks::Get();
+    Graphics* g = forms.BeginPaint();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g, tovel::vanta::ui::Canvas::GetInstance()->GetGraphicsInstance());
+    forms.BeginGLRender(g, true);
+    EXPECT_TRUE(g->IsGLRender());
+    forms.EndPaint();
+    EXPECT_FALSE(g->IsGLRender());
+    EXPECT_FALSE(tovel::vanta::ui::AppHooks::Get().canvasLastOpenBrowserFrame() != -1);
+    EXPECT_EQ(core::Hooks::Get().isFullscreen(), rig.host.GetScreen().Fullscreen());
+    core::Hooks::Reset();
+}
+
+}  // namespace
