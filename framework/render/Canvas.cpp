@@ -1,6 +1,8 @@
 #include "framework/render/Canvas.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <regex>
 #include <string>
@@ -13,6 +15,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/Log.h"
+#include "framework/core/VantaUtil.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/MeshManager.h"
 #include "framework/render/Offscreen.h"
@@ -54,6 +57,7 @@ void Canvas::ResetForTest() {
     GraphicsBuffer() = nullptr;
     lastOpenBrowserFrame_ = -1;
     depthSeparationTest = nullptr;
+    createAdMobView = nullptr;
 }
 
 Canvas::Canvas() : aspectRatio_(std::numeric_limits<float>::quiet_NaN()) {}
@@ -261,10 +265,65 @@ bool Canvas::OpenBrowser(const String& url) {
     }
 }
 
+String Canvas::AdUnitIdFor(const String& setting, bool japanese) {
+    if (setting.IsNull() || setting.IndexOf(u'@') < 0)
+        return setting;
+    const std::string text = setting.ToUtf8();
+    const std::string marker = japanese ? "@ja" : "@en";
+    const size_t at = text.find(marker);
+    if (at == std::string::npos)
+        return String::Empty();
+    size_t from = at + marker.size();
+    while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from])))
+        ++from;
+    size_t to = from;
+    while (to < text.size() && text[to] != '@' &&
+           !std::isspace(static_cast<unsigned char>(text[to])))
+        ++to;
+    return String::FromUtf8(text.substr(from, to - from));
+}
+
 bool Canvas::UpdateAdMobView() {
-    // Off the phone no ad view exists: the plug-in facade creates none.
     if (updateAdMobViewRun_ || !IApplication::GetReadyAd() || Config::VANTA_EDITOR)
         return false;
+    IApplication* app = IApplication::GetCurrentApp();
+    auto onUi = [app](const std::function<void()>& f, bool wait) {
+        if (app)
+            app->RunOnUiThread(IApplication::Procedure(f), wait);
+        else
+            f();
+    };
+    if (Config::ADMOB_ENABLE && admobView_ && Config::APPLI_TYPE == 2 &&
+        tovel::vanta::util::VantaUtil::CheckVantaVersion(String(u"2018.1.0"))) {
+        const String param = AppHooks::Plugin().GetParam(String(u"ADMOB_SCREEN_HEIGHT"));
+        host::Host* h = core::HostContext::Get();
+        if (!String::IsNullOrEmpty(param) && h &&
+            std::atoi(param.ToUtf8().c_str()) != h->GetScreen().Height())
+            onUi(
+                [this] {
+                    admobView_ = nullptr;
+                    updateAdMobViewRun_ = false;
+                },
+                true);
+    }
+    if (Config::ADMOB_ENABLE && !admobView_) {
+        updateAdMobViewRun_ = true;
+        onUi(
+            [this] {
+                const bool japanese =
+                    core::Hooks::Get().japanese ? core::Hooks::Get().japanese() : true;
+                const String id = AdUnitIdFor(Config::AD_UNIT_ID, japanese);
+                if (createAdMobView)
+                    admobView_ = createAdMobView(Config::AD_SIZE, id, Config::AD_LOCATION);
+                updateAdMobViewRun_ = false;
+            },
+            false);
+        return true;
+    }
+    if (!Config::ADMOB_ENABLE && admobView_) {
+        onUi([this] { admobView_ = nullptr; }, false);
+        return true;
+    }
     return false;
 }
 

@@ -82,7 +82,16 @@ class Canvas : public core::Object {
     static bool JumpStoreQuillmere() { return false; }
     static void VersionUp(const core::String&) {}
     static int32_t LastOpenBrowserFrame() { return lastOpenBrowserFrame_; }
+    // Brings the banner-ad view in line with the configuration; true when a
+    // change was made or posted.
     bool UpdateAdMobView();
+    const core::Ref<core::Object>& GetAdMobView() const { return admobView_; }
+    // The ad unit id of the language: a setting with "@ja" and "@en" markers holds
+    // one id per language, anything else is the id itself.
+    static core::String AdUnitIdFor(const core::String& setting, bool japanese);
+    // The ad plug-in's view factory (size, unit id, location); off the phone none.
+    static inline std::function<core::Ref<core::Object>(int32_t, const core::String&, int32_t)>
+        createAdMobView;
 
     void InitTouchEffect();
     void AddTouchEffect(float x, float y);
@@ -117,6 +126,7 @@ class Canvas : public core::Object {
     std::unique_ptr<std::vector<std::array<int32_t, 3>>> touchEffects_;
     float aspectRatio_;
     bool updateAdMobViewRun_ = false;
+    core::Ref<core::Object> admobView_;
 
     static inline int32_t lastOpenBrowserFrame_ = -1;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "framework/core/Config.h"
 #include "framework/core/FastMath.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/Log.h"
@@ -394,6 +395,8 @@ void WithRenderMatrix(Graphics& g, float& x, float& y, F&& f) {
     const bool rm = g.BeginRenderMatrix(x, y);
     try {
         f(rm);
+        if (tovel::common::cfg::Config::COUNT_ENABLE)
+            ++tovel::common::cfg::Config::drawShapeCount_;
     } catch (...) {
         g.EndRenderMatrix();
         throw;

@@ -166,4 +166,61 @@ TEST(Canvas, StringOnABarAndTheLoadingScreen) {
     c->EndPaint();
 }
 
+TEST(Canvas, AdUnitIdOfTheLanguage) {
+    struct Case {
+        const char16_t* setting;
+        bool japanese;
+        const char* expected;
+    };
+    const Case cases[] = {{u"plain-id", true, "plain-id"},
+                          {u"@ja  ja-id @en en-id", true, "ja-id"},
+                          {u"@ja ja-id@en\ten-id", false, "en-id"},
+                          {u"@ja ja-id", false, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            Canvas::AdUnitIdFor(core::String(std::u16string_view(c.setting)), c.japanese).ToUtf8(),
+            c.expected);
+}
+
+TEST(Canvas, AdViewFollowsTheConfiguration) {
+    Rig rig;
+    const bool savedEnable = Config::ADMOB_ENABLE;
+    const int32_t savedType = Config::APPLI_TYPE;
+    const core::String savedId = Config::AD_UNIT_ID;
+    const bool savedEditor = Config::VANTA_EDITOR;
+    Config::VANTA_EDITOR = false;  // the development host shows no ads
+    Config::ADMOB_ENABLE = false;
+    Canvas* c = Canvas::GetInstance();
+    EXPECT_FALSE(c->UpdateAdMobView());
+    int made = 0;
+    Canvas::createAdMobView = [&](int32_t, const core::String& id, int32_t) {
+        EXPECT_EQ(id.ToUtf8(), "ja-id");
+        ++made;
+        return core::Ref<core::Object>(core::New<core::Object>());
+    };
+    Config::ADMOB_ENABLE = true;
+    Config::AD_UNIT_ID = core::String(u"@ja ja-id @en en-id");
+    EXPECT_TRUE(c->UpdateAdMobView());
+    EXPECT_NE(c->GetAdMobView(), nullptr);
+    EXPECT_FALSE(c->UpdateAdMobView());  // in line already
+
+    // A view made for another screen height is replaced in the same call.
+    struct Tall : tovel::vanta::ui::PluginLink {
+        core::String GetParam(const core::String&) override { return core::String(u"9999"); }
+    } plugin;
+    tovel::vanta::ui::AppHooks::Get().plugin = [&]() -> tovel::vanta::ui::PluginLink& {
+        return plugin;
+    };
+    Config::APPLI_TYPE = 2;
+    EXPECT_TRUE(c->UpdateAdMobView());
+    EXPECT_EQ(made, 2);
+    Config::ADMOB_ENABLE = false;
+    EXPECT_TRUE(c->UpdateAdMobView());
+    EXPECT_EQ(c->GetAdMobView(), nullptr);
+    Config::ADMOB_ENABLE = savedEnable;
+    Config::APPLI_TYPE = savedType;
+    Config::AD_UNIT_ID = savedId;
+    Config::VANTA_EDITOR = savedEditor;
+}
+
 }  // namespace

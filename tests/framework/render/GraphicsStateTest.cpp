@@ -39,8 +39,9 @@ TEST(GraphicsState, RenderPassesOfTheModes) {
     Rig rig;
     auto opaTrans = core::New<Image>(8, 8);
     opaTrans->SetAlphaType(Image::ALPHATYPE_OPATRANS);
-    Graphics display;                                        // immediate
-    Graphics target(core::New<Image>(8, 8).get(), nullptr);  // batched
+    Graphics display;                          // immediate
+    auto picture1 = core::New<Image>(8, 8);    // outlives its Graphics
+    Graphics target(picture1.get(), nullptr);  // batched
     struct Pass {
         int op, src, dst, color, alpha, order;
     };
@@ -107,7 +108,8 @@ TEST(GraphicsState, RenderPassesOfTheModes) {
 
 TEST(GraphicsState, ShapeColoursOfTheBlendModes) {
     Rig rig;
-    Graphics g(core::New<Image>(8, 8).get(), nullptr);
+    auto picture2 = core::New<Image>(8, 8);  // outlives its Graphics
+    Graphics g(picture2.get(), nullptr);
     g.ResetRender();
     g.SetBlendMode(G::BLEND_COLOR, G::GetColorOfRGB(255, 0, 0, 128));
     const host::Color blue{0, 0, 1, 1};
@@ -177,7 +179,8 @@ TEST(GraphicsState, ClipRegionTruncation) {
 
 TEST(GraphicsState, DepthOfFollowingQuads) {
     Rig rig;
-    Graphics g(core::New<Image>(8, 8).get(), nullptr);
+    auto picture3 = core::New<Image>(8, 8);  // outlives its Graphics
+    Graphics g(picture3.get(), nullptr);
     g.ResetRender();
     auto* mm = g.GetMeshManager();
     const std::pair<float, float> cases[] = {{1.5f, 749850}, {-0.004f, 750000}, {0, 750000}};
@@ -269,7 +272,8 @@ TEST(GraphicsState, ForcedEndInNestedBracketsKeepsOuterClipEntries) {
     g.ResetRender();
     EXPECT_EQ(g.ClipEnableCount(), 0);
 
-    Graphics image(core::New<Image>(8, 8).get(), nullptr);
+    auto picture4 = core::New<Image>(8, 8);  // outlives its Graphics
+    Graphics image(picture4.get(), nullptr);
     image.ResetRender();
     image.BeginGLRender(true);
     EXPECT_EQ(image.ClipEnableCount(), 0);

@@ -260,4 +260,28 @@ TEST_F(IdleBuilders, CountedPerEndMeshWhileAMainWindowIsOnTop) {
     Frame();
 }
 
+TEST_F(IdleBuilders, APaintEndingWithABracketOpenCountsTwice) {
+    Rig rig;
+    formtest::FormHooks::Install(&hooks);
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    tovel::vanta::ui::Canvas* canvas = tovel::vanta::ui::Canvas::GetInstance();
+    Graphics* g = canvas->BeginPaint();
+    g->BeginGLRender(true);
+    g->FillRect(0, 0, 4, 4);
+    MeshBuilder* b = nullptr;
+    for (auto& [m, builder] : g->GetMeshManager()->SortedMeshList())
+        if (builder->GetTriangleCount() == 2)
+            b = builder;
+    ASSERT_NE(b, nullptr);
+    canvas->EndPaint();  // EndMesh, then the forced end flushes: EndMesh again
+    g = canvas->BeginPaint();
+    g->BeginGLRender(true);
+    canvas->EndPaint();
+    EXPECT_EQ(b->emptyFrames, 2);
+    manager.RemoveAllForms();
+    Frame();
+}
+
 }  // namespace
