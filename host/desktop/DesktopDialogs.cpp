@@ -391,4 +391,130 @@ FepResult DesktopHost::RunTextInput(const std::string& initial, int maxLength, I
     }
 }
 
+int DesktopHost::RunList(const std::string& title, const std::vector<std::string>& names,
+                         int index) {
+    if (names.empty() || inDialog_ || !window_) {
+        return -1;
+    }
+    inDialog_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inDialog_};
+    int chosen = std::clamp(index, 0, int(names.size()) - 1);
+    int top = 0, pressed = -1;
+    bool dirty = true;
+    std::vector<RectInt> rows;
+    for (;;) {
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        const PictureRect pic = CurrentPicture();
+        const double u = std::max(1.0, pic.width / 240.0);
+        const int px = int(std::lround(12 * u)), pad = int(std::lround(8 * u));
+        const Font* font = text_.DefaultFont().get();
+        const int lineH = text_.LineHeight(font, px) + int(4 * u);
+        const int visible =
+            std::max(1, std::min(int(names.size()), (pic.height - 4 * pad - lineH) / lineH));
+        top = std::clamp(top, std::max(0, chosen - visible + 1),
+                         std::min(chosen, int(names.size()) - visible));
+        if (dirty && s && s->format->BytesPerPixel == 4) {
+            Present();
+            if (SDL_MUSTLOCK(s)) {
+                SDL_LockSurface(s);
+            }
+            const Canvas c{s};
+            c.Dim();
+            const int boxW = std::min(std::max(pic.width - 2 * pad, 4 * pad), s->w - 2 * pad);
+            const int boxH = pad + lineH + pad / 2 + visible * lineH + pad;
+            const int x0 = std::max(0, (s->w - boxW) / 2), y0 = std::max(0, (s->h - boxH) / 2);
+            c.Fill({x0, y0, boxW, boxH}, kBoxFill);
+            c.Frame({x0, y0, boxW, boxH}, std::max(1, int(u)), kBoxEdge);
+            const auto text = [&](int x, int y, const std::string& t, FontStyle style) {
+                GlyphTarget g{&c, x, y, kInk};
+                text_.VisitGlyphs(font, px, style, t, BlendGlyph, &g);
+            };
+            text(x0 + pad, y0 + pad, title, FontStyle::Bold);
+            rows.clear();
+            for (int i = 0; i < visible; ++i) {
+                const RectInt r{x0 + pad, y0 + pad + lineH + pad / 2 + i * lineH, boxW - 2 * pad,
+                                lineH};
+                rows.push_back(r);
+                if (top + i == chosen) {
+                    c.Fill(r, kButtonFill);
+                    c.Frame(r, std::max(1, int(u)), kFocus);
+                }
+                text(r.x + pad / 2, r.y + int(2 * u), names[size_t(top + i)], FontStyle::Normal);
+            }
+            if (SDL_MUSTLOCK(s)) {
+                SDL_UnlockSurface(s);
+            }
+            SDL_UpdateWindowSurface(window_);
+            dialogButtons_ = rows;
+            dirty = false;
+            if (dialogObserver_) {
+                dialogObserver_();
+            }
+        }
+        if (TerminationSignalled() || terminate_) {
+            terminate_ = true;
+            return -1;
+        }
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 100)) {
+            continue;
+        }
+        const int n = int(names.size());
+        switch (e.type) {
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    return -1;
+                }
+                dirty = true;
+                break;
+            case SDL_MOUSEWHEEL:
+                chosen = std::clamp(chosen - e.wheel.y, 0, n - 1);
+                dirty = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                const double k = PointScale();
+                int hit = -1;
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    if (Inside(rows[i], int(e.button.x * k), int(e.button.y * k))) {
+                        hit = top + int(i);
+                    }
+                }
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    pressed = hit;
+                    if (hit >= 0) {
+                        chosen = hit;
+                        dirty = true;
+                    }
+                } else if (hit >= 0 && hit == pressed) {
+                    return hit;
+                }
+                break;
+            }
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_UP) {
+                    chosen = std::max(chosen - 1, 0);
+                } else if (key == SDLK_DOWN) {
+                    chosen = std::min(chosen + 1, n - 1);
+                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) {
+                    return chosen;
+                } else if (key == SDLK_ESCAPE) {
+                    return -1;
+                }
+                dirty = true;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
 }  // namespace host::desktop

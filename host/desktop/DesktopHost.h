@@ -133,6 +133,9 @@ class DesktopHost final : public Host {
     void SetDialogObserver(std::function<void()> f) { dialogObserver_ = std::move(f); }
     void RequestTerminate() { terminate_ = true; }  // as SIGTERM does: quit without asking
     bool HasSoundDevice() const { return audioDevice_ != 0; }
+    // A modal list of names with `index` chosen at first; returns the chosen index, or
+    // -1 when cancelled (the language list).
+    int RunList(const std::string& title, const std::vector<std::string>& names, int index);
     // The buttons of the open dialog, in window-surface pixels (OK first for a text field).
     const std::vector<RectInt>& DialogButtons() const { return dialogButtons_; }
 

@@ -233,6 +233,36 @@ TEST_F(DesktopHostTest, TextPanelTakesTheImesText) {
     EXPECT_GE(draws, 3) << "redrawn with the composition and the committed text";
 }
 
+TEST_F(DesktopHostTest, LanguageListChoosesByKeyAndMouse) {
+    DesktopHost& h = Open();
+    const std::vector<std::string> names = {"日本語", "English", "繁體中文"};
+    std::vector<int> chosen;
+    app.onUpdate = [&](int frame) {
+        if (frame >= 1 && frame <= 3) {
+            chosen.push_back(h.RunList("言語", names, 1));
+        }
+    };
+    int draws = 0, round = 0;
+    h.SetDialogObserver([&] {
+        ++draws;
+        if (round == 0) {
+            round = 1;
+            Tap(SDLK_DOWN);
+            Tap(SDLK_RETURN);
+        } else if (round == 1 && draws > 2) {
+            round = 2;
+            const RectInt first = h.DialogButtons().at(0);
+            Button(true, {first.x + 4, first.y + first.height / 2});
+            Button(false, {first.x + 4, first.y + first.height / 2});
+        } else if (round == 2 && draws > 4) {
+            round = 3;
+            Tap(SDLK_ESCAPE);
+        }
+    });
+    h.RunFrames(5);
+    EXPECT_EQ(chosen, (std::vector<int>{2, 0, -1}));
+}
+
 // The close button asks; yes runs the quit handler once and ends with status 0 and
 // nothing temporary left; no keeps the game going.
 TEST_F(DesktopHostTest, CloseAsksAndQuitsCleanly) {
@@ -326,6 +356,34 @@ TEST_F(DesktopHostTest, AltEnterTogglesFullScreenWithoutReachingTheGame) {
     }
     EXPECT_EQ(h.GetDevice().GetPlatform(), Platform::DesktopPlayer);
     EXPECT_FALSE(h.GetScreen().MultiTouchEnabled());
+}
+
+TEST_F(DesktopHostTest, FocusMinimiseAndResolutionChanges) {
+    DesktopHost& h = Open();
+    h.RunFrames(1);
+    Key(SDLK_z, true);
+    h.RunFrames(1);
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    h.RunFrames(1);
+    EXPECT_TRUE(Has(app.frames.back().keysUp, KeyCode::Z)) << "held keys go up with the focus";
+    Window(SDL_WINDOWEVENT_RESTORED);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    h.RunFrames(1);
+    EXPECT_EQ(app.lifecycle, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+
+    // A new rendering size is reported two frames later, and the picture follows it.
+    h.GetScreen().SetResolution(480, 600, false);
+    h.RunFrames(1);
+    EXPECT_EQ(h.GetScreen().Width(), 240);
+    h.RunFrames(1);
+    EXPECT_EQ(h.GetScreen().Width(), 480);
+    EXPECT_EQ(h.GetScreen().Dpi(), 320.0f);
+    EXPECT_EQ(h.Renderer().Screen().Width(), 480);
+    Button(true, At(479, 0));
+    h.RunFrames(1);
+    EXPECT_EQ(app.frames.back().x, 479.5f);
+    EXPECT_EQ(app.frames.back().y, 599.5f);
 }
 
 TEST_F(DesktopHostTest, SoundDeviceOpensAndPlays) {

@@ -37,6 +37,8 @@ class TestApp final : public Application {
     void OnBeforeRender() override {}
     void OnGui(GuiEventType e) override;
     void OnQuit() override { ++quits; }
+    void OnFocus(bool f) override { lifecycle.push_back(f ? "focus" : "blur"); }
+    void OnPause(bool p) override { lifecycle.push_back(p ? "pause" : "resume"); }
     bool OnCloseRequest() override;
     int ExitStatus() const override { return exitStatus; }
 
@@ -45,6 +47,7 @@ class TestApp final : public Application {
     bool askOnClose = false;                  // answer close requests with a yes/no question
     int quits = 0, closeRequests = 0, exitStatus = 0;
     int lastAnswer = 0;
+    std::vector<std::string> lifecycle;  // focus and pause calls, in order
     Host* host = nullptr;
 
   private:
