@@ -195,6 +195,11 @@ bool Canvas::IsFullscreen() const {
     return AppHooks::Plugin().IsFullscreen();
 }
 
+bool Canvas::IsLinearFilterEnable() const {
+    host::Host* h = core::HostContext::Get();
+    return h && h->GetScreen().AntiAliasing() != 0;
+}
+
 // Services.
 
 void Canvas::Vibrator(bool flag) {

@@ -64,7 +64,8 @@ class Canvas : public core::Object {
     void Fullscreen(bool enable);
     bool IsFullscreen() const;
     void SetLinearFilterEnable(bool) {}
-    bool IsLinearFilterEnable() const { return true; }
+    // True when the host draws with anti-aliasing.
+    bool IsLinearFilterEnable() const;
     static int32_t GetSyncMillSecound(int32_t) { return 0; }
 
     void Vibrator(bool flag);

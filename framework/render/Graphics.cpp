@@ -1045,6 +1045,14 @@ void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out
     }
 }
 
+void Graphics::GetTransPointGL(host::Vec3* v, int32_t count) const {
+    const float H = MeshHeight();
+    for (int32_t i = 0; i < count; ++i) {
+        screenMatrix_.MapPoints(v[i].x, v[i].y);
+        v[i].y = H - v[i].y;
+    }
+}
+
 void Graphics::GetTransPointGL(float x, float y, float out[2]) const {
     screenMatrix_.MapPoints(x, y);
     out[0] = x;

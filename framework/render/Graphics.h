@@ -191,6 +191,14 @@ class Graphics : public core::Object {
     float StringWidthF(const core::String& s) const { return font_.StringWidthF(s); }
     void Lock() {}
     void Unlock(bool) {}
+    void CopyArea(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+    void SetSharpnessEnable(bool) {}
+    void SetSharpnessEnable(bool, int32_t, int32_t, int32_t) {}
+    static void disposeSharpnessBuffer() {}
+    static const int32_t* GetSharpnessInfo() {
+        static const int32_t none[4] = {0, 0, 0, 0};
+        return none;
+    }
     static bool IsRenderModeEnable() { return true; }
     static bool CheckAlphaRectEnable() { return true; }
     static bool CheckTransparentImageEnable() { return true; }
@@ -268,6 +276,10 @@ class Graphics : public core::Object {
     void BeginLocalCoordinationRef(float& x, float& y);
     void BeginLocalCoordinationRef(float& x);
     void BeginLocalCoordinationRef(int32_t& x, int32_t& y);
+    void BeginLocalCoordinationRef(int32_t& x) {
+        int32_t y = 0;
+        BeginLocalCoordinationRef(x, y);
+    }
     void EndLocalCoordination();
 
     // Coordinate conversion through the screen matrix.
@@ -281,6 +293,20 @@ class Graphics : public core::Object {
     void GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
                         bool transform) const;
     void GetTransPointGL(float x, float y, float out[2]) const;
+    // The rectangle's edges as x, y, width and height, always mapped.
+    void GetTransRectGL(const graphics::RectangleF& rect, host::Vec3 out[4]) const {
+        GetTransRectGL(rect.left, rect.top, rect.Width(), rect.Height(), out, true);
+    }
+    // Maps x and y of every vertex in place; z stays.
+    void GetTransPointGL(host::Vec3* vertices, int32_t count) const;
+    graphics::RectangleF& GetTransRect(const graphics::RectangleF& rect,
+                                       graphics::RectangleF& out) const {
+        return GetTransRect(rect.left, rect.top, rect.Width(), rect.Height(), out);
+    }
+    graphics::RectangleF& GetTransRectGUI(const graphics::RectangleF& rect,
+                                          graphics::RectangleF& out) const {
+        return GetTransRectGUI(rect.left, rect.top, rect.Width(), rect.Height(), out);
+    }
     // The y of mesh coordinates: target height for dynamic managers, 0 for static ones.
     float MeshHeight() const;
 
