@@ -64,6 +64,7 @@ Canvas::Canvas() : aspectRatio_(std::numeric_limits<float>::quiet_NaN()) {}
 
 void Canvas::Init() {
     defaultFont_ = Font();
+    InitInput();
     InitTouchEffect();
     UpdateAdMobView();
     if (IApplication* app = IApplication::GetCurrentApp())

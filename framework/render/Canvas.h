@@ -14,13 +14,14 @@
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
+#include "framework/render/CanvasInput.h"
 #include "framework/render/Font.h"
 
 namespace tovel::vanta::ui {
 
 class Graphics;
 
-class Canvas : public core::Object {
+class Canvas : public core::Object, public CanvasInput {
   public:
     static constexpr int32_t OP_REPL = 0, OP_ADD = 1, OP_SUB = 2;
     static constexpr int32_t TOUCHEFFECT_WORK_X = 0, TOUCHEFFECT_WORK_Y = 1,
@@ -117,6 +118,8 @@ class Canvas : public core::Object {
 
   private:
     Canvas();
+    int32_t CursorWidth() const override { return GetWidth(); }
+    int32_t CursorHeight() const override { return GetHeight(); }
 
     Graphics* graphics_ = nullptr;
     int32_t background_ = 0;
