@@ -410,6 +410,29 @@ class Graphics : public core::Object {
     RenderCache& GetRenderCache() { return renderCache_; }
     std::vector<GrayscaleImage>& GrayscaleImages() { return grayscaleImages_; }
 
+    // Images. Sources are in the image's standard pixels; _drawImage applies
+    // culling, image clip, flip and crop table, _drawBitmap draws one quad.
+    void DrawImage(Image* image, float x, float y);
+    void DrawImage(Image* image, float dx, float dy, int32_t sx, int32_t sy, int32_t width,
+                   int32_t height);
+    void DrawScaledImage(Image* image, float dx, float dy, float width, float height, int32_t sx,
+                         int32_t sy, int32_t swidth, int32_t sheight);
+    void _drawImage(Image* image, float dx, float dy, float width, float height, int32_t sx,
+                    int32_t sy, float swidth, float sheight);
+    void _drawBitmap(Image* image, float dx, float dy, float width, float height, float sx,
+                     float sy, float swidth, float sheight);
+    // What the last _drawBitmap submitted: the back end, the expanded
+    // destination before the screen matrix, and the texture rectangle.
+    enum class ImageBackEnd { None, GuiTexture, CachedMeshes, RenderPasses };
+    struct ImageDraw {
+        ImageBackEnd backEnd = ImageBackEnd::None;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float tu0 = 0, tv0 = 0, tu1 = 0, tv1 = 0;
+        const Image* texture = nullptr;
+    };
+    static const ImageDraw& LastImageDraw();
+    static inline bool imageClipWarning_ = false;
+
     // Shapes.
     void FillRect(float x, float y, float width, float height);
     void FillRect(float x, float y, float width, float height, int32_t color);

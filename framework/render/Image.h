@@ -100,6 +100,15 @@ class Image : public core::Object {
         // Scales x, y, width and height of a component: v -> (int)(v * s + 0.01).
         std::function<void(const core::Ref<core::Object>& component, float s)> scaleComponent;
         std::function<void(const core::Ref<core::Object>& component)> releaseComponent;
+        // Drawing in the GUI pass: a copy of the component at (x + dx, y + dy)
+        // joins the surface unless it holds the component already.
+        std::function<void(const core::Ref<core::Object>& surface,
+                           const core::Ref<core::Object>& component, float dx, float dy)>
+            replayTouch;
+        // A queued balloon at (x, y) with its scale multiplied by k.
+        std::function<void(Graphics& g, const core::Ref<core::Object>& balloon, float x, float y,
+                           const core::Ref<core::Object>& offscreen, float k)>
+            drawBalloon;
         static TaskHooks& Get();
         static void Reset();
     };

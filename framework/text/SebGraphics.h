@@ -32,11 +32,16 @@ class SebGraphics final : public SebCanvas {
         g_.DrawLine(x1, y1, x2, y2, lineWidth);
     }
     void SetFlipMode(int32_t mode) override { g_.SetFlipMode(mode); }
-    // Graphics draws no images yet: textured sprites wait for its DrawImage
-    // and DrawScaledImage, and for SebImage to become Image.
-    void DrawImage(SebImage*, float, float, int32_t, int32_t, int32_t, int32_t) override {}
-    void DrawScaledImage(SebImage*, float, float, float, float, int32_t, int32_t, int32_t,
-                         int32_t) override {}
+    void DrawImage(SebImage* image, float dx, float dy, int32_t sx, int32_t sy, int32_t width,
+                   int32_t height) override {
+        if (image)
+            g_.DrawImage(image, dx, dy, sx, sy, width, height);
+    }
+    void DrawScaledImage(SebImage* image, float dx, float dy, float width, float height, int32_t sx,
+                         int32_t sy, int32_t swidth, int32_t sheight) override {
+        if (image)
+            g_.DrawScaledImage(image, dx, dy, width, height, sx, sy, swidth, sheight);
+    }
     void SetDepth(float depth) override { g_.SetDepth(depth); }
 
     Graphics& Get() { return g_; }

@@ -1,0 +1,563 @@
+// Image drawing: culling, image clip, flips and crop tables in _drawImage;
+// one source rectangle to one quad in _drawBitmap, through the GUI texture,
+// the cached meshes of the last draw, or the render passes.
+
+#include <cmath>
+
+#include "framework/app/FormHooks.h"
+#include "framework/core/Config.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/Log.h"
+#include "framework/core/TovelMath.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/render/Material.h"
+#include "framework/render/MeshBuilder.h"
+#include "framework/render/MeshManager.h"
+#include "framework/render/RenderLog.h"
+#include "host/api/Graphics.h"
+#include "host/api/Host.h"
+#include "host/api/Texture.h"
+
+namespace tovel::vanta::ui {
+
+using core::String;
+using tovel::vanta::util::Log;
+using Config = tovel::common::cfg::Config;
+
+namespace {
+
+// Scratch state shared by every draw (UI thread only): nothing is allocated per call.
+struct Scratch {
+    graphics::RectangleF rc2, rc3, rc4, gui;
+    host::Vec3 vertices[4];
+    Font font;
+    std::vector<host::Vertex> quad = std::vector<host::Vertex>(6);
+};
+Scratch& S() {
+    static Scratch s;
+    return s;
+}
+
+Graphics::ImageDraw lastImageDraw_;
+
+int32_t Trunc(float v) {
+    return int32_t(v);  // toward zero
+}
+
+// Pops what a scope pushed, also when an exception passes.
+template <class F>
+struct Finally {
+    F f;
+    bool on = true;
+    ~Finally() {
+        if (on)
+            f();
+    }
+};
+template <class F>
+Finally(F) -> Finally<F>;
+
+}  // namespace
+
+const Graphics::ImageDraw& Graphics::LastImageDraw() {
+    return lastImageDraw_;
+}
+
+void Graphics::DrawImage(Image* image, float x, float y) {
+    if (!image) {
+        if (Config::PRINT)
+            Log::Info(String(u"[drawImage] image=null"), nullptr);
+        return;
+    }
+    image->CheckUse();
+    if (image->OptimizePass() == 0) {
+        float w = float(image->GetWidth()), h = float(image->GetHeight());
+        if (image->StandardWidth() >= 1)
+            w = w / (float(image->GetWidth()) / float(image->StandardWidth()));
+        if (image->StandardHeight() >= 1)
+            h = h / (float(image->GetHeight()) / float(image->StandardHeight()));
+        _drawImage(image, x, y, w, h, 0, 0, float(image->GetWidth()), float(image->GetHeight()));
+        return;
+    }
+    const int32_t bw = image->OptimizeBlockWidth(), bh = image->OptimizeBlockHeight();
+    for (int32_t i = 0; i < image->OptimizeHeightNum(); ++i)
+        for (int32_t j = 0; j < image->OptimizeWidthNum(); ++j)
+            _drawImage(image, x + float(j * bw), y + float(i * bh), float(bw), float(bh), j * bw,
+                       i * bh, float(bw), float(bh));
+}
+
+void Graphics::DrawImage(Image* image, float dx, float dy, int32_t sx, int32_t sy, int32_t width,
+                         int32_t height) {
+    if (!image) {
+        if (Config::PRINT)
+            Log::Info(String(u"[drawImage] image=null"), nullptr);
+        return;
+    }
+    _drawImage(image, dx, dy, float(width), float(height), sx, sy, float(width), float(height));
+}
+
+void Graphics::DrawScaledImage(Image* image, float dx, float dy, float width, float height,
+                               int32_t sx, int32_t sy, int32_t swidth, int32_t sheight) {
+    if (!image) {
+        if (Config::PRINT)
+            Log::Info(String(u"[drawImage] image=null"), nullptr);
+        return;
+    }
+    _drawImage(image, dx, dy, width, height, sx, sy, float(swidth), float(sheight));
+}
+
+void Graphics::_drawImage(Image* image, float dx, float dy, float width, float height, int32_t sx,
+                          int32_t sy, float swidth, float sheight) {
+    if (!image)
+        return;
+    if (!culling_.IsEmpty() && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
+        !math::TovelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y,
+                                       culling_.Width, culling_.Height))
+        return;
+    auto* hooks = &form::FormHooks::Get();
+    const bool profile = hooks->ProfilerEnabled();
+    if (profile)
+        hooks->ProfilerBeginSample(u"DrawImage");
+    Finally endSample{[&] {
+        if (profile)
+            hooks->ProfilerEndSample();
+    }};
+    image->CheckUse();
+
+    const bool hClip = !std::isnan(imageClip_[0]) && !std::isnan(imageClip_[2]);
+    const bool vClip = !std::isnan(imageClip_[1]) && !std::isnan(imageClip_[3]);
+    const bool seb = image->OptimizePass() != 0 && !image->OptimizeSeb().IsNull();
+    if ((hClip || vClip) && seb) {
+        if (!imageClipWarning_ && Config::PRINT) {
+            imageClipWarning_ = true;
+            hooks->ShowToast(u"sebを使って最適化した画像に ImageClip は使えません。", 0);
+        }
+    } else {
+        // One axis of the image clip: the kept span of the destination and
+        // the matching span of the source, mirrored when that axis is flipped.
+        auto clip = [](float c, float cw, float& d, float& size, int32_t& s, float& ss, bool flip) {
+            const float left = c > d ? c : d;
+            const float right = c + cw < d + size ? c + cw : d + size;
+            const float w = right - left;
+            if (w <= 0)
+                return false;
+            const float a = (left - d) / size * ss + float(s);
+            const float b = (right - d) / size * ss + float(s);
+            const float sw = b - a;
+            if (sw <= 0)
+                return false;
+            const int32_t ns = flip ? Trunc(2 * float(s) + ss - (float(Trunc(a)) + sw)) : Trunc(a);
+            s = ns;
+            d = left;
+            size = w;
+            ss = sw;
+            return true;
+        };
+        if (hClip && !clip(imageClip_[0], imageClip_[2], dx, width, sx, swidth, flipmode_ & 1))
+            return;
+        if (vClip && !clip(imageClip_[1], imageClip_[3], dy, height, sy, sheight, flipmode_ & 2))
+            return;
+    }
+
+    const bool flip = flipmode_ != FLIP_NONE;
+    if (flip) {
+        const float px = swidth * 0.5f, py = sheight * 0.5f;
+        // Screen y grows downward: a positive angle turns clockwise.
+        if (flipmode_ == FLIP_ROTATE_LEFT)
+            PushMatrix(&graphics::Matrix::RotateTemporary(-90, px, py));
+        else if (flipmode_ == FLIP_ROTATE_RIGHT)
+            PushMatrix(&graphics::Matrix::RotateTemporary(90, px, py));
+        else
+            PushMatrix(&graphics::Matrix::ScaleTemporary(flipmode_ & 1 ? -1.0f : 1.0f,
+                                                         flipmode_ & 2 ? -1.0f : 1.0f, px, py));
+    }
+    Finally popFlip{[&] {
+        if (flip)
+            PopMatrix();
+    }};
+
+    const int32_t pass = image->OptimizePass();
+    if (pass == 0) {
+        _drawBitmap(image, dx, dy, width, height, float(sx), float(sy), swidth, sheight);
+        return;
+    }
+
+    // One piece by the trimming rule: the piece's own offset inside the
+    // requested span decides which part of it is drawn where.
+    auto piece = [&](const core::JArray<int32_t>& e, int32_t ox, int32_t oy, float sw0, float sh0,
+                     float kx, float ky) {
+        Image* ref = image;
+        const int32_t r = e[Image::OPT_REF];
+        if (r != -1) {
+            const auto& refs = image->ReferenceImages();
+            if (r < 0 || r >= refs.size() || refs[r].IsNull())
+                return;
+            ref = refs[r].get();
+            ref->CheckUse();
+        }
+        const int32_t srcX = e[Image::OPT_SRCX], srcY = e[Image::OPT_SRCY];
+        const int32_t srcW = e[Image::OPT_SRCW], srcH = e[Image::OPT_SRCH];
+        float left = dx, top = dy, right = dx + width, bottom = dy + height;
+        float sw, sh;
+        if (ox < 0) {
+            sw = sw0 + float(ox);
+            left -= kx * float(ox);
+            ox = 0;
+        } else {
+            sw = sw0;
+        }
+        if (float(ox) + sw > float(srcW)) {
+            right -= kx * (float(ox) + sw - float(srcW));
+            sw = float(srcW - ox);
+        }
+        if (oy < 0) {
+            sh = sh0 + float(oy);
+            top -= ky * float(oy);
+            oy = 0;
+        } else {
+            sh = sh0;
+        }
+        if (float(oy) + sh > float(srcH)) {
+            bottom -= ky * (float(oy) + sh - float(srcH));
+            sh = float(srcH - oy);
+        }
+        const float sxp = float(ox + srcX), syp = float(oy + srcY);
+        if (CheckLocalMatrix()) {
+            PushMatrix(&graphics::Matrix::TranslateTemporary(left - dx, top - dy));
+            Finally pop{[&] { PopMatrix(); }};
+            _drawBitmap(ref, dx, dy, right - left, bottom - top, sxp, syp, sw, sh);
+        } else {
+            _drawBitmap(ref, left, top, right - left, bottom - top, sxp, syp, sw, sh);
+        }
+        if (Config::COUNT_ENABLE) {
+            ++Config::drawImageCount_;
+            Config::drawImageArea_ += srcW * srcH;
+            if (ref->CheckCount() != Config::checkCount_)
+                Config::drawSourceImageArea_ += ref->GetWidth() * ref->GetHeight();
+        }
+        ref->SetCheckCount(Config::checkCount_);
+    };
+
+    if (seb) {
+        const auto& recs = image->OptimizeSeb();
+        const int32_t n = recs.size() / 4;
+        const auto& ex = image->OptimizeSebEx();
+        const int8_t* b = recs.data();
+        for (int32_t rec = 0; rec < n; ++rec) {
+            int32_t rx, ry, rw, rh;
+            if (b[rec * 4] == -1) {
+                const int32_t k = b[rec * 4 + 1];
+                if (k < 0 || (k + 1) * 4 > ex.size())
+                    continue;
+                rx = ex.data()[k * 4];
+                ry = ex.data()[k * 4 + 1];
+                rw = ex.data()[k * 4 + 2];
+                rh = ex.data()[k * 4 + 3];
+            } else {
+                rx = uint8_t(b[rec * 4]);
+                ry = uint8_t(b[rec * 4 + 1]);
+                rw = uint8_t(b[rec * 4 + 2]);
+                rh = uint8_t(b[rec * 4 + 3]);
+            }
+            if (float(rx) != float(sx) || float(ry) != float(sy) || float(rw) != swidth ||
+                float(rh) != sheight)
+                continue;
+            const float kx = width / swidth, ky = height / sheight;
+            for (int32_t p = 0; p < pass; ++p) {
+                const auto* e = image->GetOptimize(rec, 0, p);
+                if (e)
+                    piece(*e, -(*e)[Image::OPT_X], -(*e)[Image::OPT_Y], swidth, sheight, kx, ky);
+            }
+            return;
+        }
+        return;
+    }
+
+    const int32_t bw = image->OptimizeBlockWidth(), bh = image->OptimizeBlockHeight();
+    if (image->StandardWidth() >= 1) {
+        const float f = float(image->OptimizeWidthNum() * bw) / float(image->StandardWidth());
+        sx = Trunc(float(sx) * f);
+        swidth = float(Trunc(swidth * f));
+    }
+    if (image->StandardHeight() >= 1) {
+        const float f = float(image->OptimizeHeightNum() * bh) / float(image->StandardHeight());
+        sy = Trunc(float(sy) * f);
+        sheight = float(Trunc(sheight * f));
+    }
+    const int32_t row = bh == 0 ? 0 : sy / bh, col = bw == 0 ? 0 : sx / bw;
+    if (row < 0 || col < 0 || row >= image->OptimizeHeightNum() || col >= image->OptimizeWidthNum())
+        return;
+    const float kx = width / swidth, ky = height / sheight;
+    for (int32_t p = 0; p < pass; ++p) {
+        const auto* e = image->GetOptimize(col, row, p);
+        if (e)
+            piece(*e, sx - (col * bw + (*e)[Image::OPT_X]), sy - (row * bh + (*e)[Image::OPT_Y]),
+                  swidth, sheight, kx, ky);
+    }
+}
+
+void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float height, float sx,
+                           float sy, float swidth, float sheight) {
+    image->CheckUse();
+    const bool grid = image->OptimizePass() != 0 && image->OptimizeSeb().IsNull();
+    if (!grid) {
+        if (image->StandardWidth() >= 1) {
+            const float f = float(image->GetWidth()) / float(image->StandardWidth());
+            sx *= f;
+            swidth *= f;
+        }
+        if (image->StandardHeight() >= 1) {
+            const float f = float(image->GetHeight()) / float(image->StandardHeight());
+            sy *= f;
+            sheight *= f;
+        }
+    }
+    Image* T = image;
+    float tx = sx, ty = sy;
+    const AtlasRegion& region = image->GetAtlasRegion();
+    if (region.IsValid()) {
+        T = region.Atlas.get();
+        tx = sx + float(region.X);
+        ty = sy + float(region.Y);
+        T->SetAlphaType(image->GetAlphaType());
+    }
+    if (blendMode_ == BLEND_GRAYSCALE && T->GetImage() && !T->GetImage()->IsRenderTexture()) {
+        const int32_t kx = Trunc(sx + 0.1f), ky = Trunc(sy + 0.1f), kw = Trunc(swidth + 0.1f),
+                      kh = Trunc(sheight + 0.1f);
+        Image* grey = nullptr;
+        for (size_t i = 0; i < grayscaleImages_.size();) {
+            auto& e = grayscaleImages_[i];
+            if (e.Source.get() == image && e.X == kx && e.Y == ky && e.Width == kw &&
+                e.Height == kh) {
+                if (e.Gray->IsDisposed()) {
+                    grayscaleImages_.erase(grayscaleImages_.begin() + ptrdiff_t(i));
+                    continue;
+                }
+                grey = e.Gray.get();
+                break;
+            }
+            ++i;
+        }
+        if (!grey && kw > 0 && kh > 0) {
+            auto px = T->GetPixels(Trunc(tx + 0.1f), Trunc(ty + 0.1f), kw, kh, nullptr, 0);
+            for (auto& c : px) {
+                const float v = (c.r + c.g + c.b) / 3;
+                c.r = c.g = c.b = v;
+            }
+            auto made = Image::CreateImage(kw, kh, Image::Format::ARGB32, Image::Filter::Default);
+            made->SetPixels(0, 0, kw, kh, px, 0);
+            made->SetExpiration(true, 20);
+            String base = image->GetName().IsNull() ? String(u"") : image->GetName();
+            const int32_t slash = base.LastIndexOf(u'/');
+            if (slash >= 0)
+                base = base.Substring(slash + 1);
+            const int32_t dot = base.LastIndexOf(u'.');
+            if (dot >= 0)
+                base = base.Substring(0, dot);
+            made->SetName(String::Concat({base.view(), u"_grayscale"}));
+            grayscaleImages_.push_back({core::Ref<Image>(image), made, kx, ky, kw, kh});
+            grey = made.get();
+        }
+        if (grey) {
+            T = grey;
+            tx = ty = 0;
+        }
+    }
+    host::Texture* tex = T->GetImage();
+    if (!tex)
+        return;
+
+    const bool queue = image->RenderQueue() != 0;
+    if (queue)
+        PushRenderQueue(renderQueue_ + image->RenderQueue());
+    BeginRenderMatrix(dx, dy);
+    Finally endMatrix{[&] {
+        EndRenderMatrix();
+        if (queue)
+            PopRenderQueue();
+    }};
+    const bool guiDirect = isGUI_ && !glRender_;
+    Scratch& s = S();
+    const bool tasks =
+        isGUI_ && (image->TextRenderTaskCount() > 0 || image->BalloonRenderTaskCount() > 0);
+    if (tasks) {
+        s.rc4.Set(dx, dy, dx + width, dy + height);
+        s.rc3.Set(tx, ty, tx + swidth, ty + sheight);
+    }
+    if (isGUI_ && image->TouchTaskCount() >= 1) {
+        auto& h = Image::TaskHooks::Get();
+        for (int32_t i = 0; i < image->TouchTaskCount(); ++i) {
+            const auto& t = image->TouchTasks()[size_t(i)];
+            if (h.replayTouch)
+                h.replayTouch(t.Surface, t.Component, dx - tx, dy - ty);
+        }
+    }
+
+    RenderCache& rc = renderCache_;
+    const int32_t alphaType = T->GetAlphaType();
+    const bool hit = !rc.Empty && rc.image.get() == T && rc.AlphaType == alphaType;
+    if (rc.image.get() != T)
+        rc.image = core::Ref<Image>(T);
+    rc.AlphaType = alphaType;
+    if (!hit)
+        rc.Empty = true;
+    if (!(hit && rc.Source[0] == tx && rc.Source[1] == ty && rc.Source[2] == swidth &&
+          rc.Source[3] == sheight)) {
+        rc.Source[0] = tx;
+        rc.Source[1] = ty;
+        rc.Source[2] = swidth;
+        rc.Source[3] = sheight;
+        float w = tx < 0 ? swidth + tx : swidth;
+        const float x0 = tx > 0 ? tx : 0;
+        if (x0 + w > float(T->GetWidth()))
+            w = float(T->GetWidth()) - x0;
+        float h = ty < 0 ? sheight + ty : sheight;
+        const float y0 = ty > 0 ? ty : 0;
+        if (y0 + h > float(T->GetHeight()))
+            h = float(T->GetHeight()) - y0;
+        rc.Valid = w > 0 && h > 0;
+        if (rc.Valid) {
+            // Inset by a hundredth of a texel so filtering never reaches a neighbour.
+            const float W = float(tex->Width()), H = float(tex->Height());
+            rc.SourceRect.Set((x0 + 0.005f) / W, (H - (y0 + h - 0.01f)) / H, (x0 + w - 0.01f) / W,
+                              (H - (y0 + 0.005f)) / H);
+        }
+    }
+    lastImageDraw_.backEnd = ImageBackEnd::None;
+    if (!rc.Valid)
+        return;
+    const float tu0 = rc.SourceRect.left, tv0 = rc.SourceRect.top, tu1 = rc.SourceRect.right,
+                tv1 = rc.SourceRect.bottom;
+    const float e = imageExpand_;
+    s.rc2.Set(dx - e / 2, dy - e / 2, dx + width + e / 2, dy + height + e / 2);
+    const float ew = s.rc2.right - s.rc2.left, eh = s.rc2.bottom - s.rc2.top;
+    lastImageDraw_ = {ImageBackEnd::None,
+                      s.rc2.left,
+                      s.rc2.top,
+                      s.rc2.right,
+                      s.rc2.bottom,
+                      tu0,
+                      tv0,
+                      tu1,
+                      tv1,
+                      T};
+
+    if (guiDirect && renderIsReplace_ &&
+        (blendMode_ == BLEND_NONE || blendMode_ == BLEND_GRAYSCALE) && !renderForceMaterial_ &&
+        localMatrixIndex_ == -1 && !useFigureClip_ && !setFigureClip_) {
+        UpdateGUIGroup();
+        GetTransRectGUI(s.rc2.left, s.rc2.top, ew, eh, s.gui);
+        if (host::Host* hst = core::HostContext::Get())
+            hst->GetGraphics().DrawGuiTexture(
+                {s.gui.left, s.gui.top, s.gui.right - s.gui.left, s.gui.bottom - s.gui.top}, *tex,
+                {tu0, tv0, tu1 - tu0, tv1 - tv0}, image->GetAlphaType() != Image::ALPHATYPE_OPAQUE);
+        if (Log::IsLoggingDrawCall)
+            Log::AddLogDrawCall(util::LogImageName(image), 1);
+        lastImageDraw_.backEnd = ImageBackEnd::GuiTexture;
+    } else if (hit && !guiDirect) {
+        GetTransRectGL(s.rc2.left, s.rc2.top, ew, eh, s.vertices, true);
+        for (int32_t i = 0; i < rc.Count; ++i) {
+            auto* b = static_cast<graphics::MeshBuilder*>(rc.Meshes[i]);
+            b->AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, rc.Colors[i]);
+        }
+        lastImageDraw_.backEnd = ImageBackEnd::CachedMeshes;
+    } else {
+        UpdateGLClip();
+        GetTransRectGL(s.rc2.left, s.rc2.top, ew, eh, s.vertices, true);
+        const PassList passes = GetRenderPass(T);
+        rc.Count = std::min<int32_t>(passes.count, 5);
+        int32_t i = 0;
+        for (RenderPass& p : passes) {
+            const host::Color c = p.Begin()[0];
+            Finally end{[&] { p.End(); }};
+            if (i < 5)
+                rc.Colors[i] = c;
+            graphics::Material* m =
+                p.Material ? mateMan_->GetMaterial(*p.Material, T)
+                           : mateMan_->GetMaterial(*this, T, c.a, false, p.opaqueTransOrder_, false,
+                                                   false, false);
+            if (guiDirect) {
+                if (host::Host* hst = core::HostContext::Get()) {
+                    const host::Vec3* v = s.vertices;
+                    const float us[4] = {tu0, tu1, tu1, tu0}, vs[4] = {tv1, tv1, tv0, tv0};
+                    static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
+                    for (int k = 0; k < 6; ++k)
+                        s.quad[size_t(k)] = {v[kIdx[k]].x, v[kIdx[k]].y, 0,
+                                             us[kIdx[k]],  vs[kIdx[k]],  c};
+                    hst->GetGraphics().DrawPrimitives(host::PrimitiveType::Triangles, s.quad,
+                                                      m->SetPass(0));
+                }
+                if (Log::IsLoggingDrawCall)
+                    Log::AddLogDrawCall(util::LogImageName(image), 1);
+            } else {
+                graphics::MeshManager* mm = GetMeshManager();
+                if (!mm)
+                    throw core::NullReferenceException();
+                graphics::MeshBuilder& b = mm->GetMeshBuilder(m);
+                if (i < 5)
+                    rc.Meshes[i] = &b;
+                b.AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, c);
+            }
+            ++i;
+        }
+        rc.Empty = guiDirect;  // immediate quads leave no builders to reuse
+        lastImageDraw_.backEnd = ImageBackEnd::RenderPasses;
+    }
+
+    if (tasks) {
+        const float k = std::min((s.rc4.right - s.rc4.left) / (s.rc3.right - s.rc3.left),
+                                 (s.rc4.bottom - s.rc4.top) / (s.rc3.bottom - s.rc3.top));
+        if (image->TextRenderTaskCount() >= 1) {
+            ClipRect(s.rc4.left, s.rc4.top, s.rc4.right - s.rc4.left, s.rc4.bottom - s.rc4.top,
+                     true);
+            const int32_t savedColor = color_;
+            GetFont(fontBuf_);
+            Font::PushLocalizeSetting(false);
+            Finally restore{[&] {
+                SetColor(savedColor);
+                SetFont(fontBuf_);
+                Font::PopLocalizeSetting();
+                PopClip();
+            }};
+            for (int32_t t = 0; t < image->TextRenderTaskCount(); ++t) {
+                const auto& task = image->TextRenderTasks()[size_t(t)];
+                s.font.Copy(task.Font);
+                s.font.SetSize(Trunc(k * float(s.font.UsedSize()) + 0.01f), false);
+                SetFont(s.font);
+                SetColor(task.Color);
+                DrawString(task.Text, s.rc4.left + k * (task.X - s.rc3.left),
+                           s.rc4.top + k * (task.Y - s.rc3.top), task.Anchor);
+            }
+        }
+        if (image->BalloonRenderTaskCount() >= 1) {
+            ClipRect(s.rc4.left, s.rc4.top, s.rc4.right - s.rc4.left, s.rc4.bottom - s.rc4.top,
+                     true);
+            Font::PushLocalizeSetting(false);
+            Finally restore{[&] {
+                Font::PopLocalizeSetting();
+                PopClip();
+            }};
+            auto& h = Image::TaskHooks::Get();
+            for (int32_t t = 0; t < image->BalloonRenderTaskCount(); ++t) {
+                const auto& task = image->BalloonRenderTasks()[size_t(t)];
+                if (h.drawBalloon)
+                    h.drawBalloon(*this, task.Balloon, s.rc4.left + k * (task.X - s.rc3.left),
+                                  s.rc4.top + k * (task.Y - s.rc3.top), task.Offscreen, k);
+            }
+        }
+    }
+    endMatrix.on = false;
+    EndRenderMatrix();
+    if (queue)
+        PopRenderQueue();
+    if (Config::COUNT_ENABLE) {
+        ++Config::drawImageCount_;
+        Config::drawImageArea_ += Trunc(swidth * sheight);
+        if (image->CheckCount() != Config::checkCount_)
+            Config::drawSourceImageArea_ += image->GetWidth() * image->GetHeight();
+    }
+    image->SetCheckCount(Config::checkCount_);
+}
+
+}  // namespace tovel::vanta::ui
