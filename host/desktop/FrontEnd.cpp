@@ -78,6 +78,9 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
         ms.reserve(size_t(frames));
     }
     for (int i = 0; (frames < 0 || i < frames) && !host.Quit(); ++i) {
+        if (TerminationSignalled()) {
+            host.RequestQuit();  // the next frame is the last, with the quit handler
+        }
         const auto t0 = std::chrono::steady_clock::now();
         host.Run(1);
         if (o.bench) {
