@@ -127,11 +127,6 @@ void AppData::Init() {
     coinHistory_.Clear();
 }
 
-int64_t AppData::GetNowTime() {
-    const int64_t ms = tovel::vanta::util::ClockTime::GetTime();
-    return ms == -1 ? -1 : ms / 1000;
-}
-
 void AppData::SetLastBootTime(int64_t time) {
     if (save_)
         SetSaveLong(SAVEL_LAST_BOOT_TIME, time);

@@ -16,8 +16,10 @@
 #include "framework/app/FormBase.h"
 #include "framework/core/InputStream.h"
 #include "framework/core/JArray.h"
+#include "framework/core/JCalendar.h"
 #include "framework/core/JDate.h"
 #include "framework/core/JThread.h"
+#include "framework/core/JTimeZone.h"
 #include "framework/core/Object.h"
 #include "framework/core/OutputStream.h"
 #include "framework/core/String.h"
@@ -31,6 +33,7 @@
 #include "game/state/SaveStore.h"
 #include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
+#include "game/state/WorldState.h"
 
 namespace tovel::vanta::ui {
 class Canvas;
@@ -289,6 +292,493 @@ class AppData : public core::Object {
     void PlaySe(int32_t se);
     bool IsPushSoftLabel(int32_t softlabel, int32_t key = 0);
 
+    // ---- real calendar and weather (AppDataClock.cpp)
+
+    static constexpr int32_t WEATHER_FINE = 0;
+    static constexpr int32_t WEATHER_RAIN = 1;
+    static constexpr int32_t WEATHER_SNOW = 2;
+    static constexpr int64_t TIME_GET_FAILED = -1;
+
+    // The player's time zone: the stored id, else the device zone, whose id
+    // is then stored (the record is not written).
+    core::Ref<java::util::JTimeZone> GetTimeZone();
+    // Every calendar returned reads the one date_, so a later call moves the
+    // instant of the earlier ones too: read the fields at once.
+    core::Ref<java::util::JCalendar> GetCalendar(int64_t ms);
+    // Weekday, login date, wall clock and campaign flag from the real time,
+    // in the device's zone; nothing at all while no server time is known.
+    void SetTodayWeek();
+    void DecideYearWeather();
+    int32_t GetThisMonthWeather() const;
+
+    // ---- real time and customer occurrence (AppDataClock.cpp)
+
+    // The per-frame real-time step.
+    void RealTimeProcess();
+    bool CheckGetServerTimeIs() const { return serverUnixTime_ != TIME_GET_FAILED; }
+    static int64_t GetNowTime1000mt();
+    static int64_t GetTimeSec();
+    static int64_t GetNowRealTime() { return GetNowTime(); }
+    int64_t GetLastBootTime() const { return GetSaveLong(SAVEL_LAST_BOOT_TIME); }
+    int32_t GetOccurrenceRatio() const;
+    int32_t GetOccurrenceInterval(bool update);
+    void UpdateOccurrenceInterval() { SetOccurrenceInterval(50); }
+    void SetOccurrenceInterval(int32_t value) { SetSaveInt(SAVEI_OCCURRENCE_INTERVAL, value); }
+    int64_t GetRunningCostHuman() const;
+    int32_t GetYearCount() const;
+    // The server's clock scripts (nothing calls them): one request each,
+    // the reply one decimal number or a FormatException.
+    static int64_t GetNowServerTime();
+    static int64_t GetNowServerTimeMinute();
+    static int64_t GetNowServerTimeHour();
+    static int64_t GetNowServerTimeSecond();
+    static int64_t GetNowServerTimeMonth();
+    static int64_t GetNowServerTimeDay();
+    static int64_t GetNextServerTimeMonth();
+    static int64_t GetNextServerTimeDay();
+    // The reply form of those scripts: optional blanks around one decimal
+    // number, an optional minus sign; anything else is a FormatException.
+    static int64_t ParseServerNumber(const core::ByteArray& reply);
+
+    // ---- shop interior (AppDataInterior.cpp)
+
+    static constexpr int32_t INTERIOR_KIND_YANE = 0;
+    static constexpr int32_t INTERIOR_KIND_HISASHI = 1;
+    static constexpr int32_t INTERIOR_KIND_HASHIRA = 2;
+    static constexpr int32_t INTERIOR_KIND_GENKAN = 3;
+    static constexpr int32_t INTERIOR_KIND_INNER_SHOP = 4;
+    static constexpr int32_t INTERIOR_KIND_KADAN = 5;
+    static constexpr int32_t INTERIOR_KIND_TABLE = 6;
+    static constexpr int32_t INTERIOR_KIND_SHUTTER = 7;
+    static constexpr int32_t INTERIOR_KIND_ALL = 8;
+    // Style numbers, alike for every part (the inner shop adds SHINISE).
+    static constexpr int32_t INTERIOR_DEFAULT = 0;
+    static constexpr int32_t INTERIOR_MODERN = 1;
+    static constexpr int32_t INTERIOR_POP = 2;
+    static constexpr int32_t INTERIOR_CUTE = 3;
+    static constexpr int32_t INTERIOR_CHIC = 4;
+    static constexpr int32_t INTERIOR_CHOCO = 5;
+    static constexpr int32_t INTERIOR_REST = 6;
+    static constexpr int32_t INTERIOR_COUNTRY = 7;
+    static constexpr int32_t INTERIOR_INNER_SHOP_SHINISE = 8;
+    static constexpr int32_t INTERIOR_STYLE_ALL = 8;
+    static constexpr int32_t INTERIOR_INNER_SHOP_ALL = 9;
+    // Remodel window types that select a kind.
+    static constexpr int32_t TYPE_INTERIOR_SELECT_YANE = 78;
+    static constexpr int32_t TYPE_INTERIOR_SELECT_HISASHI = 79;
+    static constexpr int32_t TYPE_INTERIOR_SELECT_GENKAN = 80;
+    static constexpr int32_t TYPE_INTERIOR_SELECT_KADAN = 81;
+    static constexpr int32_t TYPE_INTERIOR_SELECT_HASHIRA = 84;
+    static constexpr int32_t TYPE_INTERIOR_SELECT_SHUTTER = 85;
+    static constexpr int32_t TYPE_INTERIOR_SELECT_TABLE = 86;
+    static constexpr int32_t TYPE_INTERIOR_SELECT_INNER_SHOP = 87;
+
+    static void FirstInitInteriorAvail();
+    // ArgumentOutOfRangeException for a style outside the kind's range; a
+    // kind outside 0..7 does nothing.
+    static void EnableInterior(int32_t kind, int32_t id);
+    static void SetAllInteriorAvailable();  // debug builds only
+    static core::JArray<int32_t> GetListAvailInterior(int32_t type);
+    static core::String GetInteriorName(int32_t kind, int32_t id);
+    static core::String GetInteriorNameYane(int32_t id) { return GetInteriorName(0, id); }
+    static core::String GetInteriorNameHisashi(int32_t id) { return GetInteriorName(1, id); }
+    static core::String GetInteriorNameHashira(int32_t id) { return GetInteriorName(2, id); }
+    static core::String GetInteriorNameGenkan(int32_t id) { return GetInteriorName(3, id); }
+    static core::String GetInteriorNameInnerShop(int32_t id) { return GetInteriorName(4, id); }
+    static core::String GetInteriorNameKadan(int32_t id) { return GetInteriorName(5, id); }
+    static core::String GetInteriorNameTable(int32_t id) { return GetInteriorName(6, id); }
+    static core::String GetInteriorNameShutter(int32_t id) { return GetInteriorName(7, id); }
+    // A part's cost is the same for every style; -1 (no change) costs 0.
+    static int32_t GetInteriorCostYane(int32_t id) { return id == -1 ? 0 : 20; }
+    static int32_t GetInteriorCostHisashi(int32_t id) { return id == -1 ? 0 : 10; }
+    static int32_t GetInteriorCostHashira(int32_t id) { return id == -1 ? 0 : 15; }
+    static int32_t GetInteriorCostGenkan(int32_t id) { return id == -1 ? 0 : 20; }
+    static int32_t GetInteriorCostKadan(int32_t id) { return id == -1 ? 0 : 15; }
+    static int32_t GetInteriorCostShutter(int32_t id) { return id == -1 ? 0 : 20; }
+    static int32_t GetInteriorCostTable(int32_t id) { return id == -1 ? 0 : 20; }
+    static int32_t GetInteriorCostInnerShop(int32_t id) { return id == -1 ? 0 : 40; }
+    static int32_t GetYaneImgId(int32_t id) { return id >= 0 && id < 8 ? id * 9 + 8 : 0; }
+    // Shutter styles that open vertically: POP, CUTE, CHOCO, REST, COUNTRY.
+    static bool CheckShutterTate(int32_t id) {
+        return id == 2 || id == 3 || id == 5 || id == 6 || id == 7;
+    }
+    static bool NowReserveShutterMoveTate(int32_t id) { return CheckShutterTate(id); }
+    bool NowShutterMoveTate() const { return CheckShutterTate(GetInteriorShutter()); }
+
+    int32_t GetInteriorShutter() const { return GetSaveInt(SAVEI_INTERIOR_SHUTTER); }
+    void SetInteriorShutter(int32_t id) { SetSaveInt(SAVEI_INTERIOR_SHUTTER, id); }
+    int32_t GetInteriorGenkan() const { return GetSaveInt(SAVEI_INTERIOR_GENKAN); }
+    void SetInteriorGenkan(int32_t id) { SetSaveInt(SAVEI_INTERIOR_GENKAN, id); }
+    int32_t GetInteriorYane() const { return GetSaveInt(SAVEI_INTERIOR_YANE); }
+    void SetInteriorYane(int32_t id) { SetSaveInt(SAVEI_INTERIOR_YANE, id); }
+    int32_t GetInteriorHashira() const { return GetSaveInt(SAVEI_INTERIOR_HASHIRA); }
+    void SetInteriorHashira(int32_t id) { SetSaveInt(SAVEI_INTERIOR_HASHIRA, id); }
+    int32_t GetInteriorHisashi() const { return GetSaveInt(SAVEI_INTERIOR_HISASHI); }
+    void SetInteriorHisashi(int32_t id) { SetSaveInt(SAVEI_INTERIOR_HISASHI, id); }
+    int32_t GetInteriorKadan() const { return GetSaveInt(SAVEI_INTERIOR_KADAN); }
+    void SetInteriorKadan(int32_t id) { SetSaveInt(SAVEI_INTERIOR_KADAN, id); }
+    int32_t GetInteriorInnerShop() const { return GetSaveInt(SAVEI_INTERIOR_INNER_SHOP); }
+    void SetInteriorInnerShop(int32_t id) { SetSaveInt(SAVEI_INTERIOR_INNER_SHOP, id); }
+    int32_t GetInteriorTable() const { return GetSaveInt(SAVEI_INTERIOR_TABLE); }
+    void SetInteriorTable(int32_t id) { SetSaveInt(SAVEI_INTERIOR_TABLE, id); }
+
+    int32_t GetReserveInteriorShutter() const { return GetSaveInt(SAVEI_RESERVE_INTERIOR_SHUTTER); }
+    void SetReserveInteriorShutter(int32_t id) { SetSaveInt(SAVEI_RESERVE_INTERIOR_SHUTTER, id); }
+    int32_t GetReserveInteriorInnerYuka() const {
+        return GetSaveInt(SAVEI_RESERVE_INTERIOR_INNER_YUKA);
+    }
+    void SetReserveInteriorInnerYuka(int32_t id) {
+        SetSaveInt(SAVEI_RESERVE_INTERIOR_INNER_YUKA, id);
+    }
+    int32_t GetReserveInteriorInnerWall() const {
+        return GetSaveInt(SAVEI_RESERVE_INTERIOR_INNER_WALL);
+    }
+    void SetReserveInteriorInnerWall(int32_t id) {
+        SetSaveInt(SAVEI_RESERVE_INTERIOR_INNER_WALL, id);
+    }
+    int32_t GetReserveInteriorGenkan() const { return GetSaveInt(SAVEI_RESERVE_INTERIOR_GENKAN); }
+    void SetReserveInteriorGenkan(int32_t id) { SetSaveInt(SAVEI_RESERVE_INTERIOR_GENKAN, id); }
+    int32_t GetReserveInteriorYane() const { return GetSaveInt(SAVEI_RESERVE_INTERIOR_YANE); }
+    void SetReserveInteriorYane(int32_t id) { SetSaveInt(SAVEI_RESERVE_INTERIOR_YANE, id); }
+    int32_t GetReserveInteriorTable() const { return GetSaveInt(SAVEI_RESERVE_INTERIOR_TABLE); }
+    void SetReserveInteriorTable(int32_t id) { SetSaveInt(SAVEI_RESERVE_INTERIOR_TABLE, id); }
+    int32_t GetReserveInteriorHashira() const { return GetSaveInt(SAVEI_RESERVE_INTERIOR_HASHIRA); }
+    void SetReserveInteriorHashira(int32_t id) { SetSaveInt(SAVEI_RESERVE_INTERIOR_HASHIRA, id); }
+    int32_t GetReserveInteriorHisashi() const { return GetSaveInt(SAVEI_RESERVE_INTERIOR_HISASHI); }
+    void SetReserveInteriorHisashi(int32_t id) { SetSaveInt(SAVEI_RESERVE_INTERIOR_HISASHI, id); }
+    int32_t GetReserveInteriorKadan() const { return GetSaveInt(SAVEI_RESERVE_INTERIOR_KADAN); }
+    void SetReserveInteriorKadan(int32_t id) { SetSaveInt(SAVEI_RESERVE_INTERIOR_KADAN, id); }
+    int32_t GetReserveInteriorInnerShop() const {
+        return GetSaveInt(SAVEI_RESERVE_INTERIOR_INNER_SHOP);
+    }
+    void SetReserveInteriorInnerShop(int32_t id) {
+        SetSaveInt(SAVEI_RESERVE_INTERIOR_INNER_SHOP, id);
+    }
+    int32_t GetReserveNow() const { return GetSaveInt(SAVEI_RESERVE_NOW); }
+    void SetReserveNow(int32_t val) { SetSaveInt(SAVEI_RESERVE_NOW, val); }
+
+    // ---- login days, lottery campaign, weekly bonus (AppDataLogin.cpp)
+
+    static constexpr int32_t WEEK_SUNDAY = 0;
+    static constexpr int32_t WEEK_MONDAY = 1;
+    static constexpr int32_t WEEK_TUESDAY = 2;
+    static constexpr int32_t WEEK_WEDNESDAY = 3;
+    static constexpr int32_t WEEK_THURSDAY = 4;
+    static constexpr int32_t WEEK_FRIDAY = 5;
+    static constexpr int32_t WEEK_SATURDAY = 6;
+    static constexpr int32_t WEEKLY_BONUS_CONCOUR = 0;
+    static constexpr int32_t WEEKLY_BONUS_MATERIAL = 1;
+    static constexpr int32_t WEEKLY_BONUS_LABO = 2;
+    static constexpr int32_t WEEKLY_BONUS_EIGYOU = 3;
+    static constexpr int32_t WEEKLY_BONUS_PRODUCTION = 4;
+    static constexpr int32_t WEEKLY_BONUS_GYOUSYOU = 5;
+    static constexpr int32_t WEEKLY_BONUS_DENDOU = 6;
+    // Campaign windows: days 13..20, and 28..31 with 1..5 across the month.
+    static constexpr int32_t CAMP_DAY_1_A = 13;
+    static constexpr int32_t CAMP_DAY_1_H = 20;
+    static constexpr int32_t CAMP_DAY_2_A = 28;
+    static constexpr int32_t CAMP_DAY_2_D = 31;
+    static constexpr int32_t CAMP_DAY_2_E = 1;
+    static constexpr int32_t CAMP_DAY_2_I = 5;
+    // Campaign ids: announced, and a day outside a campaign seen.
+    static constexpr int32_t CAMPAIGN_ID_ANNOUNCED = 100;
+    static constexpr int32_t CAMPAIGN_ID_OUTSIDE = 200;
+    // The stored forms of the creation-point prize flag: neither 0 nor 1, so
+    // the record's default 1 and a zeroed slot both read as clear.
+    static constexpr int32_t SOUSAKU_P_UP_SET = 0x5A3C96E1;
+    static constexpr int32_t SOUSAKU_P_UP_CLEAR = 0x2D71C84B;
+
+    // The new total of login days on a date not yet counted, else -1.
+    int32_t CheckLoginBonus();
+    void AddTotalLoginAmount();
+    int32_t GetTotalLoginAmount() const { return secureTotalLogin_.Get(); }
+    void SetTotalLoginAmount(int32_t val) { secureTotalLogin_.Set(val); }
+    // Whether day d lies in a campaign window; shows the window's end and
+    // moves the campaign id and the new-lottery mark (y and m unused).
+    bool CheckGatyaCampaign(int32_t y, int32_t m, int32_t d);
+    static bool CheckGatyaCampaignNow() { return Context().gatyaCampaignNow_; }
+    static void SetNewGatya(bool val);
+    static bool CheckNewGatya();
+    int32_t GetNowGatyaCampaignID() const { return GetSaveInt(SAVEI_NOW_GATYA_CAMPAIGN_ID); }
+    void SetNowGatyaCampaignID(int32_t val) { SetSaveInt(SAVEI_NOW_GATYA_CAMPAIGN_ID, val); }
+    // The lottery window's campaign-id rules, run when no window is linked.
+    void CompareWithNowCampaignId(bool campNow);
+    void CompareWithNowCampaignIdAfterLogin();
+    static bool WeeklyBonusNow(int32_t bonusKind);
+    static int32_t GetNowYoubi() { return Context().nowWeek_; }
+    static bool TodayIsSunday() { return Context().nowWeek_ == WEEK_SUNDAY; }
+    static bool TodayIsMonday() { return Context().nowWeek_ == WEEK_MONDAY; }
+    static bool TodayIsTuesday() { return Context().nowWeek_ == WEEK_TUESDAY; }
+    static bool TodayIsWednesday() { return Context().nowWeek_ == WEEK_WEDNESDAY; }
+    static bool TodayIsThursday() { return Context().nowWeek_ == WEEK_THURSDAY; }
+    static bool TodayIsFriday() { return Context().nowWeek_ == WEEK_FRIDAY; }
+    static bool TodayIsSaturday() { return Context().nowWeek_ == WEEK_SATURDAY; }
+    void AddGetMedalEstimate(int32_t add);
+    int32_t GetGetMedalEstimate() const { return GetSaveInt(SAVEI_SLOT_GET_MEDAL_ESTIMATE); }
+    void SetGetMedalEstimate(int32_t amount) { SetSaveInt(SAVEI_SLOT_GET_MEDAL_ESTIMATE, amount); }
+    void AddGatyaGetSousakuAmount();
+    int32_t GetGatyaGetSousakuAmount() const {
+        return GetSaveInt(SAVEI_GATYA_GET_SOUSAKU_P_AMOUNT);
+    }
+    void SetFlagGatyaGetSousakuPointUp(bool get) {
+        SetSaveInt(SAVEI_FLAG_GATYA_GET_SOUSAKU_P_UP, get ? SOUSAKU_P_UP_SET : SOUSAKU_P_UP_CLEAR);
+    }
+    bool GetFlagGatyaGetSousakuPointUp() const {
+        return GetSaveInt(SAVEI_FLAG_GATYA_GET_SOUSAKU_P_UP) == SOUSAKU_P_UP_SET;
+    }
+
+    // ---- monthly and yearly accounts (AppDataAccounts.cpp)
+
+    // The ten ledgers, each a month and a year total of the game record.
+    enum class Ledger : int32_t {
+        Sales,
+        MaterialCost,
+        RunningCost,
+        ProductionContract,
+        ShelfCost,
+        InvestCost,
+        ShopCost,
+        ConcourReward,
+        CustomerReward,
+        UseDishCost,
+    };
+    static constexpr int32_t LEDGER_ALL = 10;
+    static constexpr int32_t EVENT_CHARGE_DEFAULT = 3000;
+    static constexpr int32_t EVENT_CHARGE_RANDOM_ZURE = 2000;
+    static constexpr int32_t ACCESS_COUNTER_MAX = 99999999;
+    static constexpr int32_t ERROR_LOG_MAX = 1024;
+
+    // A month booking reaches the year total too; every total saturates at
+    // the 32-bit range.
+    void AddThisMonth(Ledger ledger, int32_t add);
+    void AddThisYear(Ledger ledger, int32_t add);
+    int32_t GetThisMonth(Ledger ledger) const;
+    int32_t GetThisYear(Ledger ledger) const;
+    void ClearThisMonth(Ledger ledger);
+    void ClearThisYear(Ledger ledger);
+
+#define SWEETSHOP_LEDGER(Name)             \
+    void AddThisMonth##Name(int32_t add) { \
+        AddThisMonth(Ledger::Name, add);   \
+    }                                      \
+    void AddThisYear##Name(int32_t add) {  \
+        AddThisYear(Ledger::Name, add);    \
+    }                                      \
+    int32_t GetThisMonth##Name() const {   \
+        return GetThisMonth(Ledger::Name); \
+    }                                      \
+    int32_t GetThisYear##Name() const {    \
+        return GetThisYear(Ledger::Name);  \
+    }                                      \
+    void ClearThisMonth##Name() {          \
+        ClearThisMonth(Ledger::Name);      \
+    }                                      \
+    void ClearThisYear##Name() {           \
+        ClearThisYear(Ledger::Name);       \
+    }
+    SWEETSHOP_LEDGER(Sales)
+    SWEETSHOP_LEDGER(MaterialCost)
+    SWEETSHOP_LEDGER(RunningCost)
+    SWEETSHOP_LEDGER(ProductionContract)
+    SWEETSHOP_LEDGER(ShelfCost)
+    SWEETSHOP_LEDGER(InvestCost)
+    SWEETSHOP_LEDGER(ShopCost)
+    SWEETSHOP_LEDGER(ConcourReward)
+    SWEETSHOP_LEDGER(CustomerReward)
+    SWEETSHOP_LEDGER(UseDishCost)
+#undef SWEETSHOP_LEDGER
+
+    void ResetAllMonthSale();
+    // Also sets every monthly sales mark of the world state to the int maximum.
+    void ResetAllYearSale();
+
+    int32_t GetThisMonthComeAmount() const {
+        return GetSaveInt(SAVEI_THIS_MONTH_COME_AMOUNT);
+    }
+    void InitThisMonthComeAmount() {
+        SetSaveInt(SAVEI_THIS_MONTH_COME_AMOUNT, 0);
+    }
+    void AddThisMonthComeAmount(int32_t add) {
+        AddToSlot(SAVEI_THIS_MONTH_COME_AMOUNT, add);
+    }
+    int32_t GetThisMonthSellAmount() const {
+        return GetSaveInt(SAVEI_THIS_MONTH_SELL_AMOUNT);
+    }
+    void InitThisMonthSellAmount() {
+        SetSaveInt(SAVEI_THIS_MONTH_SELL_AMOUNT, 0);
+    }
+    void AddThisMonthSellAmount(int32_t add) {
+        AddToSlot(SAVEI_THIS_MONTH_SELL_AMOUNT, add);
+    }
+    int32_t GetNowEventCharge() const {
+        return GetSaveInt(SAVEI_SUDDEN_EVENT_CHARGE);
+    }
+    // One draw of the shared sequence: 3000 to 4999.
+    void InitNowEventCharge();
+    // Lowers the sudden-event countdown, not the sell count, despite its name.
+    void SubThisMonthSellAmount(int32_t sub);
+    int32_t GetAllCookAmount() const {
+        return GetSaveInt(SAVEI_ALL_COOK_AMOUNT);
+    }
+    void AddCoffeeStock(int32_t add) {
+        AddToSlot(SAVEI_COFFEE_STOCK_AMOUNT, add);
+    }
+    void AddCoffeeStock() {
+        AddCoffeeStock(1);
+    }
+    void ClearCoffeeStock() {
+        SetSaveInt(SAVEI_COFFEE_STOCK_AMOUNT, 0);
+    }
+    bool SubCoffeeStock();
+    int32_t GetCoffeeStockAmount() const {
+        return GetSaveInt(SAVEI_COFFEE_STOCK_AMOUNT);
+    }
+    void DrawCoffeeEffect() {}
+    void AddExpVolume(int32_t add) {
+        AddToSlot(SAVEI_EXP_TOTAL_VOLUME, add);
+    }
+    void AddExpTaste(int32_t add) {
+        AddToSlot(SAVEI_EXP_TOTAL_TASTE, add);
+    }
+    void AddExpFlavor(int32_t add) {
+        AddToSlot(SAVEI_EXP_TOTAL_FLAVOR, add);
+    }
+    int32_t GetExpVolume() const {
+        return GetSaveInt(SAVEI_EXP_TOTAL_VOLUME);
+    }
+    int32_t GetExpTaste() const {
+        return GetSaveInt(SAVEI_EXP_TOTAL_TASTE);
+    }
+    int32_t GetExpFlavor() const {
+        return GetSaveInt(SAVEI_EXP_TOTAL_FLAVOR);
+    }
+    int32_t GetAccessCounter() const {
+        return GetSaveInt(SAVEI_ACCESS_COUNTER);
+    }
+    void AddAccessCounter(int32_t add);
+    // Appends a complete line to the system record's error log (its last
+    // 1024 units, never cut inside a surrogate pair) and writes the record;
+    // never throws.
+    void AddErrorLog(const core::String& log);
+
+    // ---- other counters and small services (AppDataCounters.cpp)
+
+    static constexpr int32_t MAKING_WAIT_TIME = 300;
+    static constexpr int32_t RECYCLE_POINT_MAX = 9999;
+
+    // Adds and queues the "challenge won" pop-up.
+    void AddDendouPoint(int32_t add);
+    int32_t GetDendouPoint() const {
+        return secureDendouP_.Get();
+    }
+    int32_t GetEvolveGetTicket() const {
+        return GetSaveInt(SAVEI_EVOLVE_GET_TICKET);
+    }
+    void InitEvolveGetTicket() {
+        SetSaveInt(SAVEI_EVOLVE_GET_TICKET, 0);
+    }
+    void AddEvolveGetTicket(int32_t add) {
+        AddToSlot(SAVEI_EVOLVE_GET_TICKET, add);
+    }
+    int32_t GetGyousyouAmount() const {
+        return GetSaveInt(SAVEI_GYOUSYOU_AMOUNT);
+    }
+    void AddGyousyouAmount() {
+        AddToSlot(SAVEI_GYOUSYOU_AMOUNT, 1);
+    }
+    int32_t GetTimeSpendGyousyou() const {
+        return GetSaveInt(SAVEI_TIME_SPEND_GYOUSYOU);
+    }
+    int32_t GetTimeSpendGyousyouMinute() const {
+        return GetTimeSpendGyousyou() % 60;
+    }
+    int32_t GetTimeSpendGyousyouHour() const {
+        return GetTimeSpendGyousyou() / 60;
+    }
+    void AddTimeSpendGyousyou(int32_t add) {
+        AddToSlot(SAVEI_TIME_SPEND_GYOUSYOU, add);
+    }
+    int32_t GetMyselfHead() const {
+        return GetSaveInt(SAVEI_MYSELF_HEAD);
+    }
+    void SetMyselfHead(int32_t head) {
+        SetSaveInt(SAVEI_MYSELF_HEAD, head);
+    }
+    int32_t GetMyselfUpper() const {
+        return GetSaveInt(SAVEI_MYSELF_UPPER);
+    }
+    void SetMyselfUpper(int32_t upper) {
+        SetSaveInt(SAVEI_MYSELF_UPPER, upper);
+    }
+    int32_t GetMyselfLower() const {
+        return GetSaveInt(SAVEI_MYSELF_LOWER);
+    }
+    void SetMyselfLower(int32_t lower) {
+        SetSaveInt(SAVEI_MYSELF_LOWER, lower);
+    }
+    void SetKyoukaRecipeId(int32_t recipeId) {
+        SetSaveInt(SAVEI_KYOUKA_RECIPE_ID, recipeId);
+    }
+    int32_t GetKyoukaRecipeId(int32_t) const {
+        return GetSaveInt(SAVEI_KYOUKA_RECIPE_ID);
+    }
+    int32_t GetParamLimit() const {
+        return GetSaveInt(SAVEI_STATUS_PARAM_LIMIT);
+    }
+    void AddParamLimit(int32_t val) {
+        AddToSlot(SAVEI_STATUS_PARAM_LIMIT, val);
+    }
+    int32_t GetRecyclePoint() const {
+        return GetSaveInt(SAVEI_RECYCLE_POINT);
+    }
+    void AddRecyclePoint(int32_t add);
+    bool SubRecyclePoint(int32_t sub);
+    int32_t GetReserveProduction() const {
+        return GetSaveInt(SAVEI_CHANGE_PRODUCTION_RESERVE);
+    }
+    void SetReserveProduction(int32_t id) {
+        SetSaveInt(SAVEI_CHANGE_PRODUCTION_RESERVE, id);
+    }
+    bool CheckRivalEmployable() const {
+        return GetSaveInt(SAVEI_EMPLOYABLE_RIVAL) == 1;
+    }
+    // Makes the two rivals hireable once per game.
+    bool SetRivalEmployable();
+    void SetWaitMakingRest(int32_t time) {
+        SetSaveInt(SAVEI_WAIT_MAKING_REST, time);
+    }
+    bool CheckMakingAvail() const {
+        return GetSaveInt(SAVEI_WAIT_MAKING_REST) < 1;
+    }
+    void SubWaitMakingRest(int32_t sub);
+    void SetBeforeSelectDish(int32_t id) {
+        SetSaveInt(SAVEI_BEFORE_SELECT_DISH, id);
+    }
+    // The stored dish when it is a plate, else plate 3.
+    int32_t GetBeforeSelectDish() const;
+    core::String GetShopName() const {
+        return GetSaveString(SAVES_NAME);
+    }
+    static int32_t GetClerkMax();
+    static int32_t GetStockToreiAmount();
+    static bool IsJapaneseStyle();
+    // Whether a language code begins with ja, zh or ko, in any case.
+    static bool IsJapaneseStyleCode(const core::String& code);
+    static bool IsKO();
+    static bool IsKOCode(const core::String& code) {
+        return !code.IsNull() && code.view() == u"ko";
+    }
+    bool Push(const core::Ref<FormBase>& form);
+    // An automatic save after travelling-sales rewards; a failure is logged
+    // and the next automatic save asked for.
+    void SaveMoveSaleMedal();
+    bool CallIntroduction(int32_t) {
+        return true;
+    }
+    bool CallTwitter(const core::String&, const core::String&, int32_t) {
+        return true;
+    }
+
     // ---- fields
 
     // The records: sys_ behind sysLock_, save_ on the UI thread.
@@ -318,6 +808,12 @@ class AppData : public core::Object {
     core::JArray<core::Ref<core::Object>> chipModels_;
     core::Ref<java::util::JDate> date_;
 
+    // Real time in seconds as last taken by a new game, the resume code or
+    // the shop screen; TIME_GET_FAILED while none could be had.
+    int64_t serverUnixTime_ = TIME_GET_FAILED;
+    // Device milliseconds of the last real-time step; 0 before the first.
+    int64_t realTime_ = 0;
+
     // The re-entrant save lock of the save task.
     int32_t saveLockCount_ = 0;
     core::Ref<java::lang::JThread> saveLock_;
@@ -325,6 +821,8 @@ class AppData : public core::Object {
   private:
     Property* RequireSys() const;
     Property& RequireSave() const;
+    // slot += add, held within the 32-bit range.
+    void AddToSlot(SaveI slot, int64_t add);
     int32_t FrameCountdown(SaveI slot) const;
     void UpdateFrame(SaveI slot);
 

@@ -17,6 +17,16 @@ struct GameContext {
     // Set by the shop screen's tick; from then on the form manager runs the
     // real-time step after every update.
     bool culcRealTime_ = false;
+    // The real wall clock shown to the player (set from the calendar by
+    // SetTodayWeek, advanced by the real-time step), and today's and
+    // tomorrow's month (1..12) and day.
+    int64_t appliTimeHour_ = 0;
+    int64_t appliTimeMinute_ = 0;
+    int64_t appliTimeSecond_ = 0;
+    int64_t appliTimeMonth_ = 0;
+    int64_t appliTimeDay_ = 0;
+    int64_t appliTimeNextMonth_ = 0;
+    int64_t appliTimeNextDay_ = 0;
     bool InterstitialVisible = false;
     // Unreadable texts met since the last load began.
     int32_t useReadStringError = 0;

@@ -1,5 +1,9 @@
 #include "game/state/StateLinks.h"
 
+#include "framework/core/Exception.h"
+#include "framework/core/Log.h"
+#include "framework/lang/Language.h"
+
 namespace game::main {
 
 namespace {
@@ -20,6 +24,24 @@ StateLinks Defaults() {
     h.shopFloor = []() -> ShopFloor* { return nullptr; };
     h.newPerson = nullptr;
     h.surfaceSetup = [] {};
+    h.healMakePointTime = [](int32_t) {};
+    h.nowSales = [] { return 0; };
+    h.setClerkAvailable = [](int32_t) {};
+    h.kindItem = [](int32_t) { return 0; };
+    h.addPopup = [](const core::String&, int32_t) {};
+    h.lt = [](const core::String& text, const core::String& args) {
+        return tovel::vanta::util::Language::LT(text, args);
+    };
+    h.setCampaignEnd = [](int32_t, int32_t) {};
+    h.compareCampaignId = nullptr;
+    h.compareCampaignIdWithLogin = nullptr;
+    h.httpGet = [](const core::String&) -> core::ByteArray {
+        throw core::IOException(core::String(u"no HTTP client"));
+    };
+    h.saveGame = [](bool) {
+        throw core::InvalidOperationException(core::String(u"the game cannot be saved yet"));
+    };
+    h.logPrint = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
     return h;
 }
 

@@ -30,6 +30,7 @@ class ShopFloor {
     virtual void CustomerClearScript(int32_t i) = 0;
     virtual int32_t ClerkCount() = 0;
     virtual bool ClerkExists(int32_t i) = 0;
+    virtual int32_t ClerkSalary(int32_t i) = 0;  // the monthly wage
     virtual void ClerkClearScript(int32_t i) = 0;
     virtual int32_t ShelfCount() = 0;
     virtual void SetShelfPosition(int32_t i, int32_t x, int32_t y) = 0;
@@ -73,6 +74,39 @@ struct StateLinks {
 
     // SurfaceManager::Setup at start-up.
     std::function<void()> surfaceSetup;
+
+    // The shop screen: creation points regenerated for sec seconds of real
+    // time, the sales running now (0 to 2), a clerk candidate made
+    // available, and how many owned items have an item id. Defaults: nothing
+    // regenerated, no sales, no candidates, no items.
+    std::function<void(int32_t sec)> healMakePointTime;
+    std::function<int32_t()> nowSales;
+    std::function<void(int32_t id)> setClerkAvailable;
+    std::function<int32_t(int32_t id)> kindItem;
+
+    // The pop-up queue (text shown for frames frames; an identical waiting
+    // one is not queued twice) and the service hub's text look-up with its
+    // TAB-separated arguments. Defaults: nothing queued, Language::LT.
+    std::function<void(const core::String& text, int32_t frames)> addPopup;
+    std::function<core::String(const core::String& text, const core::String& args)> lt;
+
+    // The lottery window: the campaign end it shows, and its two campaign-id
+    // checks (with today's campaign answer, and the one against the last
+    // counted login day). Defaults: the end is not shown; null checks run the
+    // game state's own rule.
+    std::function<void(int32_t month, int32_t day)> setCampaignEnd;
+    std::function<void(bool campNow)> compareCampaignId;
+    std::function<void()> compareCampaignIdWithLogin;
+
+    // The HTTP client on the calling thread (Http::Connect without a body or
+    // check): the reply's payload, an exception on failure. Default: fails.
+    std::function<core::ByteArray(const core::String& url)> httpGet;
+    // The game's save (AppData::SaveGame); an exception when it fails.
+    // Default: fails, since no save exists yet.
+    std::function<void(bool autoSave)> saveGame;
+    // The utility library's debug log line (Lib::LogPrint). Default: the
+    // framework's debug log.
+    std::function<void(const core::String& line)> logPrint;
 
     // The installed hooks; replace a hook, never clear one.
     static StateLinks& Get();

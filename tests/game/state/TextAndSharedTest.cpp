@@ -87,6 +87,7 @@ class FakeFloor final : public game::main::ShopFloor {
     void CustomerClearScript(int32_t i) override { log.push_back("script " + std::to_string(i)); }
     int32_t ClerkCount() override { return int32_t(clerksOnFloor.size()); }
     bool ClerkExists(int32_t i) override { return clerksOnFloor[size_t(i)]; }
+    int32_t ClerkSalary(int32_t) override { return 0; }
     void ClerkClearScript(int32_t i) override { log.push_back("clerk " + std::to_string(i)); }
     int32_t ShelfCount() override { return shelves; }
     void SetShelfPosition(int32_t i, int32_t x, int32_t y) override {

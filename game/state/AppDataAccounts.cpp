@@ -1,0 +1,124 @@
+// The shop's books (ten ledgers, each a month and a year total), the monthly
+// counters beside them, the sudden-event countdown, and the error log.
+
+#include <limits>
+
+#include "framework/core/Log.h"
+#include "game/state/AppData.h"
+
+namespace game::main {
+
+namespace {
+
+struct LedgerSlots {
+    SaveI month, year;
+};
+
+// In ledger order, which is also the order of the resets.
+constexpr LedgerSlots kLedgers[AppData::LEDGER_ALL] = {
+    {SAVEI_THIS_MONTH_SALES_SUM, SAVEI_THIS_YEAR_SALES_SUM},
+    {SAVEI_THIS_MONTH_MATERIAL_COST, SAVEI_THIS_YEAR_MATERIAL_COST},
+    {SAVEI_THIS_MONTH_RUNNING_COST, SAVEI_THIS_YEAR_RUNNING_COST},
+    {SAVEI_THIS_MONTH_PRODUCTION_CONTRACT, SAVEI_THIS_YEAR_PRODUCTION_CONTRACT},
+    {SAVEI_THIS_MONTH_SHELF_COST, SAVEI_THIS_YEAR_SHELF_COST},
+    {SAVEI_THIS_MONTH_INVEST_COST, SAVEI_THIS_YEAR_INVEST_COST},
+    {SAVEI_THIS_MONTH_SHOP_COST, SAVEI_THIS_YEAR_SHOP_COST},
+    {SAVEI_THIS_MONTH_CONCOUR_REWARD, SAVEI_THIS_YEAR_CONCOUR_REWARD},
+    {SAVEI_THIS_MONTH_CUSTOMER_REWARD, SAVEI_THIS_YEAR_CUSTOMER_REWARD},
+    {SAVEI_THIS_MONTH_USE_DISH_COST, SAVEI_THIS_YEAR_USE_DISH_COST},
+};
+
+const LedgerSlots& SlotsOf(AppData::Ledger ledger) {
+    return kLedgers[size_t(ledger)];
+}
+
+}  // namespace
+
+void AppData::AddToSlot(SaveI slot, int64_t add) {
+    int32_t& value = RequireSave().ints[slot];
+    const int64_t r = int64_t(value) + add;
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+    value = int32_t(r < lo ? lo : r > hi ? hi : r);
+}
+
+void AppData::AddThisMonth(Ledger ledger, int32_t add) {
+    AddThisYear(ledger, add);
+    AddToSlot(SlotsOf(ledger).month, add);
+}
+
+void AppData::AddThisYear(Ledger ledger, int32_t add) {
+    AddToSlot(SlotsOf(ledger).year, add);
+}
+
+int32_t AppData::GetThisMonth(Ledger ledger) const {
+    return GetSaveInt(SlotsOf(ledger).month);
+}
+
+int32_t AppData::GetThisYear(Ledger ledger) const {
+    return GetSaveInt(SlotsOf(ledger).year);
+}
+
+void AppData::ClearThisMonth(Ledger ledger) {
+    SetSaveInt(SlotsOf(ledger).month, 0);
+}
+
+void AppData::ClearThisYear(Ledger ledger) {
+    SetSaveInt(SlotsOf(ledger).year, 0);
+}
+
+void AppData::ResetAllMonthSale() {
+    for (int32_t i = 0; i < LEDGER_ALL; ++i)
+        ClearThisMonth(Ledger(i));
+}
+
+void AppData::ResetAllYearSale() {
+    for (int32_t i = 0; i < LEDGER_ALL; ++i)
+        ClearThisYear(Ledger(i));
+    WorldState::Get().salesAll2_.fill(std::numeric_limits<int32_t>::max());
+}
+
+void AppData::InitNowEventCharge() {
+    SetSaveInt(SAVEI_SUDDEN_EVENT_CHARGE, EVENT_CHARGE_DEFAULT + Random(EVENT_CHARGE_RANDOM_ZURE));
+}
+
+void AppData::SubThisMonthSellAmount(int32_t sub) {
+    AddToSlot(SAVEI_SUDDEN_EVENT_CHARGE, -int64_t(sub));
+}
+
+bool AppData::SubCoffeeStock() {
+    if (GetCoffeeStockAmount() < 1)
+        return false;
+    AddToSlot(SAVEI_COFFEE_STOCK_AMOUNT, -1);
+    return true;
+}
+
+void AppData::AddAccessCounter(int32_t add) {
+    AddToSlot(SAVEI_ACCESS_COUNTER, add);
+    if (GetAccessCounter() > ACCESS_COUNTER_MAX)
+        SetSaveInt(SAVEI_ACCESS_COUNTER, ACCESS_COUNTER_MAX);
+}
+
+void AppData::AddErrorLog(const core::String& log) {
+    try {
+        WithSystemData([&](Property& sys) {
+            core::String text = sys.strs[SYSSAVES_ERROR];
+            text = (text.IsNull() ? core::String(u"") : text) +
+                   (log.IsNull() ? core::String(u"") : log);
+            int32_t cut = text.Length() - ERROR_LOG_MAX;
+            if (cut > 0) {
+                // A kept low surrogate would lose its high half: drop it too.
+                if (const char16_t u = text.view()[size_t(cut)]; u >= 0xDC00 && u <= 0xDFFF)
+                    ++cut;
+                text = text.Substring(cut);
+            }
+            sys.strs[SYSSAVES_ERROR] = text;
+        });
+        SaveSystem();
+    } catch (const std::exception& e) {
+        // The log stays in memory; it must never raise an error of its own.
+        tovel::vanta::util::Log::Info(&e);
+    }
+}
+
+}  // namespace game::main

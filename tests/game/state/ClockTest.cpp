@@ -1,0 +1,380 @@
+// The real clock of the game state: calendars, the weekday and login date,
+// the yearly weather, the real-time step and customer occurrence.
+
+#include <deque>
+#include <map>
+
+#include "game/state/Weather.h"
+#include "tests/game/state/ClockFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+namespace weather = game::main::weather;
+using java::util::JCalendar;
+
+constexpr int64_t kSaturdayLastSecondTokyo = 1711810799000;  // 2024-03-30 23:59:59 +09:00
+
+TEST(Weather, ScriptedDrawsGiveTheWeatherAndTheDrawsConsumed) {
+    struct Case {
+        int32_t month;
+        std::vector<int32_t> draws;
+        int32_t weather;
+        size_t consumed;
+    };
+    const Case cases[] = {
+        {0, {3, 2}, weather::kRain, 2},  {0, {3, 1}, weather::kSnow, 2},
+        {0, {4, 2}, weather::kFine, 1},  {1, {2, 2}, weather::kRain, 2},
+        {1, {2, 1}, weather::kSnow, 2},  {1, {3}, weather::kFine, 1},
+        {2, {1, 2}, weather::kRain, 2},  {2, {0, 0}, weather::kSnow, 2},
+        {2, {2}, weather::kFine, 1},     {3, {0}, weather::kRain, 1},
+        {3, {1}, weather::kFine, 1},     {4, {0}, weather::kRain, 1},
+        {4, {1}, weather::kFine, 1},     {5, {3}, weather::kRain, 1},
+        {5, {4}, weather::kFine, 1},     {6, {1}, weather::kRain, 1},
+        {6, {0}, weather::kFine, 1},     {7, {1}, weather::kRain, 1},
+        {7, {2}, weather::kFine, 1},     {8, {1}, weather::kRain, 1},
+        {8, {0}, weather::kFine, 1},     {9, {1}, weather::kRain, 1},
+        {9, {0}, weather::kFine, 1},     {10, {5, 2}, weather::kRain, 2},
+        {10, {5, 1}, weather::kFine, 2}, {10, {6}, weather::kFine, 1},
+        {11, {8, 9}, weather::kRain, 2}, {11, {8, 8}, weather::kSnow, 2},
+        {11, {9}, weather::kFine, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "month " << c.month << " first " << c.draws[0]);
+        size_t used = 0;
+        const int32_t w = weather::DrawMonth(
+            c.month, [&](int32_t) { return used < c.draws.size() ? c.draws[used++] : 99; });
+        EXPECT_EQ(w, c.weather);
+        EXPECT_EQ(used, c.consumed);
+    }
+}
+
+TEST_F(ClockTest, TenThousandYearsComeCloseToTheRulesOdds) {
+    AppData& app = Game();
+    AppData::SetRandomSeed(20240401);
+    // Per month: fine, rain, snow in per cent.
+    const double expected[12][3] = {
+        {60, 13.3, 26.7}, {70, 22.5, 7.5}, {80, 16, 4},    {90, 10, 0}, {95, 5, 0},  {20, 80, 0},
+        {95, 5, 0},       {96, 4, 0},      {94.4, 5.6, 0}, {90, 10, 0}, {80, 20, 0}, {10, 9, 81},
+    };
+    int32_t counts[12][3] = {};
+    constexpr int32_t kYears = 10000;
+    for (int32_t y = 0; y < kYears; ++y) {
+        app.DecideYearWeather();
+        for (int32_t m = 0; m < 12; ++m)
+            ++counts[m][app.GetSaveInt(game::main::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + m))];
+    }
+    for (int32_t m = 0; m < 12; ++m)
+        for (int32_t w = 0; w < 3; ++w)
+            EXPECT_NEAR(100.0 * counts[m][w] / kYears, expected[m][w], 1.5)
+                << "month " << m << " weather " << w;
+}
+
+TEST_F(ClockTest, ThisMonthsWeatherReadsItsSlotAndDamagedMonthsAreFine) {
+    AppData& app = Game();
+    app.SetSaveInt(AppData::SAVEI_WEATHER_MONTH_6, AppData::WEATHER_RAIN);
+    app.SetSaveInt(AppData::SAVEI_MONTH, 5);
+    EXPECT_EQ(app.GetThisMonthWeather(), AppData::WEATHER_RAIN);
+    app.SetSaveInt(AppData::SAVEI_WEATHER_MONTH_12, AppData::WEATHER_SNOW);
+    for (int32_t damaged : {12, -1}) {
+        app.SetSaveInt(AppData::SAVEI_MONTH, damaged);
+        EXPECT_EQ(app.GetThisMonthWeather(), AppData::WEATHER_FINE);
+    }
+}
+
+TEST_F(ClockTest, NowTimeTruncatesToSecondsAndKeepsTheMissingTime) {
+    SetNow(1999);
+    EXPECT_EQ(AppData::GetNowTime(), 1);
+    SetNow(-1);
+    EXPECT_EQ(AppData::GetNowTime(), -1);
+}
+
+TEST_F(ClockTest, TheDebugTimeShiftActsOnlyInDebugBuilds) {
+    SetNow(10000);
+    WorldState::Get().timeChangeEnable_ = true;
+    WorldState::Get().timeChangeValue_ = 5000;
+    Debug(false);
+    EXPECT_EQ(AppData::GetNowTime(), 10);
+    Debug(true);
+    EXPECT_EQ(AppData::GetNowTime(), 15);
+}
+
+TEST_F(ClockTest, EveryCalendarReadsTheOneSharedDate) {
+    AppData& app = Game();
+    app.SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"UTC"));
+    Ref<JCalendar> first = app.GetCalendar(0);
+    Ref<JCalendar> second = app.GetCalendar(86400000LL * 40);
+    EXPECT_EQ(first->Get(JCalendar::MONTH), 1);
+    EXPECT_EQ(first->Get(JCalendar::DAY_OF_MONTH), 10);
+    EXPECT_EQ(second->Get(JCalendar::DAY_OF_MONTH), 10);
+}
+
+TEST_F(ClockTest, CalendarsFollowThePlayersZone) {
+    AppData& app = Game();
+    app.SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"UTC"));
+    EXPECT_EQ(app.GetCalendar(kSaturdayLastSecondTokyo)->Get(JCalendar::HOUR_OF_DAY), 14);
+    app.SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"Asia/Tokyo"));
+    EXPECT_EQ(app.GetCalendar(kSaturdayLastSecondTokyo)->Get(JCalendar::HOUR_OF_DAY), 23);
+}
+
+TEST_F(ClockTest, ZoneIdsThatNameNoZoneAreReplacedByTheDevicesZone) {
+    AppData& app = Game();
+    std::vector<std::string> lines;
+    StateLinks::Get().logPrint = [&](const String& s) { lines.push_back(s.ToUtf8()); };
+    Debug(true);
+    struct Case {
+        String stored;
+        std::string line;
+    };
+    const Case cases[] = {
+        {String(u""), "---- time zone=Asia/Tokyo -----"},
+        {String(u"Mars/Olympus_Mons"), "---- [RESET]time zone=Asia/Tokyo -----"},
+        {String(std::u16string(100000, u'x')), "---- [RESET]time zone=Asia/Tokyo -----"},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        app.SetSysString(AppData::SYSSAVES_TIME_ZONE, c.stored);
+        EXPECT_EQ(app.GetTimeZone()->GetID(), u"Asia/Tokyo");
+        EXPECT_EQ(app.GetSysString(AppData::SYSSAVES_TIME_ZONE), u"Asia/Tokyo");
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
+    lines.clear();
+    app.SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"America/New_York"));
+    EXPECT_EQ(app.GetTimeZone()->GetID(), u"America/New_York");
+    EXPECT_TRUE(lines.empty());
+
+    Debug(false);
+    app.SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"Nowhere"));
+    EXPECT_EQ(app.GetTimeZone()->GetID(), u"Asia/Tokyo");
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(ClockTest, TodayWeekWithoutServerTimeChangesNothing) {
+    AppData& app = Game();
+    SetNow(kSaturdayLastSecondTokyo);
+    app.serverUnixTime_ = AppData::TIME_GET_FAILED;
+    app.SetTodayWeek();
+    EXPECT_EQ(AppData::Context().nowWeek_, -1);
+    EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_NOW_LOGIN_DAY),
+              AppData::NewSaveData()->ints[AppData::SAVEI_NOW_LOGIN_DAY]);
+    EXPECT_EQ(AppData::Context().appliTimeHour_, 0);
+}
+
+TEST_F(ClockTest, TodayWeekReadsTheDeviceZoneWhateverThePlayersZone) {
+    AppData& app = GameAt(kSaturdayLastSecondTokyo);
+    app.SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"UTC"));
+    app.SetTodayWeek();
+    const auto& c = AppData::Context();
+    EXPECT_EQ(c.nowWeek_, 6);
+    EXPECT_TRUE(AppData::TodayIsSaturday());
+    EXPECT_EQ(c.appliTimeHour_, 23);
+    EXPECT_EQ(c.appliTimeMinute_, 59);
+    EXPECT_EQ(c.appliTimeSecond_, 59);
+    EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_NOW_LOGIN_YEAR), 2024);
+    EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_NOW_LOGIN_MONTH), 3);
+    EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_NOW_LOGIN_DAY), 30);
+    EXPECT_EQ(c.appliTimeMonth_, 3);
+    EXPECT_EQ(c.appliTimeDay_, 30);
+    EXPECT_EQ(c.appliTimeNextMonth_, 3);
+    EXPECT_EQ(c.appliTimeNextDay_, 31);
+}
+
+TEST_F(ClockTest, TomorrowCrossesTheMonthEnd) {
+    AppData& app = GameAt(1711854000000);  // 2024-03-31 12:00 in Tokyo
+    app.SetTodayWeek();
+    EXPECT_EQ(AppData::Context().appliTimeNextMonth_, 4);
+    EXPECT_EQ(AppData::Context().appliTimeNextDay_, 1);
+    EXPECT_EQ(AppData::Context().nowWeek_, AppData::WEEK_SUNDAY);
+}
+
+// The real-time step, with creation-point regeneration recorded.
+class RealTimeTest : public ClockTest {
+  protected:
+    RealTimeTest() {
+        StateLinks::Get().healMakePointTime = [this](int32_t sec) { healed.push_back(sec); };
+    }
+    void Clock(int64_t h, int64_t m, int64_t s) {
+        auto& c = AppData::Context();
+        c.appliTimeHour_ = h;
+        c.appliTimeMinute_ = m;
+        c.appliTimeSecond_ = s;
+    }
+    std::array<int64_t, 3> Clock() const {
+        const auto& c = AppData::Context();
+        return {c.appliTimeHour_, c.appliTimeMinute_, c.appliTimeSecond_};
+    }
+    std::vector<int32_t> healed;
+};
+
+TEST_F(RealTimeTest, StepsAdvanceTheWallClockOneSecondAndRegenerateWholeSeconds) {
+    struct Case {
+        int64_t after;
+        std::array<int64_t, 3> clock;
+        std::vector<int32_t> healed;
+    };
+    const Case cases[] = {
+        {999, {10, 0, 0}, {}},
+        {1000, {10, 0, 1}, {1}},
+        {3500, {10, 0, 1}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        AppData& app = GameAt(5000000);
+        healed.clear();
+        Clock(10, 0, 0);
+        app.RealTimeProcess();  // sets the base
+        SetNow(now_ + c.after);
+        app.RealTimeProcess();
+        EXPECT_EQ(Clock(), c.clock);
+        EXPECT_EQ(healed, c.healed);
+        EXPECT_EQ(app.realTime_, c.after >= 1000 ? now_ : now_ - c.after);
+    }
+}
+
+TEST_F(RealTimeTest, WithoutServerTimeTheClockStandsButRegenerationGoesOn) {
+    AppData& app = GameAt(5000000);
+    app.serverUnixTime_ = AppData::TIME_GET_FAILED;
+    Clock(10, 0, 0);
+    app.RealTimeProcess();
+    SetNow(now_ + 2000);
+    app.RealTimeProcess();
+    EXPECT_EQ(Clock(), (std::array<int64_t, 3>{10, 0, 0}));
+    EXPECT_EQ(healed, std::vector<int32_t>{2});
+}
+
+TEST_F(RealTimeTest, MidnightWrapsTheHourAndKeepsTheDate) {
+    AppData& app = GameAt(5000000);
+    app.SetTodayWeek();
+    const auto month = AppData::Context().appliTimeMonth_;
+    const auto day = AppData::Context().appliTimeDay_;
+    Clock(23, 59, 59);
+    app.RealTimeProcess();
+    SetNow(now_ + 1000);
+    app.RealTimeProcess();
+    EXPECT_EQ(Clock(), (std::array<int64_t, 3>{0, 0, 0}));
+    EXPECT_EQ(AppData::Context().appliTimeMonth_, month);
+    EXPECT_EQ(AppData::Context().appliTimeDay_, day);
+}
+
+TEST_F(RealTimeTest, AClockSetBackWaitsUntilItPassesTheOldValueOrAResume) {
+    AppData& app = GameAt(5000000);
+    Clock(10, 0, 0);
+    app.RealTimeProcess();
+    SetNow(now_ - 60000);
+    for (int i = 0; i < 3; ++i) {
+        app.RealTimeProcess();
+        SetNow(now_ + 20000);
+    }
+    EXPECT_TRUE(healed.empty());
+    SetNow(5000000 + 1000);  // past the old value again
+    app.RealTimeProcess();
+    EXPECT_EQ(healed, std::vector<int32_t>{1});
+
+    SetNow(now_ - 60000);
+    WorldState::Get().resumeNow_ = true;
+    app.RealTimeProcess();  // restarts the base
+    EXPECT_FALSE(WorldState::Get().resumeNow_);
+    SetNow(now_ + 1000);
+    app.RealTimeProcess();
+    EXPECT_EQ(healed, (std::vector<int32_t>{1, 1}));
+}
+
+TEST_F(RealTimeTest, TheStepLetsNoExceptionOut) {
+    AppData& app = GameAt(5000000);
+    StateLinks::Get().healMakePointTime = [](int32_t) {
+        throw core::InvalidOperationException(String(u"no shop screen"));
+    };
+    app.RealTimeProcess();
+    SetNow(now_ + 1000);
+    EXPECT_NO_THROW(app.RealTimeProcess());
+}
+
+TEST_F(ClockTest, OccurrenceRatioByTimeOfDayAndRunningSales) {
+    AppData& app = Game();
+    int32_t sales = 0;
+    StateLinks::Get().nowSales = [&] { return sales; };
+    // The game clock: week % 4 quarters of 21600 s, then time / 4.
+    auto at = [&](int32_t seconds) {
+        app.SetSaveInt(AppData::SAVEI_WEEK, seconds / 21600);
+        app.SetSaveInt(AppData::SAVEI_TIME, seconds % 21600 * 4);
+        ASSERT_EQ(app.GetTime(), seconds);
+    };
+    const std::pair<int32_t, int32_t> cases[] = {
+        {8 * 3600 + 59 * 60 + 59, 0},
+        {9 * 3600, 70},
+        {12 * 3600, 100},
+        {15 * 3600 + 1800, 200},
+        {16 * 3600, 40},
+        {20 * 3600 + 1800, 0},
+        {21 * 3600, 0},
+    };
+    for (auto [t, ratio] : cases) {
+        at(t);
+        EXPECT_EQ(app.GetOccurrenceRatio(), ratio) << t;
+    }
+    at(9 * 3600);
+    sales = 2;
+    EXPECT_EQ(app.GetOccurrenceRatio(), 140);
+}
+
+TEST_F(ClockTest, IntervalYearCountAndWages) {
+    AppData& app = Game();
+    app.SetOccurrenceInterval(7);
+    EXPECT_EQ(app.GetOccurrenceInterval(false), 7);
+    EXPECT_EQ(app.GetOccurrenceInterval(true), 50);
+
+    app.SetSaveInt(AppData::SAVEI_YEAR, 3);
+    for (int32_t m = 0; m < 12; ++m) {
+        app.SetSaveInt(AppData::SAVEI_MONTH, m);
+        EXPECT_EQ(app.GetYearCount(), m <= 2 ? 3 : 4) << m;
+    }
+
+    struct Clerks final : game::main::ShopFloor {
+        int32_t CustomerCount() override { return 0; }
+        int32_t CustomerComeAmountLimit(int32_t) override { return 0; }
+        void CustomerInitGoHome(int32_t) override {}
+        void CustomerClearScript(int32_t) override {}
+        int32_t ClerkCount() override { return 3; }
+        bool ClerkExists(int32_t i) override { return i != 1; }
+        int32_t ClerkSalary(int32_t) override { return 2000000000; }
+        void ClerkClearScript(int32_t) override {}
+        int32_t ShelfCount() override { return 0; }
+        void SetShelfPosition(int32_t, int32_t, int32_t) override {}
+    } clerks;
+    EXPECT_EQ(app.GetRunningCostHuman(), 0);
+    StateLinks::Get().shopFloor = [&]() -> game::main::ShopFloor* { return &clerks; };
+    EXPECT_EQ(app.GetRunningCostHuman(), 4000000000LL);  // no 32-bit wrap
+}
+
+TEST_F(ClockTest, ServerTimeRepliesAreOneDecimalNumber) {
+    std::vector<std::string> asked;
+    ByteArray reply;
+    StateLinks::Get().httpGet = [&](const String& url) {
+        asked.push_back(url.ToUtf8());
+        return reply;
+    };
+    auto bytes = [](std::string_view s) {
+        return ByteArray::CopyOf(reinterpret_cast<const uint8_t*>(s.data()), int32_t(s.size()));
+    };
+    reply = bytes("1711810799\n");
+    EXPECT_EQ(AppData::GetNowServerTime(), 1711810799);
+    reply = bytes("-5");
+    EXPECT_EQ(AppData::GetNextServerTimeDay(), -5);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].ends_with("get_time.php"));
+    EXPECT_TRUE(asked[1].ends_with("get_next_day.php"));
+    for (std::string_view bad :
+         {"", " ", "-", "12a", "1 2", "0x10", "+1", "99999999999999999999", "９"}) {
+        reply = bytes(bad);
+        EXPECT_THROW(AppData::GetNowServerTimeHour(), core::FormatException) << bad;
+    }
+    reply = bytes("9223372036854775807");
+    EXPECT_EQ(AppData::GetNowServerTimeMinute(), INT64_MAX);
+    reply = bytes("-9223372036854775808");
+    EXPECT_EQ(AppData::GetNowServerTimeSecond(), INT64_MIN);
+    StateLinks::Reset();
+    EXPECT_THROW(AppData::GetNowServerTimeDay(), core::IOException);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
