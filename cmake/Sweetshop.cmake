@@ -1,8 +1,11 @@
 # Shared build settings and the helpers every folder uses.
 
 add_library(sweetshop_options INTERFACE)
+# Float products are rounded before they are summed, as the game's values
+# expect: no fused multiply-add, whatever the processor, and no fast-math.
 target_compile_options(sweetshop_options INTERFACE
-  -fwrapv -finput-charset=UTF-8 -fexec-charset=UTF-8 -Wall -Wextra)
+  -fwrapv -finput-charset=UTF-8 -fexec-charset=UTF-8 -Wall -Wextra
+  -ffp-contract=off -fno-fast-math)
 target_include_directories(sweetshop_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(SWEETSHOP_WERROR)
   target_compile_options(sweetshop_options INTERFACE -Werror)

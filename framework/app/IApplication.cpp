@@ -107,7 +107,13 @@ int32_t IApplication::TotalFrames() {
 
 // The core library reaches the application and its host through these; each
 // falls back to the core default when there is no application or host.
+// Wrapped once per set of defaults: creating the application again finds its
+// own wrappers in place, which already follow whichever application is current.
 void IApplication::InstallCoreHooks() {
+    static std::atomic<uint64_t> installedFor{0};
+    const uint64_t generation = core::Hooks::Generation() + 1;
+    if (installedFor.exchange(generation, std::memory_order_acq_rel) == generation)
+        return;
     core::Hooks& h = core::Hooks::Get();
     auto prevRun = h.runOnUiThread;
     h.runOnUiThread = [prevRun](const core::Hooks::Task& task) {

@@ -82,50 +82,31 @@ bool IsParseSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-[[noreturn]] void BadFormat() {
-    throw core::FormatException();
-}
-
 }  // namespace
 
 FixedFloat FixedFloat::Parse(const core::String& s) {
     if (s.IsNull())
         core::ThrowNullReference();
-    int32_t dot = s.IndexOf(u'.');
-    core::String wholeText = dot < 0 ? s : s.Substring(0, dot);
-    int64_t whole = JInteger::ParseInt(wholeText);
+    // Pieces split at each "."; the second is a count of hundredths, read like
+    // the first (so "1.5" is 1.05), and further pieces are ignored.
+    const int32_t dot = s.IndexOf(u'.');
+    const core::String wholeText = dot < 0 ? s : s.Substring(0, dot);
+    const int64_t whole = JInteger::ParseInt(wholeText);
+    int32_t hundredths = 0;
+    if (dot >= 0) {
+        int32_t end = s.IndexOf(u'.', dot + 1);
+        hundredths = JInteger::ParseInt(s.Substring(dot + 1, (end < 0 ? s.size() : end) - dot - 1));
+    }
+    // The constructor's rule, in 64 bits so that every int32 whole part reads
+    // back; a minus before a zero whole part ("-0.50", as ToString writes
+    // numbers between -1 and 0) is kept.
     int32_t i = 0;
     while (i < wholeText.size() && IsParseSpace(wholeText[i]))
         ++i;
-    bool negative = i < wholeText.size() && wholeText[i] == u'-';
-
-    int64_t hundredths = 0;
-    if (dot >= 0) {
-        // The fraction is read as decimal digits, of which the first two count.
-        // The original read it as a count of hundredths ("1.5" gave 1.05) and
-        // lost the sign of "-0.50"; further pieces after another "." are
-        // ignored as before.
-        int32_t end = s.IndexOf(u'.', dot + 1);
-        if (end < 0)
-            end = s.size();
-        int32_t b = dot + 1;
-        while (b < end && IsParseSpace(s[b]))
-            ++b;
-        int32_t e = end;
-        while (e > b && IsParseSpace(s[e - 1]))
-            --e;
-        if (b == e)
-            BadFormat();
-        for (int32_t k = b; k < e; ++k) {
-            if (s[k] < u'0' || s[k] > u'9')
-                BadFormat();
-        }
-        hundredths = (s[b] - u'0') * 10;
-        if (e - b > 1)
-            hundredths += s[b + 1] - u'0';
-    }
-    int64_t m = (whole < 0 ? -whole : whole) * 100 + hundredths;
-    return FromValue(negative ? -m : m);
+    const bool minus = i < wholeText.size() && wholeText[i] == u'-';
+    const int64_t h = hundredths < 0 ? -int64_t(hundredths) : hundredths;
+    const int64_t m = (whole < 0 ? -whole : whole) * 100 + h % 100;
+    return FromValue(minus || hundredths < 0 ? -m : m);
 }
 
 bool FixedFloat::TryParse(const core::String& s, FixedFloat& result) {

@@ -1,5 +1,6 @@
 #include "framework/core/Hooks.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -101,12 +102,35 @@ Hooks Defaults() {
 
 }  // namespace
 
+namespace detail {
+
+void RetainHook(std::shared_ptr<const void> fn) {
+    // Never destroyed: a hook may be called while statics are torn down.
+    static auto* retained = new std::vector<std::shared_ptr<const void>>();
+    static std::mutex lock;
+    std::lock_guard g(lock);
+    retained->push_back(std::move(fn));
+}
+
+}  // namespace detail
+
+namespace {
+std::atomic<uint64_t> generation{0};
+}
+
 Hooks& Hooks::Get() {
     static Hooks hooks = Defaults();
     return hooks;
 }
 
-void Hooks::Reset() { Get() = Defaults(); }
+void Hooks::Reset() {
+    Get() = Defaults();
+    generation.fetch_add(1, std::memory_order_acq_rel);
+}
+
+uint64_t Hooks::Generation() noexcept {
+    return generation.load(std::memory_order_acquire);
+}
 
 void Hooks::RunOnUiThread(const Task& task) { Get().runOnUiThread(task); }
 

@@ -7,8 +7,11 @@
 // hook here with a plain default; the higher layer installs its own at
 // start-up, and tests install fakes and call Hooks::Reset afterwards.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
@@ -20,101 +23,166 @@ class InputStream;
 
 namespace core {
 
+namespace detail {
+// Keeps a replaced hook's function alive for the rest of the process.
+void RetainHook(std::shared_ptr<const void> fn);
+}  // namespace detail
+
+// One replaceable service. Worker threads call hooks while the main thread
+// installs them, so a hook publishes each function it is given through one
+// atomic pointer and never frees a function a caller may still be running:
+// installs are rare (start-up, tests), calls are a load and a call.
+template <class Sig>
+class Hook;
+
+template <class R, class... A>
+class Hook<R(A...)> {
+  public:
+    using Function = std::function<R(A...)>;
+
+    Hook() noexcept = default;
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Hook> &&
+             std::is_constructible_v<Function, F&&>) Hook(F&& f) {
+        Publish(std::forward<F>(f));
+    }
+    Hook(const Hook& o) noexcept : fn_(o.fn_.load(std::memory_order_acquire)) {}
+    Hook& operator=(const Hook& o) noexcept {
+        fn_.store(o.fn_.load(std::memory_order_acquire), std::memory_order_release);
+        return *this;
+    }
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Hook> &&
+             std::is_constructible_v<Function, F&&>) Hook&
+    operator=(F&& f) {
+        Publish(std::forward<F>(f));
+        return *this;
+    }
+
+    R operator()(A... args) const {
+        const Function* fn = fn_.load(std::memory_order_acquire);
+        if (!fn)
+            throw std::bad_function_call();
+        return (*fn)(std::forward<A>(args)...);
+    }
+    // The same published function (a copy of a hook equals its source).
+    friend bool operator==(const Hook& a, const Hook& b) noexcept {
+        return a.fn_.load(std::memory_order_acquire) == b.fn_.load(std::memory_order_acquire);
+    }
+    explicit operator bool() const noexcept {
+        const Function* fn = fn_.load(std::memory_order_acquire);
+        return fn && *fn;
+    }
+
+  private:
+    template <class F>
+    void Publish(F&& f) {
+        auto fn = std::make_shared<const Function>(std::forward<F>(f));
+        const Function* raw = fn.get();
+        detail::RetainHook(std::move(fn));
+        fn_.store(raw, std::memory_order_release);
+    }
+
+    std::atomic<const Function*> fn_{nullptr};
+};
+
 struct Hooks {
     using Task = std::function<void()>;
 
     // IApplication::RunOnUiThread (task, wait = true): runs the task on the UI
     // thread and rethrows its failure. Default: runs it at once on the caller.
-    std::function<void(const Task&)> runOnUiThread;
+    Hook<void(const Task&)> runOnUiThread;
     // IApplication::GetProperty: default null for every key.
-    std::function<String(const String& key)> getProperty;
+    Hook<String(const String& key)> getProperty;
     // IApplication::GetResolutionScaleRatio in percent: default 100.
-    std::function<float()> resolutionScaleRatio;
+    Hook<float()> resolutionScaleRatio;
     // ApplicationManager::IsRootApplication: default true.
-    std::function<bool()> isRootApplication;
+    Hook<bool()> isRootApplication;
     // Language::TranslateText: default the text itself.
-    std::function<String(const String& text, bool tabCheck)> translateText;
+    Hook<String(const String& text, bool tabCheck)> translateText;
     // Language::Japanese and Language::JapanesePackage: default true.
-    std::function<bool()> japanese;
-    std::function<bool()> japanesePackage;
+    Hook<bool()> japanese;
+    Hook<bool()> japanesePackage;
     // ActionReplay::Mode: 0 None, 1 Record, 2 Play. Default 0.
-    std::function<int32_t()> actionReplayMode;
+    Hook<int32_t()> actionReplayMode;
     // The platform preferences store, text values: default an in-memory map.
-    std::function<String(const String& key, const String& def)> getPrefString;
-    std::function<void(const String& key, const String& value)> setPrefString;
+    Hook<String(const String& key, const String& def)> getPrefString;
+    Hook<void(const String& key, const String& value)> setPrefString;
     // The platform debug log, one entry per call: default a line on stderr.
-    std::function<void(const String& line)> debugLog;
+    Hook<void(const String& line)> debugLog;
 
     // The engine's screen size in pixels: default the 240 x 300 design screen.
-    std::function<int32_t()> screenWidth;
-    std::function<int32_t()> screenHeight;
+    Hook<int32_t()> screenWidth;
+    Hook<int32_t()> screenHeight;
     // Canvas::IsFullscreen: default false.
-    std::function<bool()> isFullscreen;
+    Hook<bool()> isFullscreen;
     // IApplication::GetEntryAssembly, as the name of a module registered with
     // ReflectionUtil: default "Application".
-    std::function<String()> entryAssembly;
+    Hook<String()> entryAssembly;
     // TovelPlugin::SetClockTime: true when the plug-in's clock took the time.
     // Default false (off the phone).
-    std::function<bool(int64_t time, int32_t precision)> pluginSetClockTime;
+    Hook<bool(int64_t time, int32_t precision)> pluginSetClockTime;
     // TovelPlugin::GetClockTime: default the device clock.
-    std::function<int64_t()> pluginGetClockTime;
+    Hook<int64_t()> pluginGetClockTime;
     // TovelPlugin::GetReleaseNumber: default "7.0".
-    std::function<String()> pluginReleaseNumber;
+    Hook<String()> pluginReleaseNumber;
     // One server-time attempt for ClockTime: ReadyConnection, ConnectTime and
     // the connection's release. A missing service fails with "404" in the
     // message; so does the default, as there is no server service.
-    std::function<void()> connectTime;
+    Hook<void()> connectTime;
     // The engine's version text: default "2024.1.0".
-    std::function<String()> engineVersion;
+    Hook<String()> engineVersion;
     // The engine's PNG encoding of a texture: default null.
-    std::function<ByteArray(const Ref<Object>& texture)> encodeToPng;
+    Hook<ByteArray(const Ref<Object>& texture)> encodeToPng;
     // Decodes PNG or JPEG bytes into a texture, resizing it: default false.
-    std::function<bool(const Ref<Object>& texture, const ByteArray& data)> loadImage;
+    Hook<bool(const Ref<Object>& texture, const ByteArray& data)> loadImage;
     // Writes a screenshot of the screen to a file: default does nothing.
-    std::function<void(const String& path)> captureScreenshot;
+    Hook<void(const String& path)> captureScreenshot;
     // A resource set with the default lists (ResourceManager of the resource
     // layer). Default: NotSupportedException, as there is none.
-    std::function<Ref<Object>()> newResourceManager;
+    Hook<Ref<Object>()> newResourceManager;
     // RecordStore::ReadRecord (rsId, rcId): default null (no such record).
-    std::function<ByteArray(int32_t rsId, int32_t rcId)> readRecord;
+    Hook<ByteArray(int32_t rsId, int32_t rcId)> readRecord;
     // The user's application-data folder, where the engine's editor keeps its
     // own settings: default null (no editor on our hosts).
-    std::function<String()> userAppDataFolder;
+    Hook<String()> userAppDataFolder;
 
     // Storage::Read (media, security, filename): the whole file, null when it
     // does not exist. Default null.
-    std::function<ByteArray(int32_t media, bool security, const String& filename)> storageRead;
+    Hook<ByteArray(int32_t media, bool security, const String& filename)> storageRead;
     // JarInflater::Exist, GetData and GetInputStream on an archive object of
     // the resource layer. Defaults: no such entry (false, null, null).
-    std::function<bool(const Ref<Object>& jar, const String& name)> jarExist;
-    std::function<ByteArray(const Ref<Object>& jar, const String& name)> jarGetData;
-    std::function<Ref<java::io::InputStream>(const Ref<Object>& jar, const String& name)>
-        jarGetInputStream;
+    Hook<bool(const Ref<Object>& jar, const String& name)> jarExist;
+    Hook<ByteArray(const Ref<Object>& jar, const String& name)> jarGetData;
+    Hook<Ref<java::io::InputStream>(const Ref<Object>& jar, const String& name)> jarGetInputStream;
     // StreamUtil::ReadTranslate and WriteTranslate of the record layer, for the
     // data streams' texts (StreamUtil::InstallHooks sets them). Defaults: the
     // text itself; nothing.
-    std::function<String(const String& s)> readTranslate;
-    std::function<void(const String& s)> writeTranslate;
+    Hook<String(const String& s)> readTranslate;
+    Hook<void(const String& s)> writeTranslate;
 
     // The device's model text (JSystem::GetProperty "Platform"): default "sweetshop host".
-    std::function<String()> deviceModel;
+    Hook<String()> deviceModel;
 
     // CommonControl::ToId and FromId (the application's identifiers of the
     // objects a record refers to): default -1 for every object and null for
     // every identifier.
-    std::function<int32_t(const Ref<Object>& obj)> commonControlToId;
-    std::function<Ref<Object>(int32_t id)> commonControlFromId;
+    Hook<int32_t(const Ref<Object>& obj)> commonControlToId;
+    Hook<Ref<Object>(int32_t id)> commonControlFromId;
 
     // TextTable::Regist and TextTable::Get of the text layer: the id under
     // which a text is kept, and the text of an id (null when unknown).
     // Default: an in-process table numbering texts from 0 in order of arrival.
-    std::function<int32_t(const String& text)> textTableRegist;
-    std::function<String(int32_t id)> textTableGet;
+    Hook<int32_t(const String& text)> textTableRegist;
+    Hook<String(int32_t id)> textTableGet;
 
     // The installed hooks (never empty: a cleared hook falls back to its default).
     static Hooks& Get();
     // Puts every default back.
     static void Reset();
+    // Counts Reset calls, so that an installer wrapping the hooks it finds
+    // can wrap them once per set of defaults.
+    static uint64_t Generation() noexcept;
 
     // Shorthands that call the installed hook.
     static void RunOnUiThread(const Task& task);

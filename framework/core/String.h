@@ -22,6 +22,18 @@ struct StringBuf {
     std::atomic<int32_t> refs;
     char16_t units[1];
 };
+
+// The read-only part of the program's image, [lo, hi); empty until start-up
+// finds it, so a text built before then is copied rather than kept.
+struct ReadOnlyImage {
+    std::uintptr_t lo = 0, hi = 0;
+};
+extern ReadOnlyImage readOnlyImage;
+
+inline bool InReadOnlyImage(const void* p, std::size_t bytes) noexcept {
+    const auto a = reinterpret_cast<std::uintptr_t>(p);
+    return a >= readOnlyImage.lo && a <= readOnlyImage.hi && bytes <= readOnlyImage.hi - a;
+}
 }  // namespace detail
 
 class String {
@@ -30,12 +42,22 @@ public:
     String() noexcept = default;
     String(std::nullptr_t) noexcept {}
 
-    // A string literal, kept where it is: no allocation. Only pass literals or
-    // other arrays of static storage duration; the whole array but its final
-    // terminator is the text.
+    // A constant array: every unit but the final terminator. A literal (an
+    // array in the program's read-only image, which lives as long as the
+    // program and never changes) is kept where it is, with no allocation; any
+    // other array, a local one for instance, is copied.
     template <std::size_t N>
-    String(const char16_t (&literal)[N]) noexcept
-        : data_(literal), length_(static_cast<int32_t>(N - 1)) {}
+    String(const char16_t (&units)[N]) {
+        if (detail::InReadOnlyImage(units, sizeof units)) {
+            data_ = units;
+            length_ = static_cast<int32_t>(N - 1);
+        } else {
+            *this = String(std::u16string_view(units, N - 1));
+        }
+    }
+    // A buffer being filled: copied, up to its first NUL or whole if it has none.
+    template <std::size_t N>
+    String(char16_t (&buffer)[N]) : String(std::u16string_view(buffer, Terminated(buffer, N))) {}
 
     // A copy of the given units.
     explicit String(std::u16string_view units);
@@ -155,6 +177,12 @@ private:
     String(detail::StringBuf* buf, const char16_t* data, int32_t length) noexcept
         : buf_(buf), data_(data), length_(length) {}
     String Share(int32_t start, int32_t length) const;
+    static std::size_t Terminated(const char16_t* units, std::size_t n) noexcept {
+        std::size_t i = 0;
+        while (i < n && units[i] != 0)
+            ++i;
+        return i;
+    }
     void Release() noexcept {
         if (buf_ && buf_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(buf_);
     }

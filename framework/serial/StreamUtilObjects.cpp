@@ -44,6 +44,8 @@ ISerializable* StreamUtilObjects::ReadObject(InputStream& stream, ISerializable*
         return obj;
     if (!StreamUtilCore::ReadBoolean(stream))
         return nullptr;
+    if (!obj)
+        core::ThrowNullReference();
     obj->Deserialize(stream);
     return obj;
 }
@@ -70,16 +72,23 @@ StreamUtilObjects::VersionObject StreamUtilObjects::WriteVersion(OutputStream& s
 
 StreamUtilObjects::VersionObject StreamUtilObjects::ReadVersion(InputStream& stream) {
     int32_t version = 0;
-    if (HasAtLeast(stream, 7) && stream.MarkSupported()) {
-        stream.Mark(7);
+    if (HasAtLeast(stream, 7)) {
+        // A stream that cannot return to the mark still reads a versioned
+        // section; anything else on it fails rather than reading as version 0
+        // with three bytes gone.
+        const bool markable = stream.MarkSupported();
+        if (markable)
+            stream.Mark(7);
         core::ByteArray mark = StreamUtilCore::Read(stream, 3);
         bool match = mark[0] == VersionCodeMark[0] && mark[1] == VersionCodeMark[1] &&
                      mark[2] == VersionCodeMark[2];
         int32_t code = match ? StreamUtilCore::ReadInt(stream) : -1;
         if (code >= 0 && code <= kMaxVersion)
             version = code;
-        else
+        else if (markable)
             stream.Reset();
+        else
+            throw core::NotSupportedException(u"StreamUtil.ReadVersion : mark not supported");
     }
     stream.PushVersion(version);
     return VersionObject(&stream);

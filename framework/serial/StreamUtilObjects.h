@@ -135,11 +135,14 @@ constexpr int Of() {
     }
 }
 
-// The fewest bytes one value of the kind takes, to bound allocations.
+// The fewest bytes one array element of the kind takes (a nested array is at
+// least its length field), to bound allocations.
 template <class T>
-constexpr int32_t MinBytes() {
+constexpr int32_t MinBytes(int32_t width) {
     constexpr int k = Of<T>();
-    if constexpr (k == 2 || k == 3 || k == 4 || k == 20 || k == 15 || k == 1 || k == 26)
+    if constexpr (k == 1)
+        return width;
+    else if constexpr (k == 2 || k == 3 || k == 4 || k == 20 || k == 15 || k == 26)
         return 1;
     else if constexpr (k == 5 || k == 6 || k == 16 || k == 21)
         return 2;
@@ -193,7 +196,7 @@ class StreamUtilObjects {
     // A presence byte, then obj's own bytes when present.
     static void WriteObject(OutputStream& os, ISerializable* obj);
     // obj unchanged when the stream has no byte left; null when absent; else
-    // obj filled by its Deserialize.
+    // obj filled by its Deserialize (NullReferenceException for a null obj).
     static ISerializable* ReadObject(InputStream& stream, ISerializable* obj);
 
     // -1 for null, else the application's identifier of data (-1 unless the
@@ -272,7 +275,9 @@ class StreamUtilObjects {
     static VersionObject WriteVersion(OutputStream& stream, int32_t code);
     // Reads an optional section mark and pushes its version (0 without a
     // mark, or when the code lies outside 0..1000, in which case no byte is
-    // consumed); the result pops it on Dispose.
+    // consumed); the result pops it on Dispose. On a stream without mark
+    // support only a valid section reads; anything else is a
+    // NotSupportedException, as its bytes cannot be given back.
     static VersionObject ReadVersion(InputStream& stream);
 
     // The deferred fix-ups of a read: for one reader at a time (the UI thread).
@@ -316,6 +321,10 @@ class StreamUtilObjects {
     static void WriteArrayForm(OutputStream& os, const core::JArray<E>& array, int32_t width);
     template <class E>
     static core::JArray<E> ReadArrayForm(InputStream& stream, const core::JArray<E>& dst,
+                                         int32_t width);
+    // The array form after the has-data test: the length, then the elements.
+    template <class E>
+    static core::JArray<E> ReadArrayBody(InputStream& stream, const core::JArray<E>& dst,
                                          int32_t width);
 };
 
@@ -386,12 +395,15 @@ template <class T>
 T StreamUtilObjects::ReadValue(InputStream& stream, int32_t width, bool single) {
     constexpr int k = streamkind::Of<T>();
     if constexpr (k == 1) {
+        // An element, or an array its presence byte announced, must be there:
+        // at the end of the data it is the end-of-data error, never a null
+        // that consumed nothing.
         using E = typename streamkind::IsArray<T>::Element;
         if (!single)
-            return ReadArrayForm<E>(stream, T(), width);
+            return ReadArrayBody<E>(stream, T(), width);
         if (!StreamUtilCore::ReadBoolean(stream))
             return T();
-        return ReadArrayForm<E>(stream, T(), 4);
+        return ReadArrayBody<E>(stream, T(), 4);
     } else if constexpr (k == 2) {
         return StreamUtilCore::ReadBoolean(stream);
     } else if constexpr (k == 3) {
@@ -473,6 +485,12 @@ core::JArray<E> StreamUtilObjects::ReadArrayForm(InputStream& stream, const core
                                                  int32_t width) {
     if (!HasData(stream))
         return dst;
+    return ReadArrayBody<E>(stream, dst, width);
+}
+
+template <class E>
+core::JArray<E> StreamUtilObjects::ReadArrayBody(InputStream& stream, const core::JArray<E>& dst,
+                                                 int32_t width) {
     int64_t length = ReadLength(stream, width);
     if (length == -1)
         return nullptr;
@@ -486,13 +504,14 @@ core::JArray<E> StreamUtilObjects::ReadArrayForm(InputStream& stream, const core
         auto n = int32_t(length);
         core::JArray<E> got;
         int64_t left = stream.Remaining();
-        if (left >= 0 && int64_t(n) * streamkind::MinBytes<E>() <= left) {
+        if (left >= 0 && int64_t(n) * streamkind::MinBytes<E>(width) <= left) {
             got = core::JArray<E>(n);
             for (int32_t i = 0; i < n; ++i)
                 got.data()[i] = ReadValue<E>(stream, width, false);
         } else {
             // More than the data can hold, or a stream that cannot tell: grow
-            // only as the elements arrive.
+            // only as the elements arrive. Each takes at least a byte or ends
+            // the read, so the loop is as long as the data.
             std::vector<E> items;
             for (int32_t i = 0; i < n; ++i)
                 items.push_back(ReadValue<E>(stream, width, false));

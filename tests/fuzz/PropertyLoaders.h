@@ -79,6 +79,7 @@ inline void RunPropertyLoader(java::io::InputStream& in, int op) {
             break;
         }
         case 5:
+            SU::ReadArray<core::JArray<core::JArray<core::JArray<int32_t>>>>(in, 4);
             SU::ReadArray<core::JArray<core::JArray<XInt>>>(in, 2);
             SU::ReadArray<SecureInt::Array1>(in, 8);
             break;

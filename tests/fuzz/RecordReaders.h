@@ -29,6 +29,11 @@ class HiddenLengthStream : public java::io::InputStream {
     int32_t ReadRaw(uint8_t* dst, int32_t len) override {
         return inner_->ReadRaw(dst, len < chunk_ ? len : chunk_);
     }
+    // What a buffered source has ready: never the whole length.
+    int32_t Available() override {
+        int32_t n = inner_->Available();
+        return n < chunk_ ? n : chunk_;
+    }
 
   private:
     core::Ref<java::io::InputStream> inner_;
@@ -95,6 +100,9 @@ inline void RunReader(java::io::InputStream& in, int op) {
         case 11:
             StringUtil::LoadStringArray(in, true);
             break;
+        case 12:
+            StreamUtil::ReadArray<core::JArray<core::JArray<core::JArray<int32_t>>>>(in, 4);
+            break;
         default:
             StreamUtil::Read(in, false);
             break;
@@ -110,7 +118,7 @@ inline void RunRecordReaders(const uint8_t* data, size_t size) {
         in = core::New<HiddenLengthStream>(in, 1 + (data[0] >> 1));
     try {
         for (int step = 0; step < 10000; ++step) {
-            int op = tovel::vanta::util::StreamUtil::ReadUnsignedByte(*in) % 13;
+            int op = tovel::vanta::util::StreamUtil::ReadUnsignedByte(*in) % 14;
             RunReader(*in, op);
         }
     } catch (const core::Exception&) {

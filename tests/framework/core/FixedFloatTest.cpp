@@ -219,19 +219,20 @@ TEST(FixedFloat, Parsing) {
         {"3", 300},
         {"2.07", 207},
         {"1.05", 105},
-        // The fraction is a decimal fraction (the original read "1.5" as 1.05
-        // and "1.123" as 1.23); digits past the second are dropped.
-        {"1.5", 150},
-        {"1.123", 112},
-        {"1.129", 112},
-        // The sign counts for the whole number (the original lost it for -0.50).
+        // The second piece counts hundredths, modulo 100, with its own sign.
+        {"1.5", 105},
+        {"1.123", 123},
+        {"1.129", 129},
+        {"1.-5", -105},
+        {"1.+5", 105},
+        // A minus before a zero whole part is kept, as ToString writes it.
         {"-0.50", -50},
         {"-1.50", -150},
         {"-0.05", -5},
-        {" 12 . 5 ", 1250},
+        {" 12 . 5 ", 1205},
         {"+4.25", 425},
-        {"1.2.3", 120},  // further pieces are ignored
-        // Whole parts beyond 21474836 no longer wrap in 32 bits.
+        {"1.2.3", 102},  // further pieces are ignored
+        // Whole parts beyond 21474836 do not wrap.
         {"30000000.01", 3000000001LL},
         {"-2147483648.99", -214748364899LL},
     };
@@ -242,7 +243,7 @@ TEST(FixedFloat, Parsing) {
         EXPECT_EQ(r.Value(), c.count);
     }
 
-    const char* bad[] = {".5", "abc", "", "1.", "1.x", "1.-5", "1.+5", "- 1", "1,000"};
+    const char* bad[] = {".5", "abc", "", "1.", "1.x", "1..5", "- 1", "1,000"};
     for (const char* text : bad) {
         EXPECT_THROW(FixedFloat::Parse(core::Utf8(text)), core::FormatException) << text;
         FixedFloat r = C(77);

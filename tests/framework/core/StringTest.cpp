@@ -29,6 +29,40 @@ TEST(String, LiteralsAreNotCopied) {
     EXPECT_EQ(s.Length(), 3);
 }
 
+namespace {
+// Fills a buffer on its own stack and hands it over where a String is expected.
+String FromStackBuffer(const char* ascii) {
+    char16_t buffer[16];
+    size_t i = 0;
+    for (; ascii[i] && i < 15; ++i)
+        buffer[i] = char16_t(ascii[i]);
+    buffer[i] = 0;
+    return buffer;
+}
+String FromConstLocal() {
+    const char16_t local[] = {u'x', u'y', 0};
+    return local;
+}
+template <class T>
+String Forwarded(T&& units) {
+    return String(std::forward<T>(units));
+}
+}  // namespace
+
+TEST(String, ArraysOtherThanLiteralsAreCopied) {
+    // Under AddressSanitizer a kept pointer into a dead frame is reported.
+    String a = FromStackBuffer("filled"), b = FromStackBuffer("second");
+    EXPECT_EQ(a, u"filled");
+    EXPECT_EQ(b, u"second");
+    EXPECT_EQ(FromConstLocal(), u"xy");
+    char16_t full[2] = {u'o', u'k'};  // no terminator: the whole buffer
+    EXPECT_EQ(String(full), u"ok");
+    // A literal stays in place however it reaches the constructor.
+    const auto& literal = u"kept";
+    EXPECT_EQ(Forwarded(literal).data(), literal);
+    EXPECT_EQ(String(literal).data(), literal);
+}
+
 TEST(String, EmbeddedNulCountsAsAUnit) {
     String s(u"a\0b");
     EXPECT_EQ(s.Length(), 3);

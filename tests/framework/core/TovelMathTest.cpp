@@ -473,3 +473,25 @@ TEST(TovelMathSorts, ExchangeSortAndRowQuickSort) {
 }
 
 }  // namespace
+
+namespace {
+// Compiled for processors with fused multiply-add, where a contracting build
+// would fuse the product into the sum.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("fma")))
+#endif
+float ProductPlus(float a, float b, float c) {
+    return a * b + c;
+}
+}  // namespace
+
+TEST(FloatContraction, ProductsAreRoundedBeforeTheSum) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (!__builtin_cpu_supports("fma"))
+        GTEST_SKIP() << "no fused multiply-add on this processor";
+#endif
+    // (1 + 2^-12)^2 = 1 + 2^-11 + 2^-24: the last term is lost when the
+    // product is rounded, and survives a fused multiply-add.
+    volatile float a = 1.0f + 0x1p-12f, c = -(1.0f + 0x1p-11f);
+    EXPECT_EQ(ProductPlus(a, a, c), 0.0f);
+}

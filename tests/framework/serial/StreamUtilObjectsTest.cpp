@@ -211,11 +211,9 @@ TEST(StreamUtilObjects, DamagedArraysFailCleanly) {
                  core::OverflowException);
     EXPECT_THROW(SU::ReadArray<JArray<int32_t>>(*In({0xFF, 0xFF, 0xFF, 0xFE}), 4),
                  core::ArgumentException);
-    // A nested element cut short: the inner array reads as null, as the
-    // original does when no byte is left, and the outer read completes.
-    auto cut = SU::ReadArray<JArray<JArray<int8_t>>>(*In({2, 1, 5}), 1);
-    EXPECT_EQ(cut[0][0], 5);
-    EXPECT_TRUE(cut[1].IsNull());
+    // A nested element cut short is the end of the data, not a null element
+    // that consumed nothing.
+    EXPECT_THROW(SU::ReadArray<JArray<JArray<int8_t>>>(*In({2, 1, 5}), 1), java::io::EOFException);
     EXPECT_THROW(SU::ReadObject<Ref<SecureInt>>(*In({0, 0})), java::io::EOFException);
 }
 
