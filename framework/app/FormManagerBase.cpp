@@ -463,12 +463,8 @@ void FormManagerBase::JoinWorker() {
             ParkForSynchronize();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (auto& t : workers) {
-        try {
-            t->Join();
-        } catch (...) {
-        }
-    }
+    for (auto& t : workers)
+        t->AwaitEnd();
 }
 
 void FormManagerBase::InitAndFinishPasses() {

@@ -21,7 +21,7 @@ Handler::~Handler() {
     }
     wake_.notify_all();
     if (last)
-        last->Join();
+        last->AwaitEnd();
 }
 
 bool Handler::Post(const Procedure& start) {

@@ -74,12 +74,8 @@ IApplication::~IApplication() {
         std::lock_guard g(asyncConnectLock_);
         async = asyncConnectJoin_;
     }
-    if (async) {
-        try {
-            async->Join();
-        } catch (...) {
-        }
-    }
+    if (async)
+        async->AwaitEnd();
     FailPendingTasks();
     IApplication* self = this;
     if (instance_.compare_exchange_strong(self, nullptr)) {
@@ -513,12 +509,22 @@ void IApplication::LogDrawCalls() {
     Log::Info(sb.ToString(), nullptr);
 }
 
+// By whole steps of Z * 10000 rather than by a truncated difference: the
+// steps give a strict weak order (which stable_sort needs) for every float,
+// NaN and infinities included.
+void IApplication::SortMeshLog(std::vector<Log::MeshLog>& meshes) {
+    auto step = [](float z) { return std::floor(double(z) * 10000.0); };
+    std::stable_sort(meshes.begin(), meshes.end(),
+                     [&](const Log::MeshLog& a, const Log::MeshLog& b) {
+                         if (std::isnan(a.Z) || std::isnan(b.Z))
+                             return !std::isnan(a.Z) && std::isnan(b.Z);
+                         return step(a.Z) > step(b.Z);
+                     });
+}
+
 void IApplication::LogMeshes() {
     std::vector<Log::MeshLog> meshes = Log::EndLogMesh();
-    std::stable_sort(meshes.begin(), meshes.end(),
-                     [](const Log::MeshLog& a, const Log::MeshLog& b) {
-                         return int64_t((b.Z - a.Z) * 10000.0f) < 0;
-                     });
+    SortMeshLog(meshes);
     core::StringBuilder sb;
     sb.Append(u"========== Mesh ==========");
     auto number = [](float v) { return java::lang::JFloat::ToString(v); };

@@ -24,6 +24,7 @@
 #include "framework/core/DisplayMetrics.h"
 #include "framework/core/JArray.h"
 #include "framework/core/JThread.h"
+#include "framework/core/Log.h"
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "host/api/Application.h"
@@ -125,6 +126,9 @@ class IApplication : public core::Object {
     static void Init(IApplication* app);
     static IApplication* GetCurrentApp() noexcept;
     static int32_t TotalFrames();
+    // The mesh log's order: Z descending in steps of 1/10000, a run within
+    // one step keeping its order, NaN last.
+    static void SortMeshLog(std::vector<tovel::vanta::util::Log::MeshLog>& meshes);
 
     // What the host drives.
     host::Application& HostApplication() noexcept { return hostApp_; }

@@ -208,13 +208,30 @@ void IApplication::FailPendingTasks() {
 
 // ---- waiting ----
 
+// On a virtual clock only the frame driver moves time, so that a run does not
+// depend on how other threads are scheduled: any other thread waits, in short
+// real slices that an interrupt ends, until the frames have passed its
+// deadline.
 void IApplication::SleepMillis(int64_t ms) {
     if (ms < 0)
         return;
-    if (host::Host* host = core::HostContext::Get())
-        host->GetClock().SleepMillis(ms);
-    else
+    host::Host* host = core::HostContext::Get();
+    if (!host) {
         JThread::Sleep(ms);
+        return;
+    }
+    host::Clock& clock = host->GetClock();
+    if (clock.Virtual()) {
+        IApplication* app = GetCurrentApp();
+        JThread* ui = app ? app->uiThreadPtr_.load(std::memory_order_acquire) : nullptr;
+        if (ui && !JThread::IsCurrentThread(ui)) {
+            const int64_t deadline = clock.NowMillis() + ms;
+            while (clock.NowMillis() < deadline)
+                JThread::Sleep(1);
+            return;
+        }
+    }
+    clock.SleepMillis(ms);
 }
 
 bool IApplication::Wait(const WaitMethod& wait, int64_t interval, int64_t timeout) {

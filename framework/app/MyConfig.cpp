@@ -1,5 +1,9 @@
 #include "framework/app/MyConfig.h"
 
+#include <algorithm>
+#include <list>
+#include <mutex>
+
 #include "framework/core/ConfigSettings.h"
 #include "framework/core/Hooks.h"
 
@@ -34,12 +38,16 @@ String FriendServer() {
 
 }  // namespace
 
+// Each distinct table is kept for good: a caller may still hold the one
+// returned before, and another thread may be reading it.
 const Config::Fields& MyConfig::GetFields() {
-    static Fields fields;
+    static std::mutex lock;
+    static auto* const published = new std::list<Fields>();
+    std::lock_guard g(lock);
     if (URL_FRIEND_SERVER.IsNull())
         URL_FRIEND_SERVER = FriendServer();
     const bool debugNotPtw = DEBUG && !PTW;
-    fields = Fields{
+    Fields fields{
         {u"APPLI_TYPE", APPLITYPE_ANDROID},
         {u"DEBUG", DEBUG},
         {u"PTW", PTW},
@@ -77,7 +85,19 @@ const Config::Fields& MyConfig::GetFields() {
         {u"URL_FRIEND_SERVER", URL_FRIEND_SERVER},
         {u"SHARE_ACTIVE", SHARE_ACTIVE},
     };
-    return fields;
+    auto same = [](const Fields& a, const Fields& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const Config::Field& x, const Config::Field& y) {
+                              return x.name == y.name && x.kind == y.kind &&
+                                     x.boolValue == y.boolValue && x.intValue == y.intValue &&
+                                     x.stringValue == y.stringValue;
+                          });
+    };
+    for (const Fields& f : *published)
+        if (same(f, fields))
+            return f;
+    published->push_back(std::move(fields));
+    return published->back();
 }
 
 void MyConfig::Init(const String& sourceUrl) {

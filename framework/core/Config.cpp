@@ -191,7 +191,8 @@ bool InSkipList(std::u16string_view name) {
 }
 
 [[noreturn]] void ThrowKind(const Config::Field& f) {
-    throw core::InvalidCastException(String::Concat({u"Config field of another kind: ", f.name}));
+    throw core::InvalidCastException(
+        String::Concat({u"Config field of another kind: ", f.name.view()}));
 }
 
 void Assign(const Member& m, const Config::Field& f) {
@@ -273,9 +274,9 @@ void Config::Create(const Fields* config) {
     for (const Field& f : *config) {
         if (f.name == u"APPLI_TYPE")
             continue;
-        if (!root && InSkipList(f.name))
+        if (!root && InSkipList(f.name.view()))
             continue;
-        if (const Member* m = FindMember(f.name))
+        if (const Member* m = FindMember(f.name.view()))
             Assign(*m, f);
     }
     if (VANTA_EDITOR) {

@@ -179,14 +179,15 @@ class Config {
     // One static value of the game's configuration.
     struct Field {
         enum class Kind { Bool, Int, String };
-        Field(std::u16string_view n, bool v) : name(n), kind(Kind::Bool), boolValue(v) {}
-        Field(std::u16string_view n, int32_t v) : name(n), kind(Kind::Int), intValue(v) {}
-        Field(std::u16string_view n, core::String v)
-            : name(n), kind(Kind::String), stringValue(std::move(v)) {}
+        // The name is a String, so one built from a passing text stays valid.
+        Field(core::String n, bool v) : name(std::move(n)), kind(Kind::Bool), boolValue(v) {}
+        Field(core::String n, int32_t v) : name(std::move(n)), kind(Kind::Int), intValue(v) {}
+        Field(core::String n, core::String v)
+            : name(std::move(n)), kind(Kind::String), stringValue(std::move(v)) {}
         template <std::size_t N>
-        Field(std::u16string_view n, const char16_t (&v)[N]) : Field(n, core::String(v)) {}
+        Field(core::String n, const char16_t (&v)[N]) : Field(std::move(n), core::String(v)) {}
 
-        std::u16string_view name;
+        core::String name;
         Kind kind;
         bool boolValue = false;
         int32_t intValue = 0;

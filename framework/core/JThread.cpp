@@ -214,6 +214,21 @@ void JThread::Join() {
     JoinSystemThread(*thread_);
 }
 
+void JThread::AwaitEnd() {
+    if (!thread_)
+        return;
+    if (&Current() == thread_.get())
+        throw core::ThreadStateException(u"A thread cannot wait for itself to end.");
+    Registry& r = Reg();
+    {
+        std::unique_lock g(r.lock);
+        r.changed.wait(g, [&] {
+            return thread_->state == State::Unstarted || thread_->state == State::Finished;
+        });
+    }
+    JoinSystemThread(*thread_);
+}
+
 void JThread::Sleep(int64_t millis) {
     int32_t ms = int32_t(millis);
     if (ms < 0)

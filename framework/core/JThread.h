@@ -61,6 +61,10 @@ class JThread : public core::Object {
     // Waits until the thread has ended (at once when it never started); an
     // interrupt of the waiting thread ends the wait.
     void Join();
+    // Waits until the body has ended, whatever interrupts arrive meanwhile:
+    // what an owner's destruction calls for every thread it started, so that
+    // no body outlives the object it works on (also one StopAll gave up on).
+    void AwaitEnd();
 
     // Blocks the calling thread for millis milliseconds, taken as a 32-bit
     // count; a negative count waits no time.

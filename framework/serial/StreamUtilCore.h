@@ -107,8 +107,9 @@ class StreamUtilCore {
     // SAVEDATA_LOCALIZE is on and TranslateEnable is set.
     static core::String ReadTranslate(const core::String& s);
     static void WriteTranslate(const core::String& s);
-    // Writers of server payloads clear it while they write.
-    static bool TranslateEnable;
+    // Writers of server payloads clear it while they write; each thread has
+    // its own, so a worker's payload does not switch the UI thread's saves.
+    static thread_local bool TranslateEnable;
     // Routes the data streams' texts through the two hooks above.
     static void InstallHooks();
     // Forgets the translation table and its path, and sets TranslateEnable (tests).

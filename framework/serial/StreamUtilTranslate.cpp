@@ -24,7 +24,7 @@ namespace tovel::vanta::util {
 using core::String;
 using tovel::common::cfg::Config;
 
-bool StreamUtilCore::TranslateEnable = true;
+thread_local bool StreamUtilCore::TranslateEnable = true;
 
 namespace {
 

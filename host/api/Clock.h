@@ -12,6 +12,7 @@ class Clock {
     virtual int64_t NowMillis() const = 0;         // wall clock, milliseconds since 1970
     virtual double SecondsSinceStart() const = 0;  // time since the host started, seconds
     virtual void SleepMillis(int64_t ms) = 0;  // blocks the caller (virtual clocks just advance)
+    virtual bool Virtual() const { return false; }  // time moves only when the host moves it
 };
 
 }  // namespace host

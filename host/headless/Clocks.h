@@ -18,6 +18,7 @@ class FixedClock final : public Clock {
     int64_t NowMillis() const override { return start_ + elapsedMicros_.load() / 1000; }
     double SecondsSinceStart() const override { return double(elapsedMicros_.load()) / 1e6; }
     void SleepMillis(int64_t ms) override { Advance(ms * 1000); }
+    bool Virtual() const override { return true; }
     void Advance(int64_t micros) {  // moves time forward
         if (micros > 0) {
             elapsedMicros_ += micros;
