@@ -13,6 +13,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/InterfaceBase.h"
 #include "framework/app/PluginLink.h"
+#include "framework/core/PhoneSide.h"
 #include "framework/core/ClockTime.h"
 #include "framework/core/Exception.h"
 #include "framework/core/HostContext.h"
@@ -91,6 +92,7 @@ void IApplication::CreationStep(host::Host& host) {
 void IApplication::CreationSequence(host::Host& host) {
     uiThread_ = JThread::CurrentThread();
     uiThreadPtr_.store(uiThread_.get(), std::memory_order_release);
+    core::PlatformEnvironment::Choose(host.GetDevice().GetPlatform() == host::Platform::Editor);
     Config::Create(GetConfigClass());
     dataPath_ = DataFolder::Choose(host);
     created_.store(true);

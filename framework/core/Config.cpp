@@ -79,7 +79,7 @@ core::JArray<String> DefaultSkipNames() {
     X(bool, DEBUG_MONEYUP, kDebugNotPtw)                              \
     X(bool, DEBUG_UID, true)                                          \
     X(String, UID, BuildSettings().frameworkUid)                      \
-    X(bool, VANTA_EDITOR, true)                                       \
+    X(bool, VANTA_EDITOR, false)                                      \
     X(int32_t, LANGUAGE, -1)                                          \
     X(bool, TRANSLATE, true)                                          \
     X(bool, LANG_EN_ENABLE, true)                                     \
@@ -272,7 +272,8 @@ void Config::Create(const Fields* config) {
         return;
     bool root = core::Hooks::Get().isRootApplication();
     for (const Field& f : *config) {
-        if (f.name == u"APPLI_TYPE")
+        // The app type is the build's; the editor switch follows the host's environment.
+        if (f.name == u"APPLI_TYPE" || f.name == u"VANTA_EDITOR")
             continue;
         if (!root && InSkipList(f.name.view()))
             continue;

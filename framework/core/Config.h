@@ -79,7 +79,8 @@ class Config {
     static bool DEBUG_MONEYUP;
     static bool DEBUG_UID;
     static core::String UID;
-    // Running inside the engine's editor rather than on a device.
+    // Running inside the engine's editor rather than on a device: on exactly
+    // in the Editor environment (core::PlatformEnvironment).
     static bool VANTA_EDITOR;
 
     // --- Display, input and platform switches ---
@@ -196,7 +197,8 @@ class Config {
     // The game's configuration: its static values in declaration order.
     using Fields = std::vector<Field>;
 
-    // Copies the game's values over the defaults (never APPLI_TYPE; not the
+    // Copies the game's values over the defaults (never APPLI_TYPE, nor
+    // VANTA_EDITOR, which core::PlatformEnvironment sets; not the
     // skip list in a sub-application), then applies the editor and DEBUG
     // steps. Null does nothing; a name Config lacks is ignored; a value of
     // the wrong kind raises InvalidCastException.

@@ -55,6 +55,7 @@ Hooks Defaults() {
     h.pluginSetClockTime = [](int64_t, int32_t) { return false; };
     h.pluginGetClockTime = [] { return java::lang::JSystem::CurrentTimeMillis(); };
     h.pluginReleaseNumber = [] { return String(u"7.0"); };
+    h.pluginPreferences = []() -> host::ByteStore* { return nullptr; };
     h.connectTime = [] { throw IOException(String(u"404: no server service")); };
     h.engineVersion = [] { return String(u"2024.1.0"); };
     h.encodeToPng = [](const Ref<Object>&) { return ByteArray(); };

@@ -21,6 +21,10 @@ namespace java::io {
 class InputStream;
 }
 
+namespace host {
+class ByteStore;
+}
+
 namespace core {
 
 namespace detail {
@@ -126,6 +130,10 @@ struct Hooks {
     Hook<int64_t()> pluginGetClockTime;
     // TovelPlugin::GetReleaseNumber: default "7.0".
     Hook<String()> pluginReleaseNumber;
+    // The plug-in's own preference store, where the record store keeps its
+    // records on the phone (TovelPlugin's preference operations): default
+    // none.
+    Hook<host::ByteStore*()> pluginPreferences;
     // One server-time attempt for ClockTime: ReadyConnection, ConnectTime and
     // the connection's release. A missing service fails with "404" in the
     // message; so does the default, as there is no server service.

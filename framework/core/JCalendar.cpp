@@ -203,6 +203,10 @@ void JCalendar::Add(int32_t field, int32_t value) {
     Set(field, Get(field) + value);
 }
 
+void JCalendar::Clear() {
+    date_->SetTime(-timezone_->UtcOffset());
+}
+
 void JCalendar::SetTime(Ref<JDate> date) {
     if (!date)
         core::ThrowNullReference();

@@ -69,6 +69,8 @@ class JCalendar : public core::Object {
     void Set(int32_t year, int32_t month, int32_t date, int32_t hourOfDay, int32_t minute,
              int32_t second);
     void Add(int32_t field, int32_t value);
+    // Back to 1 January 1970 00:00:00.000 in the calendar's zone, as Java's does.
+    void Clear();
 
     // A copy of the instant.
     core::Ref<JDate> GetTime() const { return date_->Clone(); }

@@ -2,10 +2,11 @@
 // The bridge to the phone's Java runtime for the facts the Java-style classes
 // need: the default locale, the default zone, zone offsets and heap figures.
 //
-// Only the off-the-phone answers exist so far: fixed values and the built-in
-// offset table. Those involve no Java work, so they are answered on the
-// caller's thread rather than through the UI-thread queue (same results, and
-// no way to deadlock a worker that the UI thread waits for).
+// On the phone the Java runtime answers, on the UI thread. Elsewhere the
+// answers are fixed values and the built-in offset table; those involve no
+// Java work, so they are answered on the caller's thread rather than through
+// the UI-thread queue (same results, and no way to deadlock a worker that the
+// UI thread waits for).
 
 #include <cstdint>
 

@@ -10,6 +10,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/Log.h"
+#include "framework/core/PhoneSide.h"
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/HostErrors.h"
 #include "framework/resource/RecordFile.h"
@@ -51,7 +52,14 @@ JArray<String> ResourceFiles() {
     return S().resourceFiles;
 }
 
+// On the phone the records live in the plug-in's store; elsewhere in the host's.
 host::ByteStore& Prefs() {
+    if (core::PlatformEnvironment::OnPhone()) {
+        host::ByteStore* phone = core::Hooks::Get().pluginPreferences();
+        if (!phone)
+            throw core::InvalidOperationException(String(u"The plug-in's preferences are missing."));
+        return *phone;
+    }
     return core::HostContext::Require().GetByteStore();
 }
 

@@ -18,10 +18,38 @@ enum class Platform {
     Editor,              // the development host
 };
 
-// Result of a text-entry panel.
+// The dialog service: the modal asks the framework makes of the platform's own UI. Each
+// blocks the main thread until answered; texts are UTF-8.
+
+// A text-entry panel: what it shows and how much it takes.
+struct TextAsk {
+    std::string title;     // caption over the box
+    std::string text;      // the box's starting text
+    int mode = 0;          // input kind, handed through (0 numbers, 1 letters, 2 full width)
+    std::string positive;  // button captions; empty: the host's own
+    std::string negative;
+    int maxLength = 0;  // 0: no limit
+};
+
+// What a text-entry panel gave.
 struct FepResult {
-    bool positive = false;  // confirmed (not cancelled)
-    std::string text;       // the entered text (UTF-8)
+    bool positive = false;  // closed with the positive button
+    std::string text;       // the text in the box
+};
+
+// A language list: display names, the current choice and a custom pack folder.
+struct LanguageAsk {
+    std::vector<std::string> names;
+    int index = 0;
+    std::string location;
+    int mode = 0;  // handed through
+};
+
+// What a language list gave: an index into the names, or -1 with a pack folder in text,
+// -2 with a language code in text, -3 for the page about packs; none when nothing was chosen.
+struct LanguageAnswer {
+    std::optional<int> choice;
+    std::string text;
 };
 
 // Safe-area insets in points.
@@ -50,18 +78,21 @@ class Device {
     virtual void DebugLog(const std::string& line);   // one engine log line (stderr)
     virtual bool IsOwner() const { return true; }     // device user is the owner
     virtual int64_t UserSerial() const { return 0; }  // device user serial number
+    // The engine's version text; its digits read as a number must be at least 540.
+    virtual std::string EngineVersion() const { return "2024.1.0"; }
 
-    // Modal and transient UI.
-    // A blocking dialog; returns the pressed button (1, 2, 4 or 8).
+    // The dialog service (blocking, main thread).
+    // A message dialog of a kind (0 info, 1 warning, 2 error, 3 yes/no, 4 yes/no/cancel),
+    // with custom captions or none; returns the pressed button (1 OK, 2 cancel, 4 yes, 8 no).
     virtual int ShowDialog(int type, const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons) = 0;
-    virtual void ShowToast(const std::string& /*text*/, int /*duration*/) {}        // a brief note
-    virtual FepResult ShowFepPanel(const std::string& initial, int maxLength) = 0;  // blocking
-    virtual void StartFepPanel(const std::string& initial, int maxLength) = 0;      // non-blocking
-    virtual bool IsFepPanelFinished() const = 0;                     // the started panel closed
-    virtual FepResult FepPanelResult() const = 0;                    // what it returned
-    virtual void Vibrate(std::span<const int64_t> /*patternMs*/) {}  // a vibration pattern
-    virtual void OpenUrl(const std::string& url) = 0;                // the system browser
+    virtual FepResult AskText(const TextAsk& ask) = 0;               // a text-entry panel
+    virtual LanguageAnswer AskLanguage(const LanguageAsk& ask) = 0;  // a language list
+
+    // Transient UI.
+    virtual void ShowToast(const std::string& /*text*/, int /*duration*/) {}  // a brief note
+    virtual void Vibrate(std::span<const int64_t> /*patternMs*/) {}           // a vibration pattern
+    virtual void OpenUrl(const std::string& url) = 0;                         // the system browser
 
     // Permissions.
     virtual bool HasPermission(const std::string& /*name*/) const { return true; }  // granted

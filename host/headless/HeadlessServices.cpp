@@ -1,5 +1,7 @@
 #include "host/headless/HeadlessServices.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "host/headless/AtomicFile.h"
@@ -59,54 +61,82 @@ void ScriptedDevice::DebugLog(const std::string& line) {
     debug_.push_back(line);
 }
 
-int ScriptedDevice::ShowDialog(int /*type*/, const std::string& title,
-                               const std::string& /*message*/,
+void ScriptedDevice::AnswerLanguage(const LanguageAnswer& a) {
+    std::lock_guard lock(mu_);
+    languageAnswers_.push_back(a);
+}
+
+void ScriptedDevice::SetUnansweredHandler(std::function<void(const std::string&)> h) {
+    std::lock_guard lock(mu_);
+    unanswered_ = std::move(h);
+}
+
+void ScriptedDevice::Unanswered(const std::string& kind, const std::string& title,
+                                const std::string& text) {
+    const std::string line =
+        "unanswered " + kind + " ask: title \"" + title + "\", text \"" + text + "\"";
+    std::function<void(const std::string&)> handler;
+    {
+        std::lock_guard lock(mu_);
+        handler = unanswered_;
+    }
+    if (handler) {
+        handler(line);
+        return;
+    }
+    // Guessing an answer would let a test pass on a path it never meant to take.
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::abort();
+}
+
+int ScriptedDevice::ShowDialog(int /*type*/, const std::string& title, const std::string& message,
                                const std::vector<std::string>& /*buttons*/) {
     Record("dialog:" + title);
-    std::lock_guard lock(mu_);
-    if (dialogAnswers_.empty()) {
-        return 1;  // an unscripted dialog takes its first button
+    {
+        std::lock_guard lock(mu_);
+        if (!dialogAnswers_.empty()) {
+            const int a = dialogAnswers_.front();
+            dialogAnswers_.pop_front();
+            return a;
+        }
     }
-    const int a = dialogAnswers_.front();
-    dialogAnswers_.pop_front();
-    return a;
+    Unanswered("message", title, message);
+    return 0;
 }
 
 void ScriptedDevice::ShowToast(const std::string& text, int /*duration*/) {
     Record("toast:" + text);
 }
 
-FepResult ScriptedDevice::NextFep(const std::string& initial) {
-    std::lock_guard lock(mu_);
-    if (fepAnswers_.empty()) {
-        return {false, initial};  // an unscripted panel is cancelled
+FepResult ScriptedDevice::AskText(const TextAsk& ask) {
+    Record("fep:" + ask.title);
+    {
+        std::lock_guard lock(mu_);
+        if (!fepAnswers_.empty()) {
+            FepResult r = fepAnswers_.front();
+            fepAnswers_.pop_front();
+            return r;
+        }
     }
-    FepResult r = fepAnswers_.front();
-    fepAnswers_.pop_front();
-    return r;
+    Unanswered("text input", ask.title, ask.text);
+    return {false, ask.text};
 }
 
-FepResult ScriptedDevice::ShowFepPanel(const std::string& initial, int /*maxLength*/) {
-    Record("fep");
-    return NextFep(initial);
-}
-
-void ScriptedDevice::StartFepPanel(const std::string& initial, int /*maxLength*/) {
-    Record("fep");
-    FepResult r = NextFep(initial);
-    std::lock_guard lock(mu_);
-    fepResult_ = std::move(r);
-    fepStarted_ = true;
-}
-
-bool ScriptedDevice::IsFepPanelFinished() const {
-    std::lock_guard lock(mu_);
-    return fepStarted_;
-}
-
-FepResult ScriptedDevice::FepPanelResult() const {
-    std::lock_guard lock(mu_);
-    return fepResult_;
+LanguageAnswer ScriptedDevice::AskLanguage(const LanguageAsk& ask) {
+    Record("language");
+    {
+        std::lock_guard lock(mu_);
+        if (!languageAnswers_.empty()) {
+            LanguageAnswer a = languageAnswers_.front();
+            languageAnswers_.pop_front();
+            return a;
+        }
+    }
+    std::string names;
+    for (const std::string& n : ask.names)
+        names += (names.empty() ? "" : ",") + n;
+    Unanswered("language", "", names);
+    return {};
 }
 
 void ScriptedDevice::Vibrate(std::span<const int64_t> /*patternMs*/) {

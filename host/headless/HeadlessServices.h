@@ -58,8 +58,14 @@ class ScriptedDevice final : public Device {
     ScriptedDevice(Platform platform, std::string dataPath)
         : platform_(platform), dataPath_(std::move(dataPath)) {}
 
-    void AnswerDialog(int button);       // queues the answer to the next dialog
-    void AnswerFep(const FepResult& r);  // queues the result of the next panel
+    // The dialog service's script: each queued answer serves the next ask of its kind.
+    void AnswerDialog(int button);                 // the next message dialog
+    void AnswerFep(const FepResult& r);            // the next text-entry panel
+    void AnswerLanguage(const LanguageAnswer& a);  // the next language list
+    // An ask with no answer queued is a fault of the test: the handler receives a line
+    // naming kind, title and text. The default writes it to stderr and aborts; a handler
+    // that returns lets the ask give no button (0), a cancelled panel, no language.
+    void SetUnansweredHandler(std::function<void(const std::string&)> h);
     void SetPermission(const std::string& name, bool granted);  // default: granted
     // Delivers the answers to permission requests of the last frame (the host calls it at
     // the start of each frame, on the main thread).
@@ -69,7 +75,7 @@ class ScriptedDevice final : public Device {
     }
 
     // What the application did, in order (for tests): "dialog:<title>", "toast:<text>",
-    // "url:<url>", "vibrate", "fep", "permission:<name>", "capture:<path>",
+    // "url:<url>", "vibrate", "fep:<title>", "language", "permission:<name>", "capture:<path>",
     // "screenshot:<path>".
     std::vector<std::string> Log() const;
     std::vector<std::string> DebugLines() const;  // engine log lines
@@ -79,10 +85,8 @@ class ScriptedDevice final : public Device {
     int ShowDialog(int type, const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons) override;
     void ShowToast(const std::string& text, int duration) override;
-    FepResult ShowFepPanel(const std::string& initial, int maxLength) override;
-    void StartFepPanel(const std::string& initial, int maxLength) override;
-    bool IsFepPanelFinished() const override;
-    FepResult FepPanelResult() const override;
+    FepResult AskText(const TextAsk& ask) override;
+    LanguageAnswer AskLanguage(const LanguageAsk& ask) override;
     void Vibrate(std::span<const int64_t> patternMs) override;
     bool HasPermission(const std::string& name) const override;
     void RequestPermission(const std::string& name, void (*answer)(void* ctx, bool ok),
@@ -93,14 +97,14 @@ class ScriptedDevice final : public Device {
 
   private:
     void Record(std::string entry);
-    FepResult NextFep(const std::string& initial);
+    void Unanswered(const std::string& kind, const std::string& title, const std::string& text);
     Platform platform_;
     std::string dataPath_;
     mutable std::mutex mu_;
     std::deque<int> dialogAnswers_;
     std::deque<FepResult> fepAnswers_;
-    bool fepStarted_ = false;
-    FepResult fepResult_;
+    std::deque<LanguageAnswer> languageAnswers_;
+    std::function<void(const std::string&)> unanswered_;
     std::vector<std::string> log_, debug_;
     std::map<std::string, bool> permissions_;
     struct PendingAnswer {

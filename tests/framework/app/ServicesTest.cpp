@@ -125,6 +125,8 @@ TEST(Services, ARefusedPermissionIsAskedAgainOnlyWhileTheSystemStillAsks) {
     rig.plugin.permission = false;
     rig.plugin.confirmAfter = true;
     rig.journal.Take();
+    rig.host->Phone().AnswerDialog(1);  // the refusal notice
+    rig.host->Phone().AnswerDialog(1);  // the settings hint
     std::vector<bool> answers;
     auto record = [&](bool ok) {
         answers.push_back(ok);
@@ -156,6 +158,8 @@ TEST(Services, AGrantThatAsksForARestartEndsTheApplication) {
     Rig rig;
     rig.host->Run(1);
     rig.plugin.permission = false;
+    rig.host->Phone().AnswerDialog(1);  // the reason, before asking
+    rig.host->Phone().AnswerDialog(1);  // the restart notice
     bool granted = false;
     rig.app->RequestPermission(String(u"android.permission.CAMERA"), String(u"カメラを使います"),
                                true, [&](bool ok) { return granted = ok; });

@@ -315,3 +315,21 @@ TEST_F(CalendarTest, LocalesCompareByCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalendarTest, ClearGoesBackToTheEpochInTheCalendarsOwnZone) {
+    for (const char16_t* zone : {u"Asia/Tokyo", u"UTC", u"America/New_York"}) {
+        SCOPED_TRACE(String(std::u16string_view(zone)).ToUtf8());
+        auto cal = At(zone, 1704164645123LL);
+        cal->Clear();
+        EXPECT_EQ(Read(*cal), (Fields{1970, JCalendar::JANUARY, 1, 0, 0}));
+        EXPECT_EQ(cal->Get(JCalendar::SECOND), 0);
+        EXPECT_EQ(cal->Get(JCalendar::MILLISECOND), 0);
+    }
+    auto tokyo = At(u"Asia/Tokyo", 5);
+    tokyo->Clear();
+    EXPECT_EQ(tokyo->GetTimeInMillis(), -9 * 3600 * 1000LL);
+}
+
+}  // namespace

@@ -124,10 +124,8 @@ class QueueDevice final : public host::Device {
         answers.pop_front();
         return a;
     }
-    host::FepResult ShowFepPanel(const std::string&, int) override { return {}; }
-    void StartFepPanel(const std::string&, int) override {}
-    bool IsFepPanelFinished() const override { return true; }
-    host::FepResult FepPanelResult() const override { return {}; }
+    host::FepResult AskText(const host::TextAsk&) override { return {}; }
+    host::LanguageAnswer AskLanguage(const host::LanguageAsk&) override { return {}; }
     void OpenUrl(const std::string&) override {}
     std::string SaveCapture(const std::string&, std::span<const uint8_t>) override { return ""; }
     void CaptureScreenshot(const std::string&) override {}

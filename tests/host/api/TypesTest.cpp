@@ -47,10 +47,8 @@ class Bare : public Device {
                    const std::vector<std::string>&) override {
         return 1;
     }
-    FepResult ShowFepPanel(const std::string&, int) override { return {}; }
-    void StartFepPanel(const std::string&, int) override {}
-    bool IsFepPanelFinished() const override { return true; }
-    FepResult FepPanelResult() const override { return {}; }
+    FepResult AskText(const TextAsk&) override { return {}; }
+    LanguageAnswer AskLanguage(const LanguageAsk&) override { return {}; }
     void OpenUrl(const std::string&) override {}
     std::string SaveCapture(const std::string&, std::span<const uint8_t>) override { return ""; }
     void CaptureScreenshot(const std::string&) override {}

@@ -290,15 +290,25 @@ TEST_F(HeadlessRun, DialogsAndPanelsAnswerFromTheScript) {
     HeadlessHost host(app, Options());
     host.Phone().AnswerDialog(4);
     host.Phone().AnswerFep({true, "ケーキ"});
+    host.Phone().AnswerLanguage({-1, "packs/fr"});
     host::Device& d = host.GetDevice();
     EXPECT_EQ(d.ShowDialog(0, "確認", "保存しますか", {"はい", "いいえ"}), 4);
-    EXPECT_EQ(d.ShowDialog(0, "again", "", {"OK"}), 1);  // unscripted: the first button
-    const FepResult r = d.ShowFepPanel("", 10);
+    const FepResult r = d.AskText({"名前", "", 2, "", "", 10});
     EXPECT_TRUE(r.positive);
     EXPECT_EQ(r.text, "ケーキ");
-    d.StartFepPanel("既定", 10);
-    EXPECT_TRUE(d.IsFepPanelFinished());
-    EXPECT_FALSE(d.FepPanelResult().positive);
+    const LanguageAnswer lang = d.AskLanguage({{"日本語", "English"}, 0, "", 0});
+    EXPECT_EQ(lang.choice, -1);
+    EXPECT_EQ(lang.text, "packs/fr");
+    // An ask the script does not answer names itself and gets no answer.
+    std::vector<std::string> faults;
+    host.Phone().SetUnansweredHandler([&](const std::string& f) { faults.push_back(f); });
+    EXPECT_EQ(d.ShowDialog(0, "again", "もう一度", {"OK"}), 0);
+    EXPECT_FALSE(d.AskText({"ID", "123", 0, "", "", 9}).positive);
+    EXPECT_FALSE(d.AskLanguage({{"日本語"}, 0, "", 0}).choice);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "unanswered message ask: title \"again\", text \"もう一度\"",
+                          "unanswered text input ask: title \"ID\", text \"123\"",
+                          "unanswered language ask: title \"\", text \"日本語\""}));
     d.OpenUrl("https://example.invalid/");
     // Permission answers come on the next frame, never inside the request.
     host.Phone().SetPermission("CAMERA", false);
@@ -321,9 +331,11 @@ TEST_F(HeadlessRun, DialogsAndPanelsAnswerFromTheScript) {
     EXPECT_EQ(saved, dir / "data/captures/escape.png");
     EXPECT_TRUE(std::filesystem::exists(saved));
     const std::vector<std::string> want = {"dialog:確認",
+                                           "fep:名前",
+                                           "language",
                                            "dialog:again",
-                                           "fep",
-                                           "fep",
+                                           "fep:ID",
+                                           "language",
                                            "url:https://example.invalid/",
                                            "permission:CAMERA",
                                            "permission:RECORD_AUDIO",

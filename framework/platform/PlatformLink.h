@@ -1,0 +1,29 @@
+#pragma once
+// The shell's plug-in link answered by the facade. The calls the facade does
+// not hold yet (notifications, identity, permissions) keep the link's own
+// answers off the phone.
+
+#include "framework/app/PluginLink.h"
+
+namespace tovel::vanta::native {
+
+class PlatformLink final : public tovel::vanta::ui::PluginLink {
+  public:
+    void Init(int32_t language, bool log) override;
+    void Finish() override;
+    void Fullscreen(bool enable) override;
+    int32_t ShowDialog(int32_t type, const core::String& title, const core::String& msg,
+                       const core::String& buttons) override;
+    void ShowToast(const core::String& text, int32_t duration) override;
+    int32_t GetAppWidth() override;
+    int32_t GetAppHeight() override;
+    void UpdateAppSize() override;
+    void ResetResolution() override;
+    float GetScaleRatio(int32_t width, int32_t height) override;
+    bool IsTablet() override;
+    int32_t GetSystemBarHeight() override;
+    core::JArray<int32_t> GetBatteryInfo() override;
+    core::String GetPackageName() override;
+};
+
+}  // namespace tovel::vanta::native

@@ -1,0 +1,195 @@
+#pragma once
+// The static facade of the phone-side plug-in.
+//
+// Every operation follows UiCall's rule and keeps its answer off the phone
+// here, beside the phone-side call it stands for. The phone side is reached
+// only in the Phone environment (core::PlatformEnvironment); the editor has a
+// few desktop substitutes; off the phone the host answers where a real
+// answer is needed (screen, version text, log, clock, files, dialogs).
+//
+// Cached values live in atomics with a "not asked" state, so that two threads
+// asking at once only repeat the question; the scale-ratio fields change
+// together under one lock, never held across a call.
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+#include "framework/core/PhoneSide.h"
+#include "framework/core/Size.h"
+#include "framework/core/String.h"
+
+namespace tovel::vanta::ui {
+class IApplication;
+}
+
+namespace tovel::vanta::native {
+
+// What the facade needs of subsystems above it or not built yet; each has a
+// plain default and is replaced by its owner.
+struct PluginHooks {
+    // Language::SaveNewLanguage: marks the new-language notice seen. Default nothing.
+    std::function<void()> saveNewLanguage;
+    // Language::GetLanguageCode: default "ja".
+    std::function<core::String()> languageCode;
+    // AdMobView::GetAdHeight, the banner's height in pixels: default 0.
+    std::function<int32_t()> adHeight;
+    // Image::CreateImage of format ARGB32 with the pixels (rows bottom-up, one
+    // 0xAARRGGBB value each), written and applied: default a FontPicture.
+    std::function<core::Ref<core::Object>(int32_t width, int32_t height,
+                                          const core::JArray<int32_t>& pixels)>
+        makeImage;
+
+    static PluginHooks& Get();
+    static void Reset();
+};
+
+// The picture a font texture becomes until the image layer supplies its own.
+class FontPicture final : public core::Object {
+  public:
+    static constexpr int32_t FORMAT_ARGB32 = 5;
+    FontPicture(int32_t width, int32_t height, core::JArray<float> rgba)
+        : width_(width), height_(height), rgba_(std::move(rgba)) {}
+    int32_t Width() const noexcept { return width_; }
+    int32_t Height() const noexcept { return height_; }
+    int32_t Format() const noexcept { return FORMAT_ARGB32; }
+    // Channels of the pixel at (x, y), y counted from the bottom row; each in 0..1.
+    float R(int32_t x, int32_t y) const { return rgba_[Index(x, y)]; }
+    float G(int32_t x, int32_t y) const { return rgba_[Index(x, y) + 1]; }
+    float B(int32_t x, int32_t y) const { return rgba_[Index(x, y) + 2]; }
+    float A(int32_t x, int32_t y) const { return rgba_[Index(x, y) + 3]; }
+
+  private:
+    int32_t Index(int32_t x, int32_t y) const { return (y * width_ + x) * 4; }
+    int32_t width_, height_;
+    core::JArray<float> rgba_;
+};
+
+class TovelPlugin {
+  public:
+    TovelPlugin() = delete;
+
+    static constexpr int32_t INPUT_IDOK = 1;
+    static constexpr int32_t INPUT_IDCANCEL = 2;
+
+    // Phone-side classes.
+    static constexpr const char* CONFIG_CLASS = "tovel.android.plugin.Config";
+    static constexpr const char* UTILITY_CLASS = "tovel.android.plugin.Utility";
+    static constexpr const char* VERSION_CLASS = "android.os.Build$VERSION";
+    static constexpr const char* GLES20_CLASS = "android.opengl.GLES20";
+
+    // Routes the shell's plug-in link and the core library's plug-in hooks here.
+    static void InstallHooks();
+    // Forgets every cached answer, the stored application and the stored
+    // panel arguments (tests).
+    static void ResetForTest();
+
+    // ---- start, parameters, log ----
+    static void Init(int32_t language, bool log);
+    static void Finish();
+    static void SetParam(const core::String& key, const core::String& value);
+    static core::String GetParam(const core::String& key);
+    // The log line only on the phone and only with Config.PRINT.
+    static void LogAndroidOnly(const core::String& text);
+
+    // ---- device and screen ----
+    static int32_t GetSDK();
+    static core::String GetRelease();
+    // The release with everything but digits and dots removed; "7.0" when none is left.
+    static core::String GetReleaseNumber();
+    static bool IsTablet();
+    static int32_t GetSystemBarHeight();
+    static int32_t GetStatusBarHeight();
+    // The digits of the engine's version text up to its first other character,
+    // dots skipped (6.1.12a7 gives 6112); FormatException for a leading letter.
+    static int32_t GetVantaVarsion();
+    static int32_t GetStatusBarPosition();
+    static void Fullscreen(bool enable);
+    static bool IsFullscreen();
+    static int32_t GetWidth();
+    static int32_t GetHeight();
+    static int32_t GetAppWidth();
+    static int32_t GetAppHeight();
+    static void UpdateAppSize();
+    static void ResetAppSize();
+    // Forgets the app size and the status-bar height after a resolution change.
+    static void ResetResolution();
+    static float GetScaleRatio(int32_t width, int32_t height);
+    static core::String GetPackageName();
+    static bool SetClockTime(int64_t time, int32_t precision);
+    static int64_t GetClockTime();
+    // {charging state (2 charging), level}.
+    static core::JArray<int32_t> GetBatteryInfo();
+    static void Vibrator(const core::JArray<int64_t>& pattern);
+    static bool SupportsDepth24();
+    static bool IsWeakDrawDevice() { return false; }
+    static bool IsWeakDrawDevice(const core::JArray<core::String>& /*devNG*/) { return false; }
+    static bool IsTapjoyRestriction() { return false; }
+    static float Get_iOSVersionF() { return 0.0f; }
+    static core::String Get_iOSVersionS() { return core::String(u"Unknown"); }
+
+    // ---- dialogs, text input, language panel, toast ----
+    static int32_t ShowDialog(int32_t type, const core::String& title, const core::String& msg,
+                              const core::String& buttons);
+    static core::String ImeOnBlock(const core::String& text, int32_t displayMode,
+                                   int32_t inputMode);
+    // {text, or null for the negative button; text}.
+    static core::JArray<core::String> ShowFepPanel(const core::String& title,
+                                                   const core::String& text, int32_t mode,
+                                                   const core::String& positive,
+                                                   const core::String& negative, int32_t maxLength);
+    static void StartFepPanel(const core::String& title, const core::String& text, int32_t mode,
+                              const core::String& positive, const core::String& negative,
+                              int32_t maxLength);
+    static bool IsFepPanelFinish();
+    static core::JArray<core::String> GetFepPanelResult();
+    static void StartLanguagePanel(const core::JArray<core::String>& languages, int32_t index,
+                                   const core::String& customPackLocation, int32_t mode);
+    static bool IsLanguagePanelFinish();
+    // {choice, or null when none; text}.
+    static core::JArray<core::String> GetLanguagePanelResult();
+    static void ShowToast(const core::String& text, int32_t duration);
+    static void startInputPanel(const core::String&, const core::String&, int32_t) {}
+    static bool isEndInputPanel() { return true; }
+    static core::String getResultInputPanel() { return core::String(); }
+
+    // ---- preferences, files, captures ----
+    static void PutPreference(const core::String& key, const core::ByteArray& data);
+    static core::ByteArray GetPreference(const core::String& key);
+    static void RemovePreference(const core::String& key);
+    static core::JArray<core::String> GetPreferenceKeys();
+    static bool SaveToSd(const core::String& file, const core::ByteArray& data, core::String& save);
+    static bool SaveToSd(const core::String& file, const core::ByteArray& data);
+    static bool SaveToTmpCaptureDirectory(const core::String& file, const core::ByteArray& data,
+                                          core::String& save);
+    static void DeleteTmpCaptureDirectory();
+    static bool FileExists(const core::String& path);
+    static core::ByteArray ReadFile(const core::String& path);
+    // The name a capture is saved under at the current time: a name without
+    // "." is an extension; every "{date}" becomes yyyyMMdd-HHmmss.
+    static core::String DatedName(const core::String& file);
+
+    // ---- font textures ----
+    static core::Ref<core::Object> MakeFontTexture(const core::String& text, int32_t color,
+                                                   int32_t size);
+    static core::Ref<core::Object> MakeFontTextureBold(const core::String& text, int32_t color,
+                                                       int32_t size, int32_t outlineWidth,
+                                                       int32_t ourlineQuality);
+    // {0, 0} when nothing answers.
+    static tovel::vanta::type::SizeF GetFontTextureSize(const core::String& text, int32_t size);
+    // Picture bytes (big-endian width, height, then 0xAARRGGBB pixels from the
+    // top row) into an image; null for null or empty bytes, EOFException when
+    // the bytes are fewer than promised, ArgumentException for a negative size.
+    static core::Ref<core::Object> MakeFontTexture(const core::ByteArray& data);
+    // Size bytes (two big-endian floats) into a size; EOFException when short.
+    static tovel::vanta::type::SizeF ReadFontTextureSize(const core::ByteArray& data);
+
+    // ---- for the other facades ----
+    // A static method of the plug-in's utility class, on the phone side.
+    static core::JValue CallUtility(const char* method, std::initializer_list<core::JValue> args);
+    // Resolution-scale conversion of a phone answer in native pixels.
+    static int32_t ToRenderPixels(int32_t nativePixels);
+};
+
+}  // namespace tovel::vanta::native

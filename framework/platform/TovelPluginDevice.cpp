@@ -1,0 +1,439 @@
+// Device and screen facts, the app area, the scale ratio and the plug-in clock.
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <mutex>
+#include <utility>
+
+#include "framework/app/AppHooks.h"
+#include "framework/app/IApplication.h"
+#include "framework/core/Config.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/IntMath.h"
+#include "framework/core/JNumber.h"
+#include "framework/core/JSystem.h"
+#include "framework/platform/PluginDetail.h"
+#include "framework/platform/TovelPlugin.h"
+#include "framework/platform/UiCall.h"
+#include "host/api/Host.h"
+
+namespace tovel::vanta::native {
+
+using core::JArray;
+using core::JValue;
+using core::JValueAs;
+using core::PlatformEnvironment;
+using core::String;
+using tovel::common::cfg::Config;
+using tovel::vanta::ui::AppHooks;
+using tovel::vanta::ui::IApplication;
+
+namespace {
+
+// An int answer asked once; any int32 value can be cached.
+class IntCache {
+  public:
+    template <class F>
+    int32_t Get(F&& ask) {
+        int64_t v = value_.load(std::memory_order_acquire);
+        if (v == kNotAsked) {
+            v = ask();
+            value_.store(v, std::memory_order_release);
+        }
+        return int32_t(v);
+    }
+    bool Known() const { return value_.load(std::memory_order_acquire) != kNotAsked; }
+    int32_t Peek() const { return int32_t(value_.load(std::memory_order_acquire)); }
+    void Set(int32_t v) { value_.store(v, std::memory_order_release); }
+    void Forget() { value_.store(kNotAsked, std::memory_order_release); }
+
+  private:
+    static constexpr int64_t kNotAsked = INT64_MIN;
+    std::atomic<int64_t> value_{kNotAsked};
+};
+
+class TextCache {
+  public:
+    template <class F>
+    String Get(F&& ask) {
+        {
+            std::lock_guard g(lock_);
+            if (asked_)
+                return value_;
+        }
+        String v = ask();  // asked outside the lock: the UI thread may need it meanwhile
+        std::lock_guard g(lock_);
+        value_ = v;
+        asked_ = true;
+        return v;
+    }
+    void Forget() {
+        std::lock_guard g(lock_);
+        asked_ = false;
+        value_ = String();
+    }
+
+  private:
+    std::mutex lock_;
+    bool asked_ = false;
+    String value_;
+};
+
+struct ScaleState {
+    std::mutex lock;
+    float ratio = 0;
+    int32_t reqWidth = 0, reqHeight = 0;
+    int32_t appWidth = 0, appHeight = 0;
+    int32_t frame = 0;
+    float base = 0;
+};
+
+struct DeviceState {
+    IntCache sdk, isTablet, systemBarHeight, statusBarHeight, vantaVersion, statusBarPosition;
+    IntCache appWidth, appHeight;
+    std::atomic<int32_t> lastCanvasWidth{0}, lastCanvasHeight{0};
+    TextCache release, packageName;
+    ScaleState scale;
+};
+
+DeviceState& D() {
+    static DeviceState state;
+    return state;
+}
+
+bool OnPhone() {
+    return PlatformEnvironment::OnPhone();
+}
+
+bool AndroidAbove25() {
+    return Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && TovelPlugin::GetSDK() > 25;
+}
+
+bool PanelShown() {
+    return AppHooks::Get().isFepPanelCurrent();
+}
+
+int32_t ScreenWidth() {
+    return core::Hooks::Get().screenWidth();
+}
+
+int32_t ScreenHeight() {
+    return core::Hooks::Get().screenHeight();
+}
+
+int32_t AskAppWidth() {
+    return UiCall::Run("GetAppWidth", [] {
+        if (OnPhone())
+            return TovelPlugin::ToRenderPixels(
+                JValueAs<int32_t>(TovelPlugin::CallUtility("getAppWidth", {})));
+        return ScreenWidth();
+    });
+}
+
+int32_t AskAppHeight() {
+    return UiCall::Run("GetAppHeight", [] {
+        if (OnPhone()) {
+            if (Config::BUILD_TYPE == Config::BUILDTYPE_SUGO &&
+                Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && TovelPlugin::GetSDK() >= 26)
+                return ScreenHeight();
+            return TovelPlugin::ToRenderPixels(
+                JValueAs<int32_t>(TovelPlugin::CallUtility("getAppHeight", {})));
+        }
+        return ScreenHeight();
+    });
+}
+
+}  // namespace
+
+void detail::ResetDevice() {
+    DeviceState& d = D();
+    for (IntCache* c : {&d.sdk, &d.isTablet, &d.systemBarHeight, &d.statusBarHeight,
+                        &d.vantaVersion, &d.statusBarPosition, &d.appWidth, &d.appHeight})
+        c->Forget();
+    d.lastCanvasWidth = 0;
+    d.lastCanvasHeight = 0;
+    d.release.Forget();
+    d.packageName.Forget();
+    std::lock_guard g(d.scale.lock);
+    d.scale.ratio = 0;
+    d.scale.reqWidth = d.scale.reqHeight = d.scale.appWidth = d.scale.appHeight = 0;
+    d.scale.frame = 0;
+    d.scale.base = 0;
+}
+
+int32_t TovelPlugin::ToRenderPixels(int32_t nativePixels) {
+    const float scale = core::Hooks::Get().resolutionScaleRatio();
+    return core::FloatToInt(scale * float(nativePixels) / 100.0f + 0.01f);
+}
+
+int32_t TovelPlugin::GetSDK() {
+    return D().sdk.Get([] {
+        return UiCall::Run("GetSDK", [] {
+            return OnPhone() ? JValueAs<int32_t>(detail::Field(VERSION_CLASS, "SDK_INT"))
+                             : int32_t(21);
+        });
+    });
+}
+
+String TovelPlugin::GetRelease() {
+    return D().release.Get([] {
+        return UiCall::Run("GetRelease", [] {
+            return OnPhone() ? JValueAs<String>(detail::Field(VERSION_CLASS, "RELEASE"))
+                             : String(u"5.0");
+        });
+    });
+}
+
+String TovelPlugin::GetReleaseNumber() {
+    const String release = GetRelease();
+    core::StringBuilder kept;
+    for (char16_t c : release.view()) {
+        if ((c >= u'0' && c <= u'9') || c == u'.')
+            kept.Append(c);
+    }
+    return kept.Length() == 0 ? String(u"7.0") : kept.ToString();
+}
+
+bool TovelPlugin::IsTablet() {
+    return D().isTablet.Get([] {
+        return UiCall::Run("IsTablet", [] {
+            return OnPhone() && JValueAs<bool>(CallUtility("isTablet", {})) ? 1 : 0;
+        });
+    }) == 1;
+}
+
+int32_t TovelPlugin::GetSystemBarHeight() {
+    return D().systemBarHeight.Get([] {
+        return UiCall::Run("GetSystemBarHeight", [] {
+            return OnPhone()
+                       ? ToRenderPixels(JValueAs<int32_t>(CallUtility("getSystemBarHeight", {})))
+                       : int32_t(0);
+        });
+    });
+}
+
+int32_t TovelPlugin::GetStatusBarHeight() {
+    DeviceState& d = D();
+    if (AndroidAbove25()) {
+        d.statusBarHeight.Set(0);
+        return 0;
+    }
+    const int32_t height = UiCall::Run("GetStatusBarHeight", [] {
+        if (GetVantaVarsion() <= 529 || !OnPhone())
+            return int32_t(0);
+        const int32_t h = ToRenderPixels(JValueAs<int32_t>(CallUtility("getStatusBarHeight", {})));
+        return h < 0 ? int32_t(0) : h;
+    });
+    d.statusBarHeight.Set(height);
+    return height;
+}
+
+int32_t TovelPlugin::GetVantaVarsion() {
+    return D().vantaVersion.Get([] {
+        const String text = core::Hooks::Get().engineVersion();
+        core::StringBuilder digits;
+        for (char16_t c : text.view()) {
+            if (c == u'.')
+                continue;
+            if (c < u'0' || c > u'9')
+                break;
+            digits.Append(c);
+        }
+        return java::lang::JInteger::ParseInt(digits.ToString());
+    });
+}
+
+int32_t TovelPlugin::GetStatusBarPosition() {
+    if (AndroidAbove25())
+        return 0;
+    return D().statusBarPosition.Get([] {
+        return UiCall::Run("GetStatusBarPosition", [] {
+            return OnPhone() ? JValueAs<int32_t>(CallUtility("getStatusBarPosition", {}))
+                             : int32_t(0);
+        });
+    });
+}
+
+void TovelPlugin::Fullscreen(bool enable) {
+    if (Config::FULLSCREEN)
+        return;
+    UiCall::Run("Fullscreen", [enable] {
+        if (host::Host* host = detail::Host()) {
+            // The host sets the flag together with the size; the size stays.
+            host::Screen& s = host->GetScreen();
+            if (s.Fullscreen() != enable)
+                s.SetResolution(s.Width(), s.Height(), enable);
+        }
+        if (OnPhone())
+            CallUtility("fullscreen", {enable});
+    });
+}
+
+bool TovelPlugin::IsFullscreen() {
+    return UiCall::Run("IsFullscreen", [] { return core::Hooks::Get().isFullscreen(); });
+}
+
+int32_t TovelPlugin::GetWidth() {
+    return UiCall::Run("GetWidth", [] {
+        DeviceState& d = D();
+        if (PanelShown())
+            return d.lastCanvasWidth.load();
+        const int32_t w = ScreenWidth();
+        d.lastCanvasWidth.store(w);
+        return w;
+    });
+}
+
+int32_t TovelPlugin::GetHeight() {
+    return UiCall::Run("GetHeight", [] {
+        DeviceState& d = D();
+        if (PanelShown())
+            return d.lastCanvasHeight.load();
+        const int32_t h = ScreenHeight();
+        d.lastCanvasHeight.store(h);
+        return h;
+    });
+}
+
+int32_t TovelPlugin::GetAppWidth() {
+    if (PlatformEnvironment::InEditor())
+        D().appWidth.Forget();
+    return D().appWidth.Get(AskAppWidth);
+}
+
+int32_t TovelPlugin::GetAppHeight() {
+    if (PlatformEnvironment::InEditor())
+        D().appHeight.Forget();
+    return D().appHeight.Get(AskAppHeight);
+}
+
+void TovelPlugin::UpdateAppSize() {
+    DeviceState& d = D();
+    if (!d.appWidth.Known() || !d.appHeight.Known())
+        return;
+    const int32_t w = d.appWidth.Peek();
+    const int32_t h = d.appHeight.Peek();
+    if ((w < h) != (ScreenWidth() < ScreenHeight())) {
+        d.appWidth.Set(h);
+        d.appHeight.Set(w);
+    }
+}
+
+void TovelPlugin::ResetAppSize() {
+    D().appWidth.Forget();
+    D().appHeight.Forget();
+    GetAppWidth();
+    GetAppHeight();
+}
+
+void TovelPlugin::ResetResolution() {
+    D().appWidth.Forget();
+    D().appHeight.Forget();
+    D().statusBarHeight.Forget();
+}
+
+float TovelPlugin::GetScaleRatio(int32_t width, int32_t height) {
+    const int32_t frame = IApplication::TotalFrames();
+    const int32_t appWidth = GetAppWidth();
+    const int32_t appHeight = GetAppHeight();
+    const float baseSide = float(Config::LANDSCAPE_GAME ? height : width);
+    ScaleState& s = D().scale;
+    {
+        std::lock_guard g(s.lock);
+        if (width == s.reqWidth && height == s.reqHeight && appWidth == s.appWidth &&
+            appHeight == s.appHeight && frame == s.frame)
+            return s.ratio;
+        s.frame = frame;
+        // The panel's keyboard shrinks the screen; the layout keeps its scale.
+        if (PanelShown() && s.base > 0)
+            return baseSide * 100.0f / s.base;
+        s.reqWidth = width;
+        s.reqHeight = height;
+        s.appWidth = appWidth;
+        s.appHeight = appHeight;
+    }
+    const float ratio = UiCall::Run("GetScaleRatio", [=] {
+        if (!OnPhone())
+            return std::min(float(appWidth) * 100.0f / float(width),
+                            float(appHeight) * 100.0f / float(height));
+        const int32_t ad =
+            Config::ADMOB_ENABLE
+                ? core::FloatToInt(float(PluginHooks::Get().adHeight()) *
+                                   core::Hooks::Get().resolutionScaleRatio() / 100.0f)
+                : 0;
+        return JValueAs<float>(CallUtility("getScaleRatio", {width, height, int32_t(0), -ad}));
+    });
+    std::lock_guard g(s.lock);
+    s.ratio = ratio;
+    s.base = baseSide * 100.0f / ratio;
+    return ratio;
+}
+
+String TovelPlugin::GetPackageName() {
+    return D().packageName.Get([] {
+        return UiCall::Run("GetPackageName", [] {
+            if (OnPhone())
+                return JValueAs<String>(CallUtility("getPackageName", {}));
+            if (PlatformEnvironment::InEditor()) {
+                host::Host* host = detail::Host();
+                return host ? String::FromUtf8(host->GetDevice().PackageName()) : String::Empty();
+            }
+            return String::Empty();
+        });
+    });
+}
+
+bool TovelPlugin::SetClockTime(int64_t time, int32_t precision) {
+    LogAndroidOnly(String(u"[TovelPlugin.SetClockTime] 1"));
+    const bool set = UiCall::Run("SetClockTime", [=] {
+        LogAndroidOnly(String(u"[TovelPlugin.SetClockTime] [RunOnUiThread] 1-1"));
+        if (!OnPhone())
+            return false;
+        LogAndroidOnly(String(u"[TovelPlugin.SetClockTime] [RunOnUiThread] 1-2"));
+        CallUtility("setClockTime", {time, precision});
+        LogAndroidOnly(String(u"[TovelPlugin.SetClockTime] [RunOnUiThread] 1-3"));
+        return true;
+    });
+    LogAndroidOnly(String(u"[TovelPlugin.SetClockTime] 2"));
+    return set;
+}
+
+int64_t TovelPlugin::GetClockTime() {
+    return UiCall::Run("GetClockTime", [] {
+        return OnPhone() ? JValueAs<int64_t>(CallUtility("getClockTime", {}))
+                         : java::lang::JSystem::CurrentTimeMillis();
+    });
+}
+
+JArray<int32_t> TovelPlugin::GetBatteryInfo() {
+    return UiCall::Run("GetBatteryInfo", [] {
+        return OnPhone() ? JValueAs<JArray<int32_t>>(CallUtility("getBatteryInfo", {}))
+                         : JArray<int32_t>{0, 0};
+    });
+}
+
+void TovelPlugin::Vibrator(const JArray<int64_t>& pattern) {
+    if (!OnPhone())
+        return;
+    UiCall::Run("Vibrator", [&] { CallUtility("vibrator", {pattern}); });
+}
+
+bool TovelPlugin::SupportsDepth24() {
+    return UiCall::Run("SupportsDepth24", [] {
+        if (!OnPhone() || Config::APPLI_TYPE != Config::APPLITYPE_ANDROID)
+            return true;
+        const JValue constant = detail::Field(GLES20_CLASS, "GL_EXTENSIONS");
+        const String text =
+            JValueAs<String>(detail::Static(GLES20_CLASS, "glGetString", {constant}));
+        const std::u16string_view want = u"gl_oes_depth24";
+        std::u16string lower(text.view());
+        for (char16_t& c : lower) {
+            if (c >= u'A' && c <= u'Z')
+                c = char16_t(c - u'A' + u'a');
+        }
+        return lower.find(want) != std::u16string::npos;
+    });
+}
+
+}  // namespace tovel::vanta::native

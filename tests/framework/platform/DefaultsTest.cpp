@@ -1,0 +1,234 @@
+// What every operation answers off the phone and in the editor, with the
+// phone side hearing nothing.
+
+#include <future>
+#include <sstream>
+
+#include "framework/platform/AdMobPlugin.h"
+#include "framework/platform/PluginBase.h"
+#include "tests/framework/platform/PlatformRig.h"
+
+namespace platformtest {
+namespace {
+
+using core::JArray;
+using core::Ref;
+using tovel::vanta::native::AdMobPlugin;
+using tovel::vanta::native::AsyncThread;
+using tovel::vanta::type::SizeF;
+
+std::string Show(int32_t v) {
+    return std::to_string(v);
+}
+std::string Show(bool v) {
+    return v ? "true" : "false";
+}
+std::string Show(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+std::string Show(const String& v) {
+    return v.IsNull() ? "null" : "\"" + v.ToUtf8() + "\"";
+}
+template <class T>
+std::string Show(const JArray<T>& v) {
+    if (v.IsNull())
+        return "null";
+    std::string out = "{";
+    for (int32_t i = 0; i < v.size(); ++i)
+        out += (i ? "," : "") + Show(v[i]);
+    return out + "}";
+}
+template <class T>
+std::string Show(const Ref<T>& v) {
+    return v ? "object" : "null";
+}
+std::string Show(const SizeF& v) {
+    return v.Width == 0 && v.Height == 0 ? "0x0" : "sized";
+}
+
+struct Row {
+    const char* op;
+    std::function<std::string()> run;
+    const char* offPhone;
+    const char* editor;  // null: as off the phone
+};
+
+std::string Done(const std::function<void()>& f) {
+    f();
+    return "-";
+}
+
+std::vector<Row> Rows() {
+    const core::ByteArray png{1, 2, 3};
+    return {
+        {"GetParam", [] { return Show(TovelPlugin::GetParam(String(u"ADMOB_SCREEN_HEIGHT"))); },
+         "\"\"", nullptr},
+        {"SetParam", [] { return Done([] { TovelPlugin::SetParam(String(u"k"), String(u"v")); }); },
+         "-", nullptr},
+        {"LogAndroidOnly", [] { return Done([] { TovelPlugin::LogAndroidOnly(String(u"x")); }); },
+         "-", nullptr},
+        {"AsyncThread::CallStatic",
+         [] { return Show(AsyncThread::CallStatic("tovel.android.plugin.Utility", "flow", {})); },
+         "null", nullptr},
+        {"PluginBase::CallStatic",
+         [] {
+             return Show(java::native::PluginBase::CallStatic<String>("x.Y", "m", {int32_t(1)}));
+         },
+         "null", nullptr},
+        {"GetSDK", [] { return Show(TovelPlugin::GetSDK()); }, "21", nullptr},
+        {"GetRelease", [] { return Show(TovelPlugin::GetRelease()); }, "\"5.0\"", nullptr},
+        {"GetReleaseNumber", [] { return Show(TovelPlugin::GetReleaseNumber()); }, "\"5.0\"",
+         nullptr},
+        {"IsTablet", [] { return Show(TovelPlugin::IsTablet()); }, "false", nullptr},
+        {"GetSystemBarHeight", [] { return Show(TovelPlugin::GetSystemBarHeight()); }, "0",
+         nullptr},
+        {"GetStatusBarHeight", [] { return Show(TovelPlugin::GetStatusBarHeight()); }, "0",
+         nullptr},
+        {"GetStatusBarPosition", [] { return Show(TovelPlugin::GetStatusBarPosition()); }, "0",
+         nullptr},
+        {"GetVantaVarsion", [] { return Show(TovelPlugin::GetVantaVarsion()); }, "202410", nullptr},
+        {"GetWidth", [] { return Show(TovelPlugin::GetWidth()); }, "240", nullptr},
+        {"GetHeight", [] { return Show(TovelPlugin::GetHeight()); }, "300", nullptr},
+        {"GetAppWidth", [] { return Show(TovelPlugin::GetAppWidth()); }, "240", nullptr},
+        {"GetAppHeight", [] { return Show(TovelPlugin::GetAppHeight()); }, "300", nullptr},
+        {"GetScaleRatio", [] { return Show(TovelPlugin::GetScaleRatio(240, 240)); }, "100",
+         nullptr},
+        {"GetPackageName", [] { return Show(TovelPlugin::GetPackageName()); }, "\"\"",
+         "\"sweetshop\""},
+        {"SetClockTime", [] { return Show(TovelPlugin::SetClockTime(1, 0)); }, "false", nullptr},
+        {"GetClockTime",
+         [] {
+             return Show(TovelPlugin::GetClockTime() == java::lang::JSystem::CurrentTimeMillis());
+         },
+         "true", nullptr},
+        {"GetBatteryInfo", [] { return Show(TovelPlugin::GetBatteryInfo()); }, "{0,0}", nullptr},
+        {"Vibrator", [] { return Done([] {
+                              TovelPlugin::Vibrator(JArray<int64_t>{0, 40});
+                          }); },
+         "-", nullptr},
+        {"SupportsDepth24", [] { return Show(TovelPlugin::SupportsDepth24()); }, "true", nullptr},
+        {"IsWeakDrawDevice", [] { return Show(TovelPlugin::IsWeakDrawDevice()); }, "false",
+         nullptr},
+        {"IsTapjoyRestriction", [] { return Show(TovelPlugin::IsTapjoyRestriction()); }, "false",
+         nullptr},
+        {"Get_iOSVersionF", [] { return Show(TovelPlugin::Get_iOSVersionF()); }, "0", nullptr},
+        {"Get_iOSVersionS", [] { return Show(TovelPlugin::Get_iOSVersionS()); }, "\"Unknown\"",
+         nullptr},
+        {"StartFepPanel",
+         [] {
+             return Done([] {
+                 TovelPlugin::StartFepPanel(String(u"t"), String(u"x"), 0, String(), String(), 9);
+             });
+         },
+         "-", nullptr},
+        {"IsFepPanelFinish", [] { return Show(TovelPlugin::IsFepPanelFinish()); }, "true", nullptr},
+        {"IsLanguagePanelFinish", [] { return Show(TovelPlugin::IsLanguagePanelFinish()); }, "true",
+         nullptr},
+        {"GetLanguagePanelResult", [] { return Show(TovelPlugin::GetLanguagePanelResult()); },
+         "null", nullptr},
+        {"isEndInputPanel", [] { return Show(TovelPlugin::isEndInputPanel()); }, "true", nullptr},
+        {"getResultInputPanel", [] { return Show(TovelPlugin::getResultInputPanel()); }, "null",
+         nullptr},
+        {"PutPreference",
+         [] {
+             return Done([] { TovelPlugin::PutPreference(String(u"0000"), core::ByteArray{1}); });
+         },
+         "-", nullptr},
+        {"GetPreference", [] { return Show(TovelPlugin::GetPreference(String(u"0000")).IsNull()); },
+         "true", nullptr},
+        {"RemovePreference",
+         [] { return Done([] { TovelPlugin::RemovePreference(String(u"0000")); }); }, "-", nullptr},
+        {"GetPreferenceKeys", [] { return Show(TovelPlugin::GetPreferenceKeys()); }, "{}", nullptr},
+        {"SaveToSd",
+         [png] {
+             String save(u"x");
+             const bool ok = TovelPlugin::SaveToSd(String(u"png"), png, save);
+             return Show(ok) + " " + Show(save);
+         },
+         "false null", nullptr},
+        {"SaveToTmpCaptureDirectory",
+         [png] {
+             String save(u"x");
+             const bool ok = TovelPlugin::SaveToTmpCaptureDirectory(String(u"png"), png, save);
+             return Show(ok) + " " + Show(save);
+         },
+         "false null", nullptr},
+        {"DeleteTmpCaptureDirectory", [] { return Done(TovelPlugin::DeleteTmpCaptureDirectory); },
+         "-", nullptr},
+        {"FileExists", [] { return Show(TovelPlugin::FileExists(String(u"/nonexistent/x"))); },
+         "false", nullptr},
+        {"ReadFile", [] { return Show(TovelPlugin::ReadFile(String(u"/nonexistent/x")).IsNull()); },
+         "true", nullptr},
+        {"MakeFontTexture",
+         [] { return Show(TovelPlugin::MakeFontTexture(String(u"あ"), int32_t(0xFF000000), 16)); },
+         "null", "object"},
+        {"MakeFontTextureBold",
+         [] {
+             return Show(
+                 TovelPlugin::MakeFontTextureBold(String(u"あ"), int32_t(0xFFFFFFFF), 16, 2, 8));
+         },
+         "null", "object"},
+        {"GetFontTextureSize",
+         [] { return Show(TovelPlugin::GetFontTextureSize(String(u"あい"), 16)); }, "0x0", "sized"},
+        {"CreateAdMobView",
+         [] {
+             const auto view = AdMobPlugin::CreateAdMobView(4, String(u"unit"), 1);
+             return Show(view) + " size " + Show(AdMobPlugin::AdSize());
+         },
+         "null size 4", nullptr},
+        {"AdMobPlugin::Start", [] { return Done([] { AdMobPlugin::Start(Handle("v")); }); }, "-",
+         nullptr},
+        {"IsStart", [] { return Show(AdMobPlugin::IsStart(Handle("v"))); }, "false", nullptr},
+        {"IsLoad", [] { return Show(AdMobPlugin::IsLoad(Handle("v"))); }, "false", nullptr},
+        {"RemoveAdMobView",
+         [] {
+             auto view = Handle("v");
+             AdMobPlugin::RemoveAdMobView(view);
+             return Show(view);
+         },
+         "null", nullptr},
+        {"LoadInterstitialAd", [] { return Show(AdMobPlugin::LoadInterstitialAd(String(u"u"))); },
+         "null", nullptr},
+        {"GetInterstitialAdState",
+         [] { return Show(AdMobPlugin::GetInterstitialAdState(Handle("i"))); }, "-1", nullptr},
+        {"ShowInterstitialAd",
+         [] { return Done([] { AdMobPlugin::ShowInterstitialAd(Handle("i")); }); }, "-", nullptr},
+    };
+}
+
+class Defaults : public AppBridge, public ::testing::WithParamInterface<Environment> {};
+
+TEST_P(Defaults, EveryOperationAnswersWithoutThePhone) {
+    Start(GetParam());
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.op);
+        const char* want =
+            GetParam() == Environment::Editor && row.editor ? row.editor : row.offPhone;
+        EXPECT_EQ(row.run(), want);
+    }
+    EXPECT_EQ(phone.Calls(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(OffThePhoneAndInTheEditor, Defaults,
+                         ::testing::Values(Environment::OffPhone, Environment::Editor),
+                         [](const auto& info) {
+                             return info.param == Environment::Editor ? "Editor" : "OffPhone";
+                         });
+
+// A worker's call returns although the UI thread runs no task pass meanwhile.
+TEST_F(AppBridge, InterstitialCallsQueueNothingOffThePhone) {
+    Start(Environment::OffPhone);
+    auto worker = std::async(std::launch::async, [] {
+        auto request = AdMobPlugin::LoadInterstitialAd(String(u"unit"));
+        const int32_t state = AdMobPlugin::GetInterstitialAdState(Handle("i"));
+        AdMobPlugin::ShowInterstitialAd(Handle("i"));
+        return !request && state == -1;
+    });
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(worker.get());
+}
+
+}  // namespace
+}  // namespace platformtest
