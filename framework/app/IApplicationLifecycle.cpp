@@ -92,8 +92,12 @@ void IApplication::CreationStep(host::Host& host) {
 void IApplication::CreationSequence(host::Host& host) {
     uiThread_ = JThread::CurrentThread();
     uiThreadPtr_.store(uiThread_.get(), std::memory_order_release);
-    core::PlatformEnvironment::Choose(host.GetDevice().GetPlatform() == host::Platform::Editor);
+    // Chosen before the configuration (its editor step) and again after it,
+    // as the game's table also names the editor switch.
+    const bool developmentHost = host.GetDevice().GetPlatform() == host::Platform::Editor;
+    core::PlatformEnvironment::Choose(developmentHost);
     Config::Create(GetConfigClass());
+    core::PlatformEnvironment::Choose(developmentHost);
     dataPath_ = DataFolder::Choose(host);
     created_.store(true);
     if (DevelopmentHost() && host.GetPreferences().GetString("DEVCMD_REPLAY_RECORD", "off") == "on")

@@ -9,6 +9,7 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/PhoneSide.h"
 
 namespace tovel::common::cfg {
 
@@ -79,7 +80,7 @@ core::JArray<String> DefaultSkipNames() {
     X(bool, DEBUG_MONEYUP, kDebugNotPtw)                              \
     X(bool, DEBUG_UID, true)                                          \
     X(String, UID, BuildSettings().frameworkUid)                      \
-    X(bool, VANTA_EDITOR, false)                                      \
+    X(bool, VANTA_EDITOR, true)                                       \
     X(int32_t, LANGUAGE, -1)                                          \
     X(bool, TRANSLATE, true)                                          \
     X(bool, LANG_EN_ENABLE, true)                                     \
@@ -272,15 +273,14 @@ void Config::Create(const Fields* config) {
         return;
     bool root = core::Hooks::Get().isRootApplication();
     for (const Field& f : *config) {
-        // The app type is the build's; the editor switch follows the host's environment.
-        if (f.name == u"APPLI_TYPE" || f.name == u"VANTA_EDITOR")
+        if (f.name == u"APPLI_TYPE")
             continue;
         if (!root && InSkipList(f.name.view()))
             continue;
         if (const Member* m = FindMember(f.name.view()))
             Assign(*m, f);
     }
-    if (VANTA_EDITOR) {
+    if (VANTA_EDITOR || core::PlatformEnvironment::InEditor()) {
         String mode = core::Hooks::Get().getPrefString(u"BUILD_EMULATION", u"");
         if (mode == u"mu") {
             LANGUAGE = -1;

@@ -79,8 +79,9 @@ class Config {
     static bool DEBUG_MONEYUP;
     static bool DEBUG_UID;
     static core::String UID;
-    // Running inside the engine's editor rather than on a device: on exactly
-    // in the Editor environment (core::PlatformEnvironment).
+    // Running inside the engine's editor rather than on a device. Once an
+    // application is created it is on exactly in the Editor environment
+    // (core::PlatformEnvironment).
     static bool VANTA_EDITOR;
 
     // --- Display, input and platform switches ---
@@ -197,8 +198,7 @@ class Config {
     // The game's configuration: its static values in declaration order.
     using Fields = std::vector<Field>;
 
-    // Copies the game's values over the defaults (never APPLI_TYPE, nor
-    // VANTA_EDITOR, which core::PlatformEnvironment sets; not the
+    // Copies the game's values over the defaults (never APPLI_TYPE; not the
     // skip list in a sub-application), then applies the editor and DEBUG
     // steps. Null does nothing; a name Config lacks is ignored; a value of
     // the wrong kind raises InvalidCastException.

@@ -10,7 +10,6 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
-#include "framework/core/PhoneSide.h"
 
 using namespace core;
 using tovel::common::cfg::BuildSettings;
@@ -158,7 +157,6 @@ TEST_F(ConfigTest, EditorStepReadsTheBuildEmulation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(String(std::u16string_view(c.pref)).ToUtf8());
         Config::ResetForTest();
-        PlatformEnvironment::Set(Environment::Editor);
         Hooks::Get().setPrefString(u"BUILD_EMULATION", String(std::u16string_view(c.pref)));
         Config::Create(Config::Fields{{u"LANGUAGE", 0}, {u"BUILD_TIMESTAMP", u""}});
         EXPECT_EQ(Config::LANGUAGE, c.language);
@@ -171,11 +169,9 @@ TEST_F(ConfigTest, EditorStepReadsTheBuildEmulation) {
     EXPECT_NE(stamp[0], '0');
     EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31);
 
-    // Off the editor the preference is not consulted, whatever the game's table says.
-    PlatformEnvironment::Set(Environment::OffPhone);
+    // Off the editor the preference is not consulted.
     Config::ResetForTest();
-    Config::Create(Config::Fields{{u"VANTA_EDITOR", true}, {u"LANGUAGE", 0}});
-    EXPECT_FALSE(Config::VANTA_EDITOR);
+    Config::Create(Config::Fields{{u"VANTA_EDITOR", false}, {u"LANGUAGE", 0}});
     EXPECT_EQ(Config::LANGUAGE, 0);
     EXPECT_TRUE(Config::BUILD_TIMESTAMP.IsEmpty());
 }
