@@ -142,8 +142,9 @@ String PluginLink::ImeOnBlock(const String& text, int32_t /*displayMode*/, int32
         host::Host* host = core::HostContext::Get();
         if (!host)
             return;
-        const host::FepResult r =
-            host->GetDevice().ShowFepPanel(text.IsNull() ? "" : text.ToUtf8(), 0);
+        host::TextAsk ask;
+        ask.text = text.IsNull() ? "" : text.ToUtf8();
+        const host::FepResult r = host->GetDevice().AskText(ask);
         if (r.positive)
             result = String::FromUtf8(r.text);
     });

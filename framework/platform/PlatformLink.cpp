@@ -63,4 +63,32 @@ String PlatformLink::GetPackageName() {
     return TovelPlugin::GetPackageName();
 }
 
+int32_t PlatformLink::GetStatusBarHeight() {
+    return TovelPlugin::GetStatusBarHeight();
+}
+
+int32_t PlatformLink::GetStatusBarPosition() {
+    return TovelPlugin::GetStatusBarPosition();
+}
+
+bool PlatformLink::IsFullscreen() {
+    return TovelPlugin::IsFullscreen();
+}
+
+void PlatformLink::Vibrator(const std::vector<int64_t>& pattern) {
+    TovelPlugin::Vibrator(core::JArray<int64_t>::CopyOf(pattern.data(), int32_t(pattern.size())));
+}
+
+String PlatformLink::ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode) {
+    return TovelPlugin::ImeOnBlock(text, displayMode, inputMode);
+}
+
+bool PlatformLink::SupportsDepth24() {
+    return TovelPlugin::SupportsDepth24();
+}
+
+String PlatformLink::GetParam(const String& key) {
+    return TovelPlugin::GetParam(key);
+}
+
 }  // namespace tovel::vanta::native

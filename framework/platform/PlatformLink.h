@@ -24,6 +24,14 @@ class PlatformLink final : public tovel::vanta::ui::PluginLink {
     int32_t GetSystemBarHeight() override;
     core::JArray<int32_t> GetBatteryInfo() override;
     core::String GetPackageName() override;
+    int32_t GetStatusBarHeight() override;
+    int32_t GetStatusBarPosition() override;
+    bool IsFullscreen() override;
+    void Vibrator(const std::vector<int64_t>& pattern) override;
+    core::String ImeOnBlock(const core::String& text, int32_t displayMode,
+                            int32_t inputMode) override;
+    bool SupportsDepth24() override;
+    core::String GetParam(const core::String& key) override;
 };
 
 }  // namespace tovel::vanta::native
