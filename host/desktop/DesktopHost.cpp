@@ -166,13 +166,16 @@ void DesktopDevice::ShowToast(const std::string& text, int) {
     host_.Log(text);
 }
 
-FepResult DesktopDevice::ShowFepPanel(const std::string& initial, int maxLength) {
-    return host_.RunTextInput(initial, maxLength, InputMode::Kana);
+FepResult DesktopDevice::AskText(const TextAsk& ask) {
+    const InputMode mode = ask.mode == 0   ? InputMode::Numeric
+                           : ask.mode == 1 ? InputMode::Alphabetic
+                                           : InputMode::Kana;
+    return host_.RunTextInput(ask.text, ask.maxLength, mode);
 }
 
-void DesktopDevice::StartFepPanel(const std::string& initial, int maxLength) {
-    // The panel is modal here as on the phone: it has ended when this returns.
-    fep_ = host_.RunTextInput(initial, maxLength, InputMode::Kana);
+LanguageAnswer DesktopDevice::AskLanguage(const LanguageAsk&) {
+    // No list dialog in the window yet: nothing is chosen, as when the player backs out.
+    return {};
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {

@@ -91,17 +91,14 @@ class DesktopDevice final : public Device {
     int ShowDialog(int type, const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons) override;
     void ShowToast(const std::string& text, int duration) override;
-    FepResult ShowFepPanel(const std::string& initial, int maxLength) override;
-    void StartFepPanel(const std::string& initial, int maxLength) override;
-    bool IsFepPanelFinished() const override { return true; }  // it ran to its end when started
-    FepResult FepPanelResult() const override { return fep_; }
+    FepResult AskText(const TextAsk& ask) override;
+    LanguageAnswer AskLanguage(const LanguageAsk& ask) override;
     void OpenUrl(const std::string& url) override;
     std::string SaveCapture(const std::string& fileName, std::span<const uint8_t> bytes) override;
     void CaptureScreenshot(const std::string& path) override;
 
   private:
     DesktopHost& host_;
-    FepResult fep_;
 };
 
 class DesktopHost final : public Host {

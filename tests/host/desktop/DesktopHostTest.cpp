@@ -214,8 +214,10 @@ TEST_F(DesktopHostTest, TextPanelTakesTheImesText) {
     FepResult result;
     app.onUpdate = [&](int frame) {
         if (frame == 2) {
-            h.GetDevice().StartFepPanel("", 12);
-            result = h.GetDevice().FepPanelResult();
+            TextAsk ask;
+            ask.mode = 2;
+            ask.maxLength = 12;
+            result = h.GetDevice().AskText(ask);
         }
     };
     int draws = 0;
@@ -227,7 +229,6 @@ TEST_F(DesktopHostTest, TextPanelTakesTheImesText) {
         }
     });
     h.RunFrames(4);
-    EXPECT_TRUE(h.GetDevice().IsFepPanelFinished());
     EXPECT_TRUE(result.positive);
     EXPECT_EQ(result.text, "さくら");
     EXPECT_GE(draws, 3) << "redrawn with the composition and the committed text";
