@@ -33,6 +33,7 @@ RenderHooks Defaults() {
     h.drawString = DefaultDrawString;
     h.setPictographVisible = [](bool) {};
     h.drawTouchEffect = DefaultTouchEffect;
+    h.drawLoadingSprite = [](Graphics&, int32_t, int32_t, float, float) {};
     h.languageCode = [] { return core::String(u"ja"); };
     return h;
 }

@@ -22,6 +22,10 @@ struct RenderHooks {
     // Razeduda::DrawTouchEffect: default a fading ring of rectangles.
     std::function<void(Graphics& g, int32_t x, int32_t y, int32_t frame, int32_t frames)>
         drawTouchEffect;
+    // The loading screen's spinning sprite (frame 0 of the framework's animation 2,
+    // scaled about (0, 0) and turned by angle degrees): default nothing.
+    std::function<void(Graphics& g, int32_t x, int32_t y, float scale, float angle)>
+        drawLoadingSprite;
     // Language::GetLanguageCode: default "ja".
     std::function<core::String()> languageCode;
 

@@ -5,6 +5,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/render/RenderFormHooks.h"
+#include "framework/render/RenderHooks.h"
 
 namespace tovel::vanta::ui {
 
@@ -73,6 +74,7 @@ void RenderFormHooks::DrawLoadingScreen(Graphics* g, const form::LoadingScreen& 
         g->FillRect(0, 0, w, h);
         g->PopRenderMode();
     }
+    RenderHooks::Get().drawLoadingSprite(*g, l.spriteX, l.spriteY, Layout::SCALE, l.angle);
     g->SetColor(Layout::TEXT_COLOR | int32_t(0xFF000000u));
     g->DrawString(screen.text, float(l.textX), float(l.textY), Layout::TEXT_ANCHOR);
     g->PopFont();

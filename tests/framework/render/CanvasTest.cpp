@@ -161,7 +161,16 @@ TEST(Canvas, StringOnABarAndTheLoadingScreen) {
     screen.screenAlpha = 255;
     screen.screenColor = int32_t(0xFF00FF00u);
     screen.text = core::String(u"Loading");
+    int sprites = 0;
+    RenderHooks::Get().drawLoadingSprite = [&](Graphics&, int32_t x, int32_t y, float scale,
+                                               float) {
+        ++sprites;
+        EXPECT_EQ(y, hooks.GetGameHeight() - 20);
+        EXPECT_LT(x, hooks.GetGameWidth());
+        EXPECT_FLOAT_EQ(scale, 0.13f);
+    };
     hooks.DrawLoadingScreen(g, screen);
+    EXPECT_EQ(sprites, 1);
     EXPECT_EQ(rig.Rgb(10, 10), 0x00FF00u);
     c->EndPaint();
 }
