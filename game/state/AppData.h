@@ -206,8 +206,9 @@ class AppData : public core::Object {
     void SetSaveData(core::Ref<Property> save) { save_ = std::move(save); }
     bool HasSaveData() const { return save_ != nullptr; }
 
-    int32_t GetSaveInt(SaveI slot) const;
-    void SetSaveInt(SaveI slot, int32_t value);
+    // Inline: the shop's per-tick rules read and book these many times a frame.
+    int32_t GetSaveInt(SaveI slot) const { return RequireSave().ints[slot]; }
+    void SetSaveInt(SaveI slot, int32_t value) { RequireSave().ints[slot] = value; }
     int64_t GetSaveLong(SaveL slot) const;
     void SetSaveLong(SaveL slot, int64_t value);
     core::String GetSaveString(SaveS slot) const;
@@ -820,9 +821,18 @@ class AppData : public core::Object {
 
   private:
     Property* RequireSys() const;
-    Property& RequireSave() const;
+    Property& RequireSave() const {
+        if (!save_) [[unlikely]]
+            ThrowNoSave();
+        return *save_;
+    }
+    [[noreturn]] static void ThrowNoSave();
     // slot += add, held within the 32-bit range.
-    void AddToSlot(SaveI slot, int64_t add);
+    void AddToSlot(SaveI slot, int64_t add) {
+        int32_t& value = RequireSave().ints[slot];
+        const int64_t r = int64_t(value) + add;
+        value = int32_t(r < INT32_MIN ? INT32_MIN : r > INT32_MAX ? INT32_MAX : r);
+    }
     int32_t FrameCountdown(SaveI slot) const;
     void UpdateFrame(SaveI slot);
 

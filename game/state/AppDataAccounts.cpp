@@ -34,14 +34,6 @@ const LedgerSlots& SlotsOf(AppData::Ledger ledger) {
 
 }  // namespace
 
-void AppData::AddToSlot(SaveI slot, int64_t add) {
-    int32_t& value = RequireSave().ints[slot];
-    const int64_t r = int64_t(value) + add;
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-    value = int32_t(r < lo ? lo : r > hi ? hi : r);
-}
-
 void AppData::AddThisMonth(Ledger ledger, int32_t add) {
     AddThisYear(ledger, add);
     AddToSlot(SlotsOf(ledger).month, add);

@@ -26,18 +26,10 @@ Ref<AppData::Property> AppData::NewSaveData() {
     return core::New<Property>(JArray<Ref<Property>>(SAVEP_END), ints, lngs, strs, bins);
 }
 
-AppData::Property& AppData::RequireSave() const {
-    if (!save_)
-        throw core::NullReferenceException(String(u"no game record"));
-    return *save_;
+void AppData::ThrowNoSave() {
+    throw core::NullReferenceException(String(u"no game record"));
 }
 
-int32_t AppData::GetSaveInt(SaveI slot) const {
-    return RequireSave().ints[slot];
-}
-void AppData::SetSaveInt(SaveI slot, int32_t value) {
-    RequireSave().ints[slot] = value;
-}
 int64_t AppData::GetSaveLong(SaveL slot) const {
     return RequireSave().lngs[slot];
 }

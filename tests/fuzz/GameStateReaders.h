@@ -5,9 +5,10 @@
 // The first input byte picks the reader (bits 0-1) and the stream kind (bit
 // 2: one that hides its length and delivers short reads); the rest is what
 // the reader gets: texts of a record, coin-log records, pop-up entries, or a
-// stored system record. Expected failures are the system's exceptions and a
-// system record reported as damaged; anything else escaping, a crash, a hang
-// or a large allocation is a fault.
+// stored system record; reader 3 with bit 2 takes the rest as the stored
+// time-zone id (UTF-8), which must end in a zone. Expected failures are the system's exceptions and
+// a system record reported as damaged; anything else escaping, a crash, a hang or a large
+// allocation is a fault.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,16 @@ inline void RunGameStateReaders(const uint8_t* data, size_t size) {
             setup.store = store;
             return AppData::Create(setup);
         }();
+        if (data[0] & 4) {
+            app->InitSystemSaveData();
+            app->SetSysString(
+                AppData::SYSSAVES_TIME_ZONE,
+                core::String::FromUtf8(std::string_view(reinterpret_cast<const char*>(body.data()),
+                                                        size_t(body.Length()))));
+            if (app->GetTimeZone().IsNull())
+                __builtin_trap();
+            return;
+        }
         store->payload = body;
         if (app->LoadSystem() == AppData::SystemLoad::Loaded)
             app->SaveSystem();  // whatever loaded can be written again

@@ -1,0 +1,86 @@
+// The game-state calls a year of shop ticks makes: the game clock, the
+// arrival ratio, the month's weather, two ledger bookings, the come and sell
+// counts and the real-time step on a device clock moving 50 ms per tick.
+// Heap allocations during the timed years are counted.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "framework/core/JSystem.h"
+#include "game/state/AppData.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// Counting replacements of the global allocation functions; GCC cannot see
+// that they pair with each other.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using game::main::AppData;
+
+class NoStore final : public game::main::SaveStore {
+  public:
+    void Setup() override {}
+    void SetResourceFiles(const core::JArray<core::String>&) override {}
+    int32_t GetNumRecords(int32_t) override { return 0; }
+    core::ByteArray ReadRecord(int32_t, int32_t) override { return core::ByteArray(0); }
+    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
+    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
+};
+
+constexpr int32_t kTicksPerYear = 27000;
+int64_t g_deviceMs = 1704499200000;
+
+void BM_YearOfShopTicks(benchmark::State& state) {
+    java::lang::JSystem::SetClockSource([] { return g_deviceMs * 1000000; });
+    game::main::AppDataSetup setup;
+    setup.store = core::New<NoStore>();
+    core::Ref<AppData> app = AppData::Create(setup);
+    app->save_ = AppData::NewSaveData();
+    app->serverUnixTime_ = g_deviceMs / 1000;
+    app->DecideYearWeather();
+    int64_t sum = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        for (int32_t tick = 0; tick < kTicksPerYear; ++tick) {
+            g_deviceMs += 50;
+            app->SetSaveInt(AppData::SAVEI_TIME, tick % 86400);
+            app->SetSaveInt(AppData::SAVEI_MONTH, tick / 2250);
+            sum += app->GetTime() + app->GetOccurrenceRatio() + app->GetThisMonthWeather();
+            app->AddThisMonthSales(120);
+            app->AddThisMonthMaterialCost(40);
+            app->AddThisMonthComeAmount(1);
+            app->AddThisMonthSellAmount(1);
+            app->RealTimeProcess();
+        }
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["allocations_per_year"] = double(allocations) / double(state.iterations());
+    state.SetItemsProcessed(int64_t(state.iterations()) * kTicksPerYear);
+    app = nullptr;
+    java::lang::JSystem::ResetClockSource();
+}
+BENCHMARK(BM_YearOfShopTicks)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+}  // namespace
