@@ -249,7 +249,8 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
     d.height = o.height;
     d.scale = o.scale;
     d.dataPath = o.dataPath.empty() ? DataFolder(env) : o.dataPath;
-    d.cachePath = CacheFolder(env);
+    // Another profile keeps its cache with it, so it shares nothing with the player's.
+    d.cachePath = o.dataPath.empty() ? CacheFolder(env) : d.dataPath + "/cache";
     d.assetsPath = o.assetsPath;
     try {
         MakePrivateFolder(d.dataPath);

@@ -16,7 +16,7 @@ namespace host::desktop {
 struct LaunchOptions {
     int width = 240, height = 300;  // --screen WxH
     ScaleSetting scale;             // --scale N|fit
-    std::string dataPath;           // --data DIR (default: the XDG data folder)
+    std::string dataPath;           // --data DIR (default: the XDG data folder); its cache inside
     std::string assetsPath;         // --assets DIR (default: assets/ beside the program)
     bool headless = false;          // --headless
     int frames = -1;                // --frames N (headless: -1 runs until the application quits)
