@@ -102,6 +102,9 @@ struct FreeTypeText::Face final : Font {
     std::string name;
     FT_Face face = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> bytes;  // read in place by FreeType
+    // A face handed out may be released after the text engine is gone (a
+    // framework static at exit): it keeps the library alive until then.
+    std::shared_ptr<void> library;
     int id = 0;
     const std::string& Name() const override { return name; }
     ~Face() override {
@@ -116,13 +119,11 @@ FreeTypeText::FreeTypeText() {
     if (FT_Init_FreeType(&lib) != 0) {
         throw std::runtime_error("FreeType could not start");
     }
-    library_ = lib;
+    library_ =
+        std::shared_ptr<void>(lib, [](void* l) { FT_Done_FreeType(static_cast<FT_Library>(l)); });
 }
 
-FreeTypeText::~FreeTypeText() {
-    loaded_.clear();  // faces first: they belong to the library
-    FT_Done_FreeType(static_cast<FT_Library>(library_));
-}
+FreeTypeText::~FreeTypeText() = default;
 
 std::string FreeTypeText::SystemJapaneseFontPath() {
     static const char* const candidates[] = {
@@ -167,13 +168,14 @@ std::shared_ptr<Font> FreeTypeText::LoadFont(std::string_view path) {
     }
     auto face = std::make_shared<Face>();
     face->name = std::string(path);
+    face->library = library_;
     if (!src->second.bytes.empty()) {
         face->bytes = std::make_shared<const std::vector<uint8_t>>(src->second.bytes);
     } else {
         face->bytes = FontFileBytes(src->second.file);
     }
     if (!face->bytes || face->bytes->empty() ||
-        FT_New_Memory_Face(static_cast<FT_Library>(library_), face->bytes->data(),
+        FT_New_Memory_Face(static_cast<FT_Library>(library_.get()), face->bytes->data(),
                            FT_Long(face->bytes->size()), 0, &face->face) != 0) {
         face->face = nullptr;
         return nullptr;

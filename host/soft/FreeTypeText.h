@@ -71,7 +71,7 @@ class FreeTypeText final : public TextEngine {
                    std::vector<uint8_t>& cov, int& w, int& h, int pad);
 
     std::mutex mu_;
-    void* library_ = nullptr;  // FT_Library
+    std::shared_ptr<void> library_;  // FT_Library, shared with the faces
     std::map<std::string, Source, std::less<>> sources_;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> loaded_;
     std::string default_;
