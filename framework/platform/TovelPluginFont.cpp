@@ -70,7 +70,7 @@ Ref<core::Object> TovelPlugin::MakeFontTexture(const ByteArray& data) {
     if (width < 0 || height < 0)
         throw core::ArgumentException(String(u"The picture has a negative size."));
     // Checked before anything is made, so a hostile size allocates nothing.
-    if (int64_t(width) * int64_t(height) * 4 > total - 8)
+    if (int64_t(width) * int64_t(height) > (total - 8) / 4)
         Short();
     core::JArray<int32_t> pixels(width * height);
     for (int32_t r = 0; r < height; ++r) {
