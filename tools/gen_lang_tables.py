@@ -107,8 +107,8 @@ def main(argv):
         "namespace tovel::vanta::util::builtin {\n",
     ]
     try:
-        for spec in argv[2:]:
-            name, _, path = spec.partition("=")
+        for table_arg in argv[2:]:
+            name, _, path = table_arg.partition("=")
             rows = read_table(path)
             parts.append(f"\nconst BuiltInRow {name}Rows[] = {{\n")
             for cells in rows:
