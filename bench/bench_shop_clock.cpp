@@ -5,33 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/CountingAllocator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "framework/core/JSystem.h"
 #include "game/state/AppData.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions; GCC cannot see
-// that they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
