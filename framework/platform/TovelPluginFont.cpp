@@ -73,7 +73,8 @@ Ref<core::Object> TovelPlugin::MakeFontTexture(const ByteArray& data) {
     if (int64_t(width) * int64_t(height) > (total - 8) / 4)
         Short();
     core::JArray<int32_t> pixels(width * height);
-    for (int32_t r = 0; r < height; ++r) {
+    // A zero width with a huge height has no pixel to copy: no row walk either.
+    for (int32_t r = 0; width > 0 && r < height; ++r) {
         const uint8_t* row = p + 8 + int64_t(r) * width * 4;
         int32_t* dst = pixels.data() + int64_t(height - 1 - r) * width;
         for (int32_t x = 0; x < width; ++x)
