@@ -11,6 +11,7 @@
 #include "host/desktop/Folders.h"
 #include "host/desktop/UrlOpener.h"
 #include "host/headless/AtomicFile.h"
+#include "host/headless/FrameRoutines.h"
 
 namespace host::desktop {
 
@@ -509,17 +510,7 @@ void DesktopHost::Frame() {
     input_.BeginFrame();
     ReapChildren();
 
-    std::vector<std::function<bool()>> running, kept;
-    running.swap(routines_);
-    for (auto& r : running) {
-        if (r()) {
-            kept.push_back(std::move(r));
-        }
-    }
-    for (auto& r : routines_) {
-        kept.push_back(std::move(r));
-    }
-    routines_.swap(kept);
+    headless::RunFrameRoutines(routines_);
     gfx_.ResetDrawCallCount();
     app_.OnUpdate();
     app_.OnLateUpdate();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/headless/AtomicFile.h"
+#include "host/headless/FrameRoutines.h"
 #include "host/soft/Png.h"
 
 namespace host::headless {
@@ -109,18 +110,7 @@ void HeadlessHost::Frame() {
     device_.DeliverPermissionAnswers();
     gfx_.ResetDrawCallCount();
 
-    // Routines may add routines; those start next frame, after the ones still running.
-    std::vector<std::function<bool()>> running, kept;
-    running.swap(routines_);
-    for (auto& r : running) {
-        if (r()) {
-            kept.push_back(std::move(r));
-        }
-    }
-    for (auto& r : routines_) {
-        kept.push_back(std::move(r));
-    }
-    routines_.swap(kept);
+    RunFrameRoutines(routines_);
     app_.OnUpdate();
     app_.OnLateUpdate();
     app_.OnBeforeRender();
