@@ -1,98 +1,395 @@
 #include "framework/render/Font.h"
 
-#include <vector>
+#include <algorithm>
+#include <exception>
+#include <utility>
 
+#include "framework/app/IApplication.h"
+#include "framework/core/Config.h"
+#include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/IntMath.h"
+#include "framework/render/Graphics.h"
 #include "host/api/Host.h"
 
 namespace tovel::vanta::ui {
 
 namespace {
 
-std::vector<bool>& LocalizeStack() {
-    static std::vector<bool> stack;
-    return stack;
+Font::Services DefaultServices() {
+    Font::Services s;
+    s.engine = []() -> host::TextEngine* {
+        host::Host* h = core::HostContext::Get();
+        if (!h)
+            return nullptr;
+        // A partial host (a test's) may have no text service: nothing to measure with.
+        try {
+            return &h->GetText();
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    };
+    s.languageCode = [] {
+        const auto& j = core::Hooks::Get().japanese;
+        return (!j || j()) ? core::String(u"ja-JP") : core::String(u"en-US");
+    };
+    s.scaleRatio = [] {
+        IApplication* app = IApplication::GetCurrentApp();
+        return app ? app->GetScaleRatio() : 100.0f;
+    };
+    return s;
 }
 
-int32_t PresetSize(int32_t size) {
-    switch (size) {
-        case Font::SIZE_SMALL:
-            return 12;
-        case Font::SIZE_LARGE:
-            return 24;
-        default:
-            return Font::DEFAULT_SIZE;
+bool Japanese() {
+    const auto& j = core::Hooks::Get().japanese;
+    return !j || j();
+}
+
+// Runs f on the UI thread, waiting for it there when called from another
+// thread; an exception raised there is raised again here.
+template <class F>
+auto OnUi(F&& f) -> decltype(f()) {
+    IApplication* app = IApplication::GetCurrentApp();
+    if (!app || app->CheckUiThread())
+        return f();
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<decltype(f())>) {
+        app->RunOnUiThread(
+            [&] {
+                try {
+                    f();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            },
+            true);
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        decltype(f()) result{};
+        app->RunOnUiThread(
+            [&] {
+                try {
+                    result = f();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            },
+            true);
+        if (error)
+            std::rethrow_exception(error);
+        return result;
     }
+}
+
+std::string DotSpaces(const core::String& text) {
+    std::u16string units(text.view());
+    std::replace(units.begin(), units.end(), u' ', u'.');
+    return core::String(std::u16string_view(units)).ToUtf8();
 }
 
 }  // namespace
 
+Font::Services& Font::GetServices() {
+    static Services services = DefaultServices();
+    return services;
+}
+
+void Font::ResetForTest() {
+    GetServices() = DefaultServices();
+    defaultGUIFont_.reset();
+    defaultGUIFontLanguage_ = core::String();
+    invalidFontNames_.clear();
+    localizeSettingLock_ = false;
+    localizeSettingStack_.clear();
+    localizeSettingCount_ = 0;
+    requestFontScale_ = 100;
+    requestFontOffset_ = 0;
+    LT_DISABLE_TEXTLAYOUT = false;
+}
+
+Font::Font() : fontScale_(requestFontScale_) {
+    Init();
+}
+
+Font::Font(const Font& f) : core::Object(), fontScale_(requestFontScale_) {
+    // A copy keeps everything the original shows, as the drawing state's
+    // push and pop expect.
+    Copy(f);
+}
+
 void Font::Init() {
-    face_ = FACE_PROPORTIONAL;
-    style_ = STYLE_PLAIN;
-    preset_ = true;
-    size_ = PresetSize(SIZE_MEDIUM);
-    scale_ = 100;
-    usedSize_ = size_;
+    OnUi([&] {
+        style_alive_ = true;
+        fontAsset_ = GetDefaultGUIFont();
+        face_ = FACE_PROPORTIONAL;
+        SetSize(SIZE_SMALL, true);
+        SetStyle(STYLE_PLAIN);
+    });
+}
+
+void Font::Set(const Font& f) {
+    OnUi([&] {
+        useFontTexture = f.useFontTexture;
+        style_alive_ = true;
+        fontAsset_ = const_cast<Font&>(f).UpdateGUIFont();
+        SetSize(f.size_, f.usePreset_);
+        SetStyle(f.style_);
+    });
 }
 
 void Font::Copy(const Font& f) {
-    size_ = f.size_;
-    style_ = f.style_;
-    face_ = f.face_;
-    usedSize_ = f.usedSize_;
-    scale_ = f.scale_;
-    preset_ = f.preset_;
-    useFontTexture = f.useFontTexture;
+    OnUi([&] {
+        size_ = f.size_;
+        style_ = f.style_;
+        face_ = f.face_;
+        usedSize_ = f.usedSize_;
+        scale_ = f.scale_;
+        fontScale_ = f.fontScale_;
+        useFontTexture = f.useFontTexture;
+        usePreset_ = f.usePreset_;
+        style_alive_ = f.style_alive_;
+        fontAsset_ = f.style_alive_ ? const_cast<Font&>(f).UpdateGUIFont() : nullptr;
+        pixelSize_ = f.pixelSize_;
+        fontStyle_ = f.fontStyle_;
+        textColor_ = f.textColor_;
+    });
+}
+
+void Font::Dispose() {
+    OnUi([&] {
+        style_alive_ = false;
+        fontAsset_.reset();
+    });
 }
 
 void Font::SetSize(int32_t size, bool usePreset) {
-    const bool isPreset =
-        usePreset && (size == SIZE_MEDIUM || size == SIZE_SMALL || size == SIZE_LARGE);
-    size_ = isPreset ? PresetSize(size) : size;
-    preset_ = isPreset;
-    AdjustFontSize(scale_);
+    OnUi([&] {
+        size_ = size;
+        usePreset_ = usePreset;
+        usedSize_ = size;
+        if (size >= 0 && size < 3 && usePreset)
+            usedSize_ = HEIGHT[size];
+        usedSize_ = usedSize_ * fontScale_ / 100;
+        pixelSize_ = usedSize_;
+    });
+}
+
+void Font::SetStyle(int32_t style) {
+    OnUi([&] {
+        style_ = style;
+        fontStyle_ = StyleOf(style);
+    });
 }
 
 void Font::AdjustFontSize(float scaleRatio) {
-    scale_ = scaleRatio;
-    usedSize_ = core::FloatToInt(float(size_) * scaleRatio / 100.0f + 0.01f);
+    OnUi([&] {
+        UpdateFontScale();
+        scale_ = scaleRatio / 100;
+        // Kept as written: the ratio cancels, the engine size is the used size.
+        pixelSize_ =
+            scale_ != 0 ? core::FloatToInt(scale_ * float(usedSize_) / scale_ + 0.01f) : usedSize_;
+    });
 }
 
-float Font::StringWidthF(const core::String& text) const {
-    if (text.IsNull() || text.Length() == 0)
-        return 0;
-    host::Host* h = core::HostContext::Get();
-    if (!h)
-        return float(text.Length() * usedSize_) * 0.5f;
-    const host::FontStyle st =
-        (style_ & STYLE_BOLD) ? host::FontStyle::Bold : host::FontStyle::Normal;
-    host::TextEngine& engine = h->GetText();
-    const std::shared_ptr<host::Font> face = engine.DefaultFont();
-    return engine.MeasureWidth(face.get(), usedSize_, st, text.ToUtf8());
+void Font::UpdateFontScale() {
+    if (fontScale_ != requestFontScale_) {
+        fontScale_ = requestFontScale_;
+        SetSize(size_, true);
+    }
+    usePreset_ = true;
 }
 
-int32_t Font::StringWidth(const core::String& text) const {
-    return core::FloatToInt(StringWidthF(text));
+int32_t Font::GetFontTextureScale() {
+    return common::cfg::Config::VANTA_EDITOR ? 75 : 100;
+}
+
+float Font::GetOffset() const {
+    return requestFontOffset_ * float(usedSize_) / 12;
+}
+
+std::shared_ptr<host::Font> Font::UpdateGUIFont() {
+    return OnUi([&] {
+        std::shared_ptr<host::Font> def = GetDefaultGUIFont();
+        if (style_alive_) {
+            const core::String key = GetFontKey(fontAsset_.get());
+            for (const core::String& bad : invalidFontNames_) {
+                if (bad == key) {
+                    fontAsset_ = def;
+                    break;
+                }
+            }
+        }
+        return fontAsset_;
+    });
+}
+
+core::String Font::GetFontKey(const host::Font* font) {
+    return font ? core::String::FromUtf8(font->Name()) : core::String(u"*");
+}
+
+std::shared_ptr<host::Font> Font::GetDefaultGUIFont() {
+    return OnUi([] {
+        Services& sv = GetServices();
+        const core::String code = sv.languageCode ? sv.languageCode() : core::String(u"ja-JP");
+        if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code)
+            return defaultGUIFont_;
+        if (!defaultGUIFontLanguage_.IsNull())
+            invalidFontNames_.push_back(GetFontKey(defaultGUIFont_.get()));
+        defaultGUIFont_.reset();
+        host::TextEngine* engine = sv.engine ? sv.engine() : nullptr;
+        auto load = [&](const std::string& path) {
+            if (!defaultGUIFont_ && engine)
+                defaultGUIFont_ = engine->LoadFont(path);
+        };
+        if (!code.IsNull() && code.Length() > 0) {
+            std::string lower = code.Trim().ToUtf8();
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            std::vector<std::string> parts;
+            size_t start = 0;
+            for (;;) {
+                const size_t dash = lower.find('-', start);
+                parts.push_back(lower.substr(start, dash - start));
+                if (dash == std::string::npos)
+                    break;
+                start = dash + 1;
+            }
+            if (parts.size() >= 2)
+                load("Fonts/default-" + parts[0] + "-" + parts[1]);
+            load("Fonts/default-" + parts[0]);
+        }
+        if (Japanese())
+            load("Fonts/default-ja");
+        load("Fonts/default");
+        defaultGUIFontLanguage_ = code.IsNull() ? core::String(u"") : code;
+        const core::String key = GetFontKey(defaultGUIFont_.get());
+        auto it = std::find(invalidFontNames_.begin(), invalidFontNames_.end(), key);
+        if (it != invalidFontNames_.end())
+            invalidFontNames_.erase(it);
+        if (sv.clearLayoutCache)
+            sv.clearLayoutCache();
+        return defaultGUIFont_;
+    });
 }
 
 void Font::PushLocalizeSetting(bool scale) {
-    if (!localizeLock_)
-        LocalizeStack().push_back(scale);
+    if (localizeSettingCount_ == int32_t(localizeSettingStack_.size()))
+        localizeSettingStack_.push_back(scale);
+    else
+        localizeSettingStack_[size_t(localizeSettingCount_)] = scale;
+    ++localizeSettingCount_;
 }
 
 void Font::PopLocalizeSetting() {
-    if (!localizeLock_ && !LocalizeStack().empty())
-        LocalizeStack().pop_back();
+    if (localizeSettingCount_ > 0)
+        --localizeSettingCount_;
 }
 
-bool Font::IsLocalizeScale() {
-    return LocalizeStack().empty() ? true : LocalizeStack().back();
+bool Font::IsNeedLocalizeScale() const {
+    const bool on = localizeSettingCount_ >= 1
+                        ? bool(localizeSettingStack_[size_t(localizeSettingCount_ - 1)])
+                        : common::cfg::Config::LOCALIZE_FONT_SCALE;
+    if (!on || localizeSettingLock_ || Japanese())
+        return false;
+    return usedSize_ > 5;
 }
 
-void Font::ClearLocalizeSettings() {
-    LocalizeStack().clear();
+int32_t Font::GetLocalizeScale() const {
+    float factor = 0.83f;
+    if (common::cfg::Config::ASIA_FONT_SCALE) {
+        Services& sv = GetServices();
+        std::string code = sv.languageCode ? sv.languageCode().ToUtf8() : std::string();
+        std::transform(code.begin(), code.end(), code.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        if (code.rfind("ko", 0) == 0 || code.rfind("zh", 0) == 0)
+            factor = 0.98f;
+    }
+    const int32_t r = core::FloatToInt(factor * float(usedSize_) + 0.1f);
+    if (usedSize_ < 10 && r < usedSize_ - 1)
+        return usedSize_ - 1;
+    return r;
+}
+
+float Font::MeasureF(const TextFormat* lf, const core::String& text) {
+    Services& sv = GetServices();
+    int32_t remembered = -1;
+    if (lf && !Japanese()) {
+        const int32_t fs = sv.formatSize ? sv.formatSize(lf) : -1;
+        if (fs != -1 && fs != size_) {
+            remembered = size_;
+            SetSize(fs, true);
+        }
+    }
+    if ((!lf || (sv.formatSize ? sv.formatSize(lf) : -1) == -1) && IsNeedLocalizeScale()) {
+        if (remembered < 0)
+            remembered = size_;
+        SetSize(GetLocalizeScale(), true);
+    }
+    UpdateGUIFont();
+    const int32_t p = pixelSize_;
+    float s = sv.scaleRatio ? sv.scaleRatio() : 100.0f;
+    if (!(s > 0))
+        s = 100;
+    const int32_t device = core::FloatToInt(s * float(p) / 100 + 0.001f);
+    float w = 0;
+    if (useFontTexture && sv.fontTextureWidth) {
+        w = sv.fontTextureWidth(text, device * GetFontTextureScale() / 100, style_);
+    } else if (host::TextEngine* engine = sv.engine ? sv.engine() : nullptr) {
+        w = engine->MeasureWidth(fontAsset_.get(), device, fontStyle_, DotSpaces(text));
+    }
+    pixelSize_ = p;
+    if (remembered >= 0)
+        SetSize(remembered, true);
+    return w * 100 / s;
+}
+
+float Font::StringWidthF(const TextFormat* lf, const core::String& text) {
+    return OnUi([&]() -> float {
+        if (text.IsNull() || !style_alive_)
+            return 0.0f;
+        core::String t = LT_DISABLE_TEXTLAYOUT ? text : core::Hooks::TranslateText(text, true);
+        if (t.IsNull())
+            return 0.0f;
+        if (Graphics::PeekAutoTextLayout() && t.IndexOf(u'<') >= 0)
+            return StringWidthF2(lf, t);
+        return MeasureF(lf, t);
+    });
+}
+
+int32_t Font::StringWidth(const TextFormat* lf, const core::String& text) {
+    return OnUi([&]() -> int32_t {
+        if (text.IsNull() || !style_alive_)
+            return 0;
+        core::String t = LT_DISABLE_TEXTLAYOUT ? text : core::Hooks::TranslateText(text, true);
+        if (t.IsNull())
+            return 0;
+        if (Graphics::PeekAutoTextLayout() && t.IndexOf(u'<') >= 0)
+            return StringWidth2(lf, t);
+        return core::FloatToInt(MeasureF(lf, t) + 0.01f);
+    });
+}
+
+int32_t Font::StringWidth2(const TextFormat* lf, const core::String& text) {
+    return core::FloatToInt(StringWidthF2(lf, text) + 0.01f);
+}
+
+float Font::StringWidthF2(const TextFormat* lf, const core::String& text) {
+    if (text.IsNull() || !style_alive_)
+        return 0;
+    Services& sv = GetServices();
+    if (sv.markupWidth)
+        return sv.markupWidth(lf, *this, text);
+    return MeasureF(lf, text);
+}
+
+void Font::Draw(Graphics& g, const core::String& text, float x, float y) {
+    OnUi([&] {
+        g.PushFont();
+        g.SetFont(*this);
+        g.DrawString(text, int32_t(x), int32_t(y), 17);
+        g.PopFont();
+    });
 }
 
 }  // namespace tovel::vanta::ui

@@ -1,72 +1,183 @@
 #pragma once
-// The font value the drawing state carries: size, style, face, the size in use
-// after scaling, and the per-language size switch with its stack and lock.
-// Measuring goes through the text engine; the text subsystem extends this.
+// The framework's font: a size (preset or pixel height), a style and a face,
+// turned into the pixel height really used, and text widths measured in it
+// through the host text engine. Around it sit the framework-wide size
+// settings for translated text: the font scale of the language pack and the
+// per-language size reduction with its stack of switches and its lock.
+//
+// Engine work runs on the UI thread; a call from another thread is carried
+// over and waits.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
+#include "host/api/Text.h"
 
 namespace tovel::vanta::ui {
 
+class TextFormat;
+class Graphics;
+
 class Font : public core::Object {
   public:
+    static constexpr int32_t SIZE_SMALL = 0;
+    static constexpr int32_t SIZE_MEDIUM = 1;
+    static constexpr int32_t SIZE_LARGE = 2;
     static constexpr int32_t STYLE_PLAIN = 0;
     static constexpr int32_t STYLE_BOLD = 1;
     static constexpr int32_t STYLE_ITALIC = 2;
-    static constexpr int32_t FACE_PROPORTIONAL = 64;
-    static constexpr int32_t SIZE_MEDIUM = 0;
-    static constexpr int32_t SIZE_SMALL = 8;
-    static constexpr int32_t SIZE_LARGE = 16;
-    static constexpr int32_t DEFAULT_SIZE = 16;
+    static constexpr int32_t FACE_SYSTEM = 0;
+    static constexpr int32_t FACE_MONOSPACE = 1;
+    static constexpr int32_t FACE_PROPORTIONAL = 2;
+    static constexpr int32_t HEIGHT[3] = {12, 24, 30};
+    static constexpr host::FontStyle STYLE[3] = {host::FontStyle::Normal, host::FontStyle::Bold,
+                                                 host::FontStyle::Italic};
 
-    Font() { Init(); }
-    Font(const Font& f) : core::Object() { Copy(f); }
+    // What the font needs of the layers above it. Each has a plain default;
+    // the text subsystem installs the real ones, tests install fakes.
+    struct Services {
+        // The text engine: default the running host's.
+        std::function<host::TextEngine*()> engine;
+        // A language pack's code, else "ja-JP" or "en-US".
+        std::function<core::String()> languageCode;
+        // Width of a text with mark-up on one line (TextLayout::StringWidthF).
+        std::function<float(const TextFormat* lf, Font& font, const core::String& text)>
+            markupWidth;
+        // The size a text format asks for, −1 for unchanged.
+        std::function<int32_t(const TextFormat* lf)> formatSize;
+        // Empties the text layout cache.
+        std::function<void()> clearLayoutCache;
+        // The screen scale ratio in percent: default the application's.
+        std::function<float()> scaleRatio;
+        // Width of the plug-in's text image of the text at a pixel size.
+        std::function<float(const core::String& text, int32_t pixelSize, int32_t style)>
+            fontTextureWidth;
+    };
+    static Services& GetServices();
+    // Defaults back and every framework-wide font setting as at start.
+    static void ResetForTest();
+
+    Font();
+    Font(const Font& f);
     Font& operator=(const Font& f) {
-        Copy(f);
+        if (this != &f)
+            Copy(f);
         return *this;
     }
 
-    // The default style: proportional face, the medium preset, plain.
     void Init();
+    // Takes the other's size, preset flag, style, text-image switch and
+    // font; the pixel height is recomputed with this font's own scale.
+    void Set(const Font& f);
+    // Everything, the engine style's settings included.
     void Copy(const Font& f);
-    void Set(const Font& f) { Copy(f); }
-    // With usePreset the small values 0, 8 and 16 name the medium, small and
-    // large presets; anything else is a pixel size.
+    bool Equals(const Font& f) const {
+        return face_ == f.face_ && size_ == f.size_ && style_ == f.style_;
+    }
+    // Afterwards every text measures 0.
+    void Dispose();
+    bool IsDisposed() const { return !style_alive_; }
+
     void SetSize(int32_t size, bool usePreset);
-    void SetStyle(int32_t style) { style_ = style; }
-    // The drawing scale in percent, applied to the size in use.
-    void AdjustFontSize(float scaleRatio);
-
     int32_t GetSize() const { return size_; }
-    int32_t GetStyle() const { return style_; }
-    int32_t GetFace() const { return face_; }
+    int32_t GetHeight() const { return usedSize_; }
     int32_t UsedSize() const { return usedSize_; }
+    float GetWidth() const { return float(usedSize_) * 0.5f; }
+    bool IsPreset() const { return usePreset_; }
+    void SetStyle(int32_t style);
+    int32_t GetStyle() const { return style_; }
+    host::FontStyle GetFontStyle() const { return StyleOf(style_); }
+    void SetFace(int32_t face) { face_ = face; }
+    int32_t GetFace() const { return face_; }
 
-    // Width in pixels of the text at the size in use (null and empty: 0).
-    int32_t StringWidth(const core::String& text) const;
-    float StringWidthF(const core::String& text) const;
+    // Remembers the drawing scale; the engine size stays the used size
+    // (string drawing scales per call).
+    void AdjustFontSize(float scaleRatio);
+    float GetScale() const { return scale_; }
+    void UpdateFontScale();
+    int32_t GetFontScale() const { return fontScale_; }
+    static int32_t GetFontTextureScale();
+    float GetOffset() const;
 
-    // The per-language size switch.
+    // The engine style's settings.
+    int32_t GetPixelSize() const { return pixelSize_; }
+    uint32_t GetTextColor() const { return textColor_; }
+    void SetTextColor(uint32_t argb) { textColor_ = argb; }
+
+    std::shared_ptr<host::Font> GetFont() { return UpdateGUIFont(); }
+    // The engine style's font asset as it stands (null: the engine's own).
+    const host::Font* Asset() const { return fontAsset_.get(); }
+    std::shared_ptr<host::Font> UpdateGUIFont();
+    static std::shared_ptr<host::Font> GetDefaultGUIFont();
+    static core::String GetFontKey(const host::Font* font);
+
+    // Widths in screen units. Null text and a disposed font give 0.
+    int32_t StringWidth(const core::String& text) { return StringWidth(nullptr, text); }
+    int32_t StringWidth(const TextFormat* lf, const core::String& text);
+    float StringWidthF(const core::String& text) { return StringWidthF(nullptr, text); }
+    float StringWidthF(const TextFormat* lf, const core::String& text);
+    int32_t StringWidth2(const core::String& text) { return StringWidth2(nullptr, text); }
+    int32_t StringWidth2(const TextFormat* lf, const core::String& text);
+    float StringWidthF2(const core::String& text) { return StringWidthF2(nullptr, text); }
+    float StringWidthF2(const TextFormat* lf, const core::String& text);
+    // Const callers measure a copy, which changes nothing they can see.
+    int32_t StringWidth(const core::String& text) const { return Font(*this).StringWidth(text); }
+    float StringWidthF(const core::String& text) const { return Font(*this).StringWidthF(text); }
+
+    void Draw(Graphics& g, const core::String& text, float x, float y);
+
+    // The per-language size reduction.
+    static void LockLocalizeSetting() { localizeSettingLock_ = true; }
+    static void UnlockLocalizeSetting() { localizeSettingLock_ = false; }
+    static bool IsLocalizeLocked() { return localizeSettingLock_; }
     static void PushLocalizeSetting(bool scale);
     static void PopLocalizeSetting();
-    static bool IsLocalizeScale();
-    static void LockLocalizeSetting() { localizeLock_ = true; }
-    static void UnlockLocalizeSetting() { localizeLock_ = false; }
-    static bool IsLocalizeLocked() { return localizeLock_; }
-    static void ClearLocalizeSettings();
+    static void ClearLocalizeSettings() { localizeSettingCount_ = 0; }
+    bool IsNeedLocalizeScale() const;
+    int32_t GetLocalizeScale() const;
+    static void SetScale(int32_t scale) { requestFontScale_ = scale; }
+    static int32_t GetRequestScale() { return requestFontScale_; }
+    static void SetOffset(float offset) { requestFontOffset_ = offset; }
+
+    // While set, measuring does not translate (the block builder measures
+    // pieces of an already translated text).
+    static inline bool LT_DISABLE_TEXTLAYOUT = false;
 
     bool useFontTexture = false;
 
   private:
-    int32_t size_ = DEFAULT_SIZE;
+    static host::FontStyle StyleOf(int32_t style) {
+        return style >= 0 && style < 3 ? STYLE[style] : host::FontStyle::Normal;
+    }
+    float MeasureF(const TextFormat* lf, const core::String& text);
+
+    int32_t size_ = SIZE_SMALL;
     int32_t style_ = STYLE_PLAIN;
     int32_t face_ = FACE_PROPORTIONAL;
-    int32_t usedSize_ = DEFAULT_SIZE;
-    float scale_ = 100;
-    bool preset_ = true;
-    static inline bool localizeLock_ = false;
+    int32_t usedSize_ = 12;
+    bool usePreset_ = true;
+    // The engine text style.
+    bool style_alive_ = true;
+    std::shared_ptr<host::Font> fontAsset_;
+    int32_t pixelSize_ = 12;
+    host::FontStyle fontStyle_ = host::FontStyle::Normal;
+    uint32_t textColor_ = 0xFFFFFFFF;
+
+    float scale_ = 1;
+    int32_t fontScale_ = 100;
+
+    static inline std::shared_ptr<host::Font> defaultGUIFont_;
+    static inline core::String defaultGUIFontLanguage_;
+    static inline std::vector<core::String> invalidFontNames_;
+    static inline bool localizeSettingLock_ = false;
+    static inline std::vector<bool> localizeSettingStack_;
+    static inline int32_t localizeSettingCount_ = 0;
+    static inline int32_t requestFontScale_ = 100;
+    static inline float requestFontOffset_ = 0;
 };
 
 }  // namespace tovel::vanta::ui

@@ -1320,9 +1320,9 @@ void Graphics::DrawString(const String& str, float x, float y, int32_t anchor) {
 }
 
 void Graphics::DrawLabel(const host::Rect& r, const String& text) {
+    guiStyle_.font = font_.Asset();
     guiStyle_.fontSize = font_.UsedSize();
-    guiStyle_.fontStyle =
-        (font_.GetStyle() & Font::STYLE_BOLD) ? host::FontStyle::Bold : host::FontStyle::Normal;
+    guiStyle_.fontStyle = font_.GetFontStyle();
     if (glRender_) {
         if (size_t(glTextCount_) >= glTextList_.size())
             glTextList_.emplace_back();

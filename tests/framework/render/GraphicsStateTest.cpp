@@ -211,7 +211,7 @@ TEST(GraphicsState, EndStateRestoresTheBracketedStacks) {
     EXPECT_EQ(g.CurrentFont().GetSize(), 24);
     g.EndState();
     EXPECT_EQ(g.GetClip()[2], 240);
-    EXPECT_EQ(g.CurrentFont().GetSize(), tovel::vanta::ui::Font::DEFAULT_SIZE);
+    EXPECT_EQ(g.CurrentFont().GetSize(), tovel::vanta::ui::Font::SIZE_SMALL);
     EXPECT_EQ(g.GetOriginFX(), 0);
     EXPECT_EQ(g.LocalMatrixIndex(), -1);
     EXPECT_EQ(g.GetDepthOffset(), 2);  // not part of a state

@@ -1,0 +1,54 @@
+#pragma once
+// The body of the text fuzz target, shared with the test that replays its
+// committed seeds. The input is UTF-16 (little-endian pairs), as texts reach
+// the text side from language packs, saves and the server: read as a format
+// string and measured with a font of fixed advances. The parse error is
+// expected; a crash, a hang or a large allocation is a fault.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+#include "framework/render/Font.h"
+#include "framework/text/TextFormat.h"
+#include "tests/framework/render/FakeTextEngine.h"
+
+namespace fuzz {
+
+inline void RunTextLayoutReaders(const uint8_t* data, size_t size) {
+    using core::String;
+    using tovel::vanta::ui::Font;
+    using tovel::vanta::ui::TextFormat;
+    if (size > (1u << 16))
+        return;
+    std::u16string units(size / 2, u'\0');
+    for (size_t i = 0; i + 1 < size; i += 2)
+        units[i / 2] = char16_t(data[i] | (data[i + 1] << 8));
+    const String text{std::u16string_view(units)};
+
+    testing_text::FakeTextEngine engine;
+    Font::ResetForTest();
+    tovel::vanta::ui::InstallTextFormatHooks();
+    Font::GetServices().engine = [&] { return &engine; };
+    Font::GetServices().languageCode = [] { return String(u"en-US"); };
+    core::Hooks::Get().japanese = [] { return false; };
+
+    TextFormat format;
+    try {
+        format.Init(text);
+    } catch (const core::Exception&) {
+    }
+    const float x = format.GetX(10), y = format.GetY(10);
+    if (!(x == x) || !(y == y))
+        __builtin_trap();
+    Font font;
+    font.StringWidthF(&format, text);
+    font.StringWidth(text);
+
+    Font::ResetForTest();
+    core::Hooks::Reset();
+}
+
+}  // namespace fuzz
