@@ -204,17 +204,30 @@ TEST(BatchedOnly, DepthLayerOneCoversLayerZero) {
 
 TEST(BatchedOnly, QueuedTextsLieOverTheFlushedMeshes) {
     Rig rig;
-    Paint(rig, true, [](Graphics& g) {
+    const host::Font* face = nullptr;
+    int size = 0;
+    Paint(rig, true, [&](Graphics& g) {
         g.SetColor(G::WHITE);
         g.DrawString(core::String(u"MMMM"), 0, 0);
         EXPECT_EQ(g.QueuedTextCount(), 1);
+        face = g.CurrentFont().Asset();
+        size = g.CurrentFont().GetHeight();
         g.FillRect(0, 0, 100, 40, G::BLUE);
     });
-    int white = 0;
+    // The default font is 12 px, whose stems the rasteriser anti-aliases:
+    // the label must carry the engine's own coverage over the blue, not a
+    // fainter copy of it.
+    EXPECT_EQ(size, 12);
+    const host::Image ref =
+        rig.host.GetText().RenderText(face, size, host::FontStyle::Normal, "MMMM", 0xFFFFFFFF);
+    int refInk = 0, ink = 0;
+    for (uint32_t px : ref.pixels)
+        refInk += (px >> 24) >= 128;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 60; ++x)
-            white += rig.Rgb(x, y) == kWhite;
-    EXPECT_GT(white, 10);
+            ink += ((rig.Rgb(x, y) >> 16) & 255) >= 128;
+    EXPECT_GT(refInk, 20);
+    EXPECT_NEAR(ink, refInk, 2);
     EXPECT_EQ(rig.Rgb(90, 30), kBlue);
 }
 
