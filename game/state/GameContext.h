@@ -17,6 +17,8 @@ struct GameContext {
     // Set by the shop screen's tick; from then on the form manager runs the
     // real-time step after every update.
     bool culcRealTime_ = false;
+    // Material::huttobiNow_: the pieces of a sweet are flying off it.
+    bool huttobiNow_ = false;
     // The real wall clock shown to the player (set from the calendar by
     // SetTodayWeek, advanced by the real-time step), and today's and
     // tomorrow's month (1..12) and day.

@@ -32,6 +32,9 @@ StateLinks Defaults() {
     h.lt = [](const core::String& text, const core::String& args) {
         return tovel::vanta::util::Language::LT(text, args);
     };
+    h.addPopupMaterialLv = [](const core::String&, int32_t, core::Ref<core::Object>) {};
+    h.moveItemName = [](int32_t) { return core::String(u""); };
+    h.moveItemCaption = [](int32_t) { return core::String(u""); };
     h.setCampaignEnd = [](int32_t, int32_t) {};
     h.compareCampaignId = nullptr;
     h.compareCampaignIdWithLogin = nullptr;

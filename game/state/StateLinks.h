@@ -89,6 +89,14 @@ struct StateLinks {
     // TAB-separated arguments. Defaults: nothing queued, Language::LT.
     std::function<void(const core::String& text, int32_t frames)> addPopup;
     std::function<core::String(const core::String& text, const core::String& args)> lt;
+    // AppData::AddPopupMaterialLv: a material level pop-up with the piece's
+    // icon. Default: nothing queued.
+    std::function<void(const core::String& text, int32_t frames, core::Ref<core::Object> material)>
+        addPopupMaterialLv;
+    // MoveItem::GetName and GetCaption of a travelling-sales equipment kind.
+    // Defaults: the empty text.
+    std::function<core::String(int32_t kind)> moveItemName;
+    std::function<core::String(int32_t kind)> moveItemCaption;
 
     // The lottery window: the campaign end it shows, and its two campaign-id
     // checks (with today's campaign answer, and the one against the last

@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "framework/core/Object.h"
 
 namespace game::main {
 
@@ -33,6 +36,11 @@ struct WorldState {
     std::array<bool, 8> newFlagInteriorShutter_{};
     std::array<bool, 8> newFlagInteriorTable_{};
     std::array<bool, 9> newFlagInteriorInnerShop_{};
+
+    // The 162 master material pieces (index = id), held as objects because
+    // the sweets sit above this folder: data::MaterialList gives them typed.
+    std::vector<core::Ref<core::Object>> materialAll_;
+    std::array<bool, 162> availList_{};  // the player owns material id i
 
     // The process's world state, made on first use.
     static WorldState& Get() {
