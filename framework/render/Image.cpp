@@ -117,7 +117,8 @@ Image::AtlasHooks& Image::AtlasHooks::Get() {
     static AtlasHooks h = [] {
         AtlasHooks d;
         d.enabled = [] { return false; };
-        d.imageToAtlas = [](Image&, int32_t) {};
+        d.imageToAtlas = [](Image&, int32_t) { return Result::Failure; };
+        d.atlasToImage = [](Image&) {};
         d.removeAtlas = [](Image&, int32_t) {};
         return d;
     }();
@@ -126,7 +127,8 @@ Image::AtlasHooks& Image::AtlasHooks::Get() {
 void Image::AtlasHooks::Reset() {
     auto& h = Get();
     h.enabled = [] { return false; };
-    h.imageToAtlas = [](Image&, int32_t) {};
+    h.imageToAtlas = [](Image&, int32_t) { return Result::Failure; };
+    h.atlasToImage = [](Image&) {};
     h.removeAtlas = [](Image&, int32_t) {};
 }
 

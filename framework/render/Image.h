@@ -47,6 +47,7 @@ struct AtlasRegion {
     int32_t X = 0, Y = 0;
     bool Valid = false;
     bool LoadType = false;  // the atlas shares a loaded texture: never destroyed by the image
+    core::Object* Region = nullptr;  // the atlas's own record (owned by the atlas); null: none
     bool IsValid() const { return Valid && !Atlas.IsNull(); }
 };
 
@@ -127,7 +128,8 @@ class Image : public core::Object {
     // The atlas manager (a later layer); the default answers "no region".
     struct AtlasHooks {
         std::function<bool()> enabled;
-        std::function<void(Image&, int32_t atlasId)> imageToAtlas;
+        std::function<Result(Image&, int32_t atlasId)> imageToAtlas;
+        std::function<void(Image&)> atlasToImage;
         std::function<void(Image&, int32_t atlasId)> removeAtlas;
         static AtlasHooks& Get();
         static void Reset();
@@ -182,7 +184,11 @@ class Image : public core::Object {
     int32_t GetHeight() const { return height_; }
     bool IsDisposed() const { return isDisposed_; }
     int32_t ImageAtlasId() const { return imageAtlasId_; }
-    void SetImageAtlasId(int32_t id) { imageAtlasId_ = id; }
+    // Binds the image to atlas id (-1: none), taking it out of its old atlas
+    // and packing it into the new one.
+    Result SetImageAtlasId(int32_t id);
+    // The binding alone, as the atlas records it.
+    void BindAtlasId(int32_t id) { imageAtlasId_ = id; }
     int32_t GetAlpha() const { return alpha_; }
     int32_t GetTransparentColor() const { return transparentColor_; }
     void SetName(const core::String& name) { name_ = name; }
@@ -254,6 +260,8 @@ class Image : public core::Object {
     void SetExpiration(bool yes, int32_t validateFrames);
     bool IsExpiration() const { return !lockExpiration_; }
     bool IsCreateImage() const { return isCreateImage_; }
+    // Encoded bytes or a file to rebuild the texture from.
+    bool HasSource() const { return !src_.IsNull() || !file_.IsNull(); }
     static void UnuseExpirationImages();
     static void SetSourceImageMaxCount(int32_t max) { sourceImageMaxCount_ = max; }
     static void SetSourceImageMaxPixels(int32_t max) { sourceImageMaxPixels_ = max; }

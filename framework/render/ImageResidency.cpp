@@ -189,6 +189,20 @@ void Image::CheckUse() {
     }
 }
 
+Image::Result Image::SetImageAtlasId(int32_t id) {
+    auto& hooks = AtlasHooks::Get();
+    if (!hooks.enabled())
+        return Result::Failure;
+    CheckUse();
+    hooks.atlasToImage(*this);
+    imageAtlasId_ = id;
+    if (id == -1)
+        return Result::Success;
+    if (!texture_)
+        return Result::Failure;
+    return hooks.imageToAtlas(*this, id);
+}
+
 void Image::ReleaseTexture() {
     if (!texture_)
         return;
