@@ -6,6 +6,7 @@
 // it (screen size, full-screen flag, the helper dialog, the log). The
 // plug-in facade replaces it through AppHooks::plugin once it exists.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +73,14 @@ class PluginLink {
                                     int32_t inputMode);
     virtual bool SupportsDepth24() { return true; }
     virtual core::String GetParam(const core::String& key);
+
+    // What the touch surfaces ask: a phone without bezels, the side of its
+    // sensor housing (Alignment: 0 none, 1 left, 3 right) and its safe-area
+    // insets {left, top, right, bottom} in points. Off the phone: none.
+    virtual bool IsBezelless() { return false; }
+    virtual int32_t GetSensorHousing() { return 0; }
+    virtual void SetSensorHousing(int32_t /*alignment*/) {}
+    virtual std::array<int32_t, 4> GetSafeArea(bool /*update*/) { return {}; }
 
   private:
     void AskAppSize();

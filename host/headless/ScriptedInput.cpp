@@ -62,9 +62,17 @@ void ScriptedInput::BeginFrame(const InputScript& script, int frame, double now)
     keyDown_.clear();
     keyUp_.clear();
 
-    auto find = [&](int id) {
+    auto find = [&](int label) {
         return std::find_if(fingers_.begin(), fingers_.end(),
-                            [id](const Finger& f) { return f.touch.fingerId == id; });
+                            [label](const Finger& f) { return f.label == label; });
+    };
+    auto freeId = [&] {
+        int id = 0;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [id](const Finger& f) { return f.touch.fingerId == id; })) {
+            ++id;
+        }
+        return id;
     };
     auto [first, last] = script.Events().equal_range(frame);
     for (auto it = first; it != last; ++it) {
@@ -73,7 +81,8 @@ void ScriptedInput::BeginFrame(const InputScript& script, int frame, double now)
             case InputScript::Kind::TouchDown:
                 if (find(e.id) == fingers_.end()) {
                     Finger f;
-                    f.touch = {e.id, TouchPhase::Began, e.x, e.y, 0, 0, 0};
+                    f.label = e.id;
+                    f.touch = {freeId(), TouchPhase::Began, e.x, e.y, 0, 0, 0};
                     f.lastChange = now;
                     fingers_.push_back(f);
                 }

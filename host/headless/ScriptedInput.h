@@ -12,6 +12,8 @@ namespace host::headless {
 
 // What happens at which frame (frame 0 is the first frame after the start step).
 // Positions are pixels with the origin bottom-left, as the host reports them.
+// Fingers are named by the script; the host gives each new finger the smallest
+// id no finger on the screen holds, as phones do, so ids stay small.
 class InputScript {
   public:
     void TouchDown(int frame, int finger, float x, float y);          // a finger touches
@@ -76,6 +78,7 @@ class ScriptedInput final : public Input {
 
   private:
     struct Finger {
+        int label = 0;  // the script's name for the finger
         Touch touch;
         double lastChange = 0;
         TouchPhase pendingEnd = TouchPhase::Stationary;  // an end scripted while beginning
