@@ -30,7 +30,7 @@ core::Ref<AppData> FullHistory() {
     game::main::AppDataSetup setup;
     setup.store = core::New<NoStore>();
     core::Ref<AppData> app = AppData::Create(setup);
-    app->save_ = AppData::NewSaveData();
+    app->SetSaveData(AppData::NewSaveData());
     for (int32_t i = 0; i < CoinHistory::kMax; ++i)
         app->GetCoinHistory().PushFront(CoinEntry{i, 0, i, i + 1});
     return app;

@@ -36,7 +36,7 @@ void BM_YearOfShopTicks(benchmark::State& state) {
     game::main::AppDataSetup setup;
     setup.store = core::New<NoStore>();
     core::Ref<AppData> app = AppData::Create(setup);
-    app->save_ = AppData::NewSaveData();
+    app->SetSaveData(AppData::NewSaveData());
     app->serverUnixTime_ = g_deviceMs / 1000;
     app->DecideYearWeather();
     int64_t sum = 0;

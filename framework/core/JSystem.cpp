@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
+#include <memory>
 
 #include "framework/core/Hooks.h"
 #include "framework/core/JRuntime.h"
@@ -11,16 +11,12 @@ namespace java::lang {
 
 namespace {
 
-// The device clock is read without a lock; only a replaced source takes one.
-struct ClockState {
-    std::atomic<bool> replaced{false};
-    std::mutex lock;
-    JSystem::ClockSource source;
-};
-
-ClockState& Clock() {
-    static ClockState* const state = new ClockState();  // outlives every thread
-    return *state;
+// Read on every tick of the game, often from several threads: a replaced
+// source is published through one atomic pointer and never freed, so a
+// reader is one load and never waits for a writer.
+std::atomic<const JSystem::ClockSource*>& Source() {
+    static std::atomic<const JSystem::ClockSource*> source{nullptr};
+    return source;
 }
 
 int64_t DeviceNanos() {
@@ -31,22 +27,20 @@ int64_t DeviceNanos() {
 }  // namespace
 
 int64_t JSystem::CurrentTimeMillis() {
-    ClockState& c = Clock();
-    int64_t nanos;
-    if (!c.replaced.load(std::memory_order_acquire)) {
-        nanos = DeviceNanos();
-    } else {
-        std::lock_guard g(c.lock);
-        nanos = c.source ? c.source() : DeviceNanos();
-    }
+    const ClockSource* source = Source().load(std::memory_order_acquire);
+    const int64_t nanos = source ? (*source)() : DeviceNanos();
     return nanos / 1000000;  // C++ division truncates towards zero
 }
 
 void JSystem::SetClockSource(ClockSource source) {
-    ClockState& c = Clock();
-    std::lock_guard g(c.lock);
-    c.source = std::move(source);
-    c.replaced.store(bool(c.source), std::memory_order_release);
+    if (!source) {
+        Source().store(nullptr, std::memory_order_release);
+        return;
+    }
+    auto kept = std::make_shared<const ClockSource>(std::move(source));
+    const ClockSource* raw = kept.get();
+    core::detail::RetainHook(std::move(kept));
+    Source().store(raw, std::memory_order_release);
 }
 
 void JSystem::ResetClockSource() {

@@ -35,6 +35,8 @@ class JSystem {
     // (truncated towards zero).
     static int64_t CurrentTimeMillis();
     // Replaces the device clock (tests, the headless host's fixed clock).
+    // Every source given stays alive to the end of the process: a reader on
+    // another thread may still be running the one it replaced.
     static void SetClockSource(ClockSource source);
     // Back to the device clock.
     static void ResetClockSource();

@@ -44,6 +44,25 @@ namespace game::main {
 
 // What a new game-state object is built with: the record storage and the
 // factories of the five main screens (a missing one builds nothing).
+namespace detail {
+struct LedgerSlots {
+    SaveI month, year;
+};
+// In ledger order (AppData::Ledger), which is also the order of the resets.
+inline constexpr LedgerSlots kLedgerSlots[] = {
+    {SAVEI_THIS_MONTH_SALES_SUM, SAVEI_THIS_YEAR_SALES_SUM},
+    {SAVEI_THIS_MONTH_MATERIAL_COST, SAVEI_THIS_YEAR_MATERIAL_COST},
+    {SAVEI_THIS_MONTH_RUNNING_COST, SAVEI_THIS_YEAR_RUNNING_COST},
+    {SAVEI_THIS_MONTH_PRODUCTION_CONTRACT, SAVEI_THIS_YEAR_PRODUCTION_CONTRACT},
+    {SAVEI_THIS_MONTH_SHELF_COST, SAVEI_THIS_YEAR_SHELF_COST},
+    {SAVEI_THIS_MONTH_INVEST_COST, SAVEI_THIS_YEAR_INVEST_COST},
+    {SAVEI_THIS_MONTH_SHOP_COST, SAVEI_THIS_YEAR_SHOP_COST},
+    {SAVEI_THIS_MONTH_CONCOUR_REWARD, SAVEI_THIS_YEAR_CONCOUR_REWARD},
+    {SAVEI_THIS_MONTH_CUSTOMER_REWARD, SAVEI_THIS_YEAR_CUSTOMER_REWARD},
+    {SAVEI_THIS_MONTH_USE_DISH_COST, SAVEI_THIS_YEAR_USE_DISH_COST},
+};
+}  // namespace detail
+
 struct AppDataSetup {
     using ScreenFactory = std::function<core::Ref<tovel::vanta::form::FormBase>()>;
     core::Ref<SaveStore> store;  // null: the record stores
@@ -202,13 +221,15 @@ class AppData : public core::Object {
     // ---- game record (AppDataGame.cpp); UI thread only
 
     static core::Ref<Property> NewSaveData();
-    const core::Ref<Property>& GetSaveData() const { return save_; }
-    void SetSaveData(core::Ref<Property> save) { save_ = std::move(save); }
+    // Read-only: the int slots are reached through a pointer taken here, so
+    // a record is replaced whole through SetSaveData, never its arrays in place.
+    const Property* GetSaveData() const { return save_.get(); }
+    void SetSaveData(core::Ref<Property> save);
     bool HasSaveData() const { return save_ != nullptr; }
 
     // Inline: the shop's per-tick rules read and book these many times a frame.
-    int32_t GetSaveInt(SaveI slot) const { return RequireSave().ints[slot]; }
-    void SetSaveInt(SaveI slot, int32_t value) { RequireSave().ints[slot] = value; }
+    int32_t GetSaveInt(SaveI slot) const { return SaveInt(slot); }
+    void SetSaveInt(SaveI slot, int32_t value) { SaveInt(slot) = value; }
     int64_t GetSaveLong(SaveL slot) const;
     void SetSaveLong(SaveL slot, int64_t value);
     core::String GetSaveString(SaveS slot) const;
@@ -288,7 +309,9 @@ class AppData : public core::Object {
     static void SetRandomSeed(int64_t seed);
     static int32_t GetRandInt(int32_t range);
     static int32_t RoundNum(int32_t num);
-    int32_t GetTime() const;
+    int32_t GetTime() const {
+        return GetSaveInt(SAVEI_WEEK) % 4 * 21600 + GetSaveInt(SAVEI_TIME) / 4;
+    }
     void PlayBgm(int32_t bgm);
     void PlaySe(int32_t se);
     bool IsPushSoftLabel(int32_t softlabel, int32_t key = 0);
@@ -310,7 +333,10 @@ class AppData : public core::Object {
     // in the device's zone; nothing at all while no server time is known.
     void SetTodayWeek();
     void DecideYearWeather();
-    int32_t GetThisMonthWeather() const;
+    int32_t GetThisMonthWeather() const {
+        const int32_t m = GetSaveInt(SAVEI_MONTH);
+        return m < 0 || m > 11 ? WEATHER_FINE : GetSaveInt(SaveI(SAVEI_WEATHER_MONTH_1 + m));
+    }
 
     // ---- real time and customer occurrence (AppDataClock.cpp)
 
@@ -551,12 +577,24 @@ class AppData : public core::Object {
 
     // A month booking reaches the year total too; every total saturates at
     // the 32-bit range.
-    void AddThisMonth(Ledger ledger, int32_t add);
-    void AddThisYear(Ledger ledger, int32_t add);
-    int32_t GetThisMonth(Ledger ledger) const;
-    int32_t GetThisYear(Ledger ledger) const;
-    void ClearThisMonth(Ledger ledger);
-    void ClearThisYear(Ledger ledger);
+    // Inline: the shop books sales and costs on every tick.
+    void AddThisMonth(Ledger ledger, int32_t add) {
+        AddThisYear(ledger, add);
+        AddToSlot(detail::kLedgerSlots[size_t(ledger)].month, add);
+    }
+    void AddThisYear(Ledger ledger, int32_t add) {
+        AddToSlot(detail::kLedgerSlots[size_t(ledger)].year, add);
+    }
+    int32_t GetThisMonth(Ledger ledger) const {
+        return GetSaveInt(detail::kLedgerSlots[size_t(ledger)].month);
+    }
+    int32_t GetThisYear(Ledger ledger) const {
+        return GetSaveInt(detail::kLedgerSlots[size_t(ledger)].year);
+    }
+    void ClearThisMonth(Ledger ledger) {
+        SetSaveInt(detail::kLedgerSlots[size_t(ledger)].month, 0);
+    }
+    void ClearThisYear(Ledger ledger) { SetSaveInt(detail::kLedgerSlots[size_t(ledger)].year, 0); }
 
 #define SWEETSHOP_LEDGER(Name)             \
     void AddThisMonth##Name(int32_t add) { \
@@ -782,9 +820,6 @@ class AppData : public core::Object {
 
     // ---- fields
 
-    // The records: sys_ behind sysLock_, save_ on the UI thread.
-    core::Ref<Property> save_;
-
     core::JArray<core::Ref<core::Object>> installList_;  // Install records
     core::Ref<FormBase> frmBoot_, frmTitle_, frmGame_, frmMaking_, frmHome_;
     core::String platform_;
@@ -820,6 +855,22 @@ class AppData : public core::Object {
     core::Ref<java::lang::JThread> saveLock_;
 
   private:
+    // The game record (UI thread) and its int slots as SetSaveData found
+    // them; saveIntsHold_ keeps that array alive.
+    core::Ref<Property> save_;
+    core::JArray<int32_t> saveIntsHold_;
+    int32_t* saveInts_ = nullptr;
+    int32_t saveIntCount_ = 0;
+
+    int32_t& SaveInt(SaveI slot) const {
+        if (uint32_t(slot) >= uint32_t(saveIntCount_)) [[unlikely]]
+            return SaveIntSlow(slot);
+        return saveInts_[slot];
+    }
+    // No record (NullReferenceException) or a slot past the array (its
+    // out-of-range error).
+    int32_t& SaveIntSlow(SaveI slot) const;
+
     Property* RequireSys() const;
     Property& RequireSave() const {
         if (!save_) [[unlikely]]
@@ -829,7 +880,7 @@ class AppData : public core::Object {
     [[noreturn]] static void ThrowNoSave();
     // slot += add, held within the 32-bit range.
     void AddToSlot(SaveI slot, int64_t add) {
-        int32_t& value = RequireSave().ints[slot];
+        int32_t& value = SaveInt(slot);
         const int64_t r = int64_t(value) + add;
         value = int32_t(r < INT32_MIN ? INT32_MIN : r > INT32_MAX ? INT32_MAX : r);
     }

@@ -8,57 +8,6 @@
 
 namespace game::main {
 
-namespace {
-
-struct LedgerSlots {
-    SaveI month, year;
-};
-
-// In ledger order, which is also the order of the resets.
-constexpr LedgerSlots kLedgers[AppData::LEDGER_ALL] = {
-    {SAVEI_THIS_MONTH_SALES_SUM, SAVEI_THIS_YEAR_SALES_SUM},
-    {SAVEI_THIS_MONTH_MATERIAL_COST, SAVEI_THIS_YEAR_MATERIAL_COST},
-    {SAVEI_THIS_MONTH_RUNNING_COST, SAVEI_THIS_YEAR_RUNNING_COST},
-    {SAVEI_THIS_MONTH_PRODUCTION_CONTRACT, SAVEI_THIS_YEAR_PRODUCTION_CONTRACT},
-    {SAVEI_THIS_MONTH_SHELF_COST, SAVEI_THIS_YEAR_SHELF_COST},
-    {SAVEI_THIS_MONTH_INVEST_COST, SAVEI_THIS_YEAR_INVEST_COST},
-    {SAVEI_THIS_MONTH_SHOP_COST, SAVEI_THIS_YEAR_SHOP_COST},
-    {SAVEI_THIS_MONTH_CONCOUR_REWARD, SAVEI_THIS_YEAR_CONCOUR_REWARD},
-    {SAVEI_THIS_MONTH_CUSTOMER_REWARD, SAVEI_THIS_YEAR_CUSTOMER_REWARD},
-    {SAVEI_THIS_MONTH_USE_DISH_COST, SAVEI_THIS_YEAR_USE_DISH_COST},
-};
-
-const LedgerSlots& SlotsOf(AppData::Ledger ledger) {
-    return kLedgers[size_t(ledger)];
-}
-
-}  // namespace
-
-void AppData::AddThisMonth(Ledger ledger, int32_t add) {
-    AddThisYear(ledger, add);
-    AddToSlot(SlotsOf(ledger).month, add);
-}
-
-void AppData::AddThisYear(Ledger ledger, int32_t add) {
-    AddToSlot(SlotsOf(ledger).year, add);
-}
-
-int32_t AppData::GetThisMonth(Ledger ledger) const {
-    return GetSaveInt(SlotsOf(ledger).month);
-}
-
-int32_t AppData::GetThisYear(Ledger ledger) const {
-    return GetSaveInt(SlotsOf(ledger).year);
-}
-
-void AppData::ClearThisMonth(Ledger ledger) {
-    SetSaveInt(SlotsOf(ledger).month, 0);
-}
-
-void AppData::ClearThisYear(Ledger ledger) {
-    SetSaveInt(SlotsOf(ledger).year, 0);
-}
-
 void AppData::ResetAllMonthSale() {
     for (int32_t i = 0; i < LEDGER_ALL; ++i)
         ClearThisMonth(Ledger(i));

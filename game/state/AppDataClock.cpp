@@ -126,13 +126,6 @@ void AppData::DecideYearWeather() {
                    weather::DrawMonth(m, [](int32_t n) { return Random(n); }));
 }
 
-int32_t AppData::GetThisMonthWeather() const {
-    const int32_t m = GetSaveInt(SAVEI_MONTH);
-    if (m < 0 || m > 11)
-        return WEATHER_FINE;
-    return GetSaveInt(SaveI(SAVEI_WEATHER_MONTH_1 + m));
-}
-
 void AppData::RealTimeProcess() {
     try {
         const int64_t now = java::lang::JSystem::CurrentTimeMillis();

@@ -30,6 +30,17 @@ void AppData::ThrowNoSave() {
     throw core::NullReferenceException(String(u"no game record"));
 }
 
+void AppData::SetSaveData(core::Ref<Property> save) {
+    save_ = std::move(save);
+    saveIntsHold_ = save_ ? save_->ints : core::JArray<int32_t>();
+    saveInts_ = saveIntsHold_.data();
+    saveIntCount_ = saveIntsHold_.size();
+}
+
+int32_t& AppData::SaveIntSlow(SaveI slot) const {
+    return RequireSave().ints[slot];
+}
+
 int64_t AppData::GetSaveLong(SaveL slot) const {
     return RequireSave().lngs[slot];
 }

@@ -35,10 +35,6 @@ int32_t AppData::RoundNum(int32_t num) {
     return 10 - num % 10;
 }
 
-int32_t AppData::GetTime() const {
-    return GetSaveInt(SAVEI_WEEK) % 4 * 21600 + GetSaveInt(SAVEI_TIME) / 4;
-}
-
 void AppData::PlayBgm(int32_t bgm) {
     StateLinks& links = StateLinks::Get();
     if (bgm != -1 && links.soundIsPlaying(bgm))

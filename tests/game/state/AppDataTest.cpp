@@ -70,10 +70,34 @@ TEST_F(StateTest, SetLastBootTimeNeedsAGameRecord) {
     AppData& app = App();
     app.SetLastBootTime(1234);  // no game record: nothing to change, no failure
     EXPECT_FALSE(app.HasSaveData());
-    app.save_ = AppData::NewSaveData();
+    app.SetSaveData(AppData::NewSaveData());
     EXPECT_EQ(app.GetSaveLong(AppData::SAVEL_LAST_BOOT_TIME), -1);
     app.SetLastBootTime(1234);
     EXPECT_EQ(app.GetSaveLong(AppData::SAVEL_LAST_BOOT_TIME), 1234);
+}
+
+TEST_F(StateTest, IntSlotsFollowTheRecordSetLast) {
+    AppData& app = App();
+    EXPECT_THROW(app.GetSaveInt(AppData::SAVEI_TIME), core::NullReferenceException);
+    EXPECT_THROW(app.SetSaveInt(AppData::SAVEI_TIME, 1), core::NullReferenceException);
+
+    app.SetSaveData(AppData::NewSaveData());
+    app.SetSaveInt(AppData::SAVEI_TIME, 111);
+    core::Ref<AppData::Property> second = AppData::NewSaveData();
+    second->ints[AppData::SAVEI_TIME] = 222;
+    app.SetSaveData(second);
+    EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_TIME), 222);
+    app.AddThisMonthSales(5);
+    EXPECT_EQ(second->ints[AppData::SAVEI_THIS_YEAR_SALES_SUM], 5);
+
+    // A record with fewer slots than the game knows: the array's own error.
+    app.SetSaveData(core::New<AppData::Property>(
+        core::JArray<core::Ref<AppData::Property>>(0), core::JArray<int32_t>(3),
+        core::JArray<int64_t>(0), core::JArray<core::String>(0), core::JArray<core::ByteArray>(0)));
+    EXPECT_THROW(app.GetSaveInt(AppData::SAVEI_TIME), core::IndexOutOfRangeException);
+
+    app.SetSaveData(nullptr);
+    EXPECT_THROW(app.GetSaveInt(AppData::SAVEI_TIME), core::NullReferenceException);
 }
 
 TEST_F(StateTest, BrokenRecordStoreSetupIsKeptForTheBootScreen) {

@@ -124,7 +124,7 @@ class StateTest : public ::testing::Test {
     AppData& Game() {
         App();
         app_->InitSystemSaveData();
-        app_->save_ = AppData::NewSaveData();
+        app_->SetSaveData(AppData::NewSaveData());
         return *app_;
     }
     static void English() { SetEnglish(true); }
