@@ -185,7 +185,8 @@ struct Rig {
         app = std::make_unique<TestApp>(journal);
         if (beforeHost)
             beforeHost(*this);
-        options.dataPath = dir.path() + "/data";
+        if (options.dataPath.empty())
+            options.dataPath = dir.path() + "/data";
         if (options.cachePath.empty())
             options.cachePath = dir.path() + "/cache";
         host = std::make_unique<host::headless::HeadlessHost>(app->HostApplication(), options);

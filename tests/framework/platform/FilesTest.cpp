@@ -161,6 +161,25 @@ TEST_F(AppBridge, OffThePhoneRecordsLiveInTheHostsStore) {
     RecordStore::ResetForTest();
 }
 
+TEST_F(AppBridge, OffThePhoneRecordsReadBackAfterTheHostRestarts) {
+    apptest::TempDir data;
+    host::headless::HeadlessOptions options;
+    options.dataPath = data.path() + "/data";
+    Start(Environment::OffPhone, options);
+    WriteTwoRecords();
+    rig.reset();
+    RecordStore::ResetForTest();
+
+    Start(Environment::OffPhone, options);
+    RecordStore::Setup();
+    RecordStore::SetPreferenceMode(true);
+    auto store = RecordStore::OpenRecordStore(0);
+    EXPECT_EQ(store->GetNumRecords(), 2);
+    EXPECT_EQ(Vec(store->ReadRecord(0)), (std::vector<uint8_t>{10, 11}));
+    EXPECT_EQ(Vec(store->ReadRecord(1)), (std::vector<uint8_t>{12}));
+    RecordStore::ResetForTest();
+}
+
 TEST_F(AppBridge, InTheEditorRecordsAreFiles) {
     Start(Environment::Editor);
     WriteTwoRecords();
