@@ -181,6 +181,11 @@ void DesktopHost::DrawDialog(const std::string& title, const std::vector<std::st
     }
     SDL_UpdateWindowSurface(window_);
     dialogButtons_ = buttonRects;
+    dialogCaptions_.clear();
+    for (const DialogButton& b : buttons) {
+        dialogCaptions_.push_back(b.caption);
+    }
+    dialogTitle_ = title;
     if (dialogObserver_) {
         dialogObserver_();
     }
@@ -281,13 +286,15 @@ int DesktopHost::RunMessage(const std::string& title, const std::string& message
     }
 }
 
-FepResult DesktopHost::RunTextInput(const std::string& initial, int maxLength, InputMode mode) {
-    TextField field(initial, maxLength, mode);
+FepResult DesktopHost::RunTextInput(const TextAsk& ask, InputMode mode) {
+    TextField field(ask.text, ask.maxLength, mode);
     if (inDialog_ || !window_) {
         return {false, field.Text()};
     }
     inDialog_ = true;
-    const std::vector<DialogButton> buttons = {{"OK", kButtonOk}, {"キャンセル", kButtonCancel}};
+    const std::vector<DialogButton> buttons = {
+        {ask.positive.empty() ? "OK" : ask.positive, kButtonOk},
+        {ask.negative.empty() ? "キャンセル" : ask.negative, kButtonCancel}};
     std::vector<RectInt> rects;
     RectInt fieldRect;
     int pressed = -1;
@@ -302,7 +309,7 @@ FepResult DesktopHost::RunTextInput(const std::string& initial, int maxLength, I
     } reset{inDialog_};
     for (;;) {
         if (dirty) {
-            DrawDialog("", {}, buttons, -1, &field, rects, fieldRect);
+            DrawDialog(ask.title, {}, buttons, -1, &field, rects, fieldRect);
             // The IME's candidate window goes by the field, in window points.
             const double k = PointScale();
             SDL_Rect r{int(fieldRect.x / k), int(fieldRect.y / k), int(fieldRect.width / k),
@@ -449,6 +456,8 @@ int DesktopHost::RunList(const std::string& title, const std::vector<std::string
             }
             SDL_UpdateWindowSurface(window_);
             dialogButtons_ = rows;
+            dialogCaptions_.assign(names.begin() + top, names.begin() + top + visible);
+            dialogTitle_ = title;
             dirty = false;
             if (dialogObserver_) {
                 dialogObserver_();

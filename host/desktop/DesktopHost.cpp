@@ -171,12 +171,16 @@ FepResult DesktopDevice::AskText(const TextAsk& ask) {
     const InputMode mode = ask.mode == 0   ? InputMode::Numeric
                            : ask.mode == 1 ? InputMode::Alphabetic
                                            : InputMode::Kana;
-    return host_.RunTextInput(ask.text, ask.maxLength, mode);
+    return host_.RunTextInput(ask, mode);
 }
 
-LanguageAnswer DesktopDevice::AskLanguage(const LanguageAsk&) {
-    // No list dialog in the window yet: nothing is chosen, as when the player backs out.
-    return {};
+LanguageAnswer DesktopDevice::AskLanguage(const LanguageAsk& ask) {
+    // Backing out (or an empty list) chooses nothing, as on the phone.
+    const int chosen = host_.RunList("言語", ask.names, ask.index);
+    if (chosen < 0) {
+        return {};
+    }
+    return {chosen, ""};
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {

@@ -133,8 +133,11 @@ class DesktopHost final : public Host {
     // A modal list of names with `index` chosen at first; returns the chosen index, or
     // -1 when cancelled (the language list).
     int RunList(const std::string& title, const std::vector<std::string>& names, int index);
-    // The buttons of the open dialog, in window-surface pixels (OK first for a text field).
+    // The buttons of the open dialog, in window-surface pixels (OK first for a text field),
+    // with their captions and the dialog's title as drawn.
     const std::vector<RectInt>& DialogButtons() const { return dialogButtons_; }
+    const std::vector<std::string>& DialogCaptions() const { return dialogCaptions_; }
+    const std::string& DialogTitle() const { return dialogTitle_; }
 
     Clock& GetClock() override { return clock_; }
     Screen& GetScreen() override { return screen_; }
@@ -171,7 +174,7 @@ class DesktopHost final : public Host {
     // The modal loop of the dialogs; returns the answer.
     int RunMessage(const std::string& title, const std::string& text,
                    const std::vector<DialogButton>& buttons);
-    FepResult RunTextInput(const std::string& initial, int maxLength, InputMode mode);
+    FepResult RunTextInput(const TextAsk& ask, InputMode mode);
     void DrawDialog(const std::string& title, const std::vector<std::string>& lines,
                     const std::vector<DialogButton>& buttons, int focus, const TextField* field,
                     std::vector<RectInt>& buttonRects, RectInt& fieldRect);
@@ -210,6 +213,8 @@ class DesktopHost final : public Host {
     int frame_ = 0;
     std::function<void()> dialogObserver_;
     std::vector<RectInt> dialogButtons_;
+    std::vector<std::string> dialogCaptions_;
+    std::string dialogTitle_;
 };
 
 // Sets by SIGINT and SIGTERM (installed by the front end).

@@ -234,6 +234,81 @@ TEST_F(DesktopHostTest, TextPanelTakesTheImesText) {
     EXPECT_GE(draws, 3) << "redrawn with the composition and the committed text";
 }
 
+// The bridge's text ask shows its title and captions; the negative caption answers
+// {false, text}. Without captions the host's own stand.
+TEST_F(DesktopHostTest, TextPanelShowsTheAsksTitleAndCaptions) {
+    DesktopHost& h = Open();
+    std::vector<FepResult> results;
+    app.onUpdate = [&](int frame) {
+        if (frame == 2) {
+            TextAsk ask;
+            ask.title = "名前";
+            ask.text = "みか";
+            ask.mode = 2;
+            ask.positive = "決定";
+            ask.negative = "戻る";
+            results.push_back(h.GetDevice().AskText(ask));
+            results.push_back(h.GetDevice().AskText(TextAsk{}));
+        }
+    };
+    std::vector<std::string> titles;
+    std::vector<std::vector<std::string>> captions;
+    h.SetDialogObserver([&] {
+        titles.push_back(h.DialogTitle());
+        captions.push_back(h.DialogCaptions());
+        if (titles.size() == 1) {
+            const RectInt back = h.DialogButtons().at(1);
+            Button(true, {back.x + back.width / 2, back.y + back.height / 2});
+            Button(false, {back.x + back.width / 2, back.y + back.height / 2});
+        } else if (titles.back().empty()) {
+            Tap(SDLK_RETURN);
+        }
+    });
+    h.RunFrames(4);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].positive);
+    EXPECT_EQ(results[0].text, "みか");
+    EXPECT_TRUE(results[1].positive);
+    EXPECT_EQ(titles.front(), "名前");
+    EXPECT_EQ(captions.front(), (std::vector<std::string>{"決定", "戻る"}));
+    EXPECT_EQ(titles.back(), "");
+    EXPECT_EQ(captions.back(), (std::vector<std::string>{"OK", "キャンセル"}));
+}
+
+// The bridge's language ask is the in-window list: a choice is its index, backing out
+// chooses nothing.
+TEST_F(DesktopHostTest, LanguageAskIsTheList) {
+    DesktopHost& h = Open();
+    std::vector<LanguageAnswer> answers;
+    app.onUpdate = [&](int frame) {
+        if (frame == 1 || frame == 2) {
+            LanguageAsk ask;
+            ask.names = {"日本語", "English", "繁體中文"};
+            ask.index = 2;
+            answers.push_back(h.GetDevice().AskLanguage(ask));
+        }
+    };
+    std::vector<std::string> titles;
+    h.SetDialogObserver([&] {
+        titles.push_back(h.DialogTitle());
+        if (answers.empty()) {
+            if (titles.size() == 1) {
+                Tap(SDLK_UP);
+                Tap(SDLK_RETURN);
+            }
+        } else if (titles.size() == 3) {
+            Tap(SDLK_ESCAPE);
+        }
+    });
+    h.RunFrames(4);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].choice, std::optional<int>(1));
+    EXPECT_EQ(answers[0].text, "");
+    EXPECT_EQ(answers[1].choice, std::nullopt);
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "言語");
+}
+
 TEST_F(DesktopHostTest, LanguageListChoosesByKeyAndMouse) {
     DesktopHost& h = Open();
     const std::vector<std::string> names = {"日本語", "English", "繁體中文"};
