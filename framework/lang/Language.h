@@ -14,12 +14,14 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
+#include "framework/lang/LanguageConfig.h"
 
 namespace java::util {
 class JLocale;
@@ -84,6 +86,14 @@ class Language {
             builtInLanguagePack;
         // The installed package's name: default the plug-in's answer.
         std::function<core::String()> packageName;
+        // The font scale request of the text layer (Font::SetScale,
+        // Font::SetOffset, Font::GetRequestScale).
+        std::function<void(int32_t)> setFontScale;
+        std::function<void(float)> setFontOffset;
+        std::function<int32_t()> fontScale;
+        // A measure of text widths in a new font at the current scale
+        // (Font::StringWidth).
+        std::function<std::function<int32_t(const core::String&)>()> newFontMeasure;
     };
     static Services& GetServices();
 
@@ -121,6 +131,59 @@ class Language {
     // "Japanese.lproj" or "English.lproj"; IndexOutOfRangeException for others.
     static core::String GetFolder(int32_t language);
     static core::String GetFolder() { return GetFolder(Get()); }
+
+    // ---- language packs (LanguagePack.h holds the record types) ----
+
+    class Position;
+    class LangPackRecord;
+    class RecordPosition;
+    class LangPackFormat;
+    class LanguagePackInfo;
+    class NameElement;
+    // The record table, indexed by record number; null slots have no record.
+    using LangPackRecords = std::vector<core::Ref<LangPackRecord>>;
+    // A template's records by resource file, in template order.
+    using TemplateMap = std::unordered_map<core::String, std::vector<core::Ref<LangPackRecord>>>;
+    using FormatMap = std::unordered_map<core::String, LangPackFormat>;
+    // The highest record number a template or pack may name: the record
+    // table is sized from it.
+    static constexpr int32_t MAX_RECORD_NUMBER = 1 << 18;
+
+    // Makes the pack current (data null: the built-in texts), with the
+    // partial pack read under it. The new state is built aside and made
+    // current whole; a failed load leaves everything as it was and throws.
+    static void LoadLanguagePack(const core::ByteArray& data, const core::ByteArray& partialData);
+    static core::String GetTitle(const core::String& code);
+    // Whether a pack name names archive packs: one entry name or a main and
+    // its partial pack joined by a comma; any other name is the custom pack.
+    static bool IsSystemLanguagePackName(const core::String& name);
+    static core::String GetCustomLanguagePackLocation();
+    static core::JArray<core::JArray<core::String>> GetSystemLanguagePackFiles();
+    static void SetSystemLanguagePackFiles(const core::JArray<core::JArray<core::String>>& files);
+    static core::String GetLanguagePackFile();
+    static void SetLanguagePackFile(const core::String& file);
+    static core::String GetLanguagePackTitle();
+    static core::String GetLanguagePackAuthor();
+    static int32_t GetLanguagePackScale();
+    // The records of the loaded pack (null while none is loaded).
+    static std::shared_ptr<const LangPackRecords> GetLanguagePackRecords();
+    // "language_pack_format.txt": name, line code, segment code per line.
+    static FormatMap ReadLangPackFormats(const core::String& text);
+    static void SetLanguagePackFormats(FormatMap formats);
+    static TemplateMap ReadTemplate(const core::ByteArray& bin, LangPackRecords& records);
+    static TemplateMap ReadTemplate(const core::String& templateSource, LangPackRecords& records);
+    // The optimizer's reader: records by number, texts unread.
+    static core::JArray<core::Ref<LangPackRecord>> ReadLangPackRecords(
+        const core::String& langSource);
+
+    // ---- language settings ----
+
+    // langConfig_: until the set-up loads one, an empty config not enabled.
+    static std::shared_ptr<LanguageConfig> GetLanguageConfig();
+    static void SetLanguageConfig(std::shared_ptr<LanguageConfig> config);
+    static LanguageConfig::Settings GetSettings();
+    static bool IsLanguageSwitch();
+    static bool IsLanguageCreate();
 
     // ---- tables ----
 

@@ -29,10 +29,6 @@ void Language::Init() {
     }
 }
 
-core::ByteArray Language::ConvertLanguagePack(const String&, const core::ByteArray& data) {
-    return data;
-}
-
 void Language::InstallResourceHooks() {
     AssetReader::SetLanguageHooks({
         [] { return GetLanguagePackFolders(); },

@@ -45,10 +45,7 @@ std::shared_ptr<const Language::TextTable> BuiltInTextTable() {
     if (table)
         return table;
     lang::EnsureBuiltInsLocked(s);
-    for (const Language::Row& row : s.builtInTranslate)
-        for (String& cell : row)
-            cell = Replace(cell, u"\n", u"<br>");
-    table = Language::MakeTextTable(s.builtInTranslate);
+    table = lang::PrepareBuiltInTextTable(s.builtInTranslate);
     s.builtInTextTable.store(table);
     return table;
 }
@@ -60,6 +57,14 @@ String ThroughConsole(const String& text) {
 }
 
 }  // namespace
+
+std::shared_ptr<const Language::TextTable> lang::PrepareBuiltInTextTable(
+    const Language::Rows& rows) {
+    for (const Language::Row& row : rows)
+        for (String& cell : row)
+            cell = Replace(cell, u"\n", u"<br>");
+    return Language::MakeTextTable(rows);
+}
 
 // ---- the cache ----
 

@@ -50,6 +50,12 @@ Language::Services DefaultServices() {
         return std::vector<std::pair<core::String, core::String>>();
     };
     s.packageName = [] { return tovel::vanta::ui::AppHooks::Plugin().GetPackageName(); };
+    s.setFontScale = [](int32_t) {};
+    s.setFontOffset = [](float) {};
+    s.fontScale = [] { return 100; };
+    s.newFontMeasure = [] {
+        return std::function<int32_t(const core::String&)>([](const core::String&) { return 0; });
+    };
     return s;
 }
 
@@ -170,6 +176,12 @@ void Language::ResetForTest() {
     {
         std::lock_guard g(s.loaderLock);
         s.translateTableMethod = nullptr;
+    }
+    {
+        std::lock_guard g(s.packLock);
+        s.langPackFile = nullptr;
+        s.systemLangPackFiles = nullptr;
+        s.langConfig = nullptr;
     }
     ClearTranslateCache();
     s.newState = LANGUAGENEW_STATE_INIT;

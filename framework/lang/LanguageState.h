@@ -57,12 +57,22 @@ struct MultiLangTable {
     std::unordered_map<core::String, core::String> console;
 };
 
-// The loaded language pack as the look-up sees it; replaced whole on a switch.
+struct IndexLine;
+using ConversionIndex = std::unordered_map<core::String, std::vector<IndexLine>>;
+
+// The loaded language pack as every reader sees it: made whole by a load and
+// replaced whole, so a reader holding one never sees parts of two.
 struct PackState {
     bool loaded = false;  // langPackRecords_ not null
     core::String code;
+    core::String title;
+    core::String author;
+    int32_t scale = 0;
     std::unordered_set<core::String> defines;
     core::JArray<core::String> folders;
+    std::shared_ptr<const Language::LangPackRecords> records;
+    std::shared_ptr<const ConversionIndex> lines;
+    std::shared_ptr<const Language::FormatMap> formats;
 };
 
 struct ForceRow {
@@ -136,6 +146,12 @@ struct LanguageState {
     std::mutex lock;  // the translation cache
     std::unordered_map<CacheKey, CacheEntry, CacheHash, CacheEq> cache;
 
+    // The pack's UI-side fields; packLock also serialises replacing `pack`.
+    std::mutex packLock;
+    core::String langPackFile;
+    core::JArray<core::JArray<core::String>> systemLangPackFiles;
+    std::shared_ptr<LanguageConfig> langConfig;
+
     int32_t newState = Language::LANGUAGENEW_STATE_INIT;
     int32_t newFrame = 0;
 
@@ -150,8 +166,13 @@ void EnsureBuiltIns(LanguageState& s);
 void EnsureBuiltInsLocked(LanguageState& s);
 // The current pack (never null).
 std::shared_ptr<const PackState> Pack();
-// Replaces the pack state; the seam the pack loader installs through.
+// Replaces the pack state.
 void SetPack(PackState pack);
+// The soft-label table of the rows (yen signs put in place), unpublished.
+std::shared_ptr<LabelTable> BuildSoftLabelTable(const Language::Rows& rows);
+// The look-up table of the built-in translation rows ("<br>" for line feeds,
+// rewritten in place).
+std::shared_ptr<const Language::TextTable> PrepareBuiltInTextTable(const Language::Rows& rows);
 int32_t FrameCount();
 
 // Fixed-pattern scanners shared by the table build and the look-up.

@@ -331,6 +331,10 @@ void Language::SetSoftLabelTable(const Rows& rows) {
         s.softlabelTable.store(nullptr);
         return;
     }
+    s.softlabelTable.store(lang::BuildSoftLabelTable(rows));
+}
+
+std::shared_ptr<lang::LabelTable> lang::BuildSoftLabelTable(const Language::Rows& rows) {
     std::vector<Row> kept;
     for (const Row& row : rows) {
         if (!UsableRow(row)) {
@@ -342,10 +346,10 @@ void Language::SetSoftLabelTable(const Rows& rows) {
         row[1] = YenOf(row[1]);
         kept.push_back(row);
     }
-    Rows table(int32_t(kept.size()));
+    Language::Rows table(int32_t(kept.size()));
     for (size_t i = 0; i < kept.size(); ++i)
         table[int32_t(i)] = kept[i];
-    s.softlabelTable.store(lang::MakeLabelTable(table));
+    return lang::MakeLabelTable(table);
 }
 
 void Language::SetTextTable(const Rows& rows) {
