@@ -17,6 +17,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/VantaUtil.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
 #include "framework/render/Offscreen.h"
 #include "framework/render/RenderHooks.h"
@@ -77,8 +78,43 @@ void Canvas::DepthProbe() {
         return;
     }
     Graphics::DepthBits = Offscreen::DepthBits = 24;
-    if (depthSeparationTest && !depthSeparationTest())
+    const bool separates = depthSeparationTest ? depthSeparationTest() : DepthSeparates();
+    if (!separates)
         Graphics::DepthBits = Offscreen::DepthBits = 16;
+}
+
+bool Canvas::DepthSeparates() {
+    if (!core::HostContext::Get())
+        return true;  // nothing to measure with
+    const core::Ref<Image> target =
+        Image::CreateImage(10, 10, Image::Format::RGB24, Image::Filter::Default);
+    const int32_t w = target->GetWidth(), h = target->GetHeight();
+    const core::Ref<Image> rows[2] = {
+        Image::CreateImage(w, h, Image::Format::Default, Image::Filter::Default),
+        Image::CreateImage(w, h, Image::Format::Default, Image::Filter::Default)};
+    struct Disposer {
+        const core::Ref<Image>* images[3];
+        ~Disposer() {
+            for (const auto* i : images)
+                (*i)->Dispose();
+        }
+    } disposer{{&target, &rows[0], &rows[1]}};
+    rows[0]->Clear(Graphics::GetColorOfRGB(255, 0, 0));
+    rows[1]->Clear(Graphics::GetColorOfRGB(0, 255, 0));
+    Offscreen::Render(target.get(), [&](Graphics* g, Offscreen* o) {
+        o->Clear(0, 0, 0, 255);
+        for (int32_t i = 0; i < 10; ++i)
+            g->DrawImage(rows[i % 2].get(), 0, float(i));
+        return true;
+    });
+    int32_t above = 0;
+    for (int32_t y = 0; y < h; ++y) {
+        const int32_t rgb = target->GetRGBPixel(w / 2, y) & 0xFFFFFF;
+        if (y > 0 && rgb == above)
+            return false;
+        above = rgb;
+    }
+    return true;
 }
 
 // Painting.

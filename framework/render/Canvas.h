@@ -110,11 +110,14 @@ class Canvas : public core::Object, public CanvasInput {
 
     // The store's web address of app details (a setting).
     static inline core::String AndroidStoreHost = core::String(u"https://apps.example.com");
-    // The depth probe's render test: true when depths separate. The image
-    // subsystem installs the offscreen render; until then the test passes.
+    // The depth probe's render test: true when later draws win over earlier
+    // ones. Default (unset) the offscreen render of DepthSeparates.
     static inline std::function<bool()> depthSeparationTest;
     // The queued depth probe, run inside an update step.
     static void DepthProbe();
+    // Draws ten overlapping rows into a 10 x 10 image offscreen and checks that
+    // each row shows the later draw.
+    static bool DepthSeparates();
 
   private:
     Canvas();

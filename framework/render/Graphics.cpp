@@ -72,6 +72,33 @@ void Graphics::ResetStatics() {
     autoLayout = AutoLayoutStack();
 }
 
+Graphics::SharedState Graphics::SaveSharedState() {
+    SharedState s;
+    s.current = current_;
+    s.imageExpand = imageExpand_;
+    s.guiGroupRect = guiGroupRect;
+    s.isGuiGroupRect = isGuiGroupRect;
+    s.guiBeginGroup = guiBeginGroup;
+    s.autoLayout = autoLayout.stack;
+    s.autoLayoutCount = autoLayout.count;
+    s.localizeLocked = Font::IsLocalizeLocked();
+    return s;
+}
+
+void Graphics::RestoreSharedState(const SharedState& s) {
+    current_ = s.current;
+    imageExpand_ = s.imageExpand;
+    guiGroupRect = s.guiGroupRect;
+    isGuiGroupRect = s.isGuiGroupRect;
+    guiBeginGroup = s.guiBeginGroup;
+    autoLayout.stack = s.autoLayout;
+    autoLayout.count = s.autoLayoutCount;
+    if (s.localizeLocked)
+        Font::LockLocalizeSetting();
+    else
+        Font::UnlockLocalizeSetting();
+}
+
 // Construction and set-up.
 
 void Graphics::Construct() {
@@ -101,7 +128,7 @@ Graphics::Graphics(Offscreen* offscreen, bool dynamic) {
     render_ = offscreen->GetImage();
     meshManList_.push_back(std::make_unique<MeshManager>(this, offscreen, dynamic));
     isGUI_ = false;
-    Init(offscreen->GetImage(), nullptr);
+    Init(offscreen->GetImage(), offscreen->GetCamera());
 }
 
 Graphics::~Graphics() = default;

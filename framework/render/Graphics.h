@@ -172,6 +172,7 @@ class Graphics : public core::Object {
     void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
     void SetGLMatrix(const host::Matrix4& m) { glMatrix_ = m; }
     void SetCameraDepth(int32_t depth) { cameraDepth_ = depth; }
+    int32_t CameraDepth() const { return cameraDepth_; }
     int32_t GLRenderCount() const { return glRenderCount_; }
     // The z by which a flush moves every mesh for a camera depth.
     static float CameraDepthZ(int32_t cameraDepth);
@@ -481,6 +482,19 @@ class Graphics : public core::Object {
 
     // Resets every class-wide state; for tests.
     static void ResetStatics();
+    // The class-wide drawing state that a painting changes, kept across a
+    // render nested in another painting.
+    struct SharedState {
+        Graphics* current = nullptr;
+        float imageExpand = DefaultImageExpand;
+        graphics::Rectangle guiGroupRect;
+        bool isGuiGroupRect = false, guiBeginGroup = false;
+        std::vector<bool> autoLayout;
+        int32_t autoLayoutCount = 0;
+        bool localizeLocked = false;
+    };
+    static SharedState SaveSharedState();
+    static void RestoreSharedState(const SharedState& s);
     static inline int32_t DepthBits = 0;
 
     // Fields other parts of the back end read.

@@ -4,6 +4,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
+#include "framework/render/Offscreen.h"
 #include "framework/render/RenderFormHooks.h"
 #include "framework/render/RenderHooks.h"
 
@@ -97,6 +98,7 @@ void InstallRenderHooks() {
     a.canvasLastOpenBrowserFrame = [] { return Canvas::LastOpenBrowserFrame(); };
     form::FormHooks::Install(&FormHooksInstance());
     Image::InstallHooks();
+    Offscreen::InstallHooks();
     core::Hooks::Get().isFullscreen = [] { return Canvas::GetInstance()->IsFullscreen(); };
 }
 

@@ -42,6 +42,11 @@ class Host {
     // Runs the routine once per frame, at the start of the update step, until it returns
     // false.
     virtual void AddFrameRoutine(std::function<bool()> routine) = 0;
+    // The same after the late-update step, before the cameras render. Hosts without a
+    // late slot run it with the frame routines.
+    virtual void AddLateFrameRoutine(std::function<bool()> routine) {
+        AddFrameRoutine(std::move(routine));
+    }
 };
 
 }  // namespace host

@@ -239,6 +239,7 @@ DesktopHost::DesktopHost(Application& app, DesktopOptions options)
             }
         }
     }
+    gfx_.SetMaxRenderTargetSize(screen_.MaxRenderTargetSize());
     Camera& main = cameras_.Main();
     main.SetOrthographicSize(float(opt_.height) / 2);
     main.SetPosition({float(opt_.width) / 2, float(opt_.height) / 2, -10});
@@ -335,6 +336,12 @@ void DesktopHost::Log(const std::string& line) {
 void DesktopHost::AddFrameRoutine(std::function<bool()> routine) {
     if (routine) {
         routines_.push_back(std::move(routine));
+    }
+}
+
+void DesktopHost::AddLateFrameRoutine(std::function<bool()> routine) {
+    if (routine) {
+        lateRoutines_.push_back(std::move(routine));
     }
 }
 
@@ -518,6 +525,7 @@ void DesktopHost::Frame() {
     gfx_.ResetDrawCallCount();
     app_.OnUpdate();
     app_.OnLateUpdate();
+    headless::RunFrameRoutines(lateRoutines_);
     app_.OnBeforeRender();
     cameras_.RenderAll();
     gfx_.SetRenderTarget(nullptr);

@@ -32,7 +32,7 @@ HeadlessHost::HeadlessHost(Application& app, HeadlessOptions options)
       fixed_(opt_.realClock ? nullptr : std::make_unique<FixedClock>(opt_.startMillis)),
       real_(opt_.realClock ? std::make_unique<RealClock>() : nullptr),
       clock_(fixed_ ? static_cast<Clock*>(fixed_.get()) : real_.get()),
-      screen_(opt_.width, opt_.height, opt_.dpi),
+      screen_(opt_.width, opt_.height, opt_.dpi, opt_.maxRenderTargetSize),
       gfx_(opt_.width, opt_.height, text_),
       cameras_(gfx_, *clock_),
       assets_(opt_.assetsPath),
@@ -57,6 +57,8 @@ HeadlessHost::HeadlessHost(Application& app, HeadlessOptions options)
             }
         }
     }
+    gfx_.SetMaxRenderTargetSize(opt_.maxRenderTargetSize);
+    device_.SetDeviceModel(opt_.deviceModel);
     Camera& main = cameras_.Main();
     main.SetOrthographicSize(float(opt_.height) / 2);
     main.SetPosition({float(opt_.width) / 2, float(opt_.height) / 2, -10});
@@ -69,6 +71,12 @@ HeadlessHost::~HeadlessHost() = default;
 void HeadlessHost::AddFrameRoutine(std::function<bool()> routine) {
     if (routine) {
         routines_.push_back(std::move(routine));
+    }
+}
+
+void HeadlessHost::AddLateFrameRoutine(std::function<bool()> routine) {
+    if (routine) {
+        lateRoutines_.push_back(std::move(routine));
     }
 }
 
@@ -113,6 +121,7 @@ void HeadlessHost::Frame() {
     RunFrameRoutines(routines_);
     app_.OnUpdate();
     app_.OnLateUpdate();
+    RunFrameRoutines(lateRoutines_);
     app_.OnBeforeRender();
     cameras_.RenderAll();
 

@@ -33,6 +33,9 @@ struct HeadlessOptions {
     bool pace = true;                       // with the real clock: wait for each frame's time
     int64_t startMillis = 1767225600000LL;  // virtual clock start (2026-01-01 UTC)
     Platform platform = Platform::Android;  // touch path; DesktopPlayer for the mouse path
+    // Largest render-target side: a larger request gets a target of this side.
+    int maxRenderTargetSize = 2048;
+    std::string deviceModel = "sweetshop host";  // what the device reports as its model
 };
 
 // A host without a window. Frames run only when asked.
@@ -73,6 +76,7 @@ class HeadlessHost final : public Host {
     GuiEventType CurrentGuiEvent() const override { return event_; }
     void RequestQuit() override { quitRequested_ = true; }
     void AddFrameRoutine(std::function<bool()> routine) override;
+    void AddLateFrameRoutine(std::function<bool()> routine) override;
 
   private:
     void Frame();
@@ -96,7 +100,7 @@ class HeadlessHost final : public Host {
     FileByteStore bytes_;
     OfflineWeb web_;
     ScriptedDevice device_;
-    std::vector<std::function<bool()>> routines_;
+    std::vector<std::function<bool()>> routines_, lateRoutines_;
     std::vector<std::string> screenshots_;
     bool started_ = false, playing_ = false, quitRequested_ = false, quit_ = false;
     GuiEventType event_ = GuiEventType::Repaint;

@@ -17,7 +17,8 @@ namespace host::headless {
 // A screen of a given size; a resolution change is reported two frames later.
 class HeadlessScreen final : public Screen {
   public:
-    HeadlessScreen(int w, int h, float dpi) : w_(w), h_(h), dpi_(dpi) {}
+    HeadlessScreen(int w, int h, float dpi, int maxTarget = 2048)
+        : w_(w), h_(h), dpi_(dpi), maxTarget_(maxTarget) {}
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     float Dpi() const override { return dpi_; }
@@ -34,7 +35,7 @@ class HeadlessScreen final : public Screen {
     void SetVSync(bool on) override { vsync_ = on; }
     void SetSleepTimeoutNever() override {}
     int DepthBits() const override { return 24; }
-    int MaxRenderTargetSize() const override { return 4096; }
+    int MaxRenderTargetSize() const override { return maxTarget_; }
     std::vector<std::string> QualityLevelNames() const override { return {"Default"}; }
     int QualityLevel() const override { return 0; }
 
@@ -45,6 +46,7 @@ class HeadlessScreen final : public Screen {
   private:
     int w_, h_;
     float dpi_;
+    int maxTarget_;
     int pendingW_ = 0, pendingH_ = 0, pendingFrames_ = -1;
     bool fullscreen_ = true, autoPortrait_ = true, vsync_ = true;
     Orientation orientation_ = Orientation::Portrait;
@@ -81,6 +83,8 @@ class ScriptedDevice final : public Device {
     std::vector<std::string> DebugLines() const;  // engine log lines
 
     Platform GetPlatform() const override { return platform_; }
+    std::string DeviceModel() const override { return model_; }
+    void SetDeviceModel(std::string model) { model_ = std::move(model); }
     void DebugLog(const std::string& line) override;
     int ShowDialog(int type, const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons) override;
@@ -99,6 +103,7 @@ class ScriptedDevice final : public Device {
     void Record(std::string entry);
     void Unanswered(const std::string& kind, const std::string& title, const std::string& text);
     Platform platform_;
+    std::string model_ = "sweetshop host";
     std::string dataPath_;
     mutable std::mutex mu_;
     std::deque<int> dialogAnswers_;

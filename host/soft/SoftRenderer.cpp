@@ -54,6 +54,10 @@ std::shared_ptr<Texture> SoftRenderer::CreateTexture(int w, int h, TextureFormat
 
 std::shared_ptr<RenderTexture> SoftRenderer::CreateRenderTexture(int w, int h, int depthBits,
                                                                  TextureFormat f) {
+    if (maxTargetSide_ > 0) {
+        w = std::min(w, maxTargetSide_);
+        h = std::min(h, maxTargetSide_);
+    }
     return std::make_shared<SoftRenderTexture>(w, h, depthBits, f);
 }
 

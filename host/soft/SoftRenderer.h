@@ -21,8 +21,12 @@ class SoftRenderer final : public Graphics {
     const SoftRenderTexture& Screen() const { return *screen_; }  // the screen's surface
 
     std::shared_ptr<Texture> CreateTexture(int w, int h, TextureFormat f) override;
+    // A side above the largest target side (SetMaxRenderTargetSize) is cut to it, as a
+    // device gives the largest target it can.
     std::shared_ptr<RenderTexture> CreateRenderTexture(int w, int h, int depthBits,
                                                        TextureFormat f) override;
+    void SetMaxRenderTargetSize(int side) { maxTargetSide_ = side; }  // 0: no limit
+    int MaxRenderTargetSize() const { return maxTargetSide_; }
     std::shared_ptr<Mesh> CreateMesh() override;
     const Texture& WhiteTexture() override { return *white_; }
 
@@ -91,6 +95,7 @@ class SoftRenderer final : public Graphics {
     std::vector<ScreenVertex> scratch_;  // transformed vertices, reused by every draw
     Color background_{1, 1, 1, 1};
     int drawCalls_ = 0;
+    int maxTargetSide_ = 0;
 };
 
 }  // namespace host::soft

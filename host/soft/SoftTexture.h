@@ -20,6 +20,8 @@ struct Surface {
     std::vector<uint32_t> pixels;  // RGBA8, r in the lowest byte, row 0 at the bottom
     std::vector<float> depth;      // per pixel, render textures with depth only
     std::vector<uint8_t> stencil;  // per pixel, render textures with 24-bit depth only
+    // Depths are kept to this many steps over 0..1 (a 16-bit buffer); 0: full float.
+    float depthSteps = 0;
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;

@@ -218,7 +218,10 @@ void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*
                 continue;
             }
         }
-        if (dp && !Compare(s.depthTest, at.z, dp[x])) {
+        // A 16-bit buffer holds the depth rounded to its steps, for the test and the write.
+        const float z =
+            t.depthSteps > 0 ? std::nearbyint(at.z * t.depthSteps) / t.depthSteps : at.z;
+        if (dp && !Compare(s.depthTest, z, dp[x])) {
             if (sp) {
                 sp[x] = StencilApply(s.stencilDepthFail, sp[x], s.stencilRef, s.stencilWriteMask);
             }
@@ -228,7 +231,7 @@ void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*
             sp[x] = StencilApply(s.stencilPass, sp[x], s.stencilRef, s.stencilWriteMask);
         }
         if (dp && s.depthWrite) {
-            dp[x] = at.z;
+            dp[x] = z;
         }
         if (s.colorMask == 0) {
             continue;
@@ -796,8 +799,9 @@ void ChooseSpan(DrawContext& dc) {
         s.stage == TextureStage::BlendColorLerp) {
         return;
     }
-    if (dc.useDepth && s.depthTest != CompareFunc::LessEqual &&
-        s.depthTest != CompareFunc::Always) {
+    if (dc.useDepth &&
+        ((s.depthTest != CompareFunc::LessEqual && s.depthTest != CompareFunc::Always) ||
+         t.depthSteps > 0)) {
         return;
     }
     if (dc.texture && dc.texture->wrap != WrapMode::Clamp) {

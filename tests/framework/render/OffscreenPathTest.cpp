@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "framework/app/FormHooks.h"
 #include "framework/core/Log.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
@@ -15,24 +19,30 @@ using rendertest::Rig;
 using tovel::vanta::graphics::MaterialManager;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::Image;
+using tovel::vanta::ui::Offscreen;
 using tovel::vanta::util::Log;
 
-class StandIn : public tovel::vanta::ui::Offscreen {
+// Counts the profiler samples by name.
+class Samples : public tovel::vanta::form::FormHooks {
   public:
-    explicit StandIn(host::Graphics& gfx)
-        : image(
-              core::New<Image>(gfx.CreateRenderTexture(32, 32, 24, host::TextureFormat::ARGB32))) {}
-    void Flush() override { ++flushes; }
-    Image* GetImage() override { return image.get(); }
-    core::Ref<Image> image;
-    int flushes = 0;
+    void ProfilerBeginSample(const core::String& name) override { ++count[name.ToUtf8()]; }
+    std::map<std::string, int> count;
 };
+
+Offscreen::GetLayoutMethod Layout(int32_t w, int32_t h) {
+    return [w, h](int32_t& width, int32_t& height, Image::Format& f, Image::Filter& filter) {
+        width = w;
+        height = h;
+        f = Image::Format::ARGB32;
+        filter = Image::Filter::Point;
+    };
+}
 
 TEST(OffscreenPath, ManagersDrawHostMeshesWithTheMatrix) {
     Rig rig;
     auto& gfx = rig.host.Renderer();
-    StandIn target(gfx);
-    Graphics g(&target, true);
+    auto target = Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1);
+    Graphics& g = *target->GetDynamicGraphics();
     g.ResetRender();
     EXPECT_FALSE(g.IsClipEnable());  // offscreen targets start with the clip off
     EXPECT_TRUE(g.IsStencil());      // a 24-bit render texture carries a stencil
@@ -57,10 +67,14 @@ TEST(OffscreenPath, ManagersDrawHostMeshesWithTheMatrix) {
     EXPECT_EQ(tally.begin()->first.ToUtf8(), "2000 Tovel/Shape : null");
 
     // A clip change on a dynamic offscreen Graphics flushes around the stencil write.
+    Samples samples;
+    tovel::vanta::form::FormHooks::Install(&samples);
     g.SetClipEnable(true);
     g.ClipRect(0, 0, 16, 16);
     g.FillRect(0, 0, 4, 4);
-    EXPECT_EQ(target.flushes, 2);
+    EXPECT_EQ(samples.count["Offscreen.Flush"], 2);
+    tovel::vanta::form::FormHooks::Install(nullptr);
+    target->Dispose();
 }
 
 TEST(RenderLog, NamesOfImagesAndMaterials) {

@@ -15,6 +15,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/ImageTransform.h"
 #include "framework/render/Material.h"
+#include "framework/render/Offscreen.h"
 #include "framework/render/RenderHooks.h"
 #include "framework/render/ShaderBuilder.h"
 #include "host/headless/HeadlessHost.h"
@@ -36,6 +37,7 @@ class NullApp : public host::Application {
 
 inline void ResetRenderStatics() {
     tovel::vanta::ui::Canvas::ResetForTest();
+    tovel::vanta::ui::Offscreen::ResetForTest();
     Graphics::ResetStatics();
     tovel::vanta::graphics::MaterialManager::GetInstance().Clear();
     tovel::vanta::graphics::ShaderManager::Reset();
@@ -62,7 +64,7 @@ class Rig {
 
     explicit Rig(int w = 240, int h = 300) : host(app, Options(dir, w, h)), scope(&host) {
         ResetRenderStatics();
-        Graphics::DepthBits = 24;
+        Graphics::DepthBits = tovel::vanta::ui::Offscreen::DepthBits = 24;
     }
     ~Rig() { ResetRenderStatics(); }
 
