@@ -171,6 +171,26 @@ TEST_F(HeadlessRun, TouchEndedInItsFirstFrameIsSeenBeginningFirst) {
     EXPECT_TRUE(app.touches[2].empty());
 }
 
+TEST_F(HeadlessRun, EachNewFingerTakesTheSmallestFreeId) {
+    TrivialApp app;
+    HeadlessHost host(app, Options());
+    host.Script().TouchDown(0, 7, 10, 10);
+    host.Script().TouchDown(0, 3, 20, 10);
+    host.Script().TouchUp(1, 7);
+    host.Script().TouchDown(1, 9, 30, 10);  // id 0 is still on the screen, lifting
+    host.Script().TouchDown(2, 4, 40, 10);  // now 0 is free again
+    host.Run(3);
+    auto ids = [&](int frame) {
+        std::vector<int> v;
+        for (const Touch& t : app.touches[size_t(frame)])
+            v.push_back(t.fingerId);
+        return v;
+    };
+    EXPECT_EQ(ids(0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(ids(1), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ids(2), (std::vector<int>{1, 2, 0}));
+}
+
 TEST_F(HeadlessRun, MouseAndKeysOnTheDesktopPath) {
     TrivialApp app;
     HeadlessOptions o = Options();
