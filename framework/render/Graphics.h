@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/JArray.h"
 #include "framework/core/Object.h"
 #include "framework/core/Rect.h"
 #include "framework/core/String.h"
@@ -422,6 +423,19 @@ class Graphics : public core::Object {
                     int32_t sy, float swidth, float sheight);
     void _drawBitmap(Image* image, float dx, float dy, float width, float height, float sx,
                      float sy, float swidth, float sheight);
+    // A triangle list (three floats per vertex, texels from the top, ARGB per
+    // vertex, all optional but the vertices and indices). An active local
+    // matrix shifts the caller's vertices by the negated pivot, in place.
+    void DrawPolygons(Image* image, core::JArray<float>& verticies,
+                      const core::JArray<float>& texCoords, const core::JArray<int32_t>& colors,
+                      const core::JArray<int32_t>& indicies, const core::JArray<float>& pivot);
+    // Tiles the source from (sx, sy) over the rectangle; leaves the texture on repeat.
+    void DrawImageRepeat(Image* image, float x, float y, int32_t sx, int32_t sy, int32_t width,
+                         int32_t height);
+    // The part of the image a sweep of angles about its centre covers (a radial wipe).
+    void DrawImageArc(Image* image, float x, float y, float startAngle, float arcAngle);
+    void DrawImageArc(Image* image, float x, float y, int32_t sx, int32_t sy, int32_t width,
+                      int32_t height, float startAngle, float arcAngle);
     // What the last _drawBitmap submitted: the back end, the expanded
     // destination before the screen matrix, and the texture rectangle.
     enum class ImageBackEnd { None, GuiTexture, CachedMeshes, RenderPasses };
