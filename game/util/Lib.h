@@ -1,0 +1,319 @@
+#pragma once
+// The game's utility routines: text and time formatting, integer arithmetic,
+// random numbers, directions, array checks and records, server addresses,
+// the blocked-word filter and the message box.
+//
+// Two copies exist with one implementation: install::util::Lib, which the
+// game calls, and ext::util::Lib, whose few differences the Ext switch
+// carries (its debug log is LogDraw, its time text follows the language, its
+// English page path differs, it has AccessCounter). Each copy owns its state.
+// Results the original handed out in shared arrays are returned by value.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "framework/core/InputStream.h"
+#include "framework/core/JArray.h"
+#include "framework/core/JCalendar.h"
+#include "framework/core/JRandom.h"
+#include "framework/core/OutputStream.h"
+#include "framework/core/String.h"
+#include "framework/core/Vector.h"
+#include "framework/serial/SecureString.h"
+#include "game/util/ExNumber.h"
+#include "game/util/LibRecords.h"
+
+namespace tovel::vanta::form {
+class FormBase;
+}
+
+namespace game::util {
+
+// What the library needs of subsystems above it: the game state's calendar,
+// the HTTP client, the game's text look-up, the message window, the phone's
+// installed-app query, the browser and the sleep of Gc. Each has a plain
+// default; the game installs its own at start-up, tests install fakes.
+struct LibLinks {
+    // AppData::GetCalendar: the shared calendar at ms in the game's zone.
+    // Default: none (GetRealTimeStr then fails as without Setup).
+    std::function<core::Ref<java::util::JCalendar>(int64_t ms)> calendar;
+    // Http::Connect (url, no body, unchecked). Default: fails.
+    std::function<core::ByteArray(const core::String& url)> httpConnect;
+    // TovelText::LT. Default: the framework's Language::LT.
+    std::function<core::String(const core::String& text)> lt;
+    // Pushes SubForm::MakeDialog (text) over form. Default: nothing shown.
+    std::function<void(tovel::vanta::form::FormBase& form, const core::String& text)> pushMessage;
+    // TovelPlugin::IsInstalledApplication. Default: the plug-in facade.
+    std::function<bool(const core::String& appId)> isInstalledApplication;
+    // Canvas::OpenBrowser. Default: Canvas's own.
+    std::function<bool(const core::String& url)> openBrowser;
+    // Dialog (DIALOG_INFO, title) with text, shown modally. Default: Dialog.
+    std::function<void(const core::String& title, const core::String& text)> showDialog;
+    // JThread::Sleep of Gc. Default: the real sleep.
+    std::function<void(int64_t ms)> sleep;
+
+    static LibLinks& Get();
+    static void Reset();
+};
+
+// The two settings of the server addresses: the game server's host (no
+// scheme) and the web site's scheme and host of the policy pages.
+struct LibSettings {
+    static core::String GameServerHost();
+    static core::String WebSite();
+    static void Set(const core::String& gameServerHost, const core::String& webSite);
+};
+
+// The class-wide state of one copy.
+struct LibState {
+    core::Ref<core::Object> apdat_;  // the game-state object given to Setup
+    core::Ref<tovel::vanta::util::SecureString> host_;
+    std::vector<core::JArray<core::Ref<core::Object>>> lifeImg_;
+    std::array<int32_t, 91> sin_angle{};  // sin(k degrees) x 10000, rounded
+    java::util::JRandom random;
+    LibState();
+};
+
+// The parts both copies share, apart from the class.
+namespace detail {
+void SetHost(LibState& s, const core::String& host);
+core::String ScriptUrl(const LibState& s, const core::String& cgi);
+core::String NotesUrl(bool ext);
+void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form);
+core::String ConvBlockWord(const core::String& str);
+}  // namespace detail
+
+// A yes/no flag: YES is 0 and NO is 1 in the stored and passed forms.
+enum class YesNo : int8_t { YES = 0, NO = 1 };
+
+template <bool Ext>
+class BasicLib {
+  public:
+    using String = core::String;
+    using Family = std::conditional_t<Ext, ExtFamily, InstallFamily>;
+    using ExInt = BasicExInt<Family>;
+    using ExLong = BasicExLong<Family>;
+
+    static constexpr int8_t ERR_NUM = -1;
+    static constexpr int8_t YES = 0;
+    static constexpr int8_t NO = 1;
+    static constexpr int32_t COMPARA_OVER_UP = 0;
+    static constexpr int32_t COMPARA_OVER = 1;
+    static constexpr int32_t COMPARA_UNDER = 2;
+    static constexpr int32_t COMPARA_LESS = 3;
+    static constexpr int32_t COMPARA_EQUAL = 4;
+    static constexpr int32_t COMPARA_NOT_EQUAL = 5;
+    static constexpr int32_t COL_RND = 0;
+    static constexpr int32_t COL_ADD = 1;
+    static constexpr int32_t COL_SUB = 2;
+    static constexpr int32_t COL_MUL = 3;
+    static constexpr int32_t COL_DIV = 4;
+    static constexpr int32_t COL_MOD = 5;
+    static constexpr int8_t DIR_UP = 0;
+    static constexpr int8_t DIR_RIGHT = 1;
+    static constexpr int8_t DIR_DOWN = 2;
+    static constexpr int8_t DIR_LEFT = 3;
+    static constexpr std::array<std::array<int32_t, 2>, 4> DIR_LIST = {
+        {{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+
+    using State = LibState;
+    // This copy's state, made on first use.
+    static State& S();
+    static void ResetForTest();
+
+    // ---- setup and texts
+    static void Setup(core::Ref<core::Object> apdat) { S().apdat_ = std::move(apdat); }
+    static String GetYesNoStr(int8_t flag);
+    static String GetYesNoStr(YesNo flag) { return GetYesNoStr(int8_t(flag)); }
+    static String GetDIRString(int32_t dir);
+    static int8_t GetDir(int32_t x, int32_t y);
+
+    // ---- time
+    // Hours, minutes, seconds of a count of seconds (negative counts as 0).
+    static std::array<int32_t, 3> GetTimeSplit(int64_t time);
+    static String GetTimeStr(int64_t time);
+    static String GetRealTimeStr(int64_t time);
+
+    // ---- comparison, arithmetic and bits
+    static bool Comp(int64_t num1, int32_t sign, int64_t num2);
+    static int32_t Col(int32_t ope, int32_t x, int32_t value);
+    static int32_t Pow(int32_t loop, int32_t value);
+    static int32_t Bezier(int64_t x1, int64_t x2, int64_t x3, int32_t t);
+    static int32_t Easing2(int32_t from, int32_t to, int32_t length, int32_t frame, int32_t edging);
+    static float Sin(int32_t angle);
+    static float Cos(int32_t angle) { return Sin(int32_t(uint32_t(angle) + 90u)); }
+    static bool BitCheck(int64_t value, int64_t bit) { return (value & bit) != 0; }
+    static int32_t BitON(int32_t value, int32_t bit) { return value | bit; }
+    static int32_t BitOFF(int32_t value, int32_t bit) { return value & ~bit; }
+    static int32_t GetPageMax(int32_t size, int32_t onePageMax);
+    static int32_t GetNumWidth(int64_t num);
+    static int64_t Length(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    static float Length(float x1, float y1, float x2, float y2);
+
+    // ---- ratios
+    static int32_t GetRatio(int64_t now, int64_t max);
+    static int32_t GetRatio(double now, double max);
+    static int32_t GetRatio(int64_t now, int64_t max, int32_t range);
+    static int32_t GetRatio(double now, double max, int32_t range);
+    static int32_t GetRatioValue(int32_t value, int32_t minRatio, int32_t maxRatio);
+
+    // ---- random numbers, on the library's own generator
+    static int32_t Random(int32_t range);
+    static int32_t GetRand(int32_t range);
+    static int32_t GetRand(int32_t range1, int32_t range2);
+    static core::JArray<int32_t> GetRandTable(int32_t max) { return GetRandTable(0, max); }
+    static core::JArray<int32_t> GetRandTable(int32_t min, int32_t max);
+
+    // ---- arrays
+    static void ArrayChange(const core::JArray<int32_t>& list, int32_t index1, int32_t index2);
+    static core::JArray<int32_t> GetCopyIntArray(const core::JArray<int32_t>& ary);
+    template <class T>
+    static bool CheckLength(const core::JArray<T>& ary, int32_t index) {
+        return !ary.IsNull() && index >= 0 && index < ary.Length();
+    }
+    template <class T>
+    static bool CheckLength(const java::util::Vector<T>* ary, int32_t index) {
+        return ary && !ary->IsEmpty() && index >= 0 && index < ary->Size();
+    }
+    template <class T>
+    static bool CheckLength(const core::JArray<core::JArray<T>>& ary, int32_t ix, int32_t iy) {
+        return !ary.IsNull() && iy >= 0 && ix >= 0 && iy < ary.Length() && !ary[iy].IsNull() &&
+               ix < ary[iy].Length();
+    }
+
+    // ---- message box, log, images, memory, platform
+    static void ShowDialog(const String& str);
+    static void LogPrint(const String& str) requires(!Ext) { Log(str); }
+    static void LogPrint(const core::Object* obj) requires(!Ext) { LogObject(obj); }
+    static void LogPrint(int64_t val) requires(!Ext) { LogNumber(val); }
+    static void LogPrint() requires(!Ext) { Log(String(u"")); }
+    static void LogDraw(const String& str) requires Ext { Log(str); }
+    static void LogDraw(const core::Object* obj) requires Ext { LogObject(obj); }
+    static void LogDraw(int64_t val) requires Ext { LogNumber(val); }
+    static void LogDraw() requires Ext { Log(String(u"")); }
+    // The resource manager's image array, kept for AllUnuseImage.
+    static void AddLifeImage(core::JArray<core::Ref<core::Object>> images);
+    static void AllUnuseImage();
+    static void LifeImgSubLife() {}
+    static void Gc();
+    static bool IsInstalledApplication(const String& appID);
+    static void AccessCounter(const String&) requires Ext {}
+    static void AccessCounter(const String&, const String&) requires Ext {}
+
+    // ---- array records (a presence byte, a count, the elements; LibRecords.h)
+    static void WriteIntArray(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteIntArrayLength(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteLongArray(java::io::OutputStream& os, const core::JArray<int64_t>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteShortArray(java::io::OutputStream& os, const core::JArray<int16_t>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteByteArray(java::io::OutputStream& os, const core::ByteArray& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteExIntArray(java::io::OutputStream& os,
+                                const core::JArray<core::Ref<ExInt>>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteExLongArray(java::io::OutputStream& os,
+                                 const core::JArray<core::Ref<ExLong>>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteIntDoubleArray(java::io::OutputStream& os,
+                                    const core::JArray<core::JArray<int32_t>>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteLongDoubleArray(java::io::OutputStream& os,
+                                     const core::JArray<core::JArray<int64_t>>& ary) {
+        records::Write(os, ary);
+    }
+    static void WriteByteDoubleArray(java::io::OutputStream& os,
+                                     const core::JArray<core::ByteArray>& ary) {
+        records::Write(os, ary);
+    }
+    static core::JArray<int32_t> ReadIntArray(java::io::InputStream& in) {
+        return records::Read<int32_t>(in);
+    }
+    static core::JArray<int64_t> ReadLongArray(java::io::InputStream& in) {
+        return records::Read<int64_t>(in);
+    }
+    static core::JArray<int16_t> ReadShortArray(java::io::InputStream& in) {
+        return records::Read<int16_t>(in);
+    }
+    static core::ByteArray ReadByteArray(java::io::InputStream& in) {
+        return records::Read<uint8_t>(in);
+    }
+    static core::JArray<core::Ref<ExInt>> ReadExIntArray(java::io::InputStream& in) {
+        return records::Read<core::Ref<ExInt>>(in);
+    }
+    static core::JArray<core::Ref<ExLong>> ReadExLongArray(java::io::InputStream& in) {
+        return records::Read<core::Ref<ExLong>>(in);
+    }
+    static core::JArray<core::JArray<int32_t>> ReadIntDoubleArray(java::io::InputStream& in) {
+        return records::Read<core::JArray<int32_t>>(in);
+    }
+    static core::JArray<core::JArray<int64_t>> ReadLongDoubleArray(java::io::InputStream& in) {
+        return records::Read<core::JArray<int64_t>>(in);
+    }
+    static core::JArray<core::ByteArray> ReadByteDoubleArray(java::io::InputStream& in) {
+        return records::Read<core::ByteArray>(in);
+    }
+    // A record fitted to def's length: missing entries keep def's values,
+    // extra ones are read and dropped.
+    static core::JArray<int32_t> ReadIntArrayLength(java::io::InputStream& in,
+                                                    const core::JArray<int32_t>& def) {
+        return records::ReadFitted(in, def);
+    }
+
+    // ---- server addresses and pages
+    static void SetHost(const String& host) { detail::SetHost(S(), host); }
+    static String ScriptUrl(const String& cgi) { return detail::ScriptUrl(S(), cgi); }
+    static core::ByteArray ConnectPHP(const String& cgi) {
+        return LibLinks::Get().httpConnect(ScriptUrl(cgi));
+    }
+    static String GetNotesUrl() { return detail::NotesUrl(Ext); }
+    static void OpenNotesPage(tovel::vanta::form::FormBase* form) {
+        detail::OpenNotesPage(Ext, form);
+    }
+
+    // ---- the blocked-word filter
+    static String ConvBlockWord(const String& str) { return detail::ConvBlockWord(str); }
+
+  private:
+    static void Log(const String& str);
+    static void LogObject(const core::Object* obj);
+    static void LogNumber(int64_t val);
+};
+
+// The blocked words, in list order: the project's list (content/words,
+// compiled in), parsed once; tests put their own.
+struct BlockWords {
+    static std::shared_ptr<const std::vector<core::String>> Get();
+    static void Set(std::vector<core::String> words);
+    static void Reset();
+    // The list from UTF-8 text, one word a line (empty lines skipped).
+    static std::vector<core::String> Parse(std::string_view utf8);
+};
+
+extern template class BasicLib<false>;
+extern template class BasicLib<true>;
+
+}  // namespace game::util
+
+namespace game::install::util {
+using Lib = game::util::BasicLib<false>;
+}
+namespace game::ext::util {
+using Lib = game::util::BasicLib<true>;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The body of the game-record fuzz target, shared with the test that
+// replays its committed inputs in every build.
+//
+// The first input byte picks the reader (bits 0-1: 0 owned items, 1 material
+// pieces, 2 and 3 the utility library's array records of either copy, each
+// record's kind picked by the byte before it) and the stream kind (bit 2: one
+// that hides its length and delivers short reads). Records are read one after
+// another; each piece or item read is used as the game would (its per-id
+// lookups, its experience need, its ownership flag) and written again.
+// Expected failures are the system's exceptions; anything else escaping, a
+// crash, a hang or a large allocation is a fault.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/core/ByteArrayInputStream.h"
+#include "framework/core/ByteArrayOutputStream.h"
+#include "framework/core/Exception.h"
+#include "game/sweets/ItemData.h"
+#include "game/sweets/Material.h"
+#include "game/util/Lib.h"
+#include "tests/fuzz/RecordReaders.h"
+
+namespace fuzz {
+
+template <class L>
+void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
+    switch (tovel::vanta::util::StreamUtil::ReadUnsignedByte(in) % 13) {
+        case 0:
+            L::WriteIntArray(out, L::ReadIntArray(in));
+            break;
+        case 1:
+            L::WriteLongArray(out, L::ReadLongArray(in));
+            break;
+        case 2:
+            L::WriteShortArray(out, L::ReadShortArray(in));
+            break;
+        case 3:
+            L::WriteByteArray(out, L::ReadByteArray(in));
+            break;
+        case 4:
+            L::WriteExIntArray(out, L::ReadExIntArray(in));
+            break;
+        case 5:
+            L::WriteExLongArray(out, L::ReadExLongArray(in));
+            break;
+        case 6:
+            L::WriteIntDoubleArray(out, L::ReadIntDoubleArray(in));
+            break;
+        case 7:
+            L::WriteLongDoubleArray(out, L::ReadLongDoubleArray(in));
+            break;
+        case 8:
+            L::WriteByteDoubleArray(out, L::ReadByteDoubleArray(in));
+            break;
+        default: {
+            static const core::JArray<int32_t> def{7, 8, 9};
+            auto got = L::ReadIntArrayLength(in, def);
+            if (!got.IsNull() && got.Length() != def.Length())
+                __builtin_trap();
+            break;
+        }
+    }
+}
+
+inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
+    using game::data::ItemData;
+    using game::data::Material;
+    if (size == 0 || size > (1u << 20))
+        return;
+    const core::ByteArray body = core::ByteArray::CopyOf(data + 1, int32_t(size - 1));
+    core::Ref<java::io::InputStream> in = core::New<java::io::ByteArrayInputStream>(body);
+    if (data[0] & 4)
+        in = core::New<HiddenLengthStream>(in, 1 + (data[0] >> 3));
+    auto out = core::New<java::io::ByteArrayOutputStream>();
+    auto piece = core::New<Material>();
+    auto item = core::New<ItemData>(0);
+    try {
+        for (int step = 0; step < 10000; ++step) {
+            const int reader = data[0] & 3;
+            if (reader == 2) {
+                ReadLibRecord<game::install::util::Lib>(*in, *out);
+            } else if (reader == 3) {
+                ReadLibRecord<game::ext::util::Lib>(*in, *out);
+            } else if (reader == 1) {
+                piece->Deserialize(*in);
+                if (Material::GetName(piece->id_).IsNull() ||
+                    game::data::MaterialList::CheckMaterialHave(piece->id_))
+                    __builtin_trap();  // a fresh world owns nothing
+                piece->NextLvNeedExp();
+                piece->Serialize(*out);
+            } else {
+                item->Deserialize(*in);
+                if (item->name_.IsNull())
+                    __builtin_trap();
+                item->Serialize(*out);
+            }
+        }
+    } catch (const core::Exception&) {
+        // Damaged records end in the system's errors; that is the contract.
+    }
+}
+
+}  // namespace fuzz
