@@ -43,6 +43,7 @@ void PassFinder::Enqueue(PassNode* node) {
     }
     Slot(routeQueueIndex_ + pos) = node;
     ++routeQueueSize_;
+    openPeak_ = std::max(openPeak_, routeQueueSize_);
     node->Flag |= PassNode::FLAG_QUEUE;
 }
 
@@ -105,6 +106,7 @@ PassFinder::Path PassFinder::Search(const Location& start, std::span<const Locat
     routeQueueIndex_ = 0;
     Slot(0) = startNode;
     routeQueueSize_ = 1;
+    openPeak_ = 1;
     PassNode* best = nullptr;
 
     while (routeQueueSize_ > 0) {

@@ -72,6 +72,13 @@ class PassFinder {
     Path Search(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir);
     Path Search(const type::Location& start, const type::Location& goal, int32_t priorityDir);
 
+    // The last search's record of a cell inside its grid; valid until the next search.
+    const PassNode& NodeAt(int32_t x, int32_t y) const {
+        return route_[size_t(y) * routeWidth_ + size_t(x)];
+    }
+    // The most entries the open list held during the last search.
+    int32_t OpenListPeak() const { return openPeak_; }
+
   private:
     PassNode& Node(int32_t x, int32_t y) { return route_[size_t(y) * routeWidth_ + size_t(x)]; }
     PassNode* Take();
@@ -87,6 +94,7 @@ class PassFinder {
     std::vector<PassNode*> routeQueue_;
     int32_t routeQueueIndex_ = 0;
     int32_t routeQueueSize_ = 0;
+    int32_t openPeak_ = 0;
     // One node per cell, row by row with routeWidth_ nodes a row.
     std::vector<PassNode> route_;
     int32_t routeWidth_ = 0;

@@ -4,6 +4,7 @@
 // the custom images that stand in for listed ones.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Object.h"
 #include "framework/text/SebCanvas.h"
@@ -12,6 +13,16 @@ namespace tovel::vanta::ui {
 
 class ResourceManager : public core::Object, public SebOwner {
   public:
+    ResourceManager();
+    ~ResourceManager() override;
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+    // Every live set, oldest first (plain pointers: the list keeps none alive).
+    static std::vector<ResourceManager*> All();
+    // Lets go of the set's images.
+    virtual void Dispose();
+
     // The set's images by texture id; entries may be null.
     SebImages img;
 

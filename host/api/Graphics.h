@@ -14,6 +14,8 @@
 
 namespace host {
 
+class GuiLayout;
+
 // One vertex of an immediate-mode primitive.
 struct Vertex {
     float x = 0, y = 0, z = 0;  // position before the current matrices
@@ -117,7 +119,8 @@ class Graphics {
     virtual void SetBackgroundColor(const Color& c) = 0;             // tint of box backgrounds
     virtual Color BackgroundColor() const = 0;                       // tint of box backgrounds
     virtual GuiStyle DefaultStyle(GuiStyleKind kind) const = 0;      // a copy of a skin style
-    virtual TextEngine& Text() = 0;  // the measurer labels draw with
+    virtual TextEngine& Text() = 0;   // the measurer labels draw with
+    virtual GuiLayout& Layout() = 0;  // automatic layout of GUI controls (host/api/GuiLayout.h)
 
     virtual int DrawCallCount() const = 0;  // draws since the last ResetDrawCallCount
     virtual void ResetDrawCallCount() = 0;  // starts a new tally (the host does so each frame)

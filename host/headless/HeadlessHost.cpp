@@ -41,6 +41,7 @@ HeadlessHost::HeadlessHost(Application& app, HeadlessOptions options)
       prefs_(opt_.dataPath + "/prefs.dat"),
       bytes_(opt_.dataPath + "/records"),
       device_(opt_.platform, opt_.dataPath) {
+    gfx_.Layout().SetInput(&gui_);
     // The default fonts are the system's Japanese font; packaged fonts answer their paths.
     const std::string jp = soft::FreeTypeText::SystemJapaneseFontPath();
     if (!jp.empty()) {

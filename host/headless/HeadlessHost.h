@@ -51,6 +51,7 @@ class HeadlessHost final : public Host {
     int FrameCount() const { return frame_; }            // frames run so far
     InputScript& Script() { return script_; }            // the input script (by frame number)
     ScriptedDevice& Phone() { return device_; }          // dialog and panel answers, the log
+    GuiScript& Gui() { return gui_; }                    // presses and edits of GUI controls
     OfflineWeb& WebService() { return web_; }            // responder for web requests
     FixedClock* VirtualClock() { return fixed_.get(); }  // null with the real clock
     soft::SoftRenderer& Renderer() { return gfx_; }      // the screen and its surface
@@ -90,6 +91,7 @@ class HeadlessHost final : public Host {
     HeadlessScreen screen_;
     ScriptedInput input_;
     InputScript script_;
+    GuiScript gui_;
     soft::FreeTypeText text_;
     soft::SoftRenderer gfx_;
     soft::SoftCameras cameras_;

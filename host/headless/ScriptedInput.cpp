@@ -177,4 +177,25 @@ bool ScriptedInput::PointerEvent(GuiEventType& type) const {
     return true;
 }
 
+bool GuiScript::TakePress(const std::string& name, const Rect&) {
+    for (auto it = answers_.begin(); it != answers_.end(); ++it) {
+        if (!it->edit && it->name == name) {
+            answers_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string GuiScript::Edit(const std::string& name, const std::string& text, bool) {
+    for (auto it = answers_.begin(); it != answers_.end(); ++it) {
+        if (it->edit && it->name == name) {
+            std::string edited = std::move(it->text);
+            answers_.erase(it);
+            return edited;
+        }
+    }
+    return text;
+}
+
 }  // namespace host::headless

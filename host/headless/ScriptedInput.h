@@ -1,11 +1,14 @@
 #pragma once
 // Input from a script: touches, the mouse and keys, each at a frame number.
 
+#include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/api/Application.h"
+#include "host/api/GuiLayout.h"
 #include "host/api/Input.h"
 
 namespace host::headless {
@@ -89,6 +92,28 @@ class ScriptedInput final : public Input {
     bool mouseMoved_ = false;
     float mouseX_ = 0, mouseY_ = 0, wheel_ = 0, scrollX_ = 0, scrollY_ = 0;
     std::set<int> keys_, keyDown_, keyUp_;
+};
+
+// Presses and edits of the GUI layout's named controls, each taken by the
+// first layout that shows its control.
+class GuiScript final : public GuiLayoutInput {
+  public:
+    void Press(const std::string& name) { answers_.push_back({name, false, {}}); }
+    void Edit(const std::string& name, const std::string& text) {
+        answers_.push_back({name, true, text});
+    }
+    bool Pending() const { return !answers_.empty(); }  // answers not yet taken
+
+    bool TakePress(const std::string& name, const Rect& last) override;
+    std::string Edit(const std::string& name, const std::string& text, bool focused) override;
+
+  private:
+    struct Answer {
+        std::string name;
+        bool edit;
+        std::string text;
+    };
+    std::deque<Answer> answers_;
 };
 
 }  // namespace host::headless

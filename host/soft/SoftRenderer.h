@@ -6,6 +6,7 @@
 
 #include "host/api/Graphics.h"
 #include "host/soft/Raster.h"
+#include "host/soft/SoftGuiLayout.h"
 #include "host/soft/SoftTexture.h"
 
 namespace host::soft {
@@ -61,6 +62,7 @@ class SoftRenderer final : public Graphics {
     Color BackgroundColor() const override { return background_; }
     GuiStyle DefaultStyle(GuiStyleKind kind) const override;
     TextEngine& Text() override { return text_; }
+    GuiLayout& Layout() override { return layout_; }
 
     int DrawCallCount() const override { return drawCalls_; }
     void ResetDrawCallCount() override { drawCalls_ = 0; }
@@ -96,6 +98,7 @@ class SoftRenderer final : public Graphics {
     Color background_{1, 1, 1, 1};
     int drawCalls_ = 0;
     int maxTargetSide_ = 0;
+    SoftGuiLayout layout_{*this};
 };
 
 }  // namespace host::soft

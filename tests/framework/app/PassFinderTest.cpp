@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,91 @@ TEST(PassFinder, OpenSetBeyondTheInitialRing) {
     EXPECT_EQ(Cells(path).back(), Cell(0, 0));
     // The grown list serves the next search as well.
     EXPECT_EQ(finder.Search(0, 0, 200, 200, -1).Length(), 401);
+}
+
+TEST(PassFinder, StepAndTurnCosts) {
+    PassFinder finder;
+    finder.Init(Filled(4, 4, 1));
+    // Three steps of 100 and one turn of 10.
+    EXPECT_EQ(finder.Search(0, 0, 2, 1, -1).Length(), 4);
+    EXPECT_EQ(finder.NodeAt(2, 1).Cost, 310);
+    EXPECT_EQ(finder.NodeAt(2, 1).Dist, 3);
+    // Straight down: the first step against the preferred direction costs 20 more.
+    EXPECT_EQ(finder.Search(0, 0, 0, 2, -1).Length(), 3);
+    EXPECT_EQ(finder.NodeAt(0, 2).Cost, 200);
+    EXPECT_EQ(finder.Search(0, 0, 0, 2, Dir::UP).Length(), 3);
+    EXPECT_EQ(finder.NodeAt(0, 2).Cost, 220);
+}
+
+// Cells reachable from the start through passable neighbours.
+bool Reachable(const PassFinder::Grid& grid, Cell from, Cell to) {
+    const int w = grid[0].Length(), h = grid.Length();
+    std::vector<char> seen(size_t(w * h), 0);
+    std::deque<Cell> open{from};
+    seen[size_t(from.second * w + from.first)] = 1;
+    while (!open.empty()) {
+        const Cell c = open.front();
+        open.pop_front();
+        if (c == to)
+            return true;
+        for (int j = 0; j < Dir::END; ++j) {
+            const int x = c.first + Dir::CELL_OFFSET[j][0], y = c.second + Dir::CELL_OFFSET[j][1];
+            if (x < 0 || y < 0 || x >= w || y >= h || grid[y][x] < 0 || seen[size_t(y * w + x)])
+                continue;
+            seen[size_t(y * w + x)] = 1;
+            open.emplace_back(x, y);
+        }
+    }
+    return false;
+}
+
+TEST(PassFinder, RandomGridsGiveWalkablePaths) {
+    std::mt19937 rng(12345);
+    PassFinder finder;
+    int found = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int32_t w = 2 + int32_t(rng() % 14), h = 2 + int32_t(rng() % 14);
+        PassFinder::Grid grid = Filled(w, h, 0);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                grid[y][x] = rng() % 4 == 0 ? -1 : int32_t(rng() % 5);
+        const Cell start(int(rng() % uint32_t(w)), int(rng() % uint32_t(h)));
+        const Cell goal(int(rng() % uint32_t(w)), int(rng() % uint32_t(h)));
+        grid[start.second][start.first] = 1;
+        grid[goal.second][goal.first] = 1;
+        finder.Init(grid);
+        PassFinder::Path path = finder.Search(start.first, start.second, goal.first, goal.second,
+                                              int32_t(rng() % 5) - 1);
+        SCOPED_TRACE(round);
+        ASSERT_EQ(!path.IsNull(), Reachable(grid, start, goal));
+        if (path.IsNull())
+            continue;
+        ++found;
+        ExpectWalkable(grid, path);
+        EXPECT_EQ(Cells(path).front(), start);
+        EXPECT_EQ(Cells(path).back(), goal);
+        EXPECT_EQ(path.Length() - 1, finder.NodeAt(goal.first, goal.second).Dist);
+    }
+    EXPECT_GT(found, 150);
+}
+
+TEST(PassFinder, OpenListGrowsPastItsFirstRing) {
+    // No walls, but cells of cost 0 or 9: cheaper routes keep reopening
+    // cells, and the open list holds far more than its first 256 entries.
+    std::mt19937 rng(7);
+    PassFinder::Grid grid = Filled(64, 64, 0);
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 64; ++x)
+            grid[y][x] = int32_t(rng() % 2) * 9;
+    PassFinder finder;
+    finder.Init(grid);
+    for (const Cell& goal : {Cell(63, 63), Cell(0, 63)}) {
+        PassFinder::Path path = finder.Search(32, 0, goal.first, goal.second, -1);
+        EXPECT_GT(finder.OpenListPeak(), 256);
+        ExpectWalkable(grid, path);
+        EXPECT_EQ(Cells(path).back(), goal);
+        EXPECT_EQ(path.Length() - 1, finder.NodeAt(goal.first, goal.second).Dist);
+    }
 }
 
 TEST(PassFinder, Errors) {

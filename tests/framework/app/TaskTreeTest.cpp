@@ -11,7 +11,9 @@
 #include "framework/app/TaskController.h"
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
+#include "framework/core/Config.h"
 #include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
 #include "framework/serial/StreamUtil.h"
 
 namespace {
@@ -92,6 +94,17 @@ TEST(TaskTree, StepsTheHeadAndMovesOnInTheSameFrame) {
     c.Update();
     EXPECT_EQ(script.calls.back(), "3@0");
     EXPECT_TRUE(c.Empty());
+
+    // The first call of a handler sees both counters at 0.
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    TaskController once([&](TaskController&, Task& task, bool& finish) {
+        seen.emplace_back(task.Frame, task.Count);
+        finish = true;
+        return true;
+    });
+    once.Add(MakeTask(1));
+    once.Update();
+    EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
 }
 
 TEST(TaskTree, CursorDecidesWhereTasksGo) {
@@ -237,7 +250,19 @@ TEST(TaskTree, HandlerFailureReachesTheCaller) {
         return true;
     });
     c.Add(MakeTask(1));
+    std::vector<std::string> log;
+    const bool print = tovel::common::cfg::Config::PRINT;
+    tovel::common::cfg::Config::PRINT = true;
+    auto saved = core::Hooks::Get().debugLog;
+    core::Hooks::Get().debugLog = [&](const String& line) { log.push_back(line.ToUtf8()); };
     EXPECT_THROW(c.Update(), core::InvalidOperationException);
+    core::Hooks::Get().debugLog = saved;
+    tovel::common::cfg::Config::PRINT = print;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("タスクの実行に失敗しました:[TaskIds.Unknown(1),Frame=0]  : "),
+              std::string::npos)
+        << log[0];
+    EXPECT_NE(log[0].find("boom"), std::string::npos) << log[0];
     // The cursor was cleared: a new task goes to the end.
     c.Add(MakeTask(2));
     EXPECT_EQ(Shape(c.First()), "1 2");
@@ -319,6 +344,13 @@ TEST(TaskTree, RecordRoundTrip) {
     core::ByteArray again = Write(back);
     EXPECT_EQ(std::vector<uint8_t>(again.begin(), again.end()),
               std::vector<uint8_t>(bytes.begin(), bytes.end()));
+
+    // An option whose type name is not registered fails the read.
+    auto names = core::Hooks::Get().textTableGet;
+    core::Hooks::Get().textTableGet = [](int32_t) { return String(u"game.Unknown"); };
+    TaskController unknown;
+    EXPECT_THROW(Read(unknown, bytes), core::IOException);
+    core::Hooks::Get().textTableGet = names;
 
     // An empty record leaves the tree as it was.
     TaskController empty;
