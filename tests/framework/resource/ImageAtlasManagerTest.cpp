@@ -293,3 +293,39 @@ TEST(ImageAtlasManager, SavePngWritesTheExportFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageAtlasManager, ReadyMadeAtlasesHandOutImagesThatShareThePicture) {
+    AtlasRig rig;
+    auto sheet = Painted(64, 64, u"sheet", [](int x, int y) {
+        return 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8;
+    });
+    core::JArray<String> none(0);
+    Man().LoadImageAtlas(2, sheet, u"0\n1\nicon,8,16,8,8,3", none);
+    ASSERT_TRUE(Man().IsLoadAtlas());
+    EXPECT_EQ(Man().GetAtlas(2)->GetImage().get(), sheet.get());
+    EXPECT_EQ(U16(sheet->GetName()), u"ImageAtlas2");
+    const auto header =
+        imagetest::Png(8, 8, PNG_FORMAT_RGBA, Rgba(8, 8, [](int, int) { return 0u; }));
+    auto icon = Man().LoadImageFromAtlas(u"icon", header);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetImage(), sheet->GetImage());  // shared, not copied
+    EXPECT_EQ(icon->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+    EXPECT_EQ(uint32_t(icon->GetARGBPixel(1, 2)), 0xFF000000u | (9u * 4) << 16 | (18u * 4) << 8);
+    EXPECT_FALSE(Man().LoadImageFromAtlas(
+        u"icon", imagetest::Png(9, 8, PNG_FORMAT_RGBA, Rgba(9, 8, [](int, int) { return 0u; }))));
+    // Releasing only forgets the shared texture; disposing one image leaves
+    // the picture whole for the next look-up.
+    icon->ReleaseTexture();
+    EXPECT_NE(sheet->GetImage(), nullptr);
+    icon->Dispose();
+    auto again = Man().LoadImageFromAtlas(u"icon", header);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(uint32_t(again->GetARGBPixel(1, 2)), 0xFF000000u | (9u * 4) << 16 | (18u * 4) << 8);
+    // Creating over a ready-made atlas always replaces it.
+    Man().CreateImageAtlas(2, 64, 64, Image::Format::ARGB32, Image::Filter::Default);
+    EXPECT_EQ(Man().GetAtlas(2)->Type(), ImageAtlas::Types::Create);
+}
+
+}  // namespace
