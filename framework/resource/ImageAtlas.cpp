@@ -159,6 +159,90 @@ int64_t ImageAtlas::CompareRaising(const HeightPoint& a, const HeightPoint& b) {
     return int64_t(int32_t(a.X - b.X));
 }
 
+namespace {
+
+// Replays the framework quicksort's exchanges on the packing keys. On a nearly
+// sorted skyline that quicksort peels one group of equal keys per step, each
+// step scanning the whole rest; a step whose next key is the least of the rest
+// exchanges nothing and only pushes an all-equal range, so a run of such steps
+// is skipped at once (one pass for the suffix minima). What remains are the
+// same partitions with the same exchanges, so the order, ties included, is
+// exactly the framework's.
+class PackingSorter {
+  public:
+    void Sort(std::vector<HeightPoint>& a) {
+        const int32_t n = int32_t(a.size());
+        key_.resize(size_t(n));
+        for (int32_t i = 0; i < n; ++i)
+            key_[size_t(i)] = int64_t(a[size_t(i)].Y) * 100 + a[size_t(i)].X;
+        stack_.clear();
+        stack_.emplace_back(0, n - 1);
+        while (!stack_.empty()) {
+            auto [i, j] = stack_.back();  // i moves over the skipped steps
+            stack_.pop_back();
+            if (i >= j)
+                continue;
+            const int64_t* key = key_.data();
+            const int32_t base = i;
+            suf_.resize(size_t(j - base + 2));
+            suf_[size_t(j - base + 1)] = std::numeric_limits<int64_t>::max();
+            for (int32_t p = j; p >= base; --p)
+                suf_[size_t(p - base)] = std::min(key[p], suf_[size_t(p - base + 1)]);
+            int32_t k;
+            for (;;) {
+                k = i + 1;
+                while (k <= j && key[k] == key[i])
+                    ++k;
+                if (k > j || !(key[k] > key[i] && key[k] <= suf_[size_t(k + 1 - base)]))
+                    break;
+                i = k;
+            }
+            if (k > j)
+                continue;
+            const int64_t x = key[i] < key[k] ? key[k] : key[i];
+            int32_t l = i, r = j;
+            while (l <= r) {
+                while (l <= j && key[l] < x)
+                    ++l;
+                while (r >= i && key[r] >= x)
+                    --r;
+                if (l > r)
+                    break;
+                std::swap(a[size_t(l)], a[size_t(r)]);
+                std::swap(key_[size_t(l)], key_[size_t(r)]);
+                ++l;
+                --r;
+            }
+            stack_.emplace_back(l, j);
+            stack_.emplace_back(i, l - 1);
+        }
+    }
+
+  private:
+    std::vector<int64_t> key_, suf_;
+    std::vector<std::pair<int32_t, int32_t>> stack_;
+};
+
+// Within these bounds the 32-bit comparison never wraps, so it orders by the key exactly.
+bool KeysExact(const std::vector<HeightPoint>& a) {
+    constexpr int32_t kBound = 10000000;
+    return std::all_of(a.begin(), a.end(), [](const HeightPoint& p) {
+        return p.X >= -kBound && p.X <= kBound && p.Y >= -kBound && p.Y <= kBound;
+    });
+}
+
+}  // namespace
+
+void ImageAtlas::SortPacking(std::vector<HeightPoint>& points) {
+    if (!KeysExact(points)) {
+        // A skyline from an edited hint: the comparison may wrap, only the original order holds.
+        util::ArrayUtil::QuickSort(points, &ImageAtlas::ComparePacking);
+        return;
+    }
+    static thread_local PackingSorter sorter;
+    sorter.Sort(points);
+}
+
 // --- Construction ---
 
 ImageAtlas::ImageAtlas(int32_t id) : id_(id) {}
@@ -362,6 +446,28 @@ bool ImageAtlas::InsideAtlas(int32_t x, int32_t y, int32_t w, int32_t h) const {
 }
 
 void ImageAtlas::WritePixels(Region& region, int32_t x, int32_t y) {
+    const int32_t W = region.Width, H = region.Height;
+    if (region.Pixels.IsNull() && region.Image && region.Image->GetImage() &&
+        region.Image->GetImage()->Format() == host::TextureFormat::ARGB32 &&
+        imgAtlas_->GetImage() && imgAtlas_->GetImage()->Format() == host::TextureFormat::ARGB32 &&
+        InsideAtlas(x, y, W, H)) {
+        // Texel to texel between two 8-bit textures: the same bytes as the
+        // float round trip, without converting every pixel twice.
+        bool copied = false;
+        core::Hooks::RunOnUiThread([&] {
+            host::Texture* src = region.Image->GetTexture2D();
+            host::Texture* dst = imgAtlas_->GetTexture2D();
+            if (!src || !dst || src->Width() < W || src->Height() < H)
+                return;
+            static thread_local std::vector<uint32_t> texels;
+            texels.resize(size_t(W) * size_t(H));
+            src->GetPixels32(0, src->Height() - H, W, H, texels);
+            dst->SetPixels32(x, dst->Height() - y - H, W, H, texels);
+            copied = true;
+        });
+        if (copied)
+            return;
+    }
     JArray<host::Color> px = region.Pixels;
     if (px.IsNull() && region.Image)
         px = region.Image->GetNativePixels(0, 0, region.Width, region.Height);
@@ -439,7 +545,7 @@ void ImageAtlas::Pack(Region& region) {
             for (auto& q : heightMap_)
                 if (q.X >= x0 && q.X <= x1)
                     q.Set(ny);
-            util::ArrayUtil::QuickSort(heightMap_, &ImageAtlas::ComparePacking);
+            SortPacking(heightMap_);
             placed = true;
             break;
         }

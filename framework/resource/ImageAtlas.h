@@ -75,6 +75,9 @@ class ImageAtlas : public core::Object {
     // The two skyline orders: packing (100 x Y + X, in 32-bit arithmetic) and raising (X).
     static int64_t ComparePacking(const HeightPoint& a, const HeightPoint& b);
     static int64_t CompareRaising(const HeightPoint& a, const HeightPoint& b);
+    // The skyline in packing order, exactly as the framework's quicksort
+    // leaves it (the same exchanges), in O(n log n) on a nearly sorted skyline.
+    static void SortPacking(std::vector<HeightPoint>& points);
 
     explicit ImageAtlas(int32_t id);
     ~ImageAtlas() override;

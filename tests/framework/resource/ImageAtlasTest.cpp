@@ -7,6 +7,7 @@
 #include <new>
 #include <random>
 
+#include "framework/core/ArrayUtil.h"
 #include "framework/core/Hooks.h"
 #include "tests/framework/resource/AtlasFixture.h"
 
@@ -53,6 +54,42 @@ TEST(ImageAtlas, PackingOrderWeightsRowsByAHundred) {
     EXPECT_LT(ImageAtlas::ComparePacking({0, 10}, {500, 9}), 0);
     EXPECT_GT(ImageAtlas::ComparePacking({50, 10}, {0, 10}), 0);
     EXPECT_LT(ImageAtlas::CompareRaising({3, 99}, {4, 0}), 0);
+}
+
+// The fast skyline sort must leave exactly what the framework's quicksort
+// leaves, ties included: near-sorted skylines as packing makes them, random
+// ones, and wrapping ones from an edited hint.
+TEST(ImageAtlas, SkylineSortMatchesTheFrameworkQuicksort) {
+    std::mt19937 rnd(3);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + int(rnd() % 300);
+        std::vector<HeightPoint> a;
+        for (int x = 0; x < n; ++x)
+            a.emplace_back(x, int(rnd() % 4));
+        std::stable_sort(a.begin(), a.end(), [](const auto& p, const auto& q) {
+            return p.Y * 100 + p.X < q.Y * 100 + q.X;
+        });
+        const int kind = round % 3;
+        if (kind == 0) {  // one placement: a run of columns raised together
+            const int x0 = int(rnd() % uint32_t(n)), w = 1 + int(rnd() % 40), y = int(rnd() % 9);
+            for (auto& p : a)
+                if (p.X >= x0 && p.X < x0 + w)
+                    p.Set(y);
+        } else if (kind == 1) {
+            for (auto& p : a)
+                p.Set(int(rnd() % 5), int(rnd() % 7));  // ties everywhere
+        } else {
+            for (auto& p : a)
+                p.Set(int(rnd()), int(rnd()));  // keys that wrap
+        }
+        auto fast = a, slow = a;
+        ImageAtlas::SortPacking(fast);
+        tovel::vanta::util::ArrayUtil::QuickSort(slow, &ImageAtlas::ComparePacking);
+        for (size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(fast[i].X, slow[i].X) << round << " at " << i;
+            ASSERT_EQ(fast[i].Y, slow[i].Y) << round << " at " << i;
+        }
+    }
 }
 
 TEST(ImageAtlas, GridRangeIncludesMarginAndOneCellMore) {
