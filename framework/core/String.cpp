@@ -280,6 +280,11 @@ std::string String::ToUtf8() const {
     return out;
 }
 
+void String::ToUtf8Into(std::string& out) const {
+    out.resize(size_t(Utf8::EncodedLength(data_, length_)));
+    Utf8::Encode(data_, length_, reinterpret_cast<uint8_t*>(out.data()));
+}
+
 char16_t String::CharAt(int32_t i) const {
     if (!data_) ThrowNull();
     if (uint32_t(i) >= uint32_t(length_)) throw IndexOutOfRangeException();

@@ -120,6 +120,8 @@ public:
     std::u16string ToU16() const { return std::u16string(view()); }
     // UTF-8 text; an unpaired surrogate becomes EF BF BD; null gives "".
     std::string ToUtf8() const;
+    // The same into a buffer the caller keeps (its capacity is reused).
+    void ToUtf8Into(std::string& out) const;
 
     // Ordinal hash of the units, cached; 0 for null.
     int32_t GetHashCode() const noexcept {

@@ -4,6 +4,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/core/Hooks.h"
 #include "framework/lang/LanguageState.h"
+#include "framework/lang/LanguageText.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
 
@@ -56,6 +57,7 @@ void Language::InstallHooks() {
     a.setTranslateEnable = [](bool value) { TranslateEnable(value); };
 
     InstallResourceHooks();
+    InstallLanguageTextHooks();
 }
 
 }  // namespace tovel::vanta::util

@@ -82,10 +82,39 @@ auto OnUi(F&& f) -> decltype(f()) {
     }
 }
 
-std::string DotSpaces(const core::String& text) {
-    std::u16string units(text.view());
-    std::replace(units.begin(), units.end(), u' ', u'.');
-    return core::String(std::u16string_view(units)).ToUtf8();
+// The text as UTF-8 with every space a dot, in a buffer of the thread that
+// keeps its capacity, so measuring allocates nothing once warm.
+const std::string& DotSpaces(std::u16string_view units) {
+    thread_local std::string out;
+    out.clear();
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c == u' ') {
+            c = u'.';
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                   units[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out.push_back(char(c));
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -311,7 +340,7 @@ int32_t Font::GetLocalizeScale() const {
     return r;
 }
 
-float Font::MeasureF(const TextFormat* lf, const core::String& text) {
+float Font::MeasureF(const TextFormat* lf, std::u16string_view text) {
     Services& sv = GetServices();
     int32_t remembered = -1;
     if (lf && !Japanese()) {
@@ -334,7 +363,7 @@ float Font::MeasureF(const TextFormat* lf, const core::String& text) {
     const int32_t device = core::FloatToInt(s * float(p) / 100 + 0.001f);
     float w = 0;
     if (useFontTexture && sv.fontTextureWidth) {
-        w = sv.fontTextureWidth(text, device * GetFontTextureScale() / 100, style_);
+        w = sv.fontTextureWidth(core::String(text), device * GetFontTextureScale() / 100, style_);
     } else if (host::TextEngine* engine = sv.engine ? sv.engine() : nullptr) {
         w = engine->MeasureWidth(fontAsset_.get(), device, fontStyle_, DotSpaces(text));
     }
@@ -353,8 +382,12 @@ float Font::StringWidthF(const TextFormat* lf, const core::String& text) {
             return 0.0f;
         if (Graphics::PeekAutoTextLayout() && t.IndexOf(u'<') >= 0)
             return StringWidthF2(lf, t);
-        return MeasureF(lf, t);
+        return MeasureF(lf, t.view());
     });
+}
+
+float Font::MeasureUnitsF(std::u16string_view units) {
+    return OnUi([&]() -> float { return style_alive_ ? MeasureF(nullptr, units) : 0.0f; });
 }
 
 int32_t Font::StringWidth(const TextFormat* lf, const core::String& text) {
@@ -366,7 +399,7 @@ int32_t Font::StringWidth(const TextFormat* lf, const core::String& text) {
             return 0;
         if (Graphics::PeekAutoTextLayout() && t.IndexOf(u'<') >= 0)
             return StringWidth2(lf, t);
-        return core::FloatToInt(MeasureF(lf, t) + 0.01f);
+        return core::FloatToInt(MeasureF(lf, t.view()) + 0.01f);
     });
 }
 
@@ -380,14 +413,14 @@ float Font::StringWidthF2(const TextFormat* lf, const core::String& text) {
     Services& sv = GetServices();
     if (sv.markupWidth)
         return sv.markupWidth(lf, *this, text);
-    return MeasureF(lf, text);
+    return MeasureF(lf, text.view());
 }
 
 void Font::Draw(Graphics& g, const core::String& text, float x, float y) {
     OnUi([&] {
         g.PushFont();
         g.SetFont(*this);
-        g.DrawString(text, int32_t(x), int32_t(y), 17);
+        g.DrawString(text, x, y, 17);
         g.PopFont();
     });
 }

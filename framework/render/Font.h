@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/Object.h"
@@ -128,6 +129,10 @@ class Font : public core::Object {
     int32_t StringWidth(const core::String& text) const { return Font(*this).StringWidth(text); }
     float StringWidthF(const core::String& text) const { return Font(*this).StringWidthF(text); }
 
+    // The plain width of units already translated and free of mark-up
+    // (the layout's block builder measures pieces of its text with it).
+    float MeasureUnitsF(std::u16string_view units);
+
     void Draw(Graphics& g, const core::String& text, float x, float y);
 
     // The per-language size reduction.
@@ -153,7 +158,7 @@ class Font : public core::Object {
     static host::FontStyle StyleOf(int32_t style) {
         return style >= 0 && style < 3 ? STYLE[style] : host::FontStyle::Normal;
     }
-    float MeasureF(const TextFormat* lf, const core::String& text);
+    float MeasureF(const TextFormat* lf, std::u16string_view text);
 
     int32_t size_ = SIZE_SMALL;
     int32_t style_ = STYLE_PLAIN;

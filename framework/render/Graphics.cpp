@@ -1328,6 +1328,18 @@ void Graphics::EndState() {
 
 // Strings.
 
+namespace {
+
+template <class F>
+struct Finally {
+    F f;
+    ~Finally() { f(); }
+};
+template <class F>
+Finally(F) -> Finally<F>;
+
+}  // namespace
+
 void Graphics::GLText::Init(const host::Rect& pos, const String& text, const host::GuiStyle& style,
                             const graphics::Rectangle* clip) {
     Position = pos;
@@ -1342,8 +1354,106 @@ void Graphics::GLText::Init(const host::Rect& pos, const String& text, const hos
     Log = util::Log::IsLoggingDrawCall;
 }
 
-void Graphics::DrawString(const String& str, float x, float y, int32_t anchor) {
-    RenderHooks::Get().drawString(*this, str, x, y, anchor);
+void Graphics::DrawString(const TextFormat* lf, const String& str, float x, float y,
+                          int32_t anchor) {
+    RenderHooks::Get().drawString(*this, lf, str, x, y, anchor);
+}
+
+void Graphics::DrawString(const TextFormat* lf, const String& str, float x, float y, int32_t anchor,
+                          int32_t color) {
+    const int32_t saved = color_;
+    SetColor(color);
+    Finally restore{[&] { SetColor(saved); }};
+    DrawString(lf, str, x, y, anchor);
+}
+
+void Graphics::DrawString2(const TextFormat* lf, const String& str, float x, float y,
+                           int32_t anchor) {
+    RenderHooks::Get().drawString2(*this, lf, str, x, y, anchor);
+}
+
+void Graphics::DrawString2(const TextFormat* lf, const String& str, float x, float y,
+                           int32_t anchor, int32_t color) {
+    const int32_t saved = color_;
+    SetColor(color);
+    Finally restore{[&] { SetColor(saved); }};
+    DrawString2(lf, str, x, y, anchor);
+}
+
+void Graphics::DrawStringBold(const TextFormat* lf, const String& str, float x, float y,
+                              int32_t color, int32_t anchor) {
+    RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, false, false);
+}
+
+void Graphics::DrawStringBold2(const TextFormat* lf, const String& str, float x, float y,
+                               int32_t color, int32_t anchor) {
+    RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, false, true);
+}
+
+void Graphics::DrawStringShadow(const TextFormat* lf, const String& str, float x, float y,
+                                int32_t color, int32_t anchor) {
+    RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, true, false);
+}
+
+void Graphics::DrawStringShadow2(const TextFormat* lf, const String& str, float x, float y,
+                                 int32_t color, int32_t anchor) {
+    RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, true, true);
+}
+
+void Graphics::DrawText(const TextFormat* lf, const String& str, float x, float y, float width,
+                        int32_t anchor) {
+    RenderHooks::Get().drawText(*this, lf, str, x, y, width, color_, anchor, 0);
+}
+
+void Graphics::DrawTextBold(const TextFormat* lf, const String& str, float x, float y, float width,
+                            int32_t color, int32_t anchor) {
+    RenderHooks::Get().drawText(*this, lf, str, x, y, width, color, anchor, 1);
+}
+
+void Graphics::DrawTextShadow(const TextFormat* lf, const String& str, float x, float y,
+                              float width, int32_t color, int32_t anchor) {
+    RenderHooks::Get().drawText(*this, lf, str, x, y, width, color, anchor, 2);
+}
+
+void Graphics::DrawLabel(const host::Rect& r, const String& text, int32_t pixelSize,
+                         const host::Color& color) {
+    const host::Color saved = guiStyle_.textColor;
+    guiStyle_.textColor = color;
+    guiStyle_.font = font_.Asset();
+    guiStyle_.fontSize = pixelSize;
+    guiStyle_.fontStyle = font_.GetFontStyle();
+    if (glRender_) {
+        if (size_t(glTextCount_) >= glTextList_.size())
+            glTextList_.emplace_back();
+        glTextList_[size_t(glTextCount_++)].Init(r, text, guiStyle_, &clipRegion_);
+    } else {
+        UpdateGUIGroup();
+        if (host::Graphics* gfx = HostGfx()) {
+            // One buffer for every label: a text drawn each frame allocates nothing.
+            static thread_local std::string utf8;
+            text.ToUtf8Into(utf8);
+            gfx->DrawLabel(r, utf8, guiStyle_);
+        }
+        if (Log::IsLoggingDrawCall)
+            Log::AddLogDrawCall(String(u"* DrawString"), 1);
+    }
+    guiStyle_.textColor = saved;
+}
+
+void Graphics::PushFontTexture(bool use) {
+    if (useFontTextureCount_ == int32_t(useFontTextureStack_.size()))
+        useFontTextureStack_.push_back(font_.useFontTexture);
+    else
+        useFontTextureStack_[size_t(useFontTextureCount_)] = font_.useFontTexture;
+    ++useFontTextureCount_;
+    font_.useFontTexture = use;
+}
+
+void Graphics::PopFontTexture() {
+    if (useFontTextureCount_ < 1)
+        return;
+    --useFontTextureCount_;
+    font_.useFontTexture = useFontTextureStack_[size_t(useFontTextureCount_)];
 }
 
 void Graphics::DrawLabel(const host::Rect& r, const String& text) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/core/JArray.h"
@@ -35,6 +36,8 @@ class MeshRecord;
 }  // namespace tovel::vanta::graphics
 
 namespace tovel::vanta::ui {
+
+class TextFormat;
 
 class Canvas;
 class Image;
@@ -369,6 +372,8 @@ class Graphics : public core::Object {
         return copy;
     }
     const Font& CurrentFont() const { return font_; }
+    // The current font itself, for string drawing's temporary size changes.
+    Font& CurrentFontRef() { return font_; }
     void SetFont(const Font& f);
     void PushFont();
     void PushFont(int32_t fontSize);
@@ -487,12 +492,93 @@ class Graphics : public core::Object {
     // The angles at which an arc from first to last is stepped (first included).
     static int32_t ArcAngles(float first, float last, float step, std::vector<float>& out);
 
-    // Strings through the text seam.
+    // Strings through the text seam (RenderHooks). No format: a null
+    // TextFormat; colours given here are the outline or shadow colour, the
+    // text keeps the current colour.
     void DrawString(const core::String& str, float x, float y,
+                    int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawString(static_cast<const TextFormat*>(nullptr), str, x, y, anchor);
+    }
+    void DrawString(const TextFormat* lf, const core::String& str, float x, float y,
                     int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP);
+    void DrawString(int64_t v, float x, float y, int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawString(static_cast<const TextFormat*>(nullptr), v, x, y, anchor);
+    }
+    void DrawString(const TextFormat* lf, int64_t v, float x, float y,
+                    int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawString(lf, core::String::FromUtf8(std::to_string(v)), x, y, anchor);
+    }
+    void DrawString(const core::String& str, float x, float y, int32_t anchor, int32_t color) {
+        DrawString(static_cast<const TextFormat*>(nullptr), str, x, y, anchor, color);
+    }
+    void DrawString(const TextFormat* lf, const core::String& str, float x, float y, int32_t anchor,
+                    int32_t color);
+    void DrawString2(const core::String& str, float x, float y,
+                     int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawString2(nullptr, str, x, y, anchor);
+    }
+    void DrawString2(const TextFormat* lf, const core::String& str, float x, float y,
+                     int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP);
+    void DrawString2(const core::String& str, float x, float y, int32_t anchor, int32_t color) {
+        DrawString2(nullptr, str, x, y, anchor, color);
+    }
+    void DrawString2(const TextFormat* lf, const core::String& str, float x, float y,
+                     int32_t anchor, int32_t color);
+    // Outlined and shadowed strings, plain or with mark-up (the "2" forms).
+    void DrawStringBold(const core::String& str, float x, float y, int32_t color,
+                        int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawStringBold(nullptr, str, x, y, color, anchor);
+    }
+    void DrawStringBold(const TextFormat* lf, const core::String& str, float x, float y,
+                        int32_t color, int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP);
+    void DrawStringBold2(const core::String& str, float x, float y, int32_t color,
+                         int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawStringBold2(nullptr, str, x, y, color, anchor);
+    }
+    void DrawStringBold2(const TextFormat* lf, const core::String& str, float x, float y,
+                         int32_t color, int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP);
+    void DrawStringShadow(const core::String& str, float x, float y, int32_t color,
+                          int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawStringShadow(nullptr, str, x, y, color, anchor);
+    }
+    void DrawStringShadow(const TextFormat* lf, const core::String& str, float x, float y,
+                          int32_t color, int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP);
+    void DrawStringShadow2(const core::String& str, float x, float y, int32_t color,
+                           int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP) {
+        DrawStringShadow2(nullptr, str, x, y, color, anchor);
+    }
+    void DrawStringShadow2(const TextFormat* lf, const core::String& str, float x, float y,
+                           int32_t color, int32_t anchor = ANCHOR_LEFT | ANCHOR_TOP);
+    // Text in a box of the given width (the text layout wraps it).
+    void DrawText(const core::String& str, float x, float y, float width, int32_t anchor) {
+        DrawText(nullptr, str, x, y, width, anchor);
+    }
+    void DrawText(const TextFormat* lf, const core::String& str, float x, float y, float width,
+                  int32_t anchor);
+    void DrawTextBold(const core::String& str, float x, float y, float width, int32_t color,
+                      int32_t anchor) {
+        DrawTextBold(nullptr, str, x, y, width, color, anchor);
+    }
+    void DrawTextBold(const TextFormat* lf, const core::String& str, float x, float y, float width,
+                      int32_t color, int32_t anchor);
+    void DrawTextShadow(const core::String& str, float x, float y, float width, int32_t color,
+                        int32_t anchor) {
+        DrawTextShadow(nullptr, str, x, y, width, color, anchor);
+    }
+    void DrawTextShadow(const TextFormat* lf, const core::String& str, float x, float y,
+                        float width, int32_t color, int32_t anchor);
     // Queues a label in batched mode, or draws it in the GUI group.
     void DrawLabel(const host::Rect& guiRect, const core::String& text);
+    // The same at a pixel size and in a colour of the call's own.
+    void DrawLabel(const host::Rect& guiRect, const core::String& text, int32_t pixelSize,
+                   const host::Color& color);
+    const host::GuiStyle& GetGuiStyle() const { return guiStyle_; }
+    host::GuiStyle& GetGuiStyle() { return guiStyle_; }
+    // The text-image switch of the current font, stacked.
+    void PushFontTexture(bool use);
+    void PopFontTexture();
     int32_t QueuedTextCount() const { return glTextCount_; }
+    const GLText& QueuedText(int32_t i) const { return glTextList_.at(size_t(i)); }
 
     // Resets every class-wide state; for tests.
     static void ResetStatics();
@@ -564,6 +650,8 @@ class Graphics : public core::Object {
     std::vector<tovel::vanta::type::RectF> cullingStack_;
     int32_t glTextCount_ = 0;
     std::vector<GLText> glTextList_;
+    std::vector<bool> useFontTextureStack_;
+    int32_t useFontTextureCount_ = 0;
     int32_t renderModeCount_ = 0;
     std::vector<std::array<int32_t, 3>> renderModeStack_;
     int32_t blendModeCount_ = 0;

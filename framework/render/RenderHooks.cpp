@@ -6,7 +6,8 @@ namespace tovel::vanta::ui {
 
 namespace {
 
-void DefaultDrawString(Graphics& g, const core::String& text, float x, float y, int32_t anchor) {
+void DefaultDrawString(Graphics& g, const TextFormat*, const core::String& text, float x, float y,
+                       int32_t anchor) {
     if (text.IsNull())
         return;
     const Font& f = g.CurrentFont();
@@ -31,6 +32,13 @@ void DefaultTouchEffect(Graphics& g, int32_t x, int32_t y, int32_t frame, int32_
 RenderHooks Defaults() {
     RenderHooks h;
     h.drawString = DefaultDrawString;
+    h.drawString2 = DefaultDrawString;
+    h.drawOutlined = [](Graphics& g, const TextFormat* lf, const core::String& text, float x,
+                        float y, int32_t, int32_t anchor, bool,
+                        bool) { DefaultDrawString(g, lf, text, x, y, anchor); };
+    h.drawText = [](Graphics& g, const TextFormat* lf, const core::String& text, float x, float y,
+                    float, int32_t, int32_t anchor,
+                    int32_t) { DefaultDrawString(g, lf, text, x, y, anchor); };
     h.setPictographVisible = [](bool) {};
     h.drawTouchEffect = DefaultTouchEffect;
     h.drawLoadingSprite = [](Graphics&, int32_t, int32_t, float, float) {};

@@ -12,11 +12,24 @@
 namespace tovel::vanta::ui {
 
 class Graphics;
+class TextFormat;
 
 struct RenderHooks {
-    // Graphics::DrawString: default one label in the current font and colour.
-    std::function<void(Graphics& g, const core::String& text, float x, float y, int32_t anchor)>
-        drawString;
+    // The string drawing of the text layer. Defaults: one label in the
+    // current font and colour, formats and mark-up ignored.
+    using DrawStringFn =
+        std::function<void(Graphics& g, const TextFormat* lf, const core::String& text, float x,
+                           float y, int32_t anchor)>;
+    DrawStringFn drawString;
+    DrawStringFn drawString2;
+    // Outlined (shadow false) or shadowed strings; markup: the "2" forms.
+    std::function<void(Graphics& g, const TextFormat* lf, const core::String& text, float x,
+                       float y, int32_t color, int32_t anchor, bool shadow, bool markup)>
+        drawOutlined;
+    // Box text; kind 0 plain, 1 outlined, 2 shadowed.
+    std::function<void(Graphics& g, const TextFormat* lf, const core::String& text, float x,
+                       float y, float width, int32_t color, int32_t anchor, int32_t kind)>
+        drawText;
     // TextLayout::SetPictographVisible: default nothing.
     std::function<void(bool visible)> setPictographVisible;
     // Razeduda::DrawTouchEffect: default a fading ring of rectangles.

@@ -2,8 +2,10 @@
 // The body of the text fuzz target, shared with the test that replays its
 // committed seeds. The input is UTF-16 (little-endian pairs), as texts reach
 // the text side from language packs, saves and the server: read as a format
-// string and measured with a font of fixed advances. The parse error is
-// expected; a crash, a hang or a large allocation is a fault.
+// string, measured with a font of fixed advances, laid out as mark-up in a
+// box (word-wrapped and Japanese-style) and on one line, and stripped of its
+// tags. The parse and index errors are expected; a crash, a hang or a large
+// allocation is a fault, and so is a throw from a text made literal.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/render/Font.h"
 #include "framework/text/TextFormat.h"
+#include "framework/text/TextLayout.h"
 #include "tests/framework/render/FakeTextEngine.h"
 
 namespace fuzz {
@@ -47,6 +50,30 @@ inline void RunTextLayoutReaders(const uint8_t* data, size_t size) {
     font.StringWidthF(&format, text);
     font.StringWidth(text);
 
+    using tovel::vanta::ui::TextLayout;
+    TextLayout::ResetForTest();
+    TextLayout::InstallFontHooks();
+    for (const char16_t* code : {u"en-US", u"ja-JP"}) {
+        Font::GetServices().languageCode = [code] { return String(std::u16string_view(code)); };
+        TextLayout layout(false, true);
+        layout.SetSize(50, -1);
+        layout.SetTextFormat(true);
+        try {
+            layout.SetText(text);
+        } catch (const core::Exception&) {
+        }
+    }
+    try {
+        TextLayout::StringWidthF(&format, font, text);
+    } catch (const core::Exception&) {
+    }
+    TextLayout::RemoveTag(text);
+    TextLayout::RemovePositionTag(text);
+    TextLayout::RemoveColorTag(text);
+    TextLayout literal(false, true);
+    literal.SetText(TextLayout::Literal(text));  // must not throw
+
+    TextLayout::ResetForTest();
     Font::ResetForTest();
     core::Hooks::Reset();
 }

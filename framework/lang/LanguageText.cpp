@@ -1,0 +1,21 @@
+#include "framework/lang/LanguageText.h"
+
+#include "framework/lang/Language.h"
+#include "framework/render/Font.h"
+#include "framework/text/TextLayout.h"
+
+namespace tovel::vanta::util {
+
+void InstallLanguageTextHooks() {
+    using ui::Font;
+    using ui::TextLayout;
+    Font::GetServices().languageCode = [] { return Language::GetLanguageCode(); };
+    auto& t = TextLayout::GetServices();
+    t.japaneseStyleLayout = [] { return Language::IsJapaneseStyleTextLayout(); };
+    t.translateConsoleText = [](const core::String& text, core::String& to) {
+        return Language::TranslateConsoleText(text, to);
+    };
+    Language::GetServices().clearLayoutCache = [] { TextLayout::ClearCache(); };
+}
+
+}  // namespace tovel::vanta::util
