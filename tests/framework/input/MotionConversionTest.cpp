@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/TimeUtil.h"
 #include "tests/framework/input/TouchRig.h"
 
 namespace {
@@ -221,6 +222,33 @@ TEST(MotionConversionDetails, ClearKeyBufferCancelsTouchesUntilTheScreenIsFree) 
     // Ignored while the finger stays down; the next touch counts again.
     EXPECT_EQ(s.actions, (std::vector<int32_t>{M::ACTION_DOWN}));
     EXPECT_FALSE(TouchInput::Get().IsInvalidTouch());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MotionConversionDetails, RightDoubleClickRunsATimeSkipInTheDevelopmentHost) {
+    using tovel::vanta::util::TimeUtil;
+    Rig rig(host::Platform::Editor);
+    rig.AddSurface();
+    Canvas* c = Canvas::GetInstance();
+    auto& s = rig.host.Script();
+    s.MouseDown(0, 1, 10, 10);  // a quick click: key 4 once
+    s.MouseUp(1, 1);
+    s.MouseDown(3, 1, 10, 10);  // pressed again within 150 ms of the release
+    s.MouseUp(9, 1);
+    const int64_t offset = TimeUtil::TimeOffset();
+    rig.host.Run(1);
+    EXPECT_TRUE(c->CheckKeyState(Canvas::KEY_4));
+    rig.host.Run(3);
+    EXPECT_TRUE(TouchInput::Get().IsTimeSkip());
+    EXPECT_FALSE(c->CheckKeyState(Canvas::KEY_4)) << "the skip's press is no key";
+    rig.host.Run(5);  // frames 4 to 8: counts 1 to 5, a minute each
+    EXPECT_EQ(TimeUtil::TimeOffset() - offset, 5 * 60000);
+    rig.host.Run(1);
+    EXPECT_FALSE(TouchInput::Get().IsTimeSkip());
+    TimeUtil::SetTimeOffset(offset);
 }
 
 }  // namespace
