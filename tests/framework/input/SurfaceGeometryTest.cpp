@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "framework/app/PluginLink.h"
+#include "framework/render/Graphics.h"
 #include "tests/framework/input/TouchRig.h"
 
 namespace {
@@ -138,6 +141,45 @@ TEST(SurfaceGeometry, LocalUnitsTruncateTowardZeroUnderScaleAndOffset) {
     s.SetSize(240, 300);
     EXPECT_EQ(s.GetGameWidth(), 120);
     EXPECT_EQ(s.GetGameHeight(), 150);
+}
+
+}  // namespace
+
+namespace {
+
+// Window mode shrinks content laid out for a larger view, never enlarges it,
+// and the surface offers more local units while it is shrunk.
+TEST(SurfaceGeometry, WindowModeShrinksToFitAndOnDrawResetsIt) {
+    touchtest::Rig rig;
+    class Windowed : public touchtest::ProbeSurface {
+      public:
+        void Draw(Graphics* g) override {
+            BeginWindow(g, 480, 300);  // twice as wide as the surface's 240 units
+            scaleInside = g->GetScale();
+            widthInside = GetGameWidth();
+            windowed = IsWindowMode();
+            if (fail)
+                throw std::runtime_error("draw failed");
+        }
+        float scaleInside = 0;
+        int32_t widthInside = 0;
+        bool windowed = false, fail = false;
+    } s;
+    s.SetSize(240, 300);
+    Graphics g;
+    s.OnDraw(&g);
+    EXPECT_FLOAT_EQ(s.scaleInside, 50);
+    EXPECT_EQ(s.widthInside, 480);
+    EXPECT_TRUE(s.windowed);
+    EXPECT_FALSE(s.IsWindowMode());
+    EXPECT_EQ(s.GetDrawingGraphics(), nullptr);
+    s.fail = true;
+    EXPECT_THROW(s.OnDraw(&g), std::runtime_error);
+    EXPECT_FALSE(s.IsWindowMode());
+    EXPECT_EQ(s.GetDrawingGraphics(), nullptr);
+    Graphics h;
+    s.BeginWindow(&h, 100, 100);  // smaller than the surface: left alone
+    EXPECT_FALSE(s.IsWindowMode());
 }
 
 }  // namespace
