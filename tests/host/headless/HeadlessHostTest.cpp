@@ -305,6 +305,30 @@ TEST_F(HeadlessRun, RoutinesKeepTheirOrderAndTheRealClockPacesFrames) {
     EXPECT_GE(host.GetClock().SecondsSinceStart() - start, 0.025);  // three frames of 10 ms
 }
 
+TEST_F(HeadlessRun, LateRoutinesRunAfterTheUpdatesAndTargetsStayWithinTheLargestSide) {
+    TrivialApp app;
+    HeadlessOptions o = Options();
+    o.maxRenderTargetSize = 1024;
+    o.deviceModel = "motorola Nexus 6";
+    HeadlessHost host(app, o);
+    host.AddLateFrameRoutine([&] {
+        app.log.push_back("layout");
+        return true;
+    });
+    host.Run(1);
+    std::vector<std::string> steps;
+    for (const auto& s : app.log)
+        if (s == "update" || s == "late" || s == "layout" || s == "before")
+            steps.push_back(s);
+    EXPECT_EQ(steps, (std::vector<std::string>{"update", "late", "layout", "before"}));
+    EXPECT_EQ(host.GetScreen().MaxRenderTargetSize(), 1024);
+    EXPECT_EQ(host.GetDevice().DeviceModel(), "motorola Nexus 6");
+    auto big = host.GetGraphics().CreateRenderTexture(4096, 512, 24, TextureFormat::ARGB32);
+    EXPECT_EQ(big->Width(), 1024);  // a larger side gets the largest there is
+    EXPECT_EQ(big->Height(), 512);
+    EXPECT_EQ(HeadlessOptions().maxRenderTargetSize, 2048);
+}
+
 TEST_F(HeadlessRun, DialogsAndPanelsAnswerFromTheScript) {
     TrivialApp app;
     HeadlessHost host(app, Options());

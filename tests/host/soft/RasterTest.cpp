@@ -686,6 +686,23 @@ TEST_F(SoftRaster, RenderTextureFormatsQuantise) {
     EXPECT_NEAR(c.g, 32.0f / 63.0f, 0.01f);
 }
 
+TEST_F(SoftRaster, SixteenBitDepthTargetsKeepSixteenBits) {
+    RenderState strict;
+    strict.depthTest = CompareFunc::Less;
+    for (int bits : {16, 24}) {
+        auto rt = gfx.CreateRenderTexture(4, 4, bits, TextureFormat::ARGB32);
+        gfx.SetRenderTarget(rt.get());
+        gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 1.0f, 0);
+        gfx.LoadPixelMatrix();
+        Quad(0, 0, 4, 4, Plain(strict), {1, 0, 0, 1}, -50);
+        // Nearer by far less than one 16-bit step.
+        Quad(0, 0, 4, 4, Plain(strict), {0, 1, 0, 1}, -50 + 1e-4f);
+        gfx.SetRenderTarget(nullptr);
+        ExpectColor(rt->GetPixel(1, 1), bits == 16 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1},
+                    bits == 16 ? "equal at 16 bits: the later quad loses" : "24 bits separate");
+    }
+}
+
 TEST_F(SoftRaster, BadGeometryDrawsNothingOrClips) {
     Reset();
     const float nan = std::nanf("");
