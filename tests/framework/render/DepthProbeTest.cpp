@@ -73,6 +73,7 @@ class LowDepthGraphics final : public host::Graphics {
     host::Color BackgroundColor() const override { return g_.BackgroundColor(); }
     host::GuiStyle DefaultStyle(host::GuiStyleKind k) const override { return g_.DefaultStyle(k); }
     host::TextEngine& Text() override { return g_.Text(); }
+    host::GuiLayout& Layout() override { return g_.Layout(); }
     int DrawCallCount() const override { return g_.DrawCallCount(); }
     void ResetDrawCallCount() override { g_.ResetDrawCallCount(); }
 
