@@ -3,6 +3,7 @@
 
 #include "game/util/Lib.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -17,6 +18,7 @@
 #include "framework/core/StringUtil.h"
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
 
 namespace game::util {
 
@@ -45,6 +47,13 @@ LibLinks Defaults() {
         d->Show();
     };
     l.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
+    l.commonSprites = [](int32_t) { return SpriteSource{}; };
+    l.gameSize = [] { return std::array<int32_t, 2>{240, 300}; };
+    l.drawTextLayout = [](tovel::vanta::ui::Graphics& g, const String& text, int32_t x, int32_t y,
+                          int32_t color, int32_t, int32_t anchor) {
+        g.SetColor(color);
+        g.DrawString(text, float(x), float(y), anchor);
+    };
     return l;
 }
 
@@ -417,6 +426,72 @@ bool BasicLib<Ext>::IsInstalledApplication(const String& appID) {
     tovel::vanta::util::Log::Info(
         String(Ext ? u"IsInstalledApplication[B]" : u"IsInstalledApplication[A]"), nullptr);
     return LibLinks::Get().isInstalledApplication(appID);
+}
+
+// ---- drawing: the parts that need no graphics
+
+template <bool Ext>
+int32_t BasicLib<Ext>::GetColorOfRGB(int32_t r, int32_t g, int32_t b) {
+    auto clamp = [](int32_t v) { return std::clamp(v, 0, 255); };
+    return clamp(r) << 16 | clamp(g) << 8 | clamp(b);
+}
+
+template <bool Ext>
+std::array<int32_t, 3> BasicLib<Ext>::GetGradationColor(int32_t startColor, int32_t endColor,
+                                                        int32_t ratio) {
+    return draw::GradationColor(startColor, endColor, ratio);
+}
+
+template <bool Ext>
+std::optional<std::array<int32_t, 4>> BasicLib<Ext>::ClipArea(int32_t clipX, int32_t clipY,
+                                                              int32_t clipW, int32_t clipH,
+                                                              int32_t x, int32_t y, int32_t w,
+                                                              int32_t h) {
+    const int32_t left = std::max(x, clipX), top = std::max(y, clipY);
+    const int32_t width = w - std::max(0, clipX - x) - std::max(0, (x + w) - (clipX + clipW));
+    const int32_t height = h - std::max(0, clipY - y) - std::max(0, (y + h) - (clipY + clipH));
+    if (width < 1 || height < 1)
+        return std::nullopt;
+    return std::array<int32_t, 4>{left, top, width, height};
+}
+
+template <bool Ext>
+std::array<int32_t, 2> BasicLib<Ext>::GetAnchorPos(int32_t x, int32_t y, int32_t objW, int32_t objH,
+                                                   int32_t anchor) {
+    if (anchor & draw::ANCHOR_CENTER)
+        x -= objW / 2;
+    else if (anchor & draw::ANCHOR_RIGHT)
+        x -= objW;
+    if (anchor & draw::ANCHOR_MIDDLE)
+        y -= objH / 2;
+    else if (anchor & draw::ANCHOR_BOTTOM)
+        y -= objH;
+    return {x, y};
+}
+
+template <bool Ext>
+void BasicLib<Ext>::DrawString2(tovel::vanta::ui::Graphics& g, const String& text, int32_t x,
+                                int32_t y, int32_t anchor, int32_t lineSpace) {
+    LibLinks::Get().drawTextLayout(g, text, x, y, g.GetColor(), lineSpace, anchor);
+}
+
+template <bool Ext>
+String BasicLib<Ext>::GetEraseTagStr(const String& value, const String& args) {
+    const String filled = StringUtil::Replace(value, args);
+    if (filled.IsNull())
+        return filled;
+    std::u16string out;
+    bool inTag = false;
+    for (char16_t c : filled.view()) {
+        if (inTag) {
+            inTag = c != u'>';
+        } else if (c == u'<') {
+            inTag = true;
+        } else if (c != u'>') {
+            out.push_back(c);
+        }
+    }
+    return String(out);
 }
 
 template class BasicLib<false>;

@@ -28,9 +28,13 @@
 #include "framework/serial/SecureString.h"
 #include "game/util/ExNumber.h"
 #include "game/util/LibRecords.h"
+#include "game/util/LibSprite.h"
 
 namespace tovel::vanta::form {
 class FormBase;
+}
+namespace tovel::vanta::ui {
+class Graphics;
 }
 
 namespace game::util {
@@ -57,6 +61,16 @@ struct LibLinks {
     std::function<void(const core::String& title, const core::String& text)> showDialog;
     // JThread::Sleep of Gc. Default: the real sleep.
     std::function<void(int64_t ms)> sleep;
+    // Sprite set index of the common resource set (AppData::resCom_).
+    // Default: none, so the number and meter forms without a set draw nothing.
+    std::function<SpriteSource(int32_t index)> commonSprites;
+    // The game view's game width and height. Default: 240 x 300.
+    std::function<std::array<int32_t, 2>()> gameSize;
+    // TextLayout::Draw (g, text, x, y, -1, -1, color, lineSpace, anchor).
+    // Default: Graphics::DrawString, one line.
+    std::function<void(tovel::vanta::ui::Graphics& g, const core::String& text, int32_t x,
+                       int32_t y, int32_t color, int32_t lineSpace, int32_t anchor)>
+        drawTextLayout;
 
     static LibLinks& Get();
     static void Reset();
@@ -206,6 +220,165 @@ class BasicLib {
     static void AccessCounter(const String&) requires Ext {}
     static void AccessCounter(const String&, const String&) requires Ext {}
 
+    // ---- drawing (LibDraw.h): render modes, fills, origin, colours, font
+    template <class G>
+    static void SetAlpha(G& g, int32_t alpha);
+    template <class G>
+    static void ClearAlpha(G& g) {
+        g.SetRenderMode();
+    }
+    template <class G>
+    static void SetHalfDarkAlpha(G& g) {
+        g.SetRenderMode(0, 128, 0);
+    }
+    template <class G>
+    static void FillAlpha(G& g, bool force, int32_t color, int32_t x, int32_t y, int32_t w,
+                          int32_t h, int32_t alpha);
+    template <class G>
+    static void FillAlpha(G& g, bool force, int32_t color, int32_t x, int32_t y, int32_t w,
+                          int32_t h) {
+        FillAlpha(g, force, color, x, y, w, h, 128);
+    }
+    // The forms without force: the game's copy fills, the second does nothing.
+    template <class G>
+    static void FillAlpha(G& g, int32_t color, int32_t x, int32_t y, int32_t w, int32_t h) {
+        FillAlpha(g, false, color, x, y, w, h, 128);
+    }
+    template <class G>
+    static void FillAlpha(G& g, int32_t color, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t alpha) {
+        FillAlpha(g, false, color, x, y, w, h, alpha);
+    }
+    template <class G>
+    static void SetCenterOrigin(G& g, int32_t width, int32_t height);
+    template <class G>
+    static void SetCenterOrigin(G& g) {
+        SetCenterOrigin(g, 240, 240);
+    }
+    // (r << 16) | (g << 8) | b, each clamped to 0..255, alpha byte 0.
+    static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b);
+    template <class G, class F>
+    static void SetFontSize(G* g, F* f, int32_t size);
+
+    // Gradients and lines.
+    template <class G>
+    static void FillGradationRectV(G& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                                   int32_t startColor, int32_t endColor, int32_t step);
+    template <class G>
+    static void FillGradationRectU(G& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                                   int32_t startColor, int32_t endColor, int32_t step);
+    static std::array<int32_t, 3> GetGradationColor(int32_t startColor, int32_t endColor,
+                                                    int32_t ratio);
+    template <class G>
+    static void DrawBrokenLine(G& g, int32_t x, int32_t y, int32_t w, int32_t step);
+
+    // Clipping and anchors: (left, top, width, height), none when empty.
+    static std::optional<std::array<int32_t, 4>> ClipArea(int32_t clipX, int32_t clipY,
+                                                          int32_t clipW, int32_t clipH, int32_t x,
+                                                          int32_t y, int32_t w, int32_t h);
+    template <class G>
+    static std::optional<std::array<int32_t, 4>> ClipArea(G& g, int32_t x, int32_t y, int32_t w,
+                                                          int32_t h);
+    static std::array<int32_t, 2> GetAnchorPos(int32_t x, int32_t y, int32_t objW, int32_t objH,
+                                               int32_t anchor);
+
+    // Strings.
+    template <class G>
+    static std::array<int32_t, 2> FillString(G& g, const String& s, int32_t fontColor,
+                                             int32_t backColor, int32_t x, int32_t y,
+                                             int32_t anchor);
+    static void DrawString2(tovel::vanta::ui::Graphics& g, const String& text, int32_t x, int32_t y,
+                            int32_t anchor, int32_t lineSpace);
+    static String GetEraseTagStr(const String& value, const String& args);
+    template <class G>
+    static int32_t TagStringWidth(G& g, const String& value, const String& args);
+    template <class G>
+    static int32_t DrawTagString(G& g, const String& s, int32_t x, int32_t y, int32_t color,
+                                 int32_t anchor);
+
+    // ---- sprite-frame drawing (LibSprite.h); R is a resource set with its
+    // animations in seb and its images in img
+    using SebCanvas = tovel::vanta::ui::SebCanvas;
+    template <class R>
+    static SpriteSource Sprites(R& res, int32_t index) {
+        return {index >= 0 && index < res.seb.size() ? res.seb[index].get() : nullptr, &res.img};
+    }
+    static SpriteSource Common(int32_t index) { return LibLinks::Get().commonSprites(index); }
+    template <class R>
+    static void DrawMater(SebCanvas& g, R& res, int32_t sebID, int32_t x, int32_t y,
+                          int32_t ratio) {
+        sprite::Meter(g, Sprites(res, sebID), x, y, ratio, sprite::Fill::Left);
+    }
+    template <class R>
+    static void DrawMaterReverse(SebCanvas& g, R& res, int32_t sebID, int32_t x, int32_t y,
+                                 int32_t ratio) {
+        sprite::Meter(g, Sprites(res, sebID), x, y, ratio, sprite::Fill::Right);
+    }
+    template <class R>
+    static void DrawMaterV(SebCanvas& g, R& res, int32_t sebID, int32_t x, int32_t y,
+                           int32_t ratio) {
+        sprite::Meter(g, Sprites(res, sebID), x, y, ratio, sprite::Fill::Bottom);
+    }
+    static void DrawMater(SebCanvas& g, int32_t sebID, int32_t x, int32_t y, int32_t ratio) {
+        sprite::Meter(g, Common(sebID), x, y, ratio, sprite::Fill::Left);
+    }
+    static void DrawMaterReverse(SebCanvas& g, int32_t sebID, int32_t x, int32_t y, int32_t ratio) {
+        sprite::Meter(g, Common(sebID), x, y, ratio, sprite::Fill::Right);
+    }
+    static void DrawMiniNum(SebCanvas& g, int32_t value, int32_t x, int32_t y, int32_t anchor) {
+        sprite::MiniNum(g, Common(390), Common(391), value, x, y, anchor);
+    }
+    // Returns (left, left + total width).
+    static std::array<int32_t, 2> DrawCommaNum(SebCanvas& g, int64_t value, float x, float y,
+                                               int32_t anchor, YesNo plusSign, YesNo unit,
+                                               YesNo minusSign, YesNo sign) {
+        const bool plus = plusSign == YesNo::YES;
+        return sprite::CommaNum(
+            g,
+            Common(value < 0 ? 394
+                   : plus    ? 393
+                             : 392),
+            value, x, y, anchor,
+            {plus, unit == YesNo::YES, minusSign == YesNo::YES, sign == YesNo::YES});
+    }
+    static std::array<int32_t, 2> DrawCommaNum(SebCanvas& g, int64_t value, float x, float y,
+                                               int32_t anchor, YesNo plusSign, YesNo unit,
+                                               YesNo minusSign) {
+        return DrawCommaNum(g, value, x, y, anchor, plusSign, unit, minusSign, YesNo::YES);
+    }
+    static std::array<int32_t, 2> DrawCommaNum(SebCanvas& g, int64_t value, float x, float y,
+                                               int32_t anchor, YesNo plusSign, YesNo unit) {
+        return DrawCommaNum(g, value, x, y, anchor, plusSign, unit, YesNo::YES, YesNo::YES);
+    }
+    static std::array<int32_t, 2> DrawMoney(SebCanvas& g, int64_t value, float x, float y,
+                                            int32_t anchor, YesNo plusSign) {
+        return DrawCommaNum(g, value, x, y, anchor, plusSign, YesNo::YES, YesNo::YES, YesNo::YES);
+    }
+    template <class R>
+    static void DrawWide(SebCanvas& g, R& res, int32_t seb, int32_t x, int32_t y, int32_t width,
+                         int32_t anchor = 0) {
+        sprite::Wide(g, Sprites(res, seb), x, y, width, anchor);
+    }
+    template <class R>
+    static void DrawRepeat(SebCanvas& g, R& res, int32_t seb, int32_t x, int32_t y, int32_t w) {
+        sprite::Repeat(g, Sprites(res, seb), x, y, w);
+    }
+    template <class R>
+    static void DrawScaleSeb(SebCanvas& g, R& res, float x, float y, int32_t seb, int32_t frame,
+                             int32_t layer, float scaleW, float scaleH) {
+        sprite::ScaleSeb(g, Sprites(res, seb), x, y, frame, layer, scaleW, scaleH);
+    }
+    template <class R>
+    static void DrawScaleSeb(SebCanvas& g, R& res, float x, float y, int32_t seb, int32_t frame,
+                             float scaleW, float scaleH) {
+        sprite::ScaleSeb(g, Sprites(res, seb), x, y, frame, -1, scaleW, scaleH);
+    }
+    template <class R>
+    static void DrawScaleSeb(SebCanvas& g, R& res, float x, float y, int32_t seb, int32_t frame,
+                             float scale) {
+        sprite::ScaleSeb(g, Sprites(res, seb), x, y, frame, -1, scale, scale);
+    }
+
     // ---- array records (a presence byte, a count, the elements; LibRecords.h)
     static void WriteIntArray(java::io::OutputStream& os, const core::JArray<int32_t>& ary) {
         records::Write(os, ary);
@@ -305,6 +478,12 @@ struct BlockWords {
     // The list from UTF-8 text, one word a line (empty lines skipped).
     static std::vector<core::String> Parse(std::string_view utf8);
 };
+
+}  // namespace game::util
+
+#include "game/util/LibDraw.h"
+
+namespace game::util {
 
 extern template class BasicLib<false>;
 extern template class BasicLib<true>;
