@@ -39,20 +39,21 @@ void BM_YearOfShopTicks(benchmark::State& state) {
     app->SetSaveData(AppData::NewSaveData());
     app->serverUnixTime_ = g_deviceMs / 1000;
     app->DecideYearWeather();
+    AppData& a = *app;  // as the shop screen holds it
     int64_t sum = 0;
     long allocations = 0;
     for (auto _ : state) {
         const long before = g_allocations.load(std::memory_order_relaxed);
         for (int32_t tick = 0; tick < kTicksPerYear; ++tick) {
             g_deviceMs += 50;
-            app->SetSaveInt(AppData::SAVEI_TIME, tick % 86400);
-            app->SetSaveInt(AppData::SAVEI_MONTH, tick / 2250);
-            sum += app->GetTime() + app->GetOccurrenceRatio() + app->GetThisMonthWeather();
-            app->AddThisMonthSales(120);
-            app->AddThisMonthMaterialCost(40);
-            app->AddThisMonthComeAmount(1);
-            app->AddThisMonthSellAmount(1);
-            app->RealTimeProcess();
+            a.SetSaveInt(AppData::SAVEI_TIME, tick % 86400);
+            a.SetSaveInt(AppData::SAVEI_MONTH, tick / 2250);
+            sum += a.GetTime() + a.GetOccurrenceRatio() + a.GetThisMonthWeather();
+            a.AddThisMonthSales(120);
+            a.AddThisMonthMaterialCost(40);
+            a.AddThisMonthComeAmount(1);
+            a.AddThisMonthSellAmount(1);
+            a.RealTimeProcess();
         }
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(sum);

@@ -859,11 +859,13 @@ class AppData : public core::Object {
     // them; saveIntsHold_ keeps that array alive.
     core::Ref<Property> save_;
     core::JArray<int32_t> saveIntsHold_;
+    // Not an int32_t: a store into a slot then cannot alias the count, so the
+    // per-tick rules keep it in a register.
     int32_t* saveInts_ = nullptr;
-    int32_t saveIntCount_ = 0;
+    size_t saveIntCount_ = 0;
 
     int32_t& SaveInt(SaveI slot) const {
-        if (uint32_t(slot) >= uint32_t(saveIntCount_)) [[unlikely]]
+        if (size_t(uint32_t(slot)) >= saveIntCount_) [[unlikely]]
             return SaveIntSlow(slot);
         return saveInts_[slot];
     }

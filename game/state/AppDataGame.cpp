@@ -34,7 +34,7 @@ void AppData::SetSaveData(core::Ref<Property> save) {
     save_ = std::move(save);
     saveIntsHold_ = save_ ? save_->ints : core::JArray<int32_t>();
     saveInts_ = saveIntsHold_.data();
-    saveIntCount_ = saveIntsHold_.size();
+    saveIntCount_ = size_t(saveIntsHold_.size());
 }
 
 int32_t& AppData::SaveIntSlow(SaveI slot) const {
