@@ -1,8 +1,13 @@
 // Writing and reading back one record of a million mixed items through the
-// record layout, the path of every save, server payload and resource file.
+// record layout, the path of every save, server payload and resource file,
+// beside memcpy of the same bytes. Each direction prints its time as a
+// multiple of memcpy's (x_memcpy), measured in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "framework/core/ByteArrayInputStream.h"
@@ -79,25 +84,70 @@ ByteArray Record() {
     return record;
 }
 
-void BM_WriteRecord(benchmark::State& state) {
-    int64_t bytes = Record().Length();
+// Seconds for memcpy of the record's bytes: the median of 31 copies.
+double MemcpySeconds() {
+    static const double seconds = [] {
+        const ByteArray record = Record();
+        std::vector<uint8_t> to(size_t(record.Length()));
+        std::vector<double> times;
+        for (int i = 0; i < 31; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            std::memcpy(to.data(), record.data(), to.size());
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+            times.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::nth_element(times.begin(), times.begin() + 15, times.end());
+        return times[15];
+    }();
+    return seconds;
+}
+
+// Times each iteration itself, so the ratio to memcpy is taken in this run.
+template <class F>
+void TimeAgainstMemcpy(benchmark::State& state, F&& once) {
+    const double copy = MemcpySeconds();
+    double total = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        once();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double bytes = double(Record().Length());
+    state.SetBytesProcessed(state.iterations() * int64_t(bytes));
+    state.counters["record_bytes"] = bytes;
+    state.counters["memcpy_GBps"] = bytes / copy / 1e9;
+    state.counters["x_memcpy"] = total / double(state.iterations()) / copy;
+}
+
+void BM_MemcpyRecord(benchmark::State& state) {
+    const ByteArray record = Record();
+    std::vector<uint8_t> to(size_t(record.Length()));
+    for (auto _ : state) {
+        std::memcpy(to.data(), record.data(), to.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(record.Length()));
+}
+BENCHMARK(BM_MemcpyRecord)->Unit(benchmark::kMillisecond);
+
+void BM_WriteRecord(benchmark::State& state) {
+    TimeAgainstMemcpy(state, [] {
         auto out = New<java::io::ByteArrayOutputStream>();
         WriteRecord(*out);
         benchmark::DoNotOptimize(out->Data());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["record_bytes"] = double(bytes);
+    });
 }
 BENCHMARK(BM_WriteRecord)->Unit(benchmark::kMillisecond);
 
 void BM_ReadRecord(benchmark::State& state) {
-    ByteArray record = Record();
-    for (auto _ : state) {
+    const ByteArray record = Record();
+    TimeAgainstMemcpy(state, [&record] {
         auto in = New<java::io::ByteArrayInputStream>(record);
         benchmark::DoNotOptimize(ReadRecord(*in));
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(record.Length()));
+    });
 }
 BENCHMARK(BM_ReadRecord)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@ ByteArrayInputStream::ByteArrayInputStream(const core::ByteArray& data)
 ByteArrayInputStream::ByteArrayInputStream(const core::ByteArray& data, int32_t off, int32_t len) {
     auto memory = core::New<core::MemoryStream>(data, off, len);
     memory_ = memory.get();
+    direct_ = memory_;
     SetWrapped(std::move(memory));
 }
 

@@ -19,9 +19,10 @@ class ByteArrayInputStream : public InputStream {
 
     // Bytes left.
     int32_t Available() override { return int32_t(memory_->Remaining()); }
-    int32_t Read() override { return memory_->ReadByte(); }
+    // Final: the record readers take straight from the array (DirectMemory).
+    int32_t Read() final { return memory_->ReadByte(); }
     using InputStream::Read;
-    int32_t ReadRaw(uint8_t* dst, int32_t len) override {
+    int32_t ReadRaw(uint8_t* dst, int32_t len) final {
         int32_t n = memory_->Read(dst, len);
         return n > 0 ? n : -1;
     }

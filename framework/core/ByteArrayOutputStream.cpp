@@ -7,6 +7,7 @@ namespace java::io {
 ByteArrayOutputStream::ByteArrayOutputStream(int32_t bufferSize) {
     auto memory = core::New<core::MemoryStream>(bufferSize);
     memory_ = memory.get();
+    direct_ = memory_;
     SetWrapped(std::move(memory));
 }
 

@@ -27,9 +27,10 @@ class ByteArrayOutputStream : public OutputStream {
     // The bytes written so far, decoded as UTF-8.
     core::String ToString() const override;
 
-    void Write(int32_t b) override { memory_->WriteByte(uint8_t(b)); }
+    // Final: the record writers copy straight into the buffer (DirectMemory).
+    void Write(int32_t b) final { memory_->WriteByte(uint8_t(b)); }
     using OutputStream::Write;
-    void WriteRaw(const uint8_t* src, int32_t len) override { memory_->Write(src, len); }
+    void WriteRaw(const uint8_t* src, int32_t len) final { memory_->Write(src, len); }
 
   private:
     core::MemoryStream* memory_;  // the Wrapped stream

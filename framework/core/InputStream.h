@@ -64,8 +64,14 @@ class InputStream : public core::Object {
     // Bytes left when the stream knows them, -1 otherwise.
     virtual int64_t Remaining();
 
+    // The memory stream that Read and ReadRaw take every byte from unchanged,
+    // when the stream's kind promises it (their overrides final): the record
+    // readers then take an item there with one bounds check. Null otherwise.
+    core::MemoryStream* DirectMemory() const { return direct_; }
+
   protected:
     void SetWrapped(core::Ref<core::Stream> s);
+    core::MemoryStream* direct_ = nullptr;
 
   private:
     int64_t mark_ = 0;

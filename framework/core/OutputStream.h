@@ -42,8 +42,14 @@ class OutputStream : public core::Object {
     // Without a Wrapped stream it calls Write (int) for each byte.
     virtual void WriteRaw(const uint8_t* src, int32_t len);
 
+    // The memory stream that Write and WriteRaw put every byte into unchanged,
+    // when the stream's kind promises it (their overrides final): the record
+    // writers then copy an item there without a virtual call. Null otherwise.
+    core::MemoryStream* DirectMemory() const { return direct_; }
+
   protected:
     void SetWrapped(core::Ref<core::Stream> s);
+    core::MemoryStream* direct_ = nullptr;
 
   private:
     core::Ref<core::Stream> wrapped_;

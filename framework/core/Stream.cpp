@@ -1,6 +1,7 @@
 #include "framework/core/Stream.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "framework/core/Exception.h"
@@ -74,7 +75,7 @@ void Stream::Write(const ByteArray& buffer, int32_t offset, int32_t count) {
 MemoryStream::MemoryStream(int32_t capacity) : fixed_(false) {
     if (capacity < 0)
         throw ArgumentOutOfRangeException(u"capacity");
-    grow_.reserve(size_t(capacity));
+    Reserve(capacity);
 }
 
 MemoryStream::MemoryStream(const ByteArray& data) : MemoryStream(data, 0, data.size()) {}
@@ -87,14 +88,30 @@ MemoryStream::MemoryStream(const ByteArray& data, int32_t offset, int32_t count)
     length_ = count;
 }
 
+MemoryStream::~MemoryStream() {
+    std::free(grow_);
+}
+
+void MemoryStream::Reserve(int64_t end) {
+    if (end <= capacity_)
+        return;
+    const int64_t room = std::min<int64_t>(INT32_MAX, std::max<int64_t>({end, capacity_ * 2, 256}));
+    auto* fresh = static_cast<uint8_t*>(std::realloc(grow_, size_t(room)));
+    if (!fresh)
+        throw OutOfMemoryException();
+    grow_ = fresh;
+    capacity_ = room;
+}
+
 void MemoryStream::SetLength(int64_t value) {
     if (value < 0 || value > INT32_MAX)
         throw ArgumentOutOfRangeException(u"value");
     if (fixed_) {
         if (value > fixedCapacity_)
             throw NotSupportedException(u"Memory stream is not expandable.");
-    } else {
-        grow_.resize(size_t(value));
+    } else if (value > length_) {
+        Reserve(value);
+        std::memset(grow_ + length_, 0, size_t(value - length_));
     }
     length_ = value;
     if (position_ > length_)
@@ -126,20 +143,23 @@ void MemoryStream::EnsureSize(int64_t end) {
             length_ = end;
         return;
     }
-    if (end > int64_t(grow_.size()))
-        grow_.resize(size_t(end));
-    length_ = int64_t(grow_.size());
+    if (end > length_) {
+        // A write past the end after a seek: the gap reads as zeros.
+        Reserve(end);
+        std::memset(grow_ + length_, 0, size_t(end - length_));
+        length_ = end;
+    }
 }
 
 void MemoryStream::Write(const uint8_t* src, int32_t count) {
     if (count <= 0)
         return;
-    if (!fixed_ && position_ == int64_t(grow_.size())) {
+    if (!fixed_ && position_ == length_) {
         if (position_ + count > INT32_MAX)
             throw NotSupportedException(u"Stream was too long.");
-        grow_.insert(grow_.end(), src, src + count);
-        length_ = int64_t(grow_.size());
-        position_ = length_;
+        Reserve(position_ + count);
+        std::memcpy(grow_ + position_, src, size_t(count));
+        position_ = length_ += count;
         return;
     }
     EnsureSize(position_ + count);
@@ -148,13 +168,7 @@ void MemoryStream::Write(const uint8_t* src, int32_t count) {
 }
 
 void MemoryStream::WriteByte(uint8_t value) {
-    if (!fixed_ && position_ == int64_t(grow_.size())) {
-        grow_.push_back(value);
-        length_ = position_ = int64_t(grow_.size());
-        return;
-    }
-    EnsureSize(position_ + 1);
-    base()[position_++] = value;
+    WriteSome(&value, 1);
 }
 
 ByteArray MemoryStream::ToArray() const {
@@ -164,8 +178,9 @@ ByteArray MemoryStream::ToArray() const {
 void MemoryStream::Clear() {
     if (fixed_)
         throw NotSupportedException(u"Memory stream is not expandable.");
-    std::vector<uint8_t>().swap(grow_);
-    length_ = position_ = 0;
+    std::free(grow_);
+    grow_ = nullptr;
+    capacity_ = length_ = position_ = 0;
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 // MemoryStream is the in-memory kind: fixed over a caller's array, or growable.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/core/JArray.h"
@@ -60,6 +61,9 @@ class MemoryStream final : public Stream {
     // Fixed over data[offset, offset + count); positions count from offset.
     MemoryStream(const ByteArray& data, int32_t offset, int32_t count);
     explicit MemoryStream(const ByteArray& data);
+    ~MemoryStream() override;
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
 
     bool CanRead() const override { return !closed_; }
     bool CanWrite() const override { return !closed_; }
@@ -79,6 +83,35 @@ class MemoryStream final : public Stream {
     using Stream::Read;
     using Stream::Write;
 
+    // Inline Write and Read for the record layout's small items, which the
+    // byte-array streams hand straight to their memory stream. Same bytes and
+    // results as Write; ReadSome gives false, having read nothing, when fewer
+    // than count bytes are left.
+    void WriteSome(const uint8_t* src, int32_t count) {
+        if (!fixed_ && position_ == length_ && capacity_ - length_ >= count) [[likely]] {
+            __builtin_memcpy(grow_ + length_, src, size_t(count));
+            position_ = length_ += count;
+            return;
+        }
+        Write(src, count);
+    }
+    // The next count bytes in place (valid until the next write), or null
+    // with nothing taken when fewer are left.
+    const uint8_t* TakeSome(int32_t count) {
+        if (length_ - position_ < count) [[unlikely]]
+            return nullptr;
+        const uint8_t* p = base() + position_;
+        position_ += count;
+        return p;
+    }
+    bool ReadSome(uint8_t* dst, int32_t count) {
+        if (length_ - position_ < count) [[unlikely]]
+            return false;
+        __builtin_memcpy(dst, base() + position_, size_t(count));
+        position_ += count;
+        return true;
+    }
+
     // The bytes from the start to the length (growable or fixed).
     const uint8_t* Data() const { return base(); }
     ByteArray ToArray() const;
@@ -86,16 +119,21 @@ class MemoryStream final : public Stream {
     void Clear();
 
   private:
-    const uint8_t* base() const { return fixed_ ? fixedData_ : grow_.data(); }
-    uint8_t* base() { return fixed_ ? fixedData_ : grow_.data(); }
+    const uint8_t* base() const { return fixed_ ? fixedData_ : grow_; }
+    uint8_t* base() { return fixed_ ? fixedData_ : grow_; }
     void EnsureSize(int64_t end);
+    // Growable: room for end bytes, the bytes to the length kept.
+    void Reserve(int64_t end);
 
     bool fixed_;
     bool closed_ = false;
     ByteArray array_;  // keeps the caller's array alive
     uint8_t* fixedData_ = nullptr;
     int64_t fixedCapacity_ = 0;
-    std::vector<uint8_t> grow_;
+    // Growable, from malloc: realloc can move a large buffer without copying
+    // it. The bytes past the length are not yet written.
+    uint8_t* grow_ = nullptr;
+    int64_t capacity_ = 0;
     int64_t length_ = 0;
     int64_t position_ = 0;
 };

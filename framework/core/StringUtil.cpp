@@ -1,5 +1,6 @@
 #include "framework/core/StringUtil.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -278,6 +279,21 @@ JArray<String> StringUtil::LoadStringArray(const Ref<core::Object>& jar, const S
 String StringUtil::GetString(const uint8_t* bytes, int32_t n) {
     if (n == 0)
         return String::Empty();
+    if (n <= 512) {
+        // The record readers' short texts: checked and decoded in one pass.
+        const int32_t skip = StartsWithBom(bytes, n) ? 3 : 0;
+        char16_t units[512];
+        const int32_t got = core::Utf8::DecodeChecked(bytes + skip, n - skip, units);
+        if (got == 0)
+            return String::Empty();
+        if (got > 0) {
+            char16_t* out;
+            String text = String::Allocate(got, out);
+            std::memcpy(out, units, size_t(got) * sizeof(char16_t));
+            return text;
+        }
+        return GetString(ByteArray::CopyOf(bytes, n));
+    }
     if (core::Utf8::IsWellFormed(bytes, n)) {
         if (StartsWithBom(bytes, n))
             return core::Utf8::DecodeWellFormed(bytes + 3, n - 3);

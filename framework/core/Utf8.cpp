@@ -112,6 +112,47 @@ bool Utf8::IsWellFormed(const uint8_t* s, int64_t n) noexcept {
     return true;
 }
 
+int32_t Utf8::DecodeChecked(const uint8_t* s, int32_t n, char16_t* out) noexcept {
+    char16_t* const start = out;
+    int32_t i = 0;
+    while (i < n) {
+        const uint8_t b = s[i];
+        if (b < 0x80) {
+            *out++ = b;
+            ++i;
+            continue;
+        }
+        // The same ranges as IsWellFormed: no overlong forms, no surrogates,
+        // nothing above U+10FFFF.
+        if (b >= 0xC2 && b <= 0xDF) {
+            if (n - i < 2 || (s[i + 1] & 0xC0) != 0x80)
+                return -1;
+            *out++ = char16_t((b & 0x1F) << 6 | (s[i + 1] & 0x3F));
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            const uint8_t lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
+            if (n - i < 3 || s[i + 1] < lo || s[i + 1] > hi || (s[i + 2] & 0xC0) != 0x80)
+                return -1;
+            *out++ = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
+            i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            const uint8_t lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
+            if (n - i < 4 || s[i + 1] < lo || s[i + 1] > hi || (s[i + 2] & 0xC0) != 0x80 ||
+                (s[i + 3] & 0xC0) != 0x80)
+                return -1;
+            char32_t c = char32_t(b & 0x07) << 18 | char32_t(s[i + 1] & 0x3F) << 12 |
+                         char32_t(s[i + 2] & 0x3F) << 6 | char32_t(s[i + 3] & 0x3F);
+            c -= 0x10000;
+            *out++ = char16_t(0xD800 + (c >> 10));
+            *out++ = char16_t(0xDC00 + (c & 0x3FF));
+            i += 4;
+        } else {
+            return -1;
+        }
+    }
+    return int32_t(out - start);
+}
+
 String Utf8::DecodeWellFormed(const uint8_t* s, int32_t n) {
     int32_t units = 0;
     for (int32_t i = 0; i < n; ++i) {

@@ -22,6 +22,10 @@ class Utf8 {
     static bool IsWellFormed(const uint8_t* bytes, int64_t n) noexcept;
     // The text of bytes that IsWellFormed accepted.
     static String DecodeWellFormed(const uint8_t* bytes, int32_t n);
+    // Validates and decodes in one pass: the units written to out (room for n
+    // units always suffices), or -1 with out undefined when the bytes are not
+    // what IsWellFormed accepts.
+    static int32_t DecodeChecked(const uint8_t* bytes, int32_t n, char16_t* out) noexcept;
 };
 
 }  // namespace core

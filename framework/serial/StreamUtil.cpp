@@ -78,6 +78,9 @@ ByteArray StreamUtilCore::Read(InputStream& stream, int32_t size) {
     CheckLength(size);
     if (size == 0)
         return ByteArray(0);
+    if (core::MemoryStream* m = stream.DirectMemory())
+        if (const uint8_t* p = m->TakeSome(size))
+            return ByteArray::CopyOf(p, size);
     if (stream.Remaining() >= size) {
         ByteArray data(size);
         FillFrom(stream, data.data(), size, size, 0);
@@ -171,7 +174,12 @@ String StreamUtilCore::ReadString(InputStream& stream) {
     CheckLength(size);
     String text;
     uint8_t small[512];
-    if (size <= int32_t(sizeof small)) {
+    const uint8_t* inPlace = nullptr;
+    if (core::MemoryStream* m = stream.DirectMemory())
+        inPlace = m->TakeSome(size);
+    if (inPlace) {
+        text = StringUtil::GetString(inPlace, size);
+    } else if (size <= int32_t(sizeof small)) {
         FillFrom(stream, small, size, size, 0);
         text = StringUtil::GetString(small, size);
     } else {

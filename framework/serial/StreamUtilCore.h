@@ -127,14 +127,21 @@ class StreamUtilCore {
             v = Swap(v);
         uint8_t b[sizeof(U)];
         __builtin_memcpy(b, &v, sizeof(U));
-        os.WriteRaw(b, int32_t(sizeof(U)));
+        if (core::MemoryStream* m = os.DirectMemory()) [[likely]]
+            m->WriteSome(b, int32_t(sizeof(U)));
+        else
+            os.WriteRaw(b, int32_t(sizeof(U)));
     }
     template <class U>
     static U Get(InputStream& stream) {
         uint8_t b[sizeof(U)];
-        int32_t n = stream.ReadRaw(b, int32_t(sizeof(U)));
-        if (n != int32_t(sizeof(U)))
-            Fill(stream, b, int32_t(sizeof(U)), n);
+        core::MemoryStream* m = stream.DirectMemory();
+        if (!m || !m->ReadSome(b, int32_t(sizeof(U)))) [[unlikely]] {
+            // Short or not in memory: the general path, with its end-of-stream error.
+            int32_t n = stream.ReadRaw(b, int32_t(sizeof(U)));
+            if (n != int32_t(sizeof(U)))
+                Fill(stream, b, int32_t(sizeof(U)), n);
+        }
         U v;
         __builtin_memcpy(&v, b, sizeof(U));
         if constexpr (std::endian::native == std::endian::little)

@@ -203,3 +203,41 @@ TEST(FileStreamTest, WrittenFileReadsBackThroughWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The growable buffer grows by itself: bytes past the length it once had read
+// back as zeros, however the length came back.
+TEST(MemoryStreamTest, GrowableKeepsItsBytesAndZerosItsGaps) {
+    core::MemoryStream m;
+    const uint8_t abc[] = {'a', 'b', 'c'};
+    m.Write(abc, 3);
+    m.SetLength(1);
+    m.SetLength(3);
+    EXPECT_EQ(std::vector<uint8_t>(m.Data(), m.Data() + m.Length()),
+              (std::vector<uint8_t>{'a', 0, 0}));
+    m.SetPosition(5);
+    m.WriteByte(9);
+    EXPECT_EQ(std::vector<uint8_t>(m.Data(), m.Data() + m.Length()),
+              (std::vector<uint8_t>{'a', 0, 0, 0, 0, 9}));
+    m.SetPosition(1);
+    m.WriteSome(abc, 2);  // in place, not at the end
+    EXPECT_EQ(m.Length(), 6);
+    EXPECT_EQ(m.Data()[2], 'b');
+
+    // Many small appends across several regrowths.
+    core::MemoryStream big;
+    std::vector<uint8_t> expected;
+    for (int i = 0; i < 20000; ++i) {
+        const uint8_t piece[3] = {uint8_t(i), uint8_t(i >> 8), uint8_t(i * 7)};
+        big.WriteSome(piece, 3);
+        expected.insert(expected.end(), piece, piece + 3);
+    }
+    EXPECT_EQ(std::vector<uint8_t>(big.Data(), big.Data() + big.Length()), expected);
+    big.Clear();
+    EXPECT_EQ(big.Length(), 0);
+    big.WriteByte(4);
+    EXPECT_EQ(big.ToArray()[0], 4);
+}
+
+}  // namespace

@@ -196,18 +196,27 @@ TEST(StringUtilTest, LoadStringArrayKeepsCarriageReturnsAndEmptyLines) {
 
 TEST(StringUtilTest, LoadStringArrayFromAnArchiveClosesTheEntry) {
     HooksGuard guard;
-    class Entry : public java::io::ByteArrayInputStream {
+    // An archive entry over bytes in memory that can fail its reads.
+    class Entry : public java::io::InputStream {
       public:
-        Entry(ByteArray data, bool fail) : ByteArrayInputStream(data), fail_(fail) {}
+        Entry(ByteArray data, bool fail)
+            : bytes_(New<java::io::ByteArrayInputStream>(data)), fail_(fail) {}
+        int32_t Read() override {
+            uint8_t b;
+            return ReadRaw(&b, 1) == 1 ? b : -1;
+        }
         int32_t ReadRaw(uint8_t* dst, int32_t len) override {
             if (fail_)
                 throw core::IOException(u"damaged");
-            return ByteArrayInputStream::ReadRaw(dst, len);
+            return bytes_->ReadRaw(dst, len);
         }
+        int32_t Available() override { return bytes_->Available(); }
+        int64_t Remaining() override { return bytes_->Remaining(); }
         void Close() override { closed = true; }
         bool closed = false;
 
       private:
+        Ref<java::io::ByteArrayInputStream> bytes_;
         bool fail_;
     };
     Ref<Entry> last;

@@ -248,6 +248,44 @@ TEST(StreamUtilTest, ReadersOfOtherLayouts) {
     }
 }
 
+// The byte-array streams' direct path writes and reads the very bytes the
+// general path does (a stream over the same memory but not known to be one).
+TEST(StreamUtilTest, DirectAndGeneralPathsAgreeByteForByte) {
+    auto write = [](java::io::OutputStream& os) {
+        for (int i = 0; i < 300; ++i) {
+            StreamUtil::WriteInt(os, i * 7919);
+            StreamUtil::WriteLong(os, int64_t(i) << 40);
+            StreamUtil::WriteShort(os, int16_t(-i));
+            StreamUtil::WriteBoolean(os, i % 3 == 0);
+            StreamUtil::WriteDouble(os, i * 0.125);
+            StreamUtil::WriteString(os, i % 2 ? String(u"抹茶") : String());
+        }
+    };
+    auto direct = New<ByteArrayOutputStream>();
+    ASSERT_NE(direct->DirectMemory(), nullptr);
+    write(*direct);
+    auto memory = New<core::MemoryStream>();
+    Ref<java::io::OutputStream> general = java::io::OutputStream::Wrap(memory);
+    ASSERT_EQ(general->DirectMemory(), nullptr);
+    write(*general);
+    const ByteArray bytes = direct->ToByteArray();
+    EXPECT_EQ(Vec(bytes), Vec(memory->ToArray()));
+
+    auto in = New<ByteArrayInputStream>(bytes);
+    Ref<InputStream> slow = InputStream::Wrap(New<core::MemoryStream>(bytes));
+    for (int i = 0; i < 300; ++i) {
+        for (InputStream* s : {static_cast<InputStream*>(in.get()), slow.get()}) {
+            ASSERT_EQ(StreamUtil::ReadInt(*s), i * 7919);
+            ASSERT_EQ(StreamUtil::ReadLong(*s), int64_t(i) << 40);
+            ASSERT_EQ(StreamUtil::ReadShort(*s), int16_t(-i));
+            ASSERT_EQ(StreamUtil::ReadBoolean(*s), i % 3 == 0);
+            ASSERT_EQ(StreamUtil::ReadDouble(*s), i * 0.125);
+            ASSERT_EQ(StreamUtil::ReadString(*s), i % 2 ? String(u"抹茶") : String());
+        }
+    }
+    EXPECT_EQ(in->Available(), 0);
+}
+
 TEST(StreamUtilTest, EndOfStreamMessages) {
     struct Case {
         const char* what;
