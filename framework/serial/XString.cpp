@@ -12,11 +12,19 @@ using core::Ref;
 using core::String;
 using java::lang::JString;
 using java::lang::StringEx;
+using util::TextForms;
 
 namespace {
 
 Ref<XString> Make(const String& text) {
     return core::New<XString>(text);
+}
+
+core::JArray<Ref<XString>> ToHolders(const core::JArray<String>& pieces) {
+    core::JArray<Ref<XString>> out(pieces.Length());
+    for (int32_t i = 0; i < out.size(); ++i)
+        out[i] = Make(pieces[i]);
+    return out;
 }
 
 }  // namespace
@@ -183,6 +191,165 @@ Ref<XString> XString::Replace(char16_t oldChar, char16_t newChar) const {
 
 Ref<XString> XString::Replace(const String& oldValue, const String& newValue) const {
     return Make(Value().Replace(oldValue, newValue));
+}
+
+int32_t XString::IndexOf(char16_t value, int32_t startIndex, int32_t count) const {
+    return TextForms::IndexOf(Value(), value, startIndex, count);
+}
+int32_t XString::IndexOf(const String& value) const {
+    return TextForms::IndexOf(Value(), value);
+}
+int32_t XString::IndexOf(const String& value, int32_t startIndex) const {
+    return TextForms::IndexOf(Value(), value, startIndex);
+}
+int32_t XString::IndexOf(const String& value, StringComparison kind) const {
+    return TextForms::IndexOf(Value(), value, kind);
+}
+int32_t XString::IndexOf(const String& value, int32_t startIndex, int32_t count) const {
+    return TextForms::IndexOf(Value(), value, startIndex, count, StringComparison::CurrentCulture);
+}
+int32_t XString::IndexOf(const String& value, int32_t startIndex, StringComparison kind) const {
+    return TextForms::IndexOf(Value(), value, startIndex, kind);
+}
+int32_t XString::IndexOf(const String& value, int32_t startIndex, int32_t count,
+                         StringComparison kind) const {
+    return TextForms::IndexOf(Value(), value, startIndex, count, kind);
+}
+int32_t XString::LastIndexOf(char16_t value, int32_t startIndex, int32_t count) const {
+    return TextForms::LastIndexOf(Value(), value, startIndex, count);
+}
+int32_t XString::LastIndexOf(const String& value) const {
+    return TextForms::LastIndexOf(Value(), value);
+}
+int32_t XString::LastIndexOf(const String& value, int32_t startIndex) const {
+    return TextForms::LastIndexOf(Value(), value, startIndex);
+}
+int32_t XString::LastIndexOf(const String& value, StringComparison kind) const {
+    return TextForms::LastIndexOf(Value(), value, kind);
+}
+int32_t XString::LastIndexOf(const String& value, int32_t startIndex, int32_t count) const {
+    return TextForms::LastIndexOf(Value(), value, startIndex, count,
+                                  StringComparison::CurrentCulture);
+}
+int32_t XString::LastIndexOf(const String& value, int32_t startIndex, StringComparison kind) const {
+    return TextForms::LastIndexOf(Value(), value, startIndex, kind);
+}
+int32_t XString::LastIndexOf(const String& value, int32_t startIndex, int32_t count,
+                             StringComparison kind) const {
+    return TextForms::LastIndexOf(Value(), value, startIndex, count, kind);
+}
+int32_t XString::IndexOfAny(const Chars& anyOf) const {
+    return TextForms::IndexOfAny(Value(), anyOf);
+}
+int32_t XString::IndexOfAny(const Chars& anyOf, int32_t startIndex) const {
+    return TextForms::IndexOfAny(Value(), anyOf, startIndex);
+}
+int32_t XString::IndexOfAny(const Chars& anyOf, int32_t startIndex, int32_t count) const {
+    return TextForms::IndexOfAny(Value(), anyOf, startIndex, count);
+}
+int32_t XString::LastIndexOfAny(const Chars& anyOf) const {
+    return TextForms::LastIndexOfAny(Value(), anyOf);
+}
+int32_t XString::LastIndexOfAny(const Chars& anyOf, int32_t startIndex) const {
+    return TextForms::LastIndexOfAny(Value(), anyOf, startIndex);
+}
+int32_t XString::LastIndexOfAny(const Chars& anyOf, int32_t startIndex, int32_t count) const {
+    return TextForms::LastIndexOfAny(Value(), anyOf, startIndex, count);
+}
+
+bool XString::StartsWith(const String& value) const {
+    return TextForms::StartsWith(Value(), value, StringComparison::CurrentCulture);
+}
+bool XString::StartsWith(const String& value, StringComparison kind) const {
+    return TextForms::StartsWith(Value(), value, kind);
+}
+bool XString::EndsWith(const String& value) const {
+    return TextForms::EndsWith(Value(), value, StringComparison::CurrentCulture);
+}
+bool XString::EndsWith(const String& value, StringComparison kind) const {
+    return TextForms::EndsWith(Value(), value, kind);
+}
+bool XString::Equals(const String& value, StringComparison kind) const {
+    return TextForms::Equals(Value(), value, kind);
+}
+bool XString::IsNormalized() const {
+    return TextForms::IsNormalized(Value());
+}
+bool XString::IsNormalized(NormalizationForm form) const {
+    return TextForms::IsNormalized(Value(), form);
+}
+
+void XString::CopyTo(int32_t sourceIndex, const Chars& destination, int32_t destinationIndex,
+                     int32_t count) const {
+    TextForms::CopyTo(Value(), sourceIndex, destination, destinationIndex, count);
+}
+core::JArray<char16_t> XString::ToCharArray(int32_t startIndex, int32_t length) const {
+    return TextForms::ToCharArray(Value(), startIndex, length);
+}
+
+Ref<XString> XString::Insert(int32_t startIndex, const String& value) const {
+    return Make(TextForms::Insert(Value(), startIndex, value));
+}
+Ref<XString> XString::Normalize() const {
+    return Make(TextForms::Normalize(Value()));
+}
+Ref<XString> XString::Normalize(NormalizationForm form) const {
+    return Make(TextForms::Normalize(Value(), form));
+}
+Ref<XString> XString::PadLeft(int32_t totalWidth) const {
+    return Make(TextForms::PadLeft(Value(), totalWidth));
+}
+Ref<XString> XString::PadLeft(int32_t totalWidth, char16_t paddingChar) const {
+    return Make(TextForms::PadLeft(Value(), totalWidth, paddingChar));
+}
+Ref<XString> XString::PadRight(int32_t totalWidth) const {
+    return Make(TextForms::PadRight(Value(), totalWidth));
+}
+Ref<XString> XString::PadRight(int32_t totalWidth, char16_t paddingChar) const {
+    return Make(TextForms::PadRight(Value(), totalWidth, paddingChar));
+}
+Ref<XString> XString::Remove(int32_t startIndex) const {
+    return Make(TextForms::Remove(Value(), startIndex));
+}
+Ref<XString> XString::Remove(int32_t startIndex, int32_t count) const {
+    return Make(TextForms::Remove(Value(), startIndex, count));
+}
+Ref<XString> XString::ToLowerInvariant() const {
+    return Make(TextForms::ToLowerInvariant(Value()));
+}
+Ref<XString> XString::ToUpperInvariant() const {
+    return Make(TextForms::ToUpperInvariant(Value()));
+}
+Ref<XString> XString::Trim(const Chars& trimChars) const {
+    return Make(TextForms::Trim(Value(), trimChars));
+}
+Ref<XString> XString::TrimStart(const Chars& trimChars) const {
+    return Make(TextForms::TrimStart(Value(), trimChars));
+}
+Ref<XString> XString::TrimEnd(const Chars& trimChars) const {
+    return Make(TextForms::TrimEnd(Value(), trimChars));
+}
+
+XString::Holders XString::Split(const Chars& separator) const {
+    return ToHolders(TextForms::Split(Value(), separator));
+}
+XString::Holders XString::Split(const Chars& separator, int32_t count) const {
+    return ToHolders(TextForms::Split(Value(), separator, count));
+}
+XString::Holders XString::Split(const Chars& separator, StringSplitOptions options) const {
+    return ToHolders(TextForms::Split(Value(), separator, options));
+}
+XString::Holders XString::Split(const core::JArray<String>& separator,
+                                StringSplitOptions options) const {
+    return ToHolders(TextForms::Split(Value(), separator, options));
+}
+XString::Holders XString::Split(const Chars& separator, int32_t count,
+                                StringSplitOptions options) const {
+    return ToHolders(TextForms::Split(Value(), separator, count, options));
+}
+XString::Holders XString::Split(const core::JArray<String>& separator, int32_t count,
+                                StringSplitOptions options) const {
+    return ToHolders(TextForms::Split(Value(), separator, count, options));
 }
 
 Ref<XString> XString::ValueOf(const core::Object* obj) {

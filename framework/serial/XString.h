@@ -13,6 +13,7 @@
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
+#include "framework/serial/TextForms.h"
 
 namespace tovel::vanta::secure {
 
@@ -117,6 +118,73 @@ class XString final : public core::Object {
             out.data()[i] = ToArray(src.data()[i]);
         return out;
     }
+
+    // The system string's remaining forms (TextForms.h): each decodes the
+    // text once and gives that operation's result and errors, a text result
+    // as a new holder.
+    using StringComparison = util::StringComparison;
+    using StringSplitOptions = util::StringSplitOptions;
+    using NormalizationForm = util::NormalizationForm;
+    using Chars = core::JArray<char16_t>;
+    using Holders = core::JArray<core::Ref<XString>>;
+
+    int32_t IndexOf(char16_t value, int32_t startIndex, int32_t count) const;
+    int32_t IndexOf(const core::String& value) const;
+    int32_t IndexOf(const core::String& value, int32_t startIndex) const;
+    int32_t IndexOf(const core::String& value, StringComparison kind) const;
+    int32_t IndexOf(const core::String& value, int32_t startIndex, int32_t count) const;
+    int32_t IndexOf(const core::String& value, int32_t startIndex, StringComparison kind) const;
+    int32_t IndexOf(const core::String& value, int32_t startIndex, int32_t count,
+                    StringComparison kind) const;
+    int32_t LastIndexOf(char16_t value, int32_t startIndex, int32_t count) const;
+    int32_t LastIndexOf(const core::String& value) const;
+    int32_t LastIndexOf(const core::String& value, int32_t startIndex) const;
+    int32_t LastIndexOf(const core::String& value, StringComparison kind) const;
+    int32_t LastIndexOf(const core::String& value, int32_t startIndex, int32_t count) const;
+    int32_t LastIndexOf(const core::String& value, int32_t startIndex, StringComparison kind) const;
+    int32_t LastIndexOf(const core::String& value, int32_t startIndex, int32_t count,
+                        StringComparison kind) const;
+    int32_t IndexOfAny(const Chars& anyOf) const;
+    int32_t IndexOfAny(const Chars& anyOf, int32_t startIndex) const;
+    int32_t IndexOfAny(const Chars& anyOf, int32_t startIndex, int32_t count) const;
+    int32_t LastIndexOfAny(const Chars& anyOf) const;
+    int32_t LastIndexOfAny(const Chars& anyOf, int32_t startIndex) const;
+    int32_t LastIndexOfAny(const Chars& anyOf, int32_t startIndex, int32_t count) const;
+
+    bool StartsWith(const core::String& value) const;
+    bool StartsWith(const core::String& value, StringComparison kind) const;
+    bool EndsWith(const core::String& value) const;
+    bool EndsWith(const core::String& value, StringComparison kind) const;
+    bool Equals(const core::String& value, StringComparison kind) const;
+    bool IsNormalized() const;
+    bool IsNormalized(NormalizationForm form) const;
+
+    void CopyTo(int32_t sourceIndex, const Chars& destination, int32_t destinationIndex,
+                int32_t count) const;
+    Chars ToCharArray(int32_t startIndex, int32_t length) const;
+
+    core::Ref<XString> Insert(int32_t startIndex, const core::String& value) const;
+    core::Ref<XString> Normalize() const;
+    core::Ref<XString> Normalize(NormalizationForm form) const;
+    core::Ref<XString> PadLeft(int32_t totalWidth) const;
+    core::Ref<XString> PadLeft(int32_t totalWidth, char16_t paddingChar) const;
+    core::Ref<XString> PadRight(int32_t totalWidth) const;
+    core::Ref<XString> PadRight(int32_t totalWidth, char16_t paddingChar) const;
+    core::Ref<XString> Remove(int32_t startIndex) const;
+    core::Ref<XString> Remove(int32_t startIndex, int32_t count) const;
+    core::Ref<XString> ToLowerInvariant() const;
+    core::Ref<XString> ToUpperInvariant() const;
+    core::Ref<XString> Trim(const Chars& trimChars) const;
+    core::Ref<XString> TrimStart(const Chars& trimChars) const;
+    core::Ref<XString> TrimEnd(const Chars& trimChars) const;
+
+    Holders Split(const Chars& separator) const;
+    Holders Split(const Chars& separator, int32_t count) const;
+    Holders Split(const Chars& separator, StringSplitOptions options) const;
+    Holders Split(const core::JArray<core::String>& separator, StringSplitOptions options) const;
+    Holders Split(const Chars& separator, int32_t count, StringSplitOptions options) const;
+    Holders Split(const core::JArray<core::String>& separator, int32_t count,
+                  StringSplitOptions options) const;
 
   private:
     void Store(std::u16string_view text);
