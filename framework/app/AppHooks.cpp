@@ -43,6 +43,7 @@ AppHooks Defaults() {
     h.soundUpdateJingle = nothing;
     h.soundSuspend = nothing;
     h.soundResume = nothing;
+    h.closeJarCache = nothing;
     h.languageGet = [] { return int32_t(0); };
     h.languageInit = nothing;
     struct Translate {

@@ -109,6 +109,8 @@ struct AppHooks {
     Action soundUpdateJingle;
     Action soundSuspend;
     Action soundResume;
+    // ResourceManager::CloseJarCache, after every form has drawn: default nothing.
+    Action closeJarCache;
 
     // Language: Get (default 0, Japanese), Init, and TranslateEnable.
     std::function<int32_t()> languageGet;

@@ -59,6 +59,10 @@ void FormHooks::SoundResume() {
     ui::AppHooks::Get().soundResume();
 }
 
+void FormHooks::CloseJarCache() {
+    ui::AppHooks::Get().closeJarCache();
+}
+
 void FormHooks::ShowToast(const core::String& text, int32_t) {
     core::Hooks::DebugLog(text);
 }

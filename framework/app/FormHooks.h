@@ -144,7 +144,7 @@ class FormHooks {
     virtual void SaveRecorderUnlock(bool /*force*/) {}
     virtual void ActionReplayStart(FormBase*) {}
     virtual void UnuseExpirationImages() {}
-    virtual void CloseJarCache() {}
+    virtual void CloseJarCache();  // default: AppHooks closeJarCache
 };
 
 }  // namespace tovel::vanta::form

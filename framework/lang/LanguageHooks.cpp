@@ -38,6 +38,7 @@ void Language::InstallResourceHooks() {
             const int32_t language = Get();
             return language == JAPANESE || language == ENGLISH ? GetFolder(language) : String();
         },
+        [](bool use) { UseResourceLanguage(use); },
     });
     JarInflater::SetLanguagePackConverter(&ConvertLanguagePack);
 }

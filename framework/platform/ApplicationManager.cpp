@@ -129,11 +129,13 @@ void ApplicationManager::Boot(const String& assemblyName, int32_t arg, BootFlags
 
 void ApplicationManager::ReleaseAllResource() {
     util::SoundPlayer::GetInstance()->StopAll();
-    std::vector<ResourceManager*> sets = ResourceManager::All();
+    const std::vector<core::Ref<ResourceManager>> sets = ResourceManager::All();
     for (auto it = sets.rbegin(); it != sets.rend(); ++it) {
         // A set may have gone with an earlier one.
-        std::vector<ResourceManager*> live = ResourceManager::All();
-        if (*it && std::find(live.begin(), live.end(), *it) != live.end())
+        const std::vector<core::Ref<ResourceManager>> live = ResourceManager::All();
+        if (*it && std::any_of(live.begin(), live.end(), [&](const core::Ref<ResourceManager>& m) {
+                return m.get() == it->get();
+            }))
             (*it)->Dispose();
     }
     std::vector<Image*> images = Image::All();

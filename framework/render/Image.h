@@ -217,6 +217,14 @@ class Image : public core::Object {
     bool LockExpiration() const { return lockExpiration_; }
     void SetLockExpiration(bool b) { lockExpiration_ = b; }
     void SetUseBin(bool b) { useBin_ = b; }
+    bool UseBin() const { return useBin_; }
+    const core::String& File() const { return file_; }
+    const core::String& PaletteFile() const { return paletteFile_; }
+    // The encoded bytes and crop table kept for the next Use (null: none).
+    void SetEncodedSources(core::ByteArray src, core::ByteArray optSrc) {
+        src_ = std::move(src);
+        optSrc_ = std::move(optSrc);
+    }
     core::Ref<core::Object> Resource;
 
     // "[" + name + "] tovel.vanta.ui.Image".

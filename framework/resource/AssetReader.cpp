@@ -188,6 +188,10 @@ void AssetReader::SetLanguageHooks(LanguageHooks hooks) {
     S().language_hooks = std::move(hooks);
 }
 
+AssetReader::LanguageHooks AssetReader::GetLanguageHooks() {
+    return LanguageHooksCopy();
+}
+
 int32_t AssetReader::DensityClass(float density, int32_t previous) {
     const float scaled = density * 160.0f + 0.5f;
     const int32_t v = core::FloatToInt(scaled);

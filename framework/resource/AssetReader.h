@@ -40,9 +40,11 @@ class AssetReader {
     struct LanguageHooks {
         std::function<core::JArray<core::String>()> packFolders;  // null: none
         std::function<bool()> useResourceLanguage;
-        std::function<core::String()> folder;  // null or empty: none
+        std::function<core::String()> folder;              // null or empty: none
+        std::function<void(bool)> setUseResourceLanguage;  // this thread's switch
     };
     static void SetLanguageHooks(LanguageHooks hooks);
+    static LanguageHooks GetLanguageHooks();
 
     // The first variant found, unscrambled when due; null when none.
     static core::ByteArray GetData(const core::String& file);

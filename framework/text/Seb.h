@@ -115,6 +115,8 @@ class Seb : public core::Object {
 
     void SetName(const core::String& name) { name_ = name; }
     const core::String& GetName() const { return name_; }
+    // Whether both animations hold one loaded content.
+    bool SharesData(const Seb& o) const { return data_ && data_ == o.data_; }
     // The owning resource set, not owned.
     SebOwner* Resource = nullptr;
     SebOwner* GetManager() const { return Resource; }

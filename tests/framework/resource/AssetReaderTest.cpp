@@ -46,7 +46,8 @@ TEST(AssetReaderDensity, ClassesAndTheGapThatKeepsThePreviousClass) {
 
 TEST(AssetReaderVariants, HdpiWithALanguageFolderInThePartsOrder) {
     AssetFixture f(1.5f);
-    AssetReader::SetLanguageHooks({nullptr, nullptr, [] { return String(u"Japanese.lproj"); }});
+    AssetReader::SetLanguageHooks(
+        {nullptr, nullptr, [] { return String(u"Japanese.lproj"); }, nullptr});
     EXPECT_EQ(Names(AssetReader::GetAccessFilesList(u"img/a.png")),
               (std::vector<std::string>{
                   "img/drawable-hdpi/Japanese.lproj/a.png", "img/drawable-hdpi/a.png",
@@ -59,8 +60,8 @@ TEST(AssetReaderVariants, HdpiWithALanguageFolderInThePartsOrder) {
 TEST(AssetReaderVariants, PackFoldersOnlyWithResourceLanguageAndTheGapStartsAtLdpi) {
     AssetFixture f(1.15f);
     bool use = false;
-    AssetReader::SetLanguageHooks(
-        {[] { return core::JArray<String>{String(u"pack")}; }, [&] { return use; }, nullptr});
+    AssetReader::SetLanguageHooks({[] { return core::JArray<String>{String(u"pack")}; },
+                                   [&] { return use; }, nullptr, nullptr});
     auto list = Names(AssetReader::GetAccessFilesList(u"a.txt"));
     EXPECT_EQ(list.front(), "drawable-ldpi/a.txt");
     EXPECT_EQ(list.back(), "a.txt");
