@@ -7,14 +7,14 @@
 #include "framework/core/JString.h"
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
-#include "framework/resource/ResourceManager.h"
+#include "framework/resource/ImageAtlasManager.h"
 
 namespace tovel::vanta::util {
 
 using core::ByteArray;
 using core::String;
 using tovel::vanta::ui::Image;
-using tovel::vanta::ui::ResourceManager;
+using tovel::vanta::ui::ImageAtlasManager;
 
 namespace {
 
@@ -157,14 +157,12 @@ bool ImageAtlasUtil::Load(const ByteArray& dat, const std::vector<Row>& list) {
 }
 
 ByteArray ImageAtlasUtil::Save() {
-    auto& atlas = ResourceManager::AtlasLink::Get();
+    auto& atlas = ImageAtlasManager::GetInstance();
     std::vector<std::pair<int32_t, String>> held;
-    const int32_t count = atlas.atlasCount();
-    for (int32_t id = 0; id < count; ++id) {
-        const String hint = atlas.getHint(id);
-        if (!hint.IsNull())
-            held.emplace_back(id, hint);
-    }
+    const int32_t count = atlas.GetAtlasCount();
+    for (int32_t id = 0; id < count; ++id)
+        if (const auto a = atlas.GetAtlas(id))
+            held.emplace_back(id, a->GetHint());
     std::vector<uint8_t> out;
     PutInt(out, int32_t(held.size()));
     for (const auto& [id, hint] : held) {
@@ -202,10 +200,11 @@ bool ImageAtlasUtil::Check(const Hint& hint, const Images& imgs) {
 }
 
 bool ImageAtlasUtil::SetHint() {
-    auto& atlas = ResourceManager::AtlasLink::Get();
+    auto& atlas = ImageAtlasManager::GetInstance();
     for (const Hint& hint : hints_) {
-        atlas.createImageAtlas(hint.atlasIndex_, hint.imgSize());
-        atlas.setHint(hint.atlasIndex_, hint.text_);
+        atlas.CreateImageAtlas(hint.atlasIndex_, hint.imgSize(), hint.imgSize(),
+                               Image::Format::ARGB32, Image::Filter::Default);
+        atlas.GetAtlas(hint.atlasIndex_)->SetHint(hint.text_);
     }
     return !hints_.empty();
 }

@@ -13,6 +13,7 @@
 #include "framework/core/StringEx.h"
 #include "framework/core/StringUtil.h"
 #include "framework/resource/AssetReader.h"
+#include "framework/resource/ImageAtlasManager.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/RecordStore.h"
 #include "framework/resource/ResourcePath.h"
@@ -149,37 +150,6 @@ struct ResourceManager::Pass {
     std::array<int32_t, 3> pos{0, 0, 0};
     std::vector<String> sebFiles;
 };
-
-namespace {
-
-void AtlasDefaults(ResourceManager::AtlasLink& d) {
-    d.loadAtlas = [] { return false; };
-    d.loadImageFromAtlas = [](const String&, const ByteArray&) { return Ref<Image>(); };
-    d.imageToAtlas = [](int32_t, const std::vector<Ref<Image>>&) {};
-    d.createImageAtlas = [](int32_t, int32_t) {};
-    d.atlasCount = [] { return int32_t(0); };
-    d.getHint = [](int32_t) { return String(); };
-    d.setHint = [](int32_t, const String&) {};
-    d.setImageAtlasId = [](Image& image, int32_t index) {
-        image.SetImageAtlasId(index);
-        return Image::Result::Failure;
-    };
-}
-
-}  // namespace
-
-ResourceManager::AtlasLink& ResourceManager::AtlasLink::Get() {
-    static AtlasLink link = [] {
-        AtlasLink d;
-        AtlasDefaults(d);
-        return d;
-    }();
-    return link;
-}
-
-void ResourceManager::AtlasLink::Reset() {
-    AtlasDefaults(Get());
-}
 
 const std::array<String, 7>& ResourceManager::SOUND_EXT() {
     static const std::array<String, 7> ext{u"mld", u"mmf", u"spf", u"mid", u"wav", u"jet", u"ogg"};
@@ -553,12 +523,12 @@ bool ResourceManager::MakeImage(Pass& pass, JarInflater& jar, int32_t pos) {
                 core::New<Image>(util::ResourcePath::Confine(path), o.palette, o.format, o.filter);
         } else {
             const ByteArray bytes = ReadOrFail(jar, o.file);
-            auto& atlas = AtlasLink::Get();
-            if (atlas.loadAtlas()) {
+            auto& atlas = ImageAtlasManager::GetInstance();
+            if (atlas.IsLoadAtlas()) {
                 if (folderName_.Length() > 0)
-                    image = atlas.loadImageFromAtlas(folderName_ + u"/" + o.file, bytes);
+                    image = atlas.LoadImageFromAtlas(folderName_ + u"/" + o.file, bytes);
                 if (!image)
-                    image = atlas.loadImageFromAtlas(o.file, bytes);
+                    image = atlas.LoadImageFromAtlas(o.file, bytes);
             }
             if (!image)
                 image = LoadImage(WithPalette(bytes, jar, o.palette), o.format, o.filter);
@@ -567,7 +537,7 @@ bool ResourceManager::MakeImage(Pass& pass, JarInflater& jar, int32_t pos) {
         image->SetStandardResolution(o.w, o.h);
         if (o.bin)
             image->SetUseBin(true);
-        image->SetImageAtlasId(o.group);
+        image->BindAtlasId(o.group);  // the group; placed after the pass
         image->SetRenderQueue(o.queue);
         if (recordNameBits_ & 1)
             image->SetName(o.file);
@@ -728,7 +698,7 @@ void ResourceManager::ApplyOptionFiles(JarInflater& jar) {
 }
 
 void ResourceManager::PlaceAtlasGroups() {
-    std::map<int32_t, std::vector<Ref<Image>>> groups;
+    std::map<int32_t, std::vector<Ref<Image>>> groups;  // ascending ids
     for (int32_t s = 0; s < img.size(); ++s)
         if (img[s] && img[s]->ImageAtlasId() != -1 && !img[s]->GetAtlasRegion().Valid)
             groups[img[s]->ImageAtlasId()].push_back(img[s]);
@@ -736,7 +706,9 @@ void ResourceManager::PlaceAtlasGroups() {
         return;
     core::Hooks::RunOnUiThread([&] {
         for (const auto& [id, images] : groups)
-            AtlasLink::Get().imageToAtlas(id, images);
+            ImageAtlasManager::GetInstance().ImageToAtlas(
+                id, 1, -1, JArray<Ref<Image>>::CopyOf(images.data(), int32_t(images.size())),
+                String());
     });
 }
 

@@ -65,26 +65,6 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
     // Works on element index and answers true, or false past the end.
     using AsyncProcessMethod = std::function<bool(int32_t index)>;
 
-    // The image atlas manager, until its own headers can be called here:
-    // every answer defaults to "no atlas".
-    struct AtlasLink {
-        std::function<bool()> loadAtlas;  // prebuilt atlases are loaded
-        std::function<core::Ref<Image>(const core::String& name, const core::ByteArray& bytes)>
-            loadImageFromAtlas;
-        std::function<void(int32_t group, const std::vector<core::Ref<Image>>& images)>
-            imageToAtlas;
-        // The boot loader's packing: atlas `index` of edge `size` (ARGB32,
-        // default filter), the number of atlas ids, an atlas's hint text
-        // (null without an atlas at that id), and placing one image.
-        std::function<void(int32_t index, int32_t size)> createImageAtlas;
-        std::function<int32_t()> atlasCount;
-        std::function<core::String(int32_t index)> getHint;
-        std::function<void(int32_t index, const core::String& hint)> setHint;
-        std::function<Image::Result(Image& image, int32_t index)> setImageAtlasId;
-        static AtlasLink& Get();
-        static void Reset();
-    };
-
     // The default list names.
     ResourceManager();
     // Each name that is not null replaces its kind's; a name without "."

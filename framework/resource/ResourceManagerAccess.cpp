@@ -362,7 +362,6 @@ void ResourceManager::ResetStatics() {
         all.swap(AllList());
     }
     yieldTime_ = 150;
-    AtlasLink::Reset();
 }
 
 }  // namespace tovel::vanta::ui

@@ -6,6 +6,7 @@
 #include "framework/core/JNumber.h"
 #include "framework/core/JString.h"
 #include "framework/core/Log.h"
+#include "framework/resource/ImageAtlasManager.h"
 #include "framework/resource/ImageAtlasUtil.h"
 #include "framework/resource/RecordStore.h"
 #include "framework/resource/ThreadPool.h"
@@ -16,6 +17,7 @@ using core::ByteArray;
 using core::Ref;
 using core::String;
 using ui::Image;
+using ui::ImageAtlasManager;
 using ui::ResourceManager;
 
 namespace {
@@ -110,7 +112,7 @@ void ThreadLoadResource::LoadResource(int32_t rsId) {
 
 void ThreadLoadResource::SetImageAtlas(const Ref<Image>& image, int32_t atlasId) {
     std::lock_guard lock(PlacementLock());
-    ResourceManager::AtlasLink::Get().setImageAtlasId(*image, atlasId);
+    image->SetImageAtlasId(atlasId);
 }
 
 ByteArray ThreadLoadResource::Load(const ByteArray& atlasDat, std::atomic<int32_t>& loadCnt,
@@ -198,7 +200,10 @@ ByteArray ThreadLoadResource::Load(const ByteArray& atlasDat, std::atomic<int32_
         loadAtlasColor_ = {128, 255, 128};
     }
 
-    auto& atlas = ResourceManager::AtlasLink::Get();
+    auto& atlas = ImageAtlasManager::GetInstance();
+    auto create = [&](int32_t id, int32_t size) {
+        atlas.CreateImageAtlas(id, size, size, Image::Format::ARGB32, Image::Filter::Default);
+    };
     int32_t counter = 0;
     for (size_t r = 0; r < loadList_.size(); ++r) {
         const int32_t size = loadList_[r][1];
@@ -216,7 +221,7 @@ ByteArray ThreadLoadResource::Load(const ByteArray& atlasDat, std::atomic<int32_
                     core::New<PlacementState>(image, id));
             LoadWait(loadCnt, int32_t(pairs.size()));
         } else {
-            atlas.createImageAtlas(counter, size);
+            create(counter, size);
             std::vector<Ref<Image>> images;
             for (const Ref<Image>& image : packable(r))
                 if (image->GetWidth() < size && image->GetHeight() < size)
@@ -225,8 +230,8 @@ ByteArray ThreadLoadResource::Load(const ByteArray& atlasDat, std::atomic<int32_
                 return double(i->GetWidth()) * double(i->GetHeight());
             });
             for (const Ref<Image>& image : images) {
-                while (atlas.setImageAtlasId(*image, counter) == Image::Result::Over)
-                    atlas.createImageAtlas(++counter, size);
+                while (image->SetImageAtlasId(counter) == Image::Result::Over)
+                    create(++counter, size);
                 ++loadCnt;
             }
         }

@@ -26,6 +26,7 @@
 #include "framework/core/JSystem.h"
 #include "framework/core/Log.h"
 #include "framework/render/Image.h"
+#include "framework/resource/ImageAtlasManager.h"
 #include "framework/resource/ImageAtlasUtil.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
@@ -84,7 +85,7 @@ inline ByteArray Archive(const Entries& entries) {
 // tasks the thread runs frames (counted).
 class UiThread {
   public:
-    UiThread() : thread_([this] { Loop(); }) {
+    UiThread() : saved_(core::Hooks::Get().runOnUiThread), thread_([this] { Loop(); }) {
         core::Hooks::Get().runOnUiThread = [this](const core::Hooks::Task& t) { Run(t); };
     }
     ~UiThread() {
@@ -94,7 +95,7 @@ class UiThread {
         }
         cv_.notify_all();
         thread_.join();
-        core::Hooks::Get().runOnUiThread = nullptr;
+        core::Hooks::Get().runOnUiThread = saved_;
     }
     void Run(const core::Hooks::Task& task) {
         if (std::this_thread::get_id() == thread_.get_id()) {
@@ -149,6 +150,7 @@ class UiThread {
             lock.lock();
         }
     }
+    decltype(core::Hooks::Get().runOnUiThread) saved_;
     std::mutex mu_;
     std::condition_variable cv_;
     std::deque<std::function<void()>> queue_;
@@ -227,6 +229,7 @@ class ResourceTest : public ::testing::Test {
         tovel::vanta::util::ThreadLoadResource::ResetForTest();
         tovel::vanta::util::SoundPlayer::ResetForTest();
         Seb::ResetStatics();
+        tovel::vanta::ui::ImageAtlasManager::ResetForTest();
         Image::ResetStatics();
         tovel::vanta::util::Log::ResetForTest();
         tovel::vanta::ui::AppHooks::Reset();
