@@ -334,6 +334,7 @@ int32_t ResourceManager::JarCacheCount() {
 // ---- installation ----
 
 void ResourceManager::InstallHooks() {
+    JarInflater::InstallHooks();  // record-loaded images read their archive through it
     core::Hooks::Get().newResourceManager = []() -> Ref<core::Object> {
         return core::New<ResourceManager>();
     };

@@ -204,6 +204,8 @@ void ThreadPool::ResetForTest() {
     std::lock_guard lock(S().lock);
     S().failures.clear();
     S().maxWorkers = 1;
+    S().processorsAsked = false;
+    S().threadMax = 0;
 }
 
 }  // namespace tovel::vanta::util

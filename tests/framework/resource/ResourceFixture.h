@@ -26,6 +26,7 @@
 #include "framework/core/JSystem.h"
 #include "framework/core/Log.h"
 #include "framework/render/Image.h"
+#include "framework/resource/AssetReader.h"
 #include "framework/resource/ImageAtlasManager.h"
 #include "framework/resource/ImageAtlasUtil.h"
 #include "framework/resource/JarInflater.h"
@@ -170,6 +171,7 @@ class ResourceTest : public ::testing::Test {
         tovel::common::cfg::Config::PRINT = true;
         tovel::common::cfg::Config::VANTA_EDITOR = false;
         Image::InstallHooks();
+        tovel::vanta::ui::ImageAtlasManager::InstallHooks();
         ResourceManager::InstallHooks();
         core::Hooks::Get().debugLog = [this](const String& line) {
             std::lock_guard lock(logMu_);
@@ -230,6 +232,7 @@ class ResourceTest : public ::testing::Test {
         tovel::vanta::util::SoundPlayer::ResetForTest();
         Seb::ResetStatics();
         tovel::vanta::ui::ImageAtlasManager::ResetForTest();
+        tovel::vanta::util::AssetReader::SetLanguageHooks({});
         Image::ResetStatics();
         tovel::vanta::util::Log::ResetForTest();
         tovel::vanta::ui::AppHooks::Reset();
