@@ -86,14 +86,15 @@ class Language {
             builtInLanguagePack;
         // The installed package's name: default the plug-in's answer.
         std::function<core::String()> packageName;
-        // The font scale request of the text layer (Font::SetScale,
-        // Font::SetOffset, Font::GetRequestScale).
+        // The font scale request (Font::SetScale, Font::SetOffset,
+        // Font::GetRequestScale).
         std::function<void(int32_t)> setFontScale;
         std::function<void(float)> setFontOffset;
         std::function<int32_t()> fontScale;
-        // A measure of text widths in a new font at the current scale
-        // (Font::StringWidth).
+        // Text widths in a new Font made at the current request.
         std::function<std::function<int32_t(const core::String&)>()> newFontMeasure;
+        // A packaged resource, null when missing: default Storage::Read.
+        std::function<core::ByteArray(const core::String& name)> readResource;
     };
     static Services& GetServices();
 

@@ -11,7 +11,6 @@
 #include "framework/lang/LanguageState.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/PlayerPrefs.h"
-#include "framework/resource/Storage.h"
 
 namespace tovel::vanta::util {
 
@@ -42,7 +41,7 @@ bool EqualsIgnoreCaseAscii(std::u16string_view a, std::u16string_view b) {
 }
 
 core::ByteArray ReadResource(std::u16string_view name) {
-    core::ByteArray bytes = Storage::Read(Storage::MEDIA_RESOURCE, false, String(name));
+    core::ByteArray bytes = lang::State().services.readResource(String(name));
     if (bytes.IsNull())
         throw core::IOException(String(name) + u" is missing");
     return bytes;

@@ -4,6 +4,8 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/PluginLink.h"
 #include "framework/lang/BuiltInTables.h"
+#include "framework/render/Font.h"
+#include "framework/resource/Storage.h"
 
 namespace tovel::vanta::util {
 
@@ -50,11 +52,16 @@ Language::Services DefaultServices() {
         return std::vector<std::pair<core::String, core::String>>();
     };
     s.packageName = [] { return tovel::vanta::ui::AppHooks::Plugin().GetPackageName(); };
-    s.setFontScale = [](int32_t) {};
-    s.setFontOffset = [](float) {};
-    s.fontScale = [] { return 100; };
+    s.setFontScale = [](int32_t scale) { tovel::vanta::ui::Font::SetScale(scale); };
+    s.setFontOffset = [](float offset) { tovel::vanta::ui::Font::SetOffset(offset); };
+    s.fontScale = [] { return tovel::vanta::ui::Font::GetRequestScale(); };
     s.newFontMeasure = [] {
-        return std::function<int32_t(const core::String&)>([](const core::String&) { return 0; });
+        auto font = core::New<tovel::vanta::ui::Font>();
+        return std::function<int32_t(const core::String&)>(
+            [font](const core::String& text) { return font->StringWidth(text); });
+    };
+    s.readResource = [](const core::String& name) {
+        return Storage::Read(Storage::MEDIA_RESOURCE, false, name);
     };
     return s;
 }

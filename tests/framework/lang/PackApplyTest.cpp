@@ -7,7 +7,9 @@
 #include <atomic>
 #include <thread>
 
+#include "framework/render/Font.h"
 #include "tests/framework/lang/PackFixture.h"
+#include "tests/framework/render/FakeTextEngine.h"
 
 namespace sweetshop::test {
 namespace {
@@ -176,6 +178,30 @@ TEST_F(PackTest, FontScale) {
     Load(mixed);
     EXPECT_EQ(Language::GetLanguagePackScale(), 100);
     ASSERT_EQ(measured.size(), 46u);
+}
+
+TEST_F(PackTest, AutomaticScaleMeasuresWithTheFont) {
+    using tovel::vanta::ui::Font;
+    testing_text::FakeTextEngine engine;  // ASCII half a unit wide, kanji a whole one
+    Font::ResetForTest();
+    Font::GetServices().engine = [&engine] { return &engine; };
+    const Language::Services defaults = tovel::vanta::util::lang::DefaultServices();
+    auto& sv = Language::GetServices();
+    sv.setFontScale = defaults.setFontScale;
+    sv.setFontOffset = defaults.setFontOffset;
+    sv.fontScale = defaults.fontScale;
+    sv.newFontMeasure = defaults.newFontMeasure;
+    Template("1,text,0-0," + std::string(60, 'a') + "\n");
+    std::string kanji;
+    for (int i = 0; i < 60; ++i)
+        kanji += "\xE6\xBC\xA2";
+    Load("@scale,auto\n#1," + kanji);
+    EXPECT_EQ(Language::GetLanguagePackScale(), 75);
+    EXPECT_EQ(Font::GetRequestScale(), 75);
+    EXPECT_FALSE(engine.measures.empty());
+    Load("@scale,auto\n#1," + std::string(60, 'b'));
+    EXPECT_EQ(Font::GetRequestScale(), 100);
+    Font::ResetForTest();
 }
 
 TEST_F(PackTest, FailedLoadChangesNothing) {
