@@ -48,7 +48,7 @@ const Data& Generated() {
             std::snprintf(to, sizeof to, "La boutique vend le bonbon numero %05d aujourd'hui%s",
                           line, line % 3 ? "" : ", avec une plus longue suite de mots a lire");
             d.templ += std::to_string(r) + ",text," + std::to_string(line) + "-1," + src + "\n";
-            d.pack += (r % 50 == 0 ? "#" + std::to_string(r) + ",=#" + std::to_string(r - 1)
+            d.pack += (r % 47 == 0 ? "#" + std::to_string(r) + ",=#" + std::to_string(r - 1)
                                    : "\"#" + std::to_string(r) + "\",\"" + to + "\"") +
                       "\n";
         }

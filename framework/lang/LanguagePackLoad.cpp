@@ -648,7 +648,7 @@ void Language::LoadLanguagePack(const core::ByteArray& data, const core::ByteArr
     services.setFontOffset(0);
     if (next->loaded && next->scale != 100)
         services.setFontScale(next->scale);
-    s.pack.store(next, std::memory_order_release);
+    lang::StorePack(std::move(next));
 }
 
 String Language::GetTitle(const String& code) {
@@ -737,7 +737,7 @@ void Language::SetLanguagePackFormats(FormatMap formats) {
     std::lock_guard g(s.packLock);
     auto next = std::make_shared<lang::PackState>(*lang::Pack());
     next->formats = std::make_shared<const FormatMap>(std::move(formats));
-    s.pack.store(next, std::memory_order_release);
+    lang::StorePack(std::move(next));
 }
 
 }  // namespace tovel::vanta::util

@@ -91,16 +91,25 @@ std::shared_ptr<LabelTable> MakeLabelTable(const Language::Rows& rows) {
 }
 
 std::shared_ptr<const PackState> Pack() {
-    std::shared_ptr<const PackState> p = State().pack.load(std::memory_order_acquire);
-    if (p)
-        return p;
+    LanguageState& s = State();
+    {
+        std::lock_guard g(s.packPointerLock);
+        if (s.pack)
+            return s.pack;
+    }
     static const std::shared_ptr<const PackState> none = std::make_shared<PackState>();
     return none;
 }
 
+void StorePack(std::shared_ptr<const PackState> pack) {
+    LanguageState& s = State();
+    std::lock_guard g(s.packPointerLock);
+    s.pack.swap(pack);
+    // The old state is released after the lock, outside any reader's way.
+}
+
 void SetPack(PackState pack) {
-    State().pack.store(std::make_shared<const PackState>(std::move(pack)),
-                       std::memory_order_release);
+    StorePack(std::make_shared<const PackState>(std::move(pack)));
 }
 
 int32_t FrameCount() {
@@ -171,7 +180,7 @@ void Language::ResetForTest() {
     s.softlabelTable.store(nullptr);
     s.multiLang.store(nullptr);
     s.forceTranslateTable.store(nullptr);
-    s.pack.store(nullptr);
+    lang::StorePack(nullptr);
     {
         std::lock_guard g(s.builtInLock);
         s.builtInTranslate = nullptr;

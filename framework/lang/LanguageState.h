@@ -128,7 +128,10 @@ struct LanguageState {
     std::atomic<std::shared_ptr<const LabelTable>> softlabelTable;
     std::atomic<std::shared_ptr<const MultiLangTable>> multiLang;
     std::atomic<std::shared_ptr<const std::vector<ForceRow>>> forceTranslateTable;
-    std::atomic<std::shared_ptr<const PackState>> pack;
+    // The current pack: readers copy the pointer under its own short lock
+    // (one per entry read), writers replace it whole.
+    std::mutex packPointerLock;
+    std::shared_ptr<const PackState> pack;
 
     // The runtime copies of the built-in rows and the soft-label index, made
     // once; builtInLock also serialises the first preparation of the
@@ -168,6 +171,7 @@ void EnsureBuiltInsLocked(LanguageState& s);
 std::shared_ptr<const PackState> Pack();
 // Replaces the pack state.
 void SetPack(PackState pack);
+void StorePack(std::shared_ptr<const PackState> pack);
 // The soft-label table of the rows (yen signs put in place), unpublished.
 std::shared_ptr<LabelTable> BuildSoftLabelTable(const Language::Rows& rows);
 // The look-up table of the built-in translation rows ("<br>" for line feeds,
