@@ -78,14 +78,15 @@ void ForEachPackLine(const core::String& text, bool light, F&& f) {
     const std::u16string_view v = text.view();
     size_t pos = 0;
     while (pos < v.size()) {
-        size_t comma = v.find(u',', pos);
+        // The comma is sought within the line, so text without commas
+        // stays linear.
         size_t lf = v.find(u'\n', pos);
-        if (comma == v.npos || (lf != v.npos && lf < comma)) {
-            pos = lf == v.npos ? v.size() : lf + 1;
+        size_t end = lf == v.npos ? v.size() : lf;
+        size_t comma = v.substr(0, end).find(u',', pos);
+        if (comma == v.npos) {
+            pos = end + 1;
             continue;
         }
-        lf = v.find(u'\n', comma + 1);
-        size_t end = lf == v.npos ? v.size() : lf;
         if (light && lf != v.npos && end > comma + 1 && v[end - 1] == u'\r')
             --end;
         const core::String key = Unquote(text.Substring(int32_t(pos), int32_t(comma - pos)));
