@@ -309,6 +309,12 @@ class AppData : public core::Object {
     static void SetRandomSeed(int64_t seed);
     static int32_t GetRandInt(int32_t range);
     static int32_t RoundNum(int32_t num);
+    // Money texts (AppDataMoneyText.cpp): the amount with thousands commas
+    // ("-" in front when negative), and the in-game currency sign "Ｇ".
+    static core::String CommaSeparate(int64_t value);
+    static core::String GetCurrncy();
+    // The player's money display is dollars (system int SYSSAVEI_CURRENCY 1).
+    bool DollarDisplay() const;
     int32_t GetTime() const {
         return GetSaveInt(SAVEI_WEEK) % 4 * 21600 + GetSaveInt(SAVEI_TIME) / 4;
     }
