@@ -60,8 +60,9 @@ class SurfaceManagerBase : public core::Object, public KeyListener {
     void OnRawKeyDown(int32_t keyCode, const KeyEvent& evt) override;
     void OnKeyDown(int32_t keyBits) override;
     void OnKeyUp(int32_t keyBits) override;
+    void OnRawKeyUp(int32_t keyCode, const KeyEvent& evt) override;
     void OnKeyDown(int32_t keyCode, const KeyEvent& evt) { OnRawKeyDown(keyCode, evt); }
-    void OnKeyUp(int32_t keyCode, const KeyEvent& evt);
+    void OnKeyUp(int32_t keyCode, const KeyEvent& evt) { OnRawKeyUp(keyCode, evt); }
 
     static void SetAutoGLRender(bool use, bool clipEnable) {
         autoGLRender_ = use;

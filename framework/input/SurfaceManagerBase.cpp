@@ -252,7 +252,7 @@ void SurfaceManagerBase::OnKeyUp(int32_t keyBits) {
         surfaceList_[i]->OnKeyUp(keyBits);
 }
 
-void SurfaceManagerBase::OnKeyUp(int32_t keyCode, const KeyEvent& evt) {
+void SurfaceManagerBase::OnRawKeyUp(int32_t keyCode, const KeyEvent& evt) {
     for (size_t i = surfaceList_.size(); i-- > 0;)
         surfaceList_[i]->OnKeyUp(keyCode, evt);
 }

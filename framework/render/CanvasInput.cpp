@@ -435,6 +435,8 @@ void CanvasInput::RunBackHandling(int32_t keyCode) {
 }
 
 bool CanvasInput::OnKeyUp(int32_t keyCode, const KeyEvent& evt, std::span<Keypad* const> keypads) {
+    if (keyListener_)
+        keyListener_->OnRawKeyUp(keyCode, evt);
     if (evt.GetRepeatCount() != 0)
         return true;
     const int32_t id = GetKeyID(keyCode);

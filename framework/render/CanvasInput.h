@@ -21,6 +21,7 @@ class KeyListener {
   public:
     virtual ~KeyListener() = default;
     virtual void OnRawKeyDown(int32_t keyCode, const KeyEvent& evt) = 0;
+    virtual void OnRawKeyUp(int32_t /*keyCode*/, const KeyEvent& /*evt*/) {}
     virtual void OnKeyDown(int32_t keyBits) = 0;
     virtual void OnKeyUp(int32_t keyBits) = 0;
 };

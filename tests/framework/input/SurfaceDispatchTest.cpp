@@ -255,6 +255,22 @@ INSTANTIATE_TEST_SUITE_P(
                             nullptr, true, "p:ENTER p:ON p:DOWN", ""}),
     [](const ::testing::TestParamInfo<Order>& i) { return std::string(i.param.name); });
 
+TEST(SurfaceManager, RawKeysReachEverySurfaceLastToFirst) {
+    Rig rig;
+    std::vector<std::string> heard;
+    for (const char* tag : {"s1", "s2"}) {
+        ProbeSurface& s = rig.AddSurface();
+        s.tag = tag;
+        s.keys = &heard;
+    }
+    rig.host.Script().KeyPress(0, host::KeyCode::Alpha5);
+    rig.host.Run(3);
+    // A key group is reported by its first key: keypad 5 stands for the digit row's 5.
+    const std::string down = " down " + std::to_string(int(host::KeyCode::Keypad5));
+    const std::string up = " up " + std::to_string(int(host::KeyCode::Keypad5));
+    EXPECT_EQ(heard, (std::vector<std::string>{"s2" + down, "s1" + down, "s2" + up, "s1" + up}));
+}
+
 TEST(SurfaceManager, NoSurfacesNoStepAndAnEmptyBoundingRect) {
     ProbeManager m;
     m.DoEvents();

@@ -76,6 +76,12 @@ class ProbeSurface : public SurfaceBase {
             moveDelta = {evt.GetDeltaX(), evt.GetDeltaTime()};
         SurfaceBase::OnReceiveTouchEvent(evt);
     }
+    void OnKeyDown(int32_t keyCode, const KeyEvent&) override {
+        keys->push_back(tag + " down " + std::to_string(keyCode));
+    }
+    void OnKeyUp(int32_t keyCode, const KeyEvent&) override {
+        keys->push_back(tag + " up " + std::to_string(keyCode));
+    }
     void Register() {
         for (size_t i = 0; i < areas.size(); ++i) {
             const Area& a = areas[i];
@@ -96,6 +102,9 @@ class ProbeSurface : public SurfaceBase {
     std::vector<std::string> events;  // since the last take
     std::vector<int32_t> actions;
     std::array<float, 2> moveDelta{};
+    std::string tag;
+    std::vector<std::string> ownKeys;
+    std::vector<std::string>* keys = &ownKeys;  // raw key transitions heard
 };
 
 class ProbeManager : public SurfaceManagerBase {
