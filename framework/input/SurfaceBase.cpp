@@ -48,8 +48,10 @@ SurfaceBase::~SurfaceBase() = default;
 bool SurfaceBase::GetRegistTouch() const {
     if (registTouch_)
         return true;
+    // Areas drawn into an image register on their own; on the display only
+    // while the draw pass has registration open.
     const Graphics* g = Graphics::GetCurrent();
-    return g && !g->IsRenderGUIMode();
+    return g && !g->IsGUI();
 }
 
 TouchComponent* SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width,

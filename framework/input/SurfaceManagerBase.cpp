@@ -48,8 +48,12 @@ SurfaceManagerBase::Art& SurfaceManagerBase::Pictures() {
 }
 
 SurfaceManagerBase::~SurfaceManagerBase() {
-    if (Canvas* c = Canvas::GetInstance(false); c && c->GetKeyListener() == this)
-        c->SetKeyListener(nullptr);
+    if (Canvas* c = Canvas::GetInstance(false)) {
+        if (c->GetKeyListener() == this)
+            c->SetKeyListener(nullptr);
+        if (c->GetSurfaceManager() == this)
+            c->SetSurfaceManager(nullptr);
+    }
 }
 
 void SurfaceManagerBase::ResetStatics() {

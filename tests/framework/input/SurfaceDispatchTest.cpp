@@ -255,6 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                             nullptr, true, "p:ENTER p:ON p:DOWN", ""}),
     [](const ::testing::TestParamInfo<Order>& i) { return std::string(i.param.name); });
 
+TEST(SurfaceRegistration, AreasRegisterOnlyWhileRegistrationIsOpen) {
+    Rig rig;
+    ProbeSurface& s = rig.AddSurface();
+    EXPECT_EQ(s.AddTouchComponent(1, 0, 0, 10, 10, 0), nullptr);
+    s.BeginTouchRegist(nullptr);
+    TouchComponent* c = s.AddTouchComponent(1, 0, 0, 10, 10, 7);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetKey(), TouchComponent::GetKey(1, 7));
+    s.SetTouchRegistEnable(false);  // around a lower form
+    EXPECT_EQ(s.AddTouchComponent(1, 0, 0, 10, 10, 8), nullptr);
+    EXPECT_EQ(s.GetComponentLength(), 1);
+}
+
 TEST(SurfaceManager, RawKeysReachEverySurfaceLastToFirst) {
     Rig rig;
     std::vector<std::string> heard;
