@@ -330,6 +330,14 @@ Ref<XString> XString::TrimEnd(const Chars& trimChars) const {
     return Make(TextForms::TrimEnd(Value(), trimChars));
 }
 
+char16_t XString::CharEnumerator::Current() const {
+    if (index_ < 0)
+        throw core::InvalidOperationException(u"Enumeration has not started. Call MoveNext.");
+    if (index_ >= text_.size())
+        throw core::InvalidOperationException(u"Enumeration already finished.");
+    return text_[index_];
+}
+
 XString::Holders XString::Split(const Chars& separator) const {
     return ToHolders(TextForms::Split(Value(), separator));
 }

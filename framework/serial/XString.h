@@ -178,6 +178,28 @@ class XString final : public core::Object {
     core::Ref<XString> TrimStart(const Chars& trimChars) const;
     core::Ref<XString> TrimEnd(const Chars& trimChars) const;
 
+    // Walks the units of a decoded copy: Current is an InvalidOperationException
+    // before the first MoveNext and after the last.
+    class CharEnumerator {
+      public:
+        explicit CharEnumerator(core::String text) : text_(std::move(text)) {}
+        bool MoveNext() {
+            if (index_ + 1 < text_.size()) {
+                ++index_;
+                return true;
+            }
+            index_ = text_.size();
+            return false;
+        }
+        char16_t Current() const;
+        void Reset() { index_ = -1; }
+
+      private:
+        core::String text_;
+        int32_t index_ = -1;
+    };
+    CharEnumerator GetEnumerator() const { return CharEnumerator(Value()); }
+
     Holders Split(const Chars& separator) const;
     Holders Split(const Chars& separator, int32_t count) const;
     Holders Split(const Chars& separator, StringSplitOptions options) const;

@@ -406,3 +406,23 @@ TEST(XStringForms, EachFormGivesThePlainResult) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XStringForms, TheEnumeratorWalksADecodedCopy) {
+    auto held = core::New<XString>(String(u"あb"));
+    XString::CharEnumerator e = held->GetEnumerator();
+    EXPECT_THROW(e.Current(), core::InvalidOperationException);
+    held->Value(String(u"changed"));  // the copy was taken already
+    std::u16string seen;
+    while (e.MoveNext())
+        seen += e.Current();
+    EXPECT_EQ(seen, u"あb");
+    EXPECT_THROW(e.Current(), core::InvalidOperationException);
+    EXPECT_FALSE(e.MoveNext());
+    e.Reset();
+    ASSERT_TRUE(e.MoveNext());
+    EXPECT_EQ(e.Current(), u'あ');
+}
+
+}  // namespace
