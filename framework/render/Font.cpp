@@ -240,7 +240,9 @@ float Font::GetOffset() const {
 std::shared_ptr<host::Font> Font::UpdateGUIFont() {
     return OnUi([&] {
         std::shared_ptr<host::Font> def = GetDefaultGUIFont();
-        if (style_alive_) {
+        // The key is made only when some font was replaced, so measuring in
+        // a frame allocates nothing.
+        if (style_alive_ && !invalidFontNames_.empty()) {
             const core::String key = GetFontKey(fontAsset_.get());
             for (const core::String& bad : invalidFontNames_) {
                 if (bad == key) {

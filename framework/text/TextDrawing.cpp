@@ -11,6 +11,7 @@
 #include "framework/render/Image.h"
 #include "framework/render/Offscreen.h"
 #include "framework/render/RenderHooks.h"
+#include "framework/text/Balloon.h"
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextLayoutDetail.h"
@@ -117,6 +118,7 @@ void TextDrawing::Install() {
     h.setPictographVisible = [](bool v) { TextLayout::SetPictographVisible(v); };
     TextLayout::InstallFontHooks();
     InstallTextFormatHooks();
+    Balloon::InstallImageHooks();
     if (IApplication* app = IApplication::GetCurrentApp()) {
         static int32_t token;
         IApplication::EventHandler h;

@@ -46,8 +46,9 @@ class TextDrawing {
     };
     static Services& GetServices();
 
-    // Puts the string family, the layout's font hooks and the expiry of text
-    // images in place.
+    // Puts the string family, the layout's font hooks, the balloons queued
+    // on images and the expiry of text images in place. The application's
+    // start-up calls it.
     static void Install();
     static void ResetForTest();
 

@@ -483,6 +483,16 @@ void TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& text, flo
     const bool offset = (anchor & (Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_BOTTOM)) != 0;
     if (offset)
         g.fontScaleOffsetEnable_ = false;
+    // Set back also when a malformed text throws, so the next text is drawn
+    // with its own size and the localisation scale.
+    Finally restore{[&] {
+        if (offset)
+            g.fontScaleOffsetEnable_ = true;
+        if (locked)
+            Font::UnlockLocalizeSetting();
+        if (oldSize != -1)
+            font.SetSize(oldSize, true);
+    }};
     const String str = Replace(text.IsNull() ? String::Empty() : text, String());
     const int32_t hash = str.GetHashCode();
     Cache* c = SearchCache(str, hash, w, h, color, lineSpace, anchor, font.GetSize(), scale);
@@ -502,12 +512,6 @@ void TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& text, flo
                      std::move(layout));
     }
     c->Layout->Draw(g, x, y, 0);
-    if (offset)
-        g.fontScaleOffsetEnable_ = true;
-    if (locked)
-        Font::UnlockLocalizeSetting();
-    if (oldSize != -1)
-        font.SetSize(oldSize, true);
 }
 
 float TextLayout::StringWidthF(const TextFormat* lf, Font& font, const String& text) {

@@ -13,6 +13,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Font.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
 #include "framework/render/RenderHooks.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextLayout.h"
@@ -67,6 +68,7 @@ class TextTest : public ::testing::Test {
         Font::ResetForTest();
         core::Hooks::Reset();
         RenderHooks::Reset();
+        tovel::vanta::ui::Image::TaskHooks::Reset();
     }
     void SetLanguage(const char16_t* c) {
         code = S(c);

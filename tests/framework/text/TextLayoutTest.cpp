@@ -250,6 +250,18 @@ TEST_F(TextLayoutTest, MalformedNumbersRaiseAndSizeFittingEnds) {
         EXPECT_FALSE(Font::LT_DISABLE_TEXTLAYOUT);
         EXPECT_FALSE(Graphics::PeekAutoTextLayout());
     }
+    // Through the static entry: no cache entry, nothing left switched.
+    SetLanguage(u"en-US");
+    tovel::common::cfg::Config::LOCALIZE_FONT_SCALE = true;
+    Paint([](Graphics& g) {
+        EXPECT_THROW(TextLayout::Draw(g, S(u"<co=1,,2>x"), 0, 0, BLACK, LT), core::Exception);
+        EXPECT_TRUE(g.fontScaleOffsetEnable_);
+    });
+    tovel::common::cfg::Config::LOCALIZE_FONT_SCALE = false;
+    EXPECT_FALSE(Font::IsLocalizeLocked());
+    for (const auto& c : TextLayout::GetCache())
+        EXPECT_TRUE(c.IsEmpty());
+    SetLanguage(u"ja-JP");
     // A box one pixel high: the font shrinks to 1 and stops.
     TextLayout fit(true, true);
     fit.SetSize(20, 0.5f);

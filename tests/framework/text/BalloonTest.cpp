@@ -1,0 +1,175 @@
+// Balloon geometry, fitting, masks and shadows, with a frame animation the
+// test writes and a font whose widths the test sets per pixel size.
+
+#include "framework/text/Balloon.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "framework/render/Image.h"
+#include "tests/framework/text/SebFixture.h"
+#include "tests/framework/text/TextFixture.h"
+
+namespace texttest {
+namespace {
+
+using tovel::vanta::ui::Balloon;
+using tovel::vanta::ui::Image;
+
+// Every text measures the width set for its pixel size.
+class TableEngine : public testing_text::FakeTextEngine {
+  public:
+    std::map<int, float> widthAt;
+    float MeasureWidth(const host::Font* f, int px, host::FontStyle s,
+                       std::string_view utf8) override {
+        FakeTextEngine::MeasureWidth(f, px, s, utf8);
+        auto it = widthAt.find(px);
+        return it == widthAt.end() ? 0 : it->second;
+    }
+};
+
+// Corners 8 wide and 6 high, edges 4, the tail 10 x 6.
+constexpr const char* kFrame =
+    "frames 10\nlayer\n"
+    "key 0 tex=0 w=8 h=6\nkey 1 tex=0 w=4 h=6\nkey 2 tex=0 w=8 h=6\n"
+    "key 3 tex=0 w=8 h=4\nkey 4 tex=0 w=4 h=4\nkey 5 tex=0 w=8 h=4\n"
+    "key 6 tex=0 w=8 h=6\nkey 7 tex=0 w=4 h=6\nkey 8 tex=0 w=8 h=6\n"
+    "key 9 tex=0 w=10 h=6\n";
+
+class BalloonTest : public TextTest {
+  protected:
+    void SetUp() override {
+        TextTest::SetUp();
+        Font::GetServices().engine = [this] { return &table; };
+        Balloon::ResetForTest();
+        seb = sebtest::Load(kFrame);
+        seb->Resource = &owner;
+        Record();
+    }
+    void TearDown() override {
+        Balloon::ResetForTest();
+        TextTest::TearDown();
+    }
+    Balloon::Geometry DrawAt(Balloon& b, float x = 120, float y = 100) {
+        drawn.clear();
+        Paint([&](Graphics& g) { b.Draw(g, x, y); });
+        return b.LastGeometry();
+    }
+    TableEngine table;
+    sebtest::FakeOwner owner{1};
+    core::Ref<tovel::vanta::ui::Seb> seb;
+};
+
+TEST_F(BalloonTest, BoxAroundTheTextAboveTheTail) {
+    table.widthAt[9] = 40;
+    Balloon b(S(u"text"), Balloon::COLOR_BLUE);
+    b.Seb_ = seb;
+    const auto geo = DrawAt(b);
+    EXPECT_EQ(geo.bodyWidth, 36);
+    // Drawn about the tail point (the balloon's own scale is pushed).
+    EXPECT_FLOAT_EQ(geo.left, -27);
+    EXPECT_FLOAT_EQ(geo.right, 25);
+    EXPECT_FLOAT_EQ(geo.bottom, -2);  // 2 above the tail point
+    EXPECT_FLOAT_EQ(geo.top, -14);
+    EXPECT_EQ(b.Frame, 1);
+    // Two shadow copies, then the text in its colour.
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].color, Balloon::COLOR_SHADOW);
+    EXPECT_FLOAT_EQ(drawn[0].y - drawn[2].y, 0.5f);
+    EXPECT_FLOAT_EQ(drawn[1].y - drawn[2].y, 0.25f);
+    EXPECT_EQ(drawn[2].color, Balloon::COLOR_BLUE);
+    EXPECT_FLOAT_EQ(drawn[2].x, geo.left + 8 - 2);  // inset (40 − 36) / 2
+
+    Balloon::GetServices().weakDrawDevice = [] { return true; };
+    DrawAt(b);
+    EXPECT_EQ(drawn.size(), 2u);  // one shadow copy on a weak device
+}
+
+TEST_F(BalloonTest, FittingAndBodyWidths) {
+    struct Case {
+        std::map<int, float> widths;
+        int32_t widthMax;
+        int32_t size, body;
+    } cases[] = {
+        {{{9, 45}, {8, 33}, {7, 28}}, 30, 7, 24},
+        {{{9, 45}, {8, 45}, {7, 45}, {6, 45}, {5, 1}}, 30, 5, 0},
+        {{{9, 4}}, 0, 9, 0},
+        {{{9, 5}}, 0, 9, 2},
+        {{{9, 10}}, 0, 9, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size * 100 + c.body);
+        table.widthAt = c.widths;
+        Balloon b(S(u"text"), Balloon::COLOR_BLUE);
+        b.WidthMax = c.widthMax;
+        table.measures.clear();
+        const auto geo = DrawAt(b);
+        EXPECT_EQ(geo.size, c.size);
+        EXPECT_EQ(geo.bodyWidth, c.body);
+        if (c.size == 7) {
+            EXPECT_FLOAT_EQ(drawn.back().y - (geo.top + 4), 1);  // 1 lower than at 9
+        }
+        if (c.size == 5) {
+            int at5 = 0;
+            for (const auto& m : table.measures)
+                at5 += m.pixelSize == 5;
+            EXPECT_EQ(at5, 1);  // the body width only: fitting stops unmeasured
+        }
+    }
+}
+
+TEST_F(BalloonTest, MasksPullInCutOrHide) {
+    table.widthAt[9] = 40;
+    // The balloon spans x 93..145, y 86..100 with its tail; masks are given
+    // on the screen and brought to the tail point's frame.
+    struct Case {
+        const char* name;
+        int32_t x, y, w, h;
+        bool hidden;
+        int side;  // limit edge changed: 0 left, 1 top, -1 none
+        float value;
+    } cases[] = {
+        {"left of it", 60, 90, 10, 5, false, 0, 70 - 120},
+        {"below and left", 60, 120, 10, 5, false, -1, 0},
+        {"over it all", 0, 0, 240, 300, true, -1, 0},
+        {"full width, upper half", 80, 80, 80, 13, false, 1, 93 - 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Balloon b(S(u"text"), Balloon::COLOR_BLUE);
+        b.Seb_ = seb;
+        const auto open = DrawAt(b);
+        b.AddMask(c.x, c.y, c.w, c.h);
+        const auto geo = DrawAt(b);
+        EXPECT_EQ(geo.hidden, c.hidden);
+        EXPECT_EQ(drawn.empty(), c.hidden);
+        if (c.side == -1 && !c.hidden) {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_FLOAT_EQ(geo.limit[i], open.limit[i]);
+        }
+        if (c.side >= 0) {
+            EXPECT_FLOAT_EQ(geo.limit[c.side], c.value);
+        }
+    }
+}
+
+TEST_F(BalloonTest, ImageTargetQueuesACopyKeepingItsWidthMax) {
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    Balloon b(S(u"text"), Balloon::COLOR_BLUE);
+    b.WidthMax = 30;
+    b.Draw(g, 10, 20);
+    ASSERT_EQ(image->BalloonRenderTaskCount(), 1);
+    const auto& task = image->BalloonRenderTasks()[0];
+    auto* copy = dynamic_cast<Balloon*>(task.Balloon.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &b);
+    EXPECT_EQ(copy->WidthMax, 30);
+    EXPECT_FLOAT_EQ(task.X, 10);
+    EXPECT_EQ(b.Frame, 1);
+}
+
+}  // namespace
+}  // namespace texttest
