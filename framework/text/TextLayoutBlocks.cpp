@@ -414,13 +414,21 @@ void TextLayout::MakeTextBlocks() {
         newBlock = false;
     };
 
+    // The next '>' at or after the walk, found once per stretch: a text of
+    // many '<' and no '>' must not be scanned again for each of them.
+    int32_t nextGt = -2;
+    auto gtFrom = [&](int32_t from) {
+        if (nextGt != -1 && nextGt < from)
+            nextGt = laid.IndexOf(u'>', from);
+        return nextGt;
+    };
     int32_t i = 0;
     while (i < n) {
         const char16_t c = t[size_t(i)];
         int32_t tag = -1;
         int32_t k = -1;
         if (c == u'<') {
-            k = laid.IndexOf(u'>', i);
+            k = gtFrom(i);
             if (k >= 0 && k - i > 32) {
                 ++i;  // dropped; what follows up to the '>' is text
                 continue;
@@ -590,9 +598,9 @@ void TextLayout::MakeTextBlocks() {
                 float ww = 0;
                 for (size_t u = size_t(i); u < end; ++u) {
                     if (t[u] == u'<' && SkippedTagAt(t, u)) {
-                        const size_t close = t.find(u'>', u);
-                        if (close != std::u16string_view::npos) {
-                            u = close;
+                        const int32_t close = gtFrom(int32_t(u));
+                        if (close >= 0) {
+                            u = size_t(close);
                             continue;
                         }
                     }
