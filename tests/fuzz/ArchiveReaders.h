@@ -13,15 +13,49 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/String.h"
+#include "framework/resource/ImageAtlasUtil.h"
 #include "framework/resource/JarInflater.h"
+#include "framework/resource/ResourceManager.h"
+#include "tools/mkarchive/ArchiveWriter.h"
 
 namespace fuzz {
+
+// The input as a resource list (its slots assigned, no objects made: a
+// figure list) and as stored atlas hints.
+inline void RunListReaders(const uint8_t* data, size_t size) {
+    using tovel::vanta::ui::ResourceManager;
+    sweetshop::tools::ArchiveWriter w;
+    w.Add("fig.inf", std::vector<uint8_t>(data, data + size));
+    const std::vector<uint8_t> archive = w.Build();
+    const core::Ref<ResourceManager> set = core::New<ResourceManager>();
+    try {
+        set->Load(core::ByteArray::CopyOf(archive.data(), int32_t(archive.size())), 3);
+        size_t lines = 1;
+        for (size_t i = 0; i < size; ++i)
+            lines += data[i] == '\n';
+        const size_t slots = set->GetList(ResourceManager::RES_FIGURE).size();
+        if (slots > lines + size_t(ResourceManager::MAX_SLOT_INDEX) + 1)
+            std::abort();
+    } catch (const core::Exception&) {
+    }
+    set->Dispose();
+
+    using tovel::vanta::util::ImageAtlasUtil;
+    const std::vector<ImageAtlasUtil::Row> rows{{1, 256}, {2, -1}};
+    ImageAtlasUtil::Load(core::ByteArray::CopyOf(data, int32_t(size)), rows);
+    if (ImageAtlasUtil::LoadList() != rows)
+        std::abort();
+    for (const auto& h : ImageAtlasUtil::Hints())
+        if (h.imgSize() > int32_t(size))
+            std::abort();
+}
 
 inline void RunArchiveReaders(const uint8_t* data, size_t size) {
     using tovel::vanta::util::JarInflater;
     if (size > (1u << 20))
         return;
     tovel::common::cfg::Config::PRINT = false;
+    RunListReaders(data, size);
     try {
         JarInflater jar(core::ByteArray::CopyOf(data, int32_t(size)));
         core::JArray<core::String> names = jar.GetFiles();

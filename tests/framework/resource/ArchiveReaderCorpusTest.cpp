@@ -25,7 +25,7 @@ std::map<std::string, std::vector<uint8_t>> Seeds() {
 TEST(ArchiveReaderCorpus, SeedsReplayAndReadBackAsPacked) {
     sweetshop::test::AssetFixture f;
     auto seeds = Seeds();
-    ASSERT_EQ(seeds.size(), 4u);
+    ASSERT_EQ(seeds.size(), 6u);  // four archives, a resource list and stored atlas hints
     for (const auto& [name, bytes] : seeds) {
         SCOPED_TRACE(name);
         fuzz::RunArchiveReaders(bytes.data(), bytes.size());
