@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/InputStream.h"
+#include "framework/core/StringUtil.h"
 #include "framework/resource/JarInflater.h"
 #include "tests/framework/lang/PackFixture.h"
 
@@ -115,6 +117,9 @@ TEST_F(PackTest, ArchiveEntriesConvertedLooseFilesNot) {
     w.Add("text.txt", std::string("a\tb"));
     JarInflater jar(Bytes(w.Build()));
     EXPECT_EQ(Text(jar.GetData(u"text.txt")), "a\tX");
+    core::Ref<java::io::InputStream> stream = jar.GetInputStream(u"text.txt");
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(U8(tovel::vanta::util::StringUtil::LoadStringArray(*stream)[0]), "a\tX");
     jar.SetUseLanguagePack(false);
     EXPECT_EQ(Text(jar.GetData(u"text.txt")), "a\tb");
 
