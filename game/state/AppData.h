@@ -6,6 +6,7 @@
 // GetInstance. Its operations are spread over source files by purpose
 // (AppData*.cpp), all declared here.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -321,6 +322,32 @@ class AppData : public core::Object {
     void PlayBgm(int32_t bgm);
     void PlaySe(int32_t se);
     bool IsPushSoftLabel(int32_t softlabel, int32_t key = 0);
+    // The jingle silences the music while it plays (Main::SetJingle, 20
+    // frames of wait), then plays as a sound effect.
+    void PlayJingle(int32_t jingle);
+    // min(val, max), then max of that and min: min wins when min > max.
+    static int32_t Clamp(int32_t val, int32_t min, int32_t max) {
+        return std::max(std::min(val, max), min);
+    }
+    static int64_t Clamp(int64_t val, int64_t min, int64_t max) {
+        return std::max(std::min(val, max), min);
+    }
+    static float Clamp(float val, float min, float max) {
+        return std::max(std::min(val, max), min);
+    }
+    static int32_t ClampMin(int32_t val, int32_t min) { return std::max(val, min); }
+    static int64_t ClampMin(int64_t val, int64_t min) { return std::max(val, min); }
+    static int32_t ClampMax(int32_t val, int32_t max) { return std::min(val, max); }
+    static int64_t ClampMax(int64_t val, int64_t max) { return std::min(val, max); }
+    static int32_t Max(int32_t a, int32_t b) { return std::max(a, b); }
+    static int32_t Min(int32_t a, int32_t b) { return std::min(a, b); }
+    // Forms: the top form of the form manager; the pop-up windows (form id
+    // 4) popped from the top down, all of them or the menus only.
+    static bool IsTopForm(const tovel::vanta::form::FormBase* formBase);
+    bool RemoveAllMenuForms();
+    static bool RemoveAllSubForms();
+    // Memory: JSystem::Gc, a yield, then 100 ms of sleep (StateLinks::sleep).
+    static void Gc();
 
     // ---- real calendar and weather (AppDataClock.cpp)
 

@@ -1,7 +1,13 @@
 // Shared routines of the screens: the game's random sequence, rounding, the
-// game clock, sound cues and soft keys.
+// game clock, sound cues, soft keys, clamps, the pop-up sweeps and the pause
+// for memory.
 
+#include <functional>
+
+#include "framework/app/FormManagerBase.h"
 #include "framework/core/Exception.h"
+#include "framework/core/JSystem.h"
+#include "framework/core/JThread.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -70,6 +76,54 @@ bool AppData::IsPushSoftLabel(int32_t softlabel, int32_t key) {
     const bool keyPulsed = key != 0 && links.keyPulse(key);
     return (shows(0) && links.keyPulse(KEY_SOFT1)) || keyPulsed ||
            (shows(1) && links.keyPulse(KEY_SOFT2)) || (shows(2) && links.keyPulse(KEY_SOFT3));
+}
+
+void AppData::PlayJingle(int32_t jingle) {
+    StateLinks::Get().setJingle(jingle, 20);
+    PlaySe(jingle);
+}
+
+namespace {
+
+constexpr int32_t kSubFormId = 4;  // every pop-up window
+
+// Pops the pop-up windows that pick chooses, from the top form down.
+bool RemoveSubForms(const std::function<bool(tovel::vanta::form::FormBase&)>& pick) {
+    auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
+    if (!manager)
+        return true;
+    for (int32_t i = manager->GetFormsNum() - 1; i >= 0; --i) {
+        auto form = manager->GetForm(i);
+        if (form && form->GetId() == kSubFormId && pick(*form))
+            manager->Pop(form.get());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AppData::IsTopForm(const tovel::vanta::form::FormBase* formBase) {
+    auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
+    return manager && formBase && manager->GetTopForm().get() == formBase;
+}
+
+bool AppData::RemoveAllMenuForms() {
+    return RemoveSubForms(
+        [](tovel::vanta::form::FormBase& f) { return StateLinks::Get().isMenuForm(f); });
+}
+
+bool AppData::RemoveAllSubForms() {
+    return RemoveSubForms([](tovel::vanta::form::FormBase&) { return true; });
+}
+
+void AppData::Gc() {
+    java::lang::JSystem::Gc();
+    java::lang::JThread::Yield();
+    try {
+        StateLinks::Get().sleep(100);
+    } catch (const core::Exception&) {
+        // an interrupted pause is no error
+    }
 }
 
 }  // namespace game::main

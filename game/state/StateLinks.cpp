@@ -1,6 +1,7 @@
 #include "game/state/StateLinks.h"
 
 #include "framework/core/Exception.h"
+#include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
 
@@ -45,6 +46,9 @@ StateLinks Defaults() {
         throw core::InvalidOperationException(core::String(u"the game cannot be saved yet"));
     };
     h.logPrint = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
+    h.setJingle = [](int32_t, int32_t) {};
+    h.isMenuForm = [](tovel::vanta::form::FormBase&) { return false; };
+    h.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
     return h;
 }
 

@@ -15,6 +15,9 @@
 namespace tovel::vanta::ui {
 class Graphics;
 }
+namespace tovel::vanta::form {
+class FormBase;
+}
 
 namespace game::main {
 
@@ -115,6 +118,13 @@ struct StateLinks {
     // The utility library's debug log line (Lib::LogPrint). Default: the
     // framework's debug log.
     std::function<void(const core::String& line)> logPrint;
+
+    // Main::SetJingle (sound, frames to wait after it). Default: nothing.
+    std::function<void(int32_t sound, int32_t wait)> setJingle;
+    // SubForm::IsMenu of a pop-up window. Default: no window is a menu.
+    std::function<bool(tovel::vanta::form::FormBase& form)> isMenuForm;
+    // JThread::Sleep of Gc. Default: the real sleep.
+    std::function<void(int64_t ms)> sleep;
 
     // The installed hooks; replace a hook, never clear one.
     static StateLinks& Get();

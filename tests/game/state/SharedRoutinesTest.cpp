@@ -1,0 +1,68 @@
+// Clamps, the jingle hand-over, the pop-up sweeps and the pause for memory.
+
+#include "tests/framework/app/FormTestSupport.h"
+#include "tests/game/state/StateFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using tovel::vanta::form::FormBase;
+
+TEST(SharedRoutines, Clamps) {
+    EXPECT_EQ(AppData::Clamp(5, 10, 3), 10);  // min wins when min > max
+    EXPECT_EQ(AppData::Clamp(5, 0, 3), 3);
+    EXPECT_EQ(AppData::Clamp(int64_t(-5), int64_t(0), int64_t(3)), 0);
+    EXPECT_FLOAT_EQ(AppData::Clamp(0.5f, 1.f, 2.f), 1.f);
+    EXPECT_EQ(AppData::ClampMin(2, 4), 4);
+    EXPECT_EQ(AppData::ClampMax(int64_t(9), int64_t(4)), 4);
+    EXPECT_EQ(AppData::Max(2, 7), 7);
+    EXPECT_EQ(AppData::Min(2, 7), 2);
+}
+
+TEST_F(StateTest, JingleSilencesTheMusicThenPlays) {
+    std::vector<std::string> calls;
+    auto& links = StateLinks::Get();
+    links.setJingle = [&](int32_t s, int32_t wait) {
+        calls.push_back("jingle " + std::to_string(s) + " " + std::to_string(wait));
+    };
+    links.soundPlay = [&](int32_t s) { calls.push_back("play " + std::to_string(s)); };
+    Game().PlayJingle(23);
+    EXPECT_EQ(calls, (std::vector<std::string>{"jingle 23 20", "play 23"}));
+
+    int64_t slept = 0;
+    links.sleep = [&](int64_t ms) {
+        slept += ms;
+        throw core::ThreadInterruptedException();
+    };
+    AppData::Gc();
+    EXPECT_EQ(slept, 100);
+}
+
+TEST_F(StateTest, SweepsPopThePopUpWindows) {
+    formtest::FormManagerBase manager;
+    auto shop = core::New<FormBase>(2);
+    auto menu = core::New<FormBase>(4);
+    auto dialog = core::New<FormBase>(4);
+    auto menu2 = core::New<FormBase>(4);
+    for (auto& f : {shop, menu, dialog, menu2})
+        manager.Push(f);
+    manager.Execute();
+    ASSERT_EQ(manager.GetFormsNum(), 4);
+    EXPECT_TRUE(AppData::IsTopForm(menu2.get()));
+    EXPECT_FALSE(AppData::IsTopForm(shop.get()));
+
+    StateLinks::Get().isMenuForm = [&](FormBase& f) {
+        return &f == menu.get() || &f == menu2.get();
+    };
+    EXPECT_TRUE(Game().RemoveAllMenuForms());
+    manager.Execute();
+    ASSERT_EQ(manager.GetFormsNum(), 2);
+    EXPECT_EQ(manager.GetForm(1).get(), dialog.get());  // dialogs stay, wherever the menus stood
+    EXPECT_TRUE(AppData::RemoveAllSubForms());
+    manager.Execute();
+    ASSERT_EQ(manager.GetFormsNum(), 1);
+    EXPECT_EQ(manager.GetTopForm().get(), shop.get());
+}
+
+}  // namespace
+}  // namespace sweetshop::test
