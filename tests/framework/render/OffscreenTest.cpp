@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/AppHooks.h"
 #include "framework/app/IApplication.h"
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
@@ -389,6 +390,24 @@ TEST(Offscreen, RenderIntoAnImageCopiesUprightAndLeavesThePaintingAsItWas) {
     auto noTexture = core::New<Image>(4, 4);
     EXPECT_THROW(Offscreen::Render(noTexture.get(), draw), core::ArgumentException);
     EXPECT_THROW(Offscreen::Render(nullptr, draw), core::ArgumentNullException);
+}
+
+TEST(Offscreen, TheApplicationSeesTheTargetsRendering) {
+    Host h;
+    Offscreen::InstallHooks();
+    auto& hooks = tovel::vanta::ui::AppHooks::Get();
+    bool during = false;
+    auto o = Offscreen::CreateOffscreen(
+        [&](Graphics*, Offscreen*) -> bool {
+            during = hooks.isOffscreenRendering();
+            throw core::IOException(u"a failing render ends the frame quietly");
+        },
+        nullptr, Layout(8, 8), 0, 1);
+    o->Render();
+    EXPECT_TRUE(during);
+    EXPECT_FALSE(hooks.isOffscreenRendering());
+    EXPECT_FALSE(Offscreen::IsRendering());
+    o->Dispose();
 }
 
 TEST(Offscreen, DisposalLeavesTheListAndTheCameraGoesLaterOnlyForOneModel) {
