@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/app/AppHooks.h"
 #include "framework/app/FormHooks.h"
@@ -13,6 +14,7 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
 #include "framework/render/ImageTransform.h"
 #include "framework/render/Material.h"
 #include "framework/render/Offscreen.h"
@@ -38,6 +40,11 @@ class NullApp : public host::Application {
 inline void ResetRenderStatics() {
     tovel::vanta::ui::Canvas::ResetForTest();
     tovel::vanta::ui::Offscreen::ResetForTest();
+    // Made images wait in the source list: none may outlive its test's host.
+    const std::vector<core::Ref<tovel::vanta::ui::Image>> made(
+        tovel::vanta::ui::Image::SourceImageList());
+    for (const auto& image : made)
+        image->Dispose();
     Graphics::ResetStatics();
     tovel::vanta::graphics::MaterialManager::GetInstance().Clear();
     tovel::vanta::graphics::ShaderManager::Reset();
