@@ -25,13 +25,15 @@ namespace {
 
 // Live images: plain pointers, so that listing never keeps an image alive;
 // an image leaves the list when disposed or destroyed.
+// Both are never destroyed: images held by other statics leave the list at
+// exit, in whatever order the statics go.
 std::mutex& AllLock() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<Image*>& AllList() {
-    static std::vector<Image*> v;
-    return v;
+    static auto* v = new std::vector<Image*>;
+    return *v;
 }
 
 void Unlist(Image* image) {
