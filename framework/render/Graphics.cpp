@@ -7,6 +7,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/DisplayMetrics.h"
 #include "framework/core/Exception.h"
+#include "framework/core/Finally.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
@@ -1330,13 +1331,7 @@ void Graphics::EndState() {
 
 namespace {
 
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
+using core::Finally;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "framework/app/FormHooks.h"
 #include "framework/core/Config.h"
+#include "framework/core/Finally.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/Log.h"
 #include "framework/core/TovelMath.h"
@@ -45,18 +46,7 @@ int32_t Trunc(float v) {
     return int32_t(v);  // toward zero
 }
 
-// Pops what a scope pushed, also when an exception passes.
-template <class F>
-struct Finally {
-    F f;
-    bool on = true;
-    ~Finally() {
-        if (on)
-            f();
-    }
-};
-template <class F>
-Finally(F) -> Finally<F>;
+using core::Finally;
 
 }  // namespace
 

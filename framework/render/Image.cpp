@@ -60,18 +60,29 @@ host::TextureFormat HostFormat(Image::Format f) {
     }
 }
 
-host::FilterMode HostFilter(Image::Filter f) {
+}  // namespace
+
+host::FilterMode Image::ToHostFilter(Filter f) {
     switch (f) {
-        case Image::Filter::Bilinear:
+        case Filter::Bilinear:
             return host::FilterMode::Bilinear;
-        case Image::Filter::Trilinear:
+        case Filter::Trilinear:
             return host::FilterMode::Trilinear;
         default:
             return host::FilterMode::Point;
     }
 }
 
-}  // namespace
+Image::Filter Image::FromHostFilter(host::FilterMode f) {
+    switch (f) {
+        case host::FilterMode::Bilinear:
+            return Filter::Bilinear;
+        case host::FilterMode::Trilinear:
+            return Filter::Trilinear;
+        default:
+            return Filter::Point;
+    }
+}
 
 Image::TaskHooks& Image::TaskHooks::Get() {
     static TaskHooks h = [] {
@@ -239,7 +250,7 @@ int32_t Image::AllCount() {
 
 std::shared_ptr<host::Texture> Image::NewTexture(int32_t w, int32_t h, Format f, Filter flt) {
     auto t = core::HostContext::Require().GetGraphics().CreateTexture(w, h, HostFormat(f));
-    t->SetFilter(HostFilter(flt));
+    t->SetFilter(ToHostFilter(flt));
     return t;
 }
 

@@ -23,7 +23,8 @@
 
 namespace host {
 class Texture;
-}
+enum class FilterMode;
+}  // namespace host
 namespace java::io {
 class InputStream;
 }
@@ -55,6 +56,9 @@ class Image : public core::Object {
   public:
     enum class Format : int32_t { Default = -1, ARGB4444 = 2, RGB24 = 3, ARGB32 = 5, RGB565 = 7 };
     enum class Filter : int32_t { Default = -1, Point = 0, Bilinear = 1, Trilinear = 2 };
+    // The host's filter mode of a filter (Point for Default), and back.
+    static host::FilterMode ToHostFilter(Filter f);
+    static Filter FromHostFilter(host::FilterMode f);
     enum class Result : int32_t { Success = 0, Failure = 1, Over = 2 };
 
     static constexpr int32_t ALPHATYPE_OPAQUE = 0;

@@ -45,28 +45,6 @@ std::vector<Ref<Offscreen>>& TargetList() {
     return *list;
 }
 
-host::FilterMode HostFilter(Image::Filter f) {
-    switch (f) {
-        case Image::Filter::Bilinear:
-            return host::FilterMode::Bilinear;
-        case Image::Filter::Trilinear:
-            return host::FilterMode::Trilinear;
-        default:
-            return host::FilterMode::Point;
-    }
-}
-
-Image::Filter FilterOf(host::FilterMode f) {
-    switch (f) {
-        case host::FilterMode::Bilinear:
-            return Image::Filter::Bilinear;
-        case host::FilterMode::Trilinear:
-            return Image::Filter::Trilinear;
-        default:
-            return Image::Filter::Point;
-    }
-}
-
 const char16_t* FormatName(host::TextureFormat f) {
     switch (f) {
         case host::TextureFormat::ARGB4444:
@@ -233,7 +211,7 @@ bool Offscreen::ResizeOnUi(int32_t width, int32_t height, Image::Format format,
         host::Texture* t = image_->GetImage();
         if (t && W == image_->GetWidth() && H == image_->GetHeight() && t->Format() == want) {
             if (image_->GetFilter() != filterMode) {
-                t->SetFilter(HostFilter(filterMode));
+                t->SetFilter(Image::ToHostFilter(filterMode));
                 image_->SyncFormat();
             }
             image_->SetAlphaType(alphaType);
@@ -244,7 +222,7 @@ bool Offscreen::ResizeOnUi(int32_t width, int32_t height, Image::Format format,
         camera_->SetTarget(nullptr);
     image_->Dispose();
     auto rt = gfx.CreateRenderTexture(W, H, 24, want);
-    rt->SetFilter(HostFilter(filterMode));
+    rt->SetFilter(Image::ToHostFilter(filterMode));
     image_ = core::New<Image>(rt);
     image_->SetName(String(u"Offscreen"));
     image_->SetAlphaType(alphaType);
@@ -379,7 +357,7 @@ void Offscreen::Render(Image* image, const RenderMethod& render) {
         };
         try {
             o->Resize(image->GetWidth(), image->GetHeight(), Image::Format(texture->Format()),
-                      FilterOf(texture->Filter()), true);
+                      Image::FromHostFilter(texture->Filter()), true);
             o->image_->SetAlphaType(image->GetAlphaType());
             o->Render();
             // Targets keep rows bottom-up: the picture is the top rows.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Finally.h"
 #include "framework/core/Hooks.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
@@ -17,13 +18,7 @@ using G = Graphics;
 
 namespace {
 
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
+using core::Finally;
 
 Balloon::Services DefaultServices() {
     Balloon::Services s;

@@ -6,6 +6,7 @@
 #include "framework/app/FormHooks.h"
 #include "framework/app/IApplication.h"
 #include "framework/core/Config.h"
+#include "framework/core/Finally.h"
 #include "framework/core/Log.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
@@ -23,13 +24,7 @@ using G = Graphics;
 
 namespace {
 
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
+using core::Finally;
 
 TextDrawing::Services DefaultServices() {
     TextDrawing::Services s;

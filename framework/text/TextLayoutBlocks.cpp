@@ -8,6 +8,7 @@
 #include "framework/app/FormHooks.h"
 #include "framework/app/IApplication.h"
 #include "framework/core/Exception.h"
+#include "framework/core/Finally.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/JNumber.h"
 #include "framework/core/JSystem.h"
@@ -168,13 +169,7 @@ struct SampleScope {
     ~SampleScope() { form::FormHooks::Get().ProfilerEndSample(); }
 };
 
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
+using core::Finally;
 
 }  // namespace
 

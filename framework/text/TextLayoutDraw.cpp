@@ -9,6 +9,7 @@
 
 #include "framework/app/FormHooks.h"
 #include "framework/core/Config.h"
+#include "framework/core/Finally.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Matrix.h"
 #include "framework/text/TextFormat.h"
@@ -29,17 +30,7 @@ struct SampleScope {
     ~SampleScope() { form::FormHooks::Get().ProfilerEndSample(); }
 };
 
-template <class F>
-struct Finally {
-    F f;
-    bool on = true;
-    ~Finally() {
-        if (on)
-            f();
-    }
-};
-template <class F>
-Finally(F) -> Finally<F>;
+using core::Finally;
 
 int64_t Now() {
     return TextLayout::GetServices().nowMillis();
