@@ -32,6 +32,7 @@ AppHooks Defaults() {
             host->GetDevice().OpenUrl(url.ToUtf8());
     };
     h.clearKeyBuffer = nothing;
+    h.canvasCheckKeyPulse = [](int32_t) { return false; };
     h.adjustSurfaceLayout = nothing;
     h.isFepPanelCurrent = [] { return false; };
     h.initGuiGroup = nothing;

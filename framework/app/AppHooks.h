@@ -88,6 +88,8 @@ struct AppHooks {
     std::function<int32_t()> canvasLastOpenBrowserFrame;
     std::function<void(const core::String& url)> openBrowser;
     Action clearKeyBuffer;
+    // Canvas::CheckKeyPulse of one key bit: default false.
+    std::function<bool(int32_t key)> canvasCheckKeyPulse;
     // The surface manager's AdjustSurfaceLayout, when there is one.
     Action adjustSurfaceLayout;
     // FepPanel::Current is set: default false.

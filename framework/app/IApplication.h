@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "host/api/Application.h"
+#include "host/api/Graphics.h"
 #include "host/api/Screen.h"
 
 namespace host {
@@ -299,12 +301,56 @@ class IApplication : public core::Object {
                                     std::function<void(const core::Ref<core::Object>&)> store);
     static void ClearResourceClasses();
 
+    // The native-looking GUI dialog and input field (IApplicationGui.cpp):
+    // one of the two is open at a time, stepped by the keypad and, with
+    // GUI_INPUTPANEL, drawn over the frame with the host's GUI layout.
+    static constexpr int32_t LABEL_H = 28, BUTTON_W = 80, BUTTON_MAX_W = 120, BUTTON_H = 32;
+    static constexpr int32_t BUTTON_S_H = 16, BUTTON_S_FONTSIZE = 12;
+    static constexpr int32_t INPUTFIELD_W = 200, INPUTFIELD_H = 26, OFFSET = 12;
+    static constexpr int32_t BOX_H = LABEL_H + INPUTFIELD_H + 2 * OFFSET + BUTTON_H;
+    static constexpr int32_t MESSAGE_BOX_H = 160, BOX_W = 240, OFFSET_FRAME = 4;
+    // Mode is not used.
+    void StartGUI_Input(const core::String& title, const core::String& text, int32_t mode,
+                        const core::String& positive, const core::String& negative);
+    // The buttons of a Dialog kind; cmds, when given, holds the captions split at ",".
+    void StartGUI_Dialog(int32_t type, const core::String& title, const core::String& msg,
+                         const core::String& cmds);
+    // Steps the open box or dialog by the keypad; true when it ended in this call.
+    virtual bool UpdateGUI();
+    // True when nothing is open, else UpdateGUI.
+    bool IsEndGUI();
+    virtual void DrawGUI();
+    // Makes and sizes the styles.
+    virtual void InitGUI(float scale);
+    void EndGUI_DialogButton(int32_t result);
+    void EndGUI_InputOK();
+    void EndGUI_InputCancel();
+    core::String GetGUI_InputText() const { return inputText_; }
+    int32_t GetGUI_Result() const { return guiResult_; }
+    core::JArray<core::String> GetGUI_ResultTexts() const { return guiResultTexts_; }
+    int32_t GetGUI_Mode() const { return guiMode_; }
+    int32_t GetGUI_Select() const { return guiSelect_; }
+    // The shown dialog buttons: caption and result.
+    std::vector<std::pair<core::String, int32_t>> GetGUI_Buttons() const;
+
   protected:
-    // The native-looking GUI dialog and input field; nothing is open here.
-    virtual bool UpdateGUI() { return true; }
-    virtual void DrawGUI() {}
-    virtual void InitGUI(float /*scale*/) {}
     int32_t guiMode_ = GUI_MODE_NONE;
+    int32_t guiSelect_ = 0;
+    int32_t guiResult_ = 0;
+    int32_t guiIndex_ = 0;
+    core::JArray<core::String> guiResultTexts_;
+    core::String inputTitle_, inputText_, inputPositive_, inputNegative_;
+    std::vector<core::String> inputButtonsText_;
+    std::vector<int32_t> inputButtonsResult_;
+    bool guiResetFocus_ = false;
+    bool guiResetFontSize_ = false;
+    int32_t guiFontSizeButton_ = 20;
+    int32_t guiFontSizeLabel_ = 20;
+    float inputScale_ = 1.0f;
+    std::optional<host::GuiStyle> inputStyle_, buttonStyle_, boxStyle_, labelStyle_, messageStyle_;
+
+  private:
+    void OpenGUI(int32_t mode);
 
   private:
     class HostAdapter final : public host::Application {

@@ -128,6 +128,7 @@ void InstallInputHooks() {
     form::FormHooks::Install(&hooks);
     AppHooks& a = AppHooks::Get();
     a.clearKeyBuffer = [] { Canvas::GetInstance()->ClearKeyBuffer(); };
+    a.canvasCheckKeyPulse = [](int32_t key) { return Canvas::GetInstance()->CheckKeyPulse(key); };
     a.canvasCheckTouchCancel = [] { TouchInput::Get().CheckTouchCancel(); };
     a.canvasInputUpdate = [] { TouchInput::Get().OnInputUpdate(); };
     a.adjustSurfaceLayout = [] {

@@ -140,6 +140,14 @@ void TovelPlugin::StartFepPanel(const String& title, const String& text, int32_t
         std::lock_guard g(S().lock);
         S().fep = FepArgs{title, text, positive, negative, mode, maxLength};
     }
+    if (Config::GUI_INPUTPANEL) {
+        // The in-game box; it takes no maximum length.
+        UiCall::Run("StartFepPanel", [&] {
+            if (IApplication* app = IApplication::GetCurrentApp())
+                app->StartGUI_Input(title, text, mode, positive, negative);
+        });
+        return;
+    }
     if (!OnPhone())
         return;  // the panel is asked for when its result is taken
     UiCall::Run("StartFepPanel", [&] {
@@ -148,6 +156,12 @@ void TovelPlugin::StartFepPanel(const String& title, const String& text, int32_t
 }
 
 bool TovelPlugin::IsFepPanelFinish() {
+    if (Config::GUI_INPUTPANEL) {
+        return UiCall::Run("IsFepPanelFinish", [] {
+            IApplication* app = IApplication::GetCurrentApp();
+            return app == nullptr || app->IsEndGUI();
+        });
+    }
     if (!OnPhone())
         return true;
     return UiCall::Run("IsFepPanelFinish",
@@ -156,6 +170,12 @@ bool TovelPlugin::IsFepPanelFinish() {
 
 JArray<String> TovelPlugin::GetFepPanelResult() {
     return UiCall::Run("GetFepPanelResult", []() -> JArray<String> {
+        if (Config::GUI_INPUTPANEL) {
+            IApplication* app = IApplication::GetCurrentApp();
+            if (app && app->GetGUI_Result() == 1)
+                return JArray<String>{app->GetGUI_InputText(), app->GetGUI_InputText()};
+            return JArray<String>{String(), String()};
+        }
         if (OnPhone())
             return StringUtil::GetStrArray(
                 JValueAs<String>(CallUtility("getInputPanelResult", {})));
