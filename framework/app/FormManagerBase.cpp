@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "framework/app/IApplication.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/JSystem.h"
@@ -52,8 +53,64 @@ FormManagerBase::FormManagerBase() {
 
 FormManagerBase::~FormManagerBase() {
     JoinWorker();
+    std::vector<core::Ref<java::lang::JThread>> captures;
+    {
+        std::lock_guard g(captureLock_);
+        captures.swap(captureThreads_);
+    }
+    for (const auto& t : captures)
+        t->AwaitEnd();
     FormManagerBase* self = this;
     instance_.compare_exchange_strong(self, nullptr);
+}
+
+// --- Screen capture ---
+
+namespace {
+std::mutex& CaptureStarterLock() {
+    static std::mutex m;
+    return m;
+}
+FormManagerBase::CaptureStarter& CaptureStarterSlot() {
+    static FormManagerBase::CaptureStarter s;
+    return s;
+}
+}  // namespace
+
+void FormManagerBase::SetCaptureStarter(CaptureStarter starter) {
+    std::lock_guard g(CaptureStarterLock());
+    CaptureStarterSlot() = std::move(starter);
+}
+
+void FormManagerBase::Capture(ui::SurfaceBase* view, const core::JArray<core::String>& tables,
+                              const OnCaptureCompleted& method, bool saveToTmpDirectory,
+                              bool fullscreen) {
+    ui::IApplication* app = ui::IApplication::GetCurrentApp();
+    if (!app)
+        return;
+    app->RequestPermission(ui::IApplication::Permissions::WRITE_EXTERNAL_STORAGE, core::String(),
+                           false, [=, this](bool permitted) {
+                               if (permitted)
+                                   Capture2(view, tables, method, saveToTmpDirectory, fullscreen);
+                               return false;
+                           });
+}
+
+void FormManagerBase::Capture2(ui::SurfaceBase* view, const core::JArray<core::String>& tables,
+                               const OnCaptureCompleted& method, bool saveToTmpDirectory,
+                               bool fullscreen) {
+    CaptureStarter start;
+    {
+        std::lock_guard g(CaptureStarterLock());
+        start = CaptureStarterSlot();
+    }
+    if (start)
+        start(*this, view, tables, method, saveToTmpDirectory, fullscreen);
+}
+
+void FormManagerBase::AdoptCaptureThread(const core::Ref<java::lang::JThread>& thread) {
+    std::lock_guard g(captureLock_);
+    captureThreads_.push_back(thread);
 }
 
 int64_t FormManagerBase::Now() {

@@ -33,7 +33,8 @@
 
 namespace tovel::vanta::ui {
 class Graphics;
-}
+class SurfaceBase;
+}  // namespace tovel::vanta::ui
 
 namespace tovel::vanta::form {
 
@@ -148,6 +149,26 @@ class FormManagerBase : public core::Object {
     bool WaitLateUpdate();
     int64_t GetUpdateStartTime() const noexcept { return updateStartTime_; }
 
+    // --- Screen capture (the procedure is installed by the platform layer) ---
+    using CaptureStarter = std::function<void(FormManagerBase& manager, ui::SurfaceBase* view,
+                                              const core::JArray<core::String>& captureTables,
+                                              const OnCaptureCompleted& method,
+                                              bool saveToTmpDirectory, bool fullscreen)>;
+    static void SetCaptureStarter(CaptureStarter starter);
+    // Asks for the storage permission, then Capture2; a refusal calls nothing.
+    void Capture(ui::SurfaceBase* view, const core::JArray<core::String>& captureTables,
+                 const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen);
+    // Starts a capture on a worker and returns at once (null tables: the
+    // default sizes). Nothing happens while no procedure is installed.
+    void Capture2(ui::SurfaceBase* view, const core::JArray<core::String>& captureTables,
+                  const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen);
+    bool IsCapturing() const noexcept { return capturing_.load(); }
+    void SetCapturing(bool on) noexcept { capturing_.store(on); }
+    // The number of the next temporary shot file: it only grows.
+    int32_t NextCaptureCount() noexcept { return captureCount_.fetch_add(1); }
+    // Keeps a capture worker until the manager ends, which waits for it.
+    void AdoptCaptureThread(const core::Ref<java::lang::JThread>& thread);
+
     // --- Frame step and pacing ---
     bool Execute();
     int32_t GetTargetFps() const;
@@ -248,6 +269,10 @@ class FormManagerBase : public core::Object {
     std::atomic<bool> showTerminationDialog_{false};
     std::atomic<bool> termination_{false};
     std::atomic<bool> pause_{false};
+    std::atomic<bool> capturing_{false};
+    std::atomic<int32_t> captureCount_{0};
+    std::mutex captureLock_;
+    std::vector<core::Ref<java::lang::JThread>> captureThreads_;
     std::atomic<bool> frameAdvance_{false};
     std::atomic<bool> surfaceChanged_{false};
     bool surfaceInitialized_ = false;

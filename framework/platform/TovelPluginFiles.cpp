@@ -41,6 +41,13 @@ void Pad(core::StringBuilder& out, int32_t value, int32_t width) {
     out.Append(digits);
 }
 
+host::Device& Device() {
+    host::Host* host = detail::Host();
+    if (!host)
+        throw core::InvalidOperationException(String(u"No host saves captures."));
+    return host->GetDevice();
+}
+
 host::FileSystem& Files() {
     host::Host* host = detail::Host();
     if (!host)
@@ -58,7 +65,7 @@ std::string DataFolder() {
 }
 
 // Writes the capture into a folder under the data folder; the host replaces the file atomically.
-void WriteUnderData(const std::string& folder, const String& name, const ByteArray& data) {
+std::string WriteUnderData(const std::string& folder, const String& name, const ByteArray& data) {
     const std::string dir = DataFolder() + folder;
     host::FileSystem& fs = Files();
     if (!fs.DirectoryExists(dir))
@@ -66,6 +73,7 @@ void WriteUnderData(const std::string& folder, const String& name, const ByteArr
     const std::string path = dir + "/" + detail::Utf8(name);
     fs.WriteAll(path, std::span<const uint8_t>(data.data(), size_t(data.size())));
     tovel::vanta::util::Log::DebugLog(String::FromUtf8(path));
+    return path;
 }
 
 }  // namespace
@@ -141,9 +149,15 @@ bool TovelPlugin::SaveToSd(const String& file, const ByteArray& data, String& sa
             WriteUnderData(code == u"ja" ? "/sd" : "/sd/" + detail::Utf8(code), name, data);
             return String();  // written, and still reported as not saved
         }
-        if (OnPhone() && Config::APPLI_TYPE == Config::APPLITYPE_ANDROID)
+        if (OnPhone()) {
+            if (Config::APPLI_TYPE != Config::APPLITYPE_ANDROID)
+                return String();
             return JValueAs<bool>(CallUtility("saveToSd", {name, data})) ? name : String();
-        return String();
+        }
+        // Off the phone the host keeps captures in the data folder.
+        const std::string saved = Device().SaveCapture(
+            detail::Utf8(name), std::span<const uint8_t>(data.data(), size_t(data.size())));
+        return saved.empty() ? String() : String::FromUtf8(saved);
     });
     return !save.IsNull();
 }
@@ -155,13 +169,17 @@ bool TovelPlugin::SaveToSd(const String& file, const ByteArray& data) {
 
 bool TovelPlugin::SaveToTmpCaptureDirectory(const String& file, const ByteArray& data,
                                             String& save) {
-    UiCall::Run("SaveToTmpCaptureDirectory", [&] {
+    save = UiCall::Run("SaveToTmpCaptureDirectory", [&]() -> String {
         const String name = DatedName(file);
-        if (PlatformEnvironment::InEditor())
+        if (PlatformEnvironment::InEditor()) {
             WriteUnderData("/tmp/capture", name, data);
+            return String();
+        }
+        if (OnPhone())
+            return String();
+        return String::FromUtf8(WriteUnderData("/tmp/capture", name, data));
     });
-    save = String();
-    return false;
+    return !save.IsNull();
 }
 
 void TovelPlugin::DeleteTmpCaptureDirectory() {

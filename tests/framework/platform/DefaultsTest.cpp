@@ -1,6 +1,7 @@
 // What every operation answers off the phone and in the editor, with the
 // phone side hearing nothing.
 
+#include <filesystem>
 #include <future>
 #include <sstream>
 
@@ -27,6 +28,13 @@ std::string Show(float v) {
     std::ostringstream s;
     s << v;
     return s.str();
+}
+// A saved path as its folder and file name (the data folder differs per run).
+std::string SavedIn(const String& v) {
+    if (v.IsNull())
+        return "null";
+    const std::filesystem::path p(v.ToUtf8());
+    return p.parent_path().filename().string() + "/" + p.filename().string();
 }
 std::string Show(const String& v) {
     return v.IsNull() ? "null" : "\"" + v.ToUtf8() + "\"";
@@ -145,16 +153,16 @@ std::vector<Row> Rows() {
          [png] {
              String save(u"x");
              const bool ok = TovelPlugin::SaveToSd(String(u"png"), png, save);
-             return Show(ok) + " " + Show(save);
+             return Show(ok) + " " + SavedIn(save);
          },
-         "false null", nullptr},
+         "true captures/20260101-090000.png", "false null"},
         {"SaveToTmpCaptureDirectory",
          [png] {
              String save(u"x");
              const bool ok = TovelPlugin::SaveToTmpCaptureDirectory(String(u"png"), png, save);
-             return Show(ok) + " " + Show(save);
+             return Show(ok) + " " + SavedIn(save);
          },
-         "false null", nullptr},
+         "true capture/20260101-090000.png", "false null"},
         {"DeleteTmpCaptureDirectory", [] { return Done(TovelPlugin::DeleteTmpCaptureDirectory); },
          "-", nullptr},
         {"FileExists", [] { return Show(TovelPlugin::FileExists(String(u"/nonexistent/x"))); },
