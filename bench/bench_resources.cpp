@@ -31,6 +31,7 @@
 #include "framework/resource/SoundPlayer.h"
 #include "framework/text/Seb.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/framework/resource/UiThread.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 #include "tools/mkseb/SebFile.h"
 #include "tools/oggclip/OggClip.h"
@@ -134,65 +135,7 @@ const Generated& Set() {
     return g;
 }
 
-// The UI thread: posted steps run here and the poster waits.
-class UiThread {
-  public:
-    UiThread() : saved_(core::Hooks::Get().runOnUiThread), thread_([this] { Loop(); }) {
-        core::Hooks::Get().runOnUiThread = [this](const core::Hooks::Task& t) { Run(t); };
-    }
-    ~UiThread() {
-        {
-            std::lock_guard lock(mu_);
-            stop_ = true;
-        }
-        cv_.notify_all();
-        thread_.join();
-        core::Hooks::Get().runOnUiThread = saved_;
-    }
-    void Run(const core::Hooks::Task& task) {
-        if (std::this_thread::get_id() == thread_.get_id())
-            return task();
-        std::exception_ptr failure;
-        bool done = false;
-        std::unique_lock lock(mu_);
-        queue_.push_back([&] {
-            try {
-                task();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            std::lock_guard inner(mu_);
-            done = true;
-            cv_.notify_all();
-        });
-        cv_.notify_all();
-        cv_.wait(lock, [&] { return done; });
-        lock.unlock();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-
-  private:
-    void Loop() {
-        std::unique_lock lock(mu_);
-        for (;;) {
-            cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-            if (queue_.empty())
-                return;
-            auto task = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-    decltype(core::Hooks::Get().runOnUiThread) saved_;
-    std::mutex mu_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> queue_;
-    bool stop_ = false;
-    std::thread thread_;
-};
+using sweetshop::test::UiThread;
 
 double Peers(const Generated& s) {
     const auto t0 = std::chrono::steady_clock::now();
