@@ -258,30 +258,19 @@ void ResourceManager::DisposeJarImages() {
 
 void ResourceManager::Dispose(bool keepFileList) {
     // An empty array needs no trip to the UI thread.
-    if (sound.size() > 0)
-        StartAsyncTask(kSlice, [this](int32_t i) {
-            if (sound.IsNull() || i >= sound.size())
-                return false;
-            if (sound[i])
-                sound[i]->Dispose();
-            return true;
-        });
-    if (seb.size() > 0)
-        StartAsyncTask(kSlice, [this](int32_t i) {
-            if (seb.IsNull() || i >= seb.size())
-                return false;
-            if (seb[i])
-                seb[i]->Dispose();
-            return true;
-        });
-    if (img.size() > 0)
-        StartAsyncTask(kSlice, [this](int32_t i) {
-            if (img.IsNull() || i >= img.size())
-                return false;
-            if (img[i])
-                img[i]->Dispose();
-            return true;
-        });
+    auto disposeAll = [this](auto& array) {
+        if (array.size() > 0)
+            StartAsyncTask(kSlice, [&array](int32_t i) {
+                if (array.IsNull() || i >= array.size())
+                    return false;
+                if (array[i])
+                    array[i]->Dispose();
+                return true;
+            });
+    };
+    disposeAll(sound);
+    disposeAll(seb);
+    disposeAll(img);
     Ref<ResourceManager> removed;  // released after the lock
     {
         std::lock_guard lock(AllLock());
