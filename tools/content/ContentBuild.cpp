@@ -1,0 +1,700 @@
+#include "tools/content/ContentBuild.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "tools/content/Lists.h"
+#include "tools/content/Raster.h"
+#include "tools/mkarchive/ArchiveWriter.h"
+#include "tools/mkseb/SebFile.h"
+#include "tools/oggclip/OggClip.h"
+
+namespace fs = std::filesystem;
+
+namespace sweetshop::tools {
+
+ContentError::ContentError(const fs::path& file, int line, const std::string& message)
+    : std::runtime_error(file.string() + (line > 0 ? ":" + std::to_string(line) : "") + ": " +
+                         message),
+      file_(file),
+      line_(line) {}
+
+namespace {
+
+std::vector<uint8_t> ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in)
+        throw ContentError(p, 0, "cannot read");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    if (in.bad())
+        throw ContentError(p, 0, "cannot read");
+    return bytes;
+}
+
+// ---- the description ----
+
+struct Picture {
+    int w = 0, h = 0;
+    std::string shape = "rect";
+    Rgba colour{200, 200, 200, 255};
+    std::string label;
+};
+
+struct Part {
+    int frame = 0, layer = 0, w = 0, h = 0;
+    std::optional<std::pair<int, int>> at;
+    std::optional<std::string> shape;
+    std::optional<Rgba> colour;
+};
+
+struct ImageDef {
+    int slot = 0, line = 0;
+    std::string name;
+    Picture picture;
+};
+
+struct AnimDef {
+    int slot = 0, line = 0;
+    std::string name;
+    int frames = 1, layers = 1;
+    Picture picture;  // default part size, shape, colour, label
+    bool centred = false;
+    int sheet = -1;
+    std::vector<Part> parts;
+};
+
+struct SoundDef {
+    int slot = 0, line = 0;
+    std::string name;
+    double seconds = 0, tone = 440;
+};
+
+struct EntryDef {
+    std::string entry;
+    fs::path file;
+    bool text = false;
+    int line = 0;
+};
+
+struct SetDef {
+    fs::path folder, file;
+    std::string output;
+    bool directory = false;
+    std::vector<ImageDef> images;
+    std::vector<AnimDef> anims;
+    std::vector<SoundDef> sounds;
+    std::vector<EntryDef> entries;
+};
+
+class LineReader {
+  public:
+    LineReader(const fs::path& file, int line) : file_(file), line_(line) {}
+    [[noreturn]] void Fail(const std::string& m) const { throw ContentError(file_, line_, m); }
+
+    int Int(const std::string& s, const char* what, int lo, int hi) const {
+        size_t used = 0;
+        long v = 0;
+        try {
+            v = std::stol(s, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != s.size() || s.empty())
+            Fail(std::string(what) + " is not a number: \"" + s + "\"");
+        if (v < lo || v > hi)
+            Fail(std::string(what) + " " + s + " outside " + std::to_string(lo) + ".." +
+                 std::to_string(hi));
+        return int(v);
+    }
+    double Number(const std::string& s, const char* what) const {
+        size_t used = 0;
+        double v = 0;
+        try {
+            v = std::stod(s, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != s.size() || !std::isfinite(v) || v < 0)
+            Fail(std::string(what) + " is not a number of 0 or more: \"" + s + "\"");
+        return v;
+    }
+    std::pair<int, int> Size(const std::string& s) const {
+        const size_t x = s.find('x');
+        if (x == std::string::npos)
+            Fail("size must be WxH: \"" + s + "\"");
+        return {Int(s.substr(0, x), "width", 1, 4096), Int(s.substr(x + 1), "height", 1, 4096)};
+    }
+    std::pair<int, int> Point(const std::string& s) const {
+        const size_t c = s.find(',');
+        if (c == std::string::npos)
+            Fail("position must be X,Y: \"" + s + "\"");
+        return {Int(s.substr(0, c), "x", -4096, 4096), Int(s.substr(c + 1), "y", -4096, 4096)};
+    }
+    Rgba Colour(const std::string& s) const {
+        try {
+            return ParseColour(s);
+        } catch (const std::exception& e) {
+            Fail(e.what());
+        }
+    }
+    std::string Shape(const std::string& s) const {
+        static const std::set<std::string> kShapes = {"rect", "round", "ring", "frame", "none"};
+        if (!kShapes.count(s))
+            Fail("unknown shape \"" + s + "\"");
+        return s;
+    }
+    static bool SafeEntry(const std::string& e) {
+        if (e.empty() || e.front() == '/' || e.find('\\') != std::string::npos)
+            return false;
+        std::stringstream parts(e);
+        std::string part;
+        while (std::getline(parts, part, '/'))
+            if (part.empty() || part == "." || part == "..")
+                return false;
+        return e.back() != '/';
+    }
+
+  private:
+    const fs::path& file_;
+    int line_;
+};
+
+// Words of a line; a value may be quoted (key="two words").
+std::vector<std::string> Split(const std::string& line, const LineReader& r) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (any || !word.empty())
+                words.push_back(word);
+            word.clear();
+            any = false;
+        } else if (!quoted && c == '#') {
+            break;
+        } else {
+            word += c;
+        }
+    }
+    if (quoted)
+        r.Fail("unclosed quote");
+    if (any || !word.empty())
+        words.push_back(word);
+    return words;
+}
+
+// key=value options after the positional words.
+std::map<std::string, std::string> Options(const std::vector<std::string>& words, size_t from,
+                                           const std::set<std::string>& known,
+                                           const LineReader& r) {
+    std::map<std::string, std::string> out;
+    for (size_t i = from; i < words.size(); ++i) {
+        const size_t eq = words[i].find('=');
+        if (eq == std::string::npos)
+            r.Fail("expected key=value, found \"" + words[i] + "\"");
+        const std::string key = words[i].substr(0, eq);
+        if (!known.count(key))
+            r.Fail("unknown option \"" + key + "\"");
+        if (!out.emplace(key, words[i].substr(eq + 1)).second)
+            r.Fail("option \"" + key + "\" given twice");
+    }
+    return out;
+}
+
+void ApplyPicture(Picture& p, const std::map<std::string, std::string>& o, const LineReader& r) {
+    if (auto it = o.find("shape"); it != o.end())
+        p.shape = r.Shape(it->second);
+    if (auto it = o.find("colour"); it != o.end())
+        p.colour = r.Colour(it->second);
+    if (auto it = o.find("label"); it != o.end())
+        p.label = it->second;
+}
+
+SetDef ParseSet(const fs::path& folder) {
+    SetDef set;
+    set.folder = folder;
+    set.file = folder / "set.txt";
+    std::ifstream in(set.file, std::ios::binary);
+    if (!in)
+        throw ContentError(set.file, 0, "cannot read");
+    std::string line;
+    int number = 0;
+    std::set<int> imageSlots, animSlots, soundSlots;
+    std::set<std::string> entryNames;
+    while (std::getline(in, line)) {
+        ++number;
+        const LineReader r(set.file, number);
+        if (!line.empty() && line.back() == '\r')
+            r.Fail("carriage return: content files are LF only");
+        const auto w = Split(line, r);
+        if (w.empty())
+            continue;
+        const std::string& kind = w[0];
+        auto need = [&](size_t n, const char* form) {
+            if (w.size() < n)
+                r.Fail(std::string("expected: ") + form);
+        };
+        if (kind == "output") {
+            need(2, "output NAME");
+            if (!set.output.empty())
+                r.Fail("output given twice");
+            if (w.size() != 2 || w[1].find('/') != std::string::npos ||
+                !LineReader::SafeEntry(w[1]))
+                r.Fail("output must be one plain file name");
+            set.output = w[1];
+        } else if (kind == "mode") {
+            need(2, "mode archive|directory");
+            if (w[1] != "archive" && w[1] != "directory")
+                r.Fail("mode must be archive or directory");
+            set.directory = w[1] == "directory";
+        } else if (kind == "image") {
+            need(4, "image SLOT NAME WxH [options]");
+            ImageDef d;
+            d.line = number;
+            d.slot = r.Int(w[1], "slot", 0, 65535);
+            d.name = w[2];
+            std::tie(d.picture.w, d.picture.h) = r.Size(w[3]);
+            ApplyPicture(d.picture, Options(w, 4, {"shape", "colour", "label"}, r), r);
+            if (!imageSlots.insert(d.slot).second)
+                r.Fail("image slot " + w[1] + " given twice");
+            set.images.push_back(std::move(d));
+        } else if (kind == "anim") {
+            need(3, "anim SLOT NAME [options]");
+            AnimDef d;
+            d.line = number;
+            d.slot = r.Int(w[1], "slot", 0, 65535);
+            d.name = w[2];
+            d.picture.w = d.picture.h = 32;
+            const auto o = Options(
+                w, 3, {"frames", "layers", "size", "origin", "shape", "colour", "label", "sheet"},
+                r);
+            ApplyPicture(d.picture, o, r);
+            if (auto it = o.find("frames"); it != o.end())
+                d.frames = r.Int(it->second, "frames", 1, 10000);
+            if (auto it = o.find("layers"); it != o.end())
+                d.layers = r.Int(it->second, "layers", 1, 1000);
+            if (auto it = o.find("size"); it != o.end())
+                std::tie(d.picture.w, d.picture.h) = r.Size(it->second);
+            if (auto it = o.find("origin"); it != o.end()) {
+                if (it->second != "centre" && it->second != "topleft")
+                    r.Fail("origin must be centre or topleft");
+                d.centred = it->second == "centre";
+            }
+            if (auto it = o.find("sheet"); it != o.end())
+                d.sheet = r.Int(it->second, "sheet", 0, 65535);
+            if (!animSlots.insert(d.slot).second)
+                r.Fail("anim slot " + w[1] + " given twice");
+            set.anims.push_back(std::move(d));
+        } else if (kind == "part") {
+            need(4, "part FRAME LAYER WxH [options]");
+            if (set.anims.empty())
+                r.Fail("part before any anim");
+            AnimDef& a = set.anims.back();
+            Part p;
+            p.frame = r.Int(w[1], "frame", 0, a.frames - 1);
+            p.layer = r.Int(w[2], "layer", 0, a.layers - 1);
+            std::tie(p.w, p.h) = r.Size(w[3]);
+            const auto o = Options(w, 4, {"at", "shape", "colour"}, r);
+            if (auto it = o.find("at"); it != o.end())
+                p.at = r.Point(it->second);
+            if (auto it = o.find("shape"); it != o.end())
+                p.shape = r.Shape(it->second);
+            if (auto it = o.find("colour"); it != o.end())
+                p.colour = r.Colour(it->second);
+            for (const Part& q : a.parts)
+                if (q.frame == p.frame && q.layer == p.layer)
+                    r.Fail("part " + w[1] + " " + w[2] + " given twice");
+            a.parts.push_back(p);
+        } else if (kind == "sound") {
+            need(4, "sound SLOT NAME SECONDS [tone=HERTZ]");
+            SoundDef d;
+            d.line = number;
+            d.slot = r.Int(w[1], "slot", 0, 65535);
+            d.name = w[2];
+            if (!LineReader::SafeEntry(d.name) || d.name.find('/') != std::string::npos ||
+                d.name.find(',') != std::string::npos)
+                r.Fail("sound name must be a plain file name");
+            for (char& c : d.name)
+                if (c >= 'A' && c <= 'Z')
+                    r.Fail("sound names are lower case: the set looks them up lower-cased");
+            d.seconds = r.Number(w[3], "seconds");
+            if (d.seconds > 600)
+                r.Fail("a clip of more than ten minutes");
+            const auto o = Options(w, 4, {"tone"}, r);
+            if (auto it = o.find("tone"); it != o.end())
+                d.tone = r.Number(it->second, "tone");
+            if (!soundSlots.insert(d.slot).second)
+                r.Fail("sound slot " + w[1] + " given twice");
+            set.sounds.push_back(std::move(d));
+        } else if (kind == "text" || kind == "file") {
+            need(3, "text|file ENTRY FILE");
+            if (w.size() != 3)
+                r.Fail("expected: text|file ENTRY FILE");
+            if (!LineReader::SafeEntry(w[1]) || !LineReader::SafeEntry(w[2]))
+                r.Fail("entry and file must be relative names inside the set");
+            if (!entryNames.insert(w[1]).second)
+                r.Fail("entry " + w[1] + " given twice");
+            set.entries.push_back({w[1], folder / w[2], kind == "text", number});
+        } else {
+            r.Fail("unknown statement \"" + kind + "\"");
+        }
+    }
+    if (set.output.empty())
+        throw ContentError(set.file, 0, "no output line");
+    if (!set.directory && !set.sounds.empty())
+        throw ContentError(set.file, set.sounds.front().line,
+                           "sounds are loose files: the set needs mode directory");
+    return set;
+}
+
+// ---- drawing ----
+
+Rgba Ink(Rgba c) {
+    const int luma = (c.r * 299 + c.g * 587 + c.b * 114) / 1000;
+    return luma > 140 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+}
+
+// One picture: its shape in its colour, its bounds outlined, and its lines
+// of text from the top-left corner, all clipped to the rectangle.
+void DrawPicture(Raster& r, int x, int y, int w, int h, const std::string& shape, Rgba colour,
+                 const std::vector<std::string>& lines) {
+    const int t = std::max(2, std::min(w, h) / 8);
+    if (shape == "rect")
+        r.FillRect(x, y, w, h, colour);
+    else if (shape == "round")
+        r.FillEllipse(x, y, w, h, colour);
+    else if (shape == "ring")
+        r.StrokeEllipse(x, y, w, h, t, colour);
+    else if (shape == "frame")
+        r.StrokeRect(x, y, w, h, t, colour);
+    const Rgba edge{uint8_t(colour.r / 2), uint8_t(colour.g / 2), uint8_t(colour.b / 2), 255};
+    r.StrokeRect(x, y, w, h, 1, edge);
+    const Rgba ink = shape == "rect" || shape == "round" ? Ink(colour) : edge;
+    // The text block is centred, so it stays inside round shapes too; lines
+    // that do not fit are left out, the first (the slot number) kept longest.
+    const int room = (h - 2) / Raster::kLineHeight;
+    const int n = std::min(int(lines.size()), std::max(room, 0));
+    int ty = y + (h - n * Raster::kLineHeight + 1) / 2;
+    for (int i = 0; i < n; ++i) {
+        const int tw = std::min(Raster::TextWidth(lines[size_t(i)]), w - 2);
+        r.DrawText(x + (w - tw) / 2, ty, lines[size_t(i)], ink, tw, Raster::kGlyphHeight);
+        ty += Raster::kLineHeight;
+    }
+}
+
+std::vector<uint8_t> ImagePng(const ImageDef& d) {
+    Raster r(d.picture.w, d.picture.h);
+    std::vector<std::string> lines = {std::to_string(d.slot), d.name};
+    if (!d.picture.label.empty())
+        lines.push_back(d.picture.label);
+    DrawPicture(r, 0, 0, d.picture.w, d.picture.h, d.picture.shape, d.picture.colour, lines);
+    return EncodePng(r);
+}
+
+struct Placed {
+    Part part;
+    int u = 0, v = 0;
+};
+
+// The animation's parts laid out on its sheet in rows at most 256 wide (or
+// the widest part), so most sprites keep the loader's compact form.
+struct Sheet {
+    std::vector<Placed> placed;
+    int width = 0, height = 0;
+};
+
+Sheet LayOut(const AnimDef& a) {
+    std::vector<Part> parts = a.parts;
+    if (parts.empty())
+        for (int l = 0; l < a.layers; ++l)
+            for (int f = 0; f < a.frames; ++f)
+                parts.push_back({f, l, a.picture.w, a.picture.h, {}, {}, {}});
+    int rowMax = 256;
+    for (const Part& p : parts)
+        rowMax = std::max(rowMax, p.w);
+    Sheet s;
+    int x = 0, y = 0, rowH = 0;
+    for (const Part& p : parts) {
+        if (x + p.w > rowMax) {
+            x = 0;
+            y += rowH;
+            rowH = 0;
+        }
+        s.placed.push_back({p, x, y});
+        x += p.w;
+        rowH = std::max(rowH, p.h);
+        s.width = std::max(s.width, x);
+    }
+    s.height = y + rowH;
+    return s;
+}
+
+std::vector<uint8_t> SheetPng(const AnimDef& a, const Sheet& s) {
+    Raster r(s.width, s.height);
+    for (const Placed& p : s.placed) {
+        std::vector<std::string> lines = {std::to_string(a.slot), a.name};
+        lines.push_back("F" + std::to_string(p.part.frame) +
+                        (a.layers > 1 ? " L" + std::to_string(p.part.layer) : ""));
+        if (!a.picture.label.empty())
+            lines.push_back(a.picture.label);
+        DrawPicture(r, p.u, p.v, p.part.w, p.part.h, p.part.shape.value_or(a.picture.shape),
+                    p.part.colour.value_or(a.picture.colour), lines);
+    }
+    return EncodePng(r);
+}
+
+bool Extended(const SebKey& k) {
+    auto out = [](int v, int lo, int hi) { return v < lo || v > hi; };
+    return k.tex >= 0 &&
+           (out(k.tex, -127, 127) || out(k.x, -128, 127) || out(k.y, -128, 127) ||
+            out(k.u, 0, 255) || out(k.v, 0, 255) || out(k.w, 0, 255) || out(k.h, 0, 255));
+}
+
+SebFile AnimSeb(const SetDef& set, const AnimDef& a, const Sheet& s, int sheetSlot) {
+    SebFile f;
+    f.version = 1;
+    f.frames = a.frames;
+    f.layers.resize(size_t(a.layers));
+    int extended = 0;
+    for (int l = 0; l < a.layers; ++l)
+        for (int fr = 0; fr < a.frames; ++fr) {
+            SebKey k;
+            k.frame = fr;
+            const Placed* found = nullptr;
+            for (const Placed& p : s.placed)
+                if (p.part.frame == fr && p.part.layer == l)
+                    found = &p;
+            if (found) {
+                const Part& p = found->part;
+                k.tex = sheetSlot;
+                k.u = found->u;
+                k.v = found->v;
+                k.w = p.w;
+                k.h = p.h;
+                const auto at =
+                    p.at.value_or(a.centred ? std::pair{-(p.w / 2), -(p.h / 2)} : std::pair{0, 0});
+                k.x = at.first;
+                k.y = at.second;
+                extended += Extended(k) ? 1 : 0;
+            }
+            // every frame keyed: a layer absent from a frame is not interpolated into it
+            f.layers[size_t(l)].push_back(k);
+        }
+    if (extended > 256)
+        throw ContentError(set.file, a.line,
+                           "more than 256 sprites outside the compact ranges; use smaller parts");
+    return f;
+}
+
+std::string LowerName(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + 32);
+    return s;
+}
+
+void CheckText(const fs::path& file, const std::vector<uint8_t>& b) {
+    if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
+        throw ContentError(file, 1, "byte-order mark: text entries have none");
+    int line = 1;
+    for (size_t i = 0; i < b.size();) {
+        const uint8_t c = b[i];
+        if (c == '\r')
+            throw ContentError(file, line, "carriage return: text entries are LF only");
+        if (c == '\n')
+            ++line;
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > b.size())
+            throw ContentError(file, line, "not UTF-8");
+        for (size_t k = 1; k < n; ++k)
+            if ((b[i + k] & 0xC0) != 0x80)
+                throw ContentError(file, line, "not UTF-8");
+        i += n;
+    }
+}
+
+}  // namespace
+
+PackagedFiles BuildSet(const fs::path& folder) {
+    const SetDef set = ParseSet(folder);
+    std::map<std::string, std::vector<uint8_t>> entries;  // archive entries
+    std::map<int32_t, std::string> imgList, sebList, sndList;
+    PackagedFiles out;
+
+    auto hand = [&](const fs::path& rel) -> std::optional<std::vector<uint8_t>> {
+        const fs::path p = folder / rel;
+        if (fs::is_regular_file(p))
+            return ReadBytes(p);
+        return std::nullopt;
+    };
+
+    int nextSheet = 0;
+    for (const ImageDef& d : set.images)
+        nextSheet = std::max(nextSheet, d.slot + 1);
+    for (const ImageDef& d : set.images) {
+        const std::string entry = "img/" + std::to_string(d.slot) + ".png";
+        auto bytes = hand(entry);
+        entries[entry] = bytes ? *bytes : ImagePng(d);
+        imgList[d.slot] = entry;
+    }
+    for (const AnimDef& a : set.anims) {
+        const std::string entry = "seb/" + std::to_string(a.slot) + ".seb";
+        sebList[a.slot] = entry;
+        if (auto bytes = hand(entry)) {
+            entries[entry] = *bytes;
+            continue;
+        }
+        if (fs::is_regular_file(folder / "seb" / (std::to_string(a.slot) + ".txt"))) {
+            const fs::path p = folder / "seb" / (std::to_string(a.slot) + ".txt");
+            const auto text = ReadBytes(p);
+            try {
+                entries[entry] = WriteSeb(ParseSeb(std::string(text.begin(), text.end())));
+            } catch (const std::exception& e) {
+                throw ContentError(p, 0, e.what());
+            }
+            continue;
+        }
+        const int sheetSlot = a.sheet >= 0 ? a.sheet : nextSheet++;
+        if (imgList.count(sheetSlot))
+            throw ContentError(set.file, a.line,
+                               "sheet slot " + std::to_string(sheetSlot) + " is an image already");
+        const Sheet sheet = LayOut(a);
+        const std::string sheetEntry = "img/" + std::to_string(sheetSlot) + ".png";
+        auto sheetBytes = hand(sheetEntry);
+        entries[sheetEntry] = sheetBytes ? *sheetBytes : SheetPng(a, sheet);
+        imgList[sheetSlot] = sheetEntry;
+        try {
+            entries[entry] = WriteSeb(AnimSeb(set, a, sheet, sheetSlot));
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ContentError(set.file, a.line, e.what());
+        }
+    }
+    const std::string base = set.output.substr(0, set.output.rfind('.'));
+    for (const SoundDef& d : set.sounds) {
+        const std::string name = d.name + ".ogg";
+        auto bytes = hand("snd/" + name);
+        out[base + "/" + name] =
+            bytes ? *bytes
+                  : MakeOggClip(int64_t(std::llround(d.seconds * 22050)), 22050, 1, d.tone);
+        sndList[d.slot] = LowerName(name);
+    }
+    for (const EntryDef& e : set.entries) {
+        auto bytes = ReadBytes(e.file);
+        if (e.text)
+            CheckText(e.file, bytes);
+        entries[e.entry] = std::move(bytes);
+    }
+    const char* ext = set.directory ? ".txt" : ".inf";
+    auto list = [&](const char* name, const std::map<int32_t, std::string>& slots, ListKind k) {
+        if (slots.empty())
+            return;
+        const std::string entry = std::string(name) + ext;
+        if (entries.count(entry))
+            throw ContentError(set.file, 0, "entry " + entry + " is the set's own list");
+        try {
+            const std::string text = WriteInfList(slots, k);
+            entries[entry] = std::vector<uint8_t>(text.begin(), text.end());
+        } catch (const std::exception& e) {
+            throw ContentError(set.file, 0, e.what());
+        }
+    };
+    list("img", imgList, ListKind::Image);
+    list("seb", sebList, ListKind::Seb);
+    list("snd", sndList, ListKind::Whole);
+
+    ArchiveWriter writer;
+    for (auto& [name, bytes] : entries)
+        writer.Add(name, bytes);
+    out[set.output] = writer.Build();
+    return out;
+}
+
+void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key) {
+    if (key.empty())
+        return;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] ^= key[i % key.size()];
+}
+
+PackagedFiles BuildContent(const fs::path& root, const std::vector<uint8_t>& key) {
+    std::vector<fs::path> folders;
+    for (const auto& e : fs::directory_iterator(root))
+        if (e.is_directory() && fs::is_regular_file(e.path() / "set.txt"))
+            folders.push_back(e.path());
+    std::sort(folders.begin(), folders.end());
+    PackagedFiles all;
+    for (const fs::path& f : folders)
+        for (auto& [name, bytes] : BuildSet(f)) {
+            if (all.count(name))
+                throw ContentError(f / "set.txt", 0, "packaged name " + name + " made twice");
+            all[name] = std::move(bytes);
+        }
+    for (auto& [name, bytes] : all) {
+        const bool top = name.find('/') == std::string::npos;
+        auto ends = [&](const std::string& s) {
+            return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
+        };
+        if (top && (ends(".dat") || ends(".bytes")))
+            Scramble(bytes, key);
+    }
+    std::string list;
+    for (const auto& [name, bytes] : all)
+        list += name + "\n";
+    all["filelist"] = std::vector<uint8_t>(list.begin(), list.end());
+    return all;
+}
+
+void WriteAssets(const PackagedFiles& files, const fs::path& output) {
+    const fs::path parent = output.has_parent_path() ? output.parent_path() : fs::path(".");
+    fs::create_directories(parent);
+    const fs::path fresh =
+        parent / (output.filename().string() + ".new-" + std::to_string(getpid()));
+    const fs::path old = parent / (output.filename().string() + ".old-" + std::to_string(getpid()));
+    fs::remove_all(fresh);
+    try {
+        for (const auto& [name, bytes] : files) {
+            const fs::path p = fresh / "Data" / name;
+            fs::create_directories(p.parent_path());
+            std::ofstream o(p, std::ios::binary | std::ios::trunc);
+            o.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+            o.close();
+            if (!o)
+                throw std::runtime_error("cannot write " + p.string());
+        }
+        if (fs::exists(output))
+            fs::rename(output, old);
+        fs::rename(fresh, output);
+        fs::remove_all(old);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(fresh, ignored);
+        if (!fs::exists(output, ignored) && fs::exists(old, ignored))
+            fs::rename(old, output, ignored);
+        throw;
+    }
+}
+
+void RunContentBuild(const fs::path& root, const fs::path& output,
+                     const std::vector<uint8_t>& key) {
+    try {
+        WriteAssets(BuildContent(root, key), output);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(output, ignored);
+        throw;
+    }
+}
+
+}  // namespace sweetshop::tools

@@ -1,0 +1,69 @@
+#pragma once
+// The content build: turns the content tree (one folder per resource set,
+// each described by its "set.txt") into the packaged-assets folder the hosts
+// read ("Data/" + one archive per set, loose sounds beside a directory-mode
+// archive, and "filelist").
+//
+// set.txt, one statement a line, '#' starts a comment:
+//   output NAME                 the packaged name: "razeduda", "load.dat", ...
+//   mode archive|directory      directory: the game opens the set on a folder;
+//                               its lists are "*.txt" and its sounds lie loose
+//                               in NAME-without-extension/
+//   image SLOT NAME WxH [shape=rect|round|ring|frame|none] [colour=RRGGBB]
+//         [label=TEXT]
+//   anim SLOT NAME [frames=N] [layers=N] [size=WxH] [origin=centre|topleft]
+//        [shape=..] [colour=..] [label=..] [sheet=IMAGESLOT]
+//     part FRAME LAYER WxH [at=X,Y] [shape=..] [colour=..]
+//                               (after an anim: its parts, in place of
+//                               frames x layers parts of one size)
+//   sound SLOT NAME SECONDS [tone=HERTZ]   (tone 0: silence)
+//   text ENTRY FILE             a text entry: UTF-8, LF only, no mark
+//   file ENTRY FILE             any entry, copied as it is
+// A hand-made file replaces the generated one: img/SLOT.png, seb/SLOT.txt
+// (an animation description) or seb/SLOT.seb, snd/NAME.ogg.
+// Quoted values may hold blanks: label="new game".
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sweetshop::tools {
+
+// A failure tied to a source: "file:line: message" (line 0: the whole file).
+class ContentError : public std::runtime_error {
+  public:
+    ContentError(const std::filesystem::path& file, int line, const std::string& message);
+    const std::filesystem::path& File() const { return file_; }
+    int Line() const { return line_; }
+
+  private:
+    std::filesystem::path file_;
+    int line_;
+};
+
+// Packaged files by their name below "Data/".
+using PackagedFiles = std::map<std::string, std::vector<uint8_t>>;
+
+// The files of one set folder.
+PackagedFiles BuildSet(const std::filesystem::path& setFolder);
+
+// Every set below root (folders holding a set.txt, in name order), top-level
+// ".dat" and ".bytes" files scrambled with key, and "filelist".
+PackagedFiles BuildContent(const std::filesystem::path& root, const std::vector<uint8_t>& key);
+
+// Writes files below output/Data, replacing output whole: the new tree is
+// written beside it first, so a failure leaves the old one (or none).
+void WriteAssets(const PackagedFiles& files, const std::filesystem::path& output);
+
+// BuildContent then WriteAssets; on any failure nothing is left at output
+// (an old tree too is removed, so no stale assets pass for new ones).
+void RunContentBuild(const std::filesystem::path& root, const std::filesystem::path& output,
+                     const std::vector<uint8_t>& key);
+
+// The repeating XOR of the asset reader (its own inverse).
+void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key);
+
+}  // namespace sweetshop::tools
