@@ -183,11 +183,19 @@ void Graphics::ResetRender() {
     guiStyle_.fontStyle = defaultGuiStyle.fontStyle;
     Font::UnlockLocalizeSetting();
     Font::ClearLocalizeSettings();
-    renderModeCount_ = blendModeCount_ = originCount_ = fontCount_ = clipCount_ = 0;
-    clipEnableCount_ = renderQueueCount_ = imageClipCount_ = cullingCount_ = stackStateCount_ = 0;
+    renderModeStack_.Clear();
+    blendModeStack_.Clear();
+    originStack_.Clear();
+    fontCount_ = 0;
+    clipStack_.Clear();
+    clipEnableStack_.Clear();
+    renderQueueStack_.Clear();
+    imageClipStack_.Clear();
+    cullingStack_.Clear();
+    stackState_.Clear();
+    imageExpandStack_.Clear();
     autoLayout.count = 0;
     imageExpand_ = DefaultImageExpand;
-    imageExpandCount_ = 0;
     fontScaleOffsetEnable_ = true;
     ClearImageClip();
     ClearCulling();
@@ -207,12 +215,12 @@ void Graphics::ResetRender() {
     }
     RenderHooks::Get().setPictographVisible(true);
     meshId_ = 0;
-    blendModeCount_ = 0;
+    blendModeStack_.Clear();
     SetBlendMode(BLEND_NONE, 0);
     originX_ = originY_ = 0;
     font_.Init();
     depthOffset_ = 0;
-    depthOffsetCount_ = 0;
+    depthOffsetStack_.Clear();
     cameraDepth_ = 0;
     scale_ = 100;
     setFigureClip_ = useFigureClip_ = false;
@@ -534,9 +542,7 @@ void Graphics::ClipRect(float x, float y, float width, float height, bool push) 
 }
 
 void Graphics::PushClip() {
-    if (size_t(clipCount_) >= clipStack_.size())
-        clipStack_.emplace_back();
-    clipStack_[size_t(clipCount_++)] = {clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]};
+    clipStack_.Push(std::array<float, 4>{clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]});
 }
 
 void Graphics::PushClip(float x, float y, float w, float h) {
@@ -545,9 +551,10 @@ void Graphics::PushClip(float x, float y, float w, float h) {
 }
 
 void Graphics::PopClip() {
-    if (clipCount_ < 1)
+    const auto* top = clipStack_.Pop();
+    if (!top)
         return;
-    const auto& c = clipStack_[size_t(--clipCount_)];
+    const auto& c = *top;
     _setClip(c[0], c[1], c[2], c[3]);
 }
 
@@ -689,9 +696,7 @@ bool Graphics::SetClipEnable(bool enable) {
 }
 
 void Graphics::PushClipEnable() {
-    if (size_t(clipEnableCount_) >= clipEnableStack_.size())
-        clipEnableStack_.push_back(false);
-    clipEnableStack_[size_t(clipEnableCount_++)] = clipEnable_;
+    clipEnableStack_.Push(clipEnable_);
 }
 
 bool Graphics::PushClipEnable(bool enable) {
@@ -700,9 +705,10 @@ bool Graphics::PushClipEnable(bool enable) {
 }
 
 void Graphics::PopClipEnable() {
-    if (clipEnableCount_ < 1)
+    const bool* top = clipEnableStack_.Pop();
+    if (!top)
         return;
-    const bool v = clipEnableStack_[size_t(--clipEnableCount_)];
+    const bool v = *top;
     if (!v || IsStencil()) {
         clipEnable_ = v;
         isClipRegionGL_ = false;
@@ -728,10 +734,8 @@ void Graphics::SetImageClip(float x, float y, float w, float h) {
 }
 
 void Graphics::PushImageClip() {
-    if (size_t(imageClipCount_) >= imageClipStack_.size())
-        imageClipStack_.emplace_back();
-    imageClipStack_[size_t(imageClipCount_++)] = {imageClip_[0], imageClip_[1], imageClip_[2],
-                                                  imageClip_[3]};
+    imageClipStack_.Push(
+        std::array<float, 4>{imageClip_[0], imageClip_[1], imageClip_[2], imageClip_[3]});
 }
 
 void Graphics::PushImageClip(float x, float y, float w, float h) {
@@ -740,9 +744,10 @@ void Graphics::PushImageClip(float x, float y, float w, float h) {
 }
 
 void Graphics::PopImageClip() {
-    if (imageClipCount_ < 1)
+    const auto* top = imageClipStack_.Pop();
+    if (!top)
         return;
-    const auto& c = imageClipStack_[size_t(--imageClipCount_)];
+    const auto& c = *top;
     SetImageClip(c[0], c[1], c[2], c[3]);
 }
 
@@ -759,9 +764,7 @@ void Graphics::SetCulling(float x, float y, float w, float h) {
 }
 
 void Graphics::PushCulling() {
-    if (size_t(cullingCount_) >= cullingStack_.size())
-        cullingStack_.emplace_back();
-    cullingStack_[size_t(cullingCount_++)] = culling_;
+    cullingStack_.Push(culling_);
 }
 
 void Graphics::PushCulling(float x, float y, float w, float h) {
@@ -770,9 +773,10 @@ void Graphics::PushCulling(float x, float y, float w, float h) {
 }
 
 void Graphics::PopCulling() {
-    if (cullingCount_ < 1)
+    const auto* top = cullingStack_.Pop();
+    if (!top)
         return;
-    const tovel::vanta::type::RectF& c = cullingStack_[size_t(--cullingCount_)];
+    const tovel::vanta::type::RectF& c = *top;
     if (c.IsEmpty())
         ClearCulling();
     else
@@ -813,9 +817,7 @@ void Graphics::SetOrigin(float x, float y) {
 }
 
 void Graphics::PushOrigin() {
-    if (size_t(originCount_) >= originStack_.size())
-        originStack_.emplace_back();
-    originStack_[size_t(originCount_++)] = {originX_, originY_};
+    originStack_.Push(std::array<float, 2>{originX_, originY_});
 }
 
 void Graphics::PushOrigin(float x, float y, bool concat) {
@@ -830,9 +832,10 @@ void Graphics::PushOrigin(float x, float y, bool concat) {
 }
 
 void Graphics::PopOrigin() {
-    if (originCount_ < 1)
+    const auto* top = originStack_.Pop();
+    if (!top)
         return;
-    const auto& o = originStack_[size_t(--originCount_)];
+    const auto& o = *top;
     originX_ = o[0];
     originY_ = o[1];
     UpdateWorldMatrix();
@@ -1104,10 +1107,8 @@ void Graphics::SetRenderMode(int32_t op, int32_t src) {
 }
 
 void Graphics::PushRenderMode() {
-    if (size_t(renderModeCount_) >= renderModeStack_.size())
-        renderModeStack_.emplace_back();
-    renderModeStack_[size_t(renderModeCount_++)] = {renderOperator_, renderSrcRatio_,
-                                                    renderDstRatio_};
+    renderModeStack_.Push(
+        std::array<int32_t, 3>{renderOperator_, renderSrcRatio_, renderDstRatio_});
 }
 
 void Graphics::PushRenderMode(int32_t op, int32_t src, int32_t dst) {
@@ -1116,9 +1117,10 @@ void Graphics::PushRenderMode(int32_t op, int32_t src, int32_t dst) {
 }
 
 void Graphics::PopRenderMode() {
-    if (renderModeCount_ < 1)
+    const auto* top = renderModeStack_.Pop();
+    if (!top)
         return;
-    const auto& m = renderModeStack_[size_t(--renderModeCount_)];
+    const auto& m = *top;
     SetRenderMode(m[0], m[1], m[2]);
 }
 
@@ -1136,9 +1138,7 @@ void Graphics::SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32
 }
 
 void Graphics::PushBlendMode() {
-    if (size_t(blendModeCount_) >= blendModeStack_.size())
-        blendModeStack_.emplace_back();
-    blendModeStack_[size_t(blendModeCount_++)] = {blendMode_, blendRgba_};
+    blendModeStack_.Push(std::array<int32_t, 2>{blendMode_, blendRgba_});
     renderCache_.Reset();
 }
 
@@ -1153,11 +1153,8 @@ void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int3
 }
 
 void Graphics::PopBlendMode() {
-    if (blendModeCount_ < 1)
-        return;
-    const auto& m = blendModeStack_[size_t(blendModeCount_ - 1)];
-    SetBlendMode(m[0], m[1]);
-    --blendModeCount_;
+    if (const auto* m = blendModeStack_.Pop())
+        SetBlendMode((*m)[0], (*m)[1]);
 }
 
 // Depth and render queue.
@@ -1176,9 +1173,7 @@ void Graphics::SetDepthOffset(float o) {
 }
 
 void Graphics::PushDepthOffset() {
-    if (size_t(depthOffsetCount_) >= depthOffsetStack_.size())
-        depthOffsetStack_.emplace_back();
-    depthOffsetStack_[size_t(depthOffsetCount_++)] = depthOffset_;
+    depthOffsetStack_.Push(depthOffset_);
 }
 
 void Graphics::PushDepthOffset(float o) {
@@ -1189,15 +1184,12 @@ void Graphics::PushDepthOffset(float o) {
 }
 
 void Graphics::PopDepthOffset() {
-    if (depthOffsetCount_ < 1)
-        return;
-    depthOffset_ = depthOffsetStack_[size_t(--depthOffsetCount_)];
+    if (const auto* v = depthOffsetStack_.Pop())
+        depthOffset_ = *v;
 }
 
 void Graphics::PushRenderQueue() {
-    if (size_t(renderQueueCount_) >= renderQueueStack_.size())
-        renderQueueStack_.emplace_back();
-    renderQueueStack_[size_t(renderQueueCount_++)] = renderQueue_;
+    renderQueueStack_.Push(renderQueue_);
 }
 
 void Graphics::PushRenderQueue(int32_t queue) {
@@ -1206,17 +1198,14 @@ void Graphics::PushRenderQueue(int32_t queue) {
 }
 
 void Graphics::PopRenderQueue() {
-    if (renderQueueCount_ < 1)
-        return;
-    renderQueue_ = renderQueueStack_[size_t(--renderQueueCount_)];
+    if (const auto* v = renderQueueStack_.Pop())
+        renderQueue_ = *v;
 }
 
 // Images, text and other settings.
 
 void Graphics::PushImageExpand() {
-    if (size_t(imageExpandCount_) >= imageExpandStack_.size())
-        imageExpandStack_.emplace_back();
-    imageExpandStack_[size_t(imageExpandCount_++)] = imageExpand_;
+    imageExpandStack_.Push(imageExpand_);
 }
 
 void Graphics::PushImageExpand(float expand) {
@@ -1225,9 +1214,8 @@ void Graphics::PushImageExpand(float expand) {
 }
 
 void Graphics::PopImageExpand() {
-    if (imageExpandCount_ < 1)
-        return;
-    imageExpand_ = imageExpandStack_[size_t(--imageExpandCount_)];
+    if (const auto* v = imageExpandStack_.Pop())
+        imageExpand_ = *v;
 }
 
 void Graphics::PushAutoTextLayout(bool enable) {
@@ -1283,47 +1271,47 @@ void Graphics::PopFont() {
 }
 
 void Graphics::BeginState() {
-    if (size_t(stackStateCount_) >= stackState_.size())
-        stackState_.emplace_back();
-    StackState& s = stackState_[size_t(stackStateCount_++)];
-    s.Clip = clipCount_;
+    StackState s;
+    s.Clip = clipStack_.Count();
     s.Font = fontCount_;
-    s.RenderMode = renderModeCount_;
+    s.RenderMode = renderModeStack_.Count();
     s.Matrix = localMatrixIndex_;
-    s.BlendMode = blendModeCount_;
-    s.ClipEnable = clipEnableCount_;
-    s.Origin = originCount_;
-    s.RenderQueue = renderQueueCount_;
-    s.ImageClip = imageClipCount_;
-    s.Culling = cullingCount_;
-    s.ImageExpand = float(imageExpandCount_);
+    s.BlendMode = blendModeStack_.Count();
+    s.ClipEnable = clipEnableStack_.Count();
+    s.Origin = originStack_.Count();
+    s.RenderQueue = renderQueueStack_.Count();
+    s.ImageClip = imageClipStack_.Count();
+    s.Culling = cullingStack_.Count();
+    s.ImageExpand = float(imageExpandStack_.Count());
+    stackState_.Push(s);
 }
 
 void Graphics::EndState() {
-    if (stackStateCount_ < 1)
+    const StackState* top = stackState_.Pop();
+    if (!top)
         return;
-    const StackState s = stackState_[size_t(--stackStateCount_)];
-    while (clipCount_ > s.Clip)
+    const StackState s = *top;
+    while (clipStack_.Count() > s.Clip)
         PopClip();
     while (fontCount_ > s.Font)
         PopFont();
-    while (renderModeCount_ > s.RenderMode)
+    while (renderModeStack_.Count() > s.RenderMode)
         PopRenderMode();
     while (localMatrixIndex_ > s.Matrix)
         PopMatrix();
-    while (blendModeCount_ > s.BlendMode)
+    while (blendModeStack_.Count() > s.BlendMode)
         PopBlendMode();
-    while (clipEnableCount_ > s.ClipEnable)
+    while (clipEnableStack_.Count() > s.ClipEnable)
         PopClipEnable();
-    while (originCount_ > s.Origin)
+    while (originStack_.Count() > s.Origin)
         PopOrigin();
-    while (renderQueueCount_ > s.RenderQueue)
+    while (renderQueueStack_.Count() > s.RenderQueue)
         PopRenderQueue();
-    while (imageClipCount_ > s.ImageClip)
+    while (imageClipStack_.Count() > s.ImageClip)
         PopImageClip();
-    while (cullingCount_ > s.Culling)
+    while (cullingStack_.Count() > s.Culling)
         PopCulling();
-    while (float(imageExpandCount_) > s.ImageExpand)
+    while (float(imageExpandStack_.Count()) > s.ImageExpand)
         PopImageExpand();
 }
 
@@ -1436,19 +1424,13 @@ void Graphics::DrawLabel(const host::Rect& r, const String& text, int32_t pixelS
 }
 
 void Graphics::PushFontTexture(bool use) {
-    if (useFontTextureCount_ == int32_t(useFontTextureStack_.size()))
-        useFontTextureStack_.push_back(font_.useFontTexture);
-    else
-        useFontTextureStack_[size_t(useFontTextureCount_)] = font_.useFontTexture;
-    ++useFontTextureCount_;
+    useFontTextureStack_.Push(font_.useFontTexture);
     font_.useFontTexture = use;
 }
 
 void Graphics::PopFontTexture() {
-    if (useFontTextureCount_ < 1)
-        return;
-    --useFontTextureCount_;
-    font_.useFontTexture = useFontTextureStack_[size_t(useFontTextureCount_)];
+    if (const bool* v = useFontTextureStack_.Pop())
+        font_.useFontTexture = *v;
 }
 
 void Graphics::DrawLabel(const host::Rect& r, const String& text) {

@@ -22,6 +22,7 @@
 #include "framework/render/Font.h"
 #include "framework/render/Matrix.h"
 #include "framework/render/Rectangle.h"
+#include "framework/render/ValueStack.h"
 #include "host/api/Graphics.h"
 
 namespace host {
@@ -232,7 +233,7 @@ class Graphics : public core::Object {
     bool PushClipEnable(bool enable);
     void PopClipEnable();
     bool IsStencil() const;
-    int32_t ClipEnableCount() const { return clipEnableCount_; }
+    int32_t ClipEnableCount() const { return clipEnableStack_.Count(); }
 
     // Image clip and culling.
     void SetImageClip(float x, float y, float width, float height);
@@ -643,27 +644,20 @@ class Graphics : public core::Object {
     std::shared_ptr<host::Mesh> clearMesh_;
     int32_t cameraDepth_ = 0;
     float imageClip_[4];
-    int32_t imageClipCount_ = 0;
-    std::vector<std::array<float, 4>> imageClipStack_;
+    ValueStack<std::array<float, 4>> imageClipStack_;
     tovel::vanta::type::RectF culling_;
-    int32_t cullingCount_ = 0;
-    std::vector<tovel::vanta::type::RectF> cullingStack_;
+    ValueStack<tovel::vanta::type::RectF> cullingStack_;
     int32_t glTextCount_ = 0;
     std::vector<GLText> glTextList_;
-    std::vector<bool> useFontTextureStack_;
-    int32_t useFontTextureCount_ = 0;
-    int32_t renderModeCount_ = 0;
-    std::vector<std::array<int32_t, 3>> renderModeStack_;
-    int32_t blendModeCount_ = 0;
-    std::vector<std::array<int32_t, 2>> blendModeStack_;
-    int32_t clipCount_ = 0;
-    std::vector<std::array<float, 4>> clipStack_;
+    ValueStack<bool> useFontTextureStack_;
+    ValueStack<std::array<int32_t, 3>> renderModeStack_;
+    ValueStack<std::array<int32_t, 2>> blendModeStack_;
+    ValueStack<std::array<float, 4>> clipStack_;
     graphics::Rectangle clipRegionGL_;
     bool isClipRegionGL_ = false;
-    int32_t clipEnableCount_ = 0;
-    std::vector<bool> clipEnableStack_;
+    ValueStack<bool> clipEnableStack_;
     Font font_;
-    int32_t fontCount_ = 0;
+    int32_t fontCount_ = 0;  // Font::Set, not assignment, saves a font
     std::vector<Font> fontStack_;
     graphics::Matrix worldMatrix_;
     struct Level {
@@ -681,18 +675,14 @@ class Graphics : public core::Object {
     graphics::Material* renderForceMaterial_ = nullptr;
     core::Ref<core::Object> renderForceMaterialRef_;
     float originX_ = 0, originY_ = 0;
-    int32_t originCount_ = 0;
-    std::vector<std::array<float, 2>> originStack_;
+    ValueStack<std::array<float, 2>> originStack_;
     float depthOffset_ = 0;
-    int32_t depthOffsetCount_ = 0;
-    std::vector<float> depthOffsetStack_;
+    ValueStack<float> depthOffsetStack_;
     float depthScale_ = 100;
-    int32_t renderQueue_ = 0, renderQueueCount_ = 0;
-    std::vector<int32_t> renderQueueStack_;
-    int32_t imageExpandCount_ = 0;
-    std::vector<float> imageExpandStack_;
-    std::vector<StackState> stackState_;
-    int32_t stackStateCount_ = 0;
+    int32_t renderQueue_ = 0;
+    ValueStack<int32_t> renderQueueStack_;
+    ValueStack<float> imageExpandStack_;
+    ValueStack<StackState> stackState_;
     RenderCache renderCache_;
     std::vector<GrayscaleImage> grayscaleImages_;
     int32_t getClip_tmp_[4] = {};

@@ -80,7 +80,8 @@ TEST(StreamUtilObjects, ArrayWidthsAndLimits) {
 
     for (auto [width, bytes] :
          {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 4}, std::pair{8, 8}, std::pair{3, 4}}) {
-        auto nul = Written([&](auto& os) { SU::WriteArray(os, JArray<int32_t>(), width); });
+        const int w = width;  // older clang cannot capture a structured binding
+        auto nul = Written([w](auto& os) { SU::WriteArray(os, JArray<int32_t>(), w); });
         EXPECT_EQ(nul, std::vector<uint8_t>(size_t(bytes), 0xFF)) << width;
         EXPECT_TRUE(SU::ReadArray(*In(nul), JArray<int32_t>{1}, width).IsNull());
     }
