@@ -20,6 +20,8 @@ int32_t Reduce(int32_t draw, int32_t n) {
 }  // namespace
 
 int32_t AppData::Random(int32_t n) {
+    if (Context().randomScript_)
+        return Context().randomScript_(n);
     return Reduce(Context().random_.NextInt(), n);
 }
 

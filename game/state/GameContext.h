@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/core/JRandom.h"
@@ -53,6 +54,9 @@ struct GameContext {
     // with 0 while JRandom's fixed-seed switch is on.
     java::util::JRandom random_;
     java::util::JRandom random;
+    // Tests script AppData::Random here (bound in, draw out); unset, the
+    // sequence above answers.
+    std::function<int32_t(int32_t n)> randomScript_;
 
     // The current context, made on first use.
     static GameContext& Current();

@@ -1,0 +1,113 @@
+// The dough piece: appearing, the snake walk and its 12-byte record.
+
+#include "game/data/Dough.h"
+
+#include "framework/core/Config.h"
+#include "framework/serial/StreamUtil.h"
+#include "game/data/ShopLinks.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+
+namespace game::data {
+
+using tovel::vanta::util::StreamUtil;
+
+namespace {
+constexpr int32_t kItemMochimochi = 9;  // rare dough rate up
+constexpr int32_t kSebDough = 82;
+constexpr int32_t kSebRareDough = 83;
+
+// (frame + 1) mod 2147483647 with the 32-bit wrap of the stored counter.
+int32_t Wrap(int32_t frame) {
+    return int32_t(uint32_t(frame) + 1u) % 2147483647;
+}
+}  // namespace
+
+Dough::Dough(int32_t x, int32_t y, int32_t nowPos)
+    : x_(x), y_(y), nowPos_(nowPos), endPos_(nowPos), available_(true) {}
+
+Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available)
+    : x_(x), y_(y), nowPos_(nowPos), endPos_(endPos), available_(available) {
+    rare_ = main::AppData::Random(20) < ShopLinks::Get().production.getKindItem(kItemMochimochi);
+}
+
+Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available, bool rare)
+    : x_(x), y_(y), nowPos_(nowPos), endPos_(endPos), available_(available), rare_(rare) {}
+
+Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available, bool rare,
+             bool flashEffect)
+    : Dough(x, y, nowPos, endPos, available, rare) {
+    if (flashEffect)
+        frashEffectTime_ = 9;
+}
+
+void Dough::Update() {
+    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableDoughUpdate_)
+        return;
+    if (!available_ && frame_ > NOT_AVAILABLE_TIME)
+        available_ = true;
+    if (frashEffectTime_ > 0)
+        --frashEffectTime_;
+    frame_ = Wrap(frame_);
+    if (available_)
+        Move();
+}
+
+void Dough::Move() {
+    if (endPos_ >= nowPos_)
+        return;
+    // Leaving place p towards p - 1: one pixel along the snake.
+    switch (nowPos_) {
+        case 8:
+        case 7:
+        case 2:
+        case 1:
+            if (++x_ == DOUGH_X[size_t(nowPos_ - 1)])
+                --nowPos_;
+            break;
+        case 5:
+        case 4:
+            if (--x_ == DOUGH_X[size_t(nowPos_ - 1)])
+                --nowPos_;
+            break;
+        case 6:
+        case 3:
+            if (++y_ == DOUGH_Y[size_t(nowPos_ - 1)])
+                --nowPos_;
+            break;
+        default:
+            break;  // places outside 1..8 do not move
+    }
+}
+
+void Dough::Draw(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) const {
+    const bool appearing = frame_ >= 0 && frame_ <= 14 && !available_;
+    const float dy = float(y + (appearing ? temp[size_t(frame_)] : 0));
+    auto& art = ShopLinks::Get().art;
+    if (rare_)
+        art.drawSeb(g, ResSet::Common, float(x), dy, kSebRareDough, (frame_ / 4) % 4);
+    else
+        art.drawSeb(g, ResSet::Common, float(x), dy, kSebDough, -1);
+}
+
+void Dough::Serialize(java::io::OutputStream& os) const {
+    StreamUtil::WriteShort(os, x_);
+    StreamUtil::WriteShort(os, y_);
+    StreamUtil::WriteInt(os, frame_);
+    StreamUtil::WriteByte(os, nowPos_);
+    StreamUtil::WriteByte(os, endPos_);
+    StreamUtil::WriteBoolean(os, available_);
+    StreamUtil::WriteBoolean(os, rare_);
+}
+
+void Dough::Deserialize(java::io::InputStream& is) {
+    x_ = StreamUtil::ReadShort(is);
+    y_ = StreamUtil::ReadShort(is);
+    frame_ = StreamUtil::ReadInt(is);
+    nowPos_ = StreamUtil::ReadByte(is);
+    endPos_ = StreamUtil::ReadByte(is);
+    available_ = StreamUtil::ReadBoolean(is);
+    rare_ = StreamUtil::ReadBoolean(is);
+}
+
+}  // namespace game::data

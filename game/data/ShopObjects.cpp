@@ -1,0 +1,63 @@
+// The shop objects' lists in the game record.
+
+#include "game/data/ShopObjects.h"
+
+#include "framework/core/Exception.h"
+#include "framework/core/InputStream.h"
+#include "framework/serial/StreamUtil.h"
+
+namespace game::data {
+
+using tovel::vanta::util::StreamUtil;
+
+namespace {
+
+// The count of a list, checked against what the blob still holds.
+int32_t ReadCount(java::io::InputStream& is, int32_t recordSize) {
+    const int32_t count = StreamUtil::ReadInt(is);
+    const int64_t left = is.Remaining();
+    if (count < 0 || (left >= 0 && int64_t(count) > left / recordSize))
+        throw core::IOException(core::String(u"shop record: list count beyond its blob"));
+    return count;
+}
+
+template <class T, class Make>
+void ReadList(java::io::InputStream& is, int32_t recordSize, std::vector<T>& into, Make make) {
+    const int32_t count = ReadCount(is, recordSize);
+    std::vector<T> list;
+    if (is.Remaining() >= 0)
+        list.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        list.push_back(make(i));
+        list.back().Deserialize(is);
+    }
+    into.swap(list);
+}
+
+template <class T>
+void WriteList(java::io::OutputStream& os, const std::vector<T>& list) {
+    StreamUtil::WriteInt(os, int32_t(list.size()));
+    for (const T& item : list)
+        item.Serialize(os);
+}
+
+}  // namespace
+
+void ShopObjects::WriteConveyor(java::io::OutputStream& os) const {
+    WriteList(os, sucretOnConveyor);
+}
+
+void ShopObjects::ReadConveyor(java::io::InputStream& is) {
+    ReadList(is, TempSucret::RECORD_SIZE, sucretOnConveyor,
+             [](int32_t) { return TempSucret(0, 0, 0, false); });
+}
+
+void ShopObjects::WriteDough(java::io::OutputStream& os) const {
+    WriteList(os, doughStock_);
+}
+
+void ShopObjects::ReadDough(java::io::InputStream& is) {
+    ReadList(is, Dough::RECORD_SIZE, doughStock_, [](int32_t i) { return Dough(0, 0, i); });
+}
+
+}  // namespace game::data

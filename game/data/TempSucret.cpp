@@ -1,0 +1,144 @@
+// The conveyor sweet: the hop, the ride, the drop, the basket and its
+// 27-byte record.
+
+#include "game/data/TempSucret.h"
+
+#include "framework/core/Config.h"
+#include "framework/core/IntMath.h"
+#include "framework/serial/StreamUtil.h"
+#include "game/data/ShopLinks.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+
+namespace game::data {
+
+using tovel::vanta::util::StreamUtil;
+
+namespace {
+constexpr int32_t kItemSpeedConveyor = 10;
+constexpr int32_t kSebSparkle = 116;
+constexpr int32_t kConveyorEnd = 196;
+constexpr int32_t kDropEnd = 104;
+}  // namespace
+
+TempSucret::TempSucret(int32_t x, int32_t y, int32_t sucretKind, bool rare)
+    : x_(x), y_(y), rare_(rare), sucretKind_(sucretKind) {}
+
+void TempSucret::Update() {
+    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableDoughUpdate_)
+        return;
+    auto& production = ShopLinks::Get().production;
+    const int32_t step = production.checkHaveItem(kItemSpeedConveyor) ? 2 : 1;
+    ++frame_;
+    if (jumpNow_ >= 1) {
+        Move();
+        --jumpNow_;
+        return;
+    }
+    if (x_ <= kConveyorEnd) {
+        x_ += step;
+        return;
+    }
+    if (y_ <= kDropEnd) {
+        y_ += step;
+        // A sideways shift every third update.
+        const int32_t before = xzure_count++;
+        if (before >= 2 && before <= 4) {
+            xzure_count = 0;
+            x_ += step;
+        }
+        return;
+    }
+    if (available_)
+        return;
+    const int32_t waiting = production.getAvailableSucret();
+    if (waiting / 4 > main::AppData::GetStockToreiAmount()) {
+        eraseMyself_ = true;
+    } else {
+        kagoNo_ = waiting;
+        available_ = true;
+    }
+}
+
+void TempSucret::Move() {
+    vy_ += G;
+    y_ += core::FloatToInt(vy_);
+    if (y_ >= GROUND_DEFAULT) {
+        y_ = GROUND_DEFAULT;
+        vy_ *= -E;
+        vx_ = defVx_ * FRICTION;
+        defVx_ *= FRICTION;
+        if (vy_ > -0.6f)
+            vy_ = 0;
+    }
+}
+
+void TempSucret::SubKagoNo() {
+    if (available_)
+        --kagoNo_;
+}
+
+int32_t TempSucret::BoxFrame() const {
+    if (!rare_)
+        return sucretKind_;
+    static constexpr int32_t kTint[4] = {0, BOX_KINDS, 2 * BOX_KINDS, BOX_KINDS};
+    return sucretKind_ + kTint[(frame_ / 3 % 4 + 4) % 4];
+}
+
+void TempSucret::Draw(tovel::vanta::ui::Graphics* g, int32_t, int32_t, int32_t) const {
+    const int32_t trays = main::AppData::GetStockToreiAmount();
+    const int32_t k = kagoNo_;
+    if (k / 4 > trays)
+        return;
+    // A sweet baked while no shelf was available, or a kind from a damaged
+    // record, has no box picture: nothing is shown for it.
+    if (sucretKind_ < 0 || sucretKind_ >= BOX_KINDS)
+        return;
+    auto& art = ShopLinks::Get().art;
+    const int32_t sparkle = (frame_ / 2 % 3 + 3) % 3;
+    if (available_) {
+        if (k < 0)
+            return;  // no slot below the first
+        const float bx = float(x_ + zureX_[size_t(k % 4)]);
+        const float by = float(y_ + zureY_[size_t(k % 4)] - 6 * (k / 4));
+        if (rare_)
+            art.drawSeb(g, ResSet::Common, bx - 2, by - 2, kSebSparkle, sparkle);
+        art.drawSeb(g, ResSet::Box, bx, by, 0, BoxFrame());
+        return;
+    }
+    if (rare_)
+        art.drawSeb(g, ResSet::Common, float(x_ - 2), float(y_ - 2), kSebSparkle, sparkle);
+    art.drawSeb(g, ResSet::Box, float(x_), float(y_), 0, BoxFrame());
+}
+
+void TempSucret::Serialize(java::io::OutputStream& os) const {
+    StreamUtil::WriteShort(os, x_);
+    StreamUtil::WriteShort(os, y_);
+    StreamUtil::WriteInt(os, frame_);
+    StreamUtil::WriteByte(os, jumpNow_);
+    StreamUtil::WriteByte(os, xzure_count);
+    StreamUtil::WriteBoolean(os, available_);
+    StreamUtil::WriteBoolean(os, rare_);
+    StreamUtil::WriteByte(os, sucretKind_);
+    StreamUtil::WriteFloat(os, vx_);
+    StreamUtil::WriteFloat(os, vy_);
+    StreamUtil::WriteFloat(os, defVx_);
+    StreamUtil::WriteShort(os, kagoNo_);
+}
+
+void TempSucret::Deserialize(java::io::InputStream& is) {
+    x_ = StreamUtil::ReadShort(is);
+    y_ = StreamUtil::ReadShort(is);
+    frame_ = StreamUtil::ReadInt(is);
+    jumpNow_ = StreamUtil::ReadByte(is);
+    xzure_count = StreamUtil::ReadByte(is);
+    available_ = StreamUtil::ReadBoolean(is);
+    rare_ = StreamUtil::ReadBoolean(is);
+    sucretKind_ = StreamUtil::ReadByte(is);
+    vx_ = StreamUtil::ReadFloat(is);
+    vy_ = StreamUtil::ReadFloat(is);
+    defVx_ = StreamUtil::ReadFloat(is);
+    kagoNo_ = StreamUtil::ReadShort(is);
+}
+
+}  // namespace game::data

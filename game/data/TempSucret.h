@@ -1,0 +1,73 @@
+#pragma once
+// One baked sweet on its way from an oven to the stock basket: it hops out
+// of the oven, rides the conveyor, drops to the basket and waits in its slot
+// until a clerk takes it, or erases itself when the basket is full.
+
+#include <array>
+#include <cstdint>
+
+namespace java::io {
+class InputStream;
+class OutputStream;
+}  // namespace java::io
+namespace tovel::vanta::ui {
+class Graphics;
+}
+
+namespace game::data {
+
+class TempSucret {
+  public:
+    static constexpr float G = 0.4f;
+    static constexpr int32_t GROUND_DEFAULT = 76;
+    static constexpr float E = 0.15f;
+    static constexpr float FRICTION = 0.8f;
+    static constexpr int32_t MIN_X = -10;
+    static constexpr int32_t MAX_X = 110;
+    static constexpr int32_t SLIDE_ZURE_X = 5;
+    static constexpr int32_t FLASH_TIME = 800;
+    static constexpr int32_t ERASE_TIME = 900;
+    static constexpr int32_t SUCRET_KIND_NONE = -1;
+    static constexpr int32_t SUCRET_KIND_DONUT = 0;
+    static constexpr int32_t SUCRET_KIND_SHORT = 1;
+    static constexpr int32_t SUCRET_KIND_CHOCO = 2;
+    static constexpr int32_t SUCRET_KIND_PDING = 3;
+    static constexpr int32_t SUCRET_KIND_PUFF = 4;
+    static constexpr int32_t SUCRET_KIND_ICE = 5;
+    static constexpr int32_t RECORD_SIZE = 27;
+    static constexpr int32_t BOX_KINDS = 26;  // box pictures per tint
+
+    static constexpr std::array<int32_t, 4> zureX_{0, 7, 2, 9};
+    static constexpr std::array<int32_t, 4> zureY_{1, 1, 5, 5};
+
+    TempSucret(int32_t x, int32_t y, int32_t sucretKind, bool rare);
+
+    void Update();
+    void Move();
+    // A waiting sweet moves down one slot; one on the conveyor stays.
+    void SubKagoNo();
+    // At the sweet's own position; the other arguments are not used.
+    void Draw(tovel::vanta::ui::Graphics* g, int32_t x = 0, int32_t y = 0, int32_t frame = 0) const;
+    // The box frame shown now (rare sweets cycle their tints).
+    int32_t BoxFrame() const;
+
+    void Serialize(java::io::OutputStream& os) const;
+    void Deserialize(java::io::InputStream& is);
+
+    int32_t x_ = 0;
+    int32_t y_ = 0;
+    int32_t frame_ = 0;
+    int32_t jumpNow_ = 36;
+    int32_t xzure_count = 0;
+    bool available_ = false;
+    bool rare_ = false;
+    int32_t sucretKind_ = 0;
+    float vx_ = 0;
+    float vy_ = -2.4f;
+    float defVx_ = 0;
+    float defVy_ = -2.4f;
+    int32_t kagoNo_ = 0;
+    bool eraseMyself_ = false;
+};
+
+}  // namespace game::data
