@@ -1,21 +1,118 @@
 #pragma once
-// The base of every screen and window of the game. So far its text
-// operations: numbers with thousands commas, fixed-width and placeholder
-// texts, and amounts in real-world money (YEN) or other units (UNI), which
-// follow the player's money display and the language.
+// The base of every screen and window of the game: the bindings to the
+// services each form uses every frame, wrapping update and draw counters,
+// the server-time window after a return from the background, child dialogs
+// whose chosen command the form reads back, the touch values through which
+// the game view's controls read and change the player's settings, touch
+// areas from three-integer touch commands, the translation shorthands, and
+// the number and money texts, which follow the player's money display and
+// the language.
 
+#include <array>
 #include <cstdint>
 
 #include "framework/app/FormBase.h"
 #include "framework/core/String.h"
 
+namespace tovel::vanta::ui {
+class Canvas;
+class Graphics;
+class IApplication;
+class TextFormat;
+class TouchEvent;
+}  // namespace tovel::vanta::ui
+
 namespace game::main {
+
+class AppData;
+class FormManager;
+class GameView;
+class GamePad;
+class SubFormBase;
 
 class MyFormBase : public tovel::vanta::form::FormBase {
   public:
     using String = core::String;
+    using Graphics = tovel::vanta::ui::Graphics;
+    // [0] the kind (a game view touch id), [1] the touch value, [2] the marker.
+    using TouchCommand = std::array<int32_t, 3>;
+    using TouchArea = std::array<int32_t, 4>;  // x, y, w, h
 
-    explicit MyFormBase(int32_t id) : FormBase(id) {}
+    // Windows drawn by DrawWindow: the title bar, the flags, and the indexes
+    // into the rectangle it returns (the window, then its inner box).
+    static constexpr int32_t TITLE_HEIGHT = 16;
+    static constexpr int32_t WNDFLAG_LEFT_ARW = 1, WNDFLAG_RIGHT_ARW = 2, WNDFLAG_BOX = 4;
+    static constexpr int32_t WNDRET_TOP = 0, WNDRET_RIGHT = 1, WNDRET_BOTTOM = 2, WNDRET_LEFT = 3,
+                             WNDRET_WIDTH = 4, WNDRET_HEIGHT = 5;
+    static constexpr int32_t WNDRET_BOX_TOP = 6, WNDRET_BOX_RIGHT = 7, WNDRET_BOX_BOTTOM = 8,
+                             WNDRET_BOX_LEFT = 9, WNDRET_BOX_WIDTH = 10, WNDRET_BOX_HEIGHT = 11;
+    static constexpr int32_t WNDRET_BOX_END = 12;
+    // Counters run modulo this and are never negative.
+    static constexpr int32_t COUNTER_MOD = 2147483647;
+
+    explicit MyFormBase(int32_t id);
+    ~MyFormBase() override;
+
+    bool Init() override;
+    void Draw(Graphics* g) override;
+    bool Update() override;
+    bool Resume() override;
+    int32_t GetTouchValue(int32_t type, int32_t index) override;
+    void SetTouchValue(int32_t type, int32_t value) override;
+    void Suspend() override;
+    bool Finish() override;
+    // The game view asks the top form first: true lets it dispatch the touch
+    // by the area's id, false means the form took the touch itself.
+    virtual bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e);
+
+    static int32_t Tv(int32_t type, int32_t value) { return type | (value & 0xFFFF); }
+    // The top form of the form manager, with the application in focus.
+    bool Active() const;
+
+    // A message window with the single default command above this form; not
+    // remembered.
+    bool Push(const String& text);
+    // A dialog with the TAB-separated command labels (and the preselected
+    // one) above this form, remembered in dialog_ until DialogResult takes
+    // its answer.
+    bool Push(const String& text, const String& cmds) { return Push(text, cmds, 0); }
+    bool Push(const String& text, const String& cmds, int32_t defaultSelect);
+    using FormBase::Push;
+    // Stores result and leaves the stack.
+    bool Pop(int32_t result);
+    using FormBase::Pop;
+    // Once the remembered dialog has closed and this form is on top again:
+    // its chosen command (result_ of the dialog), and dialog_ cleared. -1
+    // while there is no answer yet.
+    int32_t DialogResult();
+
+    static bool Check(int32_t flag, int32_t bit) { return (flag & bit) != 0; }
+    // Fill the shared touch command and return it: a camera (drag-click)
+    // area, a list row (marker 1 unless given).
+    static const TouchCommand& Camera(int32_t value, int8_t marker);
+    static const TouchCommand& Slist(int32_t value) { return Slist(value, 1); }
+    static const TouchCommand& Slist(int32_t value, int8_t marker);
+    // Records the rectangle in the shared touch area and registers it for
+    // command (none for null); returns the touch area.
+    const TouchArea& AddTouch(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
+                              const TouchCommand* command);
+    const TouchArea& AddTouch(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
+                              const TouchCommand& command) {
+        return AddTouch(g, x, y, w, h, &command);
+    }
+    const TouchArea& AddTouch(Graphics* g, const int32_t* area, const TouchCommand* command) {
+        return AddTouch(g, area[0], area[1], area[2], area[3], command);
+    }
+    static const TouchCommand& SharedTouchCommand() { return touchCommand; }
+
+    // Translation: the text with the TAB check on, without the cache of
+    // Language::LT; with an argument, "<0>", "<1>" ... filled from it.
+    static String LT(const String& text);
+    static String LT(const String& text, const String& arg);
+    static String LT(const String& text, int64_t arg);
+    static tovel::vanta::ui::TextFormat* LF(const String& format);
+    static bool Jp();
+    static bool En();
 
     // The digits of |value|, with cs a "," before each group of three from
     // the right, "-" in front when negative.
@@ -45,6 +142,33 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     // units are dropped there.
     static String UNI(const String& text, int64_t value, bool comma);
     static String UNI(const String& text, int64_t value) { return UNI(text, value, true); }
+
+    // The game's forms read each other's state, as the windows and screens
+    // are written against these fields.
+    tovel::vanta::ui::IApplication* app_ = nullptr;
+    tovel::vanta::ui::Canvas* canvas_ = nullptr;
+    FormManager* formMan_ = nullptr;
+    GameView* view_ = nullptr;
+    GamePad* pad_ = nullptr;
+    int32_t update_ = 0;
+    int32_t draw_ = 0;
+    core::Ref<SubFormBase> dialog_;  // the last dialog with commands pushed, until answered
+    int32_t result_ = -1;
+    int32_t arwFrame_ = 0;  // the page arrows of DrawWindow
+    // While set, camera touch commands of this form and of the forms that
+    // name it as parent_ register nothing.
+    bool touchCommandCnacel_ = false;
+    MyFormBase* parent_ = nullptr;  // not owned; set by a subclass
+
+    static inline AppData* apdat_ = nullptr;  // set by every Init
+
+  private:
+    void RegisterCommand(Graphics* g, const TouchCommand& command);
+    [[noreturn]] static void UnknownKind(const char* op, int32_t type);
+
+    // Shared: the next call overwrites them.
+    static inline TouchCommand touchCommand{};
+    static inline TouchArea touchArea_{};
 };
 
 }  // namespace game::main

@@ -150,6 +150,16 @@ class AppData : public core::Object {
     static constexpr int32_t KEY_SOFT1 = 0x200000;
     static constexpr int32_t KEY_SOFT2 = 0x400000;
     static constexpr int32_t KEY_SOFT3 = 0x800000;
+    // Form ids of the game's screens; every pop-up window is FORMID_SUB.
+    static constexpr int32_t FORMID_BOOT = 0;
+    static constexpr int32_t FORMID_TITLE = 1;
+    static constexpr int32_t FORMID_GAME = 2;
+    static constexpr int32_t FORMID_RANK = 3;
+    static constexpr int32_t FORMID_SUB = 4;
+    static constexpr int32_t FORMID_MAKING = 5;
+    static constexpr int32_t FORMID_DEBUG = 6;
+    static constexpr int32_t FORMID_HOME = 7;
+    static constexpr int32_t FORMID_INSTALL_BONUS = 8;
 
     // Labels of the coin-history kinds, by kind.
     static const std::array<core::String, CoinHistoryType::MAX> GET_TYPE_STR;
@@ -348,6 +358,9 @@ class AppData : public core::Object {
     static bool RemoveAllSubForms();
     // Memory: JSystem::Gc, a yield, then 100 ms of sleep (StateLinks::sleep).
     static void Gc();
+    // The form manager's per-frame walk over the life-counted images; there
+    // are none to age yet.
+    void LifeImgSubLife() {}
 
     // ---- real calendar and weather (AppDataClock.cpp)
 

@@ -1,0 +1,61 @@
+#pragma once
+// What the form base and the game's form manager need of screens and
+// services built above them: the pop-up window class, the tap effects, the
+// friend service, the linear filter and the sound levels, and the shop and
+// making screens' shared flags. Each hook has a plain default; the owner
+// installs its own at start-up, and tests install fakes and call Reset.
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+
+namespace tovel::vanta::ui {
+class SurfaceBase;
+}
+
+namespace game::main {
+
+class SubFormBase;
+
+struct FormLinks {
+    // SubForm::SubForm (type). Default: a bare window of that kind.
+    std::function<core::Ref<SubFormBase>(int32_t type)> makeWindow;
+    // SubForm::MakeDialog: a message window with the TAB-separated command
+    // labels (null: the single default command) and the preselected one.
+    // Default: a bare dialog window.
+    std::function<core::Ref<SubFormBase>(const core::String& text, const core::String& cmds,
+                                         int32_t defaultSelect)>
+        makeDialog;
+    // TouchEffectManager::RemoveSurface: drops the running tap effects of a
+    // surface. Default: there are none.
+    std::function<void(tovel::vanta::ui::SurfaceBase* surface)> removeTapEffects;
+    // FriendData::UpdatePlayTime of the game's friend service. Default: nothing.
+    std::function<void()> updateFriendPlayTime;
+    // Canvas::SetLinearFilterEnable.
+    std::function<void(bool on)> setLinearFilter;
+    // The sound player's volume (0..255) and mute of a sound type (0 music,
+    // 1 effects), then ReflectVolumeAndMute.
+    std::function<void(int32_t type, int32_t volume, bool mute)> setSoundLevel;
+
+    static FormLinks& Get();
+    static void Reset();
+};
+
+// The class-wide flags of the shop screen (GameForm) that every form reads
+// or writes; the shop screen keeps its own state in these.
+struct GameFormStatics {
+    static inline bool resumeNow_ = false;
+    static inline bool notCountRealTime_ = false;
+    static inline bool mainMenuOn_ = false;
+    static inline int32_t subMenuSelect_ = -1;
+    static inline int32_t nowAndroidMenuSelect_ = -1;
+
+    static void Reset() {
+        resumeNow_ = notCountRealTime_ = mainMenuOn_ = false;
+        subMenuSelect_ = nowAndroidMenuSelect_ = -1;
+    }
+};
+
+}  // namespace game::main

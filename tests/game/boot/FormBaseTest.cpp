@@ -1,0 +1,285 @@
+// The form base: bindings, counters, resume, touch values, dialogs and
+// touch commands.
+
+#include "tests/game/boot/FormsFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using V = GameView;
+
+TEST_F(FormsTest, InitBindsAndClearsTapEffectsExceptForWindows) {
+    auto* shop = Put(Form(AppData::FORMID_GAME));
+    EXPECT_EQ(shop->formMan_, manager.get());
+    EXPECT_EQ(shop->view_, &view);
+    EXPECT_EQ(MyFormBase::apdat_, app_.get());
+    EXPECT_EQ(shop->result_, -1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"tap effects of the view removed"});
+    EXPECT_FALSE(SubFormBase::reduceEffectBoost_);
+
+    Put(Window(SubFormBase::TYPE_DIALOG));
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(SubFormBase::reduceEffectBoost_);
+}
+
+TEST_F(FormsTest, CountersWrapAndStayPositive) {
+    TestForm form(AppData::FORMID_TITLE);
+    form.update_ = form.draw_ = 2147483645;
+    form.Update();
+    form.Draw(nullptr);
+    EXPECT_EQ(form.update_, 2147483646);
+    form.Update();
+    form.Draw(nullptr);
+    EXPECT_EQ(form.update_, 0);
+    EXPECT_EQ(form.draw_, 0);
+}
+
+TEST_F(FormsTest, TouchValueProtocol) {
+    struct Row {
+        int32_t kind, value;
+        std::vector<std::string> calls;  // sound, filter
+        int32_t redraws;
+        int32_t readBack;
+    };
+    const Row rows[] = {
+        {V::VALUE_QUALITY, 1, {"filter on"}, 1, 1},
+        {V::VALUE_QUALITY, 0, {"filter off"}, 1, 0},
+        {V::VALUE_GAMESPEED, 2, {}, 0, 2},
+        {V::VALUE_BGM_VOLUME, 3, {}, 0, 3},  // already stored: nothing touched
+        {V::VALUE_BGM_VOLUME, 0, {"sound 0 0 muted"}, 0, 0},
+        {V::VALUE_BGM_VOLUME | 0x1234, 4, {"sound 0 204 on"}, 0, 4},  // lower bits ignored
+        {V::VALUE_SE_VOLUME, 2, {"sound 1 102 on"}, 0, 2},
+        {V::VALUE_CURRENCY, 1, {}, 1, 1},
+        {V::VALUE_ORIENTATION, 1, {}, 0, 0},
+        {V::VALUE_KEY, 4, {}, 0, 0},
+    };
+    auto* form = Put(Form(AppData::FORMID_GAME));
+    Take();
+    app_->SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, 3);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.value));
+        const int32_t before = manager->RedrawRequests();
+        form->SetTouchValue(r.kind, r.value);
+        EXPECT_EQ(Take(), r.calls);
+        EXPECT_EQ(manager->RedrawRequests() - before, r.redraws);
+        EXPECT_EQ(form->GetTouchValue(r.kind, 0), r.readBack);
+    }
+    EXPECT_EQ(app_->GetSaveInt(AppData::SAVEI_QUALITY), 0);
+    EXPECT_EQ(app_->GetSaveInt(AppData::SAVEI_GAME_SPEED), 2);
+    EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_BGM_LEVEL), 4);
+    EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_SE_LEVEL), 2);
+    EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_CURRENCY), 1);
+}
+
+TEST_F(FormsTest, UnknownTouchKindThrowsOnlyWithPrint) {
+    auto* form = Put(Form(AppData::FORMID_GAME));
+    Take();
+    tovel::common::cfg::Config::PRINT = true;
+    for (int32_t kind : {V::VALUE_SELECT, 0xC0000, int32_t(0xFFFF0000u)}) {
+        const std::string masked = std::to_string(kind);
+        try {
+            form->SetTouchValue(kind | 7, 1);
+            ADD_FAILURE() << kind;
+        } catch (const core::ArgumentException& e) {
+            EXPECT_EQ(String(e.Message()).ToUtf8(),
+                      "setTouchValue() : not found value type (" + masked + ")");
+        }
+        try {
+            form->GetTouchValue(kind, 0);
+            ADD_FAILURE() << kind;
+        } catch (const core::ArgumentException& e) {
+            EXPECT_EQ(String(e.Message()).ToUtf8(),
+                      "getTouchValue() : not found value type (" + masked + ")");
+        }
+    }
+    tovel::common::cfg::Config::PRINT = false;
+    const int32_t redraws = manager->RedrawRequests();
+    form->SetTouchValue(0xC0000, 1);
+    EXPECT_EQ(form->GetTouchValue(0xC0000, 0), 0);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(manager->RedrawRequests(), redraws);
+}
+
+TEST_F(FormsTest, TouchCommandsRegisterByKind) {
+    using C = MyFormBase::TouchCommand;
+    const int32_t v = MyFormBase::Tv(V::VALUE_SELECT, 7);
+    EXPECT_EQ(v, 0x20007);
+    EXPECT_EQ(MyFormBase::Tv(V::VALUE_KEY, -1), 0x1FFFF);  // the argument keeps 16 bits
+    TestForm form(AppData::FORMID_GAME);
+    form.view_ = &view;
+    struct Row {
+        C command;
+        const char* area;  // null: nothing registered
+    };
+    const Row rows[] = {
+        {{3, v, 0}, "3 131079 256 20,20,10,10"},
+        {{3, v, 1}, "3 131079 0 20,20,10,10"},
+        {{4, v, 0}, "4 131079 256 20,20,10,10"},
+        {{33, v, 0}, "33 131079 17"},
+        {{33, v, 1}, "33 131079 1"},
+        {{34, v, 0}, "34 131079 16 20,20,10,10"},
+        {{34, v, 1}, "34 131079 0 20,20,10,10"},
+        {{35, v, 0}, "35 131079 -"},
+        {{7, v, 0}, nullptr},
+    };
+    for (const Row& r : rows) {
+        view.areas.clear();
+        const auto& area = form.AddTouch(nullptr, 1, 2, 30, 40, r.command);
+        EXPECT_EQ(area, (MyFormBase::TouchArea{1, 2, 30, 40}));
+        if (r.area)
+            EXPECT_EQ(view.areas, std::vector<std::string>{r.area}) << r.command[0];
+        else
+            EXPECT_TRUE(view.areas.empty()) << r.command[0];
+    }
+    ASSERT_EQ(view.rects.size(), 8u);
+    EXPECT_EQ(view.rects[0], (std::array<int32_t, 4>{1, 2, 30, 40}));
+}
+
+TEST_F(FormsTest, ListRowsFollowTheSharedMarker) {
+    TestForm form(AppData::FORMID_GAME);
+    form.view_ = &view;
+    form.AddTouch(nullptr, 0, 0, 10, 10, MyFormBase::Slist(5));  // marker 1 by default
+    form.AddTouch(nullptr, 0, 0, 10, 10, MyFormBase::Slist(5, 0));
+    // Kind 36 reads the shared command's marker, not its own.
+    form.AddTouch(nullptr, 0, 0, 10, 10, MyFormBase::TouchCommand{36, 6, 1});
+    MyFormBase::Camera(9, 1);
+    form.AddTouch(nullptr, 0, 0, 10, 10, MyFormBase::TouchCommand{36, 6, 0});
+    EXPECT_EQ(view.areas, (std::vector<std::string>{"11 5 -", "11 5 16", "36 6 16", "36 6 -"}));
+    EXPECT_EQ(MyFormBase::SharedTouchCommand(), (MyFormBase::TouchCommand{33, 9, 1}));
+}
+
+TEST_F(FormsTest, CameraCommandsCancelledByTheFormOrItsParent) {
+    TestForm parent(AppData::FORMID_GAME), child(AppData::FORMID_SUB);
+    parent.view_ = child.view_ = &view;
+    child.parent_ = &parent;
+    auto tapBoth = [&] {
+        view.areas.clear();
+        child.AddTouch(nullptr, 0, 0, 5, 5, MyFormBase::Camera(1, 0));
+        child.AddTouch(nullptr, 0, 0, 5, 5, MyFormBase::TouchCommand{4, 2, 0});
+        return view.areas.size();
+    };
+    EXPECT_EQ(tapBoth(), 2u);
+    parent.touchCommandCnacel_ = true;
+    EXPECT_EQ(tapBoth(), 1u);
+    EXPECT_EQ(view.areas[0].substr(0, 2), "4 ");
+    parent.touchCommandCnacel_ = false;
+    child.touchCommandCnacel_ = true;
+    EXPECT_EQ(tapBoth(), 1u);
+}
+
+TEST_F(FormsTest, NullCommandRecordsOnlyTheRectangle) {
+    TestForm form(AppData::FORMID_GAME);
+    form.view_ = &view;
+    const int32_t area[] = {3, 4, 5, 6};
+    EXPECT_EQ(form.AddTouch(nullptr, area, nullptr), (MyFormBase::TouchArea{3, 4, 5, 6}));
+    EXPECT_TRUE(view.areas.empty());
+}
+
+// The stack as form ids, bottom first; windows as "4/kind".
+std::string Ids(FormManager& m) {
+    std::string s;
+    for (int32_t i = 0; i < m.GetFormsNum(); ++i) {
+        auto f = m.GetForm(i);
+        if (!s.empty())
+            s += ' ';
+        s += std::to_string(f->GetId());
+        if (auto* w = dynamic_cast<SubFormBase*>(f.get()))
+            s += "/" + std::to_string(w->type_);
+    }
+    return s;
+}
+
+TEST_F(FormsTest, ResumeAtTheBottomFetchesTheServerTimeOnce) {
+    auto* shop = Put(Form(AppData::FORMID_GAME));
+    GameFormStatics::mainMenuOn_ = true;
+    EXPECT_TRUE(shop->Resume());
+    Frame();
+    EXPECT_EQ(Ids(*manager), "2 4/116");
+    EXPECT_TRUE(GameFormStatics::resumeNow_);
+    EXPECT_FALSE(GameFormStatics::mainMenuOn_);
+
+    // With the window already there: no second one, the menu flag untouched.
+    GameFormStatics::mainMenuOn_ = true;
+    EXPECT_TRUE(shop->Resume());
+    Frame();
+    EXPECT_EQ(Ids(*manager), "2 4/116");
+    EXPECT_TRUE(GameFormStatics::mainMenuOn_);
+}
+
+TEST_F(FormsTest, ResumeOnTheMakingScreenHonoursAFlaggedReturn) {
+    auto* making = Put(Form(AppData::FORMID_MAKING));
+    GameFormStatics::notCountRealTime_ = true;
+    making->Resume();
+    Frame();
+    EXPECT_EQ(Ids(*manager), "5");
+    EXPECT_FALSE(GameFormStatics::notCountRealTime_);
+    making->Resume();
+    Frame();
+    EXPECT_EQ(Ids(*manager), "5 4/116");
+}
+
+TEST_F(FormsTest, ResumeAboveTheBottomPushesNothing) {
+    Put(Form(AppData::FORMID_GAME));
+    auto* window = Put(Window(SubFormBase::TYPE_DIALOG));
+    GameFormStatics::mainMenuOn_ = true;
+    window->Resume();
+    Frame();
+    EXPECT_EQ(Ids(*manager), "2 4/1");
+    EXPECT_TRUE(GameFormStatics::resumeNow_);
+    EXPECT_FALSE(GameFormStatics::mainMenuOn_);
+    // Any other form at the bottom pushes nothing either.
+    TestForm title(AppData::FORMID_TITLE);
+    title.formMan_ = manager.get();
+    title.Resume();
+    Frame();
+    EXPECT_EQ(Ids(*manager), "2 4/1");
+}
+
+TEST_F(FormsTest, SuspendStoresTheBootTimeAndClearsTheMenus) {
+    auto* shop = Put(Form(AppData::FORMID_GAME));
+    GameFormStatics::subMenuSelect_ = GameFormStatics::nowAndroidMenuSelect_ = 3;
+    shop->Suspend();
+    EXPECT_EQ(app_->GetSaveLong(AppData::SAVEL_LAST_BOOT_TIME), app_->GetAppliTime());
+    EXPECT_EQ(GameFormStatics::subMenuSelect_, -1);
+    EXPECT_EQ(GameFormStatics::nowAndroidMenuSelect_, -1);
+}
+
+TEST_F(FormsTest, DialogsAreRememberedOnlyWithCommands) {
+    std::vector<std::string> made;
+    FormLinks::Get().makeDialog = [&](const String& text, const String& cmds, int32_t sel) {
+        made.push_back(text.ToUtf8() + "|" + (cmds.IsNull() ? "~" : cmds.ToUtf8()) + "|" +
+                       std::to_string(sel));
+        return core::New<SubFormBase>(SubFormBase::TYPE_DIALOG);
+    };
+    auto* shop = Put(Form(AppData::FORMID_GAME));
+    shop->Push(String(u"message"));
+    Frame();
+    EXPECT_EQ(shop->dialog_, nullptr);
+    shop->Push(String(u"sure?"), String(u"yes\tno"), 1);
+    Frame();
+    auto dialog = shop->dialog_;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Ids(*manager), "2 4/1 4/1");
+    EXPECT_EQ(made, (std::vector<std::string>{"message|~|0", "sure?|yes\tno|1"}));
+
+    EXPECT_EQ(shop->DialogResult(), -1);  // still open
+    dialog->Pop(1);
+    Frame();
+    manager->GetTopForm()->Pop();  // the plain message window
+    Frame();
+    EXPECT_EQ(shop->DialogResult(), 1);
+    EXPECT_EQ(shop->dialog_, nullptr);
+    EXPECT_EQ(shop->DialogResult(), -1);
+}
+
+TEST_F(FormsTest, ShorthandsAndChecks) {
+    EXPECT_TRUE(MyFormBase::Check(6, 4));
+    EXPECT_FALSE(MyFormBase::Check(6, 1));
+    EXPECT_EQ(MyFormBase::LT(String(u"<0>と<1>"), String(u"A\tB")).ToUtf8(), "AとB");
+    EXPECT_EQ(MyFormBase::LT(String(u"<0>円"), int64_t(-12)).ToUtf8(), "-12円");
+    EXPECT_TRUE(MyFormBase::Jp());
+    EXPECT_FALSE(MyFormBase::En());
+}
+
+}  // namespace
+}  // namespace sweetshop::test

@@ -1,0 +1,101 @@
+// The game's form manager: the speaker pause, the touch guard, the frame
+// bookkeeping and the quit question.
+
+#include "tests/game/boot/FormsFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+TEST_F(FormsTest, ManagerRunsAtTwentyFramesAndIsTheGameInstance) {
+    EXPECT_EQ(manager->GetTargetFps(), 20);
+    EXPECT_EQ(FormManager::GetInstance(), manager.get());
+    EXPECT_EQ(manager->lastTopFormId_, -1);
+    EXPECT_EQ(manager->lastTopFormType_, -1);
+}
+
+TEST_F(FormsTest, TalkWindowWithANewSpeakerPausesFiveFrames) {
+    Put(Form(AppData::FORMID_GAME));
+    auto* first = Put(Window(SubFormBase::TYPE_TALK, 1));
+    Frame();
+    auto* sameSpeaker = Put(Window(SubFormBase::TYPE_TALK, 1));
+    Frame();
+    EXPECT_EQ(sameSpeaker->wait_, 0);
+    auto* otherSpeaker = Put(Window(SubFormBase::TYPE_TALK, 2));
+    Frame();
+    EXPECT_EQ(otherSpeaker->wait_, 5);
+    EXPECT_EQ(first->wait_, 0);
+    EXPECT_EQ(manager->lastTopFormChara_, 2);
+
+    // A talk window after another kind of window shows at once.
+    Put(Window(SubFormBase::TYPE_DIALOG));
+    auto* afterDialog = Put(Window(SubFormBase::TYPE_TALK, 3));
+    EXPECT_EQ(afterDialog->wait_, 0);
+}
+
+TEST_F(FormsTest, TalkWindowOverTheShopIgnoresTheFirstTap) {
+    Put(Form(AppData::FORMID_GAME));
+    Frame();
+    auto* talk = Put(Window(SubFormBase::TYPE_TALK_AND_GO_SHOP));
+    EXPECT_EQ(talk->touchInvalidTime_, 123456);
+
+    // Over a window, or over the title: no guard.
+    now = 200000;
+    auto* over = Put(Window(SubFormBase::TYPE_TALK_AND_CLERK));
+    EXPECT_EQ(over->touchInvalidTime_, 0);
+    manager->RemoveAllForms();
+    Frame();
+    Put(Form(AppData::FORMID_TITLE));
+    Frame();
+    auto* overTitle = Put(Window(SubFormBase::TYPE_TALK));
+    EXPECT_EQ(overTitle->touchInvalidTime_, 0);
+}
+
+TEST_F(FormsTest, UpdatedCountsAndWraps) {
+    manager->loopCounter_ = 2147483646;
+    AppData::Context().culcRealTime_ = false;
+    manager->Updated();
+    EXPECT_EQ(manager->loopCounter_, 0);
+    manager->Updated();
+    EXPECT_EQ(manager->loopCounter_, 1);
+    EXPECT_EQ(friendTicks, 2);
+}
+
+TEST_F(FormsTest, QuitQuestionSavesWheneverTheShopIsOnTheStack) {
+    std::vector<bool> saves;
+    StateLinks::Get().saveGame = [&](bool autoSave) { saves.push_back(autoSave); };
+
+    Put(Form(AppData::FORMID_GAME));
+    EXPECT_TRUE(manager->DoTerminationDialog());
+    EXPECT_EQ(plugin.asked, std::vector<std::string>{"3 確認 ゲームを終了します"});
+    EXPECT_EQ(saves, std::vector<bool>{false});
+
+    // A window over the shop: its changes must reach the save too.
+    Put(Window(SubFormBase::TYPE_DIALOG));
+    EXPECT_TRUE(manager->DoTerminationDialog());
+    EXPECT_EQ(saves.size(), 2u);
+
+    plugin.answer = tovel::vanta::ui::Dialog::BUTTON_NO;
+    EXPECT_FALSE(manager->DoTerminationDialog());
+    EXPECT_EQ(saves.size(), 2u);
+
+    plugin.answer = tovel::vanta::ui::Dialog::BUTTON_YES;
+    manager->RemoveAllForms();
+    Frame();
+    Put(Form(AppData::FORMID_TITLE));
+    EXPECT_TRUE(manager->DoTerminationDialog());
+    EXPECT_EQ(saves.size(), 2u);
+}
+
+TEST_F(FormsTest, FailingSaveDoesNotStopTheQuit) {
+    Put(Form(AppData::FORMID_GAME));
+    int tries = 0;
+    StateLinks::Get().saveGame = [&](bool) {
+        ++tries;
+        throw core::IOException(String(u"disk full"));
+    };
+    EXPECT_TRUE(manager->DoTerminationDialog());
+    EXPECT_EQ(tries, 1);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
