@@ -1,8 +1,7 @@
 #pragma once
 // What the form base and the game's form manager need of screens and
 // services built above them: the pop-up window class, the tap effects, the
-// friend service, the linear filter and the sound levels, and the shop and
-// making screens' shared flags. Each hook has a plain default; the owner
+// friend service, the linear filter and the sound levels. Each hook has a plain default; the owner
 // installs its own at start-up, and tests install fakes and call Reset.
 
 #include <cstdint>
@@ -41,21 +40,6 @@ struct FormLinks {
 
     static FormLinks& Get();
     static void Reset();
-};
-
-// The class-wide flags of the shop screen (GameForm) that every form reads
-// or writes; the shop screen keeps its own state in these.
-struct GameFormStatics {
-    static inline bool resumeNow_ = false;
-    static inline bool notCountRealTime_ = false;
-    static inline bool mainMenuOn_ = false;
-    static inline int32_t subMenuSelect_ = -1;
-    static inline int32_t nowAndroidMenuSelect_ = -1;
-
-    static void Reset() {
-        resumeNow_ = notCountRealTime_ = mainMenuOn_ = false;
-        subMenuSelect_ = nowAndroidMenuSelect_ = -1;
-    }
 };
 
 }  // namespace game::main

@@ -19,6 +19,7 @@
 #include "game/boot/GameView.h"
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
+#include "game/state/WorldState.h"
 
 namespace game::main {
 
@@ -73,14 +74,15 @@ bool MyFormBase::OnTouchEvent(tovel::vanta::ui::TouchEvent& /*e*/) {
 }
 
 bool MyFormBase::Resume() {
-    GameFormStatics::resumeNow_ = true;
+    WorldState& world = WorldState::Get();
+    world.resumeNow_ = true;
     if (formMan_ && formMan_->GetFormIndex(this) == 0) {
         std::u16string_view log;
         if (GetId() == AppData::FORMID_GAME) {
             log = u"----- get server time(GameForm) -----";
         } else if (GetId() == AppData::FORMID_MAKING) {
-            if (GameFormStatics::notCountRealTime_)
-                GameFormStatics::notCountRealTime_ = false;
+            if (world.notCountRealTime_)
+                world.notCountRealTime_ = false;
             else
                 log = u"----- get server time(MakingForm) -----";
         }
@@ -98,15 +100,16 @@ bool MyFormBase::Resume() {
                 FormLinks::Get().makeWindow(SubFormBase::TYPE_GET_SERVER_TIME));
         }
     }
-    GameFormStatics::mainMenuOn_ = false;
+    world.mainMenuOn_ = false;
     return true;
 }
 
 void MyFormBase::Suspend() {
     if (AppData* app = apdat_ ? apdat_ : AppData::GetInstance())
         app->SetLastBootTime(app->GetAppliTime());
-    GameFormStatics::subMenuSelect_ = -1;
-    GameFormStatics::nowAndroidMenuSelect_ = -1;
+    WorldState& world = WorldState::Get();
+    world.subMenuSelect_ = -1;
+    world.nowAndroidMenuSelect_ = -1;
 }
 
 void MyFormBase::UnknownKind(const char* op, int32_t type) {

@@ -191,28 +191,28 @@ std::string Ids(FormManager& m) {
 
 TEST_F(FormsTest, ResumeAtTheBottomFetchesTheServerTimeOnce) {
     auto* shop = Put(Form(AppData::FORMID_GAME));
-    GameFormStatics::mainMenuOn_ = true;
+    World().mainMenuOn_ = true;
     EXPECT_TRUE(shop->Resume());
     Frame();
     EXPECT_EQ(Ids(*manager), "2 4/116");
-    EXPECT_TRUE(GameFormStatics::resumeNow_);
-    EXPECT_FALSE(GameFormStatics::mainMenuOn_);
+    EXPECT_TRUE(World().resumeNow_);
+    EXPECT_FALSE(World().mainMenuOn_);
 
     // With the window already there: no second one, the menu flag untouched.
-    GameFormStatics::mainMenuOn_ = true;
+    World().mainMenuOn_ = true;
     EXPECT_TRUE(shop->Resume());
     Frame();
     EXPECT_EQ(Ids(*manager), "2 4/116");
-    EXPECT_TRUE(GameFormStatics::mainMenuOn_);
+    EXPECT_TRUE(World().mainMenuOn_);
 }
 
 TEST_F(FormsTest, ResumeOnTheMakingScreenHonoursAFlaggedReturn) {
     auto* making = Put(Form(AppData::FORMID_MAKING));
-    GameFormStatics::notCountRealTime_ = true;
+    World().notCountRealTime_ = true;
     making->Resume();
     Frame();
     EXPECT_EQ(Ids(*manager), "5");
-    EXPECT_FALSE(GameFormStatics::notCountRealTime_);
+    EXPECT_FALSE(World().notCountRealTime_);
     making->Resume();
     Frame();
     EXPECT_EQ(Ids(*manager), "5 4/116");
@@ -221,12 +221,12 @@ TEST_F(FormsTest, ResumeOnTheMakingScreenHonoursAFlaggedReturn) {
 TEST_F(FormsTest, ResumeAboveTheBottomPushesNothing) {
     Put(Form(AppData::FORMID_GAME));
     auto* window = Put(Window(SubFormBase::TYPE_DIALOG));
-    GameFormStatics::mainMenuOn_ = true;
+    World().mainMenuOn_ = true;
     window->Resume();
     Frame();
     EXPECT_EQ(Ids(*manager), "2 4/1");
-    EXPECT_TRUE(GameFormStatics::resumeNow_);
-    EXPECT_FALSE(GameFormStatics::mainMenuOn_);
+    EXPECT_TRUE(World().resumeNow_);
+    EXPECT_FALSE(World().mainMenuOn_);
     // Any other form at the bottom pushes nothing either.
     TestForm title(AppData::FORMID_TITLE);
     title.formMan_ = manager.get();
@@ -237,11 +237,11 @@ TEST_F(FormsTest, ResumeAboveTheBottomPushesNothing) {
 
 TEST_F(FormsTest, SuspendStoresTheBootTimeAndClearsTheMenus) {
     auto* shop = Put(Form(AppData::FORMID_GAME));
-    GameFormStatics::subMenuSelect_ = GameFormStatics::nowAndroidMenuSelect_ = 3;
+    World().subMenuSelect_ = World().nowAndroidMenuSelect_ = 3;
     shop->Suspend();
     EXPECT_EQ(app_->GetSaveLong(AppData::SAVEL_LAST_BOOT_TIME), app_->GetAppliTime());
-    EXPECT_EQ(GameFormStatics::subMenuSelect_, -1);
-    EXPECT_EQ(GameFormStatics::nowAndroidMenuSelect_, -1);
+    EXPECT_EQ(World().subMenuSelect_, -1);
+    EXPECT_EQ(World().nowAndroidMenuSelect_, -1);
 }
 
 TEST_F(FormsTest, DialogsAreRememberedOnlyWithCommands) {

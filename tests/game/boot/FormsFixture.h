@@ -16,6 +16,7 @@
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/boot/SubFormBase.h"
+#include "game/state/WorldState.h"
 #include "tests/framework/app/FormTestSupport.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -23,7 +24,6 @@ namespace sweetshop::test {
 
 using game::main::FormLinks;
 using game::main::FormManager;
-using game::main::GameFormStatics;
 using game::main::GameView;
 using game::main::MyFormBase;
 using game::main::SubFormBase;
@@ -92,7 +92,7 @@ class FormsTest : public StateTest {
   protected:
     FormsTest() {
         FormLinks::Reset();
-        GameFormStatics::Reset();
+        game::main::WorldState::Reset();
         SubFormBase::reduceEffectBoost_ = false;
         tovel::vanta::form::FormHooks::Install(&hooks);
         hooks.manager = manager.get();
@@ -121,9 +121,10 @@ class FormsTest : public StateTest {
         GameView::SetInstance(nullptr);
         tovel::vanta::form::FormHooks::Install(nullptr);
         FormLinks::Reset();
-        GameFormStatics::Reset();
+        game::main::WorldState::Reset();
         tovel::common::cfg::Config::PRINT = print_;
     }
+    static game::main::WorldState& World() { return game::main::WorldState::Get(); }
     core::Ref<TestForm> Form(int32_t id) { return core::New<TestForm>(id); }
     core::Ref<SubFormBase> Window(int32_t type, int32_t speaker = 0) {
         auto w = core::New<SubFormBase>(type);
