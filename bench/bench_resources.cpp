@@ -3,11 +3,13 @@
 // sounds with ResourceManager::Load from a worker thread, while a UI thread
 // runs the loading steps between its frames; timed against its peers in the
 // same iteration: libpng alone decoding the same pictures plus the animation
-// loader alone on the same files. The ratio is printed as a counter.
+// loader alone on the same files. The medians and their ratio are printed as
+// counters.
 
 #include <benchmark/benchmark.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -157,6 +159,11 @@ double Peers(const Generated& s) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 void BM_LoadResourceSet(benchmark::State& state) {
     const Generated& s = Set();
     tovel::common::cfg::Config::PRINT = false;
@@ -170,17 +177,16 @@ void BM_LoadResourceSet(benchmark::State& state) {
     tovel::vanta::ui::Image::InstallHooks();
     tovel::vanta::ui::ImageAtlasManager::InstallHooks();
     ResourceManager::InstallHooks();
-    double load = 0, peer = 0;
-    int n = 0;
+    std::vector<double> load, peer;
     for (auto _ : state) {
-        peer += Peers(s);
+        peer.push_back(Peers(s));
         UiThread ui;
         Ref<ResourceManager> set = core::New<ResourceManager>();
         const auto t0 = std::chrono::steady_clock::now();
         std::thread([&] { set->Load(s.archive, 3); }).join();
-        load += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
-        ++n;
+        load.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
         state.PauseTiming();
         // Every picture decoded, every animation and sound made.
         int made = 0;
@@ -199,9 +205,11 @@ void BM_LoadResourceSet(benchmark::State& state) {
         std::thread([&] { set->Dispose(); }).join();
         state.ResumeTiming();
     }
-    state.counters["load_ms"] = load / n;
-    state.counters["peers_ms"] = peer / n;
-    state.counters["ratio"] = load / peer;
+    // Medians: on a shared machine a stalled thread now and then would sway a mean.
+    const double loadMs = Median(load), peersMs = Median(peer);
+    state.counters["load_ms"] = loadMs;
+    state.counters["peers_ms"] = peersMs;
+    state.counters["ratio"] = loadMs / peersMs;
     ResourceManager::ResetStatics();
     tovel::vanta::util::SoundPlayer::ResetForTest();
 }

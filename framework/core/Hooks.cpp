@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/core/Exception.h"
-#include "framework/core/JSystem.h"
 #include "framework/core/InputStream.h"
+#include "framework/core/JSystem.h"
 
 namespace core {
 
@@ -60,6 +60,8 @@ Hooks Defaults() {
     h.engineVersion = [] { return String(u"2024.1.0"); };
     h.encodeToPng = [](const Ref<Object>&) { return ByteArray(); };
     h.loadImage = [](const Ref<Object>&, const ByteArray&) { return false; };
+    h.decodeImage = [](const ByteArray&) { return Ref<Object>(); };
+    h.loadDecodedImage = [](const Ref<Object>&, const Ref<Object>&) { return false; };
     h.captureScreenshot = [](const String&) {};
     h.newResourceManager = []() -> Ref<Object> {
         throw NotSupportedException(String(u"no resource manager installed"));
@@ -133,16 +135,24 @@ uint64_t Hooks::Generation() noexcept {
     return generation.load(std::memory_order_acquire);
 }
 
-void Hooks::RunOnUiThread(const Task& task) { Get().runOnUiThread(task); }
+void Hooks::RunOnUiThread(const Task& task) {
+    Get().runOnUiThread(task);
+}
 
 String Hooks::TranslateText(const String& text, bool tabCheck) {
     return Get().translateText(text, tabCheck);
 }
 
-void Hooks::DebugLog(const String& line) { Get().debugLog(line); }
+void Hooks::DebugLog(const String& line) {
+    Get().debugLog(line);
+}
 
-String Hooks::ReadTranslate(const String& s) { return Get().readTranslate(s); }
+String Hooks::ReadTranslate(const String& s) {
+    return Get().readTranslate(s);
+}
 
-void Hooks::WriteTranslate(const String& s) { Get().writeTranslate(s); }
+void Hooks::WriteTranslate(const String& s) {
+    Get().writeTranslate(s);
+}
 
 }  // namespace core

@@ -144,6 +144,11 @@ struct Hooks {
     Hook<ByteArray(const Ref<Object>& texture)> encodeToPng;
     // Decodes PNG or JPEG bytes into a texture, resizing it: default false.
     Hook<bool(const Ref<Object>& texture, const ByteArray& data)> loadImage;
+    // Decodes PNG or JPEG bytes on any thread, for loadDecodedImage: default null
+    // (the texture then decodes them itself, loadImage).
+    Hook<Ref<Object>(const ByteArray& data)> decodeImage;
+    // Gives a texture the pixels decodeImage made, resizing it: default false.
+    Hook<bool(const Ref<Object>& texture, const Ref<Object>& decoded)> loadDecodedImage;
     // Writes a screenshot of the screen to a file: default does nothing.
     Hook<void(const String& path)> captureScreenshot;
     // A resource set with the default lists (ResourceManager of the resource

@@ -47,6 +47,12 @@ void Unlist(Image* image) {
 // Running out of memory while decoding is retried this many times in all.
 constexpr int kDecodeAttempts = 3;
 
+// Pixels decoded off the UI thread, waiting for their texture.
+struct DecodedPicture : core::Object {
+    explicit DecodedPicture(host::Image p) : picture(std::move(p)) {}
+    host::Image picture;
+};
+
 host::TextureFormat HostFormat(Image::Format f) {
     switch (f) {
         case Image::Format::ARGB4444:
@@ -306,24 +312,32 @@ Ref<Image> Image::CreateImage(int32_t width, int32_t height, Format format, Filt
 }
 
 std::shared_ptr<host::Texture> Image::DecodeByteArray(const ByteArray& data, Format format,
-                                                      Filter filter) {
+                                                      Filter filter,
+                                                      const Ref<core::Object>& decoded) {
     if (format == Format::Default)
         format = DEFAULT_FORMAT;
     if (filter == Filter::Default)
         filter = DEFAULT_FILTER;
     auto tex = NewTexture(1, 1, format, filter);
     tex->SetWrap(host::WrapMode::Clamp);
+    const auto object = core::New<TextureObject>(tex);
     // Undecodable bytes leave the 1 x 1 texture; the success flag is not an error.
-    (void)util::VantaUtil::LoadImage(core::New<TextureObject>(tex), data);
+    if (!decoded || !core::Hooks::Get().loadDecodedImage(object, decoded))
+        (void)util::VantaUtil::LoadImage(object, data);
     return tex;
 }
 
 Ref<Image> Image::Load(const ByteArray& data, Format format, Filter filterMode) {
+    return Load(data, nullptr, format, filterMode);
+}
+
+Ref<Image> Image::Load(const ByteArray& data, const Ref<core::Object>& decoded, Format format,
+                       Filter filterMode) {
     Ref<Image> out;
     core::Hooks::RunOnUiThread([&] {
         for (int attempt = 1;; ++attempt) {
             try {
-                out = core::New<Image>(DecodeByteArray(data, format, filterMode));
+                out = core::New<Image>(DecodeByteArray(data, format, filterMode, decoded));
                 break;
             } catch (const std::bad_alloc&) {
                 if (attempt >= kDecodeAttempts)
@@ -433,6 +447,24 @@ void Image::InstallHooks() {
         if (!t || !t->texture || data.IsNull())
             return false;
         return t->texture->LoadImage(std::span<const uint8_t>(data.data(), size_t(data.size())));
+    };
+    h.decodeImage = [](const ByteArray& data) -> Ref<core::Object> {
+        host::Host* host = core::HostContext::Get();
+        if (!host || data.IsNull())
+            return nullptr;
+        auto picture = host->GetGraphics().DecodeImage(
+            std::span<const uint8_t>(data.data(), size_t(data.size())));
+        if (!picture)
+            return nullptr;
+        return core::New<DecodedPicture>(std::move(*picture));
+    };
+    h.loadDecodedImage = [](const Ref<core::Object>& tex, const Ref<core::Object>& decoded) {
+        const auto t = core::As<TextureObject>(tex);
+        const auto d = core::As<DecodedPicture>(decoded);
+        if (!t || !t->texture || !d)
+            return false;
+        t->texture->LoadPixels(d->picture);
+        return true;
     };
     h.encodeToPng = [](const Ref<core::Object>& tex) {
         const auto t = core::As<TextureObject>(tex);

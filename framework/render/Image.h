@@ -159,11 +159,16 @@ class Image : public core::Object {
     static core::Ref<Image> CreateImage(int32_t width, int32_t height, Format format,
                                         Filter filterMode);
     static core::Ref<Image> Load(const core::ByteArray& data, Format format, Filter filterMode);
+    // The same from the pixels core::Hooks decodeImage gave for data (null: decodes data).
+    static core::Ref<Image> Load(const core::ByteArray& data,
+                                 const core::Ref<core::Object>& decoded, Format format,
+                                 Filter filterMode);
     static core::Ref<Image> Load(const core::Ref<java::io::InputStream>& stream, Format format,
                                  Filter filterMode);
     static core::Ref<Image> Load(const core::String& path, Format format, Filter filterMode);
-    static std::shared_ptr<host::Texture> DecodeByteArray(const core::ByteArray& data,
-                                                          Format format, Filter filter);
+    static std::shared_ptr<host::Texture> DecodeByteArray(
+        const core::ByteArray& data, Format format, Filter filter,
+        const core::Ref<core::Object>& decoded = {});
 
     // --- Headers (any thread) ---
     static core::String GetFileFormat(const core::ByteArray& data);

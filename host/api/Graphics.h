@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -74,6 +75,10 @@ class Graphics {
                                                                TextureFormat f) = 0;
     virtual std::shared_ptr<Mesh> CreateMesh() = 0;  // an empty mesh
     virtual const Texture& WhiteTexture() = 0;       // a plain white texture
+    // Decodes PNG or JPEG bytes for Texture::LoadPixels; unlike the rest, safe on any
+    // thread, so loaders can decode while the main thread makes textures. None on bad
+    // data, or where this renderer can only decode into a texture (Texture::LoadImage).
+    virtual std::optional<Image> DecodeImage(std::span<const uint8_t>) const { return {}; }
 
     // Targets.
     // Draws into the target from now on (null: the screen) with a full viewport; the target

@@ -46,6 +46,11 @@ class Texture {
     // Decodes PNG or JPEG bytes into this texture, resizing it; false (texture unchanged) on
     // bad data.
     virtual bool LoadImage(std::span<const uint8_t> bytes) = 0;
+    // Takes a picture decoded earlier (Graphics::DecodeImage), resizing the texture to it.
+    virtual void LoadPixels(const Image& picture) {
+        Resize(picture.width, picture.height);
+        SetPixels32(0, 0, picture.width, picture.height, picture.pixels);
+    }
     virtual std::vector<uint8_t> EncodePng() const = 0;  // the whole texture as PNG
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/soft/Jpeg.h"
+#include "host/soft/Png.h"
 #include "host/soft/SoftMesh.h"
 
 namespace host::soft {
@@ -50,6 +52,11 @@ void SoftRenderer::ResizeScreen(int w, int h) {
 
 std::shared_ptr<Texture> SoftRenderer::CreateTexture(int w, int h, TextureFormat f) {
     return std::make_shared<SoftTexture>(w, h, f);
+}
+
+std::optional<Image> SoftRenderer::DecodeImage(std::span<const uint8_t> bytes) const {
+    auto img = DecodePng(bytes);
+    return img ? img : DecodeJpeg(bytes);
 }
 
 std::shared_ptr<RenderTexture> SoftRenderer::CreateRenderTexture(int w, int h, int depthBits,

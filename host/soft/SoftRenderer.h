@@ -30,6 +30,7 @@ class SoftRenderer final : public Graphics {
     int MaxRenderTargetSize() const { return maxTargetSide_; }
     std::shared_ptr<Mesh> CreateMesh() override;
     const Texture& WhiteTexture() override { return *white_; }
+    std::optional<Image> DecodeImage(std::span<const uint8_t> bytes) const override;
 
     void SetRenderTarget(RenderTexture* target) override;
     RenderTexture* RenderTarget() const override { return target_; }

@@ -302,15 +302,30 @@ TEST_F(ResourceList, PathsStayInsideTheDataFolder) {
 }
 
 TEST_F(ResourceList, AStepHoldsWhatTheBudgetGivesOnTheUiThread) {
-    // A fixed clock that only loading moves: 40 ms per decoded picture.
+    // A fixed clock that only loading moves: 40 ms per picture made on the UI
+    // thread, whether its pixels were decoded ahead or the texture decodes them.
     std::atomic<int64_t> now{1'000'000};
     java::lang::JSystem::SetClockSource([&] { return now.load() * 1'000'000; });
-    std::atomic<int> decodes{0};
-    auto decode = core::Hooks::Get().loadImage;
-    core::Hooks::Get().loadImage = [&, decode](const Ref<core::Object>& t, const ByteArray& d) {
+    std::atomic<int> made{0}, decodedAhead{0}, decodedOnUi{0};
+    auto& hooks = core::Hooks::Get();
+    auto load = hooks.loadImage;
+    hooks.loadImage = [&, load](const Ref<core::Object>& t, const ByteArray& d) {
         now += 40;
-        ++decodes;
-        return decode(t, d);
+        ++made;
+        return load(t, d);
+    };
+    auto loadDecoded = hooks.loadDecodedImage;
+    hooks.loadDecodedImage = [&, loadDecoded](const Ref<core::Object>& t,
+                                              const Ref<core::Object>& d) {
+        now += 40;
+        ++made;
+        return loadDecoded(t, d);
+    };
+    std::thread::id uiId;
+    auto decode = hooks.decodeImage;
+    hooks.decodeImage = [&, decode](const ByteArray& d) {
+        ++(std::this_thread::get_id() == uiId ? decodedOnUi : decodedAhead);
+        return decode(d);
     };
     Entries e;
     std::string list;
@@ -328,6 +343,7 @@ TEST_F(ResourceList, AStepHoldsWhatTheBudgetGivesOnTheUiThread) {
     const ByteArray archive = Archive(e);
 
     UiThread ui;
+    uiId = ui.Id();
     Ref<ResourceManager> set = core::New<ResourceManager>();
     std::vector<int> progress;
     std::vector<bool> onUi;
@@ -343,7 +359,10 @@ TEST_F(ResourceList, AStepHoldsWhatTheBudgetGivesOnTheUiThread) {
     // costing nothing, goes in the third step with the last two pictures.
     EXPECT_EQ(progress, (std::vector<int>{4, 8, 17}));
     EXPECT_EQ(std::count(onUi.begin(), onUi.end(), true), 3);
-    EXPECT_EQ(decodes.load(), 10);  // every entry once
+    EXPECT_EQ(made.load(), 10);  // every entry once
+    // Every picture decoded ahead, off the UI thread, whose steps only make textures.
+    EXPECT_EQ(decodedAhead.load(), 10);
+    EXPECT_EQ(decodedOnUi.load(), 0);
     EXPECT_EQ(set->GetProgLevel(), 100);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(set->img[i]->GetWidth(), 2 + i);
