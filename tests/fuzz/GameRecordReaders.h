@@ -4,8 +4,10 @@
 //
 // The first input byte picks the reader (bits 0-1: 0 owned items, 1 material
 // pieces, 2 and 3 the utility library's array records of either copy, each
-// record's kind picked by the byte before it) and the stream kind (bit 2: one
-// that hides its length and delivers short reads). Records are read one after
+// record's kind picked by the byte before it; with bit 7 set instead the shop
+// objects' lists as the game record frames them, bits 5-6 choosing conveyor
+// sweets, dough or both, which then run and draw for a while) and the stream
+// kind (bit 2: one that hides its length and delivers short reads). Records are read one after
 // another; each piece or item read is used as the game would (its per-id
 // lookups, its experience need, its ownership flag) and written again.
 // Expected failures are the system's exceptions; anything else escaping, a
@@ -17,6 +19,7 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/Exception.h"
+#include "game/data/ShopObjects.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
 #include "game/util/Lib.h"
@@ -64,6 +67,32 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
     }
 }
 
+// Lists read whole into a fresh world, then ticked and drawn: no step may
+// index outside a table whatever the records held.
+inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out, int which) {
+    game::main::WorldState::Reset();
+    auto& shop = game::data::ShopObjects::Get();
+    if (which != 1)
+        shop.ReadConveyor(in);
+    if (which != 0)
+        shop.ReadDough(in);
+    for (int tick = 0; tick < 64; ++tick) {
+        auto& list = shop.sucretOnConveyor;
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i].Update();
+            list[i].Draw(nullptr);
+            if (list[i].eraseMyself_)
+                list.erase(list.begin() + std::ptrdiff_t(i--));
+        }
+        for (auto& d : shop.doughStock_) {
+            d.Update();
+            d.Draw(nullptr, d.x_, d.y_ + 8);
+        }
+    }
+    shop.WriteConveyor(out);
+    shop.WriteDough(out);
+}
+
 inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     using game::data::ItemData;
     using game::data::Material;
@@ -77,6 +106,11 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     auto piece = core::New<Material>();
     auto item = core::New<ItemData>(0);
     try {
+        if (data[0] & 0x80) {
+            ReadShopLists(*in, *out, (data[0] >> 5) & 3);
+            game::main::WorldState::Reset();
+            return;
+        }
         for (int step = 0; step < 10000; ++step) {
             const int reader = data[0] & 3;
             if (reader == 2) {
@@ -100,6 +134,7 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     } catch (const core::Exception&) {
         // Damaged records end in the system's errors; that is the contract.
     }
+    game::main::WorldState::Reset();
 }
 
 }  // namespace fuzz
