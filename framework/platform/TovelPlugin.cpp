@@ -65,6 +65,8 @@ PluginHooks Defaults() {
         }
         return core::Ref<core::Object>(core::New<FontPicture>(width, height, rgba));
     };
+    h.startLanguageForm = [](const core::JArray<String>&, int32_t, const String&) {};
+    h.takeLanguageFormResults = [] { return core::JArray<String>{String(), String()}; };
     return h;
 }
 

@@ -40,6 +40,13 @@ struct PluginHooks {
     std::function<core::Ref<core::Object>(int32_t width, int32_t height,
                                           const core::JArray<int32_t>& pixels)>
         makeImage;
+    // The in-game language picker (Config.FORM_LANGUAGESELECT): shows it, and
+    // takes its results (two nulls when none is shown). Defaults: nothing
+    // shows, two nulls.
+    std::function<void(const core::JArray<core::String>& languages, int32_t index,
+                       const core::String& customPackLocation)>
+        startLanguageForm;
+    std::function<core::JArray<core::String>()> takeLanguageFormResults;
 
     static PluginHooks& Get();
     static void Reset();

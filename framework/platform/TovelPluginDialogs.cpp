@@ -192,6 +192,10 @@ void TovelPlugin::StartLanguagePanel(const JArray<String>& languages, int32_t in
                                      const String& customPackLocation, int32_t mode) {
     UiCall::Run("StartLanguagePanel", [&] {
         Deactivate();
+        if (Config::FORM_LANGUAGESELECT) {
+            PluginHooks::Get().startLanguageForm(languages, index, customPackLocation);
+            return;
+        }
         if (OnPhone()) {
             CallUtility("startLanguagePanel", {languages, index, customPackLocation, mode});
             return;
@@ -221,6 +225,8 @@ bool TovelPlugin::IsLanguagePanelFinish() {
 
 JArray<String> TovelPlugin::GetLanguagePanelResult() {
     return UiCall::Run("GetLanguagePanelResult", []() -> JArray<String> {
+        if (Config::FORM_LANGUAGESELECT)
+            return PluginHooks::Get().takeLanguageFormResults();
         if (OnPhone())
             return StringUtil::GetStrArray(
                 JValueAs<String>(CallUtility("getLanguagePanelResult", {})));

@@ -165,13 +165,18 @@ void TextLayout::Draw(Graphics& g, float dx, float dy, int32_t scrollV) {
             }
         }
     }
-    g.BeginLocalCoordination(dx, dy);
+    // With a local matrix the layout's corner becomes the frame's origin;
+    // without one the blocks are placed at (dx, dy) themselves, or they
+    // would be moved twice.
+    const bool frame = g.CheckLocalMatrix();
+    g.BeginLocalCoordinationRef(dx, dy);
     Graphics::PushAutoTextLayout(false);
     bool clipped = false;
     Font::PushLocalizeSetting(false);
     Finally done{[&] {
         Font::PopLocalizeSetting();
-        g.EndLocalCoordination();
+        if (frame)
+            g.EndLocalCoordination();
         if (aspect)
             g.PopMatrix();
         Graphics::PopAutoTextLayout();

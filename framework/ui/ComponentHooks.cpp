@@ -1,0 +1,41 @@
+#include "framework/ui/ComponentHooks.h"
+
+#include "framework/app/AppHooks.h"
+#include "framework/app/Dialog.h"
+#include "framework/ui/FepPanel.h"
+#include "framework/ui/UIComponent.h"
+
+namespace tovel::vanta::component {
+
+bool ComponentFormHooks::IsFepPanelShown() {
+    return panel::FepPanel::Current() != nullptr;
+}
+
+bool ComponentFormHooks::UpdateFepPanel() {
+    panel::FepPanel* p = panel::FepPanel::Current();
+    return p && p->Update();
+}
+
+bool ComponentFormHooks::IsDialogOpen() {
+    return ui::Dialog::Current() != nullptr;
+}
+
+void ComponentFormHooks::UpdateDialog() {
+    if (const core::Ref<ui::Dialog> d = ui::Dialog::Current())
+        d->Update();
+}
+
+void InstallComponentHooks() {
+    ui::InstallInputHooks();
+    static ComponentFormHooks hooks;
+    form::FormHooks::Install(&hooks);
+    ui::AppHooks::Get().isFepPanelCurrent = [] { return panel::FepPanel::Current() != nullptr; };
+}
+
+void ResetComponentHooks() {
+    panel::FepPanel::ResetCurrent();
+    UIComponent::SetCurrent(nullptr);
+    UIComponent::RefreshLock = false;
+}
+
+}  // namespace tovel::vanta::component
