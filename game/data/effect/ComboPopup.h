@@ -1,0 +1,45 @@
+#pragma once
+// The label that slides down over the sweet being made when a combo is
+// found: it names the combo, re-checks it once on landing (which pays the
+// combo's bonus into the pieces), plays a sound by the combo's strength and
+// counts it for the making screen. The shared sweet owns its labels.
+
+#include <cstdint>
+
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+#include "game/data/effect/SweetContext.h"
+
+namespace game::data {
+
+class ComboPopup : public core::Object {
+  public:
+    using Graphics = tovel::vanta::ui::Graphics;
+
+    static constexpr int32_t MAKE_DELAY = 1;
+    static constexpr int32_t RESCOM_SEB_COMBO_BACK = 165;
+
+    // arg: the caption; id: the place in its batch (0 first); iconId: the
+    // combo kind, also its picture number.
+    ComboPopup(core::String arg, int32_t id, int32_t iconId);
+
+    // One tick: the slide, then the one-time work on the tick it lands.
+    void Update(SweetContext& ctx = SweetContext::Game());
+    void Move();
+    // The label with its top at off_y + y_.
+    void Draw(Graphics* g, int32_t off_y, SweetContext& ctx = SweetContext::Game()) const;
+
+    int32_t x_ = 0;
+    int32_t y_ = -30;
+    int32_t frame_ = 0;
+    int32_t vy_ = 5;
+    core::String arg_;
+    int32_t maxDrawFrame_ = 0;
+    int32_t id_ = 0;
+    int32_t iconId_ = 0;
+    bool makeEffectEmit_ = false;
+    bool exist_ = true;  // false once the label starts to leave
+    bool exist2_ = false;
+};
+
+}  // namespace game::data

@@ -1,0 +1,98 @@
+#pragma once
+// The game's one small particle: thrown up at a random speed, falling,
+// bouncing on a floor line and turned at the side walls of its screen; some
+// then fly straight to a point and hand a value to the sweet being made.
+// Owners keep their particles in their own lists and call one update and one
+// draw operation of their screen per frame. So far the making screen's kinds
+// are here; the other screens' variants join this class.
+
+#include <cstdint>
+
+#include "framework/core/Object.h"
+#include "game/data/effect/SweetContext.h"
+
+namespace game::data {
+
+class Effect : public core::Object {
+  public:
+    using Graphics = tovel::vanta::ui::Graphics;
+
+    static constexpr float G = 0.4f;
+    static constexpr float E = 0.25f;
+    static constexpr float FRICTION = 0.8f;
+    static constexpr int32_t GROUND_DEFAULT = 173;
+    static constexpr int32_t MIN_X = -5;
+    static constexpr int32_t MAX_X = 120;
+    static constexpr int32_t EFFECT_TIME = 42;
+    static constexpr int32_t EFFECT_TIME_SHOP = 62;
+    static constexpr int32_t EFFECT_TIME_DENDOU = 36;
+    static constexpr int32_t MOVE_FRAME = 10;
+    static constexpr int32_t POS_PARAM_APPEARANCE_X = 104, POS_PARAM_APPEARANCE_Y = 217;
+    static constexpr int32_t POS_PARAM_TASTE_X = 104, POS_PARAM_TASTE_Y = 231;
+    static constexpr int32_t POS_PARAM_FLAVOR_X = 104, POS_PARAM_FLAVOR_Y = 245;
+    static constexpr int32_t POS_COMMON_X = 62, POS_COMMON_Y = 216;
+    static constexpr int32_t POS_DENDOU_UPPER_X = 62, POS_DENDOU_UPPER_Y = 156;
+
+    static constexpr int32_t ID_STAR = 0;
+    static constexpr int32_t ID_ONPU = 1;
+    static constexpr int32_t ID_COMBO = 2;
+    static constexpr int32_t ID_MEDAL = 3;
+    static constexpr int32_t ID_BOX_BLOND = 5;
+    static constexpr int32_t ID_BOX_SILVER = 6;
+    static constexpr int32_t ID_BOX_GOLD = 7;
+    static constexpr int32_t ID_FLAVOR = 10;  // the making screen's flavour particle
+
+    static constexpr int32_t COMBO_SAME_FRUIT = 0;
+    static constexpr int32_t COMBO_BOTTOM_IS_DISH = 1;
+    static constexpr int32_t COMBO_SAUCE_AND_DISH = 2;
+    static constexpr int32_t COMBO_SWEET_SWEET = 3;
+    static constexpr int32_t COMBO_TWICE_DECO = 4;
+
+    static constexpr int32_t DIR_RIGHT = 0;
+    static constexpr int32_t DIR_LEFT = 1;
+
+    // Effect-set sprites.
+    static constexpr int32_t RESEFFECT_SEB_COMBO_APP_ANIM = 21;
+    static constexpr int32_t RESEFFECT_SEB_COMBO_TAS_ANIM = 22;
+    static constexpr int32_t RESEFFECT_SEB_COMBO_FLA_ANIM = 23;
+    static constexpr int32_t RESEFFECT_SEB_STA_ICON_APP_FLASH = 84;
+    static constexpr int32_t RESEFFECT_SEB_STA_ICON_FLA_FLASH = 85;
+    static constexpr int32_t RESEFFECT_SEB_STA_ICON_TAS_FLASH = 86;
+
+    // An empty particle.
+    Effect() = default;
+    // A piece's parameter particle on the making screen (ids 0, 1, 10): it
+    // carries the value of its size. Draws the speed, then the direction.
+    Effect(int32_t id, int32_t size, int32_t x, int32_t y,
+           SweetContext& ctx = SweetContext::Game());
+    // A combo particle of the shared sweet (id ID_COMBO); carries nothing.
+    Effect(int32_t id, int32_t comboImgId, int32_t size, int32_t x, int32_t y,
+           SweetContext& ctx = SweetContext::Game());
+
+    // The making screen: one tick (straight flight while it has a speed, else
+    // the gravity move), then one frame older.
+    void Update();
+    void Move();
+    // The making screen's drawing; the particle's arrival happens here.
+    void Draw(Graphics* g, SweetContext& ctx = SweetContext::Game());
+
+    // The value a making-screen particle of this size carries.
+    int32_t CarriedValue() const;
+
+    float x_ = 0, y_ = 0;
+    float vx_ = 0, vy_ = 0;
+    float defVx_ = 0, defVy_ = 0;
+    float absoluteVx_ = 0, absoluteVy_ = 0;
+    int32_t frame_ = 0;
+    int32_t ground_height_ = 0;
+    int32_t id_ = 0;
+    int32_t comboImgId_ = 0;
+    int32_t addThisParam_ = 0;  // 0 carries nothing, 1 carries a value, 2 handed over
+    int32_t dir_ = 0;
+    int32_t size_ = 0;
+
+  private:
+    void Start(int32_t id, int32_t size, int32_t x, int32_t y, float vx, float vy, int32_t dir);
+};
+
+}  // namespace game::data

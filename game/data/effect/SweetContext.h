@@ -1,0 +1,106 @@
+#pragma once
+// What the sweet being made, its pieces and their particles reach outside
+// themselves: the world and making-screen state, the one random sequence,
+// the sound, the production answers of the making screen, the landing calls,
+// the material picture sizes and the drawing. One context is handed to every
+// operation that needs it; SweetContext::Game() is the running game's, and
+// tests install their own (scripted random, recorded drawing).
+//
+// It sits below the sweets (with Effect and ComboPopup) so that particles and
+// labels, which the sweet owns, can reach the shared sweet without a cycle:
+// the sweets library installs the shared sweet behind MakingSweet.
+
+#include <cstdint>
+
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+
+namespace tovel::vanta::ui {
+class Graphics;
+class ResourceManager;
+}  // namespace tovel::vanta::ui
+namespace game::main {
+struct WorldState;
+struct MakingState;
+}  // namespace game::main
+
+namespace game::data {
+
+// The game state's sprite sets (resCom_, resMaterial_, resEffect_, resCombo_).
+enum class SpriteSet : int32_t { Com = 0, Material = 1, Effect = 2, Combo = 3 };
+inline constexpr int32_t SPRITE_SET_COUNT = 4;
+
+struct ImageSize {
+    int32_t w = 0;
+    int32_t h = 0;
+};
+
+// The shared sweet as its particles and labels see it.
+class MakingSweet {
+  public:
+    // A particle's arrival: the value joins the final value of the parameter
+    // (0 appearance, 1 taste, 2 flavour) and its bonus points.
+    virtual void AddArrival(int32_t param, int32_t value) = 0;
+    // A label's one-time re-check of its combo kind on the top piece, every
+    // piece's checked flag cleared before and set after.
+    virtual int32_t RecheckCombo(int32_t kind) = 0;
+    // MakingForm::CulcResult: the final values become raw plus boost.
+    virtual void CulcResult() = 0;
+
+  protected:
+    ~MakingSweet() = default;
+};
+
+class SweetContext {
+  public:
+    using Graphics = tovel::vanta::ui::Graphics;
+
+    virtual ~SweetContext() = default;
+
+    virtual main::WorldState& World();
+    virtual main::MakingState& Making();
+    // AppData::Random: 0 .. n - 1 from the game's one sequence.
+    virtual int32_t Random(int32_t n);
+    virtual void PlaySe(int32_t se);
+    // MakingForm::GetProductionSkillAffect (0 sweetness, 1 texture, 2 price,
+    // 3 temperature, 4 calories) and GameForm's production factors (0
+    // appearance, 1 taste, 2 flavour). Until the production rules install
+    // theirs: no skill, factor 1.
+    virtual int32_t ProductionSkill(int32_t kind);
+    virtual double ProductionFactor(int32_t param);
+    // The landing calls of the making screen.
+    virtual void CulcResult();
+    virtual void AddChance(int32_t value);
+    virtual int32_t CulcChance();
+    virtual void AddSurvivalScore(int32_t points);
+    // Config DEBUG.
+    virtual bool Debug();
+    // The shared sweet; null until the sweets library has made one.
+    virtual MakingSweet* Shared();
+    // The size of image `image` of a sprite set; 0 x 0 while it is not loaded.
+    virtual ImageSize Image(SpriteSet set, int32_t image);
+
+    // Drawing. g may be null in headless runs; the defaults then draw nothing.
+    virtual void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb, int32_t frame);
+    virtual void DrawImage(Graphics* g, SpriteSet set, int32_t image, float x, float y);
+    // A text in the label format "10" and the colour r, gr, b.
+    virtual void DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,
+                          int32_t gr, int32_t b);
+    // Additive blending (1, 255, 200) on, or the plain blending back.
+    virtual void SetAdditive(Graphics* g, bool on);
+    virtual void SetClip(Graphics* g, float x, float y, float w, float h);
+    virtual void ClearClip(Graphics* g);
+    virtual void BeginGLRender(Graphics* g);
+    virtual void EndGLRender(Graphics* g);
+
+    // The installed context; the running game's unless a test installed one.
+    static SweetContext& Game();
+    // Installs ctx (not owned); null puts the running game's back.
+    static void Install(SweetContext* ctx);
+    // The sweets library makes the shared sweet reachable (not owned).
+    static void SetSharedSweet(MakingSweet* sweet);
+    // The loaded sprite sets of the game screens; null drops one.
+    static void SetSpriteSet(SpriteSet set, core::Ref<tovel::vanta::ui::ResourceManager> res);
+};
+
+}  // namespace game::data
