@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/core/JRandom.h"
+#include "framework/core/Object.h"
 
 namespace game::main {
 
@@ -20,6 +21,18 @@ struct GameContext {
     bool culcRealTime_ = false;
     // Material::huttobiNow_: the pieces of a sweet are flying off it.
     bool huttobiNow_ = false;
+    // Human::sousouCount_, cleared when a syrup lands on the making screen.
+    int32_t sousouCount_ = 0;
+    // The sweet being made (a data::Sweets; the sweets sit above this
+    // folder) and the sweets' class-level fields.
+    core::Ref<core::Object> sharedSweet_;
+    bool sweetsInfoNow_ = false;
+    bool dendouEndFrameExtend_ = false;
+    int32_t chanceBonus = 0;
+    int32_t icon_zure_x = -4;
+    int32_t icon_zure_y = -2;
+    std::array<double, 6> gaugeMag_{1, 1, 1, 1, 1, 1};
+    std::array<int32_t, 6> gaugeEnd_{};
     // The real wall clock shown to the player (set from the calendar by
     // SetTodayWeek, advanced by the real-time step), and today's and
     // tomorrow's month (1..12) and day.

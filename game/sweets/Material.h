@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "framework/core/Vector.h"
 #include "framework/serial/ISerializable.h"
+#include "game/data/effect/Effect.h"
+#include "game/data/effect/SweetContext.h"
 #include "game/sweets/MaterialTexts.h"
 
 namespace game::data {
@@ -139,6 +142,36 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     // The sweets kind of a main sweet (ids 1..30 only), -1 otherwise.
     static int32_t SucretKindOf(int32_t id);
     void SetSucretKind(int32_t id) { sucretKind_ = SucretKindOf(id); }
+    void SetSucretKind() { sucretKind_ = SucretKindOf(id_); }
+
+    // Motion on the making screen, one frame each.
+    using Graphics = tovel::vanta::ui::Graphics;
+    // The pieces of the sweet being made are flying off it (class-wide).
+    static bool& huttobiNow_();
+    void Update(SweetContext& ctx = SweetContext::Game());
+    void UpdateWithoutEffect(SweetContext& ctx = SweetContext::Game());
+    void Fall(SweetContext& ctx = SweetContext::Game());
+    void FallWithoutEffect();
+    void Move(SweetContext& ctx = SweetContext::Game());
+    void ActEffect();
+    void MakeEffect(int32_t x, int32_t y, SweetContext& ctx = SweetContext::Game());
+    bool CheckEndEffect() const;
+    void SetOn() { vy_ = -5; }
+    // Drawing; drawing counts the bonus highlight down.
+    void CulcDrawPos(SweetContext& ctx = SweetContext::Game());
+    void Draw(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void DrawFront(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void DrawEffect(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void DrawBonusIcon(Graphics* g);
+    void DrawPointCenter(Graphics* g, int32_t x, int32_t y,
+                         SweetContext& ctx = SweetContext::Game());
+    void DrawImageColorSample(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/) {}
+    int32_t GetDrawHeight() const;
+    // Colour sets.
+    void SetImgColorRGBYPKW(int32_t red, int32_t green, int32_t blue, int32_t yellow,
+                            int32_t purple, int32_t black, int32_t white);
+    void SetImgColor(int32_t color_name);
+    std::array<int32_t, 7>& GetCulcImgColor(int32_t color_name);
 
     // Parameters and dishes.
     static std::array<int32_t, 3> GetSucretParam(int32_t id);
@@ -180,7 +213,7 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     int32_t cost_ = 0;
     String caption_;
     bool available_ = false;
-    java::util::Vector<core::Object> effect_;
+    std::vector<Effect> effect_;  // running parameter particles
     int32_t id_ = 0;
     String name_;
     int32_t drawX_ = 0, drawY_ = 0;
@@ -226,9 +259,11 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
             item_boost_price = 0, item_boost_calory = 0, item_use_amount = 0;
     int32_t frame_ = 0;
     String namePrefix_, nameSuffix_;
+    std::array<int32_t, 7> culcImageColor{};
 
   private:
     void SetColors(const std::array<int32_t, 7>& c);
+    void Landing(SweetContext& ctx);
 };
 
 // The world's material list (162 master pieces, index = id) and the

@@ -31,7 +31,7 @@ void ComboPopup::Update(SweetContext& ctx) {
         return;
     makeEffectEmit_ = true;
     MakingSweet* s = ctx.Shared();
-    const int32_t r = s ? s->RecheckCombo(iconId_) : 0;
+    const int32_t r = s ? s->RecheckCombo(iconId_, ctx) : 0;
     if (r > 0)
         ctx.PlaySe(r <= 11 ? 11 : r <= 23 ? 12 : r <= 35 ? 13 : 14);
     ctx.Making().comboAmountNow_ += 1;

@@ -26,6 +26,8 @@ struct MakingState;
 
 namespace game::data {
 
+class SweetContext;
+
 // The game state's sprite sets (resCom_, resMaterial_, resEffect_, resCombo_).
 enum class SpriteSet : int32_t { Com = 0, Material = 1, Effect = 2, Combo = 3 };
 inline constexpr int32_t SPRITE_SET_COUNT = 4;
@@ -43,7 +45,7 @@ class MakingSweet {
     virtual void AddArrival(int32_t param, int32_t value) = 0;
     // A label's one-time re-check of its combo kind on the top piece, every
     // piece's checked flag cleared before and set after.
-    virtual int32_t RecheckCombo(int32_t kind) = 0;
+    virtual int32_t RecheckCombo(int32_t kind, SweetContext& ctx) = 0;
     // MakingForm::CulcResult: the final values become raw plus boost.
     virtual void CulcResult() = 0;
 

@@ -16,7 +16,7 @@ struct FakeSweet : MakingSweet {
     int32_t recheck = 0;
     std::vector<int32_t> rechecked;
     void AddArrival(int32_t, int32_t) override {}
-    int32_t RecheckCombo(int32_t kind) override {
+    int32_t RecheckCombo(int32_t kind, game::data::SweetContext&) override {
         rechecked.push_back(kind);
         return recheck;
     }

@@ -19,7 +19,7 @@ struct FakeSweet : MakingSweet {
     std::vector<int32_t> rechecked;
     int32_t results = 0;
     void AddArrival(int32_t param, int32_t value) override { arrivals.push_back({param, value}); }
-    int32_t RecheckCombo(int32_t kind) override {
+    int32_t RecheckCombo(int32_t kind, game::data::SweetContext&) override {
         rechecked.push_back(kind);
         return recheck;
     }

@@ -1,0 +1,269 @@
+#pragma once
+// One sweet: a stack of material pieces on a plate, bottom first. The same
+// class serves the sweet being made (the shared instance), the goods of the
+// shelves, the recipes and every copy that a window draws. Its parameters
+// follow from its pieces and are recomputed by its updates.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+#include "game/data/effect/ComboPopup.h"
+#include "game/data/effect/Effect.h"
+#include "game/data/effect/SweetContext.h"
+#include "game/sweets/Material.h"
+
+namespace game::data {
+
+// The pieces of a sweet, held by value: a piece belongs to exactly one sweet.
+// A deque, so that a piece stays where it is while others are added.
+class SweetPieces {
+  public:
+    int32_t Size() const { return int32_t(items_.size()); }
+    bool Empty() const { return items_.empty(); }
+    Material& ElementAt(int32_t i) { return items_.at(size_t(i)); }
+    const Material& ElementAt(int32_t i) const { return items_.at(size_t(i)); }
+    Material& operator[](int32_t i) { return items_[size_t(i)]; }
+    const Material& operator[](int32_t i) const { return items_[size_t(i)]; }
+    Material& LastElement() { return items_.back(); }
+    const Material& LastElement() const { return items_.back(); }
+    // A new blank piece on top.
+    Material& AddNew() { return items_.emplace_back(); }
+    void RemoveAllElements() { items_.clear(); }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+  private:
+    std::deque<Material> items_;
+};
+
+class Sweets final : public core::Object {
+  public:
+    using String = core::String;
+    using Graphics = tovel::vanta::ui::Graphics;
+
+    static constexpr int32_t SWEETS_SHELF_DONUT = 0, SWEETS_SHELF_SHORT = 1,
+                             SWEETS_SHELF_CHOCOLAT = 2, SWEETS_SHELF_PDING = 3,
+                             SWEETS_SHELF_PUFF = 4, SWEETS_SHELF_ICE = 5;
+    static constexpr int32_t CALORY_OVER_0 = 0, CALORY_OVER_1 = 1, CALORY_OVER_2 = 2,
+                             CALORY_OVER_3 = 3, CALORY_OVER_4 = 4, CALORY_OVER_5 = 5;
+    static constexpr int32_t USE_AMOUNT_LIMIT = 9;
+    static constexpr int32_t COLOR_N = 0, COLOR_R = 1, COLOR_G = 2, COLOR_B = 3, COLOR_Y = 4,
+                             COLOR_P = 5, COLOR_K = 6, COLOR_W = 7;
+    static constexpr int32_t SUCRET_WAGASHI = 0, SUCRET_YOUGASHI = 1, SUCRET_DAGASHI = 2;
+    static constexpr int32_t MONTH_ELA_MAX = 3;
+    static constexpr double GAUGE_MAG_BONUS_LOW = 0.9, GAUGE_MAG_BONUS_MIDDLE = 1.2,
+                            GAUGE_MAG_BONUS_HIGH = 1.5, GAUGE_MAG_BONUS_BEST = 2.0;
+    static constexpr int32_t GAUGE_END_COMMENT_RANK_A = 90, GAUGE_END_COMMENT_RANK_B = 75,
+                             GAUGE_END_COMMENT_RANK_C = 60, GAUGE_END_COMMENT_RANK_D = 45,
+                             GAUGE_END_COMMENT_RANK_E = 30, GAUGE_END_COMMENT_RANK_F = 0;
+
+    // Combo kinds.
+    static constexpr int32_t COMBO_SAME_FRUIT = 0, COMBO_BOTTOM_IS_DISH = 1,
+                             COMBO_SAUCE_AND_DISH = 2, COMBO_SWEET_SWEET = 3, COMBO_TWICE_DECO = 4,
+                             COMBO_LARGE_MIDDLE = 5, COMBO_LIQUID_SOLID = 6,
+                             COMBO_ABSOLUTE_ZERO = 7, COMBO_LARGE_DISH_LARGE = 8, COMBO_ANMITSU = 9,
+                             COMBO_LARGE_MIDDLE_SMALL = 10, COMBO_SAME_COLOR = 11,
+                             COMBO_TEX_PLUS = 12, COMBO_COLOR_ACCENT = 13, COMBO_COLOR_HOSYOKU = 14,
+                             COMBO_WAHUU = 15, COMBO_ALAMODE = 16, COMBO_KINTOKI = 17,
+                             COMBO_MITUMAME = 18, COMBO_MONBURAN = 19, COMBO_DYNAMIC_DECO = 20,
+                             COMBO_DECOSIRO = 21, COMBO_JUICY = 22, COMBO_ALL = 23;
+    static constexpr int32_t PARA_APPEARANCE = 0, PARA_TASTE = 1, PARA_FLAVOR = 2;
+    static constexpr int32_t FLASH_COMBO = 20;
+    static constexpr int32_t BONUSICON_DRAWTIME = 15;
+    static constexpr int32_t GROUND_DEFAULT = Material::GROUND_DEFAULT;
+
+    using ComboArray = std::array<int32_t, COMBO_ALL>;
+
+    Sweets();
+    // Game logic copies a sweet only through CopySweets, which copies a
+    // chosen set of fields: no default copy.
+    Sweets(const Sweets&) = delete;
+    Sweets& operator=(const Sweets&) = delete;
+
+    // The sweet being made: one per game context, made on first use.
+    static Sweets& GetInstance();
+
+    // Class-level fields, kept in the game context.
+    static bool& infoNow_();
+    static bool& dendouEndFrameExtend_();
+    static int32_t& chanceBonus();
+    static int32_t& icon_zure_x();
+    static int32_t& icon_zure_y();
+    static std::array<double, 6>& gaugeMag();   // gauge1_mag .. gauge6_mag
+    static std::array<int32_t, 6>& gaugeEnd();  // gauge1_end .. gauge6_end
+    // COMBO_PARA[k][PARA_...].
+    static int32_t ComboPara(int32_t kind, int32_t para);
+    // The caption of combo kind id; "" outside 0..22.
+    static String GetRecipeCaptionId(int32_t id);
+
+    // Construction, copies, pieces.
+    void CopySweets(Sweets& target) const;
+    void AddMaterial(int32_t id);
+    void AddMaterial(int32_t id, int32_t addAppearance, int32_t addTaste);
+    void AddMaterial(int32_t id, int32_t addAppearance, int32_t addTaste, int32_t off_y);
+    void Flush(int32_t time);
+    void SetRecipeId(int32_t id) { recipeId_ = id; }
+    void ResetSweets(SweetContext& ctx = SweetContext::Game());
+    void ResetDendouSweets(SweetContext& ctx = SweetContext::Game());
+
+    // Queries.
+    bool CheckFriendSweets() const { return friendSweets_; }
+    String GetFriendName() const { return friendName_; }
+    String GetFriendShopName() const { return friendShopName_; }
+    bool CheckNewSweets() const { return month_ela < MONTH_ELA_MAX; }
+    int32_t GetMainMaterialID() const;
+    int32_t GetMainMaterialId() const;
+    int32_t GetDishMaterialId() const { return haveMaterial_.ElementAt(0).id_; }
+    static int32_t GetShelfMaterialDrawID(int32_t id);
+    void PlusAppearance(int32_t v) { appearance_ += v; }
+    void PlusTaste(int32_t v) { taste_ += v; }
+    void PlusAppearanceMag(int32_t v) { appearanceMag_ += v; }
+    void PlusTasteMag(int32_t v) { tasteMag_ += v; }
+    void PlusFlavorMag(int32_t v) { flavorMag_ += v; }
+
+    // The combo kinds found for the newest piece. Until the first
+    // evaluation the sweet's own slots; from then on nowComboAll_ itself.
+    std::span<int32_t, COMBO_ALL> NowComboKindAll_() {
+        return comboKindAliased_ ? std::span<int32_t, COMBO_ALL>(nowComboAll_)
+                                 : std::span<int32_t, COMBO_ALL>(ownComboKind_);
+    }
+    bool NowComboKindAliased() const { return comboKindAliased_; }
+
+    // Updates.
+    void Update(SweetContext& ctx = SweetContext::Game());
+    void UpdateWithoutEffect(SweetContext& ctx = SweetContext::Game()) {
+        UpdateWithoutEffect(false, ctx);
+    }
+    void UpdateWithoutEffect(bool firstBoot, SweetContext& ctx = SweetContext::Game());
+    void CulcCalory(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
+    void CulcTemperature(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
+    void CulcSweet(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
+    void CulcTex(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
+    void CulcFruit();
+    void CulcChocolate();
+    void CulcCream();
+    void CulcColor();
+    void CulcImageColor();
+    void CheckWayou();
+    int32_t GetColorAmount() const;
+    void CalcStatus();
+    void ActEffect();
+    bool NowComboNothing() const { return comboPop_.empty(); }
+    int32_t GetCaloryLimit() const;
+    void SetCaloryOverAmount();
+    int32_t GetOverCaloryAmount() const;
+    bool CheckCaloryLimit(int32_t /*id*/) const { return true; }
+    int32_t CulcLevel1Calory() const;
+    int32_t GetDendouCalory() const { return CulcLevel1Calory(); }
+    int32_t GetEmittedMaterialAmount() const;
+    void CulcFlavor() {}
+    void CulcFoodCost() {}
+    void CulcFinalStatus() {}
+    // Evolution and the price tag: filled in by their own rules.
+    void CheckEvolve(SweetContext& /*ctx*/ = SweetContext::Game()) {}
+    void ChangeNehuda(SweetContext& /*ctx*/ = SweetContext::Game()) {}
+
+    // Stacking geometry.
+    void AdjustSweetsGround();
+    int32_t GetMostHeight(SweetContext& ctx = SweetContext::Game()) const;
+    int32_t GetMostHeightDendou(SweetContext& ctx = SweetContext::Game()) const;
+    void SetMostHeight(SweetContext& ctx = SweetContext::Game()) {
+        mostHeight_ = GetMostHeight(ctx);
+    }
+    bool CheckOverHeight(SweetContext& ctx = SweetContext::Game()) const;
+    static bool CheckFallToMain(int32_t id);
+    static bool CheckBigCircleDeco(int32_t id);
+    void GravityMax();
+    void AdjuctGroundOffY() {}
+
+    // Combos.
+    ComboArray& GetNowComboKind(bool culkNow_, bool testOutput, const Material& material);
+    int32_t CheckDecolateComp(bool culkNow_, bool testOutput, const Material& material,
+                              SweetContext& ctx = SweetContext::Game());
+    int32_t CheckTargetDecolateComp(bool culkNow_, bool testOutput, const Material& material,
+                                    int32_t targetComp, SweetContext& ctx = SweetContext::Game());
+    // A floating label of the making screen.
+    void AddComboPopup(const String& arg, int32_t id, int32_t iconId) {
+        comboPop_.emplace_back(arg, id, iconId);
+    }
+    void ClearComboPopup() { comboPop_.clear(); }
+
+    // Fields, in the order of the data model.
+    int32_t groundOffY_ = 0;
+    String name_;
+    int32_t x_ = 0, y_ = 0;
+    SweetPieces haveMaterial_;
+    bool calory_over = false;
+    int8_t calory_over_amount = 0;
+    int32_t wayou_ = 0;
+    int32_t sucret_ = 0;
+    int32_t sucretKind_ = 0;
+    int32_t flavor_ = 0;
+    int32_t tex_ = 3;
+    ComboArray haveCombo_{};
+    int32_t sweet_ = 0;
+    int32_t appearance_ = 0, taste_ = 0;
+    int32_t appearanceMag_ = 0, tasteMag_ = 0, flavorMag_ = 0;
+    int32_t finalAppearance_ = 0, finalTaste_ = 0, finalFlavor_ = 0;
+    int32_t defaultPrice_ = 0;
+    int32_t calory_ = 0, temperature_ = 0;
+    int32_t fruit_ = 0, chocolate_ = 0, cream_ = 0;
+    int32_t appearanceBoost_ = 0, tasteBoost_ = 0, flavorBoost_ = 0;
+    int32_t haveOrder_ = 0;
+    int32_t colorR_ = 0, colorG_ = 0, colorB_ = 0, colorY_ = 0, colorP_ = 0, colorK_ = 0,
+            colorW_ = 0;
+    int32_t imageColor_ = 0;
+    int32_t sellPrice_ = 999999999;
+    int32_t foodCost_ = 0;
+    bool recipeAvailable_ = false;
+    int32_t popChild_man_ = 0, popChild_woman_ = 0, popYoung_man_ = 0, popYoung_woman_ = 0,
+            popElder_man_ = 0, popElder_woman_ = 0;
+    int32_t bonusAppearance_ = 0, bonusTaste_ = 0, bonusSellPrice_ = 0, bonusFlavor_ = 0,
+            bonusPop_ = 0;
+    int32_t mostHeight_ = 255;
+    int32_t useItemAmount_ = 0;
+    std::array<int32_t, 12> trendBoostMonth_{-1, -1, -1, -1, -1, -1,
+                                             -1, -1, -1, -1, -1, -1};  // months 1..12
+    int32_t totalSellMoney_ = 0, totalSellAmount_ = 0;
+    bool sellingNow_ = false;
+    int32_t recipeId_ = 0;
+    int32_t month_ela = 0;
+    int32_t kyoukaAmount_ = 0;
+    int32_t kyoukaAmountVolume_ = 0, kyoukaAmountTaste_ = 0, kyoukaAmountFlavor_ = 0,
+            kyoukaAmountSweet_ = 0, kyoukaAmountTex_ = 0, kyoukaAmountTemper_ = 0;
+    bool friendSweets_ = false;
+    String friendName_, friendShopName_;
+    int32_t OverHeight_ = 0;
+    int32_t OVER_HEIGHT_FRAME = 100;
+    bool huttobiflag_ = true;
+    ComboArray nowComboAll_{};
+    int32_t comboCount = 0;
+    std::vector<Effect> effectCombo_;
+    bool beforeChanceMode_ = false, beforeChanceMode2_ = false;
+    std::vector<ComboPopup> comboPop_;
+    std::array<int32_t, 5> need_material{};
+    int32_t evolved_id = -1;
+    std::array<int32_t, 5> evoPat_{}, checkMate{};
+    std::array<int32_t, 3> evoParam{};
+
+  private:
+    enum class Walk { Tally, Params, Target };
+    int32_t RunWalk(Walk effect, const Material& material, int32_t targetComp, SweetContext& ctx);
+    // The rule of kind k between piece i and its partners; the partner that
+    // made it hold (for the flash) through partner.
+    bool Rule(int32_t kind, int32_t i, int32_t j, int32_t b, int32_t& partner) const;
+    void Reset(bool dendou, SweetContext& ctx);
+    void PassSauceDown(int32_t i, bool animated);
+
+    ComboArray ownComboKind_;
+    bool comboKindAliased_ = false;
+};
+
+}  // namespace game::data
