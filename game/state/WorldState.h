@@ -674,12 +674,6 @@ struct WorldState : world::Links,
     WorldState& operator=(const WorldState&) = delete;
     ~WorldState();
 
-    // The combo kinds the player has made (kept in the game record).
-    std::array<bool, 23> discoverComboList_{};
-    bool drawRealTimeData_ = false;    // set by a sweet's reset
-    bool infoViewNow_ = false;         // the information layout is shown
-    bool enableSweetsUpdate_ = false;  // debug: freezes the sweet being made
-
     // The process's world state, made on first use.
     static WorldState& Get() {
         if (!Slot())

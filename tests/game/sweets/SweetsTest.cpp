@@ -174,6 +174,7 @@ TEST_F(SweetStackTest, ResettingAnySweetClearsTheSharedSweetsValues) {
     window.haveCombo_[2] = 30;
     window.OverHeight_ = 12;
     window.huttobiflag_ = false;
+    ctx.World().drawRealTimeData_ = false;
     window.ResetSweets(ctx);
     EXPECT_EQ(window.haveMaterial_.Size(), 0);
     EXPECT_EQ(window.appearance_, 3);  // the window's own raw value stays
