@@ -1,9 +1,14 @@
 // The dialog and the language list drawn over a form on the headless host,
 // written as PNGs (SWEETSHOP_KEEP_PNG=<folder> keeps them) and probed.
 
+#include <filesystem>
+#include <fstream>
+
 #include "framework/app/Dialog.h"
 #include "framework/forms/DialogForm.h"
 #include "framework/forms/LanguageSelectForm.h"
+#include "framework/forms/LibraryPictures.h"
+#include "framework/resource/ResourceManager.h"
 #include "tests/framework/forms/FormsRig.h"
 
 namespace formstest {
@@ -64,6 +69,51 @@ TEST(LibraryFrames, LanguageListOverAForm) {
     EXPECT_EQ(rig.Rgb(60, 126), 0x90C890u);   // the language in use
     EXPECT_EQ(rig.Rgb(62, 154), 0xFFF0C0u);   // the selected one
     EXPECT_EQ(rig.Rgb(62, 182), 0xD8C8A8u);   // the other
+}
+
+}  // namespace
+}  // namespace formstest
+
+namespace formstest {
+namespace {
+
+// The packaged assets beside the test programs (build/assets).
+std::vector<uint8_t> Packaged(const char* name) {
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                      "assets" / "Data" / name;
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(LibraryFrames, TheFrameworkSetDrawsTheForms) {
+    Rig rig;
+    const auto bytes = Packaged("razeduda");
+    ASSERT_FALSE(bytes.empty());
+    auto set = core::New<tovel::vanta::ui::ResourceManager>();
+    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 0);
+    AppHooks::Get().frameworkResource = [set] { return core::Ref<core::Object>(set); };
+    using tovel::vanta::form::LibraryPictures;
+    LibraryPictures::Reset();  // the set the application loaded
+    ASSERT_NE(LibraryPictures::Window(), nullptr);
+    ASSERT_NE(LibraryPictures::Get().image(LibraryPictures::IMG_LANGUAGE_NAMES), nullptr);
+
+    rig.forms.Push(core::New<Backdrop>());
+    rig.forms.Push(core::New<DialogForm>(tovel::vanta::ui::Dialog::DIALOG_YESNOCANCEL,
+                                         core::Utf8("確認"), core::Utf8("セーブしますか？"),
+                                         String(), false));
+    rig.Frames(3);
+    rig.SavePng("dialog_set.png");
+    EXPECT_NE(rig.Rgb(120, 150), 0x10202Fu);  // the window covers the shade
+    rig.forms.Pop();
+    rig.Frames(2);
+
+    core::JArray<String> names{core::Utf8("日本語"), String(u"English"),  core::Utf8("ไทย"),
+                               core::Utf8("हिंदी"),   String(u"Français"), String(u"Deutsch"),
+                               String(u"Español")};
+    rig.forms.Push(core::New<LanguageSelectForm>(names, 1, String()));
+    rig.Frames(3);
+    rig.SavePng("languages_set.png");
+    EXPECT_NE(rig.Rgb(120, 150), 0x204060u);
 }
 
 }  // namespace

@@ -269,3 +269,35 @@ TEST(Component, DynamicRenderDeclines) {
 
 }  // namespace
 }  // namespace formstest
+
+namespace formstest {
+namespace {
+
+TEST(Component, AModalComponentTakesTheKeys) {
+    Fixture f;
+    auto c = Make("c", f.log);
+    f.form->AddComponent(c);
+    Canvas* canvas = Canvas::GetInstance();
+    EXPECT_EQ(canvas->GetFocusKeypad(), &canvas->DefaultKeypad());
+    c->KeyInputMode = UIComponent::KeyInputModes::Modal;
+    ASSERT_NE(c->GetKeypad(), nullptr);
+    EXPECT_EQ(canvas->GetFocusKeypad(), c->GetKeypad());
+    // While it updates its own keypad is the current one, and the old one after.
+    struct Spy : Probe {
+        using Probe::Probe;
+        void OnUpdate() override { seen = Canvas::GetInstance()->GetCurrentKeypad(); }
+        tovel::vanta::ui::Keypad* seen = nullptr;
+    };
+    auto spy = core::New<Spy>("s", f.log);
+    spy->Enable = true;
+    spy->KeyInputMode = UIComponent::KeyInputModes::Modal;
+    f.form->AddComponent(spy);
+    spy->Update(true);
+    EXPECT_EQ(spy->seen, spy->GetKeypad());
+    EXPECT_EQ(canvas->GetCurrentKeypad(), &canvas->DefaultKeypad());
+    c->Enable = spy->Enable = false;
+    EXPECT_EQ(canvas->GetFocusKeypad(), &canvas->DefaultKeypad());
+}
+
+}  // namespace
+}  // namespace formstest
