@@ -358,6 +358,10 @@ class AppData : public core::Object {
     static bool RemoveAllSubForms();
     // Memory: JSystem::Gc, a yield, then 100 ms of sleep (StateLinks::sleep).
     static void Gc();
+    // Forgets every fetched data file: the fetched flag and count cleared in
+    // the saved system record, record store 1 emptied. Nothing in builds of
+    // application type 1. An error of the store comes back after the save.
+    void ResourceReDownload();
     // The form manager's per-frame walk over the life-counted images; there
     // are none to age yet.
     void LifeImgSubLife() {}

@@ -2,12 +2,15 @@
 // game clock, sound cues, soft keys, clamps, the pop-up sweeps and the pause
 // for memory.
 
+#include <exception>
 #include <functional>
 
 #include "framework/app/FormManagerBase.h"
+#include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
+#include "framework/resource/RecordStore.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -116,6 +119,31 @@ bool AppData::RemoveAllMenuForms() {
 
 bool AppData::RemoveAllSubForms() {
     return RemoveSubForms([](tovel::vanta::form::FormBase&) { return true; });
+}
+
+void AppData::ResourceReDownload() {
+    if (tovel::common::cfg::Config::APPLI_TYPE == 1)
+        return;
+    SetSysInt(SYSSAVEI_FLAG, GetSysInt(SYSSAVEI_FLAG) & ~1);
+    SetSysInt(SYSSAVEI_DLCNT, 0);
+    std::exception_ptr failure;
+    core::Ref<tovel::vanta::util::RecordStore> store;
+    try {
+        store = tovel::vanta::util::RecordStore::OpenRecordStore(1);
+        store->RemoveAllRecord();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (store) {
+        try {
+            store->CloseRecordStore();
+        } catch (const std::exception&) {
+            // closing has nothing left to lose
+        }
+    }
+    SaveSystem();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void AppData::Gc() {

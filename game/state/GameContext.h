@@ -10,6 +10,7 @@
 
 #include "framework/core/JRandom.h"
 #include "framework/core/Object.h"
+#include "framework/resource/ResourceManager.h"
 
 namespace game::main {
 
@@ -70,6 +71,11 @@ struct GameContext {
     // Tests script AppData::Random here (bound in, draw out); unset, the
     // sequence above answers.
     std::function<int32_t(int32_t n)> randomScript_;
+
+    // The resource sets loaded at boot, by what they hold; null until loaded.
+    using ResourceSet = core::Ref<tovel::vanta::ui::ResourceManager>;
+    ResourceSet resCom_, resHead_, resBodyLower_, resBodyUpper_, resBack_, resFurniture_,
+        resMaterial_, resEvent_, resEffect_, resCombo_, resShelf_, resBox_;
 
     // The current context, made on first use.
     static GameContext& Current();

@@ -272,6 +272,42 @@ TEST_F(FormsTest, DialogsAreRememberedOnlyWithCommands) {
     EXPECT_EQ(shop->DialogResult(), -1);
 }
 
+// A form that records the values the game view hands it and may keep a touch.
+class TouchForm : public TestForm {
+  public:
+    TouchForm() : TestForm(AppData::FORMID_GAME) {}
+    bool OnTouchEvent(tovel::vanta::ui::TouchEvent&) override { return letThrough; }
+    void SetTouchValue(int32_t type, int32_t value) override {
+        got.push_back(type | value);
+        TestForm::SetTouchValue(type, value);
+    }
+    bool letThrough = true;
+    std::vector<int32_t> got;
+};
+
+TEST_F(FormsTest, GameViewAsksTheTopFormBeforeDispatching) {
+    auto* form = Put(core::New<TouchForm>());
+    GameView plain;  // the built-in dispatch, not the recording view
+    tovel::vanta::ui::TouchComponent area;
+    area.id = V::ID_DLGSEL;
+    area.value = MyFormBase::Tv(V::VALUE_BGM_VOLUME, 1);
+    tovel::vanta::ui::TouchEvent click(tovel::vanta::ui::TouchEvent::TYPE_CLICK, &area);
+    tovel::vanta::ui::TouchEvent down(tovel::vanta::ui::TouchEvent::TYPE_DOWN, &area);
+
+    form->letThrough = false;
+    plain.OnTouchEvent(click);
+    EXPECT_TRUE(form->got.empty());
+    form->letThrough = true;
+    plain.OnTouchEvent(down);
+    EXPECT_TRUE(form->got.empty());
+    plain.OnTouchEvent(click);
+    EXPECT_EQ(form->got, std::vector<int32_t>{area.value});
+    EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_BGM_LEVEL), 1);
+    area.id = V::ID_VSCROLLBAR;  // not a value control
+    plain.OnTouchEvent(click);
+    EXPECT_EQ(form->got.size(), 1u);
+}
+
 TEST_F(FormsTest, ShorthandsAndChecks) {
     EXPECT_TRUE(MyFormBase::Check(6, 4));
     EXPECT_FALSE(MyFormBase::Check(6, 1));

@@ -1,0 +1,38 @@
+#pragma once
+// A write-error listener for the record store: frees the resource sets one
+// by one, retrying the failed write after each, and loads every freed set
+// again from record store 1 afterwards. Not installed: the record store
+// reports its write failures itself.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "framework/resource/RecordStore.h"
+#include "game/state/GameContext.h"
+
+namespace game::main {
+
+class RecordStoreResume : public tovel::vanta::util::RecordStoreListener {
+  public:
+    using ResourceSet = GameContext::ResourceSet;
+    // What is done to a set; the defaults dispose it, and load it from
+    // store 1's record in format version 3.
+    struct Actions {
+        std::function<void(tovel::vanta::ui::ResourceManager& set)> dispose;
+        std::function<void(tovel::vanta::ui::ResourceManager& set, int32_t recordId)> reload;
+    };
+
+    RecordStoreResume();
+    explicit RecordStoreResume(Actions actions) : actions_(std::move(actions)) {}
+
+    // True once the write went through after freeing (or when nothing could
+    // be freed); false when it still failed after the last set.
+    bool OnWriteRecordError(const core::Ref<java::io::DataOutputStream>& dos,
+                            const std::exception* err) override;
+
+  private:
+    Actions actions_;
+};
+
+}  // namespace game::main
