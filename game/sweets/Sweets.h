@@ -256,9 +256,14 @@ class Sweets final : public core::Object {
   private:
     enum class Walk { Tally, Params, Target };
     int32_t RunWalk(Walk effect, const Material& material, int32_t targetComp, SweetContext& ctx);
-    // The rule of kind k between piece i and its partners; the partner that
-    // made it hold (for the flash) through partner.
-    bool Rule(int32_t kind, int32_t i, int32_t j, int32_t b, int32_t& partner) const;
+    void Passes(Walk effect, int32_t i, int32_t targetComp, SweetContext& ctx);
+    // The rules of kind k for piece i: with the piece below or the plate (b
+    // the nearest sized piece below), or with the lower piece; the partner
+    // that made it hold (for the flash) through partner.
+    bool FixedRule(int32_t kind, int32_t i, int32_t b, int32_t& partner) const;
+    bool LowerRule(int32_t kind, int32_t i, int32_t lowerIndex, int32_t& partner) const;
+    void Hit(Walk effect, int32_t kind, Material& m, int32_t partner, int32_t times,
+             SweetContext& ctx);
     void Reset(bool dendou, SweetContext& ctx);
     void PassSauceDown(int32_t i, bool animated);
 
