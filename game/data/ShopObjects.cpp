@@ -43,6 +43,22 @@ void WriteList(java::io::OutputStream& os, const std::vector<T>& list) {
 
 }  // namespace
 
+void ShopObjects::WriteShelves(java::io::OutputStream& os) const {
+    StreamUtil::WriteInt(os, SHELVES);
+    for (const Shelf& s : shelf_)
+        s.Serialize(os);
+}
+
+void ShopObjects::ReadShelves(java::io::InputStream& is) {
+    const int32_t count = ReadCount(is, Shelf::RECORD_SIZE);
+    if (count > SHELVES)
+        throw core::IOException(core::String(u"shop record: more shelves than the shop has"));
+    for (int32_t i = 0; i < count; ++i)
+        shelf_[size_t(i)].Deserialize(is);
+    for (Shelf& s : shelf_)
+        s.CulcTrendBoost();
+}
+
 void ShopObjects::WriteConveyor(java::io::OutputStream& os) const {
     WriteList(os, sucretOnConveyor);
 }

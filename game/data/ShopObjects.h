@@ -1,22 +1,41 @@
 #pragma once
-// The world state's shop objects: the conveyor sweets and the dough stock,
-// kept as values in the world's part of this folder, so a new world (a load,
-// a test) starts with none.
+// The world state's shop objects: the seven shelves and the four ovens as
+// fixed values at their places, the friend shop's shelf, the conveyor sweets,
+// the dough stock and the shop screen's particle lists, kept in the world's
+// part of this folder, so a new world (a load, a test) starts from the
+// title's set-up.
 
+#include <array>
 #include <vector>
 
 #include "framework/core/InputStream.h"
 #include "framework/core/OutputStream.h"
-
 #include "game/data/Dough.h"
+#include "game/data/Oven.h"
+#include "game/data/Shelf.h"
 #include "game/data/TempSucret.h"
+#include "game/data/effect/Effect.h"
 #include "game/state/WorldState.h"
 
 namespace game::data {
 
 struct ShopObjects {
+    static constexpr int32_t SHELVES = 7;
+    static constexpr int32_t OVENS = 4;
+
+    // The title's shelves, kind 1 at their places; the index is the shelf id.
+    std::array<Shelf, SHELVES> shelf_{
+        Shelf(0, 20, 164, 1), Shelf(1, 60, 164, 1), Shelf(2, 140, 164, 1), Shelf(3, 180, 164, 1),
+        Shelf(4, 20, 128, 1), Shelf(5, 60, 128, 1), Shelf(6, 100, 128, 1)};
+    Shelf temp_shelf_friend{0, 0, 0, 0};  // a friend's shop, drawn in its window
+    std::array<Oven, OVENS> oven_{Oven(main::WorldState::OVEN0_X, main::WorldState::OVEN0_Y),
+                                  Oven(main::WorldState::OVEN1_X, main::WorldState::OVEN1_Y),
+                                  Oven(main::WorldState::OVEN2_X, main::WorldState::OVEN2_Y),
+                                  Oven(main::WorldState::OVEN3_X, main::WorldState::OVEN3_Y)};
     std::vector<Dough> doughStock_;            // the first piece is taken next
     std::vector<TempSucret> sucretOnConveyor;  // in arrival order
+    std::vector<Effect> effectBurstMedal_;     // the shop screen's medal bursts
+    std::vector<Effect> effectTrendPoint_;     // the trend-point crystals
 
     // The current world's.
     static ShopObjects& Get() { return main::WorldState::Get().Part<ShopObjects>(); }
@@ -25,9 +44,13 @@ struct ShopObjects {
     int32_t WaitingSweets() const;
 
     // The game record's lists: a 32-bit count, then that many records. A
-    // reader builds the list aside and replaces the held one only when all
-    // of it was read; a count the blob cannot hold is refused before
-    // anything is made (IOException).
+    // list reader builds the list aside and replaces the held one only when
+    // all of it was read; a count the blob cannot hold is refused before
+    // anything is made (IOException). The shelves are read in place into the
+    // first count shelves (the loader reads into a fresh world), then every
+    // shelf's trend bonus is recomputed.
+    void WriteShelves(java::io::OutputStream& os) const;
+    void ReadShelves(java::io::InputStream& is);
     void WriteConveyor(java::io::OutputStream& os) const;
     void ReadConveyor(java::io::InputStream& is);
     void WriteDough(java::io::OutputStream& os) const;

@@ -6,7 +6,7 @@
 // pieces, 2 and 3 the utility library's array records of either copy, each
 // record's kind picked by the byte before it; with bit 7 set instead the shop
 // objects' lists as the game record frames them, bits 5-6 choosing conveyor
-// sweets, dough or both, which then run and draw for a while) and the stream
+// sweets, dough, shelves or all three, which then run and draw for a while) and the stream
 // kind (bit 2: one that hides its length and delivers short reads). Records are read one after
 // another; each piece or item read is used as the game would (its per-id
 // lookups, its experience need, its ownership flag) and written again.
@@ -20,6 +20,7 @@
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/Exception.h"
 #include "game/data/ShopObjects.h"
+#include "game/data/SweetsLinks.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
 #include "game/util/Lib.h"
@@ -71,10 +72,13 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
 // index outside a table whatever the records held.
 inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out, int which) {
     game::main::WorldState::Reset();
+    game::data::SweetsLinks::Get().gameMonth = [] { return 3; };
     auto& shop = game::data::ShopObjects::Get();
-    if (which != 1)
+    if (which == 2 || which == 3)
+        shop.ReadShelves(in);
+    if (which != 1 && which != 2)
         shop.ReadConveyor(in);
-    if (which != 0)
+    if (which == 1 || which == 3)
         shop.ReadDough(in);
     for (int tick = 0; tick < 64; ++tick) {
         auto& list = shop.sucretOnConveyor;
@@ -88,7 +92,20 @@ inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out
             d.Update();
             d.Draw(nullptr, d.x_, d.y_ + 8);
         }
+        for (auto& s : shop.shelf_) {
+            s.Update();
+            s.PlusGoods(1);
+            s.SubGoods(2);
+            s.GetMainMaterialID();
+            if (tick % 9 == 0)
+                s.SetEffect(0, 0, 20);
+        }
+        for (auto& o : shop.oven_) {
+            o.Update();
+            o.Draw(nullptr);
+        }
     }
+    shop.WriteShelves(out);
     shop.WriteConveyor(out);
     shop.WriteDough(out);
 }

@@ -1,4 +1,4 @@
-// The combo label: its slide, its landing and its drawing.
+// The combo label: its slide, its landing and its drawing; the judges' sprites.
 
 #include "game/data/effect/ComboPopup.h"
 
@@ -46,6 +46,33 @@ void ComboPopup::Draw(Graphics* g, int32_t off_y, SweetContext& ctx) const {
     const int32_t n = iconId_ > 12 ? iconId_ + 1 : iconId_;
     if (n != 1 && n != 9 && n != 19)
         ctx.DrawImage(g, SpriteSet::Combo, n, float(x_ + 13), float(y + 1));
+}
+
+void Judge::ChangeSebId() {
+    switch (id_) {
+        case ID_MAN:
+            if (state_ == STATE_STAND)
+                sebId_ = 0;
+            else if (state_ == STATE_CLAP)
+                sebId_ = 4;
+            break;
+        case ID_WOMAN:
+            if (state_ == STATE_STAND)
+                sebId_ = 1;
+            else if (state_ == STATE_CLAP)
+                sebId_ = 5;
+            break;
+        case ID_CHILD:
+            if (state_ == STATE_STAND)
+                sebId_ = 2;
+            break;
+        case ID_CHIYOKO:
+            if (state_ == STATE_STAND)
+                sebId_ = 3;
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace game::data

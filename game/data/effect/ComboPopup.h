@@ -2,7 +2,8 @@
 // The label that slides down over the sweet being made when a combo is
 // found: it names the combo, re-checks it once on landing (which pays the
 // combo's bonus into the pieces), plays a sound by the combo's strength and
-// counts it for the making screen. The shared sweet owns its labels.
+// counts it for the making screen. The shared sweet owns its labels; the
+// making screen owns the four judges.
 
 #include <cstdint>
 
@@ -40,6 +41,42 @@ class ComboPopup : public core::Object {
     bool makeEffectEmit_ = false;
     bool exist_ = true;  // false once the label starts to leave
     bool exist2_ = false;
+};
+
+// One of the making screen's four judge figures: where it stands, which way
+// it faces, its state and the sprite it shows.
+class Judge {
+  public:
+    static constexpr int32_t STATE_STAND = 0;
+    static constexpr int32_t STATE_HAPPY = 1;
+    static constexpr int32_t STATE_CLAP = 2;
+    static constexpr int32_t ID_MAN = 0;
+    static constexpr int32_t ID_WOMAN = 1;
+    static constexpr int32_t ID_CHILD = 2;
+    static constexpr int32_t ID_CHIYOKO = 3;
+
+    Judge() = default;
+    Judge(int32_t x, int32_t y, int32_t id, int32_t dir) : x_(x), y_(y), dir_(dir), id_(id) {}
+
+    void Update() {
+        frame_++;
+        ChangeSebId();
+    }
+    // The sprite for the figure and its state; pairs without one keep the
+    // sprite shown before (a happy judge keeps standing or clapping).
+    void ChangeSebId();
+    void ChangeState(int32_t state) {
+        frame_ = 0;
+        state_ = state;
+    }
+    void Reset() { state_ = STATE_STAND; }
+
+    int32_t x_ = 0, y_ = 0;
+    int32_t state_ = STATE_STAND;
+    int32_t dir_ = 0;
+    int32_t frame_ = 0;
+    int32_t id_ = ID_MAN;
+    int32_t sebId_ = 0;
 };
 
 }  // namespace game::data

@@ -3,6 +3,10 @@
 
 #include "game/data/effect/Effect.h"
 
+#include <cmath>
+
+#include "framework/core/IntMath.h"
+
 #include "game/state/MakingState.h"
 
 namespace game::data {
@@ -46,25 +50,136 @@ void Effect::Update() {
 }
 
 void Effect::Move() {
+    Fall(GROUND_DEFAULT, MAX_X, false);
+}
+
+void Effect::Fall(float floor, float wall, bool wholeStep) {
     vy_ += G;
     y_ += vy_;
-    if (y_ >= GROUND_DEFAULT) {
-        y_ = GROUND_DEFAULT;
+    if (y_ >= floor) {
+        y_ = floor;
         defVx_ *= 0.8f;
         vx_ = defVx_;
         vy_ *= -0.25f;
     }
+    const float step = wholeStep ? float(core::FloatToInt(std::fabs(vx_))) : vx_;
     if (dir_ == DIR_LEFT)
-        x_ -= vx_;
+        x_ -= step;
     else if (dir_ == DIR_RIGHT)
-        x_ += vx_;
+        x_ += step;
     if (x_ < MIN_X) {
         x_ = MIN_X;
         dir_ = DIR_RIGHT;
-    } else if (x_ > MAX_X) {
-        x_ = MAX_X;
+    } else if (x_ > wall) {
+        x_ = wall;
         dir_ = DIR_LEFT;
     }
+}
+
+// ---- the other screens' particles
+
+Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool,
+               SweetContext& ctx) {
+    const float vy = float(ctx.Random(3) - 4);
+    Start(id, size, x, y, 1, vy, ctx.Random(2));
+    ground_height_ = ground_height;
+    if (id == ID_MEDAL) {
+        vx_ = 0;
+        vy_ = -4;
+    }
+}
+
+Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool,
+               int32_t vx, SweetContext& ctx) {
+    const float vy = float(ctx.Random(3) - 4);
+    Start(id, size, x, y, 1, vy, ctx.Random(2));
+    ground_height_ = ground_height;
+    if (id >= ID_BOX_BLOND && id <= ID_BOX_GOLD) {
+        // Integer products, divided as real numbers.
+        vx_ = float(vx * (ctx.Random(5) + 10)) / 10;
+        const int32_t up = ctx.Random(5) - 6;
+        vy_ = float(up * (ctx.Random(5) + 10)) / 10;
+    } else if (id == ID_MEDAL) {
+        vx_ = float(vx * (ctx.Random(40) + 80)) / 100;
+        vy_ = -4;
+    }
+}
+
+Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool, bool,
+               float vx2, SweetContext& ctx) {
+    const float vx = vx2 / 10;
+    const float vy = float(ctx.Random(3) - 4);
+    Start(id, size, x, y, vx, vy, ctx.Random(2));
+    ground_height_ = ground_height;
+    dir_ = vx < 0 ? DIR_LEFT : DIR_RIGHT;
+    frame_ = ctx.Random(4);
+}
+
+Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool, int32_t,
+               int32_t, SweetContext& ctx) {
+    Start(id, size, x, y, 1, -3, ctx.Random(2));
+    ground_height_ = ground_height;
+}
+
+Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool, int32_t,
+               int32_t, int32_t, SweetContext& ctx) {
+    const float vx = float(ctx.Random(7) - 3);
+    const float vy = float(ctx.Random(3) - 5);
+    Start(id, size, x, y, vx, vy, ctx.Random(2));
+    ground_height_ = ground_height;
+    addThisParam_ = 1;
+}
+
+void Effect::MoveShop() {
+    Fall(float(ground_height_ + 166), 240, false);
+}
+void Effect::MoveSubform() {
+    Fall(251, 240, false);
+}
+void Effect::MoveDendou() {
+    Fall(float(ground_height_ + 32), 122, false);
+}
+void Effect::MoveDendouMedal() {
+    Fall(float(ground_height_ + 16), 122, false);
+}
+void Effect::MoveTrendPoint() {
+    Fall(float(ground_height_ + 216), 240, true);
+}
+
+void Effect::UpdateShop() {
+    MoveShop();
+    frame_++;
+}
+void Effect::UpdateSubform() {
+    MoveSubform();
+    frame_++;
+}
+void Effect::UpdateDendou() {
+    if (absoluteVx_ != 0 || absoluteVy_ != 0)
+        AbsoluteMove();
+    else
+        MoveDendou();
+    frame_++;
+}
+void Effect::UpdateDendouMedal() {
+    MoveDendouMedal();
+    frame_++;
+}
+void Effect::UpdateTrendPoint() {
+    MoveTrendPoint();
+    frame_++;
+}
+
+void Effect::AbsoluteMove() {
+    x_ += absoluteVx_;
+    y_ += absoluteVy_;
+}
+
+void Effect::SetSpeed(int32_t x, int32_t y, int32_t frame) {
+    if (absoluteVx_ != 0 || absoluteVy_ != 0)
+        return;
+    absoluteVx_ = float(core::Div(core::FloatToInt(float(x) - x_), frame));
+    absoluteVy_ = float(core::Div(core::FloatToInt(float(y) - y_), frame));
 }
 
 int32_t Effect::CarriedValue() const {
@@ -158,6 +273,107 @@ void Effect::Draw(Graphics* g, SweetContext& ctx) {
             m.D_Chara_1->SetFlash();
             m.D_Chara_1->AddDendouBonus(value);
         }
+    }
+}
+
+namespace {
+
+// A medal's top-left: the combo set's image 13 sizes the medal sprite.
+void MedalCorner(SweetContext& ctx, int32_t x, int32_t y, int32_t size, float& dx, float& dy) {
+    const ImageSize s = ctx.Image(SpriteSet::Combo, 13);
+    dx = float(x - s.w * size + 10);
+    dy = float(y - s.h * size + 10);
+}
+
+}  // namespace
+
+void Effect::DrawShop(Graphics* g, SweetContext& ctx) const {
+    const int32_t x = core::FloatToInt(x_), y = core::FloatToInt(y_);
+    switch (id_) {
+        case ID_MEDAL:
+            if (frame_ <= 124) {
+                float dx, dy;
+                MedalCorner(ctx, x, y, size_, dx, dy);
+                ctx.DrawSeb(g, SpriteSet::Effect, dx, dy, SEB_MEDAL, (frame_ / 3) % 6);
+            }
+            break;
+        case ID_ONPU:
+            if (frame_ < 15)
+                ctx.DrawSeb(g, SpriteSet::Effect, float(x - 3), float(y), SEB_NOTE,
+                            size_ == 3 ? 2 + (frame_ / 4 % 2) : size_ - 1);
+            break;
+        case ID_STAR:
+            if (frame_ <= EFFECT_TIME_SHOP - 1) {
+                const ImageSize s = ctx.Image(SpriteSet::Effect, 0);
+                const int32_t w = s.w * size_, h = s.h * size_;
+                ctx.DrawImageScaled(g, SpriteSet::Effect, 0, float(x - w + 10), float(y - h + 10),
+                                    float(w), float(h));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Effect::DrawTrendPointEffect(Graphics* g, SweetContext& ctx) const {
+    const int32_t x = core::FloatToInt(x_), y = core::FloatToInt(y_);
+    if (frame_ > 124 || y > 63)
+        return;
+    const int32_t f = (frame_ / 2) % 4;
+    const int32_t frame = dir_ == DIR_LEFT ? 4 * size_ - 1 - f : 4 * (size_ - 1) + f;
+    ctx.DrawSeb(g, SpriteSet::Com, float(x - 3), float(y - 3), RESCOM_SEB_CRYSTAL, frame);
+}
+
+void Effect::DrawDendou(Graphics* g, SweetContext& ctx) {
+    if (id_ != ID_ONPU)
+        return;
+    const int32_t x = core::FloatToInt(x_), y = core::FloatToInt(y_);
+    if (frame_ < EFFECT_TIME_DENDOU) {
+        if (size_ == 3) {
+            ctx.DrawSeb(g, SpriteSet::Effect, float(x - 3), float(y), SEB_NOTE,
+                        2 + (frame_ / 4 % 2));
+        } else {
+            const int32_t base = size_ == 2 ? 4 : 0;
+            if (frame_ < 17)
+                ctx.DrawSeb(g, SpriteSet::Effect, float(x - 3), float(y),
+                            RESEFFECT_SEB_COMBO_APP_ANIM, base + 3);
+            else
+                ctx.DrawSeb(g, SpriteSet::Effect, float(x), float(y),
+                            RESEFFECT_SEB_STA_ICON_APP_FLASH,
+                            base + FlashStep(frame_, EFFECT_TIME_DENDOU));
+        }
+    }
+    MakingState& m = ctx.Making();
+    if (frame_ >= 27 && absoluteVx_ == 0 && absoluteVy_ == 0) {
+        const float ty = float(m.dendouSaitenFrame_ < 0 ? POS_COMMON_Y : POS_DENDOU_UPPER_Y);
+        absoluteVx_ = float(core::FloatToInt((POS_COMMON_X - x_) / MOVE_FRAME));
+        absoluteVy_ = float(core::FloatToInt((ty - y_) / MOVE_FRAME));
+    }
+    if (frame_ >= EFFECT_TIME_DENDOU && addThisParam_ == 1) {
+        addThisParam_ = 2;
+        static constexpr int32_t kValue[5] = {0, 1, 5, 10, 10};
+        const int32_t value = size_ >= 1 && size_ <= 4 ? kValue[size_] : 0;
+        if (MakingSweet* s = ctx.Shared())
+            s->AddArrival(0, value);
+        m.statusUpAppearance_ += value;
+        m.statusUpDrawTime_ = 40;
+        ctx.AddDendouManzokuGauge(value);
+    }
+}
+
+void Effect::DrawDendouMedal(Graphics* g, SweetContext& ctx) const {
+    const int32_t x = core::FloatToInt(x_), y = core::FloatToInt(y_);
+    if (id_ == ID_MEDAL && (size_ == 1 || size_ == 2)) {
+        float dx, dy;
+        MedalCorner(ctx, x, y, size_, dx, dy);
+        if (size_ == 1)
+            ctx.DrawSeb(g, SpriteSet::Effect, dx, dy, SEB_MEDAL, (frame_ / 3) % 6);
+        else
+            ctx.DrawSeb(g, SpriteSet::Effect, dx, dy, RESEFFECT_SEB_BIG_MANZOKU_MEDAL,
+                        (frame_ / 2) % 6);
+    } else if (id_ >= ID_BOX_BLOND && id_ <= ID_BOX_GOLD) {
+        ctx.DrawSeb(g, SpriteSet::Com, float(x), float(y), RESCOM_SEB_TRESURE_BOX,
+                    id_ - ID_BOX_BLOND);
     }
 }
 

@@ -3,8 +3,9 @@
 // bouncing on a floor line and turned at the side walls of its screen; some
 // then fly straight to a point and hand a value to the sweet being made.
 // Owners keep their particles in their own lists and call one update and one
-// draw operation of their screen per frame. So far the making screen's kinds
-// are here; the other screens' variants join this class.
+// draw operation of their screen per frame: the screens differ in floor,
+// walls, lifetime and sprites. Randomness comes from the game's one sequence
+// only, so a particle keeps no generator of its own.
 
 #include <cstdint>
 
@@ -58,6 +59,11 @@ class Effect : public core::Object {
     static constexpr int32_t RESEFFECT_SEB_STA_ICON_APP_FLASH = 84;
     static constexpr int32_t RESEFFECT_SEB_STA_ICON_FLA_FLASH = 85;
     static constexpr int32_t RESEFFECT_SEB_STA_ICON_TAS_FLASH = 86;
+    static constexpr int32_t RESEFFECT_SEB_BIG_MANZOKU_MEDAL = 75;
+    static constexpr int32_t RESCOM_SEB_TRESURE_BOX = 218;
+    static constexpr int32_t RESCOM_SEB_CRYSTAL = 319;
+    static constexpr int32_t SEB_MEDAL = 5;  // effect set, no constant of its own
+    static constexpr int32_t SEB_NOTE = 11;
 
     // An empty particle.
     Effect() = default;
@@ -68,6 +74,46 @@ class Effect : public core::Object {
     // A combo particle of the shared sweet (id ID_COMBO); carries nothing.
     Effect(int32_t id, int32_t comboImgId, int32_t size, int32_t x, int32_t y,
            SweetContext& ctx = SweetContext::Game());
+
+    // Shop particles of a person's behaviour script: speed (1, R(3) - 4),
+    // a medal (id 3) thrown straight up at -4.
+    Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool,
+           SweetContext& ctx = SweetContext::Game());
+    // Medals (id 3) and treasure boxes (ids 5 to 7) bursting out at speed vx.
+    Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool, int32_t vx,
+           SweetContext& ctx = SweetContext::Game());
+    // A trend-point crystal flying at vx2 / 10, facing its flight.
+    Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool, bool,
+           float vx2, SweetContext& ctx = SweetContext::Game());
+    // A note of a customer who eats or takes out.
+    Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool, int32_t,
+           int32_t, SweetContext& ctx = SweetContext::Game());
+    // A hall-of-fame particle carrying a value.
+    Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool, int32_t,
+           int32_t, int32_t, SweetContext& ctx = SweetContext::Game());
+
+    // The other screens' ticks: each moves by its screen's rule (below) and
+    // counts a frame. The hall of fame flies straight while it has a speed.
+    void UpdateShop();
+    void UpdateSubform();
+    void UpdateDendou();
+    void UpdateDendouMedal();
+    void UpdateTrendPoint();
+    void MoveShop();
+    void MoveSubform();
+    void MoveDendou();
+    void MoveDendouMedal();
+    void MoveTrendPoint();
+    // The straight flight without counting a frame, and its start towards
+    // (x, y) in frame steps when none is under way.
+    void AbsoluteMove();
+    void SetSpeed(int32_t x, int32_t y, int32_t frame);
+
+    void DrawShop(Graphics* g, SweetContext& ctx = SweetContext::Game()) const;
+    void DrawTrendPointEffect(Graphics* g, SweetContext& ctx = SweetContext::Game()) const;
+    // The hall of fame's drawing; its particle arrives here.
+    void DrawDendou(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void DrawDendouMedal(Graphics* g, SweetContext& ctx = SweetContext::Game()) const;
 
     // The making screen: one tick (straight flight while it has a speed, else
     // the gravity move), then one frame older.
@@ -92,6 +138,9 @@ class Effect : public core::Object {
     int32_t size_ = 0;
 
   private:
+    // One gravity step of a screen: the floor line, the right wall and
+    // whether the step is the speed itself or its whole part.
+    void Fall(float floor, float wall, bool wholeStep);
     void Start(int32_t id, int32_t size, int32_t x, int32_t y, float vx, float vy, int32_t dir);
 };
 

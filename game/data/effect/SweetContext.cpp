@@ -112,6 +112,20 @@ void SweetContext::DrawImage(Graphics* g, SpriteSet set, int32_t image, float x,
         g->DrawImage(images[image].get(), x, y);
 }
 
+void SweetContext::DrawImageScaled(Graphics* g, SpriteSet set, int32_t image, float x, float y,
+                                   float w, float h) {
+    ResourceManager* res = Set(set);
+    if (!res || !g)
+        return;
+    const auto& images = res->GetImages();
+    if (image >= 0 && image < images.size() && images[image]) {
+        auto* img = images[image].get();
+        g->DrawScaledImage(img, x, y, w, h, 0, 0, img->GetWidth(), img->GetHeight());
+    }
+}
+
+void SweetContext::AddDendouManzokuGauge(int32_t) {}
+
 void SweetContext::DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,
                             int32_t gr, int32_t b) {
     if (!g)

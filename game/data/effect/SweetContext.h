@@ -75,6 +75,10 @@ class SweetContext {
     virtual void AddChance(int32_t value);
     virtual int32_t CulcChance();
     virtual void AddSurvivalScore(int32_t points);
+    // MakingForm::AddDendouManzokuGauge: a hall-of-fame particle's value
+    // fills the satisfaction gauge. Until the hall of fame installs its own:
+    // nothing.
+    virtual void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
     virtual bool Debug();
     // The shared sweet; null until the sweets library has made one.
@@ -85,6 +89,9 @@ class SweetContext {
     // Drawing. g may be null in headless runs; the defaults then draw nothing.
     virtual void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb, int32_t frame);
     virtual void DrawImage(Graphics* g, SpriteSet set, int32_t image, float x, float y);
+    // The whole image stretched to w x h at (x, y).
+    virtual void DrawImageScaled(Graphics* g, SpriteSet set, int32_t image, float x, float y,
+                                 float w, float h);
     // A text in the label format "10" and the colour r, gr, b.
     virtual void DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,
                           int32_t gr, int32_t b);

@@ -11,6 +11,7 @@
 #include "framework/core/ByteArrayOutputStream.h"
 #include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
+#include "game/data/SweetsLinks.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -32,6 +33,7 @@ class ShopTest : public ::testing::Test {
         GameContext::Rebuild();
         StateLinks::Reset();
         ShopLinks::Reset();
+        game::data::SweetsLinks::Reset();
     }
     // A new world; the owned items stay what the case set.
     void Fresh() {
@@ -39,6 +41,7 @@ class ShopTest : public ::testing::Test {
         StateLinks::Get().kindItem = [this](int32_t id) {
             return id >= 0 && id < int32_t(items_.size()) ? items_[size_t(id)] : 0;
         };
+        game::data::SweetsLinks::Get().gameMonth = [] { return 0; };
     }
     // The draws AppData::Random gives from now on, in order (bounds are
     // recorded); past the script it fails the case and answers 0.

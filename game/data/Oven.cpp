@@ -1,0 +1,244 @@
+// The oven: loading, baking, release and closing, the kind choice over the
+// shelves, the smoke puffs, the watchdog and the drawing.
+
+#include "game/data/Oven.h"
+
+#include "framework/core/Config.h"
+#include "framework/render/Graphics.h"
+#include "game/data/ShopLinks.h"
+#include "game/data/ShopObjects.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+
+namespace game::data {
+
+namespace {
+constexpr int32_t kSebDoor = 79;
+constexpr int32_t kSebLoading = 80;
+constexpr int32_t kSebBaking = 81;
+constexpr int32_t kSebRareBaking = 84;
+constexpr int32_t kSebSmoke = 119;
+}  // namespace
+
+Oven::Oven(int32_t x, int32_t y) : x_(x), y_(y) {
+    InitSmokeAll();
+    Init();
+}
+
+void Oven::Init() {
+    makingNow_ = false;
+    makingAmount_ = 0;
+    emitSucretNow_ = false;
+    inNow_ = false;
+    inNowFrame_ = 0;
+    rare_ = false;
+    enableCount_ = 0;
+    openNow_ = false;
+    frame_ = 0;
+    makeGauge_ = 0;
+    emitSucretAmount_ = 0;
+    emitSucretCount_ = 0;
+    available_ = false;
+    InitSmokeAll();
+}
+
+void Oven::Update() {
+    frame_ = int32_t(uint32_t(frame_) + 1u) % 2147483647;
+    if (openNow_ || inNow_) {
+        if (emitSucretNow_) {
+            if (openNowFrame_ == 3)
+                openNowFrame_ = 4;
+            else if (openNowFrame_ == 2)
+                openNowFrame_ = 3;
+            if (emitSucretAmount_ < makingAmount_) {
+                if (++emitSucretCount_ > EMIT_TIME) {
+                    ++emitSucretAmount_;
+                    MakeSucret(GetMakeSucretKind(), rare_);
+                    emitSucretCount_ = 0;
+                }
+            } else {
+                emitSucretNow_ = false;
+                emitSucretAmount_ = 0;
+                makingNow_ = false;
+            }
+            if (!inNow_)
+                for (int i = 0; i < 3; ++i)
+                    SetSmoke(x_ + 6, y_ - 2);
+        } else {
+            ++openNowFrame_;
+            if (openNowFrame_ > 14) {
+                openNowFrame_ = 0;
+                openNow_ = false;
+                inNow_ = false;
+            } else if (openNowFrame_ == OPEN_AND_EMIT_TIME) {
+                emitSucretNow_ = true;
+                if (makingAmount_ >= 1) {
+                    MakeSucret(GetMakeSucretKind(), rare_);
+                    makingNow_ = false;
+                    emitSucretAmount_ = 1;
+                }
+            }
+        }
+    } else if (makingNow_) {
+        if (++makeGauge_ >= COMPLETE_MAKE_GAUGE) {
+            openNow_ = true;
+            makeGauge_ = 0;
+        }
+    }
+    if (!emitSucretNow_) {
+        if (openNowFrame_ != 0 || makingNow_) {
+            ++enableCount_;
+            available_ = false;
+        } else {
+            enableCount_ = 0;
+            available_ = true;
+        }
+    }
+    if (enableCount_ > WATCHDOG) {
+        Init();
+        openNowFrame_ = 0;
+    }
+    UpdateSmoke();
+}
+
+namespace {
+
+// Steps 1..3 of the choice over the given shelves.
+template <class Pick>
+int32_t ChooseKind(Pick pick, bool drawWhenEmpty) {
+    std::array<int32_t, ShopObjects::SHELVES> kinds;
+    kinds.fill(-1);
+    int32_t count = 0;
+    for (const Shelf& s : ShopObjects::Get().shelf_) {
+        if (!pick(s))
+            continue;
+        const int32_t kind = s.goods_.sucretKind_;
+        bool seen = false;
+        for (int32_t k : kinds)
+            seen = seen || k == kind;
+        if (!seen)
+            kinds[size_t(count++)] = kind;
+    }
+    if (count == 0 && !drawWhenEmpty)
+        return -1;
+    return kinds[size_t(main::AppData::Random(count))];
+}
+
+}  // namespace
+
+int32_t Oven::GetMakeSucretLessKind() const {
+    return ChooseKind(
+        [](const Shelf& s) { return s.available_ && s.amountsOfGoods_ < s.maxAmountsOfGoods_; },
+        false);
+}
+
+int32_t Oven::GetMakeSucretKind() const {
+    const int32_t less = GetMakeSucretLessKind();
+    if (less != -1)
+        return less;
+    // With no shelf at all the draw of bound 0 gives 0, which reads the
+    // empty first entry: -1.
+    return ChooseKind([](const Shelf& s) { return s.available_; }, true);
+}
+
+void Oven::MakeSucret(int32_t sucretKind, bool rare) {
+    ShopLinks::Get().production.addSucretConveyor(x_ + 7, y_ + 4, sucretKind, rare);
+}
+
+void Oven::AddGauge(int32_t add) {
+    makeGauge_ += add;
+    if (makeGauge_ >= COMPLETE_MAKE_GAUGE) {
+        openNow_ = true;
+        makeGauge_ = 0;
+    }
+}
+
+void Oven::SetSmoke(int32_t x, int32_t y) {
+    for (int32_t i = 0; i < SMOKE_SLOTS; ++i) {
+        if (smoke_[size_t(i)] == -1) {
+            smoke_[size_t(i)] = SMOKE_TIME;
+            smokeX_[size_t(i)] = x;
+            smokeY_[size_t(i)] = y;
+            return;
+        }
+    }
+}
+
+void Oven::UpdateSmoke() {
+    for (int32_t i = 0; i < SMOKE_SLOTS; ++i) {
+        const size_t s = size_t(i);
+        if (smoke_[s] <= 0)
+            continue;
+        --smoke_[s];
+        const int32_t side = main::AppData::Random(3);
+        if (side == 0)
+            ++smokeX_[s];
+        else if (side == 1)
+            --smokeX_[s];
+        smokeY_[s] -= main::AppData::Random(2);
+        if (main::AppData::Random(2) == 1)
+            --smokeY_[s];
+        if (smoke_[s] == 0)
+            InitSmoke(i);
+    }
+}
+
+void Oven::InitSmoke(int32_t id) {
+    if (id < 0 || id >= SMOKE_SLOTS)
+        return;
+    smoke_[size_t(id)] = -1;
+    smokeX_[size_t(id)] = -9999;
+    smokeY_[size_t(id)] = -9999;
+}
+
+void Oven::InitSmokeAll() {
+    for (int32_t i = 0; i < SMOKE_SLOTS; ++i)
+        InitSmoke(i);
+}
+
+int32_t Oven::DoorIndex() const {
+    return openNowFrame_ < 0 ? 0 : openNowFrame_ > 14 ? 14 : openNowFrame_;
+}
+
+void Oven::Draw(tovel::vanta::ui::Graphics* g) const {
+    auto& art = ShopLinks::Get().art;
+    const float x = float(x_), y = float(y_);
+    if (inNow_) {
+        art.drawSeb(g, ResSet::Common, x, y, kSebLoading, inNowFrameAnim2_[size_t(DoorIndex())]);
+    } else {
+        if (makingNow_) {
+            if (rare_)
+                art.drawSeb(g, ResSet::Common, x, y, kSebRareBaking, (frame_ / 3) % 3);
+            else
+                art.drawSeb(g, ResSet::Common, x, y, kSebBaking, (frame_ / 21) % 2);
+        } else {
+            art.drawSeb(g, ResSet::Common, x, y, kSebDoor, openNowFrameAnim_[size_t(DoorIndex())]);
+        }
+        DrawGauge(g);
+    }
+    DrawSmoke(g);
+    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().debugFPS_) {
+        art.debugNumber(g, enableCount_, x_, y_ - 5);
+        art.debugBool(g, available_, x_, y_ - 13);
+    }
+}
+
+void Oven::DrawGauge(tovel::vanta::ui::Graphics* g) const {
+    if (!g)
+        return;
+    g->SetColor(39, 232, 158);
+    const int32_t length = makeGauge_ * 100 / COMPLETE_MAKE_GAUGE * GAUGE_MAX_LENGTH / 100;
+    g->DrawLine(float(x_ + 3), float(y_ + 2), float(x_ + 3 + length), float(y_ + 2), 1);
+}
+
+void Oven::DrawSmoke(tovel::vanta::ui::Graphics* g) const {
+    if (ShopLinks::Get().screen.notDraw())
+        return;
+    auto& art = ShopLinks::Get().art;
+    for (size_t i = 0; i < size_t(SMOKE_SLOTS); ++i)
+        if (smoke_[i] > 0)
+            art.drawSeb(g, ResSet::Common, float(smokeX_[i]), float(smokeY_[i]), kSebSmoke,
+                        (smoke_[i] / 4) % 3);
+}
+
+}  // namespace game::data
