@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 #include "framework/core/Exception.h"
 #include "framework/core/Object.h"
@@ -18,14 +20,42 @@ namespace core {
 template <class T>
 class ArrayObject final : public Object {
 public:
-    explicit ArrayObject(int32_t length) : length_(length), data_(new T[size_t(length)]()) {}
+    // One allocation for the header and its elements: arrays are made by the
+    // hundred thousand when records are read.
+    static Ref<ArrayObject> Make(int32_t length, bool valueInit = true) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        void* mem = ::operator new(Offset() + sizeof(T) * size_t(length));
+        try {
+            return Ref<ArrayObject>(new (mem) ArrayObject(length, valueInit));
+        } catch (...) {
+            ::operator delete(mem);
+            throw;
+        }
+    }
+    ArrayObject(const ArrayObject&) = delete;
+    ArrayObject& operator=(const ArrayObject&) = delete;
+    ~ArrayObject() override { std::destroy_n(Data(), size_t(length_)); }
+    static void operator delete(void* p) { ::operator delete(p); }
+
     int32_t Length() const noexcept { return length_; }
-    T* Data() noexcept { return data_.get(); }
-    const T* Data() const noexcept { return data_.get(); }
+    T* Data() noexcept {
+        return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(this) + Offset()));
+    }
+    const T* Data() const noexcept { return const_cast<ArrayObject*>(this)->Data(); }
 
 private:
+    // Elements of trivial types may be left for the caller to fill (copies).
+    ArrayObject(int32_t length, bool valueInit) : length_(length) {
+        if (valueInit || !std::is_trivially_default_constructible_v<T>)
+            std::uninitialized_value_construct_n(Data(), size_t(length));
+        else
+            std::uninitialized_default_construct_n(Data(), size_t(length));
+    }
+    static constexpr size_t Offset() noexcept {
+        return (sizeof(ArrayObject) + alignof(T) - 1) / alignof(T) * alignof(T);
+    }
+
     int32_t length_;
-    std::unique_ptr<T[]> data_;
 };
 
 [[noreturn]] void ThrowIndexOutOfRange();
@@ -42,14 +72,16 @@ public:
     // A new array of `length` value-initialised elements (zeros, nulls).
     explicit JArray(int32_t length) {
         if (length < 0) ThrowNegativeArraySize();
-        obj_ = New<ArrayObject<T>>(length);
+        obj_ = ArrayObject<T>::Make(length);
     }
     JArray(std::initializer_list<T> items) : JArray(int32_t(items.size())) {
         std::copy(items.begin(), items.end(), data());
     }
     // A new array holding a copy of n elements from p.
     static JArray CopyOf(const T* p, int32_t n) {
-        JArray a(n);
+        if (n < 0) ThrowNegativeArraySize();
+        JArray a;
+        a.obj_ = ArrayObject<T>::Make(n, false);
         std::copy(p, p + n, a.data());
         return a;
     }

@@ -33,7 +33,15 @@ public:
 
     void AddRef() const noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
     void Release() const noexcept {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        // A count of 1 is the caller's own: no other holder is left to take a
+        // count meanwhile, so the last release needs no locked decrement. The
+        // count still reads 0 while the object is destroyed.
+        if (refs_.load(std::memory_order_acquire) == 1) {
+            refs_.store(0, std::memory_order_relaxed);
+            delete this;
+        } else if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            delete this;
+        }
     }
     int32_t RefCount() const noexcept { return refs_.load(std::memory_order_relaxed); }
 

@@ -186,7 +186,10 @@ private:
         return i;
     }
     void Release() noexcept {
-        if (buf_ && buf_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(buf_);
+        // The last holder frees without a locked decrement (see Object::Release).
+        if (buf_ && (buf_->refs.load(std::memory_order_acquire) == 1 ||
+                     buf_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1))
+            Free(buf_);
     }
     static void Free(detail::StringBuf* buf) noexcept;
     int32_t ComputeHash() const noexcept;

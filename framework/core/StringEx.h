@@ -9,6 +9,10 @@
 #include "framework/core/JArray.h"
 #include "framework/core/String.h"
 
+namespace tovel::vanta::secure {
+class XString;
+}
+
 namespace java::lang {
 
 class StringEx {
@@ -16,6 +20,9 @@ class StringEx {
     StringEx() = delete;
 
     static int32_t Length(const core::String& str);
+    // The scrambled text's length, without decoding it; defined with the holder
+    // (framework/serial), so only its users link it.
+    static int32_t Length(const core::Ref<tovel::vanta::secure::XString>& str);
     // IndexOutOfRangeException outside 0..Length-1.
     static char16_t CharAt(const core::String& str, int32_t index);
     // The units from beginIndex up to endIndex (exclusive).

@@ -280,17 +280,17 @@ String StringUtil::GetString(const uint8_t* bytes, int32_t n) {
     if (n == 0)
         return String::Empty();
     if (n <= 512) {
-        // The record readers' short texts: checked and decoded in one pass.
+        // The record readers' short texts: sized from their lead bytes (exact
+        // for well-formed UTF-8), then checked and decoded straight into place.
         const int32_t skip = StartsWithBom(bytes, n) ? 3 : 0;
-        char16_t units[512];
-        const int32_t got = core::Utf8::DecodeChecked(bytes + skip, n - skip, units);
-        if (got == 0)
+        if (n == skip)
             return String::Empty();
-        if (got > 0) {
+        const int32_t units = core::Utf8::CountUnits(bytes + skip, n - skip);
+        if (units > 0) {  // 0: continuation bytes only, never UTF-8
             char16_t* out;
-            String text = String::Allocate(got, out);
-            std::memcpy(out, units, size_t(got) * sizeof(char16_t));
-            return text;
+            String text = String::Allocate(units, out);
+            if (core::Utf8::DecodeChecked(bytes + skip, n - skip, out, units) == units)
+                return text;
         }
         return GetString(ByteArray::CopyOf(bytes, n));
     }

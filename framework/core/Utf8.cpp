@@ -112,11 +112,26 @@ bool Utf8::IsWellFormed(const uint8_t* s, int64_t n) noexcept {
     return true;
 }
 
-int32_t Utf8::DecodeChecked(const uint8_t* s, int32_t n, char16_t* out) noexcept {
+int32_t Utf8::DecodeChecked(const uint8_t* s, int32_t n, char16_t* out, int32_t room) noexcept {
     char16_t* const start = out;
+    char16_t* const end = out + room;
     int32_t i = 0;
     while (i < n) {
+        // Eight ASCII bytes at a time: most record texts are mostly ASCII.
+        if (n - i >= 8 && end - out >= 8) {
+            uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                for (int k = 0; k < 8; ++k)
+                    out[k] = s[i + k];
+                out += 8;
+                i += 8;
+                continue;
+            }
+        }
         const uint8_t b = s[i];
+        if (end - out < (b >= 0xF0 ? 2 : 1))
+            return -1;
         if (b < 0x80) {
             *out++ = b;
             ++i;

@@ -25,7 +25,20 @@ class Utf8 {
     // Validates and decodes in one pass: the units written to out (room for n
     // units always suffices), or -1 with out undefined when the bytes are not
     // what IsWellFormed accepts.
-    static int32_t DecodeChecked(const uint8_t* bytes, int32_t n, char16_t* out) noexcept;
+    static int32_t DecodeChecked(const uint8_t* bytes, int32_t n, char16_t* out) noexcept {
+        return DecodeChecked(bytes, n, out, n);
+    }
+    // The same into room for `room` units: -1 also when the text needs more.
+    static int32_t DecodeChecked(const uint8_t* bytes, int32_t n, char16_t* out,
+                                 int32_t room) noexcept;
+    // The units well-formed bytes decode to (one per sequence, two for four-byte
+    // ones), read from the lead bytes alone.
+    static int32_t CountUnits(const uint8_t* bytes, int32_t n) noexcept {
+        int32_t units = 0;
+        for (int32_t i = 0; i < n; ++i)
+            units += ((bytes[i] & 0xC0) != 0x80) + (bytes[i] >= 0xF0);
+        return units;
+    }
 };
 
 }  // namespace core

@@ -172,24 +172,23 @@ String StreamUtilCore::ReadString(InputStream& stream) {
     if (size == -1)
         return String();
     CheckLength(size);
-    String text;
-    uint8_t small[512];
-    const uint8_t* inPlace = nullptr;
-    if (core::MemoryStream* m = stream.DirectMemory())
-        inPlace = m->TakeSome(size);
-    if (inPlace) {
-        text = StringUtil::GetString(inPlace, size);
-    } else if (size <= int32_t(sizeof small)) {
-        FillFrom(stream, small, size, size, 0);
-        text = StringUtil::GetString(small, size);
-    } else {
-        std::vector<uint8_t> block;
-        ReadBlock(stream, size, block);
-        text = StringUtil::GetString(block.data(), size);
-    }
-    if (tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
+    // Returning the parameter moves it: no count taken and dropped per text.
+    const auto done = [](String text) {
+        if (!tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
+            return text;
         return ReadTranslate(text);
-    return text;
+    };
+    if (core::MemoryStream* m = stream.DirectMemory())
+        if (const uint8_t* inPlace = m->TakeSome(size))
+            return done(StringUtil::GetString(inPlace, size));
+    uint8_t small[512];
+    if (size <= int32_t(sizeof small)) {
+        FillFrom(stream, small, size, size, 0);
+        return done(StringUtil::GetString(small, size));
+    }
+    std::vector<uint8_t> block;
+    ReadBlock(stream, size, block);
+    return done(StringUtil::GetString(block.data(), size));
 }
 
 }  // namespace tovel::vanta::util

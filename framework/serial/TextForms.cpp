@@ -13,6 +13,7 @@ namespace tovel::vanta::util {
 
 namespace {
 
+using core::Ref;
 using core::String;
 using Chars = core::JArray<char16_t>;
 using Strings = core::JArray<String>;
@@ -322,6 +323,62 @@ bool TextForms::EndsWith(const String& text, const String& value, StringComparis
         return culture::EndsWith(text, value);
     return value.size() <= n &&
            MatchesAt(text.view(), size_t(n - value.size()), value.view(), kind);
+}
+
+Ref<CultureInfo> CultureInfo::GetCultureInfo(const String& name) {
+    if (name.IsNull())
+        throw core::ArgumentNullException(u"name");
+    if (name.size() == 0)
+        return InvariantCulture();
+    if (name == u"ja-JP" || name == u"ja")
+        return CurrentCulture();
+    throw core::ArgumentException(
+        String::Concat({u"no data for the culture ", name.view(), u"; only ja-JP and invariant"}));
+}
+
+const Ref<CultureInfo>& CultureInfo::CurrentCulture() {
+    static const Ref<CultureInfo> c = core::New<CultureInfo>(String(u"ja-JP"));
+    return c;
+}
+
+const Ref<CultureInfo>& CultureInfo::InvariantCulture() {
+    static const Ref<CultureInfo> c = core::New<CultureInfo>(String(u""));
+    return c;
+}
+
+namespace {
+StringComparison CultureKind(bool ignoreCase, const Ref<CultureInfo>& culture) {
+    const bool invariant = culture && culture->IsInvariant();
+    if (invariant)
+        return ignoreCase ? StringComparison::InvariantCultureIgnoreCase
+                          : StringComparison::InvariantCulture;
+    return ignoreCase ? StringComparison::CurrentCultureIgnoreCase
+                      : StringComparison::CurrentCulture;
+}
+void NeedCulture(const Ref<CultureInfo>& culture) {
+    if (!culture)
+        throw core::ArgumentNullException(u"culture");
+}
+}  // namespace
+
+bool TextForms::StartsWith(const String& text, const String& value, bool ignoreCase,
+                           const Ref<CultureInfo>& culture) {
+    return StartsWith(text, value, CultureKind(ignoreCase, culture));
+}
+
+bool TextForms::EndsWith(const String& text, const String& value, bool ignoreCase,
+                         const Ref<CultureInfo>& culture) {
+    return EndsWith(text, value, CultureKind(ignoreCase, culture));
+}
+
+String TextForms::ToLower(const String& text, const Ref<CultureInfo>& culture) {
+    NeedCulture(culture);
+    return ToLowerInvariant(text);
+}
+
+String TextForms::ToUpper(const String& text, const Ref<CultureInfo>& culture) {
+    NeedCulture(culture);
+    return ToUpperInvariant(text);
 }
 
 bool TextForms::Equals(const String& text, const String& value, StringComparison kind) {

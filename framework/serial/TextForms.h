@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "framework/core/JArray.h"
+#include "framework/core/Object.h"
 #include "framework/core/String.h"
 
 namespace tovel::vanta::util {
@@ -27,6 +28,27 @@ enum class StringComparison {
 };
 
 enum class StringSplitOptions { None = 0, RemoveEmptyEntries = 1 };
+
+// The culture of the culture forms, and the format provider of the ToString
+// forms. Every host runs the device's culture (ja-JP); the invariant culture
+// is the one other a caller can name. Both compare through the device's
+// collation, as the invariant comparison kinds do, and change case alike.
+class CultureInfo final : public core::Object {
+  public:
+    // "ja-JP" (or "ja") and "" (invariant); any other name is an
+    // ArgumentException, as there is no data for it.
+    static core::Ref<CultureInfo> GetCultureInfo(const core::String& name);
+    static const core::Ref<CultureInfo>& CurrentCulture();
+    static const core::Ref<CultureInfo>& InvariantCulture();
+    const core::String& Name() const { return name_; }
+    bool IsInvariant() const { return name_.size() == 0; }
+    core::String ToString() const override { return name_; }
+
+    explicit CultureInfo(core::String name) : name_(std::move(name)) {}
+
+  private:
+    core::String name_;
+};
 
 enum class NormalizationForm { FormC = 1, FormD = 2, FormKC = 5, FormKD = 6 };
 
@@ -67,6 +89,11 @@ class TextForms {
 
     static bool StartsWith(const String& text, const String& value, StringComparison kind);
     static bool EndsWith(const String& text, const String& value, StringComparison kind);
+    // The culture shapes: a null culture is the current one.
+    static bool StartsWith(const String& text, const String& value, bool ignoreCase,
+                           const core::Ref<CultureInfo>& culture);
+    static bool EndsWith(const String& text, const String& value, bool ignoreCase,
+                         const core::Ref<CultureInfo>& culture);
     // False for a null value.
     static bool Equals(const String& text, const String& value, StringComparison kind);
 
@@ -88,6 +115,9 @@ class TextForms {
     // Case by the invariant culture's simple mapping, unit by unit.
     static String ToLowerInvariant(const String& text);
     static String ToUpperInvariant(const String& text);
+    // ArgumentNullException for a null culture.
+    static String ToLower(const String& text, const core::Ref<CultureInfo>& culture);
+    static String ToUpper(const String& text, const core::Ref<CultureInfo>& culture);
 
     // A null or empty separator set splits at white space. At most count
     // pieces, the last holding the rest of the text.

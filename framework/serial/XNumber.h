@@ -22,6 +22,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "framework/core/ValueType.h"
+#include "framework/serial/NumberFormat.h"
 
 namespace tovel::vanta::secure {
 
@@ -153,6 +154,15 @@ class XByte final : public XValue<XByte, int8_t> {
     bool Equals(int8_t obj) const noexcept { return Value() == obj; }
     int32_t GetHashCode() const noexcept { return Value(); }
     core::String ToString() const;
+    // As the plain number formats: NumberFormat.h.
+    core::String ToString(const core::String& format,
+                          const core::Ref<util::CultureInfo>& provider) const {
+        return util::NumberFormat::Format(int64_t(Value()), 8, format, provider);
+    }
+    core::String ToString(const core::String& format) const { return ToString(format, nullptr); }
+    core::String ToString(const core::Ref<util::CultureInfo>& provider) const {
+        return ToString(core::String(), provider);
+    }
     // The difference held value - argument.
     int32_t CompareTo(int8_t value) const noexcept { return int32_t(Value()) - value; }
     // Null gives 1; anything but an sbyte after unwrapping is an ArgumentException.
@@ -188,6 +198,15 @@ class XShort final : public XValue<XShort, int16_t> {
     bool Equals(int16_t obj) const noexcept { return Value() == obj; }
     int32_t GetHashCode() const noexcept { return Value(); }
     core::String ToString() const;
+    // As the plain number formats: NumberFormat.h.
+    core::String ToString(const core::String& format,
+                          const core::Ref<util::CultureInfo>& provider) const {
+        return util::NumberFormat::Format(int64_t(Value()), 16, format, provider);
+    }
+    core::String ToString(const core::String& format) const { return ToString(format, nullptr); }
+    core::String ToString(const core::Ref<util::CultureInfo>& provider) const {
+        return ToString(core::String(), provider);
+    }
     int32_t CompareTo(int16_t value) const noexcept { return int32_t(Value()) - value; }
     int32_t CompareTo(const core::Object* value) const;
 
@@ -222,6 +241,15 @@ class XInt final : public XValue<XInt, int32_t> {
     bool Equals(int32_t obj) const noexcept { return Value() == obj; }
     int32_t GetHashCode() const noexcept { return Value(); }
     core::String ToString() const;
+    // As the plain number formats: NumberFormat.h.
+    core::String ToString(const core::String& format,
+                          const core::Ref<util::CultureInfo>& provider) const {
+        return util::NumberFormat::Format(int64_t(Value()), 32, format, provider);
+    }
+    core::String ToString(const core::String& format) const { return ToString(format, nullptr); }
+    core::String ToString(const core::Ref<util::CultureInfo>& provider) const {
+        return ToString(core::String(), provider);
+    }
     int32_t CompareTo(int32_t value) const noexcept {
         int32_t v = Value();
         return v < value ? -1 : v > value ? 1 : 0;
@@ -264,6 +292,15 @@ class XLong final : public XValue<XLong, int64_t> {
         return int32_t(uint32_t(v) ^ uint32_t(v >> 32));
     }
     core::String ToString() const;
+    // As the plain number formats: NumberFormat.h.
+    core::String ToString(const core::String& format,
+                          const core::Ref<util::CultureInfo>& provider) const {
+        return util::NumberFormat::Format(int64_t(Value()), 64, format, provider);
+    }
+    core::String ToString(const core::String& format) const { return ToString(format, nullptr); }
+    core::String ToString(const core::Ref<util::CultureInfo>& provider) const {
+        return ToString(core::String(), provider);
+    }
     int32_t CompareTo(int64_t value) const noexcept {
         int64_t v = Value();
         return v < value ? -1 : v > value ? 1 : 0;
@@ -313,6 +350,15 @@ class XFloat final : public XValue<XFloat, float> {
     }
     int32_t GetHashCode() const noexcept;
     core::String ToString() const;
+    // As the plain number formats: NumberFormat.h.
+    core::String ToString(const core::String& format,
+                          const core::Ref<util::CultureInfo>& provider) const {
+        return util::NumberFormat::Format(double(Value()), true, format, provider);
+    }
+    core::String ToString(const core::String& format) const { return ToString(format, nullptr); }
+    core::String ToString(const core::Ref<util::CultureInfo>& provider) const {
+        return ToString(core::String(), provider);
+    }
     // NaN orders below every number and equal to NaN.
     int32_t CompareTo(float value) const noexcept;
     int32_t CompareTo(const core::Object* value) const;
@@ -360,6 +406,15 @@ class XDouble final : public XValue<XDouble, double> {
     }
     int32_t GetHashCode() const noexcept;
     core::String ToString() const;
+    // As the plain number formats: NumberFormat.h.
+    core::String ToString(const core::String& format,
+                          const core::Ref<util::CultureInfo>& provider) const {
+        return util::NumberFormat::Format(double(Value()), false, format, provider);
+    }
+    core::String ToString(const core::String& format) const { return ToString(format, nullptr); }
+    core::String ToString(const core::Ref<util::CultureInfo>& provider) const {
+        return ToString(core::String(), provider);
+    }
     int32_t CompareTo(double value) const noexcept;
     int32_t CompareTo(const core::Object* value) const;
 

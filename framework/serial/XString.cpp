@@ -314,6 +314,28 @@ Ref<XString> XString::Remove(int32_t startIndex) const {
 Ref<XString> XString::Remove(int32_t startIndex, int32_t count) const {
     return Make(TextForms::Remove(Value(), startIndex, count));
 }
+bool XString::StartsWith(const String& value, bool ignoreCase,
+                         const Ref<util::CultureInfo>& culture) const {
+    return TextForms::StartsWith(Value(), value, ignoreCase, culture);
+}
+
+bool XString::EndsWith(const String& value, bool ignoreCase,
+                       const Ref<util::CultureInfo>& culture) const {
+    return TextForms::EndsWith(Value(), value, ignoreCase, culture);
+}
+
+Ref<XString> XString::ToLower(const Ref<util::CultureInfo>& culture) const {
+    return Make(TextForms::ToLower(Value(), culture));
+}
+
+Ref<XString> XString::ToUpper(const Ref<util::CultureInfo>& culture) const {
+    return Make(TextForms::ToUpper(Value(), culture));
+}
+
+Ref<XString> XString::ToString(const Ref<util::CultureInfo>&) const {
+    return Make(Value());
+}
+
 Ref<XString> XString::ToLowerInvariant() const {
     return Make(TextForms::ToLowerInvariant(Value()));
 }
@@ -435,3 +457,11 @@ void Arraycopy(const core::JArray<Ref<XString>>& src, int32_t srcPosition,
 }
 
 }  // namespace tovel::vanta::secure
+
+namespace java::lang {
+
+int32_t StringEx::Length(const core::Ref<tovel::vanta::secure::XString>& str) {
+    return str->Length();  // a null holder: NullReferenceException
+}
+
+}  // namespace java::lang

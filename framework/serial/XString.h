@@ -36,6 +36,8 @@ class XString final : public core::Object {
     void Value(const core::String& value);
     core::String ToString() const override { return Value(); }
     // The conversions: null for null either way.
+    // A literal null is the null holder (not a null format provider).
+    static core::String ToString(std::nullptr_t) { return core::String(); }
     static core::String ToString(const core::Ref<XString>& s) {
         return s ? s->Value() : core::String();
     }
@@ -155,6 +157,10 @@ class XString final : public core::Object {
     bool StartsWith(const core::String& value, StringComparison kind) const;
     bool EndsWith(const core::String& value) const;
     bool EndsWith(const core::String& value, StringComparison kind) const;
+    bool StartsWith(const core::String& value, bool ignoreCase,
+                    const core::Ref<util::CultureInfo>& culture) const;
+    bool EndsWith(const core::String& value, bool ignoreCase,
+                  const core::Ref<util::CultureInfo>& culture) const;
     bool Equals(const core::String& value, StringComparison kind) const;
     bool IsNormalized() const;
     bool IsNormalized(NormalizationForm form) const;
@@ -174,6 +180,10 @@ class XString final : public core::Object {
     core::Ref<XString> Remove(int32_t startIndex, int32_t count) const;
     core::Ref<XString> ToLowerInvariant() const;
     core::Ref<XString> ToUpperInvariant() const;
+    core::Ref<XString> ToLower(const core::Ref<util::CultureInfo>& culture) const;
+    core::Ref<XString> ToUpper(const core::Ref<util::CultureInfo>& culture) const;
+    // A new holder of the text: a text formats as itself under every provider.
+    core::Ref<XString> ToString(const core::Ref<util::CultureInfo>& provider) const;
     core::Ref<XString> Trim(const Chars& trimChars) const;
     core::Ref<XString> TrimStart(const Chars& trimChars) const;
     core::Ref<XString> TrimEnd(const Chars& trimChars) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 #include "framework/core/Exception.h"
 #include "framework/core/IntMath.h"
@@ -68,6 +69,49 @@ TEST(JArray, NullableSharedAndChecked) {
     EXPECT_TRUE(JArray<int64_t>::FromObject(a.AsObject()).IsNull());
 }
 
+// Elements live in the array's own block: each is made and destroyed once,
+// a failing element constructor frees what was made, and the block keeps the
+// elements aligned.
+struct Fussy {
+    static inline int live = 0, made = 0, failAt = -1;
+    Fussy() {
+        if (made++ == failAt)
+            throw std::runtime_error("element");
+        ++live;
+    }
+    ~Fussy() { --live; }
+};
+TEST(JArray, ElementsInTheArraysBlock) {
+    int alive = 0;
+    {
+        JArray<Ref<Counted>> refs(3);
+        refs[0] = New<Counted>(&alive);
+        refs[2] = New<Counted>(&alive);
+        JArray<Ref<Counted>> keep = refs;
+        refs = nullptr;
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(alive, 0);
+    Fussy::made = 0;
+    Fussy::failAt = 3;
+    EXPECT_THROW(JArray<Fussy>(5), std::runtime_error);
+    EXPECT_EQ(Fussy::live, 0);
+    Fussy::failAt = -1;
+    {
+        JArray<Fussy> fine(4);
+        EXPECT_EQ(Fussy::live, 4);
+    }
+    EXPECT_EQ(Fussy::live, 0);
+    for (int32_t n : {1, 3, 7}) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(JArray<double>(n).data()) % alignof(double), 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(JArray<int64_t>(n).data()) % alignof(int64_t), 0u);
+    }
+    const uint8_t bytes[] = {1, 2, 3};
+    EXPECT_EQ(ByteArray::CopyOf(bytes, 3)[2], 3);
+    EXPECT_EQ(ByteArray::CopyOf(bytes, 0).Length(), 0);
+    EXPECT_THROW(ByteArray::CopyOf(bytes, -1), OverflowException);
+}
+
 TEST(IntMath, DivisionAndConversionRules) {
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     EXPECT_EQ(Div(7, 0), 0);
@@ -80,10 +124,16 @@ TEST(IntMath, DivisionAndConversionRules) {
     struct {
         double in;
         int32_t out;
-    } cases[] = {{1.9, 1},          {-1.9, -1},          {3e9, INT32_MAX}, {-3e9, kMin},
-                 {NAN, 0},          {INFINITY, INT32_MAX}, {2147483647.0, INT32_MAX},
+    } cases[] = {{1.9, 1},
+                 {-1.9, -1},
+                 {3e9, INT32_MAX},
+                 {-3e9, kMin},
+                 {NAN, 0},
+                 {INFINITY, INT32_MAX},
+                 {2147483647.0, INT32_MAX},
                  {-2147483648.0, kMin}};
-    for (auto c : cases) EXPECT_EQ(DoubleToInt(c.in), c.out) << c.in;
+    for (auto c : cases)
+        EXPECT_EQ(DoubleToInt(c.in), c.out) << c.in;
     EXPECT_EQ(FloatToInt(2147483648.0f), INT32_MAX);
     EXPECT_EQ(FloatToLong(-1e30f), INT64_MIN);
     EXPECT_EQ(DoubleToLong(NAN), 0);

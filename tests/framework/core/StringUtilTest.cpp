@@ -283,11 +283,27 @@ TEST(StringUtilTest, GetString) {
         {"nothing detected: UTF-8 with replacements",
          {0xE3, 0x81, 0x82, 0x41, 0x82},
          "あA\xEF\xBF\xBD"},
+        // Runs of eight ASCII bytes are decoded as one step.
+        {"seventeen ASCII bytes",
+         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q'},
+         "abcdefghijklmnopq"},
+        {"kana inside an ASCII run",
+         {'a', 'b', 'c', 'd', 'e', 'f', 0xE3, 0x81, 0x82, 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n'},
+         "abcdefあghijklmn"},
+        {"a bad byte after eight ASCII bytes",
+         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0x82, 0xA0},
+         "abcdefghあ"},
+        {"a cut sequence after nine ASCII bytes",
+         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xE3, 0x81, 0x82, 0x41, 0x82},
+         "abcdefghiあA\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         String text = StringUtil::GetString(Bytes(c.bytes));
         ASSERT_FALSE(text.IsNull()) << c.what;
         EXPECT_EQ(text.ToUtf8(), c.text) << c.what;
+        // The record readers' entry, over bytes in place, gives the same text.
+        EXPECT_EQ(StringUtil::GetString(c.bytes.data(), int32_t(c.bytes.size())).ToUtf8(), c.text)
+            << c.what;
     }
 }
 

@@ -254,6 +254,8 @@ TEST_F(PackTest, ReadersSeeOneWholePack) {
                 ++reads;
             }
         });
+    while (reads.load() == 0)  // the loads below must overlap reading, however busy the machine
+        std::this_thread::yield();
     for (int i = 0; i < 300; ++i) {
         Template(i % 2 ? templB : templA);
         Load(i % 2 ? "#1,B" : "#1,A");

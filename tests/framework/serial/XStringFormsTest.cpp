@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/Exception.h"
+#include "framework/core/StringEx.h"
 #include "framework/serial/TextForms.h"
 #include "framework/serial/XString.h"
 
@@ -17,6 +18,7 @@ using core::JArray;
 using core::Ref;
 using core::String;
 using tovel::vanta::secure::XString;
+using tovel::vanta::util::CultureInfo;
 using tovel::vanta::util::NormalizationForm;
 using tovel::vanta::util::StringComparison;
 using tovel::vanta::util::StringSplitOptions;
@@ -394,6 +396,78 @@ TEST(XStringForms, EachFormGivesThePlainResult) {
          },
          [](const XString& x) { return Outcome([&] { return x.Split(Set(u","), -1); }); },
          "OutOfRange"},
+        {"StartsWith, culture object ignoring case", u"Sweet shop",
+         [](const String& s) {
+             return Outcome([&] {
+                 return TextForms::StartsWith(s, String(u"SWEET"), true,
+                                              CultureInfo::CurrentCulture());
+             });
+         },
+         [](const XString& x) {
+             return Outcome([&] {
+                 return x.StartsWith(String(u"SWEET"), true, CultureInfo::CurrentCulture());
+             });
+         },
+         "true"},
+        {"StartsWith, culture object keeping case", u"Sweet shop",
+         [](const String& s) {
+             return Outcome([&] {
+                 return TextForms::StartsWith(s, String(u"SWEET"), false,
+                                              CultureInfo::InvariantCulture());
+             });
+         },
+         [](const XString& x) {
+             return Outcome([&] {
+                 return x.StartsWith(String(u"SWEET"), false, CultureInfo::InvariantCulture());
+             });
+         },
+         "false"},
+        {"EndsWith, null culture is the current one", u"ショートケーキ",
+         [](const String& s) {
+             return Outcome(
+                 [&] { return TextForms::EndsWith(s, String(u"ケーキ"), false, nullptr); });
+         },
+         [](const XString& x) {
+             return Outcome([&] { return x.EndsWith(String(u"ケーキ"), false, nullptr); });
+         },
+         "true"},
+        {"EndsWith, culture object and a null value", u"abc",
+         [](const String& s) {
+             return Outcome([&] {
+                 return TextForms::EndsWith(s, String(), true, CultureInfo::CurrentCulture());
+             });
+         },
+         [](const XString& x) {
+             return Outcome(
+                 [&] { return x.EndsWith(String(), true, CultureInfo::CurrentCulture()); });
+         },
+         "ArgumentNull"},
+        {"ToLower, culture", u"ABCＡ",
+         [](const String& s) {
+             return Outcome([&] { return TextForms::ToLower(s, CultureInfo::CurrentCulture()); });
+         },
+         [](const XString& x) {
+             return Outcome([&] { return x.ToLower(CultureInfo::CurrentCulture()); });
+         },
+         "\"abcａ\""},
+        {"ToUpper, invariant culture", u"abc",
+         [](const String& s) {
+             return Outcome([&] { return TextForms::ToUpper(s, CultureInfo::InvariantCulture()); });
+         },
+         [](const XString& x) {
+             return Outcome([&] { return x.ToUpper(CultureInfo::InvariantCulture()); });
+         },
+         "\"ABC\""},
+        {"ToUpper, null culture", u"abc",
+         [](const String& s) { return Outcome([&] { return TextForms::ToUpper(s, nullptr); }); },
+         [](const XString& x) { return Outcome([&] { return x.ToUpper(nullptr); }); },
+         "ArgumentNull"},
+        {"ToString with a format provider", u"抹茶",
+         [](const String& s) { return Outcome([&] { return s; }); },
+         [](const XString& x) {
+             return Outcome([&] { return x.ToString(CultureInfo::CurrentCulture()); });
+         },
+         "\"抹茶\""},
     };
     for (const Case& c : cases) {
         const String text{std::u16string_view(c.text)};
@@ -408,6 +482,16 @@ TEST(XStringForms, EachFormGivesThePlainResult) {
 }  // namespace
 
 namespace {
+
+TEST(XStringForms, CulturesAndTheLengthOfAHolder) {
+    EXPECT_EQ(CultureInfo::GetCultureInfo(String(u"ja-JP")).get(),
+              CultureInfo::CurrentCulture().get());
+    EXPECT_TRUE(CultureInfo::GetCultureInfo(String(u""))->IsInvariant());
+    EXPECT_THROW(CultureInfo::GetCultureInfo(String(u"fr-FR")), core::ArgumentException);
+    EXPECT_THROW(CultureInfo::GetCultureInfo(String()), core::ArgumentNullException);
+    EXPECT_EQ(java::lang::StringEx::Length(core::New<XString>(String(u"ケーキ"))), 3);
+    EXPECT_THROW(java::lang::StringEx::Length(Ref<XString>()), core::NullReferenceException);
+}
 
 TEST(XStringForms, TheEnumeratorWalksADecodedCopy) {
     auto held = core::New<XString>(String(u"あb"));
