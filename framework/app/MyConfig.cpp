@@ -20,6 +20,7 @@ bool MyConfig::TAPJOY_ENABLE = true;
 bool MyConfig::ADMOBOFF_ENABLE = false;
 int64_t MyConfig::drawTime_ = 0;
 int64_t MyConfig::updateTime_ = 0;
+bool MyConfig::SHOW_IMG_INFO = false;
 bool MyConfig::SCREENSHOT_TAKE = false;
 bool MyConfig::PTW_DEBUG_PUBLIC_SERVER = false;
 bool MyConfig::SHARE_ACTIVE = false;

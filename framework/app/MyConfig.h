@@ -34,6 +34,8 @@ class MyConfig : public tovel::common::cfg::Config {
     static bool ADMOBOFF_ENABLE;
     static int64_t drawTime_;
     static int64_t updateTime_;
+    // The debug overlay's timing and image counters.
+    static bool SHOW_IMG_INFO;
     static bool SCREENSHOT_TAKE;
     static bool PTW_DEBUG_PUBLIC_SERVER;
     static bool SHARE_ACTIVE;

@@ -8,6 +8,7 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/ResourceSettings.h"

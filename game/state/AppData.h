@@ -32,6 +32,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/RecordSlots.h"
 #include "game/state/SaveStore.h"
+#include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -39,6 +40,7 @@
 namespace tovel::vanta::ui {
 class Canvas;
 class Graphics;
+class Image;
 }  // namespace tovel::vanta::ui
 
 namespace game::main {
@@ -137,6 +139,64 @@ class AppData : public core::Object {
     static constexpr int32_t GOBJP_LAYER = 8;
     static constexpr int32_t GOBJP_END = 9;
     static constexpr int32_t GAME_OBJECT_MAX = 100;
+    static constexpr int32_t GAME_OBJECT_GROW = 10;
+    using GameObjectRow = std::array<int32_t, GOBJP_END>;
+    // Scene-list types that draw (the others draw nothing).
+    static constexpr int32_t GOBJTYPE_FUKIDASHI = 0;
+    static constexpr int32_t GOBJTYPE_HUMAN = 1;
+    static constexpr int32_t GOBJTYPE_MAPCHIP = 2;
+    static constexpr int32_t GOBJTYPE_SHELF = 9;
+    static constexpr int32_t GOBJTYPE_DOOR = 10;
+    static constexpr int32_t GOBJTYPE_CLERK = 12;
+    static constexpr int32_t GOBJTYPE_BACKGROUND_SHOP = 13;
+    static constexpr int32_t GOBJTYPE_BACKGROUND_KITCHEN = 14;
+    static constexpr int32_t GOBJTYPE_STOCK_BOX = 15;
+    static constexpr int32_t GOBJTYPE_REGI = 16;
+    static constexpr int32_t GOBJTYPE_BACKGROUND_SHOP_INSIDE = 17;
+    static constexpr int32_t GOBJTYPE_SHOP_ENTRANCE_LIGHT = 18;
+    static constexpr int32_t GOBJTYPE_BURST_EFFECT = 19;
+    static constexpr int32_t GOBJTYPE_SHELF_GREENFRAME = 22;
+    static constexpr int32_t GOBJTYPE_BACKGROUND_UEKI = 23;
+    static constexpr int32_t GOBJTYPE_CONVEYOR = 25;
+    static constexpr int32_t GOBJTYPE_CONVEYOR_SUCRET = 26;
+    static constexpr int32_t GOBJTYPE_OVEN = 27;
+    static constexpr int32_t GOBJTYPE_BACKGROUND_KITCHEN_TABLE = 28;
+    static constexpr int32_t GOBJTYPE_DOUGH = 29;
+    static constexpr int32_t GOBJTYPE_CONVEYOR_TATE = 31;
+    static constexpr int32_t GOBJTYPE_FURNITURE_TABLE = 33;
+    static constexpr int32_t GOBJTYPE_FURNITURE_CHAIR = 34;
+    static constexpr int32_t GOBJTYPE_ENTRANCE_POP = 35;
+    static constexpr int32_t GOBJTYPE_SHELF_REDFRAME = 37;
+    static constexpr int32_t GOBJTYPE_EAT_ON_TABLE = 38;
+    static constexpr int32_t GOBJTYPE_COFFEE_STOCK = 39;
+    static constexpr int32_t GOBJTYPE_TYOUTYO = 40;
+    static constexpr int32_t GOBJTYPE_VARIOUS_PASSER = 41;
+    static constexpr int32_t GOBJTYPE_SUZUME = 42;
+    static constexpr int32_t GOBJTYPE_DRAW_SHOP_INFO_FRAME = 43;
+    static constexpr int32_t GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION = 44;
+    static constexpr int32_t GOBJTYPE_SUCRET_AND_TOREI = 45;
+    static constexpr int32_t GOBJTYPE_BACKGROUND_SHOPGENKAN = 46;
+    // Sprite sets and images of the resource sets these routines draw.
+    static constexpr int32_t RESBACK_SEB_SHOP_NIGHT_BLACK = 1;
+    static constexpr int32_t RESBACK_SEB_SHOP_BACK = 5;
+    static constexpr int32_t RESBACK_SEB_SHOP_OUTSIDE_OPTION = 8;
+    static constexpr int32_t RESBACK_IMG_XMAS_LIGHT = 33;
+    static constexpr int32_t RESCOM_SEB_SHOP_ENTRANCE_LIGHT = 43;
+    static constexpr int32_t RESCOM_SEB_DEBUG_NUM = 56;
+    static constexpr int32_t RESCOM_SEB_LEVEL_UP = 59;
+    static constexpr int32_t RESCOM_SEB_HISHO_TALK = 60;
+    static constexpr int32_t RESCOM_SEB_CONVEYOR = 64;
+    static constexpr int32_t RESCOM_SEB_HASEN = 77;
+    static constexpr int32_t RESCOM_SEB_CONVEYOR_TATE = 88;
+    static constexpr int32_t RESCOM_SEB_NUMBER00_GREEN = 120;
+    static constexpr int32_t RESCOM_SEB_ENTRANCE_POP = 136;
+    static constexpr int32_t RESCOM_SEB_BACK_WOOD = 146;
+    static constexpr int32_t RESCOM_SEB_ICON_TOROFI = 154;
+    static constexpr int32_t RESCOM_SEB_TOKEI = 231;
+    static constexpr int32_t TOROFI_BLONDE = 0;
+    static constexpr int32_t TOROFI_SILVER = 1;
+    static constexpr int32_t TOROFI_GOLD = 2;
+    static constexpr int32_t COLOR_TEXT_BLACK = 0xFF141414;
 
     // Counter frames.
     static constexpr int32_t SHOW_MEDAL_TIME_MAX = 70;
@@ -326,9 +386,8 @@ class AppData : public core::Object {
     static core::String GetCurrncy();
     // The player's money display is dollars (system int SYSSAVEI_CURRENCY 1).
     bool DollarDisplay() const;
-    int32_t GetTime() const {
-        return GetSaveInt(SAVEI_WEEK) % 4 * 21600 + GetSaveInt(SAVEI_TIME) / 4;
-    }
+    int32_t GetTime() const { return GetTime(GetSaveInt(SAVEI_WEEK), GetSaveInt(SAVEI_TIME)); }
+    static int32_t GetTime(int32_t week, int32_t time) { return week % 4 * 21600 + time / 4; }
     void PlayBgm(int32_t bgm);
     void PlaySe(int32_t se);
     bool IsPushSoftLabel(int32_t softlabel, int32_t key = 0);
@@ -365,6 +424,105 @@ class AppData : public core::Object {
     // The form manager's per-frame walk over the life-counted images; there
     // are none to age yet.
     void LifeImgSubLife() {}
+
+    // ---- the scene list (AppDataScene.cpp); UI thread, allocation-free once warm
+
+    void ClearZSortObjects() { gameObjectSize_ = 0; }
+    void InsertGameObject(int32_t type, int32_t id, int32_t depth, int32_t seb, int32_t frame,
+                          int32_t x, int32_t y, bool dark, int32_t layer);
+    void InsertGameObject(int32_t type, int32_t id, int32_t depth, int32_t seb, int32_t frame,
+                          int32_t x, int32_t y, bool dark) {
+        InsertGameObject(type, id, depth, seb, frame, x, y, dark, -1);
+    }
+    void InsertGameObject(int32_t type, int32_t id, int32_t depth, int32_t seb, int32_t frame,
+                          int32_t x, int32_t y) {
+        InsertGameObject(type, id, depth, seb, frame, x, y, false, -1);
+    }
+    // Back to front by depth, equal depths in insertion order: the key of
+    // row k is depth * 1000 + k, so from 1000 rows on a late row's key
+    // reaches the next depth's.
+    void Zsort();
+    void Zsort(int32_t /*offsetDepth*/) { Zsort(); }
+    // Every row, then the night shade before 10:00; nothing while the
+    // developer menu's switch is on in a debug build.
+    void DrawZSortObjects(Graphics* g);
+    // Every row only; the arguments change nothing.
+    void DrawZSortObjects(Graphics* g, bool offscreen, int32_t typeBits);
+    void DrawZSortObjects(Graphics* g, bool offscreen) { DrawZSortObjects(g, offscreen, 0); }
+    int32_t GetGameObjectSize() const { return gameObjectSize_; }
+
+    // ---- the pop-up queue (AppDataPopup.cpp); UI thread
+
+    // A plain notice, unless one with the same text is queued.
+    void AddPopup(const core::String& text, int32_t frameEnd);
+    void AddPopupCharaLevelUp(const core::String& text, int32_t lvupMoney, core::Object* charaTemp,
+                              int32_t frameEnd);
+    // Never dropped as duplicates.
+    void AddPopupMaterialLv(const core::String& text, int32_t frameEnd,
+                            const core::Ref<core::Object>& material);
+    void AddPopupSales(const core::String& text, int32_t frameEnd,
+                       const core::Ref<core::Object>& material);
+    void AddPopup(const core::Ref<Popup>& item);
+    bool ExistPopup(const core::String& text) const;
+    bool ExistPopup(const Popup* popup) const;
+    // One step of the queue: the head and, while each is in its last 11
+    // frames, the entries after it.
+    void UpdatePopupBuffer();
+    // The first two entries, each at its slide offset.
+    void DrawPopupBuffer(Graphics* g, int32_t x, int32_t y);
+    // One entry; a failure is logged and skips the entry for the frame.
+    void DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup);
+
+    // ---- temporary render, colours, layout and one-call drawings (AppDataTempRender.cpp)
+
+    // On a screen narrower than 240 + both side strips, a kept RGB24 image to
+    // draw a strip into; otherwise g itself.
+    Graphics* BeginTempRender(Graphics* g);
+    // The bottom height rows of the strip squeezed between the side strips;
+    // returns the graphics to go on with.
+    Graphics* EndTempRender(Graphics* g, int32_t height);
+    // Red, green, blue of hue h (degrees), s and v on 0..255; the shared
+    // result array, overwritten by the next call.
+    const std::array<double, 3>& HSV2RGB(double h, double s, double v);
+    static double Round(double no);
+    // [start, end] of cell index of max equal cells; the shared array.
+    const std::array<int32_t, 2>& GetEvenlyDivisionArea(int32_t left, int32_t right,
+                                                        int32_t padding, int32_t index,
+                                                        int32_t max);
+    // Arrays (null allowed) and vectors (null through the pointer form).
+    template <class C>
+    static bool CheckLength(const C& container, int32_t index) {
+        if constexpr (requires { container.IsNull(); }) {
+            if (container.IsNull())
+                return false;
+        }
+        if constexpr (requires { container.Length(); })
+            return index >= 0 && index < container.Length();
+        else
+            return index >= 0 && index < container.Size();
+    }
+    template <class T>
+    static bool CheckLength(const java::util::Vector<T>* v, int32_t index) {
+        return v && CheckLength(*v, index);
+    }
+    static bool CheckInstance() { return instance_.load() != nullptr; }
+    // The decimal numbers between the commas (pieces trimmed); an empty or
+    // malformed piece raises the parse error.
+    static core::JArray<int32_t> GetIntArray(const core::String& src);
+    void UpdateFrameCount() { frameCount_ = frameCount_ == 2147483646 ? 0 : frameCount_ + 1; }
+    void DrawHasen(Graphics* g, int32_t x, int32_t y, int32_t width, int32_t height);
+    void DrawMiddleDot(Graphics* g, int32_t x, int32_t y);
+    void DrawExplode(Graphics* g, int32_t x, int32_t y, int32_t frame);
+    void DrawTorofi(Graphics* g, int32_t x, int32_t y, int32_t kind);
+    void DrawWaitMakingRest(Graphics* g, int32_t x, int32_t y);
+
+    // ---- debug overlays (AppDataDebug.cpp); nothing in a release build
+
+    void DebugDraw(Graphics* g);
+    void DrawMemory(Graphics* g, int32_t x, int32_t y);
+    // One labelled field; pos advances to the next one.
+    void DrawInfo(Graphics* g, int64_t value, std::array<int32_t, 2>& pos, int32_t w, int32_t color,
+                  bool percent, const core::String& text);
 
     // ---- real calendar and weather (AppDataClock.cpp)
 
@@ -879,7 +1037,7 @@ class AppData : public core::Object {
     bool alphaRectPossible_ = true;
 
     // Scene list, pop-up queue and scratch arrays of the screens' routines.
-    std::array<std::array<int32_t, GOBJP_END>, GAME_OBJECT_MAX> gameObjects_{};
+    std::vector<GameObjectRow> gameObjects_ = std::vector<GameObjectRow>(GAME_OBJECT_MAX);
     std::vector<int64_t> gameObjectDepth_;
     std::vector<bool> zsort_enable;
     int32_t gameObjectSize_ = 0;
@@ -893,6 +1051,12 @@ class AppData : public core::Object {
     std::array<bool, 10> tempDeleteFriend{};
     core::JArray<core::Ref<core::Object>> chipModels_;
     core::Ref<java::util::JDate> date_;
+    // The temporary render target; bakTemporary_ is the graphics it stands
+    // in for while one is open.
+    core::Ref<tovel::vanta::ui::Image> imgTemporary_;
+    core::Ref<Graphics> graTemporary_;
+    Graphics* bakTemporary_ = nullptr;
+    std::array<double, 3> hsv2rgb_tmp_{};
 
     // Real time in seconds as last taken by a new game, the resume code or
     // the shop screen; TIME_GET_FAILED while none could be had.
@@ -941,6 +1105,11 @@ class AppData : public core::Object {
 
     AppDataSetup setup_;
     core::String storageSetupError_;
+
+    // Zsort's scratch: (key, row) pairs and the rows in their new order.
+    std::vector<std::pair<int64_t, int32_t>> zsortKeys_;
+    std::vector<GameObjectRow> zsortRows_;
+    void DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d);
 
     mutable std::mutex sysLock_;
     core::Ref<Property> sys_;

@@ -1,14 +1,50 @@
-// The pop-up entry and its record form.
+// The pop-up queue: notices that slide up into the band at the bottom of the
+// shop scene one after another, the entry and its record form.
 
+#include "framework/core/Finally.h"
+#include "framework/core/Log.h"
+#include "framework/lang/Language.h"
+#include "framework/render/Font.h"
+#include "framework/render/Graphics.h"
 #include "framework/serial/StreamUtil.h"
+#include "framework/text/TextLayout.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
 
+using tovel::vanta::ui::Font;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::util::Language;
 using tovel::vanta::util::StreamUtil;
+using Res = SceneLinks::Res;
+
+namespace {
+
+constexpr int32_t kUnset = 2147483647;
+constexpr int32_t kStartSound = 22;
+
+// The plate frame of the notice kinds.
+int32_t PlateFrame(int32_t type) {
+    switch (type) {
+        case AppData::Popup::TYPE_ITEM:
+        case AppData::Popup::TYPE_MONEY_GET:
+        case AppData::Popup::TYPE_MEDAL_GET:
+        case AppData::Popup::TYPE_MATERIAL_LV:
+        case AppData::Popup::TYPE_SALES:
+            return 1;
+        case AppData::Popup::TYPE_CHARA_LVUP:
+            return 0;
+        default:
+            return 2;
+    }
+}
+
+}  // namespace
 
 AppData::Popup::Popup() : text_(u"") {
-    if (auto& make = StateLinks::Get().newPerson)
+    if (auto made = SceneLinks::Get().NewPerson())
+        lvupChara = std::move(made);
+    else if (auto& make = StateLinks::Get().newPerson)
         lvupChara = make();
 }
 
@@ -28,6 +64,217 @@ void AppData::Popup::Deserialize(java::io::InputStream& stream) {
     iconFrame_ = StreamUtil::ReadInt(stream);
     frame_ = StreamUtil::ReadInt(stream);
     frameEnd_ = StreamUtil::ReadInt(stream);
+}
+
+bool AppData::ExistPopup(const core::String& text) const {
+    for (int32_t i = 0; i < popupBuffer_.Size(); ++i)
+        if (popupBuffer_.ElementAt(i)->text_ == text)
+            return true;
+    return false;
+}
+
+bool AppData::ExistPopup(const Popup* popup) const {
+    for (int32_t i = 0; i < popupBuffer_.Size(); ++i)
+        if (popupBuffer_.ElementAt(i) == popup)
+            return true;
+    return false;
+}
+
+void AppData::AddPopup(const core::String& text, int32_t frameEnd) {
+    if (ExistPopup(text))
+        return;
+    auto p = core::New<Popup>();
+    p->type_ = Popup::TYPE_HISYO;
+    p->text_ = text;
+    p->frame_ = 0;
+    p->frameEnd_ = frameEnd;
+    popupBuffer_.Add(p);
+}
+
+void AppData::AddPopupCharaLevelUp(const core::String& text, int32_t lvupMoney,
+                                   core::Object* charaTemp, int32_t frameEnd) {
+    if (ExistPopup(text))
+        return;
+    SceneLinks& links = SceneLinks::Get();
+    auto p = core::New<Popup>();
+    p->type_ = Popup::TYPE_CHARA_LVUP;
+    p->text_ = text;
+    p->frame_ = 0;
+    p->frameEnd_ = frameEnd;
+    p->lvupMoney_ = lvupMoney;
+    p->charaName_ = links.PersonName(charaTemp);
+    links.CopyLevelUpPerson(p->lvupChara.get(), charaTemp);
+    popupBuffer_.Add(p);
+}
+
+void AppData::AddPopupMaterialLv(const core::String& text, int32_t frameEnd,
+                                 const core::Ref<core::Object>& material) {
+    SceneLinks& links = SceneLinks::Get();
+    auto p = core::New<Popup>();
+    p->type_ = Popup::TYPE_MATERIAL_LV;
+    p->text_ = text;
+    p->frame_ = 0;
+    p->frameEnd_ = frameEnd;
+    p->material_ = material;
+    p->drawIconId_ = links.ShelfMaterialDrawId(links.MaterialId(material.get()));
+    popupBuffer_.Add(p);
+}
+
+void AppData::AddPopupSales(const core::String& text, int32_t frameEnd,
+                            const core::Ref<core::Object>& material) {
+    auto p = core::New<Popup>();
+    p->type_ = Popup::TYPE_SALES;
+    p->text_ = text;
+    p->frame_ = 0;
+    p->frameEnd_ = frameEnd;
+    p->material_ = material;
+    popupBuffer_.Add(p);
+}
+
+void AppData::AddPopup(const core::Ref<Popup>& item) {
+    item->y_ = 0;
+    item->frame_ = 0;
+    popupBuffer_.Add(item);
+}
+
+void AppData::UpdatePopupBuffer() {
+    const int32_t n = popupBuffer_.Size();
+    int32_t removed = 0;
+    int32_t p = 0;
+    while (p < popupBuffer_.Size()) {
+        Popup* e = popupBuffer_.ElementAt(p);  // the queue keeps it alive
+        if (e->frame_ == kUnset) {
+            e->y_ = 0;
+            ++p;
+            continue;
+        }
+        if (e->frame_ == 0)
+            PlaySe(kStartSound);
+        const int32_t f = ++e->frame_;
+        if (f >= e->frameEnd_) {
+            // The entry that ended goes, which is the head for every notice
+            // of 12 frames or more; a shorter later one must not take the
+            // head with it.
+            popupBuffer_.RemoveElementAt(p);
+            if (++removed < n)
+                continue;
+            return;
+        }
+        const bool item = e->type_ == Popup::TYPE_ITEM;
+        const int32_t s = item ? 6 : 4, h = item ? 35 : 22;
+        int32_t y;
+        if (f < 6)
+            y = -s * f;
+        else if (f <= e->frameEnd_ - 6)
+            y = -h;
+        else
+            y = -s * (e->frameEnd_ - f);
+        e->y_ = std::max(y, -h);
+        ++p;
+        if (f <= e->frameEnd_ - 12)
+            return;
+    }
+}
+
+void AppData::DrawPopupBuffer(Graphics* g, int32_t x, int32_t y) {
+    const int32_t shown = std::min(2, popupBuffer_.Size());
+    for (int32_t i = 0; i < shown; ++i) {
+        Popup* e = popupBuffer_.ElementAt(i);
+        DrawPopup(g, x, y + e->y_, e);
+    }
+}
+
+void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
+    SceneLinks& links = SceneLinks::Get();
+    Font font;
+    g->GetFont(font);
+    const int32_t size = font.GetSize();
+    const bool preset = font.IsPreset();
+    const bool japanese = Language::Japanese();
+    // Every way out restores the font, a failed entry's too: otherwise all
+    // later drawing would take the notice's size.
+    core::Finally restore([&] {
+        font.SetSize(size, preset);
+        g->SetFont(font);
+    });
+    try {
+        if (!japanese) {
+            font.SetSize(10, true);
+            g->SetFont(font);
+        }
+        if (popup->text_.IsNull())
+            return;
+        g->SetColor(COLOR_TEXT_BLACK);
+        links.DrawSeb(g, Res::Com, RESCOM_SEB_HISHO_TALK, PlateFrame(popup->type_), float(x),
+                      float(y));
+        const float fx = float(x), fy = float(y);
+        switch (popup->type_) {
+            case Popup::TYPE_ITEM:
+                g->DrawString2(popup->text_, fx + 39, fy + 18, Graphics::ANCHOR_LEFT);
+                break;
+            case Popup::TYPE_MONEY_GET:
+                g->DrawString(core::String(u"臨時収入"), fx + 6, fy + 6, Graphics::ANCHOR_LEFT);
+                g->DrawString(popup->text_, fx + 207, fy + 6, Graphics::ANCHOR_RIGHT);
+                break;
+            case Popup::TYPE_MEDAL_GET:
+                g->DrawString(core::String(u"満足ﾒﾀﾞﾙ"), fx + 26, fy + 6, Graphics::ANCHOR_LEFT);
+                g->DrawString(popup->text_, fx + 88, fy + 6, Graphics::ANCHOR_LEFT);
+                break;
+            case Popup::TYPE_MATERIAL_LV:
+            case Popup::TYPE_SALES: {
+                core::Object* material = popup->material_.get();
+                switch (links.MaterialGenre(material)) {
+                    case 1:  // deco
+                        links.DrawSeb(g, Res::Box, 1, 1, fx + 8, fy + 8);
+                        break;
+                    case 2:  // sauce
+                        links.DrawSeb(g, Res::Box, 1, 2, fx + 8, fy + 8);
+                        break;
+                    case 4:  // dish
+                        links.DrawSeb(g, Res::Box, 1, 0, fx + 8, fy + 8);
+                        break;
+                    default:
+                        links.DrawSeb(g, Res::Box, 0,
+                                      popup->type_ == Popup::TYPE_MATERIAL_LV
+                                          ? popup->drawIconId_
+                                          : links.MaterialKind(material),
+                                      fx + 8, fy + 8);
+                        break;
+                }
+                g->DrawString(popup->text_, fx + 22, fy + 6, Graphics::ANCHOR_LEFT);
+                break;
+            }
+            case Popup::TYPE_CHARA_LVUP: {
+                const int32_t bandY =
+                    links.GameHeight() - 75 - (links.ShowTresureEventNow() ? 18 : 0);
+                const int32_t* c = g->GetClip();
+                const float old[4] = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
+                g->ClipRect(0, float(bandY), float(links.ViewW()), 22);
+                links.DrawPerson(g, popup->lvupChara.get(), x + 229, y + 29, 0);
+                g->SetClip(old[0], old[1], old[2], old[3]);
+                g->ClipRect(0, float(bandY), float(links.ViewW()), 22);
+                g->SetColor(0xFF000000);
+                g->DrawString(popup->charaName_, fx + 43, fy + 6, Graphics::ANCHOR_CENTER);
+                const core::String money = core::String(u"<co=0000FF>") +
+                                           Language::TranslateText(core::String(u"所持金")) +
+                                           core::String(u"</co>") +
+                                           CommaSeparate(popup->lvupMoney_) + core::String(u"Ｇ");
+                g->DrawString(money, fx + 214, fy + 6, Graphics::ANCHOR_RIGHT);
+                links.DrawSeb(g, Res::Com, RESCOM_SEB_LEVEL_UP, SceneLinks::kRunningFrame, fx + 79,
+                              fy + 6);
+                break;
+            }
+            default:
+                if (japanese)
+                    g->DrawString(popup->text_, fx + 6, fy + 6, Graphics::ANCHOR_LEFT);
+                else
+                    tovel::vanta::ui::TextLayout::Draw(*g, popup->text_, fx + 6, fy + 5, 210, 12,
+                                                       g->GetColor(), 1, 33);
+                break;
+        }
+    } catch (const std::exception& e) {
+        tovel::vanta::util::Log::Info(&e);
+    }
 }
 
 }  // namespace game::main

@@ -1,0 +1,340 @@
+// The depth-sorted scene list of the shop floor: rows inserted every frame,
+// sorted back to front, drawn by type with the evening dimming, then the
+// night shade.
+
+#include <algorithm>
+
+#include "framework/core/Config.h"
+#include "framework/core/IntMath.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/MeshManager.h"
+#include "game/state/AppData.h"
+
+namespace game::main {
+
+using tovel::vanta::ui::Graphics;
+using Part = SceneLinks::Part;
+using Res = SceneLinks::Res;
+
+namespace {
+
+constexpr int32_t kRunning = SceneLinks::kRunningFrame;
+
+// Dims the drawing that follows by r (plain replace at ratio r).
+void Dim(Graphics* g, int32_t r) {
+    g->SetRenderMode(Graphics::OP_REPL, r, 0);
+}
+void Restore(Graphics* g) {
+    g->SetRenderMode(Graphics::OP_REPL, 255, 0);
+}
+
+int32_t DoorRatio(int32_t d) {
+    if (d <= 140)
+        return 128;
+    if (d <= 160)
+        return 145;
+    if (d <= 180)
+        return 165;
+    if (d <= 200)
+        return 190;
+    if (d <= 220)
+        return 210;
+    if (d <= 240)
+        return 230;
+    return 250;
+}
+
+// The people's evening ratio: brighter in the first two evening hours. The
+// factors are single precision, so 200 at 19:30 gives 230 and not 229.
+int32_t PersonRatio(int32_t t, int32_t d) {
+    float r = float(d);
+    if (t >= 64800 && t < 68400)
+        r = float(d) * 1.3f;
+    else if (t >= 68400 && t < 72000)
+        r = float(d) * 1.15f;
+    return std::min(core::FloatToInt(r), 255);
+}
+
+constexpr int32_t kNight = 35999;  // the last second before 10:00
+constexpr int32_t kOpen = 36000;   // 10:00
+
+}  // namespace
+
+void AppData::InsertGameObject(int32_t type, int32_t id, int32_t depth, int32_t seb, int32_t frame,
+                               int32_t x, int32_t y, bool dark, int32_t layer) {
+    if (size_t(gameObjectSize_) >= gameObjects_.size())
+        gameObjects_.resize(gameObjects_.size() + GAME_OBJECT_GROW);
+    gameObjects_[size_t(gameObjectSize_)] = {type, id, depth,        seb,  frame,
+                                             x,    y,  dark ? 1 : 0, layer};
+    ++gameObjectSize_;
+}
+
+void AppData::Zsort() {
+    const size_t n = size_t(gameObjectSize_);
+    if (n == 0)
+        return;
+    if (gameObjectDepth_.size() < n)
+        gameObjectDepth_.resize(n);
+    if (zsortKeys_.size() < n)
+        zsortKeys_.resize(n);
+    if (zsortRows_.size() < n)
+        zsortRows_.resize(n);
+    for (size_t k = 0; k < n; ++k)
+        zsortKeys_[k] = {int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k), int32_t(k)};
+    // Keys are unique below 1000 rows; the row index settles the rare tie
+    // beyond, so the order never depends on the sort's internals.
+    std::sort(zsortKeys_.begin(), zsortKeys_.begin() + ptrdiff_t(n));
+    for (size_t k = 0; k < n; ++k) {
+        zsortRows_[k] = gameObjects_[size_t(zsortKeys_[k].second)];
+        gameObjectDepth_[k] = zsortKeys_[k].first;
+    }
+    std::copy_n(zsortRows_.begin(), n, gameObjects_.begin());
+}
+
+void AppData::DrawZSortObjects(Graphics* g) {
+    SceneLinks& links = SceneLinks::Get();
+    if (tovel::common::cfg::Config::DEBUG && links.EnableDrawZSort())
+        return;
+    DrawZSortObjects(g, false, 0);
+
+    const int32_t t = GetTime();
+    if (t > kNight || !links.AlphaEnable())
+        return;
+    const int32_t d = GetSaveInt(SAVEI_DARK_RATIO);
+    const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
+    g->SetOrigin(0, 0);
+    g->SetClip(0, 23, float(links.GameWidth()), float(links.GameHeight()));
+    const int32_t slide = (255 - d) * 100 / 126 * 720 / 100;
+    links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_NIGHT_BLACK, kRunning, 0, float(slide));
+    g->ClearClip();
+    g->SetOrigin(ox, oy);
+}
+
+void AppData::DrawZSortObjects(Graphics* g, bool, int32_t) {
+    const int32_t t = GetTime();
+    const int32_t d = GetSaveInt(SAVEI_DARK_RATIO);
+    auto* meshes = g->GetMeshManager();
+    for (int32_t k = 0; k < gameObjectSize_; ++k) {
+        const GameObjectRow& row = gameObjects_[size_t(k)];
+        if (meshes)
+            meshes->SetDepth(row[GOBJP_DEPTH] * 1200, false);
+        DrawZSortRow(g, row, t, d);
+    }
+    if (meshes)
+        meshes->SetDepthFront();
+}
+
+void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d) {
+    SceneLinks& links = SceneLinks::Get();
+    const int32_t id = row[GOBJP_ID], frame = row[GOBJP_FRAME];
+    const int32_t x = row[GOBJP_X], y = row[GOBJP_Y];
+    const int32_t month = GetSaveInt(SAVEI_MONTH);
+    const bool open = t >= kOpen;
+
+    switch (row[GOBJP_TYPE]) {
+        case GOBJTYPE_FUKIDASHI:
+            links.DrawPart(g, Part::Fukidashi, id, x, y, frame);
+            break;
+        case GOBJTYPE_HUMAN: {
+            const bool evening = t >= 64800 && links.PersonY(id) > 210;
+            if (evening && !links.NotDraw() && links.AlphaEnable())
+                Dim(g, PersonRatio(t, d));
+            links.DrawPart(g, Part::Human, id, x, y, frame);
+            if (evening)
+                Restore(g);
+            break;
+        }
+        case GOBJTYPE_SHELF: {
+            const bool alphaQuality = GetSaveInt(SAVEI_QUALITY) == 1 && alphaRectPossible_;
+            if (alphaQuality && t >= 3600 && t <= 28799 && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
+                Dim(g, d);
+            links.DrawPart(g, Part::Shelf, id, x, y, frame);
+            if (alphaQuality)
+                Restore(g);
+            break;
+        }
+        case GOBJTYPE_DOOR: {
+            const bool drawn = !links.NotDraw();
+            if (drawn) {
+                links.DrawPart(g, Part::AutoDoor, id, x, y, frame);
+                if (t >= 79216)
+                    Dim(g, DoorRatio(d));
+            }
+            links.DrawPart(g, Part::Shutter, id, x, y, frame);
+            if (open)
+                Restore(g);
+            break;
+        }
+        case GOBJTYPE_CLERK:
+            links.DrawPart(g, Part::Clerk, id, x, y, frame);
+            break;
+        case GOBJTYPE_BACKGROUND_SHOP:
+            if (open)
+                Dim(g, d);
+            links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_BACK, month == 11 || month == 0 ? 1 : 0, 0,
+                          0);
+            links.DrawPart(g, Part::ShopBack, id, x, y, frame);
+            Restore(g);
+            if (month == 11) {
+                links.DrawImage(g, Res::Back, RESBACK_IMG_XMAS_LIGHT, 0, 25);
+                if (t >= 68400)
+                    links.DrawImage(g, Res::Back, frameCount_ / 40 % 2 == 1 ? 34 : 35, 0, 10);
+            }
+            break;
+        case GOBJTYPE_BACKGROUND_KITCHEN:
+            links.DrawImage(g, Res::Back, 1, 18, 46);
+            break;
+        case GOBJTYPE_STOCK_BOX:
+            links.DrawPart(g, Part::Stock, id, x, y, frame);
+            break;
+        case GOBJTYPE_REGI:
+            links.DrawImage(g, Res::Back, 7, 146, 126);
+            links.DrawImage(g, Res::Back, 2, 147, 107);
+            break;
+        case GOBJTYPE_BACKGROUND_SHOP_INSIDE:
+            g->SetClip(0, 23, 240, 217);
+            links.DrawPart(g, Part::ShopInnerBack, id, x, y, frame);
+            // Hour 0 gives frame -1, which draws nothing: kept as the clock shows it.
+            links.DrawSeb(g, Res::Com, RESCOM_SEB_TOKEI, (t / 3600 - 1) % 12, 195, 47);
+            g->ClearClip();
+            if (!links.NotDraw() && GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 0)
+                links.DrawImage(g, Res::Back, 5, 0, 41);
+            break;
+        case GOBJTYPE_SHOP_ENTRANCE_LIGHT:
+            g->SetClip(0, 163, 240, 100);
+            if ((t < 3600 || t >= 28800) && links.AlphaEnable()) {
+                int32_t light = -1;
+                if (t >= 64800)
+                    light = 1;
+                else if (t >= 61200)
+                    light = 2;
+                else if (t >= 57600)
+                    light = 3;
+                else if (t >= 54000)
+                    light = 4;
+                if (light >= 0)
+                    links.DrawSeb(g, Res::Com, RESCOM_SEB_SHOP_ENTRANCE_LIGHT, light, 0, -15);
+                if (t >= 68400)
+                    links.DrawSeb(g, Res::Com, RESCOM_SEB_SHOP_ENTRANCE_LIGHT, 0, 0, -15);
+            }
+            g->ClearClip();
+            break;
+        case GOBJTYPE_BURST_EFFECT:
+            links.DrawPart(g, Part::EffectBurst, id, x, y, frame);
+            break;
+        case GOBJTYPE_SHELF_GREENFRAME:
+            links.DrawPart(g, Part::ShelfGreenSquare, id, x, y, frame);
+            break;
+        case GOBJTYPE_BACKGROUND_UEKI: {
+            int32_t wood = 0;
+            if (month == 11 || month == 0 || GetThisMonthWeather() == WEATHER_SNOW)
+                wood = 2;
+            else if (month == 3)
+                wood = 1;
+            else if (month == 9 || month == 10)
+                wood = 3;
+            if (open)
+                Dim(g, d);
+            links.DrawSeb(g, Res::Com, RESCOM_SEB_BACK_WOOD, wood, 0, 104);
+            if (open)
+                Restore(g);
+            break;
+        }
+        case GOBJTYPE_CONVEYOR:
+            for (int32_t px = 49; px <= 193; px += 9)
+                links.DrawSebFrame(g, Res::Com, RESCOM_SEB_CONVEYOR, frame, float(px), 81);
+            break;
+        case GOBJTYPE_CONVEYOR_SUCRET:
+            links.DrawPart(g, Part::SucretOnConveyor, id, x, y, frame);
+            break;
+        case GOBJTYPE_OVEN:
+            links.DrawPart(g, Part::Oven, id, x, y, frame);
+            break;
+        case GOBJTYPE_BACKGROUND_KITCHEN_TABLE:
+            links.DrawImage(g, Res::Back, 8, 59, 91);
+            break;
+        case GOBJTYPE_DOUGH:
+            links.DrawPart(g, Part::DoughAll, id, x, y, frame);
+            break;
+        case GOBJTYPE_CONVEYOR_TATE:
+            for (int32_t i = 0; i < 5; ++i)
+                links.DrawSebFrame(g, Res::Com, RESCOM_SEB_CONVEYOR_TATE, frame, float(199 + 2 * i),
+                                   float(81 + 6 * i));
+            break;
+        case GOBJTYPE_FURNITURE_TABLE:
+        case GOBJTYPE_FURNITURE_CHAIR: {
+            const bool table = row[GOBJP_TYPE] == GOBJTYPE_FURNITURE_TABLE;
+            const int32_t seb = table ? 11 : 1;
+            const float py = table ? 174 : 165;
+            const int32_t xs[4] = {table ? 16 : 35, table ? 60 : 77, table ? 156 : 151,
+                                   table ? 200 : 193};
+            const int32_t tables = links.HaveTableAmount();
+            const int32_t style = GetInteriorTable();
+            if (tables >= 3)
+                links.DrawSeb(g, Res::Furniture, seb, style, float(xs[0]), py);
+            links.DrawSeb(g, Res::Furniture, seb, style, float(xs[1]), py);
+            g->SetFlipMode(1);
+            links.DrawSeb(g, Res::Furniture, seb, style, float(xs[2]), py);
+            if (tables >= 4)
+                links.DrawSeb(g, Res::Furniture, seb, style, float(xs[3]), py);
+            g->SetFlipMode(0);
+            if (table)
+                Restore(g);
+            break;
+        }
+        case GOBJTYPE_ENTRANCE_POP:
+            if (open)
+                Dim(g, d);
+            links.DrawSeb(g, Res::Com, RESCOM_SEB_ENTRANCE_POP, kRunning, 155, 189);
+            if (open)
+                Restore(g);
+            break;
+        case GOBJTYPE_SHELF_REDFRAME:
+            links.DrawPart(g, Part::ShelfRedSquare, id, x, y, frame);
+            break;
+        case GOBJTYPE_EAT_ON_TABLE:
+            links.DrawPart(g, Part::SucretOnTableAll, id, x, y, frame);
+            break;
+        case GOBJTYPE_COFFEE_STOCK:
+            links.DrawPart(g, Part::CoffeeStock, id, 146, 90, frame);
+            break;
+        case GOBJTYPE_TYOUTYO:
+            links.DrawPart(g, Part::Tyoutyo, id, x, y, frame);
+            break;
+        case GOBJTYPE_VARIOUS_PASSER:
+            links.DrawPart(g, Part::VarPass, id, x, y, frame);
+            break;
+        case GOBJTYPE_SUZUME:
+            links.DrawPart(g, Part::Suzume, id, x, y, frame);
+            break;
+        case GOBJTYPE_DRAW_SHOP_INFO_FRAME:
+            links.DrawPart(g, Part::FlashShopArea, id, x, y, frame);
+            links.DrawPart(g, Part::ShopInfoFrame, id, x, y, frame);
+            break;
+        case GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION: {
+            int32_t option = 2;
+            if (month >= 2 && month <= 8)
+                option = 0;
+            else if (month == 9 || month == 10)
+                option = 1;
+            if (open)
+                Dim(g, d);
+            links.DrawSeb(g, Res::Back, RESBACK_SEB_SHOP_OUTSIDE_OPTION, option, 0, 258);
+            Restore(g);
+            break;
+        }
+        case GOBJTYPE_SUCRET_AND_TOREI:
+            links.DrawPart(g, Part::SucretStockAndTorei, id, x, y, frame);
+            break;
+        case GOBJTYPE_BACKGROUND_SHOPGENKAN:
+            if (open)
+                Dim(g, d);
+            links.DrawPart(g, Part::ShopBackGenkan, id, x, y, frame);
+            Restore(g);
+            break;
+        default:
+            break;  // kinds that draw nothing
+    }
+}
+
+}  // namespace game::main

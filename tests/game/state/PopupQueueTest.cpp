@@ -1,0 +1,306 @@
+#include "framework/lang/Language.h"
+#include "framework/render/RenderHooks.h"
+#include "tests/game/state/SceneFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using core::String;
+using Lines = std::vector<std::string>;
+using Popup = AppData::Popup;
+using tovel::vanta::ui::RenderHooks;
+
+class PopupTest : public SceneTest {
+  protected:
+    PopupTest() {
+        game::main::StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
+        auto text = [this](const char* kind) {
+            return [this, kind](Graphics& gr, const tovel::vanta::ui::TextFormat*, const String& s,
+                                float x, float y, int32_t anchor) {
+                char color[16];
+                std::snprintf(color, sizeof color, "%06X", unsigned(gr.GetColor()) & 0xFFFFFFu);
+                scene.log.push_back(std::string(kind) + " '" + s.ToUtf8() + "'" +
+                                    RecordingScene::At(int(x), int(y)) + " a" +
+                                    std::to_string(anchor) + " #" + color);
+            };
+        };
+        RenderHooks::Get().drawString = text("text");
+        RenderHooks::Get().drawString2 = text("markup");
+    }
+    ~PopupTest() override {
+        tovel::vanta::util::Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = -1;
+    }
+    static void SetEnglish(bool english) {
+        tovel::vanta::util::Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = english ? tovel::vanta::util::Language::ENGLISH
+                                                       : tovel::vanta::util::Language::JAPANESE;
+    }
+    Popup* Head() { return app->popupBuffer_.ElementAt(0); }
+    // The head's offset after each of n steps.
+    std::vector<int32_t> Offsets(int n) {
+        std::vector<int32_t> ys;
+        for (int i = 0; i < n; ++i) {
+            app->UpdatePopupBuffer();
+            ys.push_back(app->popupBuffer_.Size() ? Head()->y_ : 999);
+        }
+        return ys;
+    }
+    core::Ref<Popup> Entry(int32_t type, const char16_t* text, int32_t frames) {
+        auto p = core::New<Popup>();
+        p->type_ = type;
+        p->text_ = text ? String(std::u16string_view(text)) : String();
+        p->frameEnd_ = frames;
+        return p;
+    }
+    Lines Draw(Popup* p) {
+        scene.log.clear();
+        app->DrawPopup(g.get(), 10, 200, p);
+        return scene.log;
+    }
+
+    std::vector<int32_t> sounds;
+};
+
+TEST_F(PopupTest, PlainNoticeRisesSitsAndSinks) {
+    app->AddPopup(String(u"店員候補が追加されました"), 40);
+    ASSERT_EQ(app->popupBuffer_.Size(), 1);
+    EXPECT_EQ(Head()->type_, Popup::TYPE_HISYO);
+    EXPECT_EQ(Head()->frame_, 0);
+
+    std::vector<int32_t> want = {-4, -8, -12, -16, -20};
+    want.insert(want.end(), 29, -22);  // frames 6 .. 34
+    want.insert(want.end(), {-20, -16, -12, -8, -4});
+    EXPECT_EQ(Offsets(39), want);
+    EXPECT_EQ(sounds, std::vector<int32_t>{22}) << "the sound plays once, on the first step";
+    app->UpdatePopupBuffer();
+    EXPECT_EQ(app->popupBuffer_.Size(), 0) << "removed on the step that reaches frame 40";
+    app->UpdatePopupBuffer();  // an empty queue does nothing
+}
+
+TEST_F(PopupTest, ItemNoticeMovesInStepsOfSix) {
+    app->AddPopup(Entry(Popup::TYPE_ITEM, u"item", 40));
+    const auto ys = Offsets(39);
+    EXPECT_EQ(std::vector<int32_t>(ys.begin(), ys.begin() + 7),
+              (std::vector<int32_t>{-6, -12, -18, -24, -30, -35, -35}));
+    EXPECT_EQ(std::vector<int32_t>(ys.end() - 5, ys.end()),
+              (std::vector<int32_t>{-30, -24, -18, -12, -6}));
+}
+
+TEST_F(PopupTest, NextNoticeStartsInTheLastElevenFramesOfTheHead) {
+    app->AddPopup(String(u"一"), 60);
+    app->AddPopup(String(u"二"), 60);
+    Popup* second = app->popupBuffer_.ElementAt(1);
+    for (int i = 0; i < 48; ++i)
+        app->UpdatePopupBuffer();
+    EXPECT_EQ(second->frame_, 0);
+    app->UpdatePopupBuffer();  // the head reaches 49
+    EXPECT_EQ(second->frame_, 1);
+    EXPECT_EQ(sounds, (std::vector<int32_t>{22, 22}));
+    for (int i = 0; i < 10; ++i)
+        app->UpdatePopupBuffer();
+    EXPECT_EQ(app->popupBuffer_.Size(), 2);
+    app->UpdatePopupBuffer();  // the head reaches 60 and goes; the second steps on
+    ASSERT_EQ(app->popupBuffer_.Size(), 1);
+    EXPECT_EQ(Head(), second);
+    EXPECT_EQ(second->frame_, 12);
+}
+
+TEST_F(PopupTest, OnlyTheFirstTwoAreDrawn) {
+    for (const char16_t* t : {u"a", u"b", u"c"})
+        app->AddPopup(String(std::u16string_view(t)), 40);
+    for (int i = 0; i < 30; ++i)
+        app->UpdatePopupBuffer();
+    EXPECT_EQ(app->popupBuffer_.ElementAt(1)->frame_, 2);
+    EXPECT_EQ(app->popupBuffer_.ElementAt(2)->frame_, 0) << "the second is not in its last frames";
+    scene.log.clear();
+    app->DrawPopupBuffer(g.get(), 4, 230);
+    EXPECT_EQ(scene.log, (Lines{"seb com 60 f2 (4,208)", "text 'a' (10,214) a1 #141414",
+                                "seb com 60 f2 (4,222)", "text 'b' (10,228) a1 #141414"}));
+}
+
+TEST_F(PopupTest, DuplicatesByTextAndByIdentity) {
+    app->AddPopup(String(u"同じ"), 40);
+    app->AddPopup(String(u"同じ"), 90);
+    EXPECT_EQ(app->popupBuffer_.Size(), 1);
+    EXPECT_TRUE(app->ExistPopup(String(u"同じ")));
+    for (int i = 0; i < 40; ++i)
+        app->UpdatePopupBuffer();
+    EXPECT_FALSE(app->ExistPopup(String(u"同じ")));
+    app->AddPopup(String(u"同じ"), 40);
+    EXPECT_EQ(app->popupBuffer_.Size(), 1) << "queued again once the first is gone";
+
+    // A level-up carries the empty text, so a second one is dropped.
+    auto clerk = core::New<core::Object>();
+    app->AddPopupCharaLevelUp(String(u""), 1200, clerk.get(), 90);
+    app->AddPopupCharaLevelUp(String(u""), 3400, clerk.get(), 90);
+    EXPECT_EQ(app->popupBuffer_.Size(), 2);
+    Popup* lvup = app->popupBuffer_.ElementAt(1);
+    EXPECT_EQ(lvup->type_, Popup::TYPE_CHARA_LVUP);
+    EXPECT_EQ(lvup->lvupMoney_, 1200);
+    EXPECT_EQ(lvup->charaName_, u"ミカ");
+
+    // Material entries are never dropped.
+    auto material = core::New<core::Object>();
+    app->AddPopupMaterialLv(String(u"いちごがLv.2になりました"), 60, material);
+    app->AddPopupMaterialLv(String(u"いちごがLv.2になりました"), 60, material);
+    EXPECT_EQ(app->popupBuffer_.Size(), 4);
+    EXPECT_EQ(app->popupBuffer_.ElementAt(3)->drawIconId_, 17);
+
+    // An entry object is queued without a check, started afresh.
+    auto entry = Entry(Popup::TYPE_NORMAL, u"同じ", 50);
+    entry->frame_ = 30;
+    entry->y_ = -22;
+    app->AddPopup(entry);
+    EXPECT_EQ(app->popupBuffer_.Size(), 5);
+    EXPECT_TRUE(app->ExistPopup(entry.get()));
+    EXPECT_FALSE(app->ExistPopup(Entry(Popup::TYPE_NORMAL, u"同じ", 50).get()));
+    EXPECT_EQ(entry->frame_ + entry->y_, 0);
+}
+
+TEST_F(PopupTest, NullTextIsAdvancedButNotDrawn) {
+    app->AddPopup(Entry(Popup::TYPE_NORMAL, nullptr, 40));
+    EXPECT_EQ(Offsets(3), (std::vector<int32_t>{-4, -8, -12}));
+    EXPECT_TRUE(Draw(Head()).empty());
+    for (int i = 0; i < 37; ++i)
+        app->UpdatePopupBuffer();
+    EXPECT_EQ(app->popupBuffer_.Size(), 0);
+}
+
+TEST_F(PopupTest, UnstartedEntryNeitherAdvancesNorBlocks) {
+    auto idle = Entry(Popup::TYPE_NORMAL, u"idle", 40);  // frame_ unset
+    app->popupBuffer_.Add(idle);
+    app->AddPopup(String(u"next"), 40);
+    idle->y_ = -9;
+    app->UpdatePopupBuffer();
+    EXPECT_EQ(idle->frame_, 2147483647);
+    EXPECT_EQ(idle->y_, 0);
+    EXPECT_EQ(app->popupBuffer_.ElementAt(1)->frame_, 1);
+}
+
+// A later entry shorter than the head's overlap ends first: it goes, and the
+// head stays.
+TEST_F(PopupTest, ShortLaterEntryThatEndsFirstIsTheOneRemoved) {
+    app->AddPopup(String(u"long"), 60);
+    app->AddPopup(String(u"short"), 5);
+    for (int i = 0; i < 52; ++i)
+        app->UpdatePopupBuffer();  // head at 52, short at 4
+    EXPECT_EQ(app->popupBuffer_.Size(), 2);
+    app->UpdatePopupBuffer();
+    ASSERT_EQ(app->popupBuffer_.Size(), 1);
+    EXPECT_EQ(Head()->text_, u"long");
+    EXPECT_EQ(Head()->frame_, 53);
+}
+
+TEST_F(PopupTest, EachKindDrawsItsPlateAndContent) {
+    auto material = core::New<core::Object>();
+    struct Case {
+        int32_t type;
+        int genre;
+        Lines want;
+    };
+    const Case cases[] = {
+        {Popup::TYPE_HISYO, 0, {"seb com 60 f2 (10,200)", "text 'x' (16,206) a1 #141414"}},
+        {Popup::TYPE_BUILD, 0, {"seb com 60 f2 (10,200)", "text 'x' (16,206) a1 #141414"}},
+        {Popup::TYPE_ITEM, 0, {"seb com 60 f1 (10,200)", "markup 'x' (49,218) a1 #141414"}},
+        {Popup::TYPE_MONEY_GET,
+         0,
+         {"seb com 60 f1 (10,200)", "text '臨時収入' (16,206) a1 #141414",
+          "text 'x' (217,206) a4 #141414"}},
+        {Popup::TYPE_MEDAL_GET,
+         0,
+         {"seb com 60 f1 (10,200)", "text '満足ﾒﾀﾞﾙ' (36,206) a1 #141414",
+          "text 'x' (98,206) a1 #141414"}},
+        {Popup::TYPE_MATERIAL_LV,
+         1,
+         {"seb com 60 f1 (10,200)", "seb box 1 f1 (18,208)", "text 'x' (32,206) a1 #141414"}},
+        {Popup::TYPE_MATERIAL_LV,
+         2,
+         {"seb com 60 f1 (10,200)", "seb box 1 f2 (18,208)", "text 'x' (32,206) a1 #141414"}},
+        {Popup::TYPE_SALES,
+         4,
+         {"seb com 60 f1 (10,200)", "seb box 1 f0 (18,208)", "text 'x' (32,206) a1 #141414"}},
+        {Popup::TYPE_MATERIAL_LV,
+         0,
+         {"seb com 60 f1 (10,200)", "seb box 0 f8 (18,208)", "text 'x' (32,206) a1 #141414"}},
+        {Popup::TYPE_SALES,
+         3,
+         {"seb com 60 f1 (10,200)", "seb box 0 f5 (18,208)", "text 'x' (32,206) a1 #141414"}},
+    };
+    scene.kind = 5;
+    for (const Case& c : cases) {
+        auto p = Entry(c.type, u"x", 40);
+        p->material_ = material;
+        p->drawIconId_ = 8;
+        scene.genre = c.genre;
+        EXPECT_EQ(Draw(p.get()), c.want) << "type " << c.type << " genre " << c.genre;
+    }
+}
+
+TEST_F(PopupTest, LevelUpDrawsThePersonInTheBandAndTheBlueMoney) {
+    auto clerk = core::New<core::Object>();
+    app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 90);
+    const int32_t band = 300 - 75;
+    EXPECT_EQ(Draw(Head()),
+              (Lines{"seb com 60 f0 (10,200)",
+                     "person (239,229) f0 clip0," + std::to_string(band) + ",240,22",
+                     "text 'ミカ' (53,206) a2 #000000",
+                     "text '<co=0000FF>所持金</co>12,345Ｇ' (224,206) a4 #000000",
+                     "seb com 59 f~ (89,206) clip0," + std::to_string(band) + ",240,22"}));
+    scene.treasure = true;  // the band sits 18 higher
+    g->ClearClip();
+    EXPECT_EQ(Draw(Head())[1],
+              "person (239,229) f0 clip0," + std::to_string(band - 18) + ",240,22");
+}
+
+TEST_F(PopupTest, OutsideJapaneseTheTextIsLaidOutInABoxAtSizeTen) {
+    SetEnglish(true);
+    // The plate is drawn with the notice's size current.
+    struct SizeAtPlate : SceneLinks {
+        int32_t size = 0;
+        void DrawSeb(Graphics* gr, Res, int32_t, int32_t, float, float) override {
+            size = gr->GetFont().GetSize();
+        }
+    } probe;
+    SceneLinks::Install(&probe);
+    const int32_t before = g->GetFont().GetSize();
+    auto p = Entry(Popup::TYPE_NORMAL, u"Candidate added", 40);
+    scene.log.clear();
+    app->DrawPopup(g.get(), 10, 200, p.get());
+    SceneLinks::Install(&scene);
+    EXPECT_EQ(probe.size, 10);
+    for (const auto& line : scene.log)
+        EXPECT_EQ(line.find("(16,206)"), std::string::npos) << "the box layout, not a plain string";
+    EXPECT_EQ(g->GetFont().GetSize(), before);
+}
+
+// A failing entry is logged and skipped, and the font is put back even so.
+TEST_F(PopupTest, FontIsRestoredAfterAnEntryThatThrows) {
+    SetEnglish(true);
+    struct Failing : RecordingScene {
+        void DrawSeb(Graphics* gr, Res res, int32_t seb, int32_t frame, float x, float y) override {
+            RecordingScene::DrawSeb(gr, res, seb, frame, x, y);
+            if (y < 210)
+                throw core::InvalidOperationException(String(u"broken sprite set"));
+        }
+    } failing;
+    std::copy(scene.plainClip, scene.plainClip + 4, failing.plainClip);
+    SceneLinks::Install(&failing);
+    tovel::vanta::ui::Font font = g->GetFont();
+    font.SetSize(14, false);
+    g->SetFont(font);
+
+    app->AddPopup(String(u"first"), 40);
+    app->AddPopup(String(u"second"), 40);
+    for (int i = 0; i < 32; ++i)
+        app->UpdatePopupBuffer();  // head at -22, second at -16
+    EXPECT_NO_THROW(app->DrawPopupBuffer(g.get(), 0, 230));
+    EXPECT_EQ(g->GetFont().GetSize(), 14);
+    EXPECT_EQ(failing.log, (Lines{"seb com 60 f2 (0,208)", "seb com 60 f2 (0,214)"}))
+        << "the second entry is still drawn";
+    EXPECT_EQ(app->popupBuffer_.Size(), 2);
+    SceneLinks::Install(&scene);
+}
+
+}  // namespace
+}  // namespace sweetshop::test

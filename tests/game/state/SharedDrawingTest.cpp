@@ -1,0 +1,253 @@
+#include <cmath>
+
+#include "framework/app/MyConfig.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Vector.h"
+#include "framework/render/Offscreen.h"
+#include "tests/game/state/SceneFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using core::String;
+using Lines = std::vector<std::string>;
+using tovel::vanta::ui::Image;
+using tovel::vanta::ui::Offscreen;
+
+TEST(SharedRoutines, RoundHalfUpFromTheIntegerPart) {
+    const std::pair<double, double> cases[] = {{2.5, 3},   {2.49, 2}, {-2.5, -2},
+                                               {-2.4, -2}, {0, 0},    {7.0, 7}};
+    for (auto [no, want] : cases)
+        EXPECT_EQ(AppData::Round(no), want) << no;
+}
+
+TEST_F(SceneTest, HsvToRgb) {
+    struct Case {
+        double h, s, v;
+        std::array<double, 3> rgb;
+    };
+    const Case cases[] = {
+        {0, 255, 200, {200, 0, 0}}, {120, 0, 100, {100, 100, 100}},  {30, 255, 200, {200, 100, 0}},
+        {240, 255, 90, {0, 0, 90}}, {300, 128, 100, {100, 50, 100}}, {359, 255, 255, {255, 0, 4}},
+        {-10, 255, 200, {0, 0, 0}}, {-0.5, 255, 200, {0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app->HSV2RGB(c.h, c.s, c.v), c.rgb) << c.h << "/" << c.s << "/" << c.v;
+}
+
+TEST_F(SceneTest, EqualCellsAndBoundsChecks) {
+    EXPECT_EQ(app->GetEvenlyDivisionArea(10, 230, 4, 1, 3), (std::array<int32_t, 2>{84, 154}));
+    EXPECT_EQ(app->GetEvenlyDivisionArea(10, 230, 4, 0, 3), (std::array<int32_t, 2>{10, 80}));
+    EXPECT_EQ(app->GetEvenlyDivisionArea(10, 230, 4, 2, 0), (std::array<int32_t, 2>{18, 18}));
+
+    const core::JArray<int32_t> none;
+    const core::JArray<int16_t> three(3);
+    java::util::Vector<core::Object> vec;
+    vec.Add(core::New<core::Object>());
+    EXPECT_FALSE(AppData::CheckLength(none, 0));
+    EXPECT_FALSE(AppData::CheckLength(three, -1));
+    EXPECT_TRUE(AppData::CheckLength(three, 2));
+    EXPECT_FALSE(AppData::CheckLength(three, 3));
+    EXPECT_TRUE(AppData::CheckLength(vec, 0));
+    EXPECT_FALSE(AppData::CheckLength(vec, 1));
+    EXPECT_FALSE(
+        AppData::CheckLength(static_cast<const java::util::Vector<core::Object>*>(nullptr), 0));
+
+    EXPECT_FALSE(AppData::CheckInstance()) << "a bare object is not the published one";
+}
+
+TEST(SharedRoutines, NumberListsAndTheFrameCounter) {
+    const auto numbers = AppData::GetIntArray(String(u"3, 14 ,-15,92"));
+    EXPECT_EQ(std::vector<int32_t>(numbers.begin(), numbers.end()),
+              (std::vector<int32_t>{3, 14, -15, 92}));
+    EXPECT_THROW(AppData::GetIntArray(String(u"1,,2")), core::FormatException);
+    EXPECT_THROW(AppData::GetIntArray(String(u"1,a")), core::FormatException);
+
+    auto app = core::New<AppData>();
+    app->frameCount_ = 2147483645;
+    app->UpdateFrameCount();
+    EXPECT_EQ(app->frameCount_, 2147483646);
+    app->UpdateFrameCount();
+    EXPECT_EQ(app->frameCount_, 0);
+}
+
+TEST_F(SceneTest, MakingWaitAndDashedLine) {
+    Lines numbers;
+    game::main::StateLinks::Get().drawNumImage = [&](Graphics*, int32_t seb, int64_t v, int32_t x,
+                                                     int32_t y, int32_t anchor) {
+        numbers.push_back(std::to_string(seb) + ":" + std::to_string(v) + RecordingScene::At(x, y) +
+                          " a" + std::to_string(anchor));
+    };
+    app->SetWaitMakingRest(125);
+    app->DrawWaitMakingRest(g.get(), 100, 50);
+    EXPECT_EQ(numbers, (Lines{"120:2 (100,50) a4", "120:5 (115,50) a4"}));
+
+    app->DrawHasen(g.get(), 8, 40, 200, 2);
+    app->DrawTorofi(g.get(), 3, 4, AppData::TOROFI_GOLD);
+    app->DrawExplode(g.get(), 30, 40, 6);
+    EXPECT_EQ(scene.log, (Lines{"seb com 77 f~ (8,40) clip8,40,200,2", "seb com 154 f2 (3,4)",
+                                "seb effect 2 f6 (23,21)"}));
+    const int32_t* c = g->GetClip();
+    EXPECT_TRUE(std::equal(c, c + 4, scene.plainClip));
+}
+
+TEST_F(SceneTest, TemporaryRenderIsAPassThroughOnAWideScreen) {
+    scene.side = 12;
+    scene.gameW = 264;
+    EXPECT_EQ(app->BeginTempRender(g.get()), g.get());
+    EXPECT_EQ(app->EndTempRender(g.get(), 30), g.get());
+    EXPECT_EQ(app->imgTemporary_, nullptr);
+}
+
+// On a screen narrower than the picture and its side strips, a 240-wide
+// strip at the bottom of the kept image comes out squeezed between the
+// strips. The strip is put into the image the way a finished render leaves it.
+TEST_F(SceneTest, TemporaryRenderSqueezesTheStripBetweenTheSideStrips) {
+    scene.side = 10;
+    scene.gameW = 200;
+    scene.gameH = 100;
+    g->SetColor(int32_t(0xFF00FF00));
+    g->SetOrigin(3, 4);
+    Graphics* temp = app->BeginTempRender(g.get());
+    ASSERT_NE(temp, g.get());
+    EXPECT_EQ(temp, app->graTemporary_.get());
+    EXPECT_EQ(temp->GetColor(), int32_t(0xFF00FF00)) << "the colour is carried over";
+    EXPECT_EQ(temp->GetOriginX() * 10 + temp->GetOriginY(), 34) << "and the origin";
+    EXPECT_EQ(app->EndTempRender(temp, 0), g.get());
+    g->SetOrigin(0, 0);
+    ASSERT_NE(app->imgTemporary_, nullptr);
+    EXPECT_EQ(app->imgTemporary_->GetWidth(), 260);
+    EXPECT_EQ(app->imgTemporary_->GetHeight(), 100);
+
+    // The picture stands right of the left strip, as the game view draws it.
+    Offscreen::Render(app->imgTemporary_.get(), [](Graphics* t, Offscreen* o) {
+        o->Clear(0, 0, 0, 255);
+        t->FillRect(10, 80, 120, 20, Graphics::RED);
+        t->FillRect(130, 80, 120, 20, Graphics::BLUE);
+        return true;
+    });
+    auto target = Image::CreateImage(200, 100, Image::Format::ARGB32, Image::Filter::Point);
+    Offscreen::Render(target.get(), [&](Graphics* screen, Offscreen* o) {
+        o->Clear(0, 0, 0, 255);
+        Graphics* strip = app->BeginTempRender(screen);
+        EXPECT_EQ(app->EndTempRender(strip, 20), screen);
+        return true;
+    });
+    auto rgb = [&](int x, int y) { return uint32_t(target->GetRGBPixel(x, y)) & 0xFFFFFFu; };
+    const uint32_t red = uint32_t(Graphics::RED) & 0xFFFFFFu;
+    const uint32_t blue = uint32_t(Graphics::BLUE) & 0xFFFFFFu;
+    // 240 pixels into 180 from x 10: the colour edge moves from 120 to 100.
+    EXPECT_EQ(rgb(5, 90), 0u) << "the side strip stays clear";
+    EXPECT_EQ(rgb(12, 90), red);
+    EXPECT_EQ(rgb(98, 90), red);
+    EXPECT_EQ(rgb(102, 90), blue);
+    EXPECT_EQ(rgb(188, 90), blue);
+    EXPECT_EQ(rgb(195, 90), 0u);
+    EXPECT_EQ(rgb(100, 70), 0u) << "only the bottom rows are copied";
+
+    // A taller screen later grows the kept image; a lower one keeps it.
+    scene.gameH = 140;
+    app->EndTempRender(app->BeginTempRender(g.get()), 0);
+    EXPECT_EQ(app->imgTemporary_->GetHeight(), 140);
+    scene.gameH = 90;
+    app->EndTempRender(app->BeginTempRender(g.get()), 0);
+    EXPECT_EQ(app->imgTemporary_->GetHeight(), 140);
+}
+
+// ---- debug overlays
+
+class DebugOverlayTest : public SceneTest {
+  protected:
+    DebugOverlayTest() {
+        game::main::StateLinks::Get().drawNumImage = [this](Graphics* gr, int32_t seb, int64_t v,
+                                                            int32_t x, int32_t y, int32_t anchor) {
+            scene.Note(gr, "num" + std::to_string(seb) + " " + std::to_string(v) +
+                               RecordingScene::At(x, y) + " a" + std::to_string(anchor));
+        };
+        using tovel::common::cfg::Config;
+        Config::DEBUG = true;
+        Config::SHOW_FPS = Config::SHOW_MEM = true;
+        cfg::MyConfig::SHOW_IMG_INFO = true;
+        scene.debugInfo = true;
+        scene.freeMemory = 3145728;
+    }
+    ~DebugOverlayTest() override {
+        using tovel::common::cfg::Config;
+        Config::SHOW_FPS = fps;
+        Config::SHOW_MEM = mem;
+        cfg::MyConfig::SHOW_IMG_INFO = false;
+        Config::drawImageArea_ = area;
+        Config::createImageArea_ = created;
+        Config::drawImageCount_ = count;
+        cfg::MyConfig::drawTime_ = cfg::MyConfig::updateTime_ = 0;
+    }
+    Lines Overlay() {
+        scene.log.clear();
+        app->DebugDraw(g.get());
+        return scene.log;
+    }
+    bool fps = tovel::common::cfg::Config::SHOW_FPS, mem = tovel::common::cfg::Config::SHOW_MEM;
+    int32_t area = tovel::common::cfg::Config::drawImageArea_;
+    int32_t created = tovel::common::cfg::Config::createImageArea_;
+    int32_t count = tovel::common::cfg::Config::drawImageCount_;
+};
+
+TEST_F(DebugOverlayTest, StripLayoutOnATallCanvas) {
+    using tovel::common::cfg::Config;
+    Config::drawImageCount_ = 12;
+    Config::drawImageArea_ = 57600;
+    Config::createImageArea_ = 115200;
+    cfg::MyConfig::drawTime_ = 7;
+    cfg::MyConfig::updateTime_ = 3;
+    g->SetClip(5, 6, 100, 100);
+    const std::string strip = " clip0,240,240,20";
+    EXPECT_EQ(Overlay(), (Lines{"num56 0 (10,246) a4" + strip, "num56 3072 (45,246) a4" + strip,
+                                "num56 7 (70,246) a4" + strip, "num56 3 (95,246) a4" + strip,
+                                "num56 12 (120,246) a4" + strip, "num56 1000 (150,246) a4" + strip,
+                                "num56 2000 (200,246) a4" + strip}));
+    const int32_t* c = g->GetClip();
+    EXPECT_EQ((std::array<int32_t, 4>{c[0], c[1], c[2], c[3]}),
+              (std::array<int32_t, 4>{5, 6, 100, 100}))
+        << "later drawing is clipped as before";
+
+    // The frame rate also needs the shop screen's own switch.
+    scene.debugInfo = false;
+    Config::SHOW_MEM = false;
+    cfg::MyConfig::SHOW_IMG_INFO = false;
+    g->ClearClip();
+    EXPECT_TRUE(Overlay().empty());
+}
+
+TEST_F(DebugOverlayTest, ColumnLayoutOnAShortCanvas) {
+    scene.canvasH = 259;
+    EXPECT_EQ(Overlay(), (Lines{"num56 0 (240,200) a4", "num56 3072 (240,210) a4",
+                                "num56 0 (240,220) a4", "num56 0 (240,230) a4"}));
+    scene.log.clear();
+    app->DrawMemory(g.get(), 220, 10);
+    EXPECT_EQ(scene.log, Lines{"num56 3072 (220,10) a4"});
+}
+
+TEST_F(DebugOverlayTest, ReleaseBuildDrawsNothing) {
+    tovel::common::cfg::Config::DEBUG = false;
+    EXPECT_TRUE(Overlay().empty());
+    scene.canvasH = 200;
+    EXPECT_TRUE(Overlay().empty());
+    app->DrawMemory(g.get(), 220, 10);
+    std::array<int32_t, 2> pos{10, 20};
+    app->DrawInfo(g.get(), 5, pos, 30, 0, false, String(u"x"));
+    EXPECT_TRUE(scene.log.empty());
+    EXPECT_EQ(pos, (std::array<int32_t, 2>{10, 20}));
+}
+
+TEST_F(DebugOverlayTest, InfoFieldsAdvanceAcrossOrDown) {
+    std::array<int32_t, 2> pos{10, 20};
+    app->DrawInfo(g.get(), 77, pos, 30, 0xFF0000, false, String(u"x"));
+    EXPECT_EQ(scene.log, Lines{"num56 77 (28,46) a30"});
+    EXPECT_EQ(pos, (std::array<int32_t, 2>{45, 20}));
+    scene.canvasH = 240;
+    app->DrawInfo(g.get(), 77, pos, 30, 0xFF0000, false, String(u"x"));
+    EXPECT_EQ(pos, (std::array<int32_t, 2>{45, 32}));
+}
+
+}  // namespace
+}  // namespace sweetshop::test
