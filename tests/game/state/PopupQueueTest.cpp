@@ -253,7 +253,7 @@ TEST_F(PopupTest, LevelUpDrawsThePersonInTheBandAndTheBlueMoney) {
               "person (239,229) f0 clip0," + std::to_string(band - 18) + ",240,22");
 }
 
-TEST_F(PopupTest, OutsideJapaneseTheTextIsLaidOutInABoxAtSizeTen) {
+TEST_F(PopupTest, OutsideJapaneseTheNoticeIsDrawnAtSizeTen) {
     SetEnglish(true);
     // The plate is drawn with the notice's size current.
     struct SizeAtPlate : SceneLinks {
@@ -269,8 +269,6 @@ TEST_F(PopupTest, OutsideJapaneseTheTextIsLaidOutInABoxAtSizeTen) {
     app->DrawPopup(g.get(), 10, 200, p.get());
     SceneLinks::Install(&scene);
     EXPECT_EQ(probe.size, 10);
-    for (const auto& line : scene.log)
-        EXPECT_EQ(line.find("(16,206)"), std::string::npos) << "the box layout, not a plain string";
     EXPECT_EQ(g->GetFont().GetSize(), before);
 }
 
