@@ -38,6 +38,11 @@ GameView::TouchComponent* GameView::AddTouch(Graphics* /*g*/, int32_t id, int32_
     return AddTouchComponent(id, x, y, w, h, value, option);
 }
 
+void GameView::Draw(Graphics* g) {
+    if (auto* manager = tovel::vanta::form::FormManagerBase::GetInstance())
+        manager->Draw(g);
+}
+
 void GameView::OnTouchEvent(TouchEvent& evt) {
     auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
     if (!manager)

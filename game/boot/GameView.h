@@ -39,7 +39,8 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
                                      int32_t h, int32_t value, TouchOption* option = nullptr);
 
     void OnTouchEvent(TouchEvent& evt) override;
-    void Draw(Graphics* /*g*/) override {}
+    // The form stack draws in the view.
+    void Draw(Graphics* g) override;
     bool IsGameSurface() override { return true; }
     void RotateClear() override {}
     core::String SurfaceName() const override { return core::String(u"GameView"); }

@@ -1,0 +1,98 @@
+// The per-frame path every game screen takes: the game form manager's hooks
+// around the update, the form base's Update and Draw for a stack of three
+// forms, and ten soft-label tests; and the comma text of a 12-digit amount.
+// Heap allocations are counted per frame and per text.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/CountingAllocator.h"
+#include "framework/app/FormHooks.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/MyFormBase.h"
+#include "game/state/AppData.h"
+
+namespace {
+
+using game::main::AppData;
+using game::main::FormManager;
+using game::main::MyFormBase;
+using game::main::StateLinks;
+
+class NoStore final : public game::main::SaveStore {
+  public:
+    void Setup() override {}
+    void SetResourceFiles(const core::JArray<core::String>&) override {}
+    int32_t GetNumRecords(int32_t) override { return 0; }
+    core::ByteArray ReadRecord(int32_t, int32_t) override { return core::ByteArray(0); }
+    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
+    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
+};
+
+class Screen : public MyFormBase {
+  public:
+    explicit Screen(int32_t id) : MyFormBase(id) {}
+    bool IsShowLowerForm() override { return true; }
+};
+
+void BM_GameFormFrame(benchmark::State& state) {
+    struct Quiet : tovel::vanta::form::FormHooks {
+    } hooks;
+    tovel::vanta::form::FormHooks::Install(&hooks);
+    game::main::AppDataSetup setup;
+    setup.store = core::New<NoStore>();
+    core::Ref<AppData> app = AppData::Create(setup);
+    app->InitSystemSaveData();
+    app->SetSaveData(AppData::NewSaveData());
+    // Labels on the left and right keys, no pulse: every test walks all its steps.
+    StateLinks::Get().softLabel = [](int32_t key) {
+        return key == 0 ? core::String(u"決定") : key == 1 ? core::String(u"戻る") : core::String();
+    };
+    StateLinks::Get().keyPulse = [](int32_t) { return false; };
+    {
+        auto manager = core::New<FormManager>();
+        core::Ref<Screen> forms[3] = {core::New<Screen>(AppData::FORMID_GAME),
+                                      core::New<Screen>(AppData::FORMID_RANK),
+                                      core::New<Screen>(AppData::FORMID_SUB)};
+        for (auto& f : forms)
+            manager->Push(f);
+        for (int i = 0; i < 3; ++i) {
+            manager->Execute();
+            manager->OnDraw();
+        }
+        int32_t pushed = 0;
+        const int64_t before = g_allocations.load();
+        for (auto _ : state) {
+            manager->PreUpdate();
+            for (auto& f : forms)
+                f->Update();
+            manager->Updated();
+            for (auto& f : forms)
+                f->Draw(nullptr);
+            for (int32_t i = 0; i < 10; ++i)
+                pushed += app->IsPushSoftLabel(i % 4);
+        }
+        benchmark::DoNotOptimize(pushed);
+        state.counters["allocs_per_frame"] =
+            double(g_allocations.load() - before) / double(state.iterations());
+        manager->RemoveAllForms();
+        manager->Execute();
+    }
+    StateLinks::Reset();
+    tovel::vanta::form::FormHooks::Install(nullptr);
+}
+BENCHMARK(BM_GameFormFrame)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_CommaSeparate12Digits(benchmark::State& state) {
+    const int64_t before = g_allocations.load();
+    int64_t amount = 123456789012;
+    for (auto _ : state) {
+        core::String text = AppData::CommaSeparate(amount);
+        benchmark::DoNotOptimize(text);
+        amount ^= 1;
+    }
+    state.counters["allocs_per_text"] =
+        double(g_allocations.load() - before) / double(state.iterations());
+}
+BENCHMARK(BM_CommaSeparate12Digits)->Repetitions(5)->ReportAggregatesOnly();
+
+}  // namespace
