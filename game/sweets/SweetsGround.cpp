@@ -98,6 +98,7 @@ void Sweets::AdjustSweetsGround() {
         const bool bigCircle = CheckBigCircleDeco(p.id_);
         // A back piece with no base below keeps its row.
         int32_t ground = int32_t(p.groundNow_);
+        bool behindBase = true;
         if (In(kInset, p.id_)) {
             ground = 174 - (g - sumUpTo([](const Material& q) { return !IsMain(q); }));
         } else if (bigCircle) {
@@ -124,11 +125,13 @@ void Sweets::AdjustSweetsGround() {
                      });
         } else {
             // Back layer: behind the lowest base.
+            behindBase = false;
             for (int32_t k = i; k >= 1; k--) {
                 const Material& q = haveMaterial_[k];
                 if (!IsMain(q))
                     continue;
                 ground = q.id_ == kTowerHole ? 145 : q.id_ == kTowerM ? 170 : 158 - q.height_;
+                behindBase = true;
             }
         }
 
@@ -139,7 +142,9 @@ void Sweets::AdjustSweetsGround() {
                     t += haveMaterial_[k].height_;
             return t;
         };
-        const bool backDeco = IsDeco(p) && p.imgDepth_ == Material::DEPTH_BACK;
+        // The towers lift a back decoration from the row its base gave it;
+        // one that kept its row would otherwise climb 40 rows every frame.
+        const bool backDeco = IsDeco(p) && p.imgDepth_ == Material::DEPTH_BACK && behindBase;
         const bool smallCentreDeco =
             IsDeco(p) && p.imgDepth_ == Material::DEPTH_CENTER && p.size_ == Material::SIZE_SMALL;
         int32_t t2 = 0;

@@ -2,13 +2,12 @@
 
 #include "game/data/effect/SweetContext.h"
 
-#include <array>
-
 #include "framework/core/Config.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/text/TextFormat.h"
 #include "game/state/AppData.h"
+#include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 
@@ -21,7 +20,6 @@ namespace {
 struct Installed {
     SweetContext* ctx = nullptr;
     MakingSweet* shared = nullptr;
-    std::array<core::Ref<ResourceManager>, SPRITE_SET_COUNT> sets;
 };
 
 Installed& State() {
@@ -29,8 +27,20 @@ Installed& State() {
     return s;
 }
 
+// The game state's boot-loaded sets.
 ResourceManager* Set(SpriteSet set) {
-    return State().sets[size_t(set)].get();
+    main::GameContext& g = main::GameContext::Current();
+    switch (set) {
+        case SpriteSet::Com:
+            return g.resCom_.get();
+        case SpriteSet::Material:
+            return g.resMaterial_.get();
+        case SpriteSet::Effect:
+            return g.resEffect_.get();
+        case SpriteSet::Combo:
+            return g.resCombo_.get();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -176,10 +186,6 @@ void SweetContext::Install(SweetContext* ctx) {
 
 void SweetContext::SetSharedSweet(MakingSweet* sweet) {
     State().shared = sweet;
-}
-
-void SweetContext::SetSpriteSet(SpriteSet set, core::Ref<ResourceManager> res) {
-    State().sets[size_t(set)] = std::move(res);
 }
 
 }  // namespace game::data

@@ -17,8 +17,7 @@
 
 namespace tovel::vanta::ui {
 class Graphics;
-class ResourceManager;
-}  // namespace tovel::vanta::ui
+}
 namespace game::main {
 struct WorldState;
 struct MakingState;
@@ -28,7 +27,8 @@ namespace game::data {
 
 class SweetContext;
 
-// The game state's sprite sets (resCom_, resMaterial_, resEffect_, resCombo_).
+// The game state's sprite sets (GameContext resCom_, resMaterial_, resEffect_,
+// resCombo_), which the drawing and the picture sizes read.
 enum class SpriteSet : int32_t { Com = 0, Material = 1, Effect = 2, Combo = 3 };
 inline constexpr int32_t SPRITE_SET_COUNT = 4;
 
@@ -108,8 +108,6 @@ class SweetContext {
     static void Install(SweetContext* ctx);
     // The sweets library makes the shared sweet reachable (not owned).
     static void SetSharedSweet(MakingSweet* sweet);
-    // The loaded sprite sets of the game screens; null drops one.
-    static void SetSpriteSet(SpriteSet set, core::Ref<tovel::vanta::ui::ResourceManager> res);
 };
 
 }  // namespace game::data

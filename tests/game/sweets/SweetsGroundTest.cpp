@@ -89,6 +89,17 @@ TEST_F(SweetStackTest, RestingRows) {
     }
 }
 
+TEST_F(SweetStackTest, ABackDecorationBelowEveryBaseKeepsItsRowOverATower) {
+    // Taken literally, the tower's lift would apply to the kept row on every
+    // pass and the decoration would climb off the screen.
+    Sweets s;
+    Stack(s, {Dish(), Deco(Material::DEPTH_BACK, 5), Base(40, Material::SIZE_LARGE, 48)});
+    for (int32_t pass = 0; pass < 3; pass++)
+        s.AdjustSweetsGround();
+    EXPECT_EQ(s.haveMaterial_[1].groundNow_, 174);
+    EXPECT_EQ(s.haveMaterial_[2].groundNow_, 159);
+}
+
 TEST_F(SweetStackTest, TopOfTheStackReadsThePictureHeights) {
     // Consistency with the picture sizes given to the context, not figures
     // of the rules themselves.

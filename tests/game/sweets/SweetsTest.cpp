@@ -58,6 +58,20 @@ TEST_F(SweetStackTest, AddMaterialCopiesTheMasterPieceAndStartsItAboveThePlate) 
     EXPECT_EQ(b.haveMaterial_[1].y_, 91);
 }
 
+TEST_F(SweetStackTest, WithoutTheWorldsListAPieceTakesItsIdsMasterValues) {
+    Sweets s;
+    s.AddMaterial(5);
+    s.AddMaterial(500);
+    const Material master(5);
+    EXPECT_EQ(s.haveMaterial_[0].id_, 5);
+    EXPECT_EQ(s.haveMaterial_[0].calory_, master.calory_);
+    EXPECT_EQ(s.haveMaterial_[0].imgId_, master.imgId_);
+    EXPECT_EQ(s.haveMaterial_[0].y_, 79);
+    EXPECT_EQ(s.haveMaterial_[1].id_, 500);
+    EXPECT_EQ(s.haveMaterial_[1].genre_, 0);
+    EXPECT_TRUE(s.haveMaterial_[1].havePara_);
+}
+
 TEST_F(SweetStackTest, CopySweetsCopiesItsListAndNothingElse) {
     Sweets src, dst;
     Stack(src, {Plate(), Piece{.id = 5}});
