@@ -3,7 +3,8 @@
 // game state: the shop screen's own routines and switches, the people and
 // shelves of the floor, the materials, the game view's size and the pictures
 // of the resource sets. The shop screen installs its own (Install); until
-// then nothing is drawn and the shop screen counts as not drawn.
+// then the pictures come from the game's loaded sets, the routines draw
+// nothing and the shop screen counts as not drawn.
 //
 // One virtual call per drawn thing: the list calls these every frame, so
 // none may allocate.
@@ -65,14 +66,13 @@ class SceneLinks {
                           int32_t /*y*/, int32_t /*frame*/) {}
 
     // ResourceManager::DrawSeb of a set (all layers; frame may be
-    // kRunningFrame), Seb::DrawFrame of a set with the set's images and all
-    // layers, and an image of a set at its top-left corner.
-    virtual void DrawSeb(Graphics* /*g*/, Res /*res*/, int32_t /*seb*/, int32_t /*frame*/,
-                         float /*x*/, float /*y*/) {}
-    virtual void DrawSebFrame(Graphics* /*g*/, Res /*res*/, int32_t /*seb*/, int32_t /*frame*/,
-                              float /*x*/, float /*y*/) {}
-    virtual void DrawImage(Graphics* /*g*/, Res /*res*/, int32_t /*image*/, float /*x*/,
-                           float /*y*/) {}
+    // kRunningFrame, and a negative frame draws nothing), Seb::DrawFrame of a
+    // set with the set's images and all layers, and an image of a set at its
+    // top-left corner. Defaults: the game context's loaded sets; nothing
+    // while a set is not loaded.
+    virtual void DrawSeb(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y);
+    virtual void DrawSebFrame(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y);
+    virtual void DrawImage(Graphics* g, Res res, int32_t image, float x, float y);
 
     // The shop screen's switches: GameForm::NotDraw, alphaEnable_,
     // enableDrawZSort (developer menu), showTresureEventNow_, VIEW_W and
