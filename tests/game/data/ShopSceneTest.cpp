@@ -1,0 +1,141 @@
+// A small shop scene on the headless host: four ovens baked by a test baker,
+// the conveyor to the basket, the dough pile and a burst of shop particles,
+// drawn every frame with stand-in art (a coloured box per sprite and frame).
+// The last frame is saved as a picture (SWEETSHOP_SHOP_SCENE names a copy).
+
+#include <cstdlib>
+
+#include "game/data/Dough.h"
+#include "game/data/Oven.h"
+#include "game/data/Shelf.h"
+#include "game/data/effect/Effect.h"
+#include "game/data/effect/SweetContext.h"
+#include "game/state/AppData.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/data/ShopFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::data::Dough;
+using game::data::Effect;
+using game::data::ResSet;
+using game::data::TempSucret;
+using tovel::vanta::ui::Canvas;
+using tovel::vanta::ui::Graphics;
+
+// Stand-in art: every sprite a small box, its colour from set, number and frame.
+void InstallStandInArt() {
+    ShopLinks::Get().art.drawSeb = [](Graphics* g, ResSet set, float x, float y, int32_t seb,
+                                      int32_t frame) {
+        if (!g)
+            return;
+        const int32_t f = frame < 0 ? 0 : frame;
+        const int32_t r = set == ResSet::Box ? 230 : 60 + (seb * 37) % 180;
+        const int32_t gr = set == ResSet::Box ? 120 + (f % 26) * 4 : 80 + (f * 29) % 160;
+        const int32_t b = set == ResSet::Box ? 40 : 200 - (seb * 13) % 120;
+        const float w = set == ResSet::Box ? 8.f : seb == 119 ? 4.f : 12.f;
+        g->FillRect(x, y, w, set == ResSet::Box ? 7.f : w, Graphics::GetColorOfRGB(r, gr, b));
+    };
+}
+
+// The particles draw through the sweet's context: the same stand-ins.
+class SceneContext : public game::data::SweetContext {
+  public:
+    void DrawSeb(Graphics* g, game::data::SpriteSet, float x, float y, int32_t seb,
+                 int32_t frame) override {
+        ShopLinks::Get().art.drawSeb(g, ResSet::Effect, x, y, seb, frame);
+    }
+    game::data::ImageSize Image(game::data::SpriteSet, int32_t) override { return {6, 6}; }
+};
+
+class ShopSceneTest : public ShopTest {
+  protected:
+    ShopSceneTest() { game::data::SweetContext::Install(&ctx_); }
+    ~ShopSceneTest() override { game::data::SweetContext::Install(nullptr); }
+    SceneContext ctx_;
+};
+
+TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
+    rendertest::Rig rig(240, 240);
+    InstallStandInArt();
+    game::main::AppData::SetRandomSeed(7);
+    Own(2, 1);
+    auto& shop = Shop();
+    for (int32_t i = 0; i < 7; ++i) {
+        auto& s = shop.shelf_[size_t(i)];
+        s.available_ = true;
+        s.goods_.sucretKind_ = (i * 5) % 26;
+    }
+    for (int32_t p = 0; p < 9; ++p)
+        shop.doughStock_.emplace_back(Dough::DOUGH_X[size_t(p)], Dough::DOUGH_Y[size_t(p)], p);
+    std::vector<Effect> burst;
+    for (int32_t i = 0; i < 12; ++i)
+        burst.emplace_back(Effect::ID_MEDAL, 1, 120, 140, 0, true, i % 2 ? 3 : -3);
+
+    int32_t released = 0;
+    ShopLinks::Get().production.addSucretConveyor = [&](int32_t x, int32_t y, int32_t k, bool r) {
+        shop.sucretOnConveyor.emplace_back(x, y, k, r);
+        ++released;
+    };
+    for (int32_t frame = 0; frame < 400; ++frame) {
+        // The test baker: a free oven takes the first piece of dough.
+        for (auto& o : shop.oven_) {
+            if (o.available_ && !shop.doughStock_.empty()) {
+                o.rare_ = shop.doughStock_.front().rare_ || frame % 3 == 0;
+                shop.doughStock_.erase(shop.doughStock_.begin());
+                for (Dough& d : shop.doughStock_)
+                    --d.endPos_;
+                o.makingNow_ = true;
+                o.makingAmount_ = 3;
+                o.frame_ = 0;
+            }
+            o.Update();
+        }
+        auto& list = shop.sucretOnConveyor;
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i].Update();
+            if (list[i].eraseMyself_)
+                list.erase(list.begin() + std::ptrdiff_t(i--));
+        }
+        for (Dough& d : shop.doughStock_)
+            d.Update();
+        if (shop.doughStock_.size() < 9)
+            shop.doughStock_.emplace_back(25, 58, 8, int32_t(shop.doughStock_.size()), false);
+        if (frame % 120 == 0)  // a new burst of medals
+            for (int32_t i = 0; i < 12; ++i)
+                burst[size_t(i)] = Effect(Effect::ID_MEDAL, 1, 120, 140, 0, true, i % 2 ? 3 : -3);
+        for (Effect& e : burst)
+            e.UpdateShop();
+
+        rig.ClearScreen(0x303040);
+        Graphics* g = Canvas::GetInstance()->BeginPaint();
+        ASSERT_NE(g, nullptr);
+        for (auto& o : shop.oven_)
+            o.Draw(g);
+        for (auto& s : list)
+            s.Draw(g);
+        for (size_t i = shop.doughStock_.size(); i-- > 0;)
+            shop.doughStock_[i].Draw(g, shop.doughStock_[i].x_, shop.doughStock_[i].y_ + 8);
+        for (Effect& e : burst)
+            e.DrawShop(g);
+        Canvas::GetInstance()->EndPaint();
+    }
+    rig.host.SaveFramePng(rig.dir.path() + "/shop_scene.png");
+    if (const char* out = std::getenv("SWEETSHOP_SHOP_SCENE"))
+        rig.host.SaveFramePng(out);
+
+    EXPECT_GT(released, 12);
+    EXPECT_EQ(shop.WaitingSweets(), 8);  // the basket and its one tray are full
+    // An oven at (59, 62) and the box of the sweet in basket slot 0 show.
+    EXPECT_NE(rig.Rgb(64, 66), 0x303040u);
+    const TempSucret* first = nullptr;
+    for (const TempSucret& t : shop.sucretOnConveyor)
+        if (t.available_ && t.kagoNo_ == 0)
+            first = &t;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(rig.Rgb(first->x_ + 2, first->y_ + 3), 0x303040u);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
