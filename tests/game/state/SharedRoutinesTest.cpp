@@ -1,4 +1,4 @@
-// Clamps, the jingle hand-over, the pop-up sweeps and the pause for memory.
+// Clamps, the game's random sequence, the jingle hand-over, the pop-up sweeps and the pause for memory.
 
 #include "tests/framework/app/FormTestSupport.h"
 #include "tests/game/state/StateFixture.h"
@@ -17,6 +17,24 @@ TEST(SharedRoutines, Clamps) {
     EXPECT_EQ(AppData::ClampMax(int64_t(9), int64_t(4)), 4);
     EXPECT_EQ(AppData::Max(2, 7), 7);
     EXPECT_EQ(AppData::Min(2, 7), 2);
+}
+
+TEST(SharedRoutines, RandomRangesAndItsOwnSequence) {
+    GameContext::Rebuild();
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(AppData::Random(1), 0);
+        EXPECT_EQ(AppData::Random(0), 0);
+        const int32_t r = AppData::Random(-5);
+        EXPECT_TRUE(r >= 0 && r <= 4) << r;
+    }
+    // The game's sequence is its own: draws of the other generator leave it.
+    AppData::SetRandomSeed(42);
+    const int32_t first = AppData::Random(1000), second = AppData::Random(1000);
+    AppData::SetRandomSeed(42);
+    EXPECT_EQ(AppData::Random(1000), first);
+    AppData::GetRandInt(1000);
+    EXPECT_EQ(AppData::Random(1000), second);
+    GameContext::Rebuild();
 }
 
 TEST_F(StateTest, JingleSilencesTheMusicThenPlays) {
