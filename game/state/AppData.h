@@ -210,6 +210,7 @@ class AppData : public core::Object {
     static constexpr int32_t KEY_SOFT1 = 0x200000;
     static constexpr int32_t KEY_SOFT2 = 0x400000;
     static constexpr int32_t KEY_SOFT3 = 0x800000;
+    static constexpr int32_t APPLI_VERSION = 216;
     // Form ids of the game's screens; every pop-up window is FORMID_SUB.
     static constexpr int32_t FORMID_BOOT = 0;
     static constexpr int32_t FORMID_TITLE = 1;
