@@ -34,6 +34,7 @@ class SweetPieces {
     // A new blank piece on top.
     Material& AddNew() { return items_.emplace_back(); }
     void RemoveAllElements() { items_.clear(); }
+    void RemoveLast() { items_.pop_back(); }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
@@ -169,6 +170,11 @@ class Sweets final : public core::Object {
     // Evolution and the price tag: filled in by their own rules.
     void CheckEvolve(SweetContext& /*ctx*/ = SweetContext::Game()) {}
     void ChangeNehuda(SweetContext& /*ctx*/ = SweetContext::Game()) {}
+
+    // The record that saves, shelves and friends' shops carry. Reading
+    // appends its pieces after those held and recomputes the derived sums.
+    void Serialize(java::io::OutputStream& os) const;
+    void Deserialize(java::io::InputStream& is);
 
     // Stacking geometry.
     void AdjustSweetsGround();

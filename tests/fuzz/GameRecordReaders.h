@@ -7,7 +7,9 @@
 // record's kind picked by the byte before it; with bit 7 set instead the shop
 // objects' lists as the game record frames them, bits 5-6 choosing conveyor
 // sweets, dough, shelves or all three, which then run and draw for a while) and the stream
-// kind (bit 2: one that hides its length and delivers short reads). Records are read one after
+// kind (bit 2: one that hides its length and delivers short reads). Reader 1
+// with bit 6 set reads whole sweet records instead of pieces, each into a
+// fresh sweet that is then recalculated and written again. Records are read one after
 // another; each piece or item read is used as the game would (its per-id
 // lookups, its experience need, its ownership flag) and written again.
 // Expected failures are the system's exceptions; anything else escaping, a
@@ -23,6 +25,7 @@
 #include "game/data/SweetsLinks.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
+#include "game/sweets/Sweets.h"
 #include "game/util/Lib.h"
 #include "tests/fuzz/RecordReaders.h"
 
@@ -134,6 +137,12 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
                 ReadLibRecord<game::install::util::Lib>(*in, *out);
             } else if (reader == 3) {
                 ReadLibRecord<game::ext::util::Lib>(*in, *out);
+            } else if (reader == 1 && (data[0] & 0x40)) {
+                game::data::Sweets sweet;
+                sweet.Deserialize(*in);
+                sweet.UpdateWithoutEffect();
+                sweet.GetMostHeight();
+                sweet.Serialize(*out);
             } else if (reader == 1) {
                 piece->Deserialize(*in);
                 if (Material::GetName(piece->id_).IsNull() ||
