@@ -30,6 +30,7 @@
 #include "framework/serial/SecureNumber.h"
 #include "game/state/CoinLog.h"
 #include "game/state/GameContext.h"
+#include "game/state/Painter.h"
 #include "game/state/RecordSlots.h"
 #include "game/state/SaveStore.h"
 #include "game/state/SceneLinks.h"
@@ -41,6 +42,7 @@ namespace tovel::vanta::ui {
 class Canvas;
 class Graphics;
 class Image;
+class TextFormat;
 }  // namespace tovel::vanta::ui
 
 namespace game::main {
@@ -1026,6 +1028,322 @@ class AppData : public core::Object {
     bool CallTwitter(const core::String&, const core::String&, int32_t) {
         return true;
     }
+
+    // ---- shared drawing
+    // Every routine draws at the current origin of the 240 x 300 virtual
+    // screen; colours are opaque 0xAARRGGBB. Sprites are frames of the
+    // common set (Context().resCom_) unless a set is named; a routine whose
+    // set is not loaded draws nothing of it.
+
+    using String = core::String;
+    using TextFormat = tovel::vanta::ui::TextFormat;
+    using Seb = tovel::vanta::ui::Seb;
+    using SebImages = tovel::vanta::ui::SebImages;
+    using ResourceManager = tovel::vanta::ui::ResourceManager;
+    using Rect4 = std::array<int32_t, 4>;
+
+    // Sprite sets of the common resource drawn here.
+    static constexpr int32_t RESCOM_SEB_BARW = 4;
+    static constexpr int32_t RESCOM_SEB_FINGER_L = 6;
+    static constexpr int32_t RESCOM_SEB_TITLEBAR = 11;
+    static constexpr int32_t RESCOM_SEB_SEASON = 38;
+    static constexpr int32_t RESCOM_SEB_NUMBER00 = 58;
+    static constexpr int32_t RESCOM_SEB_WINDOW_CORNER_MIDDLE = 76;
+    static constexpr int32_t RESCOM_SEB_WINDOW_BACK00 = 78;
+    static constexpr int32_t RESCOM_SEB_GRADE = 100;
+    static constexpr int32_t RESCOM_SEB_NUMBER00_GREEN = 120;
+    static constexpr int32_t RESCOM_SEB_NUMBER00_BLUE = 292;
+    static constexpr int32_t RESCOM_SEB_NUMBER00_RED = 293;
+    static constexpr int32_t RESCOM_SEB_NUMBER00_BLUE_2 = 296;
+    static constexpr int32_t RESCOM_SEB_NUMBER00_GREEN_2 = 297;
+    static constexpr int32_t RESCOM_SEB_MOVE_SALE_NUMBER_RED_2 = 330;
+    static constexpr int32_t RESCOM_SEB_MOVE_SALE_NUMBER_BLUE_2 = 331;
+    static constexpr int32_t RESCOM_SEB_CURRENCY_GOLD = 357;
+    static constexpr int32_t RESCOM_SEB_WNDCORNER_CHARAMAKE = 376;
+    static constexpr int32_t RESCOM_SEB_WNDCORNER_CHARAMAKE_BLACK = 381;
+    static constexpr int32_t RESCOM_SEB_SCROLL_ARROW = 395;
+    static constexpr int32_t RESBACK_SEB_YANE_SNOW = 9;
+    static constexpr int32_t RESBACK_SEB_STOCK_TABLE = 10;
+    static constexpr int32_t RESBOX_SEB_MINI_ICON_MAIN = 2;
+    static constexpr int32_t RESBOX_SEB_MINI_ICON_DISH = 3;
+    static constexpr int32_t SEASON_SPRING = 0;
+    static constexpr int32_t SEASON_SUMMER = 1;
+    static constexpr int32_t SEASON_AUTUMN = 2;
+    static constexpr int32_t SEASON_WINTER = 3;
+    // The colour callers set for a command that cannot be chosen.
+    static constexpr int32_t COLOR_COMMAND_GRAY = tables::ColorOfRGB(128, 128, 128);
+    static constexpr int32_t COLOR_BALLOON_FRAME = int32_t(0xFF0C45FB);
+    // Game view touch ids and value kinds these routines register.
+    static constexpr int32_t ID_DLGPAGE = 1;
+    static constexpr int32_t ID_VSCROLLBAR = 12;
+    static constexpr int32_t ID_ARROWPRESS = 23;
+    static constexpr int32_t VALUE_SELECT = 0x20000;
+    static constexpr int32_t VALUE_SCROLL = 0x40000;
+    static constexpr int32_t KEYID_LEFT = 16;
+    static constexpr int32_t KEYID_RIGHT = 18;
+
+    // Lines, rectangles, bands and gradients (AppDataPrimitives.cpp).
+    static void DrawLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                         int32_t color);
+    // Two-pixel dashes, one-pixel gaps, from x1 while below x2.
+    static void DrawDotLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                            int32_t color);
+    static void DrawRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t color);
+    static void DrawRect2(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                          int32_t color1, int32_t color2);
+    static void DrawRect3(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                          int32_t color1, int32_t color2, int32_t color3);
+    static void FillRect(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t color);
+    // Framed fills: one to three rings outside, each inside the last.
+    static void FillRect2(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                          int32_t color1, int32_t color2);
+    static void FillRect3(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                          int32_t color1, int32_t color2, int32_t color3);
+    static void FillRect4(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                          int32_t color1, int32_t color2, int32_t color3, int32_t color4);
+    static void FillRectShadow(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                               int32_t color1, int32_t color2, int32_t color3);
+    static void DrawObi(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                        int32_t color1, int32_t color2);
+    static void DrawBonusObi(const Paint& g, int32_t x, int32_t y, int32_t width, int32_t height,
+                             int32_t color1, int32_t color2, int32_t color3);
+    // Bands of four rows from (sr, sg, sb) towards (dr, dg, db); sx unused.
+    static void DrawGradation(const Paint& g, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                              int32_t w, int32_t h, int32_t sr, int32_t sg, int32_t sb, int32_t dr,
+                              int32_t dg, int32_t db);
+
+    // Scroll bars over a list: value the first row shown, maximum the last
+    // row index, largeChange the rows shown at once. The touch bars leave
+    // their thumb to the game view.
+    void DrawVerticalScroll2(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                             int32_t value, int32_t maximum, int32_t largeChange);
+    void DrawScaledVerticalScroll2(double scale, const Paint& g, int32_t x, int32_t y, int32_t w,
+                                   int32_t h, int32_t value, int32_t maximum, int32_t largeChange);
+    static void DrawScroll(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t num,
+                           int32_t showMax, int32_t expand, int32_t selectValueType);
+    static void DrawScaledScroll(double scale, const Paint& g, int32_t x, int32_t y, int32_t w,
+                                 int32_t h, int32_t num, int32_t showMax, int32_t expand,
+                                 int32_t selectValueType);
+    void DrawVerticalScroll(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                            int32_t value, int32_t maximum, int32_t largeChange);
+    // The status bar: money at the top right, the season at the top left.
+    void DrawMoney(const Paint& g);
+    void DrawSeason(const Paint& g);
+    static int32_t SeasonOfMonth(int32_t month);
+
+    // Windows, boxes and command buttons (AppDataWindows.cpp).
+    static void DrawWindow(const Paint& g, int32_t GWidth, int32_t GHeight, int32_t GTop,
+                           const String& T_S) {
+        DrawWindow(g, GWidth, GHeight, GTop, T_S, 120);
+    }
+    static void DrawWindow(const Paint& g, int32_t GWidth, int32_t GHeight, int32_t GTop,
+                           const String& T_S, int32_t center);
+    // The cream box between two corners; head is its first corner frame.
+    static void DrawBox(const Paint& g, int32_t BoxX1, int32_t BoxY1, int32_t BoxX2, int32_t BoxY2,
+                        int32_t head = 0);
+    // The white box with blue edges.
+    static void DrawBox_Type2(const Paint& g, int32_t BoxX1, int32_t BoxY1, int32_t BoxX2,
+                              int32_t BoxY2, int32_t head = 0);
+    static void DrawGrayBox(const Paint& g, int32_t BoxX1, int32_t BoxY1, int32_t BoxX2,
+                            int32_t BoxY2);
+    // A command button: the selection fill and the finger only while form is
+    // the top form; returns the area a caller registers for touch.
+    static Rect4 DrawCommand(const TextFormat* lf, const Paint& g, const String& str, int32_t x,
+                             int32_t y, int32_t anchor, bool active, int32_t margin, bool cursor,
+                             const FormBase* form, int32_t frame, int32_t selectTextColor);
+    // The same with the green selection fill.
+    static Rect4 DrawCommand2(const TextFormat* lf, const Paint& g, const String& str, int32_t x,
+                              int32_t y, int32_t anchor, bool active, int32_t margin, bool cursor,
+                              const FormBase* form, int32_t frame, int32_t selectTextColor);
+    static Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y,
+                             int32_t anchor, bool active, int32_t margin, bool cursor,
+                             const FormBase* form, int32_t frame) {
+        return DrawCommand(nullptr, g, str, x, y, anchor, active, margin, cursor, form, frame,
+                           tables::COLOR_COMMAND_TEXT);
+    }
+    static Rect4 DrawCommand2(const Paint& g, const String& str, int32_t x, int32_t y,
+                              int32_t anchor, bool active, int32_t margin, bool cursor,
+                              const FormBase* form, int32_t frame) {
+        return DrawCommand2(nullptr, g, str, x, y, anchor, active, margin, cursor, form, frame,
+                            tables::COLOR_COMMAND_TEXT);
+    }
+    static Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y,
+                             int32_t anchor, bool active, int32_t margin, bool cursor,
+                             const FormBase* form, int32_t frame, int32_t selectTextColor) {
+        return DrawCommand(nullptr, g, str, x, y, anchor, active, margin, cursor, form, frame,
+                           selectTextColor);
+    }
+    static Rect4 DrawCommand2(const Paint& g, const String& str, int32_t x, int32_t y,
+                              int32_t anchor, bool active, int32_t margin, bool cursor,
+                              const FormBase* form, int32_t frame, int32_t selectTextColor) {
+        return DrawCommand2(nullptr, g, str, x, y, anchor, active, margin, cursor, form, frame,
+                            selectTextColor);
+    }
+    static Rect4 DrawCommand2(const TextFormat* lf, const Paint& g, const String& str, int32_t x,
+                              int32_t y, int32_t anchor, bool active, int32_t margin, bool cursor,
+                              const FormBase* form, int32_t frame) {
+        return DrawCommand2(lf, g, str, x, y, anchor, active, margin, cursor, form, frame,
+                            tables::COLOR_COMMAND_TEXT);
+    }
+    // A command row of fixed width w (both names alike); its fill shows
+    // whenever it is active, its finger only for the top form.
+    static Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, int32_t w,
+                             int32_t anchor, bool active, bool cursor, const FormBase* form,
+                             int32_t frame);
+    static Rect4 DrawCommand2(const Paint& g, const String& str, int32_t x, int32_t y, int32_t w,
+                              int32_t anchor, bool active, bool cursor, const FormBase* form,
+                              int32_t frame) {
+        return DrawCommand(g, str, x, y, w, anchor, active, cursor, form, frame);
+    }
+    // The pointing finger at (x, y), frame wrapped by the set's frame count.
+    static void DrawFinger(const Paint& g, int32_t x, int32_t y, int32_t frame);
+
+    // Sprite-digit numbers (AppDataDigits.cpp). seb is a digit set of the
+    // common resource; header and footer are drawn from the same set, one
+    // cell per character ("0".."9", ":" for frame 10, a space left empty).
+    static void DrawNumImage(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y) {
+        DrawNumImage(g, seb, u"", value, u"", x, y, 0, 1);
+    }
+    static void DrawNumImage(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                             int32_t anchor) {
+        DrawNumImage(g, seb, u"", value, u"", x, y, 0, anchor);
+    }
+    static void DrawNumImage(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                             int32_t gap, int32_t anchor) {
+        DrawNumImage(g, seb, u"", value, u"", x, y, gap, anchor);
+    }
+    static void DrawNumImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                             const String& footer, int32_t x, int32_t y) {
+        DrawNumImage(g, seb, header, value, footer, x, y, 0, 1);
+    }
+    static void DrawNumImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                             const String& footer, int32_t x, int32_t y, int32_t gap) {
+        DrawNumImage(g, seb, header, value, footer, x, y, gap, 1);
+    }
+    static void DrawNumImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                             const String& footer, int32_t x, int32_t y, int32_t gap,
+                             int32_t anchor);
+    static void DrawNumImageTight(const Paint& g, int32_t seb, int64_t value, int32_t x,
+                                  int32_t y) {
+        DrawNumImageTight(g, seb, u"", value, u"", x, y, 0, 1);
+    }
+    static void DrawNumImageTight(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                                  int32_t anchor) {
+        DrawNumImageTight(g, seb, u"", value, u"", x, y, 0, anchor);
+    }
+    static void DrawNumImageTight(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                                  int32_t gap, int32_t anchor) {
+        DrawNumImageTight(g, seb, u"", value, u"", x, y, gap, anchor);
+    }
+    static void DrawNumImageTight(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                  const String& footer, int32_t x, int32_t y) {
+        DrawNumImageTight(g, seb, header, value, footer, x, y, 0, 1);
+    }
+    static void DrawNumImageTight(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                  const String& footer, int32_t x, int32_t y, int32_t gap) {
+        DrawNumImageTight(g, seb, header, value, footer, x, y, gap, 1);
+    }
+    static void DrawNumImageTight(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                  const String& footer, int32_t x, int32_t y, int32_t gap,
+                                  int32_t anchor);
+    // Money: the gold mark after the digits, not advancing the position.
+    static void DrawNumMoneyImage(const Paint& g, int32_t seb, int64_t value, int32_t x,
+                                  int32_t y) {
+        DrawNumMoneyImage(g, seb, u"", value, u"", x, y, 0, 1);
+    }
+    static void DrawNumMoneyImage(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                                  int32_t gap) {
+        DrawNumMoneyImage(g, seb, u"", value, u"", x, y, gap, 1);
+    }
+    static void DrawNumMoneyImage(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                                  int32_t gap, int32_t anchor) {
+        DrawNumMoneyImage(g, seb, u"", value, u"", x, y, gap, anchor);
+    }
+    static void DrawNumMoneyImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                  const String& footer, int32_t x, int32_t y) {
+        DrawNumMoneyImage(g, seb, header, value, footer, x, y, 0, 1);
+    }
+    static void DrawNumMoneyImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                  const String& footer, int32_t x, int32_t y, int32_t gap) {
+        DrawNumMoneyImage(g, seb, header, value, footer, x, y, gap, 1);
+    }
+    static void DrawNumMoneyImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                  const String& footer, int32_t x, int32_t y, int32_t gap,
+                                  int32_t anchor);
+    // Price tags: cells one pixel apart, the closing mark (frame 10) after
+    // the digits; the gap is ignored and header and footer only widen it.
+    static void DrawNehudaNumImage(const Paint& g, int32_t seb, int64_t value, int32_t x,
+                                   int32_t y) {
+        DrawNehudaNumImage(g, seb, u"", value, u"", x, y, 0, 1);
+    }
+    static void DrawNehudaNumImage(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                                   int32_t anchor) {
+        DrawNehudaNumImage(g, seb, u"", value, u"", x, y, 0, anchor);
+    }
+    static void DrawNehudaNumImage(const Paint& g, int32_t seb, int64_t value, int32_t x, int32_t y,
+                                   int32_t gap, int32_t anchor) {
+        DrawNehudaNumImage(g, seb, u"", value, u"", x, y, gap, anchor);
+    }
+    static void DrawNehudaNumImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                   const String& footer, int32_t x, int32_t y) {
+        DrawNehudaNumImage(g, seb, header, value, footer, x, y, 0, 1);
+    }
+    static void DrawNehudaNumImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                   const String& footer, int32_t x, int32_t y, int32_t gap) {
+        DrawNehudaNumImage(g, seb, header, value, footer, x, y, gap, 1);
+    }
+    static void DrawNehudaNumImage(const Paint& g, int32_t seb, const String& header, int64_t value,
+                                   const String& footer, int32_t x, int32_t y, int32_t gap,
+                                   int32_t anchor);
+    // Thousands commas; header and footer are sprite sets (frame 0),
+    // NO_SEB for none. A negative value draws its magnitude behind the
+    // plain family's minus cell.
+    static constexpr int32_t NO_SEB = 2147483647;
+    static void DrawNumCommaImage(const Paint& g, ResourceManager* res, int32_t seb,
+                                  int32_t header_seb, int64_t value, int32_t footer_seb, int32_t x,
+                                  int32_t y, int32_t gap, int32_t anchor);
+    static void DrawNumMoneyCommaImage(const Paint& g, ResourceManager* res, int32_t seb,
+                                       int32_t header_seb, int64_t value, int32_t footer_seb,
+                                       int32_t x, int32_t y, int32_t gap, int32_t anchor);
+
+    // Shop walls, balloons, icons and sprite-set drawing (AppDataScenery.cpp).
+    void DrawShopBack(const Paint& g);
+    void DrawShopBackGenkan(const Paint& g);
+    void DrawShopInnerBack(const Paint& g);
+    // A speech balloon with text FUKIDASHITEXT[fukidashi_id], its tail at
+    // (x, y); hidden while the shop screen chooses a shelf or places sweets.
+    void DrawFukidashi(const Paint& g, int32_t x, int32_t y, int32_t fukidashi_id);
+    void DrawFukidashi(const Paint&, int32_t, int32_t, int32_t, int32_t) {}
+    static void DrawSucretMiniIcon(const Paint& g, int32_t x, int32_t y, int32_t mainId,
+                                   int32_t dishId, bool dishOnly = false);
+    static int32_t MiniIconMainFrame(int32_t mainId);
+    static int32_t MiniIconDishFrame(int32_t dishId);
+    static void DrawPopSumRank(const Paint& g, int32_t x, int32_t y, int32_t popSum);
+    static int32_t PopSumRankFrame(int32_t popSum);
+    void DrawSize(const Paint& g, int32_t id, int32_t x, int32_t y);
+    // Every sprite of a frame from one image, with its flips.
+    static void DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb,
+                        tovel::vanta::ui::SebImage* img, int32_t frame);
+    // A frame cropped to w1000 / 1000 and h1000 / 1000 of each sprite (or of
+    // maxWidth, maxHeight); returns the right edge reached.
+    static int32_t DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb, const SebImages& imgs,
+                           int32_t frame, int32_t w1000, int32_t h1000) {
+        return DrawSeb(g, x, y, seb, imgs, frame, w1000, h1000, -1, -1);
+    }
+    static int32_t DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb, const SebImages& imgs,
+                           int32_t frame, int32_t w1000, int32_t h1000, int32_t maxWidth,
+                           int32_t maxHeight);
+    // Every textured sprite stretched to width x height (-1: its own).
+    static void DrawSebScale(const Paint& g, int32_t x, int32_t y, Seb& seb, int32_t frame,
+                             int32_t width, int32_t height);
+    static Rect4 GetBRectSeb(const Seb& seb, int32_t x, int32_t y, int32_t frame);
+    // Fills the rectangle in the current colour; the person is not drawn.
+    static void DrawHuman(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                          const core::Object* human);
+    static void AddLifeImage(const ResourceManager& res);
+    static void LifeImgSubLife();
 
     // ---- fields
 

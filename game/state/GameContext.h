@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/core/JRandom.h"
 #include "framework/core/Object.h"
@@ -62,6 +63,13 @@ struct GameContext {
     std::array<bool, 9> interiorAvailInnerShop_{};
     std::array<bool, 10> friendAddList_{};
     std::array<int32_t, 10> tempSortIdList_{};
+
+    // The resource sets loaded at boot; null until then.
+    using Resources = core::Ref<tovel::vanta::ui::ResourceManager>;
+    Resources resCom_, resHead_, resBodyLower_, resBodyUpper_, resBack_, resFurniture_,
+        resMaterial_, resEvent_, resEffect_, resCombo_, resShelf_, resBox_;
+    // Image arrays registered for life counting (AppData::AddLifeImage).
+    std::vector<tovel::vanta::ui::SebImages> lifeImg_;
 
     // random_ is the one sequence of every game rule (AppData::Random);
     // random feeds AppData::GetRandInt. Both are seeded from the clock, or

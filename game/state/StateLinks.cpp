@@ -1,5 +1,6 @@
 #include "game/state/StateLinks.h"
 
+#include "framework/app/FormHooks.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
@@ -49,6 +50,10 @@ StateLinks Defaults() {
     h.setJingle = [](int32_t, int32_t) {};
     h.isMenuForm = [](tovel::vanta::form::FormBase&) { return false; };
     h.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
+    h.addSpriteTouch = [](StateLinks::Graphics*, const StateLinks::SpriteTouch&) {};
+    h.addScrollTouch = [](StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
+    h.addScaledScrollTouch = [](double, StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
+    h.gameHeight = [] { return tovel::vanta::form::FormHooks::Get().GetGameHeight(); };
     return h;
 }
 
