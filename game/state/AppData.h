@@ -424,9 +424,6 @@ class AppData : public core::Object {
     // the saved system record, record store 1 emptied. Nothing in builds of
     // application type 1. An error of the store comes back after the save.
     void ResourceReDownload();
-    // The form manager's per-frame walk over the life-counted images; there
-    // are none to age yet.
-    void LifeImgSubLife() {}
 
     // ---- the scene list (AppDataScene.cpp); UI thread, allocation-free once warm
 
@@ -1343,6 +1340,8 @@ class AppData : public core::Object {
     static void DrawHuman(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                           const core::Object* human);
     static void AddLifeImage(const ResourceManager& res);
+    // The form manager's walk over the registered image arrays after every
+    // update; it ages nothing.
     static void LifeImgSubLife();
 
     // ---- fields
