@@ -64,10 +64,6 @@ struct GameContext {
     std::array<bool, 10> friendAddList_{};
     std::array<int32_t, 10> tempSortIdList_{};
 
-    // The resource sets loaded at boot; null until then.
-    using Resources = core::Ref<tovel::vanta::ui::ResourceManager>;
-    Resources resCom_, resHead_, resBodyLower_, resBodyUpper_, resBack_, resFurniture_,
-        resMaterial_, resEvent_, resEffect_, resCombo_, resShelf_, resBox_;
     // Image arrays registered for life counting (AppData::AddLifeImage).
     std::vector<tovel::vanta::ui::SebImages> lifeImg_;
 
