@@ -1048,7 +1048,6 @@ class AppData : public core::Object {
     static constexpr int32_t RESCOM_SEB_WINDOW_CORNER_MIDDLE = 76;
     static constexpr int32_t RESCOM_SEB_WINDOW_BACK00 = 78;
     static constexpr int32_t RESCOM_SEB_GRADE = 100;
-    static constexpr int32_t RESCOM_SEB_NUMBER00_GREEN = 120;
     static constexpr int32_t RESCOM_SEB_NUMBER00_BLUE = 292;
     static constexpr int32_t RESCOM_SEB_NUMBER00_RED = 293;
     static constexpr int32_t RESCOM_SEB_NUMBER00_BLUE_2 = 296;
