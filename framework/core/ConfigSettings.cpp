@@ -20,6 +20,8 @@ const ConfigSettings& BuildSettings() {
         .frameworkUid = u"",
         .gameUid = u"",
         .editorFolder = u"vanta-editor",
+        .privacySite = u"https://www.example.invalid",
+        .settlementSite = u"https://pay.example.invalid",
     };
     return settings;
 }

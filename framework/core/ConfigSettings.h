@@ -29,6 +29,10 @@ struct ConfigSettings {
     core::String gameUid;
     // The engine editor's folder under the user's application-data folder.
     core::String editorFolder;
+    // The maker's web sites (scheme and host) of the privacy-policy page and
+    // of the settlement-notice pages.
+    core::String privacySite;
+    core::String settlementSite;
 };
 
 // The settings of this build.

@@ -116,6 +116,9 @@ std::string WriteInfList(const std::map<int32_t, std::string>& slots, ListKind k
         out += '\n';
         next = slot + 1;
     }
+    // The reader splits at every LF: a final one would add an empty slot.
+    if (!out.empty())
+        out.pop_back();
     return out;
 }
 

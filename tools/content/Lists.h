@@ -21,7 +21,8 @@ enum class ListKind { Image, Seb, Whole };
 // name and its options, comma-separated (a Whole list takes the line as the
 // name). An empty name, a line break, tab or outer blank, a slot beyond the
 // reader's limit or an option the reader rejects throws
-// std::invalid_argument. LF only, no byte-order mark.
+// std::invalid_argument. LF between lines (none after the last, which the
+// reader would take for an empty slot), no byte-order mark.
 std::string WriteInfList(const std::map<int32_t, std::string>& slots, ListKind kind);
 
 // One crop piece: values in the order REF, X, Y, SRCX, SRCY, SRCW, SRCH.

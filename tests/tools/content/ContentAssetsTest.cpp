@@ -124,7 +124,7 @@ TEST_F(BuiltAssets, TheSoundSetOpensOnItsFolder) {
     const auto jar = core::New<JarInflater>(String(u"sound"));
     const auto list = Vec(jar->GetData(u"snd.inf"));  // looked up as snd.txt
     const std::string text(list.begin(), list.end());
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 34);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 33);  // 34 lines, none empty
     EXPECT_EQ(text.substr(0, text.find('\n')), "main.ogg");
     EXPECT_TRUE(AssetReader::Exist(u"sound/se_regi_turbo.ogg"));
     EXPECT_FALSE(AssetReader::GetData(u"sound/main.ogg").IsNull());

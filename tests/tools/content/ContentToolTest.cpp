@@ -116,8 +116,8 @@ TEST_F(ContentTool, PicturesAndAnimationsAreGeneratedFromTheDescription) {
     ASSERT_EQ(files.size(), 1u);
     auto entries = Entries(files.at("pics.dat"));
     // Images keep their slots; each animation's sheet follows the last image.
-    EXPECT_EQ(Str(entries.at("img.inf")), "img/0.png\n2\timg/2.png\n3\timg/3.png\n4\timg/4.png\n");
-    EXPECT_EQ(Str(entries.at("seb.inf")), "seb/0.seb\nseb/1.seb\n");
+    EXPECT_EQ(Str(entries.at("img.inf")), "img/0.png\n2\timg/2.png\n3\timg/3.png\n4\timg/4.png");
+    EXPECT_EQ(Str(entries.at("seb.inf")), "seb/0.seb\nseb/1.seb");
 
     const auto red = host::soft::DecodePng(entries.at("img/0.png"));
     ASSERT_TRUE(red);
@@ -178,18 +178,18 @@ TEST_F(ContentTool, HandMadeFilesReplaceGeneratedOnes) {
     EXPECT_EQ(Str(entries.at("seb/1.seb")), "hand seb");
     EXPECT_EQ(Str(files.at("snd/beep.ogg")), "hand ogg");
     // Directory-mode lists go by the names the archive is searched for there.
-    EXPECT_EQ(Str(entries.at("snd.txt")), "beep.ogg\n");
+    EXPECT_EQ(Str(entries.at("snd.txt")), "beep.ogg");
     EXPECT_FALSE(entries.count("snd.inf"));
     // Hand-made animations take no sheet.
-    EXPECT_EQ(Str(entries.at("img.txt")), "img/0.png\n");
+    EXPECT_EQ(Str(entries.at("img.txt")), "img/0.png");
 }
 
 TEST(InfLists, WrittenAsTheReaderTakesThem) {
     EXPECT_EQ(WriteInfList({{0, "a.png"}, {1, "b.png,bin,565,q+2,@3,e64x32"}}, ListKind::Image),
-              "a.png\nb.png,bin,565,q+2,@3,e64x32\n");
+              "a.png\nb.png,bin,565,q+2,@3,e64x32");
     EXPECT_EQ(WriteInfList({{0, "a.seb,c4,u1"}, {3, "b.seb"}, {4, "c.seb"}}, ListKind::Seb),
-              "a.seb,c4,u1\n3\tb.seb\n4\tc.seb\n");
-    EXPECT_EQ(WriteInfList({{0, "Loud, long.ogg"}}, ListKind::Whole), "Loud, long.ogg\n");
+              "a.seb,c4,u1\n3\tb.seb\n4\tc.seb");
+    EXPECT_EQ(WriteInfList({{0, "Loud, long.ogg"}}, ListKind::Whole), "Loud, long.ogg");
     EXPECT_EQ(WriteInfList({}, ListKind::Image), "");
     const std::pair<int32_t, std::string> refused[] = {
         {0, ""},     {0, " a.png"},   {0, "a\tb.png"},  {0, "a.png,shiny"},
