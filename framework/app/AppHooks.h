@@ -67,6 +67,9 @@ class ServerLink {
     virtual void ExecuteAsyncConnects() = 0;
     // Saves the service state; may throw.
     virtual void Save() = 0;
+    // Around an immediate save of a save recorder: nothing here.
+    virtual void OnSaveGameBegin() {}
+    virtual void OnSaveGameEnd() {}
 };
 
 struct AppHooks {

@@ -4,6 +4,7 @@
 
 #include "framework/app/AppHooks.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/SaveRecorderBase.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/JThread.h"
 
@@ -57,6 +58,16 @@ void FormHooks::SoundSuspend() {
 
 void FormHooks::SoundResume() {
     ui::AppHooks::Get().soundResume();
+}
+
+void FormHooks::SaveRecorderLock() {
+    if (util::SaveRecorderBase* r = util::SaveRecorderBase::GetInstance())
+        r->Lock();
+}
+
+void FormHooks::SaveRecorderUnlock(bool force) {
+    if (util::SaveRecorderBase* r = util::SaveRecorderBase::GetInstance())
+        r->Unlock(force);
 }
 
 void FormHooks::CloseJarCache() {

@@ -140,8 +140,9 @@ class FormHooks {
     virtual void SoundSuspend();
     virtual void SoundResume();
     virtual void NotifyUpdateValues() {}
-    virtual void SaveRecorderLock() {}
-    virtual void SaveRecorderUnlock(bool /*force*/) {}
+    // Default: the registered save recorder's Lock and Unlock, when there is one.
+    virtual void SaveRecorderLock();
+    virtual void SaveRecorderUnlock(bool force);
     virtual void ActionReplayStart(FormBase*) {}
     virtual void UnuseExpirationImages() {}
     virtual void CloseJarCache();  // default: AppHooks closeJarCache
