@@ -12,6 +12,7 @@
 
 #include "tools/content/Lists.h"
 #include "tools/content/Raster.h"
+#include "tools/content/TextRaster.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 #include "tools/mkseb/SebFile.h"
 #include "tools/oggclip/OggClip.h"
@@ -54,10 +55,18 @@ struct Part {
     std::optional<Rgba> colour;
 };
 
+struct PrintDef {
+    TextBox box;
+    std::string font, text;
+    int size = 24, line = 0;
+    Rgba colour{0, 0, 0, 255};
+};
+
 struct ImageDef {
     int slot = 0, line = 0;
     std::string name;
     Picture picture;
+    std::vector<PrintDef> prints;
 };
 
 struct AnimDef {
@@ -315,6 +324,38 @@ SetDef ParseSet(const fs::path& folder) {
                 if (q.frame == p.frame && q.layer == p.layer)
                     r.Fail("part " + w[1] + " " + w[2] + " given twice");
             a.parts.push_back(p);
+        } else if (kind == "print") {
+            need(3, "print SLOT X,Y,W,H font=FILE text=TEXT [size=PIXELS] [colour=..]");
+            const int slot = r.Int(w[1], "slot", 0, 65535);
+            if (set.images.empty() || set.images.back().slot != slot)
+                r.Fail("print must follow its image");
+            PrintDef p;
+            p.line = number;
+            std::vector<std::string> parts;
+            std::stringstream box(w[2]);
+            for (std::string part; std::getline(box, part, ',');)
+                parts.push_back(part);
+            if (parts.size() != 4)
+                r.Fail("box must be X,Y,W,H");
+            p.box = {r.Int(parts[0], "x", 0, 4096), r.Int(parts[1], "y", 0, 4096),
+                     r.Int(parts[2], "width", 1, 4096), r.Int(parts[3], "height", 1, 4096)};
+            const auto o = Options(w, 3, {"font", "text", "size", "colour"}, r);
+            if (!o.count("font") || !o.count("text"))
+                r.Fail("print needs font= and text=");
+            // Fonts come from Debian packages: a relative name is looked up in
+            // their folder.
+            p.font = o.at("font");
+            if (!p.font.empty() && p.font.front() != '/')
+                p.font = "/usr/share/fonts/truetype/" + p.font;
+            p.text = o.at("text");
+            if (auto it = o.find("size"); it != o.end())
+                p.size = r.Int(it->second, "size", 4, 512);
+            if (auto it = o.find("colour"); it != o.end())
+                p.colour = r.Colour(it->second);
+            const Picture& pic = set.images.back().picture;
+            if (p.box.x + p.box.w > pic.w || p.box.y + p.box.h > pic.h)
+                r.Fail("box outside the image");
+            set.images.back().prints.push_back(std::move(p));
         } else if (kind == "sound") {
             need(4, "sound SLOT NAME SECONDS [tone=HERTZ]");
             SoundDef d;
@@ -392,12 +433,19 @@ void DrawPicture(Raster& r, int x, int y, int w, int h, const std::string& shape
     }
 }
 
-std::vector<uint8_t> ImagePng(const ImageDef& d) {
+std::vector<uint8_t> ImagePng(const ImageDef& d, const fs::path& file) {
     Raster r(d.picture.w, d.picture.h);
     std::vector<std::string> lines = {std::to_string(d.slot), d.name};
     if (!d.picture.label.empty())
         lines.push_back(d.picture.label);
     DrawPicture(r, 0, 0, d.picture.w, d.picture.h, d.picture.shape, d.picture.colour, lines);
+    for (const PrintDef& p : d.prints) {
+        try {
+            DrawShapedText(r, p.font, p.text, p.box, p.size, p.colour);
+        } catch (const std::exception& e) {
+            throw ContentError(file, p.line, e.what());
+        }
+    }
     return EncodePng(r);
 }
 
@@ -544,7 +592,7 @@ PackagedFiles BuildSet(const fs::path& folder) {
     for (const ImageDef& d : set.images) {
         const std::string entry = "img/" + std::to_string(d.slot) + ".png";
         auto bytes = hand(entry);
-        entries[entry] = bytes ? *bytes : ImagePng(d);
+        entries[entry] = bytes ? *bytes : ImagePng(d, set.file);
         imgList[d.slot] = entry;
     }
     for (const AnimDef& a : set.anims) {

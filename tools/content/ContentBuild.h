@@ -16,6 +16,10 @@
 //     part FRAME LAYER WxH [at=X,Y] [shape=..] [colour=..]
 //                               (after an anim: its parts, in place of
 //                               frames x layers parts of one size)
+//   print SLOT X,Y,W,H font=FILE text=TEXT [size=PIXELS] [colour=..]
+//                               (after image SLOT: TEXT in any script, shaped
+//                               and drawn with FreeType, centred in the box;
+//                               a relative FILE is under /usr/share/fonts/truetype)
 //   sound SLOT NAME SECONDS [tone=HERTZ]   (tone 0: silence)
 //   text ENTRY FILE             a text entry: UTF-8, LF only, no mark
 //   file ENTRY FILE             any entry, copied as it is

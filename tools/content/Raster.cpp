@@ -181,26 +181,27 @@ void Raster::DrawText(int x, int y, std::string_view text, Rgba c, int clipW, in
     }
 }
 
+void Raster::Blend(int x, int y, Rgba s) {
+    if (s.a == 0)
+        return;
+    if (s.a == 255) {
+        Set(x, y, s);
+        return;
+    }
+    const Rgba d = At(x, y);
+    const int a = s.a, ia = 255 - a;
+    const int outA = a + d.a * ia / 255;
+    auto mix = [&](int sc, int dc) {
+        return outA == 0 ? 0 : (sc * a + dc * d.a * ia / 255) / outA;
+    };
+    Set(x, y,
+        {uint8_t(mix(s.r, d.r)), uint8_t(mix(s.g, d.g)), uint8_t(mix(s.b, d.b)), uint8_t(outA)});
+}
+
 void Raster::Blit(const Raster& src, int x, int y) {
     for (int j = 0; j < src.Height(); ++j)
-        for (int i = 0; i < src.Width(); ++i) {
-            const Rgba s = src.At(i, j);
-            if (s.a == 0)
-                continue;
-            if (s.a == 255) {
-                Set(x + i, y + j, s);
-                continue;
-            }
-            const Rgba d = At(x + i, y + j);
-            const int a = s.a, ia = 255 - a;
-            const int outA = a + d.a * ia / 255;
-            auto mix = [&](int sc, int dc) {
-                return outA == 0 ? 0 : (sc * a + dc * d.a * ia / 255) / outA;
-            };
-            Set(x + i, y + j,
-                {uint8_t(mix(s.r, d.r)), uint8_t(mix(s.g, d.g)), uint8_t(mix(s.b, d.b)),
-                 uint8_t(outA)});
-        }
+        for (int i = 0; i < src.Width(); ++i)
+            Blend(x + i, y + j, src.At(i, j));
 }
 
 std::vector<uint8_t> EncodePng(const Raster& raster) {

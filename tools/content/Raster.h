@@ -27,6 +27,7 @@ class Raster {
     int Height() const { return height_; }
     Rgba At(int x, int y) const;
     void Set(int x, int y, Rgba c);                                 // outside the surface: nothing
+    void Blend(int x, int y, Rgba c);                               // c over what is there
     const std::vector<uint8_t>& Pixels() const { return pixels_; }  // rows top-down
 
     void FillRect(int x, int y, int w, int h, Rgba c);

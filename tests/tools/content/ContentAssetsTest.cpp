@@ -18,6 +18,7 @@
 #include "framework/resource/Storage.h"
 #include "game/state/StateTables.h"
 #include "host/headless/FolderAssets.h"
+#include "host/soft/Png.h"
 #include "tests/framework/resource/AssetFixture.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/mkseb/SebFile.h"
@@ -118,6 +119,28 @@ TEST_F(BuiltAssets, DatFilesAreScrambledAndTheFrameworkSetIsPlain) {
         core::New<JarInflater>(core::Ref<tovel::vanta::util::ModuleInfo>(), String(u"razeduda"));
     EXPECT_TRUE(set->Exist(u"seb/21.seb"));
     EXPECT_TRUE(set->Exist(u"img/25.png"));
+}
+
+TEST_F(BuiltAssets, TheLanguageTitleShowsTheThaiAndHindiNamesInTheirBoxes) {
+    const auto set =
+        core::New<JarInflater>(core::Ref<tovel::vanta::util::ModuleInfo>(), String(u"razeduda"));
+    const auto png = Vec(set->GetData(u"img/16.png"));
+    const auto image = host::soft::DecodePng(png);
+    ASSERT_TRUE(image);
+    ASSERT_GE(image->width, 256);
+    ASSERT_GE(image->height, 294);
+    auto ink = [&](int bx, int by, int bw, int bh) {
+        int n = 0;
+        for (int y = by; y < by + bh; ++y)
+            for (int x = bx; x < bx + bw; ++x) {
+                const uint32_t p =
+                    image->pixels[size_t((image->height - 1 - y) * image->width + x)];
+                n += (p & 0xFF) < 96;  // dark red channel: the text's ink
+            }
+        return n;
+    };
+    EXPECT_GT(ink(104, 210, 152, 42), 60);
+    EXPECT_GT(ink(104, 252, 152, 42), 60);
 }
 
 TEST_F(BuiltAssets, TheSoundSetOpensOnItsFolder) {

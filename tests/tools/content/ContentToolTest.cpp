@@ -184,6 +184,47 @@ TEST_F(ContentTool, HandMadeFilesReplaceGeneratedOnes) {
     EXPECT_EQ(Str(entries.at("img.txt")), "img/0.png");
 }
 
+TEST_F(ContentTool, PrintedTextIsShapedIntoItsBox) {
+    const std::string image = "output a\nimage 0 t 120x60 colour=ffffff\n";
+    const std::string print =
+        "print 0 10,20,100,30 font=freefont/FreeSerif.ttf size=20 text=\"ไทย हिंदी\"\n";
+    auto picture = [&](const std::string& text, const std::string& name) {
+        const auto entries = Entries(BuildSet(Set(text, name)).at("a"));
+        return host::soft::DecodePng(entries.at("img/0.png"));
+    };
+    const auto plain = picture(image, "plain"), printed = picture(image + print, "printed");
+    ASSERT_TRUE(plain && printed);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const size_t at = size_t((59 - y) * 120 + x);
+            if (plain->pixels[at] == printed->pixels[at])
+                continue;
+            const bool in = x >= 10 && x < 110 && y >= 20 && y < 50;
+            (in ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 40);
+    EXPECT_EQ(outside, 0);
+
+    const struct {
+        const char* font;
+        const char* fragment;
+    } refused[] = {{"freefont/NoSuchFont.ttf", "cannot read the font"},
+                   {"freefont/FreeMono.ttf", "lacks a glyph"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.font);
+        const fs::path folder =
+            Set(image + "print 0 10,20,100,30 font=" + r.font + " text=\"ไทย\"\n", "bad");
+        try {
+            BuildSet(folder);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.Line(), 3);
+            EXPECT_NE(std::string(e.what()).find(r.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(InfLists, WrittenAsTheReaderTakesThem) {
     EXPECT_EQ(WriteInfList({{0, "a.png"}, {1, "b.png,bin,565,q+2,@3,e64x32"}}, ListKind::Image),
               "a.png\nb.png,bin,565,q+2,@3,e64x32");
