@@ -25,8 +25,8 @@ SweetsLinks Defaults() {
         s.bonusFlavor_ = std::min(s.bonusFlavor_ + add, 999);
     };
     h.setRatioPrice = [](Sweets&, int32_t) {};
-    h.serialize = [](const Sweets&, java::io::OutputStream&) {};
-    h.deserialize = [](Sweets&, java::io::InputStream&) {};
+    h.serialize = [](const Sweets& s, java::io::OutputStream& os) { s.Serialize(os); };
+    h.deserialize = [](Sweets& s, java::io::InputStream& is) { s.Deserialize(is); };
     h.gameMonth = [] {
         return main::AppData::GetInstance()->GetSaveInt(main::AppData::SAVEI_MONTH);
     };

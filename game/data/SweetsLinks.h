@@ -2,8 +2,8 @@
 // What the shelves need of a sweet that the sweet's value issue completes:
 // the price update, the four bonuses, the price ratio and the sweet's record,
 // plus the game month the trend bonus is read for. Hooks with neutral
-// defaults (the bonuses as the sweet's rules cap them, no price change, an
-// empty record); the owner installs its own, tests install doubles.
+// defaults (the bonuses as the sweet's rules cap them, no price change, the
+// sweet's own record); the owner installs its own, tests install doubles.
 
 #include <cstdint>
 #include <functional>
