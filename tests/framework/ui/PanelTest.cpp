@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/app/PluginLink.h"
+#include "framework/lang/Language.h"
+#include "framework/lang/LanguageState.h"
 #include "framework/ui/MainPanel.h"
 #include "tests/framework/forms/FormsRig.h"
 
@@ -192,6 +194,50 @@ TEST(Panel, ComponentsCarryTheirTexts) {
     EXPECT_EQ(box.GetInputMode(), 2);
     tovel::vanta::panel::Button b(core::Utf8("決定"));
     EXPECT_EQ(b.GetLabel(), core::Utf8("決定"));
+}
+
+}  // namespace
+}  // namespace formstest
+
+namespace formstest {
+namespace {
+
+TEST(Panel, OtherLanguagesMeasureInPixels) {
+    PanelRig p;
+    using tovel::vanta::util::Language;
+    struct English {
+        English() { Set(Language::ENGLISH); }
+        ~English() { Set(-1); }
+        static void Set(int32_t language) {
+            tovel::vanta::util::lang::State().priorityLanguage = language;
+            Language::ClearTranslateCache();
+        }
+    } english;
+    const String wide = String(u"wwwwwwwwww");
+    auto panel = core::New<MainPanel>(String(u"Name"), wide, 4, 0, String());
+    EXPECT_EQ(panel->GetMaxWidth(), MainPanel::GetStringWidth(String(u"wwww")));
+    EXPECT_GT(panel->GetMaxWidth(), 0);
+    p.Answer(true, "wwwww");  // wider than four w
+    p.Answer(true, "iiii");   // narrower letters fit where the cell count would not matter
+    std::vector<String> results;
+    panel->Show(Canvas::GetInstance(), [&](const String& r) { results.push_back(r); });
+    for (int i = 0; i < 2 && FepPanel::Current(); ++i)
+        FepPanel::Current()->Update();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(Show(results[0]), "iiii");
+    const std::string shorten =
+        "1 ﾒｯｾｰｼﾞ " + Language::TranslateText(core::Utf8("内容を短くして下さい"), true).ToUtf8();
+    EXPECT_EQ(p.messages.lines, std::vector<std::string>{shorten});
+
+    // The box starts with the longest prefix that fits; left as it is, the text comes
+    // back as the caller gave it.
+    auto kept = core::New<MainPanel>(String(u"Name"), wide, 4, 0, String());
+    p.Answer(true, "wwww");
+    String result;
+    kept->Show(Canvas::GetInstance(), [&](const String& r) { result = r; });
+    FepPanel::Current()->Update();
+    EXPECT_EQ(result, wide);
+    EXPECT_EQ(p.rig.host.Phone().Log().back(), "fep:Name");
 }
 
 }  // namespace
