@@ -9,28 +9,10 @@
 #include <map>
 
 #include "host/soft/Png.h"
-#include "tools/content/ContentBuild.h"
-#include "tools/mkarchive/ArchiveListing.h"
-#include "tools/mkseb/SebFile.h"
+#include "tests/game/ContentSets.h"
 
 namespace sweetshop::test {
 namespace {
-
-namespace fs = std::filesystem;
-namespace tools = sweetshop::tools;
-
-std::map<std::string, std::vector<uint8_t>> SetEntries(const char* folder, const char* output) {
-    const fs::path root = fs::path(__FILE__).parent_path() / "../../../content" / folder;
-    std::map<std::string, std::vector<uint8_t>> out;
-    for (auto& e : tools::ReadArchive(tools::BuildSet(root).at(output)))
-        out[e.name] = e.content;
-    return out;
-}
-
-int32_t Frames(const std::map<std::string, std::vector<uint8_t>>& entries, int32_t seb) {
-    auto it = entries.find("seb/" + std::to_string(seb) + ".seb");
-    return it == entries.end() ? 0 : tools::ReadSeb(it->second).frames;
-}
 
 std::pair<int32_t, int32_t> ImageSize(const std::map<std::string, std::vector<uint8_t>>& entries,
                                       int32_t image) {

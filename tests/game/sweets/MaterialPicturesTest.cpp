@@ -9,28 +9,11 @@
 #include <map>
 
 #include "host/soft/Png.h"
+#include "tests/game/ContentSets.h"
 #include "tests/game/sweets/SweetStack.h"
-#include "tools/content/ContentBuild.h"
-#include "tools/mkarchive/ArchiveListing.h"
-#include "tools/mkseb/SebFile.h"
 
 namespace sweetshop::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::map<std::string, std::vector<uint8_t>> SetEntries(const char* folder, const char* output) {
-    const fs::path root = fs::path(__FILE__).parent_path() / "../../../content" / folder;
-    std::map<std::string, std::vector<uint8_t>> out;
-    for (auto& e : tools::ReadArchive(tools::BuildSet(root).at(output)))
-        out[e.name] = e.content;
-    return out;
-}
-
-int32_t Frames(const std::map<std::string, std::vector<uint8_t>>& entries, int32_t seb) {
-    auto it = entries.find("seb/" + std::to_string(seb) + ".seb");
-    return it == entries.end() ? 0 : tools::ReadSeb(it->second).frames;
-}
 
 TEST_F(SweetStackTest, TheMaterialSetHasEveryPictureAndSprite) {
     const auto entries = SetEntries("material", "material.dat");

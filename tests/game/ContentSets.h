@@ -1,0 +1,34 @@
+#pragma once
+// A set of content/ built in memory through the content tools, so tests of the
+// game's pictures read what the packaging step would write.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/content/ContentBuild.h"
+#include "tools/mkarchive/ArchiveListing.h"
+#include "tools/mkseb/SebFile.h"
+
+namespace sweetshop::test {
+
+using SetFiles = std::map<std::string, std::vector<uint8_t>>;
+
+// The files of one packed output of content/<folder>, by their archive names.
+inline SetFiles SetEntries(const char* folder, const char* output) {
+    const auto root = std::filesystem::path(__FILE__).parent_path() / "../../content" / folder;
+    SetFiles out;
+    for (auto& e : sweetshop::tools::ReadArchive(sweetshop::tools::BuildSet(root).at(output)))
+        out[e.name] = e.content;
+    return out;
+}
+
+// The frame count of sprite `seb`; 0 when the set has no such sprite.
+inline int32_t Frames(const SetFiles& entries, int32_t seb) {
+    auto it = entries.find("seb/" + std::to_string(seb) + ".seb");
+    return it == entries.end() ? 0 : sweetshop::tools::ReadSeb(it->second).frames;
+}
+
+}  // namespace sweetshop::test
