@@ -298,11 +298,14 @@ TEST_F(HeadlessRun, RoutinesKeepTheirOrderAndTheRealClockPacesFrames) {
         return true;
     });
     host.GetScreen().SetTargetFrameRate(100);
-    host.Run(1);
+    // Timed from before the first frame: a late frame only moves the pace later, so a loaded
+    // machine cannot make four paced frames take less than their 40 ms (less a millisecond
+    // of rounding in the last wait).
     const double start = host.GetClock().SecondsSinceStart();
+    host.Run(1);
     host.Run(3);
     EXPECT_EQ(seen.substr(0, 7), "ababcbc");  // new routines run after the old ones
-    EXPECT_GE(host.GetClock().SecondsSinceStart() - start, 0.025);  // three frames of 10 ms
+    EXPECT_GE(host.GetClock().SecondsSinceStart() - start, 0.035);
 }
 
 TEST_F(HeadlessRun, LateRoutinesRunAfterTheUpdatesAndTargetsStayWithinTheLargestSide) {
