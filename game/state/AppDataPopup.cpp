@@ -193,10 +193,10 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
     const bool japanese = Language::Japanese();
     // Every way out restores the font, a failed entry's too: otherwise all
     // later drawing would take the notice's size.
-    core::Finally restore([&] {
+    core::Finally restore{[&] {
         font.SetSize(size, preset);
         g->SetFont(font);
-    });
+    }};
     try {
         if (!japanese) {
             font.SetSize(10, true);
