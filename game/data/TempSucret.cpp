@@ -9,6 +9,7 @@
 #include "game/data/ShopLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/Material.h"
 
 namespace game::data {
 
@@ -135,9 +136,9 @@ void TempSucret::Deserialize(java::io::InputStream& is) {
     available_ = StreamUtil::ReadBoolean(is);
     rare_ = StreamUtil::ReadBoolean(is);
     sucretKind_ = StreamUtil::ReadByte(is);
-    vx_ = StreamUtil::ReadFloat(is);
-    vy_ = StreamUtil::ReadFloat(is);
-    defVx_ = StreamUtil::ReadFloat(is);
+    vx_ = Material::ReadCoordinate(is);
+    vy_ = Material::ReadCoordinate(is);
+    defVx_ = Material::ReadCoordinate(is);
     kagoNo_ = StreamUtil::ReadShort(is);
 }
 

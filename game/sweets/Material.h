@@ -205,6 +205,10 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     // id outside 0..161 is a read error.
     void Serialize(java::io::OutputStream& os) override;
     void Deserialize(java::io::InputStream& is) override;
+    // A stored position or speed. Files come from players and friends' shops: NaN or a
+    // value far off the screen would overflow every integer conversion that draws or
+    // stacks it, so such a record is refused.
+    static float ReadCoordinate(java::io::InputStream& is);
     void CopyMaterial(Material& dst) const;
 
     // Fields, in the order of the data model.

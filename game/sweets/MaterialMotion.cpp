@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "framework/core/IntMath.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/Material.h"
@@ -169,8 +170,8 @@ bool Material::CheckEndEffect() const {
 
 void Material::CulcDrawPos(SweetContext& ctx) {
     const ImageSize size = ctx.Image(SpriteSet::Material, imgId_);
-    drawX_ = int32_t(x_) + (123 - size.w) / 2;
-    drawY_ = int32_t(y_) - size.h - Sweets::GetInstance().groundOffY_;
+    drawX_ = core::FloatToInt(x_) + (123 - size.w) / 2;
+    drawY_ = core::FloatToInt(y_) - size.h - Sweets::GetInstance().groundOffY_;
 }
 
 void Material::Draw(Graphics* g, SweetContext& ctx) {

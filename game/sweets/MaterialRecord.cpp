@@ -1,5 +1,7 @@
 // The piece record (54 bytes, big-endian) and the field-by-field copy.
 
+#include <cmath>
+
 #include "framework/core/Exception.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/sweets/Material.h"
@@ -40,6 +42,13 @@ void Material::Serialize(java::io::OutputStream& os) {
     StreamUtil::WriteByte(os, item_use_amount);
 }
 
+float Material::ReadCoordinate(java::io::InputStream& is) {
+    const float v = StreamUtil::ReadFloat(is);
+    if (!(std::fabs(v) <= 1.0e6f))  // NaN fails too
+        throw core::IOException(core::String(u"record: position out of range"));
+    return v;
+}
+
 void Material::Deserialize(java::io::InputStream& is) {
     available_ = StreamUtil::ReadBoolean(is);
     const int32_t id = StreamUtil::ReadShort(is);
@@ -50,9 +59,9 @@ void Material::Deserialize(java::io::InputStream& is) {
     id_ = id;
     lv_ = StreamUtil::ReadShort(is);
     exp_ = StreamUtil::ReadShort(is);
-    x_ = StreamUtil::ReadFloat(is);
-    y_ = StreamUtil::ReadFloat(is);
-    groundNow_ = StreamUtil::ReadFloat(is);
+    x_ = ReadCoordinate(is);
+    y_ = ReadCoordinate(is);
+    groundNow_ = ReadCoordinate(is);
     height_ = StreamUtil::ReadShort(is);
     price_ = StreamUtil::ReadShort(is);
     temperature_ = StreamUtil::ReadShort(is);

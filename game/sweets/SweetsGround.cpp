@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/IntMath.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/Sweets.h"
 
@@ -179,7 +180,7 @@ int32_t Sweets::GetMostHeight(SweetContext& ctx) const {
         const int32_t h = p.id_ >= 0 && p.id_ < Material::MATERIAL_ALL
                               ? ctx.Image(SpriteSet::Material, Material::GetImgId(p.id_)).h
                               : 0;
-        top = std::min(top, int32_t(p.y_) - h);
+        top = std::min(top, core::FloatToInt(p.y_) - h);
     }
     return top;
 }
@@ -193,7 +194,7 @@ int32_t Sweets::GetMostHeightDendou(SweetContext& ctx) const {
         if (!p.emitEffect_)
             continue;
         const int32_t h = ctx.Image(SpriteSet::Material, Material::GetImgId(p.id_)).h;
-        top = std::min(top, int32_t(p.y_) - h);
+        top = std::min(top, core::FloatToInt(p.y_) - h);
     }
     return top;
 }
