@@ -9,7 +9,6 @@
 #include "game/data/ShopLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
 
 namespace game::data {
 
@@ -136,9 +135,9 @@ void TempSucret::Deserialize(java::io::InputStream& is) {
     available_ = StreamUtil::ReadBoolean(is);
     rare_ = StreamUtil::ReadBoolean(is);
     sucretKind_ = StreamUtil::ReadByte(is);
-    vx_ = Material::ReadCoordinate(is);
-    vy_ = Material::ReadCoordinate(is);
-    defVx_ = Material::ReadCoordinate(is);
+    vx_ = StreamUtil::ReadFloat(is);
+    vy_ = StreamUtil::ReadFloat(is);
+    defVx_ = StreamUtil::ReadFloat(is);
     kagoNo_ = StreamUtil::ReadShort(is);
 }
 
