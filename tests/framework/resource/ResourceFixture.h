@@ -6,16 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +33,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "tests/framework/render/ImageFixtures.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/framework/resource/UiThread.h"
 #include "tests/framework/text/SebFixture.h"
 #include "tests/host/headless/TempDir.h"
 #include "tools/mkarchive/ArchiveWriter.h"
@@ -82,83 +78,7 @@ inline ByteArray Archive(const Entries& entries) {
     return ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()));
 }
 
-// A UI thread of its own: posted tasks queue and the poster waits; between
-// tasks the thread runs frames (counted).
-class UiThread {
-  public:
-    UiThread() : saved_(core::Hooks::Get().runOnUiThread), thread_([this] { Loop(); }) {
-        core::Hooks::Get().runOnUiThread = [this](const core::Hooks::Task& t) { Run(t); };
-    }
-    ~UiThread() {
-        {
-            std::lock_guard lock(mu_);
-            stop_ = true;
-        }
-        cv_.notify_all();
-        thread_.join();
-        core::Hooks::Get().runOnUiThread = saved_;
-    }
-    void Run(const core::Hooks::Task& task) {
-        if (std::this_thread::get_id() == thread_.get_id()) {
-            task();
-            return;
-        }
-        std::exception_ptr failure;
-        bool done = false;
-        std::unique_lock lock(mu_);
-        queue_.push_back([&] {
-            try {
-                task();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (afterTask)
-                afterTask();
-            std::lock_guard inner(mu_);
-            done = true;
-            cv_.notify_all();
-        });
-        cv_.notify_all();
-        cv_.wait(lock, [&] { return done; });
-        lock.unlock();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-    std::thread::id Id() const { return thread_.get_id(); }
-    int Frames() const { return frames_.load(); }
-    int Tasks() const { return tasks_.load(); }
-    // Runs on the UI thread after each posted task (set before posting).
-    std::function<void()> afterTask;
-
-  private:
-    void Loop() {
-        std::unique_lock lock(mu_);
-        for (;;) {
-            cv_.wait_for(lock, std::chrono::milliseconds(1),
-                         [&] { return stop_ || !queue_.empty(); });
-            if (queue_.empty()) {
-                if (stop_)
-                    return;
-                ++frames_;  // a frame with nothing posted
-                continue;
-            }
-            auto task = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            ++tasks_;
-            task();
-            ++frames_;
-            lock.lock();
-        }
-    }
-    decltype(core::Hooks::Get().runOnUiThread) saved_;
-    std::mutex mu_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> queue_;
-    bool stop_ = false;
-    std::atomic<int> frames_{0}, tasks_{0};
-    std::thread thread_;
-};
+using sweetshop::test::UiThread;
 
 // The headless host with a packaged-asset folder of clips, every class-wide
 // state of the resource layer put back, and the log captured.

@@ -2,6 +2,8 @@
 // A UI thread of its own for tests and benchmarks, installed as the core
 // hooks' runOnUiThread while it lives (the previous one put back after).
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,8 +15,9 @@
 
 namespace sweetshop::test {
 
-// A UI thread of its own: tasks from other threads queue and wait, as the
-// application's RunOnUiThread does; on that thread they run at once.
+// Tasks from other threads queue and wait, as the application's
+// RunOnUiThread does; on that thread they run at once. Between tasks the
+// thread runs frames (counted), so loaders that wait for a frame progress.
 class UiThread {
   public:
     UiThread() : saved_(core::Hooks::Get().runOnUiThread), thread_([this] { Loop(); }) {
@@ -44,6 +47,8 @@ class UiThread {
             } catch (...) {
                 failure = std::current_exception();
             }
+            if (afterTask)
+                afterTask();
             std::lock_guard inner(mu_);
             done = true;
             cv_.notify_all();
@@ -54,18 +59,30 @@ class UiThread {
         if (failure)
             std::rethrow_exception(failure);
     }
+    std::thread::id Id() const { return thread_.get_id(); }
+    int Frames() const { return frames_.load(); }
+    int Tasks() const { return tasks_.load(); }
+    // Runs on the UI thread after each posted task (set before posting).
+    std::function<void()> afterTask;
 
   private:
     void Loop() {
         std::unique_lock lock(mu_);
         for (;;) {
-            cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-            if (queue_.empty())
-                return;
+            cv_.wait_for(lock, std::chrono::milliseconds(1),
+                         [&] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) {
+                if (stop_)
+                    return;
+                ++frames_;  // a frame with nothing posted
+                continue;
+            }
             auto task = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
+            ++tasks_;
             task();
+            ++frames_;
             lock.lock();
         }
     }
@@ -74,6 +91,7 @@ class UiThread {
     std::condition_variable cv_;
     std::deque<std::function<void()>> queue_;
     bool stop_ = false;
+    std::atomic<int> frames_{0}, tasks_{0};
     std::thread thread_;
 };
 
