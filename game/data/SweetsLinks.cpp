@@ -1,8 +1,6 @@
-// The neutral answers for the sweet's value rules not yet built.
+// The shelves' answers: the sweet's own value rules and record.
 
 #include "game/data/SweetsLinks.h"
-
-#include <algorithm>
 
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
@@ -13,17 +11,11 @@ namespace {
 
 SweetsLinks Defaults() {
     SweetsLinks h;
-    h.updatePrice = [](Sweets&) {};
-    h.addBonusSellPrice = [](Sweets& s, int32_t add) {
-        s.bonusSellPrice_ = std::min(s.bonusSellPrice_ + add, 10000);
-    };
-    h.addBonusTaste = [](Sweets& s, int32_t add) {
-        s.bonusTaste_ = std::min(s.bonusTaste_ + add, 999);
-    };
-    h.addBonusAppearance = [](Sweets& s, int32_t add) { s.bonusAppearance_ += add; };
-    h.addBonusFlavor = [](Sweets& s, int32_t add) {
-        s.bonusFlavor_ = std::min(s.bonusFlavor_ + add, 999);
-    };
+    h.updatePrice = [](Sweets& s) { s.UpdatePrice(); };
+    h.addBonusSellPrice = [](Sweets& s, int32_t add) { s.AddBonusSellPrice(add); };
+    h.addBonusTaste = [](Sweets& s, int32_t add) { s.AddBonusTaste(add); };
+    h.addBonusAppearance = [](Sweets& s, int32_t add) { s.AddBonusAppearance(add); };
+    h.addBonusFlavor = [](Sweets& s, int32_t add) { s.AddBonusFlavor(add); };
     h.setRatioPrice = [](Sweets&, int32_t) {};
     h.serialize = [](const Sweets& s, java::io::OutputStream& os) { s.Serialize(os); };
     h.deserialize = [](Sweets& s, java::io::InputStream& is) { s.Deserialize(is); };

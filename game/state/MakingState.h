@@ -56,6 +56,8 @@ struct MakingState {
     bool eraseDendouSweets_ = false;
     int32_t dendouSaitenFrame_ = -1;
     int32_t comboAmountNow_ = 0;
+    int32_t medalAmount_ = 0;           // medals of the current making
+    int32_t drawEvolvedSmoke_ = 0;      // frames of the evolution smoke
     MakingFigure* D_Chara_1 = nullptr;  // not owned; none until the screen sets one
 
     static MakingState& Get() {

@@ -8,6 +8,8 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/MaterialRules.h"
 #include "game/sweets/MaterialTables.h"
+#include "game/sweets/NamingWords.h"
+#include "game/sweets/SweetsHooks.h"
 
 namespace game::data {
 
@@ -85,7 +87,7 @@ void Material::Init(int32_t id) {
     vy_ = vx_ = 0;
     lv_ = 1;
     SetSucretData(id);
-    // The name parts come from the sweet naming, not built yet: null until then.
+    SetNamePrefixSuffix();
     SetSucretKind(id);
     item_boost_sweet = item_boost_tex = item_boost_temperature = item_boost_price =
         item_boost_calory = item_use_amount = 0;
@@ -339,6 +341,59 @@ bool MaterialList::CheckMaterialHave(int32_t id) {
 
 void MaterialList::SetMaterialHave(int32_t id, bool have) {
     main::WorldState::Get().availList_[size_t(id)] = have;
+}
+
+void Material::SetNamePrefixSuffix() {
+    switch (id_) {
+        // The sauces whose words are their own, in every language.
+        case 4:
+        case 7:
+        case 17:
+        case 23:
+        case 31:
+        case 32:
+        case 33:
+        case 68:
+        case 70:
+        case 72:
+        case 76:
+        case 83: {
+            const master::NamingPair& p = master::kNamingWords[size_t(id_)];
+            namePrefix_ = core::String::Static(p.prefix.data(), int32_t(p.prefix.size()));
+            nameSuffix_ = core::String::Static(p.suffix.data(), int32_t(p.suffix.size()));
+            return;
+        }
+        default:
+            break;
+    }
+    if (id_ < 0 || id_ >= MATERIAL_MASTER || master::kNamingWords[size_t(id_)].prefix.empty()) {
+        namePrefix_ = nameSuffix_ = core::String(u"");
+        return;
+    }
+    auto& word = SweetsHooks::Get().namingWord;
+    namePrefix_ = word(id_, true);
+    nameSuffix_ = word(id_, false);
+}
+
+bool Material::CheckTrendColor(int32_t imageColor) const {
+    switch (imageColor) {
+        case 1:
+            return colorR_ >= 1;
+        case 2:
+            return colorG_ >= 1;
+        case 3:
+            return colorB_ >= 1;
+        case 4:
+            return colorY_ >= 1;
+        case 5:
+            return colorP_ >= 1;
+        case 6:
+            return colorK_ >= 1;
+        case 7:
+            return colorW_ >= 1;
+        default:
+            return false;
+    }
 }
 
 }  // namespace game::data

@@ -119,6 +119,13 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     // Resets the piece and fills it from the master data of the id.
     void Init(int32_t id);
     void SetSucretData(int32_t id);
+    // The two naming words of the piece's id.
+    void SetNamePrefixSuffix();
+    // Trend tests of a piece (nothing in the game calls them).
+    bool CheckTrendColor(int32_t imageColor) const;
+    bool CheckTrendTemperature(int32_t temperature) const {
+        return temperature_ >= temperature - 8 && temperature_ <= temperature + 8;
+    }
 
     // Per-id lookups: the master value for ids 0..113, a fixed value for any
     // other id.

@@ -167,9 +167,114 @@ class Sweets final : public core::Object {
     void CulcFlavor() {}
     void CulcFoodCost() {}
     void CulcFinalStatus() {}
-    // Evolution and the price tag: filled in by their own rules.
-    void CheckEvolve(SweetContext& /*ctx*/ = SweetContext::Game()) {}
-    void ChangeNehuda(SweetContext& /*ctx*/ = SweetContext::Game()) {}
+
+    // Price, caps, bonuses and queries.
+    void CulcPrice(SweetContext& ctx = SweetContext::Game());
+    void UpdatePrice();
+    void ChangeNehuda(SweetContext& ctx = SweetContext::Game());
+    void RoundLimit(SweetContext& ctx = SweetContext::Game());
+    void AddBonusSellPrice(int32_t add);
+    void AddBonusTaste(int32_t add);
+    void AddBonusAppearance(int32_t add);
+    void AddBonusFlavor(int32_t add);
+    void AddBonusPop(int32_t add);
+    void InitBonusPoint();
+    void ReduceBonusPoint();
+    bool AddUseItemAmount();
+    int32_t GetRestUseItemAmount() const { return USE_AMOUNT_LIMIT - useItemAmount_; }
+    int32_t GetKyoukaAmount() const { return kyoukaAmount_; }
+    void SetKyoukaAmount(int32_t val) { kyoukaAmount_ = val; }
+    void AddKyoukaAmount(int32_t add) { kyoukaAmount_ += add; }
+    double GetKyoukaMagVolume() const { return 1 + 0.03 * kyoukaAmountVolume_; }
+    double GetKyoukaMagTaste() const { return 1 + 0.03 * kyoukaAmountTaste_; }
+    double GetKyoukaMagFlavor() const { return 1 + 0.03 * kyoukaAmountFlavor_; }
+    int32_t GetRecyclePoint(SweetContext& ctx = SweetContext::Game()) const;
+    double NowBonusRecyclePoint(SweetContext& ctx = SweetContext::Game()) const;
+    bool CheckNowSellBonus(SweetContext& ctx = SweetContext::Game()) const {
+        return NowBonusRecyclePoint(ctx) > 1;
+    }
+    int32_t GetPopSum() const;
+    int32_t GetSougouRank() const;
+    int32_t GetCulcFriendSweetsPrice() const;
+    int32_t CheckDisInterstAmount(SweetContext& ctx = SweetContext::Game()) const;
+    int32_t GetHaveComboAmount() const;
+    static String GetSweetInfo(int32_t param);
+    String GetSweetInfo() const { return GetSweetInfo(sweet_); }
+    static String GetTexInfo(int32_t param);
+    String GetTexInfoString() const { return GetTexInfo(tex_); }
+
+    // Tasting gauges: the six popularity values from the final parameters.
+    void CulcPopGauge();
+    void CulcSampling() const;
+
+    // Evolution.
+    static constexpr int32_t EVOLVED_ORG = 0, EVOLVED_NEED_1 = 1, EVOLVED_NEED_2 = 2,
+                             EVOLVED_NEED_3 = 3, EVOLVED_NEED_4 = 4;
+    static constexpr int32_t CATEGORY_STRAWBERRY = 501, CATEGORY_CREAM = 502, CATEGORY_CHOCO = 503,
+                             CATEGORY_CASTARD = 504, CATEGORY_POTETO_1 = 505,
+                             CATEGORY_POTETO_2 = 506, CATEGORY_OTHER_FRUITS = 507,
+                             CATEGORY_WATER = 508, CATEGORY_POTETO_3 = 509,
+                             CATEGORY_KONPEITOU = 510;
+    using Pattern = std::array<int32_t, 5>;
+    void CheckEvolve(SweetContext& ctx = SweetContext::Game());
+    bool CheckEvolveNoAffect(const Material& material, SweetContext& ctx = SweetContext::Game());
+    Pattern& GetEvolvedPattern(int32_t id);
+    bool CheckFulfillEvoled(const Pattern& check);
+    bool CheckFulfillEvoledNoAffect(const Pattern& check, const Material& material);
+    std::array<int32_t, 3>& GetEvolutedParam(int32_t id, SweetContext& ctx = SweetContext::Game());
+    static int32_t GetCategoryFrom(int32_t id);
+
+    // Trends.
+    static bool CheckTrendSucretKind(int32_t sucretKind, const Sweets& nowTrendSweets);
+    static bool CheckTrendSucretKind(int32_t sucretKind, SweetContext& ctx = SweetContext::Game());
+    int32_t GetTrendBoost(const Sweets& nowTrendSweets, int32_t month);
+    void SetTrendBoostYear();
+    int32_t GetTrendBoost(SweetContext& ctx = SweetContext::Game()) const {
+        return GetNowMonthTrendBoost(ctx);
+    }
+    int32_t GetNowMonthTrendBoost(SweetContext& ctx = SweetContext::Game()) const;
+    // GetMonthTrendBoost_1 .. _12 as one getter over month 1..12.
+    int32_t GetMonthTrendBoost(int32_t month) const;
+    void ResetTrendBoost();
+
+    // Naming.
+    void SetName(bool inputName, SweetContext& ctx = SweetContext::Game());
+    // The rename panel's finish: a null name (cancelled) changes nothing.
+    void RenameFinished(const String& newName);
+
+    // Drawing.
+    void Draw(Graphics* g, int32_t x, int32_t y, SweetContext& ctx = SweetContext::Game());
+    void Draw(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void DrawWithoutEffect(Graphics* g, int32_t x, int32_t y,
+                           SweetContext& ctx = SweetContext::Game());
+    void DrawSucretConcour(Graphics* g, int32_t x, int32_t y, int32_t ofsX, int32_t ofsY,
+                           SweetContext& ctx = SweetContext::Game());
+    void DrawSucretDetailInfo(Graphics* g, int32_t drawZureY,
+                              SweetContext& ctx = SweetContext::Game());
+    void DrawSucretKyoukaPoint(Graphics* g, int32_t drawZureX, int32_t drawZureY,
+                               SweetContext& ctx = SweetContext::Game());
+    void DrawSucretDetailCustomerLike(Graphics* g, int32_t x, int32_t y,
+                                      SweetContext& ctx = SweetContext::Game());
+    void DrawSucretShelfInfo(Graphics* g, int32_t offY, SweetContext& ctx = SweetContext::Game());
+    void DrawComboEffectAll(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void DrawComboIcon(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void DrawEffect(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    bool CheckAllEffectEnd() const;
+    void DrawComboPopup(Graphics* g, int32_t off_y, SweetContext& ctx = SweetContext::Game());
+    static int32_t GetSweetSeb(int32_t param);
+    static int32_t GetTexSeb(int32_t param) { return GetSweetSeb(param); }
+    static int32_t GetKindSeb(int32_t param);
+    static void DrawTexIcon(Graphics* g, int32_t tex, int32_t x, int32_t y,
+                            SweetContext& ctx = SweetContext::Game());
+    static void DrawSweetIcon(Graphics* g, int32_t sweet, int32_t x, int32_t y,
+                              SweetContext& ctx = SweetContext::Game());
+    void DrawImageColorSample(Graphics* g, int32_t x, int32_t y,
+                              SweetContext& ctx = SweetContext::Game()) const;
+    void DrawImageColorSquare(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
+                              SweetContext& ctx = SweetContext::Game());
+    void DrawMiniIcon(Graphics* g, int32_t x, int32_t y, bool dishOnly = false) const;
+    static constexpr int32_t RESCOM_SEB_SUCRET_INFO_BACK = 72, RESCOM_SEB_ICON_SWEET = 113,
+                             RESCOM_SEB_ICON_TEX = 114, RESCOM_SEB_COLOR_SAMPLE = 133;
 
     // The record that saves, shelves and friends' shops carry. Reading
     // appends its pieces after those held and recomputes the derived sums.
@@ -271,6 +376,12 @@ class Sweets final : public core::Object {
     void Hit(Walk effect, int32_t kind, Material& m, int32_t partner, int32_t times,
              SweetContext& ctx);
     void Reset(bool dendou, SweetContext& ctx);
+    enum class DrawForm { Full, Plain };
+    void DrawLayers(Graphics* g, DrawForm form, SweetContext& ctx);
+    void DrawCentre(Graphics* g, Material& m, bool layered, SweetContext& ctx);
+    void DrawFramed(Graphics* g, float ox, float oy, bool clip, int32_t cx, int32_t cy, int32_t cw,
+                    int32_t ch, SweetContext& ctx);
+    bool Fulfils(const Pattern& check, const Material* extra);
     void PassSauceDown(int32_t i, bool animated);
 
     ComboArray ownComboKind_;

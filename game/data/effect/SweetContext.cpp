@@ -3,6 +3,7 @@
 #include "game/data/effect/SweetContext.h"
 
 #include "framework/core/Config.h"
+#include "framework/lang/Language.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/text/TextFormat.h"
@@ -93,6 +94,36 @@ bool SweetContext::Debug() {
     return tovel::common::cfg::Config::DEBUG;
 }
 
+double SweetContext::ProductionBoost() {
+    return 1.0;
+}
+
+void SweetContext::ResetEvolvedSmoke() {}
+
+void SweetContext::AddEvolveGetTicket(int32_t add) {
+    main::AppData::GetInstance()->AddEvolveGetTicket(add);
+}
+
+int32_t SweetContext::ParamLimit() {
+    return main::AppData::GetInstance()->GetParamLimit();
+}
+
+int32_t SweetContext::Weekday() {
+    return main::AppData::GetNowYoubi();
+}
+
+int32_t SweetContext::GameMonth() {
+    return main::AppData::GetInstance()->GetSaveInt(main::SAVEI_MONTH);
+}
+
+core::String SweetContext::LT(const core::String& text) {
+    return tovel::vanta::util::Language::TranslateText(text);
+}
+
+bool SweetContext::Japanese() {
+    return tovel::vanta::util::Language::Japanese();
+}
+
 MakingSweet* SweetContext::Shared() {
     return State().shared;
 }
@@ -157,6 +188,27 @@ void SweetContext::SetAdditive(Graphics* g, bool on) {
 void SweetContext::SetClip(Graphics* g, float x, float y, float w, float h) {
     if (g)
         g->SetClip(x, y, w, h);
+}
+
+void SweetContext::FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
+                            int32_t gr, int32_t b) {
+    if (!g)
+        return;
+    g->SetColor(r, gr, b);
+    g->FillRect(float(x), float(y), float(w), float(h));
+}
+
+void SweetContext::GetOrigin(Graphics* g, float& x, float& y) {
+    x = y = 0;
+    if (g) {
+        x = g->GetOriginFX();
+        y = g->GetOriginFY();
+    }
+}
+
+void SweetContext::SetOrigin(Graphics* g, float x, float y) {
+    if (g)
+        g->SetOrigin(x, y);
 }
 
 void SweetContext::ClearClip(Graphics* g) {

@@ -81,6 +81,20 @@ class SweetContext {
     virtual void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
     virtual bool Debug();
+    // GameForm::GetProductionBoostParam of the current production area. Until
+    // the production rules install theirs: 1.
+    virtual double ProductionBoost();
+    // MakingForm::ResetEvolvedSmoke: the evolution smoke back at its start.
+    virtual void ResetEvolvedSmoke();
+    // The game state's evolution tickets, parameter limit, weekday (0 Sunday)
+    // and game month (SAVEI_MONTH, 0 January).
+    virtual void AddEvolveGetTicket(int32_t add);
+    virtual int32_t ParamLimit();
+    virtual int32_t Weekday();
+    virtual int32_t GameMonth();
+    // TovelText::LT and whether the current language is Japanese.
+    virtual core::String LT(const core::String& text);
+    virtual bool Japanese();
     // The shared sweet; null until the sweets library has made one.
     virtual MakingSweet* Shared();
     // The size of image `image` of a sprite set; 0 x 0 while it is not loaded.
@@ -98,6 +112,11 @@ class SweetContext {
     // Additive blending (1, 255, 200) on, or the plain blending back.
     virtual void SetAdditive(Graphics* g, bool on);
     virtual void SetClip(Graphics* g, float x, float y, float w, float h);
+    virtual void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
+                          int32_t gr, int32_t b);
+    // The graphics origin.
+    virtual void GetOrigin(Graphics* g, float& x, float& y);
+    virtual void SetOrigin(Graphics* g, float x, float y);
     virtual void ClearClip(Graphics* g);
     virtual void BeginGLRender(Graphics* g);
     virtual void EndGLRender(Graphics* g);

@@ -42,6 +42,17 @@ class RecordingContext : public game::data::SweetContext {
     bool additive = false;
     int32_t clips = 0;
     int32_t survival = 0;
+    // Clips, clears, fills and origin moves, each with the number of sprite
+    // calls made before it, so their order against the sprites shows.
+    std::vector<std::string> log;
+    float originX = 0, originY = 0;
+    double boost = 1.0;
+    int32_t tickets = 0;
+    int32_t paramLimit = 999;
+    int32_t weekday = 0;
+    int32_t month = 0;
+    bool japanese = true;
+    int32_t smokeResets = 0;
 
     int32_t Random(int32_t n) override {
         draws.push_back(n);
@@ -78,8 +89,36 @@ class RecordingContext : public game::data::SweetContext {
                         "/" + std::to_string(b));
     }
     void SetAdditive(Graphics*, bool on) override { additive = on; }
-    void SetClip(Graphics*, float, float, float, float) override { clips++; }
-    void ClearClip(Graphics*) override {}
+    void SetClip(Graphics*, float x, float y, float w, float h) override {
+        clips++;
+        Log("clip " + std::to_string(int(x)) + "," + std::to_string(int(y)) + "," +
+            std::to_string(int(w)) + "," + std::to_string(int(h)));
+    }
+    void ClearClip(Graphics*) override { Log("clear"); }
+    void FillRect(Graphics*, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t g,
+                  int32_t b) override {
+        Log("fill " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," +
+            std::to_string(h) + " " + std::to_string(r) + "/" + std::to_string(g) + "/" +
+            std::to_string(b));
+    }
+    void GetOrigin(Graphics*, float& x, float& y) override {
+        x = originX;
+        y = originY;
+    }
+    void SetOrigin(Graphics*, float x, float y) override {
+        originX = x;
+        originY = y;
+        Log("origin " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    }
+    double ProductionBoost() override { return boost; }
+    void ResetEvolvedSmoke() override { smokeResets++; }
+    void AddEvolveGetTicket(int32_t add) override { tickets += add; }
+    int32_t ParamLimit() override { return paramLimit; }
+    int32_t Weekday() override { return weekday; }
+    int32_t GameMonth() override { return month; }
+    core::String LT(const core::String& text) override { return text; }
+    bool Japanese() override { return japanese; }
+    void Log(const std::string& what) { log.push_back(what + " @" + std::to_string(calls.size())); }
     void BeginGLRender(Graphics*) override {}
     void EndGLRender(Graphics*) override {}
 

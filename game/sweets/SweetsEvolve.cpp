@@ -1,0 +1,171 @@
+// Evolution: a base under the right toppings becomes a better base.
+
+#include "game/state/MakingState.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/EvolveTables.h"
+#include "game/sweets/Sweets.h"
+
+namespace game::data {
+
+namespace {
+
+bool NoEvolvingMode(SweetContext& ctx) {
+    const int32_t mode = ctx.Making().makingMode_;
+    return mode == main::MakingState::MODE_DENDOU || mode == main::MakingState::MODE_SURVIVAL;
+}
+
+const master::EvolveRow* RowOf(int32_t result) {
+    for (const master::EvolveRow& r : master::kEvolutions)
+        if (r.result == result)
+            return &r;
+    return nullptr;
+}
+
+bool LargeResultOnSmallPlate(const Sweets& s, int32_t result) {
+    auto master = MaterialList::At(result);
+    const int32_t size = master ? master->size_ : Material::GetSize(result);
+    return size == Material::SIZE_LARGE && s.haveMaterial_[0].size_ != Material::SIZE_LARGE;
+}
+
+void Strike(Sweets::Pattern& slots, int32_t category) {
+    for (size_t k = 1; k < 5; k++)
+        if (slots[k] == category) {
+            slots[k] = -1;
+            return;
+        }
+}
+
+}  // namespace
+
+int32_t Sweets::GetCategoryFrom(int32_t id) {
+    if (id < 4 || id > 113)
+        return -1;
+    const int32_t c = master::kCategory[size_t(id)];
+    return c == 0 ? -1 : 500 + c;
+}
+
+Sweets::Pattern& Sweets::GetEvolvedPattern(int32_t id) {
+    if (const master::EvolveRow* r = RowOf(id))
+        for (size_t k = 0; k < 5; k++)
+            evoPat_[k] = r->pattern[k];
+    return evoPat_;
+}
+
+std::array<int32_t, 3>& Sweets::GetEvolutedParam(int32_t id, SweetContext& ctx) {
+    evoParam.fill(0);
+    if (NoEvolvingMode(ctx))
+        return evoParam;
+    const master::EvolveRow* r = RowOf(id);
+    const int32_t a = r ? r->bonus : 0;
+    evoParam.fill(int32_t(a * ctx.ProductionBoost()));
+    return evoParam;
+}
+
+bool Sweets::Fulfils(const Pattern& check, const Material* extra) {
+    checkMate = check;
+    for (int32_t i = 1; i < haveMaterial_.Size(); i++) {
+        const Material& p = haveMaterial_[i];
+        const int32_t id = p.emitEffect_ ? p.id_ : -1;
+        const bool sauce = p.genre_ == Material::GENRE_SAUCE;
+        if (i == 1 && sauce)
+            continue;
+        const bool base = p.genre_ == Material::GENRE_MAIN;
+        if ((i == 1 || i == 2) && base && id == checkMate[0])
+            checkMate[0] = -1;
+        const int32_t limit = i == 2 && base ? 3 : 2;
+        // A coloured sauce counts even after it has soaked in.
+        const bool topping = i >= limit && (sauce ? !p.CheckNothingColor() : p.exist_);
+        if (topping)
+            Strike(checkMate, GetCategoryFrom(id));
+    }
+    if (extra)
+        Strike(checkMate, GetCategoryFrom(extra->id_));
+    for (int32_t v : checkMate)
+        if (v != -1)
+            return false;
+    return true;
+}
+
+bool Sweets::CheckFulfillEvoled(const Pattern& check) {
+    return Fulfils(check, nullptr);
+}
+
+bool Sweets::CheckFulfillEvoledNoAffect(const Pattern& check, const Material& material) {
+    return Fulfils(check, &material);
+}
+
+void Sweets::CheckEvolve(SweetContext& ctx) {
+    if (NoEvolvingMode(ctx))
+        return;
+    evolved_id = -1;
+    if (haveMaterial_.Size() < 3)
+        return;
+    need_material.fill(-1);
+    const master::EvolveRow* found = nullptr;
+    for (const master::EvolveRow& r : master::kEvolutions)
+        if (CheckFulfillEvoled(GetEvolvedPattern(r.result))) {
+            evolved_id = r.result;
+            found = &r;
+        }
+    if (!found || LargeResultOnSmallPlate(*this, evolved_id))
+        return;
+
+    main::WorldState& w = ctx.World();
+    w.flag_list[size_t(found->flag)] = true;
+
+    const int32_t b = haveMaterial_[1].genre_ == Material::GENRE_MAIN ? 1 : 2;
+    Material& base = haveMaterial_[b];
+    base.sauce_ = 0;
+    const float y = base.y_;
+    if (auto master = MaterialList::At(evolved_id))
+        master->CopyMaterial(base);
+    else
+        base.Init(evolved_id);
+    base.y_ = float(int32_t(y));
+    base.sauce_ = 0;
+    const auto& bonus = GetEvolutedParam(evolved_id, ctx);
+    base.appearanceMag_ = bonus[0];
+    base.tasteMag_ = bonus[1];
+    base.flavorMag_ = bonus[2];
+    for (int32_t i = b + 1; i < haveMaterial_.Size(); i++) {
+        Material& p = haveMaterial_[i];
+        p.exist_ = false;
+        p.height_ = 0;
+        p.sauce_ = 0;
+        p.colorR_ = p.colorG_ = p.colorB_ = p.colorY_ = p.colorP_ = p.colorK_ = p.colorW_ = 0;
+    }
+
+    main::MakingState& m = ctx.Making();
+    ctx.ResetEvolvedSmoke();
+    m.drawEvolvedSmoke_ = 20;
+    ctx.PlaySe(14);
+    CulcPrice(ctx);
+    m.nehudaChangeFrame_ = main::MakingState::NEHUDA_CHANGE_END_FRAME;
+
+    auto& discover = w.newRecipeDiscover[size_t(evolved_id)];
+    if (discover == 0) {
+        discover = 7;
+        ctx.AddEvolveGetTicket(2);
+    }
+    if (evolved_id == 45)
+        w.delay_time_list[10] = 50;
+    else if (evolved_id == 39)
+        w.delay_time_list[9] = 50;
+}
+
+bool Sweets::CheckEvolveNoAffect(const Material& material, SweetContext& ctx) {
+    if (NoEvolvingMode(ctx))
+        return false;
+    evolved_id = -1;
+    if (haveMaterial_.Size() < 3)
+        return false;
+    need_material.fill(-1);
+    const auto& flags = ctx.World().flag_list;
+    for (const master::EvolveRow& r : master::kEvolutions)
+        if (CheckFulfillEvoledNoAffect(GetEvolvedPattern(r.result), material) &&
+            flags[size_t(r.flag)])
+            evolved_id = r.result;
+    return evolved_id != -1 && !LargeResultOnSmallPlate(*this, evolved_id);
+}
+
+}  // namespace game::data

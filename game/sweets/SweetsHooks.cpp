@@ -1,0 +1,76 @@
+// The defaults behind the sweet's hooks.
+
+#include "game/sweets/SweetsHooks.h"
+
+#include "framework/lang/Language.h"
+#include "framework/render/Canvas.h"
+#include "framework/ui/MainPanel.h"
+#include "game/sweets/NamingWords.h"
+#include "game/sweets/Sweets.h"
+
+namespace game::data {
+
+namespace {
+
+SweetsHooks Defaults() {
+    SweetsHooks h;
+    h.samplingPopGrade = &SweetsHooks::SamplingPopGrade;
+    h.setTrendSucret = &SweetsHooks::TrendModel;
+    h.trendSweets = [] { return static_cast<const Sweets*>(nullptr); };
+    h.selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
+    h.namingWord = [](int32_t id, bool prefix) {
+        return master::NamingWord(id, prefix, tovel::vanta::util::Language::Japanese());
+    };
+    h.openTextPanel = [](const core::String& label, const core::String& text, int32_t maxLength,
+                         std::function<void(const core::String&)> done) {
+        // One rename at a time; the panel lives until the next one opens.
+        static core::Ref<qvr::panel::MainPanel> panel;
+        panel = core::New<qvr::panel::MainPanel>(label, text, maxLength, 2, core::String());
+        panel->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
+    };
+    h.drawMiniIcon = [](SweetsHooks::Graphics*, int32_t, int32_t, int32_t, int32_t, bool) {};
+    return h;
+}
+
+}  // namespace
+
+SweetsHooks& SweetsHooks::Get() {
+    static SweetsHooks hooks = Defaults();
+    return hooks;
+}
+
+void SweetsHooks::Reset() {
+    Get() = Defaults();
+}
+
+int32_t SweetsHooks::SamplingPopGrade(int32_t popSum) {
+    static constexpr int32_t kAbove[] = {999, 520, 450, 400, 350, 300, 240, 180, 120, 80, 40};
+    for (int32_t i = 0; i < 11; i++)
+        if (popSum > kAbove[i])
+            return 11 - i;
+    return 0;
+}
+
+void SweetsHooks::TrendModel(int32_t month, Sweets& t) {
+    struct Row {
+        int8_t sweet, tex, color, temperature, kind;
+    };
+    static constexpr Row kMonths[12] = {
+        {0, 3, 7, 10, 4}, {3, 6, 5, 10, 4}, {6, 3, 1, 10, 3}, {3, 0, 1, 10, 3},
+        {0, 3, 2, 5, 1},  {3, 6, 3, 3, 1},  {6, 3, 4, 1, 5},  {3, 0, 3, 1, 5},
+        {0, 3, 4, 1, 0},  {3, 6, 6, 10, 0}, {6, 3, 7, 14, 2}, {3, 0, 1, 18, 2},
+    };
+    if (month < 1 || month > 12)
+        return;
+    const Row& r = kMonths[month - 1];
+    t.sweet_ = r.sweet;
+    t.tex_ = r.tex;
+    t.imageColor_ = r.color;
+    t.temperature_ = r.temperature;
+    t.sucretKind_ = r.kind;
+    t.fruit_ = t.chocolate_ = 1;
+    if (month == 4)
+        t.taste_ = 0;
+}
+
+}  // namespace game::data

@@ -1,0 +1,95 @@
+// A made sweet's generated name, and the rename panel.
+
+#include "game/sweets/Sweets.h"
+#include "game/sweets/SweetsHooks.h"
+
+namespace game::data {
+
+namespace {
+
+// The first piece of a genre from the plate up, or the last one down to
+// piece 1; -1 for none.
+int32_t Forward(const SweetPieces& s, int32_t genre) {
+    for (int32_t i = 0; i < s.Size(); i++)
+        if (s[i].genre_ == genre)
+            return i;
+    return -1;
+}
+
+int32_t Backward(const SweetPieces& s, int32_t genre) {
+    for (int32_t i = s.Size() - 1; i >= 1; i--)
+        if (s[i].genre_ == genre)
+            return i;
+    return -1;
+}
+
+int32_t Scan(const SweetPieces& s, int32_t genre, bool forward) {
+    return forward ? Forward(s, genre) : Backward(s, genre);
+}
+
+}  // namespace
+
+void Sweets::SetName(bool inputName, SweetContext& ctx) {
+    if (inputName) {
+        // The sweet renamed is the shared one or a recipe: both outlive the panel.
+        SweetsHooks::Get().openTextPanel(core::String(u"名前"), name_, 18,
+                                         [this](const core::String& n) { RenameFinished(n); });
+        return;
+    }
+    const SweetPieces& p = haveMaterial_;
+    std::u16string name;
+    auto append = [&](const core::String& part) {
+        const core::String t = ctx.LT(part);
+        if (!t.IsNull())
+            name.append(t.data(), size_t(t.Length()));
+    };
+
+    const int32_t sauce = Scan(p, Material::GENRE_SAUCE, ctx.Random(2) == 1);
+    if (sauce >= 0)
+        append(ctx.Random(2) == 1 ? p[sauce].nameSuffix_ : p[sauce].namePrefix_);
+
+    if (name.empty()) {
+        if (ctx.Random(2) == 1) {
+            const int32_t f = Forward(p, Material::GENRE_DECO);
+            if (f >= 0) {
+                append(p[f].namePrefix_);
+                const int32_t l = Backward(p, Material::GENRE_DECO);
+                if (l != f)
+                    append(p[l].nameSuffix_);
+            }
+        } else {
+            const int32_t l = Backward(p, Material::GENRE_DECO);
+            if (l >= 0) {
+                append(p[l].namePrefix_);
+                const int32_t f = Forward(p, Material::GENRE_DECO);
+                if (f != l)
+                    append(p[f].nameSuffix_);
+            }
+        }
+    } else {
+        const int32_t d = Scan(p, Material::GENRE_DECO, ctx.Random(2) == 1);
+        if (d >= 0)
+            append(ctx.Random(2) == 1 ? p[d].namePrefix_ : p[d].nameSuffix_);
+    }
+
+    const int32_t main = Forward(p, Material::GENRE_MAIN);
+    const core::String none(u"");
+    const core::String& prefix = main >= 0 ? p[main].namePrefix_ : none;
+    const core::String& suffix = main >= 0 ? p[main].nameSuffix_ : none;
+    append(ctx.Random(2) == 1 ? suffix : prefix);
+
+    if (!ctx.Japanese())
+        while (!name.empty() && name.back() == u' ')
+            name.pop_back();
+    name_ = core::String(name);
+}
+
+void Sweets::RenameFinished(const core::String& newName) {
+    if (newName.IsNull())
+        return;
+    name_ = newName;
+    if (Sweets* recipe = SweetsHooks::Get().selectedRecipe())
+        recipe->name_ = newName;
+}
+
+}  // namespace game::data

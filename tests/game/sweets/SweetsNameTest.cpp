@@ -1,0 +1,177 @@
+// Generated names with a scripted random source, the rename panel and the
+// naming words of the pieces.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/sweets/NamingWords.h"
+#include "game/sweets/SweetsHooks.h"
+#include "tests/game/sweets/SweetStack.h"
+
+namespace sweetshop::test {
+namespace {
+
+using core::String;
+using game::data::SweetsHooks;
+
+class SweetsNameTest : public SweetStackTest {
+  protected:
+    SweetsNameTest() { SweetsHooks::Reset(); }
+    ~SweetsNameTest() override { SweetsHooks::Reset(); }
+};
+
+struct Named {
+    int32_t genre;
+    const char16_t* prefix;
+    const char16_t* suffix;
+};
+
+constexpr int32_t SAUCE = Material::GENRE_SAUCE, DECO = Material::GENRE_DECO,
+                  MAIN = Material::GENRE_MAIN;
+
+TEST_F(SweetsNameTest, GeneratedNames) {
+    struct Case {
+        const char* name;
+        std::vector<Named> above;  // pieces over the plate
+        std::vector<int32_t> script;
+        bool japanese;
+        const char* expected;
+        size_t draws;
+    };
+    const Named base{MAIN, u"ｼｮｰﾄ", u"ｹｰｷ"};
+    const Named berry{DECO, u"大", u"ｲﾁｺﾞ"};
+    const Named star{DECO, u"ｷﾗ", u"星"};
+    const Named syrup{SAUCE, u"優しい", u"ｲﾁｺﾞの"};
+    const Case cases[] = {
+        {"plate and one base", {base}, {1, 1, 1}, true, "ｹｰｷ", 3},
+        {"plate and one base, its prefix", {base}, {0, 0, 0}, true, "ｼｮｰﾄ", 3},
+        {"sauce, decoration, base", {base, berry, syrup}, {1, 1, 0, 1, 1}, true, "ｲﾁｺﾞの大ｹｰｷ", 5},
+        {"sauce prefix, decoration suffix",
+         {base, berry, syrup},
+         {0, 0, 1, 0, 0},
+         true,
+         "優しいｲﾁｺﾞｼｮｰﾄ",
+         5},
+        {"two decorations, bottom first", {base, star, berry}, {0, 1, 0}, true, "ｷﾗｲﾁｺﾞｼｮｰﾄ", 3},
+        {"two decorations, top first", {base, star, berry}, {1, 0, 1}, true, "大星ｹｰｷ", 3},
+        {"one decoration: its prefix only", {base, star}, {0, 0, 1}, true, "ｷﾗｹｰｷ", 3},
+        {"a sauce with an empty part",
+         {base, {SAUCE, u"", u""}, star},
+         {1, 0, 1, 1},
+         true,
+         "ｷﾗｹｰｷ",
+         4},
+        {"a plate alone", {}, {1, 1, 1}, true, "", 3},
+        {"a trailing space outside Japanese",
+         {{MAIN, u"ﾌﾟﾘﾝ ", u"ﾌﾟﾘﾝ "}},
+         {0, 0, 0},
+         false,
+         "ﾌﾟﾘﾝ",
+         3},
+        {"every trailing space", {{MAIN, u"ab  ", u""}}, {0, 0, 0}, false, "ab", 3},
+        {"Japanese keeps it", {{MAIN, u"ab ", u""}}, {0, 0, 0}, true, "ab ", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = core::New<Sweets>();
+        Stack(*s, {Plate()});
+        for (const Named& n : c.above) {
+            Material& m = Put(*s, {.genre = n.genre});
+            m.namePrefix_ = String(std::u16string_view(n.prefix));
+            m.nameSuffix_ = String(std::u16string_view(n.suffix));
+        }
+        ctx.script.assign(c.script.begin(), c.script.end());
+        ctx.draws.clear();
+        ctx.japanese = c.japanese;
+        s->SetName(false, ctx);
+        EXPECT_EQ(s->name_.ToUtf8(), c.expected);
+        EXPECT_EQ(ctx.draws.size(), c.draws);
+        for (int32_t n : ctx.draws)
+            EXPECT_EQ(n, 2);
+    }
+}
+
+TEST_F(SweetsNameTest, RenamePanel) {
+    String label, text;
+    int32_t max = 0;
+    std::function<void(const String&)> finish;
+    SweetsHooks::Get().openTextPanel = [&](const String& l, const String& t, int32_t m,
+                                           std::function<void(const String&)> done) {
+        label = l, text = t, max = m, finish = std::move(done);
+    };
+    auto recipe = core::New<Sweets>();
+    SweetsHooks::Get().selectedRecipe = [&] { return recipe.get(); };
+
+    auto s = core::New<Sweets>();
+    s->name_ = String(u"いちごの夢");
+    s->SetName(true, ctx);
+    EXPECT_EQ(label.ToUtf8(), "名前");
+    EXPECT_EQ(text.ToUtf8(), "いちごの夢");
+    EXPECT_EQ(max, 18);
+    EXPECT_TRUE(ctx.draws.empty());
+
+    finish(String());
+    EXPECT_EQ(s->name_.ToUtf8(), "いちごの夢") << "cancelled";
+    EXPECT_EQ(recipe->name_.ToUtf8(), "創作中のお菓子");
+
+    finish(String(u"星の<b>夜"));
+    EXPECT_EQ(s->name_.ToUtf8(), "星の<b>夜") << "kept as entered";
+    EXPECT_EQ(recipe->name_.ToUtf8(), "星の<b>夜");
+
+    SweetsHooks::Get().selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
+    s->RenameFinished(String(u"月"));
+    EXPECT_EQ(s->name_.ToUtf8(), "月") << "no recipe selected";
+}
+
+TEST_F(SweetsNameTest, PieceWords) {
+    struct Case {
+        int32_t id;
+        const char* prefix;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {0, "ｽﾎﾟﾝｼﾞ", "ｹｰｷ"},
+        {9, "大", "ｲﾁｺﾞ"},
+        {14, "ｷﾗ", "星"},
+        {34, "ｼｮｰﾄ", "ｹｰｷ"},
+        {108, "優雅な", "ｺｰﾋｰ"},
+        {4, "優しい", "ｲﾁｺﾞの"},
+        {83, "穏やか", "緑の"},
+        {17, "ﾎｲｯﾌﾟ", "生"},
+        {3, "", ""},
+        {13, "", ""},
+        {71, "", ""},
+        {114, "", ""},
+    };
+    for (const Case& c : cases) {
+        const Material m(c.id);
+        EXPECT_EQ(m.namePrefix_.ToUtf8(), c.prefix) << c.id;
+        EXPECT_EQ(m.nameSuffix_.ToUtf8(), c.suffix) << c.id;
+    }
+
+    // The rule asks the talk texts by id; the literal sauces do not.
+    std::vector<int32_t> asked;
+    SweetsHooks::Get().namingWord = [&asked](int32_t id, bool) {
+        asked.push_back(id);
+        return String(u"w");
+    };
+    for (int32_t id : {100, 4, 7, 3, 30})
+        Material m(id);
+    EXPECT_EQ(asked, (std::vector<int32_t>{100, 100, 30, 30}));
+
+    using game::data::master::NamingWord;
+    EXPECT_EQ(NamingWord(30, true, false).ToUtf8(), "ﾌﾟﾘﾝ ");
+    EXPECT_EQ(NamingWord(30, true, true).ToUtf8(), "ﾌﾟﾘﾝ");
+    EXPECT_EQ(NamingWord(49, false, false).ToUtf8(), "ﾀﾙﾄ ");
+    EXPECT_EQ(NamingWord(56, true, false).ToUtf8(), "ｱｰﾓ");
+    int spaced = 0;
+    for (const auto& p : game::data::master::kNamingWords)
+        spaced += int(p.prefixSpaced) + int(p.suffixSpaced);
+    EXPECT_EQ(spaced, 27);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
