@@ -34,6 +34,10 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     // Installs view (not owned; null puts the built-in one back).
     static void SetInstance(GameView* view);
 
+    // Points the shared drawing's arrow and scroll-bar registrations and its
+    // game height (StateLinks) at the view; once at start-up.
+    static void InstallDrawingLinks();
+
     // Registers an area while the registration of a draw pass is open.
     virtual TouchComponent* AddTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w,
                                      int32_t h, int32_t value, TouchOption* option = nullptr);

@@ -17,6 +17,7 @@
 #include "framework/resource/SoundPlayer.h"
 #include "game/boot/AppPlugin.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -119,6 +120,7 @@ void Main::OnCreate() {
     StateLinks::Get().setJingle = [](int32_t sound, int32_t wait) {
         SetJingle(MainLinks::Get().sound(sound), wait);
     };
+    GameView::InstallDrawingLinks();
     if (app && app->frmBoot_)
         manager->ChangeCurrentForm(app->frmBoot_, false);
     LoadTextTables();

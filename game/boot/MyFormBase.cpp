@@ -241,6 +241,29 @@ const MyFormBase::TouchArea& MyFormBase::AddTouch(Graphics* g, int32_t x, int32_
     return touchArea_;
 }
 
+MyFormBase::WindowRect MyFormBase::DrawWindow(const Paint& g, int32_t width, int32_t height,
+                                              const String& title, int32_t sideSpace,
+                                              int32_t topSpace, int32_t bottomSpace,
+                                              int32_t barArwSpace, int32_t flag, int32_t page,
+                                              int32_t pageMax) {
+    return window_.Draw(g, this, draw_, arwFrame_, width, height, title, sideSpace, topSpace,
+                        bottomSpace, barArwSpace, flag, page, pageMax);
+}
+
+void MyFormBase::FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
+                                 int32_t h, bool finger, const TouchCommand& touch) {
+    // One pointer captured, so the callback never allocates.
+    struct Target {
+        MyFormBase* form;
+        Graphics* g;
+        const TouchCommand* touch;
+    } target{this, g->GetGraphics(), &touch};
+    FormWindow::FillCommandArea(g, focus, x, y, w, h, finger,
+                                [&target](int32_t ax, int32_t ay, int32_t aw, int32_t ah) {
+                                    target.form->AddTouch(target.g, ax, ay, aw, ah, target.touch);
+                                });
+}
+
 void MyFormBase::RegisterCommand(Graphics* g, const TouchCommand& command) {
     GameView* view = view_ ? view_ : GameView::GetInstance();
     const auto [x, y, w, h] = touchArea_;

@@ -13,6 +13,7 @@
 
 #include "framework/app/FormBase.h"
 #include "framework/core/String.h"
+#include "game/boot/FormWindow.h"
 
 namespace tovel::vanta::ui {
 class Canvas;
@@ -85,6 +86,45 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     // its chosen command (result_ of the dialog), and dialog_ cleared. -1
     // while there is no answer yet.
     int32_t DialogResult();
+
+    // The standard window (FormWindow::Draw with this form's counters):
+    // every argument, or barArwSpace -1 and/or page 0, pageMax -1. The
+    // pop-up windows override the two virtual forms.
+    using WindowRect = FormWindow::Rect;
+    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+                          int32_t sideSpace, int32_t topSpace, int32_t bottomSpace,
+                          int32_t barArwSpace, int32_t flag, int32_t page, int32_t pageMax);
+    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+                          int32_t sideSpace, int32_t topSpace, int32_t bottomSpace, int32_t flag) {
+        return DrawWindow(g, width, height, title, sideSpace, topSpace, bottomSpace, -1, flag, 0,
+                          -1);
+    }
+    virtual WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height,
+                                  const String& title, int32_t sideSpace, int32_t topSpace,
+                                  int32_t bottomSpace, int32_t flag, int32_t page,
+                                  int32_t pageMax) {
+        return DrawWindow(g, width, height, title, sideSpace, topSpace, bottomSpace, -1, flag, page,
+                          pageMax);
+    }
+    virtual WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height,
+                                  const String& title, int32_t sideSpace, int32_t topSpace,
+                                  int32_t bottomSpace, int32_t barArwSpace, int32_t flag) {
+        return DrawWindow(g, width, height, title, sideSpace, topSpace, bottomSpace, barArwSpace,
+                          flag, 0, -1);
+    }
+    static int32_t GetBoxHeaderY(int32_t boxTop) { return FormWindow::GetBoxHeaderY(boxTop); }
+    static int32_t GetBoxFooterY(int32_t boxBottom) { return FormWindow::GetBoxFooterY(boxBottom); }
+    // The visible part of the area is registered with touch; a focused area
+    // is filled, with the finger beside it unless finger is false.
+    void FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w, int32_t h,
+                         bool finger, const TouchCommand& touch);
+    void FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w, int32_t h,
+                         const TouchCommand& touch) {
+        FillCommandArea(g, focus, x, y, w, h, true, touch);
+    }
+    void DrawLRArrow(const Paint& g, int32_t x, int32_t y, int32_t w, bool addTouch = true) {
+        FormWindow::DrawLRArrow(g, draw_, x, y, w, addTouch);
+    }
 
     static bool Check(int32_t flag, int32_t bit) { return (flag & bit) != 0; }
     // Fill the shared touch command and return it: a camera (drag-click)
@@ -165,6 +205,8 @@ class MyFormBase : public tovel::vanta::form::FormBase {
   private:
     void RegisterCommand(Graphics* g, const TouchCommand& command);
     [[noreturn]] static void UnknownKind(const char* op, int32_t type);
+
+    FormWindow window_;
 
     // Shared: the next call overwrites them.
     static inline TouchCommand touchCommand{};

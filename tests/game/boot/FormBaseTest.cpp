@@ -1,7 +1,10 @@
 // The form base: bindings, counters, resume, touch values, dialogs and
 // touch commands.
 
+#include "game/boot/FormWindow.h"
+#include "game/state/GameContext.h"
 #include "tests/game/boot/FormsFixture.h"
+#include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -315,6 +318,47 @@ TEST_F(FormsTest, ShorthandsAndChecks) {
     EXPECT_EQ(MyFormBase::LT(String(u"<0>円"), int64_t(-12)).ToUtf8(), "-12円");
     EXPECT_TRUE(MyFormBase::Jp());
     EXPECT_FALSE(MyFormBase::En());
+}
+
+// The form's window, command area and side arrows are the shared drawing's,
+// with the form's own counters; what they register reaches the game view.
+TEST_F(FormsTest, StandardWindowAndItsTouchesThroughTheView) {
+    GameView::InstallDrawingLinks();
+    auto com = SpriteSets::Make(400);
+    SpriteSets::Put(*com, AppData::RESCOM_SEB_BARW, SpriteSets::Cells(4, 10, 12));
+    SpriteSets::Put(*com, AppData::RESCOM_SEB_SCROLL_ARROW, SpriteSets::Cells(4, 8, 6));
+    game::main::GameContext::Current().resCom_ = com;
+    EXPECT_EQ(game::main::StateLinks::Get().gameHeight(), view.GetGameHeight());
+
+    auto* form = Put(Form(AppData::FORMID_GAME));
+    form->draw_ = 7;  // the arrows one step out
+    const int32_t arw = form->arwFrame_;
+    RecordingPainter g, same;
+    int32_t counter = arw;
+    game::main::FormWindow window;
+    const auto want =
+        window.Draw(same, form, 7, counter, 200, 120, String(u"T"), 8, 4, 30, -1, 0, 0, 2);
+    view.areas.clear();
+    view.rects.clear();
+    const auto r = form->DrawWindow(g, 200, 120, String(u"T"), 8, 4, 30, 0, 0, 2);
+    EXPECT_EQ(r, want);
+    EXPECT_EQ(g.calls, same.calls);
+    EXPECT_EQ(form->arwFrame_, arw + 1);
+    const int32_t y = r[MyFormBase::WNDRET_TOP] - 76 + 67;
+    ASSERT_EQ(view.areas, (std::vector<std::string>{"1 16 -", "1 18 -"}));
+    EXPECT_EQ(view.rects[0], (std::array<int32_t, 4>{34, y, 10, 12}));
+    EXPECT_EQ(view.rects[1], (std::array<int32_t, 4>{201, y, 10, 12}));
+    view.areas.clear();
+    view.rects.clear();
+
+    const int32_t v = MyFormBase::Tv(V::VALUE_SELECT, 2);
+    form->FillCommandArea(g, false, 10, 20, 30, 12, MyFormBase::TouchCommand{3, v, 1});
+    form->DrawLRArrow(g, 50, 60, 100);  // draw_ 7: no step yet
+    AppData::GetInstance()->DrawVerticalScroll2(g, 16, 20, 6, 100, 0, 9, 5);
+    EXPECT_EQ(view.areas, (std::vector<std::string>{"3 131074 0 20,20,10,10", "23 16 0 50,10,50,50",
+                                                    "23 18 0 10,50,50,50", "12 262144 0"}));
+    EXPECT_EQ(view.rects, (std::vector<std::array<int32_t, 4>>{
+                              {10, 20, 30, 12}, {50, 60, 8, 6}, {148, 60, 8, 6}, {17, 21, 2, 99}}));
 }
 
 }  // namespace
