@@ -15,6 +15,8 @@
 #include "framework/app/FormBase.h"
 #include "framework/app/FormManagerBase.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "framework/text/Balloon.h"
@@ -46,6 +48,9 @@ class DrawingScene {
 
     // The sets from the built assets folder; false when one is missing.
     bool Load(const std::filesystem::path& assets) {
+        // The pictures decode from their archive entries when first drawn.
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = assets / "Data";
         com = Set(data / "com.dat", true);
         back = Set(data / "back.dat", true);
