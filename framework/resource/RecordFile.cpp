@@ -27,6 +27,10 @@ String RecordFile::Name(int32_t rsId, int32_t rcId) {
     return sb.ToString();
 }
 
+String RecordFile::PreviousName(int32_t rsId, int32_t rcId) {
+    return Name(rsId, rcId) + u".prev";
+}
+
 int32_t RecordFile::NumberOf(const String& name, int32_t rsId) {
     std::u16string_view v = name.view();
     if (v.empty() || v.front() != char16_t(u'0' + rsId))

@@ -29,6 +29,9 @@ class RecordFile {
     // The store number, then the record number with '0' to three digits
     // (store 0 record 5 is "0005"); no extension.
     static core::String Name(int32_t rsId, int32_t rcId);
+    // Where the record's previous generation is kept: the name with ".prev"
+    // (NumberOf reads it as the same record).
+    static core::String PreviousName(int32_t rsId, int32_t rcId);
     // The record number a listed name stands for in store rsId (the name
     // without extension, as a decimal number, modulo 1000), or -1 when the
     // name is not one of that store's records.

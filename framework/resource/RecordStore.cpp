@@ -11,6 +11,7 @@
 #include "framework/core/HostContext.h"
 #include "framework/core/Log.h"
 #include "framework/core/PhoneSide.h"
+#include "framework/core/TovelException.h"
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/HostErrors.h"
 #include "framework/resource/RecordFile.h"
@@ -57,7 +58,8 @@ host::ByteStore& Prefs() {
     if (core::PlatformEnvironment::OnPhone()) {
         host::ByteStore* phone = core::Hooks::Get().pluginPreferences();
         if (!phone)
-            throw core::InvalidOperationException(String(u"The plug-in's preferences are missing."));
+            throw core::InvalidOperationException(
+                String(u"The plug-in's preferences are missing."));
         return *phone;
     }
     return core::HostContext::Require().GetByteStore();
@@ -214,6 +216,28 @@ void RecordStore::Put(const String& name, const ByteArray& stored) {
     }
 }
 
+void RecordStore::PutKeepingPrevious(const String& name, const String& previous,
+                                     const ByteArray& stored) {
+    if (UsePreference()) {
+        HostCall([&] {
+            host::ByteStore& prefs = Prefs();
+            const std::string key = name.ToUtf8();
+            if (auto old = prefs.Get(key))
+                prefs.Put(previous.ToUtf8(), std::span<const uint8_t>(old->data(), old->size()));
+            prefs.Put(key, Span(stored));
+            return 0;
+        });
+    } else {
+        storage_->WriteKeepingPrevious(name, previous, stored);
+    }
+}
+
+bool RecordStore::Has(const String& name) {
+    if (UsePreference())
+        return HostCall([&] { return Prefs().Get(name.ToUtf8()).has_value(); });
+    return storage_->Exists(name);
+}
+
 ByteArray RecordStore::Get(const String& name) {
     ByteArray bytes;
     if (UsePreference()) {
@@ -248,8 +272,15 @@ JArray<String> RecordStore::Names() {
 }
 
 bool RecordStore::KeepAside(int32_t rcId, const String& name) {
+    return KeepAside(rcId, name, Generation::Current);
+}
+
+bool RecordStore::KeepAside(int32_t rcId, const String& name, Generation which) {
     CheckRecord(rcId);
-    ByteArray stored = Get(RecordFile::Name(rsId_, rcId));
+    if (which == Generation::None)
+        return false;
+    ByteArray stored = Get(which == Generation::Current ? RecordFile::Name(rsId_, rcId)
+                                                        : RecordFile::PreviousName(rsId_, rcId));
     if (stored.Length() == 0)
         return false;
     Put(name, stored);
@@ -270,10 +301,7 @@ bool RecordStore::ExistRecord(int32_t rcId) {
         return true;
     if (rcId < 0 || rcId >= RecordFile::RECORD_MAX)
         return false;
-    const String name = RecordFile::Name(rsId_, rcId);
-    if (UsePreference())
-        return HostCall([&] { return Prefs().Get(name.ToUtf8()).has_value(); });
-    return storage_->Exists(name);
+    return Has(RecordFile::Name(rsId_, rcId)) || Has(RecordFile::PreviousName(rsId_, rcId));
 }
 
 void RecordStore::AddEmptyAt(int32_t rcId) {
@@ -311,23 +339,77 @@ void RecordStore::WriteRecord(int32_t rcId, const JArray<ByteArray>& data) {
     data[0] = ByteArray();
     if (payload.IsNull())
         core::ThrowNullReference();
-    Put(RecordFile::Name(rsId_, rcId),
-        RecordFile::Encode(payload.data(), size_t(payload.Length()), Key()));
+    PutKeepingPrevious(RecordFile::Name(rsId_, rcId), RecordFile::PreviousName(rsId_, rcId),
+                       RecordFile::Encode(payload.data(), size_t(payload.Length()), Key()));
 }
 
 ByteArray RecordStore::ReadRecord(int32_t rcId) {
     if (ResourceMode())
         return Storage::Read(Storage::MEDIA_RESOURCE, false, WithDat(ResourceFiles()[rcId]));
     CheckRecord(rcId);
-    return RecordFile::Decode(Get(RecordFile::Name(rsId_, rcId)), Key());
+    const String name = RecordFile::Name(rsId_, rcId);
+    if (Has(name))
+        return RecordFile::Decode(Get(name), Key());
+    return RecordFile::Decode(Get(RecordFile::PreviousName(rsId_, rcId)), Key());
+}
+
+ByteArray RecordStore::ReadGeneration(int32_t rcId, Generation which) {
+    CheckRecord(rcId);
+    if (which == Generation::None)
+        return ByteArray(0);
+    return RecordFile::Decode(
+        Get(which == Generation::Current ? RecordFile::Name(rsId_, rcId)
+                                         : RecordFile::PreviousName(rsId_, rcId)),
+        Key());
+}
+
+RecordStore::RecordRead RecordStore::ReadRecordGenerations(int32_t rcId) {
+    RecordRead out;
+    if (ResourceMode()) {
+        out.data = ReadRecord(rcId);
+        out.from = Generation::Current;
+        return out;
+    }
+    CheckRecord(rcId);
+    const String name = RecordFile::Name(rsId_, rcId);
+    const String prevName = RecordFile::PreviousName(rsId_, rcId);
+    if (Has(name)) {
+        try {
+            out.data = RecordFile::Decode(Get(name), Key());
+            out.from = Generation::Current;
+            return out;
+        } catch (const IllegalFileException& e) {
+            if (!Has(prevName))
+                throw;
+            out.currentDamaged = true;
+            out.currentError = e.Message();
+        }
+    } else if (!Has(prevName)) {
+        out.data = ByteArray(0);
+        return out;
+    }
+    if (out.currentDamaged) {
+        // The current one's error is the one the player hears of.
+        try {
+            out.data = RecordFile::Decode(Get(prevName), Key());
+        } catch (const IllegalFileException&) {
+            throw IllegalFileException(out.currentError);
+        }
+    } else {
+        out.data = RecordFile::Decode(Get(prevName), Key());
+    }
+    out.from = Generation::Previous;
+    return out;
 }
 
 void RecordStore::RemoveLastRecord() {
     if (ResourceMode())
         return;
     const int32_t count = GetNumRecords();
-    if (count > 0)
+    if (count > 0) {
         Remove(RecordFile::Name(rsId_, count - 1));
+        Remove(RecordFile::PreviousName(rsId_, count - 1));
+    }
 }
 
 void RecordStore::RemoveAllRecord() {

@@ -3,8 +3,12 @@
 // storage model of the old phone platform. Each record is one file of the
 // record-store folder or, in preference mode, one entry of the host's
 // byte-array store, holding the payload's checksum and the payload, scrambled
-// (see RecordFile.h). Every write replaces its file or entry atomically, so a
-// record always reads as its old or its new content.
+// (see RecordFile.h). Every write replaces its file or entry atomically and
+// keeps the content it replaces as the record's previous generation (the
+// current file is renamed aside before the new one is renamed into place), so
+// at every instant one complete generation exists: a write cut between its
+// two renames leaves the current file missing and the previous one whole,
+// which reads fall back to.
 //
 // Store 1 can serve read-only records from packaged resource files
 // (SetResourceFiles). Store 0 can be dumped whole and restored.
@@ -31,6 +35,17 @@ class RecordStoreListener {
 
 class RecordStore : public core::Object {
   public:
+    enum class Generation : uint8_t { None, Current, Previous };
+    // What a read of both generations found.
+    struct RecordRead {
+        core::ByteArray data;  // the payload read; empty for None
+        Generation from = Generation::None;
+        // The current file is there but unreadable (not merely missing, which
+        // a cut write leaves behind); currentError says why.
+        bool currentDamaged = false;
+        core::String currentError;
+    };
+
     static constexpr int32_t ADDR_EXIST_FLAG = -4;
     static constexpr int32_t ADDR_NUM_RECORDS = -8;
     static constexpr int32_t RSTORE_MAX = 5;
@@ -77,7 +92,8 @@ class RecordStore : public core::Object {
     static void PreferencesToFile();
     static void FileToPreferences();
 
-    // The highest record number plus one (gaps count).
+    // The highest record number plus one (gaps count; a record with only a
+    // previous generation counts).
     int32_t GetNumRecords();
     bool ExistRecord(int32_t rcId);
     // Stores an empty record after the last one and returns its number
@@ -87,14 +103,24 @@ class RecordStore : public core::Object {
     void WriteRecord(int32_t rcId, const core::ByteArray& data);
     // Writes data[0] and clears that element in the caller's array.
     void WriteRecord(int32_t rcId, const core::JArray<core::ByteArray>& data);
-    // The payload; an empty array for a missing or empty record;
-    // IllegalFileException for a damaged one.
+    // The payload; the previous generation's when the current file is
+    // missing; an empty array when neither is there (or the record is empty);
+    // IllegalFileException when the file read is damaged.
     core::ByteArray ReadRecord(int32_t rcId);
+    // The current generation, else the previous one, saying which was read:
+    // a damaged current file falls back too (currentDamaged). Both unreadable
+    // raise the current one's IllegalFileException (or the previous one's
+    // when the current is missing).
+    RecordRead ReadRecordGenerations(int32_t rcId);
+    // One generation's payload as ReadRecord reads it; empty when missing.
+    core::ByteArray ReadGeneration(int32_t rcId, Generation which);
     void RemoveLastRecord();
     // Copies the record as stored (checksum and scrambling untouched) under
     // name in the same place, leaving the record itself; false when the
     // record is missing or empty. name must not look like a record number.
     bool KeepAside(int32_t rcId, const core::String& name);
+    // The same for one generation (Current or Previous).
+    bool KeepAside(int32_t rcId, const core::String& name, Generation which);
     // Removes every record of this store (and nothing of other stores).
     void RemoveAllRecord();
     // The stored size (checksum included), -1 when missing.
@@ -122,7 +148,10 @@ class RecordStore : public core::Object {
     core::ByteArray Key() const;
     void CheckRecord(int32_t rcId) const;
     void Put(const core::String& name, const core::ByteArray& stored);
+    void PutKeepingPrevious(const core::String& name, const core::String& previous,
+                            const core::ByteArray& stored);
     core::ByteArray Get(const core::String& name);
+    bool Has(const core::String& name);
     void Remove(const core::String& name);
     core::JArray<core::String> Names();
     // AddRecord at a known count, so loops do not list the folder each time.

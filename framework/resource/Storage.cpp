@@ -291,6 +291,32 @@ void Storage::Write(const String& filename, const ByteArray& data) {
     });
 }
 
+void Storage::WriteKeepingPrevious(const String& filename, const String& previous,
+                                   const ByteArray& data) {
+    if (!IsFolder()) {
+        ByteArray old = Read(filename);
+        if (!old.IsNull())
+            Write(previous, old);
+        Write(filename, data);
+        return;
+    }
+    const std::string path = PathOf(Config::ConvertExtension(filename));
+    const std::string prev = PathOf(Config::ConvertExtension(previous));
+    if (core::Hooks::Get().actionReplayMode() != 0)
+        return;
+    if (!HasFilePart(path) || !HasFilePart(prev) || DirectoryOf(path) != DirectoryOf(prev))
+        throw core::ArgumentException(u"A previous generation stays beside its file: " + previous);
+    HostCall([&] {
+        host::FileSystem& fs = Files();
+        const std::string dir = DirectoryOf(path);
+        if (!fs.DirectoryExists(dir))
+            fs.CreateDirectory(dir);
+        fs.WriteAllKeepingPrevious(path, prev,
+                                   std::span<const uint8_t>(data.data(), size_t(data.size())));
+        return 0;
+    });
+}
+
 ByteArray Storage::Read(const String& filename) {
     String name = Config::ConvertExtension(filename);
     if (IsHeap()) {

@@ -80,6 +80,10 @@ class Storage : public core::Object {
     // Replaces the whole file (media 1 and 4: atomically; nothing while the
     // input replay records or plays). A name ending in '/' only makes the folder.
     void Write(const core::String& filename, const core::ByteArray& data);
+    // Write, keeping the file it replaces as `previous` in the same folder (see
+    // host::FileSystem::WriteAllKeepingPrevious); other media keep a copy.
+    void WriteKeepingPrevious(const core::String& filename, const core::String& previous,
+                              const core::ByteArray& data);
     // The file's bytes; null when missing.
     core::ByteArray Read(const core::String& filename);
     bool Exists(const core::String& filename);

@@ -10,6 +10,7 @@
 // byte blocks, a null blob the length -1. SecureProperty and XProperty share
 // it byte for byte.
 
+#include <array>
 #include <cstdint>
 
 #include "framework/core/InputStream.h"
@@ -47,8 +48,14 @@ class PropertyBase : public core::Object {
 
     // Every blob becomes a new empty array; the count stays.
     void DisposeBin();
+    // How many entries of a type the last Load found stored (a record of an
+    // older build holds fewer than the arrays); 0 before any Load.
+    int32_t StoredCount(int32_t type) const {
+        return type >= 0 && type < TYPE_END ? storedCounts_[size_t(type)] : 0;
+    }
 
   protected:
+    std::array<int32_t, TYPE_END> storedCounts_{};
     // Writes bins as byte blocks (null as -1).
     void WriteBins(java::io::OutputStream& os) const;
     // Reads a blob section into bins (made with the stored count when null).

@@ -282,8 +282,13 @@ template <class Self, class Entries, bool kOldReader>
 void PropertyRecord<Self, Entries, kOldReader>::LoadAt(java::io::InputStream& stream, int32_t depth,
                                                        bool old) {
     propertyio::CheckDepth(depth);
-    propertyio::LoadSections(
-        stream, old, [&](int32_t type, int32_t size) { ReadAt(stream, type, size, depth); });
+    if (depth == 0)
+        storedCounts_.fill(0);
+    propertyio::LoadSections(stream, old, [&](int32_t type, int32_t size) {
+        if (depth == 0 && type >= 0 && type < TYPE_END)
+            storedCounts_[size_t(type)] = size;
+        ReadAt(stream, type, size, depth);
+    });
 }
 
 template <class Self, class Entries, bool kOldReader>

@@ -31,6 +31,16 @@ class FileSystem {
     virtual std::vector<uint8_t> ReadAll(std::string_view path) const = 0;  // the whole file
     // Replaces the file atomically: a failure at any point leaves the old file whole.
     virtual void WriteAll(std::string_view path, std::span<const uint8_t> bytes) = 0;
+    // Replaces the file keeping the one it replaces under `previous` (which that
+    // replaces): at every instant a complete copy stands under one of the two names,
+    // the file itself only missing between the two steps. This default copies, then
+    // replaces; file systems with a rename do better.
+    virtual void WriteAllKeepingPrevious(std::string_view path, std::string_view previous,
+                                         std::span<const uint8_t> bytes) {
+        if (FileExists(path))
+            CopyFile(path, previous);
+        WriteAll(path, bytes);
+    }
     virtual void DeleteFile(std::string_view path) = 0;                     // no error when absent
     virtual int64_t FileSize(std::string_view path) const = 0;              // bytes
     virtual void CopyFile(std::string_view from, std::string_view to) = 0;  // replaces `to`

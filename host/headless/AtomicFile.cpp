@@ -103,6 +103,25 @@ void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
     FlushFolderOf(path);
 }
 
+void WriteFileAtomicKeepingPrevious(const std::string& path, const std::string& previous,
+                                    std::span<const uint8_t> bytes,
+                                    const std::function<void()>& between) {
+    const std::string tmp = TempName(path);
+    WriteTemp(tmp, bytes);
+    TempGuard guard{tmp};
+    if (::rename(path.c_str(), previous.c_str()) != 0 && errno != ENOENT) {
+        Fail(errno, "cannot keep the previous generation of", path);
+    }
+    if (between) {
+        between();
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        Fail(errno, "cannot replace", path);
+    }
+    guard.armed = false;
+    FlushFolderOf(path);
+}
+
 bool WriteFileAtomicNew(const std::string& path, std::span<const uint8_t> bytes) {
     const std::string tmp = TempName(path);
     WriteTemp(tmp, bytes);

@@ -19,6 +19,14 @@ inline constexpr int64_t kMaxReadBytes = int64_t(1) << 30;
 void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                      const std::function<void()>& beforeRename = {});
 
+// Like WriteFileAtomic, but the file it replaces is first renamed to `previous` (same
+// folder), so one complete generation exists at every instant: the new file, or the old
+// one under either name. A cut between the two renames leaves `path` missing and
+// `previous` whole. `between` runs after the first rename (tests use it to interrupt).
+void WriteFileAtomicKeepingPrevious(const std::string& path, const std::string& previous,
+                                    std::span<const uint8_t> bytes,
+                                    const std::function<void()>& between = {});
+
 // Like WriteFileAtomic, but never replaces: returns false, writing nothing, when a file
 // already has that name.
 bool WriteFileAtomicNew(const std::string& path, std::span<const uint8_t> bytes);

@@ -68,6 +68,11 @@ void LocalFiles::WriteAll(std::string_view path, std::span<const uint8_t> bytes)
     WriteFileAtomic(std::string(path), bytes);
 }
 
+void LocalFiles::WriteAllKeepingPrevious(std::string_view path, std::string_view previous,
+                                         std::span<const uint8_t> bytes) {
+    WriteFileAtomicKeepingPrevious(std::string(path), std::string(previous), bytes);
+}
+
 void LocalFiles::DeleteFile(std::string_view path) {
     std::error_code ec;
     if (fs::is_directory(P(path), ec)) {

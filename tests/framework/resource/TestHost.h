@@ -70,6 +70,11 @@ class DenyingFiles final : public host::FileSystem {
         Check(p);
         inner_.WriteAll(p, b);
     }
+    void WriteAllKeepingPrevious(std::string_view p, std::string_view prev,
+                                 std::span<const uint8_t> b) override {
+        Check(p);
+        inner_.WriteAllKeepingPrevious(p, prev, b);
+    }
     void DeleteFile(std::string_view p) override {
         Check(p);
         inner_.DeleteFile(p);

@@ -133,6 +133,11 @@ TEST(Property, LoadKeepsTheOwnersShape) {
     EXPECT_EQ(p->ints.Length(), 15);
     EXPECT_EQ(p->ints[14], 214);
     EXPECT_EQ(p->lngs[0], 77);
+    // What was stored is reported, not what the arrays hold.
+    EXPECT_EQ(p->StoredCount(Property::TYPE_INT), 20);
+    EXPECT_EQ(p->StoredCount(Property::TYPE_LNG), 1);
+    EXPECT_EQ(p->StoredCount(Property::TYPE_BIN), 0);
+    EXPECT_EQ(shorter->StoredCount(Property::TYPE_INT), 10);
 
     // A null array takes every stored entry; null stays empty when nothing was stored.
     auto bare = New<Property>();
