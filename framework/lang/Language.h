@@ -26,6 +26,9 @@
 namespace java::util {
 class JLocale;
 }
+namespace tovel::vanta::ui {
+class Graphics;
+}
 
 namespace tovel::vanta::util {
 
@@ -95,6 +98,24 @@ class Language {
         std::function<std::function<int32_t(const core::String&)>()> newFontMeasure;
         // A packaged resource, null when missing: default Storage::Read.
         std::function<core::ByteArray(const core::String& name)> readResource;
+        // The device locale: default JLocale::GetDefault.
+        std::function<core::Ref<java::util::JLocale>()> locale;
+        // A blocking message box of a Dialog type; the answer's button.
+        // Default the framework's Dialog.
+        std::function<int32_t(int32_t type, const core::String& title, const core::String& text)>
+            showDialog;
+        // The web-analytics tracker (package-name prefix on): queue a page
+        // view, send the queue. Defaults nothing.
+        std::function<void(const core::String& propertyId, const core::JArray<core::String>& path)>
+            trackPageView;
+        std::function<void()> dispatchPageView;
+        // Razeduda::DrawNewText, the framework's "new" label. Default nothing.
+        std::function<void(tovel::vanta::ui::Graphics* g, float x, float y, int32_t frame,
+                           float scale)>
+            drawNewText;
+        // The built-in language pack archive embedded in the framework:
+        // default none, which reads as no pairs.
+        std::function<core::ByteArray()> builtInPackArchive;
     };
     static Services& GetServices();
 
@@ -176,6 +197,64 @@ class Language {
     // The optimizer's reader: records by number, texts unread.
     static core::JArray<core::Ref<LangPackRecord>> ReadLangPackRecords(
         const core::String& langSource);
+
+    // ---- set-up and switching ----
+
+    // The largest custom pack that is kept.
+    static constexpr int32_t MAX_CUSTOM_PACK_BYTES = 4 * 1024 * 1024;
+    // The pack list once per process, the stored choice checked against the
+    // device locale and the settings, the automatic choice, the stored pack
+    // applied (with its fallback), the cache sweep and the notice.
+    static void Init();
+    static void InitStaticFields();
+    // The header of a pack; every field null for null data. Reads any bytes.
+    static core::Ref<LanguagePackInfo> GetLanguagePackInfo(const core::ByteArray& data);
+    // Applies a built-in (TOVEL_*), archive or custom pack (file the typed
+    // address, data its bytes or null for the kept copy). False leaves the
+    // previous pack, override and stored choice in place.
+    static bool SetLanguagePack(const core::String& file, const core::ByteArray& data, bool save);
+    static core::JArray<core::JArray<core::String>> GetDisableLanguagePackFiles();
+    static std::vector<LanguageConfig::Settings> GetSystemLanguagePackSettings();
+    // The analytics property page views go to; while empty none is queued.
+    static core::String AnalyticsPropertyId();
+    static void SetAnalyticsPropertyId(const core::String& id);
+    // What a shared custom pack's page view names of its address: scheme,
+    // host and path only.
+    static core::String SharedPackAddress(const core::String& location);
+
+    static void CheckNewLanguage();
+    static void SetNewLanguageState(int32_t state);
+    static int32_t GetNewLanguageState();
+    static void SaveNewLanguage();
+    static void DeleteNewLanguage();
+    static void DrawNewLanguage(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y, int32_t yFrame,
+                                int32_t sebFrame);
+
+    // ---- authoring and the built-in pack ----
+
+    using TextPairs = std::vector<std::pair<core::String, core::String>>;
+    // The built-in pack's pairs for the code, source (Japanese when jp, else
+    // English) to translation, in order of first entry; none without an
+    // entry for the code. Empty lines are skipped; any other line without a
+    // comma or a decimal number throws a FormatException.
+    static TextPairs GetBuiltInLanguagePack(const core::String& code, bool jp);
+    // A translator's template from "language_pack_template_ja.txt" (japanese)
+    // or "_en.txt", with what the program already knows filled in, shrunk by
+    // the optimiser; the unshrunk text is left as "text.txt" in the data
+    // folder. copyData is the separated records, or null.
+    static void MakeLangPackTemplate(bool japanese, int32_t version, core::String& file,
+                                     core::String& orgData, core::String& copyData, bool separate);
+    static void MakeLangPackTemplate(bool japanese, int32_t version, core::String& file,
+                                     core::String& data);
+    // Rewrites repeated and numbered names as formulas and takes what the
+    // archive's folder packs already translate; copyText is the empty
+    // string when nothing was separated.
+    static void OptimizeLanguagePack(const core::String& data, const core::String& templateSource,
+                                     core::String& fileFooter, core::String& originalText,
+                                     core::String& copyText, bool separate);
+    // One entry of the built-in pack: its lines by number.
+    static std::vector<std::pair<int32_t, core::String>> ReadBuiltInPackEntry(
+        const core::ByteArray& bytes);
 
     // ---- language settings ----
 
@@ -259,11 +338,31 @@ class Language {
             viewH, frame);
     }
 
+    // ---- Hindi legacy font ----
+
+    // A converted text and the frame of its last use.
+    class ChanakyaCache {
+      public:
+        explicit ChanakyaCache(core::String text);
+        core::String Text;
+        int32_t Frame = 0;
+    };
+    // The text in the legacy font's codes while the language code is exactly
+    // "hi" and the switch is on; otherwise, and for null or empty text, the
+    // text itself. Never throws: a conversion that fails gives the text as
+    // far as it was converted, uncached.
+    static core::String UnicodeToChanakya(const core::String& str);
+    // Off while the mark-up layout works on a text it has converted whole.
+    static bool UnicodeToChanakyaEnable();
+    static void UnicodeToChanakyaEnable(bool value);
+    // U+0040 to U+007D raised by 0xC0; every other unit unchanged.
+    static core::String conv(const core::String& str);
+    static bool HindiTablesPrepared();
+    static int32_t ChanakyaCacheSize();
+    static void ResetHindiForTest();
+
     // ---- wiring ----
 
-    // The set-up step of the application's start: attaches the cache sweep to
-    // the application's Updated event and turns UseResourceLanguage on.
-    static void Init();
     // Installs the language behind the core, application and resource seams.
     static void InstallHooks();
     // Only the resource seams: the asset reader's and the archive reader's.

@@ -5,30 +5,13 @@
 #include "framework/core/Hooks.h"
 #include "framework/lang/LanguageState.h"
 #include "framework/lang/LanguageText.h"
+#include "framework/platform/TovelPlugin.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
 
 namespace tovel::vanta::util {
 
 using core::String;
-
-namespace {
-
-void Sweep(void*, core::Object* sender) {
-    Language::RemoveExpiredTranslateCache(sender);
-}
-
-}  // namespace
-
-void Language::Init() {
-    using tovel::vanta::ui::IApplication;
-    UseResourceLanguage(true);
-    if (IApplication* app = IApplication::GetCurrentApp()) {
-        const IApplication::EventHandler sweep{&lang::State(), &Sweep};
-        app->RemoveUpdated(sweep);
-        app->AddUpdated(sweep);
-    }
-}
 
 void Language::InstallResourceHooks() {
     AssetReader::SetLanguageHooks({
@@ -56,6 +39,10 @@ void Language::InstallHooks() {
     a.languageInit = [] { Init(); };
     a.getTranslateEnable = [] { return TranslateEnable(); };
     a.setTranslateEnable = [](bool value) { TranslateEnable(value); };
+
+    auto& plugin = tovel::vanta::native::PluginHooks::Get();
+    plugin.saveNewLanguage = [] { SaveNewLanguage(); };
+    plugin.languageCode = [] { return GetLanguageCode(); };
 
     InstallResourceHooks();
     InstallLanguageTextHooks();

@@ -1,8 +1,10 @@
 #include "framework/lang/LanguageState.h"
 
 #include "framework/app/AppHooks.h"
+#include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/PluginLink.h"
+#include "framework/core/JLocale.h"
 #include "framework/lang/BuiltInTables.h"
 #include "framework/render/Font.h"
 #include "framework/resource/Storage.h"
@@ -48,8 +50,8 @@ Language::Services DefaultServices() {
     Language::Services s;
     s.clearLayoutCache = [] {};
     s.frameCount = [] { return tovel::vanta::ui::IApplication::TotalFrames(); };
-    s.builtInLanguagePack = [](const core::String&, bool) {
-        return std::vector<std::pair<core::String, core::String>>();
+    s.builtInLanguagePack = [](const core::String& code, bool japaneseSource) {
+        return Language::GetBuiltInLanguagePack(code, japaneseSource);
     };
     s.packageName = [] { return tovel::vanta::ui::AppHooks::Plugin().GetPackageName(); };
     s.setFontScale = [](int32_t scale) { tovel::vanta::ui::Font::SetScale(scale); };
@@ -63,6 +65,16 @@ Language::Services DefaultServices() {
     s.readResource = [](const core::String& name) {
         return Storage::Read(Storage::MEDIA_RESOURCE, false, name);
     };
+    s.locale = [] { return java::util::JLocale::GetDefault(); };
+    s.showDialog = [](int32_t type, const core::String& title, const core::String& text) {
+        auto dialog = core::New<tovel::vanta::ui::Dialog>(type, title);
+        dialog->SetText(text);
+        return dialog->Show();
+    };
+    s.trackPageView = [](const core::String&, const core::JArray<core::String>&) {};
+    s.dispatchPageView = [] {};
+    s.drawNewText = [](tovel::vanta::ui::Graphics*, float, float, int32_t, float) {};
+    s.builtInPackArchive = [] { return core::ByteArray(); };
     return s;
 }
 
@@ -197,9 +209,13 @@ void Language::ResetForTest() {
         std::lock_guard g(s.packLock);
         s.langPackFile = nullptr;
         s.systemLangPackFiles = nullptr;
+        s.disableLangPackFiles = nullptr;
+        s.systemLangPackSettings.clear();
+        s.analyticsPropertyId = core::String::Empty();
         s.langConfig = nullptr;
     }
     ClearTranslateCache();
+    ResetHindiForTest();
     s.newState = LANGUAGENEW_STATE_INIT;
     s.newFrame = 0;
     s.services = lang::DefaultServices();

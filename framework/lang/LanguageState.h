@@ -153,6 +153,9 @@ struct LanguageState {
     std::mutex packLock;
     core::String langPackFile;
     core::JArray<core::JArray<core::String>> systemLangPackFiles;
+    core::JArray<core::JArray<core::String>> disableLangPackFiles;
+    std::vector<LanguageConfig::Settings> systemLangPackSettings;
+    core::String analyticsPropertyId = core::String::Empty();
     std::shared_ptr<LanguageConfig> langConfig;
 
     int32_t newState = Language::LANGUAGENEW_STATE_INIT;

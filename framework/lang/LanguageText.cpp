@@ -15,6 +15,10 @@ void InstallLanguageTextHooks() {
     t.translateConsoleText = [](const core::String& text, core::String& to) {
         return Language::TranslateConsoleText(text, to);
     };
+    t.unicodeToChanakya = [](const core::String& text) {
+        return Language::UnicodeToChanakya(text);
+    };
+    t.chanakyaEnable = [](bool on) { Language::UnicodeToChanakyaEnable(on); };
     Language::GetServices().clearLayoutCache = [] { TextLayout::ClearCache(); };
 }
 

@@ -338,6 +338,11 @@ void Razeduda::InstallHooks() {
         g.PopMatrix();
         g.PopMatrix();
     };
+    tovel::vanta::util::Language::GetServices().drawNewText =
+        [loaded](Graphics* g, float x, float y, int32_t frame, float scale) {
+            if (g && loaded())
+                DrawNewText(*g, x, y, frame, scale);
+        };
     auto& art = SurfaceManagerBase::Pictures();
     art.safeAreaBackground = [loaded](Graphics* g, float x, float y, float w, float h) {
         const auto set = loaded();

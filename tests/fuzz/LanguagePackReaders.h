@@ -5,7 +5,9 @@
 // The input is cut at NUL bytes into up to three parts: a pack, a partial
 // pack (or a template, a settings file, a format list) and a resource text
 // file. Each part goes through the reader it could reach: the template and
-// the light pack reader, the settings file, the format list, and pack loads
+// the light pack reader, the settings file, the format list, the pack
+// header, the built-in pack's entry reader, the optimiser over a fixed
+// template, the Hindi conversion of the bytes as UTF-16, and pack loads
 // over a fixed template and over the input as template, each followed by
 // conversions. Expected failures are the system's exceptions; a crash, a
 // hang, an escaping exception or a result out of proportion to its input is
@@ -24,6 +26,7 @@
 #include "framework/lang/Language.h"
 #include "framework/lang/LanguageConfig.h"
 #include "framework/lang/LanguagePack.h"
+#include "framework/lang/LanguageState.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 
 namespace fuzz {
@@ -73,6 +76,44 @@ inline void RunLanguagePacks(const uint8_t* data, size_t size) {
     try {
         Language::ReadLangPackFormats(text0);
     } catch (const core::Exception&) {
+    }
+
+    // The pack header, the built-in pack's entries and the optimiser read
+    // any bytes; what they give stays in proportion to the input.
+    {
+        const auto info = Language::GetLanguagePackInfo(PackBytes(parts[0]));
+        for (const core::String* f :
+             {&info->Title, &info->Code, &info->Appli, &info->Version, &info->Scale})
+            if (!f->IsNull() && f->size() > int32_t(size))
+                std::abort();
+    }
+    try {
+        if (Language::ReadBuiltInPackEntry(PackBytes(parts[0])).size() > size + 1)
+            std::abort();
+    } catch (const core::Exception&) {
+    }
+    Language::GetServices().readResource = [](const core::String&) { return core::ByteArray(); };
+    try {
+        core::String footer, original, copy;
+        Language::OptimizeLanguagePack(
+            text0, core::String(u"1,text,0-1,Red\n2,text,1-1,Red2\n3,text,2-1,Blue\n,,,Sky\n"),
+            footer, original, copy, true);
+        if (original.size() + copy.size() > 16 * (int64_t(size) + 64))
+            std::abort();
+    } catch (const core::Exception&) {
+    }
+    {
+        // The input's bytes as UTF-16 units, converted while the code is "hi".
+        std::u16string units(parts[0].size() / 2, u'\0');
+        for (size_t i = 0; i < units.size(); ++i)
+            units[i] = char16_t(uint8_t(parts[0][2 * i]) | uint8_t(parts[0][2 * i + 1]) << 8);
+        tovel::vanta::util::lang::PackState hindi;
+        hindi.code = core::String(u"hi");
+        tovel::vanta::util::lang::SetPack(std::move(hindi));
+        if (Language::UnicodeToChanakya(core::String(units)).IsNull())
+            std::abort();
+        Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = Language::ENGLISH;
     }
 
     static const std::string fixedTemplate =

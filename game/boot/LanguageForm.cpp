@@ -1,0 +1,353 @@
+#include "game/boot/LanguageForm.h"
+
+#include <array>
+#include <string>
+
+#include "framework/app/AppHooks.h"
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/JNumber.h"
+#include "framework/input/Touch.h"
+#include "framework/lang/LanguagePack.h"
+#include "framework/platform/TovelPlugin.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Matrix.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/Storage.h"
+#include "framework/text/Seb.h"
+#include "framework/text/TextLayout.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/boot/SubFormBase.h"
+#include "game/state/AppData.h"
+
+namespace game::system::form {
+
+using core::JArray;
+using core::String;
+using game::main::AppData;
+using game::main::GameView;
+using tovel::common::cfg::Config;
+using tovel::vanta::graphics::Matrix;
+using tovel::vanta::native::TovelPlugin;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::util::Language;
+using tovel::vanta::util::Storage;
+
+namespace {
+
+struct Statics {
+    LanguageForm::Callback callback;
+    String langDownloadUrl;
+    bool warningTextLayout = false;
+};
+
+Statics& S() {
+    static Statics s;
+    return s;
+}
+
+core::Ref<tovel::vanta::ui::ResourceManager> FrameworkSet() {
+    return core::As<tovel::vanta::ui::ResourceManager>(
+        tovel::vanta::ui::AppHooks::Get().frameworkResource());
+}
+
+LanguageLinks Defaults() {
+    LanguageLinks l;
+    l.pushHttpForm = [](game::main::MyFormBase* above, LanguageLinks::Work work,
+                        LanguageLinks::Result result, bool processError) {
+        LanguageLinks::HttpResult r;
+        try {
+            work(r);
+            r.ok = true;
+        } catch (const core::Exception& e) {
+            r.error = e.Message();
+        } catch (const std::exception& e) {
+            r.error = String::FromUtf8(e.what());
+        }
+        if (!r.ok && processError) {
+            if (above)
+                above->Push(core::Ref<tovel::vanta::form::FormBase>(
+                    game::main::FormLinks::Get().makeDialog(r.error, String(), 0)));
+            return;
+        }
+        result(r);
+    };
+    l.httpConnect = [](const String&) -> core::ByteArray {
+        throw core::IOException(String(u"The network is not available."));
+    };
+    l.langPackCheck = [](const String&, int32_t, int32_t) { return false; };
+    l.langPackSet = [](const String&, int32_t, int32_t, const String&) {};
+    l.langPackWeb = [](const String&, const String&) {};
+    l.openBrowser = [](const String& url) { return tovel::vanta::ui::Canvas::OpenBrowser(url); };
+    l.drawButtonPicture = [](Graphics* g, int32_t x, int32_t y) {
+        const auto set = FrameworkSet();
+        if (g && set && set->seb.Length() > 0 && set->seb[0])
+            set->DrawSeb(*g, float(x), float(y), 0);
+    };
+    l.buttonSprite = []() -> std::array<int32_t, 4> {
+        const auto set = FrameworkSet();
+        if (!set || set->seb.Length() == 0 || !set->seb[0])
+            return {0, 0, 0, 0};
+        const int32_t* sp = set->seb[0]->GetSprite(0, 0);
+        if (!sp)
+            return {0, 0, 0, 0};
+        using tovel::vanta::ui::Seb;
+        return {sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y], sp[Seb::SP_W], sp[Seb::SP_H]};
+    };
+    l.buttonPressed = [] {
+        return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL, LanguageForm::BUTTON_VALUE);
+    };
+    l.startLanguagePanel = [](const JArray<String>& names, int32_t index, const String& location,
+                              int32_t mode) {
+        TovelPlugin::StartLanguagePanel(names, index, location, mode);
+    };
+    l.autoTextLayout = [] { return Graphics::IsAutoTextLayout(); };
+    l.showToast = [](const String& text, int32_t duration) {
+        TovelPlugin::ShowToast(text, duration);
+    };
+    return l;
+}
+
+// The file name without its extension.
+String Stem(const String& file) {
+    const int32_t dot = file.LastIndexOf(u'.');
+    return dot < 0 ? file : file.Substring(0, dot);
+}
+
+}  // namespace
+
+LanguageLinks& LanguageLinks::Get() {
+    static LanguageLinks links = Defaults();
+    return links;
+}
+
+void LanguageLinks::Reset() {
+    Get() = Defaults();
+}
+
+LanguageForm::LanguageForm() : LanguageForm(MODE_CREATE) {}
+
+LanguageForm::LanguageForm(int32_t mode) : MyFormBase(FORMID_LANGUAGE), mode_(mode) {}
+
+bool LanguageForm::Init() {
+    MyFormBase::Init();
+    if (mode_ == MODE_CREATE && !Language::IsLanguageCreate())
+        mode_ = MODE_NO_CREATE;
+    return true;
+}
+
+bool LanguageForm::Finish() {
+    MyFormBase::Finish();
+    return true;
+}
+
+void LanguageForm::Start() {
+    start_ = true;
+    std::vector<JArray<String>> list;
+    const JArray<JArray<String>> system = Language::GetSystemLanguagePackFiles();
+    if (!system.IsNull())
+        for (const JArray<String>& row : system)
+            list.push_back(row);
+
+    const String location = Language::GetCustomLanguagePackLocation();
+    try {
+        if (!location.IsNull() &&
+            Storage::Exists(Storage::MEDIA_DATAFOLDER, String(Language::CUSTOM_LANG_FILE))) {
+            const auto info = Language::GetLanguagePackInfo(
+                Storage::Read(Storage::MEDIA_DATAFOLDER, true, String(Language::CUSTOM_LANG_FILE)));
+            String name = info->Title.IsNull() ? String::Empty() : info->Title;
+            if (!info->Author.IsNull())
+                name = name + u"@" + info->Author;
+            // Whatever the typed address served: shown as it reads.
+            list.push_back(JArray<String>{tovel::vanta::ui::TextLayout::Literal(name), location});
+        }
+    } catch (const std::exception&) {
+        // A broken custom pack only drops its entry.
+    }
+
+    languages_ = JArray<JArray<String>>(int32_t(list.size()));
+    JArray<String> names(int32_t(list.size()));
+    const String current = Language::GetLanguagePackFile();
+    int32_t index = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        languages_[int32_t(i)] = list[i];
+        names[int32_t(i)] = list[i][0];
+        if (!current.IsNull() && list[i][1] == current)
+            index = int32_t(i);
+    }
+    if (S().langDownloadUrl.IsNull())
+        S().langDownloadUrl = location;
+    LanguageLinks::Get().startLanguagePanel(names, index, S().langDownloadUrl, mode_);
+}
+
+bool LanguageForm::Update() {
+    if (!start_) {
+        MyFormBase::Update();
+        Start();
+        return true;
+    }
+    if (!TovelPlugin::IsLanguagePanelFinish())
+        return true;
+    Act(TovelPlugin::GetLanguagePanelResult());
+    Pop();
+    return true;
+}
+
+void LanguageForm::Act(const JArray<String>& result) {
+    if (result.IsNull() || result.Length() < 1 || result[0].IsNull())
+        return;
+    int32_t n = 0;
+    try {
+        n = java::lang::JInteger::ParseInt(result[0]);
+    } catch (const std::exception&) {
+        return;
+    }
+    const String arg = result.Length() > 1 ? result[1] : String();
+    LanguageLinks& links = LanguageLinks::Get();
+    core::Ref<LanguageForm> self(this);
+    if (n == -2) {
+        langPackJapanese_ = arg == u"ja";
+        links.pushHttpForm(
+            this, [self](LanguageLinks::HttpResult& r) { self->UploadTemplates(r); },
+            [](const LanguageLinks::HttpResult& r) {
+                auto copy = r.data.find(u"copyFile");
+                auto org = r.data.find(u"orgFile");
+                LanguageLinks::Get().langPackWeb(org == r.data.end() ? String() : org->second,
+                                                 copy == r.data.end() ? String() : copy->second);
+            },
+            true);
+    } else if (n == -3) {
+        links.openBrowser(links.informationPage);
+    } else if (n == -1) {
+        S().langDownloadUrl = arg;
+        langDownloadData_ = nullptr;
+        links.pushHttpForm(
+            this,
+            [self](LanguageLinks::HttpResult&) {
+                core::ByteArray data = LanguageLinks::Get().httpConnect(S().langDownloadUrl);
+                if (!data.IsNull() && data.size() > Language::MAX_CUSTOM_PACK_BYTES)
+                    throw core::IOException(String(u"The language pack is larger than 4 MB."));
+                self->langDownloadData_ = data;
+            },
+            [self](const LanguageLinks::HttpResult& r) {
+                if (!r.ok) {
+                    auto* manager = game::main::FormManager::GetInstance();
+                    manager->Push(core::New<LanguageForm>(MODE_RETRY));
+                    manager->Push(core::Ref<tovel::vanta::form::FormBase>(
+                        game::main::FormLinks::Get().makeDialog(r.error, String(), 0)));
+                    return;
+                }
+                if (Language::SetLanguagePack(S().langDownloadUrl, self->langDownloadData_, true) &&
+                    S().callback)
+                    S().callback();
+            },
+            false);
+    } else if (n >= 0 && n < languages_.Length()) {
+        const String file = languages_[n][1];
+        if (!(file == Language::GetLanguagePackFile()) &&
+            Language::SetLanguagePack(file, nullptr, true) && S().callback)
+            S().callback();
+    }
+}
+
+void LanguageForm::UploadTemplates(LanguageLinks::HttpResult& result) {
+    const int32_t version = AppData::APPLI_VERSION;
+    String org, copy;
+    Language::MakeLangPackTemplate(langPackJapanese_, version, langPackFile_, org, copy, true);
+    LanguageLinks& links = LanguageLinks::Get();
+    auto upload = [&](const String& name, const String& text) {
+        const int32_t hash = TemplateHash(text);
+        if (links.langPackCheck(name, version, hash))
+            links.langPackSet(name, version, hash, text);
+    };
+    if (!copy.IsNull()) {
+        const String orgName = Stem(langPackFile_) + u"(org).csv";
+        const String copyName = Stem(langPackFile_) + u"(cpy).csv";
+        upload(orgName, org);
+        upload(copyName, copy);
+        result.data[u"orgFile"] = orgName;
+        result.data[u"copyFile"] = copyName;
+    } else {
+        upload(langPackFile_, org);
+        result.data[u"orgFile"] = langPackFile_;
+    }
+}
+
+int32_t LanguageForm::TemplateHash(const String& text) {
+    uint32_t h = 2166136261u;
+    if (!text.IsNull())
+        for (unsigned char c : text.ToUtf8())
+            h = (h ^ c) * 16777619u;
+    return int32_t(h);
+}
+
+void LanguageForm::DrawButton(Graphics* g, Callback callback, int32_t anchor) {
+    if (!Language::IsLanguageSwitch() || !g)
+        return;
+    g->PushOrigin(0, 0, false);
+    GameView* view = GameView::GetInstance();
+    int32_t x = 20, y = 20;
+    if (Check(anchor, 2))
+        x = view->GetWidth() / 2;
+    else if (Check(anchor, 4))
+        x = view->GetWidth() - 20;
+    if (Check(anchor, 32))
+        y = view->GetHeight() / 2;
+    else if (Check(anchor, 64))
+        y = view->GetHeight() - 20;
+    DrawButton(g, x, y, std::move(callback));
+    g->PopOrigin();
+}
+
+void LanguageForm::DrawButton(Graphics* g, int32_t x, int32_t y, Callback callback) {
+    if (!Language::IsLanguageSwitch() || !g)
+        return;
+    S().callback = std::move(callback);
+    LanguageLinks& links = LanguageLinks::Get();
+    g->PushOrigin(0, 0, false);
+    GameView* view = GameView::GetInstance();
+    const bool pressed = links.buttonPressed();
+    if (pressed) {
+        g->PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
+        g->PushMatrix(&Matrix::ScaleTemporary(1.1f, 1.1f, 0, 0));
+    }
+    g->PushMatrix(&Matrix::ScaleTemporary(0.5f, 0.5f, 0, 0));
+    links.drawButtonPicture(g, x, y);
+    g->PopMatrix();
+    if (pressed) {
+        g->PopMatrix();
+        g->PopBlendMode();
+    }
+    Language::DrawNewLanguage(g, x, y, -1, 8);
+    const std::array<int32_t, 4> sp = links.buttonSprite();
+    view->AddTouch(g, GameView::ID_DLGSEL, x + sp[0] / 2, y + sp[1] / 2, sp[2] / 2, sp[3] / 2,
+                   BUTTON_VALUE);
+    g->PopOrigin();
+    if (Config::DEBUG && !S().warningTextLayout) {
+        if (!links.autoTextLayout())
+            links.showToast(
+                String(u"自動テキストレイアウトが無効になっています。\n"
+                       u"Graphics.SetAutoTextLayout() を使って有効にする事を推奨します。"),
+                0);
+        S().warningTextLayout = true;
+    }
+}
+
+bool LanguageForm::OnButtonTouchEvent(tovel::vanta::ui::TouchEvent& e) {
+    if (!e.component || e.component->id != GameView::ID_DLGSEL ||
+        e.component->value != BUTTON_VALUE)
+        return true;
+    if (e.type == tovel::vanta::ui::TouchEvent::TYPE_UP)
+        game::main::FormManager::GetInstance()->Push(core::New<LanguageForm>());
+    return false;
+}
+
+void LanguageForm::ResetForTest() {
+    S() = Statics{};
+    LanguageLinks::Reset();
+}
+
+}  // namespace game::system::form

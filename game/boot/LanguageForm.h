@@ -1,0 +1,122 @@
+#pragma once
+// The language selection screen and the title's language button.
+//
+// The screen draws nothing: it hands the offered packs to the platform
+// bridge's language panel, waits for the panel to close, acts on the choice
+// and pops itself. Downloads and template uploads run on the worker of an
+// HTTP form pushed directly above it. It derives from the game's form base,
+// so it lives here beside the title rather than with the language service.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "framework/core/JArray.h"
+#include "framework/core/String.h"
+#include "game/boot/MyFormBase.h"
+
+namespace game::system::form {
+
+// What the screen needs of services built above or beside it. Each has a
+// plain default; the owners install theirs, tests install fakes.
+struct LanguageLinks {
+    using String = core::String;
+
+    // What a worker step hands to its result step.
+    struct HttpResult {
+        bool ok = false;
+        String error;
+        std::map<std::u16string, String> data;
+    };
+    using Work = std::function<void(HttpResult& result)>;
+    using Result = std::function<void(const HttpResult& result)>;
+
+    // HttpForm: pushes a form directly above `above` that runs work on its
+    // worker thread and then result on the UI thread; with processError it
+    // shows a failure itself and calls result only after success. Default:
+    // both steps at once on the calling thread, the failure in a dialog
+    // window.
+    std::function<void(game::main::MyFormBase* above, Work work, Result result, bool processError)>
+        pushHttpForm;
+    // Http::Connect: the raw bytes at the address; throws on failure.
+    // Default: no network here.
+    std::function<core::ByteArray(const String& url)> httpConnect;
+    // TovelBase::ConnectLangPackCheck, ConnectLangPackSet, ConnectLangPackWeb.
+    // Defaults: no upload wanted, nothing sent, nothing opened.
+    std::function<bool(const String& name, int32_t version, int32_t hash)> langPackCheck;
+    std::function<void(const String& name, int32_t version, int32_t hash, const String& text)>
+        langPackSet;
+    std::function<void(const String& orgFile, const String& copyFile)> langPackWeb;
+    // Canvas::OpenBrowser.
+    std::function<bool(const String& url)> openBrowser;
+    // The makers' language-pack information page.
+    String informationPage = String(u"https://www.quillmere.example/language_pack_en.html");
+    // The button picture (Seb 0 of the framework's set) and its first
+    // sprite's trans x, trans y, width and height; zeros without the set.
+    std::function<void(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y)> drawButtonPicture;
+    std::function<std::array<int32_t, 4>()> buttonSprite;
+    // The button was touched in the last frame: the game view's CheckTouch.
+    std::function<bool()> buttonPressed;
+    // TovelPlugin::StartLanguagePanel (names, preselected index, custom
+    // pack address, mode).
+    std::function<void(const core::JArray<String>& names, int32_t index, const String& location,
+                       int32_t mode)>
+        startLanguagePanel;
+    // Graphics::IsAutoTextLayout and TovelPlugin::ShowToast.
+    std::function<bool()> autoTextLayout;
+    std::function<void(const String& text, int32_t duration)> showToast;
+
+    static LanguageLinks& Get();
+    static void Reset();
+};
+
+class LanguageForm : public game::main::MyFormBase {
+  public:
+    using Callback = std::function<void()>;
+
+    static constexpr int32_t FORMID_LANGUAGE = 908;
+    static constexpr int32_t BUTTON_VALUE = 20160614;
+    // Panel modes.
+    static constexpr int32_t MODE_CREATE = 0, MODE_RETRY = 1, MODE_NO_CREATE = 2;
+
+    LanguageForm();
+    explicit LanguageForm(int32_t mode);
+
+    bool Init() override;
+    bool Update() override;
+    bool Finish() override;
+    bool CheckMainWindow() override { return false; }
+    core::String ToString() const override { return core::String(u"LanguageForm"); }
+
+    // The button in a corner by anchor bits, while switching is allowed.
+    static void DrawButton(Graphics* g, Callback callback, int32_t anchor);
+    static void DrawButton(Graphics* g, int32_t x, int32_t y, Callback callback);
+    // The button's touch: false when the event belonged to it (a release
+    // opens the screen). Not OnTouchEvent, which the form base has as a
+    // virtual of its own.
+    static bool OnButtonTouchEvent(tovel::vanta::ui::TouchEvent& e);
+
+    // The hash sent with each template: FNV-1a of its UTF-8 bytes.
+    static int32_t TemplateHash(const core::String& text);
+
+    // The entries the panel was given, and the mode; for tests.
+    const core::JArray<core::JArray<core::String>>& Languages() const { return languages_; }
+    int32_t Mode() const { return mode_; }
+
+    static void ResetForTest();
+
+  private:
+    void Start();
+    void Act(const core::JArray<core::String>& result);
+    void UploadTemplates(LanguageLinks::HttpResult& result);
+
+    core::JArray<core::JArray<core::String>> languages_;
+    core::String langPackFile_;
+    bool langPackJapanese_ = false;
+    core::ByteArray langDownloadData_;
+    bool start_ = false;
+    int32_t mode_ = MODE_CREATE;
+};
+
+}  // namespace game::system::form

@@ -1,0 +1,357 @@
+// The language selection screen on the headless host: the bridge's scripted
+// language list, the choices it gives back, the custom pack's download and
+// the template upload through fake services; and the title's button.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "framework/core/Exception.h"
+#include "framework/core/JLocale.h"
+#include "framework/lang/Language.h"
+#include "framework/platform/TovelPlugin.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Matrix.h"
+#include "framework/resource/PlayerPrefs.h"
+#include "framework/resource/Storage.h"
+#include "game/boot/LanguageForm.h"
+#include "game/state/AppData.h"
+#include "tests/game/boot/FormsFixture.h"
+#include "tools/mkarchive/ArchiveWriter.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::system::form::LanguageForm;
+using game::system::form::LanguageLinks;
+using tovel::common::cfg::Config;
+using tovel::vanta::util::Language;
+using tovel::vanta::util::PlayerPrefs;
+using tovel::vanta::util::Storage;
+
+core::ByteArray BytesOf(const std::string& s) {
+    return core::ByteArray::CopyOf(reinterpret_cast<const uint8_t*>(s.data()), int32_t(s.size()));
+}
+
+std::string Pack(const std::string& title, const std::string& code) {
+    return (title.empty() ? "" : "\"@title\",\"" + title + "\"\n") + "\"@language\",\"" + code +
+           "\"\n\"#1\",\"x\"\n";
+}
+
+class LanguageFormTest : public FormsTest {
+  protected:
+    LanguageFormTest() {
+        LanguageForm::ResetForTest();
+        Config::DEBUG = false;
+        Config::OUTPUT_CSV_NAME = core::String(u"Fennic Parlor");
+        // As Language::InstallHooks puts it behind the bridge.
+        tovel::vanta::native::PluginHooks::Get().saveNewLanguage = [] {
+            Language::SaveNewLanguage();
+        };
+        auto& sv = Language::GetServices();
+        sv.readResource = [this](const core::String& name) {
+            auto it = resources_.find(name.ToUtf8());
+            return it == resources_.end() ? core::ByteArray() : BytesOf(it->second);
+        };
+        sv.locale = [] {
+            return core::New<java::util::JLocale>(core::String(u"ja"), core::String(u"JP"));
+        };
+        sv.showDialog = [this](int32_t, const core::String& title, const core::String&) {
+            asked_.push_back(title.ToUtf8());
+            return tovel::vanta::ui::Dialog::BUTTON_NO;
+        };
+        resources_["xls.dat"] = Archive({{"text.txt", "はい\tYes\n"}});
+        resources_["language_pack_template_en.txt"] = "1,text,0-1,One\n";
+        resources_["language_pack_template_ja.txt"] = "1,text,0-1,いちご\n";
+        resources_["language_pack_format.txt"] = "text.txt,10,9\n";
+        resources_["language.dat"] = Archive({{"config.inf",
+                                               "[language settings]\ncode = ja\npriority = 9\n"
+                                               "flag = switch\ncode = en\npriority = 8\n"
+                                               "flag = switch\ncode = fr\npriority = 5\n"
+                                               "flag = switch\n"},
+                                              {"fr.csv", Pack("Francais", "fr-FR")}});
+        LanguageLinks& links = LanguageLinks::Get();
+        links.startLanguagePanel = [this](const core::JArray<core::String>& names, int32_t index,
+                                          const core::String& location, int32_t mode) {
+            std::string list;
+            for (const core::String& n : names)
+                list += (list.empty() ? "" : ",") + n.ToUtf8();
+            panels_.push_back(list + " #" + std::to_string(index) + " " +
+                              (location.IsNull() ? "<null>" : location.ToUtf8()) + " mode " +
+                              std::to_string(mode));
+            tovel::vanta::native::TovelPlugin::StartLanguagePanel(names, index, location, mode);
+        };
+        links.openBrowser = [this](const core::String& url) {
+            calls.push_back("browser " + url.ToUtf8());
+            return true;
+        };
+        FormLinks::Get().makeDialog = [this](const core::String& text, const core::String&,
+                                             int32_t) {
+            calls.push_back("error window: " + text.ToUtf8());
+            return core::New<SubFormBase>(0);
+        };
+    }
+    ~LanguageFormTest() override {
+        tovel::vanta::native::PluginHooks::Get().saveNewLanguage = [] {};
+        LanguageForm::ResetForTest();
+        Language::ResetForTest();
+    }
+
+    static std::string Archive(const std::vector<std::pair<std::string, std::string>>& e) {
+        tools::ArchiveWriter w;
+        for (const auto& [name, text] : e)
+            w.Add(name, text);
+        const std::vector<uint8_t> bytes = w.Build();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    // Opens the screen as a tap on the button would, answers the list and
+    // runs the screen to its end.
+    void Choose(std::optional<int> choice, const std::string& text = "") {
+        headless.host.Phone().AnswerLanguage({choice, text});
+        manager->Push(core::New<LanguageForm>());
+        Frame();  // the panel
+        Frame();  // the choice
+    }
+    // What the screens asked of the window class and the browser.
+    std::vector<std::string> Asked() {
+        std::vector<std::string> out;
+        for (std::string& c : Take())
+            if (c.rfind("tap effects", 0) != 0)
+                out.push_back(std::move(c));
+        return out;
+    }
+    int32_t Top() {
+        auto form = manager->GetTopForm();
+        return form ? form->GetId() : -1;
+    }
+
+    std::map<std::string, std::string> resources_;
+    std::vector<std::string> panels_, asked_;
+    int callbacks_ = 0;
+};
+
+TEST_F(LanguageFormTest, ListsThePacksWithTheOneInUsePreselected) {
+    Language::Init();
+    ASSERT_TRUE(Language::SetLanguagePack(core::String(u"fr.csv"), nullptr, true));
+    Choose(std::nullopt);
+    ASSERT_EQ(panels_.size(), 1u);
+    EXPECT_EQ(panels_[0], "日本語,English,Francais #2 <null> mode 2");
+    EXPECT_EQ(Top(), -1) << "the screen closes itself";
+    EXPECT_EQ(Language::GetNewLanguageState(), Language::LANGUAGENEW_STATE_NONE)
+        << "opening the picker marks the notice seen";
+}
+
+TEST_F(LanguageFormTest, ChoosingRunsTheCallbackOnlyOnAChange) {
+    Language::Init();
+    // The callback comes from the last drawn button.
+    tovel::vanta::ui::Graphics g;
+    LanguageLinks::Get().drawButtonPicture = [](tovel::vanta::ui::Graphics*, int32_t, int32_t) {};
+    LanguageForm::DrawButton(
+        &g, [this] { ++callbacks_; }, 20);
+    Choose(0);  // Japanese, already in use
+    EXPECT_EQ(callbacks_, 0);
+    Choose(1);
+    EXPECT_EQ(callbacks_, 1);
+    EXPECT_EQ(Language::Get(), Language::ENGLISH);
+    EXPECT_EQ(Top(), -1);
+}
+
+TEST_F(LanguageFormTest, ACustomPackIsListedByTitleAndAuthor) {
+    Language::Init();
+    const std::string at = "https://example.com/p.csv";
+    PlayerPrefs::SetString(core::String(Language::PREF_BASE_CUSTOM_LANG_LOCATION), core::Utf8(at));
+    const std::pair<std::string, std::string> cases[] = {
+        {Pack("Mine", "de-DE"), "Mine@Quillmere"},
+        {Pack("", "de-DE"), "@Quillmere"},
+        {Pack("<co=FF0000>x", "de-DE"), "＜co=FF0000>x@Quillmere"},
+    };
+    for (const auto& [pack, name] : cases) {
+        Storage::Write(Storage::MEDIA_DATAFOLDER, true, core::String(Language::CUSTOM_LANG_FILE),
+                       BytesOf(pack));
+        panels_.clear();
+        Choose(std::nullopt);
+        ASSERT_EQ(panels_.size(), 1u);
+        EXPECT_EQ(panels_[0], "日本語,English,Francais," + name + " #0 " + at + " mode 2");
+    }
+}
+
+TEST_F(LanguageFormTest, ModesFollowTheBuildAndAFailedDownload) {
+    Language::Init();
+    Config::DEBUG = true;
+    Choose(std::nullopt);
+    Config::DEBUG = false;
+    Choose(std::nullopt);
+    EXPECT_EQ(panels_[0].substr(panels_[0].size() - 6), "mode 0");
+    EXPECT_EQ(panels_[1].substr(panels_[1].size() - 6), "mode 2");
+
+    // The download fails: an error window above a fresh screen in mode 1.
+    LanguageLinks::Get().httpConnect = [](const core::String&) -> core::ByteArray {
+        throw core::IOException(core::String(u"no route"));
+    };
+    Choose(-1, "https://example.com/p.csv");
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"error window: no route"}));
+    EXPECT_EQ(Top(), game::main::AppData::FORMID_SUB);
+    manager->Pop();
+    headless.host.Phone().AnswerLanguage({});
+    Frame();
+    ASSERT_EQ(panels_.size(), 4u) << ::testing::PrintToString(panels_);
+    EXPECT_EQ(panels_[3], "日本語,English,Francais #0 https://example.com/p.csv mode 1");
+}
+
+TEST_F(LanguageFormTest, ADownloadedPackIsAppliedAndKept) {
+    Language::Init();
+    tovel::vanta::ui::Graphics g;
+    LanguageLinks::Get().drawButtonPicture = [](tovel::vanta::ui::Graphics*, int32_t, int32_t) {};
+    LanguageForm::DrawButton(
+        &g, [this] { ++callbacks_; }, 20);
+    std::string asked;
+    LanguageLinks::Get().httpConnect = [&](const core::String& url) {
+        asked = url.ToUtf8();
+        return BytesOf(Pack("Mine", "de-DE"));
+    };
+    Choose(-1, "https://example.com/p.csv");
+    EXPECT_EQ(asked, "https://example.com/p.csv");
+    EXPECT_EQ(callbacks_, 1);
+    EXPECT_EQ(asked_, (std::vector<std::string>{"Message"}));
+    EXPECT_EQ(Language::GetLanguageCode().ToUtf8(), "de-DE");
+    EXPECT_TRUE(
+        Storage::Exists(Storage::MEDIA_DATAFOLDER, core::String(Language::CUSTOM_LANG_FILE)));
+
+    // Too large: refused before anything is stored.
+    LanguageLinks::Get().httpConnect = [](const core::String&) {
+        return core::ByteArray(Language::MAX_CUSTOM_PACK_BYTES + 1);
+    };
+    Choose(-1, "https://example.com/big.csv");
+    EXPECT_EQ(callbacks_, 1);
+    EXPECT_EQ(Asked().size(), 1u);
+}
+
+TEST_F(LanguageFormTest, TemplatesAreCheckedUploadedAndTheirPageOpened) {
+    Language::Init();
+    Language::GetServices().locale = [] {
+        return core::New<java::util::JLocale>(core::String(u"zh"), core::String(u"TW"));
+    };
+    resources_["language.dat"] =
+        Archive({{"p/language_pack_template_ja.txt", "5,text,0-1,いちご\n"},
+                 {"p/pack_tc.csv", "\"@language\",\"zh-TW\"\n\"#00005\",\"草莓\"\n"}});
+    std::vector<std::string> sent;
+    LanguageLinks& links = LanguageLinks::Get();
+    links.langPackCheck = [&](const core::String& name, int32_t version, int32_t hash) {
+        sent.push_back("check " + name.ToUtf8() + " " + std::to_string(version));
+        return hash != 0;
+    };
+    links.langPackSet = [&](const core::String& name, int32_t, int32_t hash,
+                            const core::String& text) {
+        sent.push_back("set " + name.ToUtf8());
+        EXPECT_EQ(hash, LanguageForm::TemplateHash(text));
+    };
+    links.langPackWeb = [&](const core::String& org, const core::String& copy) {
+        sent.push_back("page " + org.ToUtf8() + " " + (copy.IsNull() ? "<null>" : copy.ToUtf8()));
+    };
+    Choose(-2, "ja");
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        "check FennicParlor_tc(org).csv 216", "set FennicParlor_tc(org).csv",
+                        "check FennicParlor_tc(cpy).csv 216", "set FennicParlor_tc(cpy).csv",
+                        "page FennicParlor_tc(org).csv FennicParlor_tc(cpy).csv"}));
+}
+
+TEST_F(LanguageFormTest, TheInformationPageOpensInTheBrowser) {
+    Language::Init();
+    Choose(-3);
+    EXPECT_EQ(
+        Asked(),
+        (std::vector<std::string>{"browser https://www.quillmere.example/language_pack_en.html"}));
+}
+
+// ---- the button ----
+
+class LanguageButtonTest : public LanguageFormTest {
+  protected:
+    LanguageButtonTest() {
+        view.SetSize(240, 300);
+        LanguageLinks& links = LanguageLinks::Get();
+        links.buttonSprite = [] { return std::array<int32_t, 4>{-40, -20, 80, 40}; };
+        links.buttonPressed = [this] { return pressed_; };
+        links.drawButtonPicture = [this](tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) {
+            float m[9] = {};
+            g->GetLocalMatrix().GetValues(m);
+            pictures_.push_back(std::to_string(x) + "," + std::to_string(y) + " blend " +
+                                std::to_string(g->GetBlendMode()) + " scale " +
+                                std::to_string(m[0]));
+        };
+        links.autoTextLayout = [] { return false; };
+        links.showToast = [this](const core::String& text, int32_t) {
+            toasts_.push_back(text.ToUtf8());
+        };
+    }
+    tovel::vanta::ui::Graphics g_;
+    bool pressed_ = false;
+    std::vector<std::string> pictures_, toasts_;
+};
+
+TEST_F(LanguageButtonTest, HiddenAndUntouchableWithoutSwitching) {
+    resources_.erase("language.dat");
+    Language::Init();
+    LanguageForm::DrawButton(
+        &g_, [] {}, 20);
+    EXPECT_TRUE(pictures_.empty());
+    EXPECT_TRUE(view.areas.empty());
+    tovel::vanta::ui::TouchComponent other;
+    other.id = GameView::ID_TITLEMENU;
+    tovel::vanta::ui::TouchEvent tap(tovel::vanta::ui::TouchEvent::TYPE_UP, &other);
+    EXPECT_TRUE(LanguageForm::OnButtonTouchEvent(tap)) << "the title gets the tap";
+}
+
+TEST_F(LanguageButtonTest, PlacedByAnchorWithAHalfSizeArea) {
+    Language::Init();
+    const std::pair<int32_t, const char*> anchors[] = {
+        {20, "220,20"}, {0, "20,20"}, {34, "120,150"}};
+    for (const auto& [anchor, at] : anchors) {
+        pictures_.clear();
+        view.areas.clear();
+        view.rects.clear();
+        LanguageForm::DrawButton(
+            &g_, [] {}, anchor);
+        ASSERT_EQ(pictures_.size(), 1u);
+        EXPECT_EQ(pictures_[0].substr(0, pictures_[0].find(' ')), at);
+        ASSERT_EQ(view.areas.size(), 1u);
+        EXPECT_EQ(view.areas[0], "3 20160614 -");
+    }
+    EXPECT_EQ(view.rects[0], (std::array<int32_t, 4>{100, 140, 40, 20}));
+
+    pictures_.clear();
+    pressed_ = true;
+    LanguageForm::DrawButton(
+        &g_, [] {}, 0);
+    EXPECT_EQ(pictures_[0], "20,20 blend 1 scale " + std::to_string(1.1f * 0.5f));
+    EXPECT_EQ(g_.GetBlendMode(), 0) << "the blend is popped";
+
+    // A release on the button opens the screen and is taken.
+    tovel::vanta::ui::TouchComponent button;
+    button.id = GameView::ID_DLGSEL;
+    button.value = LanguageForm::BUTTON_VALUE;
+    tovel::vanta::ui::TouchEvent down(tovel::vanta::ui::TouchEvent::TYPE_DOWN, &button);
+    EXPECT_FALSE(LanguageForm::OnButtonTouchEvent(down));
+    EXPECT_EQ(Top(), -1);
+    tovel::vanta::ui::TouchEvent up(tovel::vanta::ui::TouchEvent::TYPE_UP, &button);
+    EXPECT_FALSE(LanguageForm::OnButtonTouchEvent(up));
+    headless.host.Phone().AnswerLanguage({});
+    Frame();
+    EXPECT_EQ(panels_.size(), 1u);
+}
+
+TEST_F(LanguageButtonTest, TheDebugToastComesOnce) {
+    Language::Init();
+    Config::DEBUG = true;
+    LanguageForm::DrawButton(
+        &g_, [] {}, 20);
+    LanguageForm::DrawButton(
+        &g_, [] {}, 20);
+    ASSERT_EQ(toasts_.size(), 1u);
+    EXPECT_EQ(toasts_[0].substr(0, 6), "自動");
+    Config::DEBUG = false;
+}
+
+}  // namespace
+}  // namespace sweetshop::test
