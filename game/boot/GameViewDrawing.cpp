@@ -1,9 +1,12 @@
 // The shared drawing's touch registrations, answered by the game view: page
-// and side arrows register their sprite frame's bounds, scroll bars their
-// strip with the list's figures as the option's arguments.
+// and side arrows register their sprite frame's bounds (the view draws its
+// own arrow for the page-arrow ids), scroll bars their strip with the list's
+// figures as the option's arguments.
 
 #include "framework/input/Touch.h"
+#include "game/boot/FormLinks.h"
 #include "game/boot/GameView.h"
+#include "game/boot/TouchEffect.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
 #include "game/state/StateLinks.h"
@@ -19,20 +22,20 @@ void AddSprite(GameView::Graphics* g, const Links::SpriteTouch& t) {
     drawing::Seb* seb = drawing::SebOf(com, t.seb);
     if (!seb || t.frame < 0 || t.frame >= seb->GetMaxFrame())
         return;
-    if (g)
+    const bool viewArrow = t.id == GameView::ID_DLGPAGE || t.id == GameView::ID_ARROW ||
+                           t.id == GameView::ID_ARROWPRESS || t.id == GameView::ID_DLGPAGE2;
+    if (g && !viewArrow)
         drawing::DrawSet(*Paint(g), com, float(t.x), float(t.y), t.seb, t.frame);
     GameView::TouchOption* option = nullptr;
     if (t.hasMargins)
         option = GameView::TouchOption::Create()->Margin(t.marginLeft, t.marginRight, t.marginTop,
                                                          t.marginBottom);
-    const auto& b = seb->GetBoundingRect(t.frame);
-    GameView::GetInstance()->AddTouch(g, t.id, t.x + b[0], t.y + b[1], b[2], b[3], t.value, option);
+    GameView::AddTouch(g, t.id, t.x, t.y, seb, t.frame, t.value, option);
 }
 
 void AddScroll(GameView::Graphics* g, const Links::ScrollTouch& t) {
-    GameView::GetInstance()->AddTouch(
-        g, GameView::ID_VSCROLLBAR, t.x, t.y, t.w, t.h, t.value,
-        GameView::TouchOption::Create({t.num, t.showMax, t.selectValueType}));
+    GameView::AddTouch(g, GameView::ID_VSCROLLBAR, t.x, t.y, t.w, t.h, t.value,
+                       GameView::TouchOption::Create({t.num, t.showMax, t.selectValueType}));
 }
 
 }  // namespace
@@ -46,6 +49,9 @@ void GameView::InstallDrawingLinks() {
         AddScroll(g, t);
     };
     links.gameHeight = [] { return GameView::GetInstance()->GetGameHeight(); };
+    FormLinks::Get().removeTapEffects = [](tovel::vanta::ui::SurfaceBase* surface) {
+        TouchEffectManager::GetInstance()->RemoveSurface(surface);
+    };
 }
 
 }  // namespace game::main

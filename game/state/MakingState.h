@@ -27,6 +27,7 @@ struct MakingState {
 
     int32_t makingMode_ = MODE_CREATE;
     bool first_init = false;
+    bool invalidTouchArrow_ = false;  // the game view draws the arrows but registers none
     int32_t selectCategory_ = 0;
     int32_t select_ = 0;
     int32_t listDishNow_ = 0;

@@ -294,20 +294,20 @@ TEST_F(FormsTest, GameViewAsksTheTopFormBeforeDispatching) {
     tovel::vanta::ui::TouchComponent area;
     area.id = V::ID_DLGSEL;
     area.value = MyFormBase::Tv(V::VALUE_BGM_VOLUME, 1);
-    tovel::vanta::ui::TouchEvent click(tovel::vanta::ui::TouchEvent::TYPE_CLICK, &area);
+    tovel::vanta::ui::TouchEvent up(tovel::vanta::ui::TouchEvent::TYPE_UP, &area);
     tovel::vanta::ui::TouchEvent down(tovel::vanta::ui::TouchEvent::TYPE_DOWN, &area);
 
     form->letThrough = false;
-    plain.OnTouchEvent(click);
+    plain.OnTouchEvent(up);
     EXPECT_TRUE(form->got.empty());
     form->letThrough = true;
     plain.OnTouchEvent(down);
     EXPECT_TRUE(form->got.empty());
-    plain.OnTouchEvent(click);
+    plain.OnTouchEvent(up);
     EXPECT_EQ(form->got, std::vector<int32_t>{area.value});
     EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_BGM_LEVEL), 1);
     area.id = V::ID_VSCROLLBAR;  // not a value control
-    plain.OnTouchEvent(click);
+    plain.OnTouchEvent(up);
     EXPECT_EQ(form->got.size(), 1u);
 }
 

@@ -32,8 +32,8 @@ using tovel::vanta::ui::TouchOption;
 // Every area as "id value flag margins" ("-" for no option).
 class RecordingView : public GameView {
   public:
-    TouchComponent* AddTouch(Graphics*, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
-                             int32_t value, TouchOption* option) override {
+    TouchComponent* _addTouch(Graphics*, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
+                              int32_t value, TouchOption* option) override {
         std::string line = std::to_string(id) + " " + std::to_string(value) + " ";
         if (!option) {
             line += "-";
