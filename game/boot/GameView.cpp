@@ -1,6 +1,7 @@
 #include "game/boot/GameView.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -409,17 +410,19 @@ bool GameView::RegistersNowAsTop() {
 
 void GameView::SplitOverlaps(TouchComponent* n) {
     const int32_t nBits = CollisionSet(*n);
-    const int32_t nPriority = n->GetPriority();
+    const int32_t nBit = IdBit(n->id);
+    int32_t nPriority = INT32_MIN;  // asked only once some area overlaps
     for (int32_t i = 0, count = GetComponentLength(); i < count; ++i) {
         TouchComponent* a = GetComponent(i);
-        if (a == n)
+        // The rectangle test first: it rejects most pairs and costs least.
+        if (a == n || !(n->y + n->height >= a->y && n->x + n->width >= a->x &&
+                        a->x + a->width >= n->x && a->y + a->height >= n->y))
             continue;
-        if (!((IdBit(a->id) & nBits) != 0 || (IdBit(n->id) & CollisionSet(*a)) != 0))
+        if ((IdBit(a->id) & nBits) == 0 && (nBit & CollisionSet(*a)) == 0)
             continue;
+        if (nPriority == INT32_MIN)
+            nPriority = n->GetPriority();
         if (a->GetPriority() != nPriority)
-            continue;
-        if (!(n->y + n->height >= a->y && n->x + n->width >= a->x && a->x + a->width >= n->x &&
-              a->y + a->height >= n->y))
             continue;
         const int32_t j = a->x < n->x ? a->x + a->width - n->x : n->x + n->width - a->x;
         const int32_t k = a->y < n->y ? a->y + a->height - n->y : n->y + n->height - a->y;

@@ -168,6 +168,12 @@ void TouchEffectManager::ResetForTest() {
     if (TouchEffectManager* m = Slot()) {
         m->Clear();
         m->clock_ = nullptr;
+        // No picture may outlive the test's host.
+        for (auto& e : m->effectsBuffer_) {
+            e->picture_.image = nullptr;
+            e->person_ = nullptr;
+            e->surface_ = nullptr;
+        }
     }
 }
 

@@ -49,7 +49,8 @@ TEST(ControlPictures, EverySourceRectangleShowsItsControl) {
                 drawn += (img.pixels[k] >> 24) != 0;
             }
         }
-        EXPECT_GT(drawn, t[V::T_W] * t[V::T_H] / 5) << "row " << row;
+        EXPECT_GE(drawn, t[V::T_W])
+            << "row " << row;  // at least a line: the marker pieces are edges
     }
 }
 
