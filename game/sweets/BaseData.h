@@ -1,5 +1,6 @@
 #pragma once
-// The common base of the game's data objects: an id and a flag.
+// The common base of the master-data records (persons, owned items, the
+// install record): a record id and 32 flag bits.
 
 #include <cstdint>
 
@@ -9,7 +10,16 @@ namespace game::data {
 
 class BaseData : public core::Object {
   public:
-    int32_t id_ = 0;
+    // Bit n means bit n mod 32.
+    bool Check(int32_t bit) const { return (uint32_t(flag_) >> (uint32_t(bit) & 31u)) & 1u; }
+    void FlagOn(int32_t bit) { flag_ = int32_t(uint32_t(flag_) | (1u << (uint32_t(bit) & 31u))); }
+    void FlagOff(int32_t bit) { flag_ = int32_t(uint32_t(flag_) & ~(1u << (uint32_t(bit) & 31u))); }
+    // No record type overrides these.
+    int32_t GetTiming() const { return 0; }
+    bool CheckTerm() const { return false; }
+    bool CheckNotFind() const { return false; }
+
+    int32_t id_ = -1;
     int32_t flag_ = 0;
 };
 

@@ -6,7 +6,9 @@
 // pieces, 2 and 3 the utility library's array records of either copy, each
 // record's kind picked by the byte before it; with bit 7 set instead the shop
 // objects' lists as the game record frames them, bits 5-6 choosing conveyor
-// sweets, dough, shelves or all three, which then run and draw for a while) and the stream
+// sweets, dough, shelves or all three, which then run and draw for a while;
+// with bits 7 and 4 set the hall-of-fame offers, which are then asked
+// everything the challenge window asks) and the stream
 // kind (bit 2: one that hides its length and delivers short reads). Reader 1
 // with bit 6 set reads whole sweet records instead of pieces, each into a
 // fresh sweet that is then recalculated and written again. Records are read one after
@@ -21,6 +23,7 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/Exception.h"
+#include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/SweetsLinks.h"
 #include "game/sweets/ItemData.h"
@@ -113,6 +116,25 @@ inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out
     shop.WriteDough(out);
 }
 
+// The offers as the game record frames them; every entry answers the
+// window's questions and is written again.
+inline void ReadOffers(java::io::InputStream& in, java::io::OutputStream& out) {
+    game::main::WorldState::Reset();
+    auto& offers = game::data::DendouOffers::Get();
+    offers.Read(in);
+    for (const auto& d : offers.availDendouAll_) {
+        d.EraseMySelf(1000);
+        d.GetRestTime(1000);
+        d.GetCaption();
+        if (d.feature_ < 0 || d.feature_ > 28)
+            if (!d.GetFeatureName().IsEmpty())
+                __builtin_trap();  // a feature outside the table names nothing
+        game::data::Dendou::DoGetFeatureItem(d.feature_ + 200);
+        game::data::Dendou::GetTresureId(d.judgeAmount_, d.diff_, d.id_);
+    }
+    offers.Write(out);
+}
+
 inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     using game::data::ItemData;
     using game::data::Material;
@@ -126,6 +148,11 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     auto piece = core::New<Material>();
     auto item = core::New<ItemData>(0);
     try {
+        if ((data[0] & 0x90) == 0x90) {
+            ReadOffers(*in, *out);
+            game::main::WorldState::Reset();
+            return;
+        }
         if (data[0] & 0x80) {
             ReadShopLists(*in, *out, (data[0] >> 5) & 3);
             game::main::WorldState::Reset();

@@ -1,0 +1,196 @@
+// Hall-of-fame challenge offers: the feature draw, removal, the rest time,
+// prizes, treasure and the 13-byte record.
+#include "game/data/Dendou.h"
+
+#include "framework/core/ByteArrayInputStream.h"
+#include "framework/core/ByteArrayOutputStream.h"
+#include "tests/game/data/MasterFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::data::Dendou;
+using game::data::ProductionCalls;
+using game::data::TravelCalls;
+
+using DendouTest = MasterTest;
+
+TEST_F(DendouTest, FeatureIsDrawnByDifficulty) {
+    struct Case {
+        int32_t diff, draw, bound, feature;
+    };
+    for (const Case& c : {Case{1, 0, 8, 2}, Case{1, 1, 8, 2}, Case{1, 7, 8, 20}, Case{2, 4, 8, 26},
+                          Case{2, 7, 8, 12}, Case{3, 3, 7, 19}, Case{3, 6, 7, 27}, Case{4, 3, 8, 6},
+                          Case{4, 7, 8, 14}, Case{5, 3, 17, 0}, Case{5, 4, 17, 1},
+                          Case{5, 11, 17, 13}, Case{5, 16, 17, 14}}) {
+        bounds_.clear();
+        Script({c.draw});
+        const Dendou d(0, 1000, 3, c.diff, 10);
+        EXPECT_EQ(d.feature_, c.feature) << c.diff << "/" << c.draw;
+        EXPECT_EQ(bounds_, std::vector<int32_t>{c.bound}) << c.diff;
+    }
+    // No draw outside 1..5; the weekly special always gives feature 3.
+    Script({});
+    EXPECT_EQ(Dendou(0, 1000, 3, 0, 10).feature_, -1);
+    EXPECT_EQ(Dendou(7, 1000, 3, 9, 10).feature_, 3);
+    Script({5});
+    EXPECT_EQ(Dendou(7, 1000, 3, 3, 10).feature_, 3);
+}
+
+TEST_F(DendouTest, OffersLeaveWhenEndedOrWhenTheClockWasSetBack) {
+    Script({0, 0});
+    EXPECT_TRUE(Dendou(0, 900, 3, 1, 10).EraseMySelf(100));   // 900 / 9 = 100
+    EXPECT_FALSE(Dendou(0, 901, 3, 1, 10).EraseMySelf(101));  // 100 < 101
+    Script({0});
+    EXPECT_TRUE(Dendou(0, 99, 3, 1, 10).EraseMySelf(100));
+    Script({});
+    const Dendou special(7, 999999999, 3, 0, 10);
+    auto& week = GameContext::Current().nowWeek_;
+    const bool gone[7] = {false, true, true, false, true, true, true};  // Sunday first
+    for (int32_t day = 0; day < 7; ++day) {
+        week = day;
+        EXPECT_EQ(special.EraseMySelf(0), gone[day]) << day;
+    }
+}
+
+TEST_F(DendouTest, RestTimeTruncatesTowardZero) {
+    std::vector<std::string> asked;
+    StateLinks::Get().lt = [&](const String& text, const String& args) {
+        asked.push_back(U8(text) + "|" + U8(args));
+        return text;
+    };
+    Script({});
+    Dendou d;
+    for (int64_t left : {3599, 3600, -3600, -59})
+        d.endTerm_ = 10000 + left, d.GetRestTime(10000);
+    EXPECT_EQ(asked, (std::vector<std::string>{"<0>分<1>秒|59\t59", "<0>時間<1>分<2>秒|1\t0\t0",
+                                               "<0>時間<1>分<2>秒|-1\t0\t0", "<0>分<1>秒|0\t-59"}));
+    // The difference is taken as 32 bits.
+    asked.clear();
+    d.endTerm_ = int64_t(1) << 32;
+    d.GetRestTime(-3599);
+    EXPECT_EQ(asked.back(), "<0>分<1>秒|59\t59");
+}
+
+TEST_F(DendouTest, FeatureNamesAndGrants) {
+    Script({});
+    Dendou d;
+    d.feature_ = 6;
+    StateLinks::Get().lt = [](const String& text, const String& args) {
+        return String::FromUtf8(U8(text) + "[" + U8(args) + "]");
+    };
+    EXPECT_EQ(U8(d.GetFeatureName()), "<0>ｾｯﾄ[3段ﾎｰﾙ]");
+    d.feature_ = 28;
+    EXPECT_EQ(U8(d.GetCaption()), "<co=0547FF>満足ﾒﾀﾞﾙ100枚[<null>]</co>");
+    d.feature_ = 29;
+    EXPECT_EQ(U8(d.GetFeatureName()), "");
+    EXPECT_EQ(U8(Dendou::GetFeatureName(200)), "ﾄｳﾞｪﾙ芋ﾖｳｶﾝｾｯﾄ");
+    EXPECT_EQ(U8(Dendou::GetFeatureName(227)), "ﾚｱﾁｰｽﾞｹｰｷｾｯﾄ");
+    EXPECT_EQ(U8(Dendou::GetFeatureName(229)), "");
+
+    std::vector<std::pair<int32_t, int32_t>> held, trip;
+    ProductionCalls::Get().addHaveItem = [&](int32_t id, int32_t n) { held.emplace_back(id, n); };
+    TravelCalls::Get().addNewMoveItem = [&](int32_t id, int32_t n) { trip.emplace_back(id, n); };
+    for (int32_t id : {199, 200, 203, 206, 227, 228, 229})
+        Dendou::DoGetFeatureItem(id);
+    EXPECT_EQ(held, (std::vector<std::pair<int32_t, int32_t>>{{65, 1}, {54, 1}, {52, 1}}));
+    EXPECT_EQ(trip, (std::vector<std::pair<int32_t, int32_t>>{{60, 1}}));
+    EXPECT_EQ(game::main::WorldState::Get().getDendouMedal_, 100);
+}
+
+TEST_F(DendouTest, TreasureComesFromTheBoxsTableAndTheRareUpLimits) {
+    // Bronze, difficulty 1, type 0: always the first table, no table draw.
+    for (int32_t e : {0, 1, 4, 9, 19, 49, 199, 429, 999}) {
+        bounds_.clear();
+        Script({e});
+        const int32_t got = Dendou::GetTresureId(0, 1, 0);
+        EXPECT_EQ(bounds_, std::vector<int32_t>{1000});
+        const int32_t roll = e + 1;
+        const int32_t element = roll <= 1     ? 7
+                                : roll <= 4   ? 6
+                                : roll <= 9   ? 5
+                                : roll <= 19  ? 4
+                                : roll <= 49  ? 3
+                                : roll <= 199 ? 2
+                                : roll <= 429 ? 1
+                                              : 0;
+        EXPECT_EQ(got, Dendou::DROP_ITEM_TABLES[0][size_t(element)]) << e;
+    }
+    Script({0});
+    EXPECT_EQ(Dendou::GetTresureId(0, 1, 0), 16);
+    // Gold in difficulty 5 with the 3 % roll met: the rarest table.
+    Script({2, 0});
+    EXPECT_EQ(Dendou::GetTresureId(2, 5, 0), 27);
+    // Type 4: a coin, then the box's pair of tables.
+    Script({1, 9, 999});
+    EXPECT_EQ(Dendou::GetTresureId(1, 3, 4), Dendou::DROP_ITEM_TABLES[3][0]);
+    // A box outside 0..2 and an unknown difficulty draw from table 0.
+    Script({999});
+    EXPECT_EQ(Dendou::GetTresureId(3, 5, 0), 0);
+    Script({999});
+    EXPECT_EQ(Dendou::GetTresureId(2, 9, 0), 0);
+    // Under types 2 and 3 element 0 never comes.
+    for (int32_t type : {2, 3}) {
+        ProductionCalls::Get().nowDendouType = [type] { return type; };
+        Script({999});
+        EXPECT_EQ(Dendou::GetTresureId(0, 1, type), Dendou::DROP_ITEM_TABLES[0][1]) << type;
+    }
+    ProductionCalls::Get().nowDendouType = [] { return 1; };
+    Script({858 - 1});
+    EXPECT_EQ(Dendou::GetTresureId(0, 1, 1), Dendou::DROP_ITEM_TABLES[0][1]);
+}
+
+TEST_F(DendouTest, SundayBonusRaisesTheOdds) {
+    GameContext::Current().nowWeek_ = game::main::AppData::WEEK_SUNDAY;
+    Script({12, 999});  // 12 < 3 + 10
+    EXPECT_EQ(Dendou::GetTresureId(2, 5, 0), Dendou::DROP_ITEM_TABLES[7][0]);
+    GameContext::Current().nowWeek_ = game::main::AppData::WEEK_MONDAY;
+    Script({12, 999});
+    EXPECT_EQ(Dendou::GetTresureId(2, 5, 0), Dendou::DROP_ITEM_TABLES[6][0]);
+}
+
+ByteArray Record(const Dendou& d) {
+    return Written([&](java::io::OutputStream& os) { d.Serialize(os); });
+}
+Dendou Read(const ByteArray& bytes) {
+    Dendou d;
+    d.Deserialize(*Reader(bytes));
+    return d;
+}
+
+TEST_F(DendouTest, RecordIsThirteenBytesAndRoundTrips) {
+    Script({});
+    const Dendou blank;
+    EXPECT_EQ(Vec(Record(blank)), std::vector<uint8_t>(13, 0xFF));
+    const Dendou back = Read(Record(blank));
+    EXPECT_EQ(back.id_, -1);
+    EXPECT_EQ(back.endTerm_, -1);
+    EXPECT_EQ(back.needMakeP_, -1);
+    EXPECT_EQ(back.feature_, -1);
+    EXPECT_EQ(U8(back.name_), "");
+
+    Script({0});
+    Dendou d(6, 0x0102030405060708LL, 5, 4, 120);
+    d.feature_ = -1;
+    EXPECT_EQ(Vec(Record(d)), (std::vector<uint8_t>{6, 1, 2, 3, 4, 5, 6, 7, 8, 5, 4, 120, 0xFF}));
+    EXPECT_EQ(Read(Record(d)).endTerm_, 0x0102030405060708LL);
+    // A cost beyond a byte is clamped, never read back with the other sign.
+    d.needMakeP_ = 200;
+    EXPECT_EQ(Read(Record(d)).needMakeP_, 127);
+    d.needMakeP_ = -300;
+    EXPECT_EQ(Read(Record(d)).needMakeP_, -128);
+}
+
+TEST_F(DendouTest, AnyThirteenBytesLoad) {
+    const Dendou d = Read(Bytes({0x85, 0x80, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0x63, 0x90, 0x40}));
+    EXPECT_EQ(d.id_, -123);
+    EXPECT_EQ(d.endTerm_, INT64_MIN);
+    EXPECT_EQ(d.judgeAmount_, 127);
+    EXPECT_EQ(d.diff_, 99);
+    EXPECT_EQ(d.feature_, 64);
+    EXPECT_EQ(U8(d.GetFeatureName()), "");
+    EXPECT_THROW(Read(Bytes({1, 2, 3})), core::Exception);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
