@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "framework/app/FormBase.h"
@@ -243,6 +245,9 @@ class AppData : public core::Object {
     AppData();
     ~AppData() override;
     void Init();
+
+    // The record storage the records are read from and written to.
+    SaveStore& Store() const { return *setup_.store; }
 
     // Why the record-store set-up in Init failed; null when it did not. The
     // boot screen reports it.
@@ -1381,9 +1386,20 @@ class AppData : public core::Object {
     // Device milliseconds of the last real-time step; 0 before the first.
     int64_t realTime_ = 0;
 
-    // The re-entrant save lock of the save task.
-    int32_t saveLockCount_ = 0;
-    core::Ref<java::lang::JThread> saveLock_;
+    // ---- save lock and the loaded counters (AppDataSave.cpp)
+
+    // The re-entrant save lock: owner and count are taken in one step under
+    // a mutex; another thread waits on a condition variable until the count
+    // is back at 0.
+    void LockSave();
+    // The count goes down, never below 0; the owner is not compared.
+    void UnlockSave();
+    int32_t SaveLockCount() const;
+    // The nine counters in blob 97's order: money, medals, tickets, creation
+    // points now and maximum, trip level and experience, login days,
+    // hall-of-fame points. The loader sets them all at once.
+    std::array<int64_t, 9> GetCounterValues() const;
+    void SetCounterValues(const std::array<int64_t, 9>& values);
 
   private:
     // The game record (UI thread) and its int slots as SetSaveData found
@@ -1436,6 +1452,11 @@ class AppData : public core::Object {
     std::mutex sysWriteLock_;
     uint64_t sysSerial_ = 0;   // under sysLock_
     uint64_t sysWritten_ = 0;  // under sysWriteLock_
+
+    mutable std::mutex saveLockMu_;
+    std::condition_variable saveLockFree_;
+    int32_t saveLockCount_ = 0;
+    std::thread::id saveLockOwner_;
 
     tovel::vanta::util::SecureLong secureMoney_{50000};
     tovel::vanta::util::SecureInt secureMedal_{5};

@@ -1,5 +1,6 @@
 // The coin history, its stored entry form and the coin-log walk.
 
+#include <atomic>
 #include <vector>
 
 #include "framework/core/ClockTime.h"
@@ -65,10 +66,16 @@ namespace game::main {
 using core::String;
 using tovel::vanta::util::StreamUtil;
 
+void CoinHistory::Touch() {
+    static std::atomic<uint64_t> next{0};
+    revision_ = ++next;
+}
+
 void CoinHistory::PushBack(const std::optional<CoinEntry>& e) {
     entries_.push_back(e);
     if (!e)
         ++nulls_;
+    Touch();
 }
 
 void CoinHistory::PopBack() {
@@ -77,11 +84,13 @@ void CoinHistory::PopBack() {
     if (!entries_.back())
         --nulls_;
     entries_.pop_back();
+    Touch();
 }
 
 void CoinHistory::Clear() {
     entries_.clear();
     nulls_ = 0;
+    Touch();
 }
 
 void CoinHistory::RemoveNulls() {
@@ -89,6 +98,7 @@ void CoinHistory::RemoveNulls() {
         return;
     std::erase_if(entries_, [](const auto& e) { return !e.has_value(); });
     nulls_ = 0;
+    Touch();
 }
 
 CoinLogSequence::iterator::iterator(Entries at, Entries end, bool walk) : at_(at), end_(end) {

@@ -89,7 +89,10 @@ class CoinHistory {
     int32_t Size() const { return int32_t(entries_.size()); }
     bool Empty() const { return entries_.empty(); }
     const std::optional<CoinEntry>& At(int32_t i) const { return entries_.at(size_t(i)); }
-    void PushFront(const CoinEntry& e) { entries_.emplace_front(e); }
+    void PushFront(const CoinEntry& e) {
+        entries_.emplace_front(e);
+        Touch();
+    }
     // A null entry or an entry at the back, as the loader meets them.
     void PushBack(const std::optional<CoinEntry>& e);
     void PopBack();
@@ -97,13 +100,18 @@ class CoinHistory {
     // Drops every null entry, keeping the others' order.
     void RemoveNulls();
     bool HasNulls() const { return nulls_ > 0; }
+    // Changes with every change of the entries, and differs between any two
+    // histories of the process, so the save rebuilds its blob only when needed.
+    uint64_t Revision() const { return revision_; }
 
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
   private:
+    void Touch();
     std::deque<std::optional<CoinEntry>> entries_;
     int32_t nulls_ = 0;
+    uint64_t revision_ = 0;
 };
 
 // A lazy walk over a history as coin-log records, null entries skipped.

@@ -30,6 +30,22 @@ class RecordStoreSaves final : public SaveStore {
     bool KeepAside(int32_t rsId, int32_t rcId, const core::String& name) override {
         return RecordStore::OpenRecordStore(rsId)->KeepAside(rcId, name);
     }
+    Generations ReadRecordGenerations(int32_t rsId, int32_t rcId) override {
+        const RecordStore::RecordRead r =
+            RecordStore::OpenRecordStore(rsId)->ReadRecordGenerations(rcId);
+        Generations g;
+        g.data = r.data;
+        g.from = r.from == RecordStore::Generation::Current    ? 1
+                 : r.from == RecordStore::Generation::Previous ? 2
+                                                               : 0;
+        g.currentDamaged = r.currentDamaged;
+        g.currentError = r.currentError;
+        return g;
+    }
+    bool KeepAsidePrevious(int32_t rsId, int32_t rcId, const core::String& name) override {
+        return RecordStore::OpenRecordStore(rsId)->KeepAside(rcId, name,
+                                                             RecordStore::Generation::Previous);
+    }
 };
 
 }  // namespace

@@ -23,6 +23,25 @@ class SaveStore : public core::Object {
     // Copies the stored record under name beside it; false when there is none.
     virtual bool KeepAside(int32_t rsId, int32_t rcId, const core::String& name) = 0;
 
+    // A read of both generations (the record store keeps the previous one).
+    struct Generations {
+        core::ByteArray data;
+        int32_t from = 0;  // 0 neither, 1 the current file, 2 the previous one
+        bool currentDamaged = false;
+        core::String currentError;
+    };
+    // The current generation, else the previous one (a damaged current one
+    // falls back too); IllegalFileException when neither can be read. A store
+    // without generations reads the current one.
+    virtual Generations ReadRecordGenerations(int32_t rsId, int32_t rcId) {
+        Generations g;
+        g.data = ReadRecord(rsId, rcId);
+        g.from = g.data.Length() > 0 ? 1 : 0;
+        return g;
+    }
+    // KeepAside of the previous generation (false for a store without one).
+    virtual bool KeepAsidePrevious(int32_t, int32_t, const core::String&) { return false; }
+
     // The resource layer's record store.
     static core::Ref<SaveStore> RecordStores();
 };

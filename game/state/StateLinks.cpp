@@ -46,6 +46,10 @@ StateLinks Defaults() {
     h.saveGame = [](bool) {
         throw core::InvalidOperationException(core::String(u"the game cannot be saved yet"));
     };
+    h.loadGame = [](int32_t) { return 2; };
+    h.resolvePrevious = [](bool) { return false; };
+    h.loadMessage = [] { return core::String(u""); };
+    h.setLoadStep = [](int32_t) {};
     h.logPrint = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
     h.setJingle = [](int32_t, int32_t) {};
     h.isMenuForm = [](tovel::vanta::form::FormBase&) { return false; };

@@ -115,6 +115,15 @@ struct StateLinks {
     // The game's save (AppData::SaveGame); an exception when it fails.
     // Default: fails, since no save exists yet.
     std::function<void(bool autoSave)> saveGame;
+    // The game's load (AppData::LoadGame, the title's continue): 0 loaded and
+    // in place, 1 the current generation damaged and the previous one held
+    // for resolvePrevious (true swaps it in), 2 failed, 3 a newer version;
+    // loadMessage is the title's text for 2 and 3. Defaults: fails.
+    std::function<int32_t(int32_t slot)> loadGame;
+    std::function<bool(bool accept)> resolvePrevious;
+    std::function<core::String()> loadMessage;
+    // TitleForm::SetErrorId: the step the load has reached. Default: nothing.
+    std::function<void(int32_t step)> setLoadStep;
     // The utility library's debug log line (Lib::LogPrint). Default: the
     // framework's debug log.
     std::function<void(const core::String& line)> logPrint;

@@ -1,0 +1,544 @@
+#include "game/save/GameSave.h"
+
+#include <ctime>
+#include <mutex>
+
+#include "framework/core/ByteArrayInputStream.h"
+#include "framework/core/ByteArrayOutputStream.h"
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/JSystem.h"
+#include "framework/core/Log.h"
+#include "framework/core/TimeUtil.h"
+#include "game/data/ShopObjects.h"
+#include "game/save/SaveParts.h"
+#include "game/state/StateLinks.h"
+#include "game/sweets/Material.h"
+
+namespace game::save {
+
+using core::ByteArray;
+using core::Ref;
+using core::String;
+using main::AppData;
+using main::WorldState;
+using tovel::common::cfg::Config;
+using tovel::vanta::util::Log;
+using tovel::vanta::util::Property;
+using enum main::SaveI;
+using enum main::SaveL;
+using enum main::SaveS;
+using enum main::SysI;
+using enum main::SysS;
+
+struct LoadedGame {
+    std::unique_ptr<WorldState> world;
+    Ref<Property> save;
+    Counters counters;
+    GameTables tables;
+    main::CoinHistory coins;
+    core::JArray<Ref<core::Object>> installs;
+    ByteArray service;
+    int64_t serverUnixTime = AppData::TIME_GET_FAILED;
+    int64_t offlineAppliTime = 0;
+    bool clockRead = false;
+    int32_t generation = 0;
+};
+
+namespace {
+
+constexpr int32_t kGameStore = main::RS_SYSTEM;
+constexpr int32_t kGameRecord = main::RSSYS_SAVE1;
+constexpr int32_t kStepDone = 69;
+
+struct State {
+    std::unique_ptr<LoadedGame> pending;
+    LoadReport last;
+    // Generations the next save keeps under dated names before it writes.
+    bool keepCurrent = false, keepPrevious = false;
+    // Blob 99 as last built, for the history revision it was built from.
+    uint64_t coinRevision = 0;
+    ByteArray coinBytes;
+    std::recursive_mutex monitor;  // SaveGame_lock
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+Counters CountersOf(const std::array<int64_t, 9>& v) {
+    Counters c;
+    c.money = v[0];
+    c.medal = int32_t(v[1]);
+    c.ticket = int32_t(v[2]);
+    c.makePNow = int32_t(v[3]);
+    c.makePLimit = int32_t(v[4]);
+    c.moveLevel = int32_t(v[5]);
+    c.moveExp = int32_t(v[6]);
+    c.totalLogin = int32_t(v[7]);
+    c.dendouP = int32_t(v[8]);
+    return c;
+}
+std::array<int64_t, 9> ValuesOf(const Counters& c) {
+    return {c.money,     c.medal,   c.ticket,     c.makePNow, c.makePLimit,
+            c.moveLevel, c.moveExp, c.totalLogin, c.dendouP};
+}
+
+GameTables TablesOf(const main::GameContext& g) {
+    GameTables t;
+    t.allAwardResult_ = g.allAwardResult_;
+    t.allAwardResultScore_ = g.allAwardResultScore_;
+    t.interiorAvailYane_ = g.interiorAvailYane_;
+    t.interiorAvailHisashi_ = g.interiorAvailHisashi_;
+    t.interiorAvailHashira_ = g.interiorAvailHashira_;
+    t.interiorAvailGenkan_ = g.interiorAvailGenkan_;
+    t.interiorAvailKadan_ = g.interiorAvailKadan_;
+    t.interiorAvailShutter_ = g.interiorAvailShutter_;
+    t.interiorAvailTable_ = g.interiorAvailTable_;
+    t.interiorAvailInnerShop_ = g.interiorAvailInnerShop_;
+    return t;
+}
+void PutTables(main::GameContext& g, const GameTables& t) {
+    g.allAwardResult_ = t.allAwardResult_;
+    g.allAwardResultScore_ = t.allAwardResultScore_;
+    g.interiorAvailYane_ = t.interiorAvailYane_;
+    g.interiorAvailHisashi_ = t.interiorAvailHisashi_;
+    g.interiorAvailHashira_ = t.interiorAvailHashira_;
+    g.interiorAvailGenkan_ = t.interiorAvailGenkan_;
+    g.interiorAvailKadan_ = t.interiorAvailKadan_;
+    g.interiorAvailShutter_ = t.interiorAvailShutter_;
+    g.interiorAvailTable_ = t.interiorAvailTable_;
+    g.interiorAvailInnerShop_ = t.interiorAvailInnerShop_;
+}
+
+// The running game as a target of the writers.
+struct LiveTarget {
+    Counters counters;
+    GameTables tables;
+    Target target;
+    explicit LiveTarget(AppData& app)
+        : counters(CountersOf(app.GetCounterValues())), tables(TablesOf(AppData::Context())) {
+        target.world = &WorldState::Get();
+        target.held = &HeldWorld::Get();
+        target.shop = &data::ShopObjects::Get();
+        target.counters = &counters;
+        target.tables = &tables;
+        target.coins = &app.GetCoinHistory();
+        target.installs = &app.installList_;
+    }
+};
+
+ByteArray Build(const BlobEntry& e, const Target& t) {
+    auto os = core::New<java::io::ByteArrayOutputStream>(256);
+    e.write(t, *os);
+    return os->ToByteArray();
+}
+
+String ClassOf(const std::exception& e) {
+    if (auto* ce = dynamic_cast<const core::Exception*>(&e))
+        return String::FromUtf8(ce->ClassName());
+    return String(u"exception");
+}
+String TextOf(const std::exception& e) {
+    if (auto* ce = dynamic_cast<const core::Exception*>(&e))
+        return ce->Message();
+    return String::FromUtf8(e.what());
+}
+
+String DatedName(const char* what) {
+    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+    const std::time_t secs = std::time_t(now / 1000);
+    std::tm utc{};
+    gmtime_r(&secs, &utc);
+    char name[80];
+    std::snprintf(name, sizeof name, "kept-game-%s-%04d%02d%02d-%02d%02d%02d-%03d", what,
+                  utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec, int(now % 1000));
+    return String::FromUtf8(name);
+}
+
+// The title's continue builds these before the load: the 162 master pieces,
+// the 96 recipe slots (the seven shelves come with the world).
+void SetUpFresh(WorldState& w) {
+    data::MaterialList::Create();
+    HeldWorld& h = w.Part<HeldWorld>();
+    for (int32_t i = 0; i < main::world::Recipes::RECIPE_ALL; ++i)
+        h.allRecipe_.emplace_back();
+}
+
+// Step 1's pools: the persons, 85 customers, 20 clerks.
+void RebuildPools(HeldWorld& h) {
+    const RecordKinds& k = RecordKinds::Get();
+    h.humans_.clear();
+    h.clerk_.clear();
+    if (k.customer)
+        for (int32_t i = 0; i < k.customers; ++i)
+            h.humans_.push_back(k.customer());
+    if (k.clerk)
+        for (int32_t i = 0; i < k.clerks; ++i)
+            h.clerk_.push_back(k.clerk());
+}
+
+void SeedHistory(main::CoinHistory& coins, int32_t balance) {
+    if (balance < 1)
+        return;
+    const int64_t at = tovel::vanta::util::TimeUtil::GetCalendarTime(2000, 1, 1, 0, 0, 0, 0);
+    coins.PushFront({at, main::CoinHistoryType::UPDATE, 0, balance});
+}
+
+// The load's steps into `game`, the fresh world being current meanwhile.
+struct NewerVersion {};
+
+void RunSteps(LoadedGame& game, const ByteArray& record,
+              const std::function<void(int32_t)>& announce) {
+    WorldState& w = WorldState::Get();
+    HeldWorld& held = w.Part<HeldWorld>();
+    game.save = AppData::NewSaveData();
+    game.save->Load(record);
+    Property& save = *game.save;
+    // Nothing of a newer layout is read: it would be misread.
+    if (save.ints[SAVEI_SAVEDATA_VERSION] > kSaveVersion)
+        throw NewerVersion{};
+    for (const Migration& m : Migrations())
+        if (save.ints[SAVEI_SAVEDATA_VERSION] == m.from) {
+            m.apply(save);
+            save.ints[SAVEI_SAVEDATA_VERSION] = m.to;
+        }
+
+    const RecordKinds& kinds = RecordKinds::Get();
+    game.installs = core::JArray<Ref<core::Object>>(kinds.install ? kinds.installs : 0);
+    for (auto& r : game.installs)
+        r = kinds.install();
+
+    Target t;
+    t.world = &w;
+    t.held = &held;
+    t.shop = &w.Part<data::ShopObjects>();
+    t.counters = &game.counters;
+    t.tables = &game.tables;
+    t.coins = &game.coins;
+    t.installs = &game.installs;
+    t.step = announce;
+
+    const int32_t storedBlobs = save.StoredCount(Property::TYPE_BIN);
+    int32_t step = 1;
+    for (const BlobEntry& e : Blobs()) {
+        if (e.step != step)
+            announce(step = e.step);
+        const ByteArray blob = save.bins[e.slot];
+        const bool absent = e.slot >= storedBlobs || blob.IsNull() || blob.Length() == 0;
+        if (e.codec == Codec::Service) {
+            game.service = blob.IsNull() ? ByteArray(0) : blob;
+            continue;
+        }
+        if (e.codec == Codec::CoinHistory) {
+            if (Config::PRINT)
+                Log::Println(core::StringBuilder()
+                                 .Append(u"save_.bins[SAVEB_TICKET_HISTORY].Length = ")
+                                 .Append(int32_t(blob.IsNull() ? 0 : blob.Length()))
+                                 .ToString());
+            game.coins = main::CoinHistory();
+            if (absent)
+                SeedHistory(game.coins, game.counters.ticket);
+            else
+                e.read(t, *core::New<java::io::ByteArrayInputStream>(blob));
+            game.coins.RemoveNulls();
+            continue;
+        }
+        // An older record lacks blobs it never had; the fresh values stay.
+        // Blob 98 may be empty in any record.
+        if (e.slot >= storedBlobs || (e.codec == Codec::Install && absent))
+            continue;
+        e.read(t, *core::New<java::io::ByteArrayInputStream>(blob));
+    }
+
+    announce(66);
+    w.myself_head = save.ints[SAVEI_MYSELF_HEAD];
+    w.myself_upper = save.ints[SAVEI_MYSELF_UPPER];
+    w.myself_lower = save.ints[SAVEI_MYSELF_LOWER];
+
+    announce(67);
+    try {
+        game.serverUnixTime = AppData::GetNowTime();
+        if (game.serverUnixTime != AppData::TIME_GET_FAILED) {
+            const int64_t last = save.lngs[SAVEL_LAST_BOOT_TIME];
+            game.offlineAppliTime = last == -1 ? 0 : game.serverUnixTime - last;
+            game.clockRead = true;
+        }
+    } catch (const std::exception& e) {
+        if (Config::DEBUG)
+            Log::Info(&e);
+        game.serverUnixTime = AppData::TIME_GET_FAILED;
+        game.clockRead = false;
+    }
+
+    announce(68);
+    for (size_t i = 0; i < w.shelfReserve_.size(); ++i)
+        w.shelfReserve_[i] = t.shop->shelf_[i].amountsOfGoods_;
+    announce(kStepDone);
+}
+
+void Apply(AppData& app, LoadedGame& game) {
+    WorldState::Swap(std::move(game.world));
+    app.SetSaveData(game.save);
+    app.SetCounterValues(ValuesOf(game.counters));
+    app.GetCoinHistory() = std::move(game.coins);
+    app.installList_ = game.installs;
+    main::GameContext& ctx = AppData::Context();
+    PutTables(ctx, game.tables);
+    SaveLinks& links = SaveLinks::Get();
+    links.serviceLoadGame(game.service);
+    app.serverUnixTime_ = game.serverUnixTime;
+    if (game.clockRead) {
+        ctx.offlineAppliTime = game.offlineAppliTime;
+        // Step 67 catches its own failures: the weekday and the time away.
+        try {
+            app.SetTodayWeek();
+            // A clock set back gives nothing back.
+            links.healMakePointOffline(std::max<int64_t>(game.offlineAppliTime, 0));
+        } catch (const std::exception& e) {
+            if (Config::DEBUG)
+                Log::Info(&e);
+            app.serverUnixTime_ = AppData::TIME_GET_FAILED;
+        }
+    }
+    for (data::Shelf& s : data::ShopObjects::Get().shelf_)
+        s.CulcTrendBoost();
+    links.setLinearFilter(app.GetSaveInt(SAVEI_QUALITY) == 1);
+    if (ctx.useReadStringError > 0) {
+        Log::Info(String(u"LoadGame[ERROR]"), nullptr);
+        // The first save keeps the generation these texts came from.
+        (game.generation == 2 ? S().keepPrevious : S().keepCurrent) = true;
+    }
+}
+
+void KeepAside(AppData& app) {
+    State& s = S();
+    main::SaveStore& store = app.Store();
+    if (s.keepCurrent)
+        store.KeepAside(kGameStore, kGameRecord, DatedName("current"));
+    if (s.keepPrevious)
+        store.KeepAsidePrevious(kGameStore, kGameRecord, DatedName("previous"));
+    s.keepCurrent = s.keepPrevious = false;
+}
+
+}  // namespace
+
+std::span<const Migration> Migrations() {
+    return {};
+}
+
+String LoadReport::Message() const {
+    if (result == LoadResult::NewerVersion)
+        return core::Hooks::TranslateText(String(kNewerVersionText));
+    core::StringBuilder sb;
+    sb.Append(int32_t(readErrors > 0 ? step + 1000 : step)).Append(u":").Append(error);
+    const String format = core::Hooks::TranslateText(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"));
+    return format.Replace(String(u"<0>"), sb.ToString());
+}
+
+LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
+    State& s = S();
+    s.pending.reset();
+    main::GameContext& ctx = AppData::Context();
+    ctx.useReadStringError = 0;
+    SaveLinks& links = SaveLinks::Get();
+    LoadReport report;
+    auto announce = [&](int32_t step) {
+        report.step = step;
+        links.setErrorId(step);
+    };
+
+    auto game = std::make_unique<LoadedGame>();
+    std::unique_ptr<WorldState> running = WorldState::Swap(std::make_unique<WorldState>());
+    try {
+        SetUpFresh(WorldState::Get());
+        announce(1);
+        RebuildPools(WorldState::Get().Part<HeldWorld>());
+        announce(1);
+        const main::SaveStore::Generations read =
+            app.Store().ReadRecordGenerations(kGameStore, kGameRecord);
+        game->generation = read.from;
+        try {
+            RunSteps(*game, read.data, announce);
+        } catch (const NewerVersion&) {
+            WorldState::Swap(std::move(running));
+            report.result = LoadResult::NewerVersion;
+            report.generation = read.from;
+            // Untouched, and kept whole when the player starts anew.
+            s.keepCurrent = true;
+            s.last = report;
+            return report;
+        }
+        report.readErrors = ctx.useReadStringError;
+        report.generation = read.from;
+        if (read.currentDamaged) {
+            // Loaded aside: the player is asked first.
+            report.result = LoadResult::PreviousOffered;
+            report.step = 1;
+            report.error = read.currentError;
+            report.errorClass = String(u"IllegalFileException");
+        } else {
+            report.result = LoadResult::Loaded;
+        }
+    } catch (const std::exception& e) {
+        WorldState::Swap(std::move(running));
+        report.result = LoadResult::Failed;
+        report.error = TextOf(e);
+        report.errorClass = ClassOf(e);
+        report.readErrors = ctx.useReadStringError;
+        if (ctx.useReadStringError > 0)
+            Log::Info(String(u"LoadGame[ERROR]"), nullptr);
+        // Whatever the player does next, the first save keeps both files.
+        s.keepCurrent = s.keepPrevious = true;
+        s.last = report;
+        return report;
+    }
+    game->world = WorldState::Swap(std::move(running));
+    if (report.result == LoadResult::PreviousOffered) {
+        s.pending = std::move(game);
+    } else {
+        Apply(app, *game);
+        s.coinRevision = 0;
+    }
+    s.last = report;
+    return report;
+}
+
+bool GameSave::AcceptPrevious(AppData& app) {
+    State& s = S();
+    if (!s.pending)
+        return false;
+    std::unique_ptr<LoadedGame> game = std::move(s.pending);
+    Apply(app, *game);
+    s.keepCurrent = true;  // the damaged file, before a save moves it aside
+    s.coinRevision = 0;
+    return true;
+}
+
+void GameSave::DeclinePrevious() {
+    S().pending.reset();
+    S().keepCurrent = S().keepPrevious = true;
+}
+
+const LoadReport& GameSave::LastReport() {
+    return S().last;
+}
+
+void GameSave::SaveGame(AppData& app, bool autoauto) {
+    SaveLinks::Get().runOnUiThread([&] {
+        {
+            std::lock_guard monitor(S().monitor);
+            app.LockSave();
+            try {
+                OnSaveGameBegin(app, autoauto);
+                OnSaveGame(app, autoauto);
+            } catch (...) {
+                app.UnlockSave();
+                throw;
+            }
+            app.UnlockSave();
+        }
+        SaveLinks::Get().startAsyncConnect();
+    });
+}
+
+void GameSave::OnSaveGameBegin(AppData& app, bool autoauto) {
+    if (!autoauto)
+        return;
+    std::vector<std::array<int64_t, 2>> pairs;
+    for (const auto& r : app.EnumerateCoinLog()) {
+        const int32_t before = r.Before, after = r.After;
+        if (before != after)
+            pairs.push_back({r.Time.Get(), int64_t(int32_t(uint32_t(after) - uint32_t(before)))});
+    }
+    SaveLinks::Get().sendCoinLog(pairs, true);
+}
+
+ByteArray GameSave::WriteBlob(AppData& app, const BlobEntry& entry) {
+    LiveTarget live(app);
+    return Build(entry, live.target);
+}
+
+void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
+    State& s = S();
+    if (!app.HasSaveData())
+        core::ThrowNullReference();
+    LiveTarget live(app);
+    // Every blob first: a writer that fails leaves both records as they were.
+    std::vector<std::pair<int32_t, ByteArray>> blobs;
+    blobs.reserve(Blobs().size());
+    for (const BlobEntry& e : Blobs()) {
+        if (e.codec == Codec::Service) {
+            ByteArray block = SaveLinks::Get().serviceWriteGame();
+            blobs.emplace_back(e.slot, block.IsNull() ? ByteArray(0) : block);
+        } else if (e.codec == Codec::CoinHistory) {
+            const main::CoinHistory& coins = app.GetCoinHistory();
+            if (s.coinRevision == 0 || s.coinRevision != coins.Revision() || s.coinBytes.IsNull()) {
+                s.coinBytes = Build(e, live.target);
+                s.coinRevision = coins.Revision();
+            }
+            blobs.emplace_back(e.slot, s.coinBytes);
+        } else {
+            blobs.emplace_back(e.slot, Build(e, live.target));
+        }
+    }
+    for (auto& [slot, bytes] : blobs)
+        app.SetSaveBlob(main::SaveB(slot), bytes);
+    app.SetSaveInt(SAVEI_SAVEDATA_VERSION, kSaveVersion);
+    app.SetLastBootTime(AppData::GetNowTime());
+
+    KeepAside(app);
+    const ByteArray record = const_cast<Property*>(app.GetSaveData())->ToByteArray();
+    app.Store().WriteRecord(kGameStore, kGameRecord, record);
+
+    // The game record is in place: only now does the system record say so.
+    app.SetSysString(SYSSAVES_SAVE1_NAME, app.GetSaveString(SAVES_NAME));
+    app.SetSysString(SYSSAVES_SAVE1_MONEY,
+                     core::StringBuilder().Append(app.GetNowMoney()).ToString());
+    app.SetSysInt(SYSSAVEI_SAVE1_DATE, app.GetSaveInt(SAVEI_YEAR) * 10000 +
+                                           app.GetSaveInt(SAVEI_MONTH) * 100 +
+                                           app.GetSaveInt(SAVEI_WEEK));
+    app.SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
+    app.SaveSystem();
+    if (Config::PRINT) {
+        const int32_t n = record.Length();
+        core::StringBuilder sb;
+        sb.Append(u"save:")
+            .Append(n)
+            .Append(u"byte (")
+            .Append(n / 1024)
+            .Append(u".")
+            .Append(n % 1024 * 100 / 1024)
+            .Append(u"kb)");
+        Log::Println(sb.ToString());
+    }
+}
+
+void GameSave::Install() {
+    main::StateLinks& links = main::StateLinks::Get();
+    links.saveGame = [](bool autoSave) { SaveGame(*AppData::GetInstance(), autoSave); };
+    links.loadGame = [](int32_t slot) {
+        return int32_t(LoadGame(*AppData::GetInstance(), slot).result);
+    };
+    links.resolvePrevious = [](bool accept) {
+        if (accept)
+            return AcceptPrevious(*AppData::GetInstance());
+        DeclinePrevious();
+        return false;
+    };
+    links.loadMessage = [] { return LastReport().Message(); };
+}
+
+void GameSave::ResetForTest() {
+    State& s = S();
+    s.pending.reset();
+    s.last = LoadReport();
+    s.keepCurrent = s.keepPrevious = false;
+    s.coinRevision = 0;
+    s.coinBytes = ByteArray();
+}
+
+}  // namespace game::save

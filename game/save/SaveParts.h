@@ -1,0 +1,109 @@
+#pragma once
+// What the game record carries that no folder below has declared yet: the
+// records of classes whose own folders have not landed (customers and clerks,
+// trip events, hall-of-fame offers, install bonuses), the world's sweets and
+// lists of them, and the window class's trip settings. The record classes are
+// reached through SavedRecord and TimelineEvent, made by the factories of
+// RecordKinds, which their folders install; with none installed the lists
+// stay empty. The calls into the service, the title screen, the canvas and
+// the trip state are SaveLinks.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "framework/core/InputStream.h"
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+#include "framework/core/OutputStream.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/ItemData.h"
+#include "game/sweets/Sweets.h"
+
+namespace game::save {
+
+// A record written and read in place by its own class.
+class SavedRecord : public core::Object {
+  public:
+    virtual void Serialize(java::io::OutputStream& os) const = 0;
+    virtual void Deserialize(java::io::InputStream& is) = 0;
+};
+
+// One event of a trip timeline (MoveSellOccurence). Event 0's record holds
+// the full release time and the place; later events hold their release time
+// relative to event 0's, and their boosts only when saveOption is set.
+class TimelineEvent : public core::Object {
+  public:
+    int64_t releaseTime_ = 0;
+    int32_t placeID_ = 0;  // a signed byte in the record
+    int32_t boostItemDrop_ = 0;
+    int32_t boostTitleCustomer_ = 0;
+    virtual void Serialize(java::io::OutputStream& os, int32_t at, int64_t firstReleaseTime,
+                           bool saveOption) const = 0;
+    virtual void Deserialize(java::io::InputStream& is, int32_t at, int64_t firstReleaseTime) = 0;
+};
+
+struct RecordKinds {
+    // The pools of load step 1 (Character::InitCharacter, CreateAllCharaData,
+    // CreateAllClerkData): one customer per person 0..84, 20 clerks.
+    std::function<core::Ref<SavedRecord>()> customer, clerk;
+    int32_t customers = 85, clerks = 20;
+    std::function<core::Ref<TimelineEvent>(int32_t textId, int32_t kind, int32_t waitAmount)>
+        moveSellOccurence;
+    std::function<core::Ref<SavedRecord>()> dendou;
+    // The game state's install-bonus records, fixed in number.
+    std::function<core::Ref<SavedRecord>()> install;
+    int32_t installs = 0;
+
+    static RecordKinds& Get();
+    static void Reset();
+};
+
+// Calls out of the save and the load; the defaults act as the game does
+// while those subsystems are not there.
+struct SaveLinks {
+    // TovelBase::WriteGame (default: an empty block) and LoadGame (nothing).
+    std::function<core::ByteArray()> serviceWriteGame;
+    std::function<void(const core::ByteArray&)> serviceLoadGame;
+    // TovelBase::SendCoinLog (pairs of time and change, async).
+    std::function<void(const std::vector<std::array<int64_t, 2>>&, bool async)> sendCoinLog;
+    // IApplication::StartAsyncConnectThread.
+    std::function<void()> startAsyncConnect;
+    // TitleForm::SetErrorId: the step the load has reached (default:
+    // StateLinks::setLoadStep, which the title installs).
+    std::function<void(int32_t)> setErrorId;
+    // Canvas::SetLinearFilterEnable.
+    std::function<void(bool)> setLinearFilter;
+    // GameForm::CheckHealMakePointTimeOffLineTime (seconds away, never negative).
+    std::function<void(int64_t)> healMakePointOffline;
+    // Runs a task on the UI thread and waits for it (IApplication::RunOnUiThread
+    // with waiting); the task's exception reaches the caller. Default: at once.
+    std::function<void(const std::function<void()>&)> runOnUiThread;
+
+    static SaveLinks& Get();
+    static void Reset();
+};
+
+// The world's part of this folder (WorldState::Part).
+struct HeldWorld {
+    std::vector<core::Ref<SavedRecord>> humans_;  // the customer pool
+    std::vector<core::Ref<SavedRecord>> clerk_;
+    std::deque<data::Sweets> allRecipe_;  // RECIPE_ALL slots once set up
+    data::Sweets trendSweets_, myselfSweets, moveSaleSweets_1, moveSaleSweets_2, moveSaleSweets_3,
+        concour_sweets, tempKyoukaSweets;
+    std::vector<core::Ref<TimelineEvent>> allMoveSellOccurenece_, movePastLog1_, movePastLog2_,
+        movePastLog3_, movePastLog4_;
+    std::vector<core::Ref<data::ItemData>> haveItem_;
+    std::vector<core::Ref<SavedRecord>> availDendouAll_;
+    // The window class's trip settings.
+    std::array<int32_t, 5> equipItemNow_{-1, -1, -1, -1, -1};
+    std::array<int32_t, 7> planNow_{};
+    int32_t thisPlaceId_ = 0;
+    int32_t thisPlanTime_ = 0;
+
+    static HeldWorld& Get() { return main::WorldState::Get().Part<HeldWorld>(); }
+};
+
+}  // namespace game::save

@@ -1,0 +1,61 @@
+#pragma once
+// The body of the game-loader fuzz target, shared with the test that replays
+// its committed inputs in every build.
+//
+// The input is a game record as read after its checksum. It is served as
+// record 1 of store 0 and loaded with the game's loader, into a fresh state
+// and world each time, with the record classes' stand-ins installed. A load
+// that succeeds is saved again. Expected failures are reported by the load;
+// an exception escaping, a crash, a hang or a large allocation is a fault,
+// and so is a failed load that changed the running game.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "game/save/GameSave.h"
+#include "game/state/AppData.h"
+#include "tests/game/save/StandIns.h"
+
+namespace fuzz {
+
+// Serves one game record; writes go nowhere.
+class OneGameRecord final : public game::main::SaveStore {
+  public:
+    void Setup() override {}
+    void SetResourceFiles(const core::JArray<core::String>&) override {}
+    int32_t GetNumRecords(int32_t) override { return 2; }
+    core::ByteArray ReadRecord(int32_t, int32_t rcId) override {
+        return rcId == 1 ? payload : core::ByteArray(0);
+    }
+    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
+    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
+    core::ByteArray payload;
+};
+
+inline void RunGameLoader(const uint8_t* data, size_t size) {
+    using game::main::AppData;
+    using game::save::GameSave;
+    if (size > (4u << 20))
+        return;
+    static core::Ref<OneGameRecord> store = core::New<OneGameRecord>();
+    static core::Ref<AppData> app = [] {
+        standin::InstallStandIns();
+        game::main::AppDataSetup setup;
+        setup.store = store;
+        auto a = AppData::Create(setup);
+        a->InitSystemSaveData();
+        return a;
+    }();
+    store->payload = core::ByteArray::CopyOf(data, int32_t(size));
+    const bool had = app->HasSaveData();
+    const int64_t money = app->GetNowMoney();
+    const game::save::LoadReport r = GameSave::LoadGame(*app, 0);
+    if (r.result == game::save::LoadResult::Loaded) {
+        GameSave::SaveGame(*app, false);
+    } else if (app->HasSaveData() != had || app->GetNowMoney() != money) {
+        __builtin_trap();  // a failed load moved the running game
+    }
+    GameSave::DeclinePrevious();
+}
+
+}  // namespace fuzz

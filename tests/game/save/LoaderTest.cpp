@@ -1,0 +1,527 @@
+// The loader: the record's own edge cases, then every rebuilt blob damaged in
+// the ways a hostile or broken record damages it, each failing at its step
+// with the running game and both files untouched.
+
+#include "framework/core/ClockTime.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/resource/RecordStore.h"
+#include "tests/game/save/SaveFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::save::Blobs;
+using game::save::Codec;
+using tovel::vanta::util::ClockTime;
+using tovel::vanta::util::Property;
+using tovel::vanta::util::RecordStore;
+using enum game::main::SaveI;
+using enum game::main::SaveL;
+using enum game::main::SaveB;
+
+int64_t NoClock() {
+    return -1;
+}
+int64_t FixedClock() {
+    return 1'700'000'000'000;
+}
+
+struct Golden {
+    std::vector<uint8_t> b;
+    Golden& I(int64_t v) {
+        for (int s = 24; s >= 0; s -= 8)
+            b.push_back(uint8_t(uint64_t(v) >> s));
+        return *this;
+    }
+    Golden& L(int64_t v) {
+        for (int s = 56; s >= 0; s -= 8)
+            b.push_back(uint8_t(uint64_t(v) >> s));
+        return *this;
+    }
+    Golden& B(int32_t v) {
+        b.push_back(uint8_t(v));
+        return *this;
+    }
+    ByteArray Array() const { return ByteArray::CopyOf(b.data(), int32_t(b.size())); }
+};
+
+class LoaderTest : public SaveTest {
+  protected:
+    LoaderTest() { ClockTime::SetDeviceClock(&FixedClock); }
+
+    // A long-played game saved twice (both generations on disk).
+    void Reference(uint32_t seed = 7) {
+        RealGame();
+        LongPlayed(*app_, seed);
+        GameSave::SaveGame(*app_, false);
+        GameSave::SaveGame(*app_, false);
+    }
+    // A fresh game-state object over the same folder, as a new process has it.
+    AppData& Fresh() {
+        WorldState::Reset();
+        GameContext::Rebuild();
+        AppDataSetup setup;
+        setup.store = SaveStore::RecordStores();
+        App(std::move(setup));
+        app_->InitSystemSaveData();
+        return *app_;
+    }
+    ByteArray StoredRecord() { return RecordStore::OpenRecordStore(0)->ReadRecord(1); }
+    // Rewrites the current game record through f (the previous one stays good).
+    void Mutate(const std::function<void(Property&)>& f) {
+        auto save = AppData::NewSaveData();
+        save->Load(StoredRecord());
+        f(*save);
+        RecordStore::OpenRecordStore(0)->WriteRecord(1, save->ToByteArray());
+    }
+    static ByteArray Blob(const Property& p, int32_t slot) { return p.bins[slot]; }
+};
+
+TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
+    const int64_t jan2000 = tovel::vanta::util::TimeUtil::GetCalendarTime(2000, 1, 1, 0, 0, 0, 0);
+    struct Case {
+        const char* what;
+        std::function<void(Property&)> mutate;
+        std::function<void()> before;
+        LoadResult result;
+        int32_t step;  // for failures
+        std::function<void(AppData&, const LoadReport&)> check;
+    };
+    auto counters = [](Property& p, int32_t ticket) {
+        auto v = Golden().L(1).I(0).I(ticket).I(0).I(0).I(0).I(0).I(0).I(0).Array();
+        p.bins[SAVEB_SECURE_DATA] = v;
+    };
+    bool filter = false;
+    int32_t filterCalls = 0;
+    std::vector<int32_t> steps;
+    const Case cases[] = {
+        {"empty history, balance 7",
+         [&](Property& p) {
+             counters(p, 7);
+             p.bins[SAVEB_TICKET_HISTORY] = ByteArray(0);
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [&](AppData& a, const LoadReport&) {
+             ASSERT_EQ(a.GetCoinHistory().Size(), 1);
+             EXPECT_EQ(*a.GetCoinHistory().At(0),
+                       (game::main::CoinEntry{jan2000, game::main::CoinHistoryType::UPDATE, 0, 7}));
+         }},
+        {"empty history, balance 0",
+         [&](Property& p) {
+             counters(p, 0);
+             p.bins[SAVEB_TICKET_HISTORY] = ByteArray(0);
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetCoinHistory().Size(), 0); }},
+        {"history of count 0",
+         [&](Property& p) {
+             counters(p, 7);
+             p.bins[SAVEB_TICKET_HISTORY] = Golden().I(0).Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetCoinHistory().Size(), 0); }},
+        {"a null entry",
+         [](Property& p) {
+             p.bins[SAVEB_TICKET_HISTORY] = Golden()
+                                                .I(3)
+                                                .B(0)
+                                                .I(4)
+                                                .L(3)
+                                                .L(0)
+                                                .L(1)
+                                                .L(2)
+                                                .B(1)
+                                                .B(0)
+                                                .I(4)
+                                                .L(1)
+                                                .L(0)
+                                                .L(0)
+                                                .L(1)
+                                                .Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData& a, const LoadReport&) {
+             ASSERT_EQ(a.GetCoinHistory().Size(), 2);
+             EXPECT_EQ((*a.GetCoinHistory().At(0))[0], 3);
+             EXPECT_EQ((*a.GetCoinHistory().At(1))[0], 1);
+         }},
+        {"an empty install blob",
+         [](Property& p) { p.bins[SAVEB_INSTALL] = ByteArray(0); },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData& a, const LoadReport&) {
+             ASSERT_EQ(a.installList_.Length(), 4);
+             EXPECT_EQ(core::Cast<FixedRecord>(a.installList_[0])->value, 0);
+         }},
+        {"an empty blob 1",
+         [](Property& p) { p.bins[SAVEB_MATERIAL_AVAIL_LIST] = ByteArray(0); },
+         {},
+         LoadResult::Failed,
+         3,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "request[4] read[0]");
+             EXPECT_EQ(r.Message().ToUtf8(), "ロードに失敗しました<br>ｴﾗｰID3:request[4] read[0]:");
+         }},
+        {"a shelf count of 8",
+         [](Property& p) {
+             ByteArray b = p.bins[SAVEB_SHELVES].Clone();
+             b[3] = 8;
+             p.bins[SAVEB_SHELVES] = b;
+         },
+         {},
+         LoadResult::Failed,
+         2,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.errorClass.ToUtf8(), "IndexOutOfRangeException");
+         }},
+        {"no clock", [](Property&) {}, [] { ClockTime::SetDeviceClock(&NoClock); },
+         LoadResult::Loaded, 0,
+         [](AppData& a, const LoadReport&) {
+             EXPECT_EQ(a.serverUnixTime_, -1);
+             EXPECT_EQ(AppData::Context().offlineAppliTime, 0) << "unchanged";
+         }},
+        {"last boot time -1",
+         [](Property& p) { p.lngs[SAVEL_LAST_BOOT_TIME] = -1; },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData& a, const LoadReport&) {
+             EXPECT_EQ(a.serverUnixTime_, 1'700'000'000);
+             EXPECT_EQ(AppData::Context().offlineAppliTime, 0);
+         }},
+        {"quality 1",
+         [](Property& p) { p.ints[SAVEI_QUALITY] = 1; },
+         {},
+         LoadResult::Loaded,
+         0,
+         [&](AppData&, const LoadReport&) { EXPECT_TRUE(filter); }},
+        {"quality 0",
+         [](Property& p) { p.ints[SAVEI_QUALITY] = 0; },
+         {},
+         LoadResult::Loaded,
+         0,
+         [&](AppData&, const LoadReport&) { EXPECT_FALSE(filter); }},
+        {"quality 2",
+         [](Property& p) { p.ints[SAVEI_QUALITY] = 2; },
+         {},
+         LoadResult::Loaded,
+         0,
+         [&](AppData&, const LoadReport&) { EXPECT_FALSE(filter); }},
+        {"step 3 with n = 0",
+         [](Property& p) { p.bins[SAVEB_MATERIAL_AVAIL_LIST] = Golden().I(0).Array(); },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) {
+             for (bool v : WorldState::Get().availList_)
+                 EXPECT_FALSE(v) << "the fresh values";
+         }},
+        {"step 40 with two pairs",
+         [](Property& p) {
+             p.bins[SAVEB_GET_TRESURE_MEDAL] = Golden().I(2).I(1).I(2).I(3).I(4).Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) {
+             EXPECT_EQ(WorldState::Get().getTresureMedal_, 3);
+             EXPECT_EQ(WorldState::Get().getDendouMedal_, 4);
+         }},
+        {"step 54 with n = 0",
+         [](Property& p) { p.bins[SAVEB_CONCOUR_NOW_ID] = Golden().I(0).Array(); },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) { EXPECT_EQ(WorldState::Get().nowConcourId_, 0); }},
+        {"steps 21 and 57",
+         [](Property& p) {
+             ByteArray b = p.bins[SAVEB_MOVE_SALE_SETTING].Clone();
+             b[5] = 33;
+             p.bins[SAVEB_MOVE_SALE_SETTING] = b;
+             p.bins[SAVEB_THIS_PLACE_ID] = Golden().I(1).I(9).Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) { EXPECT_EQ(HeldWorld::Get().thisPlaceId_, 9); }},
+        {"step 17 with three events",
+         [](Property& p) {
+             p.bins[SAVEB_ALL_MOVE_OCCURENCE] =
+                 Golden().I(3).L(1000).B(4).B(100).B(0).B(10).B(100).B(0).B(20).B(100).Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) {
+             const auto& list = HeldWorld::Get().allMoveSellOccurenece_;
+             ASSERT_EQ(list.size(), 3u);
+             EXPECT_EQ(list[2]->releaseTime_, 1020);
+             EXPECT_EQ(list[2]->placeID_, 4);
+         }},
+        {"step 13 with 290 bytes",
+         [](Property& p) { p.bins[SAVEB_MOVE_DISCOVER_ITEM] = ByteArray(290); },
+         {},
+         LoadResult::Failed,
+         13,
+         [](AppData&, const LoadReport&) {}},
+        {"a flag byte of 2",
+         [](Property& p) { p.bins[SAVEB_FLAG_LIST] = Golden().I(1).B(2).Array(); },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) { EXPECT_FALSE(WorldState::Get().flag_list[0]); }},
+        {"a byte 0xFF",
+         [](Property& p) { p.bins[SAVEB_PRODUCTION_LV] = Golden().I(1).B(0xFF).Array(); },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) { EXPECT_EQ(WorldState::Get().productionLv_[0], -1); }},
+    };
+    Reference();
+    const ByteArray good = StoredRecord();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordStore::OpenRecordStore(0)->WriteRecord(1, good);
+        Mutate(c.mutate);
+        AppData& a = Fresh();
+        ClockTime::SetDeviceClock(&FixedClock);
+        if (c.before)
+            c.before();
+        SaveLinks::Get().setLinearFilter = [&](bool on) {
+            filter = on;
+            ++filterCalls;
+        };
+        steps.clear();
+        SaveLinks::Get().setErrorId = [&](int32_t s) { steps.push_back(s); };
+        filter = true;
+        const LoadReport r = GameSave::LoadGame(a, 0);
+        EXPECT_EQ(r.result, c.result) << r.error.ToUtf8();
+        if (c.result == LoadResult::Failed) {
+            EXPECT_EQ(r.step, c.step);
+            EXPECT_EQ(steps.back(), c.step);
+            EXPECT_FALSE(a.HasSaveData()) << "nothing swapped in";
+        } else {
+            EXPECT_EQ(steps.back(), 69);
+            EXPECT_TRUE(a.HasSaveData());
+        }
+        c.check(a, r);
+    }
+}
+
+TEST_F(LoaderTest, EveryDamagedBlobFailsAtItsStepAndChangesNothing) {
+    Reference(11);
+    const ByteArray good = StoredRecord();
+    const std::vector<uint8_t> previous = FileBytes("0001.prev");
+    auto base = AppData::NewSaveData();
+    base->Load(good);
+
+    enum class Damage { Cut, Empty, CountPlus1, CountMax, CountNegative };
+    auto hasCount = [](Codec c) {
+        return c != Codec::Counters && c != Codec::Fixed && c != Codec::BoardGame &&
+               c != Codec::MoveSaleSetting && c != Codec::Single && c != Codec::Service;
+    };
+    // Counts that fill a target of fixed length fail with the index error;
+    // counts of things made fail on the bytes left.
+    auto capped = [](Codec c) {
+        return c == Codec::Flags || c == Codec::Bytes || c == Codec::Shorts || c == Codec::Ints ||
+               c == Codec::InPlace || c == Codec::AwardPairs || c == Codec::NineLists ||
+               c == Codec::Install;
+    };
+    // A running game to compare against.
+    AppData& a = Fresh();
+    ASSERT_EQ(GameSave::LoadGame(a, 0).result, LoadResult::Loaded);
+    const auto running = WorldBlobs(a);
+    const std::vector<uint8_t> runningRecord =
+        Vec(const_cast<Property*>(a.GetSaveData())->ToByteArray());
+
+    int32_t cases = 0;
+    for (const BlobEntry& e : Blobs()) {
+        if (e.codec == Codec::Service)
+            continue;
+        for (Damage d : {Damage::Cut, Damage::Empty, Damage::CountPlus1, Damage::CountMax,
+                         Damage::CountNegative}) {
+            const bool countDamage = d != Damage::Cut && d != Damage::Empty;
+            if (countDamage && !hasCount(e.codec))
+                continue;
+            const ByteArray blob = base->bins[e.slot];
+            ByteArray bad;
+            std::string kind = "EOFException";
+            int32_t step = e.step;
+            switch (d) {
+                case Damage::Cut:
+                    bad = ByteArray::CopyOf(blob.data(), blob.Length() - 1);
+                    if (e.codec == Codec::NineLists)
+                        step = e.step + 1;
+                    break;
+                case Damage::Empty:
+                    bad = ByteArray(0);
+                    if (e.codec == Codec::Install || e.codec == Codec::CoinHistory)
+                        kind = "";  // their empty-blob rules
+                    break;
+                case Damage::CountPlus1:
+                case Damage::CountMax: {
+                    bad = blob.Clone();
+                    const int32_t n = (bad[0] << 24) | (bad[1] << 16) | (bad[2] << 8) | bad[3];
+                    const int32_t m = d == Damage::CountMax ? INT32_MAX : n + 1;
+                    for (int i = 0; i < 4; ++i)
+                        bad[i] = uint8_t(uint32_t(m) >> (24 - 8 * i));
+                    if (capped(e.codec))
+                        kind = "IndexOutOfRangeException";
+                    break;
+                }
+                case Damage::CountNegative:
+                    bad = blob.Clone();
+                    for (int i = 0; i < 4; ++i)
+                        bad[i] = 0xFF;
+                    kind = "IOException";
+                    break;
+            }
+            SCOPED_TRACE(testing::Message() << "slot " << e.slot << " damage " << int(d));
+            Mutate([&](Property& p) { p.bins[e.slot] = bad; });
+            const std::vector<uint8_t> current = FileBytes("0001");
+            const std::vector<uint8_t> prev = FileBytes("0001.prev");
+            const LoadReport r = GameSave::LoadGame(a, 0);
+            if (kind.empty()) {
+                EXPECT_EQ(r.result, LoadResult::Loaded) << r.error.ToUtf8();
+                RecordStore::OpenRecordStore(0)->WriteRecord(1, good);
+                ASSERT_EQ(GameSave::LoadGame(a, 0).result, LoadResult::Loaded);
+                continue;
+            }
+            ++cases;
+            EXPECT_EQ(r.result, LoadResult::Failed);
+            EXPECT_EQ(r.step, step);
+            EXPECT_EQ(r.errorClass.ToUtf8(), kind) << r.error.ToUtf8();
+            EXPECT_EQ(FirstDifference(running, WorldBlobs(a)), "") << "the running game moved";
+            EXPECT_EQ(Vec(const_cast<Property*>(a.GetSaveData())->ToByteArray()), runningRecord);
+            EXPECT_EQ(FileBytes("0001"), current);
+            EXPECT_EQ(FileBytes("0001.prev"), prev);
+            RecordStore::OpenRecordStore(0)->WriteRecord(1, good);
+        }
+    }
+    EXPECT_GT(cases, 300);
+    (void)previous;
+}
+
+TEST_F(LoaderTest, DamageAndVersions) {
+    Reference(3);
+    const std::vector<uint8_t> current = FileBytes("0001"), prev = FileBytes("0001.prev");
+
+    // A flipped byte: step 1 with the file check's error, the previous
+    // generation loaded aside and swapped in only when the player agrees.
+    std::vector<uint8_t> flipped = current;
+    flipped[200] ^= 0x10;
+    std::ofstream(Rs("0001"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(flipped.data()), std::streamsize(flipped.size()));
+    AppData& a = Fresh();
+    LoadReport r = GameSave::LoadGame(a, 0);
+    EXPECT_EQ(r.result, LoadResult::PreviousOffered);
+    EXPECT_EQ(r.step, 1);
+    EXPECT_EQ(r.errorClass.ToUtf8(), "IllegalFileException");
+    EXPECT_EQ(r.generation, 2);
+    EXPECT_FALSE(a.HasSaveData()) << "nothing in place before the player agrees";
+    ASSERT_TRUE(GameSave::AcceptPrevious(a));
+    EXPECT_TRUE(a.HasSaveData());
+    EXPECT_EQ(FileBytes("0001"), flipped);
+    // The first save keeps the damaged file under a dated name.
+    GameSave::SaveGame(a, false);
+    int kept = 0;
+    for (const auto& f : std::filesystem::directory_iterator(fx.DataPath() + "/rs"))
+        if (f.path().filename().string().rfind("kept-game-current-", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(FileBytes(f.path().filename().string()), flipped);
+        }
+    EXPECT_EQ(kept, 1);
+
+    // Both damaged: nothing loads, nothing is written until a save, which
+    // keeps both under dated names first.
+    std::vector<uint8_t> bad2 = FileBytes("0001.prev");
+    bad2[100] ^= 1;
+    std::ofstream(Rs("0001.prev"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bad2.data()), std::streamsize(bad2.size()));
+    std::vector<uint8_t> bad1 = FileBytes("0001");
+    bad1[90] ^= 1;
+    std::ofstream(Rs("0001"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bad1.data()), std::streamsize(bad1.size()));
+    AppData& b = Fresh();
+    r = GameSave::LoadGame(b, 0);
+    EXPECT_EQ(r.result, LoadResult::Failed);
+    EXPECT_EQ(r.step, 1);
+    EXPECT_EQ(r.errorClass.ToUtf8(), "IllegalFileException");
+    EXPECT_EQ(FileBytes("0001"), bad1);
+    EXPECT_EQ(FileBytes("0001.prev"), bad2);
+    b.SetSaveData(AppData::NewSaveData());  // the player's new game
+    GameSave::SaveGame(b, false);
+    int keptCurrent = 0, keptPrevious = 0;
+    for (const auto& f : std::filesystem::directory_iterator(fx.DataPath() + "/rs")) {
+        const std::string n = f.path().filename().string();
+        if (n.rfind("kept-game-current-", 0) == 0 && FileBytes(n) == bad1)
+            ++keptCurrent;
+        if (n.rfind("kept-game-previous-", 0) == 0 && FileBytes(n) == bad2)
+            ++keptPrevious;
+    }
+    EXPECT_EQ(keptCurrent, 1);
+    EXPECT_EQ(keptPrevious, 1);
+
+    // A missing file fails at step 1: the record's first int is missing.
+    std::filesystem::remove(Rs("0001"));
+    std::filesystem::remove(Rs("0001.prev"));
+    AppData& c = Fresh();
+    r = GameSave::LoadGame(c, 0);
+    EXPECT_EQ(r.result, LoadResult::Failed);
+    EXPECT_EQ(r.step, 1);
+    (void)prev;
+}
+
+TEST_F(LoaderTest, OlderRecordsKeepDefaultsAndNewerOnesAreRefused) {
+    Reference(5);
+    // An older record: 150 ints, blobs from 62 on absent.
+    {
+        auto full = AppData::NewSaveData();
+        full->Load(StoredRecord());
+        core::JArray<int32_t> ints(150);
+        for (int32_t i = 0; i < 150; ++i)
+            ints[i] = full->ints[i];
+        core::JArray<ByteArray> bins(62);
+        for (int32_t i = 0; i < 62; ++i)
+            bins[i] = full->bins[i];
+        auto older =
+            core::New<Property>(core::JArray<Ref<Property>>(0), ints, full->lngs, full->strs, bins);
+        RecordStore::OpenRecordStore(0)->WriteRecord(1, older->ToByteArray());
+    }
+    AppData& a = Fresh();
+    ClockTime::SetDeviceClock(&NoClock);  // no weekday step to set ints
+    const LoadReport r = GameSave::LoadGame(a, 0);
+    ClockTime::SetDeviceClock(&FixedClock);
+    ASSERT_EQ(r.result, LoadResult::Loaded) << r.error.ToUtf8() << " at " << r.step;
+    const auto defaults = AppData::NewSaveData();
+    for (int32_t i = 150; i < game::main::SAVEI_END; ++i)
+        EXPECT_EQ(a.GetSaveInt(game::main::SaveI(i)), defaults->ints[i]) << i;
+    WorldState fresh;
+    EXPECT_NE(WorldState::Get().flag_list, fresh.flag_list) << "blob 22 is there: read";
+    EXPECT_EQ(WorldState::Get().newFlagInvest_, fresh.newFlagInvest_) << "blob 72: fresh";
+    EXPECT_EQ(WorldState::Get().sugorokuFrame_, fresh.sugorokuFrame_) << "blob 94: fresh";
+    EXPECT_EQ(a.GetCoinHistory().Size(), a.GetPlatinumMedal() > 0 ? 1 : 0) << "seeded";
+
+    // A newer version: refused, the file untouched.
+    Mutate([](Property& p) { p.ints[SAVEI_SAVEDATA_VERSION] = 217; });
+    const std::vector<uint8_t> newer = FileBytes("0001");
+    AppData& b = Fresh();
+    const LoadReport n = GameSave::LoadGame(b, 0);
+    EXPECT_EQ(n.result, LoadResult::NewerVersion);
+    EXPECT_FALSE(b.HasSaveData());
+    EXPECT_EQ(FileBytes("0001"), newer);
+    EXPECT_EQ(n.Message().ToUtf8(),
+              "新しいバージョンのセーブデータです。<br>アプリを更新してください");
+}
+
+}  // namespace
+}  // namespace sweetshop::test

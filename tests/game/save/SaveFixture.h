@@ -1,0 +1,112 @@
+#pragma once
+// The save's fixture: a started game-state object over the real record store
+// in a fresh data folder, the stand-ins for the record classes that have not
+// landed, and a long-played world generated from a seed.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "framework/serial/StreamUtil.h"
+#include "game/data/ShopObjects.h"
+#include "game/save/GameSave.h"
+#include "game/save/SaveParts.h"
+#include "game/sweets/Material.h"
+#include "tests/game/save/StandIns.h"
+#include "tests/game/state/StateFixture.h"
+
+namespace sweetshop::test {
+
+using game::main::WorldState;
+using game::save::BlobEntry;
+using game::save::GameSave;
+using game::save::HeldWorld;
+using game::save::LoadReport;
+using game::save::LoadResult;
+using game::save::RecordKinds;
+using game::save::SaveLinks;
+using standin::FixedEvent;
+using standin::FixedRecord;
+using standin::InstallStandIns;
+using tovel::vanta::util::StreamUtil;
+
+using standin::LongPlayed;
+using standin::WorldSize;
+
+class SaveTest : public StateTest {
+  protected:
+    SaveTest() {
+        GameSave::ResetForTest();
+        RecordKinds::Reset();
+        SaveLinks::Reset();
+        WorldState::Reset();
+        InstallStandIns();
+    }
+    ~SaveTest() override {
+        GameSave::ResetForTest();
+        RecordKinds::Reset();
+        SaveLinks::Reset();
+        WorldState::Reset();
+    }
+    // A game over the real record store, the install records in place.
+    AppData& RealGame() {
+        AppDataSetup setup;
+        setup.store = SaveStore::RecordStores();
+        App(std::move(setup));
+        app_->InitSystemSaveData();
+        app_->SetSaveData(AppData::NewSaveData());
+        app_->installList_ = core::JArray<Ref<core::Object>>(RecordKinds::Get().installs);
+        for (auto& r : app_->installList_)
+            r = RecordKinds::Get().install();
+        return *app_;
+    }
+    std::string Rs(const std::string& name) const { return fx.DataPath() + "/rs/" + name; }
+    std::vector<uint8_t> FileBytes(const std::string& name) const {
+        std::ifstream in(Rs(name), std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+// The running world's blobs, entry by entry; the first that differs between
+// two runs names its field.
+inline std::vector<std::pair<std::string, std::vector<uint8_t>>> WorldBlobs(AppData& app) {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    for (const BlobEntry& e : game::save::Blobs())
+        if (e.codec != game::save::Codec::Service)
+            out.emplace_back(std::string(e.binds), Vec(GameSave::WriteBlob(app, e)));
+    return out;
+}
+inline std::string FirstDifference(
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>>& a,
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>>& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i].second != b[i].second)
+            return a[i].first;
+    return a.size() == b.size() ? std::string() : std::string("the number of blobs");
+}
+
+// The first slot in which two game records differ ("int 37", "blob 12"),
+// empty when they are alike.
+inline std::string RecordDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    auto pa = AppData::NewSaveData(), pb = AppData::NewSaveData();
+    pa->Load(ByteArray::CopyOf(a.data(), int32_t(a.size())));
+    pb->Load(ByteArray::CopyOf(b.data(), int32_t(b.size())));
+    for (int32_t i = 0; i < pa->ints.Length(); ++i)
+        if (pa->ints[i] != pb->ints[i])
+            return "int " + std::to_string(i) + ": " + std::to_string(pa->ints[i]) + " / " +
+                   std::to_string(pb->ints[i]);
+    for (int32_t i = 0; i < pa->lngs.Length(); ++i)
+        if (pa->lngs[i] != pb->lngs[i])
+            return "long " + std::to_string(i);
+    for (int32_t i = 0; i < pa->strs.Length(); ++i)
+        if (!(pa->strs[i] == pb->strs[i]))
+            return "string " + std::to_string(i);
+    for (int32_t i = 0; i < pa->bins.Length(); ++i)
+        if (Vec(pa->bins[i]) != Vec(pb->bins[i]))
+            return "blob " + std::to_string(i);
+    return a == b ? std::string() : std::string("the framing");
+}
+
+}  // namespace sweetshop::test

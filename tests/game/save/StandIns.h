@@ -1,0 +1,289 @@
+#pragma once
+// Stand-ins for the record classes whose folders have not landed (the
+// customer and clerk, the trip event, the hall-of-fame offer, the install
+// bonus), installed in RecordKinds by the save's tests, the kill test, the
+// loader's fuzz target and the save benchmark. Each writes and reads one
+// fixed record; the real classes replace them through the same factories.
+// Also the long-played world those share.
+
+#include <random>
+
+#include "framework/serial/StreamUtil.h"
+#include "game/data/ShopObjects.h"
+#include "game/save/SaveParts.h"
+#include "game/state/AppData.h"
+#include "game/sweets/Material.h"
+
+namespace standin {
+
+using tovel::vanta::util::StreamUtil;
+
+// Stands in for a person, a hall-of-fame offer or an install bonus: one
+// fixed record, an int and a byte.
+class FixedRecord final : public game::save::SavedRecord {
+  public:
+    int32_t value = 0;
+    int32_t mark = 0;
+    void Serialize(java::io::OutputStream& os) const override {
+        StreamUtil::WriteInt(os, value);
+        StreamUtil::WriteByte(os, mark);
+    }
+    void Deserialize(java::io::InputStream& is) override {
+        value = StreamUtil::ReadInt(is);
+        mark = StreamUtil::ReadByte(is);
+    }
+};
+
+// Stands in for a trip event: event 0 writes its release time and place,
+// later events their offset from event 0's as a short; then marker 156 with
+// the two boosts, or marker 100 without.
+class FixedEvent final : public game::save::TimelineEvent {
+  public:
+    void Serialize(java::io::OutputStream& os, int32_t at, int64_t first,
+                   bool saveOption) const override {
+        if (at == 0) {
+            StreamUtil::WriteLong(os, releaseTime_);
+            StreamUtil::WriteByte(os, placeID_);
+        } else {
+            StreamUtil::WriteShort(os, int32_t(releaseTime_ - first));
+        }
+        StreamUtil::WriteByte(os, saveOption ? 156 : 100);
+        if (saveOption) {
+            StreamUtil::WriteShort(os, boostItemDrop_);
+            StreamUtil::WriteShort(os, boostTitleCustomer_);
+        }
+    }
+    void Deserialize(java::io::InputStream& is, int32_t at, int64_t first) override {
+        if (at == 0) {
+            releaseTime_ = StreamUtil::ReadLong(is);
+            placeID_ = StreamUtil::ReadByte(is);
+        } else {
+            releaseTime_ = first + StreamUtil::ReadShort(is);
+        }
+        if ((StreamUtil::ReadByte(is) & 0xFF) == 156) {
+            boostItemDrop_ = StreamUtil::ReadShort(is);
+            boostTitleCustomer_ = StreamUtil::ReadShort(is);
+        }
+    }
+};
+
+inline void InstallStandIns() {
+    game::save::RecordKinds& k = game::save::RecordKinds::Get();
+    k.customer = [] { return core::New<FixedRecord>(); };
+    k.clerk = [] { return core::New<FixedRecord>(); };
+    k.dendou = [] { return core::New<FixedRecord>(); };
+    k.install = [] { return core::New<FixedRecord>(); };
+    k.installs = 4;
+    k.moveSellOccurence = [](int32_t, int32_t, int32_t) { return core::New<FixedEvent>(); };
+}
+
+// Sizes of the long-played world.
+struct WorldSize {
+    int32_t recipePieces = 10;
+    int32_t events = 50;
+    int32_t items = 50;
+    int32_t dendou = 30;
+    int32_t coins = 5000;
+};
+
+// Fills the running game (world and game state) as a long-played one: every
+// list at its in-game size, every value within what its field keeps.
+inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize& size = {}) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int32_t lo, int32_t hi) {
+        return int32_t(std::uniform_int_distribution<int32_t>(lo, hi)(rng));
+    };
+    auto flags = [&](auto& a) {
+        for (auto& v : a)
+            v = pick(0, 1) == 1;
+    };
+    auto bytes = [&](auto& a) {
+        for (auto& v : a)
+            v = pick(-128, 127);
+    };
+    auto shorts = [&](auto& a) {
+        for (auto& v : a)
+            v = pick(-32768, 32767);
+    };
+    auto ints = [&](auto& a) {
+        for (auto& v : a)
+            v = pick(INT32_MIN, INT32_MAX);
+    };
+    using game::main::WorldState;
+    using game::save::HeldWorld;
+    using game::save::RecordKinds;
+    WorldState& w = WorldState::Get();
+    HeldWorld& h = HeldWorld::Get();
+    game::data::ShopObjects& shop = game::data::ShopObjects::Get();
+
+    // What the title's continue builds.
+    if (w.materialAll_.empty())
+        game::data::MaterialList::Create();
+    while (h.allRecipe_.size() < size_t(WorldState::RECIPE_ALL))
+        h.allRecipe_.emplace_back();
+    const RecordKinds& k = RecordKinds::Get();
+    h.humans_.clear();
+    h.clerk_.clear();
+    for (int32_t i = 0; i < k.customers; ++i)
+        h.humans_.push_back(k.customer());
+    for (int32_t i = 0; i < k.clerks; ++i)
+        h.clerk_.push_back(k.clerk());
+
+    flags(w.availList_);
+    flags(w.discoverComboList_);
+    flags(w.chargeAvailableShelf_);
+    ints(w.clerkManage_);
+    ints(w.availableClerkList_);
+    for (auto& r : h.humans_)
+        core::Cast<FixedRecord>(r)->value = pick(INT32_MIN, INT32_MAX);
+    for (auto& r : h.clerk_)
+        core::Cast<FixedRecord>(r)->mark = pick(-128, 127);
+    flags(w.moveSellDiscoverCustomer_);
+    w.moveSellDiscoverItem_.assign(97, std::vector<bool>(3));
+    w.moveSellDiscoverItemTemp_.assign(97, std::vector<bool>(3));
+    for (auto& row : w.moveSellDiscoverItem_)
+        for (size_t c = 0; c < row.size(); ++c)
+            row[c] = pick(0, 1) == 1;
+    for (auto& row : w.moveSellDiscoverItemTemp_)
+        for (size_t c = 0; c < row.size(); ++c)
+            row[c] = pick(0, 1) == 1;
+    for (auto& s : h.allRecipe_) {
+        s.ResetSweets();
+        for (int32_t p = 0; p < size.recipePieces; ++p)
+            s.AddMaterial(pick(0, 113));
+    }
+    auto timeline = [&](std::vector<core::Ref<game::save::TimelineEvent>>& list) {
+        list.clear();
+        const int64_t start = int64_t(pick(0, INT32_MAX)) * 1000;
+        for (int32_t i = 0; i < size.events; ++i) {
+            auto e = core::New<FixedEvent>();
+            e->releaseTime_ = start + i * 300;
+            e->placeID_ = list.empty() ? pick(-128, 127) : list[0]->placeID_;
+            e->boostItemDrop_ = pick(0, 3) == 0 ? pick(-32768, 32767) : 0;
+            e->boostTitleCustomer_ = pick(0, 3) == 0 ? pick(-32768, 32767) : 0;
+            if (i < 2) {
+                e->boostItemDrop_ = e->boostTitleCustomer_ = 0;
+            } else if (e->boostItemDrop_ == list[i - 1]->boostItemDrop_ &&
+                       e->boostTitleCustomer_ == list[i - 1]->boostTitleCustomer_) {
+                // Equal boosts are not written: the reader keeps the defaults.
+                e->boostItemDrop_ = e->boostTitleCustomer_ = 0;
+            }
+            list.push_back(e);
+        }
+    };
+    timeline(h.allMoveSellOccurenece_);
+    timeline(h.movePastLog1_);
+    timeline(h.movePastLog2_);
+    timeline(h.movePastLog3_);
+    timeline(h.movePastLog4_);
+    w.newProductionMessage_ = pick(-128, 127);
+    ints(h.equipItemNow_);
+    w.prepareMakeTresureResult_ = pick(-128, 127);
+    h.thisPlaceId_ = pick(-128, 127);
+    h.thisPlanTime_ = pick(-32768, 32767);
+    h.planNow_[0] = pick(-128, 127);
+    w.moveSucret1_recipeId = pick(-128, 127);
+    w.moveSucret2_recipeId = pick(-128, 127);
+    w.moveSucret3_recipeId = pick(-128, 127);
+    w.expandRecipeMaxAmount_ = pick(0, 50);
+    w.now_mail_order = pick(-1, 200);
+    w.nowMoveEndFrame_ = pick(-1, INT32_MAX);
+    w.beforeTresureWait_ = pick(0, 10000);
+    w.moveSalesSuccessed_ = pick(0, 1) == 1;
+    w.moveSalesFailed_ = pick(0, 1) == 1;
+    flags(w.availShelfKind_);
+    bytes(w.investAvailable_);
+    bytes(w.eatTableAvailable);
+    shop.doughStock_.clear();
+    for (int32_t i = 0, n = pick(0, 40); i < n; ++i)
+        shop.doughStock_.emplace_back(0, 0, i);
+    shop.sucretOnConveyor.clear();
+    for (int32_t i = 0, n = pick(0, 12); i < n; ++i)
+        shop.sucretOnConveyor.emplace_back(pick(0, 200), pick(0, 200), pick(0, 25), pick(0, 1));
+    bytes(w.availConcours_);
+    h.haveItem_.clear();
+    for (int32_t i = 0; i < size.items; ++i)
+        h.haveItem_.push_back(core::New<game::data::ItemData>(pick(0, 94)));
+    shorts(w.tresureEventKind_);
+    shorts(w.tresureEventParam_);
+    shorts(w.tresureEventActTime_);
+    shorts(w.tresureEventRare_);
+    flags(w.prouctionAvailable_);
+    flags(w.developAvailableList_);
+    bytes(w.shop_item_stock);
+    bytes(w.haveEquipItemAll_);
+    bytes(w.haveStockItemAll_);
+    w.getTresureMedal_ = pick(0, 100000);
+    w.getDendouMedal_ = pick(0, 100000);
+    flags(w.flag_list);
+    shorts(w.delay_time_list);
+    bytes(w.checkFirstComeInCustomer_);
+    ints(w.salesAll2_);
+    bytes(w.productionLv_);
+    ints(w.productionNeedExpVolume_);
+    ints(w.productionNeedExpTaste_);
+    ints(w.productionNeedExpFlavor_);
+    bytes(w.newRecipeDiscover);
+    bytes(w.investAddFlag_);
+    w.nowConcourId_ = pick(-128, 127);
+    w.nowConcourLv_ = pick(-128, 127);
+    w.sale_concour_ = pick(INT32_MIN, INT32_MAX);
+    flags(w.newFlagInvest_);
+    flags(w.newFlagShop_);
+    flags(w.newFlagConcour_);
+    flags(w.newFlagMaterial_);
+    flags(w.newFlagProduction_);
+    flags(w.newFlagKyaku_);
+    flags(w.newFlagClerk_);
+    flags(w.newFlagInteriorGenkan_);
+    flags(w.newFlagInteriorInnerShop_);
+    flags(w.newFlagInteriorYane_);
+    flags(w.newTempFlagInvest_);
+    flags(w.newTempFlagClerk_);
+    flags(w.newTempFlagInteriorTable_);
+    w.sugorokuNow_ = pick(0, 1) == 1;
+    w.sugorokuFrame_ = pick(0, INT32_MAX);
+    w.nowSugorokuMasu_ = pick(-128, 127);
+    w.sugorokuHatenaAllRandomPlus_ = pick(0, 1);
+    w.sugorokuTimeEla_ = pick(INT32_MIN, INT32_MAX);
+    bytes(w.diceStock_);
+    flags(w.sugorokuJPMapSafe_);
+    w.JPDiceRest_ = pick(-128, 127);
+    w.tempRestUpMetalVal_ = pick(INT32_MIN, INT32_MAX);
+    h.availDendouAll_.clear();
+    for (int32_t i = 0; i < size.dendou; ++i) {
+        auto d = core::New<FixedRecord>();
+        d->value = pick(INT32_MIN, INT32_MAX);
+        h.availDendouAll_.push_back(d);
+    }
+    for (auto& s : shop.shelf_) {
+        s.amountsOfGoods_ = pick(0, 30);
+        s.salesMonth_ = pick(0, INT32_MAX);
+    }
+
+    game::main::GameContext& ctx = game::main::AppData::Context();
+    ints(ctx.allAwardResult_);
+    ints(ctx.allAwardResultScore_);
+    flags(ctx.interiorAvailYane_);
+    flags(ctx.interiorAvailShutter_);
+    flags(ctx.interiorAvailInnerShop_);
+    for (auto& r : app.installList_)
+        core::Cast<FixedRecord>(r)->value = pick(0, INT32_MAX);
+
+    app.SetCounterValues({int64_t(pick(INT32_MIN, INT32_MAX)) * 1000, pick(0, 2999),
+                          pick(0, 99999999), pick(0, 50), pick(10, 60), pick(0, 99), pick(0, 9999),
+                          pick(0, 3000), pick(0, 99999)});
+    auto& coins = app.GetCoinHistory();
+    coins.Clear();
+    int64_t balance = 0;
+    for (int32_t i = 0; i < size.coins; ++i) {
+        const int64_t next = balance + pick(-50, 50);
+        coins.PushFront({int64_t(1'300'000'000'000) + i * 60000, pick(0, 12), balance, next});
+        balance = next;
+    }
+    app.SetSaveString(game::main::SaveS::SAVES_NAME, core::String(u"ながい店"));
+    app.SetSaveInt(game::main::SaveI::SAVEI_YEAR, pick(0, 20));
+    app.SetSaveInt(game::main::SaveI::SAVEI_MONTH, pick(0, 11));
+}
+
+}  // namespace standin
