@@ -8,6 +8,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/save/SaveParts.h"
 #include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace game::save {
 
@@ -401,15 +402,15 @@ void ReadMaterials(Target& t, InputStream& is) {
 }
 
 void WriteRecipes(const Target& t, OutputStream& os) {
-    StreamUtil::WriteInt(os, int32_t(t.held->allRecipe_.size()));
-    for (const data::Sweets& s : t.held->allRecipe_)
-        s.Serialize(os);
+    StreamUtil::WriteInt(os, int32_t(t.sweets->allRecipe_.size()));
+    for (const auto& s : t.sweets->allRecipe_)
+        s->Serialize(os);
 }
 void ReadRecipes(Target& t, InputStream& is) {
-    auto& all = t.held->allRecipe_;
+    auto& all = t.sweets->allRecipe_;
     const int32_t n = ReadCountInto(is, all.size());
     for (int32_t i = 0; i < n; ++i)
-        all[size_t(i)].Deserialize(is);
+        all[size_t(i)]->Deserialize(is);
 }
 
 void WriteItems(const Target& t, OutputStream& os) {
@@ -632,26 +633,24 @@ constexpr BlobEntry kBlobs[] = {
     {7, 10, Codec::Single, "trendSweets_, myselfSweets",
      [](const Target& t, OutputStream& os) {
          Count1(os);
-         WriteSweet(os, t.held->trendSweets_);
-         WriteSweet(os, t.held->myselfSweets);
+         WriteSweet(os, *t.sweets->trendSweets_);
+         WriteSweet(os, *t.sweets->myselfSweets);
      },
      [](Target& t, InputStream& is) {
          StreamUtil::ReadInt(is);
-         ReadSweet(is, t.held->trendSweets_);
-         ReadSweet(is, t.held->myselfSweets);
+         ReadSweet(is, *t.sweets->trendSweets_);
+         ReadSweet(is, *t.sweets->myselfSweets);
      }},
     {38, 11, Codec::Single, "moveSaleSweets_1 .. 3",
      [](const Target& t, OutputStream& os) {
          Count1(os);
-         WriteSweet(os, t.held->moveSaleSweets_1);
-         WriteSweet(os, t.held->moveSaleSweets_2);
-         WriteSweet(os, t.held->moveSaleSweets_3);
+         for (const auto& s : t.sweets->moveSaleSweets_)
+             WriteSweet(os, *s);
      },
      [](Target& t, InputStream& is) {
          StreamUtil::ReadInt(is);
-         ReadSweet(is, t.held->moveSaleSweets_1);
-         ReadSweet(is, t.held->moveSaleSweets_2);
-         ReadSweet(is, t.held->moveSaleSweets_3);
+         for (const auto& s : t.sweets->moveSaleSweets_)
+             ReadSweet(is, *s);
      }},
     List<FlagItem>(59, 12, Codec::Flags, "moveSellDiscoverCustomer_",
                    FIELD(t.world->moveSellDiscoverCustomer_)),
@@ -741,11 +740,11 @@ constexpr BlobEntry kBlobs[] = {
     {32, 52, Codec::Single, "concour_sweets",
      [](const Target& t, OutputStream& os) {
          Count1(os);
-         WriteSweet(os, t.held->concour_sweets);
+         WriteSweet(os, *t.sweets->concour_sweets);
      },
      [](Target& t, InputStream& is) {
          StreamUtil::ReadInt(is);
-         ReadSweet(is, t.held->concour_sweets);
+         ReadSweet(is, *t.sweets->concour_sweets);
      }},
     {93, 53, Codec::Single, "tempKyoukaSweets",
      [](const Target& t, OutputStream& os) {

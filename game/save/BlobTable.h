@@ -22,7 +22,8 @@
 
 namespace game::data {
 struct ShopObjects;
-}
+struct WorldSweets;
+}  // namespace game::data
 
 namespace game::save {
 
@@ -52,6 +53,7 @@ struct Target {
     main::WorldState* world = nullptr;
     HeldWorld* held = nullptr;
     data::ShopObjects* shop = nullptr;
+    data::WorldSweets* sweets = nullptr;
     Counters* counters = nullptr;
     GameTables* tables = nullptr;
     main::CoinHistory* coins = nullptr;

@@ -15,6 +15,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace game::save {
 
@@ -123,6 +124,7 @@ struct LiveTarget {
         target.world = &WorldState::Get();
         target.held = &HeldWorld::Get();
         target.shop = &data::ShopObjects::Get();
+        target.sweets = &data::WorldSweets::Get();
         target.counters = &counters;
         target.tables = &tables;
         target.coins = &app.GetCoinHistory();
@@ -163,9 +165,10 @@ String DatedName(const char* what) {
 // the 96 recipe slots (the seven shelves come with the world).
 void SetUpFresh(WorldState& w) {
     data::MaterialList::Create();
-    HeldWorld& h = w.Part<HeldWorld>();
+    auto& recipes = w.Part<data::WorldSweets>().allRecipe_;
+    recipes.clear();
     for (int32_t i = 0; i < main::world::Recipes::RECIPE_ALL; ++i)
-        h.allRecipe_.emplace_back();
+        recipes.push_back(core::New<data::Sweets>());
 }
 
 // Step 1's pools: the persons, 85 customers, 20 clerks.
@@ -216,6 +219,7 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
     t.world = &w;
     t.held = &held;
     t.shop = &w.Part<data::ShopObjects>();
+    t.sweets = &w.Part<data::WorldSweets>();
     t.counters = &game.counters;
     t.tables = &game.tables;
     t.coins = &game.coins;

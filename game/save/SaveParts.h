@@ -1,8 +1,8 @@
 #pragma once
 // What the game record carries that no folder below has declared yet: the
 // records of classes whose own folders have not landed (customers and clerks,
-// trip events, hall-of-fame offers, install bonuses), the world's sweets and
-// lists of them, and the window class's trip settings. The record classes are
+// trip events, hall-of-fame offers, install bonuses), and the window class's
+// trip settings and strengthened sweet. The record classes are
 // reached through SavedRecord and TimelineEvent, made by the factories of
 // RecordKinds, which their folders install; with none installed the lists
 // stay empty. The calls into the service, the title screen, the canvas and
@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -90,9 +89,9 @@ struct SaveLinks {
 struct HeldWorld {
     std::vector<core::Ref<SavedRecord>> humans_;  // the customer pool
     std::vector<core::Ref<SavedRecord>> clerk_;
-    std::deque<data::Sweets> allRecipe_;  // RECIPE_ALL slots once set up
-    data::Sweets trendSweets_, myselfSweets, moveSaleSweets_1, moveSaleSweets_2, moveSaleSweets_3,
-        concour_sweets, tempKyoukaSweets;
+    // The window class's sweet being strengthened (the world's other sweets
+    // are data::WorldSweets).
+    data::Sweets tempKyoukaSweets;
     std::vector<core::Ref<TimelineEvent>> allMoveSellOccurenece_, movePastLog1_, movePastLog2_,
         movePastLog3_, movePastLog4_;
     std::vector<core::Ref<data::ItemData>> haveItem_;

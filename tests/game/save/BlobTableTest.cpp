@@ -52,6 +52,7 @@ class BlobTableTest : public SaveTest {
         target.world = &WorldState::Get();
         target.held = &HeldWorld::Get();
         target.shop = &game::data::ShopObjects::Get();
+        target.sweets = &game::data::WorldSweets::Get();
         target.counters = &c;
         target.tables = &t;
         target.coins = &coins;

@@ -14,6 +14,7 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
 #include "tests/game/save/StandIns.h"
 #include "tests/game/state/StateFixture.h"
 

@@ -13,6 +13,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace standin {
 
@@ -119,8 +120,9 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     // What the title's continue builds.
     if (w.materialAll_.empty())
         game::data::MaterialList::Create();
-    while (h.allRecipe_.size() < size_t(WorldState::RECIPE_ALL))
-        h.allRecipe_.emplace_back();
+    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+    while (recipes.size() < size_t(WorldState::RECIPE_ALL))
+        recipes.push_back(core::New<game::data::Sweets>());
     const RecordKinds& k = RecordKinds::Get();
     h.humans_.clear();
     h.clerk_.clear();
@@ -147,10 +149,10 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     for (auto& row : w.moveSellDiscoverItemTemp_)
         for (size_t c = 0; c < row.size(); ++c)
             row[c] = pick(0, 1) == 1;
-    for (auto& s : h.allRecipe_) {
-        s.ResetSweets();
+    for (auto& s : recipes) {
+        s->ResetSweets();
         for (int32_t p = 0; p < size.recipePieces; ++p)
-            s.AddMaterial(pick(0, 113));
+            s->AddMaterial(pick(0, 113));
     }
     auto timeline = [&](std::vector<core::Ref<game::save::TimelineEvent>>& list) {
         list.clear();
