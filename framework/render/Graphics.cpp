@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 #include "framework/app/FormHooks.h"
 #include "framework/core/Config.h"
@@ -132,7 +134,19 @@ Graphics::Graphics(Offscreen* offscreen, bool dynamic) {
     Init(offscreen->GetImage(), offscreen->GetCamera());
 }
 
-Graphics::~Graphics() = default;
+namespace {
+// The render target each image Graphics renders through, kept for the next
+// render (the layout of Graphics stays as it is).
+std::unordered_map<const Graphics*, std::shared_ptr<host::RenderTexture>>& ImageTargets() {
+    static auto* targets =
+        new std::unordered_map<const Graphics*, std::shared_ptr<host::RenderTexture>>();
+    return *targets;
+}
+}  // namespace
+
+Graphics::~Graphics() {
+    ImageTargets().erase(this);
+}
 
 void Graphics::Init(Image* img, host::Camera* camera) {
     canvas_ = Canvas::GetInstance(false);
@@ -350,6 +364,46 @@ void Graphics::FlushGLRender(bool meshOnly) {
         throw;
     }
     hooks.ProfilerEndSample();
+}
+
+void Graphics::RenderToImage() {
+    if (!render_ || isGUI_ || offscreen_)
+        return;
+    bool recorded = false;
+    for (auto& mm : meshManList_)
+        if (mm) {
+            mm->EndMesh();
+            recorded = recorded || mm->LayerMeshesNum() > 0;
+        }
+    core::Finally restart{[this] {
+        for (auto& mm : meshManList_)
+            if (mm)
+                mm->BeginMesh();
+    }};
+    host::Host* h = core::HostContext::Get();
+    host::Texture* texture = render_->GetImage();
+    if (!recorded || !h || !texture || texture->IsRenderTexture())
+        return;
+    host::Graphics& gfx = h->GetGraphics();
+    const int w = texture->Width(), ht = texture->Height();
+    auto& target = ImageTargets()[this];
+    if (!target || target->Width() != w || target->Height() != ht ||
+        target->Format() != texture->Format())
+        target = gfx.CreateRenderTexture(w, ht, 24, texture->Format());
+    host::RenderTexture* previous = gfx.RenderTarget();
+    core::Finally back{[&] { gfx.SetRenderTarget(previous); }};
+    gfx.SetRenderTarget(target.get());
+    // Formats without alpha stay opaque.
+    const bool opaque = texture->Format() == host::TextureFormat::RGB24 ||
+                        texture->Format() == host::TextureFormat::RGB565;
+    gfx.Clear(host::ClearColor | host::ClearDepth | host::ClearStencil,
+              {0, 0, 0, opaque ? 1.0f : 0.0f}, 1.0f, 0);
+    for (auto& mm : meshManList_)
+        if (mm)
+            mm->RenderMesh(host::Matrix4::Identity());
+    // Both keep rows bottom-up.
+    gfx.ReadPixels({0, 0, w, ht}, *texture, 0, 0);
+    texture->Apply();
 }
 
 void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color) {

@@ -174,6 +174,10 @@ class Graphics : public core::Object {
     void BeginGLRender(bool clipEnable);
     void EndGLRender(bool force);
     void FlushGLRender(bool meshOnly);
+    // An image's Graphics: renders what it recorded since the last call into
+    // its image, which then shows only that, and records anew. Does nothing
+    // when nothing was recorded, and for other targets.
+    void RenderToImage();
     void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
     void SetGLMatrix(const host::Matrix4& m) { glMatrix_ = m; }
     void SetCameraDepth(int32_t depth) { cameraDepth_ = depth; }

@@ -56,6 +56,7 @@ Graphics* AppData::EndTempRender(Graphics* g, int32_t height) {
     const int32_t sw = links.SideSoftWidth();
     const int32_t w = links.GameWidth(), h = links.GameHeight();
     const int32_t ox = saved->GetOriginX();
+    graTemporary_->RenderToImage();
     saved->DrawScaledImage(imgTemporary_.get(), float(sw - ox), float(h - height),
                            float(w - 2 * sw), float(height), g->GetOriginX() + sw - ox,
                            h + g->GetOriginY() - height, kPictureWidth, height);

@@ -392,6 +392,38 @@ TEST(Offscreen, RenderIntoAnImageCopiesUprightAndLeavesThePaintingAsItWas) {
     EXPECT_THROW(Offscreen::Render(nullptr, draw), core::ArgumentNullException);
 }
 
+// What an image's own Graphics records reaches the image when it renders, the
+// right way up, also in the middle of another target's drawing.
+TEST(Offscreen, AnImagesGraphicsRendersWhatItRecordedIntoTheImage) {
+    Host h;
+    auto image = Image::CreateImage(10, 12, Image::Format::RGB24, Image::Filter::Point);
+    Ref<Graphics> g = image->GetGraphics();
+    ASSERT_TRUE(g);
+    g->FillRect(2, 0, 3, 2, Graphics::RED);  // the top rows
+    g->FillRect(0, 10, 10, 2, Graphics::BLUE);
+    auto& gfx = h.host.Renderer();
+    auto other = gfx.CreateRenderTexture(4, 4, 24, host::TextureFormat::ARGB32);
+    gfx.SetRenderTarget(other.get());
+    g->RenderToImage();
+    EXPECT_EQ(gfx.RenderTarget(), other.get());
+    gfx.SetRenderTarget(nullptr);
+    auto rgb = [&](int x, int y) { return uint32_t(image->GetRGBPixel(x, y)) & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(3, 0), kRed);
+    EXPECT_EQ(rgb(3, 1), kRed);
+    EXPECT_EQ(rgb(3, 2), 0u);
+    EXPECT_EQ(rgb(1, 0), 0u);
+    EXPECT_EQ(rgb(5, 11), kBlue);
+    EXPECT_EQ(uint32_t(image->GetRGBPixel(1, 0)) >> 24, 0xFFu) << "RGB24 stays opaque";
+
+    // Nothing recorded since: the picture stays. A new recording replaces it.
+    g->RenderToImage();
+    EXPECT_EQ(rgb(3, 0), kRed);
+    g->FillRect(0, 5, 10, 1, Graphics::LIME);
+    g->RenderToImage();
+    EXPECT_EQ(rgb(3, 5), kGreen);
+    EXPECT_EQ(rgb(3, 0), 0u);
+}
+
 TEST(Offscreen, TheApplicationSeesTheTargetsRendering) {
     Host h;
     Offscreen::InstallHooks();

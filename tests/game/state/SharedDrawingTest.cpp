@@ -154,6 +154,31 @@ TEST_F(SceneTest, TemporaryRenderSqueezesTheStripBetweenTheSideStrips) {
     EXPECT_EQ(app->imgTemporary_->GetHeight(), 140);
 }
 
+// What a screen draws into the temporary target comes out squeezed between
+// the side strips, in the same painting.
+TEST_F(SceneTest, DrawingIntoTheTemporaryTargetReachesTheScreen) {
+    scene.side = 10;
+    scene.gameW = 200;
+    scene.gameH = 100;
+    auto target = Image::CreateImage(200, 100, Image::Format::ARGB32, Image::Filter::Point);
+    for (int frame = 0; frame < 2; ++frame)  // the kept image is drawn anew each frame
+        Offscreen::Render(target.get(), [&](Graphics* screen, Offscreen* o) {
+            o->Clear(0, 0, 0, 255);
+            Graphics* strip = app->BeginTempRender(screen);
+            EXPECT_NE(strip, screen);
+            strip->FillRect(10, 80, 120, 20, frame ? Graphics::RED : Graphics::LIME);
+            strip->FillRect(130, 80, 120, 20, Graphics::BLUE);
+            EXPECT_EQ(app->EndTempRender(strip, 20), screen);
+            return true;
+        });
+    auto rgb = [&](int x, int y) { return uint32_t(target->GetRGBPixel(x, y)) & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(5, 90), 0u);
+    EXPECT_EQ(rgb(12, 90), uint32_t(Graphics::RED) & 0xFFFFFFu);
+    EXPECT_EQ(rgb(98, 90), uint32_t(Graphics::RED) & 0xFFFFFFu);
+    EXPECT_EQ(rgb(102, 90), uint32_t(Graphics::BLUE) & 0xFFFFFFu);
+    EXPECT_EQ(rgb(195, 90), 0u);
+}
+
 // ---- debug overlays
 
 class DebugOverlayTest : public SceneTest {
