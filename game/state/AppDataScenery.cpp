@@ -68,9 +68,22 @@ void AppData::DrawFukidashi(const Paint& g, int32_t x, int32_t y, int32_t fukida
     String& source = sources[size_t(fukidashi_id)];
     if (source.IsNull())
         source = String(tables::kFukidashiText[size_t(fukidashi_id)]);
-    tovel::vanta::ui::Balloon balloon(tovel::vanta::util::Language::LT(source, String()),
-                                      COLOR_BALLOON_FRAME);
-    g->DrawBalloon(balloon, float(x), float(y));
+    using tovel::vanta::ui::Balloon;
+    auto& kept = GameContext::Current().fukidashi_;
+    if (kept.empty())
+        kept.resize(tables::kFukidashiText.size());
+    auto& [text, object] = kept[size_t(fukidashi_id)];
+    // A new language or a new balloon picture makes it anew.
+    const String shown = tovel::vanta::util::Language::LT(source, String());
+    auto* balloon = static_cast<Balloon*>(object.get());
+    const auto& services = Balloon::GetServices();
+    if (!balloon || text.IsNull() || text.view() != shown.view() ||
+        (services.defaultSeb && balloon->Seb_ != services.defaultSeb())) {
+        object = core::New<Balloon>(shown, COLOR_BALLOON_FRAME);
+        balloon = static_cast<Balloon*>(object.get());
+        text = shown;
+    }
+    g->DrawBalloon(*balloon, float(x), float(y));
 }
 
 int32_t AppData::MiniIconMainFrame(int32_t mainId) {

@@ -67,6 +67,10 @@ struct GameContext {
     // Image arrays registered for life counting (AppData::AddLifeImage).
     std::vector<tovel::vanta::ui::SebImages> lifeImg_;
 
+    // The shop's balloons by text id (AppData::DrawFukidashi), each with the
+    // translation it was made from: people talk every frame.
+    std::vector<std::pair<core::String, core::Ref<core::Object>>> fukidashi_;
+
     // random_ is the one sequence of every game rule (AppData::Random);
     // random feeds AppData::GetRandInt. Both are seeded from the clock, or
     // with 0 while JRandom's fixed-seed switch is on.
