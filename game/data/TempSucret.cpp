@@ -28,7 +28,8 @@ void TempSucret::Update() {
     if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableDoughUpdate_)
         return;
     auto& production = ShopLinks::Get().production;
-    const int32_t step = production.checkHaveItem(kItemSpeedConveyor) ? 2 : 1;
+    // Asked only while the sweet still moves: most of the list waits in the basket.
+    auto step = [&production] { return production.checkHaveItem(kItemSpeedConveyor) ? 2 : 1; };
     ++frame_;
     if (jumpNow_ >= 1) {
         Move();
@@ -36,16 +37,17 @@ void TempSucret::Update() {
         return;
     }
     if (x_ <= kConveyorEnd) {
-        x_ += step;
+        x_ += step();
         return;
     }
     if (y_ <= kDropEnd) {
-        y_ += step;
+        const int32_t by = step();
+        y_ += by;
         // A sideways shift every third update.
         const int32_t before = xzure_count++;
         if (before >= 2 && before <= 4) {
             xzure_count = 0;
-            x_ += step;
+            x_ += by;
         }
         return;
     }

@@ -17,15 +17,28 @@ namespace game::main {
 
 namespace {
 // The draw is never negative, so the remainder lies in 0 .. |n| - 1.
+// The small bounds the per-tick rules use most are divided by a constant.
 int32_t Reduce(int32_t draw, int32_t n) {
-    return n == 0 ? 0 : draw % n;
+    switch (n) {
+        case 0:
+            return 0;
+        case 2:
+            return draw % 2;
+        case 3:
+            return draw % 3;
+        case 4:
+            return draw % 4;
+        default:
+            return draw % n;
+    }
 }
 }  // namespace
 
 int32_t AppData::Random(int32_t n) {
-    if (Context().randomScript_)
-        return Context().randomScript_(n);
-    return Reduce(Context().random_.NextInt(), n);
+    GameContext& c = Context();
+    if (c.randomScript_)
+        return c.randomScript_(n);
+    return Reduce(c.random_.NextInt(), n);
 }
 
 void AppData::SetRandomSeed(int64_t seed) {

@@ -9,15 +9,17 @@ std::unique_ptr<GameContext>& Slot() {
 }
 }  // namespace
 
-GameContext& GameContext::Current() {
+GameContext& GameContext::Make() {
     auto& slot = Slot();
     if (!slot)
         slot = std::make_unique<GameContext>();
+    current_ = slot.get();
     return *slot;
 }
 
 void GameContext::Rebuild() {
     Slot() = std::make_unique<GameContext>();
+    current_ = Slot().get();
 }
 
 }  // namespace game::main

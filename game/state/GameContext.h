@@ -86,9 +86,14 @@ struct GameContext {
         resMaterial_, resEvent_, resEffect_, resCombo_, resShelf_, resBox_;
 
     // The current context, made on first use.
-    static GameContext& Current();
+    static GameContext& Current() { return current_ ? *current_ : Make(); }
     // Replaces the current context with a fresh one.
     static void Rebuild();
+
+  private:
+    static GameContext& Make();
+    // The held context, read on every game rule's draw.
+    static inline GameContext* current_ = nullptr;
 };
 
 }  // namespace game::main

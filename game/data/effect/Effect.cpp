@@ -53,29 +53,6 @@ void Effect::Move() {
     Fall(GROUND_DEFAULT, MAX_X, false);
 }
 
-void Effect::Fall(float floor, float wall, bool wholeStep) {
-    vy_ += G;
-    y_ += vy_;
-    if (y_ >= floor) {
-        y_ = floor;
-        defVx_ *= 0.8f;
-        vx_ = defVx_;
-        vy_ *= -0.25f;
-    }
-    const float step = wholeStep ? float(core::FloatToInt(std::fabs(vx_))) : vx_;
-    if (dir_ == DIR_LEFT)
-        x_ -= step;
-    else if (dir_ == DIR_RIGHT)
-        x_ += step;
-    if (x_ < MIN_X) {
-        x_ = MIN_X;
-        dir_ = DIR_RIGHT;
-    } else if (x_ > wall) {
-        x_ = wall;
-        dir_ = DIR_LEFT;
-    }
-}
-
 // ---- the other screens' particles
 
 Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_height, bool,
@@ -130,9 +107,6 @@ Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, int32_t ground_he
     addThisParam_ = 1;
 }
 
-void Effect::MoveShop() {
-    Fall(float(ground_height_ + 166), 240, false);
-}
 void Effect::MoveSubform() {
     Fall(251, 240, false);
 }
@@ -146,10 +120,6 @@ void Effect::MoveTrendPoint() {
     Fall(float(ground_height_ + 216), 240, true);
 }
 
-void Effect::UpdateShop() {
-    MoveShop();
-    frame_++;
-}
 void Effect::UpdateSubform() {
     MoveSubform();
     frame_++;

@@ -7,8 +7,10 @@
 // walls, lifetime and sprites. Randomness comes from the game's one sequence
 // only, so a particle keeps no generator of its own.
 
+#include <cmath>
 #include <cstdint>
 
+#include "framework/core/IntMath.h"
 #include "framework/core/Object.h"
 #include "game/data/effect/SweetContext.h"
 
@@ -143,5 +145,36 @@ class Effect : public core::Object {
     void Fall(float floor, float wall, bool wholeStep);
     void Start(int32_t id, int32_t size, int32_t x, int32_t y, float vx, float vy, int32_t dir);
 };
+
+// The shop's particles step every tick, dozens at a time: kept inline.
+inline void Effect::Fall(float floor, float wall, bool wholeStep) {
+    vy_ += G;
+    y_ += vy_;
+    if (y_ >= floor) {
+        y_ = floor;
+        defVx_ *= 0.8f;
+        vx_ = defVx_;
+        vy_ *= -0.25f;
+    }
+    const float step = wholeStep ? float(core::FloatToInt(std::fabs(vx_))) : vx_;
+    if (dir_ == DIR_LEFT)
+        x_ -= step;
+    else if (dir_ == DIR_RIGHT)
+        x_ += step;
+    if (x_ < MIN_X) {
+        x_ = MIN_X;
+        dir_ = DIR_RIGHT;
+    } else if (x_ > wall) {
+        x_ = wall;
+        dir_ = DIR_LEFT;
+    }
+}
+inline void Effect::MoveShop() {
+    Fall(float(ground_height_ + 166), 240, false);
+}
+inline void Effect::UpdateShop() {
+    MoveShop();
+    frame_++;
+}
 
 }  // namespace game::data
