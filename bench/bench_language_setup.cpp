@@ -101,15 +101,17 @@ struct Setup {
 const Setup& Generated() {
     static const Setup s = [] {
         Setup s;
+        // The template's records patch "manual", which "xls.dat" here lacks,
+        // so the load's table reload converts nothing.
         for (int r = 1; r <= 3000; ++r) {
             char src[120], to[140];
             std::snprintf(src, sizeof src, "The shop sells sweet number %05d today", r);
             std::snprintf(to, sizeof to, "La boutique vend le bonbon numero %05d", r);
-            s.templ += std::to_string(r) + ",text," + std::to_string(r) + "-1," + src + "\n";
+            s.templ += std::to_string(r) + ",manual," + std::to_string(r) + "-1," + src + "\n";
             s.stored += "\"#" + std::to_string(r) + "\",\"" + to + "\"\n";
         }
         s.stored =
-            "\"@title\",\"Francais\"\n\"@language\",\"fr-FR\"\n\"@scale\",\"100\"\n" + s.stored;
+            "\"@title\",\"Francais\"\n\"@language\",\"xa-Ya\"\n\"@scale\",\"100\"\n" + s.stored;
         std::string settings = "[language settings]\ncode = ja\npriority = 30\nflag = switch\n";
         sweetshop::tools::ArchiveWriter w;
         for (int p = 0; p < 20; ++p) {
