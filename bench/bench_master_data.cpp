@@ -11,8 +11,8 @@
 
 #include "bench/CountingAllocator.h"
 #include "game/data/Character.h"
-#include "game/data/FriendCalls.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace {
 
@@ -31,12 +31,11 @@ void SetUpFriends() {
         w.friends_[size_t(i)].name = core::String(u"ともだち");
         w.friends_[size_t(i)].head = 21 + i;
     }
-    game::data::FriendCalls::Get().friendSweet = [](int32_t slot) {
-        game::data::LikedSweet l;
-        l.sucretKind_ = slot;
-        l.finalAppearance_ = 100 * slot;
-        return l;
-    };
+    auto& sweets = game::data::WorldSweets::Get().friendSweets_;
+    for (int i = 0; i < 10; ++i) {
+        sweets[size_t(i)]->sucretKind_ = i;
+        sweets[size_t(i)]->finalAppearance_ = 100 * i;
+    }
 }
 
 void BM_TableRowsById(benchmark::State& state) {

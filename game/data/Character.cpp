@@ -1,9 +1,9 @@
 #include "game/data/Character.h"
 
-#include "game/data/FriendCalls.h"
 #include "game/data/PersonTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace game::data {
 
@@ -21,6 +21,11 @@ const master::CustomerRow* Customer(int32_t id) {
 }
 const master::ClerkRow* Clerk(int32_t id) {
     return id >= 1 && id <= 20 ? &kClerks[size_t(id - 1)] : nullptr;
+}
+
+// The world's friend sweet of slot friendNo + 1, read now.
+const Sweets& FriendSweet(int32_t friendNo) {
+    return *WorldSweets::Get().friendSweets_[size_t(friendNo)];
 }
 
 }  // namespace
@@ -149,7 +154,7 @@ void Character::LoadFriend(int32_t friendNo) {
     bodyUpper_ = f.upper;
     bodyLower_ = f.lower;
     speed_ = 180;
-    SetFriendLikeSweets(FriendCalls::FriendSweet(friendNo + 1));
+    SetFriendLikeSweets(FriendSweet(friendNo));
     type_ = 1;
     direction_ = DIRECTION_RIGHT;
     initialHead_ = initialBodyUpper_ = initialBodyLower_ = id_;
@@ -228,7 +233,7 @@ int32_t Character::GetCharaLikeType(int32_t id) {
 }
 
 int32_t Character::GetFriendLikeSucretKind(int32_t friendId) {
-    return friendId >= 0 && friendId <= 9 ? FriendCalls::FriendSweet(friendId + 1).sucretKind_ : 0;
+    return friendId >= 0 && friendId <= 9 ? FriendSweet(friendId).sucretKind_ : 0;
 }
 
 int32_t Character::GetCharaLikeTypeFromIconId(int32_t id) {
@@ -240,7 +245,7 @@ core::String Character::GetNameFromKind(int32_t kind) {
                                    : core::String(u"");
 }
 
-void Character::SetFriendLikeSweets(const LikedSweet& s) {
+void Character::SetFriendLikeSweets(const Sweets& s) {
     likeSweets_.finalAppearance_ = s.finalAppearance_;
     likeSweets_.finalTaste_ = s.finalTaste_;
     likeSweets_.finalFlavor_ = s.finalFlavor_;

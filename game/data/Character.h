@@ -18,6 +18,8 @@
 
 namespace game::data {
 
+class Sweets;
+
 class Character final : public BaseData {
   public:
     using String = core::String;
@@ -133,7 +135,7 @@ class Character final : public BaseData {
     static int32_t GetCharaLikeTypeFromIconId(int32_t id);
     static String GetNameFromKind(int32_t kind);
     // The eight parameters a friend's sweet hands on (LoadFriend's copy).
-    void SetFriendLikeSweets(const LikedSweet& friendSweets);
+    void SetFriendLikeSweets(const Sweets& friendSweets);
     void SetNeedPop(int32_t needPopChild_man, int32_t needPopChild_woman, int32_t needPopYoung_man,
                     int32_t needPopYoung_woman, int32_t needPopElder_man,
                     int32_t needPopElder_woman);

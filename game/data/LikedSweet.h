@@ -1,6 +1,7 @@
 #pragma once
 // The parameters of a liked sweet that persons read: the eleven fields of a
-// Sweets that the person table sets or copies. Defaults are those of an
+// Sweets that the person table sets or copies (a row never needs the rest of
+// a sweet, so a row stays small and cheap to build). Defaults are those of an
 // empty Sweets.
 
 #include <cstdint>

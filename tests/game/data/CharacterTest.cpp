@@ -3,6 +3,7 @@
 #include "game/data/Character.h"
 
 #include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
 #include "tests/game/data/MasterFixture.h"
 
 namespace sweetshop::test {
@@ -10,8 +11,7 @@ namespace {
 
 using game::data::Character;
 using game::data::CharacterPool;
-using game::data::FriendCalls;
-using game::data::LikedSweet;
+using game::data::WorldSweets;
 using game::main::WorldState;
 
 using PersonTest = MasterTest;
@@ -98,12 +98,11 @@ TEST_F(PersonTest, FriendRowsCopyTheWorldsSlotWhenBuilt) {
     slot.head = 40;
     slot.upper = 41;
     slot.lower = 42;
-    LikedSweet liked;
+    auto& liked = *WorldSweets::Get().friendSweets_[2];
     liked.finalAppearance_ = 300;
     liked.imageColor_ = 4;
     liked.sucretKind_ = 7;
     liked.tex_ = 6;  // not copied
-    FriendCalls::Get().friendSweet = [&](int32_t s) { return s == 3 ? liked : LikedSweet{}; };
 
     const Character f(77);
     EXPECT_EQ(f.id_, 77);
@@ -127,16 +126,13 @@ TEST_F(PersonTest, FriendRowsCopyTheWorldsSlotWhenBuilt) {
 }
 
 TEST_F(PersonTest, FriendsLikedKindIsReadLive) {
-    int32_t kind = 4;
-    FriendCalls::Get().friendSweet = [&](int32_t s) {
-        LikedSweet l;
-        l.sucretKind_ = s == 1 ? kind : 0;
-        return l;
-    };
+    auto& sweet = *WorldSweets::Get().friendSweets_[0];
+    sweet.sucretKind_ = 4;
     Character::InitCharacter();
     EXPECT_EQ(Character::GetCharaLikeType(75), 4);
-    kind = 11;
+    sweet.sucretKind_ = 11;
     EXPECT_EQ(Character::GetCharaLikeType(75), 11);
+    EXPECT_EQ(Character::GetCharaLikeType(76), 0);
     EXPECT_EQ(Character::GetFriendLikeSucretKind(10), 0);
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/FriendCalls.h"
 #include "game/data/GatyaItem.h"
 #include "game/data/LotteryWindowCalls.h"
 #include "game/data/ProductionCalls.h"
@@ -28,7 +27,6 @@ class MasterTest : public StateTest {
     static void Clean() {
         game::main::WorldState::Reset();
         game::main::StateLinks::Reset();
-        game::data::FriendCalls::Reset();
         game::data::ProductionCalls::Reset();
         game::data::TravelCalls::Reset();
         game::data::LotteryWindowCalls::Reset();

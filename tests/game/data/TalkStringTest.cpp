@@ -9,6 +9,8 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
+#include "game/sweets/Material.h"
+#include "game/sweets/SweetsHooks.h"
 
 namespace sweetshop::test {
 namespace {
@@ -113,6 +115,27 @@ TEST_F(TalkStringTest, TalkListPagesTheAssistantsTalks) {
     EXPECT_NE(U8(TalkString::TALK_LIST[0]).find("店長"), std::string::npos);
     EXPECT_THROW(TalkString::TALK_LIST[TalkString::TALK_LIST.Length()],
                  core::IndexOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
+
+namespace sweetshop::test {
+namespace {
+
+TEST_F(TalkStringTest, NamingWordsFeedTheSweetNaming) {
+    SetLanguage(Language::JAPANESE);
+    TalkString::RebuildStaticsForTest();
+    EXPECT_EQ(U8(TalkString::NamingWord(49, false)), "ﾀﾙﾄ");
+    EXPECT_EQ(U8(TalkString::NamingWord(56, true)), "ｱｰﾓ");
+    EXPECT_EQ(U8(TalkString::NamingWord(100, true)), "琥珀");  // borrows DECO_HOSIKOHAKU's
+    EXPECT_EQ(U8(TalkString::NamingWord(13, true)), "");       // a placeholder id
+    EXPECT_EQ(U8(TalkString::NamingWord(114, false)), "");
+    TalkString::InstallNamingWords();
+    auto piece = core::New<game::data::Material>(49);
+    EXPECT_EQ(U8(piece->nameSuffix_), "ﾀﾙﾄ");
+    EXPECT_EQ(U8(piece->namePrefix_), "ｻｸｻｸ");
+    game::data::SweetsHooks::Reset();
 }
 
 }  // namespace
