@@ -147,7 +147,10 @@ class FormManagerBase : public core::Object {
     int64_t GetLockUpdateTime() const;
     // Returns at the end of the frame's update (true); false when the UI thread is itself waiting.
     bool WaitLateUpdate();
-    int64_t GetUpdateStartTime() const noexcept { return updateStartTime_; }
+    // Read by the auto-save thread too, to see whether an update began.
+    int64_t GetUpdateStartTime() const noexcept {
+        return updateStartTime_.load(std::memory_order_acquire);
+    }
 
     // --- Screen capture (the procedure is installed by the platform layer) ---
     using CaptureStarter = std::function<void(FormManagerBase& manager, ui::SurfaceBase* view,
@@ -297,7 +300,7 @@ class FormManagerBase : public core::Object {
     int64_t lockUpdateTime_ = 0;
     int32_t lockUpdateCount_ = 0;
 
-    int64_t updateStartTime_ = 0;
+    std::atomic<int64_t> updateStartTime_{0};
     int64_t endUpdateTime_ = 0;
     int32_t frameRateBuf_ = 0;
     int64_t oldTime_ = 0;

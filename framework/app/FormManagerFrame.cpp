@@ -91,7 +91,8 @@ bool FormManagerBase::PassSteps() {
     {
         // Two passes never share a start time.
         const int64_t t = Now();
-        updateStartTime_ = t <= updateStartTime_ ? updateStartTime_ + 1 : t;
+        const int64_t last = updateStartTime_.load(std::memory_order_relaxed);
+        updateStartTime_.store(t <= last ? last + 1 : t, std::memory_order_release);
     }
     h.SaveRecorderLock();
 
