@@ -145,6 +145,13 @@ TEST(RazedudaSet, AFrameOfTheStandardPictures) {
     EXPECT_NE(rig.Rgb(190, 70), back);
     EXPECT_NE(rig.Rgb(16 + 36, 250 + 10), back);
     EXPECT_NE(rig.Rgb(200, 196), back);
+    // The same icon inside the laid-out text, at a quarter of its size in the
+    // space between "決定" and "OK": the grey the set gives the icons.
+    int icon = 0;
+    for (int y = 188; y < 206; ++y)
+        for (int x = 44; x < 57; ++x)
+            icon += rig.Rgb(x, y) == 0x303030u;
+    EXPECT_GT(icon, 40);
     EXPECT_EQ(rig.surface.GetComponentLength(), 1);
 
     for (const auto& image : set->img)
