@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,28 +21,51 @@
 namespace game::data {
 
 // The pieces of a sweet, held by value: a piece belongs to exactly one sweet.
-// A deque, so that a piece stays where it is while others are added.
+// A deque, so that a piece stays where it is while others are added. Removed
+// pieces go back to blank in place and their storage stays for the next ones,
+// so a scratch sweet refilled every frame (the making screen's previews)
+// allocates nothing once it has held as many pieces.
 class SweetPieces {
   public:
-    int32_t Size() const { return int32_t(items_.size()); }
-    bool Empty() const { return items_.empty(); }
-    Material& ElementAt(int32_t i) { return items_.at(size_t(i)); }
-    const Material& ElementAt(int32_t i) const { return items_.at(size_t(i)); }
+    SweetPieces() = default;
+    SweetPieces(const SweetPieces&) = delete;
+    SweetPieces& operator=(const SweetPieces&) = delete;
+
+    int32_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+    Material& ElementAt(int32_t i) { return items_.at(Checked(i)); }
+    const Material& ElementAt(int32_t i) const { return items_.at(Checked(i)); }
     Material& operator[](int32_t i) { return items_[size_t(i)]; }
     const Material& operator[](int32_t i) const { return items_[size_t(i)]; }
-    Material& LastElement() { return items_.back(); }
-    const Material& LastElement() const { return items_.back(); }
+    Material& LastElement() { return items_[size_t(size_ - 1)]; }
+    const Material& LastElement() const { return items_[size_t(size_ - 1)]; }
     // A new blank piece on top.
-    Material& AddNew() { return items_.emplace_back(); }
-    void RemoveAllElements() { items_.clear(); }
-    void RemoveLast() { items_.pop_back(); }
+    Material& AddNew() {
+        if (size_t(size_) == items_.size())
+            items_.emplace_back();
+        return items_[size_t(size_++)];
+    }
+    void RemoveAllElements() {
+        while (size_ > 0)
+            RemoveLast();
+    }
+    void RemoveLast() {
+        Material& m = items_[size_t(--size_)];
+        std::destroy_at(&m);
+        std::construct_at(&m);
+    }
     auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
+    auto end() { return items_.begin() + size_; }
     auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    auto end() const { return items_.begin() + size_; }
 
   private:
+    size_t Checked(int32_t i) const {
+        // Past the live pieces counts as outside, as for any index.
+        return i < 0 || i >= size_ ? items_.size() : size_t(i);
+    }
     std::deque<Material> items_;
+    int32_t size_ = 0;
 };
 
 class Sweets final : public core::Object {

@@ -11,11 +11,11 @@
 // everything the challenge window asks) and the stream
 // kind (bit 2: one that hides its length and delivers short reads). Reader 1
 // with bit 6 set reads whole sweet records instead of pieces, each into a
-// fresh sweet that is then recalculated and written again. Records are read one after
-// another; each piece or item read is used as the game would (its per-id
-// lookups, its experience need, its ownership flag) and written again.
-// Expected failures are the system's exceptions; anything else escaping, a
-// crash, a hang or a large allocation is a fault.
+// fresh sweet that is then recalculated, priced, evolved, tasted, named, drawn
+// in its layered and framed forms through a counting context and written again. Records are read
+// one after another; each piece or item read is used as the game would (its per-id lookups, its
+// experience need, its ownership flag) and written again. Expected failures are the system's
+// exceptions; anything else escaping, a crash, a hang or a large allocation is a fault.
 
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +72,52 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
             break;
         }
     }
+}
+
+// A context that counts what a sweet draws and hands out a fixed sequence.
+class CountingContext final : public game::data::SweetContext {
+  public:
+    int32_t Random(int32_t n) override { return n > 1 ? int32_t(draws++ % uint32_t(n)) : 0; }
+    void PlaySe(int32_t) override {}
+    void DrawSeb(Graphics*, game::data::SpriteSet, float, float, int32_t, int32_t) override {
+        calls++;
+    }
+    void DrawImage(Graphics*, game::data::SpriteSet, int32_t, float, float) override { calls++; }
+    void SetClip(Graphics*, float, float, float, float) override { calls++; }
+    void ClearClip(Graphics*) override {}
+    void AddEvolveGetTicket(int32_t) override {}
+    int32_t ParamLimit() override { return 999; }
+    int32_t Weekday() override { return 2; }
+    int32_t GameMonth() override { return 3; }
+    core::String LT(const core::String& t) override { return t; }
+    bool Japanese() override { return draws % 2 == 0; }
+    uint32_t draws = 0;
+    uint64_t calls = 0;
+};
+
+// A sweet from another player's shop used as the game uses one.
+inline void UseSweet(game::data::Sweets& sweet) {
+    CountingContext ctx;
+    game::data::SweetContext::Install(&ctx);
+    try {
+        sweet.CulcPrice(ctx);
+        sweet.CheckEvolve(ctx);
+        sweet.CulcPopGauge();
+        sweet.GetCulcFriendSweetsPrice();
+        sweet.GetRecyclePoint(ctx);
+        sweet.SetTrendBoostYear();
+        sweet.SetName(false, ctx);
+        for (int frame = 0; frame < 3; ++frame) {
+            sweet.Draw(nullptr, 10, 20, ctx);
+            sweet.DrawWithoutEffect(nullptr, 0, 0, ctx);
+            sweet.DrawSucretShelfInfo(nullptr, 4, ctx);
+            sweet.DrawComboEffectAll(nullptr, ctx);
+        }
+    } catch (...) {
+        game::data::SweetContext::Install(nullptr);
+        throw;
+    }
+    game::data::SweetContext::Install(nullptr);
 }
 
 // Lists read whole into a fresh world, then ticked and drawn: no step may
@@ -169,6 +215,7 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
                 sweet.Deserialize(*in);
                 sweet.UpdateWithoutEffect();
                 sweet.GetMostHeight();
+                UseSweet(sweet);
                 sweet.Serialize(*out);
             } else if (reader == 1) {
                 piece->Deserialize(*in);

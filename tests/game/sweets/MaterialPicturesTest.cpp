@@ -49,5 +49,14 @@ TEST_F(SweetStackTest, TheEffectSetHasTheFramesItsParticlesDraw) {
     EXPECT_EQ(Frames(entries, 0), 2);  // the chance mark's two frames
 }
 
+TEST_F(SweetStackTest, TheCommonSetHasTheSweetIcons) {
+    const auto entries = SetEntries("com", "com.dat");
+    // The level icons: the icon and its three marks; the seven image colours.
+    EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_ICON_SWEET), 4);
+    EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_ICON_TEX), 4);
+    EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_COLOR_SAMPLE), 7);
+    EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_SUCRET_INFO_BACK), 1);
+}
+
 }  // namespace
 }  // namespace sweetshop::test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <stdexcept>
+
 #include "game/state/GameContext.h"
 #include "tests/game/sweets/SweetStack.h"
 #include "tests/game/sweets/SweetsFixture.h"
@@ -246,6 +249,27 @@ TEST_F(SweetStackTest, QueriesOfTheStack) {
     EXPECT_TRUE(s.CheckNewSweets());
     s.month_ela = 3;
     EXPECT_FALSE(s.CheckNewSweets());
+}
+
+TEST_F(SweetStackTest, PiecesAddedAfterRemovalStartBlank) {
+    auto s = core::New<Sweets>();
+    Stack(*s, {Plate(), {.genre = Material::GENRE_MAIN}});
+    Material& top = s->haveMaterial_.LastElement();
+    top.effect_.emplace_back();
+    top.exist_ = false;
+    const Material* storage = &top;
+    s->haveMaterial_.RemoveLast();
+    EXPECT_EQ(s->haveMaterial_.Size(), 1);
+    EXPECT_THROW(s->haveMaterial_.ElementAt(1), std::out_of_range);
+    EXPECT_EQ(std::distance(s->haveMaterial_.begin(), s->haveMaterial_.end()), 1);
+    Material& again = s->haveMaterial_.AddNew();
+    EXPECT_EQ(&again, storage) << "the storage is kept";
+    EXPECT_TRUE(again.exist_);
+    EXPECT_FALSE(again.emitEffect_);
+    EXPECT_TRUE(again.effect_.empty());
+    EXPECT_EQ(again.genre_, 0);
+    s->haveMaterial_.RemoveAllElements();
+    EXPECT_TRUE(s->haveMaterial_.Empty());
 }
 
 TEST(SweetsTables, ShelfPictureOfEachMaterialId) {
