@@ -173,9 +173,10 @@ void Sweets::Hit(Walk effect, int32_t kind, Material& m, int32_t partner, int32_
         return;
     }
     const int32_t bonus = chanceBonus() * times;
-    m.appearanceMag_ += ComboPara(kind, PARA_APPEARANCE) * bonus;
-    m.tasteMag_ += ComboPara(kind, PARA_TASTE) * bonus;
-    m.flavorMag_ += ComboPara(kind, PARA_FLAVOR) * bonus;
+    const master::ComboRow& row = master::kCombos[size_t(kind)];
+    m.appearanceMag_ += row.appearance * bonus;
+    m.tasteMag_ += row.taste * bonus;
+    m.flavorMag_ += row.flavor * bonus;
     if (effect != Walk::Target)
         return;
     Material& p = haveMaterial_[partner];

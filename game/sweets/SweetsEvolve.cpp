@@ -27,6 +27,30 @@ bool LargeResultOnSmallPlate(const Sweets& s, int32_t result) {
     return size == Material::SIZE_LARGE && s.haveMaterial_[0].size_ != Material::SIZE_LARGE;
 }
 
+// What a stack offers every pattern at once: the landed bases at pieces 1
+// and 2, and how many counting toppings it has of each category. A topping
+// strikes the first slot of its category, so a pattern holds exactly when it
+// names one of those bases and no category more often than the toppings
+// bring it; the making screen asks this for every candidate every frame.
+struct Offer {
+    std::array<int32_t, 2> base{-1, -1};
+    std::array<int8_t, 11> count{};  // by category - 500
+    void Add(int32_t category) {
+        if (category != -1)
+            count[size_t(category - 500)]++;
+    }
+    bool Holds(const master::EvolveRow& r) const {
+        if (r.pattern[0] != base[0] && r.pattern[0] != base[1])
+            return false;
+        std::array<int8_t, 11> need{};
+        for (size_t k = 1; k < 5; k++)
+            if (r.pattern[k] != -1 &&
+                ++need[size_t(r.pattern[k] - 500)] > count[size_t(r.pattern[k] - 500)])
+                return false;
+        return true;
+    }
+};
+
 void Strike(Sweets::Pattern& slots, int32_t category) {
     for (size_t k = 1; k < 5; k++)
         if (slots[k] == category) {
@@ -86,6 +110,30 @@ bool Sweets::Fulfils(const Pattern& check, const Material* extra) {
     return true;
 }
 
+namespace {
+
+Offer Offered(const SweetPieces& s, const Material* extra) {
+    Offer o;
+    for (int32_t i = 1; i < s.Size(); i++) {
+        const Material& p = s[i];
+        const int32_t id = p.emitEffect_ ? p.id_ : -1;
+        const bool sauce = p.genre_ == Material::GENRE_SAUCE;
+        if (i == 1 && sauce)
+            continue;
+        const bool base = p.genre_ == Material::GENRE_MAIN;
+        if ((i == 1 || i == 2) && base)
+            o.base[size_t(i - 1)] = id;
+        const int32_t limit = i == 2 && base ? 3 : 2;
+        if (i >= limit && (sauce ? !p.CheckNothingColor() : p.exist_))
+            o.Add(Sweets::GetCategoryFrom(id));
+    }
+    if (extra)
+        o.Add(Sweets::GetCategoryFrom(extra->id_));
+    return o;
+}
+
+}  // namespace
+
 bool Sweets::CheckFulfillEvoled(const Pattern& check) {
     return Fulfils(check, nullptr);
 }
@@ -102,8 +150,10 @@ void Sweets::CheckEvolve(SweetContext& ctx) {
         return;
     need_material.fill(-1);
     const master::EvolveRow* found = nullptr;
+    const Offer offer = Offered(haveMaterial_, nullptr);
     for (const master::EvolveRow& r : master::kEvolutions)
-        if (CheckFulfillEvoled(GetEvolvedPattern(r.result))) {
+        if (offer.Holds(r)) {
+            GetEvolvedPattern(r.result);
             evolved_id = r.result;
             found = &r;
         }
@@ -161,10 +211,12 @@ bool Sweets::CheckEvolveNoAffect(const Material& material, SweetContext& ctx) {
         return false;
     need_material.fill(-1);
     const auto& flags = ctx.World().flag_list;
+    const Offer offer = Offered(haveMaterial_, &material);
     for (const master::EvolveRow& r : master::kEvolutions)
-        if (CheckFulfillEvoledNoAffect(GetEvolvedPattern(r.result), material) &&
-            flags[size_t(r.flag)])
+        if (offer.Holds(r) && flags[size_t(r.flag)]) {
+            GetEvolvedPattern(r.result);
             evolved_id = r.result;
+        }
     return evolved_id != -1 && !LargeResultOnSmallPlate(*this, evolved_id);
 }
 

@@ -135,12 +135,15 @@ class MakingSceneTest : public ::testing::Test {
         ASSERT_NE(g, nullptr);
         s.Draw(g, 60, 20, art);
         s.DrawComboEffectAll(g, art);
-        s.DrawSucretShelfInfo(g, 150, art);
-        s.DrawSucretKyoukaPoint(g, 118, 286, art);
+        s.DrawSucretShelfInfo(g, 100, art);
+        s.DrawSucretKyoukaPoint(g, 117, 250, art);
         Canvas::GetInstance()->EndPaint();
     }
     // Not the background: something was drawn there.
-    bool Drawn(int x, int y) { return rig.Rgb(x, y) != 0xF0E6D2u; }
+    bool Drawn(int x, int y) {
+        EXPECT_TRUE(x >= 0 && x < 240 && y >= 0 && y < 300) << x << "," << y;
+        return x >= 0 && x < 240 && y >= 0 && y < 300 && rig.Rgb(x, y) != 0xF0E6D2u;
+    }
 
     rendertest::Rig rig{240, 300};
     core::Ref<game::main::AppData> app;
@@ -158,7 +161,7 @@ TEST_F(MakingSceneTest, PlainStack) {
     }
     // The plate on the making screen's floor, in the main view and the shelf frame.
     EXPECT_TRUE(Drawn(60 + 61, 20 + 170));
-    EXPECT_TRUE(Drawn(9 + 61, 150 + 22 + 170));
+    EXPECT_TRUE(Drawn(9 + 61, 100 + 22 + 170));
 }
 
 TEST_F(MakingSceneTest, LayeredTarteWithARing) {

@@ -205,6 +205,11 @@ TEST_F(SweetsEvolveTest, StacksAtTheEdges) {
         }
         if (c.touch)
             c.touch(*s);
+        // The per-pattern test agrees with the evaluation's own.
+        if (c.evolved != -1) {
+            EXPECT_TRUE(s->CheckFulfillEvoled(s->GetEvolvedPattern(c.evolved)));
+        }
+        EXPECT_FALSE(s->CheckFulfillEvoled(s->GetEvolvedPattern(6)));
         s->CheckEvolve(ctx);
         EXPECT_EQ(s->evolved_id, c.evolved);
         EXPECT_EQ(s->haveMaterial_[c.baseIndex].id_, c.baseId);
