@@ -344,29 +344,13 @@ void MaterialList::SetMaterialHave(int32_t id, bool have) {
 }
 
 void Material::SetNamePrefixSuffix() {
-    switch (id_) {
-        // The sauces whose words are their own, in every language.
-        case 4:
-        case 7:
-        case 17:
-        case 23:
-        case 31:
-        case 32:
-        case 33:
-        case 68:
-        case 70:
-        case 72:
-        case 76:
-        case 83: {
-            const master::NamingPair& p = master::kNamingWords[size_t(id_)];
+    for (const master::NamingPair& p : master::kSauceWords)
+        if (p.id == id_) {
             namePrefix_ = core::String::Static(p.prefix.data(), int32_t(p.prefix.size()));
             nameSuffix_ = core::String::Static(p.suffix.data(), int32_t(p.suffix.size()));
             return;
         }
-        default:
-            break;
-    }
-    if (id_ < 0 || id_ >= MATERIAL_MASTER || master::kNamingWords[size_t(id_)].prefix.empty()) {
+    if (id_ < 0 || id_ >= MATERIAL_MASTER || master::kNamingMaterial[size_t(id_)].empty()) {
         namePrefix_ = nameSuffix_ = core::String(u"");
         return;
     }

@@ -1,150 +1,156 @@
 #pragma once
-// The two naming words of each material id 0..113: a prefix that opens a
-// generated sweet name and a suffix that closes it. Words marked spaced take
-// one trailing blank outside Japanese, so that the parts of a name stay apart
-// there; the generator trims the blank at the end of a name.
+// The naming words of a material: a prefix that opens a generated sweet name
+// and a suffix that closes it. Twelve sauces have words of their own; the
+// other named materials take the talk texts NAMING_A_MATERIAL_ + X and
+// NAMING_B_MATERIAL_ + X, X their constant's name after MATERIAL_ (id 100
+// reads the words of DECO_HOSIKOHAKU). Dishes, placeholders and other ids
+// have none.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "framework/core/String.h"
-
 namespace game::data::master {
 
+// X by material id; empty for an id without talk-text words.
+// clang-format off
+inline constexpr std::array<std::string_view, 114> kNamingMaterial{{
+    "SWEETS_ORG_SPONGE",  // 0
+    "SWEETS_ICE_VANILLA",  // 1
+    "SWEETS_JELLY",  // 2
+    "",  // 3
+    "",  // 4
+    "SWEETS_CREEM_PUFF",  // 5
+    "SWEETS_CHOCOLAT",  // 6
+    "",  // 7
+    "DECO_GOMA",  // 8
+    "DECO_STRAWBERRY_BIG",  // 9
+    "DECO_NAMACREAM",  // 10
+    "DECO_CHOCOLATE_STICK",  // 11
+    "",  // 12
+    "",  // 13
+    "DECO_KONPEITOU",  // 14
+    "",  // 15
+    "DECO_STRAWBERRY_THREE",  // 16
+    "",  // 17
+    "",  // 18
+    "",  // 19
+    "",  // 20
+    "SWEETS_ZAHHA",  // 21
+    "",  // 22
+    "",  // 23
+    "DECO_CHOCO_SUPER",  // 24
+    "",  // 25
+    "",  // 26
+    "DECO_BIG_AME",  // 27
+    "",  // 28
+    "SWEETS_DONUT",  // 29
+    "SWEETS_PDING",  // 30
+    "",  // 31
+    "",  // 32
+    "",  // 33
+    "SWEETS_SHORT",  // 34
+    "SWEETS_BAUMU",  // 35
+    "DECO_CHOCO_PLATE",  // 36
+    "DECO_CREAM_BIG",  // 37
+    "DECO_MINT",  // 38
+    "SWEETS_TOVEL",  // 39
+    "SWEETS_TIRAMISU",  // 40
+    "SWEETS_PANNAKOTTA",  // 41
+    "SWEETS_HUGE_PDING",  // 42
+    "SWEETS_BABAROA",  // 43
+    "SWEETS_SPONGE_DECO",  // 44
+    "SWEETS_RUVEL_CAKE",  // 45
+    "SWEETS_3DAN_HOLE",  // 46
+    "SWEETS_NOER",  // 47
+    "SWEETS_M_TOWER",  // 48
+    "SWEETS_TARTE",  // 49
+    "SWEETS_GRANITE",  // 50
+    "SWEETS_JUMBO_PAFE",  // 51
+    "SWEETS_MILLEFILLE",  // 52
+    "SWEETS_ROLE_CAKE",  // 53
+    "SWEETS_WAFFLE",  // 54
+    "",  // 55
+    "DECO_ARMOND",  // 56
+    "DECO_MELON",  // 57
+    "DECO_FRUIT_MANY",  // 58
+    "DECO_STRAWBERRY_CIRCLE",  // 59
+    "DECO_BLUE_BERRY",  // 60
+    "DECO_PINK_PEPPER",  // 61
+    "DECO_BANANA",  // 62
+    "DECO_NATADECOCO",  // 63
+    "DECO_MALON_BIG",  // 64
+    "DECO_MALON_CREAM",  // 65
+    "DECO_ULTRA_CHOCO_WAZA",  // 66
+    "DECO_WHITE_CHOCO_KIWAMI",  // 67
+    "",  // 68
+    "",  // 69
+    "",  // 70
+    "",  // 71
+    "",  // 72
+    "DECO_COOKIE_CROWN",  // 73
+    "",  // 74
+    "DECO_TOVEL_SUGAR",  // 75
+    "",  // 76
+    "",  // 77
+    "DECO_KINAKO",  // 78
+    "DECO_PETIT_ICE",  // 79
+    "DECO_PURPLE_POTETO_WHIP",  // 80
+    "DECO_KIWI",  // 81
+    "DECO_LAVENDER_CHOCO",  // 82
+    "",  // 83
+    "DECO_GREEN_TEA_POWDER",  // 84
+    "DECO_LARGE_MINT",  // 85
+    "DECO_CHOCO_SPRAY",  // 86
+    "DECO_GRAPE",  // 87
+    "DECO_CHERRY",  // 88
+    "",  // 89
+    "",  // 90
+    "",  // 91
+    "DECO_CHOCOLATE_CROSS",  // 92
+    "DECO_ARAZAN_GOLD",  // 93
+    "DECO_ARAZAN_SILVER",  // 94
+    "DECO_COCOA_POWDER",  // 95
+    "DECO_KINPAKU",  // 96
+    "DECO_STAR_COOKIE",  // 97
+    "DECO_MUTOU_NAMA_CREAM",  // 98
+    "DECO_HINAARARE",  // 99
+    "DECO_HOSIKOHAKU",  // 100
+    "DECO_UGUISU_KINAKO",  // 101
+    "DECO_GREEN_TEA_CHOCO",  // 102
+    "DECO_GRAPEFRUIT",  // 103
+    "DECO_MAKI_CHOCO",  // 104
+    "DECO_TRUFFE",  // 105
+    "SAUCE_GOYA",  // 106
+    "SAUCE_COCONUT_MILK",  // 107
+    "SAUCE_COFFEE",  // 108
+    "SAUCE_TARROW",  // 109
+    "SAUCE_BITTER_CHOCO",  // 110
+    "SAUCE_RASPBERRY",  // 111
+    "SAUCE_KIWI",  // 112
+    "SAUCE_TROPICAL",  // 113
+}};
+// clang-format on
+
 struct NamingPair {
+    int16_t id;
     std::u16string_view prefix, suffix;
-    bool prefixSpaced = false, suffixSpaced = false;
 };
 
-inline constexpr std::array<NamingPair, 114> kNamingWords{{
-    {u"ｽﾎﾟﾝｼﾞ", u"ｹｰｷ"},                  // 0
-    {u"ﾊﾞﾆﾗ", u"ｱｲｽ", true, true},        // 1
-    {u"ぷるるん", u"ｾﾞﾘｰ", true, true},   // 2
-    {},                                   // 3 dish
-    {u"優しい", u"ｲﾁｺﾞの"},               // 4
-    {u"ｼｭｰ", u"ｸﾘｰﾑ"},                    // 5
-    {u"ｼｮｺﾗ", u"ｼｮｺﾗ", true, true},       // 6
-    {u"黒い", u"黒蜜と"},                 // 7
-    {u"ごま", u"胡麻", true},             // 8
-    {u"大", u"ｲﾁｺﾞ"},                     // 9
-    {u"ふわふわ", u"ｸﾘｰﾑ"},               // 10
-    {u"ｽﾃｨｯｸ", u"ﾁｮｺ"},                   // 11
-    {},                                   // 12 dish
-    {},                                   // 13
-    {u"ｷﾗ", u"星"},                       // 14
-    {},                                   // 15 dish
-    {u"三つ星", u"ｲﾁｺﾞ"},                 // 16
-    {u"ﾎｲｯﾌﾟ", u"生"},                    // 17
-    {},                                   // 18
-    {},                                   // 19 dish
-    {},                                   // 20
-    {u"ｳｨｰﾝ", u"ﾄﾙﾃ"},                    // 21
-    {},                                   // 22
-    {u"和風", u"あん"},                   // 23
-    {u"ｺﾞｰｼﾞｬｽ", u"ｸﾛｽ"},                 // 24
-    {},                                   // 25
-    {},                                   // 26
-    {u"きらめく", u"ｱﾒ"},                 // 27
-    {},                                   // 28
-    {u"もちもち", u"ﾄﾞｰﾅﾂ"},              // 29
-    {u"ﾌﾟﾘﾝ", u"ﾌﾟﾃﾞｨﾝｸﾞ", true},         // 30
-    {u"ﾛｰｽﾞ", u"情熱の"},                 // 31
-    {u"ﾊﾞﾆﾗ", u"芳しい"},                 // 32
-    {u"灼熱の", u"辛い"},                 // 33
-    {u"ｼｮｰﾄ", u"ｹｰｷ"},                    // 34
-    {u"年輪", u"ﾊﾞｳﾑ"},                   // 35
-    {u"ﾒｯｾｰｼﾞ", u"ﾌﾟﾚｰﾄ"},                // 36
-    {u"たっぷり", u"ﾃﾞｺ"},                // 37
-    {u"爽やか", u"ﾐﾝﾄ"},                  // 38
-    {u"伝説の", u"芋ﾖｳｶﾝ"},               // 39
-    {u"ﾃｨﾗﾐｽ", u"ﾃｨﾗﾐｽ", true, true},     // 40
-    {u"ﾐﾙｷｰ", u"ﾊﾟﾝﾅｺｯﾀ"},                // 41
-    {u"ﾃﾞｶ", u"ﾌﾟﾘﾝ"},                    // 42
-    {u"ﾊﾞﾊﾞﾛｱ", u"ﾑｰｽ", true, true},      // 43
-    {u"ﾚｱ", u"ﾁｰｽﾞｹｰｷ"},                  // 44
-    {u"謎の", u"ﾙｳﾞｪﾙ"},                  // 45
-    {u"三段", u"ﾎｰﾙ"},                    // 46
-    {u"聖夜の", u"ﾉｴﾙ"},                  // 47
-    {u"ﾏｶﾛﾝ", u"ﾀﾜｰ"},                    // 48
-    {u"ｻｸｻｸ", u"ﾀﾙﾄ", true, true},        // 49
-    {u"ｼｬﾘｼｬﾘ", u"ｸﾞﾗﾆﾃ", true, true},    // 50
-    {u"ｼﾞｬﾝﾎﾞ", u"ﾊﾟﾌｪ"},                 // 51
-    {u"千層", u"ﾐﾙﾌｨｰﾕ"},                 // 52
-    {u"くるくる", u"ﾛｰﾙ", true, true},    // 53
-    {u"ﾜｯﾌﾙ", u"ﾜｯﾌﾙ", true, true},       // 54
-    {},                                   // 55 dish
-    {u"ｱｰﾓ", u"ﾅｯﾂ"},                     // 56
-    {u"まんまる", u"ﾒﾛﾝ", false, true},   // 57
-    {u"山盛り", u"ﾌﾙｰﾂ"},                 // 58
-    {u"真っ赤な", u"ｲﾁｺﾞ"},               // 59
-    {u"甘酸っぱい", u"ﾍﾞﾘｰ"},             // 60
-    {u"ﾋﾟﾝｸ", u"ﾍﾟｯﾊﾟｰ"},                 // 61
-    {u"ﾊﾞﾅﾅ", u"ﾊﾞﾅﾅ", true},             // 62
-    {u"ぷにぷに", u"ﾅﾀﾃﾞｺｺ"},             // 63
-    {u"まるごと", u"ﾏﾛﾝ"},                // 64
-    {u"秋色", u"栗"},                     // 65
-    {u"匠の", u"細工"},                   // 66
-    {u"極みの", u"ﾁｮｺ"},                  // 67
-    {u"約束の", u"ﾌﾞﾙｰ"},                 // 68
-    {},                                   // 69
-    {u"コクの", u"太陽の"},               // 70
-    {},                                   // 71
-    {u"誘惑の", u"ﾊﾆｰ"},                  // 72
-    {u"王様の", u"ｸｯｷｰ"},                 // 73
-    {},                                   // 74 dish
-    {u"ﾄｳﾞｪﾙ", u"ｼｭｶﾞｰ"},                 // 75
-    {u"隠れた", u"ﾁｮｺ"},                  // 76
-    {},                                   // 77 dish
-    {u"きな粉", u"きな粉", true},         // 78
-    {u"ﾌﾟﾁ", u"ｱｲｽ"},                     // 79
-    {u"紫の", u"芋ﾎｲｯﾌﾟ"},                // 80
-    {u"ｷｳｲ", u"ｷｳｲ", true},               // 81
-    {u"ﾗﾍﾞﾝﾀﾞｰ", u"ﾛｰｽﾞ"},                // 82
-    {u"穏やか", u"緑の"},                 // 83
-    {u"宇治", u"抹茶"},                   // 84
-    {u"すっきり", u"ﾐﾝﾄ"},                // 85
-    {u"ｶﾗﾌﾙ", u"ｽﾌﾟﾚｰ"},                  // 86
-    {u"ﾌﾞﾄﾞｳ", u"ｸﾞﾚｰﾌﾟ", true},          // 87
-    {u"ﾁｪﾘｰ", u"ｻｸﾗﾝﾎﾞ"},                 // 88
-    {},                                   // 89 dish
-    {},                                   // 90 dish
-    {},                                   // 91 dish
-    {u"ｸﾛｽ", u"ﾁｮｺ"},                     // 92
-    {u"黄金の", u"ｱﾗｻﾞﾝ"},                // 93
-    {u"白銀の", u"ｱﾗｻﾞﾝ"},                // 94
-    {u"ﾋﾞﾀｰ", u"ｺｺｱ"},                    // 95
-    {u"金箔", u"ｺﾞｰﾙﾄﾞ"},                 // 96
-    {u"ｽﾀｰ", u"ｸｯｷｰ"},                    // 97
-    {u"ﾍﾙｼｰ", u"ｸﾘｰﾑ"},                   // 98
-    {u"ひな", u"あられ"},                 // 99
-    {u"星の", u"琥珀"},                   // 100
-    {u"春の", u"うぐいす", false, true},  // 101
-    {u"渋い", u"抹茶ﾁｮｺ"},                // 102
-    {u"ﾌﾙｰﾃｨ", u"ｸﾞﾚｰﾌﾟﾌﾙｰﾂ"},            // 103
-    {u"くるりん", u"ﾁｮｺ"},                // 104
-    {u"至高の", u"ﾄﾘｭﾌ"},                 // 105
-    {u"苦い", u"ｺﾞｰﾔ"},                   // 106
-    {u"南国の", u"ﾐﾙｸ"},                  // 107
-    {u"優雅な", u"ｺｰﾋｰ"},                 // 108
-    {u"ほくほく", u"ｶﾎﾞﾁｬ"},              // 109
-    {u"魅惑の", u"ｼｮｺﾗｰﾄ"},               // 110
-    {u"赤い", u"ﾗｽﾞﾍﾞﾘｰ"},                // 111
-    {u"珍しい", u"ｷｳｲ", false, true},     // 112
-    {u"ﾄﾛﾋﾟｶﾙ", u"ｻﾏｰ"},                  // 113
+// The sauces whose words are their own, in every language.
+inline constexpr std::array<NamingPair, 12> kSauceWords{{
+    {4, u"優しい", u"ｲﾁｺﾞの"},
+    {7, u"黒い", u"黒蜜と"},
+    {17, u"ﾎｲｯﾌﾟ", u"生"},
+    {23, u"和風", u"あん"},
+    {31, u"ﾛｰｽﾞ", u"情熱の"},
+    {32, u"ﾊﾞﾆﾗ", u"芳しい"},
+    {33, u"灼熱の", u"辛い"},
+    {68, u"約束の", u"ﾌﾞﾙｰ"},
+    {70, u"コクの", u"太陽の"},
+    {72, u"誘惑の", u"ﾊﾆｰ"},
+    {76, u"隠れた", u"ﾁｮｺ"},
+    {83, u"穏やか", u"緑の"},
 }};
-
-// The talk-text word of an id outside Japanese spaced where marked; "" for
-// ids without words.
-inline core::String NamingWord(int32_t id, bool prefix, bool japanese) {
-    if (id < 0 || id >= int32_t(kNamingWords.size()))
-        return core::String(u"");
-    const NamingPair& p = kNamingWords[size_t(id)];
-    const std::u16string_view w = prefix ? p.prefix : p.suffix;
-    const bool spaced = !japanese && (prefix ? p.prefixSpaced : p.suffixSpaced);
-    if (!spaced)
-        return core::String::Static(w.data(), int32_t(w.size()));
-    return core::String(std::u16string(w) + u" ");
-}
 
 }  // namespace game::data::master

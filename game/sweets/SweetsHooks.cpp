@@ -2,11 +2,10 @@
 
 #include "game/sweets/SweetsHooks.h"
 
-#include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
 #include "framework/ui/MainPanel.h"
-#include "game/sweets/NamingWords.h"
 #include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace game::data {
 
@@ -16,11 +15,11 @@ SweetsHooks Defaults() {
     SweetsHooks h;
     h.samplingPopGrade = &SweetsHooks::SamplingPopGrade;
     h.setTrendSucret = &SweetsHooks::TrendModel;
-    h.trendSweets = [] { return static_cast<const Sweets*>(nullptr); };
-    h.selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
-    h.namingWord = [](int32_t id, bool prefix) {
-        return master::NamingWord(id, prefix, tovel::vanta::util::Language::Japanese());
+    h.trendSweets = [] {
+        return static_cast<const Sweets*>(WorldSweets::Get().trendSweets_.get());
     };
+    h.selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
+    h.namingWord = [](int32_t, bool) { return core::String(u""); };
     h.openTextPanel = [](const core::String& label, const core::String& text, int32_t maxLength,
                          std::function<void(const core::String&)> done) {
         // One rename at a time; the panel lives until the next one opens.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/SweetsNaming.h"
+#include "game/data/TalkString.h"
 #include "game/sweets/NamingWords.h"
 #include "game/sweets/SweetsHooks.h"
 #include "tests/game/sweets/SweetStack.h"
@@ -126,7 +128,8 @@ TEST_F(SweetsNameTest, RenamePanel) {
     EXPECT_EQ(s->name_.ToUtf8(), "月") << "no recipe selected";
 }
 
-TEST_F(SweetsNameTest, PieceWords) {
+TEST_F(SweetsNameTest, PieceWordsFromTheTalkTexts) {
+    game::data::InstallSweetsNaming();
     struct Case {
         int32_t id;
         const char* prefix;
@@ -137,7 +140,6 @@ TEST_F(SweetsNameTest, PieceWords) {
         {9, "大", "ｲﾁｺﾞ"},
         {14, "ｷﾗ", "星"},
         {34, "ｼｮｰﾄ", "ｹｰｷ"},
-        {108, "優雅な", "ｺｰﾋｰ"},
         {4, "優しい", "ｲﾁｺﾞの"},
         {83, "穏やか", "緑の"},
         {17, "ﾎｲｯﾌﾟ", "生"},
@@ -145,14 +147,32 @@ TEST_F(SweetsNameTest, PieceWords) {
         {13, "", ""},
         {71, "", ""},
         {114, "", ""},
+        {-1, "", ""},
     };
     for (const Case& c : cases) {
         const Material m(c.id);
         EXPECT_EQ(m.namePrefix_.ToUtf8(), c.prefix) << c.id;
         EXPECT_EQ(m.nameSuffix_.ToUtf8(), c.suffix) << c.id;
     }
+    EXPECT_EQ(Material(108).namePrefix_.ToUtf8(), "優雅な");
+    EXPECT_EQ(Material(108).nameSuffix_.ToUtf8(), "ｺｰﾋｰ");
+    EXPECT_EQ(Material(100).namePrefix_,
+              game::data::TalkString::ByName("NAMING_A_MATERIAL_DECO_HOSIKOHAKU"));
+    EXPECT_EQ(Material(30).namePrefix_,
+              game::data::TalkString::ByName("NAMING_A_MATERIAL_SWEETS_PDING"));
+    // Every named material has both words.
+    for (int32_t id = 0; id < Material::MATERIAL_MASTER; id++) {
+        const Material m(id);
+        const bool named = !game::data::master::kNamingMaterial[size_t(id)].empty();
+        if (named) {
+            EXPECT_FALSE(String::IsNullOrEmpty(m.namePrefix_)) << id;
+            EXPECT_FALSE(String::IsNullOrEmpty(m.nameSuffix_)) << id;
+        }
+    }
+}
 
-    // The rule asks the talk texts by id; the literal sauces do not.
+TEST_F(SweetsNameTest, PieceWordsAskedById) {
+    // The rule asks the talk texts by id; the literal sauces and empty ids do not.
     std::vector<int32_t> asked;
     SweetsHooks::Get().namingWord = [&asked](int32_t id, bool) {
         asked.push_back(id);
@@ -161,16 +181,6 @@ TEST_F(SweetsNameTest, PieceWords) {
     for (int32_t id : {100, 4, 7, 3, 30})
         Material m(id);
     EXPECT_EQ(asked, (std::vector<int32_t>{100, 100, 30, 30}));
-
-    using game::data::master::NamingWord;
-    EXPECT_EQ(NamingWord(30, true, false).ToUtf8(), "ﾌﾟﾘﾝ ");
-    EXPECT_EQ(NamingWord(30, true, true).ToUtf8(), "ﾌﾟﾘﾝ");
-    EXPECT_EQ(NamingWord(49, false, false).ToUtf8(), "ﾀﾙﾄ ");
-    EXPECT_EQ(NamingWord(56, true, false).ToUtf8(), "ｱｰﾓ");
-    int spaced = 0;
-    for (const auto& p : game::data::master::kNamingWords)
-        spaced += int(p.prefixSpaced) + int(p.suffixSpaced);
-    EXPECT_EQ(spaced, 27);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetsHooks.h"
+#include "game/sweets/WorldSweets.h"
 #include "tests/game/sweets/SweetStack.h"
 
 namespace sweetshop::test {
@@ -367,7 +368,10 @@ TEST_F(SweetsValueTest, TrendKindTableAndPieceTests) {
     EXPECT_FALSE(Sweets::CheckTrendSucretKind(14, *trend));
     trend->sucretKind_ = 6;
     EXPECT_FALSE(Sweets::CheckTrendSucretKind(5, *trend));
-    EXPECT_FALSE(Sweets::CheckTrendSucretKind(0, ctx)) << "no trend sweet this month";
+    // The world's trend sweet of this month.
+    game::data::WorldSweets::Get().trendSweets_->sucretKind_ = 3;
+    EXPECT_TRUE(Sweets::CheckTrendSucretKind(13, ctx));
+    EXPECT_FALSE(Sweets::CheckTrendSucretKind(14, ctx));
 
     Material m;
     m.colorP_ = 1;
