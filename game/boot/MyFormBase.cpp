@@ -46,7 +46,7 @@ bool MyFormBase::Init() {
     formMan_ = FormManager::GetInstance();
     view_ = GameView::GetInstance();
     pad_ = GamePad::GetInstance();
-    result_ = -1;
+    baseResult_ = -1;
     canvas_->DecideKeyState();
     if (GetId() == AppData::FORMID_SUB)
         SubFormBase::reduceEffectBoost_ = true;
@@ -201,24 +201,24 @@ bool MyFormBase::Push(const String& text) {
 }
 
 bool MyFormBase::Push(const String& text, const String& cmds, int32_t defaultSelect) {
-    dialog_ = FormLinks::Get().makeDialog(text, cmds, defaultSelect);
-    FormBase::Push(dialog_);
+    baseDialog_ = FormLinks::Get().makeDialog(text, cmds, defaultSelect);
+    FormBase::Push(baseDialog_);
     return true;
 }
 
 int32_t MyFormBase::DialogResult() {
-    if (!dialog_)
+    if (!baseDialog_)
         return -1;
     auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
-    if (!manager || manager->GetTopForm().get() != this || dialog_->CheckUsable())
+    if (!manager || manager->GetTopForm().get() != this || baseDialog_->CheckUsable())
         return -1;
-    const int32_t chosen = dialog_->result_;
-    dialog_ = nullptr;
+    const int32_t chosen = baseDialog_->result_;
+    baseDialog_ = nullptr;
     return chosen;
 }
 
 bool MyFormBase::Pop(int32_t result) {
-    result_ = result;
+    baseResult_ = result;
     FormBase::Pop();
     return true;
 }

@@ -74,8 +74,8 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     // remembered.
     bool Push(const String& text);
     // A dialog with the TAB-separated command labels (and the preselected
-    // one) above this form, remembered in dialog_ until DialogResult takes
-    // its answer.
+    // one) above this form, remembered in baseDialog_ until DialogResult
+    // takes its answer.
     bool Push(const String& text, const String& cmds) { return Push(text, cmds, 0); }
     bool Push(const String& text, const String& cmds, int32_t defaultSelect);
     using FormBase::Push;
@@ -83,7 +83,7 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     bool Pop(int32_t result);
     using FormBase::Pop;
     // Once the remembered dialog has closed and this form is on top again:
-    // its chosen command (result_ of the dialog), and dialog_ cleared. -1
+    // its chosen command (result_ of the dialog), and baseDialog_ cleared. -1
     // while there is no answer yet.
     int32_t DialogResult();
 
@@ -192,8 +192,11 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     GamePad* pad_ = nullptr;
     int32_t update_ = 0;
     int32_t draw_ = 0;
-    core::Ref<SubFormBase> dialog_;  // the last dialog with commands pushed, until answered
-    int32_t result_ = -1;
+    // The last dialog with commands pushed, until answered, and what the
+    // form ended with. A window has its own dialog_ and result_, which all
+    // window code uses; these are the base's pair under other names.
+    core::Ref<SubFormBase> baseDialog_;
+    int32_t baseResult_ = -1;
     int32_t arwFrame_ = 0;  // the page arrows of DrawWindow
     // While set, camera touch commands of this form and of the forms that
     // name it as parent_ register nothing.

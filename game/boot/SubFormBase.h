@@ -29,8 +29,10 @@ class SubFormBase : public MyFormBase {
     int32_t humanCharaIndex_ = 0;   // the speaker of a talk window
     int32_t wait_ = 0;              // while positive: hidden and idle
     int64_t touchInvalidTime_ = 0;  // touches ignored for 500 ms from this (ms)
-    int32_t dialogId = -1;
-    int32_t value1 = 0;
+    int32_t dialogId_ = -1;         // which of the window's confirmations dialog_ is
+    int32_t value1_ = 0;
+    // What the window ended with: a dialog's chosen button, -1 for none.
+    int32_t result_ = -1;
 
     // The window asks for 30 frames a second; the tap effects are drawn
     // lighter while windows are up.

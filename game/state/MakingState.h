@@ -59,6 +59,9 @@ struct MakingState {
     int32_t comboAmountNow_ = 0;
     int32_t medalAmount_ = 0;           // medals of the current making
     int32_t drawEvolvedSmoke_ = 0;      // frames of the evolution smoke
+    // The making screen has just shown a result: the next window opens
+    // without soft labels.
+    bool resultNow_ = false;
     MakingFigure* D_Chara_1 = nullptr;  // not owned; none until the screen sets one
 
     static MakingState& Get() {

@@ -16,7 +16,7 @@ TEST_F(FormsTest, InitBindsAndClearsTapEffectsExceptForWindows) {
     EXPECT_EQ(shop->formMan_, manager.get());
     EXPECT_EQ(shop->view_, &view);
     EXPECT_EQ(MyFormBase::apdat_, app_.get());
-    EXPECT_EQ(shop->result_, -1);
+    EXPECT_EQ(shop->baseResult_, -1);
     EXPECT_EQ(Take(), std::vector<std::string>{"tap effects of the view removed"});
     EXPECT_FALSE(SubFormBase::reduceEffectBoost_);
 
@@ -257,21 +257,23 @@ TEST_F(FormsTest, DialogsAreRememberedOnlyWithCommands) {
     auto* shop = Put(Form(AppData::FORMID_GAME));
     shop->Push(String(u"message"));
     Frame();
-    EXPECT_EQ(shop->dialog_, nullptr);
+    EXPECT_EQ(shop->baseDialog_, nullptr);
     shop->Push(String(u"sure?"), String(u"yes\tno"), 1);
     Frame();
-    auto dialog = shop->dialog_;
+    auto dialog = shop->baseDialog_;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Ids(*manager), "2 4/1 4/1");
     EXPECT_EQ(made, (std::vector<std::string>{"message|~|0", "sure?|yes\tno|1"}));
 
     EXPECT_EQ(shop->DialogResult(), -1);  // still open
-    dialog->Pop(1);
+    // The dialog's answer is the window's own result_, as a dialog stores it.
+    dialog->result_ = 1;
+    dialog->Pop();
     Frame();
     manager->GetTopForm()->Pop();  // the plain message window
     Frame();
     EXPECT_EQ(shop->DialogResult(), 1);
-    EXPECT_EQ(shop->dialog_, nullptr);
+    EXPECT_EQ(shop->baseDialog_, nullptr);
     EXPECT_EQ(shop->DialogResult(), -1);
 }
 

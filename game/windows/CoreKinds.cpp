@@ -1,0 +1,63 @@
+// The window class's own kinds in the registry: talks, dialogs, menus,
+// settings, manual, save, wait, news, event, the notice and server windows.
+
+#include "game/windows/KindRegistry.h"
+#include "game/windows/KindSteps.h"
+
+namespace game::main {
+
+namespace {
+
+// The dialog's preamble before the draw chain; the drawing issue fills it.
+bool DialogPreamble(SubForm& /*w*/, tovel::vanta::ui::Graphics* /*g*/) {
+    return true;
+}
+
+}  // namespace
+
+void RegisterCoreKinds(KindRegistry& r) {
+    using W = WindowKinds;
+    constexpr int8_t owner = W::OWNER_CORE;
+    r.Own(owner, {0,  1,  3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  24,  25,  30,  45, 48,
+                  51, 54, 59, 60, 88, 89, 90, 92, 96, 107, 116, 118, 119, 120, 121, 122});
+
+    r.Setup(owner, steps::SetupMainMenu, {W::TYPE_MAIN_MENU});
+    r.Setup(owner, steps::SetupSystemMenu, {W::TYPE_SYSTEM_MENU});
+    r.Setup(owner, steps::SetupManual, {W::TYPE_MANUAL});
+    r.Setup(owner, steps::SetupSave, {W::TYPE_SAVE});
+    r.Setup(owner, steps::SetupNews, {W::TYPE_NEWS});
+    r.Setup(owner, steps::SetupMakingMenu, {W::TYPE_MAKING_MENU});
+    r.Setup(owner, steps::SetupSort, {W::TYPE_SORT});
+    r.Setup(owner, steps::SetupSucretMenu, {W::TYPE_SUCRET_MENU});
+    r.Setup(owner, steps::SetupActMenu, {W::TYPE_ACT_MENU});
+    r.Setup(owner, steps::SetupEquipMenu, {W::TYPE_EQUIP_MENU});
+    r.Setup(owner, steps::SetupInfo, {W::TYPE_INFO});
+    r.Setup(owner, steps::SetupClerkMenu, {W::TYPE_CLERK_MENU});
+    r.Setup(owner, steps::SetupCommandMenu, {W::TYPE_COMMAND_MENU});
+    r.Setup(owner, steps::SetupHomeMenu, {W::TYPE_HOME_MENU});
+    r.Setup(owner, steps::SetupHomeMakeMenu, {W::TYPE_HOMEMAKE_MENU});
+    r.Setup(owner, steps::SetupSystemMenuWindow, {W::TYPE_SYSTEM_MENU_WINDOW});
+    r.Setup(owner, steps::SetupGetServerTime, {W::TYPE_GET_SERVER_TIME});
+
+    // The update and draw cases are the window-update and window-drawing
+    // issues'; until then each kind sits at its link with a case that does
+    // nothing.
+    r.Update(1, pending::Update, {0, 1, 5, 6, 7, 8, 9, 10, 24, 119, 120, 3, 4, 121});
+    r.Update(2, pending::Update, {12, 11});
+    r.Update(3, pending::Update, {88, 89, 92, 96, 107, 118});
+    r.Update(4, pending::Update, {60});
+    r.Update(7, pending::Update, {25, 30, 45, 48, 51, 54, 59, 90, 116});
+
+    r.Draw(1, pending::Draw, {0, 1, 7, 3, 4, 60});
+    r.Draw(2, pending::Draw, {5, 24, 119, 88, 89, 92, 96, 107, 118, 90});
+    r.Draw(3, pending::Draw, {6, 8, 9});
+    r.Draw(4, pending::Draw, {10, 11, 12});
+    r.Draw(6, pending::Draw, {25, 30, 45, 48, 51, 54, 59, 120, 122});
+    r.PreDraw(DialogPreamble, {W::TYPE_DIALOG});
+
+    r.Finish(owner, steps::FinishTalk, {W::TYPE_TALK});
+    r.Finish(owner, steps::FinishDialog, {W::TYPE_DIALOG});
+    r.Finish(owner, steps::FinishGetTicket, {W::TYPE_SPECIAL_MINI_WINDOW_GET_TICKET});
+}
+
+}  // namespace game::main

@@ -1,0 +1,169 @@
+// The window's construction, identity, life cycle around its kind's steps,
+// the kind groups' parts and the shared callbacks.
+
+#include "game/windows/SubForm.h"
+
+#include "framework/text/TextLayout.h"
+#include "game/boot/FormLinks.h"
+#include "game/data/Shelf.h"
+#include "game/state/AppData.h"
+#include "game/state/StateLinks.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/WindowLinks.h"
+
+namespace game::main {
+
+namespace {
+
+subform::Person NewPerson() {
+    auto& make = StateLinks::Get().newPerson;
+    return make ? make() : nullptr;
+}
+
+}  // namespace
+
+namespace subform {
+
+ManageParts::ManageParts()
+    : educateHuman_(NewPerson()),
+      tempItemClerk(NewPerson()),
+      tempChangePrepareShelf_(std::make_unique<data::Shelf>()) {}
+ManageParts::~ManageParts() = default;
+
+RecipeParts::RecipeParts()
+    : sucretListSweet(core::New<data::Sweets>()), tempDetSweets(core::New<data::Sweets>()) {}
+RecipeParts::~RecipeParts() = default;
+
+ContestParts::ContestParts()
+    : contestSweets_(core::New<data::Sweets>()),
+      winSweets(core::New<data::Sweets>()),
+      winSweets2(core::New<data::Sweets>()),
+      tempSweets2(core::New<data::Sweets>()),
+      commentHuman(NewPerson()) {}
+ContestParts::~ContestParts() = default;
+
+void Callbacks::ShareCompleted() {}
+
+void Callbacks::NameEntered(const String& name) {
+    if (name.IsNull())
+        return;
+    if (AppData* app = AppData::GetInstance(); app && app->HasSaveData())
+        app->SetSaveString(SAVES_NAME, name);
+}
+
+}  // namespace subform
+
+SubForm::SubForm() : SubFormBase(TYPE_TALK) {}
+
+SubForm::SubForm(int32_t type) : SubFormBase(type) {
+    select_ = 0;
+}
+
+SubForm::SubForm(int32_t type, int32_t x, int32_t y) : SubForm(type) {
+    x_ = x;
+    y_ = y;
+}
+
+SubForm::~SubForm() = default;
+
+int32_t SubForm::GetHashCode() const {
+    return core::Object::GetHashCode();
+}
+
+core::String SubForm::ToString() const {
+    core::StringBuilder sb;
+    sb.Append(String(u"SubForm:"));
+    sb.Append(int64_t(type_));
+    return sb.ToString();
+}
+
+subform::ManageParts& SubForm::Manage() {
+    if (!manage_)
+        manage_ = std::make_unique<subform::ManageParts>();
+    return *manage_;
+}
+
+subform::RecipeParts& SubForm::Recipe() {
+    if (!recipe_)
+        recipe_ = std::make_unique<subform::RecipeParts>();
+    return *recipe_;
+}
+
+subform::ContestParts& SubForm::Contest() {
+    if (!contest_)
+        contest_ = std::make_unique<subform::ContestParts>();
+    return *contest_;
+}
+
+subform::TravelParts& SubForm::Travel() {
+    if (!travel_)
+        travel_ = std::make_unique<subform::TravelParts>();
+    return *travel_;
+}
+
+bool SubForm::Update() {
+    auto& core = Shared().core;
+    if (type_ != TYPE_MOVE_SALES_RESULT)
+        core.frameSkipSubForm_ = 1;
+    // The count is read each pass: a case may change it.
+    for (int32_t i = 0; i < core.frameSkipSubForm_; ++i)
+        _update();
+    return true;
+}
+
+bool SubForm::_update() {
+    const KindOps& ops = KindRegistry::Get().Of(type_);
+    return ops.update ? ops.update(*this) : true;
+}
+
+void SubForm::Draw(Graphics* g) {
+    MyFormBase::Draw(g);
+    if (untilActiveHide_ || wait_ > 0)
+        return;
+    const KindOps& ops = KindRegistry::Get().Of(type_);
+    if (ops.preDraw && !ops.preDraw(*this, g))
+        return;
+    if (ops.draw)
+        ops.draw(*this, g);
+}
+
+bool SubForm::Resume() {
+    MyFormBase::Resume();
+    return true;
+}
+
+void SubForm::Suspend() {
+    MyFormBase::Suspend();
+}
+
+bool SubForm::Finish() {
+    MyFormBase::Finish();
+    reduceEffectBoost_ = false;
+    fps30Now = false;
+    auto& core = Shared().core;
+    core.nowPlaySoundYet = true;
+    const KindOps& ops = KindRegistry::Get().Of(type_);
+    if (ops.finish)
+        ops.finish(*this);
+    core.scrollLog_ = 0;
+    return true;
+}
+
+void SubForm::InstallHooks() {
+    FormLinks& links = FormLinks::Get();
+    links.makeWindow = [](int32_t type) -> core::Ref<SubFormBase> {
+        return core::New<SubForm>(type);
+    };
+    links.makeDialog = [](const String& text, const String& cmds,
+                          int32_t defaultSelect) -> core::Ref<SubFormBase> {
+        return MakeDialog(text, cmds.IsNull() ? String(u"") : cmds, defaultSelect);
+    };
+    StateLinks::Get().isMenuForm = [](tovel::vanta::form::FormBase& form) {
+        auto* window = dynamic_cast<SubForm*>(&form);
+        return window && window->IsMenu();
+    };
+}
+
+}  // namespace game::main

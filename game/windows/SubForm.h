@@ -1,0 +1,286 @@
+#pragma once
+// The pop-up window: every dialog, talk, menu, notice and management screen
+// of the game is one SubForm, told apart by its kind (type_). The kind's
+// set-up, update, drawing and closing steps come from the kind registry;
+// this class holds the per-window frame fields, the life cycle around those
+// steps, the factories, the touch answers and the shared state every window
+// reaches (SubFormShared).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "framework/core/JArray.h"
+#include "framework/core/JThread.h"
+#include "framework/core/String.h"
+#include "game/boot/SubFormBase.h"
+#include "game/windows/SubFormShared.h"
+#include "game/windows/WindowKinds.h"
+#include "game/windows/WindowTables.h"
+
+namespace tovel::vanta::ui {
+class TextLayout;
+class TouchEvent;
+}  // namespace tovel::vanta::ui
+
+namespace game::data {
+class Shelf;
+class Sweets;
+}  // namespace game::data
+
+namespace game::main {
+
+class SubForm;
+
+namespace subform {
+
+using core::JArray;
+using core::Ref;
+using core::String;
+using Person = shared::Person;
+
+// Per-window state of the management kinds; made by the factories and
+// set-up of those kinds, so other windows carry none of it.
+struct ManageParts {
+    ManageParts();
+    ~ManageParts();
+    bool educateNow_ = false, educateDrawUpStatus_ = false, educateDrawFukidashi_ = false;
+    Person educateHuman_;
+    int32_t educateUp_make_ = 0, educateUp_speed_ = 0, educateUp_charge_ = 0;
+    int32_t educateBefore_make_ = 0, educateBefore_speed_ = 0, educateBefore_charge_ = 0;
+    std::array<int32_t, 3> param_ret{};
+    int32_t nowRank = 0, award_point = 0;
+    std::array<int32_t, 10> nowItemEff{};
+    int32_t nowItemExp = 0;
+    std::array<int32_t, 5> nowMaterialEffected{};
+    std::array<int32_t, 10> nowItemEffClerk{};
+    std::array<int32_t, 3> nowClerkEffected{};
+    int32_t nowItemMake = 0, nowItemSpeed = 0, nowItemCharge = 0;
+    int32_t nowItemMake_Limit = 0, nowItemSpeed_Limit = 0, nowItemCharge_Limit = 0;
+    Person tempItemClerk;
+    int32_t proSelect_ = 0, materialLvUpTimer_ = 0;
+    bool showRankUpTutMessage_ = false;
+    int32_t availableClerkSelect_ = 0, availableClerkSelectNow_ = 0;
+    bool selectClerkFlag_ = false, charaStatusDrawFlag_ = false, charaLevelFlag_ = false,
+         charaLevelResultFlag_ = false;
+    int32_t clerkDetailNow_ = 0, infoSelectNow_ = 0, levelSelectNow_ = 0;
+    std::unique_ptr<data::Shelf> tempChangePrepareShelf_;
+    JArray<String> edItems_;
+    JArray<int64_t> edPoints_, edEffectPoints_;
+    int32_t slotUseCost_ = 0;
+    std::array<bool, 5> slotRankUp_{};
+    std::array<int32_t, 5> slotEffectFrame_{};
+    int32_t slotScroll_ = 0;
+    double slotSpeed_ = 0;
+    int32_t REEL_LENGTH = 600;
+    double slotStopTimeSpeed_ = 0;
+    bool slotPrepare_ = false, slotResultNow_ = false;
+    int32_t slotStep = 30;
+    std::array<int32_t, 4> tempSlotItem{};
+    int32_t recipePage_ = 0;
+};
+
+struct RecipeParts {
+    RecipeParts();
+    ~RecipeParts();
+    Ref<data::Sweets> sucretListSweet, tempDetSweets;
+    bool gotoshopFlag_ = false;
+    int32_t LABO_CHALLENGE_END_FRAME = 120, LABO_NG_END_FRAME = 120, LABO_OK_END_FRAME = 120;
+};
+
+struct ContestParts {
+    ContestParts();
+    ~ContestParts();
+    Ref<data::Sweets> contestSweets_, winSweets, winSweets2, tempSweets2;
+    Person commentHuman;
+    int32_t sortSelectNow_ = 0, contestSucretSelectNow_ = 0;
+    const std::array<int32_t, 134>& spotLight1_x = windows::spotLight1_x;
+};
+
+struct TravelParts {
+    int32_t result_before_lv = 0, result_new_lv = 0;
+    std::array<String, 2> skillNameRet;
+    int32_t flashFrame_ = 0;
+    int32_t screenAllOffSet = 78;
+    std::array<int32_t, 25> logStrX_{}, logStrY_{};
+    std::array<String, 25> logStrString_;
+    int32_t moveMedalSelectIn = 0;
+    int32_t tresureFukidashiX_ = 108, tresureFukidashiY_ = 185;
+};
+
+// The stateless callbacks handed to outside services, made once for all
+// windows: the share completion does nothing, the name entry keeps a name
+// that is not null as the shop name.
+struct Callbacks {
+    static void ShareCompleted();
+    static void NameEntered(const String& name);
+};
+
+}  // namespace subform
+
+class SubForm : public SubFormBase, public WindowKinds {
+  public:
+    using String = core::String;
+    template <class T>
+    using JArray = core::JArray<T>;
+    // Both bases name these kinds.
+    using WindowKinds::TYPE_DIALOG;
+    using WindowKinds::TYPE_GET_SERVER_TIME;
+    using WindowKinds::TYPE_TALK;
+    using WindowKinds::TYPE_TALK_AND_CLERK;
+    using WindowKinds::TYPE_TALK_AND_GO_SHOP;
+    using WindowKinds::TYPE_TALK_AND_SAMPLING;
+    using WindowKinds::TYPE_TALK_INSTALL_BONUS;
+
+    static constexpr int32_t THSTATE_NONE = 0, THSTATE_RUN = 1, THSTATE_SUCCEED = 2,
+                             THSTATE_FAILED = 3;
+    static constexpr int32_t MENUHEIGHT_L = 26, MENUHEIGHT_M = 24;
+    static constexpr int32_t NEWS_LINES = 6;
+    static constexpr char16_t BUTTONSTR_HAI_IIE[] = u"はい\tいいえ";
+    static constexpr int32_t tapjoySelectKey_ = 5555;
+
+    // Touch-value kinds the window answers itself (upper 16 bits).
+    static constexpr int32_t VALUE_SELECT = 0x20000, VALUE_SCROLL = 0x40000,
+                             VALUE_SELECT_EQUIP = 0xC0000, VALUE_SELECT_MOVESWEETS = 0xD0000,
+                             VALUE_SELECT_CLERK = 0xE0000, VALUE_SELECT_EQUIP_ITEM = 0xF0000,
+                             VALUE_MAIN_MENU_SELECT = 0x130000, VALUE_INFO_SELECT_NOW = 0x160000,
+                             VALUE_SELECT_ROLE = 0x170000, VALUE_SELECT_PLAN = 0x180000,
+                             VALUE_SELECT_TIME = 0x1D0000;
+    // Touch ids the window takes before the game view dispatches.
+    static constexpr int32_t ID_CAMERA = 17, ID_SCREEN_SHOT = 37;
+
+    SubForm();
+    explicit SubForm(int32_t type);
+    SubForm(int32_t type, int32_t x, int32_t y);
+    ~SubForm() override;
+
+    // The shared state of all windows.
+    static SubFormShared& Shared() { return SubFormShared::Get(); }
+    // SubForm::Initialize of a new game: every shared default again.
+    static void Initialize() { SubFormShared::ResetToDefaults(); }
+    // Puts the window class behind the lower layers' links: FormLinks'
+    // window and dialog makers and StateLinks::isMenuForm.
+    static void InstallHooks();
+
+    int32_t GetHashCode() const override;
+    core::String ToString() const override;
+    bool IsMenu() override { return WindowKinds::IsMenu(type_); }
+
+    bool Init() override;
+    void Draw(Graphics* g) override;
+    bool Update() override;
+    bool Resume() override;
+    void Suspend() override;
+    bool Finish() override;
+    bool CheckMainWindow() override { return false; }
+    int32_t GetTouchValue(int32_t type, int32_t index) override;
+    void SetTouchValue(int32_t type, int32_t value) override;
+    bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
+    void OnTouchCamera(int32_t type, int32_t v, tovel::vanta::ui::TouchEvent& e);
+
+    // One pass of the update chain: the kind's case. The window-update
+    // issue puts the chain's common steps in front of it.
+    bool _update();
+
+    static int32_t GetBoxHeaderY(int32_t boxTop) { return boxTop - TITLE_HEIGHT; }
+
+    // ---- factories (SubFormFactories.cpp)
+    static core::Ref<SubForm> MakeDialog(const String& text, const String& buttons);
+    static core::Ref<SubForm> MakeDialog(const String& text) { return MakeDialog(text, String()); }
+    static core::Ref<SubForm> MakeDialog(const String& text, const String& buttons,
+                                         int32_t defaultSelect);
+    static core::Ref<SubForm> MakeTicketDialog(const String& text);
+    static core::Ref<SubForm> MakeTicketDialog(const String& text, const String& buttons);
+    static core::Ref<SubForm> MakeWait(int32_t wait);
+    static core::Ref<SubForm> MakeTalkForm(int32_t characterIndex, const String& text,
+                                           const String& arg);
+    static core::Ref<SubForm> MakeTalkForm(int32_t characterIndex, const String& text,
+                                           const String& arg, const String& name);
+    static core::Ref<SubForm> MakeTalkForm(const String& text);
+    static core::Ref<SubForm> MakeTalkForm(int32_t humanCharaIndex, const String& text);
+    static core::Ref<SubForm> MakeTalkForm(int32_t humanCharaIndex, bool humanIsClerk,
+                                           const String& text);
+    static core::Ref<SubForm> MakeTalkForm(int32_t humanCharaIndex, const String& text,
+                                           bool dummy_1, bool dummy2, bool flagClerk);
+    static core::Ref<SubForm> MakeTalkAndGoShopForm(const String& text);
+    static core::Ref<SubForm> MaketalkInstallBonusform(const String& text);
+    static core::Ref<SubForm> MakeSystemMenuWindowForm();
+    static core::Ref<SubForm> MakeSpecialMiniMakeLimitUpForm(const String& header,
+                                                             const String& str);
+    static core::Ref<SubForm> MakeSpecialMiniMakeHealForm(const String& header, const String& str);
+    static core::Ref<SubForm> MakeSpecialMiniUseItemBonusForm(const String& header,
+                                                              const String& str);
+    static core::Ref<SubForm> MakeSpecialMiniWindowForm(const String& header, const String& str);
+    static core::Ref<SubForm> MakeSpecialMiniWeeklyBonusForm(const String& header,
+                                                             const String& str);
+    static core::Ref<SubForm> MakeSpecialMiniWindowGetTicketForm(const String& header,
+                                                                 const String& str, int32_t amount);
+    static core::Ref<SubForm> MakeNewsForm(const String& arg, const String& topic);
+    static core::Ref<SubForm> MakeEventForm(const String& text);
+    static core::Ref<SubForm> MakeEventForm(const String& text, int32_t addMoney);
+    static core::Ref<SubForm> MakeEventForm(const String& text, bool dammy, int32_t addTicket);
+    static core::Ref<SubForm> MakeKanasiiEventForm(const String& text);
+    static core::Ref<SubForm> MakeSortForm();
+    // A bare window of a kind whose factory its owner has not built yet.
+    static core::Ref<SubForm> MakeOwnedWindow(int32_t type);
+
+    void InitDialog(const String& text, const String& buttons);
+    static std::unique_ptr<tovel::vanta::ui::TextLayout> CreateTextLayout(
+        int32_t width, int32_t height, int32_t speed, int32_t color, int32_t lineSpace,
+        const String& text);
+    static void ReadyToBlackBack() { Shared().core.back_black = 1; }
+    // News pages of a laid-out text height: its lines in whole pages of
+    // NEWS_LINES, at least one.
+    static int32_t NewsPages(int32_t height);
+
+    // ---- set-up (SubFormInit.cpp)
+    void AddMenu(int32_t menuId, int32_t state);
+
+    // The kind groups' per-window state, made on first use.
+    subform::ManageParts& Manage();
+    subform::RecipeParts& Recipe();
+    subform::ContestParts& Contest();
+    subform::TravelParts& Travel();
+    bool HasKindParts() const { return manage_ || recipe_ || contest_ || travel_; }
+
+    // ---- frame fields
+    int32_t x_ = 0, y_ = 0;
+    int32_t select_ = 0;
+    bool untilActiveHide_ = true;
+    int32_t frame_ = 0, frame2_ = 0, loopCounter_ = 0;
+    std::unique_ptr<tovel::vanta::ui::TextLayout> textLay_;
+    JArray<String> textAry_;
+    int32_t textIdx_ = 0;
+    String text_, header_;
+    JArray<String> selectButtons_;
+    String insteadName_;
+    JArray<JArray<int32_t>> menus_;
+    int32_t page_ = 0, pagesNum_ = 0;
+    int32_t scrollValue_ = 0;
+    core::Ref<SubForm> dialog_;
+    int32_t saveState_ = 0;
+    std::atomic<int32_t> threadState_{THSTATE_NONE};
+    core::Ref<java::lang::JThread> th_;
+    core::Ref<core::Object> send_, friendData_;
+    bool networkInfo_ = false;
+    core::Ref<tovel::vanta::form::FormBase> nextForm_;
+    int32_t processStep_ = 0;
+    bool tapjoyDaialog_ = false;
+    core::Ref<core::Object> newsBanner_;
+    SubForm* submenuParent_ = nullptr;  // not owned: the parent menu stays under it
+    int32_t submenuIndex_ = 0;
+    int32_t menuHeight_ = MENUHEIGHT_L;
+    int32_t VIEW_X = 0, VIEW_Y = 0, VIEW_W = 240, VIEW_H = 320;
+    int32_t loop_ = 0;
+    JArray<int32_t> drawWindow_tmp;
+    JArray<int32_t> eventAnim_;
+    bool drawRankNewRecord_ = false, setLogLatest_ = false;
+
+  private:
+    std::unique_ptr<subform::ManageParts> manage_;
+    std::unique_ptr<subform::RecipeParts> recipe_;
+    std::unique_ptr<subform::ContestParts> contest_;
+    std::unique_ptr<subform::TravelParts> travel_;
+};
+
+}  // namespace game::main

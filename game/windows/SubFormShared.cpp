@@ -1,0 +1,75 @@
+#include "game/windows/SubFormShared.h"
+
+#include "game/boot/SubFormBase.h"
+#include "game/state/GameContext.h"
+#include "game/state/StateLinks.h"
+#include "game/sweets/Material.h"
+#include "game/sweets/Sweets.h"
+#include "game/windows/WindowLinks.h"
+
+namespace game::main {
+
+namespace {
+
+shared::Person NewPerson() {
+    auto& make = StateLinks::Get().newPerson;
+    return make ? make() : nullptr;
+}
+
+shared::Person NewCharacter(int32_t id) {
+    auto& make = WindowLinks::Get().newCharacter;
+    return make ? make(id) : nullptr;
+}
+
+}  // namespace
+
+SubFormShared::SubFormShared() {
+    using core::New;
+    auto& m = manage;
+    for (auto* p :
+         {&m.clap_rank_clerk_1, &m.clap_rank_clerk_2, &m.clap_rank_clerk_3, &m.clap_rank_clerk_4,
+          &m.nowNewCustomer_, &m.clap_clerk_1, &m.clap_clerk_2, &m.clap_clerk_3, &m.clap_clerk_4})
+        *p = NewPerson();
+    m.tempGetNewMaterial = New<data::Material>();
+    m.tempDetailMaterial = New<data::Material>();
+    m.tempMC = NewCharacter(0);
+    m.tempMC2 = NewCharacter(0);
+
+    recipe.tempKyoukaSweets = New<data::Sweets>();
+    recipe.infoSweets_ = New<data::Sweets>();
+
+    auto& c = contest;
+    c.samplingSweets_ = New<data::Sweets>();
+    c.rivalSweets_1 = New<data::Sweets>();
+    c.rivalSweets_2 = New<data::Sweets>();
+    for (auto* p : {&c.Sam_1, &c.Sam_2, &c.Sam_3, &c.Sam_4, &c.Sam_5, &c.Sam_6, &c.Judge_1,
+                    &c.Judge_2, &c.Judge_3, &c.Clerk_1, &c.Rival_1, &c.Rival_2})
+        *p = NewPerson();
+}
+
+SubFormShared::~SubFormShared() = default;
+
+std::unique_ptr<SubFormShared>& SubFormShared::Slot() {
+    static std::unique_ptr<SubFormShared> current;
+    return current;
+}
+
+SubFormShared& SubFormShared::Get() {
+    if (!Slot())
+        Slot() = std::make_unique<SubFormShared>();
+    return *Slot();
+}
+
+void SubFormShared::ResetToDefaults() {
+    // In place: the screens and a running update hold references into it.
+    SubFormShared& current = Get();
+    std::destroy_at(&current);
+    std::construct_at(&current);
+    SubFormBase::reduceEffectBoost_ = false;
+    SubFormBase::fps30Now = false;
+    GameContext& context = GameContext::Current();
+    context.gaugeMag_.fill(1.0);
+    context.gaugeEnd_.fill(0);
+}
+
+}  // namespace game::main

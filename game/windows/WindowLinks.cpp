@@ -1,0 +1,37 @@
+#include "game/windows/WindowLinks.h"
+
+#include "game/state/StateLinks.h"
+
+namespace game::main {
+
+namespace {
+
+WindowLinks Defaults() {
+    WindowLinks h;
+    h.newCharacter = [](int32_t) { return core::Ref<core::Object>(); };
+    h.clearNewBadges = [](int32_t) {};
+    h.checkMoveSalesBackBlack = [] {};
+    h.adjustLogCameraLimit = [] {};
+    h.onTouchScreenShot = [](SubForm&) {};
+    h.initGetServerTime = [](SubForm&) {};
+    h.newNewsBanner = [] { return core::Ref<core::Object>(); };
+    h.manualTexts = [] { return core::JArray<core::String>(); };
+    h.haveItem = [](int32_t id) {
+        auto& count = StateLinks::Get().kindItem;
+        return count && count(id) > 0;
+    };
+    return h;
+}
+
+}  // namespace
+
+WindowLinks& WindowLinks::Get() {
+    static WindowLinks links = Defaults();
+    return links;
+}
+
+void WindowLinks::Reset() {
+    Get() = Defaults();
+}
+
+}  // namespace game::main

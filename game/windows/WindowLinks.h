@@ -1,0 +1,49 @@
+#pragma once
+// What the window class calls in the screens and services built above it or
+// beside it: the person table, the new-badge bookkeeping, the shop screen's
+// backdrop check, the trip log's scroll bounds, the screenshot button, the
+// server-time worker, the house-ad carousel and the manual's pages. Each hook
+// has a plain default; the owner installs its own at start-up, and tests
+// install fakes and call Reset.
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+
+namespace game::main {
+
+class SubForm;
+
+struct WindowLinks {
+    // Character::Character (id): a row of the person table. Default: none.
+    std::function<core::Ref<core::Object>(int32_t id)> newCharacter;
+    // The new-badge step a closing window owes its kind (DoDelNewIcon...,
+    // CheckGetAutoItem). Default: nothing.
+    std::function<void(int32_t kind)> clearNewBadges;
+    // GameForm::CheckMoveSalesBackBlack. Default: nothing.
+    std::function<void()> checkMoveSalesBackBlack;
+    // SubForm::AdjustLogCameraLimit: keeps the trip log's scroll within its
+    // lines. Default: nothing.
+    std::function<void()> adjustLogCameraLimit;
+    // SubForm::OnTouchScreenShot of the screenshot button. Default: nothing.
+    std::function<void(SubForm& window)> onTouchScreenShot;
+    // SubForm::InitGetServerTime: starts the server-time window's worker.
+    // Default: nothing.
+    std::function<void(SubForm& window)> initGetServerTime;
+    // The system menu window's house-ad carousel (NewsBanner with keys 28,
+    // 29, 30, scale 80, no options). Default: none.
+    std::function<core::Ref<core::Object>()> newNewsBanner;
+    // AppData::manualTexts_: the manual's pages. Default: none.
+    std::function<core::JArray<core::String>()> manualTexts;
+    // GameForm::CheckHaveItem: the player owns an item of this id. Default:
+    // StateLinks::kindItem counts one.
+    std::function<bool(int32_t itemId)> haveItem;
+
+    static WindowLinks& Get();
+    static void Reset();
+};
+
+}  // namespace game::main

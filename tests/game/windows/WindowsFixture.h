@@ -1,0 +1,53 @@
+#pragma once
+// Windows over the game's form manager and a game state: the shared window
+// state, the window links, the making state and the kind registry start
+// fresh for every case.
+
+#include "game/state/MakingState.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/WindowLinks.h"
+#include "tests/game/boot/FormsFixture.h"
+
+namespace sweetshop::test {
+
+using game::main::KindOps;
+using game::main::KindRegistry;
+using game::main::SubForm;
+using game::main::SubFormShared;
+using game::main::WindowKinds;
+using game::main::WindowLinks;
+
+class WindowsTest : public FormsTest {
+  protected:
+    WindowsTest() { Fresh(); }
+    ~WindowsTest() override {
+        manager->RemoveAllForms();
+        Frame();
+        Fresh();
+    }
+    static void Fresh() {
+        SubFormShared::ResetToDefaults();
+        WindowLinks::Reset();
+        game::main::MakingState::Rebuild();
+        KindRegistry::Rebuild();
+    }
+    static SubFormShared& Shared() { return SubForm::Shared(); }
+    // Pushes the window on top and runs a frame, so it is set up.
+    SubForm* Open(const core::Ref<SubForm>& w) { return Put(w); }
+    SubForm* Open(int32_t kind) { return Put(core::New<SubForm>(kind)); }
+    static std::string Labels(const SubForm& w) {
+        return w.GetLeftSoftLabel().ToUtf8() + "|" + w.GetRightSoftLabel().ToUtf8() + "|" +
+               w.GetSoftLabel3().ToUtf8();
+    }
+    static std::vector<std::string> MenuLabels(const SubForm& w) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < w.menus_.size(); ++i) {
+            auto label = game::main::windows::MENU_STR[size_t(w.menus_[i][0])];
+            out.push_back(String(label).ToUtf8());
+        }
+        return out;
+    }
+};
+
+}  // namespace sweetshop::test
