@@ -13,6 +13,15 @@ bool DialogPreamble(SubForm& /*w*/, tovel::vanta::ui::Graphics* /*g*/) {
     return true;
 }
 
+// The wait window counts value1_ down and closes once it was 1 or less.
+bool UpdateWait(SubForm& w) {
+    const int32_t before = w.value1_;
+    w.value1_ = before - 1;
+    if (before <= 1)
+        w.Pop();
+    return true;
+}
+
 }  // namespace
 
 void RegisterCoreKinds(KindRegistry& r) {
@@ -42,7 +51,8 @@ void RegisterCoreKinds(KindRegistry& r) {
     // The update and draw cases are the window-update and window-drawing
     // issues'; until then each kind sits at its link with a case that does
     // nothing.
-    r.Update(1, pending::Update, {0, 1, 5, 6, 7, 8, 9, 10, 24, 119, 120, 3, 4, 121});
+    r.Update(1, pending::Update, {0, 1, 5, 6, 7, 9, 10, 24, 119, 120, 3, 4, 121});
+    r.Update(1, UpdateWait, {W::TYPE_WAIT});
     r.Update(2, pending::Update, {12, 11});
     r.Update(3, pending::Update, {88, 89, 92, 96, 107, 118});
     r.Update(4, pending::Update, {60});

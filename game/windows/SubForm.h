@@ -118,7 +118,7 @@ struct Callbacks {
 
 }  // namespace subform
 
-class SubForm : public SubFormBase, public WindowKinds {
+class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowKinds {
   public:
     using String = core::String;
     template <class T>
@@ -177,9 +177,10 @@ class SubForm : public SubFormBase, public WindowKinds {
     void SetTouchValue(int32_t type, int32_t value) override;
     bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
     void OnTouchCamera(int32_t type, int32_t v, tovel::vanta::ui::TouchEvent& e);
+    // The worker-thread body of the server windows (WindowLinks::runWorker).
+    void Run() override;
 
-    // One pass of the update chain: the kind's case. The window-update
-    // issue puts the chain's common steps in front of it.
+    // One pass of the update chain: the common steps, then the kind's case.
     bool _update();
 
     static int32_t GetBoxHeaderY(int32_t boxTop) { return boxTop - TITLE_HEIGHT; }

@@ -14,6 +14,7 @@ WindowLinks Defaults() {
     h.adjustLogCameraLimit = [] {};
     h.onTouchScreenShot = [](SubForm&) {};
     h.initGetServerTime = [](SubForm&) {};
+    h.runWorker = [](SubForm&) {};
     h.newNewsBanner = [] { return core::Ref<core::Object>(); };
     h.manualTexts = [] { return core::JArray<core::String>(); };
     h.haveItem = [](int32_t id) {

@@ -33,6 +33,9 @@ struct WindowLinks {
     // SubForm::InitGetServerTime: starts the server-time window's worker.
     // Default: nothing.
     std::function<void(SubForm& window)> initGetServerTime;
+    // SubForm::Run, the worker body of the server-time, version-check and
+    // upload windows. Default: nothing.
+    std::function<void(SubForm& window)> runWorker;
     // The system menu window's house-ad carousel (NewsBanner with keys 28,
     // 29, 30, scale 80, no options). Default: none.
     std::function<core::Ref<core::Object>()> newNewsBanner;

@@ -23,15 +23,59 @@ class LifeCycleTest : public WindowsTest {
     }
 };
 
-TEST_F(LifeCycleTest, TalkAfterATalkOfAnotherSpeakerWaitsFiveFrames) {
+TEST_F(LifeCycleTest, TalkAfterATalkOfAnotherSpeakerIdlesFiveFrames) {
+    CountPasses({W::TYPE_TALK});
     Put(Form(AppData::FORMID_TITLE));
     Open(SubForm::MakeTalkForm(4, String(u"前")));
     Frame();
+    passes = 0;
     auto* same = Open(SubForm::MakeTalkForm(4, String(u"同じ")));
-    Frame();
-    EXPECT_EQ(same->wait_, 0);
+    EXPECT_EQ(passes, 1);
+    EXPECT_FALSE(same->untilActiveHide_);
+
+    passes = 0;
+    const int32_t redraws = manager->RedrawRequests();
     auto* other = Open(SubForm::MakeTalkForm(7, String(u"別")));
-    EXPECT_EQ(other->wait_, 5);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(passes, 0);  // four idle updates
+    EXPECT_EQ(other->wait_, 1);
+    EXPECT_EQ(manager->RedrawRequests() - redraws, 4);
+    Frame();
+    EXPECT_EQ(passes, 1);  // and the case runs in the fifth
+    EXPECT_EQ(other->wait_, 0);
+}
+
+TEST_F(LifeCycleTest, WaitWindowOfNClosesInItsNthUpdateEitherWay) {
+    for (bool byValue : {false, true}) {
+        SCOPED_TRACE(byValue ? "value1_" : "wait_");
+        auto w = byValue ? core::New<SubForm>(W::TYPE_WAIT) : SubForm::MakeWait(3);
+        if (byValue)
+            w->value1_ = 3;
+        Open(w);  // its first update
+        Frame();
+        EXPECT_TRUE(w->CheckUsable());
+        Frame();  // the third pops it
+        EXPECT_FALSE(w->CheckUsable());
+    }
+}
+
+TEST_F(LifeCycleTest, WorkerStateDecidesTheUpdate) {
+    CountPasses({W::TYPE_GET_SERVER_TIME});
+    auto w = core::New<SubForm>(W::TYPE_GET_SERVER_TIME);
+    Open(w);
+    EXPECT_EQ(passes, 1);
+    w->threadState_ = SubForm::THSTATE_RUN;
+    Frame();
+    EXPECT_EQ(passes, 1);
+    w->threadState_ = SubForm::THSTATE_FAILED;
+    Frame();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(w->threadState_, SubForm::THSTATE_NONE);
+    w->threadState_ = SubForm::THSTATE_SUCCEED;
+    Frame();
+    EXPECT_EQ(passes, 2);
+    EXPECT_FALSE(w->CheckUsable());
 }
 
 TEST_F(LifeCycleTest, TalkStraightOverTheShopIsGuardedAgainstTheShopsTap) {
