@@ -243,6 +243,7 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     subform::ContestParts& Contest();
     subform::TravelParts& Travel();
     bool HasKindParts() const { return manage_ || recipe_ || contest_ || travel_; }
+    bool HasManageParts() const { return manage_ != nullptr; }
 
     // ---- frame fields
     int32_t x_ = 0, y_ = 0;

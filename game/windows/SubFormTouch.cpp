@@ -50,7 +50,9 @@ int32_t SubForm::GetTouchValue(int32_t type, int32_t index) {
         case VALUE_SELECT_EQUIP_ITEM:
             return shared.travel.equipSelect_;
         case VALUE_INFO_SELECT_NOW:
-            return Manage().infoSelectNow_;
+            // Read while drawing: a window without the parts answers 0
+            // rather than making them.
+            return HasManageParts() ? Manage().infoSelectNow_ : 0;
         case VALUE_SELECT_ROLE:
             return shared.manage.charaRoleChangeSelect_;
         case VALUE_SELECT_PLAN:
