@@ -13,6 +13,7 @@
 #include "framework/core/JArray.h"
 #include "framework/core/JThread.h"
 #include "framework/core/String.h"
+#include "game/boot/GameView.h"
 #include "game/boot/SubFormBase.h"
 #include "game/windows/SubFormShared.h"
 #include "game/windows/WindowKinds.h"
@@ -140,14 +141,20 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     static constexpr int32_t tapjoySelectKey_ = 5555;
 
     // Touch-value kinds the window answers itself (upper 16 bits).
-    static constexpr int32_t VALUE_SELECT = 0x20000, VALUE_SCROLL = 0x40000,
-                             VALUE_SELECT_EQUIP = 0xC0000, VALUE_SELECT_MOVESWEETS = 0xD0000,
-                             VALUE_SELECT_CLERK = 0xE0000, VALUE_SELECT_EQUIP_ITEM = 0xF0000,
-                             VALUE_MAIN_MENU_SELECT = 0x130000, VALUE_INFO_SELECT_NOW = 0x160000,
-                             VALUE_SELECT_ROLE = 0x170000, VALUE_SELECT_PLAN = 0x180000,
-                             VALUE_SELECT_TIME = 0x1D0000;
+    static constexpr int32_t VALUE_SELECT = GameView::VALUE_SELECT,
+                             VALUE_SCROLL = GameView::VALUE_SCROLL,
+                             VALUE_SELECT_EQUIP = GameView::VALUE_SELECT_EQUIP,
+                             VALUE_SELECT_MOVESWEETS = GameView::VALUE_SELECT_MOVESWEETS,
+                             VALUE_SELECT_CLERK = GameView::VALUE_SELECT_CLERK,
+                             VALUE_SELECT_EQUIP_ITEM = GameView::VALUE_SELECT_EQUIP_ITEM,
+                             VALUE_MAIN_MENU_SELECT = GameView::VALUE_MAIN_MENU_SELECT,
+                             VALUE_INFO_SELECT_NOW = GameView::VALUE_INFO_SELECT_NOW,
+                             VALUE_SELECT_ROLE = GameView::VALUE_SELECT_ROLE,
+                             VALUE_SELECT_PLAN = GameView::VALUE_SELECT_PLAN,
+                             VALUE_SELECT_TIME = GameView::VALUE_SELECT_TIME;
     // Touch ids the window takes before the game view dispatches.
-    static constexpr int32_t ID_CAMERA = 17, ID_SCREEN_SHOT = 37;
+    static constexpr int32_t ID_CAMERA = GameView::ID_CAMERA,
+                             ID_SCREEN_SHOT = GameView::ID_SCREEN_SHOT;
 
     SubForm();
     explicit SubForm(int32_t type);

@@ -1,11 +1,11 @@
 #include "game/windows/SubFormShared.h"
 
 #include "game/boot/SubFormBase.h"
+#include "game/data/Character.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::main {
 
@@ -14,11 +14,6 @@ namespace {
 shared::Person NewPerson() {
     auto& make = StateLinks::Get().newPerson;
     return make ? make() : nullptr;
-}
-
-shared::Person NewCharacter(int32_t id) {
-    auto& make = WindowLinks::Get().newCharacter;
-    return make ? make(id) : nullptr;
 }
 
 }  // namespace
@@ -32,8 +27,8 @@ SubFormShared::SubFormShared() {
         *p = NewPerson();
     m.tempGetNewMaterial = New<data::Material>();
     m.tempDetailMaterial = New<data::Material>();
-    m.tempMC = NewCharacter(0);
-    m.tempMC2 = NewCharacter(0);
+    m.tempMC = New<data::Character>(0);
+    m.tempMC2 = New<data::Character>(0);
 
     recipe.tempKyoukaSweets = New<data::Sweets>();
     recipe.infoSweets_ = New<data::Sweets>();

@@ -19,6 +19,7 @@
 #include "framework/core/Vector.h"
 
 namespace game::data {
+class Character;
 class Sweets;
 class Material;
 }  // namespace game::data
@@ -29,9 +30,8 @@ namespace shared {
 
 using core::Ref;
 using core::String;
-// A person of the shop floor (Human) or a row of the person table
-// (Character); both types sit above this folder, so the parts hold them as
-// objects made through their owners' links.
+// A person of the shop floor (Human): its type sits above this folder, so
+// the parts hold it as an object made through StateLinks::newPerson.
 using Person = Ref<core::Object>;
 
 struct Core {
@@ -175,7 +175,7 @@ struct Manage {
     int32_t tempScroll_ = 0;
     int32_t estimateSlotStopScroll_ = 0;
     // The character maker's two rows of the person table (id 0).
-    Person tempMC, tempMC2;
+    Ref<data::Character> tempMC, tempMC2;
 };
 
 struct Recipe {

@@ -8,7 +8,6 @@ namespace {
 
 WindowLinks Defaults() {
     WindowLinks h;
-    h.newCharacter = [](int32_t) { return core::Ref<core::Object>(); };
     h.clearNewBadges = [](int32_t) {};
     h.checkMoveSalesBackBlack = [] {};
     h.adjustLogCameraLimit = [] {};

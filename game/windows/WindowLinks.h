@@ -1,6 +1,6 @@
 #pragma once
 // What the window class calls in the screens and services built above it or
-// beside it: the person table, the new-badge bookkeeping, the shop screen's
+// beside it: the new-badge bookkeeping, the shop screen's
 // backdrop check, the trip log's scroll bounds, the screenshot button, the
 // server-time worker, the house-ad carousel and the manual's pages. Each hook
 // has a plain default; the owner installs its own at start-up, and tests
@@ -18,8 +18,6 @@ namespace game::main {
 class SubForm;
 
 struct WindowLinks {
-    // Character::Character (id): a row of the person table. Default: none.
-    std::function<core::Ref<core::Object>(int32_t id)> newCharacter;
     // The new-badge step a closing window owes its kind (DoDelNewIcon...,
     // CheckGetAutoItem). Default: nothing.
     std::function<void(int32_t kind)> clearNewBadges;

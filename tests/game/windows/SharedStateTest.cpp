@@ -64,6 +64,7 @@ TEST_F(WindowsTest, SharedDefaultsFollowTheTables) {
     EXPECT_NE(s.recipe.infoSweets_, nullptr);
     EXPECT_NE(s.contest.rivalSweets_2, nullptr);
     EXPECT_NE(s.manage.tempDetailMaterial, nullptr);
+    ASSERT_NE(s.manage.tempMC2, nullptr);
     for (double mag : GameContext::Current().gaugeMag_)
         EXPECT_EQ(mag, 1.0);
 }
