@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/app/Dialog.h"
+#include "framework/core/Exception.h"
 #include "tests/game/boot/ViewArt.h"
 #include "tests/game/boot/ViewRig.h"
 
@@ -420,6 +421,26 @@ TEST_F(ViewRig, SetWritesTheSignedIndexThenTheOptionsExtraValues) {
     EXPECT_EQ(form->set, (std::vector<std::string>{"2:-2", "4:-1", "6:2"}));
     form->values[V::VALUE_SCROLL] = 9;
     EXPECT_EQ(V::Get(V::VALUE_SCROLL | 3), 9);
+}
+
+TEST_F(ViewRig, AFormThatThrowsWhileDrawingLeavesTheDrawingStateRestored) {
+    auto form = Show(core::New<ViewForm>());
+    form->draw = [](Graphics* g) {
+        g->Scale(150);
+        throw core::InvalidOperationException(core::String(u"broken"));
+    };
+    Graphics g;
+    g.PushFont(30);
+    view.SetScaleRatio(200);
+    try {
+        view.Draw(&g);  // the form manager may report the failure itself
+    } catch (const core::Exception&) {
+    }
+    view.SetScaleRatio(100);
+    form->draw = nullptr;
+    EXPECT_EQ(g.GetScale(), 100.0f);
+    EXPECT_EQ(g.CurrentFont().GetSize(), 30);
+    EXPECT_EQ(g.GetOriginX(), 0);
 }
 
 // ---- textures ----
