@@ -3,7 +3,9 @@
 // controls, highlights, the overlap pass), EndTouchRegist painting one marker,
 // and the next touch processing with one moving finger. Effects: 20 running
 // tap effects advanced and drawn. Targets: under 60 us and under 10 us a
-// frame, no heap allocation in the steady state.
+// frame, no heap allocation in the steady state. The registry is also timed
+// without a Graphics (nothing drawn: the controls, highlights and marker are
+// the host's software rasteriser's work), so the two parts show apart.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +41,8 @@ class ViewWorkload {
   public:
     static constexpr int kLoop = 300;  // frames of one sweep of the finger
 
-    ViewWorkload() : host(app, Options(dir)), scope(&host) {
+    explicit ViewWorkload(bool drawn = true)
+        : host(app, Options(dir)), scope(&host), gp(drawn ? &g : nullptr) {
         rendertest::ResetRenderStatics();
         tovel::vanta::ui::ResetInputHooks();
         GameView::SetInstance(&view);
@@ -70,9 +73,9 @@ class ViewWorkload {
         surfaces.DoEvents();
         tovel::vanta::ui::TouchInput::Get().OnInputUpdate();
         surfaces.ClearTouchComponent();
-        surfaces.BeginTouchRegist(&g);
+        surfaces.BeginTouchRegist(gp);
         Register();
-        surfaces.EndTouchRegist(&g);
+        surfaces.EndTouchRegist(gp);
     }
 
     rendertest::NullApp app;
@@ -82,6 +85,7 @@ class ViewWorkload {
     GameView view;
     ViewSurfaces surfaces{view};
     Graphics g;
+    Graphics* gp;  // null: the pass draws nothing
     host::headless::InputScript script;
     host::headless::ScriptedInput* input = nullptr;
 
@@ -93,15 +97,15 @@ class ViewWorkload {
         int32_t n = 0;
         // 10 rows of 2 dialog commands (collide and split).
         for (int32_t r = 0; r < 10; ++r, n += 2) {
-            GameView::AddTouch(&g, GameView::ID_DLGCMD, 0, r * 28, 50, 20,
+            GameView::AddTouch(gp, GameView::ID_DLGCMD, 0, r * 28, 50, 20,
                                GameView::VALUE_SELECT | n);
-            GameView::AddTouch(&g, GameView::ID_DLGCMD, 60, r * 28, 50, 20,
+            GameView::AddTouch(gp, GameView::ID_DLGCMD, 60, r * 28, 50, 20,
                                GameView::VALUE_SELECT | (n + 1));
         }
         // 40 marker-capable choices, every fourth pulsing.
         for (int32_t i = 0; i < 40; ++i, ++n) {
             const int32_t flag = O::FLAG_MARKER | (i % 4 == 0 ? O::FLAG_TOUCH_F_RECT : 0);
-            GameView::AddTouch(&g, GameView::ID_DLGSEL, 120 + (i % 2) * 60, (i / 2) * 14, 50, 12,
+            GameView::AddTouch(gp, GameView::ID_DLGSEL, 120 + (i % 2) * 60, (i / 2) * 14, 50, 12,
                                GameView::VALUE_SELECT | i, O::Create(flag));
         }
         // 60 key areas, some with outlines and a press light, some taking priority.
@@ -109,13 +113,13 @@ class ViewWorkload {
             O* opt = i % 3 == 0   ? O::Create(O::FLAG_TOUCH_RECT)
                      : i % 3 == 1 ? O::Create(O::FLAG_TOUCH_LIGHT | O::FLAG_MAX_PRIORITY)
                                   : nullptr;
-            GameView::AddTouch(&g, GameView::ID_KEYPRESS, (i % 10) * 24, 150 + (i / 10) * 24, 22,
+            GameView::AddTouch(gp, GameView::ID_KEYPRESS, (i % 10) * 24, 150 + (i / 10) * 24, 22,
                                22, i % 20, opt);
         }
         // 15 plus and minus pairs, drawn by the view.
         for (int32_t i = 0; i < 15; ++i, n += 2) {
-            GameView::AddTouch(&g, GameView::ID_PLUS, 0, 150 + i * 10, 60, 10, i);
-            GameView::AddTouch(&g, GameView::ID_MINUS, 180, 150 + i * 10, 60, 10, i);
+            GameView::AddTouch(gp, GameView::ID_PLUS, 0, 150 + i * 10, 60, 10, i);
+            GameView::AddTouch(gp, GameView::ID_MINUS, 180, 150 + i * 10, 60, 10, i);
         }
         areas_ = n;
     }
@@ -134,7 +138,7 @@ class ViewWorkload {
 };
 
 void BM_GameViewRegistryFrame150Areas(benchmark::State& state) {
-    ViewWorkload w;
+    ViewWorkload w(state.range(0) != 0);
     for (int i = 0; i < ViewWorkload::kLoop; ++i)
         w.Frame();  // every pool grown to its size
     const int64_t before = g_allocations.load();
@@ -148,6 +152,9 @@ void BM_GameViewRegistryFrame150Areas(benchmark::State& state) {
     state.counters["target_us"] = 60;
 }
 BENCHMARK(BM_GameViewRegistryFrame150Areas)
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
