@@ -338,12 +338,15 @@ GameView::TouchComponent* GameView::_addTouch(Graphics* g, int32_t id, int32_t x
     OriginGuard origin;
     int32_t ox = 0, oy = 0;
     if (g) {
-        origin = {g, g->GetOriginFX(), g->GetOriginFY()};
         ox = g->GetOriginX();
         oy = g->GetOriginY();
         x += ox;
         y += oy;
-        g->SetOrigin(0, 0);
+        // Setting the origin rebuilds the drawing matrix: only when it moves.
+        if (g->GetOriginFX() != 0 || g->GetOriginFY() != 0) {
+            origin = {g, g->GetOriginFX(), g->GetOriginFY()};
+            g->SetOrigin(0, 0);
+        }
     }
     if (g && opt)
         DrawHighlights(g, id, x, y, w, h, ox, oy, value, opt);
