@@ -33,7 +33,7 @@ struct SweetsHooks {
     std::function<Sweets*()> selectedRecipe;
     // The naming talk text of a material id: its prefix or its suffix (the talk
     // texts NAMING_A_ / NAMING_B_MATERIAL_ + master::kNamingMaterial[id]). Until
-    // the talk texts are installed (data::InstallSweetsNaming): the empty text.
+    // the talk texts are installed (data::TalkString::InstallNamingWords): the empty text.
     std::function<String(int32_t id, bool prefix)> namingWord;
     // A non-blocking text-entry panel; done gets the text, or null when cancelled.
     std::function<void(const String& label, const String& text, int32_t maxLength,

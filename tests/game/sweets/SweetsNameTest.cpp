@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SweetsNaming.h"
 #include "game/data/TalkString.h"
 #include "game/sweets/NamingWords.h"
 #include "game/sweets/SweetsHooks.h"
@@ -129,7 +128,7 @@ TEST_F(SweetsNameTest, RenamePanel) {
 }
 
 TEST_F(SweetsNameTest, PieceWordsFromTheTalkTexts) {
-    game::data::InstallSweetsNaming();
+    game::data::TalkString::InstallNamingWords();
     struct Case {
         int32_t id;
         const char* prefix;
