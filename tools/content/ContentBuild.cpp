@@ -689,7 +689,8 @@ PackagedFiles BuildContent(const fs::path& root, const std::vector<uint8_t>& key
                 throw ContentError(f / "set.txt", 0, "packaged name " + name + " made twice");
             all[name] = std::move(bytes);
         }
-    for (auto& [name, bytes] : all) {
+    for (auto& [packaged, bytes] : all) {
+        const std::string& name = packaged;  // lambdas may not capture a binding
         const bool top = name.find('/') == std::string::npos;
         auto ends = [&](const std::string& s) {
             return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
