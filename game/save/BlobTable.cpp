@@ -5,6 +5,7 @@
 #include "framework/core/EOFException.h"
 #include "framework/core/Exception.h"
 #include "framework/serial/StreamUtil.h"
+#include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/SaveParts.h"
 #include "game/sweets/Material.h"
@@ -427,19 +428,14 @@ void ReadItems(Target& t, InputStream& is) {
 }
 
 void WriteDendou(const Target& t, OutputStream& os) {
-    WriteRecords(os, t.held->availDendouAll_);
+    const auto& list = t.world->Part<data::DendouOffers>().availDendouAll_;
+    StreamUtil::WriteInt(os, int32_t(list.size()));
+    for (const data::Dendou& d : list)
+        d.Serialize(os);
 }
 void ReadDendou(Target& t, InputStream& is) {
-    auto& list = t.held->availDendouAll_;
-    list.clear();
-    const int32_t n = ReadCountToMake(is, 1);
-    const auto& make = RecordKinds::Get().dendou;
-    if (n > 0 && !make)
-        throw core::IOException(String(u"hall-of-fame offers cannot be made yet"));
-    for (int32_t i = 0; i < n; ++i) {
-        list.push_back(make());
-        list.back()->Deserialize(is);
-    }
+    ReadRecordsRebuilt(is, t.world->Part<data::DendouOffers>().availDendouAll_,
+                       data::Dendou::RECORD_SIZE, [](int32_t) { return data::Dendou(); });
 }
 
 void WriteDough(const Target& t, OutputStream& os) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the game record carries that no folder below has declared yet: the
 // records of classes whose own folders have not landed (customers and clerks,
-// trip events, hall-of-fame offers, install bonuses), and the window class's
+// trip events, install bonuses), and the window class's
 // trip settings and strengthened sweet. The record classes are
 // reached through SavedRecord and TimelineEvent, made by the factories of
 // RecordKinds, which their folders install; with none installed the lists
@@ -51,7 +51,6 @@ struct RecordKinds {
     int32_t customers = 85, clerks = 20;
     std::function<core::Ref<TimelineEvent>(int32_t textId, int32_t kind, int32_t waitAmount)>
         moveSellOccurence;
-    std::function<core::Ref<SavedRecord>()> dendou;
     // The game state's install-bonus records, fixed in number.
     std::function<core::Ref<SavedRecord>()> install;
     int32_t installs = 0;
@@ -95,7 +94,6 @@ struct HeldWorld {
     std::vector<core::Ref<TimelineEvent>> allMoveSellOccurenece_, movePastLog1_, movePastLog2_,
         movePastLog3_, movePastLog4_;
     std::vector<core::Ref<data::ItemData>> haveItem_;
-    std::vector<core::Ref<SavedRecord>> availDendouAll_;
     // The window class's trip settings.
     std::array<int32_t, 5> equipItemNow_{-1, -1, -1, -1, -1};
     std::array<int32_t, 7> planNow_{};

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "framework/serial/StreamUtil.h"
+#include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
@@ -72,7 +73,6 @@ inline void InstallStandIns() {
     game::save::RecordKinds& k = game::save::RecordKinds::Get();
     k.customer = [] { return core::New<FixedRecord>(); };
     k.clerk = [] { return core::New<FixedRecord>(); };
-    k.dendou = [] { return core::New<FixedRecord>(); };
     k.install = [] { return core::New<FixedRecord>(); };
     k.installs = 4;
     k.moveSellOccurence = [](int32_t, int32_t, int32_t) { return core::New<FixedEvent>(); };
@@ -252,11 +252,17 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     flags(w.sugorokuJPMapSafe_);
     w.JPDiceRest_ = pick(-128, 127);
     w.tempRestUpMetalVal_ = pick(INT32_MIN, INT32_MAX);
-    h.availDendouAll_.clear();
+    auto& offers = game::data::DendouOffers::Get().availDendouAll_;
+    offers.clear();
     for (int32_t i = 0; i < size.dendou; ++i) {
-        auto d = core::New<FixedRecord>();
-        d->value = pick(INT32_MIN, INT32_MAX);
-        h.availDendouAll_.push_back(d);
+        game::data::Dendou d;
+        d.id_ = pick(0, 7);
+        d.endTerm_ = int64_t(pick(0, INT32_MAX)) * 1000;
+        d.judgeAmount_ = pick(1, 5);
+        d.diff_ = pick(0, 9);
+        d.needMakeP_ = pick(0, 127);
+        d.feature_ = pick(-1, 28);
+        offers.push_back(d);
     }
     for (auto& s : shop.shelf_) {
         s.amountsOfGoods_ = pick(0, 30);
