@@ -53,8 +53,10 @@ void Sweets::SetName(bool inputName, SweetContext& ctx) {
             const int32_t f = Forward(p, Material::GENRE_DECO);
             if (f >= 0) {
                 append(p[f].namePrefix_);
+                // A record may put its only decoration at the bottom, where
+                // the backward scan does not reach.
                 const int32_t l = Backward(p, Material::GENRE_DECO);
-                if (l != f)
+                if (l >= 0 && l != f)
                     append(p[l].nameSuffix_);
             }
         } else {

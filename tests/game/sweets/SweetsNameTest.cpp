@@ -41,6 +41,7 @@ TEST_F(SweetsNameTest, GeneratedNames) {
         bool japanese;
         const char* expected;
         size_t draws;
+        bool decoratedBottom = false;  // a record's bottom piece in place of the plate
     };
     const Named base{MAIN, u"ｼｮｰﾄ", u"ｹｰｷ"};
     const Named berry{DECO, u"大", u"ｲﾁｺﾞ"};
@@ -74,11 +75,18 @@ TEST_F(SweetsNameTest, GeneratedNames) {
          3},
         {"every trailing space", {{MAIN, u"ab  ", u""}}, {0, 0, 0}, false, "ab", 3},
         {"Japanese keeps it", {{MAIN, u"ab ", u""}}, {0, 0, 0}, true, "ab ", 3},
+        {"a decoration at the bottom only", {base}, {1, 1, 0}, true, "ﾊﾞﾗｼｮｰﾄ", 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = core::New<Sweets>();
         Stack(*s, {Plate()});
+        if (c.decoratedBottom) {
+            Material& bottom = s->haveMaterial_[0];
+            bottom.genre_ = DECO;
+            bottom.namePrefix_ = String(u"ﾊﾞﾗ");
+            bottom.nameSuffix_ = String(u"花");
+        }
         for (const Named& n : c.above) {
             Material& m = Put(*s, {.genre = n.genre});
             m.namePrefix_ = String(std::u16string_view(n.prefix));
