@@ -36,7 +36,13 @@ inline void RunTextLayoutReaders(const uint8_t* data, size_t size) {
     tovel::vanta::ui::InstallTextFormatHooks();
     Font::GetServices().engine = [&] { return &engine; };
     Font::GetServices().languageCode = [] { return String(u"en-US"); };
-    core::Hooks::Get().japanese = [] { return false; };
+    // Once per set of defaults: a published hook lives as long as the process,
+    // so publishing (or resetting) for every input would grow without end.
+    static uint64_t installedFor = UINT64_MAX;
+    if (core::Hooks::Generation() != installedFor) {
+        core::Hooks::Get().japanese = [] { return false; };
+        installedFor = core::Hooks::Generation();
+    }
 
     TextFormat format;
     try {
@@ -75,7 +81,6 @@ inline void RunTextLayoutReaders(const uint8_t* data, size_t size) {
 
     TextLayout::ResetForTest();
     Font::ResetForTest();
-    core::Hooks::Reset();
 }
 
 }  // namespace fuzz

@@ -27,7 +27,13 @@ inline void RunTextTableReaders(const uint8_t* data, size_t size) {
     using tovel::vanta::util::TextTable;
     if (size > (1u << 20))
         return;
-    JarInflater::InstallHooks();
+    // Once per set of defaults: a published hook lives as long as the process,
+    // so installing (or resetting) for every input would grow without end.
+    static uint64_t installedFor = UINT64_MAX;
+    if (core::Hooks::Generation() != installedFor) {
+        JarInflater::InstallHooks();
+        installedFor = core::Hooks::Generation();
+    }
     TextTable::ResetForTest();
     const core::ByteArray bytes = core::ByteArray::CopyOf(data, int32_t(size));
     try {
@@ -55,7 +61,6 @@ inline void RunTextTableReaders(const uint8_t* data, size_t size) {
     for (int32_t id : {-1, 0, 1, 999999, 1000000, 0x7FFFFFFF})
         TextTable::Get(id);
     TextTable::ResetForTest();
-    core::Hooks::Reset();
 }
 
 }  // namespace fuzz

@@ -14,6 +14,7 @@ TEST(TextLayoutCorpus, SeedsReplay) {
         SCOPED_TRACE(name);
         fuzz::RunTextLayoutReaders(bytes.data(), bytes.size());
     }
+    core::Hooks::Reset();  // the readers leave their hooks installed
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(TextTableCorpus, SeedsReplayAndReadAsWritten) {
     EXPECT_EQ(TextTable::Get(1000000), u"a");
     EXPECT_TRUE(TextTable::Get(1000003).IsNull());  // null text
     TextTable::ResetForTest();
+    core::Hooks::Reset();  // the readers leave the archive hooks installed
 }
 
 }  // namespace
