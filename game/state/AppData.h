@@ -1352,6 +1352,9 @@ class AppData : public core::Object {
 
     core::JArray<core::Ref<core::Object>> installList_;  // Install records
     core::Ref<FormBase> frmBoot_, frmTitle_, frmGame_, frmMaking_, frmHome_;
+    // How coins are counted in; the shop screen sets GET_COIN_TYPE_MAX.
+    static constexpr int32_t GET_COIN_TYPE_MAX = 2;
+    int32_t getCoinType_ = 0;
     core::String platform_;
     int32_t frameCount_ = 0;
     int32_t mode_ = 1;

@@ -708,6 +708,11 @@ struct WorldState : world::Links,
     void AddAvailConcour(int32_t id);
     // GameForm::SetInvestAvailable_: the plan becomes available whatever it held.
     void SetInvestAvailable_(int32_t id);
+    // GameForm::StartInvestDevelopCount: the plan is being carried out.
+    void StartInvestDevelopCount(int32_t id) {
+        if (id >= 0 && size_t(id) < investAvailable_.size())
+            investAvailable_[size_t(id)] = INVEST_COUNT_START;
+    }
     void SetAutoSave() { autoSave_ = true; }
     void SetTempNewConcour(int32_t id);
     void SetTempNewInvest(int32_t id);

@@ -1,0 +1,210 @@
+// The shop screen's construction, initialisation, frame entry with the save
+// lock, states and text form, and the minimal frame update and tick.
+
+#include "game/screen/GameForm.h"
+
+#include <exception>
+
+#include "framework/app/Dialog.h"
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/JSystem.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Offscreen.h"
+#include "framework/resource/ResourceManager.h"
+#include "game/boot/FormManager.h"
+#include "game/screen/LabContestCalls.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ScreenWindows.h"
+#include "game/screen/ScreenWorld.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/TripCalls.h"
+#include "game/state/StateTables.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+
+namespace {
+
+using core::String;
+using tovel::common::cfg::Config;
+
+constexpr char16_t kInitFailed[] = u"GameForm.init():リソース読込失敗";
+
+// The person sets reloaded at every Init, with their records in store 1.
+struct PersonSet {
+    GameContext::ResourceSet GameContext::*set;
+    int32_t record;
+};
+constexpr PersonSet kPersonSets[] = {{&GameContext::resHead_, 2}, {&GameContext::resBodyUpper_, 4}};
+
+// Releases the save lock on every way out of the frame.
+class SaveLockHold {
+  public:
+    explicit SaveLockHold(AppData& app) : app_(app) { app_.LockSave(); }
+    ~SaveLockHold() { app_.UnlockSave(); }
+    SaveLockHold(const SaveLockHold&) = delete;
+    SaveLockHold& operator=(const SaveLockHold&) = delete;
+
+  private:
+    AppData& app_;
+};
+
+String SoftLabelText(int32_t index) {
+    if (index < 0 || size_t(index) >= tables::kSoftLabels.size())
+        return String();
+    const std::u16string_view label = tables::kSoftLabels[size_t(index)];
+    return String::Static(label.data(), int32_t(label.size()));
+}
+
+}  // namespace
+
+GameForm::GameForm()
+    : MyFormBase(AppData::FORMID_GAME), random_(java::lang::JSystem::CurrentTimeMillis()) {
+    apdat_ = AppData::GetInstance();
+    canvas_ = tovel::vanta::ui::Canvas::GetInstance();
+    formMan_ = FormManager::GetInstance();
+    apdat_->getCoinType_ = AppData::GET_COIN_TYPE_MAX;
+}
+
+GameForm::~GameForm() = default;
+
+core::Ref<tovel::vanta::form::FormBase> GameForm::Create() {
+    return core::New<GameForm>();
+}
+
+void GameForm::Install(AppDataSetup& setup) {
+    setup.gameForm = &GameForm::Create;
+}
+
+core::String GameForm::ToString() const {
+    return String(u"GameForm:") + String::FromUtf8(std::to_string(state_));
+}
+
+bool GameForm::Init() {
+    MyFormBase::Init();
+    WorldState& w = WorldState::Get();
+
+    try {
+        GameContext& ctx = AppData::Context();
+        for (const PersonSet& row : kPersonSets) {
+            GameContext::ResourceSet& slot = ctx.*row.set;
+            if (slot)
+                slot->Dispose();
+            auto set = core::New<tovel::vanta::ui::ResourceManager>();
+            set->Load(apdat_->Store().ReadRecord(1, row.record), 3);
+            slot = set;
+        }
+    } catch (const std::exception&) {
+        if (Config::DEBUG) {
+            auto dialog = core::New<tovel::vanta::ui::Dialog>(
+                tovel::vanta::ui::Dialog::DIALOG_ERROR, String(u"ｴﾗｰ"));
+            dialog->SetText(String(kInitFailed));
+            dialog->Show();
+        }
+        throw core::Exception(String(kInitFailed), std::current_exception());
+    }
+
+    ScreenWorld::Get().offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(
+        [](Graphics* g, tovel::vanta::ui::Offscreen* o) {
+            return SceneCalls::Get().RenderGameScreen(g, o);
+        },
+        [](Graphics* g, tovel::vanta::ui::Offscreen* o) {
+            return SceneCalls::Get().StaticRender(g, o);
+        },
+        [](int32_t& width, int32_t& height, tovel::vanta::ui::Image::Format& format,
+           tovel::vanta::ui::Image::Filter& filter) {
+            SceneCalls::Get().GameScreenLayout(width, height, format, filter);
+        },
+        0, 1);
+
+    ChangeState(w.setSweetsNow_ ? STATE_SET_SWEETS : STATE_MAIN);
+
+    if (!w.firstInit_) {
+        canvas_->DecideKeyState();
+        menu_ = SubForm::MakeOwnedWindow(WindowKinds::TYPE_MAIN_MENU);
+        menu_->x_ = 5;
+        menu_->y_ = 80;
+        updateTopBar_ = true;
+        offYear_ = offMonth_ = offHour_ = offMinute_ = offSeason_ = -1;
+        offMoney_ = -1;
+        w.effect_.fill(world::Interaction::EFFECT_EMPTY);
+        // The four ovens stand at their places in the shop objects from the
+        // world's start; nothing is added here.
+        w.developAvailableList_[5] = true;
+        w.developAvailableList_[17] = true;
+        w.materialInterest_.fill(100);
+        w.chargeAvailableShelf_.fill(true);
+        FloorCalls::Get().CheckAndDestroyMissFriendAll();
+        TripCalls::Get().CheckEquipAmountLimit();
+        w.firstInit_ = true;
+    }
+
+    SceneCalls::Get().InitAmbientAll();
+    LabContestCalls::Get().InitJpEffectAll();
+
+    if (apdat_->GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
+        ChangeState(STATE_PREPARE);
+    return true;
+}
+
+void GameForm::Draw(Graphics* g) {
+    MyFormBase::Draw(g);
+    SceneCalls::Get().Draw(*this, g);
+}
+
+bool GameForm::Update() {
+    SaveLockHold hold(*apdat_);
+    return FrameUpdate();
+}
+
+void GameForm::ChangeState(int32_t state, bool changeSoftKey) {
+    if (changeSoftKey)
+        SetStateSoftLabel(state);
+    WorldState::Get().frame_ = 0;
+    dialog_ = nullptr;
+    state_ = state;
+}
+
+void GameForm::SetStateSoftLabel(int32_t state) {
+    const auto& labels = WorldState::Get().softLabels_;
+    if (state < 0 || size_t(state) >= labels.size())
+        return;
+    const auto& l = labels[size_t(state)];
+    SetSoftLabel(SoftLabelText(l[0]), SoftLabelText(l[1]), l[2] ? SoftLabelText(l[2]) : String(),
+                 String());
+}
+
+bool GameForm::FrameUpdate() {
+    WorldState& w = WorldState::Get();
+    if (reformFlash_ > 0) {
+        if (reformFlash_ == REFORM_FLASH_FRAMES)
+            ExeReform();
+        --reformFlash_;
+    }
+    const bool result = Tick(0);
+    if (w.autoSave_) {
+        StateLinks::Get().saveGame(true);
+        w.autoSave_ = false;
+    }
+    return result;
+}
+
+bool GameForm::Tick(int32_t /*frameCount*/) {
+    WorldState& w = WorldState::Get();
+    if (!w.infoViewNow_)
+        w.frame_ = w.frame_ >= 2147483646 ? 0 : w.frame_ + 1;
+    if (!w.setSweetsNow_ && !w.infoViewNow_ && (state_ == STATE_MAIN || state_ == STATE_PREPARE))
+        ProgressTime(0, 0);
+    // The month start that follows 06:00 (or a stored preparation phase)
+    // leaves the preparation state again.
+    if (state_ == STATE_PREPARE)
+        ChangeState(STATE_MAIN, false);
+    return true;
+}
+
+void GameForm::OpenWindow(const core::Ref<SubForm>& window, int32_t kind, const String& text) {
+    ScreenWindows::Get().Open(*this, window, kind, text);
+}
+
+}  // namespace game::main

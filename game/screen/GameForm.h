@@ -1,0 +1,153 @@
+#pragma once
+// The shop screen (form id 2): the form that shows the shop, runs the
+// simulation and opens every management window above itself. The world it
+// runs is WorldState (game/state); this object keeps only its own
+// presentation state. Its frame holds the game state's save lock throughout.
+//
+// The frame update and the simulation tick are FrameUpdate and Tick; both
+// are minimal here (the clock step once per frame) until the shop's full
+// tick replaces them. The clock step and the hourly schedule are
+// GameClock.cpp and GameSchedule.cpp, the remodel Remodel.cpp.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/JRandom.h"
+#include "framework/core/String.h"
+#include "game/boot/MyFormBase.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+
+namespace tovel::vanta::ui {
+class Offscreen;
+}
+
+namespace game::main {
+
+class SubForm;
+
+class GameForm : public MyFormBase {
+  public:
+    static constexpr int32_t STATE_MAIN = WorldState::STATE_MAIN;
+    static constexpr int32_t STATE_SET_SWEETS = WorldState::STATE_SET_SWEETS;
+    static constexpr int32_t STATE_INFO_VIEW = WorldState::STATE_INFO_VIEW;
+    static constexpr int32_t STATE_SELECT_SHELF = WorldState::STATE_SELECT_SHELF;
+    static constexpr int32_t STATE_PREPARE = WorldState::STATE_PREPARE;
+    static constexpr int32_t CURSOR_HIDE_WAIT = 30;
+
+    // The clock's frame times and passer counts.
+    static constexpr int32_t EARLY_MORNING_FRAME_TIME = 350;
+    static constexpr int32_t MORNING_FRAME_TIME = 100;
+    static constexpr int32_t AFTERNOON_FRAME_TIME = 95;
+    static constexpr int32_t SUCRET_FRAME_TIME = 85;
+    static constexpr int32_t EVENING_FRAME_TIME = 95;
+    static constexpr int32_t NIGHT_FRAME_TIME = 100;
+    static constexpr int32_t CLOSE_FRAME_TIME = 400;
+    static constexpr int32_t DEEP_NIGHT_FRAME_TIME = 300;  // 01:00 to 04:59
+    static constexpr int32_t PREPARE_FRAME_TIME = 70;
+    static constexpr int32_t PASSER_RATIO = 3;
+    static constexpr int32_t EARLY_MORNING_PASSER_COUNT = 0, MORNING_PASSER_COUNT = 0,
+                             AFTERNOON_PASSER_COUNT = 1, EVENING_PASSER_COUNT = 0,
+                             NIGHT_PASSER_COUNT = 0, CLOSE_PASSER_COUNT = 0;
+    // The board game's month: four weeks of clock units.
+    static constexpr int64_t SUGOROKU_MONTH_UNITS = 345600;
+    // Below this the money rescues step in.
+    static constexpr int64_t RESCUE_MONEY_LIMIT = 10000;
+    static constexpr int32_t RESCUE_MONEY = 50000;
+    static constexpr int32_t REFORM_FLASH_FRAMES = 20;
+
+    GameForm();
+    ~GameForm() override;
+
+    // What the game state's factory of the shop screen builds
+    // (AppDataSetup::gameForm, AppData::frmGame_).
+    static core::Ref<tovel::vanta::form::FormBase> Create();
+    // Points setup's shop-screen factory at Create.
+    static void Install(AppDataSetup& setup);
+
+    core::String ToString() const override;
+    bool Init() override;
+    void Draw(Graphics* g) override;
+    bool Update() override;
+
+    void ChangeState(int32_t state) { ChangeState(state, true); }
+    void ChangeState(int32_t state, bool changeSoftKey);
+    // The soft keys of a state: its three labels of softLabels_.
+    void SetStateSoftLabel(int32_t state);
+    int32_t GetState() const { return state_; }
+
+    // The frame update and one simulation tick; minimal here: the remodel
+    // flash, one tick with the clock step, and the pending save.
+    bool FrameUpdate();
+    bool Tick(int32_t frameCount);
+
+    // One clock step (both arguments are ignored) and the hour's schedule.
+    void ProgressTime(int32_t add, int32_t frameCount);
+    // The steps every clock step starts with; true when the board game's
+    // continue question was asked, which ends the step.
+    bool ClockPreSteps();
+    void HourlySchedule(int32_t year, int32_t month, int32_t hour);
+    // The group customers of the month for popularity sum p and n shelves
+    // with new sweets (05:00).
+    static int32_t DrawBandAmount(int32_t p, int32_t n);
+    // The production contract's monthly fee for save int 38; 0 outside 0..10.
+    static int32_t ProductionContractCost(int32_t production);
+
+    // Remodel.
+    static int32_t CulcReformCost();
+    static void DecideAllReserveInterior();
+    static void ExeReform();
+    static void InitReserveReform();
+
+    // The screen's own random source: the passers-by draw from it. Tests
+    // script it (draws come from the function while it is set).
+    int32_t NextScreenRandom() { return randomScript_ ? randomScript_() : random_.NextInt(); }
+    void SeedRandom(int64_t seed) { random_.SetSeed(seed); }
+    std::function<int32_t()> randomScript_;
+
+    // A window the screen opens, pushed directly above it, with the text it
+    // was made from (tests and headless runs watch this through
+    // ScreenWindows).
+    void OpenWindow(const core::Ref<SubForm>& window, int32_t kind, const core::String& text);
+
+    // ---- instance fields
+    int32_t state_ = STATE_MAIN;
+    core::Ref<SubForm> dialog_;
+    core::Ref<SubForm> menu_;
+    bool updateTopBar_ = false;
+    int32_t offYear_ = 0, offMonth_ = 0, offHour_ = 0, offMinute_ = 0, offSeason_ = 0;
+    int64_t offMoney_ = 0;
+    int32_t cursorPressCnt_ = 0, cursorHideWait_ = 0;
+    int32_t pushCommand_Mochi = 0, pushCommand_Customer = 0, pushCommand_Coffee = 0,
+            pushCommand_Charge = 0;
+    int32_t drawMonthlySalesFrame_ = 0;
+    int32_t reformFlash_ = 0;
+    int32_t reformNotTouchFrame_ = 0;
+    bool kumaPopShow_ = false;
+    int32_t kumaPopMove_ = 0;
+    int32_t beforeReformSelect_ = 0;
+    int32_t shelfMax_ = 7;
+    bool shelfOverWrite_ = false;
+    int32_t debugCursorNow_ = 0;
+    std::array<bool, 100> comeShopCustomer{};
+    core::Ref<core::Object> come_h;  // the last character chosen to arrive (floor rules)
+    std::array<int32_t, 64> tempList_avail{}, tempList_tikaku{};
+    std::array<int32_t, 84> tempList{};
+    std::array<int32_t, 95> checkTempSet{};
+    core::Ref<core::Object> rewSweets;  // the sweet of a reward being shown
+    int32_t nowBandNumber = 0;
+    int32_t mailDrawFrame = 120;
+    int32_t SHUTTER_TOUCH_EXPAND_W = 205, SHUTTER_TOUCH_EXPAND_H = 160;
+    int32_t menu_x_1 = 0, menu_x_2 = 36, menu_x_3 = 84, menu_x_4 = 132, menu_x_5 = 167;
+    int32_t menu_y = 0, menu_step = 26, menu_w = 73, menu_h = 26;
+    std::array<bool, 5> nowMenu1_List{}, nowMenu2_List{};
+    std::array<bool, 3> nowMenu3_List{};
+    std::array<bool, 4> nowMenu4_List{}, nowMenu5_List{};
+    std::array<int32_t, 160> kuma_move{};
+
+  private:
+    java::util::JRandom random_;
+};
+
+}  // namespace game::main

@@ -1,0 +1,321 @@
+// The schedule: the checks every clock step starts with, and the thirty
+// steps that run, in this order, whenever the shown hour changes. One shown
+// day is one month, so an hour's step happens once a month.
+
+#include <cstdint>
+
+#include "framework/core/Config.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/LabContestCalls.h"
+#include "game/screen/MakingCalls.h"
+#include "game/screen/ScheduleTexts.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/TripCalls.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+
+namespace {
+
+using core::String;
+using namespace schedule_texts;
+
+constexpr int32_t kRemodelCharacter = 67;
+constexpr int32_t kTraderCharacter = 71;
+constexpr int32_t kGreetingFrames = 50;
+constexpr int32_t kBillsPopupFrames = 70;
+
+constexpr int32_t kProductionContract[] = {100,    500,    2000,   13000,  26000,  50000,
+                                           100000, 200000, 300000, 500000, 1000000};
+
+// A sweet ages by one month, held at 100.
+void Age(data::Sweets& s) {
+    s.month_ela = s.month_ela >= 100 ? 100 : s.month_ela + 1;
+}
+
+}  // namespace
+
+int32_t GameForm::ProductionContractCost(int32_t production) {
+    return production >= 0 && production <= 10 ? kProductionContract[production] : 0;
+}
+
+int32_t GameForm::DrawBandAmount(int32_t p, int32_t n) {
+    auto R = [](int32_t k) { return AppData::Random(k); };
+    if (n < 0 || n > 3)
+        return 0;
+    const int32_t row = p >= 4000 ? 3 : p < 0 ? 0 : p / 1000;
+    switch (row * 4 + n) {
+        case 0:
+            return R(1);
+        case 1:
+            return R(2);
+        case 2:
+            return R(3);
+        case 3:
+            return R(4);
+        case 4:
+            return R(2);
+        case 5:
+            return R(3);
+        case 6:
+            return R(4) + 1;
+        case 7:
+            return R(5) + 2;
+        case 8:
+            return 1;
+        case 9:
+            return R(3) + 1;
+        case 10:
+            return R(4) + 2;
+        case 11:
+            return R(5) + 3;
+        case 12:
+            return R(2) + 2;
+        case 13:
+            return R(3) + 3;
+        case 14:
+            return R(5) + 3;
+        default:
+            return R(5) + 5;
+    }
+}
+
+bool GameForm::ClockPreSteps() {
+    WorldState& w = WorldState::Get();
+    ShopCalls& shop = ShopCalls::Get();
+    shop.CheckEvolveGetTicket_2();
+    shop.CheckGatyaAvailable();
+    shop.CheckUseItemAvail();
+    if (w.continueMakePoint >= 1 && !w.sugorokuDialog) {
+        auto dialog = SubForm::MakeDialog(
+            LT(String(kContinueQuestion), int64_t(w.continueMakePoint)), String(kYesNo));
+        dialog_ = dialog;
+        OpenWindow(dialog, WindowKinds::TYPE_DIALOG, String(kContinueQuestion));
+        w.sugorokuDialog = true;
+        return true;
+    }
+    return false;
+}
+
+void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
+    AppData& app = *apdat_;
+    WorldState& w = WorldState::Get();
+    ShopCalls& shop = ShopCalls::Get();
+    FloorCalls& floor = FloorCalls::Get();
+    MakingCalls& making = MakingCalls::Get();
+    TripCalls& trip = TripCalls::Get();
+    auto talk = [this](const auto& text) {
+        OpenWindow(SubForm::MakeTalkForm(String(text)), WindowKinds::TYPE_TALK, String(text));
+    };
+    auto characterTalk = [this](int32_t character, const auto& text) {
+        OpenWindow(SubForm::MakeTalkForm(character, String(text)), WindowKinds::TYPE_TALK,
+                   String(text));
+    };
+    auto rescueEvent = [this, &app] {
+        OpenWindow(SubForm::MakeEventForm(String(kRescueEvent), RESCUE_MONEY),
+                   WindowKinds::TYPE_EVENT, String(kRescueEvent));
+        app.AddThisMonthCustomerReward(RESCUE_MONEY);
+    };
+    // One clerk, from a random one of the six on, says one of three lines.
+    auto greet = [&](int32_t b2, int32_t b1, int32_t b0) {
+        const int32_t start = AppData::Random(6);
+        for (int32_t k = 0; k < 6; ++k) {
+            const int32_t i = (start + k) % 6;
+            if (!floor.ClerkPresent(i))
+                continue;
+            const int32_t r = AppData::Random(3);
+            floor.SetClerkFukidashi(i, r == 2 ? b2 : r == 1 ? b1 : b0, kGreetingFrames, 0);
+            return;
+        }
+    };
+
+    // 1, 2, 3, 4
+    trip.CheckMoveLvAndGetInterior();
+    shop.InvestConditionCheck();
+    shop.CheckNewInvest();
+    if (H >= 8 && H <= 22)
+        trip.CheckMoveSaleAchievement();
+    if (H == 18 && m == 11)
+        shop.CheckEntryAward();
+    floor.AddShopHighEducate();
+    floor.AddShopSuperBoostSkill();
+    // 5, 6: the opening, then its jingle and a save at 08:00.
+    if (H == 7)
+        shop.OpenInit(*this);
+    if (H == 8) {
+        app.PlayJingle(25);
+        w.SetAutoSave();
+    }
+    // 7, 8: greetings.
+    if (H == 9)
+        greet(app.GetThisMonthWeather() != 0 ? 57 : 18, 57, 8);
+    if (H == 22) {
+        greet(59, 58, 28);
+        app.PlayJingle(24);
+        floor.ReduceAllShelfBonusPoint();
+    }
+    // 9, 10
+    floor.CulcPopFromAllShelf();
+    shop.CheckAllShelfAppearance();
+    if (H >= 10 && H <= 21)
+        shop.DoInvestDevelop();
+    // 11, 12: the money rescues, the second only from the fifth year on.
+    const bool firstDone = w.GetFlag(Flag::FLAG_FIRST_MONEY_MINUS);
+    if (y >= 4 && firstDone && !w.GetFlag(Flag::FLAG_FIRST_MONEY_MINUS_2) &&
+        app.GetNowMoney() <= RESCUE_MONEY_LIMIT) {
+        talk(kSecondRescueTalk);
+        rescueEvent();
+        w.SetFlag(Flag::FLAG_FIRST_MONEY_MINUS_2);
+    }
+    if (!w.GetFlag(Flag::FLAG_FIRST_MONEY_MINUS) && app.GetNowMoney() <= RESCUE_MONEY_LIMIT) {
+        talk(kFirstRescueTalk1);
+        talk(kFirstRescueTalk2);
+        talk(kFirstRescueTalk3);
+        rescueEvent();
+        w.SetFlag(Flag::FLAG_FIRST_MONEY_MINUS);
+    }
+    // 13: an entered contest starts at 14:00.
+    if (H == 14 && w.GetFlag(Flag::CONCOUR_REGIST)) {
+        talk(kContestStartTalk);
+        OpenWindow(LabContestCalls::Get().MakeConcourSamplingForm(String(u"")),
+                   WindowKinds::TYPE_CONCOUR_SAMPLING, String(u""));
+        w.SetFlag(Flag::CONCOUR_REGIST, false);
+        const int32_t entered = app.GetSaveInt(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT) + 1;
+        app.SetSaveInt(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT, entered);
+        if (entered == 3)
+            shop.OnNewInvestFlag(7);
+    }
+    // 14
+    if (H >= 10 && H <= 20) {
+        if (!w.GetFlag(Flag::FLAG_SET_ALL_SHELF)) {
+            bool all = true;
+            for (const data::Shelf& s : data::ShopObjects::Get().shelf_)
+                all = all && s.available_;
+            if (all) {
+                const String article = LT(String(kFullShelvesArticle), app.GetShopName());
+                OpenWindow(SubForm::MakeNewsForm(article, String(kFullShelvesTitle)),
+                           WindowKinds::TYPE_NEWS, String(kFullShelvesArticle));
+                w.SetFlag(Flag::FLAG_SET_ALL_SHELF);
+            }
+        }
+        if (!w.GetFlag(Flag::FLAG_MEDAL_HAVE_MANY) && app.GetMedal() >= 20) {
+            talk(kMedalTalk1);
+            talk(kMedalTalk2);
+            talk(kMedalTalk3);
+            w.SetFlag(Flag::FLAG_MEDAL_HAVE_MANY);
+            w.SetDelay(Delay::DELAY_MEDAL_INFO, 100);
+        }
+    }
+    // 15
+    if (H == 15 && m % 2 == 0)
+        making.ArriveShopNewSet();
+    // 16: the morning's counters and a reserved remodel.
+    if (H == 6) {
+        app.SetSaveInt(AppData::SAVEI_THIS_MONTH_COOK_AMOUNT, 0);
+        if (app.GetReserveNow() == 1) {
+            characterTalk(kRemodelCharacter, kRemodelTalk);
+            reformFlash_ = REFORM_FLASH_FRAMES;
+            app.SetReserveNow(0);
+        }
+    }
+    // 17
+    if (H == 20)
+        floor.CheckShopAddShelfExtend();
+    // 18: every contest conquered.
+    if (H == 15 && !w.GetFlag(Flag::FLAG_LAST_CONCOUR_FLAG)) {
+        bool all = true;
+        for (int32_t i = 0; i <= 22; ++i)
+            all = all && w.availConcours_[size_t(i)] > 3;
+        if (all) {
+            talk(kAllContestsTalk1);
+            talk(kAllContestsTalk2);
+            w.SetDelay(Delay::DELAY_ADD_FINAL_CONCOUR, 1000);
+            w.SetFlag(Flag::FLAG_LAST_CONCOUR_FLAG);
+        }
+    }
+    // 19
+    if (H == 17)
+        shop.CheckEnableReform();
+    // 20: the shop-award invitation.
+    if (H == 12 && m == 9) {
+        if (!w.GetFlag(Flag::FLAG_AWARD_FIRST)) {
+            talk(kAwardFirstTalk);
+            w.SetFlag(Flag::FLAG_AWARD_FIRST);
+        } else {
+            talk(kAwardTalk);
+        }
+        OpenWindow(making.MakeShopRankingInvitationForm(),
+                   WindowKinds::TYPE_SHOP_RANKING_INVITATION, String(u""));
+    }
+    // 21: the morning preparation; the tick then starts the month.
+    if (H == 6) {
+        floor.InitPreparePhase();
+        ChangeState(STATE_PREPARE, false);
+        making.ChangeProduction();
+    }
+    // 22
+    shop.CheckPublishNews(y + 1, m + 1, H);
+    shop.CheckActEvent(y + 1, m + 1, H);
+    floor.UpdateMaterialInterest();
+    // 23
+    if (H == 10 && !w.GetFlag(Flag::FLAG_ADD_KOKOROE) && trip.GetMoveSaleLv() >= 19) {
+        characterTalk(kTraderCharacter, kKokoroeTalk);
+        making.AddItemStock(39, 1);
+        w.SetFlag(Flag::FLAG_ADD_KOKOROE);
+    }
+    // 24: the month's group customers.
+    if (H == 5) {
+        app.InitThisMonthComeAmount();
+        app.SetSaveInt(AppData::SAVEI_NOW_BAND_AMOUNT_SUM,
+                       DrawBandAmount(floor.GetShopPopSum(), floor.CountShelfNewSweetsAmount()));
+    }
+    // 25
+    if (H == 11)
+        floor.CheckHaveMochiMaker();
+    // 26: the first hour of the month.
+    if (H == 0) {
+        data::ShopObjects& objects = data::ShopObjects::Get();
+        for (data::Shelf& s : objects.shelf_) {
+            s.salesMonth_ = 0;
+            s.salesMonthAmount_ = 0;
+        }
+        w.chargeAvailableShelf_.fill(true);
+        for (auto& recipe : data::WorldSweets::Get().allRecipe_)
+            if (recipe)
+                Age(*recipe);
+        for (data::Shelf& s : objects.shelf_)
+            if (s.available_)
+                Age(s.goods_);
+        app.SetSaveInt(AppData::SAVEI_NOW_BAND_AMOUNT, 0);
+    }
+    // 27, 28
+    shop.CheckEvolveGetTicket_1();
+    if (H == 6)
+        app.ResetAllMonthSale();
+    // 29: recipe discovery.
+    if (H == 13) {
+        w.disc_ret.fill(0);
+        making.UpdateDiscoverNewRecipe(w.disc_ret);
+        for (int32_t id = 0; id < int32_t(w.disc_ret.size()); ++id)
+            if (w.disc_ret[size_t(id)] == 1)
+                making.AddNewRecipeItem(id);
+    }
+    // 30: the monthly bills, taken even below zero.
+    if (H == 8) {
+        const int32_t contract = ProductionContractCost(app.GetSaveInt(AppData::SAVEI_PRODUCTION));
+        app.SubMoney(contract);
+        app.AddThisMonthProductionContract(contract);
+        const int32_t shelves = floor.CulcAllShelfUpkeepCost();
+        app.SubMoney(shelves);
+        app.AddThisMonthShelfCost(shelves);
+        const int32_t salaries = int32_t(app.GetRunningCostHuman());
+        app.SubMoney(salaries);
+        app.AddThisMonthRunningCost(salaries);
+        const int64_t sum = int64_t(contract) + shelves + salaries;
+        app.AddPopup(LT(String(kBillsPopup), AppData::CommaSeparate(sum)), kBillsPopupFrames);
+    }
+}
+
+}  // namespace game::main

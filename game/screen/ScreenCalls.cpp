@@ -1,0 +1,113 @@
+// The neutral answers of the shop screen's neighbours, the default window
+// route and the stand-in drawing of the screen.
+
+#include <algorithm>
+
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/render/Offscreen.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/LabContestCalls.h"
+#include "game/screen/MakingCalls.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ScreenWindows.h"
+#include "game/screen/ScreenWorld.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/TripCalls.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+
+#define SWEETSHOP_SEAM(T)             \
+    T*& T::Slot() {                   \
+        static T neutral;             \
+        static T* current = &neutral; \
+        if (!current)                 \
+            current = &neutral;       \
+        return current;               \
+    }                                 \
+    void T::Install(T* calls) {       \
+        Slot() = calls;               \
+    }
+
+SWEETSHOP_SEAM(ShopCalls)
+SWEETSHOP_SEAM(FloorCalls)
+SWEETSHOP_SEAM(MakingCalls)
+SWEETSHOP_SEAM(LabContestCalls)
+SWEETSHOP_SEAM(TripCalls)
+SWEETSHOP_SEAM(SceneCalls)
+SWEETSHOP_SEAM(ScreenWindows)
+
+#undef SWEETSHOP_SEAM
+
+void ShopCalls::OpenInit(GameForm& form) {
+    AppData::GetInstance()->SetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0);
+    form.ChangeState(GameForm::STATE_MAIN, false);
+}
+
+int32_t FloorCalls::GetShopPopSum() {
+    const WorldState& w = WorldState::Get();
+    return w.shopPopChild_man_ + w.shopPopChild_woman_ + w.shopPopYoung_man_ +
+           w.shopPopYoung_woman_ + w.shopPopElder_man_ + w.shopPopElder_woman_;
+}
+
+core::Ref<SubForm> MakingCalls::MakeShopRankingInvitationForm() {
+    return SubForm::MakeOwnedWindow(WindowKinds::TYPE_SHOP_RANKING_INVITATION);
+}
+
+core::Ref<SubForm> LabContestCalls::MakeConcourSamplingForm(const core::String&) {
+    return SubForm::MakeOwnedWindow(WindowKinds::TYPE_CONCOUR_SAMPLING);
+}
+
+void ScreenWindows::Open(GameForm& form, const core::Ref<SubForm>& window, int32_t,
+                         const core::String&) {
+    form.Push(window);
+}
+
+void SceneCalls::Draw(GameForm& form, Graphics* g) {
+    AppData& app = *AppData::GetInstance();
+    const WorldState& w = WorldState::Get();
+    const int32_t t = app.GetTime();
+    const int32_t hour = std::clamp(t / 3600, 0, 23);
+    // Sky: day blue, dimmed by the dusk value in the late afternoon and by
+    // the darkness value in the evening, night before the dawn.
+    int32_t light = 255;
+    if (hour >= 16 && hour < 18)
+        light = app.GetSaveInt(AppData::SAVEI_EVE_RATIO);
+    else if (hour >= 18 && hour < 20)
+        light = app.GetSaveInt(AppData::SAVEI_DARK_RATIO) / 2;
+    else if (hour >= 20 || hour < 6)
+        light = 40;
+    else if (hour == 6)
+        light = app.GetSaveInt(AppData::SAVEI_DARK_RATIO) / 2;
+    else if (hour == 7)
+        light = std::max(128, app.GetSaveInt(AppData::SAVEI_EVE_RATIO));
+    light = std::clamp(light, 0, 255);
+    auto rgb = [](int32_t r, int32_t gr, int32_t b) {
+        return int32_t(0xFF000000u | uint32_t(r) << 16 | uint32_t(gr) << 8 | uint32_t(b));
+    };
+    g->FillRect(0, 0, 240, 300, rgb(90 * light / 255, 160 * light / 255, 40 + 200 * light / 255));
+    // The shop front, its door dark while the shutter is down.
+    g->FillRect(30, 90, 180, 130, rgb(230, 200, 160));
+    const int32_t shutter = std::clamp(app.GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME), 0, 100);
+    g->FillRect(90, 140, 60, 80, rgb(120, 80, 50));
+    g->FillRect(90, 140, 60, float(80 * shutter / 100), rgb(150, 150, 160));
+    if (ScreenWorld::Get().offGameScreen_) {
+        if (auto* image = ScreenWorld::Get().offGameScreen_->GetImage())
+            g->DrawScaledImage(image, 0, 24, float(w.VIEW_W), float(w.VIEW_H), 0, 24,
+                               image->GetWidth(), image->GetHeight() - 24);
+    }
+    // The top bar: the day's 24 hours, those passed lit, the month below.
+    g->FillRect(0, 0, 240, 24, rgb(40, 30, 30));
+    for (int32_t h = 0; h < 24; ++h)
+        g->FillRect(float(2 + h * 10), 3, 8, 8, h <= hour ? rgb(250, 210, 80) : rgb(90, 80, 70));
+    const int32_t month = std::clamp(app.GetSaveInt(AppData::SAVEI_MONTH), 0, 11);
+    for (int32_t m = 0; m < 12; ++m)
+        g->FillRect(float(2 + m * 20), 15, 18, 6,
+                    m <= month ? rgb(120, 200, 120) : rgb(60, 70, 60));
+    // The state: a mark in the bottom corner.
+    g->FillRect(0, 292, 8, 8,
+                form.GetState() == GameForm::STATE_PREPARE ? rgb(240, 60, 60) : rgb(60, 200, 60));
+}
+
+}  // namespace game::main

@@ -1,0 +1,93 @@
+#pragma once
+// What the clock and the schedule call in the parts of the shop that later
+// issues build: the shop screen's own operations of its second half
+// (ShopCalls: news, events, plans, shutter, opening ...) and the rules of
+// the shop floor (FloorCalls: people, arrivals, popularity, clerks,
+// shelves). The defaults are neutral: nothing happens, counts are 0, ids
+// -1. An owner installs its own object for the process; tests install
+// recorders and put the defaults back with Install(nullptr).
+
+#include <cstdint>
+
+#include "game/state/WorldState.h"
+
+namespace game::main {
+
+class GameForm;
+
+class ShopCalls {
+  public:
+    virtual ~ShopCalls() = default;
+
+    virtual void CheckAddNewConcour() {}
+    virtual void CheckEvolveGetTicket_1() {}
+    virtual void CheckEvolveGetTicket_2() {}
+    virtual void CheckGatyaAvailable() {}
+    virtual void CheckUseItemAvail() {}
+    virtual void UpdateShutter() {}
+    virtual void OnNewInvestFlag(int32_t /*id*/) {}
+    virtual void InvestConditionCheck() {}
+    virtual void CheckNewInvest() {}
+    virtual void DoInvestDevelop() {}
+    // The shop-award result when an entry is pending (18:00 of month 11).
+    virtual void CheckEntryAward() {}
+    virtual void CheckAllShelfAppearance() {}
+    virtual void CheckEnableReform() {}
+    // Year and month 1-based.
+    virtual void CheckPublishNews(int32_t /*year*/, int32_t /*month*/, int32_t /*hour*/) {}
+    virtual void CheckActEvent(int32_t /*year*/, int32_t /*month*/, int32_t /*hour*/) {}
+    // The 07:00 opening. The stand-in does what the clock relies on: the
+    // stored preparation flag cleared and the main state without the soft keys.
+    virtual void OpenInit(GameForm& form);
+
+    static ShopCalls& Get() { return *Slot(); }
+    // Null puts the neutral one back.
+    static void Install(ShopCalls* calls);
+
+  private:
+    static ShopCalls*& Slot();
+};
+
+class FloorCalls {
+  public:
+    virtual ~FloorCalls() = default;
+
+    // The characters of humans_: how many, whether entry i is on the floor
+    // or the street, and its y position.
+    virtual int32_t PersonCount() { return 0; }
+    virtual bool PersonPresent(int32_t /*i*/) { return false; }
+    virtual int32_t PersonY(int32_t /*i*/) { return 0; }
+    // Customers inside the shop; present characters that are not clerks.
+    virtual int32_t GetCustomerAmount() { return 0; }
+    virtual int32_t GetExistCustomer() { return 0; }
+    // The six group popularities summed (the default adds up the world's).
+    virtual int32_t GetShopPopSum();
+    virtual void ComeShop(int32_t /*id*/, bool /*enterShop*/, bool /*forceEnter*/,
+                          bool /*ignoreInvalidTime*/, int32_t /*nowBand*/, bool /*noMedal*/) {}
+    virtual int32_t GetComePasserId() { return -1; }
+    virtual int32_t GetComeAvailableId() { return -1; }
+    virtual int32_t GetMoreComeFromPop() { return 0; }
+    // clerk_ entry i (0..5) exists and is present; its speech balloon.
+    virtual bool ClerkPresent(int32_t /*i*/) { return false; }
+    virtual void SetClerkFukidashi(int32_t /*i*/, int32_t /*balloon*/, int32_t /*frames*/,
+                                   int32_t /*delay*/) {}
+    virtual void AddShopHighEducate() {}
+    virtual void AddShopSuperBoostSkill() {}
+    virtual void ReduceAllShelfBonusPoint() {}
+    virtual void CulcPopFromAllShelf() {}
+    virtual void InitPreparePhase() {}
+    virtual void UpdateMaterialInterest() {}
+    virtual int32_t CountShelfNewSweetsAmount() { return 0; }
+    virtual void CheckHaveMochiMaker() {}
+    virtual int32_t CulcAllShelfUpkeepCost() { return 0; }
+    virtual void CheckShopAddShelfExtend() {}
+    virtual void CheckAndDestroyMissFriendAll() {}
+
+    static FloorCalls& Get() { return *Slot(); }
+    static void Install(FloorCalls* calls);
+
+  private:
+    static FloorCalls*& Slot();
+};
+
+}  // namespace game::main

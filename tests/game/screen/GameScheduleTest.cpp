@@ -1,0 +1,342 @@
+// The hourly schedule as a table of hours against the calls and windows
+// the fakes record, then the steps that hang on a precondition.
+
+#include <climits>
+#include <set>
+
+#include "game/data/ShopObjects.h"
+#include "game/sweets/WorldSweets.h"
+#include "tests/game/screen/ScreenFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Schedule : public ScreenTest {
+  protected:
+    // The log of one hour's schedule.
+    Strings Hour(int32_t y, int32_t m, int32_t h) {
+        Take();
+        screen->HourlySchedule(y, m, h);
+        return calls.log;
+    }
+    // Without the steps that run every hour.
+    Strings HourOnly(int32_t y, int32_t m, int32_t h) {
+        static const char* every[] = {
+            "CheckMoveLvAndGetInterior", "InvestConditionCheck",    "CheckNewInvest",
+            "CheckMoveSaleAchievement",  "AddShopHighEducate",      "AddShopSuperBoostSkill",
+            "CulcPopFromAllShelf",       "CheckAllShelfAppearance", "DoInvestDevelop",
+            "CheckPublishNews",          "CheckActEvent",           "UpdateMaterialInterest",
+            "CheckEvolveGetTicket_1"};
+        Strings out;
+        for (const auto& line : Hour(y, m, h)) {
+            bool skip = false;
+            for (const char* e : every)
+                skip = skip || line.rfind(e, 0) == 0;
+            if (!skip)
+                out.push_back(line);
+        }
+        return out;
+    }
+    std::string LastPopup() {
+        auto& buffer = A().popupBuffer_;
+        return buffer.Size() ? buffer.ElementAt(buffer.Size() - 1)->text_.ToUtf8() : "";
+    }
+    static std::string W(int32_t kind, const std::string& text) {
+        return "window " + std::to_string(kind) + " " + text;
+    }
+};
+
+TEST_F(Schedule, EachHourOfAPlainDay) {
+    const std::map<int32_t, Strings> extra = {
+        {6, {"InitPreparePhase", "ChangeProduction"}},
+        {7, {"OpenInit"}},
+        {8, {"jingle 25"}},
+        {11, {"CheckHaveMochiMaker"}},
+        {13, {"UpdateDiscoverNewRecipe"}},
+        {15, {"ArriveShopNewSet"}},
+        {17, {"CheckEnableReform"}},
+        {20, {"CheckShopAddShelfExtend"}},
+        {22, {"jingle 24", "ReduceAllShelfBonusPoint"}},
+    };
+    for (int32_t h = 0; h < 24; ++h) {
+        auto it = extra.find(h);
+        EXPECT_EQ(HourOnly(0, 2, h), it == extra.end() ? Strings{} : it->second) << h;
+        EXPECT_EQ(Logged("CheckMoveSaleAchievement"), h >= 8 && h <= 22) << h;
+        EXPECT_EQ(Logged("DoInvestDevelop"), h >= 10 && h <= 21) << h;
+        EXPECT_TRUE(Logged("CheckPublishNews 1 3 " + std::to_string(h))) << h;
+        EXPECT_TRUE(Logged("CheckActEvent 1 3 " + std::to_string(h))) << h;
+    }
+}
+
+TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
+    A().SetReserveNow(1);
+    EXPECT_EQ(Hour(4, 6, 6),
+              (Strings{"CheckMoveLvAndGetInterior", "InvestConditionCheck", "CheckNewInvest",
+                       "AddShopHighEducate", "AddShopSuperBoostSkill", "CulcPopFromAllShelf",
+                       "CheckAllShelfAppearance",
+                       W(0,
+                         "おはようございます!!\t店舗の改装工事にやってきました。息付く間もなく"
+                         "一瞬でリフォームして差し上げましょう。そりゃ！"),
+                       "InitPreparePhase", "ChangeProduction", "CheckPublishNews 5 7 6",
+                       "CheckActEvent 5 7 6", "UpdateMaterialInterest", "CheckEvolveGetTicket_1"}));
+    EXPECT_EQ(screen->reformFlash_, 20);
+    EXPECT_EQ(A().GetReserveNow(), 0);
+    EXPECT_EQ(screen->GetState(), GameForm::STATE_PREPARE);
+    // Month 11 at 18:00 looks at the award entry, other months do not.
+    EXPECT_EQ(HourOnly(0, 11, 18), Strings{"CheckEntryAward"});
+    EXPECT_EQ(HourOnly(0, 10, 18), Strings{});
+    EXPECT_EQ(HourOnly(0, 3, 15), Strings{});  // new items only in even months
+}
+
+TEST_F(Schedule, FromSevenFiftyNineToEightTheBillsTheJingleAndOneSave) {
+    calls.upkeep = 12000;
+    SetInt(AppData::SAVEI_PRODUCTION, 1);
+    const int64_t money = A().GetNowMoney();
+    At(0, 7, 59, 59);
+    Step();
+    EXPECT_EQ(A().GetNowMoney(), money - 500 - 12000);
+    EXPECT_EQ(Only({"jingle"}), Strings{"jingle 25"});
+    EXPECT_TRUE(World().autoSave_);
+    EXPECT_EQ(LastPopup(), "維持費 12,500Ｇ が引かれました");
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_PRODUCTION_CONTRACT), 500);
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_SHELF_COST), 12000);
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_YEAR_SHELF_COST), 12000);
+
+    // A step inside 08:xx runs nothing of the hour's list.
+    World().autoSave_ = false;
+    Take();
+    Step();
+    EXPECT_EQ(A().GetNowMoney(), money - 12500);
+    EXPECT_FALSE(World().autoSave_);
+    EXPECT_TRUE(Only({"jingle", "CheckPublishNews", "CulcPopFromAllShelf"}).empty());
+}
+
+TEST_F(Schedule, TheProductionContractTable) {
+    const int32_t fees[] = {100,    500,    2000,   13000,  26000,  50000,
+                            100000, 200000, 300000, 500000, 1000000};
+    for (int32_t p = 0; p <= 10; ++p)
+        EXPECT_EQ(GameForm::ProductionContractCost(p), fees[p]) << p;
+    for (int32_t p : {11, -1, INT_MAX})
+        EXPECT_EQ(GameForm::ProductionContractCost(p), 0) << p;
+    // Taken even below zero.
+    SetInt(AppData::SAVEI_PRODUCTION, 10);
+    const int64_t money = A().GetNowMoney();
+    Hour(0, 0, 8);
+    EXPECT_EQ(A().GetNowMoney(), money - 1000000);
+    EXPECT_EQ(LastPopup(), "維持費 1,000,000Ｇ が引かれました");
+}
+
+TEST_F(Schedule, GreetingsChooseOneClerkAndABalloon) {
+    // Nobody present: no balloon, and no draw of the line.
+    EXPECT_TRUE(Only({"Fukidashi"}).empty());
+    for (int32_t h : {9, 22}) {
+        Hour(0, 1, h);
+        EXPECT_TRUE(Only({"Fukidashi"}).empty()) << h;
+    }
+    struct Case {
+        int32_t hour, start, r, weather, balloon;
+    };
+    const Case cases[] = {
+        {9, 5, 2, 0, 18},  {9, 5, 2, 1, 57},  {9, 0, 1, 0, 57},  {9, 4, 0, 2, 8},
+        {22, 5, 2, 0, 59}, {22, 3, 1, 0, 58}, {22, 2, 0, 0, 28},
+    };
+    calls.clerks = {false, false, false, true, false, false};
+    SetInt(AppData::SAVEI_MONTH, 1);  // the weather read is this month's
+    for (const Case& c : cases) {
+        SetInt(game::main::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + 1), c.weather);
+        ScriptRandom({c.start, c.r});
+        Hour(0, 1, c.hour);
+        EXPECT_EQ(Only({"Fukidashi"}),
+                  Strings{"Fukidashi 3 " + std::to_string(c.balloon) + " 50 0"})
+            << c.hour << " " << c.r;
+        EXPECT_EQ(bounds, (std::vector<int32_t>{6, 3})) << c.hour;
+    }
+}
+
+TEST_F(Schedule, TheMoneyRescues) {
+    const std::string event = W(10, "現金50,000Ｇをもらいました!!");
+    A().SubMoney(int32_t(A().GetNowMoney() - 10001));
+    EXPECT_TRUE(Only({"window"}).empty());
+    Hour(0, 1, 10);
+    EXPECT_TRUE(Only({"window"}).empty());  // 10,001 is enough
+
+    A().SubMoney(1);
+    Hour(0, 1, 10);
+    EXPECT_EQ(Only({"window"}),
+              (Strings{W(0, "資金が少なくなってきましたね…経営危機です…\tあ、"),
+                       W(0, "そうだ、実はレジの下に…へそくりが残っていました!!"),
+                       W(0,
+                         "今後資金が不足した時は店員さんや棚の数を減らすなど、維持費を考慮すると"
+                         "いいかもしれません。\t店員さんはそのままの能力で、また雇用できるからご"
+                         "安心下さいね。"),
+                       event}));
+    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS));
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_CUSTOMER_REWARD), 50000);
+
+    // The second waits for the fifth year.
+    Hour(3, 1, 11);
+    EXPECT_TRUE(Only({"window"}).empty());
+    Hour(4, 1, 11);
+    const Strings second = Only({"window"});
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].rfind(W(0, "あ…店長。<br>またしても赤字です…"), 0), 0u);
+    EXPECT_EQ(second[1], event);
+    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS_2));
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_CUSTOMER_REWARD), 100000);
+    Hour(9, 1, 12);
+    EXPECT_TRUE(Only({"window"}).empty());
+
+    // In a fresh world the first year index 4 alone never gives the second.
+    World().SetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS, false);
+    World().SetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS_2, false);
+    Hour(7, 1, 12);
+    EXPECT_EQ(Only({"window"}).size(), 4u);  // the first one's talks and event
+}
+
+TEST_F(Schedule, TheAwardInvitationUsesTheLongTextOnce) {
+    const std::string shortText =
+        "今年もショップアワードが近づいてきました。どの部門にエントリーしましょうか？";
+    EXPECT_EQ(Hour(0, 9, 12).size() > 0, true);
+    EXPECT_EQ(Only({"window"}),
+              (Strings{W(0, shortText + "\t上位に入れば満足ﾒﾀﾞﾙや豪華賞品がもらえるので得意な分野に"
+                                        "エントリーしたいですね!!"),
+                       W(62, "")}));
+    Hour(1, 9, 12);
+    EXPECT_EQ(Only({"window"}), (Strings{W(0, shortText), W(62, "")}));
+    Hour(1, 8, 12);
+    EXPECT_TRUE(Only({"window"}).empty());
+}
+
+TEST_F(Schedule, GroupCustomersOfTheMonth) {
+    // A popularity of 2,500 and no new sweets: exactly one, with no draw.
+    calls.popSum = 2500;
+    calls.newSweets = 0;
+    SetInt(AppData::SAVEI_THIS_MONTH_COME_AMOUNT, 9);
+    Hour(0, 1, 5);
+    EXPECT_EQ(Int(AppData::SAVEI_NOW_BAND_AMOUNT_SUM), 1);
+    EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_COME_AMOUNT), 0);
+    EXPECT_TRUE(bounds.empty());
+
+    struct Case {
+        int32_t p, n, draw, bound, amount;
+    };
+    const Case cases[] = {
+        {999, 0, 0, 1, 0},  {500, 3, 3, 4, 3},  {1000, 0, 1, 2, 1},  {1500, 2, 3, 4, 4},
+        {1999, 3, 4, 5, 6}, {2000, 1, 2, 3, 3}, {2999, 3, 4, 5, 7},  {3000, 0, 1, 2, 3},
+        {3999, 2, 4, 5, 7}, {4000, 3, 4, 5, 9}, {90000, 1, 2, 3, 5}, {-50, 1, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        ScriptRandom({c.draw});
+        EXPECT_EQ(GameForm::DrawBandAmount(c.p, c.n), c.amount) << c.p << " " << c.n;
+        EXPECT_EQ(bounds, std::vector<int32_t>{c.bound}) << c.p << " " << c.n;
+    }
+    ScriptRandom({});
+    EXPECT_EQ(GameForm::DrawBandAmount(3000, 4), 0);
+    EXPECT_EQ(GameForm::DrawBandAmount(3000, -1), 0);
+    EXPECT_TRUE(bounds.empty());
+}
+
+TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
+    At(2, 14, 30);
+    World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
+    int32_t steps = 0;
+    Take();
+    while (Only({"window 44"}).empty() && steps < 10000) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(Int(AppData::SAVEI_MONTH), 3);
+    EXPECT_EQ(A().GetTime() / 3600, 14);
+    EXPECT_EQ(Only({"window"}),
+              (Strings{W(0, "応募していたコンクールの開催時刻になりました…会場に向かいましょう!!"),
+                       W(44, "")}));
+    EXPECT_FALSE(World().GetFlag(game::main::Flag::CONCOUR_REGIST));
+    EXPECT_EQ(Int(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT), 1);
+
+    // The third contest entered offers plan 7.
+    for (int32_t k = 2; k <= 4; ++k) {
+        World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
+        Hour(0, 4, 14);
+        EXPECT_EQ(Logged("OnNewInvestFlag 7"), k == 3) << k;
+    }
+}
+
+TEST_F(Schedule, DaytimeNoticesOnce) {
+    // All seven shelves in use: the news, once, between 10:00 and 20:59.
+    for (auto& s : game::data::ShopObjects::Get().shelf_)
+        s.available_ = true;
+    Hour(0, 1, 9);
+    EXPECT_TRUE(Only({"window"}).empty());
+    Hour(0, 1, 10);
+    const Strings news = Only({"window"});
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].rfind(W(9, "　着々とレシピと常連客を増やす<0>ですが"), 0), 0u);
+    Hour(0, 1, 11);
+    EXPECT_TRUE(Only({"window"}).empty());
+
+    // Twenty medals: three talks and the countdown.
+    A().AddMedal(20);
+    Hour(0, 1, 21);
+    EXPECT_TRUE(Only({"window"}).empty());
+    Hour(0, 1, 20);
+    EXPECT_EQ(Only({"window"}).size(), 3u);
+    EXPECT_EQ(World().GetDelay(game::main::Delay::DELAY_MEDAL_INFO), 100);
+    Hour(0, 1, 19);
+    EXPECT_TRUE(Only({"window"}).empty());
+
+    // Every contest conquered, at 15:00.
+    for (int32_t i = 0; i <= 22; ++i)
+        World().availConcours_[size_t(i)] = 4;
+    World().availConcours_[22] = 3;
+    Hour(0, 1, 15);
+    EXPECT_TRUE(Only({"window"}).empty());
+    World().availConcours_[22] = 4;
+    Hour(0, 1, 15);
+    EXPECT_EQ(Only({"window"}).size(), 2u);
+    EXPECT_EQ(World().GetDelay(game::main::Delay::DELAY_ADD_FINAL_CONCOUR), 1000);
+    Hour(0, 1, 15);
+    EXPECT_TRUE(Only({"window"}).empty());
+
+    // The travelling-sales level 19 brings the trader's item at 10:00.
+    calls.moveSaleLv = 18;
+    EXPECT_TRUE(Only({"AddItemStock"}).empty());
+    Hour(0, 1, 10);
+    EXPECT_TRUE(Only({"AddItemStock"}).empty());
+    calls.moveSaleLv = 19;
+    Hour(0, 1, 10);
+    EXPECT_EQ(Only({"AddItemStock", "window"}).size(), 2u);
+    EXPECT_TRUE(Logged("AddItemStock 39 1"));
+    Hour(0, 1, 10);
+    EXPECT_TRUE(Only({"AddItemStock"}).empty());
+}
+
+TEST_F(Schedule, TheFirstHourOfTheMonthAndTheRecipeDiscovery) {
+    auto& objects = game::data::ShopObjects::Get();
+    objects.shelf_[0].available_ = true;
+    objects.shelf_[0].salesMonth_ = 7;
+    objects.shelf_[0].salesMonthAmount_ = 3;
+    objects.shelf_[0].goods_.month_ela = 99;
+    objects.shelf_[1].goods_.month_ela = 5;  // not in use: it keeps its age
+    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+    recipes.push_back(core::New<game::data::Sweets>());
+    recipes.back()->month_ela = 100;
+    World().chargeAvailableShelf_.fill(false);
+    SetInt(AppData::SAVEI_NOW_BAND_AMOUNT, 4);
+    Hour(0, 1, 0);
+    EXPECT_EQ(objects.shelf_[0].salesMonth_, 0);
+    EXPECT_EQ(objects.shelf_[0].salesMonthAmount_, 0);
+    EXPECT_EQ(objects.shelf_[0].goods_.month_ela, 100);
+    EXPECT_EQ(objects.shelf_[1].goods_.month_ela, 5);
+    EXPECT_EQ(recipes.back()->month_ela, 100);
+    EXPECT_EQ(World().chargeAvailableShelf_[6], true);
+    EXPECT_EQ(Int(AppData::SAVEI_NOW_BAND_AMOUNT), 0);
+
+    calls.discovered = {5, 161};
+    Hour(0, 1, 13);
+    EXPECT_EQ(Only({"AddNewRecipeItem"}), (Strings{"AddNewRecipeItem 5", "AddNewRecipeItem 161"}));
+}
+
+}  // namespace
+}  // namespace sweetshop::test

@@ -1,0 +1,159 @@
+// The shop screen's life cycle: its text form, Init once per process and
+// again after other screens, the stored preparation phase, the person sets
+// that must load, and the save lock around a frame that throws.
+
+#include <filesystem>
+
+#include "framework/core/Exception.h"
+#include "framework/render/Offscreen.h"
+#include "framework/resource/ResourceManager.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/ScreenWorld.h"
+#include "tests/game/ContentSets.h"
+#include "tests/game/screen/ScreenFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+ByteArray Archive(const char* folder, const char* output) {
+    const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../content" / folder;
+    const auto bytes = sweetshop::tools::BuildSet(root).at(output);
+    ByteArray out(int32_t(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return out;
+}
+
+class LifeCycle : public ScreenTest {
+  protected:
+    LifeCycle() {
+        static const ByteArray head = Archive("head", "head.dat");
+        static const ByteArray upper = Archive("body_upper", "body_upper.dat");
+        store_->records[{1, 2}] = head;
+        store_->records[{1, 4}] = upper;
+    }
+    ~LifeCycle() override {
+        game::main::ScreenWorld::Get().offGameScreen_ = nullptr;
+        tovel::vanta::ui::Offscreen::DisposeAll();
+    }
+};
+
+TEST_F(LifeCycle, ToStringNamesTheState) {
+    screen->ChangeState(GameForm::STATE_PREPARE);
+    EXPECT_EQ(screen->ToString().ToUtf8(), "GameForm:4");
+    screen->ChangeState(GameForm::STATE_MAIN, false);
+    EXPECT_EQ(screen->ToString().ToUtf8(), "GameForm:0");
+}
+
+TEST_F(LifeCycle, ChangeStateRestartsTheFrameAndForgetsTheDialog) {
+    World().frame_ = 77;
+    screen->dialog_ = SubForm::MakeDialog(String(u"x"));
+    screen->ChangeState(GameForm::STATE_SELECT_SHELF, false);
+    EXPECT_EQ(World().frame_, 0);
+    EXPECT_EQ(screen->dialog_, nullptr);
+    EXPECT_EQ(screen->GetState(), GameForm::STATE_SELECT_SHELF);
+}
+
+TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
+    ASSERT_TRUE(screen->Init());
+    auto& w = World();
+    EXPECT_TRUE(w.firstInit_);
+    EXPECT_EQ(w.materialInterest_[0], 100);
+    EXPECT_EQ(w.materialInterest_[161], 100);
+    EXPECT_TRUE(w.developAvailableList_[5] && w.developAvailableList_[17]);
+    EXPECT_FALSE(w.developAvailableList_[6]);
+    EXPECT_TRUE(w.chargeAvailableShelf_[6]);
+    EXPECT_EQ(screen->offYear_, -1);
+    EXPECT_TRUE(screen->updateTopBar_);
+    ASSERT_NE(screen->menu_, nullptr);
+    EXPECT_EQ(screen->menu_->type_, SubForm::TYPE_MAIN_MENU);
+    EXPECT_EQ(screen->menu_->x_, 5);
+    EXPECT_EQ(screen->menu_->y_, 80);
+    EXPECT_NE(game::main::ScreenWorld::Get().offGameScreen_, nullptr);
+    EXPECT_NE(GameContext::Current().resHead_, nullptr);
+    EXPECT_NE(GameContext::Current().resBodyUpper_, nullptr);
+    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "CheckEquipAmountLimit", "InitJpEffectAll"}),
+              (std::vector<std::string>{"CheckAndDestroyMissFriendAll", "CheckEquipAmountLimit",
+                                        "InitJpEffectAll"}));
+
+    // Again, later in the same process: the menu, ovens and interest stay.
+    auto* menu = screen->menu_.get();
+    w.materialInterest_[3] = 40;
+    Take();
+    ASSERT_TRUE(screen->Init());
+    EXPECT_EQ(screen->menu_.get(), menu);
+    EXPECT_EQ(w.materialInterest_[3], 40);
+    EXPECT_EQ(game::data::ShopObjects::Get().oven_.size(), 4u);
+    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "CheckEquipAmountLimit", "InitJpEffectAll"}),
+              std::vector<std::string>{"InitJpEffectAll"});
+    // A new screen object (after other screens) does not run it either.
+    auto again = core::New<GameForm>();
+    ASSERT_TRUE(again->Init());
+    EXPECT_EQ(again->menu_, nullptr);
+    EXPECT_EQ(w.materialInterest_[3], 40);
+}
+
+TEST_F(LifeCycle, InitChoosesTheState) {
+    struct Case {
+        bool setSweets;
+        int32_t prepare;
+        int32_t state;
+    };
+    for (const Case c :
+         {Case{false, 0, GameForm::STATE_MAIN}, Case{true, 0, GameForm::STATE_SET_SWEETS},
+          Case{true, 1, GameForm::STATE_PREPARE}, Case{false, 1, GameForm::STATE_PREPARE}}) {
+        World().setSweetsNow_ = c.setSweets;
+        SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, c.prepare);
+        ASSERT_TRUE(screen->Init());
+        EXPECT_EQ(screen->GetState(), c.state) << c.setSweets << " " << c.prepare;
+    }
+}
+
+TEST_F(LifeCycle, ADamagedPersonSetEndsInit) {
+    for (int32_t record : {2, 4}) {
+        store_->records[{1, record}] = Bytes({0x50, 0x4b, 1, 2, 3, 4, 5, 6, 7, 8});
+        try {
+            screen->Init();
+            ADD_FAILURE() << "record " << record << " was taken";
+        } catch (const core::Exception& e) {
+            EXPECT_EQ(e.Message().ToUtf8(), "GameForm.init():リソース読込失敗") << record;
+        }
+        store_->records.erase({1, record});
+        EXPECT_THROW(screen->Init(), core::Exception) << "missing record " << record;
+        store_->records[{1, record}] =
+            record == 2 ? Archive("head", "head.dat") : Archive("body_upper", "body_upper.dat");
+    }
+    EXPECT_TRUE(screen->Init());
+}
+
+TEST_F(LifeCycle, AFrameThatThrowsLeavesTheSaveLockAsItWas) {
+    ASSERT_TRUE(screen->Init());
+    At(1, 9, 0);
+    calls.throwOn = "UpdateShutter";
+    for (int32_t held : {0, 2}) {
+        for (int32_t i = 0; i < held; ++i)
+            A().LockSave();
+        EXPECT_THROW(screen->Update(), std::runtime_error);
+        EXPECT_EQ(A().SaveLockCount(), held);
+        for (int32_t i = 0; i < held; ++i)
+            A().UnlockSave();
+    }
+    // A frame that ends well releases it too, and the clock moved.
+    calls.throwOn.clear();
+    const int32_t before = Units();
+    EXPECT_TRUE(screen->Update());
+    EXPECT_EQ(A().SaveLockCount(), 0);
+    EXPECT_EQ(Units() - before, 98);
+}
+
+TEST_F(LifeCycle, TheGameStatesFactoryBuildsTheShopScreen) {
+    AppDataSetup setup;
+    GameForm::Install(setup);
+    ASSERT_TRUE(setup.gameForm);
+    auto form = setup.gameForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetId(), AppData::FORMID_GAME);
+    EXPECT_EQ(A().getCoinType_, AppData::GET_COIN_TYPE_MAX);
+}
+
+}  // namespace
+}  // namespace sweetshop::test

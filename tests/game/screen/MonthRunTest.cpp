@@ -1,0 +1,241 @@
+// One game month on the headless host from a new game: the shop screen on
+// the game's form manager, its update running the clock step once a frame,
+// the floor a fake, the windows the schedule opens pushed above the screen
+// and answered by the input script. The clock passes every band, the hours'
+// steps fire in order, the preparation, the opening and the bills happen,
+// the month rolls over, and the screen is written at four times of day.
+// The soak's watchdog: no night hold lasts 2,000 frames after the last
+// customer has left.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/app/FormManagerAppLink.h"
+#include "framework/core/HostContext.h"
+#include "framework/input/InputHooks.h"
+#include "framework/input/SurfaceManager.h"
+#include "framework/input/TouchInput.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Offscreen.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/screen/ScreenWorld.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/WindowLinks.h"
+#include "tests/framework/app/AppRig.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/ContentSets.h"
+#include "tests/game/screen/ScreenFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::GameView;
+using tovel::vanta::ui::Graphics;
+
+ByteArray Archive(const char* folder, const char* output) {
+    const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../content" / folder;
+    const auto bytes = sweetshop::tools::BuildSet(root).at(output);
+    ByteArray out(int32_t(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return out;
+}
+
+class GameSurfaces : public tovel::vanta::ui::SurfaceManagerBase {
+  public:
+    explicit GameSurfaces(GameView& view) { surfaceList_.push_back(&view); }
+    void AdjustSurfaceLayout() override {
+        surfaceList_[0]->SetLocation(0, 0);
+        surfaceList_[0]->SetSize(240, 300);
+    }
+    void DrawComponents(Graphics*) override {}
+};
+
+// The windows are pushed above the screen, as the default does, and counted.
+class PushedWindows final : public ScreenWindows {
+  public:
+    explicit PushedWindows(Recorder& log) : log_(log) {}
+    void Open(GameForm& form, const core::Ref<game::main::SubForm>& window, int32_t kind,
+              const String& text) override {
+        log_.Log("window " + std::to_string(kind) + " " + text.ToUtf8());
+        open.push_back(window);
+        ScreenWindows::Open(form, window, kind, text);
+    }
+    std::vector<core::Ref<game::main::SubForm>> open;
+
+  private:
+    Recorder& log_;
+};
+
+class MonthRun : public ::testing::Test {
+  protected:
+    static host::headless::HeadlessOptions Options() {
+        host::headless::HeadlessOptions o;
+        o.startMillis = 1767225600000LL;  // 2026-01-01 00:00 UTC
+        return o;
+    }
+    MonthRun() {
+        rendertest::ResetRenderStatics();
+        GameContext::Rebuild();
+        StateLinks::Reset();
+        FormLinks::Reset();
+        WorldState::Reset();
+        SubFormShared::ResetToDefaults();
+        WindowLinks::Reset();
+        KindRegistry::Rebuild();
+        rig.AppHooksDefaultFormManager();
+        rig.app->update = [this] { manager->Execute(); };
+        rig.app->draw = [this] { manager->OnDraw(); };
+        tovel::vanta::ui::InstallInputHooks();
+        tovel::vanta::ui::Canvas::GetInstance()->Init();
+        tovel::vanta::ui::SetSurfaceManager(&surfaces);
+        GameView::SetInstance(&view);
+        store->records[{1, 2}] = Archive("head", "head.dat");
+        store->records[{1, 4}] = Archive("body_upper", "body_upper.dat");
+        AppDataSetup setup;
+        setup.store = store;
+        app = AppData::Create(setup);
+        app->InitSystemSaveData();
+        app->SetSaveData(AppData::NewSaveData());
+        StateLinks::Get().saveGame = [this](bool) { ++saves; };
+        StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
+            calls.Log("jingle " + std::to_string(sound));
+        };
+        calls.Install();
+        ScreenWindows::Install(&windows);
+    }
+    ~MonthRun() override {
+        manager->RemoveAllForms();
+        rig.host->Run(2);
+        Recorder::Uninstall();
+        game::main::ScreenWorld::Get().offGameScreen_ = nullptr;
+        GameView::SetInstance(nullptr);
+        tovel::vanta::ui::SetSurfaceManager(nullptr);
+        tovel::vanta::ui::ResetInputHooks();
+        FormLinks::Reset();
+        StateLinks::Reset();
+        WorldState::Reset();
+        rendertest::ResetRenderStatics();
+    }
+    int32_t Time() { return app->GetTime(); }
+    void SavePng(const std::string& name) {
+        rig.host->SaveFramePng(rig.dir.path() + "/" + name);
+        if (const char* keep = std::getenv("SWEETSHOP_KEEP_PNG"))
+            rig.host->SaveFramePng(std::string(keep) + "/" + name);
+        pictures.push_back(name);
+    }
+
+    apptest::Rig rig{Options()};
+    core::HostContext::Scope scope{rig.host.get()};
+    core::Ref<FormManager> manager = core::New<FormManager>();
+    GameView view;
+    GameSurfaces surfaces{view};
+    Ref<MemoryStore> store = core::New<MemoryStore>();
+    Ref<AppData> app;
+    Recorder calls;
+    PushedWindows windows{calls};
+    int32_t saves = 0;
+    std::vector<std::string> pictures;
+};
+
+TEST_F(MonthRun, OneMonthFromANewGame) {
+    // Little money, so the first hour brings the rescue's talks and event.
+    app->SubMoney(int32_t(app->GetNowMoney() - 9000));
+    auto screen = core::New<GameForm>();
+    manager->Push(screen);
+    rig.host->Run(2);
+    ASSERT_TRUE(screen->IsAlive());
+
+    // From the new game's start (10:00 of its month) to 10:00 of the next.
+    const int32_t month = app->GetSaveInt(AppData::SAVEI_MONTH);
+    const int32_t start = Time() / 3600;
+    ASSERT_EQ(start, 10);
+    auto monthsIn = [&] { return app->GetSaveInt(AppData::SAVEI_MONTH) - month; };
+    struct Shot {
+        int32_t months, time;
+    };
+    const Shot shots[] = {{0, 12 * 3600}, {0, 18 * 3600 + 1800}, {0, 23 * 3600}, {1, 7 * 3600}};
+    size_t nextShot = 0;
+    std::vector<int32_t> hours;  // in the order their schedule ran
+    int32_t held = 0, longestHold = 0, frames = 0;
+    // A customer comes in at 21:30 and leaves 300 frames into the closed
+    // shop's wait; the clock stands still meanwhile.
+    int32_t customerHeld = 0;
+    bool customerLeft = false;
+    int32_t lastHour = start;
+    while (!(monthsIn() == 1 && Time() / 3600 >= start) && frames < 20000) {
+        const int32_t t = Time();
+        calls.customersInside = !customerLeft && t >= 21 * 3600 + 1800 ? 1 : 0;
+        // A window on top gets the select key until it closes.
+        if (!AppData::IsTopForm(screen.get()) && frames % 4 == 0)
+            rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
+        rig.host->Run(1);
+        ++frames;
+        // Windows the update chain cannot close yet are closed here, as a
+        // player's answer would.
+        for (auto& w : windows.open)
+            if (w->IsAlive() && w->update_ > 20)
+                w->Pop();
+        const int32_t now = Time();
+        if (now / 3600 != lastHour) {
+            hours.push_back(now / 3600);
+            lastHour = now / 3600;
+        }
+        if (calls.customersInside && t >= 22 * 3600) {
+            EXPECT_EQ(now, t);
+            customerLeft = ++customerHeld >= 300;
+        }
+        const bool waiting = now == t && AppData::IsTopForm(screen.get());
+        held = waiting && calls.customersInside == 0 ? held + 1 : 0;
+        longestHold = std::max(longestHold, held);
+        if (nextShot < std::size(shots) && monthsIn() == shots[nextShot].months &&
+            now >= shots[nextShot].time) {
+            rig.host->Run(1);  // drawn with the new time
+            SavePng("shop-" + std::to_string(shots[nextShot].time / 60) + ".png");
+            ++nextShot;
+        }
+    }
+    EXPECT_EQ(monthsIn(), 1);
+    EXPECT_LT(longestHold, 2000);
+    EXPECT_EQ(customerHeld, 300);
+    EXPECT_EQ(nextShot, std::size(shots));
+
+    std::vector<int32_t> every;
+    for (int32_t h = start + 1; h < start + 25; ++h)
+        every.push_back(h % 24);
+    EXPECT_EQ(hours, every);
+    // The schedule's hours in order, from its news look-ups.
+    std::vector<std::string> news, expected;
+    for (const auto& line : calls.log)
+        if (line.rfind("CheckPublishNews", 0) == 0)
+            news.push_back(line);
+    for (int32_t h : every)
+        expected.push_back("CheckPublishNews 1 " + std::to_string(month + (h > start ? 1 : 2)) +
+                           " " + std::to_string(h));
+    EXPECT_EQ(news, expected);
+    auto at = [&](const std::string& line) {
+        return std::find(calls.log.begin(), calls.log.end(), line) - calls.log.begin();
+    };
+    EXPECT_LT(at("jingle 24"), at("SetTrendSucret " + std::to_string(month + 2)));
+    EXPECT_LT(at("SetTrendSucret " + std::to_string(month + 2)), at("InitPreparePhase"));
+    EXPECT_LT(at("InitPreparePhase"), at("OpenInit"));
+    EXPECT_LT(at("OpenInit"), at("jingle 25"));
+    EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));
+    // The rescue at the first hour, then the bills of 08:00 and their save.
+    EXPECT_EQ(windows.open.size(), 4u);
+    EXPECT_EQ(app->GetSaveInt(AppData::SAVEI_THIS_MONTH_PRODUCTION_CONTRACT), 100);
+    bool billed = false;
+    for (int32_t i = 0; i < app->popupBuffer_.Size(); ++i)
+        billed = billed ||
+                 app->popupBuffer_.ElementAt(i)->text_.ToUtf8() == "維持費 100Ｇ が引かれました";
+    EXPECT_TRUE(billed);
+    EXPECT_GE(saves, 1);
+    EXPECT_EQ(screen->GetState(), GameForm::STATE_MAIN);
+}
+
+}  // namespace
+}  // namespace sweetshop::test

@@ -1,0 +1,239 @@
+#pragma once
+// The shop screen over a started game, with every neighbour the clock and
+// the schedule call replaced by one recorder: each call is written to a log
+// as a short line, windows are recorded with their kind and source text and
+// dropped, and the shop floor is a fake whose people, customers, clerks and
+// popularity the test sets. State builders put the clock at a month and an
+// hour.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/screen/GameForm.h"
+#include "game/screen/LabContestCalls.h"
+#include "game/screen/MakingCalls.h"
+#include "game/screen/ScreenWindows.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/TripCalls.h"
+#include "game/windows/SubForm.h"
+#include "tests/game/windows/WindowsFixture.h"
+
+namespace sweetshop::test {
+
+using game::main::FloorCalls;
+using game::main::GameForm;
+using game::main::LabContestCalls;
+using game::main::MakingCalls;
+using game::main::ScreenWindows;
+using game::main::ShopCalls;
+using game::main::TripCalls;
+using game::main::WorldState;
+
+// Records every call into log; a call whose line starts with throwOn throws.
+class Recorder final : public ShopCalls,
+                       public FloorCalls,
+                       public MakingCalls,
+                       public LabContestCalls,
+                       public TripCalls,
+                       public ScreenWindows {
+  public:
+    struct Person {
+        bool present = true;
+        int32_t y = 0;
+    };
+
+    void Log(const std::string& line) {
+        if (!throwOn.empty() && line.rfind(throwOn, 0) == 0)
+            throw std::runtime_error("thrown by " + line);
+        if (recording)
+            log.push_back(line);
+    }
+    static std::string S(int32_t v) { return std::to_string(v); }
+
+    // ShopCalls
+    void CheckAddNewConcour() override { Log("CheckAddNewConcour"); }
+    void CheckEvolveGetTicket_1() override { Log("CheckEvolveGetTicket_1"); }
+    void CheckEvolveGetTicket_2() override { Log("CheckEvolveGetTicket_2"); }
+    void CheckGatyaAvailable() override { Log("CheckGatyaAvailable"); }
+    void CheckUseItemAvail() override { Log("CheckUseItemAvail"); }
+    void UpdateShutter() override { Log("UpdateShutter"); }
+    void OnNewInvestFlag(int32_t id) override { Log("OnNewInvestFlag " + S(id)); }
+    void InvestConditionCheck() override { Log("InvestConditionCheck"); }
+    void CheckNewInvest() override { Log("CheckNewInvest"); }
+    void DoInvestDevelop() override { Log("DoInvestDevelop"); }
+    void CheckEntryAward() override { Log("CheckEntryAward"); }
+    void CheckAllShelfAppearance() override { Log("CheckAllShelfAppearance"); }
+    void CheckEnableReform() override { Log("CheckEnableReform"); }
+    void CheckPublishNews(int32_t y, int32_t m, int32_t h) override {
+        if (probe)
+            probe();
+        Log("CheckPublishNews " + S(y) + " " + S(m) + " " + S(h));
+    }
+    void CheckActEvent(int32_t y, int32_t m, int32_t h) override {
+        Log("CheckActEvent " + S(y) + " " + S(m) + " " + S(h));
+    }
+    void OpenInit(GameForm& form) override {
+        Log("OpenInit");
+        ShopCalls::OpenInit(form);
+    }
+
+    // FloorCalls
+    int32_t PersonCount() override { return int32_t(people.size()); }
+    bool PersonPresent(int32_t i) override { return people[size_t(i)].present; }
+    int32_t PersonY(int32_t i) override { return people[size_t(i)].y; }
+    int32_t GetCustomerAmount() override { return customersInside; }
+    int32_t GetExistCustomer() override { return onStreet; }
+    int32_t GetShopPopSum() override { return popSum; }
+    void ComeShop(int32_t id, bool enter, bool force, bool ignore, int32_t band,
+                  bool noMedal) override {
+        Log("ComeShop " + S(id) + (enter ? " enter" : " pass") + (force ? " force" : "") +
+            (ignore ? " ignore" : "") + (band ? " band" : "") + (noMedal ? " noMedal" : ""));
+    }
+    int32_t GetComePasserId() override { return 30; }
+    int32_t GetComeAvailableId() override { return 40; }
+    int32_t GetMoreComeFromPop() override { return moreFromPop; }
+    bool ClerkPresent(int32_t i) override { return clerks[size_t(i)]; }
+    void SetClerkFukidashi(int32_t i, int32_t balloon, int32_t frames, int32_t delay) override {
+        Log("Fukidashi " + S(i) + " " + S(balloon) + " " + S(frames) + " " + S(delay));
+    }
+    void AddShopHighEducate() override { Log("AddShopHighEducate"); }
+    void AddShopSuperBoostSkill() override { Log("AddShopSuperBoostSkill"); }
+    void ReduceAllShelfBonusPoint() override { Log("ReduceAllShelfBonusPoint"); }
+    void CulcPopFromAllShelf() override { Log("CulcPopFromAllShelf"); }
+    void InitPreparePhase() override { Log("InitPreparePhase"); }
+    void UpdateMaterialInterest() override { Log("UpdateMaterialInterest"); }
+    int32_t CountShelfNewSweetsAmount() override { return newSweets; }
+    void CheckHaveMochiMaker() override { Log("CheckHaveMochiMaker"); }
+    int32_t CulcAllShelfUpkeepCost() override { return upkeep; }
+    void CheckShopAddShelfExtend() override { Log("CheckShopAddShelfExtend"); }
+    void CheckAndDestroyMissFriendAll() override { Log("CheckAndDestroyMissFriendAll"); }
+
+    // MakingCalls
+    void SetTrendSucret(int32_t month) override { Log("SetTrendSucret " + S(month)); }
+    void ArriveShopNewSet() override { Log("ArriveShopNewSet"); }
+    void ChangeProduction() override { Log("ChangeProduction"); }
+    void UpdateDiscoverNewRecipe(std::array<int32_t, 162>& found) override {
+        Log("UpdateDiscoverNewRecipe");
+        for (int32_t id : discovered)
+            found[size_t(id)] = 1;
+    }
+    void AddNewRecipeItem(int32_t id) override { Log("AddNewRecipeItem " + S(id)); }
+    void AddItemStock(int32_t id, int32_t n) override { Log("AddItemStock " + S(id) + " " + S(n)); }
+
+    // LabContestCalls
+    void CheckSugorokuEnd() override { Log("CheckSugorokuEnd"); }
+    void InitJpEffectAll() override { Log("InitJpEffectAll"); }
+
+    // TripCalls
+    void CheckMoveLvAndGetInterior() override { Log("CheckMoveLvAndGetInterior"); }
+    void CheckMoveSaleAchievement() override { Log("CheckMoveSaleAchievement"); }
+    int32_t GetMoveSaleLv() override { return moveSaleLv; }
+    void CheckEquipAmountLimit() override { Log("CheckEquipAmountLimit"); }
+
+    // ScreenWindows
+    void Open(GameForm&, const core::Ref<game::main::SubForm>&, int32_t kind,
+              const String& text) override {
+        Log("window " + S(kind) + " " + text.ToUtf8());
+    }
+
+    void Install() {
+        ShopCalls::Install(this);
+        FloorCalls::Install(this);
+        MakingCalls::Install(this);
+        LabContestCalls::Install(this);
+        TripCalls::Install(this);
+        ScreenWindows::Install(this);
+    }
+    static void Uninstall() {
+        ShopCalls::Install(nullptr);
+        FloorCalls::Install(nullptr);
+        MakingCalls::Install(nullptr);
+        LabContestCalls::Install(nullptr);
+        TripCalls::Install(nullptr);
+        ScreenWindows::Install(nullptr);
+    }
+
+    std::vector<std::string> log;
+    bool recording = true;
+    std::string throwOn;
+    std::vector<Person> people;
+    int32_t customersInside = 0, onStreet = 0, popSum = 0, moreFromPop = 0;
+    std::array<bool, 6> clerks{};
+    int32_t newSweets = 0, upkeep = 0, moveSaleLv = 0;
+    std::vector<int32_t> discovered;
+    std::function<void()> probe;  // run as the hour's news are looked for
+};
+
+class ScreenTest : public WindowsTest {
+  protected:
+    ScreenTest() {
+        calls.Install();
+        screen = core::New<GameForm>();
+        screen->randomScript_ = [] { return 50; };  // no passer-by unless a test says so
+        ScriptRandom({});                           // every rule's draw is 0
+        StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
+            calls.Log("jingle " + std::to_string(sound));
+        };
+    }
+    ~ScreenTest() override {
+        screen = nullptr;
+        Recorder::Uninstall();
+        GameContext::Current().randomScript_ = nullptr;
+    }
+    AppData& A() { return *app_; }
+    int32_t Int(game::main::SaveI slot) { return app_->GetSaveInt(slot); }
+    void SetInt(game::main::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }
+    // The clock at hh:mm:ss of month m (weeks of six shown hours).
+    void At(int32_t m, int32_t hh, int32_t mm = 0, int32_t ss = 0) {
+        SetInt(AppData::SAVEI_MONTH, m);
+        SetInt(AppData::SAVEI_WEEK, hh / 6);
+        SetInt(AppData::SAVEI_TIME, ((hh % 6) * 3600 + mm * 60 + ss) * 4);
+    }
+    int32_t Units() { return Int(AppData::SAVEI_TIME) + Int(AppData::SAVEI_WEEK) * 86400; }
+    // One clock step; returns the clock units it added.
+    int32_t Step() {
+        const int32_t before = Units();
+        screen->ProgressTime(0, 0);
+        return Units() - before;
+    }
+    std::vector<std::string> Take() { return std::exchange(calls.log, {}); }
+    // The lines of the log that start with one of the prefixes.
+    std::vector<std::string> Only(std::initializer_list<const char*> prefixes) {
+        std::vector<std::string> out;
+        for (const auto& l : calls.log)
+            for (const char* p : prefixes)
+                if (l.rfind(p, 0) == 0) {
+                    out.push_back(l);
+                    break;
+                }
+        return out;
+    }
+    bool Logged(const std::string& line) const {
+        return std::find(calls.log.begin(), calls.log.end(), line) != calls.log.end();
+    }
+    // AppData::Random answers from the list in turn (then 0).
+    void ScriptRandom(std::vector<int32_t> draws) {
+        scripted_ = std::move(draws);
+        next_ = 0;
+        bounds.clear();
+        GameContext::Current().randomScript_ = [this](int32_t n) {
+            bounds.push_back(n);
+            return next_ < scripted_.size() ? scripted_[next_++] : 0;
+        };
+    }
+
+    Recorder calls;
+    core::Ref<GameForm> screen;
+    std::vector<int32_t> bounds;  // of every AppData::Random asked for
+
+  private:
+    std::vector<int32_t> scripted_;
+    size_t next_ = 0;
+};
+
+}  // namespace sweetshop::test
