@@ -12,6 +12,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/TimeUtil.h"
 #include "game/data/ShopObjects.h"
+#include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
@@ -534,6 +535,7 @@ void GameSave::Install() {
         return false;
     };
     links.loadMessage = [] { return LastReport().Message(); };
+    GameStartParts::Install();
 }
 
 void GameSave::ResetForTest() {

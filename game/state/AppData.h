@@ -32,6 +32,7 @@
 #include "framework/serial/SecureNumber.h"
 #include "game/state/CoinLog.h"
 #include "game/state/GameContext.h"
+#include "game/state/GameStartLinks.h"
 #include "game/state/Painter.h"
 #include "game/state/RecordSlots.h"
 #include "game/state/SaveStore.h"
@@ -1030,6 +1031,79 @@ class AppData : public core::Object {
     bool CallTwitter(const core::String&, const core::String&, int32_t) {
         return true;
     }
+
+    // ---- new game and the full reset (AppDataNewGame.cpp)
+
+    // The game record and the rest of the game state of a new game, over the
+    // world the title's set-up has built; the counters keep the values this
+    // object was made with.
+    void NewGame(const core::String& name);
+    void InitNewGame() {}
+    // Counters, interior, the friend service's checks, the windows' trip
+    // choices and the world state back to their starting values; the records
+    // are not touched. Nothing calls it.
+    void InitializeData();
+    // Filled by NewGame: the owned count of each chip model (this game has none).
+    core::JArray<int32_t> haveChipModels_;
+
+    // ---- friend customers (AppDataFriends.cpp); UI thread
+
+    // Slot s is pool entry 75 + s.
+    static constexpr int32_t FRIEND_SLOTS = 10;
+    static constexpr int32_t FRIEND_FIRST_POOL_ENTRY = 75;
+    // Names and shop names from other players are cut to this many units.
+    static constexpr int32_t FRIEND_TEXT_MAX = 64;
+    using FriendRecords = std::vector<core::Ref<FriendRecord>>;
+
+    void InitFriendData();
+    // At most ten records: an eleventh fails before any slot changes. A
+    // record that cannot be used (a damaged shop, no free slot, no entry in
+    // the local friend list) is logged and skipped, its slot as it was.
+    void SetAllFriendCustomer(const FriendRecords& friendsRecord_);
+    void RefreshAllFriendCustomer(const FriendRecords& friendsRecord_);
+    void SetNewFriendCustomerAlreadyRegisted(int32_t friendId, const core::String& shopName,
+                                             const core::String& name, int32_t head,
+                                             int32_t bodyUpper, int32_t bodyLower,
+                                             const FriendSweet& friendSweets,
+                                             const std::array<int32_t, 8>& friendInterior,
+                                             int32_t friendDendouPoint, bool registed);
+    void SetNewFriendCustomerNoRegist(int32_t friendId, const core::String& shopName,
+                                      const core::String& name, bool registed);
+    void SetNewFriendCustomerEmpty(int32_t deleteIndex);
+    static int32_t SeekThisFriendId(int32_t friendId);
+    static int32_t GetEmptyFriendIdNoRegist() {
+        return SeekThisFriendId(-1);
+    }
+    static int32_t GetFriendDefaultMoney(int32_t nowDendouPoint);
+    static void EraseFriendData(int32_t friendId);
+    static int32_t GetEmptyFriendId();
+    static void FriendSortReserve(int32_t orgArrayId, int32_t friendArrayNo);
+
+    // ---- registration, score and ranking requests (AppDataRequests.cpp)
+
+    // The request addresses: the base, "&ver=216", then each parameter whose
+    // value is not null, the value percent-encoded (letters and digits pass).
+    static core::String CgiRegistURL(const core::String& cm, const core::String& r);
+    static core::String CgiRegistScoreURL(const core::String& m, const core::String& s,
+                                          const core::String& r);
+    static core::String CgiGetScoreURL(const core::String& m);
+    static core::String CgiRankingURL(const core::String& m, const core::String& r,
+                                      const core::String& p);
+    // query and the encoded param; the empty text when param is null.
+    static core::String MakeQuery(const core::String& query, const core::String& param);
+    // One request each on the calling thread, which must not be the UI thread.
+    static core::ByteArray CgiRegist(const core::String& cm, const core::String& r);
+    static core::ByteArray CgiRegistScore(const core::String& m, const core::String& s,
+                                          const core::String& r);
+    static core::ByteArray CgiGetScore(const core::String& m);
+    static core::ByteArray CgiRanking(const core::String& m, const core::String& r,
+                                      const core::String& p);
+    // No address is known for it, so it always fails with the client's failure.
+    static std::vector<core::ByteArray> PhpDlFile(const core::String& dir,
+                                                  const core::String& file);
+    static core::String GetHttpErrorText();
+    // "<0>", "<1>" ... from the TAB-separated args, then "<name>" by the shop name.
+    core::String Replace(const core::String& text, const core::String& args) const;
 
     // ---- shared drawing
     // Every routine draws at the current origin of the 240 x 300 virtual

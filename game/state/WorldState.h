@@ -248,7 +248,8 @@ struct Links {
     bool titleNow_ = true;
     bool showWeeklyBonus_ = false;
     bool notCountRealTime_ = false;
-    bool resumeNow_ = false;  // set on resume, cleared by the real-time step
+    bool resumeNow_ = false;   // set on resume, cleared by the real-time step
+    bool checkLogin_ = false;  // the login bonus was checked since the last real-time step
 };
 
 // The shop floor (its shelves, ovens, dough and conveyor are data::ShopObjects).
@@ -269,6 +270,10 @@ struct ShopFloor {
     int32_t shopCustomerLimit_ = 2;
     int32_t nowComeCustomerAmount_ = 0;
     int32_t paperSnowOn_ = 0, snowOn_ = 0, rainOn_ = 0;
+    // The eaten sweet's offsets per eat-in table, as long as the world
+    // tables' eatSucretPosX.
+    Arr<int32_t, 30> drawEatSucretPosX_1{}, drawEatSucretPosX_2{}, drawEatSucretPosX_3{},
+        drawEatSucretPosX_4{};
     int32_t shutter_x = 0, shutter_y = 0, trackX = 0, popY = 0, oldPopY = 0, newPopY = 0;
 };
 
@@ -319,6 +324,7 @@ struct Production {
     int32_t newProductionMessage_ = 0;
     int32_t newProductionMakePointInfo = 0;
     int32_t doughProductGauge_ = 0;
+    int32_t makingSpeedSum_ = 0;
     Arr<int32_t, 6> clerkManage_ = Filled<int32_t, 6>(-1);
     Arr<int32_t, 20> availableClerkList_{1,   2,   3,   4,   -5,  -6,  -7,  -8,  -9,  -10,
                                          -11, -12, -13, -14, -15, -16, -17, -18, -19, -20};
@@ -445,7 +451,7 @@ struct BoardGame {
     bool sugorokuLoopExtendEffect_ = false;
     int32_t tiyokoJumpFrame_ = 0, tiyokoSadFrame_ = 0, tiyokoFrame_ = 0, tiyokoState_ = 0;
     bool sugorokuHealNow_ = false, sugorokuGameOverCheck_ = false;
-    bool jpEffect_ = false;
+    Arr<int32_t, 20> jpEffect_{};
     Arr<int32_t, 20> jpEffectDir_{};
     Arr<double, 20> jpEffectX_{};
     Arr<double, 20> jpEffectY_{};
@@ -553,7 +559,7 @@ struct Interaction {
     bool showLikeIcon_ = true;
     bool drawRealTimeData_ = true;
     bool logTopToDown_ = true;
-    bool rankingNow_ = false;
+    int32_t rankingNow_ = 0;
     int32_t countGatyaAvail_ = 0;
     bool getEvolveTicket_ = false;
     bool nowAddMaterialToReserv_ = false;

@@ -1,0 +1,207 @@
+#include "game/save/GameStartParts.h"
+
+#include <algorithm>
+
+#include "framework/core/ByteArrayInputStream.h"
+#include "framework/core/Exception.h"
+#include "framework/serial/StreamUtil.h"
+#include "game/data/Character.h"
+#include "game/data/Dendou.h"
+#include "game/data/PersonTables.h"
+#include "game/data/ShopObjects.h"
+#include "game/save/SaveParts.h"
+#include "game/state/AppData.h"
+#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/WorldSweets.h"
+
+namespace game::save {
+
+using core::ByteArray;
+using core::String;
+using main::FriendPerson;
+using Field = FriendPerson::Field;
+using tovel::vanta::util::StreamUtil;
+
+namespace {
+
+struct PartMaxima {
+    int32_t head = 0, upper = 0, lower = 0;
+};
+
+constexpr PartMaxima Maxima() {
+    using data::Character;
+    PartMaxima m{Character::ADD_JUDGE_FINAL_FACE_ID, Character::ADD_JUDGE_NOTHING_UPPER_ID,
+                 Character::ADD_JUDGE_NOTHING_LOWER_ID};
+    for (const auto& r : data::master::kCustomers) {
+        m.head = std::max(m.head, r.head);
+        m.upper = std::max(m.upper, r.upper);
+        m.lower = std::max(m.lower, r.lower);
+    }
+    for (const auto& r : data::master::kClerks) {
+        m.head = std::max(m.head, r.head);
+        m.upper = std::max(m.upper, r.upper);
+        m.lower = std::max(m.lower, r.lower);
+    }
+    return m;
+}
+constexpr PartMaxima kMaxima = Maxima();
+
+int32_t InRange(int32_t v, int32_t max) {
+    return v >= 0 && v <= max ? v : -1;
+}
+
+// The appearance record of a pool entry, as the friend set-up writes it.
+class CharaSlot final : public FriendPerson {
+  public:
+    int32_t index = 0;
+    data::Character& Row() const { return data::CharacterPool::Get().charas_[size_t(index)]; }
+    int32_t Get(Field f) const override {
+        const data::Character& c = Row();
+        switch (f) {
+            case Field::male_:
+                return c.male_ ? 1 : 0;
+            case Field::head_:
+                return c.head_;
+            case Field::bodyUpper_:
+                return c.bodyUpper_;
+            case Field::bodyLower_:
+                return c.bodyLower_;
+            case Field::speed_:
+                return c.speed_;
+            case Field::likeTex_:
+                return c.likeSweets_.tex_;
+            case Field::likeSweet_:
+                return c.likeSweets_.sweet_;
+            case Field::likeFinalAppearance_:
+                return c.likeSweets_.finalAppearance_;
+            case Field::likeFinalTaste_:
+                return c.likeSweets_.finalTaste_;
+            case Field::likeFinalFlavor_:
+                return c.likeSweets_.finalFlavor_;
+            default:
+                return 0;
+        }
+    }
+    void Set(Field f, int32_t v) override {
+        data::Character& c = Row();
+        switch (f) {
+            case Field::male_:
+                c.male_ = v != 0;
+                break;
+            case Field::head_:
+                c.head_ = v;
+                break;
+            case Field::bodyUpper_:
+                c.bodyUpper_ = v;
+                break;
+            case Field::bodyLower_:
+                c.bodyLower_ = v;
+                break;
+            case Field::speed_:
+                c.speed_ = v;
+                break;
+            case Field::likeTex_:
+                c.likeSweets_.tex_ = v;
+                break;
+            case Field::likeSweet_:
+                c.likeSweets_.sweet_ = v;
+                break;
+            case Field::likeFinalAppearance_:
+                c.likeSweets_.finalAppearance_ = v;
+                break;
+            case Field::likeFinalTaste_:
+                c.likeSweets_.finalTaste_ = v;
+                break;
+            case Field::likeFinalFlavor_:
+                c.likeSweets_.finalFlavor_ = v;
+                break;
+            default:
+                break;  // a person's field the record does not have
+        }
+    }
+    void SetName(const String& name) override { Row().name_ = name; }
+    void InitEraseFriend() override {}
+};
+
+}  // namespace
+
+int32_t GameStartParts::MaxHead() {
+    return kMaxima.head;
+}
+int32_t GameStartParts::MaxUpper() {
+    return kMaxima.upper;
+}
+int32_t GameStartParts::MaxLower() {
+    return kMaxima.lower;
+}
+
+main::FriendShopBlob GameStartParts::ReadFriendShop(const ByteArray& d1) {
+    if (d1.IsNull())
+        throw core::ArgumentNullException(String(u"d1"));
+    auto is = core::New<java::io::ByteArrayInputStream>(d1);
+    main::FriendShopBlob shop;
+    shop.head = InRange(StreamUtil::ReadShort(*is), kMaxima.head);
+    shop.upper = InRange(StreamUtil::ReadShort(*is), kMaxima.upper);
+    shop.lower = InRange(StreamUtil::ReadShort(*is), kMaxima.lower);
+    shop.dendouPoint = StreamUtil::ReadInt(*is);
+    auto sweet = core::New<data::Sweets>();
+    sweet->Deserialize(*is);
+    for (size_t k = 0; k < shop.interior.size(); ++k) {
+        const int32_t styles = int32_t(k) == main::AppData::INTERIOR_KIND_INNER_SHOP
+                                   ? main::AppData::INTERIOR_INNER_SHOP_ALL
+                                   : main::AppData::INTERIOR_STYLE_ALL;
+        shop.interior[k] = InRange(StreamUtil::ReadByte(*is), styles - 1);
+    }
+    is->Close();
+    shop.sweet.tex_ = sweet->tex_;
+    shop.sweet.sweet_ = sweet->sweet_;
+    shop.sweet.sweet = sweet;
+    return shop;
+}
+
+void GameStartParts::Install() {
+    main::GameStartLinks& l = main::GameStartLinks::Get();
+    l.shelfGoods = [](int32_t i) {
+        return data::ShopObjects::Get().shelf_.at(size_t(i)).amountsOfGoods_;
+    };
+    l.setTrendSucret = [](int32_t month) {
+        data::SweetsHooks::Get().setTrendSucret(month, *data::WorldSweets::Get().trendSweets_);
+    };
+    l.initEquipItem = [] { HeldWorld::Get().equipItemNow_.fill(-1); };
+    l.chara = [](int32_t index) -> FriendPerson* {
+        static CharaSlot slots[data::Character::CHARA_DATA_ALL_NO];
+        if (index < 0 || index >= data::Character::CHARA_DATA_ALL_NO ||
+            size_t(index) >= data::CharacterPool::Get().charas_.size())
+            return nullptr;
+        slots[index].index = index;
+        return &slots[index];
+    };
+    l.readFriendShop = &GameStartParts::ReadFriendShop;
+    l.resetWorldParts = [](main::WorldState&) {
+        data::ShopObjects& shop = data::ShopObjects::Get();
+        // The shelves and ovens are values at their places; the lists empty.
+        shop.doughStock_.clear();
+        shop.sucretOnConveyor.clear();
+        shop.effectBurstMedal_.clear();
+        shop.effectTrendPoint_.clear();
+        data::WorldSweets::Get() = data::WorldSweets{};
+        data::CharacterPool::Get().charas_.clear();
+        data::DendouOffers::Get().availDendouAll_.clear();
+        HeldWorld& held = HeldWorld::Get();
+        held.humans_.clear();
+        held.clerk_.clear();
+        held.haveItem_.clear();
+        held.allMoveSellOccurenece_.clear();
+        held.movePastLog1_.clear();
+        held.movePastLog2_.clear();
+        held.movePastLog3_.clear();
+        held.movePastLog4_.clear();
+    };
+    l.setFriendSweet = [](int32_t slot, const core::Ref<core::Object>& sweet) {
+        auto* s = dynamic_cast<data::Sweets*>(sweet.get());
+        if (s)
+            data::WorldSweets::Get().friendSweets_.at(size_t(slot)) = core::Ref<data::Sweets>(s);
+    };
+}
+
+}  // namespace game::save

@@ -1,0 +1,32 @@
+#pragma once
+// The game state's new-game, friend and reset hooks (GameStartLinks) that
+// the folders up to this one can answer: the shelves' goods, the trend
+// sweet, the trip equipment slots, the persons' appearance records, the
+// friends' shop blobs with their showcase sweet, and the world's shop
+// objects and sweets made fresh. The persons, the windows, the shop screen,
+// the service and the HTTP client install the rest when they land.
+
+#include <cstdint>
+
+#include "framework/core/JArray.h"
+#include "game/state/GameStartLinks.h"
+
+namespace game::save {
+
+struct GameStartParts {
+    static void Install();
+
+    // The shop blob "d1" read and checked: int16 head, upper and lower body,
+    // int32 hall-of-fame points, the showcase sweet as a sweet record, eight
+    // signed interior values (in interior-kind order). Avatar parts outside
+    // the person tables' ranges and interior values outside their kind's
+    // styles read as -1; a short blob or a damaged sweet throws.
+    static main::FriendShopBlob ReadFriendShop(const core::ByteArray& d1);
+
+    // The largest avatar part of each layer that the person tables use.
+    static int32_t MaxHead();
+    static int32_t MaxUpper();
+    static int32_t MaxLower();
+};
+
+}  // namespace game::save

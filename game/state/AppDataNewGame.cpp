@@ -1,0 +1,101 @@
+// The new game (the game record of a new game and the rest of the game
+// state, over the world the title's set-up has built) and the full reset.
+
+#include <algorithm>
+
+#include "framework/core/Config.h"
+#include "framework/core/Log.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldStartValues.h"
+
+namespace game::main {
+
+using core::String;
+using tovel::common::cfg::Config;
+using tovel::vanta::util::Log;
+
+void AppData::NewGame(const String& name) {
+    GameStartLinks& links = GameStartLinks::Get();
+    WorldState& world = WorldState::Get();
+
+    SetSaveData(NewSaveData());
+    SetSaveString(SAVES_NAME, name);
+    links.serviceNewGame(false);
+
+    // No chip model exists in this game, so nothing is owned.
+    haveChipModels_ = core::JArray<int32_t>(chipModels_.IsNull() ? 0 : chipModels_.Length());
+
+    const int64_t money = GetNowMoney();
+    if (money > GetMoneyHighScore()) {
+        SetSysString(SYSSAVES_MONEY_HIGHSCORE_NAME, name);
+        SetMoneyHighScore(money);
+    }
+
+    world.moveSellDiscoverCustomer_.fill(false);
+    const size_t places = world.moveSellDiscoverCustomer_.size();
+    world.moveSellDiscoverItem_.assign(places, std::vector<bool>(3, false));
+    world.moveSellDiscoverItemTemp_.assign(places, std::vector<bool>(3, false));
+
+    DecideYearWeather();
+    SetSaveInt(SAVEI_WEATHER_MONTH_4, WEATHER_FINE);
+    SetSaveInt(SAVEI_WEATHER_MONTH_5, WEATHER_FINE);
+
+    for (int32_t i = 0; i < int32_t(world.shelfReserve_.size()); ++i)
+        world.shelfReserve_[size_t(i)] = links.shelfGoods(i);
+
+    // Trend month 1, whatever the calendar's month.
+    links.setTrendSucret(1);
+
+    try {
+        serverUnixTime_ = GetNowTime();
+        if (serverUnixTime_ != TIME_GET_FAILED)
+            SetTodayWeek();
+    } catch (const std::exception& e) {
+        // The shop screen takes the time again when it runs.
+        serverUnixTime_ = TIME_GET_FAILED;
+        if (Config::DEBUG)
+            Log::Info(String(u"NewGame: no time"), &e);
+    }
+
+    links.initEquipItem();
+    links.initAllNewIcon();
+    SetSaveInt(SAVEI_QUALITY, 0);
+    links.initKyoukaSweets();
+    links.initConcourSweets();
+    FirstInitInteriorAvail();
+    links.sugorokuInit();
+
+    const auto [width, height] = links.screenSize();
+    if (width < 481 || height <= 480)
+        SetSaveInt(SAVEI_QUALITY, 1);
+    links.setLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
+}
+
+}  // namespace game::main
+
+// ---- the full reset
+
+namespace game::main {
+
+void AppData::InitializeData() {
+    GameStartLinks& links = GameStartLinks::Get();
+    secureMoveExp_.Set(0);
+    secureMoveLevel_.Set(0);
+    secureMakePNow_.Set(10);
+    secureMakePLimit_.Set(10);
+    secureTicket_.Set(0);
+    secureMedal_.Set(5);
+    // Not the constructor's 50000: the reset's own starting money.
+    secureMoney_.Set(30000);
+    secureTotalLogin_.Set(0);
+    secureDendouP_.Set(0);
+    FirstInitInteriorAvail();
+    links.friendServiceReset();
+    links.subFormInitialize();
+    WorldState& world = WorldState::Get();
+    start::Apply(world, start::Use::Reset);
+    // The lists, sweets and persons of the folders above: made afresh.
+    links.resetWorldParts(world);
+}
+
+}  // namespace game::main

@@ -1,0 +1,84 @@
+#include "game/state/GameStartLinks.h"
+
+#include "framework/app/IApplication.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/Log.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+
+namespace game::main {
+
+namespace {
+
+using core::ByteArray;
+using core::String;
+
+ByteArray Utf8(std::string_view s) {
+    return ByteArray::CopyOf(reinterpret_cast<const uint8_t*>(s.data()), int32_t(s.size()));
+}
+
+GameStartLinks Defaults() {
+    GameStartLinks h;
+    h.serviceNewGame = [](bool) {};
+    h.shelfGoods = [](int32_t) { return 0; };
+    h.setTrendSucret = [](int32_t) {};
+    h.initEquipItem = [] {};
+    h.initAllNewIcon = [] {
+        world::NewMarks& marks = WorldState::Get();
+        const bool swap = marks.swapAllNewFlag_;
+        marks = world::NewMarks{};
+        marks.swapAllNewFlag_ = swap;
+    };
+    h.initKyoukaSweets = [] {};
+    h.initConcourSweets = [] {};
+    h.sugorokuInit = [] {};
+    h.screenSize = [] {
+        if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())
+            return std::array<int32_t, 2>{app->GetWidth(), app->GetHeight()};
+        const auto& hooks = core::Hooks::Get();
+        return std::array<int32_t, 2>{hooks.screenWidth(), hooks.screenHeight()};
+    };
+    h.setLinearFilter = [](bool) {};
+    h.person = [](int32_t) -> FriendPerson* { return nullptr; };
+    h.chara = [](int32_t) -> FriendPerson* { return nullptr; };
+    h.friendNames = [] { return std::vector<String>{}; };
+    h.checkNowExistFriendList = [](int32_t friendId) {
+        return AppData::SeekThisFriendId(friendId) != -1;
+    };
+    h.readFriendShop = [](const ByteArray&) -> FriendShopBlob {
+        throw core::IOException(String(u"no reader for a friend's shop"));
+    };
+    h.setFriendSweet = [](int32_t, const core::Ref<core::Object>&) {};
+    h.log = [](const String& line) { tovel::vanta::util::Log::DebugLog(line); };
+    h.httpConnect = [](const String& url, const ByteArray&, bool, bool) {
+        // The client's own rule: the score query is never sent.
+        if (!url.IsNull() && url.IndexOf(u"get_score.php") >= 0)
+            return std::vector<ByteArray>{Utf8("OK\n0,0")};
+        if (url.IsNull())
+            throw core::ArgumentNullException(String(u"url"));
+        throw core::IOException(String(u"no HTTP client"));
+    };
+    h.httpErrorText = [] { return String(); };
+    h.resetWorldParts = [](WorldState&) {};
+    h.friendServiceReset = [] {};
+    h.subFormInitialize = [] {};
+    return h;
+}
+
+GameStartLinks& Installed() {
+    static GameStartLinks links = Defaults();
+    return links;
+}
+
+}  // namespace
+
+GameStartLinks& GameStartLinks::Get() {
+    return Installed();
+}
+
+void GameStartLinks::Reset() {
+    Installed() = Defaults();
+}
+
+}  // namespace game::main

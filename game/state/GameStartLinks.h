@@ -1,0 +1,147 @@
+#pragma once
+// What a new game, the friend customers, the requests and the full reset
+// need of the folders above the game state: the online service, the shop
+// screen, the windows, the persons of the pool, the friend service, the
+// friends' shop blobs (their showcase sweet is a sweet record) and the HTTP
+// client. Each hook has a plain default that acts as the game does while its
+// owner is missing; owners install theirs at start-up, and tests install
+// fakes and call GameStartLinks::Reset afterwards.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+
+namespace game::main {
+
+struct WorldState;
+
+// One person of the shop's pool, as the friend set-up reads and writes it:
+// the customer (Human) or its appearance record (Character), which takes
+// the subset of these fields it has and ignores the others.
+class FriendPerson {
+  public:
+    enum class Field : uint8_t {
+        friendId_,
+        exist_,
+        comeAmountLimit_,
+        comeAmountCount_,
+        money_lv_,
+        satisfaction_,
+        male_,
+        head_,
+        bodyUpper_,
+        bodyLower_,
+        defaultMoney_,
+        speed_,
+        // The liked sweet's fields (likeSweets_).
+        likeTex_,
+        likeSweet_,
+        likeFinalAppearance_,
+        likeFinalTaste_,
+        likeFinalFlavor_,
+    };
+    virtual ~FriendPerson() = default;
+    virtual int32_t Get(Field f) const = 0;
+    virtual void Set(Field f, int32_t value) = 0;
+    virtual void SetName(const core::String& name) = 0;
+    // Human::InitEraseFriend: off the floor, counts and money level 0,
+    // friend id -1, satisfaction 0, script and effects cleared.
+    virtual void InitEraseFriend() = 0;
+};
+
+// One friend's record of the shared game-data service (GameDataRecord):
+// everything in it comes from another player.
+class FriendRecord : public core::Object {
+  public:
+    virtual int32_t GetFriendId() const = 0;
+    // A field as text, or null when absent.
+    virtual core::String GetString(std::string_view name) const = 0;
+    // A field's bytes, or null when absent.
+    virtual core::ByteArray GetData(std::string_view name) const = 0;
+};
+
+// A friend's shop blob ("d1") as read and checked: avatar parts and
+// interior values outside their ranges read as -1, the showcase sweet as
+// an object of the sweets' folder with the two values the person takes.
+struct FriendSweet {
+    core::Ref<core::Object> sweet;  // a data::Sweets
+    int32_t tex_ = 0, sweet_ = 0;   // its texture and sweetness
+};
+struct FriendShopBlob {
+    int32_t head = -1, upper = -1, lower = -1;
+    int32_t dendouPoint = 0;
+    FriendSweet sweet;
+    std::array<int32_t, 8> interior{};
+};
+
+struct GameStartLinks {
+    // ---- new game
+
+    // TovelBase::NewGame on the service hub. Default: nothing (no service).
+    std::function<void(bool take)> serviceNewGame;
+    // The goods count of shelf i (0..6) of the world's shop. Default: 0.
+    std::function<int32_t(int32_t shelf)> shelfGoods;
+    // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
+    // model of that trend month. Default: nothing.
+    std::function<void(int32_t month)> setTrendSucret;
+    // SubForm::InitEquipItem, GameForm::InitAllNewIcon, SubForm::InitKyoukaSweets,
+    // SubForm::InitConcourSweets, GameForm::SugorokuInit. Defaults: the new
+    // marks of the world cleared; the others nothing.
+    std::function<void()> initEquipItem, initAllNewIcon, initKyoukaSweets, initConcourSweets,
+        sugorokuInit;
+    // IApplication::GetWidth and GetHeight. Default: the running
+    // application's, else the engine's screen size.
+    std::function<std::array<int32_t, 2>()> screenSize;
+    // Canvas::SetLinearFilterEnable (no effect on this platform). Default: nothing.
+    std::function<void(bool)> setLinearFilter;
+
+    // ---- friend customers
+
+    // The person of pool entry index (75..84 are the friend slots) and its
+    // appearance record; null while the pool has none there.
+    std::function<FriendPerson*(int32_t index)> person, chara;
+    // The friend service's local friend list (FriendData::friendList_): the
+    // friends' names in list order. Default: empty.
+    std::function<std::vector<core::String>()> friendNames;
+    // MatchForm::CheckNowExistFriendList. Default: whether a slot holds the id.
+    std::function<bool(int32_t friendId)> checkNowExistFriendList;
+    // Reads and checks a shop blob; throws on a blob that is short or
+    // damaged. Default: throws (no sweet reader below the sweets' folder).
+    std::function<FriendShopBlob(const core::ByteArray& d1)> readFriendShop;
+    // Puts a read showcase sweet in the world's friendSweets_ slot (0..9).
+    // Default: nothing.
+    std::function<void(int32_t slot, const core::Ref<core::Object>& sweet)> setFriendSweet;
+    // A line of the friend set-up's log (records skipped). Default: the debug log.
+    std::function<void(const core::String& line)> log;
+
+    // ---- requests
+
+    // Http::Connect (url, send, check, split) on the calling thread: the
+    // payload blocks (one unless split). Default: an address holding
+    // "get_score.php" is answered with "OK\n0,0" at once; every other
+    // request fails (no HTTP client).
+    std::function<std::vector<core::ByteArray>(const core::String& url, const core::ByteArray& send,
+                                               bool check, bool split)>
+        httpConnect;
+    // Http::GetErrorText of the calling thread; null when it has none.
+    std::function<core::String()> httpErrorText;
+
+    // ---- full reset
+
+    // The world's parts above the game state back to fresh (lists and
+    // sweets of the shop, the persons and their appearance records, the
+    // windows' shared state), and FriendData::InitializeData. Defaults: nothing.
+    std::function<void(WorldState& world)> resetWorldParts;
+    std::function<void()> friendServiceReset, subFormInitialize;
+
+    static GameStartLinks& Get();
+    static void Reset();
+};
+
+}  // namespace game::main

@@ -1,0 +1,84 @@
+// A new game saved, loaded into a fresh process state and saved again gives
+// the same records byte for byte.
+
+#include "framework/core/ClockTime.h"
+#include "framework/resource/RecordStore.h"
+#include "game/data/Character.h"
+#include "game/save/GameStartParts.h"
+#include "game/state/GameStartLinks.h"
+#include "game/sweets/Material.h"
+#include "tests/game/save/SaveFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::GameStartLinks;
+using tovel::vanta::util::ClockTime;
+using tovel::vanta::util::RecordStore;
+
+int64_t FixedClock() {
+    return 1'760'000'000'000;
+}
+
+class NewGameRoundTripTest : public SaveTest {
+  protected:
+    NewGameRoundTripTest() {
+        ClockTime::SetDeviceClock(&FixedClock);
+        GameStartLinks::Reset();
+        game::save::GameStartParts::Install();
+        GameStartLinks::Get().screenSize = [] { return std::array<int32_t, 2>{480, 800}; };
+    }
+    ~NewGameRoundTripTest() override {
+        GameStartLinks::Reset();
+        ClockTime::Reset();
+    }
+    AppData& Fresh() {
+        WorldState::Reset();
+        GameContext::Rebuild();
+        AppDataSetup setup;
+        setup.store = SaveStore::RecordStores();
+        App(std::move(setup));
+        app_->InitSystemSaveData();
+        return *app_;
+    }
+    static std::vector<uint8_t> Record(int32_t rc) {
+        return Vec(RecordStore::OpenRecordStore(0)->ReadRecord(rc));
+    }
+};
+
+TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
+    AppData& a = Fresh();
+    a.installList_ = core::JArray<Ref<core::Object>>(RecordKinds::Get().installs);
+    for (auto& r : a.installList_)
+        r = RecordKinds::Get().install();
+    // What the title's new-game set-up builds before it names the shop.
+    game::data::MaterialList::Create();
+    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+    for (int32_t i = 0; i < WorldState::RECIPE_ALL; ++i)
+        recipes.push_back(core::New<game::data::Sweets>());
+    game::data::Character::InitCharacter();
+    auto& held = HeldWorld::Get();
+    for (int32_t i = 0; i < RecordKinds::Get().customers; ++i)
+        held.humans_.push_back(RecordKinds::Get().customer());
+    for (int32_t i = 0; i < RecordKinds::Get().clerks; ++i)
+        held.clerk_.push_back(RecordKinds::Get().clerk());
+    a.NewGame(u"はじめての店");
+    ASSERT_EQ(a.GetSaveInt(AppData::SAVEI_QUALITY), 1);
+    GameSave::SaveGame(a, false);
+    const auto game = Record(1), system = Record(0);
+    ASSERT_FALSE(game.empty());
+
+    AppData& b = Fresh();
+    ASSERT_EQ(b.LoadSystem(), AppData::SystemLoad::Loaded);  // as the boot does
+    const LoadReport r = GameSave::LoadGame(b, 0);
+    ASSERT_EQ(r.result, LoadResult::Loaded) << r.error.ToUtf8() << " at " << r.step;
+    EXPECT_EQ(b.GetShopName(), u"はじめての店");
+    EXPECT_EQ(b.GetMoneyHighScore(), 50000);
+    GameSave::SaveGame(b, false);
+    EXPECT_EQ(RecordDifference(game, Record(1)), "");
+    EXPECT_TRUE(game == Record(1));
+    EXPECT_TRUE(system == Record(0));
+}
+
+}  // namespace
+}  // namespace sweetshop::test
