@@ -18,6 +18,8 @@
 
 namespace game::main {
 
+// Each seam: the neutral object for the process and the installed one;
+// Install(nullptr) puts the neutral one back.
 #define SWEETSHOP_SEAM(T)             \
     T*& T::Slot() {                   \
         static T neutral;             \

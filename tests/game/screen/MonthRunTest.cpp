@@ -144,9 +144,8 @@ class MonthRun : public ::testing::Test {
 
 TEST_F(MonthRun, OneMonthFromANewGame) {
     // Little money, so the first hour brings the rescue's talks and event.
+    auto screen = shop::NewGameOnShopScreen(*app, *manager);
     app->SubMoney(int32_t(app->GetNowMoney() - 9000));
-    auto screen = core::New<GameForm>();
-    manager->Push(screen);
     rig.host->Run(2);
     ASSERT_TRUE(screen->IsAlive());
 

@@ -21,6 +21,7 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/TripCalls.h"
 #include "game/windows/SubForm.h"
+#include "tests/game/screen/ShopHarness.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
@@ -176,6 +177,9 @@ class ScreenTest : public WindowsTest {
         screen = core::New<GameForm>();
         screen->randomScript_ = [] { return 50; };  // no passer-by unless a test says so
         ScriptRandom({});                           // every rule's draw is 0
+        StateLinks::Get().saveGame = [this](bool autoSave) {
+            calls.Log(autoSave ? "save auto" : "save");
+        };
         StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
             calls.Log("jingle " + std::to_string(sound));
         };
@@ -190,9 +194,7 @@ class ScreenTest : public WindowsTest {
     void SetInt(game::main::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }
     // The clock at hh:mm:ss of month m (weeks of six shown hours).
     void At(int32_t m, int32_t hh, int32_t mm = 0, int32_t ss = 0) {
-        SetInt(AppData::SAVEI_MONTH, m);
-        SetInt(AppData::SAVEI_WEEK, hh / 6);
-        SetInt(AppData::SAVEI_TIME, ((hh % 6) * 3600 + mm * 60 + ss) * 4);
+        shop::At(*app_, m, hh, mm, ss);
     }
     int32_t Units() { return Int(AppData::SAVEI_TIME) + Int(AppData::SAVEI_WEEK) * 86400; }
     // One clock step; returns the clock units it added.
