@@ -17,6 +17,7 @@ std::unique_ptr<KindRegistry>& Slot() {
 std::unique_ptr<KindRegistry> Build() {
     auto registry = std::make_unique<KindRegistry>();
     RegisterCoreKinds(*registry);
+    RegisterCoreDraws(*registry);
     RegisterManageKinds(*registry);
     RegisterRecipeKinds(*registry);
     RegisterContestKinds(*registry);

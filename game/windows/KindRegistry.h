@@ -78,6 +78,9 @@ class KindRegistry {
 
 // The registrations, one per owner, in the order Get runs them.
 void RegisterCoreKinds(KindRegistry& registry);
+// The draw cases of the window class's own kinds (SubFormDrawKinds.cpp),
+// run right after RegisterCoreKinds.
+void RegisterCoreDraws(KindRegistry& registry);
 void RegisterManageKinds(KindRegistry& registry);
 void RegisterRecipeKinds(KindRegistry& registry);
 void RegisterContestKinds(KindRegistry& registry);

@@ -149,17 +149,6 @@ void SubForm::Run() {
     WindowLinks::Get().runWorker(*this);
 }
 
-void SubForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
-    if (untilActiveHide_ || wait_ > 0)
-        return;
-    const KindOps& ops = KindRegistry::Get().Of(type_);
-    if (ops.preDraw && !ops.preDraw(*this, g))
-        return;
-    if (ops.draw)
-        ops.draw(*this, g);
-}
-
 bool SubForm::Resume() {
     MyFormBase::Resume();
     return true;

@@ -180,6 +180,9 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     void Suspend() override;
     bool Finish() override;
     bool CheckMainWindow() override { return false; }
+    // The screen and the windows below stay drawn; which of them show is the
+    // draw chain's rule.
+    bool IsShowLowerForm() override { return true; }
     int32_t GetTouchValue(int32_t type, int32_t index) override;
     void SetTouchValue(int32_t type, int32_t value) override;
     bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
@@ -252,6 +255,72 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     bool HasKindParts() const { return manage_ || recipe_ || contest_ || travel_; }
     bool HasManageParts() const { return manage_ != nullptr; }
 
+    // ---- drawing (SubFormDraw*.cpp)
+    // The window's own frame layout: the body, then its box; the layout is
+    // kept in drawWindow_tmp and returned in the first eight entries.
+    static constexpr int32_t WNDRET_TOP = 0, WNDRET_RIGHT = 1, WNDRET_BOTTOM = 2, WNDRET_LEFT = 3,
+                             WNDRET_BOX_TOP = 4, WNDRET_BOX_RIGHT = 5, WNDRET_BOX_BOTTOM = 6,
+                             WNDRET_BOX_LEFT = 7, WNDRET_BOX_END = 8;
+    static constexpr int32_t ARROR_WIDTH = 84;
+    using MyFormBase::DrawWindow;
+    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+                          int32_t sideSpace, int32_t topSpace, int32_t bottomSpace,
+                          int32_t barArwSpace, int32_t flag) override;
+    // The paged form draws nothing: it only hands back the kept layout.
+    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+                          int32_t sideSpace, int32_t topSpace, int32_t bottomSpace, int32_t flag,
+                          int32_t page, int32_t pageMax) override;
+    static int32_t GetBoxFooterY(int32_t boxBottom) { return boxBottom + 4; }
+    void DrawMiniWindow(Graphics* g);
+    void DrawSystemWindow(Graphics* g);
+    void UpdateMenuLayout();
+    void DrawMenu(const Paint& g, int32_t type);
+    // The chain's first link: visibility, pre-steps, the kind's case and the
+    // common part.
+    void _draw(Graphics* g);
+
+    static void FillRect(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c);
+    static void DrawRect(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c);
+    static void FillRect2(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
+                          int32_t c2);
+    static void FillRect3(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
+                          int32_t c2, int32_t c3);
+    static void FillRect4(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
+                          int32_t c2, int32_t c3, int32_t c4);
+    static void FillRectShadow(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                               int32_t c1, int32_t c2, int32_t c3);
+    static void DrawRect2(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
+                          int32_t c2);
+    static void DrawRect3(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
+                          int32_t c2, int32_t c3);
+    static void DrawLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t c);
+    static void DrawDotLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                            int32_t c);
+    static void DrawObi(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
+                        int32_t c2);
+    static void DrawBonusObi(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
+                             int32_t c2, int32_t c3);
+    static void DrawGradation(const Paint& g, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                              int32_t w, int32_t h, int32_t sr, int32_t sg, int32_t sb, int32_t dr,
+                              int32_t dg, int32_t db);
+    using Rect4 = std::array<int32_t, 4>;
+    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, bool active,
+                      bool cursor);
+    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, int32_t anchor,
+                      bool active, bool cursor);
+    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, int32_t anchor,
+                      bool active, int32_t margin, bool cursor);
+    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, int32_t w,
+                      int32_t anchor, bool active, bool cursor);
+
+    void DrawMedalInfo(const Paint& g, int32_t x, int32_t y) {
+        DrawMedalInfo(g, x, y, false, false);
+    }
+    void DrawMedalInfo(const Paint& g, int32_t x, int32_t y, bool flashMedal, bool flashPlatinum);
+    static void DrawRareGauge(const Paint& g, int32_t val, int32_t x, int32_t y);
+    static void DrawScreenBlack(const Paint& g);
+    static void DrawTopInfo(const Paint& g);
+
     // ---- frame fields
     int32_t x_ = 0, y_ = 0;
     int32_t select_ = 0;
@@ -284,6 +353,10 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     JArray<int32_t> drawWindow_tmp;
     JArray<int32_t> eventAnim_;
     bool drawRankNewRecord_ = false, setLogLatest_ = false;
+    // A paged title built once per page (manual, news), so a steady frame
+    // builds no text.
+    String drawTitle_;
+    int32_t drawTitlePage_ = -1;
 
   private:
     std::unique_ptr<subform::ManageParts> manage_;

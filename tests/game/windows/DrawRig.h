@@ -1,0 +1,170 @@
+#pragma once
+// Windows drawn on the headless host: the game view rig with a view that
+// also keeps every registration as it was asked for, the project's common,
+// background, effect and event sets built from content/ (once per program)
+// as the game's resource sets, text drawn through the text layer, and the
+// shared window state, links and kind registry fresh for every case.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/render/Font.h"
+#include "framework/render/Image.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/text/TextDrawing.h"
+#include "framework/text/TextLayout.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/WindowDrawLinks.h"
+#include "game/windows/WindowLinks.h"
+#include "tests/game/boot/ViewRig.h"
+#include "tools/content/ContentBuild.h"
+
+namespace sweetshop::test {
+
+using game::main::KindRegistry;
+using game::main::SubForm;
+using game::main::SubFormShared;
+using game::main::WindowDrawLinks;
+using game::main::WindowKinds;
+using game::main::WindowLinks;
+
+// The game view, keeping each pass's registrations as given: id, x, y, w,
+// h, value (rectangles in the drawing's coordinates).
+class KeepingView : public GameView {
+  public:
+    using Area = std::array<int32_t, 6>;
+    TouchComponent* _addTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
+                              int32_t value, TouchOption* opt) override {
+        const int32_t ox = g ? g->GetOriginX() : 0, oy = g ? g->GetOriginY() : 0;
+        asked.push_back({id, x + ox, y + oy, w, h, value});
+        return GameView::_addTouch(g, id, x, y, w, h, value, opt);
+    }
+    void BeginTouchRegist(Graphics* g) override {
+        asked.clear();
+        GameView::BeginTouchRegist(g);
+    }
+    // The areas asked for with this id, in screen coordinates.
+    std::vector<Area> Of(int32_t id) const {
+        std::vector<Area> out;
+        for (const auto& a : asked)
+            if (a[0] == id)
+                out.push_back(a);
+        return out;
+    }
+    std::vector<Area> asked;
+};
+
+class DrawSurfaces : public ViewSurfaces {
+  public:
+    explicit DrawSurfaces(GameView& v) : ViewSurfaces(v) {}
+};
+
+class DrawRig : public ViewRig {
+  protected:
+    DrawRig() {
+        Fresh();
+        tovel::vanta::ui::Font::ResetForTest();
+        tovel::vanta::ui::TextLayout::ResetForTest();
+        tovel::vanta::ui::TextDrawing::ResetForTest();
+        tovel::vanta::ui::TextDrawing::Install();
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+        auto& c = AppData::Context();
+        c.resCom_ = Set("com", "com.dat");
+        c.resBack_ = Set("back", "back.dat");
+        c.resEffect_ = Set("effect", "effect.dat");
+        c.resEvent_ = Set("event", "event.dat");
+        GameView::SetInstance(&keeping);
+        GameView::ResetForTest();
+        tovel::vanta::ui::SetSurfaceManager(&drawSurfaces);
+        SubForm::InstallHooks();
+        game::main::WorldState::Get().titleNow_ = false;
+    }
+    ~DrawRig() override {
+        manager->RemoveAllForms();
+        rig.host->Run(2);
+        auto& c = AppData::Context();
+        for (auto* set : {&c.resCom_, &c.resBack_, &c.resEffect_, &c.resEvent_})
+            if (*set) {
+                (*set)->Dispose();
+                *set = nullptr;
+            }
+        GameView::SetInstance(&view);
+        tovel::vanta::ui::SetSurfaceManager(&surfaces);
+        tovel::vanta::ui::TextDrawing::ResetForTest();
+        tovel::vanta::ui::TextLayout::ResetForTest();
+        tovel::vanta::ui::Font::ResetForTest();
+        // Every window's Init left the game state of this case there.
+        MyFormBase::apdat_ = nullptr;
+        Fresh();
+    }
+    static void Fresh() {
+        SubFormShared::ResetToDefaults();
+        WindowLinks::Reset();
+        WindowDrawLinks::Reset();
+        KindRegistry::Rebuild();
+    }
+    static SubFormShared& Shared() { return SubForm::Shared(); }
+    // Keys the view sent since the last call.
+    std::vector<std::string> Keys() { return std::exchange(drawSurfaces.keys, {}); }
+
+    // A window on top of the stack, run until it has drawn.
+    SubForm* Open(const core::Ref<SubForm>& w) { return Show(w); }
+    SubForm* Open(int32_t kind, int32_t x = 0, int32_t y = 0) {
+        return Show(core::New<SubForm>(kind, x, y));
+    }
+    // The screen below the windows: a form of that id filled black.
+    ViewForm* Screen(int32_t id) {
+        auto form = core::New<ViewForm>(id);
+        form->draw = [](Graphics* g) {
+            g->SetColor(0, 0, 0);
+            g->FillRect(0, 0, 240, 300);
+        };
+        return Start(form);
+    }
+    // Pixels of a box as one string, to compare two frames.
+    std::string Region(int x, int y, int w, int h) {
+        std::string out;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                out += std::to_string(Rgb(i, j)) + ",";
+        return out;
+    }
+    // The pixels of a box that are not the given colour.
+    int NotColour(int x, int y, int w, int h, uint32_t rgb) {
+        int n = 0;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                n += Rgb(i, j) != rgb;
+        return n;
+    }
+    int Count(int x, int y, int w, int h, uint32_t rgb) {
+        return w * h - NotColour(x, y, w, h, rgb);
+    }
+
+    KeepingView keeping;
+    DrawSurfaces drawSurfaces{keeping};
+
+  private:
+    static core::Ref<tovel::vanta::ui::ResourceManager> Set(const char* folder,
+                                                            const char* output) {
+        static std::map<std::string, std::vector<uint8_t>> archives;
+        auto& bytes = archives[folder];
+        if (bytes.empty()) {
+            const auto root =
+                std::filesystem::path(__FILE__).parent_path() / "../../../content" / folder;
+            bytes = sweetshop::tools::BuildSet(root).at(output);
+        }
+        auto set = core::New<tovel::vanta::ui::ResourceManager>();
+        set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
+        return set;
+    }
+};
+
+}  // namespace sweetshop::test
