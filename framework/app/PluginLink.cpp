@@ -1,6 +1,7 @@
 #include "framework/app/PluginLink.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,12 +82,21 @@ void PluginLink::ShowToast(const String& text, int32_t /*duration*/) {
     });
 }
 
+namespace {
+int32_t HostNumber(host::Host& host, const char* key) {
+    return std::atoi(host.GetDevice().GetParam(key).c_str());
+}
+}  // namespace
+
 void PluginLink::AskAppSize() {
     host::Host* host = core::HostContext::Get();
+    // A host may name a usable area smaller than its screen.
+    const int32_t w = host ? HostNumber(*host, "screen.appWidth") : 0;
+    const int32_t h = host ? HostNumber(*host, "screen.appHeight") : 0;
     if (appWidth_ < 0)
-        appWidth_ = host ? host->GetScreen().Width() : 240;
+        appWidth_ = w > 0 ? w : host ? host->GetScreen().Width() : 240;
     if (appHeight_ < 0)
-        appHeight_ = host ? host->GetScreen().Height() : 300;
+        appHeight_ = h > 0 ? h : host ? host->GetScreen().Height() : 300;
 }
 
 int32_t PluginLink::GetAppWidth() {
@@ -115,13 +125,23 @@ void PluginLink::ResetResolution() {
 }
 
 float PluginLink::GetScaleRatio(int32_t width, int32_t height) {
+    if (host::Host* host = core::HostContext::Get()) {
+        const float given =
+            float(std::atof(host->GetDevice().GetParam("screen.scaleRatio").c_str()));
+        if (given > 0 && width == 240 && height == 240)
+            return given;
+    }
     const float w = float(GetAppWidth()) * 100.0f / float(width);
     const float h = float(GetAppHeight()) * 100.0f / float(height);
     return std::min(w, h);
 }
 
 core::JArray<int32_t> PluginLink::GetBatteryInfo() {
-    return core::JArray<int32_t>{0, 0};
+    host::Host* host = core::HostContext::Get();
+    if (!host)
+        return core::JArray<int32_t>{0, 0};
+    const host::BatteryInfo b = host->GetDevice().Battery();
+    return core::JArray<int32_t>{b.charging ? 2 : 0, b.level};
 }
 
 bool PluginLink::IsFullscreen() {

@@ -1,6 +1,7 @@
 // Start, named parameters, the Android-only log and the installation of the facade.
 
 #include "framework/platform/TovelPlugin.h"
+#include <cstdlib>
 
 #include <optional>
 #include <span>
@@ -53,7 +54,11 @@ PluginHooks Defaults() {
     PluginHooks h;
     h.saveNewLanguage = [] {};
     h.languageCode = [] { return String(u"ja"); };
-    h.adHeight = [] { return int32_t(0); };
+    h.adHeight = [] {
+        host::Host* host = detail::Host();
+        return host ? int32_t(std::atoi(host->GetDevice().GetParam("screen.bannerHeight").c_str()))
+                    : int32_t(0);
+    };
     h.makeImage = [](int32_t width, int32_t height, const core::JArray<int32_t>& pixels) {
         core::JArray<float> rgba(width * height * 4);
         for (int32_t i = 0; i < width * height; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -122,12 +123,24 @@ int32_t ScreenHeight() {
     return core::Hooks::Get().screenHeight();
 }
 
+// A number the host names off the phone (its usable area, its scale), 0 when none.
+float HostNumber(const char* key) {
+    host::Host* host = detail::Host();
+    return host ? float(std::atof(host->GetDevice().GetParam(key).c_str())) : 0.0f;
+}
+
+int32_t HostSystemBarHeight() {
+    host::Host* host = detail::Host();
+    return host ? int32_t(host->GetDevice().SystemBarHeight()) : int32_t(0);
+}
+
 int32_t AskAppWidth() {
     return UiCall::Run("GetAppWidth", [] {
         if (OnPhone())
             return TovelPlugin::ToRenderPixels(
                 JValueAs<int32_t>(TovelPlugin::CallUtility("getAppWidth", {})));
-        return ScreenWidth();
+        const int32_t usable = int32_t(HostNumber("screen.appWidth"));
+        return usable > 0 ? usable : ScreenWidth();
     });
 }
 
@@ -140,7 +153,8 @@ int32_t AskAppHeight() {
             return TovelPlugin::ToRenderPixels(
                 JValueAs<int32_t>(TovelPlugin::CallUtility("getAppHeight", {})));
         }
-        return ScreenHeight();
+        const int32_t usable = int32_t(HostNumber("screen.appHeight"));
+        return usable > 0 ? usable : ScreenHeight();
     });
 }
 
@@ -179,8 +193,11 @@ int32_t TovelPlugin::GetSDK() {
 String TovelPlugin::GetRelease() {
     return D().release.Get([] {
         return UiCall::Run("GetRelease", [] {
-            return OnPhone() ? JValueAs<String>(detail::Field(VERSION_CLASS, "RELEASE"))
-                             : String(u"5.0");
+            if (OnPhone())
+                return JValueAs<String>(detail::Field(VERSION_CLASS, "RELEASE"));
+            host::Host* host = detail::Host();
+            const std::string given = host ? host->GetDevice().GetParam("os.release") : "";
+            return given.empty() ? String(u"5.0") : String::FromUtf8(given);
         });
     });
 }
@@ -208,7 +225,7 @@ int32_t TovelPlugin::GetSystemBarHeight() {
         return UiCall::Run("GetSystemBarHeight", [] {
             return OnPhone()
                        ? ToRenderPixels(JValueAs<int32_t>(CallUtility("getSystemBarHeight", {})))
-                       : int32_t(0);
+                       : HostSystemBarHeight();
         });
     });
 }
@@ -220,7 +237,9 @@ int32_t TovelPlugin::GetStatusBarHeight() {
         return 0;
     }
     const int32_t height = UiCall::Run("GetStatusBarHeight", [] {
-        if (GetVantaVarsion() <= 529 || !OnPhone())
+        if (!OnPhone())
+            return HostSystemBarHeight();
+        if (GetVantaVarsion() <= 529)
             return int32_t(0);
         const int32_t h = ToRenderPixels(JValueAs<int32_t>(CallUtility("getStatusBarHeight", {})));
         return h < 0 ? int32_t(0) : h;
@@ -354,9 +373,13 @@ float TovelPlugin::GetScaleRatio(int32_t width, int32_t height) {
         s.appHeight = appHeight;
     }
     const float ratio = UiCall::Run("GetScaleRatio", [=] {
-        if (!OnPhone())
+        if (!OnPhone()) {
+            const float given = HostNumber("screen.scaleRatio");
+            if (given > 0 && width == 240 && height == 240)
+                return given;
             return std::min(float(appWidth) * 100.0f / float(width),
                             float(appHeight) * 100.0f / float(height));
+        }
         const int32_t ad =
             Config::ADMOB_ENABLE
                 ? core::FloatToInt(float(PluginHooks::Get().adHeight()) *
@@ -408,8 +431,13 @@ int64_t TovelPlugin::GetClockTime() {
 
 JArray<int32_t> TovelPlugin::GetBatteryInfo() {
     return UiCall::Run("GetBatteryInfo", [] {
-        return OnPhone() ? JValueAs<JArray<int32_t>>(CallUtility("getBatteryInfo", {}))
-                         : JArray<int32_t>{0, 0};
+        if (OnPhone())
+            return JValueAs<JArray<int32_t>>(CallUtility("getBatteryInfo", {}));
+        host::Host* host = detail::Host();
+        if (!host)
+            return JArray<int32_t>{0, 0};
+        const host::BatteryInfo b = host->GetDevice().Battery();
+        return JArray<int32_t>{b.charging ? 2 : 0, b.level};
     });
 }
 

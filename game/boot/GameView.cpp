@@ -33,7 +33,6 @@ using O = tovel::vanta::ui::TouchOption;
 
 namespace {
 GameView* installedView = nullptr;
-GamePad* installedPad = nullptr;
 GameView* builtInView = nullptr;
 
 constexpr int32_t ORANGE_R = 239, ORANGE_G = 154, ORANGE_B = 22;
@@ -112,17 +111,6 @@ GameView* GameView::GetInstance() {
 
 void GameView::SetInstance(GameView* view) {
     installedView = view;
-}
-
-GamePad* GamePad::GetInstance() {
-    if (installedPad)
-        return installedPad;
-    static GamePad* builtIn = new GamePad();
-    return builtIn;
-}
-
-void GamePad::SetInstance(GamePad* pad) {
-    installedPad = pad;
 }
 
 GameView::GameView() {
@@ -218,7 +206,7 @@ GameView::TouchComponent* GameView::RegisterSprite(Graphics* g, int32_t id, int3
 
 // ---- the worker ----
 
-void GameView::DrawControls(Graphics* g, int32_t id, int32_t& x, int32_t y, int32_t& w, int32_t h,
+void GameView::DrawControls(Graphics* g, int32_t id, int32_t& x, int32_t& y, int32_t& w, int32_t& h,
                             int32_t value, TouchOption* opt) {
     const bool pressed = CheckTouch(id, value);
     const float cy = float(y + h / 2);
@@ -246,12 +234,21 @@ void GameView::DrawControls(Graphics* g, int32_t id, int32_t& x, int32_t y, int3
         case ID_MINUS2:
             DrawImage(g, float(x + w - 15), cy, pressed ? TEX_MINUS_L : TEX_MINUS);
             break;
+        case ID_VSCROLLBAR:
+        case ID_VSCROLLBAR2:
+        case ID_VSCROLLBAR3:
+            ScrollBarControl(g, id, x, y, w, h, value, opt);
+            break;
         case ID_NEXT:
         case ID_NEXT2:
+            if (scaledScroll_)
+                break;
             DrawImage(g, float(x + 15), cy, pressed ? TEX_RIGHT_ARW_L : TEX_RIGHT_ARW);
             break;
         case ID_PREV:
         case ID_PREV2:
+            if (scaledScroll_)
+                break;
             DrawImage(g, float(x + 15), cy, pressed ? TEX_LEFT_ARW_L : TEX_LEFT_ARW);
             break;
         default:
@@ -307,7 +304,7 @@ void GameView::DrawHighlights(Graphics* g, int32_t id, int32_t x, int32_t y, int
         g->SetColor(ORANGE_R, ORANGE_G, ORANGE_B);
         g->DrawRect(float(rx + d), float(ry + d), float(rw - 2 * d), float(rh - 2 * d));
     }
-    if (opt->Check(O::FLAG_TOUCH_LIGHT) && CheckTouch(id, value)) {
+    if (opt->Check(O::FLAG_TOUCH_LIGHT) && !scaledScroll_ && CheckTouch(id, value)) {
         g->PushRenderMode(1, 64, 255);
         g->SetColor(255, 255, 255);
         g->FillRect(float(rx), float(ry), float(rw), float(rh));
@@ -365,6 +362,40 @@ GameView::TouchComponent* GameView::_addTouch(Graphics* g, int32_t id, int32_t x
             if (GetComponentId(ID_MAINMENU))
                 L = x;
             break;
+        case ID_SLIST:
+            if (addScrollMargin_)
+                R += 120;
+            break;
+        case ID_VSCROLLBAR:
+        case ID_VSCROLLBAR2:
+        case ID_VSCROLLBAR3:
+            if (CheckFirstTouch(id, value)) {
+                if (!opt)
+                    opt = O::Create();
+                opt->flag |= O::FLAG_TOP_PRIORITY;
+            } else {
+                T -= 20;
+                B += 20;
+                if (scaledScroll_)
+                    L -= 20, R += 20;
+            }
+            break;
+        case ID_VSCROLLBTN:
+            // The button gives way to command and choice areas already there.
+            for (int32_t i = 0, n = GetComponentLength(); i < n; ++i) {
+                const TouchComponent* a = GetComponent(i);
+                if (a->id != ID_DLGCMD && a->id != ID_DLGSEL)
+                    continue;
+                if (!(a->x <= R && a->x + a->width >= L && a->y + a->height >= T))
+                    continue;
+                if ((value & 0xFFFF) == 0) {
+                    if (B >= a->y)
+                        T = a->y + a->height;
+                } else if ((value & 0xFFFF) == 1 && a->y <= B) {
+                    B = a->y;
+                }
+            }
+            break;
         case ID_TRACKBAR:
             if (CheckFirstTouch(id, value)) {
                 if (!opt)
@@ -380,8 +411,15 @@ GameView::TouchComponent* GameView::_addTouch(Graphics* g, int32_t id, int32_t x
     }
     if (params[TPARAM_SCREEN] == 1 && !(opt && opt->Check(O::FLAG_CANCEL_SCREEN_LIMIT))) {
         const float s = g ? g->GetScale() : GetScaleRatio();
-        const int32_t wmax = int32_t(float(GetWidth()) * 100 / s + 0.01f);
-        const int32_t hmax = int32_t(float(GetHeight()) * 100 / s + 0.01f);
+        int32_t wmax = 0, hmax = 0;
+        if (scaledScroll_) {
+            const int32_t si = std::max(int32_t(s), 1);
+            wmax = GetWidth() * 100 / si;
+            hmax = GetHeight() * 100 / si;
+        } else {
+            wmax = int32_t(float(GetWidth()) * 100 / s + 0.01f);
+            hmax = int32_t(float(GetHeight()) * 100 / s + 0.01f);
+        }
         L = std::max(L, 0);
         T = std::max(T, 0);
         R = std::min(R, wmax);
@@ -455,6 +493,7 @@ void GameView::BeginTouchRegist(Graphics* g) {
 }
 
 void GameView::EndTouchRegist(Graphics* g) {
+    ScrollListStep();
     bool marker = false;
     for (int32_t i = 0, n = GetComponentLength(); i < n && !marker; ++i)
         marker = GetComponent(i)->Check(O::FLAG_MARKER);
@@ -601,9 +640,16 @@ void GameView::OnTouchEvent(TouchEvent& e) {
             return OnTouchArrowScroll(t, v, e);
         case ID_DRUG_CLICK:
             return OnTouchDrugClick(t, v, e);
+        case ID_SLIST:
+            return OnTouchScrollList(t, v, e);
+        case ID_VSCROLLBAR:
+        case ID_VSCROLLBAR2:
+        case ID_VSCROLLBAR3:
+            return OnTouchVScrollBar(t, v, e);
+        case ID_VSCROLLBTN:
+            return OnTouchVScrollButton(t, v, e);
         default:
-            // The scroll controls (11 to 15) belong to the scroll issue's
-            // handlers; 17, 24, 29, 30, 34 to 37 reach only the form.
+            // 17, 24, 29, 30, 34 to 37 reach only the form.
             return;
     }
 }

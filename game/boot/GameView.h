@@ -11,12 +11,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/core/Object.h"
 #include "framework/input/Surface.h"
 #include "framework/input/Touch.h"
 #include "framework/render/Font.h"
+#include "game/boot/GamePad.h"
 
 namespace tovel::vanta::form {
 class FormBase;
@@ -167,9 +170,9 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     // bottom-menu fields, the textures, the tap effects.
     static void ResetForTest();
 
-    // Points the shared drawing's arrow and scroll-bar registrations and its
-    // game height (StateLinks) and the form base's removal of tap effects
-    // (FormLinks) at the view; once at start-up.
+    // Points the shared drawing's arrow and scroll-bar registrations, its
+    // game height and the surface set-up (StateLinks) and the form base's
+    // removal of tap effects (FormLinks) at the view; once at start-up.
     static void InstallDrawingLinks();
 
     GameView();
@@ -210,6 +213,36 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     using SurfaceBase::CanForceRegistTouch;
     void BeginTouchRegist(Graphics* g) override;
     void EndTouchRegist(Graphics* g) override;
+
+    // ---- scroll controls ----
+    struct ScrollThumb {
+        int32_t y = 0, h = 0;
+    };
+    // Draws the thumb of a bar whose track is (x, y, w, h); value is the
+    // first visible row, maximum the last row, largeChange the visible rows,
+    // touch whether the bar is dragged, type 0 (id 12) or 1 (id 14). Nothing
+    // when the thumb would be under a pixel.
+    static std::optional<ScrollThumb> DrawVerticalScroll(Graphics* g, int32_t x, int32_t y,
+                                                         int32_t w, int32_t h, int32_t value,
+                                                         int32_t maximum, int32_t largeChange,
+                                                         bool touch, int32_t type);
+    // The scroll-bar registration of the shared scaled drawing; the scale is
+    // not used, the second form truncates its coordinates.
+    static TouchComponent* AddScaledScrollTouch(double scale, Graphics* g, int32_t id, int32_t x,
+                                                int32_t y, int32_t w, int32_t h, int32_t value,
+                                                TouchOption* opt);
+    static TouchComponent* AddScaledScrollTouch2(double scale, Graphics* g, int32_t id, double x,
+                                                 double y, double w, double h, int32_t value,
+                                                 TouchOption* opt);
+    TouchComponent* _addScaledScrollTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w,
+                                          int32_t h, int32_t value, TouchOption* opt);
+    // What the scroll handlers tell the making screen; default nothing.
+    struct MakingCalls {
+        std::function<void()> setHasuuFlat;
+        std::function<void()> setAdjustLogCameraY;
+        std::function<void(int32_t frames)> setDontShowTiyokoMessage;
+    };
+    static MakingCalls& Making();
 
     // ---- marker ----
     static void ClearMarker();
@@ -300,8 +333,11 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
                              const TouchComponent* c, bool offset);
     void DrawOverlays(Graphics* g);
     bool RegistersNowAsTop();
-    void DrawControls(Graphics* g, int32_t id, int32_t& x, int32_t y, int32_t& w, int32_t h,
+    void DrawControls(Graphics* g, int32_t id, int32_t& x, int32_t& y, int32_t& w, int32_t& h,
                       int32_t value, TouchOption* opt);
+    void ScrollBarControl(Graphics* g, int32_t id, int32_t& x, int32_t& y, int32_t& w, int32_t& h,
+                          int32_t value, TouchOption* opt);
+    void ScrollListStep();
     bool RegistersNow();
     void DrawHighlights(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
                         int32_t ox, int32_t oy, int32_t value, TouchOption* opt);
@@ -327,29 +363,13 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     void OnTouchTrackBar(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchMainMenu(int32_t type, int32_t v, TouchEvent& e);
     void OnTouchUnMarker(int32_t type, int32_t v, TouchEvent& e);
+    void OnTouchScrollList(int32_t type, int32_t v, TouchEvent& e);
+    void OnTouchVScrollBar(int32_t type, int32_t v, TouchEvent& e);
+    void OnTouchVScrollButton(int32_t type, int32_t v, TouchEvent& e);
 
     std::vector<Outline> delayPaintBuffer_;
     std::vector<const TouchOption*> passOptions_;  // debug builds: options of this pass
-};
-
-class GamePad : public tovel::vanta::ui::SurfaceBase {
-  public:
-    static constexpr int32_t MODE_FULL = 0, MODE_PLAIN = 1, MODE_OVERLAP = 2;
-
-    static GamePad* GetInstance();
-    static void SetInstance(GamePad* pad);
-
-    void OnTouchEvent(tovel::vanta::ui::TouchEvent& /*evt*/) override {}
-    void Draw(tovel::vanta::ui::Graphics* /*g*/) override {}
-    bool IsGameSurface() override { return false; }
-    void RotateClear() override {}
-    bool IsPadSurface() const override { return true; }
-    core::String SurfaceName() const override { return core::String(u"GamePad"); }
-
-    int32_t mode_ = MODE_PLAIN;
-    static inline bool versionVisible_ = false;  // the version text shows on the pad
-    static inline bool hide_ = false;
-    static inline bool visibleTouchRange_ = false;  // developer overlay of the touch areas
+    bool scaledScroll_ = false;                    // inside _addScaledScrollTouch
 };
 
 }  // namespace game::main

@@ -6,6 +6,7 @@
 #include "framework/input/Touch.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/GameView.h"
+#include "game/boot/SurfaceManager.h"
 #include "game/boot/TouchEffect.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -44,11 +45,13 @@ void GameView::InstallDrawingLinks() {
     auto& links = StateLinks::Get();
     links.addSpriteTouch = AddSprite;
     links.addScrollTouch = AddScroll;
-    // The scale only matters to the view's own drawing of the thumb.
-    links.addScaledScrollTouch = [](double, Graphics* g, const Links::ScrollTouch& t) {
-        AddScroll(g, t);
+    links.addScaledScrollTouch = [](double scale, Graphics* g, const Links::ScrollTouch& t) {
+        GameView::AddScaledScrollTouch(
+            scale, g, GameView::ID_VSCROLLBAR, t.x, t.y, t.w, t.h, t.value,
+            GameView::TouchOption::Create({t.num, t.showMax, t.selectValueType}));
     };
     links.gameHeight = [] { return GameView::GetInstance()->GetGameHeight(); };
+    links.surfaceSetup = [] { SurfaceManager::Setup(); };
     FormLinks::Get().removeTapEffects = [](tovel::vanta::ui::SurfaceBase* surface) {
         TouchEffectManager::GetInstance()->RemoveSurface(surface);
     };

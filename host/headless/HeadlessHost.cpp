@@ -60,6 +60,14 @@ HeadlessHost::HeadlessHost(Application& app, HeadlessOptions options)
     }
     gfx_.SetMaxRenderTargetSize(opt_.maxRenderTargetSize);
     device_.SetDeviceModel(opt_.deviceModel);
+    device_.SetBattery(opt_.battery);
+    device_.SetSystemBarHeight(opt_.statusBarHeight);
+    const auto number = [](auto v) { return v > 0 ? std::to_string(v) : std::string(); };
+    device_.SetParam("screen.appWidth", number(opt_.appWidth));
+    device_.SetParam("screen.appHeight", number(opt_.appHeight));
+    device_.SetParam("screen.scaleRatio", number(opt_.scaleRatio));
+    device_.SetParam("screen.bannerHeight", number(opt_.bannerHeight));
+    device_.SetParam("os.release", opt_.osRelease);
     Camera& main = cameras_.Main();
     main.SetOrthographicSize(float(opt_.height) / 2);
     main.SetPosition({float(opt_.width) / 2, float(opt_.height) / 2, -10});

@@ -36,6 +36,16 @@ struct HeadlessOptions {
     // Largest render-target side: a larger request gets a target of this side.
     int maxRenderTargetSize = 2048;
     std::string deviceModel = "sweetshop host";  // what the device reports as its model
+    BatteryInfo battery{};                       // the battery the device reports
+    int statusBarHeight = 0;                     // the status bar's height in pixels
+    // The usable application area in pixels (0: the screen's), the scale
+    // ratio of a 240 x 240 design (0: the one the usable area gives), the
+    // banner's height in pixels and the OS release (empty: the plug-in's own),
+    // as the plug-in answers them off the phone.
+    int appWidth = 0, appHeight = 0;
+    float scaleRatio = 0;
+    int bannerHeight = 0;
+    std::string osRelease;
 };
 
 // A host without a window. Frames run only when asked.

@@ -236,4 +236,35 @@ std::shared_ptr<WebRequest> OfflineWeb::Post(
     }
 }
 
+void ScriptedDevice::SetBattery(BatteryInfo b) {
+    std::lock_guard lock(mu_);
+    battery_ = b;
+}
+
+BatteryInfo ScriptedDevice::Battery() const {
+    std::lock_guard lock(mu_);
+    return battery_;
+}
+
+void ScriptedDevice::SetSystemBarHeight(int h) {
+    std::lock_guard lock(mu_);
+    systemBarHeight_ = h;
+}
+
+int ScriptedDevice::SystemBarHeight() const {
+    std::lock_guard lock(mu_);
+    return systemBarHeight_;
+}
+
+void ScriptedDevice::SetParam(const std::string& key, std::string value) {
+    std::lock_guard lock(mu_);
+    params_[key] = std::move(value);
+}
+
+std::string ScriptedDevice::GetParam(const std::string& key) const {
+    std::lock_guard lock(mu_);
+    auto it = params_.find(key);
+    return it == params_.end() ? std::string() : it->second;
+}
+
 }  // namespace host::headless

@@ -85,6 +85,17 @@ class ScriptedDevice final : public Device {
     Platform GetPlatform() const override { return platform_; }
     std::string DeviceModel() const override { return model_; }
     void SetDeviceModel(std::string model) { model_ = std::move(model); }
+    // What the device reports of itself; settable while the host runs.
+    void SetBattery(BatteryInfo b);
+    BatteryInfo Battery() const override;
+    void SetSystemBarHeight(int h);
+    int SystemBarHeight() const override;
+    // Named values the off-the-phone plug-in reads: "screen.appWidth",
+    // "screen.appHeight" (the usable area in pixels), "screen.scaleRatio"
+    // (of a 240 x 240 design), "screen.bannerHeight" (pixels), "os.release";
+    // an empty value means "as the screen gives it".
+    void SetParam(const std::string& key, std::string value);
+    std::string GetParam(const std::string& key) const override;
     void DebugLog(const std::string& line) override;
     int ShowDialog(int type, const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons) override;
@@ -104,6 +115,9 @@ class ScriptedDevice final : public Device {
     void Unanswered(const std::string& kind, const std::string& title, const std::string& text);
     Platform platform_;
     std::string model_ = "sweetshop host";
+    BatteryInfo battery_{};
+    int systemBarHeight_ = 0;
+    std::map<std::string, std::string> params_;
     std::string dataPath_;
     mutable std::mutex mu_;
     std::deque<int> dialogAnswers_;

@@ -111,7 +111,7 @@ std::vector<Row> Rows() {
              return Show(TovelPlugin::GetClockTime() == java::lang::JSystem::CurrentTimeMillis());
          },
          "true", nullptr},
-        {"GetBatteryInfo", [] { return Show(TovelPlugin::GetBatteryInfo()); }, "{0,0}", nullptr},
+        {"GetBatteryInfo", [] { return Show(TovelPlugin::GetBatteryInfo()); }, "{0,100}", nullptr},
         {"Vibrator", [] { return Done([] {
                               TovelPlugin::Vibrator(JArray<int64_t>{0, 40});
                           }); },

@@ -138,7 +138,7 @@ class ViewWindow : public SubFormBase {
 
 class ViewRig : public ::testing::Test {
   protected:
-    ViewRig() {
+    explicit ViewRig(host::headless::HeadlessOptions options = {}) : rig(std::move(options)) {
         rendertest::ResetRenderStatics();
         GameContext::Rebuild();
         StateLinks::Reset();
