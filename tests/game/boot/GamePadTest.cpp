@@ -12,6 +12,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/JCalendar.h"
 #include "framework/core/JSystem.h"
+#include "framework/platform/TovelPlugin.h"
 #include "framework/render/RenderHooks.h"
 #include "framework/resource/Storage.h"
 #include "tests/game/boot/PadRig.h"
@@ -217,6 +218,58 @@ TEST_F(PadRig, TheSiteButtonHeldFiveSecondsOnTheTitleScreenPushesTheSupportForm)
         Up();
         EXPECT_EQ(pushes, c.pushes) << c.name;
     }
+}
+
+TEST_F(PadRig, AnOsReleaseBeginningWithThreeDropsTheOuterArrowMargins) {
+    for (const auto& [release, margin] : {std::pair{"3.2", 0}, std::pair{"4.4", 30}}) {
+        rig.host->Phone().SetParam("os.release", release);
+        tovel::vanta::native::TovelPlugin::ResetForTest();
+        P::ResetForTest();
+        P frame;
+        EXPECT_EQ(P::COMPONENTS[P::ID_LEFT].l, margin) << release;
+        EXPECT_EQ(P::COMPONENTS[P::ID_RIGHT].r, margin) << release;
+        EXPECT_EQ(P::COMPONENTS[P::ID_UP].l, 25) << release;
+    }
+    tovel::vanta::native::TovelPlugin::ResetForTest();
+}
+
+TEST_F(PadRig, DeveloperKeysSwitchWhatTheyName) {
+    Show(core::New<KeyForm>());
+    const auto send = [this](int32_t id, int32_t type, int32_t value = 0) {
+        TouchComponent key;
+        key.id = id;
+        key.value = value;
+        E e(type, &key);
+        pad->OnTouchEvent(e);
+    };
+    send(P::ID_HITTEST, E::TYPE_CLICK);
+    EXPECT_TRUE(P::visibleTouchRange_);
+    send(P::ID_HITTEST, E::TYPE_CLICK);
+    EXPECT_FALSE(P::visibleTouchRange_);
+    send(P::ID_OPTION, E::TYPE_CLICK);
+    EXPECT_EQ(pad->GetOptionPage(), 1);
+    send(P::ID_OPTION, E::TYPE_CLICK);
+    EXPECT_EQ(pad->GetOptionPage(), 0);
+    send(P::ID_LAYOUT, E::TYPE_CLICK);
+    EXPECT_TRUE(SurfaceManager::IsLayoutMode());
+    send(P::ID_LAYOUT, E::TYPE_CLICK);
+    EXPECT_FALSE(SurfaceManager::IsLayoutMode());
+    send(P::ID_HIDE, E::TYPE_CLICK);
+    EXPECT_TRUE(P::hide_);
+    send(P::ID_HIDE, E::TYPE_CLICK);
+    EXPECT_FALSE(P::hide_);
+    send(P::ID_PAUSE, E::TYPE_DOWN);
+    EXPECT_TRUE(manager->IsPause());
+    send(P::ID_PAUSE, E::TYPE_DOWN);
+    EXPECT_FALSE(manager->IsPause());
+    // The skip key is held from down to lift, as a hardware key would be.
+    auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
+    send(P::ID_SKIP, E::TYPE_DOWN, 16);
+    Run(1);
+    EXPECT_TRUE(canvas->CheckKeyState(16));
+    send(P::ID_SKIP, E::TYPE_LOST, 16);
+    Run(2);
+    EXPECT_FALSE(canvas->CheckKeyState(16));
 }
 
 // A store whose writes fail.
