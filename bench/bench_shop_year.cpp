@@ -77,7 +77,7 @@ void BM_ShopClockYear(benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
             game::main::WorldState::Reset();
-            app->SetSaveData(AppData::NewSaveData());
+            app->NewGame(core::String(u"ベンチ"));
             state.ResumeTiming();
             // A year: twelve months on, back at the new game's time of day.
             auto months = [&] {

@@ -21,10 +21,10 @@ using game::main::AppData;
 using game::main::GameForm;
 using game::main::WorldState;
 
-// A new game: fresh game record and world.
+// A new game over a fresh world, as the title starts one.
 inline void NewGame(AppData& app) {
     WorldState::Reset();
-    app.SetSaveData(AppData::NewSaveData());
+    app.NewGame(core::String(u"てすと"));
 }
 
 // The clock at hh:mm:ss of month m (each week is six shown hours).
