@@ -280,11 +280,12 @@ void Main::HandleUpdateException(std::exception_ptr e) {
             }
             app->AddErrorLog(
                 core::StringBuilder().Append(u"e:").Append(text).Append(u"\n").ToString());
-            app->AddErrorLog(core::StringBuilder()
-                                 .Append(u"http_utl:")
-                                 .Append(MainLinks::Get().httpErrorUrl())
-                                 .Append(u"\n")
-                                 .ToString());
+            // The query carries the player's parameter block and its digest.
+            String url = MainLinks::Get().httpErrorUrl();
+            if (const int32_t query = url.IsNull() ? -1 : url.IndexOf(u'?'); query >= 0)
+                url = url.Substring(0, query);
+            app->AddErrorLog(
+                core::StringBuilder().Append(u"http_utl:").Append(url).Append(u"\n").ToString());
             app->AddErrorLog(core::StringBuilder()
                                  .Append(u"http_err:")
                                  .Append(MainLinks::Get().httpErrorText())

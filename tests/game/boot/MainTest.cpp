@@ -114,12 +114,13 @@ TEST_F(MainTest, AnErrorBeforeAGameOffersTheReport) {
     app_->SetSaveData(nullptr);
     std::vector<bool> shown;
     MainLinks::Get().showSupport = [&](std::exception_ptr, bool boot) { shown.push_back(boot); };
-    MainLinks::Get().httpErrorUrl = [] { return String(u"http://x/y"); };
+    MainLinks::Get().httpErrorUrl = [] { return String(u"http://x/y?p=uid42&h=9f"); };
     main_.HandleUpdateException(std::make_exception_ptr(core::IOException(String(u"bad"))));
     EXPECT_EQ(shown, std::vector<bool>{false});
     const std::string log = app_->GetSysString(AppData::SYSSAVES_ERROR).ToUtf8();
     EXPECT_NE(log.find("e:IOException"), std::string::npos) << log;
     EXPECT_NE(log.find("http_utl:http://x/y\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("uid42"), std::string::npos) << log;  // the query never reaches the log
 }
 
 TEST_F(MainTest, TextTablesFromTheFirstResourceRecord) {

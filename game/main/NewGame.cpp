@@ -1,0 +1,384 @@
+// The new game: the name panel, the starting world and the hand-over to the
+// shop screen, with the seams of the world-building steps.
+
+#include "game/main/NewGame.h"
+
+#include <algorithm>
+
+#include "framework/core/Config.h"
+#include "framework/core/Log.h"
+#include "framework/render/Canvas.h"
+#include "framework/serial/StreamUtil.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/MainPanel.h"
+#include "game/boot/SubFormBase.h"
+#include "game/data/Character.h"
+#include "game/data/ShopObjects.h"
+#include "game/main/TitleForm.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/ItemData.h"
+#include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
+
+namespace game::main {
+
+using core::String;
+using tovel::common::cfg::Config;
+using tovel::vanta::util::Log;
+using tovel::vanta::util::StreamUtil;
+
+// ---- the stand-in people
+
+void PersonStandIn::Serialize(java::io::OutputStream& os) const {
+    StreamUtil::WriteInt(os, id_);
+    StreamUtil::WriteBoolean(os, flagClerk_);
+    StreamUtil::WriteBoolean(os, exist_);
+    StreamUtil::WriteInt(os, role_);
+    StreamUtil::WriteInt(os, comeAmountLimit_);
+    StreamUtil::WriteInt(os, comeAmountCount_);
+}
+
+void PersonStandIn::Deserialize(java::io::InputStream& is) {
+    id_ = StreamUtil::ReadInt(is);
+    flagClerk_ = StreamUtil::ReadBoolean(is);
+    exist_ = StreamUtil::ReadBoolean(is);
+    role_ = StreamUtil::ReadInt(is);
+    comeAmountLimit_ = StreamUtil::ReadInt(is);
+    comeAmountCount_ = StreamUtil::ReadInt(is);
+}
+
+void PersonStandIn::InstallUnlessSet() {
+    save::RecordKinds& kinds = save::RecordKinds::Get();
+    if (!kinds.customer)
+        kinds.customer = [] { return core::Ref<save::SavedRecord>(core::New<PersonStandIn>()); };
+    if (!kinds.clerk)
+        kinds.clerk = [] {
+            auto clerk = core::New<PersonStandIn>();
+            clerk->flagClerk_ = true;
+            return core::Ref<save::SavedRecord>(clerk);
+        };
+}
+
+namespace {
+
+PersonStandIn* Person(const core::Ref<save::SavedRecord>& r) {
+    return dynamic_cast<PersonStandIn*>(r.get());
+}
+
+// ---- the defaults of the world-building steps
+
+NewGameLinks Defaults() {
+    NewGameLinks h;
+    h.createAllCharaData = [] {
+        const save::RecordKinds& kinds = save::RecordKinds::Get();
+        auto& pool = save::HeldWorld::Get().humans_;
+        if (!kinds.customer)
+            return;
+        for (int32_t i = 0; i < kinds.customers; ++i) {
+            pool.push_back(kinds.customer());
+            if (PersonStandIn* p = Person(pool.back()))
+                p->id_ = i;
+        }
+    };
+    h.createAllClerkData = [] {
+        const save::RecordKinds& kinds = save::RecordKinds::Get();
+        auto& clerks = save::HeldWorld::Get().clerk_;
+        if (!kinds.clerk)
+            return;
+        for (int32_t i = 0; i < kinds.clerks; ++i) {
+            clerks.push_back(kinds.clerk());
+            if (PersonStandIn* p = Person(clerks.back())) {
+                p->id_ = WorldState::CLERK_NO_1_ID + i;
+                p->flagClerk_ = true;
+            }
+        }
+    };
+    h.startClerk = [](int32_t id, int32_t role) {
+        for (const auto& r : save::HeldWorld::Get().clerk_)
+            if (PersonStandIn* p = Person(r); p && p->id_ == id && p->flagClerk_) {
+                p->exist_ = true;
+                p->role_ = role;
+            }
+    };
+    h.setRegular = [](int32_t index, int32_t limit, int32_t count) {
+        auto& pool = save::HeldWorld::Get().humans_;
+        if (index < 0 || size_t(index) >= pool.size())
+            return;
+        if (PersonStandIn* p = Person(pool[size_t(index)])) {
+            p->comeAmountLimit_ = limit;
+            p->comeAmountCount_ = count;
+        }
+    };
+    h.setProductionAvail = [](int32_t area) {
+        WorldState::Get().prouctionAvailable_.at(size_t(area)) = true;
+    };
+    h.addAvailMaterial = [](int32_t id) { data::MaterialList::SetMaterialHave(id, true); };
+    h.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {
+        auto& recipes = data::WorldSweets::Get().allRecipe_;
+        auto copy = core::New<data::Sweets>();
+        sweet.CopySweets(*copy);
+        if (culcTrendBoost)
+            copy->SetTrendBoostYear();
+        recipes.insert(recipes.begin(), copy);
+        if (recipes.size() > size_t(WorldState::RECIPE_ALL))
+            recipes.pop_back();
+    };
+    h.addAvailShelfKind = [](int32_t kind) {
+        WorldState::Get().availShelfKind_.at(size_t(kind)) = true;
+    };
+    h.resetDough = [] {};
+    h.addHaveItem = [](int32_t id) {
+        save::HeldWorld::Get().haveItem_.push_back(core::New<data::ItemData>(id));
+    };
+    h.addItemStock = [](int32_t id, int32_t amount) {
+        WorldState& w = WorldState::Get();
+        int32_t& stock = w.shop_item_stock.at(size_t(id));
+        if (stock == 0)
+            w.newTempFlagShop_.at(size_t(id)) = true;
+        stock += amount;
+    };
+    h.initTresureEvent = [] {
+        WorldState& w = WorldState::Get();
+        w.tresureEventKind_.fill(0);
+        w.tresureEventParam_.fill(0);
+        w.tresureEventActTime_.fill(0);
+        w.tresureEventRare_.fill(0);
+    };
+    h.setMoveSalesSucret = [](int32_t slot, int32_t recipe) {
+        WorldState& w = WorldState::Get();
+        auto& sweets = data::WorldSweets::Get();
+        int32_t& id = slot == 1   ? w.moveSucret1_recipeId
+                      : slot == 2 ? w.moveSucret2_recipeId
+                                  : w.moveSucret3_recipeId;
+        id = recipe;
+        sweets.allRecipe_.at(size_t(recipe))
+            ->CopySweets(*sweets.moveSaleSweets_.at(size_t(slot - 1)));
+    };
+    h.newGameRecord = [](const String& name) { AppData::GetInstance()->NewGame(name); };
+    return h;
+}
+
+NewGameLinks& Installed() {
+    static NewGameLinks links = Defaults();
+    return links;
+}
+
+struct ShelfStart {
+    std::array<int32_t, 4> pieces;
+    int32_t count;
+    int32_t appearance, taste, flavor, price;
+    int32_t trendMonth4;
+    int32_t amount;
+};
+
+// The seven starting shelves: pieces (3 the dish, 92 the chocolate cross),
+// the values stored after the recalculation, the April trend, the stock.
+constexpr std::array<ShelfStart, 7> kShelves{{
+    {{3, 29, 92, 92}, 4, 20, 20, 10, 420, 3, 4},
+    {{3, 6, 92, 92}, 4, 35, 30, 10, 420, 2, 8},
+    {{3, 5, 4, 9}, 4, 30, 35, 10, 420, 3, 8},
+    {{3, 1, 92, 92}, 4, 20, 20, 10, 400, 3, 4},
+    {{3, 34, 0, 0}, 2, 20, 20, 10, 400, 3, 4},
+    {{3, 30, 0, 0}, 2, 20, 20, 10, 400, 3, 4},
+    {{3, 1, 0, 0}, 2, 20, 20, 10, 400, 3, 4},
+}};
+
+void SetAppeal(data::Sweets& s, std::array<int32_t, 6> a) {
+    s.popChild_man_ = a[0];
+    s.popChild_woman_ = a[1];
+    s.popYoung_man_ = a[2];
+    s.popYoung_woman_ = a[3];
+    s.popElder_man_ = a[4];
+    s.popElder_woman_ = a[5];
+}
+
+}  // namespace
+
+NewGameLinks& NewGameLinks::Get() {
+    return Installed();
+}
+
+void NewGameLinks::Reset() {
+    Installed() = Defaults();
+}
+
+// ---- the title's new game
+
+void TitleForm::NewGame() {
+    auto panel = core::New<game::panel::MainPanel>(String(u"名前"), LT(newGameName_),
+                                                   game::panel::MainPanel::DEFAULT_MAX_LENGTH);
+    core::Ref<TitleForm> self(this);
+    panel->Show(canvas_, [self](const String& name) { self->OnNewGameName(name); });
+}
+
+void TitleForm::SetFirstHaveMaterial() {
+    static constexpr std::array<int32_t, 9> kFirst{3, 16, 10, 92, 38, 88, 0, 4, 17};
+    for (int32_t id : kFirst)
+        NewGameLinks::Get().addAvailMaterial(id);
+}
+
+void TitleForm::BuildNewWorld() {
+    NewGameLinks& links = NewGameLinks::Get();
+    WorldState& w = WorldState::Get();
+    save::HeldWorld& held = save::HeldWorld::Get();
+    data::ShopObjects& shop = data::ShopObjects::Get();
+    data::WorldSweets& sweets = data::WorldSweets::Get();
+
+    // A try that failed may have stocked the shelves: they start as the
+    // title set them up, so a retry builds the same world.
+    ResetShelves();
+
+    // 1. People.
+    held.humans_.clear();
+    held.clerk_.clear();
+    data::CharacterPool::Get().charas_.clear();
+    data::Character::InitCharacter();
+    links.createAllCharaData();
+    links.createAllClerkData();
+
+    // 2. Master lists, from empty ones, and none of the owned items a try
+    // before may have added: a retry builds the same world.
+    data::MaterialList::Create();
+    held.haveItem_.clear();
+    w.shop_item_stock.fill(0);
+    sweets.allRecipe_.clear();
+    for (int32_t i = 0; i < WorldState::RECIPE_ALL; ++i)
+        sweets.allRecipe_.push_back(core::New<data::Sweets>());
+
+    // 3. Production.
+    links.setProductionAvail(0);
+    w.productionLv_.fill(0);
+    w.productionNeedExpVolume_.fill(0);
+    w.productionNeedExpTaste_.fill(0);
+    w.productionNeedExpFlavor_.fill(0);
+
+    // 4.
+    SetFirstHaveMaterial();
+
+    // 5. Every shelf emptied.
+    for (data::Shelf& shelf : shop.shelf_) {
+        shelf.available_ = false;
+        data::Sweets& goods = shelf.goods_;
+        goods.ResetSweets();
+        goods.sellPrice_ = 0;
+        goods.InitBonusPoint();
+        goods.totalSellAmount_ = 0;
+        goods.totalSellMoney_ = 0;
+        goods.ResetTrendBoost();
+    }
+
+    // 6. Stocked.
+    for (size_t i = 0; i < kShelves.size(); ++i) {
+        const ShelfStart& start = kShelves[i];
+        data::Shelf& shelf = shop.shelf_[i];
+        data::Sweets& goods = shelf.goods_;
+        for (int32_t k = 0; k < start.count; ++k)
+            goods.AddMaterial(start.pieces[size_t(k)]);
+        goods.SetName(false);
+        for (int32_t k = 0; k < 40; ++k)
+            goods.UpdateWithoutEffect(true);
+        goods.finalAppearance_ = start.appearance;
+        goods.finalTaste_ = start.taste;
+        goods.finalFlavor_ = start.flavor;
+        goods.defaultPrice_ = start.price;
+        goods.trendBoostMonth_[3] = start.trendMonth4;
+        if (i == 1) {
+            goods.foodCost_ = 80;
+            SetAppeal(goods, {2, 1, 2, 1, 1, 2});
+            shelf.available_ = true;
+            shelf.trendBoost_ = 2;
+        } else if (i == 2) {
+            goods.foodCost_ = 80;
+            SetAppeal(goods, {1, 2, 1, 2, 1, 0});
+            shelf.available_ = false;
+            shelf.trendBoost_ = 3;
+        }
+        shelf.kind_ = data::Shelf::KIND_NORMAL_MIDDLE;
+        shelf.amountsOfGoods_ = start.amount;
+        goods.month_ela = 4;
+    }
+
+    // 7, 8. Two recipes: shelf 2's ends in slot 0, shelf 1's in slot 1.
+    links.addNewRecipe(shop.shelf_[1].goods_, true);
+    links.addNewRecipe(shop.shelf_[2].goods_, true);
+    shop.shelf_[1].goods_.recipeId_ = 1;
+    data::Sweets& recipe0 = *sweets.allRecipe_.at(0);
+    data::Sweets& recipe1 = *sweets.allRecipe_.at(1);
+    recipe0.sellingNow_ = false;
+    recipe0.recipeId_ = 0;
+    recipe0.trendBoostMonth_[3] = 5;
+    recipe1.sellingNow_ = true;
+    recipe1.trendBoostMonth_[3] = 2;
+    for (size_t i : {0, 2, 3, 4, 5, 6})
+        shop.shelf_[i].goods_.recipeId_ = 100;
+
+    // 9, 10. The two first clerks, stored negated among those to hire.
+    auto hire = [&](int32_t slot, int32_t id, int32_t role) {
+        w.clerkManage_[size_t(slot)] = id;
+        links.startClerk(id, role);
+        auto it = std::find(w.availableClerkList_.begin(), w.availableClerkList_.end(), id);
+        if (it != w.availableClerkList_.end())
+            *it = -id;
+    };
+    hire(0, 1, PersonStandIn::ROLE_CHARGE_AND_REGI);
+    hire(1, 9, PersonStandIn::ROLE_KITCHEN);
+
+    // 11 to 19.
+    w.flag_list.fill(false);
+    w.salesAll2_.fill(2147483647);
+    links.addAvailShelfKind(2);
+    links.addAvailShelfKind(1);
+    for (size_t id : {21, 22, 23, 44, 45, 46})
+        w.checkFirstComeInCustomer_[id] = 2;
+    links.resetDough();
+    links.addHaveItem(5);
+    links.addHaveItem(2);
+    for (int32_t index : {21, 22, 23, 44, 45, 46})
+        links.setRegular(index, 3, 3);
+    w.showMailOrderResult_ = true;
+    w.investAvailable_.fill(world::Management::INVEST_ANAVAILABLE);
+    w.investAvailable_[6] = world::Management::INVEST_AVAILABLE;
+    w.investAvailable_[29] = world::Management::INVEST_AVAILABLE;
+    for (int32_t id : {0, 4, 2, 7, 6})
+        links.addItemStock(id, 1);
+
+    // 20.
+    for (data::Sweets* r : {&recipe0, &recipe1}) {
+        r->sellPrice_ = 420;
+        r->month_ela = 3;
+    }
+    GameContext& context = AppData::Context();
+    context.allAwardResult_.fill(1000);
+    context.allAwardResultScore_.fill(0);
+    links.initTresureEvent();
+    for (int32_t slot = 1; slot <= 3; ++slot)
+        links.setMoveSalesSucret(slot, 0);
+    shop.shelf_[1].goods_.SetTrendBoostYear();
+}
+
+bool TitleForm::OnNewGameName(const String& name) {
+    if (name.IsNull())
+        return true;
+    AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
+    try {
+        BuildNewWorld();
+        newGameName_ = name;
+        NewGameLinks::Get().newGameRecord(name);
+    } catch (const std::exception& e) {
+        app->SetSaveData(nullptr);
+        if (Config::PRINT)
+            Log::Info(&e);
+        formMan_->Push(
+            FormLinks::Get().makeDialog(LT(String(u"ゲーム開始に失敗しました")), String(), 0));
+        return false;
+    }
+    WorldState::Get().showWeeklyBonus_ = false;
+    app->frmGame_ = TitleLinks::Get().newGameForm();
+    formMan_->ChangeCurrentForm(app->frmGame_, false);
+    DisposeTitle();
+    return true;
+}
+
+}  // namespace game::main

@@ -1,0 +1,32 @@
+#include "game/main/ShopStandIn.h"
+
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+
+namespace game::main {
+
+ShopStandIn::ShopStandIn() : MyFormBase(AppData::FORMID_GAME) {}
+
+bool ShopStandIn::Init() {
+    MyFormBase::Init();
+    WorldState::Get().titleNow_ = false;
+    SetSoftLabel(core::String(u""), core::String(u""), core::String(), core::String());
+    return true;
+}
+
+void ShopStandIn::Draw(Graphics* g) {
+    MyFormBase::Draw(g);
+    AppData& app = *(apdat_ ? apdat_ : AppData::GetInstance());
+    const Paint& p = g;
+    app.DrawShopInnerBack(p);
+    app.DrawShopBack(p);
+    app.DrawShopBackGenkan(p);
+    if (app.HasSaveData()) {
+        app.DrawSeason(p);
+        app.DrawMoney(p);
+    }
+}
+
+}  // namespace game::main

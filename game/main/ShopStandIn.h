@@ -1,0 +1,18 @@
+#pragma once
+// The shop screen until its own subsystem lands: form id 2, drawing the
+// shop's walls and the status bar's money and season, so that a continue or
+// a new game visibly hands over to it.
+
+#include "game/boot/MyFormBase.h"
+
+namespace game::main {
+
+class ShopStandIn : public MyFormBase {
+  public:
+    ShopStandIn();
+    bool Init() override;
+    void Draw(Graphics* g) override;
+    core::String ToString() const override { return core::String(u"GameForm:0"); }
+};
+
+}  // namespace game::main

@@ -1,0 +1,46 @@
+#include "game/main/TitleLinks.h"
+
+#include "game/main/ShopStandIn.h"
+
+namespace game::main {
+
+namespace {
+
+TitleLinks Defaults() {
+    TitleLinks h;
+    h.startCount = [] { return 0; };
+    h.connectGameData = [](const std::vector<FriendAsk>&) { return AppData::FriendRecords(); };
+    h.friendIds = [] { return std::vector<core::String>(); };
+    h.existRandomFriend = [] { return false; };
+    h.randomFriend = [] { return -1; };
+    h.friendForm = [](int32_t) { return TitleLinks::FormRef(); };
+    h.drawRandomFriend = [](TitleLinks::Graphics*, int32_t x, int32_t y) {
+        return std::array<int32_t, 4>{x, y, 0, 0};
+    };
+    h.newRankForm = [] { return TitleLinks::FormRef(); };
+    h.newSupportForm = [] { return TitleLinks::FormRef(); };
+    h.newGameForm = [] {
+        if (const auto& make = AppData::DefaultSetup().gameForm)
+            return make();
+        return TitleLinks::FormRef(core::New<ShopStandIn>());
+    };
+    h.culcPopFromAllShelf = [] {};
+    return h;
+}
+
+TitleLinks& Installed() {
+    static TitleLinks links = Defaults();
+    return links;
+}
+
+}  // namespace
+
+TitleLinks& TitleLinks::Get() {
+    return Installed();
+}
+
+void TitleLinks::Reset() {
+    Installed() = Defaults();
+}
+
+}  // namespace game::main

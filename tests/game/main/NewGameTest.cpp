@@ -1,0 +1,225 @@
+// The new game's set-up: the starting world as the title leaves it to the
+// shop screen, a cancelled name, and a failed set-up that a retry mends.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/data/Character.h"
+#include "game/data/ShopObjects.h"
+#include "game/save/BlobTable.h"
+#include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
+#include "tests/game/main/TitleFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::data::ShopObjects;
+using game::data::WorldSweets;
+using game::main::PersonStandIn;
+using game::save::HeldWorld;
+
+class NewGame : public TitleTest {
+  protected:
+    // The title's set-up with the name, the random sequence fixed.
+    bool Start(const char* name = "テスト菓子店") {
+        AppData::SetRandomSeed(20261229);
+        AppData::Context().random.SetSeed(20261229);
+        return title->OnNewGameName(String::FromUtf8(name));
+    }
+    // Every blob of the running game, as the save would write it.
+    std::vector<std::vector<uint8_t>> Blobs() {
+        std::vector<std::vector<uint8_t>> out;
+        for (const auto& entry : game::save::Blobs())
+            out.push_back(Vec(game::save::GameSave::WriteBlob(*app_, entry)));
+        return out;
+    }
+    static PersonStandIn* Clerk(int32_t id) {
+        for (const auto& r : HeldWorld::Get().clerk_)
+            if (auto* p = dynamic_cast<PersonStandIn*>(r.get()); p && p->id_ == id)
+                return p;
+        return nullptr;
+    }
+};
+
+TEST_F(NewGame, OnlyShelfOneSellsTheChocolateSweet) {
+    Title();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TopId(), AppData::FORMID_GAME);
+    EXPECT_EQ(TitleForm::resTitle_, nullptr);
+    const auto& shelves = ShopObjects::Get().shelf_;
+    for (size_t i = 0; i < shelves.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shelves[i].available_, i == 1);
+        EXPECT_EQ(shelves[i].kind_, 2);
+        EXPECT_EQ(shelves[i].goods_.month_ela, 4);
+        EXPECT_EQ(shelves[i].goods_.recipeId_, i == 1 ? 1 : 100);
+        EXPECT_FALSE(shelves[i].goods_.name_.IsNull() || shelves[i].goods_.name_.Length() == 0);
+    }
+    const auto& one = shelves[1];
+    std::vector<int32_t> pieces;
+    for (const auto& m : one.goods_.haveMaterial_)
+        pieces.push_back(m.id_);
+    EXPECT_EQ(pieces, (std::vector<int32_t>{3, 6, 92, 92}));
+    EXPECT_EQ(one.goods_.defaultPrice_, 420);
+    EXPECT_EQ(one.amountsOfGoods_, 8);
+    EXPECT_EQ(one.goods_.foodCost_, 80);
+    EXPECT_EQ(one.trendBoost_, 2);
+    EXPECT_EQ(shelves[0].amountsOfGoods_, 4);
+    EXPECT_EQ(shelves[2].goods_.popYoung_woman_, 2);
+}
+
+TEST_F(NewGame, RecipeSlotZeroHoldsShelfTwosSweetAndSlotOneShelfOnes) {
+    Title();
+    ASSERT_TRUE(Start());
+    const auto& recipes = WorldSweets::Get().allRecipe_;
+    ASSERT_EQ(recipes.size(), size_t(96));
+    const auto& shelves = ShopObjects::Get().shelf_;
+    auto ids = [](const game::data::Sweets& s) {
+        std::vector<int32_t> v;
+        for (const auto& m : s.haveMaterial_)
+            v.push_back(m.id_);
+        return v;
+    };
+    EXPECT_EQ(ids(*recipes[0]), ids(shelves[2].goods_));
+    EXPECT_EQ(ids(*recipes[1]), ids(shelves[1].goods_));
+    EXPECT_FALSE(recipes[0]->sellingNow_);
+    EXPECT_TRUE(recipes[1]->sellingNow_);
+    EXPECT_EQ(recipes[0]->trendBoostMonth_[3], 5);
+    EXPECT_EQ(recipes[1]->trendBoostMonth_[3], 2);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(recipes[size_t(i)]->sellPrice_, 420);
+        EXPECT_EQ(recipes[size_t(i)]->month_ela, 3);
+    }
+    EXPECT_EQ(recipes[2]->haveMaterial_.Size(), 0);
+    EXPECT_EQ(game::main::WorldState::Get().moveSucret3_recipeId, 0);
+}
+
+TEST_F(NewGame, ClerksOneAndNineWorkAndAreStoredNegated) {
+    Title();
+    ASSERT_TRUE(Start());
+    const auto& w = World();
+    EXPECT_EQ(w.clerkManage_[0], 1);
+    EXPECT_EQ(w.clerkManage_[1], 9);
+    EXPECT_EQ(w.availableClerkList_[0], -1);
+    EXPECT_EQ(w.availableClerkList_[8], -9);
+    EXPECT_EQ(std::count_if(w.availableClerkList_.begin(), w.availableClerkList_.end(),
+                            [](int32_t id) { return id == 1 || id == 9; }),
+              0);
+    ASSERT_NE(Clerk(1), nullptr);
+    EXPECT_TRUE(Clerk(1)->exist_);
+    EXPECT_EQ(Clerk(1)->role_, PersonStandIn::ROLE_CHARGE_AND_REGI);
+    EXPECT_TRUE(Clerk(9)->exist_);
+    EXPECT_EQ(Clerk(9)->role_, PersonStandIn::ROLE_KITCHEN);
+    EXPECT_FALSE(Clerk(2)->exist_);
+    EXPECT_EQ(HeldWorld::Get().clerk_.size(), size_t(20));
+    EXPECT_EQ(HeldWorld::Get().humans_.size(), size_t(85));
+    EXPECT_EQ(game::data::CharacterPool::Get().charas_.size(), size_t(86));
+}
+
+TEST_F(NewGame, TheStartingFlagsCountersRegularsInvestmentsItemsAndAwards) {
+    Title();
+    World().flag_list[5] = true;
+    ASSERT_TRUE(Start());
+    const auto& w = World();
+    EXPECT_EQ(std::count(w.flag_list.begin(), w.flag_list.end(), true), 0);
+    for (int32_t v : w.salesAll2_)
+        EXPECT_EQ(v, 2147483647);
+    EXPECT_TRUE(w.availShelfKind_[1]);
+    EXPECT_TRUE(w.availShelfKind_[2]);
+    EXPECT_FALSE(w.availShelfKind_[3]);
+    EXPECT_TRUE(w.prouctionAvailable_[0]);
+    for (size_t id = 0; id < w.checkFirstComeInCustomer_.size(); ++id) {
+        const bool regular = id == 21 || id == 22 || id == 23 || id == 44 || id == 45 || id == 46;
+        EXPECT_EQ(w.checkFirstComeInCustomer_[id], regular ? 2 : 0) << id;
+        if (id >= HeldWorld::Get().humans_.size())
+            continue;
+        auto* p = dynamic_cast<PersonStandIn*>(HeldWorld::Get().humans_[id].get());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->comeAmountLimit_, regular ? 3 : 0) << id;
+        EXPECT_EQ(p->comeAmountCount_, regular ? 3 : 0) << id;
+    }
+    EXPECT_TRUE(w.showMailOrderResult_);
+    for (size_t id = 0; id < w.investAvailable_.size(); ++id)
+        EXPECT_EQ(w.investAvailable_[id], id == 6 || id == 29 ? 1 : 0) << id;
+    std::vector<int32_t> owned;
+    for (const auto& item : HeldWorld::Get().haveItem_)
+        owned.push_back(item->id_);
+    EXPECT_EQ(owned, (std::vector<int32_t>{5, 2}));
+    for (size_t id = 0; id < w.shop_item_stock.size(); ++id) {
+        const bool stocked = id == 0 || id == 2 || id == 4 || id == 6 || id == 7;
+        EXPECT_EQ(w.shop_item_stock[id], stocked ? 1 : 0) << id;
+    }
+    // The first nine owned materials, and no other.
+    for (int32_t id = 0; id < 162; ++id) {
+        const bool first = id == 3 || id == 16 || id == 10 || id == 92 || id == 38 || id == 88 ||
+                           id == 0 || id == 4 || id == 17;
+        EXPECT_EQ(game::data::MaterialList::CheckMaterialHave(id), first) << id;
+    }
+    const auto& context = AppData::Context();
+    for (int32_t v : context.allAwardResult_)
+        EXPECT_EQ(v, 1000);
+    for (int32_t v : context.allAwardResultScore_)
+        EXPECT_EQ(v, 0);
+    EXPECT_FALSE(w.showWeeklyBonus_);
+    EXPECT_EQ(app_->GetSaveString(game::main::SAVES_NAME).ToUtf8(), "テスト菓子店");
+}
+
+TEST_F(NewGame, ACancelledNameChangesNothing) {
+    Title();
+    title->SetTouchValue(TitleForm::TOUCH_SELMENU, TitleForm::MENU_START);
+    Click(TitleForm::KEY_SELECT);
+    Name(nullptr);
+    Step();
+    EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
+    EXPECT_TRUE(World().materialAll_.empty());
+    EXPECT_TRUE(WorldSweets::Get().allRecipe_.empty());
+    EXPECT_FALSE(app_->HasSaveData());
+    EXPECT_NE(TitleForm::resTitle_, nullptr);
+}
+
+// The mend: the set-up starts from emptied lists, so a retry after a failure
+// builds exactly the world of a clean run.
+TEST_F(NewGame, ARetryAfterAFailureInStepTwelveBuildsTheCleanWorld) {
+    Title();
+    ASSERT_TRUE(Start());
+    const auto clean = Blobs();
+    const auto cleanSweets = ShopObjects::Get().shelf_[1].goods_.name_.ToUtf8();
+
+    manager->RemoveAllForms();
+    Step();
+    World().Reset();
+    title = nullptr;
+    Title();
+    auto& links = NewGameLinks::Get();
+    auto kinds = links.addAvailShelfKind;
+    bool fail = true;
+    links.addAvailShelfKind = [&](int32_t kind) {
+        if (fail)
+            throw core::IOException(String(u"forced"));
+        kinds(kind);
+    };
+    EXPECT_FALSE(Start());
+    Step();
+    EXPECT_EQ(TopText(), "ゲーム開始に失敗しました");
+    EXPECT_FALSE(app_->HasSaveData());
+    Answer(0);
+    EXPECT_EQ(TopId(), AppData::FORMID_TITLE);
+    fail = false;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(World().materialAll_.size(), size_t(162));
+    EXPECT_EQ(ShopObjects::Get().shelf_[1].goods_.name_.ToUtf8(), cleanSweets);
+    const auto retried = Blobs();
+    ASSERT_EQ(retried.size(), clean.size());
+    for (size_t i = 0; i < clean.size(); ++i) {
+        size_t at = 0;
+        while (at < clean[i].size() && at < retried[i].size() && clean[i][at] == retried[i][at])
+            ++at;
+        EXPECT_EQ(retried[i], clean[i]) << "blob " << game::save::Blobs()[i].slot << " from byte "
+                                        << at << " of " << clean[i].size();
+    }
+}
+
+}  // namespace
+}  // namespace sweetshop::test

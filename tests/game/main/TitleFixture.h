@@ -1,0 +1,170 @@
+#pragma once
+// The title over the game's forms: the title pictures built from content/
+// into record 11 of store 1, the real window class and save behind the
+// form base, the naming words installed, and the title's and new game's
+// seams reset. Frames decide the keys first, as the application does.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/input/Touch.h"
+#include "framework/library/Razeduda.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Image.h"
+#include "framework/resource/AssetReader.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/RecordStore.h"
+#include "framework/ui/FepPanel.h"
+#include "game/data/TalkString.h"
+#include "game/main/NewGame.h"
+#include "game/main/TitleForm.h"
+#include "game/main/TitleLinks.h"
+#include "game/save/GameSave.h"
+#include "game/save/SaveParts.h"
+#include "game/windows/SubForm.h"
+#include "tests/game/boot/FormsFixture.h"
+#include "tools/content/ContentBuild.h"
+
+namespace sweetshop::test {
+
+using game::main::NewGameLinks;
+using game::main::TitleForm;
+using game::main::TitleLinks;
+using tovel::vanta::ui::Canvas;
+
+class TitleTest : public FormsTest {
+  protected:
+    TitleTest() {
+        tovel::vanta::panel::FepPanel::ResetCurrent();
+        ResetResources();
+        tovel::vanta::panel::FepPanel::ResetCurrent();
+        TitleLinks::Reset();
+        NewGameLinks::Reset();
+        game::save::RecordKinds::Reset();
+        game::save::SaveLinks::Reset();
+        game::save::GameSave::ResetForTest();
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+        game::main::SubForm::InstallHooks();
+        game::save::GameSave::Install();
+        game::data::TalkString::InstallNamingWords();
+        tovel::vanta::util::RecordStore::Setup();
+        const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+        const auto titleSet = sweetshop::tools::BuildSet(content / "title");
+        const std::vector<uint8_t>& bytes = titleSet.at("title.dat");
+        titlePictures = core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()));
+        tovel::vanta::util::RecordStore::WriteRecord(1, 11, titlePictures);
+        // The framework's own set, which the privacy button draws from.
+        const auto frameworkSet = sweetshop::tools::BuildSet(content / "razeduda");
+        const std::vector<uint8_t>& framework = frameworkSet.at("razeduda");
+        auto set = core::New<tovel::vanta::ui::ResourceManager>();
+        set->Load(core::ByteArray::CopyOf(framework.data(), int32_t(framework.size())), 3);
+        R::Library::Razeduda::resource(set);
+        view.SetSize(240, 300);
+        // The forms draw into a picture, so the title registers its touches.
+        using tovel::vanta::ui::Image;
+        picture = Image::CreateImage(240, 300, Image::Format::ARGB32, Image::Filter::Point);
+        graphics = picture->GetGraphics();
+        // The title starts from the game state before any game: no record.
+        app_->SetSaveData(nullptr);
+    }
+    ~TitleTest() override {
+        manager->RemoveAllForms();
+        if (TitleForm::resTitle_)
+            TitleForm::resTitle_->Dispose();
+        TitleForm::resTitle_ = nullptr;
+        ResetResources();
+        tovel::vanta::panel::FepPanel::ResetCurrent();
+        TitleLinks::Reset();
+        NewGameLinks::Reset();
+        game::save::RecordKinds::Reset();
+        game::save::SaveLinks::Reset();
+        game::save::GameSave::ResetForTest();
+        FormLinks::Reset();
+    }
+
+    static void ResetResources() {
+        R::Library::Razeduda::ResetForTest();
+        tovel::vanta::util::AssetReader::ResetForTest();
+        tovel::vanta::util::JarInflater::ResetForTest();
+        tovel::vanta::ui::ResourceManager::ResetStatics();
+    }
+
+    // A frame as the application runs it: the keys decided, the forms
+    // updated, then drawn.
+    void Step() {
+        Canvas::GetInstance()->DecideKeyState();
+        Frame();
+        // The fixture's hooks have no surfaces: the forms are drawn here.
+        manager->Draw(graphics.get());
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            Step();
+    }
+    void Click(int32_t key) {
+        Canvas::GetInstance()->KeyClick(key);
+        Step();
+    }
+    // The game record in files of the data folder, as the player's.
+    void RecordFiles() {
+        AppDataSetup setup;
+        setup.store = game::main::SaveStore::RecordStores();
+        App(std::move(setup));
+        app_->InitSystemSaveData();
+        // Store 1 keeps reading the record written here, not packaged files.
+        tovel::vanta::util::RecordStore::SetResourceFiles(core::JArray<String>());
+    }
+    // The file the record store keeps a record in (written once to find it).
+    std::filesystem::path RecordFile(int32_t rsId, int32_t rcId) {
+        tovel::vanta::util::RecordStore::WriteRecord(rsId, rcId, Bytes({1}));
+        const std::string name = tovel::vanta::util::RecordStore::GetFileName(rsId, rcId).ToUtf8();
+        for (const auto& e : std::filesystem::recursive_directory_iterator(headless.dir.path()))
+            if (e.path().filename() == name)
+                return e.path();
+        ADD_FAILURE() << "no file " << name;
+        return {};
+    }
+    // A title on the stack, past its intro unless told otherwise.
+    TitleForm* Title(bool pastIntro = true) {
+        auto form = core::New<TitleForm>();
+        title = Put(form);
+        manager->Draw(graphics.get());
+        if (pastIntro)
+            Steps(TitleForm::TITLE_WAIT_TIME);
+        return title;
+    }
+    int32_t TopId() const {
+        auto top = manager->GetTopForm();
+        return top ? top->GetId() : -1;
+    }
+    // The text of the window on top, "" for none.
+    std::string TopText() const {
+        auto* window = dynamic_cast<game::main::SubForm*>(manager->GetTopForm().get());
+        return window ? window->text_.ToUtf8() : "";
+    }
+    // The window on top closes with the button.
+    void Answer(int32_t button) {
+        auto top = manager->GetTopForm();
+        auto* window = dynamic_cast<game::main::SubFormBase*>(top.get());
+        ASSERT_NE(window, nullptr);
+        window->result_ = button;
+        window->tovel::vanta::form::FormBase::Pop();
+        Step();
+    }
+    // The name panel answered (null: cancelled).
+    void Name(const char* name) {
+        ASSERT_NE(tovel::vanta::panel::FepPanel::Current(), nullptr) << "no name panel";
+        headless.host.Phone().AnswerFep({name != nullptr, name ? name : ""});
+        for (int i = 0; i < 5 && tovel::vanta::panel::FepPanel::Current(); ++i)
+            tovel::vanta::panel::FepPanel::Current()->Update();
+    }
+
+    TitleForm* title = nullptr;
+    core::ByteArray titlePictures;
+    core::Ref<tovel::vanta::ui::Image> picture;
+    core::Ref<tovel::vanta::ui::Graphics> graphics;
+};
+
+}  // namespace sweetshop::test
