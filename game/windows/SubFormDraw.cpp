@@ -195,14 +195,16 @@ void SubForm::_draw(Graphics* g) {
         if (!window || !(WindowKinds::IsMenu(window->type_) || window->type_ == type_))
             return;
     }
+    // Without a Graphics there is nothing to draw on (a form manager with
+    // no painting bracket).
+    if (!g)
+        return;
     const KindOps& ops = KindRegistry::Get().Of(type_);
     if (ops.preDraw && !ops.preDraw(*this, g))
         return;
     if (ops.draw)
         ops.draw(*this, g);
 
-    if (!g)
-        return;
     WindowDrawLinks& links = WindowDrawLinks::Get();
     WorldState& world = WorldState::Get();
     const bool salesLog = Shared().travel.salesLogNow_;
