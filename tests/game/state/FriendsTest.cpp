@@ -261,5 +261,23 @@ TEST_F(FriendTest, AvatarPartsAndInteriorOutsideTheirRangesReadAsNone) {
               game::save::GameStartParts::MaxHead());
 }
 
+TEST_F(FriendTest, SkippedFriendLoadActsOnlyInDebugBuilds) {
+    WorldState::Get().invalidFriendLoad_ = true;
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug" : "release");
+        Debug(debug);
+        persons = {};
+        app_->SetAllFriendCustomer(List({Friend(31, u"みく", ShopBlob({}))}));
+        for (size_t s = 0; s < 10; ++s) {
+            const FakePerson& p = persons[s];
+            const bool shown = debug || s == 0;
+            EXPECT_EQ(p.Get(FriendField::exist_), debug ? 1 : 0) << s;
+            EXPECT_EQ(p.Get(FriendField::comeAmountLimit_), shown ? 1 : 0) << s;
+        }
+        // The debug path fills no slot from the records.
+        EXPECT_EQ(persons[0].Get(FriendField::friendId_), debug ? -1 : 31);
+    }
+}
+
 }  // namespace
 }  // namespace sweetshop::test
