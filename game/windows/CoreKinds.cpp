@@ -3,6 +3,7 @@
 
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
+#include "game/windows/SubFormUpdate.h"
 
 namespace game::main {
 
@@ -57,6 +58,7 @@ void RegisterCoreKinds(KindRegistry& r) {
     r.Update(3, pending::Update, {88, 89, 92, 96, 107, 118});
     r.Update(4, pending::Update, {60});
     r.Update(7, pending::Update, {25, 30, 45, 48, 51, 54, 59, 90, 116});
+    RegisterCoreUpdates(r);
 
     r.Draw(1, pending::Draw, {0, 1, 7, 3, 4, 60});
     r.Draw(2, pending::Draw, {5, 24, 119, 88, 89, 92, 96, 107, 118, 90});

@@ -26,7 +26,8 @@ void RegisterManageKinds(KindRegistry& r) {
 
     r.Update(1, pending::Update, {26, 56, 106, 108});
     r.Update(3, pending::Update, {52, 53, 61, 75, 76});
-    r.Update(4, pending::Update, {14, 15, 16, 46, 49, 57, 62, 94});
+    // Kind 16 shares the home-making menu's case (RegisterMenuUpdates).
+    r.Update(4, pending::Update, {14, 15, 46, 49, 57, 62, 94});
     r.Update(5, pending::Update, {27, 31, 34, 35, 93, 95});
     r.Update(6, pending::Update, {32});
     r.Update(7, pending::Update,

@@ -114,37 +114,6 @@ bool SubForm::Update() {
     return true;
 }
 
-bool SubForm::_update() {
-    // The worker's outcome: wait while it runs, close on success, go on
-    // after a failure.
-    switch (threadState_.load()) {
-        case THSTATE_RUN:
-            return true;
-        case THSTATE_SUCCEED:
-            threadState_ = THSTATE_NONE;
-            return Pop();
-        case THSTATE_FAILED:
-            threadState_ = THSTATE_NONE;
-            break;
-        default:
-            break;
-    }
-    MyFormBase::Update();
-    WorldState::Get().showLikeIcon_ = false;
-    untilActiveHide_ = false;
-    // Hidden and idle: the whole stack is drawn again meanwhile, and the
-    // window goes on in the update in which the count reaches 0.
-    if (wait_ > 0) {
-        if (FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance())
-            manager->RedrawAllForms();
-        if (--wait_ > 0)
-            return true;
-    }
-    loopCounter_ = int32_t((int64_t(loopCounter_) + 1) % COUNTER_MOD);
-    const KindOps& ops = KindRegistry::Get().Of(type_);
-    return ops.update ? ops.update(*this) : true;
-}
-
 void SubForm::Run() {
     WindowLinks::Get().runWorker(*this);
 }

@@ -244,6 +244,71 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     // NEWS_LINES, at least one.
     static int32_t NewsPages(int32_t height);
 
+    // ---- update chain and menus (SubFormUpdate.cpp, SubFormMenu.cpp)
+    // One frame of a menu: the decided row ({menu id, state}), or null.
+    JArray<int32_t> FrameMenu();
+    // AppData::SaveGame (true), waited for; when the write fails the
+    // player is told with a dialog above this window, and false returned.
+    bool SaveOrTell();
+
+    // ---- worker windows (WorkerWindows.cpp)
+    bool ProGetServerTime();
+    bool ProCheckVersion();
+    void InitGetServerTime();
+    void InitCheckVersion() {}
+    void DrawCheckVersion(Graphics* /*g*/) {}
+    void DoSasiireEffect() {}
+    void DrawGetServerTime(Graphics* g);
+    static core::Ref<SubForm> CreateCheckVersion(
+        const core::Ref<tovel::vanta::form::FormBase>& form);
+    static core::Ref<SubForm> CreateTapjoy();
+    static core::Ref<SubForm> CreateGetTapJoyBonus(int32_t ticketNum);
+    static core::Ref<SubForm> CreateGetInstallBonus(int32_t ticketNum);
+    void OnTouchScreenShot(int32_t eventType);
+    // The worker body behind Run (WindowLinks::runWorker).
+    void RunWorker();
+    static int32_t GetNowBonus(int32_t amount);
+    // Starts Run on a worker; workerRunning_ stays set until its last step.
+    void StartWorker();
+    bool WorkerRunning() const { return workerRunning_.load(std::memory_order_acquire); }
+
+    // ---- new badges (NewBadges.cpp): marked while a list shows an entry,
+    // cleared when the list closes.
+    static void SetDeleteNewBufInvest(int32_t id);
+    static void SetDeleteNewBufShop(int32_t id);
+    static void SetDeleteNewBufConcour(int32_t id);
+    static void SetDeleteNewBufMaterial(int32_t id);
+    static void SetDeleteNewBufProduction(int32_t id);
+    static void SetDeleteNewBufKyaku(int32_t id);
+    static void SetDeleteNewBufClerk(int32_t id);
+    static void SetDeleteNewBufInteriorGenkan(int32_t id);
+    static void SetDeleteNewBufInteriorHashira(int32_t id);
+    static void SetDeleteNewBufInteriorHisashi(int32_t id);
+    static void SetDeleteNewBufInteriorInnerShop(int32_t id);
+    static void SetDeleteNewBufInteriorKadan(int32_t id);
+    static void SetDeleteNewBufInteriorShutter(int32_t id);
+    static void SetDeleteNewBufInteriorTable(int32_t id);
+    static void SetDeleteNewBufInteriorYane(int32_t id);
+    static void DoDelNewIconInvest();
+    static void DoDelNewIconShop();
+    static void DoDelNewIconConcour();
+    static void DoDelNewIconMaterial();
+    static void DoDelNewIconProduction();
+    static void DoDelNewIconKyaku();
+    static void DoDelNewIconClerk();
+    static void DoDelNewIconInteriorGenkan();
+    static void DoDelNewIconInteriorHashira();
+    static void DoDelNewIconInteriorHisashi();
+    static void DoDelNewIconInteriorInnerShop();
+    static void DoDelNewIconInteriorKadan();
+    static void DoDelNewIconInteriorShutter();
+    static void DoDelNewIconInteriorTable();
+    static void DoDelNewIconInteriorYane();
+    // The badge step a closing window of this kind owes (the installed
+    // WindowLinks::clearNewBadges).
+    static void ClearNewBadgesOf(int32_t kind);
+    static void CheckGetAutoItem();
+
     // ---- set-up (SubFormInit.cpp)
     void AddMenu(int32_t menuId, int32_t state);
 
@@ -338,6 +403,8 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     core::Ref<SubForm> dialog_;
     int32_t saveState_ = 0;
     std::atomic<int32_t> threadState_{THSTATE_NONE};
+    // Set while a worker runs; its last write, with release order.
+    std::atomic<bool> workerRunning_{false};
     core::Ref<java::lang::JThread> th_;
     core::Ref<core::Object> send_, friendData_;
     bool networkInfo_ = false;

@@ -117,7 +117,7 @@ bool SubForm::OnTouchEvent(TouchEvent& e) {
         return false;
     }
     if (id == ID_SCREEN_SHOT)
-        WindowLinks::Get().onTouchScreenShot(*this);
+        WindowLinks::Get().onTouchScreenShot(*this, e.type);
     return true;
 }
 

@@ -19,20 +19,21 @@ class SubForm;
 
 struct WindowLinks {
     // The new-badge step a closing window owes its kind (DoDelNewIcon...,
-    // CheckGetAutoItem). Default: nothing.
+    // CheckGetAutoItem). Default: SubForm::ClearNewBadgesOf.
     std::function<void(int32_t kind)> clearNewBadges;
     // GameForm::CheckMoveSalesBackBlack. Default: nothing.
     std::function<void()> checkMoveSalesBackBlack;
     // SubForm::AdjustLogCameraLimit: keeps the trip log's scroll within its
     // lines. Default: nothing.
     std::function<void()> adjustLogCameraLimit;
-    // SubForm::OnTouchScreenShot of the screenshot button. Default: nothing.
-    std::function<void(SubForm& window)> onTouchScreenShot;
+    // SubForm::OnTouchScreenShot of the screenshot button, with the touch
+    // event's type. Default: the window's own.
+    std::function<void(SubForm& window, int32_t eventType)> onTouchScreenShot;
     // SubForm::InitGetServerTime: starts the server-time window's worker.
-    // Default: nothing.
+    // Default: the window's own.
     std::function<void(SubForm& window)> initGetServerTime;
     // SubForm::Run, the worker body of the server-time, version-check and
-    // upload windows. Default: nothing.
+    // upload windows. Default: the window's own (SubForm::RunWorker).
     std::function<void(SubForm& window)> runWorker;
     // The system menu window's house-ad carousel (NewsBanner with keys 28,
     // 29, 30, scale 80, no options). Default: none.

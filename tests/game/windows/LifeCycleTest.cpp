@@ -62,6 +62,8 @@ TEST_F(LifeCycleTest, WaitWindowOfNClosesInItsNthUpdateEitherWay) {
 
 TEST_F(LifeCycleTest, WorkerStateDecidesTheUpdate) {
     CountPasses({W::TYPE_GET_SERVER_TIME});
+    // No worker: the test writes the thread state itself.
+    WindowLinks::Get().initGetServerTime = [](SubForm&) {};
     auto w = core::New<SubForm>(W::TYPE_GET_SERVER_TIME);
     Open(w);
     EXPECT_EQ(passes, 1);

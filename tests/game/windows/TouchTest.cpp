@@ -61,7 +61,7 @@ TEST_F(WindowsTest, TouchValuesByKind) {
 TEST_F(WindowsTest, TouchEventsTheWindowTakes) {
     auto w = SubForm::MakeDialog(String(u"x"));
     int32_t shots = 0;
-    WindowLinks::Get().onTouchScreenShot = [&](SubForm&) { ++shots; };
+    WindowLinks::Get().onTouchScreenShot = [&](SubForm&, int32_t) { ++shots; };
     TouchComponent camera, shot, other;
     camera.id = SubForm::ID_CAMERA;
     shot.id = SubForm::ID_SCREEN_SHOT;

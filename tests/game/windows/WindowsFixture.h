@@ -25,6 +25,9 @@ class WindowsTest : public FormsTest {
         manager->RemoveAllForms();
         Frame();
         Fresh();
+        // Every Init points the forms' shared binding at this case's game
+        // state, which ends with the case.
+        game::main::MyFormBase::apdat_ = nullptr;
     }
     static void Fresh() {
         SubFormShared::ResetToDefaults();

@@ -1,0 +1,141 @@
+#include "game/windows/UpdateLinks.h"
+
+#include "framework/app/FormManagerBase.h"
+#include "framework/app/IApplication.h"
+#include "framework/core/Exception.h"
+#include "framework/core/JThread.h"
+#include "framework/render/Canvas.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+
+namespace {
+
+data::WorldSweets& Sweets() {
+    return WorldState::Get().Part<data::WorldSweets>();
+}
+
+[[noreturn]] void NoService() {
+    throw core::InvalidOperationException(core::String(u"no server service"));
+}
+
+UpdateLinks Defaults() {
+    UpdateLinks h;
+    h.initAndroidMenuSelect = [] { WorldState::Get().nowAndroidMenuSelect_ = -1; };
+    h.sortMaterial = [](int32_t) {};
+    h.sortSucretAll = [] {};
+    h.fullHealMakePoint = [] {};
+    h.healMakePointOffline = [](int64_t) {};
+    h.setDrawSleepTime = [](int64_t) {};
+    h.equipItemHave = [](int32_t) { return false; };
+    h.haveRecipeAmount = [] { return int32_t(Sweets().allRecipe_.size()); };
+    h.stockRecipeLimit = [] { return 0; };
+    h.startMaking = [] {};
+    h.goToShop = [] {
+        data::Sweets& work = *Sweets().tempSetSweet_;
+        work.ResetSweets();
+        data::Sweets::GetInstance().CopySweets(work);
+        AppData* app = AppData::GetInstance();
+        auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
+        if (app && manager && app->frmGame_)
+            manager->ChangeCurrentForm(app->frmGame_, false);
+    };
+    h.sellKind = [] { return 0; };
+    h.investDoing = [] { return false; };
+    h.productionName = [](int32_t) { return core::String(u""); };
+    h.setShowMakePointTime = [](int32_t) {};
+    h.tripUnderWay = [] { return false; };
+    h.eraseSelectRecipe = [](int32_t no) {
+        auto& list = Sweets().allRecipe_;
+        if (no >= 0 && size_t(no) < list.size())
+            list.erase(list.begin() + no);
+    };
+    h.getSelectRecipe = [](int32_t no, data::Sweets& into) {
+        auto& list = Sweets().allRecipe_;
+        if (no >= 0 && size_t(no) < list.size() && list[size_t(no)])
+            list[size_t(no)]->CopySweets(into);
+    };
+    h.renameSweet = [](data::Sweets&, std::function<void()> done) { done(); };
+    h.hideBadge = [](int32_t list, int32_t id) {
+        WorldState& w = WorldState::Get();
+        auto clear = [id](auto& badges) {
+            if (id >= 0 && size_t(id) < badges.size())
+                badges[size_t(id)] = false;
+        };
+        switch (list) {
+            case UpdateLinks::BADGE_INVEST:
+                return clear(w.newFlagInvest_);
+            case UpdateLinks::BADGE_SHOP:
+                return clear(w.newFlagShop_);
+            case UpdateLinks::BADGE_CONCOUR:
+                return clear(w.newFlagConcour_);
+            case UpdateLinks::BADGE_MATERIAL:
+                return clear(w.newFlagMaterial_);
+            case UpdateLinks::BADGE_PRODUCTION:
+                return clear(w.newFlagProduction_);
+            case UpdateLinks::BADGE_KYAKU:
+                return clear(w.newFlagKyaku_);
+            case UpdateLinks::BADGE_CLERK:
+                return clear(w.newFlagClerk_);
+            case UpdateLinks::BADGE_GENKAN:
+                return clear(w.newFlagInteriorGenkan_);
+            case UpdateLinks::BADGE_HASHIRA:
+                return clear(w.newFlagInteriorHashira_);
+            case UpdateLinks::BADGE_HISASHI:
+                return clear(w.newFlagInteriorHisashi_);
+            case UpdateLinks::BADGE_INNER_SHOP:
+                return clear(w.newFlagInteriorInnerShop_);
+            case UpdateLinks::BADGE_KADAN:
+                return clear(w.newFlagInteriorKadan_);
+            case UpdateLinks::BADGE_SHUTTER:
+                return clear(w.newFlagInteriorShutter_);
+            case UpdateLinks::BADGE_TABLE:
+                return clear(w.newFlagInteriorTable_);
+            case UpdateLinks::BADGE_YANE:
+                return clear(w.newFlagInteriorYane_);
+            default:
+                return;
+        }
+    };
+    h.ownedWindow = [](int32_t kind) { return SubForm::MakeOwnedWindow(kind); };
+    h.rankForm = [] { return UpdateLinks::Form(); };
+    h.friendsForm = [] { return UpdateLinks::Form(); };
+    h.matchForm = [] { return UpdateLinks::Form(); };
+    h.updateNewsBanner = [](core::Object&) {};
+    h.openBrowser = [](const core::String& url) { tovel::vanta::ui::Canvas::OpenBrowser(url); };
+    h.showOffers = [] { return false; };
+    h.offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); };
+    h.isLogin = [] { return false; };
+    h.connectLogin = [] { NoService(); };
+    h.checkAppliVersion = []() -> bool { NoService(); };
+    h.connectGameData = [](const core::Ref<core::Object>&) { NoService(); };
+    h.nowTime = [] { return AppData::GetNowTime(); };
+    h.runOnUi = [](const std::function<void()>& task) {
+        if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())
+            app->RunOnUiThread(task, true);
+        else
+            task();
+    };
+    h.startWorker = [](SubForm& window) {
+        window.th_ = core::New<java::lang::JThread>(core::Ref<SubForm>(&window));
+        window.th_->Start();
+    };
+    return h;
+}
+
+}  // namespace
+
+UpdateLinks& UpdateLinks::Get() {
+    static UpdateLinks links = Defaults();
+    return links;
+}
+
+void UpdateLinks::Reset() {
+    Get() = Defaults();
+}
+
+}  // namespace game::main

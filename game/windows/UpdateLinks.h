@@ -1,0 +1,148 @@
+#pragma once
+// What the window update chain, the menus and the server windows call in
+// the screens, windows and services built above the window class: the shop
+// screen's operations, the other owners' window factories, the online
+// screens, the server service, the offer wall, the hand-off to the UI thread
+// and the worker start. Each hook has a default that does the plain thing
+// the window class can do itself (or nothing); the owner installs its own
+// at start-up, and tests install fakes and call Reset.
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+
+namespace tovel::vanta::form {
+class FormBase;
+}
+
+namespace game::data {
+class Sweets;
+}
+
+namespace game::main {
+
+class SubForm;
+
+struct UpdateLinks {
+    using Form = core::Ref<tovel::vanta::form::FormBase>;
+    using Window = core::Ref<SubForm>;
+
+    // ---- the shop screen (GameForm) ----
+    // InitAndroidMenuSelect. Default: the hardware-menu selection is -1.
+    std::function<void()> initAndroidMenuSelect;
+    // SortMaterial (0 calories .. 4 temperature). Default: nothing.
+    std::function<void(int32_t by)> sortMaterial;
+    // SortSucretAll. Default: nothing.
+    std::function<void()> sortSucretAll;
+    // FullHealMakePoint. Default: nothing.
+    std::function<void()> fullHealMakePoint;
+    // CheckHealMakePointTimeOffLineTime (seconds away). Default: nothing.
+    std::function<void(int64_t seconds)> healMakePointOffline;
+    // SetDrawSleepTime of the debug overlay. Default: nothing.
+    std::function<void(int64_t seconds)> setDrawSleepTime;
+    // CheckEquipItemHave of a travelling-sales item. Default: not owned.
+    std::function<bool(int32_t item)> equipItemHave;
+    // GetHaveRecipeAmount and GetNowStockRecipeLimit. Defaults: the recipes
+    // of the world's list; no room.
+    std::function<int32_t()> haveRecipeAmount;
+    std::function<int32_t()> stockRecipeLimit;
+    // The sweets-making row: the usable materials rebuilt, the plates
+    // sorted, making mode 0 and the making screen current. Default: nothing.
+    std::function<void()> startMaking;
+    // The end of a talk that goes to the shop: the shop screen's work sweet
+    // takes the shared making sweet and the shop screen becomes current.
+    // Default: the copy, and the shop screen current when the game state
+    // has one.
+    std::function<void()> goToShop;
+    // CheckSellKind: shop items in stock. Default: 0.
+    std::function<int32_t()> sellKind;
+    // CheckInvestDoing: a business plan runs. Default: false.
+    std::function<bool()> investDoing;
+    // GetProductionName of an area. Default: the empty text.
+    std::function<core::String(int32_t area)> productionName;
+    // SetShowMakePointTime. Default: nothing.
+    std::function<void(int32_t value)> setShowMakePointTime;
+    // allMoveSellOccurenece_ is not empty: a trip is under way. Default: false.
+    std::function<bool()> tripUnderWay;
+    // EraseSelectRecipe and GetSelectRecipe (copied into the given sweet).
+    // Defaults: the world's recipe list.
+    std::function<void(int32_t no)> eraseSelectRecipe;
+    std::function<void(int32_t no, data::Sweets& into)> getSelectRecipe;
+    // Sweets::SetName (true): opens the name panel for the sweet; done runs
+    // once the panel has closed with the name taken. Default: done at once.
+    std::function<void(data::Sweets& sweet, std::function<void()> done)> renameSweet;
+
+    // ---- new badges ----
+    // The badge lists, in the order of their clearing operations.
+    enum BadgeList : int32_t {
+        BADGE_INVEST,
+        BADGE_SHOP,
+        BADGE_CONCOUR,
+        BADGE_MATERIAL,
+        BADGE_PRODUCTION,
+        BADGE_KYAKU,
+        BADGE_CLERK,
+        BADGE_GENKAN,
+        BADGE_HASHIRA,
+        BADGE_HISASHI,
+        BADGE_INNER_SHOP,
+        BADGE_KADAN,
+        BADGE_SHUTTER,
+        BADGE_TABLE,
+        BADGE_YANE,
+        BADGE_LISTS
+    };
+    // Hides badge id of a list (GameForm::DeleteNewInvest and the rest, the
+    // badge store's). Default: the world state's badge entry is cleared.
+    std::function<void(int32_t list, int32_t id)> hideBadge;
+
+    // ---- windows of the other owners, the online screens ----
+    // The factories of subsystems 17 to 20 by window kind (MakeRecipeForm,
+    // MakeShelfInfoForm ...). Default: the kind's placeholder window.
+    std::function<Window(int32_t kind)> ownedWindow;
+    // RankForm, FriendData::GetCurrentForm and MatchForm (0). Defaults: none.
+    std::function<Form()> rankForm;
+    std::function<Form()> friendsForm;
+    std::function<Form()> matchForm;
+    // The shop screen's house-ad carousel step (NewsBanner::Update).
+    // Default: nothing.
+    std::function<void(core::Object& banner)> updateNewsBanner;
+    // Canvas::OpenBrowser of Config::URL_SITE. Default: Canvas.
+    std::function<void(const core::String& url)> openBrowser;
+
+    // ---- the offer wall (MyTapjoy) ----
+    enum OfferState : int32_t { OFFER_NONE = 0, OFFER_START = 1, OFFER_FAILED = 2, OFFER_DISP = 3 };
+    // ShowOffers: true when the wall accepted. Default: refused.
+    std::function<bool()> showOffers;
+    // GetOfferState. Default: OFFER_NONE.
+    std::function<int32_t()> offerState;
+
+    // ---- the server service (TovelService) ----
+    // IsLogin, ConnectLogin (enforce true, retry false), CheckAppliVersion
+    // (true: a newer version exists), ConnectGameData of the row. Each may
+    // throw; defaults: not logged in, and every call throws (no service).
+    std::function<bool()> isLogin;
+    std::function<void()> connectLogin;
+    std::function<bool()> checkAppliVersion;
+    std::function<void(const core::Ref<core::Object>& row)> connectGameData;
+
+    // AppData::GetNowTime: the synchronised clock in seconds, -1 without a
+    // time; read on the worker. Default: the game state's.
+    std::function<int64_t()> nowTime;
+
+    // ---- threads ----
+    // Runs task on the UI thread and returns once it has run
+    // (IApplication::RunOnUiThread (task, true)). Default: the current
+    // application, or at once without one.
+    std::function<void(const std::function<void()>& task)> runOnUi;
+    // Starts the worker of a window: window.Run on a thread of its own.
+    // Default: a JThread holding the window.
+    std::function<void(SubForm& window)> startWorker;
+
+    static UpdateLinks& Get();
+    static void Reset();
+};
+
+}  // namespace game::main

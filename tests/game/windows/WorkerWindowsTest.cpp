@@ -1,0 +1,284 @@
+// The server windows against a fake clock and a fake server service, with
+// the worker run inline on the test's thread and on a real thread whose
+// hand-offs the test's thread runs, as the UI thread would.
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+
+#include "framework/input/Touch.h"
+#include "game/state/GameContext.h"
+#include "tests/game/windows/UpdateFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using W = WindowKinds;
+using K = Canvas;
+using game::main::Flag;
+using game::main::GameContext;
+
+constexpr int64_t kNow = 1'700'000'000;
+
+// The UI thread's queue: a worker hands a task over and waits for it.
+class UiQueue {
+  public:
+    void Run(const std::function<void()>& task) {
+        std::packaged_task<void()> job(task);
+        std::future<void> done = job.get_future();
+        {
+            std::lock_guard g(lock_);
+            jobs_.push_back(std::move(job));
+        }
+        done.get();
+    }
+    void Drain() {
+        for (;;) {
+            std::packaged_task<void()> job;
+            {
+                std::lock_guard g(lock_);
+                if (jobs_.empty())
+                    return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    bool Waiting() {
+        std::lock_guard g(lock_);
+        return !jobs_.empty();
+    }
+
+  private:
+    std::mutex lock_;
+    std::deque<std::packaged_task<void()>> jobs_;
+};
+
+class WorkerWindowsTest : public UpdateTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    WorkerWindowsTest() {
+        UpdateLinks& links = UpdateLinks::Get();
+        if (!Threaded()) {
+            links.startWorker = [](SubForm& w) { w.Run(); };
+        } else {
+            links.runOnUi = [this](const std::function<void()>& task) { queue.Run(task); };
+        }
+        links.nowTime = [this] {
+            if (clockFails)
+                throw core::IOException(String(u"clock"));
+            return clock;
+        };
+        links.healMakePointOffline = [this](int64_t s) {
+            healed.push_back(s);
+            healedOnUi = healedOnUi && std::this_thread::get_id() == ui;
+        };
+        links.isLogin = [this] { return loggedIn; };
+        links.connectLogin = [this] { loggedIn = true; };
+        links.checkAppliVersion = [this]() -> bool {
+            if (serverFails)
+                throw core::IOException(String(u"timeout"));
+            return newer;
+        };
+        links.connectGameData = [this](const core::Ref<core::Object>&) {
+            if (serverFails)
+                throw core::IOException(String(u"timeout"));
+            ++uploads;
+        };
+    }
+    ~WorkerWindowsTest() override {
+        // Lets a worker still waiting on a hand-off finish.
+        for (int i = 0; i < 200 && waitingOn && waitingOn->WorkerRunning(); ++i) {
+            queue.Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    static bool Threaded() { return GetParam(); }
+    // Frames, running the hand-offs between them, until done says so.
+    template <class F>
+    void Until(F done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            queue.Drain();
+            Step();
+            if (Threaded() && !done())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(done());
+    }
+    SubForm* Watch(SubForm* w) {
+        waitingOn = w;
+        return w;
+    }
+    SubForm* ServerTime() { return Watch(Open(core::New<SubForm>(W::TYPE_GET_SERVER_TIME))); }
+
+    UiQueue queue;
+    std::thread::id ui = std::this_thread::get_id();
+    SubForm* waitingOn = nullptr;
+    int64_t clock = kNow;
+    bool clockFails = false, loggedIn = false, newer = false, serverFails = false;
+    int32_t uploads = 0;
+    std::vector<int64_t> healed;
+    bool healedOnUi = true;
+};
+
+TEST_P(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
+    struct Case {
+        const char* what;
+        int64_t lastSuspend;
+        int64_t clock;
+        int64_t offline;
+        std::vector<int64_t> healed;
+    };
+    const Case cases[] = {
+        {"an hour away", kNow - 3600, kNow, 3600, {3600}},
+        {"no suspend stored", -1, kNow, 0, {0}},
+        {"a clock without time", kNow - 3600, -1, 77, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        healed.clear();
+        GameContext::Current().offlineAppliTime = 77;
+        app_->serverUnixTime_ = 5;
+        app_->SetLastBootTime(c.lastSuspend);
+        clock = c.clock;
+        SubForm* w = ServerTime();
+        if (Threaded()) {
+            EXPECT_EQ(w->threadState_.load(), SubForm::THSTATE_RUN);  // the busy overlay shows
+            Until([&] { return queue.Waiting() || !w->WorkerRunning(); });
+        }
+        Until([&] { return !w->CheckUsable(); });
+        EXPECT_EQ(app_->serverUnixTime_, c.clock);
+        EXPECT_EQ(GameContext::Current().offlineAppliTime, c.offline);
+        EXPECT_EQ(healed, c.healed);
+        EXPECT_TRUE(healedOnUi);
+        Step();
+        EXPECT_EQ(Usable(), 0);  // no message
+    }
+}
+
+TEST_P(WorkerWindowsTest, ServerTimeFailureToldWhenTheWindowCloses) {
+    clockFails = true;
+    SubForm* w = ServerTime();
+    Until([&] { return !w->CheckUsable(); });
+    EXPECT_EQ(TopKind(), W::TYPE_DIALOG);
+    EXPECT_EQ(TopText(), "通信に失敗しました");
+}
+
+class VersionTest : public WorkerWindowsTest {
+  protected:
+    SubForm* Check() {
+        next = Form(AppData::FORMID_RANK);
+        return Watch(Open(SubForm::CreateCheckVersion(next)));
+    }
+    core::Ref<TestForm> next;
+};
+
+TEST_P(VersionTest, CurrentVersionOpensTheFollowUpWithoutADialog) {
+    SubForm* w = Check();
+    Until([&] { return !w->CheckUsable(); });
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(manager->GetTopForm().get(), next.get());
+    Step();
+    EXPECT_EQ(Usable(), 1);
+}
+
+TEST_P(VersionTest, NewerVersionAsksWithLaterPreselected) {
+    newer = true;
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "アプリ終了" : "あとで");
+        SubForm* w = Check();
+        Until([&] { return TopKind() == W::TYPE_DIALOG; });
+        SubForm* question = Top();
+        EXPECT_EQ(question->text_.ToUtf8(), "最新版があります<br>アプリを再起動して下さい");
+        EXPECT_EQ(question->select_, 1);
+        Step();
+        if (quit)
+            Step({K::KEY_LEFT});
+        Decide();
+        Step();
+        if (!quit) {
+            EXPECT_FALSE(w->CheckUsable());
+            EXPECT_EQ(Usable(), 0);  // no follow-up
+            EXPECT_TRUE(saves.empty());
+        } else {
+            EXPECT_EQ(saves, std::vector<std::string>{"auto"});
+            EXPECT_EQ(usableAtSave, std::vector<int32_t>{1});  // saved before anything ended
+            EXPECT_EQ(Usable(), 0);
+        }
+        manager->RemoveAllForms();
+        Step();
+    }
+}
+
+TEST_P(VersionTest, FailedCheckShowsTheTalkThenTheDialog) {
+    serverFails = true;
+    SubForm* w = Check();
+    Until([&] { return TopKind() == W::TYPE_TALK; });
+    EXPECT_EQ(TopText(), "通信に失敗しました。電波状況のいい所でやり直して下さい。");
+    Top()->Pop();
+    Until([&] { return !w->CheckUsable(); });
+    EXPECT_EQ(TopKind(), W::TYPE_DIALOG);
+    EXPECT_EQ(TopText(), "通信に失敗しました");
+}
+
+TEST_P(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Open(SubForm::MakeDialog(String(u"下の窓")));
+        SubForm* w = Watch(Open(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP)));
+        w->threadState_ = SubForm::THSTATE_RUN;
+        w->StartWorker();
+        Until([&] { return TopKind() == W::TYPE_TALK && !w->WorkerRunning(); });
+        EXPECT_EQ(w->threadState_.load(), SubForm::THSTATE_SUCCEED);
+        EXPECT_EQ(Stack(), std::vector<int32_t>{W::TYPE_TALK});  // every window closed
+        EXPECT_EQ(Top()->textAry_.size(), round == 0 ? 2 : 1);
+        EXPECT_TRUE(World().GetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME));
+        manager->RemoveAllForms();
+        Step();
+    }
+    EXPECT_EQ(uploads, 2);
+}
+
+TEST_P(WorkerWindowsTest, FailedUploadTalksAndLetsTheOpenerGoOn) {
+    serverFails = true;
+    SubForm* w = Watch(Open(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP)));
+    w->threadState_ = SubForm::THSTATE_RUN;
+    w->StartWorker();
+    Until([&] { return TopKind() == W::TYPE_TALK && !w->WorkerRunning(); });
+    EXPECT_EQ(TopText(), "通信に失敗しました。電波状況のいい所でやり直して下さい。");
+    EXPECT_TRUE(w->CheckUsable());
+    EXPECT_FALSE(World().GetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inline, WorkerWindowsTest, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(Threads, WorkerWindowsTest, ::testing::Values(true));
+INSTANTIATE_TEST_SUITE_P(Inline, VersionTest, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(Threads, VersionTest, ::testing::Values(true));
+
+TEST_F(UpdateTest, BonusGrades) {
+    const std::pair<int32_t, int32_t> grades[] = {{9, 0},  {10, 1}, {29, 1},
+                                                  {30, 2}, {49, 2}, {50, 3}};
+    for (auto [amount, grade] : grades)
+        EXPECT_EQ(SubForm::GetNowBonus(amount), grade) << amount;
+}
+
+TEST_F(UpdateTest, ScreenshotButtonOpensTheBonusOnRelease) {
+    SubForm* w = Open(SubForm::MakeDialog(String(u"x")));
+    w->OnTouchScreenShot(tovel::vanta::ui::TouchEvent::TYPE_DOWN);
+    EXPECT_EQ(Stack(), std::vector<int32_t>{W::TYPE_DIALOG});
+    EXPECT_EQ(app_->getCoinType_, AppData::GET_COIN_IN_GAME);
+    w->OnTouchScreenShot(tovel::vanta::ui::TouchEvent::TYPE_UP);
+    EXPECT_EQ(TopKind(), W::TYPE_SCREEN_SHOT_BONUS_GET);
+    EXPECT_EQ(app_->getCoinType_, AppData::GET_COIN_SCREEN_SHOT);
+}
+
+TEST_F(UpdateTest, InstallBonusText) {
+    auto w = SubForm::CreateGetInstallBonus(30);
+    EXPECT_EQ(w->type_, W::TYPE_EVENT);
+    EXPECT_EQ(w->textAry_[0].ToUtf8(), "ﾌﾟﾚﾐｱﾁｹｯﾄを30枚<br>もらいました");
+}
+
+}  // namespace
+}  // namespace sweetshop::test
