@@ -3,6 +3,7 @@
 
 #include "game/windows/SubForm.h"
 
+#include "framework/render/Canvas.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
@@ -152,6 +153,14 @@ void SubForm::InstallHooks() {
     StateLinks::Get().isMenuForm = [](tovel::vanta::form::FormBase& form) {
         auto* window = dynamic_cast<SubForm*>(&form);
         return window && window->IsMenu();
+    };
+    // The soft keys the windows ask about (AppData::IsPushSoftLabel) are
+    // the labels Canvas shows and the keys it decided.
+    StateLinks::Get().softLabel = [](int32_t which) {
+        return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(which);
+    };
+    StateLinks::Get().keyPulse = [](int32_t keyMask) {
+        return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(keyMask);
     };
 }
 

@@ -6,6 +6,7 @@
 #include "game/state/MakingState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowLinks.h"
 #include "tests/game/boot/FormsFixture.h"
 
@@ -32,6 +33,7 @@ class WindowsTest : public FormsTest {
     static void Fresh() {
         SubFormShared::ResetToDefaults();
         WindowLinks::Reset();
+        game::main::UpdateLinks::Reset();
         game::main::MakingState::Rebuild();
         KindRegistry::Rebuild();
     }
