@@ -1427,6 +1427,7 @@ class AppData : public core::Object {
     core::JArray<core::Ref<core::Object>> installList_;  // Install records
     core::Ref<FormBase> frmBoot_, frmTitle_, frmGame_, frmMaking_, frmHome_;
     // How coins are counted in; the shop screen sets GET_COIN_TYPE_MAX.
+    static constexpr int32_t GET_COIN_IN_GAME = 0, GET_COIN_SCREEN_SHOT = 1;
     static constexpr int32_t GET_COIN_TYPE_MAX = 2;
     int32_t getCoinType_ = 0;
     core::String platform_;
@@ -1460,10 +1461,6 @@ class AppData : public core::Object {
     // Real time in seconds as last taken by a new game, the resume code or
     // the shop screen; TIME_GET_FAILED while none could be had.
     int64_t serverUnixTime_ = TIME_GET_FAILED;
-    // How the last premium tickets were earned (GET_COIN_TYPE): IN_GAME 0,
-    // SCREEN_SHOT 1.
-    static constexpr int32_t GET_COIN_IN_GAME = 0, GET_COIN_SCREEN_SHOT = 1;
-    int32_t getCoinType_ = GET_COIN_IN_GAME;
     // Device milliseconds of the last real-time step; 0 before the first.
     int64_t realTime_ = 0;
 
