@@ -37,6 +37,13 @@ class UpdateTest : public WindowsTest {
         UpdateLinks::Reset();
     }
     static Canvas* Keys() { return Canvas::GetInstance(); }
+    // Opens the window and keeps it for the case: a window may leave the
+    // stack in the frame that opens it, and the case still reads it.
+    SubForm* Open(const core::Ref<SubForm>& w) {
+        opened_.push_back(w);
+        return WindowsTest::Open(w);
+    }
+    SubForm* Open(int32_t kind) { return Open(core::New<SubForm>(kind)); }
     // The label soft key which (0 left, 1 right, 2 third) of the top form shows.
     String Shown(int32_t which) {
         auto top = manager->GetTopForm();
@@ -114,6 +121,7 @@ class UpdateTest : public WindowsTest {
         return n;
     }
 
+    std::vector<core::Ref<SubForm>> opened_;
     std::vector<std::string> saves;
     std::vector<int32_t> usableAtSave;  // Usable () when each save ran
     bool failSave = false;

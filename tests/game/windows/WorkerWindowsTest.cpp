@@ -107,14 +107,18 @@ class WorkerWindowsTest : public UpdateTest, public ::testing::WithParamInterfac
         }
         ASSERT_TRUE(done());
     }
-    SubForm* Watch(SubForm* w) {
-        waitingOn = w;
-        return w;
+    // Opens the window and keeps it: a window that is done leaves the stack
+    // within the frame, and the case still reads it.
+    SubForm* Watch(const core::Ref<SubForm>& w) {
+        kept.push_back(w);
+        waitingOn = w.get();
+        return Open(w);
     }
-    SubForm* ServerTime() { return Watch(Open(core::New<SubForm>(W::TYPE_GET_SERVER_TIME))); }
+    SubForm* ServerTime() { return Watch(core::New<SubForm>(W::TYPE_GET_SERVER_TIME)); }
 
     UiQueue queue;
     std::thread::id ui = std::this_thread::get_id();
+    std::vector<core::Ref<SubForm>> kept;
     SubForm* waitingOn = nullptr;
     int64_t clock = kNow;
     bool clockFails = false, loggedIn = false, newer = false, serverFails = false;
@@ -170,7 +174,7 @@ class VersionTest : public WorkerWindowsTest {
   protected:
     SubForm* Check() {
         next = Form(AppData::FORMID_RANK);
-        return Watch(Open(SubForm::CreateCheckVersion(next)));
+        return Watch(SubForm::CreateCheckVersion(next));
     }
     core::Ref<TestForm> next;
 };
@@ -227,7 +231,7 @@ TEST_P(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         Open(SubForm::MakeDialog(String(u"下の窓")));
-        SubForm* w = Watch(Open(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP)));
+        SubForm* w = Watch(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP));
         w->threadState_ = SubForm::THSTATE_RUN;
         w->StartWorker();
         Until([&] { return TopKind() == W::TYPE_TALK && !w->WorkerRunning(); });
@@ -243,7 +247,7 @@ TEST_P(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
 
 TEST_P(WorkerWindowsTest, FailedUploadTalksAndLetsTheOpenerGoOn) {
     serverFails = true;
-    SubForm* w = Watch(Open(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP)));
+    SubForm* w = Watch(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP));
     w->threadState_ = SubForm::THSTATE_RUN;
     w->StartWorker();
     Until([&] { return TopKind() == W::TYPE_TALK && !w->WorkerRunning(); });
