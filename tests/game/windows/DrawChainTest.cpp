@@ -127,6 +127,9 @@ TEST_F(DrawChainTest, TapsWithin499MsOfTheStampAreNotReceived) {
 }
 
 TEST_F(DrawChainTest, ServerTimeShowsTheCommonPartAndTheOverlayWhileItsThreadRuns) {
+    // No worker and the update held still: the case writes the thread state.
+    WindowLinks::Get().initGetServerTime = [](SubForm&) {};
+    KindRegistry::Get().Update(7, game::main::pending::Update, {SubForm::TYPE_GET_SERVER_TIME});
     Screen(AppData::FORMID_TITLE);
     SubForm* w = Open(SubForm::TYPE_GET_SERVER_TIME);
     counterShows = overlays = 0;
@@ -205,6 +208,9 @@ TEST_F(DrawChainTest, PageArrowsOnlyOnTheTopForm) {
 }
 
 TEST_F(DrawChainTest, NoticeBandGrowsAndSettles) {
+    // The update held still, so each frame draws the frame_ the case set.
+    KindRegistry::Get().Update(3, game::main::pending::Update,
+                               {SubForm::TYPE_SPECIAL_MINI_MAKE_LIMIT_UP});
     Screen(AppData::FORMID_TITLE);
     SubForm* w = Open(
         SubForm::MakeSpecialMiniMakeLimitUpForm(core::String(u"見出し"), core::String(u"本文")));

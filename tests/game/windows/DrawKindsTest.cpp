@@ -82,6 +82,8 @@ TEST_F(DrawKindsTest, OneButtonIsTheWholeScreenAndTheSaveWindowWaitsForItsStep) 
               (std::vector<Area>{{GameView::ID_DLGCMD, 0, 0, 240, 300, 0}}));
 
     Screen(AppData::FORMID_TITLE);
+    // The update held still, so each frame draws the step the case set.
+    KindRegistry::Get().Update(1, game::main::pending::Update, {SubForm::TYPE_SAVE});
     SubForm* save = Open(SubForm::TYPE_SAVE);
     for (int32_t step : {0, 1}) {
         save->saveState_ = step;
@@ -196,9 +198,14 @@ TEST_F(DrawKindsTest, HappyEventSideFiguresRestWhileTheMiddleOneRises) {
 }
 
 TEST_F(DrawKindsTest, OfferWallDotsStepEveryFourFrames) {
+    // The wall stays on screen; its update counts one frame before each draw.
+    game::main::UpdateLinks::Get().showOffers = [] { return true; };
+    game::main::UpdateLinks::Get().offerState = [] {
+        return int32_t(game::main::UpdateLinks::OFFER_DISP);
+    };
     SubForm* w = Open(SubForm::TYPE_TAP_JOY);
     auto dots = [&](int32_t frame) {
-        w->frame_ = frame;
+        w->frame_ = frame - 1;
         Run(1);
         return Ink(130, 18 + 118, 40, 20);
     };

@@ -20,6 +20,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
 #include "tests/game/boot/ViewRig.h"
@@ -108,6 +109,7 @@ class DrawRig : public ViewRig {
         SubFormShared::ResetToDefaults();
         WindowLinks::Reset();
         WindowDrawLinks::Reset();
+        game::main::UpdateLinks::Reset();
         KindRegistry::Rebuild();
     }
     static SubFormShared& Shared() { return SubForm::Shared(); }
