@@ -71,6 +71,7 @@ class TitleTest : public FormsTest {
     }
     ~TitleTest() override {
         manager->RemoveAllForms();
+        held = nullptr;
         if (TitleForm::resTitle_)
             TitleForm::resTitle_->Dispose();
         TitleForm::resTitle_ = nullptr;
@@ -128,8 +129,8 @@ class TitleTest : public FormsTest {
     }
     // A title on the stack, past its intro unless told otherwise.
     TitleForm* Title(bool pastIntro = true) {
-        auto form = core::New<TitleForm>();
-        title = Put(form);
+        held = core::New<TitleForm>();  // alive after it has handed over
+        title = Put(held);
         manager->Draw(graphics.get());
         if (pastIntro)
             Steps(TitleForm::TITLE_WAIT_TIME);
@@ -162,6 +163,7 @@ class TitleTest : public FormsTest {
     }
 
     TitleForm* title = nullptr;
+    core::Ref<TitleForm> held;
     core::ByteArray titlePictures;
     core::Ref<tovel::vanta::ui::Image> picture;
     core::Ref<tovel::vanta::ui::Graphics> graphics;

@@ -137,6 +137,30 @@ TEST_F(TitleScreen, TheIntroEndsOnATapAnywhereAndOnSelect) {
     }
 }
 
+TEST_F(TitleScreen, ATapOnTheStartEntryStartsIt) {
+    Title();
+    view.areas.clear();
+    view.rects.clear();
+    Step();
+    const auto it = std::find_if(view.areas.begin(), view.areas.end(),
+                                 [](const std::string& a) { return a.rfind("0 0 ", 0) == 0; });
+    ASSERT_NE(it, view.areas.end());
+    EXPECT_EQ(it->substr(it->size() - 11), "20,20,30,20");
+    const auto& rect = view.rects[size_t(it - view.areas.begin())];
+    EXPECT_EQ(rect, (std::array<int32_t, 4>{70, 201, 100, 20}));  // c = a + 198, a = 7 on 300
+    // Entering the area selects entry 0, lifting the finger is select.
+    tovel::vanta::ui::TouchComponent area;
+    area.id = GameView::ID_TITLEMENU;
+    for (int32_t type :
+         {tovel::vanta::ui::TouchEvent::TYPE_ENTER, tovel::vanta::ui::TouchEvent::TYPE_UP}) {
+        tovel::vanta::ui::TouchEvent e(type, &area);
+        view.OnTouchEvent(e);
+    }
+    Step();
+    EXPECT_EQ(title->selMenu_, TitleForm::MENU_START);
+    EXPECT_NE(tovel::vanta::panel::FepPanel::Current(), nullptr);  // the name is asked
+}
+
 TEST_F(TitleScreen, MarginPicturesOnlyFromThreeHundredAndThirty) {
     struct Row {
         int32_t h, strips, band;
