@@ -1,6 +1,7 @@
 #include "framework/app/PluginLink.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -83,16 +84,21 @@ void PluginLink::ShowToast(const String& text, int32_t /*duration*/) {
 }
 
 namespace {
-int32_t HostNumber(host::Host& host, const char* key) {
-    return std::atoi(host.GetDevice().GetParam(key).c_str());
+float HostNumber(host::Host& host, const char* key) {
+    return float(std::atof(host.GetDevice().GetParam(key).c_str()));
 }
+// The scale ratio the host names, read with the application's size.
+std::atomic<float> givenScaleRatio{0};
 }  // namespace
 
 void PluginLink::AskAppSize() {
+    if (appWidth_ >= 0 && appHeight_ >= 0)
+        return;
     host::Host* host = core::HostContext::Get();
-    // A host may name a usable area smaller than its screen.
-    const int32_t w = host ? HostNumber(*host, "screen.appWidth") : 0;
-    const int32_t h = host ? HostNumber(*host, "screen.appHeight") : 0;
+    // A host may name a usable area smaller than its screen, and its scale.
+    const int32_t w = host ? int32_t(HostNumber(*host, "screen.appWidth")) : 0;
+    const int32_t h = host ? int32_t(HostNumber(*host, "screen.appHeight")) : 0;
+    givenScaleRatio.store(host ? HostNumber(*host, "screen.scaleRatio") : 0.0f);
     if (appWidth_ < 0)
         appWidth_ = w > 0 ? w : host ? host->GetScreen().Width() : 240;
     if (appHeight_ < 0)
@@ -125,12 +131,10 @@ void PluginLink::ResetResolution() {
 }
 
 float PluginLink::GetScaleRatio(int32_t width, int32_t height) {
-    if (host::Host* host = core::HostContext::Get()) {
-        const float given =
-            float(std::atof(host->GetDevice().GetParam("screen.scaleRatio").c_str()));
-        if (given > 0 && width == 240 && height == 240)
-            return given;
-    }
+    AskAppSize();
+    const float given = givenScaleRatio.load();
+    if (given > 0 && width == 240 && height == 240)
+        return given;
     const float w = float(GetAppWidth()) * 100.0f / float(width);
     const float h = float(GetAppHeight()) * 100.0f / float(height);
     return std::min(w, h);

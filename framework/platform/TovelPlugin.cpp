@@ -55,9 +55,10 @@ PluginHooks Defaults() {
     h.saveNewLanguage = [] {};
     h.languageCode = [] { return String(u"ja"); };
     h.adHeight = [] {
+        // Asked every layout: the key is made once, and a number's text is short.
+        static const std::string key = "screen.bannerHeight";
         host::Host* host = detail::Host();
-        return host ? int32_t(std::atoi(host->GetDevice().GetParam("screen.bannerHeight").c_str()))
-                    : int32_t(0);
+        return host ? int32_t(std::atoi(host->GetDevice().GetParam(key).c_str())) : int32_t(0);
     };
     h.makeImage = [](int32_t width, int32_t height, const core::JArray<int32_t>& pixels) {
         core::JArray<float> rgba(width * height * 4);

@@ -129,6 +129,9 @@ float HostNumber(const char* key) {
     return host ? float(std::atof(host->GetDevice().GetParam(key).c_str())) : 0.0f;
 }
 
+// The scale ratio the host names, read with the application's width.
+std::atomic<float> givenScaleRatio{0};
+
 int32_t HostSystemBarHeight() {
     host::Host* host = detail::Host();
     return host ? int32_t(host->GetDevice().SystemBarHeight()) : int32_t(0);
@@ -139,6 +142,7 @@ int32_t AskAppWidth() {
         if (OnPhone())
             return TovelPlugin::ToRenderPixels(
                 JValueAs<int32_t>(TovelPlugin::CallUtility("getAppWidth", {})));
+        givenScaleRatio.store(HostNumber("screen.scaleRatio"));
         const int32_t usable = int32_t(HostNumber("screen.appWidth"));
         return usable > 0 ? usable : ScreenWidth();
     });
@@ -374,7 +378,7 @@ float TovelPlugin::GetScaleRatio(int32_t width, int32_t height) {
     }
     const float ratio = UiCall::Run("GetScaleRatio", [=] {
         if (!OnPhone()) {
-            const float given = HostNumber("screen.scaleRatio");
+            const float given = givenScaleRatio.load();
             if (given > 0 && width == 240 && height == 240)
                 return given;
             return std::min(float(appWidth) * 100.0f / float(width),

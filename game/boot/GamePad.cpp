@@ -314,8 +314,13 @@ void GamePad::DrawLabel(Graphics* g, float x, float y, int32_t id, const Texture
             label = core::String(u"slow");
             break;
         case ID_OPTION:
-            label = core::String::FromUtf8(std::to_string(optionPage_ + 1) + " / " +
-                                           std::to_string(optionPageMax_));
+            // Built again only when the page changes.
+            if (optionTextKey_ != optionPage_ * 1000 + optionPageMax_) {
+                optionTextKey_ = optionPage_ * 1000 + optionPageMax_;
+                optionText_ = core::String::FromUtf8(std::to_string(optionPage_ + 1) + " / " +
+                                                     std::to_string(optionPageMax_));
+            }
+            label = optionText_;
             break;
         case ID_LAYOUT:
             label = core::String(u"layout");

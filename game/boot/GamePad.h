@@ -7,6 +7,7 @@
 // the battery, the version and, in debug builds, a row of developer keys.
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 
@@ -163,6 +164,11 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
     int32_t calendarReads_ = 0;  // how often the clock has read the calendar
 
   private:
+    int64_t batteryReadAt_ = INT64_MIN;  // the battery as last read
+    int32_t batteryLevel_ = 0;
+    bool batteryCharging_ = false;
+    core::String optionText_;  // the page text of the developer row
+    int32_t optionTextKey_ = -1;
     // The clock's calendar fields, read once a minute.
     int64_t watchRangeMin_ = 0, watchRangeMax_ = 0;
     int32_t watchHour_ = 0, watchMinute_ = 0;

@@ -2,6 +2,7 @@
 // keys of the current mode, the clock, the battery and the version.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -268,24 +269,32 @@ void GamePad::DrawWatch(Graphics* g, float x, float y) {
 }
 
 void GamePad::DrawBattery(Graphics* g, float x, float y) {
-    auto* app = tovel::vanta::ui::IApplication::GetCurrentApp();
-    if (app && app->IsBatteryCharging()) {
+    // The plug-in is asked at most once a second: its answer is a new array.
+    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+    if (batteryReadAt_ == INT64_MIN || now - batteryReadAt_ >= 1000 || now < batteryReadAt_) {
+        batteryReadAt_ = now;
+        auto* app = tovel::vanta::ui::IApplication::GetCurrentApp();
+        batteryCharging_ = app && app->IsBatteryCharging();
+        batteryLevel_ = app ? app->GetBattery() : 0;
+    }
+    if (batteryCharging_) {
         DrawImage(g, x, y, TEX_BATTERY_CHARGE);
         return;
     }
-    const int32_t level = app ? app->GetBattery() : 0;
-    DrawImage(g, x, y, TEX_BATTERY0 + std::clamp(level * 14 / 100, 0, 13));
+    DrawImage(g, x, y, TEX_BATTERY0 + std::clamp(batteryLevel_ * 14 / 100, 0, 13));
 }
 
 void GamePad::DrawVersion(Graphics* g) {
     if (cfg::MyConfig::SCREENSHOT_TAKE || !versionVisible_)
         return;
-    std::string number = std::to_string(AppData::APPLI_VERSION);
-    number.insert(1, ".");
+    static const core::String text = [] {
+        std::string number = std::to_string(AppData::APPLI_VERSION);
+        number.insert(1, ".");
+        return core::String::FromUtf8("ver " + number);
+    }();
     const int32_t color = g->GetColor();
     g->SetColor(255, 255, 255);
-    g->DrawText(core::String::FromUtf8("ver " + number), 247, Config::DEBUG ? 42 : 45, 60,
-                Graphics::ANCHOR_CENTER);
+    g->DrawText(text, 247, Config::DEBUG ? 42 : 45, 60, Graphics::ANCHOR_CENTER);
     g->SetColor(color);
     // The label font stays at the small preset from here on, for every
     // later frame too.

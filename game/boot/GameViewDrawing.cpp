@@ -34,9 +34,15 @@ void AddSprite(GameView::Graphics* g, const Links::SpriteTouch& t) {
     GameView::AddTouch(g, t.id, t.x, t.y, seb, t.frame, t.value, option);
 }
 
+// A pooled option keeps its figures' storage, so a steady frame allocates nothing.
+GameView::TouchOption* ScrollOption(const Links::ScrollTouch& t) {
+    GameView::TouchOption* opt = GameView::TouchOption::Create();
+    opt->args.assign({t.num, t.showMax, t.selectValueType});
+    return opt;
+}
+
 void AddScroll(GameView::Graphics* g, const Links::ScrollTouch& t) {
-    GameView::AddTouch(g, GameView::ID_VSCROLLBAR, t.x, t.y, t.w, t.h, t.value,
-                       GameView::TouchOption::Create({t.num, t.showMax, t.selectValueType}));
+    GameView::AddTouch(g, GameView::ID_VSCROLLBAR, t.x, t.y, t.w, t.h, t.value, ScrollOption(t));
 }
 
 }  // namespace
@@ -46,9 +52,8 @@ void GameView::InstallDrawingLinks() {
     links.addSpriteTouch = AddSprite;
     links.addScrollTouch = AddScroll;
     links.addScaledScrollTouch = [](double scale, Graphics* g, const Links::ScrollTouch& t) {
-        GameView::AddScaledScrollTouch(
-            scale, g, GameView::ID_VSCROLLBAR, t.x, t.y, t.w, t.h, t.value,
-            GameView::TouchOption::Create({t.num, t.showMax, t.selectValueType}));
+        GameView::AddScaledScrollTouch(scale, g, GameView::ID_VSCROLLBAR, t.x, t.y, t.w, t.h,
+                                       t.value, ScrollOption(t));
     };
     links.gameHeight = [] { return GameView::GetInstance()->GetGameHeight(); };
     links.surfaceSetup = [] { SurfaceManager::Setup(); };

@@ -381,6 +381,7 @@ TEST_F(PadRig, TheBatteryMarkFollowsTheLevelAndShowsTheChargeMarkWhileCharging) 
                  {100, true, P::TEX_BATTERY_CHARGE}};
     for (const Case& c : cases) {
         rig.host->Phone().SetBattery({c.level, c.charging});
+        rig.host->VirtualClock()->Advance(1'000'000);  // read once a second
         Run(2);
         EXPECT_TRUE(Near(Rgb(110, 105), PadColour(c.row))) << c.level << " " << c.charging;
     }
@@ -412,6 +413,20 @@ TEST_F(ShortPadRig, OverlapCornersShowClockAndBatteryOnlyUnderAMenuWindow) {
     // The corner keys sit on the row M - 39.
     EXPECT_EQ(PadAreas(P::ID_SOFT1),
               std::vector<std::string>{"0 -12 290 89 74 " + std::to_string(Canvas::KEY_SOFT1)});
+}
+
+TEST_F(ShortPadRig, TheBackKeyGrowsInTheOverlapCornerUnderAWindowAndShrinksOnTheDeveloperForm) {
+    Show(LabelledForm(u"メニュー", u"戻る"));
+    const std::string key = " " + std::to_string(Canvas::KEY_SOFT2);
+    EXPECT_EQ(PadAreas(P::ID_SOFT2), std::vector<std::string>{"1 245 290 90 74" + key});
+    auto w = core::New<ViewWindow>(5, false);
+    Show(w);
+    w->SetSoftLabel(core::String(u""), core::String(u"戻る"), kNone, kNone);
+    Run(2);
+    EXPECT_EQ(PadAreas(P::ID_SOFT2), std::vector<std::string>{"1 235 260 100 104" + key});
+    manager->Pop(w);
+    Start(LabelledForm(u"メニュー", u"戻る", kNone, kNone, AppData::FORMID_DEBUG));
+    EXPECT_EQ(PadAreas(P::ID_SOFT2), std::vector<std::string>{"1 275 290 60 74" + key});
 }
 
 TEST_F(PadRig, AGapAboveTheViewShowsOnlyTheLowerPartOfTheTopStrip) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/core/Config.h"
+#include "framework/platform/TovelPlugin.h"
 #include "tests/game/boot/PadRig.h"
 
 namespace sweetshop::test {
@@ -115,6 +116,32 @@ TEST(SurfaceLayout, TheHostsUsableAreaAndScaleRatioReachTheLayout) {
     s.Show(core::New<ViewForm>());
     EXPECT_FLOAT_EQ(s.pad->GetScaleRatio(), 300);
     EXPECT_EQ(s.Layout(), "0 60,0 960x1320 480");
+}
+
+TEST(SurfaceLayout, TheOffThePhonePlugInAnswersWhatTheHeadlessHostIsGiven) {
+    using tovel::vanta::native::PluginHooks;
+    using tovel::vanta::native::TovelPlugin;
+    host::headless::HeadlessOptions o = Options(1080, 1920, 120);
+    o.appHeight = 1800;
+    o.scaleRatio = 400;
+    o.osRelease = "3.1";
+    o.statusBarHeight = 48;
+    o.battery = {40, true};
+    Screen s(o);
+    TovelPlugin::ResetForTest();
+    EXPECT_EQ(TovelPlugin::GetAppWidth(), 1080);
+    EXPECT_EQ(TovelPlugin::GetAppHeight(), 1800);
+    EXPECT_FLOAT_EQ(TovelPlugin::GetScaleRatio(240, 240), 400);
+    EXPECT_EQ(TovelPlugin::GetReleaseNumber(), core::String(u"3.1"));
+    EXPECT_EQ(TovelPlugin::GetStatusBarHeight(), 48);
+    EXPECT_EQ(PluginHooks::Get().adHeight(), 120);
+    const core::JArray<int32_t> battery = TovelPlugin::GetBatteryInfo();
+    EXPECT_EQ(battery[0], 2);
+    EXPECT_EQ(battery[1], 40);
+    s.rig.host->Phone().SetBattery({100, false});
+    TovelPlugin::ResetForTest();
+    EXPECT_EQ(TovelPlugin::GetBatteryInfo()[1], 100);
+    TovelPlugin::ResetForTest();
 }
 
 TEST(SurfaceLayout, TurningTheDeviceAfterSetUpKeepsTheOrientationFoundThen) {
