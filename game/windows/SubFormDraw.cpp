@@ -11,6 +11,7 @@
 #include "framework/core/JSystem.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -52,7 +53,13 @@ void Defaults(WindowDrawLinks& l) {
     l.drawConnect = DefaultConnect;
     l.drawMakePoint = [](Graphics*, int32_t, int32_t, bool) {};
     l.setShowMakePointTime = [](int32_t) {};
-    l.padOverlap = [] { return 0; };
+    l.padOverlap = [] {
+        GamePad* pad = GamePad::GetInstance();
+        GameView* view = GameView::GetInstance();
+        if (!pad || !view || pad->mode_ != GamePad::MODE_OVERLAP || view->GetScaleRatio() <= 0)
+            return 0;
+        return int32_t(pad->GetScaleRatio() * 44 / view->GetScaleRatio() + 10);
+    };
     l.checkSellKind = [] { return 1; };
     l.availableInvest = [] { return 1; };
     l.availableConcours = [] { return 1; };

@@ -36,7 +36,8 @@ struct WindowDrawLinks {
     // GameForm::SetShowMakePointTime. Default: nothing.
     std::function<void(int32_t time)> setShowMakePointTime;
     // What the keypad frame covers of the game view's bottom, in game
-    // pixels, when it overlaps the view (GamePad::MODE_OVERLAP). Default: 0.
+    // pixels. Default: padScale x 44 / viewScale + 10 while the installed
+    // frame overlaps the view (GamePad::MODE_OVERLAP), else 0.
     std::function<int32_t()> padOverlap;
     // The shop screen's answers for the side list: GameForm::CheckSellKind,
     // GetAvailableInvestAmount, GetAvailableConcoursAmount. Default: 1.

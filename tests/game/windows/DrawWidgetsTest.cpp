@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/boot/GamePad.h"
 #include "game/state/GameContext.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -165,11 +166,19 @@ TEST_F(DrawWidgetsTest, RowHeightAndSubMenuPlace) {
     child->UpdateMenuLayout();
     EXPECT_EQ(child->menuHeight_, 26);
     EXPECT_EQ(child->y_, 90);
-    // The keypad frame over the view leaves less room.
-    WindowDrawLinks::Get().padOverlap = [] { return 120; };
+    // The keypad frame over the view leaves less room: at scale 250 over a
+    // view at 100 it covers 250 x 44 / 100 + 10 = 120 of 300.
+    game::main::GamePad pad;
+    pad.mode_ = game::main::GamePad::MODE_OVERLAP;
+    pad.SetScaleRatio(250);
+    game::main::GamePad::SetInstance(&pad);
     child->UpdateMenuLayout();
     EXPECT_EQ(child->menuHeight_, 24);
     EXPECT_EQ(child->y_, 40 + 23 * 2);
+    pad.mode_ = game::main::GamePad::MODE_PLAIN;
+    child->UpdateMenuLayout();
+    EXPECT_EQ(child->menuHeight_, 26);
+    game::main::GamePad::SetInstance(nullptr);
 }
 
 TEST_F(DrawWidgetsTest, MenusAreTheSevenKinds) {
