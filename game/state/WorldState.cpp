@@ -660,12 +660,4 @@ void WorldState::SetInvestAvailable_(int32_t id) {
     SetUpdateNewFlag();
 }
 
-void WorldState::SetTempNewConcour(int32_t id) {
-    newTempFlagConcour_[Checked<CONCOURS_ALL>(id)] = true;
-}
-
-void WorldState::SetTempNewInvest(int32_t id) {
-    newTempFlagInvest_[Checked<52>(id)] = true;
-}
-
 }  // namespace game::main

@@ -478,6 +478,65 @@ struct NewMarks {
     Arr<bool, 8> newFlagInteriorTable_{}, newTempFlagInteriorTable_{};
     Arr<bool, 9> newFlagInteriorInnerShop_{}, newTempFlagInteriorInnerShop_{};
     bool swapAllNewFlag_ = false;
+
+    // A mark made while a window is open stays pending until the shop screen
+    // ticks after a request (SetUpdateNewFlag), so it never lights up inside
+    // the window that found it. An id outside its array is logged and ignored.
+    void SetTempNewInvest(int32_t id);
+    void SetNewInvest(int32_t id);
+    bool CheckNewInvestId(int32_t id) const;
+    void DeleteNewInvest(int32_t id);
+    bool CheckNewInvestExist() const;
+    void SetTempNewShop(int32_t id);
+    void SetNewShop(int32_t id);
+    bool CheckNewShopId(int32_t id) const;
+    void DeleteNewShop(int32_t id);
+    bool CheckNewShopExist() const;
+    void SetTempNewConcour(int32_t id);
+    bool CheckNewConcourId(int32_t id) const;
+    void DeleteNewConcour(int32_t id);
+    bool CheckNewConcourExist() const;
+    void SetTempNewMaterial(int32_t id);
+    void SetNewMaterial(int32_t id);
+    bool CheckNewMaterialId(int32_t id) const;
+    void DeleteNewMaterial(int32_t id);
+    bool CheckNewMaterialExist() const;
+    void SetTempNewProduction(int32_t id);
+    void SetNewProduction(int32_t id);
+    bool CheckNewProductionId(int32_t id) const;
+    void DeleteNewProduction(int32_t id);
+    bool CheckNewProductionExist() const;
+    void SetTempNewKyaku(int32_t id);
+    void SetNewKyaku(int32_t id);
+    bool CheckNewKyakuId(int32_t id) const;
+    void DeleteNewKyaku(int32_t id);
+    bool CheckNewKyakuExist() const;
+    void SetTempNewClerk(int32_t id);
+    void SetNewClerk(int32_t id);
+    bool CheckNewClerkId(int32_t id) const;
+    void DeleteNewClerk(int32_t id);
+    bool CheckNewClerkExist() const;
+    // Interior styles are shown at once (AppData::EnableInterior).
+    bool CheckNewInteriorGenkanExist() const;
+    bool CheckNewInteriorHashiraExist() const;
+    bool CheckNewInteriorHisashiExist() const;
+    bool CheckNewInteriorInnerShopExist() const;
+    bool CheckNewInteriorKadanExist() const;
+    bool CheckNewInteriorShutterExist() const;
+    bool CheckNewInteriorTableExist() const;
+    bool CheckNewInteriorYaneExist() const;
+    bool CheckNewInteriorExist() const;
+
+    void SetUpdateNewFlag() { swapAllNewFlag_ = true; }
+    // Runs every shop tick: without a request it is one flag test.
+    void SwapAllTempNewFlag() {
+        if (swapAllNewFlag_)
+            SwapAllPending();
+    }
+    void InitAllNewIcon();
+
+  private:
+    void SwapAllPending();
 };
 
 // One friend's shop as shown (the friends' sweets are the sweets' part).
@@ -720,9 +779,8 @@ struct WorldState : world::Links,
             investAvailable_[size_t(id)] = INVEST_COUNT_START;
     }
     void SetAutoSave() { autoSave_ = true; }
-    void SetTempNewConcour(int32_t id);
-    void SetTempNewInvest(int32_t id);
-    void SetUpdateNewFlag() { swapAllNewFlag_ = true; }
+    // The lottery's badge is its story flag (AppData::CheckNewGatya).
+    bool CheckNewGatyaExist() const { return flag_list[FLAG_CHECK_NEW_GATYA]; }
 
     // Every field of this struct with its group and whether the game
     // record keeps it (the parts above list theirs with them).
