@@ -5,6 +5,7 @@
 
 #include "framework/core/Exception.h"
 #include "game/state/StateLinks.h"
+#include "game/state/WorldStartValues.h"
 
 namespace game::main {
 
@@ -632,6 +633,10 @@ std::string_view Story::DelayName(Delay d) {
 }
 
 }  // namespace world
+
+WorldState::WorldState() {
+    start::Apply(*this, start::Use::First);
+}
 
 WorldState::~WorldState() {
     // Last made, first gone: a later part may point into an earlier one.

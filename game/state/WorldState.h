@@ -19,6 +19,7 @@
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
+#include "game/state/WorldTables.h"
 
 namespace game::main {
 
@@ -307,7 +308,7 @@ struct Recipes {
     bool setSweetsNow_ = false;
     int32_t selectShelf_ = 0;
     // Filled by the world tables (production-area multipliers, then 10000).
-    Arr<double, 11> lv_exp_mag{};
+    Arr<double, 11> lv_exp_mag = tables::kLvExpMag;
 };
 
 // Items, production areas and staff.
@@ -398,7 +399,7 @@ struct Travel {
     std::vector<std::vector<bool>> moveSellDiscoverItemTemp_;
     Arr<bool, 97> moveSellDiscoverCustomer_{};
     int32_t moveSucret1_recipeId = -1, moveSucret2_recipeId = -1, moveSucret3_recipeId = -1;
-    Arr<int32_t, 99> moveSaleNeedExp_{};  // filled by the world tables
+    Arr<int32_t, 99> moveSaleNeedExp_ = tables::kMoveSaleNeedExp;
     int32_t nowMoveStartFrame_ = -1, nowMoveEndFrame_ = -1;
     int32_t now_mail_order = -1;
     int32_t beforeTresureWait_ = 0;
@@ -413,8 +414,8 @@ struct Travel {
     bool showTresureEventNow_ = false;
     String tresureItemBuf{u""};
     int32_t tresureItemBufTime = 0, tresureRareBuf = 0, tresureItemBufWait = 0, tresureIconBuf = 0;
-    Arr<int32_t, 132> jump_tresure_item_y{};  // filled by the world tables
-    Arr<int32_t, 152> tresure_off_x{};        // filled by the world tables
+    Arr<int32_t, 132> jump_tresure_item_y = tables::kJumpTresureItemY;
+    Arr<int32_t, 152> tresure_off_x = tables::kTresureOffX;
     bool addNewMoveItem_ = false;
     bool buyAmount2bai_ = false;
     Arr<int32_t, 2> addEvent_{};
@@ -441,11 +442,11 @@ struct BoardGame {
     int32_t JPDiceRest_ = 0, tempRestMedalDraw_ = 0, tempRestUpMetal_ = 0, tempRestUpMetalVal_ = 0;
     // Not saved.
     bool sugorokuStartRealtime_ = true;
-    Arr<int32_t, 50> sugorokuMap_{};  // filled by the world tables
+    Arr<int32_t, 50> sugorokuMap_ = tables::kSugorokuMap;
     Arr<int32_t, 60> sugorokuMapRandomStopFrame_{};
     Arr<int32_t, 60> sugorokuMapRandomStopColor_{};
     Arr<int32_t, 60> sugorokuMapRandomStopKind_{};
-    Arr<int32_t, 6> sugorokuJPMap_{24, 25, 26, 27, 28, 29};
+    Arr<int32_t, 6> sugorokuJPMap_ = tables::kSugorokuJPMap;
     bool showBeJPMode_ = false;
     int32_t plusAmount = 0, showPlusAmountFrame_ = 0;
     bool sugorokuLoopExtendEffect_ = false;
@@ -734,7 +735,8 @@ struct WorldState : world::Links,
     static constexpr int32_t SLOT_3_LEVEL = 1, SLOT_4_LEVEL = 14, SLOT_5_LEVEL = 33;
     static constexpr int32_t AUTO_DOOR_FRAME_MAX = 20, AUTO_DOOR_FULL_FRAME_MAX = 10;
 
-    WorldState() = default;
+    // The first values of a new process, which Reset() gives again.
+    WorldState();
     WorldState(const WorldState&) = delete;
     WorldState& operator=(const WorldState&) = delete;
     ~WorldState();

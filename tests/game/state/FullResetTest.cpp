@@ -566,11 +566,7 @@ TEST_F(FullResetTest, FirstValuesAreThoseOfAFreshWorld) {
     for (const Expect& e : ResetTable())
         if (e.check(w) != e.check(fresh))
             differ.push_back(e.name);
-    // A fresh world leaves these to the world tables, which fill them at start.
-    EXPECT_EQ(differ, (std::vector<std::string>{
-                          "moveSellDiscoverItem_", "moveSellDiscoverItemTemp_",
-                          "sugorokuMapRandomStopFrame_", "sugorokuMapRandomStopColor_",
-                          "sugorokuMapRandomStopKind_"}));
+    EXPECT_EQ(differ, std::vector<std::string>{});
     // Where the two rules differ, the first values are those of a fresh world.
     EXPECT_EQ(w.rankingNow_, fresh.rankingNow_);
     EXPECT_EQ(w.myself_shopName, fresh.myself_shopName);
