@@ -195,6 +195,29 @@ void ArrowFrame(SubForm& w, Graphics* g) {
                  SubForm::WNDFLAG_LEFT_ARW | SubForm::WNDFLAG_RIGHT_ARW);
 }
 
+TEST_F(DrawChainTest, ServerTimeNoticeInBlackWithAWhiteOutlineAtTheBottomRight) {
+    WindowLinks::Get().initGetServerTime = [](SubForm&) {};
+    KindRegistry& r = KindRegistry::Get();
+    r.Update(7, game::main::pending::Update, {SubForm::TYPE_GET_SERVER_TIME});
+    r.Draw(1,
+           [](SubForm& w, Graphics* g) {
+               seen.push_back({w.type_, g->GetOriginX(), g->GetOriginY()});
+               w.DrawGetServerTime(g);
+           },
+           {SubForm::TYPE_GET_SERVER_TIME});
+    Screen(AppData::FORMID_TITLE);
+    Open(SubForm::TYPE_GET_SERVER_TIME);
+    Run(1);
+    ASSERT_FALSE(seen.empty());
+    const int ox = seen.back()[1], oy = seen.back()[2];
+    // Anchored right and bottom at (232, 239 + (300 - 240) / 8), outlined
+    // one pixel: no ink right of 233 or below 247.
+    const int right = ox + 234, bottom = oy + 248;
+    EXPECT_GT(Count(ox + 100, oy + 220, 134, 28, 0xFFFFFF), 0);
+    EXPECT_EQ(Count(right, 0, 240 - right, 300, 0xFFFFFF), 0);
+    EXPECT_EQ(Count(0, bottom, 240, 300 - bottom, 0xFFFFFF), 0);
+}
+
 TEST_F(DrawChainTest, PageArrowsOnlyOnTheTopForm) {
     Screen(AppData::FORMID_TITLE);
     ProbeKind(SubForm::TYPE_CONFIG, ArrowFrame);
