@@ -16,11 +16,12 @@ namespace cfg {
 // Settings of the build that the maker's services decide; their values live
 // in MyConfigSettings.cpp, the one file a release build edits.
 struct MyConfigSettings {
-    int32_t pid;                // the product number at the maker's services
-    core::String friendHost;    // host of the friend page
-    core::String policyHost;    // host of the terms-of-use and FAQ pages
-    core::String policyFolder;  // folder of the terms-of-use pages ("/" at both ends)
-    core::String faqFolder;     // folder of the FAQ pages ("/" at both ends)
+    int32_t pid;                      // the product number at the maker's services
+    core::String friendHost;          // host of the friend page
+    core::String policyHost;          // host of the terms-of-use and FAQ pages
+    core::String policyFolder;        // folder of the terms-of-use pages ("/" at both ends)
+    core::String faqFolder;           // folder of the FAQ pages ("/" at both ends)
+    core::String interstitialUnitId;  // the advertising network's full-screen unit
 };
 const MyConfigSettings& GameSettings();
 

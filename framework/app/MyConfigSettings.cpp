@@ -9,6 +9,7 @@ const MyConfigSettings& GameSettings() {
         .policyHost = core::String(u"www.example.invalid"),
         .policyFolder = core::String(u"/policy/android/"),
         .faqFolder = core::String(u"/faq/"),
+        .interstitialUnitId = core::String(u"ca-app-pub-0000000000000000/0000000000"),
     };
     return settings;
 }

@@ -1424,7 +1424,9 @@ class AppData : public core::Object {
 
     // ---- fields
 
-    core::JArray<core::Ref<core::Object>> installList_;  // Install records
+    core::JArray<core::Ref<core::Object>> installList_;      // Install records
+    core::JArray<core::String> manualTexts_;                 // the manual's pages
+    core::Ref<tovel::vanta::ui::ResourceManager> resSound_;  // the sound set
     core::Ref<FormBase> frmBoot_, frmTitle_, frmGame_, frmMaking_, frmHome_;
     // How coins are counted in; the shop screen sets GET_COIN_TYPE_MAX.
     static constexpr int32_t GET_COIN_IN_GAME = 0, GET_COIN_SCREEN_SHOT = 1;

@@ -72,6 +72,9 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
     h.pace = !o.bench;
     h.platform = Platform::DesktopPlayer;
     headless::HeadlessHost host(*app, h);
+    if (auto* driven = dynamic_cast<HeadlessDriven*>(app.get())) {
+        driven->AttachHeadless(host);
+    }
     const int frames = o.frames >= 0 ? o.frames : (o.bench ? 300 : -1);
     std::vector<double> ms;
     if (o.bench && frames > 0) {
@@ -156,7 +159,7 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
                 error = "--scale wants a whole number from 1 to 16, or fit";
                 return false;
             }
-        } else if (a == "--data" || a == "--assets" || a == "--screenshot") {
+        } else if (a == "--data" || a == "--assets" || a == "--screenshot" || a == "--script") {
             if (!value(v)) {
                 return false;
             }
@@ -164,9 +167,10 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
                 error = std::string(a) + " wants a path";
                 return false;
             }
-            (a == "--data"     ? o.dataPath
-             : a == "--assets" ? o.assetsPath
-                               : o.screenshot) = std::string(v);
+            (a == "--data"         ? o.dataPath
+             : a == "--assets"     ? o.assetsPath
+             : a == "--screenshot" ? o.screenshot
+                                   : o.script) = std::string(v);
         } else if (a == "--frames") {
             if (!value(v) || !Number(v, o.frames, 0, 1 << 30)) {
                 error = "--frames wants a whole number";
@@ -184,8 +188,9 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
             return false;
         }
     }
-    if (!o.headless && (o.frames >= 0 || !o.screenshot.empty() || o.bench || o.fixedClock)) {
-        error = "--frames, --screenshot, --bench and --fixed-clock go with --headless";
+    if (!o.headless &&
+        (o.frames >= 0 || !o.screenshot.empty() || o.bench || o.fixedClock || !o.script.empty())) {
+        error = "--frames, --screenshot, --bench, --fixed-clock and --script go with --headless";
         return false;
     }
     return true;
@@ -205,6 +210,7 @@ std::string Usage(const std::string& program) {
            "    --bench          print frames per second and ms per frame\n"
            "    --seed N         the random seed\n"
            "    --fixed-clock    virtual time, one frame a step\n"
+           "    --script F       the game's input from F (taps, keys, answers, waits, shots)\n"
            "  --help           this text\n"
            "\ncontrols:\n" +
            ControlsText();

@@ -11,6 +11,10 @@
 #include "host/api/Application.h"
 #include "host/desktop/Picture.h"
 
+namespace host::headless {
+class HeadlessHost;
+}
+
 namespace host::desktop {
 
 struct LaunchOptions {
@@ -24,12 +28,21 @@ struct LaunchOptions {
     bool bench = false;             // --bench (headless: frame timings)
     std::optional<uint64_t> seed;   // --seed N, for the application
     bool fixedClock = false;        // --fixed-clock (headless: virtual time)
+    std::string script;             // --script FILE (headless: the application's input)
     bool help = false;              // --help
 };
 
 // Reads the arguments after the program name; false (with `error`) for a bad one.
 bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std::string& error);
 std::string Usage(const std::string& program);  // the options and the controls
+
+// An application that takes part in its own headless run (a script, for
+// one): it is given the host before the first frame.
+class HeadlessDriven {
+  public:
+    virtual ~HeadlessDriven() = default;
+    virtual void AttachHeadless(headless::HeadlessHost& host) = 0;
+};
 
 // Makes the application once the data folder is ready.
 using AppFactory = std::function<std::unique_ptr<Application>(const LaunchOptions&)>;

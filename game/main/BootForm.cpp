@@ -1,0 +1,503 @@
+#include "game/main/BootForm.h"
+
+#include "framework/app/Dialog.h"
+#include "framework/app/FormHooks.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/MyConfig.h"
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/JString.h"
+#include "framework/core/Log.h"
+#include "framework/core/StringUtil.h"
+#include "framework/core/TovelException.h"
+#include "framework/lang/Language.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/RecordStore.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/SoundPlayer.h"
+#include "framework/resource/Storage.h"
+#include "framework/resource/ThreadLoadResource.h"
+#include "framework/serial/StreamUtil.h"
+#include "framework/text/TextLayout.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/MainPanel.h"
+#include "game/state/AppData.h"
+#include "game/state/StateTables.h"
+
+namespace game::main {
+
+using core::ByteArray;
+using core::JArray;
+using core::Ref;
+using core::String;
+using tovel::common::cfg::Config;
+using tovel::vanta::ui::Dialog;
+using tovel::vanta::ui::ResourceManager;
+using tovel::vanta::ui::Seb;
+using tovel::vanta::util::JarInflater;
+using tovel::vanta::util::Log;
+using tovel::vanta::util::RecordStore;
+using tovel::vanta::util::StringUtil;
+using tovel::vanta::util::ThreadLoadResource;
+
+namespace {
+
+BootLinks Defaults() {
+    BootLinks l;
+    l.serviceInit = [](int32_t, const ByteArray&, int32_t) {};
+    l.serviceStart = [] {};
+    l.fetchNews = [] {};
+    l.showInterstitial = [](const String&) {
+        throw core::NotSupportedException(String(u"no advertisement service"));
+    };
+    l.httpErrorCode = [] { return 0; };
+    l.httpErrorText = [] { return String(u""); };
+    l.installEntry = [](const JArray<String>&) { return Ref<core::Object>(); };
+    l.classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
+        objects.push_back(std::make_shared<Ref<panel::MainPanel>>(core::New<panel::MainPanel>()));
+        objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
+    };
+    l.sleep = [](int64_t ms) { tovel::vanta::ui::IApplication::SleepMillis(ms); };
+    return l;
+}
+
+BootLinks& Installed() {
+    static BootLinks links = Defaults();
+    return links;
+}
+
+constexpr int32_t HTTP_NOMYMENU = -1;
+
+GameContext::ResourceSet* SetOf(int32_t rsId) {
+    GameContext& c = AppData::Context();
+    switch (rsId) {
+        case 1:
+            return &c.resCom_;
+        case 2:
+            return &c.resHead_;
+        case 3:
+            return &c.resBodyLower_;
+        case 4:
+            return &c.resBodyUpper_;
+        case 5:
+            return &c.resBack_;
+        case 6:
+            return &c.resFurniture_;
+        case 8:
+            return &c.resMaterial_;
+        case 9:
+            return &c.resEvent_;
+        case 10:
+            return &c.resEffect_;
+        case 12:
+            return &c.resCombo_;
+        case 13:
+            return &c.resShelf_;
+        case 14:
+            return &c.resBox_;
+        default:
+            return nullptr;
+    }
+}
+
+// Soft labels belong to the UI thread's Canvas: a worker hands them over.
+void SetEmptySoftLabels() {
+    auto set = [] {
+        auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
+        canvas->SetSoftLabel(0, String(u""));
+        canvas->SetSoftLabel(1, String(u""));
+    };
+    if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())
+        app->RunOnUiThread(set, false);
+    else
+        set();
+}
+
+String ExceptionMessage(const std::exception& e) {
+    if (auto* ce = dynamic_cast<const core::Exception*>(&e))
+        return ce->Message();
+    return String::FromUtf8(e.what());
+}
+
+}  // namespace
+
+BootLinks& BootLinks::Get() {
+    return Installed();
+}
+
+void BootLinks::Reset() {
+    Installed() = Defaults();
+}
+
+BootForm::BootForm() : MyFormBase(AppData::FORMID_BOOT) {}
+
+// The loader holds the form while it runs, so the form outlives its body.
+BootForm::~BootForm() = default;
+
+Ref<ResourceManager> BootForm::GetResource(int32_t rsId) {
+    if (rsId == RSID_SOUND) {
+        AppData* app = AppData::GetInstance();
+        return app ? app->resSound_ : Ref<ResourceManager>();
+    }
+    GameContext::ResourceSet* set = SetOf(rsId);
+    return set ? *set : Ref<ResourceManager>();
+}
+
+void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
+    if (rsId == RSID_SOUND) {
+        AppData::GetInstance()->resSound_ = res;
+        return;
+    }
+    GameContext::ResourceSet* set = SetOf(rsId);
+    if (!set)
+        throw core::Exception(String(u"未対応のリソースID : ") +
+                              java::lang::JString::ValueOf(rsId));
+    *set = res;
+}
+
+bool BootForm::Init() {
+    MyFormBase::Init();
+    AppData* app = AppData::GetInstance();
+    switch (app->LoadSystem()) {
+        case AppData::SystemLoad::Empty:
+            InitApp();
+            break;
+        case AppData::SystemLoad::Damaged:
+            // Every start would end the same way: the player may reset the
+            // settings (the damaged file kept aside, the game record kept).
+            // Nothing is written before the answer.
+            if (AskResetDamagedSystem())
+                app->ResetSystemSaveData();
+            else
+                throw tovel::vanta::util::IllegalFileException(app->GetSystemLoadError());
+            break;
+        case AppData::SystemLoad::Loaded:
+            break;
+    }
+    app->SetSysInt(AppData::SYSSAVEI_PADMODE, 1);
+    Graphics::SetOutlineWidth(0.5f);
+    BootLinks::Get().serviceInit(AppData::APPLI_VERSION,
+                                 app->GetSysBlob(AppData::SYSSAVEB_TOVEL_SERVICE), Jp() ? 2 : 0);
+    apdat_ = app;
+    canvas_ = tovel::vanta::ui::Canvas::GetInstance();
+    formMan_ = FormManager::GetInstance();
+    canvas_->DecideKeyState();
+    canvas_->SetKeyRepeatInterval(10);
+    canvas_->SetKeyDoubleInterval(4);
+    resLoad_ = core::New<ResourceManager>();
+    resLoad_->Load(tovel::vanta::util::Storage::Read(3, false, String(u"load.dat")), 3);
+    Graphics::SetAutoTextLayout(true);
+    loop_ = 0;
+    bowWait_ = 0;
+    ChangeState(STATE_BOOT);
+    auto& hooks = tovel::vanta::form::FormHooks::Get();
+    FormLinks::Get().setLinearFilter(hooks.GetGameWidth() <= 480 || hooks.GetGameHeight() <= 480);
+    error_ = String();
+    regist_ = ByteArray();
+    gotoTitle_ = false;
+    selectPulsed_ = false;
+    running_ = true;
+    th_ = core::New<java::lang::JThread>(Ref<BootForm>(this));
+    th_->Start();
+    return true;
+}
+
+bool BootForm::AskResetDamagedSystem() {
+    auto dialog = core::New<Dialog>(Dialog::DIALOG_YESNO, String(u"ｴﾗｰ"));
+    dialog->SetText(LT(String(u"セーブデータが破損しています。<br>復旧を試みますか？")));
+    return dialog->Show() == Dialog::BUTTON_YES;
+}
+
+void BootForm::InitApp() {
+    RecordStore::CreateRecordStore();
+    Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    for (int32_t size : RS_RECORD_SIZES)
+        store->AddRecord(size);
+    store->CloseRecordStore();
+    AppData* app = AppData::GetInstance();
+    app->InitSystemSaveData();
+    app->SaveSystem();
+}
+
+bool BootForm::Update() {
+    MyFormBase::Update();
+    if (resLoad_ && resLoad_->seb.size() > RESLOAD_SEB_LOAD && resLoad_->seb[RESLOAD_SEB_LOAD])
+        resLoad_->seb[RESLOAD_SEB_LOAD]->Frame();
+    frame_ = (frame_.load() + 1) % 16;
+    if (canvas_->CheckKeyPulse(KEY_SELECT))
+        selectPulsed_ = true;
+    switch (State()) {
+        case STATE_ERROR: {
+            const String text = Error();
+            if (BootLinks::Get().httpErrorCode() == HTTP_NOMYMENU) {
+                auto dialog = core::New<Dialog>(Dialog::DIALOG_YESNO, String(u"ｴﾗｰ"));
+                dialog->SetText(text);
+                if (dialog->Show() == Dialog::BUTTON_YES)
+                    canvas_->OpenBrowser(Config::URL_SITE);
+            } else {
+                auto dialog = core::New<Dialog>(Dialog::DIALOG_INFO, String(u"ｴﾗｰ"));
+                dialog->SetText(text);
+                dialog->Show();
+            }
+            formMan_->RemoveAllForms();
+            return true;
+        }
+        case STATE_CM:
+            if (gotoTitle_.load(std::memory_order_acquire) && apdat_->frmTitle_)
+                formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
+            break;
+        default:
+            break;
+    }
+    // Leaves the processor to the loader and its pool.
+    BootLinks::Get().sleep(UPDATE_SLEEP_MS);
+    java::lang::JThread::Yield();
+    return true;
+}
+
+void BootForm::Draw(Graphics* g) {
+    MyFormBase::Draw(g);
+    auto& hooks = tovel::vanta::form::FormHooks::Get();
+    const int32_t width = hooks.GetGameWidth(), height = hooks.GetGameHeight();
+    g->FillRect(0, 0, float(width), float(height), Graphics::GetColorOfRGB(186, 52, 38));
+    if (resLoad_ && resLoad_->seb.size() > RESLOAD_SEB_LOAD && resLoad_->seb[RESLOAD_SEB_LOAD]) {
+        Seb& tile = *resLoad_->seb[RESLOAD_SEB_LOAD];
+        if (const int32_t* sp = tile.GetSprite(0, 0)) {
+            const int32_t w = sp[Seb::SP_W], h = sp[Seb::SP_H], tex = sp[Seb::SP_TEX_ID];
+            if (w > 0 && h > 0 && tex >= 0 && tex < resLoad_->img.size())
+                for (int32_t x = 0; x < width; x += w)
+                    for (int32_t y = 0; y < height; y += h)
+                        g->DrawImage(resLoad_->img[tex].get(), float(x), float(y), sp[Seb::SP_U],
+                                     sp[Seb::SP_V], w, h);
+        }
+    }
+    g->SetOrigin(0, float((height - 240) / 2));
+    const int32_t state = State();
+    if (state == STATE_LOAD || state == STATE_CM) {
+        core::StringBuilder text;
+        text.Append(LT(String(u"ｱﾌﾟﾘ起動中")));
+        if (bowWait_.load() <= 0)
+            for (int32_t step : {4, 8, 12})
+                if (step < frame_.load())
+                    text.Append(u".");
+        LoadBox(g, text.ToString(), loadCnt_.load(), loadMax_.load());
+    }
+    g->SetOrigin(0, 0);
+}
+
+void BootForm::LoadBox(Graphics* g, const String& text, int32_t count, int32_t total) {
+    if (!Active() || !resLoad_)
+        return;
+    loop_ = int32_t((int64_t(loop_) + 1) % COUNTER_MOD);
+    auto seb = [this](int32_t i) -> Seb* {
+        return i < resLoad_->seb.size() ? resLoad_->seb[i].get() : nullptr;
+    };
+    if (seb(RESLOAD_SEB_BG))
+        resLoad_->DrawSeb(*g, 0, 0, RESLOAD_SEB_BG, 1);
+    if (total > 0 && seb(RESLOAD_SEB_GAUGE)) {
+        resLoad_->DrawSeb(*g, 82, 117, RESLOAD_SEB_GAUGE, 0);
+        AppData::DrawSeb(g, 82, 119, *seb(RESLOAD_SEB_GAUGE), resLoad_->img, 1,
+                         int32_t(int64_t(count) * 1000 / total), 1000);
+    }
+    g->DrawString(text, 80, 104, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP,
+                  Graphics::GetColorOfRGB(212, 164, 155));
+    g->DrawString(text, 80, 103, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP,
+                  Graphics::GetColorOfRGB(103, 71, 30));
+    if (seb(RESLOAD_SEB_CHARA01))
+        resLoad_->DrawSeb(*g, 168, 118, RESLOAD_SEB_CHARA01, (loop_ / 4) % 2);
+    if (seb(RESLOAD_SEB_CHARA00))
+        resLoad_->DrawSeb(*g, 52, 119, RESLOAD_SEB_CHARA00, (loop_ / 4) % 4);
+}
+
+bool BootForm::Resume() {
+    MyFormBase::Resume();
+    return true;
+}
+
+bool BootForm::Finish() {
+    MyFormBase::Finish();
+    if (resLoad_) {
+        resLoad_->Dispose();
+        resLoad_ = nullptr;
+    }
+    return true;
+}
+
+String BootForm::ToString() const {
+    return String(u"BootForm:") + java::lang::JString::ValueOf(state_.load());
+}
+
+void BootForm::ChangeState(int32_t state) {
+    SetEmptySoftLabels();
+    frame_ = 0;
+    state_.store(state, std::memory_order_release);
+}
+
+bool BootForm::LoaderDone() const {
+    return !running_.load(std::memory_order_acquire);
+}
+
+String BootForm::Error() const {
+    return State() == STATE_ERROR ? error_ : String();
+}
+
+void BootForm::Fail(const String& error) {
+    error_ = error;
+    ChangeState(STATE_ERROR);
+}
+
+void BootForm::Sleep(int64_t ms) {
+    tovel::vanta::ui::IApplication::SleepMillis(ms);
+}
+
+void BootForm::ClassLoad() {
+    if (classLoad_)
+        return;
+    static std::vector<std::shared_ptr<void>> objects;
+    BootLinks::Get().classLoad(objects);
+    classLoad_ = &objects;
+}
+
+void BootForm::Run() {
+    struct Done {
+        BootForm* self;
+        ~Done() { self->running_.store(false, std::memory_order_release); }
+    } done{this};
+    AppData* app = AppData::GetInstance();
+    auto log = [](const std::exception& e) {
+        if (Config::PRINT)
+            Log::Info(&e);
+    };
+    try {
+        ClassLoad();
+        loadMax_ = 0;
+        loadCnt_ = 0;
+        if (app->GetSysInt(AppData::SYSSAVEI_VER) < AppData::APPLI_VERSION) {
+            app->SetSysInt(AppData::SYSSAVEI_VER, AppData::APPLI_VERSION);
+            app->SaveSystem();
+        }
+        app->SetSysInt(AppData::SYSSAVEI_REGIST_WAIT,
+                       app->GetSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 1);
+        app->SaveSystem();
+        ChangeState(STATE_LOAD);
+    } catch (const std::exception& e) {
+        log(e);
+        Fail(String(u"読み込みに失敗しました。"));
+        return;
+    }
+    try {
+        Load();
+        app->SetSysInt(AppData::SYSSAVEI_REGIST_WAIT,
+                       app->GetSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 1);
+        app->SaveSystem();
+        BootLinks::Get().fetchNews();
+    } catch (const std::exception& e) {
+        log(e);
+        Fail(ExceptionMessage(e));
+        return;
+    }
+    // The draw stays although the advertisement fails at once: the service
+    // start reads the flag.
+    GameContext& context = AppData::Context();
+    if (AppData::Random(100) <= 65)
+        context.InterstitialVisible = true;
+    try {
+        BootLinks::Get().serviceStart();
+    } catch (const std::exception& e) {
+        log(e);
+        if (Jp()) {
+            Fail(BootLinks::Get().httpErrorText() + String(u"<br>ERROR_VQ"));
+            return;
+        }
+    }
+    if (formMan_->GetFormsNum() == 0)
+        return;
+    try {
+        // Only a press during the wait shortens it.
+        selectPulsed_ = false;
+        bowWait_ = 5;
+        for (int32_t i = 0; i < 5; ++i) {
+            Sleep(50);
+            --bowWait_;
+            if (selectPulsed_.exchange(false)) {
+                bowWait_ = 0;
+                break;
+            }
+        }
+        gotoTitle_.store(true, std::memory_order_release);
+        if (context.InterstitialVisible) {
+            try {
+                BootLinks::Get().showInterstitial(cfg::GameSettings().interstitialUnitId);
+            } catch (const std::exception&) {
+                // the title opens without it
+            }
+        }
+        ChangeState(STATE_CM);
+    } catch (const std::exception& e) {
+        log(e);
+        Fail(ExceptionMessage(e));
+    }
+}
+
+void BootForm::Load() {
+    loadMax_ = LOAD_MAX;
+    loadCnt_ = 0;
+    AppData* app = AppData::GetInstance();
+    {
+        auto jar = core::New<JarInflater>(RecordStore::ReadRecord(1, 0));
+        struct Close {
+            JarInflater& jar;
+            ~Close() {
+                try {
+                    jar.Close();
+                } catch (const std::exception&) {
+                }
+            }
+        } close{*jar};
+        try {
+            const ByteArray manual = jar->GetData(String(u"manual.txt"));
+            if (manual.IsNull())
+                throw core::IOException(String(u"manual.txt: not found"));
+            app->manualTexts_ = StringUtil::Split(java::lang::JString::New(manual), String(u"|"));
+            ++loadCnt_;
+            const JArray<String> lines =
+                StringUtil::LoadStringArray(Ref<core::Object>(jar), String(u"install.txt"), true);
+            if (!lines.IsNull()) {
+                JArray<Ref<core::Object>> list(lines.Length());
+                for (int32_t i = 0; i < lines.Length(); ++i)
+                    list[i] =
+                        BootLinks::Get().installEntry(StringUtil::Split(lines[i], String(u"\t")));
+                app->installList_ = list;
+            }
+            ++loadCnt_;
+        } catch (const std::exception&) {
+            if (Config::PRINT)
+                Log::Println(String(u"読み込み=") + java::lang::JString::ValueOf(loadCnt_.load()));
+            throw;
+        }
+    }
+    std::vector<ThreadLoadResource::Row> list;
+    for (int32_t rsId : RESOURCE_SETS)
+        list.push_back({rsId, -1});
+    ThreadLoadResource::Init(list, &GetResource, &SetResource);
+    ThreadLoadResource::RegistLoadSound(RSID_SOUND, [](const Ref<ResourceManager>& res) {
+        res->Load(String(u"sound"), 3);
+        for (int32_t i : tables::kBgm)
+            if (i < res->sound.Length() && res->sound[i]) {
+                res->sound[i]->SetLoop(-1);
+                res->sound[i]->SetSoundType(tovel::vanta::util::SoundPlayer::TYPE_BGM);
+            }
+        for (int32_t i : tables::kSe)
+            if (i < res->sound.Length() && res->sound[i])
+                res->sound[i]->SetSoundType(tovel::vanta::util::SoundPlayer::TYPE_SE);
+    });
+    const ByteArray hints =
+        ThreadLoadResource::Load(app->GetSysBlob(AppData::SYSSAVEB_IMG_ATLAS), loadCnt_, loadMax_);
+    app->SetSysBlob(AppData::SYSSAVEB_IMG_ATLAS, hints);
+    app->SaveSystem();
+}
+
+}  // namespace game::main

@@ -1,0 +1,145 @@
+#pragma once
+// The first screen: the system record (made on the first run), the online
+// service, the boot picture with its progress box, and a loader thread that
+// reads the manual, loads every resource set, starts the service and hands
+// over to the title. The UI thread only draws and polls; the slow work is
+// the loader's.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "framework/core/JArray.h"
+#include "framework/core/JThread.h"
+#include "framework/core/String.h"
+#include "game/boot/MyFormBase.h"
+
+namespace tovel::vanta::ui {
+class ResourceManager;
+}
+
+namespace game::main {
+
+// What the boot calls in services not built yet. Each default answers as the
+// service does in its offline mode, which is how the hosts run it unless a
+// server is set; the owner installs its own.
+struct BootLinks {
+    // TovelBase::Init (version, saved service block, network level). Default: nothing.
+    std::function<void(int32_t version, const core::ByteArray& state, int32_t netLevel)>
+        serviceInit;
+    // TovelBase::Start on the service hub; an exception when it fails.
+    // Default: the offline start, which sends nothing and succeeds.
+    std::function<void()> serviceStart;
+    // NewsForm::GetNewsData; the news service handles its own failures.
+    // Default: no news.
+    std::function<void()> fetchNews;
+    // A new InterstitialAd, countdown off, loaded and shown with the unit id;
+    // blocks until shown or failed. Default: fails at once.
+    std::function<void(const core::String& unitId)> showInterstitial;
+    // Http::GetErrorCode and GetErrorText of the last request. Default: 0, "".
+    std::function<int32_t()> httpErrorCode;
+    std::function<core::String()> httpErrorText;
+    // One install-bonus entry from a line of "install.txt" (Install::DataLoad
+    // over its TAB-separated cells). Default: none.
+    std::function<core::Ref<core::Object>(const core::JArray<core::String>& cells)> installEntry;
+    // The classes the loader sets up ahead of their first use (window class,
+    // ranking form, person, text panel, text layout). Default: the panel and
+    // the layout.
+    std::function<void(std::vector<std::shared_ptr<void>>& objects)> classLoad;
+    // The UI thread's pause in every boot frame: real on the desktop, where
+    // it paces the boot; nothing on the headless host. Default: the host's
+    // clock (IApplication::SleepMillis).
+    std::function<void(int64_t ms)> sleep;
+
+    static BootLinks& Get();
+    static void Reset();
+};
+
+class BootForm : public MyFormBase, public java::lang::JRunnable {
+  public:
+    static constexpr int32_t STATE_BOOT = 0;
+    static constexpr int32_t STATE_DOWNLOAD = 1;
+    static constexpr int32_t STATE_LOAD = 2;
+    static constexpr int32_t STATE_REGIST = 3;
+    static constexpr int32_t STATE_ERROR = 4;
+    static constexpr int32_t STATE_FINISH = 5;
+    static constexpr int32_t STATE_VERSIONUP = 6;
+    static constexpr int32_t STATE_CM = 7;
+    static constexpr int32_t RESLOAD_SEB_BG = 0;
+    static constexpr int32_t RESLOAD_SEB_GAUGE = 1;
+    static constexpr int32_t RESLOAD_SEB_CHARA00 = 2;
+    static constexpr int32_t RESLOAD_SEB_CHARA01 = 3;
+    static constexpr int32_t RESLOAD_SEB_LOAD = 4;
+    static constexpr int32_t WAIT = 4;
+    static constexpr int32_t KEY_SELECT = 0x100000;
+    static constexpr int32_t LOAD_MAX = 14;
+    static constexpr int32_t UPDATE_SLEEP_MS = 100;
+    // The game's resource sets: record numbers of store 1, in load order.
+    static constexpr std::array<int32_t, 13> RESOURCE_SETS = {1, 2, 3,  4,  5,  6, 7,
+                                                              8, 9, 10, 12, 13, 14};
+    static constexpr int32_t RSID_SOUND = 7;
+    static constexpr int32_t RS_RECORD_SIZES[3] = {20480, 153600, 153600};
+
+    BootForm();
+    ~BootForm() override;
+
+    bool Init() override;
+    bool Update() override;
+    void Draw(Graphics* g) override;
+    bool Resume() override;
+    bool Finish() override;
+    core::String ToString() const override;
+    void Run() override;
+
+    void ChangeState(int32_t state);
+    // The progress box: backdrop, gauge of count in total, text, the two runners.
+    void LoadBox(Graphics* g, const core::String& text, int32_t count, int32_t total);
+
+    int32_t State() const { return state_.load(std::memory_order_acquire); }
+    int32_t LoadCount() const { return loadCnt_.load(); }
+    int32_t LoadMax() const { return loadMax_.load(); }
+    int32_t BowWait() const { return bowWait_.load(); }
+    // The loader thread has ended (or never started).
+    bool LoaderDone() const;
+    // What the error state shows.
+    core::String Error() const;
+
+    // The resource set of a record number of store 1; null for any other.
+    static core::Ref<tovel::vanta::ui::ResourceManager> GetResource(int32_t rsId);
+    // Stores a loaded set in its place; an exception for any other number.
+    static void SetResource(int32_t rsId, const core::Ref<tovel::vanta::ui::ResourceManager>& res);
+
+  private:
+    // First run: three empty records in store 0, the default system record saved.
+    void InitApp();
+    // A system record the store cannot read: reset it to its defaults?
+    bool AskResetDamagedSystem();
+    void ClassLoad();
+    void Load();
+    void Fail(const core::String& error);
+    void Sleep(int64_t ms);
+
+    std::atomic<int32_t> state_{STATE_BOOT};
+    std::atomic<int32_t> frame_{0};
+    int32_t loop_ = 0;
+    std::atomic<int32_t> bowWait_{0};
+    std::atomic<int32_t> loadMax_{0};
+    std::atomic<int32_t> loadCnt_{0};
+    std::atomic<bool> gotoTitle_{false};
+    // Pulsed select, seen by the UI thread's key decision and taken by the
+    // loader's short wait: Canvas's keypad is the UI thread's.
+    std::atomic<bool> selectPulsed_{false};
+    // Written before the error state is published, read after it is seen.
+    core::String error_;
+    core::ByteArray regist_;
+    core::Ref<java::lang::JThread> th_;
+    std::atomic<bool> running_{false};
+    core::Ref<tovel::vanta::ui::ResourceManager> resLoad_;
+
+    static inline std::vector<std::shared_ptr<void>>* classLoad_ = nullptr;
+};
+
+}  // namespace game::main

@@ -1,0 +1,203 @@
+#include "game/main/StartUp.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "framework/core/JThread.h"
+#include "framework/forms/LibraryForms.h"
+#include "framework/input/InputHooks.h"
+#include "framework/input/SurfaceManager.h"
+#include "framework/lang/Language.h"
+#include "framework/library/Razeduda.h"
+#include "framework/platform/ApplicationManager.h"
+#include "framework/platform/ScreenCapture.h"
+#include "framework/platform/TovelPlugin.h"
+#include "framework/render/Canvas.h"
+#include "framework/resource/AssetReader.h"
+#include "framework/resource/ImageAtlasManager.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/RecordStore.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/SoundPlayer.h"
+#include "framework/resource/Storage.h"
+#include "framework/resource/ThreadPool.h"
+#include "framework/serial/StreamUtilCore.h"
+#include "framework/text/TextDrawing.h"
+#include "framework/text/TextFormat.h"
+#include "framework/text/TextTable.h"
+#include "game/boot/GameView.h"
+#include "game/boot/Main.h"
+#include "game/data/TalkString.h"
+#include "game/main/BootForm.h"
+#include "game/save/GameSave.h"
+#include "game/state/AppData.h"
+#include "game/state/StateLinks.h"
+#include "game/util/Lib.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/WindowLinks.h"
+
+namespace game::main {
+
+using core::Ref;
+using tovel::vanta::util::SoundBase;
+using tovel::vanta::util::SoundPlayer;
+
+namespace {
+
+// The sound of a number in the loaded sound set; null before it is loaded.
+Ref<SoundBase> Sound(int32_t id) {
+    AppData* app = AppData::GetInstance();
+    if (!app || !app->resSound_ || id < 0 || id >= app->resSound_->sound.Length())
+        return nullptr;
+    return app->resSound_->sound[id];
+}
+
+// The game view as the one touch surface, laid over the whole screen. The
+// surface manager of the keypad and surfaces replaces it.
+class ViewSurfaces final : public tovel::vanta::ui::SurfaceManagerBase {
+  public:
+    void AdjustSurfaceLayout() override {
+        if (surfaceList_.empty())
+            surfaceList_.push_back(GameView::GetInstance());
+        surfaceList_[0]->SetLocation(0, 0);
+        surfaceList_[0]->SetSize(Main::VIEW_WIDTH, Main::VIEW_HEIGHT);
+    }
+    void DrawComponents(tovel::vanta::ui::Graphics*) override {}
+};
+
+void InstallFramework() {
+    namespace util = ::tovel::vanta::util;
+    namespace ui = ::tovel::vanta::ui;
+    namespace form = ::tovel::vanta::form;
+    namespace native = ::tovel::vanta::native;
+    // The readers of records and assets come first: everything after reads.
+    util::StreamUtilCore::InstallHooks();
+    util::Storage::InstallHooks();
+    util::RecordStore::InstallHooks();
+    util::AssetReader::InstallHooks();
+    util::JarInflater::InstallHooks();
+    ui::ResourceManager::InstallHooks();
+    ui::ImageAtlasManager::InstallHooks();
+    util::TextTable::InstallHooks();
+    util::SoundPlayer::InstallHooks();
+    // Drawing (with the image codecs), then text over it, then input over
+    // drawing's form hooks, then the components and library forms over input.
+    ui::InstallRenderHooks();
+    ui::TextDrawing::Install();
+    ui::InstallTextFormatHooks();
+    ui::InstallInputHooks();
+    form::InstallLibraryForms();
+    native::TovelPlugin::InstallHooks();
+    ui::ApplicationManager::InstallHooks();
+    ui::ScreenCapture::InstallHooks();
+    R::Library::Razeduda::InstallHooks();
+    // Last: the language wraps the text and resource seams set above.
+    util::Language::InstallHooks();
+}
+
+void InstallGame() {
+    StateLinks& state = StateLinks::Get();
+    state.soundIsPlaying = [](int32_t id) {
+        const Ref<SoundBase> s = Sound(id);
+        return s && s->GetState() == SoundBase::PLAYING;
+    };
+    state.soundPlay = [](int32_t id) {
+        if (const Ref<SoundBase> s = Sound(id))
+            SoundPlayer::GetInstance()->Play(s);
+    };
+    state.soundStop = [](int32_t id) {
+        if (const Ref<SoundBase> s = Sound(id))
+            SoundPlayer::GetInstance()->Stop(s);
+    };
+    state.drawCommonSeb = [](StateLinks::Graphics* g, float x, float y, int32_t seb,
+                             int32_t frame) {
+        const auto& com = AppData::Context().resCom_;
+        if (g && com && seb >= 0 && seb < com->seb.size() && com->seb[seb])
+            com->DrawSeb(*g, x, y, seb, frame);
+    };
+    state.softLabel = [](int32_t key) -> core::String {
+        if (key < 0 || key > 2)
+            return core::String();
+        return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(key);
+    };
+    state.keyPulse = [](int32_t mask) {
+        return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(mask);
+    };
+    state.surfaceSetup = [] {
+        static ViewSurfaces surfaces;
+        tovel::vanta::ui::SetSurfaceManager(&surfaces);
+    };
+
+    util::LibLinks& lib = util::LibLinks::Get();
+    lib.commonSprites = [](int32_t index) {
+        const auto& com = AppData::Context().resCom_;
+        if (!com || index < 0 || index >= com->seb.size())
+            return util::SpriteSource{};
+        return util::SpriteSource{com->seb[index].get(), &com->img};
+    };
+
+    MainLinks::Get().sound = &Sound;
+    WindowLinks::Get().manualTexts = [] {
+        AppData* app = AppData::GetInstance();
+        return app ? app->manualTexts_ : core::JArray<core::String>();
+    };
+
+    // The real window class behind the form base's windows and dialogs.
+    SubForm::InstallHooks();
+    save::GameSave::Install();
+    // Before the master pieces are made: the sweets' names are built of these.
+    data::TalkString::InstallNamingWords();
+
+    AppDataSetup& setup = AppData::DefaultSetup();
+    setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };
+}
+
+}  // namespace
+
+void InstallLayers() {
+    InstallFramework();
+    InstallGame();
+}
+
+}  // namespace game::main
+
+namespace game::main {
+
+GameMain::GameMain() = default;
+
+GameMain::~GameMain() {
+    if (IApplication::GetCurrentApp() == this)
+        IApplication::Init(nullptr);
+}
+
+void GameMain::OnCreate() {
+    state_ = AppData::Create(AppData::DefaultSetup());
+    Main::OnCreate();
+}
+
+GameApplication::GameApplication() {
+    InstallLayers();
+    main_ = std::make_unique<GameMain>();
+}
+
+GameApplication::~GameApplication() = default;
+
+void GameApplication::OnQuit() {
+    Host().OnQuit();
+    // A worker may be waiting for the UI thread (this one): it is served
+    // until every worker has stopped.
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&stopped] {
+        java::lang::JThread::StopAll();
+        tovel::vanta::util::ThreadPool::Shutdown();
+        stopped = true;
+    });
+    while (!stopped) {
+        main_->ExecuteUIMethods();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stopper.join();
+}
+
+}  // namespace game::main

@@ -1,0 +1,267 @@
+// The boot on the headless host over the built content, one start per case:
+// the first run's records, the loader's steps, the hand-over to the title,
+// and what each missing or failing piece ends in.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "framework/app/Dialog.h"
+#include "framework/core/Exception.h"
+#include "game/boot/MyFormBase.h"
+#include "tests/game/main/GameRun.h"
+
+namespace sweetshop::test {
+namespace {
+
+using core::Ref;
+using core::String;
+using tovel::vanta::util::RecordStore;
+
+// Stands for the title: the boot's hand-over is all these cases look at.
+class TitleStandIn final : public game::main::MyFormBase {
+  public:
+    TitleStandIn() : MyFormBase(AppData::FORMID_TITLE) {}
+};
+
+void StandInTitle() {
+    AppData::DefaultSetup().titleForm = [] {
+        return Ref<tovel::vanta::form::FormBase>(core::New<TitleStandIn>());
+    };
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+int32_t DefaultSysInt(game::main::SysI slot) {
+    return AppData::NewSystemData()->ints[slot];
+}
+
+TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
+    Assets assets;
+    Folder data;
+    {
+        GameRun run(assets, data.path, StandInTitle);
+        int32_t maxCount = 0;
+        ASSERT_TRUE(run.RunUntil([&] {
+            if (BootForm* boot = run.Boot())
+                maxCount = std::max(maxCount, boot->LoadCount());
+            return run.TopId() == AppData::FORMID_TITLE;
+        })) << (run.unanswered.empty() ? "" : run.unanswered[0]);
+        EXPECT_TRUE(run.unanswered.empty()) << run.unanswered[0];
+        // Two texts and 13 sets count 15 steps of 14: the gauge is drawn full.
+        EXPECT_EQ(maxCount, BootForm::LOAD_MAX + 1);
+
+        Ref<RecordStore> store = RecordStore::OpenRecordStore(game::main::RS_SYSTEM);
+        EXPECT_EQ(store->GetNumRecords(), 3);
+        EXPECT_GT(store->ReadRecord(0).Length(), 0);  // the system record, saved
+        EXPECT_EQ(store->ReadRecord(1).Length(), 0);  // the game record, empty
+        EXPECT_EQ(store->ReadRecord(2).Length(), 0);
+        AppData& state = run.State();
+        EXPECT_EQ(state.GetSysInt(AppData::SYSSAVEI_VER), 216);
+        EXPECT_EQ(state.GetSysInt(AppData::SYSSAVEI_REGIST_WAIT),
+                  DefaultSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 2);
+        EXPECT_EQ(state.GetSysInt(AppData::SYSSAVEI_PADMODE), 1);
+        EXPECT_GT(state.GetSysBlob(AppData::SYSSAVEB_IMG_ATLAS).Length(), 0);
+        for (int32_t rsId : BootForm::RESOURCE_SETS)
+            EXPECT_TRUE(BootForm::GetResource(rsId)) << "set " << rsId;
+        EXPECT_EQ(state.resSound_->sound[0]->GetLoop(), -1);  // music loops
+        EXPECT_FALSE(state.manualTexts_.IsNull());
+    }
+    // A second start reads what the first saved, and makes nothing new.
+    GameRun again(assets, data.path, StandInTitle);
+    ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
+    EXPECT_EQ(RecordStore::OpenRecordStore(game::main::RS_SYSTEM)->GetNumRecords(), 3);
+    EXPECT_EQ(again.State().GetSysInt(AppData::SYSSAVEI_REGIST_WAIT),
+              DefaultSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 4);
+    EXPECT_TRUE(Has(again.host->Phone().DebugLines(), "[ use hint mode ]"));
+}
+
+// One start on a fresh data folder: a change to the content or the services,
+// then how the boot ends: at the title, or in a dialog and the end.
+struct Variant {
+    const char* name;
+    std::function<void(Assets&)> content;
+    std::function<void()> services;
+    const char* dialogText;  // null: the title opens without a dialog
+};
+
+class BootVariants : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(BootVariants, EndsAsTheContentAndServicesSay) {
+    const Variant& v = GetParam();
+    Assets assets;
+    if (v.content)
+        v.content(assets);
+    GameRun run(assets, {}, [&] {
+        StandInTitle();
+        if (v.services)
+            v.services();
+    });
+    if (!v.dialogText) {
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }))
+            << (run.unanswered.empty() ? "" : run.unanswered[0]);
+        EXPECT_TRUE(run.unanswered.empty()) << run.unanswered[0];
+        return;
+    }
+    ASSERT_TRUE(run.RunUntil([&] { return run.Ended(); }));
+    EXPECT_EQ(run.Dialogs(), std::vector<std::string>{"dialog:ｴﾗｰ"});
+    ASSERT_EQ(run.unanswered.size(), 1u);
+    EXPECT_NE(run.unanswered[0].find(v.dialogText), std::string::npos) << run.unanswered[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, BootVariants,
+    ::testing::Values(Variant{"TheFullSet", nullptr, nullptr, nullptr},
+                      // The boot picture is read in the form's start: the frame driver
+                      // asks whether to send the error (no answer: no), then ends.
+                      Variant{"NoLoadPicture", [](Assets& a) { a.Remove("load.dat"); }, nullptr,
+                              "問題解決の為にエラー情報を送信して頂けませんか？"},
+                      Variant{"NoManual",
+                              [](Assets& a) {
+                                  a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter().Add(
+                                                                "softkey.txt", ""));
+                              },
+                              nullptr, "manual.txt: not found"},
+                      Variant{"OneResourceSetMissing", [](Assets& a) { a.Remove("shelf.dat"); },
+                              nullptr, "title \"ｴﾗｰ\""},
+                      Variant{"ServiceStartFailingOnlineInJapanese", nullptr,
+                              [] {
+                                  BootLinks::Get().serviceStart = [] {
+                                      throw core::IOException(String(u"connect"));
+                                  };
+                                  BootLinks::Get().httpErrorText = [] {
+                                      return String(u"通信できません");
+                                  };
+                              },
+                              "通信できません\nERROR_VQ"}),
+    [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+
+// The draw of 66 in 100: 65 shows the advertisement (which fails at once),
+// 66 does not; the title opens either way.
+TEST(Boot, TheAdvertisementIsDrawnSixtySixTimesInAHundred) {
+    for (const int32_t draw : {65, 66}) {
+        SCOPED_TRACE(draw);
+        Assets assets;
+        int shown = 0;
+        GameRun run(assets, {}, [&] {
+            StandInTitle();
+            BootLinks::Get().showInterstitial = [&](const String&) {
+                ++shown;
+                throw core::NotSupportedException(String(u"no advertisement service"));
+            };
+        });
+        AppData::Context().randomScript_ = [&](int32_t n) { return n == 100 ? draw : 0; };
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        EXPECT_EQ(shown, draw == 65 ? 1 : 0);
+        EXPECT_EQ(AppData::Context().InterstitialVisible, draw == 65);
+    }
+}
+
+// Select during the short wait after the service start cuts it short.
+TEST(Boot, SelectDuringTheShortWaitOpensTheTitleSooner) {
+    auto waitMillis = [](bool press) {
+        Assets assets;
+        GameRun run(assets, {}, StandInTitle);
+        EXPECT_TRUE(run.RunUntil([&] { return run.Boot() && run.Boot()->BowWait() > 0; }));
+        const int64_t start = run.host->VirtualClock()->NowMillis();
+        if (press)
+            run.host->Script().KeyPress(run.host->FrameCount(), host::KeyCode::Return);
+        EXPECT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        EXPECT_EQ(run.Boot()->BowWait(), 0);
+        return run.host->VirtualClock()->NowMillis() - start;
+    };
+    const int64_t waited = waitMillis(false), pressed = waitMillis(true);
+    EXPECT_GE(waited, 250);
+    EXPECT_LT(pressed, waited - 100);
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::string Hex(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        out.push_back("0123456789abcdef"[c >> 4]);
+        out.push_back("0123456789abcdef"[c & 15]);
+    }
+    return out;
+}
+
+// The files below folder whose names start with prefix.
+std::vector<fs::path> FilesNamed(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().filename().string().rfind(prefix, 0) == 0)
+            out.push_back(e.path());
+    return out;
+}
+
+// The record store refuses the system record a damaged file holds: the boot
+// asks before anything is written, resets it only on yes (keeping the
+// damaged file aside and the game record as it is), and on no ends the game
+// with the file untouched.
+TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
+    Assets assets;
+    Folder data;
+    core::ByteArray record(4);
+    for (int32_t i = 0; i < 4; ++i)
+        record[i] = uint8_t(i + 1);
+    {
+        GameRun first(assets, data.path, StandInTitle);
+        ASSERT_TRUE(first.RunUntil([&] { return first.TopId() == AppData::FORMID_TITLE; }));
+        RecordStore::WriteRecord(game::main::RS_SYSTEM, 1, record);
+    }
+    // Off the phone a record is a file of the host's byte store, named by
+    // its key in hex.
+    const std::string name =
+        Hex(RecordStore::GetFileName(game::main::RS_SYSTEM, 0).ToUtf8()) + ".rec";
+    std::vector<fs::path> files;
+    for (const fs::path& f : FilesNamed(data.path, ""))
+        if (f.filename().string().size() >= name.size() &&
+            f.filename().string().compare(f.filename().string().size() - name.size(), name.size(),
+                                          name) == 0)
+            files.push_back(f);
+    ASSERT_EQ(files.size(), 1u) << name;
+    std::vector<uint8_t> damaged = ReadFile(files[0]);
+    ASSERT_GT(damaged.size(), 16u);
+    damaged[damaged.size() / 2] ^= 0x5A;
+    WriteFile(files[0], damaged);
+    const char* question = "セーブデータが破損しています。\n復旧を試みますか？";
+    {
+        GameRun no(assets, data.path, StandInTitle);  // no answer: no
+        ASSERT_TRUE(no.RunUntil([&] { return no.Ended(); }));
+        ASSERT_GE(no.unanswered.size(), 1u);
+        EXPECT_NE(no.unanswered[0].find(question), std::string::npos) << no.unanswered[0];
+        EXPECT_EQ(ReadFile(files[0]), damaged);
+        EXPECT_TRUE(FilesNamed(data.path, "k" + Hex("damaged-system-")).empty());
+    }
+    GameRun yes(assets, data.path, StandInTitle);
+    yes.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_YES);
+    ASSERT_TRUE(yes.RunUntil([&] { return yes.TopId() == AppData::FORMID_TITLE; }))
+        << (yes.unanswered.empty() ? "" : yes.unanswered[0]);
+    EXPECT_EQ(yes.Dialogs(), std::vector<std::string>{"dialog:ｴﾗｰ"});
+    EXPECT_NE(ReadFile(files[0]), damaged);
+    const auto kept = FilesNamed(data.path, "k" + Hex("damaged-system-"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), damaged);
+    const core::ByteArray kept1 = RecordStore::ReadRecord(game::main::RS_SYSTEM, 1);
+    EXPECT_EQ(std::vector<uint8_t>(kept1.begin(), kept1.end()),
+              std::vector<uint8_t>(record.begin(), record.end()));
+    EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_VER), 216);
+}
+
+}  // namespace
+}  // namespace sweetshop::test

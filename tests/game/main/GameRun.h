@@ -1,0 +1,214 @@
+#pragma once
+// The whole game on the headless host with a fixed clock: the start-up
+// installer, the application object, a copy of the built content (which a
+// case may change first) and a fresh data folder (or a given one, for a second
+// start). Dialog answers are scripted; an ask nobody answered is recorded and
+// given no button. What is global is put back afterwards; the suite's cases
+// are best run one per process, as ctest does.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/app/AppHooks.h"
+#include "framework/app/FormHooks.h"
+#include "framework/core/Config.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/JSystem.h"
+#include "framework/core/JThread.h"
+#include "framework/forms/LibraryForms.h"
+#include "framework/input/InputHooks.h"
+#include "framework/lang/Language.h"
+#include "framework/library/Razeduda.h"
+#include "framework/resource/AssetReader.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/RecordStore.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/ResourceSettings.h"
+#include "framework/resource/SoundPlayer.h"
+#include "framework/resource/ThreadLoadResource.h"
+#include "framework/resource/ThreadPool.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/boot/Main.h"
+#include "game/main/BootForm.h"
+#include "game/main/StartUp.h"
+#include "game/state/AppData.h"
+#include "game/state/StateLinks.h"
+#include "game/state/WorldState.h"
+#include "game/util/Lib.h"
+#include "game/windows/WindowLinks.h"
+#include "host/headless/HeadlessHost.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/mkarchive/ArchiveWriter.h"
+
+namespace sweetshop::test {
+
+namespace fs = std::filesystem;
+using game::main::AppData;
+using game::main::BootForm;
+using game::main::BootLinks;
+using game::main::GameApplication;
+
+// Every global the game touches, back to its start.
+inline void ResetGameStatics() {
+    using namespace tovel::vanta;
+    java::lang::JThread::StopAll();
+    util::ThreadPool::Shutdown();
+    rendertest::ResetRenderStatics();
+    core::Hooks::Reset();
+    tovel::common::cfg::Config::ResetForTest();
+    form::ResetLibraryForms();
+    ui::ResetInputHooks();
+    R::Library::Razeduda::ResetForTest();
+    util::AssetReader::ResetForTest();
+    util::JarInflater::ResetForTest();
+    util::RecordStore::ResetForTest();
+    util::ThreadLoadResource::ResetForTest();
+    ui::ResourceManager::ResetStatics();
+    util::SoundPlayer::Dispose();
+    util::Language::ResetForTest();
+    game::main::StateLinks::Reset();
+    game::main::FormLinks::Reset();
+    game::main::MainLinks::Reset();
+    game::main::Main::ResetJingle();
+    game::main::WindowLinks::Reset();
+    game::util::LibLinks::Reset();
+    BootLinks::Reset();
+    game::main::GameView::ResetForTest();
+    game::main::GameContext::Rebuild();
+    game::main::WorldState::Reset();
+    AppData::DefaultSetup() = {};
+    core::HostContext::Set(nullptr);
+    java::lang::JSystem::ResetClockSource();
+}
+
+// A folder removed with everything in it.
+struct Folder {
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "game-run-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+// The built content's "Data" folder, copied so a case can change it.
+class Assets {
+  public:
+    Assets() {
+        fs::copy(fs::path(SWEETSHOP_ASSETS_DIR) / "Data", Data(), fs::copy_options::recursive);
+    }
+    fs::path Root() const { return folder_.path; }
+    fs::path Data() const { return folder_.path / "Data"; }
+    void Remove(const std::string& name) { fs::remove(Data() / name); }
+    // Writes a top-level archive as the content build does: scrambled with
+    // the game's record key.
+    void WriteArchive(const std::string& name, const sweetshop::tools::ArchiveWriter& archive) {
+        std::vector<uint8_t> bytes = archive.Build();
+        const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
+        sweetshop::tools::Scramble(
+            bytes, {uint8_t(k), uint8_t(k >> 8), uint8_t(k >> 16), uint8_t(k >> 24)});
+        std::ofstream(Data() / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+  private:
+    Folder folder_;
+};
+
+class GameRun {
+  public:
+    // A run on assets (the built ones when null) and data folder (a fresh
+    // one when empty). before runs after the installer, before the host.
+    explicit GameRun(const Assets& assets, fs::path data = {},
+                     const std::function<void()>& before = nullptr) {
+        ResetGameStatics();
+        dataPath_ = data.empty() ? dataFolder_.path : data;
+        game = std::make_unique<GameApplication>();
+        if (before)
+            before();
+        host::headless::HeadlessOptions o;
+        o.dataPath = dataPath_.string();
+        o.assetsPath = assets.Root().string();
+        host = std::make_unique<host::headless::HeadlessHost>(*game, o);
+        host->Phone().SetUnansweredHandler(
+            [this](const std::string& line) { unanswered.push_back(line); });
+    }
+    ~GameRun() {
+        if (auto* m = game::main::FormManager::GetInstance())
+            m->RemoveAllForms();
+        if (host && !host->Quit())
+            host->Run(2);
+        java::lang::JThread::StopAll();
+        game.reset();
+        host.reset();
+        ResetGameStatics();
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Frames until done holds or the game has ended; false on time-out.
+    bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            if (host->Quit())
+                return false;
+            host->Run(1);
+        }
+        return done();
+    }
+    // The id of the top form, -1 with none.
+    int32_t TopId() {
+        auto* m = game::main::FormManager::GetInstance();
+        const auto top = m ? m->GetTopForm() : nullptr;
+        return top ? top->GetId() : -1;
+    }
+    bool Ended() {
+        return host->Quit() || (host->FrameCount() > 0 &&
+                                game::main::FormManager::GetInstance()->GetFormsNum() == 0);
+    }
+    AppData& State() { return *game->App().State(); }
+    BootForm* Boot() {
+        AppData* state = game->App().State();
+        return state ? dynamic_cast<BootForm*>(state->frmBoot_.get()) : nullptr;
+    }
+    const fs::path& DataPath() const { return dataPath_; }
+    // The dialogs asked, as "dialog:<title>" entries of the device's log.
+    std::vector<std::string> Dialogs() {
+        std::vector<std::string> out;
+        for (const std::string& e : host->Phone().Log())
+            if (e.rfind("dialog:", 0) == 0)
+                out.push_back(e);
+        return out;
+    }
+    void SavePng(const std::string& name) {
+        if (const char* keep = std::getenv("SWEETSHOP_KEEP_PNG"))
+            host->SaveFramePng(std::string(keep) + "/" + name);
+    }
+
+    std::unique_ptr<GameApplication> game;
+    std::unique_ptr<host::headless::HeadlessHost> host;
+    std::vector<std::string> unanswered;
+
+  private:
+    Folder dataFolder_;
+    fs::path dataPath_;
+};
+
+}  // namespace sweetshop::test

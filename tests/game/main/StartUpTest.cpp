@@ -1,0 +1,105 @@
+// The start-up list: with the game started on the headless host, each seam
+// of the lower layers answers through the layer that owns it, with what only
+// that layer can know, never through its default.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/app/AppHooks.h"
+#include "framework/core/Hooks.h"
+#include "framework/resource/AssetReader.h"
+#include "framework/resource/JarInflater.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/SubFormBase.h"
+#include "game/boot/MyFormBase.h"
+#include "game/sweets/SweetsHooks.h"
+#include "tests/game/main/GameRun.h"
+
+namespace sweetshop::test {
+namespace {
+
+using core::Ref;
+using core::String;
+
+class TitleStandIn final : public game::main::MyFormBase {
+  public:
+    TitleStandIn() : MyFormBase(AppData::FORMID_TITLE) {}
+};
+
+struct Seam {
+    const char* name;
+    std::function<bool()> answersThroughItsLayer;
+};
+
+TEST(StartUp, EverySeamAnswersThroughItsLayer) {
+    Assets assets;
+    GameRun run(assets, {}, [] {
+        AppData::DefaultSetup().titleForm = [] {
+            return Ref<tovel::vanta::form::FormBase>(core::New<TitleStandIn>());
+        };
+    });
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+    core::Hooks& h = core::Hooks::Get();
+    auto& app = tovel::vanta::ui::AppHooks::Get();
+    const Ref<core::Object> xls = core::New<tovel::vanta::util::JarInflater>(h.readRecord(1, 0));
+    const std::vector<Seam> seams = {
+        // wave 1: records, storage, assets, archives
+        {"readRecord (RecordStore)", [&] { return h.readRecord(1, 0).Length() > 0; }},
+        {"storageRead (Storage over AssetReader)",
+         [&] { return h.storageRead(3, false, String(u"title.dat")).Length() > 0; }},
+        {"jarGetData (JarInflater)",
+         [&] { return h.jarGetData(xls, String(u"manual.txt")).Length() > 0; }},
+        {"jarExist (JarInflater)",
+         [&] {
+             return !h.jarExist(xls, String(u"none.txt")) && h.jarExist(xls, String(u"manual.txt"));
+         }},
+        // images: decoded by the host's codecs, not left as 1 x 1 stand-ins
+        {"loadImage, decodeImage (Image)",
+         [] {
+             const auto& com = AppData::Context().resCom_;
+             return com && com->img.size() > 0 && com->img[0] && com->img[0]->GetWidth() > 1;
+         }},
+        {"newResourceManager (ResourceManager)", [&] { return bool(h.newResourceManager()); }},
+        // text tables
+        {"textTableRegist, textTableGet (TextTable)",
+         [&] {
+             const int32_t id = h.textTableRegist(String(u"菓子"));
+             return id >= 0 && h.textTableGet(id).ToUtf8() == "菓子";
+         }},
+        // language
+        {"japanese (Language)", [&] { return h.japanese(); }},
+        {"AssetReader language hooks (Language)",
+         [] { return bool(tovel::vanta::util::AssetReader::GetLanguageHooks().folder); }},
+        {"isRootApplication (ApplicationManager)", [&] { return h.isRootApplication(); }},
+        // application hooks of the subsystems
+        {"frameworkResource (Razeduda)", [&] { return bool(app.frameworkResource()); }},
+        {"loadResourceSet (ResourceManager)", [&] { return bool(app.loadResourceSet); }},
+        // the game's links
+        {"makeWindow (the window class)",
+         [] { return bool(game::main::FormLinks::Get().makeWindow(0)); }},
+        {"commonSprites (the common set)",
+         [] { return game::util::LibLinks::Get().commonSprites(4).seb != nullptr; }},
+        {"namingWord (the talk texts)",
+         [] {
+             for (int32_t id = 0; id < 200; ++id)
+                 if (!String::IsNullOrEmpty(game::data::SweetsHooks::Get().namingWord(id, true)))
+                     return true;
+             return false;
+         }},
+        {"manualTexts (the boot's manual)",
+         [] { return game::main::WindowLinks::Get().manualTexts().Length() > 0; }},
+        {"soundPlay (the sound set)",
+         [] {
+             game::main::StateLinks::Get().soundPlay(9);
+             return game::main::StateLinks::Get().soundIsPlaying(9);
+         }},
+    };
+    for (const Seam& s : seams)
+        EXPECT_TRUE(s.answersThroughItsLayer()) << s.name;
+}
+
+}  // namespace
+}  // namespace sweetshop::test
