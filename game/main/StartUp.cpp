@@ -7,7 +7,6 @@
 #include "framework/core/JThread.h"
 #include "framework/forms/LibraryForms.h"
 #include "framework/input/InputHooks.h"
-#include "framework/input/SurfaceManager.h"
 #include "framework/lang/Language.h"
 #include "framework/library/Razeduda.h"
 #include "framework/platform/ApplicationManager.h"
@@ -52,19 +51,6 @@ Ref<SoundBase> Sound(int32_t id) {
         return nullptr;
     return app->resSound_->sound[id];
 }
-
-// The game view as the one touch surface, laid over the whole screen. The
-// surface manager of the keypad and surfaces replaces it.
-class ViewSurfaces final : public tovel::vanta::ui::SurfaceManagerBase {
-  public:
-    void AdjustSurfaceLayout() override {
-        if (surfaceList_.empty())
-            surfaceList_.push_back(GameView::GetInstance());
-        surfaceList_[0]->SetLocation(0, 0);
-        surfaceList_[0]->SetSize(Main::VIEW_WIDTH, Main::VIEW_HEIGHT);
-    }
-    void DrawComponents(tovel::vanta::ui::Graphics*) override {}
-};
 
 void InstallFramework() {
     namespace util = ::tovel::vanta::util;
@@ -124,10 +110,9 @@ void InstallGame() {
     state.keyPulse = [](int32_t mask) {
         return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(mask);
     };
-    state.surfaceSetup = [] {
-        static ViewSurfaces surfaces;
-        tovel::vanta::ui::SetSurfaceManager(&surfaces);
-    };
+    // The surface manager with the game view, the keypad frame and the
+    // banner: the game state sets it up when it is made.
+    GameView::InstallDrawingLinks();
 
     util::LibLinks& lib = util::LibLinks::Get();
     lib.commonSprites = [](int32_t index) {
