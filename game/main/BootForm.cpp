@@ -61,6 +61,7 @@ BootLinks Defaults() {
         objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     };
     l.sleep = [](int64_t ms) { tovel::vanta::ui::IApplication::SleepMillis(ms); };
+    l.waitSleep = l.sleep;
     return l;
 }
 
@@ -350,7 +351,7 @@ void BootForm::Fail(const String& error) {
 }
 
 void BootForm::Sleep(int64_t ms) {
-    tovel::vanta::ui::IApplication::SleepMillis(ms);
+    BootLinks::Get().waitSleep(ms);
 }
 
 void BootForm::ClassLoad() {

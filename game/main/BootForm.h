@@ -53,6 +53,8 @@ struct BootLinks {
     // it paces the boot; nothing on the headless host. Default: the host's
     // clock (IApplication::SleepMillis).
     std::function<void(int64_t ms)> sleep;
+    // The loader's sleeps of the short wait. Default: the host's clock.
+    std::function<void(int64_t ms)> waitSleep;
 
     static BootLinks& Get();
     static void Reset();

@@ -24,12 +24,16 @@
 #include "framework/serial/StreamUtilCore.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextFormat.h"
+#include "framework/text/TextLayout.h"
 #include "framework/text/TextTable.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
+#include "game/boot/MainPanel.h"
 #include "game/data/TalkString.h"
 #include "game/main/BootForm.h"
+#include "game/main/TitleForm.h"
 #include "game/save/GameSave.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/util/Lib.h"
@@ -136,6 +140,14 @@ void InstallGame() {
 
     AppDataSetup& setup = AppData::DefaultSetup();
     setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };
+    setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
+    GameForm::Install(setup);
+    // Set up on the loader thread ahead of their first use on the UI thread.
+    BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
+        objects.push_back(std::make_shared<Ref<SubForm>>(core::New<SubForm>()));
+        objects.push_back(std::make_shared<Ref<panel::MainPanel>>(core::New<panel::MainPanel>()));
+        objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
+    };
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app/Dialog.h"
@@ -89,6 +91,7 @@ struct Variant {
     std::function<void(Assets&)> content;
     std::function<void()> services;
     const char* dialogText;  // null: the title opens without a dialog
+    bool realTitle = false;  // the title screen itself, not its stand-in
 };
 
 class BootVariants : public ::testing::TestWithParam<Variant> {};
@@ -99,7 +102,8 @@ TEST_P(BootVariants, EndsAsTheContentAndServicesSay) {
     if (v.content)
         v.content(assets);
     GameRun run(assets, {}, [&] {
-        StandInTitle();
+        if (!v.realTitle)
+            StandInTitle();
         if (v.services)
             v.services();
     });
@@ -139,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       return String(u"通信できません");
                                   };
                               },
-                              "通信できません\nERROR_VQ"}),
+                              "通信できません\nERROR_VQ"},
+                      // The title's pictures are read in its start: as with the boot's.
+                      Variant{"NoTitlePictures", [](Assets& a) { a.Remove("title.dat"); }, nullptr,
+                              "問題解決の為にエラー情報を送信して頂けませんか？", true}),
     [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
 
 // The draw of 66 in 100: 65 shows the advertisement (which fails at once),
@@ -163,22 +170,37 @@ TEST(Boot, TheAdvertisementIsDrawnSixtySixTimesInAHundred) {
     }
 }
 
-// Select during the short wait after the service start cuts it short.
+// Select during the short wait after the service start cuts it short: the
+// first of its five sleeps holds until the press has been seen.
 TEST(Boot, SelectDuringTheShortWaitOpensTheTitleSooner) {
-    auto waitMillis = [](bool press) {
+    for (const bool press : {false, true}) {
+        SCOPED_TRACE(press);
         Assets assets;
-        GameRun run(assets, {}, StandInTitle);
-        EXPECT_TRUE(run.RunUntil([&] { return run.Boot() && run.Boot()->BowWait() > 0; }));
-        const int64_t start = run.host->VirtualClock()->NowMillis();
-        if (press)
-            run.host->Script().KeyPress(run.host->FrameCount(), host::KeyCode::Return);
-        EXPECT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        std::atomic<int> sleeps{0};
+        std::atomic<bool> asleep{false}, seen{false};
+        GameRun run(assets, {}, [&] {
+            StandInTitle();
+            BootLinks::Get().waitSleep = [&](int64_t) {
+                if (++sleeps == 1 && press) {
+                    asleep = true;
+                    for (int i = 0; i < 5000 && !seen; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            };
+        });
+        int pressedAt = -1;
+        ASSERT_TRUE(run.RunUntil([&] {
+            if (asleep && pressedAt < 0) {
+                pressedAt = run.host->FrameCount();
+                run.host->Script().KeyPress(pressedAt, host::KeyCode::Return);
+            } else if (pressedAt >= 0 && run.host->FrameCount() > pressedAt + 2) {
+                seen = true;
+            }
+            return run.TopId() == AppData::FORMID_TITLE;
+        }));
         EXPECT_EQ(run.Boot()->BowWait(), 0);
-        return run.host->VirtualClock()->NowMillis() - start;
-    };
-    const int64_t waited = waitMillis(false), pressed = waitMillis(true);
-    EXPECT_GE(waited, 250);
-    EXPECT_LT(pressed, waited - 100);
+        EXPECT_EQ(sleeps.load(), press ? 1 : 5);
+    }
 }
 
 std::vector<uint8_t> ReadFile(const fs::path& p) {
