@@ -10,6 +10,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/MyFormBase.h"
 #include "game/state/AppData.h"
+#include "tests/game/NoSaveStore.h"
 
 namespace {
 
@@ -18,15 +19,7 @@ using game::main::FormManager;
 using game::main::MyFormBase;
 using game::main::StateLinks;
 
-class NoStore final : public game::main::SaveStore {
-  public:
-    void Setup() override {}
-    void SetResourceFiles(const core::JArray<core::String>&) override {}
-    int32_t GetNumRecords(int32_t) override { return 0; }
-    core::ByteArray ReadRecord(int32_t, int32_t) override { return core::ByteArray(0); }
-    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
-    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
-};
+using NoStore = sweetshop::test::NoSaveStore;
 
 class Screen : public MyFormBase {
   public:

@@ -9,6 +9,7 @@
 
 #include "framework/core/FastVector.h"
 #include "game/state/AppData.h"
+#include "tests/game/NoSaveStore.h"
 
 namespace {
 
@@ -16,15 +17,7 @@ using game::main::AppData;
 using game::main::CoinEntry;
 using game::main::CoinHistory;
 
-class NoStore final : public game::main::SaveStore {
-  public:
-    void Setup() override {}
-    void SetResourceFiles(const core::JArray<core::String>&) override {}
-    int32_t GetNumRecords(int32_t) override { return 0; }
-    core::ByteArray ReadRecord(int32_t, int32_t) override { return core::ByteArray(0); }
-    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
-    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
-};
+using NoStore = sweetshop::test::NoSaveStore;
 
 core::Ref<AppData> FullHistory() {
     game::main::AppDataSetup setup;

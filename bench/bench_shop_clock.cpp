@@ -13,20 +13,13 @@
 
 #include "framework/core/JSystem.h"
 #include "game/state/AppData.h"
+#include "tests/game/NoSaveStore.h"
 
 namespace {
 
 using game::main::AppData;
 
-class NoStore final : public game::main::SaveStore {
-  public:
-    void Setup() override {}
-    void SetResourceFiles(const core::JArray<core::String>&) override {}
-    int32_t GetNumRecords(int32_t) override { return 0; }
-    core::ByteArray ReadRecord(int32_t, int32_t) override { return core::ByteArray(0); }
-    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
-    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
-};
+using NoStore = sweetshop::test::NoSaveStore;
 
 constexpr int32_t kTicksPerYear = 27000;
 int64_t g_deviceMs = 1704499200000;

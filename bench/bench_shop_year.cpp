@@ -20,21 +20,14 @@
 #include "game/screen/ScreenWindows.h"
 #include "game/state/AppData.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/game/NoSaveStore.h"
 
 namespace {
 
 using game::main::AppData;
 using game::main::GameForm;
 
-class NoStore final : public game::main::SaveStore {
-  public:
-    void Setup() override {}
-    void SetResourceFiles(const core::JArray<core::String>&) override {}
-    int32_t GetNumRecords(int32_t) override { return 0; }
-    core::ByteArray ReadRecord(int32_t, int32_t) override { return core::ByteArray(0); }
-    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
-    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
-};
+using NoStore = sweetshop::test::NoSaveStore;
 
 // Counts the windows and drops them.
 class DropWindows final : public game::main::ScreenWindows {

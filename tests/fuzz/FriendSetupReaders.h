@@ -30,6 +30,7 @@
 #include "game/state/AppData.h"
 #include "game/state/GameStartLinks.h"
 #include "game/sweets/Sweets.h"
+#include "tests/game/NoSaveStore.h"
 
 namespace fuzz {
 
@@ -74,15 +75,7 @@ class FuzzRecord final : public game::main::FriendRecord {
     core::ByteArray d1;
 };
 
-class NoRecords final : public game::main::SaveStore {
-  public:
-    void Setup() override {}
-    void SetResourceFiles(const core::JArray<core::String>&) override {}
-    int32_t GetNumRecords(int32_t) override { return 0; }
-    core::ByteArray ReadRecord(int32_t, int32_t) override { return core::ByteArray(0); }
-    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
-    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
-};
+using NoRecords = sweetshop::test::NoSaveStore;
 
 inline core::String Text(Cursor& c) {
     const uint8_t len = c.Byte();

@@ -14,21 +14,18 @@
 
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
+#include "tests/game/NoSaveStore.h"
 #include "tests/game/save/StandIns.h"
 
 namespace fuzz {
 
 // Serves one game record; writes go nowhere.
-class OneGameRecord final : public game::main::SaveStore {
+class OneGameRecord final : public sweetshop::test::NoSaveStore {
   public:
-    void Setup() override {}
-    void SetResourceFiles(const core::JArray<core::String>&) override {}
     int32_t GetNumRecords(int32_t) override { return 2; }
     core::ByteArray ReadRecord(int32_t, int32_t rcId) override {
         return rcId == 1 ? payload : core::ByteArray(0);
     }
-    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
-    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
     core::ByteArray payload;
 };
 

@@ -17,18 +17,15 @@
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
 #include "tests/fuzz/RecordReaders.h"
+#include "tests/game/NoSaveStore.h"
 
 namespace fuzz {
 
 // Serves one record 0 of store 0: the bytes as read after the checksum.
-class OneSystemRecord final : public game::main::SaveStore {
+class OneSystemRecord final : public sweetshop::test::NoSaveStore {
   public:
-    void Setup() override {}
-    void SetResourceFiles(const core::JArray<core::String>&) override {}
     int32_t GetNumRecords(int32_t rsId) override { return rsId == 0 && !payload.IsNull() ? 1 : 0; }
     core::ByteArray ReadRecord(int32_t, int32_t) override { return payload; }
-    void WriteRecord(int32_t, int32_t, const core::ByteArray&) override {}
-    bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
     core::ByteArray payload;
 };
 
