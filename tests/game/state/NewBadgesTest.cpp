@@ -18,50 +18,83 @@ using game::main::world::NewMarks;
 using tovel::vanta::util::Log;
 using tovel::vanta::util::LogListener;
 
+// Plain functions rather than member pointers: the sanitizer's type check
+// misreads calls through member pointers of a multiply derived world.
+using Set = void (*)(NewMarks&, int32_t);
+using Ask = bool (*)(const NewMarks&, int32_t);
+using Any = bool (*)(const NewMarks&);
+
 struct Kind {
     const char* name;
     size_t size;
-    void (NewMarks::*mark)(int32_t);
-    void (NewMarks::*show)(int32_t);  // null for contests
-    bool (NewMarks::*shown)(int32_t) const;
-    void (NewMarks::*hide)(int32_t);
-    bool (NewMarks::*any)() const;
+    Set mark;
+    Set show;  // null for contests
+    Ask shown;
+    Set hide;
+    Any any;
 };
 
 const Kind kKinds[] = {
-    {"invest", 52, &NewMarks::SetTempNewInvest, &NewMarks::SetNewInvest,
-     &NewMarks::CheckNewInvestId, &NewMarks::DeleteNewInvest, &NewMarks::CheckNewInvestExist},
-    {"shop", 95, &NewMarks::SetTempNewShop, &NewMarks::SetNewShop, &NewMarks::CheckNewShopId,
-     &NewMarks::DeleteNewShop, &NewMarks::CheckNewShopExist},
-    {"concour", 24, &NewMarks::SetTempNewConcour, nullptr, &NewMarks::CheckNewConcourId,
-     &NewMarks::DeleteNewConcour, &NewMarks::CheckNewConcourExist},
-    {"material", 162, &NewMarks::SetTempNewMaterial, &NewMarks::SetNewMaterial,
-     &NewMarks::CheckNewMaterialId, &NewMarks::DeleteNewMaterial, &NewMarks::CheckNewMaterialExist},
-    {"production", 11, &NewMarks::SetTempNewProduction, &NewMarks::SetNewProduction,
-     &NewMarks::CheckNewProductionId, &NewMarks::DeleteNewProduction,
-     &NewMarks::CheckNewProductionExist},
-    {"kyaku", 86, &NewMarks::SetTempNewKyaku, &NewMarks::SetNewKyaku, &NewMarks::CheckNewKyakuId,
-     &NewMarks::DeleteNewKyaku, &NewMarks::CheckNewKyakuExist},
-    {"clerk", 86, &NewMarks::SetTempNewClerk, &NewMarks::SetNewClerk, &NewMarks::CheckNewClerkId,
-     &NewMarks::DeleteNewClerk, &NewMarks::CheckNewClerkExist},
+    {"invest", 52, [](NewMarks& m, int32_t id) { m.SetTempNewInvest(id); },
+     [](NewMarks& m, int32_t id) { m.SetNewInvest(id); },
+     [](const NewMarks& m, int32_t id) { return m.CheckNewInvestId(id); },
+     [](NewMarks& m, int32_t id) { m.DeleteNewInvest(id); },
+     [](const NewMarks& m) { return m.CheckNewInvestExist(); }},
+    {"shop", 95, [](NewMarks& m, int32_t id) { m.SetTempNewShop(id); },
+     [](NewMarks& m, int32_t id) { m.SetNewShop(id); },
+     [](const NewMarks& m, int32_t id) { return m.CheckNewShopId(id); },
+     [](NewMarks& m, int32_t id) { m.DeleteNewShop(id); },
+     [](const NewMarks& m) { return m.CheckNewShopExist(); }},
+    {"concour", 24, [](NewMarks& m, int32_t id) { m.SetTempNewConcour(id); }, nullptr,
+     [](const NewMarks& m, int32_t id) { return m.CheckNewConcourId(id); },
+     [](NewMarks& m, int32_t id) { m.DeleteNewConcour(id); },
+     [](const NewMarks& m) { return m.CheckNewConcourExist(); }},
+    {"material", 162, [](NewMarks& m, int32_t id) { m.SetTempNewMaterial(id); },
+     [](NewMarks& m, int32_t id) { m.SetNewMaterial(id); },
+     [](const NewMarks& m, int32_t id) { return m.CheckNewMaterialId(id); },
+     [](NewMarks& m, int32_t id) { m.DeleteNewMaterial(id); },
+     [](const NewMarks& m) { return m.CheckNewMaterialExist(); }},
+    {"production", 11, [](NewMarks& m, int32_t id) { m.SetTempNewProduction(id); },
+     [](NewMarks& m, int32_t id) { m.SetNewProduction(id); },
+     [](const NewMarks& m, int32_t id) { return m.CheckNewProductionId(id); },
+     [](NewMarks& m, int32_t id) { m.DeleteNewProduction(id); },
+     [](const NewMarks& m) { return m.CheckNewProductionExist(); }},
+    {"kyaku", 86, [](NewMarks& m, int32_t id) { m.SetTempNewKyaku(id); },
+     [](NewMarks& m, int32_t id) { m.SetNewKyaku(id); },
+     [](const NewMarks& m, int32_t id) { return m.CheckNewKyakuId(id); },
+     [](NewMarks& m, int32_t id) { m.DeleteNewKyaku(id); },
+     [](const NewMarks& m) { return m.CheckNewKyakuExist(); }},
+    {"clerk", 86, [](NewMarks& m, int32_t id) { m.SetTempNewClerk(id); },
+     [](NewMarks& m, int32_t id) { m.SetNewClerk(id); },
+     [](const NewMarks& m, int32_t id) { return m.CheckNewClerkId(id); },
+     [](NewMarks& m, int32_t id) { m.DeleteNewClerk(id); },
+     [](const NewMarks& m) { return m.CheckNewClerkExist(); }},
 };
 
 struct Interior {
     const char* name;
     std::span<bool> shown;
-    bool (NewMarks::*any)() const;
+    Any any;
 };
 
 std::vector<Interior> Interiors(NewMarks& m) {
     return {
-        {"yane", m.newFlagInteriorYane_, &NewMarks::CheckNewInteriorYaneExist},
-        {"hisashi", m.newFlagInteriorHisashi_, &NewMarks::CheckNewInteriorHisashiExist},
-        {"hashira", m.newFlagInteriorHashira_, &NewMarks::CheckNewInteriorHashiraExist},
-        {"genkan", m.newFlagInteriorGenkan_, &NewMarks::CheckNewInteriorGenkanExist},
-        {"kadan", m.newFlagInteriorKadan_, &NewMarks::CheckNewInteriorKadanExist},
-        {"shutter", m.newFlagInteriorShutter_, &NewMarks::CheckNewInteriorShutterExist},
-        {"table", m.newFlagInteriorTable_, &NewMarks::CheckNewInteriorTableExist},
-        {"inner shop", m.newFlagInteriorInnerShop_, &NewMarks::CheckNewInteriorInnerShopExist},
+        {"yane", m.newFlagInteriorYane_,
+         [](const NewMarks& n) { return n.CheckNewInteriorYaneExist(); }},
+        {"hisashi", m.newFlagInteriorHisashi_,
+         [](const NewMarks& n) { return n.CheckNewInteriorHisashiExist(); }},
+        {"hashira", m.newFlagInteriorHashira_,
+         [](const NewMarks& n) { return n.CheckNewInteriorHashiraExist(); }},
+        {"genkan", m.newFlagInteriorGenkan_,
+         [](const NewMarks& n) { return n.CheckNewInteriorGenkanExist(); }},
+        {"kadan", m.newFlagInteriorKadan_,
+         [](const NewMarks& n) { return n.CheckNewInteriorKadanExist(); }},
+        {"shutter", m.newFlagInteriorShutter_,
+         [](const NewMarks& n) { return n.CheckNewInteriorShutterExist(); }},
+        {"table", m.newFlagInteriorTable_,
+         [](const NewMarks& n) { return n.CheckNewInteriorTableExist(); }},
+        {"inner shop", m.newFlagInteriorInnerShop_,
+         [](const NewMarks& n) { return n.CheckNewInteriorInnerShopExist(); }},
     };
 }
 
@@ -89,39 +122,39 @@ TEST_F(NewBadgesTest, EachKindGoesPendingThenShownAfterTheRequestedSwapThenHidde
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
         const int32_t last = int32_t(k.size) - 1;
-        (w.*k.mark)(last);
-        EXPECT_FALSE((w.*k.shown)(last));
-        EXPECT_FALSE((w.*k.any)());
+        k.mark(w, last);
+        EXPECT_FALSE(k.shown(w, last));
+        EXPECT_FALSE(k.any(w));
 
         w.SwapAllTempNewFlag();  // no request: nothing moves
-        EXPECT_FALSE((w.*k.shown)(last));
+        EXPECT_FALSE(k.shown(w, last));
 
         w.SetUpdateNewFlag();
         w.SwapAllTempNewFlag();
-        EXPECT_TRUE((w.*k.shown)(last));
-        EXPECT_TRUE((w.*k.any)());
+        EXPECT_TRUE(k.shown(w, last));
+        EXPECT_TRUE(k.any(w));
         EXPECT_FALSE(w.swapAllNewFlag_);
 
         // A pending mark on a shown badge leaves it shown, and the later swap
         // keeps it shown.
-        (w.*k.mark)(last);
-        EXPECT_TRUE((w.*k.shown)(last));
+        k.mark(w, last);
+        EXPECT_TRUE(k.shown(w, last));
         w.SetUpdateNewFlag();
         w.SwapAllTempNewFlag();
-        EXPECT_TRUE((w.*k.shown)(last));
+        EXPECT_TRUE(k.shown(w, last));
 
-        (w.*k.hide)(last);
-        EXPECT_FALSE((w.*k.shown)(last));
-        EXPECT_FALSE((w.*k.any)());
+        k.hide(w, last);
+        EXPECT_FALSE(k.shown(w, last));
+        EXPECT_FALSE(k.any(w));
         // Nothing was left pending to come back.
         w.SetUpdateNewFlag();
         w.SwapAllTempNewFlag();
-        EXPECT_FALSE((w.*k.shown)(last));
+        EXPECT_FALSE(k.shown(w, last));
 
         if (k.show) {
-            (w.*k.show)(0);
-            EXPECT_TRUE((w.*k.shown)(0));
-            (w.*k.hide)(0);
+            k.show(w, 0);
+            EXPECT_TRUE(k.shown(w, 0));
+            k.hide(w, 0);
         }
     }
     EXPECT_TRUE(log.lines.empty());
@@ -132,15 +165,15 @@ TEST_F(NewBadgesTest, AnIdOutsideItsArrayIsLoggedAndChangesNothing) {
         SCOPED_TRACE(k.name);
         log.lines.clear();
         for (int32_t id : {-1, int32_t(k.size)}) {
-            (w.*k.mark)(id);
+            k.mark(w, id);
             if (k.show)
-                (w.*k.show)(id);
-            EXPECT_FALSE((w.*k.shown)(id));
-            (w.*k.hide)(id);
+                k.show(w, id);
+            EXPECT_FALSE(k.shown(w, id));
+            k.hide(w, id);
         }
         w.SetUpdateNewFlag();
         w.SwapAllTempNewFlag();
-        EXPECT_FALSE((w.*k.any)());
+        EXPECT_FALSE(k.any(w));
         EXPECT_EQ(log.lines.size(), k.show ? 8u : 6u);
         ASSERT_FALSE(log.lines.empty());
         EXPECT_NE(log.lines[0].find("out of range"), std::string::npos) << log.lines[0];
@@ -153,11 +186,11 @@ TEST_F(NewBadgesTest, AnyOneInteriorKindLightsTheInteriorQuery) {
         w.InitAllNewIcon();
         EXPECT_FALSE(w.CheckNewInteriorExist());
         kind.shown.back() = true;  // element 8 for the inner shop, 7 for the others
-        EXPECT_TRUE((w.*kind.any)());
+        EXPECT_TRUE(kind.any(w));
         EXPECT_TRUE(w.CheckNewInteriorExist());
         for (const Interior& other : Interiors(w)) {
             if (other.any != kind.any) {
-                EXPECT_FALSE((w.*other.any)()) << other.name;
+                EXPECT_FALSE(other.any(w)) << other.name;
             }
         }
     }
@@ -173,13 +206,13 @@ TEST_F(NewBadgesTest, InteriorStylesAreShownWithoutThePendingStage) {
 
 TEST_F(NewBadgesTest, InitAllNewIconClearsAllThirtyArraysAndTheLotteryFollowsItsFlag) {
     for (const Kind& k : kKinds) {
-        (w.*k.mark)(1);
-        (w.*k.mark)(2);
+        k.mark(w, 1);
+        k.mark(w, 2);
     }
     w.SetUpdateNewFlag();
     w.SwapAllTempNewFlag();
     for (const Kind& k : kKinds)
-        (w.*k.mark)(3);  // left pending
+        k.mark(w, 3);  // left pending
     for (const Interior& kind : Interiors(w))
         kind.shown[0] = true;
     w.newTempFlagInteriorInnerShop_[8] = true;
@@ -188,14 +221,14 @@ TEST_F(NewBadgesTest, InitAllNewIconClearsAllThirtyArraysAndTheLotteryFollowsIts
     w.InitAllNewIcon();
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
-        EXPECT_FALSE((w.*k.any)());
+        EXPECT_FALSE(k.any(w));
     }
     EXPECT_FALSE(w.CheckNewInteriorExist());
     // Nothing pending survives to come back at the next swap.
     w.SetUpdateNewFlag();
     w.SwapAllTempNewFlag();
     for (const Kind& k : kKinds)
-        EXPECT_FALSE((w.*k.any)()) << k.name;
+        EXPECT_FALSE(k.any(w)) << k.name;
     EXPECT_FALSE(w.CheckNewInteriorExist());
 
     EXPECT_TRUE(w.CheckNewGatyaExist());

@@ -117,9 +117,13 @@ class DrawRig : public ViewRig {
     std::vector<std::string> Keys() { return std::exchange(drawSurfaces.keys, {}); }
 
     // A window on top of the stack, run until it has drawn.
-    SubForm* Open(const core::Ref<SubForm>& w) { return Show(w); }
+    // Kept for the case: a tap may close the window while the case still reads it.
+    SubForm* Open(const core::Ref<SubForm>& w) {
+        opened_.push_back(w);
+        return Show(w);
+    }
     SubForm* Open(int32_t kind, int32_t x = 0, int32_t y = 0) {
-        return Show(core::New<SubForm>(kind, x, y));
+        return Open(core::New<SubForm>(kind, x, y));
     }
     // The screen below the windows: a form of that id filled black.
     ViewForm* Screen(int32_t id) {
@@ -152,6 +156,7 @@ class DrawRig : public ViewRig {
 
     KeepingView keeping;
     DrawSurfaces drawSurfaces{keeping};
+    std::vector<core::Ref<SubForm>> opened_;
 
   private:
     static core::Ref<tovel::vanta::ui::ResourceManager> Set(const char* folder,

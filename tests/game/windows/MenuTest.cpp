@@ -317,7 +317,7 @@ TEST_F(SystemWindowTest, ClosesAfterItsSaveWindow) {
     SubForm* w = Window90();
     Soft(u"セーブ");
     ASSERT_EQ(TopKind(), W::TYPE_SAVE);
-    SubForm* save = Top();
+    const core::Ref<SubForm> save(Top());  // kept: it closes while the case reads it
     Steps(3);
     ASSERT_EQ(save->saveState_, 2);
     Decide();  // the save window closes, and the system window on its next update
