@@ -77,22 +77,12 @@ constexpr auto kSide = Runs({{0, 3},
                              {-1, 1},
                              {0, 8}});
 // The side table three steps ahead.
-constexpr auto kMiddle = Runs({{-1, 1},
-                               {-2, 1},
-                               {-3, 1},
-                               {-4, 1},
-                               {-5, 11},
-                               {-4, 1},
-                               {-3, 1},
-                               {-2, 1},
-                               {-1, 1},
-                               {0, 7},
-                               {-1, 1},
-                               {-2, 1},
-                               {-3, 14},
-                               {-2, 1},
-                               {-1, 1},
-                               {0, 11}});
+constexpr auto kMiddle = [] {
+    std::array<int8_t, 55> out{};
+    for (size_t i = 0; i + 3 < out.size(); ++i)
+        out[i] = kSide[i + 3];
+    return out;
+}();
 constexpr auto kSad = Runs({{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 30}});
 static_assert(kSide[54] == 0 && kSide[46] == -1 && kMiddle[43] == -1 && kMiddle[44] == 0 &&
               kSad[54] == 5);
