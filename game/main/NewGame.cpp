@@ -21,6 +21,7 @@
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 
 namespace game::main {
 
@@ -139,13 +140,7 @@ NewGameLinks Defaults() {
             w.newTempFlagShop_.at(size_t(id)) = true;
         stock += amount;
     };
-    h.initTresureEvent = [] {
-        WorldState& w = WorldState::Get();
-        w.tresureEventKind_.fill(0);
-        w.tresureEventParam_.fill(0);
-        w.tresureEventActTime_.fill(0);
-        w.tresureEventRare_.fill(0);
-    };
+    h.initTresureEvent = [] { travel::Trip::InitTresureEvent(); };
     h.setMoveSalesSucret = [](int32_t slot, int32_t recipe) {
         WorldState& w = WorldState::Get();
         auto& sweets = data::WorldSweets::Get();

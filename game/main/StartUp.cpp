@@ -36,6 +36,7 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
+#include "game/travel/TripState.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowLinks.h"
@@ -106,6 +107,11 @@ void InstallGame() {
         if (g && com && seb >= 0 && seb < com->seb.size() && com->seb[seb])
             com->DrawSeb(*g, x, y, seb, frame);
     };
+    state.drawNumImage = [](StateLinks::Graphics* g, int32_t seb, int64_t value, int32_t x,
+                            int32_t y, int32_t anchor) {
+        if (g)
+            AppData::DrawNumImage(g, seb, value, x, y, anchor);
+    };
     state.softLabel = [](int32_t key) -> core::String {
         if (key < 0 || key > 2)
             return core::String();
@@ -142,6 +148,7 @@ void InstallGame() {
     setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };
     setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
     GameForm::Install(setup);
+    travel::Trip::Install();
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
         objects.push_back(std::make_shared<Ref<SubForm>>(core::New<SubForm>()));

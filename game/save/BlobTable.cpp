@@ -241,6 +241,34 @@ constexpr BlobEntry List(int32_t slot, int32_t step, Codec codec, std::string_vi
                      [](Target& t, InputStream& is) { ReadList<Item>(is, F{}(t)); }};
 }
 
+// The trip state's lists: exactly the layout's count (a shorter or longer
+// list is a damaged record), and a value outside lo..hi read as -1, the
+// empty value, so no later lookup by it leaves its table.
+template <class Item, int32_t Lo, int32_t Hi, class F>
+constexpr BlobEntry TripList(int32_t slot, int32_t step, Codec codec, std::string_view binds, F) {
+    return BlobEntry{
+        slot,
+        step,
+        codec,
+        binds,
+        [](const Target& t, OutputStream& os) { WriteList<Item>(os, F{}(t)); },
+        [](Target& t, InputStream& is) {
+            auto& c = F{}(t);
+            const int32_t n = ReadCountInto(is, c.size());
+            if (size_t(n) != c.size()) {
+                core::StringBuilder sb;
+                sb.Append(u"count ").Append(n).Append(u" for ").Append(int64_t(c.size()));
+                throw core::IOException(sb.ToString());
+            }
+            for (auto& v : c) {
+                Item::Read(is, v);
+                if (v < Lo || v > Hi)
+                    v = -1;
+            }
+        }};
+}
+constexpr int32_t kAny = INT32_MIN, kAll = INT32_MAX;
+
 // A single value behind its count 1 (the count is read and not used).
 template <class Item, class F>
 constexpr BlobEntry Single(int32_t slot, int32_t step, std::string_view binds, F) {
@@ -660,7 +688,7 @@ constexpr BlobEntry kBlobs[] = {
     Timelines(43, 18, "movePastLog3_", FIELD(t.held->movePastLog3_)),
     Timelines(44, 18, "movePastLog4_", FIELD(t.held->movePastLog4_)),
     Single<ByteItem>(92, 19, "newProductionMessage_", FIELD(t.world->newProductionMessage_)),
-    List<IntItem>(90, 20, Codec::Ints, "equipItemNow_", FIELD(t.held->equipItemNow_)),
+    TripList<IntItem, 0, 62>(90, 20, Codec::Ints, "equipItemNow_", FIELD(t.held->equipItemNow_)),
     {91, 21, Codec::MoveSaleSetting, "move sale setting", WriteMoveSale, ReadMoveSale},
     Single<IntItem>(96, 22, "expandRecipeMaxAmount_", FIELD(t.world->expandRecipeMaxAmount_)),
     Single<IntItem>(86, 23, "now_mail_order", FIELD(t.world->now_mail_order)),
@@ -684,19 +712,23 @@ constexpr BlobEntry kBlobs[] = {
     {15, 31, Codec::Rebuilt, "sucretOnConveyor", WriteConveyor, ReadConveyor},
     List<ByteItem>(16, 32, Codec::Bytes, "availConcours_", FIELD(t.world->availConcours_)),
     {17, 33, Codec::Rebuilt, "haveItem_", WriteItems, ReadItems},
-    List<ShortItem>(54, 34, Codec::Shorts, "tresureEventKind_", FIELD(t.world->tresureEventKind_)),
-    List<ShortItem>(55, 34, Codec::Shorts, "tresureEventParam_",
-                    FIELD(t.world->tresureEventParam_)),
-    List<ShortItem>(56, 34, Codec::Shorts, "tresureEventActTime_",
-                    FIELD(t.world->tresureEventActTime_)),
-    List<ShortItem>(57, 34, Codec::Shorts, "tresureEventRare_", FIELD(t.world->tresureEventRare_)),
+    TripList<ShortItem, -1, 2>(54, 34, Codec::Shorts, "tresureEventKind_",
+                               FIELD(t.world->tresureEventKind_)),
+    TripList<ShortItem, kAny, kAll>(55, 34, Codec::Shorts, "tresureEventParam_",
+                                    FIELD(t.world->tresureEventParam_)),
+    TripList<ShortItem, kAny, kAll>(56, 34, Codec::Shorts, "tresureEventActTime_",
+                                    FIELD(t.world->tresureEventActTime_)),
+    TripList<ShortItem, -1, 3>(57, 34, Codec::Shorts, "tresureEventRare_",
+                               FIELD(t.world->tresureEventRare_)),
     List<FlagItem>(19, 35, Codec::Flags, "prouctionAvailable_",
                    FIELD(t.world->prouctionAvailable_)),
     List<FlagItem>(20, 36, Codec::Flags, "developAvailableList_",
                    FIELD(t.world->developAvailableList_)),
     List<ByteItem>(21, 37, Codec::Bytes, "shop_item_stock", FIELD(t.world->shop_item_stock)),
-    List<ByteItem>(39, 38, Codec::Bytes, "haveEquipItemAll_", FIELD(t.world->haveEquipItemAll_)),
-    List<ByteItem>(40, 39, Codec::Bytes, "haveStockItemAll_", FIELD(t.world->haveStockItemAll_)),
+    TripList<ByteItem, kAny, kAll>(39, 38, Codec::Bytes, "haveEquipItemAll_",
+                                   FIELD(t.world->haveEquipItemAll_)),
+    TripList<ByteItem, kAny, kAll>(40, 39, Codec::Bytes, "haveStockItemAll_",
+                                   FIELD(t.world->haveStockItemAll_)),
     {51, 40, Codec::Repeated, "getTresureMedal_, getDendouMedal_",
      [](const Target& t, OutputStream& os) {
          Count1(os);

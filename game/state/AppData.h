@@ -370,6 +370,12 @@ class AppData : public core::Object {
     int32_t GetMakePLimit() const { return secureMakePLimit_.Get(); }
     int32_t GetMoveLevel() const { return secureMoveLevel_.Get(); }
     int32_t GetMoveExp() const { return secureMoveExp_.Get(); }
+    // The travelling-sales owner's writes of these four (each a new mask);
+    // the rules and limits are its own.
+    void SetMakePNow(int32_t v) { secureMakePNow_.Set(v); }
+    void SetMakePLimit(int32_t v) { secureMakePLimit_.Set(v); }
+    void SetMoveLevel(int32_t v) { secureMoveLevel_.Set(v); }
+    void SetMoveExp(int32_t v) { secureMoveExp_.Set(v); }
     int32_t GetTotalLogin() const { return secureTotalLogin_.Get(); }
     int32_t GetDendouP() const { return secureDendouP_.Get(); }
 

@@ -608,7 +608,8 @@ struct Interaction {
     Arr<int32_t, 32> effect_ = Filled<int32_t, 32>(EFFECT_EMPTY);
     Arr<int32_t, 32> effectValue_{};
     Arr<int32_t, 32> effectFrame_{};
-    bool makeCoffeeEffect = false, makeHealMakePointEffect = false, showMakePoint_ = false;
+    bool makeCoffeeEffect = false;
+    int32_t makeHealMakePointEffect = 0, showMakePoint_ = 0;  // frames left
     bool useTicketToHealMakePoint_ = false, useTicketToHealMakePoint2_ = false;
     bool reservDialogHealMakePoint_ = false, reservDialogContinue_ = false;
     int32_t ANDROID_Y_ADJUST = -10;

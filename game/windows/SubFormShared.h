@@ -263,7 +263,7 @@ struct Travel {
     int32_t thisPlanTime_ = 30;
     int32_t thisPlaceId_ = 0;
     std::array<int32_t, 7> planNow_ = {0, -1, -1, -1, -1, -1, -1};
-    std::array<int32_t, 5> equipItemNow_{};
+    // The equipment slots are save::HeldWorld::equipItemNow_, which the record keeps.
     int32_t thisPlanTimeSelectId_ = 0;
     int32_t thisPlaceIdSelect_ = 0;
     int32_t equipSelect_ = 0;
@@ -286,7 +286,7 @@ struct Travel {
     int32_t addExpPerTime_ = 0;
     int32_t newAllLogCount_ = 0, oldAllLogCount_ = 0;
     bool thisLogIsNowMove_ = false;
-    bool itemDropBoost_ = false;
+    int32_t itemDropBoost_ = 0;  // 0..700
     int32_t mailOrderFrame_ = 0;
     bool autoScroll_ = false;
     bool drawMoveSaleWindow_ = false;

@@ -77,7 +77,7 @@ TEST_F(RoundTripTest, SavesKilledAtAnyMomentAlwaysLeaveALoadableGeneration) {
         a.SetCounterValues(v);
         WorldState::Get().salesAll2_[0] = int32_t(g);
         WorldState::Get().productionNeedExpTaste_[5] = int32_t(g);
-        HeldWorld::Get().equipItemNow_[2] = int32_t(g);
+        HeldWorld::Get().equipItemNow_[2] = int32_t(g % 63);  // an item id
     };
     mark(first, 1);
     GameSave::SaveGame(first, false);
@@ -130,7 +130,7 @@ TEST_F(RoundTripTest, SavesKilledAtAnyMomentAlwaysLeaveALoadableGeneration) {
         EXPECT_TRUE(loaded == reported || loaded == reported + 1)
             << "kill " << kill << ": generation " << loaded << ", last reported " << reported;
         EXPECT_EQ(WorldState::Get().salesAll2_[0], int32_t(loaded)) << "one generation whole";
-        EXPECT_EQ(HeldWorld::Get().equipItemNow_[2], int32_t(loaded));
+        EXPECT_EQ(HeldWorld::Get().equipItemNow_[2], int32_t(loaded % 63));
         loadedPrevious += rep.generation == 2;
         g = loaded;
         app = &b;

@@ -179,7 +179,9 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     timeline(h.movePastLog3_);
     timeline(h.movePastLog4_);
     w.newProductionMessage_ = pick(-128, 127);
-    ints(h.equipItemNow_);
+    // The trip lists hold what their readers keep (outside it reads as -1).
+    for (auto& v : h.equipItemNow_)
+        v = pick(-1, 62);
     w.prepareMakeTresureResult_ = pick(-128, 127);
     h.thisPlaceId_ = pick(-128, 127);
     h.thisPlanTime_ = pick(-32768, 32767);
@@ -206,10 +208,12 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     h.haveItem_.clear();
     for (int32_t i = 0; i < size.items; ++i)
         h.haveItem_.push_back(core::New<game::data::ItemData>(pick(0, 94)));
-    shorts(w.tresureEventKind_);
+    for (auto& v : w.tresureEventKind_)
+        v = pick(-1, 2);
     shorts(w.tresureEventParam_);
     shorts(w.tresureEventActTime_);
-    shorts(w.tresureEventRare_);
+    for (auto& v : w.tresureEventRare_)
+        v = pick(-1, 3);
     flags(w.prouctionAvailable_);
     flags(w.developAvailableList_);
     bytes(w.shop_item_stock);

@@ -1,0 +1,78 @@
+// The trip state's readers of the trip tables and timeline (their neutral
+// defaults until those owners install theirs), and the start-up install that
+// points the game's seams at the trip state.
+
+#include "game/data/TravelCalls.h"
+#include "game/save/SaveParts.h"
+#include "game/screen/TripCalls.h"
+#include "game/state/AppData.h"
+#include "game/state/StateLinks.h"
+#include "game/travel/TripState.h"
+#include "game/windows/UpdateLinks.h"
+#include "game/windows/WindowDrawLinks.h"
+
+namespace game::travel {
+
+namespace {
+
+TripLinks Defaults() {
+    TripLinks l{};
+    l.itemValues = [](int32_t, int32_t, ItemValues& out) { out = ItemValues{}; };
+    l.timelineSize = [] { return int32_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); };
+    l.timelineAt = [](int32_t index) {
+        TimelineEntry e;
+        const auto& list = save::HeldWorld::Get().allMoveSellOccurenece_;
+        if (index >= 0 && size_t(index) < list.size() && list[size_t(index)])
+            e.releaseTime = list[size_t(index)]->releaseTime_;
+        return e;
+    };
+    l.clearTimeline = [] { save::HeldWorld::Get().allMoveSellOccurenece_.clear(); };
+    l.now = [] { return main::AppData::GetNowTime(); };
+    l.placeName = [](int32_t) { return core::String(u""); };
+    return l;
+}
+
+class TripAnswers final : public main::TripCalls {
+  public:
+    int32_t GetMoveSaleLv() override { return Trip::GetMoveSaleLv(); }
+    void CheckEquipAmountLimit() override { Trip::CheckEquipAmountLimit(); }
+};
+
+}  // namespace
+
+TripLinks& TripLinks::Get() {
+    static TripLinks links = Defaults();
+    return links;
+}
+
+void TripLinks::Reset() {
+    Get() = Defaults();
+}
+
+void Trip::Install() {
+    static TripAnswers answers;
+    main::TripCalls::Install(&answers);
+
+    main::StateLinks::Get().healMakePointTime = [](int32_t sec) { CheckHealMakePointTime(sec); };
+    save::SaveLinks::Get().healMakePointOffline = [](int64_t away) {
+        CheckHealMakePointTimeOffLineTime(away);
+    };
+    data::TravelCalls::Get().addNewMoveItem = [](int32_t id, int32_t amount) {
+        AddNewMoveItem(id, amount);
+    };
+
+    main::UpdateLinks& update = main::UpdateLinks::Get();
+    update.fullHealMakePoint = [] { FullHealMakePoint(); };
+    update.healMakePointOffline = [](int64_t away) { CheckHealMakePointTimeOffLineTime(away); };
+    update.setShowMakePointTime = [](int32_t frames) { SetShowMakePointTime(frames); };
+    update.equipItemHave = [](int32_t id) { return CheckEquipItemHave(id); };
+    update.tripUnderWay = [] { return TripLinks::Get().timelineSize() != 0; };
+
+    main::WindowDrawLinks& draw = main::WindowDrawLinks::Get();
+    draw.drawMakePoint = [](main::WindowDrawLinks::Graphics* g, int32_t x, int32_t y, bool offset) {
+        DrawMakePoint(g, x, y, offset);
+    };
+    draw.setShowMakePointTime = [](int32_t frames) { SetShowMakePointTime(frames); };
+}
+
+}  // namespace game::travel

@@ -1,0 +1,126 @@
+// The equipment's sums over the open slots, the drop boost, and the trip
+// sweets' charm and word-of-mouth bonuses.
+
+#include <gtest/gtest.h>
+
+#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/WorldSweets.h"
+#include "tests/game/travel/TripFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+class Equipment : public TripTest {
+  protected:
+    Equipment() {
+        auto& items = TripWorld::Items();
+        items[4] = {100, 0, 0, 3, {}, {}};
+        items[5] = {0, 10, 0, 1, {}, {}};
+        items[20] = {-10, -5, -5, 2, {0.1, 0.1, 0.1}, {}};
+        items[37] = {-20, -10, -10, -4, {}, {}};
+        items[41] = {5, 5, 5, 4, {}, {0.05, 0.05, 0.05}};
+        items[44] = {0, 0, 0, 1, {0.2, 0, 0}, {}};
+    }
+    ~Equipment() override { game::data::SweetsHooks::Reset(); }
+    static game::data::Sweets& Sweet(int32_t i) {
+        return *game::data::WorldSweets::Get().moveSaleSweets_[size_t(i)];
+    }
+    static std::array<double, 6> Mags() {
+        return {Equip::GetEquipStaminaUpMag(),   Equip::GetEquipCharmUpMag(),
+                Equip::GetEquipKutikomiUpMag(),  Equip::GetEquipStaminaReduceMag(),
+                Equip::GetEquipCharmReduceMag(), Equip::GetEquipKutikomiReduceMag()};
+    }
+    static std::array<int32_t, 5> Sums() {
+        return {Equip::GetEquipStamina(), Equip::GetEquipCharm(), Equip::GetEquipKutikomi(),
+                Equip::GetEquipWeight(), Equip::GetEquipItemBoost()};
+    }
+};
+
+TEST_F(Equipment, SumsOverTheOpenSlots) {
+    struct Row {
+        const char* name;
+        int32_t level;
+        std::array<int32_t, 5> slots;
+        std::array<int32_t, 5> sums;  // stamina, charm, word of mouth, weight, boost
+        std::array<double, 6> mags;
+    };
+    const std::vector<Row> rows{
+        {"all empty", 40, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {"three kinds", 0, {4, 5, 37, -1, -1}, {80, 0, -10, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {"twice counts twice",
+         0,
+         {20, 20, 41, -1, -1},
+         {-15, -5, -5, 8, 0},
+         {0.2, 0.2, 0.2, 0.05, 0.05, 0.05}},
+        {"shut slots count nothing",
+         12,
+         {44, -1, -1, 20, 20},
+         {0, 0, 0, 1, 0},
+         {0.2, 0, 0, 0, 0, 0}},
+        {"all five open", 32, {44, -1, -1, 20, 15}, {-10, -5, -5, 3, 40}, {0.3, 0.1, 0.1, 0, 0, 0}},
+        {"drop boost items 15 and 19",
+         0,
+         {15, 19, -1, -1, -1},
+         {0, 0, 0, 0, 240},
+         {0, 0, 0, 0, 0, 0}},
+        {"an id outside the table", 0, {63, -7, 100, -1, -1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        A().SetMoveLevel(r.level);
+        Slots() = r.slots;
+        EXPECT_EQ(Sums()[0], r.sums[0]);
+        EXPECT_EQ(Sums()[1], r.sums[1]);
+        EXPECT_EQ(Sums()[2], r.sums[2]);
+        EXPECT_EQ(Sums()[3], r.sums[3]);
+        EXPECT_EQ(Sums()[4], r.sums[4]);
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(Mags()[i], r.mags[i]) << i;
+        EXPECT_EQ(Equip::GetEquipTresure(), 0);
+    }
+}
+
+TEST_F(Equipment, ValuesAtTheOwnedAmountAndMagnificationsWithout) {
+    TripWorld::AmountBonus() = 1;  // stamina grows with the amount passed
+    Owned(4) = 7;
+    Slots() = {4, 4, -1, -1, -1};
+    EXPECT_EQ(Equip::GetEquipStamina(), 2 * (100 + 7));
+    EXPECT_EQ(Equip::GetEquipWeight(), 6);
+    EXPECT_EQ(Equip::GetEquipHaveAmount(4), 7);
+    EXPECT_EQ(Equip::GetEquipHaveAmount(63), 0);
+}
+
+TEST_F(Equipment, DropBoostCapped) {
+    SubFormShared::Get().travel.itemDropBoost_ = 650;
+    Equip::AddDropBoost(80);
+    EXPECT_EQ(Equip::GetDropBoost(), 700);
+    Equip::AddDropBoost(-100);
+    EXPECT_EQ(Equip::GetDropBoost(), 600);
+}
+
+TEST_F(Equipment, TripSweetBonuses) {
+    game::data::SweetsHooks::Get().samplingPopGrade = [](int32_t pop) { return pop / 10; };
+    for (int32_t i = 0; i < 3; ++i) {
+        Sweet(i).haveOrder_ = 1;
+        Sweet(i).month_ela = 0;
+    }
+    // Ordered and new, all three: 30 before the other terms.
+    EXPECT_EQ(Equip::GetBonusCharm(), 30);
+    EXPECT_EQ(Equip::GetBonusKutikomi(), 30);
+    Sweet(0).totalSellAmount_ = 549;
+    Sweet(1).totalSellAmount_ = 49;
+    Sweet(2).month_ela = 3;
+    Sweet(2).haveOrder_ = 0;
+    EXPECT_EQ(Equip::GetBonusKutikomi(), 20 + 10);
+    // Popularity counts only for a sweet with materials, at most 10 each.
+    Sweet(0).popChild_man_ = 40;
+    Sweet(0).popElder_woman_ = 5;
+    Sweet(1).popYoung_man_ = 500;
+    EXPECT_EQ(Equip::GetBonusCharm(), 20);
+    Sweet(0).AddMaterial(0);
+    Sweet(1).AddMaterial(0);
+    EXPECT_EQ(Equip::GetBonusCharm(), 20 + 4 + 10);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
