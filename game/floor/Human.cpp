@@ -1,0 +1,135 @@
+// A person's construction, reset and binding to a master row.
+
+#include "game/floor/Human.h"
+
+#include "framework/core/Log.h"
+#include "game/data/Character.h"
+#include "game/floor/FloorShared.h"
+#include "game/state/AppData.h"
+
+namespace game::floor {
+
+void FloorShared::LogOnce(ScriptFault fault, const char16_t* what) {
+    bool& seen = logged[size_t(fault)];
+    if (seen)
+        return;
+    seen = true;
+    tovel::vanta::util::Log::Error(
+        core::String(u"Human::Script: ") + core::String(std::u16string_view(what)), nullptr);
+}
+
+Human::Human() {
+    InitInstance();
+}
+
+void Human::InitInstance() {
+    chara_ = nullptr;
+    waitUrikire_ = satisfaction_ = pickSucretAmount_ = defaultMoney_ = purchaseAmount_ = sales_ = 0;
+    waitRegiNowCount_ = iamRegiNow_ = makingSpeed_ = konekoneEndFrame_ = drinkKind_ = 0;
+    enterForced_ = comeAmountLimit_ = comeAmountCount_ = comeAmountSum_ = showComeEvent_ = 0;
+    item_boost_make = item_boost_speed = item_boost_charge = 0;
+    sugorokuNo_ = smilePrepare_ = badPrepare_ = 0;
+    haveSucretTemperature_ = haveSucretTex_ = haveSucretSweet_ = haveSucretCalory_ = 0;
+    flagClerk_ = firstComeInShop_ = enterShopNow_ = goHomeNow_ = satisfyUpFlag_ = exist_ = false;
+    pickSucretFlag_ = haveDough_ = nowCharging_ = haveChargeKago_ = false;
+    eatInFlag_ = eatReserveFlag_ = eatInDrinkFlag_ = eatInDrinkFinishFlag_ = false;
+    haveSucretHalfPrice_ = judgeFlag_ = clapDontSmile_ = false;
+    requestDoneA_ = requestDoneB_ = requestDoneC_ = requestDoneD_ = false;
+    frame_ = -1;
+    state_ = STATE_MOVE;
+    pickShelfNowId_ = -1;
+    bodyUpper_ = bodyLower_ = head_ = hand_ = -1;
+    effect_.fill(kScriptEmpty);
+    effectValue_.fill(0);
+    effectFrame_.fill(-1);
+    effectWait_.fill(kScriptEmpty);
+    nowSeekShelfID_.fill(-1);
+    fukidashi_ = fukidashiFrame_ = fukidashiWait_ = -1;
+    money_lv_ = 1;
+    beforeNowShelfID_ = 9999;
+    nowEatTableID_ = NO_EAT_TABLE;
+    nowUseTableId_ = nowUseOvenId_ = -1;
+    nowChargingId_ = -1;
+    friendArrayNo_ = friendId_ = -1;
+}
+
+void Human::SetCharacter(const data::Character& c) {
+    chara_ = &c;
+    name_ = c.name_;
+    flagCustomer_ = true;
+    flagClerk_ = false;
+    boss_ = c.boss_;
+    male_ = c.male_;
+    id_ = c.id_;
+    speed_ = orgSpeed_ = c.speed_;
+    bodyUpper_ = c.GetBodyUpper(false);
+    bodyLower_ = c.GetBodyLower(false);
+    head_ = c.GetHead(false);
+    salary_ = c.salary_;
+    contract_ = c.contract_;
+    makingSpeed_ = c.makingSpeed_;
+    defaultMoney_ = c.money_;
+    likePointThreshold_ = c.likePointThreshold_;
+    const data::LikedSweet& l = c.likeSweets_;
+    likeSweets_.finalAppearance_ = l.finalAppearance_;
+    likeSweets_.finalTaste_ = l.finalTaste_;
+    likeSweets_.calory_ = l.calory_;
+    likeSweets_.temperature_ = l.temperature_;
+    likeSweets_.wayou_ = l.wayou_;
+    likeSweets_.flavor_ = l.flavor_;
+    likeSweets_.sucretKind_ = l.sucretKind_;
+    likeSweets_.sweet_ = l.sweet_;
+    likeSweets_.imageColor_ = l.imageColor_;
+    likeSweets_.finalFlavor_ = l.finalFlavor_;
+    likeSweets_.tex_ = l.tex_;
+    needPopChild_man_ = c.needPopChild_man_;
+    needPopChild_woman_ = c.needPopChild_woman_;
+    needPopYoung_man_ = c.needPopYoung_man_;
+    needPopYoung_woman_ = c.needPopYoung_woman_;
+    needPopElder_man_ = c.needPopElder_man_;
+    needPopElder_woman_ = c.needPopElder_woman_;
+    requestLvA_ = c.requestLvA_;
+    requestLvB_ = c.requestLvB_;
+    requestLvC_ = c.requestLvC_;
+    requestLvD_ = c.requestLvD_;
+}
+
+void Human::SetCharacterClerk(const data::Character& c) {
+    chara_ = &c;
+    flagClerk_ = true;
+    name_ = c.name_;
+    male_ = c.male_;
+    inComment_ = c.inComment_;
+    outComment_ = c.outComment_;
+    notice_ = c.notice_;
+    speed_ = orgSpeed_ = c.speed_;
+    charge_ = orgCharge_ = c.charge_;
+    salary_ = c.salary_;
+    contract_ = c.contract_;
+    makingSpeed_ = c.makingSpeed_;
+    defaultMoney_ = c.money_;
+    lvUpCost_ = c.lvUpCost_;
+    bodyUpper_ = c.GetBodyUpper(false);
+    bodyLower_ = c.GetBodyLower(false);
+    head_ = c.GetHead(false);
+    direction_ = DIRECTION_DOWN;
+}
+
+void Human::CopyHuman(Human& dst) const {
+    dst.head_ = head_;
+    dst.bodyUpper_ = bodyUpper_;
+    dst.bodyLower_ = bodyLower_;
+    dst.id_ = id_;
+    dst.exist_ = exist_;
+    dst.flagClerk_ = flagClerk_;
+    dst.male_ = male_;
+    dst.item_boost_make = item_boost_make;
+    dst.item_boost_speed = item_boost_speed;
+    dst.item_boost_charge = item_boost_charge;
+}
+
+tovel::vanta::ui::ResourceManager* Human::GetResource() const {
+    return main::AppData::Context().resHead_.get();
+}
+
+}  // namespace game::floor

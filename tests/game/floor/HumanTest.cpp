@@ -1,0 +1,180 @@
+// The person model: first values, the reset, binding to master rows, the
+// shared tables and the values every person shares.
+
+#include "game/data/Character.h"
+#include "game/floor/HumanTables.h"
+#include "tests/game/floor/FloorFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::data::Character;
+namespace tables = game::floor::tables;
+
+using HumanTest = FloorTest;
+
+TEST_F(HumanTest, AFreshPersonHasTheGameFirstValues) {
+    const Human h;
+    struct Case {
+        const char* field;
+        int64_t got, want;
+    };
+    const Case cases[] = {
+        {"money_lv_", h.money_lv_, 1},
+        {"state_", h.state_, Human::STATE_MOVE},
+        {"nowEatTableID_", h.nowEatTableID_, 127},
+        {"beforeNowShelfID_", h.beforeNowShelfID_, 9999},
+        {"frame_", h.frame_, -1},
+        {"pickShelfNowId_", h.pickShelfNowId_, -1},
+        {"nowUseOvenId_", h.nowUseOvenId_, -1},
+        {"nowUseTableId_", h.nowUseTableId_, -1},
+        {"nowChargingId_", h.nowChargingId_, -1},
+        {"friendId_", h.friendId_, -1},
+        {"friendArrayNo_", h.friendArrayNo_, -1},
+        {"fukidashi_", h.fukidashi_, -1},
+        {"head_", h.head_, -1},
+        {"buyNeedLikePoint_", h.buyNeedLikePoint_, 3},
+        {"clerkResetCount_", h.clerkResetCount_, 30},
+        {"like_1_x", h.like_1_x, 9999},
+        {"like_4_kind", h.like_4_kind, -1},
+        {"scriptLength_", h.scriptLength_, 0},
+        {"script capacity", h.script_.capacity, 32},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.field;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(h.effect_[size_t(i)], kScriptEmpty);
+        EXPECT_EQ(h.effectValue_[size_t(i)], 0);
+        EXPECT_EQ(h.effectFrame_[size_t(i)], -1);
+        EXPECT_EQ(h.effectWait_[size_t(i)], kScriptEmpty);
+    }
+    for (int32_t r = 0; r < 32; ++r)
+        EXPECT_EQ(h.script_[r], (ScriptRow{0, 0, 0, 0})) << "row " << r;
+    for (int32_t s : h.nowSeekShelfID_)
+        EXPECT_EQ(s, -1);
+    EXPECT_EQ(h.purchaseSweetsName_.ToUtf8(), "");
+    EXPECT_FALSE(h.haveSucretName_.IsNull());
+}
+
+TEST_F(HumanTest, InitInstanceResetsThePersonButNotItsScript) {
+    Human h;
+    h.AddScript(SCR_WAIT, 5);
+    h.exist_ = true;
+    h.money_lv_ = 40;
+    h.effect_[2] = 1;
+    h.nowEatTableID_ = 2;
+    h.satisfaction_ = 800;
+    h.nowShelfID_ = 4;  // not among the reset fields
+    h.InitInstance();
+    EXPECT_FALSE(h.exist_);
+    EXPECT_EQ(h.money_lv_, 1);
+    EXPECT_EQ(h.effect_[2], kScriptEmpty);
+    EXPECT_EQ(h.nowEatTableID_, 127);
+    EXPECT_EQ(h.satisfaction_, 0);
+    EXPECT_EQ(h.nowShelfID_, 4);
+    EXPECT_EQ(h.scriptLength_, 1);
+    EXPECT_EQ(h.script_[0], (ScriptRow{SCR_WAIT, 5, kScriptEmpty, kScriptEmpty}));
+}
+
+TEST_F(HumanTest, BindingACustomerAndAClerk) {
+    const Character customer(30), clerk(3);
+    Human c;
+    c.SetCharacter(customer);
+    EXPECT_EQ(c.id_, 30);
+    EXPECT_TRUE(c.flagCustomer_);
+    EXPECT_FALSE(c.flagClerk_);
+    EXPECT_EQ(c.speed_, customer.speed_);
+    EXPECT_EQ(c.defaultMoney_, customer.money_);
+    EXPECT_EQ(c.head_, customer.GetHead(false));
+    EXPECT_EQ(c.likeSweets_.finalAppearance_, customer.likeSweets_.finalAppearance_);
+    EXPECT_EQ(c.likeSweets_.tex_, customer.likeSweets_.tex_);
+    EXPECT_EQ(c.requestLvD_, customer.requestLvD_);
+
+    Human k;
+    k.id_ = 3;  // set by whoever builds the roster
+    k.money_lv_ = 7;
+    k.SetCharacterClerk(clerk);
+    EXPECT_EQ(k.id_, 3);
+    EXPECT_TRUE(k.flagClerk_);
+    EXPECT_EQ(k.charge_, clerk.charge_);
+    EXPECT_EQ(k.orgCharge_, clerk.charge_);
+    EXPECT_EQ(k.lvUpCost_, clerk.lvUpCost_);
+    EXPECT_EQ(k.direction_, Human::DIRECTION_DOWN);
+    EXPECT_EQ(k.money_lv_, 7);
+
+    Human copy;
+    k.item_boost_speed = 12;
+    k.exist_ = true;
+    k.CopyHuman(copy);
+    EXPECT_EQ(copy.id_, 3);
+    EXPECT_TRUE(copy.flagClerk_ && copy.exist_);
+    EXPECT_EQ(copy.item_boost_speed, 12);
+    EXPECT_EQ(copy.head_, k.head_);
+    EXPECT_EQ(copy.charge_, 0);  // not among the copied fields
+}
+
+TEST_F(HumanTest, DrawPositionTruncatesTowardZero) {
+    const struct {
+        float x;
+        int32_t want;
+    } cases[] = {{12.9f, 12}, {-0.5f, 0}, {-3.7f, -3}, {0.0f, 0}};
+    for (const auto& c : cases) {
+        Human h;
+        h.x_ = c.x;
+        h.y_ = c.x;
+        EXPECT_EQ(h.GetDrawX(), c.want) << c.x;
+        EXPECT_EQ(h.GetDrawY(), c.want) << c.x;
+    }
+    EXPECT_TRUE(Human().Visible());
+}
+
+TEST_F(HumanTest, SharedTablesAndConstants) {
+    EXPECT_EQ(tables::cookHeadZureY.size(), 113u);
+    EXPECT_EQ(tables::cookHeadZureY[0], 0);
+    EXPECT_EQ(tables::cookHeadZureY[1], 1);
+    EXPECT_EQ(tables::cookHeadZureY[6], 0);
+    EXPECT_EQ(tables::cookHeadZureY[112], 1);
+    EXPECT_EQ(tables::cookHeadZureY[106], 0);
+    EXPECT_EQ(tables::cookHeadZureY[107], 1);
+    EXPECT_EQ(tables::cookHeadZureY[73], 0);
+    EXPECT_EQ(tables::cookHeadZureY[74], 1);
+    EXPECT_EQ(tables::buyZureX[3], 3);
+    EXPECT_EQ(tables::buyZureX[89], 4);
+    EXPECT_EQ(tables::buyZureY[2], -3);
+    EXPECT_EQ(tables::buyZureY[89], -4);
+    EXPECT_EQ(tables::seekOrders[0], (std::array<int32_t, 7>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(tables::seekOrders[3], (std::array<int32_t, 7>{3, 4, 5, 6, 0, 1, 2}));
+    EXPECT_EQ(FUKIDASHI_HAYASUGITA, 66);
+    EXPECT_EQ(FUKIDASHI_MADAKANA, 68);
+    EXPECT_EQ(SCR_DENDOU_SAITEN, 31);
+    EXPECT_EQ(SCR_GO_TABLE_AND_EAT, 27);
+    EXPECT_EQ(LIKE_KIND_ALL, 16);
+}
+
+TEST_F(HumanTest, SharedValuesLiveWithTheWorldAndResetWithIt) {
+    FloorShared& s = FloorShared::Get();
+    EXPECT_EQ(s.EFFECT_FRAME, (std::array<int32_t, 2>{20, 1}));
+    EXPECT_EQ(s.dendou_bonus_amount_, 0);
+    s.dendou_bonus_amount_ = 50;
+    s.like_added_3 = true;
+    s.sousouCount_ = 4;
+    WorldState::Reset();
+    FloorShared& fresh = FloorShared::Get();
+    EXPECT_EQ(fresh.dendou_bonus_amount_, 0);
+    EXPECT_FALSE(fresh.like_added_3);
+    EXPECT_EQ(fresh.sousouCount_, 0);
+}
+
+TEST_F(HumanTest, TheSharedRandomSourceFollowsTheFixedSeedSwitch) {
+    java::util::JRandom::SetFix(true);
+    WorldState::Reset();
+    const int32_t a = FloorShared::Get().random_.NextInt();
+    WorldState::Reset();
+    const int32_t b = FloorShared::Get().random_.NextInt();
+    java::util::JRandom::SetFix(false);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, java::util::JRandom(0).NextInt());
+}
+
+}  // namespace
+}  // namespace sweetshop::test
