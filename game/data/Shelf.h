@@ -11,6 +11,10 @@
 #include "framework/core/String.h"
 #include "game/sweets/Sweets.h"
 
+namespace tovel::vanta::ui {
+class Graphics;
+}
+
 namespace java::io {
 class InputStream;
 class OutputStream;
@@ -101,6 +105,26 @@ class Shelf {
     void UpdateUpEffect(bool main_loop);
 
     void Update();
+
+    // Drawing (ShelfDraw.cpp). Draw writes the goods' box kind (sucretKind_),
+    // which the ovens bake: the scene draws every frame, so that value
+    // follows the goods.
+    using Graphics = tovel::vanta::ui::Graphics;
+    void Draw(Graphics* g, int32_t x, int32_t y, int32_t frame);
+    void DrawEffect(Graphics* g, int32_t x, int32_t y);
+    void DrawUpEffect(Graphics* g, int32_t x, int32_t y);
+    void DrawHanabi(Graphics* g, int32_t x, int32_t y);
+    void DrawGreenSquare(Graphics* g);
+    void DrawRedSquare(Graphics* g);
+    void DrawKira(Graphics* g, int32_t x, int32_t y);
+    void DrawTrendInfo(Graphics* g);
+    static void DrawShelf(Graphics* g, int32_t x, int32_t y, int32_t kind);
+    void DrawInterestMark(Graphics*) {}
+    void DrawInterstGauge(Graphics* g);
+    void DrawOffScreen(int32_t x, int32_t y, int32_t frame);
+    // The goods' vertical offset of a kind and the bounce of a jump time.
+    static int32_t GoodsOffset(int32_t kind);
+    static int32_t Bounce(int32_t jumpTime);
 
     void Serialize(java::io::OutputStream& os) const;
     void Deserialize(java::io::InputStream& is);

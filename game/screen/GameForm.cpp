@@ -18,6 +18,7 @@
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"
+#include "game/screen/ShopSceneLinks.h"
 #include "game/screen/TripCalls.h"
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
@@ -67,7 +68,10 @@ GameForm::GameForm()
     apdat_->getCoinType_ = AppData::GET_COIN_TYPE_MAX;
 }
 
-GameForm::~GameForm() = default;
+GameForm::~GameForm() {
+    if (sceneOwner_ == this)
+        sceneOwner_ = nullptr;
+}
 
 core::Ref<tovel::vanta::form::FormBase> GameForm::Create() {
     return core::New<GameForm>();
@@ -75,6 +79,7 @@ core::Ref<tovel::vanta::form::FormBase> GameForm::Create() {
 
 void GameForm::Install(AppDataSetup& setup) {
     setup.gameForm = &GameForm::Create;
+    SceneLinks::Install(&ShopSceneLinks::Instance());
 }
 
 core::String GameForm::ToString() const {
@@ -105,18 +110,12 @@ bool GameForm::Init() {
         throw core::Exception(String(kInitFailed), std::current_exception());
     }
 
+    sceneOwner_ = this;
     ScreenWorld::Get().offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(
         [](Graphics* g, tovel::vanta::ui::Offscreen* o) {
-            return SceneCalls::Get().RenderGameScreen(g, o);
+            return sceneOwner_ && sceneOwner_->RenderGameScreen(g, o);
         },
-        [](Graphics* g, tovel::vanta::ui::Offscreen* o) {
-            return SceneCalls::Get().StaticRender(g, o);
-        },
-        [](int32_t& width, int32_t& height, tovel::vanta::ui::Image::Format& format,
-           tovel::vanta::ui::Image::Filter& filter) {
-            SceneCalls::Get().GameScreenLayout(width, height, format, filter);
-        },
-        0, 1);
+        &GameForm::StaticRender, &GameForm::GameScreenLayout, 0, 1);
 
     ChangeState(w.setSweetsNow_ ? STATE_SET_SWEETS : STATE_MAIN);
 
@@ -140,7 +139,10 @@ bool GameForm::Init() {
         w.firstInit_ = true;
     }
 
-    SceneCalls::Get().InitAmbientAll();
+    InitBlossomAll();
+    InitTyoutyoAll();
+    InitVarPassAll();
+    InitSuzumeAll();
     LabContestCalls::Get().InitJpEffectAll();
 
     if (apdat_->GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)

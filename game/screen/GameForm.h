@@ -15,8 +15,10 @@
 
 #include "framework/core/JRandom.h"
 #include "framework/core/String.h"
+#include "framework/render/Image.h"
 #include "game/boot/MyFormBase.h"
 #include "game/state/AppData.h"
+#include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 
 namespace tovel::vanta::ui {
@@ -110,6 +112,62 @@ class GameForm : public MyFormBase {
     // was made from (tests and headless runs watch this through
     // ScreenWindows).
     void OpenWindow(const core::Ref<SubForm>& window, int32_t kind, const core::String& text);
+
+    // ---- the shop scene (ShopScene.cpp, BottomBars.cpp, StreetAmbience.cpp)
+    static constexpr int32_t VIEW_X = 0, VIEW_Y = 24;
+    static constexpr int32_t BOTTOM_DATA_HEIGHT = 53;
+    static constexpr int32_t TEST_money_frame = 30;
+    static constexpr int32_t EFFECT_USE_MONEY = 0, EFFECT_SATISFACTION = 1;
+    static constexpr int32_t EFFECT_USE_MONEY_FRAME = 30, EFFECT_SATISFACTION_FRAME = 50;
+    static constexpr int32_t COMMAND_RARE_MOCHI = 0, COMMAND_YOBIKOMI = 1, COMMAND_CHARGE = 2,
+                             COMMAND_COFFEE = 3;
+    static constexpr int32_t TYOUTYO_DIR_LEFT = 0, TYOUTYO_DIR_RIGHT = 1,
+                             TYOUTYO_DIR_LEFT_CHANGED = 2, TYOUTYO_DIR_RIGHT_CHANGED = 3;
+    static constexpr int32_t TYOUTYO_DEF_F = 192;
+    static constexpr int32_t TYOUTYO_COLOR_YELLOW = 0, TYOUTYO_COLOR_WHITE = 1;
+    static constexpr int32_t SUZUME_ACT_FLY = 0, SUZUME_ACT_TUIBAMU = 4, SUZUME_ACT_MOVE = 8,
+                             SUZUME_ACT_FLYAWAY = 12;
+    static constexpr int32_t SUZUME_DIR_RIGHT = 0, SUZUME_DIR_LEFT = 2;
+
+    static void GameScreenLayout(int32_t& width, int32_t& height,
+                                 tovel::vanta::ui::Image::Format& format,
+                                 tovel::vanta::ui::Image::Filter& filter);
+    static bool StaticRender(Graphics* g, tovel::vanta::ui::Offscreen* offscreen);
+    // The screen whose scene the off-screen target draws: the last one
+    // initialised, while it lives (the target outlives a screen).
+    static inline GameForm* sceneOwner_ = nullptr;
+    bool RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen* offscreen);
+    static int32_t GetGameWidth();
+    static int32_t GetGameHeight();
+    static void DrawEffect(const Paint& g);
+
+    void DrawBottomInfo(const Paint& g, int32_t drawZureY);
+    void DrawBottomData(const Paint& g);
+    static void DrawCommandWindowWithoutString(const Paint& g);
+    static void DrawMonthlyNews(Graphics* g, bool black);
+    static void DrawFillBlackAlpha(Graphics* g);
+    void ResetTopBar();
+
+    static void InitBlossom(int32_t i);
+    static void InitTyoutyo(int32_t i);
+    static void InitVarPass(int32_t i);
+    static void InitSuzume(int32_t i);
+    static void InitBlossomAll();
+    static void InitTyoutyoAll();
+    static void InitVarPassAll();
+    static void InitSuzumeAll();
+    static void SetBlossom(int32_t x, int32_t y);
+    static void SetTyoutyo(int32_t x, int32_t y);
+    static void SetVarPass(int32_t x, int32_t y, int32_t kind, double speed);
+    static void SetSuzume(int32_t x, int32_t y, int32_t endX, int32_t endY);
+    static void UpdateBlossom();
+    static void UpdateTyoutyo();
+    static void UpdateVarPass();
+    static void UpdateSuzume();
+    static void DrawBlossom(Graphics* g);
+    // The shop is the top form; the top form is a window of this kind.
+    bool IsTopForm() const;
+    bool TopWindowIs(int32_t kind) const;
 
     // ---- instance fields
     int32_t state_ = STATE_MAIN;

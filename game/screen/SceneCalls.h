@@ -1,19 +1,20 @@
 #pragma once
-// What the shop screen's life cycle calls in the shop scene, built later:
-// the off-screen target's three callbacks, the ambient resets, and the
-// screen's drawing. Until the scene lands the callbacks answer neutrally (a
-// 240 x 300 picture that nothing draws into) and the drawing is a stand-in
-// that shows the off-screen picture as the screen will (the region below
-// the top bar stretched over the view) over a sky that follows the clock's
-// dusk and dawn values, so headless runs show the time of day.
+// What the shop scene calls in the parts of the screen that later issues
+// build: the floor's overlays (table gauges, balloons, trend gauges, the
+// command effects), the board-game map, the trip panels, the news page and
+// report board, the dark backdrop, the plan gauge, the weekday banner and
+// the sweet's detail view, and the screen's drawing itself. Every default
+// draws nothing; the game surface's size comes from the form hooks.
+//
+// The screen's drawing (Draw) is a stand-in until the screen's own drawing
+// lands: it shows the off-screen picture as the screen will (the region
+// below the top bar stretched over the view) under a top bar that follows
+// the clock, so headless runs show the time of day.
 
 #include <cstdint>
 
-#include "framework/render/Image.h"
-
 namespace tovel::vanta::ui {
 class Graphics;
-class Offscreen;
 }  // namespace tovel::vanta::ui
 
 namespace game::main {
@@ -23,20 +24,40 @@ class GameForm;
 class SceneCalls {
   public:
     using Graphics = tovel::vanta::ui::Graphics;
-    using Offscreen = tovel::vanta::ui::Offscreen;
-    using Image = tovel::vanta::ui::Image;
     virtual ~SceneCalls() = default;
 
-    // GameForm::RenderGameScreen, StaticRender, GameScreenLayout.
-    virtual bool RenderGameScreen(Graphics* /*g*/, Offscreen* /*offscreen*/) { return false; }
-    virtual bool StaticRender(Graphics* /*g*/, Offscreen* /*offscreen*/) { return false; }
-    virtual void GameScreenLayout(int32_t& width, int32_t& height, Image::Format& /*format*/,
-                                  Image::Filter& /*filter*/) {
-        width = 240;
-        height = 300;
-    }
-    // InitBlossomAll, InitTyoutyoAll, InitVarPassAll, InitSuzumeAll.
-    virtual void InitAmbientAll() {}
+    // SurfaceBase::GetGameWidth and GetGameHeight of the screen's view.
+    virtual int32_t SurfaceWidth();
+    virtual int32_t SurfaceHeight();
+
+    // The floor's overlays over the sorted scene.
+    virtual void DrawSucretOnTableAllGauge(Graphics* /*g*/) {}
+    virtual void DrawAllFukidashi(Graphics* /*g*/) {}
+    virtual void DrawAllTrendGauge(Graphics* /*g*/) {}
+    virtual void DrawRareMochiEffect(Graphics* /*g*/, int32_t /*v*/) {}
+    virtual void DrawCustomerForcedEffect(Graphics* /*g*/, int32_t /*v*/) {}
+    virtual void DrawMakeCoffeeEffect(Graphics* /*g*/, int32_t /*v*/) {}
+    virtual void DebugDrawRival(Graphics* /*g*/) {}
+    // The board game's map.
+    virtual void DrawSugorokuMap(Graphics* /*g*/) {}
+    // The trip: the truck's departure or return animation runs, the mini
+    // panel, the trip's end time and the progress.
+    virtual bool CheckMailOrderNow() { return false; }
+    virtual void DrawMiniMoveSalesParam(Graphics* /*g*/, int32_t /*y*/, bool /*ended*/) {}
+    virtual int64_t GetMoveSalesEndTime() { return 0; }
+    virtual void DrawMailOrderProgress(Graphics* /*g*/, int32_t /*h*/) {}
+    // The news page with the report board (GameForm::DrawMonthlyNews3).
+    virtual void DrawMonthlyNews3(Graphics* /*g*/, bool /*a*/, bool /*b*/) {}
+    // GameForm::DrawScreenBlack.
+    virtual void DrawScreenBlack(Graphics* /*g*/) {}
+    // GameForm::HideBottomInfo: the bottom bar is hidden.
+    virtual bool HideBottomInfo() { return false; }
+    virtual void DrawInvestProgressGauge(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void DrawYoubiInfo2(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/,
+                                int32_t /*weekday*/) {}
+    // GameForm::DrawResultGameForm: the selected shelf's detail view.
+    virtual void DrawResultGameForm(Graphics* /*g*/) {}
+
     // GameForm::Draw.
     virtual void Draw(GameForm& form, Graphics* g);
 

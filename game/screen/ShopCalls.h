@@ -83,6 +83,20 @@ class FloorCalls {
     virtual void CheckShopAddShelfExtend() {}
     virtual void CheckAndDestroyMissFriendAll() {}
 
+    // What the shop scene reads of the floor: humans_ entry i's position
+    // (truncated), frame_ and the number of particles in its burst list;
+    // clerk_ entry i's position, state, frame_, balloon (-1 none) and the
+    // balloon's remaining delay.
+    virtual int32_t PersonX(int32_t /*i*/) { return 0; }
+    virtual int32_t PersonFrame(int32_t /*i*/) { return 0; }
+    virtual int32_t PersonBurstCount(int32_t /*i*/) { return 0; }
+    virtual int32_t ClerkX(int32_t /*i*/) { return 0; }
+    virtual int32_t ClerkY(int32_t /*i*/) { return 0; }
+    virtual int32_t ClerkState(int32_t /*i*/) { return 0; }
+    virtual int32_t ClerkFrame(int32_t /*i*/) { return 0; }
+    virtual int32_t ClerkFukidashi(int32_t /*i*/) { return -1; }
+    virtual int32_t ClerkFukidashiWait(int32_t /*i*/) { return 0; }
+
     static FloorCalls& Get() { return *Slot(); }
     static void Install(FloorCalls* calls);
 

@@ -35,6 +35,9 @@ ResourceManager* Set(SceneLinks::Res res) {
         case SceneLinks::Res::Effect:
             set = c.resEffect_.get();
             break;
+        case SceneLinks::Res::Shelf:
+            set = c.resShelf_.get();
+            break;
     }
     return set && set->IsLoaded() ? set : nullptr;
 }
@@ -67,6 +70,13 @@ void SceneLinks::DrawImage(Graphics* g, Res res, int32_t image, float x, float y
     if (!set || image < 0 || image >= set->img.Length() || !set->img[image])
         return;
     g->DrawImage(set->img[image].get(), x, y);
+}
+
+int32_t SceneLinks::ImageHeight(Res res, int32_t image) {
+    ResourceManager* set = Set(res);
+    if (!set || image < 0 || image >= set->img.Length() || !set->img[image])
+        return 0;
+    return set->img[image]->GetHeight();
 }
 
 int64_t SceneLinks::FreeMemory() {

@@ -26,7 +26,7 @@ class SceneLinks {
     using Graphics = tovel::vanta::ui::Graphics;
 
     // The resource sets the routines draw from (resCom_, resBack_, ...).
-    enum class Res : int32_t { Com, Back, Furniture, Box, Effect };
+    enum class Res : int32_t { Com, Back, Furniture, Box, Effect, Shelf };
     // A sprite set's running animation frame rather than a fixed one.
     static constexpr int32_t kRunningFrame = INT32_MIN;
 
@@ -73,6 +73,8 @@ class SceneLinks {
     virtual void DrawSeb(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y);
     virtual void DrawSebFrame(Graphics* g, Res res, int32_t seb, int32_t frame, float x, float y);
     virtual void DrawImage(Graphics* g, Res res, int32_t image, float x, float y);
+    // The height of an image of a set; 0 while the set or the image is missing.
+    virtual int32_t ImageHeight(Res res, int32_t image);
 
     // The shop screen's switches: GameForm::NotDraw, alphaEnable_,
     // enableDrawZSort (developer menu), showTresureEventNow_, VIEW_W and

@@ -28,7 +28,7 @@ using tovel::vanta::ui::Graphics;
 class RecordingScene : public SceneLinks {
   public:
     static const char* ResName(Res r) {
-        static const char* names[] = {"com", "back", "furniture", "box", "effect"};
+        static const char* names[] = {"com", "back", "furniture", "box", "effect", "shelf"};
         return names[int(r)];
     }
     static const char* PartName(Part p) {

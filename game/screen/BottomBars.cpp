@@ -1,0 +1,272 @@
+// What the shop screen draws at the bottom of its view and over it: the
+// selected shelf's information bar, the command bar with its "new" badges,
+// the business-command panel, the night fade of the monthly news, and the
+// reset of the top bar's cached values.
+
+#include "framework/lang/Language.h"
+#include "framework/render/Font.h"
+#include "framework/render/Graphics.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/SceneCalls.h"
+#include "game/state/SceneLinks.h"
+#include "game/state/StateTables.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/WindowKinds.h"
+#include "game/windows/WindowLinks.h"
+
+namespace game::main {
+
+namespace {
+
+using Res = SceneLinks::Res;
+using tovel::vanta::ui::Graphics;
+
+constexpr int32_t RESCOM_SEB_BOTTOM_INFOBAR_NORMAL = 50;
+constexpr int32_t RESCOM_SEB_NUM_SUCRET_NEHUDA = 69;
+constexpr int32_t RESCOM_SEB_NUMBER2 = 93;
+constexpr int32_t RESCOM_SEB_NEW_ICON = 148;
+constexpr int32_t RESCOM_SEB_ORDER_MAX = 191;
+constexpr int32_t RESCOM_SEB_SWEETS_NEW_ICON = 193;
+constexpr int32_t RESCOM_SEB_ANDROID_MENU = 248;
+constexpr int32_t RESCOM_SEB_ANDROID_EIGYOU_COMMAND = 249;
+constexpr int32_t RESCOM_SEB_ANDROID_MENU_LARGE = 280;
+
+bool HaveItem(int32_t id) {
+    auto& have = WindowLinks::Get().haveItem;
+    return have && have(id);
+}
+
+void Sprite(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+    SceneLinks::Get().DrawSeb(g->GetGraphics(), Res::Com, seb, frame, float(x), float(y));
+}
+
+void Text(const Paint& g, const core::String& s, int32_t x, int32_t y, int32_t anchor,
+          int32_t color) {
+    g->SetColor(color);
+    g->DrawString(s, float(x), float(y), anchor);
+}
+
+// The origin saved and set, put back on every way out.
+class OriginHold {
+  public:
+    OriginHold(const Paint& g, float x, float y) : g_(g) { g_->PushOrigin(x, y); }
+    ~OriginHold() { g_->PopOrigin(); }
+    OriginHold(const OriginHold&) = delete;
+    OriginHold& operator=(const OriginHold&) = delete;
+
+  private:
+    const Paint& g_;
+};
+
+// The "new" badge of a command button.
+void NewBadge(const Paint& g, int32_t x, int32_t y, bool grey) {
+    if (tovel::vanta::util::Language::GetLanguageCode() == core::String(u"zh-CN")) {
+        const core::String mark(u"新");
+        if (Graphics* gr = g->GetGraphics()) {
+            const tovel::vanta::ui::Font kept = gr->GetFont();
+            tovel::vanta::ui::Font bold = kept;
+            bold.SetStyle(tovel::vanta::ui::Font::STYLE_BOLD);
+            bold.SetSize(6, true);
+            gr->SetFont(bold);
+            gr->SetColor(251, 236, 62);
+            gr->DrawString(mark, float(x), float(y), Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP,
+                           gr->GetColorOfRGB(88, 65, 18));
+            gr->SetFont(kept);
+        } else {
+            g->SetFontSize(6);
+            Text(g, mark, x, y, 0, int32_t(0xFFFBEC3Eu));
+        }
+        return;
+    }
+    Sprite(g, RESCOM_SEB_NEW_ICON, grey ? 2 : WorldState::Get().frame_ / 10 % 2, x, y);
+}
+
+}  // namespace
+
+void GameForm::DrawBottomInfo(const Paint& g, int32_t) {
+    OriginHold origin(g, 0, 0);
+    WorldState& w = WorldState::Get();
+    if (w.infoViewNow_) {
+        SceneCalls::Get().DrawResultGameForm(g->GetGraphics());
+        return;
+    }
+    if (!IsTopForm())
+        return;
+    auto& shelves = data::ShopObjects::Get().shelf_;
+    if (w.selectShelf_ < 0 || size_t(w.selectShelf_) >= shelves.size())
+        return;
+    data::Shelf& s = shelves[size_t(w.selectShelf_)];
+    const int32_t H = SceneCalls::Get().SurfaceHeight();
+
+    if (!s.available_) {
+        Sprite(g, RESCOM_SEB_BOTTOM_INFOBAR_NORMAL, 1, 0, H - 41);
+        Text(g, core::String(u"棚が設置されていません"), 120, H - 32, Graphics::ANCHOR_CENTER,
+             AppData::COLOR_TEXT_BLACK);
+        return;
+    }
+
+    Sprite(g, RESCOM_SEB_BOTTOM_INFOBAR_NORMAL, 0, 0, H - 41);
+    if (Graphics* gr = g->GetGraphics()) {
+        apdat_->DrawHasen(gr, 100, H - 35, 135, 1);
+        apdat_->DrawHasen(gr, 100, H - 19, 135, 1);
+    }
+    const data::Sweets& sweet = s.goods_;
+    if (tovel::vanta::util::Language::Japanese())
+        Text(g, sweet.name_, 165, H - 48, Graphics::ANCHOR_CENTER, AppData::COLOR_TEXT_BLACK);
+    else
+        g->DrawTextBox(sweet.name_, 100, float(H - 49), 135, 16, AppData::COLOR_TEXT_BLACK, 0,
+                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+
+    // A cleared shelf points at recipe 100, past the recipe list: its
+    // figures stay empty rather than reading beyond the list.
+    const auto& recipes = data::WorldSweets::Get().allRecipe_;
+    const int32_t id = sweet.recipeId_;
+    const data::Sweets* recipe =
+        id >= 0 && size_t(id) < recipes.size() ? recipes[size_t(id)].get() : nullptr;
+
+    Text(g, core::String(u"利益"), 109, H - 32, 0, tables::COLOR_TEXT_BLUE);
+    if (recipe)
+        Text(g, AppData::CommaSeparate(recipe->totalSellMoney_) + AppData::GetCurrncy(), 227,
+             H - 32, Graphics::ANCHOR_RIGHT,
+             sweet.totalSellMoney_ < 0 ? tables::COLOR_TEXT_RED : AppData::COLOR_TEXT_BLACK);
+    Text(g, core::String(u"売上"), 109, H - 16, 0, tables::COLOR_TEXT_BLUE);
+    if (recipe)
+        Text(g,
+             apdat_->Replace(core::String(u"<0>個"),
+                             AppData::CommaSeparate(recipe->totalSellAmount_)),
+             227, H - 16, Graphics::ANCHOR_RIGHT, AppData::COLOR_TEXT_BLACK);
+
+    if (Graphics* gr = g->GetGraphics()) {
+        s.goods_.DrawSucretDetailInfo(gr, H - 41);
+        gr->ClearClip();
+    }
+    AppData::DrawNehudaNumImage(g, RESCOM_SEB_NUM_SUCRET_NEHUDA, sweet.sellPrice_, 43, H - 22,
+                                Graphics::ANCHOR_CENTER);
+    if (sweet.haveOrder_ > 0)
+        Sprite(g, RESCOM_SEB_ORDER_MAX, SceneLinks::kRunningFrame, 5, H - 50);
+    if (sweet.CheckNewSweets())
+        Sprite(g, RESCOM_SEB_SWEETS_NEW_ICON, w.frame_ / 8 % 2, 13, H - 29);
+}
+
+void GameForm::DrawBottomData(const Paint& g) {
+    WorldState& w = WorldState::Get();
+    if (w.nowReformMode_)
+        return;
+    SceneCalls& calls = SceneCalls::Get();
+    const bool grey = calls.HideBottomInfo();
+    if (grey)
+        w.nowAndroidMenuSelect_ = -1;
+    if (TopWindowIs(WindowKinds::TYPE_CONCOUR_SAMPLING))
+        return;
+    if (w.nowBottomInfoMode == WorldState::BOTTOM_DATA_MODE_EIGYOU || w.nowBottomInfoMode == 2)
+        return;
+    const int32_t H = calls.SurfaceHeight();
+    g->SetColor(int32_t(0xFF0000FFu));
+    g->FillRect(0, float(H - BOTTOM_DATA_HEIGHT), 240, BOTTOM_DATA_HEIGHT);
+
+    const int32_t seb = HaveItem(67) ? RESCOM_SEB_ANDROID_MENU_LARGE : RESCOM_SEB_ANDROID_MENU;
+    for (int32_t i = 0; i < 5; ++i) {
+        const int32_t frame = grey ? i + 10 : i == w.nowAndroidMenuSelect_ ? i + 5 : i;
+        Sprite(g, seb, frame, 48 * i, H - BOTTOM_DATA_HEIGHT);
+        calls.DrawInvestProgressGauge(g->GetGraphics(), 48, H - BOTTOM_DATA_HEIGHT);
+    }
+
+    const bool badge[5] = {
+        w.CheckNewMaterialExist() || w.CheckNewConcourExist(),
+        w.CheckNewInvestExist() || w.CheckNewClerkExist() || w.CheckNewProductionExist(),
+        false,
+        false,
+        w.CheckNewShopExist() || w.CheckNewInteriorExist() ||
+            (w.CheckNewGatyaExist() && w.GetFlag(Flag::FLAG_GATYA_AVAILABLE)),
+    };
+    for (int32_t i = 0; i < 5; ++i)
+        if (badge[i])
+            NewBadge(g, 48 * i + 3, H - 50, grey);
+}
+
+void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
+    WorldState& w = WorldState::Get();
+    if (!HaveItem(38) || w.nowBottomInfoMode != WorldState::BOTTOM_DATA_MODE_EIGYOU)
+        return;
+    SceneCalls& calls = SceneCalls::Get();
+    AppData& app = *AppData::GetInstance();
+    const int32_t H = calls.SurfaceHeight();
+    const int32_t top = H - BOTTOM_DATA_HEIGHT;
+    Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 0, 0, top);
+    const int32_t command = w.command_select;
+    if (command >= COMMAND_RARE_MOCHI && command <= COMMAND_COFFEE)
+        Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, command + 1, 60 * command, top);
+
+    int32_t n = 0;
+    if (command == COMMAND_RARE_MOCHI || command == COMMAND_YOBIKOMI) {
+        n = 1;
+    } else if (command == COMMAND_COFFEE) {
+        n = 5;
+    } else if (command == COMMAND_CHARGE) {
+        int32_t inUse = 0;
+        for (const data::Shelf& s : data::ShopObjects::Get().shelf_)
+            inUse += s.available_ ? 1 : 0;
+        n = inUse >= 5 ? 3 : inUse >= 3 ? 2 : inUse >= 1 ? 1 : 0;
+    } else {
+        n = app.GetSaveInt(AppData::SAVEI_EVENT_NEED_MEDAL);
+    }
+    g->SetColor(int32_t(0xFFFFFFFFu));
+
+    const int32_t t = app.GetTime();
+    if (t >= 28800 && t < 79200 && !calls.HideBottomInfo()) {
+        AppData::DrawNumImage(g, RESCOM_SEB_NUMBER2, n, 35, H - 16, Graphics::ANCHOR_CENTER);
+    } else {
+        Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 5, 0, top);
+        g->SetColor(int32_t(0xFFB4B4B4u));
+    }
+
+    if (AppData::WeeklyBonusNow(3)) {
+        w.showEigyouInfo = -1;
+        calls.DrawYoubiInfo2(g->GetGraphics(), 47, H - 30 + w.frame_ / 10 % 2, 4);
+    }
+}
+
+void GameForm::DrawMonthlyNews(Graphics* g, bool) {
+    WorldState& w = WorldState::Get();
+    const int32_t t = AppData::GetInstance()->GetTime();
+    if (t >= 21600) {
+        w.monthNewsFrame_ = 0;
+        return;
+    }
+    SceneCalls& calls = SceneCalls::Get();
+    const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
+    g->SetOrigin(0, float((calls.SurfaceHeight() - 240) / 2 - 10));
+    // The strip fades in over the first half hour and out over the last
+    // hour before 06:00.
+    auto ratio = [](int32_t seconds) {
+        const int32_t v = 127 * seconds;
+        return v < 230400 ? v / 1800 * 2 : 255;
+    };
+    if (t < 3600) {
+        const int32_t s = ratio(t);
+        g->SetRenderMode(Graphics::OP_ADD, s, 255 - s);
+        calls.DrawMonthlyNews3(g, false, false);
+        g->SetRenderMode(Graphics::OP_REPL, 255, 0);
+    } else if (t < 18000) {
+        calls.DrawMonthlyNews3(g, false, false);
+    } else {
+        const int32_t d = ratio(t - 18000);
+        g->SetRenderMode(Graphics::OP_ADD, 255 - d, d);
+        calls.DrawMonthlyNews3(g, false, false);
+        g->SetRenderMode(Graphics::OP_REPL, 255, 0);
+    }
+    g->SetOrigin(ox, oy);
+}
+
+void GameForm::DrawFillBlackAlpha(Graphics* g) {
+    SceneCalls::Get().DrawScreenBlack(g);
+}
+
+void GameForm::ResetTopBar() {
+    updateTopBar_ = true;
+    offSeason_ = offHour_ = offMinute_ = offYear_ = offMonth_ = -1;
+    offMoney_ = -1;
+}
+
+}  // namespace game::main

@@ -1,0 +1,330 @@
+// The shop scene: the off-screen target's layout and layers, the scene
+// list built from the world every frame, sorted and drawn, and the
+// overlays above it in their fixed order. The list keeps its rows between
+// frames, so a steady frame allocates nothing.
+
+#include <algorithm>
+#include <array>
+
+#include "framework/app/FormHooks.h"
+#include "framework/core/Config.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Offscreen.h"
+#include "game/boot/FormManager.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ShopCalls.h"
+#include "game/state/GameContext.h"
+#include "game/state/SceneLinks.h"
+#include "game/state/StateLinks.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/WindowLinks.h"
+
+namespace game::main {
+
+namespace {
+
+using Res = SceneLinks::Res;
+constexpr int32_t kRunning = SceneLinks::kRunningFrame;
+constexpr int32_t kBalloonSeb = 2147483647;
+
+constexpr int32_t RESEFFECT_SEB_SOUSAKU_YOHAKU_LOOP = 88;
+constexpr int32_t RESCOM_SEB_LIGHT00 = 42;
+constexpr int32_t RESCOM_SEB_PAPER_SNOW = 101;
+constexpr int32_t RESCOM_SEB_SNOW00 = 196;
+constexpr int32_t RESCOM_SEB_RAIN00 = 197;
+
+// The money pop-up's rise by frames shown.
+constexpr std::array<int32_t, 140> kRise = [] {
+    std::array<int32_t, 140> a{};
+    constexpr int32_t head[] = {4, 7, 10, 13, 15, 17, 19, 21, 22, 23};
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = i < 10 ? head[i] : 24;
+    return a;
+}();
+
+constexpr int32_t kLamps[6][2] = {{10, 10}, {69, 10}, {129, 10}, {190, 10}, {-14, 65}, {215, 65}};
+
+// The fixed objects in the order they enter the list: type, depth, x, y.
+struct Fixed {
+    int32_t type, depth, x, y;
+};
+constexpr Fixed kFixed[] = {
+    {AppData::GOBJTYPE_COFFEE_STOCK, 120, 100, 100},
+    {AppData::GOBJTYPE_DOOR, 164, 100, 100},
+    {AppData::GOBJTYPE_BACKGROUND_SHOP, 165, 0, 0},
+    {AppData::GOBJTYPE_BACKGROUND_SHOPGENKAN, 152, 0, 0},
+    {AppData::GOBJTYPE_DRAW_SHOP_INFO_FRAME, 166, 0, 0},
+    {AppData::GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION, 400, 0, 0},
+    {AppData::GOBJTYPE_BACKGROUND_SHOP_INSIDE, 110, 0, 0},
+    {AppData::GOBJTYPE_BACKGROUND_KITCHEN, 25, 20, 50},
+    {AppData::GOBJTYPE_BACKGROUND_KITCHEN_TABLE, 105, 20, 50},
+    {AppData::GOBJTYPE_SHOP_ENTRANCE_LIGHT, 153, 0, 0},
+    {AppData::GOBJTYPE_REGI, 124, 0, 0},
+    {AppData::GOBJTYPE_CONVEYOR_SUCRET, 90, 0, 0},
+    {AppData::GOBJTYPE_SUCRET_AND_TOREI, 120, 0, 0},
+};
+
+// VIEW_W and VIEW_H for the scene, put back on every way out.
+class ViewSizeHold {
+  public:
+    ViewSizeHold(WorldState& w, int32_t width, int32_t height)
+        : w_(w), width_(w.VIEW_W), height_(w.VIEW_H) {
+        w.VIEW_W = width;
+        w.VIEW_H = height;
+    }
+    ~ViewSizeHold() {
+        w_.VIEW_W = width_;
+        w_.VIEW_H = height_;
+    }
+    ViewSizeHold(const ViewSizeHold&) = delete;
+    ViewSizeHold& operator=(const ViewSizeHold&) = delete;
+
+  private:
+    WorldState& w_;
+    int32_t width_, height_;
+};
+
+bool HaveItem(int32_t id) {
+    auto& have = WindowLinks::Get().haveItem;
+    return have && have(id);
+}
+
+}  // namespace
+
+int32_t SceneCalls::SurfaceWidth() {
+    return tovel::vanta::form::FormHooks::Get().GetGameWidth();
+}
+
+int32_t SceneCalls::SurfaceHeight() {
+    return StateLinks::Get().gameHeight();
+}
+
+void GameForm::GameScreenLayout(int32_t& width, int32_t& height,
+                                tovel::vanta::ui::Image::Format& format,
+                                tovel::vanta::ui::Image::Filter& filter) {
+    SceneCalls& calls = SceneCalls::Get();
+    width = calls.SurfaceWidth() * 100 / 60 + 1;
+    height = calls.SurfaceHeight() * 100 / 60 + 1;
+    format = tovel::vanta::ui::Image::Format::ARGB32;
+    filter = tovel::vanta::ui::Image::Filter::Point;
+}
+
+bool GameForm::StaticRender(Graphics*, tovel::vanta::ui::Offscreen*) {
+    AppData::GetInstance()->ClearZSortObjects();
+    WorldState::Get().resetOffscreen_ = false;
+    return true;
+}
+
+int32_t GameForm::GetGameWidth() {
+    return SceneCalls::Get().SurfaceWidth();
+}
+
+int32_t GameForm::GetGameHeight() {
+    return SceneCalls::Get().SurfaceHeight() - 24;
+}
+
+bool GameForm::IsTopForm() const {
+    return formMan_ && formMan_->GetTopForm().get() == this;
+}
+
+bool GameForm::TopWindowIs(int32_t kind) const {
+    if (!formMan_)
+        return false;
+    const auto top = formMan_->GetTopForm();
+    const auto* window = dynamic_cast<const SubForm*>(top.get());
+    return window && window->type_ == kind;
+}
+
+bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
+    AppData& app = *AppData::GetInstance();
+    WorldState& w = WorldState::Get();
+    SceneLinks& links = SceneLinks::Get();
+    SceneCalls& calls = SceneCalls::Get();
+    FloorCalls& floor = FloorCalls::Get();
+    auto& shelves = data::ShopObjects::Get().shelf_;
+    const int32_t W = calls.SurfaceWidth(), H = calls.SurfaceHeight();
+
+    if (H >= 19)
+        for (int32_t k = 0; k < H / 19; ++k)
+            links.DrawSeb(g, Res::Effect, RESEFFECT_SEB_SOUSAKU_YOHAKU_LOOP, kRunning, 0,
+                          float(19 * k));
+
+    ViewSizeHold view(w, W, H - 24);
+    g->SetOrigin(0, float(w.ANDROID_Y_ADJUST + (H - 407) / 2 + 51));
+    app.ClearZSortObjects();
+    if (state_ > STATE_PREPARE)
+        return true;
+
+    const bool prepare = app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) != 0;
+    for (int32_t i = 0; i < int32_t(shelves.size()); ++i) {
+        const data::Shelf& s = shelves[size_t(i)];
+        app.InsertGameObject(AppData::GOBJTYPE_SHELF_GREENFRAME, i, s.y_ - 1, 0, s.frame_, s.x_,
+                             s.y_ - 2);
+        if (i == w.selectShelf_)
+            app.InsertGameObject(AppData::GOBJTYPE_SHELF_REDFRAME, i, prepare ? s.y_ : s.y_ - 1, 0,
+                                 s.frame_, s.x_, s.y_ - 2);
+        app.InsertGameObject(AppData::GOBJTYPE_SHELF, i, s.y_ - 2, 0, s.frame_, s.x_, s.y_ - 2);
+    }
+
+    w.errCode_ = 100;
+    for (const Fixed& f : kFixed)
+        app.InsertGameObject(f.type, 0, f.depth, 0, 0, f.x, f.y);
+
+    int32_t belt = 0;
+    if (state_ == STATE_MAIN && !w.setSweetsNow_ && !w.infoViewNow_ &&
+        app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) != 1)
+        belt = w.frame_ / (HaveItem(10) ? 3 : 5) % 3;
+    app.InsertGameObject(AppData::GOBJTYPE_CONVEYOR, 0, 26, 0, belt, 0, 0);
+    app.InsertGameObject(AppData::GOBJTYPE_CONVEYOR_TATE, 0, 26, 0, belt, 0, 0);
+    app.InsertGameObject(AppData::GOBJTYPE_OVEN, 0, 26, 0, 0, 0, 0);
+
+    if (HaveItem(40))
+        app.InsertGameObject(AppData::GOBJTYPE_ENTRANCE_POP, 0, 186, 0, 0, 0, 0);
+    app.InsertGameObject(AppData::GOBJTYPE_FURNITURE_TABLE, 0, 185, 0, 0, 0, 0);
+    app.InsertGameObject(AppData::GOBJTYPE_FURNITURE_CHAIR, 0, 177, 0, 0, 0, 0);
+    app.InsertGameObject(AppData::GOBJTYPE_EAT_ON_TABLE, 0, 187, 0, 0, 0, 0);
+    app.InsertGameObject(AppData::GOBJTYPE_TYOUTYO, 0, 185, 0, 0, 100, 100);
+    app.InsertGameObject(AppData::GOBJTYPE_BACKGROUND_UEKI, 0, 166, 0, 0, 0, 0);
+
+    for (size_t i = 0; i < w.varPass_.size(); ++i)
+        if (w.varPass_[i] > 0)
+            app.InsertGameObject(AppData::GOBJTYPE_VARIOUS_PASSER, w.varPassKind_[i],
+                                 w.varPassY_[i], 0, w.varPass_[i], int32_t(w.varPassX_[i]),
+                                 w.varPassY_[i] - 18);
+    app.InsertGameObject(AppData::GOBJTYPE_SUZUME, 0, 186, 0, 0, 100, 100);
+
+    // Each burst entry draws the person's whole list: k particles cost k
+    // squared draws, which stays small at the burst sizes the floor makes.
+    const int32_t people = floor.PersonCount();
+    for (int32_t i = 0; i < people; ++i) {
+        if (!floor.PersonPresent(i))
+            continue;
+        const int32_t x = floor.PersonX(i), y = floor.PersonY(i), frame = floor.PersonFrame(i);
+        const int32_t bursts = floor.PersonBurstCount(i);
+        for (int32_t k = 0; k < bursts; ++k)
+            app.InsertGameObject(AppData::GOBJTYPE_BURST_EFFECT, i, y - 19 - k, 0, frame, x,
+                                 y - 18);
+        if (y < 300)
+            app.InsertGameObject(AppData::GOBJTYPE_HUMAN, i, y - 18, 0, frame, x, y - 18);
+    }
+
+    app.InsertGameObject(AppData::GOBJTYPE_DOUGH, 0, 30, 0, 0, 0, 0);
+
+    for (int32_t i = 0; i < 6; ++i) {
+        if (!floor.ClerkPresent(i))
+            continue;
+        const int32_t x = floor.ClerkX(i), y = floor.ClerkY(i);
+        if (y < 210)
+            app.InsertGameObject(AppData::GOBJTYPE_CLERK, i,
+                                 floor.ClerkState(i) == 5 ? 106 : y - 19, 0, floor.ClerkFrame(i), x,
+                                 y - 18);
+        const int32_t balloon = floor.ClerkFukidashi(i);
+        if (balloon != -1 && floor.ClerkFukidashiWait(i) < 1)
+            app.InsertGameObject(AppData::GOBJTYPE_FUKIDASHI, balloon, y + 130, kBalloonSeb,
+                                 balloon, x, y - 40);
+    }
+
+    w.errCode_ = 110;
+    app.Zsort();
+    app.DrawZSortObjects(g);
+
+    calls.DrawSucretOnTableAllGauge(g);
+    w.errCode_ = 130;
+    calls.DrawAllFukidashi(g);
+    DrawEffect(g);
+
+    const int32_t t = app.GetTime();
+    if (t >= 68400)
+        for (const auto& lamp : kLamps)
+            links.DrawSeb(g, Res::Com, RESCOM_SEB_LIGHT00, kRunning, float(lamp[0]),
+                          float(lamp[1]));
+
+    if ((t >= 32400 && t < 34800) || (w.selectChelfFlag_ && !prepare))
+        calls.DrawAllTrendGauge(g);
+    calls.DrawRareMochiEffect(g, 0);
+    calls.DrawCustomerForcedEffect(g, 0);
+    calls.DrawMakeCoffeeEffect(g, 0);
+
+    g->SetOrigin(0, 0);
+    if (w.paperSnowOn_ >= 1) {
+        links.DrawSeb(g, Res::Com, RESCOM_SEB_PAPER_SNOW, w.frame_ / 4, 0, 20);
+        links.DrawSeb(g, Res::Com, RESCOM_SEB_PAPER_SNOW, (w.frame_ + 60) % 40 / 4, 0, 20);
+    } else {
+        const int32_t weather = app.GetThisMonthWeather();
+        const int32_t seb = weather == AppData::WEATHER_SNOW   ? RESCOM_SEB_SNOW00
+                            : weather == AppData::WEATHER_RAIN ? RESCOM_SEB_RAIN00
+                                                               : -1;
+        if (seb >= 0) {
+            links.DrawSeb(g, Res::Com, seb, w.frame_ / 6, 0, -10);
+            links.DrawSeb(g, Res::Com, seb, (w.frame_ + 60) % 40 / 6, 0, -10);
+        }
+    }
+
+    if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
+        calls.DrawAllTrendGauge(g);
+        if (w.selectChelfFlag_) {
+            const bool truck = calls.CheckMailOrderNow();
+            if (truck)
+                g->SetOrigin(0, -17);
+            DrawBottomInfo(g, 0);
+            if (truck)
+                g->SetOrigin(0, 0);
+        }
+    }
+
+    DrawBlossom(g);
+    w.errCode_ = 140;
+    w.android_zureY = H - 240;
+    g->SetOrigin(0, 0);
+    g->SetColor(0xFF000000);
+    w.errCode_ = 150;
+    w.errCode_ = 170;
+    w.errCode_ = 180;
+    w.errCode_ = 200;
+    if (tovel::common::cfg::Config::DEBUG && w.debugDrawRivalSweets_)
+        calls.DebugDrawRival(g);
+    w.errCode_ = 210;
+    calls.DrawSugorokuMap(g);
+
+    if (IsTopForm()) {
+        if (w.showMoveSellInfo_)
+            calls.DrawMiniMoveSalesParam(g, H - 16, false);
+        if (calls.GetMoveSalesEndTime() < app.GetAppliTime())
+            calls.DrawMiniMoveSalesParam(g, H - 16, true);
+        calls.DrawMailOrderProgress(g, H);
+    }
+
+    DrawMonthlyNews(g, true);
+
+    bool windowOnTop = false;
+    if (formMan_) {
+        const auto top = formMan_->GetTopForm();
+        windowOnTop = top && top->GetId() == AppData::FORMID_SUB;
+    }
+    if ((windowOnTop || w.mainMenuOn_) && w.drawMenuBlack)
+        calls.DrawScreenBlack(g);
+
+    DrawBottomData(g);
+    DrawCommandWindowWithoutString(g);
+    return true;
+}
+
+void GameForm::DrawEffect(const Paint& g) {
+    const WorldState& w = WorldState::Get();
+    auto* com = AppData::Context().resCom_.get();
+    for (size_t s = 0; s < w.effect_.size(); ++s) {
+        if (w.effect_[s] != EFFECT_USE_MONEY)
+            continue;
+        const int32_t d = TEST_money_frame - w.effectFrame_[s];
+        if (d < 0)
+            break;
+        AppData::DrawNumMoneyCommaImage(
+            g, com, AppData::RESCOM_SEB_NUMBER00, AppData::NO_SEB, w.effectValue_[s],
+            AppData::NO_SEB, 165,
+            78 - kRise[size_t(std::min<int32_t>(d, int32_t(kRise.size()) - 1))] / 2, 0, 2);
+    }
+}
+
+}  // namespace game::main

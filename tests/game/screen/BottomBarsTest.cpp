@@ -1,0 +1,169 @@
+// The bottom bars and the news strip: the shelf bar's texts and figures
+// (with the cleared shelf's recipe id read safely), the command bar's
+// modes, the business panel's figure, and the news fades by the hour.
+
+#include "game/sweets/WorldSweets.h"
+#include "tests/game/screen/SceneFixture.h"
+#include "tests/game/state/DrawingFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::data::Sweets;
+using game::data::WorldSweets;
+
+class BottomBarsTest : public SceneTestBase {
+  protected:
+    BottomBarsTest() {
+        manager->Push(screen);
+        auto com = SpriteSets::Make(300);
+        SpriteSets::Put(*com, 93, SpriteSets::Cells(11, 6, 8));
+        GameContext::Current().resCom_ = com;
+    }
+    // The shelf bar of shelf 0 with the recipe list and the shelf's sweet.
+    void ShelfWithRecipe(int32_t recipeId, int32_t recipeProfit, int32_t ownProfit) {
+        auto& recipes = WorldSweets::Get().allRecipe_;
+        recipes.clear();
+        auto recipe = core::New<Sweets>();
+        recipe->totalSellMoney_ = recipeProfit;
+        recipe->totalSellAmount_ = 1234;
+        recipes.push_back(recipe);
+        auto& s = Shop().shelf_[0];
+        s.available_ = true;
+        s.goods_.recipeId_ = recipeId;
+        s.goods_.totalSellMoney_ = ownProfit;
+        World().selectShelf_ = 0;
+    }
+    Calls Texts() { return p.Only("text"); }
+
+    RecordingPainter p;
+};
+
+TEST_F(BottomBarsTest, ShelfNotInUseShowsOnlyItsNotice) {
+    ASSERT_TRUE(screen->IsTopForm());
+    World().selectShelf_ = 3;
+    screen->DrawBottomInfo(p, 0);
+    EXPECT_EQ(Texts(), (Calls{"text 棚が設置されていません 120 268 2 #141414"}));
+    EXPECT_EQ(links.lines, (std::vector<std::string>{"seb com 50 f1 (0,259)"}));
+}
+
+TEST_F(BottomBarsTest, ProfitFigureRedWhenTheSweetsOwnProfitIsNegative) {
+    for (auto [own, colour] : {std::pair{-1, "#ea3434"}, std::pair{0, "#141414"}}) {
+        p.Take();
+        ShelfWithRecipe(0, 12500, own);
+        screen->DrawBottomInfo(p, 0);
+        const Calls texts = Texts();
+        ASSERT_EQ(texts.size(), 5u);  // name, two labels, two figures
+        EXPECT_EQ(texts[2], std::string("text 12,500Ｇ 227 268 4 ") + colour);
+        EXPECT_EQ(texts[4], "text 1,234個 227 284 4 #141414");
+    }
+}
+
+TEST_F(BottomBarsTest, ClearedShelfsRecipeIdPastTheListShowsEmptyFigures) {
+    ShelfWithRecipe(100, 12500, 0);
+    screen->DrawBottomInfo(p, 0);
+    const Calls texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1].rfind("text 利益", 0), 0u);
+    EXPECT_EQ(texts[2].rfind("text 売上", 0), 0u);
+}
+
+TEST_F(BottomBarsTest, DetailViewInsteadOfTheBarWhileShelfInformationIsShown) {
+    World().infoViewNow_ = true;
+    screen->DrawBottomInfo(p, 0);
+    EXPECT_EQ(probe.lines, (std::vector<std::string>{"detail view"}));
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(BottomBarsTest, BusinessPanelNeedsItemThirtyEight) {
+    World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
+    GameForm::DrawCommandWindowWithoutString(p);
+    EXPECT_TRUE(links.lines.empty());
+    items = {38};
+    GameForm::DrawCommandWindowWithoutString(p);
+    EXPECT_EQ(links.Only("seb com 249").front(), "seb com 249 f0 (0,247)");
+}
+
+TEST_F(BottomBarsTest, ChargeCommandFigureByShelvesInUse) {
+    items = {38};
+    World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
+    World().command_select = GameForm::COMMAND_CHARGE;
+    At(3, 12);
+    for (auto [inUse, figure] :
+         {std::pair{7, 3}, std::pair{4, 2}, std::pair{1, 1}, std::pair{0, 0}}) {
+        for (int32_t i = 0; i < 7; ++i)
+            Shop().shelf_[size_t(i)].available_ = i < inUse;
+        p.Take();
+        GameForm::DrawCommandWindowWithoutString(p);
+        const auto cells = Cells(p);
+        ASSERT_EQ(cells.size(), 1u) << inUse;
+        EXPECT_EQ(cells[0].first, figure) << inUse;
+    }
+    // After 22:00 the panel is covered and no figure shown.
+    links.lines.clear();
+    p.Take();
+    At(3, 22);
+    GameForm::DrawCommandWindowWithoutString(p);
+    EXPECT_TRUE(Cells(p).empty());
+    EXPECT_EQ(links.lines.back(), "seb com 249 f5 (0,247)");
+}
+
+TEST_F(BottomBarsTest, NewsFadesInAndOutAroundTheNight) {
+    struct Case {
+        int32_t hh, mm, ss;
+        const char* drawn;  // operator, source and destination ratios
+    };
+    for (const Case& c : {Case{0, 0, 0, "news 1 0 255"}, Case{0, 15, 0, "news 1 126 129"},
+                          Case{0, 30, 0, "news 1 254 1"}, Case{0, 31, 0, "news 1 255 0"},
+                          Case{3, 0, 0, "news 0 255 0"}, Case{5, 0, 0, "news 1 255 0"},
+                          Case{5, 59, 0, "news 1 0 255"}, Case{6, 0, 0, ""}}) {
+        probe.lines.clear();
+        World().monthNewsFrame_ = 7;
+        At(2, c.hh, c.mm, c.ss);
+        GameForm::DrawMonthlyNews(g, true);
+        const std::string drawn = probe.lines.empty() ? "" : probe.lines[0];
+        EXPECT_EQ(drawn, c.drawn) << c.hh << ":" << c.mm;
+        EXPECT_EQ(g->GetRenderModeSrcRatio(), 255);
+        EXPECT_EQ(World().monthNewsFrame_, *c.drawn ? 7 : 0);
+    }
+}
+
+TEST_F(BottomBarsTest, CommandBarAbsentInRemodelUnderTheTastingWindowAndInBusinessMode) {
+    screen->DrawBottomData(p);
+    EXPECT_EQ(links.Only("seb com 248").size(), 5u);
+    EXPECT_EQ(p.Only("fill").size(), 1u);
+
+    auto absent = [this](const char* why) {
+        links.lines.clear();
+        p.Take();
+        screen->DrawBottomData(p);
+        EXPECT_TRUE(links.lines.empty()) << why;
+        EXPECT_TRUE(p.Only("fill").empty()) << why;
+    };
+    World().nowReformMode_ = true;
+    absent("remodel");
+    World().nowReformMode_ = false;
+    World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
+    absent("business");
+    World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_MENU;
+    manager->Push(core::New<game::main::SubForm>(game::main::WindowKinds::TYPE_CONCOUR_SAMPLING));
+    absent("tasting");
+}
+
+TEST_F(BottomBarsTest, HiddenBarIsGreyWithNoHighlight) {
+    World().nowAndroidMenuSelect_ = 2;
+    probe.hidden = true;
+    items = {67};
+    World().SetFlag(game::main::Flag::FLAG_CHECK_NEW_GATYA);
+    World().SetFlag(game::main::Flag::FLAG_GATYA_AVAILABLE);
+    screen->DrawBottomData(p);
+    EXPECT_EQ(World().nowAndroidMenuSelect_, -1);
+    EXPECT_EQ(links.Only("seb com 280"),
+              (std::vector<std::string>{"seb com 280 f10 (0,247)", "seb com 280 f11 (48,247)",
+                                        "seb com 280 f12 (96,247)", "seb com 280 f13 (144,247)",
+                                        "seb com 280 f14 (192,247)"}));
+    EXPECT_EQ(links.Only("seb com 148"), (std::vector<std::string>{"seb com 148 f2 (195,250)"}));
+}
+
+}  // namespace
+}  // namespace sweetshop::test

@@ -1,0 +1,200 @@
+#pragma once
+// The shop scene over the screen fixture: scene links that write every
+// picture drawn as a line (the shelves drawn for real through the shop's
+// own links), the scene's neighbours as a recorder with a settable surface,
+// a fake floor of people and clerks, and an image target to draw into.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ShopSceneLinks.h"
+#include "tests/game/screen/ScreenFixture.h"
+
+namespace sweetshop::test {
+
+using game::main::SceneCalls;
+using game::main::SceneLinks;
+using game::main::ShopSceneLinks;
+
+// Every picture as "seb com 42 f~ (10,10)"; never reads the Graphics, so a
+// recording painter's null one is fine.
+class SceneLog final : public ShopSceneLinks {
+  public:
+    static const char* ResName(Res r) {
+        static const char* names[] = {"com", "back", "furniture", "box", "effect", "shelf"};
+        return names[int(r)];
+    }
+    static std::string Frame(int32_t f) {
+        return f == kRunningFrame ? " f~" : " f" + std::to_string(f);
+    }
+    static std::string At(float x, float y) {
+        return " (" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")";
+    }
+    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
+                  int32_t frame) override {
+        lines.push_back("part " + std::to_string(int(part)) + " #" + std::to_string(id));
+        ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
+    }
+    void DrawSeb(Graphics*, Res res, int32_t seb, int32_t frame, float x, float y) override {
+        lines.push_back(std::string("seb ") + ResName(res) + " " + std::to_string(seb) +
+                        Frame(frame) + At(x, y));
+    }
+    void DrawSebFrame(Graphics*, Res res, int32_t seb, int32_t frame, float x, float y) override {
+        lines.push_back(std::string("frame ") + ResName(res) + " " + std::to_string(seb) +
+                        Frame(frame) + At(x, y));
+    }
+    void DrawImage(Graphics*, Res res, int32_t image, float x, float y) override {
+        lines.push_back(std::string("img ") + ResName(res) + " " + std::to_string(image) +
+                        At(x, y));
+    }
+    int32_t ImageHeight(Res res, int32_t image) override {
+        auto it = heights.find({int(res), image});
+        return it == heights.end() ? 0 : it->second;
+    }
+    // The lines that start with prefix.
+    std::vector<std::string> Only(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.rfind(prefix, 0) == 0)
+                out.push_back(l);
+        return out;
+    }
+
+    std::vector<std::string> lines;
+    std::map<std::pair<int, int32_t>, int32_t> heights;
+};
+
+// The scene's neighbours: each call a line, with the blend it was made in.
+class SceneProbe final : public SceneCalls {
+  public:
+    int32_t SurfaceWidth() override { return width; }
+    int32_t SurfaceHeight() override { return height; }
+    void DrawSucretOnTableAllGauge(Graphics*) override { Log("table gauges"); }
+    void DrawAllFukidashi(Graphics*) override { Log("balloons"); }
+    void DrawAllTrendGauge(Graphics*) override { Log("trend gauges"); }
+    void DrawSugorokuMap(Graphics*) override {
+        Log("map");
+        if (throwInMap)
+            throw std::runtime_error("map");
+    }
+    void DrawMonthlyNews3(Graphics* g, bool, bool) override {
+        Log("news " + std::to_string(g->GetRenderModeOperator()) + " " +
+            std::to_string(g->GetRenderModeSrcRatio()) + " " +
+            std::to_string(g->GetRenderModeDstRatio()));
+    }
+    void DrawScreenBlack(Graphics*) override { Log("black"); }
+    bool HideBottomInfo() override { return hidden; }
+    void DrawResultGameForm(Graphics*) override { Log("detail view"); }
+    void DrawYoubiInfo2(Graphics*, int32_t x, int32_t y, int32_t day) override {
+        Log("weekday " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(day));
+    }
+    void Log(const std::string& line) { lines.push_back(line); }
+
+    std::vector<std::string> lines;
+    int32_t width = 240, height = 300;
+    bool hidden = false, throwInMap = false;
+};
+
+// People and clerks on the floor.
+class FakeFloor final : public game::main::FloorCalls {
+  public:
+    struct Person {
+        int32_t x = 0, y = 0, frame = 0, bursts = 0;
+    };
+    struct Clerk {
+        int32_t x = 0, y = 0, state = 0, frame = 0, balloon = -1, wait = 0;
+    };
+    int32_t PersonCount() override { return int32_t(people.size()); }
+    bool PersonPresent(int32_t) override { return true; }
+    int32_t PersonY(int32_t i) override { return people[size_t(i)].y; }
+    int32_t PersonX(int32_t i) override { return people[size_t(i)].x; }
+    int32_t PersonFrame(int32_t i) override { return people[size_t(i)].frame; }
+    int32_t PersonBurstCount(int32_t i) override { return people[size_t(i)].bursts; }
+    bool ClerkPresent(int32_t i) override { return size_t(i) < clerks.size(); }
+    int32_t ClerkX(int32_t i) override { return clerks[size_t(i)].x; }
+    int32_t ClerkY(int32_t i) override { return clerks[size_t(i)].y; }
+    int32_t ClerkState(int32_t i) override { return clerks[size_t(i)].state; }
+    int32_t ClerkFrame(int32_t i) override { return clerks[size_t(i)].frame; }
+    int32_t ClerkFukidashi(int32_t i) override { return clerks[size_t(i)].balloon; }
+    int32_t ClerkFukidashiWait(int32_t i) override { return clerks[size_t(i)].wait; }
+    int32_t GetShopPopSum() override { return popSum; }
+
+    std::vector<Person> people;
+    std::vector<Clerk> clerks;
+    int32_t popSum = 0;
+};
+
+class SceneTestBase : public ScreenTest {
+  public:
+    using Row = std::tuple<int32_t, int32_t, int32_t>;  // type, id, depth
+
+  protected:
+    SceneTestBase() {
+        SceneLinks::Install(&links);
+        SceneCalls::Install(&probe);
+        game::main::FloorCalls::Install(&floor);
+        shop::NewGame(A());
+        World().frame_ = 0;
+        image =
+            tovel::vanta::ui::Image::CreateImage(401, 501, tovel::vanta::ui::Image::Format::ARGB32,
+                                                 tovel::vanta::ui::Image::Filter::Point);
+        graphics = image->GetGraphics();
+        g = graphics.get();
+        WindowLinks::Get().haveItem = [this](int32_t id) {
+            return std::find(items.begin(), items.end(), id) != items.end();
+        };
+    }
+    ~SceneTestBase() override {
+        g = nullptr;
+        graphics = nullptr;
+        image = nullptr;
+        SceneLinks::Install(nullptr);
+        SceneCalls::Install(nullptr);
+        game::main::FloorCalls::Install(nullptr);
+    }
+    static game::data::ShopObjects& Shop() { return game::data::ShopObjects::Get(); }
+    bool Render() { return screen->RenderGameScreen(g, nullptr); }
+    // The scene list as it was drawn (sorted), as (type, id, depth).
+    std::vector<Row> Scene() {
+        std::vector<Row> out;
+        for (int32_t k = 0; k < A().GetGameObjectSize(); ++k) {
+            const auto& r = A().gameObjects_[size_t(k)];
+            out.emplace_back(r[AppData::GOBJP_TYPE], r[AppData::GOBJP_ID], r[AppData::GOBJP_DEPTH]);
+        }
+        return out;
+    }
+    // The rows of the given types, in drawn order.
+    std::vector<Row> SceneOf(std::initializer_list<int32_t> types) {
+        std::vector<Row> out;
+        for (const Row& r : Scene())
+            if (std::find(types.begin(), types.end(), std::get<0>(r)) != types.end())
+                out.push_back(r);
+        return out;
+    }
+    // What a list inserted in this order is drawn as: by depth, ties kept.
+    static std::vector<Row> Sorted(std::vector<Row> inserted) {
+        std::stable_sort(inserted.begin(), inserted.end(), [](const Row& a, const Row& b) {
+            return std::get<2>(a) < std::get<2>(b);
+        });
+        return inserted;
+    }
+
+    SceneLog links;
+    SceneProbe probe;
+    FakeFloor floor;
+    std::vector<int32_t> items;
+    core::Ref<tovel::vanta::ui::Image> image;
+    core::Ref<tovel::vanta::ui::Graphics> graphics;
+    tovel::vanta::ui::Graphics* g = nullptr;
+};
+
+}  // namespace sweetshop::test

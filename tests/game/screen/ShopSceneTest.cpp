@@ -1,0 +1,286 @@
+// The shop scene: the list built from the world, the layout, the overlays'
+// time rules, the money pop-ups, the view size kept on failure, and the
+// shelves' drawing down to the box kind the ovens bake.
+
+#include <stdexcept>
+
+#include "game/data/Oven.h"
+#include "tests/game/screen/SceneFixture.h"
+#include "tests/game/state/DrawingFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::data::Shelf;
+
+class ShopSceneTest : public SceneTestBase {};
+
+// The fixed part of every list after the shelves: the objects, the belts
+// and ovens, the tables.
+std::vector<SceneTestBase::Row> FixedRows(bool sign) {
+    std::vector<SceneTestBase::Row> r = {{39, 0, 120}, {10, 0, 164}, {13, 0, 165}, {46, 0, 152},
+                                         {43, 0, 166}, {44, 0, 400}, {17, 0, 110}, {14, 0, 25},
+                                         {28, 0, 105}, {18, 0, 153}, {16, 0, 124}, {26, 0, 90},
+                                         {45, 0, 120}, {25, 0, 26},  {31, 0, 26},  {27, 0, 26}};
+    if (sign)
+        r.push_back({35, 0, 186});
+    for (SceneTestBase::Row t :
+         {SceneTestBase::Row{33, 0, 185}, {34, 0, 177}, {38, 0, 187}, {40, 0, 185}, {23, 0, 166}})
+        r.push_back(t);
+    return r;
+}
+
+TEST_F(ShopSceneTest, SceneListFromTheWorldInInsertionOrderSortedByDepth) {
+    for (bool sign : {false, true}) {
+        SCOPED_TRACE(sign ? "item 40 owned" : "no item 40");
+        items = sign ? std::vector<int32_t>{40, 10} : std::vector<int32_t>{};
+        shop::ShelvesInUse({nullptr, nullptr});
+        World().selectShelf_ = 5;
+        // A passer-by, a person with three particles and one in the street
+        // beyond the list, a clerk with a balloon due and one in the kitchen.
+        GameForm::InitVarPassAll();  // as the screen's Init leaves the slots
+        GameForm::SetVarPass(260, 240, 4, 1.6);
+        floor.people = {{50, 200, 3, 3}, {70, 310, 1, 0}};
+        floor.clerks = {{100, 150, 0, 2, 18, 0}, {30, 90, 5, 1, 8, 4}};
+
+        ASSERT_TRUE(Render());
+        std::vector<Row> inserted;
+        const int32_t ys[7] = {164, 164, 164, 164, 128, 128, 128};
+        for (int32_t i = 0; i < 7; ++i) {
+            inserted.push_back({22, i, ys[i] - 1});
+            if (i == 5)
+                inserted.push_back({37, i, ys[i] - 1});
+            inserted.push_back({9, i, ys[i] - 2});
+        }
+        for (const Row& r : FixedRows(sign))
+            inserted.push_back(r);
+        inserted.push_back({41, 4, 240});
+        inserted.push_back({42, 0, 186});
+        for (int32_t k = 0; k < 3; ++k)
+            inserted.push_back({19, 0, 200 - 19 - k});
+        inserted.push_back({1, 0, 182});
+        inserted.push_back({29, 0, 30});
+        inserted.push_back({12, 0, 131});
+        inserted.push_back({0, 18, 280});
+        inserted.push_back({12, 1, 106});
+        const auto scene = Scene(), expected = Sorted(inserted);
+        ASSERT_EQ(scene.size(), expected.size());
+        for (size_t k = 0; k < scene.size(); ++k)
+            EXPECT_EQ(scene[k], expected[k]) << "row " << k;
+        A().ClearZSortObjects();
+    }
+}
+
+TEST_F(ShopSceneTest, SelectedShelfMarkersShareADepthOutsideThePreparationPhase) {
+    World().selectShelf_ = 2;
+    struct Case {
+        int32_t prepare;
+        std::vector<Row> markers;
+    };
+    for (const Case& c :
+         {Case{0, {{22, 2, 163}, {37, 2, 163}}}, Case{1, {{22, 2, 163}, {37, 2, 164}}}}) {
+        SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, c.prepare);
+        ASSERT_TRUE(Render());
+        std::vector<Row> shelf2;
+        for (const Row& r : SceneOf({22, 37}))
+            if (std::get<1>(r) == 2)
+                shelf2.push_back(r);
+        EXPECT_EQ(shelf2, c.markers) << "prepare " << c.prepare;
+    }
+}
+
+TEST_F(ShopSceneTest, ThreeParticlesGiveThreeBurstEntriesAtSuccessiveDepths) {
+    floor.people = {{40, 230, 7, 3}};
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(SceneOf({19, 1}),
+              (std::vector<Row>{{19, 0, 209}, {19, 0, 210}, {19, 0, 211}, {1, 0, 212}}));
+    // Each burst entry draws the person's whole list.
+    EXPECT_EQ(links.Only("part 3 #0").size(), 3u);
+}
+
+TEST_F(ShopSceneTest, BackgroundTilesOnlyAboveThePreparationStateAndNoneOnALowSurface) {
+    screen->state_ = GameForm::STATE_PREPARE + 1;
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(A().GetGameObjectSize(), 0);
+    EXPECT_EQ(links.lines.size(), 300u / 19);
+    EXPECT_EQ(links.lines.front(), "seb effect 88 f~ (0,0)");
+    EXPECT_EQ(links.lines.back(), "seb effect 88 f~ (0,266)");
+    EXPECT_TRUE(probe.lines.empty());
+
+    links.lines.clear();
+    probe.height = 18;
+    ASSERT_TRUE(Render());
+    EXPECT_TRUE(links.Only("seb effect 88").empty());
+}
+
+TEST_F(ShopSceneTest, OffScreenLayoutForTheSurface) {
+    int32_t w = 0, h = 0;
+    auto format = tovel::vanta::ui::Image::Format::Default;
+    auto filter = tovel::vanta::ui::Image::Filter::Default;
+    GameForm::GameScreenLayout(w, h, format, filter);
+    EXPECT_EQ(w, 401);
+    EXPECT_EQ(h, 501);
+    EXPECT_EQ(format, tovel::vanta::ui::Image::Format::ARGB32);
+    EXPECT_EQ(filter, tovel::vanta::ui::Image::Filter::Point);
+    EXPECT_EQ(GameForm::GetGameHeight(), 276);
+
+    A().InsertGameObject(1, 0, 0, 0, 0, 0, 0);
+    World().resetOffscreen_ = true;
+    EXPECT_TRUE(GameForm::StaticRender(g, nullptr));
+    EXPECT_EQ(A().GetGameObjectSize(), 0);
+    EXPECT_FALSE(World().resetOffscreen_);
+}
+
+TEST_F(ShopSceneTest, LampsFromSevenInTheEvening) {
+    for (auto [hh, mm, lamps] : {std::tuple{18, 59, 0u}, std::tuple{19, 0, 6u}}) {
+        links.lines.clear();
+        At(4, hh, mm);
+        ASSERT_TRUE(Render());
+        EXPECT_EQ(links.Only("seb com 42").size(), lamps) << hh << ":" << mm;
+    }
+    EXPECT_EQ(links.Only("seb com 42").back(), "seb com 42 f~ (215,65)");
+}
+
+TEST_F(ShopSceneTest, AWaitingMoneySlotHidesTheLaterOnesForTheFrame) {
+    auto com = SpriteSets::Make(60);
+    SpriteSets::Put(*com, AppData::RESCOM_SEB_NUMBER00, SpriteSets::Cells(12, 6, 8));
+    GameContext::Current().resCom_ = com;
+    auto& w = World();
+    auto put = [&w](size_t slot, int32_t frame, int32_t value) {
+        w.effect_[slot] = GameForm::EFFECT_USE_MONEY;
+        w.effectFrame_[slot] = frame;
+        w.effectValue_[slot] = value;
+    };
+    put(0, 30, 5);  // just started: drawn at its lowest point
+    put(1, 31, 7);  // still waiting: hides what follows
+    put(2, 20, 9);
+    RecordingPainter p;
+    GameForm::DrawEffect(p);
+    const Calls drawn = p.Only("image");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].rfind("image #0 162 76", 0), 0u) << drawn[0];
+
+    w.effectFrame_[1] = 30;
+    p.Take();
+    GameForm::DrawEffect(p);
+    EXPECT_EQ(p.Only("image").size(), 3u);
+}
+
+TEST_F(ShopSceneTest, ViewSizeRestoredWhenAStepThrows) {
+    World().VIEW_W = 111;
+    World().VIEW_H = 222;
+    probe.throwInMap = true;
+    EXPECT_THROW(Render(), std::runtime_error);
+    EXPECT_EQ(World().VIEW_W, 111);
+    EXPECT_EQ(World().VIEW_H, 222);
+    EXPECT_EQ(World().errCode_, 210);
+    probe.throwInMap = false;
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(World().VIEW_W, 111);
+}
+
+// ---- shelves
+
+class ShelfDrawTest : public SceneTestBase {
+  protected:
+    Shelf& S() { return Shop().shelf_[0]; }  // at (20, 164)
+    void Stock(int32_t kind, int32_t capacity, int32_t amount) {
+        S().available_ = true;
+        S().kind_ = kind;
+        S().maxAmountsOfGoods_ = capacity;
+        S().amountsOfGoods_ = amount;
+    }
+    std::vector<std::string> Draw(int32_t x, int32_t y) {
+        links.lines.clear();
+        S().Draw(g, x, y, 0);
+        return links.lines;
+    }
+};
+
+TEST_F(ShelfDrawTest, BoxesLaidOutByCapacityAndKindOffset) {
+    Stock(2, 8, 3);  // kind 2: goods 2 lower; no body piece: the sponge box (25)
+    auto boxes = [this] { return links.Only("seb box"); };
+    Draw(20, 100);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"seb box 0 f25 (24,81)", "seb box 0 f25 (24,90)",
+                                                 "seb box 0 f25 (32,81)"}));
+    // Kind 4 takes its offset from its picture: 13 - 30.
+    links.heights[{int(SceneLinks::Res::Shelf), 4}] = 30;
+    Stock(4, 4, 2);
+    Draw(20, 100);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"seb box 0 f25 (24,67)", "seb box 0 f25 (32,67)"}));
+    EXPECT_EQ(links.Only("seb shelf"), (std::vector<std::string>{"seb shelf 0 f4 (20,80)"}));
+    Stock(1, 7, 3);  // no layout for this capacity
+    Draw(20, 100);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(ShelfDrawTest, RestockBouncesWithTheFireworks) {
+    Stock(1, 4, 0);
+    const int32_t bounce[] = {-2, -3, -4, -4, -3, -2};
+    for (int32_t jump = 10; jump >= 4; --jump) {
+        S().Jump(jump);
+        Draw(20, 100);
+        const int32_t b = jump >= 5 ? bounce[jump - 5] : 0;
+        EXPECT_EQ(links.Only("seb shelf")[0], "seb shelf 0 f1 (20," + std::to_string(80 + b) + ")");
+        const auto fireworks = links.Only("seb effect 10");
+        if (jump >= 5)
+            EXPECT_EQ(fireworks, (std::vector<std::string>{
+                                     "seb effect 10 f" + std::to_string(10 - jump) + " (42,85)"}));
+        else
+            EXPECT_TRUE(fireworks.empty());
+    }
+}
+
+TEST_F(ShelfDrawTest, UnavailableShelfDrawsNothingAtAll) {
+    Stock(1, 4, 4);
+    S().available_ = false;
+    S().Jump(8);
+    S().SetEffect(Shelf::EFFECT_ID_INTEREST, 0, 10);
+    S().SetUpEffect(Shelf::EFFECT_ID_POP, 0, 20);
+    World().sale_halfPrice_ = 5;
+    EXPECT_TRUE(Draw(20, 100).empty());
+}
+
+TEST_F(ShelfDrawTest, SaleMarkAndEffectsStandWhereTheyBelong) {
+    Stock(1, 4, 0);
+    World().sale_halfPrice_ = 5;
+    S().frame_ = 15;
+    S().SetEffect(Shelf::EFFECT_ID_INTEREST, 0, 19);
+    S().SetUpEffect(Shelf::EFFECT_ID_PRICE, 0, 16);
+    // Drawn in a window at (50, 103): the mark stays at the floor place.
+    Draw(50, 103);
+    EXPECT_EQ(links.Only("seb com 153"), (std::vector<std::string>{"seb com 153 f0 (27,157)"}));
+    EXPECT_EQ(links.Only("frame effect 3"),
+              (std::vector<std::string>{"frame effect 3 f0 (70,85)"}));
+    EXPECT_EQ(links.Only("seb com 115"), (std::vector<std::string>{"seb com 115 f2 (70,71)"}));
+}
+
+TEST_F(ShelfDrawTest, SelectionFramesOnlyWhileChoosing) {
+    S().DrawGreenSquare(g);
+    EXPECT_TRUE(links.lines.empty());
+    World().selectChelfFlag_ = true;
+    S().DrawGreenSquare(g);
+    S().DrawRedSquare(g);
+    EXPECT_EQ(links.lines,
+              (std::vector<std::string>{"seb com 177 f0 (20,131)", "seb com 177 f1 (20,131)"}));
+}
+
+TEST_F(ShelfDrawTest, DrawingTheSceneSetsTheBoxKindTheOvensBake) {
+    Stock(1, 4, 1);
+    auto& piece = S().goods_.haveMaterial_.AddNew();
+    piece.genre_ = 3;
+    piece.id_ = 29;  // a doughnut body
+    S().goods_.sucretKind_ = 9;
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(S().goods_.sucretKind_, Shelf::SWEETS_SHELF_DONUT);
+    game::data::Oven& oven = Shop().oven_[0];
+    EXPECT_EQ(oven.GetMakeSucretKind(), Shelf::SWEETS_SHELF_DONUT);
+
+    piece.id_ = 1;                                                   // now an ice
+    EXPECT_EQ(oven.GetMakeSucretKind(), Shelf::SWEETS_SHELF_DONUT);  // not drawn yet
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(oven.GetMakeSucretKind(), Shelf::SWEETS_SHELF_ICE);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
