@@ -223,6 +223,9 @@ bool Offscreen::ResizeOnUi(int32_t width, int32_t height, Image::Format format,
     image_->Dispose();
     auto rt = gfx.CreateRenderTexture(W, H, 24, want);
     rt->SetFilter(Image::ToHostFilter(filterMode));
+    // A target is shown as a picture, never tiled; clamped, the software
+    // host draws it on its fast path.
+    rt->SetWrap(host::WrapMode::Clamp);
     image_ = core::New<Image>(rt);
     image_->SetName(String(u"Offscreen"));
     image_->SetAlphaType(alphaType);

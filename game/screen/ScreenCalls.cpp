@@ -97,7 +97,7 @@ void SceneCalls::Draw(GameForm& form, Graphics* g) {
     if (ScreenWorld::Get().offGameScreen_) {
         if (auto* image = ScreenWorld::Get().offGameScreen_->GetImage())
             g->DrawScaledImage(image, 0, 24, float(w.VIEW_W), float(w.VIEW_H), 0, 24,
-                               image->GetWidth(), image->GetHeight() - 24);
+                               GameForm::GetGameWidth(), GameForm::GetGameHeight());
     }
     // The top bar: the day's 24 hours, those passed lit, the month below.
     g->FillRect(0, 0, 240, 24, rgb(40, 30, 30));

@@ -1,0 +1,226 @@
+// One full shop frame over the generated content sets: 20 people with their
+// particles, seven stocked shelves, the ovens baking, the conveyor, dough,
+// tables, the street's animations, snow, the lamps of 19:30 and the bottom
+// bar; about 150 scene entries built, sorted and drawn into the screen's
+// off-screen target, which the software renderer rasterises and shows at
+// 240 x 300. The same frame recorded into meshes with the raster skipped
+// shows the scene's own share. Both include the street's updates. Targets:
+// under 2 ms and under 0.3 ms a frame, no heap allocation in the steady
+// state. Heap allocations are counted by the replaced global operator new.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "bench/CountingAllocator.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/MeshManager.h"
+#include "framework/render/Offscreen.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/ResourceSettings.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/ShopSceneLinks.h"
+#include "game/state/AppData.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/screen/ShopHarness.h"
+
+namespace {
+
+using game::main::AppData;
+using game::main::GameForm;
+using game::main::WorldState;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::ResourceManager;
+
+core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        std::abort();
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
+    auto set = core::New<ResourceManager>();
+    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
+    return set;
+}
+
+// Twenty people, each with four particles, and three clerks.
+struct Floor final : game::main::FloorCalls {
+    int32_t PersonCount() override { return 20; }
+    bool PersonPresent(int32_t) override { return true; }
+    int32_t PersonX(int32_t i) override { return i * 12; }
+    int32_t PersonY(int32_t i) override { return 170 + i * 4; }
+    int32_t PersonFrame(int32_t) override { return 0; }
+    int32_t PersonBurstCount(int32_t) override { return 4; }
+    bool ClerkPresent(int32_t i) override { return i < 3; }
+    int32_t ClerkX(int32_t i) override { return 100 + 30 * i; }
+    int32_t ClerkY(int32_t) override { return 150; }
+    int32_t ClerkFukidashi(int32_t i) override { return i == 0 ? 18 : -1; }
+    int32_t GetShopPopSum() override { return 3000; }
+};
+
+// The people as boxes and dots, the rest as the shop draws it.
+struct Art final : game::main::ShopSceneLinks {
+    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
+                  int32_t frame) override {
+        if (part == Part::Human || part == Part::Clerk)
+            g->FillRect(float(x - 5), float(y - 22), 10, 24, int32_t(0xFF4060C0u));
+        else if (part == Part::EffectBurst)
+            for (int32_t k = 0; k < 4; ++k)
+                g->FillRect(float(x - 8 + 5 * k), float(y - 30), 3, 3, int32_t(0xFFFFD700u));
+        else
+            ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
+    }
+};
+
+struct ShopFrame {
+    ShopFrame() {
+        game::main::GameContext::Rebuild();
+        game::main::StateLinks::Reset();
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+        game::main::SceneLinks::Install(&art);
+        game::main::FloorCalls::Install(&floor);
+        const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
+        auto& c = game::main::GameContext::Current();
+        c.resCom_ = LoadSet(data / "com.dat");
+        c.resBack_ = LoadSet(data / "back.dat");
+        c.resFurniture_ = LoadSet(data / "furniture.dat");
+        c.resBox_ = LoadSet(data / "box.dat");
+        c.resEffect_ = LoadSet(data / "effect.dat");
+        c.resShelf_ = LoadSet(data / "shelf.dat");
+        app = AppData::Create({});
+        app->InitSystemSaveData();
+        app->SetSaveData(AppData::NewSaveData());
+        sweetshop::test::shop::NewGame(*app);
+        sweetshop::test::shop::At(*app, 0, 19, 30);
+        app->SetSaveInt(AppData::SAVEI_WEATHER_MONTH_1, AppData::WEATHER_SNOW);
+        screen = core::New<GameForm>();
+
+        auto& shop = game::data::ShopObjects::Get();
+        for (auto& s : shop.shelf_) {
+            s.available_ = true;
+            s.SetMaxAboutKind(2);
+            s.amountsOfGoods_ = s.maxAmountsOfGoods_;
+            auto& body = s.goods_.haveMaterial_.AddNew();
+            body.genre_ = 3;
+            body.id_ = 29;
+        }
+        for (auto& o : shop.oven_) {
+            o.available_ = true;
+            o.makingNow_ = true;
+            o.makingAmount_ = 3;
+        }
+        GameForm::InitBlossomAll();
+        GameForm::InitTyoutyoAll();
+        GameForm::InitVarPassAll();
+        GameForm::InitSuzumeAll();
+        for (int32_t i = 0; i < 8; ++i)
+            GameForm::SetBlossom(20 * i, 10 * i);
+        GameForm::SetVarPass(260, 240, 4, 1.6);
+        GameForm::SetVarPass(-20, 236, 0, 1.7);
+        GameForm::SetSuzume(-40, 80, 40, 210);
+
+        target = tovel::vanta::ui::Offscreen::CreateOffscreen(
+            [this](Graphics* g, tovel::vanta::ui::Offscreen* o) {
+                return screen->RenderGameScreen(g, o);
+            },
+            &GameForm::StaticRender, &GameForm::GameScreenLayout, 0, 1);
+    }
+    ~ShopFrame() {
+        target->Dispose();
+        target = nullptr;
+        screen = nullptr;
+        game::main::SceneLinks::Install(nullptr);
+        game::main::FloorCalls::Install(nullptr);
+        WorldState::Reset();
+        app = nullptr;
+        game::main::GameContext::Rebuild();
+    }
+    // The street's tick; the slots are kept busy so the work stays alike.
+    static void Street() {
+        GameForm::UpdateBlossom();
+        GameForm::UpdateTyoutyo();
+        GameForm::UpdateVarPass();
+        GameForm::UpdateSuzume();
+        WorldState& w = WorldState::Get();
+        for (size_t i = 0; i < 8; ++i)
+            if (w.blossom_[i] < 2)
+                w.blossom_[i] = 34;
+        for (size_t i = 0; i < 2; ++i)
+            if (w.varPass_[i] < 2)
+                w.varPass_[i] = 200;
+    }
+    int32_t Entries() const { return app->GetGameObjectSize(); }
+
+    rendertest::Rig rig{240, 300};
+    Art art;
+    Floor floor;
+    core::Ref<AppData> app;
+    core::Ref<GameForm> screen;
+    core::Ref<tovel::vanta::ui::Offscreen> target;
+};
+
+// Runs the frames, then prints the allocations and the time per frame as a
+// share of the target (below 1 meets it).
+template <class Frame>
+void Measure(benchmark::State& state, Frame& frame, double targetMs) {
+    const int64_t before = g_allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        frame();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count() /
+        double(state.iterations());
+    state.counters["allocs_per_frame"] =
+        double(g_allocations.load() - before) / double(state.iterations());
+    state.counters["of_target"] = ms / targetMs;
+}
+
+void BM_ShopFrameRasterised(benchmark::State& state) {
+    ShopFrame f;
+    auto frame = [&f] {
+        ShopFrame::Street();
+        f.target->Render();
+        Graphics* g = tovel::vanta::ui::Canvas::GetInstance()->BeginPaint();
+        auto* image = f.target->GetImage();
+        g->DrawScaledImage(image, 0, 24, 240, 276, 0, 24, 240, 276);
+        tovel::vanta::ui::Canvas::GetInstance()->EndPaint();
+    };
+    for (int i = 0; i < 5; ++i)
+        frame();
+    Measure(state, frame, 2.0);
+    state.counters["entries"] = f.Entries();
+}
+BENCHMARK(BM_ShopFrameRasterised)->Unit(benchmark::kMillisecond);
+
+void BM_ShopFrameNoRaster(benchmark::State& state) {
+    ShopFrame f;
+    auto target = core::New<tovel::vanta::ui::Image>(401, 501);
+    Graphics g(target.get(), nullptr);
+    g.ResetRender();
+    auto* meshes = g.GetMeshManager();
+    auto frame = [&] {
+        ShopFrame::Street();
+        meshes->BeginMesh();
+        g.GetRenderCache().Reset();
+        f.screen->RenderGameScreen(&g, nullptr);
+    };
+    for (int i = 0; i < 5; ++i)
+        frame();
+    Measure(state, frame, 0.3);
+    state.counters["entries"] = f.Entries();
+}
+BENCHMARK(BM_ShopFrameNoRaster)->Unit(benchmark::kMillisecond);
+
+}  // namespace
