@@ -36,6 +36,7 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
+#include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
@@ -131,6 +132,10 @@ void InstallGame() {
             return util::SpriteSource{};
         return util::SpriteSource{com->seb[index].get(), &com->img};
     };
+
+    // The trip items' names and captions for the lists that show them.
+    state.moveItemName = &travel::MoveItem::GetName;
+    state.moveItemCaption = &travel::MoveItem::GetCaption;
 
     MainLinks::Get().sound = &Sound;
     WindowLinks::Get().manualTexts = [] {

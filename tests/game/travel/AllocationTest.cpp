@@ -1,0 +1,104 @@
+// Building trip customers and drawing their drops allocates nothing: the
+// pre-simulation does both for every customer of every slot.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/state/GameContext.h"
+#include "game/travel/MoveItem.h"
+#include "game/travel/MoveSalesCustomer.h"
+#include "tests/game/travel/TablesFixture.h"
+
+namespace {
+std::atomic<int64_t> allocations{0};
+
+void* Allocate(size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+// The replacements pair malloc with free themselves; GCC cannot see that
+// once they are inlined into the standard containers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(size_t n) {
+    return Allocate(n);
+}
+void* operator new[](size_t n) {
+    return Allocate(n);
+}
+// The no-throw forms too, or a sanitizer's own would be freed by ours.
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](size_t n, const std::nothrow_t& t) noexcept {
+    return operator new(n, t);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+
+namespace sweetshop::test {
+namespace {
+
+using game::travel::MoveItem;
+using game::travel::MoveSalesCustomer;
+
+class TripAllocationTest : public TablesTest {};
+
+TEST_F(TripAllocationTest, CustomersAndDropsAllocateNothing) {
+    uint32_t turn = 0;
+    // A script that records nothing, so only the trip code can allocate.
+    game::main::GameContext::Current().randomScript_ = [&turn](int32_t n) {
+        return int32_t(turn++ * 2654435761u % uint32_t(n));
+    };
+    // The first calls make the world's parts (the kept answers, the saved
+    // slots) and the talk table's texts.
+    MoveSalesCustomer::GetLikeSweets(1);
+    MoveSalesCustomer(1).GetNowDropItem(0);
+    MoveItem warm(0);
+    const int64_t before = allocations.load();
+    int64_t sum = 0;
+    for (int round = 0; round < 20; ++round)
+        for (int32_t id = 0; id <= 97; ++id) {
+            MoveSalesCustomer c(id);
+            const auto drop = c.GetNowDropItem(round);
+            const auto like = MoveSalesCustomer::GetLikeSweets(id);
+            sum += c.buyLimit_ + c.type_ + drop[1] + like.finalTaste_ + c.name_.Length() +
+                   MoveSalesCustomer::GetBuyDamage(id) + MoveSalesCustomer::GetHaveItem(id)[2] +
+                   MoveSalesCustomer::GetPlaceList(round % 11, id % 5 + 1).size();
+            MoveItem item(id % 63);
+            item.amount_ = round * 5;
+            item.Update();
+            sum += item.stamina_ + item.name_.Length();
+        }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_NE(sum, 0);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
