@@ -81,7 +81,8 @@ class MoveSellOccurence : public core::Object {
     std::array<int32_t, 10> comeList{};
 
   private:
-    String TreasureText() const;
+    // The reward in its colour, then the table's tail.
+    String TreasureText(const String& tail) const;
 };
 
 }  // namespace game::travel

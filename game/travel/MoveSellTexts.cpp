@@ -162,7 +162,7 @@ core::String MoveSellOccurence::GetPlaceCaption(int32_t placeId) {
     return tables::Text(tables::kPlaces[size_t(placeId)].caption);
 }
 
-core::String MoveSellOccurence::TreasureText() const {
+core::String MoveSellOccurence::TreasureText(const String& tail) const {
     const int32_t customer = comeCustomerId_;
     const int32_t rarity = Rarity(kind_);
     int32_t a = -1, item = -1, e = -1;
@@ -198,7 +198,7 @@ core::String MoveSellOccurence::TreasureText() const {
                 break;
         }
     }
-    return String(u"<co=1156FF>") + reward + String(u"</co>") + Lt(String(u"をもらった!!"));
+    return String(u"<co=1156FF>") + reward + String(u"</co>") + Lt(tail);
 }
 
 core::String MoveSellOccurence::GetTextFromTextId(int32_t textId,
@@ -246,7 +246,7 @@ core::String MoveSellOccurence::GetTextFromTextId(int32_t textId,
         case LogKind::Stage:
             return Lt(pattern, Decimal(GetStageLv(nowKutikomi_, placeID_)));
         case LogKind::Treasure:
-            return TreasureText();
+            return TreasureText(pattern);
     }
     return Fallback(textId);
 }
