@@ -5,7 +5,7 @@
 #include "game/sweets/Material.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripLookups.h"
-#include "game/travel/TripStock.h"
+#include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
 
 namespace game::travel {
@@ -100,7 +100,7 @@ std::array<int32_t, MoveItem::COMP_ALL> MoveItem::GetCompositionEstimateList() {
             continue;
         const std::array<int32_t, 6> r = GetComposition(id);
         for (size_t k = 0; k < r.size(); k += 2) {
-            if (r[k] >= 0 && TripStock::GetEquipHaveAmount(r[k]) > 0) {
+            if (r[k] >= 0 && Equip::GetEquipHaveAmount(r[k]) > 0) {
                 list[size_t(n++)] = id;
                 break;
             }
@@ -171,7 +171,7 @@ bool MoveItem::CheckCompositable(int32_t id) {
         return false;
     const std::array<int32_t, 6> r = GetComposition(id);
     for (size_t k = 0; k < r.size(); k += 2)
-        if (r[k] >= 0 && r[k + 1] >= 1 && TripStock::GetEquipHaveAmount(r[k]) < r[k + 1])
+        if (r[k] >= 0 && r[k + 1] >= 1 && Equip::GetEquipHaveAmount(r[k]) < r[k + 1])
             return false;
     return true;
 }
@@ -180,14 +180,14 @@ MoveItem::SynthesisResult MoveItem::Synthesize(int32_t id) {
     if (!CheckCompositable(id))
         return {Synthesis::NotMakeable, String(u"")};
     const String name = GetCompName(id);
-    if (TripStock::GetEquipHaveAmount(id) >= HAVE_MAX)
+    if (Equip::GetEquipHaveAmount(id) >= HAVE_MAX)
         return {Synthesis::AtLimit,
                 Lt(String(u"<co=0066cc><0></co>は所持数限界に達しています!!"), name)};
-    TripStock::AddNewMoveItem(id, 1);
+    Trip::AddNewMoveItem(id, 1);
     const std::array<int32_t, 6> r = GetComposition(id);
     for (size_t k = 0; k < r.size(); k += 2)
         if (r[k] >= 0 && r[k + 1] >= 1)
-            TripStock::SubNewMoveItem(r[k], r[k + 1]);
+            Trip::SubNewMoveItem(r[k], r[k + 1]);
     return {Synthesis::Made, Lt(String(u"<0><br>を合成しました！"), name)};
 }
 

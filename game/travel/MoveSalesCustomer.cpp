@@ -4,7 +4,7 @@
 
 #include "game/state/AppData.h"
 #include "game/travel/TripLookups.h"
-#include "game/travel/TripStock.h"
+#include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
 
 namespace game::travel {
@@ -68,35 +68,34 @@ void MoveSalesCustomer::InitType() {
 
 std::array<int32_t, 2> MoveSalesCustomer::GetNowDropItem(int32_t adjust) {
     std::array<int32_t, 2> result = {-1, -1};
-    if (TripStock::CheckEquipItemId(kMereko))
+    if (Trip::CheckEquipItemId(kMereko))
         return result;
     if (AppData::Random(3) == 0) {
-        TripStock::AddCountNotTresureRare(2);
-        TripStock::AddCountNotTresureUncommon(2);
+        Trip::AddCountNotTresureRare(2);
+        Trip::AddCountNotTresureUncommon(2);
         return result;
     }
-    const int64_t boost = TripStock::GetItemDropBoost();
+    const int64_t boost = Equip::GetDropBoost();
     const std::array<int32_t, 3> items = GetHaveItem(id_);
-    const int64_t rare =
-        int64_t(adjust) + boost + 10 * int64_t(TripStock::GetCountNotTresureRare());
+    const int64_t rare = int64_t(adjust) + boost + 10 * int64_t(Trip::GetCountNotTresureRare());
     if (AppData::Random(5000) <= rare) {
         result = {ITEM_RARE_3, items[2]};
-        TripStock::InitCountNotTresureRare();
-        TripStock::AddCountNotTresureUncommon(1);
+        Trip::InitCountNotTresureRare();
+        Trip::AddCountNotTresureUncommon(1);
         return result;
     }
     const int64_t uncommon =
-        int64_t(adjust) + boost + 12 * int64_t(TripStock::GetCountNotTresureUncommon());
+        int64_t(adjust) + boost + 12 * int64_t(Trip::GetCountNotTresureUncommon());
     if (AppData::Random(1200) <= uncommon) {
         result = {ITEM_RARE_2, items[1]};
-        TripStock::InitCountNotTresureUncommon();
-        TripStock::AddCountNotTresureRare(1);
+        Trip::InitCountNotTresureUncommon();
+        Trip::AddCountNotTresureRare(1);
         return result;
     }
     if (AppData::Random(10) <= 8) {
         result = {ITEM_RARE_1, items[0]};
-        TripStock::AddCountNotTresureRare(1);
-        TripStock::AddCountNotTresureUncommon(1);
+        Trip::AddCountNotTresureRare(1);
+        Trip::AddCountNotTresureUncommon(1);
     }
     return result;
 }

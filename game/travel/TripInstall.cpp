@@ -1,12 +1,14 @@
-// The trip state's readers of the trip tables and timeline (their neutral
-// defaults until those owners install theirs), and the start-up install that
-// points the game's seams at the trip state.
+// The trip state's readers of the trip tables (the tables themselves) and
+// of the timeline (a neutral default until its owner installs its own), and
+// the start-up install that points the game's seams at the trip state.
 
 #include "game/data/TravelCalls.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/TripCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
+#include "game/travel/MoveItem.h"
+#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripState.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
@@ -17,7 +19,17 @@ namespace {
 
 TripLinks Defaults() {
     TripLinks l{};
-    l.itemValues = [](int32_t, int32_t, ItemValues& out) { out = ItemValues{}; };
+    l.itemValues = [](int32_t id, int32_t amount, ItemValues& out) {
+        MoveItem item(id);
+        item.amount_ = amount;
+        item.Update();
+        out.stamina = item.stamina_;
+        out.charm = item.charm_;
+        out.kutikomi = item.kutikomi_;
+        out.weight = MoveItem::GetWeight(id);
+        out.upMag = {item.staminaUpMag_, item.charmUpMag_, item.kutikomiUpMag_};
+        out.reduceMag = {item.staminaReduceMag_, item.charmReduceMag_, item.kutikomiReduceMag_};
+    };
     l.timelineSize = [] { return int32_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); };
     l.timelineAt = [](int32_t index) {
         TimelineEntry e;
@@ -28,7 +40,7 @@ TripLinks Defaults() {
     };
     l.clearTimeline = [] { save::HeldWorld::Get().allMoveSellOccurenece_.clear(); };
     l.now = [] { return main::AppData::GetNowTime(); };
-    l.placeName = [](int32_t) { return core::String(u""); };
+    l.placeName = [](int32_t place) { return MoveSellOccurence::GetPlaceName(place); };
     return l;
 }
 

@@ -29,7 +29,7 @@ struct TimelineEntry {
 };
 
 struct TripLinks {
-    // MoveItem of id with amount owned, Update applied. Default: all 0.
+    // MoveItem of id with amount owned, Update applied (the default).
     void (*itemValues)(int32_t id, int32_t amount, ItemValues& out);
     // The running trip's timeline (allMoveSellOccurenece_): its length, one
     // event, and emptying it. Default: save::HeldWorld's list, whose events
@@ -39,7 +39,7 @@ struct TripLinks {
     void (*clearTimeline)();
     // AppData::GetAppliTime, whole seconds (-1 while the clock is unread).
     int64_t (*now)();
-    // MoveSellOccurence::GetPlaceName of a place id. Default: the empty text.
+    // MoveSellOccurence::GetPlaceName of a place id (the default).
     core::String (*placeName)(int32_t place);
 
     static TripLinks& Get();

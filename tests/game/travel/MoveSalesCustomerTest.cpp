@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/state/AppData.h"
-#include "game/travel/TripStock.h"
+#include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
 #include "tests/game/travel/TablesFixture.h"
 
@@ -15,7 +15,7 @@ namespace {
 using game::main::SaveI;
 using game::travel::MoveLikeSweets;
 using game::travel::MoveSalesCustomer;
-using game::travel::TripStock;
+using game::travel::Trip;
 using Drop = std::array<int32_t, 2>;
 
 class CustomerTest : public TablesTest {
@@ -30,7 +30,7 @@ class CustomerTest : public TablesTest {
         app_->SetSaveInt(SaveI::SAVEI_COUNT_NOT_TRESURE_UNCOMMON, uncommon);
     }
     std::array<int32_t, 2> Counters() const {
-        return {TripStock::GetCountNotTresureRare(), TripStock::GetCountNotTresureUncommon()};
+        return {Trip::GetCountNotTresureRare(), Trip::GetCountNotTresureUncommon()};
     }
     // The draws of a table row, from now on.
     void Play(const std::vector<int32_t>& draws) {
@@ -159,13 +159,13 @@ TEST_F(CustomerTest, PendantStopsDropsAndFullPityAlwaysGivesTheRareItem) {
     Script({0, 0, 0});
     MoveSalesCustomer m(92);
     Pity(10, 20);
-    Equip(3, 35);
+    Equip(0, 35);
     Play({});
     EXPECT_EQ(m.GetNowDropItem(128), (Drop{-1, -1}));
     EXPECT_TRUE(bounds_.empty());
     EXPECT_EQ(Counters(), (std::array<int32_t, 2>{10, 20}));
 
-    Equip(3, -1);
+    Equip(0, -1);
     Pity(999, 0);
     game::main::SubFormShared::Get().travel.itemDropBoost_ = 700;
     for (int32_t d : {0, 2500, 4999}) {
