@@ -1,6 +1,6 @@
 #pragma once
 // What the master data calls in the travelling sales, built later:
-// GameForm::AddNewMoveItem. The default adds nothing; the owner installs its
+// GameForm::AddNewMoveItem and AddHaveMakeMaxUp. The defaults do nothing; the owner installs its
 // own and tests install recorders, calling Reset afterwards. Trip-item names
 // come through StateLinks::moveItemName.
 
@@ -12,6 +12,9 @@ namespace game::data {
 struct TravelCalls {
     // GameForm::AddNewMoveItem (id, amount).
     std::function<void(int32_t id, int32_t amount)> addNewMoveItem;
+    // GameForm::AddHaveMakeMaxUp: the creation-point maximum up by 1 (at
+    // most 99) and one creation point added.
+    std::function<void()> addHaveMakeMaxUp;
 
     static TravelCalls& Get() {
         static TravelCalls calls;
@@ -21,6 +24,10 @@ struct TravelCalls {
     static void AddNewMoveItem(int32_t id, int32_t amount) {
         if (Get().addNewMoveItem)
             Get().addNewMoveItem(id, amount);
+    }
+    static void AddHaveMakeMaxUp() {
+        if (Get().addHaveMakeMaxUp)
+            Get().addHaveMakeMaxUp();
     }
 };
 

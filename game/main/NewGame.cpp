@@ -237,6 +237,7 @@ void TitleForm::BuildNewWorld() {
     // before may have added: a retry builds the same world.
     data::MaterialList::Create();
     held.haveItem_.clear();
+    held.ItemsChanged();
     w.shop_item_stock.fill(0);
     sweets.allRecipe_.clear();
     for (int32_t i = 0; i < WorldState::RECIPE_ALL; ++i)

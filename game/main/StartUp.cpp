@@ -30,8 +30,14 @@
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
 #include "game/data/TalkString.h"
+#include "game/data/TravelCalls.h"
 #include "game/main/BootForm.h"
+#include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
+#include "game/making/Install.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/RecipeBox.h"
 #include "game/save/GameSave.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
@@ -154,6 +160,16 @@ void InstallGame() {
     setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
     GameForm::Install(setup);
     travel::Trip::Install();
+    // The production rules, also behind the new game's steps.
+    making::Install();
+    NewGameLinks& newGame = NewGameLinks::Get();
+    newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
+    newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {
+        making::AddNewRecipe(sweet, culcTrendBoost);
+    };
+    newGame.addHaveItem = [](int32_t id) { making::AddHaveItem(id); };
+    newGame.addItemStock = [](int32_t id, int32_t amount) { making::AddItemStock(id, amount); };
+    data::TravelCalls::Get().addHaveMakeMaxUp = [] { travel::Trip::AddHaveMakeMaxUp(); };
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
         objects.push_back(std::make_shared<Ref<SubForm>>(core::New<SubForm>()));

@@ -448,6 +448,7 @@ void WriteItems(const Target& t, OutputStream& os) {
 void ReadItems(Target& t, InputStream& is) {
     auto& list = t.held->haveItem_;
     list.clear();
+    t.held->ItemsChanged();
     const int32_t n = ReadCountToMake(is, 1);
     for (int32_t i = 0; i < n; ++i) {
         list.push_back(core::New<data::ItemData>(0));

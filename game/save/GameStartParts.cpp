@@ -191,6 +191,7 @@ void GameStartParts::Install() {
         held.humans_.clear();
         held.clerk_.clear();
         held.haveItem_.clear();
+        held.ItemsChanged();
         held.allMoveSellOccurenece_.clear();
         held.movePastLog1_.clear();
         held.movePastLog2_.clear();

@@ -93,7 +93,16 @@ struct HeldWorld {
     data::Sweets tempKyoukaSweets;
     std::vector<core::Ref<TimelineEvent>> allMoveSellOccurenece_, movePastLog1_, movePastLog2_,
         movePastLog3_, movePastLog4_;
+    // One entry per owned unit (the record's form). The count per id is
+    // asked per conveyor sweet per tick, so it is kept beside the list: the
+    // production rules' AddHaveItem and SubHaveItem keep it in step, and
+    // anything else that changes the list calls ItemsChanged.
     std::vector<core::Ref<data::ItemData>> haveItem_;
+    // Owned items of an id; 0 outside the item ids.
+    int32_t ItemCount(int32_t id);
+    // Keeps the counts in step with an id added (+1) or taken (-1).
+    void ItemCounted(int32_t id, int32_t change);
+    void ItemsChanged() { itemCountValid_ = false; }
     // The window class's trip settings.
     std::array<int32_t, 5> equipItemNow_{-1, -1, -1, -1, -1};
     std::array<int32_t, 7> planNow_{};
@@ -101,6 +110,11 @@ struct HeldWorld {
     int32_t thisPlanTime_ = 0;
 
     static HeldWorld& Get() { return main::WorldState::Get().Part<HeldWorld>(); }
+
+  private:
+    std::array<int32_t, data::ItemData::AMOUNT_KIND> itemCount_{};
+    size_t countedItems_ = 0;
+    bool itemCountValid_ = true;
 };
 
 }  // namespace game::save

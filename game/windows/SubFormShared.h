@@ -70,7 +70,7 @@ struct Manage {
     int32_t tempTicketCost = 0;
     int32_t temptempSelect = 0;
     // Production levels.
-    bool productionLvUpSpecialHanabi_ = false;
+    int32_t productionLvUpSpecialHanabi_ = 0;  // frames of the level-up fireworks
     bool productionLvUpDone_ = false;
     int32_t beforeQuality_ = 0, nowQuality_ = 0;
     int32_t santiSkillWait_ = 0;

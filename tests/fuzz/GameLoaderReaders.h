@@ -12,6 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/data/ShopObjects.h"
+#include "game/making/KitchenLine.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/ProductionAreas.h"
+#include "game/making/RecipeBox.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "tests/game/NoSaveStore.h"
@@ -28,6 +33,39 @@ class OneGameRecord final : public sweetshop::test::NoSaveStore {
     }
     core::ByteArray payload;
 };
+
+// The production rules over what was loaded: the availability lists, a
+// recipe added and deleted, 100 kitchen-line ticks and the area getters.
+// A value they refuse raises its range error, which ends the run; a crash,
+// a hang or an unchecked read is a fault.
+inline void RunProductionRules() {
+    namespace mk = game::making;
+    try {
+        mk::CheckAvailableSucret();
+        mk::SortAvailDish();
+        mk::CheckAvailableSucretList();
+        game::data::Sweets sweet;
+        mk::AddNewRecipe(sweet, false);
+        mk::EraseSelectRecipe(0);
+        auto& shop = game::data::ShopObjects::Get();
+        for (int32_t t = 0; t < 100; ++t) {
+            for (auto& oven : shop.oven_)
+                oven.Update();
+            mk::UpdateSucretConveyor();
+            mk::UpdateSucretStock();
+            mk::RemoveConveyorSucretKind(t % 6);
+            mk::SeekRareSucretKind(t % 6, 4);
+            mk::CheckAndResetChargeTime();
+        }
+        mk::DrawSucretStockAndTorei(nullptr);
+        const int32_t area = mk::GetNowProduction();
+        mk::GetProductionName(area);
+        mk::GetProductMag();
+        mk::GetProductionNeedExp(area);
+        mk::CheckProductionLevelUp(area);
+    } catch (const std::exception&) {
+    }
+}
 
 inline void RunGameLoader(const uint8_t* data, size_t size) {
     using game::main::AppData;
@@ -49,6 +87,7 @@ inline void RunGameLoader(const uint8_t* data, size_t size) {
     const game::save::LoadReport r = GameSave::LoadGame(*app, 0);
     if (r.result == game::save::LoadResult::Loaded) {
         GameSave::SaveGame(*app, false);
+        RunProductionRules();
     } else if (app->HasSaveData() != had || app->GetNowMoney() != money) {
         __builtin_trap();  // a failed load moved the running game
     }

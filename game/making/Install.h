@@ -1,0 +1,10 @@
+#pragma once
+// Puts the production rules behind the seams the layers below call: the
+// owned-item count, the items the master data hands out, the trend of the
+// month, and the schedule's production steps. The start-up calls it once.
+
+namespace game::making {
+
+void Install();
+
+}  // namespace game::making

@@ -1,0 +1,178 @@
+// The production windows driven by keys: the new-material window's decide
+// and jingles, the production-area window's paging and reservation, and the
+// experience window's pouring, level-up, announcements and end.
+#include "game/making/ProductionWindowKinds.h"
+
+#include "game/making/ProductionAreas.h"
+#include "game/making/ProductionWindows.h"
+#include "game/sweets/Material.h"
+#include "tests/game/windows/UpdateFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+namespace mk = game::making;
+using game::main::WorldState;
+
+class ProductionWindowsTest : public UpdateTest {
+  protected:
+    ProductionWindowsTest() {
+        Game();
+        mk::RegisterProductionKinds();
+        mk::ProductionWindows::Get().open = [this](const Ref<SubForm>&, int32_t kind,
+                                                   const String& text) {
+            shopWindows_.push_back(std::to_string(kind) + " " + text.ToUtf8());
+        };
+        AppData::GetInstance()->SetSaveInt(AppData::SAVEI_PRODUCTION, 0);
+        AppData::GetInstance()->SetReserveProduction(-1);
+    }
+    ~ProductionWindowsTest() override { mk::ProductionWindows::Reset(); }
+    static WorldState& W() { return WorldState::Get(); }
+    static auto& M() { return SubForm::Shared().manage; }
+    std::vector<std::string> shopWindows_;
+};
+
+TEST_F(ProductionWindowsTest, NewMaterialWindowWaitsForFrame35) {
+    for (int32_t decideAt : {34, 35}) {
+        SubForm* w = Open(mk::MakeGetNewMaterialForm(game::data::Material(19)));
+        EXPECT_NE(TopText().find("を使えるようになりました!!"), std::string::npos);
+        w->frame_ = decideAt - 1;
+        Decide();  // the update raises frame_ to decideAt first
+        if (decideAt == 34) {
+            EXPECT_EQ(w->frame_, 35);
+            EXPECT_EQ(TopKind(), WindowKinds::TYPE_GET_NEW_MATERIAL);
+            Decide();
+        }
+        EXPECT_NE(TopKind(), WindowKinds::TYPE_GET_NEW_MATERIAL) << decideAt;
+    }
+}
+
+TEST_F(ProductionWindowsTest, TwoStackedNewMaterialWindowsPlayTwoJingles) {
+    auto& core = SubForm::Shared().core;
+    core.playSoundRest_ = 0;
+    core.nowPlaySoundYet = true;
+    Open(mk::MakeGetNewMaterialForm(game::data::Material(3)));
+    Open(mk::MakeGetNewMaterialForm(game::data::Material(19)));
+    EXPECT_EQ(core.playSoundRest_, 1);  // the top one took the first
+    EXPECT_EQ(core.jingle_, -1);        // played at the start of the next update
+    Top()->frame_ = 40;
+    Decide();  // closing sets nowPlaySoundYet
+    Step();
+    EXPECT_EQ(core.playSoundRest_, 0);
+}
+
+TEST_F(ProductionWindowsTest, OneAreaNoPagingAndTheAreaThreeHint) {
+    W().prouctionAvailable_.fill(false);
+    W().prouctionAvailable_[0] = true;
+    SubForm* w = Open(mk::MakeDevelopWindow());
+    EXPECT_EQ(w->Manage().proSelect_, 0);
+    Step({Canvas::KEY_LEFT});
+    Step({Canvas::KEY_RIGHT});
+    EXPECT_EQ(w->Manage().proSelect_, 0);
+    Decide();  // the current area: nothing
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_DEVELOP);
+
+    for (int32_t a = 1; a <= 3; ++a)
+        W().prouctionAvailable_[size_t(a)] = true;
+    Step({Canvas::KEY_LEFT});  // wraps to the last area, 3
+    EXPECT_EQ(w->Manage().proSelect_, 3);
+    Decide();
+    EXPECT_TRUE(W().GetFlag(game::main::Flag::FLAG_FIRST_CONTRACT_PRODUCT_4));
+    EXPECT_EQ(Stack(), (std::vector<int32_t>{WindowKinds::TYPE_DEVELOP, WindowKinds::TYPE_DIALOG,
+                                             WindowKinds::TYPE_TALK}));
+    Steps(40);  // the hint's text shows
+    Decide();
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG);
+    EXPECT_NE(TopText().find("契約しますか"), std::string::npos);
+    Decide();  // はい
+    Step();
+    EXPECT_EQ(AppData::GetInstance()->GetReserveProduction(), 3);
+    EXPECT_EQ(Stack(), std::vector<int32_t>{});
+    ASSERT_EQ(shopWindows_.size(), 1u);
+    EXPECT_NE(shopWindows_[0].find("来月までお待ちください"), std::string::npos);
+}
+
+TEST_F(ProductionWindowsTest, ExperiencePoursAndEndsAtTheShop) {
+    struct Case {
+        const char* name;
+        int32_t level, pending, counter;
+        int32_t framesToPour;  // frames from 70 until nothing is pending
+        int32_t counterAfter, levelAfter;
+    };
+    // Area 0 needs 500 at level 0, 550 at 1, 1029 at 4.
+    const Case cases[] = {
+        {"1 to 39 at 1 per frame", 1, 39, 0, 39, 39, 1},
+        {"a fortieth per frame", 1, 400, 0, 40, 400, 1},
+        {"beyond the gap is lost", 1, 400, 500, 6, 0, 2},
+        {"level 9 pours nothing", 9, 300, 0, 0, 0, 9},
+    };
+    for (const Case& c : cases) {
+        manager->RemoveAllForms();
+        Frame();
+        W().productionLv_[0] = c.level;
+        W().productionNeedExpVolume_[0] = W().productionNeedExpTaste_[0] =
+            W().productionNeedExpFlavor_[0] = c.counter;
+        M().productUpExpRest_App = M().productUpExpRest_Tas = M().productUpExpRest_Fla = c.pending;
+        M().santiSkillWait_ = 0;
+        W().SetFlag(game::main::Flag::FLAG_MAKING_SUSPEND, true);
+        saves.clear();
+        SubForm* w = Open(mk::MakeProductionGetExpWindow());
+        if (c.level == 9)
+            EXPECT_GE(w->frame_, 75) << c.name;
+        else
+            w->frame_ = 69;
+        int32_t frames = 0;
+        while (M().productUpExpRest_App > 0 && frames < 200) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesToPour) << c.name;
+        Steps(3);
+        EXPECT_EQ(W().productionLv_[0], c.levelAfter) << c.name;
+        EXPECT_EQ(W().productionNeedExpVolume_[0], c.counterAfter) << c.name;
+        // Decide before frame 115 does nothing; after it the window ends.
+        w->frame_ = std::min(w->frame_, 110);
+        Decide();
+        EXPECT_TRUE(saves.empty()) << c.name;
+        w->frame_ = 120;
+        Decide();
+        EXPECT_EQ(saves, std::vector<std::string>{"save"}) << c.name;
+        EXPECT_FALSE(W().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND)) << c.name;
+    }
+}
+
+TEST_F(ProductionWindowsTest, LevelUpOnTheFrameAfterTheBarsFillAndAnnouncesSkills) {
+    struct Case {
+        int32_t from;
+        bool announced;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {3, true}, {5, false}, {8, true}};
+    for (const Case& c : cases) {
+        manager->RemoveAllForms();
+        Frame();
+        W().productionLv_[0] = c.from;
+        const int32_t need = mk::GetProductionNeedExp(0);
+        W().productionNeedExpVolume_[0] = W().productionNeedExpTaste_[0] =
+            W().productionNeedExpFlavor_[0] = need - 1;
+        M().productUpExpRest_App = M().productUpExpRest_Tas = M().productUpExpRest_Fla = 5;
+        SubForm* w = Open(mk::MakeProductionGetExpWindow());
+        w->frame_ = 69;
+        Step();  // frame 70: the last unit fills every bar
+        EXPECT_EQ(W().productionLv_[0], c.from) << c.from;
+        Step();  // frame 71: the level-up
+        EXPECT_EQ(W().productionLv_[0], c.from + 1) << c.from;
+        EXPECT_TRUE(M().productionLvUpDone_);
+        EXPECT_EQ(M().productUpExpRest_App, 0);  // the rest was lost
+        Steps(17 + 4 + 1);
+        const bool announced =
+            !Stack().empty() && Stack().back() == WindowKinds::TYPE_SPECIAL_MINI_WINDOW;
+        EXPECT_EQ(announced, c.announced) << c.from;
+        if (c.from == 0) {
+            EXPECT_TRUE(W().prouctionAvailable_[1]);
+            EXPECT_EQ(W().newProductionMessage_, 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sweetshop::test
