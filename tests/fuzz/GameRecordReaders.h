@@ -8,7 +8,9 @@
 // objects' lists as the game record frames them, bits 5-6 choosing conveyor
 // sweets, dough, shelves or all three, which then run and draw for a while;
 // with bits 7 and 4 set the hall-of-fame offers, which are then asked
-// everything the challenge window asks) and the stream
+// everything the challenge window asks; reader 0 with bit 6 set the trip
+// state's lists of the game record, each picked by the byte before it and
+// then looked up by every id it holds) and the stream
 // kind (bit 2: one that hides its length and delivers short reads). Reader 1
 // with bit 6 set reads whole sweet records instead of pieces, each into a
 // fresh sweet that is then recalculated, priced, evolved, tasted, named, drawn
@@ -17,6 +19,7 @@
 // experience need, its ownership flag) and written again. Expected failures are the system's
 // exceptions; anything else escaping, a crash, a hang or a large allocation is a fault.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,6 +29,8 @@
 #include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/SweetsLinks.h"
+#include "game/save/BlobTable.h"
+#include "game/save/SaveParts.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
@@ -181,6 +186,32 @@ inline void ReadOffers(java::io::InputStream& in, java::io::OutputStream& out) {
     offers.Write(out);
 }
 
+// The trip lists as the game record's blob table reads them: whatever the
+// bytes, every slot holds an item id or -1, every queue kind -1..2 and every
+// rarity -1..3, so the lookups by them stay in their tables.
+inline void ReadTripList(java::io::InputStream& in, java::io::OutputStream& out) {
+    static constexpr std::array<int32_t, 7> kSlots{39, 40, 54, 55, 56, 57, 90};
+    const int32_t slot = kSlots[tovel::vanta::util::StreamUtil::ReadUnsignedByte(in) % 7];
+    game::save::Target t;
+    t.world = &game::main::WorldState::Get();
+    t.held = &game::save::HeldWorld::Get();
+    const game::save::BlobEntry* e = game::save::EntryOf(slot);
+    e->read(t, in);
+    auto& w = *t.world;
+    for (int32_t id : t.held->equipItemNow_) {
+        if (id < -1 || id > 62)
+            __builtin_trap();
+        if (id >= 0)
+            ++w.haveEquipItemAll_[size_t(id)];
+    }
+    for (size_t s = 0; s < w.tresureEventKind_.size(); ++s) {
+        if (w.tresureEventKind_[s] < -1 || w.tresureEventKind_[s] > 2 ||
+            w.tresureEventRare_[s] < -1 || w.tresureEventRare_[s] > 3)
+            __builtin_trap();
+    }
+    e->write(t, out);
+}
+
 inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     using game::data::ItemData;
     using game::data::Material;
@@ -217,6 +248,8 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
                 sweet.GetMostHeight();
                 UseSweet(sweet);
                 sweet.Serialize(*out);
+            } else if (reader == 0 && (data[0] & 0x40)) {
+                ReadTripList(*in, *out);
             } else if (reader == 1) {
                 piece->Deserialize(*in);
                 if (Material::GetName(piece->id_).IsNull() ||
