@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/core/IntMath.h"
 #include "framework/core/String.h"
 #include "game/data/effect/Effect.h"
 #include "game/save/SaveParts.h"
@@ -444,8 +445,8 @@ class Human final : public save::SavedRecord,
     void CopyHuman(Human& dst) const;
     // The character sprite set of the game state (may be null).
     tovel::vanta::ui::ResourceManager* GetResource() const;
-    int32_t GetDrawX() const { return int32_t(x_); }
-    int32_t GetDrawY() const { return int32_t(y_); }
+    int32_t GetDrawX() const { return core::FloatToInt(x_); }
+    int32_t GetDrawY() const { return core::FloatToInt(y_); }
     bool Visible() const { return true; }
     bool IsFriendCustomer() const { return id_ >= FRIEND_ID_FIRST && id_ <= FRIEND_ID_LAST; }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "framework/core/IntMath.h"
+
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
@@ -31,7 +33,8 @@ bool Human::Move(float fromX, float fromY, float toX, float toY, int32_t speed) 
     const int32_t s = flagClerk_ ? ClerkSpeed(speed) : speed;
     const float dx = toX - fromX;
     const float dy = toY - fromY;
-    if (int32_t(std::fabs(dx)) == 0 && int32_t(std::fabs(dy)) == 0) {
+    // Saved positions can be anything: the truncation saturates as the game's does.
+    if (core::FloatToInt(std::fabs(dx)) == 0 && core::FloatToInt(std::fabs(dy)) == 0) {
         x_ = toX;
         y_ = toY;
         return true;

@@ -1,6 +1,8 @@
 // The person model: first values, the reset, binding to master rows, the
 // shared tables and the values every person shares.
 
+#include <cmath>
+
 #include "game/data/Character.h"
 #include "game/floor/HumanTables.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -117,7 +119,14 @@ TEST_F(HumanTest, DrawPositionTruncatesTowardZero) {
     const struct {
         float x;
         int32_t want;
-    } cases[] = {{12.9f, 12}, {-0.5f, 0}, {-3.7f, -3}, {0.0f, 0}};
+    } cases[] = {{12.9f, 12},
+                 {-0.5f, 0},
+                 {-3.7f, -3},
+                 {0.0f, 0},
+                 // saved positions can be anything: the truncation saturates
+                 {1e12f, INT32_MAX},
+                 {-1e12f, INT32_MIN},
+                 {std::nanf(""), 0}};
     for (const auto& c : cases) {
         Human h;
         h.x_ = c.x;

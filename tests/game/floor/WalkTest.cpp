@@ -117,6 +117,13 @@ TEST_F(WalkTest, SpeedZeroNeverArrivesUnlessAlreadyThere) {
     EXPECT_EQ(WalkUntilThere(h, 100, 105, 0, 50), 0);
     EXPECT_EQ(h.y_, 100.0f);
     EXPECT_EQ(WalkUntilThere(h, 100.9f, 100.9f, 0, 1), 1);
+
+    // A loaded position far off the floor is stepped from, not snapped: there
+    // a step is below the float's precision, so the person stays.
+    Human far;
+    Place(far, 5.5e11f, 100);
+    EXPECT_FALSE(far.Move(far.x_, far.y_, 100, 100, 100));
+    EXPECT_EQ(far.x_, 5.5e11f);
 }
 
 TEST_F(WalkTest, TheWayBackToTheKitchen) {
