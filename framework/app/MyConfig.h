@@ -22,6 +22,10 @@ struct MyConfigSettings {
     core::String policyFolder;        // folder of the terms-of-use pages ("/" at both ends)
     core::String faqFolder;           // folder of the FAQ pages ("/" at both ends)
     core::String interstitialUnitId;  // the advertising network's full-screen unit
+    // Premium tickets the notification service may deliver: in one value,
+    // and in one real day; more is refused and logged.
+    int32_t notifyTicketsPerValue = 30;
+    int32_t notifyTicketsPerDay = 90;
 };
 const MyConfigSettings& GameSettings();
 

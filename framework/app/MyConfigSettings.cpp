@@ -10,6 +10,8 @@ const MyConfigSettings& GameSettings() {
         .policyFolder = core::String(u"/policy/android/"),
         .faqFolder = core::String(u"/faq/"),
         .interstitialUnitId = core::String(u"ca-app-pub-0000000000000000/0000000000"),
+        .notifyTicketsPerValue = 30,
+        .notifyTicketsPerDay = 90,
     };
     return settings;
 }

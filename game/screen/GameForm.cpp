@@ -1,5 +1,5 @@
 // The shop screen's construction, initialisation, frame entry with the save
-// lock, states and text form, and the minimal frame update and tick.
+// lock, states and text form.
 
 #include "game/screen/GameForm.h"
 
@@ -51,14 +51,19 @@ class SaveLockHold {
     AppData& app_;
 };
 
-String SoftLabelText(int32_t index) {
+}  // namespace
+
+String GameForm::SoftLabelText(int32_t index) {
     if (index < 0 || size_t(index) >= tables::kSoftLabels.size())
         return String();
     const std::u16string_view label = tables::kSoftLabels[size_t(index)];
     return String::Static(label.data(), int32_t(label.size()));
 }
 
-}  // namespace
+void GameForm::SetSoftLabels(int32_t left, int32_t right, int32_t third) {
+    SetSoftLabel(SoftLabelText(left), SoftLabelText(right),
+                 third >= 0 ? SoftLabelText(third) : String(), String());
+}
 
 GameForm::GameForm()
     : MyFormBase(AppData::FORMID_GAME), random_(java::lang::JSystem::CurrentTimeMillis()) {
@@ -175,34 +180,6 @@ void GameForm::SetStateSoftLabel(int32_t state) {
     const auto& l = labels[size_t(state)];
     SetSoftLabel(SoftLabelText(l[0]), SoftLabelText(l[1]), l[2] ? SoftLabelText(l[2]) : String(),
                  String());
-}
-
-bool GameForm::FrameUpdate() {
-    WorldState& w = WorldState::Get();
-    if (reformFlash_ > 0) {
-        if (reformFlash_ == REFORM_FLASH_FRAMES)
-            ExeReform();
-        --reformFlash_;
-    }
-    const bool result = Tick(0);
-    if (w.autoSave_) {
-        StateLinks::Get().saveGame(true);
-        w.autoSave_ = false;
-    }
-    return result;
-}
-
-bool GameForm::Tick(int32_t /*frameCount*/) {
-    WorldState& w = WorldState::Get();
-    if (!w.infoViewNow_)
-        w.frame_ = w.frame_ >= 2147483646 ? 0 : w.frame_ + 1;
-    if (!w.setSweetsNow_ && !w.infoViewNow_ && (state_ == STATE_MAIN || state_ == STATE_PREPARE))
-        ProgressTime(0, 0);
-    // The month start that follows 06:00 (or a stored preparation phase)
-    // leaves the preparation state again.
-    if (state_ == STATE_PREPARE)
-        ChangeState(STATE_MAIN, false);
-    return true;
 }
 
 void GameForm::OpenWindow(const core::Ref<SubForm>& window, int32_t kind, const String& text) {

@@ -4,10 +4,12 @@
 // runs is WorldState (game/state); this object keeps only its own
 // presentation state. Its frame holds the game state's save lock throughout.
 //
-// The frame update and the simulation tick are FrameUpdate and Tick; both
-// are minimal here (the clock step once per frame) until the shop's full
-// tick replaces them. The clock step and the hourly schedule are
-// GameClock.cpp and GameSchedule.cpp, the remodel Remodel.cpp.
+// The frame update and the simulation tick are FrameUpdate and Tick
+// (FrameUpdate.cpp, ShopTick.cpp), the answers to its questions
+// ShopDialog.cpp and its sub-menu actions SubMenuActions.cpp. The clock step
+// and the hourly schedule are GameClock.cpp and GameSchedule.cpp, the
+// remodel Remodel.cpp. What they call in later parts of the game goes
+// through the seams of ShopCalls.h and TickCalls.h.
 
 #include <array>
 #include <cstdint>
@@ -79,10 +81,57 @@ class GameForm : public MyFormBase {
     void SetStateSoftLabel(int32_t state);
     int32_t GetState() const { return state_; }
 
-    // The frame update and one simulation tick; minimal here: the remodel
-    // flash, one tick with the clock step, and the pending save.
+    // The frame update (FrameUpdate.cpp) and one simulation tick
+    // (ShopTick.cpp).
     bool FrameUpdate();
     bool Tick(int32_t frameCount);
+
+    // The frame update's payouts and daily checks.
+    void AddSlotEstimateMedal();
+    void AddSlotEstimateSousakuPointUp();
+    void ShowWeeklyBonus();
+    void CheckSpecialDayEvent();
+    void CheckLoginAmount();
+    // The login path of a new real day with `total` login days.
+    void LoginPath(int32_t total);
+
+    // The tick's own checks.
+    void UpdateNotifyValue();
+    void UpdateSales();
+    void CheckSuddenEvent();
+    bool CheckEntryAward();
+    bool CheckAutoDoorOpen();
+
+    // The dialog step (ShopDialog.cpp).
+    bool UpdateDialog();
+    // Removing shelf id from sale, as the dialog step and the shelf windows
+    // do it; false (and nothing changed) with fewer than two shelves in use.
+    bool RemoveShelf(int32_t id);
+    // Every recipe's on-sale mark from the shelves in use.
+    static void RecomputeSellingMarks();
+    // True when no shelf in use sells sweet kind `kind` (checkId 1).
+    static bool LastKindStock(int32_t kind, int32_t checkId);
+
+    // Sub-menu actions and small operations (SubMenuActions.cpp).
+    void UpdateSubMenuTouch();
+    static void CloseMainAndSubMenu();
+    static void UpdateTouchHumanCount();
+    static void UpdateFlashShopArea();
+    void CheckAndChangeSoftShelf(int32_t id);
+    static void SwapAllTempNewFlag();
+    static void SetSelectChelfFlag(bool set);
+    static void CheckInvesst8();
+    void CheckCharaMake();
+    static void CulcAndSetAndroidYAdjust();
+    static int32_t AndroidYAdjust(int32_t height);
+    static void InitDiscoverTempItem();
+    static void SwapDiscoverTempItemToDiscoverItem();
+    static void SetMoveTrackReturn();
+    // Label index of the game state's soft-label table as a text ("" outside).
+    static core::String SoftLabelText(int32_t index);
+    void SetSoftLabels(int32_t left, int32_t right, int32_t third = -1);
+    // A talk pushed above the screen (character -1: the assistant).
+    void Talk(const core::String& text, int32_t character = -1);
 
     // One clock step (both arguments are ignored) and the hour's schedule.
     void ProgressTime(int32_t add, int32_t frameCount);
@@ -203,8 +252,17 @@ class GameForm : public MyFormBase {
     std::array<bool, 3> nowMenu3_List{};
     std::array<bool, 4> nowMenu4_List{}, nowMenu5_List{};
     std::array<int32_t, 160> kuma_move{};
+    // The opening question of a stored preparation phase, asked from the
+    // tick and answered by the dialog step.
+    bool openQuestion_ = false;
+    int32_t slowCount_ = 0;
+    // Tickets granted by notifications on real day notifyDay_.
+    int32_t notifyDay_ = -1, notifyGranted_ = 0;
 
   private:
+    // Human::Update of humans_ entry i and its reset once off screen.
+    void UpdatePersonAndReset(int32_t i);
+    void FireCountdowns();
     java::util::JRandom random_;
 };
 

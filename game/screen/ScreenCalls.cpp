@@ -13,6 +13,7 @@
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"
+#include "game/screen/TickCalls.h"
 #include "game/screen/TripCalls.h"
 #include "game/windows/SubForm.h"
 
@@ -39,6 +40,7 @@ SWEETSHOP_SEAM(LabContestCalls)
 SWEETSHOP_SEAM(TripCalls)
 SWEETSHOP_SEAM(SceneCalls)
 SWEETSHOP_SEAM(ScreenWindows)
+SWEETSHOP_SEAM(TickCalls)
 
 #undef SWEETSHOP_SEAM
 

@@ -97,6 +97,44 @@ class FloorCalls {
     virtual int32_t ClerkFukidashi(int32_t /*i*/) { return -1; }
     virtual int32_t ClerkFukidashiWait(int32_t /*i*/) { return 0; }
 
+    // The tick's walk over humans_ (entries 0..PersonCount() - 1):
+    // Human::Update, the floor state (2 waits at the door),
+    // the burst effects emptied, and the reset of one who walked off screen
+    // (InitGoHome, no longer present, script, purchase and balloon cleared).
+    virtual void UpdatePerson(int32_t /*i*/) {}
+    virtual int32_t PersonState(int32_t /*i*/) { return 0; }
+    virtual void ClearPersonBurst(int32_t /*i*/) {}
+    virtual void SendPersonHome(int32_t /*i*/) {}
+    // The clerk_ list: its length (ClerkPresent above answers for its
+    // entries), Human::Update, the burst effects, and the removal, which
+    // shifts the later clerks down by one.
+    virtual int32_t ClerkCount() { return 0; }
+    virtual void UpdateClerk(int32_t /*i*/) {}
+    virtual void ClearClerkBurst(int32_t /*i*/) {}
+    virtual void RemoveClerk(int32_t /*i*/) {}
+    // comeAmountLimit_ of humans_ entry i.
+    virtual int32_t PersonComeLimit(int32_t /*i*/) { return 0; }
+    // money_lv_ of humans_ entry i (the developer keys).
+    virtual void SetPersonMoneyLevel(int32_t /*i*/, int32_t /*level*/) {}
+
+    virtual void CulcAndSetExistRegiClerk() {}
+    virtual void CheckDoubleClerk() {}
+    virtual void CheckRegiWait0() {}
+    virtual void ShopAddFriendUse() {}
+    virtual void UpdateCommandTime() {}
+    virtual void CheckHumanRequest() {}
+    virtual void UpdatePopular() {}
+    virtual void CustomerTrendMonth() {}
+    virtual void UpdateCommandCharge() {}
+    virtual void AppearBandCustomer() {}
+    virtual bool CheckAddClerkOK() { return false; }
+    virtual int32_t GetCustomerRegiAmount() { return 0; }
+    // The id of the first clerk slot whose clerk works the register; -1 none.
+    virtual int32_t RegisterClerkId() { return -1; }
+    virtual void DrawNewCustomerWindow() {}
+    virtual void EraseAllCustomerRootToShelf(int32_t /*shelf*/) {}
+    virtual void EraseAllTargetStock(int32_t /*kind*/) {}
+
     static FloorCalls& Get() { return *Slot(); }
     static void Install(FloorCalls* calls);
 

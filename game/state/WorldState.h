@@ -566,6 +566,7 @@ struct Interior {
             tempInteriorHashira_ = -1, tempInteriorHisashi_ = -1, tempInteriorShutter_ = -1,
             tempInteriorKadan_ = -1, tempInteriorTable_ = -1;
     bool nowReformMode_ = false;
+    int32_t reformSelect_ = -1;  // the remodel part selected, 0..7
 };
 
 // Ambient animation slots.
@@ -603,7 +604,7 @@ struct Interaction {
     bool selectChelfFlag_ = false, beforeSelectChelfFlag_ = false;
     bool selectChelfRealTime_ = true;
     bool infoViewNow_ = false;
-    bool flashShopArea_ = false;
+    int32_t flashShopArea_ = 0;  // ticks the shop-area flash stays
     bool beforeMakeSantiInfo_ = false;
     Arr<int32_t, 32> effect_ = Filled<int32_t, 32>(EFFECT_EMPTY);
     Arr<int32_t, 32> effectValue_{};

@@ -145,6 +145,7 @@ class MonthRun : public ::testing::Test {
 TEST_F(MonthRun, OneMonthFromANewGame) {
     // Little money, so the first hour brings the rescue's talks and event.
     auto screen = shop::NewGameOnShopScreen(*app, *manager);
+    app->serverUnixTime_ = AppData::GetNowTime();
     app->SubMoney(int32_t(app->GetNowMoney() - 9000));
     rig.host->Run(2);
     ASSERT_TRUE(screen->IsAlive());
@@ -166,6 +167,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     int32_t customerHeld = 0;
     bool customerLeft = false;
     int32_t lastHour = start;
+    bool billed = false;  // the 08:00 pop-up seen
     while (!(monthsIn() == 1 && Time() / 3600 >= start) && frames < 20000) {
         const int32_t t = Time();
         calls.customersInside = !customerLeft && t >= 21 * 3600 + 1800 ? 1 : 0;
@@ -180,6 +182,9 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
             if (w->IsAlive() && w->update_ > 20)
                 w->Pop();
         const int32_t now = Time();
+        for (int32_t i = 0; i < app->popupBuffer_.Size(); ++i)
+            billed = billed || app->popupBuffer_.ElementAt(i)->text_.ToUtf8() ==
+                                   "維持費 100Ｇ が引かれました";
         if (now / 3600 != lastHour) {
             hours.push_back(now / 3600);
             lastHour = now / 3600;
@@ -224,13 +229,16 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     EXPECT_LT(at("InitPreparePhase"), at("OpenInit"));
     EXPECT_LT(at("OpenInit"), at("jingle 25"));
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));
-    // The rescue at the first hour, then the bills of 08:00 and their save.
-    EXPECT_EQ(windows.open.size(), 4u);
+    // The five opening talks and the weekday notice, the rescue at the
+    // first hour, the first month end's two talks, then the bills of 08:00
+    // and their save.
+    std::vector<std::string> opened;
+    for (const auto& line : calls.log)
+        if (line.rfind("window ", 0) == 0)
+            opened.push_back(line.substr(7, line.find(' ', 7) - 7));
+    EXPECT_EQ(opened, (std::vector<std::string>{"0", "0", "0", "0", "0", "107", "0", "0", "0", "10",
+                                                "0", "0"}));
     EXPECT_EQ(app->GetSaveInt(AppData::SAVEI_THIS_MONTH_PRODUCTION_CONTRACT), 100);
-    bool billed = false;
-    for (int32_t i = 0; i < app->popupBuffer_.Size(); ++i)
-        billed = billed ||
-                 app->popupBuffer_.ElementAt(i)->text_.ToUtf8() == "維持費 100Ｇ が引かれました";
     EXPECT_TRUE(billed);
     EXPECT_GE(saves, 1);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_MAIN);

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/JSystem.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabContestCalls.h"
 #include "game/screen/MakingCalls.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ShopCalls.h"
+#include "game/screen/TickCalls.h"
 #include "game/screen/TripCalls.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/screen/ShopHarness.h"
@@ -32,6 +34,7 @@ using game::main::LabContestCalls;
 using game::main::MakingCalls;
 using game::main::ScreenWindows;
 using game::main::ShopCalls;
+using game::main::TickCalls;
 using game::main::TripCalls;
 using game::main::WorldState;
 
@@ -41,11 +44,18 @@ class Recorder final : public ShopCalls,
                        public MakingCalls,
                        public LabContestCalls,
                        public TripCalls,
+                       public TickCalls,
                        public ScreenWindows {
   public:
     struct Person {
         bool present = true;
         int32_t y = 0;
+        int32_t x = 100, dx = 0;  // each update adds dx to x
+        int32_t state = 0;
+    };
+    struct Clerk {
+        bool present = true;
+        int32_t x = 100, dx = 0;
     };
 
     void Log(const std::string& line) {
@@ -87,6 +97,36 @@ class Recorder final : public ShopCalls,
     int32_t PersonCount() override { return int32_t(people.size()); }
     bool PersonPresent(int32_t i) override { return people[size_t(i)].present; }
     int32_t PersonY(int32_t i) override { return people[size_t(i)].y; }
+    void UpdatePerson(int32_t i) override {
+        people[size_t(i)].x += people[size_t(i)].dx;
+        Log("UpdatePerson " + S(i));
+    }
+    int32_t PersonX(int32_t i) override {
+        return size_t(i) < people.size() ? people[size_t(i)].x : 0;
+    }
+    int32_t PersonState(int32_t i) override { return people[size_t(i)].state; }
+    void SendPersonHome(int32_t i) override {
+        people[size_t(i)].present = false;
+        Log("SendPersonHome " + S(i));
+    }
+    int32_t ClerkCount() override { return int32_t(clerkList.size()); }
+    void UpdateClerk(int32_t i) override {
+        clerkList[size_t(i)].x += clerkList[size_t(i)].dx;
+        Log("UpdateClerk " + S(clerkList[size_t(i)].x));
+    }
+    int32_t ClerkX(int32_t i) override {
+        return size_t(i) < clerkList.size() ? clerkList[size_t(i)].x : 0;
+    }
+    void RemoveClerk(int32_t i) override {
+        Log("RemoveClerk " + S(i));
+        clerkList.erase(clerkList.begin() + i);
+    }
+    int32_t PersonComeLimit(int32_t i) override { return i == 51 ? comeLimit51 : 0; }
+    void EraseAllCustomerRootToShelf(int32_t shelf) override {
+        Log("EraseAllCustomerRootToShelf " + S(shelf));
+    }
+    void EraseAllTargetStock(int32_t kind) override { Log("EraseAllTargetStock " + S(kind)); }
+    void CheckHumanRequest() override { Log("CheckHumanRequest"); }
     int32_t GetCustomerAmount() override { return customersInside; }
     int32_t GetExistCustomer() override { return onStreet; }
     int32_t GetShopPopSum() override { return popSum; }
@@ -98,7 +138,11 @@ class Recorder final : public ShopCalls,
     int32_t GetComePasserId() override { return 30; }
     int32_t GetComeAvailableId() override { return 40; }
     int32_t GetMoreComeFromPop() override { return moreFromPop; }
-    bool ClerkPresent(int32_t i) override { return clerks[size_t(i)]; }
+    bool ClerkPresent(int32_t i) override {
+        if (clerkList.empty())
+            return clerks[size_t(i)];
+        return size_t(i) < clerkList.size() && clerkList[size_t(i)].present;
+    }
     void SetClerkFukidashi(int32_t i, int32_t balloon, int32_t frames, int32_t delay) override {
         Log("Fukidashi " + S(i) + " " + S(balloon) + " " + S(frames) + " " + S(delay));
     }
@@ -136,6 +180,37 @@ class Recorder final : public ShopCalls,
     int32_t GetMoveSaleLv() override { return moveSaleLv; }
     void CheckEquipAmountLimit() override { Log("CheckEquipAmountLimit"); }
 
+    // TickCalls
+    bool CheckHaveItem(int32_t id) override {
+        return std::find(items.begin(), items.end(), id) != items.end();
+    }
+    int32_t GetKindItem(int32_t kind) override { return kind == 6 ? eatInItems : 0; }
+    int32_t GetMakePointNow() override { return makePoints; }
+    int32_t GetMakePointLimit() override { return makePointLimit; }
+    void SubMakePoint(int32_t p) override {
+        makePoints -= p;
+        Log("SubMakePoint " + S(p));
+    }
+    void OpenMakingScreen() override { Log("OpenMakingScreen"); }
+    void UpdateSucretConveyor() override { Log("UpdateSucretConveyor"); }
+    int32_t GetHaveRecipeAmount() override { return recipes; }
+    int32_t GetNowStockRecipeLimit() override { return recipeBox; }
+    void EraseSelectRecipe(int32_t id) override { Log("EraseSelectRecipe " + S(id)); }
+    int32_t GetNowAvailDendouAmount() override { return dendouOpen; }
+    void SugorokuInit() override { Log("SugorokuInit"); }
+    int32_t KyoukaRecipeId() override { return 5; }
+    void InitTresureEvent() override { Log("InitTresureEvent"); }
+    void ClearTripEvents() override { Log("ClearTripEvents"); }
+    bool TripUnderWay() override { return tripUnderWay; }
+    bool CheckMoveSaleAvail() override { return true; }
+    int32_t CheckSellKind() override { return sellKind; }
+    bool CheckInvestDoing() override { return investDoing; }
+    bool ModeChangeEnable() override { return modeChange; }
+    void WarnNearLimitMedal() override { Log("WarnNearLimitMedal"); }
+    int32_t NotifyValueCount() override { return int32_t(notify.size()); }
+    String NotifyValue(int32_t i) override { return String::FromUtf8(notify[size_t(i)]); }
+    void RemoveNotifyValue(int32_t i) override { notify.erase(notify.begin() + i); }
+
     // ScreenWindows
     void Open(GameForm&, const core::Ref<game::main::SubForm>&, int32_t kind,
               const String& text) override {
@@ -148,6 +223,7 @@ class Recorder final : public ShopCalls,
         MakingCalls::Install(this);
         LabContestCalls::Install(this);
         TripCalls::Install(this);
+        TickCalls::Install(this);
         ScreenWindows::Install(this);
     }
     static void Uninstall() {
@@ -156,6 +232,7 @@ class Recorder final : public ShopCalls,
         MakingCalls::Install(nullptr);
         LabContestCalls::Install(nullptr);
         TripCalls::Install(nullptr);
+        TickCalls::Install(nullptr);
         ScreenWindows::Install(nullptr);
     }
 
@@ -167,7 +244,14 @@ class Recorder final : public ShopCalls,
     std::array<bool, 6> clerks{};
     int32_t newSweets = 0, upkeep = 0, moveSaleLv = 0;
     std::vector<int32_t> discovered;
-    std::function<void()> probe;  // run as the hour's news are looked for
+    std::function<void()> probe;   // run as the hour's news are looked for
+    std::vector<Clerk> clerkList;  // the clerk_ list, when a test walks it
+    int32_t comeLimit51 = 0;
+    std::vector<int32_t> items;  // owned item ids
+    int32_t eatInItems = 0, makePoints = 0, makePointLimit = 10, recipes = 0, recipeBox = 10;
+    int32_t dendouOpen = 0, sellKind = 0;
+    bool tripUnderWay = false, investDoing = false, modeChange = true;
+    std::vector<std::string> notify;  // delivered notification values
 };
 
 class ScreenTest : public WindowsTest {
@@ -183,9 +267,23 @@ class ScreenTest : public WindowsTest {
         StateLinks::Get().setJingle = [this](int32_t sound, int32_t) {
             calls.Log("jingle " + std::to_string(sound));
         };
+        QuietShop();
+    }
+    // The server time known, today's login counted, the opening talks and
+    // the weekday notice behind: frames go straight to the ticks.
+    void QuietShop() {
+        // The device clock is the headless host's virtual one.
+        java::lang::JSystem::SetClockSource(
+            [this] { return headless.host.VirtualClock()->NowMillis() * 1000000; });
+        app_->serverUnixTime_ = AppData::GetNowTime();
+        app_->SetTodayWeek();
+        app_->CheckLoginBonus();
+        app_->SetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV, 1);
+        WorldState::Get().showWeeklyBonus_ = true;
     }
     ~ScreenTest() override {
         screen = nullptr;
+        java::lang::JSystem::SetClockSource(nullptr);
         Recorder::Uninstall();
         GameContext::Current().randomScript_ = nullptr;
     }

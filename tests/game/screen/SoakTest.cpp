@@ -1,6 +1,10 @@
 // Runs of the shop screen's frames: a stored game in its preparation phase
-// up to the opening, and a year with customers who stay late, whose night
-// holds must each end soon after the last of them has left.
+// up to the opening, a year with customers who stay late, whose night
+// holds must each end soon after the last of them has left, and a year at
+// double speed with every countdown and question in play, held to the
+// game's invariants.
+
+#include <array>
 
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -74,6 +78,59 @@ TEST_F(Soak, AYearOfFramesWithLateCustomersKeepsTheClockGoing) {
     EXPECT_EQ(day, 11);  // the month changes seen inside the run
     EXPECT_LT(longest, 2000);
     EXPECT_GT(heldInside, 12 * 100);  // every night the shop did wait
+}
+
+TEST_F(Soak, AYearAtDoubleSpeedKeepsTheGamesInvariants) {
+    calls.recording = false;
+    SetInt(AppData::SAVEI_GAME_SPEED, 1);
+    auto& w = WorldState::Get();
+    // Every countdown written at a different moment of the year, and the
+    // notification service delivering now and then.
+    for (size_t i = 0; i < w.delay_time_list.size(); ++i)
+        w.delay_time_list[i] = int16_t(50 + int32_t(i) * 1500);
+    using Clock = std::array<int32_t, 4>;
+    auto clock = [&] {
+        return Clock{Int(AppData::SAVEI_YEAR), Int(AppData::SAVEI_MONTH), Int(AppData::SAVEI_WEEK),
+                     Int(AppData::SAVEI_TIME)};
+    };
+    auto ledgers = [&] {
+        int64_t sum = 0;
+        for (int32_t l = 0; l < AppData::LEDGER_ALL; ++l)
+            sum = sum * 31 + A().GetThisMonth(AppData::Ledger(l));
+        return sum;
+    };
+    const int32_t firstMonth = Int(AppData::SAVEI_YEAR) * 12 + Int(AppData::SAVEI_MONTH);
+    int32_t frames = 0, held = 0, longest = 0, unbooked = 0;
+    while (Int(AppData::SAVEI_YEAR) * 12 + Int(AppData::SAVEI_MONTH) - firstMonth < 12 &&
+           frames < 100000) {
+        if (frames % 997 == 0)
+            calls.notify.push_back(frames % 2 ? "ticket_1" : "hello");
+        const Clock before = clock();
+        const auto flags = w.flag_list;
+        const int64_t money = A().GetNowMoney(), booked = ledgers();
+        const int32_t month = Int(AppData::SAVEI_MONTH);
+        ASSERT_NO_THROW(screen->Update());
+        ++frames;
+        const Clock after = clock();
+        ASSERT_GE(after, before) << frames;
+        for (size_t f = 0; f < flags.size(); ++f) {
+            if (flags[f] && f != 51) {
+                ASSERT_TRUE(w.flag_list[f]) << "flag " << f << " cleared";
+            }
+        }
+        for (auto d : w.delay_time_list)
+            ASSERT_GE(d, 0);
+        if (A().GetNowMoney() != money && ledgers() == booked && Int(AppData::SAVEI_MONTH) == month)
+            ++unbooked;
+        held = after == before && screen->GetState() == GameForm::STATE_MAIN ? held + 1 : 0;
+        longest = std::max(longest, held);
+    }
+    EXPECT_EQ(Int(AppData::SAVEI_YEAR) * 12 + Int(AppData::SAVEI_MONTH) - firstMonth, 12);
+    EXPECT_LT(frames, 20000);  // double speed: about 15,000 frames a year
+    EXPECT_LT(longest, 2000);
+    EXPECT_EQ(unbooked, 0);
+    for (auto d : w.delay_time_list)
+        EXPECT_LE(d, 1);  // every countdown came down
 }
 
 }  // namespace

@@ -1,0 +1,296 @@
+// The shop screen's frame update: what happens once per engine frame
+// whatever the game speed. The server time, the payouts other screens left
+// pending, the daily login with its gifts and unlocks, the one-time hints,
+// then one, two or fifty ticks, and the pending save.
+
+#include <cstdint>
+#include <exception>
+
+#include "framework/app/MyConfig.h"
+#include "framework/core/Config.h"
+#include "framework/core/JSystem.h"
+#include "framework/core/Log.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/screen/FrameTexts.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/TickCalls.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+
+namespace {
+
+using core::String;
+using tovel::common::cfg::Config;
+using namespace frame_texts;
+
+constexpr int32_t kUnlockPopupFrames = 70;
+constexpr int32_t kLaboCharacter = 130;
+constexpr int32_t kStaminaCharacter = 126;
+constexpr int32_t kFastForwardTicks = 50;
+constexpr int32_t kTableClosed = 100;  // DONT_HAVE_TABLE
+
+String Text(const char16_t* text) {
+    return String(std::u16string_view(text));
+}
+
+}  // namespace
+
+void GameForm::Talk(const String& text, int32_t character) {
+    OpenWindow(character < 0 ? SubForm::MakeTalkForm(text) : SubForm::MakeTalkForm(character, text),
+               WindowKinds::TYPE_TALK, text);
+}
+
+void GameForm::AddSlotEstimateMedal() {
+    const int32_t owed = apdat_->GetGetMedalEstimate();
+    if (owed <= 0)
+        return;
+    apdat_->AddMedal(owed);
+    apdat_->SetSaveInt(AppData::SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0);
+}
+
+void GameForm::AddSlotEstimateSousakuPointUp() {
+    if (!apdat_->GetFlagGatyaGetSousakuPointUp())
+        return;
+    TickCalls::Get().ExtendMakePointLimit(1);
+    apdat_->SetFlagGatyaGetSousakuPointUp(false);
+}
+
+void GameForm::ShowWeeklyBonus() {
+    static constexpr bool (*kDays[7])() = {&AppData::TodayIsSunday,   &AppData::TodayIsMonday,
+                                           &AppData::TodayIsTuesday,  &AppData::TodayIsWednesday,
+                                           &AppData::TodayIsThursday, &AppData::TodayIsFriday,
+                                           &AppData::TodayIsSaturday};
+    String header, text;
+    for (int32_t d = 0; d < 7; ++d) {
+        if (kDays[d]()) {
+            header = Text(kWeekly[d][0]);
+            text = Text(kWeekly[d][1]);
+            break;
+        }
+    }
+    OpenWindow(SubForm::MakeSpecialMiniWeeklyBonusForm(header, text),
+               WindowKinds::TYPE_SPECIAL_WEEKLY_BONUS, text);
+}
+
+void GameForm::CheckSpecialDayEvent() {
+    if (apdat_->GetSaveInt(AppData::SAVEI_NOW_LOGIN_DAY) != 22)
+        return;
+    String text = LT(Text(kShortcakeDay));
+    if (!Jp())
+        text = AppData::ReplaceRate(text, 3);
+    Talk(text);
+    apdat_->AddPlatinumMedal(AppData::TicketRate(3), 3);
+}
+
+void GameForm::CheckLoginAmount() {
+    WorldState& w = WorldState::Get();
+    const int32_t days = apdat_->GetTotalLoginAmount();
+    if (!w.GetFlag(Flag::FLAG_DENDOU_APPEAR) && days >= 10) {
+        Talk(Text(kDendouUnlock));
+        apdat_->AddPopup(Text(kDendouPopup), kUnlockPopupFrames);
+        w.SetFlag(Flag::FLAG_DENDOU_APPEAR);
+    }
+    if (!w.GetFlag(Flag::FLAG_LABO_AVAILABLE) && days >= 20) {
+        Talk(Text(kLaboUnlock), kLaboCharacter);
+        apdat_->AddPopup(Text(kLaboPopup), kUnlockPopupFrames);
+        w.SetFlag(Flag::FLAG_LABO_AVAILABLE);
+    }
+    if (!w.GetFlag(Flag::FLAG_ITEM_COMPOSITION_AVAILABLE) && days >= 5) {
+        Talk(Text(kCompositionUnlock));
+        apdat_->AddPopup(Text(kCompositionPopup), kUnlockPopupFrames);
+        w.SetFlag(Flag::FLAG_ITEM_COMPOSITION_AVAILABLE);
+    }
+}
+
+void GameForm::LoginPath(int32_t total) {
+    if (total >= 2) {
+        const int32_t tickets = AppData::TicketRate(total % 10 == 0 ? 3 : total % 5 == 0 ? 2 : 1);
+        Talk(LT(Text(kLoginThanks), int64_t(total)));
+        Talk(LT(Text(kLoginGift), int64_t(tickets)));
+        apdat_->AddPlatinumMedal(tickets, 3);
+        if (total >= 6 && total <= 9)
+            Talk(Text(kLoginHint10));
+        if (total >= 15 && total <= 19)
+            Talk(Text(kLoginHint20));
+        CheckSpecialDayEvent();
+    }
+    CheckLoginAmount();
+    StateLinks::Get().saveGame(true);
+}
+
+bool GameForm::FrameUpdate() {
+    AppData& app = *apdat_;
+    WorldState& w = WorldState::Get();
+    TickCalls& t = TickCalls::Get();
+    FloorCalls& floor = FloorCalls::Get();
+
+    // 1, 2. The forced end and the server time.
+    if (w.forceEnd)
+        return formMan_ ? formMan_->RemoveAllForms() : true;
+    if (!app.CheckGetServerTimeIs()) {
+        if (Jp()) {
+            Talk(Text(kNoServerTime));
+            w.forceEnd = true;
+            return true;
+        }
+        // Outside Japanese the device clock stands in for the server's.
+        try {
+            const int64_t now = AppData::GetNowTime();
+            if (now != -1) {
+                app.serverUnixTime_ = now;
+                app.SetTodayWeek();
+            }
+        } catch (const std::exception& e) {
+            if (Config::DEBUG)
+                tovel::vanta::util::Log::Println(String::FromUtf8(e.what()));
+            app.serverUnixTime_ = AppData::TIME_GET_FAILED;
+        }
+    }
+
+    // 3, 4. Payouts, then the daily login, which takes the frame.
+    AddSlotEstimateMedal();
+    AddSlotEstimateSousakuPointUp();
+    t.CheckMakingSuspend();
+    t.CheckDendouSuspend();
+    t.CheckMakePointLimit();
+    app.SetTodayWeek();
+    if (app.CheckLoginBonus() != -1) {
+        LoginPath(app.GetTotalLoginAmount());
+        return true;
+    }
+
+    // 5 - 8.
+    MyFormBase::Update();
+    CulcAndSetAndroidYAdjust();
+    if (app.GetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV) == 1 && !w.showWeeklyBonus_ &&
+        app.CheckGetServerTimeIs()) {
+        ShowWeeklyBonus();
+        w.showWeeklyBonus_ = true;
+        return true;
+    }
+    if (w.moveSalesFailedBefore_ == 1) {
+        Talk(Text(kStaminaOut), kStaminaCharacter);
+        return true;
+    }
+    if (w.dendouFailed_) {
+        w.dendouFailed_ = false;
+        Talk(Text(kDendouFailed));
+    }
+
+    // 9. The remodel happens on the flash's first frame.
+    if (reformFlash_ > 0) {
+        if (reformFlash_ == REFORM_FLASH_FRAMES)
+            ExeReform();
+        --reformFlash_;
+    }
+
+    // 10 - 13.
+    floor.AppearBandCustomer();
+    w.frameSkipEnable_ = false;
+    t.CheckNewProductionMakePoint();
+    t.CheckNewProduction();
+    if (app.CheckGetServerTimeIs()) {
+        t.CheckAndAddNewDendou();
+        t.CheckAllDendouTerm();
+    }
+    if (t.GetAvailProductAmount() == 11 && app.GetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND) == 0)
+        app.SetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND, 1);
+    t.DoTresureMedal();
+    t.DoDendouMedal();
+    t.AutoHealMakePoint();
+
+    // 14. Eat-in tables bought: one item opens table 0, two tables 0 and 3.
+    const int32_t tables = t.GetKindItem(6);
+    auto openTable = [&w](size_t i) {
+        if (w.eatTableAvailable[i] == kTableClosed)
+            w.eatTableAvailable[i] = -1;
+    };
+    if (tables >= 1)
+        openTable(0);
+    if (tables >= 2)
+        openTable(3);
+
+    // 15 - 17. One-time hints.
+    const int32_t year = app.GetSaveInt(AppData::SAVEI_YEAR);
+    if (!w.GetFlag(Flag::FLAG_EMPLOYEE_TUT) &&
+        (year > 0 || (year == 0 && app.GetSaveInt(AppData::SAVEI_MONTH) >= 4)) &&
+        floor.CheckAddClerkOK() && floor.GetCustomerRegiAmount() >= 1) {
+        const int32_t clerk = floor.RegisterClerkId();
+        if (clerk >= 0)
+            OpenWindow(SubForm::MakeTalkForm(clerk, true, Text(kRegisterBusy)),
+                       WindowKinds::TYPE_TALK, Text(kRegisterBusy));
+        OpenWindow(SubForm::MakeTalkForm(-1, true, Text(kHireHint)), WindowKinds::TYPE_TALK,
+                   Text(kHireHint));
+        w.SetFlag(Flag::FLAG_EMPLOYEE_TUT);
+    }
+    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MANUAL) && t.CheckHaveItem(38)) {
+        Talk(Text(kManualHint));
+        w.SetFlag(Flag::FLAG_FIRST_HAVE_MANUAL);
+    }
+    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MOVE_TRACK) && t.CheckHaveItem(67))
+        w.SetFlag(Flag::FLAG_FIRST_HAVE_MOVE_TRACK);
+    if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
+        w.frameSkipNow_ = false;
+    const bool timing = Config::DEBUG && Config::COUNT_ENABLE;
+    const int64_t started = timing ? java::lang::JSystem::CurrentTimeMillis() : 0;
+    floor.DrawNewCustomerWindow();
+
+    // 21. The bottom-menu entry handed to the game view.
+    GameView::beforeAndroidMenu = GameView::nowAndroidMenu;
+    GameView::nowAndroidMenu = w.nowAndroidMenuSelect_;
+    if (GameView::beforeAndroidMenu != GameView::nowAndroidMenu &&
+        GameView::beforeAndroidMenu != -1 && GameView::nowAndroidMenu != -1)
+        GameView::changeAndroidMenu = true;
+
+    // 22. The offer wall.
+    if (app.IsPushSoftLabel(47) && cfg::MyConfig::TAPJOY_ENABLE) {
+        OpenWindow(t.MakeWindow(WindowKinds::TYPE_TAP_JOY, String()), WindowKinds::TYPE_TAP_JOY,
+                   String());
+        return true;
+    }
+
+    // 23. The ticks.
+    bool result = true;
+    if (w.frameSkipNow_) {
+        for (int32_t i = 0; i < kFastForwardTicks; ++i)
+            result = Tick(i);
+        if (w.autoSave_) {
+            StateLinks::Get().saveGame(true);
+            w.autoSave_ = false;
+        }
+        w.frameSkipNow_ = false;
+        return result;
+    }
+    // Only save int 57 at 1 is double speed; any other value runs one tick.
+    const bool twice = (state_ == STATE_MAIN || state_ == STATE_PREPARE) &&
+                       app.GetSaveInt(AppData::SAVEI_GAME_SPEED) == 1;
+    result = Tick(0);
+    if (twice)
+        result = Tick(1);
+    if (timing)
+        cfg::MyConfig::updateTime_ = java::lang::JSystem::CurrentTimeMillis() - started;
+
+    // 24. Offer-wall tickets waiting.
+    if (cfg::MyConfig::TAPJOY_ENABLE) {
+        const int32_t waiting = app.GetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET);
+        if (waiting >= 1) {
+            OpenWindow(t.MakeWindow(WindowKinds::TYPE_TAP_JOY, String()), WindowKinds::TYPE_TAP_JOY,
+                       String());
+            app.SetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET, 0);
+            StateLinks::Get().saveGame(true);
+            return true;
+        }
+    }
+
+    // 25. The pending save.
+    if (w.autoSave_) {
+        StateLinks::Get().saveGame(true);
+        w.autoSave_ = false;
+    }
+    return result;
+}
+
+}  // namespace game::main

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Generates the shop screen's news articles that the project writes.
+
+usage: gen_news_texts.py OUT_HEADER ARTICLES_TXT
+
+ARTICLES_TXT holds "NAME<TAB>text" lines ('#' lines and blank lines are
+skipped); OUT_HEADER gets one constant news_texts::kNAME for each, as a u""
+literal with every non-ASCII unit escaped. An article must open with the
+full-width space; a bad line stops the build with its file and line.
+"""
+import os
+import re
+import sys
+
+
+def u16(text):
+    out = []
+    for ch in text:
+        o = ord(ch)
+        if ch == '"' or ch == "\\":
+            out.append("\\" + ch)
+        elif 0x20 <= o < 0x7F:
+            out.append(ch)
+        elif o <= 0xFFFF:
+            out.append("\\u%04x" % o)
+        else:
+            out.append("\\U%08x" % o)
+    return 'u"' + "".join(out) + '"'
+
+
+def camel(name):
+    return "".join(part.capitalize() for part in name.split("_"))
+
+
+def main():
+    out_path, src = sys.argv[1], sys.argv[2]
+    rows = []
+    with open(src, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            parts = line.split("\t")
+            if len(parts) != 2 or not re.fullmatch(r"[A-Z][A-Z0-9_]*", parts[0]):
+                sys.exit("%s:%d: expected NAME<TAB>text" % (src, n))
+            if not parts[1].startswith("\u3000"):
+                sys.exit("%s:%d: an article opens with the full-width space" % (src, n))
+            for para in parts[1].split("<br>"):
+                if not para.startswith("\u3000"):
+                    sys.exit("%s:%d: every paragraph opens with the full-width space" % (src, n))
+            rows.append((parts[0], parts[1]))
+    text = ["#pragma once", "// Generated from content/news/articles.txt by tools/gen_news_texts.py.",
+            "", "namespace game::main::news_texts {", ""]
+    for name, article in rows:
+        text.append("inline constexpr char16_t k%s[] = %s;" % (camel(name), u16(article)))
+    text += ["", "}  // namespace game::main::news_texts", ""]
+    body = "\n".join(text)
+    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    if os.path.exists(out_path):
+        with open(out_path, encoding="utf-8") as f:
+            if f.read() == body:
+                return
+    with open(out_path, "w", encoding="utf-8") as f:
+        f.write(body)
+
+
+if __name__ == "__main__":
+    main()
