@@ -143,6 +143,13 @@ class ShopScreenFrames : public ::testing::Test {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
+        // Today's login counted and the opening behind: the frames tick.
+        app->serverUnixTime_ = AppData::GetNowTime();
+        app->SetTodayWeek();
+        app->CheckLoginBonus();
+        app->SetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV, 1);
+        game::main::WorldState::Get().showWeeklyBonus_ = true;
+        game::main::StateLinks::Get().saveGame = [](bool) {};
         screen = core::New<GameForm>();
         GameForm::InitBlossomAll();
         GameForm::InitTyoutyoAll();
