@@ -1,8 +1,8 @@
 // The trip state's hot paths: the six magnification sums and the drop boost
-// with five slots filled (the trip simulation asks for them at every change
-// of a running value; target under 100 ns each), and one frame of the
-// treasure reveal with the medal payout over a full queue (target under
-// 1 us). Both report their heap allocations, which must be 0.
+// with five slots filled, over the trip tables' items (the trip simulation asks for them at every
+// change of a running value; target under 100 ns each), and one frame of the treasure reveal with
+// the medal payout over a full queue (target under 1 us). Both report their heap allocations, which
+// must be 0.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,6 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/travel/TripLinks.h"
 #include "game/travel/TripState.h"
 #include "tests/game/NoSaveStore.h"
 
@@ -22,25 +21,7 @@ namespace {
 using game::main::AppData;
 using game::main::WorldState;
 using game::travel::Equip;
-using game::travel::ItemValues;
 using game::travel::Trip;
-using game::travel::TripLinks;
-
-// Item values as a table, the way the trip tables answer them.
-const std::array<ItemValues, 63>& Table() {
-    static const std::array<ItemValues, 63> table = [] {
-        std::array<ItemValues, 63> t{};
-        for (int32_t i = 0; i < 63; ++i)
-            t[size_t(i)] = {i,
-                            2 * i,
-                            3 * i,
-                            i % 7 - 3,
-                            {0.01 * i, 0.02 * i, 0.03 * i},
-                            {0.005 * i, 0.0, 0.01 * i}};
-        return t;
-    }();
-    return table;
-}
 
 core::Ref<AppData> Game() {
     static core::Ref<AppData> app = [] {
@@ -49,9 +30,6 @@ core::Ref<AppData> Game() {
         core::Ref<AppData> a = AppData::Create(setup);
         a->SetSaveData(AppData::NewSaveData());
         a->SetMoveLevel(40);  // five slots open
-        TripLinks::Get().itemValues = [](int32_t id, int32_t, ItemValues& out) {
-            out = Table()[size_t(id)];
-        };
         game::save::HeldWorld::Get().equipItemNow_ = {15, 20, 41, 19, 44};
         return a;
     }();

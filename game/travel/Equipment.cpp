@@ -30,13 +30,17 @@ void ForEachEquipped(F f) {
     }
 }
 
+// At the owned amount's level (MoveItem built and updated), or as built.
 template <class Get>
-auto SumItems(bool withAmount, Get get) {
+auto SumItems(bool atLevel, Get get) {
     decltype(get(ItemValues{})) sum{};
-    const auto fill = TripLinks::Get().itemValues;
+    const TripLinks& links = TripLinks::Get();
     ForEachEquipped([&](int32_t id) {
         ItemValues v;
-        fill(id, withAmount ? Equip::GetEquipHaveAmount(id) : 0, v);
+        if (atLevel)
+            links.itemValues(id, Equip::GetEquipHaveAmount(id), v);
+        else
+            links.itemBase(id, v);
         sum += get(v);
     });
     return sum;

@@ -10,6 +10,7 @@
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripTableData.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 
@@ -29,6 +30,18 @@ TripLinks Defaults() {
         out.weight = MoveItem::GetWeight(id);
         out.upMag = {item.staminaUpMag_, item.charmUpMag_, item.kutikomiUpMag_};
         out.reduceMag = {item.staminaReduceMag_, item.charmReduceMag_, item.kutikomiReduceMag_};
+    };
+    l.itemBase = [](int32_t id, ItemValues& out) {
+        out = ItemValues{};
+        if (id < 0 || id >= MoveItem::ID_ITEM_ALL)
+            return;
+        const tables::ItemRow& r = tables::kItems[size_t(id)];
+        out.stamina = r.stamina;
+        out.charm = r.charm;
+        out.kutikomi = r.kutikomi;
+        out.weight = r.weight;
+        out.upMag = {r.upStamina, r.upCharm, r.upKutikomi};
+        out.reduceMag = {r.reduce, r.reduce, r.reduce};
     };
     l.timelineSize = [] { return int32_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); };
     l.timelineAt = [](int32_t index) {

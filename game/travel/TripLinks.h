@@ -31,6 +31,10 @@ struct TimelineEntry {
 struct TripLinks {
     // MoveItem of id with amount owned, Update applied (the default).
     void (*itemValues)(int32_t id, int32_t amount, ItemValues& out);
+    // The item's values as built, no level applied and no name made: what
+    // the weight and magnification sums read at every running-value change
+    // (the default: the item table's row).
+    void (*itemBase)(int32_t id, ItemValues& out);
     // The running trip's timeline (allMoveSellOccurenece_): its length, one
     // event, and emptying it. Default: save::HeldWorld's list, whose events
     // show their release time only.

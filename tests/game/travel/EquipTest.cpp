@@ -5,6 +5,7 @@
 
 #include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/MoveItem.h"
 #include "tests/game/travel/TripFixture.h"
 
 namespace sweetshop::test {
@@ -88,6 +89,29 @@ TEST_F(Equipment, ValuesAtTheOwnedAmountAndMagnificationsWithout) {
     EXPECT_EQ(Equip::GetEquipWeight(), 6);
     EXPECT_EQ(Equip::GetEquipHaveAmount(4), 7);
     EXPECT_EQ(Equip::GetEquipHaveAmount(63), 0);
+}
+
+// The sums' fast reader of the item table gives what a built item holds.
+TEST_F(Equipment, TableRowsAgreeWithBuiltItems) {
+    TripLinks::Reset();
+    for (int32_t id = 0; id < game::travel::MoveItem::ID_ITEM_ALL; ++id) {
+        SCOPED_TRACE(id);
+        const game::travel::MoveItem item(id);
+        ItemValues base, built;
+        TripLinks::Get().itemBase(id, base);
+        TripLinks::Get().itemValues(id, 1, built);
+        EXPECT_EQ(base.weight, game::travel::MoveItem::GetWeight(id));
+        EXPECT_EQ(base.weight, built.weight);
+        EXPECT_EQ(base.stamina, item.DefStamina_);
+        EXPECT_EQ(base.upMag, built.upMag);
+        EXPECT_EQ(base.reduceMag, built.reduceMag);
+        EXPECT_EQ(base.upMag[1], item.charmUpMag_);
+        EXPECT_EQ(base.reduceMag[2], item.kutikomiReduceMag_);
+    }
+    ItemValues outside;
+    outside.weight = 5;
+    TripLinks::Get().itemBase(63, outside);
+    EXPECT_EQ(outside.weight, 0);
 }
 
 TEST_F(Equipment, DropBoostCapped) {

@@ -53,6 +53,10 @@ struct TripWorld {
             out = it == Items().end() ? ItemValues{} : it->second;
             out.stamina += AmountBonus() * amount;
         };
+        l.itemBase = [](int32_t id, ItemValues& out) {
+            auto it = Items().find(id);
+            out = it == Items().end() ? ItemValues{} : it->second;
+        };
         l.placeName = [](int32_t place) {
             return place == 1 ? core::String(u"ｽｰﾊﾟｰ") : core::String(u"?");
         };
