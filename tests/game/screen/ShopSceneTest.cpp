@@ -2,6 +2,7 @@
 // time rules, the money pop-ups, the view size kept on failure, and the
 // shelves' drawing down to the box kind the ovens bake.
 
+#include <functional>
 #include <stdexcept>
 
 #include "game/data/Oven.h"
@@ -86,6 +87,43 @@ TEST_F(ShopSceneTest, SelectedShelfMarkersShareADepthOutsideThePreparationPhase)
             if (std::get<1>(r) == 2)
                 shelf2.push_back(r);
         EXPECT_EQ(shelf2, c.markers) << "prepare " << c.prepare;
+    }
+}
+
+TEST_F(ShopSceneTest, ConveyorRunsFasterWithItemTenAndStandsOutsideTheMainState) {
+    auto belt = [this] {
+        EXPECT_TRUE(Render());
+        int32_t across = -1, down = -2;
+        for (int32_t k = 0; k < A().GetGameObjectSize(); ++k) {
+            const auto& r = A().gameObjects_[size_t(k)];
+            if (r[AppData::GOBJP_TYPE] == AppData::GOBJTYPE_CONVEYOR)
+                across = r[AppData::GOBJP_FRAME];
+            if (r[AppData::GOBJP_TYPE] == AppData::GOBJTYPE_CONVEYOR_TATE)
+                down = r[AppData::GOBJP_FRAME];
+        }
+        EXPECT_EQ(across, down);
+        return across;
+    };
+    World().frame_ = 13;
+    EXPECT_EQ(belt(), 2);  // 13 / 5 mod 3
+    items = {10};
+    EXPECT_EQ(belt(), 1);  // 13 / 3 mod 3
+    struct Stop {
+        const char* why;
+        std::function<void()> set, clear;
+    };
+    const Stop stops[] = {
+        {"not main", [this] { screen->state_ = GameForm::STATE_SELECT_SHELF; },
+         [this] { screen->state_ = GameForm::STATE_MAIN; }},
+        {"placing", [] { World().setSweetsNow_ = true; }, [] { World().setSweetsNow_ = false; }},
+        {"info", [] { World().infoViewNow_ = true; }, [] { World().infoViewNow_ = false; }},
+        {"prepare", [this] { SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1); },
+         [this] { SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0); }},
+    };
+    for (const Stop& stop : stops) {
+        stop.set();
+        EXPECT_EQ(belt(), 0) << stop.why;
+        stop.clear();
     }
 }
 
@@ -207,7 +245,8 @@ TEST_F(ShelfDrawTest, BoxesLaidOutByCapacityAndKindOffset) {
     links.heights[{int(SceneLinks::Res::Shelf), 4}] = 30;
     Stock(4, 4, 2);
     Draw(20, 100);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"seb box 0 f25 (24,67)", "seb box 0 f25 (32,67)"}));
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{"seb box 0 f25 (24,67)", "seb box 0 f25 (32,67)"}));
     EXPECT_EQ(links.Only("seb shelf"), (std::vector<std::string>{"seb shelf 0 f4 (20,80)"}));
     Stock(1, 7, 3);  // no layout for this capacity
     Draw(20, 100);
