@@ -32,6 +32,12 @@ constexpr int32_t RESCOM_SEB_ANDROID_MENU = 248;
 constexpr int32_t RESCOM_SEB_ANDROID_EIGYOU_COMMAND = 249;
 constexpr int32_t RESCOM_SEB_ANDROID_MENU_LARGE = 280;
 
+// A fixed text without a copy: the bars draw every frame.
+template <size_t N>
+core::String Lit(const char16_t (&text)[N]) {
+    return core::String::Static(text, int32_t(N - 1));
+}
+
 bool HaveItem(int32_t id) {
     auto& have = WindowLinks::Get().haveItem;
     return have && have(id);
@@ -61,8 +67,8 @@ class OriginHold {
 
 // The "new" badge of a command button.
 void NewBadge(const Paint& g, int32_t x, int32_t y, bool grey) {
-    if (tovel::vanta::util::Language::GetLanguageCode() == core::String(u"zh-CN")) {
-        const core::String mark(u"新");
+    if (tovel::vanta::util::Language::GetLanguageCode() == Lit(u"zh-CN")) {
+        const core::String mark = Lit(u"新");
         if (Graphics* gr = g->GetGraphics()) {
             const tovel::vanta::ui::Font kept = gr->GetFont();
             tovel::vanta::ui::Font bold = kept;
@@ -101,7 +107,7 @@ void GameForm::DrawBottomInfo(const Paint& g, int32_t) {
 
     if (!s.available_) {
         Sprite(g, RESCOM_SEB_BOTTOM_INFOBAR_NORMAL, 1, 0, H - 41);
-        Text(g, core::String(u"棚が設置されていません"), 120, H - 32, Graphics::ANCHOR_CENTER,
+        Text(g, Lit(u"棚が設置されていません"), 120, H - 32, Graphics::ANCHOR_CENTER,
              AppData::COLOR_TEXT_BLACK);
         return;
     }
@@ -125,16 +131,14 @@ void GameForm::DrawBottomInfo(const Paint& g, int32_t) {
     const data::Sweets* recipe =
         id >= 0 && size_t(id) < recipes.size() ? recipes[size_t(id)].get() : nullptr;
 
-    Text(g, core::String(u"利益"), 109, H - 32, 0, tables::COLOR_TEXT_BLUE);
+    Text(g, Lit(u"利益"), 109, H - 32, 0, tables::COLOR_TEXT_BLUE);
     if (recipe)
         Text(g, AppData::CommaSeparate(recipe->totalSellMoney_) + AppData::GetCurrncy(), 227,
              H - 32, Graphics::ANCHOR_RIGHT,
              sweet.totalSellMoney_ < 0 ? tables::COLOR_TEXT_RED : AppData::COLOR_TEXT_BLACK);
-    Text(g, core::String(u"売上"), 109, H - 16, 0, tables::COLOR_TEXT_BLUE);
+    Text(g, Lit(u"売上"), 109, H - 16, 0, tables::COLOR_TEXT_BLUE);
     if (recipe)
-        Text(g,
-             apdat_->Replace(core::String(u"<0>個"),
-                             AppData::CommaSeparate(recipe->totalSellAmount_)),
+        Text(g, apdat_->Replace(Lit(u"<0>個"), AppData::CommaSeparate(recipe->totalSellAmount_)),
              227, H - 16, Graphics::ANCHOR_RIGHT, AppData::COLOR_TEXT_BLACK);
 
     if (Graphics* gr = g->GetGraphics()) {
