@@ -59,7 +59,11 @@ class WalkingFloor final : public game::main::FloorCalls {
     int32_t PersonCount() override { return 20; }
     bool PersonPresent(int32_t) override { return true; }
     int32_t PersonX(int32_t i) override { return (i * 53 + frame * (i % 2 ? 2 : -2)) % 260 + 0; }
-    int32_t PersonY(int32_t i) override { return i < 14 ? 232 + i % 4 * 6 : 176 + i % 3 * 10; }
+    // After closing everyone is out on the street: one inside would hold
+    // the night's clock.
+    int32_t PersonY(int32_t i) override {
+        return i < 14 || closed ? 232 + i % 4 * 6 : 176 + i % 3 * 10;
+    }
     int32_t PersonFrame(int32_t) override { return frame; }
     int32_t PersonBurstCount(int32_t i) override { return i % 5 == 0 ? 3 : 0; }
     bool ClerkPresent(int32_t i) override { return i < 2; }
@@ -68,6 +72,7 @@ class WalkingFloor final : public game::main::FloorCalls {
     int32_t ClerkFrame(int32_t) override { return frame; }
     int32_t GetShopPopSum() override { return 3000; }
     int32_t frame = 0;
+    bool closed = false;
 };
 
 // The fake floor's drawing: a box per person, dots for its particles, and
@@ -197,6 +202,7 @@ class ShopScreenFrames : public ::testing::Test {
             }
             ++floor.frame;
         }
+        EXPECT_GE(app->GetTime(), target) << "the clock held";
     }
     // The scene rendered into the screen's off-screen target, then the
     // screen's drawing shows it.
@@ -265,6 +271,7 @@ TEST_F(ShopScreenFrames, FourTimesOfDayOverTheGeneratedSets) {
     // Autumn night: fallen leaves.
     for (int32_t i = 0; i < 6; ++i)
         GameForm::SetBlossom(15 + 38 * i, 40 + 7 * i);
+    floor.closed = true;
     RunTo(10, 23, 30, AppData::WEATHER_FINE);
     Draw(rig, "shop_2330_leaves.png");
     EXPECT_GT(Count(rig, 0xFF8F00u, 0, 0, 240, 300), 0);  // leaf orange
