@@ -156,7 +156,13 @@ bool GameForm::FrameUpdate() {
     t.CheckMakingSuspend();
     t.CheckDendouSuspend();
     t.CheckMakePointLimit();
-    app.SetTodayWeek();
+    // The weekday and date follow the device clock's second: within one
+    // second they cannot change, and reading the calendar allocates.
+    const int64_t second = AppData::GetNowTime();
+    if (second != todaySecond_) {
+        todaySecond_ = second;
+        app.SetTodayWeek();
+    }
     if (app.CheckLoginBonus() != -1) {
         LoginPath(app.GetTotalLoginAmount());
         return true;

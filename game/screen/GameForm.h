@@ -258,6 +258,7 @@ class GameForm : public MyFormBase {
     int32_t slowCount_ = 0;
     // Tickets granted by notifications on real day notifyDay_.
     int32_t notifyDay_ = -1, notifyGranted_ = 0;
+    int64_t todaySecond_ = -2;  // the device second of the last SetTodayWeek
 
   private:
     // Human::Update of humans_ entry i and its reset once off screen.

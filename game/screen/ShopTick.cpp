@@ -569,11 +569,10 @@ void GameForm::FireCountdowns() {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
     auto at1 = [&w](Delay d) { return w.GetDelay(d) == 1; };
-    const String shop = app.GetShopName();
-    auto news = [this, &shop](const char16_t* title, const char16_t* text, bool plain = false) {
+    auto news = [this, &app](const char16_t* title, const char16_t* text, bool plain = false) {
         String article = String(std::u16string_view(text));
         if (!plain)
-            article = LT(article).Replace(String(u"<0>"), shop);
+            article = LT(article).Replace(String(u"<0>"), app.GetShopName());
         OpenWindow(SubForm::MakeNewsForm(article, String(std::u16string_view(title))),
                    WindowKinds::TYPE_NEWS, String(std::u16string_view(title)));
     };
@@ -630,7 +629,7 @@ void GameForm::FireCountdowns() {
         for (const char16_t* line : kFinalContestTalks)
             talk(line, 125);
         talk(kFinalContestAfter);
-        Talk(LT(String(kFinalContestFate)).Replace(String(u"<0>"), shop));
+        Talk(LT(String(kFinalContestFate)).Replace(String(u"<0>"), app.GetShopName()));
         w.AddAvailConcour(23);
     }
     for (int32_t k = 0; k < 5; ++k) {

@@ -3,7 +3,9 @@
 // the floor a fake, the windows the schedule opens pushed above the screen
 // and answered by the input script. The clock passes every band, the hours'
 // steps fire in order, the preparation, the opening and the bills happen,
-// the month rolls over, and the screen is written at four times of day.
+// the month rolls over, and the screen is written at five times of day. On
+// the way the five opening talks and the weekday notice are closed by the
+// script and a sub-menu entry is confirmed through the touch fields.
 // The soak's watchdog: no night hold lasts 2,000 frames after the last
 // customer has left.
 
@@ -158,7 +160,8 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     struct Shot {
         int32_t months, time;
     };
-    const Shot shots[] = {{0, 12 * 3600}, {0, 18 * 3600 + 1800}, {0, 23 * 3600}, {1, 7 * 3600}};
+    const Shot shots[] = {
+        {0, 12 * 3600}, {0, 14 * 3600 + 300}, {0, 18 * 3600 + 1800}, {0, 23 * 3600}, {1, 7 * 3600}};
     size_t nextShot = 0;
     std::vector<int32_t> hours;  // in the order their schedule ran
     int32_t held = 0, longestHold = 0, frames = 0;
@@ -168,12 +171,24 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     bool customerLeft = false;
     int32_t lastHour = start;
     bool billed = false;  // the 08:00 pop-up seen
+    bool subMenu = false;
     while (!(monthsIn() == 1 && Time() / 3600 >= start) && frames < 20000) {
         const int32_t t = Time();
         calls.customersInside = !customerLeft && t >= 21 * 3600 + 1800 ? 1 : 0;
-        // A window on top gets the select key until it closes.
-        if (!AppData::IsTopForm(screen.get()) && frames % 4 == 0)
+        const bool onTop = AppData::IsTopForm(screen.get());
+        // At 14:00 a sub-menu entry is confirmed through the fields the
+        // touch input sets (page 0, its second entry: the material window).
+        if (onTop && !subMenu && monthsIn() == 0 && t >= 14 * 3600) {
+            auto& w = WorldState::Get();
+            w.nowAndroidMenuSelect_ = 0;
+            w.subMenuSelect_ = 1;
+            w.mainMenuOn_ = true;
             rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
+            subMenu = true;
+        } else if (!onTop && frames % 4 == 0) {
+            // A window on top gets the select key until it closes.
+            rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
+        }
         rig.host->Run(1);
         ++frames;
         // Windows the update chain cannot close yet are closed here, as a
@@ -230,14 +245,14 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     EXPECT_LT(at("OpenInit"), at("jingle 25"));
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));
     // The five opening talks and the weekday notice, the rescue at the
-    // first hour, the first month end's two talks, then the bills of 08:00
-    // and their save.
+    // first hour, the material window of the sub-menu, the first month
+    // end's two talks, then the bills of 08:00 and their save.
     std::vector<std::string> opened;
     for (const auto& line : calls.log)
         if (line.rfind("window ", 0) == 0)
             opened.push_back(line.substr(7, line.find(' ', 7) - 7));
     EXPECT_EQ(opened, (std::vector<std::string>{"0", "0", "0", "0", "0", "107", "0", "0", "0", "10",
-                                                "0", "0"}));
+                                                "27", "0", "0"}));
     EXPECT_EQ(app->GetSaveInt(AppData::SAVEI_THIS_MONTH_PRODUCTION_CONTRACT), 100);
     EXPECT_TRUE(billed);
     EXPECT_GE(saves, 1);
