@@ -116,6 +116,11 @@ TEST_F(ProductionWindowsTest, ExperiencePoursAndEndsAtTheShop) {
         M().santiSkillWait_ = 0;
         W().SetFlag(game::main::Flag::FLAG_MAKING_SUSPEND, true);
         saves.clear();
+        M().nowSelectThisId_ = 19;
+        auto shop = Form(2);
+        AppData::GetInstance()->frmGame_ = shop;
+        manager->ChangeCurrentForm(Form(5), false);  // the making screen
+        Frame();
         SubForm* w = Open(mk::MakeProductionGetExpWindow());
         if (c.level == 9)
             EXPECT_GE(w->frame_, 75) << c.name;
@@ -138,6 +143,9 @@ TEST_F(ProductionWindowsTest, ExperiencePoursAndEndsAtTheShop) {
         Decide();
         EXPECT_EQ(saves, std::vector<std::string>{"save"}) << c.name;
         EXPECT_FALSE(W().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND)) << c.name;
+        EXPECT_EQ(AppData::GetInstance()->GetBeforeSelectDish(), 19) << c.name;
+        Frame();
+        EXPECT_EQ(manager->GetCurrentForm().get(), shop.get()) << c.name;
     }
 }
 
