@@ -2,6 +2,7 @@
 // The rasteriser core: triangle and rectangle setup, the top-left fill rule and the
 // span loops. Internal to the software renderer.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "host/api/RenderState.h"
@@ -29,6 +30,13 @@ struct Span {
     Attribs at;
 };
 
+inline RectInt Intersect(const RectInt& a, const RectInt& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 struct DrawContext;
 // Shades a batch of spans of one triangle or rectangle (the state's setup is shared).
 using SpanFn = void (*)(const DrawContext& dc, const Span* spans, int count);
@@ -41,8 +49,11 @@ struct DrawContext {
     RenderState state;
     Color blendColor;
     float blendAlpha = 0;
-    bool useDepth = false;           // target has depth and the test or write matters
-    bool useStencil = false;         // target has a stencil and the state touches it
+    bool useDepth = false;    // target has depth and the test or write matters
+    bool useStencil = false;  // target has a stencil and the state touches it
+    // The draw writes the stencil, which held this one value before (-1: several).
+    bool writesStencil = false;
+    int stencilBefore = -1;
     SpanFn spanFlat = nullptr;       // loop for triangles of one vertex colour
     SpanFn spanVary = nullptr;       // loop for triangles whose colour varies
     int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)

@@ -11,13 +11,6 @@ namespace host::soft {
 
 namespace {
 
-RectInt Intersect(const RectInt& a, const RectInt& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width);
-    const int y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 uint32_t Over(uint32_t s, uint32_t d, uint32_t k) {
     // Source-over with the alpha channel accumulating like a window manager would.
     const uint32_t ik = 255 - k;
@@ -92,6 +85,7 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
     if (bits & ClearStencil) {
         std::fill(s.stencil.begin(), s.stencil.end(), stencil);
         s.stencilUniform = stencil;
+        s.stencilBox = {};
     }
 }
 
@@ -234,6 +228,7 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
     const auto& m = static_cast<const SoftMesh&>(mesh);
     TransformMesh(m, projection_ * matrix);
     DrawTransformedIndexed(dc, m.indices);
+    NoteStencil(dc);
 }
 
 void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -245,6 +240,7 @@ void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const
     }
     Transform(vertices, projection_ * model_);
     DrawTransformedIndexed(dc, indices);
+    NoteStencil(dc);
 }
 
 void SoftRenderer::DrawLine(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b) {
@@ -293,6 +289,59 @@ void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> ve
             }
             break;
     }
+    NoteStencil(dc);
+}
+
+void SoftRenderer::NoteStencil(const DrawContext& dc) {
+    if (!dc.writesStencil || dc.stencilBefore < 0 || scratch_.empty()) {
+        return;
+    }
+    // Only pixels under the vertices can have changed: find those that did and
+    // whether they fill a rectangle with one value.
+    float x0 = scratch_[0].x, x1 = x0, y0 = scratch_[0].y, y1 = y0;
+    for (const ScreenVertex& v : scratch_) {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+            return;
+        }
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    Surface& t = *dc.target;
+    const RectInt bound{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1,
+                        int(std::ceil(x1)) - int(std::floor(x0)) + 3,
+                        int(std::ceil(y1)) - int(std::floor(y0)) + 3};
+    const RectInt area = Intersect(bound, dc.scissor);
+    const uint8_t before = uint8_t(dc.stencilBefore);
+    int bx0 = INT32_MAX, bx1 = -1, by0 = INT32_MAX, by1 = -1;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const uint8_t* row = t.stencil.data() + size_t(y) * size_t(t.width);
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (row[x] != before) {
+                bx0 = std::min(bx0, x);
+                bx1 = std::max(bx1, x);
+                by0 = std::min(by0, y);
+                by1 = std::max(by1, y);
+            }
+        }
+    }
+    if (bx1 < 0) {
+        t.stencilUniform = before;  // nothing changed
+        return;
+    }
+    const uint8_t in = t.stencil[size_t(by0) * size_t(t.width) + size_t(bx0)];
+    for (int y = by0; y <= by1; ++y) {
+        const uint8_t* row = t.stencil.data() + size_t(y) * size_t(t.width);
+        for (int x = bx0; x <= bx1; ++x) {
+            if (row[x] != in) {
+                return;
+            }
+        }
+    }
+    t.stencilBox = {bx0, by0, bx1 - bx0 + 1, by1 - by0 + 1};
+    t.stencilIn = in;
+    t.stencilOut = before;
 }
 
 // ---- GUI -----------------------------------------------------------------------------

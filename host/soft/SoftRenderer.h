@@ -80,6 +80,8 @@ class SoftRenderer final : public Graphics {
 
     Surface& surface() const;
     bool Prepare(const Material& m, DrawContext& dc) const;  // false: nothing can be drawn
+    // After a draw that wrote the stencil: whether it now holds a clip rectangle.
+    void NoteStencil(const DrawContext& dc);
     void Transform(std::span<const Vertex> in, const Matrix4& mvp);
     void TransformMesh(const class SoftMesh& mesh, const Matrix4& mvp);
     void DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> indices);

@@ -214,6 +214,8 @@ void SoftRenderTexture::Reallocate() {
     const size_t n = size_t(s_.width) * size_t(s_.height);
     s_.depth.assign(depthBits_ > 0 ? n : 0, 1.0f);
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
+    s_.stencilUniform = 0;
+    s_.stencilBox = {};
     s_.depthSteps = depthBits_ == 16 ? 65535.0f : 0.0f;
 }
 

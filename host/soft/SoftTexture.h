@@ -25,6 +25,10 @@ struct Surface {
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
+    // Or two values: stencilIn inside stencilBox and stencilOut elsewhere (a clip
+    // rectangle), so that a test of it becomes a scissor. Empty when unknown.
+    RectInt stencilBox{};
+    uint8_t stencilIn = 0, stencilOut = 0;
 
     uint32_t Quantise(uint32_t rgba) const;  // the value as the format stores it
     uint32_t Texel(int x, int y) const;      // addressed by the wrap mode

@@ -256,6 +256,54 @@ void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*
 
 // ---- the specialised loops ---------------------------------------------------------
 
+// A draw into the stencil alone (a clip shape): untextured, its colour left as it
+// was, with the general loop's alpha, stencil and depth tests in its order.
+void RowStencilOnly(const DrawContext& dc, int y, int x0, int x1, Attribs at, int k0) {
+    if (dc.zClip) {
+        RowGeneric(dc, y, x0, x1, at, k0);
+        return;
+    }
+    Surface& t = *dc.target;
+    const RenderState& s = dc.state;
+    const size_t row = size_t(y) * size_t(t.width);
+    uint8_t* sp = t.stencil.data() + row;
+    float* dp = dc.useDepth ? t.depth.data() + row : nullptr;
+    const Attribs d = dc.dx;
+    const uint8_t sref = s.stencilRef & s.stencilReadMask;
+    for (int x = x0; x <= x1; ++x, at.z += d.z, at.a += d.a) {
+        if (s.alphaTest != CompareFunc::Always &&
+            !Compare(s.alphaTest, Clamp01(at.a), s.alphaRef)) {
+            continue;
+        }
+        const uint8_t cur = sp[x];
+        if (!CompareInt(s.stencilTest, sref, cur & s.stencilReadMask)) {
+            sp[x] = StencilApply(s.stencilFail, cur, s.stencilRef, s.stencilWriteMask);
+            continue;
+        }
+        if (dp) {
+            const float z =
+                t.depthSteps > 0 ? std::nearbyint(at.z * t.depthSteps) / t.depthSteps : at.z;
+            if (!Compare(s.depthTest, z, dp[x])) {
+                sp[x] = StencilApply(s.stencilDepthFail, cur, s.stencilRef, s.stencilWriteMask);
+                continue;
+            }
+            if (s.depthWrite) {
+                dp[x] = z;
+            }
+        }
+        sp[x] = StencilApply(s.stencilPass, cur, s.stencilRef, s.stencilWriteMask);
+    }
+}
+
+// The colour stays as it was: nothing written, or a blend of zero source and one
+// destination (which the general loop's round trip through floats keeps exact).
+bool KeepsColour(const RenderState& s) {
+    return s.colorMask == 0 ||
+           (s.blend && s.srcColor == BlendFactor::Zero && s.dstColor == BlendFactor::One &&
+            s.srcAlpha == BlendFactor::Zero && s.dstAlpha == BlendFactor::One &&
+            s.colorOp == BlendOp::Add && s.alphaOp == BlendOp::Add);
+}
+
 // a * b / 255, rounded, for bytes.
 inline uint32_t Mul8(uint32_t a, uint32_t b) {
     uint32_t t = a * b + 128;
@@ -784,14 +832,35 @@ void ChooseSpan(DrawContext& dc) {
     const bool stencilWrites = s.stencilPass != StencilOp::Keep ||
                                s.stencilFail != StencilOp::Keep ||
                                s.stencilDepthFail != StencilOp::Keep;
+    auto passes = [&s](uint8_t value) {
+        return CompareInt(s.stencilTest, s.stencilRef & s.stencilReadMask,
+                          value & s.stencilReadMask);
+    };
     if (dc.useStencil && stencilWrites) {
+        dc.writesStencil = true;
+        dc.stencilBefore = t.stencilBox.width > 0 ? -1 : t.stencilUniform;
         dc.target->stencilUniform = -1;
-    } else if (dc.useStencil && t.stencilUniform >= 0 &&
-               CompareInt(s.stencilTest, s.stencilRef & s.stencilReadMask,
-                          uint8_t(t.stencilUniform) & s.stencilReadMask)) {
+        dc.target->stencilBox = {};
+    } else if (dc.useStencil && t.stencilUniform >= 0 && passes(uint8_t(t.stencilUniform))) {
         dc.useStencil = false;  // passes everywhere and writes nothing
+    } else if (dc.useStencil && t.stencilBox.width > 0) {
+        // A clip rectangle: the test passes inside, outside or nowhere.
+        const bool in = passes(t.stencilIn), out = passes(t.stencilOut);
+        if (in && out) {
+            dc.useStencil = false;
+        } else if (in) {
+            dc.scissor = Intersect(dc.scissor, t.stencilBox);
+            dc.useStencil = false;
+        } else if (!out) {
+            dc.scissor = {};
+            dc.useStencil = false;
+        }
     }
     dc.spanFlat = dc.spanVary = Rows<RowGeneric>;
+    if (dc.useStencil && !dc.texture && s.stage == TextureStage::Modulate && KeepsColour(s)) {
+        dc.spanFlat = dc.spanVary = Rows<RowStencilOnly>;
+        return;
+    }
     dc.texW = dc.texture ? float(dc.texture->width) : 1.0f;
     dc.texH = dc.texture ? float(dc.texture->height) : 1.0f;
 

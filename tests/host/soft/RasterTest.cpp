@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -360,6 +361,67 @@ TEST_F(SoftRaster, StencilTestOfAClearedStencilIsDecidedOncePerDraw) {
     Quad(0, 0, 16, 16, Plain(test), {0, 0, 1, 1});
     ExpectColor(Px(1, 1), {1, 0, 0, 1}, "inside the hole");
     ExpectColor(Px(8, 8), {0, 0, 1, 1}, "outside the hole");
+}
+
+// A clip drawn as the framework draws it: the colour kept by a zero-one blend,
+// an alpha and a depth test. Rectangles, other shapes and masks that write
+// nothing must clip later draws to exactly the pixels the mask covered.
+TEST_F(SoftRaster, ClipMasksOfAnyShapeClipExactlyTheirPixels) {
+    RenderState mask = RenderState::AlphaBlended();
+    mask.srcColor = mask.srcAlpha = BlendFactor::Zero;
+    mask.dstColor = mask.dstAlpha = BlendFactor::One;
+    mask.alphaTest = CompareFunc::GreaterEqual;
+    mask.alphaRef = 0.01f;
+    mask.depthWrite = false;
+    mask.stencilRef = 1;
+    mask.stencilPass = StencilOp::Replace;
+    RenderState inside;
+    inside.depthTest = CompareFunc::Always;
+    inside.stencilTest = CompareFunc::Equal;
+    inside.stencilRef = 1;
+    RenderState outside = inside;
+    outside.stencilTest = CompareFunc::NotEqual;
+    // What the shape covers, drawn straight.
+    auto coverage = [&](const std::function<void(const Material&, Color)>& shape) {
+        Reset();
+        shape(Plain(), {1, 0, 0, 1});
+        return Lit();
+    };
+    auto all = [] {
+        std::vector<std::pair<int, int>> out;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                out.emplace_back(x, y);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Material&, Color)> shape;
+        Color maskColor;
+    } cases[] = {
+        {"rectangle",
+         [&](const Material& m, Color c) { Quad(3.5f, 2, 11.25f, 9.5f, m, c); },
+         {1, 1, 1, 1}},
+        {"triangle",
+         [&](const Material& m, Color c) {
+             Tri({1, 1}, {14, 3}, {6, 13}, m, c);
+         },
+         {1, 1, 1, 1}},
+        {"transparent", [&](const Material& m, Color c) { Quad(2, 2, 9, 9, m, c); }, {1, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto covered =
+            c.maskColor.a > 0 ? coverage(c.shape) : std::vector<std::pair<int, int>>{};
+        Reset();
+        c.shape(Plain(mask), c.maskColor);
+        EXPECT_TRUE(Lit().empty()) << "the mask draws no colour";
+        Quad(0, 0, 16, 16, Plain(inside), {1, 0, 0, 1});
+        EXPECT_EQ(Lit(), covered);
+        // Outside the mask: everything else, after the inside.
+        Quad(0, 0, 16, 16, Plain(outside), {1, 0, 0, 1});
+        EXPECT_EQ(Lit(), all());
+    }
 }
 
 TEST_F(SoftRaster, StencilOperationsAndMasks) {
