@@ -75,7 +75,6 @@ class ShopRun : public ::testing::Test {
         auto* w = m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
         return w ? w->text_.ToUtf8() : "";
     }
-    static bool ShopOnTop(GameRun& run) { return run.TopId() == AppData::FORMID_GAME; }
     // The shop screen anywhere on the stack.
     static bool ShopOpen() {
         auto* m = game::main::FormManager::GetInstance();
@@ -107,11 +106,17 @@ class ShopRun : public ::testing::Test {
         return RecordPath(data, GameRecordKey() + ".prev");
     }
 
-    // Runs until the next day's 08:00.
+    // Runs until the next day's 08:00, closing with select whatever window
+    // the shop opens on the way (its talks, notices and questions).
     static bool NextEightOClock(GameRun& run) {
         const int32_t month = run.State().GetSaveInt(game::main::SAVEI_MONTH);
         return run.RunUntil(
             [&] {
+                const int f = run.host->FrameCount();
+                if (run.TopId() != AppData::FORMID_GAME && f % 10 == 0) {
+                    run.host->Script().KeyDown(f + 1, host::KeyCode::Return);
+                    run.host->Script().KeyUp(f + 2, host::KeyCode::Return);
+                }
                 return run.State().GetSaveInt(game::main::SAVEI_MONTH) != month &&
                        run.State().GetTime() >= kOpeningSave;
             },
@@ -125,7 +130,7 @@ class ShopRun : public ::testing::Test {
         AtTitle(run);
         run.host->Phone().AnswerFep({true, "テスト堂"});
         Press(run, host::KeyCode::Return);
-        EXPECT_TRUE(run.RunUntil([&] { return ShopOnTop(run); }));
+        EXPECT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
         run.SavePng("run_shop_start.png");
         // Every save notes the shop it stores.
         Shop saved;
@@ -205,7 +210,7 @@ TEST_F(ShopRun, ADamagedGenerationIsOfferedBackFromThePreviousOne) {
         GameRun second(assets, data.path);
         AtTitle(second);
         Press(second, host::KeyCode::Return);
-        ASSERT_TRUE(second.RunUntil([&] { return ShopOnTop(second); }));
+        ASSERT_TRUE(second.RunUntil([&] { return ShopOpen(); }));
         ASSERT_TRUE(NextEightOClock(second));
     }
     ASSERT_FALSE(PreviousFile(data.path).empty());
@@ -222,7 +227,7 @@ TEST_F(ShopRun, ADamagedGenerationIsOfferedBackFromThePreviousOne) {
         again.RunUntil([&] { return TopText().find("復旧を試みますか") != std::string::npos; }));
     again.SavePng("run_offer_back.png");
     Press(again, host::KeyCode::Return);  // "はい"
-    ASSERT_TRUE(again.RunUntil([&] { return ShopOnTop(again); }));
+    ASSERT_TRUE(again.RunUntil([&] { return ShopOpen(); }));
     EXPECT_EQ(again.State().GetShopName().ToUtf8(), "テスト堂\b");
 }
 
