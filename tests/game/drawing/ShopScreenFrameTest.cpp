@@ -248,10 +248,11 @@ TEST_F(ShopScreenFrames, FourTimesOfDayOverTheGeneratedSets) {
     rendertest::Rig rig(240, 300);
     ASSERT_TRUE(Load());
 
-    // Spring morning: blossoms fall (some put there at once).
+    // Spring morning: blossoms fall (some put there just before the frame:
+    // a blossom lives 34 ticks, far fewer than the run to the hour).
+    RunTo(3, 8, 30, AppData::WEATHER_FINE);
     for (int32_t i = 0; i < 6; ++i)
         GameForm::SetBlossom(20 + 35 * i, 30 + 9 * i);
-    RunTo(3, 8, 30, AppData::WEATHER_FINE);
     Draw(rig, "shop_0830_blossoms.png");
     EXPECT_GT(Count(rig, 0xF8BBD0u, 0, 0, 240, 300), 0);  // blossom pink
     EXPECT_EQ(Count(rig, 0xFFF59Du, 0, 40, 240, 90), 0);  // no lamps yet
@@ -269,10 +270,10 @@ TEST_F(ShopScreenFrames, FourTimesOfDayOverTheGeneratedSets) {
     EXPECT_GT(Count(rig, 0xFFF59Du, 0, 40, 240, 90), 20);
 
     // Autumn night: fallen leaves.
-    for (int32_t i = 0; i < 6; ++i)
-        GameForm::SetBlossom(15 + 38 * i, 40 + 7 * i);
     floor.closed = true;
     RunTo(10, 23, 30, AppData::WEATHER_FINE);
+    for (int32_t i = 0; i < 6; ++i)
+        GameForm::SetBlossom(15 + 38 * i, 40 + 7 * i);
     Draw(rig, "shop_2330_leaves.png");
     EXPECT_GT(Count(rig, 0xFF8F00u, 0, 0, 240, 300), 0);  // leaf orange
 }
