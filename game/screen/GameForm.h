@@ -27,6 +27,10 @@ namespace tovel::vanta::ui {
 class Offscreen;
 }
 
+namespace game::data {
+class Sweets;
+}
+
 namespace game::main {
 
 class SubForm;
@@ -150,6 +154,49 @@ class GameForm : public MyFormBase {
     static void DecideAllReserveInterior();
     static void ExeReform();
     static void InitReserveReform();
+
+    // ---- the shelf places: cursor, attraction, books, interest, the
+    // merchant's offers (ShelfBooks.cpp)
+    // The keypad cursor over the places while one is chosen or filled.
+    void KeyShelfSelect();
+    // The same with the preparation phase's vertical moves; nothing calls it.
+    void KeyShelfSelectPrepare();
+    static void UpdateLikeScope();
+    static bool CheckHaveSetAvailRecipe();
+    static void SetSucretToShelf() {}
+    static void AddAvailShelfKind(int32_t kind);
+    // The shelf kinds that can be bought.
+    static int32_t GetAvailableShelfAmount();
+    static void SetMyShopOsusumeSweets(const data::Sweets& setSweets);
+    // Not the most attractive place: the last one whose attraction rises
+    // over its left neighbour's (0 when none does). The customers' shelf
+    // choice is built on exactly this, so it stays.
+    static int32_t Get1stAtractSheldId();
+    // The same scan skipping the first one's place.
+    static int32_t Get2ndAtractSheldId();
+    // A sale into the books of the shelf's sweet and of its recipe (none
+    // for recipe id 100), each capped.
+    static void ShelfAddTotalSumMoney(int32_t shelf_id, int32_t addMoney);
+    static void ShelfAddTotalSumAmount(int32_t shelf_id, int32_t addAmount);
+    // The place ids by this month's sales, ascending, equal sales in place
+    // order; the array is reused between calls.
+    static const std::array<int32_t, 7>& ArrangeShelfSales();
+    // The sales campaigns running now, 0..2.
+    static int32_t GetNowSales();
+    static int32_t CulcAllShelfUpkeepCost();
+    static void ResetInterstAll();
+    static void UpdateMaterialInterest();
+    static void OpenAndSubInterst();
+    static void AddInterstAll(int32_t add);
+    static void AddInterst(int32_t id, int32_t add);
+    static int32_t CheckShelfInterest(int32_t select);
+    static int32_t CountShelfNewSweetsAmount();
+    static int32_t CountNewSweetsAmount();
+    static int32_t GetDiscoverComboNum();
+    // The merchant's offer of more shelf places (20:00) and the rare-dough
+    // hint (11:00); their talks open on the game state's shop screen.
+    static void CheckShopAddShelfExtend();
+    static void CheckHaveMochiMaker();
 
     // The screen's own random source: the passers-by draw from it. Tests
     // script it (draws come from the function while it is set).

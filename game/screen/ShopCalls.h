@@ -76,11 +76,13 @@ class FloorCalls {
     virtual void ReduceAllShelfBonusPoint() {}
     virtual void CulcPopFromAllShelf() {}
     virtual void InitPreparePhase() {}
-    virtual void UpdateMaterialInterest() {}
-    virtual int32_t CountShelfNewSweetsAmount() { return 0; }
-    virtual void CheckHaveMochiMaker() {}
-    virtual int32_t CulcAllShelfUpkeepCost() { return 0; }
-    virtual void CheckShopAddShelfExtend() {}
+    // The shelf operations that have landed: the defaults are the screen's
+    // own (GameForm, ShelfBooks.cpp).
+    virtual void UpdateMaterialInterest();
+    virtual int32_t CountShelfNewSweetsAmount();
+    virtual void CheckHaveMochiMaker();
+    virtual int32_t CulcAllShelfUpkeepCost();
+    virtual void CheckShopAddShelfExtend();
     virtual void CheckAndDestroyMissFriendAll() {}
 
     // What the shop scene reads of the floor: humans_ entry i's position

@@ -5,6 +5,7 @@
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
+#include "game/state/WorldState.h"
 
 namespace game::main {
 
@@ -27,7 +28,7 @@ StateLinks Defaults() {
     h.newPerson = nullptr;
     h.surfaceSetup = [] {};
     h.healMakePointTime = [](int32_t) {};
-    h.nowSales = [] { return 0; };
+    h.nowSales = [] { return WorldState::Get().NowSales(); };
     h.setClerkAvailable = [](int32_t) {};
     h.kindItem = [](int32_t) { return 0; };
     h.addPopup = [](const core::String&, int32_t) {};

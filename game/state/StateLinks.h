@@ -81,7 +81,7 @@ struct StateLinks {
     // The shop screen: creation points regenerated for sec seconds of real
     // time, the sales running now (0 to 2), a clerk candidate made
     // available, and how many owned items have an item id. Defaults: nothing
-    // regenerated, no sales, no candidates, no items.
+    // regenerated, the world's running sales, no candidates, no items.
     std::function<void(int32_t sec)> healMakePointTime;
     std::function<int32_t()> nowSales;
     std::function<void(int32_t id)> setClerkAvailable;

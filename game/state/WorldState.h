@@ -361,7 +361,7 @@ struct Management {
     int32_t nowBottomInfoMode = BOTTOM_DATA_MODE_MENU;
     int32_t showEigyouInfo = 0;
     int32_t monthNewsFrame_ = 0;
-    bool drawSalesInfoFlag_ = false;
+    int32_t drawSalesInfoFlag_ = 0;  // frames the sale notice still shows
     String drawSalesName_{u"お菓子"};
     int32_t drawSalesAmount_ = 0, drawSalesPrice_ = 0, drawSalesKind_ = 0, drawSalesTrend_ = 0;
     bool doCheckNewCustomer_ = false;
@@ -635,7 +635,7 @@ struct Interaction {
 struct Developer {
     bool drawDebugInfo_ = true, drawDebugMemory_ = false;
     int32_t debugSleepTime_ = 0;
-    bool debugSleepTimeShow_ = false;
+    int32_t debugSleepTimeShow_ = 0;  // frames the offline-time notice shows
     bool timeChangeEnable_ = true;
     int64_t timeChangeValue_ = 0;  // milliseconds added to the device clock
     bool dendouEasy_ = false, admobOff_ = false;
@@ -647,14 +647,16 @@ struct Developer {
     int32_t changeConcourLv = 0;
     bool debugSoundTestMode_ = false;
     int32_t debugSoundCategory_ = 0, debugSoundBgmSelect_ = 0, debugSoundSeSelect_ = 0;
-    int32_t debugCustomerLv_ = 0, debugCustomerSelect_ = 0;
+    bool debugCustomerLv_ = false;
+    int32_t debugCustomerSelect_ = 0;
     bool debugSeeCustomer_ = false;
     int32_t debugSeeCustomerSelect_ = 0;
     bool debugDrawRivalSweets_ = false;
     int32_t debugDrawRivalSweetsSelect_ = 0;
     bool debugDrawLikeIcon_ = false, debugDraw_ = false, debugRegiConfig_ = false;
     bool padDebugShow_ = false, allWeekly_ = false, allMenuOpen_ = false;
-    bool frameSkipNow_ = false, frameSkipEnable_ = false, slowFrame_ = false;
+    bool frameSkipNow_ = false, frameSkipEnable_ = false;
+    int32_t slowFrame_ = 0;
     int32_t slowStep_ = 4;
     Arr<int64_t, 20> checkTime_{};  // checkTime_1 .. checkTime_20
     int64_t checkTime_start = 0;
@@ -783,6 +785,8 @@ struct WorldState : world::Links,
             investAvailable_[size_t(id)] = INVEST_COUNT_START;
     }
     void SetAutoSave() { autoSave_ = true; }
+    // The sales campaigns running now (GameForm::GetNowSales), 0..2.
+    int32_t NowSales() const { return int32_t(sale_halfPrice_ > 0) + int32_t(sale_concour_ > 0); }
     // The lottery's badge is its story flag (AppData::CheckNewGatya).
     bool CheckNewGatyaExist() const { return flag_list[FLAG_CHECK_NEW_GATYA]; }
 

@@ -62,25 +62,26 @@ UpdateLinks Defaults() {
     h.renameSweet = [](data::Sweets&, std::function<void()> done) { done(); };
     h.hideBadge = [](int32_t list, int32_t id) {
         WorldState& w = WorldState::Get();
+        // The interior styles have no hide of their own in the badge store.
         auto clear = [id](auto& badges) {
             if (id >= 0 && size_t(id) < badges.size())
                 badges[size_t(id)] = false;
         };
         switch (list) {
             case UpdateLinks::BADGE_INVEST:
-                return clear(w.newFlagInvest_);
+                return w.DeleteNewInvest(id);
             case UpdateLinks::BADGE_SHOP:
-                return clear(w.newFlagShop_);
+                return w.DeleteNewShop(id);
             case UpdateLinks::BADGE_CONCOUR:
-                return clear(w.newFlagConcour_);
+                return w.DeleteNewConcour(id);
             case UpdateLinks::BADGE_MATERIAL:
-                return clear(w.newFlagMaterial_);
+                return w.DeleteNewMaterial(id);
             case UpdateLinks::BADGE_PRODUCTION:
-                return clear(w.newFlagProduction_);
+                return w.DeleteNewProduction(id);
             case UpdateLinks::BADGE_KYAKU:
-                return clear(w.newFlagKyaku_);
+                return w.DeleteNewKyaku(id);
             case UpdateLinks::BADGE_CLERK:
-                return clear(w.newFlagClerk_);
+                return w.DeleteNewClerk(id);
             case UpdateLinks::BADGE_GENKAN:
                 return clear(w.newFlagInteriorGenkan_);
             case UpdateLinks::BADGE_HASHIRA:

@@ -94,8 +94,8 @@ struct UpdateLinks {
         BADGE_YANE,
         BADGE_LISTS
     };
-    // Hides badge id of a list (GameForm::DeleteNewInvest and the rest, the
-    // badge store's). Default: the world state's badge entry is cleared.
+    // Hides badge id of a list. Default: the badge store's DeleteNew* of
+    // the kind (WorldState), the shown entry itself for interior styles.
     std::function<void(int32_t list, int32_t id)> hideBadge;
 
     // ---- windows of the other owners, the online screens ----

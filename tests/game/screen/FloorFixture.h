@@ -1,0 +1,172 @@
+#pragma once
+// Fixtures for the shop floor's rules: a world builder (shelves with goods,
+// the clock, weather, medals, money, owned items), the seeded and scripted
+// random sources, and a recording window stack that stands in for the
+// windows a rule opens: it keeps each window's kind, text and speaker in
+// push order and closes it by the policy the test chooses.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/core/JRandom.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/ScreenWindows.h"
+#include "game/state/AppData.h"
+#include "game/state/GameContext.h"
+#include "game/state/StateLinks.h"
+#include "game/windows/SubForm.h"
+#include "tests/game/screen/ShopHarness.h"
+
+namespace sweetshop::test::floor {
+
+using game::main::AppData;
+using game::main::GameForm;
+
+// Builds the world a rule reads, one call per fact.
+class WorldBuilder {
+  public:
+    explicit WorldBuilder(AppData& app) : app_(app) {
+        game::main::StateLinks::Get().kindItem = [this](int32_t id) {
+            auto it = items_.find(id);
+            return it == items_.end() ? 0 : it->second;
+        };
+    }
+    // A shelf at place, standing and stocked with a sweet of these pieces.
+    WorldBuilder& Shelf(int32_t place, std::initializer_list<int32_t> pieces, int32_t amount,
+                        int32_t price, int32_t kind = game::data::Shelf::KIND_NORMAL_MIDDLE) {
+        game::data::Shelf& s = game::data::ShopObjects::Get().shelf_.at(size_t(place));
+        s.available_ = true;
+        s.kind_ = kind;
+        for (int32_t id : pieces)
+            s.goods_.AddMaterial(id);
+        s.goods_.sellPrice_ = price;
+        s.amountsOfGoods_ = amount;
+        return *this;
+    }
+    // Every place empty.
+    WorldBuilder& NoShelves() {
+        for (auto& s : game::data::ShopObjects::Get().shelf_)
+            s.available_ = false;
+        return *this;
+    }
+    WorldBuilder& At(int32_t month, int32_t hh, int32_t mm = 0) {
+        shop::At(app_, month, hh, mm);
+        return *this;
+    }
+    // The weather of the month the clock is in.
+    WorldBuilder& Weather(int32_t weather) {
+        const int32_t m = app_.GetSaveInt(AppData::SAVEI_MONTH);
+        app_.SetSaveInt(game::main::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + m), weather);
+        return *this;
+    }
+    WorldBuilder& Medals(int32_t n) {
+        app_.AddMedal(n - app_.GetMedal());
+        return *this;
+    }
+    WorldBuilder& Money(int64_t n) {
+        app_.AddMoney(int32_t(n - app_.GetNowMoney()));
+        return *this;
+    }
+    // n owned items of the id, as StateLinks::kindItem counts them.
+    WorldBuilder& Item(int32_t id, int32_t n = 1) {
+        items_[id] = n;
+        return *this;
+    }
+
+  private:
+    AppData& app_;
+    std::map<int32_t, int32_t> items_;
+};
+
+// Draws that come from a list, then a fixed value; every bound asked for
+// is kept, so a test sees the order of the draws.
+class ScriptedDraws {
+  public:
+    explicit ScriptedDraws(std::vector<int32_t> values = {}, int32_t then = 0)
+        : values_(std::move(values)), then_(then) {}
+    int32_t Next(int32_t bound) {
+        bounds.push_back(bound);
+        return next_ < values_.size() ? values_[next_++] : then_;
+    }
+    // AppData::Random answers from this script.
+    void InstallForGame() {
+        game::main::GameContext::Current().randomScript_ = [this](int32_t n) { return Next(n); };
+    }
+    // The screen's own source (the street side and lane of arrivals).
+    void InstallForScreen(GameForm& screen) {
+        screen.randomScript_ = [this] { return Next(0); };
+    }
+    static void Uninstall(GameForm* screen = nullptr) {
+        game::main::GameContext::Current().randomScript_ = nullptr;
+        if (screen)
+            screen->randomScript_ = nullptr;
+    }
+    std::vector<int32_t> bounds;
+
+  private:
+    std::vector<int32_t> values_;
+    int32_t then_;
+    size_t next_ = 0;
+};
+
+// The three sources of a run, seeded alike: the game's, the screen's and
+// the persons' (which the floor's person class takes once it exists).
+struct SeededSources {
+    explicit SeededSources(int64_t seed, GameForm* screen = nullptr) : persons(seed) {
+        game::main::GameContext::Current().randomScript_ = nullptr;
+        AppData::SetRandomSeed(seed);
+        if (screen) {
+            screen->randomScript_ = nullptr;
+            screen->SeedRandom(seed);
+        }
+    }
+    java::util::JRandom persons;
+};
+
+// Where the screen's windows go in a test: recorded in push order with
+// kind, text and speaker, and closed by the policy.
+class WindowStack final : public game::main::ScreenWindows {
+  public:
+    enum class Policy {
+        CloseAtOnce,  // answered before the next frame: nothing stays on the stack
+        KeepOpen,     // pushed above the screen until the test closes it
+    };
+    struct Window {
+        int32_t kind;
+        std::string text;
+        int32_t speaker;
+        core::Ref<game::main::SubForm> form;
+    };
+    explicit WindowStack(Policy policy = Policy::CloseAtOnce) : policy_(policy) {
+        ScreenWindows::Install(this);
+    }
+    ~WindowStack() override { ScreenWindows::Install(nullptr); }
+    WindowStack(const WindowStack&) = delete;
+    WindowStack& operator=(const WindowStack&) = delete;
+
+    void Open(GameForm& screen, const core::Ref<game::main::SubForm>& window, int32_t kind,
+              const core::String& text) override {
+        windows.push_back({kind, text.ToUtf8(), window ? window->humanCharaIndex_ : -1, window});
+        if (policy_ == Policy::KeepOpen && window)
+            screen.Push(window);
+    }
+    // Closes every window still open, first pushed first.
+    void CloseAll() {
+        for (auto& w : windows)
+            if (w.form && w.form->IsAlive())
+                w.form->Pop();
+    }
+    std::vector<Window> Take() { return std::exchange(windows, {}); }
+
+    std::vector<Window> windows;
+
+  private:
+    Policy policy_;
+};
+
+}  // namespace sweetshop::test::floor
