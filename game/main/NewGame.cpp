@@ -215,6 +215,10 @@ void TitleForm::SetFirstHaveMaterial() {
 }
 
 void TitleForm::BuildNewWorld() {
+    // A game played before in this process (or a try that failed) leaves
+    // timers, counters, table holders and the street behind in fields the
+    // steps below never touch: the new game starts from a fresh world.
+    WorldState::Reset();
     NewGameLinks& links = NewGameLinks::Get();
     WorldState& w = WorldState::Get();
     save::HeldWorld& held = save::HeldWorld::Get();

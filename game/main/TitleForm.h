@@ -65,8 +65,8 @@ class TitleForm : public MyFormBase {
     bool OnNewGameName(const core::String& name);
     // The first nine owned materials.
     static void SetFirstHaveMaterial();
-    // The world the new game starts with, from emptied lists (steps 1 to
-    // 20); an exception leaves the title to report it.
+    // The world the new game starts with: a fresh world (WorldState::Reset),
+    // then steps 1 to 20; an exception leaves the title to report it.
     static void BuildNewWorld();
     // The title's seven empty shelves of kind 1 in place of the world's.
     static void ResetShelves();

@@ -221,5 +221,52 @@ TEST_F(NewGame, ARetryAfterAFailureInStepTwelveBuildsTheCleanWorld) {
     }
 }
 
+// A second game in one process starts from the world a fresh process gives:
+// nothing of the first game's timers, counters, table holders or street
+// carries over, saved or not.
+TEST_F(NewGame, ASecondNewGameInheritsNothingOfTheFirst) {
+    Title();
+    ASSERT_TRUE(Start());
+    const auto clean = Blobs();
+
+    auto& w = World();
+    w.sale_halfPrice_ = 120;
+    w.sale_concour_ = 800;
+    w.coffeeTime_ = 50;
+    w.paperSnowOn_ = 2;
+    w.friendUseCount_ = 9;
+    w.countGatyaAvail_ = 3;
+    w.doCheckNewCustomer_ = true;
+    w.eatTableAvailable = {4, 5, 6, 7};
+    w.blossom_.fill(7);
+    w.varPass_.fill(3);
+    w.drawSalesInfoFlag_ = 20;
+    w.materialInterest_.fill(40);
+    w.discoverComboList_.fill(true);
+    w.newFlagShop_.fill(true);
+
+    manager->RemoveAllForms();
+    Step();
+    title = nullptr;
+    Title();
+    ASSERT_TRUE(Start());
+    auto& again = World();
+    EXPECT_EQ(again.sale_halfPrice_, 0);
+    EXPECT_EQ(again.sale_concour_, 0);
+    EXPECT_EQ(again.coffeeTime_, 0);
+    EXPECT_EQ(again.paperSnowOn_, 0);
+    EXPECT_EQ(again.friendUseCount_, 0);
+    EXPECT_EQ(again.countGatyaAvail_, 0);
+    EXPECT_FALSE(again.doCheckNewCustomer_);
+    EXPECT_EQ(again.eatTableAvailable, (std::array<int32_t, 4>{100, -1, -1, 100}));
+    EXPECT_EQ(again.blossom_[0], 0);
+    EXPECT_EQ(again.varPass_[19], 0);
+    EXPECT_EQ(again.drawSalesInfoFlag_, 0);
+    EXPECT_EQ(again.materialInterest_[5], 0);
+    EXPECT_FALSE(again.discoverComboList_[3]);
+    EXPECT_FALSE(again.newFlagShop_[10]);
+    EXPECT_EQ(Blobs(), clean);
+}
+
 }  // namespace
 }  // namespace sweetshop::test

@@ -1,0 +1,22 @@
+// Every test case of a suite that links the game state starts from a fresh
+// world, whatever the cases before it left there (a whole suite run in one
+// process, a filter, a repeat).
+
+#include <gtest/gtest.h>
+
+#include "game/state/WorldState.h"
+
+namespace sweetshop::test {
+namespace {
+
+class FreshWorld final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { game::main::WorldState::Reset(); }
+};
+
+[[maybe_unused]] const bool kInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
+    return true;
+}();
+
+}  // namespace
+}  // namespace sweetshop::test
