@@ -13,7 +13,6 @@
 #include "game/screen/MakingCalls.h"
 #include "game/screen/ShopCalls.h"
 #include "game/state/StateLinks.h"
-#include "game/state/StateTables.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
@@ -69,11 +68,6 @@ constexpr std::array<std::array<int32_t, 2>, 7> kPrepareVertical{{{kPrepareNowhe
 
 std::array<data::Shelf, data::ShopObjects::SHELVES>& Shelves() {
     return data::ShopObjects::Get().shelf_;
-}
-
-String SoftLabelText(int32_t index) {
-    const std::u16string_view label = tables::kSoftLabels.at(size_t(index));
-    return String::Static(label.data(), int32_t(label.size()));
 }
 
 void AddCapped(int32_t& total, int32_t add, int32_t cap) {
