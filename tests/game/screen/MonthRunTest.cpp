@@ -191,6 +191,11 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
         }
         rig.host->Run(1);
         ++frames;
+        // Windows the update chain cannot close yet are closed here, as a
+        // player's answer would.
+        for (auto& w : windows.open)
+            if (w->IsAlive() && w->update_ > 20)
+                w->Pop();
         const int32_t now = Time();
         for (int32_t i = 0; i < app->popupBuffer_.Size(); ++i)
             billed = billed || app->popupBuffer_.ElementAt(i)->text_.ToUtf8() ==
