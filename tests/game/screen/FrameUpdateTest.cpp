@@ -163,7 +163,8 @@ TEST_F(FrameUpdate, JapaneseWithoutServerTimeTalksThenEndsTheGame) {
                   "0 時刻が取得できていません。再度通信状態の良い場所で起動して下さいね。"});
     EXPECT_TRUE(World().forceEnd);
     Take();
-    auto* other = Put(Form(7));
+    const auto held = Form(7);  // the case reads it after the game ends it
+    auto* other = Put(held);
     ASSERT_TRUE(other->IsAlive());
     screen->Update();
     EXPECT_TRUE(Windows().empty());
