@@ -18,7 +18,8 @@
 
 namespace game::data {
 class Character;
-}
+class Material;
+}  // namespace game::data
 namespace tovel::vanta::ui {
 class ResourceManager;
 }
@@ -519,6 +520,27 @@ class Human final : public save::SavedRecord,
     ScriptStep ScrTakeDough(const ScriptRow& row);
     ScriptStep ScrMoveStock(const ScriptRow& row);
     ScriptStep ScrGoAndTakeStock(const ScriptRow& row);
+
+    // ---- levels, spending money and clerk skills (HumanLevels.cpp)
+    static float LevelMoneyBoost(int32_t level);
+    float GetLevelMoneyBoost() const { return LevelMoneyBoost(money_lv_); }
+    int32_t GetHaveMoney() const;
+    int32_t GetLevelUpMoney() const;
+    double GetLikeLv() const { return 0.5 * money_lv_ + 0.5; }
+    void LevelUpLikeSweetsParam();
+    void LevelUp();
+    void UseSkill(data::Material& mate);
+    core::String UseSkillString() const;
+
+    // ---- friend customers (Roster.cpp)
+    bool CheckFriend() const { return IsFriendCustomer(); }
+    void SetFriendMarkVisible() { showFriendMark_ = 40; }
+    void CheckAndDestroyMissFriend();
+    void InitEraseFriend();
+    // Drops what a clerk carries (clerk work) and empties the effect queue
+    // (balloons and effects): seams until their owners land.
+    void SetHaveNothing();
+    void ClearEffect();
 
   private:
     ScriptStep RunHead();

@@ -16,6 +16,16 @@ bool Human::DoEatTillEnd() {
 void Human::GoHomeFromTable(int32_t) {}
 void Human::UpdateTakeOutOnpu() {}
 void Human::SetEffect(int32_t, int32_t, int32_t) {}
+// Clerk work (57): dropping what the clerk carries.
+void Human::SetHaveNothing() {}
+// Balloons and effects (55, not yet built): the four slots emptied.
+void Human::ClearEffect() {
+    effect_.fill(kScriptEmpty);
+    effectValue_.fill(0);
+    effectFrame_.fill(-1);
+    effectWait_.fill(kScriptEmpty);
+    effectBurst_.clear();
+}
 void Human::AddNewLikeFrame(int32_t, int32_t) {}
 void Human::DendouSaiten(int32_t) {}
 

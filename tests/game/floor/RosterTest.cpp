@@ -1,0 +1,334 @@
+// The pool and the clerk list as the game record holds them, the roster and
+// hiring-list repair of each tick, the morning arrangement, the counts and
+// courses, new customers, and a friend erased from the register queue.
+#include <set>
+
+#include "game/data/ProductionCalls.h"
+#include "game/floor/Roster.h"
+#include "game/save/SaveParts.h"
+#include "game/state/AppData.h"
+#include "tests/game/floor/FloorFixture.h"
+#include "tests/game/state/StateFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::AppData;
+using game::main::StateLinks;
+using game::save::HeldWorld;
+using game::save::RecordKinds;
+namespace fl = game::floor;
+
+class RosterTest : public StateTest {
+  protected:
+    RosterTest() {
+        WorldState::Reset();
+        Game();
+        RecordKinds::Reset();
+        fl::CreateAllCharaData();
+        fl::CreateAllClerkData();
+        StateLinks::Get().addPopup = [this](const core::String& text, int32_t frames) {
+            popups_.push_back({text, frames});
+        };
+    }
+    ~RosterTest() override {
+        RecordKinds::Reset();
+        WorldState::Reset();
+    }
+    static auto& Roster() { return WorldState::Get().clerkManage_; }
+    static auto& Hiring() { return WorldState::Get().availableClerkList_; }
+    std::vector<std::pair<core::String, int32_t>> popups_;
+};
+
+TEST_F(RosterTest, PoolHoldsEightyFivePersonsAtTheirIdsAndTwentyClerks) {
+    ASSERT_EQ(HeldWorld::Get().humans_.size(), 85u);
+    ASSERT_EQ(HeldWorld::Get().clerk_.size(), 20u);
+    for (int32_t i = 0; i < 85; ++i) {
+        ASSERT_NE(fl::PoolPerson(i), nullptr);
+        EXPECT_EQ(fl::PoolPerson(i)->id_, i);
+        EXPECT_FALSE(fl::PoolPerson(i)->exist_);
+    }
+    for (int32_t i = 0; i < 20; ++i) {
+        const Human* c = fl::ClerkAt(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->id_, i + 1);
+        EXPECT_EQ(c->role_, Human::ROLE_CHARGE_AND_REGI);
+        EXPECT_TRUE(c->flagClerk_);
+        EXPECT_EQ(c->x_, 201.0f);
+        EXPECT_EQ(c->y_, 155.0f);
+    }
+    EXPECT_EQ(fl::PoolPerson(85), nullptr);
+    EXPECT_EQ(fl::SeekClerkFromId(7), fl::ClerkAt(6));
+    EXPECT_EQ(fl::SeekClerkFromId(21), nullptr);
+    EXPECT_TRUE(fl::AlreadySameCreak(20));
+    EXPECT_FALSE(fl::AlreadySameCreak(0));
+}
+
+TEST_F(RosterTest, FactoriesGiveEachPlaceItsIdBeforeALoadReadsIt) {
+    RecordKinds::Reset();
+    fl::InstallPersonKinds();
+    auto& held = HeldWorld::Get();
+    held.humans_.clear();
+    held.clerk_.clear();
+    const RecordKinds& k = RecordKinds::Get();
+    for (int32_t i = 0; i < k.customers; ++i)
+        held.humans_.push_back(k.customer());
+    for (int32_t i = 0; i < k.clerks; ++i)
+        held.clerk_.push_back(k.clerk());
+    ASSERT_EQ(held.humans_.size(), 85u);
+    ASSERT_EQ(held.clerk_.size(), 20u);
+    EXPECT_EQ(fl::PoolPerson(84)->id_, 84);
+    EXPECT_EQ(fl::ClerkAt(0)->id_, 1);
+    EXPECT_EQ(fl::ClerkAt(19)->id_, 20);
+    EXPECT_TRUE(fl::ClerkAt(19)->flagClerk_);
+}
+
+TEST_F(RosterTest, OneTickRepairsADoubleAndKeepsEmployedClerksOffTheHiringList) {
+    Roster() = {5, 5, -1, -1, -1, -1};
+    Hiring()[4] = 5;
+    fl::CheckDoubleClerk();
+    EXPECT_EQ(Roster(), (std::array<int32_t, 6>{5, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(Hiring()[4], -5);
+    EXPECT_TRUE(fl::SeekClerkFromId(5)->exist_);
+    EXPECT_FALSE(fl::SeekClerkFromId(6)->exist_);
+    EXPECT_TRUE(popups_.empty());  // clerk 4 is still on the hiring list
+}
+
+TEST_F(RosterTest, ClerkFourIsOfferedAgainOnlyWhenNeitherEmployedNorListed) {
+    Hiring()[3] = -4;
+    fl::CheckDoubleClerk();  // no clerk employed
+    EXPECT_EQ(Hiring()[3], -4);
+    Roster()[0] = 2;
+    Roster()[1] = 7;
+    fl::CheckDoubleClerk();
+    EXPECT_EQ(Hiring()[3], 4);
+    ASSERT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(popups_[0].first, core::String(u"店員候補が追加されました"));
+    EXPECT_EQ(popups_[0].second, 40);
+    fl::CheckDoubleClerk();
+    EXPECT_EQ(popups_.size(), 1u);
+    Roster()[1] = 4;
+    Hiring()[3] = -4;
+    fl::CheckDoubleClerk();
+    EXPECT_EQ(popups_.size(), 1u);
+}
+
+TEST_F(RosterTest, OfferingAListedClerkStillPopsUp) {
+    fl::SetClerkAvailable(1);
+    fl::SetClerkAvailable(6);
+    EXPECT_EQ(Hiring()[1], 2);
+    EXPECT_EQ(Hiring()[6], 7);
+    EXPECT_EQ(popups_.size(), 2u);
+    fl::SetClerkAvailable(20);
+    EXPECT_EQ(popups_.size(), 2u);
+}
+
+TEST_F(RosterTest, HiringWalksTheClerkInOnceSomePlaceIsTaken) {
+    fl::EmployeeClerk(2, 9);
+    const Human& c = *fl::SeekClerkFromId(9);
+    EXPECT_TRUE(c.exist_);
+    EXPECT_EQ(c.x_, 20.0f);
+    EXPECT_EQ(c.y_, 116.0f);
+    EXPECT_EQ(c.role_, Human::ROLE_KITCHEN);
+    EXPECT_EQ(Roster()[2], 9);
+    fl::EmployeeClerk(6, 3);
+    EXPECT_FALSE(fl::SeekClerkFromId(3)->exist_);
+}
+
+TEST_F(RosterTest, CountsAndTheRoomForAnotherClerk) {
+    Roster() = {1, 9, -3, -1, -1, -1};
+    EXPECT_EQ(fl::GetEmployeeClerkAmount(), 2);
+    EXPECT_EQ(fl::GetNowEmployeeAmount(), 3);
+    EXPECT_EQ(fl::GetAvailableClerkNum(), 4);
+    EXPECT_EQ(fl::GetNowDiscoverClerk(), 6);
+    StateLinks::Get().kindItem = [](int32_t) { return 0; };
+    EXPECT_TRUE(fl::CheckAddClerkOK());
+    Roster()[2] = 4;
+    EXPECT_FALSE(fl::CheckAddClerkOK());
+    StateLinks::Get().kindItem = [](int32_t id) { return id == 4 ? 9 : 0; };
+    Roster() = {1, 2, 3, 4, 5, -1};
+    EXPECT_TRUE(fl::CheckAddClerkOK());
+    Roster()[5] = 6;
+    EXPECT_FALSE(fl::CheckAddClerkOK());
+}
+
+TEST_F(RosterTest, RegisterClerkIsOneThatIsPresentAndServing) {
+    Human& c = *fl::SeekClerkFromId(3);
+    c.iamRegiNow_ = 1;
+    fl::CulcAndSetExistRegiClerk();
+    EXPECT_FALSE(fl::GetExistRegiClerk());
+    c.exist_ = true;
+    fl::CulcAndSetExistRegiClerk();
+    EXPECT_TRUE(fl::GetExistRegiClerk());
+    c.iamRegiNow_ = 0;
+    fl::CulcAndSetExistRegiClerk();
+    EXPECT_FALSE(fl::GetExistRegiClerk());
+}
+
+TEST_F(RosterTest, MorningArrangement) {
+    AppData& app = *AppData::GetInstance();
+    Roster() = {1, 2, 3, 4, 5, 6};
+    for (int32_t id = 1; id <= 6; ++id) {
+        Human& c = *fl::SeekClerkFromId(id);
+        c.exist_ = true;
+        c.role_ = id <= 4 ? Human::ROLE_KITCHEN : Human::ROLE_CHARGE_AND_REGI;
+        c.x_ = c.y_ = 1;
+    }
+    app.SetSaveInt(game::main::SAVEI_PREPARE_PHASE_NOW, 0);
+    fl::PrepareClerkSort();
+    EXPECT_EQ(fl::SeekClerkFromId(1)->x_, 1.0f);
+
+    app.SetSaveInt(game::main::SAVEI_PREPARE_PHASE_NOW, 1);
+    fl::PrepareClerkSort();
+    const std::array<std::pair<float, float>, 6> at{
+        {{84, 115}, {116, 115}, {148, 115}, {0, 115}, {195, 148}, {201, 154}}};
+    for (int32_t id = 1; id <= 6; ++id) {
+        const Human& c = *fl::SeekClerkFromId(id);
+        EXPECT_EQ(std::make_pair(c.x_, c.y_), at[size_t(id - 1)]) << "clerk " << id;
+        EXPECT_EQ(c.direction_, Human::DIRECTION_DOWN);
+    }
+    // Only the front of the roster counts, and absent clerks stay put.
+    Roster() = {-1, 2, -1, -1, -1, -1};
+    fl::SeekClerkFromId(2)->x_ = 7;
+    fl::PrepareClerkSort();
+    EXPECT_EQ(fl::SeekClerkFromId(2)->x_, 7.0f);
+    Roster() = {2, -1, -1, -1, -1, -1};
+    fl::SeekClerkFromId(2)->exist_ = false;
+    fl::PrepareClerkSort();
+    EXPECT_EQ(fl::SeekClerkFromId(2)->x_, 7.0f);
+}
+
+TEST_F(RosterTest, EducationCourses) {
+    EXPECT_EQ(fl::GetEducateParam(8), (std::array<int32_t, 3>{3, 3, 3}));
+    EXPECT_EQ(fl::GetEducateParam(9), (std::array<int32_t, 3>{3, 3, 3}));
+    EXPECT_EQ(fl::GetEducateParam(4), (std::array<int32_t, 3>{1, 2, 2}));
+    EXPECT_EQ(fl::GetEducateParam(-1), (std::array<int32_t, 3>{1, 2, 2}));
+    EXPECT_EQ(&fl::GetEducateParam(0), &WorldState::Get().p_ret);
+    EXPECT_EQ(fl::GetEducateParam(0), (std::array<int32_t, 3>{0, 0, 1}));
+    const std::array<int32_t, 9> difficulty{5, 7, 5, 9, 7, 12, 9, 14, 12};
+    for (int32_t i = 0; i < 9; ++i)
+        EXPECT_EQ(fl::GetEducateDifficault(i), difficulty[size_t(i)]);
+    EXPECT_EQ(fl::GetEducateDifficault(9), 0);
+    EXPECT_EQ(fl::GetEducateDifficault(-1), 0);
+}
+
+TEST_F(RosterTest, NewCustomerOnlyOnce) {
+    fl::SetNewCustomer(30);
+    Human& h = *fl::PoolPerson(30);
+    EXPECT_EQ(h.comeAmountLimit_, 1);
+    EXPECT_EQ(h.comeAmountCount_, 1);
+    EXPECT_EQ(h.showComeEvent_, 1);
+    EXPECT_TRUE(WorldState::Get().doCheckNewCustomer_);
+
+    WorldState::Get().doCheckNewCustomer_ = false;
+    h.comeAmountLimit_ = 4;
+    h.comeAmountCount_ = 2;
+    h.showComeEvent_ = 0;
+    fl::SetNewCustomer(30);
+    EXPECT_EQ(h.comeAmountLimit_, 4);
+    EXPECT_EQ(h.comeAmountCount_, 2);
+    EXPECT_EQ(h.showComeEvent_, 0);
+    EXPECT_FALSE(WorldState::Get().doCheckNewCustomer_);
+    fl::SetNewCustomer(85);  // no such person
+}
+
+TEST_F(RosterTest, FriendWithoutLooksIsLockedAgain) {
+    for (int32_t id : {74, 75, 84}) {
+        fl::PoolPerson(id)->head_ = -1;
+        fl::PoolPerson(id)->comeAmountLimit_ = 3;
+    }
+    fl::PoolPerson(80)->head_ = 5;
+    fl::PoolPerson(80)->comeAmountLimit_ = 3;
+    fl::CheckAndDestroyMissFriendAll();
+    EXPECT_EQ(fl::PoolPerson(74)->comeAmountLimit_, 3);
+    EXPECT_EQ(fl::PoolPerson(75)->comeAmountLimit_, 0);
+    EXPECT_EQ(fl::PoolPerson(84)->comeAmountLimit_, 0);
+    EXPECT_EQ(fl::PoolPerson(80)->comeAmountLimit_, 3);
+    EXPECT_TRUE(fl::PoolPerson(80)->CheckFriend());
+    EXPECT_FALSE(fl::PoolPerson(74)->CheckFriend());
+    fl::PoolPerson(80)->SetFriendMarkVisible();
+    EXPECT_EQ(fl::PoolPerson(80)->showFriendMark_, 40);
+}
+
+TEST_F(RosterTest, ErasedFriendMovesUpOnlyThoseBehindIt) {
+    AppData& app = *AppData::GetInstance();
+    // Queue places 1..4: customers 30, 31, the friend 77, customer 32.
+    const std::array<int32_t, 4> queue{30, 31, 77, 32};
+    for (int32_t place = 1; place <= 4; ++place) {
+        Human& h = *fl::PoolPerson(queue[size_t(place - 1)]);
+        h.exist_ = true;
+        h.regiWaitCount_ = place;
+        h.state_ = Human::STATE_WAIT;
+        h.AddScript(SCR_WAIT);
+    }
+    app.SetSaveInt(game::main::SAVEI_REGI_WAIT_COUNT, 4);
+    Human& gone = *fl::PoolPerson(77);
+    gone.speed_ = 42;
+    gone.money_lv_ = 9;
+    gone.comeAmountLimit_ = 2;
+    gone.friendId_ = 3;
+    gone.InitEraseFriend();
+
+    EXPECT_FALSE(gone.exist_);
+    EXPECT_EQ(gone.comeAmountLimit_, 0);
+    EXPECT_EQ(gone.friendId_, -1);
+    EXPECT_EQ(gone.regiWaitCount_, 0);
+    EXPECT_EQ(app.GetSaveInt(game::main::SAVEI_REGI_WAIT_COUNT), 3);
+    EXPECT_EQ(fl::PoolPerson(30)->regiWaitCount_, 1);
+    EXPECT_EQ(fl::PoolPerson(31)->regiWaitCount_, 2);
+    EXPECT_EQ(fl::PoolPerson(31)->state_, Human::STATE_WAIT);
+    EXPECT_EQ(fl::PoolPerson(31)->script_[0][0], SCR_WAIT);
+    const Human& behind = *fl::PoolPerson(32);
+    EXPECT_EQ(behind.regiWaitCount_, 3);
+    EXPECT_EQ(behind.state_, Human::STATE_MOVE);
+    EXPECT_EQ(behind.regiWalk_, 8);
+    EXPECT_EQ(behind.scriptLength_, 2);
+    EXPECT_EQ(behind.script_[0], (ScriptRow{SCR_MOVE, 160 - 16 * 3, 146, 42}));
+    EXPECT_EQ(behind.script_[1][0], SCR_BUY);
+    std::set<int32_t> places;
+    for (int32_t i = 0; i < 85; ++i)
+        if (const int32_t p = fl::PoolPerson(i)->regiWaitCount_; p > 0) {
+            EXPECT_TRUE(places.insert(p).second) << "place " << p << " held twice";
+        }
+    EXPECT_EQ(places, (std::set<int32_t>{1, 2, 3}));
+}
+
+TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
+    int32_t signs = 0;
+    StateLinks::Get().kindItem = [&signs](int32_t id) { return id == 40 ? signs : 0; };
+    std::vector<std::pair<int32_t, String>> talks;
+    fl::RosterLinks::Get().talk = [&talks](int32_t speaker, const String& text) {
+        talks.push_back({speaker, text});
+    };
+    std::vector<std::pair<int32_t, int32_t>> given;
+    game::data::ProductionCalls::Get().addHaveItem = [&given](int32_t id, int32_t n) {
+        given.push_back({id, n});
+    };
+    for (int32_t tick = 0; tick < 200; ++tick)
+        fl::ShopAddFriendUse();
+    EXPECT_TRUE(talks.empty());
+    EXPECT_EQ(WorldState::Get().friendUseCount_, 0);
+
+    signs = 1;
+    for (int32_t tick = 1; tick <= 49; ++tick)
+        fl::ShopAddFriendUse();
+    EXPECT_TRUE(talks.empty());
+    fl::ShopAddFriendUse();
+    ASSERT_EQ(talks.size(), 1u);
+    EXPECT_EQ(talks[0].first, 71);
+    EXPECT_EQ(talks[0].second,
+              String(u"こんにちは。お店のｵｽｽﾒお菓子を設定できるようになったみたいですね。"
+                     u"他店のレシピを見て買う事もできるようですね。\tそこでフレンド菓子許可証を"
+                     u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
+                     u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
+    EXPECT_EQ(given, (std::vector<std::pair<int32_t, int32_t>>{{68, 2}}));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_FRIEND_USE));
+    for (int32_t tick = 0; tick < 200; ++tick)
+        fl::ShopAddFriendUse();
+    EXPECT_EQ(talks.size(), 1u);
+    fl::RosterLinks::Reset();
+    game::data::ProductionCalls::Reset();
+}
+
+}  // namespace
+}  // namespace sweetshop::test
