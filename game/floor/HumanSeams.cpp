@@ -16,9 +16,9 @@ bool Human::DoEatTillEnd() {
 void Human::GoHomeFromTable(int32_t) {}
 void Human::UpdateTakeOutOnpu() {}
 void Human::SetEffect(int32_t, int32_t, int32_t) {}
-// Clerk work (57): dropping what the clerk carries.
+// Clerk work: dropping what the clerk carries.
 void Human::SetHaveNothing() {}
-// Balloons and effects (55, not yet built): the four slots emptied.
+// Balloons and effects: the four slots emptied.
 void Human::ClearEffect() {
     effect_.fill(kScriptEmpty);
     effectValue_.fill(0);

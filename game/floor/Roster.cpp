@@ -326,6 +326,45 @@ void ShopAddFriendUse() {
     w.SetFlag(main::Flag::FLAG_ADD_SHOP_FRIEND_USE);
 }
 
+namespace {
+
+// A merchant's talk with "<0>" replaced by the translated item name, and one
+// of the item put in the merchant's stock.
+void MerchantOffer(const core::String& text, const core::String& itemName, int32_t itemId) {
+    const main::StateLinks& links = main::StateLinks::Get();
+    const core::String name = links.lt(itemName, core::String(u""));
+    if (auto& talk = RosterLinks::Get().talk)
+        talk(71, links.lt(text, name));
+    main::MakingCalls::Get().AddItemStock(itemId, 1);
+}
+
+}  // namespace
+
+void AddShopHighEducate() {
+    WorldState& w = WorldState::Get();
+    if (w.GetFlag(main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE) ||
+        AppData::GetInstance()->GetSaveInt(main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM) < 50)
+        return;
+    MerchantOffer(
+        core::String(u"おはようございます、新商品のお知らせに急いで歩いてやってきました。\t"
+                     u"店員の教育はしていますか？<br><co=0066cc><0></co>を入荷しました。"
+                     u"これを買えばさらに高度な店員教育もできますよ!!"),
+        core::String(u"教育ﾒﾆｭｰ数ｱｯﾌﾟ"), 3);
+    w.SetFlag(main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE);
+}
+
+void AddShopSuperBoostSkill() {
+    WorldState& w = WorldState::Get();
+    if (w.GetFlag(main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL) || w.availConcours_[18] < 1)
+        return;
+    MerchantOffer(
+        core::String(u"こ・・・こんにちは！なんか裏ｺﾝｸｰﾙが開催されたとかすごい事になってきま"
+                     u"したね。\tさらに美味しいお菓子を作るために<0>を入荷しました。少し値が"
+                     u"張りますが素晴らしい商品ですよ。"),
+        core::String(u"創作ｽｷﾙ効果超ｱｯﾌﾟ"), 36);
+    w.SetFlag(main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL);
+}
+
 void CheckAndDestroyMissFriendAll() {
     for (int32_t id = Human::FRIEND_ID_FIRST; id <= Human::FRIEND_ID_LAST; ++id)
         if (Human* h = PoolPerson(id))

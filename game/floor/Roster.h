@@ -64,5 +64,9 @@ void CheckAndDestroyMissFriendAll();
 // Once per tick: the merchant's friend-sweets offer, on the 50th tick after
 // the shop sign is owned, once per game.
 void ShopAddFriendUse();
+// At each new hour: the merchant's higher-education offer after 50
+// educations, then the skill-boost offer once the eighteenth contest opens.
+void AddShopHighEducate();
+void AddShopSuperBoostSkill();
 
 }  // namespace game::floor

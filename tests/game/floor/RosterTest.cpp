@@ -32,6 +32,8 @@ class RosterTest : public StateTest {
         };
     }
     ~RosterTest() override {
+        fl::RosterLinks::Reset();
+        game::data::ProductionCalls::Reset();
         RecordKinds::Reset();
         WorldState::Reset();
     }
@@ -328,6 +330,39 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     EXPECT_EQ(talks.size(), 1u);
     fl::RosterLinks::Reset();
     game::data::ProductionCalls::Reset();
+}
+
+TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {
+    std::vector<String> talks;
+    fl::RosterLinks::Get().talk = [&talks](int32_t speaker, const String& text) {
+        EXPECT_EQ(speaker, 71);
+        talks.push_back(text);
+    };
+    AppData& app = *AppData::GetInstance();
+    app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 49);
+    WorldState::Get().availConcours_[18] = 0;
+    fl::AddShopHighEducate();
+    fl::AddShopSuperBoostSkill();
+    EXPECT_TRUE(talks.empty());
+
+    app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
+    WorldState::Get().availConcours_[18] = 1;
+    for (int32_t hour = 0; hour < 3; ++hour) {
+        fl::AddShopHighEducate();
+        fl::AddShopSuperBoostSkill();
+    }
+    ASSERT_EQ(talks.size(), 2u);
+    EXPECT_EQ(talks[0],
+              String(u"おはようございます、新商品のお知らせに急いで歩いてやってきました。\t"
+                     u"店員の教育はしていますか？<br><co=0066cc>教育ﾒﾆｭｰ数ｱｯﾌﾟ</co>を入荷"
+                     u"しました。これを買えばさらに高度な店員教育もできますよ!!"));
+    EXPECT_EQ(talks[1],
+              String(u"こ・・・こんにちは！なんか裏ｺﾝｸｰﾙが開催されたとかすごい事になってきま"
+                     u"したね。\tさらに美味しいお菓子を作るために創作ｽｷﾙ効果超ｱｯﾌﾟを入荷"
+                     u"しました。少し値が張りますが素晴らしい商品ですよ。"));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL));
+    fl::RosterLinks::Reset();
 }
 
 }  // namespace
