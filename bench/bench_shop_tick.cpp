@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/CountingAllocator.h"
+#include "bench/ShopRig.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,24 +29,8 @@ namespace {
 
 using game::main::AppData;
 using game::main::GameForm;
-
-class DropWindows final : public game::main::ScreenWindows {
-  public:
-    void Open(GameForm&, const core::Ref<game::main::SubForm>&, int32_t,
-              const core::String&) override {
-        ++opened;
-    }
-    long opened = 0;
-};
-
-struct Idle : host::Application {
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
+using sweetshop::bench::DropWindows;
+using sweetshop::bench::Idle;
 
 void BM_ShopYearOfFrames(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "bench_shop_tick";

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/CountingAllocator.h"
+#include "bench/ShopRig.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,27 +27,10 @@ namespace {
 
 using game::main::AppData;
 using game::main::GameForm;
+using sweetshop::bench::DropWindows;
+using sweetshop::bench::Idle;
 
 using NoStore = sweetshop::test::NoSaveStore;
-
-// Counts the windows and drops them.
-class DropWindows final : public game::main::ScreenWindows {
-  public:
-    void Open(GameForm&, const core::Ref<game::main::SubForm>&, int32_t,
-              const core::String&) override {
-        ++opened;
-    }
-    long opened = 0;
-};
-
-struct Idle : host::Application {
-    void OnCreate(host::Host&) override {}
-    void OnStart() override {}
-    void OnUpdate() override {}
-    void OnLateUpdate() override {}
-    void OnBeforeRender() override {}
-    void OnGui(host::GuiEventType) override {}
-};
 
 void BM_ShopClockYear(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "bench_shop_year";
