@@ -6,6 +6,7 @@
 // The values every person shares live in the world (FloorShared) and reset
 // with it; the fixed tables are HumanTables.h.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,8 +22,9 @@ class Character;
 class Material;
 }  // namespace game::data
 namespace tovel::vanta::ui {
+class Graphics;
 class ResourceManager;
-}
+}  // namespace tovel::vanta::ui
 
 namespace game::floor {
 
@@ -541,6 +543,47 @@ class Human final : public save::SavedRecord,
     // (balloons and effects): seams until their owners land.
     void SetHaveNothing();
     void ClearEffect();
+
+    // ---- the frame update (HumanUpdate.cpp)
+    void Update();
+    void CheckNoMove();
+    void DiceAllTurn();
+    // Numbers the present hall clerks of the roster for their places at the
+    // stock; the person it is called on is not touched.
+    void SetWaitTurn();
+    bool CloseTimeDontAct() const { return false; }
+    bool CloseTimeDontAct2() const;
+    void SetSugorokuNo(int32_t no) { sugorokuNo_ = std::min(no, 6); }
+    int32_t GetSugorokuNo() const { return sugorokuNo_; }
+    // What the update calls in later parts of the floor (HumanSeams.cpp until
+    // their owners land): the way home from a shelf and the goods turning into
+    // a box (customer visit), the end of kneading (clerk work), and the
+    // hall-of-fame steps (tasting).
+    void GoHomeFromShelf(int32_t shelfId);
+    void UpdateChangeSucretToBox();
+    void InitGoHome();
+    void KonekoneEndAct();
+    void ActEffectDendou();
+    void ActEffectDendou2();
+    void UpdateDendouFukidashi(bool mainLoop);
+    void UpdateMoveLikeFrame();
+
+    // ---- balloons, expressions and effects (HumanEffects.cpp)
+    void SetFukidashi(int32_t id, int32_t frame, int32_t wait) {
+        fukidashi_ = id;
+        fukidashiFrame_ = frame;
+        fukidashiWait_ = wait;
+    }
+    void UpdateFukidashi(bool mainLoop);
+    bool FukidashiVisible() const { return fukidashi_ != -1 && fukidashiWait_ < 1; }
+    void CheckBandFukidashi();
+    void UpdateExpression();
+    void SetEffect(int32_t kind, int32_t value, int32_t frame, int32_t wait);
+    void UpdateEffect(bool mainLoop);
+    void ActEffect();
+    bool CheckBurstEffectExist() const { return !effectBurst_.empty(); }
+    void DrawEffectBurst(tovel::vanta::ui::Graphics* g) const;
+    void DrawTempFukidashi(tovel::vanta::ui::Graphics* g, int32_t point, int32_t offY) const;
 
   private:
     ScriptStep RunHead();

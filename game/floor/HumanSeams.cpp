@@ -1,6 +1,6 @@
-// What the script calls in other parts of the floor that have not landed:
-// the visit's way out and eating (customer visit), the take-away note (person
-// update), effects (person update), the judge's like frames and scoring
+// What the script and the update call in other parts of the floor that have
+// not landed: the visit's way out and eating (customer visit), the take-away
+// note, the kneading's end (clerk work), the judge's like frames and scoring
 // (tasting), and the shelf, register and clerk-work commands (customer visit,
 // clerk work). Their owners replace these bodies; a command still open here
 // holds, so its row waits at the head as an unfinished command would.
@@ -15,17 +15,19 @@ bool Human::DoEatTillEnd() {
 }
 void Human::GoHomeFromTable(int32_t) {}
 void Human::UpdateTakeOutOnpu() {}
-void Human::SetEffect(int32_t, int32_t, int32_t) {}
+// The update's calls: the way home from a shelf and the goods turning into a
+// box (customer visit); the end of kneading (clerk work); the hall-of-fame
+// steps (tasting).
+void Human::GoHomeFromShelf(int32_t) {}
+void Human::UpdateChangeSucretToBox() {}
+void Human::InitGoHome() {}
+void Human::KonekoneEndAct() {}
+void Human::ActEffectDendou() {}
+void Human::ActEffectDendou2() {}
+void Human::UpdateDendouFukidashi(bool) {}
+void Human::UpdateMoveLikeFrame() {}
 // Clerk work: dropping what the clerk carries.
 void Human::SetHaveNothing() {}
-// Balloons and effects: the four slots emptied.
-void Human::ClearEffect() {
-    effect_.fill(kScriptEmpty);
-    effectValue_.fill(0);
-    effectFrame_.fill(-1);
-    effectWait_.fill(kScriptEmpty);
-    effectBurst_.clear();
-}
 void Human::AddNewLikeFrame(int32_t, int32_t) {}
 void Human::DendouSaiten(int32_t) {}
 

@@ -31,6 +31,8 @@
 #include "game/boot/MainPanel.h"
 #include "game/data/TalkString.h"
 #include "game/data/TravelCalls.h"
+#include "game/floor/FloorLink.h"
+#include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
@@ -39,6 +41,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/GameSave.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -169,6 +172,24 @@ void InstallGame() {
     };
     newGame.addHaveItem = [](int32_t id) { making::AddHaveItem(id); };
     newGame.addItemStock = [](int32_t id, int32_t amount) { making::AddItemStock(id, amount); };
+    // The real persons, ahead of the title's stand-ins (which fill only what
+    // is unset).
+    floor::InstallFloor();
+    newGame.createAllCharaData = &floor::CreateAllCharaData;
+    newGame.createAllClerkData = &floor::CreateAllClerkData;
+    newGame.startClerk = [](int32_t id, int32_t role) {
+        for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
+            if (floor::Human* c = floor::ClerkAt(i); c && c->id_ == id && c->flagClerk_) {
+                c->exist_ = true;
+                c->role_ = role;
+            }
+    };
+    newGame.setRegular = [](int32_t index, int32_t limit, int32_t count) {
+        if (floor::Human* h = floor::PoolPerson(index)) {
+            h->comeAmountLimit_ = limit;
+            h->comeAmountCount_ = count;
+        }
+    };
     data::TravelCalls::Get().addHaveMakeMaxUp = [] { travel::Trip::AddHaveMakeMaxUp(); };
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {

@@ -1,0 +1,151 @@
+// The shop screen's calls answered by the pool and the clerk list. A place
+// that holds no person answers as an empty place does.
+
+#include "game/floor/FloorLink.h"
+
+#include "game/floor/Roster.h"
+#include "game/save/SaveParts.h"
+#include "game/screen/GameForm.h"
+
+namespace game::floor {
+
+namespace {
+
+template <class F, class R>
+R OnPerson(int32_t i, R none, F&& f) {
+    Human* h = PoolPerson(i);
+    return h ? f(*h) : none;
+}
+
+template <class F, class R>
+R OnClerk(int32_t i, R none, F&& f) {
+    Human* h = ClerkAt(i);
+    return h ? f(*h) : none;
+}
+
+}  // namespace
+
+int32_t FloorLink::PersonCount() {
+    return int32_t(save::HeldWorld::Get().humans_.size());
+}
+bool FloorLink::PersonPresent(int32_t i) {
+    return OnPerson(i, false, [](Human& h) { return h.exist_; });
+}
+int32_t FloorLink::PersonX(int32_t i) {
+    return OnPerson(i, 0, [](Human& h) { return h.GetDrawX(); });
+}
+int32_t FloorLink::PersonY(int32_t i) {
+    return OnPerson(i, 0, [](Human& h) { return h.GetDrawY(); });
+}
+int32_t FloorLink::PersonFrame(int32_t i) {
+    return OnPerson(i, 0, [](Human& h) { return h.frame_; });
+}
+int32_t FloorLink::PersonBurstCount(int32_t i) {
+    return OnPerson(i, 0, [](Human& h) { return int32_t(h.effectBurst_.size()); });
+}
+int32_t FloorLink::PersonState(int32_t i) {
+    return OnPerson(i, 0, [](Human& h) { return h.state_; });
+}
+int32_t FloorLink::PersonComeLimit(int32_t i) {
+    return OnPerson(i, 0, [](Human& h) { return h.comeAmountLimit_; });
+}
+void FloorLink::SetPersonMoneyLevel(int32_t i, int32_t level) {
+    if (Human* h = PoolPerson(i))
+        h->money_lv_ = level;
+}
+void FloorLink::UpdatePerson(int32_t i) {
+    if (Human* h = PoolPerson(i))
+        h->Update();
+}
+void FloorLink::ClearPersonBurst(int32_t i) {
+    if (Human* h = PoolPerson(i))
+        h->effectBurst_.clear();
+}
+void FloorLink::SendPersonHome(int32_t i) {
+    Human* h = PoolPerson(i);
+    if (!h)
+        return;
+    h->InitGoHome();
+    h->exist_ = false;
+    h->ClearScript();
+    h->enterShopNow_ = false;
+    h->haveAmount_ = 0;
+    h->purchaseAmount_ = 0;
+    h->pickSucretFlag_ = false;
+    h->dashNow_ = false;
+    h->SetFukidashi(-1, -1, -1);
+}
+
+int32_t FloorLink::ClerkCount() {
+    return int32_t(save::HeldWorld::Get().clerk_.size());
+}
+bool FloorLink::ClerkPresent(int32_t i) {
+    return OnClerk(i, false, [](Human& h) { return h.exist_; });
+}
+int32_t FloorLink::ClerkX(int32_t i) {
+    return OnClerk(i, 0, [](Human& h) { return h.GetDrawX(); });
+}
+int32_t FloorLink::ClerkY(int32_t i) {
+    return OnClerk(i, 0, [](Human& h) { return h.GetDrawY(); });
+}
+int32_t FloorLink::ClerkState(int32_t i) {
+    return OnClerk(i, 0, [](Human& h) { return h.state_; });
+}
+int32_t FloorLink::ClerkFrame(int32_t i) {
+    return OnClerk(i, 0, [](Human& h) { return h.frame_; });
+}
+int32_t FloorLink::ClerkFukidashi(int32_t i) {
+    return OnClerk(i, -1, [](Human& h) { return h.fukidashi_; });
+}
+int32_t FloorLink::ClerkFukidashiWait(int32_t i) {
+    return OnClerk(i, 0, [](Human& h) { return h.fukidashiWait_; });
+}
+void FloorLink::SetClerkFukidashi(int32_t i, int32_t balloon, int32_t frames, int32_t delay) {
+    if (Human* h = ClerkAt(i))
+        h->SetFukidashi(balloon, frames, delay);
+}
+void FloorLink::UpdateClerk(int32_t i) {
+    if (Human* h = ClerkAt(i))
+        h->Update();
+}
+void FloorLink::ClearClerkBurst(int32_t i) {
+    if (Human* h = ClerkAt(i))
+        h->effectBurst_.clear();
+}
+void FloorLink::RemoveClerk(int32_t i) {
+    floor::RemoveClerk(i);
+}
+
+void FloorLink::CulcAndSetExistRegiClerk() {
+    floor::CulcAndSetExistRegiClerk();
+}
+void FloorLink::CheckDoubleClerk() {
+    floor::CheckDoubleClerk();
+}
+bool FloorLink::CheckAddClerkOK() {
+    return floor::CheckAddClerkOK();
+}
+void FloorLink::ShopAddFriendUse() {
+    floor::ShopAddFriendUse();
+}
+void FloorLink::AddShopHighEducate() {
+    floor::AddShopHighEducate();
+}
+void FloorLink::AddShopSuperBoostSkill() {
+    floor::AddShopSuperBoostSkill();
+}
+void FloorLink::CheckAndDestroyMissFriendAll() {
+    floor::CheckAndDestroyMissFriendAll();
+}
+
+void InstallFloor() {
+    static FloorLink link;
+    main::FloorCalls::Install(&link);
+    InstallPersonKinds();
+    RosterLinks::Get().talk = [](int32_t speaker, const core::String& text) {
+        if (main::GameForm* form = main::GameForm::sceneOwner_)
+            form->Talk(text, speaker);
+    };
+}
+
+}  // namespace game::floor

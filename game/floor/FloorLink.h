@@ -1,0 +1,51 @@
+#pragma once
+// The shop screen's view of the floor: the tick's and the clock's calls
+// answered by the real persons of the pool and the clerk list. The customer
+// visit's own answers (arrivals, counts, queue) join this class as they land.
+
+#include "game/screen/ShopCalls.h"
+
+namespace game::floor {
+
+class FloorLink : public main::FloorCalls {
+  public:
+    int32_t PersonCount() override;
+    bool PersonPresent(int32_t i) override;
+    int32_t PersonX(int32_t i) override;
+    int32_t PersonY(int32_t i) override;
+    int32_t PersonFrame(int32_t i) override;
+    int32_t PersonBurstCount(int32_t i) override;
+    int32_t PersonState(int32_t i) override;
+    int32_t PersonComeLimit(int32_t i) override;
+    void SetPersonMoneyLevel(int32_t i, int32_t level) override;
+    void UpdatePerson(int32_t i) override;
+    void ClearPersonBurst(int32_t i) override;
+    void SendPersonHome(int32_t i) override;
+
+    int32_t ClerkCount() override;
+    bool ClerkPresent(int32_t i) override;
+    int32_t ClerkX(int32_t i) override;
+    int32_t ClerkY(int32_t i) override;
+    int32_t ClerkState(int32_t i) override;
+    int32_t ClerkFrame(int32_t i) override;
+    int32_t ClerkFukidashi(int32_t i) override;
+    int32_t ClerkFukidashiWait(int32_t i) override;
+    void SetClerkFukidashi(int32_t i, int32_t balloon, int32_t frames, int32_t delay) override;
+    void UpdateClerk(int32_t i) override;
+    void ClearClerkBurst(int32_t i) override;
+    void RemoveClerk(int32_t i) override;
+
+    void CulcAndSetExistRegiClerk() override;
+    void CheckDoubleClerk() override;
+    bool CheckAddClerkOK() override;
+    void ShopAddFriendUse() override;
+    void AddShopHighEducate() override;
+    void AddShopSuperBoostSkill() override;
+    void CheckAndDestroyMissFriendAll() override;
+};
+
+// At start-up: the floor behind the shop screen's calls, the persons behind
+// the game record's pools, and the merchant's talk window.
+void InstallFloor();
+
+}  // namespace game::floor
