@@ -50,6 +50,7 @@
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowLinks.h"
+#include "game/windows/manage/Awards.h"
 
 namespace game::main {
 
@@ -165,6 +166,7 @@ void InstallGame() {
     travel::Trip::Install();
     // The production rules, also behind the new game's steps.
     making::Install();
+    manage::InstallAwardWindowKinds();
     NewGameLinks& newGame = NewGameLinks::Get();
     newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
     newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {

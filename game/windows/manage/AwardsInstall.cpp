@@ -1,0 +1,10 @@
+#include "game/windows/manage/Awards.h"
+
+namespace game::manage {
+
+void InstallAwardWindowKinds() {
+    RegisterAwardKinds();
+    TranslateAwardNames();
+}
+
+}  // namespace game::manage
