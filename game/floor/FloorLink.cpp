@@ -3,9 +3,11 @@
 
 #include "game/floor/FloorLink.h"
 
+#include "game/data/ShopObjects.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
+#include "game/state/StateLinks.h"
 
 namespace game::floor {
 
@@ -22,6 +24,43 @@ R OnClerk(int32_t i, R none, F&& f) {
     Human* h = ClerkAt(i);
     return h ? f(*h) : none;
 }
+
+// What the game state asks of the floor: the clerks' wages and the repair
+// after a damaged text in a load.
+class Records final : public main::ShopFloor {
+  public:
+    int32_t CustomerCount() override { return int32_t(save::HeldWorld::Get().humans_.size()); }
+    int32_t CustomerComeAmountLimit(int32_t i) override {
+        return OnPerson(i, 0, [](Human& h) { return h.comeAmountLimit_; });
+    }
+    void CustomerInitGoHome(int32_t i) override {
+        if (Human* h = PoolPerson(i))
+            h->InitGoHome();
+    }
+    void CustomerClearScript(int32_t i) override {
+        if (Human* h = PoolPerson(i))
+            h->ClearScript();
+    }
+    int32_t ClerkCount() override { return int32_t(save::HeldWorld::Get().clerk_.size()); }
+    bool ClerkExists(int32_t i) override {
+        return OnClerk(i, false, [](Human& h) { return h.exist_; });
+    }
+    int32_t ClerkSalary(int32_t i) override {
+        return OnClerk(i, 0, [](Human& h) { return h.salary_; });
+    }
+    void ClerkClearScript(int32_t i) override {
+        if (Human* h = ClerkAt(i))
+            h->ClearScript();
+    }
+    int32_t ShelfCount() override { return int32_t(data::ShopObjects::Get().shelf_.size()); }
+    void SetShelfPosition(int32_t i, int32_t x, int32_t y) override {
+        auto& shelves = data::ShopObjects::Get().shelf_;
+        if (i < 0 || size_t(i) >= shelves.size())
+            return;
+        shelves[size_t(i)].x_ = x;
+        shelves[size_t(i)].y_ = y;
+    }
+};
 
 }  // namespace
 
@@ -140,7 +179,9 @@ void FloorLink::CheckAndDestroyMissFriendAll() {
 
 void InstallFloor() {
     static FloorLink link;
+    static Records records;
     main::FloorCalls::Install(&link);
+    main::StateLinks::Get().shopFloor = []() -> main::ShopFloor* { return &records; };
     InstallPersonKinds();
     RosterLinks::Get().talk = [](int32_t speaker, const core::String& text) {
         if (main::GameForm* form = main::GameForm::sceneOwner_)

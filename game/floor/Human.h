@@ -21,6 +21,9 @@ namespace game::data {
 class Character;
 class Material;
 }  // namespace game::data
+namespace game::main {
+class Paint;
+}
 namespace tovel::vanta::ui {
 class Graphics;
 class ResourceManager;
@@ -583,7 +586,8 @@ class Human final : public save::SavedRecord,
     void ActEffect();
     bool CheckBurstEffectExist() const { return !effectBurst_.empty(); }
     void DrawEffectBurst(tovel::vanta::ui::Graphics* g) const;
-    void DrawTempFukidashi(tovel::vanta::ui::Graphics* g, int32_t point, int32_t offY) const;
+    // The score balloon over a contest judge, off_y below the feet.
+    void DrawTempFukidashi(const main::Paint& g, int32_t point, int32_t offY) const;
 
   private:
     ScriptStep RunHead();

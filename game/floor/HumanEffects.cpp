@@ -9,6 +9,7 @@
 #include "game/floor/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
+#include "game/state/Painter.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -38,10 +39,9 @@ int32_t MedalsForLevel(int32_t level) {
     return 1;
 }
 
-void DrawCommon(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y, int32_t seb,
-                int32_t frame = -1) {
+void DrawCommon(const main::Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame = -1) {
     const auto& com = main::GameContext::Current().resCom_;
-    if (!g || !com || seb < 0 || seb >= com->seb.size() || !com->seb[seb])
+    if (!com || seb < 0 || seb >= com->seb.size() || !com->seb[seb])
         return;
     if (frame < 0)
         com->DrawSeb(*g, float(x), float(y), seb);
@@ -173,6 +173,8 @@ void Human::UpdateEffect(bool mainLoop) {
 }
 
 void Human::ActEffect() {
+    if (effectBurst_.empty())
+        return;
     for (data::Effect& e : effectBurst_)
         e.UpdateShop();
     std::erase_if(effectBurst_, [](const data::Effect& e) { return e.frame_ > kParticleLife; });
@@ -183,10 +185,10 @@ void Human::DrawEffectBurst(tovel::vanta::ui::Graphics* g) const {
         e.DrawShop(g);
 }
 
-void Human::DrawTempFukidashi(tovel::vanta::ui::Graphics* g, int32_t point, int32_t offY) const {
+void Human::DrawTempFukidashi(const main::Paint& g, int32_t point, int32_t offY) const {
     const main::WorldState& w = main::WorldState::Get();
     const int32_t x = core::FloatToInt(x_);
-    const int32_t y = core::FloatToInt(y_ + float(offY));
+    const int32_t y = core::FloatToInt(y_) + offY;
     if (w.nowConcourId_ == 23) {
         DrawCommon(g, x - 18, y - 56, kSebScoreBalloon23, frame_ / 5 % 2);
         AppData::DrawNumImage(g, kDigits23, point, x, y - 49, 2);

@@ -52,7 +52,6 @@ bool OnShelfSpot(float x, float y) {
 
 void Human::Update() {
     WorldState& w = WorldState::Get();
-    AppData& app = *AppData::GetInstance();
 
     // 1.
     if (w.enableHumanUpdate_ && tovel::common::cfg::Config::DEBUG)
@@ -75,9 +74,12 @@ void Human::Update() {
         }
     }
 
-    // 3.
-    CheckNoMove();
-    DiceAllTurn();
+    // 3. (Both are skipped here when they would do nothing: the pool is
+    // updated whole every tick.)
+    if (!flagClerk_)
+        CheckNoMove();
+    if (w.sugorokuJpPoint_ == 5 && w.sugorokuFrame_ % 9 == 0)
+        DiceAllTurn();
 
     // 4. A kitchen clerk walking too long is sent back to cooking.
     if (flagClerk_) {
@@ -97,13 +99,13 @@ void Human::Update() {
     const main::MakingState& making = main::MakingState::Get();
     if (making.makingMode_ == main::MakingState::MODE_DENDOU)
         ActEffectDendou2();
-    if (making.dendouSaitenFrame_ < 0)
-        ActEffect();
-    else
+    if (making.dendouSaitenFrame_ >= 0)
         ActEffectDendou();
+    else if (!effectBurst_.empty())
+        ActEffect();
 
-    // 7 to 10.
-    frame_ = int32_t((int64_t(frame_) + 1) % 2147483647);
+    // 7 to 10; the counter runs modulo 2147483647.
+    frame_ = frame_ == 2147483647 ? 1 : frame_ == 2147483646 ? 0 : frame_ + 1;
     if (state_ == STATE_REGI) {
         x_ = float(POS_REGI_X);
         y_ = float(POS_REGI_Y);
@@ -122,6 +124,7 @@ void Human::Update() {
     }
 
     // 12 to 14: the register clerk's pose and bow.
+    AppData& app = *AppData::GetInstance();
     const int32_t queued = app.GetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT);
     if (queued > 0 && iamRegiNow_ > 0) {
         if (state_ != STATE_REGI)
@@ -210,12 +213,16 @@ void Human::Update() {
 }
 
 void Human::CheckNoMove() {
-    if (flagClerk_ || !ShopScreenOnTop())
+    if (flagClerk_)
         return;
+    // Most of the pool is away: ask for the top form only when it matters.
     if (!exist_) {
-        noWaitCount = 0;
+        if (noWaitCount != 0 && ShopScreenOnTop())
+            noWaitCount = 0;
         return;
     }
+    if (!ShopScreenOnTop())
+        return;
     if (GetExistRegiClerk())
         noWaitCount = 0;
     if (x_ == float(oldX_) && y_ == float(oldY_))
@@ -235,7 +242,7 @@ void Human::CheckNoMove() {
 
 void Human::DiceAllTurn() {
     const WorldState& w = WorldState::Get();
-    if (flagClerk_ || sugorokuNo_ == 0 || w.sugorokuJpPoint_ != 5 || w.sugorokuFrame_ % 9 != 0)
+    if (w.sugorokuJpPoint_ != 5 || w.sugorokuFrame_ % 9 != 0 || flagClerk_ || sugorokuNo_ == 0)
         return;
     sugorokuNo_ = sugorokuNo_ >= 6 ? 1 : sugorokuNo_ + 1;
 }

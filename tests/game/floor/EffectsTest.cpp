@@ -6,6 +6,7 @@
 
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/game/state/DrawingFixture.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -254,6 +255,39 @@ TEST_F(EffectsTest, AnOldParticleIsRemovedAndTheNextOneStillMoves) {
     EXPECT_EQ(h.effectBurst_[0].frame_, 12);
     h.effectBurst_.clear();
     EXPECT_FALSE(h.CheckBurstEffectExist());
+}
+
+TEST_F(EffectsTest, TheContestScoreBalloonStandsOverTheJudgeByContest) {
+    auto com = SpriteSets::Make(400);
+    SpriteSets::Put(*com, 124, SpriteSets::Cells(2, 26, 14));
+    SpriteSets::Put(*com, 200, SpriteSets::Cells(2, 36, 16));
+    SpriteSets::Put(*com, 58, SpriteSets::Cells(13, 7, 9));
+    SpriteSets::Put(*com, 192, SpriteSets::Cells(13, 7, 9, 1));
+    GameContext::Current().resCom_ = com;
+    Human judge;
+    judge.x_ = 100.75f;
+    judge.y_ = 170.5f;
+    judge.frame_ = 7;
+    struct Case {
+        int32_t contest, level;
+        std::string balloon;
+        const char* digits;
+    };
+    for (const Case& c :
+         {Case{23, 0, "image #0 82 104 10 0 36 16", "image #1"},
+          Case{22, 3, "image #0 87 85", "image #0"}, Case{22, 2, "image #0 87 115", "image #0"},
+          Case{5, 3, "image #0 87 115", "image #0"}}) {
+        SCOPED_TRACE(c.contest);
+        WorldState::Get().nowConcourId_ = c.contest;
+        WorldState::Get().nowConcourLv_ = c.level;
+        RecordingPainter g;
+        judge.DrawTempFukidashi(g, 87, -10);
+        const Calls images = g.Only("image");
+        ASSERT_EQ(images.size(), 3u) << "the balloon and two digits";
+        EXPECT_EQ(images[0].rfind(c.balloon, 0), 0u) << images[0];
+        for (size_t i : {1, 2})
+            EXPECT_EQ(images[i].rfind(c.digits, 0), 0u) << images[i];
+    }
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ TEST_F(FloorLinkTest, ClerksAreUpdatedAndARemovalShiftsTheLaterOnesDown) {
     EXPECT_EQ(floor.ClerkFukidashi(0), FUKIDASHI_OHAYOU);
 }
 
+TEST_F(FloorLinkTest, TheWagesArePaidForThePresentClerks) {
+    for (int32_t i : {0, 3, 7}) {
+        fl::ClerkAt(i)->salary_ = 1000 * (i + 1);
+        fl::ClerkAt(i)->exist_ = i != 7;
+    }
+    EXPECT_EQ(app_->GetRunningCostHuman(), 1000 + 4000);
+}
+
 TEST_F(FloorLinkTest, TheStartUpPutsPersonsBehindTheGameRecordsPools) {
     const RecordKinds& kinds = RecordKinds::Get();
     ASSERT_TRUE(kinds.customer);
