@@ -1,0 +1,84 @@
+// The shop screen's tick over the real floor: present persons are updated,
+// one who walked off screen goes home, absent ones only lose their
+// particles, a clerk past the edge leaves the list, and the merchant's talk
+// opens on the shop screen.
+#include "game/floor/FloorLink.h"
+#include "game/floor/Roster.h"
+#include "game/save/SaveParts.h"
+#include "tests/game/floor/FloorFixture.h"
+#include "tests/game/screen/ScreenFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::FloorCalls;
+using game::main::GameForm;
+using game::save::HeldWorld;
+using game::save::RecordKinds;
+namespace fl = game::floor;
+
+class ShopTickFloor : public ScreenTest {
+  protected:
+    ShopTickFloor() {
+        At(2, 12);
+        RecordKinds::Reset();
+        HeldWorld::Get().humans_.clear();
+        HeldWorld::Get().clerk_.clear();
+        fl::CreateAllCharaData();
+        fl::CreateAllClerkData();
+        fl::InstallFloor();
+    }
+    ~ShopTickFloor() override {
+        GameForm::sceneOwner_ = nullptr;
+        fl::RosterLinks::Reset();
+        RecordKinds::Reset();
+        HeldWorld::Get().humans_.clear();
+        HeldWorld::Get().clerk_.clear();
+    }
+};
+
+TEST_F(ShopTickFloor, TheTickUpdatesThePresentPersonsAndSendsHomeWhoLeftTheView) {
+    Human& walker = *fl::PoolPerson(10);
+    walker.exist_ = true;
+    walker.x_ = 268;
+    walker.y_ = 230;
+    walker.AddScript(SCR_MOVE, 400, 230, 300);
+    Human& inside = *fl::PoolPerson(11);
+    inside.exist_ = true;
+    inside.x_ = 100;
+    inside.y_ = 160;
+    inside.frame_ = 3;
+    inside.AddScript(SCR_WAIT, 1000);
+    Human& away = *fl::PoolPerson(12);
+    away.frame_ = 3;
+    away.effectBurst_.emplace_back();
+    Human& hall = *fl::ClerkAt(0);
+    hall.exist_ = true;
+    Human& leaving = *fl::ClerkAt(1);
+    leaving.exist_ = true;
+    leaving.x_ = 245;
+
+    screen->Tick(0);
+    EXPECT_FALSE(walker.exist_);
+    EXPECT_EQ(walker.scriptLength_, 0);
+    EXPECT_EQ(inside.frame_, 4);
+    EXPECT_EQ(away.frame_, 3);
+    EXPECT_TRUE(away.effectBurst_.empty());
+    EXPECT_EQ(hall.script_[0][0], SCR_MOVE_STOCK) << "the idle clerk's round";
+    EXPECT_EQ(fl::ClerkAt(0), &hall);
+    EXPECT_EQ(HeldWorld::Get().clerk_.size(), 19u);
+    EXPECT_EQ(fl::ClerkAt(1)->id_, 3);
+}
+
+TEST_F(ShopTickFloor, TheMerchantsTalkOpensOnTheShopScreen) {
+    fl::RosterLinks::Get().talk(71, String(u"まいど"));
+    EXPECT_TRUE(calls.log.empty()) << "no shop screen yet";
+    GameForm::sceneOwner_ = screen.get();
+    fl::RosterLinks::Get().talk(71, String(u"まいど"));
+    EXPECT_EQ(Only({"window"}),
+              (std::vector<std::string>{
+                  "window " + std::to_string(game::main::WindowKinds::TYPE_TALK) + " まいど"}));
+}
+
+}  // namespace
+}  // namespace sweetshop::test
