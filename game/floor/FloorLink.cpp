@@ -8,6 +8,7 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/StateLinks.h"
+#include "game/state/WorldState.h"
 
 namespace game::floor {
 
@@ -163,6 +164,15 @@ void FloorLink::CheckDoubleClerk() {
 }
 bool FloorLink::CheckAddClerkOK() {
     return floor::CheckAddClerkOK();
+}
+int32_t FloorLink::RegisterClerkId() {
+    const auto& roster = main::WorldState::Get().clerkManage_;
+    for (size_t i = 0; i < roster.size() && i < 6; ++i) {
+        const Human* c = SeekClerkFromId(roster[i]);
+        if (c && c->role_ == Human::ROLE_CHARGE_AND_REGI)
+            return c->id_;
+    }
+    return -1;
 }
 void FloorLink::ShopAddFriendUse() {
     floor::ShopAddFriendUse();

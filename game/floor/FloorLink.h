@@ -38,6 +38,7 @@ class FloorLink : public main::FloorCalls {
     void CulcAndSetExistRegiClerk() override;
     void CheckDoubleClerk() override;
     bool CheckAddClerkOK() override;
+    int32_t RegisterClerkId() override;
     void ShopAddFriendUse() override;
     void AddShopHighEducate() override;
     void AddShopSuperBoostSkill() override;

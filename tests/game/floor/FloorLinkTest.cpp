@@ -87,6 +87,15 @@ TEST_F(FloorLinkTest, ClerksAreUpdatedAndARemovalShiftsTheLaterOnesDown) {
     EXPECT_EQ(floor.ClerkFukidashi(0), FUKIDASHI_OHAYOU);
 }
 
+TEST_F(FloorLinkTest, TheRegisterClerkIsTheFirstRosterSlotsHallClerk) {
+    auto& roster = WorldState::Get().clerkManage_;
+    roster = {-1, 9, 4, 2, -1, -1};
+    fl::SeekClerkFromId(9)->role_ = Human::ROLE_KITCHEN;
+    EXPECT_EQ(FloorCalls::Get().RegisterClerkId(), 4);
+    roster = {9, -1, -1, -1, -1, -1};
+    EXPECT_EQ(FloorCalls::Get().RegisterClerkId(), -1);
+}
+
 TEST_F(FloorLinkTest, TheWagesArePaidForThePresentClerks) {
     for (int32_t i : {0, 3, 7}) {
         fl::ClerkAt(i)->salary_ = 1000 * (i + 1);
