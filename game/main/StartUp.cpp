@@ -51,6 +51,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
+#include "game/windows/manage/ItemWindows.h"
 
 namespace game::main {
 
@@ -167,6 +168,7 @@ void InstallGame() {
     // The production rules, also behind the new game's steps.
     making::Install();
     manage::InstallAwardWindowKinds();
+    manage::InstallItemWindowKinds();
     NewGameLinks& newGame = NewGameLinks::Get();
     newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
     newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {

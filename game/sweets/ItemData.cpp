@@ -152,7 +152,8 @@ int32_t ItemData::TicketItem(int32_t id) {
         default:
             break;
     }
-    return tickets < 0 ? -1 : main::AppData::TicketRate(tickets);
+    // The count before the language's rate: the buyers apply TicketRate once.
+    return tickets;
 }
 
 void ItemData::CopyItemData(ItemData& dst) const {

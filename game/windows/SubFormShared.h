@@ -84,8 +84,8 @@ struct Manage {
     // Item use.
     bool itemClerkFukidashi_ = false;
     int32_t itemClerkFukidashiKind_ = -1;
-    bool mowamowaOn_ = false;
-    int32_t useItemKeyWait_ = 0;
+    int32_t mowamowaOn_ = 0;  // puff frames left
+    bool useItemKeyWait_ = false;
     int32_t useItemEffectFrame_ = 0;
     int32_t itemUseRestUpExp_ = 0;
     int32_t itemUpExpTempSum_ = 0;
@@ -93,7 +93,7 @@ struct Manage {
     std::array<bool, 99> itemExpUp_{};
     std::array<bool, 99> itemMowa_{};
     int32_t itemUseNowLevelUpSum = 0;
-    bool itemUseDrawLevelUp = false;
+    int32_t itemUseDrawLevelUp = 0;  // level-up mark frames, 60 down to 1
     bool priceChanged_ = false, sweetChanged_ = false, texChanged_ = false, tempChanged_ = false,
          caloryChanged_ = false;
     int32_t itemUpMakeTempSum_ = 0, itemUpSpeedTempSum_ = 0, itemUpChargeTempSum_ = 0;
@@ -101,7 +101,7 @@ struct Manage {
     std::array<int32_t, 5> nowUseItemChangeKind_{};
     java::util::Vector<> mateList;
     int32_t nowEffSweet = 0, nowEffTex = 0, nowEffTemper = 0, nowEffPrice = 0, nowEffCalory = 0;
-    int32_t itemAmountSelect_ = 0;
+    bool itemAmountSelect_ = false;
     int32_t nowUseItemAmount_ = 1;
     int32_t nowEffMake = 0, nowEffSpeed = 0, nowEffCharge = 0;
     int32_t itemUseClerkNo_ = 0;

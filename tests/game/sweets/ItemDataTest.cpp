@@ -96,7 +96,7 @@ TEST_F(ItemTest, TicketPrices) {
     };
     for (const Row& r : rows) {
         owned[r.id] = r.owned;
-        EXPECT_EQ(ItemData::TicketItem(r.id), r.tickets < 0 ? -1 : AppData::TicketRate(r.tickets))
+        EXPECT_EQ(ItemData::TicketItem(r.id), r.tickets)
             << r.id << " owned " << r.owned;
     }
 }

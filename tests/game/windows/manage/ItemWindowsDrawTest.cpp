@@ -1,0 +1,140 @@
+// The item, material, synthesis and shop windows drawn on the headless host
+// from the project's stand-in art, in the states the player sees (kept as
+// pictures with SWEETSHOP_KEEP_PNG=folder): each draws inside its frame and
+// registers the touch areas its keys answer.
+#include <gtest/gtest.h>
+
+#include "game/making/OwnedItems.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/manage/ItemWindows.h"
+#include "tests/game/windows/DrawRig.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::data::Material;
+using game::data::MaterialList;
+using game::data::WorldSweets;
+using game::main::Flag;
+using game::main::WorldState;
+
+constexpr uint32_t kBackdrop = 0x202020;
+
+class ItemWindowsDrawTest : public DrawRig {
+  protected:
+    ItemWindowsDrawTest() {
+        MaterialList::Create();
+        game::manage::InstallItemWindowKinds();
+        auto& w = WorldState::Get();
+        w.SetFlag(Flag::FLAG_FIRST_ITEM_TO_MATERIAL);
+        w.SetFlag(Flag::FLAG_FIRST_OPEN_COMPOSITION);
+        w.haveEquipItemAll_.fill(0);
+        for (int32_t id = 0; id < 9; ++id)
+            w.haveEquipItemAll_[size_t(id)] = 3 + id;
+        w.haveEquipItemAll_[0] = 6;
+        w.haveEquipItemAll_[1] = 12;
+        w.haveEquipItemAll_[35] = 40;
+        w.availList_.fill(false);
+        for (int32_t id = 0; id < Material::MATERIAL_MASTER && decos_.size() < 8; ++id)
+            if (auto m = MaterialList::At(id); m && m->genre_ == Material::GENRE_DECO)
+                decos_.push_back(id);
+        for (int32_t id : decos_)
+            w.availList_[size_t(id)] = true;
+        w.shop_item_stock.fill(0);
+        for (int32_t id : {0, 1, 2, 5, 11, 70, 75})
+            w.shop_item_stock[size_t(id)] = 2;
+        app->AddMedal(500);
+        app->AddMoney(2000000);
+        app->AddPlatinumMedal(20, 0);
+        game::manage::SortShowMoveItem();
+        auto back = core::New<ViewForm>(900);
+        back->draw = [](Graphics* g) {
+            g->SetColor(0xFF202020);
+            g->FillRect(0, 0, 240, 300);
+        };
+        Start(back);
+    }
+    // Pixels the window changed over the backdrop.
+    int Drawn() { return NotColour(0, 0, 240, 300, kBackdrop); }
+    std::vector<int32_t> decos_;
+};
+
+TEST_F(ItemWindowsDrawTest, ItemUseInItsSteps) {
+    WorldSweets::Get().materialList_ = {MaterialList::At(decos_[0])};
+    SubForm::Shared().manage.selected_ = 0;
+    SubForm* w = Open(game::manage::MakeItemUseForm(core::String(), 0));
+    SavePng("item_use_list.png");
+    EXPECT_GT(Drawn(), 5000);
+    EXPECT_FALSE(keeping.Of(GameView::ID_SLIST).empty());  // the rows
+    EXPECT_EQ(keeping.Of(GameView::ID_PREV2).size(), 1u);  // two pages of items
+    auto& m = SubForm::Shared().manage;
+    SubForm::Shared().travel.equipSelect_ = 9;  // item 35, after ids 0 to 8
+    m.itemAmountSelect_ = true;
+    m.nowUseItemAmount_ = 12;
+    Run(2);
+    SavePng("item_use_amount.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_PREV).size(), 1u);
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), 1u);  // the use command
+    w->Manage();
+    m.itemAmountSelect_ = false;
+    m.useItemEffectFrame_ = 1;
+    m.nowUseItemChangeKind_ = {1, 1, -1, -1, -1};
+    Run(40);
+    SavePng("item_use_effect.png");
+    m.useItemKeyWait_ = true;
+    m.itemUseDrawLevelUp = 60;
+    m.itemUseNowLevelUpSum = 3;
+    Run(1);
+    SavePng("item_use_done.png");
+    EXPECT_GT(Drawn(), 5000);
+}
+
+TEST_F(ItemWindowsDrawTest, MaterialListsAndDetail) {
+    SubForm* list = Open(game::manage::MakeMaterialInfoForm());
+    SavePng("material_info.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_LIST).size(), 6u);
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGPAGE).size(), 2u);  // nine materials, two pages
+    EXPECT_EQ(list->drawTitle_.ToUtf8(), "強化する食材を選択 1/2");
+    list->Pop();
+    Run(2);
+    list = Open(game::manage::MakeItemUseMaterialListForm());
+    SavePng("material_use_list.png");
+    list->Pop();
+    Run(2);
+    WorldSweets::Get().materialList_ = {MaterialList::At(decos_[0]), MaterialList::At(decos_[1])};
+    SubForm::Shared().manage.selected_ = 1;
+    SubForm* d = Open(game::manage::MakeMaterialDetailWindow());
+    SavePng("material_detail.png");
+    EXPECT_EQ(d->drawTitle_.ToUtf8(), "食材の詳細情報 2/2");
+    EXPECT_EQ(keeping.Of(GameView::ID_LIST).size(), 1u);  // the level-up command
+    d->Manage().materialLvUpTimer_ = 30;
+    Run(1);
+    SavePng("material_level_up.png");
+    EXPECT_GT(Drawn(), 5000);
+}
+
+TEST_F(ItemWindowsDrawTest, SynthesisListAndRecipe) {
+    SubForm* list = Open(game::manage::MakeItemCompositionForm());
+    SavePng("synthesis_list.png");
+    EXPECT_EQ(list->drawTitle_.ToUtf8().rfind("どれを作りますか？", 0), 0u);
+    EXPECT_FALSE(keeping.Of(GameView::ID_LIST).empty());
+    Open(game::manage::MakeItemCompositionInfoForm(2));
+    SavePng("synthesis_recipe.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), 1u);  // 10 of item 1 and 5 of item 0 held
+}
+
+TEST_F(ItemWindowsDrawTest, MerchantListOfSixRows) {
+    Open(game::manage::MakeBuyForm());
+    SavePng("merchant.png");
+    int32_t named = 0;  // a ware without a master entry takes no row
+    for (int32_t id : {0, 1, 2, 5, 11, 70})
+        named += game::making::GetName(id).view() != std::u16string_view(u"初期化");
+    EXPECT_EQ(int32_t(keeping.Of(GameView::ID_SLIST).size()), named);
+    EXPECT_GE(named, 5);
+    EXPECT_GT(Drawn(), 5000);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
