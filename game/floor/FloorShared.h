@@ -22,6 +22,7 @@ enum class ScriptFault : uint8_t {
     ArgumentOutOfRange,
     IndexOutOfRange,
     RowCap,
+    Exception,
     Count
 };
 

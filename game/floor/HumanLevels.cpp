@@ -68,6 +68,15 @@ int32_t Trunc(double v) {
     return core::DoubleToInt(v);
 }
 
+// level / 3.3 for every level a person can reach, folded by the compiler
+// with the same rounding as at run time: every update asks for it.
+constexpr auto kBoosts = [] {
+    std::array<float, Human::LV_MAX + 2> b{};
+    for (size_t level = 0; level < b.size(); ++level)
+        b[level] = float(double(level) / 3.3);
+    return b;
+}();
+
 int32_t RoundedUp(int32_t n) {
     return n + AppData::RoundNum(n);
 }
@@ -84,7 +93,8 @@ float Human::LevelMoneyBoost(int32_t level) {
         case 3:
             return 1.2f;
         default:
-            return float(double(level) / 3.3);
+            return level >= 0 && size_t(level) < kBoosts.size() ? kBoosts[size_t(level)]
+                                                                : float(double(level) / 3.3);
     }
 }
 

@@ -3,8 +3,11 @@
 // the script once, and new work for an idle clerk. The order of the steps is
 // behaviour: a step that ends the update skips everything after it.
 
+#include <exception>
+
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
+#include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/state/AppData.h"
@@ -163,7 +166,12 @@ void Human::Update() {
     // 17 to 21.
     boostMoney_ = GetHaveMoney();
     UpdateEffect(true);
-    Script();
+    // A command that fails keeps what it did so far; the update goes on.
+    try {
+        Script();
+    } catch (const std::exception&) {
+        FloorShared::Get().LogOnce(ScriptFault::Exception, u"a command failed");
+    }
     UpdateFukidashi(true);
     UpdateDendouFukidashi(true);
     UpdateMoveLikeFrame();
@@ -236,7 +244,11 @@ void Human::CheckNoMove() {
     if (noWaitCount >= kNoMoveLimit) {
         noWaitCount = 0;
         ClearScript();
-        GoHomeFromShelf(GO_HOME_SHELF_ID_2);
+        try {
+            GoHomeFromShelf(GO_HOME_SHELF_ID_2);
+        } catch (const std::exception&) {
+            FloorShared::Get().LogOnce(ScriptFault::Exception, u"the way home failed");
+        }
     }
 }
 

@@ -56,6 +56,11 @@ TEST_F(LevelsTest, MoneyAndBoostInSinglePrecision) {
     EXPECT_NEAR(Human::LevelMoneyBoost(4), 1.2121, 1e-4);
     EXPECT_EQ(Human::LevelMoneyBoost(33), 10.0f);
     EXPECT_EQ(Human::LevelMoneyBoost(-3), float(-3 / 3.3));
+    // The levels folded ahead of time round as the run-time quotient does.
+    for (int32_t level = 4; level <= 1100; ++level) {
+        volatile double d = level;
+        ASSERT_EQ(Human::LevelMoneyBoost(level), float(d / 3.3)) << level;
+    }
 
     Human h;
     h.money_lv_ = 7;
