@@ -104,6 +104,7 @@ auto& T() {
 // shop opens, so the list builds no item per frame.
 struct WareTexts {
     std::array<String, 95> names, explains;
+    std::array<int32_t, 95> prices{};  // in the ware's own currency
     bool ready = false;
 };
 WareTexts& Texts() {
@@ -115,6 +116,7 @@ void LoadTexts() {
     for (int32_t id = 0; id < int32_t(t.names.size()); ++id) {
         t.names[size_t(id)] = making::GetName(id);
         t.explains[size_t(id)] = making::GetItemExplain(id);
+        t.prices[size_t(id)] = merchant::PriceOf(id);
     }
     t.ready = true;
 }
@@ -122,6 +124,21 @@ const WareTexts& Ware() {
     if (!Texts().ready)
         LoadTexts();
     return Texts();
+}
+
+// Whether the player holds price in the class's own currency.
+bool Holds(merchant::WareClass kind, int32_t price) {
+    const AppData& a = App();
+    switch (kind) {
+        case merchant::WareClass::Ticket:
+            return a.GetPlatinumMedal() >= price;
+        case merchant::WareClass::Medal:
+            return a.GetMedal() >= price;
+        case merchant::WareClass::Money:
+            return a.GetNowMoney() >= price;
+        default:
+            return true;
+    }
 }
 
 const char16_t* UnlockText(int32_t id) {
@@ -160,6 +177,7 @@ void BookSale(SubForm& w, int32_t id) {
     w.select_ = 0;
     if (gone)
         w.scrollValue_ = std::max(0, w.scrollValue_ - 1);
+    LoadTexts();  // prices rise with what is owned
 }
 
 void AfterSale(SubForm& w, int32_t id, const String& message) {
@@ -313,17 +331,7 @@ int32_t PriceOf(int32_t id) {
 }
 
 bool Affordable(int32_t id) {
-    const AppData& a = App();
-    switch (ClassOf(id)) {
-        case WareClass::Ticket:
-            return a.GetPlatinumMedal() >= PriceOf(id);
-        case WareClass::Medal:
-            return a.GetMedal() >= PriceOf(id);
-        case WareClass::Money:
-            return a.GetNowMoney() >= PriceOf(id);
-        default:
-            return true;
-    }
+    return Holds(ClassOf(id), PriceOf(id));
 }
 
 int32_t RecipeMaterial(int32_t id) {
@@ -439,11 +447,12 @@ void DrawShop(SubForm& w, Graphics* g) {
             p->SetColor(tables::COLOR_SELECT_FILL);
             p->FillRect(22, float(c + 87), 196, 16);
         }
-        const int32_t shade = merchant::Affordable(id) ? kBlack : tables::COLOR_TEXT_GRAY;
+        const int32_t price = Ware().prices[size_t(id)];
+        const int32_t shade =
+            Holds(merchant::ClassOf(id), price) ? kBlack : tables::COLOR_TEXT_GRAY;
         switch (merchant::ClassOf(id)) {
             case merchant::WareClass::Ticket:
-                Text(p, NumText(merchant::PriceOf(id), buf), 205, c + 89, Graphics::ANCHOR_RIGHT,
-                     shade);
+                Text(p, NumText(price, buf), 205, c + 89, Graphics::ANCHOR_RIGHT, shade);
                 Sprite(p, COM, 163, c + 86, SEB_TICKET, 0);
                 Text(p, name, 25, c + 90, Graphics::ANCHOR_LEFT, kBlack);
                 break;
@@ -454,13 +463,11 @@ void DrawShop(SubForm& w, Graphics* g) {
                     Sprite(p, COM, 9, c + 92, SEB_NEW, 0);
                 break;
             case merchant::WareClass::Money:
-                Text(p, CommaMoney(merchant::PriceOf(id), buf, u'Ｇ'), 217, c + 90,
-                     Graphics::ANCHOR_RIGHT, shade);
+                Text(p, CommaMoney(price, buf, u'Ｇ'), 217, c + 90, Graphics::ANCHOR_RIGHT, shade);
                 Text(p, name, 25, c + 90, Graphics::ANCHOR_LEFT, kBlack);
                 break;
             case merchant::WareClass::Medal:
-                Text(p, NumText(merchant::PriceOf(id), buf), 187, c + 89, Graphics::ANCHOR_RIGHT,
-                     shade);
+                Text(p, NumText(price, buf), 187, c + 89, Graphics::ANCHOR_RIGHT, shade);
                 Sprite(p, COMBO, 195, c + 88, 0, 0);
                 Sprite(p, EFFECT, 22, c + 88, EFF_REWARD_ICON, 0);
                 Text(p, name, 40, c + 91, Graphics::ANCHOR_LEFT, kBlack);
