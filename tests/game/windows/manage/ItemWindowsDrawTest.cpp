@@ -138,3 +138,126 @@ TEST_F(ItemWindowsDrawTest, MerchantListOfSixRows) {
 
 }  // namespace
 }  // namespace sweetshop::test
+
+namespace sweetshop::test {
+namespace {
+
+// The four sub-menu entries as the shop screen opens them (by kind, through
+// the window class's factory) on the headless host, driven by keys from a
+// new game with money, medals and items set: the merchant (greeting, a money
+// ware, a recipe ware), strengthening (twelve items on one material with a
+// bonus notice and a level-up), the material detail's medal level-up and one
+// synthesis; a frame of each step kept as a picture.
+class ItemWindowsSessionTest : public ItemWindowsDrawTest {
+  protected:
+    ItemWindowsSessionTest() {
+        StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
+    }
+    void Key(host::KeyCode key) {
+        rig.host->Script().KeyPress(rig.host->FrameCount(), key);
+        Run(4);
+    }
+    void Decide() { Key(host::KeyCode::Return); }
+    SubForm* Top() { return dynamic_cast<SubForm*>(manager->GetTopForm().get()); }
+    int32_t TopKind() { return Top() ? Top()->type_ : -1; }
+    // Closes talks, events and notices down to a window of kind.
+    void CloseDownTo(int32_t kind) {
+        for (int i = 0; i < 20 && TopKind() != kind && TopKind() != -1; ++i) {
+            Top()->Pop();
+            Run(2);
+        }
+    }
+    std::vector<bool> saves;
+};
+
+TEST_F(ItemWindowsSessionTest, TheFourEntriesOneAfterAnother) {
+    using W = WindowKinds;
+    auto& world = WorldState::Get();
+    // The merchant: the greeting over the shop, which shows when it closes.
+    Open(SubForm::MakeOwnedWindow(W::TYPE_BUY));
+    Open(
+        SubForm::MakeTalkForm(71, core::String(u"いらっしゃいませ。<br>本日は何をお求めですか。")));
+    SavePng("session_merchant_greeting.png");
+    Top()->Pop();  // the greeting read
+    Run(2);
+    ASSERT_EQ(TopKind(), W::TYPE_BUY);
+    SavePng("session_merchant.png");
+    const int64_t money = app->GetNowMoney();
+    Top()->select_ = 2;  // id 2, a money ware
+    Decide();
+    EXPECT_LT(app->GetNowMoney(), money);
+    EXPECT_EQ(world.shop_item_stock[2], 1);
+    SavePng("session_merchant_bought.png");
+    CloseDownTo(W::TYPE_BUY);
+    Top()->select_ = 4;  // id 11, a recipe ware
+    Decide();
+    EXPECT_TRUE(world.availList_[2]);
+    SavePng("session_merchant_recipe.png");
+    CloseDownTo(W::TYPE_BUY);
+    Top()->Pop();
+    Run(2);
+
+    // Strengthening: twelve of item 35 on the first material.
+    Open(SubForm::MakeOwnedWindow(W::TYPE_MATERIAL_USE_ITEM_LIST));
+    Decide();
+    ASSERT_EQ(TopKind(), W::TYPE_ITEM_USE);
+    auto real = WorldSweets::Get().materialList_[0];
+    const int32_t level = real->lv_;
+    SubForm::Shared().travel.equipSelect_ = 9;
+    Decide();
+    for (int i = 1; i < 12; ++i)
+        Key(host::KeyCode::RightArrow);
+    EXPECT_EQ(SubForm::Shared().manage.nowUseItemAmount_, 12);
+    SavePng("session_use_amount.png");
+    Decide();
+    EXPECT_EQ(TopKind(), W::TYPE_SPECIAL_MINI_USE_ITEM_BONUS);
+    SavePng("session_use_bonus.png");
+    CloseDownTo(W::TYPE_ITEM_USE);
+    for (int i = 0; i < 200 && !SubForm::Shared().manage.useItemKeyWait_; ++i)
+        Run(1);
+    SavePng("session_use_done.png");
+    Decide();
+    EXPECT_GT(real->lv_, level);
+    EXPECT_EQ(world.haveEquipItemAll_[35], 28);
+    CloseDownTo(W::TYPE_ITEM_USE);
+    Top()->Pop();
+    Run(2);
+    CloseDownTo(-1);
+
+    // Material detail: a medal level-up.
+    Open(SubForm::MakeOwnedWindow(W::TYPE_MATERIAL_INFO));
+    Decide();
+    ASSERT_EQ(TopKind(), W::TYPE_MATERIAL_DETAIL);
+    auto shown = WorldSweets::Get().materialList_[size_t(SubForm::Shared().manage.selected_)];
+    const int32_t before = shown->lv_;
+    const int32_t medals = app->GetMedal();
+    Decide();
+    for (int i = 0; i < 35; ++i)
+        Run(1);
+    SavePng("session_detail_level_up.png");
+    for (int i = 0; i < 40; ++i)
+        Run(1);
+    EXPECT_EQ(shown->lv_, before + 1);
+    EXPECT_EQ(saves, std::vector<bool>{true});  // the automatic save
+    EXPECT_LT(app->GetMedal(), medals);
+    CloseDownTo(W::TYPE_MATERIAL_DETAIL);
+    Top()->Pop();
+    Run(2);
+    CloseDownTo(-1);
+
+    // One synthesis: product 1 from five of item 0.
+    Open(SubForm::MakeOwnedWindow(W::TYPE_ITEM_COMPOTISION_LIST));
+    const int32_t owned0 = world.haveEquipItemAll_[0];
+    Decide();
+    ASSERT_EQ(TopKind(), W::TYPE_ITEM_COMPOTISION_INFO);
+    SavePng("session_synthesis.png");
+    const int32_t product = SubForm::Shared().manage.compInfoItemId_;
+    const int32_t had = world.haveEquipItemAll_[size_t(product)];
+    Decide();
+    EXPECT_EQ(world.haveEquipItemAll_[size_t(product)], had + 1);
+    EXPECT_LT(world.haveEquipItemAll_[0], owned0 + (product == 0 ? 1 : 0));
+    SavePng("session_synthesis_done.png");
+}
+
+}  // namespace
+}  // namespace sweetshop::test
