@@ -703,7 +703,9 @@ void DrawItemUse(SubForm& w, Graphics* g) {
         EffectDraw(p);
     if (m.useItemKeyWait_) {
         PowerUpDone(p, 120, 174);
-        GameView::AddTouch(GameView::ID_PLUS, 0);
+        // The whole screen decides, as a talk's does (the view's plus id
+        // would click key 0 and draw its sign).
+        GameView::AddTouch(GameView::ID_DLGCMD, 0);
     }
     p->PopOrigin();
 }

@@ -88,6 +88,7 @@ TEST_F(ItemWindowsDrawTest, ItemUseInItsSteps) {
     m.itemUseNowLevelUpSum = 3;
     Run(1);
     SavePng("item_use_done.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), 1u);  // the whole screen decides
     EXPECT_GT(Drawn(), 5000);
 }
 
