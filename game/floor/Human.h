@@ -589,6 +589,21 @@ class Human final : public save::SavedRecord,
     // The score balloon over a contest judge, off_y below the feet.
     void DrawTempFukidashi(const main::Paint& g, int32_t point, int32_t offY) const;
 
+    // ---- clerk work (ClerkWork.cpp, ClerkCommands.cpp)
+    // The restocking pace step t (a piece takes 40 - t updates) and the
+    // pieces a clerk carries, both by charge_.
+    static int32_t ChargePaceStep(int32_t charge);
+    static int32_t CarryCapacity(int32_t charge);
+    void ChargeShelf(int32_t shelfId);
+    void ChargeEnd();
+    int32_t GetAvailableOvenId() const;
+    bool ClerkKitchenSpeakable() const;
+    void AdjustRegiPos();
+    // Some present clerk walks to or stands at the register; some person of
+    // the pool waits there.
+    static bool AnyClerkBoundForRegi();
+    static bool CustomerWaitsAtRegi();
+
   private:
     ScriptStep RunHead();
     bool Walk(const ScriptRow& row);

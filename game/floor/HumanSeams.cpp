@@ -21,13 +21,10 @@ void Human::UpdateTakeOutOnpu() {}
 void Human::GoHomeFromShelf(int32_t) {}
 void Human::UpdateChangeSucretToBox() {}
 void Human::InitGoHome() {}
-void Human::KonekoneEndAct() {}
 void Human::ActEffectDendou() {}
 void Human::ActEffectDendou2() {}
 void Human::UpdateDendouFukidashi(bool) {}
 void Human::UpdateMoveLikeFrame() {}
-// Clerk work: dropping what the clerk carries.
-void Human::SetHaveNothing() {}
 void Human::AddNewLikeFrame(int32_t, int32_t) {}
 void Human::DendouSaiten(int32_t) {}
 
@@ -41,36 +38,6 @@ ScriptStep Human::ScrMoveShelf(const ScriptRow&) {
     return ScriptStep::Hold;
 }
 ScriptStep Human::ScrMoveRegi(const ScriptRow&) {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrClerkPatrol() {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrMoveShelfCharge(const ScriptRow&) {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrTakeStock() {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrMoveRegiReception(const ScriptRow&) {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrClerkCooking() {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrMoveCarrySucret(const ScriptRow&) {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrClerkOvenIn() {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrTakeDough(const ScriptRow&) {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrMoveStock(const ScriptRow&) {
-    return ScriptStep::Hold;
-}
-ScriptStep Human::ScrGoAndTakeStock(const ScriptRow&) {
     return ScriptStep::Hold;
 }
 

@@ -32,11 +32,13 @@
 #include "game/data/TalkString.h"
 #include "game/data/TravelCalls.h"
 #include "game/floor/FloorLink.h"
+#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
 #include "game/making/Install.h"
+#include "game/making/KitchenLine.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
@@ -179,6 +181,10 @@ void InstallGame() {
     // The real persons, ahead of the title's stand-ins (which fill only what
     // is unset).
     floor::InstallFloor();
+    floor::KitchenLinks::Get() = {
+        &making::GetAvailableSucretKindAmount, &making::SeekRareSucretKind,
+        static_cast<void (*)(int32_t, int32_t)>(&making::RemoveConveyorSucretKind),
+        &making::RemoveDough};
     newGame.createAllCharaData = &floor::CreateAllCharaData;
     newGame.createAllClerkData = &floor::CreateAllClerkData;
     newGame.startClerk = [](int32_t id, int32_t role) {

@@ -124,7 +124,8 @@ TEST_F(ScriptTest, WalksThatQueueTheirFollowUp) {
         int32_t command, next;
     } cases[] = {
         {SCR_MOVE_SEEK_SHELF, SCR_SEEK_SHELF},
-        {SCR_MOVE_RETURN_COCKROOM, SCR_CLERK_COOKING},
+        // Cooking runs at once and, with no dough in hand, goes for some.
+        {SCR_MOVE_RETURN_COCKROOM, SCR_TAKE_DOUGH},
         {SCR_MOVE_OVEN_AND_OPEN, SCR_CLERK_OVEN_IN},
         {SCR_GO_TABLE_AND_EAT, SCR_EAT},
     };
@@ -136,7 +137,7 @@ TEST_F(ScriptTest, WalksThatQueueTheirFollowUp) {
         h.AddScript(c.command, 30, 198, 100);
         h.Script();
         // The seek look-around ends the update itself; the others' follow-up
-        // is a seam that holds.
+        // holds or queues itself again.
         if (c.next == SCR_SEEK_SHELF) {
             EXPECT_EQ(h.scriptLength_, 0);
         } else {

@@ -115,6 +115,7 @@ TEST_F(UpdateTest, AKitchenClerkWalkingTooLongIsSentBackToCooking) {
     c.x_ = 189;
     c.y_ = 120;
     c.speed_ = 1;
+    c.haveDough_ = true;  // so the cooking it is sent back to kneads
     c.AddScript(SCR_MOVE, -30000, 120, 1);
     for (int32_t u = 1; u <= 100; ++u) {
         c.Update();
