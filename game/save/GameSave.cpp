@@ -211,6 +211,23 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
             save.ints[SAVEI_SAVEDATA_VERSION] = m.to;
         }
 
+    // Slots the award and lottery windows index by: a value no game writes
+    // makes the record damaged rather than reaching play.
+    struct IntRange {
+        main::SaveI slot;
+        int32_t lo, hi;
+    };
+    static constexpr IntRange kIntRanges[] = {
+        {SAVEI_ENTRY_AWARD, 0, 12}, {SAVEI_BEFORE_LOGIN_DAY, 0, 31}, {SAVEI_NOW_LOGIN_DAY, 0, 31}};
+    for (const IntRange& r : kIntRanges) {
+        const int32_t v = r.slot < save.ints.size() ? save.ints[r.slot] : r.lo;
+        if (v < r.lo || v > r.hi) {
+            core::StringBuilder sb;
+            sb.Append(u"save int ").Append(int32_t(r.slot)).Append(u" out of range: ").Append(v);
+            throw core::IOException(sb.ToString());
+        }
+    }
+
     const RecordKinds& kinds = RecordKinds::Get();
     game.installs = core::JArray<Ref<core::Object>>(kinds.install ? kinds.installs : 0);
     for (auto& r : game.installs)

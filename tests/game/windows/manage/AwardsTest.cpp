@@ -172,6 +172,17 @@ TEST_F(AwardResultTest, ClerksClapFrom151) {
     EXPECT_EQ(h->state_, game::floor::Human::STATE_CLAP);
 }
 
+TEST_F(AwardResultTest, DisplayClerksRunThePersonsOwnUpdateThroughTheClap) {
+    am::InstallAwardWindowKinds();
+    SubForm* w = Result(1, 1);
+    Steps(170);
+    EXPECT_EQ(w->frame_, 171);
+    auto* h = dynamic_cast<game::floor::Human*>(M().clap_rank_clerk_3.get());
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->exist_);
+    EXPECT_FALSE(h->male_);
+}
+
 TEST(AwardRank, RankPlacesRollFromFrame20AndSettleOnesLast) {
     using am::kPlaceHidden, am::kPlaceRolling;
     struct Case {
