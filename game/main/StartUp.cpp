@@ -39,6 +39,7 @@
 #include "game/main/TitleForm.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
+#include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
@@ -53,6 +54,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
+#include "game/windows/manage/ClerkWindows.h"
 #include "game/windows/manage/ItemWindows.h"
 
 namespace game::main {
@@ -166,11 +168,13 @@ void InstallGame() {
     setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };
     setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
     GameForm::Install(setup);
+    making::MakingForm::Install(setup);
     travel::Trip::Install();
     // The production rules, also behind the new game's steps.
     making::Install();
     manage::InstallAwardWindowKinds();
     manage::InstallItemWindowKinds();
+    manage::InstallClerkWindowKinds();
     NewGameLinks& newGame = NewGameLinks::Get();
     newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
     newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {

@@ -1,5 +1,14 @@
 #include "game/making/Install.h"
 
+#include "framework/app/FormManagerBase.h"
+#include "game/boot/FormManager.h"
+#include "game/data/effect/SweetContext.h"
+#include "game/making/MakingForm.h"
+#include "game/screen/TickCalls.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/SweetsHooks.h"
+
 #include "game/data/ProductionCalls.h"
 #include "game/data/ShopLinks.h"
 #include "game/making/MaterialLists.h"
@@ -29,7 +38,49 @@ class ScheduleCalls final : public main::MakingCalls {
     void ChangeProduction() override { making::ChangeProduction(); }
 };
 
+// The shop tick's creation entry and the interrupted-creation notice.
+class MakingTickCalls final : public main::TickCalls {
+  public:
+    void OpenMakingScreen() override {
+        CheckAvailableSucret();
+        SortAvailDish();
+        MakingForm::ChangeMakingMode(MakingForm::MODE_CREATE);
+        main::AppData* app = main::AppData::GetInstance();
+        auto* manager = main::FormManager::GetInstance();
+        if (!app || !manager || !app->frmMaking_)
+            return;
+        main::WorldState::Get().notCountRealTime_ = true;
+        manager->ChangeCurrentForm(app->frmMaking_, false);
+    }
+    void CheckMakingSuspend() override { making::CheckMakingSuspend(); }
+};
+
+double ProductionFactor(int32_t param) {
+    if (!main::AppData::GetInstance() || !main::AppData::GetInstance()->HasSaveData())
+        return 1.0;
+    return param == 0   ? GetNowProductionAppearance()
+           : param == 1 ? GetNowProductionTaste()
+                        : GetNowProductionFlavor();
+}
+
+double ProductionBoost() {
+    if (!main::AppData::GetInstance() || !main::AppData::GetInstance()->HasSaveData())
+        return 1.0;
+    return GetProductionBoostParam(GetNowProduction());
+}
+
 }  // namespace
+
+void InstallMakingScreen() {
+    auto& answers = data::SweetContext::Answers();
+    answers.productionSkill = &MakingForm::GetProductionSkillAffect;
+    answers.productionFactor = &ProductionFactor;
+    answers.productionBoost = &ProductionBoost;
+    answers.resetEvolvedSmoke = &MakingForm::ResetEvolvedSmoke;
+    data::SweetsHooks::Get().samplingPopGrade = &MakingForm::CheckSamplingPopGrade;
+    static MakingTickCalls tick;
+    main::TickCalls::Install(&tick);
+}
 
 void Install() {
     main::StateLinks::Get().kindItem = [](int32_t id) { return GetKindItem(id); };
@@ -58,6 +109,7 @@ void Install() {
     static ScheduleCalls calls;
     main::MakingCalls::Install(&calls);
     RegisterProductionKinds();
+    InstallMakingScreen();
 }
 
 }  // namespace game::making

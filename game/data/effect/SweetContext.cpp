@@ -62,12 +62,19 @@ void SweetContext::PlaySe(int32_t se) {
     main::AppData::GetInstance()->PlaySe(se);
 }
 
-int32_t SweetContext::ProductionSkill(int32_t /*kind*/) {
-    return 0;
+SweetContext::MakingAnswers& SweetContext::Answers() {
+    static MakingAnswers answers;
+    return answers;
 }
 
-double SweetContext::ProductionFactor(int32_t /*param*/) {
-    return 1.0;
+int32_t SweetContext::ProductionSkill(int32_t kind) {
+    const auto f = Answers().productionSkill;
+    return f ? f(kind) : 0;
+}
+
+double SweetContext::ProductionFactor(int32_t param) {
+    const auto f = Answers().productionFactor;
+    return f ? f(param) : 1.0;
 }
 
 void SweetContext::CulcResult() {
@@ -95,10 +102,14 @@ bool SweetContext::Debug() {
 }
 
 double SweetContext::ProductionBoost() {
-    return 1.0;
+    const auto f = Answers().productionBoost;
+    return f ? f() : 1.0;
 }
 
-void SweetContext::ResetEvolvedSmoke() {}
+void SweetContext::ResetEvolvedSmoke() {
+    if (const auto f = Answers().resetEvolvedSmoke)
+        f();
+}
 
 void SweetContext::AddEvolveGetTicket(int32_t add) {
     main::AppData::GetInstance()->AddEvolveGetTicket(add);

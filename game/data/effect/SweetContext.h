@@ -121,6 +121,16 @@ class SweetContext {
     virtual void BeginGLRender(Graphics* g);
     virtual void EndGLRender(Graphics* g);
 
+    // The running game's production and smoke answers, installed by the
+    // making screen (null: no skill, factor 1, boost 1, nothing).
+    struct MakingAnswers {
+        int32_t (*productionSkill)(int32_t kind) = nullptr;
+        double (*productionFactor)(int32_t param) = nullptr;
+        double (*productionBoost)() = nullptr;
+        void (*resetEvolvedSmoke)() = nullptr;
+    };
+    static MakingAnswers& Answers();
+
     // The installed context; the running game's unless a test installed one.
     static SweetContext& Game();
     // Installs ctx (not owned); null puts the running game's back.

@@ -1,0 +1,326 @@
+// The making screen's lifecycle, its soft keys and the small setters.
+
+#include "game/making/MakingForm.h"
+
+#include <exception>
+
+#include "framework/core/Config.h"
+#include "framework/core/Log.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Offscreen.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/state/AppData.h"
+#include "game/state/StateTables.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
+#include "game/windows/OwnedWindows.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/UpdateLinks.h"
+#include "game/windows/WindowKinds.h"
+
+namespace game::making {
+
+using core::String;
+using main::AppData;
+using main::SubForm;
+using main::WindowKinds;
+
+namespace {
+
+constexpr int32_t kBgmMaking = 1;
+// The making area the game view shows (Part of the drawing).
+constexpr int32_t kAreaWidth = 240, kAreaHeight = 256;
+
+core::Ref<SubForm> Placeholder(int32_t kind, const String& text) {
+    auto w = main::owned::MakeRecipeWindow(kind);
+    if (!text.IsNull()) {
+        w->textAry_ = core::JArray<String>{text};
+        w->text_ = text;
+    }
+    return w;
+}
+
+MakingWindows Defaults() {
+    MakingWindows w;
+    w.setDish = [] { return Placeholder(WindowKinds::TYPE_SET_DISH, String(u"ダミー")); };
+    w.sucretInfo = [] { return Placeholder(WindowKinds::TYPE_SUCRET_INFO, String(u"ダミー")); };
+    w.talkAndClerk = [](const String& text) {
+        auto win = main::owned::MakeManageWindow(WindowKinds::TYPE_TALK_AND_CLERK);
+        win->textAry_ = core::JArray<String>{text};
+        return win;
+    };
+    w.talkAndSampling = [](const String& text) {
+        return Placeholder(WindowKinds::TYPE_TALK_AND_SAMPLING, text);
+    };
+    w.updatePerson = [](floor::Human& person) { person.Script(); };
+    return w;
+}
+
+}  // namespace
+
+MakingObjects::MakingObjects() = default;
+MakingObjects::~MakingObjects() = default;
+
+MakingWindows& MakingWindows::Get() {
+    static MakingWindows windows = Defaults();
+    return windows;
+}
+
+void MakingWindows::Reset() {
+    Get() = Defaults();
+}
+
+MakingObjects& MakingForm::O() {
+    return main::WorldState::Get().Part<MakingObjects>();
+}
+
+MakingForm::MakingForm() : MyFormBase(AppData::FORMID_MAKING) {
+    instance_ = this;
+}
+
+MakingForm::~MakingForm() {
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+core::Ref<tovel::vanta::form::FormBase> MakingForm::Create() {
+    return core::New<MakingForm>();
+}
+
+void MakingForm::Install(main::AppDataSetup& setup) {
+    setup.makingForm = &MakingForm::Create;
+}
+
+String MakingForm::ToString() const {
+    return String(u"MakingForm:") + String::FromUtf8(std::to_string(type_));
+}
+
+void MakingForm::ShowSoftLabels(int32_t left, int32_t right) {
+    auto label = [](int32_t n) {
+        if (n < 0 || n >= int32_t(main::tables::kSoftLabels.size()))
+            n = 0;
+        const std::u16string_view text = main::tables::kSoftLabels[size_t(n)];
+        return String::Static(text.data(), int32_t(text.size()));
+    };
+    SetSoftLabel(label(left), label(right), String(), String());
+}
+
+bool MakingForm::Init() {
+    main::MakingState& s = S();
+    MakingObjects& o = O();
+    // 1.
+    apdat_ = AppData::GetInstance();
+    canvas_ = tovel::vanta::ui::Canvas::GetInstance();
+    formMan_ = main::FormManager::GetInstance();
+    o.temp_sweets = &data::Sweets::GetInstance();
+    canvas_->DecideKeyState();
+    // 2.
+    SetStateSoftLabel(0);
+    // 3.
+    frame_ = 0;
+    dialog_ = nullptr;
+    state_ = 0;
+    finishDialog_ = modoruDialog_ = false;
+    s.selectCategory_ = 0;
+    s.first_init = true;
+    s.dendouFirstInit_ = true;
+    s.resultNow_ = false;
+    s.listDishNow_ = s.listMainNow_ = s.listDecoNow_ = s.listSauceNow_ = 0;
+    s.dendou_eat_wait = s.sucretSetWait_ = s.sucretSetWaitAdvance_ = false;
+    // 4.
+    o.temp_sweets->ResetSweets();
+    s.chance_ = 0;
+    s.chanceMode_ = s.redFlash_ = s.nowDrawSauceBox_ = false;
+    // 5.
+    canvas_->ClearKeyBuffer();
+    s.nehudaTerminal_ = s.nehudaChanging_ = 0;
+    s.select_ = 0;
+    s.nowTurn_ = 0;
+    if (const auto& info = SubForm::Shared().recipe.infoSweets_)
+        info->ResetSweets();
+    ResetJudge();
+    // 6.
+    MyFormBase::Init();
+    s.makeOrder_.fill(0);
+    s.beforeSelectCategory_ = s.nowSelectCategory_ = 0;
+    s.endPrepare_ = false;
+    cleckAttackTurn.fill(0);
+    // 7.
+    s.medalAmount_ = 0;
+    s.clerkAttackNow_ = clerkAttackNow2_ = false;
+    show_detail = false;
+    first_trend_draw = 0;
+    s.endCount_ = 0;
+    s.costNow_ = s.costMax_ = 0;
+    s.mainSucretUse = false;
+    s.endWaitCount_ = -1;
+    // 8.
+    apdat_->PlayBgm(kBgmMaking);
+    // 9.
+    nowSelectCleak = 0;
+    endWaitCountAllSet_ = 0;
+    s.nowSauceWaitTime_ = s.nowSauceTimeEla_ = 0;
+    s.newRecord_app = s.newRecord_tas = s.newRecord_fla = false;
+    s.useSkillBeforeWait_ = -1;
+    s.temp_boost_app = s.temp_boost_tas = s.temp_boost_fla = 0;
+    s.dishSauce_ = false;
+    // 10.
+    AllMaterialUsedInit();
+    // 11. The game view's picture; the screen's drawing renders into it.
+    if (offGameScreen_)
+        offGameScreen_->Dispose();
+    offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(
+        [](Graphics*, tovel::vanta::ui::Offscreen*) { return false; },
+        [](Graphics*, tovel::vanta::ui::Offscreen*) { return false; },
+        [](int32_t& w, int32_t& h, tovel::vanta::ui::Image::Format& format,
+           tovel::vanta::ui::Image::Filter& filter) {
+            w = kAreaWidth;
+            h = kAreaHeight;
+            format = tovel::vanta::ui::Image::Format::ARGB32;
+            filter = tovel::vanta::ui::Image::Filter::Point;
+        },
+        0, 1);
+    // 12.
+    s.adjustLogCamera_ = false;
+    o.D_Chara_1.ClearScript();
+    o.D_Chara_1.InitInstance();
+    s.frameSkipMakingForm_ = 1;
+    InitCameraAll();
+    // 13. The house-ad banner is the promotion layer's; none until it lands.
+    newsBanner_ = nullptr;
+    return true;
+}
+
+void MakingForm::Draw(Graphics* g) {
+    MyFormBase::Draw(g);
+    CheckStatusLimit();
+    // Gain particles travel and hand their values over while drawn; the
+    // screen's full drawing draws them in its own order.
+    data::Sweets& sweet = data::Sweets::GetInstance();
+    for (data::Material& piece : sweet.haveMaterial_)
+        piece.DrawEffect(g);
+    sweet.DrawEffect(g);
+}
+
+bool MakingForm::Update() {
+    bool result = true;
+    for (int32_t i = 0; i < S().frameSkipMakingForm_; ++i)
+        result = _update();
+    if (newsBanner_) {
+        if (const auto& step = main::UpdateLinks::Get().updateNewsBanner)
+            step(*newsBanner_);
+    }
+    return result;
+}
+
+bool MakingForm::Resume() {
+    return MyFormBase::Resume();
+}
+
+void MakingForm::Suspend() {
+    MyFormBase::Suspend();
+}
+
+bool MakingForm::Finish() {
+    if (offGameScreen_) {
+        offGameScreen_->Dispose();
+        offGameScreen_ = nullptr;
+    }
+    S().dendouNow_ = false;
+    S().dendouSaitenFrame_ = -1;
+    return MyFormBase::Finish();
+}
+
+void MakingForm::ChangeState(int32_t state) {
+    SetStateSoftLabel(state);
+    frame_ = 0;
+    dialog_ = nullptr;
+    state_ = state;
+}
+
+void MakingForm::SetStateSoftLabel(int32_t state) {
+    const auto& rows = S().softLabels_;
+    if (state < 0 || state >= int32_t(rows.size()))
+        return;
+    try {
+        MyFormBase::Finish();
+        MyFormBase::Resume();
+        ShowSoftLabels(rows[size_t(state)][0], rows[size_t(state)][1]);
+    } catch (const std::exception& e) {
+        tovel::vanta::util::Log::Info(String(u"MakingForm SetStateSoftLabel"), &e);
+    }
+}
+
+void MakingForm::SetDendouSoftLabel() {
+    if (mode_ != MODE_DENDOU)
+        return;
+    if (CantSelectNowIs())
+        ShowSoftLabels(0, 0);
+    else
+        ShowSoftLabels(39, 12);
+    if (O().temp_sweets && O().temp_sweets->haveMaterial_.Size() <= 1)
+        ShowSoftLabels(39, 0);
+}
+
+void MakingForm::SetListShowAmount() {
+    S().listShowAmount_ = S().makingMode_ == MODE_CREATE ? 6 : 5;
+}
+
+void MakingForm::InitCameraAll() {
+    main::MakingState& s = S();
+    s.logTouchScroll_ = s.logTouchScrollSlide_ = 0;
+    s.logTouchScrollSlideFrame_ = 0;
+    s.logSlideOn_ = false;
+    s.logCameraY = 0;
+    s.invalidDragInTouch = 0;
+    s.dragNow_ = s.moveSelect_ = false;
+    s.moveSelectStack = 0;
+    s.touchAndStop_ = s.readyToDecide_ = false;
+    scrollValue_ = 0;
+}
+
+void MakingForm::ResetJudge() {
+    O().judgeMan.Reset();
+    O().judgeWoman.Reset();
+}
+
+void MakingForm::SetEffect(int32_t x, int32_t y) {
+    effect_x = x;
+    effect_y = y;
+    drawEffect_ = true;
+}
+
+double MakingForm::GetNowScale() const {
+    main::GameView* view = view_ ? view_ : main::GameView::GetInstance();
+    return view ? view->GetWidth() / 240.0 : 1.0;
+}
+
+bool MakingForm::CheckNunoFullOpen() const {
+    if (S().makingMode_ == MODE_CREATE)
+        return true;
+    return S().nunoZureX_ > 129;
+}
+
+void MakingForm::CheckDendouEndInsurance() {
+    if (S().makingMode_ == MODE_DENDOU && S().dendouEndCheckCount_ > 0)
+        S().dendouEndCheckCount_ -= 1;
+}
+
+void MakingForm::PushWindow(const core::Ref<SubForm>& window) {
+    if (window)
+        Push(window);
+}
+
+void MakingForm::Talk(const String& text) {
+    PushWindow(SubForm::MakeTalkForm(LT(text)));
+}
+
+void MakingForm::LeaveToShop() {
+    auto* manager = formMan_ ? formMan_ : main::FormManager::GetInstance();
+    AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
+    if (manager && app && app->frmGame_)
+        manager->ChangeCurrentForm(app->frmGame_, false);
+}
+
+}  // namespace game::making

@@ -1,0 +1,273 @@
+#pragma once
+// The making screen (form id 5): a plate, one base, toppings and syrups
+// stacked within the plate's cost budget, then finished by a clerk's creation
+// skill. There is one screen: the game state builds it (AppData::frmMaking_)
+// and GetInstance() answers that object. Most of its state is class-wide and
+// shared with the windows, the sweet, the people and the effects: the plain
+// fields are MakingState (game/state), the objects of the upper layers
+// (people, judges, the sweet being made) MakingObjects below; both are parts
+// of the world, so a new session starts them over.
+//
+// Lifecycle MakingForm.cpp, the create-mode frame step MakingUpdate.cpp,
+// placing and the clerk's skill MakingPlace.cpp, finishing MakingFinish.cpp,
+// the grade tables MakingGrades.h.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "framework/core/String.h"
+#include "game/boot/MyFormBase.h"
+#include "game/data/effect/ComboPopup.h"
+#include "game/floor/Human.h"
+#include "game/state/MakingState.h"
+#include "game/sweets/Material.h"
+
+namespace tovel::vanta::ui {
+class Offscreen;
+}
+namespace game::data {
+class Sweets;
+}
+namespace game::main {
+struct AppDataSetup;
+class SubForm;
+}  // namespace game::main
+
+namespace game::making {
+
+// (counter + 1), back to 0 after 2,147,483,646: every frame counter of the
+// making screen and its windows.
+constexpr int32_t wrapInc(int32_t counter) {
+    return counter >= 2147483646 || counter < 0 ? 0 : counter + 1;
+}
+
+// The class-wide fields that hold objects of the layers above the state.
+struct MakingObjects {
+    MakingObjects();
+    ~MakingObjects();
+    data::Sweets* temp_sweets = nullptr;  // the shared sweet once Init has run
+    floor::Human useSkillHuman_;          // the walking copy of the finishing clerk
+    floor::Human D_Chara_1;               // the judge person of the challenges
+    data::Judge judgeMan{10, 108, data::Judge::ID_MAN, 1};
+    data::Judge judgeWoman{0, 114, data::Judge::ID_WOMAN, 1};
+    data::Judge judgeChild{101, 108, data::Judge::ID_CHILD, 2};
+    data::Judge judgeChiyoko{111, 108, data::Judge::ID_CHIYOKO, 2};
+    data::Material nextMaterial;
+};
+
+// The windows the making screen opens whose owners sit above it or are not
+// built yet: the plate window (22), the sweets info window (23), the finishing
+// talk (26, the clerk windows' owner installs it) and the tasting talk (40).
+// Each default is the window class's placeholder of the kind with the text.
+struct MakingWindows {
+    using Window = core::Ref<main::SubForm>;
+    std::function<Window()> setDish;
+    std::function<Window()> sucretInfo;
+    std::function<Window(const core::String& text)> talkAndClerk;
+    std::function<Window(const core::String& text)> talkAndSampling;
+    // Human::Update of the walking clerk (the person update's); default: its script.
+    std::function<void(floor::Human& person)> updatePerson;
+    // AdjustLogCameraLimit of the log view's touch handling; default: none.
+    std::function<void()> adjustLogCameraLimit;
+
+    static MakingWindows& Get();
+    static void Reset();
+};
+
+class MakingForm : public main::MyFormBase {
+  public:
+    using Graphics = tovel::vanta::ui::Graphics;
+
+    // Categories.
+    static constexpr int32_t CATEGORY_DISH = 0, CATEGORY_MAIN = 1, CATEGORY_DECO = 2,
+                             CATEGORY_SAUCE = 3, CATEGORY_CLERK = 4, CATEGORY_END = 5;
+    static constexpr int32_t STATE_MAIN = 0, STATE_RESULT = 2;
+    static constexpr int32_t TYPE_MAKING = 0, TYPE_MENU = 1, TYPE_DIALOG = 2;
+    static constexpr int32_t MODE_CREATE = 0, MODE_DENDOU = 1, MODE_SURVIVAL = 2;
+    static constexpr int32_t MAKE_ORDER_NOTHING = 0, MAKE_ORDER_MAIN_S = 1, MAKE_ORDER_MAIN_M = 2,
+                             MAKE_ORDER_MAIN_L = 3, MAKE_ORDER_DECO_S = 4, MAKE_ORDER_DECO_M = 5,
+                             MAKE_ORDER_DECO_L = 6, MAKE_ORDER_SAUCE = 7, MAKE_ORDER_CLERK = 8;
+    static constexpr int32_t RANK_F = 0, RANK_E = 1, RANK_D = 2, RANK_C = 3, RANK_B = 4, RANK_A = 5,
+                             RANK_AA = 6, RANK_AAA = 7, RANK_S = 8, RANK_SS = 9, RANK_SSS = 10,
+                             RANK_INFINITY = 11;
+    static constexpr int32_t AFFECT_KIND_SWEET = 0, AFFECT_KIND_TEX = 1, AFFECT_KIND_PRICE = 2,
+                             AFFECT_KIND_TEMPER = 3, AFFECT_KIND_CALORY = 4;
+    static constexpr int32_t SET_AFTER_WAIT_TIME = 36, COMBO_MAKE_WAIT = 30, USE_SKILL_WAIT = 56,
+                             END_WAIT_COUNT = 30, NEHUDA_FRAME = 65, STATUS_UP_TIME = 95,
+                             EVOLVED_TIME = 20, FORCE_END_FRAME = 40, DRAW_CHANCE_FRAME = 20,
+                             SHOW_WAIT_RESULT_TIME = 55, TURN_CHANGE_FRAME = 20, TURN_TIME = 30,
+                             DONT_SHOW_TIYOKO_COUNT = 35, ATTACK_START_TIME = 40,
+                             ATTACK_TIME_ZURE = 61, ATTACK_END_TIME = 40;
+    static constexpr int32_t CHANCE_THRESHOLD = 500, CHANCE_MAG = 5, GAUGE_MAX = 124, GAUGE_RED = 0,
+                             GAUGE_BLUE = 1;
+    static constexpr int32_t SKILL_USE_X = 105, SKILL_USE_Y = 180, FALL_Y_ZURE = 18,
+                             ADJ_SUCRET_Y = -16, PINCH_SACLE_PADDING = 40, COMBO_SLESHOLD = 25;
+    static constexpr int32_t JUDGE_STATE_STAND = 0, JUDGE_STATE_HAPPY = 1, JUDGE_STATE_CLAP = 2;
+    static constexpr int32_t UP_EFFECT_ALL = 50, UP_HANABI_EFFECT_ALL = 50,
+                             UP_EFFECT_TYPE_MEDAL = 0, UP_EFFECT_TYPE_BOX_BLOND = 1,
+                             UP_EFFECT_TYPE_BOX_SILVER = 2, UP_EFFECT_TYPE_BOX_GOLD = 3;
+    static constexpr int32_t DENDOU_GAUGE_MAX = 396, NUNO_OPEN_MAX = 130, NEXT_MATERIAL_TIME = 20,
+                             NEXT_SURVIVAL_LIMIT_TIME = 120;
+    static constexpr int32_t DENDOU_10_M = 0, DENDOU_10_F = 1, DENDOU_20_M = 2, DENDOU_20_F = 3,
+                             DENDOU_30_M = 4, DENDOU_30_F = 5, DENDOU_40_M = 6, DENDOU_40_F = 7,
+                             DENDOU_50_M = 8, DENDOU_50_F = 9, DENDOU_60_M = 10, DENDOU_60_F = 11;
+    static constexpr int32_t TURN_MAIN = 0, TURN_DECO = 1, TURN_SAUCE = 2, TURN_START = 3,
+                             TURN_END = 4, TURN_CLERK = 5, TURN_KIND_AMOUNT = 6;
+    static constexpr int32_t NOW_TURN_GENRE_MAIN = 1, NOW_TURN_GENRE_DECO = 2,
+                             NOW_TURN_GENRE_SAUCE = 3;
+    static constexpr int32_t NOW_TURN_SIZE_SMALL = 0, NOW_TURN_SIZE_MIDDLE = 1,
+                             NOW_TURN_SIZE_LARGE = 2, NOW_TURN_SIZE_SAUCE = 3,
+                             NOW_TURN_SIZE_CLERK = 4;
+    static constexpr int32_t MAKING_HELP_WAIT = 35, NEHUDA_CHANGE_END_FRAME = 4, SMOKE_AMOUNT = 1;
+    // The dialog of "戻る".
+    static constexpr int32_t DIALOG_ID_RETURN = 100;
+
+    MakingForm();
+    ~MakingForm() override;
+
+    // The game state's factory of the making screen (AppDataSetup::makingForm).
+    static core::Ref<tovel::vanta::form::FormBase> Create();
+    static void Install(main::AppDataSetup& setup);
+
+    // ---- the shared state
+    static MakingForm* GetInstance() { return instance_; }
+    static main::MakingState& S() { return main::MakingState::Get(); }
+    static MakingObjects& O();
+    static int32_t GetNowMode() { return S().makingMode_; }
+    static void ChangeMakingMode(int32_t mode) { S().makingMode_ = mode; }
+    static void SetSelectCategory_(int32_t category) { S().selectCategory_ = category; }
+    static void SetDontShowTiyokoMessage(int32_t val) { S().dontShowTiyokoMessage_ = val; }
+    static void SetDendouFeature(int32_t v) { S().nowDendouFeature_ = v; }
+    static void SetDendouDiff(int32_t v) { S().nowDendouDiff_ = v; }
+    static void SetDendouType(int32_t v) { S().nowDendouType_ = v; }
+    static void SetDendouEndCheckCount(int32_t v) { S().dendouEndCheckCount_ = v; }
+    void CheckDendouEndInsurance();
+
+    // ---- lifecycle (MakingForm.cpp)
+    core::String ToString() const override;
+    bool Init() override;
+    void Draw(Graphics* g) override;
+    bool Update() override;
+    bool Resume() override;
+    void Suspend() override;
+    bool Finish() override;
+    void ChangeState(int32_t state);
+    void SetStateSoftLabel(int32_t state);
+    void SetDendouSoftLabel();
+    void SetListShowAmount();
+    void InitCameraAll();
+    void ResetJudge();
+    void SetEffect(int32_t x, int32_t y);
+    double GetNowScale() const;
+    bool CheckNunoFullOpen() const;
+    // The soft keys by label number (the game's soft-label table).
+    void ShowSoftLabels(int32_t left, int32_t right);
+
+    // ---- the create-mode frame step (MakingUpdate.cpp)
+    bool _update();
+    static void SetMakeOrder(int32_t id);
+    void CheckCategoryChange();
+    void SlideLogScroll();
+
+    // ---- placing, chance and skill (MakingPlace.cpp)
+    void SetSucret();
+    bool CheckCost(int32_t cost) const;
+    bool CantSelectNowIs() const;
+    bool NoRestTopping() const;
+    void AllMaterialUsedInit();
+    void CheckSucretWait();
+    int32_t GetComboAmount() const;
+    static int32_t CulcChance();
+    static void AddChance(int32_t add);
+    void CheckChance() {}
+    void SelectClerkAttack(int32_t id);
+    void ClerkAttackMaterialAppearance(floor::Human& attackCleark);
+    static void UpdateSkillUseHuman();
+    void UpdateEvolvedSmoke();
+    static void ResetEvolvedSmoke();
+    static int32_t GetProductionSkillAffect(int32_t affect_kind);
+    // The clerk of clerk slot `slot` (clerkManage_), or null for an empty or
+    // damaged slot.
+    static floor::Human* ClerkOfSlot(int32_t slot);
+
+    // ---- finishing, grades and records (MakingFinish.cpp)
+    static void CulcResult();
+    void CheckStatusLimit();
+    static core::String GetEndComment(const data::Sweets& sweets);
+    static int32_t CheckGrade(int32_t param);
+    static int32_t CheckSamplingPopGrade(int32_t param);
+    static int32_t CheckMonthlyComeAmountGrade(int32_t param);
+    static int32_t CheckMonthlySalesAmountGrade(int32_t param);
+    static int32_t CheckMonthlySalesMoneyGrade(int32_t param);
+    static int32_t CheckMonthlyTotlaGrade(int32_t param);
+    static void AddMedal() { S().medalAmount_ += 1; }
+    static void AddMedal(int32_t amount) { S().medalAmount_ += amount; }
+    static void UpdateUpEffectAll();
+    static void UpdateUpHanabiEffectAll();
+    static void InitUpEffect(int32_t id);
+    static void InitUpHanabiEffect(int32_t id);
+    void DendouSucretFinish();
+
+    // ---- the screen's own fields
+    int32_t mode_ = 0;
+    int32_t state_ = 0;
+    int32_t type_ = 0;
+    int32_t frame_ = 0, texSweetFrame_ = 0;
+    core::Ref<main::SubForm> dialog_;
+    bool finishDialog_ = false, modoruDialog_ = false;
+    bool show_detail = false;
+    int32_t listMax_ = 5;
+    int32_t scrollValue_ = 0;
+    int32_t VIEW_X = 0, VIEW_Y = 0, VIEW_W = 240, VIEW_H = 320;
+    int32_t scale_ = 100;
+    int32_t waitHelpFirstSet_ = 0, waitHelpFirstSetOther_ = 0;
+    int32_t first_trend_draw = 0;
+    int32_t nehuda_off_frame = 0, nehuda_off_y = 0;
+    int32_t comboMakeWait_ = 0;
+    int32_t endWaitCountAllSet_ = 0;
+    int32_t nowSelectCleak = 0;
+    int32_t selectClerk_ = 0;
+    bool clerkAttackNow2_ = false;
+    floor::Human attackClerk;
+    std::array<int32_t, 6> cleckAttackTurn{};
+    int32_t slide_x = 0, slide_accel = 0, bottom_slide_x = 0, bottom_slide_accel = 0;
+    bool MAIN_ONLY_FLAG = true;
+    std::array<int32_t, 16> fuwafuwa{0, 0, 1, 1, 2, 2, 1, 1, 0, 0, -1, -1, -2, -2, -1, -1};
+    std::unique_ptr<data::Sweets> tempSweets;
+    data::Material tempMaterialList_, tempMaterialName_;
+    core::Ref<tovel::vanta::ui::Offscreen> offGameScreen_;
+    core::Ref<core::Object> newsBanner_;
+    int32_t effect_x = 0, effect_y = 0;
+    bool drawEffect_ = false;
+    int32_t screenAllOffSet = 38;
+    int32_t nowSelectMaterialSweet_ = 0, nowSelectMaterialTex_ = 0;
+    // Hall of fame and survival.
+    int32_t daimanzokuFlag_ = 0, addBurstMedal_1 = 0, addBurstMedal_2 = 0, addBurstBox_blond = 0,
+            addBurstBox_silver = 0, addBurstBox_gold = 0, realTime_ = 0,
+            effectDendouBurstMedal_ = 0, drawMedalFrameBure_ = 0, drawMedalFrame_ = 0;
+    std::array<int32_t, 2> rewardDendouMedal{};
+    int32_t tempDendou_1 = 0;
+    std::array<int32_t, 6> dendou_10_m_like{2, 0, 1, 11, 5, 13},
+        dendou_10_f_like{2, 0, 6, 15, 7, 13}, dendou_20_m_like{3, 8, 9, 11, 5, 12},
+        dendou_20_f_like{2, 0, 6, 15, 7, 13}, dendou_30_m_like{3, 8, 1, 11, 5, 14},
+        dendou_30_f_like{2, 0, 9, 10, 7, 6}, dendou_40_m_like{3, 8, 9, 11, 12, 14},
+        dendou_40_f_like{3, 0, 6, 10, 7, 14}, dendou_50_m_like{2, 0, 1, 10, 12, 4},
+        dendou_50_f_like{2, 0, 6, 15, 12, 4}, dendou_60_m_like{3, 0, 4, 15, 12, 9},
+        dendou_60_f_like{3, 8, 4, 10, 12, 9};
+
+  private:
+    // One placing asked by the keys (step 21 of the frame step).
+    void PlaceByKeys();
+    // The end countdown (step 27); true when the visit's end talks opened.
+    bool UpdateEndCount();
+    // Ends the visit: the shop screen becomes current.
+    void LeaveToShop();
+    void PushWindow(const core::Ref<main::SubForm>& window);
+    void Talk(const core::String& text);
+
+    static inline MakingForm* instance_ = nullptr;
+};
+
+}  // namespace game::making

@@ -1,0 +1,328 @@
+// Placing a material within the plate's budget, when a new choice is
+// accepted, the chance multiplier, the finishing clerk's skill and the
+// production area's bonuses.
+
+#include <climits>
+#include <exception>
+
+#include "framework/core/Log.h"
+#include "game/floor/Roster.h"
+#include "game/making/MakingForm.h"
+#include "game/making/ProductionAreas.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/SubForm.h"
+
+namespace game::making {
+
+using core::String;
+using data::Material;
+using data::Sweets;
+using main::AppData;
+using main::MakingState;
+using main::WorldState;
+
+namespace {
+
+constexpr int32_t kSeSkill = 14;
+constexpr int32_t kSkillFrames = 30;
+constexpr char16_t kLimit[] = u"トッピング数の限界を迎えました。";
+
+using PieceList = data::WorldSweets::PieceList;
+
+// The list of a category and its first visible row; null outside 0..3.
+const PieceList* ListOf(int32_t category, int32_t*& first) {
+    auto& lists = data::WorldSweets::Get();
+    MakingState& s = MakingForm::S();
+    switch (category) {
+        case MakingForm::CATEGORY_DISH:
+            first = &s.listDishNow_;
+            return &lists.availDish_;
+        case MakingForm::CATEGORY_MAIN:
+            first = &s.listMainNow_;
+            return &lists.availMain_;
+        case MakingForm::CATEGORY_DECO:
+            first = &s.listDecoNow_;
+            return &lists.availDeco_;
+        case MakingForm::CATEGORY_SAUCE:
+            first = &s.listSauceNow_;
+            return &lists.availSauce_;
+        default:
+            first = nullptr;
+            return nullptr;
+    }
+}
+
+// The listed piece of row, or null when the row lies outside the list.
+Material* RowPiece(const PieceList& list, int32_t row) {
+    if (row < 0 || row >= int32_t(list.size()))
+        return nullptr;
+    return list[size_t(row)].get();
+}
+
+void ClearNewMark(int32_t id) {
+    auto& marks = WorldState::Get().newList_;
+    if (id >= 0 && size_t(id) < marks.size())
+        marks[size_t(id)] = false;
+}
+
+// From level 1, 4 and 9 of an area: its bonus per kind; kNone where the step
+// names no value for the area.
+constexpr int32_t kNone = INT_MIN;
+constexpr int32_t N = kNone;
+// [kind][step][area]
+constexpr int32_t kSkillAffect[5][3][11] = {
+    // sweetness
+    {{1, N, N, -1, N, N, N, 2, N, -2, N},
+     {N, N, 2, N, 2, N, -2, N, N, N, N},
+     {N, N, N, N, N, N, N, 4, N, N, N}},
+    // texture
+    {{N, N, 1, N, N, -1, 2, N, -2, N, N},
+     {N, N, N, N, N, N, N, N, -2, N, 5},
+     {N, -2, 3, N, 2, N, N, N, N, N, N}},
+    // price
+    {{N, 20, N, N, N, N, N, N, N, N, N},
+     {N, N, N, 40, N, 80, N, N, N, N, N},
+     {40, N, N, N, N, N, 200, N, 250, N, 500}},
+    // temperature
+    {{N, N, N, N, N, N, N, N, N, N, N},
+     {N, 3, N, N, N, N, N, N, N, -10, N},
+     {N, N, N, N, N, 10, N, N, N, N, N}},
+    // calories
+    {{N, N, N, N, -10, N, N, N, N, N, -50},
+     {-10, N, N, N, N, N, N, -60, N, N, N},
+     {N, N, N, -30, N, N, N, N, N, -100, N}},
+};
+constexpr int32_t kStepLevel[3] = {1, 4, 9};
+
+}  // namespace
+
+bool MakingForm::CheckCost(int32_t cost) const {
+    return S().costNow_ + cost <= S().costMax_;
+}
+
+bool MakingForm::NoRestTopping() const {
+    return S().costMax_ - S().costNow_ < 1;
+}
+
+void MakingForm::SetSucret() {
+    MakingState& s = S();
+    Sweets& sweet = Sweets::GetInstance();
+    nehuda_off_frame = NEHUDA_FRAME;
+    if (s.nowSauceWaitTime_ > 0)
+        return;
+    int32_t* first = nullptr;
+    const PieceList* list = ListOf(s.selectCategory_, first);
+    if (!list)
+        return;
+    const int32_t category = s.selectCategory_;
+    // The row is tested before anything is charged or read.
+    Material* listed = RowPiece(*list, s.select_ + *first);
+    if (!listed)
+        return;
+
+    if (category == CATEGORY_DISH) {
+        if (listed->used_)
+            return;
+        sweet.AddMaterial(listed->id_);
+        ClearNewMark(listed->id_);
+        SetDontShowTiyokoMessage(0);
+    } else {
+        const core::Ref<Material> master = data::MaterialList::At(listed->id_);
+        const Material& from = master ? *master : *listed;
+        const int32_t id = from.id_, cost = from.cost_;
+        if (listed->used_)
+            return;
+        if (!CheckCost(cost)) {
+            Talk(String(kLimit));
+            return;
+        }
+        s.costNow_ += cost;
+        const int32_t caloryBefore = sweet.calory_;
+        if (category == CATEGORY_SAUCE) {
+            s.nowSauceWaitTime_ = 3;
+            s.nowSauceElementAt_ = s.select_ + *first;
+            s.nowSauceId_ = id;
+            s.nowDrawSauceBox_ = true;
+        } else {
+            sweet.AddMaterial(id, from.appearance_, from.taste_);
+            ClearNewMark(id);
+            if (category == CATEGORY_MAIN)
+                first_trend_draw = 0;
+        }
+        s.calory_frame = 0;
+        s.before_calory = caloryBefore;
+        if (s.makingMode_ != MODE_CREATE)
+            listed->used_ = true;
+        SetDontShowTiyokoMessage(0);
+        s.forceEndWait_ = FORCE_END_FRAME;
+        Sweets::dendouEndFrameExtend_() = true;
+    }
+    sweet.CulcPrice();
+    s.nehudaChangeFrame_ = NEHUDA_CHANGE_END_FRAME;
+    s.sucretSetWait_ = true;
+    s.statusUpDrawTime_ = 0;
+    sweet.ClearComboPopup();
+    s.setAfterWait_ = SET_AFTER_WAIT_TIME;
+    if (show_detail) {
+        show_detail = false;
+        ShowSoftLabels(19, 8);
+    }
+}
+
+bool MakingForm::CantSelectNowIs() const {
+    const MakingState& s = S();
+    if (s.costMax_ - s.costNow_ <= 0)
+        return true;
+    if (s.makingMode_ == MODE_DENDOU) {
+        const int32_t id = O().D_Chara_1.dendouFukidashiStringId_;
+        if (id == 1 || (id >= 39 && id <= 42))
+            return true;
+    }
+    if (!Sweets::GetInstance().CheckAllEffectEnd() ||
+        (s.makingMode_ == MODE_DENDOU && s.sweetsComboCantSelect_))
+        return true;
+    return s.dendou_eat_wait || s.sucretSetWaitAdvance_ || s.sucretSetWait_ || !CheckNunoFullOpen();
+}
+
+void MakingForm::AllMaterialUsedInit() {
+    auto& lists = data::WorldSweets::Get();
+    for (const PieceList* list :
+         {&lists.availDeco_, &lists.availMain_, &lists.availSauce_, &lists.availDish_})
+        for (const auto& piece : *list)
+            if (piece)
+                piece->used_ = false;
+}
+
+int32_t MakingForm::GetComboAmount() const {
+    int32_t n = 0;
+    for (const auto& label : Sweets::GetInstance().comboPop_)
+        if (label.exist_)
+            ++n;
+    return n;
+}
+
+void MakingForm::CheckSucretWait() {
+    MakingState& s = S();
+    bool pending = GetComboAmount() >= 1 || s.setAfterWait_ > 0;
+    for (const Material& piece : Sweets::GetInstance().haveMaterial_)
+        if (!piece.emitEffect_)
+            pending = true;
+    s.sucretSetWaitAdvance_ = pending;
+}
+
+int32_t MakingForm::CulcChance() {
+    MakingState& s = S();
+    if (!s.chanceMode_)
+        return 1;
+    s.chance_ = 0;
+    s.chanceMode_ = false;
+    return CHANCE_MAG;
+}
+
+void MakingForm::AddChance(int32_t add) {
+    S().chance_ += add;
+}
+
+floor::Human* MakingForm::ClerkOfSlot(int32_t slot) {
+    const auto& slots = WorldState::Get().clerkManage_;
+    if (slot < 0 || size_t(slot) >= slots.size())
+        return nullptr;
+    const int32_t id = slots[size_t(slot)];
+    if (id < 1)
+        return nullptr;
+    return floor::ClerkAt(id - 1);
+}
+
+void MakingForm::SelectClerkAttack(int32_t id) {
+    if (id < 0 || size_t(id) >= cleckAttackTurn.size())
+        return;
+    MakingState& s = S();
+    int32_t& turn = cleckAttackTurn[size_t(id)];
+    if (turn > kSkillFrames)
+        return;
+    if (turn >= 3)
+        s.chanceMode_ = true;
+    if (turn == 0) {
+        // With no clerk in the slot the sweet is finished without a skill.
+        if (floor::Human* clerk = ClerkOfSlot(selectClerk_)) {
+            attackClerk.id_ = clerk->id_;
+            attackClerk.makingSpeed_ = clerk->makingSpeed_;
+            attackClerk.head_ = clerk->head_;
+            attackClerk.bodyUpper_ = clerk->bodyUpper_;
+            attackClerk.bodyLower_ = clerk->bodyLower_;
+            attackClerk.male_ = clerk->male_;
+            attackClerk.exist_ = true;
+            attackClerk.flagClerk_ = true;
+            attackClerk.direction_ = 1;
+            attackClerk.x_ = 100;
+            attackClerk.y_ = 200;
+            ClerkAttackMaterialAppearance(attackClerk);
+        }
+        if (AppData* app = AppData::GetInstance())
+            app->PlaySe(kSeSkill);
+    }
+    turn += 1;
+    for (Material& piece : Sweets::GetInstance().haveMaterial_) {
+        piece.MakeEffect(core::FloatToInt(piece.x_) + 20, core::FloatToInt(piece.y_) - 29);
+        piece.state_ =
+            piece.appearanceMag_ > 0 || piece.tasteMag_ > 0 || piece.flavorMag_ > 0 ? 2 : 0;
+    }
+    if (turn == kSkillFrames) {
+        O().useSkillHuman_.state_ = floor::Human::STATE_WAIT;
+        s.endCount_ = END_WAIT_COUNT;
+        s.endPrepare_ = true;
+    }
+}
+
+void MakingForm::ClerkAttackMaterialAppearance(floor::Human& attackCleark) {
+    for (Material& piece : Sweets::GetInstance().haveMaterial_)
+        attackCleark.UseSkill(piece);
+}
+
+void MakingForm::UpdateSkillUseHuman() {
+    floor::Human& person = O().useSkillHuman_;
+    if (!person.exist_)
+        return;
+    try {
+        if (const auto& update = MakingWindows::Get().updatePerson)
+            update(person);
+    } catch (const std::exception& e) {
+        tovel::vanta::util::Log::Info(String(u"MakingForm UpdateSkillUseHuman"), &e);
+    }
+}
+
+void MakingForm::UpdateEvolvedSmoke() {
+    if (S().drawEvolvedSmoke_ >= 1)
+        S().drawEvolvedSmoke_ -= 1;
+}
+
+void MakingForm::ResetEvolvedSmoke() {
+    for (auto& puff : S().evolvedSmoke_)
+        puff = {34, 110};
+}
+
+int32_t MakingForm::GetProductionSkillAffect(int32_t affect_kind) {
+    if (affect_kind < 0 || affect_kind > 4)
+        return 0;
+    AppData* app = AppData::GetInstance();
+    if (!app || !app->HasSaveData())
+        return 0;
+    // The area and its level come from the game record: outside the table, no bonus.
+    const int32_t area = GetNowProduction();
+    const auto& levels = WorldState::Get().productionLv_;
+    if (area < 0 || area > 10 || size_t(area) >= levels.size())
+        return 0;
+    const int32_t level = levels[size_t(area)];
+    int32_t bonus = 0;
+    for (int32_t step = 0; step < 3; ++step) {
+        const int32_t v = kSkillAffect[affect_kind][step][area];
+        if (level >= kStepLevel[step] && v != kNone)
+            bonus = v;
+    }
+    return bonus;
+}
+
+}  // namespace game::making

@@ -1,0 +1,299 @@
+#include "game/windows/manage/ClerkWindows.h"
+
+#include "framework/core/StringUtil.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/text/TextLayout.h"
+#include "game/boot/GameView.h"
+#include "game/floor/Roster.h"
+#include "game/making/MakingForm.h"
+#include "game/state/AppData.h"
+#include "game/state/DrawingSets.h"
+#include "game/state/Painter.h"
+#include "game/state/StateTables.h"
+#include "game/state/WorldState.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/OwnedWindows.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/SubFormUpdate.h"
+#include "game/windows/WindowDrawLinks.h"
+#include "game/windows/WindowKinds.h"
+
+namespace game::manage {
+
+using core::String;
+using main::AppData;
+using main::SubForm;
+using main::WindowKinds;
+using main::WorldState;
+using making::MakingForm;
+using tovel::vanta::ui::Canvas;
+using tovel::vanta::ui::Graphics;
+namespace update = main::update;
+
+namespace {
+
+constexpr int32_t kSpeed = 3000;
+const int32_t kTextColour = main::tables::ColorOfRGB(7, 7, 7);
+const int32_t kHighlight = main::tables::ColorOfRGB(249, 145, 156);
+constexpr int32_t SEB_FINGER = 6, SEB_NEXT_PAGE = 10, SEB_PAGE_ARROWS = 16, SEB_ROLES = 62;
+constexpr int32_t kArrowWidth = SubForm::ARROR_WIDTH;
+
+String Text(std::u16string_view s) {
+    return String::Static(s.data(), int32_t(s.size()));
+}
+
+// The common factory: pages split on TAB, the standard text box.
+core::Ref<SubForm> Paged(int32_t kind, const String& text) {
+    auto w = main::owned::MakeManageWindow(kind);
+    w->x_ = w->y_ = 0;
+    w->select_ = 0;
+    w->textAry_ = tovel::vanta::util::StringUtil::Split(text, String(u"\t"));
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, kSpeed, kTextColour, 4, String());
+    if (w->textAry_.size() > 0)
+        w->textLay_->SetText(w->textAry_[0]);
+    return w;
+}
+
+bool ValidClerkId(int32_t id) {
+    return id >= 1 && id <= floor::kClerkCount;
+}
+
+// The clerk whose id is in slot `slot`; null for an empty or damaged slot.
+floor::Human* ClerkInSlot(int32_t slot) {
+    const auto& slots = WorldState::Get().clerkManage_;
+    if (slot < 0 || size_t(slot) >= slots.size() || !ValidClerkId(slots[size_t(slot)]))
+        return nullptr;
+    return floor::ClerkAt(slots[size_t(slot)] - 1);
+}
+
+void Sprite(Graphics* g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
+    main::GraphicsPainter p(g);
+    main::drawing::DrawSet(p, main::drawing::Common(), float(x), float(y), seb, frame);
+}
+
+void Centred(Graphics* g, const String& s, int32_t x, int32_t y) {
+    g->SetColor(kTextColour);
+    g->DrawString(s, float(x), float(y), Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace
+
+core::Ref<SubForm> MakeChangeRoleForm(const String& text, int32_t roleSelect) {
+    auto w = Paged(WindowKinds::TYPE_CHANGE_ROLE, text);
+    SubForm::Shared().manage.charaRoleChangeSelect_ = roleSelect;
+    w->humanCharaIndex_ = -1;
+    return w;
+}
+
+core::Ref<SubForm> MakeTalkAndClerkForm(const String& text) {
+    auto w = Paged(WindowKinds::TYPE_TALK_AND_CLERK, text);
+    w->humanCharaIndex_ = -1;
+    SubForm::Shared().core.selectHumanIsClerk_ = false;
+    return w;
+}
+
+core::Ref<SubForm> MakeMakingClerkForm() {
+    auto w = Paged(WindowKinds::TYPE_MAKING_CLERK, String(u"ああああ"));
+    w->eventAnim_ = core::JArray<int32_t>(4);
+    return w;
+}
+
+bool CheckMySelfIsMale() {
+    const int32_t head = WorldState::Get().myself_head;
+    return head >= 21 && head <= 43;
+}
+
+int32_t HiredClerkCount() {
+    int32_t n = 0;
+    for (int32_t id : WorldState::Get().clerkManage_)
+        if (ValidClerkId(id))
+            ++n;
+    return n;
+}
+
+ClerkDataPage GetClerkDataPage(const SubForm& /*w*/) {
+    ClerkDataPage page;
+    page.hired = HiredClerkCount();
+    page.slot = SubForm::Shared().manage.clerkSelectNow_;
+    const String args =
+        String::FromUtf8(std::to_string(page.slot + 1) + "\t" + std::to_string(page.hired));
+    page.title = main::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"), args);
+    page.arrows = page.hired > 1 && SubForm::Shared().core.humanId_ == -1;
+    return page;
+}
+
+void DrawClerkDataWindow(SubForm& w, Graphics* g) {
+    if (!g)
+        return;
+    const ClerkDataPage page = GetClerkDataPage(w);
+    AppData::DrawWindow(g, 210, 200, 0, page.title);
+    AppData::DrawBox(g, 26, 60, 213, 190);
+    if (floor::Human* clerk = ClerkInSlot(page.slot)) {
+        if (const auto& figure = main::WindowDrawLinks::Get().drawClerk)
+            figure(g, clerk->id_, 60, 120, w.frame_ / 12 % 2);
+        g->SetColor(kTextColour);
+        g->DrawString(clerk->name_.IsNull() ? String(u"") : clerk->name_, 90, 70, 0);
+        g->DrawString(String::FromUtf8("MAKE " + std::to_string(clerk->makingSpeed_)), 90, 90, 0);
+        g->DrawString(String::FromUtf8("SPEED " + std::to_string(clerk->speed_)), 90, 106, 0);
+        g->DrawString(String::FromUtf8("CHARGE " + std::to_string(clerk->charge_)), 90, 122, 0);
+        Centred(g, main::MyFormBase::LT(clerk->UseSkillString()), 120, 150);
+    }
+    // The button that hands the clerk over.
+    Centred(g, main::MyFormBase::LT(Text(u"仕上げる")), 120, 200);
+    main::GameView::AddTouch(g, main::GameView::ID_DLGCMD, 80, 194, 80, 20, 0);
+    if (page.arrows) {
+        if (main::drawing::Seb* seb =
+                main::drawing::SebOf(main::drawing::Common(), SEB_PAGE_ARROWS)) {
+            const int32_t drift = w.frame_ % 20 / 5;
+            main::GameView::AddTouch(g, main::GameView::ID_DLGPAGE, 114 - kArrowWidth - drift, 47,
+                                     seb, 3, main::GameView::KEYID_LEFT);
+            main::GameView::AddTouch(g, main::GameView::ID_DLGPAGE, 123 + kArrowWidth + drift, 47,
+                                     seb, 2, main::GameView::KEYID_RIGHT);
+        }
+    }
+    Centred(g, main::MyFormBase::LT(Text(u"この店員に仕上げてもらいます")), 120, 226);
+}
+
+namespace kinds {
+
+bool UpdateChangeRole(SubForm& w) {
+    auto& m = SubForm::Shared().manage;
+    if (update::Pulse(w, Canvas::KEY_SELECT)) {
+        const auto& slots = WorldState::Get().clerkManage_;
+        const int32_t slot = WorldState::Get().clerkSelectNow2_;
+        if (slot >= 0 && size_t(slot) < slots.size() && ValidClerkId(slots[size_t(slot)])) {
+            if (floor::Human* clerk = floor::ClerkAt(slots[size_t(slot)] - 1)) {
+                clerk->role_ = m.charaRoleChangeSelect_ == 1 ? floor::Human::ROLE_CHARGE_AND_REGI
+                                                             : floor::Human::ROLE_KITCHEN;
+                clerk->ChangeMove();
+            }
+        }
+        floor::PrepareClerkSort();
+        w.Pop();
+        return true;
+    }
+    if (update::Repeat(w, Canvas::KEY_LEFT) || update::Repeat(w, Canvas::KEY_RIGHT)) {
+        m.charaRoleChangeSelect_ = m.charaRoleChangeSelect_ == 0 ? 1 : 0;
+        return true;
+    }
+    if (update::Back(w))
+        w.Pop();
+    return true;
+}
+
+bool UpdateTalkAndClerk(SubForm& w) {
+    if (w.textLay_)
+        w.textLay_->Frame();
+    update::Animate(SEB_NEXT_PAGE);
+    w.frame_ = making::wrapInc(w.frame_);
+    if (!update::Pulse(w, Canvas::KEY_SELECT))
+        return true;
+    if (w.textLay_ && !w.textLay_->IsEnd()) {
+        w.textLay_->Flush();
+        return true;
+    }
+    w.textIdx_ += 1;
+    if (w.textIdx_ < w.textAry_.size()) {
+        if (w.textLay_)
+            w.textLay_->SetText(w.textAry_[w.textIdx_]);
+        return true;
+    }
+    // The making-clerk window takes this window's place.
+    w.Push(MakeMakingClerkForm());
+    w.Pop();
+    return true;
+}
+
+bool UpdateMakingClerk(SubForm& w) {
+    auto& m = SubForm::Shared().manage;
+    w.frame_ = making::wrapInc(w.frame_);
+    if (update::Repeat(w, Canvas::KEY_LEFT))
+        m.clerkSelectNow_ -= 1;
+    else if (update::Repeat(w, Canvas::KEY_RIGHT))
+        m.clerkSelectNow_ += 1;
+    // A value left over from another window is corrected before the page shows.
+    const int32_t count = HiredClerkCount();
+    if (m.clerkSelectNow_ > count - 1)
+        m.clerkSelectNow_ = 0;
+    if (m.clerkSelectNow_ < 0)
+        m.clerkSelectNow_ = count > 0 ? count - 1 : 0;
+    auto& info = w.Manage().infoSelectNow_;
+    if (update::Repeat(w, Canvas::KEY_UP))
+        info = (info + 2) % 3;
+    else if (update::Repeat(w, Canvas::KEY_DOWN))
+        info = (info + 1) % 3;
+    if (!update::Pulse(w, Canvas::KEY_SELECT))
+        return true;
+    main::MakingState& s = MakingForm::S();
+    s.statusUpAppearance_ = s.statusUpTaste_ = s.statusUpFlavor_ = 0;
+    MakingForm::SetSelectCategory_(MakingForm::CATEGORY_CLERK);
+    s.logCameraY = 0;
+    s.logTouchScrollSlide_ = 0;
+    floor::Human& walker = MakingForm::O().useSkillHuman_;
+    walker.ClearScript();
+    // With no hired clerk the sweet is finished without a skill: nobody walks in.
+    if (floor::Human* clerk = ClerkInSlot(m.clerkSelectNow_)) {
+        clerk->CopyHuman(walker);
+        walker.direction_ = 2;
+        walker.AddScript(floor::SCR_MOVE, 105, 180, 130);
+        walker.AddScript(floor::SCR_WAIT, 23, 1);
+        walker.AddScript(floor::SCR_WAIT_ATTACK, 40, 1);
+        walker.speed_ = 130;
+        walker.x_ = 145;
+        walker.y_ = 180;
+        walker.exist_ = true;
+    }
+    s.useSkillBeforeWait_ = MakingForm::USE_SKILL_WAIT;
+    s.clerkAttackNow_ = true;
+    w.Pop();
+    return true;
+}
+
+void DrawChangeRole(SubForm& w, Graphics* g) {
+    if (!g)
+        return;
+    auto& m = SubForm::Shared().manage;
+    const bool jp = main::MyFormBase::Jp();
+    const int32_t choice = m.charaRoleChangeSelect_;
+    w.DrawMedalInfo(g, 0, 0);
+    AppData::DrawWindow(g, 210, 120, 0, main::MyFormBase::LT(Text(u"どの役割にしますか？")));
+    AppData::DrawBox(g, 26, 85, 213, 159);
+    Sprite(g, 60, 97, SEB_ROLES, 0);
+    Sprite(g, 150, 97, SEB_ROLES, 1);
+    const int32_t x0 = jp ? 67 : 57, width = jp ? 30 : 50;
+    g->SetColor(kHighlight);
+    g->FillRect(80 * choice + x0, 135, width, 17);
+    Sprite(g, 80 * choice + 109 + (jp ? 0 : 10), 144, SEB_FINGER, -1);
+    Centred(g, main::MyFormBase::LT(Text(u"ｷｯﾁﾝ")), 82, 138);
+    Centred(g, main::MyFormBase::LT(Text(u"ﾎｰﾙ")), 163, 138);
+    Centred(g,
+            main::MyFormBase::LT(choice == 0 ? Text(u"キッチンでお菓子を作ります")
+                                             : Text(u"棚の補充やレジ打ちをします")),
+            120, 163);
+}
+
+void DrawMakingClerk(SubForm& w, Graphics* g) {
+    DrawClerkDataWindow(w, g);
+}
+
+}  // namespace kinds
+
+void InstallClerkWindowKinds() {
+    auto& r = main::KindRegistry::Get();
+    constexpr int8_t owner = WindowKinds::OWNER_MANAGE;
+    r.Update(7, &kinds::UpdateChangeRole, {WindowKinds::TYPE_CHANGE_ROLE});
+    r.Update(1, &kinds::UpdateTalkAndClerk, {WindowKinds::TYPE_TALK_AND_CLERK});
+    r.Update(4, &kinds::UpdateMakingClerk, {WindowKinds::TYPE_MAKING_CLERK});
+    r.Draw(5, &kinds::DrawChangeRole, {WindowKinds::TYPE_CHANGE_ROLE});
+    r.Draw(4, &kinds::DrawMakingClerk, {WindowKinds::TYPE_MAKING_CLERK});
+    // The finishing talk draws as the plain talk with no speaker picture.
+    if (const auto talk = r.Of(WindowKinds::TYPE_TALK_AND_GO_SHOP).draw)
+        r.Draw(2, talk, {WindowKinds::TYPE_TALK_AND_CLERK});
+    (void)owner;
+    making::MakingWindows::Get().talkAndClerk = [](const String& text) {
+        return MakeTalkAndClerkForm(text);
+    };
+}
+
+}  // namespace game::manage

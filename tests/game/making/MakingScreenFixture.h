@@ -1,0 +1,163 @@
+#pragma once
+// The making screen over the game's form manager, driven by scripted keys:
+// the 162 master pieces and the making lists, the twenty clerks, and
+// stand-ins for the windows of later issues that do what those windows are
+// told to do: the plate window places the plate of its row and sets the
+// budget; the sweets info window confirms the finish; the tasting talk closes
+// on its last page. Tutorial flags can be set so a case starts past them.
+
+#include <string>
+#include <vector>
+
+#include "game/floor/Roster.h"
+#include "game/making/MakingForm.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/ProductionAreas.h"
+#include "game/save/SaveParts.h"
+#include "game/state/AppData.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/SubFormUpdate.h"
+#include "game/windows/manage/ClerkWindows.h"
+#include "tests/game/windows/UpdateFixture.h"
+
+namespace sweetshop::test {
+
+using game::data::Material;
+using game::data::Sweets;
+using game::data::WorldSweets;
+using game::main::AppData;
+using game::main::MakingState;
+using game::making::MakingForm;
+using game::making::MakingWindows;
+
+class MakingScreenTest : public UpdateTest {
+  protected:
+    MakingScreenTest() {
+        game::save::RecordKinds::Reset();
+        game::data::MaterialList::Create();
+        game::floor::CreateAllClerkData();
+        game::making::CheckAvailableSucret();
+        MakingWindows::Reset();
+        auto& r = KindRegistry::Get();
+        r.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+        r.Update(7, &StandInInfo, {WindowKinds::TYPE_SUCRET_INFO});
+        game::manage::InstallClerkWindowKinds();
+        MakingWindows::Get().talkAndSampling = [](const String& text) {
+            return SubForm::MakeTalkForm(text);
+        };
+    }
+    ~MakingScreenTest() override {
+        MakingWindows::Reset();
+        game::save::RecordKinds::Reset();
+    }
+
+    static MakingState& M() { return MakingState::Get(); }
+    static Sweets& Sweet() { return Sweets::GetInstance(); }
+    static WorldSweets& Lists() { return WorldSweets::Get(); }
+    AppData& App() { return *AppData::GetInstance(); }
+
+    // The tutorial talks already shown.
+    void NoTutorials() {
+        for (auto f : {game::main::SAVEI_FLAG_FIRST_SUCRET, game::main::SAVEI_FLAG_FIRST_DISH_SET,
+                       game::main::SAVEI_FLAG_FIRST_OTHER_SET, game::main::SAVEI_FLAG_SUCRET_NAMING,
+                       game::main::SAVEI_FLAG_SUCRET_FINISH})
+            App().SetSaveInt(f, 1);
+    }
+    // The screen pushed and set up; its first frame opens the plate window.
+    MakingForm* Screen() {
+        if (!screen_) {
+            screen_ = core::New<MakingForm>();
+            // Entered from the shop, which asks for no server-time window.
+            game::main::WorldState::Get().notCountRealTime_ = true;
+            Put(screen_);
+        }
+        return screen_.get();
+    }
+    // The plate window's row: the row of plate id in the plate list.
+    static int32_t DishRow(int32_t id) {
+        const auto& d = Lists().availDish_;
+        for (size_t i = 0; i < d.size(); ++i)
+            if (d[i]->id_ == id)
+                return int32_t(i);
+        return -1;
+    }
+    static int32_t RowOf(const WorldSweets::PieceList& list, int32_t id) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]->id_ == id)
+                return int32_t(i);
+        return -1;
+    }
+    // Frames until done holds (false after limit frames). The manager here
+    // draws nothing, so the screen is drawn by hand: its gain particles
+    // arrive while drawn.
+    template <class F>
+    bool Until(F done, int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            Step();
+            if (screen_)
+                screen_->Draw(nullptr);
+        }
+        return done();
+    }
+    // Through the plate window with the plate of row `plateRow`, then until
+    // the plate has landed and the screen takes a base.
+    void PlacePlate(int32_t plateRow = 0) {
+        Screen();
+        ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH);
+        Top()->select_ = plateRow;
+        Decide();
+        ASSERT_TRUE(Until([&] { return TopKind() == -1 || Top() == nullptr; }) ||
+                    manager->GetTopForm().get() == screen_.get());
+        ASSERT_TRUE(Until([&] { return !screen_->CantSelectNowIs(); }));
+    }
+
+    // The plate window as it is told to work: its row's plate charged and
+    // placed, the budget set, the visit marked interrupted, the game saved.
+    static bool StandInPlate(SubForm& w) {
+        using game::main::update::Pulse;
+        if (!Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
+            return true;
+        MakingState& s = MakingState::Get();
+        const auto& dishes = WorldSweets::Get().availDish_;
+        if (w.select_ < 0 || w.select_ >= int32_t(dishes.size()))
+            return true;
+        const Material& plate = *dishes[size_t(w.select_)];
+        AppData& app = *AppData::GetInstance();
+        SubForm::Shared().manage.nowSelectThisId_ = plate.id_;
+        s.select_ = w.select_;
+        s.listDishNow_ = 0;
+        s.selectCategory_ = MakingForm::CATEGORY_DISH;
+        MakingForm::GetInstance()->SetSucret();
+        s.selectCategory_ = MakingForm::CATEGORY_MAIN;
+        s.nowTurn_ = 0;
+        MakingForm::SetMakeOrder(plate.id_);
+        s.nowTurn_ = 1;
+        s.costMax_ =
+            plate.cost_ + (app.GetSaveInt(game::main::SAVEI_FLAG_DISH_EXPAND) == 1 ? 1 : 0);
+        game::making::CheckAvailableSucret_Dish(plate.size_);
+        game::making::SetMakingSuspend(true);
+        w.Pop();
+        return true;
+    }
+    // The sweets info window's finish confirmation (a sweet with a base).
+    static bool StandInInfo(SubForm& w) {
+        using game::main::update::Pulse;
+        if (!Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
+            return true;
+        MakingState& s = MakingState::Get();
+        if (s.mainSucretUse) {
+            s.resultNow_ = true;
+            s.selectResult_ = 0;
+            Sweets::GetInstance().SetMostHeight();
+        }
+        w.Pop();
+        return true;
+    }
+
+    core::Ref<MakingForm> screen_;
+};
+
+}  // namespace sweetshop::test
