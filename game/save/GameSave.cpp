@@ -217,8 +217,10 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
         main::SaveI slot;
         int32_t lo, hi;
     };
-    static constexpr IntRange kIntRanges[] = {
-        {SAVEI_ENTRY_AWARD, 0, 12}, {SAVEI_BEFORE_LOGIN_DAY, 0, 31}, {SAVEI_NOW_LOGIN_DAY, 0, 31}};
+    static constexpr IntRange kIntRanges[] = {{SAVEI_ENTRY_AWARD, 0, 12},
+                                              {SAVEI_BEFORE_LOGIN_DAY, 0, 31},
+                                              {SAVEI_NOW_LOGIN_DAY, 0, 31},
+                                              {SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0, INT32_MAX}};
     for (const IntRange& r : kIntRanges) {
         const int32_t v = r.slot < save.ints.size() ? save.ints[r.slot] : r.lo;
         if (v < r.lo || v > r.hi) {

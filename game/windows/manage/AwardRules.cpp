@@ -225,11 +225,11 @@ int32_t GetNowAwardKindCustomer() {
 
 int32_t GetAwardRewardMedal(int32_t entryId, int32_t rank) {
     const Award* a = AwardOf(entryId);
-    int32_t m = a ? (1000 - rank) / a->medalDivisor : 0;
-    m = std::max(m, 1);
+    int64_t m = a ? (1000 - int64_t(rank)) / a->medalDivisor : 0;
+    m = std::clamp<int64_t>(m, 1, INT32_MAX / 2);
     if (rank == 1)
-        m = int32_t(m * 1.5);
-    return m;
+        m = int64_t(double(m) * 1.5);
+    return int32_t(m);
 }
 
 int32_t GetAwardRewardPremium(int32_t entryId, int32_t /*rank*/) {

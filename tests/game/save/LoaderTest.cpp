@@ -287,6 +287,12 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          [](AppData&, const LoadReport& r) {
              EXPECT_EQ(r.error.ToUtf8(), "save int 102 out of range: 13");
          }},
+        {"pending lottery medals of -3",
+         [](Property& p) { p.ints[SAVEI_SLOT_GET_MEDAL_ESTIMATE] = -3; },
+         {},
+         LoadResult::Failed,
+         1,
+         [](AppData&, const LoadReport&) {}},
         {"a login day of 40",
          [](Property& p) { p.ints[SAVEI_BEFORE_LOGIN_DAY] = 40; },
          {},

@@ -110,5 +110,42 @@ TEST_F(LotterySaveCrashTest, AKilledStopSaveLeavesThePlayWhollyOutOrWhollyIn) {
     EXPECT_GT(before + after, 199);
 }
 
+TEST_F(LotterySaveCrashTest, ARecordSavedBeforeTheMedalStepPaysWithTheNextMedalPrize) {
+    AppData& first = RealGame();
+    LongPlayed(first, 3);
+    first.AddRecyclePoint(1000 - first.GetRecyclePoint());
+    first.SetGetMedalEstimate(0);
+    const int32_t medals = first.GetMedal();
+    StateLinks::Get().saveGame = [this](bool autoSave) { GameSave::SaveGame(*app_, autoSave); };
+    auto play = [](int32_t resultFrames) {
+        auto w = core::New<SubForm>(SubForm::TYPE_GATYA);
+        auto& m = SubForm::Shared().manage;
+        m.gatyaMode_ = am::GATYA_MODE_SP;
+        am::InitGatyaSlot(*w);
+        for (int32_t i = 0; i < am::SLOT_SQUARES; ++i)
+            am::SlotItemOf(i) = {GatyaItem::TypeOf(GatyaItem::G_ID_MEDAL_8), 0, 0,
+                                 GatyaItem::G_ID_MEDAL_8};
+        ASSERT_TRUE(am::StartGatyaSlot(*w));
+        while (!m.slotStopAvailbale_)
+            am::UpdateGatya(*w);
+        am::StopGatyaSlot(*w);
+        while (!w->Manage().slotResultNow_)
+            am::UpdateGatya(*w);
+        while (m.slotResultFrame_ < resultFrames)
+            am::UpdateGatya(*w);
+    };
+    play(73);  // saved at the stop; the game ends before frame 74
+
+    AppData& b = Fresh();
+    ASSERT_EQ(b.LoadSystem(), AppData::SystemLoad::Loaded);
+    ASSERT_EQ(GameSave::LoadGame(b, 0).result, LoadResult::Loaded);
+    EXPECT_EQ(b.GetRecyclePoint(), 800);
+    EXPECT_EQ(b.GetGetMedalEstimate(), 8);
+    EXPECT_EQ(b.GetMedal(), medals);
+    play(am::SLOT_RESULT_END);
+    EXPECT_EQ(b.GetMedal(), medals + 16);
+    EXPECT_EQ(b.GetGetMedalEstimate(), 0);
+}
+
 }  // namespace
 }  // namespace sweetshop::test
