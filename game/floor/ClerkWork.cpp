@@ -3,6 +3,7 @@
 // hands, plus the skill tables the restocking commands read.
 
 #include "game/data/ShopObjects.h"
+#include "game/floor/FloorLink.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/KitchenLinks.h"
@@ -173,6 +174,10 @@ bool Human::CustomerWaitsAtRegi() {
         if (const Human* h = PoolPerson(p); h && h->waitRegiNowCount_ >= 1)
             return true;
     return false;
+}
+
+void FloorLink::RemoveDough() {
+    KitchenLinks::Get().RemoveDough();
 }
 
 }  // namespace game::floor

@@ -43,6 +43,9 @@ class FloorLink : public main::FloorCalls {
     void AddShopHighEducate() override;
     void AddShopSuperBoostSkill() override;
     void CheckAndDestroyMissFriendAll() override;
+
+    // ---- clerk work (ClerkWork.cpp): the rare-dough command's removal.
+    void RemoveDough() override;
 };
 
 // At start-up: the floor behind the shop screen's calls, the persons behind

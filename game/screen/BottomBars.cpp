@@ -202,19 +202,9 @@ void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
     if (command >= COMMAND_RARE_MOCHI && command <= COMMAND_COFFEE)
         Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, command + 1, 60 * command, top);
 
-    int32_t n = 0;
-    if (command == COMMAND_RARE_MOCHI || command == COMMAND_YOBIKOMI) {
-        n = 1;
-    } else if (command == COMMAND_COFFEE) {
-        n = 5;
-    } else if (command == COMMAND_CHARGE) {
-        int32_t inUse = 0;
-        for (const data::Shelf& s : data::ShopObjects::Get().shelf_)
-            inUse += s.available_ ? 1 : 0;
-        n = inUse >= 5 ? 3 : inUse >= 3 ? 2 : inUse >= 1 ? 1 : 0;
-    } else {
-        n = app.GetSaveInt(AppData::SAVEI_EVENT_NEED_MEDAL);
-    }
+    const int32_t n = command >= COMMAND_RARE_MOCHI && command <= COMMAND_COFFEE
+                          ? CommandMedalPrice(command)
+                          : app.GetSaveInt(AppData::SAVEI_EVENT_NEED_MEDAL);
     g->SetColor(int32_t(0xFFFFFFFFu));
 
     const int32_t t = app.GetTime();

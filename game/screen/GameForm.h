@@ -217,6 +217,24 @@ class GameForm : public MyFormBase {
     static constexpr int32_t EFFECT_USE_MONEY_FRAME = 30, EFFECT_SATISFACTION_FRAME = 50;
     static constexpr int32_t COMMAND_RARE_MOCHI = 0, COMMAND_YOBIKOMI = 1, COMMAND_CHARGE = 2,
                              COMMAND_COFFEE = 3;
+    // ---- the business commands (BusinessCommands.cpp). The medal price of
+    // a command, the restock's by the shelves in use: the command, the touch
+    // handler, the texts and the panel all read this one.
+    static int32_t CommandMedalPrice(int32_t command);
+    void ActMedalActAllShelf(int32_t command, bool noMedal = false);
+    static bool CantUseCommandYobikomi();
+    static void DoCommandAddRareMochi();
+    static void DoCommandYobikomi(bool noMedal = false);
+    static void DoCommandCharge();
+    static void DoCommandCoffee();
+    static void UpdateCommandCharge();
+    static void UpdateCommandTime();
+    // ---- the keypad on the shop floor (ShopKeypad.cpp): the shutter is
+    // still; one tick's keys (frameCount: the tick within the update).
+    static bool ModeChangeEnable();
+    void MoveCursor2(int32_t frameCount);
+    static constexpr int32_t MAINPAGE_SHOP = 0, MAINPAGE_CUSTOMER = 1, MAINPAGE_SUCRET = 2;
+    int32_t mainPage_ = MAINPAGE_SHOP;
     static constexpr int32_t TYOUTYO_DIR_LEFT = 0, TYOUTYO_DIR_RIGHT = 1,
                              TYOUTYO_DIR_LEFT_CHANGED = 2, TYOUTYO_DIR_RIGHT_CHANGED = 3;
     static constexpr int32_t TYOUTYO_DEF_F = 192;

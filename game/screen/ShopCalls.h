@@ -123,11 +123,9 @@ class FloorCalls {
     virtual void CheckDoubleClerk() {}
     virtual void CheckRegiWait0() {}
     virtual void ShopAddFriendUse() {}
-    virtual void UpdateCommandTime() {}
     virtual void CheckHumanRequest() {}
     virtual void UpdatePopular() {}
     virtual void CustomerTrendMonth() {}
-    virtual void UpdateCommandCharge() {}
     virtual void AppearBandCustomer() {}
     virtual bool CheckAddClerkOK() { return false; }
     virtual int32_t GetCustomerRegiAmount() { return 0; }
@@ -136,6 +134,13 @@ class FloorCalls {
     virtual void DrawNewCustomerWindow() {}
     virtual void EraseAllCustomerRootToShelf(int32_t /*shelf*/) {}
     virtual void EraseAllTargetStock(int32_t /*kind*/) {}
+
+    // ---- what the business commands ask of the floor and the kitchen line:
+    // the customers who may come at all, one who may come now (-1 none),
+    // and the dough pile's first piece taken out.
+    virtual int32_t GetAvailableCustomerAmount() { return 0; }
+    virtual int32_t GetAbsolutelyComeAvailableId() { return -1; }
+    virtual void RemoveDough() {}
 
     static FloorCalls& Get() { return *Slot(); }
     static void Install(FloorCalls* calls);

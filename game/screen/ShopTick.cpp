@@ -284,7 +284,7 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     t.CheckGyousyouGetEventFirst();
     w.errCode_ = 1001;
-    floor.UpdateCommandTime();
+    UpdateCommandTime();
     if (Config::DEBUG && canvas_->CheckKeyState(Canvas::KEY_7)) {
         slowCount_ = Wrap(slowCount_);
         if (slowCount_ % w.slowStep_ != 0)
@@ -495,7 +495,7 @@ bool GameForm::Tick(int32_t frameCount) {
     for (auto& shelf : shelves)
         shelf.UpdateSucretPrice();
     w.errCode_ = 60;
-    t.MoveCursor2(frameCount);
+    MoveCursor2(frameCount);
     if (!w.debugDraw_ && (w.debugCustomerLv_ || w.debugSeeCustomer_)) {
         if (canvas_->CheckKeyRepeat(Canvas::KEY_UP))
             w.debugCustomerSelect_ =
@@ -521,7 +521,7 @@ bool GameForm::Tick(int32_t frameCount) {
         if (step != 0 && debugCursorNow_ >= 0 && debugCursorNow_ < 5)
             *timing[debugCursorNow_] += step;
     } else if (!w.setSweetsNow_) {
-        t.MoveCursor2(frameCount);
+        MoveCursor2(frameCount);
     }
     t.UpdateEffect(true);
     t.UpdateTrendPointEffect();
@@ -534,7 +534,7 @@ bool GameForm::Tick(int32_t frameCount) {
     if (drawMonthlySalesFrame_ > 0)
         drawMonthlySalesFrame_ = drawMonthlySalesFrame_ >= 500 ? 0 : drawMonthlySalesFrame_ + 1;
     t.UpdateCommandWindow();
-    floor.UpdateCommandCharge();
+    UpdateCommandCharge();
     for (int32_t* c :
          {&pushCommand_Mochi, &pushCommand_Charge, &pushCommand_Coffee, &pushCommand_Customer})
         if (*c > 0)

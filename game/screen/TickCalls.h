@@ -85,7 +85,6 @@ class TickCalls {
     virtual void ClearTripEvents() {}
 
     // ---- the shop screen's second half (drawing, touch and commands)
-    virtual void MoveCursor2(int32_t /*frameCount*/) {}
     virtual void UpdateEffect(bool /*mainLoop*/) {}
     virtual void UpdateBurstMedal() {}
     virtual void UpdateCommandWindow() {}

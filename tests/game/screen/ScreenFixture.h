@@ -138,6 +138,9 @@ class Recorder final : public ShopCalls,
     int32_t GetComePasserId() override { return 30; }
     int32_t GetComeAvailableId() override { return 40; }
     int32_t GetMoreComeFromPop() override { return moreFromPop; }
+    int32_t GetAvailableCustomerAmount() override { return mayCome; }
+    int32_t GetAbsolutelyComeAvailableId() override { return 44; }
+    void RemoveDough() override { Log("RemoveDough"); }
     bool ClerkPresent(int32_t i) override {
         if (clerkList.empty())
             return clerks[size_t(i)];
@@ -241,6 +244,7 @@ class Recorder final : public ShopCalls,
     std::string throwOn;
     std::vector<Person> people;
     int32_t customersInside = 0, onStreet = 0, popSum = 0, moreFromPop = 0;
+    int32_t mayCome = 0;  // customers who may come at all
     std::array<bool, 6> clerks{};
     int32_t newSweets = 0, upkeep = 0, moveSaleLv = 0;
     std::vector<int32_t> discovered;
