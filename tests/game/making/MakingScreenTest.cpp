@@ -323,6 +323,24 @@ TEST_F(PlacingTest, ClerkSkillEmitsThirtyOneFramesAndEndsOnTheThirtieth) {
     EXPECT_EQ(screen->attackClerk.id_, 3);
 }
 
+TEST_F(PlacingTest, DamagedClerkSlotsReadNoClerk) {
+    for (int32_t id : {0, 21, -1, 99}) {
+        SCOPED_TRACE(id);
+        WorldState::Get().clerkManage_ = {id, -1, -1, -1, -1, -1};
+        EXPECT_EQ(MakingForm::ClerkOfSlot(0), nullptr);
+        screen->cleckAttackTurn.fill(0);
+        screen->selectClerk_ = 0;
+        M().endPrepare_ = false;
+        for (int i = 0; i < 30; ++i)
+            screen->SelectClerkAttack(0);
+        EXPECT_TRUE(M().endPrepare_);  // the visit still ends
+    }
+    WorldState::Get().clerkManage_ = {5, -1, -1, -1, -1, -1};
+    ASSERT_NE(MakingForm::ClerkOfSlot(0), nullptr);
+    EXPECT_EQ(MakingForm::ClerkOfSlot(0)->id_, 5);
+    EXPECT_EQ(MakingForm::ClerkOfSlot(6), nullptr);
+}
+
 // ---- production bonuses
 
 TEST_F(MakingScreenTest, ProductionBonusByAreaLevelAndKind) {
@@ -422,6 +440,19 @@ TEST_F(KeysTest, ReturnAskedAndAnswered) {
             EXPECT_EQ(App().GetBeforeSelectDish(), 12);
         }
     }
+}
+
+TEST_F(KeysTest, ShopKeyLeavesAtOnce) {
+    auto shop = Form(AppData::FORMID_GAME);
+    App().frmGame_ = shop;
+    StateLinks::Get().softLabel = [](int32_t which) {
+        return which == 0 ? String(u"お店") : String(u"");
+    };
+    Step({Canvas::KEY_SOFT1});
+    Frame();
+    EXPECT_EQ(manager->GetTopForm().get(), shop.get());
+    EXPECT_FALSE(screen->CheckUsable());
+    App().frmGame_ = nullptr;
 }
 
 TEST_F(KeysTest, OverHeightDiscardReopensThePlateWindow) {

@@ -1,0 +1,168 @@
+// A creation started from the shop screen's creation entry on the headless
+// host, over the real start-up: the introduction talks, a stand-in plate
+// window that charges and places the plate, and the game record it saves;
+// then a second start from that record, which tells of the interrupted
+// creation once and does not give the creation points back.
+#include "game/boot/FormManager.h"
+#include "game/making/MakingForm.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/ProductionAreas.h"
+#include "game/sweets/Material.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/SubFormUpdate.h"
+#include "tests/game/main/GameRun.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::SubForm;
+using game::main::WindowKinds;
+using game::main::WorldState;
+using game::making::MakingForm;
+
+// The plate window as it is told to work: the plate of its row charged and
+// placed, the budget set, the visit marked interrupted, the game saved.
+bool StandInPlate(SubForm& w) {
+    if (!game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
+        return true;
+    auto& s = MakingForm::S();
+    const auto& dishes = game::data::WorldSweets::Get().availDish_;
+    if (w.select_ < 0 || w.select_ >= int32_t(dishes.size()))
+        return true;
+    const game::data::Material& plate = *dishes[size_t(w.select_)];
+    AppData& app = *AppData::GetInstance();
+    app.AddMoney(-100);
+    game::travel::Trip::SubMakePoint(game::data::Material::GetDishMakePoint(plate.id_));
+    SubForm::Shared().manage.nowSelectThisId_ = plate.id_;
+    s.select_ = w.select_;
+    s.listDishNow_ = 0;
+    s.selectCategory_ = MakingForm::CATEGORY_DISH;
+    MakingForm::GetInstance()->SetSucret();
+    s.selectCategory_ = MakingForm::CATEGORY_MAIN;
+    MakingForm::SetMakeOrder(plate.id_);
+    s.nowTurn_ = 1;
+    s.costMax_ = plate.cost_;
+    game::making::CheckAvailableSucret_Dish(plate.size_);
+    game::making::SetMakingSuspend(true);
+    w.SaveOrTell();
+    w.Pop();
+    return true;
+}
+
+class MakingRun : public ::testing::Test {
+  protected:
+    static void Press(GameRun& run, host::KeyCode key) {
+        const int f = run.host->FrameCount();
+        run.host->Script().KeyDown(f + 1, key);
+        run.host->Script().KeyUp(f + 2, key);
+        run.host->Run(4);
+    }
+    static game::main::FormManager* Manager() { return game::main::FormManager::GetInstance(); }
+    static SubForm* TopWindow() {
+        auto* m = Manager();
+        return m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
+    }
+    static int32_t TopKind() {
+        SubForm* w = TopWindow();
+        return w ? w->type_ : -1;
+    }
+    static std::string TopText() {
+        SubForm* w = TopWindow();
+        if (!w)
+            return "";
+        return w->textAry_.size() > 0 ? w->textAry_[0].ToUtf8() : w->text_.ToUtf8();
+    }
+    static bool OnStack(int32_t formId) {
+        auto* m = Manager();
+        for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
+            if (m->GetForm(i)->GetId() == formId)
+                return true;
+        return false;
+    }
+    static bool WindowOnStack(int32_t kind) {
+        auto* m = Manager();
+        for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
+            if (auto* w = dynamic_cast<SubForm*>(m->GetForm(i).get()); w && w->type_ == kind)
+                return true;
+        return false;
+    }
+    // A new game on the shop screen with nothing above it.
+    static void NewGameAtShop(GameRun& run) {
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        run.host->Run(100);
+        run.host->Phone().AnswerFep({true, "テスト堂"});
+        Press(run, host::KeyCode::Return);
+        ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_GAME); }));
+        ASSERT_TRUE(run.RunUntil(
+            [&] {
+                if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 10 == 0)
+                    Press(run, host::KeyCode::Return);
+                return run.TopId() == AppData::FORMID_GAME;
+            },
+            2000));
+    }
+
+    Assets assets;
+    Folder data;
+};
+
+TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
+    int64_t moneyAfter = 0;
+    int32_t pointsAfter = 0;
+    {
+        GameRun run(assets, data.path, [] {
+            game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+        });
+        NewGameAtShop(run);
+        AppData& app = run.State();
+        const int64_t money = app.GetNowMoney();
+        const int32_t points = game::travel::Trip::GetMakePointNow();
+        // The shop's menu asks for a creation; its next tick opens the screen.
+        WorldState::Get().beforeMakeSantiInfo_ = true;
+        ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_MAKING); }));
+        ASSERT_TRUE(run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_TALK; }));
+        EXPECT_FALSE(OnStack(AppData::FORMID_GAME));
+        EXPECT_FALSE(WindowOnStack(WindowKinds::TYPE_GET_SERVER_TIME));
+        EXPECT_EQ(TopText(), "ここでは新しいお菓子の開発を行います。");
+        run.host->Run(20);
+        run.SavePng("making_intro_talk.png");
+        for (int i = 0; i < 20 && TopKind() == WindowKinds::TYPE_TALK; ++i)
+            Press(run, host::KeyCode::Return);
+        ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH);
+        run.SavePng("making_plate_window.png");
+        Press(run, host::KeyCode::Return);
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 200));
+        EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
+        EXPECT_LT(app.GetNowMoney(), money);
+        EXPECT_LE(game::travel::Trip::GetMakePointNow(), points);
+        EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+        EXPECT_EQ(MakingForm::S().selectCategory_, MakingForm::CATEGORY_MAIN);
+        run.host->Run(40);
+        run.SavePng("making_building.png");
+        moneyAfter = app.GetNowMoney();
+        pointsAfter = game::travel::Trip::GetMakePointNow();
+        // The game ends here, in the middle of the creation.
+    }
+    GameRun again(assets, data.path);
+    ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
+    again.host->Run(100);
+    Press(again, host::KeyCode::Return);  // continue
+    ASSERT_TRUE(again.RunUntil([&] { return TopText().find("電子手帳") != std::string::npos; }));
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    again.host->Run(20);
+    again.SavePng("making_interrupted_notice.png");
+    EXPECT_EQ(again.State().GetNowMoney(), moneyAfter);
+    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), pointsAfter);
+    // Once only.
+    for (int i = 0; i < 30 && TopKind() == WindowKinds::TYPE_TALK; ++i)
+        Press(again, host::KeyCode::Return);
+    again.host->Run(100);
+    EXPECT_EQ(TopText().find("電子手帳"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
