@@ -53,7 +53,7 @@ MakingWindows Defaults() {
     w.talkAndSampling = [](const String& text) {
         return Placeholder(WindowKinds::TYPE_TALK_AND_SAMPLING, text);
     };
-    w.updatePerson = [](floor::Human& person) { person.Script(); };
+    w.updatePerson = [](floor::Human& person) { person.Update(); };
     return w;
 }
 

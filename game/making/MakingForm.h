@@ -67,7 +67,7 @@ struct MakingWindows {
     std::function<Window()> sucretInfo;
     std::function<Window(const core::String& text)> talkAndClerk;
     std::function<Window(const core::String& text)> talkAndSampling;
-    // Human::Update of the walking clerk (the person update's); default: its script.
+    // The walking clerk's frame (Human::Update); tests may stand in.
     std::function<void(floor::Human& person)> updatePerson;
     // AdjustLogCameraLimit of the log view's touch handling; default: none.
     std::function<void()> adjustLogCameraLimit;
