@@ -45,7 +45,11 @@ bool StandInPlate(SubForm& w) {
     s.selectCategory_ = MakingForm::CATEGORY_MAIN;
     MakingForm::SetMakeOrder(plate.id_);
     s.nowTurn_ = 1;
-    s.costMax_ = plate.cost_;
+    // The budget the first base and topping of the plate's lists use up.
+    game::making::CheckAvailableSucret_Dish(plate.size_);
+    const auto& lists = game::data::WorldSweets::Get();
+    s.costMax_ = (lists.availMain_.empty() ? 0 : lists.availMain_[0]->cost_) +
+                 (lists.availDeco_.empty() ? 0 : lists.availDeco_[0]->cost_);
     game::making::CheckAvailableSucret_Dish(plate.size_);
     game::making::SetMakingSuspend(true);
     w.SaveOrTell();
@@ -162,6 +166,80 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
         Press(again, host::KeyCode::Return);
     again.host->Run(100);
     EXPECT_EQ(TopText().find("電子手帳"), std::string::npos);
+}
+
+TEST_F(MakingRun, AKeyDrivenCreationToTheTastingTalk) {
+    GameRun run(assets, data.path, [] {
+        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+    });
+    NewGameAtShop(run);
+    WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};
+    WorldState::Get().beforeMakeSantiInfo_ = true;
+    ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_MAKING); }));
+    auto* screen = MakingForm::GetInstance();
+    ASSERT_NE(screen, nullptr);
+    // Return whenever a talk or the plate window is on top, or the screen
+    // takes a piece; up to the finishing talk.
+    auto press = [&] {
+        const int f = run.host->FrameCount();
+        run.host->Script().KeyDown(f + 1, host::KeyCode::Return);
+        run.host->Script().KeyUp(f + 2, host::KeyCode::Return);
+    };
+    std::vector<int32_t> seen;
+    auto note = [&] {
+        if (seen.empty() || seen.back() != TopKind())
+            seen.push_back(TopKind());
+    };
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            note();
+            if (TopKind() == WindowKinds::TYPE_TALK_AND_CLERK)
+                return true;
+            if (run.host->FrameCount() % 6 == 0 &&
+                (TopKind() == WindowKinds::TYPE_TALK || TopKind() == WindowKinds::TYPE_SET_DISH ||
+                 (run.TopId() == AppData::FORMID_MAKING && !screen->CantSelectNowIs())))
+                press();
+            return false;
+        },
+        3000));
+    EXPECT_EQ(MakingForm::S().costNow_, MakingForm::S().costMax_);
+    EXPECT_EQ(screen->nowSelectCleak, 1);
+    run.host->Run(10);
+    run.SavePng("making_finishing_talk.png");
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (run.host->FrameCount() % 6 == 0 && TopKind() == WindowKinds::TYPE_TALK_AND_CLERK)
+                press();
+            return TopKind() == WindowKinds::TYPE_MAKING_CLERK;
+        },
+        300));
+    run.host->Run(10);
+    run.SavePng("making_clerk_window.png");
+    press();
+    ASSERT_TRUE(run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_TALK; }, 200));
+    EXPECT_EQ(MakingForm::S().useSkillBeforeWait_, 22);
+    run.SavePng("making_clerk_talk.png");
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            const bool naming = TopText().find("と名づけましょう!!") != std::string::npos;
+            if (run.host->FrameCount() % 6 == 0 && TopKind() == WindowKinds::TYPE_TALK && !naming)
+                press();
+            return naming;
+        },
+        1000));
+    EXPECT_TRUE(MakingForm::S().endPrepare_);
+    EXPECT_EQ(screen->cleckAttackTurn[0], 31);
+    run.host->Run(10);
+    run.SavePng("making_naming_talk.png");
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (run.host->FrameCount() % 6 == 0 && TopKind() == WindowKinds::TYPE_TALK)
+                press();
+            return TopKind() == WindowKinds::TYPE_TALK_AND_SAMPLING;
+        },
+        300));
+    run.host->Run(10);
+    run.SavePng("making_tasting_talk.png");
 }
 
 }  // namespace
