@@ -56,6 +56,7 @@
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "game/windows/manage/ItemWindows.h"
+#include "game/windows/manage/ShopWindows.h"
 
 namespace game::main {
 
@@ -175,6 +176,7 @@ void InstallGame() {
     manage::InstallAwardWindowKinds();
     manage::InstallItemWindowKinds();
     manage::InstallClerkWindowKinds();
+    manage::InstallShopWindowKinds();
     NewGameLinks& newGame = NewGameLinks::Get();
     newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
     newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {

@@ -1,0 +1,85 @@
+#pragma once
+// The shop's own windows: the accounts (kind 49) and the business plans
+// (kind 46). The figures and the key models are functions of their own so
+// that the drawing and the tests read the same numbers.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/String.h"
+#include "game/state/Painter.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+class AppData;
+}
+
+namespace game::manage {
+
+// The longest shop name, kept where the name is stored as well as in the
+// entry panel (the clear points copy it and the rankings may send it).
+inline constexpr int32_t SHOP_NAME_MAX = 14;
+
+struct ShopFigures {
+    int32_t years = 0, visitors = 0;
+    int64_t profit = 0, upkeep = 0;
+    int32_t creations = 0, clerks = 0, customers = 0, tripLevel = 0;
+    int32_t materials = 0, areas = 0, contestWins = 0, tripSuccesses = 0;
+    // Children, young adults, elders; men before women in each.
+    std::array<int32_t, 6> popularity{};
+    int32_t popularityTotal = 0;
+    int32_t hallOfFame = 0;
+};
+ShopFigures ShopFiguresOf(const main::AppData& app);
+
+// This year's account: income is sales and both rewards, expense every
+// cost booked, the plate cost included.
+struct YearAccount {
+    int64_t sales = 0, rewards = 0;
+    int64_t sweetsCost = 0, shelf = 0, running = 0, contract = 0, plans = 0, shop = 0;
+    int64_t Income() const { return sales + rewards; }
+    int64_t Expense() const { return sweetsCost + shelf + running + contract + plans + shop; }
+    int64_t Profit() const { return Income() - Expense(); }
+};
+YearAccount YearAccountOf(const main::AppData& app);
+
+// How far sprite 379 moves left for the points' width.
+int32_t HallOfFameOffset(int32_t points);
+
+// The page shown after the keys of one update; all four pages in a ring.
+int32_t NextShopInfoPage(int32_t page, bool down, bool up);
+
+// Stores the shop name within its limit; a null text (a cancelled entry)
+// leaves the name.
+void StoreShopName(main::AppData& app, const core::String& text);
+
+// The name entry, replaced by tests; the default shows the game's panel
+// without blocking and hands its result to done.
+struct ShopWindowLinks {
+    using Done = std::function<void(const core::String&)>;
+    std::function<void(const core::String& label, const core::String& text, int32_t maxLength,
+                       Done done)>
+        openNamePanel;
+    static ShopWindowLinks& Get();
+    static void Reset();
+};
+
+// Business plans: the open plans' ids in ascending order, and the key model
+// over them (select_ is the index into the whole list; the rows shown
+// start at scrollValue_ and follow the selection).
+int32_t OpenPlans(std::array<int32_t, 52>& ids);
+struct PlanCursor {
+    int32_t select = 0, first = 0;
+};
+PlanCursor MovePlanCursor(PlanCursor c, int32_t count, bool down, bool up);
+inline constexpr int32_t PLAN_ROWS = 6;
+
+void DrawShopInfoWindow(main::SubForm& w, const main::Paint& g);
+void DrawInvestWindow(main::SubForm& w, const main::Paint& g);
+
+void RegisterShopWindowKinds();
+void RegisterInvestKinds();
+void InstallShopWindowKinds();
+
+}  // namespace game::manage
