@@ -103,7 +103,14 @@ void MakingForm::ShowSoftLabels(int32_t left, int32_t right) {
         const std::u16string_view text = main::tables::kSoftLabels[size_t(n)];
         return String::Static(text.data(), int32_t(text.size()));
     };
-    SetSoftLabel(label(left), label(right), String(), String());
+    const String l = label(left), r = label(right);
+    // Set every frame by the frame step: only a change is shown again.
+    const String& shownLeft = GetLeftSoftLabel();
+    const String& shownRight = GetRightSoftLabel();
+    if (!shownLeft.IsNull() && !shownRight.IsNull() && shownLeft.view() == l.view() &&
+        shownRight.view() == r.view() && GetSoftLabel3().IsNull())
+        return;
+    SetSoftLabel(l, r, String(), String());
 }
 
 bool MakingForm::Init() {
