@@ -235,6 +235,12 @@ class GameForm : public MyFormBase {
     void MoveCursor2(int32_t frameCount);
     static constexpr int32_t MAINPAGE_SHOP = 0, MAINPAGE_CUSTOMER = 1, MAINPAGE_SUCRET = 2;
     int32_t mainPage_ = MAINPAGE_SHOP;
+    // ---- the command window (CommandWindow.cpp): its slide once per tick;
+    // a window that is not a menu on top greys the bottom strip; the weekday
+    // banner's text 0..6 (empty otherwise).
+    void UpdateCommandWindow();
+    static bool HideBottomInfo();
+    static core::String GetYoubiInfo(int32_t youbi);
     static constexpr int32_t TYOUTYO_DIR_LEFT = 0, TYOUTYO_DIR_RIGHT = 1,
                              TYOUTYO_DIR_LEFT_CHANGED = 2, TYOUTYO_DIR_RIGHT_CHANGED = 3;
     static constexpr int32_t TYOUTYO_DEF_F = 192;

@@ -51,7 +51,7 @@ class SceneCalls {
     // GameForm::DrawScreenBlack.
     virtual void DrawScreenBlack(Graphics* /*g*/) {}
     // GameForm::HideBottomInfo: the bottom bar is hidden.
-    virtual bool HideBottomInfo() { return false; }
+    virtual bool HideBottomInfo();
     virtual void DrawInvestProgressGauge(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/) {}
     virtual void DrawYoubiInfo2(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/,
                                 int32_t /*weekday*/) {}

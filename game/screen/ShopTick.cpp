@@ -533,7 +533,7 @@ bool GameForm::Tick(int32_t frameCount) {
     app.UpdatePlatinumMedalFrame();
     if (drawMonthlySalesFrame_ > 0)
         drawMonthlySalesFrame_ = drawMonthlySalesFrame_ >= 500 ? 0 : drawMonthlySalesFrame_ + 1;
-    t.UpdateCommandWindow();
+    UpdateCommandWindow();
     UpdateCommandCharge();
     for (int32_t* c :
          {&pushCommand_Mochi, &pushCommand_Charge, &pushCommand_Coffee, &pushCommand_Customer})

@@ -87,7 +87,6 @@ class TickCalls {
     // ---- the shop screen's second half (drawing, touch and commands)
     virtual void UpdateEffect(bool /*mainLoop*/) {}
     virtual void UpdateBurstMedal() {}
-    virtual void UpdateCommandWindow() {}
     virtual void UpdateAutoDoor() {}
     virtual bool ModeChangeEnable() { return true; }
     virtual void SetNotTouchShowMainMenu(bool /*on*/) {}
