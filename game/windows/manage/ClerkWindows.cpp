@@ -137,7 +137,7 @@ void DrawClerkDataWindow(SubForm& w, Graphics* g) {
         g->DrawString(String::FromUtf8("MAKE " + std::to_string(clerk->makingSpeed_)), 90, 90, 0);
         g->DrawString(String::FromUtf8("SPEED " + std::to_string(clerk->speed_)), 90, 106, 0);
         g->DrawString(String::FromUtf8("CHARGE " + std::to_string(clerk->charge_)), 90, 122, 0);
-        Centred(g, main::MyFormBase::LT(clerk->UseSkillString()), 120, 150);
+        Centred(g, main::MyFormBase::LT(clerk->UseSkillString()), 120, 140);
     }
     // The button that hands the clerk over.
     Centred(g, main::MyFormBase::LT(Text(u"仕上げる")), 120, 200);
@@ -152,7 +152,7 @@ void DrawClerkDataWindow(SubForm& w, Graphics* g) {
                                      seb, 2, main::GameView::KEYID_RIGHT);
         }
     }
-    Centred(g, main::MyFormBase::LT(Text(u"この店員に仕上げてもらいます")), 120, 226);
+    Centred(g, main::MyFormBase::LT(Text(u"この店員に仕上げてもらいます")), 120, 176);
 }
 
 namespace kinds {
