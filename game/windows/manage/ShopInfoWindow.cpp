@@ -17,6 +17,7 @@
 #include "game/floor/Roster.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
+#include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/TripCalls.h"
 #include "game/state/AppData.h"
@@ -232,6 +233,10 @@ ShopWindowLinks Defaults() {
         open = core::New<panel::MainPanel>(label, text, maxLength);
         open->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
     };
+    l.removeShelf = [](int32_t slot) {
+        main::GameForm* screen = main::GameForm::sceneOwner_;
+        return screen && screen->RemoveShelf(slot);
+    };
     return l;
 }
 
@@ -350,6 +355,7 @@ void RegisterShopWindowKinds() {
     r.Update(4, &UpdateShopInfo, {WindowKinds::TYPE_SHOP_INFO});
     r.Draw(4, &DrawShopInfoStep, {WindowKinds::TYPE_SHOP_INFO});
     RegisterInvestKinds();
+    RegisterShelfKinds();
 }
 
 void InstallShopWindowKinds() {

@@ -61,6 +61,8 @@ struct ShopWindowLinks {
     std::function<void(const core::String& label, const core::String& text, int32_t maxLength,
                        Done done)>
         openNamePanel;
+    // The shop screen's removal of a shelf from sale; false when refused.
+    std::function<bool(int32_t slot)> removeShelf;
     static ShopWindowLinks& Get();
     static void Reset();
 };
@@ -75,11 +77,25 @@ struct PlanCursor {
 PlanCursor MovePlanCursor(PlanCursor c, int32_t count, bool down, bool up);
 inline constexpr int32_t PLAN_ROWS = 6;
 
+// Shelves: how many slots hold one, whether slot may get a shelf under the
+// shelf limit (two, one more per owned shelf-count item; replacing always
+// may), the kinds that may be bought (kind 0, no shelf, never), a kind's
+// medal price.
+int32_t ShelvesStanding();
+bool ShelfLimitAllows(int32_t slot);
+int32_t BuyableShelfKinds(std::array<int32_t, 10>& kinds);
+int32_t ShelfPrice(int32_t kind);
+void DrawMiddleFrame(const main::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                     int32_t leftW, const core::String& infoName);
+void DrawShelfInfo(main::SubForm& w, const main::Paint& g);
+void DrawChangeShelf(main::SubForm& w, const main::Paint& g);
+
 void DrawShopInfoWindow(main::SubForm& w, const main::Paint& g);
 void DrawInvestWindow(main::SubForm& w, const main::Paint& g);
 
 void RegisterShopWindowKinds();
 void RegisterInvestKinds();
+void RegisterShelfKinds();
 void InstallShopWindowKinds();
 
 }  // namespace game::manage
