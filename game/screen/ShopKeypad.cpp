@@ -38,6 +38,10 @@ bool GameForm::ModeChangeEnable() {
     return AppData::GetInstance()->GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1;
 }
 
+bool TickCalls::ModeChangeEnable() {
+    return GameForm::ModeChangeEnable();
+}
+
 void GameForm::MoveCursor2(int32_t frameCount) {
     WorldState& w = WorldState::Get();
     AppData& app = *AppData::GetInstance();

@@ -88,7 +88,8 @@ class TickCalls {
     virtual void UpdateEffect(bool /*mainLoop*/) {}
     virtual void UpdateBurstMedal() {}
     virtual void UpdateAutoDoor() {}
-    virtual bool ModeChangeEnable() { return true; }
+    // GameForm::ModeChangeEnable unless a test says otherwise.
+    virtual bool ModeChangeEnable();
     virtual void SetNotTouchShowMainMenu(bool /*on*/) {}
     virtual bool CheckInvestDoing() { return false; }
     virtual void WarnNearLimitMedal() {}
