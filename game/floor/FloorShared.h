@@ -30,6 +30,9 @@ struct FloorShared {
     // Seeded from the clock like the game state's generators, so the fixed-seed
     // switch of the headless host fixes it too.
     java::util::JRandom random_;
+    // The street side and lane of arrivals when no shop screen runs (the
+    // screen's own generator takes that part while it does).
+    java::util::JRandom streetRandom_;
     std::array<float, 3> _vec3d{};
     std::array<int32_t, 2> EFFECT_FRAME{20, 1};
     int32_t dendou_bonus_amount_ = 0;

@@ -559,12 +559,8 @@ class Human final : public save::SavedRecord,
     void SetSugorokuNo(int32_t no) { sugorokuNo_ = std::min(no, 6); }
     int32_t GetSugorokuNo() const { return sugorokuNo_; }
     // What the update calls in later parts of the floor (HumanSeams.cpp until
-    // their owners land): the way home from a shelf and the goods turning into
-    // a box (customer visit), the end of kneading (clerk work), and the
+    // their owners land): the end of kneading (clerk work) and the
     // hall-of-fame steps (tasting).
-    void GoHomeFromShelf(int32_t shelfId);
-    void UpdateChangeSucretToBox();
-    void InitGoHome();
     void KonekoneEndAct();
     void ActEffectDendou();
     void ActEffectDendou2();
@@ -604,9 +600,58 @@ class Human final : public save::SavedRecord,
     static bool AnyClerkBoundForRegi();
     static bool CustomerWaitsAtRegi();
 
+    // ---- a customer's visit (Customer*.cpp): entering and the shelves,
+    // the register, eating in and the ways home
+    void DoShoppingAll() { DoShoppingAll(false, 0); }
+    void DoShoppingAll(bool forceEnter) { DoShoppingAll(forceEnter, 0); }
+    void DoShoppingAll(bool forceEnter, int32_t bandNumber);
+    int32_t SeekShelfLike() { return SeekShelfLike(false); }
+    int32_t SeekShelfLike(bool boost);
+    int32_t SeekShelfThisTurn();
+    void MoveToNextShelf(int32_t shelfId);
+    int32_t CheckPurchaseAmount(int32_t targetAppearance, int32_t haveOrder);
+    int32_t GetCaloryLimit(int32_t id) const;
+    int32_t GetBuyAmountFromCalory(int32_t calory) const;
+    static int32_t CulcFlavorAuraBoost(int32_t flavor);
+    void GetSucretFromShelf(int32_t id);
+    const data::Sweets& GetMostLikeSucretFromRecipe();
+    void EraseRootToShelf(int32_t shelfId);
+    void EraseAura();
+    void GoRegister(int32_t id);
+    static void CheckRegiWait0();
+    static void KuriageRegiWait();
+    void UpdateChangeSucretToBox();
+    void GoHomeFromShelf(int32_t id);
+    int32_t GetEatUpSatisfaction(const data::Sweets& eatSucret) const;
+    int32_t GetFriendEatUpSatisfaction(const data::Sweets& eatSucret) const;
+    bool TakeCoffee();
+    static bool CheckEatTableAvailable(int32_t id);
+    bool CheckEatNow() const { return state_ == STATE_EAT; }
+    bool CheckHaveKago() const { return pickSucretFlag_ || carryNow_ || putSucretRegiFlag_; }
+    bool CheckDrawUmbrella() const {
+        return (eatInFlag_ || !goHomeNow_) && haveUmbrella_ != 0 && y_ >= 217;
+    }
+    int32_t GetGivePresentAmount() const {
+        return int32_t(requestDoneA_) + int32_t(requestDoneB_) + int32_t(requestDoneC_) +
+               int32_t(requestDoneD_);
+    }
+    void InitGoHome();
+    void DoGoHomeAndDelete();
+
   private:
     ScriptStep RunHead();
     bool Walk(const ScriptRow& row);
+    // The visit's shared steps (Customer*.cpp).
+    ScriptStep NextShelf();
+    // The three street legs home: route 0 from the register, 1 from the
+    // shelves, 2 from a table.
+    void HomeLegs(int32_t route);
+    void ShowBalloon(int32_t id, int32_t frames, int32_t wait);
+    static void ShiftQueue(bool afterPayment, int32_t speed);
+    // The satisfaction ladder against a taste reference and the liked
+    // appearance and flavour.
+    int32_t Satisfaction(const data::Sweets& g, int64_t ref, int64_t likeAppearance,
+                         int64_t likeFlavor) const;
 };
 
 }  // namespace game::floor

@@ -31,6 +31,7 @@
 #include "game/boot/MainPanel.h"
 #include "game/data/TalkString.h"
 #include "game/data/TravelCalls.h"
+#include "game/floor/Customers.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
@@ -42,6 +43,7 @@
 #include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
+#include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
@@ -207,6 +209,12 @@ void InstallGame() {
         }
     };
     data::TravelCalls::Get().addHaveMakeMaxUp = [] { travel::Trip::AddHaveMakeMaxUp(); };
+    // What a customer's visit asks of the production areas and the kitchen.
+    floor::VisitLinks& visit = floor::VisitLinks::Get();
+    visit.productMag = [] { return making::GetProductMag(); };
+    visit.removeConveyorSucretKind = [](int32_t kind) {
+        making::RemoveConveyorSucretKind(kind, making::GetExistSucretKindAmount(kind));
+    };
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
         objects.push_back(std::make_shared<Ref<SubForm>>(core::New<SubForm>()));

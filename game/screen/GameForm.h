@@ -113,7 +113,9 @@ class GameForm : public MyFormBase {
     bool RemoveShelf(int32_t id);
     // Every recipe's on-sale mark from the shelves in use.
     static void RecomputeSellingMarks();
-    // True when no shelf in use sells sweet kind `kind` (checkId 1).
+    // True when no other shelf in use sells sweet kind `kind`: none for a
+    // shelf already taken away (checkId 1, 2), at most the shelf itself
+    // while its goods are replaced (3).
     static bool LastKindStock(int32_t kind, int32_t checkId);
 
     // Sub-menu actions and small operations (SubMenuActions.cpp).
@@ -201,6 +203,10 @@ class GameForm : public MyFormBase {
     // The screen's own random source: the passers-by draw from it. Tests
     // script it (draws come from the function while it is set).
     int32_t NextScreenRandom() { return randomScript_ ? randomScript_() : random_.NextInt(); }
+    // The bounded draw (0..n - 1); a script's value is taken as it is.
+    int32_t NextScreenRandom(int32_t n) {
+        return randomScript_ ? randomScript_() : random_.NextInt(n);
+    }
     void SeedRandom(int64_t seed) { random_.SetSeed(seed); }
     std::function<int32_t()> randomScript_;
 

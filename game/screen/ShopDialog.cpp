@@ -31,12 +31,12 @@ String Text(const char16_t* text) {
 }  // namespace
 
 bool GameForm::LastKindStock(int32_t kind, int32_t checkId) {
-    if (checkId != 1)
-        return false;
+    int32_t selling = 0;
     for (const auto& shelf : data::ShopObjects::Get().shelf_)
         if (shelf.available_ && shelf.goods_.sucretKind_ == kind)
-            return false;
-    return true;
+            ++selling;
+    // While its goods are being replaced (3) the shelf itself still counts.
+    return selling <= (checkId == 3 ? 1 : 0);
 }
 
 void GameForm::RecomputeSellingMarks() {

@@ -1,0 +1,174 @@
+// 1,000 ticks of a busy business hour on the shop floor: popularity for a
+// limit of 10, a half-price sale, an arrival every 5 frames, four stocked
+// shelves and a register clerk, through the floor calls the tick makes (the
+// 105 person updates, the register queue check every fifth tick, the
+// popularity figure, the register clerk and the roster check), with no
+// drawing. Until the person update lands, a person's update is its frame,
+// its script and the packing (the particles are dropped as the drawing
+// would). Target: under 10 ms ("x_target" is the ratio to it), and no heap
+// allocation once the floor is warm ("allocations" per 1,000 ticks).
+
+#include <benchmark/benchmark.h>
+
+#include "bench/CountingAllocator.h"
+#include "bench/ShopRig.h"
+
+#include <filesystem>
+
+#include "framework/core/HostContext.h"
+#include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/floor/FloorShared.h"
+#include "game/floor/Roster.h"
+#include "game/save/SaveParts.h"
+#include "game/state/AppData.h"
+#include "game/state/GameContext.h"
+#include "game/state/WorldState.h"
+#include "host/headless/HeadlessHost.h"
+#include "tests/game/NoSaveStore.h"
+
+namespace {
+
+namespace fl = game::floor;
+using game::floor::Human;
+using game::main::AppData;
+using game::main::WorldState;
+
+constexpr double kTargetMs = 10.0;
+constexpr int32_t kTicks = 1000;
+
+void Update(Human& h) {
+    h.frame_ = (h.frame_ + 1) & 0x7fffffff;
+    h.Script();
+    h.UpdateChangeSucretToBox();
+    h.effectBurst_.clear();
+}
+
+void SendHome(Human& h) {
+    h.InitGoHome();
+    h.exist_ = false;
+    h.ClearScript();
+    h.enterShopNow_ = false;
+    h.haveAmount_ = h.purchaseAmount_ = 0;
+    h.pickSucretFlag_ = h.dashNow_ = false;
+    h.fukidashi_ = h.fukidashiFrame_ = h.fukidashiWait_ = -1;
+}
+
+// The shelves never run dry: the clerks' restocking is not built yet.
+void TopUp() {
+    auto& shelves = game::data::ShopObjects::Get().shelf_;
+    for (int32_t s = 0; s < 4; ++s) {
+        auto& shelf = shelves[size_t(s)];
+        if (shelf.amountsOfGoods_ < 5) {
+            WorldState::Get().shelfReserve_[size_t(s)] += 20 - shelf.amountsOfGoods_;
+            shelf.amountsOfGoods_ = 20;
+        }
+    }
+}
+
+void Tick() {
+    WorldState& w = WorldState::Get();
+    fl::CheckDoubleClerk();
+    if (w.frame_ % 5 == 0)
+        Human::CheckRegiWait0();
+    w.frame_ = w.frame_ + 1;
+    w.autoDoorOpenFrame_ = 10;
+    if (w.frame_ % 5 == 0)
+        fl::ComeShop(fl::GetComeAvailableId(), true);
+    fl::CulcAndSetExistRegiClerk();
+    for (int32_t i = 0; i < fl::kPoolSize; ++i) {
+        Human& h = *fl::PoolPerson(i);
+        if (!h.exist_)
+            continue;
+        Update(h);
+        if ((h.GetDrawX() >= 270 || h.GetDrawX() <= -30) && h.exist_)
+            SendHome(h);
+    }
+    for (int32_t i = 0; i < fl::kClerkCount; ++i)
+        if (Human* c = fl::ClerkAt(i); c && c->exist_)
+            Update(*c);
+    fl::UpdatePopular();
+    fl::CustomerTrendMonth();
+    TopUp();
+}
+
+void BM_BusyBusinessHour(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "bench_customer_visit";
+    std::filesystem::create_directories(dir);
+    sweetshop::bench::Idle idle;
+    host::headless::HeadlessOptions options;
+    options.dataPath = dir.string();
+    host::headless::HeadlessHost host(idle, options);
+    core::HostContext::Scope scope(&host);
+
+    game::main::AppDataSetup setup;
+    setup.store = core::New<sweetshop::test::NoSaveStore>();
+    core::Ref<AppData> app = AppData::Create(setup);
+    app->InitSystemSaveData();
+    app->SetSaveData(AppData::NewSaveData());
+    WorldState::Reset();
+    game::save::RecordKinds::Reset();
+    fl::CreateAllCharaData();
+    fl::CreateAllClerkData();
+    AppData::SetRandomSeed(5);
+    fl::FloorShared::Get().random_.SetSeed(6);
+    fl::FloorShared::Get().streetRandom_.SetSeed(7);
+    // 15:30 of month 4.
+    app->SetSaveInt(AppData::SAVEI_MONTH, 4);
+    app->SetSaveInt(AppData::SAVEI_WEEK, 2);
+    app->SetSaveInt(AppData::SAVEI_TIME, (3 * 3600 + 30 * 60) * 4);
+    const int32_t prices[4] = {250, 400, 600, 900};
+    for (int32_t s = 0; s < 4; ++s) {
+        auto& shelf = game::data::ShopObjects::Get().shelf_[size_t(s)];
+        shelf.available_ = true;
+        shelf.maxAmountsOfGoods_ = shelf.amountsOfGoods_ = 20;
+        shelf.trendBoost_ = 3;
+        shelf.goods_.sellPrice_ = prices[s];
+        shelf.goods_.finalAppearance_ = 80 + 10 * s;
+        shelf.goods_.finalTaste_ = 100 + 20 * s;
+        shelf.goods_.name_ = core::String(u"ぷりん");
+        WorldState::Get().shelfReserve_[size_t(s)] = 20;
+    }
+    WorldState& w = WorldState::Get();
+    w.eatTableAvailable = {-1, -1, -1, -1};
+    w.sale_halfPrice_ = 1000000;
+    w.shopPopChild_man_ = 1100;  // 10 from popularity
+    fl::SetShopCustomerLimit();
+    for (int32_t id = 21; id <= 84; ++id) {
+        Human& h = *fl::PoolPerson(id);
+        h.comeAmountLimit_ = h.comeAmountCount_ = 1;
+        h.boostMoney_ = 5000;
+        h.speed_ = 150;
+        h.needPopChild_man_ = h.needPopChild_woman_ = h.needPopYoung_man_ = 0;
+        h.needPopYoung_woman_ = h.needPopElder_man_ = h.needPopElder_woman_ = 0;
+    }
+    Human& clerk = *fl::ClerkAt(0);
+    clerk.exist_ = true;
+    clerk.iamRegiNow_ = 60;
+    clerk.state_ = Human::STATE_REGI;
+    for (int32_t i = 0; i < 3 * kTicks; ++i)  // warm: the floor full, every list grown
+        Tick();
+
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = g_allocations.load(std::memory_order_relaxed);
+        for (int32_t i = 0; i < kTicks; ++i)
+            Tick();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    }
+    int32_t present = 0;
+    for (int32_t i = 0; i < fl::kPoolSize; ++i)
+        present += fl::PoolPerson(i)->exist_;
+    state.counters["allocations"] =
+        benchmark::Counter(double(allocations) / double(state.iterations()));
+    state.counters["present"] = double(present);
+    state.counters["sold"] = double(app->GetSaveInt(AppData::SAVEI_THIS_MONTH_SELL_AMOUNT));
+    state.counters["x_target"] =
+        benchmark::Counter(double(state.iterations()) * kTargetMs * 1e-3,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    WorldState::Reset();
+    app = nullptr;
+}
+BENCHMARK(BM_BusyBusinessHour)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace

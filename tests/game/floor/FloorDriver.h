@@ -1,0 +1,291 @@
+#pragma once
+// The shop floor run headless, for whole visits, business days and soaks:
+// the shop screen's clock (GameForm::ProgressTime: arrivals, passers-by,
+// the hour's schedule) and the floor calls of the simulation tick in its
+// order, answered by the floor's own rules; a register clerk at the
+// counter and the door held open until the clerks' work and the shop's
+// door are built; and the invariant checker, run after every tick.
+//
+// Until the person update (Human::Update) lands, a person's update is the
+// stand-in below: its frame, its script and the packing at the counter.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/floor/FloorShared.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/ShopCalls.h"
+#include "game/state/AppData.h"
+#include "game/state/GameContext.h"
+#include "game/state/WorldState.h"
+#include "tests/game/screen/FloorFixture.h"
+
+namespace sweetshop::test::floor {
+
+using game::floor::Human;
+
+// The invariants of the floor; each broken one as a line naming it.
+inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
+    namespace fl = game::floor;
+    using game::main::WorldState;
+    std::vector<std::string> out;
+    auto fail = [&out](const std::string& what, int32_t who) {
+        out.push_back(what + " (" + std::to_string(who) + ")");
+    };
+    WorldState& w = WorldState::Get();
+    auto& shelves = game::data::ShopObjects::Get().shelf_;
+    AppData& app = *AppData::GetInstance();
+
+    bool customerPresent = false;
+    std::set<int32_t> places, tables;
+    for (int32_t i = 0; i < fl::kPoolSize; ++i) {
+        const Human* h = fl::PoolPerson(i);
+        if (!h) {
+            fail("missing person", i);
+            continue;
+        }
+        if (h->id_ != i)
+            fail("id is not its place", i);
+        if (h->scriptLength_ < 0 || h->scriptLength_ > h->script_.capacity)
+            fail("script outside its queue", i);
+        if (h->nowShelfID_ < -1 || h->nowShelfID_ > 6 || h->pickShelfNowId_ < -1 ||
+            h->pickShelfNowId_ > 6)
+            fail("shelf index out of range", i);
+        if (h->nowEatTableID_ != Human::NO_EAT_TABLE &&
+            (h->nowEatTableID_ < 0 || h->nowEatTableID_ > 3))
+            fail("table index out of range", i);
+        if (h->fukidashi_ < -1 || h->fukidashi_ > 68 || h->drinkKind_ < 0 || h->drinkKind_ > 2)
+            fail("balloon or drink out of range", i);
+        if (h->regiWaitCount_ < 0)
+            fail("negative queue place", i);
+        if (h->nowEatTableID_ != Human::NO_EAT_TABLE && !tables.insert(h->nowEatTableID_).second)
+            fail("two persons hold one table", i);
+        if (!h->exist_ || h->flagClerk_)
+            continue;
+        customerPresent = true;
+        bool queued = false;
+        for (int32_t r = 0; r < h->scriptLength_ && r < h->script_.capacity; ++r)
+            queued = queued || h->script_[r][0] == game::floor::SCR_BUY;
+        if (queued && !places.insert(h->regiWaitCount_).second)
+            fail("two queued customers on one place", i);
+    }
+    for (int32_t t = 0; t < 4; ++t) {
+        const int32_t holder = w.eatTableAvailable[size_t(t)];
+        if (holder == -1 || holder == WorldState::DONT_HAVE_TABLE)
+            continue;
+        const Human* h = fl::PoolPerson(holder);
+        if (!h || h->nowEatTableID_ != t)
+            fail("held table whose holder sits elsewhere", t);
+    }
+    const int32_t queue = app.GetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT);
+    if (queue < 0)
+        fail("negative register queue", queue);
+    if (!customerPresent && queue != 0)
+        fail("register queue with nobody present", queue);
+    for (int32_t s = 0; s < 7; ++s) {
+        const auto& shelf = shelves[size_t(s)];
+        const int32_t reserve = w.shelfReserve_[size_t(s)];
+        if (reserve < 0)
+            fail("negative shelf reserve", s);
+        if (shelvesUntouched && reserve > shelf.amountsOfGoods_)
+            fail("reserve above the goods", s);
+        if (shelf.amountsOfGoods_ < 0 || shelf.amountsOfGoods_ > shelf.maxAmountsOfGoods_)
+            fail("goods outside the capacity", s);
+    }
+    int32_t atRegister = 0;
+    for (int32_t c = 0; c < fl::kClerkCount; ++c)
+        if (const Human* h = fl::ClerkAt(c); h && h->exist_ && (h->goToRegiNow_ || h->iamRegiNow_ > 0))
+            ++atRegister;
+    if (atRegister > 1)
+        fail("clerks at the register", atRegister);
+    return out;
+}
+
+// The tick's floor calls answered by the floor's rules.
+class DriverFloorCalls : public game::main::FloorCalls {
+  public:
+    using Update = std::function<void(Human&)>;
+    // The stand-in person update.
+    static void StandInUpdate(Human& h) {
+        h.frame_ = int32_t(uint32_t(h.frame_) + 1u) & 0x7fffffff;
+        h.Script();
+        h.UpdateChangeSucretToBox();
+    }
+    Update update = StandInUpdate;
+
+    static Human* P(int32_t i) { return game::floor::PoolPerson(i); }
+    int32_t PersonCount() override { return game::floor::kPoolSize; }
+    bool PersonPresent(int32_t i) override { return P(i) && P(i)->exist_; }
+    int32_t PersonY(int32_t i) override { return P(i) ? P(i)->GetDrawY() : 0; }
+    int32_t PersonX(int32_t i) override { return P(i) ? P(i)->GetDrawX() : 0; }
+    int32_t PersonFrame(int32_t i) override { return P(i) ? P(i)->frame_ : 0; }
+    int32_t PersonState(int32_t i) override { return P(i) ? P(i)->state_ : 0; }
+    int32_t PersonBurstCount(int32_t i) override {
+        return P(i) ? int32_t(P(i)->effectBurst_.size()) : 0;
+    }
+    int32_t PersonComeLimit(int32_t i) override { return P(i) ? P(i)->comeAmountLimit_ : 0; }
+    void UpdatePerson(int32_t i) override {
+        if (Human* h = P(i))
+            update(*h);
+    }
+    void ClearPersonBurst(int32_t i) override {
+        if (Human* h = P(i))
+            h->effectBurst_.clear();
+    }
+    void SendPersonHome(int32_t i) override {
+        Human* h = P(i);
+        if (!h)
+            return;
+        h->InitGoHome();
+        h->exist_ = false;
+        h->ClearScript();
+        h->enterShopNow_ = false;
+        h->haveAmount_ = h->purchaseAmount_ = 0;
+        h->pickSucretFlag_ = h->dashNow_ = false;
+        h->fukidashi_ = h->fukidashiFrame_ = h->fukidashiWait_ = -1;
+    }
+    int32_t GetCustomerAmount() override { return game::floor::GetCustomerAmount(); }
+    int32_t GetExistCustomer() override { return game::floor::GetExistCustomer(); }
+    int32_t GetShopPopSum() override { return game::floor::GetShopPopSum(); }
+    void ComeShop(int32_t id, bool enter, bool force, bool ignore, int32_t band,
+                  bool noMedal) override {
+        game::floor::ComeShop(id, enter, force, ignore, band, noMedal);
+    }
+    int32_t GetComePasserId() override { return game::floor::GetComePasserId(); }
+    int32_t GetComeAvailableId() override { return game::floor::GetComeAvailableId(); }
+    int32_t GetMoreComeFromPop() override { return game::floor::GetMoreComeFromPop(); }
+    bool ClerkPresent(int32_t i) override {
+        const Human* c = game::floor::ClerkAt(i);
+        return c && c->exist_;
+    }
+    int32_t ClerkCount() override { return 0; }  // the clerks' work is not built
+    void ReduceAllShelfBonusPoint() override { game::floor::ReduceAllShelfBonusPoint(); }
+    void CulcPopFromAllShelf() override { game::floor::CulcPopFromAllShelf(); }
+    void InitPreparePhase() override { game::floor::InitPreparePhase(); }
+    void CulcAndSetExistRegiClerk() override { game::floor::CulcAndSetExistRegiClerk(); }
+    void CheckDoubleClerk() override { game::floor::CheckDoubleClerk(); }
+    void CheckRegiWait0() override { Human::CheckRegiWait0(); }
+    void UpdatePopular() override { game::floor::UpdatePopular(); }
+    void CustomerTrendMonth() override { game::floor::CustomerTrendMonth(); }
+    void AppearBandCustomer() override { game::floor::AppearBandCustomer(); }
+    int32_t GetCustomerRegiAmount() override { return game::floor::GetCustomerRegiAmount(); }
+    void EraseAllCustomerRootToShelf(int32_t shelf) override {
+        game::floor::EraseAllCustomerRootToShelf(shelf);
+    }
+};
+
+// One shop screen's clock and the floor of the world, stepped tick by tick.
+class FloorDriver {
+  public:
+    explicit FloorDriver(AppData& app) : app_(app), screen_(core::New<GameForm>()) {
+        game::main::FloorCalls::Install(&calls);
+        app_.frmGame_ = screen_;
+        Seed(1);
+    }
+    ~FloorDriver() {
+        game::main::FloorCalls::Install(nullptr);
+        app_.frmGame_ = nullptr;
+    }
+    FloorDriver(const FloorDriver&) = delete;
+    FloorDriver& operator=(const FloorDriver&) = delete;
+
+    // Every source of the run from one seed.
+    void Seed(int64_t seed) {
+        game::main::GameContext::Current().randomScript_ = nullptr;
+        screen_->randomScript_ = nullptr;
+        AppData::SetRandomSeed(seed);
+        screen_->SeedRandom(seed + 1);
+        game::floor::FloorShared::Get().random_.SetSeed(seed + 2);
+        game::floor::FloorShared::Get().streetRandom_.SetSeed(seed + 3);
+    }
+
+    // Shelf place in use with amount pieces of goods at price (capacity 20),
+    // all free to promise.
+    game::data::Shelf& Stock(int32_t place, int32_t amount, int32_t price, int32_t appearance,
+                             int32_t taste) {
+        auto& s = game::data::ShopObjects::Get().shelf_[size_t(place)];
+        s.available_ = true;
+        s.kind_ = game::data::Shelf::KIND_NORMAL_MIDDLE;
+        s.maxAmountsOfGoods_ = 20;
+        s.amountsOfGoods_ = amount;
+        s.trendBoost_ = 3;
+        s.goods_.sellPrice_ = price;
+        s.goods_.finalAppearance_ = appearance;
+        s.goods_.finalTaste_ = taste;
+        static constexpr const char16_t* kNames[7] = {u"ぷりん",   u"けーき",   u"まかろん",
+                                                      u"たると",   u"どーなつ", u"ぜりー",
+                                                      u"ぱふぇ"};
+        s.goods_.name_ = core::String(std::u16string_view(kNames[place]));
+        game::main::WorldState::Get().shelfReserve_[size_t(place)] = amount;
+        return s;
+    }
+    // Clerk list entry 0 at the register, as the clerks' work will put it.
+    Human& RegisterClerk() {
+        Human& c = *game::floor::ClerkAt(0);
+        c.exist_ = true;
+        c.iamRegiNow_ = 60;
+        c.state_ = Human::STATE_REGI;
+        c.x_ = float(Human::POS_REGI_X);
+        c.y_ = float(Human::POS_REGI_Y);
+        return c;
+    }
+    // Customers first..last may come, with the money to buy.
+    void Regulars(int32_t first, int32_t last, int32_t money) {
+        for (int32_t id = first; id <= last; ++id) {
+            Human& h = *game::floor::PoolPerson(id);
+            h.comeAmountLimit_ = h.comeAmountCount_ = 1;
+            h.boostMoney_ = money;
+            if (h.speed_ <= 40)
+                h.speed_ = 150;
+        }
+    }
+
+    // One tick: the frame's band arrival, then the tick's floor calls in
+    // their order, the clock among them.
+    void Tick() {
+        game::main::WorldState& w = game::main::WorldState::Get();
+        calls.AppearBandCustomer();
+        calls.CheckDoubleClerk();
+        if (w.frame_ % 5 == 0)
+            calls.CheckRegiWait0();
+        w.frame_ = w.frame_ == INT32_MAX ? 0 : w.frame_ + 1;
+        w.autoDoorOpenFrame_ = 10;  // the door stands open
+        const int64_t before = app_.GetNowMoney();
+        screen_->ProgressTime(0, 0);
+        clockMoney += app_.GetNowMoney() - before;
+        calls.CulcAndSetExistRegiClerk();
+        for (int32_t i = 0; i < calls.PersonCount(); ++i) {
+            if (!calls.PersonPresent(i))
+                continue;
+            calls.UpdatePerson(i);
+            const int32_t x = calls.PersonX(i);
+            if ((x >= 270 || x <= -30) && calls.PersonPresent(i))
+                calls.SendPersonHome(i);
+        }
+        calls.UpdatePopular();
+        calls.CustomerTrendMonth();
+        ++ticks;
+    }
+
+    GameForm& Screen() { return *screen_; }
+
+    DriverFloorCalls calls;
+    WindowStack windows;
+    int64_t clockMoney = 0;  // what the clock's steps moved
+    int64_t ticks = 0;
+
+  private:
+    AppData& app_;
+    core::Ref<GameForm> screen_;
+};
+
+}  // namespace sweetshop::test::floor

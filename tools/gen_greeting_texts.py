@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Generates the first-visit greetings of the shop's customers.
+
+usage: gen_greeting_texts.py OUT_HEADER GREETINGS_TXT
+
+GREETINGS_TXT holds "ID<TAB>text" lines for ids 21 to 74, each once and in
+order ('#' lines and blank lines are skipped); "\\t" in a text is a page
+break. OUT_HEADER gets game::floor::kFirstComeGreetings, one u"" literal per
+id with every non-ASCII unit escaped. A bad line stops the build with its
+file and line.
+"""
+import os
+import sys
+
+FIRST, LAST = 21, 74
+
+
+def u16(text):
+    out = []
+    for ch in text:
+        o = ord(ch)
+        if ch == '"' or ch == "\\":
+            out.append("\\" + ch)
+        elif ch == "\t":
+            out.append("\\t")
+        elif 0x20 <= o < 0x7F:
+            out.append(ch)
+        elif o <= 0xFFFF:
+            out.append("\\u%04x" % o)
+        else:
+            out.append("\\U%08x" % o)
+    return 'u"' + "".join(out) + '"'
+
+
+def main():
+    out_path, src = sys.argv[1], sys.argv[2]
+    rows = []
+    with open(src, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            parts = line.split("\t")
+            if len(parts) != 2 or not parts[0].isdigit():
+                sys.exit("%s:%d: expected ID<TAB>text" % (src, n))
+            want = FIRST + len(rows)
+            if int(parts[0]) != want:
+                sys.exit("%s:%d: expected id %d" % (src, n, want))
+            if not parts[1]:
+                sys.exit("%s:%d: empty greeting" % (src, n))
+            rows.append(parts[1].replace("\\t", "\t"))
+    if len(rows) != LAST - FIRST + 1:
+        sys.exit("%s: expected ids %d to %d" % (src, FIRST, LAST))
+    text = ["#pragma once",
+            "// Generated from content/persons/greetings.txt by tools/gen_greeting_texts.py.",
+            "", "#include <array>", "", "namespace game::floor {", "",
+            "inline constexpr std::array<const char16_t*, %d> kFirstComeGreetings{" % len(rows)]
+    for row in rows:
+        text.append("    %s," % u16(row))
+    text += ["};", "", "}  // namespace game::floor", ""]
+    body = "\n".join(text)
+    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    if os.path.exists(out_path):
+        with open(out_path, encoding="utf-8") as f:
+            if f.read() == body:
+                return
+    with open(out_path, "w", encoding="utf-8") as f:
+        f.write(body)
+
+
+if __name__ == "__main__":
+    main()
