@@ -3,9 +3,8 @@
 // shelves and a register clerk, through the floor calls the tick makes (the
 // 105 person updates, the register queue check every fifth tick, the
 // popularity figure, the register clerk and the roster check), with no
-// drawing. Until the person update lands, a person's update is its frame,
-// its script and the packing (the particles are dropped as the drawing
-// would). Target: under 10 ms ("x_target" is the ratio to it), and no heap
+// drawing. The register clerk is held at the counter (the clerks' work is
+// not built). Target: under 10 ms ("x_target" is the ratio to it), and no heap
 // allocation once the floor is warm ("allocations" per 1,000 ticks).
 
 #include <benchmark/benchmark.h>
@@ -38,10 +37,7 @@ constexpr double kTargetMs = 10.0;
 constexpr int32_t kTicks = 1000;
 
 void Update(Human& h) {
-    h.frame_ = (h.frame_ + 1) & 0x7fffffff;
-    h.Script();
-    h.UpdateChangeSucretToBox();
-    h.effectBurst_.clear();
+    h.Update();
 }
 
 void SendHome(Human& h) {
@@ -85,8 +81,10 @@ void Tick() {
             SendHome(h);
     }
     for (int32_t i = 0; i < fl::kClerkCount; ++i)
-        if (Human* c = fl::ClerkAt(i); c && c->exist_)
+        if (Human* c = fl::ClerkAt(i); c && c->exist_) {
             Update(*c);
+            c->iamRegiNow_ = 60;
+        }
     fl::UpdatePopular();
     fl::CustomerTrendMonth();
     TopUp();

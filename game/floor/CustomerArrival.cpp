@@ -56,9 +56,9 @@ void ClearInside(main::GameForm* screen) {
 // The month's seasonal bonus per group (child man .. elder woman).
 int32_t SeasonBonus(int32_t group, int32_t month) {
     static constexpr int32_t kTable[6][12] = {
-        {0, 0, 50, 0, 0, 0, 0, 0, 0, 0, 30, 50},    {0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 30, 50},
-        {0, 0, 50, 30, 0, 0, 0, 0, 0, 0, 30, 50},   {0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 30, 50},
-        {50, 0, 50, 30, 0, 0, 0, 0, 0, 0, 30, 50},  {50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 30, 50},
+        {0, 0, 50, 0, 0, 0, 0, 0, 0, 0, 30, 50},   {0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 30, 50},
+        {0, 0, 50, 30, 0, 0, 0, 0, 0, 0, 30, 50},  {0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 30, 50},
+        {50, 0, 50, 30, 0, 0, 0, 0, 0, 0, 30, 50}, {50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 30, 50},
     };
     if (month < 0 || month > 11)
         return 0;
@@ -94,8 +94,8 @@ void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTim
     ComeShop(id, enterShop, forceEnter, ignoreInvalidTime, nowBand, false);
 }
 
-void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime,
-              int32_t nowBand, bool noMedal) {
+void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime, int32_t nowBand,
+              bool noMedal) {
     if (id == -1)
         return;
     WorldState& w = WorldState::Get();
@@ -236,18 +236,18 @@ void CulcPopFromAllShelf() {
 
 void SetShopCustomerLimit() {
     static constexpr std::array<std::array<int32_t, 2>, 13> kPlans{{{100, 31},
-                                                                     {500, 8},
-                                                                     {800, 35},
-                                                                     {1000, 14},
-                                                                     {1200, 15},
-                                                                     {1450, 40},
-                                                                     {1980, 41},
-                                                                     {2100, 21},
-                                                                     {2700, 44},
-                                                                     {3300, 45},
-                                                                     {3900, 22},
-                                                                     {4600, 24},
-                                                                     {4980, 48}}};
+                                                                    {500, 8},
+                                                                    {800, 35},
+                                                                    {1000, 14},
+                                                                    {1200, 15},
+                                                                    {1450, 40},
+                                                                    {1980, 41},
+                                                                    {2100, 21},
+                                                                    {2700, 44},
+                                                                    {3300, 45},
+                                                                    {3900, 22},
+                                                                    {4600, 24},
+                                                                    {4980, 48}}};
     WorldState& w = WorldState::Get();
     const int32_t s = GetShopPopSum();
     for (const auto& plan : kPlans) {
@@ -286,9 +286,9 @@ bool CheckComeCustomerNeedPop(const Human& human) {
         w.shopPopElder_man_ + w.shopPopElder_man_Boost,
         w.shopPopElder_woman_ + w.shopPopElder_woman_Boost,
     };
-    const int32_t need[6] = {human.needPopChild_man_,   human.needPopChild_woman_,
-                             human.needPopYoung_man_,   human.needPopYoung_woman_,
-                             human.needPopElder_man_,   human.needPopElder_woman_};
+    const int32_t need[6] = {human.needPopChild_man_, human.needPopChild_woman_,
+                             human.needPopYoung_man_, human.needPopYoung_woman_,
+                             human.needPopElder_man_, human.needPopElder_woman_};
     for (int32_t g = 0; g < 6; ++g)
         if (have[g] + SeasonBonus(g, m) < need[g])
             return false;
@@ -445,7 +445,7 @@ void EraseAllCustomerRootToShelf(int32_t shelfId) {
             h->pickSucretAmount_ = 0;
             h->pickSucretFlag_ = false;
             h->ClearScript();
-            h->fukidashi_ = h->fukidashiFrame_ = h->fukidashiWait_ = -1;
+            h->SetFukidashi(-1, -1, -1);
             h->GoHomeFromShelf(1);
         }
     }

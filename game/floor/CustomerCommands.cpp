@@ -44,8 +44,7 @@ int32_t HalfPrice(int32_t price) {
 
 void AddQueueCount(int32_t add) {
     AppData& app = *AppData::GetInstance();
-    app.SetSaveInt(main::SAVEI_REGI_WAIT_COUNT,
-                   app.GetSaveInt(main::SAVEI_REGI_WAIT_COUNT) + add);
+    app.SetSaveInt(main::SAVEI_REGI_WAIT_COUNT, app.GetSaveInt(main::SAVEI_REGI_WAIT_COUNT) + add);
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ ScriptStep Human::ScrMoveShelf(const ScriptRow& row) {
         GoRegister(nowShelfID_);
         return ScriptStep::Continue;
     }
-    ShowBalloon(FUKIDASHI_URIKIRE, 20, 0);
+    SetFukidashi(FUKIDASHI_URIKIRE, 20, 0);
     if (AppData::Random(2) == 0)
         ++buyNeedLikePoint_;
     NextShelf();
@@ -94,9 +93,14 @@ ScriptStep Human::ScrPickSucret() {
             ++pickCount_;
             return ScriptStep::Hold;
         }
-        // Done (also when the count was lowered under a picking customer).
-        RemoveScript(0);
-        return ScriptStep::End;
+        if (pickCount_ == last) {
+            RemoveScript(0);
+            return ScriptStep::End;
+        }
+        // Past the last count (the pieces were lowered while picking): the
+        // row holds, and the person update's shelf rescue sends the customer
+        // home.
+        return ScriptStep::Hold;
     }
     if (!ValidShelf(nowShelfID_)) {
         ClearScript();
@@ -116,7 +120,8 @@ ScriptStep Human::ScrPickSucret() {
     purchaseSweetsID_ = shelf.GetMainMaterialID();
     purchaseSweetsTrend_ = g.GetNowMonthTrendBoost();
     for (int32_t i = 0; i < 20; ++i)
-        haveSweetsMaterialId_[size_t(i)] = i < g.haveMaterial_.Size() ? g.haveMaterial_[i].id_ : 127;
+        haveSweetsMaterialId_[size_t(i)] =
+            i < g.haveMaterial_.Size() ? g.haveMaterial_[i].id_ : 127;
     haveSucretSweet_ = g.sweet_;
     haveSucretCalory_ = g.calory_;
     haveSucretTex_ = g.tex_;
@@ -137,14 +142,14 @@ ScriptStep Human::ScrPickSucret() {
             ++n;
         if (n <= 0) {
             n = 0;
-            ShowBalloon(FUKIDASHI_UUN, 20, 2);
+            SetFukidashi(FUKIDASHI_UUN, 20, 2);
         }
     } else if (n <= 0) {
         if (AppData::Random(2) == 1) {
             n = 1;
         } else {
             n = 0;
-            ShowBalloon(FUKIDASHI_UUN, 20, 2);
+            SetFukidashi(FUKIDASHI_UUN, 20, 2);
         }
     }
     if (shelf.trendBoost_ == 5)
@@ -188,7 +193,7 @@ ScriptStep Human::ScrPickSucret() {
     if (money < price) {
         fireNowYellow_ = fireNowBlue_ = fireNowRed_ = fireNowRainbow_ = false;
         ClearScript();
-        ShowBalloon(FUKIDASHI_TAKASUGIRU, 15, 2);
+        SetFukidashi(FUKIDASHI_TAKASUGIRU, 15, 2);
         NextShelf();
         return ScriptStep::End;
     }
@@ -214,7 +219,7 @@ ScriptStep Human::ScrPickSucret() {
         int32_t balloon = FUKIDASHI_YASUI;
         if (!sale)
             balloon = AppData::Random(2) == 0 ? FUKIDASHI_KOREDA : FUKIDASHI_KOREKORE;
-        ShowBalloon(balloon, 20, 5);
+        SetFukidashi(balloon, 20, 5);
     }
     pickSucretFlag_ = true;
     const auto& tables = w.eatTableAvailable;
@@ -230,7 +235,7 @@ ScriptStep Human::ScrPickSucret() {
     const int64_t affordable = price == 0 ? 0 : money / price;
     n = int32_t(std::min<int64_t>(n, affordable));
     if (affordable == 0)
-        ShowBalloon(FUKIDASHI_TAKASUGIRU, 20, 2);
+        SetFukidashi(FUKIDASHI_TAKASUGIRU, 20, 2);
     else
         n = std::min(n, 12);
     int32_t& reserve = w.shelfReserve_[size_t(pickShelfNowId_)];

@@ -184,7 +184,7 @@ void Human::GoHomeFromRegi() {
         eatInFlag_ = false;
     }
     if (AppData::Random(3) == 1)
-        ShowBalloon(FUKIDASHI_OMIYAGE, 20, 36);
+        SetFukidashi(FUKIDASHI_OMIYAGE, 20, 36);
     AddScript(SCR_MOVE_ENTRANCE, 128, 170, speed_ - 20);
     AddScript(SCR_MOVE, 128, 185, speed_ - 20);
     HomeLegs(0);
@@ -267,7 +267,7 @@ bool Human::DoEatTillEnd() {
                     break;
             }
             if (balloon != -1)
-                ShowBalloon(balloon, 14, 1);
+                SetFukidashi(balloon, 14, 1);
         }
         nowEatUpSatisfaction_ += eatUpSatisfaction_;
     }
@@ -277,7 +277,7 @@ bool Human::DoEatTillEnd() {
         if (drinkKind_ == DRINK_COFFEE) {
             if (AppData::Random(3) == 1) {
                 nowEatUpSatisfaction_ += 200;
-                ShowBalloon(FUKIDASHI_IIMAME, 15, 2);
+                SetFukidashi(FUKIDASHI_IIMAME, 15, 2);
                 effectBurst_.emplace_back(1, 3, x + 2, y - 50, y - 50, true);
             } else {
                 nowEatUpSatisfaction_ += 50;
@@ -308,22 +308,22 @@ bool Human::DoEatTillEnd() {
             const int32_t pick = AppData::Random(4);
             if (gained == 0)
                 balloon = Four{FUKIDASHI_MOUTYOI, FUKIDASHI_UUN, FUKIDASHI_KAEROU,
-                                   FUKIDASHI_MUMUU}[size_t(pick)];
+                               FUKIDASHI_MUMUU}[size_t(pick)];
             else if (gained < 300)
                 balloon = Four{FUKIDASHI_OISII, FUKIDASHI_MANPUKU, FUKIDASHI_NAKANAKA,
-                                   FUKIDASHI_IINE}[size_t(pick)];
+                               FUKIDASHI_IINE}[size_t(pick)];
             else
                 balloon = Four{FUKIDASHI_KANPEKI, FUKIDASHI_SAIKOU, FUKIDASHI_ZEPPIN,
-                                   FUKIDASHI_KANDOUSITA}[size_t(pick)];
+                               FUKIDASHI_KANDOUSITA}[size_t(pick)];
         }
-        ShowBalloon(balloon, 14, wait);
+        SetFukidashi(balloon, 14, wait);
         // At level 999 this keeps growing; the record's short wraps it.
         satisfaction_ = int32_t(uint32_t(satisfaction_) + uint32_t(gained));
         if (satisfaction_ >= LVUP_NEED_SATISFATION)
             lvUP_ = lvUPThisTurn_ = true;
     }
     if (eatTime_ == 2 && money_lv_ < LV_MAX)
-        SetEffect(EFFECT_SATISFACTION, 30, EFFECT_SATISFACTION_FRAME);
+        SetEffect(EFFECT_SATISFACTION, 30, EFFECT_SATISFACTION_FRAME, 60);
     if (eatTime_ == 0) {
         eatReserveFlag_ = false;
         return true;
@@ -372,9 +372,13 @@ int32_t Human::Satisfaction(const data::Sweets& g, int64_t ref, int64_t likeAppe
     s -= std::max<int64_t>(0, likeFlavor - g.finalFlavor_) / 20;
     if (data::Character::GetCharaLikeType(id_) !=
         data::Shelf::GetShelfMaterialDrawID(g.GetMainMaterialID())) {
-        const int32_t d = v >= 90 ? 10 : v >= 75 ? 9 : v >= 30 ? 8 : v >= 18 ? 7 : v >= 15 ? 6
-                                                                  : v >= 8  ? 5
-                                                                            : 4;
+        const int32_t d = v >= 90   ? 10
+                          : v >= 75 ? 9
+                          : v >= 30 ? 8
+                          : v >= 18 ? 7
+                          : v >= 15 ? 6
+                          : v >= 8  ? 5
+                                    : 4;
         s /= d;
     }
     if (std::abs(g.tex_ - like.tex_) > 3)

@@ -30,12 +30,6 @@ bool SnackHour(int32_t t) {
 
 }  // namespace
 
-void Human::ShowBalloon(int32_t id, int32_t frames, int32_t wait) {
-    fukidashi_ = id;
-    fukidashiFrame_ = frames;
-    fukidashiWait_ = wait;
-}
-
 void Human::DoShoppingAll(bool forceEnter, int32_t bandNumber) {
     if (flagClerk_)
         return;
@@ -43,7 +37,7 @@ void Human::DoShoppingAll(bool forceEnter, int32_t bandNumber) {
     if (!forceEnter && !CheckComeCustomerNeedPop(*this)) {
         const int32_t r = AppData::Random(4);
         if (r == 1 && fukidashi_ == -1)
-            ShowBalloon(FUKIDASHI_UUN, 200, 80);
+            SetFukidashi(FUKIDASHI_UUN, 200, 80);
         return;
     }
     enterShopNow_ = true;
@@ -74,12 +68,11 @@ void Human::DoShoppingAll(bool forceEnter, int32_t bandNumber) {
         else if (GetShopPopSum() > 1000)
             balloon = FUKIDASHI_TVDEMITA;
         if (balloon != -1)
-            ShowBalloon(balloon, 30, 15 + AppData::Random(50));
+            SetFukidashi(balloon, 30, 15 + AppData::Random(50));
     }
     if (!forceEnter && AppData::Random(4) == 1 && SnackHour(app.GetTime())) {
-        const int32_t balloon =
-            AppData::Random(2) == 1 ? FUKIDASHI_OYATSU : FUKIDASHI_HARAPEKO;
-        ShowBalloon(balloon, 30, 15 + AppData::Random(50));
+        const int32_t balloon = AppData::Random(2) == 1 ? FUKIDASHI_OYATSU : FUKIDASHI_HARAPEKO;
+        SetFukidashi(balloon, 30, 15 + AppData::Random(50));
     }
     app.SetSaveInt(main::SAVEI_ALL_VISITOR, app.GetSaveInt(main::SAVEI_ALL_VISITOR) + 1);
     ++comeAmountSum_;
@@ -134,8 +127,8 @@ int32_t Human::SeekShelfLike(bool boost) {
         tempSeekOrder = tables::seekOrders[size_t(fresh)];
 
     const data::Sweets& like = likeSweets_;
-    const int32_t likedMain = data::Character::GetCharaLikeTypeFromIconId(
-        data::Character::GetCharaLikeType(id_));
+    const int32_t likedMain =
+        data::Character::GetCharaLikeTypeFromIconId(data::Character::GetCharaLikeType(id_));
     const bool sale = WorldState::Get().sale_halfPrice_ >= 1;
     std::array<int32_t, 7> candidates{-1, -1, -1, -1, -1, -1, -1};
     int32_t count = 0;
@@ -321,17 +314,17 @@ int32_t Human::GetBuyAmountFromCalory(int32_t calory) const {
 
 int32_t Human::CulcFlavorAuraBoost(int32_t flavor) {
     static constexpr std::array<std::array<int32_t, 2>, 12> kSteps{{{94999, 550},
-                                                                     {89999, 520},
-                                                                     {69999, 500},
-                                                                     {49999, 480},
-                                                                     {29999, 460},
-                                                                     {9999, 440},
-                                                                     {7999, 420},
-                                                                     {3999, 400},
-                                                                     {2999, 350},
-                                                                     {1999, 300},
-                                                                     {1499, 250},
-                                                                     {999, 220}}};
+                                                                    {89999, 520},
+                                                                    {69999, 500},
+                                                                    {49999, 480},
+                                                                    {29999, 460},
+                                                                    {9999, 440},
+                                                                    {7999, 420},
+                                                                    {3999, 400},
+                                                                    {2999, 350},
+                                                                    {1999, 300},
+                                                                    {1499, 250},
+                                                                    {999, 220}}};
     for (const auto& step : kSteps)
         if (flavor > step[0])
             return step[1];

@@ -38,10 +38,9 @@ int32_t ScreenRandom(int32_t n);
 
 void ComeShop(int32_t id, bool enterShop);
 void ComeShop(int32_t id, bool enterShop, bool forceEnter);
-void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime,
-              int32_t nowBand);
-void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime,
-              int32_t nowBand, bool noMedal);
+void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime, int32_t nowBand);
+void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime, int32_t nowBand,
+              bool noMedal);
 
 int32_t GetComeAvailableId();
 int32_t GetComePasserId();

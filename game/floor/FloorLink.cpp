@@ -4,6 +4,7 @@
 #include "game/floor/FloorLink.h"
 
 #include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -185,6 +186,59 @@ void FloorLink::AddShopSuperBoostSkill() {
 }
 void FloorLink::CheckAndDestroyMissFriendAll() {
     floor::CheckAndDestroyMissFriendAll();
+}
+
+int32_t FloorLink::GetCustomerAmount() {
+    return floor::GetCustomerAmount();
+}
+int32_t FloorLink::GetExistCustomer() {
+    return floor::GetExistCustomer();
+}
+int32_t FloorLink::GetShopPopSum() {
+    return floor::GetShopPopSum();
+}
+void FloorLink::ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime,
+                         int32_t nowBand, bool noMedal) {
+    floor::ComeShop(id, enterShop, forceEnter, ignoreInvalidTime, nowBand, noMedal);
+}
+int32_t FloorLink::GetComePasserId() {
+    return floor::GetComePasserId();
+}
+int32_t FloorLink::GetComeAvailableId() {
+    return floor::GetComeAvailableId();
+}
+int32_t FloorLink::GetMoreComeFromPop() {
+    return floor::GetMoreComeFromPop();
+}
+void FloorLink::ReduceAllShelfBonusPoint() {
+    floor::ReduceAllShelfBonusPoint();
+}
+void FloorLink::CulcPopFromAllShelf() {
+    floor::CulcPopFromAllShelf();
+}
+void FloorLink::InitPreparePhase() {
+    floor::InitPreparePhase();
+}
+void FloorLink::CheckRegiWait0() {
+    Human::CheckRegiWait0();
+}
+void FloorLink::UpdatePopular() {
+    floor::UpdatePopular();
+}
+void FloorLink::CustomerTrendMonth() {
+    floor::CustomerTrendMonth();
+}
+void FloorLink::AppearBandCustomer() {
+    floor::AppearBandCustomer();
+}
+int32_t FloorLink::GetCustomerRegiAmount() {
+    return floor::GetCustomerRegiAmount();
+}
+void FloorLink::EraseAllCustomerRootToShelf(int32_t shelf) {
+    floor::EraseAllCustomerRootToShelf(shelf);
+}
+void FloorLink::EraseAllTargetStock(int32_t kind) {
+    floor::EraseAllTargetStock(kind);
 }
 
 void InstallFloor() {

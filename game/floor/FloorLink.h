@@ -1,7 +1,7 @@
 #pragma once
 // The shop screen's view of the floor: the tick's and the clock's calls
 // answered by the real persons of the pool and the clerk list. The customer
-// visit's own answers (arrivals, counts, queue) join this class as they land.
+// visit's answers (arrivals, counts, queue) are here too.
 
 #include "game/screen/ShopCalls.h"
 
@@ -46,6 +46,27 @@ class FloorLink : public main::FloorCalls {
 
     // ---- clerk work (ClerkWork.cpp): the rare-dough command's removal.
     void RemoveDough() override;
+
+    // A customer's visit (Customers.h): arrivals, popularity, counts, the
+    // register queue, bands, route repair and the preparation phase.
+    int32_t GetCustomerAmount() override;
+    int32_t GetExistCustomer() override;
+    int32_t GetShopPopSum() override;
+    void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTime,
+                  int32_t nowBand, bool noMedal) override;
+    int32_t GetComePasserId() override;
+    int32_t GetComeAvailableId() override;
+    int32_t GetMoreComeFromPop() override;
+    void ReduceAllShelfBonusPoint() override;
+    void CulcPopFromAllShelf() override;
+    void InitPreparePhase() override;
+    void CheckRegiWait0() override;
+    void UpdatePopular() override;
+    void CustomerTrendMonth() override;
+    void AppearBandCustomer() override;
+    int32_t GetCustomerRegiAmount() override;
+    void EraseAllCustomerRootToShelf(int32_t shelf) override;
+    void EraseAllTargetStock(int32_t kind) override;
 };
 
 // At start-up: the floor behind the shop screen's calls, the persons behind

@@ -646,7 +646,6 @@ class Human final : public save::SavedRecord,
     // The three street legs home: route 0 from the register, 1 from the
     // shelves, 2 from a table.
     void HomeLegs(int32_t route);
-    void ShowBalloon(int32_t id, int32_t frames, int32_t wait);
     static void ShiftQueue(bool afterPayment, int32_t speed);
     // The satisfaction ladder against a taste reference and the liked
     // appearance and flavour.

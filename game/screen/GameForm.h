@@ -105,6 +105,9 @@ class GameForm : public MyFormBase {
     void CheckSuddenEvent();
     bool CheckEntryAward();
     bool CheckAutoDoorOpen();
+    // One step of the automatic door: opens over 20 ticks, stays open 10,
+    // closes over 20, and opens again from where it stands when asked.
+    void UpdateAutoDoor();
 
     // The dialog step (ShopDialog.cpp).
     bool UpdateDialog();
@@ -335,7 +338,8 @@ class GameForm : public MyFormBase {
     int32_t slowCount_ = 0;
     // Tickets granted by notifications on real day notifyDay_.
     int32_t notifyDay_ = -1, notifyGranted_ = 0;
-    int64_t todaySecond_ = -2;  // the device second of the last SetTodayWeek
+    int64_t todaySecond_ = -2;    // the device second of the last SetTodayWeek
+    bool doorCloseFlag_ = false;  // the door is closing
 
   private:
     // Human::Update of humans_ entry i and its reset once off screen.

@@ -679,8 +679,26 @@ bool GameForm::CheckAutoDoorOpen() {
     for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
         if (floor.PersonState(i) == kDoorWaitState)
             w.doorOpenFlag_ = true;
-    TickCalls::Get().UpdateAutoDoor();
+    UpdateAutoDoor();
     return false;
+}
+
+void GameForm::UpdateAutoDoor() {
+    WorldState& w = WorldState::Get();
+    if (w.doorOpenFlag_ && w.autoDoorOpenFrame_ <= 19) {
+        ++w.autoDoorOpenFrame_;
+        doorCloseFlag_ = false;
+    } else if (doorCloseFlag_) {
+        w.autoDoorOpenFullFrame_ = 0;
+        if (--w.autoDoorOpenFrame_ < 1)
+            doorCloseFlag_ = false;
+    }
+    if (w.autoDoorOpenFrame_ == 20 && w.autoDoorOpenFullFrame_ < 10)
+        ++w.autoDoorOpenFullFrame_;
+    if (w.autoDoorOpenFullFrame_ == 10) {
+        w.doorOpenFlag_ = false;
+        doorCloseFlag_ = true;
+    }
 }
 
 void GameForm::UpdateNotifyValue() {

@@ -87,7 +87,6 @@ class TickCalls {
     // ---- the shop screen's second half (drawing, touch and commands)
     virtual void UpdateEffect(bool /*mainLoop*/) {}
     virtual void UpdateBurstMedal() {}
-    virtual void UpdateAutoDoor() {}
     // GameForm::ModeChangeEnable unless a test says otherwise.
     virtual bool ModeChangeEnable();
     virtual void SetNotTouchShowMainMenu(bool /*on*/) {}

@@ -33,8 +33,10 @@ TEST_F(Arrival, CustomerLimitByPopularityHourAndSales) {
         size_t plans;
     };
     const Case cases[] = {
-        {0, 10, 1, false, 2, 0},      {0, 10, 0, false, 2, 0},
-        {1100 / 6, 10, 1, false, 10, 4}, {1100 / 6, 10, 0, false, 10, 4},
+        {0, 10, 1, false, 2, 0},
+        {0, 10, 0, false, 2, 0},
+        {1100 / 6, 10, 1, false, 10, 4},
+        {1100 / 6, 10, 0, false, 10, 4},
         // 5500: 10 from popularity, 4 for the height, 1 for the snack hour,
         // 5 for the running sale and 2 more for it being half price.
         {5500 / 6, 15, 0, true, 22, 13},

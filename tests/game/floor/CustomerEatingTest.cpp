@@ -41,8 +41,8 @@ class Eating : public VisitTest {
     // The ladder's answer after the kind rule: a sweet of another kind than
     // the customer likes is divided by the level's divisor (4 below level 8).
     static int32_t Kind(const Human& h, int32_t s, int32_t divisor) {
-        const bool liked = game::data::Character::GetCharaLikeType(h.id_) ==
-                           Shelf::GetShelfMaterialDrawID(0);
+        const bool liked =
+            game::data::Character::GetCharaLikeType(h.id_) == Shelf::GetShelfMaterialDrawID(0);
         const int32_t v = liked ? s : s / divisor;
         return v < 50 ? 0 : v;
     }
@@ -69,8 +69,8 @@ TEST_F(Eating, ThePauseByWhatTheMealGave) {
         int32_t pause, balloonWait;
         bool levelUp;
     };
-    for (const Case c : {Case{900, 120, 100, 25, true}, Case{0, 0, 30, 0, false},
-                         Case{0, 120, 70, 0, false}}) {
+    for (const Case c :
+         {Case{900, 120, 100, 25, true}, Case{0, 0, 30, 0, false}, Case{0, 120, 70, 0, false}}) {
         Human& h = AtTable(1, c.per, c.satisfaction);
         Draws({}, 0);
         int32_t seenWait = -1;
@@ -158,9 +158,8 @@ TEST_F(Eating, SatisfactionLadder) {
     // Texture and sweetness more than 3 away divide by 1.8 each.
     like.finalAppearance_ = like.finalFlavor_ = 0;
     g.tex_ = 7;
-    EXPECT_EQ(h.GetEatUpSatisfaction(g), int32_t(Kind(h, 400, 5) / 1.8) < 50
-                                             ? 0
-                                             : int32_t(Kind(h, 400, 5) / 1.8));
+    EXPECT_EQ(h.GetEatUpSatisfaction(g),
+              int32_t(Kind(h, 400, 5) / 1.8) < 50 ? 0 : int32_t(Kind(h, 400, 5) / 1.8));
 }
 
 TEST_F(Eating, AFriendOfLevelTenScoresFourHundredOnATasteOfFourHundred) {

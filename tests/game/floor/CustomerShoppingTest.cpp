@@ -122,9 +122,9 @@ TEST_F(Shopping, CalorieLimitAndCap) {
     struct Limit {
         int32_t id, level, limit;
     };
-    for (const Limit c : {Limit{21, 1, 700}, Limit{43, 1, 920}, Limit{44, 2, 900},
-                          Limit{66, 1, 920}, Limit{67, 1, 1200}, Limit{70, 1, 1700},
-                          Limit{80, 3, 503}}) {
+    for (const Limit c :
+         {Limit{21, 1, 700}, Limit{43, 1, 920}, Limit{44, 2, 900}, Limit{66, 1, 920},
+          Limit{67, 1, 1200}, Limit{70, 1, 1700}, Limit{80, 3, 503}}) {
         P(c.id).money_lv_ = c.level;
         EXPECT_EQ(P(c.id).GetCaloryLimit(c.id), c.limit) << c.id;
     }

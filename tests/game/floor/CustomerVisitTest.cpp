@@ -178,14 +178,15 @@ TEST_F(Visit, QueuePlacesFollowTheCountWhileWalking) {
     struct Case {
         int32_t queued, x, y;
     };
-    for (const Case c : {Case{0, 151, 146}, Case{1, 135, 151}, Case{3, 103, 151},
-                         Case{7, 39, 151}, Case{8, 39, 151}, Case{9, 39, 151}}) {
+    for (const Case c : {Case{0, 151, 146}, Case{1, 135, 151}, Case{3, 103, 151}, Case{7, 39, 151},
+                         Case{8, 39, 151}, Case{9, 39, 151}}) {
         Human& h = Customer(30, 60, 160, 100000);
         h.ClearScript();
         h.AddScript(SCR_MOVE_REGI, 151, 146, 100000);
         A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, c.queued);
         W().existRegiClerk_ = false;
-        RunUntil(h, [&] { return !HasRow(h, SCR_MOVE_REGI); }, 100);
+        RunUntil(
+            h, [&] { return !HasRow(h, SCR_MOVE_REGI); }, 100);
         EXPECT_EQ(h.x_, float(c.x)) << c.queued;
         EXPECT_EQ(h.y_, float(c.y)) << c.queued;
         EXPECT_EQ(h.regiWaitCount_, c.queued);

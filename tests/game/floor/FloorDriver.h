@@ -2,12 +2,12 @@
 // The shop floor run headless, for whole visits, business days and soaks:
 // the shop screen's clock (GameForm::ProgressTime: arrivals, passers-by,
 // the hour's schedule) and the floor calls of the simulation tick in its
-// order, answered by the floor's own rules; a register clerk at the
-// counter and the door held open until the clerks' work and the shop's
-// door are built; and the invariant checker, run after every tick.
+// order, answered by the floor (FloorLink, Human::Update), the door among
+// them; a register clerk at the counter until the clerks' work is built; and
+// the invariant checker, run after every tick.
 //
-// Until the person update (Human::Update) lands, a person's update is the
-// stand-in below: its frame, its script and the packing at the counter.
+// The clerks are not updated: their work is not built, so the register
+// clerk stays at the counter.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +19,7 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/floor/FloorLink.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
@@ -103,85 +104,13 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
     }
     int32_t atRegister = 0;
     for (int32_t c = 0; c < fl::kClerkCount; ++c)
-        if (const Human* h = fl::ClerkAt(c); h && h->exist_ && (h->goToRegiNow_ || h->iamRegiNow_ > 0))
+        if (const Human* h = fl::ClerkAt(c);
+            h && h->exist_ && (h->goToRegiNow_ || h->iamRegiNow_ > 0))
             ++atRegister;
     if (atRegister > 1)
         fail("clerks at the register", atRegister);
     return out;
 }
-
-// The tick's floor calls answered by the floor's rules.
-class DriverFloorCalls : public game::main::FloorCalls {
-  public:
-    using Update = std::function<void(Human&)>;
-    // The stand-in person update.
-    static void StandInUpdate(Human& h) {
-        h.frame_ = int32_t(uint32_t(h.frame_) + 1u) & 0x7fffffff;
-        h.Script();
-        h.UpdateChangeSucretToBox();
-    }
-    Update update = StandInUpdate;
-
-    static Human* P(int32_t i) { return game::floor::PoolPerson(i); }
-    int32_t PersonCount() override { return game::floor::kPoolSize; }
-    bool PersonPresent(int32_t i) override { return P(i) && P(i)->exist_; }
-    int32_t PersonY(int32_t i) override { return P(i) ? P(i)->GetDrawY() : 0; }
-    int32_t PersonX(int32_t i) override { return P(i) ? P(i)->GetDrawX() : 0; }
-    int32_t PersonFrame(int32_t i) override { return P(i) ? P(i)->frame_ : 0; }
-    int32_t PersonState(int32_t i) override { return P(i) ? P(i)->state_ : 0; }
-    int32_t PersonBurstCount(int32_t i) override {
-        return P(i) ? int32_t(P(i)->effectBurst_.size()) : 0;
-    }
-    int32_t PersonComeLimit(int32_t i) override { return P(i) ? P(i)->comeAmountLimit_ : 0; }
-    void UpdatePerson(int32_t i) override {
-        if (Human* h = P(i))
-            update(*h);
-    }
-    void ClearPersonBurst(int32_t i) override {
-        if (Human* h = P(i))
-            h->effectBurst_.clear();
-    }
-    void SendPersonHome(int32_t i) override {
-        Human* h = P(i);
-        if (!h)
-            return;
-        h->InitGoHome();
-        h->exist_ = false;
-        h->ClearScript();
-        h->enterShopNow_ = false;
-        h->haveAmount_ = h->purchaseAmount_ = 0;
-        h->pickSucretFlag_ = h->dashNow_ = false;
-        h->fukidashi_ = h->fukidashiFrame_ = h->fukidashiWait_ = -1;
-    }
-    int32_t GetCustomerAmount() override { return game::floor::GetCustomerAmount(); }
-    int32_t GetExistCustomer() override { return game::floor::GetExistCustomer(); }
-    int32_t GetShopPopSum() override { return game::floor::GetShopPopSum(); }
-    void ComeShop(int32_t id, bool enter, bool force, bool ignore, int32_t band,
-                  bool noMedal) override {
-        game::floor::ComeShop(id, enter, force, ignore, band, noMedal);
-    }
-    int32_t GetComePasserId() override { return game::floor::GetComePasserId(); }
-    int32_t GetComeAvailableId() override { return game::floor::GetComeAvailableId(); }
-    int32_t GetMoreComeFromPop() override { return game::floor::GetMoreComeFromPop(); }
-    bool ClerkPresent(int32_t i) override {
-        const Human* c = game::floor::ClerkAt(i);
-        return c && c->exist_;
-    }
-    int32_t ClerkCount() override { return 0; }  // the clerks' work is not built
-    void ReduceAllShelfBonusPoint() override { game::floor::ReduceAllShelfBonusPoint(); }
-    void CulcPopFromAllShelf() override { game::floor::CulcPopFromAllShelf(); }
-    void InitPreparePhase() override { game::floor::InitPreparePhase(); }
-    void CulcAndSetExistRegiClerk() override { game::floor::CulcAndSetExistRegiClerk(); }
-    void CheckDoubleClerk() override { game::floor::CheckDoubleClerk(); }
-    void CheckRegiWait0() override { Human::CheckRegiWait0(); }
-    void UpdatePopular() override { game::floor::UpdatePopular(); }
-    void CustomerTrendMonth() override { game::floor::CustomerTrendMonth(); }
-    void AppearBandCustomer() override { game::floor::AppearBandCustomer(); }
-    int32_t GetCustomerRegiAmount() override { return game::floor::GetCustomerRegiAmount(); }
-    void EraseAllCustomerRootToShelf(int32_t shelf) override {
-        game::floor::EraseAllCustomerRootToShelf(shelf);
-    }
-};
 
 // One shop screen's clock and the floor of the world, stepped tick by tick.
 class FloorDriver {
@@ -221,9 +150,9 @@ class FloorDriver {
         s.goods_.sellPrice_ = price;
         s.goods_.finalAppearance_ = appearance;
         s.goods_.finalTaste_ = taste;
-        static constexpr const char16_t* kNames[7] = {u"ぷりん",   u"けーき",   u"まかろん",
-                                                      u"たると",   u"どーなつ", u"ぜりー",
-                                                      u"ぱふぇ"};
+        s.goods_.calory_ = 150;  // a few pieces a customer
+        static constexpr const char16_t* kNames[7] = {
+            u"ぷりん", u"けーき", u"まかろん", u"たると", u"どーなつ", u"ぜりー", u"ぱふぇ"};
         s.goods_.name_ = core::String(std::u16string_view(kNames[place]));
         game::main::WorldState::Get().shelfReserve_[size_t(place)] = amount;
         return s;
@@ -243,7 +172,7 @@ class FloorDriver {
         for (int32_t id = first; id <= last; ++id) {
             Human& h = *game::floor::PoolPerson(id);
             h.comeAmountLimit_ = h.comeAmountCount_ = 1;
-            h.boostMoney_ = money;
+            h.defaultMoney_ = h.boostMoney_ = money;
             if (h.speed_ <= 40)
                 h.speed_ = 150;
         }
@@ -258,10 +187,11 @@ class FloorDriver {
         if (w.frame_ % 5 == 0)
             calls.CheckRegiWait0();
         w.frame_ = w.frame_ == INT32_MAX ? 0 : w.frame_ + 1;
-        w.autoDoorOpenFrame_ = 10;  // the door stands open
         const int64_t before = app_.GetNowMoney();
+        const int32_t sales = app_.GetThisMonth(AppData::Ledger::Sales);
         screen_->ProgressTime(0, 0);
         clockMoney += app_.GetNowMoney() - before;
+        clockSales += app_.GetThisMonth(AppData::Ledger::Sales) - sales;
         calls.CulcAndSetExistRegiClerk();
         for (int32_t i = 0; i < calls.PersonCount(); ++i) {
             if (!calls.PersonPresent(i))
@@ -271,6 +201,7 @@ class FloorDriver {
             if ((x >= 270 || x <= -30) && calls.PersonPresent(i))
                 calls.SendPersonHome(i);
         }
+        screen_->CheckAutoDoorOpen();
         calls.UpdatePopular();
         calls.CustomerTrendMonth();
         ++ticks;
@@ -278,9 +209,10 @@ class FloorDriver {
 
     GameForm& Screen() { return *screen_; }
 
-    DriverFloorCalls calls;
+    game::floor::FloorLink calls;
     WindowStack windows;
     int64_t clockMoney = 0;  // what the clock's steps moved
+    int64_t clockSales = 0;  // and booked as sales
     int64_t ticks = 0;
 
   private:

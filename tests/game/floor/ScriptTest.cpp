@@ -160,11 +160,12 @@ TEST_F(ScriptTest, EatingStartsItsClockOnceAndHoldsUntilTheMealEnds) {
         h.AddScript(SCR_EAT);
         h.Script();
         EXPECT_EQ(h.state_, Human::STATE_EAT);
-        EXPECT_EQ(h.eatTime_, drink ? 110 : 90);
+        // Set, then counted down by the meal's first frame.
+        EXPECT_EQ(h.eatTime_, drink ? 109 : 89);
         h.eatTime_ = 4;
         h.frame_ = 8;
         h.Script();
-        EXPECT_EQ(h.eatTime_, 4) << "started only once";
+        EXPECT_EQ(h.eatTime_, 3) << "started only once";
         EXPECT_EQ(h.frame_, 8);
         EXPECT_EQ(h.scriptLength_, 1);
     }

@@ -80,6 +80,8 @@ TEST_F(UpdateTest, AShelfRescueCountsOnlyOnAnExactSpotAndSendsTheCustomerHome) {
         h.ClearScript();
         h.AddScript(c.picking ? SCR_PICK_SUCRET : SCR_WAIT, 100000);
         h.waitTimeCount_ = 0;
+        // A pick past its last count holds, with nothing in hand.
+        h.pickCount_ = c.picking ? 10 : 0;
         h.state_ = c.picking ? Human::STATE_MOVE : Human::STATE_WAIT;
         const int32_t limit = c.rescueAt ? c.rescueAt : 60;
         for (int32_t u = 1; u < limit; ++u) {
@@ -92,7 +94,8 @@ TEST_F(UpdateTest, AShelfRescueCountsOnlyOnAnExactSpotAndSendsTheCustomerHome) {
         const int32_t frame = h.frame_;
         h.pickSucretFlag_ = false;
         h.Update();
-        EXPECT_EQ(h.scriptLength_, 0);
+        // The way home from the shelves replaces the script.
+        EXPECT_EQ(h.script_[0], (ScriptRow{SCR_MOVE_ENTRANCE, 120, 170, h.speed_ - 20}));
         EXPECT_EQ(h.waitTimeCount_, 0);
         EXPECT_EQ(h.frame_, frame) << "the rescue ends the update";
     }
@@ -107,7 +110,7 @@ TEST_F(UpdateTest, TheShelfCountSurvivesBetweenVisits) {
     Updates(h, 4);
     EXPECT_EQ(h.waitTimeCount_, 10);
     h.Update();
-    EXPECT_EQ(h.scriptLength_, 0);
+    EXPECT_EQ(h.script_[0][0], SCR_MOVE_ENTRANCE);
 }
 
 TEST_F(UpdateTest, AKitchenClerkWalkingTooLongIsSentBackToCooking) {
@@ -145,7 +148,7 @@ TEST_F(UpdateTest, TheNoMoveRescueFiresAtThreeHundredAndOneWithoutARegisterClerk
             ASSERT_EQ(h.noWaitCount, regiClerk ? 1 : u);
         }
         h.Update();
-        EXPECT_EQ(h.scriptLength_, regiClerk ? 1 : 0);
+        EXPECT_EQ(h.script_[0][0], regiClerk ? SCR_WAIT : SCR_MOVE_ENTRANCE);
         EXPECT_EQ(h.noWaitCount, regiClerk ? 1 : 0);
         h.ClearScript();
     }
