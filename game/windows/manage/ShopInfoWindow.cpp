@@ -356,6 +356,7 @@ void RegisterShopWindowKinds() {
     r.Draw(4, &DrawShopInfoStep, {WindowKinds::TYPE_SHOP_INFO});
     RegisterInvestKinds();
     RegisterShelfKinds();
+    RegisterCustomerKinds();
 }
 
 void InstallShopWindowKinds() {

@@ -14,6 +14,9 @@
 namespace game::main {
 class AppData;
 }
+namespace game::floor {
+class Human;
+}
 
 namespace game::manage {
 
@@ -90,12 +93,25 @@ void DrawMiddleFrame(const main::Paint& g, int32_t x, int32_t y, int32_t w, int3
 void DrawShelfInfo(main::SubForm& w, const main::Paint& g);
 void DrawChangeShelf(main::SubForm& w, const main::Paint& g);
 
+// Customers: the discovered ones (21 .. 84 whose visit limit is above 0)
+// in id order then -1, the money a card shows (rounded up to tens, at most
+// 9,999,999), the satisfaction bar's width, and whether the best recipe
+// is worth showing.
+inline constexpr int32_t CUSTOMER_LIST_MAX = 65;
+int32_t AvailableCustomers(std::array<int32_t, CUSTOMER_LIST_MAX>& ids);
+int64_t CustomerMoneyShown(const floor::Human& h);
+int32_t SatisfactionGaugeWidth(int32_t satisfaction);
+bool ShowsFavourite(int32_t upSatisfaction);
+void DrawParamWaku(const main::Paint& g, int32_t x, int32_t y);
+void DrawCustomerData(main::SubForm& w, const main::Paint& g);
+
 void DrawShopInfoWindow(main::SubForm& w, const main::Paint& g);
 void DrawInvestWindow(main::SubForm& w, const main::Paint& g);
 
 void RegisterShopWindowKinds();
 void RegisterInvestKinds();
 void RegisterShelfKinds();
+void RegisterCustomerKinds();
 void InstallShopWindowKinds();
 
 }  // namespace game::manage
