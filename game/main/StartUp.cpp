@@ -59,6 +59,7 @@
 #include "game/windows/manage/ClerkWindows.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "game/windows/manage/StaffWindows.h"
 
 namespace game::main {
 
@@ -179,6 +180,7 @@ void InstallGame() {
     manage::InstallItemWindowKinds();
     manage::InstallClerkWindowKinds();
     manage::InstallShopWindowKinds();
+    manage::InstallStaffWindowKinds();
     NewGameLinks& newGame = NewGameLinks::Get();
     newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
     newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {

@@ -45,7 +45,8 @@ using Person = shared::Person;
 struct ManageParts {
     ManageParts();
     ~ManageParts();
-    bool educateNow_ = false, educateDrawUpStatus_ = false, educateDrawFukidashi_ = false;
+    // Frames left of training, of the rising numbers and of the balloon.
+    int32_t educateNow_ = 0, educateDrawUpStatus_ = 0, educateDrawFukidashi_ = 0;
     Person educateHuman_;
     int32_t educateUp_make_ = 0, educateUp_speed_ = 0, educateUp_charge_ = 0;
     int32_t educateBefore_make_ = 0, educateBefore_speed_ = 0, educateBefore_charge_ = 0;

@@ -1,0 +1,63 @@
+#pragma once
+// The windows of the shop's people: education (52), items on clerks (94
+// picker, 77 item window) and the character maker (112 to 115).
+
+#include <array>
+#include <cstdint>
+
+#include "framework/core/String.h"
+#include "game/windows/SubForm.h"
+
+namespace game::floor {
+class Human;
+}
+
+namespace game::manage {
+
+using core::Ref;
+using core::String;
+using main::SubForm;
+
+// Registers the kinds' steps in the window class's dispatch (start-up).
+void InstallStaffWindowKinds();
+
+// Education for the clerk clerkSelectNow_ names; the second form is the
+// clerk window's, which returns to its data page when this one closes.
+Ref<SubForm> MakeEducateForm();
+Ref<SubForm> MakeEducateForm(int32_t selectClerk);
+
+namespace educate {
+
+inline constexpr int32_t kCourses = 9, kCoursesShort = 5;
+inline constexpr int32_t EDUCATE_MAX = 46, EDUCATE_UP_STATUS_MAX = 110, EDUCATE_FUKIDASHI_MAX = 50;
+// The owned item that opens all nine courses.
+inline constexpr int32_t kItemMoreCourses = 3;
+
+// Empty text, 0 and zeros outside 0..8.
+String Name(int32_t course);
+int32_t Medal(int32_t course);
+int32_t Difficult(int32_t course);
+std::array<int32_t, 3> ParamGrowth(int32_t course);
+
+// One random gain of a growth level (one draw for levels 1 and above).
+int32_t Growth(int32_t level);
+// A gain reduced by the base stat it lands on.
+int32_t Diminish(int32_t gain, int32_t base);
+
+struct Outcome {
+    std::array<int32_t, 3> gain{};    // making speed, speed, charge as added
+    std::array<int32_t, 3> before{};  // the base stats (item boosts left out)
+    bool great = false;
+};
+// Rolls and applies a course to the clerk: three gains, the great-success
+// roll (and the coin from the 14th on), the diminishing and the cap.
+Outcome Resolve(floor::Human& clerk, int32_t course);
+
+// The number of roster slots holding a clerk id.
+int32_t Employed();
+// The clerk the shown roster slot names; null for an empty or bad slot.
+floor::Human* ClerkOfSlot(int32_t slot);
+
+}  // namespace educate
+
+}  // namespace game::manage
