@@ -82,7 +82,7 @@ struct Manage {
     int32_t beforeProductionLv_ = 0;
     int32_t nowProExpId_ = 0;
     // Item use.
-    bool itemClerkFukidashi_ = false;
+    int32_t itemClerkFukidashi_ = 0;  // balloon frames left
     int32_t itemClerkFukidashiKind_ = -1;
     int32_t mowamowaOn_ = 0;  // puff frames left
     bool useItemKeyWait_ = false;

@@ -374,25 +374,12 @@ void DrawEducate(SubForm& w, Graphics* g) {
     Sprite(p, COMBO, 197, 84, 0, 0);
     Sprite(p, EFFECT, 22, 140, EFF_STAT_PANEL, 0);
 
-    // The portrait: the display clerk dressed as the shown one.
-    shown->id_ = clerk->id_;
-    shown->bodyUpper_ = clerk->bodyUpper_;
-    shown->bodyLower_ = clerk->bodyLower_;
-    shown->head_ = clerk->head_;
-    shown->male_ = clerk->male_;
-    shown->exist_ = true;
-    shown->flagClerk_ = true;
-    shown->direction_ = 2;
-    shown->state_ = 0;
+    // The portrait: the display clerk re-dressed as the shown one.
     p->SetColor(tables::ColorOfRGB(218, 171, 97));
     p->FillRect(37, 85, 63, 51);
     p->PushClip(38, 86, 61, 49);
     main::drawing::DrawSet(*p, AppData::Context().resBack_.get(), 22, 57, BACK_PORTRAIT, 0);
-    static data::Character figure;
-    figure.head_ = shown->head_;
-    figure.bodyUpper_ = shown->bodyUpper_;
-    figure.bodyLower_ = shown->bodyLower_;
-    figure.Draw(p, 69, 131, data::Character::DIRECTION_DOWN, false);
+    ClerkFigure(p, *clerk, parts.educateHuman_, 69, 131);
     p->PopClip();
 
     Text(p, clerk->name_, 68, 63, Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_BLACK);

@@ -26,6 +26,42 @@ void InstallStaffWindowKinds();
 Ref<SubForm> MakeEducateForm();
 Ref<SubForm> MakeEducateForm(int32_t selectClerk);
 
+// Items on clerks: the picker of the hired clerks and the item window of
+// roster slot id.
+Ref<SubForm> MakeClerkUseItemListForm();
+Ref<SubForm> MakeItemUseClerkForm(const String& text, int32_t id);
+
+// The character maker: the menu and the upper-body, lower-body and head
+// pickers (the head picker clears all three parts when made).
+Ref<SubForm> MakeCharaMakeUpperForm();
+Ref<SubForm> MakeCharaMakeLowerForm();
+Ref<SubForm> MakeCharaMakeHeadForm();
+Ref<SubForm> MakeCharaMakeMenuForm();
+
+namespace charamake {
+inline constexpr int32_t kSlots = 14, kHeadCells = 46, kBodyCells = 23;
+inline constexpr int32_t kFirstMale = 21, kFirstFemale = 44;
+// The first person table position a picker kind offers.
+int32_t FirstPerson(int32_t kind);
+int32_t Cells(int32_t kind);
+int32_t Pages(int32_t kind);
+// The person table position of a picker's slot on a page; -1 for an
+// empty cell.
+int32_t PersonAt(int32_t kind, int32_t page, int32_t slot);
+bool AvatarMale();
+}  // namespace charamake
+
+namespace clerkitem {
+// What amount items of gain add to a stat whose item boost is boost under
+// the item's limit.
+int32_t Preview(int32_t gain, int32_t limit, int32_t boost, int32_t amount);
+// One item landing: each stat below its limit gains min(gain, limit -
+// boost), stat and boost alike (the stat is not capped); the three gains.
+std::array<int32_t, 3> ApplyOne(floor::Human& clerk, const std::array<int32_t, 6>& eff);
+// The frame at which a batch of amount items is done.
+int32_t EndFrame(int32_t amount);
+}  // namespace clerkitem
+
 namespace educate {
 
 inline constexpr int32_t kCourses = 9, kCoursesShort = 5;

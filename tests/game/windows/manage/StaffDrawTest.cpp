@@ -7,6 +7,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
+#include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/StaffWindows.h"
 #include "tests/game/windows/DrawRig.h"
 
@@ -71,6 +72,75 @@ TEST_F(StaffDrawTest, EducationIdleTrainingAndBalloon) {
     P(w).educateDrawFukidashi_ = 0;
     Run(1);
     EXPECT_EQ(w->drawTitle_.ToUtf8(), "店員教育");
+}
+
+TEST_F(StaffDrawTest, ClerkItemPickerAndItemWindowWithItsHelpOnce) {
+    auto& world = WorldState::Get();
+    world.haveEquipItemAll_.fill(0);
+    world.haveEquipItemAll_[2] = 4;
+    world.haveEquipItemAll_[7] = 1;
+    game::manage::SortShowMoveItem();
+    SubForm* picker = Open(game::manage::MakeClerkUseItemListForm());
+    SavePng("clerk_item_picker.png");
+    EXPECT_EQ(picker->drawTitle_.ToUtf8(), "店員教育 1/2");
+    EXPECT_EQ(keeping.Of(GameView::ID_LIST).size(), 3u);  // the hired clerks only
+
+    world.SetFlag(game::main::Flag::FLAG_FIRST_ITEM_TO_CLERK, false);
+    SubForm* w = Open(game::manage::MakeItemUseClerkForm(core::String(), 1));
+    SavePng("clerk_item_list.png");
+    EXPECT_FALSE(keeping.Of(GameView::ID_SLIST).empty());
+    auto& m = Shared().manage;
+    m.itemAmountSelect_ = true;
+    Run(1);
+    EXPECT_TRUE(world.GetFlag(game::main::Flag::FLAG_FIRST_ITEM_TO_CLERK));
+    auto* top = dynamic_cast<SubForm*>(manager->GetTopForm().get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->type_, WindowKinds::TYPE_TALK);
+    top->Pop();
+    Run(2);
+    SavePng("clerk_item_amount.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_PREV).size(), 1u);
+    EXPECT_EQ(keeping.Of(GameView::ID_NEXT).size(), 1u);
+    m.itemAmountSelect_ = false;
+    m.nowUseItemAmount_ = 4;
+    m.useItemEffectFrame_ = 26;
+    m.mowamowaOn_ = 6;
+    m.itemUpSpeedTempSum_ = 3;
+    Run(1);
+    SavePng("clerk_item_falling.png");
+    m.useItemKeyWait_ = true;
+    Run(1);
+    SavePng("clerk_item_done.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), 1u);
+    (void)w;
+}
+
+TEST_F(StaffDrawTest, CharacterMakerMenuAndPickers) {
+    auto& world = WorldState::Get();
+    world.myself_head = world.myself_upper = world.myself_lower = -1;
+    Open(game::manage::MakeCharaMakeMenuForm());
+    SavePng("chara_make_menu_empty.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_SLIST).size(), 1u);  // only the head row
+    SubForm* head = Open(game::manage::MakeCharaMakeHeadForm());
+    head->page_ = 3;
+    Run(1);
+    SavePng("chara_make_head_last_page.png");
+    EXPECT_EQ(head->drawTitle_.ToUtf8(), "顔を選択 4/4");
+    EXPECT_EQ(keeping.Of(GameView::ID_SLIST).size(), 4u);  // persons 63 to 66
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGPAGE).size(), 2u);
+    head->Pop();
+    Run(1);
+    world.myself_head = 30;
+    world.myself_upper = 7;
+    world.myself_lower = 2;
+    SubForm* upper = Open(game::manage::MakeCharaMakeUpperForm());
+    SavePng("chara_make_upper.png");
+    EXPECT_EQ(upper->drawTitle_.ToUtf8(), "体を選択 1/2");
+    EXPECT_EQ(keeping.Of(GameView::ID_SLIST).size(), 14u);
+    upper->Pop();
+    Run(2);
+    SavePng("chara_make_menu_full.png");
+    EXPECT_EQ(keeping.Of(GameView::ID_SLIST).size(), 4u);
 }
 
 }  // namespace
