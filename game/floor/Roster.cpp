@@ -3,6 +3,8 @@
 // reached by its place, never through an owning pointer of another person.
 #include "game/floor/Roster.h"
 
+#include <typeinfo>
+
 #include "game/data/Character.h"
 #include "game/data/ProductionCalls.h"
 #include "game/save/SaveParts.h"
@@ -34,7 +36,10 @@ constexpr std::array<Course, 9> kCourses{{{0, 0, 1, 5},
 Human* As(std::vector<core::Ref<save::SavedRecord>>& list, int32_t i) {
     if (i < 0 || size_t(i) >= list.size())
         return nullptr;
-    return dynamic_cast<Human*>(list[size_t(i)].get());
+    // Human is final, so its exact type is the whole test: far cheaper than a
+    // cast, and the floor asks for its persons hundreds of times a tick.
+    save::SavedRecord* r = list[size_t(i)].get();
+    return r && typeid(*r) == typeid(Human) ? static_cast<Human*>(r) : nullptr;
 }
 
 const data::Character* Master(int32_t id) {
