@@ -1,0 +1,187 @@
+// The pop-up windows' bench rig: the game's state and view over the
+// headless host's software renderer, the common, background, effect and box
+// sets built from content/, and a filled backdrop under the windows.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "bench/CountingAllocator.h"
+#include "framework/core/Config.h"
+#include "framework/input/InputHooks.h"
+#include "framework/input/SurfaceManager.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/text/TextDrawing.h"
+#include "framework/text/TextLayout.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/boot/MyFormBase.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "game/windows/SubForm.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tools/content/ContentBuild.h"
+
+namespace windowrig {
+
+using game::main::AppData;
+using game::main::GameView;
+using game::main::SubForm;
+using tovel::vanta::ui::Canvas;
+using tovel::vanta::ui::Graphics;
+
+class Backdrop : public game::main::MyFormBase {
+  public:
+    Backdrop() : MyFormBase(AppData::FORMID_GAME) {}
+    void Draw(Graphics* g) override {
+        for (int32_t y = 0; y < 300; y += 20) {
+            g->SetColor(y % 40 ? int32_t(0xFFB3E5FC) : int32_t(0xFFE1F5FE));
+            g->FillRect(0, float(y), 240, 20);
+        }
+    }
+};
+
+class ViewSurfaces : public tovel::vanta::ui::SurfaceManagerBase {
+  public:
+    explicit ViewSurfaces(GameView& v) { surfaceList_.push_back(&v); }
+    void AdjustSurfaceLayout() override {}
+};
+
+inline core::Ref<tovel::vanta::ui::ResourceManager> Set(const char* folder, const char* output) {
+    const auto root = std::filesystem::path(__FILE__).parent_path() / "../content" / folder;
+    const auto bytes = sweetshop::tools::BuildSet(root).at(output);
+    auto set = core::New<tovel::vanta::ui::ResourceManager>();
+    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
+    return set;
+}
+
+class Workload {
+  public:
+    Workload() {
+        debug_ = tovel::common::cfg::Config::DEBUG;
+        tovel::common::cfg::Config::DEBUG = false;
+        tovel::vanta::ui::TextLayout::ResetForTest();
+        tovel::vanta::ui::TextDrawing::Install();
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+        app = AppData::Create({});
+        app->InitSystemSaveData();
+        app->SetSaveData(AppData::NewSaveData());
+        auto& c = AppData::Context();
+        c.resCom_ = Set("com", "com.dat");
+        c.resBack_ = Set("back", "back.dat");
+        c.resEffect_ = Set("effect", "effect.dat");
+        c.resBox_ = Set("box", "box.dat");
+        game::main::WorldState::Get().titleNow_ = false;
+        GameView::SetInstance(&view);
+        GameView::ResetForTest();
+        view.SetLocation(0, 0);
+        view.SetSize(240, 300);
+        view.SetScaleRatio(100);
+        tovel::vanta::ui::ResetInputHooks();
+        Canvas::GetInstance()->SetSurfaceManager(&surfaces);
+        SubForm::InstallHooks();
+        backdrop = core::New<Backdrop>();
+        manager->Push(backdrop);
+    }
+    ~Workload() {
+        manager->RemoveAllForms();
+        manager->Execute();
+        auto& c = AppData::Context();
+        for (auto* set : {&c.resCom_, &c.resBack_, &c.resEffect_, &c.resBox_})
+            if (*set) {
+                (*set)->Dispose();
+                *set = nullptr;
+            }
+        GameView::ResetForTest();
+        GameView::SetInstance(nullptr);
+        tovel::vanta::ui::ResetInputHooks();
+        game::main::MyFormBase::apdat_ = nullptr;
+        tovel::vanta::ui::TextDrawing::ResetForTest();
+        tovel::vanta::ui::TextLayout::ResetForTest();
+        tovel::common::cfg::Config::DEBUG = debug_;
+    }
+    void Open(const core::Ref<SubForm>& w) {
+        manager->Push(w);
+        for (int i = 0; i < 3; ++i)
+            manager->Execute();
+        shown.push_back(w.get());
+    }
+    // One frame; the windows' drawing through Graphics (recorded into the
+    // renderer's meshes) is timed and counted apart from the rasterising.
+    double Frame() {
+        Graphics* g = Canvas::GetInstance()->BeginPaint();
+        surfaces.ClearTouchComponent();
+        surfaces.BeginTouchRegist(g);
+        backdrop->Draw(g);
+        const int64_t allocs = g_allocations.load();
+        const auto start = std::chrono::steady_clock::now();
+        for (SubForm* w : shown)
+            w->Draw(g);
+        const auto drawn = std::chrono::steady_clock::now();
+        drawAllocs += g_allocations.load() - allocs;
+        surfaces.EndTouchRegist(g);
+        Canvas::GetInstance()->EndPaint();
+        return std::chrono::duration<double>(drawn - start).count();
+    }
+
+    rendertest::Rig rig;
+    core::Ref<AppData> app;
+    GameView view;
+    ViewSurfaces surfaces{view};
+    core::Ref<game::main::FormManager> manager = core::New<game::main::FormManager>();
+    core::Ref<Backdrop> backdrop;
+    std::vector<SubForm*> shown;
+    bool debug_ = false;
+    int64_t drawAllocs = 0;
+};
+
+// The windows' drawing alone, with manual time: the rasterising at the end of
+// the frame stays out of the figure.
+inline void MeasureDraw(benchmark::State& state, Workload& w, int32_t targetUs) {
+    for (int i = 0; i < 5; ++i)
+        w.Frame();  // textures, glyphs, titles and the item values
+    w.drawAllocs = 0;
+    int64_t frames = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const double s = w.Frame();
+        state.SetIterationTime(s);
+        seconds += s;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(w.drawAllocs) / double(frames);
+    state.counters["target_us"] = targetUs;
+    if (targetUs > 0)
+        state.counters["time/target"] = seconds * 1e6 / double(frames) / targetUs;
+}
+
+// The whole frame, rasterising included, by the wall clock.
+inline void MeasureWholeFrame(benchmark::State& state, Workload& w, int32_t targetUs) {
+    for (int i = 0; i < 5; ++i)
+        w.Frame();  // textures, glyphs and the laid-out texts
+    const int64_t before = g_allocations.load();
+    int64_t frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        w.Frame();
+        ++frames;
+    }
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count() /
+        double(frames);
+    state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["target_us"] = targetUs;
+    if (targetUs > 0)
+        state.counters["time/target"] = us / targetUs;
+}
+
+}  // namespace windowrig
