@@ -61,12 +61,6 @@ int32_t GameHeight() {
     return view ? view->GetGameHeight() : 300;
 }
 
-const OwnedEntry* Chosen() {
-    const auto& list = ShownItems();
-    const int32_t s = T().equipSelect_;
-    return s >= 0 && s < list.count ? &list.entries[size_t(s)] : nullptr;
-}
-
 int32_t Amount() {
     return std::max(1, std::min(M().nowUseItemAmount_, itemuse::kMaxAmount));
 }
@@ -98,7 +92,7 @@ void Relist() {
 void Preview(SubForm& w) {
     auto& m = M();
     auto& p = w.Manage();
-    const OwnedEntry* e = Chosen();
+    const OwnedEntry* e = ChosenItem();
     Human* clerk = WindowClerk();
     if (!e || !clerk) {
         m.nowEffMake = m.nowEffSpeed = m.nowEffCharge = 0;
@@ -133,7 +127,7 @@ void Advance(SubForm& w) {
     auto& m = M();
     const int32_t f = m.useItemEffectFrame_;
     const int32_t n = Amount();
-    const OwnedEntry* e = Chosen();
+    const OwnedEntry* e = ChosenItem();
     Human* clerk = WindowClerk();
     for (int32_t i = 0; i < n; ++i) {
         const int32_t pos = itemuse::FallPosition(f, i, n);
@@ -170,7 +164,7 @@ void Confirm(SubForm& w) {
     m.nowEffMake = m.nowEffSpeed = m.nowEffCharge = 0;
     m.itemUpMakeTempSum_ = m.itemUpSpeedTempSum_ = m.itemUpChargeTempSum_ = 0;
     m.useItemEffectFrame_ = 0;
-    if (const OwnedEntry* e = Chosen())
+    if (const OwnedEntry* e = ChosenItem())
         making::EraseMoveItem(e->id, Amount());
     Relist();
     m.nowUseItemAmount_ = 1;
@@ -303,19 +297,8 @@ bool UpdateClerkItem(SubForm& w) {
         }
         return true;
     }
-    const OwnedEntry* e = Chosen();
-    if (m.itemAmountSelect_) {
-        if (update::Repeat(w, CanvasInput::KEY_LEFT))
-            --m.nowUseItemAmount_;
-        if (update::Repeat(w, CanvasInput::KEY_RIGHT))
-            ++m.nowUseItemAmount_;
-        m.nowUseItemAmount_ = std::clamp(m.nowUseItemAmount_, 1, e ? std::max(e->amount, 1) : 1);
-    } else if (t.pageMaxNow_ > 0) {
-        if (update::Repeat(w, CanvasInput::KEY_LEFT))
-            w.page_ = w.page_ <= 0 ? t.pageMaxNow_ : w.page_ - 1;
-        if (update::Repeat(w, CanvasInput::KEY_RIGHT))
-            w.page_ = w.page_ >= t.pageMaxNow_ ? 0 : w.page_ + 1;
-    }
+    const OwnedEntry* e = ChosenItem();
+    parts::AmountOrPageKeys(w, e);
     if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
         if (m.itemAmountSelect_) {
             Start(w);
@@ -394,7 +377,7 @@ void DrawClerkItem(SubForm& w, Graphics* g) {
         p->PushClip(0, 110, 240, 25);
         Sprite(p, COM, 103, 130 - nf % 55, SEB_BIG_UP, 0);
         p->PopClip();
-        if (const OwnedEntry* e = Chosen()) {
+        if (const OwnedEntry* e = ChosenItem()) {
             const String name = MoveItem::GetName(e->id);
             const int32_t wname = p->StringWidth(name);
             Text(p, name, 120, 148, Graphics::ANCHOR_CENTER, kBlack);

@@ -1,10 +1,12 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/core/JNumber.h"
 #include "framework/input/Touch.h"
 #include "framework/lang/Language.h"
+#include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
 #include "game/state/AppData.h"
@@ -13,6 +15,7 @@
 #include "game/state/StateTables.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"
+#include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindows.h"
 
 namespace game::manage::parts {
@@ -284,6 +287,32 @@ String CommaMoney(int64_t value, std::array<char16_t, 32>& buf, char16_t suffix)
     if (negative)
         buf[--at] = u'-';
     return String::Static(buf.data() + at, int32_t(buf.size() - at));
+}
+
+const OwnedEntry* ChosenItem() {
+    const OwnedItemList& list = ShownItems();
+    const int32_t i = SubForm::Shared().travel.equipSelect_;
+    return i >= 0 && i < list.count ? &list.entries[size_t(i)] : nullptr;
+}
+
+void AmountOrPageKeys(SubForm& w, const OwnedEntry* chosen) {
+    using tovel::vanta::ui::CanvasInput;
+    namespace update = main::update;
+    auto& m = SubForm::Shared().manage;
+    const int32_t pages = SubForm::Shared().travel.pageMaxNow_;
+    if (m.itemAmountSelect_) {
+        if (update::Repeat(w, CanvasInput::KEY_LEFT))
+            --m.nowUseItemAmount_;
+        if (update::Repeat(w, CanvasInput::KEY_RIGHT))
+            ++m.nowUseItemAmount_;
+        m.nowUseItemAmount_ =
+            std::clamp(m.nowUseItemAmount_, 1, chosen ? std::max(chosen->amount, 1) : 1);
+    } else if (pages > 0) {
+        if (update::Repeat(w, CanvasInput::KEY_LEFT))
+            w.page_ = w.page_ <= 0 ? pages : w.page_ - 1;
+        if (update::Repeat(w, CanvasInput::KEY_RIGHT))
+            w.page_ = w.page_ >= pages ? 0 : w.page_ + 1;
+    }
 }
 
 }  // namespace game::manage::parts

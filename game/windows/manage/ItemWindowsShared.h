@@ -12,11 +12,22 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
+namespace game::manage {
+struct OwnedEntry;
+}
+
 namespace game::manage::parts {
 
 using core::String;
 using main::Paint;
 using main::SubForm;
+
+// The shown owned-item entry under the equip cursor; null for an empty list.
+const OwnedEntry* ChosenItem();
+
+// Left and right: the amount while it is being chosen (1 to the chosen
+// entry's count), else the page, wrapping.
+void AmountOrPageKeys(SubForm& w, const OwnedEntry* chosen);
 
 // Common set 16 frames 3 and 2 around the middle, bouncing with frame;
 // they answer as LEFT and RIGHT.

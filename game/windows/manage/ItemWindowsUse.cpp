@@ -76,13 +76,6 @@ int32_t GameHeight() {
     return view ? view->GetGameHeight() : 300;
 }
 
-// The chosen entry, or null for an empty list.
-const OwnedEntry* Chosen() {
-    const OwnedItemList& list = ShownItems();
-    const int32_t i = T().equipSelect_;
-    return i >= 0 && i < list.count ? &list.entries[size_t(i)] : nullptr;
-}
-
 // The preview as change kinds (price, sweet, texture, temperature, calories).
 std::array<int32_t, 5> Previews() {
     auto& m = M();
@@ -255,7 +248,7 @@ bool UseDoesSomething() {
 
 void Preview(SubForm& w) {
     auto& m = M();
-    const OwnedEntry* e = Chosen();
+    const OwnedEntry* e = ChosenItem();
     data::Material* copy = Copy();
     if (m.useItemEffectFrame_ != 0 || !e || !copy)
         return;
@@ -331,7 +324,7 @@ namespace {
 void Confirm(SubForm& w) {
     auto& m = M();
     m.useItemKeyWait_ = false;
-    const OwnedEntry* e = Chosen();
+    const OwnedEntry* e = ChosenItem();
     const int32_t used = UsedAmount();
     if (data::Material* real = Real().get()) {
         const auto eff = Previews();
@@ -491,19 +484,8 @@ bool UpdateItemUse(SubForm& w) {
         return true;
     }
     itemuse::Preview(w);
-    const OwnedEntry* e = Chosen();
-    if (m.itemAmountSelect_) {
-        if (update::Repeat(w, CanvasInput::KEY_LEFT))
-            --m.nowUseItemAmount_;
-        if (update::Repeat(w, CanvasInput::KEY_RIGHT))
-            ++m.nowUseItemAmount_;
-        m.nowUseItemAmount_ = std::clamp(m.nowUseItemAmount_, 1, e ? std::max(e->amount, 1) : 1);
-    } else if (t.pageMaxNow_ > 0) {
-        if (update::Repeat(w, CanvasInput::KEY_LEFT))
-            w.page_ = w.page_ <= 0 ? t.pageMaxNow_ : w.page_ - 1;
-        if (update::Repeat(w, CanvasInput::KEY_RIGHT))
-            w.page_ = w.page_ >= t.pageMaxNow_ ? 0 : w.page_ + 1;
-    }
+    const OwnedEntry* e = ChosenItem();
+    parts::AmountOrPageKeys(w, e);
     if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
         if (m.itemAmountSelect_) {
             itemuse::Preview(w);
@@ -654,7 +636,7 @@ void DrawItemUse(SubForm& w, Graphics* g) {
         p->PushClip(0, 110, 240, 25);
         Sprite(p, COM, 103, 130 - nf % 55, SEB_BIG_UP, 0);
         p->PopClip();
-        if (const OwnedEntry* e = Chosen()) {
+        if (const OwnedEntry* e = ChosenItem()) {
             const String name = MoveItem::GetName(e->id);
             const int32_t wname = p->StringWidth(name);
             Text(p, name, 120, 148, Graphics::ANCHOR_CENTER, kBlack);
