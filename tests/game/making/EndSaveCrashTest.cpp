@@ -29,15 +29,6 @@ int64_t FixedClock() {
 class EndSaveCrashTest : public SaveTest {
   protected:
     EndSaveCrashTest() { ClockTime::SetDeviceClock(&FixedClock); }
-    AppData& Fresh() {
-        WorldState::Reset();
-        GameContext::Rebuild();
-        AppDataSetup setup;
-        setup.store = SaveStore::RecordStores();
-        App(std::move(setup));
-        app_->InitSystemSaveData();
-        return *app_;
-    }
 };
 
 TEST_F(EndSaveCrashTest, AKilledEndSaveLeavesTheRecordBeforeOrAfterIt) {
@@ -52,14 +43,7 @@ TEST_F(EndSaveCrashTest, AKilledEndSaveLeavesTheRecordBeforeOrAfterIt) {
     mk::SetMakingSuspend(true);
     WorldState::Get().productionNeedExpVolume_[0] = 11;
     GameSave::SaveGame(first, false);
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i)
-        GameSave::SaveGame(first, false);
-    const int64_t saveUs = std::max<int64_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
-                .count() /
-            3,
-        200);
+    const int64_t saveUs = SaveMicros(first, 3, false);
 
     std::mt19937 rng(64);
     int before = 0, after = 0;
@@ -77,11 +61,7 @@ TEST_F(EndSaveCrashTest, AKilledEndSaveLeavesTheRecordBeforeOrAfterIt) {
             GameSave::SaveGame(*app_, false);
             ::_exit(0);
         }
-        const int64_t wait = std::uniform_int_distribution<int64_t>(0, 3 * saveUs)(rng);
-        std::this_thread::sleep_for(std::chrono::microseconds(wait));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        KillWithin(child, rng, saveUs);
 
         AppData& b = Fresh();
         ASSERT_EQ(b.LoadSystem(), AppData::SystemLoad::Loaded) << "kill " << kill;

@@ -23,15 +23,6 @@ int64_t FixedClock() {
 class RoundTripTest : public SaveTest {
   protected:
     RoundTripTest() { ClockTime::SetDeviceClock(&FixedClock); }
-    AppData& Fresh() {
-        WorldState::Reset();
-        GameContext::Rebuild();
-        AppDataSetup setup;
-        setup.store = SaveStore::RecordStores();
-        App(std::move(setup));
-        app_->InitSystemSaveData();
-        return *app_;
-    }
     static std::vector<uint8_t> Record(int32_t rc) {
         return Vec(RecordStore::OpenRecordStore(0)->ReadRecord(rc));
     }
@@ -82,14 +73,7 @@ TEST_F(RoundTripTest, SavesKilledAtAnyMomentAlwaysLeaveALoadableGeneration) {
     mark(first, 1);
     GameSave::SaveGame(first, false);
     // How long a save takes, so the kills fall all over it.
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 5; ++i)
-        GameSave::SaveGame(first, false);
-    const int64_t saveUs = std::max<int64_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
-                .count() /
-            5,
-        200);
+    const int64_t saveUs = SaveMicros(first, 5, false);
 
     std::mt19937 rng(12345);
     AppData* app = &first;
@@ -110,11 +94,7 @@ TEST_F(RoundTripTest, SavesKilledAtAnyMomentAlwaysLeaveALoadableGeneration) {
             }
         }
         ::close(fds[1]);
-        const int64_t wait = std::uniform_int_distribution<int64_t>(0, 3 * saveUs)(rng);
-        std::this_thread::sleep_for(std::chrono::microseconds(wait));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const int status = KillWithin(child, rng, saveUs);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
         int64_t reported = g, r = 0;
         while (::read(fds[0], &r, sizeof r) == sizeof r)

@@ -4,10 +4,15 @@
 // landed, and a long-played world generated from a seed.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "framework/serial/StreamUtil.h"
 #include "game/data/ShopObjects.h"
@@ -63,12 +68,44 @@ class SaveTest : public StateTest {
             r = RecordKinds::Get().install();
         return *app_;
     }
+    // A second game over the same record store, as the next start reads it.
+    AppData& Fresh() {
+        WorldState::Reset();
+        GameContext::Rebuild();
+        AppDataSetup setup;
+        setup.store = SaveStore::RecordStores();
+        App(std::move(setup));
+        app_->InitSystemSaveData();
+        return *app_;
+    }
     std::string Rs(const std::string& name) const { return fx.DataPath() + "/rs/" + name; }
     std::vector<uint8_t> FileBytes(const std::string& name) const {
         std::ifstream in(Rs(name), std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
     }
 };
+
+// The mean time of `saves` saves (at least 200 us): the span the kills of a
+// crash test fall over.
+inline int64_t SaveMicros(AppData& app, int saves, bool autoSave) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < saves; ++i)
+        GameSave::SaveGame(app, autoSave);
+    const auto us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
+            .count();
+    return std::max<int64_t>(us / saves, 200);
+}
+
+// Kills a forked child at a random moment within three saves; its wait status.
+inline int KillWithin(pid_t child, std::mt19937& rng, int64_t saveUs) {
+    const int64_t wait = std::uniform_int_distribution<int64_t>(0, 3 * saveUs)(rng);
+    std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
 
 // The running world's blobs, entry by entry; the first that differs between
 // two runs names its field.

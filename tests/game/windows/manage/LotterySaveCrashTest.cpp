@@ -33,15 +33,6 @@ class LotterySaveCrashTest : public SaveTest {
   protected:
     LotterySaveCrashTest() { ClockTime::SetDeviceClock(&FixedClock); }
     ~LotterySaveCrashTest() override { StateLinks::Reset(); }
-    AppData& Fresh() {
-        WorldState::Reset();
-        GameContext::Rebuild();
-        AppDataSetup setup;
-        setup.store = SaveStore::RecordStores();
-        App(std::move(setup));
-        app_->InitSystemSaveData();
-        return *app_;
-    }
 };
 
 TEST_F(LotterySaveCrashTest, AKilledStopSaveLeavesThePlayWhollyOutOrWhollyIn) {
@@ -50,14 +41,7 @@ TEST_F(LotterySaveCrashTest, AKilledStopSaveLeavesThePlayWhollyOutOrWhollyIn) {
     first.AddRecyclePoint(1000 - first.GetRecyclePoint());
     first.SetGetMedalEstimate(0);
     GameSave::SaveGame(first, false);
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i)
-        GameSave::SaveGame(first, true);
-    const int64_t saveUs = std::max<int64_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
-                .count() /
-            3,
-        200);
+    const int64_t saveUs = SaveMicros(first, 3, true);
 
     std::mt19937 rng(69);
     int before = 0, after = 0;
@@ -80,11 +64,7 @@ TEST_F(LotterySaveCrashTest, AKilledStopSaveLeavesThePlayWhollyOutOrWhollyIn) {
             am::StopGatyaSlot(*w);  // the prize granted, then the automatic save
             ::_exit(0);
         }
-        const int64_t wait = std::uniform_int_distribution<int64_t>(0, 3 * saveUs)(rng);
-        std::this_thread::sleep_for(std::chrono::microseconds(wait));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        KillWithin(child, rng, saveUs);
 
         AppData& b = Fresh();
         ASSERT_EQ(b.LoadSystem(), AppData::SystemLoad::Loaded) << "kill " << kill;
