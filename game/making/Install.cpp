@@ -3,6 +3,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "game/boot/FormManager.h"
 #include "game/data/effect/SweetContext.h"
+#include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
 #include "game/screen/TickCalls.h"
 #include "game/state/AppData.h"
@@ -53,6 +54,21 @@ class MakingTickCalls final : public main::TickCalls {
         manager->ChangeCurrentForm(app->frmMaking_, false);
     }
     void CheckMakingSuspend() override { making::CheckMakingSuspend(); }
+
+    // The kitchen line, the production areas, owned items and the recipe box
+    // answer the tick's hourly and per-tick calls.
+    void UpdateSucretConveyor() override { making::UpdateSucretConveyor(); }
+    void UpdateSucretStock() override { making::UpdateSucretStock(); }
+    void CheckAndResetChargeTime() override { making::CheckAndResetChargeTime(); }
+    void CheckNewProductionMakePoint() override { making::CheckNewProductionMakePoint(); }
+    void CheckNewProduction() override { making::CheckNewProduction(); }
+    int32_t GetAvailProductAmount() override { return making::GetAvailProductAmount(); }
+    int32_t GetKindItem(int32_t kind) override { return making::GetKindItem(kind); }
+    bool CheckHaveItem(int32_t id) override { return making::CheckHaveItem(id); }
+    int32_t GetHaveRecipeAmount() override { return making::GetHaveRecipeAmount(); }
+    int32_t GetNowStockRecipeLimit() override { return making::GetNowStockRecipeLimit(); }
+    int32_t CheckSellKind() override { return making::CheckSellKind(); }
+    String GetProductionName(int32_t area) override { return making::GetProductionName(area); }
 };
 
 double ProductionFactor(int32_t param) {
