@@ -78,7 +78,8 @@ TEST_F(LotteryFramesTest, RareLotteryFreeFirstPlayAPaidSecondAndTheEndQuestion) 
     ASSERT_EQ(Top()->type_, SubForm::TYPE_TALK);
     for (int i = 0; i < 8 && Top()->type_ == SubForm::TYPE_TALK; ++i)
         Press(KeyCode::Return);
-    SubForm* slot = Top();
+    // Held: the end question's answer closes and frees the window.
+    const core::Ref<SubForm> slot(Top());
     ASSERT_EQ(slot->type_, SubForm::TYPE_GATYA);
     EXPECT_EQ(M().gatyaMode_, am::GATYA_MODE_RARE);
     SavePng("lottery_rare_free.png");
