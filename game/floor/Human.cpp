@@ -19,6 +19,9 @@ void FloorShared::LogOnce(ScriptFault fault, const char16_t* what) {
 }
 
 Human::Human() {
+    // Room for every particle a busy visit keeps alive at once, so the floor's
+    // ticks allocate nothing once the pool exists.
+    effectBurst_.reserve(32);
     InitInstance();
 }
 
