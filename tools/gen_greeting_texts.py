@@ -9,27 +9,11 @@ break. OUT_HEADER gets game::floor::kFirstComeGreetings, one u"" literal per
 id with every non-ASCII unit escaped. A bad line stops the build with its
 file and line.
 """
-import os
 import sys
 
+from gentext import u16, write_if_changed
+
 FIRST, LAST = 21, 74
-
-
-def u16(text):
-    out = []
-    for ch in text:
-        o = ord(ch)
-        if ch == '"' or ch == "\\":
-            out.append("\\" + ch)
-        elif ch == "\t":
-            out.append("\\t")
-        elif 0x20 <= o < 0x7F:
-            out.append(ch)
-        elif o <= 0xFFFF:
-            out.append("\\u%04x" % o)
-        else:
-            out.append("\\U%08x" % o)
-    return 'u"' + "".join(out) + '"'
 
 
 def main():
@@ -58,14 +42,7 @@ def main():
     for row in rows:
         text.append("    %s," % u16(row))
     text += ["};", "", "}  // namespace game::floor", ""]
-    body = "\n".join(text)
-    os.makedirs(os.path.dirname(out_path), exist_ok=True)
-    if os.path.exists(out_path):
-        with open(out_path, encoding="utf-8") as f:
-            if f.read() == body:
-                return
-    with open(out_path, "w", encoding="utf-8") as f:
-        f.write(body)
+    write_if_changed(out_path, "\n".join(text))
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@ import re
 import os
 import sys
 
+from gentext import u16, write_if_changed
+
 
 def read_lines(path):
     with open(path, encoding="utf-8") as f:
@@ -25,32 +27,6 @@ def read_lines(path):
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
             yield n, line
-
-
-def u16(text):
-    """A C++ u"" literal; every non-ASCII unit escaped so the file is plain."""
-    out = []
-    for ch in text:
-        o = ord(ch)
-        if ch == '"' or ch == "\\":
-            out.append("\\" + ch)
-        elif 0x20 <= o < 0x7F:
-            out.append(ch)
-        elif o <= 0xFFFF:
-            out.append("\\u%04x" % o)
-        else:
-            out.append("\\U%08x" % o)
-    return 'u"' + "".join(out) + '"'
-
-
-def write_if_changed(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def person_names(content):

@@ -8,24 +8,10 @@ skipped); OUT_HEADER gets one constant news_texts::kNAME for each, as a u""
 literal with every non-ASCII unit escaped. An article must open with the
 full-width space; a bad line stops the build with its file and line.
 """
-import os
 import re
 import sys
 
-
-def u16(text):
-    out = []
-    for ch in text:
-        o = ord(ch)
-        if ch == '"' or ch == "\\":
-            out.append("\\" + ch)
-        elif 0x20 <= o < 0x7F:
-            out.append(ch)
-        elif o <= 0xFFFF:
-            out.append("\\u%04x" % o)
-        else:
-            out.append("\\U%08x" % o)
-    return 'u"' + "".join(out) + '"'
+from gentext import u16, write_if_changed
 
 
 def camel(name):
@@ -54,14 +40,7 @@ def main():
     for name, article in rows:
         text.append("inline constexpr char16_t k%s[] = %s;" % (camel(name), u16(article)))
     text += ["", "}  // namespace game::main::news_texts", ""]
-    body = "\n".join(text)
-    os.makedirs(os.path.dirname(out_path), exist_ok=True)
-    if os.path.exists(out_path):
-        with open(out_path, encoding="utf-8") as f:
-            if f.read() == body:
-                return
-    with open(out_path, "w", encoding="utf-8") as f:
-        f.write(body)
+    write_if_changed(out_path, "\n".join(text))
 
 
 if __name__ == "__main__":
