@@ -241,6 +241,13 @@ void FloorLink::EraseAllTargetStock(int32_t kind) {
     floor::EraseAllTargetStock(kind);
 }
 
+int32_t FloorLink::GetAvailableCustomerAmount() {
+    return floor::GetAvailableCustomerAmount();
+}
+int32_t FloorLink::GetAbsolutelyComeAvailableId() {
+    return floor::GetAbsolutelyComeAvailableId();
+}
+
 void InstallFloor() {
     static FloorLink link;
     static Records records;

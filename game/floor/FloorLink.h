@@ -67,6 +67,9 @@ class FloorLink : public main::FloorCalls {
     int32_t GetCustomerRegiAmount() override;
     void EraseAllCustomerRootToShelf(int32_t shelf) override;
     void EraseAllTargetStock(int32_t kind) override;
+    // The customer call's questions (the business commands).
+    int32_t GetAvailableCustomerAmount() override;
+    int32_t GetAbsolutelyComeAvailableId() override;
 };
 
 // At start-up: the floor behind the shop screen's calls, the persons behind

@@ -37,6 +37,7 @@ class ScheduleCalls final : public main::MakingCalls {
     void AddNewRecipeItem(int32_t id) override { making::AddNewRecipeItem(id); }
     void AddItemStock(int32_t id, int32_t amount) override { making::AddItemStock(id, amount); }
     void ChangeProduction() override { making::ChangeProduction(); }
+    int32_t GetAllFoodCost() override { return making::GetAllFoodCost(); }
 };
 
 // The shop tick's creation entry and the interrupted-creation notice.

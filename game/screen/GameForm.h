@@ -250,6 +250,16 @@ class GameForm : public MyFormBase {
     void UpdateCommandWindow();
     static bool HideBottomInfo();
     static core::String GetYoubiInfo(int32_t youbi);
+    // ---- the top bar and the command window's drawing (TopBar.cpp): the
+    // bar, the window's texts over the scene each frame, the whole window
+    // (nothing calls it), the weekday banner, the uncalled cost summary and
+    // the finger over a shelf (draws nothing).
+    void DrawTopBar(const Paint& g);
+    void DrawCommandWindowOnlyString(const Paint& g);
+    void DrawCommandWindow(const Paint& g);
+    static void DrawYoubiInfo2(const Paint& g, int32_t x, int32_t y, int32_t youbi);
+    static void DrawPrepareBottomInfo2(const Paint& g);
+    static void DrawFingerShelf(const Paint& g);
     static constexpr int32_t TYOUTYO_DIR_LEFT = 0, TYOUTYO_DIR_RIGHT = 1,
                              TYOUTYO_DIR_LEFT_CHANGED = 2, TYOUTYO_DIR_RIGHT_CHANGED = 3;
     static constexpr int32_t TYOUTYO_DEF_F = 192;
@@ -344,6 +354,8 @@ class GameForm : public MyFormBase {
   private:
     // Human::Update of humans_ entry i and its reset once off screen.
     void UpdatePersonAndReset(int32_t i);
+    // The command window's texts, with its sprites for the whole window.
+    void DrawCommandTexts(const Paint& g, bool sprites);
     void FireCountdowns();
     java::util::JRandom random_;
 };

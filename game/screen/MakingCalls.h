@@ -31,6 +31,8 @@ class MakingCalls {
     // SubForm::MakeShopRankingInvitationForm (kind 62); the default is the
     // window class's placeholder of the kind.
     virtual core::Ref<SubForm> MakeShopRankingInvitationForm();
+    // The food costs of the goods on the shelves (the cost summary).
+    virtual int32_t GetAllFoodCost() { return 0; }
 
     static MakingCalls& Get() { return *Slot(); }
     static void Install(MakingCalls* calls);

@@ -2,14 +2,15 @@
 // What the shop scene calls in the parts of the screen that later issues
 // build: the floor's overlays (table gauges, balloons, trend gauges, the
 // command effects), the board-game map, the trip panels, the news page and
-// report board, the dark backdrop, the plan gauge, the weekday banner and
-// the sweet's detail view, and the screen's drawing itself. Every default
-// draws nothing; the game surface's size comes from the form hooks.
+// report board, the dark backdrop, the plan gauge and the sweet's detail
+// view, and the screen's drawing itself. Every default draws nothing but
+// the weekday banner (the screen's own); the game surface's size comes from
+// the form hooks.
 //
 // The screen's drawing (Draw) is a stand-in until the screen's own drawing
 // lands: it shows the off-screen picture as the screen will (the region
-// below the top bar stretched over the view) under a top bar that follows
-// the clock, so headless runs show the time of day.
+// below the top bar stretched over the view) under the screen's top bar,
+// with the command window's texts, so headless runs show the time of day.
 
 #include <cstdint>
 
@@ -53,8 +54,8 @@ class SceneCalls {
     // GameForm::HideBottomInfo: the bottom bar is hidden.
     virtual bool HideBottomInfo();
     virtual void DrawInvestProgressGauge(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/) {}
-    virtual void DrawYoubiInfo2(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/,
-                                int32_t /*weekday*/) {}
+    // GameForm::DrawYoubiInfo2 (nothing without a Graphics).
+    virtual void DrawYoubiInfo2(Graphics* g, int32_t x, int32_t y, int32_t weekday);
     // GameForm::DrawResultGameForm: the selected shelf's detail view.
     virtual void DrawResultGameForm(Graphics* /*g*/) {}
 

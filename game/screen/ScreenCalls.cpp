@@ -101,14 +101,10 @@ void SceneCalls::Draw(GameForm& form, Graphics* g) {
             g->DrawScaledImage(image, 0, 24, float(w.VIEW_W), float(w.VIEW_H), 0, 24,
                                GameForm::GetGameWidth(), GameForm::GetGameHeight());
     }
-    // The top bar: the day's 24 hours, those passed lit, the month below.
+    // The top bar and the command window's texts, as the screen draws them.
     g->FillRect(0, 0, 240, 24, rgb(40, 30, 30));
-    for (int32_t h = 0; h < 24; ++h)
-        g->FillRect(float(2 + h * 10), 3, 8, 8, h <= hour ? rgb(250, 210, 80) : rgb(90, 80, 70));
-    const int32_t month = std::clamp(app.GetSaveInt(AppData::SAVEI_MONTH), 0, 11);
-    for (int32_t m = 0; m < 12; ++m)
-        g->FillRect(float(2 + m * 20), 15, 18, 6,
-                    m <= month ? rgb(120, 200, 120) : rgb(60, 70, 60));
+    form.DrawTopBar(g);
+    form.DrawCommandWindowOnlyString(g);
     // The state: a mark in the bottom corner.
     g->FillRect(0, 292, 8, 8,
                 form.GetState() == GameForm::STATE_PREPARE ? rgb(240, 60, 60) : rgb(60, 200, 60));

@@ -5,6 +5,7 @@
 // rain and the lamps, 23:30 with fallen leaves) are written as pictures to
 // the test's folder (and to $SWEETSHOP_SHOP_FRAMES, a folder) to look at.
 // The people are the fake floor's: boxes where the scene list puts them.
+// A fifth frame (09:55) shows the top bar's clock and the command window.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
+#include "game/windows/WindowLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/screen/ShopHarness.h"
 
@@ -276,6 +278,24 @@ TEST_F(ShopScreenFrames, FourTimesOfDayOverTheGeneratedSets) {
         GameForm::SetBlossom(15 + 38 * i, 40 + 7 * i);
     Draw(rig, "shop_2330_leaves.png");
     EXPECT_GT(Count(rig, 0xFF8F00u, 0, 0, 240, 300), 0);  // leaf orange
+}
+
+TEST_F(ShopScreenFrames, TheTopBarAndTheCommandWindowOverTheGeneratedSets) {
+    rendertest::Rig rig(240, 300);
+    ASSERT_TRUE(Load());
+    game::main::WindowLinks::Get().haveItem = [](int32_t id) { return id == 38; };
+    RunTo(4, 9, 55, AppData::WEATHER_FINE);
+    WorldState& w = WorldState::Get();
+    w.nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
+    w.command_select = GameForm::COMMAND_CHARGE;
+    Draw(rig, "shop_0955_commands.png");
+    game::main::WindowLinks::Get().haveItem = nullptr;
+    // The clock's green box behind its digits, the bar around it.
+    EXPECT_GT(Count(rig, 0x678633u, 78, 6, 124, 18), 300);
+    EXPECT_GT(Count(rig, 0x8D6E63u, 0, 0, 240, 20), 1000);
+    // The business panel at the bottom, the description in white over it.
+    EXPECT_GT(Count(rig, 0xFFCC80u, 0, 247, 240, 300), 3000);
+    EXPECT_GT(Count(rig, 0xFFFFFFu, 60, 276, 234, 296), 20);
 }
 
 }  // namespace

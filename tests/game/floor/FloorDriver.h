@@ -6,8 +6,10 @@
 // them; a register clerk at the counter until the clerks' work is built; and
 // the invariant checker, run after every tick.
 //
-// The clerks are not updated: their work is not built, so the register
-// clerk stays at the counter.
+// By default the clerks are not updated, so a register clerk placed with
+// RegisterClerk stays at the counter; with workingClerks set they work as
+// the tick has them (after the customers), with the kitchen line's ovens,
+// conveyor, dough and restock watchdog.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
+#include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
@@ -189,9 +192,11 @@ class FloorDriver {
         w.frame_ = w.frame_ == INT32_MAX ? 0 : w.frame_ + 1;
         const int64_t before = app_.GetNowMoney();
         const int32_t sales = app_.GetThisMonth(AppData::Ledger::Sales);
+        const int32_t material = app_.GetThisMonth(AppData::Ledger::MaterialCost);
         screen_->ProgressTime(0, 0);
         clockMoney += app_.GetNowMoney() - before;
         clockSales += app_.GetThisMonth(AppData::Ledger::Sales) - sales;
+        clockMaterial += app_.GetThisMonth(AppData::Ledger::MaterialCost) - material;
         calls.CulcAndSetExistRegiClerk();
         for (int32_t i = 0; i < calls.PersonCount(); ++i) {
             if (!calls.PersonPresent(i))
@@ -201,7 +206,23 @@ class FloorDriver {
             if ((x >= 270 || x <= -30) && calls.PersonPresent(i))
                 calls.SendPersonHome(i);
         }
+        if (workingClerks)
+            for (int32_t i = 0; i < calls.ClerkCount(); ++i) {
+                if (!calls.ClerkPresent(i))
+                    continue;
+                calls.UpdateClerk(i);
+                const int32_t x = calls.ClerkX(i);
+                if (x > 240 || x < 0)
+                    calls.RemoveClerk(i);
+            }
         screen_->CheckAutoDoorOpen();
+        if (workingClerks) {
+            for (auto& oven : game::data::ShopObjects::Get().oven_)
+                oven.Update();
+            game::making::UpdateSucretConveyor();
+            game::making::UpdateSucretStock();
+            game::making::CheckAndResetChargeTime();
+        }
         calls.UpdatePopular();
         calls.CustomerTrendMonth();
         ++ticks;
@@ -211,8 +232,10 @@ class FloorDriver {
 
     game::floor::FloorLink calls;
     WindowStack windows;
-    int64_t clockMoney = 0;  // what the clock's steps moved
-    int64_t clockSales = 0;  // and booked as sales
+    int64_t clockMoney = 0;     // what the clock's steps moved
+    int64_t clockSales = 0;     // and booked as sales
+    int64_t clockMaterial = 0;  // and as food costs
+    bool workingClerks = false;
     int64_t ticks = 0;
 
   private:

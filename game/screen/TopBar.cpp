@@ -1,0 +1,236 @@
+// The shop screen's fixed top bar (month, clock, money, season), the
+// business-command window's texts and its whole form, the weekday banner
+// several windows share, and the uncalled cost summary.
+
+#include <string_view>
+
+#include "framework/lang/Language.h"
+#include "framework/render/Graphics.h"
+#include "framework/text/TextFormat.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/MakingCalls.h"
+#include "game/screen/SceneCalls.h"
+#include "game/state/AppData.h"
+#include "game/state/DrawingSets.h"
+#include "game/state/StateTables.h"
+#include "game/state/WorldState.h"
+#include "game/windows/WindowLinks.h"
+
+namespace game::main {
+
+namespace {
+
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::TextFormat;
+
+constexpr int32_t RESCOM_SEB_TOP_BAR = 14;
+constexpr int32_t RESCOM_SEB_CLOCK_NUMBER = 39;
+constexpr int32_t RESCOM_SEB_DATE_NUMBER = 40;
+constexpr int32_t RESCOM_SEB_NUMBER2 = 93;
+constexpr int32_t RESCOM_SEB_ANDROID_EIGYOU_COMMAND = 249;
+constexpr int32_t RESCOM_SEB_YOUBI_INFO = 358;
+constexpr int32_t kColonFrame = 10, kMonthSignFrame = 11, kNightCoverFrame = 5;
+constexpr int32_t kOpenFrom = 28800, kOpenUntil = 79200;  // 08:00 to 22:00
+
+constexpr int32_t kWhite = tables::ColorOfRGB(255, 255, 255);
+constexpr int32_t kGrey = tables::ColorOfRGB(180, 180, 180);
+
+struct Command {
+    std::u16string_view label, description, done;
+};
+constexpr Command kCommands[] = {
+    {u"生産", u"すごい生地を生産", u"生地を作りました"},
+    {u"呼込", u"通行人を呼び込む", u"呼び込みました"},
+    {u"補充", u"全棚にすぐ１個補充", u"補充しました"},
+    {u"ｻｰﾋﾞｽ", u"ｺｰﾋｰの一杯ｻｰﾋﾞｽで満足UP", u"ｺｰﾋｰを入れました"},
+};
+constexpr int32_t kLabelX[] = {39, 99, 159, 219};
+
+// The bar draws every frame: its fixed texts are never copied.
+core::String Lit(std::u16string_view text) {
+    return core::String::Static(text.data(), int32_t(text.size()));
+}
+
+bool HaveItem(int32_t id) {
+    auto& have = WindowLinks::Get().haveItem;
+    return have && have(id);
+}
+
+void Sprite(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+    drawing::DrawFrame(*g, drawing::Common(), float(x), float(y), seb, frame);
+}
+
+// A text format moves and sizes a text outside Japanese only; the font size
+// comes back after the text.
+void FormattedText(const Paint& g, std::u16string_view format, const core::String& s, int32_t x,
+                   int32_t y, int32_t anchor) {
+    if (tovel::vanta::util::Language::Japanese()) {
+        g->DrawString(s, float(x), float(y), anchor);
+        return;
+    }
+    const TextFormat* lf = TextFormat::Create(Lit(format));
+    const int32_t size = lf->GetFont(), kept = g->FontSize();
+    const bool resize = size != -1 && size != kept;
+    if (resize)
+        g->SetFontSize(size);
+    g->DrawString(s, lf->GetX(float(x)), lf->GetY(float(y)), lf->GetAnchor(anchor));
+    if (resize)
+        g->SetFontSize(kept);
+}
+
+// The immediate-render bracket of the bar; a recorder has no Graphics.
+class GLRender {
+  public:
+    explicit GLRender(const Paint& g) : g_(g->GetGraphics()) {
+        if (g_)
+            g_->BeginGLRender(true);
+    }
+    ~GLRender() {
+        if (g_)
+            g_->EndGLRender(false);
+    }
+    GLRender(const GLRender&) = delete;
+    GLRender& operator=(const GLRender&) = delete;
+
+  private:
+    Graphics* g_;
+};
+
+bool ShopOpenForCommands(int32_t t) {
+    return t >= kOpenFrom && t < kOpenUntil;
+}
+
+}  // namespace
+
+void GameForm::DrawTopBar(const Paint& g) {
+    GLRender bracket(g);
+    AppData& app = *AppData::GetInstance();
+    updateTopBar_ = false;
+    Sprite(g, RESCOM_SEB_TOP_BAR, 0, 0, 0);
+
+    offMonth_ = app.GetSaveInt(AppData::SAVEI_MONTH);
+    AppData::DrawNumImage(g, RESCOM_SEB_DATE_NUMBER, offMonth_ + 1, 46, 5, Graphics::ANCHOR_CENTER);
+    Sprite(g, RESCOM_SEB_DATE_NUMBER, kMonthSignFrame, 59, 6);
+
+    // Ten-minute steps, always two minute digits.
+    const int32_t t = app.GetTime();
+    g->SetColor(tables::ColorOfRGB(103, 134, 51));
+    g->FillRect(78, 6, 46, 12);
+    AppData::DrawNumImage(g, RESCOM_SEB_CLOCK_NUMBER, t / 3600, 98, 8, Graphics::ANCHOR_RIGHT);
+    Sprite(g, RESCOM_SEB_CLOCK_NUMBER, kColonFrame, 99, 8);
+    const int32_t m = t / 60 % 60 / 10 * 10;
+    if (m == 0) {
+        AppData::DrawNumImage(g, RESCOM_SEB_CLOCK_NUMBER, 0, 112, 8, Graphics::ANCHOR_RIGHT);
+        AppData::DrawNumImage(g, RESCOM_SEB_CLOCK_NUMBER, 0, 121, 8, Graphics::ANCHOR_RIGHT);
+    } else {
+        AppData::DrawNumImage(g, RESCOM_SEB_CLOCK_NUMBER, m, 121, 8, Graphics::ANCHOR_RIGHT);
+    }
+
+    app.DrawMoney(g);
+    app.DrawSeason(g);
+}
+
+void GameForm::DrawCommandWindowOnlyString(const Paint& g) {
+    DrawCommandTexts(g, false);
+}
+
+void GameForm::DrawCommandWindow(const Paint& g) {
+    DrawCommandTexts(g, true);
+}
+
+void GameForm::DrawCommandTexts(const Paint& g, bool sprites) {
+    WorldState& w = WorldState::Get();
+    if (!HaveItem(38) || w.nowBottomInfoMode != WorldState::BOTTOM_DATA_MODE_EIGYOU)
+        return;
+    SceneCalls& calls = SceneCalls::Get();
+    const int32_t h = calls.SurfaceHeight();
+    const int32_t command = w.command_select;
+    const bool known = command >= COMMAND_RARE_MOCHI && command <= COMMAND_COFFEE;
+    const int32_t t = AppData::GetInstance()->GetTime();
+    const bool open = ShopOpenForCommands(t);
+    const bool hidden = calls.HideBottomInfo();
+
+    if (sprites) {
+        Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 0, 0, h - BOTTOM_DATA_HEIGHT);
+        if (known)
+            Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, command + 1, 60 * command,
+                   h - BOTTOM_DATA_HEIGHT);
+        if (open && !hidden)
+            AppData::DrawNumImage(g, RESCOM_SEB_NUMBER2, known ? CommandMedalPrice(command) : 0, 35,
+                                  h - 16, Graphics::ANCHOR_CENTER);
+        else
+            Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, kNightCoverFrame, 0,
+                   h - BOTTOM_DATA_HEIGHT);
+    }
+
+    std::u16string_view text = known ? kCommands[command].description : u"";
+    if (pushCommand_Mochi >= 1)
+        text = kCommands[COMMAND_RARE_MOCHI].done;
+    else if (pushCommand_Charge >= 1)
+        text = kCommands[COMMAND_CHARGE].done;
+    else if (pushCommand_Coffee >= 1)
+        text = kCommands[COMMAND_COFFEE].done;
+    else if (pushCommand_Customer >= 1)
+        text = kCommands[COMMAND_YOBIKOMI].done;
+    if (!open)
+        text = t >= 79200 && t < 82800   ? u"閉店間際は使えません"
+               : t >= 21600 && t < 28800 ? u"まもなく開店"
+                                         : u"閉店中は使えません";
+    g->SetColor(!open || hidden ? kGrey : kWhite);
+    g->DrawString(Lit(text), 147, float(h - 16), Graphics::ANCHOR_CENTER);
+
+    g->SetColor(AppData::COLOR_TEXT_BLACK);
+    for (int32_t i = 0; i < 4; ++i)
+        FormattedText(g, sprites ? u"10" : u"9,,+1", Lit(kCommands[i].label), kLabelX[i], h - 42,
+                      Graphics::ANCHOR_CENTER);
+
+    if (AppData::WeeklyBonusNow(3))
+        DrawYoubiInfo2(g, 47, h - 30 + w.frame_ / 10 % 2, 4);
+}
+
+void GameForm::DrawYoubiInfo2(const Paint& g, int32_t x, int32_t y, int32_t youbi) {
+    const bool jp = tovel::vanta::util::Language::Japanese();
+    drawing::DrawSet(*g, drawing::Common(), float(jp ? x : x - 8), float(y), RESCOM_SEB_YOUBI_INFO,
+                     youbi);
+    g->SetFontSize(10);
+    const core::String text = GetYoubiInfo(youbi);
+    const int32_t cx = jp ? x + 100 : x + 106, cy = y + 3;
+    const std::u16string_view format = youbi == 3 ? u"8" : u"9";
+    // Four offset copies make the outline, the fifth the text.
+    constexpr int32_t kOffsets[5][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}};
+    for (int32_t i = 0; i < 5; ++i) {
+        g->SetColor(i < 4 ? tables::ColorOfRGB(184, 251, 194) : tables::ColorOfRGB(10, 105, 59));
+        FormattedText(g, format, text, cx + kOffsets[i][0], cy + kOffsets[i][1],
+                      Graphics::ANCHOR_CENTER);
+    }
+    g->SetFontSize(0);
+}
+
+void SceneCalls::DrawYoubiInfo2(Graphics* g, int32_t x, int32_t y, int32_t weekday) {
+    if (g)
+        GameForm::DrawYoubiInfo2(g, x, y, weekday);
+}
+
+void GameForm::DrawPrepareBottomInfo2(const Paint& g) {
+    AppData& app = *AppData::GetInstance();
+    const int64_t upkeep = CulcAllShelfUpkeepCost();
+    const int64_t food = MakingCalls::Get().GetAllFoodCost();
+    const int64_t wages = app.GetRunningCostHuman();
+    g->SetColor(AppData::COLOR_TEXT_BLACK);
+    const struct {
+        std::u16string_view label;
+        int64_t amount;
+        int32_t y;
+    } rows[] = {{u"維持費", upkeep, 195}, {u"食材費", food, 211}, {u"人件費", wages, 227}};
+    for (const auto& r : rows) {
+        g->DrawString(Lit(r.label), 10, float(r.y), 0);
+        g->DrawString(AppData::CommaSeparate(r.amount) + AppData::GetCurrncy(), 80, float(r.y), 0);
+    }
+    g->DrawString(Lit(u"合計"), 140, 227, 0);
+    g->DrawString(AppData::CommaSeparate(upkeep + food + wages) + AppData::GetCurrncy(), 190, 227,
+                  0);
+}
+
+void GameForm::DrawFingerShelf(const Paint&) {}
+
+}  // namespace game::main
