@@ -5,6 +5,7 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -248,10 +249,18 @@ int32_t FloorLink::GetAbsolutelyComeAvailableId() {
     return floor::GetAbsolutelyComeAvailableId();
 }
 
+// ---- progression: the customers' requests, and the screen's story, plans,
+// unlocks and opening answered by Progress.h.
+void FloorLink::CheckHumanRequest() {
+    floor::CheckHumanRequest();
+}
+
 void InstallFloor() {
     static FloorLink link;
     static Records records;
+    static ProgressLink progress;
     main::FloorCalls::Install(&link);
+    main::ShopCalls::Install(&progress);
     main::StateLinks::Get().shopFloor = []() -> main::ShopFloor* { return &records; };
     InstallPersonKinds();
     RosterLinks::Get().talk = [](int32_t speaker, const core::String& text) {

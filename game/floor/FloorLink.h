@@ -70,6 +70,9 @@ class FloorLink : public main::FloorCalls {
     // The customer call's questions (the business commands).
     int32_t GetAvailableCustomerAmount() override;
     int32_t GetAbsolutelyComeAvailableId() override;
+
+    // ---- progression (Progress.h): the customers' requests.
+    void CheckHumanRequest() override;
 };
 
 // At start-up: the floor behind the shop screen's calls, the persons behind

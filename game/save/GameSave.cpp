@@ -11,6 +11,7 @@
 #include "framework/core/JSystem.h"
 #include "framework/core/Log.h"
 #include "framework/core/TimeUtil.h"
+#include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
@@ -166,6 +167,11 @@ String DatedName(const char* what) {
 // the 96 recipe slots (the seven shelves come with the world).
 void SetUpFresh(WorldState& w) {
     data::MaterialList::Create();
+    // The persons bind their master rows as step 1 makes them: without the
+    // rows a loaded person would lose what the record does not keep (its
+    // request levels, likes, needed popularity).
+    data::CharacterPool::Get().charas_.clear();
+    data::Character::InitCharacter();
     auto& recipes = w.Part<data::WorldSweets>().allRecipe_;
     recipes.clear();
     for (int32_t i = 0; i < main::world::Recipes::RECIPE_ALL; ++i)

@@ -47,13 +47,15 @@ class SceneCalls {
     virtual void DrawMiniMoveSalesParam(Graphics* /*g*/, int32_t /*y*/, bool /*ended*/) {}
     virtual int64_t GetMoveSalesEndTime() { return 0; }
     virtual void DrawMailOrderProgress(Graphics* /*g*/, int32_t /*h*/) {}
-    // The news page with the report board (GameForm::DrawMonthlyNews3).
-    virtual void DrawMonthlyNews3(Graphics* /*g*/, bool /*a*/, bool /*b*/) {}
+    // The news page with the report board (GameForm::DrawMonthlyNews3); the
+    // default is the screen's own (MonthlyReport.h).
+    virtual void DrawMonthlyNews3(Graphics* g, bool a, bool b);
     // GameForm::DrawScreenBlack.
     virtual void DrawScreenBlack(Graphics* /*g*/) {}
     // GameForm::HideBottomInfo: the bottom bar is hidden.
     virtual bool HideBottomInfo();
-    virtual void DrawInvestProgressGauge(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/) {}
+    // The running plan's bar (MonthlyReport.h).
+    virtual void DrawInvestProgressGauge(Graphics* g, int32_t x, int32_t y);
     // GameForm::DrawYoubiInfo2 (nothing without a Graphics).
     virtual void DrawYoubiInfo2(Graphics* g, int32_t x, int32_t y, int32_t weekday);
     // GameForm::DrawResultGameForm: the selected shelf's detail view.

@@ -86,12 +86,13 @@ class TickCalls {
 
     // ---- the shop screen's second half (drawing, touch and commands)
     virtual void UpdateEffect(bool /*mainLoop*/) {}
-    virtual void UpdateBurstMedal() {}
+    // The defaults are the screen's own (MedalRoutines.h).
+    virtual void UpdateBurstMedal();
     // GameForm::ModeChangeEnable unless a test says otherwise.
     virtual bool ModeChangeEnable();
     virtual void SetNotTouchShowMainMenu(bool /*on*/) {}
-    virtual bool CheckInvestDoing() { return false; }
-    virtual void WarnNearLimitMedal() {}
+    virtual bool CheckInvestDoing();
+    virtual void WarnNearLimitMedal();
     // The developer menu form (debug builds).
     virtual void PushDebugMenu(GameForm& /*form*/) {}
 

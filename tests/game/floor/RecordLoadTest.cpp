@@ -6,6 +6,7 @@
 #include "framework/core/ClockTime.h"
 #include "framework/resource/RecordStore.h"
 #include "game/floor/Human.h"
+#include "game/floor/Roster.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
@@ -136,6 +137,27 @@ TEST_F(RecordLoadTest, ADamagedPersonFailsTheLoadAndTouchesNothing) {
         EXPECT_EQ(Vec(RecordStore::OpenRecordStore(0)->ReadRecord(1)), file);
         RecordStore::OpenRecordStore(0)->WriteRecord(1, good);
     }
+}
+
+}  // namespace
+}  // namespace sweetshop::test
+
+namespace sweetshop::test {
+namespace {
+
+// The game's own person kinds bind each loaded person to its master row, so
+// what the record leaves out (request levels, likes) comes back with it.
+TEST_F(RecordLoadTest, LoadedPersonsKeepTheirMasterRows) {
+    game::floor::InstallPersonKinds();
+    SavePlayed();
+    AppData& b = Fresh();
+    const LoadReport r = GameSave::LoadGame(b, 0);
+    ASSERT_EQ(r.result, LoadResult::Loaded) << r.error.ToUtf8() << " at " << r.step;
+    const Human& h = PersonAt(HeldWorld::Get().humans_, 21);
+    EXPECT_EQ(h.id_, 21);
+    EXPECT_NE(h.chara_, nullptr);
+    EXPECT_EQ(h.requestLvA_, 2);
+    EXPECT_EQ(h.requestLvD_, 30);
 }
 
 }  // namespace

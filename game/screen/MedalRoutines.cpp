@@ -1,0 +1,95 @@
+#include "game/screen/MedalRoutines.h"
+
+#include <algorithm>
+
+#include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/TickCalls.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+
+namespace {
+
+constexpr char16_t kNearLimit[] =
+    u"あ、お店の満足ﾒﾀﾞﾙがかなり貯まっていて限界が近いですよ。<br>"
+    u"一度使ってからにしても良いかもしれません。";
+
+// The last frame on which a medal is drawn (Effect::DrawShop).
+constexpr int32_t kMedalLastDrawnFrame = 124;
+
+GameForm* Screen() {
+    AppData* app = AppData::GetInstance();
+    return app ? dynamic_cast<GameForm*>(app->frmGame_.get()) : nullptr;
+}
+
+template <class Step>
+void StepBursts(Step step) {
+    auto& list = data::ShopObjects::Get().effectBurstMedal_;
+    for (auto& e : list)
+        step(e);
+    // Nothing draws a medal past its life; keeping it would grow the list and
+    // the tick's work for ever.
+    std::erase_if(list, [](const data::Effect& e) {
+        return e.id_ == data::Effect::ID_MEDAL && e.frame_ > kMedalLastDrawnFrame;
+    });
+}
+
+}  // namespace
+
+void WarnNearLimitMedal() {
+    if (AppData::GetInstance()->GetMedal() <= 799)
+        return;
+    if (GameForm* screen = Screen())
+        screen->Talk(core::String(kNearLimit));
+}
+
+void UpdateBurstMedal() {
+    StepBursts([](data::Effect& e) { e.UpdateShop(); });
+}
+
+void UpdateBurstMedalSubform() {
+    StepBursts([](data::Effect& e) { e.UpdateSubform(); });
+}
+
+bool ActSuddenEvent(int32_t id) {
+    if (id != 3)
+        return true;
+    GameForm* screen = Screen();
+    if (!screen)
+        return false;
+    const int32_t have = TickCalls::Get().GetHaveRecipeAmount();
+    const auto& recipes = data::WorldSweets::Get().allRecipe_;
+    const int32_t index = AppData::Random(have);
+    auto sweet = core::New<data::Sweets>();
+    if (index >= 0 && size_t(index) < recipes.size() && recipes[size_t(index)])
+        recipes[size_t(index)]->CopySweets(*sweet);
+    // Nothing to show is a refused push, not a crash.
+    if (!screen->dialog_)
+        return false;
+    return screen->Push(screen->dialog_);
+}
+
+bool CheckInvestDoing() {
+    const auto& plans = WorldState::Get().investAvailable_;
+    return std::any_of(plans.begin(), plans.end(),
+                       [](int32_t v) { return v > WorldState::INVEST_USED; });
+}
+
+void TickCalls::UpdateBurstMedal() {
+    main::UpdateBurstMedal();
+}
+
+bool TickCalls::CheckInvestDoing() {
+    return main::CheckInvestDoing();
+}
+
+void TickCalls::WarnNearLimitMedal() {
+    main::WarnNearLimitMedal();
+}
+
+}  // namespace game::main

@@ -1,0 +1,225 @@
+// The monthly report: the profit fixed per month, the grades appearing by
+// the clock, and the medal payout of one medal per drawn frame.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/render/Image.h"
+#include "game/data/ShopObjects.h"
+#include "game/making/MakingForm.h"
+#include "game/screen/MedalRoutines.h"
+#include "game/screen/MonthlyReport.h"
+#include "game/screen/ProgressLinks.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "tests/game/data/effect/RecordingContext.h"
+#include "tests/game/screen/ScreenFixture.h"
+#include "tests/game/screen/ShopHarness.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::AppData;
+using game::main::ProgressLinks;
+using game::main::WorldState;
+namespace gm = game::main;
+
+constexpr int32_t kUnreported = 2147483647;
+
+class Report : public ScreenTest {
+  protected:
+    Report() {
+        shop::NewGame(A());
+        WorldState::Get().salesAll2_.fill(kUnreported);
+        game::data::SweetContext::Install(&ctx);
+        ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t v) {
+            using game::making::MakingForm;
+            switch (kind) {
+                case 0:
+                    return MakingForm::CheckMonthlyComeAmountGrade(v);
+                case 1:
+                    return MakingForm::CheckMonthlySalesAmountGrade(v);
+                case 2:
+                    return MakingForm::CheckMonthlySalesMoneyGrade(v);
+                default:
+                    return MakingForm::CheckMonthlyTotlaGrade(v);
+            }
+        };
+        StateLinks::Get().soundPlay = [this](int32_t se) { sounds.push_back(se); };
+        image =
+            tovel::vanta::ui::Image::CreateImage(240, 300, tovel::vanta::ui::Image::Format::ARGB32,
+                                                 tovel::vanta::ui::Image::Filter::Point);
+        graphics = image->GetGraphics();
+        Burst().clear();
+    }
+    ~Report() override {
+        graphics = nullptr;
+        image = nullptr;
+        game::data::SweetContext::Install(nullptr);
+        ProgressLinks::Reset();
+        WorldState::Reset();
+    }
+    static std::vector<game::data::Effect>& Burst() {
+        return game::data::ShopObjects::Get().effectBurstMedal_;
+    }
+    // The month that closed: its books as the board sees them.
+    void Books(int32_t come, int32_t sold, int32_t sales, int32_t costs, int32_t rewards = 0) {
+        A().SetSaveInt(AppData::SAVEI_THIS_MONTH_COME_AMOUNT, come);
+        A().SetSaveInt(AppData::SAVEI_THIS_MONTH_SELL_AMOUNT, sold);
+        A().AddThisMonthSales(sales);
+        A().AddThisMonthMaterialCost(costs);
+        A().AddThisMonthCustomerReward(rewards);
+    }
+    void Draw() { gm::DrawMonthlyNews3(graphics.get()); }
+    // Grade frames drawn this pass, board order.
+    std::vector<int32_t> Grades() {
+        std::vector<int32_t> out;
+        for (const DrawCall& c : ctx.calls)
+            if (c.set == SpriteSet::Com && c.seb == 100)
+                out.push_back(c.frame);
+        ctx.calls.clear();
+        return out;
+    }
+
+    RecordingContext ctx;
+    std::vector<int32_t> sounds;
+    core::Ref<tovel::vanta::ui::Image> image;
+    core::Ref<tovel::vanta::ui::Graphics> graphics;
+};
+
+TEST_F(Report, JanuarysReportIsStoredAtIndexZeroOnce) {
+    shop::At(A(), 0, 0, 30);
+    Books(100, 50, 30000, 10000);
+    Draw();
+    EXPECT_EQ(WorldState::Get().salesAll2_[0], 20000);
+    A().AddThisMonthSales(5000);
+    Draw();
+    EXPECT_EQ(gm::GetProfit(0), 20000);
+    EXPECT_EQ(std::count(WorldState::Get().salesAll2_.begin(), WorldState::Get().salesAll2_.end(),
+                         kUnreported),
+              11);
+    ASSERT_FALSE(ctx.calls.empty());
+    EXPECT_EQ(ctx.calls[0].seb, 149);
+    EXPECT_EQ(ctx.calls[0].x, (240 - gm::kReportBoardWidth) / 2);
+    EXPECT_EQ(ctx.calls[0].y, 65);
+}
+
+TEST_F(Report, TheGradesAppearOneByOneAndGoAtFive) {
+    Books(5000, 5000, 5000000, 0);
+    struct Case {
+        int32_t hh, mm;
+        size_t shown;
+    };
+    const Case cases[] = {{1, 0, 0}, {1, 34, 1}, {2, 20, 2}, {3, 7, 3}, {3, 49, 4}, {5, 0, 0}};
+    for (const Case& c : cases) {
+        shop::At(A(), 4, c.hh, c.mm);
+        ctx.calls.clear();
+        Draw();
+        EXPECT_EQ(Grades().size(), c.shown) << c.hh << ":" << c.mm;
+    }
+}
+
+TEST_F(Report, ALossIsGradedZero) {
+    shop::At(A(), 4, 4, 0);
+    Books(0, 0, 1000, 5000);
+    EXPECT_EQ(gm::GetSouhyouProfit(), -4000);
+    EXPECT_EQ(AppData::CommaSeparate(gm::GetSouhyouProfit()).ToUtf8(), "-4,000");
+    Draw();
+    const auto g = Grades();
+    ASSERT_EQ(g.size(), 4u);
+    EXPECT_EQ(g[2], 0);
+}
+
+TEST_F(Report, AMonthPaysTotalPlusOneMedalsOnePerFrameWithSoundAndParticle) {
+    Books(5000, 5000, 5000000, 0);
+    shop::At(A(), 4, 4, 10);
+    const int32_t medals = A().GetMedal();
+    Draw();
+    const int32_t total = Grades().back();
+    ASSERT_GT(total, 0);
+    int32_t frames = 1;
+    while (A().GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH) > 1 && frames < 50) {
+        Draw();
+        ++frames;
+    }
+    EXPECT_EQ(frames, total + 1);
+    EXPECT_EQ(A().GetMedal() - medals, total + 1);
+    EXPECT_EQ(sounds, std::vector<int32_t>(size_t(total + 1), 27));
+    EXPECT_EQ(Burst().size(), size_t(total + 1));
+    EXPECT_EQ(Burst()[0].x_, 150.0f);
+    EXPECT_EQ(A().GetSaveInt(AppData::SAVEI_BEST_TOTAL_RANK), total);
+    Draw();
+    EXPECT_EQ(A().GetMedal() - medals, total + 1);
+}
+
+TEST_F(Report, APayoutCutShortPaysTheRestWhenTheBoardIsDrawnAgain) {
+    Books(5000, 5000, 5000000, 0);
+    shop::At(A(), 4, 4, 10);
+    const int32_t medals = A().GetMedal();
+    Draw();
+    Draw();
+    const int32_t owed = A().GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH);
+    // What the game record keeps goes on in a new world (a load).
+    WorldState::Reset();
+    Burst().clear();
+    while (A().GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH) > 1)
+        Draw();
+    EXPECT_EQ(A().GetMedal() - medals, 2 + owed - 1);
+}
+
+TEST_F(Report, TotalElevenOffersPlanFiftyOneOnce) {
+    ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t) { return kind == 3 ? 11 : 5; };
+    shop::At(A(), 4, 4, 10);
+    Draw();
+    EXPECT_EQ(WorldState::Get().investAvailable_[51], 1);
+    WorldState::Get().investAvailable_[51] = 0;
+    A().SetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH, 0);
+    Draw();
+    EXPECT_EQ(WorldState::Get().investAvailable_[51], 0);
+}
+
+TEST_F(Report, TheGradingProfitLeavesOutRewardsWhileTheYearsTableKeepsThem) {
+    shop::At(A(), 4, 0, 30);
+    Books(0, 0, 0, 1000, 6000);
+    Draw();
+    EXPECT_EQ(gm::GetSouhyouProfit(), -1000);
+    EXPECT_EQ(WorldState::Get().salesAll2_[4], 5000);
+}
+
+TEST_F(Report, ARemodelMonthIsNeitherGradedNorPaid) {
+    Books(5000, 5000, 5000000, 0);
+    WorldState::Get().nowReformMode_ = true;
+    shop::At(A(), 4, 4, 10);
+    const int32_t medals = A().GetMedal();
+    for (int32_t i = 0; i < 20; ++i)
+        Draw();
+    EXPECT_TRUE(ctx.calls.empty());
+    EXPECT_EQ(A().GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH), 0);
+    EXPECT_EQ(A().GetMedal(), medals);
+    EXPECT_EQ(WorldState::Get().salesAll2_[4], kUnreported);
+}
+
+TEST_F(Report, ThePlanGaugeIsFullFromOneHundred) {
+    struct Case {
+        int32_t state, filled;
+    };
+    const Case cases[] = {{3, 1}, {50, 19}, {99, 37}, {100, 37}, {102, 37}};
+    for (const Case& c : cases) {
+        WorldState::Get().investAvailable_.fill(0);
+        WorldState::Get().investAvailable_[8] = c.state;
+        graphics->SetColor(255, 255, 255);
+        graphics->FillRect(0, 0, 240, 300);
+        gm::DrawInvestProgressGauge(graphics.get(), 48, 200, 0, false);
+        graphics->RenderToImage();
+        int32_t green = 0;
+        for (int32_t x = 40; x < 110; ++x) {
+            const auto p = image->GetPixel(x, 248);
+            green += p.r < 0.05f && p.g > 0.95f && p.b > 0.7f && p.b < 0.85f;
+        }
+        EXPECT_EQ(green, c.filled) << c.state;
+    }
+}
+
+}  // namespace
+}  // namespace sweetshop::test
