@@ -2,6 +2,7 @@
 // the gift itself, one request per check.
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "framework/text/TextLayout.h"
 #include "game/data/Invest.h"
@@ -9,6 +10,7 @@
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
 #include "game/floor/Roster.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/MakingCalls.h"
 #include "game/screen/ProgressLinks.h"
 #include "game/state/WorldState.h"
@@ -295,20 +297,26 @@ Reward GetFriendRewardFromChara(int32_t id, int32_t times) {
 }
 
 void CheckHumanRequest() {
-    for (int32_t i = 0; i < kPoolSize; ++i) {
-        Human* h = PoolPerson(i);
-        if (!h || h->comeAmountLimit_ <= 0)
+    // Asked every tick for 85 persons: the pool is looked up once.
+    auto& pool = save::HeldWorld::Get().humans_;
+    const size_t n = std::min(pool.size(), size_t(kPoolSize));
+    for (size_t i = 0; i < n; ++i) {
+        save::SavedRecord* r = pool[i].get();
+        if (!r || typeid(*r) != typeid(Human))
             continue;
-        if (h->eatTime_ != 0 || h->effectFrame_[0] > 0 || h->flagClerk_)
+        Human& h = static_cast<Human&>(*r);
+        if (h.comeAmountLimit_ <= 0)
             continue;
-        const int32_t levels[4] = {h->requestLvA_, h->requestLvB_, h->requestLvC_, h->requestLvD_};
-        const bool done[4] = {h->requestDoneA_, h->requestDoneB_, h->requestDoneC_,
-                              h->requestDoneD_};
-        for (int32_t k = 0; k < 4; ++k)
-            if (h->money_lv_ >= levels[k] && !done[k]) {
-                Carry(*h, k + 1);
-                return;
-            }
+        const int32_t lv = h.money_lv_;
+        const int32_t k = !h.requestDoneA_ && lv >= h.requestLvA_   ? 0
+                          : !h.requestDoneB_ && lv >= h.requestLvB_ ? 1
+                          : !h.requestDoneC_ && lv >= h.requestLvC_ ? 2
+                          : !h.requestDoneD_ && lv >= h.requestLvD_ ? 3
+                                                                    : -1;
+        if (k < 0 || h.eatTime_ != 0 || h.effectFrame_[0] > 0 || h.flagClerk_)
+            continue;
+        Carry(h, k + 1);
+        return;
     }
 }
 

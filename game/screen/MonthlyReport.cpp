@@ -107,8 +107,11 @@ void DrawMonthlyNews3(Graphics* g, bool, bool) {
                   g3 = links.MonthlyGrade(2, profit);
     const int32_t total = links.MonthlyGrade(3, g1 + g2 + g3);
     const int32_t month = app.GetSaveInt(AppData::SAVEI_MONTH);
-    AppData::DrawNumImage(g, SEB_NUM_MONTH, month == 0 ? 12 : month,
-                          AppData::IsJapaneseStyle() ? 105 : 88, 72, Graphics::ANCHOR_RIGHT);
+    // Without a Graphics (a run that only keeps the books) nothing is drawn,
+    // but the month is still graded and paid.
+    if (g)
+        AppData::DrawNumImage(g, SEB_NUM_MONTH, month == 0 ? 12 : month,
+                              AppData::IsJapaneseStyle() ? 105 : 88, 72, Graphics::ANCHOR_RIGHT);
     if (t >= 18000)
         return;
     const struct {
@@ -149,7 +152,8 @@ void DrawMonthlyNews3(Graphics* g, bool, bool) {
     }
     ctx.DrawImage(g, SpriteSet::Combo, 0, 143, 149);
     ctx.DrawSeb(g, SpriteSet::Com, 159, 151, SEB_NUM_PAYOUT, 10);
-    AppData::DrawNumImage(g, SEB_NUM_PAYOUT, total + 1, 168, 150, Graphics::ANCHOR_LEFT);
+    if (g)
+        AppData::DrawNumImage(g, SEB_NUM_PAYOUT, total + 1, 168, 150, Graphics::ANCHOR_LEFT);
 }
 
 void DrawMonthlyNewsOnlyString(Graphics* g, bool black) {

@@ -83,6 +83,7 @@ class ProgressTest : public VisitTest {
 
   public:  // the tables' set-ups reach these
     using VisitTest::A;
+    using VisitTest::Game;
     Neighbours neighbours;
     Windows windows;
     std::vector<int32_t> materials, owned;

@@ -221,5 +221,24 @@ TEST_F(Report, ThePlanGaugeIsFullFromOneHundred) {
     }
 }
 
+TEST_F(Report, TheMenusPlanBoxShowsWhileAPlanRuns) {
+    auto box = [this] {
+        std::vector<std::pair<int32_t, int32_t>> out;  // seb, frame
+        for (const DrawCall& c : ctx.calls)
+            out.emplace_back(c.seb, c.frame);
+        ctx.calls.clear();
+        return out;
+    };
+    gm::DrawInvestProgress(graphics.get());
+    EXPECT_TRUE(box().empty());
+    WorldState::Get().investAvailable_[8] = 3;
+    WorldState::Get().investAvailable_[30] = 150;  // the last running one is shown
+    gm::DrawInvestProgress(graphics.get());
+    using P = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(box(), (std::vector<P>{P{188, 0}, P{58, 13}}));
+    EXPECT_EQ(graphics->GetOriginFX(), 0.0f);
+    EXPECT_EQ(graphics->GetOriginFY(), 0.0f);
+}
+
 }  // namespace
 }  // namespace sweetshop::test
