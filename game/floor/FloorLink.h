@@ -73,6 +73,10 @@ class FloorLink : public main::FloorCalls {
 
     // ---- progression (Progress.h): the customers' requests.
     void CheckHumanRequest() override;
+
+    // ---- tasting (EatTables.cpp): the eat-in tables and their gauges.
+    void DrawSucretOnTableAll(tovel::vanta::ui::Graphics* g) override;
+    void DrawSucretOnTableAllGauge(tovel::vanta::ui::Graphics* g) override;
 };
 
 // At start-up: the floor behind the shop screen's calls, the persons behind

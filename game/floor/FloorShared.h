@@ -42,6 +42,23 @@ struct FloorShared {
                              LIKE_SLOT_2_Y = 200, LIKE_SLOT_3_X = 129, LIKE_SLOT_3_Y = 216,
                              LIKE_SLOT_4_X = 183, LIKE_SLOT_4_Y = 216;
 
+    // ---- tasting: the judge being judged (one at a time; the values above
+    // that the judge shares assume it). Claimed by a judge's arrival
+    // (InitAllLikeFrame), let go by ResetJudging.
+    const void* judgedNow_ = nullptr;
+    // True when no other judge holds the judging; a debug build asserts it
+    // wherever a judge scores or reacts.
+    bool IsTheJudge(const void* judge) const { return !judgedNow_ || judgedNow_ == judge; }
+    // The making screen's reset at a visit's start: the bonus, the added
+    // flags, the announce counter and the claim.
+    void ResetJudging() {
+        dendou_bonus_amount_ = 0;
+        like_added_1 = like_added_2 = like_added_3 = like_added_4 = false;
+        sousouCount_ = 0;
+        judgedNow_ = nullptr;
+    }
+    // ---- end of tasting
+
     std::array<bool, size_t(ScriptFault::Count)> logged{};
     // Logs the fault the first time this world meets it.
     void LogOnce(ScriptFault fault, const char16_t* what);

@@ -638,6 +638,80 @@ class Human final : public save::SavedRecord,
     void InitGoHome();
     void DoGoHomeAndDelete();
 
+    // ---- tasting: the hall-of-fame judge's likes, judging and effects
+    // (Likes.cpp, Dendou.cpp, DendouEffects.cpp). The judge is driven by the
+    // making screen, one judge at a time.
+    // One like slot's fields, slot 1 .. 4.
+    struct LikeSlot {
+        int32_t &frame, &x, &y, &kind, &attackFrame;
+    };
+    LikeSlot Slot(int32_t n);
+    static bool& LikeAdded(int32_t n);
+    int32_t CulcLikePoint(int32_t kind) const;
+    int32_t CulcLikeSlot(int32_t id);
+    int32_t CulcLikeSlotBeforeFulfill(int32_t slotId);
+    int32_t CulcLikeFireAmount();
+    void AddNewLikeFrame(int32_t kind, int32_t frame, int32_t strId, bool impact, int32_t wait);
+    void AddNewLikeFrame(int32_t kind, int32_t frame, int32_t strId, bool impact) {
+        AddNewLikeFrame(kind, frame, strId, impact, 0);
+    }
+    void AddNewLikeFrame(int32_t kind, int32_t frame, int32_t strId) {
+        AddNewLikeFrame(kind, frame, strId, false, 0);
+    }
+    bool CheckWaitAddNewLike();
+    void InitAllLikeFrame();
+    void DrawMoveLikeFrame(const main::Paint& g);
+
+    static constexpr int32_t DENDOU_STR_ID_HASEI_ASOUSOU = 1, DENDOU_STR_ID_HURRY = 2,
+                             DENDOU_STR_ID_SAITEN_EAT_3_POOR = 12, DENDOU_STR_ID_LIKE_REVEAL_1 = 39,
+                             DENDOU_STR_ID_LIKE_REVEAL_4 = 42, DENDOU_STR_ALL = 43;
+    // The balloon's text of an id 0 .. 42 (before translation); null outside.
+    static const char16_t* DendouString(int32_t id);
+    int32_t GetDendouSaitenPoint(int32_t no, bool yuragiOn);
+    int32_t GetAllDendouSaitenPoint(bool yuragiOn);
+    void DendouSaitenTalk(int32_t no);
+    int32_t CheckDendouMaterialLike(const data::Material& mate);
+    int32_t GetDendouTalkId(const data::Material& mate);
+    void SetDendouLikeComment(int32_t likeAmount);
+    void SetDendouMainLikeComment(int32_t likeAmount);
+    void InitDendouLike();
+    void CulcDendouLike(int32_t nowLikeKind);
+    void SetDendouEatLimit() { dendouEatLimit_ = 5; }
+    int32_t GetManzokuYosou() const { return 0; }
+    static bool CheckExtraJudge(int32_t head) {
+        return (head >= 85 && head <= 99) || head == 102 || head == 105;
+    }
+    static bool CheckExtraJudgeMotipon(int32_t head) { return head == 104; }
+    static void AddDendouBonus(int32_t add);
+    static void InitDendouBonus();
+    static int32_t GetDendouBonus();
+    static int32_t CulcDendouBonusFire();
+    void SetDendouFukidashi(int32_t id, int32_t frame, int32_t wait) {
+        SetDendouFukidashi(id, frame, wait, false);
+    }
+    void SetDendouFukidashi(int32_t id, int32_t frame, int32_t wait, bool impact);
+    static bool CheckHaseiString(int32_t id) { return id == DENDOU_STR_ID_HASEI_ASOUSOU; }
+    void DrawDendouFukidashi(const main::Paint& g);
+    void DrawDendouFukidashiAll(const main::Paint& g);
+    void UpdateDendouLimited();
+
+    void UpdateEmitDendouEffect();
+    void DrawEffectBurstDendou(const main::Paint& g);
+    void SetDendouUpHanabi(int32_t x, int32_t y);
+    void InitDendouUpHanabi() { dendouManzokuUpHanabiFrame_.fill(-1); }
+    void UpdateDendouUpHanabi();
+    void DrawDendouUpHanabi(const main::Paint& g) const;
+    void SetHanabi() { drawHanabi_ = 13; }
+    void UpdateHanabi() { drawHanabi_ -= drawHanabi_ > 0 ? 1 : 0; }
+    void DrawHanabi(const main::Paint& g) const;
+    void SetSpecialHanabi() { drawSpecialHanabi_ = 17; }
+    void UpdateSpecialHanabi() { drawSpecialHanabi_ -= drawSpecialHanabi_ > 0 ? 1 : 0; }
+    void DrawSpecialHanabi(const main::Paint& g) const;
+    void SetFlash() { flash_ = 8; }
+    void DendouDraw(const main::Paint& g);
+    void DrawDendouFire(const main::Paint& g, int32_t amount) const;
+    // ---- end of tasting
+
   private:
     ScriptStep RunHead();
     bool Walk(const ScriptRow& row);

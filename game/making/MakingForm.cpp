@@ -10,6 +10,7 @@
 #include "framework/render/Offscreen.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/floor/FloorShared.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -192,6 +193,8 @@ bool MakingForm::Init() {
     s.adjustLogCamera_ = false;
     o.D_Chara_1.ClearScript();
     o.D_Chara_1.InitInstance();
+    // The judge's shared values start over with each visit.
+    floor::FloorShared::Get().ResetJudging();
     s.frameSkipMakingForm_ = 1;
     InitCameraAll();
     // 13. The house-ad banner is the promotion layer's; none until it lands.

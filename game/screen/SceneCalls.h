@@ -32,7 +32,8 @@ class SceneCalls {
     virtual int32_t SurfaceHeight();
 
     // The floor's overlays over the sorted scene.
-    virtual void DrawSucretOnTableAllGauge(Graphics* /*g*/) {}
+    // Default: the floor's (FloorCalls).
+    virtual void DrawSucretOnTableAllGauge(Graphics* g);
     virtual void DrawAllFukidashi(Graphics* /*g*/) {}
     virtual void DrawAllTrendGauge(Graphics* /*g*/) {}
     virtual void DrawRareMochiEffect(Graphics* /*g*/, int32_t /*v*/) {}

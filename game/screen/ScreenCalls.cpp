@@ -68,6 +68,10 @@ void ScreenWindows::Open(GameForm& form, const core::Ref<SubForm>& window, int32
     form.Push(window);
 }
 
+void SceneCalls::DrawSucretOnTableAllGauge(Graphics* g) {
+    FloorCalls::Get().DrawSucretOnTableAllGauge(g);
+}
+
 void SceneCalls::Draw(GameForm& form, Graphics* g) {
     AppData& app = *AppData::GetInstance();
     const WorldState& w = WorldState::Get();

@@ -11,6 +11,10 @@
 
 #include "game/state/WorldState.h"
 
+namespace tovel::vanta::ui {
+class Graphics;
+}  // namespace tovel::vanta::ui
+
 namespace game::main {
 
 class GameForm;
@@ -141,6 +145,11 @@ class FloorCalls {
     virtual int32_t GetAvailableCustomerAmount() { return 0; }
     virtual int32_t GetAbsolutelyComeAvailableId() { return -1; }
     virtual void RemoveDough() {}
+
+    // ---- the eat-in tables drawn in the scene, and their smile gauges over
+    // it (GameForm::DrawSucretOnTableAll, DrawSucretOnTableAllGauge).
+    virtual void DrawSucretOnTableAll(tovel::vanta::ui::Graphics* /*g*/) {}
+    virtual void DrawSucretOnTableAllGauge(tovel::vanta::ui::Graphics* /*g*/) {}
 
     static FloorCalls& Get() { return *Slot(); }
     static void Install(FloorCalls* calls);

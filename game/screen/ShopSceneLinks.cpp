@@ -1,6 +1,7 @@
 #include "game/screen/ShopSceneLinks.h"
 
 #include "game/data/ShopObjects.h"
+#include "game/screen/ShopCalls.h"
 #include "game/state/WorldState.h"
 
 namespace game::main {
@@ -16,6 +17,9 @@ void ShopSceneLinks::DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int
         case Part::SucretOnConveyor:
             for (data::TempSucret& s : shop.sucretOnConveyor)
                 s.Draw(g);
+            return;
+        case Part::SucretOnTableAll:
+            FloorCalls::Get().DrawSucretOnTableAll(g);
             return;
         case Part::DoughAll:
             for (size_t i = shop.doughStock_.size(); i-- > 0;) {

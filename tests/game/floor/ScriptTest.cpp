@@ -185,14 +185,17 @@ TEST_F(ScriptTest, TheJudgeOrdersAfterTenFramesAndNoBalloon) {
     h.Script();
     EXPECT_EQ(h.scriptLength_, 2) << "a balloon showing holds the order";
     h.dendouFukidashi_ = -1;
-    h.dendouFukidashiStringId_ = Human::DENDOU_STR_ID_GOTISOUSAMA;
     h.Script();
     EXPECT_EQ(h.orderFrame_, 0);
+    EXPECT_EQ(h.like_1_kind, LIKE_KIND_CREAM) << "the like is told";
+    EXPECT_GE(h.dendouFukidashiStringId_, 39);
     ASSERT_EQ(h.scriptLength_, 1);
     EXPECT_EQ(h.state_, Human::STATE_DENDOU_SAITEN) << "the judging runs in the same update";
     EXPECT_TRUE(h.notBeHurry_);
-    EXPECT_EQ(h.eatReaction_, Human::REACTION_SMILE);
+    EXPECT_EQ(h.eatReaction_, 0);
+    h.dendouFukidashiStringId_ = Human::DENDOU_STR_ID_GOTISOUSAMA;
     h.Script();
+    EXPECT_EQ(h.eatReaction_, Human::REACTION_SMILE);
     EXPECT_EQ(h.scriptLength_, 1) << "judging holds until the queue is cleared";
 }
 

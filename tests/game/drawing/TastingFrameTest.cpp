@@ -1,0 +1,256 @@
+// The tasting on the headless host over the generated content sets: a
+// hall-of-fame judge with four likes tasting a sweet, driven by the scripted
+// making screen, a picture every 20 frames from its arrival to the last
+// note; and the shop at noon with all four eat-in tables in use. Pictures go
+// to the test's folder (and to $SWEETSHOP_TASTING_FRAMES, a folder) to look
+// at. Persons are boxes until the person drawing lands.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "framework/render/Canvas.h"
+#include "framework/render/Offscreen.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/ResourceSettings.h"
+#include "game/floor/Dendou.h"
+#include "game/floor/FloorLink.h"
+#include "game/floor/Roster.h"
+#include "game/save/SaveParts.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ScreenWorld.h"
+#include "game/screen/ShopSceneLinks.h"
+#include "game/state/AppData.h"
+#include "game/state/Painter.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/floor/TastingStandIn.h"
+#include "tests/game/screen/ShopHarness.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::floor::Human;
+using game::main::AppData;
+using game::main::GameForm;
+using game::main::WorldState;
+using tovel::vanta::ui::Canvas;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::ResourceManager;
+
+core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return nullptr;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
+    auto set = core::New<ResourceManager>();
+    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
+    return set;
+}
+
+// A person as a box standing on its feet.
+void Box(Graphics* g, int32_t x, int32_t y, int32_t rgb) {
+    g->FillRect(float(x - 6), float(y - 26), 12, 26, int32_t(0xFF000000u | uint32_t(rgb)));
+}
+
+class People final : public game::main::ShopSceneLinks {
+  public:
+    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
+                  int32_t frame) override {
+        if (part == Part::Human)
+            Box(g, x, y, 0x3F51B5 + id * 0x0A0000);
+        else
+            ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
+    }
+};
+
+class TastingFrames : public ::testing::Test {
+  protected:
+    TastingFrames() {
+        game::main::GameContext::Rebuild();
+        game::main::StateLinks::Reset();
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+    }
+    ~TastingFrames() override {
+        if (target)
+            target->Dispose();
+        target = nullptr;
+        screen = nullptr;
+        game::main::SceneLinks::Install(nullptr);
+        game::main::FloorCalls::Install(nullptr);
+        game::floor::DendouLinks::Reset();
+        game::save::RecordKinds::Reset();
+        WorldState::Reset();
+        game::main::StateLinks::Reset();
+        game::main::GameContext::Rebuild();
+    }
+    bool Load() {
+        const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
+        auto& c = game::main::GameContext::Current();
+        c.resCom_ = LoadSet(data / "com.dat");
+        c.resBack_ = LoadSet(data / "back.dat");
+        c.resFurniture_ = LoadSet(data / "furniture.dat");
+        c.resBox_ = LoadSet(data / "box.dat");
+        c.resEffect_ = LoadSet(data / "effect.dat");
+        c.resShelf_ = LoadSet(data / "shelf.dat");
+        c.resMaterial_ = LoadSet(data / "material.dat");
+        if (!c.resCom_ || !c.resBack_ || !c.resFurniture_ || !c.resBox_ || !c.resEffect_ ||
+            !c.resShelf_ || !c.resMaterial_)
+            return false;
+        app = AppData::Create({});
+        app->InitSystemSaveData();
+        app->SetSaveData(AppData::NewSaveData());
+        shop::NewGame(*app);
+        game::save::RecordKinds::Reset();
+        game::floor::CreateAllCharaData();
+        game::main::StateLinks::Get().saveGame = [](bool) {};
+        return true;
+    }
+    void Save(rendertest::Rig& rig, const std::string& name) {
+        rig.host.SaveFramePng(rig.dir.path() + "/" + name);
+        if (const char* out = std::getenv("SWEETSHOP_TASTING_FRAMES"))
+            rig.host.SaveFramePng(std::string(out) + "/" + name);
+    }
+
+    core::Ref<AppData> app;
+    core::Ref<GameForm> screen;
+    core::Ref<tovel::vanta::ui::Offscreen> target;
+};
+
+int32_t Count(rendertest::Rig& rig, uint32_t rgb, int x0, int y0, int x1, int y1) {
+    int32_t n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += rig.Rgb(x, y) == rgb;
+    return n;
+}
+
+TEST_F(TastingFrames, AWholeTastingEveryTwentyFrames) {
+    rendertest::Rig rig(240, 300);
+    ASSERT_TRUE(Load());
+    Human judge;
+    judge.frame_ = 0;
+    game::floor::DendouLinks::Get().drawBody = [](Human& h, const game::main::Paint& g) {
+        g->SetColor(int32_t(0xFF8D6E63u));
+        g->FillRect(float(h.GetDrawX() - 8), float(h.GetDrawY() - 32), 16, 32);
+    };
+    MakingStandIn making(judge);
+    making.Arrive({game::floor::LIKE_KIND_SWEET, game::floor::LIKE_KIND_CHOCOLATE,
+                   game::floor::LIKE_KIND_FRUITY, game::floor::LIKE_KIND_CREAM});
+    auto& sweet = game::data::Sweets::GetInstance();
+    int32_t frame = 0, saved = 0, balloons = 0;
+    auto step = [&] {
+        making.Frame();
+        rig.ClearScreen(0xFFF3E0);
+        Graphics* g = Canvas::GetInstance()->BeginPaint();
+        ASSERT_NE(g, nullptr);
+        // The plate and the gauge the notes fill.
+        g->FillRect(100, 180, 110, 6, int32_t(0xFFBDBDBDu));
+        g->FillRect(8, 8, 224, 10, int32_t(0xFF424242u));
+        g->FillRect(10, 10, float(std::min(220, MakingStandIn::Points() * 220 / 600)), 6,
+                    int32_t(0xFFE91E63u));
+        making.Draw(g);
+        Canvas::GetInstance()->EndPaint();
+        if (judge.dendouFukidashiWait_ == 0 && judge.dendouFukidashiFrame_ > 0)
+            ++balloons;
+        if (frame % 20 == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "tasting_%04d.png", frame);
+            Save(rig, name);
+            ++saved;
+        }
+        ++frame;
+    };
+    while (judge.like_4_frame == -1 && frame < 600)
+        step();
+    for (int32_t f = 0; f < 60; ++f)
+        step();
+    for (int32_t id : {20, 35, 61, 44}) {
+        making.Place(id);
+        for (int32_t f = 0; f < 60; ++f)
+            step();
+    }
+    sweet.sweet_ = 5;
+    sweet.chocolate_ = 2;
+    sweet.fruit_ = 2;
+    sweet.cream_ = 3;
+    Human::AddDendouBonus(100);
+    making.Taste();
+    while (!MakingStandIn::Done() && frame < 2000)
+        step();
+    ASSERT_TRUE(MakingStandIn::Done());
+    EXPECT_GT(saved, 20);
+    EXPECT_GT(balloons, 100);
+    EXPECT_GT(MakingStandIn::Points(), 450);
+    // The full gauge's pink, the judge's box.
+    EXPECT_GT(Count(rig, 0xE91E63u, 0, 0, 240, 30), 500);
+    EXPECT_GT(Count(rig, 0x8D6E63u, 0, 150, 80, 230), 100);
+}
+
+TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {
+    rendertest::Rig rig(240, 300);
+    ASSERT_TRUE(Load());
+    People people;
+    game::floor::FloorLink floor;
+    game::main::SceneLinks::Install(&people);
+    game::main::FloorCalls::Install(&floor);
+    screen = core::New<GameForm>();
+    shop::At(*app, 5, 12, 0);
+    struct Seat {
+        int32_t id, x, pieces, drink, finished;
+    };
+    const Seat seats[4] = {{30, Human::TABLE0_X, 3, Human::DRINK_COFFEE, 0},
+                           {31, Human::TABLE1_X, 1, Human::DRINK_MELON, 0},
+                           {32, Human::TABLE2_X, 2, Human::DRINK_COFFEE, 1},
+                           {33, Human::TABLE3_X, 0, Human::DRINK_MELON, 0}};
+    for (int32_t t = 0; t < 4; ++t) {
+        const Seat& s = seats[t];
+        Human& h = *game::floor::PoolPerson(s.id);
+        WorldState::Get().eatTableAvailable[size_t(t)] = s.id;
+        h.exist_ = true;
+        h.x_ = float(s.x);
+        h.y_ = float(Human::TABLE0_Y);
+        h.state_ = Human::STATE_EAT;
+        h.nowEatTableID_ = t;
+        h.purchaseSweetsID_ = 10 + 7 * t;
+        h.purchaseAmount_ = s.pieces;
+        h.eatInDrinkFlag_ = !s.finished;
+        h.eatInDrinkFinishFlag_ = s.finished;
+        h.drinkKind_ = s.drink;
+        h.frame_ = 6 + 5 * t;
+        h.eatResult_ = 45 - 5 * t;
+        h.nowEatUpSatisfaction_ = 300 + 100 * t;
+        h.satisfaction_ = 500 + 100 * t;
+        h.lvUPThisTurn_ = t == 3;
+    }
+    target = tovel::vanta::ui::Offscreen::CreateOffscreen(
+        [this](Graphics* g, tovel::vanta::ui::Offscreen* o) {
+            return screen->RenderGameScreen(g, o);
+        },
+        &GameForm::StaticRender, &GameForm::GameScreenLayout, 0, 1);
+    game::main::ScreenWorld::Get().offGameScreen_ = target;
+    target->Render();
+    WorldState::Get().VIEW_W = 240;
+    WorldState::Get().VIEW_H = 276;
+    rig.ClearScreen(0x202830);
+    Graphics* g = Canvas::GetInstance()->BeginPaint();
+    ASSERT_NE(g, nullptr);
+    game::main::SceneCalls::Get().Draw(*screen, g);
+    Canvas::GetInstance()->EndPaint();
+    Save(rig, "shop_1200_tables.png");
+    // The four trays and the gauges' bars.
+    EXPECT_GT(Count(rig, 0xA1887Fu, 0, 150, 240, 300), 40);
+    EXPECT_GT(Count(rig, 0xFFBE4Bu, 0, 150, 240, 300), 10);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
