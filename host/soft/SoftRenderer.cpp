@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/soft/Jpeg.h"
 #include "host/soft/Png.h"
@@ -20,6 +21,10 @@ uint32_t Over(uint32_t s, uint32_t d, uint32_t k) {
     };
     const uint32_t a = k + ((d >> 24) * ik + 127) / 255;
     return ch(0) | ch(8) | ch(16) | (a << 24);
+}
+
+bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
+    return std::memcmp(&a, &b, sizeof(ScreenVertex)) == 0;
 }
 
 }  // namespace
@@ -274,8 +279,17 @@ void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> ve
     const size_t n = scratch_.size();
     switch (type) {
         case PrimitiveType::Triangles:
-            for (size_t i = 0; i + 2 < n; i += 3) {
-                RasterTriangle(dc, scratch_[i], scratch_[i + 1], scratch_[i + 2]);
+            for (size_t i = 0; i + 2 < n;) {
+                // A quad sent as (a, b, c) (a, c, d), as the framework sends its
+                // rectangles, takes the rectangle path when it is one.
+                if (i + 5 < n && SameVertex(scratch_[i + 3], scratch_[i]) &&
+                    SameVertex(scratch_[i + 4], scratch_[i + 2])) {
+                    RasterQuad(dc, scratch_[i], scratch_[i + 1], scratch_[i + 2], scratch_[i + 5]);
+                    i += 6;
+                } else {
+                    RasterTriangle(dc, scratch_[i], scratch_[i + 1], scratch_[i + 2]);
+                    i += 3;
+                }
             }
             break;
         case PrimitiveType::Quads:

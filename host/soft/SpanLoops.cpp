@@ -608,6 +608,50 @@ __attribute__((target("avx2"))) inline __m256i Bilinear8(const int* texels, int 
     return LerpPixels(LerpPixels(t11, t01, wx), LerpPixels(t10, t00, wx), wy);
 }
 
+// An untextured opaque fill: one colour stored where the depth test passes.
+template <bool DTest, bool DWrite>
+__attribute__((target("avx2"))) void FillAvx2(const DrawContext& dc, const Span* spans, int count,
+                                              uint32_t colour) {
+    Surface& t = *dc.target;
+    const __m256i c = _mm256_set1_epi32(int(colour));
+    const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 vdz = _mm256_set1_ps(dc.dx.z);
+    for (int i = 0; i < count; ++i) {
+        const int y = spans[i].y, x0 = spans[i].x0, x1 = spans[i].x1;
+        const size_t row = size_t(y) * size_t(t.width);
+        int* px = reinterpret_cast<int*>(t.pixels.data() + row);
+        float* dp = (DTest || DWrite) ? t.depth.data() + row : nullptr;
+        const __m256 vz0 = _mm256_set1_ps(spans[i].at.z);
+        for (int x = x0; x <= x1; x += 8) {
+            const int left = x1 - x + 1;
+            const bool full = left >= 8;
+            const __m256i lane = full ? _mm256_set1_epi32(-1)
+                                      : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), laneIndex);
+            if constexpr (!DTest && !DWrite) {
+                if (full) {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + x), c);
+                } else {
+                    _mm256_maskstore_epi32(px + x, lane, c);
+                }
+                continue;
+            }
+            __m256i pass = lane;
+            const __m256 zv = _mm256_add_ps(
+                vz0, _mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(float(x - x0)), step), vdz));
+            const __m256 dv = full ? _mm256_loadu_ps(dp + x) : _mm256_maskload_ps(dp + x, lane);
+            if constexpr (DTest) {
+                pass =
+                    _mm256_and_si256(pass, _mm256_castps_si256(_mm256_cmp_ps(zv, dv, _CMP_LE_OQ)));
+            }
+            if constexpr (DWrite) {
+                _mm256_maskstore_ps(dp + x, pass, zv);
+            }
+            _mm256_maskstore_epi32(px + x, pass, c);
+        }
+    }
+}
+
 template <bool Tex, bool Filter, int BlendMode, bool DTest, bool DWrite>
 __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span* spans, int count) {
     // The setup is shared by all rows: sprites are short rows, many of them.
@@ -621,6 +665,17 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
     const Attribs& first = spans[0].at;  // the colour is flat across the batch
     const int16_t cr = texOnly ? 255 : toByte(first.r), cg = texOnly ? 255 : toByte(first.g);
     const int16_t cb = texOnly ? 255 : toByte(first.b), ca = texOnly ? 255 : toByte(first.a);
+    if constexpr (!Tex) {
+        // An opaque flat fill blends to its own colour: no need to read the target.
+        if (BlendMode == kNoBlend || ca == 255) {
+            if ((dc.alphaLo > 0 || dc.alphaHi < 255) && (ca < dc.alphaLo || ca > dc.alphaHi)) {
+                return;
+            }
+            const uint32_t colour =
+                uint32_t(cr) | uint32_t(cg) << 8 | uint32_t(cb) << 16 | uint32_t(ca) << 24;
+            return FillAvx2<DTest, DWrite>(dc, spans, count, colour);
+        }
+    }
     const bool white = (cr & cg & cb & ca) == 255;
     const __m256i color16 =
         _mm256_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca);

@@ -670,6 +670,55 @@ TEST_F(SoftRaster, WideAndNarrowLoopsGiveIdenticalPixels) {
     }
 }
 
+TEST_F(SoftRaster, RectanglesSentAsTrianglePairsAndOpaqueFillsMatchTheTrianglePath) {
+    // The framework sends its rectangles as (a, b, c) (a, c, d) under an alpha-blended
+    // state: those take the rectangle path and, when opaque, a store without blending.
+    // Drawn one triangle at a time with a colour that varies (below one 8-bit step) they
+    // take the edge walk and the blending one-pixel loop; coverage and opaque colours
+    // must not differ.
+    std::vector<uint32_t> results[2];
+    int64_t rects[2] = {0, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+        Reset({0.3f, 0.6f, 0.9f, 1});
+        std::mt19937 r2(23);
+        std::uniform_real_distribution<float> pos(-6, 14), col(0, 1);
+        const int64_t before = Stats().rects;
+        for (int i = 0; i < 60; ++i) {
+            Material m;
+            m.state = RenderState::AlphaBlended();
+            m.state.depthWrite = (i % 2) == 0;
+            const float x = std::round(pos(r2)), y = std::round(pos(r2)), z = -float(80 - i);
+            const float w = 1 + float(r2() % 15), h = 1 + float(r2() % 9);
+            // Every third one half transparent, every fifth slanted (not a rectangle).
+            const Color c{col(r2), col(r2), col(r2), i % 3 == 0 ? 0.5f : 1.0f};
+            const Color c1 = pass == 0 ? c : Color{c.r, c.g + 0.0001f, c.b, c.a};
+            const float slant = i % 5 == 0 ? 2.0f : 0.0f;
+            const Vertex a{x, y, z, 0, 0, c}, b{x + w, y + slant, z, 0, 0, c1},
+                cc{x + w, y + h, z, 0, 0, c}, d{x, y + h, z, 0, 0, c1};
+            if (pass == 0) {
+                const Vertex v[6] = {a, b, cc, a, cc, d};
+                gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
+            } else {
+                const Vertex t1[3] = {a, b, cc}, t2[3] = {a, cc, d};
+                gfx.DrawPrimitives(PrimitiveType::Triangles, t1, m);
+                gfx.DrawPrimitives(PrimitiveType::Triangles, t2, m);
+            }
+        }
+        rects[pass] = Stats().rects - before;
+        results[pass].resize(256);
+        gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
+    }
+    EXPECT_GT(rects[0], 30);
+    EXPECT_EQ(rects[1], 0);
+    // The half-transparent ones may round one step apart between the loops.
+    for (int i = 0; i < 256; ++i) {
+        for (int sh = 0; sh < 32; sh += 8) {
+            const int a = int((results[0][i] >> sh) & 0xff), b = int((results[1][i] >> sh) & 0xff);
+            ASSERT_LE(std::abs(a - b), 1) << "pixel " << i << " channel " << sh / 8;
+        }
+    }
+}
+
 TEST_F(SoftRaster, FilteredLoopAgreesWithTheGeneralOne) {
     // Bilinear on the one-pixel loop (clamp) against the float loop (repeat), with texture
     // coordinates where the two addressing modes take the same taps.
