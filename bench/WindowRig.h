@@ -27,6 +27,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/boot/ViewArt.h"
 #include "tools/content/ContentBuild.h"
 
 namespace windowrig {
@@ -82,6 +83,7 @@ class Workload {
         game::main::WorldState::Get().titleNow_ = false;
         GameView::SetInstance(&view);
         GameView::ResetForTest();
+        sweetshop::test::LoadViewArt();  // the page arrows and buttons, as the game loads them
         view.SetLocation(0, 0);
         view.SetSize(240, 300);
         view.SetScaleRatio(100);

@@ -340,6 +340,7 @@ TEST_F(RecordStoreTest, BrokenDumpsWriteNothing) {
         std::vector<uint8_t> v = {uint8_t(rc >> 24), uint8_t(rc >> 16),  uint8_t(rc >> 8),
                                   uint8_t(rc),       uint8_t(len >> 24), uint8_t(len >> 16),
                                   uint8_t(len >> 8), uint8_t(len)};
+        v.reserve(v.size() + bytes.size());  // keeps GCC 12's -O3 bounds warning quiet
         v.insert(v.end(), bytes.begin(), bytes.end());
         return v;
     };
