@@ -223,10 +223,28 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
         main::SaveI slot;
         int32_t lo, hi;
     };
+    // The interior styles installed and reserved (-1 none) frame the shop's
+    // pictures and the selection windows' lists: within the part's styles.
     static constexpr IntRange kIntRanges[] = {{SAVEI_ENTRY_AWARD, 0, 12},
                                               {SAVEI_BEFORE_LOGIN_DAY, 0, 31},
                                               {SAVEI_NOW_LOGIN_DAY, 0, 31},
-                                              {SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0, INT32_MAX}};
+                                              {SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0, INT32_MAX},
+                                              {SAVEI_INTERIOR_SHUTTER, 0, 7},
+                                              {SAVEI_INTERIOR_GENKAN, 0, 7},
+                                              {SAVEI_INTERIOR_YANE, 0, 7},
+                                              {SAVEI_INTERIOR_HASHIRA, 0, 7},
+                                              {SAVEI_INTERIOR_HISASHI, 0, 7},
+                                              {SAVEI_INTERIOR_KADAN, 0, 7},
+                                              {SAVEI_INTERIOR_TABLE, 0, 7},
+                                              {SAVEI_INTERIOR_INNER_SHOP, 0, 8},
+                                              {SAVEI_RESERVE_INTERIOR_SHUTTER, -1, 7},
+                                              {SAVEI_RESERVE_INTERIOR_GENKAN, -1, 7},
+                                              {SAVEI_RESERVE_INTERIOR_YANE, -1, 7},
+                                              {SAVEI_RESERVE_INTERIOR_HASHIRA, -1, 7},
+                                              {SAVEI_RESERVE_INTERIOR_HISASHI, -1, 7},
+                                              {SAVEI_RESERVE_INTERIOR_KADAN, -1, 7},
+                                              {SAVEI_RESERVE_INTERIOR_TABLE, -1, 7},
+                                              {SAVEI_RESERVE_INTERIOR_INNER_SHOP, -1, 8}};
     for (const IntRange& r : kIntRanges) {
         const int32_t v = r.slot < save.ints.size() ? save.ints[r.slot] : r.lo;
         if (v < r.lo || v > r.hi) {

@@ -1,19 +1,26 @@
 // The customer card (kind 32): the discovered customers paged through, or
-// the one tapped on the floor.
+// the one tapped on the floor; and the notice of a new customer (kind 56).
 
 #include <algorithm>
 
+#include "framework/core/StringUtil.h"
+#include "framework/lang/Language.h"
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
+#include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
+#include "game/data/Character.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/state/AppData.h"
+#include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
 #include "game/windows/KindRegistry.h"
+#include "game/windows/OwnedWindows.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
@@ -46,7 +53,7 @@ bool Browsing() {
     return HumanId() < 0;
 }
 
-const floor::Human* Shown(const SubForm& w) {
+floor::Human* Shown(const SubForm& w) {
     if (!Browsing())
         return floor::PoolPerson(HumanId());
     if (w.page_ < 0 || w.page_ >= gCount)
@@ -59,8 +66,11 @@ String Num(int64_t v) {
     return String(parts::NumText(v, buf).view());
 }
 
+void ForgetFavourite();
+
 bool SetupCustomerData(SubForm& w) {
     w.page_ = 0;
+    ForgetFavourite();
     gCount = AvailableCustomers(gList);
     return true;
 }
@@ -87,9 +97,168 @@ bool UpdateCustomerData(SubForm& w) {
     return true;
 }
 
+// A text format moves and sizes a text outside Japanese only.
+void Formatted(const Paint& g, std::u16string_view format, const String& s, int32_t x, int32_t y,
+               int32_t anchor, int32_t colour) {
+    if (main::MyFormBase::Jp()) {
+        parts::Text(g, s, x, y, anchor, colour);
+        return;
+    }
+    const auto* lf = tovel::vanta::ui::TextFormat::Create(parts::Lit(format));
+    const int32_t size = lf->GetFont(), kept = g->FontSize();
+    if (size != -1 && size != kept)
+        g->SetFontSize(size);
+    parts::Text(g, s, int32_t(lf->GetX(float(x))), int32_t(lf->GetY(float(y))),
+                lf->GetAnchor(anchor), colour);
+    if (size != -1 && size != kept)
+        g->SetFontSize(kept);
+}
+
+void DrawBackImage(const Paint& g, int32_t image, int32_t x, int32_t y, bool centred);
+
+// The portrait, the friend and new marks and the requests fulfilled.
+void DrawPortrait(SubForm& w, const Paint& g, floor::Human& h) {
+    SubForm::FillRect(g, 25, 82, 72, 37, tables::ColorOfRGB(181, 162, 85));
+    g->PushClip(26, 83, 70, 35);
+    DrawBackImage(g, 25, -62, 39, false);
+    if (ShopWindowLinks::Get().drawPerson)
+        ShopWindowLinks::Get().drawPerson(g, h, 61, 113);
+    g->PopClip();
+    const int32_t blink = w.frame_ / 10 % 2;
+    if (h.CheckFriend()) {
+        parts::Sprite(g, parts::COM, 63, 86, 264, blink);
+        parts::Sprite(g, parts::COM, 16, 62, 265, 0);
+    }
+    if (main::WorldState::Get().CheckNewKyakuId(h.id_))
+        parts::Sprite(g, parts::COM, 15, 61 + blink, 148, 0);
+    const int32_t given = h.GetGivePresentAmount();
+    for (int32_t i = 0; i < 4; ++i)
+        parts::Sprite(g, parts::COM, 163 + 15 * i, 59, 181, i < given ? 1 : 0);
+}
+
+// What the customer likes: the kind of sweets, the sweetness and texture.
+void DrawLiking(const Paint& g, const floor::Human& h) {
+    parts::Sprite(g, parts::EFFECT, 21, 117, 17, 0);
+    parts::Sprite(g, parts::COM, 135, 140, 189, 0);
+    const int32_t t = data::Character::GetCharaLikeType(h.id_);
+    parts::Sprite(g, parts::BOX, 142, 158, 0, t);
+    static CachedText kind;
+    const String& name = kind.Get(t, [t] { return data::Character::GetNameFromKind(t); });
+    const int32_t light = tables::ColorOfRGB(160, 140, 119), dark = tables::ColorOfRGB(42, 37, 33);
+    if (main::MyFormBase::Jp()) {
+        parts::Text(g, name, 182, 157, Graphics::ANCHOR_CENTER, light);
+        parts::Text(g, name, 182, 156, Graphics::ANCHOR_CENTER, dark);
+    } else {
+        const int32_t kept = g->FontSize();
+        g->SetFontSize(8);
+        const int32_t anchor = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
+        g->DrawTextBox(name, 156, 154, 50, 18, light, 0, anchor);
+        g->DrawTextBox(name, 156, 153, 50, 18, dark, 0, anchor);
+        g->SetFontSize(kept);
+    }
+    if (Graphics* gr = g->GetGraphics()) {
+        data::Sweets::DrawSweetIcon(gr, h.likeSweets_.sweet_, 143, 174);
+        data::Sweets::DrawTexIcon(gr, h.likeSweets_.tex_, 143, 191);
+    }
+    parts::Sprite(g, parts::COM, 167, 174, 141, data::Sweets::GetSweetSeb(h.likeSweets_.sweet_));
+    parts::Sprite(g, parts::COM, 167, 191, 142, data::Sweets::GetTexSeb(h.likeSweets_.tex_));
+}
+
+// The recipe the customer likes best, looked up when the card shows
+// someone new (the recipes do not change while it is open).
+const floor::Human* gFavouriteOf = nullptr;
+
+data::Sweets& Favourite(floor::Human& h) {
+    static data::Sweets copy;
+    if (gFavouriteOf != &h) {
+        h.GetMostLikeSucretFromRecipe().CopySweets(copy);
+        gFavouriteOf = &h;
+    }
+    return copy;
+}
+
+void ForgetFavourite() {
+    gFavouriteOf = nullptr;
+}
+
+void DrawFavourite(const Paint& g, floor::Human& h) {
+    data::Sweets& best = Favourite(h);
+    if (!ShowsFavourite(h.nowLookSucretUpSatisfaction))
+        return;
+    if (Graphics* gr = g->GetGraphics())
+        best.DrawSucretDetailCustomerLike(gr, 19, g->GetOriginY() + 42);
+    static CachedText likes;
+    const String& suffix = likes.Get(0, [] { return main::MyFormBase::LT(String(u" が好き")); });
+    const int32_t grey = tables::ColorOfRGB(22, 22, 22), blue = tables::COLOR_TEXT_BLUE;
+    if (tovel::vanta::util::Language::GetLanguageCode() == parts::Lit(u"en-US")) {
+        Formatted(g, u"11,,+1", suffix, 58, 128, Graphics::ANCHOR_RIGHT, blue);
+        g->DrawTextBox(best.name_, 59, 128, 160, 12, grey, 0, 0);
+        return;
+    }
+    const int32_t w1 = g->StringWidth(suffix), w2 = g->StringWidth(best.name_);
+    Formatted(g, u"11,,+1", best.name_, 142 - w1, 128, Graphics::ANCHOR_CENTER, grey);
+    Formatted(g, u"11,,+1", suffix, 142 + w2 / 2 - w1, 128, Graphics::ANCHOR_LEFT, blue);
+}
+
 void DrawCustomerStep(SubForm& w, Graphics* g) {
     w.DrawMedalInfo(g, 0, 0);
     DrawCustomerData(w, g);
+}
+
+// ---- the new customer
+
+constexpr int32_t kJingleYorokobi = 9;
+constexpr int32_t RESCOM_SEB_NEXT_PAGE = 10;
+constexpr int32_t kCloseFrame = 50;
+
+floor::Human* NewCustomer() {
+    auto& person = SubForm::Shared().manage.nowNewCustomer_;
+    return dynamic_cast<floor::Human*>(person.get());
+}
+
+bool UpdateNewCustomer(SubForm& w) {
+    w.frame_ = update::Next(w.frame_);
+    if (w.textLay_)
+        w.textLay_->Frame();
+    update::Animate(RESCOM_SEB_NEXT_PAGE);
+    auto& core = SubForm::Shared().core;
+    if (core.nowPlaySoundYet && core.playSoundRest_ > 0) {
+        core.playSoundRest_ -= 1;
+        core.nowPlaySoundYet = false;
+        core.jingle_ = kJingleYorokobi;
+    }
+    if (!update::Pulse(w, CanvasInput::KEY_SELECT))
+        return true;
+    if (w.textLay_ && !w.textLay_->IsEnd()) {
+        w.textLay_->Flush();
+        return true;
+    }
+    w.textIdx_ += 1;
+    if (w.textIdx_ < w.textAry_.size()) {
+        if (w.textLay_)
+            w.textLay_->SetText(w.textAry_[w.textIdx_]);
+        return true;
+    }
+    // The last page stays up until frame 50: a press before only gets there.
+    w.textIdx_ = std::max(0, int32_t(w.textAry_.size()) - 1);
+    if (w.frame_ > kCloseFrame)
+        w.Pop();
+    else
+        w.frame_ = kCloseFrame;
+    return true;
+}
+
+void DrawBackImage(const Paint& g, int32_t image, int32_t x, int32_t y, bool centred) {
+    auto* back = AppData::Context().resBack_.get();
+    if (!back || image < 0 || image >= back->img.Length() || !back->img[image])
+        return;
+    auto* picture = back->img[image].get();
+    const int32_t w = picture->GetWidth(), h = picture->GetHeight();
+    g->DrawImage(picture, float(centred ? x - w / 2 : x), float(y), 0, 0, w, h);
+}
+
+void DrawNewCustomerStep(SubForm& w, Graphics* g) {
+    DrawNewCustomer(w, g);
 }
 
 }  // namespace
@@ -123,27 +292,37 @@ void DrawParamWaku(const Paint& g, int32_t x, int32_t y) {
 }
 
 void DrawCustomerData(SubForm& w, const Paint& g) {
-    const floor::Human* h = Shown(w);
-    String title = main::MyFormBase::LT(String(u"お客情報"));
-    if (Browsing())
-        title = main::MyFormBase::LT(String(u"お客情報 <0>/<1>"))
-                    .Replace(String(u"<0>"), Num(w.page_ + 1))
-                    .Replace(String(u"<1>"), Num(gCount));
-    AppData::DrawWindow(g, 220, 180, 10, title);
+    floor::Human* h = Shown(w);
+    // The card draws every frame: its texts are made again only on a change.
+    static CachedText title, moneyCaption, levelCaption, money, noFavourite;
+    const int64_t page = Browsing() ? (int64_t(w.page_) + 1) * 128 + gCount : -1;
+    AppData::DrawWindow(g, 220, 180, 10, title.Get(page, [&] {
+        if (!Browsing())
+            return main::MyFormBase::LT(String(u"お客情報"));
+        return main::MyFormBase::LT(String(u"お客情報 <0>/<1>"))
+            .Replace(String(u"<0>"), Num(w.page_ + 1))
+            .Replace(String(u"<1>"), Num(gCount));
+    }));
     AppData::DrawBox(g, 18, 78, 220, 216);
     if (!h)
         return;
     w.SetDeleteNewBufKyaku(h->id_);
-    parts::Text(g, tovel::vanta::ui::TextLayout::Literal(h->name_), 120, 63,
-                Graphics::ANCHOR_CENTER, kBlack);
+    static String nameOf, nameShown;
+    if (nameShown.IsNull() || !(nameOf == h->name_)) {
+        nameOf = h->name_;
+        nameShown = tovel::vanta::ui::TextLayout::Literal(h->name_);
+    }
+    DrawPortrait(w, g, *h);
+    Formatted(g, u",-20", nameShown, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
     DrawParamWaku(g, 102, 82);
     DrawParamWaku(g, 102, 100);
-    parts::Text(g, main::MyFormBase::LT(String(u"所持金")), 126, 86, Graphics::ANCHOR_CENTER,
-                tables::COLOR_TEXT_BLUE);
-    parts::Text(g, main::MyFormBase::LT(String(u"満足Lv.")), 126, 104, Graphics::ANCHOR_CENTER,
-                tables::COLOR_TEXT_BLUE);
-    parts::Text(g, Num(CustomerMoneyShown(*h)) + String(u"Ｇ"), 209, 86, Graphics::ANCHOR_RIGHT,
-                kBlack);
+    parts::Text(g, moneyCaption.Get(0, [] { return main::MyFormBase::LT(String(u"所持金")); }), 126,
+                86, Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_BLUE);
+    parts::Text(g, levelCaption.Get(0, [] { return main::MyFormBase::LT(String(u"満足Lv.")); }),
+                126, 104, Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_BLUE);
+    const int64_t shownMoney = CustomerMoneyShown(*h);
+    parts::Text(g, money.Get(shownMoney, [&] { return Num(shownMoney) + String(u"Ｇ"); }), 209, 86,
+                Graphics::ANCHOR_RIGHT, kBlack);
     AppData::DrawNumImage(g, 58, h->money_lv_, 167, 105, Graphics::ANCHOR_CENTER);
     SubForm::FillRect(g, 179, 107, 30, 6, tables::ColorOfRGB(218, 196, 211));
     SubForm::FillRect(g, 180, 108, 28, 4, tables::ColorOfRGB(86, 0, 8));
@@ -154,15 +333,61 @@ void DrawCustomerData(SubForm& w, const Paint& g) {
     }
     if (Browsing() && gCount > 1)
         parts::PageArrows(g, w.frame_, 47);
+    DrawLiking(g, *h);
     SubForm::FillRect(g, 29, 144, 103, 62, tables::ColorOfRGB(180, 94, 53));
     SubForm::FillRect(g, 30, 145, 101, 60, tables::ColorOfRGB(255, 255, 255));
+    DrawFavourite(g, *h);
     if (!ShowsFavourite(h->nowLookSucretUpSatisfaction))
         parts::Text(g,
-                    main::MyFormBase::LT(String(u"好きな<0>がありません"),
-                                         main::MyFormBase::LT(String(u"商品ﾚｼﾋﾟ"))),
+                    noFavourite.Get(0,
+                                    [] {
+                                        return main::MyFormBase::LT(
+                                            String(u"好きな<0>がありません"),
+                                            main::MyFormBase::LT(String(u"商品ﾚｼﾋﾟ")));
+                                    }),
                     120, 128, Graphics::ANCHOR_CENTER, tables::ColorOfRGB(22, 22, 22));
     if (!Browsing())
         parts::TapRow(g, main::GameView::ID_KEYCLICK, 0, 0, 240, 300, main::GameView::KEYID_SOFT2);
+}
+
+core::Ref<SubForm> MakeNewCustomerForm(const String& text, floor::Human& tempHuman) {
+    auto w = main::owned::MakeManageWindow(WindowKinds::TYPE_NEW_CUSTOMER);
+    w->select_ = 0;
+    w->textAry_ = tovel::vanta::util::StringUtil::Split(text, String(u"\t"));
+    w->textIdx_ = 0;
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, tables::ColorOfRGB(7, 7, 7), 4, text);
+    if (w->textAry_.size() > 0)
+        w->textLay_->SetText(w->textAry_[0]);
+    w->textLay_->SetColor(tables::ColorOfRGB(37, 35, 54));
+    auto person = core::New<floor::Human>();
+    person->SetCharacter(data::Character(tempHuman.id_));
+    person->id_ = tempHuman.id_;
+    person->exist_ = true;
+    person->direction_ = floor::Human::DIRECTION_DOWN;
+    SubForm::Shared().manage.nowNewCustomer_ = person;
+    SubForm::Shared().core.playSoundRest_ += 1;
+    return w;
+}
+
+void DrawNewCustomer(SubForm& w, const Paint& g) {
+    AppData::DrawWindow(g, 204, 172, 10, main::MyFormBase::LT(String(u"新しいお客")));
+    AppData::DrawBox(g, 26, 63, 213, 190);
+    g->PushClip(31, 70, 178, 78);
+    DrawBackImage(g, 25, 31, 70, false);
+    DrawBackImage(g, 26, 120, 76, true);
+    if (floor::Human* h = NewCustomer(); h && ShopWindowLinks::Get().drawPerson)
+        ShopWindowLinks::Get().drawPerson(g, *h, 119, 118);
+    g->PopClip();
+    // The text is revealed downwards over the first 40 frames.
+    g->PushClip(28, 105, 182, float(std::min<int64_t>(int64_t(w.frame_) + 44, 400)));
+    if (w.textLay_)
+        if (Graphics* gr = g->GetGraphics())
+            w.textLay_->Draw(*gr, 28, 145);
+    g->PopClip();
+    if (!w.textLay_ || w.textLay_->IsEnd()) {
+        parts::Sprite(g, parts::COM, 201, 208, RESCOM_SEB_NEXT_PAGE, 0);
+        parts::CommandArea(g, 0, 0, 240, 300);
+    }
 }
 
 void RegisterCustomerKinds() {
@@ -170,6 +395,8 @@ void RegisterCustomerKinds() {
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupCustomerData, {WindowKinds::TYPE_CUSTOMER_DATA});
     r.Update(6, &UpdateCustomerData, {WindowKinds::TYPE_CUSTOMER_DATA});
     r.Draw(2, &DrawCustomerStep, {WindowKinds::TYPE_CUSTOMER_DATA});
+    r.Update(1, &UpdateNewCustomer, {WindowKinds::TYPE_NEW_CUSTOMER});
+    r.Draw(3, &DrawNewCustomerStep, {WindowKinds::TYPE_NEW_CUSTOMER});
 }
 
 }  // namespace game::manage

@@ -267,6 +267,11 @@ void DrawShelfInfo(SubForm& w, const Paint& g) {
     parts::Text(g, Lt(u"棚を変更"), 81, 203, Graphics::ANCHOR_CENTER, kBlack);
     parts::Text(g, Lt(u"商品変更"), 159, 203, Graphics::ANCHOR_CENTER, kBlack);
     parts::DecideMarker(g, 113 + 82 * w.select_, 209);
+    // A tap on a button chooses it and decides.
+    if (Graphics* gr = g->GetGraphics())
+        for (int32_t b = 0; b < 2; ++b)
+            main::GameView::AddTouch(gr, main::GameView::ID_DLGCMD, 40 + 80 * b, 194, 80, 30,
+                                     SubForm::VALUE_SELECT + b);
 }
 
 void DrawChangeShelf(SubForm& w, const Paint& g) {

@@ -357,6 +357,7 @@ void RegisterShopWindowKinds() {
     RegisterInvestKinds();
     RegisterShelfKinds();
     RegisterCustomerKinds();
+    RegisterInteriorKinds();
 }
 
 void InstallShopWindowKinds() {

@@ -20,6 +20,26 @@ class Human;
 
 namespace game::manage {
 
+// A text a window draws every frame, made again only when its key (what it
+// shows, with the language) changes, so a steady frame allocates nothing.
+class CachedText {
+  public:
+    template <class Make>
+    const core::String& Get(int64_t key, Make make) {
+        const int64_t k = key * 64 + Language();
+        if (k != key_ || text_.IsNull()) {
+            text_ = make();
+            key_ = k;
+        }
+        return text_;
+    }
+
+  private:
+    static int64_t Language();
+    int64_t key_ = -1;
+    core::String text_;
+};
+
 // The longest shop name, kept where the name is stored as well as in the
 // entry panel (the clear points copy it and the rankings may send it).
 inline constexpr int32_t SHOP_NAME_MAX = 14;
@@ -66,6 +86,10 @@ struct ShopWindowLinks {
         openNamePanel;
     // The shop screen's removal of a shelf from sale; false when refused.
     std::function<bool(int32_t slot)> removeShelf;
+    // A person's figure (Human::Draw at animation frame 0, the floor-drawing
+    // part); unset, the new-customer notice shows no figure.
+    std::function<void(const main::Paint& g, floor::Human& person, int32_t x, int32_t y)>
+        drawPerson;
     static ShopWindowLinks& Get();
     static void Reset();
 };
@@ -104,6 +128,22 @@ int32_t SatisfactionGaugeWidth(int32_t satisfaction);
 bool ShowsFavourite(int32_t upSatisfaction);
 void DrawParamWaku(const main::Paint& g, int32_t x, int32_t y);
 void DrawCustomerData(main::SubForm& w, const main::Paint& g);
+// The new-customer notice (kind 56): text pages split on TAB, the display
+// person made from tempHuman's character, one more jingle pending.
+core::Ref<main::SubForm> MakeNewCustomerForm(const core::String& text, floor::Human& tempHuman);
+void DrawNewCustomer(main::SubForm& w, const main::Paint& g);
+
+// Interior selection (kinds 78 to 81 and 84 to 87): the part's owned
+// styles in ascending order (rebuilt at every draw and update, no heap),
+// where a window starts (the reserved style, else the installed one, counted
+// among the owned styles below it), the moving backdrop and the window.
+inline constexpr int32_t INTERIOR_STYLES_MAX = 9;
+int32_t OwnedInteriorStyles(int32_t type, std::array<int32_t, INTERIOR_STYLES_MAX>& ids);
+int32_t InteriorStartPosition(int32_t type);
+void DrawReformLoop(main::SubForm& w, const main::Paint& g);
+// The same, only the tiles that reach into area (x, y, w, h).
+void DrawReformLoop(main::SubForm& w, const main::Paint& g, const std::array<int32_t, 4>& area);
+void DrawSelectInterior(main::SubForm& w, const main::Paint& g, int32_t type);
 
 void DrawShopInfoWindow(main::SubForm& w, const main::Paint& g);
 void DrawInvestWindow(main::SubForm& w, const main::Paint& g);
@@ -112,6 +152,7 @@ void RegisterShopWindowKinds();
 void RegisterInvestKinds();
 void RegisterShelfKinds();
 void RegisterCustomerKinds();
+void RegisterInteriorKinds();
 void InstallShopWindowKinds();
 
 }  // namespace game::manage

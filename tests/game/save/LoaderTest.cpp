@@ -287,6 +287,31 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          [](AppData&, const LoadReport& r) {
              EXPECT_EQ(r.error.ToUtf8(), "save int 102 out of range: 13");
          }},
+        {"a roof style of 8",
+         [](Property& p) { p.ints[SAVEI_INTERIOR_YANE] = 8; },
+         {},
+         LoadResult::Failed,
+         1,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "save int 148 out of range: 8");
+         }},
+        {"an inner shop style of 8 and a reserved one of 9",
+         [](Property& p) {
+             p.ints[SAVEI_INTERIOR_INNER_SHOP] = 8;
+             p.ints[SAVEI_RESERVE_INTERIOR_INNER_SHOP] = 9;
+         },
+         {},
+         LoadResult::Failed,
+         1,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "save int 163 out of range: 9");
+         }},
+        {"no table set reserved",
+         [](Property& p) { p.ints[SAVEI_RESERVE_INTERIOR_TABLE] = -1; },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetReserveInteriorTable(), -1); }},
         {"pending lottery medals of -3",
          [](Property& p) { p.ints[SAVEI_SLOT_GET_MEDAL_ESTIMATE] = -3; },
          {},

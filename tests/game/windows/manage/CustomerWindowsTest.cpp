@@ -3,10 +3,14 @@
 // to show.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "framework/render/CanvasInput.h"
+#include "game/data/Character.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
+#include "game/state/GameContext.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -105,6 +109,117 @@ TEST_F(CustomerWindowsTest, GaugeWidthAndFavouriteThreshold) {
         EXPECT_EQ(am::SatisfactionGaugeWidth(c.satisfaction), c.width) << c.satisfaction;
     EXPECT_FALSE(am::ShowsFavourite(99));
     EXPECT_TRUE(am::ShowsFavourite(100));
+}
+
+TEST_F(CustomerWindowsTest, TheCardMarksAFriendTheRequestsDoneAndALikedKind) {
+    // Each common set cut from a texture of its own: the frame tells which.
+    auto com = SpriteSets::Make(300, 6);
+    const std::pair<int32_t, int32_t> sets[] = {{264, 1}, {265, 2}, {148, 3}, {181, 4}, {189, 5}};
+    for (auto [seb, tex] : sets)
+        SpriteSets::Put(*com, seb, SpriteSets::Cells(2, 8, 8, tex));
+    game::main::GameContext::Current().resCom_ = com;
+    auto box = SpriteSets::Make(1, 1);
+    SpriteSets::Put(*box, 0, SpriteSets::Cells(78, 8, 7, 0));
+    game::main::GameContext::Current().resBox_ = box;
+    auto drawn = [](const RecordingPainter& p, int32_t tex) {
+        std::vector<std::string> out;
+        const std::string name = "image #" + std::to_string(tex) + " ";
+        for (const auto& c : p.Only(name)) {
+            float x, y, u;
+            std::sscanf(c.c_str() + name.size(), "%f %f %f", &x, &y, &u);
+            out.push_back(std::to_string(int(u) / 10) + "@" + std::to_string(int(x)) + "," +
+                          std::to_string(int(y)));
+        }
+        return out;
+    };
+    for (int32_t id : {30, 77}) {
+        Discover(id);
+        Person(id)->requestDoneA_ = Person(id)->requestDoneC_ = true;
+        SubForm* w = Open(WindowKinds::TYPE_CUSTOMER_DATA);
+        SubForm::Shared().core.humanId_ = id;  // the one tapped on the floor
+        w->frame_ = 10;
+        RecordingPainter p;
+        am::DrawCustomerData(*w, p);
+        const bool friendly = id >= 75;
+        EXPECT_EQ(drawn(p, 1),
+                  friendly ? std::vector<std::string>{"1@63,86"} : std::vector<std::string>{})
+            << id;
+        EXPECT_EQ(drawn(p, 2).size(), friendly ? 1u : 0u) << id;
+        EXPECT_EQ(drawn(p, 4),
+                  (std::vector<std::string>{"1@163,59", "1@178,59", "0@193,59", "0@208,59"}))
+            << "two of four requests done";
+        EXPECT_EQ(drawn(p, 5), (std::vector<std::string>{"0@135,140"}));
+        const int32_t kind = game::data::Character::GetCharaLikeType(id);
+        EXPECT_EQ(drawn(p, 0), (std::vector<std::string>{std::to_string(kind) + "@142,158"}));
+        const std::string name = game::data::Character::GetNameFromKind(kind).ToUtf8();
+        if (!name.empty()) {
+            EXPECT_EQ(p.Only("text " + name).size(), 2u) << "the kind's name over its shadow";
+        }
+        manager->RemoveAllForms();
+    }
+    game::main::GameContext::Current().resCom_ = nullptr;
+    game::main::GameContext::Current().resBox_ = nullptr;
+}
+
+// ---- the new customer (kind 56)
+
+TEST_F(CustomerWindowsTest, TheNewCustomerClosesOnlyOnAPressAfterFrameFifty) {
+    for (const int32_t waited : {0, 60}) {
+        SubForm* w = Open(am::MakeNewCustomerForm(String(u"さくらさんが<br>来店"), *Person(30)));
+        Step();
+        Decide();  // the page shown at once
+        EXPECT_EQ(TopKind(), WindowKinds::TYPE_NEW_CUSTOMER);
+        Steps(waited);
+        const int32_t before = w->frame_;
+        Decide();
+        if (before + 1 > 50) {
+            EXPECT_NE(TopKind(), WindowKinds::TYPE_NEW_CUSTOMER) << waited;
+        } else {
+            EXPECT_EQ(w->frame_, 50) << "an early press only brings the close nearer";
+            EXPECT_EQ(TopKind(), WindowKinds::TYPE_NEW_CUSTOMER);
+            Decide();
+            EXPECT_NE(TopKind(), WindowKinds::TYPE_NEW_CUSTOMER);
+        }
+        manager->RemoveAllForms();
+    }
+}
+
+TEST_F(CustomerWindowsTest, TheNewCustomerPagesAndItsPersonFacesFront) {
+    Person(41)->name_ = String(u"ゆき");
+    SubForm* w = Open(am::MakeNewCustomerForm(String(u"一\t二"), *Person(41)));
+    ASSERT_EQ(w->textAry_.size(), 2);
+    auto* shown = dynamic_cast<game::floor::Human*>(SubForm::Shared().manage.nowNewCustomer_.get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, Person(41)) << "a display person of its own";
+    EXPECT_EQ(shown->id_, 41);
+    EXPECT_TRUE(shown->exist_);
+    EXPECT_EQ(shown->direction_, game::floor::Human::DIRECTION_DOWN);
+    Steps(2);  // a one-letter page is written at once
+    Decide();
+    EXPECT_EQ(w->textIdx_, 1) << "the second page";
+    Steps(2);
+    Decide();
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_NEW_CUSTOMER) << "the last page waits for frame 50";
+    EXPECT_EQ(w->frame_, 50);
+}
+
+TEST_F(CustomerWindowsTest, TwoStackedNewCustomersPlayTwoJingles) {
+    auto& core = SubForm::Shared().core;
+    core.playSoundRest_ = 0;
+    core.nowPlaySoundYet = true;
+    std::vector<int32_t> played;
+    StateLinks::Get().setJingle = [&played](int32_t jingle, int32_t) { played.push_back(jingle); };
+    Open(am::MakeNewCustomerForm(String(u"一"), *Person(30)));
+    Open(am::MakeNewCustomerForm(String(u"二"), *Person(31)));
+    EXPECT_EQ(core.playSoundRest_, 1) << "the top one took the first";
+    Step();
+    EXPECT_EQ(played, std::vector<int32_t>{9});
+    Top()->frame_ = 60;
+    Decide();
+    Decide();  // the top one closes
+    Steps(2);
+    EXPECT_EQ(played, (std::vector<int32_t>{9, 9}));
+    EXPECT_EQ(core.playSoundRest_, 0);
 }
 
 }  // namespace
