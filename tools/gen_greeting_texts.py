@@ -11,7 +11,7 @@ file and line.
 """
 import sys
 
-from gentext import u16, write_if_changed
+from gentext import content_lines, u16, write_if_changed
 
 FIRST, LAST = 21, 74
 
@@ -19,20 +19,16 @@ FIRST, LAST = 21, 74
 def main():
     out_path, src = sys.argv[1], sys.argv[2]
     rows = []
-    with open(src, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.lstrip().startswith("#"):
-                continue
-            parts = line.split("\t")
-            if len(parts) != 2 or not parts[0].isdigit():
-                sys.exit("%s:%d: expected ID<TAB>text" % (src, n))
-            want = FIRST + len(rows)
-            if int(parts[0]) != want:
-                sys.exit("%s:%d: expected id %d" % (src, n, want))
-            if not parts[1]:
-                sys.exit("%s:%d: empty greeting" % (src, n))
-            rows.append(parts[1].replace("\\t", "\t"))
+    for n, line in content_lines(src):
+        parts = line.split("\t")
+        if len(parts) != 2 or not parts[0].isdigit():
+            sys.exit("%s:%d: expected ID<TAB>text" % (src, n))
+        want = FIRST + len(rows)
+        if int(parts[0]) != want:
+            sys.exit("%s:%d: expected id %d" % (src, n, want))
+        if not parts[1]:
+            sys.exit("%s:%d: empty greeting" % (src, n))
+        rows.append(parts[1].replace("\\t", "\t"))
     if len(rows) != LAST - FIRST + 1:
         sys.exit("%s: expected ids %d to %d" % (src, FIRST, LAST))
     text = ["#pragma once",

@@ -17,22 +17,13 @@ import re
 import os
 import sys
 
-from gentext import u16, write_if_changed
-
-
-def read_lines(path):
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.lstrip().startswith("#"):
-                continue
-            yield n, line
+from gentext import content_lines, u16, write_if_changed
 
 
 def person_names(content):
     path = os.path.join(content, "persons", "names.txt")
     names = {}
-    for n, line in read_lines(path):
+    for n, line in content_lines(path):
         parts = line.split("\t")
         if len(parts) != 2 or not parts[0].isdigit() or not parts[1]:
             sys.exit("%s:%d: expected id<TAB>name" % (path, n))
@@ -115,7 +106,7 @@ def talk_tables(content):
     folder = os.path.join(content, "talk")
     lists, members = {}, []
     path = os.path.join(folder, "members.txt")
-    for n, line in read_lines(path):
+    for n, line in content_lines(path):
         where = "%s:%d" % (path, n)
         if line.startswith("@"):
             key, _, values = line[1:].partition("=")
@@ -134,7 +125,7 @@ def talk_tables(content):
         index[name] = i
     texts = {}
     path = os.path.join(folder, "texts.txt")
-    for n, line in read_lines(path):
+    for n, line in content_lines(path):
         where = "%s:%d" % (path, n)
         parts = line.split("\t")
         if len(parts) not in (2, 3) or (len(parts) == 3 and parts[2] != "spaced"):
@@ -149,7 +140,7 @@ def talk_tables(content):
         texts[parts[0]] = (unescape(parts[1], where), spaced)
     talks = []
     path = os.path.join(folder, "talk_list.txt")
-    for n, line in read_lines(path):
+    for n, line in content_lines(path):
         talks.append(unescape(line, "%s:%d" % (path, n)))
 
     decls = "".join(

@@ -11,30 +11,22 @@ full-width space; a bad line stops the build with its file and line.
 import re
 import sys
 
-from gentext import u16, write_if_changed
-
-
-def camel(name):
-    return "".join(part.capitalize() for part in name.split("_"))
+from gentext import camel, content_lines, u16, write_if_changed
 
 
 def main():
     out_path, src = sys.argv[1], sys.argv[2]
     rows = []
-    with open(src, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.lstrip().startswith("#"):
-                continue
-            parts = line.split("\t")
-            if len(parts) != 2 or not re.fullmatch(r"[A-Z][A-Z0-9_]*", parts[0]):
-                sys.exit("%s:%d: expected NAME<TAB>text" % (src, n))
-            if not parts[1].startswith("\u3000"):
-                sys.exit("%s:%d: an article opens with the full-width space" % (src, n))
-            for para in parts[1].split("<br>"):
-                if not para.startswith("\u3000"):
-                    sys.exit("%s:%d: every paragraph opens with the full-width space" % (src, n))
-            rows.append((parts[0], parts[1]))
+    for n, line in content_lines(src):
+        parts = line.split("\t")
+        if len(parts) != 2 or not re.fullmatch(r"[A-Z][A-Z0-9_]*", parts[0]):
+            sys.exit("%s:%d: expected NAME<TAB>text" % (src, n))
+        if not parts[1].startswith("\u3000"):
+            sys.exit("%s:%d: an article opens with the full-width space" % (src, n))
+        for para in parts[1].split("<br>"):
+            if not para.startswith("\u3000"):
+                sys.exit("%s:%d: every paragraph opens with the full-width space" % (src, n))
+        rows.append((parts[0], parts[1]))
     text = ["#pragma once", "// Generated from content/news/articles.txt by tools/gen_news_texts.py.",
             "", "namespace game::main::news_texts {", ""]
     for name, article in rows:

@@ -1,7 +1,23 @@
-"""What the text and table generators share: C++ literals and writing a
-generated file only when its contents change (so nothing rebuilds for
-nothing)."""
+"""What the text and table generators share: reading a content file's
+lines, C++ literals and names, and writing a generated file only when its
+contents change (so nothing rebuilds for nothing)."""
 import os
+
+
+def content_lines(path):
+    """(line number, line) of each line of a content file, without its line
+    end; blank lines and '#' comment lines are skipped."""
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            yield n, line
+
+
+def camel(name):
+    """SOME_NAME -> SomeName, for the generated constants."""
+    return "".join(part.capitalize() for part in name.split("_"))
 
 
 def u16(text):
