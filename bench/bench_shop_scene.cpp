@@ -30,6 +30,7 @@
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace {
@@ -39,19 +40,6 @@ using game::main::GameForm;
 using game::main::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-
-core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        std::abort();
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-    return set;
-}
 
 // Twenty people, each with four particles, and three clerks.
 struct Floor final : game::main::FloorCalls {
@@ -91,13 +79,8 @@ struct ShopFrame {
         game::main::SceneLinks::Install(&art);
         game::main::FloorCalls::Install(&floor);
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-        auto& c = game::main::GameContext::Current();
-        c.resCom_ = LoadSet(data / "com.dat");
-        c.resBack_ = LoadSet(data / "back.dat");
-        c.resFurniture_ = LoadSet(data / "furniture.dat");
-        c.resBox_ = LoadSet(data / "box.dat");
-        c.resEffect_ = LoadSet(data / "effect.dat");
-        c.resShelf_ = LoadSet(data / "shelf.dat");
+        if (!sweetshop::test::LoadShopSets(data))
+            std::abort();
         app = AppData::Create({});
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());

@@ -22,6 +22,7 @@
 #include "framework/text/Balloon.h"
 #include "game/boot/FormWindow.h"
 #include "game/state/AppData.h"
+#include "tests/game/drawing/BuiltSets.h"
 
 namespace sweetshop::test {
 
@@ -52,11 +53,11 @@ class DrawingScene {
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = assets / "Data";
-        com = Set(data / "com.dat", true);
-        back = Set(data / "back.dat", true);
-        furniture = Set(data / "furniture.dat", true);
-        box = Set(data / "box.dat", true);
-        frameworkSet = Set(data / "razeduda", false);
+        com = LoadBuiltSet(data / "com.dat", true);
+        back = LoadBuiltSet(data / "back.dat", true);
+        furniture = LoadBuiltSet(data / "furniture.dat", true);
+        box = LoadBuiltSet(data / "box.dat", true);
+        frameworkSet = LoadBuiltSet(data / "razeduda", false);
         if (!com || !back || !furniture || !box || !frameworkSet)
             return false;
         auto& c = game::main::GameContext::Current();
@@ -158,23 +159,6 @@ class DrawingScene {
     std::array<int32_t, 4> blueBox{}, grayBox{}, selected{}, grey{};
     std::array<int32_t, 2> track{}, bar{};
     int32_t digitsTop = 0;
-
-  private:
-    static core::Ref<ResourceManager> Set(const std::filesystem::path& file, bool scrambled) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            return nullptr;
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        if (scrambled) {
-            // The asset reader's repeating XOR with the record key.
-            const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-            for (size_t i = 0; i < bytes.size(); ++i)
-                bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-        }
-        auto set = core::New<ResourceManager>();
-        set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-        return set;
-    }
 };
 
 }  // namespace sweetshop::test

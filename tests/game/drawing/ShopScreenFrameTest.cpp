@@ -28,6 +28,7 @@
 #include "game/state/AppData.h"
 #include "game/windows/WindowLinks.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test {
@@ -39,20 +40,6 @@ using game::main::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-
-core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    // The asset reader's repeating XOR with the record key.
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-    return set;
-}
 
 // The floor's people walking the street and standing in the shop, some
 // with particles, and two clerks.
@@ -136,15 +123,7 @@ class ShopScreenFrames : public ::testing::Test {
     }
     bool Load() {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-        auto& c = game::main::GameContext::Current();
-        c.resCom_ = LoadSet(data / "com.dat");
-        c.resBack_ = LoadSet(data / "back.dat");
-        c.resFurniture_ = LoadSet(data / "furniture.dat");
-        c.resBox_ = LoadSet(data / "box.dat");
-        c.resEffect_ = LoadSet(data / "effect.dat");
-        c.resShelf_ = LoadSet(data / "shelf.dat");
-        if (!c.resCom_ || !c.resBack_ || !c.resFurniture_ || !c.resBox_ || !c.resEffect_ ||
-            !c.resShelf_)
+        if (!LoadShopSets(data))
             return false;
         app = AppData::Create({});
         app->InitSystemSaveData();

@@ -19,6 +19,7 @@
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
 
 namespace sweetshop::test {
 namespace {
@@ -31,19 +32,6 @@ using game::travel::Trip;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-
-core::Ref<ResourceManager> Set(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-    return set;
-}
 
 class GaugeFrame : public ::testing::Test {
   protected:
@@ -63,8 +51,8 @@ class GaugeFrame : public ::testing::Test {
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const std::filesystem::path data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-        com = Set(data / "com.dat");
-        effect = Set(data / "effect.dat");
+        com = LoadBuiltSet(data / "com.dat");
+        effect = LoadBuiltSet(data / "effect.dat");
         if (!com || !effect)
             return false;
         GameContext::Current().resCom_ = com;
