@@ -413,8 +413,16 @@ void WriteShelves(const Target& t, OutputStream& os) {
 }
 void ReadShelves(Target& t, InputStream& is) {
     const int32_t n = ReadCountInto(is, t.shop->shelf_.size());
-    for (int32_t i = 0; i < n; ++i)
-        t.shop->shelf_[size_t(i)].Deserialize(is);
+    for (int32_t i = 0; i < n; ++i) {
+        data::Shelf& s = t.shop->shelf_[size_t(i)];
+        s.Deserialize(is);
+        // The shelf windows and the shelf drawing index their tables by kind.
+        if (s.kind_ < data::Shelf::KIND_DISABLE || s.kind_ >= data::Shelf::KIND_ALL) {
+            core::StringBuilder sb;
+            sb.Append(u"shelf kind ").Append(s.kind_).Append(u" out of range");
+            throw core::IOException(sb.ToString());
+        }
+    }
 }
 
 // Blob 9: always the constant 162, then every master piece.

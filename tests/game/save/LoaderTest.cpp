@@ -183,6 +183,18 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          [](AppData&, const LoadReport& r) {
              EXPECT_EQ(r.errorClass.ToUtf8(), "IndexOutOfRangeException");
          }},
+        {"a shelf kind of 12",
+         [](Property& p) {
+             ByteArray b = p.bins[SAVEB_SHELVES].Clone();
+             b[17] = 12;  // shelf 0's kind, after the count and its first fields
+             p.bins[SAVEB_SHELVES] = b;
+         },
+         {},
+         LoadResult::Failed,
+         2,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "shelf kind 12 out of range");
+         }},
         {"no clock", [](Property&) {}, [] { ClockTime::SetDeviceClock(&NoClock); },
          LoadResult::Loaded, 0,
          [](AppData& a, const LoadReport&) {
