@@ -2,6 +2,7 @@
 
 #include "framework/app/FormManagerBase.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
 #include "game/data/effect/SweetContext.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
@@ -97,6 +98,16 @@ void InstallMakingScreen() {
     data::SweetsHooks::Get().samplingPopGrade = &MakingForm::CheckSamplingPopGrade;
     static MakingTickCalls tick;
     main::TickCalls::Install(&tick);
+    // The game view's scroll bar snaps and moves the making screen's list.
+    auto& view = main::GameView::Making();
+    view.setHasuuFlat = [] {
+        if (MakingForm* screen = MakingForm::GetInstance())
+            screen->SetHasuuFlat();
+    };
+    view.setAdjustLogCameraY = [] { MakingForm::SetAdjustLogCameraY(); };
+    view.setDontShowTiyokoMessage = [](int32_t frames) {
+        MakingForm::SetDontShowTiyokoMessage(frames);
+    };
 }
 
 void Install() {

@@ -8,6 +8,7 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Offscreen.h"
+#include "framework/text/TextFormat.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/floor/FloorShared.h"
@@ -30,8 +31,6 @@ using main::WindowKinds;
 namespace {
 
 constexpr int32_t kBgmMaking = 1;
-// The making area the game view shows (Part of the drawing).
-constexpr int32_t kAreaWidth = 240, kAreaHeight = 256;
 
 core::Ref<SubForm> Placeholder(int32_t kind, const String& text) {
     auto w = main::owned::MakeRecipeWindow(kind);
@@ -55,6 +54,10 @@ MakingWindows Defaults() {
         return Placeholder(WindowKinds::TYPE_TALK_AND_SAMPLING, text);
     };
     w.updatePerson = [](floor::Human& person) { person.Update(); };
+    w.adjustLogCameraLimit = [] {
+        if (MakingForm* screen = MakingForm::GetInstance())
+            screen->AdjustLogCameraLimit();
+    };
     return w;
 }
 
@@ -175,20 +178,7 @@ bool MakingForm::Init() {
     s.dishSauce_ = false;
     // 10.
     AllMaterialUsedInit();
-    // 11. The game view's picture; the screen's drawing renders into it.
-    if (offGameScreen_)
-        offGameScreen_->Dispose();
-    offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(
-        [](Graphics*, tovel::vanta::ui::Offscreen*) { return false; },
-        [](Graphics*, tovel::vanta::ui::Offscreen*) { return false; },
-        [](int32_t& w, int32_t& h, tovel::vanta::ui::Image::Format& format,
-           tovel::vanta::ui::Image::Filter& filter) {
-            w = kAreaWidth;
-            h = kAreaHeight;
-            format = tovel::vanta::ui::Image::Format::ARGB32;
-            filter = tovel::vanta::ui::Image::Filter::Point;
-        },
-        0, 1);
+    // 11. The screen paints its frame directly: no off-screen picture is made.
     // 12.
     s.adjustLogCamera_ = false;
     o.D_Chara_1.ClearScript();
@@ -200,17 +190,6 @@ bool MakingForm::Init() {
     // 13. The house-ad banner is the promotion layer's; none until it lands.
     newsBanner_ = nullptr;
     return true;
-}
-
-void MakingForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
-    CheckStatusLimit();
-    // Gain particles travel and hand their values over while drawn; the
-    // screen's full drawing draws them in its own order.
-    data::Sweets& sweet = data::Sweets::GetInstance();
-    for (data::Material& piece : sweet.haveMaterial_)
-        piece.DrawEffect(g);
-    sweet.DrawEffect(g);
 }
 
 bool MakingForm::Update() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/core/String.h"
 #include "game/boot/MyFormBase.h"
@@ -26,7 +27,9 @@
 
 namespace tovel::vanta::ui {
 class Offscreen;
-}
+class TextFormat;
+class TouchEvent;
+}  // namespace tovel::vanta::ui
 namespace game::data {
 class Sweets;
 }
@@ -69,7 +72,7 @@ struct MakingWindows {
     std::function<Window(const core::String& text)> talkAndSampling;
     // The walking clerk's frame (Human::Update); tests may stand in.
     std::function<void(floor::Human& person)> updatePerson;
-    // AdjustLogCameraLimit of the log view's touch handling; default: none.
+    // AdjustLogCameraLimit of the log view (default the screen's own).
     std::function<void()> adjustLogCameraLimit;
 
     static MakingWindows& Get();
@@ -209,6 +212,85 @@ class MakingForm : public main::MyFormBase {
     static void InitUpEffect(int32_t id);
     static void InitUpHanabiEffect(int32_t id);
     void DendouSucretFinish();
+
+    // ---- drawing (MakingDraw.cpp), the list view (MakingList.cpp) and touch
+    // (MakingTouch.cpp). The drawing's effects on the state are functions of
+    // their own, called by Draw in its order.
+    static int32_t GameHeight();  // H: the game view's game height
+    static int32_t GameWidth();
+    // The text format "10" of the comments and names.
+    const tovel::vanta::ui::TextFormat* TenPoint();
+    int32_t GetGameWidth() const;
+    int32_t GetGameHeight() const;
+    bool RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen* target);
+    static bool StaticRender(Graphics* g, tovel::vanta::ui::Offscreen* target);
+    static void GameScreenLayout(int32_t& width, int32_t& height, int32_t& format, int32_t& filter);
+    void DrawLoading(Graphics* g);
+    bool LoadingNow() const;
+    void DrawSkillUseHuman(Graphics* g);
+    void ClampStatusToLimit();
+    void SetShownStatus();
+    void DrawStatusNewRecord(Graphics* g);
+    void RaiseBestValues();
+    static void DrawNewRecord(Graphics* g, int32_t x, int32_t y, int32_t frame);
+    void DrawEvolvedSmoke(Graphics* g);
+    void DrawSetKind(Graphics* g);
+    void DrawSweetTex(Graphics* g);
+    void DrawCalory(Graphics* g);
+    // The calorie comment of the sweet (null for none); sets calory_over.
+    core::String CaloryComment();
+    void DrawUpAppearance(Graphics* g, int32_t upAppearance);
+    void UpdateUpAppearance();
+    void DrawNowToppingInfo(Graphics* g);
+    void DrawUseLargeDishOnly(Graphics* g);
+    void DrawComboAmount(Graphics* g);
+    void DrawYohaku(Graphics* g);
+    void CheckOverHeightTalk();
+    // The stream frame of a syrup being poured, -1 for none.
+    static int32_t SauceStreamFrame(int32_t sauceId);
+    // The news banner fits: the screen is on top and the margin holds it.
+    bool BannerFits(int32_t bannerHeight) const;
+
+    void SetScrollSetting(Graphics* g);
+    int32_t GetLogViewHeight() const;
+    void DrawList(Graphics* g);
+    void DrawListString(Graphics* g);
+    void ShowSucretDetail(Graphics* g, const data::Material& tempMate);
+    void DrawEvolveInfo(Graphics* g, const data::Material& material, int32_t x, int32_t y);
+    void DrawEffect(Graphics* g);
+    // The candidates of the current category (null for the plate and clerk
+    // steps) and its first-row field.
+    static const std::vector<core::Ref<data::Material>>* CurrentList();
+    static int32_t* CurrentFirstRow();
+    // The highlighted material of the current list, null for none.
+    const data::Material* SelectedMaterial() const;
+
+    bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
+    void OnTouchCamera(int32_t type, int32_t value, tovel::vanta::ui::TouchEvent& e);
+    int32_t GetListTouchSelect(int32_t touchX, int32_t touchY) const;
+    void SetListTouchSelect(int32_t touchX, int32_t touchAbsY, int32_t touchY);
+    void AdjustLogCameraLimit();
+    static void SetAdjustLogCameraY() { S().adjustLogCamera_ = true; }
+    void SetHasuuFlat();
+    // The whole pixels of the list offset below one row (0 to -22).
+    static int32_t ScrollFraction();
+    void ClearTapEffect();
+    int32_t GetTouchValue(int32_t type, int32_t index) override;
+    void SetTouchValue(int32_t type, int32_t value) override;
+    // Keeps the selection inside the rows the keys show (six), scrolling.
+    void KeepSelectionShown();
+
+    // The read-out fields of the gain read-out.
+    int32_t param1_y_zure = 0, param2_y_zure = 0, param3_y_zure = 0;
+    int32_t param1_y_zure_time = 0, param2_y_zure_time = 0, param3_y_zure_time = 0;
+    int32_t old_statusUpAppearance_ = 0, old_statusUpTaste_ = 0, old_statusUpFlavor_ = 0;
+    // Which status values stood at the limit in this frame's clamp.
+    std::array<bool, 3> statusAtLimit_{};
+    // The over-height talk of the current over-height stack has been pushed.
+    bool overHeightTalkPushed_ = false;
+    // The highlighted material of the drawn list (tempMaterialList_'s row).
+    const data::Material* selectedMaterial_ = nullptr;
+    std::unique_ptr<tovel::vanta::ui::TextFormat> tenPoint_;
 
     // ---- the screen's own fields
     int32_t mode_ = 0;

@@ -118,8 +118,9 @@ void MakingForm::SetSucret() {
     if (!list)
         return;
     const int32_t category = s.selectCategory_;
-    // The row is tested before anything is charged or read.
-    Material* listed = RowPiece(*list, s.select_ + *first);
+    // The row is tested before anything is charged or read. select_ is an
+    // index of the whole list, as the drawing and touch read it.
+    Material* listed = RowPiece(*list, s.select_);
     if (!listed)
         return;
 
@@ -143,7 +144,7 @@ void MakingForm::SetSucret() {
         const int32_t caloryBefore = sweet.calory_;
         if (category == CATEGORY_SAUCE) {
             s.nowSauceWaitTime_ = 3;
-            s.nowSauceElementAt_ = s.select_ + *first;
+            s.nowSauceElementAt_ = s.select_;
             s.nowSauceId_ = id;
             s.nowDrawSauceBox_ = true;
         } else {

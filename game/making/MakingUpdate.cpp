@@ -86,35 +86,19 @@ const PieceList* CategoryList(int32_t category) {
     }
 }
 
-int32_t* FirstRowOf(int32_t category) {
-    MakingState& s = MakingForm::S();
-    switch (category) {
-        case MakingForm::CATEGORY_DISH:
-            return &s.listDishNow_;
-        case MakingForm::CATEGORY_MAIN:
-            return &s.listMainNow_;
-        case MakingForm::CATEGORY_DECO:
-            return &s.listDecoNow_;
-        case MakingForm::CATEGORY_SAUCE:
-            return &s.listSauceNow_;
-        default:
-            return nullptr;
-    }
-}
-
+// select_ is an index of the whole list (the drawing and touch read it so).
 bool RowInside(int32_t category) {
     const PieceList* list = CategoryList(category);
-    const int32_t* first = FirstRowOf(category);
-    if (!list || !first)
+    if (!list)
         return false;
-    const int32_t row = MakingForm::S().select_ + *first;
+    const int32_t row = MakingForm::S().select_;
     return row >= 0 && row < int32_t(list->size());
 }
 
 const Material* RowMaterial(int32_t category) {
     if (!RowInside(category))
         return nullptr;
-    return (*CategoryList(category))[size_t(MakingForm::S().select_ + *FirstRowOf(category))].get();
+    return (*CategoryList(category))[size_t(MakingForm::S().select_)].get();
 }
 
 // A large piece on a medium plate is not placed.
@@ -471,6 +455,11 @@ bool MakingForm::_update() {
         if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
             sweet.OverHeight_ = 0;
             sweet.ResetSweets();
+            // A finishing clerk chosen over the lost stack finishes nothing.
+            s.clerkAttackNow_ = clerkAttackNow2_ = false;
+            s.useSkillBeforeWait_ = -1;
+            if (s.selectCategory_ == CATEGORY_CLERK)
+                s.selectCategory_ = CATEGORY_DISH;
         }
         return true;
     }
@@ -494,35 +483,32 @@ bool MakingForm::_update() {
             PlaceByKeys();
         // 22. List length and cursor.
         if (const PieceList* list = CategoryList(s.selectCategory_)) {
-            int32_t& first = *FirstRowOf(s.selectCategory_);
             const int32_t n = int32_t(list->size());
             listMax_ = n;
             if (s.select_ >= listMax_)
                 s.select_ = listMax_ - 1;
             if (listMax_ == 0)
                 s.select_ = 0;
+            // The keys move the list index and scroll six rows along with it.
             bool moved = false;
             if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) {
-                if (s.select_ == std::min(n - 1, 5))
-                    first += 1;
-                else
-                    s.select_ += 1;
-                if (listMax_ < std::min(n, 6) + first)
-                    s.select_ = first = 0;
+                s.select_ += 1;
+                if (s.select_ >= n)
+                    s.select_ = scrollValue_ = 0;
                 moved = true;
             } else if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) {
-                if (s.select_ > 0)
-                    s.select_ -= 1;
-                else
-                    first -= 1;
-                if (first < 0) {
-                    s.select_ = std::min(n - 1, 5);
-                    first = std::max(n - 6, 0);
+                s.select_ -= 1;
+                if (s.select_ < 0) {
+                    s.select_ = std::max(n - 1, 0);
+                    scrollValue_ = std::max(n - 6, 0);
                 }
                 moved = true;
             }
-            if (moved && s.selectCategory_ != CATEGORY_DISH)
-                texSweetFrame_ = 0;
+            if (moved) {
+                KeepSelectionShown();
+                if (s.selectCategory_ != CATEGORY_DISH)
+                    texSweetFrame_ = 0;
+            }
         }
         // 23. Category switching.
         if (!sweet.haveMaterial_.Empty() && s.selectCategory_ != CATEGORY_CLERK) {

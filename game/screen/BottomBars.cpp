@@ -94,7 +94,7 @@ void GameForm::DrawBottomInfo(const Paint& g, int32_t) {
     OriginHold origin(g, 0, 0);
     WorldState& w = WorldState::Get();
     if (w.infoViewNow_) {
-        SceneCalls::Get().DrawResultGameForm(g->GetGraphics());
+        DrawResultGameForm(g);
         return;
     }
     if (!IsTopForm())

@@ -282,6 +282,10 @@ class GameForm : public MyFormBase {
 
     void DrawBottomInfo(const Paint& g, int32_t drawZureY);
     void DrawBottomData(const Paint& g);
+    // The selected shelf's sweet in detail, in place of the bottom bar while
+    // the information view is on (ResultPanel.cpp); temp_loop counts its calls.
+    void DrawResultGameForm(const Paint& g);
+    int32_t temp_loop = 0;
     static void DrawCommandWindowWithoutString(const Paint& g);
     static void DrawMonthlyNews(Graphics* g, bool black);
     static void DrawFillBlackAlpha(Graphics* g);

@@ -2,10 +2,9 @@
 // What the shop scene calls in the parts of the screen that later issues
 // build: the floor's overlays (table gauges, balloons, trend gauges, the
 // command effects), the board-game map, the trip panels, the news page and
-// report board, the dark backdrop, the plan gauge and the sweet's detail
-// view, and the screen's drawing itself. Every default draws nothing but
-// the weekday banner (the screen's own); the game surface's size comes from
-// the form hooks.
+// report board, the dark backdrop, the plan gauge, and the screen's drawing
+// itself. Every default draws nothing but the weekday banner (the screen's
+// own); the game surface's size comes from the form hooks.
 //
 // The screen's drawing (Draw) is a stand-in until the screen's own drawing
 // lands: it shows the off-screen picture as the screen will (the region
@@ -59,8 +58,6 @@ class SceneCalls {
     virtual void DrawInvestProgressGauge(Graphics* g, int32_t x, int32_t y);
     // GameForm::DrawYoubiInfo2 (nothing without a Graphics).
     virtual void DrawYoubiInfo2(Graphics* g, int32_t x, int32_t y, int32_t weekday);
-    // GameForm::DrawResultGameForm: the selected shelf's detail view.
-    virtual void DrawResultGameForm(Graphics* /*g*/) {}
 
     // GameForm::Draw.
     virtual void Draw(GameForm& form, Graphics* g);

@@ -134,9 +134,10 @@ class Assets {
 class GameRun {
   public:
     // A run on assets (the built ones when null) and data folder (a fresh
-    // one when empty). before runs after the installer, before the host.
+    // one when empty), on a screen 240 wide and height high. before runs
+    // after the installer, before the host.
     explicit GameRun(const Assets& assets, fs::path data = {},
-                     const std::function<void()>& before = nullptr) {
+                     const std::function<void()>& before = nullptr, int height = 300) {
         ResetGameStatics();
         dataPath_ = data.empty() ? dataFolder_.path : data;
         game = std::make_unique<GameApplication>();
@@ -145,6 +146,7 @@ class GameRun {
         host::headless::HeadlessOptions o;
         o.dataPath = dataPath_.string();
         o.assetsPath = assets.Root().string();
+        o.height = height;
         host = std::make_unique<host::headless::HeadlessHost>(*game, o);
         host->Phone().SetUnansweredHandler(
             [this](const std::string& line) { unanswered.push_back(line); });

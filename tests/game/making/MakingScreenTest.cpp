@@ -394,14 +394,18 @@ class KeysTest : public PlacingTest {
 };
 
 TEST_F(KeysTest, DownOnTheLastRowWrapsAndUpOnTheFirstShowsTheEnd) {
-    M().select_ = 5;
-    M().listDecoNow_ = 2;
+    // select_ is the list index; the first shown row follows it.
+    M().select_ = 7;
+    screen->scrollValue_ = M().listDecoNow_ = 2;
     Step({Canvas::KEY_DOWN});
     EXPECT_EQ(M().select_, 0);
     EXPECT_EQ(M().listDecoNow_, 0);
+    EXPECT_EQ(screen->scrollValue_, 0);
     Step({Canvas::KEY_UP});
-    EXPECT_EQ(M().select_, 5);
+    EXPECT_EQ(M().select_, 7);
     EXPECT_EQ(M().listDecoNow_, 2);
+    EXPECT_EQ(screen->scrollValue_, 2);
+    EXPECT_EQ(M().logCameraY, -46);
 }
 
 TEST_F(KeysTest, SyrupOnTheBarePlateWithItem39ReturnsToTheBases) {

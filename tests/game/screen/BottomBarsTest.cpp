@@ -69,10 +69,88 @@ TEST_F(BottomBarsTest, ClearedShelfsRecipeIdPastTheListShowsEmptyFigures) {
 }
 
 TEST_F(BottomBarsTest, DetailViewInsteadOfTheBarWhileShelfInformationIsShown) {
+    ShelfWithRecipe(0, 12500, 0);
     World().infoViewNow_ = true;
     screen->DrawBottomInfo(p, 0);
-    EXPECT_EQ(probe.lines, (std::vector<std::string>{"detail view"}));
-    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(links.Only("seb com 46"), (std::vector<std::string>{"seb com 46 f~ (125,25)"}));
+    const Calls texts = Texts();
+    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
+                             [](const std::string& t) { return t.rfind("text 利益", 0) == 0; }));
+    EXPECT_EQ(screen->temp_loop, 1);
+}
+
+// ---- the shelf sweet's detail panel
+
+class ResultPanelTest : public BottomBarsTest {
+  protected:
+    ResultPanelTest() {
+        ShelfWithRecipe(0, 0, 0);
+        World().infoViewNow_ = true;
+    }
+    Sweets& Goods() { return Shop().shelf_[0].goods_; }
+    // The text drawn at (x, y), or "-" for none.
+    std::string TextAt(int x, int y) {
+        const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + " ";
+        for (const auto& t : Texts())
+            if (t.find(at) != std::string::npos)
+                return t.substr(5, t.find(at) - 5);
+        return "-";
+    }
+};
+
+TEST_F(ResultPanelTest, BoostsAndTheComboMultiplierWithoutZeroPadding) {
+    // boost, shown
+    for (auto [boost, shown] : {std::pair{150, "1.50"}, std::pair{120, "1.20"},
+                                std::pair{105, "1.5"}, std::pair{100, "1.0"}}) {
+        p.Take();
+        Goods().appearanceBoost_ = boost;
+        Goods().tasteBoost_ = boost;
+        screen->DrawResultGameForm(p);
+        EXPECT_EQ(TextAt(196, 138), shown);
+        EXPECT_EQ(TextAt(234, 138), shown);
+    }
+    for (auto [combos, shown] : {std::pair{0, "1.0"}, std::pair{3, "1.30"}, std::pair{10, "2.0"}}) {
+        p.Take();
+        Goods().haveCombo_.fill(0);
+        for (int i = 0; i < combos; ++i)
+            Goods().haveCombo_[size_t(i)] = i + 1;
+        screen->DrawResultGameForm(p);
+        EXPECT_EQ(TextAt(200, 154), shown) << combos;
+    }
+}
+
+TEST_F(ResultPanelTest, ValuesNamePriceAndStyle) {
+    Goods().name_ = String(u"いちごケーキ");
+    Goods().sellPrice_ = 1234;
+    Goods().calory_ = 321;
+    Goods().appearance_ = 40;
+    Goods().taste_ = 55;
+    Goods().finalAppearance_ = 60;
+    Goods().finalTaste_ = 77;
+    Goods().sucret_ = 1;
+    screen->DrawResultGameForm(p);
+    EXPECT_EQ(TextAt(184, 57), "洋菓子");
+    EXPECT_EQ(TextAt((240 - 6 * 6) / 2, 7), "いちごケーキ");
+    EXPECT_EQ(TextAt(201, 85), "321 kcal");
+    EXPECT_EQ(TextAt(196, 122), "40");
+    EXPECT_EQ(TextAt(234, 122), "55");
+    EXPECT_EQ(TextAt(196, 170), "60");
+    EXPECT_EQ(TextAt(234, 170), "77");
+    EXPECT_EQ(TextAt(201, 71).rfind("1,234", 0), 0u);
+    for (int32_t style : {0, 2, 3}) {
+        p.Take();
+        Goods().sucret_ = style;
+        screen->DrawResultGameForm(p);
+        EXPECT_EQ(TextAt(184, 57), style == 0 ? "和菓子" : style == 2 ? "駄菓子" : "-");
+    }
+}
+
+TEST_F(ResultPanelTest, TheCallersOriginIsKept) {
+    screen->DrawResultGameForm(p);
+    const Calls calls = p.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "origin 0 0"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "/origin"), 1);
+    EXPECT_EQ(calls.back(), "/origin");
 }
 
 TEST_F(BottomBarsTest, BusinessPanelNeedsItemThirtyEight) {

@@ -93,7 +93,6 @@ class SceneProbe final : public SceneCalls {
     }
     void DrawScreenBlack(Graphics*) override { Log("black"); }
     bool HideBottomInfo() override { return hidden; }
-    void DrawResultGameForm(Graphics*) override { Log("detail view"); }
     void DrawYoubiInfo2(Graphics*, int32_t x, int32_t y, int32_t day) override {
         Log("weekday " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(day));
     }

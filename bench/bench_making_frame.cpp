@@ -1,0 +1,194 @@
+// One frame of the making screen (its frame step and its draw pass) on the
+// headless host over the real start-up and the built content: a twelve-piece
+// sweet, eight list rows with their names, the detail panel on. Drawn once
+// into meshes with the raster skipped (the screen's own cost; target under
+// 0.3 ms) and once rasterised at 240 x 300 by the software renderer. The
+// touch areas are registered as the game view's pass does. Heap allocations
+// per frame after warm-up are counted by the replaced global operator new
+// (target: none).
+
+#include <benchmark/benchmark.h>
+
+#include "bench/CountingAllocator.h"
+
+#include <chrono>
+#include <optional>
+
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "framework/render/MeshManager.h"
+#include "game/boot/GameView.h"
+#include "game/making/MakingForm.h"
+#include "game/making/MaterialLists.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/SubFormUpdate.h"
+#include "tests/game/main/GameRun.h"
+
+namespace {
+
+using game::main::SubForm;
+using game::main::WindowKinds;
+using game::main::WorldState;
+using game::making::MakingForm;
+using sweetshop::test::AppData;
+using sweetshop::test::Assets;
+using sweetshop::test::GameRun;
+using tovel::vanta::ui::Graphics;
+
+// The plate window: the first plate placed with a wide budget.
+bool StandInPlate(SubForm& w) {
+    if (!game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
+        return true;
+    auto& s = MakingForm::S();
+    const auto& dishes = game::data::WorldSweets::Get().availDish_;
+    if (dishes.empty())
+        return true;
+    s.select_ = s.listDishNow_ = 0;
+    s.selectCategory_ = MakingForm::CATEGORY_DISH;
+    MakingForm::GetInstance()->SetSucret();
+    s.selectCategory_ = MakingForm::CATEGORY_DECO;
+    s.mainSucretUse = true;
+    s.costMax_ = 50;
+    w.Pop();
+    return true;
+}
+
+void Press(GameRun& run) {
+    const int f = run.host->FrameCount();
+    run.host->Script().KeyDown(f + 1, host::KeyCode::Return);
+    run.host->Script().KeyUp(f + 2, host::KeyCode::Return);
+}
+
+// A new game, the making screen opened from the shop and set up: twelve
+// pieces on the sweet, eight toppings listed, the detail panel on.
+MakingForm* Screen(GameRun& run) {
+    if (!run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }))
+        return nullptr;
+    run.host->Run(100);
+    run.host->Phone().AnswerFep({true, "テスト堂"});
+    Press(run);
+    const bool shop = run.RunUntil(
+        [&] {
+            if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 10 == 0)
+                Press(run);
+            return run.TopId() == AppData::FORMID_GAME;
+        },
+        4000);
+    if (!shop)
+        return nullptr;
+    AppData& app = run.State();
+    for (auto f : {game::main::SAVEI_FLAG_FIRST_SUCRET, game::main::SAVEI_FLAG_FIRST_DISH_SET,
+                   game::main::SAVEI_FLAG_FIRST_OTHER_SET, game::main::SAVEI_FLAG_SUCRET_NAMING,
+                   game::main::SAVEI_FLAG_SUCRET_FINISH})
+        app.SetSaveInt(f, 1);
+    WorldState::Get().beforeMakeSantiInfo_ = true;
+    const bool open = run.RunUntil(
+        [&] {
+            if (run.host->FrameCount() % 6 == 0 && run.TopId() == AppData::FORMID_SUB)
+                Press(run);
+            return run.TopId() == AppData::FORMID_MAKING &&
+                   game::data::Sweets::GetInstance().haveMaterial_.Size() == 1;
+        },
+        2000);
+    MakingForm* screen = MakingForm::GetInstance();
+    if (!open || !screen)
+        return nullptr;
+    auto& lists = game::data::WorldSweets::Get();
+    lists.availDeco_.clear();
+    for (int32_t id : {8, 9, 10, 11, 14, 16, 24, 27, 28, 29})
+        lists.availDeco_.push_back(game::data::MaterialList::At(id));
+    game::data::Sweets& sweet = game::data::Sweets::GetInstance();
+    sweet.AddMaterial(0);
+    for (int32_t id : {8, 9, 10, 11, 14, 16, 24, 28, 29, 8})
+        sweet.AddMaterial(id);
+    auto& s = MakingForm::S();
+    s.selectCategory_ = MakingForm::CATEGORY_DECO;
+    s.select_ = 2;
+    s.costNow_ = 12;
+    screen->show_detail = true;
+    // Let the pieces fall, land and hand over their gains.
+    for (int i = 0; i < 400; ++i) {
+        screen->Update();
+        screen->Draw(nullptr);
+    }
+    return screen;
+}
+
+// Frames, then the allocations per frame and the share of the target.
+template <class Frame>
+void Measure(benchmark::State& state, Frame& frame, double targetMs) {
+    for (int i = 0; i < 50; ++i)
+        frame();
+    const int64_t before = g_allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        frame();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count() /
+        double(state.iterations());
+    state.counters["allocs_per_frame"] =
+        double(g_allocations.load() - before) / double(state.iterations());
+    if (targetMs > 0)
+        state.counters["of_target"] = ms / targetMs;
+    state.counters["pieces"] = game::data::Sweets::GetInstance().haveMaterial_.Size();
+}
+
+void BM_MakingFrameNoRaster(benchmark::State& state) {
+    Assets assets;
+    std::optional<GameRun> run;
+    run.emplace(assets, std::filesystem::path(), [] {
+        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+    });
+    MakingForm* screen = Screen(*run);
+    if (!screen) {
+        state.SkipWithError("the making screen did not open");
+        return;
+    }
+    auto target = core::New<tovel::vanta::ui::Image>(240, 300);
+    Graphics g(target.get(), nullptr);
+    g.ResetRender();
+    auto* meshes = g.GetMeshManager();
+    auto* view = game::main::GameView::GetInstance();
+    auto frame = [&] {
+        meshes->BeginMesh();
+        g.GetRenderCache().Reset();
+        screen->Update();
+        view->BeginTouchRegist(&g);
+        screen->Draw(&g);
+        view->EndTouchRegist(&g);
+    };
+    Measure(state, frame, 0.3);
+}
+BENCHMARK(BM_MakingFrameNoRaster)->Unit(benchmark::kMicrosecond);
+
+void BM_MakingFrameRasterised(benchmark::State& state) {
+    Assets assets;
+    std::optional<GameRun> run;
+    run.emplace(assets, std::filesystem::path(), [] {
+        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+    });
+    MakingForm* screen = Screen(*run);
+    if (!screen) {
+        state.SkipWithError("the making screen did not open");
+        return;
+    }
+    auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
+    auto* view = game::main::GameView::GetInstance();
+    auto frame = [&] {
+        screen->Update();
+        Graphics* g = canvas->BeginPaint();
+        view->BeginTouchRegist(g);
+        screen->Draw(g);
+        view->EndTouchRegist(g);
+        canvas->EndPaint();
+    };
+    Measure(state, frame, 0);
+}
+BENCHMARK(BM_MakingFrameRasterised)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
