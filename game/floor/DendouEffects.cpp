@@ -163,7 +163,7 @@ void Human::DrawDendouFire(const main::Paint& g, int32_t amount) const {
     const int32_t picture = frame_ / 4 % 3;
     const auto& com = main::GameContext::Current().resCom_;
     for (int32_t k = 0; k < amount; ++k)
-        Draw(g, com, RESCOM_SEB_INTEREST_FIRE, picture, first + 8 * k, y - 36);
+        floor::Draw(g, com, RESCOM_SEB_INTEREST_FIRE, picture, first + 8 * k, y - 36);
 }
 
 }  // namespace game::floor

@@ -5,6 +5,7 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/floor/FloorDraw.h"
 #include "game/floor/Progress.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
@@ -263,6 +264,7 @@ void InstallFloor() {
     main::ShopCalls::Install(&progress);
     main::StateLinks::Get().shopFloor = []() -> main::ShopFloor* { return &records; };
     InstallPersonKinds();
+    InstallFloorDrawing();
     RosterLinks::Get().talk = [](int32_t speaker, const core::String& text) {
         if (main::GameForm* form = main::GameForm::sceneOwner_)
             form->Talk(text, speaker);

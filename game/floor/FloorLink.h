@@ -44,6 +44,9 @@ class FloorLink : public main::FloorCalls {
     void AddShopSuperBoostSkill() override;
     void CheckAndDestroyMissFriendAll() override;
 
+    // ---- the floor's drawing (FloorOverlays.cpp): the new-customer notice.
+    void DrawNewCustomerWindow() override;
+
     // ---- clerk work (ClerkWork.cpp): the rare-dough command's removal.
     void RemoveDough() override;
 

@@ -585,6 +585,50 @@ class Human final : public save::SavedRecord,
     // The score balloon over a contest judge, off_y below the feet.
     void DrawTempFukidashi(const main::Paint& g, int32_t point, int32_t offY) const;
 
+    // ---- drawing the figure (HumanDraw.cpp, HumanDrawPoses.cpp) and what it
+    // carries (CarriedGoods.cpp). Drawing changes a few fields on the way
+    // (clerk body numbers, facing, friend mark, balloon, contest reaction).
+    void Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame) {
+        Draw(g, x, y, frame, true, false);
+    }
+    void Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura) {
+        Draw(g, x, y, frame, enableAura, false);
+    }
+    void Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura,
+              bool moveUpper);
+    void DrawMove(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+                  int32_t head, int32_t direction, int32_t frame, int32_t timing);
+    void DrawWait(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame,
+                  int32_t timing);
+    void DrawCookEnd(const main::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawCook(const main::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawRepair(const main::Paint& g, int32_t x, int32_t y, int32_t head, bool front,
+                    int32_t frame);
+    void DrawOzigi(const main::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawPickDough(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawOpenOven(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawRegi(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawRegiStay(const main::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawTakingStock(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawEat(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+                 int32_t head, int32_t direction, int32_t frame, int32_t timing);
+    void DrawClap(const main::Paint& g, int32_t x, int32_t y, int32_t upper, int32_t head,
+                  int32_t direction);
+    void DrawWin(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t direction);
+    void DrawHurry(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+                   int32_t head, int32_t direction, int32_t frame, int32_t timing);
+    void DrawOrder(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+                   int32_t head, int32_t direction, int32_t frame, int32_t timing);
+    void DrawLikeSweetsIcon(const main::Paint& g, int32_t x, int32_t y);
+    void DrawEffect(const main::Paint& g, int32_t x, int32_t y);
+    void DrawIAmFriendLamp(const main::Paint& g, int32_t x, int32_t y);
+    void DrawIAmFriend(const main::Paint& g, int32_t x, int32_t y);
+    void DrawSugorokuNo(const main::Paint& g, int32_t x, int32_t y);
+    void DrawFire(const main::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind);
+    void DrawJumboFire(const main::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind);
+    void DrawSucretBox(const main::Paint& g, int32_t x, int32_t y);
+    void DrawChangeSucretToBox(const main::Paint& g, int32_t x, int32_t y);
+
     // ---- clerk work (ClerkWork.cpp, ClerkCommands.cpp)
     // The restocking pace step t (a piece takes 40 - t updates) and the
     // pieces a clerk carries, both by charge_.

@@ -305,7 +305,7 @@ void SetNewCustomer(int32_t id) {
     if (!h || h->comeAmountLimit_ != 0)
         return;
     h->comeAmountLimit_ = h->comeAmountCount_ = h->showComeEvent_ = 1;
-    WorldState::Get().doCheckNewCustomer_ = true;
+    ++WorldState::Get().doCheckNewCustomer_;
     WorldState::Get().SetTempNewKyaku(id);
 }
 

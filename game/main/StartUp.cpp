@@ -32,6 +32,7 @@
 #include "game/data/TalkString.h"
 #include "game/data/TravelCalls.h"
 #include "game/floor/Customers.h"
+#include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
@@ -193,6 +194,7 @@ void InstallGame() {
     // The real persons, ahead of the title's stand-ins (which fill only what
     // is unset).
     floor::InstallFloor();
+    floor::FloorDrawLinks::Get().makeNewCustomerForm = &manage::MakeNewCustomerForm;
     floor::KitchenLinks::Get() = {
         &making::GetAvailableSucretKindAmount, &making::SeekRareSucretKind,
         static_cast<void (*)(int32_t, int32_t)>(&making::RemoveConveyorSucretKind),

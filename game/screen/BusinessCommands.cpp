@@ -100,7 +100,7 @@ void GameForm::ActMedalActAllShelf(int32_t command, bool noMedal) {
             break;
         default:
             DoCommandCoffee();
-            WorldState::Get().makeCoffeeEffect = true;
+            WorldState::Get().makeCoffeeEffect = 10;
             pushCommand_Coffee = kPressedFrames;
             break;
     }

@@ -308,6 +308,11 @@ class GameForm : public MyFormBase {
     static void UpdateVarPass();
     static void UpdateSuzume();
     static void DrawBlossom(Graphics* g);
+    // The street's butterflies, one passer-by and the sparrows, from their
+    // scene entries.
+    static void DrawTyoutyo(Graphics* g);
+    static void DrawVarPass(Graphics* g, int32_t x, int32_t y, int32_t frame, int32_t kind);
+    static void DrawSuzume(Graphics* g);
     // The shop is the top form; the top form is a window of this kind.
     bool IsTopForm() const;
     bool TopWindowIs(int32_t kind) const;

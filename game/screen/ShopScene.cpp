@@ -212,7 +212,9 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
 
     app.InsertGameObject(AppData::GOBJTYPE_DOUGH, 0, 30, 0, 0, 0, 0);
 
-    for (int32_t i = 0; i < 6; ++i) {
+    // Every clerk of the list: a hired clerk keeps its place by id.
+    const int32_t clerks = floor.ClerkCount();
+    for (int32_t i = 0; i < clerks; ++i) {
         if (!floor.ClerkPresent(i))
             continue;
         const int32_t x = floor.ClerkX(i), y = floor.ClerkY(i);

@@ -1,6 +1,7 @@
 #include "game/screen/ShopSceneLinks.h"
 
 #include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/state/WorldState.h"
 
@@ -20,6 +21,15 @@ void ShopSceneLinks::DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int
             return;
         case Part::SucretOnTableAll:
             FloorCalls::Get().DrawSucretOnTableAll(g);
+            return;
+        case Part::Tyoutyo:
+            GameForm::DrawTyoutyo(g);
+            return;
+        case Part::VarPass:
+            GameForm::DrawVarPass(g, x, y, frame, id);
+            return;
+        case Part::Suzume:
+            GameForm::DrawSuzume(g);
             return;
         case Part::DoughAll:
             for (size_t i = shop.doughStock_.size(); i-- > 0;) {

@@ -1,7 +1,8 @@
 #pragma once
 // The shop screen's answers to the scene list: the shelves' own drawing
-// (the shelf and its two selection frames) and the view's width. The people, clerks and animals
-// stay the defaults (nothing drawn) until the floor's drawing installs its own links over these.
+// (the shelf and its two selection frames), the street's animals and the view's width. The people
+// and clerks stay the defaults (nothing drawn) until the floor's drawing installs its own links
+// over these.
 // GameForm::Install installs them for the process.
 
 #include "game/state/SceneLinks.h"

@@ -539,8 +539,9 @@ bool GameForm::Tick(int32_t frameCount) {
          {&pushCommand_Mochi, &pushCommand_Charge, &pushCommand_Coffee, &pushCommand_Customer})
         if (*c > 0)
             --*c;
-    // Held as flags: one step down from "on" is "off".
-    w.makeCoffeeEffect = false;
+    if (w.makeCoffeeEffect > 0)
+        --w.makeCoffeeEffect;
+    // Held as a flag: one step down from "on" is "off".
     w.makeHealMakePointEffect = false;
 
     // 36. Countdowns: lowered, then fired at 1.

@@ -2,8 +2,10 @@
 // animals passing by and sparrows that land, peck and fly off. Each kind is
 // a fixed set of world slots, moved once per main tick and spawned by
 // month, shown time and popularity; every draw of chance is the game
-// state's one random sequence. Only the blossoms are drawn here: the other
-// kinds reach the screen through the scene list.
+// state's one random sequence. The blossoms are drawn over the scene; the
+// other kinds are drawn from their entries in the scene list.
+
+#include <array>
 
 #include "framework/app/Graph.h"
 #include "framework/render/Graphics.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int32_t kFree = -1, kNowhere = -9999;
 constexpr int32_t RESEFFECT_SEB_BLOSSOM = 30;
 constexpr int32_t RESEFFECT_SEB_FALLEN = 69;
+constexpr int32_t RESEFFECT_SEB_SUZUME = 90;
+constexpr int32_t RESCOM_SEB_TYOUTYO_1 = 245, RESCOM_SEB_TYOUTYO_2 = 246;
 
 int32_t R(int32_t n) {
     return AppData::Random(n);
@@ -322,6 +326,54 @@ void GameForm::DrawBlossom(Graphics* g) {
         if (w.blossom_[k] > 0)
             SceneLinks::Get().DrawSeb(g, SceneLinks::Res::Effect, seb, w.blossom_[k] / 3 % 3,
                                       float(w.blossomX_[k]), float(w.blossomY_[k]));
+}
+
+void GameForm::DrawTyoutyo(Graphics* g) {
+    const WorldState& w = WorldState::Get();
+    for (size_t k = 0; k < w.tyoutyo_.size(); ++k)
+        if (w.tyoutyo_[k] > 0)
+            SceneLinks::Get().DrawSeb(
+                g, SceneLinks::Res::Com,
+                w.tyoutyoColor_[k] == 1 ? RESCOM_SEB_TYOUTYO_2 : RESCOM_SEB_TYOUTYO_1,
+                w.tyoutyo_[k] / 3 % 4, float(w.tyoutyoX_[k]), float(w.tyoutyoY_[k]));
+}
+
+void GameForm::DrawVarPass(Graphics* g, int32_t x, int32_t y, int32_t frame, int32_t kind) {
+    // Kinds 0..3 face right, 4..6 are the same animals facing left.
+    static constexpr std::array<int32_t, 7> kSeb{91, 0, 92, 93, 91, 92, 93};
+    static constexpr std::array<int32_t, 7> kFirst{0, 0, 0, 0, 4, 4, 4};
+    const bool known = kind >= 0 && kind < 7;
+    const int32_t seb = known ? kSeb[size_t(kind)] : 0;
+    const int32_t first = known ? kFirst[size_t(kind)] : 0;
+    SceneLinks::Get().DrawSeb(g, SceneLinks::Res::Effect, seb, first + frame / 4 % 4, float(x),
+                              float(y));
+}
+
+void GameForm::DrawSuzume(Graphics* g) {
+    const WorldState& w = WorldState::Get();
+    for (size_t k = 0; k < w.suzume_.size(); ++k) {
+        const int32_t c = w.suzume_[k];
+        if (c <= 0)
+            continue;
+        const int32_t dir = w.suzumeDir_[k];
+        int32_t frame = 0;
+        switch (w.suzumeAct_[k]) {
+            case SUZUME_ACT_FLY:
+            case SUZUME_ACT_FLYAWAY:
+                frame = dir + c / 2 % 2;
+                break;
+            case SUZUME_ACT_TUIBAMU:
+                frame = 4 + dir + c / 3 % 2;
+                break;
+            case SUZUME_ACT_MOVE:
+                frame = 8 + dir + c / 3 % 2;
+                break;
+            default:
+                continue;
+        }
+        SceneLinks::Get().DrawSeb(g, SceneLinks::Res::Effect, RESEFFECT_SEB_SUZUME, frame,
+                                  float(int32_t(w.suzumeX_[k])), float(int32_t(w.suzumeY_[k])));
+    }
 }
 
 }  // namespace game::main

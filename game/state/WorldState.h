@@ -364,7 +364,7 @@ struct Management {
     int32_t drawSalesInfoFlag_ = 0;  // frames the sale notice still shows
     String drawSalesName_{u"お菓子"};
     int32_t drawSalesAmount_ = 0, drawSalesPrice_ = 0, drawSalesKind_ = 0, drawSalesTrend_ = 0;
-    bool doCheckNewCustomer_ = false;
+    int32_t doCheckNewCustomer_ = 0;  // new-customer notices still to show
 };
 
 // Contests and the hall of fame.
@@ -609,7 +609,7 @@ struct Interaction {
     Arr<int32_t, 32> effect_ = Filled<int32_t, 32>(EFFECT_EMPTY);
     Arr<int32_t, 32> effectValue_{};
     Arr<int32_t, 32> effectFrame_{};
-    bool makeCoffeeEffect = false;
+    int32_t makeCoffeeEffect = 0;  // ticks left of the coffee-making flash
     int32_t makeHealMakePointEffect = 0, showMakePoint_ = 0;  // frames left
     bool useTicketToHealMakePoint_ = false, useTicketToHealMakePoint2_ = false;
     bool reservDialogHealMakePoint_ = false, reservDialogContinue_ = false;

@@ -55,6 +55,7 @@ class WalkingFloor final : public game::main::FloorCalls {
     }
     int32_t PersonFrame(int32_t) override { return frame; }
     int32_t PersonBurstCount(int32_t i) override { return i % 5 == 0 ? 3 : 0; }
+    int32_t ClerkCount() override { return 2; }
     bool ClerkPresent(int32_t i) override { return i < 2; }
     int32_t ClerkX(int32_t i) override { return 120 + 40 * i; }
     int32_t ClerkY(int32_t) override { return 150; }

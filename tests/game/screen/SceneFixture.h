@@ -118,6 +118,7 @@ class FakeFloor final : public game::main::FloorCalls {
     int32_t PersonX(int32_t i) override { return people[size_t(i)].x; }
     int32_t PersonFrame(int32_t i) override { return people[size_t(i)].frame; }
     int32_t PersonBurstCount(int32_t i) override { return people[size_t(i)].bursts; }
+    int32_t ClerkCount() override { return int32_t(clerks.size()); }
     bool ClerkPresent(int32_t i) override { return size_t(i) < clerks.size(); }
     int32_t ClerkX(int32_t i) override { return clerks[size_t(i)].x; }
     int32_t ClerkY(int32_t i) override { return clerks[size_t(i)].y; }

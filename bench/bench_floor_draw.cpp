@@ -1,0 +1,210 @@
+// The floor's draw pass over the generated content sets: 30 persons in mixed
+// poses (walking with goods, queueing, eating, clerks at the register, the
+// stock and the kitchen), 40 particles, 10 balloons, four eating at the
+// tables, the ambience at its peak (10 butterflies, 20 passers-by, 20
+// sparrows). Recorded into meshes with the raster skipped, target under
+// 12 us a frame with no heap allocation after the first; the same frame
+// rasterised at 240 x 300, target under 0.5 ms. Heap allocations are
+// counted by the replaced global operator new.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "bench/CountingAllocator.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/MeshManager.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/ResourceSettings.h"
+#include "game/floor/FloorDraw.h"
+#include "game/floor/Human.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/ShopSceneLinks.h"
+#include "game/state/AppData.h"
+#include "game/state/Painter.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/screen/ShopHarness.h"
+
+namespace {
+
+using game::floor::Human;
+using game::main::AppData;
+using game::main::GameForm;
+using game::main::WorldState;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::ResourceManager;
+
+core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        std::abort();
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
+    auto set = core::New<ResourceManager>();
+    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
+    return set;
+}
+
+struct FloorFrame {
+    FloorFrame() {
+        game::main::GameContext::Rebuild();
+        game::main::StateLinks::Reset();
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+        game::main::SceneLinks::Install(&links);
+        const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
+        auto& c = game::main::GameContext::Current();
+        c.resCom_ = LoadSet(data / "com.dat");
+        c.resBox_ = LoadSet(data / "box.dat");
+        c.resEffect_ = LoadSet(data / "effect.dat");
+        c.resHead_ = LoadSet(data / "head.dat");
+        c.resBodyUpper_ = LoadSet(data / "body_upper.dat");
+        c.resBodyLower_ = LoadSet(data / "body_lower.dat");
+        app = AppData::Create({});
+        app->InitSystemSaveData();
+        app->SetSaveData(AppData::NewSaveData());
+        sweetshop::test::shop::NewGame(*app);
+        sweetshop::test::shop::At(*app, 3, 12, 0);
+        WorldState::Get().showLikeIcon_ = false;
+
+        static constexpr int32_t kStates[] = {
+            Human::STATE_MOVE, Human::STATE_MOVE,           Human::STATE_STAND, Human::STATE_EAT,
+            Human::STATE_MOVE, Human::STATE_WAIT_AUTO_DOOR, Human::STATE_HURRY};
+        for (int32_t i = 0; i < 30; ++i) {
+            auto h = std::make_unique<Human>();
+            h->id_ = 21 + i;
+            h->exist_ = true;
+            h->bodyLower_ = i % 40, h->bodyUpper_ = i % 60, h->head_ = i % 70;
+            h->x_ = float(20 + 7 * i), h->y_ = float(140 + 3 * i);
+            h->direction_ = i % 4;
+            h->frame_ = 3 * i;
+            if (i < 6) {  // clerks
+                h->flagClerk_ = true;
+                h->male_ = i % 2 == 0;
+                static constexpr int32_t kWork[] = {
+                    Human::STATE_REGI, Human::STATE_TAKING_STOCK,
+                    Human::STATE_COOK, Human::STATE_CHARGE_BACK_LEFT,
+                    Human::STATE_WAIT, Human::STATE_MOVE};
+                h->state_ = kWork[i];
+                h->nowUseTableId_ = i == 2 ? 1 : -1;
+                h->haveChargeKago_ = i == 3;
+                h->carryNow_ = i == 3 || i == 5;
+                h->purchaseAmount_ = 6;
+            } else {
+                h->flagCustomer_ = true;
+                h->state_ = i < 10 ? Human::STATE_EAT : kStates[i % 7];
+                h->pickSucretFlag_ = i % 3 == 0;
+                h->purchaseAmount_ = 3;
+                h->pickCount_ = 19;
+                h->changeSucretToBoxNow_ = i % 5 == 0 ? 16 : 0;
+                h->fireNowYellow_ = i % 9 == 0;
+                h->haveUmbrella_ = i % 8 == 0 ? 1 : 0;
+                h->eatResult_ = 0;
+            }
+            if (i < 10)
+                h->SetFukidashi(game::floor::FUKIDASHI_OISII, 30, 0);
+            if (i >= 10 && i < 20)
+                for (int32_t k = 0; k < 4; ++k)
+                    h->effectBurst_.emplace_back(game::data::Effect::ID_ONPU, 1, int32_t(h->x_),
+                                                 int32_t(h->y_) - 30, int32_t(h->y_), false);
+            people.push_back(std::move(h));
+        }
+
+        GameForm::InitTyoutyoAll();
+        GameForm::InitVarPassAll();
+        GameForm::InitSuzumeAll();
+        for (int32_t i = 0; i < 10; ++i)
+            GameForm::SetTyoutyo(10 + 22 * i, 192);
+        for (int32_t i = 0; i < 20; ++i)
+            GameForm::SetVarPass(i % 2 ? 260 : -20, 230 + i, i % 7, 1.6);
+        for (int32_t i = 0; i < 20; ++i)
+            GameForm::SetSuzume(-40 + 15 * i, 80, 24 + 10 * i, 210);
+    }
+    ~FloorFrame() {
+        people.clear();
+        game::main::SceneLinks::Install(nullptr);
+        WorldState::Reset();
+        app = nullptr;
+        game::main::GameContext::Rebuild();
+    }
+
+    void Draw(Graphics* g) {
+        const game::main::Paint p(g);
+        AppData& a = *app;
+        for (auto& h : people) {
+            h->Draw(p, h->GetDrawX(), h->GetDrawY() - 18, h->frame_);
+            h->DrawEffectBurst(g);
+        }
+        for (auto& h : people)
+            if (h->FukidashiVisible())
+                a.DrawFukidashi(p, h->GetDrawX(), h->GetDrawY() - 40, h->fukidashi_);
+        GameForm::DrawTyoutyo(g);
+        const WorldState& w = WorldState::Get();
+        for (size_t i = 0; i < w.varPass_.size(); ++i)
+            if (w.varPass_[i] > 0)
+                GameForm::DrawVarPass(g, int32_t(w.varPassX_[i]), w.varPassY_[i] - 18,
+                                      w.varPass_[i], w.varPassKind_[i]);
+        GameForm::DrawSuzume(g);
+    }
+
+    rendertest::Rig rig{240, 300};
+    game::main::ShopSceneLinks links;
+    core::Ref<AppData> app;
+    std::vector<std::unique_ptr<Human>> people;
+};
+
+template <class Frame>
+void Measure(benchmark::State& state, Frame& frame, double targetUs) {
+    const int64_t before = g_allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        frame();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count() /
+        double(state.iterations());
+    state.counters["allocs_per_frame"] =
+        double(g_allocations.load() - before) / double(state.iterations());
+    state.counters["of_target"] = us / targetUs;
+}
+
+void BM_FloorDrawNoRaster(benchmark::State& state) {
+    FloorFrame f;
+    auto target = core::New<tovel::vanta::ui::Image>(240, 300);
+    Graphics g(target.get(), nullptr);
+    g.ResetRender();
+    auto* meshes = g.GetMeshManager();
+    auto frame = [&] {
+        meshes->BeginMesh();
+        g.GetRenderCache().Reset();
+        f.Draw(&g);
+    };
+    for (int i = 0; i < 5; ++i)
+        frame();
+    Measure(state, frame, 12.0);
+}
+BENCHMARK(BM_FloorDrawNoRaster)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorDrawRasterised(benchmark::State& state) {
+    FloorFrame f;
+    auto frame = [&f] {
+        Graphics* g = tovel::vanta::ui::Canvas::GetInstance()->BeginPaint();
+        f.Draw(g);
+        tovel::vanta::ui::Canvas::GetInstance()->EndPaint();
+    };
+    for (int i = 0; i < 5; ++i)
+        frame();
+    Measure(state, frame, 500.0);
+}
+BENCHMARK(BM_FloorDrawRasterised)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

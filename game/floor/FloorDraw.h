@@ -1,0 +1,118 @@
+#pragma once
+// Drawing the shop floor: the checked sprite lookups the person drawing goes
+// through, the hooks other parts of the game answer, and the floor's
+// overlays over the shop scene.
+//
+// Every sprite a person draws is looked up first: a sheet that is not
+// loaded, or an animation, frame or image number outside it, skips that
+// draw, is logged once and marks the person's drawing as failed for the
+// frame (the later guarded steps then draw nothing). Nothing throws on the
+// drawing path.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+
+namespace game::main {
+class Paint;
+class SubForm;
+}  // namespace game::main
+
+namespace game::floor {
+
+class Human;
+
+namespace draw {
+
+enum class Sheet : uint8_t { Lower, Upper, Head, Com, Box, Effect };
+
+// A lookup that failed; seb or frame is -1 where the draw names none.
+struct Fault {
+    Sheet sheet = Sheet::Com;
+    int32_t seb = -1, frame = -1, image = -1;
+    bool operator==(const Fault&) const = default;
+};
+
+// The failure state of the drawing, kept with the world.
+struct Faults {
+    // Set by a failed lookup; the guarded steps of a person end on it.
+    bool failed = false;
+    int32_t count = 0;
+    Fault last;
+    // The last failure was logged just now (the first time it was met).
+    bool newlyLogged = false;
+    // Which faults were logged already (the first 32 distinct ones).
+    std::array<uint64_t, 32> logged{};
+    int32_t loggedCount = 0;
+
+    void Fail(const Fault& f);
+    static Faults& Get();
+};
+
+// The checked draws. Each returns false (and draws nothing) when the lookup
+// fails or an earlier one of the same guarded run failed.
+//
+// A person-sheet part: every sprite of the frame cut from one image.
+bool Part(const main::Paint& g, Sheet sheet, int32_t seb, int32_t image, int32_t frame, int32_t x,
+          int32_t y);
+// ResourceManager::DrawSeb of a sheet: at a fixed frame, at the running
+// frame (frame kRunning), or one layer.
+inline constexpr int32_t kRunning = INT32_MIN;
+bool Seb(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y);
+bool SebLayer(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t layer,
+              int32_t x, int32_t y);
+// Seb::DrawFrame with the sheet's images, all layers.
+bool Frame(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y);
+// A whole image of a sheet at its top-left corner.
+bool Image(const main::Paint& g, Sheet sheet, int32_t image, int32_t x, int32_t y);
+// Whether the sheet holds the animation with at least frames frames, and the
+// image (-1: no image asked).
+bool Holds(Sheet sheet, int32_t seb, int32_t frames, int32_t image);
+
+}  // namespace draw
+
+// What the person drawing asks of later parts of the game. Defaults: no
+// board game, no contest win, the placeholder notice window.
+struct FloorDrawLinks {
+    // GameForm::CheckNowSugorokuIs, CheckSugorokuClear, CheckJpModeNowIs.
+    std::function<bool()> sugorokuNow = [] { return false; };
+    std::function<bool()> sugorokuClear = [] { return false; };
+    std::function<bool()> jackpotMode = [] { return false; };
+    // SubForm::LastWin: the player's last attack of a contest won.
+    std::function<bool()> lastWin = [] { return false; };
+    // SubForm::MakeNewCustomerForm (kind 56); unset: the placeholder window
+    // of that kind.
+    std::function<core::Ref<main::SubForm>(const core::String& text, Human& person)>
+        makeNewCustomerForm;
+
+    static FloorDrawLinks& Get();
+    static void Reset();
+};
+
+// Drawn after a hall-of-fame judge's figure and decorations (judge notes,
+// balloon, fireworks); the tasting part installs it. Default: nothing.
+using JudgeDrawHook = void (*)(const main::Paint& g, Human& judge, int32_t x, int32_t y);
+void SetJudgeDrawHook(JudgeDrawHook hook);
+
+// ---- the floor's overlays over the shop scene (FloorOverlays.cpp)
+void DrawAllFukidashi(const main::Paint& g);
+void DrawAllTrendGauge(const main::Paint& g);
+void DrawRareMochiEffect(const main::Paint& g, int32_t offY);
+void DrawCustomerForcedEffect(const main::Paint& g, int32_t offY);
+void DrawMakeCoffeeEffect(const main::Paint& g, int32_t offY);
+void DrawCoffeeStock(const main::Paint& g, int32_t x, int32_t y);
+// Pushes the first due new-customer notice on the shop screen.
+void DrawNewCustomerWindow();
+void DrawCustomerAll(const main::Paint& g);
+// Debug builds only: the friend customers' ids.
+void DrawCustomerFriendId(const main::Paint& g);
+
+// At start-up (from InstallFloor): the persons, their particles and balloons
+// and the street's ambience behind the shop scene's entries, and the
+// overlays behind the scene's calls.
+void InstallFloorDrawing();
+
+}  // namespace game::floor

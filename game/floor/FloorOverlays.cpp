@@ -1,0 +1,261 @@
+// The floor over the shop scene: the persons' scene entries, the customers'
+// balloons, the trend gauges, the flashes over rare dough, forced entries
+// and coffee making, the coffee stock, the new-customer notice, the
+// customer list page and the friend-id debug overlay.
+
+#include <algorithm>
+#include <array>
+
+#include "framework/core/Config.h"
+#include "framework/text/TextLayout.h"
+#include "game/boot/MyFormBase.h"
+#include "game/data/SalesDraw.h"
+#include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/floor/Dendou.h"
+#include "game/floor/FloorDraw.h"
+#include "game/floor/FloorLink.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ShopSceneLinks.h"
+#include "game/state/AppData.h"
+#include "game/state/Painter.h"
+#include "game/state/WorldState.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/WindowKinds.h"
+
+namespace game::floor {
+
+namespace {
+
+using draw::Sheet;
+using main::AppData;
+using main::WorldState;
+
+constexpr int32_t kSebFlash = 10, kSebCoffee = 97, kDigitsStock = 58, kDigitsDebugIndex = 236,
+                  kDigitsDebugId = 297;
+// The flash's frame for a counter 1..9.
+constexpr std::array<int32_t, 9> kFlash{4, 4, 4, 2, 2, 2, 0, 0, 0};
+constexpr std::array<int32_t, 7> kGaugeX{27, 67, 147, 187, 27, 67, 107};
+constexpr std::array<int32_t, 7> kGaugeY{129, 129, 129, 129, 93, 93, 93};
+
+constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
+    return int32_t(0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
+}
+
+template <class F>
+void EachPerson(F&& f) {
+    for (int32_t i = 0; i < kPoolSize; ++i)
+        if (Human* h = PoolPerson(i))
+            f(*h);
+}
+
+// The persons, their particles and the balloons behind the scene's entries;
+// the shelves, ovens, conveyor, dough and animals stay the shop's.
+class FloorSceneLinks final : public main::ShopSceneLinks {
+  public:
+    void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
+                  int32_t frame) override {
+        switch (part) {
+            case Part::Human:
+                if (Human* h = PoolPerson(id))
+                    h->Draw(g, x, y, frame);
+                return;
+            case Part::Clerk:
+                if (Human* h = ClerkAt(id))
+                    h->Draw(g, x, y, frame);
+                return;
+            case Part::EffectBurst:
+                if (Human* h = PoolPerson(id))
+                    h->DrawEffectBurst(g);
+                return;
+            case Part::Fukidashi:
+                AppData::GetInstance()->DrawFukidashi(g, x, y, id);
+                return;
+            case Part::CoffeeStock:
+                floor::DrawCoffeeStock(g, x, y);
+                return;
+            default:
+                ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
+        }
+    }
+    int32_t PersonY(int32_t id) override {
+        Human* h = PoolPerson(id);
+        return h ? h->GetDrawY() : 0;
+    }
+    // The level-up pop-up keeps a figure of its own.
+    core::Ref<core::Object> NewPerson() override { return core::New<Human>(); }
+    void CopyLevelUpPerson(core::Object* into, core::Object* from) override {
+        auto* dst = dynamic_cast<Human*>(into);
+        auto* src = dynamic_cast<Human*>(from);
+        if (!dst || !src)
+            return;
+        src->CopyHuman(*dst);
+        dst->direction_ = Human::DIRECTION_DOWN;
+        dst->exist_ = true;
+    }
+    core::String PersonName(core::Object* person) override {
+        auto* h = dynamic_cast<Human*>(person);
+        return h ? h->name_ : core::String();
+    }
+    void DrawPerson(Graphics* g, core::Object* person, int32_t x, int32_t y,
+                    int32_t frame) override {
+        if (auto* h = dynamic_cast<Human*>(person))
+            h->Draw(g, x, y, frame);
+    }
+};
+
+// The floor's overlays behind the scene's calls; the rest keeps the
+// screen's defaults.
+class FloorSceneCalls final : public main::SceneCalls {
+  public:
+    void DrawAllFukidashi(Graphics* g) override { floor::DrawAllFukidashi(g); }
+    void DrawAllTrendGauge(Graphics* g) override { floor::DrawAllTrendGauge(g); }
+    void DrawRareMochiEffect(Graphics* g, int32_t v) override { floor::DrawRareMochiEffect(g, v); }
+    void DrawCustomerForcedEffect(Graphics* g, int32_t v) override {
+        floor::DrawCustomerForcedEffect(g, v);
+    }
+    void DrawMakeCoffeeEffect(Graphics* g, int32_t v) override {
+        floor::DrawMakeCoffeeEffect(g, v);
+    }
+};
+
+}  // namespace
+
+void DrawAllFukidashi(const main::Paint& g) {
+    FloorDrawLinks& links = FloorDrawLinks::Get();
+    const bool boardGame = links.sugorokuNow() && !links.sugorokuClear();
+    AppData& app = *AppData::GetInstance();
+    EachPerson([&](Human& h) {
+        if (boardGame && !h.CheckEatNow())
+            return;
+        if (h.FukidashiVisible())
+            app.DrawFukidashi(g, h.GetDrawX(), h.GetDrawY() - 40, h.fukidashi_);
+    });
+}
+
+void DrawAllTrendGauge(const main::Paint& g) {
+    WorldState& w = WorldState::Get();
+    auto& shelves = data::ShopObjects::Get().shelf_;
+    for (size_t i = 0; i < shelves.size() && i < kGaugeX.size(); ++i) {
+        const data::Shelf& s = shelves[i];
+        if (!s.available_)
+            continue;
+        data::SalesDraw::DrawTrendGauge(g, kGaugeX[i], kGaugeY[i], s.trendBoost_);
+        if (s.trendBoost_ == 1 && w.GetDelay(main::Delay::DELAY_TREND_BIMYOU) == 0)
+            w.SetDelay(main::Delay::DELAY_TREND_BIMYOU, 30);
+    }
+}
+
+void DrawRareMochiEffect(const main::Paint& g, int32_t offY) {
+    for (const data::Dough& d : data::ShopObjects::Get().doughStock_) {
+        const int32_t n = d.frashEffectTime_;
+        if (n >= 1 && n <= 9)
+            draw::Seb(g, Sheet::Effect, kSebFlash, kFlash[size_t(n - 1)], d.x_ + 5,
+                      offY + d.y_ - 1);
+    }
+    draw::Faults::Get().failed = false;
+}
+
+void DrawCustomerForcedEffect(const main::Paint& g, int32_t offY) {
+    EachPerson([&](Human& h) {
+        const int32_t n = h.enterForced_;
+        if (n > 0)
+            draw::Seb(g, Sheet::Effect, kSebFlash, std::min(2, std::max(0, 3 - (n + 1) / 3)),
+                      h.GetDrawX() - 1, offY + h.GetDrawY() - 40);
+        draw::Faults::Get().failed = false;
+    });
+}
+
+void DrawMakeCoffeeEffect(const main::Paint& g, int32_t offY) {
+    const int32_t n = WorldState::Get().makeCoffeeEffect;
+    if (n >= 1 && n <= 9)
+        draw::Seb(g, Sheet::Effect, kSebFlash, n <= 6 ? kFlash[size_t(n - 1)] : 0, 175, offY + 78);
+    draw::Faults::Get().failed = false;
+}
+
+void DrawCoffeeStock(const main::Paint& g, int32_t x, int32_t y) {
+    const int32_t s = AppData::GetInstance()->GetCoffeeStockAmount();
+    if (s <= 0)
+        return;
+    g->SetColor(Rgb(255, 225, 172));
+    g->FillRect(168, 77, 13, 10);
+    draw::Seb(g, Sheet::Com, kSebCoffee, 2, x + 24, y - 10);
+    draw::Seb(g, Sheet::Com, kSebCoffee, 0, x + 25, y - 12);
+    draw::Faults::Get().failed = false;
+    AppData::DrawNumImage(g, kDigitsStock, s, x + 28, y - 24, 2);
+}
+
+void DrawNewCustomerWindow() {
+    WorldState& w = WorldState::Get();
+    if (w.doCheckNewCustomer_ < 1)
+        return;
+    Human* due = nullptr;
+    for (int32_t i = 0; i < kPoolSize && !due; ++i)
+        if (Human* h = PoolPerson(i); h && h->showComeEvent_ == 1)
+            due = h;
+    if (!due)
+        return;
+    // The name comes from outside (a friend's profile): its mark-up is text.
+    const core::String text =
+        main::MyFormBase::LT(u"<0>さんが<br>来店するようになりました!!",
+                             tovel::vanta::ui::TextLayout::Literal(due->name_));
+    FloorDrawLinks& links = FloorDrawLinks::Get();
+    core::Ref<main::SubForm> window =
+        links.makeNewCustomerForm
+            ? links.makeNewCustomerForm(text, *due)
+            : main::SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_NEW_CUSTOMER);
+    if (main::GameForm* form = main::GameForm::sceneOwner_; form && window)
+        form->Push(window);
+    due->showComeEvent_ = 2;
+    --w.doCheckNewCustomer_;
+}
+
+void DrawCustomerAll(const main::Paint& g) {
+    g->SetColor(Rgb(255, 255, 255));
+    main::GameForm* form = main::GameForm::sceneOwner_;
+    if (form)
+        form->DrawTopBar(g);
+    g->DrawString(main::MyFormBase::LT(u"お客情報"), 120, 35, 2);
+    const int32_t n = GetCustomerAmount();
+    int32_t shown = 0;
+    for (int32_t i = 0; i < kPoolSize && shown < n && form; ++i) {
+        if (size_t(i) >= form->comeShopCustomer.size() || !form->comeShopCustomer[size_t(i)])
+            continue;
+        if (Human* h = PoolPerson(i)) {
+            g->DrawString(tovel::vanta::ui::TextLayout::Literal(h->name_), 40,
+                          float(50 + 20 * shown), 0);
+            ++shown;
+        }
+    }
+}
+
+void DrawCustomerFriendId(const main::Paint& g) {
+    if (!tovel::common::cfg::Config::DEBUG)
+        return;
+    for (int32_t i = Human::FRIEND_ID_FIRST; i <= Human::FRIEND_ID_LAST; ++i) {
+        const int32_t y = 50 + 12 * (i - Human::FRIEND_ID_FIRST);
+        AppData::DrawNumImage(g, kDigitsDebugIndex, i, 10, y);
+        if (Human* h = PoolPerson(i))
+            AppData::DrawNumImage(g, kDigitsDebugId, h->friendId_, 28, y);
+    }
+}
+
+void FloorLink::DrawNewCustomerWindow() {
+    floor::DrawNewCustomerWindow();
+}
+
+void InstallFloorDrawing() {
+    static FloorSceneLinks links;
+    static FloorSceneCalls calls;
+    main::SceneLinks::Install(&links);
+    main::SceneCalls::Install(&calls);
+    // The hall-of-fame judge's body, at its own place with the aura on.
+    DendouLinks::Get().drawBody = [](Human& judge, const main::Paint& g) {
+        judge.Draw(g, judge.GetDrawX(), judge.GetDrawY(), judge.frame_, true);
+    };
+}
+
+}  // namespace game::floor

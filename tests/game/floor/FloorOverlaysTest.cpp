@@ -1,0 +1,142 @@
+// The floor's overlays over a started game's pool: balloons in and out of
+// the board game, trend gauges starting their countdown, the flashes, the
+// coffee stock and the new-customer notices.
+#include "framework/text/TextLayout.h"
+#include "game/boot/MyFormBase.h"
+#include "game/windows/SubForm.h"
+#include "tests/game/floor/DrawFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::Delay;
+
+class FloorOverlaysTest : public DrawTestOf<VisitTest> {
+  protected:
+    static Human& Present(int32_t id, float x, float y) {
+        Human& h = P(id);
+        h.exist_ = true;
+        h.x_ = x;
+        h.y_ = y;
+        return h;
+    }
+    std::vector<std::string> Balloons() {
+        Record([](const game::main::Paint& g) { game::floor::DrawAllFukidashi(g); });
+        std::vector<std::string> out;
+        for (const auto& c : others)
+            if (c.rfind("balloon", 0) == 0)
+                out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(FloorOverlaysTest, BalloonsHideDuringTheBoardGameUnlessEatingOrCleared) {
+    Present(30, 60, 150).SetFukidashi(game::floor::FUKIDASHI_OISII, 20, 0);
+    Human& eating = Present(40, 120, 198);
+    eating.SetFukidashi(game::floor::FUKIDASHI_OISII, 20, 0);
+    eating.state_ = Human::STATE_EAT;
+    Present(50, 200, 150).SetFukidashi(game::floor::FUKIDASHI_OISII, 20, 5);  // still waiting
+
+    auto& links = game::floor::FloorDrawLinks::Get();
+    EXPECT_EQ(Balloons().size(), 2u);
+    links.sugorokuNow = [] { return true; };
+    ASSERT_EQ(Balloons().size(), 1u);
+    EXPECT_NE(Balloons()[0].find(" 120 158 "), std::string::npos) << Balloons()[0];
+    links.sugorokuClear = [] { return true; };
+    EXPECT_EQ(Balloons().size(), 2u);
+}
+
+TEST_F(FloorOverlaysTest, TrendGaugeStartsItsCountdownOnlyWhileItIsAtZero) {
+    Stock(2, 5, 100).trendBoost_ = 1;
+    Record([](const game::main::Paint& g) { game::floor::DrawAllTrendGauge(g); });
+    EXPECT_EQ(W().GetDelay(Delay::DELAY_TREND_BIMYOU), 30);
+    W().SetDelay(Delay::DELAY_TREND_BIMYOU, 12);
+    Record([](const game::main::Paint& g) { game::floor::DrawAllTrendGauge(g); });
+    EXPECT_EQ(W().GetDelay(Delay::DELAY_TREND_BIMYOU), 12);
+    // An unused shelf starts nothing.
+    W().SetDelay(Delay::DELAY_TREND_BIMYOU, 0);
+    S(2).available_ = false;
+    Record([](const game::main::Paint& g) { game::floor::DrawAllTrendGauge(g); });
+    EXPECT_EQ(W().GetDelay(Delay::DELAY_TREND_BIMYOU), 0);
+}
+
+TEST_F(FloorOverlaysTest, FlashFramesByTheirCounters) {
+    struct Case {
+        int n, forced, dough, coffee;  // -1: not drawn
+    };
+    const std::vector<Case> cases{{10, 0, -1, -1}, {9, 0, 0, 0}, {8, 0, 0, 0},   {7, 1, 0, 0},
+                                  {6, 1, 2, 2},    {5, 1, 2, 2}, {4, 2, 2, 2},   {3, 2, 4, 4},
+                                  {2, 2, 4, 4},    {1, 2, 4, 4}, {0, -1, -1, -1}};
+    Human& h = Present(30, 100, 150);
+    ShopObjects::Get().doughStock_.clear();
+    ShopObjects::Get().doughStock_.emplace_back(20, 40, 0);
+    auto& dough = ShopObjects::Get().doughStock_[0];
+    dough.x_ = 20, dough.y_ = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        h.enterForced_ = c.n;
+        dough.frashEffectTime_ = c.n;
+        W().makeCoffeeEffect = c.n;
+        const auto forced =
+            Record([](const game::main::Paint& g) { game::floor::DrawCustomerForcedEffect(g, 0); });
+        const auto rare =
+            Record([](const game::main::Paint& g) { game::floor::DrawRareMochiEffect(g, 3); });
+        const auto coffee =
+            Record([](const game::main::Paint& g) { game::floor::DrawMakeCoffeeEffect(g, 0); });
+        const auto one = [](const std::vector<Drawn>& d, int frame, int x, int y) {
+            return frame < 0 ? d.empty() : d == std::vector<Drawn>{{'E', 10, frame, 1, x, y}};
+        };
+        EXPECT_TRUE(one(forced, c.n > 0 ? c.forced : -1, 99, 110))
+            << ::testing::PrintToString(forced);
+        EXPECT_TRUE(one(rare, c.dough, 25, 42)) << ::testing::PrintToString(rare);
+        EXPECT_TRUE(one(coffee, c.coffee, 175, 78)) << ::testing::PrintToString(coffee);
+    }
+}
+
+TEST_F(FloorOverlaysTest, CoffeeStockDrawsNothingWhenEmpty) {
+    A().SetSaveInt(game::main::SAVEI_COFFEE_STOCK_AMOUNT, 0);
+    EXPECT_TRUE(Record([](const game::main::Paint& g) {
+                    game::floor::DrawCoffeeStock(g, 146, 90);
+                }).empty());
+    EXPECT_TRUE(others.empty());
+    A().SetSaveInt(game::main::SAVEI_COFFEE_STOCK_AMOUNT, 3);
+    const auto all =
+        Record([](const game::main::Paint& g) { game::floor::DrawCoffeeStock(g, 146, 90); });
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(others.at(0), "fill 168 77 13 10 #ffe1ac");
+    EXPECT_EQ(all[0], (Drawn{'C', 97, 2, 1, 170, 80}));
+    EXPECT_EQ(all[1], (Drawn{'C', 97, 0, 1, 171, 78}));
+}
+
+TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) {
+    std::vector<std::pair<int32_t, core::String>> pushed;
+    game::floor::FloorDrawLinks::Get().makeNewCustomerForm = [&](const core::String& text,
+                                                                 Human& h) {
+        pushed.emplace_back(h.id_, text);
+        return core::Ref<game::main::SubForm>();
+    };
+    P(50).showComeEvent_ = 1;
+    P(30).showComeEvent_ = 1;
+    P(30).name_ = core::String(u"<co=ff0000>赤</co>");
+    W().doCheckNewCustomer_ = 2;
+    game::floor::DrawNewCustomerWindow();
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed[0].first, 30);
+    EXPECT_EQ(P(30).showComeEvent_, 2);
+    EXPECT_EQ(W().doCheckNewCustomer_, 1);
+    const core::String tmpl(u"<0>さんが<br>来店するようになりました!!");
+    EXPECT_EQ(pushed[0].second.ToUtf8(),
+              game::main::MyFormBase::LT(tmpl, tovel::vanta::ui::TextLayout::Literal(P(30).name_))
+                  .ToUtf8());
+    EXPECT_NE(pushed[0].second.ToUtf8(), game::main::MyFormBase::LT(tmpl, P(30).name_).ToUtf8());
+
+    game::floor::DrawNewCustomerWindow();
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_EQ(pushed[1].first, 50);
+    EXPECT_EQ(W().doCheckNewCustomer_, 0);
+    game::floor::DrawNewCustomerWindow();
+    EXPECT_EQ(pushed.size(), 2u);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
