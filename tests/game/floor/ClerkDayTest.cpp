@@ -10,6 +10,7 @@
 #include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
+#include "tests/game/floor/FloorDriver.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -48,19 +49,9 @@ class ClerkDay : public StateTest {
 
 TEST_F(ClerkDay, TheShelvesAreRestockedAndTheOvensBakeAllDayAndTheBooksAgree) {
     WorldState& w = WorldState::Get();
-    w.clerkManage_[0] = 1;
-    w.clerkManage_[1] = 9;
-    Human& hall = *fl::ClerkAt(0);
-    Human& kitchen = *fl::ClerkAt(8);
-    for (Human* c : {&hall, &kitchen}) {
-        c->exist_ = true;
-        c->speed_ = 190;
-        c->charge_ = 120;
-        c->x_ = 189;
-        c->y_ = 120;
-    }
-    hall.role_ = Human::ROLE_CHARGE_AND_REGI;
-    kitchen.role_ = Human::ROLE_KITCHEN;
+    const auto [hallAt, kitchenAt] = floor::StaffHallAndKitchen();
+    Human& hall = *hallAt;
+    Human& kitchen = *kitchenAt;
     auto& shop = ShopObjects::Get();
     for (int32_t i = 0; i < 3; ++i) {
         Shelf& s = shop.shelf_[size_t(i)];

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/data/ShopObjects.h"
@@ -36,6 +37,26 @@
 namespace sweetshop::test::floor {
 
 using game::floor::Human;
+
+// Clerk 1 in the hall and at the register, clerk 9 in the kitchen, both
+// standing in the shop at a working pace, as a staffed day starts.
+inline std::pair<Human*, Human*> StaffHallAndKitchen() {
+    auto& roster = game::main::WorldState::Get().clerkManage_;
+    roster[0] = 1;
+    roster[1] = 9;
+    Human* hall = game::floor::ClerkAt(0);
+    Human* kitchen = game::floor::ClerkAt(8);
+    for (Human* c : {hall, kitchen}) {
+        c->exist_ = true;
+        c->speed_ = 190;
+        c->charge_ = 120;
+        c->x_ = 189;
+        c->y_ = 120;
+    }
+    hall->role_ = Human::ROLE_CHARGE_AND_REGI;
+    kitchen->role_ = Human::ROLE_KITCHEN;
+    return {hall, kitchen};
+}
 
 // The invariants of the floor; each broken one as a line naming it.
 inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {

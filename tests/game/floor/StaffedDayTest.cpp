@@ -26,22 +26,6 @@ class StaffedDay : public VisitTest {
     }
     ~StaffedDay() override { fl::KitchenLinks::Get() = {}; }
 
-    // Clerk 1 in the hall and clerk 9 in the kitchen, standing in the shop.
-    static void Staff() {
-        W().clerkManage_[0] = 1;
-        W().clerkManage_[1] = 9;
-        Human& hall = *fl::ClerkAt(0);
-        Human& kitchen = *fl::ClerkAt(8);
-        for (Human* c : {&hall, &kitchen}) {
-            c->exist_ = true;
-            c->speed_ = 190;
-            c->charge_ = 120;
-            c->x_ = 189;
-            c->y_ = 120;
-        }
-        hall.role_ = Human::ROLE_CHARGE_AND_REGI;
-        kitchen.role_ = Human::ROLE_KITCHEN;
-    }
     static bool Buying(const Human& h) {
         return h.exist_ && !h.flagClerk_ && h.scriptLength_ > 0 && h.script_[0][0] == fl::SCR_BUY;
     }
@@ -64,7 +48,7 @@ TEST_F(StaffedDay, EveryQueuedCustomerIsServedAndTheBooksAgree) {
     for (auto& o : ShopObjects::Get().oven_)
         o.available_ = true;
     mk::ResetDough();
-    Staff();
+    floor::StaffHallAndKitchen();
     d.Regulars(21, 60, 4000);
     fl::AddShopPopAll(150);
     fl::CulcPopFromAllShelf();
