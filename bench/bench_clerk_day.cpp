@@ -121,7 +121,7 @@ struct Day {
         fl::FloorShared::Get().random_.SetSeed(6);
         fl::FloorShared::Get().streetRandom_.SetSeed(7);
         for (int32_t i = 0; i < fl::kPoolSize; ++i)
-            SendHome(*fl::PoolPerson(i));
+            sweetshop::bench::SendHome(*fl::PoolPerson(i));
         for (int32_t id = 21; id <= 84; ++id) {
             Human& h = *fl::PoolPerson(id);
             h.comeAmountLimit_ = h.comeAmountCount_ = 1;
@@ -150,16 +150,6 @@ struct Day {
         w.eatTableAvailable = {-1, -1, -1, -1};
     }
 
-    static void SendHome(Human& h) {
-        h.InitGoHome();
-        h.exist_ = false;
-        h.ClearScript();
-        h.enterShopNow_ = false;
-        h.haveAmount_ = h.purchaseAmount_ = 0;
-        h.pickSucretFlag_ = h.dashNow_ = false;
-        h.fukidashi_ = h.fukidashiFrame_ = h.fukidashiWait_ = -1;
-    }
-
     void Run() {
         auto& shop = ShopObjects::Get();
         const int64_t sales = app->GetThisMonth(AppData::Ledger::Sales);
@@ -182,7 +172,7 @@ struct Day {
                     continue;
                 h.Update();
                 if ((h.GetDrawX() >= 270 || h.GetDrawX() <= -30) && h.exist_)
-                    SendHome(h);
+                    sweetshop::bench::SendHome(h);
             }
             hall->Update();
             kitchen->Update();

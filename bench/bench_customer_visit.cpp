@@ -40,16 +40,6 @@ void Update(Human& h) {
     h.Update();
 }
 
-void SendHome(Human& h) {
-    h.InitGoHome();
-    h.exist_ = false;
-    h.ClearScript();
-    h.enterShopNow_ = false;
-    h.haveAmount_ = h.purchaseAmount_ = 0;
-    h.pickSucretFlag_ = h.dashNow_ = false;
-    h.fukidashi_ = h.fukidashiFrame_ = h.fukidashiWait_ = -1;
-}
-
 // The shelves never run dry: the clerks' restocking is not built yet.
 void TopUp() {
     auto& shelves = game::data::ShopObjects::Get().shelf_;
@@ -78,7 +68,7 @@ void Tick() {
             continue;
         Update(h);
         if ((h.GetDrawX() >= 270 || h.GetDrawX() <= -30) && h.exist_)
-            SendHome(h);
+            sweetshop::bench::SendHome(h);
     }
     for (int32_t i = 0; i < fl::kClerkCount; ++i)
         if (Human* c = fl::ClerkAt(i); c && c->exist_) {
