@@ -68,8 +68,15 @@ TEST_F(DendouTest, FourFulfilledLikesAtFullFireAndTheWobble) {
     EXPECT_EQ(judge.GetDendouSaitenPoint(3, false), 135);
     EXPECT_EQ(judge.GetDendouSaitenPoint(4, false), 150);
     EXPECT_EQ(judge.GetAllDendouSaitenPoint(false), 532);
-    for (const auto& [frame, sum] :
-         {std::pair{4, 532}, {1, 540}, {3, 524}, {5, 544}, {9, 548}, {31, 524}, {33, 540}}) {
+    for (const auto& [frame, sum] : {std::pair{4, 532},
+                                     {1, 540},
+                                     {3, 524},
+                                     {5, 544},
+                                     {9, 548},
+                                     {31, 524},
+                                     {33, 540},
+                                     {-1, 524},
+                                     {-31, 540}}) {
         judge.frame_ = frame;
         EXPECT_EQ(judge.GetAllDendouSaitenPoint(true), sum) << "frame " << frame;
     }

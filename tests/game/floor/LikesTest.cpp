@@ -150,6 +150,11 @@ TEST_F(LikesTest, LikesFillTheFirstEmptySlotAndAnnouncementsNone) {
     for (int32_t n = 1; n <= 4; ++n)
         EXPECT_EQ(S(n), kinds[n - 1]);
 
+    // An empty sweet names no new piece.
+    Sweet().ResetSweets();
+    judge.AddNewLikeFrame(-1, 10, 0);
+    EXPECT_EQ(judge.dendouFukidashiMaterialId_, 57);
+
     // The short form picks one of the four reveal texts.
     judge.InitAllLikeFrame();
     Draws({2});
