@@ -24,6 +24,11 @@ struct DendouLinks {
     static void Reset() { Get() = DendouLinks{}; }
 };
 
+// Over a judge's figure (the person drawing's judge hook): its fireworks
+// and notes, except in the flash's second draw. InstallJudgeDraws hooks it.
+void DrawOverJudge(const main::Paint& g, Human& judge, int32_t x, int32_t y);
+void InstallJudgeDraws();
+
 // The making screen's first person (MakingState::D_Chara_1) over a judge:
 // the screen points it at its judge while a challenge runs.
 class JudgeFigure final : public main::MakingFigure {

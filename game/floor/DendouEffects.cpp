@@ -8,6 +8,7 @@
 #include "framework/core/Log.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/floor/Dendou.h"
+#include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/Painter.h"
@@ -39,7 +40,23 @@ void LogLoop(const std::exception& e) {
     tovel::vanta::util::Log::Info(core::String(u"Human ActEffectDendou"), &e);
 }
 
+// The flash's second, additive draw repeats the figure only.
+bool flashPass = false;
+
 }  // namespace
+
+void DrawOverJudge(const main::Paint& g, Human& judge, int32_t, int32_t) {
+    if (flashPass)
+        return;
+    judge.DrawHanabi(g);
+    judge.DrawSpecialHanabi(g);
+    judge.DrawEffectBurstDendou(g);
+    judge.DrawDendouUpHanabi(g);
+}
+
+void InstallJudgeDraws() {
+    SetJudgeDrawHook(&DrawOverJudge);
+}
 
 DendouLinks& DendouLinks::Get() {
     static DendouLinks links;
@@ -150,7 +167,9 @@ void Human::DendouDraw(const main::Paint& g) {
     body(*this, g);
     if (flash_ > 0) {
         g->PushRenderMode(1, 255, 200);
+        flashPass = true;
         body(*this, g);
+        flashPass = false;
         g->PopRenderMode();
     }
 }

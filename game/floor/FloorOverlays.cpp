@@ -256,6 +256,7 @@ void InstallFloorDrawing() {
     DendouLinks::Get().drawBody = [](Human& judge, const main::Paint& g) {
         judge.Draw(g, judge.GetDrawX(), judge.GetDrawY(), judge.frame_, true);
     };
+    InstallJudgeDraws();
 }
 
 }  // namespace game::floor

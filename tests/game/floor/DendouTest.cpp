@@ -442,6 +442,24 @@ TEST_F(DendouTest, AFlashRestartsAndDrawsTheJudgeAgainAdditively) {
     judge.flash_ = 0;
     judge.DendouDraw(g);
     EXPECT_EQ(bodies, 3);
+
+    // Over the figure: the fireworks and notes, once even while flashing.
+    game::floor::DendouLinks::Get().drawBody = [](Human& h, const game::main::Paint& p) {
+        game::floor::DrawOverJudge(p, h, 0, 0);
+    };
+    judge.drawHanabi_ = 12;
+    judge.drawSpecialHanabi_ = 16;
+    judge.SetDendouUpHanabi(70, 90);
+    judge.dendouManzokuUpHanabiFrame_[0] = 15;
+    for (int32_t flash : {0, 8}) {
+        judge.flash_ = flash;
+        RecordingPainter over;
+        judge.DendouDraw(over);
+        const auto sprites = Sprites(over);
+        EXPECT_EQ(Only(sprites, 'e', 66).size(), 1u) << flash;
+        EXPECT_EQ(Only(sprites, 'e', 70).size(), 1u) << flash;
+        EXPECT_EQ(Only(sprites, 'e', 3).size(), 1u) << flash;
+    }
     game::floor::DendouLinks::Reset();
 }
 
