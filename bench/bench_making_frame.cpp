@@ -2,8 +2,11 @@
 // headless host over the real start-up and the built content: a twelve-piece
 // sweet, eight list rows with their names, the detail panel on. Drawn once
 // into meshes with the raster skipped (the screen's own cost; target under
-// 0.3 ms) and once rasterised at 240 x 300 by the software renderer. The
-// touch areas are registered as the game view's pass does. Heap allocations
+// 0.3 ms) and once as a whole host frame rasterised at 240 x 300 by the
+// software renderer. The first registers its touch areas outside the game
+// view's registration pass, so their pooled options are never handed back:
+// its allocation count is theirs (the screen's own frame without a Graphics
+// allocates nothing, tests/game/making/MakingAllocationTest.cpp). Heap allocations
 // per frame after warm-up are counted by the replaced global operator new
 // (target: none).
 
@@ -14,11 +17,9 @@
 #include <chrono>
 #include <optional>
 
-#include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
-#include "game/boot/GameView.h"
 #include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/sweets/Sweets.h"
@@ -111,10 +112,7 @@ MakingForm* Screen(GameRun& run) {
     s.costNow_ = 12;
     screen->show_detail = true;
     // Let the pieces fall, land and hand over their gains.
-    for (int i = 0; i < 400; ++i) {
-        screen->Update();
-        screen->Draw(nullptr);
-    }
+    run.host->Run(300);
     return screen;
 }
 
@@ -153,14 +151,11 @@ void BM_MakingFrameNoRaster(benchmark::State& state) {
     Graphics g(target.get(), nullptr);
     g.ResetRender();
     auto* meshes = g.GetMeshManager();
-    auto* view = game::main::GameView::GetInstance();
     auto frame = [&] {
         meshes->BeginMesh();
         g.GetRenderCache().Reset();
         screen->Update();
-        view->BeginTouchRegist(&g);
         screen->Draw(&g);
-        view->EndTouchRegist(&g);
     };
     Measure(state, frame, 0.3);
 }
@@ -177,16 +172,8 @@ void BM_MakingFrameRasterised(benchmark::State& state) {
         state.SkipWithError("the making screen did not open");
         return;
     }
-    auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
-    auto* view = game::main::GameView::GetInstance();
-    auto frame = [&] {
-        screen->Update();
-        Graphics* g = canvas->BeginPaint();
-        view->BeginTouchRegist(g);
-        screen->Draw(g);
-        view->EndTouchRegist(g);
-        canvas->EndPaint();
-    };
+    // A whole host frame: the screen's update and draw, rasterised and shown.
+    auto frame = [&] { run->host->Run(1); };
     Measure(state, frame, 0);
 }
 BENCHMARK(BM_MakingFrameRasterised)->Unit(benchmark::kMicrosecond);
