@@ -30,6 +30,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace {
@@ -41,16 +42,10 @@ using game::main::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 
-core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+core::Ref<tovel::vanta::ui::ResourceManager> LoadSet(const std::filesystem::path& file) {
+    auto set = sweetshop::test::LoadBuiltSet(file);
+    if (!set)
         std::abort();
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
     return set;
 }
 

@@ -30,6 +30,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "tests/game/NoSaveStore.h"
+#include "tests/game/drawing/BuiltSets.h"
 
 namespace {
 
@@ -93,14 +94,8 @@ class NullPainter final : public game::main::Painter {
 };
 
 core::Ref<ResourceManager> LoadSet(const char* name) {
-    std::ifstream in(std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data" / name, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-    return set;
+    return sweetshop::test::LoadBuiltSet(std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data" /
+                                         name);
 }
 
 struct Rig {

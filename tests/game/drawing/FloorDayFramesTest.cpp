@@ -23,6 +23,7 @@
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/floor/FloorDriver.h"
 #include "tests/game/floor/VisitFixture.h"
 
@@ -33,19 +34,6 @@ using game::main::GameForm;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-
-core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-    return set;
-}
 
 class FloorDayFrames : public VisitTest {
   protected:
@@ -73,7 +61,7 @@ class FloorDayFrames : public VisitTest {
                                   {&c.resHead_, "head.dat"},
                                   {&c.resBodyUpper_, "body_upper.dat"},
                                   {&c.resBodyLower_, "body_lower.dat"}}) {
-            *slot = LoadSet(data / name);
+            *slot = LoadBuiltSet(data / name);
             if (!*slot)
                 return false;
         }

@@ -22,25 +22,13 @@
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::floor::draw::Sheet;
 using tovel::vanta::ui::ResourceManager;
-
-core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-    return set;
-}
 
 struct Need {
     Sheet sheet;
@@ -86,12 +74,12 @@ class FloorSheetsTest : public ::testing::Test {
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
         auto& c = game::main::GameContext::Current();
-        c.resBodyLower_ = LoadSet(data / "body_lower.dat");
-        c.resBodyUpper_ = LoadSet(data / "body_upper.dat");
-        c.resHead_ = LoadSet(data / "head.dat");
-        c.resCom_ = LoadSet(data / "com.dat");
-        c.resBox_ = LoadSet(data / "box.dat");
-        c.resEffect_ = LoadSet(data / "effect.dat");
+        c.resBodyLower_ = LoadBuiltSet(data / "body_lower.dat");
+        c.resBodyUpper_ = LoadBuiltSet(data / "body_upper.dat");
+        c.resHead_ = LoadBuiltSet(data / "head.dat");
+        c.resCom_ = LoadBuiltSet(data / "com.dat");
+        c.resBox_ = LoadBuiltSet(data / "box.dat");
+        c.resEffect_ = LoadBuiltSet(data / "effect.dat");
     }
     ~FloorSheetsTest() override {
         game::main::WorldState::Reset();

@@ -29,6 +29,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/floor/TastingStandIn.h"
 #include "tests/game/screen/ShopHarness.h"
 
@@ -42,19 +43,6 @@ using game::main::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-
-core::Ref<ResourceManager> LoadSet(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
-    auto set = core::New<ResourceManager>();
-    set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
-    return set;
-}
 
 // A person as a box standing on its feet.
 void Box(Graphics* g, int32_t x, int32_t y, int32_t rgb) {
@@ -96,13 +84,13 @@ class TastingFrames : public ::testing::Test {
     bool Load() {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
         auto& c = game::main::GameContext::Current();
-        c.resCom_ = LoadSet(data / "com.dat");
-        c.resBack_ = LoadSet(data / "back.dat");
-        c.resFurniture_ = LoadSet(data / "furniture.dat");
-        c.resBox_ = LoadSet(data / "box.dat");
-        c.resEffect_ = LoadSet(data / "effect.dat");
-        c.resShelf_ = LoadSet(data / "shelf.dat");
-        c.resMaterial_ = LoadSet(data / "material.dat");
+        c.resCom_ = LoadBuiltSet(data / "com.dat");
+        c.resBack_ = LoadBuiltSet(data / "back.dat");
+        c.resFurniture_ = LoadBuiltSet(data / "furniture.dat");
+        c.resBox_ = LoadBuiltSet(data / "box.dat");
+        c.resEffect_ = LoadBuiltSet(data / "effect.dat");
+        c.resShelf_ = LoadBuiltSet(data / "shelf.dat");
+        c.resMaterial_ = LoadBuiltSet(data / "material.dat");
         if (!c.resCom_ || !c.resBack_ || !c.resFurniture_ || !c.resBox_ || !c.resEffect_ ||
             !c.resShelf_ || !c.resMaterial_)
             return false;
