@@ -38,7 +38,7 @@ class DrawHeadlessTest : public DrawRig {
     ~DrawHeadlessTest() override { app->frmGame_ = nullptr; }
     // Taps the middle of an area and runs until the touch went through.
     void TapOn(const Area& a) { Tap(float(a[1] + a[3] / 2), float(a[2] + a[4] / 2)); }
-    // The window off the stack again, whoever closes it.
+    // Takes off the stack a window the taps leave open (or that failed to close).
     void Close(SubForm* w) {
         for (int32_t i = 0; i < manager->GetFormsNum(); ++i)
             if (manager->GetForm(i).get() == w) {
@@ -46,6 +46,14 @@ class DrawHeadlessTest : public DrawRig {
                 Run(2);
                 return;
             }
+    }
+    // What the update chain does with the taps: the window leaves the stack.
+    bool Closed(SubForm* w) {
+        Run(3);
+        for (int32_t i = 0; i < manager->GetFormsNum(); ++i)
+            if (manager->GetForm(i).get() == w)
+                return false;
+        return true;
     }
     bool Sent(const std::string& key) {
         const auto keys = Keys();
@@ -74,6 +82,7 @@ TEST_F(DrawHeadlessTest, TheCoreWindowsOneAfterAnother) {
         TapOn(areas[0]);
         EXPECT_TRUE(Sent("+" + std::to_string(GameView::KEYID_SELECT))) << page;
     }
+    EXPECT_TRUE(Closed(talk));
     Close(talk);
 
     // A yes/no dialog answered "いいえ".
@@ -84,6 +93,7 @@ TEST_F(DrawHeadlessTest, TheCoreWindowsOneAfterAnother) {
     ASSERT_EQ(buttons.size(), 2u);
     TapOn(buttons[1]);
     EXPECT_EQ(dialog->select_, 1);
+    EXPECT_TRUE(Closed(dialog));
     Close(dialog);
 
     // The settings: the BGM row's plus chooses the row.
@@ -120,6 +130,7 @@ TEST_F(DrawHeadlessTest, TheCoreWindowsOneAfterAnother) {
     Keys();
     TapOn(keeping.Of(GameView::ID_DLGCMD).at(0));
     EXPECT_TRUE(Sent("+" + std::to_string(GameView::KEYID_SELECT)));
+    EXPECT_TRUE(Closed(announcement));
     Close(announcement);
     news->textLay_->Flush();
     Run(1);
@@ -139,6 +150,7 @@ TEST_F(DrawHeadlessTest, TheCoreWindowsOneAfterAnother) {
     Keys();
     TapOn(keeping.Of(GameView::ID_DLGCMD).at(0));
     EXPECT_TRUE(Sent("+" + std::to_string(GameView::KEYID_SELECT)));
+    EXPECT_TRUE(Closed(event));
     Close(event);
 
     // A notice window, fully in.
@@ -159,6 +171,7 @@ TEST_F(DrawHeadlessTest, TheCoreWindowsOneAfterAnother) {
     ASSERT_EQ(cells.size(), 8u);
     TapOn(cells[6]);
     EXPECT_EQ(system->select_, 7);
+    EXPECT_TRUE(Closed(system));
     Close(system);
 
     // The main menu's bar with a side list opened from its first cell.
