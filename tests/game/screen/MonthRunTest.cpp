@@ -5,7 +5,8 @@
 // steps fire in order, the preparation, the opening and the bills happen,
 // the month rolls over, and the screen is written at five times of day. On
 // the way the five opening talks and the weekday notice are closed by the
-// script and a sub-menu entry is confirmed through the touch fields.
+// script, a sub-menu entry is confirmed through the touch fields, and the
+// right soft key opens the system menu, whose settings entry is tapped.
 // The soak's watchdog: no night hold lasts 2,000 frames after the last
 // customer has left.
 
@@ -31,6 +32,7 @@
 #include "tests/framework/app/AppRig.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/ContentSets.h"
+#include "tests/game/boot/KeepingView.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
@@ -109,6 +111,8 @@ class MonthRun : public ::testing::Test {
         };
         calls.Install();
         ScreenWindows::Install(&windows);
+        // The soft keys as the windows see them: the labels the canvas shows.
+        game::main::SubForm::InstallHooks();
     }
     ~MonthRun() override {
         manager->RemoveAllForms();
@@ -124,6 +128,37 @@ class MonthRun : public ::testing::Test {
         rendertest::ResetRenderStatics();
     }
     int32_t Time() { return app->GetTime(); }
+    game::main::SubForm* TopWindow() {
+        return dynamic_cast<game::main::SubForm*>(manager->GetTopForm().get());
+    }
+    // With the system menu on top: a tap on its settings entry;
+    // the settings window replaces it and is closed again. False while the
+    // system menu is not (yet) there.
+    bool OpenSettingsFromTheSystemMenu() {
+        auto* menu = TopWindow();
+        if (!menu || menu->type_ != WindowKinds::TYPE_SYSTEM_MENU_WINDOW)
+            return false;
+        rig.host->Run(1);
+        const auto cells = view.Of(GameView::ID_DLGCMD);
+        const auto settings = std::find_if(cells.begin(), cells.end(), [](const auto& a) {
+            return a[5] == game::main::SubForm::VALUE_SELECT + 7;
+        });
+        if (settings == cells.end()) {
+            ADD_FAILURE() << "no settings cell among " << cells.size();
+            menu->Pop();
+            return true;
+        }
+        const auto& a = *settings;
+        const float hostY = float(rig.host->GetScreen().Height()) - float(a[2] + a[4] / 2);
+        rig.host->Script().Tap(rig.host->FrameCount(), float(a[1] + a[3] / 2), hostY);
+        rig.host->Run(6);
+        auto* config = TopWindow();
+        EXPECT_TRUE(config && config->type_ == WindowKinds::TYPE_CONFIG);
+        if (config)
+            config->Pop();
+        rig.host->Run(2);
+        return true;
+    }
     void SavePng(const std::string& name) {
         rig.host->SaveFramePng(rig.dir.path() + "/" + name);
         if (const char* keep = std::getenv("SWEETSHOP_KEEP_PNG"))
@@ -134,7 +169,7 @@ class MonthRun : public ::testing::Test {
     apptest::Rig rig{Options()};
     core::HostContext::Scope scope{rig.host.get()};
     core::Ref<FormManager> manager = core::New<FormManager>();
-    GameView view;
+    KeepingView view;
     GameSurfaces surfaces{view};
     Ref<MemoryStore> store = core::New<MemoryStore>();
     Ref<AppData> app;
@@ -172,6 +207,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     int32_t lastHour = start;
     bool billed = false;  // the 08:00 pop-up seen
     bool subMenu = false;
+    bool systemMenu = false, settings = false;
     while (!(monthsIn() == 1 && Time() / 3600 >= start) && frames < 20000) {
         const int32_t t = Time();
         calls.customersInside = !customerLeft && t >= 21 * 3600 + 1800 ? 1 : 0;
@@ -185,12 +221,19 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
             w.mainMenuOn_ = true;
             rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
             subMenu = true;
+        } else if (onTop && !systemMenu && monthsIn() == 0 && t >= 16 * 3600) {
+            // At 16:00 the right soft key opens the system menu (with the
+            // host's meta keys on, right shift is that key).
+            rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::RightShift);
+            systemMenu = true;
         } else if (!onTop && frames % 4 == 0) {
             // A window on top gets the select key until it closes.
             rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
         }
         rig.host->Run(1);
         ++frames;
+        if (systemMenu && !settings)
+            settings = OpenSettingsFromTheSystemMenu();
         // Windows the update chain cannot close yet are closed here, as a
         // player's answer would.
         for (auto& w : windows.open)
@@ -219,6 +262,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
         }
     }
     EXPECT_EQ(monthsIn(), 1);
+    EXPECT_TRUE(settings);
     EXPECT_LT(longestHold, 2000);
     EXPECT_EQ(customerHeld, 300);
     EXPECT_EQ(nextShot, std::size(shots));
@@ -245,14 +289,15 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     EXPECT_LT(at("OpenInit"), at("jingle 25"));
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));
     // The five opening talks and the weekday notice, the rescue at the
-    // first hour, the material window of the sub-menu, the first month
-    // end's two talks, then the bills of 08:00 and their save.
+    // first hour, the material window of the sub-menu, the system menu
+    // of the soft key, the first month end's two talks, then the bills of
+    // 08:00 and their save.
     std::vector<std::string> opened;
     for (const auto& line : calls.log)
         if (line.rfind("window ", 0) == 0)
             opened.push_back(line.substr(7, line.find(' ', 7) - 7));
     EXPECT_EQ(opened, (std::vector<std::string>{"0", "0", "0", "0", "0", "107", "0", "0", "0", "10",
-                                                "27", "0", "0"}));
+                                                "27", "90", "0", "0"}));
     EXPECT_EQ(app->GetSaveInt(AppData::SAVEI_THIS_MONTH_PRODUCTION_CONTRACT), 100);
     EXPECT_TRUE(billed);
     EXPECT_GE(saves, 1);

@@ -23,6 +23,7 @@
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
+#include "tests/game/boot/KeepingView.h"
 #include "tests/game/boot/ViewRig.h"
 #include "tools/content/ContentBuild.h"
 
@@ -34,32 +35,6 @@ using game::main::SubFormShared;
 using game::main::WindowDrawLinks;
 using game::main::WindowKinds;
 using game::main::WindowLinks;
-
-// The game view, keeping each pass's registrations as given: id, x, y, w,
-// h, value (rectangles in the drawing's coordinates).
-class KeepingView : public GameView {
-  public:
-    using Area = std::array<int32_t, 6>;
-    TouchComponent* _addTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
-                              int32_t value, TouchOption* opt) override {
-        const int32_t ox = g ? g->GetOriginX() : 0, oy = g ? g->GetOriginY() : 0;
-        asked.push_back({id, x + ox, y + oy, w, h, value});
-        return GameView::_addTouch(g, id, x, y, w, h, value, opt);
-    }
-    void BeginTouchRegist(Graphics* g) override {
-        asked.clear();
-        GameView::BeginTouchRegist(g);
-    }
-    // The areas asked for with this id, in screen coordinates.
-    std::vector<Area> Of(int32_t id) const {
-        std::vector<Area> out;
-        for (const auto& a : asked)
-            if (a[0] == id)
-                out.push_back(a);
-        return out;
-    }
-    std::vector<Area> asked;
-};
 
 class DrawSurfaces : public ViewSurfaces {
   public:
