@@ -4,8 +4,8 @@
 // and answered by the input script. The clock passes every band, the hours'
 // steps fire in order, the preparation, the opening and the bills happen,
 // the month rolls over, and the screen is written at five times of day. On
-// the way the five opening talks and the weekday notice are closed by the
-// script, a sub-menu entry is confirmed through the touch fields, and the
+// the way the five opening talks and the weekday notice are closed by taps
+// on the areas they register, a sub-menu entry is confirmed through the touch fields, and the
 // right soft key opens the system menu, whose settings entry is tapped.
 // The soak's watchdog: no night hold lasts 2,000 frames after the last
 // customer has left.
@@ -208,6 +208,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     bool billed = false;  // the 08:00 pop-up seen
     bool subMenu = false;
     bool systemMenu = false, settings = false;
+    int32_t taps = 0;
     while (!(monthsIn() == 1 && Time() / 3600 >= start) && frames < 20000) {
         const int32_t t = Time();
         calls.customersInside = !customerLeft && t >= 21 * 3600 + 1800 ? 1 : 0;
@@ -221,14 +222,26 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
             w.mainMenuOn_ = true;
             rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
             subMenu = true;
-        } else if (onTop && !systemMenu && monthsIn() == 0 && t >= 16 * 3600) {
-            // At 16:00 the right soft key opens the system menu (with the
-            // host's meta keys on, right shift is that key).
+        } else if (onTop && !systemMenu && monthsIn() == 0 && t >= 16 * 3600 && frames % 4 == 0) {
+            // At 16:00 the right soft key (with the host's meta keys on, right
+            // shift) first leaves the main menu if it is still open ("戻る"),
+            // then opens the system menu.
+            const bool back =
+                tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(1).ToUtf8() == "戻る";
             rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::RightShift);
-            systemMenu = true;
+            systemMenu = !back;
         } else if (!onTop && frames % 4 == 0) {
-            // A window on top gets the select key until it closes.
-            rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
+            // A window on top is tapped where it takes its answer (a talk's
+            // page, a notice's button), or gets the select key, until it closes.
+            const auto answer = view.Of(GameView::ID_DLGCMD);
+            if (!answer.empty()) {
+                const auto& a = answer.front();
+                const float hostY = float(rig.host->GetScreen().Height()) - float(a[2] + a[4] / 2);
+                rig.host->Script().Tap(rig.host->FrameCount(), float(a[1] + a[3] / 2), hostY);
+                ++taps;
+            } else {
+                rig.host->Script().KeyPress(rig.host->FrameCount() + 1, host::KeyCode::Return);
+            }
         }
         rig.host->Run(1);
         ++frames;
@@ -263,6 +276,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     }
     EXPECT_EQ(monthsIn(), 1);
     EXPECT_TRUE(settings);
+    EXPECT_GE(taps, 5);  // the opening talks at least were paged by taps
     EXPECT_LT(longestHold, 2000);
     EXPECT_EQ(customerHeld, 300);
     EXPECT_EQ(nextShot, std::size(shots));
