@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/core/JNumber.h"
+#include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
 #include "game/data/Character.h"
@@ -87,8 +88,6 @@ void DrawClerkList(SubForm& w, const Paint& p, bool itemMode) {
     }
     AppData::DrawWindow(p, 220, 180, 10, w.drawTitle_);
     AppData::DrawBox(p, 18, 78, 220, 199);
-    p->SetColor(tables::ColorOfRGB(255, 170, 160));
-    p->FillRect(42, float(86 + 18 * m.clerkSelectNow_), 171, 16);
     if (w.page_ == 0) {
         Text(p, Lit(u"名前"), 69, 63, Graphics::ANCHOR_LEFT, kBlack);
         Text(p, Lit(u"担当"), 127, 63, Graphics::ANCHOR_LEFT, kBlack);
@@ -105,6 +104,17 @@ void DrawClerkList(SubForm& w, const Paint& p, bool itemMode) {
     std::array<char16_t, 32> buf;
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t y = 88 + 18 * i;
+        if (!itemMode && !educate::ClerkOfSlot(i)) {
+            p->SetColor(tables::ColorOfRGB(220, 220, 220));
+            p->FillRect(42, float(y - 2), 171, 16);
+        }
+    }
+    p->SetColor(tables::ColorOfRGB(255, 170, 160));
+    p->FillRect(42, float(86 + 18 * m.clerkSelectNow_), 171, 16);
+    for (int32_t i = 0; i < rows; ++i) {
+        const int32_t y = 88 + 18 * i;
+        if (!itemMode && !educate::ClerkOfSlot(i))
+            Text(p, Lit(u"募集する"), 130, y, Graphics::ANCHOR_CENTER, kBlack);
         if (const Human* c = educate::ClerkOfSlot(i)) {
             ClerkHead(p, *c, 31, y + 25);
             Text(p, c->name_, 46, y, Graphics::ANCHOR_LEFT, kBlack);
@@ -125,8 +135,20 @@ void DrawClerkList(SubForm& w, const Paint& p, bool itemMode) {
     }
     DecideMarker(p, 220, 94 + 18 * m.clerkSelectNow_);
     PageArrows(p, w.frame_, 47);
-    if (itemMode)
+    if (itemMode) {
         Text(p, Lit(u"アイテムで強化する店員をタッチ"), 120, 203, Graphics::ANCHOR_CENTER, kBlack);
+        return;
+    }
+    p->SetColor(tables::ColorOfRGB(205, 246, 164));
+    p->FillRect(50, 201, 140, 16);
+    Text(p, Lit(u"新しい店員を探す"), 120, 203, Graphics::ANCHOR_CENTER, kBlack);
+    if (Graphics* g = p->GetGraphics())
+        GameView::AddTouch(
+            g, GameView::ID_KEYPRESS, 50, 201, 140, 16, GameView::KEYID_POUND,
+            tovel::vanta::ui::TouchOption::Create(tovel::vanta::ui::TouchOption::FLAG_MAX_PRIORITY)
+                ->Margin(12, 12, 5, 5));
+    if (WorldState::Get().CheckNewClerkExist())
+        Sprite(p, COM, 50, 200, 148, (w.frame_ / 10) % 2);
 }
 
 namespace kinds {

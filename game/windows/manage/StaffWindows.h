@@ -38,6 +38,30 @@ Ref<SubForm> MakeCharaMakeLowerForm();
 Ref<SubForm> MakeCharaMakeHeadForm();
 Ref<SubForm> MakeCharaMakeMenuForm();
 
+// The clerk window (14): hiring, dismissal and the role check.
+Ref<SubForm> MakeClerkForm();
+// The window a tap on a clerk of the floor opens: that clerk's data page.
+Ref<SubForm> MakeClerkFormFromFloor(int32_t humanId);
+
+namespace clerkhire {
+// The first slot holding humanId; 0 for -1 or an id in no slot.
+int32_t GetClerkSelectNowFromHumanId(int32_t humanId);
+// 0: the roles may stay; 2: more than 4 hall or 3 kitchen clerks on the
+// floor; 1: a role with nobody.
+int32_t CheckClerkRoleOK();
+// Hired clerks to the front slots, in their order.
+void CompactSlots();
+// The free candidates (hiring-list entries not negative).
+int32_t Candidates();
+enum class Hired { YES, NO_MONEY, FULL };
+// The candidate at availableClerkSelect_ into slot clerkSelectNow_, with
+// its fee, greeting and the talks of a refusal.
+Hired Hire(SubForm& w);
+// The clerk of slot clerkSelectNow_ leaves (its work released) and is
+// offered again.
+void Dismiss(SubForm& w);
+}  // namespace clerkhire
+
 namespace charamake {
 inline constexpr int32_t kSlots = 14, kHeadCells = 46, kBodyCells = 23;
 inline constexpr int32_t kFirstMale = 21, kFirstFemale = 44;

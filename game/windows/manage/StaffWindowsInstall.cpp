@@ -10,6 +10,10 @@ void InstallStaffWindowKinds() {
     using W = main::WindowKinds;
     constexpr int8_t owner = W::OWNER_MANAGE;
 
+    r.Setup(owner, &kinds::SetupClerk, {W::TYPE_CLERK});
+    r.Update(4, &kinds::UpdateClerk, {W::TYPE_CLERK});
+    r.Draw(4, &kinds::DrawClerk, {W::TYPE_CLERK});
+
     r.Setup(owner, &kinds::SetupEducate, {W::TYPE_EDUCATE});
     r.Update(3, &kinds::UpdateEducate, {W::TYPE_EDUCATE});
     r.Draw(4, &kinds::DrawEducate, {W::TYPE_EDUCATE});

@@ -29,6 +29,10 @@ void DrawClerkList(main::SubForm& w, const main::Paint& p, bool itemMode);
 namespace kinds {
 using Graphics = tovel::vanta::ui::Graphics;
 
+bool SetupClerk(main::SubForm& w);
+bool UpdateClerk(main::SubForm& w);
+void DrawClerk(main::SubForm& w, Graphics* g);
+
 bool SetupEducate(main::SubForm& w);
 bool UpdateEducate(main::SubForm& w);
 void DrawEducate(main::SubForm& w, Graphics* g);
