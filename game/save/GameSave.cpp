@@ -12,6 +12,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/TimeUtil.h"
 #include "game/data/Character.h"
+#include "game/data/PersonTables.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
@@ -201,6 +202,45 @@ void SeedHistory(main::CoinHistory& coins, int32_t balance) {
 // The load's steps into `game`, the fresh world being current meanwhile.
 struct NewerVersion {};
 
+bool AvatarLook(main::SaveI slot, int32_t v) {
+    if (v == -1)
+        return true;
+    for (const data::master::CustomerRow& row : data::master::kCustomers) {
+        if (row.id < 21 || row.id > 66)
+            continue;
+        const int32_t look = slot == SAVEI_MYSELF_HEAD    ? row.head
+                             : slot == SAVEI_MYSELF_UPPER ? row.upper
+                                                          : row.lower;
+        if (look == v)
+            return true;
+    }
+    return false;
+}
+
+// The staff windows and the floor index clerks by these ids: a slot holds
+// -1 or one clerk id (1 to 20) not held by another, a candidate entry a
+// clerk id, negated once hired.
+void CheckClerkLists(const WorldState& w) {
+    const auto refuse = [](const char16_t* what, int32_t i, int32_t v) {
+        core::StringBuilder sb;
+        sb.Append(what).Append(i).Append(u" out of range: ").Append(v);
+        throw core::IOException(sb.ToString());
+    };
+    const auto& slots = w.clerkManage_;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int32_t id = slots[i];
+        if (id != -1 && (id < 1 || id > 20))
+            refuse(u"clerk slot ", int32_t(i), id);
+        for (size_t j = 0; j < i && id != -1; ++j)
+            if (slots[j] == id)
+                refuse(u"clerk slot ", int32_t(i), id);
+    }
+    const auto& offered = w.availableClerkList_;
+    for (size_t i = 0; i < offered.size(); ++i)
+        if (offered[i] == 0 || offered[i] < -20 || offered[i] > 20)
+            refuse(u"clerk candidate ", int32_t(i), offered[i]);
+}
+
 void RunSteps(LoadedGame& game, const ByteArray& record,
               const std::function<void(int32_t)>& announce) {
     WorldState& w = WorldState::Get();
@@ -254,6 +294,17 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
         }
     }
 
+    // The avatar's parts index the person sheets: none yet (-1) or the look
+    // of a person the character maker offers.
+    for (const main::SaveI slot : {SAVEI_MYSELF_HEAD, SAVEI_MYSELF_UPPER, SAVEI_MYSELF_LOWER}) {
+        const int32_t v = slot < save.ints.size() ? save.ints[slot] : -1;
+        if (!AvatarLook(slot, v)) {
+            core::StringBuilder sb;
+            sb.Append(u"save int ").Append(int32_t(slot)).Append(u" out of range: ").Append(v);
+            throw core::IOException(sb.ToString());
+        }
+    }
+
     const RecordKinds& kinds = RecordKinds::Get();
     game.installs = core::JArray<Ref<core::Object>>(kinds.install ? kinds.installs : 0);
     for (auto& r : game.installs)
@@ -300,6 +351,8 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
         if (e.slot >= storedBlobs || (e.codec == Codec::Install && absent))
             continue;
         e.read(t, *core::New<java::io::ByteArrayInputStream>(blob));
+        if (e.slot == main::SAVEB_CLERK_MANAGE || e.slot == main::SAVEB_CLERK_AVAILABLE)
+            CheckClerkLists(w);
     }
 
     announce(66);

@@ -6,6 +6,7 @@
 #include "framework/input/Touch.h"
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
+#include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
@@ -257,11 +258,18 @@ void Back(SubForm& w) {
     }
 }
 
-String Title(std::u16string_view base, int32_t n, int32_t of, bool numbers) {
-    if (!numbers)
-        return Lit(base);
-    return String(base) + String(u" ") + java::lang::JInteger::ToString(n) + String(u"/") +
-           java::lang::JInteger::ToString(of);
+// The page's title, made again only when what it shows changes (page is
+// 1 for the data page, 2 for the candidates; the list page has its own).
+const String& Title(SubForm& w, int32_t page, std::u16string_view base, int32_t n, int32_t of,
+                    bool numbers) {
+    const int32_t key = numbers ? page * 1000000 + n * 1000 + of : page * 1000000 + 999999;
+    if (w.drawTitlePage_ != key || w.drawTitle_.IsNull()) {
+        w.drawTitle_ = numbers ? String(base) + String(u" ") + java::lang::JInteger::ToString(n) +
+                                     String(u"/") + java::lang::JInteger::ToString(of)
+                               : Lit(base);
+        w.drawTitlePage_ = key;
+    }
+    return w.drawTitle_;
 }
 
 void Hasen(const Paint& p, int32_t y) {
@@ -287,7 +295,7 @@ void DrawData(SubForm& w, const Paint& p) {
     const bool fromFloor = SubForm::Shared().core.humanId_ != -1;
     AppData::DrawWindow(
         p, 220, 180, 10,
-        Title(u"店員情報", M().clerkSelectNow_ + 1, count, count >= 2 && !fromFloor));
+        Title(w, 1, u"店員情報", M().clerkSelectNow_ + 1, count, count >= 2 && !fromFloor));
     AppData::DrawBox(p, 18, 78, 220, 200);
     if (!c)
         return;
@@ -335,8 +343,9 @@ void DrawCandidate(SubForm& w, const Paint& p) {
     auto& parts = w.Manage();
     const int32_t count = clerkhire::Candidates();
     Human* c = Candidate(w);
-    AppData::DrawWindow(p, 220, 180, 10,
-                        Title(u"店員の雇用", parts.availableClerkSelectNow_ + 1, count, count > 1));
+    AppData::DrawWindow(
+        p, 220, 180, 10,
+        Title(w, 2, u"店員の雇用", parts.availableClerkSelectNow_ + 1, count, count > 1));
     AppData::DrawBox(p, 18, 78, 220, 199);
     if (!c)
         return;
@@ -494,9 +503,25 @@ void Dismiss(SubForm& w) {
 
 }  // namespace clerkhire
 
+namespace {
+
+// The factory's part, also run by the set-up so that the menus' bare
+// window of this kind is the same window.
+void MakeWhole(SubForm& w) {
+    if (!w.textLay_) {
+        const String text(u"ああああ");
+        w.textAry_ = core::JArray<String>{text};
+        w.textLay_ = SubForm::CreateTextLayout(172, 60, 3000, tables::ColorOfRGB(7, 7, 7), 4, text);
+    }
+    if (!w.eventAnim_ || w.eventAnim_.size() < 4)
+        w.eventAnim_ = core::JArray<int32_t>(4);
+}
+
+}  // namespace
+
 Ref<SubForm> MakeClerkForm() {
     auto w = MakeWindow(SubForm::TYPE_CLERK, String(u"ああああ"));
-    w->eventAnim_ = core::JArray<int32_t>(4);
+    MakeWhole(*w);
     return w;
 }
 
@@ -511,6 +536,7 @@ Ref<SubForm> MakeClerkFormFromFloor(int32_t humanId) {
 namespace kinds {
 
 bool SetupClerk(SubForm& w) {
+    MakeWhole(w);
     w.select_ = 0;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
+#include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
@@ -78,7 +79,9 @@ void ClerkHead(const Paint& p, const Human& clerk, int32_t x, int32_t y) {
     f.DrawClerkHead(p, x, y, data::Character::DIRECTION_DOWN, false);
 }
 
-void DrawClerkList(SubForm& w, const Paint& p, bool itemMode) {
+namespace {
+
+void DrawListPage(SubForm& w, const Paint& p, bool itemMode) {
     auto& m = SubForm::Shared().manage;
     const int32_t key = 1000 + w.page_;
     if (w.drawTitlePage_ != key) {
@@ -149,6 +152,20 @@ void DrawClerkList(SubForm& w, const Paint& p, bool itemMode) {
                 ->Margin(12, 12, 5, 5));
     if (WorldState::Get().CheckNewClerkExist())
         Sprite(p, COM, 50, 200, 148, (w.frame_ / 10) % 2);
+}
+
+}  // namespace
+
+void DrawClerkList(SubForm& w, const Paint& p, bool itemMode) {
+    // The other languages' names and roles need the smaller font to fit.
+    if (main::MyFormBase::Jp()) {
+        DrawListPage(w, p, itemMode);
+        return;
+    }
+    const int32_t kept = p->FontSize();
+    p->SetFontSize(10);
+    DrawListPage(w, p, itemMode);
+    p->SetFontSize(kept);
 }
 
 namespace kinds {

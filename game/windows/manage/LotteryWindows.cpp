@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/core/JNumber.h"
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
@@ -96,6 +97,20 @@ struct Texts {
     std::array<String, SLOT_SQUARES> names;
     std::array<int32_t, SLOT_SQUARES> nameIds{-1, -1, -1, -1, -1};
 };
+// The ticket number of a text replaced by the rated one; the Japanese
+// source (no translation pack) writes it as a full-width digit.
+String Rated(const String& text, int32_t tickets) {
+    const String replaced = AppData::ReplaceRate(text, tickets);
+    if (replaced != text || tickets < 0 || tickets > 9)
+        return replaced;
+    const char16_t wide = char16_t(u'０' + tickets);
+    const int32_t at = text.IndexOf(String(std::u16string_view(&wide, 1)));
+    if (at < 0)
+        return text;
+    return text.Substring(0, at) + java::lang::JInteger::ToString(AppData::TicketRate(tickets)) +
+           text.Substring(at + 1);
+}
+
 Texts& T() {
     static Texts t;
     const int32_t lang = AppData::IsJapaneseStyle() ? 1 : 0;
@@ -120,8 +135,8 @@ Texts& T() {
         t.rarePrice = lt(u"１回　　３枚");
         t.spPrice = lt(u"１回 200SP");
         if (!lang) {
-            t.rareCost = AppData::ReplaceRate(t.rareCost, RARE_PLAY_TICKETS);
-            t.rarePrice = AppData::ReplaceRate(t.rarePrice, RARE_PLAY_TICKETS);
+            t.rareCost = Rated(t.rareCost, RARE_PLAY_TICKETS);
+            t.rarePrice = Rated(t.rarePrice, RARE_PLAY_TICKETS);
         }
         t.nameIds.fill(-1);
         t.language = lang;

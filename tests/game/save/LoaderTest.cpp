@@ -336,6 +336,73 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          LoadResult::Failed,
          1,
          [](AppData&, const LoadReport&) {}},
+        {"a clerk slot of 0",
+         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(2).I(3).I(0).Array(); },
+         {},
+         LoadResult::Failed,
+         6,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "clerk slot 1 out of range: 0");
+         }},
+        {"a clerk slot of 21",
+         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(1).I(21).Array(); },
+         {},
+         LoadResult::Failed,
+         6,
+         [](AppData&, const LoadReport&) {}},
+        {"two slots holding one clerk",
+         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(3).I(4).I(-1).I(4).Array(); },
+         {},
+         LoadResult::Failed,
+         6,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "clerk slot 2 out of range: 4");
+         }},
+        {"slots of clerks 20 and 1 and free ones",
+         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(3).I(20).I(1).I(-1).Array(); },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) {
+             EXPECT_EQ(WorldState::Get().clerkManage_[0], 20);
+             EXPECT_EQ(WorldState::Get().clerkManage_[1], 1);
+         }},
+        {"a candidate entry of 25",
+         [](Property& p) { p.bins[SAVEB_CLERK_AVAILABLE] = Golden().I(2).I(1).I(25).Array(); },
+         {},
+         LoadResult::Failed,
+         7,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "clerk candidate 1 out of range: 25");
+         }},
+        {"a candidate entry of -25",
+         [](Property& p) { p.bins[SAVEB_CLERK_AVAILABLE] = Golden().I(1).I(-25).Array(); },
+         {},
+         LoadResult::Failed,
+         7,
+         [](AppData&, const LoadReport&) {}},
+        {"an avatar head of 900",
+         [](Property& p) { p.ints[SAVEI_MYSELF_HEAD] = 900; },
+         {},
+         LoadResult::Failed,
+         1,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "save int 20 out of range: 900");
+         }},
+        {"an avatar of persons 30, 35 and 23",
+         [](Property& p) {
+             p.ints[SAVEI_MYSELF_HEAD] = 30;
+             p.ints[SAVEI_MYSELF_UPPER] = 19;
+             p.ints[SAVEI_MYSELF_LOWER] = 0;
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) {
+             EXPECT_EQ(WorldState::Get().myself_head, 30);
+             EXPECT_EQ(WorldState::Get().myself_upper, 19);
+             EXPECT_EQ(WorldState::Get().myself_lower, 0);
+         }},
         {"a byte 0xFF",
          [](Property& p) { p.bins[SAVEB_PRODUCTION_LV] = Golden().I(1).B(0xFF).Array(); },
          {},

@@ -134,8 +134,13 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     flags(w.availList_);
     flags(w.discoverComboList_);
     flags(w.chargeAvailableShelf_);
-    ints(w.clerkManage_);
-    ints(w.availableClerkList_);
+    // The rosters as a game keeps them: distinct clerk ids or -1 in the
+    // slots, each candidate's id, negated once hired.
+    int32_t nextClerk = pick(1, 14);
+    for (auto& v : w.clerkManage_)
+        v = pick(0, 1) == 1 ? nextClerk++ : -1;
+    for (size_t i = 0; i < w.availableClerkList_.size(); ++i)
+        w.availableClerkList_[i] = (pick(0, 1) == 1 ? 1 : -1) * int32_t(i + 1);
     for (auto& r : h.humans_)
         core::Cast<FixedRecord>(r)->value = pick(INT32_MIN, INT32_MAX);
     for (auto& r : h.clerk_)

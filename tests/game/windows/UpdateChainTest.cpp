@@ -105,6 +105,22 @@ TEST_F(UpdateChainTest, ItemLimitTalkOnceWithTheTranslatedName) {
     EXPECT_EQ(Stack(), std::vector<int32_t>{W::TYPE_DIALOG});
 }
 
+// The lottery's reels own the screen until a play may start: the talk waits.
+TEST_F(UpdateChainTest, ItemLimitTalkHeldBackWhileTheSlotIsNotReady) {
+    Shared().core.showEquipAmountLimit_ = true;
+    Shared().core.showEquipAmountLimitName_ = String(u"いちご");
+    Shared().manage.slotStartAvailbale_ = false;
+    Open(W::TYPE_GATYA);
+    Steps(3);
+    EXPECT_EQ(TopKind(), W::TYPE_GATYA);
+    EXPECT_TRUE(Shared().core.showEquipAmountLimit_);
+    Shared().manage.slotStartAvailbale_ = true;
+    Step();
+    EXPECT_EQ(TopKind(), W::TYPE_TALK);
+    EXPECT_EQ(TopText(), "なんと<co=0066cc>いちご</co>の所持数が99個になりました。");
+    EXPECT_FALSE(Shared().core.showEquipAmountLimit_);
+}
+
 TEST_F(UpdateChainTest, JinglePlaysOnce) {
     std::vector<int32_t> played;
     StateLinks::Get().soundPlay = [&](int32_t id) { played.push_back(id); };

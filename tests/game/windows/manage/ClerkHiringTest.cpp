@@ -5,6 +5,8 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/windows/manage/ClerkWindows.h"
+#include "game/windows/manage/StaffWindowsKinds.h"
+#include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/manage/StaffFixture.h"
 
 namespace sweetshop::test {
@@ -296,6 +298,39 @@ TEST_F(ClerkWindowTest, FromTheFloorTheDataPageClosesTheWindow) {
     EXPECT_NE(TopKind(), SubForm::TYPE_CLERK);
     Step();
     EXPECT_EQ(SubForm::Shared().core.humanId_, -1);
+}
+
+// The menus open the bare window of the kind: the set-up makes it whole.
+TEST_F(ClerkWindowTest, TheMenusBareWindowIsTheFactorysWindow) {
+    SubForm* bare = Open(SubForm::MakeOwnedWindow(SubForm::TYPE_CLERK));
+    EXPECT_NE(bare->textLay_, nullptr);
+    ASSERT_EQ(bare->eventAnim_.size(), 4);
+    EXPECT_EQ(bare->textAry_.size(), 1);
+    Step();
+    EXPECT_EQ(Labels(*bare), "|戻る|");
+}
+
+TEST_F(ClerkWindowTest, ListPageTextInTheSmallerFontOutsideJapanese) {
+    SubForm* w = OpenClerk();
+    for (const bool english : {false, true}) {
+        SetEnglish(english);
+        RecordingPainter g;
+        game::manage::DrawClerkList(*w, g, false);
+        const Calls fonts = g.Only("font");
+        if (!english) {
+            EXPECT_TRUE(fonts.empty());
+            continue;
+        }
+        ASSERT_EQ(fonts, (Calls{"font 10", "font 12"}));
+        // Every text of the page between the two.
+        const auto first = std::find(g.calls.begin(), g.calls.end(), "font 10");
+        const auto last = std::find(g.calls.begin(), g.calls.end(), "font 12");
+        EXPECT_TRUE(std::none_of(g.calls.begin(), first,
+                                 [](const std::string& c) { return c.rfind("text", 0) == 0; }));
+        EXPECT_TRUE(std::none_of(last, g.calls.end(),
+                                 [](const std::string& c) { return c.rfind("text", 0) == 0; }));
+    }
+    SetEnglish(false);
 }
 
 // No slot holds a clerk: every page key and the floor's form read no slot.

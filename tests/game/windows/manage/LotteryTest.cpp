@@ -7,6 +7,7 @@
 #include "game/data/LotteryWindowCalls.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/Lottery.h"
+#include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -297,6 +298,23 @@ TEST_F(LotteryTest, RarePlayCostsTheRatedTickets) {
         App().AddPlatinumMedal(1, 0);
         EXPECT_TRUE(am::StartGatyaSlot(*w)) << english;
         EXPECT_EQ(App().GetPlatinumMedal(), 0);
+    }
+}
+
+// With no translation pack the source's full-width digit is the one rated.
+TEST_F(LotteryTest, RareCostTextShowsTheRatedTickets) {
+    W().SetFlag(Flag::FLAG_FIRST_RARE_GATYA_FREE);
+    App().AddPlatinumMedal(40, 0);
+    for (bool english : {false, true}) {
+        SetEnglish(english);
+        auto w = core::New<SubForm>(SubForm::TYPE_GATYA);
+        M().gatyaMode_ = am::GATYA_MODE_RARE;
+        am::InitGatyaSlot(*w);
+        RecordingPainter g;
+        am::DrawGatya(*w, g);
+        const bool found =
+            !g.Only(english ? "text     を30枚消費して" : "text     を３枚消費して").empty();
+        EXPECT_TRUE(found) << english;
     }
 }
 

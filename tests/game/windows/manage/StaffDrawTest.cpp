@@ -115,6 +115,93 @@ TEST_F(StaffDrawTest, ClerkItemPickerAndItemWindowWithItsHelpOnce) {
     (void)w;
 }
 
+TEST_F(StaffDrawTest, ClerkWindowPagesAndTheirTitles) {
+    auto& world = WorldState::Get();
+    world.SetFlag(game::main::Flag::FLAG_LOOK_CLERK_LIST);
+    auto& m = Shared().manage;
+    m.clerkSelectNow_ = 0;
+    SubForm* w = Open(game::manage::MakeClerkForm());
+    SavePng("clerk_list.png");
+    EXPECT_EQ(w->drawTitle_.ToUtf8(), "店員教育 1/2");
+    EXPECT_EQ(keeping.Of(GameView::ID_KEYPRESS).size(), 1u);  // the search button
+
+    P(w).charaStatusDrawFlag_ = true;
+    m.clerkSelectNow_ = 1;
+    Run(1);
+    SavePng("clerk_data.png");
+    EXPECT_EQ(w->drawTitle_.ToUtf8(), "店員情報 2/3");
+    EXPECT_EQ(keeping.Of(GameView::ID_LIST).size(), 2u);  // the two choices
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGPAGE).size(), 2u);
+
+    // Candidates 5, -7 (hired) and 9: two pages.
+    auto& offered = world.availableClerkList_;
+    for (auto& e : offered)
+        e = -std::abs(e);
+    auto& held = game::save::HeldWorld::Get();
+    for (int32_t id : {5, 9}) {
+        auto h = core::New<Human>();
+        h->id_ = id;
+        h->flagClerk_ = true;
+        h->name_ = core::String(u"ｺｳﾎ");
+        h->head_ = h->bodyUpper_ = h->bodyLower_ = 2;
+        h->contract_ = 1200;
+        held.clerk_.push_back(h);
+        offered[size_t(id - 1)] = id;
+    }
+    offered[6] = -7;
+    P(w).charaStatusDrawFlag_ = false;
+    P(w).selectClerkFlag_ = true;
+    P(w).availableClerkSelect_ = P(w).availableClerkSelectNow_ = 0;
+    Run(1);
+    SavePng("clerk_candidate.png");
+    EXPECT_EQ(w->drawTitle_.ToUtf8(), "店員の雇用 1/2");
+    EXPECT_EQ(offered[size_t(P(w).availableClerkSelect_)], 5);
+    EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), 1u);  // the hire strip
+    P(w).availableClerkSelect_ = 5;  // entries 6 to 8 are not free: 9 is shown
+    P(w).availableClerkSelectNow_ = 1;
+    Run(1);
+    EXPECT_EQ(w->drawTitle_.ToUtf8(), "店員の雇用 2/2");
+    EXPECT_EQ(offered[size_t(P(w).availableClerkSelect_)], 9);
+    w->Pop();
+    Run(1);
+
+    // From the floor: the bare title and no arrows.
+    SubForm* floor = Open(game::manage::MakeClerkFormFromFloor(7));
+    SavePng("clerk_data_from_floor.png");
+    EXPECT_EQ(floor->drawTitle_.ToUtf8(), "店員情報");
+    EXPECT_TRUE(keeping.Of(GameView::ID_DLGPAGE).empty());
+    Shared().core.humanId_ = -1;
+}
+
+// Values a damaged record would bring (the loader refuses them): every
+// page and picker draws without reading past a table.
+TEST_F(StaffDrawTest, DamagedRosterAndAvatarDrawWithinTheTables) {
+    auto& world = WorldState::Get();
+    world.SetFlag(game::main::Flag::FLAG_LOOK_CLERK_LIST);
+    world.clerkManage_ = {3, 0, 21, 3, -1, -1};
+    world.availableClerkList_[0] = 25;
+    world.availableClerkList_[1] = -25;
+    world.myself_head = world.myself_upper = world.myself_lower = 900;
+    auto& m = Shared().manage;
+    SubForm* w = Open(game::manage::MakeClerkForm());
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        m.clerkSelectNow_ = slot;
+        P(w).charaStatusDrawFlag_ = true;
+        Run(1);
+    }
+    P(w).charaStatusDrawFlag_ = false;
+    P(w).selectClerkFlag_ = true;
+    P(w).availableClerkSelect_ = 0;
+    Run(1);
+    w->Pop();
+    Run(1);
+    Open(game::manage::MakeEducateForm());
+    Open(game::manage::MakeCharaMakeMenuForm());
+    SavePng("damaged_chara_make_menu.png");
+    Open(game::manage::MakeCharaMakeUpperForm());
+    EXPECT_GT(NotColour(0, 0, 240, 300, 0x000000), 20000);
+}
+
 TEST_F(StaffDrawTest, CharacterMakerMenuAndPickers) {
     auto& world = WorldState::Get();
     world.myself_head = world.myself_upper = world.myself_lower = -1;
