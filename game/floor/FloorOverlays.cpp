@@ -81,6 +81,7 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
                 ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
         }
     }
+    int32_t HaveTableAmount() override { return GetHaveTableAmount(); }
     int32_t PersonY(int32_t id) override {
         Human* h = PoolPerson(id);
         return h ? h->GetDrawY() : 0;

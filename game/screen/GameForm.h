@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "framework/core/JRandom.h"
 #include "framework/core/String.h"
@@ -108,6 +109,43 @@ class GameForm : public MyFormBase {
     // One step of the automatic door: opens over 20 ticks, stays open 10,
     // closes over 20, and opens again from where it stands when asked.
     void UpdateAutoDoor();
+    // The door's two wings and the shutter, for the scene's door entry
+    // (AutoDoor.cpp). DrawShutter leaves where it drew in shutter_x/_y.
+    static void DrawAutoDoor(const Paint& g);
+    static void DrawShutter(const Paint& g);
+
+    // ---- the remodel screen (RemodelDraw.cpp), drawn in this order while
+    // remodel mode is on. h is the game height.
+    static int32_t ReformBackY(int32_t h);  // the backdrop's b
+    static int32_t ReformShopY(int32_t h);  // the shop front's origin o
+    static void DrawReformBack(const Paint& g);
+    static void DrawShopInnerBack(const Paint& g, bool marker);
+    static void DrawShopBack(const Paint& g, bool marker);
+    static void DrawShutterInteriorCheck(const Paint& g);
+    static void DrawSelectInteriorInfo(const Paint& g);
+    void DrawMedalReform(const Paint& g);
+    static void DrawReformTopInfoLoop(const Paint& g);
+    void DrawUrsinTalkPop(const Paint& g);
+    static void DrawReformCost(const Paint& g, int32_t x, int32_t y);
+    // A part's label is showing its cost instead: a pending change, odd
+    // twenty-frame span.
+    static bool ReformPartPending(int32_t part);
+
+    // ---- a friend's shop on the friends screen (FriendShop.cpp), from
+    // what the online service sends: any points pick a level, styles
+    // outside their pictures are left out.
+    struct FriendShopLevel {
+        int32_t tables, shelves, kind;
+    };
+    static FriendShopLevel GetFriendShopLevel(int32_t dendouPoint);
+    struct ShelfSpot {
+        int32_t x, y;
+    };
+    // Where a friend's shop with that many shelves shows them; the count.
+    static int32_t FriendShelfSpots(int32_t shelves, std::array<ShelfSpot, 7>& out);
+    static void DrawFriendShopInterior(const Paint& g, const data::Sweets& friendSweets,
+                                       std::span<const int32_t> interiorData, int32_t gameHeight,
+                                       int32_t dendouPoint);
 
     // The dialog step (ShopDialog.cpp).
     bool UpdateDialog();

@@ -31,6 +31,12 @@ void ShopSceneLinks::DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int
         case Part::Suzume:
             GameForm::DrawSuzume(g);
             return;
+        case Part::AutoDoor:
+            GameForm::DrawAutoDoor(g);
+            return;
+        case Part::Shutter:
+            GameForm::DrawShutter(g);
+            return;
         case Part::DoughAll:
             for (size_t i = shop.doughStock_.size(); i-- > 0;) {
                 data::Dough& d = shop.doughStock_[i];
@@ -57,6 +63,10 @@ void ShopSceneLinks::DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int
         default:
             break;
     }
+}
+
+bool ShopSceneLinks::NotDraw() {
+    return WorldState::Get().notDraw_;
 }
 
 int32_t ShopSceneLinks::ViewW() {
