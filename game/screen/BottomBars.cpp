@@ -90,8 +90,8 @@ void NewBadge(const Paint& g, int32_t x, int32_t y, bool grey) {
 
 }  // namespace
 
-void GameForm::DrawBottomInfo(const Paint& g, int32_t) {
-    OriginHold origin(g, 0, 0);
+void GameForm::DrawBottomInfo(const Paint& g, int32_t drawZureY) {
+    OriginHold origin(g, 0, float(drawZureY));
     WorldState& w = WorldState::Get();
     if (w.infoViewNow_) {
         DrawResultGameForm(g);

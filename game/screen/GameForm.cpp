@@ -155,11 +155,6 @@ bool GameForm::Init() {
     return true;
 }
 
-void GameForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
-    SceneCalls::Get().Draw(*this, g);
-}
-
 bool GameForm::Update() {
     SaveLockHold hold(*apdat_);
     return FrameUpdate();

@@ -30,7 +30,8 @@ class Offscreen;
 
 namespace game::data {
 class Sweets;
-}
+class ChipModel;
+}  // namespace game::data
 
 namespace game::main {
 
@@ -354,6 +355,69 @@ class GameForm : public MyFormBase {
     // The shop is the top form; the top form is a window of this kind.
     bool IsTopForm() const;
     bool TopWindowIs(int32_t kind) const;
+
+    // ---- the frame's drawing and the form slots (ShopDraw.cpp); each layer
+    // goes through ShopDrawCalls.
+    void _draw(Graphics* g);
+    void _drawGame(Graphics* g);
+    static void DrawYohaku(const Paint& g, int32_t game_h);
+    void DrawPopup(const Paint& g);
+    // Where the pop-up line draws its pop-ups.
+    static int32_t PopupLineY();
+    static void DrawBurstMedal(Graphics* g, int32_t y);
+    static void DrawScreenBlack(const Paint& g);
+    static bool NotDraw();
+    static void SetFlashShopArea();
+    static void DrawFlashShopArea(const Paint& g);
+    static void DrawShopInfoFrame(const Paint& g);
+    static void SetEffect(int32_t effect, int32_t value, int32_t frame);
+    static void UpdateEffect(bool main_loop);
+    static void ClearEffect();
+    static void CheckMoveSalesBackBlack();
+    static void SetDrawSleepTime(int64_t offlineTime);
+    static void DrawSleepTime(const Paint& g);
+    // Map-chip hooks nothing calls: the cursor kept in the game record, the
+    // chip's animation number (-1 above 99), and no drawing.
+    static void SetCursor(int32_t x, int32_t y);
+    static int32_t GetChipSeb(const data::ChipModel& model);
+    static void DrawMapChip(Graphics*, int32_t, int32_t, int32_t, int32_t) {}
+    bool Resume() override;
+    void Suspend() override;
+    bool Finish() override;
+    int32_t GetHashCode() const override;
+    // The top form is a window (form id 4).
+    bool TopFormIsWindow() const;
+    // The project's notice after a failed automatic save.
+    static core::String SaveFailedNotice();
+    // The automatic save of the last Suspend failed; told at the next Resume.
+    bool lastSaveFailed_ = false;
+
+    // ---- the main menu (MainMenu.cpp). Pages are 0..4 (the bar's tabs);
+    // an entry is its label.
+    void DrawMainMenu(const Paint& g);
+    void DrawMainMenuPage(const Paint& g, int32_t page);
+    void DrawMainMenu_1(const Paint& g) { DrawMainMenuPage(g, 0); }
+    void DrawMainMenu_2(const Paint& g) { DrawMainMenuPage(g, 1); }
+    void DrawMainMenu_3(const Paint& g) { DrawMainMenuPage(g, 2); }
+    void DrawMainMenu_4(const Paint& g) { DrawMainMenuPage(g, 3); }
+    void DrawMainMenu_5(const Paint& g) { DrawMainMenuPage(g, 4); }
+    // The page's shown entries, refilled from the game's progress.
+    std::span<const bool> GetNowMenuList(int32_t page);
+    std::span<const bool> GetNowMenuList_1() { return GetNowMenuList(0); }
+    std::span<const bool> GetNowMenuList_2() { return GetNowMenuList(1); }
+    std::span<const bool> GetNowMenuList_3() { return GetNowMenuList(2); }
+    std::span<const bool> GetNowMenuList_4() { return GetNowMenuList(3); }
+    std::span<const bool> GetNowMenuList_5() { return GetNowMenuList(4); }
+    // The label of entry id of a page; "" outside the page.
+    static core::String GetMenuText(int32_t page, int32_t id);
+    static core::String GetMenuText_1(int32_t id) { return GetMenuText(0, id); }
+    static core::String GetMenuText_2(int32_t id) { return GetMenuText(1, id); }
+    static core::String GetMenuText_3(int32_t id) { return GetMenuText(2, id); }
+    static core::String GetMenuText_4(int32_t id) { return GetMenuText(3, id); }
+    static core::String GetMenuText_5(int32_t id) { return GetMenuText(4, id); }
+    static bool CheckDrawNewIcon(const core::String& checkStr);
+    static void InitAndroidMenuSelect();
+    static void SetNotTouchShowMainMenu(bool set);
 
     // ---- instance fields
     int32_t state_ = STATE_MAIN;

@@ -51,7 +51,7 @@ class SceneCalls {
     // default is the screen's own (MonthlyReport.h).
     virtual void DrawMonthlyNews3(Graphics* g, bool a, bool b);
     // GameForm::DrawScreenBlack.
-    virtual void DrawScreenBlack(Graphics* /*g*/) {}
+    virtual void DrawScreenBlack(Graphics* g);
     // GameForm::HideBottomInfo: the bottom bar is hidden.
     virtual bool HideBottomInfo();
     // The running plan's bar (MonthlyReport.h).

@@ -134,9 +134,8 @@ void GameForm::UpdateSubMenuTouch() {
     const int32_t page = w.nowAndroidMenuSelect_;
     if (page == -1)
         return;
-    std::u16string_view entry;
-    if (page >= 0 && page < 5 && w.subMenuSelect_ >= 0 && w.subMenuSelect_ < kPageSizes[page])
-        entry = kPages[page][w.subMenuSelect_];
+    // The label the menu showed at that place is the entry.
+    const String label = GetMenuText(page, w.subMenuSelect_);
 
     const bool serverTime = app.CheckGetServerTimeIs();
     auto talk = [this](std::u16string_view text, int32_t character = -1) {
@@ -145,7 +144,9 @@ void GameForm::UpdateSubMenuTouch() {
     auto window = [this, &t](int32_t kind) {
         OpenWindow(t.MakeWindow(kind, String()), kind, String());
     };
-    auto is = [&entry](std::u16string_view name) { return entry == name; };
+    auto is = [&label](std::u16string_view name) {
+        return label == String::Static(name.data(), int32_t(name.size()));
+    };
 
     if (is(kPages[0][0])) {
         app.CheckMakingAvail();

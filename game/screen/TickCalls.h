@@ -85,12 +85,12 @@ class TickCalls {
     virtual void ClearTripEvents() {}
 
     // ---- the shop screen's second half (drawing, touch and commands)
-    virtual void UpdateEffect(bool /*mainLoop*/) {}
+    virtual void UpdateEffect(bool mainLoop);
     // The defaults are the screen's own (MedalRoutines.h).
     virtual void UpdateBurstMedal();
     // GameForm::ModeChangeEnable unless a test says otherwise.
     virtual bool ModeChangeEnable();
-    virtual void SetNotTouchShowMainMenu(bool /*on*/) {}
+    virtual void SetNotTouchShowMainMenu(bool on);
     virtual bool CheckInvestDoing();
     virtual void WarnNearLimitMedal();
     // The developer menu form (debug builds).

@@ -1,0 +1,525 @@
+// The shop screen's frame: the layers in their order over the rendered
+// scene, the pop-up line, the burst medals, the floor flash and frame, the
+// shop effect queue and the form's life-cycle slots.
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/app/FormManagerBase.h"
+#include "framework/app/IApplication.h"
+#include "framework/core/Config.h"
+#include "framework/core/Log.h"
+#include "framework/input/Touch.h"
+#include "framework/render/Graphics.h"
+#include "framework/render/Offscreen.h"
+#include "framework/resource/ResourceManager.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/data/MapRecords.h"
+#include "game/data/SalesDraw.h"
+#include "game/data/ShopObjects.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/MonthlyReport.h"
+#include "game/screen/NoticeTexts.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ScreenWorld.h"
+#include "game/screen/ShopDrawCalls.h"
+#include "game/screen/TickCalls.h"
+#include "game/state/GameContext.h"
+#include "game/state/StateLinks.h"
+#include "game/windows/SubForm.h"
+
+namespace game::main {
+
+namespace {
+
+using core::String;
+using tovel::common::cfg::Config;
+using tovel::vanta::ui::TouchOption;
+using tovel::vanta::util::Log;
+
+constexpr int32_t kEmpty = WorldState::EFFECT_EMPTY;
+
+bool ValidState(int32_t s) {
+    return s >= GameForm::STATE_MAIN && s <= GameForm::STATE_PREPARE;
+}
+
+// The game surface's size (GameForm::GetGameHeight is the view below the
+// top bar).
+int32_t SurfaceW() {
+    return SceneCalls::Get().SurfaceWidth();
+}
+int32_t SurfaceH() {
+    return SceneCalls::Get().SurfaceHeight();
+}
+
+bool Capturing() {
+    auto* m = tovel::vanta::form::FormManagerBase::GetInstance();
+    return m && m->IsCapturing();
+}
+
+// The floor rectangle the flash and the selection frame go round.
+constexpr int32_t kFloorX = 18, kFloorY = 46, kFloorW = 203, kFloorH = 119;
+
+struct FlashRow {
+    int32_t r, g, b, ratio, width;
+};
+// By the steps left: 1, 2, 3, 4 and more.
+constexpr FlashRow kFlash[] = {{255, 200, 88, 20, 12},
+                               {255, 222, 141, 50, 9},
+                               {255, 255, 210, 85, 6},
+                               {255, 255, 210, 135, 4}};
+
+}  // namespace
+
+// ---- the default layers
+
+ShopDrawCalls*& ShopDrawCalls::Slot() {
+    static ShopDrawCalls neutral;
+    static ShopDrawCalls* current = &neutral;
+    if (!current)
+        current = &neutral;
+    return current;
+}
+
+void ShopDrawCalls::Install(ShopDrawCalls* calls) {
+    Slot() = calls;
+}
+
+void ShopDrawCalls::AddCameraTouch(GameForm&, Graphics* g, bool follow) {
+    const WorldState& w = WorldState::Get();
+    if (follow)
+        GameView::AddTouch(
+            g, GameView::ID_CAMERA, -1000, -1000, 2000, 2000, 0,
+            TouchOption::Drag(
+                1, 1, TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
+    else
+        GameView::AddTouch(g, GameView::ID_CAMERA, 0, 0, w.VIEW_W, w.VIEW_H + 24, 0,
+                           TouchOption::Drag(1, 1));
+}
+
+void ShopDrawCalls::AddTopBarKeyTouch(GameForm&, Graphics* g) {
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, -200, WorldState::Get().VIEW_W, 234, 20,
+                       TouchOption::Create(TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
+}
+
+void ShopDrawCalls::AddTripLineTouch(GameForm&, Graphics* g, int32_t y) {
+    GameView::AddTouch(g, GameView::ID_KEYPRESS, 114, y, 122, 12, 10,
+                       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(12, 12, 15, 5));
+}
+
+void ShopDrawCalls::DrawTopBar(GameForm& form, Graphics* g) {
+    form.DrawTopBar(g);
+}
+
+void ShopDrawCalls::DrawSceneCopy(GameForm&, Graphics* g) {
+    const WorldState& w = WorldState::Get();
+    const auto& off = ScreenWorld::Get().offGameScreen_;
+    if (!g || !off)
+        return;
+    if (auto* image = off->GetImage())
+        g->DrawScaledImage(image, 0, 24, float(w.VIEW_W), float(w.VIEW_H), 0, 24, SurfaceW(),
+                           SurfaceH() - 24);
+}
+
+void ShopDrawCalls::DrawMedal(GameForm&, Graphics* g, int32_t x, int32_t y) {
+    if (g)
+        AppData::GetInstance()->DrawMedal(g, x, y);
+}
+void ShopDrawCalls::DrawPlatinumMedal(GameForm&, Graphics* g, int32_t x, int32_t y) {
+    if (g)
+        AppData::GetInstance()->DrawPlatinumMedal(g, x, y);
+}
+void ShopDrawCalls::DrawMedal2(GameForm&, Graphics* g, int32_t x, int32_t y) {
+    if (g)
+        AppData::GetInstance()->DrawMedal2(g, x, y);
+}
+void ShopDrawCalls::DrawPlatinumMedal2(GameForm&, Graphics* g, int32_t x, int32_t y) {
+    if (g)
+        AppData::GetInstance()->DrawPlatinumMedal2(g, x, y);
+}
+
+void ShopDrawCalls::DrawYohaku(GameForm&, Graphics* g, int32_t gameH) {
+    GameForm::DrawYohaku(g, gameH);
+}
+
+void ShopDrawCalls::DrawMonthlyNewsOnlyString(GameForm&, Graphics* g, bool dark) {
+    if (g)
+        main::DrawMonthlyNewsOnlyString(g, dark);
+}
+
+void ShopDrawCalls::DrawBurstMedal(GameForm&, Graphics* g, int32_t y) {
+    GameForm::DrawBurstMedal(g, y);
+}
+
+void ShopDrawCalls::DrawCommandWindowOnlyString(GameForm& form, Graphics* g) {
+    form.DrawCommandWindowOnlyString(g);
+}
+
+void ShopDrawCalls::DrawBottomInfo(GameForm& form, Graphics* g, int32_t zureY) {
+    form.DrawBottomInfo(g, zureY);
+}
+
+void ShopDrawCalls::DrawPopup(GameForm& form, Graphics* g) {
+    form.DrawPopup(g);
+}
+
+void ShopDrawCalls::DrawSalesInfo(GameForm&, Graphics* g) {
+    data::SalesDraw::DrawSalesInfo(g);
+}
+
+void ShopDrawCalls::DrawReformBack(GameForm&, Graphics*) {}
+void ShopDrawCalls::DrawReformInner(GameForm&, Graphics*) {}
+void ShopDrawCalls::DrawReformFront(GameForm&, Graphics*) {}
+void ShopDrawCalls::DrawReformButtons(GameForm&, Graphics*) {}
+void ShopDrawCalls::DrawReformMedal(GameForm&, Graphics*) {}
+void ShopDrawCalls::DrawReformStrip(GameForm&, Graphics*) {}
+void ShopDrawCalls::DrawReformHint(GameForm&, Graphics*) {}
+
+bool ShopDrawCalls::CheckMoveFirstActDone() {
+    return TickCalls::Get().CheckMoveFirstActDone();
+}
+
+void SceneCalls::DrawScreenBlack(Graphics* g) {
+    if (g)
+        GameForm::DrawScreenBlack(g);
+}
+
+// ---- the frame
+
+void GameForm::Draw(Graphics* g) {
+    MyFormBase::Draw(g);
+    WorldState& w = WorldState::Get();
+    w.VIEW_W = SurfaceW();
+    w.VIEW_H = SurfaceH() - 24;
+    _draw(g);
+    if (Config::DEBUG && !Capturing() && w.drawDebugInfo_ && g)
+        DrawSleepTime(g);
+}
+
+void GameForm::_draw(Graphics* g) {
+    ShopDrawCalls& d = ShopDrawCalls::Get();
+    _drawGame(g);
+    d.DrawMainMenu(*this, g);
+    const WorldState& w = WorldState::Get();
+    if (w.showMakePoint_ > 0 && !w.nowReformMode_) {
+        if (g)
+            g->SetOrigin(0, 0);
+        d.SetTouchHealMakePoint(*this, g);
+    }
+}
+
+void GameForm::_drawGame(Graphics* g) {
+    WorldState& w = WorldState::Get();
+    AppData& app = *apdat_;
+    ShopDrawCalls& d = ShopDrawCalls::Get();
+    if (Config::DEBUG && w.enableDrawAll)
+        return;
+    if (mainPage_ == MAINPAGE_SUCRET) {
+        d.DrawTopBar(*this, g);
+        return;
+    }
+    if (mainPage_ == MAINPAGE_CUSTOMER) {
+        d.DrawCustomerAll(*this, g);
+        return;
+    }
+    app.ClearZSortObjects();
+    const bool reform = w.nowReformMode_;
+    if (!reform) {
+        auto* view = GameView::GetInstance();
+        d.AddCameraTouch(*this, g, view && view->CheckFirstTouch(GameView::ID_CAMERA));
+    }
+    if (!w.selectChelfFlag_ && !reform && (state_ == STATE_MAIN || state_ == STATE_PREPARE))
+        d.AddTopBarKeyTouch(*this, g);
+    d.DrawTopBar(*this, g);
+
+    const int32_t viewW = w.VIEW_W, viewH = w.VIEW_H;
+    const int32_t gameW = SurfaceW(), gameH = SurfaceH();
+    w.VIEW_W = gameW;
+    w.VIEW_H = gameH - 24;
+    if (g)
+        g->SetOrigin(0, 0);
+    app.ClearZSortObjects();
+
+    const bool top = IsTopForm();
+    if (ValidState(state_)) {
+        w.VIEW_W = viewW;
+        w.VIEW_H = viewH;
+        if (!reform)
+            d.DrawSceneCopy(*this, g);
+        if (top) {
+            d.DrawMedal(*this, g, 10, 50);
+            d.DrawPlatinumMedal(*this, g, 10, 72);
+        }
+        d.DrawMakePoint(*this, g, 4, 6);
+        d.DrawHealMakePointEffect(*this, g);
+    }
+    if (reform) {
+        d.DrawYohaku(*this, g, gameH);
+        d.DrawReformBack(*this, g);
+        d.DrawReformInner(*this, g);
+        d.DrawReformFront(*this, g);
+        d.DrawReformButtons(*this, g);
+        d.DrawReformMedal(*this, g);
+        d.DrawReformStrip(*this, g);
+        d.DrawReformHint(*this, g);
+    } else {
+        d.DrawMonthlyNewsOnlyString(*this, g, TopFormIsWindow() || w.mainMenuOn_);
+        d.DrawBurstMedal(*this, g, 0);
+    }
+    d.DrawCommandWindowOnlyString(*this, g);
+    if (w.selectChelfFlag_ && app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 0) {
+        const bool truck = SceneCalls::Get().CheckMailOrderNow();
+        d.DrawBottomInfo(*this, g, truck ? -17 : 0);
+        if (g)
+            g->SetOrigin(0, 0);
+    }
+    d.DrawPopup(*this, g);
+    if (top) {
+        if (g)
+            g->SetOrigin(0, float(gameH - 293));
+        d.DrawTresureEventBottom(*this, g);
+        if (g)
+            g->SetOrigin(0, 0);
+    }
+    if (top && !reform && w.showMoveSellInfo_ && app.CheckGetServerTimeIs() &&
+        d.CheckMoveFirstActDone()) {
+        int32_t y = w.popY + gameH - w.command_off_y - 69;
+        if (w.sugorokuNow_)
+            y -= 30;
+        d.AddTripLineTouch(*this, g, y);
+    }
+    if (w.nowAndroidMenuSelect_ != -1) {
+        d.SetShowMakePointTime(1);
+        d.DrawMakePoint(*this, g, 4, 6);
+        d.DrawMedal2(*this, g, 10, 50);
+        d.DrawPlatinumMedal2(*this, g, 10, 72);
+    }
+    if (top)
+        d.DrawSalesInfo(*this, g);
+    if (Config::DEBUG && w.debugFPS_ && !Capturing())
+        d.DrawCustomerFriendId(*this, g);
+}
+
+bool GameForm::TopFormIsWindow() const {
+    if (!formMan_)
+        return false;
+    const auto topForm = formMan_->GetTopForm();
+    const auto* base = dynamic_cast<const MyFormBase*>(topForm.get());
+    return base && base->GetId() == AppData::FORMID_SUB;
+}
+
+// ---- the pieces
+
+void GameForm::DrawYohaku(const Paint& g, int32_t game_h) {
+    if (game_h < 330)
+        return;
+    const int32_t c = (game_h - 330) / 2;
+    g->PushOrigin(0, 0);
+    g->SetColor(int32_t(0xFF161616u));
+    g->FillRect(0, 0, 240, float(c));
+    g->SetColor(int32_t(0xFF7D7774u));
+    g->FillRect(0, float(game_h - c - 53), 240, float(c));
+    g->PopOrigin();
+}
+
+int32_t GameForm::PopupLineY() {
+    const WorldState& w = WorldState::Get();
+    const int32_t s = w.showTresureEventNow_ ? -18 : 0;
+    return 188 - w.command_off_y + s + w.android_zureY;
+}
+
+void GameForm::DrawPopup(const Paint& g) {
+    const WorldState& w = WorldState::Get();
+    if (w.mainMenuOn_ || w.nowReformMode_ || !IsTopForm() ||
+        (w.selectChelfFlag_ && !w.selectChelfRealTime_))
+        return;
+    const int32_t s = w.showTresureEventNow_ ? -18 : 0;
+    g->PushClip(0, float(SurfaceH() + s - 75), float(w.VIEW_W), 22);
+    if (auto* gr = g->GetGraphics())
+        apdat_->DrawPopupBuffer(gr, 0, PopupLineY());
+    g->PopClip();
+}
+
+void GameForm::DrawBurstMedal(Graphics* g, int32_t y) {
+    if (!g)
+        return;
+    g->PushOrigin(0, float(y), false);
+    for (const auto& e : data::ShopObjects::Get().effectBurstMedal_)
+        e.DrawShop(g);
+    g->PopOrigin();
+}
+
+void GameForm::DrawScreenBlack(const Paint& g) {
+    const auto& back = AppData::Context().resBack_;
+    if (!back)
+        return;
+    g->PushOrigin(0, 0);
+    const int32_t n = SurfaceH() / 100 + 1;
+    for (int32_t i = 0; i < n; ++i)
+        back->DrawSeb(*g, 0, float(i * 100), 7);
+    g->PopOrigin();
+}
+
+bool GameForm::NotDraw() {
+    return WorldState::Get().notDraw_;
+}
+
+void GameForm::SetFlashShopArea() {
+    if (ModeChangeEnable())
+        WorldState::Get().flashShopArea_ = 5;
+}
+
+void GameForm::DrawFlashShopArea(const Paint& g) {
+    const int32_t v = WorldState::Get().flashShopArea_;
+    if (v <= 0)
+        return;
+    const FlashRow& f = kFlash[std::min(v, 4) - 1];
+    const int32_t wd = f.width;
+    g->PushRenderMode(tovel::vanta::ui::Graphics::OP_ADD, f.ratio, 255 - f.ratio);
+    g->SetColor(int32_t(0xFF000000u | uint32_t(f.r) << 16 | uint32_t(f.g) << 8 | uint32_t(f.b)));
+    const float side = float(kFloorH + 2 * wd);
+    g->FillRect(float(kFloorX - wd), float(kFloorY - wd), float(wd), side);
+    g->FillRect(float(kFloorX + kFloorW), float(kFloorY - wd), float(wd), side);
+    g->FillRect(float(kFloorX), float(kFloorY - wd), float(kFloorW), float(wd));
+    g->FillRect(float(kFloorX), float(kFloorY + kFloorH), float(kFloorW), float(wd));
+    g->PopRenderMode();
+}
+
+void GameForm::DrawShopInfoFrame(const Paint& g) {
+    if (!WorldState::Get().selectChelfFlag_)
+        return;
+    g->SetColor(int32_t(0xFFA8FB94u));
+    g->DrawRect(17, 46, 205, 119);
+}
+
+void GameForm::SetEffect(int32_t effect, int32_t value, int32_t frame) {
+    WorldState& w = WorldState::Get();
+    for (size_t i = 0; i < w.effect_.size(); ++i) {
+        if (w.effect_[i] == kEmpty || w.effect_[i] < 0) {
+            w.effect_[i] = effect;
+            w.effectValue_[i] = value;
+            w.effectFrame_[i] = frame;
+            return;
+        }
+    }
+}
+
+void GameForm::UpdateEffect(bool main_loop) {
+    WorldState& w = WorldState::Get();
+    const size_t n = w.effect_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (w.effect_[i] == kEmpty)
+            continue;
+        if (--w.effectFrame_[i] >= 0)
+            continue;
+        if (main_loop) {
+            // Slot 0 leaves whichever slot ran out: harmless while every
+            // entry lasts the same number of frames.
+            for (size_t j = 0; j + 1 < n; ++j) {
+                w.effect_[j] = w.effect_[j + 1];
+                w.effectValue_[j] = w.effectValue_[j + 1];
+                w.effectFrame_[j] = w.effectFrame_[j + 1];
+            }
+            w.effect_[n - 1] = w.effectValue_[n - 1] = w.effectFrame_[n - 1] = kEmpty;
+        } else {
+            w.effect_[i] = w.effectValue_[i] = w.effectFrame_[i] = kEmpty;
+        }
+    }
+}
+
+void GameForm::ClearEffect() {
+    WorldState& w = WorldState::Get();
+    w.effect_.fill(kEmpty);
+    w.effectValue_.fill(kEmpty);
+    w.effectFrame_.fill(kEmpty);
+}
+
+void TickCalls::UpdateEffect(bool mainLoop) {
+    GameForm::UpdateEffect(mainLoop);
+}
+
+void GameForm::CheckMoveSalesBackBlack() {
+    auto& core = SubForm::Shared().core;
+    if (core.back_black == 2)
+        core.back_black = 1;
+}
+
+void GameForm::SetDrawSleepTime(int64_t offlineTime) {
+    WorldState& w = WorldState::Get();
+    w.debugSleepTime_ = int32_t(std::clamp<int64_t>(offlineTime, INT32_MIN, INT32_MAX));
+    w.debugSleepTimeShow_ = 100;
+}
+
+void GameForm::DrawSleepTime(const Paint& g) {
+    WorldState& w = WorldState::Get();
+    if (w.debugSleepTimeShow_ < 1)
+        return;
+    const String text = String(u"今回のｵﾌﾗｲﾝ時間 : ") +
+                        String::FromUtf8(std::to_string(w.debugSleepTime_)) + String(u"秒");
+    g->SetColor(int32_t(0xFFFFFFFFu));
+    static constexpr int32_t kShadow[4][2] = {{31, 50}, {29, 50}, {30, 51}, {30, 49}};
+    for (const auto& p : kShadow)
+        g->DrawString(text, float(p[0]), float(p[1]), 0);
+    g->SetColor(int32_t(0xFFFF0000u));
+    g->DrawString(text, 30, 50, 0);
+    --w.debugSleepTimeShow_;
+}
+
+void GameForm::SetCursor(int32_t x, int32_t y) {
+    AppData& app = *AppData::GetInstance();
+    app.SetSaveInt(AppData::SAVEI_CURSOR_X, std::clamp(x, -120, 234));
+    app.SetSaveInt(AppData::SAVEI_CURSOR_Y, std::clamp(y, -120, 234));
+}
+
+int32_t GameForm::GetChipSeb(const data::ChipModel& model) {
+    return model.seb_ > 99 ? -1 : model.seb_;
+}
+
+// ---- life cycle
+
+bool GameForm::Resume() {
+    MyFormBase::Resume();
+    if (lastSaveFailed_) {
+        lastSaveFailed_ = false;
+        Talk(SaveFailedNotice());
+    }
+    return true;
+}
+
+void GameForm::Suspend() {
+    MyFormBase::Suspend();
+    if (!IsTopForm())
+        return;
+    try {
+        if (auto& save = StateLinks::Get().saveGame)
+            save(true);
+    } catch (const std::exception& e) {
+        // The record files are written whole or not at all, so the last
+        // save is still there; the player hears of it on the way back.
+        Log::Info(String(u"GameForm.suspend(): the automatic save failed"), &e);
+        lastSaveFailed_ = true;
+    }
+}
+
+bool GameForm::Finish() {
+    MyFormBase::Finish();
+    auto& off = ScreenWorld::Get().offGameScreen_;
+    if (off) {
+        off->Dispose();
+        off = nullptr;
+    }
+    if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())
+        app->ResetOrientation();
+    return true;
+}
+
+int32_t GameForm::GetHashCode() const {
+    return Object::GetHashCode();
+}
+
+core::String GameForm::SaveFailedNotice() {
+    return String(screen_notices::kSaveFailed);
+}
+
+}  // namespace game::main
