@@ -22,6 +22,9 @@
 #include "game/state/AppData.h"
 #include "host/headless/HeadlessHost.h"
 #include "tests/game/NoSaveStore.h"
+#include "tests/game/soak/SoakRun.h"
+
+#include <malloc.h>
 
 namespace {
 
@@ -92,3 +95,58 @@ BENCHMARK(BM_ShopClockYear)
     });
 
 }  // namespace
+
+// Ten game years from the title's new game on the headless host, with the
+// soak's random input and its windows' policy, one tick a frame, the draw
+// pass run every frame into the host without rasterising (one frame a game
+// hour rasterised); then an eleventh year rasterised every frame at 240 x
+// 300. Targets: the first year under 1 s on one core ("year1_of_target"
+// below 1 meets it; "ticks_per_s", "update_share" and "draw_share" show where
+// it goes), no heap allocation on the quiet ticks of a business hour (the
+// shop on top, no window, no input: "allocs_per_quiet_tick"), and the tenth
+// year within 10 % of the first in time and in heap in use
+// ("year10_over_year1_time" and "_heap" at most 1.10). Run it alone
+// (--benchmark_filter=BM_ShopYears): it is one game run of its process.
+void BM_ShopYearsFromTheTitle(benchmark::State& state) {
+    using sweetshop::test::soak::SoakResult;
+    for (auto _ : state) {
+        sweetshop::test::Assets assets;
+        sweetshop::test::soak::SoakOptions o;
+        o.seed = 1;
+        o.months = 12;
+        o.allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
+        sweetshop::test::soak::SoakRun run(assets, o);
+        if (!run.NewGame()) {
+            state.SkipWithError("the new game did not reach the shop screen");
+            return;
+        }
+        std::vector<SoakResult> years;
+        std::vector<double> heap;
+        for (int y = 0; y < 10; ++y) {
+            years.push_back(run.Run());
+            heap.push_back(double(mallinfo2().uordblks));
+        }
+        run.Options().rasterEveryFrame = true;
+        const SoakResult raster = run.Run();
+        const SoakResult& first = years.front();
+        const SoakResult& tenth = years.back();
+        int64_t problems = 0;
+        for (const auto& y : years)
+            problems += int64_t(y.problems.size());
+        state.counters["year1_s"] = first.frameSeconds;
+        state.counters["year1_of_target"] = first.frameSeconds / 1.0;
+        state.counters["ticks_per_year"] = double(first.ticks);
+        state.counters["ticks_per_s"] = double(first.ticks) / first.frameSeconds;
+        state.counters["update_share"] = first.updateSeconds / first.frameSeconds;
+        state.counters["draw_share"] = first.drawSeconds / first.frameSeconds;
+        state.counters["quiet_ticks"] = double(first.quietTicks);
+        state.counters["allocs_per_quiet_tick"] =
+            first.quietTicks ? double(first.quietAllocations) / double(first.quietTicks) : 0;
+        state.counters["year10_s"] = tenth.frameSeconds;
+        state.counters["year10_over_year1_time"] = tenth.frameSeconds / first.frameSeconds;
+        state.counters["year10_over_year1_heap"] = heap[9] / heap[0];
+        state.counters["rasterised_year_s"] = raster.frameSeconds;
+        state.counters["problems"] = double(problems + int64_t(raster.problems.size()));
+    }
+}
+BENCHMARK(BM_ShopYearsFromTheTitle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -85,6 +85,19 @@ TEST_F(SoftRaster, RectanglesOnPixelEdgesCoverExactlyTheirPixels) {
     }
 }
 
+TEST_F(SoftRaster, WithoutRasterisingDrawsAreCountedAndLeaveTheSurface) {
+    Quad(2, 2, 6, 6, Plain(), {1, 0, 0, 1});
+    gfx.ResetDrawCallCount();
+    gfx.SetRasterise(false);
+    gfx.Clear(ClearColor, {0, 0, 1, 1}, 1.0f, 0);
+    Quad(8, 8, 12, 12, Plain(), {1, 0, 0, 1});
+    EXPECT_EQ(gfx.DrawCallCount(), 1);
+    EXPECT_EQ(Lit().size(), 16u);  // the first square only, not cleared
+    gfx.SetRasterise(true);
+    Quad(8, 8, 12, 12, Plain(), {1, 0, 0, 1});
+    EXPECT_EQ(Lit().size(), 32u);
+}
+
 TEST_F(SoftRaster, TopLeftRuleOnPixelCentres) {
     // Edges through pixel centres: the left and top (high y) edges take them.
     struct Case {
