@@ -26,6 +26,8 @@
 
 #include <malloc.h>
 
+#include <cstdio>
+
 namespace {
 
 using game::main::AppData;
@@ -125,6 +127,11 @@ void BM_ShopYearsFromTheTitle(benchmark::State& state) {
         for (int y = 0; y < 10; ++y) {
             years.push_back(run.Run());
             heap.push_back(double(mallinfo2().uordblks));
+            std::fprintf(stderr, "year %d: %.2f s, %lld ticks, heap %.1f MB\n", y + 1,
+                         years.back().frameSeconds, static_cast<long long>(years.back().ticks),
+                         heap.back() / 1e6);
+            for (const auto& p : years.back().problems)
+                std::fprintf(stderr, "  %s\n", p.c_str());
         }
         run.Options().rasterEveryFrame = true;
         const SoakResult raster = run.Run();

@@ -195,7 +195,7 @@ class TimedApplication final : public host::Application {
 class SoakRun {
   public:
     static constexpr int32_t kNight = 22 * 3600, kMorning = 7 * 3600;
-    static constexpr int32_t kHoldLimit = 2000;
+    static constexpr int32_t kHoldLimit = 2000, kLongNight = 12000;
 
     SoakRun(const Assets& assets, SoakOptions options) : opt_(std::move(options)), rng_(opt_.seed) {
         ResetGameStatics();
@@ -262,6 +262,7 @@ class SoakRun {
         int32_t months = 0, month = app.GetSaveInt(AppData::SAVEI_MONTH);
         int32_t year = app.GetSaveInt(AppData::SAVEI_YEAR);
         int32_t time = startTime, hour = startTime / 3600, held = 0;
+        int64_t lastInside = 0, nightStart = 0;
         bool night = startTime >= kNight || startTime < kMorning;
         std::array<bool, 168> flags = WorldState::Get().flag_list;
         std::array<int32_t, 168> rises{};
@@ -316,6 +317,7 @@ class SoakRun {
                 if (night)
                     r.Problem("22:00 twice without a morning" + at);
                 night = true;
+                nightStart = r.ticks;
                 ++r.nights;
             }
             if (now >= kMorning && (time < kMorning || time > now) && now < kNight) {
@@ -323,13 +325,18 @@ class SoakRun {
                     r.Problem("07:00 without a night" + at);
                 night = false;
             }
-            // A clock standing still on the shop with nobody inside.
-            const bool onTop = ShopOnTop();
-            const int32_t inside = game::main::FloorCalls::Get().GetExistCustomer();
-            held = (now == time && onTop && inside == 0) ? held + 1 : 0;
-            if (held == kHoldLimit)
-                r.Problem("the clock stood still 2,000 ticks with nobody inside" + at);
+            // The night hold: the clock stands while anyone is inside, and
+            // moves again within 2,000 ticks of the last one's leaving.
+            const bool dark = now >= kNight || now < kMorning;
+            if (!dark || Inside())
+                lastInside = r.ticks;
+            held = now == time && dark && ShopOnTop() ? held + 1 : 0;
+            if (held > 0 && r.ticks - lastInside == kHoldLimit)
+                r.Problem("the night hold lasted 2,000 ticks after the last customer left" + at +
+                          Why());
             r.longestHold = std::max(r.longestHold, held);
+            if (night && r.ticks - nightStart == kLongNight)
+                r.Problem("a night of 12,000 ticks" + at + Why());
             if (now / 3600 != hour)
                 keepFrame = true;  // the next frame, drawn with the new hour
             hour = now / 3600;
@@ -427,6 +434,40 @@ class SoakRun {
     bool ShopOnTop() {
         GameForm* shop = Shop();
         return shop && AppData::IsTopForm(shop);
+    }
+    // Someone the night hold waits for: a person in the shop, or any
+    // customer still about.
+    static bool Inside() {
+        auto& floor = game::main::FloorCalls::Get();
+        if (floor.GetCustomerAmount() > 0)
+            return true;
+        for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
+            if (floor.PersonPresent(i) && floor.PersonY(i) < 185 && floor.PersonY(i) != 170)
+                return true;
+        return false;
+    }
+    static std::string InsideList() {
+        auto& floor = game::main::FloorCalls::Get();
+        std::string out;
+        for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
+            if (floor.PersonPresent(i) && floor.PersonY(i) < 185 && floor.PersonY(i) != 170) {
+                const game::floor::Human* p = game::floor::PoolPerson(i);
+                out += " " + std::to_string(i) + "@(" + std::to_string(floor.PersonX(i)) + "," +
+                       std::to_string(floor.PersonY(i)) + ") state " +
+                       std::to_string(p ? p->state_ : -1);
+            }
+        return out;
+    }
+    // What the screen is doing, for a problem's line.
+    std::string Why() {
+        WorldState& w = WorldState::Get();
+        GameForm* shop = Shop();
+        return ": state " + std::to_string(shop ? shop->GetState() : -1) + ", prepare " +
+               std::to_string(State().GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW)) +
+               ", shelf selected " + std::to_string(w.selectChelfFlag_) + ", menu " +
+               std::to_string(w.mainMenuOn_) + ", top form " + std::to_string(TopId()) +
+               ", customers " + std::to_string(game::main::FloorCalls::Get().GetCustomerAmount()) +
+               ", inside" + InsideList();
     }
     // A business hour on the shop screen with no window anywhere.
     bool Quiet() {
