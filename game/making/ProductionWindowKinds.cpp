@@ -4,10 +4,12 @@
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/render/CanvasInput.h"
+#include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/MyFormBase.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
+#include "game/making/ProductionWindowsDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
@@ -33,7 +35,7 @@ namespace update = main::update;
 namespace {
 
 constexpr int32_t kJingleYorokobi = 9;
-const int32_t kTextColor = main::tables::ColorOfRGB(7, 7, 7);
+const int32_t kMessageColor = main::tables::ColorOfRGB(37, 35, 54);
 constexpr int32_t kSePour = 14;
 constexpr int32_t kSeLevelUp = 27;
 constexpr int32_t kPourFrame = 70;
@@ -72,7 +74,12 @@ core::Ref<SubForm> MakeGetNewMaterialForm(const data::Material& mate) {
         String(u"<co=0000FF>") + Lt(data::Material::GetName(mate.id_)) + String(u"</co>");
     const String text = Lt(String(kGotMaterial)).Replace(String(u"<0>"), name);
     w->textAry_ = core::JArray<String>{text};
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, kTextColor, 4, text);
+    // Centred in its box; colour and anchor before the text is laid out.
+    w->textLay_ = SubForm::CreateTextLayout(182, 44, 3000, kMessageColor, 4, String());
+    w->textLay_->SetAnchor(tovel::vanta::ui::Graphics::ANCHOR_CENTER |
+                           tovel::vanta::ui::Graphics::ANCHOR_MIDDLE);
+    w->textLay_->SetText(text);
+    MakeClapClerks();
     auto& m = M();
     if (!m.tempGetNewMaterial)
         m.tempGetNewMaterial = core::New<data::Material>();
@@ -111,6 +118,7 @@ bool UpdateGetNewMaterial(SubForm& w) {
         core.nowPlaySoundYet = false;
         core.jingle_ = kJingleYorokobi;
     }
+    UpdateClapClerks();
     if (!update::Pulse(w, CanvasInput::KEY_SELECT))
         return true;
     if (w.frame_ > 34)
@@ -275,6 +283,9 @@ void RegisterProductionKinds() {
     r.Update(5, &kinds::UpdateDevelop, {WindowKinds::TYPE_DEVELOP});
     r.Update(5, &kinds::UpdateProductionGetExp, {WindowKinds::TYPE_PRODUCTION_GET_EXP});
     r.Update(7, &kinds::UpdateGetNewMaterial, {WindowKinds::TYPE_GET_NEW_MATERIAL});
+    r.Draw(2, &kinds::DrawDevelop, {WindowKinds::TYPE_DEVELOP});
+    r.Draw(2, &kinds::DrawProductionGetExp, {WindowKinds::TYPE_PRODUCTION_GET_EXP});
+    r.Draw(6, &kinds::DrawGetNewMaterial, {WindowKinds::TYPE_GET_NEW_MATERIAL});
     ProductionWindows::Get().newMaterialForm = [](int32_t id) {
         data::Material piece(id);
         return MakeGetNewMaterialForm(piece);

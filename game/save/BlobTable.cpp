@@ -6,6 +6,7 @@
 #include "framework/core/Exception.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/Dendou.h"
+#include "game/data/Invest.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/SaveParts.h"
 #include "game/sweets/Material.h"
@@ -268,6 +269,32 @@ constexpr BlobEntry TripList(int32_t slot, int32_t step, Codec codec, std::strin
         }};
 }
 constexpr int32_t kAny = INT32_MIN, kAll = INT32_MAX;
+
+// The business plans' state lists, indexed by plan id: the plan window and
+// the monthly rules index the plan table by them, so a state past hi, or
+// any state for an id below the first plan, makes the record damaged.
+template <int32_t Hi, class F>
+constexpr BlobEntry PlanStates(int32_t slot, int32_t step, std::string_view binds, F) {
+    return BlobEntry{
+        slot,
+        step,
+        Codec::Bytes,
+        binds,
+        [](const Target& t, OutputStream& os) { WriteList<ByteItem>(os, F{}(t)); },
+        [](Target& t, InputStream& is) {
+            auto& c = F{}(t);
+            ReadList<ByteItem>(is, c);
+            for (size_t id = 0; id < c.size(); ++id) {
+                const int32_t v = c[id];
+                if (v >= 0 && v <= Hi && (v == 0 || int32_t(id) >= data::Invest::FIRST_ID))
+                    continue;
+                core::StringBuilder sb;
+                sb.Append(u"plan ").Append(int32_t(id)).Append(u" state ").Append(v);
+                sb.Append(u" out of range");
+                throw core::IOException(sb.ToString());
+            }
+        }};
+}
 
 // A single value behind its count 1 (the count is read and not used).
 template <class Item, class F>
@@ -715,7 +742,8 @@ constexpr BlobEntry kBlobs[] = {
          t.world->moveSalesFailed_ = ReadFlag(is);
      }},
     List<FlagItem>(11, 27, Codec::Flags, "availShelfKind_", FIELD(t.world->availShelfKind_)),
-    List<ByteItem>(12, 28, Codec::Bytes, "investAvailable_", FIELD(t.world->investAvailable_)),
+    PlanStates<WorldState::INVEST_COUNT_END - 1>(12, 28, "investAvailable_",
+                                                 FIELD(t.world->investAvailable_)),
     List<ByteItem>(13, 29, Codec::Bytes, "eatTableAvailable", FIELD(t.world->eatTableAvailable)),
     {14, 30, Codec::Rebuilt, "doughStock_", WriteDough, ReadDough},
     {15, 31, Codec::Rebuilt, "sucretOnConveyor", WriteConveyor, ReadConveyor},
@@ -773,7 +801,7 @@ constexpr BlobEntry kBlobs[] = {
     List<IntItem>(29, 49, Codec::Ints, "productionNeedExpFlavor_",
                   FIELD(t.world->productionNeedExpFlavor_)),
     List<ByteItem>(30, 50, Codec::Bytes, "newRecipeDiscover", FIELD(t.world->newRecipeDiscover)),
-    List<ByteItem>(31, 51, Codec::Bytes, "investAddFlag_", FIELD(t.world->investAddFlag_)),
+    PlanStates<2>(31, 51, "investAddFlag_", FIELD(t.world->investAddFlag_)),
     {32, 52, Codec::Single, "concour_sweets",
      [](const Target& t, OutputStream& os) {
          Count1(os);

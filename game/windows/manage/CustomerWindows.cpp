@@ -355,10 +355,12 @@ core::Ref<SubForm> MakeNewCustomerForm(const String& text, floor::Human& tempHum
     w->select_ = 0;
     w->textAry_ = tovel::vanta::util::StringUtil::Split(text, String(u"\t"));
     w->textIdx_ = 0;
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, tables::ColorOfRGB(7, 7, 7), 4, text);
+    // Colour and centring before the first page: a page is laid out as it is set.
+    w->textLay_ =
+        SubForm::CreateTextLayout(182, 44, 3000, tables::ColorOfRGB(37, 35, 54), 4, String());
+    w->textLay_->SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     if (w->textAry_.size() > 0)
         w->textLay_->SetText(w->textAry_[0]);
-    w->textLay_->SetColor(tables::ColorOfRGB(37, 35, 54));
     auto person = core::New<floor::Human>();
     person->SetCharacter(data::Character(tempHuman.id_));
     person->id_ = tempHuman.id_;

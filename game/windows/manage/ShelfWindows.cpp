@@ -15,6 +15,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
@@ -239,6 +240,23 @@ void DrawMiddleFrame(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                 tables::COLOR_TEXT_BLUE);
 }
 
+// The goods' picture, drawn from a copy so that drawing never touches what
+// the shelf sells; the copy is kept and its storage reused frame to frame.
+void DrawGoods(const Paint& g, const data::Shelf& s) {
+    SubForm::DrawRect(g, 22, 129, 95, 65, tables::ColorOfRGB(231, 172, 121));
+    Graphics* gr = g->GetGraphics();
+    if (!gr)
+        return;
+    static data::Sweets shown;
+    s.goods_.CopySweets(shown);
+    main::GameView* view = main::GameView::GetInstance();
+    const int32_t h = view && view->GetGameHeight() > 0 ? view->GetGameHeight() : 300;
+    g->PushClip(24, 130, 92, 63);
+    parts::Sprite(g, parts::COM, 24, 85, 72, 0);
+    shown.DrawSucretShelfInfo(gr, (h - 240) / 2);
+    g->PopClip();
+}
+
 void DrawShelfInfo(SubForm& w, const Paint& g) {
     AppData::DrawWindow(g, 220, 180, 10, Lt(u"棚の情報"));
     AppData::DrawBox(g, 18, 62, 220, 197);
@@ -246,8 +264,11 @@ void DrawShelfInfo(SubForm& w, const Paint& g) {
         parts::NotAvailDraw(w, g);
         return;
     }
-    const data::Shelf& s = Shelves()[size_t(w.page_)];
+    data::Shelf& s = Shelves()[size_t(w.page_)];
     parts::Sprite(g, parts::COM, 28, 67, 173, 0);
+    Graphics* gr = g->GetGraphics();
+    if (gr)
+        s.Draw(gr, 50, 103, 0);
     parts::Text(g, data::Shelf::GetName(s.kind_), 69, 110, Graphics::ANCHOR_CENTER, kBlack);
     SubForm::FillRect(g, 119, 66, 99, 57, tables::ColorOfRGB(227, 243, 255));
     SubForm::FillRect(g, 120, 67, 96, 54, tables::ColorOfRGB(245, 253, 255));
@@ -261,6 +282,9 @@ void DrawShelfInfo(SubForm& w, const Paint& g) {
                            ? main::MyFormBase::LT(String(u"<0>個"), int64_t(s.maxAmountsOfGoods_))
                            : Num(s.maxAmountsOfGoods_);
     parts::Text(g, cap, 216, 108, Graphics::ANCHOR_RIGHT, kBlack);
+    if (AppData* app = AppData::GetInstance(); app && gr)
+        app->DrawHasen(gr, 25, 125, 190, 1);
+    DrawGoods(g, s);
     const bool jp = main::MyFormBase::Jp();
     SubForm::FillRect(g, 78 * w.select_ + (jp ? 50 : 40), 201, jp ? 60 : 80, 15,
                       tables::COLOR_SELECT_FILL);
@@ -289,6 +313,8 @@ void DrawChangeShelf(SubForm& w, const Paint& g) {
         preview.kind_ = k;
         preview.SetShelfStatusFromKind();
         parts::Sprite(g, parts::COM, 28, 106, 173, 0);
+        if (Graphics* gr = g->GetGraphics())
+            data::Shelf::DrawShelf(gr, 49, 121, k);
         parts::Text(g, data::Shelf::GetName(k), 120, 63, Graphics::ANCHOR_CENTER, kBlack);
         static constexpr std::u16string_view kCaps[4] = {u"価格", u"収納", u"注目度", u"維持費"};
         for (int32_t i = 0; i < 4; ++i)

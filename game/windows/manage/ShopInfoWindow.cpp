@@ -362,6 +362,8 @@ void RegisterShopWindowKinds() {
 
 void InstallShopWindowKinds() {
     RegisterShopWindowKinds();
+    ShopWindowLinks::Get().drawPerson = [](const main::Paint& g, floor::Human& person, int32_t x,
+                                           int32_t y) { person.Draw(g, x, y, 0); };
 }
 
 }  // namespace game::manage

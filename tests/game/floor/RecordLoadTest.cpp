@@ -116,6 +116,7 @@ TEST_F(RecordLoadTest, ADamagedPersonFailsTheLoadAndTouchesNothing) {
     } cases[] = {
         {"a customer's pose", 2, 4, 99},
         {"a customer in another's place", 2, 4 + 189 + 2, 7},
+        {"a customer id of 90", 2, 4 + 2, 90},
         {"a clerk's oven", 6, 4 + 24, 9},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
+#include "game/making/ProductionWindowsDraw.h"
 #include "game/sweets/Material.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -31,6 +32,33 @@ class ProductionWindowsTest : public UpdateTest {
     static auto& M() { return SubForm::Shared().manage; }
     std::vector<std::string> shopWindows_;
 };
+
+TEST(ProductionWindowsDraw, GaugesFireworksBannerAndSyrupLabels) {
+    struct Bar {
+        int64_t counter, need;
+        int32_t width;
+    };
+    for (const Bar& b : std::initializer_list<Bar>{{0, 0, 0},
+                                                   {5, 0, 0},
+                                                   {0, 500, 0},
+                                                   {250, 500, 54},
+                                                   {499, 500, 106},
+                                                   {500, 500, 108},
+                                                   {900, 500, 108},
+                                                   {2147483646, 2147483647, 106}}) {
+        EXPECT_EQ(mk::ExpBarWidth(b.counter, b.need), b.width) << b.counter << "/" << b.need;
+    }
+    const int32_t fireworks[18] = {-1, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1, 0, 0, -1};
+    const int32_t banner[18] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 1, 1, 0, 0};
+    for (int32_t c = 0; c < 18; ++c) {
+        EXPECT_EQ(mk::FireworksFrame(c), fireworks[c]) << c;
+        EXPECT_EQ(mk::LevelUpBannerFrame(c), banner[c]) << c;
+    }
+    const std::pair<int32_t, int32_t> labels[] = {{4, 0},  {23, 1}, {7, 2},  {83, 3}, {72, 4},
+                                                  {68, 5}, {70, 6}, {17, 7}, {5, -1}, {0, -1}};
+    for (auto [id, frame] : labels)
+        EXPECT_EQ(mk::SyrupLabelFrame(id), frame) << id;
+}
 
 TEST_F(ProductionWindowsTest, NewMaterialWindowWaitsForFrame35) {
     for (int32_t decideAt : {34, 35}) {

@@ -220,8 +220,8 @@ TEST_F(BlobTableTest, ListReadersFollowTheirForms) {
     Read(1, Golden().I(0).b);
     EXPECT_TRUE(w.availList_[3]);
     // bytes come back signed.
-    Read(12, Golden().I(1).B(0xFF).b);
-    EXPECT_EQ(w.investAvailable_[0], -1);
+    Read(13, Golden().I(1).B(0xFF).b);
+    EXPECT_EQ(w.eatTableAvailable[0], -1);
     // repeated: the last one stays, none keeps the value.
     Read(51, Golden().I(2).I(1).I(2).I(3).I(4).b);
     EXPECT_EQ(w.getTresureMedal_, 3);

@@ -195,6 +195,44 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          [](AppData&, const LoadReport& r) {
              EXPECT_EQ(r.error.ToUtf8(), "shelf kind 12 out of range");
          }},
+        {"a plan running at 7",
+         [](Property& p) {
+             p.bins[SAVEB_AVAIL_INVEST] = Golden().I(7).B(0).B(0).B(0).B(0).B(0).B(0).B(7).Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) { EXPECT_EQ(WorldState::Get().investAvailable_[6], 7); }},
+        {"a plan offer state of 7",
+         [](Property& p) {
+             p.bins[SAVEB_INVEST_ADDED] = Golden().I(6).B(0).B(0).B(0).B(0).B(0).B(7).Array();
+         },
+         {},
+         LoadResult::Failed,
+         51,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "plan 5 state 7 out of range");
+         }},
+        {"a plan state past the running count",
+         [](Property& p) {
+             p.bins[SAVEB_AVAIL_INVEST] = Golden().I(5).B(0).B(0).B(0).B(0).B(103).Array();
+         },
+         {},
+         LoadResult::Failed,
+         28,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "plan 4 state 103 out of range");
+         }},
+        {"plan id 3, below the plans, offered",
+         [](Property& p) {
+             p.bins[SAVEB_AVAIL_INVEST] = Golden().I(4).B(0).B(0).B(0).B(1).Array();
+         },
+         {},
+         LoadResult::Failed,
+         28,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "plan 3 state 1 out of range");
+         }},
         {"no clock", [](Property&) {}, [] { ClockTime::SetDeviceClock(&NoClock); },
          LoadResult::Loaded, 0,
          [](AppData& a, const LoadReport&) {

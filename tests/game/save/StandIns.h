@@ -201,7 +201,10 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     w.moveSalesSuccessed_ = pick(0, 1) == 1;
     w.moveSalesFailed_ = pick(0, 1) == 1;
     flags(w.availShelfKind_);
-    bytes(w.investAvailable_);
+    // Plan states as play leaves them: none below the first plan, running
+    // counts up to 102, offer states 0 to 2.
+    for (size_t id = 0; id < w.investAvailable_.size(); ++id)
+        w.investAvailable_[id] = id < 4 ? 0 : pick(0, 102);
     bytes(w.eatTableAvailable);
     shop.doughStock_.clear();
     for (int32_t i = 0, n = pick(0, 40); i < n; ++i)
@@ -235,7 +238,8 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     ints(w.productionNeedExpTaste_);
     ints(w.productionNeedExpFlavor_);
     bytes(w.newRecipeDiscover);
-    bytes(w.investAddFlag_);
+    for (size_t id = 0; id < w.investAddFlag_.size(); ++id)
+        w.investAddFlag_[id] = id < 4 ? 0 : pick(0, 2);
     w.nowConcourId_ = pick(-128, 127);
     w.nowConcourLv_ = pick(-128, 127);
     w.sale_concour_ = pick(INT32_MIN, INT32_MAX);

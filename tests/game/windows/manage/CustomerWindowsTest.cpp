@@ -3,14 +3,17 @@
 // to show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/render/CanvasInput.h"
+#include "framework/text/TextLayout.h"
 #include "game/data/Character.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/GameContext.h"
+#include "game/state/StateTables.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -201,6 +204,29 @@ TEST_F(CustomerWindowsTest, TheNewCustomerPagesAndItsPersonFacesFront) {
     Decide();
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_NEW_CUSTOMER) << "the last page waits for frame 50";
     EXPECT_EQ(w->frame_, 50);
+}
+
+TEST_F(CustomerWindowsTest, TheNewCustomerTextIsCentredInItsBoxOnEveryPage) {
+    SubForm* w = Open(am::MakeNewCustomerForm(String(u"一\t二二二<br>三"), *Person(30)));
+    for (int32_t page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        if (page == 1) {
+            Steps(2);
+            Decide();
+            ASSERT_EQ(w->textIdx_, 1);
+        }
+        const auto& blocks = w->textLay_->GetBlocks();
+        ASSERT_FALSE(blocks.empty());
+        float top = 1e9f, bottom = -1e9f;
+        for (const auto& b : blocks) {
+            EXPECT_NEAR(b.x_ + b.width_ / 2, 91.0f, 0.5f) << "each line centred in 182";
+            EXPECT_EQ(b.color_, game::main::tables::ColorOfRGB(37, 35, 54));
+            top = std::min(top, b.y_);
+            bottom = std::max(bottom, b.y_ + float(b.font_.GetHeight()));
+        }
+        EXPECT_NEAR(top, 44.0f - bottom, 1.0f) << "the lines centred in 44";
+        EXPECT_GT(top, 0.0f);
+    }
 }
 
 TEST_F(CustomerWindowsTest, TwoStackedNewCustomersPlayTwoJingles) {

@@ -29,6 +29,10 @@ class ShopWindowFrames : public DrawRig {
         furniture_ = core::New<tovel::vanta::ui::ResourceManager>();
         furniture_->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
         AppData::Context().resFurniture_ = furniture_;
+        const auto shelves = sweetshop::tools::BuildSet(root / "shelf").at("shelf.dat");
+        shelves_ = core::New<tovel::vanta::ui::ResourceManager>();
+        shelves_->Load(core::ByteArray::CopyOf(shelves.data(), int32_t(shelves.size())), 3);
+        AppData::Context().resShelf_ = shelves_;
         Screen(AppData::FORMID_GAME);
     }
     ~ShopWindowFrames() override {
@@ -36,6 +40,8 @@ class ShopWindowFrames : public DrawRig {
         Run(2);
         AppData::Context().resFurniture_ = nullptr;
         furniture_->Dispose();
+        AppData::Context().resShelf_ = nullptr;
+        shelves_->Dispose();
         game::save::HeldWorld::Get().humans_.clear();
         am::ShopWindowLinks::Reset();
     }
@@ -55,7 +61,7 @@ class ShopWindowFrames : public DrawRig {
         }
     }
 
-    core::Ref<tovel::vanta::ui::ResourceManager> furniture_;
+    core::Ref<tovel::vanta::ui::ResourceManager> furniture_, shelves_;
 };
 
 TEST_F(ShopWindowFrames, TheRoofWindowPagedByAKeyAndReservedByATap) {
@@ -87,6 +93,8 @@ TEST_F(ShopWindowFrames, TheShelfInformationsButtonsAnswerATap) {
     WorldState::Get().selectShelf_ = 0;
     SubForm* info = Open(WindowKinds::TYPE_SHELF_INFO);
     SavePng("shelf_info.png");
+    // The windows stand 18 lower on the shop screen.
+    EXPECT_GT(Count(50, 83 + 18, 32, 24, 0xA1887F), 0) << "the shelf's own picture above its name";
     const auto buttons = keeping.Of(GameView::ID_DLGCMD);
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0][3], 80);
@@ -94,6 +102,16 @@ TEST_F(ShopWindowFrames, TheShelfInformationsButtonsAnswerATap) {
     TapOn(buttons[1]);
     EXPECT_EQ(info->select_, 1) << "the tap chose the second button";
     EXPECT_NE(Top(), info) << "and decided: the recipe talk opened above";
+}
+
+TEST_F(ShopWindowFrames, TheShelfChoiceShowsThePictureOfTheKindOffered) {
+    auto& world = WorldState::Get();
+    world.availShelfKind_.fill(false);
+    world.availShelfKind_[3] = true;
+    world.selectShelf_ = 0;
+    Open(WindowKinds::TYPE_SHELF_CHANGE);
+    SavePng("shelf_choice.png");
+    EXPECT_GT(Count(49, 121 + 18, 32, 30, 0xA1887F), 0) << "the offered kind's shelf picture";
 }
 
 TEST_F(ShopWindowFrames, TheCustomerCardAndTheNewCustomerNotice) {
