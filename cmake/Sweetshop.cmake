@@ -51,10 +51,13 @@ function(sweetshop_test name)
     target_link_libraries(${name} PRIVATE test_fresh_world)
   endif()
   target_link_libraries(${name} PRIVATE sweetshop_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Run from the build's root: a compiler cache may spell __FILE__ relative to
+  # it, and the tests find the content beside their sources through __FILE__.
   if(SWEETSHOP_TSAN)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-      ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES TIMEOUT 300)
   endif()
 endfunction()

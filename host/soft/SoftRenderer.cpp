@@ -80,6 +80,9 @@ void SoftRenderer::SetRenderTarget(RenderTexture* target) {
 }
 
 void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t stencil) {
+    if (!rasterise_) {
+        return;
+    }
     Surface& s = surface();
     if (bits & ClearColor) {
         std::fill(s.pixels.begin(), s.pixels.end(), s.Quantise(PackRgba(color)));
@@ -95,6 +98,9 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
 }
 
 void SoftRenderer::ReadPixels(const RectInt& src, Texture& dst, int dx, int dy) {
+    if (!rasterise_) {
+        return;
+    }
     const Surface& s = surface();
     Surface& d = SurfaceOf(dst);
     // Clipped against both surfaces: the parts outside either are left alone.
@@ -226,6 +232,9 @@ void SoftRenderer::DrawTransformedIndexed(DrawContext& dc, std::span<const uint3
 
 void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material) {
     ++drawCalls_;
+    if (!rasterise_) {
+        return;
+    }
     DrawContext dc;
     if (!Prepare(material, dc)) {
         return;
@@ -239,6 +248,9 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
 void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                                const Material& material) {
     ++drawCalls_;
+    if (!rasterise_) {
+        return;
+    }
     DrawContext dc;
     if (!Prepare(material, dc)) {
         return;
@@ -271,6 +283,9 @@ void SoftRenderer::DrawLine(DrawContext& dc, const ScreenVertex& a, const Screen
 void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> vertices,
                                   const Material& material) {
     ++drawCalls_;
+    if (!rasterise_) {
+        return;
+    }
     DrawContext dc;
     if (!Prepare(material, dc)) {
         return;
@@ -393,6 +408,9 @@ void SoftRenderer::EndGroup() {
 void SoftRenderer::DrawGuiTexture(const Rect& r, const Texture& tex, const Rect& uv,
                                   bool alphaBlend) {
     ++drawCalls_;
+    if (!rasterise_) {
+        return;
+    }
     Material m;
     m.state = alphaBlend ? RenderState::AlphaBlended() : RenderState::Opaque();
     m.state.depthTest = CompareFunc::Always;
@@ -417,6 +435,9 @@ void SoftRenderer::DrawBox(const Rect& r, const GuiStyle& style) {
         return;
     }
     ++drawCalls_;
+    if (!rasterise_) {
+        return;
+    }
     Material m;
     m.state = RenderState::AlphaBlended();
     m.state.depthTest = CompareFunc::Always;
@@ -442,6 +463,9 @@ void SoftRenderer::DrawLabel(const Rect& r, std::string_view utf8, const GuiStyl
         return;
     }
     ++drawCalls_;
+    if (!rasterise_) {
+        return;
+    }
     const Font* font = style.font;
     std::shared_ptr<Font> fallback;
     if (!font) {

@@ -65,6 +65,9 @@ class SoftRenderer final : public Graphics {
     TextEngine& Text() override { return text_; }
     GuiLayout& Layout() override { return layout_; }
 
+    // Off: draw calls are counted but touch no pixel (benchmarks of the
+    // game's own frame cost).
+    void SetRasterise(bool on) { rasterise_ = on; }
     int DrawCallCount() const override { return drawCalls_; }
     void ResetDrawCallCount() override { drawCalls_ = 0; }
 
@@ -100,6 +103,7 @@ class SoftRenderer final : public Graphics {
     std::vector<ScreenVertex> scratch_;  // transformed vertices, reused by every draw
     Color background_{1, 1, 1, 1};
     int drawCalls_ = 0;
+    bool rasterise_ = true;
     int maxTargetSide_ = 0;
     SoftGuiLayout layout_{*this};
 };

@@ -142,7 +142,7 @@ TEST_F(ManageRun, HireDismissEducateChangeRoleUseItemsAndMakeTheAvatar) {
     ASSERT_GE(before, 1);
 
     // ---- the clerk window from the sub-menu
-    SubMenu(run, 1, 1);
+    SubMenu(run, 1, 0);  // "店員教育"
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_CLERK)) << Stack();
     run.SavePng("staff_clerk_list.png");
     Press(run, K::Hash);  // the search button's key
