@@ -15,6 +15,7 @@
 #include "game/data/PersonTables.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
+#include "game/save/SaveNotices.h"
 #include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
@@ -433,7 +434,7 @@ std::span<const Migration> Migrations() {
 
 String LoadReport::Message() const {
     if (result == LoadResult::NewerVersion)
-        return core::Hooks::TranslateText(String(kNewerVersionText));
+        return core::Hooks::TranslateText(String(notices::kNewerVersion));
     core::StringBuilder sb;
     sb.Append(int32_t(readErrors > 0 ? step + 1000 : step)).Append(u":").Append(error);
     const String format = core::Hooks::TranslateText(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"));

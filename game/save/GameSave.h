@@ -22,10 +22,6 @@ namespace game::save {
 inline constexpr int32_t kVersion216 = 216;
 inline constexpr int32_t kSaveVersion = kVersion216;
 
-// What the title says of a record of a newer version.
-inline constexpr char16_t kNewerVersionText[] =
-    u"新しいバージョンのセーブデータです。<br>アプリを更新してください";
-
 struct Migration {
     int32_t from, to;
     void (*apply)(tovel::vanta::util::Property& save);

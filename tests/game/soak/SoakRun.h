@@ -217,6 +217,7 @@ class SoakRun {
         host_.reset();
         tovel::vanta::util::ClockTime::SetDeviceClock(nullptr);
         FrameClockHost() = nullptr;
+        FirstTickFrame() = -1;
         ResetGameStatics();
     }
     SoakRun(const SoakRun&) = delete;
@@ -273,6 +274,7 @@ class SoakRun {
         const int64_t limit = opt_.tickLimit > 0 ? opt_.tickLimit : int64_t(opt_.months) * 6000;
         auto* soft = &host_->Renderer();
         soft->SetRasterise(opt_.rasterEveryFrame);
+        FirstTickFrame() = int64_t(host_->FrameCount());
         while ((months < opt_.months || app.GetTime() < startTime) && r.ticks < limit) {
             Input(r);
             soft->SetRasterise(opt_.rasterEveryFrame || keepFrame);
@@ -464,7 +466,9 @@ class SoakRun {
         GameForm* shop = Shop();
         return ": state " + std::to_string(shop ? shop->GetState() : -1) + ", prepare " +
                std::to_string(State().GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW)) +
-               ", shelf selected " + std::to_string(w.selectChelfFlag_) + ", menu " +
+               ", shelf selected " + std::to_string(w.selectChelfFlag_) + ", setting sweets " +
+               std::to_string(w.setSweetsNow_) + ", info view " + std::to_string(w.infoViewNow_) +
+               ", contest " + std::to_string(w.contestNow_) + ", menu " +
                std::to_string(w.mainMenuOn_) + ", top form " + std::to_string(TopId()) +
                ", customers " + std::to_string(game::main::FloorCalls::Get().GetCustomerAmount()) +
                ", inside" + InsideList();
@@ -504,22 +508,28 @@ class SoakRun {
         static host::headless::HeadlessHost* host = nullptr;
         return host;
     }
+    // The frame the shop's ticks began at: the title's frames before it
+    // depend on how fast the loading threads run, so the clock stands still
+    // until then and counts the ticks' frames after.
+    static int64_t& FirstTickFrame() {
+        static int64_t frame = -1;
+        return frame;
+    }
     static int64_t FrameMillis() {
         host::headless::HeadlessHost* h = FrameClockHost();
+        const int64_t first = FirstTickFrame();
         return host::headless::HeadlessOptions{}.startMillis +
-               (h ? int64_t(h->FrameCount()) * 100 / 3 : 0);
+               (h && first >= 0 ? (int64_t(h->FrameCount()) - first) * 100 / 3 : 0);
     }
     void FrameClock() {
         FrameClockHost() = host_.get();
         tovel::vanta::util::ClockTime::SetDeviceClock(&FrameMillis);
-        static int64_t set = 0, at = 0;
+        // The server's time is the frame clock too: the frame at which the
+        // server-time thread's answer arrives depends on scheduling, and an
+        // offset taken there reaches the save's time stamps.
         auto& h = core::Hooks::Get();
-        h.pluginSetClockTime = [](int64_t time, int32_t) {
-            set = time;
-            at = FrameMillis();
-            return true;
-        };
-        h.pluginGetClockTime = [] { return set + FrameMillis() - at; };
+        h.pluginSetClockTime = [](int64_t, int32_t) { return true; };
+        h.pluginGetClockTime = [] { return FrameMillis(); };
     }
 
     // Every source of chance from the run's seed.
