@@ -21,6 +21,7 @@
 #include "game/screen/MakingCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
+#include "game/windows/SubFormShared.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 
@@ -133,6 +134,10 @@ void Install() {
     update.eraseSelectRecipe = [](int32_t no) { EraseSelectRecipe(no); };
     update.getSelectRecipe = [](int32_t no, data::Sweets& into) {
         GetSelectRecipe(no).CopySweets(into);
+    };
+    // A sweet renamed from the recipe windows renames its recipe in the book.
+    data::SweetsHooks::Get().selectedRecipe = [] {
+        return &GetSelectRecipe(main::SubFormShared::Get().recipe.nowSelectRecipeNo_);
     };
     static ScheduleCalls calls;
     main::MakingCalls::Install(&calls);

@@ -7,7 +7,6 @@
 #include "framework/lang/Language.h"
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
-#include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
@@ -97,23 +96,6 @@ bool UpdateCustomerData(SubForm& w) {
     return true;
 }
 
-// A text format moves and sizes a text outside Japanese only.
-void Formatted(const Paint& g, std::u16string_view format, const String& s, int32_t x, int32_t y,
-               int32_t anchor, int32_t colour) {
-    if (main::MyFormBase::Jp()) {
-        parts::Text(g, s, x, y, anchor, colour);
-        return;
-    }
-    const auto* lf = tovel::vanta::ui::TextFormat::Create(parts::Lit(format));
-    const int32_t size = lf->GetFont(), kept = g->FontSize();
-    if (size != -1 && size != kept)
-        g->SetFontSize(size);
-    parts::Text(g, s, int32_t(lf->GetX(float(x))), int32_t(lf->GetY(float(y))),
-                lf->GetAnchor(anchor), colour);
-    if (size != -1 && size != kept)
-        g->SetFontSize(kept);
-}
-
 void DrawBackImage(const Paint& g, int32_t image, int32_t x, int32_t y, bool centred);
 
 // The portrait, the friend and new marks and the requests fulfilled.
@@ -191,13 +173,13 @@ void DrawFavourite(const Paint& g, floor::Human& h) {
     const String& suffix = likes.Get(0, [] { return main::MyFormBase::LT(String(u" が好き")); });
     const int32_t grey = tables::ColorOfRGB(22, 22, 22), blue = tables::COLOR_TEXT_BLUE;
     if (tovel::vanta::util::Language::GetLanguageCode() == parts::Lit(u"en-US")) {
-        Formatted(g, u"11,,+1", suffix, 58, 128, Graphics::ANCHOR_RIGHT, blue);
+        parts::FormattedText(g, u"11,,+1", suffix, 58, 128, Graphics::ANCHOR_RIGHT, blue);
         g->DrawTextBox(best.name_, 59, 128, 160, 12, grey, 0, 0);
         return;
     }
     const int32_t w1 = g->StringWidth(suffix), w2 = g->StringWidth(best.name_);
-    Formatted(g, u"11,,+1", best.name_, 142 - w1, 128, Graphics::ANCHOR_CENTER, grey);
-    Formatted(g, u"11,,+1", suffix, 142 + w2 / 2 - w1, 128, Graphics::ANCHOR_LEFT, blue);
+    parts::FormattedText(g, u"11,,+1", best.name_, 142 - w1, 128, Graphics::ANCHOR_CENTER, grey);
+    parts::FormattedText(g, u"11,,+1", suffix, 142 + w2 / 2 - w1, 128, Graphics::ANCHOR_LEFT, blue);
 }
 
 void DrawCustomerStep(SubForm& w, Graphics* g) {
@@ -313,7 +295,7 @@ void DrawCustomerData(SubForm& w, const Paint& g) {
         nameShown = tovel::vanta::ui::TextLayout::Literal(h->name_);
     }
     DrawPortrait(w, g, *h);
-    Formatted(g, u",-20", nameShown, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
+    parts::FormattedText(g, u",-20", nameShown, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
     DrawParamWaku(g, 102, 82);
     DrawParamWaku(g, 102, 100);
     parts::Text(g, moneyCaption.Get(0, [] { return main::MyFormBase::LT(String(u"所持金")); }), 126,

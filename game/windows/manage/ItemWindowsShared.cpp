@@ -8,7 +8,9 @@
 #include "framework/lang/Language.h"
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
+#include "framework/text/TextFormat.h"
 #include "game/boot/GameView.h"
+#include "game/boot/MyFormBase.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
@@ -70,6 +72,22 @@ void DecideMarker(const Paint& g, int32_t x, int32_t y) {
 void Text(const Paint& g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t colour) {
     g->SetColor(colour);
     g->DrawString(s, float(x), float(y), anchor);
+}
+
+void FormattedText(const Paint& g, std::u16string_view format, const String& s, int32_t x,
+                   int32_t y, int32_t anchor, int32_t colour) {
+    if (main::MyFormBase::Jp()) {
+        Text(g, s, x, y, anchor, colour);
+        return;
+    }
+    const auto* lf = tovel::vanta::ui::TextFormat::Create(Lit(format));
+    const int32_t size = lf->GetFont(), kept = g->FontSize();
+    if (size != -1 && size != kept)
+        g->SetFontSize(size);
+    Text(g, s, int32_t(lf->GetX(float(x))), int32_t(lf->GetY(float(y))), lf->GetAnchor(anchor),
+         colour);
+    if (size != -1 && size != kept)
+        g->SetFontSize(kept);
 }
 
 void MarkedText(const Paint& g, const String& s, int32_t x, int32_t y, int32_t anchor,

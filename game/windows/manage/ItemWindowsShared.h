@@ -47,6 +47,10 @@ void DecideMarker(const Paint& g, int32_t x, int32_t y);
 void Sprite(const Paint& g, int32_t set, int32_t x, int32_t y, int32_t seb, int32_t frame);
 enum Set : int32_t { COM, EFFECT, BOX, COMBO };
 void Text(const Paint& g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t colour);
+// A text under a text format ("10", ",+10,,"): as the framework's formats,
+// it sizes and moves the text outside Japanese only.
+void FormattedText(const Paint& g, std::u16string_view format, const String& s, int32_t x,
+                   int32_t y, int32_t anchor, int32_t colour);
 // A text with colour mark-up (captions, explanations).
 void MarkedText(const Paint& g, const String& s, int32_t x, int32_t y, int32_t anchor,
                 int32_t colour);

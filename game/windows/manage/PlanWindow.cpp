@@ -157,15 +157,18 @@ void DrawInvestWindow(SubForm& w, const Paint& g) {
         const int32_t y = 92 + 18 * k;
         if (at == w.select_) {
             SubForm::FillRect(g, 25, y - 5, 190, 16, tables::COLOR_SELECT_FILL);
-            parts::Text(g, data::Invest::GetCaption(id), 120, 203, Graphics::ANCHOR_CENTER, kBlack);
+            parts::FormattedText(g, u"10", data::Invest::GetCaption(id), 120, 203,
+                                 Graphics::ANCHOR_CENTER, kBlack);
         }
-        parts::Text(g, data::Invest::GetName(id), 28, y - 2, Graphics::ANCHOR_LEFT, kBlack);
+        parts::FormattedText(g, u"10", data::Invest::GetName(id), 28, y - 2, Graphics::ANCHOR_LEFT,
+                             kBlack);
         if (WorldState::Get().CheckNewInvestId(id))
             parts::Sprite(g, parts::COM, 12, y, kNewMark, 0);
         const int32_t cost = data::Invest::GetCost(id);
         std::array<char16_t, 32> buf{};
-        parts::Text(g, parts::CommaMoney(cost, buf, u'Ｇ'), 214, y - 2, Graphics::ANCHOR_RIGHT,
-                    app->GetNowMoney() < cost ? tables::COLOR_TEXT_RED : tables::COLOR_TEXT_BLUE);
+        parts::FormattedText(
+            g, u"10", parts::CommaMoney(cost, buf, u'Ｇ'), 214, y - 2, Graphics::ANCHOR_RIGHT,
+            app->GetNowMoney() < cost ? tables::COLOR_TEXT_RED : tables::COLOR_TEXT_BLUE);
         parts::MarkedRow(g, main::GameView::ID_SLIST, 25, y - 5, 190, 16,
                          SubForm::VALUE_SELECT | at);
         w.SetDeleteNewBufInvest(id);

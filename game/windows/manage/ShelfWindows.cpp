@@ -243,14 +243,18 @@ void DrawMiddleFrame(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
 // The goods' picture, drawn from a copy so that drawing never touches what
 // the shelf sells; the copy is kept and its storage reused frame to frame.
 void DrawGoods(const Paint& g, const data::Shelf& s) {
-    SubForm::DrawRect(g, 22, 129, 95, 65, tables::ColorOfRGB(231, 172, 121));
     Graphics* gr = g->GetGraphics();
-    if (!gr)
-        return;
     static data::Sweets shown;
-    s.goods_.CopySweets(shown);
     main::GameView* view = main::GameView::GetInstance();
     const int32_t h = view && view->GetGameHeight() > 0 ? view->GetGameHeight() : 300;
+    if (gr) {
+        s.goods_.CopySweets(shown);
+        if (const auto& panel = ShopWindowLinks::Get().drawParamData)
+            panel(gr, shown, 0, (h - 240) / 2 + 34);
+    }
+    SubForm::DrawRect(g, 22, 129, 95, 65, tables::ColorOfRGB(231, 172, 121));
+    if (!gr)
+        return;
     g->PushClip(24, 130, 92, 63);
     parts::Sprite(g, parts::COM, 24, 85, 72, 0);
     shown.DrawSucretShelfInfo(gr, (h - 240) / 2);
@@ -288,8 +292,8 @@ void DrawShelfInfo(SubForm& w, const Paint& g) {
     const bool jp = main::MyFormBase::Jp();
     SubForm::FillRect(g, 78 * w.select_ + (jp ? 50 : 40), 201, jp ? 60 : 80, 15,
                       tables::COLOR_SELECT_FILL);
-    parts::Text(g, Lt(u"棚を変更"), 81, 203, Graphics::ANCHOR_CENTER, kBlack);
-    parts::Text(g, Lt(u"商品変更"), 159, 203, Graphics::ANCHOR_CENTER, kBlack);
+    parts::FormattedText(g, u"10", Lt(u"棚を変更"), 81, 203, Graphics::ANCHOR_CENTER, kBlack);
+    parts::FormattedText(g, u"10", Lt(u"商品変更"), 159, 203, Graphics::ANCHOR_CENTER, kBlack);
     parts::DecideMarker(g, 113 + 82 * w.select_, 209);
     // A tap on a button chooses it and decides.
     if (Graphics* gr = g->GetGraphics())
@@ -317,6 +321,11 @@ void DrawChangeShelf(SubForm& w, const Paint& g) {
             data::Shelf::DrawShelf(gr, 49, 121, k);
         parts::Text(g, data::Shelf::GetName(k), 120, 63, Graphics::ANCHOR_CENTER, kBlack);
         static constexpr std::u16string_view kCaps[4] = {u"価格", u"収納", u"注目度", u"維持費"};
+        // The cells' texts are smaller outside Japanese.
+        const int32_t kept = g->FontSize();
+        const bool small = !main::MyFormBase::Jp() && kept != 10;
+        if (small)
+            g->SetFontSize(10);
         for (int32_t i = 0; i < 4; ++i)
             DrawMiddleFrame(g, 113, 89 + 18 * i, 100, 19, 46, Lt(kCaps[i]));
         const AppData* app = AppData::GetInstance();
@@ -328,6 +337,10 @@ void DrawChangeShelf(SubForm& w, const Paint& g) {
                     208, 111, Graphics::ANCHOR_RIGHT, kBlack);
         parts::Text(g, Num(preview.atract_), 208, 129, Graphics::ANCHOR_RIGHT, kBlack);
         parts::Text(g, Money(preview.upkeepCost_), 208, 147, Graphics::ANCHOR_RIGHT, kBlack);
+        if (small)
+            g->SetFontSize(kept);
+        if (AppData* held = AppData::GetInstance(); held && g->GetGraphics())
+            held->DrawHasen(g->GetGraphics(), 30, 172, 180, 1);
         data::Shelf::SetExplain(k);
         parts::Text(g, data::Shelf::explain_, 120, 180, Graphics::ANCHOR_CENTER, kBlack);
     }
@@ -339,6 +352,10 @@ void DrawChangeShelf(SubForm& w, const Paint& g) {
     } else {
         parts::Text(g, Lt(u"これ以上追加できません"), 120, 203, Graphics::ANCHOR_CENTER,
                     tables::COLOR_TEXT_GRAY);
+        // A tap anywhere decides, which brings the limit talk.
+        if (Graphics* gr = g->GetGraphics())
+            main::GameView::AddTouch(gr, main::GameView::ID_KEYCLICK, 0, 0, 240, 300,
+                                     main::GameView::KEYID_SELECT);
     }
     if (n > 1)
         parts::PageArrows(g, w.frame_, 47);

@@ -94,8 +94,8 @@ void Header(const Paint& g, const AppData& app, const ShopFigures& f) {
 void DrawOverview(const Paint& g, const ShopFigures& f) {
     Say(g, Lt(u"合計来客数"), 30, 203, kLeft, kBlack);
     Say(g, main::MyFormBase::LT(String(u"<0>人"), int64_t(f.visitors)), 190, 203, kRight, kBlack);
-    Say(g, Lt(u"利益/年"), 81, 88, kRight, kBlue);
-    Say(g, Lt(u"維持費/月"), 81, 107, kRight, kBlue);
+    parts::FormattedText(g, u",+10,,", Lt(u"利益/年"), 81, 88, kRight, kBlue);
+    parts::FormattedText(g, u",+10,,", Lt(u"維持費/月"), 81, 107, kRight, kBlue);
     Say(g, Money(f.profit, u'Ｇ'), 210, 88, kRight, f.profit < 0 ? kRed : kBlue);
     Say(g, Money(f.upkeep, u'Ｇ'), 210, 107, kRight, kBlack);
     static constexpr std::u16string_view kLeftCaps[4] = {u"創作回数", u"店員発見", u"お客発見",
@@ -108,8 +108,8 @@ void DrawOverview(const Paint& g, const ShopFigures& f) {
         const int32_t y = 124 + 17 * r;
         Cell(g, 21, y);
         Cell(g, 119, y);
-        Say(g, Lt(kLeftCaps[r]), 26, y + 3, kLeft, kBlue);
-        Say(g, Lt(kRightCaps[r]), 123, y + 3, kLeft, kBlue);
+        parts::FormattedText(g, u",-2,+2", Lt(kLeftCaps[r]), 26, y + 3, kLeft, kBlue);
+        parts::FormattedText(g, u",-2,+2", Lt(kRightCaps[r]), 123, y + 3, kLeft, kBlue);
         AppData::DrawNumImage(g, kDigits, leftValues[r], 99, y + 4, kCentre);
         AppData::DrawNumImage(g, kDigits, rightValues[r], 196, y + 4, kCentre);
     }

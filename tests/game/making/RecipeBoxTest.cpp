@@ -5,7 +5,10 @@
 #include <random>
 
 #include "game/data/ShopObjects.h"
+#include "game/making/Install.h"
 #include "game/making/OwnedItems.h"
+#include "game/sweets/SweetsHooks.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/making/MakingFixture.h"
 
 namespace sweetshop::test {
@@ -265,6 +268,23 @@ TEST_F(RecipeBoxTest, TrendRowsOfEachMonth) {
     }
     mk::SetTrendSucret(7);
     EXPECT_EQ(S().trendSweets_->sucretKind_, 5);
+}
+
+// The recipe windows rename a copy of the selected recipe; the name reaches
+// the book's slot, and only that one.
+TEST_F(RecipeBoxTest, ARenamedCopyRenamesTheSelectedRecipe) {
+    Add(2);
+    Add(1);
+    mk::Install();
+    game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 1;
+    Sweets copy;
+    mk::GetSelectRecipe(1).CopySweets(copy);
+    copy.RenameFinished(String(u"新名"));
+    EXPECT_EQ(U8(mk::GetSelectRecipe(1).name_), "新名");
+    EXPECT_NE(U8(mk::GetSelectRecipe(0).name_), "新名");
+    copy.RenameFinished(String());  // cancelled: nothing changes
+    EXPECT_EQ(U8(mk::GetSelectRecipe(1).name_), "新名");
+    game::data::SweetsHooks::Reset();
 }
 
 }  // namespace
