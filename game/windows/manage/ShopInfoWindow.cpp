@@ -52,6 +52,7 @@ constexpr int32_t kBlack = AppData::COLOR_TEXT_BLACK;
 constexpr int32_t kBlue = tables::COLOR_TEXT_BLUE;
 constexpr int32_t kRed = tables::COLOR_TEXT_RED;
 constexpr int32_t kPages = 4;
+constexpr char16_t kEndMark = u'\u0008';  // the text-entry panel's mark of an edited text
 
 String Lt(std::u16string_view s) {
     return main::MyFormBase::LT(String(s));
@@ -312,7 +313,15 @@ int32_t NextShopInfoPage(int32_t page, bool down, bool up) {
 void StoreShopName(AppData& app, const String& text) {
     if (text.IsNull())
         return;
-    const String name = text.Length() > SHOP_NAME_MAX ? text.Substring(0, SHOP_NAME_MAX) : text;
+    // An edited name ends with the panel's end mark, which keeps it from
+    // being translated; the limit counts the name alone and the mark stays.
+    int32_t length = text.Length();
+    while (length > 0 && text[length - 1] == kEndMark)
+        --length;
+    const bool marked = length < text.Length();
+    String name = text.Substring(0, std::min(length, SHOP_NAME_MAX));
+    if (marked)
+        name = name + String(u"\u0008");
     app.SetSaveString(main::SAVES_NAME, name);
 }
 

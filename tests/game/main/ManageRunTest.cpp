@@ -3,21 +3,29 @@
 // (a hire, a dismissal, an education course to its balloon, a role
 // change), two items on a clerk, the character maker that item 40 opens
 // once; the rare lottery's free first play, a paid one and the end
-// question; the merchant's greeting and a purchase.
+// question; the merchant's greeting and a purchase; the shop's own windows
+// (accounts with a rename, a plan started, a shelf replaced and another
+// removed, the customer list and card, a roof chosen in remodel mode).
 #include <string>
 #include <vector>
 
 #include "framework/input/Touch.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/data/Invest.h"
+#include "game/data/ShopObjects.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
+#include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
+#include "game/screen/GameForm.h"
 #include "game/state/WorldState.h"
+#include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/Lottery.h"
+#include "game/windows/manage/ShopWindows.h"
 #include "tests/game/main/GameRun.h"
 
 namespace sweetshop::test {
@@ -126,6 +134,28 @@ class ManageRun : public ::testing::Test {
         w.nowAndroidMenuSelect_ = page;
         w.subMenuSelect_ = entry;
         Press(run, K::Return, 6);
+    }
+
+    // A window opened on the shop screen as its own code opens one.
+    static void OpenOnShop(GameRun& run, int32_t kind) {
+        auto* shop = dynamic_cast<game::main::GameForm*>(run.State().frmGame_.get());
+        ASSERT_NE(shop, nullptr);
+        shop->OpenWindow(SubForm::MakeOwnedWindow(kind), kind, core::String());
+        run.host->Run(2);
+    }
+    // The system menu by the right soft key, then its entry by a tap.
+    static void SystemMenu(GameRun& run, int32_t entry) {
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 200));
+        Press(run, K::RightShift, 6);
+        ASSERT_EQ(TopKind(), WindowKinds::TYPE_SYSTEM_MENU_WINDOW) << Stack();
+        run.host->Run(2);
+        ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD, SubForm::VALUE_SELECT + entry));
+    }
+    // Talks read and everything else closed until the shop is on top.
+    static void BackToShop(GameRun& run) {
+        for (int i = 0; i < 60 && run.TopId() != AppData::FORMID_GAME; ++i)
+            Press(run, TopKind() == WindowKinds::TYPE_TALK ? K::Return : K::RightShift, 6);
+        ASSERT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
     }
 
     Assets assets;
@@ -358,6 +388,200 @@ TEST_F(ManageRun, TheMerchantGreetsAndSellsAWare) {
             Press(run, K::Return, 8);
     }
     EXPECT_TRUE(WorldState::Get().availList_[2]);  // the recipe ware's material
+}
+
+// The recipe choice for a shelf, as it is told to work: the newest recipe
+// goes on the selected shelf.
+bool StandInRecipeChoice(SubForm& w) {
+    auto& shelf = game::data::ShopObjects::Get().shelf_[size_t(WorldState::Get().selectShelf_)];
+    game::data::Sweets& recipe = game::making::GetSelectRecipe(0);
+    recipe.CopySweets(shelf.goods_);
+    shelf.goods_.recipeId_ = 0;
+    recipe.sellingNow_ = true;
+    w.Pop();
+    return true;
+}
+
+TEST_F(ManageRun, TheShopsWindowsFromItsMenus) {
+    GameRun run(assets, data.path, [] {
+        game::main::KindRegistry::Get().Update(7, &StandInRecipeChoice,
+                                               {WindowKinds::TYPE_RECIPE_SET});
+    });
+    NewGameAtShop(run);
+    AppData& app = run.State();
+    WorldState& world = WorldState::Get();
+    auto& m = SubForm::Shared().manage;
+    app.AddMedal(5000);
+
+    // ---- accounts: the four pages and a rename answered by the device
+    SystemMenu(run, 0);  // "店舗情報"
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_SHOP_INFO)) << Stack();
+    for (int32_t page = 0; page < 4; ++page) {
+        EXPECT_EQ(TopWindow()->page_, page);
+        EXPECT_EQ(TopWindow()->scrollValue_, page);
+        run.SavePng("shop_info_page_" + std::to_string(page) + ".png");
+        Press(run, K::DownArrow);
+    }
+    EXPECT_EQ(TopWindow()->page_, 0);
+    // Too long for the panel (a full-width character counts two of its 14):
+    // it says so and asks again; the second answer is taken, with the panel's
+    // end mark.
+    run.host->Phone().AnswerFep({true, "あいうえおかきくけこさしすせそた"});
+    run.host->Phone().AnswerFep({true, "ひだまり堂"});
+    Press(run, K::LeftShift, 10);  // "改名"
+    EXPECT_EQ(app.GetShopName().ToUtf8(), "ひだまり堂\b");
+    EXPECT_EQ(run.Dialogs().size(), 1u);
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_SHOP_INFO) << Stack();
+    run.SavePng("shop_info_renamed.png");
+    BackToShop(run);
+
+    // ---- a plan started with exactly its price
+    const int32_t plan = 6;
+    world.investAvailable_.fill(0);
+    world.investAvailable_[plan] = 1;
+    world.newFlagInvest_[plan] = true;
+    app.SubMoney(int32_t(app.GetNowMoney()));
+    app.AddMoney(game::data::Invest::GetCost(plan));
+    const int32_t booked = app.GetThisMonthInvestCost();
+    SubMenu(run, 1, 1);  // "経営計画"
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_INVEST)) << Stack() << TopText();
+    run.SavePng("shop_plans.png");
+    Press(run, K::Return);
+    EXPECT_EQ(app.GetNowMoney(), 0);
+    EXPECT_EQ(world.investAvailable_[plan], 3);
+    EXPECT_EQ(app.GetThisMonthInvestCost() - booked, game::data::Invest::GetCost(plan));
+    BackToShop(run);
+    EXPECT_FALSE(world.CheckNewInvestId(plan));
+
+    // ---- a shelf added on an empty slot, one replaced, then the new one
+    // removed from the equipment menu
+    auto& shelves = game::data::ShopObjects::Get().shelf_;
+    std::vector<int32_t> standing;
+    for (int32_t i = 0; i < int32_t(shelves.size()); ++i)
+        if (shelves[size_t(i)].available_)
+            standing.push_back(i);
+    ASSERT_EQ(standing, std::vector<int32_t>{1});
+    world.selectChelfFlag_ = true;
+    world.selectShelf_ = 3;
+    Press(run, K::Return);  // the empty slot: the shelf choice to add one
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_SHELF_CHANGE)) << Stack();
+    EXPECT_TRUE(m.addShelfNow);
+    Press(run, K::Return);
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (TopKind() == WindowKinds::TYPE_TALK && run.host->FrameCount() % 8 == 0)
+                Press(run, K::Return);
+            return TopKind() == WindowKinds::TYPE_SHELF_CHANGE;
+        },
+        200))
+        << Stack();
+    EXPECT_TRUE(shelves[3].available_);
+    EXPECT_EQ(shelves[3].goods_.recipeId_, 0);  // the recipe choice's
+    BackToShop(run);
+    world.selectChelfFlag_ = false;
+    standing.push_back(3);
+    world.selectShelf_ = standing[0];
+    OpenOnShop(run, WindowKinds::TYPE_EQUIP_MENU);
+    Press(run, K::Return);  // "店内の棚"
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SHELF_INFO) << Stack();
+    run.SavePng("shop_shelf_info.png");
+    const int32_t recipe = shelves[size_t(standing[0])].goods_.recipeId_;
+    Press(run, K::Return);  // "棚を変更"
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_SHELF_CHANGE)) << Stack();
+    Press(run, K::RightArrow);
+    run.SavePng("shop_shelf_choice.png");
+    const int32_t medals = app.GetMedal();
+    Press(run, K::Return);  // "この棚にする"
+    EXPECT_LT(app.GetMedal(), medals);
+    EXPECT_EQ(TopText(), "棚を入れ替えました");
+    BackToShop(run);
+    EXPECT_TRUE(shelves[size_t(standing[0])].available_);
+    EXPECT_EQ(shelves[size_t(standing[0])].goods_.recipeId_, recipe);
+
+    world.selectShelf_ = standing[1];
+    OpenOnShop(run, WindowKinds::TYPE_EQUIP_MENU);
+    Press(run, K::Return);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SHELF_INFO) << Stack();
+    Press(run, K::LeftShift);  // "撤去"
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
+    Press(run, K::Return);  // "はい"
+    ASSERT_TRUE(run.RunUntil([&] { return TopKind() != WindowKinds::TYPE_SHELF_INFO; }, 20));
+    EXPECT_FALSE(shelves[size_t(standing[1])].available_);
+    EXPECT_FALSE(game::making::GetSelectRecipe(0).sellingNow_);
+    EXPECT_EQ(shelves[size_t(standing[1])].goods_.recipeId_, 100);
+    run.SavePng("shop_shelf_removed.png");
+    BackToShop(run);
+
+    // ---- the customer list, browsed; then one customer's card
+    for (int32_t id : {21, 22})
+        if (auto* p = game::floor::PoolPerson(id); p && p->comeAmountLimit_ <= 0)
+            p->comeAmountLimit_ = 1;
+    world.newFlagKyaku_[22] = true;
+    SystemMenu(run, 1);  // "お客一覧"
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_CUSTOMER_DATA)) << Stack();
+    EXPECT_EQ(TopWindow()->page_, 0);
+    run.SavePng("shop_customer_list.png");
+    Press(run, K::RightArrow);
+    EXPECT_EQ(TopWindow()->page_, 1);
+    Press(run, K::LeftArrow);
+    Press(run, K::LeftArrow);  // wraps to the last
+    EXPECT_GE(TopWindow()->page_, 1);
+    Press(run, K::RightShift);  // "戻る"
+    EXPECT_NE(TopKind(), WindowKinds::TYPE_CUSTOMER_DATA) << Stack();
+    EXPECT_FALSE(world.newFlagKyaku_[22]);
+    BackToShop(run);
+    // The card the floor's person tap opens: that customer alone, closed by a
+    // tap anywhere.
+    {
+        auto card = SubForm::MakeOwnedWindow(WindowKinds::TYPE_CUSTOMER_DATA);
+        SubForm::Shared().core.humanId_ = 21;
+        auto* shop = dynamic_cast<game::main::GameForm*>(app.frmGame_.get());
+        shop->OpenWindow(card, WindowKinds::TYPE_CUSTOMER_DATA, core::String());
+        run.host->Run(4);
+        ASSERT_EQ(TopKind(), WindowKinds::TYPE_CUSTOMER_DATA) << Stack();
+        EXPECT_EQ(SubForm::Shared().core.humanId_, 21);
+        run.SavePng("shop_customer_card.png");
+        ASSERT_TRUE(TapArea(run, game::main::GameView::ID_KEYCLICK));
+        EXPECT_NE(TopKind(), WindowKinds::TYPE_CUSTOMER_DATA) << Stack();
+        EXPECT_EQ(SubForm::Shared().core.humanId_, -1);
+    }
+
+    // ---- remodel: the builder's ware, a roof chosen and reserved
+    AppData::EnableInterior(AppData::INTERIOR_KIND_YANE, 2);
+    AppData::EnableInterior(AppData::INTERIOR_KIND_YANE, 5);
+    auto& stock = world.shop_item_stock;
+    stock.fill(0);
+    stock[1] = 1;  // the remodel
+    app.AddMoney(game::manage::merchant::PriceOf(1));
+    SubMenu(run, 4, 0);  // "ﾀｰﾛｳ商会"
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_BUY)) << Stack();
+    Press(run, K::Return);
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (TopKind() == WindowKinds::TYPE_TALK && run.host->FrameCount() % 8 == 0)
+                Press(run, K::Return);
+            return run.TopId() == AppData::FORMID_GAME;
+        },
+        400))
+        << Stack();
+    ASSERT_TRUE(world.nowReformMode_);
+    run.SavePng("shop_remodel.png");
+    world.reformSelect_ = 0;  // the roof's button
+    Press(run, K::Return);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_INTERIOR_SELECT_YANE) << Stack();
+    const int32_t before = m.tempReserveSelectYane_;
+    Press(run, K::RightArrow);
+    run.SavePng("shop_remodel_roof.png");
+    Press(run, K::Return);
+    ASSERT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
+    EXPECT_NE(m.tempReserveSelectYane_, before);
+    const int32_t roof = m.tempReserveSelectYane_;
+    Press(run, K::LeftShift, 6);  // "改装"
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
+    Press(run, K::Return);  // "はい"
+    ASSERT_TRUE(run.RunUntil([&] { return !world.nowReformMode_; }, 100)) << Stack();
+    EXPECT_EQ(app.GetReserveNow(), 1);
+    EXPECT_EQ(app.GetReserveInteriorYane(), roof);
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ TEST_F(ShopWindowsTest, RenameStoredWithinItsLimitOrLeftWhenCancelled) {
     EXPECT_EQ(App().GetShopName().ToUtf8(), "ひだまり");
     answer(String(u"あいうえおかきくけこさしすせそたち"));
     EXPECT_EQ(App().GetShopName().ToUtf8(), "あいうえおかきくけこさしすせ");
+    // The panel marks an edited text; the mark is not counted and stays.
+    answer(String(u"あいうえおかきくけこさしすせそ\u0008"));
+    EXPECT_EQ(App().GetShopName().ToUtf8(), "あいうえおかきくけこさしすせ\b");
     (void)w;
 }
 
