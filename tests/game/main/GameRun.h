@@ -39,6 +39,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
+#include "game/boot/SurfaceManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
 #include "game/state/AppData.h"
@@ -64,6 +65,9 @@ inline void ResetGameStatics() {
     using namespace tovel::vanta;
     java::lang::JThread::StopAll();
     util::ThreadPool::Shutdown();
+    // Set up once per process otherwise: a second start would draw no
+    // surface at all.
+    game::main::SurfaceManager::ResetForTest();
     rendertest::ResetRenderStatics();
     core::Hooks::Reset();
     tovel::common::cfg::Config::ResetForTest();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
@@ -175,6 +176,108 @@ TEST_F(ItemsRun, StrengthenLevelUpByMedalsAndSynthesise) {
     ASSERT_GE(leveledId, 0);
     EXPECT_EQ(MaterialList::At(leveledId)->lv_, leveledLv);
     EXPECT_EQ(MaterialList::At(leveledId)->exp_, 0);
+}
+
+// Counts above 99 and below 0, a stock above 99, a level above 999 and a
+// use count above 99 written by a save, taken as they are by the loader and
+// met by every entry's window on the continued game.
+TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
+    int32_t damagedId = -1;
+    {
+        GameRun run(assets, data.path);
+        NewGameAtShop(run);
+        SubMenu(run, 0, 1);  // "食材情報": the list the detail walks
+        ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_MATERIAL_INFO)) << Stack();
+        for (const auto& m : WorldSweets::Get().materialList_)
+            if (m->genre_ != Material::GENRE_DISH) {
+                damagedId = m->id_;
+                break;
+            }
+        ASSERT_GE(damagedId, 0);
+        BackToShop(run);
+        auto& w = World();
+        w.haveEquipItemAll_.fill(0);
+        w.haveEquipItemAll_[2] = 120;
+        w.haveEquipItemAll_[3] = -2;
+        w.haveEquipItemAll_[4] = 99;
+        w.shop_item_stock.fill(0);
+        w.shop_item_stock[2] = 120;
+        w.shop_item_stock[80] = 1;
+        MaterialList::At(damagedId)->lv_ = 5000;
+        MaterialList::At(damagedId)->item_use_amount = 120;
+        run.State().AddMedal(1000);
+        run.State().AddMoney(100000000);
+        game::main::StateLinks::Get().saveGame(false);
+    }
+
+    GameRun run(assets, data.path);
+    ContinueAtShop(run);
+    AppData& app = run.State();
+    auto& w = World();
+    // The trip's own rule holds counts above 99 at 99 once loaded; a count
+    // just below 0 stays.
+    EXPECT_LE(w.haveEquipItemAll_[2], 99);
+    ASSERT_EQ(w.haveEquipItemAll_[3], -2);
+    ASSERT_EQ(w.shop_item_stock[2], 120);
+    ASSERT_EQ(MaterialList::At(damagedId)->lv_, 5000);
+
+    // Strengthening: the owned list holds no entry below 1 and none above 99.
+    SubMenu(run, 3, 0);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_MATERIAL_USE_ITEM_LIST)) << Stack();
+    Press(run, K::Return);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_ITEM_USE)) << Stack();
+    const auto& shown = game::manage::ShownItems();
+    ASSERT_EQ(shown.count, 2);
+    EXPECT_EQ(shown.entries[0].id, 2);
+    EXPECT_EQ(shown.entries[0].amount, 99);
+    Press(run, K::Return);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_ITEM_USE)) << Stack();
+    Press(run, K::LeftArrow);  // below 1: the owned count, at most 99
+    EXPECT_GE(M().nowUseItemAmount_, 1);
+    EXPECT_LE(M().nowUseItemAmount_, 99);
+    run.SavePng("run_damaged_use_amount.png");
+    BackToShop(run);
+
+    // The detail of the piece past the top level: no level sold.
+    SubMenu(run, 0, 1);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_MATERIAL_INFO)) << Stack();
+    const auto& listed = WorldSweets::Get().materialList_;
+    size_t at = 0;
+    while (at < listed.size() && listed[at]->id_ != damagedId)
+        ++at;
+    ASSERT_LT(at, 6u);
+    for (size_t i = 0; i < at; ++i)
+        Press(run, K::DownArrow);
+    Press(run, K::Return);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_MATERIAL_DETAIL)) << Stack();
+    ASSERT_EQ(Shown()->id_, damagedId);
+    const int32_t medals = app.GetMedal();
+    Press(run, K::Return, 80);
+    run.SavePng("run_damaged_detail.png");
+    EXPECT_EQ(MaterialList::At(damagedId)->lv_, 5000);
+    EXPECT_EQ(app.GetMedal(), medals);
+    BackToShop(run);
+
+    // Synthesis over the counts as loaded.
+    SubMenu(run, 3, 2);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_ITEM_COMPOTISION_LIST)) << Stack();
+    Press(run, K::RightArrow);
+    Press(run, K::Return);
+    run.SavePng("run_damaged_synthesis.png");
+    for (size_t id = 0; id < w.haveEquipItemAll_.size(); ++id)
+        EXPECT_LE(w.haveEquipItemAll_[id], 99) << id;
+    EXPECT_EQ(w.haveEquipItemAll_[3], -2);  // nothing taken from it
+    BackToShop(run);
+
+    // The merchant: the ware stocked past 99 sells one.
+    SubMenu(run, 4, 0);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_BUY)) << Stack();
+    run.SavePng("run_damaged_merchant.png");
+    const int64_t money = app.GetNowMoney();
+    Press(run, K::Return);  // id 2, the first ware
+    EXPECT_LT(app.GetNowMoney(), money);
+    EXPECT_EQ(w.shop_item_stock[2], 119);
+    BackToShop(run);
 }
 
 }  // namespace
