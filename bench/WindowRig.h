@@ -117,7 +117,8 @@ class Workload {
         shown.push_back(w.get());
     }
     // One frame; the windows' drawing through Graphics (recorded into the
-    // renderer's meshes) is timed and counted apart from the rasterising.
+    // renderer's meshes) is timed and counted apart from the rasterising at
+    // the end (MeasureDraw turns the rasteriser off altogether).
     double Frame() {
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         surfaces.ClearTouchComponent();
@@ -145,20 +146,25 @@ class Workload {
     int64_t drawAllocs = 0;
 };
 
-// The windows' drawing alone, with manual time: the rasterising at the end of
-// the frame stays out of the figure.
+// The windows' drawing alone, with manual time: no pixel is touched, so the
+// figure is the game's own cost of the frame.
 inline void MeasureDraw(benchmark::State& state, Workload& w, int32_t targetUs) {
     for (int i = 0; i < 5; ++i)
         w.Frame();  // textures, glyphs, titles and the item values
     w.drawAllocs = 0;
     int64_t frames = 0;
     double seconds = 0;
+    // GUI shapes and labels are rasterised as they are drawn, inside the
+    // windows' Draw: the renderer only counts them here.
+    auto& renderer = w.rig.host.Renderer();
+    renderer.SetRasterise(false);
     for (auto _ : state) {
         const double s = w.Frame();
         state.SetIterationTime(s);
         seconds += s;
         ++frames;
     }
+    renderer.SetRasterise(true);
     state.counters["allocs/frame"] = double(w.drawAllocs) / double(frames);
     state.counters["target_us"] = targetUs;
     if (targetUs > 0)

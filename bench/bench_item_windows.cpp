@@ -2,7 +2,7 @@
 // filled background: the item-use window during its effect (ten items
 // falling, the parameter read-outs and the previews) and the merchant's
 // list of six rows, each timed through Graphics without the rasterising
-// (which the software renderer does at the end of the frame). Target: under
+// (the software renderer only counts the draws). Target: under
 // 200 us a frame each on one core, and no heap allocation in the steady
 // state (the lists live in the windows' buffers).
 
