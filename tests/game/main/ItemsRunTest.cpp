@@ -194,7 +194,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
                 break;
             }
         ASSERT_GE(damagedId, 0);
-        BackToShop(run);
+        CloseToShop(run);
         auto& w = World();
         w.haveEquipItemAll_.fill(0);
         w.haveEquipItemAll_[2] = 120;
@@ -236,7 +236,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
     EXPECT_GE(M().nowUseItemAmount_, 1);
     EXPECT_LE(M().nowUseItemAmount_, 99);
     run.SavePng("run_damaged_use_amount.png");
-    BackToShop(run);
+    CloseToShop(run);
 
     // The detail of the piece past the top level: no level sold.
     SubMenu(run, 0, 1);
@@ -256,7 +256,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
     run.SavePng("run_damaged_detail.png");
     EXPECT_EQ(MaterialList::At(damagedId)->lv_, 5000);
     EXPECT_EQ(app.GetMedal(), medals);
-    BackToShop(run);
+    CloseToShop(run);
 
     // Synthesis over the counts as loaded.
     SubMenu(run, 3, 2);
@@ -267,7 +267,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
     for (size_t id = 0; id < w.haveEquipItemAll_.size(); ++id)
         EXPECT_LE(w.haveEquipItemAll_[id], 99) << id;
     EXPECT_EQ(w.haveEquipItemAll_[3], -2);  // nothing taken from it
-    BackToShop(run);
+    CloseToShop(run);
 
     // The merchant: the ware stocked past 99 sells one.
     SubMenu(run, 4, 0);
@@ -277,7 +277,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
     Press(run, K::Return);  // id 2, the first ware
     EXPECT_LT(app.GetNowMoney(), money);
     EXPECT_EQ(w.shop_item_stock[2], 119);
-    BackToShop(run);
+    CloseToShop(run);
 }
 
 }  // namespace
