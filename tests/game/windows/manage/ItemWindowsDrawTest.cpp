@@ -92,6 +92,30 @@ TEST_F(ItemWindowsDrawTest, ItemUseInItsSteps) {
     EXPECT_GT(Drawn(), 5000);
 }
 
+// At the top level the use command of an item that moves no parameter is
+// greyed and offers no tap; one that moves the price keeps both.
+TEST_F(ItemWindowsDrawTest, TopLevelUseCommandOnlyForAnItemThatChangesSomething) {
+    auto& w = WorldState::Get();
+    w.haveEquipItemAll_.fill(0);
+    w.haveEquipItemAll_[15] = 2;  // price +10 up to 20
+    w.haveEquipItemAll_[59] = 2;  // experience only
+    game::manage::SortShowMoveItem();
+    auto piece = MaterialList::At(decos_[0]);
+    piece->lv_ = Material::MAX_LV;
+    WorldSweets::Get().materialList_ = {piece};
+    SubForm::Shared().manage.selected_ = 0;
+    Open(game::manage::MakeItemUseForm(core::String(), 0));
+    auto& m = SubForm::Shared().manage;
+    m.itemAmountSelect_ = true;
+    for (const auto& [entry, command] : {std::pair{0, 1u}, std::pair{1, 0u}}) {
+        SCOPED_TRACE(entry);
+        SubForm::Shared().travel.equipSelect_ = entry;
+        Run(2);
+        EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), command);
+    }
+    SavePng("item_use_top_level_greyed.png");
+}
+
 TEST_F(ItemWindowsDrawTest, MaterialListsAndDetail) {
     SubForm* list = Open(game::manage::MakeMaterialInfoForm());
     SavePng("material_info.png");
