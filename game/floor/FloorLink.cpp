@@ -265,6 +265,7 @@ void InstallFloor() {
     main::StateLinks::Get().shopFloor = []() -> main::ShopFloor* { return &records; };
     InstallPersonKinds();
     InstallFloorDrawing();
+    InstallFloorTouch();
     RosterLinks::Get().talk = [](int32_t speaker, const core::String& text) {
         if (main::GameForm* form = main::GameForm::sceneOwner_)
             form->Talk(text, speaker);

@@ -194,6 +194,7 @@ void InstallGame() {
     // The real persons, ahead of the title's stand-ins (which fill only what
     // is unset).
     floor::InstallFloor();
+    InstallShopLayers();
     floor::FloorDrawLinks::Get().makeNewCustomerForm = &manage::MakeNewCustomerForm;
     floor::KitchenLinks::Get() = {
         &making::GetAvailableSucretKindAmount, &making::SeekRareSucretKind,

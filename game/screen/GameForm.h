@@ -26,6 +26,7 @@
 
 namespace tovel::vanta::ui {
 class Offscreen;
+class TouchEvent;
 }
 
 namespace game::data {
@@ -392,6 +393,23 @@ class GameForm : public MyFormBase {
     // The automatic save of the last Suspend failed; told at the next Resume.
     bool lastSaveFailed_ = false;
 
+    // ---- touch on the shop view (ShopTouch.cpp). A pick is what
+    // ShopTouchCalls names one: a humans_ entry or kClerkPick + a clerk_ entry.
+    bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
+    void OnTouchCamera(int32_t type, int32_t v, tovel::vanta::ui::TouchEvent& e);
+    void CheckTouchShelf(int32_t touch_abs_x, int32_t touch_abs_y, int32_t touchType,
+                         int32_t touch_screen_x, int32_t touch_screen_y);
+    // The nearest person whose rectangle holds the point strictly, the pool
+    // before the clerks; -1 none.
+    int32_t GetHuman(int32_t x, int32_t y);
+    int32_t GetHuman(int32_t x, int32_t y, int32_t px, int32_t py);
+    // Debug builds: the last tested point and person rectangle outlined.
+    void DrawGetHumanTouch(Graphics* g) const;
+    int32_t GetTouchValue(int32_t type, int32_t index) override;
+    void SetTouchValue(int32_t type, int32_t value) override;
+    int32_t testTouchX = 0, testTouchY = 0, testHumanX = 0, testHumanY = 0, testHumanW = 0,
+            testHumanH = 0;
+
     // ---- the main menu (MainMenu.cpp). Pages are 0..4 (the bar's tabs);
     // an entry is its label.
     void DrawMainMenu(const Paint& g);
@@ -468,6 +486,10 @@ class GameForm : public MyFormBase {
     // The command window's texts, with its sprites for the whole window.
     void DrawCommandTexts(const Paint& g, bool sprites);
     void FireCountdowns();
+    // The handler's three kinds of event.
+    void TouchDown(tovel::vanta::ui::TouchEvent& e);
+    void TouchUp(tovel::vanta::ui::TouchEvent& e);
+    void TouchDrag(tovel::vanta::ui::TouchEvent& e);
     java::util::JRandom random_;
 };
 
