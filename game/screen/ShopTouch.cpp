@@ -158,20 +158,12 @@ ShopTouchCalls::ClerkWindowMaker& ShopTouchCalls::ClerkWindow() {
     return maker;
 }
 
+// Without the staff windows: the registry's clerk window on that clerk.
 core::Ref<SubForm> ShopTouchCalls::DefaultClerkWindow(int32_t humanId) {
     auto w = TickCalls::Get().MakeWindow(WindowKinds::TYPE_CLERK, String());
-    auto& shared = SubForm::Shared();
-    shared.core.humanId_ = humanId;
+    SubForm::Shared().core.humanId_ = humanId;
     if (w)
         w->Manage().charaStatusDrawFlag_ = true;
-    // The first roster slot holding the clerk; 0 when none does.
-    const auto& roster = WorldState::Get().clerkManage_;
-    shared.manage.clerkSelectNow_ = 0;
-    for (size_t i = 0; i < roster.size(); ++i)
-        if (roster[i] == humanId && humanId != -1) {
-            shared.manage.clerkSelectNow_ = int32_t(i);
-            break;
-        }
     return w;
 }
 

@@ -14,6 +14,7 @@
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
+#include "game/windows/manage/StaffWindows.h"
 #include "host/headless/ScriptedInput.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -117,6 +118,7 @@ class ShopTouch : public ScreenTest {
     }
     ~ShopTouch() override {
         ShopTouchCalls::Install(nullptr);
+        ShopTouchCalls::ClerkWindow() = &ShopTouchCalls::DefaultClerkWindow;
         ShopDrawCalls::Install(nullptr);
         game::main::SceneCalls::Install(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
@@ -444,6 +446,8 @@ TEST_F(ShopTouch, PersonsOpenTheirWindowsOnReleaseUnlessBehindTheShutter) {
     Clerk(160, 150, 9);
     World().clerkManage_[0] = 1;
     World().clerkManage_[1] = 9;
+    // The staff windows' clerk window, as the start-up installs it.
+    ShopTouchCalls::ClerkWindow() = &game::manage::MakeClerkFormFromFloor;
     Take();
     Play({{Act::Down, 60, ViewY(160)}});
     EXPECT_TRUE(Windows().empty()) << "the press only picks";
