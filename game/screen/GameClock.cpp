@@ -114,7 +114,8 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
             app.SetSaveInt(AppData::SAVEI_WEEK, 0);
             const int32_t month = app.GetSaveInt(AppData::SAVEI_MONTH) + 1;
             app.SetSaveInt(AppData::SAVEI_MONTH, month);
-            MakingCalls::Get().SetTrendSucret(month + 1);
+            // Month 12 is the next year's January, whose trend is month 1's.
+            MakingCalls::Get().SetTrendSucret(month % 12 + 1);
             if (month == 3)
                 app.DecideYearWeather();
         }

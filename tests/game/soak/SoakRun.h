@@ -116,6 +116,8 @@ inline bool ReadWindow(int32_t kind) {
            kind == WindowKinds::TYPE_TALK_INSTALL_BONUS;
 }
 
+struct SoakResult;
+
 struct SoakOptions {
     int64_t seed = 1;
     int months = 1;              // months from the new game's start, back at its time of day
@@ -127,6 +129,8 @@ struct SoakOptions {
     // The program's heap allocations so far, counted over the quiet ticks:
     // a business hour's, the shop on top with no window and no input.
     std::function<int64_t()> allocations;
+    // Asked after every tick with the run so far, for checks of a test's own.
+    std::function<void(SoakResult& r)> onTick;
 };
 
 struct SoakResult {
@@ -387,6 +391,8 @@ class SoakRun {
             }
             if (opt_.hashEveryTick)
                 r.tickHash = Fnv(r.tickHash, WorldHash(app));
+            if (opt_.onTick)
+                opt_.onTick(r);
         }
         soft->SetRasterise(true);
         r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
