@@ -199,6 +199,8 @@ void InstallGame() {
     floor::InstallFloor();
     InstallShopLayers();
     floor::FloorDrawLinks::Get().makeNewCustomerForm = &manage::MakeNewCustomerForm;
+    manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
+                                                   int32_t y) { p.Draw(g, x, y, 0); };
     floor::KitchenLinks::Get() = {
         &making::GetAvailableSucretKindAmount, &making::SeekRareSucretKind,
         static_cast<void (*)(int32_t, int32_t)>(&making::RemoveConveyorSucretKind),

@@ -474,8 +474,7 @@ void MakingForm::DrawLoading(Graphics* g) {
 void MakingForm::DrawSkillUseHuman(Graphics* g) {
     if (S().useSkillBeforeWait_ < 0)
         return;
-    if (const auto& draw = MakingDrawLinks::Get().drawPerson)
-        draw(g, O().useSkillHuman_);
+    Pen(g).Person(O().useSkillHuman_);
 }
 
 void MakingForm::DrawStatusNewRecord(Graphics* g) {

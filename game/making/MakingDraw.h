@@ -27,7 +27,8 @@ class MakingForm;
 
 // One drawing call as asked for. Sprites name their set by letter: C common,
 // D common drawn directly, E effect, X box, K background, M material; A an
-// arrow registered with its sprite (the game view draws it).
+// arrow registered with its sprite (the game view draws it); P a person's
+// figure (id the person's, frame its animation frame), drawn by the link.
 struct DrawCall {
     enum Kind : uint8_t { Sprite, Digits, PriceTag, Text, Fill, Outline, Line };
     Kind kind = Sprite;
@@ -101,6 +102,8 @@ class Pen {
                 int32_t y, int32_t w, int32_t h, int32_t argb, int32_t lineSpace, int32_t anchor);
     // A page arrow registered on its sprite (drawn by the game view).
     void Arrow(int32_t frame, int32_t x, int32_t y);
+    // A person's figure through MakingDrawLinks::drawPerson, at its own place.
+    void Person(floor::Human& person);
 
   private:
     void Record(DrawCall call);

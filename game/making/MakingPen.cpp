@@ -4,6 +4,7 @@
 
 #include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
+#include "game/floor/Human.h"
 #include "game/making/MakingDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
@@ -43,6 +44,11 @@ MakingDrawLinks Defaults() {
     MakingDrawLinks l;
     // The banner with its background, as the promotion layer draws it.
     l.bannerHeight = [] { return 36; };
+    // The floor's figure at the person's own place and animation frame.
+    l.drawPerson = [](Graphics* g, floor::Human& person) {
+        if (g)
+            person.Draw(g, person.GetDrawX(), person.GetDrawY(), person.frame_);
+    };
     return l;
 }
 
@@ -141,6 +147,22 @@ void Pen::Sprite(char set, int32_t id, int32_t frame, int32_t x, int32_t y) {
         res->DrawSeb(p, float(x), float(y), id);
     else
         res->DrawSeb(p, float(x), float(y), id, frame);
+}
+
+void Pen::Person(floor::Human& person) {
+    if (!person.exist_)
+        return;
+    if (rec_) {
+        DrawCall c;
+        c.set = 'P';
+        c.id = person.id_;
+        c.frame = person.frame_;
+        c.x = person.GetDrawX();
+        c.y = person.GetDrawY();
+        Record(std::move(c));
+    }
+    if (const auto& draw = MakingDrawLinks::Get().drawPerson)
+        draw(g_, person);
 }
 
 void Pen::Digits(int32_t set, int64_t value, int32_t x, int32_t y, int32_t anchor) {

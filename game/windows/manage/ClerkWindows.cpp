@@ -7,6 +7,7 @@
 #include "game/boot/GameView.h"
 #include "game/floor/Roster.h"
 #include "game/making/MakingForm.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -18,6 +19,8 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/manage/ItemWindowsShared.h"
+#include "game/windows/manage/StaffWindowsKinds.h"
 
 namespace game::manage {
 
@@ -36,8 +39,11 @@ namespace {
 constexpr int32_t kSpeed = 3000;
 const int32_t kTextColour = main::tables::ColorOfRGB(7, 7, 7);
 const int32_t kHighlight = main::tables::ColorOfRGB(249, 145, 156);
-constexpr int32_t SEB_FINGER = 6, SEB_NEXT_PAGE = 10, SEB_PAGE_ARROWS = 16, SEB_ROLES = 62;
-constexpr int32_t kArrowWidth = SubForm::ARROR_WIDTH;
+constexpr int32_t SEB_FINGER = 6, SEB_NEXT_PAGE = 10, SEB_ROLES = 62;
+constexpr int32_t SEB_PORTRAIT_BACK = 23, SEB_VALUE_ICONS = 157, SEB_VALUE_DIGITS = 183,
+                  SEB_SKILL_BOOST = 243, SEB_VALUE_ICON = 18;
+// "創作ｽｷﾙ効果超ｱｯﾌﾟ": its owner sees the skill caption marked.
+constexpr int32_t kItemSkillBoost = 36;
 
 String Text(std::u16string_view s) {
     return String::Static(s.data(), int32_t(s.size()));
@@ -126,33 +132,60 @@ ClerkDataPage GetClerkDataPage(const SubForm& /*w*/) {
 void DrawClerkDataWindow(SubForm& w, Graphics* g) {
     if (!g)
         return;
+    using namespace parts;
+    const main::Paint p(g);
     const ClerkDataPage page = GetClerkDataPage(w);
-    AppData::DrawWindow(g, 210, 200, 0, page.title);
-    AppData::DrawBox(g, 26, 60, 213, 190);
-    if (floor::Human* clerk = ClerkInSlot(page.slot)) {
-        if (const auto& figure = main::WindowDrawLinks::Get().drawClerk)
-            figure(g, clerk->id_, 60, 120, w.frame_ / 12 % 2);
-        g->SetColor(kTextColour);
-        g->DrawString(clerk->name_.IsNull() ? String(u"") : clerk->name_, 90, 70, 0);
-        g->DrawString(String::FromUtf8("MAKE " + std::to_string(clerk->makingSpeed_)), 90, 90, 0);
-        g->DrawString(String::FromUtf8("SPEED " + std::to_string(clerk->speed_)), 90, 106, 0);
-        g->DrawString(String::FromUtf8("CHARGE " + std::to_string(clerk->charge_)), 90, 122, 0);
-        Centred(g, main::MyFormBase::LT(clerk->UseSkillString()), 120, 140);
+    w.Manage().availableClerkSelect_ = 0;
+    AppData::DrawWindow(p, 220, 180, 10, page.title);
+    AppData::DrawBox(p, 18, 78, 220, 200);
+    floor::Human* clerk = ClerkInSlot(page.slot);
+    if (clerk) {
+        p->SetColor(main::tables::ColorOfRGB(199, 152, 79));
+        p->FillRect(30, 84, 80, 39);
+        p->PushClip(31, 85, 78, 37);
+        parts::Sprite(p, COM, 71, 126, SEB_PORTRAIT_BACK, 0);
+        ClerkFigure(p, *clerk, w.Manage().educateHuman_, 71, 119);
+        p->PopClip();
+        parts::Text(p, clerk->name_, 120, 63, Graphics::ANCHOR_CENTER, kTextColour);
+        parts::Sprite(p, EFFECT, 45, 124, SEB_VALUE_ICON, 1);
+        const int32_t values[3] = {clerk->makingSpeed_, clerk->speed_, clerk->charge_};
+        for (int32_t k = 0; k < 3; ++k) {
+            parts::Sprite(p, COM, 29, 127 + 18 * k, SEB_VALUE_ICONS, k);
+            const bool big = values[k] > 999;
+            AppData::DrawNumImage(p, SEB_VALUE_DIGITS, values[k], big ? 111 : 109, 129 + 18 * k,
+                                  big ? -1 : 0, Graphics::ANCHOR_RIGHT);
+        }
+        parts::Text(p, Lit(u"担当"), 127, 88, Graphics::ANCHOR_LEFT, main::tables::COLOR_TEXT_BLUE);
+        parts::Text(p, Lit(u"月給"), 127, 107, Graphics::ANCHOR_LEFT,
+                    main::tables::COLOR_TEXT_BLUE);
+        parts::Text(
+            p,
+            main::MyFormBase::LT(clerk->role_ == floor::Human::ROLE_CHARGE_AND_REGI ? Lit(u"ﾎｰﾙ")
+                                                                                    : Lit(u"ｷｯﾁﾝ")),
+            207, 88, Graphics::ANCHOR_RIGHT, kTextColour);
+        std::array<char16_t, 32> pay;
+        parts::Text(p, CommaMoney(clerk->salary_, pay, u'Ｇ'), 207, 107, Graphics::ANCHOR_RIGHT,
+                    kTextColour);
     }
     // The button that hands the clerk over.
-    Centred(g, main::MyFormBase::LT(Text(u"仕上げる")), 120, 200);
-    main::GameView::AddTouch(g, main::GameView::ID_DLGCMD, 80, 194, 80, 20, 0);
-    if (page.arrows) {
-        if (main::drawing::Seb* seb =
-                main::drawing::SebOf(main::drawing::Common(), SEB_PAGE_ARROWS)) {
-            const int32_t drift = w.frame_ % 20 / 5;
-            main::GameView::AddTouch(g, main::GameView::ID_DLGPAGE, 114 - kArrowWidth - drift, 47,
-                                     seb, 3, main::GameView::KEYID_LEFT);
-            main::GameView::AddTouch(g, main::GameView::ID_DLGPAGE, 123 + kArrowWidth + drift, 47,
-                                     seb, 2, main::GameView::KEYID_RIGHT);
-        }
-    }
-    Centred(g, main::MyFormBase::LT(Text(u"この店員に仕上げてもらいます")), 120, 176);
+    p->SetColor(kHighlight);
+    p->FillRect(134, 145, 64, 13);
+    parts::Text(p, main::MyFormBase::LT(Lit(u"仕上げる")), 166, 146, Graphics::ANCHOR_CENTER,
+                kTextColour);
+    DecideMarker(p, 202, 152);
+    main::GameView::AddTouch(g, main::GameView::ID_DLGCMD, 134, 145, 64, 13, 0);
+    AppData::GetInstance()->DrawHasen(g, 25, 181, 189, 1);
+    parts::Text(p, main::MyFormBase::LT(Lit(u"創作ｽｷﾙ")), 42, 185, Graphics::ANCHOR_LEFT,
+                main::tables::COLOR_TEXT_BLUE);
+    if (clerk)
+        parts::Text(p, main::MyFormBase::LT(clerk->UseSkillString()), 150, 185,
+                    Graphics::ANCHOR_CENTER, kTextColour);
+    if (making::CheckHaveItem(kItemSkillBoost) && (w.frame_ / 16) % 2 == 0)
+        parts::Sprite(p, COM, 42, 185, SEB_SKILL_BOOST, 0);
+    if (page.arrows)
+        PageArrows(p, w.frame_, 47);
+    parts::Text(p, main::MyFormBase::LT(Lit(u"この店員に仕上げてもらいます")), 120, 204,
+                Graphics::ANCHOR_CENTER, kTextColour);
 }
 
 namespace kinds {

@@ -2,11 +2,18 @@
 // host, over the real start-up: the introduction talks, a stand-in plate
 // window that charges and places the plate, and the game record it saves;
 // then a second start from that record, which tells of the interrupted
-// creation once and does not give the creation points back.
+// creation once and does not give the creation points back. A key-driven
+// creation through a stand-in tasting party and the experience window back to
+// the shop; and "戻る" answered.
+#include <algorithm>
 #include "game/boot/FormManager.h"
+
+#include "game/boot/GameView.h"
+#include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
+#include "game/making/RecipeBox.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
@@ -15,6 +22,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
 #include "tests/game/main/GameRun.h"
+#include "tests/game/main/MakingStandIns.h"
 
 namespace sweetshop::test {
 namespace {
@@ -110,6 +118,32 @@ class MakingRun : public ::testing::Test {
             2000));
     }
 
+    // Through the introduction and the plate to the base list, the plate
+    // landed and nothing in the way of a choice.
+    void ToTheBaseList(GameRun& run) {
+        NewGameAtShop(run);
+        WorldState::Get().beforeMakeSantiInfo_ = true;
+        ASSERT_TRUE(run.RunUntil(
+            [&] {
+                if (run.host->FrameCount() % 6 == 0 && (TopKind() == WindowKinds::TYPE_TALK ||
+                                                        TopKind() == WindowKinds::TYPE_SET_DISH))
+                    Press(run, host::KeyCode::Return);
+                return run.TopId() == AppData::FORMID_MAKING &&
+                       game::data::Sweets::GetInstance().haveMaterial_.Size() == 1 &&
+                       !MakingForm::GetInstance()->CantSelectNowIs();
+            },
+            2000));
+    }
+    // The colour the last frame shows at a point of the making area.
+    static uint32_t Shown(GameRun& run, int x, int y) {
+        game::main::GameView* v = game::main::GameView::GetInstance();
+        const float s = v->GetScaleRatio() / 100;
+        const int top = (v->GetGameHeight() - 256) / 2;
+        return rendertest::Rig::PixelOf(*run.host)(
+            int(float(v->GetX()) + (float(x) + 0.5f) * s),
+            int(float(v->GetY()) + (float(top + y) + 0.5f) * s));
+    }
+
     Assets assets;
     Folder data;
 };
@@ -168,11 +202,24 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
     EXPECT_EQ(TopText().find("電子手帳"), std::string::npos);
 }
 
-TEST_F(MakingRun, AKeyDrivenCreationToTheTastingTalk) {
+TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
     GameRun run(assets, data.path, [] {
-        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+        auto& kinds = game::main::KindRegistry::Get();
+        kinds.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+        kinds.Update(7, &StandInTasting, {WindowKinds::TYPE_TALK_AND_SAMPLING});
     });
     NewGameAtShop(run);
+    AppData& app = run.State();
+    const int32_t held = game::making::GetHaveRecipeAmount();
+    std::vector<std::string> names;
+    for (int32_t k = 0; k < held; ++k)
+        names.push_back(game::making::GetSelectRecipe(k).name_.ToUtf8());
+    std::vector<int32_t> shelfRecipes;
+    for (const auto& shelf : game::data::ShopObjects::Get().shelf_)
+        if (shelf.available_)
+            shelfRecipes.push_back(shelf.goods_.recipeId_);
+    const int32_t cooked = app.GetAllCookAmount();
+    const int32_t cookedThisMonth = app.GetSaveInt(game::main::SAVEI_THIS_MONTH_COOK_AMOUNT);
     WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};
     WorldState::Get().beforeMakeSantiInfo_ = true;
     ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_MAKING); }));
@@ -240,6 +287,110 @@ TEST_F(MakingRun, AKeyDrivenCreationToTheTastingTalk) {
         300));
     run.host->Run(10);
     run.SavePng("making_tasting_talk.png");
+    const std::string made = game::data::Sweets::GetInstance().name_.ToUtf8();
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            const int32_t kind = TopKind();
+            if (run.host->FrameCount() % 6 == 0 &&
+                (kind == WindowKinds::TYPE_TALK_AND_SAMPLING ||
+                 kind == WindowKinds::TYPE_PRODUCTION_GET_EXP || kind == WindowKinds::TYPE_TALK))
+                press();
+            if (kind == WindowKinds::TYPE_PRODUCTION_GET_EXP && seen.back() != kind) {
+                note();
+                run.SavePng("making_experience_window.png");
+            }
+            return run.TopId() == AppData::FORMID_GAME && !OnStack(AppData::FORMID_MAKING);
+        },
+        1500));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), WindowKinds::TYPE_PRODUCTION_GET_EXP),
+              seen.end());
+    run.host->Run(10);
+    run.SavePng("making_back_at_the_shop.png");
+    // The new sweet heads the recipe book as recipe 0; the older ones and the
+    // shelves' goods moved one slot up.
+    ASSERT_EQ(game::making::GetHaveRecipeAmount(), held + 1);
+    EXPECT_EQ(game::making::GetSelectRecipe(0).name_.ToUtf8(), made);
+    EXPECT_EQ(game::making::GetSelectRecipe(0).recipeId_, 0);
+    for (int32_t k = 0; k < held; ++k) {
+        EXPECT_EQ(game::making::GetSelectRecipe(k + 1).name_.ToUtf8(), names[size_t(k)]);
+        EXPECT_EQ(game::making::GetSelectRecipe(k + 1).recipeId_, k + 1);
+    }
+    size_t i = 0;
+    for (const auto& shelf : game::data::ShopObjects::Get().shelf_)
+        if (shelf.available_ && i < shelfRecipes.size()) {
+            const int32_t before = shelfRecipes[i++];
+            EXPECT_EQ(shelf.goods_.recipeId_, before >= 0 && before < held ? before + 1 : before);
+        }
+    EXPECT_EQ(app.GetAllCookAmount(), cooked + 1);
+    EXPECT_EQ(app.GetSaveInt(game::main::SAVEI_THIS_MONTH_COOK_AMOUNT), cookedThisMonth + 1);
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+}
+
+// What the recorder cannot see, read back from the host's frame: the chance
+// flash's colour cycling with the frame counter, and the large-plate hint's
+// box added onto what lies below it rather than painted over it.
+TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
+    GameRun run(assets, data.path, [] {
+        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+    });
+    ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
+    MakingForm* screen = MakingForm::GetInstance();
+    auto& s = MakingForm::S();
+    s.chanceMode_ = true;
+    for (int i = 0; i < 3; ++i) {
+        run.host->Run(1);
+        const uint32_t m = uint32_t(screen->frame_ % 20);
+        EXPECT_EQ(Shown(run, 6, 30), 0xFF0000u | (230 + m) << 8 | (140 + 4 * m)) << "m " << m;
+    }
+    run.SavePng("making_chance_flash.png");
+    s.chanceMode_ = false;
+    screen->show_detail = false;
+    run.host->Run(1);
+    const uint32_t below = Shown(run, 22, 60);
+    // A large base highlighted over a large plate: the list raises the hint.
+    game::data::Sweets::GetInstance().haveMaterial_[0].size_ = 2;
+    auto& bases = game::data::WorldSweets::Get().availMain_;
+    ASSERT_LT(size_t(s.select_), bases.size());
+    bases[size_t(s.select_)]->size_ = 3;
+    run.host->Run(32);  // the preview bobs back to where it was
+    ASSERT_TRUE(s.notUseBigMaterial);
+    run.SavePng("making_large_plate_hint.png");
+    const uint32_t boxed = Shown(run, 22, 60);
+    for (int shift : {16, 8, 0}) {
+        const int was = int(below >> shift & 255), now = int(boxed >> shift & 255);
+        EXPECT_NEAR(now, std::min(255, 210 + was * 45 / 255), 2) << "channel " << shift;
+    }
+}
+
+// "戻る" on the base list asks first: "いいえ" stays, "はい" goes back to the
+// shop with the visit no longer interrupted and its plate remembered.
+TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
+    GameRun run(assets, data.path, [] {
+        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+    });
+    ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
+    ASSERT_EQ(MakingForm::S().selectCategory_, MakingForm::CATEGORY_MAIN);
+    ASSERT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    const int32_t plate = SubForm::Shared().manage.nowSelectThisId_;
+    auto ask = [&] {
+        Press(run, host::KeyCode::X);  // the right soft key
+        return run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_DIALOG; }, 30);
+    };
+    ASSERT_TRUE(ask());
+    run.SavePng("making_return_asked.png");
+    Press(run, host::KeyCode::RightArrow);
+    Press(run, host::KeyCode::Return);  // いいえ
+    run.host->Run(10);
+    EXPECT_EQ(run.TopId(), AppData::FORMID_MAKING);
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
+    ASSERT_TRUE(ask());
+    Press(run, host::KeyCode::Return);  // はい
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return run.TopId() == AppData::FORMID_GAME && !OnStack(AppData::FORMID_MAKING); },
+        100));
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    EXPECT_EQ(run.State().GetBeforeSelectDish(), plate);
 }
 
 }  // namespace

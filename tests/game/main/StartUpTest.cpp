@@ -13,9 +13,10 @@
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
 #include "game/boot/FormLinks.h"
-#include "game/boot/SubFormBase.h"
 #include "game/boot/MyFormBase.h"
+#include "game/boot/SubFormBase.h"
 #include "game/sweets/SweetsHooks.h"
+#include "game/windows/manage/ShopWindows.h"
 #include "tests/game/main/GameRun.h"
 
 namespace sweetshop::test {
@@ -89,6 +90,8 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
                      return true;
              return false;
          }},
+        {"drawPerson (the floor's figures in the shop windows)",
+         [] { return bool(game::manage::ShopWindowLinks::Get().drawPerson); }},
         {"manualTexts (the boot's manual)",
          [] { return game::main::WindowLinks::Get().manualTexts().Length() > 0; }},
         {"soundPlay (the sound set)",

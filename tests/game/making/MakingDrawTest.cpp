@@ -2,12 +2,15 @@
 // height and when the banner fits, the status panel (limit marks, grades,
 // the shown values, the records), the sweetness and texture preview, the
 // calorie comments, the tabs and arrows, the hint lines, the syrup and the
-// loading screen, and the over-height talk pushed once.
+// loading screen, the over-height talk pushed once, and the finishing clerk
+// walking in.
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "game/making/ProductionAreas.h"
+#include "game/windows/manage/ClerkWindows.h"
 #include "tests/game/making/MakingDrawFixture.h"
 
 namespace sweetshop::test {
@@ -424,6 +427,39 @@ TEST_F(MakingDrawTest, FirstEvolutionTalkOnceAsTheSmokeEnds) {
     Frame();
     EXPECT_EQ(manager->Count(), before + 1);
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_FIRST_EVOLVED));
+}
+
+// The clerk chosen in the making-clerk window is drawn from the next frame on,
+// at its own place in the making area and its own animation frame, while it
+// walks in and up to the clerk's talk.
+TEST_F(MakingDrawTest, TheFinishingClerkIsDrawnWhereItWalksWithItsOwnFrame) {
+    WorldState::Get().clerkManage_ = {2, -1, -1, -1, -1, -1};
+    SubForm::Shared().manage.clerkSelectNow_ = 0;
+    EXPECT_TRUE(Frame1().Sprites('P', 2).empty());
+    Open(game::manage::MakeMakingClerkForm());
+    Decide();
+    ASSERT_EQ(M().useSkillBeforeWait_, M_::USE_SKILL_WAIT);
+    const game::floor::Human& walker = MakingForm::O().useSkillHuman_;
+    std::vector<int32_t> xs, frames;
+    while (M().useSkillBeforeWait_ > 22) {
+        const auto figures = Frame1().Sprites('P', 2);
+        ASSERT_EQ(figures.size(), 1u) << "wait " << M().useSkillBeforeWait_;
+        const DrawCall& c = figures[0];
+        EXPECT_EQ(std::tie(c.x, c.y, c.frame),
+                  std::make_tuple(walker.GetDrawX(), walker.GetDrawY(), walker.frame_));
+        EXPECT_EQ(std::make_pair(c.originX, c.originY), std::make_pair(0, 22));
+        EXPECT_EQ(c.y, 180);
+        xs.push_back(c.x);
+        frames.push_back(c.frame);
+    }
+    ASSERT_FALSE(xs.empty());
+    EXPECT_LE(xs.front(), 145);
+    EXPECT_EQ(xs.back(), 105) << "arrived before the talk";
+    EXPECT_TRUE(std::is_sorted(xs.rbegin(), xs.rend()));
+    EXPECT_NE(frames.front(), frames.back()) << "the walk animates";
+    // A discarded skill phase draws nobody.
+    M().useSkillBeforeWait_ = -1;
+    EXPECT_TRUE(Draw().Sprites('P', 2).empty());
 }
 
 }  // namespace
