@@ -3,12 +3,11 @@
 // sweet, eight list rows with their names, the detail panel on. Drawn once
 // into meshes with the raster skipped (the screen's own cost; target under
 // 0.3 ms) and once as a whole host frame rasterised at 240 x 300 by the
-// software renderer. The first registers its touch areas outside the game
-// view's registration pass, so their pooled options are never handed back:
-// its allocation count is theirs (the screen's own frame without a Graphics
-// allocates nothing, tests/game/making/MakingAllocationTest.cpp). Heap allocations
-// per frame after warm-up are counted by the replaced global operator new
-// (target: none).
+// software renderer, and as a whole host frame with the rasterisation
+// skipped. The first registers its touch areas inside a
+// registration pass of the surfaces, as a host frame does, so their pooled
+// options are handed back each frame. Heap allocations per frame after
+// warm-up are counted by the replaced global operator new (target: none).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +16,8 @@
 #include <chrono>
 #include <optional>
 
+#include "framework/input/SurfaceManager.h"
+#include "framework/input/TouchInput.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
@@ -151,11 +152,18 @@ void BM_MakingFrameNoRaster(benchmark::State& state) {
     Graphics g(target.get(), nullptr);
     g.ResetRender();
     auto* meshes = g.GetMeshManager();
+    tovel::vanta::ui::SurfaceManagerBase* surfaces = tovel::vanta::ui::TouchInput::Manager();
     auto frame = [&] {
         meshes->BeginMesh();
         g.GetRenderCache().Reset();
         screen->Update();
+        if (surfaces) {
+            surfaces->ClearTouchComponent();
+            surfaces->BeginTouchRegist(nullptr);
+        }
         screen->Draw(&g);
+        if (surfaces)
+            surfaces->EndTouchRegist(nullptr);
     };
     Measure(state, frame, 0.3);
 }
@@ -177,5 +185,24 @@ void BM_MakingFrameRasterised(benchmark::State& state) {
     Measure(state, frame, 0);
 }
 BENCHMARK(BM_MakingFrameRasterised)->Unit(benchmark::kMicrosecond);
+
+// The same whole host frame with the host's rasterisation skipped: what the
+// game's passes cost through Graphics on the headless host.
+void BM_MakingHostFrameNoRaster(benchmark::State& state) {
+    Assets assets;
+    std::optional<GameRun> run;
+    run.emplace(assets, std::filesystem::path(), [] {
+        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+    });
+    MakingForm* screen = Screen(*run);
+    if (!screen) {
+        state.SkipWithError("the making screen did not open");
+        return;
+    }
+    run->host->Renderer().SetRasterise(false);
+    auto frame = [&] { run->host->Run(1); };
+    Measure(state, frame, 0.3);
+}
+BENCHMARK(BM_MakingHostFrameNoRaster)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

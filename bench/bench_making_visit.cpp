@@ -1,12 +1,14 @@
 // One key-driven creation on the headless host over the real start-up, from
-// the shop screen's creation entry to the tasting talk: the introduction
-// talks, a stand-in plate window, a base and a topping, the automatic finish,
-// the finishing talk and the making-clerk window, the clerk's skill and the
-// end countdown. The new game before it is not timed; the host's frames are
-// (its rasterisation included), and the screen's draw pass is run by hand
-// where the host runs none. Target: under 100 ms for the creation; the ratio
-// to it is printed. Heap allocations are counted in the frames where nothing
-// is placed, pushed or named.
+// the shop screen's creation entry back to the shop: the introduction talks,
+// a stand-in plate window, a base and a topping, the automatic finish, the
+// finishing talk and the making-clerk window, the clerk's skill and the end
+// countdown, the naming talk, a stand-in tasting party and the experience
+// window. The new game before it is not timed; the host's frames are, once
+// with the host's rasterisation skipped (the game's update and draw passes
+// alone; target under 100 ms for the creation, the ratio printed) and once
+// rasterised. The screen's draw pass is run by hand where the host runs none.
+// Heap allocations are counted in the frames where nothing is placed, pushed
+// or named.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
 #include "tests/game/main/GameRun.h"
+#include "tests/game/main/MakingStandIns.h"
 
 namespace {
 
@@ -97,14 +100,17 @@ bool AtShop(GameRun& run) {
         4000);
 }
 
-void BM_KeyDrivenCreation(benchmark::State& state) {
+void KeyDrivenCreation(benchmark::State& state, bool raster) {
     Assets assets;
     int64_t frames = 0, quietFrames = 0, quietAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<GameRun> run;
         run.emplace(assets, std::filesystem::path(), [] {
-            game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+            auto& kinds = game::main::KindRegistry::Get();
+            kinds.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+            kinds.Update(7, &sweetshop::test::StandInTasting,
+                         {WindowKinds::TYPE_TALK_AND_SAMPLING});
         });
         if (!AtShop(*run)) {
             state.SkipWithError("the shop did not open");
@@ -112,6 +118,7 @@ void BM_KeyDrivenCreation(benchmark::State& state) {
         }
         WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};
         WorldState::Get().beforeMakeSantiInfo_ = true;
+        run->host->Renderer().SetRasterise(raster);
         state.ResumeTiming();
         int32_t stack = -1, pieces = -1;
         bool done = false;
@@ -124,7 +131,7 @@ void BM_KeyDrivenCreation(benchmark::State& state) {
             pieces = nowPieces;
             MakingForm* screen = MakingForm::GetInstance();
             const int32_t kind = TopKind();
-            if (kind == WindowKinds::TYPE_TALK_AND_SAMPLING) {
+            if (screen && run->TopId() == AppData::FORMID_GAME && MakingForm::S().endPrepare_) {
                 done = true;
                 break;
             }
@@ -132,6 +139,8 @@ void BM_KeyDrivenCreation(benchmark::State& state) {
                 (kind == WindowKinds::TYPE_TALK || kind == WindowKinds::TYPE_SET_DISH ||
                  kind == WindowKinds::TYPE_TALK_AND_CLERK ||
                  kind == WindowKinds::TYPE_MAKING_CLERK ||
+                 kind == WindowKinds::TYPE_TALK_AND_SAMPLING ||
+                 kind == WindowKinds::TYPE_PRODUCTION_GET_EXP ||
                  (screen && run->TopId() == AppData::FORMID_MAKING &&
                   MakingForm::S().selectCategory_ != MakingForm::CATEGORY_CLERK &&
                   !screen->CantSelectNowIs())))
@@ -152,7 +161,7 @@ void BM_KeyDrivenCreation(benchmark::State& state) {
         state.PauseTiming();
         if (!done) {
             const std::string why =
-                "the creation did not reach the tasting talk (top " + std::to_string(TopKind()) +
+                "the creation did not end at the shop (top " + std::to_string(TopKind()) +
                 ", form " + std::to_string(run->TopId()) + ") cat " +
                 std::to_string(MakingForm::S().selectCategory_) + " cost " +
                 std::to_string(MakingForm::S().costNow_) + "/" +
@@ -179,6 +188,20 @@ void BM_KeyDrivenCreation(benchmark::State& state) {
         n * kTargetMs * 1e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_KeyDrivenCreation)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+void BM_KeyDrivenCreationNoRaster(benchmark::State& state) {
+    KeyDrivenCreation(state, false);
+}
+BENCHMARK(BM_KeyDrivenCreationNoRaster)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+void BM_KeyDrivenCreationRasterised(benchmark::State& state) {
+    KeyDrivenCreation(state, true);
+}
+BENCHMARK(BM_KeyDrivenCreationRasterised)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace
