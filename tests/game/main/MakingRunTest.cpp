@@ -65,6 +65,10 @@ bool StandInPlate(SubForm& w) {
     return true;
 }
 
+// The keypad frame takes the bottom of the host's screen: this one leaves
+// the game view 300 high, the making area 22 below its top.
+constexpr int kScreenOfAGame300High = 348;
+
 class MakingRun : public ::testing::Test {
   protected:
     static void Press(GameRun& run, host::KeyCode key) {
@@ -122,6 +126,8 @@ class MakingRun : public ::testing::Test {
     // landed and nothing in the way of a choice.
     void ToTheBaseList(GameRun& run) {
         NewGameAtShop(run);
+        // The base's help talk would come up some frames after the plate.
+        run.State().SetSaveInt(game::main::SAVEI_FLAG_FIRST_DISH_SET, 1);
         WorldState::Get().beforeMakeSantiInfo_ = true;
         ASSERT_TRUE(run.RunUntil(
             [&] {
@@ -330,9 +336,12 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
 // flash's colour cycling with the frame counter, and the large-plate hint's
 // box added onto what lies below it rather than painted over it.
 TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
-    GameRun run(assets, data.path, [] {
-        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-    });
+    GameRun run(
+        assets, data.path,
+        [] {
+            game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+        },
+        kScreenOfAGame300High);
     ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
     MakingForm* screen = MakingForm::GetInstance();
     auto& s = MakingForm::S();
@@ -340,7 +349,7 @@ TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
     for (int i = 0; i < 3; ++i) {
         run.host->Run(1);
         const uint32_t m = uint32_t(screen->frame_ % 20);
-        EXPECT_EQ(Shown(run, 6, 30), 0xFF0000u | (230 + m) << 8 | (140 + 4 * m)) << "m " << m;
+        EXPECT_EQ(Shown(run, 6, 100), 0xFF0000u | (230 + m) << 8 | (140 + 4 * m)) << "m " << m;
     }
     run.SavePng("making_chance_flash.png");
     s.chanceMode_ = false;
@@ -373,7 +382,7 @@ TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
     ASSERT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
     const int32_t plate = SubForm::Shared().manage.nowSelectThisId_;
     auto ask = [&] {
-        Press(run, host::KeyCode::X);  // the right soft key
+        Press(run, host::KeyCode::RightShift);  // the right soft key on a phone
         return run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_DIALOG; }, 30);
     };
     ASSERT_TRUE(ask());

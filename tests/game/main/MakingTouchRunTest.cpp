@@ -121,6 +121,9 @@ class TouchRun {
     static float Slot(int k) {
         return float((MakingForm::GameHeight() - 240) / 2 + 32 + 23 * k + 11);
     }
+    // Frames since the seed: the boot's loader takes a varying number of
+    // frames, so a script timed by the host's own count would not repeat.
+    int Since() const { return run.host->FrameCount() - seeded; }
     bool Settled(MakingForm* screen) {
         return run.RunUntil(
             [&] { return !screen->CantSelectNowIs() && MakingForm::S().logTouchScrollSlide_ == 0; },
@@ -139,6 +142,7 @@ class TouchRun {
     }
 
     GameRun run;
+    int seeded = 0;
 };
 
 void TouchCreation(const Assets& assets, int height, Outcome& out) {
@@ -148,11 +152,12 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
     run.host->Run(100);
     AppData::SetRandomSeed(20261230);
     AppData::Context().random.SetSeed(20261230);
+    t.seeded = run.host->FrameCount();
     run.host->Phone().AnswerFep({true, "テスト堂"});
     t.PressRun();
     ASSERT_TRUE(run.RunUntil(
         [&] {
-            if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 10 == 0)
+            if (run.TopId() != AppData::FORMID_GAME && t.Since() % 10 == 0)
                 t.Press();
             return run.TopId() == AppData::FORMID_GAME;
         },
@@ -216,7 +221,7 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
 
     ASSERT_TRUE(run.RunUntil(
         [&] {
-            if (run.host->FrameCount() % 6 == 0 && TopKind() == WindowKinds::TYPE_TALK_AND_CLERK)
+            if (t.Since() % 6 == 0 && TopKind() == WindowKinds::TYPE_TALK_AND_CLERK)
                 t.Press();
             return TopKind() == WindowKinds::TYPE_MAKING_CLERK;
         },
@@ -226,7 +231,7 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
     t.PressRun();
     ASSERT_TRUE(run.RunUntil(
         [&] {
-            if (run.host->FrameCount() % 6 == 0 && TopKind() == WindowKinds::TYPE_TALK)
+            if (t.Since() % 6 == 0 && TopKind() == WindowKinds::TYPE_TALK)
                 t.Press();
             return TopKind() == WindowKinds::TYPE_TALK_AND_SAMPLING;
         },

@@ -438,7 +438,8 @@ TEST_F(MakingDrawTest, TheFinishingClerkIsDrawnWhereItWalksWithItsOwnFrame) {
     EXPECT_TRUE(Frame1().Sprites('P', 2).empty());
     Open(game::manage::MakeMakingClerkForm());
     Decide();
-    ASSERT_EQ(M().useSkillBeforeWait_, M_::USE_SKILL_WAIT);
+    // The screen below had its update in the frame the window closed.
+    ASSERT_EQ(M().useSkillBeforeWait_, M_::USE_SKILL_WAIT - 1);
     const game::floor::Human& walker = MakingForm::O().useSkillHuman_;
     std::vector<int32_t> xs, frames;
     while (M().useSkillBeforeWait_ > 22) {

@@ -17,6 +17,9 @@ namespace {
 using game::floor::Human;
 using game::main::WorldState;
 
+// A window stands (300 - 240) / 2 - 12 lower on the rig's view, 300 high.
+constexpr int kDown = 18;
+
 class ClerkPagesDrawTest : public DrawRig {
   protected:
     ClerkPagesDrawTest() {
@@ -41,20 +44,20 @@ TEST_F(ClerkPagesDrawTest, FinishingClerkPageWithItsButtonArrowsAndBoostMark) {
     SubForm* w = Open(game::manage::MakeMakingClerkForm());
     SavePng("making_clerk_page.png");
     // The portrait's frame shows around its clipped backdrop.
-    EXPECT_EQ(Count(30, 84, 80, 1, Hex(199, 152, 79)), 80);
+    EXPECT_EQ(Count(30, 84 + kDown, 80, 1, Hex(199, 152, 79)), 80);
     // The hand-over button, a touch on the same rectangle.
-    EXPECT_GT(Count(134, 145, 64, 13, Hex(249, 145, 156)), 400);
+    EXPECT_GT(Count(134, 145 + kDown, 64, 13, Hex(249, 145, 156)), 400);
     const auto cmd = keeping.Of(GameView::ID_DLGCMD);
     ASSERT_EQ(cmd.size(), 1u);
     EXPECT_EQ((std::array<int32_t, 4>{cmd[0][1], cmd[0][2], cmd[0][3], cmd[0][4]}),
-              (std::array<int32_t, 4>{134, 145, 64, 13}));
+              (std::array<int32_t, 4>{134, 145 + kDown, 64, 13}));
     EXPECT_EQ(keeping.Of(GameView::ID_DLGPAGE).size(), 2u);
 
     // The skill caption's mark blinks every 16 frames for the item's owner.
     auto markAt = [&](int32_t frame) {
         w->frame_ = frame - 1;  // the update counts it on
         Run(1);
-        return Region(40, 183, 20, 14);
+        return Region(40, 183 + kDown, 20, 14);
     };
     const std::string bare = markAt(32);
     game::making::AddHaveItem(36);
@@ -74,13 +77,13 @@ TEST_F(ClerkPagesDrawTest, RoleWindowHighlightsTheChoice) {
     Open(game::manage::MakeChangeRoleForm(core::String(u"役割"), 0));
     SavePng("role_window_kitchen.png");
     const uint32_t lit = Hex(249, 145, 156);
-    EXPECT_GT(Count(67, 135, 30, 17, lit), 100);
-    EXPECT_EQ(Count(147, 135, 30, 17, lit), 0);
+    EXPECT_GT(Count(67, 135 + kDown, 30, 17, lit), 100);
+    EXPECT_EQ(Count(147, 135 + kDown, 30, 17, lit), 0);
     SubForm::Shared().manage.charaRoleChangeSelect_ = 1;
     Run(1);
     SavePng("role_window_hall.png");
-    EXPECT_EQ(Count(67, 135, 30, 17, lit), 0);
-    EXPECT_GT(Count(147, 135, 30, 17, lit), 100);
+    EXPECT_EQ(Count(67, 135 + kDown, 30, 17, lit), 0);
+    EXPECT_GT(Count(147, 135 + kDown, 30, 17, lit), 100);
 }
 
 }  // namespace
