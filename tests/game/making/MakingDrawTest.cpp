@@ -367,7 +367,11 @@ TEST_F(MakingDrawTest, SyrupStreamFrameByTheSyrupsId) {
 }
 
 TEST_F(MakingDrawTest, LoadingScreenAloneWithItsDotsWhileTheServerTimeIsAsked) {
+    // No answer comes while the frames are looked at: a quick one would close
+    // the window before them.
+    UpdateLinks::Get().startWorker = [](SubForm&) {};
     Open(WindowKinds::TYPE_GET_SERVER_TIME);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_GET_SERVER_TIME);
     std::vector<size_t> seen;
     for (int i = 0; i < 16; ++i) {
         Draw();
