@@ -3,6 +3,8 @@
 
 #include "game/boot/MyFormBase.h"
 
+#include <array>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -327,7 +329,26 @@ String MyFormBase::LT(const String& text, int64_t arg) {
 }
 
 tovel::vanta::ui::TextFormat* MyFormBase::LF(const String& format) {
-    return tovel::vanta::ui::TextFormat::Create(format);
+    // The drawing asks for the same few formats every frame: each is parsed
+    // once and kept for good (callers hold the pointer), so a frame neither
+    // parses nor allocates for them. Past the room, the shared one.
+    using tovel::vanta::ui::TextFormat;
+    struct Parsed {
+        String key;
+        TextFormat format;
+    };
+    static std::mutex lock;
+    static std::array<Parsed, 24> kept;
+    static size_t used = 0;
+    std::lock_guard hold(lock);
+    for (size_t i = 0; i < used; ++i)
+        if (kept[i].key.IsNull() == format.IsNull() && kept[i].key.view() == format.view())
+            return &kept[i].format;
+    if (used == kept.size())
+        return TextFormat::Create(format);
+    TextFormat parsed(format);  // a bad format throws here and keeps nothing
+    kept[used] = {format, parsed};
+    return &kept[used++].format;
 }
 
 bool MyFormBase::Jp() {

@@ -1,7 +1,9 @@
 // The form base: bindings, counters, resume, touch values, dialogs and
 // touch commands.
 
+#include "framework/text/TextFormat.h"
 #include "game/boot/FormWindow.h"
+#include "game/boot/MyFormBase.h"
 #include "game/state/GameContext.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -361,6 +363,22 @@ TEST_F(FormsTest, StandardWindowAndItsTouchesThroughTheView) {
                                                     "23 18 0 10,50,50,50", "12 262144 0"}));
     EXPECT_EQ(view.rects, (std::vector<std::array<int32_t, 4>>{
                               {10, 20, 30, 12}, {50, 60, 8, 6}, {148, 60, 8, 6}, {17, 21, 2, 99}}));
+}
+
+// A format handed out stays what it was parsed as: a drawing may hold one
+// while another part of the frame asks for a different one.
+TEST(TextFormats, EachFormatParsedOnceAndKeptApart) {
+    using game::main::MyFormBase;
+    tovel::vanta::ui::TextFormat* ten = MyFormBase::LF(String(u"10"));
+    tovel::vanta::ui::TextFormat* lower = MyFormBase::LF(String(u"9,,+1"));
+    EXPECT_NE(ten, lower);
+    EXPECT_EQ(ten->GetFont(), 10);
+    EXPECT_EQ(lower->GetFont(), 9);
+    EXPECT_EQ(lower->GetY(5), 6);
+    EXPECT_EQ(MyFormBase::LF(String(u"10")), ten);
+    EXPECT_ANY_THROW(MyFormBase::LF(String(u"x")));
+    EXPECT_EQ(MyFormBase::LF(String(u"10")), ten);
+    EXPECT_EQ(ten->GetFont(), 10);
 }
 
 }  // namespace
