@@ -533,7 +533,18 @@ void ReadAwards(Target& t, InputStream& is) {
     GameTables& g = *t.tables;
     const int32_t n = ReadCountInto(is, g.allAwardResult_.size());
     for (int32_t i = 0; i < n; ++i) {
-        g.allAwardResult_[size_t(i)] = StreamUtil::ReadInt(is);
+        int32_t rank = StreamUtil::ReadInt(is);
+        // The award windows index their tables by rank: 1 .. 1000 (never
+        // entered). Earlier builds started a game with 0 for never entered,
+        // and their records must still load.
+        if (rank == 0)
+            rank = 1000;
+        if (rank < 1 || rank > 1000) {
+            core::StringBuilder sb;
+            sb.Append(u"award rank ").Append(rank).Append(u" out of range");
+            throw core::IOException(sb.ToString());
+        }
+        g.allAwardResult_[size_t(i)] = rank;
         g.allAwardResultScore_[size_t(i)] = StreamUtil::ReadInt(is);
     }
 }

@@ -39,7 +39,9 @@ struct Counters {
 
 // The game state's tables the record carries (class-wide in GameContext).
 struct GameTables {
-    std::array<int32_t, 13> allAwardResult_{};
+    // 1000: never entered (also for ranks a short record leaves out).
+    std::array<int32_t, 13> allAwardResult_{1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                            1000, 1000, 1000, 1000, 1000, 1000};
     std::array<int32_t, 13> allAwardResultScore_{};
     std::array<bool, 8> interiorAvailYane_{}, interiorAvailHisashi_{}, interiorAvailHashira_{},
         interiorAvailGenkan_{}, interiorAvailKadan_{}, interiorAvailShutter_{},

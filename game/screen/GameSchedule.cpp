@@ -138,7 +138,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     if (H >= 8 && H <= 22)
         trip.CheckMoveSaleAchievement();
     if (H == 18 && m == 11)
-        shop.CheckEntryAward();
+        shop.CheckEntryAward(*this);
     floor.AddShopHighEducate();
     floor.AddShopSuperBoostSkill();
     // 5, 6: the opening, then its jingle and a save at 08:00.

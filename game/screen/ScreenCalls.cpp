@@ -44,6 +44,10 @@ SWEETSHOP_SEAM(TickCalls)
 
 #undef SWEETSHOP_SEAM
 
+void ShopCalls::CheckEntryAward(GameForm& form) {
+    form.CheckEntryAward();
+}
+
 void ShopCalls::OpenInit(GameForm& form) {
     AppData::GetInstance()->SetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0);
     form.ChangeState(GameForm::STATE_MAIN, false);

@@ -33,8 +33,9 @@ class ShopCalls {
     virtual void InvestConditionCheck() {}
     virtual void CheckNewInvest() {}
     virtual void DoInvestDevelop() {}
-    // The shop-award result when an entry is pending (18:00 of month 11).
-    virtual void CheckEntryAward() {}
+    // The shop-award result when an entry is pending (18:00 of month 11):
+    // the form's own check.
+    virtual void CheckEntryAward(GameForm& form);
     virtual void CheckAllShelfAppearance() {}
     virtual void CheckEnableReform() {}
     // Year and month 1-based.

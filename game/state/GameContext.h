@@ -51,7 +51,9 @@ struct GameContext {
     int64_t offlineAppliTime = 0;  // seconds spent away from the game
     // Shared by both counter frames; only ever 0 or 70.
     int32_t medal_frame_off_x = 0;
-    std::array<int32_t, 13> allAwardResult_{};
+    // 1000: the award was never entered.
+    std::array<int32_t, 13> allAwardResult_{1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                            1000, 1000, 1000, 1000, 1000, 1000};
     std::array<int32_t, 13> allAwardResultScore_{};
     std::array<bool, 8> interiorAvailYane_{};
     std::array<bool, 8> interiorAvailHisashi_{};

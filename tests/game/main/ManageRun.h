@@ -146,6 +146,28 @@ class ManageRun : public ::testing::Test {
         ASSERT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
     }
 
+    // The shop's clock set to hour:minute of the given month (a day of
+    // four six-hour weeks, the time counted in quarter seconds).
+    static void SetClock(AppData& app, int32_t month, int32_t hour, int32_t minute) {
+        const int32_t seconds = hour * 3600 + minute * 60;
+        app.SetSaveInt(game::main::SAVEI_MONTH, month);
+        app.SetSaveInt(game::main::SAVEI_WEEK, seconds / 21600);
+        app.SetSaveInt(game::main::SAVEI_TIME, seconds % 21600 * 4);
+    }
+    // Runs the shop, answering whatever it opens with select, until a
+    // window of kind is on top.
+    static bool ShopUntil(GameRun& run, int32_t kind, int frames = 6000) {
+        return run.RunUntil(
+            [&] {
+                if (TopKind() == kind)
+                    return true;
+                if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 8 == 0)
+                    Press(run, K::Return, 1);
+                return false;
+            },
+            frames);
+    }
+
     Assets assets;
     Folder data;
 };

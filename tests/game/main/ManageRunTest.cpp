@@ -1,11 +1,10 @@
-// The management windows in a new game on the headless host, opened from
-// the shop's sub-menu and driven by host keys and taps: the clerk window
-// (a hire, a dismissal, an education course to its balloon, a role
-// change), two items on a clerk, the character maker that item 40 opens
-// once; the rare lottery's free first play, a paid one and the end
-// question; the merchant's greeting and a purchase; the shop's own windows
-// (accounts with a rename, a plan started, a shelf replaced and another
-// removed, the customer list and card, a roof chosen in remodel mode).
+// The management windows in a new game on the headless host, opened from the shop's sub-menu
+// and driven by host keys and taps: the clerk window (a hire, a dismissal, an education course to
+// its balloon, a role change; the floor clerk's own data page), two items on a clerk, the
+// character maker that item 40 opens once; the rare lottery's free first play, a paid one and the
+// end question; the merchant's greeting and a purchase; the shop's own windows (accounts with a
+// rename, a plan started, a shelf replaced and another removed, the customer list and card, a
+// roof chosen in remodel mode); the award entry the clock opens and its result.
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/Lottery.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "game/windows/manage/StaffWindows.h"
 #include "tests/game/main/ManageRun.h"
 
 namespace sweetshop::test {
@@ -112,6 +112,22 @@ TEST_F(ManageRun, HireDismissEducateChangeRoleUseItemsAndMakeTheAvatar) {
     Press(run, K::RightShift);  // closed, the roles being sound
     ASSERT_TRUE(run.RunUntil([&] { return TopKind() != WindowKinds::TYPE_CLERK; }, 60))
         << Stack() << TopText();
+
+    // ---- the window a tap on a floor clerk opens (pushed as the shop
+    // screen's clerk tap will): the bare data page, closed by "戻る".
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 200));
+    const int32_t onFloor = WorldState::Get().clerkManage_[0];
+    Manager()->Push(game::manage::MakeClerkFormFromFloor(onFloor));
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_CLERK)) << Stack();
+    run.host->Run(4);
+    run.SavePng("staff_clerk_from_floor.png");
+    EXPECT_EQ(TopWindow()->drawTitle_.ToUtf8(), "店員情報");
+    EXPECT_TRUE(TopWindow()->Manage().charaStatusDrawFlag_);
+    EXPECT_FALSE(TapArea(run, game::main::GameView::ID_DLGPAGE)) << "no page arrows";
+    Press(run, K::RightShift);
+    ASSERT_TRUE(run.RunUntil([&] { return TopKind() != WindowKinds::TYPE_CLERK; }, 60))
+        << Stack() << TopText();
+    EXPECT_EQ(SubForm::Shared().core.humanId_, -1);
 
     // ---- two items on a clerk
     auto& world = WorldState::Get();
@@ -457,6 +473,45 @@ TEST_F(ManageRun, TheShopsWindowsFromItsMenus) {
     ASSERT_TRUE(run.RunUntil([&] { return !world.nowReformMode_; }, 100)) << Stack();
     EXPECT_EQ(app.GetReserveNow(), 1);
     EXPECT_EQ(app.GetReserveInteriorYane(), roof);
+}
+
+// The award entry the clock opens in month 9 at 12:00 and its result at
+// 18:00 in month 11.
+TEST_F(ManageRun, TheClockOpensTheAwardEntryAndLaterItsResult) {
+    GameRun run(assets, data.path);
+    NewGameAtShop(run);
+    AppData& app = run.State();
+    SetClock(app, 9, 11, 50);
+    ASSERT_TRUE(ShopUntil(run, WindowKinds::TYPE_SHOP_RANKING_INVITATION)) << Stack();
+    EXPECT_EQ(app.GetTime() / 3600, 12);
+    run.host->Run(10);
+    run.SavePng("run_award_entry.png");
+    Press(run, K::Return);  // the clerks' category: the question
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
+    Press(run, K::Return);  // "はい"
+    EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_ENTRY_AWARD), 1);
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 8 == 0)
+                Press(run, K::Return, 1);
+            return run.TopId() == AppData::FORMID_GAME;
+        },
+        400))
+        << Stack();
+
+    SetClock(app, 11, 17, 50);
+    ASSERT_TRUE(ShopUntil(run, WindowKinds::TYPE_SHOP_RANKING)) << Stack();
+    EXPECT_EQ(app.GetTime() / 3600, 18);
+    run.host->Run(120);
+    run.SavePng("run_award_result_rolling.png");
+    run.host->Run(120);  // settled from frame 221
+    run.SavePng("run_award_result.png");
+    Press(run, K::Return);
+    EXPECT_NE(TopKind(), WindowKinds::TYPE_SHOP_RANKING) << Stack();
+    EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_ENTRY_AWARD), 0);
+    const int32_t rank = AppData::Context().allAwardResult_[1];
+    EXPECT_GE(rank, 1);
+    EXPECT_LT(rank, 1000) << "entered";
 }
 
 }  // namespace

@@ -405,6 +405,56 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(WorldState::Get().clerkManage_[0], 20);
              EXPECT_EQ(WorldState::Get().clerkManage_[1], 1);
          }},
+        {"an award rank of 1001",
+         [](Property& p) { p.bins[SAVEB_AWARD_RESULT] = Golden().I(1).I(1001).I(5).Array(); },
+         {},
+         LoadResult::Failed,
+         42,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "award rank 1001 out of range");
+         }},
+        {"an award rank of -1",
+         [](Property& p) {
+             p.bins[SAVEB_AWARD_RESULT] = Golden().I(2).I(3).I(9).I(-1).I(1).Array();
+         },
+         {},
+         LoadResult::Failed,
+         42,
+         [](AppData&, const LoadReport& r) {
+             EXPECT_EQ(r.error.ToUtf8(), "award rank -1 out of range");
+         }},
+        {"award ranks 1 and 1000, the rest left out",
+         [](Property& p) {
+             p.bins[SAVEB_AWARD_RESULT] = Golden().I(2).I(1).I(9).I(1000).I(0).Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) {
+             const auto& ranks = AppData::Context().allAwardResult_;
+             EXPECT_EQ(ranks[0], 1);
+             EXPECT_EQ(ranks[1], 1000);
+             EXPECT_EQ(ranks[2], 1000) << "left out: never entered";
+         }},
+        // Earlier builds began a game with 0 for an award never entered.
+        {"award ranks of 0 from an earlier build",
+         [](Property& p) {
+             Golden g;
+             g.I(13);
+             for (int32_t i = 0; i < 13; ++i)
+                 g.I(i == 4 ? 120 : 0).I(i == 4 ? 777 : 0);
+             p.bins[SAVEB_AWARD_RESULT] = g.Array();
+         },
+         {},
+         LoadResult::Loaded,
+         0,
+         [](AppData&, const LoadReport&) {
+             const auto& ranks = AppData::Context().allAwardResult_;
+             EXPECT_EQ(ranks[4], 120);
+             EXPECT_EQ(AppData::Context().allAwardResultScore_[4], 777);
+             for (size_t i : {size_t(0), size_t(1), size_t(12)})
+                 EXPECT_EQ(ranks[i], 1000) << i;
+         }},
         {"a candidate entry of 25",
          [](Property& p) { p.bins[SAVEB_CLERK_AVAILABLE] = Golden().I(2).I(1).I(25).Array(); },
          {},

@@ -283,7 +283,8 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     }
 
     game::main::GameContext& ctx = game::main::AppData::Context();
-    ints(ctx.allAwardResult_);
+    for (auto& rank : ctx.allAwardResult_)
+        rank = pick(1, 1000);
     ints(ctx.allAwardResultScore_);
     flags(ctx.interiorAvailYane_);
     flags(ctx.interiorAvailShutter_);

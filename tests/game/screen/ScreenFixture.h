@@ -77,7 +77,7 @@ class Recorder final : public ShopCalls,
     void InvestConditionCheck() override { Log("InvestConditionCheck"); }
     void CheckNewInvest() override { Log("CheckNewInvest"); }
     void DoInvestDevelop() override { Log("DoInvestDevelop"); }
-    void CheckEntryAward() override { Log("CheckEntryAward"); }
+    void CheckEntryAward(GameForm&) override { Log("CheckEntryAward"); }
     void CheckAllShelfAppearance() override { Log("CheckAllShelfAppearance"); }
     void CheckEnableReform() override { Log("CheckEnableReform"); }
     void CheckPublishNews(int32_t y, int32_t m, int32_t h) override {
