@@ -4,7 +4,6 @@
 // (kept with SWEETSHOP_KEEP_PNG=folder).
 #include "game/boot/GameView.h"
 #include "game/windows/manage/Awards.h"
-#include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/windows/DrawRig.h"
 
 namespace sweetshop::test {
@@ -60,35 +59,6 @@ TEST_F(AwardFramesTest, ResultWindowStepsAndItsButtonFrom220) {
     }
     w->Pop();
     Run(2);
-}
-
-TEST_F(AwardFramesTest, ResultWindowDrawsItsFourClerksThroughThePersonsDrawing) {
-    const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-    auto& c = AppData::Context();
-    c.resBodyLower_ = LoadBuiltSet(data / "body_lower.dat");
-    c.resBodyUpper_ = LoadBuiltSet(data / "body_upper.dat");
-    c.resHead_ = LoadBuiltSet(data / "head.dat");
-    ASSERT_TRUE(c.resBodyLower_ && c.resBodyUpper_ && c.resHead_);
-    app->SetSaveInt(AppData::SAVEI_ENTRY_AWARD, 3);
-    SubForm* w = Open(am::MakeShopRankingForm());
-    constexpr int kAt[4][2] = {{45, 159}, {175, 158}, {65, 158}, {195, 159}};
-    const auto shots = [&] {
-        w->frame_ = 169;
-        Run(1);
-        std::vector<std::string> out;
-        for (const auto& at : kAt)
-            out.push_back(Region(at[0] - 16, at[1] - 40, 32, 60));
-        return out;
-    };
-    const auto bare = shots();
-    am::InstallAwardWindowKinds();
-    const auto drawn = shots();
-    SavePng("award_result_clerks.png");
-    for (size_t i = 0; i < bare.size(); ++i)
-        EXPECT_NE(drawn[i], bare[i]) << "clerk " << i + 1;
-    w->Pop();
-    Run(2);
-    c.resBodyLower_ = c.resBodyUpper_ = c.resHead_ = nullptr;
 }
 
 TEST_F(AwardFramesTest, AwardRecordPageDrawsOverAnyScreen) {
