@@ -17,6 +17,7 @@
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/TickCalls.h"
 #include "game/state/DrawingSets.h"
+#include "game/state/FormattedText.h"
 #include "game/state/StateTables.h"
 
 namespace game::main {
@@ -24,7 +25,6 @@ namespace game::main {
 namespace {
 
 using core::String;
-using tovel::vanta::ui::TextFormat;
 using tovel::vanta::ui::TouchOption;
 
 constexpr int32_t RESCOM_SEB_MENU = 9;
@@ -44,23 +44,6 @@ constexpr int32_t kMenuSize[5] = {5, 4, 3, 4, 3};
 
 String Lit(std::u16string_view s) {
     return String::Static(s.data(), int32_t(s.size()));
-}
-
-// A text format moves and sizes a text outside Japanese only.
-void Formatted(const Paint& g, std::u16string_view format, const String& s, int32_t x, int32_t y,
-               int32_t anchor) {
-    if (tovel::vanta::util::Language::Japanese()) {
-        g->DrawString(s, float(x), float(y), anchor);
-        return;
-    }
-    const TextFormat* lf = TextFormat::Create(Lit(format));
-    const int32_t size = lf->GetFont(), kept = g->FontSize();
-    const bool resize = size != -1 && size != kept;
-    if (resize)
-        g->SetFontSize(size);
-    g->DrawString(s, lf->GetX(float(x)), lf->GetY(float(y)), lf->GetAnchor(anchor));
-    if (resize)
-        g->SetFontSize(kept);
 }
 
 }  // namespace
@@ -90,8 +73,8 @@ std::span<const bool> GameForm::GetNowMenuList(int32_t page) {
         }
         case 4:
             nowMenu5_List = {app.GetSaveInt(AppData::SAVEI_TARROW_COME) == 1,
-                             w.GetFlag(Flag::FLAG_GATYA_AVAILABLE),
-                             ::cfg::MyConfig::TAPJOY_ENABLE, false};
+                             w.GetFlag(Flag::FLAG_GATYA_AVAILABLE), ::cfg::MyConfig::TAPJOY_ENABLE,
+                             false};
             return {nowMenu5_List.data(), 3};
         default:
             return {};
@@ -166,9 +149,9 @@ void GameForm::DrawMainMenu(const Paint& g) {
         g->SetColor(tables::ColorOfRGB(184, 251, 194));
         static constexpr int32_t kOutline[4][2] = {{182, 53}, {184, 53}, {183, 52}, {183, 54}};
         for (const auto& p : kOutline)
-            Formatted(g, format, caption, p[0], p[1], Graphics::ANCHOR_CENTER);
+            DrawFormatted(*g, format, caption, p[0], p[1], Graphics::ANCHOR_CENTER);
         g->SetColor(tables::ColorOfRGB(10, 105, 59));
-        Formatted(g, format, caption, 183, 53, Graphics::ANCHOR_CENTER);
+        DrawFormatted(*g, format, caption, 183, 53, Graphics::ANCHOR_CENTER);
         g->PopOrigin();
     }
     g->PopOrigin();
@@ -208,7 +191,7 @@ void GameForm::DrawMainMenuPage(const Paint& g, int32_t page) {
         if (!serverTime && (page == 2 || (page == 0 && label == Lit(u"殿堂ﾁｬﾚﾝｼﾞ"))))
             colour = tables::COLOR_TEXT_GRAY;
         g->SetColor(colour);
-        Formatted(g, u"10", label, x + menu_w / 2, y + 7, Graphics::ANCHOR_CENTER);
+        DrawFormatted(*g, u"10", label, x + menu_w / 2, y + 7, Graphics::ANCHOR_CENTER);
         GameView::AddTouch(gr, GameView::ID_DLGCMD, x, y, menu_w, menu_h,
                            GameView::VALUE_GAME_SUB_MENU_SELECT | i,
                            TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)

@@ -15,6 +15,7 @@
 #include "game/screen/InteriorDraw.h"
 #include "game/screen/SceneCalls.h"
 #include "game/state/DrawingSets.h"
+#include "game/state/FormattedText.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
@@ -187,23 +188,6 @@ core::String Lit(std::u16string_view s) {
     return core::String::Static(s.data(), int32_t(s.size()));
 }
 
-// A text format moves and sizes a label outside Japanese only.
-void Formatted(Painter& g, std::u16string_view format, const core::String& s, int32_t x, int32_t y,
-               int32_t anchor) {
-    if (tovel::vanta::util::Language::Japanese()) {
-        g.DrawString(s, float(x), float(y), anchor);
-        return;
-    }
-    const auto* lf = tovel::vanta::ui::TextFormat::Create(Lit(format));
-    const int32_t size = lf->GetFont(), kept = g.FontSize();
-    const bool resize = size != -1 && size != kept;
-    if (resize)
-        g.SetFontSize(size);
-    g.DrawString(s, lf->GetX(float(x)), lf->GetY(float(y)), lf->GetAnchor(anchor));
-    if (resize)
-        g.SetFontSize(kept);
-}
-
 // Origin (0, y) for the call, then the one found.
 template <class F>
 void AtOrigin(Painter& g, int32_t y, F&& draw) {
@@ -350,7 +334,7 @@ void GameForm::DrawSelectInteriorInfo(const Paint& g) {
                                   x + 9, y, Graphics::ANCHOR_CENTER);
         } else {
             p.SetColor(part == select ? Rgb(38, 38, 43) : Rgb(239, 250, 255));
-            Formatted(p, u"10", Lit(NameOf(part)), x, y, Graphics::ANCHOR_CENTER);
+            DrawFormatted(p, u"10", Lit(NameOf(part)), x, y, Graphics::ANCHOR_CENTER);
         }
         if (HasNewStyle(part))
             drawing::DrawSet(p, drawing::Common(), float(x - 26), float(part < 4 ? h - 67 : h - 34),

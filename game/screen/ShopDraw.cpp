@@ -168,13 +168,35 @@ void ShopDrawCalls::DrawSalesInfo(GameForm&, Graphics* g) {
     data::SalesDraw::DrawSalesInfo(g);
 }
 
-void ShopDrawCalls::DrawReformBack(GameForm&, Graphics*) {}
-void ShopDrawCalls::DrawReformInner(GameForm&, Graphics*) {}
-void ShopDrawCalls::DrawReformFront(GameForm&, Graphics*) {}
-void ShopDrawCalls::DrawReformButtons(GameForm&, Graphics*) {}
-void ShopDrawCalls::DrawReformMedal(GameForm&, Graphics*) {}
-void ShopDrawCalls::DrawReformStrip(GameForm&, Graphics*) {}
-void ShopDrawCalls::DrawReformHint(GameForm&, Graphics*) {}
+void ShopDrawCalls::DrawReformBack(GameForm&, Graphics* g) {
+    if (g)
+        GameForm::DrawReformBack(g);
+}
+void ShopDrawCalls::DrawReformInner(GameForm&, Graphics* g) {
+    if (g)
+        GameForm::DrawShopInnerBack(g, false);
+}
+// The shop front with the chosen part outlined, and the shutter's preview.
+void ShopDrawCalls::DrawReformFront(GameForm&, Graphics* g) {
+    if (g)
+        GameForm::DrawShopBack(g, true);
+}
+void ShopDrawCalls::DrawReformButtons(GameForm&, Graphics* g) {
+    if (g)
+        GameForm::DrawSelectInteriorInfo(g);
+}
+void ShopDrawCalls::DrawReformMedal(GameForm& form, Graphics* g) {
+    if (g)
+        form.DrawMedalReform(g);
+}
+void ShopDrawCalls::DrawReformStrip(GameForm&, Graphics* g) {
+    if (g)
+        GameForm::DrawReformTopInfoLoop(g);
+}
+void ShopDrawCalls::DrawReformHint(GameForm& form, Graphics* g) {
+    if (g)
+        form.DrawUrsinTalkPop(g);
+}
 
 bool ShopDrawCalls::CheckMoveFirstActDone() {
     return TickCalls::Get().CheckMoveFirstActDone();

@@ -12,6 +12,7 @@
 #include "game/screen/SceneCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
+#include "game/state/FormattedText.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/windows/WindowLinks.h"
@@ -21,7 +22,6 @@ namespace game::main {
 namespace {
 
 using tovel::vanta::ui::Graphics;
-using tovel::vanta::ui::TextFormat;
 
 constexpr int32_t RESCOM_SEB_TOP_BAR = 14;
 constexpr int32_t RESCOM_SEB_CLOCK_NUMBER = 39;
@@ -58,24 +58,6 @@ bool HaveItem(int32_t id) {
 
 void Sprite(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
     drawing::DrawFrame(*g, drawing::Common(), float(x), float(y), seb, frame);
-}
-
-// A text format moves and sizes a text outside Japanese only; the font size
-// comes back after the text.
-void FormattedText(const Paint& g, std::u16string_view format, const core::String& s, int32_t x,
-                   int32_t y, int32_t anchor) {
-    if (tovel::vanta::util::Language::Japanese()) {
-        g->DrawString(s, float(x), float(y), anchor);
-        return;
-    }
-    const TextFormat* lf = TextFormat::Create(Lit(format));
-    const int32_t size = lf->GetFont(), kept = g->FontSize();
-    const bool resize = size != -1 && size != kept;
-    if (resize)
-        g->SetFontSize(size);
-    g->DrawString(s, lf->GetX(float(x)), lf->GetY(float(y)), lf->GetAnchor(anchor));
-    if (resize)
-        g->SetFontSize(kept);
 }
 
 // The immediate-render bracket of the bar; a recorder has no Graphics.
@@ -181,7 +163,7 @@ void GameForm::DrawCommandTexts(const Paint& g, bool sprites) {
 
     g->SetColor(AppData::COLOR_TEXT_BLACK);
     for (int32_t i = 0; i < 4; ++i)
-        FormattedText(g, sprites ? u"10" : u"9,,+1", Lit(kCommands[i].label), kLabelX[i], h - 42,
+        DrawFormatted(*g, sprites ? u"10" : u"9,,+1", Lit(kCommands[i].label), kLabelX[i], h - 42,
                       Graphics::ANCHOR_CENTER);
 
     if (AppData::WeeklyBonusNow(3))
@@ -200,7 +182,7 @@ void GameForm::DrawYoubiInfo2(const Paint& g, int32_t x, int32_t y, int32_t youb
     constexpr int32_t kOffsets[5][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}};
     for (int32_t i = 0; i < 5; ++i) {
         g->SetColor(i < 4 ? tables::ColorOfRGB(184, 251, 194) : tables::ColorOfRGB(10, 105, 59));
-        FormattedText(g, format, text, cx + kOffsets[i][0], cy + kOffsets[i][1],
+        DrawFormatted(*g, format, text, cx + kOffsets[i][0], cy + kOffsets[i][1],
                       Graphics::ANCHOR_CENTER);
     }
     g->SetFontSize(0);

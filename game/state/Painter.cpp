@@ -1,12 +1,33 @@
 #include "game/state/Painter.h"
 
+#include "game/state/FormattedText.h"
+
+#include "framework/lang/Language.h"
 #include "framework/render/Graphics.h"
 #include "framework/text/Balloon.h"
+#include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 
 namespace game::main {
 
 using tovel::vanta::ui::Graphics;
+
+void DrawFormatted(Painter& p, std::u16string_view format, const core::String& s, float x, float y,
+                   int32_t anchor) {
+    if (tovel::vanta::util::Language::Japanese()) {
+        p.DrawString(s, x, y, anchor);
+        return;
+    }
+    const auto* lf = tovel::vanta::ui::TextFormat::Create(
+        core::String::Static(format.data(), int32_t(format.size())));
+    const int32_t size = lf->GetFont(), kept = p.FontSize();
+    const bool resize = size != -1 && size != kept;
+    if (resize)
+        p.SetFontSize(size);
+    p.DrawString(s, lf->GetX(x), lf->GetY(y), lf->GetAnchor(anchor));
+    if (resize)
+        p.SetFontSize(kept);
+}
 
 GraphicsPainter::GraphicsPainter(Graphics* g) : g_(g) {}
 
