@@ -86,7 +86,12 @@ void Language::SetTranslateCache(const String& source, const String& args, const
     lang::LanguageState& s = lang::State();
     const int32_t frame = lang::FrameCount();
     std::lock_guard g(s.lock);
-    s.cache.try_emplace(lang::CacheKey{source, args, tabCheck}, lang::CacheEntry{result, frame});
+    // The entry owns its texts: a caller may pass a view of its own buffer
+    // (the windows' number texts), and an untranslated result is the source
+    // itself; a copy would keep pointing at that buffer.
+    s.cache.try_emplace(lang::CacheKey{source.IsNull() ? source : String(source.view()),
+                                       args.IsNull() ? args : String(args.view()), tabCheck},
+                        lang::CacheEntry{String(result.view()), frame});
 }
 
 void Language::RemoveExpiredTranslateCache(core::Object*) {

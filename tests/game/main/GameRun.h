@@ -37,6 +37,7 @@
 #include "framework/resource/ThreadPool.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
@@ -160,6 +161,9 @@ class GameRun {
             m->RemoveAllForms();
         if (host && !host->Quit())
             host->Run(2);
+        // The pad lives for the process: its touch areas of this run point
+        // into the option pool that the reset below clears.
+        game::main::GamePad::GetInstance()->ClearTouchComponent();
         java::lang::JThread::StopAll();
         game.reset();
         host.reset();
