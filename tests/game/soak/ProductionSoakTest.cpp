@@ -143,11 +143,26 @@ struct Pushed {
     int32_t month, hour;
 };
 
+// Under the sanitizers a run is some twenty times slower: there the clock runs
+// thirteen months, still across a new year.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kClockMonths = 13;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kClockMonths = 13;
+#else
+constexpr int kClockMonths = 24;
+#endif
+#else
+constexpr int kClockMonths = 24;
+#endif
+
 TEST_F(ProductionSoak, TwoYearsOfTheRealClock) {
     SoakOptions o;
     o.seed = 11;
-    o.months = 24;
+    o.months = kClockMonths;
     o.actionEvery = 1 << 30;  // no input: what happens is the clock's
+    o.hourlyFrames = false;
     AppData* app = nullptr;
     int32_t month = -1, arrivals = 0, trends = 0, delivered = 0;
     std::vector<int32_t> deliveredAt;
@@ -202,7 +217,7 @@ TEST_F(ProductionSoak, TwoYearsOfTheRealClock) {
     const SoakResult r = run.Run();
     for (const auto& p : r.problems)
         ADD_FAILURE() << p;
-    EXPECT_GE(trends, 24);
+    EXPECT_GE(trends, kClockMonths);
     EXPECT_GT(arrivals, 0);
     EXPECT_EQ(deliveredAt, std::vector<int32_t>{13});
     // The trader's talk came with it, and the interrupted-making notice
@@ -217,7 +232,7 @@ TEST_F(ProductionSoak, TwoYearsOfTheRealClock) {
     }
     EXPECT_GE(talks, 1);
     EXPECT_LE(notices, 1);
-    std::cout << "two years: " << r.ticks << " ticks, " << trends << " months, " << arrivals
+    std::cout << kClockMonths << " months: " << r.ticks << " ticks, " << trends << " months, " << arrivals
               << " arrivals, " << talks << " trader talks, " << r.seconds << " s\n";
 }
 

@@ -124,6 +124,7 @@ struct SoakOptions {
     bool hashEveryTick = false;  // fold a world hash of every tick into tickHash
     std::string framesDir;       // the hourly frames written here; empty: kept in memory only
     bool rasterEveryFrame = false;
+    bool hourlyFrames = true;  // rasterise the first frame of every game hour
     int actionEvery = 45;   // frames between two actions, on average
     int64_t tickLimit = 0;  // 0: months * 6,000
     // The program's heap allocations so far, counted over the quiet ticks:
@@ -343,7 +344,7 @@ class SoakRun {
             r.longestHold = std::max(r.longestHold, held);
             if (night && r.ticks - nightStart == kLongNight)
                 r.Problem("a night of 12,000 ticks" + at + Why());
-            if (now / 3600 != hour)
+            if (now / 3600 != hour && opt_.hourlyFrames)
                 keepFrame = true;  // the next frame, drawn with the new hour
             hour = now / 3600;
             time = now;
