@@ -14,6 +14,7 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Image.h"
+#include "framework/render/ImageMemo.h"
 #include "framework/render/Material.h"
 #include "framework/render/MeshManager.h"
 #include "framework/render/Offscreen.h"
@@ -146,6 +147,7 @@ std::unordered_map<const Graphics*, std::shared_ptr<host::RenderTexture>>& Image
 
 Graphics::~Graphics() {
     ImageTargets().erase(this);
+    ImageMemo::Forget(this);
 }
 
 void Graphics::Init(Image* img, host::Camera* camera) {

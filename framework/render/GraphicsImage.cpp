@@ -12,6 +12,7 @@
 #include "framework/core/TovelMath.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
+#include "framework/render/ImageMemo.h"
 #include "framework/render/Material.h"
 #include "framework/render/MeshBuilder.h"
 #include "framework/render/MeshManager.h"
@@ -49,6 +50,57 @@ int32_t Trunc(float v) {
 using core::Finally;
 
 }  // namespace
+
+ImageMemo& ImageMemo::Get() {
+    // Never destroyed: images it holds must not go after the host at exit.
+    static auto* memo = new ImageMemo();
+    return *memo;
+}
+
+ImageMemo& ImageMemo::For(const Graphics& g, bool stateChanged) {
+    ImageMemo& m = Get();
+    if (m.owner != &g) {
+        m.Clear();
+        m.owner = &g;
+    } else if (stateChanged) {
+        for (Entry& e : m.entries)
+            e.live = false;
+    }
+    return m;
+}
+
+void ImageMemo::Forget(const Graphics* g) {
+    ImageMemo& m = Get();
+    if (m.owner == g) {
+        m.Clear();
+        m.owner = nullptr;
+    }
+}
+
+ImageMemo::Entry* ImageMemo::Find(const Image* image, int32_t alphaType) {
+    for (Entry& e : entries)
+        if (e.live && e.image.get() == image && e.alphaType == alphaType)
+            return &e;
+    return nullptr;
+}
+
+ImageMemo::Entry& ImageMemo::Take(Image* image, int32_t alphaType) {
+    Entry& e = entries[next];
+    next = (next + 1) % kEntries;
+    if (e.image.get() != image)
+        e.image = core::Ref<Image>(image);
+    e.alphaType = alphaType;
+    e.live = false;
+    return e;
+}
+
+void ImageMemo::Clear() {
+    for (Entry& e : entries) {
+        e.image = nullptr;
+        e.live = false;
+    }
+    next = 0;
+}
 
 const Graphics::ImageDraw& Graphics::LastImageDraw() {
     return lastImageDraw_;
@@ -384,20 +436,20 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
         }
     }
 
-    RenderCache& rc = renderCache_;
+    // The render cache only tells whether the state changed since the last
+    // draw; the memo keeps what the last few images went into.
+    ImageMemo& memo = ImageMemo::For(*this, renderCache_.Empty);
+    renderCache_.Empty = false;
     const int32_t alphaType = T->GetAlphaType();
-    const bool hit = !rc.Empty && rc.image.get() == T && rc.AlphaType == alphaType;
-    if (rc.image.get() != T)
-        rc.image = core::Ref<Image>(T);
-    rc.AlphaType = alphaType;
-    if (!hit)
-        rc.Empty = true;
-    if (!(hit && rc.Source[0] == tx && rc.Source[1] == ty && rc.Source[2] == swidth &&
-          rc.Source[3] == sheight)) {
-        rc.Source[0] = tx;
-        rc.Source[1] = ty;
-        rc.Source[2] = swidth;
-        rc.Source[3] = sheight;
+    ImageMemo::Entry* found = memo.Find(T, alphaType);
+    const bool hit = found != nullptr;
+    ImageMemo::Entry& rc = hit ? *found : memo.Take(T, alphaType);
+    if (!(hit && rc.source[0] == tx && rc.source[1] == ty && rc.source[2] == swidth &&
+          rc.source[3] == sheight)) {
+        rc.source[0] = tx;
+        rc.source[1] = ty;
+        rc.source[2] = swidth;
+        rc.source[3] = sheight;
         float w = tx < 0 ? swidth + tx : swidth;
         const float x0 = tx > 0 ? tx : 0;
         if (x0 + w > float(T->GetWidth()))
@@ -406,19 +458,19 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
         const float y0 = ty > 0 ? ty : 0;
         if (y0 + h > float(T->GetHeight()))
             h = float(T->GetHeight()) - y0;
-        rc.Valid = w > 0 && h > 0;
-        if (rc.Valid) {
+        rc.valid = w > 0 && h > 0;
+        if (rc.valid) {
             // Inset by a hundredth of a texel so filtering never reaches a neighbour.
             const float W = float(tex->Width()), H = float(tex->Height());
-            rc.SourceRect.Set((x0 + 0.005f) / W, (H - (y0 + h - 0.01f)) / H, (x0 + w - 0.01f) / W,
+            rc.sourceRect.Set((x0 + 0.005f) / W, (H - (y0 + h - 0.01f)) / H, (x0 + w - 0.01f) / W,
                               (H - (y0 + 0.005f)) / H);
         }
     }
     lastImageDraw_.backEnd = ImageBackEnd::None;
-    if (!rc.Valid)
+    if (!rc.valid)
         return;
-    const float tu0 = rc.SourceRect.left, tv0 = rc.SourceRect.top, tu1 = rc.SourceRect.right,
-                tv1 = rc.SourceRect.bottom;
+    const float tu0 = rc.sourceRect.left, tv0 = rc.sourceRect.top, tu1 = rc.sourceRect.right,
+                tv1 = rc.sourceRect.bottom;
     const float e = imageExpand_;
     s.rc2.Set(dx - e / 2, dy - e / 2, dx + width + e / 2, dy + height + e / 2);
     const float ew = s.rc2.right - s.rc2.left, eh = s.rc2.bottom - s.rc2.top;
@@ -447,22 +499,22 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
         lastImageDraw_.backEnd = ImageBackEnd::GuiTexture;
     } else if (hit && !guiDirect) {
         GetTransRectGL(s.rc2.left, s.rc2.top, ew, eh, s.vertices, true);
-        for (int32_t i = 0; i < rc.Count; ++i) {
-            auto* b = static_cast<graphics::MeshBuilder*>(rc.Meshes[i]);
-            b->AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, rc.Colors[i]);
+        for (int32_t i = 0; i < rc.count; ++i) {
+            auto* b = static_cast<graphics::MeshBuilder*>(rc.meshes[i]);
+            b->AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, rc.colors[i]);
         }
         lastImageDraw_.backEnd = ImageBackEnd::CachedMeshes;
     } else {
         UpdateGLClip();
         GetTransRectGL(s.rc2.left, s.rc2.top, ew, eh, s.vertices, true);
         const PassList passes = GetRenderPass(T);
-        rc.Count = std::min<int32_t>(passes.count, 5);
+        rc.count = std::min<int32_t>(passes.count, 5);
         int32_t i = 0;
         for (RenderPass& p : passes) {
             const host::Color c = p.Begin()[0];
             Finally end{[&] { p.End(); }};
             if (i < 5)
-                rc.Colors[i] = c;
+                rc.colors[i] = c;
             graphics::Material* m =
                 p.Material ? mateMan_->GetMaterial(*p.Material, T)
                            : mateMan_->GetMaterial(*this, T, c.a, false, p.opaqueTransOrder_, false,
@@ -486,12 +538,12 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
                     throw core::NullReferenceException();
                 graphics::MeshBuilder& b = mm->GetMeshBuilder(m);
                 if (i < 5)
-                    rc.Meshes[i] = &b;
+                    rc.meshes[i] = &b;
                 b.AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, c);
             }
             ++i;
         }
-        rc.Empty = guiDirect;  // immediate quads leave no builders to reuse
+        rc.live = !guiDirect;  // immediate quads leave no builders to reuse
         lastImageDraw_.backEnd = ImageBackEnd::RenderPasses;
     }
 

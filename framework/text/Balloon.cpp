@@ -128,6 +128,27 @@ void Balloon::Init(const Balloon& from) {
     maskList_ = from.maskList_;
 }
 
+core::Ref<Balloon> Balloon::QueuedCopy() {
+    // A kept copy is free once only this list holds it (the image has
+    // queued over it or dropped it).
+    const size_t n = queued_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t k = (queuedNext_ + i) % n;
+        if (queued_[k]->RefCount() == 1) {
+            queuedNext_ = (k + 1) % n;
+            queued_[k]->Init(*this);
+            return queued_[k];
+        }
+    }
+    // An image that never lets its copies go must not make the scan long.
+    constexpr size_t kKeptCopies = 32;
+    if (n >= kKeptCopies)
+        return core::New<Balloon>(*this);
+    queued_.push_back(core::New<Balloon>(*this));
+    queuedNext_ = 0;
+    return queued_.back();
+}
+
 void Balloon::AddMask(int32_t x, int32_t y, int32_t width, int32_t height) {
     graphics::Rectangle r;
     r.Set(x, y, x + width, y + height);
@@ -216,7 +237,7 @@ void Balloon::Draw(Graphics& g, float x, float y, const host::Matrix4& m) {
         g.GetTransRectGUI(0, 0, 60, 20, r);
         const float s = std::min(r.Width() / 60, r.Height() / 20);
         const float d = g.offscreen_ ? float(g.offscreen_->UseDensity()) : 1;
-        auto copy = core::New<Balloon>(*this);
+        core::Ref<Balloon> copy = QueuedCopy();
         copy->Scale *= s;
         if (g.IsClipEnable()) {
             const int32_t* c = g.GetClip();
@@ -224,7 +245,12 @@ void Balloon::Draw(Graphics& g, float x, float y, const host::Matrix4& m) {
         } else if (const float* ic = g.GetImageClip()) {
             copy->SetClip(int32_t(ic[0]), int32_t(ic[1]), int32_t(ic[2]), int32_t(ic[3]));
         }
-        g.render_->AddBalloonRenderTask(Image::BalloonRenderTask(copy, d * x, d * y, nullptr));
+        // The copy is made already: the task takes it as it is.
+        Image::BalloonRenderTask task;
+        task.Balloon = std::move(copy);
+        task.X = d * x;
+        task.Y = d * y;
+        g.render_->AddBalloonRenderTask(task);
         ++Frame;
         return;
     }

@@ -109,6 +109,8 @@ class Balloon : public core::Object {
     void SideSpaces(const core::Ref<Seb>& leftSeb, int32_t leftFrame,
                     const core::Ref<Seb>& rightSeb, int32_t rightFrame, int32_t top,
                     int32_t bottom);
+    // A copy of this balloon to queue: a kept one nobody else holds, or a new one.
+    core::Ref<Balloon> QueuedCopy();
 
     float scale2_ = 1;
     core::String text_ = core::String::Empty();
@@ -127,6 +129,9 @@ class Balloon : public core::Object {
     Font* fontBuf_ = nullptr;
     std::unique_ptr<Font> fontOwned_;
     Geometry geometry_;
+    // The copies queued into images: this balloon's own, not copied with it.
+    std::vector<core::Ref<Balloon>> queued_;
+    size_t queuedNext_ = 0;
 };
 
 }  // namespace tovel::vanta::ui

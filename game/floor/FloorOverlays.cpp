@@ -19,6 +19,7 @@
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/SceneCalls.h"
+#include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
@@ -105,6 +106,16 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
                     int32_t frame) override {
         if (auto* h = dynamic_cast<Human*>(person))
             h->Draw(g, x, y, frame);
+    }
+};
+
+// The shop screen's customer-list page and the friends' ids; the other
+// layers keep the screen's defaults.
+class FloorShopDrawCalls final : public main::ShopDrawCalls {
+  public:
+    void DrawCustomerAll(main::GameForm&, Graphics* g) override { floor::DrawCustomerAll(g); }
+    void DrawCustomerFriendId(main::GameForm&, Graphics* g) override {
+        floor::DrawCustomerFriendId(g);
     }
 };
 
@@ -216,7 +227,8 @@ void DrawNewCustomerWindow() {
 
 void DrawCustomerAll(const main::Paint& g) {
     g->SetColor(Rgb(255, 255, 255));
-    main::GameForm* form = main::GameForm::sceneOwner_;
+    // The screen the count below marks its customers on.
+    auto* form = dynamic_cast<main::GameForm*>(AppData::GetInstance()->frmGame_.get());
     if (form)
         form->DrawTopBar(g);
     g->DrawString(main::MyFormBase::LT(u"お客情報"), 120, 35, 2);
@@ -251,8 +263,10 @@ void FloorLink::DrawNewCustomerWindow() {
 void InstallFloorDrawing() {
     static FloorSceneLinks links;
     static FloorSceneCalls calls;
+    static FloorShopDrawCalls shop;
     main::SceneLinks::Install(&links);
     main::SceneCalls::Install(&calls);
+    main::ShopDrawCalls::Install(&shop);
     // The hall-of-fame judge's body, at its own place with the aura on.
     DendouLinks::Get().drawBody = [](Human& judge, const main::Paint& g) {
         judge.Draw(g, judge.GetDrawX(), judge.GetDrawY(), judge.frame_, true);

@@ -135,4 +135,11 @@ tovel::vanta::ui::ResourceManager* Human::GetResource() const {
     return main::AppData::Context().resHead_.get();
 }
 
+std::array<int32_t, 4> Human::GetBoundingRect() const {
+    const auto* res = GetResource();
+    if (!res || res->seb.size() < 1 || !res->seb[0])
+        return {};
+    return main::AppData::GetBRectSeb(*res->seb[0], GetDrawX(), GetDrawY(), frame_);
+}
+
 }  // namespace game::floor

@@ -451,6 +451,9 @@ class Human final : public save::SavedRecord,
     void CopyHuman(Human& dst) const;
     // The character sprite set of the game state (may be null).
     tovel::vanta::ui::ResourceManager* GetResource() const;
+    // The bounding rectangle (x, y, width, height) of that set's first
+    // animation placed at the drawing position; all 0 without the animation.
+    std::array<int32_t, 4> GetBoundingRect() const;
     int32_t GetDrawX() const { return core::FloatToInt(x_); }
     int32_t GetDrawY() const { return core::FloatToInt(y_); }
     bool Visible() const { return true; }

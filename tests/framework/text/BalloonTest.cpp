@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <vector>
 
 #include "framework/render/Image.h"
 #include "tests/framework/text/SebFixture.h"
@@ -169,6 +171,56 @@ TEST_F(BalloonTest, ImageTargetQueuesACopyKeepingItsWidthMax) {
     EXPECT_EQ(copy->WidthMax, 30);
     EXPECT_FLOAT_EQ(task.X, 10);
     EXPECT_EQ(b.Frame, 1);
+}
+
+// Frames that queue into an image as an offscreen does (its tasks reset each
+// frame, the slots kept): the copies come back once the image has let them go,
+// each frame's copies are distinct and hold what the balloon was when drawn,
+// and a copy someone still holds is never overwritten.
+TEST_F(BalloonTest, ImageTargetReusesTheCopiesTheImageHasLetGo) {
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    Balloon b(S(u"text"), Balloon::COLOR_BLUE);
+    auto frame = [&](int widthMax) {
+        image->ResetRenderTasks();
+        b.WidthMax = widthMax;
+        b.Draw(g, 10, 20);
+        b.WidthMax = widthMax + 1;
+        b.Draw(g, 30, 40);
+        std::vector<Balloon*> copies;
+        for (int32_t i = 0; i < image->BalloonRenderTaskCount(); ++i)
+            copies.push_back(
+                dynamic_cast<Balloon*>(image->BalloonRenderTasks()[size_t(i)].Balloon.get()));
+        return copies;
+    };
+    std::vector<std::vector<Balloon*>> frames;
+    for (int f = 0; f < 6; ++f)
+        frames.push_back(frame(10 * f));
+    for (int f = 0; f < 6; ++f) {
+        SCOPED_TRACE(f);
+        ASSERT_EQ(frames[size_t(f)].size(), 2u);
+        EXPECT_NE(frames[size_t(f)][0], frames[size_t(f)][1]);
+    }
+    // The last frame's copies hold that frame's values.
+    EXPECT_EQ(frames[5][0]->WidthMax, 50);
+    EXPECT_EQ(frames[5][1]->WidthMax, 51);
+    // After the first frames no new copy is made.
+    std::set<Balloon*> seen;
+    for (int f = 2; f < 6; ++f)
+        seen.insert(frames[size_t(f)].begin(), frames[size_t(f)].end());
+    for (int f = 0; f < 2; ++f)
+        for (Balloon* c : frames[size_t(f)])
+            seen.erase(c);
+    EXPECT_TRUE(seen.empty()) << seen.size() << " copies made after the first two frames";
+
+    // A held copy keeps its values while later frames queue.
+    core::Ref<core::Object> held = image->BalloonRenderTasks()[0].Balloon;
+    for (int f = 0; f < 4; ++f)
+        frame(100 + f);
+    EXPECT_EQ(dynamic_cast<Balloon*>(held.get())->WidthMax, 50);
+    for (int32_t i = 0; i < image->BalloonRenderTaskCount(); ++i)
+        EXPECT_NE(image->BalloonRenderTasks()[size_t(i)].Balloon.get(), held.get());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A business day of the real floor on the headless host, drawn through the
 // shop scene over the generated content: customers on the street, at the
-// shelves, in the queue, at the tables and going home, a register clerk,
+// shelves, in the queue, at the tables and going home, the clerks at work,
 // balloons and the street's animals, one frame written every game hour
 // (set SWEETSHOP_FLOOR_FRAMES to a folder to keep them). Over the whole day
 // the drawing asks for no sprite the content lacks.
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "framework/render/Canvas.h"
@@ -19,6 +20,8 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/Character.h"
 #include "game/floor/FloorDraw.h"
+#include "game/floor/KitchenLinks.h"
+#include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
@@ -31,6 +34,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::main::GameForm;
+namespace mk = game::making;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
@@ -108,7 +112,17 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
         d.Stock(s, 12, prices[s], 400 + 100 * s, 300 + 50 * s);
     W().eatTableAvailable = {-1, -1, -1, 100};
     A().AddCoffeeStock(5);
-    d.RegisterClerk();
+    // The new game's staff at work: clerk 1 restocking and serving, clerk 9
+    // baking over the kitchen line.
+    d.workingClerks = true;
+    fl::KitchenLinks::Get() = {
+        &mk::GetAvailableSucretKindAmount, &mk::SeekRareSucretKind,
+        static_cast<void (*)(int32_t, int32_t)>(&mk::RemoveConveyorSucretKind), &mk::RemoveDough};
+    W().chargeAvailableShelf_.fill(true);
+    for (auto& o : ShopObjects::Get().oven_)
+        o.available_ = true;
+    mk::ResetDough();
+    floor::StaffHallAndKitchen();
     d.Regulars(21, 60, 4000);
     fl::AddShopPopAll(150);
     fl::CulcPopFromAllShelf();
@@ -120,6 +134,7 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
 
     const int32_t startMonth = Int(AppData::SAVEI_MONTH);
     int32_t lastHour = -1, frames = 0, mostOnFloor = 0;
+    std::set<int32_t> clerkStates;
     while (d.ticks < 20000) {
         d.Tick();
         GameForm::UpdateBlossom();
@@ -132,6 +147,9 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
         for (int32_t i = 21; i < fl::kPoolSize; ++i)
             onFloor += P(i).exist_ ? 1 : 0;
         mostOnFloor = std::max(mostOnFloor, onFloor);
+        for (int32_t c = 0; c < fl::kClerkCount; ++c)
+            if (const Human* h = fl::ClerkAt(c); h && h->exist_)
+                clerkStates.insert(h->state_);
         if (t / 3600 != lastHour) {
             lastHour = t / 3600;
             Frame(rig, d.Screen(), "floor_" + std::to_string(100 + lastHour).substr(1) + ".png");
@@ -142,6 +160,13 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
     }
     EXPECT_GE(frames, 24);
     EXPECT_GT(mostOnFloor, 3);
+    // The clerks were drawn restocking, at the register and in the kitchen.
+    EXPECT_TRUE(clerkStates.count(Human::STATE_CHARGE_BACK_LEFT) ||
+                clerkStates.count(Human::STATE_CHARGE_BACK_RIGHT) ||
+                clerkStates.count(Human::STATE_CHARGE_FRONT_LEFT) ||
+                clerkStates.count(Human::STATE_CHARGE_FRONT_RIGHT));
+    EXPECT_TRUE(clerkStates.count(Human::STATE_REGI));
+    EXPECT_TRUE(clerkStates.count(Human::STATE_COOK) || clerkStates.count(Human::STATE_PICK_DOUGH));
     // The whole day drew only what the content holds.
     EXPECT_EQ(game::floor::draw::Faults::Get().count, 0)
         << "sheet " << int(game::floor::draw::Faults::Get().last.sheet) << " seb "

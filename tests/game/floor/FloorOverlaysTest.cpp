@@ -1,8 +1,12 @@
 // The floor's overlays over a started game's pool: balloons in and out of
 // the board game, trend gauges starting their countdown, the flashes, the
 // coffee stock and the new-customer notices.
+#include <algorithm>
+#include <string_view>
+
 #include "framework/text/TextLayout.h"
 #include "game/boot/MyFormBase.h"
+#include "game/screen/GameForm.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/floor/DrawFixture.h"
 
@@ -136,6 +140,52 @@ TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) 
     EXPECT_EQ(W().doCheckNewCustomer_, 0);
     game::floor::DrawNewCustomerWindow();
     EXPECT_EQ(pushed.size(), 2u);
+}
+
+// The customer list page: the top bar, the title centred, then the names of
+// the customers inside the shop (in, at a shelf, above y 220) in pool order,
+// 20 apart, a mark-up name drawn as text; a stale mark from an earlier count
+// is not listed. The white set first is the top bar's to change: the texts
+// after it keep the colour it leaves.
+TEST_F(FloorOverlaysTest, CustomerListNamesThoseInsideInPoolOrder) {
+    auto screen = core::New<game::main::GameForm>();
+    A().frmGame_ = screen;
+    struct Case {
+        int32_t id;
+        const char16_t* name;
+        float y;
+        int32_t shelf;
+        bool entered;
+    };
+    const Case cases[] = {
+        {44, u"青", 150, 2, true},    {30, u"<co=ff0000>赤</co>", 219, 0, true},
+        {35, u"外", 220, 1, true},    {36, u"棚なし", 150, -1, true},
+        {37, u"まだ", 150, 3, false}, {52, u"黄", 160, 6, true},
+    };
+    for (const Case& c : cases) {
+        Human& h = Present(c.id, 100, c.y);
+        h.name_ = core::String(std::u16string_view(c.name));
+        h.nowShelfID_ = c.shelf;
+        h.enterShopNow_ = c.entered;
+    }
+    screen->comeShopCustomer[60] = true;
+    Record([](const game::main::Paint& g) { game::floor::DrawCustomerAll(g); });
+    A().frmGame_ = nullptr;
+
+    const auto title = std::find(others.begin(), others.end(), "text お客情報 120 35 2 #000000");
+    ASSERT_NE(title, others.end()) << ::testing::PrintToString(others);
+    EXPECT_NE(title, others.begin()) << "the top bar first";
+    const std::string red =
+        tovel::vanta::ui::TextLayout::Literal(core::String(u"<co=ff0000>赤</co>")).ToUtf8();
+    EXPECT_NE(red, "<co=ff0000>赤</co>");
+    std::vector<std::string> names;
+    for (auto it = title + 1; it != others.end(); ++it)
+        if (it->rfind("text ", 0) == 0)
+            names.push_back(*it);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"text " + red + " 40 50 0 #000000",
+                                        "text 青 40 70 0 #000000", "text 黄 40 90 0 #000000"}));
+    EXPECT_FALSE(screen->comeShopCustomer[60]);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The person model: first values, the reset, binding to master rows, the
 // shared tables and the values every person shares.
 
+#include <array>
 #include <cmath>
 
 #include "game/data/Character.h"
 #include "game/floor/HumanTables.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -135,6 +137,26 @@ TEST_F(HumanTest, DrawPositionTruncatesTowardZero) {
         EXPECT_EQ(h.GetDrawY(), c.want) << c.x;
     }
     EXPECT_TRUE(Human().Visible());
+}
+
+// The character set's first animation (two frames, their union 8 x 12 from
+// (-4, -12)) placed at the truncated position; nothing to place gives zeros.
+TEST_F(HumanTest, BoundingRectIsTheFirstAnimationAtTheDrawPosition) {
+    Human h;
+    h.x_ = 12.9f, h.y_ = -0.5f;
+    h.frame_ = 1;
+    auto& head = game::main::GameContext::Current().resHead_;
+    EXPECT_EQ(h.GetBoundingRect(), (std::array<int32_t, 4>{})) << "no set";
+    head = SpriteSets::Make(4);
+    EXPECT_EQ(h.GetBoundingRect(), (std::array<int32_t, 4>{})) << "no first animation";
+    SpriteSets::Put(*head, 1, SpriteSets::Cells(1, 30, 30));
+    EXPECT_EQ(h.GetBoundingRect(), (std::array<int32_t, 4>{})) << "only a later animation";
+    SpriteSets::Put(*head, 0,
+                    "frames 2\nlayer\nkey 0 tex=0 x=-3 y=-10 w=6 h=10\n"
+                    "key 1 tex=0 x=-4 y=-12 w=8 h=8\n");
+    EXPECT_EQ(h.GetBoundingRect(), (std::array<int32_t, 4>{12 - 4, -12, 8, 12}));
+    h.x_ = -7.8f, h.y_ = 150.2f;
+    EXPECT_EQ(h.GetBoundingRect(), (std::array<int32_t, 4>{-7 - 4, 150 - 12, 8, 12}));
 }
 
 TEST_F(HumanTest, SharedTablesAndConstants) {

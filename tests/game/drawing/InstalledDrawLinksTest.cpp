@@ -1,0 +1,146 @@
+// Drawing the start-up installs behind the seams of other layers, each from
+// its module's install step: the windows' and the making screen's persons
+// drawn as the floor's figure over the built person sheets, and the shop
+// screen's customer page drawn by the floor; without the install, nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "framework/render/Canvas.h"
+#include "framework/render/Image.h"
+#include "framework/resource/JarInflater.h"
+#include "game/floor/FloorDraw.h"
+#include "game/floor/Human.h"
+#include "game/making/MakingDraw.h"
+#include "game/making/MakingForm.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ShopDrawCalls.h"
+#include "game/screen/ShopSceneLinks.h"
+#include "game/state/AppData.h"
+#include "game/state/Painter.h"
+#include "game/state/WorldState.h"
+#include "game/windows/manage/Awards.h"
+#include "game/windows/manage/ShopWindows.h"
+#include "tests/framework/render/RenderRig.h"
+#include "tests/game/drawing/BuiltSets.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::floor::Human;
+using game::main::AppData;
+using tovel::vanta::ui::Canvas;
+using tovel::vanta::ui::Graphics;
+namespace am = game::manage;
+namespace mk = game::making;
+
+constexpr int32_t kX = 120, kY = 200;
+
+class InstalledDrawLinks : public ::testing::Test {
+  protected:
+    InstalledDrawLinks() {
+        game::main::GameContext::Rebuild();
+        game::main::StateLinks::Reset();
+        tovel::vanta::ui::Image::InstallHooks();
+        tovel::vanta::util::JarInflater::InstallHooks();
+        const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
+        auto& c = game::main::GameContext::Current();
+        c.resBodyLower_ = LoadBuiltSet(data / "body_lower.dat");
+        c.resBodyUpper_ = LoadBuiltSet(data / "body_upper.dat");
+        c.resHead_ = LoadBuiltSet(data / "head.dat");
+        c.resCom_ = LoadBuiltSet(data / "com.dat");
+        app = AppData::Create({});
+        app->InitSystemSaveData();
+        app->SetSaveData(AppData::NewSaveData());
+        person.exist_ = person.flagClerk_ = person.male_ = true;
+        person.id_ = 1;
+        person.head_ = 0;
+        person.state_ = Human::STATE_WAIT;
+        person.direction_ = Human::DIRECTION_DOWN;
+        person.x_ = float(kX), person.y_ = float(kY);
+        person.frame_ = 0;
+    }
+    ~InstalledDrawLinks() override {
+        am::ShopWindowLinks::Reset();
+        am::AwardLinks::Reset();
+        mk::MakingDrawLinks::Reset();
+        game::main::ShopDrawCalls::Install(nullptr);
+        game::main::SceneCalls::Install(nullptr);
+        game::main::SceneLinks::Install(nullptr);
+        app = nullptr;
+        game::main::WorldState::Reset();
+        game::main::GameContext::Rebuild();
+    }
+    // The lit pixels of (x0, y0)-(x1, y1) after one frame of draw.
+    int32_t Lit(const std::function<void(Graphics*)>& draw, int x0, int y0, int x1, int y1) {
+        rig.ClearScreen();
+        Graphics* g = Canvas::GetInstance()->BeginPaint();
+        draw(g);
+        Canvas::GetInstance()->EndPaint();
+        int32_t lit = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                lit += rig.Rgb(x, y) != 0 ? 1 : 0;
+        return lit;
+    }
+    // Around the person's place.
+    int32_t Figure(const std::function<void(Graphics*)>& draw) {
+        return Lit(draw, kX - 16, kY - 50, kX + 16, kY + 2);
+    }
+
+    rendertest::Rig rig{240, 300};
+    core::Ref<AppData> app;
+    Human person;
+};
+
+TEST_F(InstalledDrawLinks, EachLinkDrawsTheFloorsFigureOnceInstalled) {
+    struct Case {
+        const char* link;
+        std::function<void()> install;
+        std::function<void(Graphics*, Human&)> draw;  // nothing while unset
+    };
+    const Case cases[] = {
+        {"the manage windows' person", [] { am::InstallShopWindowKinds(); },
+         [](Graphics* g, Human& h) {
+             if (const auto& d = am::ShopWindowLinks::Get().drawPerson)
+                 d(g, h, kX, kY);
+         }},
+        {"the award result's clerks", [] { am::InstallAwardWindowKinds(); },
+         [](Graphics* g, Human& h) {
+             if (const auto& d = am::AwardLinks::Get().drawPerson)
+                 d(g, h);
+         }},
+        {"the making screen's finishing clerk",
+         [] {
+             game::main::AppDataSetup setup;
+             mk::MakingForm::Install(setup);
+         },
+         [](Graphics* g, Human& h) {
+             if (const auto& d = mk::MakingDrawLinks::Get().drawPerson)
+                 d(g, h);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(Figure([&](Graphics* g) { c.draw(g, person); }), 0) << "drawn before the install";
+        c.install();
+        EXPECT_GT(Figure([&](Graphics* g) { c.draw(g, person); }), 150);
+    }
+}
+
+// The customer list page (the shop screen's second page) is the floor's:
+// its title is drawn once the floor's drawing is installed.
+TEST_F(InstalledDrawLinks, TheCustomerPageIsDrawnByTheFloor) {
+    auto screen = core::New<game::main::GameForm>();
+    auto page = [&](Graphics* g) { game::main::ShopDrawCalls::Get().DrawCustomerAll(*screen, g); };
+    EXPECT_EQ(Lit(page, 90, 30, 150, 50), 0);
+    game::floor::InstallFloorDrawing();
+    EXPECT_GT(Lit(page, 90, 30, 150, 50), 20);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
