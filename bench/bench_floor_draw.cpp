@@ -3,13 +3,16 @@
 // stock and the kitchen), 40 particles, 10 balloons, four eating at the
 // tables, the ambience at its peak (10 butterflies, 20 passers-by, 20
 // sparrows). Recorded into meshes with the raster skipped, target under
-// 12 us a frame with no heap allocation after the first; the same frame
-// rasterised at 240 x 300, target under 0.5 ms. Heap allocations are
-// counted by the replaced global operator new.
+// 12 us a frame with no heap allocation after the first; the whole screen
+// frame with its draw calls made to the host and the raster switched off;
+// the same frame rasterised at 240 x 300, target under 0.5 ms. Heap
+// allocations are counted by the replaced global operator new. of_target is
+// the thread's CPU time over the target (wall time on a shared machine says
+// more about the neighbours).
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -157,18 +160,22 @@ struct FloorFrame {
     std::vector<std::unique_ptr<Human>> people;
 };
 
+double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 template <class Frame>
 void Measure(benchmark::State& state, Frame& frame, double targetUs) {
     const int64_t before = g_allocations.load();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuUs();
     for (auto _ : state)
         frame();
-    const double us =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-            .count() /
-        double(state.iterations());
+    const double us = (ThreadCpuUs() - start) / double(state.iterations());
     state.counters["allocs_per_frame"] =
         double(g_allocations.load() - before) / double(state.iterations());
+    state.counters["cpu_us"] = us;
     state.counters["of_target"] = us / targetUs;
 }
 
@@ -179,8 +186,11 @@ void BM_FloorDrawNoRaster(benchmark::State& state) {
     g.ResetRender();
     auto* meshes = g.GetMeshManager();
     auto frame = [&] {
+        // As an offscreen starts its frame: the meshes and the queued
+        // balloons of the last one let go.
         meshes->BeginMesh();
         g.GetRenderCache().Reset();
+        target->ResetRenderTasks();
         f.Draw(&g);
     };
     for (int i = 0; i < 5; ++i)
@@ -189,8 +199,9 @@ void BM_FloorDrawNoRaster(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorDrawNoRaster)->Unit(benchmark::kMicrosecond);
 
-void BM_FloorDrawRasterised(benchmark::State& state) {
+void ScreenFrame(benchmark::State& state, bool rasterise, double targetUs) {
     FloorFrame f;
+    f.rig.host.Renderer().SetRasterise(rasterise);
     auto frame = [&f] {
         Graphics* g = tovel::vanta::ui::Canvas::GetInstance()->BeginPaint();
         f.Draw(g);
@@ -198,7 +209,16 @@ void BM_FloorDrawRasterised(benchmark::State& state) {
     };
     for (int i = 0; i < 5; ++i)
         frame();
-    Measure(state, frame, 500.0);
+    Measure(state, frame, targetUs);
+}
+
+void BM_FloorScreenFrameNoRaster(benchmark::State& state) {
+    ScreenFrame(state, false, 12.0);
+}
+BENCHMARK(BM_FloorScreenFrameNoRaster)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorDrawRasterised(benchmark::State& state) {
+    ScreenFrame(state, true, 500.0);
 }
 BENCHMARK(BM_FloorDrawRasterised)->Unit(benchmark::kMicrosecond);
 

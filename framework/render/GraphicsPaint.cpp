@@ -1,5 +1,6 @@
 // Colours, anchors, render passes and shapes of Graphics.
 
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -35,9 +36,11 @@ Graphics::RenderPass* PassArray(int32_t k) {
     return passBuffer + offsets[k];
 }
 
-std::unordered_map<int32_t, std::vector<host::Color>>& ResultColors() {
-    static std::unordered_map<int32_t, std::vector<host::Color>> map;
-    return map;
+// One buffer per colour count, shared by the passes of that count.
+std::vector<host::Color>& ResultColors(int32_t count) {
+    static std::array<std::vector<host::Color>, 8> small;
+    static std::unordered_map<int32_t, std::vector<host::Color>> large;
+    return count >= 0 && size_t(count) < small.size() ? small[size_t(count)] : large[count];
 }
 
 host::Color oneColor[1];
@@ -138,7 +141,7 @@ void Graphics::RenderPass::SetColors(const host::Color* colors, int32_t n) {
         Colors = colors;
         count_ = n;
     }
-    auto& v = ResultColors()[count_];
+    auto& v = ResultColors(count_);
     if (v.size() < size_t(count_))
         v.resize(size_t(count_));
     resultColors_ = v.data();

@@ -226,6 +226,9 @@ TEST(MeshManager, InvalidMaterialsLeaveAtTheNextRecording) {
     mm.BeginMesh();
     EXPECT_EQ(mm.BuilderCount(), 0);
     EXPECT_EQ(mm.LayerMeshesNum(), 0);
+    // Asked again, the material gets a new builder, never the one that left.
+    MeshRig::Quad(mm.GetMeshBuilder(m));
+    EXPECT_EQ(mm.BuilderCount(), 1);
 }
 
 class IdleBuilders : public formtest::FormTest {};

@@ -253,6 +253,16 @@ TEST(MaterialManager, ExpiryTakesOneMaterialPerImageAndPass) {
     mm.RemoveInvalidMaterials();
     EXPECT_TRUE(m->IsDisposed());
     EXPECT_EQ(mm.MaterialCount(), 0);
+    // Asked again after its materials went, the image starts a new list: the
+    // recent look-ups keep nothing of the old one.
+    core::Ref<Material> again(mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false));
+    EXPECT_NE(again.get(), m);
+    EXPECT_EQ(mm.MaterialCount(), 1);
+    mm.Clear();
+    EXPECT_EQ(mm.MaterialCount(), 0);
+    mm.GetMaterial(g, image.get(), 1, false, -1, false, false, false);
+    EXPECT_EQ(mm.MaterialCount(), 1);
+    mm.Clear();
 }
 
 }  // namespace
