@@ -29,7 +29,8 @@ std::set<std::string> Seen() {
         const Human* h = fl::PoolPerson(i);
         if (!h || !h->exist_ || h->flagClerk_)
             continue;
-        if (h->y_ >= 220 && !h->enterShopNow_)
+        // Arrivals start on the street below y 238, entering or not.
+        if (h->y_ >= 220)
             out.insert("customer on the street");
         if (h->pickSucretFlag_ || h->pickCount_ > 0)
             out.insert("customer at a shelf");
