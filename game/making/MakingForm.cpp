@@ -12,10 +12,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/floor/FloorShared.h"
-#include "game/floor/Human.h"
-#include "game/making/MakingDraw.h"
 #include "game/state/AppData.h"
-#include "game/state/Painter.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
@@ -97,9 +94,6 @@ core::Ref<tovel::vanta::form::FormBase> MakingForm::Create() {
 
 void MakingForm::Install(main::AppDataSetup& setup) {
     setup.makingForm = &MakingForm::Create;
-    MakingDrawLinks::Get().drawPerson = [](tovel::vanta::ui::Graphics* g, floor::Human& h) {
-        h.Draw(g, h.GetDrawX(), h.GetDrawY(), h.frame_);
-    };
 }
 
 String MakingForm::ToString() const {

@@ -1,5 +1,5 @@
 // Drawing the start-up installs behind the seams of other layers, each from
-// its module's install step: the windows' and the making screen's persons
+// its module's install step: the award result's and manage windows' persons
 // drawn as the floor's figure over the built person sheets, and the shop
 // screen's customer page drawn by the floor; without the install, nothing.
 
@@ -112,15 +112,6 @@ TEST_F(InstalledDrawLinks, EachLinkDrawsTheFloorsFigureOnceInstalled) {
         {"the award result's clerks", [] { am::InstallAwardWindowKinds(); },
          [](Graphics* g, Human& h) {
              if (const auto& d = am::AwardLinks::Get().drawPerson)
-                 d(g, h);
-         }},
-        {"the making screen's finishing clerk",
-         [] {
-             game::main::AppDataSetup setup;
-             mk::MakingForm::Install(setup);
-         },
-         [](Graphics* g, Human& h) {
-             if (const auto& d = mk::MakingDrawLinks::Get().drawPerson)
                  d(g, h);
          }},
     };
