@@ -52,11 +52,11 @@ class JRandom : public core::Object {
         if (++g.inextp >= 56)
             g.inextp = 1;
         int32_t r = int32_t(uint32_t(g.S[g.inext]) - uint32_t(g.S[g.inextp]));
-        if (r == kModulus) {
+        if (r == kModulus)
             r = kModulus - 1;
-        } else if (r < 0) {
-            r = int32_t(uint32_t(r) + uint32_t(kModulus));
-        }
+        // A negative difference wraps by the modulus. Half of all draws are
+        // negative, so a mask rather than a branch that misses every other time.
+        r = int32_t(uint32_t(r) + (uint32_t(r >> 31) & uint32_t(kModulus)));
         g.S[g.inext] = r;
         return r;
     }

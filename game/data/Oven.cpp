@@ -170,14 +170,12 @@ void Oven::UpdateSmoke() {
         if (smoke_[s] <= 0)
             continue;
         --smoke_[s];
+        // Random drifts are coin tosses a branch would mispredict half the
+        // time: added as 0 or 1 instead.
         const int32_t side = main::AppData::Random(3);
-        if (side == 0)
-            ++smokeX_[s];
-        else if (side == 1)
-            --smokeX_[s];
+        smokeX_[s] += int32_t(side == 0) - int32_t(side == 1);
         smokeY_[s] -= main::AppData::Random(2);
-        if (main::AppData::Random(2) == 1)
-            --smokeY_[s];
+        smokeY_[s] -= int32_t(main::AppData::Random(2) == 1);
         if (smoke_[s] == 0)
             InitSmoke(i);
     }

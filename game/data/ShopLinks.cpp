@@ -7,9 +7,7 @@
 
 namespace game::data {
 
-namespace {
-
-ShopLinks Defaults() {
+ShopLinks ShopLinks::Defaults() {
     ShopLinks h;
     h.screen.notDraw = [] { return false; };
     h.production.addSucretConveyor = [](int32_t x, int32_t y, int32_t kind, bool rare) {
@@ -26,13 +24,6 @@ ShopLinks Defaults() {
     h.art.debugNumber = [](ShopLinks::Graphics*, int64_t, int32_t, int32_t) {};
     h.art.debugBool = [](ShopLinks::Graphics*, bool, int32_t, int32_t) {};
     return h;
-}
-
-}  // namespace
-
-ShopLinks& ShopLinks::Get() {
-    static ShopLinks links = Defaults();
-    return links;
 }
 
 void ShopLinks::Reset() {

@@ -52,8 +52,15 @@ struct ShopLinks {
     Production production;
     Art art;
 
-    static ShopLinks& Get();
+    // Inline: the conveyor's sweets ask for it every tick.
+    static ShopLinks& Get() {
+        static ShopLinks links = Defaults();
+        return links;
+    }
     static void Reset();
+
+  private:
+    static ShopLinks Defaults();
 };
 
 }  // namespace game::data

@@ -7,9 +7,7 @@
 
 namespace game::data {
 
-namespace {
-
-SweetsLinks Defaults() {
+SweetsLinks SweetsLinks::Defaults() {
     SweetsLinks h;
     h.updatePrice = [](Sweets& s) { s.UpdatePrice(); };
     h.addBonusSellPrice = [](Sweets& s, int32_t add) { s.AddBonusSellPrice(add); };
@@ -23,13 +21,6 @@ SweetsLinks Defaults() {
         return main::AppData::GetInstance()->GetSaveInt(main::AppData::SAVEI_MONTH);
     };
     return h;
-}
-
-}  // namespace
-
-SweetsLinks& SweetsLinks::Get() {
-    static SweetsLinks links = Defaults();
-    return links;
 }
 
 void SweetsLinks::Reset() {

@@ -27,8 +27,15 @@ struct SweetsLinks {
     // Save int SAVEI_MONTH of the running game.
     std::function<int32_t()> gameMonth;
 
-    static SweetsLinks& Get();
+    // Inline: every shelf asks for it every tick.
+    static SweetsLinks& Get() {
+        static SweetsLinks links = Defaults();
+        return links;
+    }
     static void Reset();
+
+  private:
+    static SweetsLinks Defaults();
 };
 
 }  // namespace game::data

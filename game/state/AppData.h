@@ -242,6 +242,22 @@ class AppData : public core::Object {
     static AppDataSetup& DefaultSetup();
     // The class-wide fields and random sources.
     static GameContext& Context() { return GameContext::Current(); }
+    // A draw (never negative) reduced to 0 .. |n| - 1; bound 0 counts as 1.
+    // The small bounds the per-tick rules use most divide by a constant.
+    static int32_t ReduceDraw(int32_t draw, int32_t n) noexcept {
+        switch (n) {
+            case 0:
+                return 0;
+            case 2:
+                return draw % 2;
+            case 3:
+                return draw % 3;
+            case 4:
+                return draw % 4;
+            default:
+                return draw % n;
+        }
+    }
 
     AppData();
     ~AppData() override;
@@ -391,7 +407,14 @@ class AppData : public core::Object {
 
     // ---- shared routines of the screens (AppDataShared.cpp)
 
-    static int32_t Random(int32_t n);
+    // The game's one sequence: every rule's draw. Inline, as the floor's
+    // objects draw dozens of times a tick.
+    static int32_t Random(int32_t n) {
+        GameContext& c = Context();
+        if (c.randomScript_) [[unlikely]]
+            return c.randomScript_(n);
+        return ReduceDraw(c.random_.NextInt(), n);
+    }
     static void SetRandomSeed(int64_t seed);
     static int32_t GetRandInt(int32_t range);
     static int32_t RoundNum(int32_t num);

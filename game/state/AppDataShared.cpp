@@ -15,32 +15,6 @@
 
 namespace game::main {
 
-namespace {
-// The draw is never negative, so the remainder lies in 0 .. |n| - 1.
-// The small bounds the per-tick rules use most are divided by a constant.
-int32_t Reduce(int32_t draw, int32_t n) {
-    switch (n) {
-        case 0:
-            return 0;
-        case 2:
-            return draw % 2;
-        case 3:
-            return draw % 3;
-        case 4:
-            return draw % 4;
-        default:
-            return draw % n;
-    }
-}
-}  // namespace
-
-int32_t AppData::Random(int32_t n) {
-    GameContext& c = Context();
-    if (c.randomScript_)
-        return c.randomScript_(n);
-    return Reduce(c.random_.NextInt(), n);
-}
-
 void AppData::SetRandomSeed(int64_t seed) {
     Context().random_.SetSeed(seed);
 }
@@ -48,7 +22,7 @@ void AppData::SetRandomSeed(int64_t seed) {
 int32_t AppData::GetRandInt(int32_t range) {
     if (range == 0)
         return 0;
-    return Reduce(Context().random.NextInt(), range);
+    return ReduceDraw(Context().random.NextInt(), range);
 }
 
 int32_t AppData::RoundNum(int32_t num) {

@@ -9,9 +9,7 @@
 
 namespace game::main {
 
-namespace {
-
-StateLinks Defaults() {
+StateLinks StateLinks::Defaults() {
     StateLinks h;
     h.soundIsPlaying = [](int32_t) { return false; };
     h.soundPlay = [](int32_t) {};
@@ -62,19 +60,8 @@ StateLinks Defaults() {
     return h;
 }
 
-StateLinks& Installed() {
-    static StateLinks links = Defaults();
-    return links;
-}
-
-}  // namespace
-
-StateLinks& StateLinks::Get() {
-    return Installed();
-}
-
 void StateLinks::Reset() {
-    Installed() = Defaults();
+    Get() = Defaults();
 }
 
 }  // namespace game::main

@@ -155,9 +155,16 @@ struct StateLinks {
     std::function<int32_t()> gameHeight;
 
     // The installed hooks; replace a hook, never clear one.
-    static StateLinks& Get();
+    // Inline: the floor's objects ask for it every tick.
+    static StateLinks& Get() {
+        static StateLinks links = Defaults();
+        return links;
+    }
     // Puts every default back.
     static void Reset();
+
+  private:
+    static StateLinks Defaults();
 };
 
 }  // namespace game::main

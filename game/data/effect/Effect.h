@@ -7,6 +7,7 @@
 // walls, lifetime and sprites. Randomness comes from the game's one sequence
 // only, so a particle keeps no generator of its own.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -147,20 +148,31 @@ class Effect : public core::Object {
 };
 
 // The shop's particles step every tick, dozens at a time: kept inline.
+namespace detail {
+// One of two floats, bit for bit, by a mask of all ones (a) or zeros (b):
+// dozens of particles bounce and turn at random, which a branch per particle
+// keeps mispredicting.
+inline float Pick(uint32_t mask, float a, float b) noexcept {
+    return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & mask) |
+                                (std::bit_cast<uint32_t>(b) & ~mask));
+}
+}  // namespace detail
+
 inline void Effect::Fall(float floor, float wall, bool wholeStep) {
+    using detail::Pick;
     vy_ += G;
     y_ += vy_;
-    if (y_ >= floor) {
-        y_ = floor;
-        defVx_ *= 0.8f;
-        vx_ = defVx_;
-        vy_ *= -0.25f;
-    }
+    // The plain bounce on landing (y_ >= floor), its values picked.
+    const uint32_t landed = 0u - uint32_t(y_ >= floor);
+    const float slowed = defVx_ * 0.8f;
+    y_ = Pick(landed, floor, y_);
+    defVx_ = Pick(landed, slowed, defVx_);
+    vx_ = Pick(landed, slowed, vx_);
+    vy_ = Pick(landed, vy_ * -0.25f, vy_);
     const float step = wholeStep ? float(core::FloatToInt(std::fabs(vx_))) : vx_;
-    if (dir_ == DIR_LEFT)
-        x_ -= step;
-    else if (dir_ == DIR_RIGHT)
-        x_ += step;
+    const uint32_t left = 0u - uint32_t(dir_ == DIR_LEFT);
+    const uint32_t right = 0u - uint32_t(dir_ == DIR_RIGHT);
+    x_ = Pick(left, x_ - step, Pick(right, x_ + step, x_));
     if (x_ < MIN_X) {
         x_ = MIN_X;
         dir_ = DIR_RIGHT;
