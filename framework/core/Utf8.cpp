@@ -117,40 +117,45 @@ int32_t Utf8::DecodeChecked(const uint8_t* s, int32_t n, char16_t* out, int32_t 
     char16_t* const end = out + room;
     int32_t i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time: most record texts are mostly ASCII.
-        if (n - i >= 8 && end - out >= 8) {
-            uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                for (int k = 0; k < 8; ++k)
-                    out[k] = s[i + k];
-                out += 8;
-                i += 8;
-                continue;
-            }
-        }
         const uint8_t b = s[i];
-        if (end - out < (b >= 0xF0 ? 2 : 1))
-            return -1;
         if (b < 0x80) {
+            // Eight ASCII bytes at a time, tried only where ASCII starts: most
+            // record texts are mostly ASCII, the others rarely have any.
+            if (n - i >= 8 && end - out >= 8) {
+                uint64_t word;
+                std::memcpy(&word, s + i, 8);
+                if ((word & 0x8080808080808080ull) == 0) {
+                    for (int k = 0; k < 8; ++k)
+                        out[k] = s[i + k];
+                    out += 8;
+                    i += 8;
+                    continue;
+                }
+            }
+            if (out == end)
+                return -1;
             *out++ = b;
             ++i;
             continue;
         }
+        if (out == end)
+            return -1;
         // The same ranges as IsWellFormed: no overlong forms, no surrogates,
-        // nothing above U+10FFFF.
-        if (b >= 0xC2 && b <= 0xDF) {
-            if (n - i < 2 || (s[i + 1] & 0xC0) != 0x80)
-                return -1;
-            *out++ = char16_t((b & 0x1F) << 6 | (s[i + 1] & 0x3F));
-            i += 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
+        // nothing above U+10FFFF. Three bytes first: the Japanese texts.
+        if (b >= 0xE0 && b <= 0xEF) {
             const uint8_t lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
             if (n - i < 3 || s[i + 1] < lo || s[i + 1] > hi || (s[i + 2] & 0xC0) != 0x80)
                 return -1;
             *out++ = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
             i += 3;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            if (n - i < 2 || (s[i + 1] & 0xC0) != 0x80)
+                return -1;
+            *out++ = char16_t((b & 0x1F) << 6 | (s[i + 1] & 0x3F));
+            i += 2;
         } else if (b >= 0xF0 && b <= 0xF4) {
+            if (end - out < 2)
+                return -1;
             const uint8_t lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
             if (n - i < 4 || s[i + 1] < lo || s[i + 1] > hi || (s[i + 2] & 0xC0) != 0x80 ||
                 (s[i + 3] & 0xC0) != 0x80)
