@@ -18,7 +18,7 @@ using core::String;
 ByteArray IntentUtil::PackingKey() {
     ByteArray key(44);
     for (int32_t i = 0; i < 44; ++i)
-        key[i] = uint8_t(uint32_t(ResourceSettings::PackingKey[size_t(i / 4)]) >> (8 * (i % 4)));
+        key[i] = uint8_t(uint32_t(ResourceSettings::PackingKey()[size_t(i / 4)]) >> (8 * (i % 4)));
     return key;
 }
 

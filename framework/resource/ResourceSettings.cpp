@@ -1,13 +1,15 @@
 #include "framework/resource/ResourceSettings.h"
 
+#include "framework/core/Exception.h"
+
 // Settings source of the resource layer.
 
 namespace tovel::vanta::util {
 
 namespace {
 // The built-in inter-app packing key. A build that pairs with partner
-// applications replaces it here (or sets ResourceSettings::PackingKey at start)
-// with the value they share.
+// applications replaces it here (or calls ResourceSettings::SetPackingKey at start)
+// with the value they share, before anything reads it.
 constexpr std::array<int32_t, 11> kPackingKey = {
     -1008961289, -1029918517, -1809614813, 1253499864, 1207052396, 800889879,
     2019341475,  -2038052096, -93725477,   -522522653, 1334829311,
@@ -25,14 +27,37 @@ constexpr std::array<int64_t, 24> kAssetCheckTable = {
 };
 }  // namespace
 
-std::array<int32_t, 11> ResourceSettings::PackingKey = kPackingKey;
-int32_t ResourceSettings::RecordKey = kRecordKey;
-std::array<int64_t, 24> ResourceSettings::AssetCheckTable = kAssetCheckTable;
+std::array<int32_t, 11> ResourceSettings::packingKey_ = kPackingKey;
+int32_t ResourceSettings::recordKey_ = kRecordKey;
+std::array<int64_t, 24> ResourceSettings::assetCheckTable_ = kAssetCheckTable;
+std::atomic<bool> ResourceSettings::fixed_{false};
+
+void ResourceSettings::CheckWritable() {
+    if (fixed_.load(std::memory_order_acquire))
+        throw core::InvalidOperationException(
+            u"ResourceSettings: the keys are in use and can no longer be replaced");
+}
+
+void ResourceSettings::SetPackingKey(const std::array<int32_t, 11>& key) {
+    CheckWritable();
+    packingKey_ = key;
+}
+
+void ResourceSettings::SetRecordKey(int32_t key) {
+    CheckWritable();
+    recordKey_ = key;
+}
+
+void ResourceSettings::SetAssetCheckTable(const std::array<int64_t, 24>& table) {
+    CheckWritable();
+    assetCheckTable_ = table;
+}
 
 void ResourceSettings::ResetForTest() {
-    PackingKey = kPackingKey;
-    RecordKey = kRecordKey;
-    AssetCheckTable = kAssetCheckTable;
+    packingKey_ = kPackingKey;
+    recordKey_ = kRecordKey;
+    assetCheckTable_ = kAssetCheckTable;
+    fixed_.store(false, std::memory_order_release);
 }
 
 }  // namespace tovel::vanta::util

@@ -98,16 +98,16 @@ void AppData::Init() {
 
     tovel::vanta::util::Storage::Setup(2, 8, String(u"quillmere/") + Config::APPLI_NAME);
 
-    const uint32_t key = uint32_t(ResourceSettings::RecordKey);
+    const uint32_t key = uint32_t(ResourceSettings::RecordKey());
     core::ByteArray keyBytes(4);
     for (int32_t i = 0; i < 4; ++i)
         keyBytes[i] = uint8_t(key >> (8 * i));
     tovel::vanta::util::Encrypter::SetEncryptionKey(keyBytes);
 
     if (!Config::DEBUG || Config::PTW) {
-        JArray<int64_t> table(int32_t(ResourceSettings::AssetCheckTable.size()));
+        JArray<int64_t> table(int32_t(ResourceSettings::AssetCheckTable().size()));
         for (int32_t i = 0; i < table.Length(); ++i)
-            table[i] = ResourceSettings::AssetCheckTable[size_t(i)];
+            table[i] = ResourceSettings::AssetCheckTable()[size_t(i)];
         tovel::vanta::util::AssetReader::SetSecurity(table, true);
     } else {
         tovel::vanta::util::AssetReader::SetSecurity(JArray<int64_t>(), true);

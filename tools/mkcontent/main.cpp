@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path output = argv[2];
     try {
-        const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
+        const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey());
         const std::vector<uint8_t> key = {uint8_t(k), uint8_t(k >> 8), uint8_t(k >> 16),
                                           uint8_t(k >> 24)};
         sweetshop::tools::RunContentBuild(argv[1], output, key);

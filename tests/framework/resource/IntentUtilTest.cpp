@@ -26,8 +26,9 @@ class IntentUtilTest : public ::testing::Test {
 };
 
 TEST_F(IntentUtilTest, KeyBytesComeLeastSignificantFirst) {
-    ResourceSettings::PackingKey = {0x04030201, int32_t(0x88776655), 0, 0, 0, 0, 0, 0, 0,
-                                    0,          0x0D0C0B0A};
+    ResourceSettings::ResetForTest();
+    ResourceSettings::SetPackingKey(
+        {0x04030201, int32_t(0x88776655), 0, 0, 0, 0, 0, 0, 0, 0, 0x0D0C0B0A});
     ByteArray k = IntentUtil::PackingKey();
     ASSERT_EQ(k.Length(), 44);
     EXPECT_EQ(std::vector<uint8_t>(k.begin(), k.begin() + 8),
@@ -73,7 +74,10 @@ TEST_F(IntentUtilTest, TamperedOrMalformedTextsFail) {
     EXPECT_THROW(IntentUtil::UnpackReceivedData(Base64::Encode(ByteArray(5))),
                  core::ArgumentException);
     // A partner with another key cannot be read.
-    ResourceSettings::PackingKey[0] ^= 1;
+    auto other = ResourceSettings::PackingKey();
+    other[0] ^= 1;
+    ResourceSettings::ResetForTest();
+    ResourceSettings::SetPackingKey(other);
     EXPECT_THROW(IntentUtil::UnpackReceivedData(text), core::Exception);
 }
 
@@ -84,6 +88,25 @@ TEST_F(IntentUtilTest, StepsComposeToTheWhole) {
     EXPECT_EQ(Vec(IntentUtil::RemoveCrcFrom(withCrc)), Vec(c));
     auto text = IntentUtil::EncodeSendData(withCrc);
     EXPECT_EQ(Vec(IntentUtil::RemoveCrcFrom(IntentUtil::DecodeReceivedData(text->Get()))), Vec(c));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResourceSettingsTest, KeysAreReplaceableOnlyUntilTheirFirstRead) {
+    ResourceSettings::ResetForTest();
+    ResourceSettings::SetRecordKey(12345);
+    ResourceSettings::SetPackingKey({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(ResourceSettings::RecordKey(), 12345);
+    // Any read fixes every key: a worker may already hold one.
+    EXPECT_THROW(ResourceSettings::SetRecordKey(1), core::InvalidOperationException);
+    EXPECT_THROW(ResourceSettings::SetPackingKey({}), core::InvalidOperationException);
+    EXPECT_THROW(ResourceSettings::SetAssetCheckTable({}), core::InvalidOperationException);
+    EXPECT_EQ(ResourceSettings::RecordKey(), 12345);
+    EXPECT_EQ(ResourceSettings::PackingKey()[10], 11);
+    ResourceSettings::ResetForTest();
+    EXPECT_NE(ResourceSettings::RecordKey(), 12345);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ inline core::Ref<tovel::vanta::ui::ResourceManager> LoadBuiltSet(const std::file
         return nullptr;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     if (scrambled) {
-        const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
+        const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey());
         for (size_t i = 0; i < bytes.size(); ++i)
             bytes[i] ^= uint8_t(k >> (8 * (i % 4)));
     }

@@ -125,7 +125,7 @@ class Assets {
     // the game's record key.
     void WriteArchive(const std::string& name, const sweetshop::tools::ArchiveWriter& archive) {
         std::vector<uint8_t> bytes = archive.Build();
-        const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey);
+        const uint32_t k = uint32_t(tovel::vanta::util::ResourceSettings::RecordKey());
         sweetshop::tools::Scramble(
             bytes, {uint8_t(k), uint8_t(k >> 8), uint8_t(k >> 16), uint8_t(k >> 24)});
         std::ofstream(Data() / name, std::ios::binary)

@@ -121,9 +121,13 @@ TEST_F(StateTest, InitHandsTheRecordKeyToTheScrambler) {
     ASSERT_EQ(second.LoadSystem(), AppData::SystemLoad::Loaded);
     EXPECT_EQ(second.GetSysInt(AppData::SYSSAVEI_DLCNT), 7);
 
-    tovel::vanta::util::ResourceSettings::RecordKey ^= 0x01010101;
+    using tovel::vanta::util::ResourceSettings;
+    const int32_t key = ResourceSettings::RecordKey();
+    ResourceSettings::ResetForTest();  // the reads above fixed the key
+    ResourceSettings::SetRecordKey(key ^ 0x01010101);
     AppData& third = App(real);
     EXPECT_EQ(third.LoadSystem(), AppData::SystemLoad::Damaged);
+    ResourceSettings::ResetForTest();
 }
 
 // ---- record frames and defaults

@@ -41,7 +41,7 @@ std::vector<uint8_t> Vec(const ByteArray& b) {
 }
 
 std::vector<uint8_t> GameKey() {
-    const uint32_t k = uint32_t(ResourceSettings::RecordKey);
+    const uint32_t k = uint32_t(ResourceSettings::RecordKey());
     return {uint8_t(k), uint8_t(k >> 8), uint8_t(k >> 16), uint8_t(k >> 24)};
 }
 
