@@ -2,6 +2,7 @@
 
 #include "framework/app/Dialog.h"
 #include "framework/app/FormManagerAppLink.h"
+#include "framework/app/MyConfig.h"
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/HostContext.h"
@@ -85,6 +86,10 @@ Main* Main::GetInstance() {
 tovel::vanta::ui::FormManagerLink* Main::GetFormManager() {
     FormManager::GetInstance();
     return tovel::vanta::ui::RunningFormManagerLink();
+}
+
+const tovel::common::cfg::Config::Fields* Main::GetConfigClass() {
+    return &cfg::MyConfig::GetFields();
 }
 
 void Main::SetJingle(const core::Ref<SoundBase>& sound, int32_t wait) {

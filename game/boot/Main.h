@@ -50,6 +50,9 @@ class Main : public tovel::vanta::ui::IApplication {
 
     static Main* GetInstance();
     tovel::vanta::ui::FormManagerLink* GetFormManager() override;
+    // The game's build configuration (cfg::MyConfig): the creation step copies
+    // it over the framework's defaults, whose developer switches are on.
+    const tovel::common::cfg::Config::Fields* GetConfigClass() override;
 
     // While a jingle is stored the music is silent; null puts it back at the
     // player's level.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/app/Dialog.h"
+#include "framework/app/MyConfig.h"
 #include "framework/core/Exception.h"
 #include "game/boot/MyFormBase.h"
 #include "tests/game/main/GameRun.h"
@@ -75,8 +76,15 @@ TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
         EXPECT_EQ(state.resSound_->sound[0]->GetLoop(), -1);  // music loops
         EXPECT_FALSE(state.manualTexts_.IsNull());
     }
-    // A second start reads what the first saved, and makes nothing new.
-    GameRun again(assets, data.path, StandInTitle);
+    // A second start reads what the first saved, and makes nothing new; a
+    // developer build's, so that its log shows the atlases' hint mode.
+    struct Restore {
+        ~Restore() { cfg::MyConfig::DEBUG = false; }
+    } restore;
+    GameRun again(assets, data.path, [] {
+        StandInTitle();
+        cfg::MyConfig::DEBUG = true;
+    });
     ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
     EXPECT_EQ(RecordStore::OpenRecordStore(game::main::RS_SYSTEM)->GetNumRecords(), 3);
     EXPECT_EQ(again.State().GetSysInt(AppData::SYSSAVEI_REGIST_WAIT),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/app/AppHooks.h"
+#include "framework/app/MyConfig.h"
 #include "framework/core/Hooks.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
@@ -102,6 +103,27 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
     };
     for (const Seam& s : seams)
         EXPECT_TRUE(s.answersThroughItsLayer()) << s.name;
+}
+
+// The developer switches follow the game's own configuration: off as the
+// game ships, even though the framework's defaults have them on.
+TEST(StartUp, TheGamesConfigurationDecidesTheDeveloperSwitches) {
+    using tovel::common::cfg::Config;
+    struct Restore {
+        ~Restore() { cfg::MyConfig::DEBUG = false; }
+    } restore;
+    Assets assets;
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "a developer build" : "as it ships");
+        cfg::MyConfig::DEBUG = debug;
+        GameRun run(assets);
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        EXPECT_EQ(Config::DEBUG, debug);
+        EXPECT_EQ(Config::PRINT, debug);
+        EXPECT_EQ(Config::DEBUG_CMD, debug);
+        EXPECT_EQ(Config::SHOW_DEBUG, debug);
+        EXPECT_EQ(Config::SHOW_FPS, debug);
+    }
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ struct SoakOptions {
     std::string framesDir;       // the hourly frames written here; empty: kept in memory only
     bool rasterEveryFrame = false;
     bool hourlyFrames = true;  // rasterise the first frame of every game hour
-    int actionEvery = 45;   // frames between two actions, on average
-    int64_t tickLimit = 0;  // 0: months * 6,000
+    int actionEvery = 45;      // frames between two actions, on average
+    int64_t tickLimit = 0;     // 0: months * 6,000
     // The program's heap allocations so far, counted over the quiet ticks:
     // a business hour's, the shop on top with no window and no input.
     std::function<int64_t()> allocations;
@@ -140,7 +140,7 @@ struct SoakResult {
     std::vector<std::string> problems;
     std::vector<uint8_t> save;  // the game record written at the end
     uint64_t finalHash = 0, tickHash = kFnvStart;
-    int64_t ticks = 0, actions = 0, hourlyFrames = 0;
+    int64_t ticks = 0, actions = 0, hourlyFrames = 0, hoursSkipped = 0;
     int64_t quietTicks = 0, quietAllocations = 0;
     std::array<int64_t, 8> actionsByKind{};  // by the action table's rows
     int32_t nights = 0, monthsBooked = 0, monthsSkipped = 0, monthsWithShopWindows = 0;
@@ -344,8 +344,15 @@ class SoakRun {
             r.longestHold = std::max(r.longestHold, held);
             if (night && r.ticks - nightStart == kLongNight)
                 r.Problem("a night of 12,000 ticks" + at + Why());
-            if (now / 3600 != hour && opt_.hourlyFrames)
-                keepFrame = true;  // the next frame, drawn with the new hour
+            if (now / 3600 != hour) {
+                // The night's fast-forward alone skips hours, and only
+                // between 22:00 and 07:00.
+                const int32_t step = (now / 3600 - hour + 24) % 24;
+                r.hoursSkipped += step - 1;
+                if (step > 1 && hour >= kMorning / 3600 && hour < kNight / 3600)
+                    r.Problem("the clock skipped from " + std::to_string(hour) + ":00" + at);
+                keepFrame = opt_.hourlyFrames;  // the next frame, drawn with the new hour
+            }
             hour = now / 3600;
             time = now;
 
@@ -435,6 +442,13 @@ class SoakRun {
         auto* m = game::main::FormManager::GetInstance();
         const auto top = m ? m->GetTopForm() : nullptr;
         return top ? top->GetId() : -1;
+    }
+    // The form under the top one, -1 with none.
+    int32_t BelowTopId() {
+        auto* m = game::main::FormManager::GetInstance();
+        const int32_t n = m ? m->GetFormsNum() : 0;
+        const auto below = n >= 2 ? m->GetForm(n - 2) : nullptr;
+        return below ? below->GetId() : -1;
     }
     GameForm* Shop() {
         auto* state = game_->App().State();
@@ -611,7 +625,11 @@ class SoakRun {
                 policyAge_ = 0;
             }
             ++policyAge_;
-            if (ReadWindow(w->type_) && policyAge_ < 200) {
+            // The making screen's question on leaving is answered "はい",
+            // its default; any other is closed unanswered.
+            const bool leaving =
+                w->type_ == WindowKinds::TYPE_DIALOG && BelowTopId() == AppData::FORMID_MAKING;
+            if ((ReadWindow(w->type_) || leaving) && policyAge_ < 200) {
                 if (policyAge_ % 6 == 0)
                     Press(host::KeyCode::Return);
             } else if (policyAge_ > 12) {
@@ -620,6 +638,13 @@ class SoakRun {
             return;
         }
         policyWindow_ = nullptr;
+        // The making screen, which the shop's commands open, is left the
+        // player's way: its return key, then the question answered.
+        if (TopId() == AppData::FORMID_MAKING) {
+            if (busyUntil_ <= f && f % 10 == 0)
+                Press(host::KeyCode::RightShift);
+            return;
+        }
         if (busyUntil_ > f || !ShopOnTop() || Roll(opt_.actionEvery) != 0)
             return;
         ++r.actions;

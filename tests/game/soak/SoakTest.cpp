@@ -45,9 +45,9 @@ void Write(const fs::path& dir, const Outcome& o) {
     for (const auto& p : r.problems)
         out << "P " << OneLine(p) << "\n";
     out << "N " << r.finalHash << " " << r.tickHash << " " << r.ticks << " " << r.actions << " "
-        << r.hourlyFrames << " " << r.nights << " " << r.monthsBooked << " " << r.monthsSkipped
-        << " " << r.monthsWithShopWindows << " " << r.flagsSet << " " << r.longestHold << " "
-        << r.seconds << " " << r.updateSeconds << " " << r.drawSeconds;
+        << r.hourlyFrames << " " << r.hoursSkipped << " " << r.nights << " " << r.monthsBooked
+        << " " << r.monthsSkipped << " " << r.monthsWithShopWindows << " " << r.flagsSet << " "
+        << r.longestHold << " " << r.seconds << " " << r.updateSeconds << " " << r.drawSeconds;
     for (int64_t n : r.actionsByKind)
         out << " " << n;
     out << "\n";
@@ -73,9 +73,10 @@ Outcome Read(const fs::path& dir) {
         else if (line[0] == 'N') {
             std::istringstream n(rest);
             SoakResult& r = o.r;
-            n >> r.finalHash >> r.tickHash >> r.ticks >> r.actions >> r.hourlyFrames >> r.nights >>
-                r.monthsBooked >> r.monthsSkipped >> r.monthsWithShopWindows >> r.flagsSet >>
-                r.longestHold >> r.seconds >> r.updateSeconds >> r.drawSeconds;
+            n >> r.finalHash >> r.tickHash >> r.ticks >> r.actions >> r.hourlyFrames >>
+                r.hoursSkipped >> r.nights >> r.monthsBooked >> r.monthsSkipped >>
+                r.monthsWithShopWindows >> r.flagsSet >> r.longestHold >> r.seconds >>
+                r.updateSeconds >> r.drawSeconds;
             for (int64_t& k : r.actionsByKind)
                 n >> k;
         }
@@ -132,11 +133,12 @@ void ExpectHeld(const Outcome& o, int months) {
     const SoakResult& r = o.r;
     for (const auto& p : r.problems)
         ADD_FAILURE() << p;
-    // A game month is one day: one night, 24 hours each drawn once.
+    // A game month is one day: one night, 24 hours each drawn once but for
+    // those the night's fast-forward passes over.
     EXPECT_EQ(r.monthsBooked + r.monthsSkipped, months);
     EXPECT_GE(r.monthsBooked, std::max(1, months - 1));
     EXPECT_EQ(r.nights, months);
-    EXPECT_GE(r.hourlyFrames, 24 * months);
+    EXPECT_GE(r.hourlyFrames + r.hoursSkipped, 24 * months);
     EXPECT_GT(r.actions, r.ticks / 200);
     if (months >= 12) {
         for (int64_t n : r.actionsByKind)
