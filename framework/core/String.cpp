@@ -94,23 +94,46 @@ void String::Free(detail::StringBuf* buf) noexcept {
     ::operator delete(buf);
 }
 
-void String::ThrowNull() { ThrowNullReference(); }
+void String::ThrowNull() {
+    ThrowNullReference();
+}
 
 String::String(std::u16string_view units) {
-    char16_t* out;
-    *this = Allocate(int32_t(units.size()), out);
-    std::copy(units.begin(), units.end(), out);
+    if (units.size() > size_t(INT32_MAX))
+        throw OutOfMemoryException();
+    std::copy(units.begin(), units.end(), Reserve(int32_t(units.size())));
 }
 
 String::String(int32_t count, char16_t unit) {
-    if (count < 0) throw ArgumentOutOfRangeException(u"count");
-    char16_t* out;
-    *this = Allocate(count, out);
+    if (count < 0)
+        throw ArgumentOutOfRangeException(u"count");
+    char16_t* out = Reserve(count);
     std::fill(out, out + count, unit);
 }
 
+char16_t* String::Reserve(int32_t length) {
+    if (length < 0)
+        throw ArgumentOutOfRangeException(u"length");
+    if (length == 0) {
+        *this = Empty();
+        return nullptr;
+    }
+    if (length <= kInlineUnits) {
+        store_ = Store{};
+        data_ = store_.units;
+        length_ = length;
+        return store_.units;
+    }
+    detail::StringBuf* buf = NewBuf(length);
+    store_.buf = buf;
+    data_ = buf->units;
+    length_ = length;
+    return buf->units;
+}
+
 String String::Allocate(int32_t length, char16_t*& units) {
-    if (length < 0) throw ArgumentOutOfRangeException(u"length");
+    if (length < 0)
+        throw ArgumentOutOfRangeException(u"length");
     if (length == 0) {
         units = nullptr;
         return Empty();
@@ -126,8 +149,13 @@ const String& String::Empty() noexcept {
 }
 
 void String::swap(String& o) noexcept {
-    std::swap(buf_, o.buf_);
+    const bool mine = IsInline(), theirs = o.IsInline();
+    std::swap(store_, o.store_);
     std::swap(data_, o.data_);
+    if (theirs)
+        data_ = store_.units;
+    if (mine)
+        o.data_ = o.store_.units;
     std::swap(length_, o.length_);
     int32_t h = hash_.load(std::memory_order_relaxed);
     hash_.store(o.hash_.load(std::memory_order_relaxed), std::memory_order_relaxed);
@@ -160,13 +188,17 @@ void DecodeUtf8(const unsigned char* s, size_t n, Put&& put) {
         } else if (b >= 0xE0 && b <= 0xEF) {
             need = 2;
             cp = b & 0x0F;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
+            if (b == 0xE0)
+                lo = 0xA0;
+            if (b == 0xED)
+                hi = 0x9F;
         } else if (b >= 0xF0 && b <= 0xF4) {
             need = 3;
             cp = b & 0x07;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
+            if (b == 0xF0)
+                lo = 0x90;
+            if (b == 0xF4)
+                hi = 0x8F;
         } else {
             put(char16_t(0xFFFD));
             ++i;
@@ -208,24 +240,30 @@ bool DecodeWellFormedUtf8(const unsigned char* s, size_t n, char16_t* out) {
         while (i + 8 <= n) {
             uint64_t w;
             std::memcpy(&w, s + i, 8);
-            if (w & 0x8080808080808080ull) break;
-            for (int k = 0; k < 8; ++k) out[k] = s[i + k];
+            if (w & 0x8080808080808080ull)
+                break;
+            for (int k = 0; k < 8; ++k)
+                out[k] = s[i + k];
             out += 8;
             i += 8;
         }
-        if (i >= n) break;
+        if (i >= n)
+            break;
         unsigned b = s[i];
         if (b < 0x80) {
             *out++ = char16_t(b);
             ++i;
         } else if (b >= 0xC2 && b <= 0xDF) {
-            if (i + 1 >= n || (s[i + 1] & 0xC0) != 0x80) return false;
+            if (i + 1 >= n || (s[i + 1] & 0xC0) != 0x80)
+                return false;
             *out++ = char16_t(((b & 0x1F) << 6) | (s[i + 1] & 0x3F));
             i += 2;
         } else if (b >= 0xE0 && b <= 0xEF) {
-            if (i + 2 >= n || (s[i + 1] & 0xC0) != 0x80 || (s[i + 2] & 0xC0) != 0x80) return false;
+            if (i + 2 >= n || (s[i + 1] & 0xC0) != 0x80 || (s[i + 2] & 0xC0) != 0x80)
+                return false;
             unsigned cp = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))
+                return false;
             *out++ = char16_t(cp);
             i += 3;
         } else if (b >= 0xF0 && b <= 0xF4) {
@@ -234,7 +272,8 @@ bool DecodeWellFormedUtf8(const unsigned char* s, size_t n, char16_t* out) {
                 return false;
             unsigned cp = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) |
                           ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
-            if (cp < 0x10000 || cp > 0x10FFFF) return false;
+            if (cp < 0x10000 || cp > 0x10FFFF)
+                return false;
             cp -= 0x10000;
             *out++ = char16_t(0xD800 + (cp >> 10));
             *out++ = char16_t(0xDC00 + (cp & 0x3FF));
@@ -254,23 +293,32 @@ String String::FromUtf8(std::string_view in) {
     // The length well-formed input decodes to: one unit per sequence, two for
     // four-byte ones. The text is then decoded straight into its buffer.
     size_t count = 0;
-    for (size_t i = 0; i < n; ++i) count += ((s[i] & 0xC0) != 0x80) + (s[i] >= 0xF0);
-    if (count > size_t(INT32_MAX)) throw OutOfMemoryException();
-    char16_t* out;
-    String r = Allocate(int32_t(count), out);
-    if (DecodeWellFormedUtf8(s, n, out)) return r;
+    for (size_t i = 0; i < n; ++i)
+        count += ((s[i] & 0xC0) != 0x80) + (s[i] >= 0xF0);
+    if (count > size_t(INT32_MAX))
+        throw OutOfMemoryException();
+    {
+        String r;
+        if (DecodeWellFormedUtf8(s, n, r.Reserve(int32_t(count))))
+            return r;
+    }
     count = 0;
     DecodeUtf8(s, n, [&count](char16_t) { ++count; });
-    if (count > size_t(INT32_MAX)) throw OutOfMemoryException();
-    r = Allocate(int32_t(count), out);
+    if (count > size_t(INT32_MAX))
+        throw OutOfMemoryException();
+    String r;
+    char16_t* out = r.Reserve(int32_t(count));
     DecodeUtf8(s, n, [&out](char16_t c) { *out++ = c; });
     return r;
 }
 
 String String::FromLatin1(std::string_view bytes) {
-    char16_t* out;
-    String s = Allocate(int32_t(bytes.size()), out);
-    for (size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<unsigned char>(bytes[i]);
+    if (bytes.size() > size_t(INT32_MAX))
+        throw OutOfMemoryException();
+    String s;
+    char16_t* out = s.Reserve(int32_t(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        out[i] = static_cast<unsigned char>(bytes[i]);
     return s;
 }
 
@@ -286,8 +334,10 @@ void String::ToUtf8Into(std::string& out) const {
 }
 
 char16_t String::CharAt(int32_t i) const {
-    if (!data_) ThrowNull();
-    if (uint32_t(i) >= uint32_t(length_)) throw IndexOutOfRangeException();
+    if (!data_)
+        ThrowNull();
+    if (uint32_t(i) >= uint32_t(length_))
+        throw IndexOutOfRangeException();
     return data_[i];
 }
 
@@ -301,110 +351,149 @@ int32_t String::ComputeHash() const noexcept {
         h = (h ^ w) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     }
-    for (; i < length_; ++i) h = (h ^ data_[i]) * 0xC4CEB9FE1A85EC53ull;
+    for (; i < length_; ++i)
+        h = (h ^ data_[i]) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 29;
     auto r = int32_t(uint32_t(h) ^ uint32_t(h >> 32));
-    if (r == 0) r = 0x2F0B3A49;
+    if (r == 0)
+        r = 0x2F0B3A49;
     hash_.store(r, std::memory_order_relaxed);
     return r;
 }
 
 bool String::Equals(const String& o) const noexcept {
-    if (data_ == o.data_) return length_ == o.length_;
-    if (!data_ || !o.data_ || length_ != o.length_) return false;
-    int32_t ha = hash_.load(std::memory_order_relaxed), hb = o.hash_.load(std::memory_order_relaxed);
-    if (ha != 0 && hb != 0 && ha != hb) return false;
+    if (data_ == o.data_)
+        return length_ == o.length_;
+    if (!data_ || !o.data_ || length_ != o.length_)
+        return false;
+    int32_t ha = hash_.load(std::memory_order_relaxed),
+            hb = o.hash_.load(std::memory_order_relaxed);
+    if (ha != 0 && hb != 0 && ha != hb)
+        return false;
     return std::memcmp(data_, o.data_, sizeof(char16_t) * size_t(length_)) == 0;
 }
 
 int String::CompareOrdinal(const String& a, const String& b) noexcept {
-    if (!a.data_ || !b.data_) return a.data_ ? 1 : (b.data_ ? -1 : 0);
+    if (!a.data_ || !b.data_)
+        return a.data_ ? 1 : (b.data_ ? -1 : 0);
     int32_t n = std::min(a.length_, b.length_);
     for (int32_t i = 0; i < n; ++i) {
-        if (a.data_[i] != b.data_[i]) return a.data_[i] < b.data_[i] ? -1 : 1;
+        if (a.data_[i] != b.data_[i])
+            return a.data_[i] < b.data_[i] ? -1 : 1;
     }
     return a.length_ < b.length_ ? -1 : (a.length_ > b.length_ ? 1 : 0);
 }
 
 String String::Share(int32_t start, int32_t length) const {
-    if (length == 0) return Empty();
-    if (start == 0 && length == length_) return *this;
-    if (buf_) buf_->refs.fetch_add(1, std::memory_order_relaxed);
-    return String(buf_, data_ + start, length);
+    if (length == 0)
+        return Empty();
+    if (start == 0 && length == length_)
+        return *this;
+    // Units held inline cannot be pointed into; short pieces of a buffer are
+    // cheaper copied than counted.
+    if (IsInline() || (store_.buf && length <= kInlineUnits))
+        return String(std::u16string_view(data_ + start, size_t(length)));
+    if (store_.buf)
+        store_.buf->refs.fetch_add(1, std::memory_order_relaxed);
+    return String(store_.buf, data_ + start, length);
 }
 
 String String::Substring(int32_t start) const {
-    if (!data_) ThrowNull();
-    if (start < 0 || start > length_) throw ArgumentOutOfRangeException(u"startIndex");
+    if (!data_)
+        ThrowNull();
+    if (start < 0 || start > length_)
+        throw ArgumentOutOfRangeException(u"startIndex");
     return Share(start, length_ - start);
 }
 
 String String::Substring(int32_t start, int32_t length) const {
-    if (!data_) ThrowNull();
+    if (!data_)
+        ThrowNull();
     if (start < 0 || length < 0 || start > length_ - length)
         throw ArgumentOutOfRangeException(u"length");
     return Share(start, length);
 }
 
 int32_t String::IndexOf(char16_t unit, int32_t from) const {
-    if (!data_) ThrowNull();
-    if (from < 0 || from > length_) throw ArgumentOutOfRangeException(u"startIndex");
+    if (!data_)
+        ThrowNull();
+    if (from < 0 || from > length_)
+        throw ArgumentOutOfRangeException(u"startIndex");
     for (int32_t i = from; i < length_; ++i)
-        if (data_[i] == unit) return i;
+        if (data_[i] == unit)
+            return i;
     return -1;
 }
 
 int32_t String::IndexOf(const String& value, int32_t from) const {
-    if (!data_) ThrowNull();
-    if (value.IsNull()) throw ArgumentNullException(u"value");
-    if (from < 0 || from > length_) throw ArgumentOutOfRangeException(u"startIndex");
+    if (!data_)
+        ThrowNull();
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    if (from < 0 || from > length_)
+        throw ArgumentOutOfRangeException(u"startIndex");
     auto pos = view().find(value.view(), size_t(from));
     return pos == std::u16string_view::npos ? -1 : int32_t(pos);
 }
 
 int32_t String::LastIndexOf(char16_t unit) const {
-    if (!data_) ThrowNull();
+    if (!data_)
+        ThrowNull();
     for (int32_t i = length_ - 1; i >= 0; --i)
-        if (data_[i] == unit) return i;
+        if (data_[i] == unit)
+            return i;
     return -1;
 }
 
 int32_t String::LastIndexOf(const String& value) const {
-    if (!data_) ThrowNull();
-    if (value.IsNull()) throw ArgumentNullException(u"value");
+    if (!data_)
+        ThrowNull();
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
     auto pos = view().rfind(value.view());
     return pos == std::u16string_view::npos ? -1 : int32_t(pos);
 }
 
 bool String::StartsWith(const String& value) const {
-    if (!data_) ThrowNull();
-    if (value.IsNull()) throw ArgumentNullException(u"value");
+    if (!data_)
+        ThrowNull();
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
     return view().starts_with(value.view());
 }
 
 bool String::EndsWith(const String& value) const {
-    if (!data_) ThrowNull();
-    if (value.IsNull()) throw ArgumentNullException(u"value");
+    if (!data_)
+        ThrowNull();
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
     return view().ends_with(value.view());
 }
 
 String String::Replace(char16_t from, char16_t to) const {
-    if (!data_) ThrowNull();
+    if (!data_)
+        ThrowNull();
     int32_t first = IndexOf(from);
-    if (first < 0) return *this;
-    char16_t* out;
-    String r = Allocate(length_, out);
-    for (int32_t i = 0; i < length_; ++i) out[i] = data_[i] == from ? to : data_[i];
+    if (first < 0)
+        return *this;
+    String r;
+    char16_t* out = r.Reserve(length_);
+    for (int32_t i = 0; i < length_; ++i)
+        out[i] = data_[i] == from ? to : data_[i];
     return r;
 }
 
 String String::Replace(const String& from, const String& to) const {
-    if (!data_) ThrowNull();
-    if (from.IsNull()) throw ArgumentNullException(u"oldValue");
-    if (from.length_ == 0) throw ArgumentException(u"String cannot be of zero length.");
+    if (!data_)
+        ThrowNull();
+    if (from.IsNull())
+        throw ArgumentNullException(u"oldValue");
+    if (from.length_ == 0)
+        throw ArgumentException(u"String cannot be of zero length.");
     std::u16string_view src = view(), pat = from.view(), rep = to.view();
     size_t pos = src.find(pat);
-    if (pos == std::u16string_view::npos) return *this;
+    if (pos == std::u16string_view::npos)
+        return *this;
     std::u16string out;
     size_t last = 0;
     while (pos != std::u16string_view::npos) {
@@ -417,35 +506,46 @@ String String::Replace(const String& from, const String& to) const {
     return String(std::u16string_view(out));
 }
 
-String String::Trim() const { return TrimStart().TrimEnd(); }
+String String::Trim() const {
+    return TrimStart().TrimEnd();
+}
 
 String String::TrimStart() const {
-    if (!data_) ThrowNull();
+    if (!data_)
+        ThrowNull();
     int32_t i = 0;
-    while (i < length_ && IsWhiteSpace(data_[i])) ++i;
+    while (i < length_ && IsWhiteSpace(data_[i]))
+        ++i;
     return Share(i, length_ - i);
 }
 
 String String::TrimEnd() const {
-    if (!data_) ThrowNull();
+    if (!data_)
+        ThrowNull();
     int32_t n = length_;
-    while (n > 0 && IsWhiteSpace(data_[n - 1])) --n;
+    while (n > 0 && IsWhiteSpace(data_[n - 1]))
+        --n;
     return Share(0, n);
 }
 
 String String::Concat(const String& a, const String& b) {
-    if (b.length_ == 0 && a.data_) return a;
-    if (a.length_ == 0 && b.data_) return b;
+    if (b.length_ == 0 && a.data_)
+        return a;
+    if (a.length_ == 0 && b.data_)
+        return b;
     return Concat({a.view(), b.view()});
 }
 
 String String::Concat(std::initializer_list<std::u16string_view> parts) {
     size_t total = 0;
-    for (auto p : parts) total += p.size();
-    if (total > size_t(INT32_MAX)) throw OutOfMemoryException();
-    char16_t* out;
-    String r = Allocate(int32_t(total), out);
-    for (auto p : parts) out = std::copy(p.begin(), p.end(), out);
+    for (auto p : parts)
+        total += p.size();
+    if (total > size_t(INT32_MAX))
+        throw OutOfMemoryException();
+    String r;
+    char16_t* out = r.Reserve(int32_t(total));
+    for (auto p : parts)
+        out = std::copy(p.begin(), p.end(), out);
     return r;
 }
 
@@ -457,8 +557,10 @@ StringBuilder& StringBuilder::Append(int64_t v) {
         tmp[n++] = char16_t(u'0' + u % 10);
         u /= 10;
     } while (u);
-    if (v < 0) tmp[n++] = u'-';
-    while (n) units_.push_back(tmp[--n]);
+    if (v < 0)
+        tmp[n++] = u'-';
+    while (n)
+        units_.push_back(tmp[--n]);
     return *this;
 }
 

@@ -2,9 +2,13 @@
 // The system's string: a nullable, immutable sequence of UTF-16 code units.
 //
 // A String is a view (data, length) plus a counted buffer that owns the units,
-// or no buffer at all when the units are in static storage (literals). Copies
-// share the buffer, substrings share it too, and the hash is cached per value.
-// Null is distinct from empty. Lengths and indices count UTF-16 code units.
+// or no buffer at all when the units are in static storage (literals). Texts
+// of up to kInlineUnits units are held inside the String itself, so copying
+// the many short names and labels touches no shared count; copies of longer
+// texts share the buffer, substrings share it too, and the hash is cached per
+// value. A view of a short text therefore lives only as long as the String it
+// came from (not as long as some other copy). Null is distinct from empty.
+// Lengths and indices count UTF-16 code units.
 
 #include <atomic>
 #include <compare>
@@ -37,7 +41,10 @@ inline bool InReadOnlyImage(const void* p, std::size_t bytes) noexcept {
 }  // namespace detail
 
 class String {
-public:
+  public:
+    // Texts this short are held inline.
+    static constexpr int32_t kInlineUnits = 8;
+
     // The null string.
     String() noexcept = default;
     String(std::nullptr_t) noexcept {}
@@ -73,18 +80,41 @@ public:
     static String FromUtf8(std::string_view utf8);
     // ASCII or Latin-1 bytes, one unit per byte.
     static String FromLatin1(std::string_view bytes);
-    // A fresh buffer of `length` units for the caller to fill before sharing it.
+    // A fresh buffer of `length` units for the caller to fill before sharing it;
+    // the units stay where they are when the String is moved.
     static String Allocate(int32_t length, char16_t*& units);
+    // A text of `length` units written by fill(char16_t* units) before anything
+    // else sees it; a short one is held inline.
+    template <class Fill>
+    static String Make(int32_t length, Fill&& fill) {
+        String s;
+        fill(s.Reserve(length));
+        return s;
+    }
     static const String& Empty() noexcept;
 
     String(const String& o) noexcept
-        : buf_(o.buf_), data_(o.data_), length_(o.length_),
-          hash_(o.hash_.load(std::memory_order_relaxed)) {
-        if (buf_) buf_->refs.fetch_add(1, std::memory_order_relaxed);
+        : data_(o.data_),
+          length_(o.length_),
+          hash_(o.hash_.load(std::memory_order_relaxed)),
+          store_(o.store_) {
+        if (o.IsInline())
+            data_ = store_.units;
+        else if (store_.buf)
+            store_.buf->refs.fetch_add(1, std::memory_order_relaxed);
     }
     String(String&& o) noexcept
-        : buf_(std::exchange(o.buf_, nullptr)), data_(std::exchange(o.data_, nullptr)),
-          length_(std::exchange(o.length_, 0)), hash_(o.hash_.load(std::memory_order_relaxed)) {}
+        : data_(o.data_),
+          length_(o.length_),
+          hash_(o.hash_.load(std::memory_order_relaxed)),
+          store_(o.store_) {
+        if (o.IsInline())
+            data_ = store_.units;
+        o.data_ = nullptr;
+        o.length_ = 0;
+        o.hash_.store(0, std::memory_order_relaxed);
+        o.store_.buf = nullptr;
+    }
     String& operator=(const String& o) noexcept {
         String(o).swap(*this);
         return *this;
@@ -103,7 +133,8 @@ public:
 
     // The number of code units; NullReferenceException on the null string.
     int32_t Length() const {
-        if (!data_) ThrowNull();
+        if (!data_)
+            ThrowNull();
         return length_;
     }
     // The length without the null check (0 for null).
@@ -135,6 +166,11 @@ public:
     template <std::size_t N>
     friend bool operator==(const String& a, const char16_t (&b)[N]) noexcept {
         return a.data_ && a.view() == std::u16string_view(b, N - 1);
+    }
+    // A buffer being filled counts up to its first NUL, as its String does.
+    template <std::size_t N>
+    friend bool operator==(const String& a, char16_t (&b)[N]) noexcept {
+        return a.data_ && a.view() == std::u16string_view(b, Terminated(b, N));
     }
     // Ordinal order of code units; null sorts first.
     static int CompareOrdinal(const String& a, const String& b) noexcept;
@@ -173,11 +209,25 @@ public:
     friend String operator+(const char16_t (&a)[N], const String& b) {
         return Concat({std::u16string_view(a, N - 1), b.view()});
     }
+    template <std::size_t N>
+    friend String operator+(const String& a, char16_t (&b)[N]) {
+        return Concat({a.view(), std::u16string_view(b, Terminated(b, N))});
+    }
+    template <std::size_t N>
+    friend String operator+(char16_t (&a)[N], const String& b) {
+        return Concat({std::u16string_view(a, Terminated(a, N)), b.view()});
+    }
     String& operator+=(const String& o) { return *this = Concat(*this, o); }
 
-private:
+  private:
     String(detail::StringBuf* buf, const char16_t* data, int32_t length) noexcept
-        : buf_(buf), data_(data), length_(length) {}
+        : data_(data), length_(length) {
+        store_.buf = buf;
+    }
+    bool IsInline() const noexcept { return data_ == store_.units; }
+    // Room for `length` units in a null String: inline when they fit, else a
+    // fresh buffer; the empty text for 0.
+    char16_t* Reserve(int32_t length);
     String Share(int32_t start, int32_t length) const;
     static std::size_t Terminated(const char16_t* units, std::size_t n) noexcept {
         std::size_t i = 0;
@@ -186,26 +236,36 @@ private:
         return i;
     }
     void Release() noexcept {
+        if (IsInline())
+            return;
         // The last holder frees without a locked decrement (see Object::Release).
-        if (buf_ && (buf_->refs.load(std::memory_order_acquire) == 1 ||
-                     buf_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1))
-            Free(buf_);
+        detail::StringBuf* buf = store_.buf;
+        if (buf && (buf->refs.load(std::memory_order_acquire) == 1 ||
+                    buf->refs.fetch_sub(1, std::memory_order_acq_rel) == 1))
+            Free(buf);
     }
     static void Free(detail::StringBuf* buf) noexcept;
     int32_t ComputeHash() const noexcept;
     [[noreturn]] static void ThrowNull();
 
-    detail::StringBuf* buf_ = nullptr;
     const char16_t* data_ = nullptr;
     int32_t length_ = 0;
     mutable std::atomic<int32_t> hash_{0};
+    // The shared buffer (null for static units), or the units themselves
+    // when data_ points at them.
+    union Store {
+        detail::StringBuf* buf = nullptr;
+        char16_t units[kInlineUnits];
+    } store_;
 };
 
 // A mutable text being built; ToString hands out one String.
 class StringBuilder {
-public:
+  public:
     StringBuilder() = default;
-    explicit StringBuilder(int32_t capacity) { units_.reserve(size_t(capacity > 0 ? capacity : 0)); }
+    explicit StringBuilder(int32_t capacity) {
+        units_.reserve(size_t(capacity > 0 ? capacity : 0));
+    }
     explicit StringBuilder(const String& s) : units_(s.view()) {}
 
     StringBuilder& Append(const String& s) {
@@ -238,12 +298,14 @@ public:
     std::u16string_view view() const { return units_; }
     String ToString() const { return String(std::u16string_view(units_)); }
 
-private:
+  private:
     std::u16string units_;
 };
 
 // Short UTF-8 input for tests and messages, e.g. Utf8("日本").
-inline String Utf8(std::string_view s) { return String::FromUtf8(s); }
+inline String Utf8(std::string_view s) {
+    return String::FromUtf8(s);
+}
 
 }  // namespace core
 

@@ -287,9 +287,11 @@ String StringUtil::GetString(const uint8_t* bytes, int32_t n) {
             return String::Empty();
         const int32_t units = core::Utf8::CountUnits(bytes + skip, n - skip);
         if (units > 0) {  // 0: continuation bytes only, never UTF-8
-            char16_t* out;
-            String text = String::Allocate(units, out);
-            if (core::Utf8::DecodeChecked(bytes + skip, n - skip, out, units) == units)
+            bool whole = false;
+            String text = String::Make(units, [&](char16_t* out) {
+                whole = core::Utf8::DecodeChecked(bytes + skip, n - skip, out, units) == units;
+            });
+            if (whole)
                 return text;
         }
         return GetString(ByteArray::CopyOf(bytes, n));

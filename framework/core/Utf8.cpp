@@ -182,35 +182,34 @@ String Utf8::DecodeWellFormed(const uint8_t* s, int32_t n) {
         if (b >= 0xF0)
             ++units;
     }
-    char16_t* out;
-    String text = String::Allocate(units, out);
-    if (units == n) {
-        for (int32_t i = 0; i < n; ++i)
-            out[i] = s[i];
-        return text;
-    }
-    int32_t i = 0;
-    while (i < n) {
-        uint8_t b = s[i];
-        if (b < 0x80) {
-            *out++ = b;
-            i += 1;
-        } else if (b < 0xE0) {
-            *out++ = char16_t((b & 0x1F) << 6 | (s[i + 1] & 0x3F));
-            i += 2;
-        } else if (b < 0xF0) {
-            *out++ = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
-            i += 3;
-        } else {
-            char32_t c = char32_t(b & 0x07) << 18 | char32_t(s[i + 1] & 0x3F) << 12 |
-                         char32_t(s[i + 2] & 0x3F) << 6 | char32_t(s[i + 3] & 0x3F);
-            c -= 0x10000;
-            *out++ = char16_t(0xD800 + (c >> 10));
-            *out++ = char16_t(0xDC00 + (c & 0x3FF));
-            i += 4;
+    return String::Make(units, [s, n, units](char16_t* out) {
+        if (units == n) {
+            for (int32_t i = 0; i < n; ++i)
+                out[i] = s[i];
+            return;
         }
-    }
-    return text;
+        int32_t i = 0;
+        while (i < n) {
+            uint8_t b = s[i];
+            if (b < 0x80) {
+                *out++ = b;
+                i += 1;
+            } else if (b < 0xE0) {
+                *out++ = char16_t((b & 0x1F) << 6 | (s[i + 1] & 0x3F));
+                i += 2;
+            } else if (b < 0xF0) {
+                *out++ = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
+                i += 3;
+            } else {
+                char32_t c = char32_t(b & 0x07) << 18 | char32_t(s[i + 1] & 0x3F) << 12 |
+                             char32_t(s[i + 2] & 0x3F) << 6 | char32_t(s[i + 3] & 0x3F);
+                c -= 0x10000;
+                *out++ = char16_t(0xD800 + (c >> 10));
+                *out++ = char16_t(0xDC00 + (c & 0x3FF));
+                i += 4;
+            }
+        }
+    });
 }
 
 }  // namespace core

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/core/Exception.h"
 
@@ -81,15 +83,83 @@ TEST(String, EqualityHashAndOrder) {
 }
 
 TEST(String, SubstringSharesAndChecks) {
-    String s = Utf8("hello world");
+    String s = Utf8("hello wonderful world");
     String w = s.Substring(6);
-    EXPECT_EQ(w, u"world");
-    EXPECT_EQ(w.data(), s.data() + 6);
+    EXPECT_EQ(w, u"wonderful world");
+    EXPECT_EQ(w.data(), s.data() + 6);  // a long piece shares the buffer
     EXPECT_EQ(s.Substring(0, 5), u"hello");
-    EXPECT_EQ(s.Substring(11), u"");
-    EXPECT_THROW(s.Substring(12), ArgumentOutOfRangeException);
-    EXPECT_THROW(s.Substring(3, 9), ArgumentOutOfRangeException);
+    EXPECT_EQ(s.Substring(21), u"");
+    EXPECT_THROW(s.Substring(22), ArgumentOutOfRangeException);
+    EXPECT_THROW(s.Substring(3, 19), ArgumentOutOfRangeException);
     EXPECT_THROW(s.Substring(-1, 1), ArgumentOutOfRangeException);
+    // A piece of a short text held inline is its own copy.
+    String shortText = Utf8("abcdef");
+    String piece = shortText.Substring(2, 3);
+    shortText = String();
+    EXPECT_EQ(piece, u"cde");
+}
+
+// Texts of up to kInlineUnits units live inside the String: every way a
+// String is copied, moved, swapped or relocated must carry them along, and
+// longer ones keep sharing one buffer.
+TEST(String, ShortTextsHeldInlineSurviveEveryTransfer) {
+    const std::u16string longest(size_t(String::kInlineUnits), u'i');
+    const std::u16string sizes[] = {u"a", u"苺大福", longest, longest + u"h",
+                                    u"Strawberry shortcake with fresh cream!!"};
+    for (const auto& text : sizes) {
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        const bool inlined = text.size() <= size_t(String::kInlineUnits);
+        String s(text);
+        String copy = s;
+        EXPECT_EQ(copy, s);
+        EXPECT_EQ(copy.data() == s.data(), !inlined);
+        EXPECT_EQ(copy.GetHashCode(), String(text).GetHashCode());
+
+        String moved = std::move(copy);
+        EXPECT_TRUE(copy.IsNull());
+        EXPECT_EQ(moved.view(), text);
+
+        String other(u"another text, longer than the inline room");
+        moved.swap(other);
+        EXPECT_EQ(other.view(), text);
+        EXPECT_EQ(moved, u"another text, longer than the inline room");
+        String small(u"xy");
+        other.swap(small);
+        EXPECT_EQ(small.view(), text);
+        EXPECT_EQ(other, u"xy");
+
+        String assigned(u"z");
+        assigned = small;
+        assigned = assigned;
+        EXPECT_EQ(assigned.view(), text);
+        assigned = std::move(small);
+        EXPECT_EQ(assigned.view(), text);
+
+        std::vector<String> grown;  // relocations move every element
+        for (int i = 0; i < 40; ++i)
+            grown.push_back(i % 2 ? s : String(u"0123456789abcdef"));
+        for (int i = 1; i < 40; i += 2)
+            ASSERT_EQ(grown[size_t(i)].view(), text);
+    }
+}
+
+// Every copy of a shared text counts, on whichever thread it is made and
+// dropped: a lost count frees the buffer under its last holder.
+TEST(String, SharedTextCopiedOnManyThreads) {
+    const String shared(u"a text long enough to live in a shared buffer");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&shared] {
+            for (int i = 0; i < 20000; ++i) {
+                String a = shared, b = a;
+                a = String();
+                if (b.size() != shared.size())
+                    std::abort();
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(shared, u"a text long enough to live in a shared buffer");
 }
 
 TEST(String, SearchReplaceTrim) {
@@ -112,6 +182,22 @@ TEST(String, ConcatTreatsNullAsEmpty) {
     String s(u"x");
     s += String(u"y");
     EXPECT_EQ(s, u"xy");
+}
+
+// A buffer being filled stops at its first NUL wherever it meets a String,
+// as the String made from it does.
+TEST(String, PartlyFilledBufferComparesAndJoinsUpToItsNul) {
+    char16_t buffer[16] = {};
+    buffer[0] = u'o';
+    buffer[1] = u'k';
+    EXPECT_TRUE(String(buffer) == buffer);
+    EXPECT_TRUE(String(u"ok") == buffer);
+    EXPECT_FALSE(String(u"ok\0") == buffer);
+    EXPECT_EQ(String(u"[") + buffer, u"[ok");
+    EXPECT_EQ(buffer + String(u"]"), u"ok]");
+    char16_t full[2] = {u'n', u'o'};  // no NUL: the whole buffer
+    EXPECT_TRUE(String(u"no") == full);
+    EXPECT_EQ(full + String(u"!"), u"no!");
 }
 
 TEST(String, Utf8Conversions) {

@@ -88,7 +88,10 @@ TEST_F(HindiTest, LeadingShortIComesBackUnchangedAndUncached) {
 }
 
 TEST_F(HindiTest, CachedTextLivesTwentyOneFramesUnused) {
-    const core::String kept = Units({0x0915, 0x093F});
+    // Long enough for a shared buffer, so a hit shows as the very same units
+    // (a short text is copied whole wherever it goes).
+    const core::String kept =
+        Units({0x0915, 0x093F, 0x0915, 0x093F, 0x0915, 0x093F, 0x0915, 0x093F, 0x0915, 0x093F});
     const core::String first = Language::UnicodeToChanakya(kept);
     ++frame_;
     // A hit is the cached text itself.

@@ -25,7 +25,7 @@ using E = TouchEvent;
 using tovel::common::cfg::Config;
 using tovel::vanta::ui::Canvas;
 
-const core::String kNone;
+const core::String kNone{};
 
 core::Ref<KeyForm> LabelledForm(const char16_t* left, const char16_t* right,
                                 const core::String& two = kNone, const core::String& three = kNone,

@@ -34,7 +34,7 @@ class RequestsTest : public StateTest {
 };
 
 TEST_F(RequestsTest, AddressesAndQueryPieces) {
-    const String null;
+    const String null{};
     struct Case {
         String got;
         const char* want;
