@@ -17,11 +17,21 @@ PluginLink& OffThePhone() {
     return plugin;
 }
 
+bool& TranslateEnabled() {
+    static bool on = true;
+    return on;
+}
+
+// The state behind the defaults, as a fresh start has it.
+void ResetDefaultState() {
+    OffThePhone().ResetResolution();
+    TranslateEnabled() = true;
+}
+
 AppHooks Defaults() {
     AppHooks h;
     h.formManager = []() -> FormManagerLink* { return RunningFormManagerLink(); };
     h.server = []() -> ServerLink* { return nullptr; };
-    OffThePhone().ResetResolution();
     h.plugin = []() -> PluginLink& { return OffThePhone(); };
     auto nothing = [] {};
     h.canvasCheckTouchCancel = nothing;
@@ -47,15 +57,8 @@ AppHooks Defaults() {
     h.closeJarCache = nothing;
     h.languageGet = [] { return int32_t(0); };
     h.languageInit = nothing;
-    struct Translate {
-        static bool& Enabled() {
-            static bool on = true;
-            return on;
-        }
-    };
-    Translate::Enabled() = true;
-    h.getTranslateEnable = [] { return Translate::Enabled(); };
-    h.setTranslateEnable = [](bool on) { Translate::Enabled() = on; };
+    h.getTranslateEnable = [] { return TranslateEnabled(); };
+    h.setTranslateEnable = [](bool on) { TranslateEnabled() = on; };
     h.profilerFrameUpdate = nothing;
     h.profilerBeginSample = [](const String&) {};
     h.profilerEndSample = nothing;
@@ -82,15 +85,22 @@ AppHooks Defaults() {
     return h;
 }
 
+// Built once: a reset hands out the same functions again.
+const AppHooks& DefaultTable() {
+    static const AppHooks table = Defaults();
+    return table;
+}
+
 }  // namespace
 
 AppHooks& AppHooks::Get() {
-    static AppHooks hooks = Defaults();
+    static AppHooks hooks = DefaultTable();
     return hooks;
 }
 
 void AppHooks::Reset() {
-    Get() = Defaults();
+    ResetDefaultState();
+    Get() = DefaultTable();
 }
 
 }  // namespace tovel::vanta::ui

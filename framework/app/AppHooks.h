@@ -6,11 +6,14 @@
 // and the plug-in facade, yet its steps call all of them. Each call is a hook
 // here with a plain default (nothing to do, or "there is none"); the owning
 // subsystem installs its own at start-up, and tests install fakes and call
-// AppHooks::Reset afterwards.
+// AppHooks::Reset afterwards. Worker threads call some of them (the server
+// service, the plug-in, the language) while installs run, so each is a
+// core::Hook: a call reads one published function, an install never frees one.
 
 #include <cstdint>
 #include <functional>
 
+#include "framework/core/Hooks.h"
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
@@ -73,14 +76,14 @@ class ServerLink {
 };
 
 struct AppHooks {
-    using Action = std::function<void()>;
+    using Action = core::Hook<void()>;
 
     // FormManagerBase::GetInstance: default the running manager, if any.
-    std::function<FormManagerLink*()> formManager;
+    core::Hook<FormManagerLink*()> formManager;
     // TovelBase::GetInstance: default none.
-    std::function<ServerLink*()> server;
+    core::Hook<ServerLink*()> server;
     // The phone-side plug-in: default its answers off the phone.
-    std::function<PluginLink&()> plugin;
+    core::Hook<PluginLink&()> plugin;
 
     // Canvas: the GUI step's touch-cancel check (clear the flag once no
     // finger touches), OnInputUpdate, the frame in which the browser was last
@@ -88,21 +91,21 @@ struct AppHooks {
     // and ClearKeyBuffer.
     Action canvasCheckTouchCancel;
     Action canvasInputUpdate;
-    std::function<int32_t()> canvasLastOpenBrowserFrame;
-    std::function<void(const core::String& url)> openBrowser;
+    core::Hook<int32_t()> canvasLastOpenBrowserFrame;
+    core::Hook<void(const core::String& url)> openBrowser;
     Action clearKeyBuffer;
     // Canvas::CheckKeyPulse of one key bit: default false.
-    std::function<bool(int32_t key)> canvasCheckKeyPulse;
+    core::Hook<bool(int32_t key)> canvasCheckKeyPulse;
     // The surface manager's AdjustSurfaceLayout, when there is one.
     Action adjustSurfaceLayout;
     // FepPanel::Current is set: default false.
-    std::function<bool()> isFepPanelCurrent;
+    core::Hook<bool()> isFepPanelCurrent;
 
     // Graphics: InitGUIGroup and EndGUIGroup around the repaint.
     Action initGuiGroup;
     Action endGuiGroup;
     // Offscreen::IsRendering: default false.
-    std::function<bool()> isOffscreenRendering;
+    core::Hook<bool()> isOffscreenRendering;
     // Image: the per-frame budget of asynchronous image creation back to 0.
     Action resetAsyncImageBudget;
     // Seb::ThisFrameRenderAnimation and Seb::ResetThisFrameRender.
@@ -118,14 +121,14 @@ struct AppHooks {
     Action closeJarCache;
 
     // Language: Get (default 0, Japanese), Init, and TranslateEnable.
-    std::function<int32_t()> languageGet;
+    core::Hook<int32_t()> languageGet;
     Action languageInit;
-    std::function<bool()> getTranslateEnable;
-    std::function<void(bool)> setTranslateEnable;
+    core::Hook<bool()> getTranslateEnable;
+    core::Hook<void(bool)> setTranslateEnable;
 
     // Profiler: FrameUpdate, BeginSample and EndSample.
     Action profilerFrameUpdate;
-    std::function<void(const core::String& name)> profilerBeginSample;
+    core::Hook<void(const core::String& name)> profilerBeginSample;
     Action profilerEndSample;
 
     // The notification manager when there is one: DoNotify and DoCancel.
@@ -135,7 +138,7 @@ struct AppHooks {
     Action analyticsSetup;
     Action analyticsDispatchPageView;
     // TovelAccount::IsOpendLoginPage (default false) and Resume.
-    std::function<bool()> accountIsOpendLoginPage;
+    core::Hook<bool()> accountIsOpendLoginPage;
     Action accountResume;
 
     // ActionReplay::Init (development host).
@@ -144,31 +147,32 @@ struct AppHooks {
     Action multiplePackageStaticFields;
     // Loads the resource set of one registered resource class by its
     // lower-cased name: default none.
-    std::function<core::Ref<core::Object>(const core::String& name)> loadResourceSet;
+    core::Hook<core::Ref<core::Object>(const core::String& name)> loadResourceSet;
     // Loads the framework's own resource set ("razeduda") and makes it
     // Razeduda::resource; default nothing.
     Action loadFrameworkResources;
     // Razeduda::resource: default none.
-    std::function<core::Ref<core::Object>()> frameworkResource;
+    core::Hook<core::Ref<core::Object>()> frameworkResource;
 
     // Http::GetHttpsUrl: default the http-to-https mapping when Config.HTTPS is on.
-    std::function<core::String(const core::String& url)> getHttpsUrl;
+    core::Hook<core::String(const core::String& url)> getHttpsUrl;
 
     // DialogForm::Start, IsEnd and GetResult (the form-based message box).
     // Defaults: nothing opens, it counts as ended, the answer is -1.
-    std::function<void(int32_t type, const core::String& title, const core::String& msg,
-                       const core::String& buttons)>
+    core::Hook<void(int32_t type, const core::String& title, const core::String& msg,
+                    const core::String& buttons)>
         dialogFormStart;
-    std::function<bool()> dialogFormIsEnd;
-    std::function<int32_t()> dialogFormResult;
+    core::Hook<bool()> dialogFormIsEnd;
+    core::Hook<int32_t()> dialogFormResult;
 
     // Keeps the text of an error that reached the error path (the game's
     // system record): default nothing.
-    std::function<void(const core::String& text)> recordError;
+    core::Hook<void(const core::String& text)> recordError;
 
     // The installed hooks; replace a hook, never clear one.
     static AppHooks& Get();
-    // Puts every default back.
+    // Puts every default back: the same default functions each time, so
+    // repeated resets publish nothing new.
     static void Reset();
 
     // The installed plug-in.

@@ -14,6 +14,38 @@ namespace core {
 
 namespace {
 
+// The default preferences store and text table, kept across resets.
+struct Prefs {
+    std::mutex lock;
+    std::map<String, String> values;
+};
+Prefs& DefaultPrefs() {
+    static Prefs prefs;
+    return prefs;
+}
+struct Texts {
+    std::mutex lock;
+    std::map<String, int32_t> ids;
+    std::vector<String> texts;
+};
+Texts& DefaultTexts() {
+    static Texts texts;
+    return texts;
+}
+
+// Empties what the defaults keep, as a fresh start has it.
+void ResetDefaultState() {
+    {
+        Prefs& prefs = DefaultPrefs();
+        std::lock_guard g(prefs.lock);
+        prefs.values.clear();
+    }
+    Texts& texts = DefaultTexts();
+    std::lock_guard g(texts.lock);
+    texts.ids.clear();
+    texts.texts.clear();
+}
+
 Hooks Defaults() {
     Hooks h;
     h.runOnUiThread = [](const Hooks::Task& task) { task(); };
@@ -24,21 +56,14 @@ Hooks Defaults() {
     h.japanese = [] { return true; };
     h.japanesePackage = [] { return true; };
     h.actionReplayMode = [] { return int32_t(0); };
-    struct Prefs {
-        std::mutex lock;
-        std::map<String, String> values;
-    };
-    static Prefs prefs;
-    {
-        std::lock_guard g(prefs.lock);
-        prefs.values.clear();
-    }
     h.getPrefString = [](const String& key, const String& def) {
+        Prefs& prefs = DefaultPrefs();
         std::lock_guard g(prefs.lock);
         auto it = prefs.values.find(key);
         return it == prefs.values.end() ? def : it->second;
     };
     h.setPrefString = [](const String& key, const String& value) {
+        Prefs& prefs = DefaultPrefs();
         std::lock_guard g(prefs.lock);
         prefs.values[key] = value;
     };
@@ -78,18 +103,8 @@ Hooks Defaults() {
     h.deviceModel = [] { return String(u"sweetshop host"); };
     h.commonControlToId = [](const Ref<Object>&) { return int32_t(-1); };
     h.commonControlFromId = [](int32_t) { return Ref<Object>(); };
-    struct Texts {
-        std::mutex lock;
-        std::map<String, int32_t> ids;
-        std::vector<String> texts;
-    };
-    static Texts texts;
-    {
-        std::lock_guard g(texts.lock);
-        texts.ids.clear();
-        texts.texts.clear();
-    }
     h.textTableRegist = [](const String& text) {
+        Texts& texts = DefaultTexts();
         std::lock_guard g(texts.lock);
         auto [it, added] = texts.ids.emplace(text, int32_t(texts.texts.size()));
         if (added)
@@ -97,6 +112,7 @@ Hooks Defaults() {
         return it->second;
     };
     h.textTableGet = [](int32_t id) {
+        Texts& texts = DefaultTexts();
         std::lock_guard g(texts.lock);
         return uint32_t(id) < texts.texts.size() ? texts.texts[size_t(id)] : String();
     };
@@ -121,13 +137,22 @@ namespace {
 std::atomic<uint64_t> generation{0};
 }
 
+namespace {
+// Built once: a reset hands out the same functions again.
+const Hooks& DefaultTable() {
+    static const Hooks table = Defaults();
+    return table;
+}
+}  // namespace
+
 Hooks& Hooks::Get() {
-    static Hooks hooks = Defaults();
+    static Hooks hooks = DefaultTable();
     return hooks;
 }
 
 void Hooks::Reset() {
-    Get() = Defaults();
+    ResetDefaultState();
+    Get() = DefaultTable();
     generation.fetch_add(1, std::memory_order_acq_rel);
 }
 

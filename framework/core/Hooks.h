@@ -77,6 +77,12 @@ class Hook<R(A...)> {
         const Function* fn = fn_.load(std::memory_order_acquire);
         return fn && *fn;
     }
+    // The published function's target, as std::function::target gives it.
+    template <class T>
+    const T* target() const noexcept {
+        const Function* fn = fn_.load(std::memory_order_acquire);
+        return fn ? fn->template target<T>() : nullptr;
+    }
 
   private:
     template <class F>
@@ -191,7 +197,8 @@ struct Hooks {
 
     // The installed hooks (never empty: a cleared hook falls back to its default).
     static Hooks& Get();
-    // Puts every default back.
+    // Puts every default back: the same default functions each time, so
+    // repeated resets publish nothing new.
     static void Reset();
     // Counts Reset calls, so that an installer wrapping the hooks it finds
     // can wrap them once per set of defaults.

@@ -38,18 +38,46 @@ TEST_F(HookThreads, WorkerCallsHooksWhileTheApplicationComesAndGoes) {
             n += h.deviceModel().size() + h.getPrefString(u"k", u"d").size();
             n += core::Hooks::TranslateText(u"text").size() +
                  core::Hooks::ReadTranslate(u"t").size();
+            // The application's own table, which installers and resets rewrite.
+            AppHooks& a = AppHooks::Get();
+            n += a.languageGet() + (a.server() == nullptr) + a.isOffscreenRendering();
+            n += a.getHttpsUrl(u"http://x").size();
             calls.fetch_add(n > 0);
         }
     });
     Journal journal;
     for (int i = 0; i < 40; ++i) {
         core::Hooks::Reset();
+        AppHooks::Reset();
+        AppHooks::Get().languageGet = [] { return int32_t(1); };
         TestApp app(journal);
     }
     while (calls.load() < 10)
         std::this_thread::yield();
     stop = true;
     worker.join();
+}
+
+// Resets put back the very functions built at start: a run of tests that
+// reset the tables thousands of times keeps no more alive than one.
+TEST_F(HookThreads, ResetsHandOutTheSameDefaults) {
+    const core::Hooks coreBefore = core::Hooks::Get();
+    const AppHooks appBefore = AppHooks::Get();
+    core::Hooks::Get().screenWidth = [] { return int32_t(1); };
+    AppHooks::Get().languageGet = [] { return int32_t(2); };
+    core::Hooks::Reset();
+    AppHooks::Reset();
+    EXPECT_TRUE(core::Hooks::Get().screenWidth == coreBefore.screenWidth);
+    EXPECT_TRUE(AppHooks::Get().languageGet == appBefore.languageGet);
+    EXPECT_EQ(core::Hooks::Get().screenWidth(), 240);
+    EXPECT_EQ(AppHooks::Get().languageGet(), 0);
+    // The state behind the defaults starts afresh all the same.
+    core::Hooks::Get().setPrefString(u"k", u"v");
+    AppHooks::Get().setTranslateEnable(false);
+    core::Hooks::Reset();
+    AppHooks::Reset();
+    EXPECT_EQ(core::Hooks::Get().getPrefString(u"k", u"none"), u"none");
+    EXPECT_TRUE(AppHooks::Get().getTranslateEnable());
 }
 
 TEST_F(HookThreads, CreatingTheApplicationAgainKeepsOneChain) {
