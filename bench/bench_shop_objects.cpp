@@ -75,8 +75,9 @@ struct Floor {
             o.Update();
         }
         auto& list = shop.sucretOnConveyor;
+        const int32_t step = game::data::TempSucret::ConveyorStep();
         for (size_t i = 0; i < list.size(); ++i) {
-            list[i].Update();
+            list[i].Update(step);
             if (list[i].eraseMyself_)
                 list.erase(list.begin() + std::ptrdiff_t(i--));
         }

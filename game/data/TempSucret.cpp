@@ -24,12 +24,13 @@ constexpr int32_t kDropEnd = 104;
 TempSucret::TempSucret(int32_t x, int32_t y, int32_t sucretKind, bool rare)
     : x_(x), y_(y), rare_(rare), sucretKind_(sucretKind) {}
 
-void TempSucret::Update() {
+int32_t TempSucret::ConveyorStep() {
+    return ShopLinks::Get().production.checkHaveItem(kItemSpeedConveyor) ? 2 : 1;
+}
+
+void TempSucret::Update(int32_t step) {
     if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableDoughUpdate_)
         return;
-    auto& production = ShopLinks::Get().production;
-    // Asked only while the sweet still moves: most of the list waits in the basket.
-    auto step = [&production] { return production.checkHaveItem(kItemSpeedConveyor) ? 2 : 1; };
     ++frame_;
     if (jumpNow_ >= 1) {
         Move();
@@ -37,23 +38,22 @@ void TempSucret::Update() {
         return;
     }
     if (x_ <= kConveyorEnd) {
-        x_ += step();
+        x_ += step;
         return;
     }
     if (y_ <= kDropEnd) {
-        const int32_t by = step();
-        y_ += by;
+        y_ += step;
         // A sideways shift every third update.
         const int32_t before = xzure_count++;
         if (before >= 2 && before <= 4) {
             xzure_count = 0;
-            x_ += by;
+            x_ += step;
         }
         return;
     }
     if (available_)
         return;
-    const int32_t waiting = production.getAvailableSucret();
+    const int32_t waiting = ShopLinks::Get().production.getAvailableSucret();
     if (waiting / 4 > main::AppData::GetStockToreiAmount()) {
         eraseMyself_ = true;
     } else {

@@ -42,7 +42,12 @@ class TempSucret {
 
     TempSucret(int32_t x, int32_t y, int32_t sucretKind, bool rare);
 
-    void Update();
+    // The step of the conveyor and the drop: 2 pixels with the transport
+    // item, else 1. Owned items do not change while the conveyor steps, so
+    // one pass over the list asks once and hands the answer to every sweet.
+    static int32_t ConveyorStep();
+    void Update() { Update(ConveyorStep()); }
+    void Update(int32_t step);
     void Move();
     // A waiting sweet moves down one slot; one on the conveyor stays.
     void SubKagoNo();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
+#include <vector>
 
 #include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
@@ -172,6 +174,41 @@ TEST_F(KitchenLineTest, FullBasketsDiscardTheNextSweet) {
         EXPECT_EQ(Shop().sucretOnConveyor.size(), size_t(cap)) << trays;
         EXPECT_TRUE(BasketsNumbered()) << trays;
     }
+}
+
+// The pass asks for the transport item once and moves every sweet exactly as
+// each sweet's own update, which asks for itself, does.
+TEST_F(KitchenLineTest, OnePassAsksForTheStepOnceAndMovesAsEachSweetAlone) {
+    int calls = 0;
+    auto& production = game::data::ShopLinks::Get().production;
+    const auto owned = production.checkHaveItem;
+    production.checkHaveItem = [&calls, owned](int32_t id) {
+        ++calls;
+        return id == 10 || owned(id);
+    };
+    const TempSucret phases[] = {{66, 66, 1, false}, {150, 76, 2, false}, {197, 90, 3, false}};
+    std::vector<TempSucret> alone(std::begin(phases), std::end(phases));
+    Shop().sucretOnConveyor.assign(std::begin(phases), std::end(phases));
+    for (auto& s : Shop().sucretOnConveyor)
+        s.jumpNow_ = s.x_ == 66 ? 36 : 0;
+    for (auto& s : alone)
+        s.jumpNow_ = s.x_ == 66 ? 36 : 0;
+    for (int t = 0; t < 5; ++t) {
+        calls = 0;
+        mk::UpdateSucretConveyor();
+        EXPECT_EQ(calls, 1);
+        for (auto& s : alone)
+            s.Update();
+    }
+    ASSERT_EQ(Shop().sucretOnConveyor.size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+        const TempSucret& s = Shop().sucretOnConveyor[i];
+        EXPECT_EQ(
+            std::tie(s.x_, s.y_, s.frame_, s.xzure_count, s.vy_),
+            std::tie(alone[i].x_, alone[i].y_, alone[i].frame_, alone[i].xzure_count, alone[i].vy_))
+            << i;
+    }
+    EXPECT_EQ(Shop().sucretOnConveyor[1].x_, 160);  // the item's double step
 }
 
 TEST_F(KitchenLineTest, ABlockedShelfOpensAfterTheResetTime) {
