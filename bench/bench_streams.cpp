@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -84,41 +83,33 @@ ByteArray Record() {
     return record;
 }
 
-// Seconds for memcpy of the record's bytes: the median of 31 copies.
-double MemcpySeconds() {
-    static const double seconds = [] {
-        const ByteArray record = Record();
-        std::vector<uint8_t> to(size_t(record.Length()));
-        std::vector<double> times;
-        for (int i = 0; i < 31; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            std::memcpy(to.data(), record.data(), to.size());
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            times.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        }
-        std::nth_element(times.begin(), times.begin() + 15, times.end());
-        return times[15];
-    }();
-    return seconds;
-}
-
-// Times each iteration itself, so the ratio to memcpy is taken in this run.
+// Times each iteration and a memcpy of the record's bytes right after it, so
+// the ratio compares the two under the same load of this machine: memcpy is
+// bandwidth-bound and moves with whatever else runs.
 template <class F>
 void TimeAgainstMemcpy(benchmark::State& state, F&& once) {
-    const double copy = MemcpySeconds();
-    double total = 0;
+    using Clock = std::chrono::steady_clock;
+    const ByteArray record = Record();
+    std::vector<uint8_t> to(size_t(record.Length()));
+    double total = 0, copies = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = Clock::now();
         once();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const auto t1 = Clock::now();
+        std::memcpy(to.data(), record.data(), to.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        const auto t2 = Clock::now();
+        total += std::chrono::duration<double>(t1 - t0).count();
+        copies += std::chrono::duration<double>(t2 - t1).count();
     }
-    const double bytes = double(Record().Length());
+    const double bytes = double(record.Length());
+    const double n = double(state.iterations());
     state.SetBytesProcessed(state.iterations() * int64_t(bytes));
     state.counters["record_bytes"] = bytes;
-    state.counters["memcpy_GBps"] = bytes / copy / 1e9;
-    state.counters["x_memcpy"] = total / double(state.iterations()) / copy;
+    state.counters["GBps"] = bytes * n / total / 1e9;
+    state.counters["memcpy_GBps"] = bytes * n / copies / 1e9;
+    state.counters["x_memcpy"] = total / copies;
 }
 
 void BM_MemcpyRecord(benchmark::State& state) {
