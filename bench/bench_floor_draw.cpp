@@ -189,7 +189,6 @@ void BM_FloorDrawNoRaster(benchmark::State& state) {
         // As an offscreen starts its frame: the meshes and the queued
         // balloons of the last one let go.
         meshes->BeginMesh();
-        g.GetRenderCache().Reset();
         target->ResetRenderTasks();
         f.Draw(&g);
     };

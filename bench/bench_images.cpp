@@ -105,7 +105,6 @@ void BM_CachedDrawImage(benchmark::State& state) {
         if (++n == 4096) {
             state.PauseTiming();
             mm->BeginMesh();
-            g.GetRenderCache().Reset();
             g.DrawImage(sheet.get(), 0, 0, 0, 0, 16, 16);
             n = 0;
             state.ResumeTiming();

@@ -155,7 +155,6 @@ void BM_MakingFrameNoRaster(benchmark::State& state) {
     tovel::vanta::ui::SurfaceManagerBase* surfaces = tovel::vanta::ui::TouchInput::Manager();
     auto frame = [&] {
         meshes->BeginMesh();
-        g.GetRenderCache().Reset();
         screen->Update();
         if (surfaces) {
             surfaces->ClearTouchComponent();

@@ -196,7 +196,6 @@ void BM_ShopFrameNoRaster(benchmark::State& state) {
     auto frame = [&] {
         ShopFrame::Street();
         meshes->BeginMesh();
-        g.GetRenderCache().Reset();
         f.screen->RenderGameScreen(&g, nullptr);
     };
     for (int i = 0; i < 5; ++i)

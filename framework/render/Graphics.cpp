@@ -14,7 +14,6 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Image.h"
-#include "framework/render/ImageMemo.h"
 #include "framework/render/Material.h"
 #include "framework/render/MeshManager.h"
 #include "framework/render/Offscreen.h"
@@ -147,7 +146,6 @@ std::unordered_map<const Graphics*, std::shared_ptr<host::RenderTexture>>& Image
 
 Graphics::~Graphics() {
     ImageTargets().erase(this);
-    ImageMemo::Forget(this);
 }
 
 void Graphics::Init(Image* img, host::Camera* camera) {
@@ -215,7 +213,6 @@ void Graphics::ResetRender() {
     fontScaleOffsetEnable_ = true;
     ClearImageClip();
     ClearCulling();
-    renderCache_.Reset();
     if (IsStencil())
         clipEnable_ = true;
     isClipRegionGL_ = false;
@@ -243,7 +240,6 @@ void Graphics::ResetRender() {
     localMatrixIndex_ = -1;
     worldMatrix_.Reset();
     localCoordinateCount_ = renderMatrixEnableCount_ = backupWorldMatrixCount_ = 0;
-    renderCache_.Reset();
     scale_ = 100;
     UpdateWorldMatrix();
 }
@@ -298,7 +294,6 @@ void Graphics::BeginGLRender(bool clipEnable) {
     }
     ++glRenderCount_;
     glMatrix_ = host::Matrix4::Identity();
-    renderCache_.Reset();
     PushClipEnable(clipEnable);
 }
 
@@ -312,7 +307,6 @@ void Graphics::EndGLRender(bool force) {
         glRenderCount_ = 0;
         glRender_ = false;
     }
-    renderCache_.Reset();
 }
 
 float Graphics::CameraDepthZ(int32_t cameraDepth) {
@@ -549,7 +543,6 @@ void Graphics::_setClip(float x, float y, float w, float h) {
     clipRect_[3] = h;
     clipRegion_.Set(int32_t(x + 0.01f), int32_t(y + 0.01f), int32_t(x + w + 0.01f),
                     int32_t(y + h + 0.01f));
-    renderCache_.Reset();
 }
 
 bool Graphics::CheckClip() {
@@ -719,7 +712,6 @@ void Graphics::SetFigureClipBegin(bool clear) {
         if (Log::IsLoggingDrawCall)
             Log::AddLogDrawCall(String(u"* SetFigureClipBegin"), 1);
     }
-    renderCache_.Reset();
 }
 
 void Graphics::SetFigureClipEnd() {
@@ -732,7 +724,6 @@ void Graphics::SetFigureClipEnd() {
     setFigureClip_ = false;
     useFigureClip_ = true;
     isFigureClipMask_ = false;
-    renderCache_.Reset();
 }
 
 void Graphics::ClearFigureClip() {
@@ -740,7 +731,6 @@ void Graphics::ClearFigureClip() {
         return;
     useFigureClip_ = false;
     isClipRegionGL_ = false;
-    renderCache_.Reset();
 }
 
 bool Graphics::SetClipEnable(bool enable) {
@@ -1155,7 +1145,6 @@ void Graphics::SetRenderMode(int32_t op, int32_t src, int32_t dst) {
     renderSrcRatio_ = src;
     renderDstRatio_ = dst;
     renderIsReplace_ = src >= 255 && (op == OP_REPL || (op == OP_ADD && dst == 0));
-    renderCache_.Reset();
 }
 
 void Graphics::SetRenderMode(int32_t op, int32_t src) {
@@ -1186,7 +1175,6 @@ void Graphics::SetBlendMode(int32_t mode, int32_t color) {
     blendMode_ = mode;
     blendRgba_ = color;
     blendColor_ = ArgbToColor(color);
-    renderCache_.Reset();
 }
 
 void Graphics::SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a) {
@@ -1195,7 +1183,6 @@ void Graphics::SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32
 
 void Graphics::PushBlendMode() {
     blendModeStack_.Push(std::array<int32_t, 2>{blendMode_, blendRgba_});
-    renderCache_.Reset();
 }
 
 void Graphics::PushBlendMode(int32_t mode, int32_t color) {

@@ -20,6 +20,7 @@
 #include "framework/core/Rect.h"
 #include "framework/core/String.h"
 #include "framework/render/Font.h"
+#include "framework/render/ImageMemo.h"
 #include "framework/render/Matrix.h"
 #include "framework/render/Rectangle.h"
 #include "framework/render/ValueStack.h"
@@ -103,19 +104,6 @@ class Graphics : public core::Object {
         RenderPass* end() const { return passes + count; }
     };
 
-    // The memo of the last image draw.
-    struct RenderCache {
-        core::Ref<Image> image;
-        int32_t AlphaType = 0;
-        float Source[4] = {};
-        graphics::RectangleF SourceRect;
-        bool Valid = false;
-        void* Meshes[5] = {};
-        host::Color Colors[5];
-        int32_t Count = 0;
-        bool Empty = true;
-        void Reset() { Empty = true; }
-    };
     struct GrayscaleImage {
         core::Ref<Image> Source, Gray;
         int32_t X = 0, Y = 0, Width = 0, Height = 0;
@@ -419,7 +407,6 @@ class Graphics : public core::Object {
     PassList GetRenderPass(const host::Color& c);
     PassList GetRenderPass(Image* image, const host::Color& c);
     void SetMaterial(graphics::Material* material);
-    RenderCache& GetRenderCache() { return renderCache_; }
     std::vector<GrayscaleImage>& GrayscaleImages() { return grayscaleImages_; }
 
     // Images. Sources are in the image's standard pixels; _drawImage applies
@@ -629,6 +616,8 @@ class Graphics : public core::Object {
                    const char16_t* logName);
     void DrawQuadNow(const host::Vec3 pts[4], const host::Color& c, graphics::Material* m);
     graphics::Material* PassMaterial(RenderPass& p, const host::Color& c);
+    // Everything the passes and materials of an image draw depend on.
+    DrawState CurrentDrawState(int32_t alphaType) const;
     void ArcShape(float x, float y, float width, float height, float startAngle, float arcAngle,
                   float lineWidth, bool fill);
     static bool RangeOfArc(float startAngle, float arcAngle, float& first, float& last);
@@ -678,6 +667,7 @@ class Graphics : public core::Object {
     int32_t localCoordinateCount_ = 0;
     graphics::Material* renderForceMaterial_ = nullptr;
     core::Ref<core::Object> renderForceMaterialRef_;
+    uint64_t forcedMaterialSerial_ = 0;
     float originX_ = 0, originY_ = 0;
     ValueStack<std::array<float, 2>> originStack_;
     float depthOffset_ = 0;
@@ -687,7 +677,6 @@ class Graphics : public core::Object {
     ValueStack<int32_t> renderQueueStack_;
     ValueStack<float> imageExpandStack_;
     ValueStack<StackState> stackState_;
-    RenderCache renderCache_;
     std::vector<GrayscaleImage> grayscaleImages_;
     int32_t getClip_tmp_[4] = {};
     Font fontBuf_;

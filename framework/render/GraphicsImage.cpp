@@ -2,6 +2,7 @@
 // one source rectangle to one quad in _drawBitmap, through the GUI texture,
 // the cached meshes of the last draw, or the render passes.
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/app/FormHooks.h"
@@ -51,55 +52,26 @@ using core::Finally;
 
 }  // namespace
 
-ImageMemo& ImageMemo::Get() {
-    // Never destroyed: images it holds must not go after the host at exit.
-    static auto* memo = new ImageMemo();
-    return *memo;
-}
-
-ImageMemo& ImageMemo::For(const Graphics& g, bool stateChanged) {
-    ImageMemo& m = Get();
-    if (m.owner != &g) {
-        m.Clear();
-        m.owner = &g;
-    } else if (stateChanged) {
-        for (Entry& e : m.entries)
-            e.live = false;
-    }
-    return m;
-}
-
-void ImageMemo::Forget(const Graphics* g) {
-    ImageMemo& m = Get();
-    if (m.owner == g) {
-        m.Clear();
-        m.owner = nullptr;
-    }
-}
-
-ImageMemo::Entry* ImageMemo::Find(const Image* image, int32_t alphaType) {
-    for (Entry& e : entries)
-        if (e.live && e.image.get() == image && e.alphaType == alphaType)
-            return &e;
-    return nullptr;
-}
-
-ImageMemo::Entry& ImageMemo::Take(Image* image, int32_t alphaType) {
-    Entry& e = entries[next];
-    next = (next + 1) % kEntries;
-    if (e.image.get() != image)
-        e.image = core::Ref<Image>(image);
-    e.alphaType = alphaType;
-    e.live = false;
-    return e;
-}
-
-void ImageMemo::Clear() {
-    for (Entry& e : entries) {
-        e.image = nullptr;
-        e.live = false;
-    }
-    next = 0;
+DrawState Graphics::CurrentDrawState(int32_t alphaType) const {
+    DrawState d;
+    d.graphics = this;
+    d.meshes = GetMeshManager();
+    d.meshSerial = d.meshes ? d.meshes->Serial() : 0;
+    d.materialSerial = mateMan_ ? mateMan_->Serial() : 0;
+    d.forcedMaterial = renderForceMaterial_ ? forcedMaterialSerial_ : 0;
+    d.op = renderOperator_;
+    d.src = renderSrcRatio_;
+    d.dst = renderDstRatio_;
+    d.blendMode = blendMode_;
+    d.blendRgba = blendRgba_;
+    d.queue = renderQueue_;
+    d.flags = (isGUI_ ? DrawState::GUI : 0) | (glRender_ ? DrawState::GL_RENDER : 0) |
+              (clipEnable_ ? DrawState::CLIP_ENABLE : 0) |
+              (setFigureClip_ ? DrawState::SET_FIGURE_CLIP : 0) |
+              (useFigureClip_ ? DrawState::USE_FIGURE_CLIP : 0) |
+              (isFigureClipMask_ ? DrawState::FIGURE_CLIP_MASK : 0);
+    d.alphaType = alphaType;
+    return d;
 }
 
 const Graphics::ImageDraw& Graphics::LastImageDraw() {
@@ -436,41 +408,43 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
         }
     }
 
-    // The render cache only tells whether the state changed since the last
-    // draw; the memo keeps what the last few images went into.
-    ImageMemo& memo = ImageMemo::For(*this, renderCache_.Empty);
-    renderCache_.Empty = false;
-    const int32_t alphaType = T->GetAlphaType();
-    ImageMemo::Entry* found = memo.Find(T, alphaType);
-    const bool hit = found != nullptr;
-    ImageMemo::Entry& rc = hit ? *found : memo.Take(T, alphaType);
-    if (!(hit && rc.source[0] == tx && rc.source[1] == ty && rc.source[2] == swidth &&
-          rc.source[3] == sheight)) {
-        rc.source[0] = tx;
-        rc.source[1] = ty;
-        rc.source[2] = swidth;
-        rc.source[3] = sheight;
+    // Where the source lies on the texture, kept for the next draw of the
+    // same rectangle.
+    ImageMemo& memo = T->DrawMemo();
+    const int32_t sizes[4] = {T->GetWidth(), T->GetHeight(), tex->Width(), tex->Height()};
+    if (!(memo.hasSource && memo.source[0] == tx && memo.source[1] == ty &&
+          memo.source[2] == swidth && memo.source[3] == sheight && memo.sourceOf[0] == sizes[0] &&
+          memo.sourceOf[1] == sizes[1] && memo.sourceOf[2] == sizes[2] &&
+          memo.sourceOf[3] == sizes[3])) {
+        memo.source[0] = tx;
+        memo.source[1] = ty;
+        memo.source[2] = swidth;
+        memo.source[3] = sheight;
+        std::copy(sizes, sizes + 4, memo.sourceOf);
+        memo.hasSource = true;
         float w = tx < 0 ? swidth + tx : swidth;
         const float x0 = tx > 0 ? tx : 0;
-        if (x0 + w > float(T->GetWidth()))
-            w = float(T->GetWidth()) - x0;
+        if (x0 + w > float(sizes[0]))
+            w = float(sizes[0]) - x0;
         float h = ty < 0 ? sheight + ty : sheight;
         const float y0 = ty > 0 ? ty : 0;
-        if (y0 + h > float(T->GetHeight()))
-            h = float(T->GetHeight()) - y0;
-        rc.valid = w > 0 && h > 0;
-        if (rc.valid) {
+        if (y0 + h > float(sizes[1]))
+            h = float(sizes[1]) - y0;
+        memo.valid = w > 0 && h > 0;
+        if (memo.valid) {
             // Inset by a hundredth of a texel so filtering never reaches a neighbour.
-            const float W = float(tex->Width()), H = float(tex->Height());
-            rc.sourceRect.Set((x0 + 0.005f) / W, (H - (y0 + h - 0.01f)) / H, (x0 + w - 0.01f) / W,
-                              (H - (y0 + 0.005f)) / H);
+            const float W = float(sizes[2]), H = float(sizes[3]);
+            memo.sourceRect[0] = (x0 + 0.005f) / W;
+            memo.sourceRect[1] = (H - (y0 + h - 0.01f)) / H;
+            memo.sourceRect[2] = (x0 + w - 0.01f) / W;
+            memo.sourceRect[3] = (H - (y0 + 0.005f)) / H;
         }
     }
     lastImageDraw_.backEnd = ImageBackEnd::None;
-    if (!rc.valid)
+    if (!memo.valid)
         return;
-    const float tu0 = rc.sourceRect.left, tv0 = rc.sourceRect.top, tu1 = rc.sourceRect.right,
-                tv1 = rc.sourceRect.bottom;
+    const float tu0 = memo.sourceRect[0], tv0 = memo.sourceRect[1], tu1 = memo.sourceRect[2],
+                tv1 = memo.sourceRect[3];
     const float e = imageExpand_;
     s.rc2.Set(dx - e / 2, dy - e / 2, dx + width + e / 2, dy + height + e / 2);
     const float ew = s.rc2.right - s.rc2.left, eh = s.rc2.bottom - s.rc2.top;
@@ -497,54 +471,61 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
         if (Log::IsLoggingDrawCall)
             Log::AddLogDrawCall(util::LogImageName(image), 1);
         lastImageDraw_.backEnd = ImageBackEnd::GuiTexture;
-    } else if (hit && !guiDirect) {
-        GetTransRectGL(s.rc2.left, s.rc2.top, ew, eh, s.vertices, true);
-        for (int32_t i = 0; i < rc.count; ++i) {
-            auto* b = static_cast<graphics::MeshBuilder*>(rc.meshes[i]);
-            b->AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, rc.colors[i]);
-        }
-        lastImageDraw_.backEnd = ImageBackEnd::CachedMeshes;
     } else {
+        // Before the state is read: a new clip region may flush the meshes.
         UpdateGLClip();
         GetTransRectGL(s.rc2.left, s.rc2.top, ew, eh, s.vertices, true);
-        const PassList passes = GetRenderPass(T);
-        rc.count = std::min<int32_t>(passes.count, 5);
-        int32_t i = 0;
-        for (RenderPass& p : passes) {
-            const host::Color c = p.Begin()[0];
-            Finally end{[&] { p.End(); }};
-            if (i < 5)
-                rc.colors[i] = c;
-            graphics::Material* m =
-                p.Material ? mateMan_->GetMaterial(*p.Material, T)
-                           : mateMan_->GetMaterial(*this, T, c.a, false, p.opaqueTransOrder_, false,
-                                                   false, false);
-            if (guiDirect) {
-                if (host::Host* hst = core::HostContext::Get()) {
-                    const host::Vec3* v = s.vertices;
-                    const float us[4] = {tu0, tu1, tu1, tu0}, vs[4] = {tv1, tv1, tv0, tv0};
-                    static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-                    for (int k = 0; k < 6; ++k)
-                        s.quad[size_t(k)] = {v[kIdx[k]].x, v[kIdx[k]].y, 0,
-                                             us[kIdx[k]],  vs[kIdx[k]],  c};
-                    hst->GetGraphics().DrawPrimitives(host::PrimitiveType::Triangles, s.quad,
-                                                      m->SetPass(0));
-                }
-                if (Log::IsLoggingDrawCall)
-                    Log::AddLogDrawCall(util::LogImageName(image), 1);
-            } else {
-                graphics::MeshManager* mm = GetMeshManager();
-                if (!mm)
-                    throw core::NullReferenceException();
-                graphics::MeshBuilder& b = mm->GetMeshBuilder(m);
-                if (i < 5)
-                    rc.meshes[i] = &b;
-                b.AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, c);
+        const DrawState state = CurrentDrawState(T->GetAlphaType());
+        if (!guiDirect && renderCacheEnable_ && memo.live && memo.state == state) {
+            for (int32_t i = 0; i < memo.count; ++i) {
+                auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
+                b->material->NotAccessFrame = 0;  // as the material look-up would
+                b->AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, memo.colors[i]);
             }
-            ++i;
+            lastImageDraw_.backEnd = ImageBackEnd::CachedMeshes;
+        } else {
+            const PassList passes = GetRenderPass(T);
+            memo.live = false;
+            memo.state = state;
+            memo.count = passes.count;
+            int32_t i = 0;
+            for (RenderPass& p : passes) {
+                const host::Color c = p.Begin()[0];
+                Finally end{[&] { p.End(); }};
+                if (i < ImageMemo::kPasses)
+                    memo.colors[i] = c;
+                graphics::Material* m =
+                    p.Material ? mateMan_->GetMaterial(*p.Material, T)
+                               : mateMan_->GetMaterial(*this, T, c.a, false, p.opaqueTransOrder_,
+                                                       false, false, false);
+                if (guiDirect) {
+                    if (host::Host* hst = core::HostContext::Get()) {
+                        const host::Vec3* v = s.vertices;
+                        const float us[4] = {tu0, tu1, tu1, tu0}, vs[4] = {tv1, tv1, tv0, tv0};
+                        static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
+                        for (int k = 0; k < 6; ++k)
+                            s.quad[size_t(k)] = {v[kIdx[k]].x, v[kIdx[k]].y, 0,
+                                                 us[kIdx[k]],  vs[kIdx[k]],  c};
+                        hst->GetGraphics().DrawPrimitives(host::PrimitiveType::Triangles, s.quad,
+                                                          m->SetPass(0));
+                    }
+                    if (Log::IsLoggingDrawCall)
+                        Log::AddLogDrawCall(util::LogImageName(image), 1);
+                } else {
+                    graphics::MeshManager* mm = GetMeshManager();
+                    if (!mm)
+                        throw core::NullReferenceException();
+                    graphics::MeshBuilder& b = mm->GetMeshBuilder(m);
+                    if (i < ImageMemo::kPasses)
+                        memo.builders[i] = &b;
+                    b.AddQuad(s.vertices, tu0, tv0, tu1 - tu0, tv1 - tv0, c);
+                }
+                ++i;
+            }
+            // Immediate quads leave no builders to reuse.
+            memo.live = !guiDirect && renderCacheEnable_ && passes.count <= ImageMemo::kPasses;
+            lastImageDraw_.backEnd = ImageBackEnd::RenderPasses;
         }
-        rc.live = !guiDirect;  // immediate quads leave no builders to reuse
-        lastImageDraw_.backEnd = ImageBackEnd::RenderPasses;
     }
 
     if (tasks) {

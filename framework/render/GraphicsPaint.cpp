@@ -330,9 +330,11 @@ Graphics::PassList Graphics::GetRenderPass(Image* image, const host::Color* colo
 }
 
 void Graphics::SetMaterial(graphics::Material* material) {
+    // A serial, not the pointer: another material may come at the same address.
+    static uint64_t serial = 0;
     renderForceMaterial_ = material;
     renderForceMaterialRef_ = core::Ref<core::Object>(material);
-    renderCache_.Reset();
+    forcedMaterialSerial_ = material ? ++serial : 0;
 }
 
 // Shapes.

@@ -19,6 +19,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "framework/render/Font.h"
+#include "framework/render/ImageMemo.h"
 #include "host/api/Types.h"
 
 namespace host {
@@ -223,6 +224,8 @@ class Image : public core::Object {
     void SetAtlasRegion(const AtlasRegion& r) { atlasRegion_ = r; }
     int32_t CheckCount() const { return checkCount_; }
     void SetCheckCount(int32_t c) { checkCount_ = c; }
+    // What this image's passes went into when last drawn as a texture.
+    ImageMemo& DrawMemo() { return drawMemo_; }
     bool LockExpiration() const { return lockExpiration_; }
     void SetLockExpiration(bool b) { lockExpiration_ = b; }
     void SetUseBin(bool b) { useBin_ = b; }
@@ -426,6 +429,7 @@ class Image : public core::Object {
     int32_t renderQueue_ = 0;
     int32_t imageAtlasId_ = -1;
     AtlasRegion atlasRegion_;
+    ImageMemo drawMemo_;
     std::vector<TextRenderTask> textRenderTasks_;
     int32_t textRenderTasksNum_ = 0;
     std::vector<BalloonRenderTask> balloonRenderTasks_;

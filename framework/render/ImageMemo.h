@@ -1,49 +1,59 @@
 #pragma once
-// What the last few images drawn through one Graphics went into (the meshes
-// and colours of their passes), so that sprites of several sheets drawn in
-// turn skip the pass and material lookups. The Graphics' own render cache
-// tells whether its drawing state changed since: every change marks it
-// empty, and an empty one makes the memo forget. UI thread only.
+// What a texture's render passes went into when it was last drawn: the mesh
+// builders and colours of Graphics::_drawBitmap, kept on the texture's own
+// image so that a sprite drawn every frame skips the pass, material and
+// builder look-ups in every frame after its first. An entry serves only the
+// drawing state it was filled under (DrawState: the Graphics, its current
+// mesh manager and every field the passes and materials read) and only while
+// no builder has left that manager and no material has been dropped since
+// (their serials). UI thread only.
 
 #include <cstdint>
 
-#include "framework/core/Object.h"
-#include "framework/render/Rectangle.h"
 #include "host/api/Types.h"
+
+namespace tovel::vanta::graphics {
+class MeshManager;
+}
 
 namespace tovel::vanta::ui {
 
 class Graphics;
-class Image;
+
+struct DrawState {
+    static constexpr uint32_t GUI = 1, GL_RENDER = 2, CLIP_ENABLE = 4, SET_FIGURE_CLIP = 8,
+                              USE_FIGURE_CLIP = 16, FIGURE_CLIP_MASK = 32;
+    const Graphics* graphics = nullptr;
+    const graphics::MeshManager* meshes = nullptr;
+    uint64_t meshSerial = 0;      // MeshManager::Serial
+    uint64_t materialSerial = 0;  // MaterialManager::Serial
+    uint64_t forcedMaterial = 0;  // Graphics' serial of its SetMaterial, 0 for none
+    int32_t op = 0, src = 0, dst = 0, blendMode = 0, blendRgba = 0, queue = 0;
+    uint32_t flags = 0;
+    int32_t alphaType = 0;
+    bool operator==(const DrawState&) const = default;
+};
 
 struct ImageMemo {
-    struct Entry {
-        core::Ref<Image> image;
-        int32_t alphaType = 0;
-        float source[4] = {};
-        graphics::RectangleF sourceRect;
-        bool valid = false;  // the source lies on the texture
-        bool live = false;   // meshes and colours are filled for the current state
-        void* meshes[5] = {};
-        host::Color colors[5];
-        int32_t count = 0;
-    };
-    static constexpr int32_t kEntries = 8;
-    const Graphics* owner = nullptr;
-    Entry entries[kEntries];
-    int32_t next = 0;
+    static constexpr int32_t kPasses = 4;  // the most GetRenderPass returns
 
-    static ImageMemo& Get();
-    // The memo for g: emptied when it served another Graphics or g's state
-    // changed (stateChanged).
-    static ImageMemo& For(const Graphics& g, bool stateChanged);
-    // A Graphics going away: its entries let their images go.
-    static void Forget(const Graphics* g);
-    // The live entry of (image, alphaType), or null.
-    Entry* Find(const Image* image, int32_t alphaType);
-    // A slot for (image, alphaType): the oldest, emptied.
-    Entry& Take(Image* image, int32_t alphaType);
-    void Clear();
+    ImageMemo() = default;
+    // A copied image draws into builders of its own.
+    ImageMemo(const ImageMemo&) {}
+    ImageMemo& operator=(const ImageMemo&) { return *this; }
+
+    // The last source rectangle in texels and what it is on the texture.
+    float source[4] = {};
+    int32_t sourceOf[4] = {};  // image and texture sizes the rectangle was made for
+    float sourceRect[4] = {};  // left, top, right, bottom in texture coordinates
+    bool hasSource = false;
+    bool valid = false;  // the source lies on the texture
+
+    bool live = false;  // state, builders and colours are filled
+    DrawState state;
+    void* builders[kPasses] = {};
+    host::Color colors[kPasses];
+    int32_t count = 0;
 };
 
 }  // namespace tovel::vanta::ui

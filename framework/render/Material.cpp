@@ -225,6 +225,7 @@ void MaterialManager::RemoveInvalidMaterials() {
             for (Entry& e : map.entries)
                 e.material->Dispose();
             it = materials_.erase(it);
+            ++serial_;
             continue;
         }
         for (size_t i = 0; i < map.entries.size(); ++i) {
@@ -233,6 +234,7 @@ void MaterialManager::RemoveInvalidMaterials() {
             if (m.NotAccessFrame > 50 && (!m.UntiColor || m.NotAccessFrame > 499)) {
                 m.Dispose();
                 map.entries.erase(map.entries.begin() + ptrdiff_t(i));
+                ++serial_;
                 break;
             }
         }
@@ -245,6 +247,7 @@ void MaterialManager::Clear() {
         for (Entry& e : map.entries)
             e.material->Dispose();
     materials_.clear();
+    ++serial_;
 }
 
 int32_t MaterialManager::MaterialCount() const {

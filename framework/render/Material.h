@@ -101,6 +101,9 @@ class MaterialManager {
     void RemoveInvalidMaterials();
     void Clear();
     int32_t MaterialCount() const;
+    // Changes whenever a material is dropped: a material remembered under an
+    // older serial may be disposed.
+    uint64_t Serial() const { return serial_; }
 
   private:
     // A drawing-state material is found by a packed key, so a hit allocates nothing.
@@ -126,6 +129,7 @@ class MaterialManager {
 
     std::unordered_map<const ui::Image*, ImageMaterials> materials_;
     ShaderBuilder builder_;
+    uint64_t serial_ = 1;
 };
 
 }  // namespace tovel::vanta::graphics

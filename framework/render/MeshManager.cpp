@@ -20,6 +20,13 @@ namespace tovel::vanta::graphics {
 
 using core::Ref;
 
+namespace {
+uint64_t NextSerial() {
+    static uint64_t serial = 0;  // UI thread only
+    return ++serial;
+}
+}  // namespace
+
 void MeshManager::LayerMesh::Init(Material* m, MeshBuilder::Layer* l) {
     material = m;
     layer = l;
@@ -27,7 +34,7 @@ void MeshManager::LayerMesh::Init(Material* m, MeshBuilder::Layer* l) {
 }
 
 MeshManager::MeshManager(ui::Graphics* g, ui::Offscreen* offscreen, bool dynamic)
-    : graphics_(g), dynamic_(dynamic), offscreen_(offscreen) {
+    : graphics_(g), dynamic_(dynamic), offscreen_(offscreen), serial_(NextSerial()) {
     isLowDepth_ = g->GetDepthBits() < 17;
 }
 
@@ -35,7 +42,8 @@ MeshManager::MeshManager(const MeshManager& m)
     : graphics_(m.graphics_),
       dynamic_(m.dynamic_),
       offscreen_(m.offscreen_),
-      isLowDepth_(m.isLowDepth_) {}
+      isLowDepth_(m.isLowDepth_),
+      serial_(NextSerial()) {}
 
 MeshManager::~MeshManager() = default;
 
@@ -78,6 +86,7 @@ void MeshManager::RemoveBuilder(Material* m) {
         lastBuilder_ = nullptr;
     }
     meshList_.erase(m);
+    serial_ = NextSerial();
 }
 
 void MeshManager::EndMesh() {
@@ -336,6 +345,7 @@ void MeshManager::Clear() {
     layerMeshesNum_ = 0;
     lastMaterial_ = nullptr;
     lastBuilder_ = nullptr;
+    serial_ = NextSerial();
 }
 
 void MeshManager::ClearChanges() {

@@ -73,6 +73,9 @@ class MeshManager {
     const std::vector<LayerMesh>& LayerMeshes() const { return layerMeshes_; }
     int32_t LayerMeshesNum() const { return layerMeshesNum_; }
     int32_t BuilderCount() const { return int32_t(meshList_.size()); }
+    // Changes whenever a builder leaves (or the manager is new): builders
+    // remembered under an older serial may be gone. Unique across managers.
+    uint64_t Serial() const { return serial_; }
 
     float CurrentDepth = 0;
     int32_t CurrentDepthLayer = 0;
@@ -101,6 +104,7 @@ class MeshManager {
     const Material* lastMaterial_ = nullptr;
     MeshBuilder* lastBuilder_ = nullptr;
     std::vector<host::Vertex> scratch_;
+    uint64_t serial_;
 };
 
 }  // namespace tovel::vanta::graphics
