@@ -23,6 +23,7 @@
 #include "game/windows/SubFormUpdate.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/game/main/MakingStandIns.h"
+#include "tests/game/main/RunWindows.h"
 
 namespace sweetshop::test {
 namespace {
@@ -76,35 +77,6 @@ class MakingRun : public ::testing::Test {
         run.host->Script().KeyDown(f + 1, key);
         run.host->Script().KeyUp(f + 2, key);
         run.host->Run(4);
-    }
-    static game::main::FormManager* Manager() { return game::main::FormManager::GetInstance(); }
-    static SubForm* TopWindow() {
-        auto* m = Manager();
-        return m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
-    }
-    static int32_t TopKind() {
-        SubForm* w = TopWindow();
-        return w ? w->type_ : -1;
-    }
-    static std::string TopText() {
-        SubForm* w = TopWindow();
-        if (!w)
-            return "";
-        return w->textAry_.size() > 0 ? w->textAry_[0].ToUtf8() : w->text_.ToUtf8();
-    }
-    static bool OnStack(int32_t formId) {
-        auto* m = Manager();
-        for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
-            if (m->GetForm(i)->GetId() == formId)
-                return true;
-        return false;
-    }
-    static bool WindowOnStack(int32_t kind) {
-        auto* m = Manager();
-        for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
-            if (auto* w = dynamic_cast<SubForm*>(m->GetForm(i).get()); w && w->type_ == kind)
-                return true;
-        return false;
     }
     // A new game on the shop screen with nothing above it.
     static void NewGameAtShop(GameRun& run) {

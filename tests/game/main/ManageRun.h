@@ -15,6 +15,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/main/GameRun.h"
+#include "tests/game/main/RunWindows.h"
 
 namespace sweetshop::test {
 
@@ -32,28 +33,6 @@ class ManageRun : public ::testing::Test {
         run.host->Script().KeyDown(f + 1, key);
         run.host->Script().KeyUp(f + 2, key);
         run.host->Run(frames);
-    }
-    static game::main::FormManager* Manager() { return game::main::FormManager::GetInstance(); }
-    static SubForm* TopWindow() {
-        auto* m = Manager();
-        return m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
-    }
-    static int32_t TopKind() {
-        SubForm* w = TopWindow();
-        return w ? w->type_ : -1;
-    }
-    static std::string TopText() {
-        SubForm* w = TopWindow();
-        if (!w)
-            return "";
-        return w->textAry_.size() > 0 ? w->textAry_[0].ToUtf8() : w->text_.ToUtf8();
-    }
-    static bool OnStack(int32_t formId) {
-        auto* m = Manager();
-        for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
-            if (m->GetForm(i)->GetId() == formId)
-                return true;
-        return false;
     }
     // The window kinds on the stack, bottom first, for failure messages.
     static std::string Stack() {
