@@ -341,8 +341,12 @@ void Graphics::FlushGLRender(bool meshOnly) {
                 guiStyle_.fontStyle = t.Style;
                 guiStyle_.fontSize = t.Size;
                 guiStyle_.textColor = t.Color;
-                if (gfx)
-                    gfx->DrawLabel(t.Position, t.Text.ToUtf8(), guiStyle_);
+                if (gfx) {
+                    // One buffer for every queued label, as DrawString's.
+                    static thread_local std::string utf8;
+                    t.Text.ToUtf8Into(utf8);
+                    gfx->DrawLabel(t.Position, utf8, guiStyle_);
+                }
                 if (t.Log && Log::IsLoggingDrawCall)
                     Log::AddLogDrawCall(String(u"* DrawString"), 1);
             }

@@ -97,7 +97,11 @@ void MakingForm::Install(main::AppDataSetup& setup) {
 }
 
 String MakingForm::ToString() const {
-    return String(u"MakingForm:") + String::FromUtf8(std::to_string(type_));
+    if (name_.IsNull() || nameType_ != type_) {
+        name_ = String(u"MakingForm:") + String::FromUtf8(std::to_string(type_));
+        nameType_ = type_;
+    }
+    return name_;
 }
 
 void MakingForm::ShowSoftLabels(int32_t left, int32_t right) {

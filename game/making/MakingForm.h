@@ -291,6 +291,9 @@ class MakingForm : public main::MyFormBase {
     // The highlighted material of the drawn list (tempMaterialList_'s row).
     const data::Material* selectedMaterial_ = nullptr;
     std::unique_ptr<tovel::vanta::ui::TextFormat> tenPoint_;
+    // ToString's text for type_ (asked every frame by the debug overlay).
+    mutable core::String name_;
+    mutable int32_t nameType_ = 0;
 
     // ---- the screen's own fields
     int32_t mode_ = 0;

@@ -86,16 +86,17 @@ void SoftCameras::DestroyAfter(Camera& c, double seconds) {
 }
 
 void SoftCameras::RenderAll() {
-    std::vector<SoftCamera*> order;
-    order.reserve(cameras_.size() + 1);
-    order.push_back(main_.get());
+    // Kept between frames, and sorted in place: serials are unique, so the
+    // order is the stable one without the stable sort's buffer.
+    order_.clear();
+    order_.push_back(main_.get());
     for (auto& c : cameras_) {
-        order.push_back(c.get());
+        order_.push_back(c.get());
     }
-    std::stable_sort(order.begin(), order.end(), [](const SoftCamera* a, const SoftCamera* b) {
+    std::sort(order_.begin(), order_.end(), [](const SoftCamera* a, const SoftCamera* b) {
         return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->serial_ < b->serial_;
     });
-    for (SoftCamera* c : order) {
+    for (SoftCamera* c : order_) {
         if (c->enabled_) {
             c->RenderNow();
         }

@@ -90,6 +90,7 @@ class SoftCameras final : public Cameras {
     Clock& clock_;
     std::unique_ptr<SoftCamera> main_;
     std::vector<std::unique_ptr<SoftCamera>> cameras_;
+    std::vector<SoftCamera*> order_;  // RenderAll's, reused
     int serial_ = 1;
 };
 

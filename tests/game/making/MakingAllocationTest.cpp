@@ -1,5 +1,5 @@
 // The making screen's quiet frames: with nothing placed, pushed or named, its
-// frame step and draw pass take no heap memory.
+// frame step, draw pass and name take no heap memory.
 #include "tests/CountingNew.h"
 #include "tests/game/making/MakingScreenFixture.h"
 
@@ -25,10 +25,13 @@ TEST_F(MakingScreenTest, QuietFramesAllocateNothing) {
         screen->_update();
         screen->Draw(nullptr);
     }
+    // The debug overlay asks every form for its name each frame.
+    EXPECT_EQ(screen->ToString().ToUtf8(), "MakingForm:0");
     const int64_t before = allocations.load();
     for (int i = 0; i < 100; ++i) {
         screen->_update();
         screen->Draw(nullptr);
+        (void)screen->ToString();
     }
     EXPECT_EQ(allocations.load() - before, 0);
 }

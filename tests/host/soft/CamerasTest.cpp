@@ -71,6 +71,31 @@ TEST_F(CameraList, OffscreenCamerasRenderFirstAndFeedTheScreen) {
     EXPECT_EQ(px(10, 5), (Color{0, 0, 0, 1}));
 }
 
+// Equal depths keep the order of creation, also after a depth changes and
+// from one frame to the next.
+TEST_F(CameraList, EqualDepthsRenderInCreationOrder) {
+    std::string order;
+    cams.Main().SetPostRender([&](Camera&) { order += 'M'; });
+    const char names[] = "abcde";
+    std::vector<Camera*> made;
+    for (int i = 0; i < 5; ++i) {
+        Camera& c = cams.Create();
+        c.SetDepth(i % 2 == 0 ? 0 : -2);
+        c.SetPostRender([&, i](Camera&) { order += names[i]; });
+        made.push_back(&c);
+    }
+    cams.RenderAll();
+    EXPECT_EQ(order, "bdMace");
+    order.clear();
+    made[1]->SetDepth(0);
+    made[4]->SetDepth(-2);
+    cams.RenderAll();
+    EXPECT_EQ(order, "deMabc");
+    order.clear();
+    cams.RenderAll();
+    EXPECT_EQ(order, "deMabc");
+}
+
 TEST_F(CameraList, RenderNowRestoresTheTargetAndDisabledCamerasSkip) {
     auto rt = gfx.CreateRenderTexture(4, 4, 0, TextureFormat::ARGB32);
     Camera& off = cams.Create();
