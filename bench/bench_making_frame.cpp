@@ -87,6 +87,8 @@ MakingForm* Screen(GameRun& run) {
                    game::main::SAVEI_FLAG_FIRST_OTHER_SET, game::main::SAVEI_FLAG_SUCRET_NAMING,
                    game::main::SAVEI_FLAG_SUCRET_FINISH})
         app.SetSaveInt(f, 1);
+    // The sweet below evolves: its first-evolution talk would cover the screen.
+    WorldState::Get().SetFlag(game::main::Flag::FLAG_FIRST_EVOLVED);
     WorldState::Get().beforeMakeSantiInfo_ = true;
     const bool open = run.RunUntil(
         [&] {
@@ -114,8 +116,23 @@ MakingForm* Screen(GameRun& run) {
     screen->show_detail = true;
     // Let the pieces fall, land and hand over their gains.
     run.host->Run(300);
-    return screen;
+    return run.TopId() == AppData::FORMID_MAKING ? screen : nullptr;
 }
+
+// The game run with the making screen set up, shared by the three.
+struct Rig {
+    Assets assets;
+    std::optional<GameRun> run;
+    MakingForm* screen = nullptr;
+    explicit Rig(benchmark::State& state) {
+        run.emplace(assets, std::filesystem::path(), [] {
+            game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+        });
+        screen = Screen(*run);
+        if (!screen)
+            state.SkipWithError("the making screen did not open, or is covered");
+    }
+};
 
 // Frames, then the allocations per frame and the share of the target.
 template <class Frame>
@@ -138,16 +155,11 @@ void Measure(benchmark::State& state, Frame& frame, double targetMs) {
 }
 
 void BM_MakingFrameNoRaster(benchmark::State& state) {
-    Assets assets;
-    std::optional<GameRun> run;
-    run.emplace(assets, std::filesystem::path(), [] {
-        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-    });
-    MakingForm* screen = Screen(*run);
-    if (!screen) {
-        state.SkipWithError("the making screen did not open");
+    Rig rig(state);
+    MakingForm* screen = rig.screen;
+    if (!screen)
         return;
-    }
+    rig.run->host->Renderer().SetRasterise(false);
     auto target = core::New<tovel::vanta::ui::Image>(240, 300);
     Graphics g(target.get(), nullptr);
     g.ResetRender();
@@ -169,18 +181,11 @@ void BM_MakingFrameNoRaster(benchmark::State& state) {
 BENCHMARK(BM_MakingFrameNoRaster)->Unit(benchmark::kMicrosecond);
 
 void BM_MakingFrameRasterised(benchmark::State& state) {
-    Assets assets;
-    std::optional<GameRun> run;
-    run.emplace(assets, std::filesystem::path(), [] {
-        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-    });
-    MakingForm* screen = Screen(*run);
-    if (!screen) {
-        state.SkipWithError("the making screen did not open");
+    Rig rig(state);
+    if (!rig.screen)
         return;
-    }
     // A whole host frame: the screen's update and draw, rasterised and shown.
-    auto frame = [&] { run->host->Run(1); };
+    auto frame = [&] { rig.run->host->Run(1); };
     Measure(state, frame, 0);
 }
 BENCHMARK(BM_MakingFrameRasterised)->Unit(benchmark::kMicrosecond);
@@ -188,18 +193,11 @@ BENCHMARK(BM_MakingFrameRasterised)->Unit(benchmark::kMicrosecond);
 // The same whole host frame with the host's rasterisation skipped: what the
 // game's passes cost through Graphics on the headless host.
 void BM_MakingHostFrameNoRaster(benchmark::State& state) {
-    Assets assets;
-    std::optional<GameRun> run;
-    run.emplace(assets, std::filesystem::path(), [] {
-        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-    });
-    MakingForm* screen = Screen(*run);
-    if (!screen) {
-        state.SkipWithError("the making screen did not open");
+    Rig rig(state);
+    if (!rig.screen)
         return;
-    }
-    run->host->Renderer().SetRasterise(false);
-    auto frame = [&] { run->host->Run(1); };
+    rig.run->host->Renderer().SetRasterise(false);
+    auto frame = [&] { rig.run->host->Run(1); };
     Measure(state, frame, 0.3);
 }
 BENCHMARK(BM_MakingHostFrameNoRaster)->Unit(benchmark::kMicrosecond);
