@@ -10,9 +10,14 @@ target_include_directories(sweetshop_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(SWEETSHOP_WERROR)
   target_compile_options(sweetshop_options INTERFACE -Werror)
 endif()
+# -O1 as the sanitizers' own guides advise: the whole-game runs are many times
+# faster than at -O0 and every check still fires. GCC's maybe-uninitialized
+# analysis misfires on the instrumented code (inside libstdc++'s own headers);
+# the plain build keeps the warning.
 if(SWEETSHOP_SANITIZE)
-  target_compile_options(sweetshop_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(sweetshop_options INTERFACE -O1
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_options(sweetshop_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(SWEETSHOP_TSAN)
