@@ -43,12 +43,13 @@ void TempSucret::Update(int32_t step) {
     }
     if (y_ <= kDropEnd) {
         y_ += step;
-        // A sideways shift every third update.
-        const int32_t before = xzure_count++;
-        if (before >= 2 && before <= 4) {
-            xzure_count = 0;
-            x_ += step;
-        }
+        // A sideways shift every third update (the count before the increment
+        // in 2..4), selected rather than branched on: the dropping sweets'
+        // counters run out of step with one another.
+        const uint32_t before = uint32_t(xzure_count);
+        const bool shift = before - 2u <= 2u;
+        xzure_count = shift ? 0 : int32_t(before + 1u);
+        x_ += shift ? step : 0;
         return;
     }
     if (available_)
