@@ -37,22 +37,21 @@ void TempSucret::Update(int32_t step) {
         --jumpNow_;
         return;
     }
-    if (x_ <= kConveyorEnd) {
-        x_ += step;
-        return;
-    }
-    if (y_ <= kDropEnd) {
-        y_ += step;
-        // A sideways shift every third update (the count before the increment
-        // in 2..4), selected rather than branched on: the dropping sweets'
-        // counters run out of step with one another.
-        const uint32_t before = uint32_t(xzure_count);
-        const bool shift = before - 2u <= 2u;
-        xzure_count = shift ? 0 : int32_t(before + 1u);
-        x_ += shift ? step : 0;
-        return;
-    }
-    if (available_)
+    // Riding, dropping or at the basket: the list mixes the three in no
+    // order (waiting sweets keep their places among the newer ones), so the
+    // two phase tests would miss about half the time; they are masks here.
+    // Riding: x + step. Dropping: y + step, and a sideways shift when the
+    // count before its increment is 2..4, which puts the count back to 0.
+    const int32_t ride = -int32_t(x_ <= kConveyorEnd);
+    const int32_t drop = ~ride & -int32_t(y_ <= kDropEnd);
+    const uint32_t before = uint32_t(xzure_count);
+    const int32_t shift = drop & -int32_t(before - 2u <= 2u);
+    x_ += step & (ride | shift);
+    y_ += step & drop;
+    xzure_count = (int32_t(before + 1u) & drop & ~shift) | (int32_t(before) & ~drop);
+    // At the basket: a waiting sweet does nothing, an arriving one (rare)
+    // takes its slot or erases itself.
+    if ((ride | drop | -int32_t(available_)) != 0)
         return;
     const int32_t waiting = ShopLinks::Get().production.getAvailableSucret();
     if (waiting / 4 > main::AppData::GetStockToreiAmount()) {
