@@ -167,6 +167,8 @@ void AppData::DrawSize(const Paint& g, int32_t id, int32_t x, int32_t y) {
 void AppData::DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb,
                       tovel::vanta::ui::SebImage* img, int32_t frame) {
     for (const int32_t* sp : seb.GetSprites(frame)) {
+        if (!sp)
+            continue;  // a layer with no key at this frame
         const int32_t flip = sp[Seb::SP_REVERS_U] + 2 * sp[Seb::SP_REVERS_V];
         if (flip != 0)
             g->SetFlipMode(flip);
@@ -185,6 +187,8 @@ int32_t AppData::DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb, const S
         return x;
     int32_t right = x;
     for (const int32_t* sp : seb.GetSprites(frame)) {
+        if (!sp)
+            continue;
         const int64_t mw = maxWidth == -1 ? sp[Seb::SP_W] : maxWidth;
         const int64_t mh = maxHeight == -1 ? sp[Seb::SP_H] : maxHeight;
         const int32_t dw = int32_t(mw * w / 1000), dh = int32_t(mh * h / 1000);
@@ -202,7 +206,7 @@ int32_t AppData::DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb, const S
 void AppData::DrawSebScale(const Paint& g, int32_t x, int32_t y, Seb& seb, int32_t frame,
                            int32_t width, int32_t height) {
     for (const int32_t* sp : seb.GetSprites(frame)) {
-        if (sp[Seb::SP_TEX_ID] < 0)
+        if (!sp || sp[Seb::SP_TEX_ID] < 0)
             continue;
         const float dw = float(width == -1 ? sp[Seb::SP_W] : width);
         const float dh = float(height == -1 ? sp[Seb::SP_H] : height);

@@ -138,6 +138,16 @@ TEST_F(SceneryTest, SpriteFrameRoutines) {
     AppData::DrawSebScale(g, 10, 10, *seb, 0, 30, -1);
     EXPECT_EQ(g.Take(), (Calls{"scaled #2 15 7 30 40 10 20 60 40", "scaled #1 8 10 30 6 1 2 8 6"}));
 
+    // A layer with no key at the frame asked draws nothing in any of them.
+    auto late = sebtest::Load(
+        "frames 2\nlayer\nkey 1 tex=1 u=1 w=8 h=6\nlayer\nkey 0 tex=1 x=3 u=2 w=5 h=5\n");
+    late->Resource = &owner;
+    AppData::DrawSeb(g, 0, 0, *late, image, 0);
+    EXPECT_EQ(g.Take(), (Calls{"image #0 3 0 2 0 5 5"}));
+    EXPECT_EQ(AppData::DrawSeb(g, 0, 0, *late, imgs, 0, 1000, 1000), 8);
+    AppData::DrawSebScale(g, 0, 0, *late, 0, -1, -1);
+    EXPECT_EQ(g.Take().size(), 2u);
+
     const auto box = seb->GetBoundingRect();
     EXPECT_EQ(AppData::GetBRectSeb(*seb, 10, 20, 99),
               (AppData::Rect4{10 + box[0], 20 + box[1], box[2], box[3]}));
