@@ -104,8 +104,10 @@ BENCHMARK(BM_ShopClockYear)
 // hour rasterised); then an eleventh year rasterised every frame at 240 x
 // 300. Targets: the first year under 1 s on one core ("year1_of_target"
 // below 1 meets it; "ticks_per_s", "update_share" and "draw_share" show where
-// it goes), no heap allocation on the quiet ticks of a business hour (the
-// shop on top, no window, no input: "allocs_per_quiet_tick"), and the tenth
+// it goes; "camera_and_host_share" holds the shop scene's drawing, which the
+// host's camera pass runs), no heap allocation on the quiet ticks of a
+// business hour (the shop on top, no window, no input:
+// "allocs_per_quiet_tick"), and the tenth
 // year within 10 % of the first in time and in heap in use
 // ("year10_over_year1_time" and "_heap" at most 1.10). Run it alone
 // (--benchmark_filter=BM_ShopYears): it is one game run of its process.
@@ -146,6 +148,11 @@ void BM_ShopYearsFromTheTitle(benchmark::State& state) {
         state.counters["ticks_per_s"] = double(first.ticks) / first.frameSeconds;
         state.counters["update_share"] = first.updateSeconds / first.frameSeconds;
         state.counters["draw_share"] = first.drawSeconds / first.frameSeconds;
+        // The rest of a frame is the host's: its cameras' pass, where the shop
+        // scene is drawn into its offscreen (RenderGameScreen) and recorded,
+        // the frame routines and the input.
+        state.counters["camera_and_host_share"] =
+            1 - (first.updateSeconds + first.drawSeconds) / first.frameSeconds;
         state.counters["quiet_ticks"] = double(first.quietTicks);
         state.counters["allocs_per_quiet_tick"] =
             first.quietTicks ? double(first.quietAllocations) / double(first.quietTicks) : 0;

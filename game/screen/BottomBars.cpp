@@ -132,14 +132,22 @@ void GameForm::DrawBottomInfo(const Paint& g, int32_t drawZureY) {
         id >= 0 && size_t(id) < recipes.size() ? recipes[size_t(id)].get() : nullptr;
 
     Text(g, Lit(u"利益"), 109, H - 32, 0, tables::COLOR_TEXT_BLUE);
-    if (recipe)
-        Text(g, AppData::CommaSeparate(recipe->totalSellMoney_) + AppData::GetCurrncy(), 227,
-             H - 32, Graphics::ANCHOR_RIGHT,
+    if (recipe) {
+        if (bottomProfit_.value != recipe->totalSellMoney_ || bottomProfit_.text.IsNull())
+            bottomProfit_ = {
+                recipe->totalSellMoney_,
+                AppData::CommaSeparate(recipe->totalSellMoney_) + AppData::GetCurrncy()};
+        Text(g, bottomProfit_.text, 227, H - 32, Graphics::ANCHOR_RIGHT,
              sweet.totalSellMoney_ < 0 ? tables::COLOR_TEXT_RED : AppData::COLOR_TEXT_BLACK);
+    }
     Text(g, Lit(u"売上"), 109, H - 16, 0, tables::COLOR_TEXT_BLUE);
-    if (recipe)
-        Text(g, apdat_->Replace(Lit(u"<0>個"), AppData::CommaSeparate(recipe->totalSellAmount_)),
-             227, H - 16, Graphics::ANCHOR_RIGHT, AppData::COLOR_TEXT_BLACK);
+    if (recipe) {
+        if (bottomSold_.value != recipe->totalSellAmount_ || bottomSold_.text.IsNull())
+            bottomSold_ = {
+                recipe->totalSellAmount_,
+                apdat_->Replace(Lit(u"<0>個"), AppData::CommaSeparate(recipe->totalSellAmount_))};
+        Text(g, bottomSold_.text, 227, H - 16, Graphics::ANCHOR_RIGHT, AppData::COLOR_TEXT_BLACK);
+    }
 
     if (Graphics* gr = g->GetGraphics()) {
         s.goods_.DrawSucretDetailInfo(gr, H - 41);

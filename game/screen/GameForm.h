@@ -27,7 +27,7 @@
 namespace tovel::vanta::ui {
 class Offscreen;
 class TouchEvent;
-}
+}  // namespace tovel::vanta::ui
 
 namespace game::data {
 class Sweets;
@@ -444,6 +444,13 @@ class GameForm : public MyFormBase {
     bool updateTopBar_ = false;
     int32_t offYear_ = 0, offMonth_ = 0, offHour_ = 0, offMinute_ = 0, offSeason_ = 0;
     int64_t offMoney_ = 0;
+    // DrawBottomInfo's two figures as texts, made again only when a figure
+    // changes: the bar is drawn every frame.
+    struct FigureText {
+        int64_t value = INT64_MIN;
+        core::String text;
+    };
+    FigureText bottomProfit_, bottomSold_;
     int32_t cursorPressCnt_ = 0, cursorHideWait_ = 0;
     int32_t pushCommand_Mochi = 0, pushCommand_Customer = 0, pushCommand_Coffee = 0,
             pushCommand_Charge = 0;

@@ -9,6 +9,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
+#include "framework/core/JavaPlugin.h"
 #include "framework/core/Log.h"
 #include "framework/core/ZoneOffsetTable.h"
 #include "game/state/AppData.h"
@@ -95,8 +96,14 @@ void AppData::SetTodayWeek() {
     if (serverUnixTime_ == TIME_GET_FAILED)
         return;
     GameContext& c = Context();
-    // The weekday and date follow the device's zone, not the player's.
-    Ref<JCalendar> cal = JCalendar::GetInstance(JTimeZone::GetDefault());
+    // The weekday and date follow the device's zone, not the player's. A
+    // zone is one fixed offset, so the same id gives the same calendar.
+    const String zone = java::native::JavaPlugin::GetDefaultTimeZone();
+    if (!c.todayCalendar_ || zone != c.todayZone_) {
+        c.todayCalendar_ = JCalendar::GetInstance(JTimeZone::GetDefault());
+        c.todayZone_ = zone;
+    }
+    JCalendar* cal = c.todayCalendar_.get();
     cal->SetTimeInMillis(GetNowTime() * 1000);
     const int32_t dow = cal->Get(JCalendar::DAY_OF_WEEK);
     if (dow >= 1 && dow <= 7)

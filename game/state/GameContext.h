@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/JCalendar.h"
 #include "framework/core/JRandom.h"
 #include "framework/core/Object.h"
 #include "framework/resource/ResourceManager.h"
@@ -17,6 +18,10 @@ namespace game::main {
 
 struct GameContext {
     int32_t nowWeek_ = -1;  // no real weekday yet
+    // SetTodayWeek's calendar, kept while the device's zone id stays: the
+    // clock asks for the date every real second.
+    core::Ref<java::util::JCalendar> todayCalendar_;
+    core::String todayZone_;
     bool gatyaCampaignNow_ = false;
     // Set by the shop screen's tick; from then on the form manager runs the
     // real-time step after every update.

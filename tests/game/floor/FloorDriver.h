@@ -11,6 +11,8 @@
 // the tick has them (after the customers), with the kitchen line's ovens,
 // conveyor, dough and restock watchdog.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -71,7 +73,17 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
     AppData& app = *AppData::GetInstance();
 
     bool customerPresent = false;
-    std::set<int32_t> places, tables;
+    // Seen values without a heap: the soak asks this after every tick.
+    struct Seen {
+        std::array<int32_t, game::floor::kPoolSize> v;
+        size_t n = 0;
+        bool insert(int32_t x) {
+            if (std::find(v.begin(), v.begin() + long(n), x) != v.begin() + long(n))
+                return false;
+            v[n++] = x;
+            return true;
+        }
+    } places, tables;
     for (int32_t i = 0; i < fl::kPoolSize; ++i) {
         const Human* h = fl::PoolPerson(i);
         if (!h) {
@@ -92,7 +104,7 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
             fail("balloon or drink out of range", i);
         if (h->regiWaitCount_ < 0)
             fail("negative queue place", i);
-        if (h->nowEatTableID_ != Human::NO_EAT_TABLE && !tables.insert(h->nowEatTableID_).second)
+        if (h->nowEatTableID_ != Human::NO_EAT_TABLE && !tables.insert(h->nowEatTableID_))
             fail("two persons hold one table", i);
         if (!h->exist_ || h->flagClerk_)
             continue;
@@ -100,7 +112,7 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
         bool queued = false;
         for (int32_t r = 0; r < h->scriptLength_ && r < h->script_.capacity; ++r)
             queued = queued || h->script_[r][0] == game::floor::SCR_BUY;
-        if (queued && !places.insert(h->regiWaitCount_).second)
+        if (queued && !places.insert(h->regiWaitCount_))
             fail("two queued customers on one place", i);
     }
     for (int32_t t = 0; t < 4; ++t) {

@@ -59,6 +59,21 @@ TEST_F(BottomBarsTest, ProfitFigureRedWhenTheSweetsOwnProfitIsNegative) {
     }
 }
 
+// The figures' texts are kept between frames: a sale shows on the next.
+TEST_F(BottomBarsTest, FiguresFollowTheRecipesSalesFromFrameToFrame) {
+    ShelfWithRecipe(0, 12500, 0);
+    screen->DrawBottomInfo(p, 0);
+    auto& recipe = *WorldSweets::Get().allRecipe_[0];
+    recipe.totalSellMoney_ = 13000;
+    recipe.totalSellAmount_ = 1235;
+    p.Take();
+    screen->DrawBottomInfo(p, 0);
+    const Calls texts = Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[2], "text 13,000Ｇ 227 268 4 #141414");
+    EXPECT_EQ(texts[4], "text 1,235個 227 284 4 #141414");
+}
+
 TEST_F(BottomBarsTest, ClearedShelfsRecipeIdPastTheListShowsEmptyFigures) {
     ShelfWithRecipe(100, 12500, 0);
     screen->DrawBottomInfo(p, 0);

@@ -313,23 +313,26 @@ class SoakRun {
                 r.windows.push_back(pushed_[seenWindows]);
                 tainted = tainted || ShopOrPlanWindow(std::stoi(pushed_[seenWindows]));
             }
-            const std::string at = " at tick " + std::to_string(r.ticks) + " (" +
-                                   std::to_string(app.GetTime() / 60) + " min)";
+            // Made only for a problem's line: the checks run every tick.
+            auto at = [&] {
+                return " at tick " + std::to_string(r.ticks) + " (" +
+                       std::to_string(app.GetTime() / 60) + " min)";
+            };
             for (const std::string& p : floor::FloorProblems(false))
-                r.Problem(p + at);
+                r.Problem(p + at());
 
             // The night: 22:00 then 07:00, each once a day.
             const int32_t now = app.GetTime();
             if (time < kNight && now >= kNight) {
                 if (night)
-                    r.Problem("22:00 twice without a morning" + at);
+                    r.Problem("22:00 twice without a morning" + at());
                 night = true;
                 nightStart = r.ticks;
                 ++r.nights;
             }
             if (now >= kMorning && (time < kMorning || time > now) && now < kNight) {
                 if (!night)
-                    r.Problem("07:00 without a night" + at);
+                    r.Problem("07:00 without a night" + at());
                 night = false;
             }
             // The night hold: the clock stands while anyone is inside, and
@@ -339,18 +342,18 @@ class SoakRun {
                 lastInside = r.ticks;
             held = now == time && dark && ShopOnTop() ? held + 1 : 0;
             if (held > 0 && r.ticks - lastInside == kHoldLimit)
-                r.Problem("the night hold lasted 2,000 ticks after the last customer left" + at +
+                r.Problem("the night hold lasted 2,000 ticks after the last customer left" + at() +
                           Why());
             r.longestHold = std::max(r.longestHold, held);
             if (night && r.ticks - nightStart == kLongNight)
-                r.Problem("a night of 12,000 ticks" + at + Why());
+                r.Problem("a night of 12,000 ticks" + at() + Why());
             if (now / 3600 != hour) {
                 // The night's fast-forward alone skips hours, and only
                 // between 22:00 and 07:00.
                 const int32_t step = (now / 3600 - hour + 24) % 24;
                 r.hoursSkipped += step - 1;
                 if (step > 1 && hour >= kMorning / 3600 && hour < kNight / 3600)
-                    r.Problem("the clock skipped from " + std::to_string(hour) + ":00" + at);
+                    r.Problem("the clock skipped from " + std::to_string(hour) + ":00" + at());
                 keepFrame = opt_.hourlyFrames;  // the next frame, drawn with the new hour
             }
             hour = now / 3600;
@@ -360,9 +363,9 @@ class SoakRun {
             const auto& f = WorldState::Get().flag_list;
             for (size_t i = 0; i < f.size(); ++i) {
                 if (flags[i] && !f[i])
-                    r.Problem("story flag " + std::to_string(i) + " cleared" + at);
+                    r.Problem("story flag " + std::to_string(i) + " cleared" + at());
                 if (!flags[i] && f[i] && ++rises[i] == 2)
-                    r.Problem("story flag " + std::to_string(i) + " set twice" + at);
+                    r.Problem("story flag " + std::to_string(i) + " set twice" + at());
                 flags[i] = f[i];
             }
 

@@ -187,6 +187,21 @@ TEST_F(ClockTest, TomorrowCrossesTheMonthEnd) {
     EXPECT_EQ(AppData::Context().nowWeek_, AppData::WEEK_SUNDAY);
 }
 
+// The calendar is kept from call to call: each call reads its own instant,
+// whatever the one before moved it to.
+TEST_F(ClockTest, TodayWeekFollowsTheClockFromCallToCall) {
+    AppData& app = GameAt(kSaturdayLastSecondTokyo);
+    app.SetTodayWeek();
+    SetNow(kSaturdayLastSecondTokyo + 1000);
+    app.SetTodayWeek();
+    const auto& c = AppData::Context();
+    EXPECT_EQ(c.nowWeek_, AppData::WEEK_SUNDAY);
+    EXPECT_EQ(c.appliTimeHour_, 0);
+    EXPECT_EQ(c.appliTimeDay_, 31);
+    EXPECT_EQ(c.appliTimeNextMonth_, 4);
+    EXPECT_EQ(c.appliTimeNextDay_, 1);
+}
+
 // The real-time step, with creation-point regeneration recorded.
 class RealTimeTest : public ClockTest {
   protected:
