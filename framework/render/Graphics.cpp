@@ -256,14 +256,6 @@ void Graphics::Dispose(bool keep) {
     meshManList_.resize(1);
 }
 
-MeshManager* Graphics::GetMeshManager() const {
-    return GetMeshManager(meshId_);
-}
-
-MeshManager* Graphics::GetMeshManager(int32_t id) const {
-    return id >= 0 && size_t(id) < meshManList_.size() ? meshManList_[size_t(id)].get() : nullptr;
-}
-
 void Graphics::SetCurrentMeshManager(int32_t id) {
     meshId_ = id;
     if (size_t(id) >= meshManList_.size())
@@ -637,11 +629,7 @@ void Graphics::DrawQuadNow(const host::Vec3 p[4], const host::Color& c, graphics
     gfx->PopMatrix();
 }
 
-void Graphics::UpdateGLClip() {
-    if (useFigureClip_ || setFigureClip_)
-        return;
-    if (isClipRegionGL_ && clipRegionGL_.SameEdges(clipRegion_))
-        return;
+void Graphics::WriteGLClip() {
     clipRegionGL_.Set(clipRegion_);
     isClipRegionGL_ = true;
     if (!clipEnable_)
@@ -995,9 +983,7 @@ Matrix Graphics::GetLocalMatrix() const {
     return r;
 }
 
-bool Graphics::BeginRenderMatrix(float& x, float& y) {
-    if (localMatrixIndex_ < 0 && localCoordinateCount_ <= 0)
-        return false;
+bool Graphics::PushRenderMatrix(float& x, float& y) {
     if (renderMatrixEnable_.size() <= size_t(renderMatrixEnableCount_))
         renderMatrixEnable_.push_back(false);
     if (x == 0 && y == 0) {
@@ -1018,9 +1004,7 @@ bool Graphics::BeginRenderMatrix(float& x, float& y) {
     return true;
 }
 
-void Graphics::EndRenderMatrix() {
-    if (backupWorldMatrixCount_ < 1)
-        return;
+void Graphics::PopRenderMatrix() {
     --renderMatrixEnableCount_;
     if (!renderMatrixEnable_[size_t(renderMatrixEnableCount_)])
         return;
@@ -1116,14 +1100,22 @@ float Graphics::MeshHeight() const {
 void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
                               bool transform) const {
     const float H = MeshHeight();
-    const float px[4] = {x, x + w, x + w, x};
-    const float py[4] = {y, y, y + h, y + h};
-    for (int k = 0; k < 4; ++k) {
-        float ax = px[k], ay = py[k];
-        if (transform)
-            screenMatrix_.MapPoints(ax, ay);
-        out[k] = {ax, H - ay, 0};
+    const float x1 = x + w, y1 = y + h;
+    if (!transform) {
+        out[0] = {x, H - y, 0};
+        out[1] = {x1, H - y, 0};
+        out[2] = {x1, H - y1, 0};
+        out[3] = {x, H - y1, 0};
+        return;
     }
+    // Each corner as MapPoints computes it, the shared products made once.
+    const float* m = screenMatrix_.mtx_;
+    const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
+    const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
+    out[0] = {ax0 + ay0 + m[6], H - (bx0 + by0 + m[7]), 0};
+    out[1] = {ax1 + ay0 + m[6], H - (bx1 + by0 + m[7]), 0};
+    out[2] = {ax1 + ay1 + m[6], H - (bx1 + by1 + m[7]), 0};
+    out[3] = {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0};
 }
 
 void Graphics::GetTransPointGL(host::Vec3* v, int32_t count) const {

@@ -147,8 +147,11 @@ class Graphics : public core::Object {
     bool IsGUI() const { return isGUI_; }
     bool IsGLRender() const { return glRender_; }
     bool IsRenderGUIMode() const { return isGUI_ && !glRender_; }
-    graphics::MeshManager* GetMeshManager() const;
-    graphics::MeshManager* GetMeshManager(int32_t id) const;
+    graphics::MeshManager* GetMeshManager() const { return GetMeshManager(meshId_); }
+    graphics::MeshManager* GetMeshManager(int32_t id) const {
+        return id >= 0 && size_t(id) < meshManList_.size() ? meshManList_[size_t(id)].get()
+                                                           : nullptr;
+    }
     int32_t MeshManagerSlots() const { return int32_t(meshManList_.size()); }
     void SetCurrentMeshManager(int32_t id);
     int32_t GetDepthBits() const;
@@ -214,7 +217,15 @@ class Graphics : public core::Object {
     void _setClip(float x, float y, float w, float h);
     bool CheckClip();
     const int32_t* GetClip();
-    void UpdateGLClip();
+    // Brings the stencil up to the clip region; the common case, nothing
+    // changed, stays inline since every image draw asks.
+    void UpdateGLClip() {
+        if (useFigureClip_ || setFigureClip_)
+            return;
+        if (isClipRegionGL_ && clipRegionGL_.SameEdges(clipRegion_))
+            return;
+        WriteGLClip();
+    }
     void SetFigureClipBegin(bool clear);
     void SetFigureClipEnd();
     void SetFigureClipMode(bool clip) { isFigureClipMask_ = !clip; }
@@ -267,8 +278,16 @@ class Graphics : public core::Object {
     bool CheckLocalMatrix() const { return localMatrixIndex_ >= 0 || localCoordinateCount_ > 0; }
     bool CheckLocalCoordinate() const { return localCoordinateCount_ > 0; }
     int32_t LocalMatrixIndex() const { return localMatrixIndex_; }
-    bool BeginRenderMatrix(float& x, float& y);
-    void EndRenderMatrix();
+    // Inline for the common case of no local matrix, where both do nothing.
+    bool BeginRenderMatrix(float& x, float& y) {
+        if (localMatrixIndex_ < 0 && localCoordinateCount_ <= 0)
+            return false;
+        return PushRenderMatrix(x, y);
+    }
+    void EndRenderMatrix() {
+        if (backupWorldMatrixCount_ >= 1)
+            PopRenderMatrix();
+    }
     void BeginLocalCoordination(float x, float y);
     void BeginLocalCoordination() { BeginLocalCoordination(0.0f, 0.0f); }
     void BeginLocalCoordinationRef(float& x, float& y);
@@ -618,6 +637,11 @@ class Graphics : public core::Object {
     graphics::Material* PassMaterial(RenderPass& p, const host::Color& c);
     // Everything the passes and materials of an image draw depend on.
     DrawState CurrentDrawState(int32_t alphaType) const;
+    // CurrentDrawState(alphaType) == d, without building it.
+    bool InDrawState(const DrawState& d, int32_t alphaType) const;
+    void WriteGLClip();
+    bool PushRenderMatrix(float& x, float& y);
+    void PopRenderMatrix();
     void ArcShape(float x, float y, float width, float height, float startAngle, float arcAngle,
                   float lineWidth, bool fill);
     static bool RangeOfArc(float startAngle, float arcAngle, float& first, float& last);

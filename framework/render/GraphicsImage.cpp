@@ -74,6 +74,25 @@ DrawState Graphics::CurrentDrawState(int32_t alphaType) const {
     return d;
 }
 
+bool Graphics::InDrawState(const DrawState& d, int32_t alphaType) const {
+    // The cheap and most changing fields first.
+    if (d.graphics != this || d.alphaType != alphaType || d.op != renderOperator_ ||
+        d.src != renderSrcRatio_ || d.dst != renderDstRatio_ || d.blendMode != blendMode_ ||
+        d.blendRgba != blendRgba_ || d.queue != renderQueue_)
+        return false;
+    const uint32_t flags = (isGUI_ ? DrawState::GUI : 0) | (glRender_ ? DrawState::GL_RENDER : 0) |
+                           (clipEnable_ ? DrawState::CLIP_ENABLE : 0) |
+                           (setFigureClip_ ? DrawState::SET_FIGURE_CLIP : 0) |
+                           (useFigureClip_ ? DrawState::USE_FIGURE_CLIP : 0) |
+                           (isFigureClipMask_ ? DrawState::FIGURE_CLIP_MASK : 0);
+    if (d.flags != flags)
+        return false;
+    const graphics::MeshManager* meshes = GetMeshManager();
+    return d.meshes == meshes && d.meshSerial == (meshes ? meshes->Serial() : 0) &&
+           d.materialSerial == (mateMan_ ? mateMan_->Serial() : 0) &&
+           d.forcedMaterial == (renderForceMaterial_ ? forcedMaterialSerial_ : 0);
+}
+
 const Graphics::ImageDraw& Graphics::LastImageDraw() {
     return lastImageDraw_;
 }
@@ -475,8 +494,8 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
         // Before the state is read: a new clip region may flush the meshes.
         UpdateGLClip();
         GetTransRectGL(s.rc2.left, s.rc2.top, ew, eh, s.vertices, true);
-        const DrawState state = CurrentDrawState(T->GetAlphaType());
-        if (!guiDirect && renderCacheEnable_ && memo.live && memo.state == state) {
+        const int32_t alphaType = T->GetAlphaType();
+        if (!guiDirect && renderCacheEnable_ && memo.live && InDrawState(memo.state, alphaType)) {
             for (int32_t i = 0; i < memo.count; ++i) {
                 auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
                 b->material->NotAccessFrame = 0;  // as the material look-up would
@@ -484,9 +503,9 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
             }
             lastImageDraw_.backEnd = ImageBackEnd::CachedMeshes;
         } else {
+            memo.state = CurrentDrawState(alphaType);
             const PassList passes = GetRenderPass(T);
             memo.live = false;
-            memo.state = state;
             memo.count = passes.count;
             int32_t i = 0;
             for (RenderPass& p : passes) {

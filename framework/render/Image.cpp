@@ -383,7 +383,7 @@ String Image::ToString() const {
 
 // --- Alpha type and transparent colour ---
 
-int32_t Image::GetAlphaType() const {
+int32_t Image::FindAlphaType() const {
     if (alpha_ == 0)
         return ALPHATYPE_ALPHATEST;
     if (alpha_ < 255)

@@ -210,7 +210,10 @@ class Image : public core::Object {
     }
     int32_t StandardWidth() const { return standardWidth_; }
     int32_t StandardHeight() const { return standardHeight_; }
-    int32_t GetAlphaType() const;
+    // Inline once known: every draw asks.
+    int32_t GetAlphaType() const {
+        return alpha_ >= 255 && alphaType_ != -1 ? alphaType_ : FindAlphaType();
+    }
     void SetAlphaType(int32_t type) { alphaType_ = type; }
     int32_t RenderQueue() const { return renderQueue_; }
     void SetRenderQueue(int32_t q) { renderQueue_ = q; }
@@ -272,7 +275,11 @@ class Image : public core::Object {
     // --- Residency ---
     void Use();
     void Unuse();
-    void CheckUse();
+    // Makes the texture if there is none; inline for the resident case.
+    void CheckUse() {
+        if (!texture_ && !atlasRegion_.IsValid())
+            UseChecked();
+    }
     // Destroys the texture, keeping the sources (the system's Release; the
     // name Release is the reference count's).
     void ReleaseTexture();
@@ -387,6 +394,8 @@ class Image : public core::Object {
 
   private:
     friend class Offscreen;
+    int32_t FindAlphaType() const;
+    void UseChecked();
     void Register();
     void Unregister();
     void TakeOver(const core::Ref<Image>& from);

@@ -178,9 +178,7 @@ void Image::Unuse() {
     });
 }
 
-void Image::CheckUse() {
-    if (texture_ || atlasRegion_.IsValid())
-        return;
+void Image::UseChecked() {
     try {
         Use();
     } catch (const std::exception& e) {

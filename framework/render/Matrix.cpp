@@ -222,12 +222,6 @@ Matrix& Matrix::RotateTemporary(float angle, float px, float py) {
     return m.Reset().PostRotate(angle, px, py);
 }
 
-void Matrix::MapPoints(float& x, float& y) const {
-    const float ox = x, oy = y;
-    x = ox * mtx_[0] + oy * mtx_[3] + mtx_[6];
-    y = ox * mtx_[1] + oy * mtx_[4] + mtx_[7];
-}
-
 void Matrix::MapPoints(std::span<const float> src, std::span<float> dst) const {
     for (size_t k = 0; k < src.size(); k += 2) {
         if (k + 1 >= src.size() || k + 1 >= dst.size())

@@ -61,7 +61,11 @@ class Matrix : public core::Object {
     static Matrix& ScaleTemporary(float x, float y, float px = 0, float py = 0);
     static Matrix& RotateTemporary(float angle, float px = 0, float py = 0);
 
-    void MapPoints(float& x, float& y) const;
+    void MapPoints(float& x, float& y) const {
+        const float ox = x, oy = y;
+        x = ox * mtx_[0] + oy * mtx_[3] + mtx_[6];
+        y = ox * mtx_[1] + oy * mtx_[4] + mtx_[7];
+    }
     // Pairs of src into the same places of dst (which may be src).
     void MapPoints(std::span<const float> src, std::span<float> dst) const;
     void MapPoints(std::span<float> pts) const { MapPoints(pts, pts); }

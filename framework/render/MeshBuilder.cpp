@@ -205,49 +205,94 @@ MeshBuilder::Group& MeshBuilder::ReserveIndices(int32_t need) {
     return g;
 }
 
+// One quad in one pass over the layer and group: the same layer choice, group
+// split, depth step, growth and record range as ReadyAddition, AddVertex and
+// AddQuadIndicies, which took three layer look-ups a quad.
+MeshBuilder::Group& MeshBuilder::QuadGroup() {
+    const int32_t number = meshMan->CurrentDepthLayer;
+    Layer* l = currentLayer && currentLayer->layer == number ? currentLayer : &GetLayer();
+    Group* g = &l->Current();
+    if (g->vertexCount > 59999 || g->indexCount > 54999) {
+        l->groups.push_back(std::make_unique<Group>(*this));
+        l->currentGroup = int32_t(l->groups.size()) - 1;
+        g = &l->Current();
+    }
+    g->change = true;
+    meshMan->CurrentDepth -= DEPTH_STEP;
+    currentLayer = l;
+    const size_t n = size_t(g->vertexCount);
+    if (g->verticies.size() < n + 4) {
+        const size_t len = 4 + n + n / 2;
+        g->verticies.resize(len);
+        g->texcoords.resize(len);
+        if (vertexColor)
+            g->colors.resize(len);
+    }
+    g->head = int32_t(n);
+    return *g;
+}
+
+void MeshBuilder::QuadIndices(Group& g) {
+    const size_t at = size_t(g.indexCount);
+    if (g.indicies.size() < at + 6)
+        g.indicies.resize(at + at / 2 + 6 + 6);
+    if (MeshRecord* rec = meshMan->meshRecord_.get())
+        rec->Add(&g, g.indexCount, 6);
+    uint32_t* p = g.indicies.data() + at;
+    const uint32_t h = uint32_t(g.head);
+    p[0] = h;
+    p[1] = h + 1;
+    p[2] = h + 2;
+    p[3] = h;
+    p[4] = h + 2;
+    p[5] = h + 3;
+    g.indexCount += 6;
+}
+
 void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, float th,
                           const host::Color& color) {
-    CheckAndExpandGroup();
-    meshMan->CurrentDepth -= DEPTH_STEP;
-    currentLayer = &GetLayer();
-    CheckAndExpand(4);
-    Group& g = currentLayer->Current();
-    g.head = g.vertexCount;
-    const float us[4] = {tu, tu + tw, tu + tw, tu};
-    const float vs[4] = {tv + th, tv + th, tv, tv};
-    for (int k = 0; k < 4; ++k) {
-        const size_t i = size_t(g.vertexCount);
-        g.verticies[i] = {v[k].x, v[k].y, v[k].z * DEPTH_SCALE + meshMan->CurrentDepth};
-        g.texcoords[i] = {us[k], vs[k]};
-        if (vertexColor)
-            g.colors[i] = color;
-        ++g.vertexCount;
+    Group& g = QuadGroup();
+    const size_t n = size_t(g.vertexCount);
+    const float depth = meshMan->CurrentDepth, scale = DEPTH_SCALE;
+    const float u1 = tu + tw, v1 = tv + th;
+    host::Vec3* pv = g.verticies.data() + n;
+    host::Vec2* pt = g.texcoords.data() + n;
+    for (int k = 0; k < 4; ++k)
+        pv[k] = {v[k].x, v[k].y, v[k].z * scale + depth};
+    pt[0] = {tu, v1};
+    pt[1] = {u1, v1};
+    pt[2] = {u1, tv};
+    pt[3] = {tu, tv};
+    if (vertexColor) {
+        host::Color* pc = g.colors.data() + n;
+        pc[0] = pc[1] = pc[2] = pc[3] = color;
     }
-    AddQuadIndicies();
+    g.vertexCount = int32_t(n + 4);
+    QuadIndices(g);
 }
 
 void MeshBuilder::AddQuad(const RectangleF& r, float tu, float tv, float tw, float th,
                           const host::Color& color) {
-    CheckAndExpandGroup();
-    meshMan->CurrentDepth -= DEPTH_STEP;
-    currentLayer = &GetLayer();
-    CheckAndExpand(4);
-    Group& g = currentLayer->Current();
-    g.head = g.vertexCount;
+    Group& g = QuadGroup();
+    const size_t n = size_t(g.vertexCount);
     const float z = meshMan->CurrentDepth;
-    const host::Vec3 p[4] = {
-        {r.left, r.top, z}, {r.right, r.top, z}, {r.right, r.bottom, z}, {r.left, r.bottom, z}};
-    const float us[4] = {tu, tu + tw, tu + tw, tu};
-    const float vs[4] = {tv + th, tv + th, tv, tv};
-    for (int k = 0; k < 4; ++k) {
-        const size_t i = size_t(g.vertexCount);
-        g.verticies[i] = p[k];
-        g.texcoords[i] = {us[k], vs[k]};
-        if (vertexColor)
-            g.colors[i] = color;
-        ++g.vertexCount;
+    const float u1 = tu + tw, v1 = tv + th;
+    host::Vec3* pv = g.verticies.data() + n;
+    host::Vec2* pt = g.texcoords.data() + n;
+    pv[0] = {r.left, r.top, z};
+    pv[1] = {r.right, r.top, z};
+    pv[2] = {r.right, r.bottom, z};
+    pv[3] = {r.left, r.bottom, z};
+    pt[0] = {tu, v1};
+    pt[1] = {u1, v1};
+    pt[2] = {u1, tv};
+    pt[3] = {tu, tv};
+    if (vertexColor) {
+        host::Color* pc = g.colors.data() + n;
+        pc[0] = pc[1] = pc[2] = pc[3] = color;
     }
-    AddQuadIndicies();
+    g.vertexCount = int32_t(n + 4);
+    QuadIndices(g);
 }
 
 void MeshBuilder::AddIndex(int32_t tris) {

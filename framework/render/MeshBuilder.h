@@ -125,6 +125,9 @@ class MeshBuilder {
     Layer* FindLayer(int32_t number) const;
     // Index room for need more, and the record range.
     Group& ReserveIndices(int32_t need);
+    // The group a quad goes into, with room for its four vertices.
+    Group& QuadGroup();
+    void QuadIndices(Group& g);
 };
 
 // The index ranges appended while the record was open, to delete them later.

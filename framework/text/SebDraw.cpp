@@ -128,7 +128,7 @@ void Seb::Draw(SebCanvas& g, float x, float y, const SebImages& img,
         }
         SebImage* image = nullptr;
         bool custom = false;
-        if (customImages) {
+        if (customImages && !customImages->empty()) {
             auto it = customImages->find(tex);
             if (it != customImages->end()) {
                 image = it->second.get();

@@ -254,6 +254,34 @@ TEST(GraphicsState, LocalMatricesActAboutTheDrawPosition) {
     g.EndLocalCoordination();  // none open: nothing
 }
 
+// The mesh corners are the screen matrix's points, turned to mesh y, bit for
+// bit, under a matrix that mixes the axes.
+TEST(GraphicsState, MeshCornersAreTheMappedPoints) {
+    Rig rig;
+    Graphics g;
+    g.ResetRender();
+    g.PushMatrix(&Matrix::RotateTemporary(33, 4, 7));
+    g.PushMatrix(&Matrix::ScaleTemporary(1.3f, 0.7f, 2, 3));
+    const Matrix& m = g.GetScreenMatrix();
+    const float H = g.MeshHeight();
+    for (const bool transform : {true, false}) {
+        host::Vec3 out[4];
+        const float x = 3.1f, y = -2.7f, w = 17.3f, h = 9.9f;
+        g.GetTransRectGL(x, y, w, h, out, transform);
+        const float px[4] = {x, x + w, x + w, x}, py[4] = {y, y, y + h, y + h};
+        for (int k = 0; k < 4; ++k) {
+            float ex = px[k], ey = py[k];
+            if (transform)
+                m.MapPoints(ex, ey);
+            EXPECT_EQ(out[k].x, ex) << k << transform;
+            EXPECT_EQ(out[k].y, H - ey) << k << transform;
+            EXPECT_EQ(out[k].z, 0);
+        }
+    }
+    g.PopMatrix();
+    g.PopMatrix();
+}
+
 TEST(GraphicsState, ForcedEndInNestedBracketsKeepsOuterClipEntries) {
     Rig rig;
     Graphics g;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "framework/app/FormManagerBase.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
@@ -90,6 +93,79 @@ TEST(MeshBuilder, GroupsSplitPastTheirLimitsAndResetKeepsTheLast) {
     EXPECT_EQ(layer.groups[0]->indexCount, 0);
     EXPECT_EQ(layer.groups[1]->indexCount, 0);
     EXPECT_EQ(layer.groups[2]->indexCount, 6);
+}
+
+// A quad is one shape of four vertices and six indices: adding it in one call
+// leaves every array, depth, group and record range as the steps do, across
+// depth-layer changes, a group split and an open record.
+TEST(MeshBuilder, AQuadInOneCallEqualsItsSteps) {
+    struct Group {
+        int32_t vertexCount, indexCount, head;
+        bool change;
+        std::vector<host::Vec3> verticies;
+        std::vector<host::Vec2> texcoords;
+        std::vector<host::Color> colors;
+        std::vector<uint32_t> indicies;
+        bool operator==(const Group&) const = default;
+    };
+    struct Built {
+        float depth = 0;
+        int32_t currentLayer = -1;
+        std::vector<std::pair<int32_t, std::vector<Group>>> layers;
+        std::vector<std::pair<int32_t, int32_t>> ranges;
+    };
+    auto fill = [](bool steps) {
+        MeshRig rig;
+        MeshBuilder& b = rig.Builder();
+        rig.g.BeginMeshRecord();
+        const host::Color c{0.25f, 0.5f, 0.75f, 1};
+        for (int i = 0; i < 10000; ++i) {
+            rig.mm().SetDepthLayer(i % 50 == 3 ? 2 : i % 50 == 20 ? 1 : 0);
+            const float x = float(i % 13), z = float(i % 5) * 0.25f;
+            const host::Vec3 v[4] = {{x, 0, z}, {x + 2, 0, z}, {x + 2, 3, z}, {x, 3, z}};
+            const float tu = 0.125f * float(i % 4), tv = 0.5f, tw = 0.25f, th = 0.375f;
+            if (!steps) {
+                b.AddQuad(v, tu, tv, tw, th, c);
+                continue;
+            }
+            b.ReadyAddition();
+            b.AddVertex(v[0], tu, tv + th, c);
+            b.AddVertex(v[1], tu + tw, tv + th, c);
+            b.AddVertex(v[2], tu + tw, tv, c);
+            b.AddVertex(v[3], tu, tv, c);
+            b.AddQuadIndicies();
+        }
+        const auto rec = rig.g.EndMeshRecord();
+        Built out;
+        out.depth = rig.mm().CurrentDepth;
+        out.currentLayer = b.currentLayer->layer;
+        for (const auto& l : b.layers) {
+            auto& groups = out.layers.emplace_back(l->layer, std::vector<Group>{}).second;
+            // The used parts: capacities grow by the request, per vertex in the steps.
+            for (const auto& g : l->groups) {
+                const auto v = size_t(g->vertexCount), i = size_t(g->indexCount);
+                groups.push_back({g->vertexCount,
+                                  g->indexCount,
+                                  g->head,
+                                  g->change,
+                                  {g->verticies.begin(), g->verticies.begin() + v},
+                                  {g->texcoords.begin(), g->texcoords.begin() + v},
+                                  {g->colors.begin(), g->colors.begin() + v},
+                                  {g->indicies.begin(), g->indicies.begin() + i}});
+            }
+        }
+        for (const auto& r : rec->Indicies)
+            out.ranges.emplace_back(r[0], r[1]);
+        return out;
+    };
+    const Built one = fill(false), step = fill(true);
+    EXPECT_EQ(one.depth, step.depth);
+    EXPECT_EQ(one.currentLayer, step.currentLayer);
+    ASSERT_EQ(one.layers.size(), 3u);
+    EXPECT_GT(one.layers[0].second.size(), 1u);  // the split is reached
+    EXPECT_TRUE(one.layers == step.layers);
+    EXPECT_EQ(one.ranges.size(), 10000u);
+    EXPECT_TRUE(one.ranges == step.ranges);
 }
 
 TEST(MeshRecord, DeletingTheMiddleQuadCompactsAndMovesLaterRanges) {
