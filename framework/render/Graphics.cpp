@@ -1090,34 +1090,6 @@ void Graphics::GetTransPointGUI(float x, float y, float out[2]) const {
     out[1] -= float(clipRegion_.top);
 }
 
-float Graphics::MeshHeight() const {
-    const MeshManager* m = GetMeshManager();
-    if (m && !m->IsDynamic())
-        return 0;
-    return float(height_);
-}
-
-void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
-                              bool transform) const {
-    const float H = MeshHeight();
-    const float x1 = x + w, y1 = y + h;
-    if (!transform) {
-        out[0] = {x, H - y, 0};
-        out[1] = {x1, H - y, 0};
-        out[2] = {x1, H - y1, 0};
-        out[3] = {x, H - y1, 0};
-        return;
-    }
-    // Each corner as MapPoints computes it, the shared products made once.
-    const float* m = screenMatrix_.mtx_;
-    const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
-    const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
-    out[0] = {ax0 + ay0 + m[6], H - (bx0 + by0 + m[7]), 0};
-    out[1] = {ax1 + ay0 + m[6], H - (bx1 + by0 + m[7]), 0};
-    out[2] = {ax1 + ay1 + m[6], H - (bx1 + by1 + m[7]), 0};
-    out[3] = {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0};
-}
-
 void Graphics::GetTransPointGL(host::Vec3* v, int32_t count) const {
     const float H = MeshHeight();
     for (int32_t i = 0; i < count; ++i) {

@@ -74,7 +74,36 @@ DrawState Graphics::CurrentDrawState(int32_t alphaType) const {
     return d;
 }
 
-bool Graphics::InDrawState(const DrawState& d, int32_t alphaType) const {
+// Here rather than with the other conversions, so that image draws inline them.
+float Graphics::MeshHeight() const {
+    const graphics::MeshManager* m = GetMeshManager();
+    if (m && !m->IsDynamic())
+        return 0;
+    return float(height_);
+}
+
+void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
+                              bool transform) const {
+    const float H = MeshHeight();
+    const float x1 = x + w, y1 = y + h;
+    if (!transform) {
+        out[0] = {x, H - y, 0};
+        out[1] = {x1, H - y, 0};
+        out[2] = {x1, H - y1, 0};
+        out[3] = {x, H - y1, 0};
+        return;
+    }
+    // Each corner as MapPoints computes it, the shared products made once.
+    const float* m = screenMatrix_.mtx_;
+    const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
+    const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
+    out[0] = {ax0 + ay0 + m[6], H - (bx0 + by0 + m[7]), 0};
+    out[1] = {ax1 + ay0 + m[6], H - (bx1 + by0 + m[7]), 0};
+    out[2] = {ax1 + ay1 + m[6], H - (bx1 + by1 + m[7]), 0};
+    out[3] = {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0};
+}
+
+inline bool Graphics::InDrawState(const DrawState& d, int32_t alphaType) const {
     // The cheap and most changing fields first.
     if (d.graphics != this || d.alphaType != alphaType || d.op != renderOperator_ ||
         d.src != renderSrcRatio_ || d.dst != renderDstRatio_ || d.blendMode != blendMode_ ||

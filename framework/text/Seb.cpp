@@ -526,6 +526,14 @@ int32_t* Seb::GetSpriteLocal(int32_t frameNo, int32_t lineNo) {
 std::span<int32_t* const> Seb::GetSprites(int32_t frameNo) {
     Prepare();
     WorkValue& w = *threadLocal_;
+    if (cache_.empty()) {
+        // GetSprite's own path for each layer, prepared once.
+        WorkStaticValue& ws = GetWorkStaticValue();
+        for (size_t i = 0; i < w.result_.size(); ++i)
+            w.result_[i] =
+                Lookup(frameNo, int32_t(i), w.works_[i].data(), ws.getSprite_sp1, ws.getSprite_sp2);
+        return w.result_;
+    }
     for (size_t i = 0; i < w.result_.size(); ++i)
         w.result_[i] = GetSprite(frameNo, int32_t(i));
     return w.result_;

@@ -136,7 +136,7 @@ void Seb::Draw(SebCanvas& g, float x, float y, const SebImages& img,
             }
         }
         if (!custom)
-            image = GetImage(img, tex);
+            image = tex < img.size() ? img[tex].get() : GetImage(img, tex);
         g.DrawImage(image, x, y, sp[SP_U], sp[SP_V], sp[SP_W], sp[SP_H]);
     }
 }
