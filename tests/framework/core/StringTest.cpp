@@ -11,6 +11,9 @@
 using namespace core;
 
 TEST(String, NullIsDistinctFromEmpty) {
+    const String constNull;  // must compile: the default is user-provided
+    EXPECT_TRUE(constNull.IsNull());
+    EXPECT_TRUE(String::IsNullOrEmpty(constNull));
     String null, empty(u"");
     EXPECT_TRUE(null.IsNull());
     EXPECT_FALSE(empty.IsNull());
@@ -104,8 +107,10 @@ TEST(String, SubstringSharesAndChecks) {
 // longer ones keep sharing one buffer.
 TEST(String, ShortTextsHeldInlineSurviveEveryTransfer) {
     const std::u16string longest(size_t(String::kInlineUnits), u'i');
-    const std::u16string sizes[] = {u"a", u"苺大福", longest, longest + u"h",
-                                    u"Strawberry shortcake with fresh cream!!"};
+    // Leading NULs make the inline units' first word read as no buffer.
+    const std::u16string sizes[] = {
+        u"a",    u"苺大福",      std::u16string(u"\0\0\0\0z", 5),
+        longest, longest + u"h", u"Strawberry shortcake with fresh cream!!"};
     for (const auto& text : sizes) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
         const bool inlined = text.size() <= size_t(String::kInlineUnits);
