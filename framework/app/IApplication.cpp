@@ -114,7 +114,7 @@ void IApplication::InstallCoreHooks() {
     auto prevRun = h.runOnUiThread;
     h.runOnUiThread = [prevRun](const core::Hooks::Task& task) {
         if (IApplication* app = GetCurrentApp())
-            app->RunOnUiThread(Procedure(task), true);
+            app->RunOnUiThread(task, true);
         else
             prevRun(task);
     };

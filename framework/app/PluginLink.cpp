@@ -21,7 +21,7 @@ namespace {
 // Phone-side work runs on the UI thread; the caller waits for it.
 void OnUiThread(const std::function<void()>& task) {
     if (IApplication* app = IApplication::GetCurrentApp())
-        app->RunOnUiThread(IApplication::Procedure(task), true);
+        app->RunOnUiThread(task, true);
     else
         task();
 }

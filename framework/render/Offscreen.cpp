@@ -188,10 +188,19 @@ bool Offscreen::Resize(int32_t width, int32_t height, Image::Format format,
         format = Image::Format::ARGB32;
     if (filterMode == Image::Filter::Default)
         filterMode = Image::DEFAULT_FILTER;
-    bool made = false;
-    core::Hooks::RunOnUiThread(
-        [&] { made = ResizeOnUi(width, height, format, filterMode, force); });
-    return made;
+    // Called every frame: the posted call holds one pointer, so it fits in
+    // the task's own storage and posting allocates nothing.
+    struct Call {
+        Offscreen* self;
+        int32_t width, height;
+        Image::Format format;
+        Image::Filter filter;
+        bool force, made = false;
+    } call{this, width, height, format, filterMode, force};
+    core::Hooks::RunOnUiThread([c = &call] {
+        c->made = c->self->ResizeOnUi(c->width, c->height, c->format, c->filter, c->force);
+    });
+    return call.made;
 }
 
 bool Offscreen::ResizeOnUi(int32_t width, int32_t height, Image::Format format,

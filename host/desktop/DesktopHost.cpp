@@ -521,11 +521,11 @@ void DesktopHost::Frame() {
     input_.BeginFrame();
     ReapChildren();
 
-    headless::RunFrameRoutines(routines_);
+    headless::RunFrameRoutines(routines_, spareRoutines_);
     gfx_.ResetDrawCallCount();
     app_.OnUpdate();
     app_.OnLateUpdate();
-    headless::RunFrameRoutines(lateRoutines_);
+    headless::RunFrameRoutines(lateRoutines_, spareRoutines_);
     app_.OnBeforeRender();
     cameras_.RenderAll();
     gfx_.SetRenderTarget(nullptr);

@@ -200,7 +200,7 @@ class DesktopHost final : public Host {
     FramePacer pacer_;
     SDL_Window* window_ = nullptr;
     uint32_t audioDevice_ = 0;
-    std::vector<std::function<bool()>> routines_, lateRoutines_;
+    std::vector<std::function<bool()>> routines_, lateRoutines_, spareRoutines_;
     std::vector<std::string> captures_;  // paths the next frame is written to
     std::vector<int16_t> silentMix_;     // without a sound device the mix runs here
     double lastMixAt_ = 0;

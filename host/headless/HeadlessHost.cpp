@@ -127,10 +127,10 @@ void HeadlessHost::Frame() {
     device_.DeliverPermissionAnswers();
     gfx_.ResetDrawCallCount();
 
-    RunFrameRoutines(routines_);
+    RunFrameRoutines(routines_, spareRoutines_);
     app_.OnUpdate();
     app_.OnLateUpdate();
-    RunFrameRoutines(lateRoutines_);
+    RunFrameRoutines(lateRoutines_, spareRoutines_);
     app_.OnBeforeRender();
     cameras_.RenderAll();
 

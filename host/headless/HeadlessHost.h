@@ -112,7 +112,7 @@ class HeadlessHost final : public Host {
     FileByteStore bytes_;
     OfflineWeb web_;
     ScriptedDevice device_;
-    std::vector<std::function<bool()>> routines_, lateRoutines_;
+    std::vector<std::function<bool()>> routines_, lateRoutines_, spareRoutines_;
     std::vector<std::string> screenshots_;
     bool started_ = false, playing_ = false, quitRequested_ = false, quit_ = false;
     GuiEventType event_ = GuiEventType::Repaint;

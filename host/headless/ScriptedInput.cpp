@@ -132,7 +132,7 @@ void ScriptedInput::BeginFrame(const InputScript& script, int frame, double now)
                 scrollY_ += e.dy;
                 break;
             case InputScript::Kind::KeyDown:
-                if (keys_.insert(e.id).second) {
+                if (keys_.insert(e.id)) {
                     keyDown_.insert(e.id);
                 }
                 break;

@@ -1,9 +1,10 @@
 #pragma once
 // Input from a script: touches, the mouse and keys, each at a frame number.
 
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,34 @@ class ScriptedInput final : public Input {
     bool held_[3] = {}, down_[3] = {}, up_[3] = {};
     bool mouseMoved_ = false;
     float mouseX_ = 0, mouseY_ = 0, wheel_ = 0, scrollX_ = 0, scrollY_ = 0;
-    std::set<int> keys_, keyDown_, keyUp_;
+    // The few keys down at once, in a list that keeps its room: a frame with
+    // a key press allocates nothing.
+    class KeySet {
+      public:
+        bool insert(int k) {
+            if (count(k))
+                return false;
+            keys_.push_back(k);
+            return true;
+        }
+        size_t erase(int k) {
+            const auto it = std::find(keys_.begin(), keys_.end(), k);
+            if (it == keys_.end())
+                return 0;
+            *it = keys_.back();
+            keys_.pop_back();
+            return 1;
+        }
+        size_t count(int k) const {
+            return std::find(keys_.begin(), keys_.end(), k) != keys_.end() ? 1 : 0;
+        }
+        bool empty() const { return keys_.empty(); }
+        void clear() { keys_.clear(); }
+
+      private:
+        std::vector<int> keys_;
+    };
+    KeySet keys_, keyDown_, keyUp_;
 };
 
 // Presses and edits of the GUI layout's named controls, each taken by the
