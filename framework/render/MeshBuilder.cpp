@@ -137,6 +137,37 @@ void MeshBuilder::Reset() {
         }
 }
 
+void MeshBuilder::Recycle(bool vc, Material* m) {
+    material = m;
+    vertexColor = vc;
+    emptyFrames = 0;
+    currentLayer = nullptr;
+    // A new builder has layer 0 alone; the others come back in the order the
+    // new material asks for them, which decides the order they draw in.
+    while (layers.size() > 1) {
+        spareLayers_.push_back(std::move(layers.back()));
+        layers.pop_back();
+    }
+    auto clean = [&](Layer& l) {
+        l.groups.resize(1);
+        l.currentGroup = 0;
+        Group& g = *l.groups.front();
+        g.vertexCount = g.indexCount = g.head = 0;
+        g.removeIndicies.clear();
+        g.change = g.disposed = false;
+        g.vertexColor = vc;
+        // Colour room for every vertex the arrays already have room for.
+        if (vc && g.colors.size() < g.verticies.size())
+            g.colors.resize(g.verticies.size());
+        if (!g.mesh)
+            g.mesh = NewHostMesh();
+    };
+    for (auto& l : layers)
+        clean(*l);
+    for (auto& l : spareLayers_)
+        clean(*l);
+}
+
 MeshBuilder::Layer* MeshBuilder::FindLayer(int32_t number) const {
     for (const auto& l : layers)
         if (l->layer == number)
@@ -150,6 +181,12 @@ MeshBuilder::Layer& MeshBuilder::GetLayer() {
         return *currentLayer;
     if (Layer* l = FindLayer(number))
         return *l;
+    if (!spareLayers_.empty()) {
+        layers.push_back(std::move(spareLayers_.back()));
+        spareLayers_.pop_back();
+        layers.back()->layer = number;
+        return *layers.back();
+    }
     layers.push_back(std::make_unique<Layer>(*this, number));
     return *layers.back();
 }

@@ -66,6 +66,9 @@ class MeshBuilder {
     MeshBuilder& operator=(const MeshBuilder&) = delete;
 
     void Reset();
+    // Makes a builder dropped for idleness the empty builder of another
+    // material, as a new one would be, keeping the storage it had.
+    void Recycle(bool vertexColor, Material* material);
     // Starts a shape: its vertices follow, then one index operation relative to them.
     void ReadyAddition();
     void CheckAndExpandGroup();
@@ -123,6 +126,8 @@ class MeshBuilder {
 
   private:
     Layer* FindLayer(int32_t number) const;
+    // Layers of a recycled builder's earlier life, handed out as new ones.
+    std::vector<std::unique_ptr<Layer>> spareLayers_;
     // Index room for need more, and the record range.
     Group& ReserveIndices(int32_t need);
     // The group a quad goes into, with room for its four vertices.

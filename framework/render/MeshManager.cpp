@@ -52,10 +52,21 @@ MeshBuilder& MeshManager::GetMeshBuilder(Material* material) {
         return *lastBuilder_;
     auto it = meshList_.find(material);
     if (it == meshList_.end()) {
-        Owned o{Ref<Material>(material),
-                std::make_unique<MeshBuilder>(*this, !material->UntiColor, material)};
-        MeshBuilder* b = o.builder.get();
-        it = meshList_.emplace(material, std::move(o)).first;
+        MeshBuilder* b;
+        if (!spare_.empty()) {
+            MeshList::node_type node = std::move(spare_.back());
+            spare_.pop_back();
+            node.key() = material;
+            node.mapped().material = Ref<Material>(material);
+            b = node.mapped().builder.get();
+            b->Recycle(!material->UntiColor, material);
+            it = meshList_.insert(std::move(node)).position;
+        } else {
+            Owned o{Ref<Material>(material),
+                    std::make_unique<MeshBuilder>(*this, !material->UntiColor, material)};
+            b = o.builder.get();
+            it = meshList_.emplace(material, std::move(o)).first;
+        }
         auto pos = std::find_if(sortedMeshList_.begin(), sortedMeshList_.end(), [&](const auto& p) {
             return p.first->RenderQueue() >= material->RenderQueue();
         });
@@ -77,7 +88,7 @@ void MeshManager::BeginMesh() {
     CurrentDepthLayer = 0;
 }
 
-void MeshManager::RemoveBuilder(Material* m) {
+void MeshManager::RemoveBuilder(Material* m, bool keep) {
     sortedMeshList_.erase(std::remove_if(sortedMeshList_.begin(), sortedMeshList_.end(),
                                          [&](const auto& p) { return p.first == m; }),
                           sortedMeshList_.end());
@@ -85,7 +96,16 @@ void MeshManager::RemoveBuilder(Material* m) {
         lastMaterial_ = nullptr;
         lastBuilder_ = nullptr;
     }
-    meshList_.erase(m);
+    if (MeshList::node_type node = meshList_.extract(m)) {
+        if (keep && spare_.size() < kSpareBuilders) {
+            if (spare_.capacity() < kSpareBuilders)
+                spare_.reserve(kSpareBuilders);
+            node.mapped().material = nullptr;  // the material's life is not the builder's
+            spare_.push_back(std::move(node));
+        } else {
+            node.mapped().builder->Dispose();
+        }
+    }
     serial_ = NextSerial();
 }
 
@@ -95,17 +115,15 @@ void MeshManager::EndMesh() {
     Ref<tovel::vanta::form::FormBase> top =
         fm ? fm->GetTopForm() : Ref<tovel::vanta::form::FormBase>();
     if (top && top->CheckMainWindow()) {
-        std::vector<Material*> idle;
+        idle_.clear();
         for (auto& [m, b] : sortedMeshList_) {
-            if (b->GetTriangleCount() != 0) {
+            if (b->GetTriangleCount() != 0)
                 b->emptyFrames = 0;
-            } else if (++b->emptyFrames == 100) {
-                b->Dispose();
-                idle.push_back(m);
-            }
+            else if (++b->emptyFrames == 100)
+                idle_.push_back(m);
         }
-        for (Material* m : idle)
-            RemoveBuilder(m);
+        for (Material* m : idle_)
+            RemoveBuilder(m, true);
     }
     UpdateLayerMeshes();
 }
@@ -342,6 +360,7 @@ void MeshManager::Clear() {
             o.builder->Dispose();
     meshList_.clear();
     sortedMeshList_.clear();
+    spare_.clear();
     layerMeshesNum_ = 0;
     lastMaterial_ = nullptr;
     lastBuilder_ = nullptr;

@@ -83,8 +83,13 @@ class MeshManager {
     core::Ref<MeshRecord> meshRecord_;
     std::vector<core::Ref<MeshRecord>> meshRecordList_;
 
+    // Builders kept for reuse after they were dropped for idleness.
+    int32_t SpareBuilderCount() const { return int32_t(spare_.size()); }
+    static constexpr size_t kSpareBuilders = 16;
+
   private:
-    void RemoveBuilder(Material* m);
+    // Drops m's builder; `keep` holds its storage for the next new builder.
+    void RemoveBuilder(Material* m, bool keep = false);
     void DrawLayerMeshes(bool immediate, const host::Matrix4& matrix);
 
     ui::Graphics* graphics_;
@@ -93,7 +98,14 @@ class MeshManager {
         core::Ref<Material> material;  // keeps a builder's material alive
         std::unique_ptr<MeshBuilder> builder;
     };
-    std::unordered_map<const Material*, Owned> meshList_;
+    using MeshList = std::unordered_map<const Material*, Owned>;
+    MeshList meshList_;
+    // A picture that comes and goes (a blinking mark) has its builder dropped
+    // after 100 empty recordings and a new one made when it shows again: the
+    // dropped builder waits here, arrays and all, to become that new one.
+    // Bounded, so what it holds is what a few builders held at their most.
+    std::vector<MeshList::node_type> spare_;
+    std::vector<Material*> idle_;
     std::vector<std::pair<Material*, MeshBuilder*>> sortedMeshList_;
     ui::Offscreen* offscreen_;
     bool isLowDepth_ = false;

@@ -6,6 +6,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
+#include "host/soft/SoftMesh.h"
 #include "tests/framework/app/FormTestSupport.h"
 #include "tests/framework/render/RenderRig.h"
 
@@ -359,6 +360,154 @@ TEST_F(IdleBuilders, APaintEndingWithABracketOpenCountsTwice) {
     g->BeginGLRender(true);
     canvas->EndPaint();
     EXPECT_EQ(b->emptyFrames, 2);
+    manager.RemoveAllForms();
+    Frame();
+}
+
+// What drawing a builder reads: its layers in their order, and per group
+// the indexed vertices with their colours when the group has them.
+struct Drawn {
+    struct Corner {
+        host::Vec3 p;
+        host::Vec2 uv;
+        host::Color c;
+        bool operator==(const Corner&) const = default;
+    };
+    std::vector<int32_t> layers;
+    std::vector<std::vector<Corner>> groups;
+    std::vector<bool> coloured;
+    bool operator==(const Drawn&) const = default;
+
+    explicit Drawn(const MeshBuilder& b) {
+        for (const auto& l : b.layers) {
+            layers.push_back(l->layer);
+            for (const auto& g : l->groups) {
+                const bool c = g->vertexColor && g->colors.size() >= size_t(g->vertexCount);
+                coloured.push_back(c);
+                std::vector<Corner> corners;
+                for (int32_t i = 0; i < g->indexCount; ++i) {
+                    const uint32_t v = g->indicies[size_t(i)];
+                    corners.push_back({g->verticies[v], g->texcoords[v],
+                                       c ? g->colors[v] : host::Color{1, 1, 1, 1}});
+                }
+                groups.push_back(std::move(corners));
+            }
+        }
+    }
+};
+
+struct Stroke {
+    int32_t layer, quads;
+    host::Color colour;
+};
+
+// Drops b's builder for idleness: 100 empty recordings with a main window up.
+void Idle(MeshManager& mm) {
+    for (int i = 0; i < 100; ++i) {
+        mm.BeginMesh();
+        mm.EndMesh();
+    }
+}
+
+void Draw(MeshManager& mm, MeshBuilder& b, const std::vector<Stroke>& strokes) {
+    mm.BeginMesh();
+    for (const Stroke& s : strokes) {
+        mm.SetDepthLayer(s.layer);
+        for (int q = 0; q < s.quads; ++q) {
+            const float x = float(q * 3 + s.layer);
+            const host::Vec3 v[4] = {{x, 0, 0}, {x + 2, 0, 0}, {x + 2, 2, 0}, {x, 2, 0}};
+            b.AddQuad(v, 0.25f, 0.5f, 0.25f, 0.5f, s.colour);
+        }
+    }
+    mm.SetDepthLayer(0);
+}
+
+TEST_F(IdleBuilders, ADroppedBuilderBecomesTheNextNewOneWithNothingOfItsPast) {
+    const host::Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
+    struct Case {
+        const char* name;
+        bool oldColours;
+        std::vector<Stroke> before;
+        bool newColours;
+        std::vector<Stroke> after;
+    };
+    const Case cases[] = {
+        {"coloured, then plain in fewer layers",
+         true,
+         {{0, 5, red}, {3, 4, red}},
+         false,
+         {{3, 1, white}}},
+        {"plain and large, then coloured and small", false, {{0, 40, white}}, true, {{0, 2, red}}},
+        {"layers asked for in another order",
+         true,
+         {{2, 1, red}, {5, 3, red}, {1, 2, red}},
+         true,
+         {{5, 1, red}, {2, 2, red}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRig rig;
+        formtest::FormHooks::Install(&hooks);
+        auto main = Form("main");
+        manager.Push(main);
+        Frame();
+        MeshManager& mm = rig.mm();
+        Material* old = rig.MaterialWithQueue(1);
+        Material* recycled = rig.MaterialWithQueue(2);
+        Material* fresh = rig.MaterialWithQueue(3);
+        old->UntiColor = !c.oldColours;
+        recycled->UntiColor = fresh->UntiColor = !c.newColours;
+
+        MeshBuilder* first = &mm.GetMeshBuilder(old);
+        Draw(mm, *first, c.before);
+        mm.EndMesh();
+        Idle(mm);
+        ASSERT_EQ(mm.SpareBuilderCount(), 1);
+        EXPECT_EQ(mm.BuilderCount(), 0);
+
+        MeshBuilder& again = mm.GetMeshBuilder(recycled);
+        EXPECT_EQ(&again, first);  // the same storage, as another material's
+        EXPECT_EQ(mm.SpareBuilderCount(), 0);
+        EXPECT_EQ(again.material, recycled);
+        EXPECT_EQ(again.HasVertexColor(), c.newColours);
+        EXPECT_EQ(again.GetTriangleCount(), 0);
+        EXPECT_FALSE(again.IsDisposed());
+        Draw(mm, again, c.after);
+        const Drawn seen(again);
+        // The host mesh shows the new geometry alone, colours only if it has them.
+        const auto* mesh =
+            static_cast<const host::soft::SoftMesh*>(again.ConvertMesh(c.after[0].layer));
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->indices.size(), size_t(6 * c.after[0].quads));
+        EXPECT_EQ(mesh->colors.empty(), !c.newColours);
+        mm.EndMesh();
+
+        MeshBuilder& made = mm.GetMeshBuilder(fresh);
+        EXPECT_NE(&made, first);
+        Draw(mm, made, c.after);
+        EXPECT_TRUE(seen == Drawn(made));
+        manager.RemoveAllForms();
+        Frame();
+    }
+}
+
+// Dropped builders kept for reuse are bounded, and go with the manager's clear.
+TEST_F(IdleBuilders, TheSpareBuildersAreFewAndLeaveWithAClear) {
+    MeshRig rig;
+    formtest::FormHooks::Install(&hooks);
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    MeshManager& mm = rig.mm();
+    const int n = int(MeshManager::kSpareBuilders) + 4;
+    for (int i = 0; i < n; ++i)
+        MeshRig::Quad(mm.GetMeshBuilder(rig.MaterialWithQueue(i)));
+    mm.EndMesh();
+    Idle(mm);
+    EXPECT_EQ(mm.BuilderCount(), 0);
+    EXPECT_EQ(mm.SpareBuilderCount(), int(MeshManager::kSpareBuilders));
+    mm.Clear();
+    EXPECT_EQ(mm.SpareBuilderCount(), 0);
     manager.RemoveAllForms();
     Frame();
 }

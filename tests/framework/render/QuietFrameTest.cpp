@@ -1,0 +1,94 @@
+// Frames in which nothing new is shown take no heap memory: the host's frame
+// with an offscreen target and scripted keys, and a picture whose builder is
+// dropped while it is hidden and wanted again when it shows.
+
+#include "tests/CountingNew.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/render/Image.h"
+#include "framework/render/Material.h"
+#include "framework/render/MeshManager.h"
+#include "framework/render/Offscreen.h"
+#include "tests/framework/app/FormTestSupport.h"
+#include "tests/framework/render/RenderRig.h"
+
+namespace {
+
+using tovel::vanta::graphics::Material;
+using tovel::vanta::graphics::MaterialManager;
+using tovel::vanta::graphics::MeshManager;
+using tovel::vanta::ui::Graphics;
+using tovel::vanta::ui::Image;
+using tovel::vanta::ui::Offscreen;
+
+TEST(QuietFrames, AHostFrameWithATargetAndKeysAllocatesNothing) {
+    rendertest::Rig rig;
+    int32_t width = 100;
+    auto target = Offscreen::CreateOffscreen(
+        nullptr, nullptr,
+        [&](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& filter) {
+            w = width;
+            h = 60;
+            f = Image::Format::ARGB32;
+            filter = Image::Filter::Point;
+        },
+        0, 1);
+    auto& script = rig.host.Script();
+    for (int f = 0; f < 120; f += 7)
+        script.KeyPress(f, f % 2 ? host::KeyCode::Return : host::KeyCode::Escape);
+    rig.host.Run(40);
+    const int64_t before = allocations.load();
+    rig.host.Run(40);
+    EXPECT_EQ(allocations.load() - before, 0);
+    // The layout step still follows the layout.
+    width = 300;
+    rig.host.Run(1);
+    EXPECT_EQ(target->GetWidth(), 512);
+    target->Dispose();
+}
+
+class QuietBuilders : public formtest::FormTest {};
+
+// Shown for one recording, hidden for 100: the builder is dropped each time
+// and its storage serves the next showing.
+TEST_F(QuietBuilders, APictureThatComesAndGoesAllocatesNothingOnceSeen) {
+    rendertest::Rig rig;
+    formtest::FormHooks::Install(&hooks);
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    MeshManager& mm = *g.GetMeshManager();
+    Material* blink =
+        MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1, false, false, false);
+    auto cycle = [&] {
+        mm.BeginMesh();
+        for (int32_t layer : {0, 2}) {
+            mm.SetDepthLayer(layer);
+            for (int q = 0; q < 5; ++q) {
+                const float x = float(q * 3);
+                const host::Vec3 v[4] = {{x, 0, 0}, {x + 2, 0, 0}, {x + 2, 2, 0}, {x, 2, 0}};
+                mm.GetMeshBuilder(blink).AddQuad(v, 0, 0, 1, 1);
+            }
+        }
+        mm.SetDepthLayer(0);
+        mm.EndMesh();
+        for (int i = 0; i < 100; ++i) {
+            mm.BeginMesh();
+            mm.EndMesh();
+        }
+    };
+    cycle();
+    cycle();
+    const int64_t before = allocations.load();
+    cycle();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(mm.SpareBuilderCount(), 1);
+    manager.RemoveAllForms();
+    Frame();
+}
+
+}  // namespace
