@@ -2,6 +2,8 @@
 // rewrites that let small differences of writing still find their row, and
 // the tables in their order.
 
+#include <algorithm>
+
 #include "framework/core/Exception.h"
 #include "framework/core/StringUtil.h"
 #include "framework/lang/LanguageState.h"
@@ -76,8 +78,33 @@ String Language::GetTranslateCache(const String& source, const String& args, boo
     if (it == s.cache.end())
         return String();
     it->second.frame = frame;
-    return it->second.result;
+    return it->second.same ? source : it->second.result;
 }
+
+namespace {
+
+// The key's texts as views of its own units, which it keeps. The caller's
+// texts may be views of a buffer of theirs (the windows' number texts).
+void FillKey(lang::CacheKey& k, const String& source, const String& args, bool tabCheck) {
+    auto units = [](const String& s) { return s.IsNull() ? std::u16string_view() : s.view(); };
+    const std::u16string_view su = units(source), au = units(args);
+    const size_t ns = su.size(), na = au.size();
+    k.tabCheck = tabCheck;
+    k.units.clear();
+    if (k.units.capacity() < ns + na)
+        k.units.reserve(std::max(ns + na, 2 * k.units.capacity()));
+    k.units.insert(k.units.end(), su.begin(), su.end());
+    k.units.insert(k.units.end(), au.begin(), au.end());
+    auto view = [&](const String& s, size_t at, size_t n) {
+        if (s.IsNull())
+            return String();
+        return n == 0 ? String::Empty() : String::Static(k.units.data() + at, int32_t(n));
+    };
+    k.source = view(source, 0, ns);
+    k.args = view(args, ns, na);
+}
+
+}  // namespace
 
 void Language::SetTranslateCache(const String& source, const String& args, const String& result,
                                  bool tabCheck) {
@@ -86,19 +113,43 @@ void Language::SetTranslateCache(const String& source, const String& args, const
     lang::LanguageState& s = lang::State();
     const int32_t frame = lang::FrameCount();
     std::lock_guard g(s.lock);
-    // The entry owns its texts: a caller may pass a view of its own buffer
-    // (the windows' number texts), and an untranslated result is the source
-    // itself; a copy would keep pointing at that buffer.
-    s.cache.try_emplace(lang::CacheKey{source.IsNull() ? source : String(source.view()),
-                                       args.IsNull() ? args : String(args.view()), tabCheck},
-                        lang::CacheEntry{String(result.view()), frame});
+    if (s.cache.find(lang::CacheKeyView{source, args, tabCheck}) != s.cache.end())
+        return;  // the first entry serves
+    // The entry owns its texts: a caller may pass a view of its own buffer,
+    // and an untranslated result is the source itself.
+    const bool same = lang::CacheEq::Same(result, source);
+    lang::CacheEntry entry{same ? String() : String(result.view()), frame, same};
+    if (!s.spareCache.empty()) {
+        lang::TranslateCache::node_type node = std::move(s.spareCache.back());
+        s.spareCache.pop_back();
+        FillKey(node.key(), source, args, tabCheck);
+        node.mapped() = std::move(entry);
+        s.cache.insert(std::move(node));
+        return;
+    }
+    lang::CacheKey key;
+    FillKey(key, source, args, tabCheck);
+    s.cache.emplace(std::move(key), std::move(entry));
 }
 
 void Language::RemoveExpiredTranslateCache(core::Object*) {
     lang::LanguageState& s = lang::State();
     const int32_t frame = lang::FrameCount();
     std::lock_guard g(s.lock);
-    std::erase_if(s.cache, [frame](const auto& e) { return frame - e.second.frame > 19; });
+    for (auto it = s.cache.begin(); it != s.cache.end();) {
+        const auto at = it++;
+        if (frame - at->second.frame <= 19)
+            continue;
+        if (s.spareCache.size() < lang::LanguageState::kSpareCache) {
+            if (s.spareCache.capacity() < lang::LanguageState::kSpareCache)
+                s.spareCache.reserve(lang::LanguageState::kSpareCache);
+            lang::TranslateCache::node_type node = s.cache.extract(at);
+            node.mapped().result = String();
+            s.spareCache.push_back(std::move(node));
+        } else {
+            s.cache.erase(at);
+        }
+    }
 }
 
 void Language::ClearTranslateCache() {

@@ -84,6 +84,9 @@ struct CacheKey {
     core::String source;
     core::String args;
     bool tabCheck = true;
+    // The units source and args view, owned by the entry (a vector's units
+    // stay where they are when the key moves).
+    std::vector<char16_t> units;
 };
 struct CacheKeyView {
     const core::String& source;
@@ -115,7 +118,11 @@ struct CacheEq {
 struct CacheEntry {
     core::String result;
     int32_t frame = 0;
+    // The translation is the source itself: a hit answers with the asker's
+    // own text, so the entry needs no copy of it.
+    bool same = false;
 };
+using TranslateCache = std::unordered_map<CacheKey, CacheEntry, CacheHash, CacheEq>;
 
 struct LanguageState {
     std::atomic<int32_t> language{-1};
@@ -147,7 +154,11 @@ struct LanguageState {
     std::function<void()> translateTableMethod;
 
     std::mutex lock;  // the translation cache
-    std::unordered_map<CacheKey, CacheEntry, CacheHash, CacheEq> cache;
+    TranslateCache cache;
+    // Expired entries, kept to hold the next ones: a text typed out unit by
+    // unit misses on every frame, and its entries then allocate nothing.
+    std::vector<TranslateCache::node_type> spareCache;
+    static constexpr size_t kSpareCache = 256;
 
     // The pack's UI-side fields; packLock also serialises replacing `pack`.
     std::mutex packLock;

@@ -1,3 +1,5 @@
+#include "tests/CountingNew.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -76,6 +78,71 @@ TEST_F(LanguageTest, CacheServesRepeatsAndForgetsAfterTwentyFrames) {
     NextFrame();
     EXPECT_EQ(Language::TranslateCacheSize(), 0);
     EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Rouge");
+}
+
+// An expired entry's room holds the next text: it must answer for that
+// text alone, longer or shorter, and never with what it held before.
+TEST_F(LanguageTest, AnExpiredEntryServesOnlyTheTextItHoldsNow) {
+    Base(Language::ENGLISH);
+    Language::SetTextTable(MakeRows({{u"\u8d64", u"Red"}, {u"\u9752\u3044\u7a7a", u"Blue sky"}}));
+    EXPECT_EQ(U8(Language::TranslateText(u"\u9752\u3044\u7a7a")), "Blue sky");
+    EXPECT_EQ(U8(Language::LT(u"<0>\u500b", 12)), "12");
+    for (int i = 0; i < 20; ++i)
+        NextFrame();
+    ASSERT_EQ(Language::TranslateCacheSize(), 0);
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Red");
+    EXPECT_EQ(U8(Language::LT(u"<0>\u500b", 7)), "7");
+    EXPECT_EQ(U8(Language::TranslateText(u"\u7a7a\u3044\u9752\u8d64\u8d64")),
+              "\u7a7a\u3044\u9752\u8d64\u8d64");
+    EXPECT_EQ(Language::TranslateCacheSize(), 4);  // LT keeps the bare text's entry too
+    // A changed table shows through wherever an old entry could have answered.
+    Language::SetTextTable(MakeRows({{u"\u9752\u3044\u7a7a", u"Azure"}}));
+    EXPECT_EQ(U8(Language::TranslateText(u"\u9752\u3044\u7a7a")), "Azure");
+    EXPECT_EQ(U8(Language::LT(u"<0>\u500b", 12)), "12");
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Red");  // still cached
+}
+
+// A caller may hand in a view of its own buffer; the cache must neither keep
+// pointing at it nor answer a later caller with it.
+TEST_F(LanguageTest, ACachedTextOutlivesTheBufferItCameFrom) {
+    Base(Language::JAPANESE);
+    char16_t buffer[16] = u"\u304a\u83d3\u5b50\u306e\u304a\u5e97\u3067\u3059\u3088";
+    const core::String view = core::String::Static(buffer, 9);
+    EXPECT_EQ(U8(Language::TranslateText(view)),
+              U8(core::String(u"\u304a\u83d3\u5b50\u306e\u304a\u5e97\u3067\u3059\u3088")));
+    for (char16_t& c : buffer)
+        c = u'x';
+    const core::String again(u"\u304a\u83d3\u5b50\u306e\u304a\u5e97\u3067\u3059\u3088");
+    const core::String hit = Language::TranslateText(again);
+    EXPECT_EQ(U8(hit), U8(again));
+    EXPECT_EQ(Language::TranslateCacheSize(), 1);  // served from the entry
+    EXPECT_EQ(U8(Language::TranslateText(core::String::Static(buffer, 9))), "xxxxxxxxx");
+    EXPECT_EQ(Language::TranslateCacheSize(), 2);
+}
+
+// A text typed out unit by unit: every frame a new prefix misses and the
+// oldest expire; once the first round has passed, no round allocates.
+TEST_F(LanguageTest, PrefixesTypedOutFrameByFrameAllocateNothingOnceWarm) {
+    Base(Language::JAPANESE);
+    const core::String text(
+        u"\u3044\u3089\u3063\u3057\u3083\u3044\u307e\u305b\u3002\u4eca\u65e5\u306f"
+        u"\u4f55\u306b\u3057\u307e\u3059\u304b\uff1f");
+    bool same = true;
+    auto round = [&] {
+        for (int32_t n = 1; n <= text.Length(); ++n) {
+            const core::String shown = text.Substring(0, n);
+            same = same && Language::TranslateText(shown) == shown;
+            NextFrame();
+        }
+        for (int i = 0; i < 20; ++i)
+            NextFrame();
+    };
+    round();
+    round();
+    const int64_t before = allocations.load();
+    round();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_TRUE(same);
 }
 
 TEST_F(LanguageTest, CacheKeysOnArgumentsAndTabCheck) {
