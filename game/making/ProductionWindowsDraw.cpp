@@ -67,8 +67,10 @@ void Say(const Paint& g, const String& s, int32_t x, int32_t y, int32_t colour, 
     g->DrawString(s, float(x), float(y), anchor);
 }
 
-String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(String(s));
+// Literals and kept names go in as they are: a copy of a text past the
+// String's own few units is an allocation every frame it is drawn.
+String Lt(const String& s) {
+    return main::MyFormBase::LT(s);
 }
 
 String Comma(int64_t v) {
@@ -109,27 +111,42 @@ int32_t Level(int32_t a) {
     return a >= 0 && a < PRODUCTION_ALL ? lv[size_t(a)] : 0;
 }
 
+// The fee line, made again only when the figure or its label's language
+// changes: both windows draw it every frame.
+const String& FeeLine(int64_t contract) {
+    static struct {
+        int64_t contract = 0;
+        String label, line;
+    } kept;
+    const String label = Lt(u"月間契約金");
+    if (kept.line.IsNull() || contract != kept.contract || !(label == kept.label)) {
+        kept.contract = contract;
+        kept.label = label;
+        kept.line =
+            String(u"<co=0000FF>") + label + String(u"</co>") + Comma(contract) + String(u"Ｇ");
+    }
+    return kept.line;
+}
+
 // The common top of both area windows: name, level, the area's picture,
 // caption, heading, quality and fee.
 void DrawAreaFace(const Paint& g, int32_t a, int32_t qualityX) {
     const int32_t lv = Level(a);
-    Say(g, Lt(GetProductionName(a).view()), 79, 62, kBlack, kCentre);
+    Say(g, Lt(GetProductionName(a)), 79, 62, kBlack, kCentre);
     Spr(g, Com(), 168, 65, SEB_LEVEL, 0);
     AppData::DrawNumImage(g, DIGITS, lv + 1, 220, 63, kRight);
     Spr(g, Com(), 100, 98, SEB_AREA_FRAME, 0);
     BackImage(g, kAreaPictures + a, 25, 88);
-    Say(g, Lt(GetProductionCaption(a).view()), 120, 183, kBlack, kCentre);
+    Say(g, Lt(GetProductionCaption(a)), 120, 183, kBlack, kCentre);
     if (AppData* app = AppData::GetInstance(); app && g->GetGraphics())
         app->DrawHasen(g->GetGraphics(), 30, 178, 180, 1);
-    const char16_t* heading = lv >= 9              ? u"最高レベルです"
-                              : (lv != 0 || a > 9) ? u"ﾚﾍﾞﾙｱｯﾌﾟまであと"
-                                                   : u"次の産地まであと";
+    const String heading = lv >= 9              ? String(u"最高レベルです")
+                           : (lv != 0 || a > 9) ? String(u"ﾚﾍﾞﾙｱｯﾌﾟまであと")
+                                                : String(u"次の産地まであと");
     Say(g, Lt(heading), 162, 84, tables::COLOR_TEXT_BLUE, kCentre);
     Say(g, Lt(u"品質"), 28, 142, tables::COLOR_TEXT_BLUE, kLeft);
     AppData::DrawNumImage(g, DIGITS, GetProductionQuality(a), qualityX, 143, kRight);
-    const String fee = String(u"<co=0000FF>") + Lt(u"月間契約金") + String(u"</co>") +
-                       Comma(GetProductionContract(a)) + String(u"Ｇ");
-    g->DrawTextBox(fee, 120, 164, -1, -1, kBlack, 0, kCentre);
+    g->DrawTextBox(FeeLine(GetProductionContract(a)), 120, 164, -1, -1, kBlack, 0, kCentre);
 }
 
 void LevelNineZeros(const Paint& g, int32_t x, int32_t y0, int32_t step) {
@@ -161,7 +178,7 @@ void DrawSkills(const Paint& g, int32_t a) {
         const int32_t y = 81 + 39 * i;
         const bool learnt = lv >= kFrom[i];
         Spr(g, Com(), 22, y, SEB_SKILLS, learnt ? i : 3);
-        Say(g, learnt ? Lt(kEffects[i](a).view()) : Lt(u"未習得"), 120, y + 22, kBlack, kCentre);
+        Say(g, learnt ? Lt(kEffects[i](a)) : Lt(u"未習得"), 120, y + 22, kBlack, kCentre);
         Say(g, learnt ? kNames[i](a) : Lt(u"？？？？"), 147, y + 4, kBlack, kCentre);
         Spr(g, Com(), 29, 86 + 39 * i, SEB_SKILLS, 4 + i);
     }
@@ -262,7 +279,7 @@ void DrawDevelopWindow(SubForm& w, const Paint& g) {
     if (AppData* app = AppData::GetInstance())
         app->DrawVerticalScroll2(g, 223, 79, 4, 120, w.scrollValue_, 1, 1);
     if (w.scrollValue_ == 1) {
-        Say(g, Lt(GetProductionName(a).view()), 79, 62, kBlack, kCentre);
+        Say(g, Lt(GetProductionName(a)), 79, 62, kBlack, kCentre);
         Spr(g, Com(), 168, 65, SEB_LEVEL, 0);
         AppData::DrawNumImage(g, DIGITS, Level(a) + 1, 220, 63, kRight);
         DrawSkills(g, a);

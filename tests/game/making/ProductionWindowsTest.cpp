@@ -6,7 +6,9 @@
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
 #include "game/making/ProductionWindowsDraw.h"
+#include "game/screen/GameForm.h"
 #include "game/sweets/Material.h"
+#include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -58,6 +60,43 @@ TEST(ProductionWindowsDraw, GaugesFireworksBannerAndSyrupLabels) {
                                                   {68, 5}, {70, 6}, {17, 7}, {5, -1}, {0, -1}};
     for (auto [id, frame] : labels)
         EXPECT_EQ(mk::SyrupLabelFrame(id), frame) << id;
+}
+
+// The fee line is kept from frame to frame: it must follow the area shown and
+// the text its label translates to.
+TEST_F(ProductionWindowsTest, TheFeeLineFollowsTheAreaAndItsLabel) {
+    using tovel::vanta::util::Language;
+    auto window = mk::MakeProductionGetExpWindow();
+    auto fee = [&](int32_t area) {
+        M().nowProExpId_ = area;
+        RecordingPainter g;
+        mk::DrawProductionGetExpWindow(*window, g);
+        const auto boxes = g.Only("textbox");
+        return boxes.empty() ? std::string() : boxes[0].substr(0, boxes[0].find(" 120 "));
+    };
+    auto expected = [](const char* label, int32_t area) {
+        std::string digits = std::to_string(game::main::GameForm::ProductionContractCost(area));
+        for (size_t i = digits.size(); i > 3; i -= 3)
+            digits.insert(i - 3, ",");
+        return std::string("textbox <co=0000FF>") + label + "</co>" + digits + "Ｇ";
+    };
+    ASSERT_NE(game::main::GameForm::ProductionContractCost(0),
+              game::main::GameForm::ProductionContractCost(3));
+    EXPECT_EQ(fee(0), expected("月間契約金", 0));
+    EXPECT_EQ(fee(3), expected("月間契約金", 3));
+    EXPECT_EQ(fee(0), expected("月間契約金", 0));
+    const int32_t was = tovel::common::cfg::Config::LANGUAGE;
+    Language::ResetForTest();
+    tovel::common::cfg::Config::LANGUAGE = Language::ENGLISH;
+    Language::Row row(2);
+    row[0] = String(u"月間契約金");
+    row[1] = String(u"Monthly fee");
+    Language::Rows rows(1);
+    rows[0] = row;
+    Language::SetTextTable(rows);
+    EXPECT_EQ(fee(0), expected("Monthly fee", 0));
+    Language::ResetForTest();
+    tovel::common::cfg::Config::LANGUAGE = was;
 }
 
 TEST_F(ProductionWindowsTest, NewMaterialWindowWaitsForFrame35) {
