@@ -118,13 +118,30 @@ int32_t HiredClerkCount() {
     return n;
 }
 
+// The title, made again only when the slot, the count or the translation of
+// its form changes: the window draws it every frame.
+String ClerkDataTitle(int32_t slot, int32_t hired) {
+    static struct {
+        int32_t slot = 0, hired = 0;
+        String form, title;
+    } kept;
+    const String form = main::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"));
+    if (kept.title.IsNull() || slot != kept.slot || hired != kept.hired || !(form == kept.form)) {
+        const String args =
+            String::FromUtf8(std::to_string(slot + 1) + "\t" + std::to_string(hired));
+        kept.slot = slot;
+        kept.hired = hired;
+        kept.form = form;
+        kept.title = main::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"), args);
+    }
+    return kept.title;
+}
+
 ClerkDataPage GetClerkDataPage(const SubForm& /*w*/) {
     ClerkDataPage page;
     page.hired = HiredClerkCount();
     page.slot = SubForm::Shared().manage.clerkSelectNow_;
-    const String args =
-        String::FromUtf8(std::to_string(page.slot + 1) + "\t" + std::to_string(page.hired));
-    page.title = main::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"), args);
+    page.title = ClerkDataTitle(page.slot, page.hired);
     page.arrows = page.hired > 1 && SubForm::Shared().core.humanId_ == -1;
     return page;
 }

@@ -92,6 +92,7 @@ TEST_F(ClerkWindowsTest, MakingClerkSlotIsKeptInRange) {
     EXPECT_EQ(Slot(), 0);
     Step({Canvas::KEY_LEFT});
     EXPECT_EQ(Slot(), 2);
+    EXPECT_EQ(mg::GetClerkDataPage(*Top()).title.ToUtf8(), "仕上げる店員選択 3/3");
     Step({Canvas::KEY_RIGHT});
     EXPECT_EQ(Slot(), 0);
     const mg::ClerkDataPage page = mg::GetClerkDataPage(*Top());
