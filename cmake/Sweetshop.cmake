@@ -10,12 +10,19 @@ target_include_directories(sweetshop_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(SWEETSHOP_WERROR)
   target_compile_options(sweetshop_options INTERFACE -Werror)
 endif()
-# -O1 as the sanitizers' own guides advise: the whole-game runs are many times
-# faster than at -O0 and every check still fires. GCC's maybe-uninitialized
-# analysis misfires on the instrumented code (inside libstdc++'s own headers);
-# the plain build keeps the warning.
+# The libraries at -O1 as the sanitizers' own guides advise: the whole-game
+# runs are many times faster than at -O0 and every check still fires. A test
+# program's own code spends little of its run, so it is compiled at -O0 (about
+# half the time to build) unless it drives whole games (SWEETSHOP_GAME_RUN; single
+# heavy files are named in tests/CMakeLists.txt).
+# Line tables are all the reports need. GCC's maybe-uninitialized analysis
+# misfires on the instrumented code (inside libstdc++'s own headers); the plain
+# build keeps the warning.
 if(SWEETSHOP_SANITIZE)
-  target_compile_options(sweetshop_options INTERFACE -O1
+  set(test_code $<BOOL:$<TARGET_PROPERTY:SWEETSHOP_TEST_CODE>>)
+  set(game_run $<BOOL:$<TARGET_PROPERTY:SWEETSHOP_GAME_RUN>>)
+  target_compile_options(sweetshop_options INTERFACE
+    $<IF:$<AND:${test_code},$<NOT:${game_run}>>,-O0,-O1> -g1
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
     $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_options(sweetshop_options INTERFACE -fsanitize=address,undefined)
@@ -23,6 +30,14 @@ endif()
 if(SWEETSHOP_TSAN)
   target_compile_options(sweetshop_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(sweetshop_options INTERFACE -fsanitize=thread)
+endif()
+
+# lld links the large test programs several times faster than the default
+# linker; any other linker works the same.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld SWEETSHOP_HAS_LLD)
+if(SWEETSHOP_HAS_LLD)
+  target_link_options(sweetshop_options INTERFACE -fuse-ld=lld)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
@@ -52,6 +67,7 @@ function(sweetshop_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES SWEETSHOP_TEST_CODE ON)
   if(TARGET test_fresh_world AND "game_state" IN_LIST ARG_DEPS)
     target_link_libraries(${name} PRIVATE test_fresh_world)
   endif()
