@@ -245,7 +245,7 @@ MeshBuilder::Group& MeshBuilder::ReserveIndices(int32_t need) {
 // One quad in one pass over the layer and group: the same layer choice, group
 // split, depth step, growth and record range as ReadyAddition, AddVertex and
 // AddQuadIndicies, which took three layer look-ups a quad.
-MeshBuilder::Group& MeshBuilder::QuadGroup() {
+inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
     const int32_t number = meshMan->CurrentDepthLayer;
     Layer* l = currentLayer && currentLayer->layer == number ? currentLayer : &GetLayer();
     Group* g = &l->Current();
@@ -269,7 +269,7 @@ MeshBuilder::Group& MeshBuilder::QuadGroup() {
     return *g;
 }
 
-void MeshBuilder::QuadIndices(Group& g) {
+inline void MeshBuilder::QuadIndices(Group& g) {
     const size_t at = size_t(g.indexCount);
     if (g.indicies.size() < at + 6)
         g.indicies.resize(at + at / 2 + 6 + 6);
