@@ -92,7 +92,7 @@ void FillKey(lang::CacheKey& k, const String& source, const String& args, bool t
     k.tabCheck = tabCheck;
     k.units.clear();
     if (k.units.capacity() < ns + na)
-        k.units.reserve(std::max(ns + na, 2 * k.units.capacity()));
+        k.units.reserve(std::max({ns + na, 2 * k.units.capacity(), size_t(32)}));
     k.units.insert(k.units.end(), su.begin(), su.end());
     k.units.insert(k.units.end(), au.begin(), au.end());
     auto view = [&](const String& s, size_t at, size_t n) {
