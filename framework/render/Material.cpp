@@ -1,6 +1,7 @@
 #include "framework/render/Material.h"
 
 #include <cstdio>
+#include <string>
 
 #include "framework/core/JNumber.h"
 #include "framework/render/Graphics.h"
@@ -11,11 +12,28 @@ namespace tovel::vanta::graphics {
 using core::Ref;
 using core::String;
 
+namespace {
+
+// The hash of the key followed by the image's text (Image::ToString), made in
+// a kept buffer rather than by two new texts for every material.
+int32_t KeyAndImageHash(const String& key, const ui::Image* image) {
+    if (!image)
+        return key.GetHashCode();
+    thread_local std::u16string units;
+    const String& name = image->GetName();
+    units.assign(key.view());
+    units.append(u"[");
+    units.append(name.IsNull() ? std::u16string_view(u"null") : name.view());
+    units.append(u"] tovel.vanta.ui.Image");
+    return String::Static(units.data(), int32_t(units.size())).GetHashCode();
+}
+
+}  // namespace
+
 Material::Material(Ref<Shader> shader, Ref<ui::Image> image)
     : shader_(std::move(shader)), image_(std::move(image)) {
     key_ = shader_->Name();
-    hashCode_ =
-        image_ ? String::Concat(key_, image_->ToString()).GetHashCode() : key_.GetHashCode();
+    hashCode_ = KeyAndImageHash(key_, image_.get());
     renderQueue_ = shader_->RenderQueue();
 }
 
@@ -27,8 +45,7 @@ Material::Material(const Material& m, Ref<ui::Image> image)
       hasMaterial_(m.hasMaterial_),
       key_(m.key_),
       properties_(m.properties_) {
-    hashCode_ =
-        image_ ? String::Concat(key_, image_->ToString()).GetHashCode() : key_.GetHashCode();
+    hashCode_ = KeyAndImageHash(key_, image_.get());
     renderQueue_ = shader_->RenderQueue();
     UntiColor = m.UntiColor;
     if (hasMaterial_)

@@ -198,6 +198,31 @@ TEST(MaterialManager, KeysObjectsAndQueueOffsets) {
     EXPECT_EQ(v1->GetImage().get(), other.get());
 }
 
+// The hash is that of the shader's name followed by the image's text, for a
+// named image, an unnamed one, no image, and a variant for another image.
+TEST(MaterialManager, AMaterialsHashIsItsNameAndItsImagesText) {
+    Rig rig;
+    auto named = core::New<Image>(8, 8);
+    named->SetName(core::String(u"sweets/plate_large"));
+    auto unnamed = core::New<Image>(8, 8);
+    unnamed->SetName(core::String());
+    Graphics g(named.get(), nullptr);
+    g.ResetRender();
+    MaterialManager& mm = MaterialManager::GetInstance();
+    auto expect = [](const Material& m, const core::String& key) {
+        const Image* image = m.GetImage().get();
+        return image ? core::String::Concat(key, image->ToString()).GetHashCode()
+                     : key.GetHashCode();
+    };
+    for (Image* image : {named.get(), unnamed.get(), static_cast<Image*>(nullptr)}) {
+        Material* m = mm.GetMaterial(g, image, 1, false, -1, false, false, false);
+        EXPECT_EQ(m->GetHashCode(), expect(*m, m->GetShader()->Name()));
+    }
+    Material* base = mm.GetMaterial(g, named.get(), 1, false, -1, false, false, false);
+    Material* variant = mm.GetMaterial(*base, unnamed.get());
+    EXPECT_EQ(variant->GetHashCode(), expect(*variant, base->Key()));
+}
+
 TEST(MaterialManager, AlphaFromColours) {
     struct Case {
         std::vector<float> alphas;
