@@ -186,6 +186,29 @@ namespace person {
 
 using core::String;
 
+// What the passes over the whole pool read, several times a tick: the first
+// part for every person, present or not, shares the object's first cache line
+// with its vtable pointer; the rest, read for the customers that pass the
+// first tests, fills the next line. A pass so costs one or two lines a person
+// rather than five or six spread over the record.
+struct Hot {
+    int32_t state_ = 1;
+    int32_t money_lv_ = 1;
+    int32_t comeAmountLimit_ = 0;
+    int32_t regiWaitCount_ = 0;
+    int32_t waitRegiNowCount_ = 0;
+    bool exist_ = false, flagClerk_ = false;
+    bool enterShopNow_ = false, goHomeNow_ = false;
+    std::vector<data::Effect> effectBurst_;
+
+    int32_t nowShelfID_ = 0;
+    int32_t purchaseAmount_ = 0;
+    int32_t eatTime_ = 0;
+    int32_t iamRegiNow_ = 0;
+    int32_t requestLvA_ = 0, requestLvB_ = 0, requestLvC_ = 0, requestLvD_ = 0;
+    bool requestDoneA_ = false, requestDoneB_ = false, requestDoneC_ = false, requestDoneD_ = false;
+};
+
 struct Identity {
     int32_t id_ = 0;
     int32_t type_ = 0;                        // TYPE_ ...; nothing sets it, it is saved
@@ -193,9 +216,8 @@ struct Identity {
     String name_{u""};
     bool male_ = false;
     bool boss_ = false;
-    bool flagCustomer_ = false, flagClerk_ = false;
+    bool flagCustomer_ = false;
     int32_t role_ = 0;
-    bool exist_ = false;
     int32_t friendId_ = -1, friendArrayNo_ = -1;
     int32_t showFriendMark_ = 0;
     String inComment_, outComment_, notice_;
@@ -204,7 +226,6 @@ struct Identity {
 struct Looks {
     int32_t bodyUpper_ = -1, bodyLower_ = -1, head_ = -1, hand_ = -1;
     int32_t direction_ = 0;
-    int32_t state_ = 1;
     int32_t frame_ = -1;
     int32_t haveUmbrella_ = 0;
     int32_t eatReaction_ = 0;
@@ -229,11 +250,10 @@ struct Motion {
 
 // A customer's visit: arrival, shelves, the goods, satisfaction and requests.
 struct Visit {
-    int32_t comeAmountLimit_ = 0, comeAmountCount_ = 0, comeAmountSum_ = 0;
+    int32_t comeAmountCount_ = 0, comeAmountSum_ = 0;
     int32_t showComeEvent_ = 0;
     int32_t needPopChild_man_ = 0, needPopChild_woman_ = 0, needPopYoung_man_ = 0,
             needPopYoung_woman_ = 0, needPopElder_man_ = 0, needPopElder_woman_ = 0;
-    bool enterShopNow_ = false, goHomeNow_ = false;
     int32_t enterForced_ = 0;
     data::Sweets likeSweets_;
     int32_t likePointThreshold_ = 0;
@@ -244,11 +264,10 @@ struct Visit {
     std::array<int32_t, 7> nowSeekShelfID_{-1, -1, -1, -1, -1, -1, -1};
     std::array<int32_t, 7> nowTurnShelfLikePoint_{};
     bool satisfyUpFlag_ = false;
-    int32_t nowShelfID_ = 0, nowShelfIDBefore_ = 0;
+    int32_t nowShelfIDBefore_ = 0;
     int32_t beforeNowShelfID_ = 9999;
     int32_t pickShelfNowId_ = -1;
     int32_t pickCount_ = 0;
-    int32_t purchaseAmount_ = 0;
     int32_t purchaseSweets_ = 0;
     String purchaseSweetsName_{u""}, haveSucretName_{u""};
     int32_t purchaseSweetsID_ = 0;
@@ -269,20 +288,16 @@ struct Visit {
          fireNowJumbo_ = false;
     int32_t satisfaction_ = 0;
     bool lvUP_ = false, lvUPThisTurn_ = false;
-    int32_t money_lv_ = 1;
     int32_t defaultMoney_ = 0;
     data::Sweets likesweets;
     int32_t nowLookSucretUpSatisfaction = 0;
-    int32_t requestLvA_ = 0, requestLvB_ = 0, requestLvC_ = 0, requestLvD_ = 0;
-    bool requestDoneA_ = false, requestDoneB_ = false, requestDoneC_ = false, requestDoneD_ = false;
     int32_t sugorokuNo_ = 0;
     bool firstComeInShop_ = false;
     int32_t waitUrikire_ = 0;
 };
 
 struct Register {
-    int32_t regiWaitCount_ = 0;
-    int32_t waitRegiNowCount_ = 0, regiBuyCount_ = 0, regiWalk_ = 0;
+    int32_t regiBuyCount_ = 0, regiWalk_ = 0;
     bool goToRegiNow_ = false;
     int32_t sales_ = 0;
 };
@@ -292,7 +307,7 @@ struct EatIn {
     bool eatInDrinkFlag_ = false, eatInDrinkFinishFlag_ = false;
     int32_t drinkKind_ = 0;
     int32_t nowEatTableID_ = 127;
-    int32_t eatTime_ = 0, eatResult_ = 0;
+    int32_t eatResult_ = 0;
     int32_t eatUpSatisfaction_ = 0, nowEatUpSatisfaction_ = 0;
 };
 
@@ -314,7 +329,6 @@ struct ClerkWork {
             chargeCountThisShelf_ = 0;
     int32_t takeWait_ = 0;
     int32_t wait_stock_no_ = 0;
-    int32_t iamRegiNow_ = 0;
     int32_t ozigiNow_ = 0;
     bool haveDough_ = false, haveDoughRare_ = false;
     int32_t pickDoughFrame_ = 0;
@@ -332,7 +346,6 @@ struct Effects {
     std::array<int32_t, 4> effectValue_{};
     std::array<int32_t, 4> effectFrame_{-1, -1, -1, -1};
     std::array<int32_t, 4> effectWait_{kScriptEmpty, kScriptEmpty, kScriptEmpty, kScriptEmpty};
-    std::vector<data::Effect> effectBurst_;
 };
 
 // The hall-of-fame judge: balloon, wishes, like slots and fireworks.
@@ -365,17 +378,19 @@ struct Judge {
 
 }  // namespace person
 
-class Human final : public save::SavedRecord,
-                    public person::Identity,
-                    public person::Looks,
-                    public person::Motion,
-                    public person::Visit,
-                    public person::Register,
-                    public person::EatIn,
-                    public person::ClerkWork,
-                    public person::Balloon,
-                    public person::Effects,
-                    public person::Judge {
+// Aligned so that the vtable pointer and Hot share one cache line.
+class alignas(64) Human final : public save::SavedRecord,
+                                public person::Hot,
+                                public person::Identity,
+                                public person::Looks,
+                                public person::Motion,
+                                public person::Visit,
+                                public person::Register,
+                                public person::EatIn,
+                                public person::ClerkWork,
+                                public person::Balloon,
+                                public person::Effects,
+                                public person::Judge {
   public:
     static constexpr int32_t TYPE_WORKER = 0, TYPE_CUSTOMER = 1, TYPE_REPORTER = 2;
     static constexpr int32_t ROLE_NONE = 0, ROLE_KITCHEN = 1, ROLE_CHARGE_AND_REGI = 2;
