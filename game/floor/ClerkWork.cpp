@@ -171,7 +171,7 @@ bool Human::AnyClerkBoundForRegi() {
 bool Human::CustomerWaitsAtRegi() {
     auto& pool = save::HeldWorld::Get().humans_;
     for (int32_t p = 0, n = int32_t(pool.size()); p < n; ++p)
-        if (const Human* h = PoolPerson(p); h && h->waitRegiNowCount_ >= 1)
+        if (const Human* h = PersonIn(pool, p); h && h->waitRegiNowCount_ >= 1)
             return true;
     return false;
 }

@@ -153,10 +153,11 @@ void ComeShop(int32_t id, bool enterShop, bool forceEnter, bool ignoreInvalidTim
 int32_t GetComeAvailableId() {
     std::array<int32_t, 64> avail;  // the screen's tempList_avail
     int32_t n = 0;
+    const PoolPass pool;
     for (int32_t id = kFirstCustomer; id <= kLastCustomer; ++id) {
         if (AppData::Random(20) != 1)
             continue;
-        const Human* h = PoolPerson(id);
+        const Human* h = pool[id];
         if (!h)
             continue;
         if (h->comeAmountLimit_ > 0 || h->comeAmountCount_ > 0)
@@ -168,8 +169,9 @@ int32_t GetComeAvailableId() {
 int32_t GetComePasserId() {
     std::array<int32_t, 64> passers;  // the screen's tempList_tikaku
     int32_t n = 0;
+    const PoolPass pool;
     for (int32_t id = kFirstCustomer; id <= kLastCustomer; ++id) {
-        const Human* h = PoolPerson(id);
+        const Human* h = pool[id];
         if (h && h->comeAmountLimit_ > 0)
             passers[size_t(n++)] = id;
     }
@@ -339,8 +341,9 @@ void MakeCustomerBand(int32_t amount) {
 
 int32_t GetExistCustomer() {
     int32_t n = 0;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i)
-        if (const Human* h = PoolPerson(i); h && h->exist_ && !h->flagClerk_)
+        if (const Human* h = pool[i]; h && h->exist_ && !h->flagClerk_)
             ++n;
     return n;
 }
@@ -349,8 +352,9 @@ int32_t GetCustomerAmount() {
     main::GameForm* screen = Screen();
     ClearInside(screen);
     int32_t n = 0;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i) {
-        const Human* h = PoolPerson(i);
+        const Human* h = pool[i];
         if (h && h->enterShopNow_ && !h->flagClerk_ && h->nowShelfID_ != -1 && h->y_ < 220 &&
             h->exist_) {
             ++n;
@@ -364,8 +368,9 @@ int32_t GetCustomerWithoutEatinAmount() {
     main::GameForm* screen = Screen();
     ClearInside(screen);
     int32_t n = 0;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i) {
-        const Human* h = PoolPerson(i);
+        const Human* h = pool[i];
         if (h && h->enterShopNow_ && !h->flagClerk_ && h->nowShelfID_ != -1 && !h->goHomeNow_) {
             ++n;
             MarkInside(screen, i);
@@ -376,16 +381,18 @@ int32_t GetCustomerWithoutEatinAmount() {
 
 int32_t GetCustomerRegiAmount() {
     int32_t most = 0;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i)
-        if (const Human* h = PoolPerson(i); h && h->exist_ && !h->flagClerk_)
+        if (const Human* h = pool[i]; h && h->exist_ && !h->flagClerk_)
             most = std::max(most, h->regiWaitCount_);
     return most;
 }
 
 int32_t GetAvailableCustomerAmount() {
     int32_t n = 0;
+    const PoolPass pool;
     for (int32_t id = kFirstCustomer; id <= kLastCustomer; ++id)
-        if (const Human* h = PoolPerson(id); h && h->comeAmountLimit_ > 0)
+        if (const Human* h = pool[id]; h && h->comeAmountLimit_ > 0)
             ++n;
     return n;
 }
@@ -394,8 +401,9 @@ const std::array<int32_t, 64>& GetAvailableCustomerList() {
     auto& list = WorldState::Get().retGetAvail;
     list.fill(-1);
     size_t n = 0;
+    const PoolPass pool;
     for (int32_t id = kFirstCustomer; id <= kLastCustomer; ++id)
-        if (const Human* h = PoolPerson(id); h && h->comeAmountLimit_ > 0)
+        if (const Human* h = pool[id]; h && h->comeAmountLimit_ > 0)
             list[n++] = h->id_;
     return list;
 }
@@ -427,8 +435,9 @@ void CheckFirstComeInShopAndTalk() {
 }
 
 void EraseAllCustomerRootToShelf(int32_t shelfId) {
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i) {
-        Human* h = PoolPerson(i);
+        Human* h = pool[i];
         if (!h || !h->exist_ || h->flagClerk_)
             continue;
         h->EraseRootToShelf(shelfId);
@@ -490,8 +499,9 @@ void FullChargeShelf(int32_t id) {
 void UpdatePopular() {
     WorldState& w = WorldState::Get();
     int32_t sum = w.popularBoost_;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i)
-        if (const Human* h = PoolPerson(i))
+        if (const Human* h = pool[i])
             sum += 2 * h->money_lv_ - 2;
     w.popular_ = std::min(sum, 395);
 }

@@ -356,8 +356,9 @@ ScriptStep Human::ScrBuy() {
         regiWaitCount_ = 0;
         const int32_t tables = GetHaveTableAmount();
         int32_t reserved = 0;
+        const PoolPass pool;
         for (int32_t i = 0; i < kPoolSize; ++i) {
-            const Human* h = PoolPerson(i);
+            const Human* h = pool[i];
             if (h && h->eatReserveFlag_ && ++reserved >= tables) {
                 eatInFlag_ = false;
                 break;

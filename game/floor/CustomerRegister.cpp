@@ -53,8 +53,9 @@ void Human::GoRegister(int32_t id) {
 }
 
 void Human::CheckRegiWait0() {
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i) {
-        const Human* h = PoolPerson(i);
+        const Human* h = pool[i];
         if (h && h->exist_ && !h->flagClerk_ && h->regiWaitCount_ == 0 && h->purchaseAmount_ > 0 &&
             h->waitRegiNowCount_ >= 1)
             return;
@@ -66,8 +67,9 @@ void Human::CheckRegiWait0() {
 }
 
 void Human::KuriageRegiWait() {
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i) {
-        Human* h = PoolPerson(i);
+        Human* h = pool[i];
         if (!h || h->regiWaitCount_ <= 0)
             continue;
         --h->regiWaitCount_;
@@ -82,8 +84,9 @@ void Human::KuriageRegiWait() {
 }
 
 void Human::ShiftQueue(bool afterPayment, int32_t speed) {
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i) {
-        Human* h = PoolPerson(i);
+        Human* h = pool[i];
         if (!h || h->regiWaitCount_ <= 0)
             continue;
         const int32_t k = h->regiWaitCount_ - 1;

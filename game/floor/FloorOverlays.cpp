@@ -48,8 +48,9 @@ constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
 
 template <class F>
 void EachPerson(F&& f) {
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i)
-        if (Human* h = PoolPerson(i))
+        if (Human* h = pool[i])
             f(*h);
 }
 
@@ -205,8 +206,9 @@ void DrawNewCustomerWindow() {
     if (w.doCheckNewCustomer_ < 1)
         return;
     Human* due = nullptr;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize && !due; ++i)
-        if (Human* h = PoolPerson(i); h && h->showComeEvent_ == 1)
+        if (Human* h = pool[i]; h && h->showComeEvent_ == 1)
             due = h;
     if (!due)
         return;
@@ -234,10 +236,11 @@ void DrawCustomerAll(const main::Paint& g) {
     g->DrawString(main::MyFormBase::LT(u"お客情報"), 120, 35, 2);
     const int32_t n = GetCustomerAmount();
     int32_t shown = 0;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize && shown < n && form; ++i) {
         if (size_t(i) >= form->comeShopCustomer.size() || !form->comeShopCustomer[size_t(i)])
             continue;
-        if (Human* h = PoolPerson(i)) {
+        if (Human* h = pool[i]) {
             g->DrawString(tovel::vanta::ui::TextLayout::Literal(h->name_), 40,
                           float(50 + 20 * shown), 0);
             ++shown;
@@ -248,10 +251,11 @@ void DrawCustomerAll(const main::Paint& g) {
 void DrawCustomerFriendId(const main::Paint& g) {
     if (!tovel::common::cfg::Config::DEBUG)
         return;
+    const PoolPass pool;
     for (int32_t i = Human::FRIEND_ID_FIRST; i <= Human::FRIEND_ID_LAST; ++i) {
         const int32_t y = 50 + 12 * (i - Human::FRIEND_ID_FIRST);
         AppData::DrawNumImage(g, kDigitsDebugIndex, i, 10, y);
-        if (Human* h = PoolPerson(i))
+        if (Human* h = pool[i])
             AppData::DrawNumImage(g, kDigitsDebugId, h->friendId_, 28, y);
     }
 }

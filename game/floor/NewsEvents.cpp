@@ -284,8 +284,9 @@ int32_t TripLv() {
 bool AnyoneAboveLevel2(const Call&) {
     if (Flag_(Flag::FLAG_FUN_LETTER_1))
         return false;
+    const PoolPass pool;
     for (int32_t i = 0; i < kPoolSize; ++i)
-        if (const Human* h = PoolPerson(i); h && h->money_lv_ > 2)
+        if (const Human* h = pool[i]; h && h->money_lv_ > 2)
             return true;
     return false;
 }

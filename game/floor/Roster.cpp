@@ -34,12 +34,7 @@ constexpr std::array<Course, 9> kCourses{{{0, 0, 1, 5},
                                           {3, 3, 3, 12}}};
 
 Human* As(std::vector<core::Ref<save::SavedRecord>>& list, int32_t i) {
-    if (i < 0 || size_t(i) >= list.size())
-        return nullptr;
-    // Human is final, so its exact type is the whole test: far cheaper than a
-    // cast, and the floor asks for its persons hundreds of times a tick.
-    save::SavedRecord* r = list[size_t(i)].get();
-    return r && typeid(*r) == typeid(Human) ? static_cast<Human*>(r) : nullptr;
+    return PersonIn(list, i);
 }
 
 const data::Character* Master(int32_t id) {
@@ -84,13 +79,6 @@ auto& Hiring() {
 RosterLinks& RosterLinks::Get() {
     static RosterLinks links;
     return links;
-}
-
-Human* PoolPerson(int32_t place) {
-    return As(save::HeldWorld::Get().humans_, place);
-}
-Human* ClerkAt(int32_t index) {
-    return As(save::HeldWorld::Get().clerk_, index);
 }
 
 void InstallPersonKinds() {

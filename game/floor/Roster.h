@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <typeinfo>
+#include <vector>
 
 #include "game/floor/Human.h"
+#include "game/save/SaveParts.h"
 
 namespace game::floor {
 
@@ -22,10 +25,35 @@ struct RosterLinks {
     static void Reset() { Get() = RosterLinks{}; }
 };
 
-// The pool's person at a place and the clerk at a list index; null when out
-// of range or when the lists hold another kind of record.
-Human* PoolPerson(int32_t place);
-Human* ClerkAt(int32_t index);
+// The person at an index of one of the game record's lists; null when out
+// of range or when the list holds another kind of record. Human is final, so
+// its exact type is the whole test: far cheaper than a cast, and the floor
+// asks for its persons hundreds of times a tick.
+inline Human* PersonIn(std::vector<core::Ref<save::SavedRecord>>& list, int32_t i) {
+    if (i < 0 || size_t(i) >= list.size())
+        return nullptr;
+    save::SavedRecord* r = list[size_t(i)].get();
+    return r && typeid(*r) == typeid(Human) ? static_cast<Human*>(r) : nullptr;
+}
+
+// The pool's person at a place and the clerk at a list index.
+inline Human* PoolPerson(int32_t place) {
+    return PersonIn(save::HeldWorld::Get().humans_, place);
+}
+inline Human* ClerkAt(int32_t index) {
+    return PersonIn(save::HeldWorld::Get().clerk_, index);
+}
+
+// A pass over the pool: the list looked up once rather than per person. Not
+// to be held across anything that may load or reset the world.
+class PoolPass {
+  public:
+    PoolPass() : list_(save::HeldWorld::Get().humans_) {}
+    Human* operator[](int32_t place) const { return PersonIn(list_, place); }
+
+  private:
+    std::vector<core::Ref<save::SavedRecord>>& list_;
+};
 
 // Makes the game record's pools out of Human: each factory call gives the
 // next place its id (pool place i: id i; clerk i: id 1 + i) and binds the
