@@ -286,16 +286,13 @@ inline void MeshBuilder::QuadIndices(Group& g) {
     g.indexCount += 6;
 }
 
-void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, float th,
-                          const host::Color& color) {
-    Group& g = QuadGroup();
+// A quad's corners are written; its texture corners, colour, count and indices
+// are the same for both forms.
+inline void MeshBuilder::FinishQuad(Group& g, float tu, float tv, float tw, float th,
+                                    const host::Color& color) {
     const size_t n = size_t(g.vertexCount);
-    const float depth = meshMan->CurrentDepth, scale = DEPTH_SCALE;
     const float u1 = tu + tw, v1 = tv + th;
-    host::Vec3* pv = g.verticies.data() + n;
     host::Vec2* pt = g.texcoords.data() + n;
-    for (int k = 0; k < 4; ++k)
-        pv[k] = {v[k].x, v[k].y, v[k].z * scale + depth};
     pt[0] = {tu, v1};
     pt[1] = {u1, v1};
     pt[2] = {u1, tv};
@@ -308,28 +305,26 @@ void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, flo
     QuadIndices(g);
 }
 
+void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, float th,
+                          const host::Color& color) {
+    Group& g = QuadGroup();
+    const float depth = meshMan->CurrentDepth, scale = DEPTH_SCALE;
+    host::Vec3* pv = g.verticies.data() + g.vertexCount;
+    for (int k = 0; k < 4; ++k)
+        pv[k] = {v[k].x, v[k].y, v[k].z * scale + depth};
+    FinishQuad(g, tu, tv, tw, th, color);
+}
+
 void MeshBuilder::AddQuad(const RectangleF& r, float tu, float tv, float tw, float th,
                           const host::Color& color) {
     Group& g = QuadGroup();
-    const size_t n = size_t(g.vertexCount);
     const float z = meshMan->CurrentDepth;
-    const float u1 = tu + tw, v1 = tv + th;
-    host::Vec3* pv = g.verticies.data() + n;
-    host::Vec2* pt = g.texcoords.data() + n;
+    host::Vec3* pv = g.verticies.data() + g.vertexCount;
     pv[0] = {r.left, r.top, z};
     pv[1] = {r.right, r.top, z};
     pv[2] = {r.right, r.bottom, z};
     pv[3] = {r.left, r.bottom, z};
-    pt[0] = {tu, v1};
-    pt[1] = {u1, v1};
-    pt[2] = {u1, tv};
-    pt[3] = {tu, tv};
-    if (vertexColor) {
-        host::Color* pc = g.colors.data() + n;
-        pc[0] = pc[1] = pc[2] = pc[3] = color;
-    }
-    g.vertexCount = int32_t(n + 4);
-    QuadIndices(g);
+    FinishQuad(g, tu, tv, tw, th, color);
 }
 
 void MeshBuilder::AddIndex(int32_t tris) {

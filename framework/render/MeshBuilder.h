@@ -133,6 +133,7 @@ class MeshBuilder {
     // The group a quad goes into, with room for its four vertices.
     Group& QuadGroup();
     void QuadIndices(Group& g);
+    void FinishQuad(Group& g, float tu, float tv, float tw, float th, const host::Color& color);
 };
 
 // The index ranges appended while the record was open, to delete them later.
