@@ -215,8 +215,12 @@ void Run(const std::shared_ptr<Job>& jobPtr) {
                     throw core::IOException(String(u"スクリーンショットが保存されませんでした"));
                 IApplication::SleepMillis(10);
             }
-            const bool done = OnUi(app, [&] { return Process(job, e); });
-            job.stopFrame = app.GetTotalFrames();
+            // The frame count is the UI thread's: read it there, not here.
+            const bool done = OnUi(app, [&] {
+                const bool processed = Process(job, e);
+                job.stopFrame = app.GetTotalFrames();
+                return processed;
+            });
             if (done) {
                 ++index;
                 retries = 0;
