@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "framework/core/Config.h"
 #include "game/data/Dough.h"
 #include "game/data/Oven.h"
 #include "game/data/Shelf.h"
@@ -35,8 +36,12 @@ struct Floor {
     ShopObjects& shop = ShopObjects::Get();
     std::vector<Effect> particles;
     int64_t baked = 0;
+    bool debug = false;
 
     Floor() {
+        // As the game runs: the developer switches off.
+        debug = tovel::common::cfg::Config::DEBUG;
+        tovel::common::cfg::Config::DEBUG = false;
         game::main::StateLinks::Get().kindItem = [](int32_t id) { return id == 2 ? 1 : 0; };
         game::data::SweetsLinks::Get().gameMonth = [] { return 4; };
         for (int32_t i = 0; i < 7; ++i) {
@@ -54,6 +59,8 @@ struct Floor {
         for (int32_t i = 0; i < 40; ++i)
             particles.emplace_back(Effect::ID_STAR, 1 + i % 3, 20 + i * 5, 150, 0, true);
     }
+
+    ~Floor() { tovel::common::cfg::Config::DEBUG = debug; }
 
     // What the baker, the clerks, the stock step and the people do with
     // these objects, reduced to their calls.
