@@ -73,6 +73,9 @@ std::set<std::string> Seen() {
     return out;
 }
 
+// A day that shows every sight below (an unseeded first day sometimes lacks one).
+constexpr int64_t kSeed = 1;
+
 class FloorDayRun : public ::testing::Test {
   protected:
     static void Press(GameRun& run, host::KeyCode key) {
@@ -98,6 +101,7 @@ TEST_F(FloorDayRun, ANewGamesFirstBusinessDayShowsTheFloorAtWork) {
     run.host->Phone().AnswerFep({true, "テスト堂"});
     Press(run, host::KeyCode::Return);
     ASSERT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
+    SeedEveryChance(kSeed, dynamic_cast<game::main::GameForm*>(run.State().frmGame_.get()));
 
     AppData& app = run.State();
     const int32_t month = app.GetSaveInt(game::main::SAVEI_MONTH);

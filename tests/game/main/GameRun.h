@@ -41,8 +41,10 @@
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
+#include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -95,6 +97,18 @@ inline void ResetGameStatics() {
     AppData::DefaultSetup() = {};
     core::HostContext::Set(nullptr);
     java::lang::JSystem::ResetClockSource();
+}
+
+// Every source of chance from one seed, once the shop screen is up. A run
+// through the title reaches the shop after as many frames as its loading
+// threads take, so an unseeded day differs from run to run.
+inline void SeedEveryChance(int64_t seed, game::main::GameForm* shop) {
+    AppData::SetRandomSeed(seed);
+    AppData::Context().random.SetSeed(seed);
+    game::floor::FloorShared::Get().random_.SetSeed(seed + 2);
+    game::floor::FloorShared::Get().streetRandom_.SetSeed(seed + 3);
+    if (shop)
+        shop->SeedRandom(seed + 1);
 }
 
 // A folder removed with everything in it.

@@ -557,14 +557,7 @@ class SoakRun {
     }
 
     // Every source of chance from the run's seed.
-    void Seed() {
-        AppData::SetRandomSeed(opt_.seed);
-        AppData::Context().random.SetSeed(opt_.seed);
-        game::floor::FloorShared::Get().random_.SetSeed(opt_.seed + 2);
-        game::floor::FloorShared::Get().streetRandom_.SetSeed(opt_.seed + 3);
-        if (GameForm* shop = Shop())
-            shop->SeedRandom(opt_.seed + 1);
-    }
+    void Seed() { SeedEveryChance(opt_.seed, Shop()); }
 
     // The sounds from the game's own links, and the windows by the stack.
     void Record() {
