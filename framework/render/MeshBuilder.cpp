@@ -269,20 +269,25 @@ inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
     return *g;
 }
 
-inline void MeshBuilder::QuadIndices(Group& g) {
-    const size_t at = size_t(g.indexCount);
-    if (g.indicies.size() < at + 6)
-        g.indicies.resize(at + at / 2 + 6 + 6);
-    if (MeshRecord* rec = meshMan->meshRecord_.get())
-        rec->Add(&g, g.indexCount, 6);
-    uint32_t* p = g.indicies.data() + at;
-    const uint32_t h = uint32_t(g.head);
+namespace {
+// A quad's two triangles over the four vertices from head.
+inline void QuadTriangles(uint32_t* p, uint32_t h) {
     p[0] = h;
     p[1] = h + 1;
     p[2] = h + 2;
     p[3] = h;
     p[4] = h + 2;
     p[5] = h + 3;
+}
+}  // namespace
+
+inline void MeshBuilder::QuadIndices(Group& g) {
+    const size_t at = size_t(g.indexCount);
+    if (g.indicies.size() < at + 6)
+        g.indicies.resize(at + at / 2 + 6 + 6);
+    if (MeshRecord* rec = meshMan->meshRecord_.get())
+        rec->Add(&g, g.indexCount, 6);
+    QuadTriangles(g.indicies.data() + at, uint32_t(g.head));
     g.indexCount += 6;
 }
 
@@ -350,14 +355,7 @@ void MeshBuilder::AddTriangleIndicies() {
 
 void MeshBuilder::AddQuadIndicies() {
     Group& g = ReserveIndices(6);
-    uint32_t* p = g.indicies.data() + g.indexCount;
-    const uint32_t h = uint32_t(g.head);
-    p[0] = h;
-    p[1] = h + 1;
-    p[2] = h + 2;
-    p[3] = h;
-    p[4] = h + 2;
-    p[5] = h + 3;
+    QuadTriangles(g.indicies.data() + g.indexCount, uint32_t(g.head));
     g.indexCount += 6;
 }
 
