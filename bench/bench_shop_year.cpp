@@ -100,9 +100,9 @@ BENCHMARK(BM_ShopClockYear)
 
 // Ten game years from the title's new game on the headless host, with the
 // soak's random input and its windows' policy, one tick a frame, the draw
-// pass run every frame into the host without rasterising (one frame a game
-// hour rasterised); then an eleventh year rasterised every frame at 240 x
-// 300. Targets: the first year under 1 s on one core ("year1_of_target"
+// pass run every frame into the host without rasterising (the soak test's
+// hourly rasterised frames are left out: a year times the draw pass, not
+// the renderer); then an eleventh year rasterised every frame at 240 x 300. Targets: the first year under 1 s on one core ("year1_of_target"
 // below 1 meets it; "ticks_per_s", "update_share" and "draw_share" show where
 // it goes; "camera_and_host_share" holds the shop scene's drawing, which the
 // host's camera pass runs), no heap allocation on the quiet ticks of a
@@ -118,6 +118,7 @@ void BM_ShopYearsFromTheTitle(benchmark::State& state) {
         sweetshop::test::soak::SoakOptions o;
         o.seed = 1;
         o.months = 12;
+        o.hourlyFrames = false;
         o.allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
         sweetshop::test::soak::SoakRun run(assets, o);
         if (!run.NewGame()) {
