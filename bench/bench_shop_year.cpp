@@ -102,8 +102,8 @@ BENCHMARK(BM_ShopClockYear)
 // soak's random input and its windows' policy, one tick a frame, the draw
 // pass run every frame into the host without rasterising (the soak test's
 // hourly rasterised frames are left out: a year times the draw pass, not
-// the renderer); then an eleventh year rasterised every frame at 240 x 300. Targets: the first year under 1 s on one core ("year1_of_target"
-// below 1 meets it; "ticks_per_s", "update_share" and "draw_share" show where
+// the renderer); then an eleventh year rasterised every frame at 240 x 300.
+// Targets: the first year under 1 s on one core ("year1_of_target" below 1 meets it; "ticks_per_s", "update_share" and "draw_share" show where
 // it goes; "camera_and_host_share" holds the shop scene's drawing, which the
 // host's camera pass runs), no heap allocation on the quiet ticks of a
 // business hour (the shop on top, no window, no input:
