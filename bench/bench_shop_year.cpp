@@ -103,14 +103,15 @@ BENCHMARK(BM_ShopClockYear)
 // pass run every frame into the host without rasterising (the soak test's
 // hourly rasterised frames are left out: a year times the draw pass, not
 // the renderer); then an eleventh year rasterised every frame at 240 x 300.
-// Targets: the first year under 1 s on one core ("year1_of_target" below 1 meets it; "ticks_per_s", "update_share" and "draw_share" show where
-// it goes; "camera_and_host_share" holds the shop scene's drawing, which the
+// Targets: the first year under 1 s on one core ("year1_of_target" below 1
+// meets it; "ticks_per_s", "update_share" and "draw_share" show where it
+// goes; "camera_and_host_share" holds the shop scene's drawing, which the
 // host's camera pass runs), no heap allocation on the quiet ticks of a
 // business hour (the shop on top, no window, no input:
-// "allocs_per_quiet_tick"), and the tenth
-// year within 10 % of the first in time and in heap in use
-// ("year10_over_year1_time" and "_heap" at most 1.10). Run it alone
-// (--benchmark_filter=BM_ShopYears): it is one game run of its process.
+// "allocs_per_quiet_tick"), and the tenth year within 10 % of the first in
+// time and in heap in use ("year10_over_year1_time" and "_heap" at most
+// 1.10). Run it alone (--benchmark_filter=BM_ShopYears): it is one game run
+// of its process.
 void BM_ShopYearsFromTheTitle(benchmark::State& state) {
     using sweetshop::test::soak::SoakResult;
     for (auto _ : state) {
