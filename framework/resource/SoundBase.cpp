@@ -6,6 +6,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/Log.h"
+#include "framework/resource/SoundOnUi.h"
 #include "framework/resource/SoundPlayer.h"
 #include "host/api/Host.h"
 
@@ -56,7 +57,7 @@ String SoundBase::GetName() const {
 
 void SoundBase::SetLoop(int32_t loop) {
     loop_.store(loop);
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         if (auto source = SoundPlayer::GetInstance()->GetAudioSource(this))
             source->SetLoop(loop == -1);
     });
@@ -64,7 +65,7 @@ void SoundBase::SetLoop(int32_t loop) {
 
 void SoundBase::SetPitch(float pitch) {
     pitch_.store(pitch);
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         if (auto source = SoundPlayer::GetInstance()->GetAudioSource(this))
             source->SetPitch(pitch);
     });
@@ -86,7 +87,7 @@ void SoundBase::Dispose() {
         type_.store(0);
     }
     // The last reference goes on the UI thread, where the engine unloads it.
-    core::Hooks::RunOnUiThread([&] { clip.reset(); });
+    RunOnUi([&] { clip.reset(); });
     Ref<SoundBase> self(this);  // the list may hold the last reference
     std::lock_guard lock(Lock());
     auto& list = SoundList();
@@ -114,8 +115,7 @@ Ref<SoundOGG> SoundOGG::Load(const String& file) {
     if (dot >= 0)
         name = name.Substring(0, dot);
     std::shared_ptr<host::AudioClip> clip;
-    core::Hooks::RunOnUiThread(
-        [&] { clip = core::HostContext::Require().GetAudio().LoadClip(name.ToUtf8()); });
+    RunOnUi([&] { clip = core::HostContext::Require().GetAudio().LoadClip(name.ToUtf8()); });
     return core::New<SoundOGG>(std::move(clip), SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE);
 }
 
@@ -128,7 +128,7 @@ Ref<SoundOGG> SoundOGG::Load(const core::ByteArray&) {
 }
 
 void SoundOGG::Play(int32_t volume, bool mute) {
-    core::Hooks::RunOnUiThread([&] { PlayOnUi(volume, mute); });
+    RunOnUi([&] { PlayOnUi(volume, mute); });
 }
 
 void SoundOGG::PlayOnUi(int32_t volume, bool mute) {
@@ -174,7 +174,7 @@ void SoundOGG::ApplyVolume(host::AudioSource& source, int32_t volume, bool mute)
 }
 
 void SoundOGG::SetVolume(int32_t volume, bool mute) {
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         try {
             std::lock_guard lock(Lock());
             if (auto source = SoundPlayer::GetInstance()->GetAudioSource(this))
@@ -187,7 +187,7 @@ void SoundOGG::SetVolume(int32_t volume, bool mute) {
 }
 
 void SoundOGG::Stop() {
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         try {
             const Ref<SoundPlayer> player = SoundPlayer::GetInstance();
             std::lock_guard lock(Lock());
@@ -211,7 +211,7 @@ int32_t SoundOGG::GetState() {
     if (!GetData())
         return NO_DATA;
     int32_t state = PAUSED;
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         std::lock_guard lock(Lock());
         if (auto source = SoundPlayer::GetInstance()->GetAudioSource(this))
             state = source->IsPlaying() ? PLAYING : PAUSED;

@@ -7,6 +7,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/JSystem.h"
+#include "framework/resource/SoundOnUi.h"
 #include "host/api/Host.h"
 
 namespace tovel::vanta::util {
@@ -29,6 +30,14 @@ Ref<SoundPlayer>& Instance() {
 void CheckType(int32_t type) {
     if (type < 0 || type >= SoundPlayer::TYPE_MAX)
         throw core::IndexOutOfRangeException();
+}
+
+// The looping sounds a volume change reaches, gathered under the lock and
+// told outside it; kept per thread, so a change in a frame allocates nothing.
+std::vector<Ref<SoundBase>>& Reach() {
+    thread_local std::vector<Ref<SoundBase>> reach;
+    reach.clear();
+    return reach;
 }
 
 }  // namespace
@@ -87,7 +96,7 @@ void SoundPlayer::Init() {
     // The host object "SoundPlayer" carries the sources; ours are made on
     // the host's audio device directly.
     std::vector<Ref<Port>> ports;
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         for (int i = 0; i < 4; ++i) {
             auto port = core::New<Port>();
             port->component = NewSource();
@@ -146,7 +155,7 @@ void SoundPlayer::StopAll() {
 
 void SoundPlayer::SetVolume(int32_t type, int32_t volume) {
     CheckType(type);
-    std::vector<Ref<SoundBase>> reach;
+    std::vector<Ref<SoundBase>>& reach = Reach();
     int32_t v;
     bool m;
     {
@@ -163,6 +172,7 @@ void SoundPlayer::SetVolume(int32_t type, int32_t volume) {
     }
     for (const Ref<SoundBase>& s : reach)
         s->SetVolume(v, m);
+    reach.clear();
 }
 
 int32_t SoundPlayer::GetVolume(int32_t type) const {
@@ -173,7 +183,7 @@ int32_t SoundPlayer::GetVolume(int32_t type) const {
 
 void SoundPlayer::SetMute(int32_t type, bool mute) {
     CheckType(type);
-    std::vector<Ref<SoundBase>> reach;
+    std::vector<Ref<SoundBase>>& reach = Reach();
     int32_t v;
     {
         std::lock_guard lock(Lock());
@@ -185,6 +195,7 @@ void SoundPlayer::SetMute(int32_t type, bool mute) {
     }
     for (const Ref<SoundBase>& s : reach)
         s->SetVolume(v, mute);
+    reach.clear();
 }
 
 bool SoundPlayer::IsMute(int32_t type) const {
@@ -229,7 +240,7 @@ std::shared_ptr<host::AudioSource> SoundPlayer::GetAudioSource(const SoundBase* 
 
 int32_t SoundPlayer::GetPort(int32_t priority) {
     int32_t found = -1;
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         std::lock_guard lock(Lock());
         for (size_t i = 0; i < port_.size(); ++i)
             if (port_[i]->sound && !port_[i]->component->IsPlaying())
@@ -251,7 +262,7 @@ int32_t SoundPlayer::GetPort(int32_t priority) {
 }
 
 void SoundPlayer::SetPort(int32_t port, const Ref<SoundBase>& sound) {
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         std::lock_guard lock(Lock());
         if (port < 0 || size_t(port) >= port_.size())
             throw core::IndexOutOfRangeException();
@@ -268,7 +279,7 @@ void SoundPlayer::RemovePortLocked(size_t port) {
 }
 
 void SoundPlayer::RemovePort(int32_t port) {
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         std::lock_guard lock(Lock());
         if (port < 0 || size_t(port) >= port_.size())
             throw core::IndexOutOfRangeException();
@@ -277,7 +288,7 @@ void SoundPlayer::RemovePort(int32_t port) {
 }
 
 void SoundPlayer::RemovePort(const SoundBase* sound) {
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         std::lock_guard lock(Lock());
         for (size_t i = 0; i < port_.size(); ++i)
             if (port_[i]->sound && port_[i]->sound.get() == sound)
@@ -301,7 +312,7 @@ void SoundPlayer::RemovePlayingList(const SoundBase* sb) {
 void SoundPlayer::SetPortMax(int32_t max) {
     if (max < 0)
         throw core::ArgumentOutOfRangeException(core::String(u"max"));
-    core::Hooks::RunOnUiThread([&] {
+    RunOnUi([&] {
         std::lock_guard lock(Lock());
         if (size_t(max) == port_.size())
             return;
