@@ -122,6 +122,10 @@ class AppData : public core::Object {
         core::String charaName_;            // null
         int32_t lvupMoney_ = 0;
         core::Ref<core::Object> material_;  // a data.Material, null
+        // A level-up's money line, drawn every frame: made again only when the
+        // figure or its label's translation changes.
+        int32_t moneyShown_ = 0;
+        core::String moneyLabel_, moneyLine_;
 
         // int type_, text_ as a UTF-8 block, int value_, iconFrame_, frame_, frameEnd_.
         void Serialize(java::io::OutputStream& stream) override;

@@ -255,11 +255,16 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                 g->ClipRect(0, float(bandY), float(links.ViewW()), 22);
                 g->SetColor(0xFF000000);
                 g->DrawString(popup->charaName_, fx + 43, fy + 6, Graphics::ANCHOR_CENTER);
-                const core::String money = core::String(u"<co=0000FF>") +
-                                           Language::TranslateText(core::String(u"所持金")) +
-                                           core::String(u"</co>") +
-                                           CommaSeparate(popup->lvupMoney_) + core::String(u"Ｇ");
-                g->DrawString(money, fx + 214, fy + 6, Graphics::ANCHOR_RIGHT);
+                const core::String label = Language::TranslateText(core::String(u"所持金"));
+                if (popup->moneyLine_.IsNull() || popup->moneyShown_ != popup->lvupMoney_ ||
+                    !(label == popup->moneyLabel_)) {
+                    popup->moneyShown_ = popup->lvupMoney_;
+                    popup->moneyLabel_ = label;
+                    popup->moneyLine_ = core::String(u"<co=0000FF>") + label +
+                                        core::String(u"</co>") + CommaSeparate(popup->lvupMoney_) +
+                                        core::String(u"Ｇ");
+                }
+                g->DrawString(popup->moneyLine_, fx + 214, fy + 6, Graphics::ANCHOR_RIGHT);
                 links.DrawSeb(g, Res::Com, RESCOM_SEB_LEVEL_UP, SceneLinks::kRunningFrame, fx + 79,
                               fy + 6);
                 break;

@@ -253,6 +253,26 @@ TEST_F(PopupTest, LevelUpDrawsThePersonInTheBandAndTheBlueMoney) {
               "person (239,229) f0 clip0," + std::to_string(band - 18) + ",240,22");
 }
 
+// The money line is kept from frame to frame: it must follow the figure and
+// the text its label translates to.
+TEST_F(PopupTest, LevelUpMoneyLineFollowsTheFigureAndItsLabel) {
+    auto clerk = core::New<core::Object>();
+    app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 90);
+    auto money = [&] { return Draw(Head())[3]; };
+    EXPECT_EQ(money(), "text '<co=0000FF>所持金</co>12,345Ｇ' (224,206) a4 #000000");
+    EXPECT_EQ(money(), "text '<co=0000FF>所持金</co>12,345Ｇ' (224,206) a4 #000000");
+    Head()->lvupMoney_ = 678;
+    EXPECT_EQ(money(), "text '<co=0000FF>所持金</co>678Ｇ' (224,206) a4 #000000");
+    SetEnglish(true);
+    tovel::vanta::util::Language::Row row(2);
+    row[0] = String(u"所持金");
+    row[1] = String(u"Cash");
+    tovel::vanta::util::Language::Rows rows(1);
+    rows[0] = row;
+    tovel::vanta::util::Language::SetTextTable(rows);
+    EXPECT_EQ(money(), "text '<co=0000FF>Cash</co>678Ｇ' (224,206) a4 #000000");
+}
+
 TEST_F(PopupTest, OutsideJapaneseTheNoticeIsDrawnAtSizeTen) {
     SetEnglish(true);
     // The plate is drawn with the notice's size current.
