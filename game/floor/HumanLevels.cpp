@@ -360,7 +360,10 @@ core::String Human::UseSkillString() const {
         u"ソースに秘められし極上の味が今蘇る!!"};
     if (id_ < 1 || id_ > 20)
         return core::String(u"");
-    return core::String(kLines[size_t(id_ - 1)]);
+    // The lines are literals: shared where they are, not copied, since the
+    // clerk windows ask for them every frame.
+    const std::u16string_view line = kLines[size_t(id_ - 1)];
+    return core::String::Static(line.data(), int32_t(line.size()));
 }
 
 }  // namespace game::floor
