@@ -1,6 +1,8 @@
 #include "framework/render/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "framework/app/AppHooks.h"
 #include "framework/core/Config.h"
@@ -394,14 +396,23 @@ int32_t Image::FindAlphaType() const {
     if (!texture_)
         return alphaType_;
     core::Hooks::RunOnUiThread([this] {
-        const auto px = texture_->GetPixels();
+        // Read in short runs through a buffer on the stack: an image's first
+        // draw allocates nothing.
+        std::array<uint32_t, 256> run;
+        const int w = texture_->Width(), h = texture_->Height();
         int64_t transparent = 0, partial = 0;
-        for (const auto& c : px) {
-            if (c.a < 0.01f)
-                ++transparent;
-            else if (c.a < 0.999f)
-                ++partial;
-        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; x += int(run.size())) {
+                const int n = std::min(int(run.size()), w - x);
+                texture_->GetPixels32(x, y, n, 1, std::span(run.data(), size_t(n)));
+                for (int i = 0; i < n; ++i) {
+                    const float a = host::UnpackRgba(run[size_t(i)]).a;
+                    if (a < 0.01f)
+                        ++transparent;
+                    else if (a < 0.999f)
+                        ++partial;
+                }
+            }
         if (partial > 0)
             alphaType_ = int64_t(width_) * height_ - partial == transparent ? ALPHATYPE_TRANSPARENT
                                                                             : ALPHATYPE_OPATRANS;

@@ -339,6 +339,10 @@ TEST(ImageAlpha, ScanAndOverallOpacity) {
         {{0, 255, 0, 255}, Image::ALPHATYPE_ALPHATEST},
         {{0, 128, 0, 128}, Image::ALPHATYPE_TRANSPARENT},
         {{0, 128, 255, 255}, Image::ALPHATYPE_OPATRANS},
+        // The edges of "clear" (below 0.01) and "partial" (below 0.999).
+        {{2, 255, 2, 255}, Image::ALPHATYPE_ALPHATEST},
+        {{3, 255, 255, 255}, Image::ALPHATYPE_OPATRANS},
+        {{254, 255, 255, 255}, Image::ALPHATYPE_OPATRANS},
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> px;
@@ -347,6 +351,13 @@ TEST(ImageAlpha, ScanAndOverallOpacity) {
         const auto img = Image::Load(imagetest::Png(2, 2, PNG_FORMAT_RGBA, px), kDefault, kPoint);
         EXPECT_EQ(img->GetAlphaType(), c.type);
     }
+    // Rows wider than the scan's run: the one partial texel is near the end.
+    std::vector<uint8_t> wide;
+    for (int i = 0; i < 600; ++i)
+        wide.insert(wide.end(), {9, 9, 9, uint8_t(i == 590 ? 128 : 255)});
+    EXPECT_EQ(Image::Load(imagetest::Png(300, 2, PNG_FORMAT_RGBA, wide), kDefault, kPoint)
+                  ->GetAlphaType(),
+              Image::ALPHATYPE_OPATRANS);
     Image sized(4, 4);
     sized.SetAlphaType(Image::ALPHATYPE_OPATRANS);
     const auto img = Image::CreateImage(2, 2, Image::Format::ARGB32, kPoint);

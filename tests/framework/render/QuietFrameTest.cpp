@@ -48,6 +48,18 @@ TEST(QuietFrames, AHostFrameWithATargetAndKeysAllocatesNothing) {
     target->Dispose();
 }
 
+// A picture's alpha kind is found from its texels on its first draw, which
+// may fall in any frame: the scan reads them without the heap.
+TEST(QuietFrames, AnImagesFirstAlphaLookUpAllocatesNothing) {
+    rendertest::Rig rig;
+    auto img = Image::CreateImage(300, 40, Image::Format::ARGB32, Image::Filter::Point);
+    img->SetARGBPixel(299, 39, int32_t(0x80FFFFFFu));
+    const int64_t before = allocations.load();
+    const int32_t type = img->GetAlphaType();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(type, Image::ALPHATYPE_TRANSPARENT);  // clear but for one partial texel
+}
+
 class QuietBuilders : public formtest::FormTest {};
 
 // Shown for one recording, hidden for 100: the builder is dropped each time
