@@ -121,6 +121,7 @@ Seb::Seb(const Seb& seb)
       data_(seb.data_),
       pixelBoundingRect_(seb.pixelBoundingRect_) {
     Resource = seb.Resource;
+    Prepare();
 }
 
 int32_t Seb::GetHashCode() const {
@@ -146,6 +147,7 @@ void Seb::_load(const core::ByteArray& data) {
         throw core::ArgumentNullException(u"data");
     try {
         Load(reinterpret_cast<const uint8_t*>(data.data()), size_t(data.size()));
+        Prepare();
     } catch (...) {
         Dispose();
         throw;
@@ -170,6 +172,7 @@ void Seb::_load(const core::Ref<java::io::InputStream>& stream) {
     }
     try {
         Load(bytes.data(), bytes.size());
+        Prepare();
     } catch (...) {
         Dispose();
         throw;
@@ -467,6 +470,8 @@ int32_t* Seb::Lookup(int32_t frameNo, int32_t lineNo, int32_t* work, Record& sp1
     return nullptr;
 }
 
+// The work buffers are made with the data, when the set is loaded, so that
+// an animation's first draw, in whatever frame it falls, allocates nothing.
 void Seb::Prepare() {
     WorkValue& w = GetWorkValue();
     size_t layers = data_->layerHeads.size();
