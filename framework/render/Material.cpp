@@ -138,6 +138,14 @@ String MaterialManager::KeyText(const String& name, const PackedKey& k) {
     return sb.ToString();
 }
 
+String MaterialManager::KeyTextOf(const String& name, const PackedKey& k) {
+    for (const auto& [key, text] : keyTexts_)
+        if (key == k)
+            return text;
+    keyTexts_.emplace_back(k, KeyText(name, k));
+    return keyTexts_.back().second;
+}
+
 Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, const float* colors,
                                        int32_t colorCount, float alpha, bool clipRegion,
                                        int32_t opaTransOrder, bool clearDepth, bool clearColor,
@@ -166,7 +174,7 @@ Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, 
         shaders.Regist(shader);
     }
     auto m = core::New<Material>(shader, Ref<ui::Image>(image));
-    m->SetKey(KeyText(name, k));
+    m->SetKey(KeyTextOf(name, k));
     m->UntiColor = builder_.untiColor;
     m->SetRenderQueueOffset(k.queue);
     if (k.hasBlend)

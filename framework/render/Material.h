@@ -126,8 +126,12 @@ class MaterialManager {
     };
     ImageMaterials& MapOf(ui::Image* image);
     static core::String KeyText(const core::String& name, const PackedKey& k);
+    // The key text of a state, made once and shared by the materials of
+    // that state on every image.
+    core::String KeyTextOf(const core::String& name, const PackedKey& k);
 
     std::unordered_map<const ui::Image*, ImageMaterials> materials_;
+    std::vector<std::pair<PackedKey, core::String>> keyTexts_;
     ShaderBuilder builder_;
     uint64_t serial_ = 1;
 };

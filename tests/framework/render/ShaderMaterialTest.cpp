@@ -191,6 +191,23 @@ TEST(MaterialManager, KeysObjectsAndQueueOffsets) {
     EXPECT_EQ(clipped->Key().IndexOf(u':'), -1);
     EXPECT_EQ(clipped->GetMaterial().blendAlpha, 0);
 
+    // A state's key text serves every image drawn in it, and follows each
+    // part of the state: another image in a seen state reads the same key,
+    // another colour or offset reads its own.
+    auto second = core::New<Image>(8, 8);
+    EXPECT_EQ(mm.GetMaterial(g, second.get(), 1, false, -1, false, false, false)->Key(),
+              blended->Key());
+    g.SetBlendMode(Graphics::BLEND_COLOR, int32_t(0x8000FF00u));
+    const core::String green =
+        mm.GetMaterial(g, second.get(), 1, false, -1, false, false, false)->Key();
+    EXPECT_NE(green, blended->Key());
+    EXPECT_EQ(green.Substring(0, green.IndexOf(u':')),
+              blended->Key().Substring(0, blended->Key().IndexOf(u':')));
+    g.SetBlendMode(Graphics::BLEND_NONE, 0);
+    g.SetRenderQueue(5);
+    EXPECT_EQ(mm.GetMaterial(g, second.get(), 1, false, -1, false, false, false)->Key(), q5->Key());
+    g.SetRenderQueue(0);
+
     // The per-image variant is made once.
     auto other = core::New<Image>(4, 4);
     Material* v1 = mm.GetMaterial(*a, other.get());
