@@ -39,6 +39,13 @@ SurfaceBase::SurfaceBase() {
     // Room for a frame's events, so that inserting them allocates nothing.
     touchEvents_.reserve(64);
     taskBuffer_.reserve(64);
+    // And for a busy screen's areas, made now rather than in the frame that
+    // first registers that many; only a larger frame still grows the pool.
+    constexpr size_t kAreas = 128;
+    componentBuffer_.reserve(kAreas);
+    while (componentBuffer_.size() < kAreas)
+        componentBuffer_.push_back(std::make_unique<TouchComponent>());
+    components_.reserve(kAreas);
 }
 
 SurfaceBase::~SurfaceBase() = default;
