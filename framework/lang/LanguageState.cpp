@@ -41,9 +41,34 @@ LanguageState& State() {
     static LanguageState* state = [] {
         auto* s = new LanguageState;
         s->services = DefaultServices();
+        PrepareTranslateCache(*s);
         return s;
     }();
     return *state;
+}
+
+void PrepareTranslateCache(LanguageState& s) {
+    constexpr size_t kUnits = 64;
+    // The entries are made in a map of their own, under keys told apart by
+    // their length, then taken out as spare nodes with their texts dropped.
+    static const char16_t zeros[LanguageState::kSpareCache] = {};
+    TranslateCache made;
+    made.reserve(LanguageState::kSpareCache);
+    for (size_t i = 0; i < LanguageState::kSpareCache; ++i) {
+        CacheKey key;
+        key.units.reserve(kUnits);
+        key.source = core::String::Static(zeros, int32_t(i));
+        made.emplace(std::move(key), CacheEntry{});
+    }
+    std::lock_guard g(s.lock);
+    s.spareCache.reserve(LanguageState::kSpareCache);
+    while (!made.empty() && s.spareCache.size() < LanguageState::kSpareCache) {
+        TranslateCache::node_type node = made.extract(made.begin());
+        node.key().source = core::String();
+        node.key().args = core::String();
+        s.spareCache.push_back(std::move(node));
+    }
+    s.cache.reserve(2 * LanguageState::kSpareCache);
 }
 
 Language::Services DefaultServices() {

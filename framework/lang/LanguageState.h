@@ -176,6 +176,10 @@ struct LanguageState {
 };
 
 LanguageState& State();
+// Gives the translation cache its room up front: kSpareCache spare entries,
+// each with room for a line's units, and buckets for as many live ones, so
+// that the first talks of a run allocate nothing either.
+void PrepareTranslateCache(LanguageState& s);
 // The default services.
 Language::Services DefaultServices();
 // The copies of the built-in rows, made on first use.

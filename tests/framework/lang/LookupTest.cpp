@@ -145,6 +145,40 @@ TEST_F(LanguageTest, PrefixesTypedOutFrameByFrameAllocateNothingOnceWarm) {
     EXPECT_TRUE(same);
 }
 
+// The cache is given its room when the language state is made: a run's first
+// talk, typed out unit by unit, allocates nothing either, and reads right.
+TEST_F(LanguageTest, TheFirstTalkOfARunAllocatesNothing) {
+    Base(Language::JAPANESE);
+    namespace lang = tovel::vanta::util::lang;
+    auto fresh = std::make_unique<lang::LanguageState>();
+    lang::PrepareTranslateCache(*fresh);
+    lang::LanguageState& s = lang::State();
+    auto trade = [&] {
+        std::lock_guard g(s.lock);
+        std::swap(s.cache, fresh->cache);
+        std::swap(s.spareCache, fresh->spareCache);
+    };
+    trade();
+    const core::String text(
+        u"\u3044\u3089\u3063\u3057\u3083\u3044\u307e\u305b\u3002\u4eca\u65e5\u306f"
+        u"\u4f55\u306b\u3057\u307e\u3059\u304b\uff1f");
+    bool same = true;
+    (void)Language::TranslateText(core::String(u"x"));  // the look-up's own first use
+    const int64_t before = allocations.load();
+    for (int32_t n = 1; n <= text.Length(); ++n) {
+        const core::String shown = text.Substring(0, n);
+        same = same && Language::TranslateText(shown) == shown &&
+               Language::TranslateText(shown) == shown;  // the second a hit
+        NextFrame();
+    }
+    const int64_t made = allocations.load() - before;
+    const int32_t entries = Language::TranslateCacheSize();
+    trade();
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(same);
+    EXPECT_EQ(entries, text.Length() + 1);
+}
+
 TEST_F(LanguageTest, CacheKeysOnArgumentsAndTabCheck) {
     Base(Language::ENGLISH);
     EXPECT_EQ(U8(Language::LT(u"<0>\u500b", 12)), "12");
