@@ -112,10 +112,42 @@ MaterialManager& MaterialManager::GetInstance() {
     return instance;
 }
 
+MaterialManager::MaterialManager() {
+    // The room is made in a map of its own, under stand-in keys (addresses
+    // never read), and taken out as spare nodes.
+    struct alignas(ui::Image) StandIn {
+        char unused;
+    };
+    static const StandIn keys[kSpareImages] = {};
+    Map made;
+    made.reserve(kSpareImages);
+    for (const StandIn& k : keys)
+        made[reinterpret_cast<const ui::Image*>(&k)].entries.reserve(kStatesPerImage);
+    spare_.reserve(kSpareImages);
+    while (!made.empty())
+        Spare(made.extract(made.begin()));
+    materials_.reserve(kSpareImages);
+}
+
+void MaterialManager::Spare(Map::node_type node) {
+    if (spare_.size() >= kSpareImages)
+        return;
+    node.mapped().image = nullptr;
+    node.mapped().entries.clear();
+    spare_.push_back(std::move(node));
+}
+
 MaterialManager::ImageMaterials& MaterialManager::MapOf(ui::Image* image) {
     auto it = materials_.find(image);
     if (it != materials_.end())
         return it->second;
+    if (!spare_.empty()) {
+        Map::node_type node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = image;
+        node.mapped().image = Ref<ui::Image>(image);
+        return materials_.insert(std::move(node)).position->second;
+    }
     ImageMaterials& m = materials_[image];
     m.image = Ref<ui::Image>(image);
     return m;
@@ -271,7 +303,9 @@ void MaterialManager::Clear() {
     for (auto& [image, map] : materials_)
         for (Entry& e : map.entries)
             e.material->Dispose();
-    materials_.clear();
+    // The lists' room serves the images drawn after.
+    while (!materials_.empty())
+        Spare(materials_.extract(materials_.begin()));
     ++serial_;
 }
 

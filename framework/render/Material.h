@@ -69,6 +69,7 @@ class Material : public core::Object {
 class MaterialManager {
   public:
     static MaterialManager& GetInstance();
+    MaterialManager();
 
     // The drawing-state lookup; colors are RGBA quadruples.
     Material* GetMaterial(const ui::Graphics& g, ui::Image* image, const float* colors,
@@ -101,6 +102,10 @@ class MaterialManager {
     void RemoveInvalidMaterials();
     void Clear();
     int32_t MaterialCount() const;
+    // Room kept for images not drawn yet (for the tests).
+    size_t SpareImageCount() const { return spare_.size(); }
+    static constexpr size_t kSpareImages = 256;
+    static constexpr size_t kStatesPerImage = 4;
     // Changes whenever a material is dropped: a material remembered under an
     // older serial may be disposed.
     uint64_t Serial() const { return serial_; }
@@ -130,8 +135,15 @@ class MaterialManager {
     // that state on every image.
     core::String KeyTextOf(const core::String& name, const PackedKey& k);
 
-    std::unordered_map<const ui::Image*, ImageMaterials> materials_;
+    using Map = std::unordered_map<const ui::Image*, ImageMaterials>;
+    // Puts a node, emptied, among the spares while there is room.
+    void Spare(Map::node_type node);
+
+    Map materials_;
     std::vector<std::pair<PackedKey, core::String>> keyTexts_;
+    // The entry lists of images to come, each with room for a few drawing
+    // states: an image's first sight takes one instead of the heap.
+    std::vector<Map::node_type> spare_;
     ShaderBuilder builder_;
     uint64_t serial_ = 1;
 };

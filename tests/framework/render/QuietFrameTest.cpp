@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "framework/render/Image.h"
 #include "framework/render/Material.h"
 #include "framework/render/MeshManager.h"
@@ -58,6 +61,53 @@ TEST(QuietFrames, AnImagesFirstAlphaLookUpAllocatesNothing) {
     const int32_t type = img->GetAlphaType();
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(type, Image::ALPHATYPE_TRANSPARENT);  // clear but for one partial texel
+}
+
+// A picture first drawn in a quiet frame takes its entry list from the room
+// the cache keeps, so only its materials are made; a list handed back by a
+// clear serves again without showing any of its old materials.
+TEST(QuietFrames, ANewImagesFirstMaterialsTakeOnlyTheMaterialsFromTheHeap) {
+    rendertest::Rig rig;
+    MaterialManager& mm = MaterialManager::GetInstance();
+    mm.Clear();
+    auto seen = core::New<Image>(8, 8);
+    Graphics g(seen.get(), nullptr);
+    g.ResetRender();
+    auto draw = [&](Image* img) {
+        std::array<Material*, 3> m{};
+        m[0] = mm.GetMaterial(g, img, 1, false, -1, false, false, false);
+        g.SetRenderQueue(5);
+        m[1] = mm.GetMaterial(g, img, 1, false, -1, false, false, false);
+        g.SetRenderQueue(0);
+        m[2] = mm.GetMaterial(g, img, 0.5f, false, -1, false, false, false);
+        return m;
+    };
+    const auto first = draw(seen.get());  // the states' names and keys are made here
+    auto fresh = core::New<Image>(8, 8);
+    const size_t spares = mm.SpareImageCount();
+    ASSERT_GT(spares, 0u);
+    const int64_t before = allocations.load();
+    const auto made = draw(fresh.get());
+    EXPECT_EQ(allocations.load() - before, 3);
+    EXPECT_EQ(mm.SpareImageCount(), spares - 1);
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->GetImage().get(), fresh.get());
+        EXPECT_EQ(made[i]->Key(), first[i]->Key());
+    }
+    EXPECT_EQ(mm.MaterialCount(), 6);
+
+    mm.Clear();
+    EXPECT_EQ(mm.MaterialCount(), 0);
+    EXPECT_EQ(mm.SpareImageCount(), std::min(spares + 1, MaterialManager::kSpareImages));
+    const auto again = draw(fresh.get());
+    EXPECT_EQ(mm.MaterialCount(), 3);
+    for (size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i]->GetImage().get(), fresh.get());
+        EXPECT_FALSE(again[i]->IsDisposed());
+    }
+    EXPECT_NE(again[0], again[1]);
+    EXPECT_EQ(again[0], mm.GetMaterial(g, fresh.get(), 1, false, -1, false, false, false));
+    mm.Clear();
 }
 
 class QuietBuilders : public formtest::FormTest {};
