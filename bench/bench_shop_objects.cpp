@@ -18,6 +18,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/SweetsLinks.h"
 #include "game/data/effect/Effect.h"
+#include "game/data/effect/EffectList.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
@@ -27,6 +28,7 @@ namespace {
 
 using game::data::Dough;
 using game::data::Effect;
+using game::data::EffectList;
 using game::data::Oven;
 using game::data::ShopObjects;
 
@@ -34,7 +36,7 @@ constexpr int32_t kTicks = 1000000;
 
 struct Floor {
     ShopObjects& shop = ShopObjects::Get();
-    std::vector<Effect> particles;
+    EffectList particles;
     int64_t baked = 0;
     bool debug = false;
 
@@ -105,11 +107,11 @@ struct Floor {
             d.Update();
         if (shop.doughStock_.size() < 9)
             shop.doughStock_.emplace_back(25, 58, 8, int32_t(shop.doughStock_.size()), false);
-        for (Effect& e : particles) {
-            e.UpdateShop();
-            if (e.frame_ > 45)
-                e = Effect(Effect::ID_STAR, e.size_, int32_t(e.x_), 150, 0, true);
-        }
+        particles.UpdateShop();
+        for (size_t i = 0; i < particles.size(); ++i)
+            if (particles.frame_(i) > 45)
+                particles.Set(i, Effect(Effect::ID_STAR, particles.size_(i),
+                                        int32_t(particles.x_(i)), 150, 0, true));
     }
 };
 
