@@ -49,35 +49,33 @@ void Dough::Update() {
     if (frashEffectTime_ > 0)
         --frashEffectTime_;
     frame_ = Wrap(frame_);
-    if (available_)
+    // Most pieces rest at their end place.
+    if (available_ && endPos_ < nowPos_)
         Move();
 }
+
+namespace {
+// The snake's pixel from each place towards the next lower one.
+struct Step {
+    int32_t dx, dy;
+};
+constexpr std::array<Step, Dough::PLACES> kSteps{
+    {{0, 0}, {1, 0}, {1, 0}, {0, 1}, {-1, 0}, {-1, 0}, {0, 1}, {1, 0}, {1, 0}}};
+}  // namespace
 
 void Dough::Move() {
     if (endPos_ >= nowPos_)
         return;
-    // Leaving place p towards p - 1: one pixel along the snake.
-    switch (nowPos_) {
-        case 8:
-        case 7:
-        case 2:
-        case 1:
-            if (++x_ == DOUGH_X[size_t(nowPos_ - 1)])
-                --nowPos_;
-            break;
-        case 5:
-        case 4:
-            if (--x_ == DOUGH_X[size_t(nowPos_ - 1)])
-                --nowPos_;
-            break;
-        case 6:
-        case 3:
-            if (++y_ == DOUGH_Y[size_t(nowPos_ - 1)])
-                --nowPos_;
-            break;
-        default:
-            break;  // places outside 1..8 do not move
-    }
+    // Leaving place p towards p - 1 along its row or down its column, as a
+    // table: a switch on the place was an indirect jump that kept missing.
+    const uint32_t p = uint32_t(nowPos_);
+    if (p - 1u >= uint32_t(PLACES - 1))
+        return;  // places outside 1..8 do not move
+    const Step step = kSteps[p];
+    x_ += step.dx;
+    y_ += step.dy;
+    const bool across = step.dx != 0;
+    nowPos_ -= int32_t((across & (x_ == DOUGH_X[p - 1])) | (!across & (y_ == DOUGH_Y[p - 1])));
 }
 
 void Dough::Draw(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) const {

@@ -3,6 +3,8 @@
 
 #include "game/data/Oven.h"
 
+#include <algorithm>
+
 #include "framework/core/Config.h"
 #include "framework/render/Graphics.h"
 #include "game/data/ShopLinks.h"
@@ -165,17 +167,23 @@ void Oven::SetSmoke(int32_t x, int32_t y) {
 }
 
 void Oven::UpdateSmoke() {
+    // Most ticks of an oven pass without a puff.
+    if (std::max(std::max(smoke_[0], smoke_[1]), std::max(smoke_[2], smoke_[3])) <= 0)
+        return;
+    main::AppData::Draws draw;
     for (int32_t i = 0; i < SMOKE_SLOTS; ++i) {
         const size_t s = size_t(i);
         if (smoke_[s] <= 0)
             continue;
         --smoke_[s];
-        // Random drifts are coin tosses a branch would mispredict half the
-        // time: added as 0 or 1 instead.
-        const int32_t side = main::AppData::Random(3);
+        // The three draws first, in their order, then the moves: the draws
+        // then keep the sequence's place in registers. Random drifts are coin
+        // tosses a branch would mispredict half the time: added as 0 or 1.
+        const int32_t side = draw(3);
+        const int32_t rise = draw(2);
+        const int32_t more = draw(2);
         smokeX_[s] += int32_t(side == 0) - int32_t(side == 1);
-        smokeY_[s] -= main::AppData::Random(2);
-        smokeY_[s] -= int32_t(main::AppData::Random(2) == 1);
+        smokeY_[s] -= rise + int32_t(more == 1);
         if (smoke_[s] == 0)
             InitSmoke(i);
     }

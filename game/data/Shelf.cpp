@@ -259,6 +259,14 @@ void Shelf::UpdateUpEffect(bool main_loop) {
         Step(*upEffect_, main_loop);
 }
 
+namespace {
+// A queue whose head is empty and not at the bonus frame changes nothing on
+// its step: most ticks of most shelves.
+bool Idle(const Shelf::Queue* q) {
+    return !q || (q->id[0] == Shelf::EMPTY_SLOT && q->frame[0] != 19);
+}
+}  // namespace
+
 void Shelf::Update() {
     if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableShelfUpdate_)
         return;
@@ -266,8 +274,10 @@ void Shelf::Update() {
     if (kind_ == KIND_DISABLE)
         available_ = false;
     UpdateSucretPrice();
-    UpdateEffect(true);
-    UpdateUpEffect(true);
+    if (!Idle(effect_.get())) [[unlikely]]
+        UpdateEffect(true);
+    if (upEffect_ && upEffect_->id[0] != EMPTY_SLOT) [[unlikely]]
+        Step(*upEffect_, true);
     SetMaxAboutKind(kind_);
     if (jumpTime_ > 0)
         --jumpTime_;

@@ -18,7 +18,8 @@ namespace game::data {
 class Sweets;
 
 struct SweetsLinks {
-    std::function<void(Sweets&)> updatePrice;  // Sweets::UpdatePrice
+    // Sweets::UpdatePrice. A plain function: every shelf calls it every tick.
+    void (*updatePrice)(Sweets&) = nullptr;
     std::function<void(Sweets&, int32_t)> addBonusSellPrice, addBonusTaste, addBonusAppearance,
         addBonusFlavor;
     std::function<void(Sweets&, int32_t)> setRatioPrice;  // ratioPrice_

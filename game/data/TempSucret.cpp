@@ -17,8 +17,6 @@ using tovel::vanta::util::StreamUtil;
 namespace {
 constexpr int32_t kItemSpeedConveyor = 10;
 constexpr int32_t kSebSparkle = 116;
-constexpr int32_t kConveyorEnd = 196;
-constexpr int32_t kDropEnd = 104;
 }  // namespace
 
 TempSucret::TempSucret(int32_t x, int32_t y, int32_t sucretKind, bool rare)
@@ -28,57 +26,19 @@ int32_t TempSucret::ConveyorStep() {
     return ShopLinks::Get().production.checkHaveItem(kItemSpeedConveyor) ? 2 : 1;
 }
 
-namespace {
-
-// The rare end of the drop: the sweet takes its basket slot, or erases itself
-// when the basket is full. Kept out of the tick so that the tick calls
-// nothing and saves no registers.
-[[gnu::noinline]] void Arrive(TempSucret& s) {
+void TempSucret::Arrive() {
     const int32_t waiting = ShopLinks::Get().production.getAvailableSucret();
     if (waiting / 4 > main::AppData::GetStockToreiAmount()) {
-        s.eraseMyself_ = true;
+        eraseMyself_ = true;
     } else {
-        s.kagoNo_ = waiting;
-        s.available_ = true;
+        kagoNo_ = waiting;
+        available_ = true;
     }
 }
 
-inline void Advance(TempSucret& s, int32_t step) {
-    ++s.frame_;
-    if (s.jumpNow_ >= 1) {
-        --s.jumpNow_;
-        return s.Move();
-    }
-    // Riding, dropping or at the basket: the list mixes the three in no
-    // order (waiting sweets keep their places among the newer ones), so the
-    // two phase tests would miss about half the time; they are masks here.
-    // Riding: x + step. Dropping: y + step, and a sideways shift when the
-    // count before its increment is 2..4, which puts the count back to 0.
-    const int32_t ride = -int32_t(s.x_ <= kConveyorEnd);
-    const int32_t drop = ~ride & -int32_t(s.y_ <= kDropEnd);
-    const uint32_t before = uint32_t(s.xzure_count);
-    const int32_t shift = drop & -int32_t(before - 2u <= 2u);
-    s.x_ += step & (ride | shift);
-    s.y_ += step & drop;
-    s.xzure_count = (int32_t(before + 1u) & drop & ~shift) | (int32_t(before) & ~drop);
-    // At the basket: a waiting sweet does nothing, an arriving one takes its
-    // slot or erases itself.
-    if ((ride | drop | -int32_t(s.available_)) == 0) [[unlikely]]
-        Arrive(s);
-}
-
-// The developer switch that pauses the stock's movement.
-[[gnu::noinline]] void AdvanceUnlessPaused(TempSucret& s, int32_t step) {
+void TempSucret::UpdateUnlessPaused(int32_t step) {
     if (!main::WorldState::Get().enableDoughUpdate_)
-        Advance(s, step);
-}
-
-}  // namespace
-
-void TempSucret::Update(int32_t step) {
-    if (tovel::common::cfg::Config::DEBUG) [[unlikely]]
-        return AdvanceUnlessPaused(*this, step);
-    Advance(*this, step);
+        Advance(step);
 }
 
 void TempSucret::Move() {

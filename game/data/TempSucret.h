@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/core/Config.h"
+
 namespace java::io {
 class InputStream;
 class OutputStream;
@@ -47,7 +49,13 @@ class TempSucret {
     // one pass over the list asks once and hands the answer to every sweet.
     static int32_t ConveyorStep();
     void Update() { Update(ConveyorStep()); }
-    void Update(int32_t step);
+    // Inline: the conveyor steps a few dozen sweets every tick, and the
+    // common path calls nothing.
+    void Update(int32_t step) {
+        if (tovel::common::cfg::Config::DEBUG) [[unlikely]]
+            return UpdateUnlessPaused(step);
+        Advance(step);
+    }
     void Move();
     // A waiting sweet moves down one slot; one on the conveyor stays.
     void SubKagoNo();
@@ -73,6 +81,39 @@ class TempSucret {
     float defVy_ = -2.4f;
     int32_t kagoNo_ = 0;
     bool eraseMyself_ = false;
+
+  private:
+    static constexpr int32_t kConveyorEnd = 196;
+    static constexpr int32_t kDropEnd = 104;
+
+    void Advance(int32_t step);
+    // The developer switch that pauses the stock's movement.
+    void UpdateUnlessPaused(int32_t step);
+    // The rare end of the drop: the basket slot, or erased when it is full.
+    void Arrive();
 };
+
+inline void TempSucret::Advance(int32_t step) {
+    ++frame_;
+    if (jumpNow_ >= 1) {
+        --jumpNow_;
+        return Move();
+    }
+    // Riding, dropping or at the basket: the list mixes the three in no
+    // order (sweets from the farther ovens overtake), so the phase tests
+    // would miss about half the time; they are 0 or 1 here. Riding: x +
+    // step. Dropping: y + step, and a sideways shift when the count before
+    // its increment is 2..4, which puts the count back to 0.
+    const int32_t ride = int32_t(x_ <= kConveyorEnd);
+    const int32_t drop = (ride ^ 1) & int32_t(y_ <= kDropEnd);
+    const int32_t shift = drop & int32_t(uint32_t(xzure_count) - 2u <= 2u);
+    x_ += step & -(ride | shift);
+    y_ += step & -drop;
+    xzure_count = (xzure_count + drop) & (shift - 1);
+    // At the basket: a waiting sweet does nothing, an arriving one takes its
+    // slot or erases itself.
+    if ((ride | drop | int32_t(available_)) == 0) [[unlikely]]
+        Arrive();
+}
 
 }  // namespace game::data

@@ -419,9 +419,32 @@ class AppData : public core::Object {
             return c.randomScript_(n);
         return ReduceDraw(c.random_.NextInt(), n);
     }
+    // A run of draws in one step of one object (an oven's smoke): the
+    // context and the tests' script are looked up once for the run, and each
+    // call gives what Random(n) would give at that point of the sequence.
+    class Draws {
+      public:
+        Draws() : c_(Context()), script_(c_.randomScript_ ? &c_.randomScript_ : nullptr) {}
+        int32_t operator()(int32_t n) {
+            if (script_) [[unlikely]]
+                return (*script_)(n);
+            return ReduceDraw(c_.random_.NextInt(), n);
+        }
+
+      private:
+        GameContext& c_;
+        const std::function<int32_t(int32_t)>* script_;
+    };
     static void SetRandomSeed(int64_t seed);
     static int32_t GetRandInt(int32_t range);
-    static int32_t RoundNum(int32_t num);
+    // Inline: every shelf's price update rounds every tick.
+    static int32_t RoundNum(int32_t num) {
+        if (num % 10 == 0)
+            return 0;
+        if (num <= 10)
+            return 10 - num;
+        return 10 - num % 10;
+    }
     // Money texts (AppDataMoneyText.cpp): the amount with thousands commas
     // ("-" in front when negative), and the in-game currency sign "Ｇ".
     static core::String CommaSeparate(int64_t value);

@@ -25,14 +25,6 @@ int32_t AppData::GetRandInt(int32_t range) {
     return ReduceDraw(Context().random.NextInt(), range);
 }
 
-int32_t AppData::RoundNum(int32_t num) {
-    if (num % 10 == 0)
-        return 0;
-    if (num <= 10)
-        return 10 - num;
-    return 10 - num % 10;
-}
-
 void AppData::PlayBgm(int32_t bgm) {
     StateLinks& links = StateLinks::Get();
     if (bgm != -1 && links.soundIsPlaying(bgm))

@@ -634,11 +634,40 @@ std::string_view Story::DelayName(Delay d) {
 
 }  // namespace world
 
+namespace {
+std::unique_ptr<WorldState>& Slot() {
+    static std::unique_ptr<WorldState> current;
+    return current;
+}
+}  // namespace
+
+WorldState& WorldState::Make() {
+    auto& slot = Slot();
+    if (!slot)
+        slot = std::make_unique<WorldState>();
+    current_ = slot.get();
+    return *slot;
+}
+
+std::unique_ptr<WorldState> WorldState::Swap(std::unique_ptr<WorldState> next) {
+    std::swap(Slot(), next);
+    current_ = Slot().get();
+    return next;
+}
+
+void WorldState::Reset() {
+    Slot() = std::make_unique<WorldState>();
+    current_ = Slot().get();
+}
+
 WorldState::WorldState() {
     start::Apply(*this, start::Use::First);
 }
 
 WorldState::~WorldState() {
+    // A part that asks for the world while this one goes finds the next.
+    if (current_ == this)
+        current_ = nullptr;
     // Last made, first gone: a later part may point into an earlier one.
     for (auto it = parts_.rbegin(); it != parts_.rend(); ++it)
         it->destroy(it->ptr);

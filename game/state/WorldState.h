@@ -745,20 +745,14 @@ struct WorldState : world::Links,
     WorldState& operator=(const WorldState&) = delete;
     ~WorldState();
 
-    // The process's world state, made on first use.
-    static WorldState& Get() {
-        if (!Slot())
-            Slot() = std::make_unique<WorldState>();
-        return *Slot();
-    }
+    // The process's world state, made on first use. Inline, as every shop
+    // object asks for it every tick: a test and a load, the making out of line.
+    static WorldState& Get() { return current_ ? *current_ : Make(); }
     // The game-record loader builds a whole new world aside and swaps it in;
     // the one it replaces is handed back (a failed load puts it back).
-    static std::unique_ptr<WorldState> Swap(std::unique_ptr<WorldState> next) {
-        std::swap(Slot(), next);
-        return next;
-    }
+    static std::unique_ptr<WorldState> Swap(std::unique_ptr<WorldState> next);
     // A fresh one with every default (tests, a full reset).
-    static void Reset() { Slot() = std::make_unique<WorldState>(); }
+    static void Reset();
     static void Rebuild() { Reset(); }
 
     // The part of type T, made on first use and owned by this world. The
@@ -804,10 +798,9 @@ struct WorldState : world::Links,
     static inline char KeyOf = 0;
     std::vector<PartSlot> parts_;
 
-    static std::unique_ptr<WorldState>& Slot() {
-        static std::unique_ptr<WorldState> current;
-        return current;
-    }
+    static WorldState& Make();
+    // The held world (owned in WorldState.cpp), or null before the first use.
+    static inline WorldState* current_ = nullptr;
 };
 
 }  // namespace game::main

@@ -384,6 +384,40 @@ TEST_F(OvenTest, SmokeDriftsAndFreesItsSlotAfterThirtyUpdates) {
     EXPECT_EQ(o.smokeX_[0], -9999);
 }
 
+TEST_F(OvenTest, EachLivePuffDrawsItsThreeInSlotOrderAndNoPuffNone) {
+    Oven o(59, 62);
+    ZeroDraws();
+    o.UpdateSmoke();
+    EXPECT_TRUE(bounds_.empty());
+    for (int32_t i = 0; i < 4; ++i)
+        o.SetSmoke(10 * i, 20 * i);
+    o.InitSmoke(0);
+    o.InitSmoke(2);
+    Script({1, 1, 0, 2, 0, 1});  // slot 1: left, up one; slot 3: stays, up one
+    bounds_.clear();
+    o.UpdateSmoke();
+    EXPECT_EQ(bounds_, (std::vector<int32_t>{3, 2, 2, 3, 2, 2}));
+    EXPECT_EQ(o.smokeX_[1], 9);
+    EXPECT_EQ(o.smokeY_[1], 19);
+    EXPECT_EQ(o.smokeX_[3], 30);
+    EXPECT_EQ(o.smokeY_[3], 59);
+    EXPECT_EQ(o.smoke_[0], -1);
+    EXPECT_EQ(o.smoke_[1], 29);
+}
+
+TEST_F(ShelfTest, AnEmptyHeadAtFrameNineteenStillGrantsABonusEachTick) {
+    // Only the head's frame decides, whatever its id (a damaged queue).
+    Script({1, 3});
+    Shelf s(0, 20, 164, 1);
+    s.effect_->frame[0] = 19;
+    s.Update();
+    s.Update();
+    EXPECT_EQ(bounds_, (std::vector<int32_t>{4, 4}));
+    EXPECT_EQ(s.goods_.bonusTaste_, 50);
+    EXPECT_EQ(s.goods_.bonusFlavor_, 50);
+    EXPECT_EQ(s.effect_->id[0], Shelf::EMPTY_SLOT);
+}
+
 TEST_F(ShelfTest, TheSevenShelvesReadBackIntoTheirPlacesWithTheirTrendBonus) {
     InstallRecordDouble();
     auto& shop = Shop();

@@ -217,6 +217,18 @@ TEST_F(WorldStateTest, SwapHandsBackTheWorldItReplaces) {
     EXPECT_EQ(WorldState::Get().nowConcourId_, 4);
 }
 
+TEST_F(WorldStateTest, SwappingOutTheWorldLeavesAFreshOneForTheNextUse) {
+    WorldState::Get().nowConcourId_ = 4;
+    WorldState& before = WorldState::Get();
+    auto old = WorldState::Swap(nullptr);
+    EXPECT_EQ(old.get(), &before);
+    EXPECT_EQ(WorldState::Get().nowConcourId_, WorldState().nowConcourId_);
+    EXPECT_NE(&WorldState::Get(), &before);
+    WorldState::Reset();
+    WorldState::Get().nowConcourId_ = 5;
+    EXPECT_EQ(WorldState::Get().nowConcourId_, 5);  // the same fresh world on every use
+}
+
 TEST_F(WorldStateTest, FieldTableNamesEachFieldOnceWithItsSaveMark) {
     std::set<std::string_view> names;
     auto saved = [](std::string_view name) {
