@@ -17,9 +17,14 @@ constexpr int32_t kItemMochimochi = 9;  // rare dough rate up
 constexpr int32_t kSebDough = 82;
 constexpr int32_t kSebRareDough = 83;
 
-// (frame + 1) mod 2147483647 with the 32-bit wrap of the stored counter.
+// (frame + 1) mod 2147483647 with the 32-bit wrap of the stored counter, by
+// selects: the remainder differs from the sum only at the three ends (a
+// negative count from a record keeps the sign the division gives it).
 int32_t Wrap(int32_t frame) {
-    return int32_t(uint32_t(frame) + 1u) % 2147483647;
+    const int32_t next = int32_t(uint32_t(frame) + 1u);
+    if (next == 2147483647 || next == -2147483647)
+        return 0;
+    return next == INT32_MIN ? -1 : next;
 }
 }  // namespace
 

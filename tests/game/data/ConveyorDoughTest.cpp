@@ -340,13 +340,17 @@ TEST_F(DoughTest, RecordGoldenBytesSignExtensionAndDamagedPlaces) {
 }
 
 TEST_F(DoughTest, FrameCounterWrapsBelowTheLargestInt) {
-    Dough d(0, 0, 0);
-    d.frame_ = 2147483646;
-    d.Update();
-    EXPECT_EQ(d.frame_, 0);
-    d.frame_ = 2147483647;  // only a damaged record holds it
-    d.Update();
-    EXPECT_EQ(d.frame_, -1);
+    // (frame + 1) mod 2147483647 of the 32-bit count; the negative ones only
+    // a damaged record holds.
+    const std::pair<int32_t, int32_t> cases[] = {
+        {0, 1},         {2147483645, 2147483646},     {2147483646, 0}, {2147483647, -1},
+        {INT32_MIN, 0}, {INT32_MIN + 1, -2147483646}, {-5, -4},        {-1, 0}};
+    for (auto [before, after] : cases) {
+        Dough d(0, 0, 0);
+        d.frame_ = before;
+        d.Update();
+        EXPECT_EQ(d.frame_, after) << before;
+    }
 }
 
 // ---- the game record's lists
