@@ -46,6 +46,7 @@ SurfaceBase::SurfaceBase() {
     while (componentBuffer_.size() < kAreas)
         componentBuffer_.push_back(std::make_unique<TouchComponent>());
     components_.reserve(kAreas);
+    TouchOption::ReservePool(kAreas / 2);
 }
 
 SurfaceBase::~SurfaceBase() = default;

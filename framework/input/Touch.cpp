@@ -4,6 +4,13 @@
 
 namespace tovel::vanta::ui {
 
+TouchOption::TouchOption() {
+    dragCell.reserve(6);
+    margin.reserve(4);
+    extendValues.reserve(1);
+    keys.reserve(1);
+}
+
 TouchOption::TouchOption(const TouchOption& c)
     : core::Object(),
       flag(c.flag),
@@ -68,6 +75,12 @@ void TouchOption::Init() {
     keys.clear();
     onTouchEvent = {};
     Lock = false;
+}
+
+void TouchOption::ReservePool(size_t n) {
+    buffer.reserve(n);
+    while (buffer.size() < n)
+        buffer.push_back(std::make_unique<TouchOption>());
 }
 
 void TouchOption::UnlockPool() {

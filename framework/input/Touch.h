@@ -57,7 +57,9 @@ class TouchOption : public core::Object {
                              FLAG_TOUCH_F_RECT = 256, FLAG_SCROLL_BAR_ADD_MARGIN = 512,
                              FLAG_SAME_ID = 1024, FLAG_TOUCH_LIGHT = 2048;
 
-    TouchOption() = default;
+    // With room for what an area's option usually carries (margins, a key,
+    // a value, a cell drag), so that filling a pooled one allocates nothing.
+    TouchOption();
     // A locked copy outside the pool, for keeping an option past its pass.
     TouchOption(const TouchOption& copy);
     TouchOption& operator=(const TouchOption&) = delete;
@@ -122,6 +124,8 @@ class TouchOption : public core::Object {
     // image is free again.
     static void UnlockPool();
     static size_t PoolSize() { return buffer.size(); }
+    // Makes free options up to n, so that a frame taking that many grows nothing.
+    static void ReservePool(size_t n);
     static void ClearPoolForTest();
 
     int32_t flag = 0;

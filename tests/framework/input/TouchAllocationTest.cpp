@@ -20,18 +20,43 @@ TEST(TouchAllocation, SteadyFramesAllocateNothing) {
     EXPECT_GT(w.Events() - eventsBefore, 100);  // the finger really met the areas
 }
 
-// A new surface comes with room for a busy screen's areas: the first frame
-// that registers a hundred of them takes none from the heap.
+// A new surface comes with room for a busy screen's areas and their options:
+// the first frames that register a hundred of them take none from the heap.
 TEST(TouchAllocation, AFreshSurfaceRegistersAHundredAreasWithoutGrowing) {
+    using tovel::vanta::ui::TouchOption;
+    TouchOption::ClearPoolForTest();
     touchtest::CountingSurface surface;
+    auto pass = [&](bool extended) {
+        surface.ClearTouchComponent();
+        TouchOption::UnlockPool();
+        surface.BeginTouchRegist(nullptr);
+        for (int32_t i = 0; i < 100; ++i) {
+            // Half of them with an option carrying margins and a key, as buttons do.
+            TouchOption* option = nullptr;
+            if (i % 2) {
+                option = TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)
+                             ->Margin(5, 5, 6, i + extended)
+                             ->Keys(i);
+                if (extended)
+                    option->ExtendValues(i);
+            }
+            ASSERT_NE(surface.AddTouchComponent(i, i, 0, 2, 2, i, option), nullptr);
+        }
+        surface.EndTouchRegist(nullptr);
+    };
     const int64_t before = allocations.load();
-    surface.BeginTouchRegist(nullptr);
-    for (int32_t i = 0; i < 100; ++i)
-        ASSERT_NE(surface.AddTouchComponent(i, i, 0, 2, 2, i, nullptr), nullptr);
-    surface.EndTouchRegist(nullptr);
+    pass(true);
+    pass(false);
     EXPECT_EQ(allocations.load() - before, 0);
     ASSERT_EQ(surface.GetComponentLength(), 100);
     EXPECT_EQ(surface.GetComponent(99)->GetKey(), tovel::vanta::ui::TouchComponent::GetKey(99, 99));
+    // A pooled option filled again holds only what it was given this time.
+    const TouchOption* last = surface.GetComponent(99)->option;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->margin, (std::vector<int32_t>{5, 5, 6, 99}));
+    EXPECT_EQ(last->keys, std::vector<int32_t>{99});
+    EXPECT_TRUE(last->extendValues.empty());
+    EXPECT_LE(TouchOption::PoolSize(), 64u);
 }
 
 }  // namespace
