@@ -362,14 +362,7 @@ void MeshBuilder::AddQuadIndicies() {
 host::Mesh* MeshBuilder::ConvertMesh(Group* g) {
     if (!g)
         return nullptr;
-    if (g->triangles.size() > size_t(g->indexCount))
-        g->triangles.resize(size_t(g->indexCount));
-    for (int32_t k = 0; k < g->indexCount; ++k) {
-        if (size_t(k) < g->triangles.size())
-            g->triangles[size_t(k)] = g->indicies[size_t(k)];
-        else
-            g->triangles.push_back(g->indicies[size_t(k)]);
-    }
+    g->triangles.assign(g->indicies.begin(), g->indicies.begin() + g->indexCount);
     if (!g->mesh)
         return nullptr;
     g->mesh->Clear();

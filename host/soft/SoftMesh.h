@@ -20,24 +20,22 @@ class SoftMesh final : public Mesh {
         colors.clear();
         indices.clear();
         min_ = max_ = {};
+        boundsDue_ = false;
     }
-    void SetVertices(std::span<const Vec3> p) override { positions.assign(p.begin(), p.end()); }
+    void SetVertices(std::span<const Vec3> p) override {
+        SettleBounds();
+        positions.assign(p.begin(), p.end());
+    }
     void SetUVs(std::span<const Vec2> t) override { uvs.assign(t.begin(), t.end()); }
     void SetColors(std::span<const Color> c) override { colors.assign(c.begin(), c.end()); }
     void SetTriangles(std::span<const uint32_t> i) override { indices.assign(i.begin(), i.end()); }
     int VertexCount() const override { return int(positions.size()); }
-    void RecalculateBounds() override {
-        if (positions.empty()) {
-            min_ = max_ = {};
-            return;
-        }
-        min_ = max_ = positions[0];
-        for (const Vec3& p : positions) {
-            min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y), std::min(min_.z, p.z)};
-            max_ = {std::max(max_.x, p.x), std::max(max_.y, p.y), std::max(max_.z, p.z)};
-        }
-    }
+    // The framework refreshes the bounds of every mesh every frame and the
+    // renderer never reads them: they are measured when asked, or before
+    // the positions they belong to are replaced.
+    void RecalculateBounds() override { boundsDue_ = true; }
     void Bounds(Vec3& mn, Vec3& mx) const override {
+        SettleBounds();
         mn = min_;
         mx = max_;
     }
@@ -48,7 +46,23 @@ class SoftMesh final : public Mesh {
     std::vector<uint32_t> indices;  // triangle list
 
   private:
-    Vec3 min_, max_;
+    void SettleBounds() const {
+        if (!boundsDue_)
+            return;
+        boundsDue_ = false;
+        if (positions.empty()) {
+            min_ = max_ = {};
+            return;
+        }
+        min_ = max_ = positions[0];
+        for (const Vec3& p : positions) {
+            min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y), std::min(min_.z, p.z)};
+            max_ = {std::max(max_.x, p.x), std::max(max_.y, p.y), std::max(max_.z, p.z)};
+        }
+    }
+
+    mutable Vec3 min_, max_;
+    mutable bool boundsDue_ = false;
 };
 
 }  // namespace host::soft

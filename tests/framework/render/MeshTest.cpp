@@ -512,4 +512,45 @@ TEST_F(IdleBuilders, TheSpareBuildersAreFewAndLeaveWithAClear) {
     Frame();
 }
 
+// The host mesh measures its bounds only when asked, yet reports those of
+// the positions it held at the last refresh, and none after a clear.
+TEST(SoftMesh, BoundsAreThoseOfTheLastRefresh) {
+    using host::Vec3;
+    const Vec3 small[2] = {{1, 2, 3}, {-1, 0, 5}}, large[2] = {{-8, 9, 0}, {4, -6, 2}};
+    enum Op { Set, Refresh, Clear };
+    struct Step {
+        Op op;
+        const Vec3* with;
+        bool ask;
+        Vec3 min, max;
+    };
+    const Step steps[] = {
+        {Set, small, true, {0, 0, 0}, {0, 0, 0}},
+        {Refresh, nullptr, false, {}, {}},
+        {Set, large, true, {-1, 0, 3}, {1, 2, 5}},  // refreshed before the new positions
+        {Refresh, nullptr, true, {-8, -6, 0}, {4, 9, 2}},
+        {Refresh, nullptr, true, {-8, -6, 0}, {4, 9, 2}},
+        {Clear, nullptr, true, {0, 0, 0}, {0, 0, 0}},
+        {Refresh, nullptr, false, {}, {}},
+        {Set, small, true, {0, 0, 0}, {0, 0, 0}},  // the empty mesh's
+        {Refresh, nullptr, true, {-1, 0, 3}, {1, 2, 5}},
+    };
+    host::soft::SoftMesh mesh;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        if (s.op == Set)
+            mesh.SetVertices(std::span<const Vec3>(s.with, 2));
+        else if (s.op == Refresh)
+            mesh.RecalculateBounds();
+        else
+            mesh.Clear();
+        if (!s.ask)
+            continue;
+        Vec3 mn, mx;
+        mesh.Bounds(mn, mx);
+        EXPECT_EQ(mn, s.min) << "step " << i;
+        EXPECT_EQ(mx, s.max) << "step " << i;
+    }
+}
+
 }  // namespace
