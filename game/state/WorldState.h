@@ -11,6 +11,7 @@
 // live and die with this object.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -760,11 +761,19 @@ struct WorldState : world::Links,
     template <class T>
     T& Part() {
         void* key = &KeyOf<T>;
-        for (PartSlot& s : parts_)
-            if (s.key == key)
-                return *static_cast<T*>(s.ptr);
+        // The floor asks for its parts per person: the place found last is
+        // tried first (every world makes its parts in about the same order).
+        const size_t hint = HintOf<T>.load(std::memory_order_relaxed);
+        if (hint < parts_.size() && parts_[hint].key == key)
+            return *static_cast<T*>(parts_[hint].ptr);
+        for (size_t i = 0; i < parts_.size(); ++i)
+            if (parts_[i].key == key) {
+                HintOf<T>.store(i, std::memory_order_relaxed);
+                return *static_cast<T*>(parts_[i].ptr);
+            }
         T* made = new T();
         parts_.push_back(PartSlot{key, made, [](void* p) { delete static_cast<T*>(p); }});
+        HintOf<T>.store(parts_.size() - 1, std::memory_order_relaxed);
         return *made;
     }
 
@@ -796,6 +805,8 @@ struct WorldState : world::Links,
     };
     template <class T>
     static inline char KeyOf = 0;
+    template <class T>
+    static inline std::atomic<size_t> HintOf{0};
     std::vector<PartSlot> parts_;
 
     static WorldState& Make();

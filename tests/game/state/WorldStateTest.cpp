@@ -205,6 +205,31 @@ TEST_F(WorldStateTest, ResetRestoresEveryDefaultAndDropsTheParts) {
     EXPECT_EQ(WorldState::Get().Part<Counted>().value, 7);
 }
 
+// Each world answers with its own part, whatever order the worlds made
+// their parts in and whichever world asked last.
+TEST_F(WorldStateTest, PartsAreFoundInEveryWorldWhateverTheirOrder) {
+    struct First {
+        int32_t value = 0;
+    };
+    struct Second {
+        int32_t value = 0;
+    };
+    WorldState a, b;
+    a.Part<First>().value = 1;
+    a.Part<Second>().value = 2;
+    b.Part<Second>().value = 20;
+    b.Part<First>().value = 10;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.Part<First>().value, 1);
+        EXPECT_EQ(b.Part<First>().value, 10);
+        EXPECT_EQ(b.Part<Second>().value, 20);
+        EXPECT_EQ(a.Part<Second>().value, 2);
+    }
+    WorldState fresh;  // a world without the part makes its own
+    EXPECT_EQ(fresh.Part<Second>().value, 0);
+    EXPECT_EQ(a.Part<Second>().value, 2);
+}
+
 TEST_F(WorldStateTest, SwapHandsBackTheWorldItReplaces) {
     WorldState::Get().nowConcourId_ = 4;
     auto loaded = std::make_unique<WorldState>();
