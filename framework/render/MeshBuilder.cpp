@@ -154,7 +154,7 @@ void MeshBuilder::Recycle(bool vc, Material* m) {
         Group& g = *l.groups.front();
         g.vertexCount = g.indexCount = g.head = 0;
         g.removeIndicies.clear();
-        g.change = g.disposed = false;
+        g.change = g.disposed = g.uploadDue = false;
         g.vertexColor = vc;
         // Colour room for every vertex the arrays already have room for.
         if (vc && g.colors.size() < g.verticies.size())
@@ -410,6 +410,7 @@ void MeshBuilder::Dispose() {
             g->triangles = {};
             g->vertexCount = g->indexCount = g->head = 0;
             g->disposed = true;
+            g->uploadDue = false;
         }
 }
 

@@ -46,6 +46,7 @@ class MeshBuilder {
         std::vector<int32_t> removeIndicies;
         bool change = false;
         bool disposed = false;
+        bool uploadDue = false;  // mesh older than the arrays, until it is drawn with pixels
     };
 
     class Layer {

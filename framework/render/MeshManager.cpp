@@ -128,7 +128,29 @@ void MeshManager::EndMesh() {
     UpdateLayerMeshes();
 }
 
+namespace {
+bool HostDrawsPixels() {
+    host::Host* h = core::HostContext::Get();
+    return !h || h->GetGraphics().DrawsPixels();
+}
+}  // namespace
+
+void MeshManager::Upload(MeshBuilder& b, MeshBuilder::Group& g, bool drawsPixels) {
+    g.uploadDue = !drawsPixels;
+    if (drawsPixels)
+        if (host::Mesh* mesh = b.ConvertMesh(&g))
+            mesh->RecalculateBounds();
+}
+
+void MeshManager::DrawGroup(host::Graphics& gfx, MeshBuilder::Group& g, const host::Matrix4& matrix,
+                            const host::Material& material) {
+    if (g.uploadDue && gfx.DrawsPixels())
+        Upload(*g.builder, g, true);
+    gfx.DrawMesh(*g.mesh, matrix, material);
+}
+
 void MeshManager::UpdateLayerMeshes() {
+    const bool pixels = !offscreen_ || HostDrawsPixels();
     layerMeshesNum_ = 0;
     int32_t minLayer = std::numeric_limits<int32_t>::max();
     int32_t maxLayer = std::numeric_limits<int32_t>::min();
@@ -143,8 +165,7 @@ void MeshManager::UpdateLayerMeshes() {
             if (offscreen_) {
                 for (auto& g : layer->groups)
                     if (g->indexCount >= 1)
-                        if (host::Mesh* mesh = b->ConvertMesh(g.get()))
-                            mesh->RecalculateBounds();
+                        Upload(*b, *g, pixels);
             }
             layerMeshes_[size_t(layerMeshesNum_++)].Init(m, layer.get());
             if (util::Log::IsLoggingMesh) {
@@ -160,6 +181,7 @@ void MeshManager::UpdateLayerMeshes() {
 }
 
 void MeshManager::EndAlterRender() {
+    const bool pixels = !offscreen_ || HostDrawsPixels();
     AlterStaticMesh = false;
     layerMeshesNum_ = 0;
     int32_t minLayer = std::numeric_limits<int32_t>::max();
@@ -181,8 +203,7 @@ void MeshManager::EndAlterRender() {
             if (offscreen_) {
                 for (auto& g : layer->groups)
                     if (g->indexCount > 0 && g->change)
-                        if (host::Mesh* mesh = b->ConvertMesh(g.get()))
-                            mesh->RecalculateBounds();
+                        Upload(*b, *g, pixels);
             }
             layerMeshes_[size_t(layerMeshesNum_++)].Init(m, layer.get());
         }
@@ -261,7 +282,7 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix) {
                     scratch_, std::span<const uint32_t>(g->indicies.data(), size_t(g->indexCount)),
                     *hm);
             } else if (g->mesh) {
-                gfx.DrawMesh(*g->mesh, matrix, *hm);
+                DrawGroup(gfx, *g, matrix, *hm);
             }
             if (util::Log::IsLoggingDrawCall)
                 util::AddLogDrawCall(lm.material, 1);

@@ -61,6 +61,12 @@ class MeshManager {
     void UpdateLayerMeshes();
     // Clears the change flag of every group of every builder.
     void ClearChanges();
+    // Converts the group to its host mesh with fresh bounds; while the host
+    // draws no pixels, only marks it, and DrawGroup converts it when drawn.
+    static void Upload(MeshBuilder& b, MeshBuilder::Group& g, bool drawsPixels);
+    // Draws the group's host mesh, converting it first when it is marked.
+    static void DrawGroup(host::Graphics& gfx, MeshBuilder::Group& g, const host::Matrix4& matrix,
+                          const host::Material& material);
 
     // The layer-mesh sort, reproduced exactly: it decides the order of equal keys.
     static void QuickSort(std::vector<LayerMesh>& a, int32_t i, int32_t j);

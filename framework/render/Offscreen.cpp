@@ -556,7 +556,7 @@ void Offscreen::Merge() {
             for (const auto& group : lm.layer->groups) {
                 if (group->indexCount < 1 || !group->mesh)
                     continue;
-                gfx.DrawMesh(*group->mesh, matrix, hm);
+                MeshManager::DrawGroup(gfx, *group, matrix, hm);
                 if (Log::IsLoggingDrawCall)
                     util::AddLogDrawCall(lm.material, 1);
                 if (Log::IsLoggingMesh)

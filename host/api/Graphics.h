@@ -129,6 +129,9 @@ class Graphics {
 
     virtual int DrawCallCount() const = 0;  // draws since the last ResetDrawCallCount
     virtual void ResetDrawCallCount() = 0;  // starts a new tally (the host does so each frame)
+    // False while draws reach no pixel: a mesh's arrays may then be handed
+    // over when it is next drawn with pixels instead of every frame.
+    virtual bool DrawsPixels() const { return true; }
 };
 
 }  // namespace host

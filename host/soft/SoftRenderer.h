@@ -70,6 +70,7 @@ class SoftRenderer final : public Graphics {
     void SetRasterise(bool on) { rasterise_ = on; }
     int DrawCallCount() const override { return drawCalls_; }
     void ResetDrawCallCount() override { drawCalls_ = 0; }
+    bool DrawsPixels() const override { return rasterise_; }
 
   private:
     struct Saved {

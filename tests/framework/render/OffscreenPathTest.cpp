@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/app/FormHooks.h"
 #include "framework/core/Log.h"
@@ -11,6 +12,7 @@
 #include "framework/render/MeshManager.h"
 #include "framework/render/Offscreen.h"
 #include "framework/render/RenderLog.h"
+#include "host/soft/SoftMesh.h"
 #include "tests/framework/render/RenderRig.h"
 
 namespace {
@@ -74,6 +76,57 @@ TEST(OffscreenPath, ManagersDrawHostMeshesWithTheMatrix) {
     g.FillRect(0, 0, 4, 4);
     EXPECT_EQ(samples.count["Offscreen.Flush"], 2);
     tovel::vanta::form::FormHooks::Install(nullptr);
+    target->Dispose();
+}
+
+// While the host draws no pixels the groups' arrays wait in the builder; the
+// first draw with pixels hands them over as a conversion at the end of the
+// recording would have, and one drawn without re-recording is never stale.
+TEST(OffscreenPath, MeshesRecordedWithoutPixelsAreHandedOverWhenDrawnWithPixels) {
+    Rig rig;
+    auto& gfx = rig.host.Renderer();
+    auto target = Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1);
+    Graphics& g = *target->GetDynamicGraphics();
+    g.ResetRender();
+    auto* mm = g.GetMeshManager();
+    auto record = [&](int quads) {
+        mm->BeginMesh();
+        for (int i = 0; i < quads; ++i)
+            g.FillRect(float(i), 2, 8, 8, Graphics::BLUE);
+        mm->EndMesh();
+        ASSERT_EQ(mm->LayerMeshesNum(), 1);
+    };
+    record(1);
+    auto& group = mm->LayerMeshes()[0].layer->Current();
+    auto handedOver = [&] {
+        const auto& mesh = static_cast<const host::soft::SoftMesh&>(*group.mesh);
+        const std::vector<uint32_t> used(group.indicies.begin(),
+                                         group.indicies.begin() + group.indexCount);
+        return !group.uploadDue && mesh.positions == group.verticies &&
+               mesh.uvs == group.texcoords && mesh.indices == used && group.triangles == used;
+    };
+    EXPECT_TRUE(handedOver());
+
+    gfx.SetRasterise(false);
+    record(5);  // grows the arrays past the first frame's
+    EXPECT_TRUE(group.uploadDue);
+    EXPECT_EQ(static_cast<const host::soft::SoftMesh&>(*group.mesh).indices.size(), 6u);
+    gfx.ResetDrawCallCount();
+    mm->RenderMesh(host::Matrix4::Identity());
+    EXPECT_EQ(gfx.DrawCallCount(), 1);  // still drawn, and still waiting
+    EXPECT_TRUE(group.uploadDue);
+
+    gfx.SetRasterise(true);
+    mm->RenderMesh(host::Matrix4::Identity());
+    EXPECT_TRUE(handedOver());
+    mm->RenderMesh(host::Matrix4::Identity());  // drawn again: nothing left to hand over
+    EXPECT_TRUE(handedOver());
+
+    gfx.SetRasterise(false);  // recorded without pixels, then a frame with them
+    record(2);
+    gfx.SetRasterise(true);
+    record(2);
+    EXPECT_TRUE(handedOver());
     target->Dispose();
 }
 
