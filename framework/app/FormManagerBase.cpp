@@ -525,6 +525,16 @@ void FormManagerBase::JoinWorker() {
 }
 
 void FormManagerBase::InitAndFinishPasses() {
+    // Run several times a frame and nearly always idle: one look under the
+    // lock instead of two a form.
+    {
+        std::lock_guard g(stackLock_);
+        if (std::none_of(formStack_.begin(), formStack_.end(), [](const Ref<FormBase>& f) {
+                const int32_t m = f ? f->GetProcessMode() : MODE_UPDATE;
+                return m == MODE_FINISH || m == MODE_INIT;
+            }))
+            return;
+    }
     for (int32_t i = GetFormsNum() - 1; i >= 0; --i) {
         Ref<FormBase> f = FormAt(i);
         if (!f || f->GetProcessMode() != MODE_FINISH)
