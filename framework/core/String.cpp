@@ -99,14 +99,8 @@ void String::ThrowNull() {
 }
 
 String::String(std::u16string_view units) {
-    CopyOf(units);
-}
-
-void String::CopyOf(std::u16string_view units) {
     if (units.size() > size_t(INT32_MAX))
         throw OutOfMemoryException();
-    data_ = nullptr;
-    length_ = 0;
     std::copy(units.begin(), units.end(), Reserve(int32_t(units.size())));
 }
 

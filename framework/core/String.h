@@ -14,7 +14,6 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,9 +54,13 @@ class String {
     // program and never changes) is kept where it is, with no allocation; any
     // other array, a local one for instance, is copied.
     template <std::size_t N>
-    String(const char16_t (&units)[N]) : data_(units), length_(static_cast<int32_t>(N - 1)) {
-        if (!detail::InReadOnlyImage(units, sizeof units)) [[unlikely]]
-            CopyOf(std::u16string_view(units, N - 1));
+    String(const char16_t (&units)[N]) {
+        if (detail::InReadOnlyImage(units, sizeof units)) {
+            data_ = units;
+            length_ = static_cast<int32_t>(N - 1);
+        } else {
+            *this = String(std::u16string_view(units, N - 1));
+        }
     }
     // A buffer being filled: copied, up to its first NUL or whole if it has none.
     template <std::size_t N>
@@ -226,8 +229,6 @@ class String {
     // fresh buffer; the empty text for 0.
     char16_t* Reserve(int32_t length);
     String Share(int32_t start, int32_t length) const;
-    // Makes this String, whatever it held without owning, a copy of `units`.
-    void CopyOf(std::u16string_view units);
     static std::size_t Terminated(const char16_t* units, std::size_t n) noexcept {
         std::size_t i = 0;
         while (i < n && units[i] != 0)
@@ -235,16 +236,12 @@ class String {
         return i;
     }
     void Release() noexcept {
-        // The store's first word first: a literal leaves after one test. An
-        // inline text whose first units are all zero reads as no buffer too,
-        // which is right; any other is told apart by where data_ points.
-        detail::StringBuf* buf;
-        std::memcpy(&buf, &store_, sizeof buf);
-        if (!buf || IsInline())
+        if (IsInline())
             return;
         // The last holder frees without a locked decrement (see Object::Release).
-        if (buf->refs.load(std::memory_order_acquire) == 1 ||
-            buf->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        detail::StringBuf* buf = store_.buf;
+        if (buf && (buf->refs.load(std::memory_order_acquire) == 1 ||
+                    buf->refs.fetch_sub(1, std::memory_order_acq_rel) == 1))
             Free(buf);
     }
     static void Free(detail::StringBuf* buf) noexcept;
