@@ -95,6 +95,20 @@ class MemoryStream final : public Stream {
         }
         Write(src, count);
     }
+    // Room for up to count bytes at the end of a growable stream written at
+    // its end, for a writer that knows only a bound (null otherwise: use
+    // Write); Append(n) then adds the first n of them.
+    uint8_t* AppendRoom(int32_t count) {
+        if (fixed_ || position_ != length_) [[unlikely]]
+            return nullptr;
+        if (capacity_ - length_ < count) [[unlikely]] {
+            if (length_ + count > INT32_MAX)
+                return nullptr;
+            Reserve(length_ + count);
+        }
+        return grow_ + length_;
+    }
+    void Append(int32_t n) { position_ = length_ += n; }
     // The next count bytes in place (valid until the next write), or null
     // with nothing taken when fewer are left.
     const uint8_t* TakeSome(int32_t count) {

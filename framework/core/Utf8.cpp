@@ -40,24 +40,38 @@ int64_t Utf8::EncodedLength(const char16_t* s, int32_t n) noexcept {
 }
 
 uint8_t* Utf8::Encode(const char16_t* s, int32_t n, uint8_t* out) noexcept {
-    for (int32_t i = 0; i < n; ++i) {
+    int32_t i = 0;
+    while (i < n) {
         char32_t c = s[i];
         if (c < 0x80) {
+            // Four ASCII units at a time, tried only where ASCII starts.
+            uint64_t word;
+            if (n - i >= 4 && (std::memcpy(&word, s + i, 8), (word & 0xFF80FF80FF80FF80ull) == 0)) {
+                out[0] = uint8_t(word);
+                out[1] = uint8_t(word >> 16);
+                out[2] = uint8_t(word >> 32);
+                out[3] = uint8_t(word >> 48);
+                out += 4;
+                i += 4;
+                continue;
+            }
             *out++ = uint8_t(c);
+            ++i;
             continue;
         }
         if (c < 0x800) {
             *out++ = uint8_t(0xC0 | (c >> 6));
             *out++ = uint8_t(0x80 | (c & 0x3F));
+            ++i;
             continue;
         }
         if (IsHigh(char16_t(c)) && i + 1 < n && IsLow(s[i + 1])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
             *out++ = uint8_t(0xF0 | (c >> 18));
             *out++ = uint8_t(0x80 | ((c >> 12) & 0x3F));
             *out++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
             *out++ = uint8_t(0x80 | (c & 0x3F));
+            i += 2;
             continue;
         }
         if (c >= 0xD800 && c <= 0xDFFF)
@@ -65,6 +79,7 @@ uint8_t* Utf8::Encode(const char16_t* s, int32_t n, uint8_t* out) noexcept {
         *out++ = uint8_t(0xE0 | (c >> 12));
         *out++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
         *out++ = uint8_t(0x80 | (c & 0x3F));
+        ++i;
     }
     return out;
 }

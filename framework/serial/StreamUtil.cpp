@@ -136,9 +136,17 @@ void StreamUtilCore::Write(OutputStream& os, const ByteArray& data, bool size) {
     } else if (data.IsNull()) {
         core::ThrowNullReference();
     }
-    if (data.size() > 0)
-        os.WriteRaw(data.data(), data.size());
+    if (data.size() > 0) {
+        if (core::MemoryStream* m = os.DirectMemory())
+            m->WriteSome(data.data(), data.size());
+        else
+            os.WriteRaw(data.data(), data.size());
+    }
 }
+
+namespace {
+constexpr int32_t kEncodeInPlaceUnits = 1 << 16;
+}  // namespace
 
 void StreamUtilCore::WriteString(OutputStream& os, const String& data) {
     if (tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
@@ -147,6 +155,19 @@ void StreamUtilCore::WriteString(OutputStream& os, const String& data) {
         WriteInt(os, int32_t(-1));
         return;
     }
+    // In memory, the bytes are encoded straight into place at their bound
+    // (three a unit) and the length put before them once known.
+    if (core::MemoryStream* m = os.DirectMemory(); m && data.size() <= kEncodeInPlaceUnits)
+        if (uint8_t* block = m->AppendRoom(4 + 3 * data.size())) {
+            const auto n =
+                uint32_t(core::Utf8::Encode(data.data(), data.size(), block + 4) - (block + 4));
+            block[0] = uint8_t(n >> 24);
+            block[1] = uint8_t(n >> 16);
+            block[2] = uint8_t(n >> 8);
+            block[3] = uint8_t(n);
+            m->Append(int32_t(4 + n));
+            return;
+        }
     int64_t len = core::Utf8::EncodedLength(data.data(), data.size());
     if (len > INT32_MAX - 4)
         throw core::OverflowException(u"text too long for a block");

@@ -251,14 +251,31 @@ TEST(StreamUtilTest, ReadersOfOtherLayouts) {
 // The byte-array streams' direct path writes and reads the very bytes the
 // general path does (a stream over the same memory but not known to be one).
 TEST(StreamUtilTest, DirectAndGeneralPathsAgreeByteForByte) {
-    auto write = [](java::io::OutputStream& os) {
+    // Texts that cross the encoder's four-unit ASCII step at every offset,
+    // with two- to four-byte forms and unpaired surrogates (read back as
+    // U+FFFD) after the run: {written, read}.
+    std::vector<std::pair<String, String>> texts = {{String(), String()}, {u"抹茶", u"抹茶"}};
+    const std::pair<const char16_t*, const char16_t*> tails[] = {{u"", u""},
+                                                                 {u"\u00E9", u"\u00E9"},
+                                                                 {u"飴", u"飴"},
+                                                                 {u"\U0001F36C", u"\U0001F36C"},
+                                                                 {u"\xD83C", u"\uFFFD"},
+                                                                 {u"\xDC00z", u"\uFFFDz"}};
+    for (const auto& [written, read] : tails)
+        for (int run = 0; run < 10; ++run) {
+            const std::u16string a(size_t(run), u'a');
+            texts.emplace_back(String(a + written + u"bcdefg"), String(a + read + u"bcdefg"));
+        }
+    const ByteArray blob = Arr({1, 2, 3, 250, 0, 7});
+    auto write = [&](java::io::OutputStream& os) {
         for (int i = 0; i < 300; ++i) {
             StreamUtil::WriteInt(os, i * 7919);
             StreamUtil::WriteLong(os, int64_t(i) << 40);
             StreamUtil::WriteShort(os, int16_t(-i));
             StreamUtil::WriteBoolean(os, i % 3 == 0);
             StreamUtil::WriteDouble(os, i * 0.125);
-            StreamUtil::WriteString(os, i % 2 ? String(u"抹茶") : String());
+            StreamUtil::WriteString(os, texts[size_t(i) % texts.size()].first);
+            StreamUtil::Write(os, blob, true);
         }
     };
     auto direct = New<ByteArrayOutputStream>();
@@ -280,7 +297,8 @@ TEST(StreamUtilTest, DirectAndGeneralPathsAgreeByteForByte) {
             ASSERT_EQ(StreamUtil::ReadShort(*s), int16_t(-i));
             ASSERT_EQ(StreamUtil::ReadBoolean(*s), i % 3 == 0);
             ASSERT_EQ(StreamUtil::ReadDouble(*s), i * 0.125);
-            ASSERT_EQ(StreamUtil::ReadString(*s), i % 2 ? String(u"抹茶") : String());
+            ASSERT_EQ(StreamUtil::ReadString(*s), texts[size_t(i) % texts.size()].second) << i;
+            ASSERT_EQ(Vec(StreamUtil::Read(*s, true)), Vec(blob));
         }
     }
     EXPECT_EQ(in->Available(), 0);
