@@ -280,20 +280,16 @@ String StringUtil::GetString(const uint8_t* bytes, int32_t n) {
     if (n == 0)
         return String::Empty();
     if (n <= 512) {
-        // The record readers' short texts: sized from their lead bytes (exact
-        // for well-formed UTF-8), then checked and decoded straight into place.
+        // The record readers' short texts.
         const int32_t skip = StartsWithBom(bytes, n) ? 3 : 0;
         if (n == skip)
             return String::Empty();
-        const int32_t units = core::Utf8::CountUnits(bytes + skip, n - skip);
-        if (units > 0) {  // 0: continuation bytes only, never UTF-8
-            bool whole = false;
-            String text = String::Make(units, [&](char16_t* out) {
-                whole = core::Utf8::DecodeChecked(bytes + skip, n - skip, out, units) == units;
-            });
-            if (whole)
-                return text;
-        }
+        // Checked and decoded in one pass on the stack (a text never has
+        // more units than bytes), then held.
+        char16_t units[512];
+        const int32_t count = core::Utf8::DecodeChecked(bytes + skip, n - skip, units);
+        if (count >= 0)
+            return String(std::u16string_view(units, size_t(count)));
         return GetString(ByteArray::CopyOf(bytes, n));
     }
     if (core::Utf8::IsWellFormed(bytes, n)) {

@@ -158,10 +158,14 @@ int32_t Utf8::DecodeChecked(const uint8_t* s, int32_t n, char16_t* out, int32_t 
         // The same ranges as IsWellFormed: no overlong forms, no surrogates,
         // nothing above U+10FFFF. Three bytes first: the Japanese texts.
         if (b >= 0xE0 && b <= 0xEF) {
-            const uint8_t lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
-            if (n - i < 3 || s[i + 1] < lo || s[i + 1] > hi || (s[i + 2] & 0xC0) != 0x80)
+            // E0's overlong forms decode below U+0800 and ED's surrogates
+            // into D800-DFFF: both are told by the decoded unit.
+            if (n - i < 3 || ((s[i + 1] ^ 0x80) | (s[i + 2] ^ 0x80)) > 0x3F)
                 return -1;
-            *out++ = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
+            const auto c = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
+                return -1;
+            *out++ = c;
             i += 3;
         } else if (b >= 0xC2 && b <= 0xDF) {
             if (n - i < 2 || (s[i + 1] & 0xC0) != 0x80)

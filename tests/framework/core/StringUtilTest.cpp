@@ -296,6 +296,9 @@ TEST(StringUtilTest, GetString) {
         {"a cut sequence after nine ASCII bytes",
          {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xE3, 0x81, 0x82, 0x41, 0x82},
          "abcdefghiあA\xEF\xBF\xBD"},
+        {"three-byte edges",
+         {0xE0, 0xA0, 0x80, 0xED, 0x9F, 0xBF, 0xEE, 0x80, 0x80},
+         "\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80"},
     };
     for (const Case& c : cases) {
         String text = StringUtil::GetString(Bytes(c.bytes));
@@ -304,6 +307,14 @@ TEST(StringUtilTest, GetString) {
         // The record readers' entry, over bytes in place, gives the same text.
         EXPECT_EQ(StringUtil::GetString(c.bytes.data(), int32_t(c.bytes.size())).ToUtf8(), c.text)
             << c.what;
+    }
+    // An overlong form, a surrogate and bad continuations are never decoded
+    // as UTF-8, by either entry.
+    for (const std::vector<uint8_t>& bad : std::vector<std::vector<uint8_t>>{
+             {0xE0, 0x9F, 0xBF}, {0xED, 0xA0, 0x80}, {0xE3, 0x41, 0x82}, {0xE3, 0x81, 0xC2}}) {
+        const String whole = StringUtil::GetString(Bytes(bad));
+        EXPECT_EQ(StringUtil::GetString(bad.data(), int32_t(bad.size())), whole);
+        EXPECT_EQ(whole.view().find_first_of(u"\u07FF\xD800"), std::u16string_view::npos);
     }
 }
 
