@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <thread>
 #include <vector>
@@ -106,7 +107,9 @@ TEST(Compressor, RoundTripsRandomInputs) {
 
 TEST(Compressor, CallsOnSeveralThreadsDoNotMix) {
     std::vector<std::thread> threads;
-    std::vector<bool> ok(4, false);
+    // One byte a thread: the bits of a vector<bool> share words, which the
+    // threads would write at once.
+    std::array<bool, 4> ok{};
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t, &ok] {
             std::mt19937 rng{uint32_t(t)};
@@ -122,7 +125,7 @@ TEST(Compressor, CallsOnSeveralThreadsDoNotMix) {
     }
     for (auto& th : threads)
         th.join();
-    EXPECT_EQ(ok, std::vector<bool>(4, true));
+    EXPECT_EQ(ok, (std::array<bool, 4>{true, true, true, true}));
 }
 
 TEST(Compressor, RefusesMalformedStreams) {
