@@ -205,6 +205,9 @@ class Graphics : public core::Object {
     static bool CheckTransparentImageEnable() { return true; }
     static void SetRenderCache(bool enable) { renderCacheEnable_ = enable; }
     static bool IsRenderCache() { return renderCacheEnable_; }
+    // The shortcut for sprites the memo serves (DrawCachedSprite); off, every
+    // draw takes the general path, as the tests compare.
+    static void SetCachedSpritePath(bool enable) { cachedSpritePath_ = enable; }
     static inline bool DefaultUseFontTexture = false;
 
     // Clip.
@@ -640,6 +643,12 @@ class Graphics : public core::Object {
     // CurrentDrawState(alphaType) == d, without building it.
     bool InDrawState(const DrawState& d, int32_t alphaType) const;
     void WriteGLClip();
+    // The whole of _drawImage for a sprite whose last draw's meshes serve
+    // again: no culling, image clip, flip, local matrix, crop table, render
+    // queue, immediate GUI drawing or image tasks. False, having changed nothing, when any
+    // of that holds or the memo misses.
+    bool DrawCachedSprite(Image* image, float dx, float dy, float width, float height, float sx,
+                          float sy, float swidth, float sheight);
     bool PushRenderMatrix(float& x, float& y);
     void PopRenderMatrix();
     void ArcShape(float x, float y, float width, float height, float startAngle, float arcAngle,
@@ -711,6 +720,7 @@ class Graphics : public core::Object {
     static inline const host::Color kWhite{1, 1, 1, 1};
     static inline Graphics* current_ = nullptr;
     static inline bool renderCacheEnable_ = true;
+    static inline bool cachedSpritePath_ = true;
     static inline float outlineWidth_ = 1.0f;
     static inline int32_t outlineQuality_ = 0;
     static inline int32_t lineSpacing_ = 0;

@@ -82,25 +82,32 @@ float Graphics::MeshHeight() const {
     return float(height_);
 }
 
-void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
-                              bool transform) const {
-    const float H = MeshHeight();
+namespace {
+// Each corner as Matrix::MapPoints computes it, the shared products made once.
+inline void MappedCorners(const float* m, float H, float x, float y, float w, float h,
+                          host::Vec3 out[4]) {
     const float x1 = x + w, y1 = y + h;
-    if (!transform) {
-        out[0] = {x, H - y, 0};
-        out[1] = {x1, H - y, 0};
-        out[2] = {x1, H - y1, 0};
-        out[3] = {x, H - y1, 0};
-        return;
-    }
-    // Each corner as MapPoints computes it, the shared products made once.
-    const float* m = screenMatrix_.mtx_;
     const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
     const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
     out[0] = {ax0 + ay0 + m[6], H - (bx0 + by0 + m[7]), 0};
     out[1] = {ax1 + ay0 + m[6], H - (bx1 + by0 + m[7]), 0};
     out[2] = {ax1 + ay1 + m[6], H - (bx1 + by1 + m[7]), 0};
     out[3] = {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0};
+}
+}  // namespace
+
+void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
+                              bool transform) const {
+    const float H = MeshHeight();
+    if (!transform) {
+        const float x1 = x + w, y1 = y + h;
+        out[0] = {x, H - y, 0};
+        out[1] = {x1, H - y, 0};
+        out[2] = {x1, H - y1, 0};
+        out[3] = {x, H - y1, 0};
+        return;
+    }
+    MappedCorners(screenMatrix_.mtx_, H, x, y, w, h, out);
 }
 
 inline bool Graphics::InDrawState(const DrawState& d, int32_t alphaType) const {
@@ -169,9 +176,80 @@ void Graphics::DrawScaledImage(Image* image, float dx, float dy, float width, fl
     _drawImage(image, dx, dy, width, height, sx, sy, float(swidth), float(sheight));
 }
 
+inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float width, float height,
+                                       float sx, float sy, float swidth, float sheight) {
+    // The general path's conditions, cheapest first; all of them leave the
+    // drawing to it. Image clips count as set when any edge is.
+    if (flipmode_ != FLIP_NONE || !cachedSpritePath_ || !renderCacheEnable_ ||
+        localMatrixIndex_ >= 0 || localCoordinateCount_ > 0 || backupWorldMatrixCount_ >= 1 ||
+        !culling_.IsEmpty() || blendMode_ == BLEND_GRAYSCALE || useFigureClip_ || setFigureClip_)
+        return false;
+    if (!std::isnan(imageClip_[0]) || !std::isnan(imageClip_[1]) || !std::isnan(imageClip_[2]) ||
+        !std::isnan(imageClip_[3]))
+        return false;
+    if (!isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_))
+        return false;
+    if (image->OptimizePass() != 0 || image->StandardWidth() >= 1 || image->StandardHeight() >= 1 ||
+        image->RenderQueue() != 0)
+        return false;
+    if (isGUI_ && (!glRender_ || image->TextRenderTaskCount() > 0 ||
+                   image->BalloonRenderTaskCount() > 0 || image->TouchTaskCount() >= 1))
+        return false;
+    Image* T = image;
+    float tx = sx, ty = sy;
+    const AtlasRegion& region = image->GetAtlasRegion();
+    if (region.IsValid()) {
+        T = region.Atlas.get();
+        tx = sx + float(region.X);
+        ty = sy + float(region.Y);
+        T->SetAlphaType(image->GetAlphaType());
+    } else if (!image->GetImage()) {
+        return false;  // CheckUse's slow part
+    }
+    host::Texture* tex = T->GetImage();
+    if (!tex)
+        return false;
+    ImageMemo& memo = T->DrawMemo();
+    if (!memo.live || !memo.valid || !memo.hasSource || memo.source[0] != tx ||
+        memo.source[1] != ty || memo.source[2] != swidth || memo.source[3] != sheight ||
+        memo.sourceOf[0] != T->GetWidth() || memo.sourceOf[1] != T->GetHeight() ||
+        memo.sourceOf[2] != tex->Width() || memo.sourceOf[3] != tex->Height())
+        return false;
+    if (!InDrawState(memo.state, T->GetAlphaType()))
+        return false;
+    auto* hooks = &form::FormHooks::Get();
+    if (hooks->ProfilerEnabled())
+        return false;
+
+    // From here as _drawBitmap's cached-meshes branch, operation for operation.
+    const float tu0 = memo.sourceRect[0], tv0 = memo.sourceRect[1], tu1 = memo.sourceRect[2],
+                tv1 = memo.sourceRect[3];
+    const float e = imageExpand_;
+    const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
+                bottom = dy + height + e / 2;
+    lastImageDraw_ = {ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
+    host::Vec3* v = S().vertices;
+    MappedCorners(screenMatrix_.mtx_, MeshHeight(), left, top, right - left, bottom - top, v);
+    for (int32_t i = 0; i < memo.count; ++i) {
+        auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
+        b->material->NotAccessFrame = 0;
+        b->AddQuad(v, tu0, tv0, tu1 - tu0, tv1 - tv0, memo.colors[i]);
+    }
+    if (Config::COUNT_ENABLE) {
+        ++Config::drawImageCount_;
+        Config::drawImageArea_ += Trunc(swidth * sheight);
+        if (image->CheckCount() != Config::checkCount_)
+            Config::drawSourceImageArea_ += image->GetWidth() * image->GetHeight();
+    }
+    image->SetCheckCount(Config::checkCount_);
+    return true;
+}
+
 void Graphics::_drawImage(Image* image, float dx, float dy, float width, float height, int32_t sx,
                           int32_t sy, float swidth, float sheight) {
     if (!image)
+        return;
+    if (DrawCachedSprite(image, dx, dy, width, height, float(sx), float(sy), swidth, sheight))
         return;
     if (!culling_.IsEmpty() && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
         !math::TovelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y,

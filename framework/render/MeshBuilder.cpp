@@ -245,7 +245,7 @@ MeshBuilder::Group& MeshBuilder::ReserveIndices(int32_t need) {
 // One quad in one pass over the layer and group: the same layer choice, group
 // split, depth step, growth and record range as ReadyAddition, AddVertex and
 // AddQuadIndicies, which took three layer look-ups a quad.
-inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
+MeshBuilder::Group& MeshBuilder::QuadGroupSlow() {
     const int32_t number = meshMan->CurrentDepthLayer;
     Layer* l = currentLayer && currentLayer->layer == number ? currentLayer : &GetLayer();
     Group* g = &l->Current();
@@ -267,6 +267,21 @@ inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
     }
     g->head = int32_t(n);
     return *g;
+}
+
+// The common case inline: the layer of the last quad, room in its group.
+inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
+    Layer* l = currentLayer;
+    if (!l || l->layer != meshMan->CurrentDepthLayer)
+        return QuadGroupSlow();
+    Group& g = l->Current();
+    const size_t n = size_t(g.vertexCount);
+    if (g.vertexCount > 59999 || g.indexCount > 54999 || g.verticies.size() < n + 4)
+        return QuadGroupSlow();
+    g.change = true;
+    meshMan->CurrentDepth -= DEPTH_STEP;
+    g.head = int32_t(n);
+    return g;
 }
 
 namespace {

@@ -133,6 +133,7 @@ class MeshBuilder {
     Group& ReserveIndices(int32_t need);
     // The group a quad goes into, with room for its four vertices.
     Group& QuadGroup();
+    Group& QuadGroupSlow();
     void QuadIndices(Group& g);
     void FinishQuad(Group& g, float tu, float tv, float tw, float th, const host::Color& color);
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -198,6 +199,156 @@ TEST(ImageMemo, TheBuildersSerialMovesOnlyWhenABuilderLeaves) {
     EXPECT_NE(mm.Serial(), afterRemoval);
     MeshManager copy(mm);
     EXPECT_NE(copy.Serial(), mm.Serial());
+}
+
+// Every builder's recorded geometry, floats by their bits.
+std::vector<uint32_t> Meshes(const MeshManager& mm) {
+    std::vector<uint32_t> out;
+    auto put = [&](const float* f, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            uint32_t b;
+            std::memcpy(&b, &f[i], sizeof b);
+            out.push_back(b);
+        }
+    };
+    put(&mm.CurrentDepth, 1);
+    for (const auto& [m, b] : mm.SortedMeshList())
+        for (const auto& l : b->layers)
+            for (const auto& g : l->groups) {
+                out.insert(out.end(),
+                           {uint32_t(l->layer), uint32_t(g->vertexCount), uint32_t(g->indexCount),
+                            uint32_t(g->head), uint32_t(g->change)});
+                put(&g->verticies[0].x, size_t(g->vertexCount) * 3);
+                put(&g->texcoords[0].x, size_t(g->vertexCount) * 2);
+                if (b->HasVertexColor())
+                    put(&g->colors[0].r, size_t(g->vertexCount) * 4);
+                out.insert(out.end(), g->indicies.begin(), g->indicies.begin() + g->indexCount);
+            }
+    return out;
+}
+
+// The shortcut for sprites whose last meshes serve again must record what the
+// general path records, in every state it takes and every state it leaves to
+// the general path: three frames of interleaved pictures, on the display
+// inside a frame bracket and on an image's own Graphics.
+TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
+    struct Pictures {
+        Ref<Image> solid, glass, atlas, inAtlas;
+    };
+    using Draw = std::function<void(Graphics&, Pictures&, int frame)>;
+    const struct {
+        const char* name;
+        Draw draw;
+    } cases[] = {
+        {"plain",
+         [](Graphics& g, Pictures& p, int) {
+             g.DrawImage(p.solid.get(), 3, 4);
+             g.DrawImage(p.glass.get(), 12, 4);
+             g.DrawImage(p.solid.get(), 21, 4);
+         }},
+        {"scaled, fractional, cut",
+         [](Graphics& g, Pictures& p, int) {
+             g.DrawScaledImage(p.solid.get(), 2.5f, 7.25f, 13, 5, 1, 2, 6, 5);
+             g.DrawImage(p.glass.get(), -3.75f, 11.5f, 2, 1, 5, 6);
+         }},
+        {"picture in an atlas",
+         [](Graphics& g, Pictures& p, int) {
+             g.DrawImage(p.inAtlas.get(), 5, 5);
+             g.DrawImage(p.atlas.get(), 20, 5, 0, 0, 4, 4);
+         }},
+        {"origin and scale",
+         [](Graphics& g, Pictures& p, int f) {
+             g.PushOrigin(5.5f + float(f), -3.25f, false);
+             g.Scale(150);
+             g.DrawImage(p.solid.get(), 3, 4);
+             g.DrawImage(p.glass.get(), 7, 9);
+             g.Scale(100);
+             g.PopOrigin();
+         }},
+        {"source moved between frames",
+         [](Graphics& g, Pictures& p, int f) { g.DrawImage(p.solid.get(), 3, 4, f, 0, 4, 4); }},
+        {"flipped and rotated",
+         [](Graphics& g, Pictures& p, int) {
+             g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+             g.DrawImage(p.glass.get(), 3, 4);
+             g.SetFlipMode(Graphics::FLIP_NONE);
+             g.PushMatrix(&tovel::vanta::graphics::Matrix::RotateTemporary(30, 4, 4));
+             g.DrawImage(p.solid.get(), 10, 4);
+             g.PopMatrix();
+             g.DrawImage(p.solid.get(), 20, 4);
+         }},
+        {"image clip and culling",
+         [](Graphics& g, Pictures& p, int) {
+             g.PushImageClip(4, 4, 3, 3);
+             g.DrawImage(p.solid.get(), 3, 4);
+             g.PopImageClip();
+             g.PushCulling(0, 0, 10, 10);
+             g.DrawImage(p.glass.get(), 5, 5);
+             g.DrawImage(p.glass.get(), 30, 5);
+             g.PopCulling();
+         }},
+        {"clip region and depth layer",
+         [](Graphics& g, Pictures& p, int f) {
+             g.SetClip(1, 1, 20 + float(f), 20);
+             g.DrawImage(p.solid.get(), 3, 4);
+             g.GetMeshManager()->SetDepthLayer(2);
+             g.DrawImage(p.glass.get(), 6, 4);
+             g.GetMeshManager()->SetDepthLayer(0);
+             g.ClearClip();
+             g.DrawImage(p.solid.get(), 9, 4);
+         }},
+        {"blend and render mode",
+         [](Graphics& g, Pictures& p, int f) {
+             g.DrawImage(p.solid.get(), 3, 4);
+             if (f == 1)
+                 g.SetBlendMode(Graphics::BLEND_LIGHT, -16711936);
+             g.PushRenderMode(Graphics::OP_ADD, 128, 255);
+             g.DrawImage(p.glass.get(), 6, 4);
+             g.PopRenderMode();
+             g.DrawImage(p.solid.get(), 9, 4);
+             g.SetBlendMode(Graphics::BLEND_NONE, 0);
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool display : {true, false}) {
+            auto run = [&](bool shortcut) {
+                ImageRig rig;
+                Graphics::SetCachedSpritePath(shortcut);
+                Pictures p{Solid(0xFF8000), Solid(0x2040FF), Solid(0x808080, 32, 32), nullptr};
+                core::JArray<int32_t> half(64);
+                for (auto& px : half)
+                    px = int32_t(0x80FFFFFFu);
+                p.glass->SetARGBPixels(0, 0, 8, 8, half, 0);
+                p.glass->SetAlphaType(Image::ALPHATYPE_TRANSPARENT);
+                p.inAtlas = Image::CreateImage(6, 6, Image::Format::ARGB32, Image::Filter::Point);
+                tovel::vanta::ui::AtlasRegion region;
+                region.Atlas = p.atlas;
+                region.X = 9, region.Y = 11;
+                region.Valid = true;
+                p.inAtlas->SetAtlasRegion(region);
+                std::vector<std::vector<uint32_t>> frames;
+                auto target = core::New<Image>(48, 48);
+                Graphics own(target.get(), nullptr);
+                own.ResetRender();
+                for (int f = 0; f < 3; ++f) {
+                    if (display) {
+                        Frame(rig, [&](Graphics& g) {
+                            c.draw(g, p, f);
+                            frames.push_back(Meshes(*g.GetMeshManager()));
+                        });
+                    } else {
+                        own.GetMeshManager()->BeginMesh();
+                        c.draw(own, p, f);
+                        frames.push_back(Meshes(*own.GetMeshManager()));
+                    }
+                }
+                Graphics::SetCachedSpritePath(true);
+                return frames;
+            };
+            const auto general = run(false);
+            EXPECT_EQ(run(true), general)
+                << c.name << (display ? " on the display" : " on an image");
+        }
 }
 
 }  // namespace
