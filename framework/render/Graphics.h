@@ -644,9 +644,9 @@ class Graphics : public core::Object {
     bool InDrawState(const DrawState& d, int32_t alphaType) const;
     void WriteGLClip();
     // The whole of _drawImage for a sprite whose last draw's meshes serve
-    // again: no culling, image clip, flip, local matrix, crop table, render
-    // queue, immediate GUI drawing or image tasks. False, having changed nothing, when any
-    // of that holds or the memo misses.
+    // again: no culling, image clip, rotation, local matrix, crop table, render
+    // queue, immediate GUI drawing or image tasks, a mirror only off the origin. False,
+    // having changed nothing, when any of that holds or the memo misses.
     bool DrawCachedSprite(Image* image, float dx, float dy, float width, float height, float sx,
                           float sy, float swidth, float sheight);
     bool PushRenderMatrix(float& x, float& y);

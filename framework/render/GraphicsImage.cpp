@@ -36,6 +36,7 @@ struct Scratch {
     host::Vec3 vertices[4];
     Font font;
     std::vector<host::Vertex> quad = std::vector<host::Vertex>(6);
+    graphics::Matrix world, mirror;
 };
 Scratch& S() {
     static Scratch s;
@@ -180,9 +181,15 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
                                        float sx, float sy, float swidth, float sheight) {
     // The general path's conditions, cheapest first; all of them leave the
     // drawing to it. Image clips count as set when any edge is.
-    if (flipmode_ != FLIP_NONE || !cachedSpritePath_ || !renderCacheEnable_ ||
-        localMatrixIndex_ >= 0 || localCoordinateCount_ > 0 || backupWorldMatrixCount_ >= 1 ||
-        !culling_.IsEmpty() || blendMode_ == BLEND_GRAYSCALE || useFigureClip_ || setFigureClip_)
+    if (!cachedSpritePath_ || !renderCacheEnable_ || localMatrixIndex_ >= 0 ||
+        localCoordinateCount_ > 0 || backupWorldMatrixCount_ >= 1 || !culling_.IsEmpty() ||
+        blendMode_ == BLEND_GRAYSCALE || useFigureClip_ || setFigureClip_)
+        return false;
+    // A mirror at the origin leaves a render matrix level open in the general
+    // path, which this one does not copy.
+    const bool flip = flipmode_ != FLIP_NONE;
+    if (flip &&
+        (flipmode_ > FLIP_ROTATE || (dx == 0 && dy == 0) || std::isnan(dx) || std::isnan(dy)))
         return false;
     if (!std::isnan(imageClip_[0]) || !std::isnan(imageClip_[1]) || !std::isnan(imageClip_[2]) ||
         !std::isnan(imageClip_[3]))
@@ -221,15 +228,31 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     if (hooks->ProfilerEnabled())
         return false;
 
-    // From here as _drawBitmap's cached-meshes branch, operation for operation.
+    // From here as _drawImage's mirror matrix and _drawBitmap's cached-meshes
+    // branch, operation for operation.
     const float tu0 = memo.sourceRect[0], tv0 = memo.sourceRect[1], tu1 = memo.sourceRect[2],
                 tv1 = memo.sourceRect[3];
     const float e = imageExpand_;
+    const float* m = screenMatrix_.mtx_;
+    if (flip) {
+        // The mirror as the one local level over an identity, then the render
+        // matrix moving the world to (dx, dy), where the sprite is drawn at 0.
+        Scratch& s = S();
+        const graphics::Matrix& f = graphics::Matrix::ScaleTemporary(flipmode_ & 1 ? -1.0f : 1.0f,
+                                                                     flipmode_ & 2 ? -1.0f : 1.0f,
+                                                                     swidth * 0.5f, sheight * 0.5f);
+        s.world.Set(worldMatrix_);
+        s.world.PreTranslate(dx, dy);
+        s.mirror.SetConcat(f.mtx_, graphics::Matrix::identityMatrix_);
+        s.mirror.PostConcat(s.world.mtx_);
+        m = s.mirror.mtx_;
+        dx = dy = 0;
+    }
     const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
                 bottom = dy + height + e / 2;
     lastImageDraw_ = {ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
-    host::Vec3* v = S().vertices;
-    MappedCorners(screenMatrix_.mtx_, MeshHeight(), left, top, right - left, bottom - top, v);
+    host::Vec3 v[4];
+    MappedCorners(m, MeshHeight(), left, top, right - left, bottom - top, v);
     for (int32_t i = 0; i < memo.count; ++i) {
         auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
         b->material->NotAccessFrame = 0;
@@ -242,6 +265,8 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
             Config::drawSourceImageArea_ += image->GetWidth() * image->GetHeight();
     }
     image->SetCheckCount(Config::checkCount_);
+    if (flip)
+        screenMatrix_.Set(worldMatrix_);  // as the general path's PopMatrix
     return true;
 }
 

@@ -21,6 +21,13 @@ struct Seb::Data {
     int64_t boundingRect = 0;
     bool hasPixelRects = false;
     std::vector<Rect> pixelRects;
+    // Every layer's record at every frame, plain then mirrored, as the keyframe
+    // search answers an animation not mirrored as a whole; a frame number of
+    // -1 for no record. Made at load, so a first query allocates nothing;
+    // larger animations search on each query.
+    static constexpr int64_t kMaxResolved = 2048;
+    std::vector<Seb::Record> resolved;
+    int32_t resolvedFrames = 0;
 
     int32_t LayerEnd(size_t layer) const {
         return layer + 1 < layerHeads.size() ? layerHeads[layer + 1] : int32_t(entries.size());
@@ -100,6 +107,109 @@ Rect EmptyRect() {
 bool Visible(const int32_t* sp) {
     int32_t k = sp[Seb::SP_TEX_ID];
     return k >= 0 || k == Seb::TEXID_FRECT || k == Seb::TEXID_RECT || k == Seb::TEXID_LINE;
+}
+
+}  // namespace
+
+namespace {
+
+void UnpackEntry(const Seb::Entry& e, int32_t frame, int32_t* sp) {
+    sp[Seb::SP_FRAME_NO] = frame;
+    sp[Seb::SP_TEX_ID] = e.tex;
+    sp[Seb::SP_U] = e.u;
+    sp[Seb::SP_V] = e.v;
+    sp[Seb::SP_W] = e.w;
+    sp[Seb::SP_H] = e.h;
+    sp[Seb::SP_TRANS_X] = e.x;
+    sp[Seb::SP_TRANS_Y] = e.y;
+    sp[Seb::SP_REVERS_U] = e.reverse & 1;
+    sp[Seb::SP_REVERS_V] = (e.reverse >> 1) & 1;
+    sp[Seb::SP_BLEND] = e.blend;
+    sp[Seb::SP_COLOR] = int32_t(e.color);
+}
+
+// own is the animation's mirroring (bit 1 horizontal, bit 0 vertical).
+void MirrorRecord(int32_t* sp, int8_t own, bool flip) {
+    if (((own & 2) != 0) != flip) {
+        sp[Seb::SP_REVERS_U] = sp[Seb::SP_REVERS_U] == 0 ? 1 : 0;
+        if (sp[Seb::SP_TEX_ID] == Seb::TEXID_HIDELINE) {
+            sp[Seb::SP_TRANS_X] = -sp[Seb::SP_TRANS_X];
+            sp[Seb::SP_U] = -sp[Seb::SP_U];
+            sp[Seb::SP_W] = -sp[Seb::SP_W];
+        } else {
+            sp[Seb::SP_TRANS_X] = -sp[Seb::SP_TRANS_X] - 2 * (sp[Seb::SP_W] / 2);
+        }
+    }
+    if (own & 1) {
+        sp[Seb::SP_REVERS_V] = sp[Seb::SP_REVERS_V] == 0 ? 1 : 0;
+        if (sp[Seb::SP_TEX_ID] == Seb::TEXID_HIDELINE) {
+            sp[Seb::SP_TRANS_Y] = -sp[Seb::SP_TRANS_Y];
+            sp[Seb::SP_V] = -sp[Seb::SP_V];
+            sp[Seb::SP_H] = -sp[Seb::SP_H];
+        } else {
+            sp[Seb::SP_TRANS_Y] = -sp[Seb::SP_TRANS_Y] - 2 * (sp[Seb::SP_H] / 2);
+        }
+    }
+}
+
+int32_t* Convert(const Seb::Data& d, int32_t index, int32_t* sprite, int8_t own, bool flip) {
+    if (index < 0 || size_t(index) >= d.entries.size())
+        throw core::IndexOutOfRangeException();
+    UnpackEntry(d.entries[size_t(index)], d.spriteFrames[size_t(index)], sprite);
+    MirrorRecord(sprite, own, flip);
+    return sprite;
+}
+
+// The keyframe search: the layer's record at the frame into work, or null.
+int32_t* Search(const Seb::Data& d, int8_t own, int32_t frameNo, int32_t lineNo, int32_t* work,
+                Seb::Record& sp1, Seb::Record& sp2) {
+    constexpr int32_t SP_FRAME_NO = Seb::SP_FRAME_NO, SP_TRANS_X = Seb::SP_TRANS_X,
+                      SP_TRANS_Y = Seb::SP_TRANS_Y, SP_TEX_ID = Seb::SP_TEX_ID, SP_U = Seb::SP_U,
+                      SP_H = Seb::SP_H, SP_END = Seb::SP_END;
+    if (lineNo < 0 || size_t(lineNo) >= d.layerHeads.size())
+        return nullptr;
+    const int32_t c = frameNo % 10000;
+    const bool mirrored = frameNo > 9999;
+    const int32_t head = d.layerHeads[size_t(lineNo)];
+    const int32_t end = d.LayerEnd(size_t(lineNo));
+    const int16_t* frames = d.spriteFrames.data();
+    if (head == end || c < frames[head] || c > frames[end - 1])
+        return nullptr;
+    int32_t lo = head, hi = end - 1;
+    if (c >= 2 && end - head > 2) {
+        while (hi - lo + 1 > 2) {
+            int32_t mid = lo + (hi - lo) / 2;
+            if (frames[mid] == c)
+                break;
+            if (frames[mid] < c)
+                lo = mid;
+            else
+                hi = mid;
+        }
+    }
+    for (int32_t k = lo; k < end; ++k) {
+        if (frames[k] == c)
+            return Convert(d, k, work, own, mirrored);
+        if (frames[k] > c) {
+            if (k == head)
+                return nullptr;  // keyframes out of order
+            int32_t* p = Convert(d, k - 1, sp1.data(), own, mirrored);
+            int32_t* q = Convert(d, k, sp2.data(), own, mirrored);
+            const int32_t span = q[SP_FRAME_NO] - p[SP_FRAME_NO];
+            const int32_t t = c - p[SP_FRAME_NO];
+            if (span <= 0)
+                return nullptr;
+            std::copy(p, p + SP_END, work);
+            work[SP_FRAME_NO] = c;
+            work[SP_TRANS_X] = Interpolate(p[SP_TRANS_X], q[SP_TRANS_X], span, t);
+            work[SP_TRANS_Y] = Interpolate(p[SP_TRANS_Y], q[SP_TRANS_Y], span, t);
+            if (p[SP_TEX_ID] < 0)
+                for (int32_t i = SP_U; i <= SP_H; ++i)
+                    work[i] = Interpolate(p[i], q[i], span, t);
+            return work;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -315,6 +425,20 @@ void Seb::Load(const uint8_t* bytes, size_t size) {
     d->boundingRect = int64_t(uint64_t(uint16_t(wl)) << 48 | uint64_t(uint16_t(wt)) << 32 |
                               uint64_t(uint16_t(wr - wl)) << 16 | uint64_t(uint16_t(wb - wt)));
 
+    if (int64_t(frames) * 2 * layers <= Data::kMaxResolved) {
+        d->resolved.resize(size_t(frames) * 2 * size_t(layers));
+        for (int32_t m = 0; m < 2; ++m)
+            for (int32_t f = 0; f < frames; ++f)
+                for (int32_t layer = 0; layer < layers; ++layer) {
+                    Record& e =
+                        d->resolved[size_t(m * frames + f) * size_t(layers) + size_t(layer)];
+                    if (!Search(*d, 0, f + m * 10000, layer, e.data(), ws.getSprite_sp1,
+                                ws.getSprite_sp2))
+                        e[SP_FRAME_NO] = -1;
+                }
+        d->resolvedFrames = frames;
+    }
+
     // Trailing chunks; only "RECT" is known.
     while (r.Left() > 0) {
         int32_t length = r.S32();
@@ -376,98 +500,57 @@ void Seb::SetCacheSize(int32_t size) {
 }
 
 void Seb::Unpack(const Entry& e, int32_t frame, int32_t* sp) {
-    sp[SP_FRAME_NO] = frame;
-    sp[SP_TEX_ID] = e.tex;
-    sp[SP_U] = e.u;
-    sp[SP_V] = e.v;
-    sp[SP_W] = e.w;
-    sp[SP_H] = e.h;
-    sp[SP_TRANS_X] = e.x;
-    sp[SP_TRANS_Y] = e.y;
-    sp[SP_REVERS_U] = e.reverse & 1;
-    sp[SP_REVERS_V] = (e.reverse >> 1) & 1;
-    sp[SP_BLEND] = e.blend;
-    sp[SP_COLOR] = int32_t(e.color);
+    UnpackEntry(e, frame, sp);
 }
 
 void Seb::Mirror(int32_t* sp, bool flip) const {
-    if (((flip_ & 2) != 0) != flip) {
-        sp[SP_REVERS_U] = sp[SP_REVERS_U] == 0 ? 1 : 0;
-        if (sp[SP_TEX_ID] == TEXID_HIDELINE) {
-            sp[SP_TRANS_X] = -sp[SP_TRANS_X];
-            sp[SP_U] = -sp[SP_U];
-            sp[SP_W] = -sp[SP_W];
-        } else {
-            sp[SP_TRANS_X] = -sp[SP_TRANS_X] - 2 * (sp[SP_W] / 2);
-        }
-    }
-    if (flip_ & 1) {
-        sp[SP_REVERS_V] = sp[SP_REVERS_V] == 0 ? 1 : 0;
-        if (sp[SP_TEX_ID] == TEXID_HIDELINE) {
-            sp[SP_TRANS_Y] = -sp[SP_TRANS_Y];
-            sp[SP_V] = -sp[SP_V];
-            sp[SP_H] = -sp[SP_H];
-        } else {
-            sp[SP_TRANS_Y] = -sp[SP_TRANS_Y] - 2 * (sp[SP_H] / 2);
-        }
-    }
+    MirrorRecord(sp, flip_, flip);
 }
 
 int32_t* Seb::ConvBufferToSprite(int32_t index, int32_t* sprite, bool flip) const {
-    const Data& d = *data_;
-    if (index < 0 || size_t(index) >= d.entries.size())
-        throw core::IndexOutOfRangeException();
-    Unpack(d.entries[size_t(index)], d.spriteFrames[size_t(index)], sprite);
-    Mirror(sprite, flip);
-    return sprite;
+    return Convert(*data_, index, sprite, flip_, flip);
 }
 
 int32_t* Seb::Lookup(int32_t frameNo, int32_t lineNo, int32_t* work, Record& sp1, Record& sp2) {
     const Data& d = *data_;
-    if (lineNo < 0 || size_t(lineNo) >= d.layerHeads.size())
+    const size_t layers = d.layerHeads.size();
+    if (lineNo < 0 || size_t(lineNo) >= layers)
         return nullptr;
     const int32_t c = frameNo % 10000;
-    const bool mirrored = frameNo > 9999;
-    const int32_t head = d.layerHeads[size_t(lineNo)];
-    const int32_t end = d.LayerEnd(size_t(lineNo));
-    const int16_t* frames = d.spriteFrames.data();
-    if (head == end || c < frames[head] || c > frames[end - 1])
+    if (flip_ != 0 || c < 0 || c >= d.resolvedFrames)
+        return Search(d, flip_, frameNo, lineNo, work, sp1, sp2);
+    const Record& r =
+        d.resolved[(size_t(frameNo > 9999) * size_t(d.resolvedFrames) + size_t(c)) * layers +
+                   size_t(lineNo)];
+    if (r[SP_FRAME_NO] < 0)
         return nullptr;
-    int32_t lo = head, hi = end - 1;
-    if (c >= 2 && end - head > 2) {
-        while (hi - lo + 1 > 2) {
-            int32_t mid = lo + (hi - lo) / 2;
-            if (frames[mid] == c)
-                break;
-            if (frames[mid] < c)
-                lo = mid;
-            else
-                hi = mid;
-        }
+    std::copy(r.begin(), r.end(), work);
+    return work;
+}
+
+// Beside the table it reads: a whole frame is drawn from its row, which Draw
+// only reads, without a copy into the work buffers.
+void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
+                      const SebCustomImages* customImages, int32_t frame, int32_t lineNo) {
+    const int32_t f = frame % 10000;
+    if (f < 0 || f >= maxFrame_)
+        return;
+    if (lineNo != -1) {
+        Draw(g, x, y, img, customImages, GetSpriteLocal(frame, lineNo));
+        return;
     }
-    for (int32_t k = lo; k < end; ++k) {
-        if (frames[k] == c)
-            return ConvBufferToSprite(k, work, mirrored);
-        if (frames[k] > c) {
-            if (k == head)
-                return nullptr;  // keyframes out of order
-            int32_t* p = ConvBufferToSprite(k - 1, sp1.data(), mirrored);
-            int32_t* q = ConvBufferToSprite(k, sp2.data(), mirrored);
-            const int32_t span = q[SP_FRAME_NO] - p[SP_FRAME_NO];
-            const int32_t t = c - p[SP_FRAME_NO];
-            if (span <= 0)
-                return nullptr;
-            std::copy(p, p + SP_END, work);
-            work[SP_FRAME_NO] = c;
-            work[SP_TRANS_X] = Interpolate(p[SP_TRANS_X], q[SP_TRANS_X], span, t);
-            work[SP_TRANS_Y] = Interpolate(p[SP_TRANS_Y], q[SP_TRANS_Y], span, t);
-            if (p[SP_TEX_ID] < 0)
-                for (int32_t i = SP_U; i <= SP_H; ++i)
-                    work[i] = Interpolate(p[i], q[i], span, t);
-            return work;
-        }
+    const Data& d = *data_;
+    if (flip_ == 0 && f < d.resolvedFrames) {
+        const size_t layers = d.layerHeads.size();
+        const Record* row = d.resolved.data() +
+                            (size_t(frame > 9999) * size_t(d.resolvedFrames) + size_t(f)) * layers;
+        for (size_t i = 0; i < layers; ++i)
+            if (row[i][SP_FRAME_NO] >= 0)
+                Draw(g, x, y, img, customImages, row[i].data());
+        return;
     }
-    return nullptr;
+    for (const int32_t* sp : GetSpritesLocal(frame))
+        Draw(g, x, y, img, customImages, sp);
 }
 
 // The work buffers are made with the data, when the set is loaded, so that

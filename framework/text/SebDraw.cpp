@@ -141,19 +141,6 @@ void Seb::Draw(SebCanvas& g, float x, float y, const SebImages& img,
     }
 }
 
-void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
-                      const SebCustomImages* customImages, int32_t frame, int32_t lineNo) {
-    const int32_t f = frame % 10000;
-    if (f < 0 || f >= maxFrame_)
-        return;
-    if (lineNo != -1) {
-        Draw(g, x, y, img, customImages, GetSpriteLocal(frame, lineNo));
-        return;
-    }
-    for (const int32_t* sp : GetSpritesLocal(frame))
-        Draw(g, x, y, img, customImages, sp);
-}
-
 void Seb::_draw(SebCanvas& g, float x, float y, const SebImages& img,
                 const SebCustomImages* customImages, int32_t frame, int32_t lineNo) {
     DrawSprites(g, x, y, img, customImages, frame, lineNo);

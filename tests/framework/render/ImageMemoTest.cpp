@@ -277,6 +277,25 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
              g.PopMatrix();
              g.DrawImage(p.solid.get(), 20, 4);
          }},
+        {"mirrored, at an offset and at the origin",
+         [](Graphics& g, Pictures& p, int f) {
+             g.PushOrigin(2.5f, 1.25f, false);
+             g.Scale(150);
+             g.SetFlipMode(Graphics::FLIP_VERTICAL);
+             g.DrawScaledImage(p.glass.get(), 3.5f + float(f), 4, 9, 5, 1, 2, 6, 5);
+             g.SetFlipMode(Graphics::FLIP_ROTATE);
+             g.DrawImage(p.solid.get(), 10, 4.75f);
+             g.DrawImage(p.inAtlas.get(), -6, 2);
+             // At the origin the general path opens a render matrix level.
+             g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+             g.DrawImage(p.solid.get(), 0, 0);
+             g.SetFlipMode(Graphics::FLIP_ROTATE_LEFT);
+             g.DrawImage(p.glass.get(), 20, 4);
+             g.SetFlipMode(Graphics::FLIP_NONE);
+             g.DrawImage(p.solid.get(), 12, 12);
+             g.Scale(100);
+             g.PopOrigin();
+         }},
         {"image clip and culling",
          [](Graphics& g, Pictures& p, int) {
              g.PushImageClip(4, 4, 3, 3);

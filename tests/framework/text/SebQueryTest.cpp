@@ -92,6 +92,63 @@ TEST_F(SebQuery, FramesFromTenThousandAreMirrored) {
     EXPECT_EQ(Seb::GetFlipFrame(7, true), 10007);
 }
 
+// A loaded animation answers from a table made at load; one mirrored as a
+// whole searches the keyframes each time, and its mirrored frames are the
+// plain frames of the other, so the two must agree record for record.
+TEST_F(SebQuery, TheLoadTimeTableAnswersAsTheKeyframeSearch) {
+    const std::string mixed =
+        "frames 12\n"
+        "layer\nkey 0 tex=1 x=3 y=-2 u=4 v=5 w=7 h=3\nkey 4 tex=1 x=13 y=6 w=7 h=3\n"
+        "key 9 tex=2 x=-5 w=6 h=6 ru=1\n"
+        "layer\nkey 2 tex=-2 x=1 w=10 h=4 color=80ff0000 blend=1\nkey 6 tex=-2 x=9 w=2 h=8\n"
+        "layer\nkey 3 tex=-8 x=4 u=3 w=-2\nkey 7 tex=-4 x=-3 y=2 w=5 h=-5\n"
+        "layer\n"
+        "layer\nkey 5 tex=0 x=2 w=3 h=3 rv=1\nkey 1 tex=0 x=8 w=3 h=3\nkey 8 tex=0 w=3 h=3\n";
+    const std::string one = "frames 3\nlayer\nkey 1 tex=3 x=1 w=5 h=2\n";
+    auto longOf = [](int frames) {
+        return "frames " + std::to_string(frames) + "\nlayer\nkey 0 tex=0 w=4 h=4\nkey " +
+               std::to_string(frames - 1) + " tex=0 x=" + std::to_string(frames) + " w=4 h=4\n";
+    };
+    struct Case {
+        const char* name;
+        std::string description;
+        std::string reloaded;  // loaded again into the same animation, or empty
+    } cases[] = {
+        {"keys, gaps, interpolation, lines, out of order", mixed, ""},
+        {"reloaded with another animation", mixed, one},
+        {"as many records as the table holds", longOf(1024), ""},
+        {"one frame more than the table holds", longOf(1025), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plain = Load(c.description);
+        if (!c.reloaded.empty())
+            plain->_load(Build(c.reloaded));
+        Seb whole(*plain);
+        whole.Reverse(true, false);
+        FakeOwner owner(4);
+        const int32_t frames = plain->GetMaxFrame();
+        for (int32_t f = 0; f < frames + 2; ++f) {
+            for (int32_t layer = 0; layer <= plain->GetLayersNum(); ++layer) {
+                SCOPED_TRACE(std::to_string(f) + "/" + std::to_string(layer));
+                EXPECT_EQ(Show(plain->GetSprite(f, layer)),
+                          Show(whole.GetSprite(f + 10000, layer)));
+                EXPECT_EQ(Show(plain->GetSpriteLocal(f + 10000, layer)),
+                          Show(whole.GetSpriteLocal(f, layer)));
+            }
+            // A frame drawn whole reads its row of the table.
+            RecordingCanvas a, b;
+            plain->DrawFrame(a, 10, 20, owner.GetImages(), f, -1);
+            whole.DrawFrame(b, 10, 20, owner.GetImages(), f + 10000, -1);
+            EXPECT_EQ(a.Joined(), b.Joined()) << f;
+            RecordingCanvas am, bm;
+            plain->DrawFrame(am, 10, 20, owner.GetImages(), f + 10000, -1);
+            whole.DrawFrame(bm, 10, 20, owner.GetImages(), f, -1);
+            EXPECT_EQ(am.Joined(), bm.Joined()) << f;
+        }
+    }
+}
+
 TEST_F(SebQuery, CacheKeepsTheMostRecentlyUsedRecords) {
     auto seb = Load("frames 20\nlayer\nkey 0 tex=0 x=0\nkey 10 tex=0 x=100\n");
     seb->SetCacheSize(2);
