@@ -646,7 +646,7 @@ class Graphics : public core::Object {
     // The whole of _drawImage for a sprite whose last draw's meshes serve
     // again: no culling, image clip, rotation, local matrix, crop table, render
     // queue, immediate GUI drawing or image tasks, a mirror only off the origin. False,
-    // having changed nothing, when any of that holds or the memo misses.
+    // having changed at most the memo's source, when any of that holds or it misses.
     bool DrawCachedSprite(Image* image, float dx, float dy, float width, float height, float sx,
                           float sy, float swidth, float sheight);
     bool PushRenderMatrix(float& x, float& y);

@@ -95,6 +95,40 @@ inline void MappedCorners(const float* m, float H, float x, float y, float w, fl
     out[2] = {ax1 + ay1 + m[6], H - (bx1 + by1 + m[7]), 0};
     out[3] = {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0};
 }
+// Where the source lies on the texture, kept for the next draw of the same
+// rectangle; sizes are the image's and the texture's. Whether it lies there.
+inline bool UpdateMemoSource(ImageMemo& memo, float tx, float ty, float swidth, float sheight,
+                             const int32_t sizes[4]) {
+    if (!(memo.hasSource && memo.source[0] == tx && memo.source[1] == ty &&
+          memo.source[2] == swidth && memo.source[3] == sheight && memo.sourceOf[0] == sizes[0] &&
+          memo.sourceOf[1] == sizes[1] && memo.sourceOf[2] == sizes[2] &&
+          memo.sourceOf[3] == sizes[3])) {
+        memo.source[0] = tx;
+        memo.source[1] = ty;
+        memo.source[2] = swidth;
+        memo.source[3] = sheight;
+        std::copy(sizes, sizes + 4, memo.sourceOf);
+        memo.hasSource = true;
+        float w = tx < 0 ? swidth + tx : swidth;
+        const float x0 = tx > 0 ? tx : 0;
+        if (x0 + w > float(sizes[0]))
+            w = float(sizes[0]) - x0;
+        float h = ty < 0 ? sheight + ty : sheight;
+        const float y0 = ty > 0 ? ty : 0;
+        if (y0 + h > float(sizes[1]))
+            h = float(sizes[1]) - y0;
+        memo.valid = w > 0 && h > 0;
+        if (memo.valid) {
+            // Inset by a hundredth of a texel so filtering never reaches a neighbour.
+            const float W = float(sizes[2]), H = float(sizes[3]);
+            memo.sourceRect[0] = (x0 + 0.005f) / W;
+            memo.sourceRect[1] = (H - (y0 + h - 0.01f)) / H;
+            memo.sourceRect[2] = (x0 + w - 0.01f) / W;
+            memo.sourceRect[3] = (H - (y0 + 0.005f)) / H;
+        }
+    }
+    return memo.valid;
+}
 }  // namespace
 
 void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out[4],
@@ -217,15 +251,15 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     if (!tex)
         return false;
     ImageMemo& memo = T->DrawMemo();
-    if (!memo.live || !memo.valid || !memo.hasSource || memo.source[0] != tx ||
-        memo.source[1] != ty || memo.source[2] != swidth || memo.source[3] != sheight ||
-        memo.sourceOf[0] != T->GetWidth() || memo.sourceOf[1] != T->GetHeight() ||
-        memo.sourceOf[2] != tex->Width() || memo.sourceOf[3] != tex->Height())
-        return false;
-    if (!InDrawState(memo.state, T->GetAlphaType()))
+    if (!memo.live || !InDrawState(memo.state, T->GetAlphaType()))
         return false;
     auto* hooks = &form::FormHooks::Get();
     if (hooks->ProfilerEnabled())
+        return false;
+    // Another source of the same texture goes into the memo as the general
+    // path would put it there, so a refusal from here leaves it changed.
+    const int32_t sizes[4] = {T->GetWidth(), T->GetHeight(), tex->Width(), tex->Height()};
+    if (!UpdateMemoSource(memo, tx, ty, swidth, sheight, sizes))
         return false;
 
     // From here as _drawImage's mirror matrix and _drawBitmap's cached-meshes
@@ -559,38 +593,9 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
         }
     }
 
-    // Where the source lies on the texture, kept for the next draw of the
-    // same rectangle.
     ImageMemo& memo = T->DrawMemo();
     const int32_t sizes[4] = {T->GetWidth(), T->GetHeight(), tex->Width(), tex->Height()};
-    if (!(memo.hasSource && memo.source[0] == tx && memo.source[1] == ty &&
-          memo.source[2] == swidth && memo.source[3] == sheight && memo.sourceOf[0] == sizes[0] &&
-          memo.sourceOf[1] == sizes[1] && memo.sourceOf[2] == sizes[2] &&
-          memo.sourceOf[3] == sizes[3])) {
-        memo.source[0] = tx;
-        memo.source[1] = ty;
-        memo.source[2] = swidth;
-        memo.source[3] = sheight;
-        std::copy(sizes, sizes + 4, memo.sourceOf);
-        memo.hasSource = true;
-        float w = tx < 0 ? swidth + tx : swidth;
-        const float x0 = tx > 0 ? tx : 0;
-        if (x0 + w > float(sizes[0]))
-            w = float(sizes[0]) - x0;
-        float h = ty < 0 ? sheight + ty : sheight;
-        const float y0 = ty > 0 ? ty : 0;
-        if (y0 + h > float(sizes[1]))
-            h = float(sizes[1]) - y0;
-        memo.valid = w > 0 && h > 0;
-        if (memo.valid) {
-            // Inset by a hundredth of a texel so filtering never reaches a neighbour.
-            const float W = float(sizes[2]), H = float(sizes[3]);
-            memo.sourceRect[0] = (x0 + 0.005f) / W;
-            memo.sourceRect[1] = (H - (y0 + h - 0.01f)) / H;
-            memo.sourceRect[2] = (x0 + w - 0.01f) / W;
-            memo.sourceRect[3] = (H - (y0 + 0.005f)) / H;
-        }
-    }
+    UpdateMemoSource(memo, tx, ty, swidth, sheight, sizes);
     lastImageDraw_.backEnd = ImageBackEnd::None;
     if (!memo.valid)
         return;

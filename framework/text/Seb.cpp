@@ -612,8 +612,27 @@ int32_t* Seb::GetSpriteLocal(int32_t frameNo, int32_t lineNo) {
 }
 
 std::span<int32_t* const> Seb::GetSprites(int32_t frameNo) {
-    Prepare();
+    const Data& d = *data_;
+    const size_t layers = d.layerHeads.size();
+    if (!threadLocal_ || threadLocal_->works_.size() != layers)
+        Prepare();
     WorkValue& w = *threadLocal_;
+    const int32_t c = frameNo % 10000;
+    if (cache_.empty() && flip_ == 0 && c >= 0 && c < d.resolvedFrames) {
+        // Lookup's table branch for each layer, the row found once.
+        const Record* row =
+            d.resolved.data() +
+            (size_t(frameNo > 9999) * size_t(d.resolvedFrames) + size_t(c)) * layers;
+        for (size_t i = 0; i < layers; ++i) {
+            if (row[i][SP_FRAME_NO] < 0) {
+                w.result_[i] = nullptr;
+                continue;
+            }
+            w.works_[i] = row[i];
+            w.result_[i] = w.works_[i].data();
+        }
+        return w.result_;
+    }
     if (cache_.empty()) {
         // GetSprite's own path for each layer, prepared once.
         WorkStaticValue& ws = GetWorkStaticValue();

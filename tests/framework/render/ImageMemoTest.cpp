@@ -277,6 +277,18 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
              g.PopMatrix();
              g.DrawImage(p.solid.get(), 20, 4);
          }},
+        {"sources of one texture in turn, one off it",
+         [](Graphics& g, Pictures& p, int f) {
+             g.DrawImage(p.solid.get(), 3, 4, 0, 0, 4, 4);
+             g.DrawImage(p.solid.get(), 9, 4, 4, f, 4, 4);
+             g.DrawImage(p.solid.get(), 15, 4, 0, 0, 4, 4);
+             g.DrawImage(p.solid.get(), 21, 4, 40, 40, 4, 4);
+             g.DrawImage(p.solid.get(), 27, 4, 0, 0, 4, 4);
+             g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+             g.DrawImage(p.inAtlas.get(), 33, 4, 2, 1, 3, 3);
+             g.DrawImage(p.inAtlas.get(), 37, 4, 0, 0, 3, 3);
+             g.SetFlipMode(Graphics::FLIP_NONE);
+         }},
         {"mirrored, at an offset and at the origin",
          [](Graphics& g, Pictures& p, int f) {
              g.PushOrigin(2.5f, 1.25f, false);
