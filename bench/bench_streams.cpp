@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "framework/core/ByteArrayInputStream.h"
@@ -83,25 +84,40 @@ ByteArray Record() {
     return record;
 }
 
+// This thread's processor time: the machine is shared, and a wall clock
+// also counts the spells this thread waited for a core.
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 // Times each iteration and a memcpy of the record's bytes right after it, so
 // the ratio compares the two under the same load of this machine: memcpy is
-// bandwidth-bound and moves with whatever else runs.
+// bandwidth-bound and moves with whatever else runs. The destination's pages
+// are written before timing, so the copy takes no page faults. GBps and
+// x_memcpy count processor time; wall_GBps and wall_x_memcpy the wall clock.
 template <class F>
 void TimeAgainstMemcpy(benchmark::State& state, F&& once) {
     using Clock = std::chrono::steady_clock;
     const ByteArray record = Record();
-    std::vector<uint8_t> to(size_t(record.Length()));
-    double total = 0, copies = 0;
+    std::vector<uint8_t> to(size_t(record.Length()), 1);
+    double total = 0, copies = 0, wallTotal = 0, wallCopies = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = ThreadSeconds();
         once();
+        const double c1 = ThreadSeconds();
         const auto t1 = Clock::now();
         std::memcpy(to.data(), record.data(), to.size());
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
+        const double c2 = ThreadSeconds();
         const auto t2 = Clock::now();
-        total += std::chrono::duration<double>(t1 - t0).count();
-        copies += std::chrono::duration<double>(t2 - t1).count();
+        total += c1 - c0;
+        copies += c2 - c1;
+        wallTotal += std::chrono::duration<double>(t1 - t0).count();
+        wallCopies += std::chrono::duration<double>(t2 - t1).count();
     }
     const double bytes = double(record.Length());
     const double n = double(state.iterations());
@@ -110,6 +126,8 @@ void TimeAgainstMemcpy(benchmark::State& state, F&& once) {
     state.counters["GBps"] = bytes * n / total / 1e9;
     state.counters["memcpy_GBps"] = bytes * n / copies / 1e9;
     state.counters["x_memcpy"] = total / copies;
+    state.counters["wall_GBps"] = bytes * n / wallTotal / 1e9;
+    state.counters["wall_x_memcpy"] = wallTotal / wallCopies;
 }
 
 void BM_MemcpyRecord(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -366,6 +367,19 @@ bool String::Equals(const String& o) const noexcept {
         return length_ == o.length_;
     if (!data_ || !o.data_ || length_ != o.length_)
         return false;
+    if constexpr (std::endian::native == std::endian::little)
+        if (IsInline() && o.IsInline()) {
+            // Two short texts: both stores as two words, the units past the
+            // length masked off, instead of a call to memcmp.
+            uint64_t a[2], b[2];
+            static_assert(sizeof a == sizeof store_.units);
+            std::memcpy(a, store_.units, sizeof a);
+            std::memcpy(b, o.store_.units, sizeof b);
+            const auto bits = unsigned(16 * length_);
+            const uint64_t lo = bits >= 64 ? ~0ull : (1ull << bits) - 1;
+            const uint64_t hi = bits <= 64 ? 0 : bits >= 128 ? ~0ull : (1ull << (bits - 64)) - 1;
+            return (((a[0] ^ b[0]) & lo) | ((a[1] ^ b[1]) & hi)) == 0;
+        }
     int32_t ha = hash_.load(std::memory_order_relaxed),
             hb = o.hash_.load(std::memory_order_relaxed);
     if (ha != 0 && hb != 0 && ha != hb)

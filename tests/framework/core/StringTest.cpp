@@ -85,6 +85,27 @@ TEST(String, EqualityHashAndOrder) {
     EXPECT_EQ(m.at(u"y"), 2);
 }
 
+// Short texts compare inside their Strings: a difference in any unit, the
+// last one included, makes two texts of one length unequal, whichever way
+// each was built.
+TEST(String, TextsOfOneLengthDifferInAnyUnit) {
+    for (int32_t length = 1; length <= String::kInlineUnits + 1; ++length) {
+        std::u16string text;
+        for (int32_t i = 0; i < length; ++i)
+            text.push_back(char16_t(i % 2 ? u'\0' : u'あ' + i));
+        const String built(text), decoded = Utf8(String(text).ToUtf8()),
+                                  piece = String(u"<" + text + u">").Substring(1, length);
+        EXPECT_EQ(built, decoded) << length;
+        EXPECT_EQ(built, piece) << length;
+        for (int32_t at = 0; at < length; ++at) {
+            std::u16string other = text;
+            other[size_t(at)] ^= 1;
+            EXPECT_NE(built, String(other)) << length << " at " << at;
+            EXPECT_NE(String(other), piece) << length << " at " << at;
+        }
+    }
+}
+
 TEST(String, SubstringSharesAndChecks) {
     String s = Utf8("hello wonderful world");
     String w = s.Substring(6);
