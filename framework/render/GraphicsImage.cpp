@@ -3,6 +3,7 @@
 // the cached meshes of the last draw, or the render passes.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/app/FormHooks.h"
@@ -84,17 +85,19 @@ float Graphics::MeshHeight() const {
 }
 
 namespace {
-// Each corner as Matrix::MapPoints computes it, the shared products made once.
-inline void MappedCorners(const float* m, float H, float x, float y, float w, float h,
-                          host::Vec3 out[4]) {
+// Each corner as Matrix::MapPoints computes it, the shared products made once;
+// returned whole, so that a caller's corners are not first cleared.
+inline std::array<host::Vec3, 4> MappedCorners(const float* m, float H, float x, float y, float w,
+                                               float h) {
     const float x1 = x + w, y1 = y + h;
     const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
     const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
-    out[0] = {ax0 + ay0 + m[6], H - (bx0 + by0 + m[7]), 0};
-    out[1] = {ax1 + ay0 + m[6], H - (bx1 + by0 + m[7]), 0};
-    out[2] = {ax1 + ay1 + m[6], H - (bx1 + by1 + m[7]), 0};
-    out[3] = {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0};
+    return {{{ax0 + ay0 + m[6], H - (bx0 + by0 + m[7]), 0},
+             {ax1 + ay0 + m[6], H - (bx1 + by0 + m[7]), 0},
+             {ax1 + ay1 + m[6], H - (bx1 + by1 + m[7]), 0},
+             {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0}}};
 }
+
 // Where the source lies on the texture, kept for the next draw of the same
 // rectangle; sizes are the image's and the texture's. Whether it lies there.
 inline bool UpdateMemoSource(ImageMemo& memo, float tx, float ty, float swidth, float sheight,
@@ -142,7 +145,8 @@ void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out
         out[3] = {x, H - y1, 0};
         return;
     }
-    MappedCorners(screenMatrix_.mtx_, H, x, y, w, h, out);
+    const auto c = MappedCorners(screenMatrix_.mtx_, H, x, y, w, h);
+    std::copy(c.begin(), c.end(), out);
 }
 
 inline bool Graphics::InDrawState(const DrawState& d, int32_t alphaType) const {
@@ -285,12 +289,11 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
                 bottom = dy + height + e / 2;
     lastImageDraw_ = {ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
-    host::Vec3 v[4];
-    MappedCorners(m, MeshHeight(), left, top, right - left, bottom - top, v);
+    const auto v = MappedCorners(m, MeshHeight(), left, top, right - left, bottom - top);
     for (int32_t i = 0; i < memo.count; ++i) {
         auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
         b->material->NotAccessFrame = 0;
-        b->AddQuad(v, tu0, tv0, tu1 - tu0, tv1 - tv0, memo.colors[i]);
+        b->AddQuad(v.data(), tu0, tv0, tu1 - tu0, tv1 - tv0, memo.colors[i]);
     }
     if (Config::COUNT_ENABLE) {
         ++Config::drawImageCount_;
