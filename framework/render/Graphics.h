@@ -643,10 +643,10 @@ class Graphics : public core::Object {
     // CurrentDrawState(alphaType) == d, without building it.
     bool InDrawState(const DrawState& d, int32_t alphaType) const;
     void WriteGLClip();
-    // The whole of _drawImage for a sprite whose last draw's meshes serve
-    // again: no culling, image clip, rotation, local matrix, crop table, render
-    // queue, immediate GUI drawing or image tasks, a mirror only off the origin. False,
-    // having changed at most the memo's source, when any of that holds or it misses.
+    // The whole of _drawImage for a sprite drawn at once or whose last draw's meshes
+    // serve again: no culling, image clip, rotation, local matrix, crop table, render
+    // queue or image tasks, a mirror only recorded and off the origin. False, having
+    // changed at most the memo's source, when any of that holds or the memo misses.
     bool DrawCachedSprite(Image* image, float dx, float dy, float width, float height, float sx,
                           float sy, float swidth, float sheight);
     bool PushRenderMatrix(float& x, float& y);

@@ -219,9 +219,9 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
                                        float sx, float sy, float swidth, float sheight) {
     // The general path's conditions, cheapest first; all of them leave the
     // drawing to it. Image clips count as set when any edge is.
-    if (!cachedSpritePath_ || !renderCacheEnable_ || localMatrixIndex_ >= 0 ||
-        localCoordinateCount_ > 0 || backupWorldMatrixCount_ >= 1 || !culling_.IsEmpty() ||
-        blendMode_ == BLEND_GRAYSCALE || useFigureClip_ || setFigureClip_)
+    if (!cachedSpritePath_ || localMatrixIndex_ >= 0 || localCoordinateCount_ > 0 ||
+        backupWorldMatrixCount_ >= 1 || !culling_.IsEmpty() || blendMode_ == BLEND_GRAYSCALE ||
+        useFigureClip_ || setFigureClip_)
         return false;
     // A mirror at the origin leaves a render matrix level open in the general
     // path, which this one does not copy.
@@ -232,13 +232,18 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     if (!std::isnan(imageClip_[0]) || !std::isnan(imageClip_[1]) || !std::isnan(imageClip_[2]) ||
         !std::isnan(imageClip_[3]))
         return false;
-    if (!isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_))
-        return false;
     if (image->OptimizePass() != 0 || image->StandardWidth() >= 1 || image->StandardHeight() >= 1 ||
         image->RenderQueue() != 0)
         return false;
-    if (isGUI_ && (!glRender_ || image->TextRenderTaskCount() > 0 ||
-                   image->BalloonRenderTaskCount() > 0 || image->TouchTaskCount() >= 1))
+    if (isGUI_ && (image->TextRenderTaskCount() > 0 || image->BalloonRenderTaskCount() > 0 ||
+                   image->TouchTaskCount() >= 1))
+        return false;
+    // Drawn at once, only as the general path's one texture call: a mirror
+    // there is a local matrix, and a blend or forced material takes passes.
+    const bool guiDirect = isGUI_ && !glRender_;
+    if (guiDirect
+            ? flip || !renderIsReplace_ || blendMode_ != BLEND_NONE || renderForceMaterial_
+            : !renderCacheEnable_ || !isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_))
         return false;
     Image* T = image;
     float tx = sx, ty = sy;
@@ -255,7 +260,7 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     if (!tex)
         return false;
     ImageMemo& memo = T->DrawMemo();
-    if (!memo.live || !InDrawState(memo.state, T->GetAlphaType()))
+    if (!guiDirect && (!memo.live || !InDrawState(memo.state, T->GetAlphaType())))
         return false;
     auto* hooks = &form::FormHooks::Get();
     if (hooks->ProfilerEnabled())
@@ -266,34 +271,51 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     if (!UpdateMemoSource(memo, tx, ty, swidth, sheight, sizes))
         return false;
 
-    // From here as _drawImage's mirror matrix and _drawBitmap's cached-meshes
-    // branch, operation for operation.
+    // From here as _drawImage's mirror matrix and _drawBitmap's texture call
+    // or cached-meshes branch, operation for operation.
     const float tu0 = memo.sourceRect[0], tv0 = memo.sourceRect[1], tu1 = memo.sourceRect[2],
                 tv1 = memo.sourceRect[3];
     const float e = imageExpand_;
-    const float* m = screenMatrix_.mtx_;
-    if (flip) {
-        // The mirror as the one local level over an identity, then the render
-        // matrix moving the world to (dx, dy), where the sprite is drawn at 0.
-        Scratch& s = S();
-        const graphics::Matrix& f = graphics::Matrix::ScaleTemporary(flipmode_ & 1 ? -1.0f : 1.0f,
-                                                                     flipmode_ & 2 ? -1.0f : 1.0f,
-                                                                     swidth * 0.5f, sheight * 0.5f);
-        s.world.Set(worldMatrix_);
-        s.world.PreTranslate(dx, dy);
-        s.mirror.SetConcat(f.mtx_, graphics::Matrix::identityMatrix_);
-        s.mirror.PostConcat(s.world.mtx_);
-        m = s.mirror.mtx_;
-        dx = dy = 0;
-    }
-    const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
-                bottom = dy + height + e / 2;
-    lastImageDraw_ = {ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
-    const auto v = MappedCorners(m, MeshHeight(), left, top, right - left, bottom - top);
-    for (int32_t i = 0; i < memo.count; ++i) {
-        auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
-        b->material->NotAccessFrame = 0;
-        b->AddQuad(v.data(), tu0, tv0, tu1 - tu0, tv1 - tv0, memo.colors[i]);
+    if (guiDirect) {
+        const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
+                    bottom = dy + height + e / 2;
+        lastImageDraw_ = {ImageBackEnd::None, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
+        UpdateGUIGroup();
+        graphics::RectangleF gui;
+        GetTransRectGUI(left, top, right - left, bottom - top, gui);
+        if (host::Host* hst = core::HostContext::Get())
+            hst->GetGraphics().DrawGuiTexture(
+                {gui.left, gui.top, gui.right - gui.left, gui.bottom - gui.top}, *tex,
+                {tu0, tv0, tu1 - tu0, tv1 - tv0}, image->GetAlphaType() != Image::ALPHATYPE_OPAQUE);
+        if (Log::IsLoggingDrawCall)
+            Log::AddLogDrawCall(util::LogImageName(image), 1);
+        lastImageDraw_.backEnd = ImageBackEnd::GuiTexture;
+    } else {
+        const float* m = screenMatrix_.mtx_;
+        if (flip) {
+            // The mirror as the one local level over an identity, then the render
+            // matrix moving the world to (dx, dy), where the sprite is drawn at 0.
+            Scratch& s = S();
+            const graphics::Matrix& f = graphics::Matrix::ScaleTemporary(
+                flipmode_ & 1 ? -1.0f : 1.0f, flipmode_ & 2 ? -1.0f : 1.0f, swidth * 0.5f,
+                sheight * 0.5f);
+            s.world.Set(worldMatrix_);
+            s.world.PreTranslate(dx, dy);
+            s.mirror.SetConcat(f.mtx_, graphics::Matrix::identityMatrix_);
+            s.mirror.PostConcat(s.world.mtx_);
+            m = s.mirror.mtx_;
+            dx = dy = 0;
+        }
+        const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
+                    bottom = dy + height + e / 2;
+        lastImageDraw_ = {
+            ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
+        const auto v = MappedCorners(m, MeshHeight(), left, top, right - left, bottom - top);
+        for (int32_t i = 0; i < memo.count; ++i) {
+            auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
+            b->material->NotAccessFrame = 0;
+            b->AddQuad(v.data(), tu0, tv0, tu1 - tu0, tv1 - tv0, memo.colors[i]);
+        }
     }
     if (Config::COUNT_ENABLE) {
         ++Config::drawImageCount_;

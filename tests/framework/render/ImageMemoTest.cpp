@@ -340,8 +340,25 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
              g.SetBlendMode(Graphics::BLEND_NONE, 0);
          }},
     };
+    // Recorded on the display, recorded on an image, or drawn on the display at
+    // once (outside a frame bracket: the screen, the draw calls and the last
+    // draw's rectangle).
+    enum Target { Display, OwnImage, AtOnce };
+    auto drawnAtOnce = [](ImageRig& rig) {
+        std::vector<uint32_t> out = Screen(rig);
+        out.push_back(uint32_t(rig.host.Renderer().DrawCallCount()));
+        const Graphics::ImageDraw& d = Graphics::LastImageDraw();
+        const float f[] = {d.left, d.top, d.right, d.bottom, d.tu0, d.tv0, d.tu1, d.tv1};
+        for (float v : f) {
+            uint32_t b;
+            std::memcpy(&b, &v, sizeof b);
+            out.push_back(b);
+        }
+        out.push_back(uint32_t(d.backEnd));
+        return out;
+    };
     for (const auto& c : cases)
-        for (const bool display : {true, false}) {
+        for (const Target where : {Display, OwnImage, AtOnce}) {
             auto run = [&](bool shortcut) {
                 ImageRig rig;
                 Graphics::SetCachedSpritePath(shortcut);
@@ -362,7 +379,14 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
                 Graphics own(target.get(), nullptr);
                 own.ResetRender();
                 for (int f = 0; f < 3; ++f) {
-                    if (display) {
+                    if (where == AtOnce) {
+                        rig.ClearScreen(0);
+                        rig.host.Renderer().ResetDrawCallCount();
+                        Graphics* g = Canvas::GetInstance()->BeginPaint();
+                        c.draw(*g, p, f);
+                        frames.push_back(drawnAtOnce(rig));
+                        Canvas::GetInstance()->EndPaint();
+                    } else if (where == Display) {
                         Frame(rig, [&](Graphics& g) {
                             c.draw(g, p, f);
                             frames.push_back(Meshes(*g.GetMeshManager()));
@@ -377,8 +401,10 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
                 return frames;
             };
             const auto general = run(false);
-            EXPECT_EQ(run(true), general)
-                << c.name << (display ? " on the display" : " on an image");
+            EXPECT_EQ(run(true), general) << c.name
+                                          << (where == Display    ? " on the display"
+                                              : where == OwnImage ? " on an image"
+                                                                  : " at once");
         }
 }
 
