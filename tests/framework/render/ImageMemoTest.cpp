@@ -218,10 +218,14 @@ std::vector<uint32_t> Meshes(const MeshManager& mm) {
                 out.insert(out.end(),
                            {uint32_t(l->layer), uint32_t(g->vertexCount), uint32_t(g->indexCount),
                             uint32_t(g->head), uint32_t(g->change)});
-                put(&g->verticies[0].x, size_t(g->vertexCount) * 3);
-                put(&g->texcoords[0].x, size_t(g->vertexCount) * 2);
+                // data(), not [0]: a group can be empty.
+                put(reinterpret_cast<const float*>(g->verticies.data()),
+                    size_t(g->vertexCount) * 3);
+                put(reinterpret_cast<const float*>(g->texcoords.data()),
+                    size_t(g->vertexCount) * 2);
                 if (b->HasVertexColor())
-                    put(&g->colors[0].r, size_t(g->vertexCount) * 4);
+                    put(reinterpret_cast<const float*>(g->colors.data()),
+                        size_t(g->vertexCount) * 4);
                 out.insert(out.end(), g->indicies.begin(), g->indicies.begin() + g->indexCount);
             }
     return out;
