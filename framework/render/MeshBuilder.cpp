@@ -329,9 +329,14 @@ void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, flo
                           const host::Color& color) {
     Group& g = QuadGroup();
     const float depth = meshMan->CurrentDepth, scale = DEPTH_SCALE;
+    // Read whole before the stores: the corners cannot then alias the arrays,
+    // which spares a run-time overlap test and its second copy of the loop.
+    const host::Vec3 c0 = v[0], c1 = v[1], c2 = v[2], c3 = v[3];
     host::Vec3* pv = g.verticies.data() + g.vertexCount;
-    for (int k = 0; k < 4; ++k)
-        pv[k] = {v[k].x, v[k].y, v[k].z * scale + depth};
+    pv[0] = {c0.x, c0.y, c0.z * scale + depth};
+    pv[1] = {c1.x, c1.y, c1.z * scale + depth};
+    pv[2] = {c2.x, c2.y, c2.z * scale + depth};
+    pv[3] = {c3.x, c3.y, c3.z * scale + depth};
     FinishQuad(g, tu, tv, tw, th, color);
 }
 
