@@ -1,5 +1,6 @@
 #include "framework/core/Utf8.h"
 
+#include <bit>
 #include <cstring>
 
 namespace core {
@@ -59,6 +60,19 @@ uint8_t* Utf8::Encode(const char16_t* s, int32_t n, uint8_t* out) noexcept {
             ++i;
             continue;
         }
+        if (c >= 0x800 && char16_t(c - 0xD800) >= 0x800) {
+            // A run of three-byte units outside the surrogates (the Japanese texts).
+            do {
+                out[0] = uint8_t(0xE0 | (c >> 12));
+                out[1] = uint8_t(0x80 | ((c >> 6) & 0x3F));
+                out[2] = uint8_t(0x80 | (c & 0x3F));
+                out += 3;
+                if (++i == n)
+                    return out;
+                c = s[i];
+            } while (c >= 0x800 && char16_t(c - 0xD800) >= 0x800);
+            continue;
+        }
         if (c < 0x800) {
             *out++ = uint8_t(0xC0 | (c >> 6));
             *out++ = uint8_t(0x80 | (c & 0x3F));
@@ -74,11 +88,10 @@ uint8_t* Utf8::Encode(const char16_t* s, int32_t n, uint8_t* out) noexcept {
             i += 2;
             continue;
         }
-        if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        *out++ = uint8_t(0xE0 | (c >> 12));
-        *out++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
-        *out++ = uint8_t(0x80 | (c & 0x3F));
+        // An unpaired surrogate.
+        *out++ = 0xEF;
+        *out++ = 0xBF;
+        *out++ = 0xBD;
         ++i;
     }
     return out;
@@ -132,42 +145,69 @@ int32_t Utf8::DecodeChecked(const uint8_t* s, int32_t n, char16_t* out, int32_t 
     char16_t* const end = out + room;
     int32_t i = 0;
     while (i < n) {
-        const uint8_t b = s[i];
+        uint8_t b = s[i];
         if (b < 0x80) {
-            // Eight ASCII bytes at a time, tried only where ASCII starts: most
-            // record texts are mostly ASCII, the others rarely have any.
-            if (n - i >= 8 && end - out >= 8) {
-                uint64_t word;
-                std::memcpy(&word, s + i, 8);
-                if ((word & 0x8080808080808080ull) == 0) {
+            // An ASCII run: eight bytes at a time where they and the room
+            // allow, the rest one by one.
+            do {
+                if (n - i >= 8 && end - out >= 8 && AllAscii8(s + i)) {
                     for (int k = 0; k < 8; ++k)
                         out[k] = s[i + k];
                     out += 8;
                     i += 8;
                     continue;
                 }
-            }
-            if (out == end)
-                return -1;
-            *out++ = b;
-            ++i;
+                if (out == end)
+                    return -1;
+                *out++ = b;
+                ++i;
+            } while (i < n && (b = s[i]) < 0x80);
+            continue;
+        }
+        if (b >= 0xE0 && b <= 0xEF) {
+            // A run of three-byte forms (the Japanese texts). E0's overlong
+            // forms decode below U+0800 and ED's surrogates into D800-DFFF:
+            // both are told by the decoded unit.
+            do {
+                if constexpr (std::endian::native == std::endian::little) {
+                    // Two forms checked by one masked compare of a word.
+                    while (n - i >= 8 && end - out >= 2) {
+                        uint64_t w;
+                        std::memcpy(&w, s + i, 8);
+                        if ((w & 0xC0C0F0C0C0F0ull) != 0x8080E08080E0ull)
+                            break;
+                        const auto c0 =
+                            char16_t((w & 0x0F) << 12 | (w >> 8 & 0x3F) << 6 | (w >> 16 & 0x3F));
+                        const auto c1 = char16_t((w >> 24 & 0x0F) << 12 | (w >> 32 & 0x3F) << 6 |
+                                                 (w >> 40 & 0x3F));
+                        if (c0 < 0x800 || char16_t(c0 - 0xD800) < 0x800 || c1 < 0x800 ||
+                            char16_t(c1 - 0xD800) < 0x800)
+                            return -1;
+                        out[0] = c0;
+                        out[1] = c1;
+                        out += 2;
+                        i += 6;
+                    }
+                    if (i >= n || (s[i] & 0xF0) != 0xE0)
+                        break;
+                    b = s[i];
+                }
+                if (out == end || n - i < 3 || ((s[i + 1] ^ 0x80) | (s[i + 2] ^ 0x80)) > 0x3F)
+                    return -1;
+                const auto c =
+                    char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
+                if (c < 0x800 || char16_t(c - 0xD800) < 0x800)
+                    return -1;
+                *out++ = c;
+                i += 3;
+            } while (i < n && ((b = s[i]) & 0xF0) == 0xE0);
             continue;
         }
         if (out == end)
             return -1;
         // The same ranges as IsWellFormed: no overlong forms, no surrogates,
-        // nothing above U+10FFFF. Three bytes first: the Japanese texts.
-        if (b >= 0xE0 && b <= 0xEF) {
-            // E0's overlong forms decode below U+0800 and ED's surrogates
-            // into D800-DFFF: both are told by the decoded unit.
-            if (n - i < 3 || ((s[i + 1] ^ 0x80) | (s[i + 2] ^ 0x80)) > 0x3F)
-                return -1;
-            const auto c = char16_t((b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
-            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
-                return -1;
-            *out++ = c;
-            i += 3;
-        } else if (b >= 0xC2 && b <= 0xDF) {
+        // nothing above U+10FFFF.
+        if (b >= 0xC2 && b <= 0xDF) {
             if (n - i < 2 || (s[i + 1] & 0xC0) != 0x80)
                 return -1;
             *out++ = char16_t((b & 0x1F) << 6 | (s[i + 1] & 0x3F));

@@ -188,28 +188,36 @@ void StreamUtilCore::WriteString(OutputStream& os, const String& data) {
     os.WriteRaw(block, int32_t(len + 4));
 }
 
-String StreamUtilCore::ReadString(InputStream& stream) {
-    int32_t size = ReadInt(stream);
+namespace {
+
+// The text of a string item. Every path answers a new String as the value
+// of its return, so the text is built once, in the caller's place: moving a
+// short text just written unit by unit would read its units back before the
+// stores have landed.
+String ReadText(java::io::InputStream& stream) {
+    int32_t size = StreamUtilCore::ReadInt(stream);
     if (size == -1)
         return String();
     CheckLength(size);
-    // Returning the parameter moves it: no count taken and dropped per text.
-    const auto done = [](String text) {
-        if (!tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
-            return text;
-        return ReadTranslate(text);
-    };
     if (core::MemoryStream* m = stream.DirectMemory())
         if (const uint8_t* inPlace = m->TakeSome(size))
-            return done(StringUtil::GetString(inPlace, size));
+            return StringUtil::GetString(inPlace, size);
     uint8_t small[512];
     if (size <= int32_t(sizeof small)) {
         FillFrom(stream, small, size, size, 0);
-        return done(StringUtil::GetString(small, size));
+        return StringUtil::GetString(small, size);
     }
     std::vector<uint8_t> block;
     ReadBlock(stream, size, block);
-    return done(StringUtil::GetString(block.data(), size));
+    return StringUtil::GetString(block.data(), size);
+}
+
+}  // namespace
+
+String StreamUtilCore::ReadString(InputStream& stream) {
+    if (!tovel::common::cfg::Config::SAVEDATA_LOCALIZE)
+        return ReadText(stream);
+    return ReadTranslate(ReadText(stream));
 }
 
 }  // namespace tovel::vanta::util
