@@ -87,8 +87,9 @@ float Graphics::MeshHeight() const {
 namespace {
 // Each corner as Matrix::MapPoints computes it, the shared products made once;
 // returned whole, so that a caller's corners are not first cleared.
-inline std::array<host::Vec3, 4> MappedCorners(const float* m, float H, float x, float y, float w,
-                                               float h) {
+[[gnu::always_inline]] inline std::array<host::Vec3, 4> MappedCorners(const float* m, float H,
+                                                                      float x, float y, float w,
+                                                                      float h) {
     const float x1 = x + w, y1 = y + h;
     const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
     const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
@@ -100,8 +101,9 @@ inline std::array<host::Vec3, 4> MappedCorners(const float* m, float H, float x,
 
 // Where the source lies on the texture, kept for the next draw of the same
 // rectangle; sizes are the image's and the texture's. Whether it lies there.
-inline bool UpdateMemoSource(ImageMemo& memo, float tx, float ty, float swidth, float sheight,
-                             const int32_t sizes[4]) {
+[[gnu::always_inline]] inline bool UpdateMemoSource(ImageMemo& memo, float tx, float ty,
+                                                    float swidth, float sheight,
+                                                    const int32_t sizes[4]) {
     if (!(memo.hasSource && memo.source[0] == tx && memo.source[1] == ty &&
           memo.source[2] == swidth && memo.source[3] == sheight && memo.sourceOf[0] == sizes[0] &&
           memo.sourceOf[1] == sizes[1] && memo.sourceOf[2] == sizes[2] &&
@@ -149,7 +151,8 @@ void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out
     std::copy(c.begin(), c.end(), out);
 }
 
-inline bool Graphics::InDrawState(const DrawState& d, int32_t alphaType) const {
+[[gnu::always_inline]] inline bool Graphics::InDrawState(const DrawState& d,
+                                                         int32_t alphaType) const {
     // The cheap and most changing fields first.
     if (d.graphics != this || d.alphaType != alphaType || d.op != renderOperator_ ||
         d.src != renderSrcRatio_ || d.dst != renderDstRatio_ || d.blendMode != blendMode_ ||
@@ -335,190 +338,200 @@ void Graphics::_drawImage(Image* image, float dx, float dy, float width, float h
         return;
     if (DrawCachedSprite(image, dx, dy, width, height, float(sx), float(sy), swidth, sheight))
         return;
-    if (!culling_.IsEmpty() && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
-        !math::TovelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y,
-                                       culling_.Width, culling_.Height))
-        return;
-    auto* hooks = &form::FormHooks::Get();
-    const bool profile = hooks->ProfilerEnabled();
-    if (profile)
-        hooks->ProfilerBeginSample(u"DrawImage");
-    Finally endSample{[&] {
+    // Out of line, so that a sprite the shortcut draws does not pay for the
+    // general path's registers and stack.
+    auto general = [&]() __attribute__((noinline)) {
+        if (!culling_.IsEmpty() && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
+            !math::TovelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y,
+                                           culling_.Width, culling_.Height))
+            return;
+        auto* hooks = &form::FormHooks::Get();
+        const bool profile = hooks->ProfilerEnabled();
         if (profile)
-            hooks->ProfilerEndSample();
-    }};
-    image->CheckUse();
+            hooks->ProfilerBeginSample(u"DrawImage");
+        Finally endSample{[&] {
+            if (profile)
+                hooks->ProfilerEndSample();
+        }};
+        image->CheckUse();
 
-    const bool hClip = !std::isnan(imageClip_[0]) && !std::isnan(imageClip_[2]);
-    const bool vClip = !std::isnan(imageClip_[1]) && !std::isnan(imageClip_[3]);
-    const bool seb = image->OptimizePass() != 0 && !image->OptimizeSeb().IsNull();
-    if ((hClip || vClip) && seb) {
-        if (!imageClipWarning_ && Config::PRINT) {
-            imageClipWarning_ = true;
-            hooks->ShowToast(u"sebを使って最適化した画像に ImageClip は使えません。", 0);
-        }
-    } else {
-        // One axis of the image clip: the kept span of the destination and
-        // the matching span of the source, mirrored when that axis is flipped.
-        auto clip = [](float c, float cw, float& d, float& size, int32_t& s, float& ss, bool flip) {
-            const float left = c > d ? c : d;
-            const float right = c + cw < d + size ? c + cw : d + size;
-            const float w = right - left;
-            if (w <= 0)
-                return false;
-            const float a = (left - d) / size * ss + float(s);
-            const float b = (right - d) / size * ss + float(s);
-            const float sw = b - a;
-            if (sw <= 0)
-                return false;
-            const int32_t ns = flip ? Trunc(2 * float(s) + ss - (float(Trunc(a)) + sw)) : Trunc(a);
-            s = ns;
-            d = left;
-            size = w;
-            ss = sw;
-            return true;
-        };
-        if (hClip && !clip(imageClip_[0], imageClip_[2], dx, width, sx, swidth, flipmode_ & 1))
-            return;
-        if (vClip && !clip(imageClip_[1], imageClip_[3], dy, height, sy, sheight, flipmode_ & 2))
-            return;
-    }
-
-    const bool flip = flipmode_ != FLIP_NONE;
-    if (flip) {
-        const float px = swidth * 0.5f, py = sheight * 0.5f;
-        // Screen y grows downward: a positive angle turns clockwise.
-        if (flipmode_ == FLIP_ROTATE_LEFT)
-            PushMatrix(&graphics::Matrix::RotateTemporary(-90, px, py));
-        else if (flipmode_ == FLIP_ROTATE_RIGHT)
-            PushMatrix(&graphics::Matrix::RotateTemporary(90, px, py));
-        else
-            PushMatrix(&graphics::Matrix::ScaleTemporary(flipmode_ & 1 ? -1.0f : 1.0f,
-                                                         flipmode_ & 2 ? -1.0f : 1.0f, px, py));
-    }
-    Finally popFlip{[&] {
-        if (flip)
-            PopMatrix();
-    }};
-
-    const int32_t pass = image->OptimizePass();
-    if (pass == 0) {
-        _drawBitmap(image, dx, dy, width, height, float(sx), float(sy), swidth, sheight);
-        return;
-    }
-
-    // One piece by the trimming rule: the piece's own offset inside the
-    // requested span decides which part of it is drawn where.
-    auto piece = [&](const core::JArray<int32_t>& e, int32_t ox, int32_t oy, float sw0, float sh0,
-                     float kx, float ky) {
-        Image* ref = image;
-        const int32_t r = e[Image::OPT_REF];
-        if (r != -1) {
-            const auto& refs = image->ReferenceImages();
-            if (r < 0 || r >= refs.size() || refs[r].IsNull())
+        const bool hClip = !std::isnan(imageClip_[0]) && !std::isnan(imageClip_[2]);
+        const bool vClip = !std::isnan(imageClip_[1]) && !std::isnan(imageClip_[3]);
+        const bool seb = image->OptimizePass() != 0 && !image->OptimizeSeb().IsNull();
+        if ((hClip || vClip) && seb) {
+            if (!imageClipWarning_ && Config::PRINT) {
+                imageClipWarning_ = true;
+                hooks->ShowToast(u"sebを使って最適化した画像に ImageClip は使えません。", 0);
+            }
+        } else {
+            // One axis of the image clip: the kept span of the destination and
+            // the matching span of the source, mirrored when that axis is flipped.
+            auto clip = [](float c, float cw, float& d, float& size, int32_t& s, float& ss,
+                           bool flip) {
+                const float left = c > d ? c : d;
+                const float right = c + cw < d + size ? c + cw : d + size;
+                const float w = right - left;
+                if (w <= 0)
+                    return false;
+                const float a = (left - d) / size * ss + float(s);
+                const float b = (right - d) / size * ss + float(s);
+                const float sw = b - a;
+                if (sw <= 0)
+                    return false;
+                const int32_t ns =
+                    flip ? Trunc(2 * float(s) + ss - (float(Trunc(a)) + sw)) : Trunc(a);
+                s = ns;
+                d = left;
+                size = w;
+                ss = sw;
+                return true;
+            };
+            if (hClip && !clip(imageClip_[0], imageClip_[2], dx, width, sx, swidth, flipmode_ & 1))
                 return;
-            ref = refs[r].get();
-            ref->CheckUse();
+            if (vClip &&
+                !clip(imageClip_[1], imageClip_[3], dy, height, sy, sheight, flipmode_ & 2))
+                return;
         }
-        const int32_t srcX = e[Image::OPT_SRCX], srcY = e[Image::OPT_SRCY];
-        const int32_t srcW = e[Image::OPT_SRCW], srcH = e[Image::OPT_SRCH];
-        float left = dx, top = dy, right = dx + width, bottom = dy + height;
-        float sw, sh;
-        if (ox < 0) {
-            sw = sw0 + float(ox);
-            left -= kx * float(ox);
-            ox = 0;
-        } else {
-            sw = sw0;
-        }
-        if (float(ox) + sw > float(srcW)) {
-            right -= kx * (float(ox) + sw - float(srcW));
-            sw = float(srcW - ox);
-        }
-        if (oy < 0) {
-            sh = sh0 + float(oy);
-            top -= ky * float(oy);
-            oy = 0;
-        } else {
-            sh = sh0;
-        }
-        if (float(oy) + sh > float(srcH)) {
-            bottom -= ky * (float(oy) + sh - float(srcH));
-            sh = float(srcH - oy);
-        }
-        const float sxp = float(ox + srcX), syp = float(oy + srcY);
-        if (CheckLocalMatrix()) {
-            PushMatrix(&graphics::Matrix::TranslateTemporary(left - dx, top - dy));
-            Finally pop{[&] { PopMatrix(); }};
-            _drawBitmap(ref, dx, dy, right - left, bottom - top, sxp, syp, sw, sh);
-        } else {
-            _drawBitmap(ref, left, top, right - left, bottom - top, sxp, syp, sw, sh);
-        }
-        if (Config::COUNT_ENABLE) {
-            ++Config::drawImageCount_;
-            Config::drawImageArea_ += srcW * srcH;
-            if (ref->CheckCount() != Config::checkCount_)
-                Config::drawSourceImageArea_ += ref->GetWidth() * ref->GetHeight();
-        }
-        ref->SetCheckCount(Config::checkCount_);
-    };
 
-    if (seb) {
-        const auto& recs = image->OptimizeSeb();
-        const int32_t n = recs.size() / 4;
-        const auto& ex = image->OptimizeSebEx();
-        const int8_t* b = recs.data();
-        for (int32_t rec = 0; rec < n; ++rec) {
-            int32_t rx, ry, rw, rh;
-            if (b[rec * 4] == -1) {
-                const int32_t k = b[rec * 4 + 1];
-                if (k < 0 || (k + 1) * 4 > ex.size())
-                    continue;
-                rx = ex.data()[k * 4];
-                ry = ex.data()[k * 4 + 1];
-                rw = ex.data()[k * 4 + 2];
-                rh = ex.data()[k * 4 + 3];
-            } else {
-                rx = uint8_t(b[rec * 4]);
-                ry = uint8_t(b[rec * 4 + 1]);
-                rw = uint8_t(b[rec * 4 + 2]);
-                rh = uint8_t(b[rec * 4 + 3]);
+        const bool flip = flipmode_ != FLIP_NONE;
+        if (flip) {
+            const float px = swidth * 0.5f, py = sheight * 0.5f;
+            // Screen y grows downward: a positive angle turns clockwise.
+            if (flipmode_ == FLIP_ROTATE_LEFT)
+                PushMatrix(&graphics::Matrix::RotateTemporary(-90, px, py));
+            else if (flipmode_ == FLIP_ROTATE_RIGHT)
+                PushMatrix(&graphics::Matrix::RotateTemporary(90, px, py));
+            else
+                PushMatrix(&graphics::Matrix::ScaleTemporary(flipmode_ & 1 ? -1.0f : 1.0f,
+                                                             flipmode_ & 2 ? -1.0f : 1.0f, px, py));
+        }
+        Finally popFlip{[&] {
+            if (flip)
+                PopMatrix();
+        }};
+
+        const int32_t pass = image->OptimizePass();
+        if (pass == 0) {
+            _drawBitmap(image, dx, dy, width, height, float(sx), float(sy), swidth, sheight);
+            return;
+        }
+
+        // One piece by the trimming rule: the piece's own offset inside the
+        // requested span decides which part of it is drawn where.
+        auto piece = [&](const core::JArray<int32_t>& e, int32_t ox, int32_t oy, float sw0,
+                         float sh0, float kx, float ky) {
+            Image* ref = image;
+            const int32_t r = e[Image::OPT_REF];
+            if (r != -1) {
+                const auto& refs = image->ReferenceImages();
+                if (r < 0 || r >= refs.size() || refs[r].IsNull())
+                    return;
+                ref = refs[r].get();
+                ref->CheckUse();
             }
-            if (float(rx) != float(sx) || float(ry) != float(sy) || float(rw) != swidth ||
-                float(rh) != sheight)
-                continue;
-            const float kx = width / swidth, ky = height / sheight;
-            for (int32_t p = 0; p < pass; ++p) {
-                const auto* e = image->GetOptimize(rec, 0, p);
-                if (e)
-                    piece(*e, -(*e)[Image::OPT_X], -(*e)[Image::OPT_Y], swidth, sheight, kx, ky);
+            const int32_t srcX = e[Image::OPT_SRCX], srcY = e[Image::OPT_SRCY];
+            const int32_t srcW = e[Image::OPT_SRCW], srcH = e[Image::OPT_SRCH];
+            float left = dx, top = dy, right = dx + width, bottom = dy + height;
+            float sw, sh;
+            if (ox < 0) {
+                sw = sw0 + float(ox);
+                left -= kx * float(ox);
+                ox = 0;
+            } else {
+                sw = sw0;
+            }
+            if (float(ox) + sw > float(srcW)) {
+                right -= kx * (float(ox) + sw - float(srcW));
+                sw = float(srcW - ox);
+            }
+            if (oy < 0) {
+                sh = sh0 + float(oy);
+                top -= ky * float(oy);
+                oy = 0;
+            } else {
+                sh = sh0;
+            }
+            if (float(oy) + sh > float(srcH)) {
+                bottom -= ky * (float(oy) + sh - float(srcH));
+                sh = float(srcH - oy);
+            }
+            const float sxp = float(ox + srcX), syp = float(oy + srcY);
+            if (CheckLocalMatrix()) {
+                PushMatrix(&graphics::Matrix::TranslateTemporary(left - dx, top - dy));
+                Finally pop{[&] { PopMatrix(); }};
+                _drawBitmap(ref, dx, dy, right - left, bottom - top, sxp, syp, sw, sh);
+            } else {
+                _drawBitmap(ref, left, top, right - left, bottom - top, sxp, syp, sw, sh);
+            }
+            if (Config::COUNT_ENABLE) {
+                ++Config::drawImageCount_;
+                Config::drawImageArea_ += srcW * srcH;
+                if (ref->CheckCount() != Config::checkCount_)
+                    Config::drawSourceImageArea_ += ref->GetWidth() * ref->GetHeight();
+            }
+            ref->SetCheckCount(Config::checkCount_);
+        };
+
+        if (seb) {
+            const auto& recs = image->OptimizeSeb();
+            const int32_t n = recs.size() / 4;
+            const auto& ex = image->OptimizeSebEx();
+            const int8_t* b = recs.data();
+            for (int32_t rec = 0; rec < n; ++rec) {
+                int32_t rx, ry, rw, rh;
+                if (b[rec * 4] == -1) {
+                    const int32_t k = b[rec * 4 + 1];
+                    if (k < 0 || (k + 1) * 4 > ex.size())
+                        continue;
+                    rx = ex.data()[k * 4];
+                    ry = ex.data()[k * 4 + 1];
+                    rw = ex.data()[k * 4 + 2];
+                    rh = ex.data()[k * 4 + 3];
+                } else {
+                    rx = uint8_t(b[rec * 4]);
+                    ry = uint8_t(b[rec * 4 + 1]);
+                    rw = uint8_t(b[rec * 4 + 2]);
+                    rh = uint8_t(b[rec * 4 + 3]);
+                }
+                if (float(rx) != float(sx) || float(ry) != float(sy) || float(rw) != swidth ||
+                    float(rh) != sheight)
+                    continue;
+                const float kx = width / swidth, ky = height / sheight;
+                for (int32_t p = 0; p < pass; ++p) {
+                    const auto* e = image->GetOptimize(rec, 0, p);
+                    if (e)
+                        piece(*e, -(*e)[Image::OPT_X], -(*e)[Image::OPT_Y], swidth, sheight, kx,
+                              ky);
+                }
+                return;
             }
             return;
         }
-        return;
-    }
 
-    const int32_t bw = image->OptimizeBlockWidth(), bh = image->OptimizeBlockHeight();
-    if (image->StandardWidth() >= 1) {
-        const float f = float(image->OptimizeWidthNum() * bw) / float(image->StandardWidth());
-        sx = Trunc(float(sx) * f);
-        swidth = float(Trunc(swidth * f));
-    }
-    if (image->StandardHeight() >= 1) {
-        const float f = float(image->OptimizeHeightNum() * bh) / float(image->StandardHeight());
-        sy = Trunc(float(sy) * f);
-        sheight = float(Trunc(sheight * f));
-    }
-    const int32_t row = bh == 0 ? 0 : sy / bh, col = bw == 0 ? 0 : sx / bw;
-    if (row < 0 || col < 0 || row >= image->OptimizeHeightNum() || col >= image->OptimizeWidthNum())
-        return;
-    const float kx = width / swidth, ky = height / sheight;
-    for (int32_t p = 0; p < pass; ++p) {
-        const auto* e = image->GetOptimize(col, row, p);
-        if (e)
-            piece(*e, sx - (col * bw + (*e)[Image::OPT_X]), sy - (row * bh + (*e)[Image::OPT_Y]),
-                  swidth, sheight, kx, ky);
-    }
+        const int32_t bw = image->OptimizeBlockWidth(), bh = image->OptimizeBlockHeight();
+        if (image->StandardWidth() >= 1) {
+            const float f = float(image->OptimizeWidthNum() * bw) / float(image->StandardWidth());
+            sx = Trunc(float(sx) * f);
+            swidth = float(Trunc(swidth * f));
+        }
+        if (image->StandardHeight() >= 1) {
+            const float f = float(image->OptimizeHeightNum() * bh) / float(image->StandardHeight());
+            sy = Trunc(float(sy) * f);
+            sheight = float(Trunc(sheight * f));
+        }
+        const int32_t row = bh == 0 ? 0 : sy / bh, col = bw == 0 ? 0 : sx / bw;
+        if (row < 0 || col < 0 || row >= image->OptimizeHeightNum() ||
+            col >= image->OptimizeWidthNum())
+            return;
+        const float kx = width / swidth, ky = height / sheight;
+        for (int32_t p = 0; p < pass; ++p) {
+            const auto* e = image->GetOptimize(col, row, p);
+            if (e)
+                piece(*e, sx - (col * bw + (*e)[Image::OPT_X]),
+                      sy - (row * bh + (*e)[Image::OPT_Y]), swidth, sheight, kx, ky);
+        }
+    };
+    general();
 }
 
 void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float height, float sx,
