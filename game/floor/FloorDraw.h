@@ -49,7 +49,21 @@ struct Faults {
     int32_t loggedCount = 0;
 
     void Fail(const Fault& f);
+    // The world's faults; while an InUse lives, the faults it holds.
     static Faults& Get();
+
+    // A person's drawing fetches its faults once; every part it draws asks
+    // for them again, and is answered from here without the world's look-up.
+    class InUse {
+      public:
+        explicit InUse(Faults& f);
+        ~InUse();
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+
+      private:
+        Faults* outer_;
+    };
 };
 
 // The checked draws. Each returns false (and draws nothing) when the lookup

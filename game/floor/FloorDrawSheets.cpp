@@ -91,7 +91,21 @@ void Faults::Fail(const Fault& fault) {
     tovel::vanta::util::Log::Info(core::String::FromUtf8(line), nullptr);
 }
 
+namespace {
+Faults* inUse = nullptr;  // UI thread, as all drawing
+}  // namespace
+
+Faults::InUse::InUse(Faults& f) : outer_(inUse) {
+    inUse = &f;
+}
+
+Faults::InUse::~InUse() {
+    inUse = outer_;
+}
+
 Faults& Faults::Get() {
+    if (inUse)
+        return *inUse;
     return main::WorldState::Get().Part<Faults>();
 }
 

@@ -54,6 +54,7 @@ void Human::Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool
     if (flagClerk_)
         bodyUpper_ = bodyLower_ = 6;
     draw::Faults& faults = draw::Faults::Get();
+    const draw::Faults::InUse fetched(faults);
     faults.failed = false;
 
     // Persons 17 and 18 wear their own faces at work.

@@ -354,6 +354,22 @@ TEST_F(HumanDrawTest, AMissingSpriteEndsThePersonQuietlyAndIsLoggedOnce) {
     EXPECT_TRUE(Has(hurry, 'C', 264));
 }
 
+// A person's parts are answered with the faults it fetched; after it, a new
+// world's faults are asked for afresh, not the old world's.
+TEST_F(HumanDrawTest, AfterAPersonFaultsAreTheCurrentWorldsAgain) {
+    Clerk(h);
+    h.state_ = Human::STATE_OZIGI;
+    Cut(1, 14, 0);
+    h.id_ = 80;
+    Draw(h, 100, 132, 0);
+    EXPECT_EQ(Faults::Get().count, 1);
+    game::main::WorldState::Reset();
+    EXPECT_EQ(Faults::Get().count, 0);
+    Draw(h, 100, 132, 0);
+    EXPECT_EQ(Faults::Get().count, 1);
+    EXPECT_EQ(Faults::Get().loggedCount, 1);
+}
+
 TEST_F(HumanDrawTest, AbsentPersonDrawsNothingAndKneadingEndIsAllThatIsDrawn) {
     Clerk(h);
     h.exist_ = false;
