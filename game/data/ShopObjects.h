@@ -15,6 +15,7 @@
 #include "game/data/Shelf.h"
 #include "game/data/TempSucret.h"
 #include "game/data/effect/Effect.h"
+#include "game/data/effect/EffectList.h"
 #include "game/state/WorldState.h"
 
 namespace game::data {
@@ -34,7 +35,7 @@ struct ShopObjects {
                                   Oven(main::WorldState::OVEN3_X, main::WorldState::OVEN3_Y)};
     std::vector<Dough> doughStock_;            // the first piece is taken next
     std::vector<TempSucret> sucretOnConveyor;  // in arrival order
-    std::vector<Effect> effectBurstMedal_;     // the shop screen's medal bursts
+    EffectList effectBurstMedal_;              // the shop screen's medal bursts
     std::vector<Effect> effectTrendPoint_;     // the trend-point crystals
 
     // The current world's.

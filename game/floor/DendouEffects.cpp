@@ -96,12 +96,13 @@ void Human::UpdateEmitDendouEffect() {
 void Human::ActEffectDendou() {
     try {
         for (size_t i = 0; i < effectBurst_.size();) {
-            data::Effect& e = effectBurst_[i];
+            data::Effect e = effectBurst_[i];
             e.UpdateDendou();
+            effectBurst_.Set(i, e);
             if (e.frame_ == kNoteLands)
                 SetDendouUpHanabi(core::FloatToInt(e.x_), core::FloatToInt(e.y_));
             if (e.frame_ > kNoteGone)
-                effectBurst_.erase(effectBurst_.begin() + std::ptrdiff_t(i));
+                effectBurst_.erase(i);
             else
                 ++i;
         }
@@ -111,15 +112,15 @@ void Human::ActEffectDendou() {
 }
 
 void Human::ActEffectDendou2() {
-    std::erase_if(effectBurst_, [](const data::Effect& e) { return e.frame_ > kNoteGone; });
+    effectBurst_.EraseWhere([this](size_t i) { return effectBurst_.frame_(i) > kNoteGone; });
 }
 
 void Human::DrawEffectBurstDendou(const main::Paint& g) {
     const main::WorldState& w = main::WorldState::Get();
     if (w.selectChelfFlag_ || w.setSweetsNow_)
         return;
-    for (data::Effect& e : effectBurst_)
-        e.DrawDendou(g->GetGraphics());
+    // Drawing hands a particle's value over, which it keeps.
+    effectBurst_.Each([&](data::Effect& e) { e.DrawDendou(g->GetGraphics()); });
 }
 
 void Human::SetDendouUpHanabi(int32_t x, int32_t y) {

@@ -14,6 +14,7 @@
 #include "framework/core/IntMath.h"
 #include "framework/core/String.h"
 #include "game/data/effect/Effect.h"
+#include "game/data/effect/EffectList.h"
 #include "game/save/SaveParts.h"
 #include "game/sweets/Sweets.h"
 
@@ -199,7 +200,7 @@ struct Hot {
     int32_t waitRegiNowCount_ = 0;
     bool exist_ = false, flagClerk_ = false;
     bool enterShopNow_ = false, goHomeNow_ = false;
-    std::vector<data::Effect> effectBurst_;
+    data::EffectList effectBurst_;
 
     int32_t nowShelfID_ = 0;
     int32_t purchaseAmount_ = 0;

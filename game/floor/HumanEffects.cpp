@@ -175,14 +175,12 @@ void Human::UpdateEffect(bool mainLoop) {
 void Human::ActEffect() {
     if (effectBurst_.empty())
         return;
-    for (data::Effect& e : effectBurst_)
-        e.UpdateShop();
-    std::erase_if(effectBurst_, [](const data::Effect& e) { return e.frame_ > kParticleLife; });
+    effectBurst_.UpdateShop();
+    effectBurst_.EraseWhere([this](size_t i) { return effectBurst_.frame_(i) > kParticleLife; });
 }
 
 void Human::DrawEffectBurst(tovel::vanta::ui::Graphics* g) const {
-    for (const data::Effect& e : effectBurst_)
-        e.DrawShop(g);
+    effectBurst_.DrawShop(g);
 }
 
 void Human::DrawTempFukidashi(const main::Paint& g, int32_t point, int32_t offY) const {

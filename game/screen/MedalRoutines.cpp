@@ -30,12 +30,11 @@ GameForm* Screen() {
 template <class Step>
 void StepBursts(Step step) {
     auto& list = data::ShopObjects::Get().effectBurstMedal_;
-    for (auto& e : list)
-        step(e);
+    step(list);
     // Nothing draws a medal past its life; keeping it would grow the list and
     // the tick's work for ever.
-    std::erase_if(list, [](const data::Effect& e) {
-        return e.id_ == data::Effect::ID_MEDAL && e.frame_ > kMedalLastDrawnFrame;
+    list.EraseWhere([&list](size_t i) {
+        return list.id_(i) == data::Effect::ID_MEDAL && list.frame_(i) > kMedalLastDrawnFrame;
     });
 }
 
@@ -49,11 +48,11 @@ void WarnNearLimitMedal() {
 }
 
 void UpdateBurstMedal() {
-    StepBursts([](data::Effect& e) { e.UpdateShop(); });
+    StepBursts([](data::EffectList& list) { list.UpdateShop(); });
 }
 
 void UpdateBurstMedalSubform() {
-    StepBursts([](data::Effect& e) { e.UpdateSubform(); });
+    StepBursts([](data::EffectList& list) { list.UpdateSubform(); });
 }
 
 bool ActSuddenEvent(int32_t id) {

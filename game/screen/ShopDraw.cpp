@@ -367,8 +367,7 @@ void GameForm::DrawBurstMedal(Graphics* g, int32_t y) {
     if (!g)
         return;
     g->PushOrigin(0, float(y), false);
-    for (const auto& e : data::ShopObjects::Get().effectBurstMedal_)
-        e.DrawShop(g);
+    data::ShopObjects::Get().effectBurstMedal_.DrawShop(g);
     g->PopOrigin();
 }
 

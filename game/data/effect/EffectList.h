@@ -1,13 +1,16 @@
 #pragma once
-// A list of shop particles kept field by field: one array per member of
-// Effect, so that the tick steps four particles (or more, where the vector
-// unit is wider) with each instruction. The step does the same IEEE
-// operations in the same order as Effect::UpdateShop, so the results are
+// A list of particles kept field by field: one column per member of Effect,
+// so that the shop's and the sub-windows' ticks step four particles (or more,
+// where the vector unit is wider) with each instruction. Those steps do the
+// same IEEE operations in the same order as Effect's own, so the results are
 // the same to the bit. A particle goes in and comes out as an Effect; each
-// member of one particle reads through the accessor of its name.
+// member of one particle reads through the accessor of its name. The other
+// screens' rules step a particle at a time through Effect itself (Each).
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -21,8 +24,10 @@ class EffectList {
 
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    void clear();
+    void clear() { count_ = 0; }
     void reserve(size_t n);
+    // Particles past the old size are empty ones (Effect()).
+    void resize(size_t n);
     void push_back(const Effect& e);
     template <class... Args>
     void emplace_back(Args&&... args) {
@@ -32,53 +37,127 @@ class EffectList {
     // Particle i as an Effect, and particle i replaced by e.
     Effect At(size_t i) const;
     void Set(size_t i, const Effect& e);
+    // Copies, as the list holds no Effect to refer to.
+    Effect operator[](size_t i) const { return At(i); }
+    Effect back() const { return At(count_ - 1); }
+    // Removes particle i, keeping the order of the others.
+    void erase(size_t i);
 
-    // Every particle's UpdateShop, in list order.
+    // Reading in list order, each particle as a copy.
+    class const_iterator {
+      public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Effect;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Effect;
+        const_iterator(const EffectList* list, size_t i) : list_(list), i_(i) {}
+        Effect operator*() const { return list_->At(i_); }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+      private:
+        const EffectList* list_;
+        size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
+
+    // step(Effect&) on every particle in list order, each written back, also
+    // when the step throws (what it changed stays changed, as in place).
+    template <class Step>
+    void Each(Step step) {
+        for (size_t i = 0; i < count_; ++i) {
+            struct WriteBack {
+                EffectList& list;
+                size_t i;
+                Effect e;
+                ~WriteBack() { list.Set(i, e); }
+            } one{*this, i, At(i)};
+            step(one.e);
+        }
+    }
+
+    // Every particle's UpdateShop, and every particle's UpdateSubform, in
+    // list order.
     void UpdateShop();
-    // Drops the particles for which drop(const Effect&) is true, keeping the
-    // order of the others.
+    void UpdateSubform();
+
+    // Drops the particles i for which drop(i) is true (reading through the
+    // accessors), keeping the order of the others. Cheaper than EraseIf when
+    // a member or two decide.
     template <class Drop>
-    void EraseIf(Drop drop) {
+    void EraseWhere(Drop drop) {
         size_t kept = 0;
-        for (size_t i = 0; i < size(); ++i) {
-            const Effect e = At(i);
-            if (drop(e))
+        for (size_t i = 0; i < count_; ++i) {
+            if (drop(i))
                 continue;
             if (kept != i)
-                Set(kept, e);
+                MoveDown(i, kept);
             ++kept;
         }
-        Resize(kept);
+        count_ = kept;
+    }
+    // Drops the particles for which drop(const Effect&) is true.
+    template <class Drop>
+    void EraseIf(Drop drop) {
+        EraseWhere([&](size_t i) { return drop(At(i)); });
     }
     void DrawShop(Graphics* g) const;
 
-    float x_(size_t i) const { return x_s[i]; }
-    float y_(size_t i) const { return y_s[i]; }
-    float vx_(size_t i) const { return vx_s[i]; }
-    float vy_(size_t i) const { return vy_s[i]; }
-    float defVx_(size_t i) const { return defVx_s[i]; }
-    float defVy_(size_t i) const { return defVy_s[i]; }
-    float absoluteVx_(size_t i) const { return absoluteVx_s[i]; }
-    float absoluteVy_(size_t i) const { return absoluteVy_s[i]; }
-    int32_t frame_(size_t i) const { return frame_s[i]; }
-    int32_t ground_height_(size_t i) const { return ground_height_s[i]; }
-    int32_t id_(size_t i) const { return id_s[i]; }
-    int32_t comboImgId_(size_t i) const { return comboImgId_s[i]; }
-    int32_t addThisParam_(size_t i) const { return addThisParam_s[i]; }
-    int32_t dir_(size_t i) const { return dir_s[i]; }
-    int32_t size_(size_t i) const { return size_s[i]; }
+    float x_(size_t i) const { return F(kX, i); }
+    float y_(size_t i) const { return F(kY, i); }
+    float vx_(size_t i) const { return F(kVx, i); }
+    float vy_(size_t i) const { return F(kVy, i); }
+    float defVx_(size_t i) const { return F(kDefVx, i); }
+    float defVy_(size_t i) const { return F(kDefVy, i); }
+    float absoluteVx_(size_t i) const { return F(kAbsoluteVx, i); }
+    float absoluteVy_(size_t i) const { return F(kAbsoluteVy, i); }
+    int32_t frame_(size_t i) const { return I(kFrame, i); }
+    int32_t ground_height_(size_t i) const { return I(kGround, i); }
+    int32_t id_(size_t i) const { return I(kId, i); }
+    int32_t comboImgId_(size_t i) const { return I(kComboImgId, i); }
+    int32_t addThisParam_(size_t i) const { return I(kAddThisParam, i); }
+    int32_t dir_(size_t i) const { return I(kDir, i); }
+    int32_t size_(size_t i) const { return I(kSize, i); }
 
   private:
-    // The step's group of particles; the columns hold whole groups.
+    // The step's group of particles; a column holds whole groups.
     static constexpr size_t kLanes = 4;
+    enum Column : size_t {
+        kX,
+        kY,
+        kVx,
+        kVy,
+        kDefVx,
+        kDefVy,
+        kAbsoluteVx,
+        kAbsoluteVy,
+        kFrame,
+        kGround,
+        kId,
+        kComboImgId,
+        kAddThisParam,
+        kDir,
+        kSize,
+        kColumns
+    };
 
-    void Resize(size_t n);
-    template <class F>
-    void ForEachColumn(F f);
+    uint32_t Cell(Column c, size_t i) const { return cells_[c * capacity_ + i]; }
+    float F(Column c, size_t i) const { return std::bit_cast<float>(Cell(c, i)); }
+    int32_t I(Column c, size_t i) const { return int32_t(Cell(c, i)); }
+    void MoveDown(size_t from, size_t to);
+    void Grow(size_t n);
+    template <bool kShop>
+    void Fall();
 
-    std::vector<float> x_s, y_s, vx_s, vy_s, defVx_s, defVy_s, absoluteVx_s, absoluteVy_s;
-    std::vector<int32_t> frame_s, ground_height_s, id_s, comboImgId_s, addThisParam_s, dir_s,
-        size_s;
+    // Every member of every particle as its bits, column after column, in
+    // one block: a list costs one allocation, as a vector of Effect did.
+    std::vector<uint32_t> cells_;
+    size_t capacity_ = 0;  // a column's length, whole groups
     size_t count_ = 0;
 };
 

@@ -60,7 +60,7 @@ class Report : public ScreenTest {
         ProgressLinks::Reset();
         WorldState::Reset();
     }
-    static std::vector<game::data::Effect>& Burst() {
+    static game::data::EffectList& Burst() {
         return game::data::ShopObjects::Get().effectBurstMedal_;
     }
     // The month that closed: its books as the board sees them.

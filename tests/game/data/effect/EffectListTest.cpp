@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace sweetshop::test {
@@ -44,7 +45,7 @@ void ExpectSame(const Effect& got, const Effect& want) {
     ASSERT_EQ(got.size_, want.size_);
 }
 
-TEST(EffectList, StepsEveryParticleAsItsOwnShopUpdateToTheBit) {
+TEST(EffectList, StepsEveryParticleAsItsOwnUpdateToTheBit) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     // Landing, resting on the line, both walls, directions other than the
@@ -77,21 +78,31 @@ TEST(EffectList, StepsEveryParticleAsItsOwnShopUpdateToTheBit) {
         cases.push_back(
             Particle(pos(gen), pos(gen) - 100, speed(gen), speed(gen), dir(gen), ground(gen)));
 
-    // Lists of every length up to the table's, so each spare lane count shows.
-    for (size_t n = 1; n <= cases.size(); n += n < 9 ? 1 : 13) {
-        SCOPED_TRACE(n);
-        std::vector<Effect> alone(cases.begin(), cases.begin() + std::ptrdiff_t(n));
-        EffectList list;
-        for (const Effect& e : alone)
-            list.push_back(e);
-        for (int step = 0; step < 120; ++step) {
-            for (Effect& e : alone)
-                e.UpdateShop();
-            list.UpdateShop();
-            ASSERT_EQ(list.size(), n);
-            for (size_t i = 0; i < n; ++i) {
-                SCOPED_TRACE(::testing::Message() << "particle " << i << " step " << step);
-                ExpectSame(list.At(i), alone[i]);
+    // The shop's floor by each particle's ground line, the sub-windows' one
+    // floor; lists of every length up to the table's, so each spare lane
+    // count shows.
+    const struct {
+        const char* name;
+        void (Effect::*one)();
+        void (EffectList::*all)();
+    } steps[] = {{"shop", &Effect::UpdateShop, &EffectList::UpdateShop},
+                 {"sub-window", &Effect::UpdateSubform, &EffectList::UpdateSubform}};
+    for (const auto& s : steps) {
+        for (size_t n = 1; n <= cases.size(); n += n < 9 ? 1 : 13) {
+            SCOPED_TRACE(::testing::Message() << s.name << ", " << n << " particles");
+            std::vector<Effect> alone(cases.begin(), cases.begin() + std::ptrdiff_t(n));
+            EffectList list;
+            for (const Effect& e : alone)
+                list.push_back(e);
+            for (int step = 0; step < 120; ++step) {
+                for (Effect& e : alone)
+                    (e.*s.one)();
+                (list.*s.all)();
+                ASSERT_EQ(list.size(), n);
+                for (size_t i = 0; i < n; ++i) {
+                    SCOPED_TRACE(::testing::Message() << "particle " << i << " step " << step);
+                    ExpectSame(list.At(i), alone[i]);
+                }
             }
         }
     }
@@ -133,6 +144,73 @@ TEST(EffectList, KeepsEveryMemberAndTheOrderThroughItsOperations) {
     list.UpdateShop();  // nothing to step
     list.push_back(want[5]);
     ExpectSame(list.At(0), want[5]);
+}
+
+// What the particles' owners do with their lists: the one block grows past
+// its columns' length with every member in place, erasing and dropping keep
+// the order, grown slots are empty particles even where dropped ones were,
+// a step in place is written back (also when it throws), and a copy is its
+// own list.
+TEST(EffectList, OwnersOperationsKeepEveryParticle) {
+    EffectList list;
+    std::vector<Effect> want;
+    auto expectList = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_EQ(list.size(), want.size());
+        size_t i = 0;
+        for (const Effect& e : list)
+            ExpectSame(e, want[i++]);
+        EXPECT_EQ(i, want.size());
+        if (!want.empty())
+            ExpectSame(list.back(), want.back());
+    };
+    list.reserve(3);
+    for (int32_t i = 0; i < 37; ++i) {
+        Effect e = Particle(float(i), 2.5f * float(i), -float(i), 0.25f, i % 3, 100 + i);
+        e.frame_ = i, e.id_ = i % 8, e.size_ = i, e.comboImgId_ = -i, e.addThisParam_ = i % 3;
+        e.defVy_ = float(i) / 3, e.absoluteVx_ = float(i) * 7, e.absoluteVy_ = 1.0f / float(i + 1);
+        list.push_back(e);
+        want.push_back(e);
+    }
+    expectList("growing to 37");
+
+    list.erase(0);
+    list.erase(17);
+    list.erase(list.size() - 1);
+    want.erase(want.begin());
+    want.erase(want.begin() + 17);
+    want.pop_back();
+    expectList("erasing the first, a middle and the last");
+
+    list.EraseWhere([&list](size_t i) { return list.frame_(i) % 5 == 0; });
+    std::erase_if(want, [](const Effect& e) { return e.frame_ % 5 == 0; });
+    expectList("dropping by a member");
+
+    list.resize(list.size() + 6);
+    want.resize(want.size() + 6);
+    expectList("growing over the dropped slots");
+    list.resize(4);
+    want.resize(4);
+    expectList("shrinking");
+
+    list.Each([](Effect& e) { e.frame_ += 100, e.x_ = -e.x_; });
+    for (Effect& e : want)
+        e.frame_ += 100, e.x_ = -e.x_;
+    expectList("a step in place");
+    EXPECT_THROW(list.Each([](Effect& e) {
+        e.addThisParam_ = 2;
+        if (e.frame_ == 102)  // the second particle
+            throw std::runtime_error("handed over");
+    }),
+                 std::runtime_error);
+    want[0].addThisParam_ = 2;
+    want[1].addThisParam_ = 2;
+    expectList("a step that threw on the second particle, after changing it");
+
+    const EffectList copy = list;
+    list.clear();
+    EXPECT_EQ(copy.size(), want.size());
+    ExpectSame(copy[3], want[3]);
 }
 
 }  // namespace
