@@ -247,17 +247,19 @@ class AppData : public core::Object {
     // The class-wide fields and random sources.
     static GameContext& Context() { return GameContext::Current(); }
     // A draw (never negative) reduced to 0 .. |n| - 1; bound 0 counts as 1.
-    // The small bounds the per-tick rules use most divide by a constant.
+    // The small bounds the per-tick rules use most divide by a constant,
+    // unsigned, as the draw has no sign to correct for.
     static int32_t ReduceDraw(int32_t draw, int32_t n) noexcept {
+        const uint32_t d = uint32_t(draw);
         switch (n) {
             case 0:
                 return 0;
             case 2:
-                return draw % 2;
+                return int32_t(d % 2u);
             case 3:
-                return draw % 3;
+                return int32_t(d % 3u);
             case 4:
-                return draw % 4;
+                return int32_t(d % 4u);
             default:
                 return draw % n;
         }
@@ -422,18 +424,30 @@ class AppData : public core::Object {
     // A run of draws in one step of one object (an oven's smoke): the
     // context and the tests' script are looked up once for the run, and each
     // call gives what Random(n) would give at that point of the sequence.
+    // Nothing else draws from the sequence while a run is open.
     class Draws {
       public:
-        Draws() : c_(Context()), script_(c_.randomScript_ ? &c_.randomScript_ : nullptr) {}
+        Draws()
+            : c_(Context()),
+              script_(c_.randomScript_ ? &c_.randomScript_ : nullptr),
+              run_(c_.random_) {}
+        // A script may itself draw from the sequence; the run drew nothing.
+        ~Draws() {
+            if (script_) [[unlikely]]
+                run_.Reload();
+        }
+        Draws(const Draws&) = delete;
+        Draws& operator=(const Draws&) = delete;
         int32_t operator()(int32_t n) {
             if (script_) [[unlikely]]
                 return (*script_)(n);
-            return ReduceDraw(c_.random_.NextInt(), n);
+            return ReduceDraw(run_.NextInt(), n);
         }
 
       private:
         GameContext& c_;
         const std::function<int32_t(int32_t)>* script_;
+        java::util::JRandom::Run run_;
     };
     static void SetRandomSeed(int64_t seed);
     static int32_t GetRandInt(int32_t range);

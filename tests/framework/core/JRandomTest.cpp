@@ -120,3 +120,31 @@ TEST_F(JRandomTest, ClockSeedAndFixedSwitch) {
     fromSeed.SetSeed(1);
     EXPECT_EQ(fromSeed.NextInt(), 534011718);
 }
+
+// Runs of every length up to past both indexes' turn, between plain draws:
+// one sequence, as if every draw were plain. A run that drew nothing while
+// the generator drew elsewhere leaves it where those draws left it.
+TEST_F(JRandomTest, RunsOfDrawsContinueTheOneSequence) {
+    JRandom plain(7), mixed(7);
+    const std::vector<int32_t> want = Draws(plain, 4000);
+    std::vector<int32_t> got;
+    for (int len = 0; got.size() < want.size(); len = (len + 1) % 60) {
+        {
+            JRandom::Run run(mixed);
+            for (int i = 0; i < len && got.size() < want.size(); ++i)
+                got.push_back(run.NextInt());
+        }
+        if (got.size() < want.size())
+            got.push_back(mixed.NextInt());
+    }
+    EXPECT_EQ(got, want);
+
+    JRandom a(3), b(3);
+    {
+        JRandom::Run idle(a);
+        Draws(a, 70);
+        idle.Reload();
+    }
+    Draws(b, 70);
+    EXPECT_EQ(Draws(a, 60), Draws(b, 60));
+}

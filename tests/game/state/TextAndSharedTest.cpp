@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "framework/core/EOFException.h"
 #include "framework/core/Log.h"
@@ -221,6 +222,47 @@ TEST(SharedRoutines, RoundNumAndRandomRanges) {
     for (int32_t i = 0; i < 10; ++i)
         AppData::GetRandInt(1000);
     EXPECT_EQ(AppData::Random(1000000), a);
+}
+
+// A run of draws gives, bound for bound, what Random gives at that point of
+// the sequence, and Random goes on after it as after as many plain draws;
+// with a script (which may draw from the sequence itself) the run leaves the
+// sequence where the script left it.
+TEST(SharedRoutines, ARunOfDrawsIsTheSequenceRandomGives) {
+    const int32_t bounds[] = {3, 2, 2, 4, 0, 1, -3, 1000, 7, 2147483647};
+    std::vector<int32_t> want, got;
+    GameContext::Rebuild();
+    AppData::SetRandomSeed(41);
+    for (int32_t turn = 0; turn < 30; ++turn)
+        for (int32_t n : bounds)
+            want.push_back(AppData::Random(n));
+    const int32_t after = AppData::Random(1 << 30);
+    AppData::SetRandomSeed(41);
+    for (int32_t turn = 0; turn < 30; ++turn) {
+        AppData::Draws draw;
+        for (int32_t n : bounds)
+            got.push_back(draw(n));
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(AppData::Random(1 << 30), after);
+
+    AppData::SetRandomSeed(42);
+    std::vector<int32_t> plain;
+    for (int32_t i = 0; i < 70; ++i)
+        plain.push_back(AppData::Random(1000));
+    const int32_t next = AppData::Random(1 << 30);
+    AppData::SetRandomSeed(42);
+    GameContext& c = GameContext::Current();
+    c.randomScript_ = [&c](int32_t n) { return AppData::ReduceDraw(c.random_.NextInt(), n); };
+    std::vector<int32_t> scripted;
+    {
+        AppData::Draws draw;
+        for (int32_t i = 0; i < 70; ++i)
+            scripted.push_back(draw(1000));
+    }
+    c.randomScript_ = nullptr;
+    EXPECT_EQ(scripted, plain);
+    EXPECT_EQ(AppData::Random(1 << 30), next);
 }
 
 TEST(StateTables, PaletteFollowsTheGraphicsColourRule) {
