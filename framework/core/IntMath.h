@@ -40,4 +40,14 @@ constexpr int32_t DoubleToInt(double d) noexcept { return SaturatingCast<int32_t
 constexpr int64_t FloatToLong(float f) noexcept { return SaturatingCast<int64_t>(f); }
 constexpr int64_t DoubleToLong(double d) noexcept { return SaturatingCast<int64_t>(d); }
 
+// A frame counter's step, (n + 1) % 2147483647 with the 32-bit sum wrapping
+// first, by selects rather than a division: the remainder differs from the
+// sum only at the three ends (a negative count keeps the division's sign).
+constexpr int32_t NextFrameCount(int32_t n) noexcept {
+    const int32_t next = int32_t(uint32_t(n) + 1u);
+    if (next == 2147483647 || next == -2147483647)
+        return 0;
+    return next == INT32_MIN ? -1 : next;
+}
+
 }  // namespace core

@@ -3,6 +3,7 @@
 #include "game/data/Dough.h"
 
 #include "framework/core/Config.h"
+#include "framework/core/IntMath.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/ShopLinks.h"
 #include "game/state/AppData.h"
@@ -17,15 +18,6 @@ constexpr int32_t kItemMochimochi = 9;  // rare dough rate up
 constexpr int32_t kSebDough = 82;
 constexpr int32_t kSebRareDough = 83;
 
-// (frame + 1) mod 2147483647 with the 32-bit wrap of the stored counter, by
-// selects: the remainder differs from the sum only at the three ends (a
-// negative count from a record keeps the sign the division gives it).
-int32_t Wrap(int32_t frame) {
-    const int32_t next = int32_t(uint32_t(frame) + 1u);
-    if (next == 2147483647 || next == -2147483647)
-        return 0;
-    return next == INT32_MIN ? -1 : next;
-}
 }  // namespace
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos)
@@ -53,7 +45,7 @@ void Dough::Update() {
         available_ = true;
     if (frashEffectTime_ > 0)
         --frashEffectTime_;
-    frame_ = Wrap(frame_);
+    frame_ = core::NextFrameCount(frame_);
     // Most pieces rest at their end place.
     if (available_ && endPos_ < nowPos_)
         Move();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/core/Config.h"
+#include "framework/core/IntMath.h"
 #include "framework/render/Graphics.h"
 #include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
@@ -45,7 +46,7 @@ void Oven::Init() {
 }
 
 void Oven::Update() {
-    frame_ = int32_t(uint32_t(frame_) + 1u) % 2147483647;
+    frame_ = core::NextFrameCount(frame_);
     if (openNow_ || inNow_) {
         if (emitSucretNow_) {
             if (openNowFrame_ == 3)

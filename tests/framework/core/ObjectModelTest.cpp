@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "framework/core/Exception.h"
 #include "framework/core/IntMath.h"
@@ -137,4 +138,20 @@ TEST(IntMath, DivisionAndConversionRules) {
     EXPECT_EQ(FloatToInt(2147483648.0f), INT32_MAX);
     EXPECT_EQ(FloatToLong(-1e30f), INT64_MIN);
     EXPECT_EQ(DoubleToLong(NAN), 0);
+}
+
+// The frame counters' step by selects is the remainder of the wrapped sum at
+// and around every end, and anywhere between.
+TEST(IntMath, NextFrameCountIsTheRemainderOfTheWrappedSum) {
+    auto byDivision = [](int32_t n) { return int32_t(uint32_t(n) + 1u) % 2147483647; };
+    std::vector<int32_t> counts;
+    for (int64_t end : {int64_t(INT32_MIN), int64_t(-2147483647), int64_t(-1), int64_t(0),
+                        int64_t(2147483645), int64_t(INT32_MAX)})
+        for (int64_t d = -3; d <= 3; ++d)
+            if (end + d >= INT32_MIN && end + d <= INT32_MAX)
+                counts.push_back(int32_t(end + d));
+    for (int64_t n = INT32_MIN; n <= INT32_MAX; n += 99991)
+        counts.push_back(int32_t(n));
+    for (int32_t n : counts)
+        ASSERT_EQ(NextFrameCount(n), byDivision(n)) << n;
 }
