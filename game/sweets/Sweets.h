@@ -194,7 +194,14 @@ class Sweets final : public core::Object {
 
     // Price, caps, bonuses and queries.
     void CulcPrice(SweetContext& ctx = SweetContext::Game());
-    void UpdatePrice();
+    // Inline: every shelf prices its sweet every tick, and the price only
+    // moves with defaultPrice_, so the last rounding is kept with the price
+    // it was made from.
+    void UpdatePrice() {
+        if (defaultPrice_ != pricedFrom_) [[unlikely]]
+            Reprice();
+        sellPrice_ = pricedAt_;
+    }
     void ChangeNehuda(SweetContext& ctx = SweetContext::Game());
     void RoundLimit(SweetContext& ctx = SweetContext::Game());
     void AddBonusSellPrice(int32_t add);
@@ -410,6 +417,10 @@ class Sweets final : public core::Object {
 
     ComboArray ownComboKind_;
     bool comboKindAliased_ = false;
+    // The price rounded from pricedFrom_ (0 rounds to 0). A pure function of
+    // it, so a copied pair is as good as a computed one.
+    void Reprice();
+    int32_t pricedFrom_ = 0, pricedAt_ = 0;
 };
 
 }  // namespace game::data

@@ -32,8 +32,9 @@ void Sweets::CulcPrice(SweetContext& ctx) {
     UpdatePrice();
 }
 
-void Sweets::UpdatePrice() {
-    sellPrice_ = defaultPrice_ + main::AppData::RoundNum(defaultPrice_);
+void Sweets::Reprice() {
+    pricedFrom_ = defaultPrice_;
+    pricedAt_ = defaultPrice_ + main::AppData::RoundNum(defaultPrice_);
 }
 
 void Sweets::ChangeNehuda(SweetContext& ctx) {

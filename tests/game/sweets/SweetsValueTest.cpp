@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetsHooks.h"
@@ -169,6 +170,26 @@ TEST_F(SweetsValueTest, PriceCases) {
         auto sweet = core::New<Sweets>();
         EXPECT_EQ(c.run(*sweet, ctx), c.expected);
     }
+}
+
+// The shelves price their sweet every tick and the rounding is kept: every
+// change of the default price, back to an earlier one too, and a selling
+// price set by anything else, is priced again at the next update.
+TEST_F(SweetsValueTest, ThePriceUpdateNeverServesAnEarlierRounding) {
+    auto expected = [](int32_t p) { return p + game::main::AppData::RoundNum(p); };
+    for (int32_t price : {0, 245, 245, 250, 0, 245, -3, 11, 10, 2147483640, 245}) {
+        s->defaultPrice_ = price;
+        s->sellPrice_ = 999999999;
+        s->UpdatePrice();
+        EXPECT_EQ(s->sellPrice_, expected(price)) << price;
+    }
+    auto copy = core::New<Sweets>();
+    copy->defaultPrice_ = 11;
+    copy->UpdatePrice();
+    s->CopySweets(*copy);  // 245 and its price over a sweet priced from 11
+    copy->defaultPrice_ = 11;
+    copy->UpdatePrice();
+    EXPECT_EQ(copy->sellPrice_, 20);
 }
 
 TEST_F(SweetsValueTest, PriceTagRunsToTheNewPriceInFourUpdates) {
