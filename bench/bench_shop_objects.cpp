@@ -83,13 +83,8 @@ struct Floor {
             }
             o.Update();
         }
+        shop.UpdateConveyor();
         auto& list = shop.sucretOnConveyor;
-        const int32_t step = game::data::TempSucret::ConveyorStep();
-        for (size_t i = 0; i < list.size(); ++i) {
-            list[i].Update(step);
-            if (list[i].eraseMyself_)
-                list.erase(list.begin() + std::ptrdiff_t(i--));
-        }
         if (tick % 40 == 0) {  // a clerk takes the oldest waiting sweet
             for (size_t i = 0; i < list.size(); ++i) {
                 if (!list[i].available_)

@@ -43,6 +43,26 @@ void WriteList(java::io::OutputStream& os, const std::vector<T>& list) {
 
 }  // namespace
 
+void ShopObjects::UpdateConveyor() {
+    auto& list = sucretOnConveyor;
+    const int32_t step = TempSucret::ConveyorStep();
+    // By iterator, with the developer switch asked once: a few dozen sweets a
+    // tick, and a sweet's update never changes the list (an arriving sweet
+    // only counts the waiting ones).
+    const bool debug = tovel::common::cfg::Config::DEBUG;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (debug) [[unlikely]]
+            it->Update(step);
+        else
+            it->Advance(step);
+        if (it->eraseMyself_) [[unlikely]] {
+            it = list.erase(it);
+            if (it == list.end())
+                break;
+        }
+    }
+}
+
 void ShopObjects::WriteShelves(java::io::OutputStream& os) const {
     StreamUtil::WriteInt(os, SHELVES);
     for (const Shelf& s : shelf_)

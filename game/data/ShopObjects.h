@@ -43,6 +43,10 @@ struct ShopObjects {
 
     // Sweets waiting in the basket (GameForm::GetAvailableSucret).
     int32_t WaitingSweets() const;
+    // One tick of the conveyor: every sweet in list order. A sweet that
+    // erases itself leaves at once, and the one that moves into its place
+    // is not updated in this pass.
+    void UpdateConveyor();
 
     // The game record's lists: a 32-bit count, then that many records. A
     // list reader builds the list aside and replaces the held one only when

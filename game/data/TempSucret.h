@@ -56,6 +56,8 @@ class TempSucret {
             return UpdateUnlessPaused(step);
         Advance(step);
     }
+    // Update with the developer switches off, for a pass that has asked once.
+    void Advance(int32_t step);
     void Move();
     // A waiting sweet moves down one slot; one on the conveyor stays.
     void SubKagoNo();
@@ -86,7 +88,6 @@ class TempSucret {
     static constexpr int32_t kConveyorEnd = 196;
     static constexpr int32_t kDropEnd = 104;
 
-    void Advance(int32_t step);
     // The developer switch that pauses the stock's movement.
     void UpdateUnlessPaused(int32_t step);
     // The rare end of the drop: the basket slot, or erased when it is full.

@@ -78,13 +78,7 @@ void AddSucretConveyor(int32_t xt, int32_t yt, int32_t sucretKind, bool rare) {
 }
 
 void UpdateSucretConveyor() {
-    auto& list = ShopObjects::Get().sucretOnConveyor;
-    const int32_t step = TempSucret::ConveyorStep();
-    for (size_t i = 0; i < list.size(); ++i) {
-        list[i].Update(step);
-        if (list[i].eraseMyself_)
-            list.erase(list.begin() + std::ptrdiff_t(i));
-    }
+    ShopObjects::Get().UpdateConveyor();
 }
 
 int32_t GetAvailableSucret() {
