@@ -1,6 +1,7 @@
 // The particles' list by columns and its vectorised steps.
 
 #include "game/data/effect/EffectList.h"
+#include "game/data/effect/EffectSteps.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,82 +71,143 @@ void EffectList::Set(size_t i, const Effect& e) {
 }
 namespace {
 
-// Four lanes of the vector unit (SSE on the desktop, NEON on the phones),
-// through the compiler's vector types: the step below is written lane-wise,
-// which the auto-vectoriser would not do for it (it sinks the selects'
-// operands into branches first).
+// The compiler's vector types, written lane-wise: the auto-vectoriser would
+// not vectorise this step (it sinks the selects' operands into branches
+// first). Four lanes everywhere (SSE on the desktop, NEON on the phones);
+// eight where the desktop's processor has AVX2, asked once.
 using F4 = float __attribute__((vector_size(16)));
 using I4 = int32_t __attribute__((vector_size(16)));
+using F8 = float __attribute__((vector_size(32)));
+using I8 = int32_t __attribute__((vector_size(32)));
+template <size_t kWidth>
+struct Lanes;
+template <>
+struct Lanes<4> {
+    using F = F4;
+    using I = I4;
+};
+template <>
+struct Lanes<8> {
+    using F = F8;
+    using I = I8;
+};
 
-template <class V>
-V Load(const uint32_t* p) {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+#if defined(__x86_64__)
+bool WideByDefault() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
 }
-template <class V>
-void Store(uint32_t* p, V v) {
-    std::memcpy(p, &v, sizeof v);
+#else
+bool WideByDefault() {
+    return false;
 }
-F4 SplatF(float f) {
-    return F4{f, f, f, f};
+#endif
+
+bool& Wide() {
+    static bool wide = WideByDefault();
+    return wide;
 }
-I4 SplatI(int32_t i) {
-    return I4{i, i, i, i};
+
+// The columns the step reads and writes.
+struct Columns {
+    uint32_t *x, *y, *vx, *vy, *defVx, *frame, *dir;
+    const uint32_t* ground;
+};
+
+// Effect::Fall with the shop's floor (its ground line + 166) or the
+// sub-windows' (251) and the wall at 240, on the particles from..to, to
+// rounded up to whole groups. Inline into its callers, so that each is
+// compiled for its own target.
+template <bool kShop, size_t kWidth>
+[[gnu::always_inline]] inline void Step(const Columns& c, size_t from, size_t to) {
+    using F = typename Lanes<kWidth>::F;
+    using I = typename Lanes<kWidth>::I;
+    uint32_t *x = c.x, *y = c.y, *vx = c.vx, *vy = c.vy, *defVx = c.defVx, *frame = c.frame,
+             *dir = c.dir;
+    const uint32_t* ground = c.ground;
+    // a where the mask is all ones, b where it is zero, bit for bit.
+#define SELECT_F(mask, a, b) F(((mask)&I(a)) | (~(mask)&I(b)))
+#define SELECT_I(mask, a, b) (((mask) & (a)) | (~(mask) & (b)))
+    for (size_t i = from; i < to; i += kWidth) {
+        F vyIn, yIn, defVxIn, vxIn, xIn;
+        I groundIn, dirIn, frameIn;
+        std::memcpy(&vyIn, vy + i, sizeof vyIn);
+        std::memcpy(&yIn, y + i, sizeof yIn);
+        std::memcpy(&defVxIn, defVx + i, sizeof defVxIn);
+        std::memcpy(&vxIn, vx + i, sizeof vxIn);
+        std::memcpy(&xIn, x + i, sizeof xIn);
+        std::memcpy(&groundIn, ground + i, sizeof groundIn);
+        std::memcpy(&dirIn, dir + i, sizeof dirIn);
+        std::memcpy(&frameIn, frame + i, sizeof frameIn);
+        const F fallen = vyIn + Effect::G;
+        const F at = yIn + fallen;
+        F floor;
+        if constexpr (kShop)  // (the tree wraps signed ints, as the stored counters
+                              // do)
+            floor = __builtin_convertvector(groundIn + 166, F);
+        else
+            floor = F{} + 251.0f;
+        const F slowed = defVxIn * 0.8f;
+        const I landed = at >= floor;
+        const F yOut = SELECT_F(landed, floor, at);
+        const F defVxOut = SELECT_F(landed, slowed, defVxIn);
+        const F speed = SELECT_F(landed, slowed, vxIn);
+        const F vyOut = SELECT_F(landed, fallen * -0.25f, fallen);
+        const F right = SELECT_F(dirIn == Effect::DIR_RIGHT, xIn + speed, xIn);
+        const F moved = SELECT_F(dirIn == Effect::DIR_LEFT, xIn - speed, right);
+        const I low = moved < float(Effect::MIN_X);
+        const I high = ~low & (moved > 240.0f);
+        const F xOut =
+            SELECT_F(low, F{} + float(Effect::MIN_X), SELECT_F(high, F{} + 240.0f, moved));
+        const I dirOut =
+            SELECT_I(low, I{} + Effect::DIR_RIGHT, SELECT_I(high, I{} + Effect::DIR_LEFT, dirIn));
+        const I frameOut = frameIn + 1;
+        std::memcpy(y + i, &yOut, sizeof yOut);
+        std::memcpy(defVx + i, &defVxOut, sizeof defVxOut);
+        std::memcpy(vx + i, &speed, sizeof speed);
+        std::memcpy(vy + i, &vyOut, sizeof vyOut);
+        std::memcpy(x + i, &xOut, sizeof xOut);
+        std::memcpy(dir + i, &dirOut, sizeof dirOut);
+        std::memcpy(frame + i, &frameOut, sizeof frameOut);
+    }
+#undef SELECT_F
+#undef SELECT_I
 }
-// a where the mask is all ones, b where it is zero, bit for bit.
-F4 Select(I4 mask, F4 a, F4 b) {
-    return F4((mask & I4(a)) | (~mask & I4(b)));
+
+#if defined(__x86_64__)
+template <bool kShop>
+[[gnu::target("avx2")]] void StepWide(const Columns& c, size_t to) {
+    Step<kShop, 8>(c, 0, to);
 }
-I4 Select(I4 mask, I4 a, I4 b) {
-    return (mask & a) | (~mask & b);
-}
+#endif
 
 }  // namespace
 
-// Effect::Fall with the shop's floor (its ground line + 166) or the
-// sub-windows' (251), the wall at 240, four particles at a time; the spare
-// lanes of the last group step too and are never read.
+bool WideParticleStepsAvailable() {
+    return WideByDefault();
+}
+
+void SetWideParticleSteps(bool wide) {
+    Wide() = wide && WideByDefault();
+}
+
+// The spare lanes of the last group step too and are never read.
 template <bool kShop>
 void EffectList::Fall() {
     uint32_t* base = cells_.data();
     const size_t n = capacity_;
-    uint32_t* x = base + kX * n;
-    uint32_t* y = base + kY * n;
-    uint32_t* vx = base + kVx * n;
-    uint32_t* vy = base + kVy * n;
-    uint32_t* defVx = base + kDefVx * n;
-    uint32_t* frame = base + kFrame * n;
-    const uint32_t* ground = base + kGround * n;
-    uint32_t* dir = base + kDir * n;
-    for (size_t i = 0; i < count_; i += kLanes) {
-        const F4 fallen = Load<F4>(vy + i) + SplatF(Effect::G);
-        const F4 at = Load<F4>(y + i) + fallen;
-        F4 floor;
-        if constexpr (kShop)  // (the tree wraps signed ints, as the stored counters do)
-            floor = __builtin_convertvector(Load<I4>(ground + i) + SplatI(166), F4);
-        else
-            floor = SplatF(251.0f);
-        const F4 oldDefVx = Load<F4>(defVx + i);
-        const F4 slowed = oldDefVx * SplatF(0.8f);
-        const I4 landed = at >= floor;
-        Store(y + i, Select(landed, floor, at));
-        Store(defVx + i, Select(landed, slowed, oldDefVx));
-        const F4 speed = Select(landed, slowed, Load<F4>(vx + i));
-        Store(vx + i, speed);
-        Store(vy + i, Select(landed, fallen * SplatF(-0.25f), fallen));
-        const I4 d = Load<I4>(dir + i);
-        const F4 from = Load<F4>(x + i);
-        const F4 moved = Select(d == SplatI(Effect::DIR_LEFT), from - speed,
-                                Select(d == SplatI(Effect::DIR_RIGHT), from + speed, from));
-        const I4 low = moved < SplatF(float(Effect::MIN_X));
-        const I4 high = ~low & (moved > SplatF(240.0f));
-        Store(x + i,
-              Select(low, SplatF(float(Effect::MIN_X)), Select(high, SplatF(240.0f), moved)));
-        Store(dir + i,
-              Select(low, SplatI(Effect::DIR_RIGHT), Select(high, SplatI(Effect::DIR_LEFT), d)));
-        Store(frame + i, Load<I4>(frame + i) + SplatI(1));
+    const Columns c{base + kX * n,     base + kY * n,     base + kVx * n,  base + kVy * n,
+                    base + kDefVx * n, base + kFrame * n, base + kDir * n, base + kGround * n};
+    const size_t count = count_;
+    size_t done = 0;
+#if defined(__x86_64__)
+    if (Wide()) {
+        done = count / 8 * 8;
+        StepWide<kShop>(c, done);
     }
+#endif
+    // The spare lanes of the last group step too and are never read.
+    Step<kShop, kLanes>(c, done, count);
 }
 
 void EffectList::UpdateShop() {

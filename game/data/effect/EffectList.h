@@ -22,6 +22,24 @@ class EffectList {
   public:
     using Graphics = tovel::vanta::ui::Graphics;
 
+    EffectList() = default;
+    EffectList(const EffectList&) = default;
+    EffectList& operator=(const EffectList&) = default;
+    // A list moved from is an empty one, as a vector moved from is.
+    EffectList(EffectList&& o) noexcept
+        : cells_(std::move(o.cells_)),
+          capacity_(std::exchange(o.capacity_, 0)),
+          count_(std::exchange(o.count_, 0)) {}
+    EffectList& operator=(EffectList&& o) noexcept {
+        if (this != &o) {
+            cells_ = std::move(o.cells_);
+            o.cells_.clear();
+            capacity_ = std::exchange(o.capacity_, 0);
+            count_ = std::exchange(o.count_, 0);
+        }
+        return *this;
+    }
+
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     void clear() { count_ = 0; }

@@ -2,6 +2,7 @@
 // to the bit, and every member kept through the list's operations.
 
 #include "game/data/effect/EffectList.h"
+#include "game/data/effect/EffectSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ TEST(EffectList, StepsEveryParticleAsItsOwnUpdateToTheBit) {
     };
     cases[0].frame_ = 2147483647;  // the age wraps rather than stopping
     cases[1].id_ = 3, cases[1].size_ = 2, cases[1].comboImgId_ = 9, cases[1].addThisParam_ = 2;
-    cases[2].absoluteVx_ = 4, cases[2].absoluteVy_ = -1;  // the shop flies no straight line
+    cases[2].absoluteVx_ = 4,
+    cases[2].absoluteVy_ = -1;  // the shop flies no straight line
     std::mt19937 gen(41);
     std::uniform_real_distribution<float> pos(-20, 260), speed(-6, 6);
     std::uniform_int_distribution<int32_t> dir(-1, 2), ground(-20, 40);
@@ -79,33 +81,41 @@ TEST(EffectList, StepsEveryParticleAsItsOwnUpdateToTheBit) {
             Particle(pos(gen), pos(gen) - 100, speed(gen), speed(gen), dir(gen), ground(gen)));
 
     // The shop's floor by each particle's ground line, the sub-windows' one
-    // floor; lists of every length up to the table's, so each spare lane
-    // count shows.
+    // floor; both widths of the step; lists of every length up to the
+    // table's, so each spare lane count shows.
     const struct {
         const char* name;
         void (Effect::*one)();
         void (EffectList::*all)();
     } steps[] = {{"shop", &Effect::UpdateShop, &EffectList::UpdateShop},
                  {"sub-window", &Effect::UpdateSubform, &EffectList::UpdateSubform}};
+    std::vector<bool> widths = {false};
+    if (game::data::WideParticleStepsAvailable())
+        widths.push_back(true);
     for (const auto& s : steps) {
-        for (size_t n = 1; n <= cases.size(); n += n < 9 ? 1 : 13) {
-            SCOPED_TRACE(::testing::Message() << s.name << ", " << n << " particles");
-            std::vector<Effect> alone(cases.begin(), cases.begin() + std::ptrdiff_t(n));
-            EffectList list;
-            for (const Effect& e : alone)
-                list.push_back(e);
-            for (int step = 0; step < 120; ++step) {
-                for (Effect& e : alone)
-                    (e.*s.one)();
-                (list.*s.all)();
-                ASSERT_EQ(list.size(), n);
-                for (size_t i = 0; i < n; ++i) {
-                    SCOPED_TRACE(::testing::Message() << "particle " << i << " step " << step);
-                    ExpectSame(list.At(i), alone[i]);
+        for (bool wide : widths) {
+            game::data::SetWideParticleSteps(wide);
+            for (size_t n = 1; n <= cases.size(); n += n < 9 ? 1 : 13) {
+                SCOPED_TRACE(::testing::Message() << s.name << (wide ? ", wide, " : ", four-wide, ")
+                                                  << n << " particles");
+                std::vector<Effect> alone(cases.begin(), cases.begin() + std::ptrdiff_t(n));
+                EffectList list;
+                for (const Effect& e : alone)
+                    list.push_back(e);
+                for (int step = 0; step < 120; ++step) {
+                    for (Effect& e : alone)
+                        (e.*s.one)();
+                    (list.*s.all)();
+                    ASSERT_EQ(list.size(), n);
+                    for (size_t i = 0; i < n; ++i) {
+                        SCOPED_TRACE(::testing::Message() << "particle " << i << " step " << step);
+                        ExpectSame(list.At(i), alone[i]);
+                    }
                 }
             }
         }
     }
+    game::data::SetWideParticleSteps(true);
 }
 
 TEST(EffectList, KeepsEveryMemberAndTheOrderThroughItsOperations) {
@@ -211,6 +221,18 @@ TEST(EffectList, OwnersOperationsKeepEveryParticle) {
     list.clear();
     EXPECT_EQ(copy.size(), want.size());
     ExpectSame(copy[3], want[3]);
+
+    // Moved from, a list is empty and takes particles again.
+    EffectList from = copy, to;
+    to = std::move(from);
+    EXPECT_EQ(to.size(), want.size());
+    EXPECT_TRUE(from.empty());  // NOLINT(bugprone-use-after-move): what is checked
+    from.push_back(want[2]);
+    from.UpdateShop();
+    EXPECT_EQ(from.size(), 1u);
+    EffectList built(std::move(to));
+    EXPECT_TRUE(to.empty());  // NOLINT(bugprone-use-after-move)
+    ExpectSame(built[3], want[3]);
 }
 
 }  // namespace
