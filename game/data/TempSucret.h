@@ -100,20 +100,27 @@ inline void TempSucret::Advance(int32_t step) {
         --jumpNow_;
         return Move();
     }
-    // Riding, dropping or at the basket: the list mixes the three in no
-    // order (sweets from the farther ovens overtake), so the phase tests
-    // would miss about half the time; they are 0 or 1 here. Riding: x +
-    // step. Dropping: y + step, and a sideways shift when the count before
-    // its increment is 2..4, which puts the count back to 0.
-    const int32_t ride = int32_t(x_ <= kConveyorEnd);
-    const int32_t drop = (ride ^ 1) & int32_t(y_ <= kDropEnd);
-    const int32_t shift = drop & int32_t(uint32_t(xzure_count) - 2u <= 2u);
-    x_ += step & -(ride | shift);
-    y_ += step & -drop;
-    xzure_count = (xzure_count + drop) & (shift - 1);
-    // At the basket: a waiting sweet does nothing, an arriving one takes its
-    // slot or erases itself.
-    if ((ride | drop | int32_t(available_)) == 0) [[unlikely]]
+    // Riding, dropping or at the basket, by tests: the list keeps its sweets
+    // in much the same order from tick to tick, so the predictor mostly
+    // follows them; computing all three phases as masks took twice the
+    // instructions and measured slower.
+    if (x_ <= kConveyorEnd) {
+        x_ += step;
+        return;
+    }
+    if (y_ <= kDropEnd) {
+        y_ += step;
+        // A sideways shift when the count before its increment is 2..4,
+        // which puts the count back to 0.
+        if (uint32_t(xzure_count) - 2u <= 2u) {
+            x_ += step;
+            xzure_count = 0;
+        } else {
+            ++xzure_count;
+        }
+        return;
+    }
+    if (!available_) [[unlikely]]
         Arrive();
 }
 
