@@ -168,6 +168,35 @@ void MeshBuilder::Recycle(bool vc, Material* m) {
         clean(*l);
 }
 
+void MeshBuilder::Prepare(int32_t quads) {
+    auto room = [&](Group& g, size_t vertices, size_t indices) {
+        if (g.verticies.size() < vertices) {
+            g.verticies.resize(vertices);
+            g.texcoords.resize(vertices);
+        }
+        if (g.colors.size() < g.verticies.size())
+            g.colors.resize(g.verticies.size());
+        if (g.indicies.size() < indices)
+            g.indicies.resize(indices);
+        g.triangles.reserve(g.indicies.size());
+        if (!g.mesh)
+            g.mesh = NewHostMesh();
+        if (g.mesh)
+            g.mesh->Reserve(g.verticies.size(), g.triangles.capacity(), true);
+    };
+    auto each = [&](std::vector<std::unique_ptr<Layer>>& list) {
+        for (auto& l : list)
+            for (auto& g : l->groups)
+                room(*g, 0, 0);
+    };
+    if (!layers.empty() && !layers.front()->groups.empty())
+        room(*layers.front()->groups.front(), size_t(quads) * 4, size_t(quads) * 6);
+    each(layers);
+    each(spareLayers_);
+    spareLayers_.reserve(spareLayers_.size() + layers.size());
+    layers.reserve(layers.size() + spareLayers_.size());
+}
+
 MeshBuilder::Layer* MeshBuilder::FindLayer(int32_t number) const {
     for (const auto& l : layers)
         if (l->layer == number)

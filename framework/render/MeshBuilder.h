@@ -70,6 +70,11 @@ class MeshBuilder {
     // Makes a builder dropped for idleness the empty builder of another
     // material, as a new one would be, keeping the storage it had.
     void Recycle(bool vertexColor, Material* material);
+    // While the builder waits unused: room in its first group for quads
+    // more quads, colour room for every vertex of every group, and host
+    // meshes with room for the arrays, so that the material it serves next
+    // draws its first shapes without the heap. Leaves what it draws alone.
+    void Prepare(int32_t quads);
     // Starts a shape: its vertices follow, then one index operation relative to them.
     void ReadyAddition();
     void CheckAndExpandGroup();

@@ -114,6 +114,10 @@ void MeshManager::EndMesh() {
     tovel::vanta::form::FormManagerBase* fm = tovel::vanta::form::FormManagerBase::GetInstance();
     Ref<tovel::vanta::form::FormBase> top =
         fm ? fm->GetTopForm() : Ref<tovel::vanta::form::FormBase>();
+    if (top.get() != seenTop_) {
+        seenTop_ = top.get();
+        PrepareBuilders();
+    }
     if (top && top->CheckMainWindow()) {
         idle_.clear();
         for (auto& [m, b] : sortedMeshList_) {
@@ -126,6 +130,47 @@ void MeshManager::EndMesh() {
             RemoveBuilder(m, true);
     }
     UpdateLayerMeshes();
+}
+
+void MeshManager::PrepareBuilders() {
+    MaterialManager::GetInstance().PrepareMaterials();
+    spare_.reserve(kSpareBuilders);
+    if (spare_.size() < kReadyBuilders) {
+        // Made in a map of their own and carried over; they go behind the
+        // dropped ones, whose room fitted pictures already seen.
+        MeshList made;
+        std::vector<MeshList::node_type> fresh;
+        fresh.reserve(kSpareBuilders);
+        while (fresh.size() + spare_.size() < kReadyBuilders) {
+            auto b = std::make_unique<MeshBuilder>(*this, true, nullptr);
+            auto it = made.emplace(nullptr, Owned{nullptr, std::move(b)}).first;
+            fresh.push_back(made.extract(it));
+        }
+        for (auto& node : spare_)
+            fresh.push_back(std::move(node));
+        spare_.swap(fresh);
+    }
+    for (auto& node : spare_)
+        node.mapped().builder->Prepare(kReadyQuads);
+    if (!offscreen_) {
+        // Drawn at once, a group's vertices are copied into the scratch list.
+        size_t widest = scratch_.capacity();
+        auto measure = [&](const MeshBuilder& b) {
+            for (auto& l : b.layers)
+                for (auto& g : l->groups)
+                    widest = std::max(widest, g->verticies.size());
+        };
+        for (auto& node : spare_)
+            measure(*node.mapped().builder);
+        for (auto& [m, b] : sortedMeshList_)
+            measure(*b);
+        scratch_.reserve(widest);
+    }
+    const size_t more = meshList_.size() + kReadyBuilders;
+    meshList_.reserve(more);
+    sortedMeshList_.reserve(more);
+    idle_.reserve(more);
+    layerMeshes_.reserve(layerMeshes_.size() + kReadyBuilders);
 }
 
 namespace {

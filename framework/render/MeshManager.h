@@ -89,9 +89,19 @@ class MeshManager {
     core::Ref<MeshRecord> meshRecord_;
     std::vector<core::Ref<MeshRecord>> meshRecordList_;
 
-    // Builders kept for reuse after they were dropped for idleness.
+    // Builders kept for reuse after they were dropped for idleness, or made
+    // ready when the form on top changed.
     int32_t SpareBuilderCount() const { return int32_t(spare_.size()); }
-    static constexpr size_t kSpareBuilders = 16;
+    static constexpr size_t kSpareBuilders = 48;
+    // A change of the form on top (a screen entered or left, a window opened
+    // or closed) brings new pictures in the frames after it. Then, at the end
+    // of its recording, the manager readies that many builders with room for
+    // kReadyQuads quads each and room in its lists for as many more, and has
+    // the material cache make its ready materials, so those pictures' first
+    // draws need no memory in the frames that follow.
+    static constexpr size_t kReadyBuilders = 16;
+    static constexpr int32_t kReadyQuads = 32;
+    void PrepareBuilders();
 
   private:
     // Drops m's builder; `keep` holds its storage for the next new builder.
@@ -123,6 +133,7 @@ class MeshManager {
     MeshBuilder* lastBuilder_ = nullptr;
     std::vector<host::Vertex> scratch_;
     uint64_t serial_;
+    const void* seenTop_ = nullptr;  // the top form at the last end of recording
 };
 
 }  // namespace tovel::vanta::graphics

@@ -1,6 +1,7 @@
 #pragma once
 // Retained geometry: vertex arrays and one triangle list.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -22,6 +23,9 @@ class Mesh {
     virtual int VertexCount() const = 0;                               // number of positions
     virtual void RecalculateBounds() = 0;                              // refreshes the bounds
     virtual void Bounds(Vec3& min, Vec3& max) const = 0;               // the last bounds
+    // Room for arrays of these lengths, so that setting them later needs no
+    // memory; what the mesh holds does not change.
+    virtual void Reserve(size_t /*vertices*/, size_t /*indices*/, bool /*colors*/) {}
 };
 
 }  // namespace host

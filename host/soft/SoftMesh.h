@@ -29,6 +29,13 @@ class SoftMesh final : public Mesh {
     void SetUVs(std::span<const Vec2> t) override { uvs.assign(t.begin(), t.end()); }
     void SetColors(std::span<const Color> c) override { colors.assign(c.begin(), c.end()); }
     void SetTriangles(std::span<const uint32_t> i) override { indices.assign(i.begin(), i.end()); }
+    void Reserve(size_t vertices, size_t indices, bool withColors) override {
+        positions.reserve(vertices);
+        uvs.reserve(vertices);
+        if (withColors)
+            colors.reserve(vertices);
+        this->indices.reserve(indices);
+    }
     int VertexCount() const override { return int(positions.size()); }
     // The framework refreshes the bounds of every mesh every frame and the
     // renderer never reads them: they are measured when asked, or before

@@ -430,19 +430,34 @@ TEST_F(IdleBuilders, ADroppedBuilderBecomesTheNextNewOneWithNothingOfItsPast) {
         std::vector<Stroke> before;
         bool newColours;
         std::vector<Stroke> after;
+        bool readied;  // made ready while it waited (a form came on top)
     };
     const Case cases[] = {
         {"coloured, then plain in fewer layers",
          true,
          {{0, 5, red}, {3, 4, red}},
          false,
-         {{3, 1, white}}},
-        {"plain and large, then coloured and small", false, {{0, 40, white}}, true, {{0, 2, red}}},
+         {{3, 1, white}},
+         false},
+        {"plain and large, then coloured and small",
+         false,
+         {{0, 40, white}},
+         true,
+         {{0, 2, red}},
+         false},
         {"layers asked for in another order",
          true,
          {{2, 1, red}, {5, 3, red}, {1, 2, red}},
          true,
-         {{5, 1, red}, {2, 2, red}}},
+         {{5, 1, red}, {2, 2, red}},
+         false},
+        {"plain in two layers, readied, then coloured",
+         false,
+         {{0, 3, white}, {4, 50, white}},
+         true,
+         {{4, 2, red}, {0, 1, red}},
+         true},
+        {"coloured, readied, then plain", true, {{1, 7, red}}, false, {{0, 3, white}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -460,14 +475,17 @@ TEST_F(IdleBuilders, ADroppedBuilderBecomesTheNextNewOneWithNothingOfItsPast) {
 
         MeshBuilder* first = &mm.GetMeshBuilder(old);
         Draw(mm, *first, c.before);
-        mm.EndMesh();
+        mm.EndMesh();  // the first under this form: builders are made ready
+        const int ready = mm.SpareBuilderCount();
         Idle(mm);
-        ASSERT_EQ(mm.SpareBuilderCount(), 1);
+        ASSERT_EQ(mm.SpareBuilderCount(), ready + 1);
         EXPECT_EQ(mm.BuilderCount(), 0);
+        if (c.readied)
+            mm.PrepareBuilders();
 
         MeshBuilder& again = mm.GetMeshBuilder(recycled);
         EXPECT_EQ(&again, first);  // the same storage, as another material's
-        EXPECT_EQ(mm.SpareBuilderCount(), 0);
+        EXPECT_EQ(mm.SpareBuilderCount(), ready);
         EXPECT_EQ(again.material, recycled);
         EXPECT_EQ(again.HasVertexColor(), c.newColours);
         EXPECT_EQ(again.GetTriangleCount(), 0);
@@ -482,8 +500,9 @@ TEST_F(IdleBuilders, ADroppedBuilderBecomesTheNextNewOneWithNothingOfItsPast) {
         EXPECT_EQ(mesh->colors.empty(), !c.newColours);
         mm.EndMesh();
 
+        mm.Clear();  // no spares: the next builder is a brand-new one
+        ASSERT_EQ(mm.SpareBuilderCount(), 0);
         MeshBuilder& made = mm.GetMeshBuilder(fresh);
-        EXPECT_NE(&made, first);
         Draw(mm, made, c.after);
         EXPECT_TRUE(seen == Drawn(made));
         manager.RemoveAllForms();
