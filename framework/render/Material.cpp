@@ -37,6 +37,21 @@ Material::Material(Ref<Shader> shader, Ref<ui::Image> image)
     renderQueue_ = shader_->RenderQueue();
 }
 
+void Material::Remake(Ref<Shader> shader, Ref<ui::Image> image) {
+    shader_ = std::move(shader);
+    image_ = std::move(image);
+    material_ = host::Material{};
+    hasMaterial_ = false;
+    key_ = shader_->Name();
+    hashCode_ = KeyAndImageHash(key_, image_.get());
+    renderQueueOffset_ = 0;
+    renderQueue_ = shader_->RenderQueue();
+    isDisposed_ = false;
+    properties_.clear();
+    NotAccessFrame = 0;
+    UntiColor = false;
+}
+
 Material::Material(const Material& m, Ref<ui::Image> image)
     : core::Object(),
       shader_(m.shader_),
@@ -137,6 +152,25 @@ void MaterialManager::Spare(Map::node_type node) {
     spare_.push_back(std::move(node));
 }
 
+void MaterialManager::PrepareMaterials() {
+    if (ready_.size() >= kReadyMaterials)
+        return;
+    // Blank ones of any shader: Remake gives each the one it is wanted for.
+    const Ref<Shader> any = ShaderBuilder::ToShader(0);
+    ready_.reserve(kReadyMaterials);
+    while (ready_.size() < kReadyMaterials)
+        ready_.push_back(core::New<Material>(any, Ref<ui::Image>()));
+}
+
+Ref<Material> MaterialManager::Make(Ref<Shader> shader, ui::Image* image) {
+    if (ready_.empty())
+        return core::New<Material>(std::move(shader), Ref<ui::Image>(image));
+    Ref<Material> m = std::move(ready_.back());
+    ready_.pop_back();
+    m->Remake(std::move(shader), Ref<ui::Image>(image));
+    return m;
+}
+
 MaterialManager::ImageMaterials& MaterialManager::MapOf(ui::Image* image) {
     auto it = materials_.find(image);
     if (it != materials_.end())
@@ -205,7 +239,7 @@ Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, 
         shader = ShaderBuilder::ToShader(k.flags);
         shaders.Regist(shader);
     }
-    auto m = core::New<Material>(shader, Ref<ui::Image>(image));
+    Ref<Material> m = Make(std::move(shader), image);
     m->SetKey(KeyTextOf(name, k));
     m->UntiColor = builder_.untiColor;
     m->SetRenderQueueOffset(k.queue);

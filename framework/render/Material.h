@@ -23,6 +23,8 @@ namespace tovel::vanta::graphics {
 class Material : public core::Object {
   public:
     Material(core::Ref<Shader> shader, core::Ref<ui::Image> image);
+    // Made anew in place: the same as Material(shader, image), kept storage.
+    void Remake(core::Ref<Shader> shader, core::Ref<ui::Image> image);
     // A copy of another material's host state and properties for this image.
     Material(const Material& material, core::Ref<ui::Image> image);
 
@@ -104,6 +106,12 @@ class MaterialManager {
     int32_t MaterialCount() const;
     // Room kept for images not drawn yet (for the tests).
     size_t SpareImageCount() const { return spare_.size(); }
+    // Materials made ahead, blank, for the (image, state) pairs first drawn
+    // after a change of the form on top (MeshManager asks then): each such
+    // pair's material is made in one of them rather than from the heap.
+    void PrepareMaterials();
+    size_t ReadyMaterialCount() const { return ready_.size(); }
+    static constexpr size_t kReadyMaterials = 32;
     static constexpr size_t kSpareImages = 256;
     static constexpr size_t kStatesPerImage = 4;
     // Changes whenever a material is dropped: a material remembered under an
@@ -144,6 +152,9 @@ class MaterialManager {
     // The entry lists of images to come, each with room for a few drawing
     // states: an image's first sight takes one instead of the heap.
     std::vector<Map::node_type> spare_;
+    std::vector<core::Ref<Material>> ready_;
+    // A material of the state's shader for the image: a ready one remade, or a new one.
+    core::Ref<Material> Make(core::Ref<Shader> shader, ui::Image* image);
     ShaderBuilder builder_;
     uint64_t serial_ = 1;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "framework/render/Image.h"
 #include "framework/render/Material.h"
@@ -20,6 +21,7 @@ namespace {
 
 using tovel::vanta::graphics::Material;
 using tovel::vanta::graphics::MaterialManager;
+using tovel::vanta::graphics::MeshBuilder;
 using tovel::vanta::graphics::MeshManager;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::Image;
@@ -68,8 +70,7 @@ TEST(QuietFrames, AnImagesFirstAlphaLookUpAllocatesNothing) {
 // clear serves again without showing any of its old materials.
 TEST(QuietFrames, ANewImagesFirstMaterialsTakeOnlyTheMaterialsFromTheHeap) {
     rendertest::Rig rig;
-    MaterialManager& mm = MaterialManager::GetInstance();
-    mm.Clear();
+    MaterialManager mm;  // none made ready
     auto seen = core::New<Image>(8, 8);
     Graphics g(seen.get(), nullptr);
     g.ResetRender();
@@ -107,7 +108,42 @@ TEST(QuietFrames, ANewImagesFirstMaterialsTakeOnlyTheMaterialsFromTheHeap) {
     }
     EXPECT_NE(again[0], again[1]);
     EXPECT_EQ(again[0], mm.GetMaterial(g, fresh.get(), 1, false, -1, false, false, false));
+
+    // With materials made ready, a new image's first materials take none.
+    mm.PrepareMaterials();
+    ASSERT_EQ(mm.ReadyMaterialCount(), MaterialManager::kReadyMaterials);
+    auto third = core::New<Image>(8, 8);
+    const int64_t ready = allocations.load();
+    const auto remade = draw(third.get());
+    EXPECT_EQ(allocations.load() - ready, 0);
+    EXPECT_EQ(mm.ReadyMaterialCount(), MaterialManager::kReadyMaterials - 3);
+    // Each is what a new material would be: compare with a cache that makes them new.
+    MaterialManager plain;
+    const auto made2 = [&] {
+        std::array<Material*, 3> m{};
+        m[0] = plain.GetMaterial(g, third.get(), 1, false, -1, false, false, false);
+        g.SetRenderQueue(5);
+        m[1] = plain.GetMaterial(g, third.get(), 1, false, -1, false, false, false);
+        g.SetRenderQueue(0);
+        m[2] = plain.GetMaterial(g, third.get(), 0.5f, false, -1, false, false, false);
+        return m;
+    }();
+    for (size_t i = 0; i < remade.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Material& a = *remade[i];
+        const Material& b = *made2[i];
+        EXPECT_EQ(a.GetShader()->Name().view(), b.GetShader()->Name().view());
+        EXPECT_EQ(a.GetImage().get(), third.get());
+        EXPECT_EQ(a.Key().view(), b.Key().view());
+        EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+        EXPECT_EQ(a.RenderQueue(), b.RenderQueue());
+        EXPECT_EQ(a.RenderQueueOffset(), b.RenderQueueOffset());
+        EXPECT_EQ(a.UntiColor, b.UntiColor);
+        EXPECT_EQ(a.IsDisposed(), b.IsDisposed());
+    }
+    EXPECT_NE(remade[0], remade[1]);
     mm.Clear();
+    plain.Clear();
 }
 
 class QuietBuilders : public formtest::FormTest {};
@@ -148,9 +184,67 @@ TEST_F(QuietBuilders, APictureThatComesAndGoesAllocatesNothingOnceSeen) {
     const int64_t before = allocations.load();
     cycle();
     EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(mm.SpareBuilderCount(), 1);
+    EXPECT_EQ(mm.SpareBuilderCount(), int(MeshManager::kReadyBuilders) + 1);
     manager.RemoveAllForms();
     Frame();
+}
+
+// A form coming on top brings pictures not drawn before: their builders are
+// made ready at the end of that recording, so the frames after it draw the
+// new pictures (up to the ready count, in the first layer) without the heap.
+TEST_F(QuietBuilders, PicturesNewAfterAFormComesOnTopTakeReadyBuilders) {
+    rendertest::Rig rig;
+    formtest::FormHooks::Install(&hooks);
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    MeshManager& mm = *g.GetMeshManager();
+    const int n = int(MeshManager::kReadyBuilders);
+    std::vector<Material*> pictures;
+    for (int i = 0; i < n; ++i) {
+        g.SetRenderQueue(i + 1);
+        pictures.push_back(MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1,
+                                                                      false, false, false));
+        pictures.back()->UntiColor = i % 2 == 0;
+    }
+    g.SetRenderQueue(0);
+    auto draw = [&] {
+        mm.BeginMesh();
+        for (Material* m : pictures)
+            for (int q = 0; q < MeshManager::kReadyQuads; ++q) {
+                const float x = float(q);
+                const host::Vec3 v[4] = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}};
+                mm.GetMeshBuilder(m).AddQuad(v, 0, 0, 1, 1, {0.5f, 1, 1, 1});
+            }
+        mm.EndMesh();
+    };
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    mm.BeginMesh();
+    mm.EndMesh();
+    ASSERT_EQ(mm.SpareBuilderCount(), n);
+    const int64_t before = allocations.load();
+    draw();
+    draw();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(mm.BuilderCount(), n);
+    for (Material* m : pictures) {
+        MeshBuilder& b = mm.GetMeshBuilder(m);
+        EXPECT_EQ(b.material, m);
+        EXPECT_EQ(b.HasVertexColor(), !m->UntiColor);
+        EXPECT_EQ(b.GetTriangleCount(), 2 * MeshManager::kReadyQuads);
+    }
+    // Another form on top: the pool is made up again; the builders in use stay.
+    auto next = Form("next");
+    manager.Push(next);
+    Frame();
+    draw();
+    EXPECT_EQ(mm.SpareBuilderCount(), n);
+    EXPECT_EQ(mm.BuilderCount(), n);
+    manager.RemoveAllForms();
+    Frame();
+    MaterialManager::GetInstance().Clear();
 }
 
 }  // namespace
