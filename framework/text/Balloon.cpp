@@ -42,6 +42,20 @@ bool Touches(const Box& a, const Box& m) {
 
 }  // namespace
 
+namespace {
+// Copies queued into images, for every balloon: a copy is free again once
+// only this list holds it (the image has drawn it or dropped it), so what is
+// kept follows the copies in flight at once, whichever balloons made them.
+struct KeptCopies {
+    std::vector<core::Ref<Balloon>> list;
+    size_t next = 0;
+};
+KeptCopies& Kept() {
+    static auto* kept = new KeptCopies();  // outlives the balloons of static objects
+    return *kept;
+}
+}  // namespace
+
 Balloon::Services& Balloon::GetServices() {
     static Services s = DefaultServices();
     return s;
@@ -52,6 +66,14 @@ void Balloon::ResetForTest() {
 }
 
 void Balloon::InstallImageHooks() {
+    // Ready copies, with their fonts, for the first balloons drawn into images.
+    KeptCopies& kept = Kept();
+    kept.list.reserve(kKeptCopies);
+    while (kept.list.size() < kReadyCopies) {
+        auto copy = core::New<Balloon>(String::Empty(), COLOR_BLACK);
+        copy->fontOwned_ = std::make_unique<Font>();
+        kept.list.push_back(std::move(copy));
+    }
     auto& h = Image::TaskHooks::Get();
     h.copyBalloon = [](const core::Ref<core::Object>& b) -> core::Ref<core::Object> {
         auto* balloon = dynamic_cast<Balloon*>(b.get());
@@ -128,25 +150,29 @@ void Balloon::Init(const Balloon& from) {
     maskList_ = from.maskList_;
 }
 
+
+size_t Balloon::KeptCopyCount() {
+    return Kept().list.size();
+}
+
 core::Ref<Balloon> Balloon::QueuedCopy() {
-    // A kept copy is free once only this list holds it (the image has
-    // queued over it or dropped it).
-    const size_t n = queued_.size();
+    KeptCopies& kept = Kept();
+    const size_t n = kept.list.size();
     for (size_t i = 0; i < n; ++i) {
-        const size_t k = (queuedNext_ + i) % n;
-        if (queued_[k]->RefCount() == 1) {
-            queuedNext_ = (k + 1) % n;
-            queued_[k]->Init(*this);
-            return queued_[k];
+        const size_t k = (kept.next + i) % n;
+        if (kept.list[k]->RefCount() == 1) {
+            kept.next = (k + 1) % n;
+            kept.list[k]->Init(*this);
+            return kept.list[k];
         }
     }
-    // An image that never lets its copies go must not make the scan long.
-    constexpr size_t kKeptCopies = 32;
+    // Images that never let their copies go must not make the scan long.
     if (n >= kKeptCopies)
         return core::New<Balloon>(*this);
-    queued_.push_back(core::New<Balloon>(*this));
-    queuedNext_ = 0;
-    return queued_.back();
+    kept.list.reserve(kKeptCopies);
+    kept.list.push_back(core::New<Balloon>(*this));
+    kept.next = 0;
+    return kept.list.back();
 }
 
 void Balloon::AddMask(int32_t x, int32_t y, int32_t width, int32_t height) {

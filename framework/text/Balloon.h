@@ -49,8 +49,13 @@ class Balloon : public core::Object {
     };
     static Services& GetServices();
     static void ResetForTest();
-    // Lets images draw and copy the balloons queued on them.
+    // Lets images draw and copy the balloons queued on them, and makes the
+    // copies the first balloons queue.
     static void InstallImageHooks();
+    // The copies kept for queueing, shared by all balloons of the UI thread.
+    static size_t KeptCopyCount();
+    static constexpr size_t kKeptCopies = 64;
+    static constexpr size_t kReadyCopies = 16;
 
     // What the last draw decided, for a caller that lays out around it.
     struct Geometry {
@@ -129,9 +134,6 @@ class Balloon : public core::Object {
     Font* fontBuf_ = nullptr;
     std::unique_ptr<Font> fontOwned_;
     Geometry geometry_;
-    // The copies queued into images: this balloon's own, not copied with it.
-    std::vector<core::Ref<Balloon>> queued_;
-    size_t queuedNext_ = 0;
 };
 
 }  // namespace tovel::vanta::ui

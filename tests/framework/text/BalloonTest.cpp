@@ -195,8 +195,12 @@ TEST_F(BalloonTest, ImageTargetReusesTheCopiesTheImageHasLetGo) {
         return copies;
     };
     std::vector<std::vector<Balloon*>> frames;
-    for (int f = 0; f < 6; ++f)
+    size_t kept = 0;
+    for (int f = 0; f < 6; ++f) {
         frames.push_back(frame(10 * f));
+        if (f == 1)
+            kept = Balloon::KeptCopyCount();
+    }
     for (int f = 0; f < 6; ++f) {
         SCOPED_TRACE(f);
         ASSERT_EQ(frames[size_t(f)].size(), 2u);
@@ -206,13 +210,7 @@ TEST_F(BalloonTest, ImageTargetReusesTheCopiesTheImageHasLetGo) {
     EXPECT_EQ(frames[5][0]->WidthMax, 50);
     EXPECT_EQ(frames[5][1]->WidthMax, 51);
     // After the first frames no new copy is made.
-    std::set<Balloon*> seen;
-    for (int f = 2; f < 6; ++f)
-        seen.insert(frames[size_t(f)].begin(), frames[size_t(f)].end());
-    for (int f = 0; f < 2; ++f)
-        for (Balloon* c : frames[size_t(f)])
-            seen.erase(c);
-    EXPECT_TRUE(seen.empty()) << seen.size() << " copies made after the first two frames";
+    EXPECT_EQ(Balloon::KeptCopyCount(), kept);
 
     // A held copy keeps its values while later frames queue.
     core::Ref<core::Object> held = image->BalloonRenderTasks()[0].Balloon;
@@ -221,6 +219,58 @@ TEST_F(BalloonTest, ImageTargetReusesTheCopiesTheImageHasLetGo) {
     EXPECT_EQ(dynamic_cast<Balloon*>(held.get())->WidthMax, 50);
     for (int32_t i = 0; i < image->BalloonRenderTaskCount(); ++i)
         EXPECT_NE(image->BalloonRenderTasks()[size_t(i)].Balloon.get(), held.get());
+}
+
+// The kept copies serve every balloon: a balloon new to an image queues the
+// copies another balloon's frames let go, and they hold its values alone.
+TEST_F(BalloonTest, ANewBalloonQueuesTheCopiesAnotherLetGo) {
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    auto queued = [&] {
+        std::vector<Balloon*> copies;
+        for (int32_t i = 0; i < image->BalloonRenderTaskCount(); ++i)
+            copies.push_back(
+                dynamic_cast<Balloon*>(image->BalloonRenderTasks()[size_t(i)].Balloon.get()));
+        return copies;
+    };
+    {
+        Balloon first(S(u"first"), Balloon::COLOR_BLUE);
+        first.WidthMax = 30;
+        first.SetShadow(false, Balloon::COLOR_RED);
+        first.AddMask(-1000, -1000, 3000, 3000);
+        for (int f = 0; f < 3; ++f) {
+            image->ResetRenderTasks();
+            first.Draw(g, 10, 20);
+            first.Draw(g, 30, 40);
+        }
+        Balloon* own = queued()[0];
+        Paint([&](Graphics& pg) { own->Draw(pg, 120, 100); });
+        ASSERT_TRUE(own->LastGeometry().hidden);  // the mask hides it all
+    }
+    image->ResetRenderTasks();
+    image->ResetRenderTasks();
+    const size_t kept = Balloon::KeptCopyCount();
+    Balloon second(S(u"second"), Balloon::COLOR_RED);
+    second.WidthMax = 12;
+    for (int f = 0; f < 3; ++f) {
+        image->ResetRenderTasks();
+        second.Draw(g, 10, 20);
+        second.Draw(g, 30, 40);
+    }
+    EXPECT_EQ(Balloon::KeptCopyCount(), kept);
+    const auto copies = queued();
+    ASSERT_EQ(copies.size(), 2u);
+    for (Balloon* c : copies) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->GetText().view(), u"second");
+        EXPECT_EQ(c->TextColor, Balloon::COLOR_RED);
+        EXPECT_EQ(c->WidthMax, 12);
+        // Drawn, the copy shows: it has none of the first balloon's mask.
+        drawn.clear();
+        Paint([&](Graphics& pg) { c->Draw(pg, 120, 100); });
+        EXPECT_FALSE(c->LastGeometry().hidden);
+    }
 }
 
 }  // namespace
