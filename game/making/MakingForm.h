@@ -186,6 +186,10 @@ class MakingForm : public main::MyFormBase {
     static void AddChance(int32_t add);
     void CheckChance() {}
     void SelectClerkAttack(int32_t id);
+    // Room in every piece for the gain particles of a clerk's skill, made
+    // when the clerk is chosen: at most one of each kind per skill turn.
+    static void ReadySkillParticles();
+    static constexpr size_t kSkillParticles = 3 * 31;
     void ClerkAttackMaterialAppearance(floor::Human& attackCleark);
     static void UpdateSkillUseHuman();
     void UpdateEvolvedSmoke();

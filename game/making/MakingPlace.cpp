@@ -237,6 +237,12 @@ floor::Human* MakingForm::ClerkOfSlot(int32_t slot) {
     return floor::ClerkAt(id - 1);
 }
 
+void MakingForm::ReadySkillParticles() {
+    static_assert(kSkillParticles == 3 * size_t(kSkillFrames + 1));  // turns 0 to 30
+    for (Material& piece : Sweets::GetInstance().haveMaterial_)
+        piece.effect_.reserve(kSkillParticles);
+}
+
 void MakingForm::SelectClerkAttack(int32_t id) {
     if (id < 0 || size_t(id) >= cleckAttackTurn.size())
         return;

@@ -296,6 +296,7 @@ bool UpdateMakingClerk(SubForm& w) {
     }
     s.useSkillBeforeWait_ = MakingForm::USE_SKILL_WAIT;
     s.clerkAttackNow_ = true;
+    MakingForm::ReadySkillParticles();
     w.Pop();
     return true;
 }

@@ -36,5 +36,29 @@ TEST_F(MakingScreenTest, QuietFramesAllocateNothing) {
     EXPECT_EQ(allocations.load() - before, 0);
 }
 
+// The clerk's skill throws gain particles for 31 turns, up to one of each
+// kind per piece and turn: the room made when the clerk is chosen holds them.
+TEST_F(MakingScreenTest, AClerksSkillThrowsItsParticlesIntoRoomMadeWhenChosen) {
+    NoTutorials();
+    MakingForm* screen = Screen();
+    Sweet().ResetSweets();
+    for (int32_t id : {3, 9, 14})
+        Sweet().AddMaterial(id);
+    MakingForm::ReadySkillParticles();
+    for (auto& piece : Sweet().haveMaterial_) {
+        piece.frame_ = 0;
+        piece.appearanceMag_ = piece.tasteMag_ = piece.flavorMag_ = 1000;
+    }
+    screen->cleckAttackTurn = {};
+    const int64_t before = allocations.load();
+    for (int turn = 0; turn < 40; ++turn)
+        screen->SelectClerkAttack(0);
+    EXPECT_EQ(allocations.load() - before, 0);
+    for (const auto& piece : Sweet().haveMaterial_) {
+        EXPECT_EQ(piece.effect_.size(), MakingForm::kSkillParticles);
+        EXPECT_EQ(piece.effect_.capacity(), MakingForm::kSkillParticles);
+    }
+}
+
 }  // namespace
 }  // namespace sweetshop::test
