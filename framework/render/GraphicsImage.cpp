@@ -432,29 +432,21 @@ void Graphics::_drawImage(Image* image, float dx, float dy, float width, float h
             const int32_t srcX = e[Image::OPT_SRCX], srcY = e[Image::OPT_SRCY];
             const int32_t srcW = e[Image::OPT_SRCW], srcH = e[Image::OPT_SRCH];
             float left = dx, top = dy, right = dx + width, bottom = dy + height;
-            float sw, sh;
-            if (ox < 0) {
-                sw = sw0 + float(ox);
-                left -= kx * float(ox);
-                ox = 0;
-            } else {
-                sw = sw0;
-            }
-            if (float(ox) + sw > float(srcW)) {
-                right -= kx * (float(ox) + sw - float(srcW));
-                sw = float(srcW - ox);
-            }
-            if (oy < 0) {
-                sh = sh0 + float(oy);
-                top -= ky * float(oy);
-                oy = 0;
-            } else {
-                sh = sh0;
-            }
-            if (float(oy) + sh > float(srcH)) {
-                bottom -= ky * (float(oy) + sh - float(srcH));
-                sh = float(srcH - oy);
-            }
+            // The span [o, o + s) kept inside [0, length), the drawn edges moved with it.
+            auto trim = [](int32_t& o, float s, int32_t length, float k, float& lo, float& hi) {
+                if (o < 0) {
+                    s += float(o);
+                    lo -= k * float(o);
+                    o = 0;
+                }
+                if (float(o) + s > float(length)) {
+                    hi -= k * (float(o) + s - float(length));
+                    s = float(length - o);
+                }
+                return s;
+            };
+            const float sw = trim(ox, sw0, srcW, kx, left, right);
+            const float sh = trim(oy, sh0, srcH, ky, top, bottom);
             const float sxp = float(ox + srcX), syp = float(oy + srcY);
             if (CheckLocalMatrix()) {
                 PushMatrix(&graphics::Matrix::TranslateTemporary(left - dx, top - dy));

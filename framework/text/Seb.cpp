@@ -128,28 +128,24 @@ void UnpackEntry(const Seb::Entry& e, int32_t frame, int32_t* sp) {
     sp[Seb::SP_COLOR] = int32_t(e.color);
 }
 
+// One axis of a record mirrored: its reverse bit, and its offset about the axis.
+void MirrorAxis(int32_t* sp, int32_t revers, int32_t trans, int32_t texel, int32_t size) {
+    sp[revers] = sp[revers] == 0 ? 1 : 0;
+    if (sp[Seb::SP_TEX_ID] == Seb::TEXID_HIDELINE) {
+        sp[trans] = -sp[trans];
+        sp[texel] = -sp[texel];
+        sp[size] = -sp[size];
+    } else {
+        sp[trans] = -sp[trans] - 2 * (sp[size] / 2);
+    }
+}
+
 // own is the animation's mirroring (bit 1 horizontal, bit 0 vertical).
 void MirrorRecord(int32_t* sp, int8_t own, bool flip) {
-    if (((own & 2) != 0) != flip) {
-        sp[Seb::SP_REVERS_U] = sp[Seb::SP_REVERS_U] == 0 ? 1 : 0;
-        if (sp[Seb::SP_TEX_ID] == Seb::TEXID_HIDELINE) {
-            sp[Seb::SP_TRANS_X] = -sp[Seb::SP_TRANS_X];
-            sp[Seb::SP_U] = -sp[Seb::SP_U];
-            sp[Seb::SP_W] = -sp[Seb::SP_W];
-        } else {
-            sp[Seb::SP_TRANS_X] = -sp[Seb::SP_TRANS_X] - 2 * (sp[Seb::SP_W] / 2);
-        }
-    }
-    if (own & 1) {
-        sp[Seb::SP_REVERS_V] = sp[Seb::SP_REVERS_V] == 0 ? 1 : 0;
-        if (sp[Seb::SP_TEX_ID] == Seb::TEXID_HIDELINE) {
-            sp[Seb::SP_TRANS_Y] = -sp[Seb::SP_TRANS_Y];
-            sp[Seb::SP_V] = -sp[Seb::SP_V];
-            sp[Seb::SP_H] = -sp[Seb::SP_H];
-        } else {
-            sp[Seb::SP_TRANS_Y] = -sp[Seb::SP_TRANS_Y] - 2 * (sp[Seb::SP_H] / 2);
-        }
-    }
+    if (((own & 2) != 0) != flip)
+        MirrorAxis(sp, Seb::SP_REVERS_U, Seb::SP_TRANS_X, Seb::SP_U, Seb::SP_W);
+    if (own & 1)
+        MirrorAxis(sp, Seb::SP_REVERS_V, Seb::SP_TRANS_Y, Seb::SP_V, Seb::SP_H);
 }
 
 int32_t* Convert(const Seb::Data& d, int32_t index, int32_t* sprite, int8_t own, bool flip) {
