@@ -24,7 +24,6 @@ namespace {
 
 constexpr char16_t kShortI = 0x093F;
 constexpr char16_t kVirama = 0x094D;
-constexpr char16_t kRa = 0x0930;
 constexpr char16_t kCedilla = 0x00E7;  // the short i's legacy code
 constexpr char16_t kRephaMark = 0x00FC;
 constexpr int32_t kStaleFrames = 21;

@@ -85,7 +85,6 @@ constexpr int32_t SEB_PAGE_END = 10;
 constexpr int32_t SEB_WEEKLY_BONUS = 399;
 constexpr int32_t SOUND_SAMPLE = 11;
 constexpr int32_t JINGLE_EVENT = 9;
-constexpr int32_t COIN_KIND_OFFER_WALL = 5;
 constexpr int32_t COIN_KIND_EVENT = 0;
 
 const char16_t kSaved[] = u"ゲームセーブ完了";
