@@ -31,6 +31,18 @@ using Config = tovel::common::cfg::Config;
 
 namespace {
 
+// The texture a picture's texels come from: its atlas, with the source point
+// moved into it, when it has one.
+inline Image* AtlasSource(Image* image, float& tx, float& ty) {
+    const AtlasRegion& region = image->GetAtlasRegion();
+    if (!region.IsValid())
+        return image;
+    tx += float(region.X);
+    ty += float(region.Y);
+    region.Atlas->SetAlphaType(image->GetAlphaType());
+    return region.Atlas.get();
+}
+
 // Scratch state shared by every draw (UI thread only): nothing is allocated per call.
 struct Scratch {
     graphics::RectangleF rc2, rc3, rc4, gui;
@@ -248,17 +260,10 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
             ? flip || !renderIsReplace_ || blendMode_ != BLEND_NONE || renderForceMaterial_
             : !renderCacheEnable_ || !isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_))
         return false;
-    Image* T = image;
-    float tx = sx, ty = sy;
-    const AtlasRegion& region = image->GetAtlasRegion();
-    if (region.IsValid()) {
-        T = region.Atlas.get();
-        tx = sx + float(region.X);
-        ty = sy + float(region.Y);
-        T->SetAlphaType(image->GetAlphaType());
-    } else if (!image->GetImage()) {
+    if (!image->GetAtlasRegion().IsValid() && !image->GetImage())
         return false;  // CheckUse's slow part
-    }
+    float tx = sx, ty = sy;
+    Image* T = AtlasSource(image, tx, ty);
     host::Texture* tex = T->GetImage();
     if (!tex)
         return false;
@@ -542,15 +547,8 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
             sheight *= f;
         }
     }
-    Image* T = image;
     float tx = sx, ty = sy;
-    const AtlasRegion& region = image->GetAtlasRegion();
-    if (region.IsValid()) {
-        T = region.Atlas.get();
-        tx = sx + float(region.X);
-        ty = sy + float(region.Y);
-        T->SetAlphaType(image->GetAlphaType());
-    }
+    Image* T = AtlasSource(image, tx, ty);
     if (blendMode_ == BLEND_GRAYSCALE && T->GetImage() && !T->GetImage()->IsRenderTexture()) {
         const int32_t kx = Trunc(sx + 0.1f), ky = Trunc(sy + 0.1f), kw = Trunc(swidth + 0.1f),
                       kh = Trunc(sheight + 0.1f);
