@@ -138,6 +138,8 @@ struct FloorFrame {
     void Draw(Graphics* g) {
         const game::main::Paint p(g);
         AppData& a = *app;
+        // As the scene list draws its entries: in one sprite run.
+        const Graphics::SpriteRun run(*g);
         for (auto& h : people) {
             h->Draw(p, h->GetDrawX(), h->GetDrawY() - 18, h->frame_);
             h->DrawEffectBurst(g);

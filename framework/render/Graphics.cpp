@@ -149,6 +149,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Init(Image* img, host::Camera* camera) {
+    BreakSpriteRun();
     canvas_ = Canvas::GetInstance(false);
     mateMan_ = &MaterialManager::GetInstance();
     render_ = img;
@@ -186,6 +187,7 @@ void Graphics::Init(Image* img, host::Camera* camera) {
 }
 
 void Graphics::ResetRender() {
+    BreakSpriteRun();
     if (!defaultStyleMade) {
         host::Graphics* gfx = HostGfx();
         defaultGuiStyle = gfx ? gfx->DefaultStyle(host::GuiStyleKind::Label) : host::GuiStyle{};
@@ -245,6 +247,7 @@ void Graphics::ResetRender() {
 }
 
 void Graphics::Dispose(bool keep) {
+    BreakSpriteRun();
     if (keep)
         return;
     for (size_t i = meshManList_.size(); i-- > 0;) {
@@ -257,6 +260,7 @@ void Graphics::Dispose(bool keep) {
 }
 
 void Graphics::SetCurrentMeshManager(int32_t id) {
+    BreakSpriteRun();
     meshId_ = id;
     if (size_t(id) >= meshManList_.size())
         meshManList_.resize(size_t(id) + 1);
@@ -273,6 +277,7 @@ int32_t Graphics::GetDepthBits() const {
 // Frame brackets.
 
 void Graphics::BeginGLRender(bool clipEnable) {
+    BreakSpriteRun();
     if (offscreen_ || !isGUI_)
         return;
     if (glRender_) {
@@ -290,6 +295,7 @@ void Graphics::BeginGLRender(bool clipEnable) {
 }
 
 void Graphics::EndGLRender(bool force) {
+    BreakSpriteRun();
     if (offscreen_ || !glRender_ || !isGUI_)
         return;
     PopClipEnable();
@@ -306,6 +312,7 @@ float Graphics::CameraDepthZ(int32_t cameraDepth) {
 }
 
 void Graphics::FlushGLRender(bool meshOnly) {
+    BreakSpriteRun();
     if (offscreen_ || !glRender_ || !isGUI_)
         return;
     auto& hooks = form::FormHooks::Get();
@@ -359,6 +366,7 @@ void Graphics::FlushGLRender(bool meshOnly) {
 }
 
 void Graphics::RenderToImage() {
+    BreakSpriteRun();
     if (!render_ || isGUI_ || offscreen_)
         return;
     bool recorded = false;
@@ -399,6 +407,7 @@ void Graphics::RenderToImage() {
 }
 
 void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color) {
+    BreakSpriteRun();
     graphics::Material* m = mateMan_->GetMaterial(*this, clearDepth, clearColor, clearStencil);
     host::Host* h = core::HostContext::Get();
     if (!h)
@@ -503,11 +512,13 @@ core::Ref<graphics::MeshRecord> Graphics::EndMeshRecord() {
 // Target set-up.
 
 void Graphics::Scale(float scaleRatio) {
+    BreakSpriteRun();
     scale_ = scaleRatio;
     UpdateWorldMatrix();
 }
 
 void Graphics::Screen(int32_t w, int32_t h) {
+    BreakSpriteRun();
     const int32_t width = render_ ? render_->GetWidth() : 1024;
     const int32_t height = render_ ? render_->GetHeight() : 1024;
     backupMatrix_.Set(worldMatrix_);
@@ -523,6 +534,7 @@ void Graphics::Screen(int32_t w, int32_t h) {
 }
 
 void Graphics::ClearRect(float x, float y, float width, float height) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(canvas_ ? canvas_->GetBackColor() : 0);
     FillRect(x, y, width, height);
@@ -532,6 +544,7 @@ void Graphics::ClearRect(float x, float y, float width, float height) {
 // Clip.
 
 void Graphics::_setClip(float x, float y, float w, float h) {
+    BreakSpriteRun();
     CheckClip();
     clipRect_[0] = x;
     clipRect_[1] = y;
@@ -551,6 +564,7 @@ bool Graphics::CheckClip() {
 }
 
 void Graphics::SetClip(float x, float y, float w, float h) {
+    BreakSpriteRun();
     float bx = x, by = y;
     const bool rm = BeginRenderMatrix(bx, by);
     (void)rm;
@@ -566,6 +580,7 @@ void Graphics::SetClip(float x, float y, float w, float h) {
 }
 
 void Graphics::ClipRect(float x, float y, float width, float height, bool push) {
+    BreakSpriteRun();
     if (push)
         PushClip();
     float bx = x, by = y;
@@ -587,15 +602,18 @@ void Graphics::ClipRect(float x, float y, float width, float height, bool push) 
 }
 
 void Graphics::PushClip() {
+    BreakSpriteRun();
     clipStack_.Push(std::array<float, 4>{clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]});
 }
 
 void Graphics::PushClip(float x, float y, float w, float h) {
+    BreakSpriteRun();
     PushClip();
     SetClip(x, y, w, h);
 }
 
 void Graphics::PopClip() {
+    BreakSpriteRun();
     const auto* top = clipStack_.Pop();
     if (!top)
         return;
@@ -604,6 +622,7 @@ void Graphics::PopClip() {
 }
 
 void Graphics::ClearClip() {
+    BreakSpriteRun();
     _setClip(float(renderRect_[0]), float(renderRect_[1]), float(renderRect_[2]),
              float(renderRect_[3]));
 }
@@ -615,6 +634,7 @@ const int32_t* Graphics::GetClip() {
 }
 
 void Graphics::DrawQuadNow(const host::Vec3 p[4], const host::Color& c, graphics::Material* m) {
+    BreakSpriteRun();
     host::Graphics* gfx = HostGfx();
     if (!gfx)
         return;
@@ -630,6 +650,7 @@ void Graphics::DrawQuadNow(const host::Vec3 p[4], const host::Color& c, graphics
 }
 
 void Graphics::WriteGLClip() {
+    BreakSpriteRun();
     clipRegionGL_.Set(clipRegion_);
     isClipRegionGL_ = true;
     if (!clipEnable_)
@@ -681,6 +702,7 @@ void Graphics::WriteGLClip() {
 }
 
 void Graphics::SetFigureClipBegin(bool clear) {
+    BreakSpriteRun();
     if (!CheckClip())
         return;
     if (offscreen_)
@@ -707,6 +729,7 @@ void Graphics::SetFigureClipBegin(bool clear) {
 }
 
 void Graphics::SetFigureClipEnd() {
+    BreakSpriteRun();
     if (!CheckClip())
         return;
     if (offscreen_)
@@ -719,6 +742,7 @@ void Graphics::SetFigureClipEnd() {
 }
 
 void Graphics::ClearFigureClip() {
+    BreakSpriteRun();
     if (!CheckClip())
         return;
     useFigureClip_ = false;
@@ -726,6 +750,7 @@ void Graphics::ClearFigureClip() {
 }
 
 bool Graphics::SetClipEnable(bool enable) {
+    BreakSpriteRun();
     if (enable && !IsStencil())
         return false;
     isClipRegionGL_ = false;
@@ -734,15 +759,18 @@ bool Graphics::SetClipEnable(bool enable) {
 }
 
 void Graphics::PushClipEnable() {
+    BreakSpriteRun();
     clipEnableStack_.Push(clipEnable_);
 }
 
 bool Graphics::PushClipEnable(bool enable) {
+    BreakSpriteRun();
     PushClipEnable();
     return SetClipEnable(enable);
 }
 
 void Graphics::PopClipEnable() {
+    BreakSpriteRun();
     const bool* top = clipEnableStack_.Pop();
     if (!top)
         return;
@@ -765,6 +793,7 @@ bool Graphics::IsStencil() const {
 // Image clip and culling.
 
 void Graphics::SetImageClip(float x, float y, float w, float h) {
+    BreakSpriteRun();
     imageClip_[0] = x;
     imageClip_[1] = y;
     imageClip_[2] = w;
@@ -772,16 +801,19 @@ void Graphics::SetImageClip(float x, float y, float w, float h) {
 }
 
 void Graphics::PushImageClip() {
+    BreakSpriteRun();
     imageClipStack_.Push(
         std::array<float, 4>{imageClip_[0], imageClip_[1], imageClip_[2], imageClip_[3]});
 }
 
 void Graphics::PushImageClip(float x, float y, float w, float h) {
+    BreakSpriteRun();
     PushImageClip();
     SetImageClip(x, y, w, h);
 }
 
 void Graphics::PopImageClip() {
+    BreakSpriteRun();
     const auto* top = imageClipStack_.Pop();
     if (!top)
         return;
@@ -790,6 +822,7 @@ void Graphics::PopImageClip() {
 }
 
 void Graphics::ClearImageClip() {
+    BreakSpriteRun();
     SetImageClip(kNaN, kNaN, kNaN, kNaN);
 }
 
@@ -798,19 +831,23 @@ const float* Graphics::GetImageClip() const {
 }
 
 void Graphics::SetCulling(float x, float y, float w, float h) {
+    BreakSpriteRun();
     culling_ = tovel::vanta::type::RectF(x, y, w, h);
 }
 
 void Graphics::PushCulling() {
+    BreakSpriteRun();
     cullingStack_.Push(culling_);
 }
 
 void Graphics::PushCulling(float x, float y, float w, float h) {
+    BreakSpriteRun();
     PushCulling();
     SetCulling(x, y, w, h);
 }
 
 void Graphics::PopCulling() {
+    BreakSpriteRun();
     const auto* top = cullingStack_.Pop();
     if (!top)
         return;
@@ -824,6 +861,7 @@ void Graphics::PopCulling() {
 // Transforms.
 
 void Graphics::SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    BreakSpriteRun();
     ClearRenderRect();
     const int32_t v[4] = {x, y, w, h};
     for (int i = 0; i < 4; ++i)
@@ -834,6 +872,7 @@ void Graphics::SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void Graphics::ClearRenderRect() {
+    BreakSpriteRun();
     renderRect_[0] = renderRect_[1] = 0;
     renderRect_[2] = width_;
     renderRect_[3] = height_;
@@ -849,16 +888,19 @@ const float* Graphics::GetRenderRect() {
 }
 
 void Graphics::SetOrigin(float x, float y) {
+    BreakSpriteRun();
     originX_ = x;
     originY_ = y;
     UpdateWorldMatrix();
 }
 
 void Graphics::PushOrigin() {
+    BreakSpriteRun();
     originStack_.Push(std::array<float, 2>{originX_, originY_});
 }
 
 void Graphics::PushOrigin(float x, float y, bool concat) {
+    BreakSpriteRun();
     PushOrigin();
     if (concat) {
         x += originX_;
@@ -870,6 +912,7 @@ void Graphics::PushOrigin(float x, float y, bool concat) {
 }
 
 void Graphics::PopOrigin() {
+    BreakSpriteRun();
     const auto* top = originStack_.Pop();
     if (!top)
         return;
@@ -880,6 +923,7 @@ void Graphics::PopOrigin() {
 }
 
 void Graphics::UpdateWorldMatrix() {
+    BreakSpriteRun();
     worldMatrix_.Reset();
     worldMatrix_.PreTranslate(float(renderRect_[0]), float(renderRect_[1]));
     worldMatrix_.PreScale(scale_ / 100, scale_ / 100, 0, 0);
@@ -888,6 +932,7 @@ void Graphics::UpdateWorldMatrix() {
 }
 
 void Graphics::UpdateScreenMatrix() {
+    BreakSpriteRun();
     if (localMatrixIndex_ < 0) {
         screenMatrix_.Set(worldMatrix_);
         return;
@@ -898,6 +943,7 @@ void Graphics::UpdateScreenMatrix() {
 }
 
 void Graphics::PushMatrix(const Matrix* m) {
+    BreakSpriteRun();
     ++localMatrixIndex_;
     if (size_t(localMatrixIndex_) >= localMatrixStack_.size())
         localMatrixStack_.emplace_back();
@@ -912,6 +958,7 @@ void Graphics::PushMatrix(const Matrix* m) {
 }
 
 void Graphics::PopMatrix() {
+    BreakSpriteRun();
     --localMatrixIndex_;
     if (localMatrixIndex_ < -1) {
         localMatrixIndex_ = -1;
@@ -922,6 +969,7 @@ void Graphics::PopMatrix() {
 }
 
 void Graphics::SetMatrix(const Matrix* m) {
+    BreakSpriteRun();
     Matrix& target =
         localMatrixIndex_ >= 0 ? localMatrixStack_[size_t(localMatrixIndex_)].M : worldMatrix_;
     if (m)
@@ -932,6 +980,7 @@ void Graphics::SetMatrix(const Matrix* m) {
 }
 
 void Graphics::InsertMatrix(int32_t index, const Matrix* m) {
+    BreakSpriteRun();
     Matrix copy;
     if (m)
         copy.Set(*m);  // m may be a level that moves
@@ -950,6 +999,7 @@ void Graphics::InsertMatrix(int32_t index, const Matrix* m) {
 }
 
 void Graphics::RemoveMatrix(int32_t index) {
+    BreakSpriteRun();
     if (index < 0 || index > localMatrixIndex_)
         return;
     for (int32_t k = index; k < localMatrixIndex_; ++k)
@@ -966,6 +1016,7 @@ void Graphics::RemoveMatrix(int32_t index) {
 }
 
 void Graphics::ClearLocalMatrix() {
+    BreakSpriteRun();
     localMatrixIndex_ = -1;
     UpdateScreenMatrix();
 }
@@ -984,6 +1035,7 @@ Matrix Graphics::GetLocalMatrix() const {
 }
 
 bool Graphics::PushRenderMatrix(float& x, float& y) {
+    BreakSpriteRun();
     if (renderMatrixEnable_.size() <= size_t(renderMatrixEnableCount_))
         renderMatrixEnable_.push_back(false);
     if (x == 0 && y == 0) {
@@ -1005,6 +1057,7 @@ bool Graphics::PushRenderMatrix(float& x, float& y) {
 }
 
 void Graphics::PopRenderMatrix() {
+    BreakSpriteRun();
     --renderMatrixEnableCount_;
     if (!renderMatrixEnable_[size_t(renderMatrixEnableCount_)])
         return;
@@ -1017,6 +1070,7 @@ void Graphics::PopRenderMatrix() {
 }
 
 void Graphics::BeginLocalCoordination(float x, float y) {
+    BreakSpriteRun();
     if (size_t(localCoordinateCount_) >= localCoordinates_.size())
         localCoordinates_.emplace_back();
     const int32_t index =
@@ -1029,6 +1083,7 @@ void Graphics::BeginLocalCoordination(float x, float y) {
 }
 
 void Graphics::BeginLocalCoordinationRef(float& x, float& y) {
+    BreakSpriteRun();
     if (!CheckLocalMatrix())
         return;
     BeginLocalCoordination(x, y);
@@ -1036,6 +1091,7 @@ void Graphics::BeginLocalCoordinationRef(float& x, float& y) {
 }
 
 void Graphics::BeginLocalCoordinationRef(float& x) {
+    BreakSpriteRun();
     if (!CheckLocalMatrix())
         return;
     BeginLocalCoordination(x, 0);
@@ -1043,6 +1099,7 @@ void Graphics::BeginLocalCoordinationRef(float& x) {
 }
 
 void Graphics::BeginLocalCoordinationRef(int32_t& x, int32_t& y) {
+    BreakSpriteRun();
     UpdateGLClip();
     if (!CheckLocalMatrix())
         return;
@@ -1051,6 +1108,7 @@ void Graphics::BeginLocalCoordinationRef(int32_t& x, int32_t& y) {
 }
 
 void Graphics::EndLocalCoordination() {
+    BreakSpriteRun();
     if (localCoordinateCount_ < 1)
         return;
     RemoveMatrix(localCoordinates_[size_t(localCoordinateCount_ - 1)].index_);
@@ -1107,6 +1165,7 @@ void Graphics::GetTransPointGL(float x, float y, float out[2]) const {
 // Render and blend modes.
 
 void Graphics::SetRenderMode(int32_t op, int32_t src, int32_t dst) {
+    BreakSpriteRun();
     if (op == OP_ADD && src + dst == 256)
         dst -= 1;
     renderOperator_ = op;
@@ -1116,20 +1175,24 @@ void Graphics::SetRenderMode(int32_t op, int32_t src, int32_t dst) {
 }
 
 void Graphics::SetRenderMode(int32_t op, int32_t src) {
+    BreakSpriteRun();
     SetRenderMode(op, src, op == OP_ADD ? 255 - src : 255);
 }
 
 void Graphics::PushRenderMode() {
+    BreakSpriteRun();
     renderModeStack_.Push(
         std::array<int32_t, 3>{renderOperator_, renderSrcRatio_, renderDstRatio_});
 }
 
 void Graphics::PushRenderMode(int32_t op, int32_t src, int32_t dst) {
+    BreakSpriteRun();
     PushRenderMode();
     SetRenderMode(op, src, dst);
 }
 
 void Graphics::PopRenderMode() {
+    BreakSpriteRun();
     const auto* top = renderModeStack_.Pop();
     if (!top)
         return;
@@ -1138,6 +1201,7 @@ void Graphics::PopRenderMode() {
 }
 
 void Graphics::SetBlendMode(int32_t mode, int32_t color) {
+    BreakSpriteRun();
     if (uint32_t(mode) > 3)
         throw core::ArgumentException();
     blendMode_ = mode;
@@ -1146,24 +1210,29 @@ void Graphics::SetBlendMode(int32_t mode, int32_t color) {
 }
 
 void Graphics::SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a) {
+    BreakSpriteRun();
     SetBlendMode(mode, GetColorOfRGB(r, g, b, a));
 }
 
 void Graphics::PushBlendMode() {
+    BreakSpriteRun();
     blendModeStack_.Push(std::array<int32_t, 2>{blendMode_, blendRgba_});
 }
 
 void Graphics::PushBlendMode(int32_t mode, int32_t color) {
+    BreakSpriteRun();
     PushBlendMode();
     SetBlendMode(mode, color);
 }
 
 void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a) {
+    BreakSpriteRun();
     PushBlendMode();
     SetBlendMode(mode, r, g, b, a);
 }
 
 void Graphics::PopBlendMode() {
+    BreakSpriteRun();
     if (const auto* m = blendModeStack_.Pop())
         SetBlendMode((*m)[0], (*m)[1]);
 }
@@ -1171,12 +1240,14 @@ void Graphics::PopBlendMode() {
 // Depth and render queue.
 
 void Graphics::SetDepth(float d) {
+    BreakSpriteRun();
     if (MeshManager* m = GetMeshManager())
         m->SetDepth(int32_t((depthOffset_ + d) * depthScale_), false);
     setDepthValue_ = d;
 }
 
 void Graphics::SetDepthOffset(float o) {
+    BreakSpriteRun();
     depthOffset_ = o;
     if (MeshManager* m = GetMeshManager())
         m->SetDepth(int32_t(o * depthScale_), false);
@@ -1184,10 +1255,12 @@ void Graphics::SetDepthOffset(float o) {
 }
 
 void Graphics::PushDepthOffset() {
+    BreakSpriteRun();
     depthOffsetStack_.Push(depthOffset_);
 }
 
 void Graphics::PushDepthOffset(float o) {
+    BreakSpriteRun();
     PushDepthOffset();
     depthOffset_ += o;
     if (MeshManager* m = GetMeshManager())
@@ -1195,20 +1268,24 @@ void Graphics::PushDepthOffset(float o) {
 }
 
 void Graphics::PopDepthOffset() {
+    BreakSpriteRun();
     if (const auto* v = depthOffsetStack_.Pop())
         depthOffset_ = *v;
 }
 
 void Graphics::PushRenderQueue() {
+    BreakSpriteRun();
     renderQueueStack_.Push(renderQueue_);
 }
 
 void Graphics::PushRenderQueue(int32_t queue) {
+    BreakSpriteRun();
     PushRenderQueue();
     renderQueue_ = queue;
 }
 
 void Graphics::PopRenderQueue() {
+    BreakSpriteRun();
     if (const auto* v = renderQueueStack_.Pop())
         renderQueue_ = *v;
 }
@@ -1216,15 +1293,18 @@ void Graphics::PopRenderQueue() {
 // Images, text and other settings.
 
 void Graphics::PushImageExpand() {
+    BreakSpriteRun();
     imageExpandStack_.Push(imageExpand_);
 }
 
 void Graphics::PushImageExpand(float expand) {
+    BreakSpriteRun();
     PushImageExpand();
     imageExpand_ = expand;
 }
 
 void Graphics::PopImageExpand() {
+    BreakSpriteRun();
     if (const auto* v = imageExpandStack_.Pop())
         imageExpand_ = *v;
 }
@@ -1249,6 +1329,7 @@ bool Graphics::PeekAutoTextLayout() {
 }
 
 void Graphics::SetFont(const Font& f) {
+    BreakSpriteRun();
     fontKeep_ = false;
     const bool texture = font_.useFontTexture;
     if (&f != &font_)
@@ -1258,12 +1339,14 @@ void Graphics::SetFont(const Font& f) {
 }
 
 void Graphics::PushFont() {
+    BreakSpriteRun();
     if (size_t(fontCount_) >= fontStack_.size())
         fontStack_.emplace_back();
     fontStack_[size_t(fontCount_++)].Set(font_);
 }
 
 void Graphics::PushFont(int32_t size) {
+    BreakSpriteRun();
     fontBuf_.Copy(font_);
     fontBuf_.SetSize(size, true);
     PushFont();
@@ -1271,17 +1354,20 @@ void Graphics::PushFont(int32_t size) {
 }
 
 void Graphics::PushFont(const Font& f) {
+    BreakSpriteRun();
     PushFont();
     SetFont(f);
 }
 
 void Graphics::PopFont() {
+    BreakSpriteRun();
     if (fontCount_ < 1)
         return;
     SetFont(fontStack_[size_t(--fontCount_)]);
 }
 
 void Graphics::BeginState() {
+    BreakSpriteRun();
     StackState s;
     s.Clip = clipStack_.Count();
     s.Font = fontCount_;
@@ -1298,6 +1384,7 @@ void Graphics::BeginState() {
 }
 
 void Graphics::EndState() {
+    BreakSpriteRun();
     const StackState* top = stackState_.Pop();
     if (!top)
         return;
@@ -1350,11 +1437,13 @@ void Graphics::GLText::Init(const host::Rect& pos, const String& text, const hos
 
 void Graphics::DrawString(const TextFormat* lf, const String& str, float x, float y,
                           int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawString(*this, lf, str, x, y, anchor);
 }
 
 void Graphics::DrawString(const TextFormat* lf, const String& str, float x, float y, int32_t anchor,
                           int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     Finally restore{[&] { SetColor(saved); }};
@@ -1363,11 +1452,13 @@ void Graphics::DrawString(const TextFormat* lf, const String& str, float x, floa
 
 void Graphics::DrawString2(const TextFormat* lf, const String& str, float x, float y,
                            int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawString2(*this, lf, str, x, y, anchor);
 }
 
 void Graphics::DrawString2(const TextFormat* lf, const String& str, float x, float y,
                            int32_t anchor, int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     Finally restore{[&] { SetColor(saved); }};
@@ -1376,41 +1467,49 @@ void Graphics::DrawString2(const TextFormat* lf, const String& str, float x, flo
 
 void Graphics::DrawStringBold(const TextFormat* lf, const String& str, float x, float y,
                               int32_t color, int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, false, false);
 }
 
 void Graphics::DrawStringBold2(const TextFormat* lf, const String& str, float x, float y,
                                int32_t color, int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, false, true);
 }
 
 void Graphics::DrawStringShadow(const TextFormat* lf, const String& str, float x, float y,
                                 int32_t color, int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, true, false);
 }
 
 void Graphics::DrawStringShadow2(const TextFormat* lf, const String& str, float x, float y,
                                  int32_t color, int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawOutlined(*this, lf, str, x, y, color, anchor, true, true);
 }
 
 void Graphics::DrawText(const TextFormat* lf, const String& str, float x, float y, float width,
                         int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawText(*this, lf, str, x, y, width, color_, anchor, 0);
 }
 
 void Graphics::DrawTextBold(const TextFormat* lf, const String& str, float x, float y, float width,
                             int32_t color, int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawText(*this, lf, str, x, y, width, color, anchor, 1);
 }
 
 void Graphics::DrawTextShadow(const TextFormat* lf, const String& str, float x, float y,
                               float width, int32_t color, int32_t anchor) {
+    BreakSpriteRun();
     RenderHooks::Get().drawText(*this, lf, str, x, y, width, color, anchor, 2);
 }
 
 void Graphics::DrawLabel(const host::Rect& r, const String& text, int32_t pixelSize,
                          const host::Color& color) {
+    BreakSpriteRun();
     const host::Color saved = guiStyle_.textColor;
     guiStyle_.textColor = color;
     guiStyle_.font = font_.Asset();
@@ -1435,16 +1534,19 @@ void Graphics::DrawLabel(const host::Rect& r, const String& text, int32_t pixelS
 }
 
 void Graphics::PushFontTexture(bool use) {
+    BreakSpriteRun();
     useFontTextureStack_.Push(font_.useFontTexture);
     font_.useFontTexture = use;
 }
 
 void Graphics::PopFontTexture() {
+    BreakSpriteRun();
     if (const bool* v = useFontTextureStack_.Pop())
         font_.useFontTexture = *v;
 }
 
 void Graphics::DrawLabel(const host::Rect& r, const String& text) {
+    BreakSpriteRun();
     guiStyle_.font = font_.Asset();
     guiStyle_.fontSize = font_.UsedSize();
     guiStyle_.fontStyle = font_.GetFontStyle();

@@ -231,7 +231,10 @@ class Graphics : public core::Object {
     }
     void SetFigureClipBegin(bool clear);
     void SetFigureClipEnd();
-    void SetFigureClipMode(bool clip) { isFigureClipMask_ = !clip; }
+    void SetFigureClipMode(bool clip) {
+        BreakSpriteRun();
+        isFigureClipMask_ = !clip;
+    }
     void ClearFigureClip();
     bool IsClipEnable() const { return clipEnable_; }
     bool SetClipEnable(bool enable);
@@ -252,7 +255,10 @@ class Graphics : public core::Object {
     void PushCulling();
     void PushCulling(float x, float y, float width, float height);
     void PopCulling();
-    void ClearCulling() { culling_ = tovel::vanta::type::RectF::Null; }
+    void ClearCulling() {
+        BreakSpriteRun();
+        culling_ = tovel::vanta::type::RectF::Null;
+    }
     tovel::vanta::type::RectF GetCulling() const { return culling_; }
 
     // Transforms.
@@ -358,7 +364,10 @@ class Graphics : public core::Object {
     void PushDepthOffset(float offset);
     void PopDepthOffset();
     void SetDepthScale(float scale) { depthScale_ = scale; }
-    void SetRenderQueue(int32_t queue) { renderQueue_ = queue; }
+    void SetRenderQueue(int32_t queue) {
+        BreakSpriteRun();
+        renderQueue_ = queue;
+    }
     int32_t GetRenderQueue() const { return renderQueue_; }
     void PushRenderQueue();
     void PushRenderQueue(int32_t queue);
@@ -455,6 +464,33 @@ class Graphics : public core::Object {
     void DrawImageArc(Image* image, float x, float y, float startAngle, float arcAngle);
     void DrawImageArc(Image* image, float x, float y, int32_t sx, int32_t sy, int32_t width,
                       int32_t height, float startAngle, float arcAngle);
+    // A run of image draws under one drawing state (an animation's frame, a
+    // person's figure): the shortcut's checks of this Graphics' state are made
+    // when the run opens and trusted for the run's sprites. Every call that
+    // changes what they read breaks the trust (BreakSpriteRun); a sprite the
+    // shortcut refuses breaks it too, and the run checks again after it.
+    // Runs nest; an inner one opened after a break checks again.
+    void BeginSpriteRun() {
+        ++spriteRunDepth_;
+        if (!spriteRunTrusted_)
+            TrustSpriteRun();
+    }
+    void EndSpriteRun() {
+        if (spriteRunDepth_ > 0 && --spriteRunDepth_ == 0)
+            spriteRunTrusted_ = false;
+    }
+    void BreakSpriteRun() { spriteRunTrusted_ = false; }
+    bool SpriteRunTrusted() const { return spriteRunTrusted_; }
+    class SpriteRun {
+      public:
+        explicit SpriteRun(Graphics& g) : g_(g) { g.BeginSpriteRun(); }
+        ~SpriteRun() { g_.EndSpriteRun(); }
+        SpriteRun(const SpriteRun&) = delete;
+        SpriteRun& operator=(const SpriteRun&) = delete;
+
+      private:
+        Graphics& g_;
+    };
     // What the last _drawBitmap submitted: the back end, the expanded
     // destination before the screen matrix, and the texture rectangle.
     enum class ImageBackEnd { None, GuiTexture, CachedMeshes, RenderPasses };
@@ -646,9 +682,13 @@ class Graphics : public core::Object {
     // The whole of _drawImage for a sprite drawn at once or whose last draw's meshes
     // serve again: no culling, image clip, rotation, local matrix, crop table, render
     // queue or image tasks, a mirror only recorded and off the origin. False, having
-    // changed at most the memo's source, when any of that holds or the memo misses.
+    // changed at most the memo's source and run tag, when any of that holds or the
+    // memo misses.
     bool DrawCachedSprite(Image* image, float dx, float dy, float width, float height, float sx,
                           float sy, float swidth, float sheight);
+    // Whether the state lets the shortcut draw, and what the run's sprites
+    // then compare their memos with.
+    void TrustSpriteRun();
     bool PushRenderMatrix(float& x, float& y);
     void PopRenderMatrix();
     void ArcShape(float x, float y, float width, float height, float startAngle, float arcAngle,
@@ -716,6 +756,15 @@ class Graphics : public core::Object {
     float getRenderRect_tmp_[4] = {};
     float setDepthValue_ = 0;
     graphics::MaterialManager* mateMan_ = nullptr;
+    int32_t spriteRunDepth_ = 0;
+    bool spriteRunTrusted_ = false;
+    bool spriteRunGuiDirect_ = false;
+    float spriteRunMeshHeight_ = 0;
+    // The drawing state of the last trusted run (alpha type 0), and its tag:
+    // a new tag whenever that state changes, never reused.
+    DrawState spriteRunState_;
+    uint64_t spriteRunTag_ = 0;
+    static inline uint64_t spriteRunTags_ = 0;
 
     static inline const host::Color kWhite{1, 1, 1, 1};
     static inline Graphics* current_ = nullptr;

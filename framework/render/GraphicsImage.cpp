@@ -230,13 +230,41 @@ void Graphics::DrawScaledImage(Image* image, float dx, float dy, float width, fl
     _drawImage(image, dx, dy, width, height, sx, sy, float(swidth), float(sheight));
 }
 
+void Graphics::TrustSpriteRun() {
+    // DrawCachedSprite's checks of this Graphics, in its order.
+    const bool guiDirect = isGUI_ && !glRender_;
+    spriteRunTrusted_ =
+        cachedSpritePath_ && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
+        backupWorldMatrixCount_ < 1 && culling_.IsEmpty() && blendMode_ != BLEND_GRAYSCALE &&
+        !useFigureClip_ && !setFigureClip_ && std::isnan(imageClip_[0]) &&
+        std::isnan(imageClip_[1]) && std::isnan(imageClip_[2]) && std::isnan(imageClip_[3]) &&
+        (guiDirect
+             ? renderIsReplace_ && blendMode_ == BLEND_NONE && !renderForceMaterial_
+             : renderCacheEnable_ && isClipRegionGL_ && clipRegionGL_.SameEdges(clipRegion_)) &&
+        !form::FormHooks::Get().ProfilerEnabled();
+    if (!spriteRunTrusted_)
+        return;
+    spriteRunGuiDirect_ = guiDirect;
+    spriteRunMeshHeight_ = MeshHeight();
+    if (guiDirect)
+        return;
+    const DrawState state = CurrentDrawState(0);
+    if (spriteRunTag_ == 0 || !(state == spriteRunState_)) {
+        spriteRunState_ = state;
+        spriteRunTag_ = ++spriteRunTags_;
+    }
+}
+
 inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float width, float height,
                                        float sx, float sy, float swidth, float sheight) {
     // The general path's conditions, cheapest first; all of them leave the
-    // drawing to it. Image clips count as set when any edge is.
-    if (!cachedSpritePath_ || localMatrixIndex_ >= 0 || localCoordinateCount_ > 0 ||
-        backupWorldMatrixCount_ >= 1 || !culling_.IsEmpty() || blendMode_ == BLEND_GRAYSCALE ||
-        useFigureClip_ || setFigureClip_)
+    // drawing to it. Image clips count as set when any edge is. A trusted
+    // run has checked this Graphics' part when it opened.
+    const bool trusted = spriteRunTrusted_;
+    if (!cachedSpritePath_ ||
+        (!trusted && (localMatrixIndex_ >= 0 || localCoordinateCount_ > 0 ||
+                      backupWorldMatrixCount_ >= 1 || !culling_.IsEmpty() ||
+                      blendMode_ == BLEND_GRAYSCALE || useFigureClip_ || setFigureClip_)))
         return false;
     // A mirror at the origin leaves a render matrix level open in the general
     // path, which this one does not copy.
@@ -244,8 +272,8 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     if (flip &&
         (flipmode_ > FLIP_ROTATE || (dx == 0 && dy == 0) || std::isnan(dx) || std::isnan(dy)))
         return false;
-    if (!std::isnan(imageClip_[0]) || !std::isnan(imageClip_[1]) || !std::isnan(imageClip_[2]) ||
-        !std::isnan(imageClip_[3]))
+    if (!trusted && (!std::isnan(imageClip_[0]) || !std::isnan(imageClip_[1]) ||
+                     !std::isnan(imageClip_[2]) || !std::isnan(imageClip_[3])))
         return false;
     if (image->OptimizePass() != 0 || image->StandardWidth() >= 1 || image->StandardHeight() >= 1 ||
         image->RenderQueue() != 0)
@@ -255,10 +283,12 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
         return false;
     // Drawn at once, only as the general path's one texture call: a mirror
     // there is a local matrix, and a blend or forced material takes passes.
-    const bool guiDirect = isGUI_ && !glRender_;
-    if (guiDirect
-            ? flip || !renderIsReplace_ || blendMode_ != BLEND_NONE || renderForceMaterial_
-            : !renderCacheEnable_ || !isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_))
+    const bool guiDirect = trusted ? spriteRunGuiDirect_ : isGUI_ && !glRender_;
+    if (guiDirect ? flip : !renderCacheEnable_)
+        return false;
+    if (!trusted &&
+        (guiDirect ? !renderIsReplace_ || blendMode_ != BLEND_NONE || renderForceMaterial_
+                   : !isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_)))
         return false;
     if (!image->GetAtlasRegion().IsValid() && !image->GetImage())
         return false;  // CheckUse's slow part
@@ -268,10 +298,33 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     if (!tex)
         return false;
     ImageMemo& memo = T->DrawMemo();
-    if (!guiDirect && (!memo.live || !InDrawState(memo.state, T->GetAlphaType())))
-        return false;
-    auto* hooks = &form::FormHooks::Get();
-    if (hooks->ProfilerEnabled())
+    if (!guiDirect) {
+        if (!memo.live)
+            return false;
+        const int32_t alphaType = T->GetAlphaType();
+        if (!trusted) {
+            if (!InDrawState(memo.state, alphaType))
+                return false;
+        } else {
+            // The serials move outside this Graphics (a manager's own clean-up,
+            // another target's frame): the run's tag names its state only while
+            // they stand.
+            const DrawState& r = spriteRunState_;
+            if (r.meshSerial != (r.meshes ? r.meshes->Serial() : 0) ||
+                r.materialSerial != (mateMan_ ? mateMan_->Serial() : 0)) {
+                TrustSpriteRun();
+                if (!spriteRunTrusted_)
+                    return false;
+            }
+            if (memo.runTag != spriteRunTag_ || memo.state.alphaType != alphaType) {
+                // The run's state is the current one: a match holds for its tag.
+                if (!InDrawState(memo.state, alphaType))
+                    return false;
+                memo.runTag = spriteRunTag_;
+            }
+        }
+    }
+    if (!trusted && form::FormHooks::Get().ProfilerEnabled())
         return false;
     // Another source of the same texture goes into the memo as the general
     // path would put it there, so a refusal from here leaves it changed.
@@ -318,7 +371,8 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
                     bottom = dy + height + e / 2;
         lastImageDraw_ = {
             ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
-        const auto v = MappedCorners(m, MeshHeight(), left, top, right - left, bottom - top);
+        const auto v = MappedCorners(m, trusted ? spriteRunMeshHeight_ : MeshHeight(), left, top,
+                                     right - left, bottom - top);
         for (int32_t i = 0; i < memo.count; ++i) {
             auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
             b->material->NotAccessFrame = 0;
@@ -343,6 +397,13 @@ void Graphics::_drawImage(Image* image, float dx, float dy, float width, float h
         return;
     if (DrawCachedSprite(image, dx, dy, width, height, float(sx), float(sy), swidth, sheight))
         return;
+    // The general path may change the state a run trusts, and may draw
+    // through this Graphics again; after it an open run checks anew.
+    BreakSpriteRun();
+    Finally recheck{[&] {
+        if (spriteRunDepth_ > 0)
+            TrustSpriteRun();
+    }};
     // Out of line, so that a sprite the shortcut draws does not pay for the
     // general path's registers and stack.
     auto general = [&]() __attribute__((noinline)) {
@@ -669,6 +730,7 @@ void Graphics::_drawBitmap(Image* image, float dx, float dy, float width, float 
             lastImageDraw_.backEnd = ImageBackEnd::CachedMeshes;
         } else {
             memo.state = CurrentDrawState(alphaType);
+            memo.runTag = 0;
             const PassList passes = GetRenderPass(T);
             memo.live = false;
             memo.count = passes.count;

@@ -330,6 +330,7 @@ Graphics::PassList Graphics::GetRenderPass(Image* image, const host::Color* colo
 }
 
 void Graphics::SetMaterial(graphics::Material* material) {
+    BreakSpriteRun();
     // A serial, not the pointer: another material may come at the same address.
     static uint64_t serial = 0;
     renderForceMaterial_ = material;
@@ -347,6 +348,7 @@ graphics::Material* Graphics::PassMaterial(RenderPass& p, const host::Color& c) 
 
 void Graphics::EmitShape(const host::Vec3* pts, int32_t n, const int32_t* idx, int32_t ni,
                          Indices kind, const char16_t* logName) {
+    BreakSpriteRun();
     const PassList passes = GetRenderPass(guiStyle_.textColor);
     const bool mesh = !isGUI_ || glRender_;
     for (RenderPass& p : passes) {
@@ -412,6 +414,7 @@ void WithRenderMatrix(Graphics& g, float& x, float& y, F&& f) {
 }  // namespace
 
 void Graphics::FillRect(float x, float y, float width, float height) {
+    BreakSpriteRun();
     WithRenderMatrix(*this, x, y, [&](bool) {
         UpdateGLClip();
         host::Vec3 p[4];
@@ -421,6 +424,7 @@ void Graphics::FillRect(float x, float y, float width, float height) {
 }
 
 void Graphics::FillRect(float x, float y, float width, float height, int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     FillRect(x, y, width, height);
@@ -428,12 +432,14 @@ void Graphics::FillRect(float x, float y, float width, float height, int32_t col
 }
 
 void Graphics::FillClipRect(float x, float y, float width, float height) {
+    BreakSpriteRun();
     host::Vec3 p[4];
     GetTransRectGL(x, y, width, height, p, false);
     EmitShape(p, 4, nullptr, 0, Indices::Quad, u"FillClipRect");
 }
 
 void Graphics::DrawRect(float x, float y, float width, float height) {
+    BreakSpriteRun();
     WithRenderMatrix(*this, x, y, [&](bool) {
         UpdateGLClip();
         host::Vec3 p[8];
@@ -446,6 +452,7 @@ void Graphics::DrawRect(float x, float y, float width, float height) {
 }
 
 void Graphics::DrawRect(float x, float y, float width, float height, int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     DrawRect(x, y, width, height);
@@ -453,6 +460,7 @@ void Graphics::DrawRect(float x, float y, float width, float height, int32_t col
 }
 
 void Graphics::DrawLine(float x1, float y1, float x2, float y2, float lineWidth) {
+    BreakSpriteRun();
     float dx = x2 - x1, dy = y2 - y1;
     if (lineWidth == 1 && (dx == 0 || dy == 0)) {
         FillRect(x1, y1, dx + 1, dy + 1);
@@ -483,6 +491,7 @@ void Graphics::DrawLine(float x1, float y1, float x2, float y2, float lineWidth)
 }
 
 void Graphics::DrawLine(float x1, float y1, float x2, float y2, float lineWidth, int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     DrawLine(x1, y1, x2, y2, lineWidth);
@@ -490,6 +499,7 @@ void Graphics::DrawLine(float x1, float y1, float x2, float y2, float lineWidth,
 }
 
 void Graphics::FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3) {
+    BreakSpriteRun();
     const float ox = x1, oy = y1;
     WithRenderMatrix(*this, x1, y1, [&](bool rm) {
         if (rm) {
@@ -510,6 +520,7 @@ void Graphics::FillTriangle(float x1, float y1, float x2, float y2, float x3, fl
 
 void Graphics::FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3,
                             int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     FillTriangle(x1, y1, x2, y2, x3, y3);
@@ -630,10 +641,12 @@ void Graphics::ArcShape(float x, float y, float width, float height, float start
 }
 
 void Graphics::FillArc(float x, float y, float w, float h, float startAngle, float arcAngle) {
+    BreakSpriteRun();
     ArcShape(x, y, w, h, startAngle, arcAngle, 0, true);
 }
 
 void Graphics::FillArc(float x, float y, float w, float h, float s, float a, int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     FillArc(x, y, w, h, s, a);
@@ -641,10 +654,12 @@ void Graphics::FillArc(float x, float y, float w, float h, float s, float a, int
 }
 
 void Graphics::DrawArc(float x, float y, float w, float h, float s, float a, float lineWidth) {
+    BreakSpriteRun();
     ArcShape(x, y, w, h, s, a, lineWidth, false);
 }
 
 void Graphics::FillRoundRect(float x, float y, float width, float height, float r) {
+    BreakSpriteRun();
     const float d = 2 * r;
     FillArc(x, y, d, d, 90, 90);
     FillArc(x + width - d, y, d, d, 0, 90);
@@ -656,6 +671,7 @@ void Graphics::FillRoundRect(float x, float y, float width, float height, float 
 }
 
 void Graphics::FillRoundRect(float x, float y, float width, float height, float r, int32_t color) {
+    BreakSpriteRun();
     const int32_t saved = color_;
     SetColor(color);
     FillRoundRect(x, y, width, height, r);
@@ -663,6 +679,7 @@ void Graphics::FillRoundRect(float x, float y, float width, float height, float 
 }
 
 void Graphics::DrawChars(const char16_t* data, float x, float y, int32_t off, int32_t len) {
+    BreakSpriteRun();
     if (!data || len <= 0)
         return;
     DrawString(String(std::u16string_view(data + off, size_t(len))), x, y,

@@ -109,6 +109,7 @@ bool CrossHorizontal(float ox, float oy, float dx, float dy, float side, float l
 void Graphics::DrawPolygons(Image* image, JArray<float>& verticies, const JArray<float>& texCoords,
                             const JArray<int32_t>& colors, const JArray<int32_t>& indicies,
                             const JArray<float>& pivot) {
+    BreakSpriteRun();
     Sample sample;
     const int32_t n = verticies.IsNull() ? 0 : verticies.Length() / 3;
     if (!indicies.IsNull())
@@ -280,6 +281,7 @@ void Graphics::DrawPolygons(Image* image, JArray<float>& verticies, const JArray
 
 void Graphics::DrawImageRepeat(Image* image, float x, float y, int32_t sx, int32_t sy,
                                int32_t width, int32_t height) {
+    BreakSpriteRun();
     if (!image) {
         if (Config::PRINT)
             Log::Info(u"[drawImage] image=null", nullptr);
@@ -300,6 +302,7 @@ void Graphics::DrawImageRepeat(Image* image, float x, float y, int32_t sx, int32
 }
 
 void Graphics::DrawImageArc(Image* image, float x, float y, float startAngle, float arcAngle) {
+    BreakSpriteRun();
     if (!image) {
         if (Config::PRINT)
             Log::Info(u"[drawImage] image=null", nullptr);
@@ -310,6 +313,7 @@ void Graphics::DrawImageArc(Image* image, float x, float y, float startAngle, fl
 
 void Graphics::DrawImageArc(Image* image, float x, float y, int32_t sx, int32_t sy, int32_t width,
                             int32_t height, float startAngle, float arcAngle) {
+    BreakSpriteRun();
     if (!image) {
         if (Config::PRINT)
             Log::Info(u"[drawImage] image=null", nullptr);

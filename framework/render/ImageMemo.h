@@ -51,6 +51,9 @@ struct ImageMemo {
 
     bool live = false;  // state, builders and colours are filled
     DrawState state;
+    // The sprite run (Graphics::BeginSpriteRun) whose state was found equal
+    // to state but for the alpha type; 0 for none.
+    uint64_t runTag = 0;
     void* builders[kPasses] = {};
     host::Color colors[kPasses];
     int32_t count = 0;

@@ -526,6 +526,23 @@ int32_t* Seb::Lookup(int32_t frameNo, int32_t lineNo, int32_t* work, Record& sp1
 
 // Beside the table it reads: a whole frame is drawn from its row, which Draw
 // only reads, without a copy into the work buffers.
+namespace {
+// A sprite run over a frame's layers, when it has more than one.
+struct RunOf {
+    RunOf(SebCanvas& g, bool open) : canvas(open ? &g : nullptr) {
+        if (canvas)
+            canvas->BeginSpriteRun();
+    }
+    ~RunOf() {
+        if (canvas)
+            canvas->EndSpriteRun();
+    }
+    RunOf(const RunOf&) = delete;
+    RunOf& operator=(const RunOf&) = delete;
+    SebCanvas* canvas;
+};
+}  // namespace
+
 void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
                       const SebCustomImages* customImages, int32_t frame, int32_t lineNo) {
     const int32_t f = frame % 10000;
@@ -536,6 +553,8 @@ void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
         return;
     }
     const Data& d = *data_;
+    // One layer gains nothing from a run: its opening costs what it saves.
+    const RunOf run(g, d.layerHeads.size() > 1);
     if (flip_ == 0 && f < d.resolvedFrames) {
         const size_t layers = d.layerHeads.size();
         const Record* row = d.resolved.data() +

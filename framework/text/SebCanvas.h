@@ -70,6 +70,21 @@ class SebCanvas {
                                  int32_t sx, int32_t sy, int32_t swidth, int32_t sheight) = 0;
     virtual void SetDepth(float depth) = 0;
 
+    // A run of image draws under one state (Graphics::BeginSpriteRun); a
+    // canvas over a Graphics lets it through, others need not.
+    virtual void BeginSpriteRun() {}
+    virtual void EndSpriteRun() {}
+    class SpriteRun {
+      public:
+        explicit SpriteRun(SebCanvas& c) : c_(c) { c.BeginSpriteRun(); }
+        ~SpriteRun() { c_.EndSpriteRun(); }
+        SpriteRun(const SpriteRun&) = delete;
+        SpriteRun& operator=(const SpriteRun&) = delete;
+
+      private:
+        SebCanvas& c_;
+    };
+
     // Graphics::GetColorOfRGB: opaque, each component clamped to 0..255.
     static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b);
 };

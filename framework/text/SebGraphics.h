@@ -44,6 +44,9 @@ class SebGraphics final : public SebCanvas {
     }
     void SetDepth(float depth) override { g_.SetDepth(depth); }
 
+    void BeginSpriteRun() override { g_.BeginSpriteRun(); }
+    void EndSpriteRun() override { g_.EndSpriteRun(); }
+
     Graphics& Get() { return g_; }
 
   private:

@@ -56,6 +56,8 @@ void Human::Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool
     draw::Faults& faults = draw::Faults::Get();
     const draw::Faults::InUse fetched(faults);
     faults.failed = false;
+    // The figure's frames check the drawing state once.
+    const tovel::vanta::ui::SebCanvas::SpriteRun run(*g);
 
     // Persons 17 and 18 wear their own faces at work.
     const int32_t head = flagClerk_ && id_ == 17 ? 83 : flagClerk_ && id_ == 18 ? 84 : head_;

@@ -230,7 +230,11 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
 
     w.errCode_ = 110;
     app.Zsort();
-    app.DrawZSortObjects(g);
+    {
+        // The entries are mostly sprites under one state: checked once.
+        const Graphics::SpriteRun run(*g);
+        app.DrawZSortObjects(g);
+    }
 
     calls.DrawSucretOnTableAllGauge(g);
     w.errCode_ = 130;

@@ -319,6 +319,7 @@ void GameForm::UpdateSuzume() {
 }
 
 void GameForm::DrawBlossom(Graphics* g) {
+    const Graphics::SpriteRun run(*g);
     const WorldState& w = WorldState::Get();
     const int32_t month = Month();
     const int32_t seb = month >= 9 && month <= 11 ? RESEFFECT_SEB_FALLEN : RESEFFECT_SEB_BLOSSOM;
@@ -329,6 +330,7 @@ void GameForm::DrawBlossom(Graphics* g) {
 }
 
 void GameForm::DrawTyoutyo(Graphics* g) {
+    const Graphics::SpriteRun run(*g);
     const WorldState& w = WorldState::Get();
     for (size_t k = 0; k < w.tyoutyo_.size(); ++k)
         if (w.tyoutyo_[k] > 0)
@@ -350,6 +352,7 @@ void GameForm::DrawVarPass(Graphics* g, int32_t x, int32_t y, int32_t frame, int
 }
 
 void GameForm::DrawSuzume(Graphics* g) {
+    const Graphics::SpriteRun run(*g);
     const WorldState& w = WorldState::Get();
     for (size_t k = 0; k < w.suzume_.size(); ++k) {
         const int32_t c = w.suzume_[k];

@@ -99,6 +99,16 @@ void GraphicsPainter::DrawScaledImage(tovel::vanta::ui::SebImage* image, float d
 void GraphicsPainter::SetDepth(float depth) {
     g_->SetDepth(depth);
 }
+void GraphicsPainter::BeginSpriteRun() {
+    g_->BeginSpriteRun();
+}
+void GraphicsPainter::EndSpriteRun() {
+    g_->EndSpriteRun();
+}
+tovel::vanta::ui::Graphics* GraphicsPainter::GetGraphics() {
+    g_->BreakSpriteRun();
+    return g_;
+}
 
 void GraphicsPainter::DrawString(const String& s, float x, float y, int32_t anchor) {
     g_->DrawString(s, x, y, anchor);

@@ -81,6 +81,8 @@ class GraphicsPainter final : public Painter {
                          float height, int32_t sx, int32_t sy, int32_t swidth,
                          int32_t sheight) override;
     void SetDepth(float depth) override;
+    void BeginSpriteRun() override;
+    void EndSpriteRun() override;
 
     void DrawString(const String& s, float x, float y, int32_t anchor) override;
     int32_t StringWidth(const String& s) override;
@@ -98,7 +100,8 @@ class GraphicsPainter final : public Painter {
     int32_t GetOriginY() const override;
     void PushOrigin(float x, float y) override;
     void PopOrigin() override;
-    tovel::vanta::ui::Graphics* GetGraphics() override { return g_; }
+    // Ends the trust of a sprite run: the caller may change the state.
+    tovel::vanta::ui::Graphics* GetGraphics() override;
 
   private:
     tovel::vanta::ui::Graphics* g_;

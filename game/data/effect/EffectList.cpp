@@ -1,10 +1,12 @@
 // The particles' list by columns and its vectorised steps.
 
 #include "game/data/effect/EffectList.h"
+#include "framework/render/Graphics.h"
 #include "game/data/effect/EffectSteps.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace game::data {
 
@@ -219,6 +221,9 @@ void EffectList::UpdateSubform() {
 }
 
 void EffectList::DrawShop(Graphics* g) const {
+    std::optional<Graphics::SpriteRun> run;
+    if (g && !empty())
+        run.emplace(*g);
     for (size_t i = 0; i < size(); ++i)
         At(i).DrawShop(g);
 }

@@ -2,6 +2,7 @@
 // in the next frame skips the look-ups, and any change that could make the
 // kept builders wrong makes it look them up again. Each case is drawn with
 // the memo and without it (Graphics::SetRenderCache): the screens must match.
+// Sprite runs, which trust the state they open under, are held to the same.
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,26 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
              g.ClearClip();
              g.DrawImage(p.solid.get(), 9, 4);
          }},
+        // Nothing asked of the Graphics: the manager and the material cache
+        // drop what the memos hold.
+        {"builders and materials dropped between sprites",
+         [](Graphics& g, Pictures& p, int) {
+             g.DrawImage(p.solid.get(), 3, 4);
+             g.DrawImage(p.glass.get(), 9, 4);
+             MaterialManager::GetInstance().Clear();
+             g.DrawImage(p.solid.get(), 15, 4);
+             g.GetMeshManager()->Clear();
+             g.DrawImage(p.glass.get(), 21, 4);
+             g.DrawImage(p.solid.get(), 27, 4);
+         }},
+        {"blend alone between sprites",
+         [](Graphics& g, Pictures& p, int) {
+             g.DrawImage(p.solid.get(), 3, 4);
+             g.SetBlendMode(Graphics::BLEND_COLOR, int32_t(0x800000FFu));
+             g.DrawImage(p.solid.get(), 9, 4);
+             g.SetBlendMode(Graphics::BLEND_NONE, 0);
+             g.DrawImage(p.solid.get(), 15, 4);
+         }},
         {"blend and render mode",
          [](Graphics& g, Pictures& p, int f) {
              g.DrawImage(p.solid.get(), 3, 4);
@@ -362,54 +383,179 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
         return out;
     };
     for (const auto& c : cases)
-        for (const Target where : {Display, OwnImage, AtOnce}) {
-            auto run = [&](bool shortcut) {
-                ImageRig rig;
-                Graphics::SetCachedSpritePath(shortcut);
-                Pictures p{Solid(0xFF8000), Solid(0x2040FF), Solid(0x808080, 32, 32), nullptr};
-                core::JArray<int32_t> half(64);
-                for (auto& px : half)
-                    px = int32_t(0x80FFFFFFu);
-                p.glass->SetARGBPixels(0, 0, 8, 8, half, 0);
-                p.glass->SetAlphaType(Image::ALPHATYPE_TRANSPARENT);
-                p.inAtlas = Image::CreateImage(6, 6, Image::Format::ARGB32, Image::Filter::Point);
-                tovel::vanta::ui::AtlasRegion region;
-                region.Atlas = p.atlas;
-                region.X = 9, region.Y = 11;
-                region.Valid = true;
-                p.inAtlas->SetAtlasRegion(region);
-                std::vector<std::vector<uint32_t>> frames;
-                auto target = core::New<Image>(48, 48);
-                Graphics own(target.get(), nullptr);
-                own.ResetRender();
-                for (int f = 0; f < 3; ++f) {
-                    if (where == AtOnce) {
-                        rig.ClearScreen(0);
-                        rig.host.Renderer().ResetDrawCallCount();
-                        Graphics* g = Canvas::GetInstance()->BeginPaint();
-                        c.draw(*g, p, f);
-                        frames.push_back(drawnAtOnce(rig));
-                        Canvas::GetInstance()->EndPaint();
-                    } else if (where == Display) {
-                        Frame(rig, [&](Graphics& g) {
-                            c.draw(g, p, f);
-                            frames.push_back(Meshes(*g.GetMeshManager()));
-                        });
-                    } else {
-                        own.GetMeshManager()->BeginMesh();
-                        c.draw(own, p, f);
-                        frames.push_back(Meshes(*own.GetMeshManager()));
+        for (const Target where : {Display, OwnImage, AtOnce})
+            for (const bool inRun : {false, true}) {
+                // In a sprite run every state change of the case must end its trust.
+                auto run = [&](bool shortcut) {
+                    ImageRig rig;
+                    Graphics::SetCachedSpritePath(shortcut);
+                    Pictures p{Solid(0xFF8000), Solid(0x2040FF), Solid(0x808080, 32, 32), nullptr};
+                    core::JArray<int32_t> half(64);
+                    for (auto& px : half)
+                        px = int32_t(0x80FFFFFFu);
+                    p.glass->SetARGBPixels(0, 0, 8, 8, half, 0);
+                    p.glass->SetAlphaType(Image::ALPHATYPE_TRANSPARENT);
+                    p.inAtlas =
+                        Image::CreateImage(6, 6, Image::Format::ARGB32, Image::Filter::Point);
+                    tovel::vanta::ui::AtlasRegion region;
+                    region.Atlas = p.atlas;
+                    region.X = 9, region.Y = 11;
+                    region.Valid = true;
+                    p.inAtlas->SetAtlasRegion(region);
+                    std::vector<std::vector<uint32_t>> frames;
+                    auto target = core::New<Image>(48, 48);
+                    Graphics own(target.get(), nullptr);
+                    own.ResetRender();
+                    auto draw = [&](Graphics& g, int f) {
+                        if (!inRun)
+                            return c.draw(g, p, f);
+                        const Graphics::SpriteRun r(g);
+                        c.draw(g, p, f);
+                    };
+                    for (int f = 0; f < 3; ++f) {
+                        if (where == AtOnce) {
+                            rig.ClearScreen(0);
+                            rig.host.Renderer().ResetDrawCallCount();
+                            Graphics* g = Canvas::GetInstance()->BeginPaint();
+                            draw(*g, f);
+                            frames.push_back(drawnAtOnce(rig));
+                            Canvas::GetInstance()->EndPaint();
+                        } else if (where == Display) {
+                            Frame(rig, [&](Graphics& g) {
+                                draw(g, f);
+                                frames.push_back(Meshes(*g.GetMeshManager()));
+                            });
+                        } else {
+                            own.GetMeshManager()->BeginMesh();
+                            draw(own, f);
+                            frames.push_back(Meshes(*own.GetMeshManager()));
+                        }
                     }
-                }
-                Graphics::SetCachedSpritePath(true);
-                return frames;
-            };
-            const auto general = run(false);
-            EXPECT_EQ(run(true), general) << c.name
-                                          << (where == Display    ? " on the display"
-                                              : where == OwnImage ? " on an image"
-                                                                  : " at once");
+                    Graphics::SetCachedSpritePath(true);
+                    return frames;
+                };
+                const auto general = run(false);
+                EXPECT_EQ(run(true), general) << c.name
+                                              << (where == Display    ? " on the display"
+                                                  : where == OwnImage ? " on an image"
+                                                                      : " at once")
+                                              << (inRun ? " in a sprite run" : "");
+            }
+}
+
+// A run trusts the state it opened under while only sprites come; any state
+// change ends the trust until an inner run checks again, and a sprite the
+// shortcut refuses makes the run check again after it.
+TEST(SpriteRun, TrustHoldsOverSpritesAndEndsAtAnyStateChange) {
+    ImageRig rig;
+    auto img = Solid(0x30C030), other = Solid(0x3030C0);
+    Frame(rig, [&](Graphics& g) { g.DrawImage(img.get(), 0, 0); });
+    Frame(rig, [&](Graphics& g) {
+        {
+            const Graphics::SpriteRun run(g);
+            // The frame's stencil is written by its first draw.
+            EXPECT_FALSE(g.SpriteRunTrusted());
+            g.DrawImage(img.get(), 4, 4);
+            EXPECT_TRUE(g.SpriteRunTrusted());
+            g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+            g.DrawImage(img.get(), 4, 4);
+            g.SetFlipMode(Graphics::FLIP_NONE);
+            g.DrawImage(img.get(), 14, 4);
+            EXPECT_EQ(Graphics::LastImageDraw().backEnd, BackEnd::CachedMeshes);
+            EXPECT_TRUE(g.SpriteRunTrusted());
+            g.PushBlendMode(Graphics::BLEND_LIGHT, -1);
+            EXPECT_FALSE(g.SpriteRunTrusted());
+            {
+                const Graphics::SpriteRun inner(g);  // checks the blended state
+                EXPECT_TRUE(g.SpriteRunTrusted());
+                g.DrawImage(img.get(), 24, 4);  // a miss, then trusted again
+                EXPECT_EQ(Graphics::LastImageDraw().backEnd, BackEnd::RenderPasses);
+                EXPECT_TRUE(g.SpriteRunTrusted());
+            }
+            g.PopBlendMode();
+            EXPECT_FALSE(g.SpriteRunTrusted());
+            const Graphics::SpriteRun inner(g);
+            EXPECT_TRUE(g.SpriteRunTrusted());
+            g.DrawImage(other.get(), 34, 4);  // first drawn: the general path
+            EXPECT_TRUE(g.SpriteRunTrusted());
         }
+        EXPECT_FALSE(g.SpriteRunTrusted());
+        g.PushImageClip(0, 0, 5, 5);
+        const Graphics::SpriteRun clipped(g);  // the shortcut would refuse every sprite
+        EXPECT_FALSE(g.SpriteRunTrusted());
+        g.DrawImage(img.get(), 0, 0);
+        EXPECT_FALSE(g.SpriteRunTrusted());
+        g.PopImageClip();
+    });
+}
+
+// Between runs the memo is refilled, the state comes and goes, builders and
+// materials are dropped: a run must never draw what a memo kept for another
+// state. Frames drawn with runs and the shortcut must equal the general path.
+TEST(SpriteRun, ARunNeverDrawsAMemoKeptForAnotherState) {
+    using Step = std::function<void(Graphics&, Image&, Image&)>;
+    auto inRun = [](Graphics& g, Image& a, Image& b) {
+        const Graphics::SpriteRun run(g);
+        g.DrawImage(&a, 2, 2);
+        g.DrawImage(&b, 12, 2);
+        g.DrawImage(&a, 22, 2);
+    };
+    const struct {
+        const char* name;
+        Step between;  // drawn outside a run, between two frames of runs
+    } cases[] = {
+        {"memo refilled under a blend",
+         [](Graphics& g, Image& a, Image&) {
+             g.SetBlendMode(Graphics::BLEND_LIGHT, -16711936);
+             g.DrawImage(&a, 30, 20);
+             g.SetBlendMode(Graphics::BLEND_NONE, 0);
+         }},
+        {"memo refilled under half alpha",
+         [](Graphics& g, Image& a, Image&) {
+             g.SetRenderMode(Graphics::OP_ADD, 128);
+             g.DrawImage(&a, 30, 20);
+             g.SetRenderMode();
+         }},
+        {"memo refilled on another mesh manager",
+         [](Graphics& g, Image& a, Image&) {
+             g.SetCurrentMeshManager(1);
+             g.DrawImage(&a, 30, 20);
+             g.SetCurrentMeshManager(0);
+         }},
+        {"alpha type changed",
+         [](Graphics&, Image& a, Image&) { a.SetAlphaType(Image::ALPHATYPE_TRANSPARENT); }},
+        {"materials dropped",
+         [](Graphics&, Image&, Image&) { MaterialManager::GetInstance().Clear(); }},
+        {"builders dropped", [](Graphics& g, Image&, Image&) { g.GetMeshManager()->Clear(); }},
+        {"render queue set and back",
+         [](Graphics& g, Image& a, Image&) {
+             g.SetRenderQueue(3);
+             g.DrawImage(&a, 30, 20);
+             g.SetRenderQueue(0);
+         }},
+    };
+    for (const auto& c : cases) {
+        auto frames = [&](bool shortcut) {
+            ImageRig rig;
+            Graphics::SetCachedSpritePath(shortcut);
+            auto a = Solid(0xFF8000), b = Solid(0x2040FF);
+            std::vector<std::vector<uint32_t>> out;
+            for (int f = 0; f < 4; ++f) {
+                Frame(rig, [&](Graphics& g) {
+                    inRun(g, *a, *b);
+                    if (f == 1)
+                        c.between(g, *a, *b);
+                    inRun(g, *a, *b);
+                    out.push_back(Meshes(*g.GetMeshManager()));
+                });
+                out.push_back(Screen(rig));
+            }
+            Graphics::SetCachedSpritePath(true);
+            return out;
+        };
+        const auto general = frames(false);
+        EXPECT_EQ(frames(true), general) << c.name;
+    }
 }
 
 }  // namespace
