@@ -5,6 +5,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -50,6 +51,38 @@ std::shared_ptr<const std::vector<uint8_t>> FontFileBytes(const std::string& fil
     }
     cache[file] = bytes;
     return bytes;
+}
+
+// The widths this thread measured last, by face, size, style and text. A
+// face's advances never change and face ids are never reused, so an answer
+// stays true for its key. One entry a slot, overwritten on a miss; an entry
+// keeps its text's storage, so texts measured every frame allocate nothing.
+struct WidthMemo {
+    static constexpr size_t kSlots = 256;    // a power of two
+    static constexpr size_t kLongest = 256;  // longer texts are measured each time
+    struct Entry {
+        uint64_t hash = 0;
+        int face = 0, size = 0;
+        FontStyle style = FontStyle::Normal;
+        bool used = false;
+        float width = 0;
+        std::string text;
+    };
+    std::array<Entry, kSlots> slots;
+
+    static uint64_t Hash(int face, int size, FontStyle style, std::string_view text) {
+        uint64_t h = 14695981039346656037ull;
+        for (const char c : text)
+            h = (h ^ uint8_t(c)) * 1099511628211ull;
+        h ^= uint64_t(uint32_t(face)) << 32 ^ uint64_t(uint32_t(size)) << 8 ^ uint64_t(style);
+        return h * 0x9E3779B97F4A7C15ull;
+    }
+    Entry& SlotOf(uint64_t hash) { return slots[size_t(hash >> 56) & (kSlots - 1)]; }
+};
+
+WidthMemo& Widths() {
+    thread_local WidthMemo memo;
+    return memo;
 }
 
 }  // namespace
@@ -272,12 +305,28 @@ float FreeTypeText::MeasureWidth(const Font* font, int pixelSize, FontStyle styl
         return 0;
     }
     const int size = ClampSize(pixelSize);
+    const bool memo = utf8.size() <= WidthMemo::kLongest;
+    const uint64_t hash = memo ? WidthMemo::Hash(f->id, size, style, utf8) : 0;
+    WidthMemo::Entry* e = memo ? &Widths().SlotOf(hash) : nullptr;
+    if (e && e->used && e->hash == hash && e->face == f->id && e->size == size &&
+        e->style == style && e->text == utf8) {
+        return e->width;
+    }
     int w = 0;
     for (size_t i = 0; i < utf8.size();) {
         const char32_t cp = NextCodePoint(utf8, i);
         if (cp >= 0x20) {
             w += GlyphOf(*f, size, style, cp).advance;
         }
+    }
+    if (e) {
+        e->hash = hash;
+        e->face = f->id;
+        e->size = size;
+        e->style = style;
+        e->used = true;
+        e->width = float(w);
+        e->text.assign(utf8);
     }
     return float(w);
 }
