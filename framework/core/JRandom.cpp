@@ -45,9 +45,24 @@ void JRandom::SetSeed(int64_t seed) noexcept {
                 g.S[i] = Add(g.S[i], kModulus);
         }
     }
-    g.inext = 0;
-    g.inextp = 21;
+    g.inext = 55;
     random_ = g;
+}
+
+// Draw k of a turn (1..55) is S[k] less the element 21 places on (wrapping
+// past 55), taken with the same wrap as the seed's: that element is one of the
+// last turn's for the first 34 draws and one of this turn's for the rest, so
+// the two loops read only elements already in their final state.
+void JRandom::Turn(int32_t* S) noexcept {
+    auto draw = [](int32_t a, int32_t b) {
+        int32_t r = Sub(a, b);
+        r = Sub(r, int32_t(r == kModulus));
+        return Add(r, (r >> 31) & kModulus);
+    };
+    for (int32_t k = 1; k <= 34; ++k)
+        S[k] = draw(S[k], S[k + 21]);
+    for (int32_t k = 35; k <= 55; ++k)
+        S[k] = draw(S[k], S[k - 34]);
 }
 
 }  // namespace java::util

@@ -15,10 +15,14 @@ namespace java::util {
 class JRandom : public core::Object {
     static constexpr int32_t kModulus = 2147483647;
 
+    // The table holds the current turn of 55 draws, made all at once when the
+    // previous turn is used up: the draws of one turn do not depend on each
+    // other in the order they are given, so a turn is a few vector steps
+    // instead of 55 dependent ones. inext is the last draw given (55 after a
+    // seed: the first draw makes the first turn).
     struct State {
         int32_t S[56];  // element 0 is never used
         int32_t inext;
-        int32_t inextp;
     };
 
   public:
@@ -40,30 +44,24 @@ class JRandom : public core::Object {
     // A new generator, exactly as JRandom(seed) makes one.
     void SetSeed(int64_t seed) noexcept;
 
-    // Draws taken back to back, as NextInt() would give them: the two
-    // positions stay in registers for the run and are written back when it
-    // ends, instead of each draw storing them and the next waiting on that
-    // store. Nothing else may draw from the generator while a run is open.
+    // Draws taken back to back, as NextInt() would give them: the position
+    // stays in a register for the run and is written back when it ends,
+    // instead of each draw storing it and the next waiting on that store.
+    // Nothing else may draw from the generator while a run is open.
     class Run {
       public:
-        explicit Run(JRandom& r) noexcept : g_(r.random_), inext_(g_.inext), inextp_(g_.inextp) {}
-        ~Run() {
-            g_.inext = inext_;
-            g_.inextp = inextp_;
-        }
+        explicit Run(JRandom& r) noexcept : g_(r.random_), inext_(g_.inext) {}
+        ~Run() { g_.inext = inext_; }
         Run(const Run&) = delete;
         Run& operator=(const Run&) = delete;
-        int32_t NextInt() noexcept { return Step(g_, inext_, inextp_); }
+        int32_t NextInt() noexcept { return Step(g_, inext_); }
         // For a run that has drawn nothing while others drew: it ends
         // leaving the generator where they left it.
-        void Reload() noexcept {
-            inext_ = g_.inext;
-            inextp_ = g_.inextp;
-        }
+        void Reload() noexcept { inext_ = g_.inext; }
 
       private:
         State& g_;
-        int32_t inext_, inextp_;
+        int32_t inext_;
     };
 
     // The fixed-seed switch: while it is on every seed is replaced by 0.
@@ -71,21 +69,16 @@ class JRandom : public core::Object {
     static bool GetFix() noexcept { return fix_.load(std::memory_order_relaxed); }
 
   private:
-    static int32_t Step(State& g, int32_t& inext, int32_t& inextp) noexcept {
-        if (++inext >= 56)
+    static int32_t Step(State& g, int32_t& inext) noexcept {
+        if (++inext > 55) [[unlikely]] {
+            Turn(g.S);
             inext = 1;
-        if (++inextp >= 56)
-            inextp = 1;
-        int32_t r = int32_t(uint32_t(g.S[inext]) - uint32_t(g.S[inextp]));
-        if (r == kModulus)
-            r = kModulus - 1;
-        // A negative difference wraps by the modulus. Half of all draws are
-        // negative, so a mask rather than a branch that misses every other time.
-        r = int32_t(uint32_t(r) + (uint32_t(r >> 31) & uint32_t(kModulus)));
-        g.S[inext] = r;
-        return r;
+        }
+        return g.S[inext];
     }
-    int32_t Draw() noexcept { return Step(random_, random_.inext, random_.inextp); }
+    // The next 55 draws in place of the last 55.
+    static void Turn(int32_t* S) noexcept;
+    int32_t Draw() noexcept { return Step(random_, random_.inext); }
 
     State random_;
     static inline std::atomic<bool> fix_{false};

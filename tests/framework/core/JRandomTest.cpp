@@ -148,3 +148,70 @@ TEST_F(JRandomTest, RunsOfDrawsContinueTheOneSequence) {
     Draws(b, 70);
     EXPECT_EQ(Draws(a, 60), Draws(b, 60));
 }
+
+namespace {
+
+// The generator as its definition gives it: one element of the table replaced
+// per draw, the second index 21 places ahead of the first.
+class StepByStep {
+  public:
+    explicit StepByStep(int64_t seed) {
+        constexpr int32_t kM = 2147483647;
+        auto sub = [](int32_t a, int32_t b) { return int32_t(uint32_t(a) - uint32_t(b)); };
+        auto add = [](int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); };
+        const int32_t s = int32_t(uint32_t(uint64_t(seed)));
+        const int32_t m = s == INT32_MIN ? kM : (s < 0 ? -s : s);
+        int32_t mj = sub(161803398, m), mk = 1;
+        s_[55] = mj;
+        for (int32_t i = 1; i < 55; ++i) {
+            const int32_t ii = 21 * i % 55;
+            s_[ii] = mk;
+            mk = sub(mj, mk);
+            if (mk < 0)
+                mk = add(mk, kM);
+            mj = s_[ii];
+        }
+        for (int32_t k = 0; k < 4; ++k)
+            for (int32_t i = 1; i < 56; ++i) {
+                s_[i] = sub(s_[i], s_[1 + (i + 30) % 55]);
+                if (s_[i] < 0)
+                    s_[i] = add(s_[i], kM);
+            }
+    }
+    int32_t Next() {
+        if (++a_ >= 56)
+            a_ = 1;
+        if (++b_ >= 56)
+            b_ = 1;
+        int32_t r = int32_t(uint32_t(s_[a_]) - uint32_t(s_[b_]));
+        if (r == 2147483647)
+            r = 2147483646;
+        if (r < 0)
+            r = int32_t(uint32_t(r) + 2147483647u);
+        return s_[a_] = r;
+    }
+
+  private:
+    int32_t s_[56] = {};
+    int32_t a_ = 0, b_ = 21;
+};
+
+}  // namespace
+
+// The generator makes 55 draws at a time; what it gives must be the one-step
+// definition's sequence across every turn, from seeds whose tables start out
+// of range too, and a copy taken in the middle of a turn goes on alike.
+TEST_F(JRandomTest, TurnsOfDrawsAreTheStepByStepSequence) {
+    for (int64_t seed :
+         {int64_t(0), int64_t(1), int64_t(-1), int64_t(7), int64_t(20261229), int64_t(161803398),
+          int64_t(INT32_MIN), int64_t(INT32_MAX), int64_t(1700000000000)}) {
+        JRandom r(seed);
+        StepByStep want(seed);
+        for (int i = 0; i < 55 * 40 + 3; ++i)
+            ASSERT_EQ(r.NextInt(), want.Next()) << "seed " << seed << ", draw " << i;
+    }
+    JRandom r(5);
+    Draws(r, 34);  // the turn's last draw that reads the previous turn
+    JRandom copy = r;
+    EXPECT_EQ(Draws(copy, 200), Draws(r, 200));
+}
