@@ -166,7 +166,7 @@ int32_t Shelf::GetShelfMaterialDrawID(int32_t id) {
 }
 
 void Shelf::UpdateSucretPrice() {
-    SweetsLinks::Get().updatePrice(goods_);
+    goods_.UpdatePrice();
 }
 
 void Shelf::CulcTrendBoost() {

@@ -9,7 +9,6 @@ namespace game::data {
 
 SweetsLinks SweetsLinks::Defaults() {
     SweetsLinks h;
-    h.updatePrice = [](Sweets& s) { s.UpdatePrice(); };
     h.addBonusSellPrice = [](Sweets& s, int32_t add) { s.AddBonusSellPrice(add); };
     h.addBonusTaste = [](Sweets& s, int32_t add) { s.AddBonusTaste(add); };
     h.addBonusAppearance = [](Sweets& s, int32_t add) { s.AddBonusAppearance(add); };

@@ -1,9 +1,10 @@
 #pragma once
 // What the shelves need of a sweet that the sweet's value issue completes:
-// the price update, the four bonuses, the price ratio and the sweet's record,
-// plus the game month the trend bonus is read for. Hooks with neutral
-// defaults (the bonuses as the sweet's rules cap them, no price change, the
-// sweet's own record); the owner installs its own, tests install doubles.
+// the four bonuses, the price ratio and the sweet's record, plus the game
+// month the trend bonus is read for. Hooks with neutral defaults (the
+// bonuses as the sweet's rules cap them, the sweet's own record); the owner
+// installs its own, tests install doubles. The price update is the sweet's
+// own, called directly: every shelf runs it every tick.
 
 #include <cstdint>
 #include <functional>
@@ -18,8 +19,6 @@ namespace game::data {
 class Sweets;
 
 struct SweetsLinks {
-    // Sweets::UpdatePrice. A plain function: every shelf calls it every tick.
-    void (*updatePrice)(Sweets&) = nullptr;
     std::function<void(Sweets&, int32_t)> addBonusSellPrice, addBonusTaste, addBonusAppearance,
         addBonusFlavor;
     std::function<void(Sweets&, int32_t)> setRatioPrice;  // ratioPrice_
