@@ -98,15 +98,15 @@ struct Floor {
                 break;
             }
         }
-        for (Dough& d : shop.doughStock_)
-            d.Update();
+        shop.UpdateDough();
         if (shop.doughStock_.size() < 9)
             shop.doughStock_.emplace_back(25, 58, 8, int32_t(shop.doughStock_.size()), false);
         particles.UpdateShop();
-        for (size_t i = 0; i < particles.size(); ++i)
-            if (particles.frame_(i) > 45)
-                particles.Set(i, Effect(Effect::ID_STAR, particles.size_(i),
-                                        int32_t(particles.x_(i)), 150, 0, true));
+        // Where a person would drop a particle at the end of its life, a new one.
+        for (size_t i = particles.FindFrameAbove(45); i < particles.size();
+             i = particles.FindFrameAbove(45, i + 1))
+            particles.Set(i, Effect(Effect::ID_STAR, particles.size_(i), int32_t(particles.x_(i)),
+                                    150, 0, true));
     }
 };
 

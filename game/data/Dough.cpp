@@ -38,17 +38,9 @@ Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool availabl
         frashEffectTime_ = 9;
 }
 
-void Dough::Update() {
-    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableDoughUpdate_)
-        return;
-    if (!available_ && frame_ > NOT_AVAILABLE_TIME)
-        available_ = true;
-    if (frashEffectTime_ > 0)
-        --frashEffectTime_;
-    frame_ = core::NextFrameCount(frame_);
-    // Most pieces rest at their end place.
-    if (available_ && endPos_ < nowPos_)
-        Move();
+void Dough::UpdateUnlessPaused() {
+    if (!main::WorldState::Get().enableDoughUpdate_)
+        Advance();
 }
 
 namespace {

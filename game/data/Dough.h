@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/core/Config.h"
+#include "framework/core/IntMath.h"
+
 namespace java::io {
 class InputStream;
 class OutputStream;
@@ -35,7 +38,24 @@ class Dough {
     Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available, bool rare,
           bool flashEffect);
 
-    void Update();
+    // Inline: the pile's pieces step every tick, and the common path calls
+    // nothing.
+    void Update() {
+        if (tovel::common::cfg::Config::DEBUG) [[unlikely]]
+            return UpdateUnlessPaused();
+        Advance();
+    }
+    // Update with the developer switches off, for a pass that has asked once.
+    void Advance() {
+        if (!available_ && frame_ > NOT_AVAILABLE_TIME)
+            available_ = true;
+        if (frashEffectTime_ > 0)
+            --frashEffectTime_;
+        frame_ = core::NextFrameCount(frame_);
+        // Most pieces rest at their end place.
+        if (available_ && endPos_ < nowPos_)
+            Move();
+    }
     void Move();
     void Draw(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) const;
 
@@ -54,6 +74,10 @@ class Dough {
     // The appearing drop by frame.
     static constexpr std::array<int32_t, 30> temp{-14, -14, -13, -13, -12, -12, -10, -10,
                                                   -8,  -8,  -6,  -6,  -3,  -3,  0};
+
+  private:
+    // The developer switch that pauses the pile.
+    void UpdateUnlessPaused();
 };
 
 }  // namespace game::data

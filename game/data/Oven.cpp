@@ -4,6 +4,7 @@
 #include "game/data/Oven.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "framework/core/Config.h"
 #include "framework/core/IntMath.h"
@@ -168,8 +169,15 @@ void Oven::SetSmoke(int32_t x, int32_t y) {
 }
 
 void Oven::UpdateSmoke() {
-    // Most ticks of an oven pass without a puff.
-    if (std::max(std::max(smoke_[0], smoke_[1]), std::max(smoke_[2], smoke_[3])) <= 0)
+    // Most ticks of an oven pass without a puff: the four counters compared
+    // at once.
+    using Slots = int32_t __attribute__((vector_size(16)));
+    Slots left;
+    std::memcpy(&left, smoke_.data(), sizeof left);
+    const Slots live = left > 0;
+    uint64_t half[2];
+    std::memcpy(half, &live, sizeof half);
+    if ((half[0] | half[1]) == 0)
         return;
     main::AppData::Draws draw;
     for (int32_t i = 0; i < SMOKE_SLOTS; ++i) {

@@ -2,6 +2,7 @@
 
 #include "game/data/ShopObjects.h"
 
+#include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/InputStream.h"
 #include "framework/serial/StreamUtil.h"
@@ -41,26 +42,38 @@ void WriteList(java::io::OutputStream& os, const std::vector<T>& list) {
         item.Serialize(os);
 }
 
-}  // namespace
-
-void ShopObjects::UpdateConveyor() {
-    auto& list = sucretOnConveyor;
-    const int32_t step = TempSucret::ConveyorStep();
-    // By iterator, with the developer switch asked once: a few dozen sweets a
-    // tick, and a sweet's update never changes the list (an arriving sweet
-    // only counts the waiting ones).
-    const bool debug = tovel::common::cfg::Config::DEBUG;
+// A sweet's update never changes the list (an arriving sweet only counts the
+// waiting ones), so the pass goes by iterator.
+template <class Step>
+void ConveyorPass(std::vector<TempSucret>& list, Step step) {
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (debug) [[unlikely]]
-            it->Update(step);
-        else
-            it->Advance(step);
+        step(*it);
         if (it->eraseMyself_) [[unlikely]] {
             it = list.erase(it);
             if (it == list.end())
                 break;
         }
     }
+}
+
+}  // namespace
+
+void ShopObjects::UpdateConveyor() {
+    const int32_t step = TempSucret::ConveyorStep();
+    // The developer switch asked once for the pass, outside its loop.
+    if (tovel::common::cfg::Config::DEBUG) [[unlikely]]
+        return ConveyorPass(sucretOnConveyor, [step](TempSucret& s) { s.Update(step); });
+    ConveyorPass(sucretOnConveyor, [step](TempSucret& s) { s.Advance(step); });
+}
+
+void ShopObjects::UpdateDough() {
+    if (tovel::common::cfg::Config::DEBUG) [[unlikely]] {
+        for (Dough& d : doughStock_)
+            d.Update();
+        return;
+    }
+    for (Dough& d : doughStock_)
+        d.Advance();
 }
 
 void ShopObjects::WriteShelves(java::io::OutputStream& os) const {

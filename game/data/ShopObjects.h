@@ -47,6 +47,8 @@ struct ShopObjects {
     // erases itself leaves at once, and the one that moves into its place
     // is not updated in this pass.
     void UpdateConveyor();
+    // One tick of the dough pile, every piece in order.
+    void UpdateDough();
 
     // The game record's lists: a 32-bit count, then that many records. A
     // list reader builds the list aside and replaces the held one only when

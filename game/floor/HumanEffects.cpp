@@ -176,7 +176,7 @@ void Human::ActEffect() {
     if (effectBurst_.empty())
         return;
     effectBurst_.UpdateShop();
-    effectBurst_.EraseWhere([this](size_t i) { return effectBurst_.frame_(i) > kParticleLife; });
+    effectBurst_.EraseFramesAbove(kParticleLife);
 }
 
 void Human::DrawEffectBurst(tovel::vanta::ui::Graphics* g) const {

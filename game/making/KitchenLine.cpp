@@ -49,8 +49,7 @@ void ChargeDoughStock() {
 }
 
 void UpdateSucretStock() {
-    for (Dough& d : ShopObjects::Get().doughStock_)
-        d.Update();
+    ShopObjects::Get().UpdateDough();
     ChargeDoughStock();
 }
 

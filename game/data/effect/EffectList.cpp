@@ -110,23 +110,23 @@ bool& Wide() {
     return wide;
 }
 
-// The columns the step reads and writes.
-struct Columns {
-    uint32_t *x, *y, *vx, *vy, *defVx, *frame, *dir;
-    const uint32_t* ground;
+// Where the columns the step reads and writes start, in columns.
+struct Layout {
+    size_t x, y, vx, vy, defVx, frame, dir, ground;
 };
 
 // Effect::Fall with the shop's floor (its ground line + 166) or the
 // sub-windows' (251) and the wall at 240, on the particles from..to, to
 // rounded up to whole groups. Inline into its callers, so that each is
 // compiled for its own target.
-template <bool kShop, size_t kWidth>
-[[gnu::always_inline]] inline void Step(const Columns& c, size_t from, size_t to) {
+template <bool kShop, size_t kWidth, Layout kAt>
+[[gnu::always_inline]] inline void Step(uint32_t* cells, size_t n, size_t from, size_t to) {
     using F = typename Lanes<kWidth>::F;
     using I = typename Lanes<kWidth>::I;
-    uint32_t *x = c.x, *y = c.y, *vx = c.vx, *vy = c.vy, *defVx = c.defVx, *frame = c.frame,
-             *dir = c.dir;
-    const uint32_t* ground = c.ground;
+    uint32_t *x = cells + kAt.x * n, *y = cells + kAt.y * n, *vx = cells + kAt.vx * n,
+             *vy = cells + kAt.vy * n, *defVx = cells + kAt.defVx * n,
+             *frame = cells + kAt.frame * n, *dir = cells + kAt.dir * n;
+    const uint32_t* ground = cells + kAt.ground * n;
     // a where the mask is all ones, b where it is zero, bit for bit.
 #define SELECT_F(mask, a, b) F(((mask)&I(a)) | (~(mask)&I(b)))
 #define SELECT_I(mask, a, b) (((mask) & (a)) | (~(mask) & (b)))
@@ -177,9 +177,9 @@ template <bool kShop, size_t kWidth>
 }
 
 #if defined(__x86_64__)
-template <bool kShop>
-[[gnu::target("avx2")]] void StepWide(const Columns& c, size_t to) {
-    Step<kShop, 8>(c, 0, to);
+template <bool kShop, Layout kAt>
+[[gnu::target("avx2")]] void StepWide(uint32_t* cells, size_t n, size_t to) {
+    Step<kShop, 8, kAt>(cells, n, 0, to);
 }
 #endif
 
@@ -193,23 +193,25 @@ void SetWideParticleSteps(bool wide) {
     Wide() = wide && WideByDefault();
 }
 
-// The spare lanes of the last group step too and are never read.
+// The spare lanes of the last group step too and are never read. Every
+// person's burst of a particle or two steps each tick: the columns are found
+// in the step itself, and a width with nothing to do is not called.
 template <bool kShop>
 void EffectList::Fall() {
-    uint32_t* base = cells_.data();
+    static constexpr Layout kAt{kX, kY, kVx, kVy, kDefVx, kFrame, kDir, kGround};
+    uint32_t* cells = cells_.data();
     const size_t n = capacity_;
-    const Columns c{base + kX * n,     base + kY * n,     base + kVx * n,  base + kVy * n,
-                    base + kDefVx * n, base + kFrame * n, base + kDir * n, base + kGround * n};
     const size_t count = count_;
     size_t done = 0;
 #if defined(__x86_64__)
     if (Wide()) {
         done = count / 8 * 8;
-        StepWide<kShop>(c, done);
+        if (done != 0)
+            StepWide<kShop, kAt>(cells, n, done);
     }
 #endif
-    // The spare lanes of the last group step too and are never read.
-    Step<kShop, kLanes>(c, done, count);
+    if (done < count)
+        Step<kShop, kLanes, kAt>(cells, n, done, count);
 }
 
 void EffectList::UpdateShop() {
@@ -218,6 +220,36 @@ void EffectList::UpdateShop() {
 
 void EffectList::UpdateSubform() {
     Fall<false>();
+}
+
+size_t EffectList::FindFrameAbove(int32_t limit, size_t from) const {
+    const uint32_t* frame = cells_.data() + kFrame * capacity_;
+    // Whole groups of four frames at a time: or-ing the four comparisons
+    // takes no branch per particle.
+    size_t i = from;
+    for (; i + kLanes <= count_; i += kLanes) {
+        const int32_t a = int32_t(frame[i]), b = int32_t(frame[i + 1]);
+        const int32_t c = int32_t(frame[i + 2]), d = int32_t(frame[i + 3]);
+        if ((a > limit) | (b > limit) | (c > limit) | (d > limit))
+            break;
+    }
+    for (; i < count_; ++i)
+        if (int32_t(frame[i]) > limit)
+            return i;
+    return count_;
+}
+
+void EffectList::EraseFramesAbove(int32_t limit) {
+    const size_t first = FindFrameAbove(limit);
+    if (first == count_)
+        return;
+    size_t kept = first;
+    for (size_t i = first + 1; i < count_; ++i) {
+        if (frame_(i) > limit)
+            continue;
+        MoveDown(i, kept++);
+    }
+    count_ = kept;
 }
 
 void EffectList::DrawShop(Graphics* g) const {

@@ -119,6 +119,12 @@ class EffectList {
         }
         count_ = kept;
     }
+    // The first particle from `from` on whose frame count is above limit, or
+    // size(): owners look for the particles at the end of their life every
+    // tick, and most ticks there are none.
+    size_t FindFrameAbove(int32_t limit, size_t from = 0) const;
+    // EraseWhere(frame_(i) > limit).
+    void EraseFramesAbove(int32_t limit);
     // Drops the particles for which drop(const Effect&) is true.
     template <class Drop>
     void EraseIf(Drop drop) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
+#include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "game/data/Dough.h"
 #include "game/data/TempSucret.h"
@@ -266,13 +268,37 @@ TEST_F(DoughTest, TakingTheFirstPieceMovesEveryPieceOnePlace) {
     for (Dough& d : stock)
         --d.endPos_;
     for (int i = 0; i < 9; ++i)
-        for (Dough& d : stock)
-            d.Update();
+        Shop().UpdateDough();
     for (size_t i = 0; i < stock.size(); ++i) {
         EXPECT_EQ(stock[i].nowPos_, int32_t(i)) << i;
         EXPECT_EQ(stock[i].x_, Dough::DOUGH_X[i]) << i;
         EXPECT_EQ(stock[i].y_, Dough::DOUGH_Y[i]) << i;
     }
+}
+
+// The developer's pause holds the pile and the belt only while the developer
+// switches are on; otherwise both passes step every piece and sweet.
+TEST_F(DoughTest, TheDevelopersPauseHoldsThePileAndTheBeltOnlyWithTheSwitchesOn) {
+    auto& debug = tovel::common::cfg::Config::DEBUG;
+    const bool was = debug;
+    for (auto [on, pause, moves] : {std::tuple{false, false, true},
+                                    {false, true, true},
+                                    {true, false, true},
+                                    {true, true, false}}) {
+        debug = on;
+        game::main::WorldState::Get().enableDoughUpdate_ = pause;
+        auto& pile = Shop().doughStock_;
+        pile.assign({Dough(34, 66, 1, 0, true, false), Dough(25, 58, 8, 8, true, false)});
+        auto& belt = Shop().sucretOnConveyor;
+        belt.assign({TempSucret(100, 76, 0, false)});
+        belt[0].jumpNow_ = 0;
+        Shop().UpdateDough();
+        Shop().UpdateConveyor();
+        EXPECT_EQ(pile[0].x_, moves ? 35 : 34) << on << pause;
+        EXPECT_EQ(pile[1].frame_, moves ? 1 : 0) << on << pause;
+        EXPECT_EQ(belt[0].x_, moves ? 101 : 100) << on << pause;
+    }
+    debug = was;
 }
 
 TEST_F(DoughTest, RarityOfARefillFollowsTheOwnedRareDoughItems) {

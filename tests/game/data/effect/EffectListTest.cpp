@@ -236,4 +236,47 @@ TEST(EffectList, OwnersOperationsKeepEveryParticle) {
 }
 
 }  // namespace
+// The search for particles at the end of their life, and the drop by it,
+// against a plain scan: every length and start around the groups of four,
+// frames at and around the limit (negative ones too), and a list shrunk so
+// that old particles above the limit stay behind its end, never found.
+TEST(EffectList, FindsAndDropsParticlesPastTheirLifeAsAPlainScanWould) {
+    constexpr int32_t kLimit = 45;
+    for (size_t n = 0; n <= 13; ++n) {
+        for (uint32_t pattern : {0u, 1u, 0x1000u, 0x1555u, 0x0f0fu, 0x1fffu, 0x0810u}) {
+            EffectList list;
+            std::vector<int32_t> frames;
+            for (size_t i = 0; i < n + 5; ++i) {
+                Effect e;
+                e.frame_ = (pattern >> (i % 13) & 1) ? kLimit + 1 + int32_t(i % 3) * 1000
+                                                     : kLimit - int32_t(i % 4) * 30;
+                e.x_ = float(i);
+                list.push_back(e);
+                frames.push_back(e.frame_);
+            }
+            for (size_t i = n; i < n + 5; ++i)  // left behind the end
+                frames[i] = kLimit + 7;
+            for (size_t i = n; i < n + 5; ++i) {
+                Effect e;
+                e.frame_ = kLimit + 7;
+                list.Set(i, e);
+            }
+            list.resize(n);
+            for (size_t from = 0; from <= n; ++from) {
+                size_t want = from;
+                while (want < n && frames[want] <= kLimit)
+                    ++want;
+                ASSERT_EQ(list.FindFrameAbove(kLimit, from), want)
+                    << n << " particles, pattern " << pattern << ", from " << from;
+            }
+            EffectList dropped = list;
+            dropped.EraseFramesAbove(kLimit);
+            list.EraseWhere([&list](size_t i) { return list.frame_(i) > kLimit; });
+            ASSERT_EQ(dropped.size(), list.size());
+            for (size_t i = 0; i < list.size(); ++i)
+                ExpectSame(dropped[i], list[i]);
+        }
+    }
+}
+
 }  // namespace sweetshop::test
