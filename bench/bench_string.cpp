@@ -68,27 +68,22 @@ std::vector<std::u16string> StdStrings() {
     return v;
 }
 
-// Literals cannot be chosen at run time without a pointer; this table keeps
-// each one as the array it is, so String takes it in place.
-template <class Make>
-void EachLiteral(Make&& make) {
-    make(u"Cake");
-    make(u"ケーキ");
-    make(u"id");
-    make(u"苺大福");
-    make(u"Strawberry shortcake with fresh cream!!");
-    make(u"いちごのショートケーキは今日も売り切れです。また明日どうぞ。");
-    make(u"The display case is full; move some sweets");
-    make(u"新商品のプリンが入荷しました！お店に並べましょう。限定です");
+// Literals cannot be chosen at run time without a pointer; each is written at
+// its call, where it is a constant, so String takes it in place.
+template <class Str>
+void Keep(Str s) {
+    benchmark::DoNotOptimize(s);
 }
-
-// One pass of each operation over a set of texts (String or std::u16string).
 template <class Str>
 void Literals() {
-    EachLiteral([](const auto& lit) {
-        Str s(lit);
-        benchmark::DoNotOptimize(s);
-    });
+    Keep<Str>(u"Cake");
+    Keep<Str>(u"ケーキ");
+    Keep<Str>(u"id");
+    Keep<Str>(u"苺大福");
+    Keep<Str>(u"Strawberry shortcake with fresh cream!!");
+    Keep<Str>(u"いちごのショートケーキは今日も売り切れです。また明日どうぞ。");
+    Keep<Str>(u"The display case is full; move some sweets");
+    Keep<Str>(u"新商品のプリンが入荷しました！お店に並べましょう。限定です");
 }
 template <class Vec>
 void Copies(const Vec& src) {

@@ -187,7 +187,8 @@ class Config {
         Field(core::String n, core::String v)
             : name(std::move(n)), kind(Kind::String), stringValue(std::move(v)) {}
         template <std::size_t N>
-        Field(core::String n, const char16_t (&v)[N]) : Field(std::move(n), core::String(v)) {}
+        Field(core::String n, const char16_t (&v)[N])
+            : Field(std::move(n), core::String(std::u16string_view(v, N - 1))) {}
 
         core::String name;
         Kind kind;

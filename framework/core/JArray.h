@@ -19,7 +19,7 @@ namespace core {
 
 template <class T>
 class ArrayObject final : public Object {
-public:
+  public:
     // One allocation for the header and its elements: arrays are made by the
     // hundred thousand when records are read.
     static Ref<ArrayObject> Make(int32_t length, bool valueInit = true) {
@@ -43,7 +43,7 @@ public:
     }
     const T* Data() const noexcept { return const_cast<ArrayObject*>(this)->Data(); }
 
-private:
+  private:
     // Elements of trivial types may be left for the caller to fill (copies).
     ArrayObject(int32_t length, bool valueInit) : length_(length) {
         if (valueInit || !std::is_trivially_default_constructible_v<T>)
@@ -63,7 +63,7 @@ private:
 
 template <class T>
 class JArray {
-public:
+  public:
     using value_type = T;
 
     // The null array.
@@ -71,7 +71,8 @@ public:
     JArray(std::nullptr_t) noexcept {}
     // A new array of `length` value-initialised elements (zeros, nulls).
     explicit JArray(int32_t length) {
-        if (length < 0) ThrowNegativeArraySize();
+        if (length < 0)
+            ThrowNegativeArraySize();
         obj_ = ArrayObject<T>::Make(length);
     }
     JArray(std::initializer_list<T> items) : JArray(int32_t(items.size())) {
@@ -79,7 +80,8 @@ public:
     }
     // A new array holding a copy of n elements from p.
     static JArray CopyOf(const T* p, int32_t n) {
-        if (n < 0) ThrowNegativeArraySize();
+        if (n < 0)
+            ThrowNegativeArraySize();
         JArray a;
         a.obj_ = ArrayObject<T>::Make(n, false);
         std::copy(p, p + n, a.data());
@@ -104,7 +106,8 @@ public:
     // Checked access: IndexOutOfRangeException outside 0..Length-1.
     T& operator[](int32_t i) const {
         ArrayObject<T>& o = *obj_;
-        if (uint32_t(i) >= uint32_t(o.Length())) ThrowIndexOutOfRange();
+        if (uint32_t(i) >= uint32_t(o.Length()))
+            ThrowIndexOutOfRange();
         return o.Data()[i];
     }
     T* data() const noexcept { return obj_ ? obj_.get()->Data() : nullptr; }
@@ -113,7 +116,8 @@ public:
 
     // A shallow copy with its own elements; null stays null.
     JArray Clone() const {
-        if (IsNull()) return JArray();
+        if (IsNull())
+            return JArray();
         return CopyOf(data(), size());
     }
 
@@ -121,7 +125,7 @@ public:
     friend bool operator==(const JArray& a, const JArray& b) noexcept { return a.obj_ == b.obj_; }
     friend bool operator==(const JArray& a, std::nullptr_t) noexcept { return a.IsNull(); }
 
-private:
+  private:
     Ref<ArrayObject<T>> obj_;
 };
 
@@ -129,7 +133,7 @@ using ByteArray = JArray<uint8_t>;
 
 template <class T, class... Items>
 JArray<T> MakeArray(Items&&... items) {
-    return JArray<T>{T(std::forward<Items>(items))...};
+    return JArray<T>{T(detail::PassOn(std::forward<Items>(items)))...};
 }
 
 }  // namespace core

@@ -13,12 +13,14 @@
 #include <typeinfo>
 #include <utility>
 
+#include "framework/core/String.h"
+
 namespace core {
 
 class String;
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) : refs_(0) {}
     Object& operator=(const Object&) { return *this; }
@@ -45,7 +47,7 @@ public:
     }
     int32_t RefCount() const noexcept { return refs_.load(std::memory_order_relaxed); }
 
-private:
+  private:
     mutable std::atomic<int32_t> refs_{0};
 };
 
@@ -53,27 +55,31 @@ private:
 // null reference of the system.
 template <class T>
 class Ref {
-public:
+  public:
     using element_type = T;
 
     constexpr Ref() noexcept = default;
     constexpr Ref(std::nullptr_t) noexcept {}
     // Adopts a freshly created or already counted object.
     explicit Ref(T* p) noexcept : p_(p) {
-        if (p_) p_->AddRef();
+        if (p_)
+            p_->AddRef();
     }
     Ref(const Ref& o) noexcept : p_(o.p_) {
-        if (p_) p_->AddRef();
+        if (p_)
+            p_->AddRef();
     }
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) noexcept : p_(o.get()) {
-        if (p_) p_->AddRef();
+        if (p_)
+            p_->AddRef();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(Ref<U>&& o) noexcept : p_(o.detach()) {}
     ~Ref() {
-        if (p_) p_->Release();
+        if (p_)
+            p_->Release();
     }
 
     Ref& operator=(const Ref& o) noexcept {
@@ -92,11 +98,13 @@ public:
     T* get() const noexcept { return p_; }
     // Dereferencing null raises NullReferenceException, as the original does.
     T* operator->() const {
-        if (!p_) ThrowNull();
+        if (!p_)
+            ThrowNull();
         return p_;
     }
     T& operator*() const {
-        if (!p_) ThrowNull();
+        if (!p_)
+            ThrowNull();
         return *p_;
     }
     explicit operator bool() const noexcept { return p_ != nullptr; }
@@ -112,7 +120,7 @@ public:
     }
     bool operator==(std::nullptr_t) const noexcept { return p_ == nullptr; }
 
-private:
+  private:
     [[noreturn]] static void ThrowNull();
     T* p_ = nullptr;
 };
@@ -127,7 +135,7 @@ void Ref<T>::ThrowNull() {
 // Creates a T on the heap and returns its first handle.
 template <class T, class... Args>
 Ref<T> New(Args&&... args) {
-    return Ref<T>(new T(std::forward<Args>(args)...));
+    return Ref<T>(new T(detail::PassOn(std::forward<Args>(args))...));
 }
 
 // Null when obj is not a T (the original's `as`).
@@ -149,16 +157,20 @@ Ref<T> Cast(const Ref<U>& obj);
 
 template <class T, class U>
 Ref<T> Cast(const Ref<U>& obj) {
-    if (!obj) return nullptr;
+    if (!obj)
+        return nullptr;
     T* p = dynamic_cast<T*>(obj.get());
-    if (!p) ThrowInvalidCast(typeid(*obj.get()), typeid(T));
+    if (!p)
+        ThrowInvalidCast(typeid(*obj.get()), typeid(T));
     return Ref<T>(p);
 }
 
 // Object.Equals(a, b) of the original: both null, or a non-null a that Equals b.
 inline bool ObjectEquals(const Object* a, const Object* b) {
-    if (a == b) return true;
-    if (!a || !b) return false;
+    if (a == b)
+        return true;
+    if (!a || !b)
+        return false;
     return a->Equals(b);
 }
 template <class A, class B>

@@ -1,75 +1,16 @@
 #include "framework/core/String.h"
 
-#include <link.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "framework/core/Exception.h"
 #include "framework/core/Utf8.h"
 
 namespace core {
-
-namespace detail {
-
-namespace {
-
-// The run of non-writable load segments of the main program around its
-// literals.
-ReadOnlyImage FindReadOnlyImage() {
-    struct Search {
-        std::uintptr_t probe;
-        std::vector<std::pair<std::uintptr_t, std::uintptr_t>> readOnly, writable;
-    } search{reinterpret_cast<std::uintptr_t>(u"literal"), {}, {}};
-    // The first object reported is the program itself; stop after it.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto& s = *static_cast<Search*>(data);
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                if (ph.p_type != PT_LOAD)
-                    continue;
-                const std::uintptr_t lo = info->dlpi_addr + ph.p_vaddr;
-                (ph.p_flags & PF_W ? s.writable : s.readOnly).emplace_back(lo, lo + ph.p_memsz);
-            }
-            return 1;
-        },
-        &search);
-    ReadOnlyImage image;
-    for (auto [lo, hi] : search.readOnly)
-        if (search.probe >= lo && search.probe < hi)
-            image = {lo, hi};
-    if (image.hi == 0)
-        return {};
-    // Widen over neighbouring read-only segments, never across a writable one.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (auto [lo, hi] : search.readOnly) {
-            if (lo < image.hi && hi > image.lo)
-                continue;
-            const std::uintptr_t nlo = std::min(lo, image.lo), nhi = std::max(hi, image.hi);
-            bool crosses = false;
-            for (auto [wlo, whi] : search.writable)
-                crosses |= wlo < nhi && whi > nlo;
-            if (!crosses) {
-                image = {nlo, nhi};
-                grown = true;
-            }
-        }
-    }
-    return image;
-}
-
-}  // namespace
-
-ReadOnlyImage readOnlyImage = FindReadOnlyImage();
-
-}  // namespace detail
 
 namespace {
 

@@ -27,17 +27,6 @@ struct StringBuf {
     char16_t units[1];
 };
 
-// The read-only part of the program's image, [lo, hi); empty until start-up
-// finds it, so a text built before then is copied rather than kept.
-struct ReadOnlyImage {
-    std::uintptr_t lo = 0, hi = 0;
-};
-extern ReadOnlyImage readOnlyImage;
-
-inline bool InReadOnlyImage(const void* p, std::size_t bytes) noexcept {
-    const auto a = reinterpret_cast<std::uintptr_t>(p);
-    return a >= readOnlyImage.lo && a <= readOnlyImage.hi && bytes <= readOnlyImage.hi - a;
-}
 }  // namespace detail
 
 class String {
@@ -49,19 +38,14 @@ class String {
     constexpr String() noexcept {}
     String(std::nullptr_t) noexcept {}
 
-    // A constant array: every unit but the final terminator. A literal (an
-    // array in the program's read-only image, which lives as long as the
-    // program and never changes) is kept where it is, with no allocation; any
-    // other array, a local one for instance, is copied.
+    // A literal, or any constant array in static storage: every unit but the
+    // final terminator, kept where it is with no allocation. Only a constant
+    // expression can take this form, so an array that dies before the text
+    // (a local one, a member) is refused at compile time: pass it as a
+    // std::u16string_view to copy it.
     template <std::size_t N>
-    String(const char16_t (&units)[N]) {
-        if (detail::InReadOnlyImage(units, sizeof units)) {
-            data_ = units;
-            length_ = static_cast<int32_t>(N - 1);
-        } else {
-            *this = String(std::u16string_view(units, N - 1));
-        }
-    }
+    consteval String(const char16_t (&units)[N]) noexcept
+        : data_(units), length_(static_cast<int32_t>(N - 1)) {}
     // A buffer being filled: copied, up to its first NUL or whole if it has none.
     template <std::size_t N>
     String(char16_t (&buffer)[N]) : String(std::u16string_view(buffer, Terminated(buffer, N))) {}
@@ -258,6 +242,20 @@ class String {
         char16_t units[kInlineUnits];
     } store_;
 };
+
+namespace detail {
+// What a forwarding call (New, MakeArray) passes on: a text array arrives
+// there as a reference, no longer a constant that String may keep, so it is
+// copied into a String; anything else goes on as it came.
+template <class A>
+constexpr A&& PassOn(A&& a) noexcept {
+    return static_cast<A&&>(a);
+}
+template <std::size_t N>
+String PassOn(const char16_t (&units)[N]) {
+    return String(std::u16string_view(units, N - 1));
+}
+}  // namespace detail
 
 // A mutable text being built; ToString hands out one String.
 class StringBuilder {

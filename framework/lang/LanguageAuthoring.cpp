@@ -210,7 +210,8 @@ Language::TextPairs Language::GetBuiltInLanguagePack(const String& code, bool jp
         return out;
 
     std::map<int32_t, std::pair<std::optional<String>, std::optional<String>>> pairs;
-    for (auto& [n, text] : ReadBuiltInPackEntry(jar->GetData(String(jp ? u"ja.csv" : u"en.csv"))))
+    for (auto& [n, text] :
+         ReadBuiltInPackEntry(jar->GetData(jp ? String(u"ja.csv") : String(u"en.csv"))))
         pairs[n].first = std::move(text);
     for (auto& [n, text] : ReadBuiltInPackEntry(jar->GetData(entry)))
         pairs[n].second = std::move(text);

@@ -116,7 +116,9 @@ bool KeyLine(const String& line, String& key, String& value) {
 }
 
 String BuildKey() {
-    return String(Config::LANGUAGE == 0 ? u"ja" : Config::LANGUAGE == 1 ? u"en" : u"mu");
+    return Config::LANGUAGE == 0   ? String(u"ja")
+           : Config::LANGUAGE == 1 ? String(u"en")
+                                   : String(u"mu");
 }
 
 [[noreturn]] void Fail(int32_t lineNo, const String& line) {

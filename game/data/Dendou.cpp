@@ -138,7 +138,7 @@ int8_t ClampByte(int32_t v) {
 }  // namespace
 
 Dendou::Dendou(int32_t id, int64_t endTerm, int32_t judgeAmount, int32_t diff, int32_t needMakeP)
-    : name_(u""),
+    : name_(String(u"")),
       id_(id),
       endTerm_(endTerm),
       judgeAmount_(judgeAmount),

@@ -106,12 +106,11 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     FloorCalls& floor = FloorCalls::Get();
     MakingCalls& making = MakingCalls::Get();
     TripCalls& trip = TripCalls::Get();
-    auto talk = [this](const auto& text) {
-        OpenWindow(SubForm::MakeTalkForm(String(text)), WindowKinds::TYPE_TALK, String(text));
+    auto talk = [this](const String& text) {
+        OpenWindow(SubForm::MakeTalkForm(text), WindowKinds::TYPE_TALK, text);
     };
-    auto characterTalk = [this](int32_t character, const auto& text) {
-        OpenWindow(SubForm::MakeTalkForm(character, String(text)), WindowKinds::TYPE_TALK,
-                   String(text));
+    auto characterTalk = [this](int32_t character, const String& text) {
+        OpenWindow(SubForm::MakeTalkForm(character, text), WindowKinds::TYPE_TALK, text);
     };
     auto rescueEvent = [this, &app] {
         OpenWindow(SubForm::MakeEventForm(String(kRescueEvent), RESCUE_MONEY),

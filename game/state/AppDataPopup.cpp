@@ -41,7 +41,7 @@ int32_t PlateFrame(int32_t type) {
 
 }  // namespace
 
-AppData::Popup::Popup() : text_(u"") {
+AppData::Popup::Popup() : text_(String(u"")) {
     if (auto made = SceneLinks::Get().NewPerson())
         lvupChara = std::move(made);
     else if (auto& make = StateLinks::Get().newPerson)

@@ -66,7 +66,7 @@ SharedSweetLink& Link() {
 
 }  // namespace
 
-Sweets::Sweets() : name_(u"創作中のお菓子") {
+Sweets::Sweets() : name_(String(u"創作中のお菓子")) {
     ownComboKind_.fill(-1);
     // Any sweet is made before a particle or label can reach the shared one.
     SweetContext& running = SweetContext::Game();

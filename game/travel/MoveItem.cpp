@@ -25,7 +25,7 @@ int32_t Trunc(double v) {
 
 }  // namespace
 
-MoveItem::MoveItem(int32_t id) : name_(u"") {
+MoveItem::MoveItem(int32_t id) : name_(String(u"")) {
     Init(id);
 }
 

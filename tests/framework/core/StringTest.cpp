@@ -44,14 +44,6 @@ String FromStackBuffer(const char* ascii) {
     buffer[i] = 0;
     return buffer;
 }
-String FromConstLocal() {
-    const char16_t local[] = {u'x', u'y', 0};
-    return local;
-}
-template <class T>
-String Forwarded(T&& units) {
-    return String(std::forward<T>(units));
-}
 }  // namespace
 
 TEST(String, ArraysOtherThanLiteralsAreCopied) {
@@ -59,13 +51,14 @@ TEST(String, ArraysOtherThanLiteralsAreCopied) {
     String a = FromStackBuffer("filled"), b = FromStackBuffer("second");
     EXPECT_EQ(a, u"filled");
     EXPECT_EQ(b, u"second");
-    EXPECT_EQ(FromConstLocal(), u"xy");
     char16_t full[2] = {u'o', u'k'};  // no terminator: the whole buffer
     EXPECT_EQ(String(full), u"ok");
-    // A literal stays in place however it reaches the constructor.
+    // Literals and arrays in static storage stay in place; arrays that may
+    // die first are refused at compile time (tests/refused).
     const auto& literal = u"kept";
-    EXPECT_EQ(Forwarded(literal).data(), literal);
     EXPECT_EQ(String(literal).data(), literal);
+    static constexpr char16_t table[] = u"table";
+    EXPECT_EQ(String(table).data(), table);
 }
 
 TEST(String, EmbeddedNulCountsAsAUnit) {

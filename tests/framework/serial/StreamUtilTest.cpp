@@ -254,7 +254,8 @@ TEST(StreamUtilTest, DirectAndGeneralPathsAgreeByteForByte) {
     // Texts that cross the encoder's four-unit ASCII step at every offset,
     // with two- to four-byte forms and unpaired surrogates (read back as
     // U+FFFD) after the run: {written, read}.
-    std::vector<std::pair<String, String>> texts = {{String(), String()}, {u"抹茶", u"抹茶"}};
+    std::vector<std::pair<String, String>> texts = {{String(), String()},
+                                                    {String(u"抹茶"), String(u"抹茶")}};
     const std::pair<const char16_t*, const char16_t*> tails[] = {{u"", u""},
                                                                  {u"\u00E9", u"\u00E9"},
                                                                  {u"飴", u"飴"},
