@@ -222,17 +222,39 @@ void EffectList::UpdateSubform() {
     Fall<false>();
 }
 
+namespace {
+
+using Frames = int32_t __attribute__((vector_size(16)));
+
+Frames LoadFrames(const uint32_t* at) {
+    Frames f;
+    std::memcpy(&f, at, sizeof f);
+    return f;
+}
+
+// Whether any lane of a comparison is set.
+bool Any(Frames m) {
+    uint64_t half[2];
+    std::memcpy(half, &m, sizeof half);
+    return (half[0] | half[1]) != 0;
+}
+
+}  // namespace
+
 size_t EffectList::FindFrameAbove(int32_t limit, size_t from) const {
     const uint32_t* frame = cells_.data() + kFrame * capacity_;
-    // Whole groups of four frames at a time: or-ing the four comparisons
-    // takes no branch per particle.
+    const Frames above = Frames{} + limit;
     size_t i = from;
-    for (; i + kLanes <= count_; i += kLanes) {
-        const int32_t a = int32_t(frame[i]), b = int32_t(frame[i + 1]);
-        const int32_t c = int32_t(frame[i + 2]), d = int32_t(frame[i + 3]);
-        if ((a > limit) | (b > limit) | (c > limit) | (d > limit))
+    // Sixteen frames a step while none is above, then the group of four and
+    // the one in it; only whole groups before the end are read.
+    for (; i + 16 <= count_; i += 16) {
+        if (Any((LoadFrames(frame + i) > above) | (LoadFrames(frame + i + 4) > above) |
+                (LoadFrames(frame + i + 8) > above) | (LoadFrames(frame + i + 12) > above)))
             break;
     }
+    for (; i + kLanes <= count_; i += kLanes)
+        if (Any(LoadFrames(frame + i) > above))
+            break;
     for (; i < count_; ++i)
         if (int32_t(frame[i]) > limit)
             return i;

@@ -237,12 +237,13 @@ TEST(EffectList, OwnersOperationsKeepEveryParticle) {
 
 }  // namespace
 // The search for particles at the end of their life, and the drop by it,
-// against a plain scan: every length and start around the groups of four,
-// frames at and around the limit (negative ones too), and a list shrunk so
-// that old particles above the limit stay behind its end, never found.
+// against a plain scan: every length and start around the groups of four and
+// the runs of sixteen, frames at and around the limit (negative ones too),
+// and a list shrunk so that old particles above the limit stay behind its
+// end, never found.
 TEST(EffectList, FindsAndDropsParticlesPastTheirLifeAsAPlainScanWould) {
     constexpr int32_t kLimit = 45;
-    for (size_t n = 0; n <= 13; ++n) {
+    for (size_t n = 0; n <= 40; ++n) {
         for (uint32_t pattern : {0u, 1u, 0x1000u, 0x1555u, 0x0f0fu, 0x1fffu, 0x0810u}) {
             EffectList list;
             std::vector<int32_t> frames;
