@@ -76,6 +76,7 @@ MemoryStream::MemoryStream(int32_t capacity) : fixed_(false) {
     if (capacity < 0)
         throw ArgumentOutOfRangeException(u"capacity");
     Reserve(capacity);
+    Rewindow();
 }
 
 MemoryStream::MemoryStream(const ByteArray& data) : MemoryStream(data, 0, data.size()) {}
@@ -86,6 +87,7 @@ MemoryStream::MemoryStream(const ByteArray& data, int32_t offset, int32_t count)
     fixedData_ = data.data() + offset;
     fixedCapacity_ = count;
     length_ = count;
+    Rewindow();
 }
 
 MemoryStream::~MemoryStream() {
@@ -99,8 +101,55 @@ void MemoryStream::Reserve(int64_t end) {
     auto* fresh = static_cast<uint8_t*>(std::realloc(grow_, size_t(room)));
     if (!fresh)
         throw OutOfMemoryException();
-    grow_ = fresh;
+    grow_ = base_ = fresh;
     capacity_ = room;
+}
+
+void MemoryStream::Rewindow() noexcept {
+    base_ = fixed_ ? fixedData_ : grow_;
+    if (position_ > length_) {
+        at_ = getEnd_ = putEnd_ = base_;
+        return;
+    }
+    at_ = base_ + position_;
+    if (!fixed_ && position_ == length_) {
+        getEnd_ = at_;
+        putEnd_ = base_ + capacity_;
+    } else {
+        getEnd_ = base_ + length_;
+        putEnd_ = at_;
+    }
+}
+
+uint8_t* MemoryStream::GrowRoom(int32_t count) {
+    if (fixed_ || position_ != length_)
+        return nullptr;
+    if (capacity_ - length_ < count) {
+        if (length_ + count > INT32_MAX)
+            return nullptr;
+        Reserve(length_ + count);
+        Rewindow();
+    }
+    return grow_ + length_;
+}
+
+const uint8_t* MemoryStream::TakeFew(int32_t count) {
+    if (length_ - position_ < count)
+        return nullptr;
+    const uint8_t* p = base_ + position_;
+    position_ += count;
+    Rewindow();
+    return p;
+}
+
+bool MemoryStream::ReadFew(uint8_t* dst, int32_t count) {
+    if (length_ - position_ < count)
+        return false;
+    if (count > 0)
+        std::memcpy(dst, base_ + position_, size_t(count));
+    position_ += count;
+    Rewindow();
+    return true;
 }
 
 void MemoryStream::SetLength(int64_t value) {
@@ -116,20 +165,23 @@ void MemoryStream::SetLength(int64_t value) {
     length_ = value;
     if (position_ > length_)
         position_ = length_;
+    Rewindow();
 }
 
 void MemoryStream::SetPosition(int64_t value) {
     if (value < 0 || value > INT32_MAX)
         throw ArgumentOutOfRangeException(u"value");
     position_ = value;
+    Rewindow();
 }
 
 int32_t MemoryStream::Read(uint8_t* dst, int32_t count) {
     if (count <= 0 || position_ >= length_)
         return 0;
     int64_t n = std::min<int64_t>(count, length_ - position_);
-    std::memcpy(dst, base() + position_, size_t(n));
+    std::memcpy(dst, base_ + position_, size_t(n));
     position_ += n;
+    Rewindow();
     return int32_t(n);
 }
 
@@ -160,11 +212,13 @@ void MemoryStream::Write(const uint8_t* src, int32_t count) {
         Reserve(position_ + count);
         std::memcpy(grow_ + position_, src, size_t(count));
         position_ = length_ += count;
+        Rewindow();
         return;
     }
     EnsureSize(position_ + count);
-    std::memcpy(base() + position_, src, size_t(count));
+    std::memcpy(base_ + position_, src, size_t(count));
     position_ += count;
+    Rewindow();
 }
 
 void MemoryStream::WriteByte(uint8_t value) {
@@ -172,7 +226,7 @@ void MemoryStream::WriteByte(uint8_t value) {
 }
 
 ByteArray MemoryStream::ToArray() const {
-    return ByteArray::CopyOf(base(), int32_t(length_));
+    return ByteArray::CopyOf(base_, int32_t(length_));
 }
 
 void MemoryStream::Clear() {
@@ -181,6 +235,7 @@ void MemoryStream::Clear() {
     std::free(grow_);
     grow_ = nullptr;
     capacity_ = length_ = position_ = 0;
+    Rewindow();
 }
 
 }  // namespace core

@@ -75,7 +75,13 @@ class MemoryStream final : public Stream {
     int64_t Remaining() override { return position_ < length_ ? length_ - position_ : 0; }
 
     int32_t Read(uint8_t* dst, int32_t count) override;
-    int32_t ReadByte() override { return position_ < length_ ? base()[position_++] : -1; }
+    int32_t ReadByte() override {
+        if (getEnd_ - at_ <= 0)
+            return -1;
+        const uint8_t b = *at_++;
+        position_ = at_ - base_;
+        return b;
+    }
     void Write(const uint8_t* src, int32_t count) override;
     void WriteByte(uint8_t value) override;
     void Close() override { closed_ = true; }
@@ -88,9 +94,9 @@ class MemoryStream final : public Stream {
     // results as Write; ReadSome gives false, having read nothing, when fewer
     // than count bytes are left.
     void WriteSome(const uint8_t* src, int32_t count) {
-        if (!fixed_ && position_ == length_ && capacity_ - length_ >= count) [[likely]] {
-            __builtin_memcpy(grow_ + length_, src, size_t(count));
-            position_ = length_ += count;
+        if (putEnd_ - at_ >= count && count > 0) [[likely]] {
+            __builtin_memcpy(at_, src, size_t(count));
+            Appended(count);
             return;
         }
         Write(src, count);
@@ -99,42 +105,55 @@ class MemoryStream final : public Stream {
     // its end, for a writer that knows only a bound (null otherwise: use
     // Write); Append(n) then adds the first n of them.
     uint8_t* AppendRoom(int32_t count) {
-        if (fixed_ || position_ != length_) [[unlikely]]
-            return nullptr;
-        if (capacity_ - length_ < count) [[unlikely]] {
-            if (length_ + count > INT32_MAX)
-                return nullptr;
-            Reserve(length_ + count);
-        }
-        return grow_ + length_;
+        if (putEnd_ - at_ >= count && count > 0) [[likely]]
+            return at_;
+        return GrowRoom(count);
     }
-    void Append(int32_t n) { position_ = length_ += n; }
+    void Append(int32_t n) { Appended(n); }
     // The next count bytes in place (valid until the next write), or null
     // with nothing taken when fewer are left.
     const uint8_t* TakeSome(int32_t count) {
-        if (length_ - position_ < count) [[unlikely]]
-            return nullptr;
-        const uint8_t* p = base() + position_;
-        position_ += count;
+        if (getEnd_ - at_ < count || count <= 0) [[unlikely]]
+            return TakeFew(count);
+        const uint8_t* p = at_;
+        Taken(count);
         return p;
     }
     bool ReadSome(uint8_t* dst, int32_t count) {
-        if (length_ - position_ < count) [[unlikely]]
-            return false;
-        __builtin_memcpy(dst, base() + position_, size_t(count));
-        position_ += count;
+        if (getEnd_ - at_ < count || count <= 0) [[unlikely]]
+            return ReadFew(dst, count);
+        __builtin_memcpy(dst, at_, size_t(count));
+        Taken(count);
         return true;
     }
 
     // The bytes from the start to the length (growable or fixed).
-    const uint8_t* Data() const { return base(); }
+    const uint8_t* Data() const { return base_; }
     ByteArray ToArray() const;
     // Empties a growable stream and drops its buffer.
     void Clear();
 
   private:
-    const uint8_t* base() const { return fixed_ ? fixedData_ : grow_; }
-    uint8_t* base() { return fixed_ ? fixedData_ : grow_; }
+    // An item's bounds check and advance go through at_ alone; position_ and
+    // length_ are only stored here, so no item waits on the previous item's
+    // store of them.
+    void Appended(int32_t n) {
+        at_ += n;
+        position_ = length_ = at_ - base_;
+    }
+    void Taken(int32_t n) {
+        at_ += n;
+        position_ = at_ - base_;
+    }
+    // The general forms of AppendRoom, TakeSome and ReadSome, for what the
+    // window cannot tell: too little room or bytes, a count of 0, a growable
+    // stream read at its end.
+    uint8_t* GrowRoom(int32_t count);
+    const uint8_t* TakeFew(int32_t count);
+    bool ReadFew(uint8_t* dst, int32_t count);
+    // Sets the window from the fields; every member that changes them
+    // outside the inline paths ends with it.
+    void Rewindow() noexcept;
     void EnsureSize(int64_t end);
     // Growable: room for end bytes, the bytes to the length kept.
     void Reserve(int64_t end);
@@ -150,6 +169,16 @@ class MemoryStream final : public Stream {
     int64_t capacity_ = 0;
     int64_t length_ = 0;
     int64_t position_ = 0;
+    // The window of the inline paths over the current buffer (base_, which
+    // is fixedData_ or grow_): at_ is the byte at the position, reads may
+    // take up to getEnd_ and appends fill up to putEnd_. An end at or before
+    // at_ leaves nothing to take or no room, so a growable stream written at
+    // its end has getEnd_ <= at_, every other state putEnd_ <= at_, and a
+    // position past the length both.
+    uint8_t* base_ = nullptr;
+    uint8_t* at_ = nullptr;
+    uint8_t* getEnd_ = nullptr;
+    uint8_t* putEnd_ = nullptr;
 };
 
 }  // namespace core

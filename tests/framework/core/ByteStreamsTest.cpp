@@ -241,3 +241,170 @@ TEST(MemoryStreamTest, GrowableKeepsItsBytesAndZerosItsGaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a memory stream holds, kept the plain way: the bytes up to the
+// length (a fixed stream's whole array), the length and the position.
+struct StreamModel {
+    bool fixed;
+    std::vector<uint8_t> bytes;
+    int64_t length = 0, position = 0;
+
+    void Write(const uint8_t* src, int32_t count) {
+        if (count <= 0)
+            return;
+        const int64_t end = position + count;
+        if (fixed && end > int64_t(bytes.size()))
+            throw core::NotSupportedException();
+        if (!fixed && end > length)
+            bytes.resize(size_t(end), 0);  // a gap after a seek reads as zeros
+        std::copy(src, src + count, bytes.begin() + position);
+        position = end;
+        length = std::max(length, end);
+    }
+    void SetLength(int64_t value) {
+        if (fixed && value > int64_t(bytes.size()))
+            throw core::NotSupportedException();
+        if (!fixed)
+            bytes.resize(size_t(value), 0);
+        length = value;
+        position = std::min(position, length);
+    }
+    bool AtEnd() const { return !fixed && position == length; }
+    int64_t Left() const { return length - position; }
+};
+
+// Every member of a memory stream, in a long seeded mix, against the plain
+// model: the inline paths keep their own window on the buffer, and any
+// member that moves the position, the length or the buffer without setting
+// it again shows here as a wrong byte, position or answer.
+TEST(MemoryStreamTest, EveryMemberAgreesWithThePlainModelInAnyOrder) {
+    for (bool fixed : {false, true}) {
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << (fixed ? "fixed" : "growable") << " seed " << seed);
+            ByteArray array(64);
+            for (int32_t i = 0; i < array.Length(); ++i)
+                array[i] = uint8_t(200 + i);
+            core::MemoryStream m = fixed ? core::MemoryStream(array, 0, 64)
+                                         : core::MemoryStream(int32_t(seed % 2 ? 0 : 5));
+            StreamModel model{fixed, fixed ? Vec(array) : std::vector<uint8_t>{}};
+            model.length = int64_t(model.bytes.size());
+            uint32_t state = seed * 2654435761u;
+            auto next = [&state](uint32_t below) {
+                state = state * 1664525u + 1013904223u;
+                return int32_t((state >> 8) % below);
+            };
+            for (int op = 0; op < 4000; ++op) {
+                SCOPED_TRACE(op);
+                uint8_t src[12], got[12], want[12];
+                for (uint8_t& b : src)
+                    b = uint8_t(next(256));
+                const int32_t n = next(10);
+                switch (next(10)) {
+                    case 0:
+                    case 1: {  // the inline append, or Write when it cannot
+                        bool threw = false, modelThrew = false;
+                        try {
+                            m.WriteSome(src, n);
+                        } catch (const core::NotSupportedException&) {
+                            threw = true;
+                        }
+                        try {
+                            model.Write(src, n);
+                        } catch (const core::NotSupportedException&) {
+                            modelThrew = true;
+                        }
+                        ASSERT_EQ(threw, modelThrew);
+                        break;
+                    }
+                    case 2:
+                        if (model.fixed && model.position >= int64_t(model.bytes.size())) {
+                            EXPECT_THROW(m.WriteByte(src[0]), core::NotSupportedException);
+                        } else {
+                            m.WriteByte(src[0]);
+                            model.Write(src, 1);
+                        }
+                        break;
+                    case 3: {  // room at the end, partly used
+                        uint8_t* room = m.AppendRoom(n + 1);
+                        ASSERT_EQ(room != nullptr, model.AtEnd());
+                        if (room) {
+                            const int32_t used = next(n + 2);
+                            std::copy(src, src + used, room);
+                            m.Append(used);
+                            model.Write(src, used);
+                        }
+                        break;
+                    }
+                    case 4: {
+                        const bool ok = m.ReadSome(got, n);
+                        ASSERT_EQ(ok, model.Left() >= n);
+                        if (ok) {
+                            std::copy_n(model.bytes.begin() + model.position, n, want);
+                            ASSERT_TRUE(std::equal(got, got + n, want));
+                            model.position += n;
+                        }
+                        break;
+                    }
+                    case 5: {
+                        const uint8_t* p = m.TakeSome(n);
+                        if (n > 0) {
+                            ASSERT_EQ(p != nullptr, model.Left() >= n);
+                        }
+                        if (p) {
+                            ASSERT_TRUE(std::equal(p, p + n, model.bytes.begin() + model.position));
+                            model.position += n;
+                        }
+                        break;
+                    }
+                    case 6:
+                        if (next(2)) {
+                            const int32_t r = m.Read(got, n);
+                            const auto expect =
+                                int32_t(std::max<int64_t>(0, std::min<int64_t>(n, model.Left())));
+                            ASSERT_EQ(r, expect);
+                            ASSERT_TRUE(
+                                std::equal(got, got + r, model.bytes.begin() + model.position));
+                            model.position += r;
+                        } else {
+                            const int32_t b = m.ReadByte();
+                            ASSERT_EQ(b,
+                                      model.Left() > 0 ? model.bytes[size_t(model.position)] : -1);
+                            model.position += b >= 0;
+                        }
+                        break;
+                    case 7:  // anywhere, past the end too
+                        model.position = next(int32_t(model.length) + 6);
+                        m.SetPosition(model.position);
+                        break;
+                    case 8: {
+                        const int64_t length = next(int32_t(model.length) + 8);
+                        if (model.fixed && length > int64_t(model.bytes.size())) {
+                            EXPECT_THROW(m.SetLength(length), core::NotSupportedException);
+                        } else {
+                            m.SetLength(length);
+                            model.SetLength(length);
+                        }
+                        break;
+                    }
+                    default:
+                        if (!model.fixed && next(40) == 0) {
+                            m.Clear();
+                            model = StreamModel{false, {}};
+                        } else {  // back to the end, the writers' usual state
+                            model.position = model.length;
+                            m.Seek(0, core::SeekOrigin::End);
+                        }
+                        break;
+                }
+                ASSERT_EQ(m.Position(), model.position);
+                ASSERT_EQ(m.Length(), model.length);
+                ASSERT_EQ(m.Remaining(), std::max<int64_t>(0, model.Left()));
+            }
+            ASSERT_TRUE(std::equal(m.Data(), m.Data() + m.Length(), model.bytes.begin()));
+        }
+    }
+}
+
+}  // namespace
