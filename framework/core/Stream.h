@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "framework/core/JArray.h"
@@ -76,10 +77,11 @@ class MemoryStream final : public Stream {
 
     int32_t Read(uint8_t* dst, int32_t count) override;
     int32_t ReadByte() override {
-        if (getEnd_ - at_ <= 0)
+        uint8_t* p = at_;
+        if (getEnd_ - p <= 0)
             return -1;
-        const uint8_t b = *at_++;
-        position_ = at_ - base_;
+        const uint8_t b = *p;
+        Taken(base_, p + 1);
         return b;
     }
     void Write(const uint8_t* src, int32_t count) override;
@@ -94,12 +96,47 @@ class MemoryStream final : public Stream {
     // results as Write; ReadSome gives false, having read nothing, when fewer
     // than count bytes are left.
     void WriteSome(const uint8_t* src, int32_t count) {
-        if (putEnd_ - at_ >= count && count > 0) [[likely]] {
-            __builtin_memcpy(at_, src, size_t(count));
-            Appended(count);
+        uint8_t* p = at_;
+        uint8_t* const base = base_;
+        if (putEnd_ - p >= count && count > 0) [[likely]] {
+            __builtin_memcpy(p, src, size_t(count));
+            Appended(base, p + count);
             return;
         }
         Write(src, count);
+    }
+    // One item of the record layout, of 1, 2, 4 or 8 bytes already in their
+    // stored order: the bytes WriteSome would write. The item is stored as
+    // what it is (a byte as a char8_t), a type that no field of the stream
+    // has, so the window of a run of items stays in registers instead of
+    // being read back after every item's store.
+    template <class U>
+    void WriteItem(U v) {
+        static_assert(std::is_unsigned_v<U> && (sizeof(U) & (sizeof(U) - 1)) == 0);
+        uint8_t* p = at_;
+        uint8_t* const base = base_;
+        if (putEnd_ - p >= int64_t(sizeof(U))) [[likely]] {
+            if constexpr (sizeof(U) == 1) {
+                *reinterpret_cast<char8_t*>(p) = char8_t(v);
+            } else {
+                typedef U Unaligned __attribute__((aligned(1)));
+                *reinterpret_cast<Unaligned*>(p) = v;
+            }
+            Appended(base, p + sizeof(U));
+            return;
+        }
+        WriteItemAside(v);
+    }
+    // The next item of sizeof(U) bytes as stored (ReadSome's bytes), or
+    // false with nothing read when fewer are left.
+    template <class U>
+    bool ReadItem(U& v) {
+        uint8_t* p = at_;
+        if (getEnd_ - p < int64_t(sizeof(U))) [[unlikely]]
+            return false;
+        __builtin_memcpy(&v, p, sizeof(U));
+        Taken(base_, p + sizeof(U));
+        return true;
     }
     // Room for up to count bytes at the end of a growable stream written at
     // its end, for a writer that knows only a bound (null otherwise: use
@@ -109,21 +146,23 @@ class MemoryStream final : public Stream {
             return at_;
         return GrowRoom(count);
     }
-    void Append(int32_t n) { Appended(n); }
+    void Append(int32_t n) { Appended(base_, at_ + n); }
     // The next count bytes in place (valid until the next write), or null
     // with nothing taken when fewer are left.
     const uint8_t* TakeSome(int32_t count) {
-        if (getEnd_ - at_ < count || count <= 0) [[unlikely]]
+        uint8_t* p = at_;
+        if (getEnd_ - p < count || count <= 0) [[unlikely]]
             return TakeFew(count);
-        const uint8_t* p = at_;
-        Taken(count);
+        Taken(base_, p + count);
         return p;
     }
     bool ReadSome(uint8_t* dst, int32_t count) {
-        if (getEnd_ - at_ < count || count <= 0) [[unlikely]]
+        uint8_t* p = at_;
+        uint8_t* const base = base_;
+        if (getEnd_ - p < count || count <= 0) [[unlikely]]
             return ReadFew(dst, count);
-        __builtin_memcpy(dst, at_, size_t(count));
-        Taken(count);
+        __builtin_memcpy(dst, p, size_t(count));
+        Taken(base, p + count);
         return true;
     }
 
@@ -136,14 +175,22 @@ class MemoryStream final : public Stream {
   private:
     // An item's bounds check and advance go through at_ alone; position_ and
     // length_ are only stored here, so no item waits on the previous item's
-    // store of them.
-    void Appended(int32_t n) {
-        at_ += n;
-        position_ = length_ = at_ - base_;
+    // store of them. The callers read the window before they store an
+    // item's bytes, which could alias it.
+    void Appended(uint8_t* base, uint8_t* end) {
+        at_ = end;
+        position_ = length_ = end - base;
     }
-    void Taken(int32_t n) {
-        at_ += n;
-        position_ = at_ - base_;
+    void Taken(uint8_t* base, uint8_t* end) {
+        at_ = end;
+        position_ = end - base;
+    }
+    // Out of line, so that no item's address is taken on the inline path.
+    template <class U>
+    [[gnu::noinline]] void WriteItemAside(U v) {
+        uint8_t bytes[sizeof(U)];
+        __builtin_memcpy(bytes, &v, sizeof(U));
+        Write(bytes, int32_t(sizeof(U)));
     }
     // The general forms of AppendRoom, TakeSome and ReadSome, for what the
     // window cannot tell: too little room or bytes, a count of 0, a growable

@@ -125,27 +125,38 @@ class StreamUtilCore {
     static void Put(OutputStream& os, U v) {
         if constexpr (std::endian::native == std::endian::little)
             v = Swap(v);
-        uint8_t b[sizeof(U)];
-        __builtin_memcpy(b, &v, sizeof(U));
         if (core::MemoryStream* m = os.DirectMemory()) [[likely]]
-            m->WriteSome(b, int32_t(sizeof(U)));
+            m->WriteItem(v);
         else
-            os.WriteRaw(b, int32_t(sizeof(U)));
+            PutAside(os, v);
     }
     template <class U>
     static U Get(InputStream& stream) {
-        uint8_t b[sizeof(U)];
-        core::MemoryStream* m = stream.DirectMemory();
-        if (!m || !m->ReadSome(b, int32_t(sizeof(U)))) [[unlikely]] {
-            // Short or not in memory: the general path, with its end-of-stream error.
-            int32_t n = stream.ReadRaw(b, int32_t(sizeof(U)));
-            if (n != int32_t(sizeof(U)))
-                Fill(stream, b, int32_t(sizeof(U)), n);
-        }
         U v;
-        __builtin_memcpy(&v, b, sizeof(U));
+        core::MemoryStream* m = stream.DirectMemory();
+        if (!m || !m->ReadItem(v)) [[unlikely]]
+            v = GetAside<U>(stream);
         if constexpr (std::endian::native == std::endian::little)
             v = Swap(v);
+        return v;
+    }
+    // The general paths, out of line: an item's bytes whose address a call
+    // takes would keep the inline paths' values in memory.
+    template <class U>
+    [[gnu::noinline]] static void PutAside(OutputStream& os, U v) {
+        uint8_t b[sizeof(U)];
+        __builtin_memcpy(b, &v, sizeof(U));
+        os.WriteRaw(b, int32_t(sizeof(U)));
+    }
+    // Short or not in memory: with the end-of-stream error.
+    template <class U>
+    [[gnu::noinline]] static U GetAside(InputStream& stream) {
+        uint8_t b[sizeof(U)];
+        int32_t n = stream.ReadRaw(b, int32_t(sizeof(U)));
+        if (n != int32_t(sizeof(U)))
+            Fill(stream, b, int32_t(sizeof(U)), n);
+        U v;
+        __builtin_memcpy(&v, b, sizeof(U));
         return v;
     }
     // Completes a read of size bytes of which `got` arrived (a negative got
