@@ -20,6 +20,42 @@ inline bool AllAscii8(const uint8_t* p) {
     return (w & 0x8080808080808080ull) == 0;
 }
 
+inline uint32_t Load4(const uint8_t* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Four bytes as four units, the first byte's unit first in memory
+// (little-endian only).
+inline void Widen4(const uint8_t* p, char16_t* out) {
+    uint64_t x = Load4(p);
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+    std::memcpy(out, &x, 8);
+}
+
+// Whether n >= 4 bytes are ASCII alone, by words: the last word overlaps
+// the one before, so no byte past n is read.
+inline bool AsciiOnly(const uint8_t* s, int32_t n) {
+    if (n < 8)
+        return ((Load4(s) | Load4(s + n - 4)) & 0x80808080u) == 0;
+    for (int32_t i = 0; i + 8 <= n; i += 8)
+        if (!AllAscii8(s + i))
+            return false;
+    return AllAscii8(s + n - 8);
+}
+
+// Widens n >= 4 ASCII bytes into n units the same way, overlapping units
+// written twice with the same value.
+inline void WidenAscii(const uint8_t* s, int32_t n, char16_t* out) {
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        Widen4(s + i, out + i);
+    if (i < n)
+        Widen4(s + n - 4, out + n - 4);
+}
+
 }  // namespace
 
 int64_t Utf8::EncodedLength(const char16_t* s, int32_t n) noexcept {
@@ -141,6 +177,14 @@ bool Utf8::IsWellFormed(const uint8_t* s, int64_t n) noexcept {
 }
 
 int32_t Utf8::DecodeChecked(const uint8_t* s, int32_t n, char16_t* out, int32_t room) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+        // A text of ASCII alone (names, keys, numbers): the byte loop below
+        // pays a check per byte for what words settle at once.
+        if (n >= 4 && room >= n && AsciiOnly(s, n)) {
+            WidenAscii(s, n, out);
+            return n;
+        }
+    }
     char16_t* const start = out;
     char16_t* const end = out + room;
     int32_t i = 0;

@@ -22,12 +22,15 @@ namespace {
     throw EOFException(sb.ToString());
 }
 
+[[noreturn, gnu::noinline]] void ThrowNegativeLength(int32_t size) {
+    core::StringBuilder sb;
+    sb.Append(u"negative block length ").Append(size);
+    throw core::OverflowException(sb.ToString());
+}
+
 void CheckLength(int32_t size) {
-    if (size < -1) {
-        core::StringBuilder sb;
-        sb.Append(u"negative block length ").Append(size);
-        throw core::OverflowException(sb.ToString());
-    }
+    if (size < -1) [[unlikely]]
+        ThrowNegativeLength(size);
 }
 
 // Reads size bytes into dst, naming the whole request in the error.
@@ -73,14 +76,15 @@ void StreamUtilCore::Fill(InputStream& stream, uint8_t* dst, int32_t size, int32
 }
 
 ByteArray StreamUtilCore::Read(InputStream& stream, int32_t size) {
+    if (size > 0)
+        if (core::MemoryStream* m = stream.DirectMemory())
+            if (const uint8_t* p = m->TakeSome(size))
+                return ByteArray::CopyOf(p, size);
     if (size == -1)
         return ByteArray();
     CheckLength(size);
     if (size == 0)
         return ByteArray(0);
-    if (core::MemoryStream* m = stream.DirectMemory())
-        if (const uint8_t* p = m->TakeSome(size))
-            return ByteArray::CopyOf(p, size);
     if (stream.Remaining() >= size) {
         ByteArray data(size);
         FillFrom(stream, data.data(), size, size, 0);
@@ -146,6 +150,9 @@ void StreamUtilCore::Write(OutputStream& os, const ByteArray& data, bool size) {
 
 namespace {
 constexpr int32_t kEncodeInPlaceUnits = 1 << 16;
+// As StringUtil::GetString's own short path: a text never has more units
+// than bytes.
+constexpr int32_t kDecodeOnStack = 512;
 }  // namespace
 
 void StreamUtilCore::WriteString(OutputStream& os, const String& data) {
@@ -190,10 +197,27 @@ void StreamUtilCore::WriteString(OutputStream& os, const String& data) {
 
 namespace {
 
-// The text of a string item. Every path answers a new String as the value
-// of its return, so the text is built once, in the caller's place: moving a
-// short text just written unit by unit would read its units back before the
-// stores have landed.
+// StringUtil::GetString of the bytes, with the short UTF-8 the records hold
+// checked and decoded here in one pass (anything else takes GetString's
+// way). Every path answers a new String as the value of its return, so the
+// text is built once, in the caller's place: moving a short text just
+// written unit by unit would read its units back before the stores have
+// landed.
+String TextOf(const uint8_t* bytes, int32_t n) {
+    if (n <= kDecodeOnStack) {
+        const int32_t skip =
+            n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+        char16_t units[kDecodeOnStack];
+        const int32_t count = core::Utf8::DecodeChecked(bytes + skip, n - skip, units);
+        if (count > 0)
+            return String(std::u16string_view(units, size_t(count)));
+        if (count == 0)
+            return String::Empty();
+    }
+    return StringUtil::GetString(bytes, n);
+}
+
+// The text of a string item.
 String ReadText(java::io::InputStream& stream) {
     int32_t size = StreamUtilCore::ReadInt(stream);
     if (size == -1)
@@ -201,15 +225,15 @@ String ReadText(java::io::InputStream& stream) {
     CheckLength(size);
     if (core::MemoryStream* m = stream.DirectMemory())
         if (const uint8_t* inPlace = m->TakeSome(size))
-            return StringUtil::GetString(inPlace, size);
+            return TextOf(inPlace, size);
     uint8_t small[512];
     if (size <= int32_t(sizeof small)) {
         FillFrom(stream, small, size, size, 0);
-        return StringUtil::GetString(small, size);
+        return TextOf(small, size);
     }
     std::vector<uint8_t> block;
     ReadBlock(stream, size, block);
-    return StringUtil::GetString(block.data(), size);
+    return TextOf(block.data(), size);
 }
 
 }  // namespace

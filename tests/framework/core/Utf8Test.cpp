@@ -76,6 +76,38 @@ TEST(Utf8, CheckedDecodeAgreesWithTheWellFormedPath) {
     }
 }
 
+// ASCII texts are settled a word at a time, the last word overlapping the
+// one before: one other byte (a stray continuation, a two-byte form, a
+// byte never valid) at any offset of any length still turns the verdict,
+// and a room one unit short still refuses.
+TEST(Utf8, CheckedDecodeOfAsciiWithOneOtherPieceAnywhere) {
+    const std::vector<std::vector<uint8_t>> others = {{}, {0x80}, {0xC3, 0xA9}, {0xFF}};
+    for (int32_t n = 0; n <= 24; ++n)
+        for (int32_t at = 0; at <= n; ++at)
+            for (const auto& other : others) {
+                std::vector<uint8_t> b;
+                for (int32_t i = 0; i < n; ++i)
+                    b.push_back(uint8_t('0' + i % 64));
+                b.insert(b.begin() + at, other.begin(), other.end());
+                const auto size = int32_t(b.size());
+                const bool wellFormed = Utf8::IsWellFormed(b.data(), size);
+                const String expected =
+                    wellFormed ? Utf8::DecodeWellFormed(b.data(), size) : String();
+                std::vector<char16_t> out(b.size() + 1, u'?');
+                for (int32_t room : {size, expected.size(), expected.size() - 1}) {
+                    if (room < 0)
+                        continue;
+                    const int32_t got = Utf8::DecodeChecked(b.data(), size, out.data(), room);
+                    const bool fits = wellFormed && expected.size() <= room;
+                    ASSERT_EQ(got, fits ? expected.size() : -1)
+                        << testing::PrintToString(b) << " room " << room;
+                    if (fits) {
+                        ASSERT_EQ(std::u16string_view(out.data(), size_t(got)), expected.view());
+                    }
+                }
+            }
+}
+
 // Encode writes EncodedLength bytes that decode back to the units, an
 // unpaired surrogate as U+FFFD, over runs of every form.
 TEST(Utf8, EncodeRoundTripsEveryForm) {
