@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -275,6 +277,46 @@ struct StreamModel {
     int64_t Left() const { return length - position; }
 };
 
+// The record items of 1, 2, 4 or 8 bytes, as they are stored.
+template <class U>
+void PutItemOf(core::MemoryStream& m, const uint8_t* src) {
+    U v;
+    std::memcpy(&v, src, sizeof v);
+    m.WriteItem(v);
+}
+void PutItem(core::MemoryStream& m, const uint8_t* src, int32_t width) {
+    switch (width) {
+        case 1:
+            return PutItemOf<uint8_t>(m, src);
+        case 2:
+            return PutItemOf<uint16_t>(m, src);
+        case 4:
+            return PutItemOf<uint32_t>(m, src);
+        default:
+            return PutItemOf<uint64_t>(m, src);
+    }
+}
+template <class U>
+bool GetItemOf(core::MemoryStream& m, uint8_t* dst) {
+    U v;
+    if (!m.ReadItem(v))
+        return false;
+    std::memcpy(dst, &v, sizeof v);
+    return true;
+}
+bool GetItem(core::MemoryStream& m, uint8_t* dst, int32_t width) {
+    switch (width) {
+        case 1:
+            return GetItemOf<uint8_t>(m, dst);
+        case 2:
+            return GetItemOf<uint16_t>(m, dst);
+        case 4:
+            return GetItemOf<uint32_t>(m, dst);
+        default:
+            return GetItemOf<uint64_t>(m, dst);
+    }
+}
+
 // Every member of a memory stream, in a long seeded mix, against the plain
 // model: the inline paths keep their own window on the buffer, and any
 // member that moves the position, the length or the buffer without setting
@@ -303,15 +345,19 @@ TEST(MemoryStreamTest, EveryMemberAgreesWithThePlainModelInAnyOrder) {
                 const int32_t n = next(10);
                 switch (next(10)) {
                     case 0:
-                    case 1: {  // the inline append, or Write when it cannot
+                    case 1: {  // the inline appends, or Write when they cannot
+                        const int32_t count = op % 2 ? n : 1 << (n % 4);
                         bool threw = false, modelThrew = false;
                         try {
-                            m.WriteSome(src, n);
+                            if (count == n)
+                                m.WriteSome(src, n);
+                            else
+                                PutItem(m, src, count);
                         } catch (const core::NotSupportedException&) {
                             threw = true;
                         }
                         try {
-                            model.Write(src, n);
+                            model.Write(src, count);
                         } catch (const core::NotSupportedException&) {
                             modelThrew = true;
                         }
@@ -338,12 +384,13 @@ TEST(MemoryStreamTest, EveryMemberAgreesWithThePlainModelInAnyOrder) {
                         break;
                     }
                     case 4: {
-                        const bool ok = m.ReadSome(got, n);
-                        ASSERT_EQ(ok, model.Left() >= n);
+                        const int32_t count = op % 2 ? n : 1 << (n % 4);
+                        const bool ok = count == n ? m.ReadSome(got, n) : GetItem(m, got, count);
+                        ASSERT_EQ(ok, model.Left() >= count);
                         if (ok) {
-                            std::copy_n(model.bytes.begin() + model.position, n, want);
-                            ASSERT_TRUE(std::equal(got, got + n, want));
-                            model.position += n;
+                            std::copy_n(model.bytes.begin() + model.position, count, want);
+                            ASSERT_TRUE(std::equal(got, got + count, want));
+                            model.position += count;
                         }
                         break;
                     }

@@ -368,6 +368,38 @@ TEST(StreamUtilTest, EndOfStreamMessages) {
     }
 }
 
+// A stream over part of an array ends where its range ends, although the
+// array goes on: each item width read to the end of every range, against
+// the same bytes from a source that holds only them.
+TEST(StreamUtilTest, ItemsOverPartOfAnArrayEndWithTheRange) {
+    Bytes all(40);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = uint8_t(0x11 * (i % 15 + 1));
+    const ByteArray array = Arr(all);
+    const std::function<int64_t(InputStream&)> readers[] = {
+        [](InputStream& s) { return int64_t(StreamUtil::ReadUnsignedByte(s)); },
+        [](InputStream& s) { return int64_t(StreamUtil::ReadShort(s)); },
+        [](InputStream& s) { return int64_t(StreamUtil::ReadInt(s)); },
+        [](InputStream& s) { return StreamUtil::ReadLong(s); },
+    };
+    for (int32_t off : {0, 3})
+        for (int32_t len = 0; len <= 19; ++len)
+            for (const auto& read : readers) {
+                SCOPED_TRACE(testing::Message() << "off " << off << " len " << len);
+                auto ranged = New<ByteArrayInputStream>(array, off, len);
+                auto alone = New<OpaqueSource>(Bytes(all.begin() + off, all.begin() + off + len));
+                for (;;) {
+                    int64_t want = 0;
+                    const std::string end = EofMessage([&] { want = read(*alone); });
+                    if (end != "no EOFException") {
+                        ASSERT_EQ(EofMessage([&] { read(*ranged); }), end);
+                        break;
+                    }
+                    ASSERT_EQ(read(*ranged), want);
+                }
+            }
+}
+
 TEST(StreamUtilTest, NegativeLengthsOtherThanMinusOneAreRefused) {
     for (Bytes bytes : {Bytes{0xFF, 0xFF, 0xFF, 0xFE, 1, 2}, Bytes{0x80, 0, 0, 0}}) {
         EXPECT_THROW(StreamUtil::Read(*In(bytes), true), core::OverflowException);
