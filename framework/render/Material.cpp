@@ -142,6 +142,7 @@ MaterialManager::MaterialManager() {
     while (!made.empty())
         Spare(made.extract(made.begin()));
     materials_.reserve(kSpareImages);
+    keyTexts_.reserve(64);
 }
 
 void MaterialManager::Spare(Map::node_type node) {
@@ -188,6 +189,8 @@ MaterialManager::ImageMaterials& MaterialManager::MapOf(ui::Image* image) {
 }
 
 String MaterialManager::KeyText(const String& name, const PackedKey& k) {
+    if (!k.hasBlend && k.queue == 0)
+        return name;
     core::StringBuilder sb;
     sb.Append(name);
     if (k.hasBlend) {
@@ -204,11 +207,11 @@ String MaterialManager::KeyText(const String& name, const PackedKey& k) {
     return sb.ToString();
 }
 
-String MaterialManager::KeyTextOf(const String& name, const PackedKey& k) {
+String MaterialManager::KeyTextOf(const PackedKey& k) {
     for (const auto& [key, text] : keyTexts_)
         if (key == k)
             return text;
-    keyTexts_.emplace_back(k, KeyText(name, k));
+    keyTexts_.emplace_back(k, KeyText(ShaderBuilder::GetName(k.flags), k));
     return keyTexts_.back().second;
 }
 
@@ -232,15 +235,8 @@ Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, 
             return e.material.get();
         }
 
-    const String& name = ShaderBuilder::GetName(k.flags);
-    ShaderManager& shaders = ShaderManager::GetInstance();
-    Ref<Shader> shader = shaders.Find(name);
-    if (!shader) {
-        shader = ShaderBuilder::ToShader(k.flags);
-        shaders.Regist(shader);
-    }
-    Ref<Material> m = Make(std::move(shader), image);
-    m->SetKey(KeyTextOf(name, k));
+    Ref<Material> m = Make(ShaderManager::GetInstance().ForFlags(k.flags), image);
+    m->SetKey(KeyTextOf(k));
     m->UntiColor = builder_.untiColor;
     m->SetRenderQueueOffset(k.queue);
     if (k.hasBlend)

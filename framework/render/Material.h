@@ -141,7 +141,7 @@ class MaterialManager {
     static core::String KeyText(const core::String& name, const PackedKey& k);
     // The key text of a state, made once and shared by the materials of
     // that state on every image.
-    core::String KeyTextOf(const core::String& name, const PackedKey& k);
+    core::String KeyTextOf(const PackedKey& k);
 
     using Map = std::unordered_map<const ui::Image*, ImageMaterials>;
     // Puts a node, emptied, among the spares while there is room.

@@ -45,8 +45,6 @@ void ShaderBuilder::Init(const ui::Graphics& g, const ui::Image* img, const floa
     renderSrcAlpha = g.renderSrcRatio_;
     renderDstAlpha = g.renderDstRatio_;
     isGUI = g.IsRenderGUIMode();
-    if (renderOperator == ui::Graphics::OP_ADD && renderSrcAlpha >= 255 && renderDstAlpha == 0)
-        renderOperator = ui::Graphics::OP_REPL;
 
     const bool clip = clipRegion || g.setFigureClip_;
     useBlendColor = !clip && g.blendMode_ == ui::Graphics::BLEND_COLOR;
@@ -54,19 +52,29 @@ void ShaderBuilder::Init(const ui::Graphics& g, const ui::Image* img, const floa
     useClip = g.clipEnable_;
     maskMode = clip && g.setFigureClip_ && g.isFigureClipMask_;
 
-    untiColor = alpha >= 0.99f && useTexture && !clip && renderOperator == ui::Graphics::OP_REPL &&
-                renderSrcAlpha > 254 && g.blendMode_ == ui::Graphics::BLEND_NONE;
-    for (int32_t i = 0; untiColor && i < colorCount; ++i) {
+    bool white = true;
+    for (int32_t i = 0; white && i < colorCount; ++i) {
         const float* c = colors + 4 * i;
         if (c[0] < 1 || c[1] < 1 || c[2] < 1)
-            untiColor = false;
+            white = false;
     }
+    Settle(img ? img->GetAlphaType() : -1, alpha, white, g.blendMode_ == ui::Graphics::BLEND_NONE,
+           order, cDepth, cColor, cStencil);
+}
+
+void ShaderBuilder::Settle(int32_t imageAlphaType, float alpha, bool whiteColors, bool noBlendMode,
+                           int32_t order, bool cDepth, bool cColor, bool cStencil) {
+    if (renderOperator == ui::Graphics::OP_ADD && renderSrcAlpha >= 255 && renderDstAlpha == 0)
+        renderOperator = ui::Graphics::OP_REPL;
+    untiColor = alpha >= 0.99f && useTexture && !setClip &&
+                renderOperator == ui::Graphics::OP_REPL && renderSrcAlpha > 254 && noBlendMode &&
+                whiteColors;
 
     clearDepth = cDepth;
     clearColor = cColor;
     clearStencil = cStencil;
 
-    alphaType = img ? img->GetAlphaType() : -1;
+    alphaType = imageAlphaType;
     opaTransOrder = order;
     if (order == 2)
         alphaType = 2;
@@ -549,12 +557,55 @@ core::Ref<Shader> ShaderManager::Find(const String& name) {
 }
 
 void ShaderManager::Regist(const core::Ref<Shader>& shader) {
-    if (shader)
-        shaders_[shader->Name()] = shader;
+    if (!shader)
+        return;
+    shaders_[shader->Name()] = shader;
+    for (auto& entry : byFlags_)
+        if (entry.second->Name() == shader->Name())
+            entry.second = shader;
+}
+
+const core::Ref<Shader>& ShaderManager::ForFlags(int32_t flags) {
+    auto it = byFlags_.find(flags);
+    if (it != byFlags_.end())
+        return it->second;
+    const String& name = ShaderBuilder::GetName(flags);
+    core::Ref<Shader> shader = Find(name);
+    if (!shader) {
+        shader = ShaderBuilder::ToShader(flags);
+        Regist(shader);
+    }
+    return byFlags_.emplace(flags, std::move(shader)).first->second;
+}
+
+void ShaderManager::PrepareDrawStates(bool gui, bool clipped) {
+    using G = ui::Graphics;
+    // One render mode of each operator and index class.
+    static const struct {
+        int32_t op, src, dst;
+    } kModes[] = {{G::OP_REPL, 255, 0},  {G::OP_REPL, 128, 255}, {G::OP_ADD, 128, 127},
+                  {G::OP_ADD, 128, 255}, {G::OP_ADD, 255, 200},  {G::OP_SUB, 128, 127},
+                  {G::OP_SUB, 128, 255}, {G::OP_SUB, 0, 200}};
+    static const float kAlphas[] = {1, 0.5f, 0};
+    for (const auto& mode : kModes)
+        for (int32_t imageAlpha = -1; imageAlpha <= 2; ++imageAlpha)
+            for (float alpha : kAlphas)
+                for (bool white : {true, false}) {
+                    ShaderBuilder b;
+                    b.useTexture = imageAlpha >= 0;
+                    b.renderOperator = mode.op;
+                    b.renderSrcAlpha = mode.src;
+                    b.renderDstAlpha = mode.dst;
+                    b.isGUI = gui;
+                    b.useClip = clipped;
+                    b.Settle(imageAlpha, alpha, white, true, -1, false, false, false);
+                    ForFlags(b.GetNameId());
+                }
 }
 
 void ShaderManager::Reset() {
     GetInstance().shaders_.clear();
+    GetInstance().byFlags_.clear();
 }
 
 }  // namespace tovel::vanta::graphics

@@ -82,6 +82,12 @@ class ShaderBuilder : public core::Object {
              clearStencil);
     }
 
+    // The state's own rules once captured: the image's alpha class (-1 without
+    // one), the draw's alpha, whether its vertex colours are all white and
+    // whether Graphics blends no colour in.
+    void Settle(int32_t imageAlphaType, float alpha, bool whiteColors, bool noBlendMode,
+                int32_t opaTransOrder, bool clearDepth, bool clearColor, bool clearStencil);
+
     int32_t GetNameId() const;
     core::String GetName() const { return GetName(GetNameId()); }
     // Built once per flag set, then read from the cache.
@@ -136,12 +142,23 @@ class ShaderManager {
   public:
     static ShaderManager& GetInstance();
     core::Ref<Shader> Find(const core::String& name);
+    // A shader registered under the name of a generated one replaces it, also
+    // for the flag set that names it.
     void Regist(const core::Ref<Shader>& shader);
+    // The shader of a flag set: the one registered under its name (shipped by
+    // the application), else the generated one, registered. Found by the
+    // flags, so only a set's first use builds its name.
+    const core::Ref<Shader>& ForFlags(int32_t flags);
+    // Makes the shaders of every operator and alpha class a draw can take in
+    // one pass (GUI or a target, clipped or not), textured or not, so that a
+    // screen's entry takes their first use out of the frames that follow.
+    void PrepareDrawStates(bool gui, bool clipped);
     // Forgets every shader; for tests.
     static void Reset();
 
   private:
     std::unordered_map<core::String, core::Ref<Shader>> shaders_;
+    std::unordered_map<int32_t, core::Ref<Shader>> byFlags_;
 };
 
 }  // namespace tovel::vanta::graphics

@@ -8,6 +8,7 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Offscreen.h"
+#include "framework/render/ShaderBuilder.h"
 #include "framework/text/TextFormat.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
@@ -191,6 +192,9 @@ bool MakingForm::Init() {
     floor::FloorShared::Get().ResetJudging();
     s.frameSkipMakingForm_ = 1;
     InitCameraAll();
+    // The pieces draw in the target pass under the plate's clip, a combo's
+    // flash in the additive modes: made now, not when a piece first flashes.
+    tovel::vanta::graphics::ShaderManager::GetInstance().PrepareDrawStates(false, true);
     // 13. The house-ad banner is the promotion layer's; none until it lands.
     newsBanner_ = nullptr;
     return true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "framework/render/Image.h"
@@ -144,6 +145,58 @@ TEST(QuietFrames, ANewImagesFirstMaterialsTakeOnlyTheMaterialsFromTheHeap) {
     EXPECT_NE(remade[0], remade[1]);
     mm.Clear();
     plain.Clear();
+}
+
+// A screen readies the shaders of the pass its pictures draw in when it is
+// entered: the pass's states first drawn later (a piece's additive flash, a
+// sprite's own modes inside it) find theirs by the flags, without the heap.
+TEST(QuietFrames, APreparedPassDrawsItsFirstStatesWithoutTheHeap) {
+    using tovel::vanta::graphics::ShaderBuilder;
+    using tovel::vanta::graphics::ShaderManager;
+    rendertest::Rig rig;
+    ShaderManager::Reset();
+    ShaderManager& shaders = ShaderManager::GetInstance();
+    shaders.PrepareDrawStates(false, true);
+    MaterialManager mm;
+    mm.PrepareMaterials();
+    struct Mode {
+        int32_t op, src, dst;
+        float alpha;
+        int32_t imageAlpha;
+    };
+    const Mode modes[] = {
+        {Graphics::OP_REPL, 255, 0, 1, 0},    {Graphics::OP_REPL, 255, 0, 1, 1},
+        {Graphics::OP_REPL, 255, 0, 0.5f, 2}, {Graphics::OP_ADD, 255, 200, 1, 2},
+        {Graphics::OP_ADD, 128, 255, 1, 0},   {Graphics::OP_ADD, 100, 155, 1, 1},
+        {Graphics::OP_SUB, 128, 255, 1, 2},   {Graphics::OP_SUB, 0, 200, 1, 0},
+    };
+    std::vector<core::Ref<Image>> images;
+    for (const Mode& m : modes) {
+        images.push_back(core::New<Image>(8, 8));
+        images.back()->SetAlphaType(m.imageAlpha);
+    }
+    Graphics g(images[0].get(), nullptr);
+    g.ResetRender();
+    g.clipEnable_ = true;
+    std::vector<Material*> made(std::size(modes));
+    const int64_t before = allocations.load();
+    for (size_t i = 0; i < std::size(modes); ++i) {
+        g.SetRenderMode(modes[i].op, modes[i].src, modes[i].dst);
+        made[i] =
+            mm.GetMaterial(g, images[i].get(), modes[i].alpha, false, -1, false, false, false);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    // Each is the shader the state names, the one registered under that name.
+    for (size_t i = 0; i < std::size(modes); ++i) {
+        SCOPED_TRACE(i);
+        g.SetRenderMode(modes[i].op, modes[i].src, modes[i].dst);
+        ShaderBuilder b;
+        b.Init(g, images[i].get(), modes[i].alpha, false, -1, false, false, false);
+        EXPECT_EQ(made[i]->GetShader()->Name().view(), b.GetName().view());
+        EXPECT_EQ(made[i]->GetShader().get(), shaders.Find(b.GetName()).get());
+        EXPECT_EQ(made[i]->RenderQueue(), ShaderBuilder::QueueOf(b.GetNameId()));
+    }
+    mm.Clear();
 }
 
 class QuietBuilders : public formtest::FormTest {};

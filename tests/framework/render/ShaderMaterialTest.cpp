@@ -215,6 +215,52 @@ TEST(MaterialManager, KeysObjectsAndQueueOffsets) {
     EXPECT_EQ(v1->GetImage().get(), other.get());
 }
 
+// Materials find their shader by the state's flags, yet a shader the
+// application registers under a generated name is the one they take, whether
+// it comes before the first use, after it, or before or after a pass is
+// readied; materials made before it keep theirs.
+TEST(MaterialManager, AShaderRegisteredUnderAGeneratedNameWins) {
+    using tovel::vanta::graphics::Shader;
+    using tovel::vanta::graphics::ShaderManager;
+    enum When { Before, AfterUse, AfterPrepare, BeforePrepare };
+    for (When when : {Before, AfterUse, AfterPrepare, BeforePrepare}) {
+        SCOPED_TRACE(int(when));
+        Rig rig;
+        ShaderManager::Reset();
+        ShaderManager& shaders = ShaderManager::GetInstance();
+        MaterialManager mm;
+        auto first = core::New<Image>(8, 8), second = core::New<Image>(8, 8);
+        first->SetAlphaType(2);
+        second->SetAlphaType(2);
+        Graphics g(first.get(), nullptr);
+        g.ResetRender();
+        g.SetRenderMode(Graphics::OP_ADD, 255, 200);
+        SB b;
+        b.Init(g, first.get(), 1, false, -1, false, false, false);
+        const core::String name = b.GetName();
+        auto shipped = core::New<Shader>(name, host::RenderState{}, 1234, false);
+        Material* early = nullptr;
+        if (when == Before || when == BeforePrepare)
+            shaders.Regist(shipped);
+        if (when == AfterUse)
+            early = mm.GetMaterial(g, first.get(), 1, false, -1, false, false, false);
+        if (when == AfterPrepare || when == BeforePrepare)
+            shaders.PrepareDrawStates(false, false);
+        if (when == AfterUse || when == AfterPrepare)
+            shaders.Regist(shipped);
+        Material* m = mm.GetMaterial(g, second.get(), 1, false, -1, false, false, false);
+        EXPECT_EQ(m->GetShader().get(), shipped.get());
+        EXPECT_EQ(m->RenderQueue(), 1234);
+        EXPECT_EQ(m->Key().view(), name.view());
+        EXPECT_EQ(shaders.Find(name).get(), shipped.get());
+        if (early) {
+            EXPECT_NE(early->GetShader().get(), shipped.get());
+            EXPECT_EQ(early->GetShader()->Name().view(), name.view());
+        }
+        mm.Clear();
+    }
+}
+
 // The hash is that of the shader's name followed by the image's text, for a
 // named image, an unnamed one, no image, and a variant for another image.
 TEST(MaterialManager, AMaterialsHashIsItsNameAndItsImagesText) {
