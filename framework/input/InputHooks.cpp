@@ -144,7 +144,7 @@ void InstallInputHooks() {
 void ResetInputHooks() {
     TouchInput::Get().Reset();
     SurfaceManagerBase::ResetStatics();
-    TouchOption::ClearPoolForTest();
+    TouchOption::FreePool();
     SurfaceBase::CurrentUIComponent = nullptr;
     if (Canvas* c = Canvas::GetInstance(false)) {
         c->SetSurfaceManager(nullptr);

@@ -115,6 +115,8 @@ class SurfaceBase : public core::Object {
     bool IsTouch() const { return touch_; }
     bool IsMultiTouchEnable() const { return multiTouchEnable_; }
     int32_t GetComponentLength() const { return int32_t(components_.size()); }
+    // The areas made so far, in use or not: a frame registers that many without growing.
+    size_t ComponentRoom() const { return componentBuffer_.size(); }
     TouchComponent* GetComponent(int32_t index) const { return components_.at(size_t(index)); }
     TouchComponent* GetComponent(int32_t id, int32_t value) const;
     TouchComponent* GetComponentId(int32_t id) const;

@@ -83,11 +83,15 @@ void SurfaceManagerBase::EndTouchRegist(Graphics* g) {
 void SurfaceManagerBase::DoEvents() {
     for (SurfaceBase* s : surfaceList_)
         s->DoBegin();
-    size_t n = 0;
-    for (SurfaceBase* s : surfaceList_)
+    size_t n = 0, room = 0;
+    for (SurfaceBase* s : surfaceList_) {
         n += size_t(s->GetComponentLength());
-    if (components_.size() < n)
-        components_.resize(n);
+        room += s->ComponentRoom();
+    }
+    // Room for every area the surfaces have made, so that a frame that
+    // registers more of them than any before takes none.
+    if (components_.size() < std::max(n, room))
+        components_.resize(std::max(n, room));
     size_t k = 0;
     for (SurfaceBase* s : surfaceList_) {
         for (int32_t i = 0; i < s->GetComponentLength(); ++i)

@@ -92,6 +92,12 @@ void TouchOption::UnlockPool() {
         }
 }
 
+void TouchOption::FreePool() {
+    for (auto& o : buffer)
+        o->Init();
+    firstFree_ = 0;
+}
+
 void TouchOption::ClearPoolForTest() {
     buffer.clear();
     firstFree_ = 0;

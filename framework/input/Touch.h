@@ -127,6 +127,9 @@ class TouchOption : public core::Object {
     // Makes free options up to n, so that a frame taking that many grows nothing.
     static void ReservePool(size_t n);
     static void ClearPoolForTest();
+    // Every pooled option free and as a new one, its room kept: what a reset
+    // of the input leaves, so that a surface living on finds the pool it made.
+    static void FreePool();
 
     int32_t flag = 0;
     int32_t denyFlag = 0;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "framework/input/InputHooks.h"
 #include "tests/CountingNew.h"
 #include "tests/framework/input/TouchWorkload.h"
 
@@ -57,6 +61,56 @@ TEST(TouchAllocation, AFreshSurfaceRegistersAHundredAreasWithoutGrowing) {
     EXPECT_EQ(last->keys, std::vector<int32_t>{99});
     EXPECT_TRUE(last->extendValues.empty());
     EXPECT_LE(TouchOption::PoolSize(), 64u);
+}
+
+// A surface lives on across a reset of the input (a game's pad lives for the
+// process): the reset frees the options it made, each as a new one, so the
+// next run's first frames take none from the heap and see nothing of the last.
+TEST(TouchAllocation, AnInputResetFreesThePoolAsNewAndKeepsItsRoom) {
+    using tovel::vanta::ui::TouchOption;
+    TouchOption::ClearPoolForTest();
+    touchtest::CountingSurface surface;
+    const size_t made = TouchOption::PoolSize();
+    ASSERT_GE(made, 50u);
+    auto pass = [&] {
+        surface.ClearTouchComponent();
+        TouchOption::UnlockPool();
+        surface.BeginTouchRegist(nullptr);
+        for (int32_t i = 0; i < 50; ++i)
+            surface.AddTouchComponent(i, i, 0, 2, 2, i,
+                                      TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)
+                                          ->Margin(1, 2, 3, 4)
+                                          ->Keys(i)
+                                          ->ExtendValues(i)
+                                          ->Collision(2));
+        surface.EndTouchRegist(nullptr);
+    };
+    pass();
+    TouchOption* held = surface.GetComponent(7)->option;
+    held->hasCount = 1;  // held by an image when the run ends
+    surface.ClearTouchComponent();
+    tovel::vanta::ui::ResetInputHooks();
+    EXPECT_EQ(TouchOption::PoolSize(), made);
+
+    const TouchOption fresh;
+    std::vector<TouchOption*> all;
+    all.reserve(made);
+    const int64_t before = allocations.load();
+    for (size_t i = 0; i < made; ++i)
+        all.push_back(TouchOption::Create());
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(TouchOption::PoolSize(), made);
+    EXPECT_NE(std::find(all.begin(), all.end(), held), all.end());
+    for (const TouchOption* o : all) {
+        EXPECT_EQ(o->flag, fresh.flag);
+        EXPECT_EQ(o->collisionBits, fresh.collisionBits);
+        EXPECT_EQ(o->hasCount, 0);
+        EXPECT_EQ(o->margin, fresh.margin);
+        EXPECT_EQ(o->keys, fresh.keys);
+        EXPECT_EQ(o->extendValues, fresh.extendValues);
+        EXPECT_FALSE(bool(o->onTouchEvent));
+    }
+    TouchOption::ClearPoolForTest();
 }
 
 }  // namespace

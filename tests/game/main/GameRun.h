@@ -176,7 +176,7 @@ class GameRun {
         if (host && !host->Quit())
             host->Run(2);
         // The pad lives for the process: its touch areas of this run point
-        // into the option pool that the reset below clears.
+        // at options that the reset below frees for the next run.
         game::main::GamePad::GetInstance()->ClearTouchComponent();
         java::lang::JThread::StopAll();
         game.reset();
