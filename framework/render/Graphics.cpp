@@ -102,12 +102,28 @@ void Graphics::RestoreSharedState(const SharedState& s) {
         Font::UnlockLocalizeSetting();
 }
 
+// The labels' UTF-8, one buffer a thread, made with room for a longer text
+// than a line of the screen holds: a longer label than any before does not
+// grow it in its frame.
+static std::string& LabelUtf8() {
+    thread_local std::string utf8 = [] {
+        std::string b;
+        b.reserve(1024);
+        return b;
+    }();
+    return utf8;
+}
+
 // Construction and set-up.
 
 void Graphics::Construct() {
     for (float& v : imageClip_)
         v = kNaN;
     culling_ = tovel::vanta::type::RectF::Null;
+    // A draw's pass and a sprite's mode nest a few deep: room for them now,
+    // not in the frame that first nests them.
+    renderModeStack_.Reserve(4);
+    blendModeStack_.Reserve(4);
 }
 
 Graphics::Graphics() {
@@ -342,7 +358,7 @@ void Graphics::FlushGLRender(bool meshOnly) {
                 guiStyle_.textColor = t.Color;
                 if (gfx) {
                     // One buffer for every queued label, as DrawString's.
-                    static thread_local std::string utf8;
+                    std::string& utf8 = LabelUtf8();
                     t.Text.ToUtf8Into(utf8);
                     gfx->DrawLabel(t.Position, utf8, guiStyle_);
                 }
@@ -1523,7 +1539,7 @@ void Graphics::DrawLabel(const host::Rect& r, const String& text, int32_t pixelS
         UpdateGUIGroup();
         if (host::Graphics* gfx = HostGfx()) {
             // One buffer for every label: a text drawn each frame allocates nothing.
-            static thread_local std::string utf8;
+            std::string& utf8 = LabelUtf8();
             text.ToUtf8Into(utf8);
             gfx->DrawLabel(r, utf8, guiStyle_);
         }

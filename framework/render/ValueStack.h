@@ -21,6 +21,8 @@ class ValueStack {
     // The popped value, valid until the next Push; null when nothing was pushed.
     const T* Pop() { return count_ ? &slots_[--count_].value : nullptr; }
     int32_t Count() const { return int32_t(count_); }
+    // Slots for n pushes, made now rather than at the first deep nesting.
+    void Reserve(size_t n) { slots_.reserve(n); }
     void Clear() { count_ = 0; }
 
   private:
