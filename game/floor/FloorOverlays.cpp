@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "framework/core/Config.h"
 #include "framework/text/TextLayout.h"
@@ -88,8 +89,21 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
         Human* h = PoolPerson(id);
         return h ? h->GetDrawY() : 0;
     }
-    // The level-up pop-up keeps a figure of its own.
-    core::Ref<core::Object> NewPerson() override { return core::New<Human>(); }
+    // The level-up pop-up keeps a figure of its own: one an ended notice let
+    // go, made new again, else a new one kept for the notices after.
+    core::Ref<core::Object> NewPerson() override {
+        for (const core::Ref<Human>& h : noticePersons_)
+            if (h->RefCount() == 1) {
+                h->ResetToNew();
+                return h;
+            }
+        auto made = core::New<Human>();
+        if (noticePersons_.size() < kNoticePersons) {
+            noticePersons_.reserve(kNoticePersons);
+            noticePersons_.push_back(made);
+        }
+        return made;
+    }
     void CopyLevelUpPerson(core::Object* into, core::Object* from) override {
         auto* dst = dynamic_cast<Human*>(into);
         auto* src = dynamic_cast<Human*>(from);
@@ -108,6 +122,11 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
         if (auto* h = dynamic_cast<Human*>(person))
             h->Draw(g, x, y, frame);
     }
+
+  private:
+    // Notices in flight at once: a few at most.
+    static constexpr size_t kNoticePersons = 8;
+    std::vector<core::Ref<Human>> noticePersons_;
 };
 
 // The shop screen's customer-list page and the friends' ids; the other

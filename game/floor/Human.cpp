@@ -25,6 +25,36 @@ Human::Human() {
     InitInstance();
 }
 
+namespace {
+// Copied from a blank rather than moved, so that what a group holds keeps its room.
+template <class Group>
+void Blank(Group& group) {
+    const Group blank{};
+    group = blank;
+}
+}  // namespace
+
+void Human::ResetToNew() {
+    data::EffectList burst = std::move(effectBurst_);
+    Blank<person::Hot>(*this);
+    burst.clear();
+    effectBurst_ = std::move(burst);
+    Blank<person::Identity>(*this);
+    Blank<person::Looks>(*this);
+    Blank<person::Motion>(*this);
+    Blank<person::VisitValues>(*this);
+    likeSweets_.ResetToNew();
+    shelf_sweets.ResetToNew();
+    likesweets.ResetToNew();
+    Blank<person::Register>(*this);
+    Blank<person::EatIn>(*this);
+    Blank<person::ClerkWork>(*this);
+    Blank<person::Balloon>(*this);
+    Blank<person::Effects>(*this);
+    Blank<person::Judge>(*this);
+    InitInstance();
+}
+
 void Human::InitInstance() {
     chara_ = nullptr;
     waitUrikire_ = satisfaction_ = pickSucretAmount_ = defaultMoney_ = purchaseAmount_ = sales_ = 0;

@@ -249,18 +249,17 @@ struct Motion {
     int32_t scriptLength_ = 0;
 };
 
-// A customer's visit: arrival, shelves, the goods, satisfaction and requests.
-struct Visit {
+// A customer's visit: arrival, shelves, the goods, satisfaction and requests;
+// its values apart from the sweets, so that they can be made new in place.
+struct VisitValues {
     int32_t comeAmountCount_ = 0, comeAmountSum_ = 0;
     int32_t showComeEvent_ = 0;
     int32_t needPopChild_man_ = 0, needPopChild_woman_ = 0, needPopYoung_man_ = 0,
             needPopYoung_woman_ = 0, needPopElder_man_ = 0, needPopElder_woman_ = 0;
     int32_t enterForced_ = 0;
-    data::Sweets likeSweets_;
     int32_t likePointThreshold_ = 0;
     int32_t buyNeedLikePoint_ = 3;
     int32_t like_point = 0;
-    data::Sweets shelf_sweets;
     std::array<int32_t, 7> tempSeekOrder{};
     std::array<int32_t, 7> nowSeekShelfID_{-1, -1, -1, -1, -1, -1, -1};
     std::array<int32_t, 7> nowTurnShelfLikePoint_{};
@@ -290,11 +289,16 @@ struct Visit {
     int32_t satisfaction_ = 0;
     bool lvUP_ = false, lvUPThisTurn_ = false;
     int32_t defaultMoney_ = 0;
-    data::Sweets likesweets;
     int32_t nowLookSucretUpSatisfaction = 0;
     int32_t sugorokuNo_ = 0;
     bool firstComeInShop_ = false;
     int32_t waitUrikire_ = 0;
+};
+
+struct Visit : VisitValues {
+    data::Sweets likeSweets_;
+    data::Sweets shelf_sweets;
+    data::Sweets likesweets;
 };
 
 struct Register {
@@ -460,6 +464,9 @@ class alignas(64) Human final : public save::SavedRecord,
 
     // Back to the reset values; the script queue is left alone.
     void InitInstance();
+    // Every field as a new person has it, its sweets' and lists' room kept:
+    // a person handed out again shows nothing of the one it was.
+    void ResetToNew();
     // Binds a master row to a customer, or to a clerk (keeping id_).
     void SetCharacter(const data::Character& chara);
     void SetCharacterClerk(const data::Character& chara);

@@ -64,14 +64,28 @@ SharedSweetLink& Link() {
     return link;
 }
 
+// Any sweet is made before a particle or label can reach the shared one.
+void ReachShared() {
+    if (!SweetContext::Game().Shared())
+        SweetContext::SetSharedSweet(&Link());
+}
+
 }  // namespace
 
-Sweets::Sweets() : name_(String(u"創作中のお菓子")) {
+Sweets::Sweets() {
     ownComboKind_.fill(-1);
-    // Any sweet is made before a particle or label can reach the shared one.
-    SweetContext& running = SweetContext::Game();
-    if (!running.Shared())
-        SweetContext::SetSharedSweet(&Link());
+    ReachShared();
+}
+
+void Sweets::ResetToNew() {
+    // Copied from a blank rather than moved, so the lists keep their room.
+    const SweetValues blank;
+    static_cast<SweetValues&>(*this) = blank;
+    haveMaterial_.RemoveAllElements();
+    ownComboKind_.fill(-1);
+    comboKindAliased_ = false;
+    pricedFrom_ = pricedAt_ = 0;
+    ReachShared();
 }
 
 Sweets& Sweets::GetInstance() {

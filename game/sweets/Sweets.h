@@ -68,7 +68,70 @@ class SweetPieces {
     int32_t size_ = 0;
 };
 
-class Sweets final : public core::Object {
+// A sweet's values, every field but its pieces, in the order of the data
+// model: a default-made one is a new sweet's, so that a sweet can be made new
+// again in place and keep the room of its lists.
+using SweetComboArray = std::array<int32_t, 23>;
+struct SweetValues {
+    using String = core::String;
+    int32_t groundOffY_ = 0;
+    String name_{u"創作中のお菓子"};
+    int32_t x_ = 0, y_ = 0;
+    bool calory_over = false;
+    int8_t calory_over_amount = 0;
+    int32_t wayou_ = 0;
+    int32_t sucret_ = 0;
+    int32_t sucretKind_ = 0;
+    int32_t flavor_ = 0;
+    int32_t tex_ = 3;
+    SweetComboArray haveCombo_{};
+    int32_t sweet_ = 0;
+    int32_t appearance_ = 0, taste_ = 0;
+    int32_t appearanceMag_ = 0, tasteMag_ = 0, flavorMag_ = 0;
+    int32_t finalAppearance_ = 0, finalTaste_ = 0, finalFlavor_ = 0;
+    int32_t defaultPrice_ = 0;
+    int32_t calory_ = 0, temperature_ = 0;
+    int32_t fruit_ = 0, chocolate_ = 0, cream_ = 0;
+    int32_t appearanceBoost_ = 0, tasteBoost_ = 0, flavorBoost_ = 0;
+    int32_t haveOrder_ = 0;
+    int32_t colorR_ = 0, colorG_ = 0, colorB_ = 0, colorY_ = 0, colorP_ = 0, colorK_ = 0,
+            colorW_ = 0;
+    int32_t imageColor_ = 0;
+    int32_t sellPrice_ = 999999999;
+    int32_t foodCost_ = 0;
+    bool recipeAvailable_ = false;
+    int32_t popChild_man_ = 0, popChild_woman_ = 0, popYoung_man_ = 0, popYoung_woman_ = 0,
+            popElder_man_ = 0, popElder_woman_ = 0;
+    int32_t bonusAppearance_ = 0, bonusTaste_ = 0, bonusSellPrice_ = 0, bonusFlavor_ = 0,
+            bonusPop_ = 0;
+    int32_t mostHeight_ = 255;
+    int32_t useItemAmount_ = 0;
+    std::array<int32_t, 12> trendBoostMonth_{-1, -1, -1, -1, -1, -1,
+                                             -1, -1, -1, -1, -1, -1};  // months 1..12
+    int32_t totalSellMoney_ = 0, totalSellAmount_ = 0;
+    bool sellingNow_ = false;
+    int32_t recipeId_ = 0;
+    int32_t month_ela = 0;
+    int32_t kyoukaAmount_ = 0;
+    int32_t kyoukaAmountVolume_ = 0, kyoukaAmountTaste_ = 0, kyoukaAmountFlavor_ = 0,
+            kyoukaAmountSweet_ = 0, kyoukaAmountTex_ = 0, kyoukaAmountTemper_ = 0;
+    bool friendSweets_ = false;
+    String friendName_, friendShopName_;
+    int32_t OverHeight_ = 0;
+    int32_t OVER_HEIGHT_FRAME = 100;
+    bool huttobiflag_ = true;
+    SweetComboArray nowComboAll_{};
+    int32_t comboCount = 0;
+    std::vector<Effect> effectCombo_;
+    bool beforeChanceMode_ = false, beforeChanceMode2_ = false;
+    std::vector<ComboPopup> comboPop_;
+    std::array<int32_t, 5> need_material{};
+    int32_t evolved_id = -1;
+    std::array<int32_t, 5> evoPat_{}, checkMate{};
+    std::array<int32_t, 3> evoParam{};
+};
+
+class Sweets final : public core::Object, public SweetValues {
   public:
     using String = core::String;
     using Graphics = tovel::vanta::ui::Graphics;
@@ -104,7 +167,8 @@ class Sweets final : public core::Object {
     static constexpr int32_t BONUSICON_DRAWTIME = 15;
     static constexpr int32_t GROUND_DEFAULT = Material::GROUND_DEFAULT;
 
-    using ComboArray = std::array<int32_t, COMBO_ALL>;
+    using ComboArray = SweetComboArray;
+    static_assert(std::tuple_size_v<ComboArray> == COMBO_ALL);
 
     Sweets();
     // Game logic copies a sweet only through CopySweets, which copies a
@@ -136,6 +200,8 @@ class Sweets final : public core::Object {
     void Flush(int32_t time);
     void SetRecipeId(int32_t id) { recipeId_ = id; }
     void ResetSweets(SweetContext& ctx = SweetContext::Game());
+    // Every field as a new sweet has it; the pieces' and lists' room is kept.
+    void ResetToNew();
     void ResetDendouSweets(SweetContext& ctx = SweetContext::Game());
 
     // Queries.
@@ -337,63 +403,7 @@ class Sweets final : public core::Object {
     }
     void ClearComboPopup() { comboPop_.clear(); }
 
-    // Fields, in the order of the data model.
-    int32_t groundOffY_ = 0;
-    String name_;
-    int32_t x_ = 0, y_ = 0;
     SweetPieces haveMaterial_;
-    bool calory_over = false;
-    int8_t calory_over_amount = 0;
-    int32_t wayou_ = 0;
-    int32_t sucret_ = 0;
-    int32_t sucretKind_ = 0;
-    int32_t flavor_ = 0;
-    int32_t tex_ = 3;
-    ComboArray haveCombo_{};
-    int32_t sweet_ = 0;
-    int32_t appearance_ = 0, taste_ = 0;
-    int32_t appearanceMag_ = 0, tasteMag_ = 0, flavorMag_ = 0;
-    int32_t finalAppearance_ = 0, finalTaste_ = 0, finalFlavor_ = 0;
-    int32_t defaultPrice_ = 0;
-    int32_t calory_ = 0, temperature_ = 0;
-    int32_t fruit_ = 0, chocolate_ = 0, cream_ = 0;
-    int32_t appearanceBoost_ = 0, tasteBoost_ = 0, flavorBoost_ = 0;
-    int32_t haveOrder_ = 0;
-    int32_t colorR_ = 0, colorG_ = 0, colorB_ = 0, colorY_ = 0, colorP_ = 0, colorK_ = 0,
-            colorW_ = 0;
-    int32_t imageColor_ = 0;
-    int32_t sellPrice_ = 999999999;
-    int32_t foodCost_ = 0;
-    bool recipeAvailable_ = false;
-    int32_t popChild_man_ = 0, popChild_woman_ = 0, popYoung_man_ = 0, popYoung_woman_ = 0,
-            popElder_man_ = 0, popElder_woman_ = 0;
-    int32_t bonusAppearance_ = 0, bonusTaste_ = 0, bonusSellPrice_ = 0, bonusFlavor_ = 0,
-            bonusPop_ = 0;
-    int32_t mostHeight_ = 255;
-    int32_t useItemAmount_ = 0;
-    std::array<int32_t, 12> trendBoostMonth_{-1, -1, -1, -1, -1, -1,
-                                             -1, -1, -1, -1, -1, -1};  // months 1..12
-    int32_t totalSellMoney_ = 0, totalSellAmount_ = 0;
-    bool sellingNow_ = false;
-    int32_t recipeId_ = 0;
-    int32_t month_ela = 0;
-    int32_t kyoukaAmount_ = 0;
-    int32_t kyoukaAmountVolume_ = 0, kyoukaAmountTaste_ = 0, kyoukaAmountFlavor_ = 0,
-            kyoukaAmountSweet_ = 0, kyoukaAmountTex_ = 0, kyoukaAmountTemper_ = 0;
-    bool friendSweets_ = false;
-    String friendName_, friendShopName_;
-    int32_t OverHeight_ = 0;
-    int32_t OVER_HEIGHT_FRAME = 100;
-    bool huttobiflag_ = true;
-    ComboArray nowComboAll_{};
-    int32_t comboCount = 0;
-    std::vector<Effect> effectCombo_;
-    bool beforeChanceMode_ = false, beforeChanceMode2_ = false;
-    std::vector<ComboPopup> comboPop_;
-    std::array<int32_t, 5> need_material{};
-    int32_t evolved_id = -1;
-    std::array<int32_t, 5> evoPat_{}, checkMate{};
-    std::array<int32_t, 3> evoParam{};
 
   private:
     enum class Walk { Tally, Params, Target };

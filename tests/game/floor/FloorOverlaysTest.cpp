@@ -3,10 +3,12 @@
 // coffee stock and the new-customer notices.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "framework/text/TextLayout.h"
 #include "game/boot/MyFormBase.h"
 #include "game/screen/GameForm.h"
+#include "game/state/SceneLinks.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/floor/DrawFixture.h"
 
@@ -140,6 +142,47 @@ TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) 
     EXPECT_EQ(W().doCheckNewCustomer_, 0);
     game::floor::DrawNewCustomerWindow();
     EXPECT_EQ(pushed.size(), 2u);
+}
+
+// A level-up notice's figure is a person an ended notice let go, made new:
+// the same persons serve the notices after, each showing nothing of the last.
+TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
+    game::floor::InstallFloorDrawing();
+    auto& links = game::main::SceneLinks::Get();
+    Human& leveled = Present(3, 40, 150);
+    leveled.head_ = 21;
+    leveled.item_boost_speed = 5;
+    // Notices are shown until every kept person is in use (the first one
+    // not kept is held by its notice alone).
+    std::vector<core::Ref<core::Object>> held;
+    std::vector<const core::Object*> kept;
+    for (int i = 0; i < 20; ++i) {
+        held.push_back(links.NewPerson());
+        auto* h = dynamic_cast<Human*>(held.back().get());
+        ASSERT_NE(h, nullptr);
+        links.CopyLevelUpPerson(h, &leveled);
+        h->showFriendMark_ = 7;
+        if (h->RefCount() == 1)
+            break;
+        kept.push_back(h);
+    }
+    ASSERT_FALSE(kept.empty());
+    ASSERT_EQ(held.back()->RefCount(), 1);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end());  // none twice
+    held.clear();                                                         // the notices end
+    for (size_t i = 0; i < kept.size(); ++i) {
+        held.push_back(links.NewPerson());
+        const auto* h = dynamic_cast<const Human*>(held.back().get());
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(std::binary_search(kept.begin(), kept.end(), held.back().get()));
+        EXPECT_FALSE(h->exist_);
+        EXPECT_EQ(h->head_, -1);
+        EXPECT_EQ(h->item_boost_speed, 0);
+        EXPECT_EQ(h->direction_, 0);
+        EXPECT_EQ(h->showFriendMark_, 0);
+    }
+    game::main::SceneLinks::Install(nullptr);
 }
 
 // The customer list page: the top bar, the title centred, then the names of

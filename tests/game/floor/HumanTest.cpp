@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
+#include "framework/core/ByteArrayOutputStream.h"
 #include "game/data/Character.h"
 #include "game/floor/HumanTables.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -78,6 +81,86 @@ TEST_F(HumanTest, InitInstanceResetsThePersonButNotItsScript) {
     EXPECT_EQ(h.nowShelfID_, 4);
     EXPECT_EQ(h.scriptLength_, 1);
     EXPECT_EQ(h.script_[0], (ScriptRow{SCR_WAIT, 5, kScriptEmpty, kScriptEmpty}));
+}
+
+// A person handed out again (a notice's figure) is made new in place: every
+// field as a new person has it, in the saved record and out of it, in every
+// group and in its three sweets, with nothing of the customer it was.
+TEST_F(HumanTest, APersonMadeNewAgainIsANewOneInEveryField) {
+    const Character customer(30);
+    Human used;
+    used.SetCharacter(customer);
+    used.AddScript(SCR_WAIT, 5);
+    used.AddScript(SCR_WAIT, 6);
+    used.SetEffect(Human::EFFECT_USE_MONEY, 100, 2);
+    used.effectBurst_.emplace_back(1, 3, 10, 20, 20, true);
+    used.exist_ = true;
+    used.money_lv_ = 40;
+    used.x_ = 55;
+    used.direction_ = Human::DIRECTION_LEFT;
+    used.showFriendMark_ = 9;
+    used.inComment_ = core::String(u"いらっしゃい");
+    used.fukidashi_ = 4;
+    used.nowEatTableID_ = 2;
+    used.haveChargeKago_ = true;
+    used.like_1_x = 3;
+    used.flash_ = 8;
+    used.purchaseSweetsName_ = core::String(u"ケーキ");
+    used.nowSeekShelfID_[3] = 5;
+    used.likeSweets_.haveCombo_[2] = 3;
+    used.shelf_sweets.name_ = core::String(u"他の菓子");
+    used.shelf_sweets.haveMaterial_.AddNew();
+    used.shelf_sweets.effectCombo_.resize(3);
+    used.likesweets.sellPrice_ = 10;
+    used.likesweets.trendBoostMonth_[4] = 2;
+    used.ResetToNew();
+
+    const Human fresh;
+    auto saved = [](const Human& h) {
+        auto os = core::New<java::io::ByteArrayOutputStream>();
+        h.Serialize(*os);
+        const core::ByteArray bytes = os->ToByteArray();
+        return std::vector<uint8_t>(bytes.data(), bytes.data() + bytes.Length());
+    };
+    EXPECT_EQ(saved(used), saved(fresh));
+    struct Case {
+        const char* field;
+        int64_t got, want;
+    };
+    const Case cases[] = {
+        {"id_", used.id_, fresh.id_},
+        {"flagCustomer_", used.flagCustomer_, fresh.flagCustomer_},
+        {"chara_ bound", used.chara_ != nullptr, false},
+        {"speed_", used.speed_, fresh.speed_},
+        {"scriptLength_", used.scriptLength_, 0},
+        {"script row 1", used.script_[1][1], fresh.script_[1][1]},
+        {"effect_[0]", used.effect_[0], fresh.effect_[0]},
+        {"effectBurst_", int64_t(used.effectBurst_.size()), 0},
+        {"exist_", used.exist_, false},
+        {"money_lv_", used.money_lv_, 1},
+        {"direction_", used.direction_, fresh.direction_},
+        {"showFriendMark_", used.showFriendMark_, fresh.showFriendMark_},
+        {"inComment_ null", used.inComment_.IsNull(), fresh.inComment_.IsNull()},
+        {"fukidashi_", used.fukidashi_, -1},
+        {"nowEatTableID_", used.nowEatTableID_, 127},
+        {"haveChargeKago_", used.haveChargeKago_, false},
+        {"like_1_x", used.like_1_x, fresh.like_1_x},
+        {"flash_", used.flash_, 0},
+        {"nowSeekShelfID_[3]", used.nowSeekShelfID_[3], -1},
+        {"defaultMoney_", used.defaultMoney_, fresh.defaultMoney_},
+        {"likeSweets_ tex_", used.likeSweets_.tex_, fresh.likeSweets_.tex_},
+        {"likeSweets_ combos", used.likeSweets_.haveCombo_[2], 0},
+        {"shelf_sweets pieces", used.shelf_sweets.haveMaterial_.Size(), 0},
+        {"shelf_sweets particles", int64_t(used.shelf_sweets.effectCombo_.size()), 0},
+        {"likesweets sellPrice_", used.likesweets.sellPrice_, fresh.likesweets.sellPrice_},
+        {"likesweets trend month", used.likesweets.trendBoostMonth_[4], -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.field;
+    EXPECT_EQ(used.name_.view(), fresh.name_.view());
+    EXPECT_EQ(used.purchaseSweetsName_.view(), fresh.purchaseSweetsName_.view());
+    EXPECT_EQ(used.shelf_sweets.name_.view(), fresh.shelf_sweets.name_.view());
+    EXPECT_THROW(used.shelf_sweets.haveMaterial_.ElementAt(0), std::out_of_range);
 }
 
 TEST_F(HumanTest, BindingACustomerAndAClerk) {
