@@ -14,12 +14,23 @@ using core::String;
 
 namespace {
 
+// The buffer of KeyAndImageHash, one a thread, made with room for a long
+// state and picture name: the first material a frame makes does not grow it.
+std::u16string& KeyBuffer() {
+    thread_local std::u16string units = [] {
+        std::u16string b;
+        b.reserve(256);
+        return b;
+    }();
+    return units;
+}
+
 // The hash of the key followed by the image's text (Image::ToString), made in
 // a kept buffer rather than by two new texts for every material.
 int32_t KeyAndImageHash(const String& key, const ui::Image* image) {
     if (!image)
         return key.GetHashCode();
-    thread_local std::u16string units;
+    std::u16string& units = KeyBuffer();
     const String& name = image->GetName();
     units.assign(key.view());
     units.append(u"[");
@@ -128,6 +139,7 @@ MaterialManager& MaterialManager::GetInstance() {
 }
 
 MaterialManager::MaterialManager() {
+    KeyBuffer();  // made with the manager, on the thread that draws
     // The room is made in a map of its own, under stand-in keys (addresses
     // never read), and taken out as spare nodes.
     struct alignas(ui::Image) StandIn {
