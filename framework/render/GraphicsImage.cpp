@@ -111,6 +111,53 @@ namespace {
              {ax0 + ay1 + m[6], H - (bx0 + by1 + m[7]), 0}}};
 }
 
+// The general path's matrix for a mirrored sprite at (dx, dy): Matrix's
+// ScaleTemporary about the source's centre, concatenated over an identity
+// local level, then with the world moved to (dx, dy) by PreTranslate. Every
+// product and sum in Matrix's order, so the corners match to the bit; only
+// the calls, the temporaries and the identity's loads are gone.
+[[gnu::noinline]] void MirrorMatrix(const float* world, float a, float b, float px, float py,
+                                    float dx, float dy, float* out) {
+    float f[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    auto postTranslate = [&f](float x, float y) {
+        f[0] += f[2] * x;
+        f[1] += f[2] * y;
+        f[3] += f[5] * x;
+        f[4] += f[5] * y;
+        f[6] += f[8] * x;
+        f[7] += f[8] * y;
+    };
+    const bool pivot = px != 0 || py != 0;
+    if (pivot)
+        postTranslate(-px, -py);
+    f[0] *= a;
+    f[3] *= a;
+    f[6] *= a;
+    f[1] *= b;
+    f[4] *= b;
+    f[7] *= b;
+    if (pivot)
+        postTranslate(px, py);
+    float w[9];
+    std::copy(world, world + 9, w);
+    w[6] += w[0] * dx + w[3] * dy;
+    w[7] += w[1] * dx + w[4] * dy;
+    w[8] += w[2] * dx + w[5] * dy;
+    static constexpr float kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    auto concat = [](const float* l, const float* r, float* o) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                float sum = 0;
+                for (int k = 0; k < 3; ++k)
+                    sum += l[3 * i + k] * r[3 * k + j];
+                o[3 * i + j] = sum;
+            }
+    };
+    float local[9];
+    concat(f, kIdentity, local);
+    concat(local, w, out);
+}
+
 // Where the source lies on the texture, kept for the next draw of the same
 // rectangle; sizes are the image's and the texture's. Whether it lies there.
 [[gnu::always_inline]] inline bool UpdateMemoSource(ImageMemo& memo, float tx, float ty,
@@ -297,6 +344,8 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     host::Texture* tex = T->GetImage();
     if (!tex)
         return false;
+    // Asked first, while few values are live across the texture's calls.
+    const int32_t sizes[4] = {T->GetWidth(), T->GetHeight(), tex->Width(), tex->Height()};
     ImageMemo& memo = T->DrawMemo();
     if (!guiDirect) {
         if (!memo.live)
@@ -328,7 +377,6 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
         return false;
     // Another source of the same texture goes into the memo as the general
     // path would put it there, so a refusal from here leaves it changed.
-    const int32_t sizes[4] = {T->GetWidth(), T->GetHeight(), tex->Width(), tex->Height()};
     if (!UpdateMemoSource(memo, tx, ty, swidth, sheight, sizes))
         return false;
 
@@ -337,6 +385,7 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     const float tu0 = memo.sourceRect[0], tv0 = memo.sourceRect[1], tu1 = memo.sourceRect[2],
                 tv1 = memo.sourceRect[3];
     const float e = imageExpand_;
+    const int32_t area = Trunc(swidth * sheight);  // not live across the quads' calls
     if (guiDirect) {
         const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
                     bottom = dy + height + e / 2;
@@ -353,35 +402,31 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
         lastImageDraw_.backEnd = ImageBackEnd::GuiTexture;
     } else {
         const float* m = screenMatrix_.mtx_;
+        float mirror[9];
         if (flip) {
             // The mirror as the one local level over an identity, then the render
             // matrix moving the world to (dx, dy), where the sprite is drawn at 0.
-            Scratch& s = S();
-            const graphics::Matrix& f = graphics::Matrix::ScaleTemporary(
-                flipmode_ & 1 ? -1.0f : 1.0f, flipmode_ & 2 ? -1.0f : 1.0f, swidth * 0.5f,
-                sheight * 0.5f);
-            s.world.Set(worldMatrix_);
-            s.world.PreTranslate(dx, dy);
-            s.mirror.SetConcat(f.mtx_, graphics::Matrix::identityMatrix_);
-            s.mirror.PostConcat(s.world.mtx_);
-            m = s.mirror.mtx_;
+            MirrorMatrix(worldMatrix_.mtx_, flipmode_ & 1 ? -1.0f : 1.0f,
+                         flipmode_ & 2 ? -1.0f : 1.0f, swidth * 0.5f, sheight * 0.5f, dx, dy,
+                         mirror);
+            m = mirror;
             dx = dy = 0;
         }
         const float left = dx - e / 2, top = dy - e / 2, right = dx + width + e / 2,
                     bottom = dy + height + e / 2;
         lastImageDraw_ = {
             ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
-        const auto v = MappedCorners(m, trusted ? spriteRunMeshHeight_ : MeshHeight(), left, top,
-                                     right - left, bottom - top);
+        const float H = trusted ? spriteRunMeshHeight_ : MeshHeight();
         for (int32_t i = 0; i < memo.count; ++i) {
             auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
             b->material->NotAccessFrame = 0;
-            b->AddQuad(v.data(), tu0, tv0, tu1 - tu0, tv1 - tv0, memo.colors[i]);
+            b->AddMappedQuad(m, H, left, top, right - left, bottom - top, memo.sourceRect,
+                             memo.colors[i]);
         }
     }
     if (Config::COUNT_ENABLE) {
         ++Config::drawImageCount_;
-        Config::drawImageArea_ += Trunc(swidth * sheight);
+        Config::drawImageArea_ += area;
         if (image->CheckCount() != Config::checkCount_)
             Config::drawSourceImageArea_ += image->GetWidth() * image->GetHeight();
     }
@@ -404,9 +449,10 @@ void Graphics::_drawImage(Image* image, float dx, float dy, float width, float h
         if (spriteRunDepth_ > 0)
             TrustSpriteRun();
     }};
-    // Out of line, so that a sprite the shortcut draws does not pay for the
-    // general path's registers and stack.
-    auto general = [&]() __attribute__((noinline)) {
+    // Out of line and with its own copies of the arguments, so that a sprite
+    // the shortcut draws pays for neither the general path's registers and
+    // stack nor spilling its arguments for it.
+    auto general = [ =, this ]() mutable __attribute__((noinline)) {
         if (!culling_.IsEmpty() && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
             !math::TovelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y,
                                            culling_.Width, culling_.Height))

@@ -369,6 +369,24 @@ void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, flo
     FinishQuad(g, tu, tv, tw, th, color);
 }
 
+void MeshBuilder::AddMappedQuad(const float* m, float H, float x, float y, float w, float h,
+                                const float* uv, const host::Color& color) {
+    const float tu = uv[0], tv = uv[1], tw = uv[2] - tu, th = uv[3] - tv;
+    Group& g = QuadGroup();
+    // The mapped corners lie at depth 0, scaled as AddQuad scales them.
+    const float z = 0.0f * DEPTH_SCALE + meshMan->CurrentDepth;
+    const float x1 = x + w, y1 = y + h;
+    const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
+    const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
+    const float ex = m[6], ey = m[7];  // read before the stores, which could alias
+    host::Vec3* pv = g.verticies.data() + g.vertexCount;
+    pv[0] = {ax0 + ay0 + ex, H - (bx0 + by0 + ey), z};
+    pv[1] = {ax1 + ay0 + ex, H - (bx1 + by0 + ey), z};
+    pv[2] = {ax1 + ay1 + ex, H - (bx1 + by1 + ey), z};
+    pv[3] = {ax0 + ay1 + ex, H - (bx0 + by1 + ey), z};
+    FinishQuad(g, tu, tv, tw, th, color);
+}
+
 void MeshBuilder::AddQuad(const RectangleF& r, float tu, float tv, float tw, float th,
                           const host::Color& color) {
     Group& g = QuadGroup();

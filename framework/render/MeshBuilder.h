@@ -104,6 +104,12 @@ class MeshBuilder {
                  const host::Color& color = {1, 1, 1, 1});
     void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th,
                  const host::Color& color = {1, 1, 1, 1});
+    // A sprite's quad: the rectangle (x, y, w, h) through the row-vector
+    // matrix m, y turned over height H, written straight into the group, its
+    // texture between the corners uv (left, top, right, bottom); the same
+    // floats AddQuad stores for the corners Graphics maps.
+    void AddMappedQuad(const float* m, float H, float x, float y, float w, float h, const float* uv,
+                       const host::Color& color);
 
     void AddIndex(int32_t tris);
     void AddIndicies(const int32_t* tris, int32_t count);

@@ -313,6 +313,19 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
              g.Scale(100);
              g.PopOrigin();
          }},
+        // Corners landing on the zero lines keep the general path's signed zeros.
+        {"mirrored onto the zero lines",
+         [](Graphics& g, Pictures& p, int f) {
+             g.PushOrigin(-3.0f - float(f), -4, false);
+             g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+             g.DrawImage(p.solid.get(), 3 + float(f), 4);
+             g.SetFlipMode(Graphics::FLIP_ROTATE);
+             g.DrawScaledImage(p.glass.get(), 3 + float(f), 12, 8, 6, 0, 1, 8, 6);
+             g.SetFlipMode(Graphics::FLIP_VERTICAL);
+             g.DrawImage(p.inAtlas.get(), 11 + float(f), 4);
+             g.SetFlipMode(Graphics::FLIP_NONE);
+             g.PopOrigin();
+         }},
         {"image clip and culling",
          [](Graphics& g, Pictures& p, int) {
              g.PushImageClip(4, 4, 3, 3);
