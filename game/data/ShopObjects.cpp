@@ -43,14 +43,19 @@ void WriteList(java::io::OutputStream& os, const std::vector<T>& list) {
 }
 
 // A sweet's update never changes the list (an arriving sweet only counts the
-// waiting ones), so the pass goes by iterator.
+// waiting ones), so the pass holds the list's end until it drops a sweet.
+// step(s) is true when s has just erased itself.
 template <class Step>
 void ConveyorPass(std::vector<TempSucret>& list, Step step) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        step(*it);
-        if (it->eraseMyself_) [[unlikely]] {
-            it = list.erase(it);
-            if (it == list.end())
+    TempSucret* s = list.data();
+    TempSucret* end = s + list.size();
+    for (; s != end; ++s) {
+        if (step(*s)) [[unlikely]] {
+            const std::ptrdiff_t at = s - list.data();
+            list.erase(list.begin() + at);
+            s = list.data() + at;
+            end = list.data() + list.size();
+            if (s == end)
                 break;
         }
     }
@@ -62,8 +67,11 @@ void ShopObjects::UpdateConveyor() {
     const int32_t step = TempSucret::ConveyorStep();
     // The developer switch asked once for the pass, outside its loop.
     if (tovel::common::cfg::Config::DEBUG) [[unlikely]]
-        return ConveyorPass(sucretOnConveyor, [step](TempSucret& s) { s.Update(step); });
-    ConveyorPass(sucretOnConveyor, [step](TempSucret& s) { s.Advance(step); });
+        return ConveyorPass(sucretOnConveyor, [step](TempSucret& s) {
+            s.Update(step);
+            return s.eraseMyself_;
+        });
+    ConveyorPass(sucretOnConveyor, [step](TempSucret& s) { return s.Advance(step); });
 }
 
 void ShopObjects::UpdateDough() {

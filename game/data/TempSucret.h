@@ -56,8 +56,10 @@ class TempSucret {
             return UpdateUnlessPaused(step);
         Advance(step);
     }
-    // Update with the developer switches off, for a pass that has asked once.
-    void Advance(int32_t step);
+    // Update with the developer switches off, for a pass that has asked
+    // once; true when the sweet has just erased itself (the only step that
+    // sets eraseMyself_).
+    bool Advance(int32_t step);
     void Move();
     // A waiting sweet moves down one slot; one on the conveyor stays.
     void SubKagoNo();
@@ -94,11 +96,12 @@ class TempSucret {
     void Arrive();
 };
 
-inline void TempSucret::Advance(int32_t step) {
+inline bool TempSucret::Advance(int32_t step) {
     ++frame_;
     if (jumpNow_ >= 1) {
         --jumpNow_;
-        return Move();
+        Move();
+        return false;
     }
     // Riding, dropping or at the basket, by tests: the list keeps its sweets
     // in much the same order from tick to tick, so the predictor mostly
@@ -106,7 +109,7 @@ inline void TempSucret::Advance(int32_t step) {
     // instructions and measured slower.
     if (x_ <= kConveyorEnd) {
         x_ += step;
-        return;
+        return false;
     }
     if (y_ <= kDropEnd) {
         y_ += step;
@@ -118,10 +121,13 @@ inline void TempSucret::Advance(int32_t step) {
         } else {
             ++xzure_count;
         }
-        return;
+        return false;
     }
-    if (!available_) [[unlikely]]
+    if (!available_) [[unlikely]] {
         Arrive();
+        return eraseMyself_;
+    }
+    return false;
 }
 
 }  // namespace game::data

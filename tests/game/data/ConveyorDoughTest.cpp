@@ -104,6 +104,37 @@ TEST_F(ConveyorTest, BasketSlotsByTraysAndTheFullBasket) {
     }
 }
 
+// The shop's pass drops a sweet that finds the basket full at once, and the
+// sweet that moves into its place waits for the next pass; a drop at the end
+// of the list ends the pass.
+TEST_F(ConveyorTest, TheSweetMovingIntoAnErasedOnesPlaceWaitsForTheNextPass) {
+    Own(2, 0);
+    auto& list = Shop().sucretOnConveyor;
+    for (int i = 0; i < 4; ++i)
+        list.push_back(AtBasket());
+    TempSucret rider(100, 76, 2, false);
+    rider.jumpNow_ = 0;
+    list.insert(list.end(), {AtBasket(1), AtBasket(1), rider});
+    const auto riderAt = [&list] { return std::pair{list.back().x_, list.back().frame_}; };
+    Shop().UpdateConveyor();  // the first arrival goes, the second waits
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list[4].frame_, 0);
+    EXPECT_EQ(riderAt(), std::pair(101, 1));
+    Shop().UpdateConveyor();  // the second goes, the rider waits
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(riderAt(), std::pair(101, 1));
+    Shop().UpdateConveyor();
+    EXPECT_EQ(riderAt(), std::pair(102, 2));
+    list.push_back(AtBasket(1));
+    Shop().UpdateConveyor();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(riderAt(), std::pair(103, 3));
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(list[k].kagoNo_, int32_t(k));
+        EXPECT_EQ(list[k].frame_, 4);
+    }
+}
+
 TEST_F(ConveyorTest, TheSixthSweetOfOneTrayDrawsOneRowHigherAtSlotOnesOffsets) {
     Own(2, 1);
     auto& log = RecordSebs();
