@@ -265,6 +265,13 @@ namespace {
 bool Idle(const Shelf::Queue* q) {
     return !q || (q->id[0] == Shelf::EMPTY_SLOT && q->frame[0] != 19);
 }
+
+// The queues' turn, when one of them has work.
+[[gnu::noinline]] void UpdateQueues(Shelf& shelf, bool effect) {
+    if (effect)
+        shelf.UpdateEffect(true);
+    shelf.UpdateUpEffect(true);
+}
 }  // namespace
 
 void Shelf::Update() {
@@ -274,13 +281,15 @@ void Shelf::Update() {
     if (kind_ == KIND_DISABLE)
         available_ = false;
     UpdateSucretPrice();
-    if (!Idle(effect_.get())) [[unlikely]]
-        UpdateEffect(true);
-    if (upEffect_ && upEffect_->id[0] != EMPTY_SLOT) [[unlikely]]
-        Step(*upEffect_, true);
+    // The capacity and the jump share nothing with the queues: set first, so
+    // that most ticks end without a call. The bonus may queue a rising icon,
+    // which then steps in the same tick.
     SetMaxAboutKind(kind_);
     if (jumpTime_ > 0)
         --jumpTime_;
+    const bool effect = !Idle(effect_.get());
+    if (effect || (upEffect_ && upEffect_->id[0] != EMPTY_SLOT)) [[unlikely]]
+        UpdateQueues(*this, effect);
 }
 
 void Shelf::Serialize(java::io::OutputStream& os) const {
