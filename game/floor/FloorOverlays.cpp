@@ -89,8 +89,16 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
         Human* h = PoolPerson(id);
         return h ? h->GetDrawY() : 0;
     }
-    // The level-up pop-up keeps a figure of its own: one an ended notice let
-    // go, made new again, else a new one kept for the notices after.
+    // Every notice has a person of its own, the fixed ones too: persons for
+    // them and for a few notices in flight are made with the links, before
+    // any shop hour.
+    FloorSceneLinks() {
+        noticePersons_.reserve(kKeptPersons);
+        for (int32_t i = 0; i < main::AppData::POPUP_END + 4; ++i)
+            noticePersons_.push_back(core::New<Human>());
+    }
+    // The level-up pop-up keeps a figure of its own: one no notice holds,
+    // made new again, else a new one kept for the notices after.
     core::Ref<core::Object> NewPerson() override {
         for (const core::Ref<Human>& h : noticePersons_)
             if (h->RefCount() == 1) {
@@ -98,10 +106,8 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
                 return h;
             }
         auto made = core::New<Human>();
-        if (noticePersons_.size() < kNoticePersons) {
-            noticePersons_.reserve(kNoticePersons);
+        if (noticePersons_.size() < kKeptPersons)
             noticePersons_.push_back(made);
-        }
         return made;
     }
     void CopyLevelUpPerson(core::Object* into, core::Object* from) override {
@@ -124,8 +130,7 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
     }
 
   private:
-    // Notices in flight at once: a few at most.
-    static constexpr size_t kNoticePersons = 8;
+    static constexpr size_t kKeptPersons = 32;
     std::vector<core::Ref<Human>> noticePersons_;
 };
 

@@ -10,6 +10,7 @@
 #include "game/screen/GameForm.h"
 #include "game/state/SceneLinks.h"
 #include "game/windows/SubForm.h"
+#include "tests/CountingNew.h"
 #include "tests/game/floor/DrawFixture.h"
 
 namespace sweetshop::test {
@@ -156,7 +157,7 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
     // not kept is held by its notice alone).
     std::vector<core::Ref<core::Object>> held;
     std::vector<const core::Object*> kept;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 64; ++i) {
         held.push_back(links.NewPerson());
         auto* h = dynamic_cast<Human*>(held.back().get());
         ASSERT_NE(h, nullptr);
@@ -182,6 +183,30 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
         EXPECT_EQ(h->direction_, 0);
         EXPECT_EQ(h->showFriendMark_, 0);
     }
+    game::main::SceneLinks::Install(nullptr);
+}
+
+// Every notice takes a person, the application's sixteen fixed ones for
+// good: those and a few notices in flight find theirs made before any shop
+// hour, new, and one let go serves again without the heap.
+TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
+    game::floor::InstallFloorDrawing();
+    auto& links = game::main::SceneLinks::Get();
+    std::vector<core::Ref<core::Object>> held;
+    held.reserve(game::main::AppData::POPUP_END + 4);
+    const int64_t before = allocations.load();
+    for (int32_t i = 0; i < game::main::AppData::POPUP_END + 4; ++i)
+        held.push_back(links.NewPerson());
+    held.pop_back();  // a notice ends
+    held.push_back(links.NewPerson());
+    EXPECT_EQ(allocations.load() - before, 0);
+    for (const auto& p : held) {
+        const auto* h = dynamic_cast<const Human*>(p.get());
+        ASSERT_NE(h, nullptr);
+        EXPECT_FALSE(h->exist_);
+        EXPECT_EQ(h->head_, -1);
+    }
+    held.clear();
     game::main::SceneLinks::Install(nullptr);
 }
 
