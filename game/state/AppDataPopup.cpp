@@ -260,9 +260,9 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                     !(label == popup->moneyLabel_)) {
                     popup->moneyShown_ = popup->lvupMoney_;
                     popup->moneyLabel_ = label;
-                    popup->moneyLine_ = core::String(u"<co=0000FF>") + label +
-                                        core::String(u"</co>") + CommaSeparate(popup->lvupMoney_) +
-                                        core::String(u"Ｇ");
+                    popup->moneyLine_ =
+                        core::String::Concat({u"<co=0000FF>", label.view(), u"</co>",
+                                              CommaSeparate(popup->lvupMoney_).view(), u"Ｇ"});
                 }
                 g->DrawString(popup->moneyLine_, fx + 214, fy + 6, Graphics::ANCHOR_RIGHT);
                 links.DrawSeb(g, Res::Com, RESCOM_SEB_LEVEL_UP, SceneLinks::kRunningFrame, fx + 79,
