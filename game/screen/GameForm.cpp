@@ -11,6 +11,7 @@
 #include "framework/core/JSystem.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Offscreen.h"
+#include "framework/render/ShaderBuilder.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/FormManager.h"
 #include "game/screen/LabContestCalls.h"
@@ -114,6 +115,12 @@ bool GameForm::Init() {
         }
         throw core::Exception(String(kInitFailed), std::current_exception());
     }
+
+    // The scene draws into its target and the screen over it, clipped or
+    // not: their states are made now, not in the hour that first shows one.
+    for (bool gui : {false, true})
+        for (bool clipped : {false, true})
+            tovel::vanta::graphics::ShaderManager::GetInstance().PrepareDrawStates(gui, clipped);
 
     sceneOwner_ = this;
     ScreenWorld::Get().offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(

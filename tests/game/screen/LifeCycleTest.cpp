@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "framework/core/Exception.h"
+#include "framework/render/Graphics.h"
 #include "framework/render/Offscreen.h"
+#include "framework/render/ShaderBuilder.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/ScreenWorld.h"
@@ -90,6 +92,41 @@ TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     ASSERT_TRUE(again->Init());
     EXPECT_EQ(again->menu_, nullptr);
     EXPECT_EQ(w.materialInterest_[3], 40);
+}
+
+// The shop's hours draw the scene into its target and the screen over it,
+// each clipped or not, in every operator: the screen's Init makes those
+// shaders, so that no hour builds one when a state is first drawn.
+TEST_F(LifeCycle, InitReadiesTheShadersOfTheScenesAndTheScreensStates) {
+    using tovel::vanta::graphics::ShaderBuilder;
+    using tovel::vanta::graphics::ShaderManager;
+    using G = tovel::vanta::ui::Graphics;
+    ShaderManager::Reset();
+    ASSERT_TRUE(screen->Init());
+    struct Case {
+        bool gui, clipped;
+        int32_t op, src, dst;
+        int32_t imageAlpha;  // -1: a shape
+        float alpha;
+    };
+    const Case cases[] = {
+        {false, false, G::OP_REPL, 255, 0, 0, 1},   {false, false, G::OP_REPL, 255, 0, 2, 0.5f},
+        {false, true, G::OP_REPL, 255, 0, 1, 1},    {false, true, G::OP_ADD, 128, 127, -1, 1},
+        {false, false, G::OP_SUB, 0, 200, 2, 1},    {true, false, G::OP_REPL, 255, 0, -1, 1},
+        {true, false, G::OP_ADD, 255, 200, 2, 1},   {true, true, G::OP_ADD, 128, 255, 0, 1},
+        {true, true, G::OP_SUB, 128, 127, 1, 0.5f}, {true, true, G::OP_REPL, 255, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        ShaderBuilder b;
+        b.isGUI = c.gui;
+        b.useClip = c.clipped;
+        b.useTexture = c.imageAlpha >= 0;
+        b.renderOperator = c.op;
+        b.renderSrcAlpha = c.src;
+        b.renderDstAlpha = c.dst;
+        b.Settle(c.imageAlpha, c.alpha, true, true, -1, false, false, false);
+        EXPECT_NE(ShaderManager::GetInstance().Find(b.GetName()), nullptr) << b.GetName().ToUtf8();
+    }
 }
 
 TEST_F(LifeCycle, InitChoosesTheState) {
