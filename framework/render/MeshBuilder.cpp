@@ -298,62 +298,6 @@ MeshBuilder::Group& MeshBuilder::QuadGroupSlow() {
     return *g;
 }
 
-// The common case inline: the layer of the last quad, room in its group.
-inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
-    Layer* l = currentLayer;
-    if (!l || l->layer != meshMan->CurrentDepthLayer)
-        return QuadGroupSlow();
-    Group& g = l->Current();
-    const size_t n = size_t(g.vertexCount);
-    if (g.vertexCount > 59999 || g.indexCount > 54999 || g.verticies.size() < n + 4)
-        return QuadGroupSlow();
-    g.change = true;
-    meshMan->CurrentDepth -= DEPTH_STEP;
-    g.head = int32_t(n);
-    return g;
-}
-
-namespace {
-// A quad's two triangles over the four vertices from head.
-inline void QuadTriangles(uint32_t* p, uint32_t h) {
-    p[0] = h;
-    p[1] = h + 1;
-    p[2] = h + 2;
-    p[3] = h;
-    p[4] = h + 2;
-    p[5] = h + 3;
-}
-}  // namespace
-
-inline void MeshBuilder::QuadIndices(Group& g) {
-    const size_t at = size_t(g.indexCount);
-    if (g.indicies.size() < at + 6)
-        g.indicies.resize(at + at / 2 + 6 + 6);
-    if (MeshRecord* rec = meshMan->meshRecord_.get())
-        rec->Add(&g, g.indexCount, 6);
-    QuadTriangles(g.indicies.data() + at, uint32_t(g.head));
-    g.indexCount += 6;
-}
-
-// A quad's corners are written; its texture corners, colour, count and indices
-// are the same for both forms.
-inline void MeshBuilder::FinishQuad(Group& g, float tu, float tv, float tw, float th,
-                                    const host::Color& color) {
-    const size_t n = size_t(g.vertexCount);
-    const float u1 = tu + tw, v1 = tv + th;
-    host::Vec2* pt = g.texcoords.data() + n;
-    pt[0] = {tu, v1};
-    pt[1] = {u1, v1};
-    pt[2] = {u1, tv};
-    pt[3] = {tu, tv};
-    if (vertexColor) {
-        host::Color* pc = g.colors.data() + n;
-        pc[0] = pc[1] = pc[2] = pc[3] = color;
-    }
-    g.vertexCount = int32_t(n + 4);
-    QuadIndices(g);
-}
-
 void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, float th,
                           const host::Color& color) {
     Group& g = QuadGroup();
@@ -366,24 +310,6 @@ void MeshBuilder::AddQuad(const host::Vec3* v, float tu, float tv, float tw, flo
     pv[1] = {c1.x, c1.y, c1.z * scale + depth};
     pv[2] = {c2.x, c2.y, c2.z * scale + depth};
     pv[3] = {c3.x, c3.y, c3.z * scale + depth};
-    FinishQuad(g, tu, tv, tw, th, color);
-}
-
-void MeshBuilder::AddMappedQuad(const float* m, float H, float x, float y, float w, float h,
-                                const float* uv, const host::Color& color) {
-    const float tu = uv[0], tv = uv[1], tw = uv[2] - tu, th = uv[3] - tv;
-    Group& g = QuadGroup();
-    // The mapped corners lie at depth 0, scaled as AddQuad scales them.
-    const float z = 0.0f * DEPTH_SCALE + meshMan->CurrentDepth;
-    const float x1 = x + w, y1 = y + h;
-    const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
-    const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
-    const float ex = m[6], ey = m[7];  // read before the stores, which could alias
-    host::Vec3* pv = g.verticies.data() + g.vertexCount;
-    pv[0] = {ax0 + ay0 + ex, H - (bx0 + by0 + ey), z};
-    pv[1] = {ax1 + ay0 + ex, H - (bx1 + by0 + ey), z};
-    pv[2] = {ax1 + ay1 + ex, H - (bx1 + by1 + ey), z};
-    pv[3] = {ax0 + ay1 + ex, H - (bx0 + by1 + ey), z};
     FinishQuad(g, tu, tv, tw, th, color);
 }
 

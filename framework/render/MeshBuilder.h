@@ -107,9 +107,10 @@ class MeshBuilder {
     // A sprite's quad: the rectangle (x, y, w, h) through the row-vector
     // matrix m, y turned over height H, written straight into the group, its
     // texture between the corners uv (left, top, right, bottom); the same
-    // floats AddQuad stores for the corners Graphics maps.
-    void AddMappedQuad(const float* m, float H, float x, float y, float w, float h, const float* uv,
-                       const host::Color& color);
+    // floats AddQuad stores for the corners Graphics maps. Inline, with the
+    // other quad writers, in MeshManager.h: they read the manager's depth.
+    inline void AddMappedQuad(const float* m, float H, float x, float y, float w, float h,
+                              const float* uv, const host::Color& color);
 
     void AddIndex(int32_t tris);
     void AddIndicies(const int32_t* tris, int32_t count);
@@ -143,10 +144,20 @@ class MeshBuilder {
     // Index room for need more, and the record range.
     Group& ReserveIndices(int32_t need);
     // The group a quad goes into, with room for its four vertices.
-    Group& QuadGroup();
+    inline Group& QuadGroup();
     Group& QuadGroupSlow();
-    void QuadIndices(Group& g);
-    void FinishQuad(Group& g, float tu, float tv, float tw, float th, const host::Color& color);
+    inline void QuadIndices(Group& g);
+    inline void FinishQuad(Group& g, float tu, float tv, float tw, float th,
+                           const host::Color& color);
+    // A quad's two triangles over the four vertices from h.
+    static void QuadTriangles(uint32_t* p, uint32_t h) {
+        p[0] = h;
+        p[1] = h + 1;
+        p[2] = h + 2;
+        p[3] = h;
+        p[4] = h + 2;
+        p[5] = h + 3;
+    }
 };
 
 // The index ranges appended while the record was open, to delete them later.

@@ -13,6 +13,10 @@
 #include "framework/render/MeshBuilder.h"
 #include "host/api/Graphics.h"
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace tovel::vanta::ui {
 class Graphics;
 class Offscreen;
@@ -135,5 +139,91 @@ class MeshManager {
     uint64_t serial_;
     const void* seenTop_ = nullptr;  // the top form at the last end of recording
 };
+
+// The builder's quad writers, here because they read the manager's depth
+// layer, depth and record, and inline because every sprite ends in one.
+
+// The common case: the layer of the last quad, room in its group.
+inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
+    Layer* l = currentLayer;
+    if (!l || l->layer != meshMan->CurrentDepthLayer)
+        return QuadGroupSlow();
+    Group& g = l->Current();
+    const size_t n = size_t(g.vertexCount);
+    if (g.vertexCount > 59999 || g.indexCount > 54999 || g.verticies.size() < n + 4)
+        return QuadGroupSlow();
+    g.change = true;
+    meshMan->CurrentDepth -= DEPTH_STEP;
+    g.head = int32_t(n);
+    return g;
+}
+
+inline void MeshBuilder::QuadIndices(Group& g) {
+    const size_t at = size_t(g.indexCount);
+    if (g.indicies.size() < at + 6)
+        g.indicies.resize(at + at / 2 + 6 + 6);
+    if (MeshRecord* rec = meshMan->meshRecord_.get())
+        rec->Add(&g, g.indexCount, 6);
+    QuadTriangles(g.indicies.data() + at, uint32_t(g.head));
+    g.indexCount += 6;
+}
+
+// A quad's corners are written; its texture corners, colour, count and indices
+// are the same for every form.
+inline void MeshBuilder::FinishQuad(Group& g, float tu, float tv, float tw, float th,
+                                    const host::Color& color) {
+    const size_t n = size_t(g.vertexCount);
+    const float u1 = tu + tw, v1 = tv + th;
+    host::Vec2* pt = g.texcoords.data() + n;
+    pt[0] = {tu, v1};
+    pt[1] = {u1, v1};
+    pt[2] = {u1, tv};
+    pt[3] = {tu, tv};
+    if (vertexColor) {
+        host::Color* pc = g.colors.data() + n;
+        pc[0] = pc[1] = pc[2] = pc[3] = color;
+    }
+    g.vertexCount = int32_t(n + 4);
+    QuadIndices(g);
+}
+
+[[gnu::always_inline]] inline void MeshBuilder::AddMappedQuad(const float* m, float H, float x,
+                                                              float y, float w, float h,
+                                                              const float* uv,
+                                                              const host::Color& color) {
+    const float tu = uv[0], tv = uv[1], tw = uv[2] - tu, th = uv[3] - tv;
+    Group& g = QuadGroup();
+    // The mapped corners lie at depth 0, scaled as AddQuad scales them.
+    const float z = 0.0f * DEPTH_SCALE + meshMan->CurrentDepth;
+    const float x1 = x + w, y1 = y + h;
+    const float ex = m[6], ey = m[7];  // read before the stores, which could alias
+    host::Vec3* pv = g.verticies.data() + g.vertexCount;
+#if defined(__SSE2__)
+    // A corner a lane, each lane the scalar form's products and sums in its
+    // order; the pairs then stored beside their depths.
+    const __m128 xs = _mm_setr_ps(x, x1, x1, x), ys = _mm_setr_ps(y, y, y1, y1);
+    const __m128 X =
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(xs, _mm_set1_ps(m[0])), _mm_mul_ps(ys, _mm_set1_ps(m[3]))),
+                   _mm_set1_ps(ex));
+    const __m128 Y = _mm_sub_ps(
+        _mm_set1_ps(H),
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(xs, _mm_set1_ps(m[1])), _mm_mul_ps(ys, _mm_set1_ps(m[4]))),
+                   _mm_set1_ps(ey)));
+    const __m128 first = _mm_unpacklo_ps(X, Y), second = _mm_unpackhi_ps(X, Y);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&pv[0].x), first);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&pv[1].x), first);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&pv[2].x), second);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&pv[3].x), second);
+    pv[0].z = pv[1].z = pv[2].z = pv[3].z = z;
+#else
+    const float ax0 = x * m[0], ax1 = x1 * m[0], ay0 = y * m[3], ay1 = y1 * m[3];
+    const float bx0 = x * m[1], bx1 = x1 * m[1], by0 = y * m[4], by1 = y1 * m[4];
+    pv[0] = {ax0 + ay0 + ex, H - (bx0 + by0 + ey), z};
+    pv[1] = {ax1 + ay0 + ex, H - (bx1 + by0 + ey), z};
+    pv[2] = {ax1 + ay1 + ex, H - (bx1 + by1 + ey), z};
+    pv[3] = {ax0 + ay1 + ex, H - (bx0 + by1 + ey), z};
+#endif
+    FinishQuad(g, tu, tv, tw, th, color);
+}
 
 }  // namespace tovel::vanta::graphics
