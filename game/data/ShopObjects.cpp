@@ -107,6 +107,8 @@ void ShopObjects::WriteConveyor(java::io::OutputStream& os) const {
 void ShopObjects::ReadConveyor(java::io::InputStream& is) {
     ReadList(is, TempSucret::RECORD_SIZE, sucretOnConveyor,
              [](int32_t) { return TempSucret(0, 0, 0, false); });
+    if (sucretOnConveyor.capacity() < kConveyorRoom)
+        sucretOnConveyor.reserve(kConveyorRoom);
 }
 
 void ShopObjects::WriteDough(java::io::OutputStream& os) const {

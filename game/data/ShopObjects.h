@@ -38,6 +38,11 @@ struct ShopObjects {
     EffectList effectBurstMedal_;              // the shop screen's medal bursts
     std::vector<Effect> effectTrendPoint_;     // the trend-point crystals
 
+    // Sweets the conveyor holds with no growing: more than a day's ovens
+    // leave on it at once.
+    static constexpr size_t kConveyorRoom = 64;
+    ShopObjects() { sucretOnConveyor.reserve(kConveyorRoom); }
+
     // The current world's.
     static ShopObjects& Get() { return main::WorldState::Get().Part<ShopObjects>(); }
 

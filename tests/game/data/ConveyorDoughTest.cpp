@@ -439,8 +439,12 @@ TEST_F(ShopListsTest, ListsRoundTripInOrderWithTheirCount) {
               (std::vector<uint8_t>{0, 0, 0, 2}));
     WorldState::Reset();
     auto& loaded = Shop();
+    // A new world's belt and a loaded one have room for the sweets a day
+    // puts on it, so that no shop hour grows it.
+    EXPECT_GE(loaded.sucretOnConveyor.capacity(), ShopObjects::kConveyorRoom);
     loaded.ReadConveyor(*Over(conveyor));
     loaded.ReadDough(*Over(dough));
+    EXPECT_GE(loaded.sucretOnConveyor.capacity(), ShopObjects::kConveyorRoom);
     ASSERT_EQ(loaded.sucretOnConveyor.size(), 2u);
     EXPECT_EQ(loaded.sucretOnConveyor[1].sucretKind_, 6);
     EXPECT_TRUE(loaded.sucretOnConveyor[0].rare_);
