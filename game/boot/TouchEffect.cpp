@@ -157,6 +157,13 @@ void TouchEffect::DrawPerson(Graphics* g, float s, float sx, float sy, int32_t n
 
 // ---- the manager ----
 
+TouchEffectManager::TouchEffectManager() {
+    effectsBuffer_.reserve(kReadyEffects);
+    for (size_t i = 0; i < kReadyEffects; ++i)
+        effectsBuffer_.push_back(std::make_unique<TouchEffect>());
+    effects_.reserve(kReadyEffects);
+}
+
 TouchEffectManager* TouchEffectManager::GetInstance() {
     TouchEffectManager*& m = Slot();
     if (!m)

@@ -84,6 +84,11 @@ class TouchEffectManager {
     using Graphics = tovel::vanta::ui::Graphics;
     using SurfaceBase = tovel::vanta::ui::SurfaceBase;
 
+    // A few effects made with the manager: taps as quick as a player's find
+    // one ready.
+    static constexpr size_t kReadyEffects = 8;
+    TouchEffectManager();
+
     static TouchEffectManager* GetInstance();
     // Every effect gone and the clock back to the system's (the objects stay).
     static void ResetForTest();

@@ -120,7 +120,8 @@ TEST_F(TapEffects, TwentyTapsInARowReuseTheObjectsOfEffectsThatEnded) {
         At(i * 50 + 50);
     }
     EXPECT_EQ(most, 8);
-    EXPECT_LE(effects->BufferSize(), std::max(before, most));
+    // The objects made with the manager serve them all.
+    EXPECT_EQ(effects->BufferSize(), before);
 }
 
 // A person on the shop floor drawn through the seam.
