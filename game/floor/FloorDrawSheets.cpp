@@ -48,14 +48,15 @@ uint64_t Key(const Fault& f) {
            uint64_t(uint32_t(f.frame) & 0xFFFFFu) << 20 ^ uint64_t(uint32_t(f.image) & 0xFFFFFu);
 }
 
-// The animation, or null after recording the fault.
+// The animation, or null after recording the fault; its set in res.
 constexpr int32_t kNoImage = INT32_MIN;
 
-tovel::vanta::ui::Seb* Anim(Sheet sheet, int32_t seb, int32_t frame, int32_t image = kNoImage) {
+tovel::vanta::ui::Seb* Anim(ResourceManager*& res, Sheet sheet, int32_t seb, int32_t frame,
+                            int32_t image = kNoImage) {
     Faults& f = Faults::Get();
     if (f.failed)
         return nullptr;
-    ResourceManager* res = SetOf(sheet);
+    res = SetOf(sheet);
     tovel::vanta::ui::Seb* a = nullptr;
     if (res && seb >= 0 && seb < res->seb.size())
         a = res->seb[seb].get();
@@ -111,41 +112,45 @@ Faults& Faults::Get() {
 
 bool Part(const main::Paint& g, Sheet sheet, int32_t seb, int32_t image, int32_t frame, int32_t x,
           int32_t y) {
-    auto* a = Anim(sheet, seb, frame, image);
+    ResourceManager* res;
+    auto* a = Anim(res, sheet, seb, frame, image);
     if (!a)
         return false;
-    main::AppData::DrawSeb(g, x, y, *a, SetOf(sheet)->img[image].get(), frame);
+    main::AppData::DrawSeb(g, x, y, *a, res->img.data()[image].get(), frame);  // image checked
     return true;
 }
 
 bool Seb(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    if (!Anim(sheet, seb, frame))
+    ResourceManager* res;
+    if (!Anim(res, sheet, seb, frame))
         return false;
     if (frame == kRunning)
-        SetOf(sheet)->DrawSeb(*g, float(x), float(y), seb);
+        res->DrawSeb(*g, float(x), float(y), seb);
     else
-        SetOf(sheet)->DrawSeb(*g, float(x), float(y), seb, frame);
+        res->DrawSeb(*g, float(x), float(y), seb, frame);
     return true;
 }
 
 bool SebLayer(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t layer,
               int32_t x, int32_t y) {
-    auto* a = Anim(sheet, seb, frame);
+    ResourceManager* res;
+    auto* a = Anim(res, sheet, seb, frame);
     if (!a)
         return false;
     if (layer < 0 || layer >= a->GetLayersNum()) {
         Faults::Get().Fail({sheet, seb, frame, -1});
         return false;
     }
-    SetOf(sheet)->DrawSeb(*g, float(x), float(y), seb, frame, layer);
+    res->DrawSeb(*g, float(x), float(y), seb, frame, layer);
     return true;
 }
 
 bool Frame(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    auto* a = Anim(sheet, seb, frame);
+    ResourceManager* res;
+    auto* a = Anim(res, sheet, seb, frame);
     if (!a)
         return false;
-    a->DrawFrame(*g, float(x), float(y), SetOf(sheet)->img, frame, -1);
+    a->DrawFrame(*g, float(x), float(y), res->img, frame, -1);
     return true;
 }
 

@@ -278,8 +278,15 @@ void EffectList::DrawShop(Graphics* g) const {
     std::optional<Graphics::SpriteRun> run;
     if (g && !empty())
         run.emplace(*g);
-    for (size_t i = 0; i < size(); ++i)
-        At(i).DrawShop(g);
+    // One particle filled in turn with what Effect::DrawShop reads (the kind,
+    // place, frame and size), the others left as they are: not built whole
+    // from every column for each draw.
+    SweetContext& ctx = SweetContext::Game();
+    Effect e;
+    for (size_t i = 0; i < size(); ++i) {
+        e.x_ = x_(i), e.y_ = y_(i), e.frame_ = frame_(i), e.id_ = id_(i), e.size_ = size_(i);
+        e.DrawShop(g, ctx);
+    }
 }
 
 }  // namespace game::data

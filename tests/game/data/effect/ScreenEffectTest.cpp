@@ -5,6 +5,7 @@
 
 #include "game/data/effect/ComboPopup.h"
 #include "game/data/effect/Effect.h"
+#include "game/data/effect/EffectList.h"
 #include "tests/game/data/effect/RecordingContext.h"
 
 namespace sweetshop::test {
@@ -282,12 +283,21 @@ TEST_F(ScreenEffectTest, ShopParticlesDrawByKindAndAge) {
         {0, 2, 62, {}},
         {5, 1, 0, {}},
     };
+    game::data::EffectList list;
+    std::vector<DrawCall> all;
     for (const Case& c : cases) {
         Effect e;
         e.id_ = c.id, e.size_ = c.size, e.frame_ = c.frame, e.x_ = 50.7f, e.y_ = 80.2f;
         e.DrawShop(nullptr);
         EXPECT_EQ(ctx.Take(), c.calls) << c.id << " " << c.size << " " << c.frame;
+        // The rest of a particle's state never changes its drawing.
+        e.vx_ = -3.5f, e.vy_ = 2, e.dir_ = Effect::DIR_LEFT, e.comboImgId_ = 4;
+        e.addThisParam_ = 1, e.ground_height_ = 9, e.absoluteVx_ = 1;
+        list.push_back(e);
+        all.insert(all.end(), c.calls.begin(), c.calls.end());
     }
+    list.DrawShop(nullptr);
+    EXPECT_EQ(ctx.Take(), all);
 }
 
 TEST_F(ScreenEffectTest, CrystalsFaceTheirFlightAndHideBelowTheLine) {
