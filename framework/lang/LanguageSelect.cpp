@@ -102,9 +102,9 @@ bool Language::JapanesePackage() {
 }
 
 String Language::GetLanguageCode() {
-    std::shared_ptr<const lang::PackState> pack = lang::Pack();
-    if (!String::IsNullOrEmpty(pack->code))
-        return pack->code;
+    String code = lang::PackCode();
+    if (!String::IsNullOrEmpty(code))
+        return code;
     return Japanese() ? String(u"ja-JP") : String(u"en-US");
 }
 

@@ -127,21 +127,50 @@ std::shared_ptr<LabelTable> MakeLabelTable(const Language::Rows& rows) {
     return t;
 }
 
-std::shared_ptr<const PackState> Pack() {
+namespace {
+
+// This thread's copy of the pack and the count it was current at. Held
+// copies keep a replaced pack alive until the thread looks again.
+struct SeenPack {
+    uint64_t version = 0;
+    std::shared_ptr<const PackState> pack;
+};
+
+const std::shared_ptr<const PackState>& SeenCurrentPack() {
+    thread_local SeenPack seen;
     LanguageState& s = State();
-    {
+    // Acquire pairs with the writer's release: a count seen here is the one
+    // stored after its pack, so an equal count means the copy is current.
+    if (seen.version != s.packVersion.load(std::memory_order_acquire)) {
         std::lock_guard g(s.packPointerLock);
-        if (s.pack)
-            return s.pack;
+        seen.pack = s.pack;
+        seen.version = s.packVersion.load(std::memory_order_relaxed);
     }
+    return seen.pack;
+}
+
+const std::shared_ptr<const PackState>& NoPack() {
     static const std::shared_ptr<const PackState> none = std::make_shared<PackState>();
     return none;
+}
+
+}  // namespace
+
+std::shared_ptr<const PackState> Pack() {
+    const std::shared_ptr<const PackState>& seen = SeenCurrentPack();
+    return seen ? seen : NoPack();
+}
+
+core::String PackCode() {
+    const std::shared_ptr<const PackState>& seen = SeenCurrentPack();
+    return seen ? seen->code : core::String();
 }
 
 void StorePack(std::shared_ptr<const PackState> pack) {
     LanguageState& s = State();
     std::lock_guard g(s.packPointerLock);
     s.pack.swap(pack);
+    s.packVersion.fetch_add(1, std::memory_order_release);
     // The old state is released after the lock, outside any reader's way.
 }
 

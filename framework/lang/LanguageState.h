@@ -135,10 +135,13 @@ struct LanguageState {
     std::atomic<std::shared_ptr<const LabelTable>> softlabelTable;
     std::atomic<std::shared_ptr<const MultiLangTable>> multiLang;
     std::atomic<std::shared_ptr<const std::vector<ForceRow>>> forceTranslateTable;
-    // The current pack: readers copy the pointer under its own short lock
-    // (one per entry read), writers replace it whole.
+    // The current pack: writers replace it whole under its own short lock
+    // and count the replacement; a reader keeps a copy per thread and takes
+    // the lock only when the count has moved since (fonts and texts ask for
+    // the code many times a frame).
     std::mutex packPointerLock;
     std::shared_ptr<const PackState> pack;
+    std::atomic<uint64_t> packVersion{1};
 
     // The runtime copies of the built-in rows and the soft-label index, made
     // once; builtInLock also serialises the first preparation of the
@@ -187,6 +190,8 @@ void EnsureBuiltIns(LanguageState& s);
 void EnsureBuiltInsLocked(LanguageState& s);
 // The current pack (never null).
 std::shared_ptr<const PackState> Pack();
+// The current pack's code, without taking a share of the pack.
+core::String PackCode();
 // Replaces the pack state.
 void SetPack(PackState pack);
 void StorePack(std::shared_ptr<const PackState> pack);

@@ -165,6 +165,38 @@ TEST_F(LanguageTest, BaseLanguageChosenOnceUnderThreads) {
     EXPECT_EQ(english.load(), 8);
 }
 
+// Each thread keeps its own look at the pack: a replacement made on any
+// thread must reach a thread that has looked before, and a reader holding
+// the old pack keeps it whole.
+TEST_F(LanguageTest, PackReplacedOnOneThreadReachesTheOthers) {
+    SetPackCode(u"ko-KR");
+    std::atomic<int> step{0};
+    std::string seenBefore, seenAfter, heldAfter;
+    std::thread reader([&] {
+        const std::shared_ptr<const tovel::vanta::util::lang::PackState> held =
+            tovel::vanta::util::lang::Pack();
+        seenBefore = U8(Language::GetLanguageCode());
+        step = 1;
+        while (step.load() != 2)
+            std::this_thread::yield();
+        seenAfter = U8(Language::GetLanguageCode());
+        heldAfter = U8(held->code);
+    });
+    while (step.load() != 1)
+        std::this_thread::yield();
+    SetPackCode(u"fr-FR");
+    step = 2;
+    reader.join();
+    EXPECT_EQ(seenBefore, "ko-KR");
+    EXPECT_EQ(seenAfter, "fr-FR");
+    EXPECT_EQ(heldAfter, "ko-KR");
+    EXPECT_EQ(U8(tovel::vanta::util::lang::Pack()->code), "fr-FR");
+    namespace lang = tovel::vanta::util::lang;
+    lang::StorePack(nullptr);
+    EXPECT_NE(lang::Pack(), nullptr);
+    EXPECT_TRUE(core::String::IsNullOrEmpty(lang::PackCode()));
+}
+
 TEST_F(LanguageTest, InstalledHooksReachTheLanguage) {
     Base(Language::ENGLISH);
     Language::InstallHooks();
