@@ -26,7 +26,7 @@ class ArrayObject final : public Object {
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
         void* mem = ::operator new(Offset() + sizeof(T) * size_t(length));
         try {
-            return Ref<ArrayObject>(new (mem) ArrayObject(length, valueInit));
+            return Ref<ArrayObject>::Adopt(new (mem) ArrayObject(length, valueInit));
         } catch (...) {
             ::operator delete(mem);
             throw;
@@ -45,7 +45,7 @@ class ArrayObject final : public Object {
 
   private:
     // Elements of trivial types may be left for the caller to fill (copies).
-    ArrayObject(int32_t length, bool valueInit) : length_(length) {
+    ArrayObject(int32_t length, bool valueInit) : Object(FirstCount{}), length_(length) {
         if (valueInit || !std::is_trivially_default_constructible_v<T>)
             std::uninitialized_value_construct_n(Data(), size_t(length));
         else

@@ -47,6 +47,13 @@ class Object {
     }
     int32_t RefCount() const noexcept { return refs_.load(std::memory_order_relaxed); }
 
+  protected:
+    // Made with its first count, for a maker that hands the object straight
+    // to Ref::Adopt: a locked add on a new object waits for every store
+    // before it, which costs more than a small array's whole copy.
+    struct FirstCount {};
+    explicit Object(FirstCount) noexcept : refs_(1) {}
+
   private:
     mutable std::atomic<int32_t> refs_{0};
 };
@@ -70,6 +77,12 @@ class Ref {
             p_->AddRef();
     }
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    // Takes over the count an object was made with (Object(FirstCount)).
+    static Ref Adopt(T* p) noexcept {
+        Ref r;
+        r.p_ = p;
+        return r;
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) noexcept : p_(o.get()) {
         if (p_)

@@ -14,6 +14,7 @@
 #include "framework/core/DataOutputStream.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/StringUtil.h"
 #include "framework/serial/StreamUtil.h"
 
 namespace demo {
@@ -252,6 +253,45 @@ TEST(StreamUtilTest, ReadersOfOtherLayouts) {
         auto in = In(c.bytes);
         EXPECT_TRUE(c.check(*in)) << c.what;
     }
+}
+
+// A string item's text is StringUtil::GetString of its bytes, however they
+// are formed: the reader decodes short UTF-8 itself, counting the units
+// from the lead bytes first, and must hand the rest on untouched. Each
+// block is read whole and less its last byte.
+TEST(StreamUtilTest, StringItemsReadAsGetStringMakesThem) {
+    const Bytes blocks[] = {
+        {},
+        {0xEF, 0xBB, 0xBF},
+        {0xEF, 0xBB, 0xBF, 0x80},       // a mark, then a stray continuation
+        {0x80, 0x80, 0x80},             // no lead byte at all
+        {'a', 0xE3, 0x81},              // a form cut short at the end
+        {0xE3, 0x81, 'a', 'b'},         // cut short before ASCII
+        {0xF0, 0x9F, 0x8D, 0xB0, 'c'},  // a pair of units from one form
+        {0xF0, 0x9F, 0x8D, 'c', 'd'},   // the lead of a pair, cut short
+        {0xC0, 0xAF, 'x'},              // overlong
+        {0xED, 0xA0, 0x80, 'y'},        // a surrogate's form
+        {0xF4, 0x90, 0x80, 0x80},       // above U+10FFFF
+        {'1', '2', '3', '4', '5', '6', '7', '8'},
+        {'1', '2', '3', '4', '5', '6', '7', '8', '9'},
+        {0xE6, 0x8A, 0xB9, 0xE8, 0x8C, 0xB6, 0xE3, 0x83, 0xAD, 0xE3, 0x83,
+         0xBC, 0xE3, 0x83, 0xAB, 0xE3, 0x82, 0xB1, 0xE3, 0x83, 0xBC, 0xE3,
+         0x82, 0xAD, 0xE3, 0x82, 0xAD, 0xF0, 0x9F, 0x8D, 0xB0},  // nine units and a pair
+        {0x82, 0xA0, 0x82, 0xA2, 0x82, 0xA4, 0x82, 0xA6, 0x82, 0xA8, 0x82, 0xA9},
+    };
+    for (const Bytes& block : blocks)
+        for (size_t cut : {size_t(0), size_t(1)}) {
+            if (cut > block.size())
+                continue;
+            const Bytes text(block.begin(), block.end() - ptrdiff_t(cut));
+            Bytes item = {0, 0, 0, uint8_t(text.size())};
+            item.insert(item.end(), text.begin(), text.end());
+            const String expected =
+                tovel::vanta::util::StringUtil::GetString(text.data(), int32_t(text.size()));
+            EXPECT_EQ(StreamUtil::ReadString(*In(item)), expected) << testing::PrintToString(text);
+            EXPECT_EQ(StreamUtil::ReadString(*New<OpaqueSource>(item)), expected)
+                << testing::PrintToString(text) << " (opaque)";
+        }
 }
 
 // The byte-array streams' direct path writes and reads the very bytes the
