@@ -90,11 +90,11 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
         return h ? h->GetDrawY() : 0;
     }
     // Every notice has a person of its own, the fixed ones too: persons for
-    // them and for a few notices in flight are made with the links, before
-    // any shop hour.
+    // them and for the notices kept for the next ones (which hold theirs) are
+    // made with the links, before any shop hour.
     FloorSceneLinks() {
         noticePersons_.reserve(kKeptPersons);
-        for (int32_t i = 0; i < main::AppData::POPUP_END + 4; ++i)
+        for (int32_t i = 0; i < main::AppData::POPUP_END + 8; ++i)
             noticePersons_.push_back(core::New<Human>());
     }
     // The level-up pop-up keeps a figure of its own: one no notice holds,

@@ -39,14 +39,57 @@ int32_t PlateFrame(int32_t type) {
     }
 }
 
+// A notice's own person: the floor's, else the state's maker's, else none.
+core::Ref<core::Object> TakePerson() {
+    if (auto made = SceneLinks::Get().NewPerson())
+        return made;
+    if (auto& make = StateLinks::Get().newPerson)
+        return make();
+    return nullptr;
+}
+
+// Notices that ended are made new again for the next ones, so a notice in
+// a shop hour takes no heap: each as a new one is, a person of its own
+// taken as the constructor takes it. Only while no one else holds it.
+constexpr size_t kKeptPopups = 8;
+
+std::vector<core::Ref<AppData::Popup>>& KeptPopups() {
+    static std::vector<core::Ref<AppData::Popup>> kept = [] {
+        std::vector<core::Ref<AppData::Popup>> v;
+        v.reserve(kKeptPopups);
+        return v;
+    }();
+    return kept;
+}
+
+core::Ref<AppData::Popup> NewPopup() {
+    using Popup = AppData::Popup;
+    for (const core::Ref<Popup>& p : KeptPopups()) {
+        if (p->RefCount() != 1)
+            continue;
+        // The fields as the class gives them, then the constructor's person.
+        p->type_ = Popup::TYPE_NORMAL;
+        p->text_ = core::String(u"");
+        p->value_ = p->iconFrame_ = p->frame_ = p->frameEnd_ = kUnset;
+        p->y_ = p->drawIconId_ = 0;
+        p->lvupChara = nullptr;
+        p->charaName_ = core::String();
+        p->lvupMoney_ = 0;
+        p->material_ = nullptr;
+        p->moneyShown_ = 0;
+        p->moneyLabel_ = p->moneyLine_ = core::String();
+        p->lvupChara = TakePerson();
+        return p;
+    }
+    auto made = core::New<Popup>();
+    if (KeptPopups().size() < kKeptPopups)
+        KeptPopups().push_back(made);
+    return made;
+}
+
 }  // namespace
 
-AppData::Popup::Popup() : text_(String(u"")) {
-    if (auto made = SceneLinks::Get().NewPerson())
-        lvupChara = std::move(made);
-    else if (auto& make = StateLinks::Get().newPerson)
-        lvupChara = make();
-}
+AppData::Popup::Popup() : text_(String(u"")), lvupChara(TakePerson()) {}
 
 void AppData::Popup::Serialize(java::io::OutputStream& stream) {
     StreamUtil::WriteInt(stream, type_);
@@ -83,7 +126,7 @@ bool AppData::ExistPopup(const Popup* popup) const {
 void AppData::AddPopup(const core::String& text, int32_t frameEnd) {
     if (ExistPopup(text))
         return;
-    auto p = core::New<Popup>();
+    auto p = NewPopup();
     p->type_ = Popup::TYPE_HISYO;
     p->text_ = text;
     p->frame_ = 0;
@@ -96,7 +139,7 @@ void AppData::AddPopupCharaLevelUp(const core::String& text, int32_t lvupMoney,
     if (ExistPopup(text))
         return;
     SceneLinks& links = SceneLinks::Get();
-    auto p = core::New<Popup>();
+    auto p = NewPopup();
     p->type_ = Popup::TYPE_CHARA_LVUP;
     p->text_ = text;
     p->frame_ = 0;
@@ -110,7 +153,7 @@ void AppData::AddPopupCharaLevelUp(const core::String& text, int32_t lvupMoney,
 void AppData::AddPopupMaterialLv(const core::String& text, int32_t frameEnd,
                                  const core::Ref<core::Object>& material) {
     SceneLinks& links = SceneLinks::Get();
-    auto p = core::New<Popup>();
+    auto p = NewPopup();
     p->type_ = Popup::TYPE_MATERIAL_LV;
     p->text_ = text;
     p->frame_ = 0;
@@ -122,7 +165,7 @@ void AppData::AddPopupMaterialLv(const core::String& text, int32_t frameEnd,
 
 void AppData::AddPopupSales(const core::String& text, int32_t frameEnd,
                             const core::Ref<core::Object>& material) {
-    auto p = core::New<Popup>();
+    auto p = NewPopup();
     p->type_ = Popup::TYPE_SALES;
     p->text_ = text;
     p->frame_ = 0;

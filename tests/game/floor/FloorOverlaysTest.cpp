@@ -187,15 +187,15 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
 }
 
 // Every notice takes a person, the application's sixteen fixed ones for
-// good: those and a few notices in flight find theirs made before any shop
-// hour, new, and one let go serves again without the heap.
+// good: those and the eight notices kept for the next ones find theirs made
+// before any shop hour, new, and one let go serves again without the heap.
 TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
     game::floor::InstallFloorDrawing();
     auto& links = game::main::SceneLinks::Get();
     std::vector<core::Ref<core::Object>> held;
-    held.reserve(game::main::AppData::POPUP_END + 4);
+    held.reserve(game::main::AppData::POPUP_END + 8);
     const int64_t before = allocations.load();
-    for (int32_t i = 0; i < game::main::AppData::POPUP_END + 4; ++i)
+    for (int32_t i = 0; i < game::main::AppData::POPUP_END + 8; ++i)
         held.push_back(links.NewPerson());
     held.pop_back();  // a notice ends
     held.push_back(links.NewPerson());

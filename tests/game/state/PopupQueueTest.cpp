@@ -158,6 +158,49 @@ TEST_F(PopupTest, DuplicatesByTextAndByIdentity) {
     EXPECT_EQ(entry->frame_ + entry->y_, 0);
 }
 
+// A notice that ended is made new for the next one, which shows nothing of
+// it: every field as a new notice has it but those its entry sets.
+TEST_F(PopupTest, ANoticeThatEndedServesTheNextAsANewOne) {
+    auto clerk = core::New<core::Object>();
+    auto material = core::New<core::Object>();
+    app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 12);
+    Popup* used = Head();
+    used->material_ = material;
+    used->drawIconId_ = 17;
+    used->value_ = used->iconFrame_ = 5;
+    Draw(used);  // the money line and its label kept
+    ASSERT_FALSE(used->moneyLine_.IsNull());
+    while (app->popupBuffer_.Size() > 0)
+        app->UpdatePopupBuffer();
+    app->AddPopup(String(u"次"), 40);
+    Popup* next = Head();
+    EXPECT_EQ(next, used);  // the one that ended, made new
+    const auto fresh = core::New<Popup>();
+    struct Case {
+        const char* field;
+        int64_t got, want;
+    };
+    const Case cases[] = {
+        {"type_", next->type_, Popup::TYPE_HISYO},
+        {"value_", next->value_, fresh->value_},
+        {"iconFrame_", next->iconFrame_, fresh->iconFrame_},
+        {"frame_", next->frame_, 0},
+        {"frameEnd_", next->frameEnd_, 40},
+        {"y_", next->y_, fresh->y_},
+        {"drawIconId_", next->drawIconId_, fresh->drawIconId_},
+        {"person", next->lvupChara != nullptr, fresh->lvupChara != nullptr},
+        {"lvupMoney_", next->lvupMoney_, fresh->lvupMoney_},
+        {"material_", next->material_ != nullptr, false},
+        {"moneyShown_", next->moneyShown_, fresh->moneyShown_},
+        {"charaName_ null", next->charaName_.IsNull(), fresh->charaName_.IsNull()},
+        {"moneyLabel_ null", next->moneyLabel_.IsNull(), fresh->moneyLabel_.IsNull()},
+        {"moneyLine_ null", next->moneyLine_.IsNull(), fresh->moneyLine_.IsNull()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.field;
+    EXPECT_EQ(next->text_, u"次");
+}
+
 TEST_F(PopupTest, NullTextIsAdvancedButNotDrawn) {
     app->AddPopup(Entry(Popup::TYPE_NORMAL, nullptr, 40));
     EXPECT_EQ(Offsets(3), (std::vector<int32_t>{-4, -8, -12}));
