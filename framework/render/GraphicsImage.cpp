@@ -23,6 +23,14 @@
 #include "host/api/Host.h"
 #include "host/api/Texture.h"
 
+// GCC takes a lambda's noinline after `mutable`, clang only before it; the
+// release build is GCC's, so clang's (the fuzzers') goes without.
+#if defined(__clang__)
+#define SWEETSHOP_LAMBDA_NOINLINE
+#else
+#define SWEETSHOP_LAMBDA_NOINLINE __attribute__((noinline))
+#endif
+
 namespace tovel::vanta::ui {
 
 using core::String;
@@ -452,7 +460,7 @@ void Graphics::_drawImage(Image* image, float dx, float dy, float width, float h
     // Out of line and with its own copies of the arguments, so that a sprite
     // the shortcut draws pays for neither the general path's registers and
     // stack nor spilling its arguments for it.
-    auto general = [ =, this ]() mutable __attribute__((noinline)) {
+    auto general = [ =, this ]() mutable SWEETSHOP_LAMBDA_NOINLINE {
         if (!culling_.IsEmpty() && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
             !math::TovelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y,
                                            culling_.Width, culling_.Height))
