@@ -51,7 +51,8 @@ class Dough {
             available_ = true;
         if (frashEffectTime_ > 0)
             --frashEffectTime_;
-        frame_ = core::NextFrameCount(frame_);
+        // Far from the counter's ends, its step is a plain increment.
+        frame_ = uint32_t(frame_) < 2147483645u ? frame_ + 1 : core::NextFrameCount(frame_);
         // Most pieces rest at their end place.
         if (available_ && endPos_ < nowPos_)
             Move();
