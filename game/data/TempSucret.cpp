@@ -41,19 +41,6 @@ void TempSucret::UpdateUnlessPaused(int32_t step) {
         Advance(step);
 }
 
-void TempSucret::Move() {
-    vy_ += G;
-    y_ += core::FloatToInt(vy_);
-    if (y_ >= GROUND_DEFAULT) {
-        y_ = GROUND_DEFAULT;
-        vy_ *= -E;
-        vx_ = defVx_ * FRICTION;
-        defVx_ *= FRICTION;
-        if (vy_ > -0.6f)
-            vy_ = 0;
-    }
-}
-
 void TempSucret::SubKagoNo() {
     if (available_)
         --kagoNo_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/core/Config.h"
+#include "framework/core/IntMath.h"
 
 namespace java::io {
 class InputStream;
@@ -60,7 +61,19 @@ class TempSucret {
     // once; true when the sweet has just erased itself (the only step that
     // sets eraseMyself_).
     bool Advance(int32_t step);
-    void Move();
+    // The hop; inline too, as a few sweets hop every tick.
+    void Move() {
+        vy_ += G;
+        y_ += core::FloatToInt(vy_);
+        if (y_ >= GROUND_DEFAULT) {
+            y_ = GROUND_DEFAULT;
+            vy_ *= -E;
+            vx_ = defVx_ * FRICTION;
+            defVx_ *= FRICTION;
+            if (vy_ > -0.6f)
+                vy_ = 0;
+        }
+    }
     // A waiting sweet moves down one slot; one on the conveyor stays.
     void SubKagoNo();
     // At the sweet's own position; the other arguments are not used.
