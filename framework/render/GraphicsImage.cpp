@@ -460,7 +460,7 @@ void Graphics::_drawImage(Image* image, float dx, float dy, float width, float h
     // Out of line and with its own copies of the arguments, so that a sprite
     // the shortcut draws pays for neither the general path's registers and
     // stack nor spilling its arguments for it.
-    auto general = [ =, this ]() mutable SWEETSHOP_LAMBDA_NOINLINE {
+    auto general = [=, this]() mutable SWEETSHOP_LAMBDA_NOINLINE {
         if (!culling_.IsEmpty() && localMatrixIndex_ < 0 && localCoordinateCount_ <= 0 &&
             !math::TovelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y,
                                            culling_.Width, culling_.Height))
