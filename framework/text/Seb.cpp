@@ -661,6 +661,18 @@ std::span<int32_t* const> Seb::GetSprites(int32_t frameNo) {
     return w.result_;
 }
 
+std::span<const Seb::Record> Seb::TableFrame(int32_t frameNo) const {
+    // GetSprites' table branch, without the copies.
+    const Data& d = *data_;
+    const int32_t c = frameNo % 10000;
+    if (!cache_.empty() || flip_ != 0 || c < 0 || c >= d.resolvedFrames)
+        return {};
+    const size_t layers = d.layerHeads.size();
+    return {d.resolved.data() +
+                (size_t(frameNo > 9999) * size_t(d.resolvedFrames) + size_t(c)) * layers,
+            layers};
+}
+
 std::span<int32_t* const> Seb::GetSpritesLocal(int32_t frameNo) {
     int32_t layers = GetLayersNum();
     WorkStaticValue& ws = GetWorkStaticValue();

@@ -154,6 +154,11 @@ class Seb : public core::Object {
     int32_t* GetSprite(int32_t frameNo, int32_t lineNo);
     int32_t* GetSpriteLocal(int32_t frameNo, int32_t lineNo);
     std::span<int32_t* const> GetSprites(int32_t frameNo);
+    // The frame's records, one a layer, read where GetSprites would copy them
+    // from the resolved table (a layer with no key there has a negative
+    // SP_FRAME_NO, where GetSprites gives null); empty when the frame is
+    // looked up otherwise, mirrored or cached. Valid while the data lasts.
+    std::span<const Record> TableFrame(int32_t frameNo) const;
     std::span<int32_t* const> GetSpritesLocal(int32_t frameNo);
     std::span<const Sprite> Get(int32_t frameNo);
     Sprite Get(int32_t frameNo, int32_t lineNo) { return Sprite(GetSprite(frameNo, lineNo)); }

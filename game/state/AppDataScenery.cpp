@@ -166,9 +166,7 @@ void AppData::DrawSize(const Paint& g, int32_t id, int32_t x, int32_t y) {
 
 void AppData::DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb,
                       tovel::vanta::ui::SebImage* img, int32_t frame) {
-    for (const int32_t* sp : seb.GetSprites(frame)) {
-        if (!sp)
-            continue;  // a layer with no key at this frame
+    auto draw = [&](const int32_t* sp) {
         const int32_t flip = sp[Seb::SP_REVERS_U] + 2 * sp[Seb::SP_REVERS_V];
         if (flip != 0)
             g->SetFlipMode(flip);
@@ -176,7 +174,17 @@ void AppData::DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb,
                      sp[Seb::SP_U], sp[Seb::SP_V], sp[Seb::SP_W], sp[Seb::SP_H]);
         if (flip != 0)
             g->SetFlipMode(0);
+    };
+    // Most frames are read from the animation's table, without copies.
+    if (const auto table = seb.TableFrame(frame); !table.empty()) {
+        for (const Seb::Record& r : table)
+            if (r[Seb::SP_FRAME_NO] >= 0)  // a layer with no key at this frame
+                draw(r.data());
+        return;
     }
+    for (const int32_t* sp : seb.GetSprites(frame))
+        if (sp)
+            draw(sp);
 }
 
 int32_t AppData::DrawSeb(const Paint& g, int32_t x, int32_t y, Seb& seb, const SebImages& imgs,

@@ -148,6 +148,38 @@ TEST_F(SceneryTest, SpriteFrameRoutines) {
     AppData::DrawSebScale(g, 0, 0, *late, 0, -1, -1);
     EXPECT_EQ(g.Take().size(), 2u);
 
+    // Read from the animation's table or looked up (a mirrored frame, a
+    // reversed or cached animation), a frame draws what GetSprites gives.
+    using tovel::vanta::ui::Seb;
+    auto lookedUp = [&](tovel::vanta::ui::Seb& s, int32_t frame) {
+        for (const int32_t* sp : s.GetSprites(frame)) {
+            if (!sp)
+                continue;
+            const int32_t flip = sp[Seb::SP_REVERS_U] + 2 * sp[Seb::SP_REVERS_V];
+            if (flip != 0)
+                g.SetFlipMode(flip);
+            g.DrawImage(image, float(7 + sp[Seb::SP_TRANS_X]), float(9 + sp[Seb::SP_TRANS_Y]),
+                        sp[Seb::SP_U], sp[Seb::SP_V], sp[Seb::SP_W], sp[Seb::SP_H]);
+            if (flip != 0)
+                g.SetFlipMode(0);
+        }
+        return g.Take();
+    };
+    for (const char* form : {"plain", "reversed", "cached"})
+        for (const int32_t frame : {0, 1, 10000, 10001, 20001, -1, 2}) {
+            auto s = sebtest::Load(
+                "frames 2\nlayer\nkey 1 tex=1 u=1 w=8 h=6 ru=1\nlayer\nkey 0 tex=1 x=3 u=2 w=5 "
+                "h=5\nkey 1 tex=1 x=-4 y=2 u=3 w=5 h=5 rv=1\n");
+            s->Resource = &owner;
+            if (form[0] == 'r')
+                s->Reverse(true, false);
+            if (form[0] == 'c')
+                s->SetCacheSize(2);
+            AppData::DrawSeb(g, 7, 9, *s, image, frame);
+            const Calls drawn = g.Take();
+            EXPECT_EQ(drawn, lookedUp(*s, frame)) << form << " frame " << frame;
+        }
+
     const auto box = seb->GetBoundingRect();
     EXPECT_EQ(AppData::GetBRectSeb(*seb, 10, 20, 99),
               (AppData::Rect4{10 + box[0], 20 + box[1], box[2], box[3]}));
