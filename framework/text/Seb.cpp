@@ -703,14 +703,13 @@ Seb::WorkStaticValue& Seb::GetWorkStaticValue() {
 }
 
 Seb::WorkStaticValue::Block& Seb::WorkStaticValue::BlockFor(int32_t layers) {
-    // Blocks are made for the layer counts a thread meets; a thread that has
-    // met too many drops them all, so memory follows the largest animation.
+    // Blocks are made for the layer counts a thread meets and kept when a
+    // larger count is met, so a shop's figures drawn in turn make theirs
+    // once; a thread that has met too many drops them all, so memory follows
+    // the largest animation.
     constexpr int64_t kMaxCells = int64_t(1) << 17;
-    if (works_.size() <= size_t(layers)) {
-        works_.clear();
+    if (works_.size() <= size_t(layers))
         works_.resize(size_t(layers) + 5);
-        cells_ = 0;
-    }
     std::unique_ptr<Block>& slot = works_[size_t(layers)];
     if (!slot) {
         if (cells_ + layers > kMaxCells) {

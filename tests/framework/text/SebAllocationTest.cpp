@@ -35,5 +35,28 @@ TEST_F(SebAllocation, FirstQueriesOfALoadedAnimationAndItsCopyAllocateNothing) {
     EXPECT_EQ(sprites[0][Seb::SP_TRANS_X], 40);
 }
 
+// A thread's drawing blocks by layer count: an animation of more layers
+// met later leaves the block of a smaller one for its next draw.
+TEST_F(SebAllocation, ALargerAnimationMetLaterKeepsTheBlocksOfSmallerOnes) {
+    auto two = Load("frames 4\nlayer\nkey 0 tex=0 x=3\nlayer\nkey 0 tex=1 y=5");
+    std::string many = "frames 4\n";
+    for (int i = 0; i < 40; ++i)
+        many += "layer\nkey 0 tex=0 x=" + std::to_string(i) + "\n";
+    auto forty = Load(many);
+    (void)two->GetSpritesLocal(0);
+    (void)forty->GetSpritesLocal(0);
+    const int64_t before = allocations.load();
+    const auto sprites = two->GetSpritesLocal(0);
+    EXPECT_EQ(allocations.load() - before, 0);
+    ASSERT_EQ(sprites.size(), 2u);
+    ASSERT_NE(sprites[0], nullptr);
+    ASSERT_NE(sprites[1], nullptr);
+    EXPECT_EQ(sprites[0][Seb::SP_TRANS_X], 3);
+    EXPECT_EQ(sprites[1][Seb::SP_TRANS_Y], 5);
+    const auto many40 = forty->GetSpritesLocal(0);
+    ASSERT_NE(many40[39], nullptr);
+    EXPECT_EQ(many40[39][Seb::SP_TRANS_X], 39);
+}
+
 }  // namespace
 }  // namespace sebtest
