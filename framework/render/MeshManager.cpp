@@ -118,18 +118,7 @@ void MeshManager::EndMesh() {
         seenTop_ = top.get();
         PrepareBuilders();
     }
-    if (top && top->CheckMainWindow()) {
-        idle_.clear();
-        for (auto& [m, b] : sortedMeshList_) {
-            if (b->GetTriangleCount() != 0)
-                b->emptyFrames = 0;
-            else if (++b->emptyFrames == 100)
-                idle_.push_back(m);
-        }
-        for (Material* m : idle_)
-            RemoveBuilder(m, true);
-    }
-    UpdateLayerMeshes();
+    ListLayerMeshes(top && top->CheckMainWindow());
 }
 
 void MeshManager::PrepareBuilders() {
@@ -195,11 +184,29 @@ void MeshManager::DrawGroup(host::Graphics& gfx, MeshBuilder::Group& g, const ho
 }
 
 void MeshManager::UpdateLayerMeshes() {
+    ListLayerMeshes(false);
+}
+
+void MeshManager::ListLayerMeshes(bool countIdle) {
+    // One walk over the builders for both jobs: a few builders a manager,
+    // a few managers a frame, each visit a chain of pointers. A builder that
+    // turns idle here is dropped after the walk and lists nothing, as when
+    // it went before the listing.
     const bool pixels = !offscreen_ || HostDrawsPixels();
+    if (countIdle)
+        idle_.clear();
     layerMeshesNum_ = 0;
     int32_t minLayer = std::numeric_limits<int32_t>::max();
     int32_t maxLayer = std::numeric_limits<int32_t>::min();
     for (auto& [m, b] : sortedMeshList_) {
+        if (countIdle) {
+            if (b->GetTriangleCount() != 0) {
+                b->emptyFrames = 0;
+            } else if (++b->emptyFrames == 100) {
+                idle_.push_back(m);
+                continue;
+            }
+        }
         for (auto& layer : b->layers) {
             if (layer->GetIndexCount() < 1)
                 continue;
@@ -221,6 +228,9 @@ void MeshManager::UpdateLayerMeshes() {
             }
         }
     }
+    if (countIdle)
+        for (Material* m : idle_)
+            RemoveBuilder(m, true);
     if (minLayer != maxLayer && layerMeshesNum_ > 0)
         QuickSort(layerMeshes_, 0, layerMeshesNum_ - 1);
 }
@@ -393,7 +403,8 @@ void MeshManager::RemoveInvalidMeshes() {
 }
 
 bool MeshManager::CheckBrokenMesh() const {
-    for (const auto& [m, o] : meshList_)
+    // The sorted list holds the map's materials, packed: asked every frame.
+    for (const auto& [m, b] : sortedMeshList_)
         if (m->IsDisposed() || (m->GetImage() && m->GetImage()->IsDisposed()))
             return true;
     return false;

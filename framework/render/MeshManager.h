@@ -108,6 +108,9 @@ class MeshManager {
     void PrepareBuilders();
 
   private:
+    // Lists the layers with indices in draw order; with countIdle, also counts
+    // the builders' empty ends of frame and drops those idle for 100.
+    void ListLayerMeshes(bool countIdle);
     // Drops m's builder; `keep` holds its storage for the next new builder.
     void RemoveBuilder(Material* m, bool keep = false);
     void DrawLayerMeshes(bool immediate, const host::Matrix4& matrix);

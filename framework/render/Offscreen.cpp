@@ -567,11 +567,15 @@ void Offscreen::Merge() {
             }
             if (texture)
                 texture->SetCheckCount(Config::checkCount_);
+            // Frame after frame the same materials come in the same order: a
+            // slot that holds its material already is left alone, which
+            // spares two atomic count changes a layer.
             if (size_t(lastRenderMaterialCount_) == lastRenderMaterials_.size())
                 lastRenderMaterials_.emplace_back(Ref<graphics::Material>(lm.material));
-            else
-                lastRenderMaterials_[size_t(lastRenderMaterialCount_)] =
-                    Ref<graphics::Material>(lm.material);
+            else if (Ref<graphics::Material>& slot =
+                         lastRenderMaterials_[size_t(lastRenderMaterialCount_)];
+                     slot.get() != lm.material)
+                slot = Ref<graphics::Material>(lm.material);
             ++lastRenderMaterialCount_;
         }
     }

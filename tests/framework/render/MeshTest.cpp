@@ -340,6 +340,33 @@ TEST_F(IdleBuilders, CountedPerEndMeshWhileAMainWindowIsOnTop) {
     Frame();
 }
 
+// Indices short of a triangle count as empty yet are listed for drawing,
+// up to the end that drops their builder: that end lists nothing of it.
+TEST_F(IdleBuilders, ABuilderDroppedAtAnEndListsNoLayer) {
+    MeshRig rig;
+    formtest::FormHooks::Install(&hooks);
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    MeshManager& mm = rig.mm();
+    Material* busy = rig.MaterialWithQueue(0);
+    Material* lone = rig.MaterialWithQueue(1);
+    for (int end = 1; end <= 100; ++end) {
+        mm.BeginMesh();
+        MeshRig::Quad(mm.GetMeshBuilder(busy));
+        MeshBuilder& b = mm.GetMeshBuilder(lone);
+        b.ReadyAddition();
+        b.AddVertex(0, 0, 0, {1, 1, 1, 1});
+        b.AddIndex(0);
+        mm.EndMesh();
+        ASSERT_EQ(mm.LayerMeshesNum(), end < 100 ? 2 : 1) << end;
+    }
+    EXPECT_EQ(mm.BuilderCount(), 1);
+    EXPECT_EQ(mm.LayerMeshes()[0].material, busy);
+    manager.RemoveAllForms();
+    Frame();
+}
+
 TEST_F(IdleBuilders, APaintEndingWithABracketOpenCountsTwice) {
     Rig rig;
     formtest::FormHooks::Install(&hooks);
