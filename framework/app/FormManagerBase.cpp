@@ -120,8 +120,7 @@ int64_t FormManagerBase::Now() {
 // --- Navigation ---
 
 int32_t FormManagerBase::GetFormsNum() const {
-    std::lock_guard g(stackLock_);
-    return int32_t(formStack_.size());
+    return formsNum_.load(std::memory_order_acquire);
 }
 
 Ref<FormBase> FormManagerBase::GetForm(int32_t index) const {
@@ -177,13 +176,16 @@ void FormManagerBase::SetCurrent(FormBase* form) {
 }
 
 void FormManagerBase::SetEndUpdateForm(Ref<FormBase> form) {
+    // Most frames end on the form the last one ended on.
+    if (endUpdateFormSeen_.load(std::memory_order_acquire) == form.get())
+        return;
     std::lock_guard g(stackLock_);
     std::swap(endUpdateForm_, form);
+    endUpdateFormSeen_.store(endUpdateForm_.get(), std::memory_order_release);
 }
 
 bool FormManagerBase::IsEndUpdateForm(const FormBase* form) const {
-    std::lock_guard g(stackLock_);
-    return endUpdateForm_.get() == form;
+    return endUpdateFormSeen_.load(std::memory_order_acquire) == form;
 }
 
 void FormManagerBase::Remove(const FormBase* form) {
@@ -192,12 +194,14 @@ void FormManagerBase::Remove(const FormBase* form) {
                            [form](const Ref<FormBase>& f) { return f.get() == form; });
     if (it != formStack_.end())
         formStack_.erase(it);
+    CountForms();
 }
 
 void FormManagerBase::ClearStack() {
     std::vector<Ref<FormBase>> old;  // the forms go outside the lock
     std::lock_guard g(stackLock_);
     old.swap(formStack_);
+    CountForms();
 }
 
 void FormManagerBase::ShowLabels(const FormBase* form) {
@@ -242,10 +246,12 @@ void FormManagerBase::Insert(FormBase* position, const Ref<FormBase>& form, bool
     {
         std::lock_guard g(stackLock_);
         auto it = std::find(formStack_.begin(), formStack_.end(), form);
-        if (it != formStack_.end())
+        if (it != formStack_.end()) {
             formStack_.erase(it);  // moved: keeps its mode
-        else
+            CountForms();
+        } else {
             form->SetProcessMode(MODE_INIT);
+        }
         ptrdiff_t anchor = -1;
         if (position) {
             const int32_t m = position->GetProcessMode();
@@ -263,6 +269,7 @@ void FormManagerBase::Insert(FormBase* position, const Ref<FormBase>& form, bool
         else
             at = anchor >= 0 ? anchor + 1 : ptrdiff_t(formStack_.size());
         formStack_.insert(formStack_.begin() + at, form);
+        CountForms();
         blank = formStack_.size() == 1 || formStack_.front()->GetProcessMode() == MODE_FINISH;
         top = formStack_.back();
     }
@@ -326,6 +333,7 @@ bool FormManagerBase::ChangeCurrentForm(const Ref<FormBase>& form, bool async) {
         if (it != formStack_.end()) {
             onStack = true;
             formStack_.erase(it);
+            CountForms();
         }
         oldCurrent =
             currentForm_ ? currentForm_ : (formStack_.empty() ? nullptr : formStack_.back());
@@ -338,6 +346,7 @@ bool FormManagerBase::ChangeCurrentForm(const Ref<FormBase>& form, bool async) {
         {
             std::lock_guard g(stackLock_);
             formStack_.push_back(form);
+            CountForms();
         }
         ShowLabels(form.get());
     }
@@ -370,6 +379,7 @@ void FormManagerBase::MoveToTop(const Ref<FormBase>& form) {
         if (it != formStack_.end())
             formStack_.erase(it);
         formStack_.push_back(form);
+        CountForms();
     }
     ShowLabels(form.get());
     drawall_ = true;
@@ -384,6 +394,7 @@ void FormManagerBase::MoveToDown(const Ref<FormBase>& form) {
         if (it != formStack_.end())
             formStack_.erase(it);
         formStack_.insert(formStack_.begin(), form);
+        CountForms();
         top = formStack_.back();
     }
     ShowLabels(top.get());

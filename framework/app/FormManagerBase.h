@@ -262,6 +262,12 @@ class FormManagerBase : public core::Object {
     core::Ref<FormBase> currentForm_;
     core::Ref<FormBase> waitForm_;
     core::Ref<FormBase> endUpdateForm_;
+    // Copies stored under stackLock_ with each change of the stack's size
+    // and of endUpdateForm_, read without it: a frame asks for them many
+    // times, and a count or an address compared needs no form kept alive.
+    std::atomic<int32_t> formsNum_{0};
+    std::atomic<const FormBase*> endUpdateFormSeen_{nullptr};
+    void CountForms() { formsNum_.store(int32_t(formStack_.size()), std::memory_order_release); }
     std::vector<std::pair<uint64_t, bool>> formIsGame_;  // (form serial, game in play)
 
     std::atomic<bool> resume_{false};

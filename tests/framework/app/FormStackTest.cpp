@@ -59,6 +59,9 @@ TEST_F(FormStack, ChangesTable) {
         {"", [](auto& m, auto&) { m.Pop(); }, ""},
         {"a:3 b:1 c:2", [](auto& m, auto& f) { m.MoveToTop(f["a"]); }, "b:1 c:2 a:3"},
         {"a:3 b:1 c:2", [](auto& m, auto& f) { m.MoveToDown(f["c"]); }, "c:2 a:3 b:1"},
+        // A form off the stack comes onto it as it is.
+        {"a:3 b:1", [](auto& m, auto& f) { m.MoveToTop(f["c"]); }, "a:3 b:1 c:1"},
+        {"a:3 b:1", [](auto& m, auto& f) { m.MoveToDown(f["c"]); }, "c:1 a:3 b:1"},
         {"a:3 b:1", [](auto& m, auto&) { m.RemoveAllForms(); }, "a:4 b:4"},
         // A lower form comes to the top as it is; every other form finishes.
         {"a:1 b:3 c:3", [](auto& m, auto& f) { m.ChangeCurrentForm(f["b"]); }, "a:4 c:4 b:3"},
