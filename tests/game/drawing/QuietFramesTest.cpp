@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <iterator>
+#include <thread>
 
 #include "framework/render/Canvas.h"
 #include "framework/resource/JarInflater.h"
@@ -25,6 +27,19 @@ long Threads() {
                               std::filesystem::directory_iterator{}));
 }
 
+// A joined thread can still be listed for a moment: the kernel wakes its
+// joiner before it takes the thread off the list, and on a loaded machine
+// that moment can be long. So the count is given time to fall to `want`.
+long SettledThreads(long want) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    long n = Threads();
+    while (n > want && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        n = Threads();
+    }
+    return n;
+}
+
 double CpuUs(clockid_t clock) {
     timespec t{};
     clock_gettime(clock, &t);
@@ -39,7 +54,7 @@ TEST(QuietFrames, NoOtherThreadWorksWhileFramesAreDrawnWithoutRaster) {
     tovel::vanta::util::JarInflater::InstallHooks();
     const long threads = Threads();
     ASSERT_TRUE(LoadShopSets(std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data"));
-    EXPECT_EQ(Threads(), threads);  // the readers of the load have ended
+    EXPECT_EQ(SettledThreads(threads), threads);  // the readers of the load have ended
 
     auto& images = game::main::GameContext::Current().resCom_->img;
     auto frame = [&](int f) {
@@ -55,7 +70,7 @@ TEST(QuietFrames, NoOtherThreadWorksWhileFramesAreDrawnWithoutRaster) {
         frame(f);
     const double ownUs = CpuUs(CLOCK_THREAD_CPUTIME_ID) - own;
     const double others = CpuUs(CLOCK_PROCESS_CPUTIME_ID) - process - ownUs;
-    EXPECT_EQ(Threads(), threads);
+    EXPECT_EQ(SettledThreads(threads), threads);
     // A worker spinning or woken every frame would take a share of the
     // frames' own time; a sanitizer's helper thread takes next to none.
     EXPECT_LT(others, 1000.0 + ownUs / 4) << ownUs << " us drawing";
