@@ -231,6 +231,15 @@ class TextLayout {
     static bool IsPictographVisible();
 
   private:
+    // A layout exactly as TextLayout(true, true) makes it now, built in the
+    // room of one the cache let go when there is one, so that a text first
+    // laid out in a quiet frame takes nothing from the heap; else a new one.
+    static std::unique_ptr<TextLayout> TakeLayout();
+    // Keeps the room of a layout the cache let go (disposed) for the next.
+    static void KeepLayout(std::unique_ptr<TextLayout> layout);
+    static constexpr size_t kSpareLayouts = 8;
+    static std::vector<std::unique_ptr<TextLayout>> spares_;
+
     void MakeTextBlocks();
     void Fit();
 

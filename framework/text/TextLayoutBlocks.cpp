@@ -375,7 +375,12 @@ void TextLayout::MakeTextBlocks() {
     const std::u16string_view t = laid.view();
     const int32_t n = int32_t(t.size());
 
+    // Built in the room of the blocks it replaces (a layout made in a spare's
+    // room has some), so a text laid out anew mostly takes no heap; after a
+    // mark-up error the layout has no blocks rather than another text's.
     std::vector<TextBlock> blocks;
+    blocks.swap(textBlocks_);
+    blocks.clear();
     int32_t current = -1;  // the block that received the last unit
     bool newBlock = true;
     int32_t color = color_, border = -1, blink = 0;

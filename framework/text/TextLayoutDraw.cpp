@@ -367,10 +367,42 @@ void TextLayout::TextBlock::DrawPictograph(Graphics& g, float bx, float by, floa
 // The cache.
 
 std::vector<TextLayout::Cache> TextLayout::cache_(TextLayout::DEFAULT_CACHE_SIZE);
+std::vector<std::unique_ptr<TextLayout>> TextLayout::spares_;
+
+std::unique_ptr<TextLayout> TextLayout::TakeLayout() {
+    if (spares_.capacity() == 0) {
+        // The first layout of the process makes the spares with it.
+        spares_.reserve(kSpareLayouts);
+        while (spares_.size() < kSpareLayouts) {
+            auto spare = std::make_unique<TextLayout>(true, true);
+            spare->textBlocks_.reserve(4);
+            spares_.push_back(std::move(spare));
+        }
+    }
+    if (spares_.empty())
+        return std::make_unique<TextLayout>(true, true);
+    std::unique_ptr<TextLayout> layout = std::move(spares_.back());
+    spares_.pop_back();
+    // Made anew in place: the constructor reads the application's scale and
+    // the line space as they are now; only the blocks' room is carried over.
+    std::vector<TextBlock> room = std::move(layout->textBlocks_);
+    room.clear();
+    TextLayout* at = layout.get();
+    at->~TextLayout();
+    ::new (at) TextLayout(true, true);
+    at->textBlocks_ = std::move(room);
+    return layout;
+}
+
+void TextLayout::KeepLayout(std::unique_ptr<TextLayout> layout) {
+    if (layout && spares_.size() < spares_.capacity())
+        spares_.push_back(std::move(layout));
+}
 
 void TextLayout::Cache::Dispose() {
     if (Layout)
         Layout->Dispose();
+    KeepLayout(std::move(Layout));
     Layout.reset();
 }
 
@@ -493,7 +525,7 @@ void TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& text, flo
     const int32_t hash = str.GetHashCode();
     Cache* c = SearchCache(str, hash, w, h, color, lineSpace, anchor, font.GetSize(), scale);
     if (!c) {
-        auto layout = std::make_unique<TextLayout>(true, true);
+        auto layout = TakeLayout();
         layout->scaleRatio_ = scale;
         layout->width_ = w;
         layout->height_ = h;
@@ -535,7 +567,7 @@ float TextLayout::StringWidthF(const TextFormat* lf, Font& font, const String& t
     const int32_t black = int32_t(0xFF000000);
     Cache* c = SearchCache(str, hash, 1000, hgt, black, 0, 17, font.GetSize(), 100);
     if (!c) {
-        auto layout = std::make_unique<TextLayout>(true, true);
+        auto layout = TakeLayout();
         layout->scaleRatio_ = 100;
         layout->width_ = 1000;
         layout->height_ = hgt;

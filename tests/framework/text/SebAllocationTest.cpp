@@ -1,11 +1,13 @@
-// An animation's first query, in whatever frame it falls, takes no heap
-// memory: its work buffers come with its data.
+// First uses that take no heap memory, in whatever frame they fall: an
+// animation's first query (its work buffers come with its data) and a text's
+// first layout (made in the room of one the layout cache let go).
 
 #include "tests/CountingNew.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/framework/text/SebFixture.h"
+#include "tests/framework/text/TextFixture.h"
 
 namespace sebtest {
 namespace {
@@ -60,3 +62,72 @@ TEST_F(SebAllocation, ALargerAnimationMetLaterKeepsTheBlocksOfSmallerOnes) {
 
 }  // namespace
 }  // namespace sebtest
+
+namespace texttest {
+namespace {
+
+class TextLayoutAllocation : public TextTest {
+  protected:
+    // What the cache's width look-up lays out, made by hand in a new layout.
+    static std::unique_ptr<TextLayout> Fresh(Font& font, const String& text) {
+        auto l = std::make_unique<TextLayout>(true, true);
+        l->SetGraphicsScale(100);
+        l->SetSize(1000, float(font.GetHeight()));
+        l->SetLineSpace(0);
+        l->SetAnchor(17);
+        l->SetColor(int32_t(0xFF000000));
+        l->SetMultiLine(false);
+        l->SetFontSize(font.GetSize());
+        l->SetText(text);
+        l->Flush();
+        return l;
+    }
+};
+
+TEST_F(TextLayoutAllocation, ATextFirstLaidOutInAQuietFrameTakesNoHeap) {
+    Font font;
+    engine.measures.reserve(64);                          // the fake's own record
+    (void)TextLayout::StringWidthF(font, S(u"詳細OFF"));  // the process's first layout
+    const String label = S(u"詳細ON");
+    const int64_t before = allocations.load();
+    const float w = TextLayout::StringWidthF(font, label);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_FLOAT_EQ(w, Fresh(font, label)->GetTextWidthF());
+}
+
+// With room for one entry every text lets the last one go, so from the
+// second round on each is laid out in the room of another, longer or shorter
+// one: each must read as a new layout's.
+TEST_F(TextLayoutAllocation, ALayoutMadeInAnotherOnesRoomIsANewOnes) {
+    TextLayout::SetCacheSize(1);
+    Font font;
+    const char16_t* texts[] = {u"<co=ff0000>ab</co>cd", u"あいうえお",
+                               u"<co=00ff00>x</co>y<co=0000ff>z</co>w", u"ab", u"<bo=1>q</bo>r"};
+    for (int round = 0; round < 2; ++round)
+        for (const char16_t* t : texts) {
+            SCOPED_TRACE(std::string(round ? "again " : "first ") +
+                         String(std::u16string_view(t)).ToUtf8());
+            frame += 2;
+            const String text = S(t);
+            const float w = TextLayout::StringWidthF(font, text);
+            const auto want = Fresh(font, text);
+            EXPECT_FLOAT_EQ(w, want->GetTextWidthF());
+            ASSERT_EQ(TextLayout::GetCache().size(), 1u);
+            const TextLayout& got = *TextLayout::GetCache()[0].Layout;
+            EXPECT_EQ(got.GetLength(), want->GetLength());
+            EXPECT_EQ(got.GetPos(), want->GetPos());
+            EXPECT_EQ(got.IsOverArea(), want->IsOverArea());
+            ASSERT_EQ(got.GetBlocks().size(), want->GetBlocks().size());
+            for (size_t i = 0; i < got.GetBlocks().size(); ++i) {
+                const auto &a = got.GetBlocks()[i], &b = want->GetBlocks()[i];
+                EXPECT_EQ(std::u16string(a.text_.view()), std::u16string(b.text_.view()));
+                EXPECT_FLOAT_EQ(a.x_, b.x_);
+                EXPECT_FLOAT_EQ(a.width_, b.width_);
+                EXPECT_EQ(a.color_, b.color_);
+                EXPECT_EQ(a.isBold_, b.isBold_);
+            }
+        }
+}
+
+}  // namespace
+}  // namespace texttest
