@@ -237,7 +237,7 @@ class TextLayout {
     static std::unique_ptr<TextLayout> TakeLayout();
     // Keeps the room of a layout the cache let go (disposed) for the next.
     static void KeepLayout(std::unique_ptr<TextLayout> layout);
-    static constexpr size_t kSpareLayouts = 8;
+    static constexpr size_t kSpareLayouts = 8;  // beyond the cache's size
     static std::vector<std::unique_ptr<TextLayout>> spares_;
 
     void MakeTextBlocks();

@@ -371,9 +371,11 @@ std::vector<std::unique_ptr<TextLayout>> TextLayout::spares_;
 
 std::unique_ptr<TextLayout> TextLayout::TakeLayout() {
     if (spares_.capacity() == 0) {
-        // The first layout of the process makes the spares with it.
-        spares_.reserve(kSpareLayouts);
-        while (spares_.size() < kSpareLayouts) {
+        // The first layout of the process makes the spares with it: enough
+        // to fill the cache and a few more, since a slot found empty gives
+        // none back.
+        spares_.reserve(cache_.size() + kSpareLayouts);
+        while (spares_.size() < spares_.capacity()) {
             auto spare = std::make_unique<TextLayout>(true, true);
             spare->textBlocks_.reserve(4);
             spares_.push_back(std::move(spare));
