@@ -308,14 +308,21 @@ TEST(MeshManager, InvalidMaterialsLeaveAtTheNextRecording) {
     EXPECT_EQ(mm.BuilderCount(), 1);
 }
 
-class IdleBuilders : public formtest::FormTest {};
+class IdleBuilders : public formtest::FormTest {
+  protected:
+    // A main window on top and one frame shown: idleness is counted from here.
+    core::Ref<formtest::ScriptForm> ShowMain() {
+        formtest::FormHooks::Install(&hooks);
+        auto main = Form("main");
+        manager.Push(main);
+        Frame();
+        return main;
+    }
+};
 
 TEST_F(IdleBuilders, CountedPerEndMeshWhileAMainWindowIsOnTop) {
     MeshRig rig;
-    formtest::FormHooks::Install(&hooks);
-    auto main = Form("main");
-    manager.Push(main);
-    Frame();
+    auto main = ShowMain();
     MeshManager& mm = rig.mm();
     MeshBuilder& b = rig.Builder();
     MeshRig::Quad(b);
@@ -344,10 +351,7 @@ TEST_F(IdleBuilders, CountedPerEndMeshWhileAMainWindowIsOnTop) {
 // up to the end that drops their builder: that end lists nothing of it.
 TEST_F(IdleBuilders, ABuilderDroppedAtAnEndListsNoLayer) {
     MeshRig rig;
-    formtest::FormHooks::Install(&hooks);
-    auto main = Form("main");
-    manager.Push(main);
-    Frame();
+    auto main = ShowMain();
     MeshManager& mm = rig.mm();
     Material* busy = rig.MaterialWithQueue(0);
     Material* lone = rig.MaterialWithQueue(1);
@@ -369,10 +373,7 @@ TEST_F(IdleBuilders, ABuilderDroppedAtAnEndListsNoLayer) {
 
 TEST_F(IdleBuilders, APaintEndingWithABracketOpenCountsTwice) {
     Rig rig;
-    formtest::FormHooks::Install(&hooks);
-    auto main = Form("main");
-    manager.Push(main);
-    Frame();
+    auto main = ShowMain();
     tovel::vanta::ui::Canvas* canvas = tovel::vanta::ui::Canvas::GetInstance();
     Graphics* g = canvas->BeginPaint();
     g->BeginGLRender(true);
@@ -489,10 +490,7 @@ TEST_F(IdleBuilders, ADroppedBuilderBecomesTheNextNewOneWithNothingOfItsPast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MeshRig rig;
-        formtest::FormHooks::Install(&hooks);
-        auto main = Form("main");
-        manager.Push(main);
-        Frame();
+        auto main = ShowMain();
         MeshManager& mm = rig.mm();
         Material* old = rig.MaterialWithQueue(1);
         Material* recycled = rig.MaterialWithQueue(2);
@@ -540,10 +538,7 @@ TEST_F(IdleBuilders, ADroppedBuilderBecomesTheNextNewOneWithNothingOfItsPast) {
 // Dropped builders kept for reuse are bounded, and go with the manager's clear.
 TEST_F(IdleBuilders, TheSpareBuildersAreFewAndLeaveWithAClear) {
     MeshRig rig;
-    formtest::FormHooks::Install(&hooks);
-    auto main = Form("main");
-    manager.Push(main);
-    Frame();
+    auto main = ShowMain();
     MeshManager& mm = rig.mm();
     const int n = int(MeshManager::kSpareBuilders) + 4;
     for (int i = 0; i < n; ++i)
