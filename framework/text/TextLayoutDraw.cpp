@@ -404,8 +404,7 @@ void TextLayout::KeepLayout(std::unique_ptr<TextLayout> layout) {
 void TextLayout::Cache::Dispose() {
     if (Layout)
         Layout->Dispose();
-    KeepLayout(std::move(Layout));
-    Layout.reset();
+    KeepLayout(std::move(Layout));  // kept or freed: Layout is empty after
 }
 
 void TextLayout::Cache::Set(const String& text, int32_t hash, float w, float h, int32_t color,
