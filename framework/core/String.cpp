@@ -284,21 +284,7 @@ char16_t String::CharAt(int32_t i) const {
 }
 
 int32_t String::ComputeHash() const noexcept {
-    // Four units per step, multiply-mixed; cheap and well spread for short keys.
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(length_);
-    int32_t i = 0;
-    for (; i + 4 <= length_; i += 4) {
-        uint64_t w;
-        std::memcpy(&w, data_ + i, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    }
-    for (; i < length_; ++i)
-        h = (h ^ data_[i]) * 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
-    auto r = int32_t(uint32_t(h) ^ uint32_t(h >> 32));
-    if (r == 0)
-        r = 0x2F0B3A49;
+    const int32_t r = HashOf(data_, size_t(length_));
     hash_.store(r, std::memory_order_relaxed);
     return r;
 }

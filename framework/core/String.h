@@ -11,12 +11,15 @@
 // Lengths and indices count UTF-16 code units.
 
 #include <atomic>
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace core {
@@ -38,14 +41,14 @@ class String {
     constexpr String() noexcept {}
     String(std::nullptr_t) noexcept {}
 
-    // A literal, or any constant array in static storage: every unit but the
-    // final terminator, kept where it is with no allocation. Only a constant
-    // expression can take this form, so an array that dies before the text
-    // (a local one, a member) is refused at compile time: pass it as a
-    // std::u16string_view to copy it.
+    // A literal, or a constexpr array in static storage: every unit but the
+    // final terminator, kept where it is with no allocation, its hash worked
+    // out by the compiler. Only a constant expression can take this form, so
+    // an array that dies before the text (a local one, a member) is refused at
+    // compile time: pass it as a std::u16string_view to copy it.
     template <std::size_t N>
     consteval String(const char16_t (&units)[N]) noexcept
-        : data_(units), length_(static_cast<int32_t>(N - 1)) {}
+        : data_(units), length_(static_cast<int32_t>(N - 1)), hash_(HashOf(units, N - 1)) {}
     // A buffer being filled: copied, up to its first NUL or whole if it has none.
     template <std::size_t N>
     String(char16_t (&buffer)[N]) : String(std::u16string_view(buffer, Terminated(buffer, N))) {}
@@ -220,15 +223,39 @@ class String {
         return i;
     }
     void Release() noexcept {
-        if (IsInline())
+        // A literal's word is null; an inline text's units may read as any
+        // word, null included, and hold nothing to release either way.
+        detail::StringBuf* buf = store_.buf;
+        if (!buf || IsInline())
             return;
         // The last holder frees without a locked decrement (see Object::Release).
-        detail::StringBuf* buf = store_.buf;
-        if (buf && (buf->refs.load(std::memory_order_acquire) == 1 ||
-                    buf->refs.fetch_sub(1, std::memory_order_acq_rel) == 1))
+        if (buf->refs.load(std::memory_order_acquire) == 1 ||
+            buf->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
             Free(buf);
     }
     static void Free(detail::StringBuf* buf) noexcept;
+    // Four units per step, multiply-mixed; cheap and well spread for short
+    // keys. Never 0, which marks a hash not yet computed. A literal's is
+    // computed by the compiler, so it must equal the run-time one.
+    static constexpr int32_t HashOf(const char16_t* units, std::size_t n) noexcept {
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(n);
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            uint64_t w;
+            if (std::is_constant_evaluated() || std::endian::native != std::endian::little)
+                w = uint64_t(units[i]) | uint64_t(units[i + 1]) << 16 |
+                    uint64_t(units[i + 2]) << 32 | uint64_t(units[i + 3]) << 48;
+            else
+                std::memcpy(&w, units + i, sizeof w);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        for (; i < n; ++i)
+            h = (h ^ units[i]) * 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 29;
+        const auto r = int32_t(uint32_t(h) ^ uint32_t(h >> 32));
+        return r != 0 ? r : 0x2F0B3A49;
+    }
     int32_t ComputeHash() const noexcept;
     [[noreturn]] static void ThrowNull();
 

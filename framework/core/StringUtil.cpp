@@ -1,5 +1,6 @@
 #include "framework/core/StringUtil.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -100,6 +101,9 @@ std::vector<uint8_t> ReadToEnd(java::io::InputStream& stream) {
 String StringUtil::Replace(const String& value, const String& args) {
     if (value.IsNull() || String::IsNullOrEmpty(args))
         return value;
+    // One argument, as a count or a name mostly is: no list of pieces.
+    if (args.IndexOf(u'\t') < 0)
+        return Replace(value, String(u"<0>"), core::Hooks::TranslateText(args, false));
     JArray<String> pieces = Split(args, String(u"\t"), false, false, false);
     String text = value;
     for (int32_t i = 0; i < pieces.size(); ++i) {
@@ -116,16 +120,23 @@ String StringUtil::Replace(const String& value, const String& oldStr, const Stri
     size_t pos = src.find(pat);
     if (pos == std::u16string_view::npos)
         return value;
-    std::u16string out;
-    size_t last = 0;
-    while (pos != std::u16string_view::npos) {
-        out.append(src.substr(last, pos - last));
-        out.append(newStr.view());
-        last = pos + pat.size();
-        pos = src.find(pat, last);
-    }
-    out.append(src.substr(last));
-    return String(std::u16string_view(out));
+    // Counted first, so the text is made once at its length.
+    size_t found = 0;
+    for (size_t at = pos; at != std::u16string_view::npos; at = src.find(pat, at + pat.size()))
+        ++found;
+    const std::u16string_view with = newStr.view();
+    const size_t length = src.size() - found * pat.size() + found * with.size();
+    if (length > size_t(INT32_MAX))
+        throw core::OutOfMemoryException();
+    return String::Make(int32_t(length), [&](char16_t* out) {
+        size_t last = 0;
+        for (size_t at = pos; at != std::u16string_view::npos; at = src.find(pat, last)) {
+            out = std::copy(src.begin() + ptrdiff_t(last), src.begin() + ptrdiff_t(at), out);
+            out = std::copy(with.begin(), with.end(), out);
+            last = at + pat.size();
+        }
+        std::copy(src.begin() + ptrdiff_t(last), src.end(), out);
+    });
 }
 
 JArray<String> StringUtil::Split(const String& text, const String& sep, bool trim,

@@ -1,5 +1,7 @@
 #include "framework/lang/LanguageState.h"
 
+#include <algorithm>
+
 #include "framework/app/AppHooks.h"
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
@@ -190,36 +192,46 @@ bool IsUnicodeSpace(char16_t c) {
 
 core::String LowerColourTags(const core::String& text, bool lettersAtoZ) {
     const std::u16string_view v = text.view();
-    std::u16string out;
-    size_t copied = 0;
-    for (size_t i = v.find(u"<co="); i != std::u16string_view::npos; i = v.find(u"<co=", i)) {
-        size_t j = i + 4;
-        bool upper = false;
-        while (j < v.size()) {
-            char16_t c = v[j];
-            bool digit = c >= u'0' && c <= u'9';
-            bool letter = lettersAtoZ ? (c >= u'A' && c <= u'Z') : (c >= u'A' && c <= u'F');
-            if (!digit && !letter)
-                break;
-            upper |= letter;
-            ++j;
+    // Each colour value with a capital in it, as the range of its letters.
+    auto eachUpper = [&](auto&& f) {
+        for (size_t i = v.find(u"<co="); i != std::u16string_view::npos; i = v.find(u"<co=", i)) {
+            size_t j = i + 4;
+            bool upper = false;
+            while (j < v.size()) {
+                char16_t c = v[j];
+                bool digit = c >= u'0' && c <= u'9';
+                bool letter = lettersAtoZ ? (c >= u'A' && c <= u'Z') : (c >= u'A' && c <= u'F');
+                if (!digit && !letter)
+                    break;
+                upper |= letter;
+                ++j;
+            }
+            if (j == i + 4 || j >= v.size() || v[j] != u'>') {
+                ++i;
+                continue;
+            }
+            if (upper && !f(i + 4, j))
+                return;
+            i = j + 1;
         }
-        if (j == i + 4 || j >= v.size() || v[j] != u'>') {
-            ++i;
-            continue;
-        }
-        if (upper) {
-            out.append(v.substr(copied, i + 4 - copied));
-            for (size_t k = i + 4; k < j; ++k)
-                out.push_back(v[k] >= u'A' && v[k] <= u'Z' ? char16_t(v[k] + 32) : v[k]);
-            copied = j;
-        }
-        i = j + 1;
-    }
-    if (copied == 0)
+    };
+    bool any = false;
+    eachUpper([&](size_t, size_t) {
+        any = true;
+        return false;  // one is enough to know
+    });
+    if (!any)
         return text;
-    out.append(v.substr(copied));
-    return core::String(out);
+    // Lowering keeps the length, so the text is made once, in place.
+    return core::String::Make(int32_t(v.size()), [&](char16_t* out) {
+        std::copy(v.begin(), v.end(), out);
+        eachUpper([&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k)
+                if (out[k] >= u'A' && out[k] <= u'Z')
+                    out[k] = char16_t(out[k] + 32);
+            return true;
+        });
+    });
 }
 
 int32_t PositionPrefixLength(const core::String& text) {

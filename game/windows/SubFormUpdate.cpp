@@ -87,11 +87,11 @@ constexpr int32_t SOUND_SAMPLE = 11;
 constexpr int32_t JINGLE_EVENT = 9;
 constexpr int32_t COIN_KIND_EVENT = 0;
 
-const char16_t kSaved[] = u"ゲームセーブ完了";
-const char16_t kSaveFailed[] = u"セーブに失敗しました";
-const char16_t kSettingsNotKept[] = u"設定を保存できませんでした。<br>もう一度お試しください。";
-const char16_t kNoConnection[] = u"通信に失敗しました";
-const char16_t kItemLimit[] =
+constexpr char16_t kSaved[] = u"ゲームセーブ完了";
+constexpr char16_t kSaveFailed[] = u"セーブに失敗しました";
+constexpr char16_t kSettingsNotKept[] = u"設定を保存できませんでした。<br>もう一度お試しください。";
+constexpr char16_t kNoConnection[] = u"通信に失敗しました";
+constexpr char16_t kItemLimit[] =
     u"なんと<co=0066cc><0></co>の所持数が99個になりました。\tこれ以上は増やせませんので、"
     u"食材の成長に使ったり、アイテム合成をして数を減らしても良さそうでよ。";
 

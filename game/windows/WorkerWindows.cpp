@@ -30,11 +30,11 @@ namespace {
 using namespace update;
 using tovel::common::cfg::Config;
 
-const char16_t kNoConnection[] = u"通信に失敗しました";
-const char16_t kNoConnectionRetry[] = u"通信に失敗しました。電波状況のいい所でやり直して下さい。";
-const char16_t kRegistered[] =
+constexpr char16_t kNoConnection[] = u"通信に失敗しました";
+constexpr char16_t kNoConnectionRetry[] = u"通信に失敗しました。電波状況のいい所でやり直して下さい。";
+constexpr char16_t kRegistered[] =
     u"サーバーに登録しました。フレンドからはこのお菓子がうちのオススメとして表示されます。";
-const char16_t kRegisteredFirst[] =
+constexpr char16_t kRegisteredFirst[] =
     u"サーバーに登録しました。フレンドからはこのお菓子がうちのオススメとして表示されます。\t"
     u"フレンドの設定したｵｽｽﾒお菓子を買って自分のお店で売ることもできるみたいですよ。";
 constexpr int32_t COIN_KIND_OFFER_WALL = 5;

@@ -26,7 +26,7 @@ TEST(String, NullIsDistinctFromEmpty) {
 }
 
 TEST(String, LiteralsAreNotCopied) {
-    static const char16_t text[] = u"abc";
+    static constexpr char16_t text[] = u"abc";
     String s(text);
     EXPECT_EQ(s.data(), text);
     String copy = s;
@@ -76,6 +76,30 @@ TEST(String, EqualityHashAndOrder) {
     EXPECT_LT(String(), String(u""));
     std::unordered_map<String, int> m{{String(u"x"), 1}, {Utf8("y"), 2}};
     EXPECT_EQ(m.at(u"y"), 2);
+}
+
+// A literal's hash is worked out by the compiler; a table keyed by texts
+// read at run time finds it only if both ways agree, at every length the
+// four-unit steps and the tail split differently.
+TEST(String, LiteralHashesEqualRunTimeHashes) {
+    const String literals[] = {u"",
+                               u"a",
+                               u"id",
+                               u"苺大福",
+                               u"Cake",
+                               u"shop0",
+                               u"チョコレート",
+                               u"Lv.3 OK!",
+                               u"ショートケーキ🍰",
+                               u"a\0b\0c\0d\0e",
+                               u"Strawberry shortcake with fresh cream!!"};
+    for (const String& literal : literals) {
+        const String copied(literal.view());
+        EXPECT_EQ(literal.GetHashCode(), copied.GetHashCode()) << literal.ToUtf8();
+        EXPECT_NE(literal.GetHashCode(), 0);
+    }
+    std::unordered_map<String, int> byName{{String(u"ショートケーキ🍰"), 7}};
+    EXPECT_EQ(byName.at(Utf8("ショートケーキ🍰")), 7);
 }
 
 // Short texts compare inside their Strings: a difference in any unit, the

@@ -1,3 +1,5 @@
+#include "tests/CountingNew.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,11 +58,30 @@ TEST(StringUtilTest, PlaceholdersFromTabSeparatedArguments) {
         {"<0> of <1>", "りんご\t3", "apple of 3"},
         {"<0>-<2>", "X\t_\tZ", "Z-Z"},
         {"<0> ", " a \t", " a  "},  // pieces are not trimmed
+        {"<0>個<0>", "りんご", "apple個apple"},
+        {"<1><0>", "1,234", "<1>1,234"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StringUtil::Replace(Utf8(c.value), Utf8(c.args)).ToUtf8(), c.result) << c.value;
     EXPECT_TRUE(StringUtil::Replace(String(), u"a").IsNull());
     EXPECT_EQ(StringUtil::Replace(u"<0>", String()), String(u"<0>"));
+}
+
+// A count put into a short label, as the shop's bars do when a sale changes
+// it, takes no heap; a longer result is made once, at its length.
+TEST(StringUtilTest, PlaceholderFilledWithoutListsOrCopies) {
+    HooksGuard guard;
+    core::Hooks::Get().translateText = [](const String& text, bool) { return text; };
+    const String label(u"<0>個"), count(u"1,234");
+    int64_t before = allocations.load();
+    const String shortText = StringUtil::Replace(label, count);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(shortText, String(u"1,234個"));
+    const String longLabel(u"売上 <0> 個 (<0>)");
+    before = allocations.load();
+    const String longText = StringUtil::Replace(longLabel, count);
+    EXPECT_EQ(allocations.load() - before, 1);
+    EXPECT_EQ(longText, String(u"売上 1,234 個 (1,234)"));
 }
 
 TEST(StringUtilTest, ReplaceEveryOccurrence) {

@@ -57,6 +57,43 @@ TEST_F(LanguageTest, RewritesFindTheirRows) {
     }
 }
 
+// A colour value of digits and capitals is lowered, the rest kept, in one new
+// text; a text with none is handed back as it came.
+TEST_F(LanguageTest, ColourTagsLoweredIntoOneNewText) {
+    namespace lang = tovel::vanta::util::lang;
+    struct Case {
+        std::u16string_view input, expected;
+        bool lettersAtoZ = true;
+    };
+    const Case cases[] = {
+        {u"<co=FF00AA>a</co>", u"<co=ff00aa>a</co>"},
+        {u"<co=A>", u"<co=a>"},  // short: held inline
+        {u"x<co=0000FF>\u6240</co>y<co=AB12CD>z</co>",
+         u"x<co=0000ff>\u6240</co>y<co=ab12cd>z</co>"},
+        {u"<co=Ab12>q<co=FF>", u"<co=Ab12>q<co=ff>"},  // a small letter ends the value
+        {u"<co=ZZ>q</co>", u"<co=zz>q</co>"},
+        {u"<co=ZZ>q</co><co=FF>r", u"<co=ZZ>q</co><co=ff>r", false},   // Z is no hex digit
+        {u"<co=FF q</co><co=>x<co=FF", u"<co=FF q</co><co=>x<co=FF"},  // not tags
+        {u"<co=<co=FF>", u"<co=<co=ff>"},
+        {u"<CO=FF><co=0000ff>", u"<CO=FF><co=0000ff>"},
+    };
+    for (const Case& c : cases) {
+        const core::String in(c.input);
+        SCOPED_TRACE(U8(in));
+        EXPECT_EQ(U8(lang::LowerColourTags(in, c.lettersAtoZ)), U8(core::String(c.expected)));
+    }
+    const core::String tagged(u"<co=0000FF>\u6240\u6301\u91d1</co>1,234\uff27");
+    int64_t before = allocations.load();
+    const core::String lowered = lang::LowerColourTags(tagged, true);
+    EXPECT_EQ(allocations.load() - before, 1);
+    const core::String small(u"<co=0000ff>\u6240\u6301\u91d1</co>1,234\uff27");
+    before = allocations.load();
+    const core::String kept = lang::LowerColourTags(small, true);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(kept.view().data(), small.view().data());
+    EXPECT_EQ(U8(lowered), U8(small));
+}
+
 TEST_F(LanguageTest, ForceMarkKeepsTextTranslatableWhileForcedTranslationIsOn) {
     Base(Language::ENGLISH);
     Language::SetTextTable(MakeRows({{u"\u8d64", u"Red"}}));
