@@ -135,7 +135,8 @@ struct FloorFrame {
         game::main::GameContext::Rebuild();
     }
 
-    void Draw(Graphics* g) {
+    // Out of line, so that a profile can collect the draw pass alone.
+    [[gnu::noinline]] void Draw(Graphics* g) {
         const game::main::Paint p(g);
         AppData& a = *app;
         // As the scene list draws its entries: in one sprite run.

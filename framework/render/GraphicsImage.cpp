@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "framework/app/FormHooks.h"
 #include "framework/core/Config.h"
@@ -166,19 +167,33 @@ namespace {
     concat(local, w, out);
 }
 
+// Sixteen bytes alike, in two words a side.
+[[gnu::always_inline]] inline bool SameBits(const void* a, const void* b) {
+    uint64_t x[2], y[2];
+    std::memcpy(x, a, sizeof x);
+    std::memcpy(y, b, sizeof y);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+}
+
+// A quad of the memo's pass i, the sprite's rectangle mapped by m.
+[[gnu::always_inline]] inline void MemoQuad(ImageMemo& memo, int32_t i, const float* m, float H,
+                                            float left, float top, float w, float h) {
+    auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
+    b->material->NotAccessFrame = 0;  // as the material look-up would
+    b->AddMappedQuad(m, H, left, top, w, h, memo.sourceRect, memo.colors[i]);
+}
+
 // Where the source lies on the texture, kept for the next draw of the same
 // rectangle; sizes are the image's and the texture's. Whether it lies there.
 [[gnu::always_inline]] inline bool UpdateMemoSource(ImageMemo& memo, float tx, float ty,
                                                     float swidth, float sheight,
                                                     const int32_t sizes[4]) {
-    if (!(memo.hasSource && memo.source[0] == tx && memo.source[1] == ty &&
-          memo.source[2] == swidth && memo.source[3] == sheight && memo.sourceOf[0] == sizes[0] &&
-          memo.sourceOf[1] == sizes[1] && memo.sourceOf[2] == sizes[2] &&
-          memo.sourceOf[3] == sizes[3])) {
-        memo.source[0] = tx;
-        memo.source[1] = ty;
-        memo.source[2] = swidth;
-        memo.source[3] = sheight;
+    // Compared by their bits: what is made below depends on exactly these
+    // values, and where bits differ and values match (zeros of both signs) it
+    // makes the same rectangle again.
+    const float source[4] = {tx, ty, swidth, sheight};
+    if (!(memo.hasSource && SameBits(memo.source, source) && SameBits(memo.sourceOf, sizes))) {
+        std::copy(source, source + 4, memo.source);
         std::copy(sizes, sizes + 4, memo.sourceOf);
         memo.hasSource = true;
         float w = tx < 0 ? swidth + tx : swidth;
@@ -425,12 +440,14 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
         lastImageDraw_ = {
             ImageBackEnd::CachedMeshes, left, top, right, bottom, tu0, tv0, tu1, tv1, T};
         const float H = trusted ? spriteRunMeshHeight_ : MeshHeight();
-        for (int32_t i = 0; i < memo.count; ++i) {
-            auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
-            b->material->NotAccessFrame = 0;
-            b->AddMappedQuad(m, H, left, top, right - left, bottom - top, memo.sourceRect,
-                             memo.colors[i]);
-        }
+        const float w = right - left, h = bottom - top;
+        // Most sprites take one pass: a loop's count and the values it keeps
+        // across a second quad's stores would cost every one of them.
+        if (memo.count == 1)
+            MemoQuad(memo, 0, m, H, left, top, w, h);
+        else
+            for (int32_t i = 0; i < memo.count; ++i)
+                MemoQuad(memo, i, m, H, left, top, w, h);
     }
     if (Config::COUNT_ENABLE) {
         ++Config::drawImageCount_;

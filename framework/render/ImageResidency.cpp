@@ -398,6 +398,11 @@ void Image::AddTextRenderTask(const TextRenderTask& add) {
 }
 
 void Image::AddBalloonRenderTask(const BalloonRenderTask& add) {
+    // The first one makes room for as many as the balloons keep copies ready
+    // for (16), so that a frame with more talking than before grows nothing.
+    constexpr size_t kReadyBalloons = 16;
+    if (balloonRenderTasks_.capacity() == 0)
+        balloonRenderTasks_.reserve(kReadyBalloons);
     if (size_t(balloonRenderTasksNum_) >= balloonRenderTasks_.size())
         balloonRenderTasks_.resize(size_t(balloonRenderTasksNum_) + 1);
     balloonRenderTasks_[size_t(balloonRenderTasksNum_++)] = add;

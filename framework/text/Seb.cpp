@@ -13,21 +13,15 @@ namespace tovel::vanta::ui {
 using core::String;
 using type::Rect;
 
-struct Seb::Data {
-    std::vector<int32_t> layerHeads;
+struct Seb::Data : Seb::Table {
     std::vector<int16_t> spriteFrames;
     std::vector<Entry> entries;
     std::vector<std::array<int16_t, 4>> frameRects;
     int64_t boundingRect = 0;
     bool hasPixelRects = false;
     std::vector<Rect> pixelRects;
-    // Every layer's record at every frame, plain then mirrored, as the keyframe
-    // search answers an animation not mirrored as a whole; a frame number of
-    // -1 for no record. Made at load, so a first query allocates nothing;
-    // larger animations search on each query.
+    // Animations with more records than this leave the table empty.
     static constexpr int64_t kMaxResolved = 2048;
-    std::vector<Seb::Record> resolved;
-    int32_t resolvedFrames = 0;
 
     int32_t LayerEnd(size_t layer) const {
         return layer + 1 < layerHeads.size() ? layerHeads[layer + 1] : int32_t(entries.size());
@@ -210,7 +204,12 @@ int32_t* Search(const Seb::Data& d, int8_t own, int32_t frameNo, int32_t lineNo,
 
 }  // namespace
 
-Seb::Seb() : data_(EmptyData()), pixelBoundingRect_(EmptyRect()) {}
+Seb::Seb() : data_(EmptyData()), table_(data_.get()), pixelBoundingRect_(EmptyRect()) {}
+
+void Seb::SetData(std::shared_ptr<const Data> d) {
+    data_ = std::move(d);
+    table_ = data_.get();
+}
 
 Seb::Seb(const core::ByteArray& data) : Seb() {
     _load(data);
@@ -225,6 +224,7 @@ Seb::Seb(const Seb& seb)
       name_(seb.name_),
       maxFrame_(seb.maxFrame_),
       data_(seb.data_),
+      table_(data_.get()),
       pixelBoundingRect_(seb.pixelBoundingRect_) {
     Resource = seb.Resource;
     Prepare();
@@ -242,7 +242,7 @@ void Seb::Dispose() {
     currentFrame_ = 0;
     maxFrame_ = 0;
     cache_.clear();
-    data_ = EmptyData();
+    SetData(EmptyData());
     depthInfoList_.clear();
     pixelBoundingRect_ = EmptyRect();
 }
@@ -373,7 +373,7 @@ void Seb::Load(const uint8_t* bytes, size_t size) {
 
     // Frame rectangles: every layer's sprite as the loader's own thread sees
     // it, unmirrored; a layer is only asked about the frames its keyframes span.
-    data_ = d;
+    SetData(d);
     maxFrame_ = frames;
     std::vector<int32_t> left(size_t(frames), INT32_MAX), top(size_t(frames), INT32_MAX);
     std::vector<int32_t> right(size_t(frames), INT32_MIN), bottom(size_t(frames), INT32_MIN);
@@ -524,8 +524,8 @@ int32_t* Seb::Lookup(int32_t frameNo, int32_t lineNo, int32_t* work, Record& sp1
     return work;
 }
 
-// Beside the table it reads: a whole frame is drawn from its row, which Draw
-// only reads, without a copy into the work buffers.
+// Beside the table it reads: a whole frame is drawn from its row, which the
+// sprites only read, in one walk with each sprite's drawing inline.
 namespace {
 // A sprite run over a frame's layers, when it has more than one.
 struct RunOf {
@@ -541,7 +541,103 @@ struct RunOf {
     RunOf& operator=(const RunOf&) = delete;
     SebCanvas* canvas;
 };
+
+// Undoes what one sprite pushed, also when drawing fails.
+struct SpriteState {
+    SebCanvas& g;
+    bool matrix = false;
+    bool renderMode = false;
+    bool flip = false;
+    ~SpriteState() {
+        if (flip)
+            g.SetFlipMode(SebCanvas::FLIP_NONE);
+        if (renderMode)
+            g.PopRenderMode();
+        if (matrix)
+            g.PopMatrix();
+    }
+};
+
+// One sprite record at (x, y) and the animation's offset. local is the
+// canvas's CheckLocalMatrix: a sprite leaves the canvas's matrices as it
+// found them, so a walk over a frame's layers asks once.
+[[gnu::always_inline]] inline void DrawRecord(const Seb& seb, SebCanvas& g, float x, float y,
+                                              const float* offset, const SebImages& img,
+                                              const SebCustomImages* customImages,
+                                              const int32_t* sp, bool local) {
+    SpriteState state{g};
+    const float ox = offset[0] + float(sp[Seb::SP_TRANS_X]);
+    const float oy = offset[1] + float(sp[Seb::SP_TRANS_Y]);
+    if (local) {
+        g.PushTranslation(ox, oy);
+        state.matrix = true;
+    } else {
+        x += ox;
+        y += oy;
+    }
+    if (sp[Seb::SP_BLEND] != 0) {
+        int32_t a = int32_t(uint32_t(sp[Seb::SP_COLOR]) >> 24);
+        if (g.GetRenderModeOperator() == SebCanvas::OP_REPL) {
+            const int32_t ratio = g.GetRenderModeSrcRatio();
+            if (ratio != 255)
+                a = ratio * a < 65280 ? ratio * a / 255 : 255;
+        }
+        switch (sp[Seb::SP_BLEND]) {
+            case 1:
+                g.PushRenderMode(SebCanvas::OP_ADD, a, 255 - a);
+                state.renderMode = true;
+                break;
+            case 2:
+                g.PushRenderMode(SebCanvas::OP_ADD, a, 255);
+                state.renderMode = true;
+                break;
+            case 3:
+                g.PushRenderMode(SebCanvas::OP_SUB, a, 255);
+                state.renderMode = true;
+                break;
+            default:
+                break;
+        }
+    }
+    const int32_t tex = sp[Seb::SP_TEX_ID];
+    const float w = float(sp[Seb::SP_W]), h = float(sp[Seb::SP_H]);
+    if (tex == Seb::TEXID_FRECT || tex == Seb::TEXID_RECT || tex == Seb::TEXID_LINE) {
+        const uint32_t c = uint32_t(sp[Seb::SP_COLOR]);
+        g.SetColor(SebCanvas::GetColorOfRGB(int32_t(c >> 16 & 0xFF), int32_t(c >> 8 & 0xFF),
+                                            int32_t(c & 0xFF)));
+        if (tex == Seb::TEXID_FRECT)
+            g.FillRect(x, y, w, h);
+        else if (tex == Seb::TEXID_RECT)
+            g.DrawRect(x, y, w, h);
+        else
+            g.DrawLine(x, y, x + w, y + h, 1);
+    } else if (tex >= 0) {
+        const int32_t flip = sp[Seb::SP_REVERS_U] + 2 * sp[Seb::SP_REVERS_V];
+        if (flip != 0) {
+            g.SetFlipMode(flip);
+            state.flip = true;
+        }
+        SebImage* image = nullptr;
+        bool custom = false;
+        if (customImages && !customImages->empty()) {
+            auto it = customImages->find(tex);
+            if (it != customImages->end()) {
+                image = it->second.get();
+                custom = true;
+            }
+        }
+        if (!custom)
+            image = tex < img.size() ? img[tex].get() : seb.GetImage(img, tex);
+        g.DrawImage(image, x, y, sp[Seb::SP_U], sp[Seb::SP_V], sp[Seb::SP_W], sp[Seb::SP_H]);
+    }
+}
 }  // namespace
+
+void Seb::Draw(SebCanvas& g, float x, float y, const SebImages& img,
+               const SebCustomImages* customImages, const int32_t* sp) {
+    if (sp)
+        DrawRecord(*this, g, x, y, offset_, img, customImages, sp, g.CheckLocalMatrix());
+}
 
 void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
                       const SebCustomImages* customImages, int32_t frame, int32_t lineNo) {
@@ -559,17 +655,19 @@ void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
         const size_t layers = d.layerHeads.size();
         const Record* row = d.resolved.data() +
                             (size_t(frame > 9999) * size_t(d.resolvedFrames) + size_t(f)) * layers;
+        const bool local = g.CheckLocalMatrix();
         for (size_t i = 0; i < layers; ++i)
             if (row[i][SP_FRAME_NO] >= 0)
-                Draw(g, x, y, img, customImages, row[i].data());
+                DrawRecord(*this, g, x, y, offset_, img, customImages, row[i].data(), local);
         return;
     }
     for (const int32_t* sp : GetSpritesLocal(frame))
         Draw(g, x, y, img, customImages, sp);
 }
 
-// The work buffers are made with the data, when the set is loaded, so that
-// an animation's first draw, in whatever frame it falls, allocates nothing.
+// The work buffers, and the thread's block for a layer drawn on its own, are
+// made with the data, when the set is loaded, so that an animation's first
+// draw, in whatever frame it falls, allocates nothing.
 void Seb::Prepare() {
     WorkValue& w = GetWorkValue();
     size_t layers = data_->layerHeads.size();
@@ -577,6 +675,7 @@ void Seb::Prepare() {
         w.works_.assign(layers, Record{});
         w.result_.assign(layers, nullptr);
         w.result2_.assign(layers, Sprite());
+        (void)GetWorkStaticValue().BlockFor(int32_t(layers));
     }
 }
 
@@ -659,18 +758,6 @@ std::span<int32_t* const> Seb::GetSprites(int32_t frameNo) {
     for (size_t i = 0; i < w.result_.size(); ++i)
         w.result_[i] = GetSprite(frameNo, int32_t(i));
     return w.result_;
-}
-
-std::span<const Seb::Record> Seb::TableFrame(int32_t frameNo) const {
-    // GetSprites' table branch, without the copies.
-    const Data& d = *data_;
-    const int32_t c = frameNo % 10000;
-    if (!cache_.empty() || flip_ != 0 || c < 0 || c >= d.resolvedFrames)
-        return {};
-    const size_t layers = d.layerHeads.size();
-    return {d.resolved.data() +
-                (size_t(frameNo > 9999) * size_t(d.resolvedFrames) + size_t(c)) * layers,
-            layers};
 }
 
 std::span<int32_t* const> Seb::GetSpritesLocal(int32_t frameNo) {

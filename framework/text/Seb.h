@@ -158,7 +158,17 @@ class Seb : public core::Object {
     // from the resolved table (a layer with no key there has a negative
     // SP_FRAME_NO, where GetSprites gives null); empty when the frame is
     // looked up otherwise, mirrored or cached. Valid while the data lasts.
-    std::span<const Record> TableFrame(int32_t frameNo) const;
+    std::span<const Record> TableFrame(int32_t frameNo) const {
+        // GetSprites' table branch, without the copies.
+        const Table& t = *table_;
+        const int32_t c = frameNo % 10000;
+        if (!cache_.empty() || flip_ != 0 || c < 0 || c >= t.resolvedFrames)
+            return {};
+        const size_t layers = t.layerHeads.size();
+        return {t.resolved.data() +
+                    (size_t(frameNo > 9999) * size_t(t.resolvedFrames) + size_t(c)) * layers,
+                layers};
+    }
     std::span<int32_t* const> GetSpritesLocal(int32_t frameNo);
     std::span<const Sprite> Get(int32_t frameNo);
     Sprite Get(int32_t frameNo, int32_t lineNo) { return Sprite(GetSprite(frameNo, lineNo)); }
@@ -329,6 +339,17 @@ class Seb : public core::Object {
         uint32_t color;
     };
 
+    // What TableFrame reads of the loaded content, inline; the content
+    // (Data) begins with it.
+    struct Table {
+        std::vector<int32_t> layerHeads;
+        // Every layer's record at every frame, plain then mirrored, as the
+        // keyframe search answers an animation not mirrored as a whole; a frame
+        // number of -1 for no record. Made at load, so a first query allocates
+        // nothing; larger animations search on each query.
+        std::vector<Record> resolved;
+        int32_t resolvedFrames = 0;
+    };
     // The loaded content, shared by the animations made from one file.
     struct Data;
 
@@ -357,11 +378,13 @@ class Seb : public core::Object {
     void RenderGroups(SebCanvas& g, type::PointF pos, float depth, bool given, int32_t frame,
                       bool anchored, int32_t anchor);
     void Prepare();
+    void SetData(std::shared_ptr<const Data> d);
 
     core::String name_{u""};
     int32_t currentFrame_ = 0;
     int32_t maxFrame_ = 0;
     std::shared_ptr<const Data> data_;
+    const Table* table_;  // data_'s, set with it (SetData)
     int8_t flip_ = 0;
     std::vector<CacheLayer> cache_;
     type::Rect pixelBoundingRect_;

@@ -1,5 +1,6 @@
-// Drawing of sprites, layers and frames, anchors, and the frame stepping of
-// the animations (by hand and automatic, once per displayed frame).
+// Drawing of layers and frames, anchors, and the frame stepping of the
+// animations (by hand and automatic, once per displayed frame). A sprite
+// record itself is drawn in Seb.cpp, beside the table a frame's walk reads.
 
 #include <algorithm>
 #include <string>
@@ -35,22 +36,6 @@ void InstallHooks() {
     }
 }
 
-// Undoes what one sprite pushed, also when drawing fails.
-struct SpriteState {
-    SebCanvas& g;
-    bool matrix = false;
-    bool renderMode = false;
-    bool flip = false;
-    ~SpriteState() {
-        if (flip)
-            g.SetFlipMode(SebCanvas::FLIP_NONE);
-        if (renderMode)
-            g.PopRenderMode();
-        if (matrix)
-            g.PopMatrix();
-    }
-};
-
 }  // namespace
 
 int32_t SebCanvas::GetColorOfRGB(int32_t r, int32_t g, int32_t b) {
@@ -68,77 +53,6 @@ SebImage* Seb::GetImage(const SebImages& img, int32_t texId) const {
                                       String::FromUtf8(std::to_string(img.size())),
                                   nullptr);
     return nullptr;
-}
-
-void Seb::Draw(SebCanvas& g, float x, float y, const SebImages& img,
-               const SebCustomImages* customImages, const int32_t* sp) {
-    if (!sp)
-        return;
-    SpriteState state{g};
-    const float ox = offset_[0] + float(sp[SP_TRANS_X]);
-    const float oy = offset_[1] + float(sp[SP_TRANS_Y]);
-    if (g.CheckLocalMatrix()) {
-        g.PushTranslation(ox, oy);
-        state.matrix = true;
-    } else {
-        x += ox;
-        y += oy;
-    }
-    if (sp[SP_BLEND] != 0) {
-        int32_t a = int32_t(uint32_t(sp[SP_COLOR]) >> 24);
-        if (g.GetRenderModeOperator() == SebCanvas::OP_REPL) {
-            const int32_t ratio = g.GetRenderModeSrcRatio();
-            if (ratio != 255)
-                a = ratio * a < 65280 ? ratio * a / 255 : 255;
-        }
-        switch (sp[SP_BLEND]) {
-            case 1:
-                g.PushRenderMode(SebCanvas::OP_ADD, a, 255 - a);
-                state.renderMode = true;
-                break;
-            case 2:
-                g.PushRenderMode(SebCanvas::OP_ADD, a, 255);
-                state.renderMode = true;
-                break;
-            case 3:
-                g.PushRenderMode(SebCanvas::OP_SUB, a, 255);
-                state.renderMode = true;
-                break;
-            default:
-                break;
-        }
-    }
-    const int32_t tex = sp[SP_TEX_ID];
-    const float w = float(sp[SP_W]), h = float(sp[SP_H]);
-    if (tex == TEXID_FRECT || tex == TEXID_RECT || tex == TEXID_LINE) {
-        const uint32_t c = uint32_t(sp[SP_COLOR]);
-        g.SetColor(SebCanvas::GetColorOfRGB(int32_t(c >> 16 & 0xFF), int32_t(c >> 8 & 0xFF),
-                                            int32_t(c & 0xFF)));
-        if (tex == TEXID_FRECT)
-            g.FillRect(x, y, w, h);
-        else if (tex == TEXID_RECT)
-            g.DrawRect(x, y, w, h);
-        else
-            g.DrawLine(x, y, x + w, y + h, 1);
-    } else if (tex >= 0) {
-        const int32_t flip = sp[SP_REVERS_U] + 2 * sp[SP_REVERS_V];
-        if (flip != 0) {
-            g.SetFlipMode(flip);
-            state.flip = true;
-        }
-        SebImage* image = nullptr;
-        bool custom = false;
-        if (customImages && !customImages->empty()) {
-            auto it = customImages->find(tex);
-            if (it != customImages->end()) {
-                image = it->second.get();
-                custom = true;
-            }
-        }
-        if (!custom)
-            image = tex < img.size() ? img[tex].get() : GetImage(img, tex);
-        g.DrawImage(image, x, y, sp[SP_U], sp[SP_V], sp[SP_W], sp[SP_H]);
-    }
 }
 
 void Seb::_draw(SebCanvas& g, float x, float y, const SebImages& img,

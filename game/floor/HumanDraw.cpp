@@ -258,9 +258,11 @@ void Human::DrawIAmFriend(const main::Paint& g, int32_t x, int32_t y) {
 }
 
 void Human::DrawSugorokuNo(const main::Paint& g, int32_t x, int32_t y) {
+    // The person's own fields first: the links are calls.
+    if (!pickSucretFlag_ || goHomeNow_ || sugorokuNo_ <= 0)
+        return;
     FloorDrawLinks& links = FloorDrawLinks::Get();
-    if (!links.sugorokuNow() || links.sugorokuClear() || WorldState::Get().selectChelfFlag_ ||
-        !pickSucretFlag_ || goHomeNow_ || sugorokuNo_ <= 0)
+    if (!links.sugorokuNow() || links.sugorokuClear() || WorldState::Get().selectChelfFlag_)
         return;
     AppData::DrawNumImage(g, links.jackpotMode() ? kDigitsSugorokuJp : kDigitsSugoroku,
                           sugorokuNo_ - 1, x, y - 35, 2);

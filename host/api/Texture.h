@@ -21,8 +21,9 @@ enum class WrapMode { Clamp, Repeat };
 class Texture {
   public:
     virtual ~Texture() = default;
-    virtual int Width() const = 0;                               // width in texels
-    virtual int Height() const = 0;                              // height in texels
+    // Plain reads, not virtual: every sprite drawn asks for them.
+    int Width() const { return width_; }                         // width in texels
+    int Height() const { return height_; }                       // height in texels
     virtual TextureFormat Format() const = 0;                    // storage format
     virtual bool IsRenderTexture() const = 0;                    // true for render textures
     virtual void SetFilter(FilterMode f) = 0;                    // sampling filter
@@ -52,6 +53,16 @@ class Texture {
         SetPixels32(0, 0, picture.width, picture.height, picture.pixels);
     }
     virtual std::vector<uint8_t> EncodePng() const = 0;  // the whole texture as PNG
+
+  protected:
+    // An implementation reports every change of its size here.
+    void SetSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
+
+  private:
+    int width_ = 0, height_ = 0;
 };
 
 // A texture that can be drawn into; it may carry a depth buffer and a stencil.

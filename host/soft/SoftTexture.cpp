@@ -86,8 +86,7 @@ Color Surface::Bilinear(float u, float v) const {
 template <class Base>
 SurfaceTexture<Base>::SurfaceTexture(int w, int h, TextureFormat f) {
     CheckSize(w, h);
-    s_.width = w;
-    s_.height = h;
+    SetSurfaceSize(w, h);
     s_.format = f;
     s_.pixels.assign(size_t(w) * size_t(h), 0);
 }
@@ -173,8 +172,7 @@ void SurfaceTexture<Base>::ClearToTransparent() {
 template <class Base>
 void SurfaceTexture<Base>::Resize(int w, int h) {
     CheckSize(w, h);
-    s_.width = w;
-    s_.height = h;
+    SetSurfaceSize(w, h);
     Reallocate();
 }
 
@@ -187,8 +185,7 @@ bool SurfaceTexture<Base>::LoadImage(std::span<const uint8_t> bytes) {
     if (!img) {
         return false;
     }
-    s_.width = img->width;
-    s_.height = img->height;
+    SetSurfaceSize(img->width, img->height);
     Reallocate();
     for (size_t i = 0; i < img->pixels.size(); ++i) {
         s_.pixels[i] = s_.Quantise(img->pixels[i]);

@@ -43,8 +43,6 @@ template <class Base>
 class SurfaceTexture : public Base {
   public:
     SurfaceTexture(int w, int h, TextureFormat f);
-    int Width() const override { return s_.width; }
-    int Height() const override { return s_.height; }
     TextureFormat Format() const override { return s_.format; }
     void SetFilter(FilterMode f) override { s_.filter = f; }
     FilterMode Filter() const override { return s_.filter; }
@@ -68,6 +66,12 @@ class SurfaceTexture : public Base {
     const Surface& surface() const { return s_; }  // the storage, for the renderer
 
   protected:
+    // The surface's size and the texture's, together: the only way either changes.
+    void SetSurfaceSize(int w, int h) {
+        s_.width = w;
+        s_.height = h;
+        this->SetSize(w, h);
+    }
     virtual void Reallocate();  // sizes the buffers after a change of size
     void CheckBlock(int x, int y, int w, int h, size_t n) const;
     Surface s_;

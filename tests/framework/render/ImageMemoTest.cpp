@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/render/Canvas.h"
@@ -155,6 +156,59 @@ TEST(ImageMemo, AChangedStateLooksTheBuildersUpAgain) {
                                 c.missAfter ? BackEnd::RenderPasses : BackEnd::CachedMeshes}))
             << c.name;
     }
+}
+
+// The picture does not learn of its texture's new size; the draws after it,
+// kept meshes and sprite runs included, still map the source onto it.
+TEST(ImageMemo, ATextureResizedUnderItsPictureMovesTheTextureCorners) {
+    ImageRig rig;
+    auto img = Solid(0xFF8000);
+    std::vector<float> right;
+    auto draw = [&](Graphics& g) {
+        g.DrawImage(img.get(), 0, 0);
+        right.push_back(Graphics::LastImageDraw().tu1);
+        const Graphics::SpriteRun run(g);
+        g.DrawImage(img.get(), 10, 0);
+        right.push_back(Graphics::LastImageDraw().tu1);
+    };
+    Frame(rig, draw);
+    Frame(rig, draw);
+    img->GetImage()->Resize(16, 8);
+    Frame(rig, draw);
+    const float before = (8 - 0.01f) / 8, after = (8 - 0.01f) / 16;
+    EXPECT_EQ(right, (std::vector<float>{before, before, before, before, after, after}));
+}
+
+// A source kept for the last draw serves only that source: one differing in
+// any edge gets the corners a first draw of it gets.
+TEST(ImageMemo, AKeptSourceServesOnlyItsOwnRectangle) {
+    struct Source {
+        int sx, sy, w, h;
+    };
+    const Source first{1, 2, 4, 3};
+    const Source cases[] = {{2, 2, 4, 3}, {1, 3, 4, 3}, {1, 2, 5, 3}, {1, 2, 4, 2}, {1, 2, 4, 3}};
+    auto corners = [](Graphics& g, Image* img, Source s) {
+        g.DrawImage(img, 5, 5, s.sx, s.sy, s.w, s.h);
+        const Graphics::ImageDraw& d = Graphics::LastImageDraw();
+        return std::vector<float>{d.tu0, d.tv0, d.tu1, d.tv1};
+    };
+    for (const Source& c : cases)
+        for (const bool inRun : {false, true}) {
+            ImageRig rig;
+            auto fresh = Solid(0x808080, 16, 8), kept = Solid(0x808080, 16, 8);
+            std::vector<float> want, got;
+            Frame(rig, [&](Graphics& g) {
+                want = corners(g, fresh.get(), c);
+                for (int i = 0; i < 2; ++i)  // the second time through the shortcut
+                    corners(g, kept.get(), first);
+                std::optional<Graphics::SpriteRun> run;
+                if (inRun)
+                    run.emplace(g);
+                got = corners(g, kept.get(), c);
+            });
+            EXPECT_EQ(got, want) << c.sx << " " << c.sy << " " << c.w << " " << c.h
+                                 << (inRun ? " in a run" : "");
+        }
 }
 
 TEST(ImageMemo, AnotherGraphicsDrawingTheSamePictureKeepsItsOwnBuilders) {

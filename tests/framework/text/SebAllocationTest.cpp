@@ -37,6 +37,21 @@ TEST_F(SebAllocation, FirstQueriesOfALoadedAnimationAndItsCopyAllocateNothing) {
     EXPECT_EQ(sprites[0][Seb::SP_TRANS_X], 40);
 }
 
+// A layer drawn on its own takes the thread's block for its animation's
+// layer count, made when the animation is loaded: an animation of a count
+// no other has is drawn so for the first time without the heap.
+TEST_F(SebAllocation, ALayerOfANewLayerCountDrawnAloneTakesABlockMadeAtTheLoad) {
+    std::string many = "frames 4\n";
+    for (int i = 0; i < 23; ++i)
+        many += "layer\nkey 0 tex=0 x=" + std::to_string(i) + "\n";
+    auto seb = Load(many);
+    const int64_t before = allocations.load();
+    const int32_t* layer = seb->GetSpriteLocal(0, 22);
+    EXPECT_EQ(allocations.load() - before, 0);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer[Seb::SP_TRANS_X], 22);
+}
+
 // A thread's drawing blocks by layer count: an animation of more layers
 // met later leaves the block of a smaller one for its next draw.
 TEST_F(SebAllocation, ALargerAnimationMetLaterKeepsTheBlocksOfSmallerOnes) {

@@ -124,11 +124,23 @@ TEST_F(SebQuery, TheLoadTimeTableAnswersAsTheKeyframeSearch) {
         auto plain = Load(c.description);
         if (!c.reloaded.empty())
             plain->_load(Build(c.reloaded));
-        Seb whole(*plain);
+        Seb whole(*plain), shared(*plain);
         whole.Reverse(true, false);
         FakeOwner owner(4);
         const int32_t frames = plain->GetMaxFrame();
         for (int32_t f = 0; f < frames + 2; ++f) {
+            // The row read in place holds what the copies hold, in the loaded
+            // animation and in one sharing its content.
+            const bool tabled = f < frames && int64_t(frames) * 2 * plain->GetLayersNum() <= 2048;
+            for (Seb* s : {plain.get(), &shared}) {
+                const auto row = s->TableFrame(f);
+                ASSERT_EQ(row.size(), tabled ? size_t(s->GetLayersNum()) : 0u) << f;
+                const auto copies = s->GetSprites(f);
+                for (size_t i = 0; i < row.size(); ++i)
+                    EXPECT_EQ(row[i][Seb::SP_FRAME_NO] >= 0 ? Show(row[i].data()) : "none",
+                              Show(copies[i]))
+                        << f << "/" << i;
+            }
             for (int32_t layer = 0; layer <= plain->GetLayersNum(); ++layer) {
                 SCOPED_TRACE(std::to_string(f) + "/" + std::to_string(layer));
                 EXPECT_EQ(Show(plain->GetSprite(f, layer)),

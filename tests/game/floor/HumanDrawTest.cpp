@@ -149,6 +149,41 @@ TEST_F(HumanDrawTest, LikeIconOnlyWhileTheLikeScopeIsOff) {
     EXPECT_TRUE(Of(all, 'B').empty());
 }
 
+TEST_F(HumanDrawTest, BoardGameNumberOverAPickingCustomerWhileTheGameRuns) {
+    struct Case {
+        bool now, clear, selecting, picking, goingHome;
+        int number;
+        bool jackpot;
+        int digits;  // the digit set drawn, 0 for none
+    } cases[] = {
+        {true, false, false, true, false, 3, false, 302},
+        {true, false, false, true, false, 3, true, 335},
+        {false, false, false, true, false, 3, false, 0},
+        {true, true, false, true, false, 3, false, 0},
+        {true, false, true, true, false, 3, false, 0},
+        {true, false, false, false, false, 3, false, 0},
+        {true, false, false, true, true, 3, false, 0},
+        {true, false, false, true, false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto& links = game::floor::FloorDrawLinks::Get();
+        links.sugorokuNow = [&] { return c.now; };
+        links.sugorokuClear = [&] { return c.clear; };
+        links.jackpotMode = [&] { return c.jackpot; };
+        WorldState::Get().selectChelfFlag_ = c.selecting;
+        Customer(h);
+        h.pickSucretFlag_ = c.picking;
+        h.goHomeNow_ = c.goingHome;
+        h.sugorokuNo_ = c.number;
+        const auto all = Draw(h, 100, 132, 0);
+        for (int digits : {302, 335})
+            EXPECT_EQ(Has(all, 'C', digits), digits == c.digits)
+                << c.now << c.clear << c.selecting << c.picking << c.goingHome << c.number
+                << c.jackpot << " set " << digits;
+    }
+    WorldState::Get().selectChelfFlag_ = false;
+}
+
 TEST_F(HumanDrawTest, FriendMarkShowsInExactlyAsManyFramesAsItHasLeft) {
     Customer(h, 80);
     h.showFriendMark_ = 3;

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -204,6 +205,33 @@ TEST(PngCodec, DamagedFilesAreRefused) {
     tex.SetPixel(0, 0, {1, 0, 0, 1});
     EXPECT_FALSE(tex.LoadImage(flipped));
     EXPECT_EQ(tex.GetPixel(0, 0), (Color{1, 0, 0, 1}));  // unchanged
+}
+
+// The size a texture reports is kept apart from its surface's: every way of
+// changing one must change the other, render textures included.
+TEST(PngCodec, TextureSizesFollowEveryChange) {
+    const uint32_t px[6] = {1, 2, 3, 4, 5, 6};
+    const auto png = EncodePng(3, 2, px);
+    SoftTexture tex(5, 7, TextureFormat::ARGB32);
+    SoftRenderTexture target(4, 6, 24, TextureFormat::ARGB32);
+    auto sizes = [](const Texture& t) {
+        const Surface& s = SurfaceOf(t);
+        EXPECT_EQ(t.Width(), s.width);
+        EXPECT_EQ(t.Height(), s.height);
+        return std::pair{t.Width(), t.Height()};
+    };
+    EXPECT_EQ(sizes(tex), std::pair(5, 7));
+    EXPECT_EQ(sizes(target), std::pair(4, 6));
+    tex.Resize(9, 1);
+    target.Resize(2, 3);
+    EXPECT_EQ(sizes(tex), std::pair(9, 1));
+    EXPECT_EQ(sizes(target), std::pair(2, 3));
+    ASSERT_TRUE(tex.LoadImage(png));
+    EXPECT_EQ(sizes(tex), std::pair(3, 2));
+    EXPECT_FALSE(tex.LoadImage(std::vector<uint8_t>(png.begin(), png.begin() + 20)));
+    EXPECT_EQ(sizes(tex), std::pair(3, 2));
+    tex.LoadPixels({4, 1, std::vector<uint32_t>(4, 0xff00ff00u)});
+    EXPECT_EQ(sizes(tex), std::pair(4, 1));
 }
 
 // A 16 x 16 JPEG: the top half red, the bottom half blue (rows top-down, as in the file).
