@@ -206,6 +206,9 @@ class SurfaceBase : public core::Object {
 
     std::vector<std::unique_ptr<TouchComponent>> componentBuffer_;
     size_t firstFreeComponent_ = 0;  // no free pooled component before it
+    // No pooled component at or after it was ever handed out: those were
+    // never locked, and the start of a registration leaves them alone.
+    size_t handedEnd_ = 0;
     std::vector<TouchComponent*> components_;
     std::vector<TouchPoint*> startTouchList_;
     std::vector<TouchPoint*> lastTouchList_;

@@ -36,9 +36,14 @@ SurfaceBase::SurfaceBase() {
     pinchPointer_[0][2] = pinchPointer_[1][2] = -1;
     if (host::Host* h = core::HostContext::Get())
         multiTouchEnable_ = h->GetScreen().MultiTouchEnabled();
-    // Room for a frame's events, so that inserting them allocates nothing.
-    touchEvents_.reserve(64);
-    taskBuffer_.reserve(64);
+    // Room for a frame's events, so that inserting them allocates nothing,
+    // and as many plain events made (a pinch's own are made when one comes).
+    constexpr size_t kEvents = 64;
+    touchEvents_.reserve(kEvents);
+    taskBuffer_.reserve(kEvents);
+    touchEventBuffer_[0].reserve(kEvents);
+    while (touchEventBuffer_[0].size() < kEvents)
+        touchEventBuffer_[0].push_back(std::make_unique<TouchEvent>());
     // And for a busy screen's areas, made now rather than in the frame that
     // first registers that many; only a larger frame still grows the pool.
     constexpr size_t kAreas = 128;
@@ -74,13 +79,14 @@ TouchComponent* SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_t y,
             c = componentBuffer_[i].get();
             c->Init();
             firstFreeComponent_ = i + 1;
+            handedEnd_ = std::max(handedEnd_, i + 1);
             break;
         }
     }
     if (!c) {
         componentBuffer_.push_back(std::make_unique<TouchComponent>());
         c = componentBuffer_.back().get();
-        firstFreeComponent_ = componentBuffer_.size();
+        firstFreeComponent_ = handedEnd_ = componentBuffer_.size();
     }
     c->surface_ = this;
     c->id = id;
@@ -118,8 +124,8 @@ void SurfaceBase::LockComponent(TouchComponent* c) {
 }
 
 void SurfaceBase::BeginTouchRegist(Graphics*) {
-    for (auto& c : componentBuffer_)
-        if (c->hasCount < 1)
+    for (size_t i = 0; i < handedEnd_; ++i)
+        if (TouchComponent* c = componentBuffer_[i].get(); c->hasCount < 1)
             c->isLock = false;
     firstFreeComponent_ = 0;
     for (TouchComponent* c : components_)

@@ -1,5 +1,6 @@
 #include "framework/input/Touch.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tovel::vanta::ui {
@@ -34,11 +35,12 @@ TouchOption* TouchOption::Create() {
             o->Init();
             o->Lock = true;
             firstFree_ = i + 1;
+            handedEnd_ = std::max(handedEnd_, i + 1);
             return o;
         }
     }
     buffer.push_back(std::make_unique<TouchOption>());
-    firstFree_ = buffer.size();
+    firstFree_ = handedEnd_ = buffer.size();
     TouchOption* o = buffer.back().get();
     o->Lock = true;
     return o;
@@ -84,8 +86,9 @@ void TouchOption::ReservePool(size_t n) {
 }
 
 void TouchOption::UnlockPool() {
-    firstFree_ = buffer.size();
-    for (size_t i = 0; i < buffer.size(); ++i)
+    // The first never handed out is free, when there is one.
+    firstFree_ = handedEnd_;
+    for (size_t i = 0; i < handedEnd_; ++i)
         if (buffer[i]->hasCount < 1) {
             buffer[i]->Lock = false;
             firstFree_ = std::min(firstFree_, i);
@@ -100,7 +103,7 @@ void TouchOption::FreePool() {
 
 void TouchOption::ClearPoolForTest() {
     buffer.clear();
-    firstFree_ = 0;
+    firstFree_ = handedEnd_ = 0;
 }
 
 TouchComponent::TouchComponent(const TouchComponent& c)

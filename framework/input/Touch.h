@@ -148,6 +148,9 @@ class TouchOption : public core::Object {
     std::array<int32_t, 1> keysBuf_{};
     static inline std::vector<std::unique_ptr<TouchOption>> buffer;
     static inline size_t firstFree_ = 0;  // no free option before it
+    // No option at or after it was ever handed out: none of those is locked
+    // or held, and the unlocking pass leaves them alone.
+    static inline size_t handedEnd_ = 0;
 };
 
 class TouchComponent : public core::Object {

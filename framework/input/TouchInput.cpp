@@ -8,6 +8,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/PluginLink.h"
+#include "framework/core/CastMemo.h"
 #include "framework/core/Config.h"
 #include "framework/core/DisplayMetrics.h"
 #include "framework/core/HostContext.h"
@@ -81,8 +82,10 @@ void TouchInput::Reset() {
 }
 
 SurfaceManagerBase* TouchInput::Manager() {
+    // Asked several times a frame, of the one manager the canvas holds.
+    thread_local core::CastMemo memo;
     Canvas* c = Canvas::GetInstance(false);
-    return c ? dynamic_cast<SurfaceManagerBase*>(c->GetSurfaceManager()) : nullptr;
+    return c ? core::MemoCast<SurfaceManagerBase>(c->GetSurfaceManager(), memo) : nullptr;
 }
 
 bool TouchInput::OnTouchEvent(const MotionEvent& evt) {

@@ -373,6 +373,17 @@ void CanvasInput::PollKeys(Keypad* focus) {
         onValidKeys_.assign(VALID_KEYS.size(), false);
     Keypad* const list[] = {focus};
     beginPhysicalInput_ = true;
+    if (!dev && !in.AnyKeyHeld()) {
+        // Nothing held, and no pad read: only the keys that were down go up.
+        for (size_t g = 0; g < VALID_KEYS.size(); ++g)
+            if (onValidKeys_[g]) {
+                onValidKeys_[g] = false;
+                const int32_t key = VALID_KEYS[g][0];
+                OnKeyUp(key, KeyEvent(KeyEvent::ACTION_UP, key), list);
+            }
+        beginPhysicalInput_ = false;
+        return;
+    }
     for (size_t g = 0; g < VALID_KEYS.size(); ++g) {
         const std::vector<int32_t>& keys = VALID_KEYS[g];
         bool held = false;

@@ -45,17 +45,34 @@ bool Japanese() {
     return !j || j();
 }
 
+// Calls of this file running on this thread: a call made inside another
+// (a copy asks for the GUI font, which asks for the default one) is on the
+// thread the outer call was checked for or sent to already.
+thread_local int tInside = 0;
+
+struct Inside {
+    Inside() { ++tInside; }
+    ~Inside() { --tInside; }
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+};
+
 // Runs f on the UI thread, waiting for it there when called from another
 // thread; an exception raised there is raised again here.
 template <class F>
 auto OnUi(F&& f) -> decltype(f()) {
-    IApplication* app = IApplication::GetCurrentApp();
-    if (!app || app->CheckUiThread())
+    if (tInside > 0)
         return f();
+    IApplication* app = IApplication::GetCurrentApp();
+    if (!app || app->CheckUiThread()) {
+        const Inside inside;
+        return f();
+    }
     std::exception_ptr error;
     if constexpr (std::is_void_v<decltype(f())>) {
         app->RunOnUiThread(
             [&] {
+                const Inside inside;
                 try {
                     f();
                 } catch (...) {
@@ -69,6 +86,7 @@ auto OnUi(F&& f) -> decltype(f()) {
         decltype(f()) result{};
         app->RunOnUiThread(
             [&] {
+                const Inside inside;
                 try {
                     result = f();
                 } catch (...) {

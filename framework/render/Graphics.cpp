@@ -124,6 +124,13 @@ void Graphics::Construct() {
     // not in the frame that first nests them.
     renderModeStack_.Reserve(4);
     blendModeStack_.Reserve(4);
+    // So do matrices and origins: the shop's hours nest three matrices and
+    // two origins at most (counted over ten years of them).
+    constexpr size_t kNesting = 8;
+    localMatrixStack_.reserve(kNesting);
+    backupWorldMatrix_.reserve(kNesting);
+    renderMatrixEnable_.reserve(kNesting);
+    originStack_.Reserve(kNesting);
 }
 
 Graphics::Graphics() {
@@ -940,10 +947,32 @@ void Graphics::PopOrigin() {
 
 void Graphics::UpdateWorldMatrix() {
     BreakSpriteRun();
-    worldMatrix_.Reset();
-    worldMatrix_.PreTranslate(float(renderRect_[0]), float(renderRect_[1]));
-    worldMatrix_.PreScale(scale_ / 100, scale_ / 100, 0, 0);
-    worldMatrix_.PreTranslate(originX_, originY_);
+    const float tx = float(renderRect_[0]), ty = float(renderRect_[1]);
+    const float s = scale_ / 100, x = originX_, y = originY_;
+    if (std::isnan(s) || std::isnan(x) || std::isnan(y)) {
+        // The calls refuse NaN, leaving the steps before them done.
+        worldMatrix_.Reset();
+        worldMatrix_.PreTranslate(tx, ty);
+        worldMatrix_.PreScale(s, s, 0, 0);
+        worldMatrix_.PreTranslate(x, y);
+    } else {
+        // Reset, PreTranslate(tx, ty), PreScale(s, s), PreTranslate(x, y):
+        // the same products and sums in the same order, a few dozen times a
+        // frame, without the calls and copies.
+        float* m = worldMatrix_.mtx_;
+        const float t6 = 0.0f + (1.0f * tx + 0.0f * ty);
+        const float t7 = 0.0f + (0.0f * tx + 1.0f * ty);
+        const float t8 = 1.0f + (0.0f * tx + 0.0f * ty);
+        m[0] = 1.0f * s;
+        m[1] = 0.0f * s;
+        m[2] = 0.0f * s;
+        m[3] = 0.0f * s;
+        m[4] = 1.0f * s;
+        m[5] = 0.0f * s;
+        m[6] = t6 + (m[0] * x + m[3] * y);
+        m[7] = t7 + (m[1] * x + m[4] * y);
+        m[8] = t8 + (m[2] * x + m[5] * y);
+    }
     UpdateScreenMatrix();
 }
 

@@ -185,19 +185,27 @@ Ref<Material> MaterialManager::Make(Ref<Shader> shader, ui::Image* image) {
 }
 
 MaterialManager::ImageMaterials& MaterialManager::MapOf(ui::Image* image) {
-    auto it = materials_.find(image);
-    if (it != materials_.end())
-        return it->second;
-    if (!spare_.empty()) {
+    // A list leaves the map only with a new serial, and the map holds its
+    // image, so the address names the same picture while the serial stands.
+    if (lastMap_ && image == lastImage_ && serial_ == lastSerial_)
+        return *lastMap_;
+    ImageMaterials* found;
+    if (auto it = materials_.find(image); it != materials_.end()) {
+        found = &it->second;
+    } else if (!spare_.empty()) {
         Map::node_type node = std::move(spare_.back());
         spare_.pop_back();
         node.key() = image;
         node.mapped().image = Ref<ui::Image>(image);
-        return materials_.insert(std::move(node)).position->second;
+        found = &materials_.insert(std::move(node)).position->second;
+    } else {
+        found = &materials_[image];
+        found->image = Ref<ui::Image>(image);
     }
-    ImageMaterials& m = materials_[image];
-    m.image = Ref<ui::Image>(image);
-    return m;
+    lastImage_ = image;
+    lastMap_ = found;
+    lastSerial_ = serial_;
+    return *found;
 }
 
 String MaterialManager::KeyText(const String& name, const PackedKey& k) {

@@ -157,6 +157,11 @@ class MaterialManager {
     core::Ref<Material> Make(core::Ref<Shader> shader, ui::Image* image);
     ShaderBuilder builder_;
     uint64_t serial_ = 1;
+    // The image of the last lookup and its list, good while the serial
+    // stands: a run of draws of one picture skips the map.
+    const ui::Image* lastImage_ = nullptr;
+    ImageMaterials* lastMap_ = nullptr;
+    uint64_t lastSerial_ = 0;
 };
 
 }  // namespace tovel::vanta::graphics

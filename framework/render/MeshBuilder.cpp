@@ -116,6 +116,21 @@ int32_t MeshBuilder::Layer::GetIndexCount() const {
 MeshBuilder::MeshBuilder(MeshManager& mm, bool vc, Material* m)
     : meshMan(&mm), vertexColor(vc), material(m) {
     layers.push_back(std::make_unique<Layer>(*this, 0));
+    // Storage for a ready builder's quads behind the first group's arrays,
+    // whose lengths still grow by the rule: a picture drawn more times than
+    // ever before (the shop's fills, 23 a frame at most over ten years of
+    // its hours) does not reallocate them in that frame. A length grows by
+    // half past the count, so half as much again holds the quads.
+    {
+        Group& g = *layers.front()->groups.front();
+        const size_t vertices = size_t(MeshManager::kReadyQuads) * 4 * 3 / 2 + 12;
+        const size_t indices = size_t(MeshManager::kReadyQuads) * 6 * 3 / 2 + 12;
+        g.verticies.reserve(vertices);
+        g.texcoords.reserve(vertices);
+        g.colors.reserve(vertices);
+        g.indicies.reserve(indices);
+        g.triangles.reserve(indices);
+    }
     DEPTH_SCALE = mm.GetGraphics()->GetDepthBits() < 17 ? 1024.0f : 1.5f;
     if (!mm.HasOffscreen()) {
         DEPTH_SCALE = 1024;

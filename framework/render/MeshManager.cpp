@@ -163,6 +163,14 @@ void MeshManager::PrepareBuilders() {
 }
 
 namespace {
+// A layer's index count (Layer::GetIndexCount), read in the listing's loop.
+int32_t IndexCount(const MeshBuilder::Layer& l) {
+    int32_t n = 0;
+    for (const auto& g : l.groups)
+        n += g->indexCount;
+    return n;
+}
+
 bool HostDrawsPixels() {
     host::Host* h = core::HostContext::Get();
     return !h || h->GetGraphics().DrawsPixels();
@@ -188,27 +196,44 @@ void MeshManager::UpdateLayerMeshes() {
 }
 
 void MeshManager::ListLayerMeshes(bool countIdle) {
-    // One walk over the builders for both jobs: a few builders a manager,
-    // a few managers a frame, each visit a chain of pointers. A builder that
-    // turns idle here is dropped after the walk and lists nothing, as when
-    // it went before the listing.
+    // One walk over the builders for both jobs: a few dozen builders a
+    // manager, a few managers a frame, each visit a chain of pointers. A
+    // builder that turns idle here is dropped after the walk and lists
+    // nothing, as when it went before the listing.
     const bool pixels = !offscreen_ || HostDrawsPixels();
     if (countIdle)
         idle_.clear();
     layerMeshesNum_ = 0;
     int32_t minLayer = std::numeric_limits<int32_t>::max();
     int32_t maxLayer = std::numeric_limits<int32_t>::min();
+    // A builder's layers are few: their counts, read once, serve the idle
+    // count and the listing both.
+    constexpr size_t kCounted = 8;
+    int32_t counts[kCounted] = {};
     for (auto& [m, b] : sortedMeshList_) {
+        const size_t layers = b->layers.size();
+        int32_t indices = 0;
+        bool lists = false;
+        for (size_t i = 0; i < layers; ++i) {
+            const int32_t n = IndexCount(*b->layers[i]);
+            if (i < kCounted)
+                counts[i] = n;
+            indices += n;
+            lists = lists || n >= 1;
+        }
         if (countIdle) {
-            if (b->GetTriangleCount() != 0) {
+            if (indices / 3 != 0) {
                 b->emptyFrames = 0;
             } else if (++b->emptyFrames == 100) {
                 idle_.push_back(m);
                 continue;
             }
         }
-        for (auto& layer : b->layers) {
-            if (layer->GetIndexCount() < 1)
+        if (!lists)
+            continue;
+        for (size_t i = 0; i < layers; ++i) {
+            const auto& layer = b->layers[i];
+            if ((i < kCounted ? counts[i] : IndexCount(*layer)) < 1)
                 continue;
             minLayer = std::min(minLayer, layer->layer);
             maxLayer = std::max(maxLayer, layer->layer);

@@ -144,10 +144,11 @@ class MeshManager {
 };
 
 // The builder's quad writers, here because they read the manager's depth
-// layer, depth and record, and inline because every sprite ends in one.
+// layer, depth and record, and inline because every sprite ends in one
+// (forced: a caller writing a quad in two places would get calls instead).
 
 // The common case: the layer of the last quad, room in its group.
-inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
+[[gnu::always_inline]] inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
     Layer* l = currentLayer;
     if (!l || l->layer != meshMan->CurrentDepthLayer)
         return QuadGroupSlow();
@@ -161,7 +162,7 @@ inline MeshBuilder::Group& MeshBuilder::QuadGroup() {
     return g;
 }
 
-inline void MeshBuilder::QuadIndices(Group& g) {
+[[gnu::always_inline]] inline void MeshBuilder::QuadIndices(Group& g) {
     const size_t at = size_t(g.indexCount);
     if (g.indicies.size() < at + 6)
         g.indicies.resize(at + at / 2 + 6 + 6);
@@ -173,8 +174,8 @@ inline void MeshBuilder::QuadIndices(Group& g) {
 
 // A quad's corners are written; its texture corners, colour, count and indices
 // are the same for every form.
-inline void MeshBuilder::FinishQuad(Group& g, float tu, float tv, float tw, float th,
-                                    const host::Color& color) {
+[[gnu::always_inline]] inline void MeshBuilder::FinishQuad(Group& g, float tu, float tv, float tw,
+                                                           float th, const host::Color& color) {
     const size_t n = size_t(g.vertexCount);
     const float u1 = tu + tw, v1 = tv + th;
     host::Vec2* pt = g.texcoords.data() + n;

@@ -523,6 +523,15 @@ void Offscreen::DrawFrame() {
 void Offscreen::Merge() {
     host::Graphics& gfx = host_->GetGraphics();
     lastRenderMaterialCount_ = 0;
+    // Room for the material of every layer mesh the managers have room for:
+    // this list then grows only when theirs do, as a form comes on top, and
+    // not in the frame that first draws that many.
+    size_t room = 0;
+    for (int32_t e = 0; e < renderCount_; ++e)
+        if (renderList_[size_t(e)])
+            room += renderList_[size_t(e)]->capacity();
+    if (lastRenderMaterials_.capacity() < room)
+        lastRenderMaterials_.reserve(room);
     constexpr int32_t kNone = std::numeric_limits<int32_t>::min();
     int32_t lastLayer = kNone;
     for (;;) {

@@ -219,8 +219,18 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
     void AssignSlots(const std::array<std::vector<int32_t>, 7>& index);
     void ApplyOptionFiles(util::JarInflater& jar);
     void PlaceAtlasGroups();
-    Seb& SebAt(int32_t slot) const;
-    int32_t WrapFrame(const Seb& s, int32_t frame) const;
+    // Inline below with the draws by slot, which every figure's frame takes.
+    Seb& SebAt(int32_t slot) const {
+        const core::Ref<Seb>& s = seb[slot];
+        if (!s)
+            NoAnimation();
+        return *s;
+    }
+    [[noreturn]] static void NoAnimation();
+    static int32_t WrapFrame(const Seb& s, int32_t frame) {
+        const int32_t n = s.GetMaxFrame();
+        return n == 0 ? frame : frame % n;
+    }
     void RunSliced(const std::function<bool(int32_t)>& method);
 
     std::array<std::vector<core::String>, 7> list_;
@@ -243,6 +253,16 @@ class ResourceManager : public util::IResourceSet, public SebOwner {
 #include "framework/text/SebGraphics.h"
 
 namespace tovel::vanta::ui {
+
+inline void ResourceManager::DrawSeb(SebCanvas& g, float x, float y, int32_t slot, int32_t frame,
+                                     int32_t layer) {
+    Seb& s = SebAt(slot);
+    s._draw(g, x, y, img, &customImages_, WrapFrame(s, frame), layer);
+}
+
+inline void ResourceManager::DrawSeb(SebCanvas& g, float x, float y, int32_t slot, int32_t frame) {
+    DrawSeb(g, x, y, slot, frame, -1);
+}
 
 template <typename... A>
 void ResourceManager::DrawSeb(Graphics& g, A... a) {

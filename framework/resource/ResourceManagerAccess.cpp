@@ -54,32 +54,15 @@ std::vector<Ref<ResourceManager>> ResourceManager::All() {
 
 // ---- drawing ----
 
-Seb& ResourceManager::SebAt(int32_t slot) const {
-    const Ref<Seb>& s = seb[slot];
-    if (!s)
-        throw core::NullReferenceException(String(u"no animation in this slot"));
-    return *s;
-}
-
-int32_t ResourceManager::WrapFrame(const Seb& s, int32_t frame) const {
-    const int32_t n = s.GetMaxFrame();
-    return n == 0 ? frame : frame % n;
+// Out of line, so that a draw by slot keeps no room for the message.
+[[gnu::noinline, gnu::cold]] void ResourceManager::NoAnimation() {
+    throw core::NullReferenceException(String(u"no animation in this slot"));
 }
 
 void ResourceManager::DrawSeb(SebCanvas& g, float x, float y, int32_t slot) {
     Seb& s = SebAt(slot);
     s.PushThisFrameRender();
     s._draw(g, x, y, img, &customImages_, s.GetCurFrame(), -1);
-}
-
-void ResourceManager::DrawSeb(SebCanvas& g, float x, float y, int32_t slot, int32_t frame) {
-    DrawSeb(g, x, y, slot, frame, -1);
-}
-
-void ResourceManager::DrawSeb(SebCanvas& g, float x, float y, int32_t slot, int32_t frame,
-                              int32_t layer) {
-    Seb& s = SebAt(slot);
-    s._draw(g, x, y, img, &customImages_, WrapFrame(s, frame), layer);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "game/boot/FormManager.h"
 
+#include <typeinfo>
+
 #include "framework/app/Dialog.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
@@ -29,7 +31,12 @@ bool IsTalk(int32_t type) {
 }  // namespace
 
 FormManager* FormManager::GetInstance() {
-    if (auto* current = dynamic_cast<FormManager*>(FormManagerBase::GetInstance()))
+    // Asked many times a frame: the game's own manager is known by its exact
+    // type without the cast's walk; a kind made from it still takes the cast.
+    FormManagerBase* base = FormManagerBase::GetInstance();
+    if (base && typeid(*base) == typeid(FormManager))
+        return static_cast<FormManager*>(base);
+    if (auto* current = dynamic_cast<FormManager*>(base))
         return current;
     static core::Ref<FormManager> made;
     made = core::New<FormManager>();

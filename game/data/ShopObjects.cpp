@@ -117,6 +117,8 @@ void ShopObjects::WriteDough(java::io::OutputStream& os) const {
 
 void ShopObjects::ReadDough(java::io::InputStream& is) {
     ReadList(is, Dough::RECORD_SIZE, doughStock_, [](int32_t i) { return Dough(0, 0, i); });
+    if (doughStock_.capacity() < kDoughRoom)
+        doughStock_.reserve(kDoughRoom);
 }
 
 }  // namespace game::data

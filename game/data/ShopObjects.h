@@ -41,7 +41,13 @@ struct ShopObjects {
     // Sweets the conveyor holds with no growing: more than a day's ovens
     // leave on it at once.
     static constexpr size_t kConveyorRoom = 64;
-    ShopObjects() { sucretOnConveyor.reserve(kConveyorRoom); }
+    // The pile at its fullest: the refill adds a piece only while it holds
+    // fewer than its places, and a rare piece takes the place of another.
+    static constexpr size_t kDoughRoom = size_t(Dough::PLACES);
+    ShopObjects() {
+        sucretOnConveyor.reserve(kConveyorRoom);
+        doughStock_.reserve(kDoughRoom);
+    }
 
     // The current world's.
     static ShopObjects& Get() { return main::WorldState::Get().Part<ShopObjects>(); }

@@ -45,11 +45,13 @@ constexpr ShelfWalk kShelfWalk[7] = {
     {197, 155, 44, 170}, {197, 155, 84, 170}, {197, 155, 164, 170}, {201, 155, 204, 170},
     {197, 150, 44, 146}, {197, 150, 84, 146}, {197, 150, 124, 146}};
 
+// f only reads: the list is looked up once for the walk.
 template <typename F>
 void ForEachClerk(F&& f) {
-    const auto n = int32_t(save::HeldWorld::Get().clerk_.size());
+    auto& clerks = save::HeldWorld::Get().clerk_;
+    const auto n = int32_t(clerks.size());
     for (int32_t i = 0; i < n; ++i)
-        if (Human* c = ClerkAt(i))
+        if (const Human* c = PersonIn(clerks, i))
             f(*c);
 }
 
@@ -169,11 +171,8 @@ bool Human::AnyClerkBoundForRegi() {
 }
 
 bool Human::CustomerWaitsAtRegi() {
-    auto& pool = save::HeldWorld::Get().humans_;
-    for (int32_t p = 0, n = int32_t(pool.size()); p < n; ++p)
-        if (const Human* h = PersonIn(pool, p); h && h->waitRegiNowCount_ >= 1)
-            return true;
-    return false;
+    return PoolPass().Find(INT32_MAX,
+                           [](int32_t, const Human& h) { return h.waitRegiNowCount_ >= 1; });
 }
 
 void FloorLink::RemoveDough() {

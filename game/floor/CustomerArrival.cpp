@@ -341,10 +341,10 @@ void MakeCustomerBand(int32_t amount) {
 
 int32_t GetExistCustomer() {
     int32_t n = 0;
-    const PoolPass pool;
-    for (int32_t i = 0; i < kPoolSize; ++i)
-        if (const Human* h = pool[i]; h && h->exist_ && !h->flagClerk_)
-            ++n;
+    PoolPass().Find(kPoolSize, [&n](int32_t, const Human& h) {
+        n += h.exist_ && !h.flagClerk_;
+        return false;
+    });
     return n;
 }
 
@@ -381,10 +381,11 @@ int32_t GetCustomerWithoutEatinAmount() {
 
 int32_t GetCustomerRegiAmount() {
     int32_t most = 0;
-    const PoolPass pool;
-    for (int32_t i = 0; i < kPoolSize; ++i)
-        if (const Human* h = pool[i]; h && h->exist_ && !h->flagClerk_)
-            most = std::max(most, h->regiWaitCount_);
+    PoolPass().Find(kPoolSize, [&most](int32_t, const Human& h) {
+        if (h.exist_ && !h.flagClerk_)
+            most = std::max(most, h.regiWaitCount_);
+        return false;
+    });
     return most;
 }
 
@@ -499,10 +500,10 @@ void FullChargeShelf(int32_t id) {
 void UpdatePopular() {
     WorldState& w = WorldState::Get();
     int32_t sum = w.popularBoost_;
-    const PoolPass pool;
-    for (int32_t i = 0; i < kPoolSize; ++i)
-        if (const Human* h = pool[i])
-            sum += 2 * h->money_lv_ - 2;
+    PoolPass().Find(kPoolSize, [&sum](int32_t, const Human& h) {
+        sum += 2 * h.money_lv_ - 2;
+        return false;
+    });
     w.popular_ = std::min(sum, 395);
 }
 

@@ -119,6 +119,78 @@ void FloorLink::SendPersonHome(int32_t i) {
     h->SetFukidashi(-1, -1, -1);
 }
 
+void FloorLink::UpdatePersons() {
+    const PoolPass pool;
+    for (int32_t i = 0, n = PersonCount(); i < n; ++i) {
+        Human* h = pool[i];
+        if (!h)
+            continue;
+        if (!h->exist_) {
+            h->effectBurst_.clear();
+            continue;
+        }
+        h->Update();
+        // Read again: the update may have ended the visit.
+        if (Human* after = pool[i]; after && PersonOffScreen(after->GetDrawX()) && after->exist_)
+            SendPersonHome(i);
+    }
+}
+
+void FloorLink::UpdateClerks() {
+    auto& clerks = save::HeldWorld::Get().clerk_;
+    for (int32_t i = 0; size_t(i) < clerks.size(); ++i) {
+        Human* c = PersonIn(clerks, i);
+        if (!c)
+            continue;
+        if (!c->exist_) {
+            c->effectBurst_.clear();
+            continue;
+        }
+        c->Update();
+        Human* after = PersonIn(clerks, i);
+        if (ClerkOffScreen(after ? after->GetDrawX() : 0))
+            floor::RemoveClerk(i);
+    }
+}
+
+bool FloorLink::AnyPersonInState(int32_t s) {
+    const PoolPass pool;
+    const int32_t n = PersonCount();
+    if (s == 0) {
+        // A place without a person answers state 0.
+        for (int32_t i = 0; i < n; ++i)
+            if (const Human* h = pool[i]; !h || h->state_ == 0)
+                return true;
+        return false;
+    }
+    return pool.Find(n, [s](int32_t, const Human& h) { return h.state_ == s; });
+}
+
+bool FloorLink::SomeoneInside() {
+    return PoolPass().Find(
+        PersonCount(), [](int32_t, const Human& h) { return h.exist_ && InsideY(h.GetDrawY()); });
+}
+
+size_t FloorLink::ScenePersons(int32_t& from, std::span<ScenePerson> out) {
+    const PoolPass pool;
+    size_t n = 0;
+    for (const int32_t count = PersonCount(); from < count && n < out.size(); ++from)
+        if (const Human* h = pool[from]; h && h->exist_)
+            out[n++] = {from, h->GetDrawX(), h->GetDrawY(), h->frame_,
+                        int32_t(h->effectBurst_.size())};
+    return n;
+}
+
+size_t FloorLink::SceneClerks(int32_t& from, std::span<SceneClerk> out) {
+    auto& clerks = save::HeldWorld::Get().clerk_;
+    size_t n = 0;
+    for (const int32_t count = int32_t(clerks.size()); from < count && n < out.size(); ++from)
+        if (const Human* c = PersonIn(clerks, from); c && c->exist_)
+            out[n++] = {from,      c->GetDrawX(), c->GetDrawY(),    c->state_,
+                        c->frame_, c->fukidashi_, c->fukidashiWait_};
+    return n;
+}
+
 int32_t FloorLink::ClerkCount() {
     return int32_t(save::HeldWorld::Get().clerk_.size());
 }

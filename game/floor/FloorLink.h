@@ -21,6 +21,15 @@ class FloorLink : public main::FloorCalls {
     void UpdatePerson(int32_t i) override;
     void ClearPersonBurst(int32_t i) override;
     void SendPersonHome(int32_t i) override;
+    // The tick's walks straight over the lists, each entry as the per-entry
+    // calls would find it when the walk reaches it.
+    void UpdatePersons() override;
+    void UpdateClerks() override;
+    bool AnyPersonInState(int32_t s) override;
+    bool SomeoneInside() override;
+
+    size_t ScenePersons(int32_t& from, std::span<ScenePerson> out) override;
+    size_t SceneClerks(int32_t& from, std::span<SceneClerk> out) override;
 
     int32_t ClerkCount() override;
     bool ClerkPresent(int32_t i) override;

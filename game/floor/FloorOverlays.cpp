@@ -47,12 +47,13 @@ constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
     return int32_t(0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
 }
 
+// f draws and reads: the pool is walked in place.
 template <class F>
 void EachPerson(F&& f) {
-    const PoolPass pool;
-    for (int32_t i = 0; i < kPoolSize; ++i)
-        if (Human* h = pool[i])
-            f(*h);
+    PoolPass().Find(kPoolSize, [&f](int32_t, Human& h) {
+        f(h);
+        return false;
+    });
 }
 
 // The persons, their particles and the balloons behind the scene's entries;
@@ -197,12 +198,15 @@ void DrawRareMochiEffect(const main::Paint& g, int32_t offY) {
 }
 
 void DrawCustomerForcedEffect(const main::Paint& g, int32_t offY) {
+    // Fetched once for the pass rather than once a person.
+    draw::Faults& faults = draw::Faults::Get();
+    const draw::Faults::InUse use(faults);
     EachPerson([&](Human& h) {
         const int32_t n = h.enterForced_;
         if (n > 0)
             draw::Seb(g, Sheet::Effect, kSebFlash, std::min(2, std::max(0, 3 - (n + 1) / 3)),
                       h.GetDrawX() - 1, offY + h.GetDrawY() - 40);
-        draw::Faults::Get().failed = false;
+        faults.failed = false;
     });
 }
 

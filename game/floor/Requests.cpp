@@ -306,7 +306,7 @@ void CheckHumanRequest() {
     const size_t n = std::min(pool.size(), size_t(kPoolSize));
     for (size_t i = 0; i < n; ++i) {
         save::SavedRecord* r = pool[i].get();
-        if (!r || typeid(*r) != typeid(Human))
+        if (!r || !IsHuman(*r))
             continue;
         Human& h = static_cast<Human&>(*r);
         if (h.comeAmountLimit_ <= 0)

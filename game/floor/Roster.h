@@ -4,6 +4,7 @@
 // place, plus the roster and hiring-list rules, the clerk counts, the
 // education courses and new customers.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -25,15 +26,23 @@ struct RosterLinks {
     static void Reset() { Get() = RosterLinks{}; }
 };
 
+// A record is a Human. Human is final, so its exact type is the whole test:
+// far cheaper than a cast. The type's own record is tried first; another one
+// (a second copy of the type's record, as a shared library may hold) is
+// compared by name.
+inline bool IsHuman(const save::SavedRecord& r) {
+    const std::type_info& t = typeid(r);
+    return &t == &typeid(Human) || t == typeid(Human);
+}
+
 // The person at an index of one of the game record's lists; null when out
-// of range or when the list holds another kind of record. Human is final, so
-// its exact type is the whole test: far cheaper than a cast, and the floor
-// asks for its persons hundreds of times a tick.
+// of range or when the list holds another kind of record. The floor asks for
+// its persons hundreds of times a tick.
 inline Human* PersonIn(std::vector<core::Ref<save::SavedRecord>>& list, int32_t i) {
     if (i < 0 || size_t(i) >= list.size())
         return nullptr;
     save::SavedRecord* r = list[size_t(i)].get();
-    return r && typeid(*r) == typeid(Human) ? static_cast<Human*>(r) : nullptr;
+    return r && IsHuman(*r) ? static_cast<Human*>(r) : nullptr;
 }
 
 // The pool's person at a place and the clerk at a list index.
@@ -50,6 +59,19 @@ class PoolPass {
   public:
     PoolPass() : list_(save::HeldWorld::Get().humans_) {}
     Human* operator[](int32_t place) const { return PersonIn(list_, place); }
+    // f(place, person) for the persons of places 0 .. places - 1 in order,
+    // until f returns true; whether one did. For a pass that only reads:
+    // the list is walked in place, so f must not change it.
+    template <class F>
+    bool Find(int32_t places, F&& f) const {
+        const size_t n = std::min(list_.size(), size_t(std::max(places, 0)));
+        const core::Ref<save::SavedRecord>* at = list_.data();
+        for (size_t i = 0; i < n; ++i)
+            if (save::SavedRecord* r = at[i].get(); r && IsHuman(*r))
+                if (f(int32_t(i), *static_cast<Human*>(r)))
+                    return true;
+        return false;
+    }
 
   private:
     std::vector<core::Ref<save::SavedRecord>>& list_;

@@ -38,19 +38,6 @@ void KeepMonthInRange(AppData& app) {
         "clock: month " + std::to_string(m) + " out of range, now " + std::to_string(fixed)));
 }
 
-// Someone still inside the shop or at its door holds the clock at night:
-// present, above the street (y 185) and not on the door line (y 170).
-bool SomeoneInside(FloorCalls& floor) {
-    for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i) {
-        if (!floor.PersonPresent(i))
-            continue;
-        const int32_t y = floor.PersonY(i);
-        if (y < 185 && y != 170)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
@@ -86,7 +73,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
         w.bottom_command_show = false;
         f = NIGHT_FRAME_TIME;
     } else {
-        if (SomeoneInside(floor) || (t >= At(22) && floor.GetCustomerAmount() > 0))
+        if (floor.SomeoneInside() || (t >= At(22) && floor.GetCustomerAmount() > 0))
             return;
         f = t >= At(1) && t < At(5) ? DEEP_NIGHT_FRAME_TIME : CLOSE_FRAME_TIME;
         shutter = true;

@@ -21,6 +21,7 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/screen/TripCalls.h"
+#include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
 
@@ -117,10 +118,12 @@ bool GameForm::Init() {
     }
 
     // The scene draws into its target and the screen over it, clipped or
-    // not: their states are made now, not in the hour that first shows one.
+    // not: their states are made now, not in the hour that first shows one,
+    // and so are the balloons its people talk in.
     for (bool gui : {false, true})
         for (bool clipped : {false, true})
             tovel::vanta::graphics::ShaderManager::GetInstance().PrepareDrawStates(gui, clipped);
+    drawing::PrepareBalloons();
 
     sceneOwner_ = this;
     ScreenWorld::Get().offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(

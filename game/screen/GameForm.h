@@ -488,8 +488,6 @@ class GameForm : public MyFormBase {
     bool doorCloseFlag_ = false;  // the door is closing
 
   private:
-    // Human::Update of humans_ entry i and its reset once off screen.
-    void UpdatePersonAndReset(int32_t i);
     // The command window's texts, with its sprites for the whole window.
     void DrawCommandTexts(const Paint& g, bool sprites);
     void FireCountdowns();

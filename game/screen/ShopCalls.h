@@ -7,7 +7,9 @@
 // -1. An owner installs its own object for the process; tests install
 // recorders and put the defaults back with Install(nullptr).
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "game/state/WorldState.h"
 
@@ -103,6 +105,18 @@ class FloorCalls {
     virtual int32_t ClerkFrame(int32_t /*i*/) { return 0; }
     virtual int32_t ClerkFukidashi(int32_t /*i*/) { return -1; }
     virtual int32_t ClerkFukidashiWait(int32_t /*i*/) { return 0; }
+    // The scene's reads above for the present entries in list order, from
+    // entry `from` on until out is full: the count written, and `from` moved
+    // past the last entry looked at. The defaults ask the per-entry calls;
+    // the floor reads its lists straight.
+    struct ScenePerson {
+        int32_t i, x, y, frame, bursts;
+    };
+    struct SceneClerk {
+        int32_t i, x, y, state, frame, balloon, balloonWait;
+    };
+    virtual size_t ScenePersons(int32_t& from, std::span<ScenePerson> out);
+    virtual size_t SceneClerks(int32_t& from, std::span<SceneClerk> out);
 
     // The tick's walk over humans_ (entries 0..PersonCount() - 1):
     // Human::Update, the floor state (2 waits at the door),
@@ -119,6 +133,28 @@ class FloorCalls {
     virtual void UpdateClerk(int32_t /*i*/) {}
     virtual void ClearClerkBurst(int32_t /*i*/) {}
     virtual void RemoveClerk(int32_t /*i*/) {}
+    // The tick's walks, one call each: the floor answers them in one pass
+    // over its list. The defaults walk through the calls per entry above in
+    // the same order, each entry read when the walk reaches it, as an update
+    // may change any later entry.
+    // humans_: a present entry updated and reset (UpdatePersonAndReset), an
+    // absent one's bursts emptied.
+    virtual void UpdatePersons();
+    // clerk_, its length read at every step: a present clerk updated and
+    // removed once off screen, an absent one's bursts emptied.
+    virtual void UpdateClerks();
+    // Some entry of humans_, present or not, in the state s.
+    virtual bool AnyPersonInState(int32_t s);
+    // Someone present inside the shop or at its door: above the street
+    // (y 185) and off the door line (y 170). The night holds the clock for them.
+    virtual bool SomeoneInside();
+    // Human::Update of humans_ entry i and the reset of one who walked off
+    // screen while still present.
+    void UpdatePersonAndReset(int32_t i);
+    static bool PersonOffScreen(int32_t x) { return x >= 270 || x <= -30; }
+    static bool ClerkOffScreen(int32_t x) { return x > 240 || x < 0; }
+    static bool InsideY(int32_t y) { return y < 185 && y != 170; }
+
     // comeAmountLimit_ of humans_ entry i.
     virtual int32_t PersonComeLimit(int32_t /*i*/) { return 0; }
     // money_lv_ of humans_ entry i (the developer keys).

@@ -327,6 +327,9 @@ bool GameForm::TopFormIsWindow() const {
     if (!formMan_)
         return false;
     const auto topForm = formMan_->GetTopForm();
+    // Mostly the screen itself, which needs no cast.
+    if (topForm.get() == this)
+        return GetId() == AppData::FORMID_SUB;
     const auto* base = dynamic_cast<const MyFormBase*>(topForm.get());
     return base && base->GetId() == AppData::FORMID_SUB;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <type_traits>
 
 #include "framework/app/FormHooks.h"
 #include "framework/core/Config.h"
@@ -133,6 +135,10 @@ bool GameForm::TopWindowIs(int32_t kind) const {
     if (!formMan_)
         return false;
     const auto top = formMan_->GetTopForm();
+    // Mostly the screen itself, which is no window.
+    static_assert(!std::is_base_of_v<SubForm, GameForm>);
+    if (top.get() == this)
+        return false;
     const auto* window = dynamic_cast<const SubForm*>(top.get());
     return window && window->type_ == kind;
 }
@@ -197,35 +203,37 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
 
     // Each burst entry draws the person's whole list: k particles cost k
     // squared draws, which stays small at the burst sizes the floor makes.
-    const int32_t people = floor.PersonCount();
-    for (int32_t i = 0; i < people; ++i) {
-        if (!floor.PersonPresent(i))
-            continue;
-        const int32_t x = floor.PersonX(i), y = floor.PersonY(i), frame = floor.PersonFrame(i);
-        const int32_t bursts = floor.PersonBurstCount(i);
-        for (int32_t k = 0; k < bursts; ++k)
-            app.InsertGameObject(AppData::GOBJTYPE_BURST_EFFECT, i, y - 19 - k, 0, frame, x,
-                                 y - 18);
-        if (y < 300)
-            app.InsertGameObject(AppData::GOBJTYPE_HUMAN, i, y - 18, 0, frame, x, y - 18);
+    // The floor's reads come in batches (no room made per frame).
+    std::array<FloorCalls::ScenePerson, 32> persons;
+    size_t got = 0;
+    for (int32_t from = 0; (got = floor.ScenePersons(from, persons)) > 0;) {
+        for (const auto& p : std::span(persons.data(), got)) {
+            for (int32_t k = 0; k < p.bursts; ++k)
+                app.InsertGameObject(AppData::GOBJTYPE_BURST_EFFECT, p.i, p.y - 19 - k, 0, p.frame,
+                                     p.x, p.y - 18);
+            if (p.y < 300)
+                app.InsertGameObject(AppData::GOBJTYPE_HUMAN, p.i, p.y - 18, 0, p.frame, p.x,
+                                     p.y - 18);
+        }
+        if (got < persons.size())
+            break;
     }
 
     app.InsertGameObject(AppData::GOBJTYPE_DOUGH, 0, 30, 0, 0, 0, 0);
 
     // Every clerk of the list: a hired clerk keeps its place by id.
-    const int32_t clerks = floor.ClerkCount();
-    for (int32_t i = 0; i < clerks; ++i) {
-        if (!floor.ClerkPresent(i))
-            continue;
-        const int32_t x = floor.ClerkX(i), y = floor.ClerkY(i);
-        if (y < 210)
-            app.InsertGameObject(AppData::GOBJTYPE_CLERK, i,
-                                 floor.ClerkState(i) == 5 ? 106 : y - 19, 0, floor.ClerkFrame(i), x,
-                                 y - 18);
-        const int32_t balloon = floor.ClerkFukidashi(i);
-        if (balloon != -1 && floor.ClerkFukidashiWait(i) < 1)
-            app.InsertGameObject(AppData::GOBJTYPE_FUKIDASHI, balloon, y + 130, kBalloonSeb,
-                                 balloon, x, y - 40);
+    std::array<FloorCalls::SceneClerk, 8> clerks;
+    for (int32_t from = 0; (got = floor.SceneClerks(from, clerks)) > 0;) {
+        for (const auto& c : std::span(clerks.data(), got)) {
+            if (c.y < 210)
+                app.InsertGameObject(AppData::GOBJTYPE_CLERK, c.i, c.state == 5 ? 106 : c.y - 19, 0,
+                                     c.frame, c.x, c.y - 18);
+            if (c.balloon != -1 && c.balloonWait < 1)
+                app.InsertGameObject(AppData::GOBJTYPE_FUKIDASHI, c.balloon, c.y + 130, kBalloonSeb,
+                                     c.balloon, c.x, c.y - 40);
+        }
+        if (got < clerks.size())
+            break;
     }
 
     w.errCode_ = 110;

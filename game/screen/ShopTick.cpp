@@ -353,7 +353,7 @@ bool GameForm::Tick(int32_t frameCount) {
         }
         floor.CulcAndSetExistRegiClerk();
         for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
-            UpdatePersonAndReset(i);
+            floor.UpdatePersonAndReset(i);
         ChangeState(STATE_MAIN, false);
     } else if (state_ == STATE_MAIN) {
         CheckSuddenEvent();
@@ -404,24 +404,8 @@ bool GameForm::Tick(int32_t frameCount) {
             w.errCode_ = 23;
             w.errCode_ = 25;
             floor.CulcAndSetExistRegiClerk();
-            for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i) {
-                if (floor.PersonPresent(i))
-                    UpdatePersonAndReset(i);
-                else
-                    floor.ClearPersonBurst(i);
-            }
-            // A clerk leaving shifts the next one into its index, which this
-            // walk does not visit again: the next tick updates it.
-            for (int32_t i = 0; i < floor.ClerkCount(); ++i) {
-                if (!floor.ClerkPresent(i)) {
-                    floor.ClearClerkBurst(i);
-                    continue;
-                }
-                floor.UpdateClerk(i);
-                const int32_t x = floor.ClerkX(i);
-                if (x > 240 || x < 0)
-                    floor.RemoveClerk(i);
-            }
+            floor.UpdatePersons();
+            floor.UpdateClerks();
             w.errCode_ = 26;
         }
         if (!w.setSweetsNow_)
@@ -558,14 +542,6 @@ bool GameForm::Tick(int32_t frameCount) {
     return true;
 }
 
-void GameForm::UpdatePersonAndReset(int32_t i) {
-    FloorCalls& floor = FloorCalls::Get();
-    floor.UpdatePerson(i);
-    const int32_t x = floor.PersonX(i);
-    if ((x >= 270 || x <= -30) && floor.PersonPresent(i))
-        floor.SendPersonHome(i);
-}
-
 void GameForm::FireCountdowns() {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
@@ -677,9 +653,8 @@ bool GameForm::CheckAutoDoorOpen() {
         return false;
     WorldState& w = WorldState::Get();
     FloorCalls& floor = FloorCalls::Get();
-    for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
-        if (floor.PersonState(i) == kDoorWaitState)
-            w.doorOpenFlag_ = true;
+    if (floor.AnyPersonInState(kDoorWaitState))
+        w.doorOpenFlag_ = true;
     UpdateAutoDoor();
     return false;
 }

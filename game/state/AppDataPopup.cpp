@@ -1,6 +1,10 @@
 // The pop-up queue: notices that slide up into the band at the bottom of the
 // shop scene one after another, the entry and its record form.
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "framework/core/Finally.h"
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
@@ -85,6 +89,54 @@ core::Ref<AppData::Popup> NewPopup() {
     if (KeptPopups().size() < kKeptPopups)
         KeptPopups().push_back(made);
     return made;
+}
+
+// The level-up notices' money lines, each written once into storage that
+// is never changed or freed, so that a sum shown before (a level-up pays one
+// of a few: four over ten years of the soak's shop) is shown again with
+// nothing made; the texts that keep a line, the layout cache's, hold a view.
+// A line too long for a slot, or one past the last slot, is made as before.
+class MoneyLines {
+  public:
+    core::String Line(std::u16string_view label, int32_t money) {
+        const core::String sum = AppData::CommaSeparate(money);
+        const std::u16string_view parts[] = {u"<co=0000ff>", label, u"</co>", sum.view(), u"Ｇ"};
+        size_t n = 0;
+        for (std::u16string_view part : parts)
+            n += part.size();
+        if (n > kLongest)
+            return core::String::Concat({parts[0], parts[1], parts[2], parts[3], parts[4]});
+        char16_t line[kLongest];
+        char16_t* out = line;
+        for (std::u16string_view part : parts)
+            out = std::copy(part.begin(), part.end(), out);
+        const std::u16string_view wanted(line, n);
+        for (size_t i = 0; i < count_; ++i)
+            if (Slot(i) == wanted)
+                return View(i);
+        if (count_ == kLines)
+            return core::String(wanted);
+        std::copy(wanted.begin(), wanted.end(), units_.begin() + count_ * kLongest);
+        lengths_[count_] = uint8_t(n);
+        return View(count_++);
+    }
+
+  private:
+    static constexpr size_t kLines = 64, kLongest = 64;
+    std::u16string_view Slot(size_t i) const {
+        return std::u16string_view(units_.data() + i * kLongest, lengths_[i]);
+    }
+    core::String View(size_t i) const {
+        return core::String::Static(units_.data() + i * kLongest, int32_t(lengths_[i]));
+    }
+    std::array<char16_t, kLines * kLongest> units_{};
+    std::array<uint8_t, kLines> lengths_{};
+    size_t count_ = 0;
+};
+
+MoneyLines& Lines() {
+    static MoneyLines lines;  // nothing to destroy: a line outlives every holder
+    return lines;
 }
 
 }  // namespace
@@ -303,9 +355,9 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
                     !(label == popup->moneyLabel_)) {
                     popup->moneyShown_ = popup->lvupMoney_;
                     popup->moneyLabel_ = label;
-                    popup->moneyLine_ =
-                        core::String::Concat({u"<co=0000FF>", label.view(), u"</co>",
-                                              CommaSeparate(popup->lvupMoney_).view(), u"Ｇ"});
+                    // The colour in small letters, as the translation writes
+                    // it: the line is then its own translation.
+                    popup->moneyLine_ = Lines().Line(label.view(), popup->lvupMoney_);
                 }
                 g->DrawString(popup->moneyLine_, fx + 214, fy + 6, Graphics::ANCHOR_RIGHT);
                 links.DrawSeb(g, Res::Com, RESCOM_SEB_LEVEL_UP, SceneLinks::kRunningFrame, fx + 79,

@@ -73,12 +73,15 @@ void AppData::Zsort() {
     const size_t n = size_t(gameObjectSize_);
     if (n == 0)
         return;
+    // The sort's lists are as long as the object list, so that a scene with
+    // more objects than any before does not grow them in its frame.
+    const size_t room = std::max(n, gameObjects_.size());
     if (gameObjectDepth_.size() < n)
-        gameObjectDepth_.resize(n);
+        gameObjectDepth_.resize(room);
     if (zsortKeys_.size() < n)
-        zsortKeys_.resize(n);
+        zsortKeys_.resize(room);
     if (zsortRows_.size() < n)
-        zsortRows_.resize(n);
+        zsortRows_.resize(room);
     for (size_t k = 0; k < n; ++k)
         zsortKeys_[k] = {int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k), int32_t(k)};
     // Keys are unique below 1000 rows; the row index settles the rare tie

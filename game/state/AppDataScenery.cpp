@@ -57,33 +57,49 @@ void AppData::DrawShopInnerBack(const Paint& g) {
     drawing::DrawSetRunning(*g, Context().resBack_.get(), 0, 109, RESBACK_SEB_STOCK_TABLE);
 }
 
+namespace {
+
+using core::String;
+
+// The balloon of a text id as the shop shows it now: made once, and anew for
+// a new language or a new balloon picture.
+tovel::vanta::ui::Balloon& Fukidashi(size_t id) {
+    // The source texts are made once; people talk every frame.
+    static std::array<String, tables::kFukidashiText.size()> sources;
+    String& source = sources[id];
+    if (source.IsNull())
+        source = String(tables::kFukidashiText[id]);
+    using tovel::vanta::ui::Balloon;
+    auto& kept = GameContext::Current().fukidashi_;
+    if (kept.empty())
+        kept.resize(tables::kFukidashiText.size());
+    auto& [text, object] = kept[id];
+    const String shown = tovel::vanta::util::Language::LT(source, String());
+    auto* balloon = static_cast<Balloon*>(object.get());
+    const auto& services = Balloon::GetServices();
+    if (!balloon || text.IsNull() || text.view() != shown.view() ||
+        (services.defaultSeb && balloon->Seb_ != services.defaultSeb())) {
+        object = core::New<Balloon>(shown, AppData::COLOR_BALLOON_FRAME);
+        balloon = static_cast<Balloon*>(object.get());
+        text = shown;
+    }
+    return *balloon;
+}
+
+}  // namespace
+
+void drawing::PrepareBalloons() {
+    for (size_t id = 0; id < tables::kFukidashiText.size(); ++id)
+        (void)Fukidashi(id);
+}
+
 void AppData::DrawFukidashi(const Paint& g, int32_t x, int32_t y, int32_t fukidashi_id) {
     const WorldState& world = WorldState::Get();
     if (world.selectChelfFlag_ || world.setSweetsNow_)
         return;
     if (fukidashi_id < 0 || size_t(fukidashi_id) >= tables::kFukidashiText.size())
         return;
-    // The source texts are made once; people talk every frame.
-    static std::array<String, tables::kFukidashiText.size()> sources;
-    String& source = sources[size_t(fukidashi_id)];
-    if (source.IsNull())
-        source = String(tables::kFukidashiText[size_t(fukidashi_id)]);
-    using tovel::vanta::ui::Balloon;
-    auto& kept = GameContext::Current().fukidashi_;
-    if (kept.empty())
-        kept.resize(tables::kFukidashiText.size());
-    auto& [text, object] = kept[size_t(fukidashi_id)];
-    // A new language or a new balloon picture makes it anew.
-    const String shown = tovel::vanta::util::Language::LT(source, String());
-    auto* balloon = static_cast<Balloon*>(object.get());
-    const auto& services = Balloon::GetServices();
-    if (!balloon || text.IsNull() || text.view() != shown.view() ||
-        (services.defaultSeb && balloon->Seb_ != services.defaultSeb())) {
-        object = core::New<Balloon>(shown, COLOR_BALLOON_FRAME);
-        balloon = static_cast<Balloon*>(object.get());
-        text = shown;
-    }
-    g->DrawBalloon(*balloon, float(x), float(y));
+    g->DrawBalloon(Fukidashi(size_t(fukidashi_id)), float(x), float(y));
 }
 
 int32_t AppData::MiniIconMainFrame(int32_t mainId) {

@@ -44,4 +44,9 @@ inline void DrawFrame(tovel::vanta::ui::SebCanvas& g, ResourceManager* res, floa
         s->DrawFrame(g, x, y, res->img, frame, -1);
 }
 
+// Makes the shop's speech balloons, one for each text people say, that are
+// not made yet for the language and balloon picture of now: a screen that
+// shows people talking makes them before its hours rather than in them.
+void PrepareBalloons();
+
 }  // namespace game::main::drawing

@@ -1,6 +1,7 @@
 // The new-item badges: a shown and a pending array per kind of thing.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "framework/core/Log.h"
@@ -34,9 +35,12 @@ bool Get(const Arr<bool, N>& a, int32_t id, const char16_t* name) {
     return InRange<N>(id, name) && a[size_t(id)];
 }
 
+// Asked for several kinds every frame: a bool true is the byte 1, so the
+// library's byte search does it many bytes a step.
 template <size_t N>
 bool Any(const Arr<bool, N>& a) {
-    return std::find(a.begin(), a.end(), true) != a.end();
+    static_assert(sizeof(bool) == 1);
+    return std::memchr(a.data(), 1, N) != nullptr;
 }
 
 template <size_t N>

@@ -92,6 +92,7 @@ class Input {
     virtual bool KeyHeld(KeyCode key) const = 0;                    // the key is down
     virtual bool KeyDown(KeyCode key) const = 0;                    // went down this frame
     virtual bool KeyUp(KeyCode key) const = 0;                      // went up this frame
+    virtual bool AnyKeyHeld() const { return true; }                // false: none at all is down
     virtual bool JoystickButton(int /*n*/) const { return false; }  // held
     virtual bool JoystickButtonDown(int /*n*/) const { return false; }  // went down
     virtual bool JoystickButtonUp(int /*n*/) const { return false; }    // went up

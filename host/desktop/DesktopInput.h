@@ -38,6 +38,7 @@ class DesktopInput final : public Input {
     bool KeyHeld(KeyCode k) const override { return In(k) && keys_[size_t(k)]; }
     bool KeyDown(KeyCode k) const override { return In(k) && keyDown_[size_t(k)]; }
     bool KeyUp(KeyCode k) const override { return In(k) && keyUp_[size_t(k)]; }
+    bool AnyKeyHeld() const override { return keys_.any(); }
 
   private:
     struct Event {

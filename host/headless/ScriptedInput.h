@@ -79,6 +79,7 @@ class ScriptedInput final : public Input {
     bool KeyHeld(KeyCode k) const override { return keys_.count(int(k)) != 0; }
     bool KeyDown(KeyCode k) const override { return keyDown_.count(int(k)) != 0; }
     bool KeyUp(KeyCode k) const override { return keyUp_.count(int(k)) != 0; }
+    bool AnyKeyHeld() const override { return !keys_.empty(); }
 
   private:
     struct Finger {

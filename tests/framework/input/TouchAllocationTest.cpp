@@ -63,6 +63,58 @@ TEST(TouchAllocation, AFreshSurfaceRegistersAHundredAreasWithoutGrowing) {
     EXPECT_LE(TouchOption::PoolSize(), 64u);
 }
 
+// The frame that ends the most touches yet (each a leave and a loss) takes
+// events made with the surface, as many as a frame's events have room for.
+TEST(TouchAllocation, AFreshSurfacesFirstBusyFrameTakesEventsMadeWithIt) {
+    using tovel::vanta::ui::TouchEvent;
+    touchtest::CountingSurface surface;
+    surface.DoBegin();
+    std::vector<TouchEvent*> made;
+    made.reserve(64);
+    const int64_t before = allocations.load();
+    for (int32_t i = 0; i < 64; ++i)
+        made.push_back(
+            surface.CreateTouchEvent(i % 2 ? TouchEvent::TYPE_LOST : TouchEvent::TYPE_LEAVE));
+    EXPECT_EQ(allocations.load() - before, 0);
+    for (int32_t i = 0; i < 64; ++i) {
+        EXPECT_EQ(made[size_t(i)]->type, i % 2 ? TouchEvent::TYPE_LOST : TouchEvent::TYPE_LEAVE);
+        EXPECT_FALSE(made[size_t(i)]->hasPinchPoints);
+    }
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(std::adjacent_find(made.begin(), made.end()), made.end());  // none twice
+}
+
+// Each registration hands back what the last one took: the same entries of
+// the pools of areas and of options, in the same order, whatever their
+// number (past the pools' first room too).
+TEST(TouchAllocation, ARegistrationTakesTheEntriesTheLastOneGaveBack) {
+    using tovel::vanta::ui::TouchOption;
+    TouchOption::ClearPoolForTest();
+    touchtest::CountingSurface surface;
+    const size_t room = surface.ComponentRoom(), options = TouchOption::PoolSize();
+    auto pass = [&](int32_t areas) {
+        std::vector<const void*> taken;
+        surface.ClearTouchComponent();
+        TouchOption::UnlockPool();
+        surface.BeginTouchRegist(nullptr);
+        for (int32_t i = 0; i < areas; ++i) {
+            TouchOption* option = TouchOption::Create();
+            taken.push_back(option);
+            taken.push_back(surface.AddTouchComponent(i, i, 0, 2, 2, i, option));
+        }
+        surface.EndTouchRegist(nullptr);
+        return taken;
+    };
+    const int32_t most = int32_t(std::max(room, options)) + 2;
+    for (int32_t areas : {1, 5, 3, most}) {
+        const auto first = pass(areas);
+        EXPECT_EQ(pass(areas), first) << areas;
+    }
+    EXPECT_EQ(surface.ComponentRoom(), std::max(room, size_t(most)));
+    EXPECT_EQ(TouchOption::PoolSize(), std::max(options, size_t(most)));
+    TouchOption::ClearPoolForTest();
+}
+
 // A surface lives on across a reset of the input (a game's pad lives for the
 // process): the reset frees the options it made, each as a new one, so the
 // next run's first frames take none from the heap and see nothing of the last.

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
+#include "tests/framework/app/AppRig.h"
 #include "tests/framework/render/FakeTextEngine.h"
 
 namespace {
@@ -257,6 +264,49 @@ TEST_F(FontTest, SetAndCopy) {
     EXPECT_EQ(copy.GetFace(), Font::FACE_MONOSPACE);
     EXPECT_EQ(copy.GetTextColor(), 0xFF112233u);
     EXPECT_FLOAT_EQ(copy.GetScale(), 2.0f);
+}
+
+// A worker's font call runs on the UI thread with every call made inside it,
+// also while the UI thread is inside a font call of its own.
+TEST(FontThreads, AWorkersCallWaitsForTheUiThreadThatIsInsideOne) {
+    apptest::Rig rig;
+    rig.host->Run(1);
+    Font::ResetForTest();
+    testing_text::FakeTextEngine engine;
+    const std::thread::id ui = std::this_thread::get_id();
+    std::atomic<bool> armed{false}, uiInside{false}, workerCalling{false}, done{false};
+    std::mutex lock;
+    std::vector<std::thread::id> where;
+    Font::GetServices().engine = [&] { return &engine; };
+    // Asked for the default font, inside every measuring.
+    Font::GetServices().languageCode = [&] {
+        {
+            std::lock_guard g(lock);
+            where.push_back(std::this_thread::get_id());
+        }
+        if (armed && std::this_thread::get_id() == ui && !uiInside.exchange(true)) {
+            for (int i = 0; i < 2000 && !workerCalling; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return String(u"en-US");
+    };
+    Font mine, theirs;
+    std::thread worker([&] {
+        while (!uiInside)
+            std::this_thread::yield();
+        workerCalling = true;
+        theirs.StringWidthF(String(u"ab"));
+        done = true;
+    });
+    armed = true;
+    mine.StringWidthF(String(u"ab"));
+    EXPECT_TRUE(rig.RunUntil([&] { return done.load(); }));
+    worker.join();
+    Font::ResetForTest();
+    ASSERT_GE(where.size(), 4u);
+    for (const std::thread::id& t : where)
+        EXPECT_EQ(t, ui);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "framework/core/Exception.h"
 #include "framework/render/Image.h"
 #include "framework/render/MeshManager.h"
@@ -252,6 +256,47 @@ TEST(GraphicsState, LocalMatricesActAboutTheDrawPosition) {
     g.EndLocalCoordination();
     EXPECT_FALSE(g.CheckLocalMatrix());
     g.EndLocalCoordination();  // none open: nothing
+}
+
+// The world matrix is the translation of the render rectangle, the scale and
+// the origin's translation, as the matrix calls make it, bit for bit (signed
+// zeros and infinities included); a NaN is refused as the calls refuse it.
+TEST(GraphicsState, WorldMatrixAsTheMatrixCallsMakeIt) {
+    Rig rig;
+    struct Case {
+        float scale;
+        int32_t rx, ry;
+        float ox, oy;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{100, 0, 0, 0, 0},       {100, 3, -7, 12.5f, -0.25f},
+                          {150, 10, 20, -3, 4},    {-50, 0, 4, 0, -0.0f},
+                          {0.1f, -1, 0, 1e30f, 3}, {inf, 2, 2, 0, 1},
+                          {-inf, 0, 0, -2, 0},     {0, 5, 5, 7, -7}};
+    for (const Case& c : cases) {
+        Graphics g;
+        g.ResetRender();
+        g.Scale(c.scale);
+        g.SetRenderRect(c.rx, c.ry, 50, 50);
+        g.SetOrigin(c.ox, c.oy);
+        const int32_t tx = int32_t(c.scale * float(c.rx) / 100 + 0.01f);
+        const int32_t ty = int32_t(c.scale * float(c.ry) / 100 + 0.01f);
+        Matrix want;
+        want.PreTranslate(float(tx), float(ty));
+        want.PreScale(c.scale / 100, c.scale / 100, 0, 0);
+        want.PreTranslate(c.ox, c.oy);
+        const Matrix got = g.GetMatrix();
+        EXPECT_EQ(std::memcmp(got.mtx_, want.mtx_, sizeof want.mtx_), 0)
+            << c.scale << " " << c.rx << "," << c.ry << " " << c.ox << "," << c.oy;
+    }
+    Graphics g;
+    g.ResetRender();
+    g.SetOrigin(4, 5);
+    EXPECT_THROW(g.SetOrigin(std::nanf(""), 1), core::ArgumentException);
+    Matrix want;
+    want.PreScale(1, 1, 0, 0);
+    const Matrix got = g.GetMatrix();
+    EXPECT_EQ(std::memcmp(got.mtx_, want.mtx_, sizeof want.mtx_), 0);
 }
 
 // The mesh corners are the screen matrix's points, turned to mesh y, bit for

@@ -243,6 +243,42 @@ TEST(CanvasKeys, HostKeyVariants) {
     }
 }
 
+// A key held over frames goes up in the frame of its release, also when no
+// other key is down then, and the listener hears both edges once.
+TEST(CanvasKeys, AReleaseWithNothingElseHeldStillGoesUp) {
+    struct Listener : tovel::vanta::ui::KeyListener {
+        void OnRawKeyDown(int32_t code, const KeyEvent&) override { edges.push_back(code); }
+        void OnRawKeyUp(int32_t code, const KeyEvent&) override { edges.push_back(-code); }
+        void OnKeyDown(int32_t) override {}
+        void OnKeyUp(int32_t) override {}
+        std::vector<int32_t> edges;
+    } listener;
+    // Off the editor, as a game runs: no pad is read beside the keys.
+    const bool editor = tovel::common::cfg::Config::VANTA_EDITOR;
+    tovel::common::cfg::Config::VANTA_EDITOR = false;
+    KeyRig rig;
+    rig.canvas->SetKeyListener(&listener);
+    rig.host.Script().KeyDown(1, KeyCode::UpArrow);
+    rig.host.Script().KeyDown(2, KeyCode::Z);
+    rig.host.Script().KeyUp(3, KeyCode::UpArrow);
+    rig.host.Script().KeyUp(5, KeyCode::Z);
+    std::vector<int> states;
+    rig.app.check = [&](int) { states.push_back(rig.canvas->GetKeyState()); };
+    rig.host.Run(7);
+    rig.canvas->SetKeyListener(nullptr);
+    tovel::common::cfg::Config::VANTA_EDITOR = editor;
+    // Each edge names its key group's first code.
+    ASSERT_EQ(listener.edges.size(), 4u);
+    EXPECT_EQ(listener.edges[0], int(KeyCode::UpArrow));
+    EXPECT_GT(listener.edges[1], 0);
+    EXPECT_EQ(listener.edges[2], -listener.edges[0]);
+    EXPECT_EQ(listener.edges[3], -listener.edges[1]);
+    ASSERT_GE(states.size(), 7u);
+    EXPECT_EQ(states[2], Canvas::KEY_UP | Canvas::KEY_SELECT);
+    EXPECT_EQ(states[4], Canvas::KEY_SELECT);
+    EXPECT_EQ(states[6], 0);
+}
+
 TEST(CanvasKeys, BackKeyPressesTheBackSoftLabel) {
     KeyRig rig;
     Canvas* c = rig.canvas;

@@ -288,6 +288,35 @@ TEST(MeshManager, BuildersAndLayerMeshesInQueueOrder) {
     EXPECT_EQ(mm.LayerMeshes()[1].Queue, first.material->RenderQueue() + 100000);
 }
 
+// A builder of many layers lists exactly those that hold indices this
+// recording, its twelfth as its third.
+TEST(MeshManager, ManyLayersListTheirDrawnOnesOnly) {
+    MeshRig rig;
+    MeshManager& mm = rig.mm();
+    MeshBuilder& b = rig.Builder(0);
+    for (int32_t layer = 0; layer < 12; ++layer) {
+        mm.SetDepthLayer(layer);
+        MeshRig::Quad(b);
+    }
+    mm.EndMesh();
+    ASSERT_EQ(b.layers.size(), 12u);
+    EXPECT_EQ(mm.LayerMeshesNum(), 12);
+    for (const std::vector<int32_t>& drawn :
+         {std::vector<int32_t>{3, 10}, {11}, {2}, {0, 9, 11}, {}}) {
+        mm.BeginMesh();
+        for (int32_t layer : drawn) {
+            mm.SetDepthLayer(layer);
+            MeshRig::Quad(b);
+        }
+        mm.SetDepthLayer(0);
+        mm.EndMesh();
+        std::vector<int32_t> listed;
+        for (int i = 0; i < mm.LayerMeshesNum(); ++i)
+            listed.push_back(mm.LayerMeshes()[size_t(i)].layer->layer);
+        EXPECT_EQ(listed, drawn);
+    }
+}
+
 TEST(MeshManager, InvalidMaterialsLeaveAtTheNextRecording) {
     MeshRig rig;
     MeshManager& mm = rig.mm();

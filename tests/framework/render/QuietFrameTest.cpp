@@ -66,6 +66,24 @@ TEST(QuietFrames, AnImagesFirstAlphaLookUpAllocatesNothing) {
     EXPECT_EQ(type, Image::ALPHATYPE_TRANSPARENT);  // clear but for one partial texel
 }
 
+// An image's first queued balloon makes room for as many as the balloons keep
+// copies ready for: a later frame with more talking grows nothing.
+TEST(QuietFrames, AnImagesBalloonsQueueInRoomMadeWithTheFirst) {
+    rendertest::Rig rig;
+    auto image = core::New<Image>(8, 8);
+    Image::BalloonRenderTask task;
+    image->AddBalloonRenderTask(task);
+    image->ResetRenderTasks();
+    const int64_t before = allocations.load();
+    for (int i = 0; i < 16; ++i) {
+        task.X = float(i);
+        image->AddBalloonRenderTask(task);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    ASSERT_EQ(image->BalloonRenderTaskCount(), 16);
+    EXPECT_EQ(image->BalloonRenderTasks()[15].X, 15);
+}
+
 // A picture first drawn in a quiet frame takes its entry list from the room
 // the cache keeps, so only its materials are made; a list handed back by a
 // clear serves again without showing any of its old materials.
@@ -199,6 +217,68 @@ TEST(QuietFrames, APreparedPassDrawsItsFirstStatesWithoutTheHeap) {
     mm.Clear();
 }
 
+// The first frame to nest its matrices and origins as deep as the shop's
+// hours do finds the room for them made with the graphics.
+TEST(QuietFrames, MatricesAndOriginsNestAFewDeepWithoutTheHeap) {
+    using tovel::vanta::graphics::Matrix;
+    rendertest::Rig rig;
+    auto image = core::New<Image>(8, 8);
+    Graphics g(image.get(), nullptr);
+    const int64_t before = allocations.load();
+    for (int i = 0; i < 3; ++i) {
+        g.PushOrigin(float(i), 1, true);
+        g.PushMatrix(&Matrix::TranslateTemporary(1, 2));
+        float x = 3, y = 4;
+        ASSERT_TRUE(g.BeginRenderMatrix(x, y));
+    }
+    for (int i = 0; i < 3; ++i) {
+        g.EndRenderMatrix();
+        g.PopMatrix();
+        g.PopOrigin();
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// A picture drawn more times than ever before, as a shape or as a quad: its
+// builder's arrays grow by the rule in the storage they were made with, up
+// to a ready builder's quads, and the lengths are the rule's.
+TEST(QuietFrames, ABuildersArraysGrowToTheReadyQuadsInTheirOwnStorage) {
+    rendertest::Rig rig;
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    MeshManager& mm = *g.GetMeshManager();
+    mm.BeginMesh();
+    auto picture = [&](int queue) {
+        g.SetRenderQueue(queue);
+        Material* m = MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1, false,
+                                                                 false, false);
+        g.SetRenderQueue(0);
+        return &mm.GetMeshBuilder(m);
+    };
+    MeshBuilder& shape = *picture(1);
+    MeshBuilder& quads = *picture(2);
+    const host::Vec3 v[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const int64_t before = allocations.load();
+    for (int q = 0; q < MeshManager::kReadyQuads; ++q) {
+        shape.ReadyAddition();
+        for (const host::Vec3& p : v)
+            shape.AddVertex(p.x, p.y, 0, {1, 1, 1, 1});
+        shape.AddQuadIndicies();
+        quads.AddQuad(v, 0, 0, 1, 1);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(shape.GetVertexCount(), 4 * MeshManager::kReadyQuads);
+    EXPECT_EQ(quads.GetTriangleCount(), 2 * MeshManager::kReadyQuads);
+    // One vertex at a time by half past the count: 1, 2, 4, 7, 11, ...
+    size_t length = 0;
+    for (size_t n = 0; n < size_t(4 * MeshManager::kReadyQuads); ++n)
+        if (length < n + 1)
+            length = 1 + n + n / 2;
+    EXPECT_EQ(shape.layers.front()->Current().verticies.size(), length);
+    mm.EndMesh();
+}
+
 class QuietBuilders : public formtest::FormTest {};
 
 // Shown for one recording, hidden for 100: the builder is dropped each time
@@ -238,6 +318,51 @@ TEST_F(QuietBuilders, APictureThatComesAndGoesAllocatesNothingOnceSeen) {
     cycle();
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(mm.SpareBuilderCount(), int(MeshManager::kReadyBuilders) + 1);
+    manager.RemoveAllForms();
+    Frame();
+}
+
+// A form on top gives the target's managers room for more pictures: the
+// frame that then draws more of them than any before lists their materials
+// in room made with those lists, not grown in it.
+TEST_F(QuietBuilders, ATargetsFrameOfMorePicturesThanBeforeListsThemWithoutTheHeap) {
+    rendertest::Rig rig;
+    formtest::FormHooks::Install(&hooks);
+    int32_t pictures = 1;
+    std::vector<core::Ref<Image>> images;
+    for (int i = 0; i < 9; ++i)
+        images.push_back(core::New<Image>(8, 8));
+    auto target = Offscreen::CreateOffscreen(
+        [&](Graphics* g, Offscreen*) {
+            for (int32_t i = 0; i < pictures; ++i) {
+                Material* m = MaterialManager::GetInstance().GetMaterial(
+                    *g, images[size_t(i)].get(), 1, false, -1, false, false, false);
+                const float x = float(i * 2);
+                const host::Vec3 v[4] = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}};
+                g->GetMeshManager()->GetMeshBuilder(m).AddQuad(v, 0, 0, 1, 1);
+            }
+            return true;
+        },
+        nullptr,
+        [](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& filter) {
+            w = h = 32;
+            f = Image::Format::ARGB32;
+            filter = Image::Filter::Point;
+        },
+        0, 1);
+    rig.host.Run(3);
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    rig.host.Run(3);  // the recording that sees the form readies the managers
+    pictures = 2;     // and the host's own room for a ready builder's vertices
+    rig.host.Run(1);
+    pictures = 9;
+    const int64_t before = allocations.load();
+    rig.host.Run(1);
+    EXPECT_EQ(allocations.load() - before, 0);
+    rig.host.Run(1);
+    target->Dispose();
     manager.RemoveAllForms();
     Frame();
 }

@@ -10,6 +10,7 @@
 #include "framework/core/Exception.h"
 #include "game/data/Dough.h"
 #include "game/data/TempSucret.h"
+#include "game/making/KitchenLine.h"
 #include "tests/game/data/ShopFixture.h"
 
 namespace sweetshop::test {
@@ -290,6 +291,19 @@ TEST_F(DoughTest, ARefillAppearsForSixteenUpdatesAndWalksTheSnake) {
     EXPECT_EQ(d.y_, 62);  // at rest at its end place
 }
 
+// A new world's empty pile fills to its fullest in the room it was made
+// with: no refill in a shop hour grows it.
+TEST_F(DoughTest, TheRefillFillsThePileInItsOwnRoom) {
+    auto& pile = Shop().doughStock_;
+    ASSERT_TRUE(pile.empty());
+    const Dough* room = pile.data();
+    for (int tick = 0; tick < 2000; ++tick) {
+        game::making::ChargeDoughStock();
+        ASSERT_EQ(pile.data(), room) << "tick " << tick;
+    }
+    EXPECT_EQ(pile.size(), ShopObjects::kDoughRoom);
+}
+
 TEST_F(DoughTest, TakingTheFirstPieceMovesEveryPieceOnePlace) {
     auto& stock = Shop().doughStock_;
     for (int32_t p = 0; p < 9; ++p)
@@ -445,6 +459,7 @@ TEST_F(ShopListsTest, ListsRoundTripInOrderWithTheirCount) {
     loaded.ReadConveyor(*Over(conveyor));
     loaded.ReadDough(*Over(dough));
     EXPECT_GE(loaded.sucretOnConveyor.capacity(), ShopObjects::kConveyorRoom);
+    EXPECT_GE(loaded.doughStock_.capacity(), ShopObjects::kDoughRoom);
     ASSERT_EQ(loaded.sucretOnConveyor.size(), 2u);
     EXPECT_EQ(loaded.sucretOnConveyor[1].sucretKind_, 6);
     EXPECT_TRUE(loaded.sucretOnConveyor[0].rare_);

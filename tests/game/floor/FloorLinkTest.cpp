@@ -1,6 +1,11 @@
 // The shop screen's calls answered by the real pool and clerk list: the
 // tick's walk updates the persons, resets one who walked off screen, and
 // removes a clerk by shifting the later ones down.
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "game/floor/FloorLink.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
@@ -18,7 +23,8 @@ namespace fl = game::floor;
 
 class FloorLinkTest : public StateTest {
   protected:
-    FloorLinkTest() {
+    FloorLinkTest() { Build(); }
+    void Build() {
         WorldState::Reset();
         Game();
         RecordKinds::Reset();
@@ -85,6 +91,221 @@ TEST_F(FloorLinkTest, ClerksAreUpdatedAndARemovalShiftsTheLaterOnesDown) {
     EXPECT_EQ(floor.ClerkCount(), 19);
     EXPECT_EQ(fl::ClerkAt(0)->id_, 2);
     EXPECT_EQ(floor.ClerkFukidashi(0), FUKIDASHI_OHAYOU);
+}
+
+// The screen's own walks, entry by entry, over the same floor.
+class PerEntryWalks final : public fl::FloorLink {
+  public:
+    void UpdatePersons() override { FloorCalls::UpdatePersons(); }
+    void UpdateClerks() override { FloorCalls::UpdateClerks(); }
+    bool AnyPersonInState(int32_t s) override { return FloorCalls::AnyPersonInState(s); }
+    bool SomeoneInside() override { return FloorCalls::SomeoneInside(); }
+    size_t ScenePersons(int32_t& from, std::span<ScenePerson> out) override {
+        return FloorCalls::ScenePersons(from, out);
+    }
+    size_t SceneClerks(int32_t& from, std::span<SceneClerk> out) override {
+        return FloorCalls::SceneClerks(from, out);
+    }
+};
+
+Human& Placed(Human* h, bool present, float x, float y) {
+    h->exist_ = present;
+    h->x_ = x;
+    h->y_ = y;
+    h->frame_ = 0;
+    return *h;
+}
+
+// What the walks change of every person and clerk, in list order.
+std::vector<std::string> Floor() {
+    std::vector<std::string> out;
+    auto one = [&out](const char* list, int32_t i, const Human* h) {
+        out.push_back(std::string(list) + std::to_string(i) + " id " + std::to_string(h->id_) +
+                      " exist " + std::to_string(h->exist_) + " x " + std::to_string(h->x_) +
+                      " frame " + std::to_string(h->frame_) + " bursts " +
+                      std::to_string(h->effectBurst_.size()) + " script " +
+                      std::to_string(h->scriptLength_));
+    };
+    for (int32_t i = 0; i < fl::kPoolSize; ++i)
+        one("person ", i, fl::PoolPerson(i));
+    for (int32_t i = 0; fl::ClerkAt(i); ++i)
+        one("clerk ", i, fl::ClerkAt(i));
+    return out;
+}
+
+TEST_F(FloorLinkTest, TheTicksWalksFindEachEntryAsThePerEntryCallsDo) {
+    // Each walk's floor after every tick, from the same start.
+    auto run = [this](FloorCalls& walks) {
+        Build();
+        // Walking off the right edge: sent home on the tick its update takes
+        // it past x 270.
+        Placed(fl::PoolPerson(3), true, 262, 150).AddScript(SCR_MOVE, 300, 150, 240);
+        // Absent with particles left: emptied, not updated.
+        Placed(fl::PoolPerson(4), false, 100, 150).effectBurst_.resize(2);
+        Placed(fl::PoolPerson(5), true, 100, 150).AddScript(SCR_WAIT, 1000);
+        Placed(fl::PoolPerson(6), true, 280, 150).AddScript(SCR_WAIT, 1000);
+        // Off screen: removed, and the clerk shifted into its index waits for
+        // the next tick.
+        Placed(fl::ClerkAt(0), true, 250, 150);
+        Placed(fl::ClerkAt(1), true, 100, 150);
+        Placed(fl::ClerkAt(2), false, 100, 150).effectBurst_.resize(3);
+        Placed(fl::ClerkAt(3), true, 120, 150);
+        std::vector<std::vector<std::string>> ticks;
+        for (int t = 0; t < 6; ++t) {
+            walks.UpdatePersons();
+            walks.UpdateClerks();
+            ticks.push_back(Floor());
+        }
+        return ticks;
+    };
+    PerEntryWalks perEntry;
+    const auto expected = run(perEntry);
+    const auto got = run(FloorCalls::Get());
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t t = 0; t < got.size(); ++t)
+        EXPECT_EQ(got[t], expected[t]) << "tick " << t;
+
+    // The rules themselves, on the floor's walk.
+    Human& walker = *fl::PoolPerson(3);
+    EXPECT_FALSE(walker.exist_);
+    EXPECT_GE(walker.x_, 270);
+    EXPECT_LT(walker.x_, 275);  // sent home on the tick it crossed
+    EXPECT_FALSE(fl::PoolPerson(6)->exist_);
+    EXPECT_EQ(fl::PoolPerson(4)->effectBurst_.size(), 0u);
+    EXPECT_EQ(fl::PoolPerson(4)->frame_, 0);
+    EXPECT_EQ(fl::PoolPerson(5)->frame_, 6);
+    EXPECT_EQ(fl::ClerkAt(0)->id_, 2);
+    EXPECT_EQ(fl::ClerkAt(0)->frame_, 5);
+    EXPECT_EQ(fl::ClerkAt(1)->effectBurst_.size(), 0u);
+    EXPECT_EQ(fl::ClerkAt(2)->frame_, 6);
+}
+
+TEST_F(FloorLinkTest, TheDoorAndTheNightAskEveryPersonOfThePool) {
+    struct Case {
+        bool present;
+        float y;
+        int32_t state;
+        bool inState2, inside;
+    };
+    // The door opens for an absent person in its state too; inside is
+    // above the street and off the door line.
+    const std::vector<Case> cases{
+        {true, 150, 2, true, true},      {false, 150, 2, true, false},
+        {true, 184.9f, 0, false, true},  {true, 185, 0, false, false},
+        {true, 170.5f, 1, false, false}, {true, 169.5f, 1, false, true},
+        {false, 100, 1, false, false},
+    };
+    PerEntryWalks perEntry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.present << " " << c.y << " " << c.state);
+        for (int32_t i = 0; i < fl::kPoolSize; ++i)
+            Placed(fl::PoolPerson(i), false, 100, 200).state_ = Human::STATE_MOVE;
+        Placed(fl::PoolPerson(60), c.present, 100, c.y).state_ = c.state;
+        for (FloorCalls* walks : {&FloorCalls::Get(), static_cast<FloorCalls*>(&perEntry)}) {
+            EXPECT_EQ(walks->AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR), c.inState2);
+            EXPECT_EQ(walks->SomeoneInside(), c.inside);
+        }
+    }
+}
+
+TEST_F(FloorLinkTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder) {
+    for (int32_t i : {1, 5, 6, 7, 84}) {
+        Placed(fl::PoolPerson(i), true, 10.5f * float(i), 150.75f).frame_ = i;
+        fl::PoolPerson(i)->effectBurst_.resize(size_t(i % 3));
+    }
+    for (int32_t i : {0, 2, 19}) {
+        Human& c = Placed(fl::ClerkAt(i), true, float(20 + i), 90);
+        c.state_ = i;
+        c.SetFukidashi(i == 2 ? FUKIDASHI_OHAYOU : -1, 20, i);
+    }
+    // Batches of two, so that a walk resumes where the last one stopped.
+    auto persons = [](FloorCalls& calls) {
+        std::vector<std::string> out;
+        std::array<FloorCalls::ScenePerson, 2> batch;
+        for (int32_t from = 0; size_t n = calls.ScenePersons(from, batch);) {
+            out.push_back("to " + std::to_string(from));
+            for (const auto& p : std::span(batch.data(), n))
+                out.push_back(std::to_string(p.i) + " " + std::to_string(p.x) + " " +
+                              std::to_string(p.y) + " " + std::to_string(p.frame) + " " +
+                              std::to_string(p.bursts));
+        }
+        return out;
+    };
+    auto clerks = [](FloorCalls& calls) {
+        std::vector<std::string> out;
+        std::array<FloorCalls::SceneClerk, 2> batch;
+        for (int32_t from = 0; size_t n = calls.SceneClerks(from, batch);) {
+            out.push_back("to " + std::to_string(from));
+            for (const auto& c : std::span(batch.data(), n))
+                out.push_back(std::to_string(c.i) + " " + std::to_string(c.x) + " " +
+                              std::to_string(c.y) + " " + std::to_string(c.state) + " " +
+                              std::to_string(c.frame) + " " + std::to_string(c.balloon) + " " +
+                              std::to_string(c.balloonWait));
+        }
+        return out;
+    };
+    PerEntryWalks perEntry;
+    const std::vector<std::string> expected{"to 6",  "1 10 150 1 1",   "5 52 150 5 2",
+                                            "to 8",  "6 63 150 6 0",   "7 73 150 7 1",
+                                            "to 85", "84 882 150 84 0"};
+    EXPECT_EQ(persons(FloorCalls::Get()), expected);
+    EXPECT_EQ(persons(perEntry), expected);
+    EXPECT_EQ(clerks(FloorCalls::Get()), clerks(perEntry));
+    EXPECT_EQ(clerks(FloorCalls::Get()),
+              (std::vector<std::string>{"to 3", "0 20 90 0 0 -1 0", "2 22 90 2 0 57 2", "to 20",
+                                        "19 39 90 19 0 -1 19"}));
+}
+
+// What a title's stand-in or a damaged load can leave in a list.
+struct OtherRecord final : game::save::SavedRecord {
+    void Serialize(java::io::OutputStream&) const override {}
+    void Deserialize(java::io::InputStream&) override {}
+};
+
+TEST_F(FloorLinkTest, ARecordOfAnotherKindInAListIsNoPerson) {
+    auto& held = HeldWorld::Get();
+    held.humans_[7] = core::New<OtherRecord>();
+    held.clerk_[3] = core::New<OtherRecord>();
+    EXPECT_EQ(fl::PoolPerson(7), nullptr);
+    EXPECT_EQ(fl::ClerkAt(3), nullptr);
+    ASSERT_NE(fl::PoolPerson(6), nullptr);
+    FloorCalls& floor = FloorCalls::Get();
+    EXPECT_FALSE(floor.PersonPresent(7));
+    EXPECT_FALSE(floor.AnyPersonInState(Human::STATE_WAIT_AUTO_DOOR));
+    for (int32_t i = 0; i < fl::kPoolSize; ++i)
+        if (Human* h = fl::PoolPerson(i))
+            h->state_ = Human::STATE_MOVE;
+    EXPECT_TRUE(floor.AnyPersonInState(0));  // the other record answers as an empty place
+    floor.UpdatePersons();
+    floor.UpdateClerks();
+    floor.CheckHumanRequest();
+    EXPECT_EQ(floor.ClerkCount(), 20);
+}
+
+TEST_F(FloorLinkTest, APoolPassFindsInPlaceOrderWithinItsPlacesSkippingOtherRecords) {
+    HeldWorld::Get().humans_[2] = core::New<OtherRecord>();
+    HeldWorld::Get().humans_[4] = nullptr;
+    struct Case {
+        int32_t places, stopAt;
+        std::vector<int32_t> seen;
+        bool found;
+    };
+    const std::vector<Case> cases{
+        {0, -1, {}, false}, {6, -1, {0, 1, 3, 5}, false}, {6, 3, {0, 1, 3}, true},
+        {-5, 0, {}, false}, {INT32_MAX, 84, {}, true},  // the whole list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        std::vector<int32_t> seen;
+        const bool found = fl::PoolPass().Find(c.places, [&](int32_t place, const Human& h) {
+            EXPECT_EQ(h.id_, place);
+            if (c.places < 10)
+                seen.push_back(place);
+            return place == c.stopAt;
+        });
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(seen, c.seen);
+    }
 }
 
 TEST_F(FloorLinkTest, TheRegisterClerkIsTheFirstRosterSlotsHallClerk) {

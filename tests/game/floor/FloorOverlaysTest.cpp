@@ -8,6 +8,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/MyFormBase.h"
 #include "game/screen/GameForm.h"
+#include "game/state/DrawingSets.h"
 #include "game/state/SceneLinks.h"
 #include "game/windows/SubForm.h"
 #include "tests/CountingNew.h"
@@ -51,6 +52,19 @@ TEST_F(FloorOverlaysTest, BalloonsHideDuringTheBoardGameUnlessEatingOrCleared) {
     EXPECT_NE(Balloons()[0].find(" 120 158 "), std::string::npos) << Balloons()[0];
     links.sugorokuClear = [] { return true; };
     EXPECT_EQ(Balloons().size(), 2u);
+}
+
+// A balloon made before the hours is the one drawn: a person's first words
+// of a kind make nothing.
+TEST_F(FloorOverlaysTest, ABalloonMadeBeforeIsTheOneDrawn) {
+    game::main::drawing::PrepareBalloons();
+    auto& kept = game::main::GameContext::Current().fukidashi_;
+    const int32_t id = game::floor::FUKIDASHI_OISII;
+    const core::Object* made = kept.at(size_t(id)).second.get();
+    ASSERT_NE(made, nullptr);
+    Present(30, 60, 150).SetFukidashi(id, 20, 0);
+    ASSERT_EQ(Balloons().size(), 1u);
+    EXPECT_EQ(kept[size_t(id)].second.get(), made);
 }
 
 TEST_F(FloorOverlaysTest, TrendGaugeStartsItsCountdownOnlyWhileItIsAtZero) {
@@ -98,6 +112,16 @@ TEST_F(FloorOverlaysTest, FlashFramesByTheirCounters) {
         EXPECT_TRUE(one(rare, c.dough, 25, 42)) << ::testing::PrintToString(rare);
         EXPECT_TRUE(one(coffee, c.coffee, 175, 78)) << ::testing::PrintToString(coffee);
     }
+}
+
+TEST_F(FloorOverlaysTest, ForcedEntriesFlashAfterAFailureThatEarlierDrawingLeft) {
+    Present(30, 100, 150).enterForced_ = 5;
+    Present(31, 140, 150).enterForced_ = 5;
+    Faults::Get().failed = true;
+    const auto forced =
+        Record([](const game::main::Paint& g) { game::floor::DrawCustomerForcedEffect(g, 0); });
+    EXPECT_EQ(forced.size(), 2u) << ::testing::PrintToString(forced);
+    EXPECT_FALSE(Faults::Get().failed);
 }
 
 TEST_F(FloorOverlaysTest, CoffeeStockDrawsNothingWhenEmpty) {

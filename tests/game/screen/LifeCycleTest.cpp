@@ -9,8 +9,10 @@
 #include "framework/render/Offscreen.h"
 #include "framework/render/ShaderBuilder.h"
 #include "framework/resource/ResourceManager.h"
+#include "framework/text/Balloon.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/ScreenWorld.h"
+#include "game/state/StateTables.h"
 #include "tests/game/ContentSets.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -126,6 +128,32 @@ TEST_F(LifeCycle, InitReadiesTheShadersOfTheScenesAndTheScreensStates) {
         b.renderDstAlpha = c.dst;
         b.Settle(c.imageAlpha, c.alpha, true, true, -1, false, false, false);
         EXPECT_NE(ShaderManager::GetInstance().Find(b.GetName()), nullptr) << b.GetName().ToUtf8();
+    }
+}
+
+// People talk in the shop's hours: Init makes a balloon for every text, each
+// as the first draw of its text would have made it.
+TEST_F(LifeCycle, InitMakesTheBalloonOfEveryTextPeopleSay) {
+    using tovel::vanta::ui::Balloon;
+    auto& kept = game::main::GameContext::Current().fukidashi_;
+    kept.clear();
+    ASSERT_TRUE(screen->Init());
+    const auto& texts = game::main::tables::kFukidashiText;
+    ASSERT_EQ(kept.size(), texts.size());
+    for (size_t id = 0; id < texts.size(); ++id) {
+        SCOPED_TRACE(id);
+        const auto* made = dynamic_cast<const Balloon*>(kept[id].second.get());
+        ASSERT_NE(made, nullptr);
+        const String shown = tovel::vanta::util::Language::LT(String(texts[id]), String());
+        EXPECT_EQ(kept[id].first, shown);
+        const auto fresh = core::New<Balloon>(shown, AppData::COLOR_BALLOON_FRAME);
+        EXPECT_EQ(made->GetText(), fresh->GetText());
+        EXPECT_EQ(made->TextColor, fresh->TextColor);
+        EXPECT_EQ(made->Seb_, fresh->Seb_);
+        EXPECT_EQ(made->Scale, fresh->Scale);
+        EXPECT_EQ(made->FontSize, fresh->FontSize);
+        EXPECT_EQ(made->WidthMax, fresh->WidthMax);
+        EXPECT_EQ(made->Frame, fresh->Frame);
     }
 }
 

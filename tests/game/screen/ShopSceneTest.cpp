@@ -3,6 +3,7 @@
 // shelves' drawing down to the box kind the ovens bake.
 
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 #include "game/data/Oven.h"
@@ -70,6 +71,29 @@ TEST_F(ShopSceneTest, SceneListFromTheWorldInInsertionOrderSortedByDepth) {
             EXPECT_EQ(scene[k], expected[k]) << "row " << k;
         A().ClearZSortObjects();
     }
+}
+
+TEST_F(ShopSceneTest, EveryPresentPersonAndClerkIsListedPastTheFloorsBatches) {
+    // More than one batch of each (the scene reads them 32 and 8 at a time).
+    floor.people.clear();
+    for (int32_t i = 0; i < 70; ++i)
+        floor.people.push_back({10 + i, 100 + i, 0, i == 69 ? 1 : 0});
+    floor.clerks.clear();
+    for (int32_t i = 0; i < 17; ++i)
+        floor.clerks.push_back({20 + i, 120, 0, 0, i == 16 ? 3 : -1, 0});
+    ASSERT_TRUE(Render());
+    const auto persons = SceneOf({AppData::GOBJTYPE_HUMAN});
+    const auto clerks = SceneOf({AppData::GOBJTYPE_CLERK});
+    ASSERT_EQ(persons.size(), 70u);
+    ASSERT_EQ(clerks.size(), 17u);
+    EXPECT_EQ(SceneOf({AppData::GOBJTYPE_BURST_EFFECT}), (std::vector<Row>{{19, 69, 150}}));
+    EXPECT_EQ(SceneOf({AppData::GOBJTYPE_FUKIDASHI}), (std::vector<Row>{{0, 3, 250}}));
+    std::set<int32_t> ids;
+    for (const Row& r : persons)
+        ids.insert(std::get<1>(r));
+    EXPECT_EQ(ids.size(), 70u);
+    EXPECT_EQ(*ids.rbegin(), 69);
+    A().ClearZSortObjects();
 }
 
 TEST_F(ShopSceneTest, SelectedShelfMarkersShareADepthOutsideThePreparationPhase) {

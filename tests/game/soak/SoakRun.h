@@ -285,6 +285,9 @@ class SoakRun {
             soft->SetRasterise(opt_.rasterEveryFrame || keepFrame);
             const bool quiet =
                 opt_.allocations && Quiet() && !host_->Script().Events().count(host_->FrameCount());
+            // The run's own record of sounds grows before the tick is counted.
+            if (sounds_.capacity() - sounds_.size() < kSoundsATick)
+                sounds_.reserve(2 * sounds_.capacity() + kSoundsATick);
             const int64_t allocated = quiet ? opt_.allocations() : 0;
             const auto frameStart = std::chrono::steady_clock::now();
             host_->Run(1);
@@ -732,6 +735,7 @@ class SoakRun {
     std::unique_ptr<TimedApplication> timed_;
     std::unique_ptr<host::headless::HeadlessHost> host_;
     std::vector<std::string> pushed_, sounds_;
+    static constexpr size_t kSoundsATick = 64;  // far more than a tick plays
     std::set<const SubForm*> stack_;
     bool wrapped_ = false;
     SubForm* policyWindow_ = nullptr;

@@ -154,6 +154,7 @@ TEST_F(NewBadgesTest, EachKindGoesPendingThenShownAfterTheRequestedSwapThenHidde
         if (k.show) {
             k.show(w, 0);
             EXPECT_TRUE(k.shown(w, 0));
+            EXPECT_TRUE(k.any(w));  // the first id counts as the last does
             k.hide(w, 0);
         }
     }

@@ -36,6 +36,16 @@ class PopupTest : public SceneTest {
         tovel::common::cfg::Config::LANGUAGE = english ? tovel::vanta::util::Language::ENGLISH
                                                        : tovel::vanta::util::Language::JAPANESE;
     }
+    // English, with one row of the text table: `from` reads as `to`.
+    static void TranslateAs(const String& from, const String& to) {
+        SetEnglish(true);
+        tovel::vanta::util::Language::Row row(2);
+        row[0] = from;
+        row[1] = to;
+        tovel::vanta::util::Language::Rows rows(1);
+        rows[0] = row;
+        tovel::vanta::util::Language::SetTextTable(rows);
+    }
     Popup* Head() { return app->popupBuffer_.ElementAt(0); }
     // The head's offset after each of n steps.
     std::vector<int32_t> Offsets(int n) {
@@ -288,7 +298,7 @@ TEST_F(PopupTest, LevelUpDrawsThePersonInTheBandAndTheBlueMoney) {
               (Lines{"seb com 60 f0 (10,200)",
                      "person (239,229) f0 clip0," + std::to_string(band) + ",240,22",
                      "text 'ミカ' (53,206) a2 #000000",
-                     "text '<co=0000FF>所持金</co>12,345Ｇ' (224,206) a4 #000000",
+                     "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000",
                      "seb com 59 f~ (89,206) clip0," + std::to_string(band) + ",240,22"}));
     scene.treasure = true;  // the band sits 18 higher
     g->ClearClip();
@@ -302,18 +312,45 @@ TEST_F(PopupTest, LevelUpMoneyLineFollowsTheFigureAndItsLabel) {
     auto clerk = core::New<core::Object>();
     app->AddPopupCharaLevelUp(String(u""), 12345, clerk.get(), 90);
     auto money = [&] { return Draw(Head())[3]; };
-    EXPECT_EQ(money(), "text '<co=0000FF>所持金</co>12,345Ｇ' (224,206) a4 #000000");
-    EXPECT_EQ(money(), "text '<co=0000FF>所持金</co>12,345Ｇ' (224,206) a4 #000000");
+    EXPECT_EQ(money(), "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000");
+    EXPECT_EQ(money(), "text '<co=0000ff>所持金</co>12,345Ｇ' (224,206) a4 #000000");
     Head()->lvupMoney_ = 678;
-    EXPECT_EQ(money(), "text '<co=0000FF>所持金</co>678Ｇ' (224,206) a4 #000000");
-    SetEnglish(true);
-    tovel::vanta::util::Language::Row row(2);
-    row[0] = String(u"所持金");
-    row[1] = String(u"Cash");
-    tovel::vanta::util::Language::Rows rows(1);
-    rows[0] = row;
-    tovel::vanta::util::Language::SetTextTable(rows);
-    EXPECT_EQ(money(), "text '<co=0000FF>Cash</co>678Ｇ' (224,206) a4 #000000");
+    EXPECT_EQ(money(), "text '<co=0000ff>所持金</co>678Ｇ' (224,206) a4 #000000");
+    TranslateAs(String(u"所持金"), String(u"Cash"));
+    EXPECT_EQ(money(), "text '<co=0000ff>Cash</co>678Ｇ' (224,206) a4 #000000");
+    // Its colour is written as a translation writes it: the line reads as
+    // the one with the colour in capitals does, and is its own translation.
+    const String line(u"<co=0000ff>Cash</co>678Ｇ");
+    EXPECT_EQ(tovel::vanta::util::Language::TranslateText(String(u"<co=0000FF>Cash</co>678Ｇ")),
+              line);
+    EXPECT_EQ(tovel::vanta::util::Language::TranslateText(line), line);
+}
+
+// A sum shown before comes back in the very line it was shown in, so nothing
+// is made for a notice paying it again; other sums, and a label too long to
+// keep, read as they always did.
+TEST_F(PopupTest, ALevelUpSumShownBeforeIsShownFromTheSameLine) {
+    auto clerk = core::New<core::Object>();
+    auto shown = [&](int32_t money) {
+        app->popupBuffer_.RemoveAllElements();
+        app->AddPopupCharaLevelUp(String(u""), money, clerk.get(), 90);
+        (void)Draw(Head());
+        return Head()->moneyLine_;
+    };
+    const String first = shown(4321);
+    const String other = shown(987);
+    const String again = shown(4321);
+    EXPECT_EQ(first, String(u"<co=0000ff>所持金</co>4,321Ｇ"));
+    EXPECT_EQ(other, String(u"<co=0000ff>所持金</co>987Ｇ"));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again.view().data(), first.view().data());
+    EXPECT_NE(other.view().data(), first.view().data());
+
+    TranslateAs(String(u"所持金"),
+                String(u"Money in hand, counted out coin by coin at the end of the day"));
+    EXPECT_EQ(shown(4321),
+              String(u"<co=0000ff>Money in hand, counted out coin by coin at the end of the "
+                     u"day</co>4,321Ｇ"));
 }
 
 TEST_F(PopupTest, OutsideJapaneseTheNoticeIsDrawnAtSizeTen) {

@@ -1,3 +1,5 @@
+#include "tests/CountingNew.h"
+
 #include <algorithm>
 #include <random>
 
@@ -64,6 +66,23 @@ TEST_F(SceneTest, SortIsAStableSortByDepth) {
                       int64_t(reference[size_t(k)].first) * 1000 + reference[size_t(k)].second);
         }
     }
+}
+
+// A scene of more objects than any before sorts in the room the object list
+// was made with.
+TEST_F(SceneTest, MoreObjectsThanBeforeSortWithoutTheHeap) {
+    for (int32_t k = 0; k < 3; ++k)
+        app->InsertGameObject(A::GOBJTYPE_HUMAN, k, 3 - k, 0, 0, 0, 0);
+    app->Zsort();
+    app->ClearZSortObjects();
+    const int32_t n = A::GAME_OBJECT_MAX;
+    for (int32_t k = 0; k < n; ++k)
+        app->InsertGameObject(A::GOBJTYPE_HUMAN, k, n - k, 0, 0, 0, 0);
+    const int64_t before = allocations.load();
+    app->Zsort();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(app->gameObjects_[0][A::GOBJP_ID], n - 1);
+    EXPECT_EQ(app->gameObjects_[size_t(n - 1)][A::GOBJP_ID], 0);
 }
 
 TEST_F(SceneTest, OneDepthIsLeftAsInserted) {

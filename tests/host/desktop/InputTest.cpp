@@ -44,6 +44,7 @@ TEST(DesktopInput, KeysSpreadAndKeepTheirOrder) {
 
 TEST(DesktopInput, TwoKeysOnOneCodeAndFocusLoss) {
     DesktopInput in;
+    EXPECT_FALSE(in.AnyKeyHeld());
     in.Key(KeyCode::LeftShift, true);  // F1 and left Shift both press soft key 1
     in.BeginFrame();
     in.Key(KeyCode::LeftShift, true);
@@ -51,11 +52,13 @@ TEST(DesktopInput, TwoKeysOnOneCodeAndFocusLoss) {
     in.BeginFrame();
     in.BeginFrame();
     EXPECT_TRUE(in.KeyHeld(KeyCode::LeftShift)) << "one of the two is still down";
+    EXPECT_TRUE(in.AnyKeyHeld());
     in.Button(1, true);
     in.BeginFrame();
     in.ReleaseAll();
     in.BeginFrame();
     EXPECT_FALSE(in.KeyHeld(KeyCode::LeftShift));
+    EXPECT_FALSE(in.AnyKeyHeld());
     EXPECT_TRUE(in.KeyUp(KeyCode::LeftShift));
     EXPECT_TRUE(in.MouseUp(1));
 }

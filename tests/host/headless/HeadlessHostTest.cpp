@@ -203,15 +203,15 @@ TEST_F(HeadlessRun, MouseAndKeysOnTheDesktopPath) {
     host.Script().Scroll(2, -1.5f);
     host.Script().KeyPress(1, KeyCode::Escape);
     struct Seen {
-        bool held, down, up, esc, escDown;
+        bool held, down, up, esc, escDown, anyKey;
         float x, y, wheel;
     };
     std::vector<Seen> seen;
     host.AddFrameRoutine([&] {
         const Input& in = host.GetInput();
         seen.push_back({in.MouseHeld(0), in.MouseDown(0), in.MouseUp(0),
-                        in.KeyHeld(KeyCode::Escape), in.KeyDown(KeyCode::Escape), in.MouseX(),
-                        in.MouseY(), in.ScrollWheel()});
+                        in.KeyHeld(KeyCode::Escape), in.KeyDown(KeyCode::Escape), in.AnyKeyHeld(),
+                        in.MouseX(), in.MouseY(), in.ScrollWheel()});
         return true;
     });
     host.Run(4);
@@ -221,6 +221,7 @@ TEST_F(HeadlessRun, MouseAndKeysOnTheDesktopPath) {
     EXPECT_TRUE(seen[1].held && !seen[1].down);
     EXPECT_EQ(seen[1].y, 24);
     EXPECT_TRUE(seen[1].esc && seen[1].escDown);
+    EXPECT_TRUE(!seen[0].anyKey && seen[1].anyKey && !seen[2].anyKey);
     EXPECT_TRUE(!seen[2].held && seen[2].up && !seen[2].esc);
     EXPECT_EQ(seen[2].wheel, -1.5f);
     EXPECT_EQ(seen[3].wheel, 0);
