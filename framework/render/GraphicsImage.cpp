@@ -124,7 +124,8 @@ namespace {
 // ScaleTemporary about the source's centre, concatenated over an identity
 // local level, then with the world moved to (dx, dy) by PreTranslate. Every
 // product and sum in Matrix's order, so the corners match to the bit; only
-// the calls, the temporaries and the identity's loads are gone.
+// the calls, the temporaries and the identity's loads are gone. Only the
+// first two columns are made: a sprite's quad reads no more.
 [[gnu::noinline]] void MirrorMatrix(const float* world, float a, float b, float px, float py,
                                     float dx, float dy, float* out) {
     float f[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -147,24 +148,33 @@ namespace {
     f[7] *= b;
     if (pivot)
         postTranslate(px, py);
-    float w[9];
-    std::copy(world, world + 9, w);
-    w[6] += w[0] * dx + w[3] * dy;
-    w[7] += w[1] * dx + w[4] * dy;
-    w[8] += w[2] * dx + w[5] * dy;
-    static constexpr float kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    auto concat = [](const float* l, const float* r, float* o) {
+    float local[9];
+    if (std::fabs(px) < 1e30f && std::fabs(py) < 1e30f) {
+        // Over the identity each entry sums one product by one and two by
+        // zero: for finite entries, the entry with a negative zero made
+        // positive.
+        for (int k = 0; k < 9; ++k)
+            local[k] = f[k] + 0.0f;
+    } else {
+        static constexpr float kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
                 float sum = 0;
                 for (int k = 0; k < 3; ++k)
-                    sum += l[3 * i + k] * r[3 * k + j];
-                o[3 * i + j] = sum;
+                    sum += f[3 * i + k] * kIdentity[3 * k + j];
+                local[3 * i + j] = sum;
             }
-    };
-    float local[9];
-    concat(f, kIdentity, local);
-    concat(local, w, out);
+    }
+    const float w6 = world[6] + (world[0] * dx + world[3] * dy);
+    const float w7 = world[7] + (world[1] * dx + world[4] * dy);
+    const float w[6] = {world[0], world[1], world[3], world[4], w6, w7};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            float sum = 0;
+            for (int k = 0; k < 3; ++k)
+                sum += local[3 * i + k] * w[2 * k + j];
+            out[3 * i + j] = sum;
+        }
 }
 
 // Sixteen bytes alike, in two words a side.
