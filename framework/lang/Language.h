@@ -138,6 +138,8 @@ class Language {
     static Languages GetLanguage();
     // The loaded pack's code, else "ja-JP" or "en-US".
     static core::String GetLanguageCode();
+    // Moves whenever GetLanguageCode may answer differently; never 0.
+    static uint64_t LanguageCodeStamp();
     static bool IsUSA();
     static bool IsJapaneseStyleCalendar();
     static bool IsJapaneseStyleTextLayout();

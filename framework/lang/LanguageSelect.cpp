@@ -108,6 +108,12 @@ String Language::GetLanguageCode() {
     return Japanese() ? String(u"ja-JP") : String(u"en-US");
 }
 
+uint64_t Language::LanguageCodeStamp() {
+    // The code is the pack's, which a replacement counts, else the language's.
+    const uint64_t pack = lang::State().packVersion.load(std::memory_order_acquire);
+    return pack << 32 | uint32_t(Get());
+}
+
 Language::Languages Language::GetLanguage() {
     const String code = GetLanguageCode();
     const std::u16string_view c = code.view();

@@ -9,7 +9,9 @@ namespace tovel::vanta::util {
 void InstallLanguageTextHooks() {
     using ui::Font;
     using ui::TextLayout;
-    Font::GetServices().languageCode = [] { return Language::GetLanguageCode(); };
+    Font::GetServices().languageCode = &Language::GetLanguageCode;
+    Font::GetServices().languageCodeStamp = {&Language::GetLanguageCode,
+                                             &Language::LanguageCodeStamp};
     auto& t = TextLayout::GetServices();
     t.japaneseStyleLayout = [] { return Language::IsJapaneseStyleTextLayout(); };
     t.translateConsoleText = [](const core::String& text, core::String& to) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/app/IApplication.h"
@@ -101,38 +103,43 @@ auto OnUi(F&& f) -> decltype(f()) {
 }
 
 // The text as UTF-8 with every space a dot, in a buffer of the thread that
-// keeps its capacity, so measuring allocates nothing once warm.
-const std::string& DotSpaces(std::u16string_view units) {
-    thread_local std::string out;
-    out.clear();
+// keeps its size, so measuring allocates nothing once warm. A unit takes at
+// most three bytes (a pair four for two), so the buffer is sized once up
+// front and written without a check per byte.
+std::string_view DotSpaces(std::u16string_view units) {
+    thread_local std::string buffer;
+    if (buffer.size() < units.size() * 3)
+        buffer.resize(std::max(units.size() * 3, 2 * buffer.size()));
+    char* const start = buffer.data();
+    char* out = start;
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t c = units[i];
-        if (c == u' ') {
-            c = u'.';
-        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-                   units[i + 1] <= 0xDFFF) {
+        if (c < 0x80) {
+            *out++ = c == u' ' ? '.' : char(c);
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        if (c < 0x80) {
-            out.push_back(char(c));
-        } else if (c < 0x800) {
-            out.push_back(char(0xC0 | (c >> 6)));
-            out.push_back(char(0x80 | (c & 0x3F)));
+        if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(char(0xE0 | (c >> 12)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
         } else {
-            out.push_back(char(0xF0 | (c >> 18)));
-            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
         }
     }
-    return out;
+    return std::string_view(start, size_t(out - start));
 }
 
 }  // namespace
@@ -146,6 +153,7 @@ void Font::ResetForTest() {
     GetServices() = DefaultServices();
     defaultGUIFont_.reset();
     defaultGUIFontLanguage_ = core::String();
+    defaultGUIFontStamp_ = 0;
     invalidFontNames_.clear();
     localizeSettingLock_ = false;
     localizeSettingStack_.clear();
@@ -280,9 +288,21 @@ core::String Font::GetFontKey(const host::Font* font) {
 std::shared_ptr<host::Font> Font::GetDefaultGUIFont() {
     return OnUi([] {
         Services& sv = GetServices();
+        // Taken before the code is asked, so a change in between is seen next time.
+        uint64_t stamp = 0;
+        if (const Services::CodeStamp& cs = sv.languageCodeStamp; cs.stamp) {
+            const auto* fn = sv.languageCode.target<core::String (*)()>();
+            if (fn && *fn == cs.code) {
+                stamp = cs.stamp();
+                if (stamp == defaultGUIFontStamp_)
+                    return defaultGUIFont_;
+            }
+        }
         const core::String code = sv.languageCode ? sv.languageCode() : core::String(u"ja-JP");
-        if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code)
+        if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code) {
+            defaultGUIFontStamp_ = stamp;
             return defaultGUIFont_;
+        }
         if (!defaultGUIFontLanguage_.IsNull())
             invalidFontNames_.push_back(GetFontKey(defaultGUIFont_.get()));
         defaultGUIFont_.reset();
@@ -318,6 +338,7 @@ std::shared_ptr<host::Font> Font::GetDefaultGUIFont() {
             invalidFontNames_.erase(it);
         if (sv.clearLayoutCache)
             sv.clearLayoutCache();
+        defaultGUIFontStamp_ = stamp;
         return defaultGUIFont_;
     });
 }

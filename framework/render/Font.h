@@ -45,6 +45,13 @@ class Font : public core::Object {
         std::function<host::TextEngine*()> engine;
         // A language pack's code, else "ja-JP" or "en-US".
         std::function<core::String()> languageCode;
+        // A count that moves whenever `code` may answer differently, asked
+        // in its place while languageCode is `code` itself: the default GUI
+        // font checks the code many times a frame. Never 0.
+        struct CodeStamp {
+            core::String (*code)() = nullptr;
+            uint64_t (*stamp)() = nullptr;
+        } languageCodeStamp;
         // Width of a text with mark-up on one line (TextLayout::StringWidthF).
         std::function<float(const TextFormat* lf, Font& font, const core::String& text)>
             markupWidth;
@@ -177,6 +184,7 @@ class Font : public core::Object {
 
     static inline std::shared_ptr<host::Font> defaultGUIFont_;
     static inline core::String defaultGUIFontLanguage_;
+    static inline uint64_t defaultGUIFontStamp_ = 0;  // 0: ask the code
     static inline std::vector<core::String> invalidFontNames_;
     static inline bool localizeSettingLock_ = false;
     static inline std::vector<bool> localizeSettingStack_;

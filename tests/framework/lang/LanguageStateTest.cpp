@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -92,6 +93,29 @@ TEST_F(LanguageTest, CodeAndUsaOnEnglishBaseWithoutPack) {
     SetPackCode(u"ko-KR");
     EXPECT_TRUE(Language::IsJapaneseStyleCalendar());
     EXPECT_FALSE(Language::IsJapaneseStyleTextLayout());
+}
+
+// The fonts skip asking the code while its stamp stands: every change of
+// the code must move it.
+TEST_F(LanguageTest, TheCodeStampMovesWithTheCode) {
+    Base(Language::ENGLISH);
+    auto& priority = tovel::vanta::util::lang::State().priorityLanguage;
+    const std::function<void()> steps[] = {
+        [] { SetPackCode(u"ko-KR"); }, [] { SetPackCode(u"fr-FR"); },
+        [] { SetPackCode(u""); },      [&] { priority = Language::JAPANESE; },
+        [&] { priority = -1; },
+    };
+    std::string code = U8(Language::GetLanguageCode());
+    uint64_t stamp = Language::LanguageCodeStamp();
+    EXPECT_NE(stamp, 0u);
+    for (const auto& step : steps) {
+        step();
+        const std::string now = U8(Language::GetLanguageCode());
+        ASSERT_NE(now, code);
+        EXPECT_NE(Language::LanguageCodeStamp(), stamp) << now;
+        code = now;
+        stamp = Language::LanguageCodeStamp();
+    }
 }
 
 TEST_F(LanguageTest, JapaneseBaseHasJapaneseCodeAndFolder) {

@@ -179,6 +179,33 @@ TEST_F(FontTest, SpacesMeasureAsDots) {
     EXPECT_EQ(engine.measures.back().text, "a.b..");
 }
 
+TEST_F(FontTest, MeasuredTextReachesTheEngineAsUtf8) {
+    // In turn: the buffer grows past a short text and a long one's bytes
+    // don't linger behind a short one.
+    const std::u16string longText(40, u'\u3042');
+    std::string longUtf8;
+    for (int i = 0; i < 40; ++i)
+        longUtf8 += "\xE3\x81\x82";
+    struct Case {
+        std::u16string text;
+        std::string utf8;
+    } cases[] = {
+        {u"a", "a"},
+        {longText, longUtf8},
+        {u"\u00E9 \u3042", "\xC3\xA9.\xE3\x81\x82"},
+        {u"\U0001F600x", "\xF0\x9F\x98\x80x"},
+        {std::u16string(u"\xD800") + u"a\xDC00",
+         "\xEF\xBF\xBD"
+         "a\xEF\xBF\xBD"},  // lone halves
+        {u"\xD83D", "\xEF\xBF\xBD"},
+    };
+    Font f;
+    for (const Case& c : cases) {
+        f.StringWidthF(String(std::u16string_view(c.text)));
+        EXPECT_EQ(engine.measures.back().text, c.utf8);
+    }
+}
+
 TEST_F(FontTest, NullTextAndDisposedFontMeasureZero) {
     Font f;
     EXPECT_EQ(f.StringWidthF(String()), 0.0f);
@@ -241,6 +268,47 @@ TEST_F(FontTest, LanguageChangeSwitchesEarlierFontsAndEmptiesTheLayoutCache) {
     EXPECT_EQ(g.Asset()->Name(), "Fonts/default-ja");
     g.StringWidthF(String(u"x"));
     EXPECT_EQ(g.Asset()->Name(), "Fonts/default-ja");
+}
+
+namespace stamped {
+String code;
+uint64_t stamp = 1;
+int asked = 0;
+String Code() {
+    ++asked;
+    return code;
+}
+uint64_t Stamp() {
+    return stamp;
+}
+}  // namespace stamped
+
+TEST_F(FontTest, TheDefaultFontAsksTheCodeOnlyWhenItsStampMoves) {
+    engine.present = {"Fonts/default", "Fonts/default-ja"};
+    stamped::code = String(u"en-US");
+    stamped::asked = 0;
+    Font::GetServices().languageCode = &stamped::Code;
+    Font::GetServices().languageCodeStamp = {&stamped::Code, &stamped::Stamp};
+    Font f;
+    EXPECT_EQ(f.Asset()->Name(), "Fonts/default");
+    const int asked = stamped::asked, clears = cacheClears;
+    for (int i = 0; i < 3; ++i)
+        f.StringWidthF(String(u"x"));
+    EXPECT_EQ(stamped::asked, asked);
+
+    SetLanguage(u"ja-JP");
+    stamped::code = String(u"ja-JP");
+    ++stamped::stamp;
+    f.StringWidthF(String(u"x"));
+    EXPECT_EQ(stamped::asked, asked + 1);
+    EXPECT_EQ(f.Asset()->Name(), "Fonts/default-ja");
+    EXPECT_EQ(cacheClears, clears + 1);
+
+    // A code of another function is asked every time, the stamp left aside.
+    Font::GetServices().languageCode = [this] { return code; };
+    SetLanguage(u"en-US");
+    f.StringWidthF(String(u"x"));
+    EXPECT_EQ(f.Asset()->Name(), "Fonts/default");
 }
 
 TEST_F(FontTest, SetAndCopy) {
