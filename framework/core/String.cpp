@@ -330,9 +330,25 @@ String String::Share(int32_t start, int32_t length) const {
         return Empty();
     if (start == 0 && length == length_)
         return *this;
-    // Units held inline cannot be pointed into; short pieces of a buffer are
-    // cheaper copied than counted.
-    if (IsInline() || (store_.buf && length <= kInlineUnits))
+    // Units held inline cannot be pointed into: the whole store is shifted
+    // down as one word instead. Units past the length are left as they fall;
+    // nothing reads them.
+    if (IsInline()) {
+        static_assert(sizeof(store_) == sizeof(unsigned __int128));
+        unsigned __int128 w;
+        std::memcpy(&w, store_.units, sizeof w);
+        if constexpr (std::endian::native == std::endian::little)
+            w >>= 16 * start;
+        else
+            w <<= 16 * start;
+        String out;
+        std::memcpy(out.store_.units, &w, sizeof w);
+        out.data_ = out.store_.units;
+        out.length_ = length;
+        return out;
+    }
+    // Short pieces of a buffer are cheaper copied than counted.
+    if (store_.buf && length <= kInlineUnits)
         return String(std::u16string_view(data_ + start, size_t(length)));
     if (store_.buf)
         store_.buf->refs.fetch_add(1, std::memory_order_relaxed);

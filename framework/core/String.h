@@ -223,10 +223,13 @@ class String {
         return i;
     }
     void Release() noexcept {
-        // A literal's word is null; an inline text's units may read as any
-        // word, null included, and hold nothing to release either way.
+        // An inline text's units may read as any word and hold nothing to
+        // release; testing that first keeps a just-built short text's units
+        // from being read back as a pointer. A literal's word is null.
+        if (IsInline())
+            return;
         detail::StringBuf* buf = store_.buf;
-        if (!buf || IsInline())
+        if (!buf)
             return;
         // The last holder frees without a locked decrement (see Object::Release).
         if (buf->refs.load(std::memory_order_acquire) == 1 ||
