@@ -140,6 +140,25 @@ TEST(String, SubstringSharesAndChecks) {
     EXPECT_EQ(piece, u"cde");
 }
 
+// A piece of an inline text carries its source's later units along unread:
+// every piece, and a piece of a piece, must equal, hash and join as the same
+// text built afresh.
+TEST(String, EveryPieceOfAShortTextIsThatText) {
+    const std::u16string text = u"苺ab大福cd餅";
+    ASSERT_LE(text.size(), size_t(String::kInlineUnits));
+    const String whole(text);
+    for (int32_t start = 0; start < int32_t(text.size()); ++start)
+        for (int32_t length = 1; start + length <= int32_t(text.size()); ++length) {
+            const std::u16string expected = text.substr(size_t(start), size_t(length));
+            const String piece = whole.Substring(start, length);
+            const String fresh(expected);
+            EXPECT_EQ(piece, fresh) << start << "," << length;
+            EXPECT_EQ(piece.GetHashCode(), fresh.GetHashCode()) << start << "," << length;
+            EXPECT_EQ((piece + u"!").view(), expected + u"!") << start << "," << length;
+            EXPECT_EQ(piece.Substring(length - 1), fresh.Substring(length - 1));
+        }
+}
+
 // Texts of up to kInlineUnits units live inside the String: every way a
 // String is copied, moved, swapped or relocated must carry them along, and
 // longer ones keep sharing one buffer.
