@@ -131,17 +131,27 @@ MeshBuilder::MeshBuilder(MeshManager& mm, bool vc, Material* m)
         g.indicies.reserve(indices);
         g.triangles.reserve(indices);
     }
-    DEPTH_SCALE = mm.GetGraphics()->GetDepthBits() < 17 ? 1024.0f : 1.5f;
-    if (!mm.HasOffscreen()) {
+    SetDepthScale();
+    Reset();
+}
+
+MeshBuilder::~MeshBuilder() = default;
+
+void MeshBuilder::SetDepthScale() {
+    DEPTH_SCALE = meshMan->GetGraphics()->GetDepthBits() < 17 ? 1024.0f : 1.5f;
+    if (!meshMan->HasOffscreen()) {
         DEPTH_SCALE = 1024;
         DEPTH_STEP = 107.52f;
     } else {
         DEPTH_STEP = DEPTH_SCALE * 0.105f;
     }
-    Reset();
 }
 
-MeshBuilder::~MeshBuilder() = default;
+void MeshBuilder::Rehome(MeshManager& mm) {
+    meshMan = &mm;
+    currentLayer = nullptr;
+    SetDepthScale();
+}
 
 void MeshBuilder::Reset() {
     for (auto& l : layers)

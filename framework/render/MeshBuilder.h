@@ -70,6 +70,8 @@ class MeshBuilder {
     // Makes a builder dropped for idleness the empty builder of another
     // material, as a new one would be, keeping the storage it had.
     void Recycle(bool vertexColor, Material* material);
+    // Hands the builder, idle, to another manager of the same kind of target.
+    void Rehome(MeshManager& meshMan);
     // While the builder waits unused: room in its first group for quads
     // more quads, colour room for every vertex of every group, and host
     // meshes with room for the arrays, so that the material it serves next
@@ -139,6 +141,8 @@ class MeshBuilder {
 
   private:
     Layer* FindLayer(int32_t number) const;
+    // The depth scale and step its manager's target calls for.
+    void SetDepthScale();
     // Layers of a recycled builder's earlier life, handed out as new ones.
     std::vector<std::unique_ptr<Layer>> spareLayers_;
     // Index room for need more, and the record range.

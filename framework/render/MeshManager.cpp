@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 #include "framework/app/FormBase.h"
 #include "framework/app/FormHooks.h"
@@ -33,9 +34,78 @@ void MeshManager::LayerMesh::Init(Material* m, MeshBuilder::Layer* l) {
     Queue = m->RenderQueue() + l->layer * 100000;
 }
 
+struct MeshManager::Left {
+    std::mutex lock;  // a screen may be made and let go off the UI thread
+    std::vector<MeshList::node_type> builders;
+    const void* seenTop = nullptr;
+    size_t layers = 0;
+};
+
+MeshManager::Left& MeshManager::LeftBuilders() {
+    static Left* left = new Left();
+    return *left;
+}
+
+size_t MeshManager::LeftBuilderCount() {
+    Left& left = LeftBuilders();
+    std::lock_guard<std::mutex> hold(left.lock);
+    return left.builders.size();
+}
+
+void MeshManager::ForgetLeftBuilders() {
+    Left& left = LeftBuilders();
+    std::lock_guard<std::mutex> hold(left.lock);
+    left.builders.clear();
+    left.seenTop = nullptr;
+    left.layers = 0;
+}
+
 MeshManager::MeshManager(ui::Graphics* g, ui::Offscreen* offscreen, bool dynamic)
     : graphics_(g), dynamic_(dynamic), offscreen_(offscreen), serial_(NextSerial()) {
     isLowDepth_ = g->GetDepthBits() < 17;
+    if (offscreen_ && dynamic_)
+        TakeLeftBuilders();
+}
+
+void MeshManager::LeaveBuilders() {
+    Left& left = LeftBuilders();
+    std::lock_guard<std::mutex> hold(left.lock);
+    left.builders.reserve(kLeftBuilders);
+    auto leave = [&](MeshList::node_type node) {
+        MeshBuilder& b = *node.mapped().builder;
+        if (left.builders.size() >= kLeftBuilders) {
+            if (b.GetTriangleCount() > 0)
+                b.Dispose();
+            return;
+        }
+        node.mapped().material = nullptr;
+        b.Prepare(kReadyQuads);
+        left.builders.push_back(std::move(node));
+    };
+    // The ones in use go last, to be taken first, as TakeBuilders has them.
+    for (auto& node : spare_)
+        leave(std::move(node));
+    spare_.clear();
+    while (!meshList_.empty())
+        leave(meshList_.extract(meshList_.begin()));
+    left.seenTop = seenTop_;
+    left.layers = std::max(left.layers, layerMeshes_.capacity());
+}
+
+void MeshManager::TakeLeftBuilders() {
+    Left& left = LeftBuilders();
+    std::lock_guard<std::mutex> hold(left.lock);
+    if (left.builders.empty())
+        return;
+    spare_.reserve(left.builders.size());
+    for (auto& node : left.builders) {
+        node.mapped().builder->Rehome(*this);
+        spare_.push_back(std::move(node));
+    }
+    left.builders.clear();
+    seenTop_ = left.seenTop;
+    RoomForBuilders();
+    layerMeshes_.reserve(left.layers);
 }
 
 MeshManager::MeshManager(const MeshManager& m)
@@ -54,6 +124,12 @@ MeshBuilder& MeshManager::GetMeshBuilder(Material* material) {
     if (it == meshList_.end()) {
         MeshBuilder* b;
         if (!spare_.empty()) {
+            // The one it had before, if it is there: its room fits.
+            auto own =
+                std::find_if(spare_.rbegin(), spare_.rend(),
+                             [&](const MeshList::node_type& n) { return n.key() == material; });
+            if (own != spare_.rend() && own != spare_.rbegin())
+                std::swap(*own, spare_.back());
             MeshList::node_type node = std::move(spare_.back());
             spare_.pop_back();
             node.key() = material;
@@ -155,11 +231,42 @@ void MeshManager::PrepareBuilders() {
             measure(*b);
         scratch_.reserve(widest);
     }
-    const size_t more = meshList_.size() + kReadyBuilders;
-    meshList_.reserve(more);
-    sortedMeshList_.reserve(more);
-    idle_.reserve(more);
-    layerMeshes_.reserve(layerMeshes_.size() + kReadyBuilders);
+    RoomForBuilders();
+    layerMeshes_.reserve(layerMeshes_.size() + spare_.size());
+}
+
+void MeshManager::RoomForBuilders() {
+    const size_t all = meshList_.size() + spare_.size();
+    // A map's reserve may also shrink it, to be grown again by an insert.
+    if (float(meshList_.bucket_count()) * meshList_.max_load_factor() < float(all))
+        meshList_.reserve(all);
+    sortedMeshList_.reserve(all);
+    idle_.reserve(all);
+}
+
+void MeshManager::TakeBuilders(MeshManager& from) {
+    from.lastMaterial_ = nullptr;
+    from.lastBuilder_ = nullptr;
+    from.sortedMeshList_.clear();
+    from.layerMeshesNum_ = 0;
+    spare_.reserve(spare_.size() + from.meshList_.size() + from.spare_.size());
+    auto take = [&](MeshList::node_type node) {
+        node.mapped().material = nullptr;
+        node.mapped().builder->Rehome(*this);
+        spare_.push_back(std::move(node));
+    };
+    // The ones in use go last, to be taken first: their room fits the
+    // pictures drawn next, and the ready ones stay ready.
+    for (auto& node : from.spare_)
+        take(std::move(node));
+    from.spare_.clear();
+    while (!from.meshList_.empty())
+        take(from.meshList_.extract(from.meshList_.begin()));
+    from.serial_ = NextSerial();
+    RoomForBuilders();
+    layerMeshes_.reserve(from.layerMeshes_.capacity());
+    // It goes on from the old one's recordings: the form on top has not changed.
+    seenTop_ = from.seenTop_;
 }
 
 namespace {
@@ -457,9 +564,13 @@ void MeshManager::SetDepthFront() {
 }
 
 void MeshManager::Clear() {
-    for (auto& [m, o] : meshList_)
-        if (o.builder->GetTriangleCount() > 0)
-            o.builder->Dispose();
+    if (offscreen_ && dynamic_) {
+        LeaveBuilders();
+    } else {
+        for (auto& [m, o] : meshList_)
+            if (o.builder->GetTriangleCount() > 0)
+                o.builder->Dispose();
+    }
     meshList_.clear();
     sortedMeshList_.clear();
     spare_.clear();

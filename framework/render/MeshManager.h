@@ -106,6 +106,16 @@ class MeshManager {
     static constexpr size_t kReadyBuilders = 16;
     static constexpr int32_t kReadyQuads = 32;
     void PrepareBuilders();
+    // Takes the builders of a manager about to go, in use and spare, as
+    // spares: a context made anew for the same target draws the same
+    // pictures in its first frame, and they need no memory then.
+    void TakeBuilders(MeshManager& from);
+    // An offscreen's drawing manager, cleared, leaves its builders made ready
+    // to the next one made (at most this many): a screen made anew draws
+    // what the last one drew, in the first frame it shows.
+    static constexpr size_t kLeftBuilders = 128;
+    static size_t LeftBuilderCount();
+    static void ForgetLeftBuilders();  // tests
 
   private:
     // Lists the layers with indices in draw order; with countIdle, also counts
@@ -113,6 +123,13 @@ class MeshManager {
     void ListLayerMeshes(bool countIdle);
     // Drops m's builder; `keep` holds its storage for the next new builder.
     void RemoveBuilder(Material* m, bool keep = false);
+    // Room in the lists for every builder it holds, in use or spare: a spare
+    // taken into use then grows nothing.
+    void RoomForBuilders();
+    void LeaveBuilders();
+    void TakeLeftBuilders();
+    struct Left;
+    static Left& LeftBuilders();
     void DrawLayerMeshes(bool immediate, const host::Matrix4& matrix);
 
     ui::Graphics* graphics_;

@@ -90,6 +90,7 @@ void Offscreen::InstallHooks() {
 }
 
 void Offscreen::ResetForTest() {
+    MeshManager::ForgetLeftBuilders();
     TargetList().clear();
     rendering_ = false;
     DepthBits = 0;
@@ -251,9 +252,14 @@ bool Offscreen::ResizeOnUi(int32_t width, int32_t height, Image::Format format,
     }
     // The last frame's managers go with the old dynamic context.
     std::fill(renderMesh_.begin(), renderMesh_.end(), nullptr);
-    if (graDynamics_)
-        graDynamics_->Dispose(false);
+    Ref<Graphics> last = std::move(graDynamics_);
     graDynamics_ = core::New<Graphics>(this, true);
+    if (last) {
+        MeshManager* from = last->GetMeshManager(0);
+        if (MeshManager* to = graDynamics_->GetMeshManager(0); from && to)
+            to->TakeBuilders(*from);
+        last->Dispose(false);
+    }
     // The static context draws on: it follows the new picture.
     if (graStatics_)
         graStatics_->Init(image_.get(), camera_);

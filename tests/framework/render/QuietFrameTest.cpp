@@ -367,6 +367,107 @@ TEST_F(QuietBuilders, ATargetsFrameOfMorePicturesThanBeforeListsThemWithoutTheHe
     Frame();
 }
 
+// Pictures dropped for idleness fill the spares past the ready count; a form
+// on top then readies the manager with room for all of them, so taking them
+// all back into use grows nothing (the map's room must not shrink to the
+// builders in use).
+TEST_F(QuietBuilders, SparesPastTheReadyCountComeBackIntoUseWithoutTheHeap) {
+    rendertest::Rig rig;
+    formtest::FormHooks::Install(&hooks);
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    MeshManager& mm = *g.GetMeshManager();
+    std::vector<Material*> pictures;
+    for (int i = 0; i < 24; ++i) {
+        g.SetRenderQueue(i + 1);
+        pictures.push_back(MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1,
+                                                                      false, false, false));
+    }
+    g.SetRenderQueue(0);
+    auto draw = [&] {
+        mm.BeginMesh();
+        for (Material* m : pictures) {
+            const host::Vec3 v[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+            mm.GetMeshBuilder(m).AddQuad(v, 0, 0, 1, 1);
+        }
+        mm.EndMesh();
+    };
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    draw();
+    for (int i = 0; i < 100; ++i) {
+        mm.BeginMesh();
+        mm.EndMesh();
+    }
+    ASSERT_EQ(mm.BuilderCount(), 0);
+    ASSERT_GT(mm.SpareBuilderCount(), int(pictures.size()));
+    auto next = Form("next");
+    manager.Push(next);
+    Frame();
+    mm.BeginMesh();
+    mm.EndMesh();
+    const int64_t before = allocations.load();
+    draw();
+    draw();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(mm.BuilderCount(), int(pictures.size()));
+    manager.RemoveAllForms();
+    Frame();
+    MaterialManager::GetInstance().Clear();
+}
+
+// A target's new size makes its dynamic context anew; the new one draws its
+// first frame with the old one's builders, so that frame's heap use does not
+// grow with the pictures on it.
+TEST_F(QuietBuilders, AResizedTargetDrawsItsPicturesWithTheBuildersItHad) {
+    rendertest::Rig rig;
+    formtest::FormHooks::Install(&hooks);
+    int32_t pictures = 1, width = 32;
+    std::vector<core::Ref<Image>> images;
+    for (int i = 0; i < 12; ++i)
+        images.push_back(core::New<Image>(8, 8));
+    auto target = Offscreen::CreateOffscreen(
+        [&](Graphics* g, Offscreen*) {
+            for (int32_t i = 0; i < pictures; ++i) {
+                Material* m = MaterialManager::GetInstance().GetMaterial(
+                    *g, images[size_t(i)].get(), 1, false, -1, false, false, false);
+                const float x = float(i * 2);
+                const host::Vec3 v[4] = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}};
+                g->GetMeshManager()->GetMeshBuilder(m).AddQuad(v, 0, 0, 1, 1);
+            }
+            return true;
+        },
+        nullptr,
+        [&](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& filter) {
+            w = width;
+            h = 32;
+            f = Image::Format::ARGB32;
+            filter = Image::Filter::Point;
+        },
+        0, 1);
+    auto main = Form("main");
+    manager.Push(main);
+    Frame();
+    auto resized = [&](int32_t w) {
+        rig.host.Run(3);
+        width = w;
+        const int64_t before = allocations.load();
+        rig.host.Run(1);
+        return allocations.load() - before;
+    };
+    const int64_t one = resized(64);
+    pictures = 12;
+    const int64_t twelve = resized(32);
+    EXPECT_GT(one, 0);  // the new target and context
+    EXPECT_LE(twelve, one);
+    EXPECT_EQ(target->GetDynamicGraphics()->GetMeshManager()->BuilderCount(), pictures);
+    target->Dispose();
+    manager.RemoveAllForms();
+    Frame();
+}
+
 // A form coming on top brings pictures not drawn before: their builders are
 // made ready at the end of that recording, so the frames after it draw the
 // new pictures (up to the ready count, in the first layer) without the heap.
