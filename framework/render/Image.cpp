@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "framework/app/AppHooks.h"
 #include "framework/core/Config.h"
@@ -395,7 +396,19 @@ int32_t Image::FindAlphaType() const {
     alphaType_ = ALPHATYPE_OPAQUE;
     if (!texture_)
         return alphaType_;
+    // The texel's alpha as a float grows with its byte, so each bound is a
+    // byte count: the bytes below it, found once with the float test itself.
+    static const std::pair<uint32_t, uint32_t> bounds = [] {
+        uint32_t clear = 0, partial = 0;
+        for (uint32_t b = 0; b < 256; ++b) {
+            const float a = host::UnpackRgba(b << 24).a;
+            clear += a < 0.01f;
+            partial += a < 0.999f;
+        }
+        return std::pair{clear, partial};
+    }();
     core::Hooks::RunOnUiThread([this] {
+        const uint32_t clearBelow = bounds.first, partialBelow = bounds.second;
         // Read in short runs through a buffer on the stack: an image's first
         // draw allocates nothing.
         std::array<uint32_t, 256> run;
@@ -405,13 +418,14 @@ int32_t Image::FindAlphaType() const {
             for (int x = 0; x < w; x += int(run.size())) {
                 const int n = std::min(int(run.size()), w - x);
                 texture_->GetPixels32(x, y, n, 1, std::span(run.data(), size_t(n)));
+                uint32_t clear = 0, part = 0;
                 for (int i = 0; i < n; ++i) {
-                    const float a = host::UnpackRgba(run[size_t(i)]).a;
-                    if (a < 0.01f)
-                        ++transparent;
-                    else if (a < 0.999f)
-                        ++partial;
+                    const uint32_t a = run[size_t(i)] >> 24;
+                    clear += a < clearBelow;
+                    part += a < partialBelow;
                 }
+                transparent += clear;
+                partial += part - clear;
             }
         if (partial > 0)
             alphaType_ = int64_t(width_) * height_ - partial == transparent ? ALPHATYPE_TRANSPARENT
