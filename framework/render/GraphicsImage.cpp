@@ -366,10 +366,23 @@ inline bool Graphics::DrawCachedSprite(Image* image, float dx, float dy, float w
     const bool guiDirect = trusted ? spriteRunGuiDirect_ : isGUI_ && !glRender_;
     if (guiDirect ? flip : !renderCacheEnable_)
         return false;
-    if (!trusted &&
-        (guiDirect ? !renderIsReplace_ || blendMode_ != BLEND_NONE || renderForceMaterial_
-                   : !isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_)))
-        return false;
+    if (!trusted) {
+        if (guiDirect) {
+            if (!renderIsReplace_ || blendMode_ != BLEND_NONE || renderForceMaterial_)
+                return false;
+        } else if (!isClipRegionGL_ || !clipRegionGL_.SameEdges(clipRegion_)) {
+            // With the clip off the general path's stencil write only notes
+            // the region, which nothing reads until the clip is on again (and
+            // that writes it anew); an open run then checks again, as after
+            // the general path's draw.
+            if (clipEnable_)
+                return false;
+            clipRegionGL_.Set(clipRegion_);
+            isClipRegionGL_ = true;
+            if (spriteRunDepth_ > 0)
+                TrustSpriteRun();
+        }
+    }
     if (!image->GetAtlasRegion().IsValid() && !image->GetImage())
         return false;  // CheckUse's slow part
     float tx = sx, ty = sy;

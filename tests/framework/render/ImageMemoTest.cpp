@@ -400,6 +400,21 @@ TEST(ImageMemo, TheCachedSpriteShortcutRecordsWhatTheGeneralPathDoes) {
              g.ClearClip();
              g.DrawImage(p.solid.get(), 9, 4);
          }},
+        // With the clip off a moved region is only noted; with it on, written.
+        {"clip region moved with the clip off, then on",
+         [](Graphics& g, Pictures& p, int f) {
+             g.SetClipEnable(false);
+             g.SetClip(1, 1, 20 + float(f), 20);
+             g.DrawImage(p.solid.get(), 3, 4);
+             g.DrawImage(p.glass.get(), 6, 4);
+             g.SetClip(2, 2, 10, 10);
+             g.DrawImage(p.solid.get(), 9, 4);
+             g.SetClipEnable(true);
+             g.DrawImage(p.glass.get(), 12, 4);
+             g.SetClip(0, 0, 30, 30 - float(f));
+             g.DrawImage(p.solid.get(), 15, 4);
+             g.ClearClip();
+         }},
         // Nothing asked of the Graphics: the manager and the material cache
         // drop what the memos hold.
         {"builders and materials dropped between sprites",
