@@ -360,15 +360,17 @@ void Graphics::EmitShape(const host::Vec3* pts, int32_t n, const int32_t* idx, i
                 if (!mm)
                     throw core::NullReferenceException();
                 graphics::MeshBuilder& b = mm->GetMeshBuilder(m);
-                b.ReadyAddition();
-                for (int32_t i = 0; i < n; ++i)
-                    b.AddVertex(pts[i].x, pts[i].y, 0, c);
-                if (kind == Indices::Quad)
-                    b.AddQuadIndicies();
-                else if (kind == Indices::Triangle)
-                    b.AddTriangleIndicies();
-                else
-                    b.AddIndicies(idx, ni);
+                if (kind == Indices::Quad) {
+                    b.AddShapeQuad(pts, c);
+                } else {
+                    b.ReadyAddition();
+                    for (int32_t i = 0; i < n; ++i)
+                        b.AddVertex(pts[i].x, pts[i].y, 0, c);
+                    if (kind == Indices::Triangle)
+                        b.AddTriangleIndicies();
+                    else
+                        b.AddIndicies(idx, ni);
+                }
             } else if (host::Host* h = core::HostContext::Get()) {
                 static const int32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
                 static const int32_t kTri[3] = {0, 1, 2};

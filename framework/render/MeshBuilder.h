@@ -113,6 +113,10 @@ class MeshBuilder {
     // other quad writers, in MeshManager.h: they read the manager's depth.
     inline void AddMappedQuad(const float* m, float H, float x, float y, float w, float h,
                               const float* uv, const host::Color& color);
+    // A shape's quad: the corners' x and y at depth 0, untextured, in one
+    // colour; what ReadyAddition, four AddVertex and AddQuadIndicies store,
+    // their vertex-by-vertex growth included.
+    inline void AddShapeQuad(const host::Vec3* corners, const host::Color& color);
 
     void AddIndex(int32_t tris);
     void AddIndicies(const int32_t* tris, int32_t count);

@@ -247,4 +247,37 @@ class MeshManager {
     FinishQuad(g, tu, tv, tw, th, color);
 }
 
+[[gnu::always_inline]] inline void MeshBuilder::AddShapeQuad(const host::Vec3* p,
+                                                             const host::Color& color) {
+    Layer* l = currentLayer;
+    if (l && l->layer == meshMan->CurrentDepthLayer) {
+        Group& g = l->Current();
+        const size_t n = size_t(g.vertexCount);
+        // With room for all four no vertex grows the arrays: the quad's group.
+        if (g.vertexCount <= 59999 && g.indexCount <= 54999 && g.verticies.size() >= n + 4) {
+            g.change = true;
+            meshMan->CurrentDepth -= DEPTH_STEP;
+            g.head = int32_t(n);
+            const float z = DEPTH_SCALE * 0.0f + meshMan->CurrentDepth;
+            host::Vec3* pv = g.verticies.data() + n;
+            host::Vec2* pt = g.texcoords.data() + n;
+            for (int k = 0; k < 4; ++k) {
+                pv[k] = {p[k].x, p[k].y, z};
+                pt[k] = {0, 0};
+            }
+            if (vertexColor) {
+                host::Color* pc = g.colors.data() + n;
+                pc[0] = pc[1] = pc[2] = pc[3] = color;
+            }
+            g.vertexCount = int32_t(n + 4);
+            QuadIndices(g);
+            return;
+        }
+    }
+    ReadyAddition();
+    for (int k = 0; k < 4; ++k)
+        AddVertex(p[k].x, p[k].y, 0, color);
+    AddQuadIndicies();
+}
+
 }  // namespace tovel::vanta::graphics

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -96,70 +97,59 @@ TEST(MeshBuilder, GroupsSplitPastTheirLimitsAndResetKeepsTheLast) {
     EXPECT_EQ(layer.groups[2]->indexCount, 6);
 }
 
-// A quad is one shape of four vertices and six indices: adding it in one call
-// leaves every array, depth, group and record range as the steps do, across
-// depth-layer changes, a group split and an open record.
-TEST(MeshBuilder, AQuadInOneCallEqualsItsSteps) {
-    struct Group {
-        int32_t vertexCount, indexCount, head;
-        bool change;
-        std::vector<host::Vec3> verticies;
-        std::vector<host::Vec2> texcoords;
-        std::vector<host::Color> colors;
-        std::vector<uint32_t> indicies;
-        bool operator==(const Group&) const = default;
-    };
-    struct Built {
-        float depth = 0;
-        int32_t currentLayer = -1;
-        std::vector<std::pair<int32_t, std::vector<Group>>> layers;
-        std::vector<std::pair<int32_t, int32_t>> ranges;
-    };
-    auto fill = [](bool steps) {
-        MeshRig rig;
-        MeshBuilder& b = rig.Builder();
-        rig.g.BeginMeshRecord();
-        const host::Color c{0.25f, 0.5f, 0.75f, 1};
-        for (int i = 0; i < 10000; ++i) {
-            rig.mm().SetDepthLayer(i % 50 == 3 ? 2 : i % 50 == 20 ? 1 : 0);
-            const float x = float(i % 13), z = float(i % 5) * 0.25f;
-            const host::Vec3 v[4] = {{x, 0, z}, {x + 2, 0, z}, {x + 2, 3, z}, {x, 3, z}};
-            const float tu = 0.125f * float(i % 4), tv = 0.5f, tw = 0.25f, th = 0.375f;
-            if (!steps) {
-                b.AddQuad(v, tu, tv, tw, th, c);
-                continue;
-            }
-            b.ReadyAddition();
-            b.AddVertex(v[0], tu, tv + th, c);
-            b.AddVertex(v[1], tu + tw, tv + th, c);
-            b.AddVertex(v[2], tu + tw, tv, c);
-            b.AddVertex(v[3], tu, tv, c);
-            b.AddQuadIndicies();
+// What a builder holds after ten thousand quads written by quad(b, i), across
+// depth-layer changes, a group split and an open record: the arrays to their
+// lengths when whole, else their used parts.
+struct BuiltGroup {
+    int32_t vertexCount, indexCount, head;
+    bool change;
+    std::vector<host::Vec3> verticies;
+    std::vector<host::Vec2> texcoords;
+    std::vector<host::Color> colors;
+    std::vector<uint32_t> indicies;
+    bool operator==(const BuiltGroup&) const = default;
+};
+struct Built {
+    float depth = 0;
+    int32_t currentLayer = -1;
+    std::vector<std::pair<int32_t, std::vector<BuiltGroup>>> layers;
+    std::vector<std::pair<int32_t, int32_t>> ranges;
+};
+template <class Quad>
+Built Fill(Quad quad, bool whole) {
+    MeshRig rig;
+    MeshBuilder& b = rig.Builder();
+    rig.g.BeginMeshRecord();
+    for (int i = 0; i < 10000; ++i) {
+        rig.mm().SetDepthLayer(i % 50 == 3 ? 2 : i % 50 == 20 ? 1 : 0);
+        quad(b, i);
+    }
+    const auto rec = rig.g.EndMeshRecord();
+    Built out;
+    out.depth = rig.mm().CurrentDepth;
+    out.currentLayer = b.currentLayer->layer;
+    for (const auto& l : b.layers) {
+        auto& groups = out.layers.emplace_back(l->layer, std::vector<BuiltGroup>{}).second;
+        for (const auto& g : l->groups) {
+            const auto v = whole ? g->verticies.size() : size_t(g->vertexCount);
+            const auto i = whole ? g->indicies.size() : size_t(g->indexCount);
+            groups.push_back(
+                {g->vertexCount,
+                 g->indexCount,
+                 g->head,
+                 g->change,
+                 {g->verticies.begin(), g->verticies.begin() + v},
+                 {g->texcoords.begin(), g->texcoords.begin() + v},
+                 {g->colors.begin(), g->colors.begin() + std::min(v, g->colors.size())},
+                 {g->indicies.begin(), g->indicies.begin() + i}});
         }
-        const auto rec = rig.g.EndMeshRecord();
-        Built out;
-        out.depth = rig.mm().CurrentDepth;
-        out.currentLayer = b.currentLayer->layer;
-        for (const auto& l : b.layers) {
-            auto& groups = out.layers.emplace_back(l->layer, std::vector<Group>{}).second;
-            // The used parts: capacities grow by the request, per vertex in the steps.
-            for (const auto& g : l->groups) {
-                const auto v = size_t(g->vertexCount), i = size_t(g->indexCount);
-                groups.push_back({g->vertexCount,
-                                  g->indexCount,
-                                  g->head,
-                                  g->change,
-                                  {g->verticies.begin(), g->verticies.begin() + v},
-                                  {g->texcoords.begin(), g->texcoords.begin() + v},
-                                  {g->colors.begin(), g->colors.begin() + v},
-                                  {g->indicies.begin(), g->indicies.begin() + i}});
-            }
-        }
-        for (const auto& r : rec->Indicies)
-            out.ranges.emplace_back(r[0], r[1]);
-        return out;
-    };
-    const Built one = fill(false), step = fill(true);
+    }
+    for (const auto& r : rec->Indicies)
+        out.ranges.emplace_back(r[0], r[1]);
+    return out;
+}
+
+void ExpectSame(const Built& one, const Built& step) {
     EXPECT_EQ(one.depth, step.depth);
     EXPECT_EQ(one.currentLayer, step.currentLayer);
     ASSERT_EQ(one.layers.size(), 3u);
@@ -167,6 +157,68 @@ TEST(MeshBuilder, AQuadInOneCallEqualsItsSteps) {
     EXPECT_TRUE(one.layers == step.layers);
     EXPECT_EQ(one.ranges.size(), 10000u);
     EXPECT_TRUE(one.ranges == step.ranges);
+}
+
+// A textured quad in one call (AddQuad, as sprites write them) leaves every
+// array, depth, group and record range as the steps do; its capacities grow
+// by the whole request, so only the used parts compare.
+TEST(MeshBuilder, AQuadInOneCallEqualsItsSteps) {
+    const host::Color c{0.25f, 0.5f, 0.75f, 1};
+    auto corners = [](int i, host::Vec3* v) {
+        const float x = float(i % 13), z = float(i % 5) * 0.25f;
+        v[0] = {x, 0, z}, v[1] = {x + 2, 0, z}, v[2] = {x + 2, 3, z}, v[3] = {x, 3, z};
+    };
+    auto tex = [](int i) { return 0.125f * float(i % 4); };
+    const float tv = 0.5f, tw = 0.25f, th = 0.375f;
+    const Built one = Fill(
+        [&](MeshBuilder& b, int i) {
+            host::Vec3 v[4];
+            corners(i, v);
+            b.AddQuad(v, tex(i), tv, tw, th, c);
+        },
+        false);
+    const Built step = Fill(
+        [&](MeshBuilder& b, int i) {
+            host::Vec3 v[4];
+            corners(i, v);
+            const float tu = tex(i);
+            b.ReadyAddition();
+            b.AddVertex(v[0], tu, tv + th, c);
+            b.AddVertex(v[1], tu + tw, tv + th, c);
+            b.AddVertex(v[2], tu + tw, tv, c);
+            b.AddVertex(v[3], tu, tv, c);
+            b.AddQuadIndicies();
+        },
+        false);
+    ExpectSame(one, step);
+}
+
+// A shape's quad in one call grows the arrays as its vertex-by-vertex steps
+// do: every array to its length, the corners' depths dropped for depth 0.
+TEST(MeshBuilder, AShapeQuadInOneCallEqualsItsStepsToTheArraysLengths) {
+    auto corners = [](int i, host::Vec3* v) {
+        const float x = float(i % 13), z = 7;
+        v[0] = {x, 0, z}, v[1] = {x + 2, 0, z}, v[2] = {x + 2, 3, z}, v[3] = {x, 3, z};
+    };
+    auto colour = [](int i) { return host::Color{0.25f, 0.5f, float(i % 3) * 0.25f, 1}; };
+    const Built one = Fill(
+        [&](MeshBuilder& b, int i) {
+            host::Vec3 v[4];
+            corners(i, v);
+            b.AddShapeQuad(v, colour(i));
+        },
+        true);
+    const Built step = Fill(
+        [&](MeshBuilder& b, int i) {
+            host::Vec3 v[4];
+            corners(i, v);
+            b.ReadyAddition();
+            for (const host::Vec3& p : v)
+                b.AddVertex(p.x, p.y, 0, colour(i));
+            b.AddQuadIndicies();
+        },
+        true);
+    ExpectSame(one, step);
 }
 
 TEST(MeshRecord, DeletingTheMiddleQuadCompactsAndMovesLaterRanges) {
