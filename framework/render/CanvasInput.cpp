@@ -307,6 +307,14 @@ bool CanvasInput::CheckKeyPulse(int32_t key) {
     return GetCurrentKeypad()->CheckKeyPulse(key);
 }
 
+bool CanvasInput::KeyPulsePending(int32_t key) {
+    key = DevMap(key);
+    // The pad's buttons are asked only by a real check.
+    if (GetJoystickIndex(key) != -1)
+        return true;
+    return GetCurrentKeypad()->PeekKeyPulse(key);
+}
+
 bool CanvasInput::GetKeyPulse(int32_t key) {
     return !GuardedOut() && GetCurrentKeypad()->GetKeyPulse(key);
 }

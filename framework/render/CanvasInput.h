@@ -124,6 +124,9 @@ class CanvasInput {
 
     bool CheckKeyState(int32_t key);
     bool CheckKeyPulse(int32_t key);
+    // False when CheckKeyPulse(key) would surely answer false; nothing is
+    // consumed, so a caller can skip the work in front of its checks.
+    bool KeyPulsePending(int32_t key);
     bool GetKeyPulse(int32_t key);
     bool CheckKeyRepeat(int32_t key) { return CheckKeyRepeat(key, defaultKeyRepeatInterval_); }
     bool CheckKeyRepeat(int32_t key, int32_t interval);

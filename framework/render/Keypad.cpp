@@ -37,6 +37,10 @@ bool Keypad::CheckKeyPulse(int32_t key) {
     return hit;
 }
 
+bool Keypad::PeekKeyPulse(int32_t key) const {
+    return key == KEY_BACK ? keyBack_ : (key & keyPulse_) != 0;
+}
+
 bool Keypad::GetKeyPulse(int32_t key) {
     if (key == KEY_BACK) {
         bool b = keyBack_;

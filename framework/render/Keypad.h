@@ -98,6 +98,8 @@ class Keypad : public core::Object {
     bool CheckKeyState(int32_t key) const { return (key & keyState_) != 0; }
     bool CheckKeyPulse(int32_t key);
     bool GetKeyPulse(int32_t key);
+    // What CheckKeyPulse(key) would answer, the pulse left in place.
+    bool PeekKeyPulse(int32_t key) const;
     // interval at most 59: the ring holds 60 decisions.
     bool CheckKeyRepeat(int32_t key, int32_t interval) const;
     // interval at most 58.

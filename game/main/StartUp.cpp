@@ -141,9 +141,7 @@ void InstallGame() {
             return core::String();
         return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(key);
     };
-    state.keyPulse = [](int32_t mask) {
-        return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(mask);
-    };
+    state.keyPulse = &StateLinks::CanvasKeyPulse;
     // The surface manager with the game view, the keypad frame and the
     // banner: the game state sets it up when it is made.
     GameView::InstallDrawingLinks();

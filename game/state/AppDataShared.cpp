@@ -51,6 +51,13 @@ bool AppData::IsPushSoftLabel(int32_t softlabel, int32_t key) {
     if (softlabel < 0 || softlabel >= int32_t(tables::kSoftLabels.size()))
         throw core::IndexOutOfRangeException();
     StateLinks& links = StateLinks::Get();
+    // Most frames pulse no key: then no check below can answer true.
+    using Pulse = bool (*)(int32_t);
+    if (const Pulse* pulse = links.keyPulse.target<Pulse>();
+        pulse && *pulse == &StateLinks::CanvasKeyPulse &&
+        !StateLinks::CanvasKeyPulsePending(KEY_SOFT1 | KEY_SOFT2 | KEY_SOFT3) &&
+        (key == 0 || !StateLinks::CanvasKeyPulsePending(key)))
+        return false;
     const std::u16string_view label = tables::kSoftLabels[size_t(softlabel)];
     // Texts are compared, so labels with the same text answer for each other.
     auto shows = [&](int32_t which) {

@@ -5,9 +5,18 @@
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
+#include "framework/render/Canvas.h"
 #include "game/state/WorldState.h"
 
 namespace game::main {
+
+bool StateLinks::CanvasKeyPulse(int32_t keyMask) {
+    return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(keyMask);
+}
+
+bool StateLinks::CanvasKeyPulsePending(int32_t keyMask) {
+    return tovel::vanta::ui::Canvas::GetInstance()->KeyPulsePending(keyMask);
+}
 
 StateLinks StateLinks::Defaults() {
     StateLinks h;

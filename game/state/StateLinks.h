@@ -59,6 +59,11 @@ struct StateLinks {
     // null when none), and whether a key mask pulsed this frame.
     std::function<core::String(int32_t key)> softLabel;
     std::function<bool(int32_t keyMask)> keyPulse;
+    // The canvas's key pulse for keyPulse. While it is the one installed,
+    // AppData::IsPushSoftLabel first peeks at the keypad: a frame with no
+    // key pulsed answers without reading the labels.
+    static bool CanvasKeyPulse(int32_t keyMask);
+    static bool CanvasKeyPulsePending(int32_t keyMask);
 
     // The online service: TovelBase::IsInit and TovelBase::Write. The block
     // is the player's service identity: never log, show or export it.

@@ -159,9 +159,7 @@ void SubForm::InstallHooks() {
     StateLinks::Get().softLabel = [](int32_t which) {
         return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(which);
     };
-    StateLinks::Get().keyPulse = [](int32_t keyMask) {
-        return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(keyMask);
-    };
+    StateLinks::Get().keyPulse = &StateLinks::CanvasKeyPulse;
 }
 
 }  // namespace game::main

@@ -180,6 +180,32 @@ TEST(CanvasKeys, InjectedKeys) {
     EXPECT_EQ(c->GetKeyState(), 0);
 }
 
+// The peek answers as the check would and leaves the pulse for it.
+TEST(CanvasKeys, APendingPulseIsPeekedWithoutBeingTaken) {
+    KeyRig rig;
+    Canvas* c = rig.canvas;
+    c->KeyDown(Canvas::KEY_SOFT1 | Canvas::KEY_UP, true);
+    c->GetCurrentKeypad()->DecideKeyState();
+    EXPECT_TRUE(c->KeyPulsePending(Canvas::KEY_SOFT1));
+    EXPECT_TRUE(c->KeyPulsePending(Canvas::KEY_SOFT2 | Canvas::KEY_SOFT1));
+    EXPECT_FALSE(c->KeyPulsePending(Canvas::KEY_SOFT2 | Canvas::KEY_SOFT3));
+    EXPECT_FALSE(c->KeyPulsePending(Canvas::KEY_BACK));
+    EXPECT_TRUE(c->CheckKeyPulse(Canvas::KEY_SOFT1));
+    EXPECT_FALSE(c->KeyPulsePending(Canvas::KEY_SOFT1));
+    EXPECT_TRUE(c->KeyPulsePending(Canvas::KEY_UP));
+
+    // The back pseudo-key is peeked as its own flag.
+    rig.host.Script().KeyPress(1, KeyCode::Escape);
+    std::string peeked, taken;
+    rig.app.check = [&](int) {
+        peeked += c->KeyPulsePending(Canvas::KEY_BACK) ? '1' : '0';
+        taken += c->CheckKeyPulse(Canvas::KEY_BACK) ? '1' : '0';
+    };
+    rig.host.Run(4);
+    EXPECT_EQ(peeked, taken);
+    EXPECT_NE(taken.find('1'), std::string::npos);
+}
+
 TEST(CanvasKeys, InputGuardHoldsTenSecondsAtMost) {
     KeyRig rig;
     Canvas* c = rig.canvas;

@@ -199,6 +199,23 @@ TEST_F(StateTest, SoftLabelsCompareTexts) {
     EXPECT_THROW(app.IsPushSoftLabel(48), core::IndexOutOfRangeException);
 }
 
+// With the canvas's own pulse installed the keypad is peeked first: the
+// answers stay those of the checks, and a pulse no label answers to is kept.
+TEST_F(StateTest, SoftLabelsOfTheCanvasKeepAPulseNoLabelTakes) {
+    auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
+    StateLinks::Get().softLabel = [](int32_t k) { return k == 0 ? String(u"切替") : String(); };
+    StateLinks::Get().keyPulse = &StateLinks::CanvasKeyPulse;
+    AppData& app = App();
+    EXPECT_FALSE(app.IsPushSoftLabel(23));
+    canvas->KeyClickImmediate(AppData::KEY_SOFT1);
+    EXPECT_FALSE(app.IsPushSoftLabel(3));
+    EXPECT_TRUE(app.IsPushSoftLabel(23));
+    EXPECT_FALSE(app.IsPushSoftLabel(23)) << "the pulse was taken";
+    canvas->KeyClickImmediate(0x10);
+    EXPECT_FALSE(app.IsPushSoftLabel(23));
+    EXPECT_TRUE(app.IsPushSoftLabel(44, 0x10));
+}
+
 TEST(SharedRoutines, RoundNumAndRandomRanges) {
     const std::pair<int32_t, int32_t> round[] = {{123, 7}, {120, 0}, {5, 5}, {10, 0},
                                                  {11, 9},  {-3, 13}, {0, 0}, {-10, 0}};
