@@ -504,8 +504,14 @@ class AppData : public core::Object {
     // ---- the scene list (AppDataScene.cpp); UI thread, allocation-free once warm
 
     void ClearZSortObjects() { gameObjectSize_ = 0; }
+    // Inline: the scene puts some forty rows a frame.
     void InsertGameObject(int32_t type, int32_t id, int32_t depth, int32_t seb, int32_t frame,
-                          int32_t x, int32_t y, bool dark, int32_t layer);
+                          int32_t x, int32_t y, bool dark, int32_t layer) {
+        if (size_t(gameObjectSize_) >= gameObjects_.size()) [[unlikely]]
+            GrowGameObjects();
+        gameObjects_[size_t(gameObjectSize_++)] = {type, id, depth,        seb,  frame,
+                                                   x,    y,  dark ? 1 : 0, layer};
+    }
     void InsertGameObject(int32_t type, int32_t id, int32_t depth, int32_t seb, int32_t frame,
                           int32_t x, int32_t y, bool dark) {
         InsertGameObject(type, id, depth, seb, frame, x, y, dark, -1);
@@ -1589,10 +1595,12 @@ class AppData : public core::Object {
     AppDataSetup setup_;
     core::String storageSetupError_;
 
-    // Zsort's scratch: (key, row) pairs and the rows in their new order.
-    std::vector<std::pair<int64_t, int32_t>> zsortKeys_;
+    // Zsort's scratch: the keys with their rows in the low bits, and the
+    // rows as inserted.
+    std::vector<int64_t> zsortKeys_;
     std::vector<GameObjectRow> zsortRows_;
     void DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d);
+    void GrowGameObjects();
 
     mutable std::mutex sysLock_;
     core::Ref<Property> sys_;

@@ -60,13 +60,8 @@ constexpr int32_t kOpen = 36000;   // 10:00
 
 }  // namespace
 
-void AppData::InsertGameObject(int32_t type, int32_t id, int32_t depth, int32_t seb, int32_t frame,
-                               int32_t x, int32_t y, bool dark, int32_t layer) {
-    if (size_t(gameObjectSize_) >= gameObjects_.size())
-        gameObjects_.resize(gameObjects_.size() + GAME_OBJECT_GROW);
-    gameObjects_[size_t(gameObjectSize_)] = {type, id, depth,        seb,  frame,
-                                             x,    y,  dark ? 1 : 0, layer};
-    ++gameObjectSize_;
+void AppData::GrowGameObjects() {
+    gameObjects_.resize(gameObjects_.size() + GAME_OBJECT_GROW);
 }
 
 void AppData::Zsort() {
@@ -82,16 +77,35 @@ void AppData::Zsort() {
         zsortKeys_.resize(room);
     if (zsortRows_.size() < n)
         zsortRows_.resize(room);
-    for (size_t k = 0; k < n; ++k)
-        zsortKeys_[k] = {int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k), int32_t(k)};
     // Keys are unique below 1000 rows; the row index settles the rare tie
-    // beyond, so the order never depends on the sort's internals.
-    std::sort(zsortKeys_.begin(), zsortKeys_.begin() + ptrdiff_t(n));
-    for (size_t k = 0; k < n; ++k) {
-        zsortRows_[k] = gameObjects_[size_t(zsortKeys_[k].second)];
-        gameObjectDepth_[k] = zsortKeys_[k].first;
+    // beyond, so the order never depends on the sort's internals. The index
+    // rides in a key's low bits, so the sort moves and compares single
+    // words (depth * 1000 + k times 2^21 stays within 63 bits).
+    constexpr int kRowBits = 21;
+    constexpr int64_t kRowMask = (int64_t(1) << kRowBits) - 1;
+    if (n > size_t(kRowMask)) [[unlikely]] {
+        std::vector<std::pair<int64_t, int32_t>> keys(n);
+        for (size_t k = 0; k < n; ++k)
+            keys[k] = {int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k), int32_t(k)};
+        std::sort(keys.begin(), keys.end());
+        std::copy_n(gameObjects_.begin(), n, zsortRows_.begin());
+        for (size_t k = 0; k < n; ++k) {
+            gameObjects_[k] = zsortRows_[size_t(keys[k].second)];
+            gameObjectDepth_[k] = keys[k].first;
+        }
+        return;
     }
-    std::copy_n(zsortRows_.begin(), n, gameObjects_.begin());
+    for (size_t k = 0; k < n; ++k) {
+        const int64_t key = int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k);
+        zsortKeys_[k] = key * (kRowMask + 1) + int64_t(k);
+    }
+    std::sort(zsortKeys_.begin(), zsortKeys_.begin() + ptrdiff_t(n));
+    std::copy_n(gameObjects_.begin(), n, zsortRows_.begin());
+    for (size_t k = 0; k < n; ++k) {
+        const int64_t v = zsortKeys_[k];
+        gameObjects_[k] = zsortRows_[size_t(v & kRowMask)];
+        gameObjectDepth_[k] = v >> kRowBits;
+    }
 }
 
 void AppData::DrawZSortObjects(Graphics* g) {
