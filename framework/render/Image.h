@@ -193,6 +193,10 @@ class Image : public core::Object {
     int32_t GetWidth() const { return width_; }
     int32_t GetHeight() const { return height_; }
     bool IsDisposed() const { return isDisposed_; }
+    // Counts the disposals of images and materials: while it stands, what
+    // was drawable is drawable still.
+    static uint64_t Disposals() { return disposals_.load(std::memory_order_relaxed); }
+    static void NoteDisposal() { disposals_.fetch_add(1, std::memory_order_relaxed); }
     int32_t ImageAtlasId() const { return imageAtlasId_; }
     // Binds the image to atlas id (-1: none), taking it out of its old atlas
     // and packing it into the new one.
@@ -431,6 +435,7 @@ class Image : public core::Object {
     int32_t checkCount_ = 0;
     int32_t transparentColor_ = 0;
     bool isDisposed_ = false;
+    static inline std::atomic<uint64_t> disposals_{0};
     bool isCreateImage_ = false;
     bool isForceExpiration_ = false;
     int32_t alpha_ = 255;

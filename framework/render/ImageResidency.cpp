@@ -240,6 +240,7 @@ void Image::Dispose() {
     }
     width_ = height_ = 0;
     isDisposed_ = true;
+    NoteDisposal();
     Unregister();
 }
 
@@ -355,6 +356,8 @@ void Image::TakeOver(const Ref<Image>& from) {
     checkCount_ = s.checkCount_;
     transparentColor_ = s.transparentColor_;
     isDisposed_ = s.isDisposed_;
+    if (isDisposed_)
+        NoteDisposal();
     isCreateImage_ = s.isCreateImage_;
     isForceExpiration_ = s.isForceExpiration_;
     alpha_ = s.alpha_;

@@ -129,6 +129,7 @@ void Material::Dispose() {
     hasMaterial_ = false;
     material_ = host::Material{};
     isDisposed_ = true;
+    ui::Image::NoteDisposal();
 }
 
 // Cache.

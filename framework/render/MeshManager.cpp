@@ -143,6 +143,8 @@ MeshBuilder& MeshManager::GetMeshBuilder(Material* material) {
             b = o.builder.get();
             it = meshList_.emplace(material, std::move(o)).first;
         }
+        if (Broken(material))
+            checkDue_ = true;
         auto pos = std::find_if(sortedMeshList_.begin(), sortedMeshList_.end(), [&](const auto& p) {
             return p.first->RenderQueue() >= material->RenderQueue();
         });
@@ -514,12 +516,20 @@ void MeshManager::RenderMeshGL(const host::Matrix4& /*matrix*/) {
     hooks.ProfilerEndSample();
 }
 
+bool MeshManager::Broken(const Material* m) {
+    return m->IsDisposed() || (m->GetImage() && m->GetImage()->IsDisposed());
+}
+
 void MeshManager::RemoveInvalidMeshes() {
+    const uint64_t disposals = ui::Image::Disposals();
+    if (!checkDue_ && disposals == checkedDisposals_)
+        return;
+    checkDue_ = false;
+    checkedDisposals_ = disposals;
     std::vector<Material*> invalid;
     for (size_t i = sortedMeshList_.size(); i-- > 0;) {
         Material* m = sortedMeshList_[i].first;
-        const bool bad = m->IsDisposed() || (m->GetImage() && m->GetImage()->IsDisposed());
-        if (!bad)
+        if (!Broken(m))
             continue;
         sortedMeshList_[i].second->Dispose();
         for (int32_t k = layerMeshesNum_; k-- > 0;)
@@ -535,10 +545,16 @@ void MeshManager::RemoveInvalidMeshes() {
 }
 
 bool MeshManager::CheckBrokenMesh() const {
-    // The sorted list holds the map's materials, packed: asked every frame.
+    const uint64_t disposals = ui::Image::Disposals();
+    if (!checkDue_ && disposals == checkedDisposals_)
+        return false;
+    // The sorted list holds the map's materials, packed.
     for (const auto& [m, b] : sortedMeshList_)
-        if (m->IsDisposed() || (m->GetImage() && m->GetImage()->IsDisposed()))
+        if (Broken(m))
             return true;
+    // All drawable: a manager not recorded again (a static one) looks no more.
+    checkDue_ = false;
+    checkedDisposals_ = disposals;
     return false;
 }
 
@@ -548,7 +564,7 @@ int32_t MeshManager::GetDepthBack() const {
     return -750000;
 }
 
-void MeshManager::SetDepth(int32_t depth, bool back) {
+void MeshManager::SetLowDepth(int32_t depth, bool back) {
     if (back)
         depth += GetDepthBack();
     if (isLowDepth_ && (!offscreen_ || offscreen_->useLowDepthScaling_))

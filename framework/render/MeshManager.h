@@ -50,7 +50,16 @@ class MeshManager {
     void RenderMeshGL(const host::Matrix4& matrix);
     void RemoveInvalidMeshes();
     bool CheckBrokenMesh() const;
-    void SetDepth(int32_t depth, bool back);
+    void SetDepth(int32_t depth, bool back) {
+        // The common target: full depth, nothing to scale.
+        if (isLowDepth_)
+            return SetLowDepth(depth, back);
+        if (back)
+            depth += -750000;
+        if (CurrentDepth < frontDepth_)
+            frontDepth_ = CurrentDepth;
+        CurrentDepth = float(750000 - depth);
+    }
     int32_t GetDepthBack() const;
     void SetDepthFront();
     void SetDepthLayer(int32_t layer) { CurrentDepthLayer = layer; }
@@ -131,6 +140,8 @@ class MeshManager {
     struct Left;
     static Left& LeftBuilders();
     void DrawLayerMeshes(bool immediate, const host::Matrix4& matrix);
+    void SetLowDepth(int32_t depth, bool back);
+    static bool Broken(const Material* m);
 
     ui::Graphics* graphics_;
     bool dynamic_;
@@ -158,6 +169,10 @@ class MeshManager {
     std::vector<host::Vertex> scratch_;
     uint64_t serial_;
     const void* seenTop_ = nullptr;  // the top form at the last end of recording
+    // The disposal count when the builders' materials were last found
+    // drawable; a builder made for one already disposed calls for a look.
+    mutable uint64_t checkedDisposals_ = 0;
+    mutable bool checkDue_ = true;
 };
 
 // The builder's quad writers, here because they read the manager's depth

@@ -6,6 +6,7 @@
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/render/Image.h"
+#include "framework/render/Material.h"
 #include "framework/render/MeshManager.h"
 #include "host/soft/SoftMesh.h"
 #include "tests/framework/app/FormTestSupport.h"
@@ -19,6 +20,7 @@ using tovel::vanta::graphics::MaterialManager;
 using tovel::vanta::graphics::MeshBuilder;
 using tovel::vanta::graphics::MeshManager;
 using tovel::vanta::graphics::MeshRecord;
+using tovel::vanta::graphics::ShaderBuilder;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::Image;
 
@@ -369,24 +371,50 @@ TEST(MeshManager, ManyLayersListTheirDrawnOnesOnly) {
     }
 }
 
+// A material or its picture disposed while its builder is held, or before its
+// builder is made (after the manager last found all drawable): the next look
+// finds it and the next recording drops its builder alone.
 TEST(MeshManager, InvalidMaterialsLeaveAtTheNextRecording) {
-    MeshRig rig;
-    MeshManager& mm = rig.mm();
-    auto pic = core::New<Image>(4, 4);
-    Material* m = MaterialManager::GetInstance().GetMaterial(rig.g, pic.get(), 1, false, -1, false,
-                                                             false, false);
-    MeshRig::Quad(mm.GetMeshBuilder(m));
-    mm.EndMesh();
-    EXPECT_EQ(mm.LayerMeshesNum(), 1);
-    EXPECT_FALSE(mm.CheckBrokenMesh());
-    pic->Dispose();
-    EXPECT_TRUE(mm.CheckBrokenMesh());
-    mm.BeginMesh();
-    EXPECT_EQ(mm.BuilderCount(), 0);
-    EXPECT_EQ(mm.LayerMeshesNum(), 0);
-    // Asked again, the material gets a new builder, never the one that left.
-    MeshRig::Quad(mm.GetMeshBuilder(m));
-    EXPECT_EQ(mm.BuilderCount(), 1);
+    struct Case {
+        const char* name;
+        bool material;  // else its picture
+        bool beforeBuilder;
+    };
+    for (const Case& c :
+         {Case{"picture", false, false}, Case{"material", true, false},
+          Case{"picture, then builder", false, true}, Case{"material, then builder", true, true}}) {
+        SCOPED_TRACE(c.name);
+        MeshRig rig;
+        MeshManager& mm = rig.mm();
+        auto pic = core::New<Image>(4, 4);
+        auto m = core::New<Material>(ShaderBuilder::ToShader(0), pic);
+        auto dispose = [&] {
+            if (c.material)
+                m->Dispose();
+            else
+                pic->Dispose();
+        };
+        MeshRig::Quad(rig.Builder());
+        if (c.beforeBuilder)
+            dispose();
+        else
+            MeshRig::Quad(mm.GetMeshBuilder(m.get()));
+        mm.EndMesh();
+        EXPECT_EQ(mm.LayerMeshesNum(), c.beforeBuilder ? 1 : 2);
+        EXPECT_FALSE(mm.CheckBrokenMesh());
+        if (c.beforeBuilder)
+            MeshRig::Quad(mm.GetMeshBuilder(m.get()));
+        else
+            dispose();
+        EXPECT_TRUE(mm.CheckBrokenMesh());
+        mm.BeginMesh();
+        EXPECT_EQ(mm.BuilderCount(), 1);
+        EXPECT_FALSE(mm.CheckBrokenMesh());
+        // Asked again, the material gets a new builder, never the one that left.
+        MeshRig::Quad(mm.GetMeshBuilder(m.get()));
+        EXPECT_EQ(mm.BuilderCount(), 2);
+        EXPECT_TRUE(mm.CheckBrokenMesh());
+    }
 }
 
 class IdleBuilders : public formtest::FormTest {
