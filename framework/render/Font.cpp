@@ -176,7 +176,7 @@ Font::Font(const Font& f) : core::Object(), fontScale_(requestFontScale_) {
 void Font::Init() {
     OnUi([&] {
         style_alive_ = true;
-        fontAsset_ = GetDefaultGUIFont();
+        fontAsset_ = DefaultGUIFontNow();
         face_ = FACE_PROPORTIONAL;
         SetSize(SIZE_SMALL, true);
         SetStyle(STYLE_PLAIN);
@@ -187,7 +187,7 @@ void Font::Set(const Font& f) {
     OnUi([&] {
         useFontTexture = f.useFontTexture;
         style_alive_ = true;
-        fontAsset_ = const_cast<Font&>(f).UpdateGUIFont();
+        SetAsset(const_cast<Font&>(f).GUIFontNow());
         SetSize(f.size_, f.usePreset_);
         SetStyle(f.style_);
     });
@@ -204,7 +204,10 @@ void Font::Copy(const Font& f) {
         useFontTexture = f.useFontTexture;
         usePreset_ = f.usePreset_;
         style_alive_ = f.style_alive_;
-        fontAsset_ = f.style_alive_ ? const_cast<Font&>(f).UpdateGUIFont() : nullptr;
+        if (f.style_alive_)
+            SetAsset(const_cast<Font&>(f).GUIFontNow());
+        else
+            fontAsset_.reset();
         pixelSize_ = f.pixelSize_;
         fontStyle_ = f.fontStyle_;
         textColor_ = f.textColor_;
@@ -264,21 +267,23 @@ float Font::GetOffset() const {
 }
 
 std::shared_ptr<host::Font> Font::UpdateGUIFont() {
-    return OnUi([&] {
-        std::shared_ptr<host::Font> def = GetDefaultGUIFont();
-        // The key is made only when some font was replaced, so measuring in
-        // a frame allocates nothing.
-        if (style_alive_ && !invalidFontNames_.empty()) {
-            const core::String key = GetFontKey(fontAsset_.get());
-            for (const core::String& bad : invalidFontNames_) {
-                if (bad == key) {
-                    fontAsset_ = def;
-                    break;
-                }
+    return OnUi([&] { return GUIFontNow(); });
+}
+
+const std::shared_ptr<host::Font>& Font::GUIFontNow() {
+    const std::shared_ptr<host::Font>& def = DefaultGUIFontNow();
+    // The key is made only when some font was replaced, so measuring in
+    // a frame allocates nothing.
+    if (style_alive_ && !invalidFontNames_.empty()) {
+        const core::String key = GetFontKey(fontAsset_.get());
+        for (const core::String& bad : invalidFontNames_) {
+            if (bad == key) {
+                fontAsset_ = def;
+                break;
             }
         }
-        return fontAsset_;
-    });
+    }
+    return fontAsset_;
 }
 
 core::String Font::GetFontKey(const host::Font* font) {
@@ -286,61 +291,63 @@ core::String Font::GetFontKey(const host::Font* font) {
 }
 
 std::shared_ptr<host::Font> Font::GetDefaultGUIFont() {
-    return OnUi([] {
-        Services& sv = GetServices();
-        // Taken before the code is asked, so a change in between is seen next time.
-        uint64_t stamp = 0;
-        if (const Services::CodeStamp& cs = sv.languageCodeStamp; cs.stamp) {
-            const auto* fn = sv.languageCode.target<core::String (*)()>();
-            if (fn && *fn == cs.code) {
-                stamp = cs.stamp();
-                if (stamp == defaultGUIFontStamp_)
-                    return defaultGUIFont_;
-            }
+    return OnUi([] { return DefaultGUIFontNow(); });
+}
+
+const std::shared_ptr<host::Font>& Font::DefaultGUIFontNow() {
+    Services& sv = GetServices();
+    // Taken before the code is asked, so a change in between is seen next time.
+    uint64_t stamp = 0;
+    if (const Services::CodeStamp& cs = sv.languageCodeStamp; cs.stamp) {
+        const auto* fn = sv.languageCode.target<core::String (*)()>();
+        if (fn && *fn == cs.code) {
+            stamp = cs.stamp();
+            if (stamp == defaultGUIFontStamp_)
+                return defaultGUIFont_;
         }
-        const core::String code = sv.languageCode ? sv.languageCode() : core::String(u"ja-JP");
-        if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code) {
-            defaultGUIFontStamp_ = stamp;
-            return defaultGUIFont_;
-        }
-        if (!defaultGUIFontLanguage_.IsNull())
-            invalidFontNames_.push_back(GetFontKey(defaultGUIFont_.get()));
-        defaultGUIFont_.reset();
-        host::TextEngine* engine = sv.engine ? sv.engine() : nullptr;
-        auto load = [&](const std::string& path) {
-            if (!defaultGUIFont_ && engine)
-                defaultGUIFont_ = engine->LoadFont(path);
-        };
-        if (!code.IsNull() && code.Length() > 0) {
-            std::string lower = code.Trim().ToUtf8();
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-            std::vector<std::string> parts;
-            size_t start = 0;
-            for (;;) {
-                const size_t dash = lower.find('-', start);
-                parts.push_back(lower.substr(start, dash - start));
-                if (dash == std::string::npos)
-                    break;
-                start = dash + 1;
-            }
-            if (parts.size() >= 2)
-                load("Fonts/default-" + parts[0] + "-" + parts[1]);
-            load("Fonts/default-" + parts[0]);
-        }
-        if (Japanese())
-            load("Fonts/default-ja");
-        load("Fonts/default");
-        defaultGUIFontLanguage_ = code.IsNull() ? core::String(u"") : code;
-        const core::String key = GetFontKey(defaultGUIFont_.get());
-        auto it = std::find(invalidFontNames_.begin(), invalidFontNames_.end(), key);
-        if (it != invalidFontNames_.end())
-            invalidFontNames_.erase(it);
-        if (sv.clearLayoutCache)
-            sv.clearLayoutCache();
+    }
+    const core::String code = sv.languageCode ? sv.languageCode() : core::String(u"ja-JP");
+    if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code) {
         defaultGUIFontStamp_ = stamp;
         return defaultGUIFont_;
-    });
+    }
+    if (!defaultGUIFontLanguage_.IsNull())
+        invalidFontNames_.push_back(GetFontKey(defaultGUIFont_.get()));
+    defaultGUIFont_.reset();
+    host::TextEngine* engine = sv.engine ? sv.engine() : nullptr;
+    auto load = [&](const std::string& path) {
+        if (!defaultGUIFont_ && engine)
+            defaultGUIFont_ = engine->LoadFont(path);
+    };
+    if (!code.IsNull() && code.Length() > 0) {
+        std::string lower = code.Trim().ToUtf8();
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        std::vector<std::string> parts;
+        size_t start = 0;
+        for (;;) {
+            const size_t dash = lower.find('-', start);
+            parts.push_back(lower.substr(start, dash - start));
+            if (dash == std::string::npos)
+                break;
+            start = dash + 1;
+        }
+        if (parts.size() >= 2)
+            load("Fonts/default-" + parts[0] + "-" + parts[1]);
+        load("Fonts/default-" + parts[0]);
+    }
+    if (Japanese())
+        load("Fonts/default-ja");
+    load("Fonts/default");
+    defaultGUIFontLanguage_ = code.IsNull() ? core::String(u"") : code;
+    const core::String key = GetFontKey(defaultGUIFont_.get());
+    auto it = std::find(invalidFontNames_.begin(), invalidFontNames_.end(), key);
+    if (it != invalidFontNames_.end())
+        invalidFontNames_.erase(it);
+    if (sv.clearLayoutCache)
+        sv.clearLayoutCache();
+    defaultGUIFontStamp_ = stamp;
+    return defaultGUIFont_;
 }
 
 void Font::PushLocalizeSetting(bool scale) {
@@ -396,7 +403,7 @@ float Font::MeasureF(const TextFormat* lf, std::u16string_view text) {
             remembered = size_;
         SetSize(GetLocalizeScale(), true);
     }
-    UpdateGUIFont();
+    OnUi([&] { GUIFontNow(); });
     const int32_t p = pixelSize_;
     float s = sv.scaleRatio ? sv.scaleRatio() : 100.0f;
     if (!(s > 0))

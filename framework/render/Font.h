@@ -166,6 +166,15 @@ class Font : public core::Object {
         return style >= 0 && style < 3 ? STYLE[style] : host::FontStyle::Normal;
     }
     float MeasureF(const TextFormat* lf, std::u16string_view text);
+    // UpdateGUIFont and GetDefaultGUIFont on the UI thread, without a copy
+    // of the font's share for a caller that only looks.
+    const std::shared_ptr<host::Font>& GUIFontNow();
+    static const std::shared_ptr<host::Font>& DefaultGUIFontNow();
+    // A copy's font: the share is taken only when it is another font.
+    void SetAsset(const std::shared_ptr<host::Font>& font) {
+        if (fontAsset_ != font)
+            fontAsset_ = font;
+    }
 
     int32_t size_ = SIZE_SMALL;
     int32_t style_ = STYLE_PLAIN;
