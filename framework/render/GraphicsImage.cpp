@@ -190,7 +190,7 @@ namespace {
                                             float left, float top, float w, float h) {
     auto* b = static_cast<graphics::MeshBuilder*>(memo.builders[i]);
     b->material->NotAccessFrame = 0;  // as the material look-up would
-    b->AddMappedQuad(m, H, left, top, w, h, memo.sourceRect, memo.colors[i]);
+    b->AddMappedQuad(m, H, left, top, w, h, memo.corners, memo.colors[i]);
 }
 
 // Where the source lies on the texture, kept for the next draw of the same
@@ -222,6 +222,12 @@ namespace {
             memo.sourceRect[1] = (H - (y0 + h - 0.01f)) / H;
             memo.sourceRect[2] = (x0 + w - 0.01f) / W;
             memo.sourceRect[3] = (H - (y0 + 0.005f)) / H;
+            const float tu = memo.sourceRect[0], tv = memo.sourceRect[1];
+            const float u1 = tu + (memo.sourceRect[2] - tu), v1 = tv + (memo.sourceRect[3] - tv);
+            memo.corners[0] = {tu, v1};
+            memo.corners[1] = {u1, v1};
+            memo.corners[2] = {u1, tv};
+            memo.corners[3] = {tu, tv};
         }
     }
     return memo.valid;

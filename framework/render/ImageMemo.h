@@ -46,6 +46,9 @@ struct ImageMemo {
     float source[4] = {};
     int32_t sourceOf[4] = {};  // image and texture sizes the rectangle was made for
     float sourceRect[4] = {};  // left, top, right, bottom in texture coordinates
+    // A quad's texture corners from sourceRect, made as MeshBuilder::AddQuad
+    // makes them from a corner and a size, so a sprite copies them.
+    host::Vec2 corners[4] = {};
     bool hasSource = false;
     bool valid = false;  // the source lies on the texture
 

@@ -107,12 +107,12 @@ class MeshBuilder {
     void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th,
                  const host::Color& color = {1, 1, 1, 1});
     // A sprite's quad: the rectangle (x, y, w, h) through the row-vector
-    // matrix m, y turned over height H, written straight into the group, its
-    // texture between the corners uv (left, top, right, bottom); the same
+    // matrix m, y turned over height H, written straight into the group, with
+    // the texture corners uv (k0 to k3, as AddQuad makes them); the same
     // floats AddQuad stores for the corners Graphics maps. Inline, with the
     // other quad writers, in MeshManager.h: they read the manager's depth.
     inline void AddMappedQuad(const float* m, float H, float x, float y, float w, float h,
-                              const float* uv, const host::Color& color);
+                              const host::Vec2* uv, const host::Color& color);
     // A shape's quad: the corners' x and y at depth 0, untextured, in one
     // colour; what ReadyAddition, four AddVertex and AddQuadIndicies store,
     // their vertex-by-vertex growth included.
@@ -157,6 +157,7 @@ class MeshBuilder {
     inline void QuadIndices(Group& g);
     inline void FinishQuad(Group& g, float tu, float tv, float tw, float th,
                            const host::Color& color);
+    inline void FinishQuad(Group& g, const host::Vec2* uv, const host::Color& color);
     // A quad's two triangles over the four vertices from h.
     static void QuadTriangles(uint32_t* p, uint32_t h) {
         p[0] = h;

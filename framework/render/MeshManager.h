@@ -4,6 +4,7 @@
 // (material, layer) batches drawn at the end of a frame.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -208,13 +209,15 @@ class MeshManager {
 // are the same for every form.
 [[gnu::always_inline]] inline void MeshBuilder::FinishQuad(Group& g, float tu, float tv, float tw,
                                                            float th, const host::Color& color) {
-    const size_t n = size_t(g.vertexCount);
     const float u1 = tu + tw, v1 = tv + th;
-    host::Vec2* pt = g.texcoords.data() + n;
-    pt[0] = {tu, v1};
-    pt[1] = {u1, v1};
-    pt[2] = {u1, tv};
-    pt[3] = {tu, tv};
+    const host::Vec2 uv[4] = {{tu, v1}, {u1, v1}, {u1, tv}, {tu, tv}};
+    FinishQuad(g, uv, color);
+}
+
+[[gnu::always_inline]] inline void MeshBuilder::FinishQuad(Group& g, const host::Vec2* uv,
+                                                           const host::Color& color) {
+    const size_t n = size_t(g.vertexCount);
+    std::memcpy(g.texcoords.data() + n, uv, 4 * sizeof(host::Vec2));
     if (vertexColor) {
         host::Color* pc = g.colors.data() + n;
         pc[0] = pc[1] = pc[2] = pc[3] = color;
@@ -225,9 +228,8 @@ class MeshManager {
 
 [[gnu::always_inline]] inline void MeshBuilder::AddMappedQuad(const float* m, float H, float x,
                                                               float y, float w, float h,
-                                                              const float* uv,
+                                                              const host::Vec2* uv,
                                                               const host::Color& color) {
-    const float tu = uv[0], tv = uv[1], tw = uv[2] - tu, th = uv[3] - tv;
     Group& g = QuadGroup();
     // The mapped corners lie at depth 0, scaled as AddQuad scales them.
     const float z = 0.0f * DEPTH_SCALE + meshMan->CurrentDepth;
@@ -259,7 +261,7 @@ class MeshManager {
     pv[2] = {ax1 + ay1 + ex, H - (bx1 + by1 + ey), z};
     pv[3] = {ax0 + ay1 + ex, H - (bx0 + by1 + ey), z};
 #endif
-    FinishQuad(g, tu, tv, tw, th, color);
+    FinishQuad(g, uv, color);
 }
 
 [[gnu::always_inline]] inline void MeshBuilder::AddShapeQuad(const host::Vec3* p,
