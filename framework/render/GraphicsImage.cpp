@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -177,14 +178,6 @@ namespace {
         }
 }
 
-// Sixteen bytes alike, in two words a side.
-[[gnu::always_inline]] inline bool SameBits(const void* a, const void* b) {
-    uint64_t x[2], y[2];
-    std::memcpy(x, a, sizeof x);
-    std::memcpy(y, b, sizeof y);
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
-}
-
 // A quad of the memo's pass i, the sprite's rectangle mapped by m.
 [[gnu::always_inline]] inline void MemoQuad(ImageMemo& memo, int32_t i, const float* m, float H,
                                             float left, float top, float w, float h) {
@@ -202,7 +195,14 @@ namespace {
     // values, and where bits differ and values match (zeros of both signs) it
     // makes the same rectangle again.
     const float source[4] = {tx, ty, swidth, sheight};
-    if (!(memo.hasSource && SameBits(memo.source, source) && SameBits(memo.sourceOf, sizes))) {
+    // Each word against its own: packing them first costs more than the branches.
+    auto same = [](float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    };
+    if (!(memo.hasSource && same(memo.source[0], tx) && same(memo.source[1], ty) &&
+          same(memo.source[2], swidth) && same(memo.source[3], sheight) &&
+          memo.sourceOf[0] == sizes[0] && memo.sourceOf[1] == sizes[1] &&
+          memo.sourceOf[2] == sizes[2] && memo.sourceOf[3] == sizes[3])) {
         std::copy(source, source + 4, memo.source);
         std::copy(sizes, sizes + 4, memo.sourceOf);
         memo.hasSource = true;
