@@ -565,6 +565,18 @@ struct SpriteState {
                                               const float* offset, const SebImages& img,
                                               const SebCustomImages* customImages,
                                               const int32_t* sp, bool local) {
+    // Most sprites are a picture of the set, unblended and unmirrored, with no
+    // matrix to push: drawn at once, with nothing to undo.
+    const int32_t tex0 = sp[Seb::SP_TEX_ID];
+    if (!local && tex0 >= 0 &&
+        (sp[Seb::SP_BLEND] | sp[Seb::SP_REVERS_U] | sp[Seb::SP_REVERS_V]) == 0 &&
+        (!customImages || customImages->empty())) {
+        x += offset[0] + float(sp[Seb::SP_TRANS_X]);
+        y += offset[1] + float(sp[Seb::SP_TRANS_Y]);
+        SebImage* image = tex0 < img.size() ? img[tex0].get() : seb.GetImage(img, tex0);
+        g.DrawImage(image, x, y, sp[Seb::SP_U], sp[Seb::SP_V], sp[Seb::SP_W], sp[Seb::SP_H]);
+        return;
+    }
     SpriteState state{g};
     const float ox = offset[0] + float(sp[Seb::SP_TRANS_X]);
     const float oy = offset[1] + float(sp[Seb::SP_TRANS_Y]);
