@@ -1595,10 +1595,13 @@ class AppData : public core::Object {
     AppDataSetup setup_;
     core::String storageSetupError_;
 
-    // Zsort's scratch: the keys with their rows in the low bits, and the
-    // rows as inserted.
+    // Zsort's scratch: the keys with their rows in the low bits, the rows in
+    // their new order (swapped in), and the last sort's order of rows, which
+    // the next frame's keys start from.
     std::vector<int64_t> zsortKeys_;
     std::vector<GameObjectRow> zsortRows_;
+    std::vector<int32_t> zsortOrder_;
+    size_t zsortOrderSize_ = 0;
     void DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d);
     void GrowGameObjects();
 

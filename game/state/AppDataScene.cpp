@@ -70,12 +70,14 @@ void AppData::Zsort() {
         return;
     // The sort's lists are as long as the object list, so that a scene with
     // more objects than any before does not grow them in its frame.
-    const size_t room = std::max(n, gameObjects_.size());
+    const size_t room = gameObjects_.size();
     if (gameObjectDepth_.size() < n)
         gameObjectDepth_.resize(room);
     if (zsortKeys_.size() < n)
         zsortKeys_.resize(room);
-    if (zsortRows_.size() < n)
+    if (zsortOrder_.size() < n)
+        zsortOrder_.resize(room);
+    if (zsortRows_.size() != room)
         zsortRows_.resize(room);
     // Keys are unique below 1000 rows; the row index settles the rare tie
     // beyond, so the order never depends on the sort's internals. The index
@@ -84,6 +86,7 @@ void AppData::Zsort() {
     constexpr int kRowBits = 21;
     constexpr int64_t kRowMask = (int64_t(1) << kRowBits) - 1;
     if (n > size_t(kRowMask)) [[unlikely]] {
+        zsortOrderSize_ = 0;
         std::vector<std::pair<int64_t, int32_t>> keys(n);
         for (size_t k = 0; k < n; ++k)
             keys[k] = {int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k), int32_t(k)};
@@ -95,17 +98,44 @@ void AppData::Zsort() {
         }
         return;
     }
-    for (size_t k = 0; k < n; ++k) {
-        const int64_t key = int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k);
-        zsortKeys_[k] = key * (kRowMask + 1) + int64_t(k);
+    auto key = [this](size_t k) {
+        const int64_t depth = int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k);
+        return depth * (kRowMask + 1) + int64_t(k);
+    };
+    // The keys in the last sort's order, then the rows it did not have: a
+    // scene puts the same rows in the same sequence every frame and they move
+    // little, so the keys come nearly sorted and one insertion pass settles
+    // them. Past a few moves a row the full sort takes over; the keys are
+    // unique, so both give the same order.
+    int64_t* keys = zsortKeys_.data();
+    size_t m = 0;
+    for (size_t j = 0; j < zsortOrderSize_; ++j)
+        if (const size_t k = size_t(zsortOrder_[j]); k < n)
+            keys[m++] = key(k);
+    for (size_t k = zsortOrderSize_; k < n; ++k)
+        keys[m++] = key(k);
+    size_t budget = 4 * n + 16;
+    for (size_t i = 1; i < n; ++i) {
+        const int64_t v = keys[i];
+        size_t j = i;
+        for (; j > 0 && keys[j - 1] > v; --j)
+            keys[j] = keys[j - 1];
+        keys[j] = v;
+        if (i - j > budget) {
+            std::sort(keys, keys + n);
+            break;
+        }
+        budget -= i - j;
     }
-    std::sort(zsortKeys_.begin(), zsortKeys_.begin() + ptrdiff_t(n));
-    std::copy_n(gameObjects_.begin(), n, zsortRows_.begin());
     for (size_t k = 0; k < n; ++k) {
-        const int64_t v = zsortKeys_[k];
-        gameObjects_[k] = zsortRows_[size_t(v & kRowMask)];
+        const int64_t v = keys[k];
+        const size_t row = size_t(v & kRowMask);
+        zsortRows_[k] = gameObjects_[row];
         gameObjectDepth_[k] = v >> kRowBits;
+        zsortOrder_[k] = int32_t(row);
     }
+    zsortOrderSize_ = n;
+    gameObjects_.swap(zsortRows_);
 }
 
 void AppData::DrawZSortObjects(Graphics* g) {

@@ -68,6 +68,36 @@ TEST_F(SceneTest, SortIsAStableSortByDepth) {
     }
 }
 
+// Frame after frame the sort starts from the last order: rows that move a
+// little, rows that come and go, and a frame turned upside down all come
+// out as a fresh stable sort would give them.
+TEST_F(SceneTest, EachFrameSortsAsIfTheFirst) {
+    std::mt19937 rng(11);
+    std::vector<int32_t> depth(400);
+    for (auto& d : depth)
+        d = int32_t(rng() % 200);
+    for (int frame = 0; frame < 60; ++frame) {
+        const int n = frame == 30 ? 350 : 20 + int(rng() % 40);
+        for (auto& d : depth)
+            d += frame == 45 ? 1000 - 2 * d : int32_t(rng() % 5) - 2;
+        std::vector<std::pair<int32_t, int32_t>> reference;
+        app->ClearZSortObjects();
+        for (int k = 0; k < n; ++k) {
+            app->InsertGameObject(A::GOBJTYPE_CLERK, k, depth[size_t(k)], 0, 0, 0, 0);
+            reference.emplace_back(depth[size_t(k)], k);
+        }
+        std::stable_sort(reference.begin(), reference.end(),
+                         [](auto& a, auto& b) { return a.first < b.first; });
+        app->Zsort();
+        for (int k = 0; k < n; ++k) {
+            ASSERT_EQ(app->gameObjects_[size_t(k)][A::GOBJP_ID], reference[size_t(k)].second)
+                << "frame " << frame << " position " << k;
+            ASSERT_EQ(app->gameObjectDepth_[size_t(k)],
+                      int64_t(reference[size_t(k)].first) * 1000 + reference[size_t(k)].second);
+        }
+    }
+}
+
 // A scene of more objects than any before sorts in the room the object list
 // was made with.
 TEST_F(SceneTest, MoreObjectsThanBeforeSortWithoutTheHeap) {
