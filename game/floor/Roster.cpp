@@ -3,6 +3,7 @@
 // reached by its place, never through an owning pointer of another person.
 #include "game/floor/Roster.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "game/data/Character.h"
@@ -193,16 +194,20 @@ void CheckDoubleClerk() {
                 break;
             }
     }
+    // Clerk 4 is offered again for each clerk employed while no list holds
+    // it; only an offer changes the lists, so they are counted again only
+    // after one.
+    int32_t held = -1;
     for (int32_t id : roster) {
         if (id <= 0)
             continue;
-        int32_t held = 0;
-        for (int32_t r : roster)
-            held += r == 4;
-        for (int32_t e : hiring)
-            held += e == 4;
-        if (held == 0)
+        if (held < 0)
+            held = int32_t(std::count(roster.begin(), roster.end(), 4) +
+                           std::count(hiring.begin(), hiring.end(), 4));
+        if (held == 0) {
             SetClerkAvailable(3);
+            held = -1;
+        }
     }
     for (int32_t id : roster)
         if (id > 0)

@@ -146,7 +146,8 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     else
         n = CLOSE_PASSER_COUNT;
     w.errCode_ = 2013;
-    if (floor.GetExistCustomer() < n) {
+    // No count is below a bound of 0 or less: the pool walk is skipped then.
+    if (n > 0 && floor.GetExistCustomer() < n) {
         const int32_t r = std::abs(NextScreenRandom() % 100);
         if (r < PASSER_RATIO)
             floor.ComeShop(floor.GetComePasserId(), false, false, false, 0, false);

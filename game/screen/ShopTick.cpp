@@ -653,7 +653,8 @@ bool GameForm::CheckAutoDoorOpen() {
         return false;
     WorldState& w = WorldState::Get();
     FloorCalls& floor = FloorCalls::Get();
-    if (floor.AnyPersonInState(kDoorWaitState))
+    // A door already opening needs no one waiting: the pool walk is skipped.
+    if (!w.doorOpenFlag_ && floor.AnyPersonInState(kDoorWaitState))
         w.doorOpenFlag_ = true;
     UpdateAutoDoor();
     return false;

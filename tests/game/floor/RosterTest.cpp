@@ -113,6 +113,11 @@ TEST_F(RosterTest, ClerkFourIsOfferedAgainOnlyWhenNeitherEmployedNorListed) {
     Hiring()[3] = -4;
     fl::CheckDoubleClerk();
     EXPECT_EQ(popups_.size(), 1u);
+    // An offer that puts no 4 back is made again for the next clerk.
+    Roster()[1] = 7;
+    Hiring()[3] = 9;
+    fl::CheckDoubleClerk();
+    EXPECT_EQ(popups_.size(), 3u);
 }
 
 TEST_F(RosterTest, OfferingAListedClerkStillPopsUp) {
