@@ -153,15 +153,6 @@ void MeshBuilder::Rehome(MeshManager& mm) {
     SetDepthScale();
 }
 
-void MeshBuilder::Reset() {
-    for (auto& l : layers)
-        for (auto& g : l->groups) {
-            g->vertexCount = 0;
-            g->indexCount = 0;
-            g->head = 0;
-        }
-}
-
 void MeshBuilder::Recycle(bool vc, Material* m) {
     material = m;
     vertexColor = vc;
@@ -437,12 +428,6 @@ bool MeshBuilder::IsDisposed() const {
         if (!l->groups.empty())
             return l->groups.front()->disposed;
     return false;
-}
-
-void MeshBuilder::ClearChanges() {
-    for (auto& l : layers)
-        for (auto& g : l->groups)
-            g->change = false;
 }
 
 // Records.

@@ -66,7 +66,16 @@ class MeshBuilder {
     MeshBuilder(const MeshBuilder&) = delete;
     MeshBuilder& operator=(const MeshBuilder&) = delete;
 
-    void Reset();
+    // Empties every group for the next recording; asked of every builder
+    // every recording, and most hold one layer of one group.
+    void Reset() {
+        for (auto& l : layers)
+            for (auto& g : l->groups) {
+                g->vertexCount = 0;
+                g->indexCount = 0;
+                g->head = 0;
+            }
+    }
     // Makes a builder dropped for idleness the empty builder of another
     // material, as a new one would be, keeping the storage it had.
     void Recycle(bool vertexColor, Material* material);
@@ -132,7 +141,11 @@ class MeshBuilder {
     bool IsDisposed() const;
     bool HasVertexColor() const { return vertexColor; }
     // Clears the change flag of every group.
-    void ClearChanges();
+    void ClearChanges() {
+        for (auto& l : layers)
+            for (auto& g : l->groups)
+                g->change = false;
+    }
 
     MeshManager* meshMan;
     std::vector<std::unique_ptr<Layer>> layers;  // creation order

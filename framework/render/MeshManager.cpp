@@ -313,14 +313,59 @@ void MeshManager::ListLayerMeshes(bool countIdle) {
     if (countIdle)
         idle_.clear();
     layerMeshesNum_ = 0;
+    size_t room = layerMeshes_.size();
     int32_t minLayer = std::numeric_limits<int32_t>::max();
     int32_t maxLayer = std::numeric_limits<int32_t>::min();
+    auto list = [&](Material* m, MeshBuilder& b, MeshBuilder::Layer& layer) {
+        minLayer = std::min(minLayer, layer.layer);
+        maxLayer = std::max(maxLayer, layer.layer);
+        if (size_t(layerMeshesNum_) == room) {
+            layerMeshes_.emplace_back();
+            ++room;
+        }
+        if (offscreen_) {
+            for (auto& g : layer.groups)
+                if (g->indexCount >= 1) {
+                    if (pixels)
+                        Upload(b, *g, true);
+                    else
+                        g->uploadDue = true;
+                }
+        }
+        layerMeshes_[size_t(layerMeshesNum_++)].Init(m, &layer);
+        if (util::Log::IsLoggingMesh) {
+            const host::Vec3& p =
+                layer.Current().verticies.empty() ? host::Vec3{} : layer.Current().verticies[0];
+            util::AddLogMesh(m->GetImage().get(), p.x, p.y, p.z);
+        }
+    };
+    // Counts an empty end of frame; true when the builder turns idle.
+    auto idle = [&](Material* m, MeshBuilder& b, int32_t indices) {
+        if (!countIdle)
+            return false;
+        if (indices / 3 != 0) {
+            b.emptyFrames = 0;
+            return false;
+        }
+        if (++b.emptyFrames != 100)
+            return false;
+        idle_.push_back(m);
+        return true;
+    };
     // A builder's layers are few: their counts, read once, serve the idle
     // count and the listing both.
     constexpr size_t kCounted = 8;
     int32_t counts[kCounted] = {};
     for (auto& [m, b] : sortedMeshList_) {
         const size_t layers = b->layers.size();
+        if (layers == 1) {
+            // Most builders draw in one layer, most layers fill one group.
+            MeshBuilder::Layer& l = *b->layers.front();
+            const int32_t n = l.groups.size() == 1 ? l.groups.front()->indexCount : IndexCount(l);
+            if (!idle(m, *b, n) && n >= 1)
+                list(m, *b, l);
+            continue;
+        }
         int32_t indices = 0;
         bool lists = false;
         for (size_t i = 0; i < layers; ++i) {
@@ -330,36 +375,12 @@ void MeshManager::ListLayerMeshes(bool countIdle) {
             indices += n;
             lists = lists || n >= 1;
         }
-        if (countIdle) {
-            if (indices / 3 != 0) {
-                b->emptyFrames = 0;
-            } else if (++b->emptyFrames == 100) {
-                idle_.push_back(m);
-                continue;
-            }
-        }
-        if (!lists)
+        if (idle(m, *b, indices) || !lists)
             continue;
         for (size_t i = 0; i < layers; ++i) {
-            const auto& layer = b->layers[i];
-            if ((i < kCounted ? counts[i] : IndexCount(*layer)) < 1)
-                continue;
-            minLayer = std::min(minLayer, layer->layer);
-            maxLayer = std::max(maxLayer, layer->layer);
-            if (size_t(layerMeshesNum_) == layerMeshes_.size())
-                layerMeshes_.emplace_back();
-            if (offscreen_) {
-                for (auto& g : layer->groups)
-                    if (g->indexCount >= 1)
-                        Upload(*b, *g, pixels);
-            }
-            layerMeshes_[size_t(layerMeshesNum_++)].Init(m, layer.get());
-            if (util::Log::IsLoggingMesh) {
-                const host::Vec3& p = layer->Current().verticies.empty()
-                                          ? host::Vec3{}
-                                          : layer->Current().verticies[0];
-                util::AddLogMesh(m->GetImage().get(), p.x, p.y, p.z);
-            }
+            MeshBuilder::Layer& layer = *b->layers[i];
+            if ((i < kCounted ? counts[i] : IndexCount(layer)) >= 1)
+                list(m, *b, layer);
         }
     }
     if (countIdle)
