@@ -88,6 +88,10 @@ class FormManagerBase : public core::Object {
     core::Ref<FormBase> operator[](int32_t index) const { return GetForm(index); }
     int32_t GetFormIndex(const FormBase* form) const;
     core::Ref<FormBase> GetTopForm() const;
+    // GetTopForm().get() == form, for a caller that only compares.
+    bool IsTop(const FormBase* form) const noexcept {
+        return topSeen_.load(std::memory_order_acquire) == form;
+    }
     core::Ref<FormBase> Top() const { return GetTopForm(); }
     core::Ref<FormBase> Front() const { return GetTopForm(); }
     core::Ref<FormBase> GetDownForm() const;
@@ -262,12 +266,17 @@ class FormManagerBase : public core::Object {
     core::Ref<FormBase> currentForm_;
     core::Ref<FormBase> waitForm_;
     core::Ref<FormBase> endUpdateForm_;
-    // Copies stored under stackLock_ with each change of the stack's size
-    // and of endUpdateForm_, read without it: a frame asks for them many
-    // times, and a count or an address compared needs no form kept alive.
+    // Copies stored under stackLock_ with each change of the stack and of
+    // endUpdateForm_, read without it: a frame asks for them many times, and
+    // a count or an address compared needs no form kept alive.
     std::atomic<int32_t> formsNum_{0};
+    std::atomic<const FormBase*> topSeen_{nullptr};
     std::atomic<const FormBase*> endUpdateFormSeen_{nullptr};
-    void CountForms() { formsNum_.store(int32_t(formStack_.size()), std::memory_order_release); }
+    void CountForms() {
+        formsNum_.store(int32_t(formStack_.size()), std::memory_order_release);
+        topSeen_.store(formStack_.empty() ? nullptr : formStack_.back().get(),
+                       std::memory_order_release);
+    }
     std::vector<std::pair<uint64_t, bool>> formIsGame_;  // (form serial, game in play)
 
     std::atomic<bool> resume_{false};

@@ -163,7 +163,7 @@ bool FormManagerBase::PassSteps() {
         Ref<FormBase> top = GetTopForm();
         if (h.HasServerService())
             h.ServerUpdate();
-        if (GetTopForm() != top)
+        if (!IsTop(top.get()))
             return false;
     }
 
@@ -206,7 +206,7 @@ bool FormManagerBase::UpdateLoop() {
                 h.DoEvents();
                 if (CheckInitOrFinish())
                     ExecuteInitAndFinish();
-                if (GetTopForm() != f)
+                if (!IsTop(f.get()))
                     continue;
             }
             // A touch handler that popped the form (its Finish not yet done)
@@ -262,7 +262,7 @@ bool FormManagerBase::UpdateLoop() {
                 } else if (f->GetProcessMode() == MODE_UPDATE) {
                     f->SetProcessMode(MODE_DRAW);
                 }
-                if (GetTopForm() != f)
+                if (!IsTop(f.get()))
                     break;
                 if (f->GetProcessMode() == MODE_FINISH)
                     finished = true;

@@ -645,9 +645,8 @@ void SurfaceBase::DoEnd() {
     }
     std::shared_ptr<TouchEventHook> hook;
     if (FormManagerBase* m = FormManagerBase::GetInstance()) {
-        const core::Ref<FormBase> top = m->GetTopForm();
-        for (size_t i = touchEventHooks_.size(); top && i-- > 0;)
-            if (touchEventHooks_[i]->form_ == top.get()) {
+        for (size_t i = touchEventHooks_.size(); i-- > 0;)
+            if (const FormBase* f = touchEventHooks_[i]->form_; f && m->IsTop(f)) {
                 hook = touchEventHooks_[i];
                 break;
             }

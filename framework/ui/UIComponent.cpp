@@ -170,7 +170,7 @@ form::FormBase* UIComponent::NearestForm() const {
 
 bool UIComponent::OnTopForm() const {
     form::FormManagerBase* m = form::FormManagerBase::GetInstance();
-    return m && Form && m->GetTopForm().get() == Form;
+    return m && Form && m->IsTop(Form);
 }
 
 void UIComponent::Draw(Graphics* g) {

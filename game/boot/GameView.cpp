@@ -265,9 +265,9 @@ bool GameView::RegistersNow() {
     if (!m)
         return true;
     const auto current = m->GetCurrentForm();
-    const auto top = m->GetTopForm();
-    if (current.get() == top.get())
+    if (m->IsTop(current.get()))
         return true;
+    const auto top = m->GetTopForm();
     return IsMenuWindow(current.get()) && IsMenuWindow(top.get());
 }
 
@@ -446,7 +446,7 @@ bool GameView::RegistersNowAsTop() {
     FormManagerBase* m = FormManagerBase::GetInstance();
     if (!m)
         return true;
-    return m->GetCurrentForm().get() == m->GetTopForm().get();
+    return m->IsTop(m->GetCurrentForm().get());
 }
 
 void GameView::SplitOverlaps(TouchComponent* n) {

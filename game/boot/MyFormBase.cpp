@@ -194,7 +194,7 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
 bool MyFormBase::Active() const {
     auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
     auto* app = app_ ? app_ : tovel::vanta::ui::IApplication::GetCurrentApp();
-    return manager && app && manager->GetTopForm().get() == this && app->Focus();
+    return manager && app && manager->IsTop(this) && app->Focus();
 }
 
 bool MyFormBase::Push(const String& text) {
@@ -212,7 +212,7 @@ int32_t MyFormBase::DialogResult() {
     if (!baseDialog_)
         return -1;
     auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
-    if (!manager || manager->GetTopForm().get() != this || baseDialog_->CheckUsable())
+    if (!manager || !manager->IsTop(this) || baseDialog_->CheckUsable())
         return -1;
     const int32_t chosen = baseDialog_->result_;
     baseDialog_ = nullptr;

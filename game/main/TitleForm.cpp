@@ -173,7 +173,7 @@ bool TitleForm::Update() {
         if (dialog_) {
             const core::Ref<SubFormBase> answered = std::exchange(dialog_, nullptr);
             Answer(answered->value1_, answered->result_);
-            if (state_ != STATE_MENU || formMan_->GetTopForm().get() != this)
+            if (state_ != STATE_MENU || !formMan_->IsTop(this))
                 return true;
         }
 

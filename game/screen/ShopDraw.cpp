@@ -326,10 +326,10 @@ void GameForm::_drawGame(Graphics* g) {
 bool GameForm::TopFormIsWindow() const {
     if (!formMan_)
         return false;
-    const auto topForm = formMan_->GetTopForm();
     // Mostly the screen itself, which needs no cast.
-    if (topForm.get() == this)
+    if (formMan_->IsTop(this))
         return GetId() == AppData::FORMID_SUB;
+    const auto topForm = formMan_->GetTopForm();
     const auto* base = dynamic_cast<const MyFormBase*>(topForm.get());
     return base && base->GetId() == AppData::FORMID_SUB;
 }

@@ -128,17 +128,17 @@ int32_t GameForm::GetGameHeight() {
 }
 
 bool GameForm::IsTopForm() const {
-    return formMan_ && formMan_->GetTopForm().get() == this;
+    return formMan_ && formMan_->IsTop(this);
 }
 
 bool GameForm::TopWindowIs(int32_t kind) const {
     if (!formMan_)
         return false;
-    const auto top = formMan_->GetTopForm();
     // Mostly the screen itself, which is no window.
     static_assert(!std::is_base_of_v<SubForm, GameForm>);
-    if (top.get() == this)
+    if (formMan_->IsTop(this))
         return false;
+    const auto top = formMan_->GetTopForm();
     const auto* window = dynamic_cast<const SubForm*>(top.get());
     return window && window->type_ == kind;
 }

@@ -95,7 +95,7 @@ bool RemoveSubForms(const std::function<bool(tovel::vanta::form::FormBase&)>& pi
 
 bool AppData::IsTopForm(const tovel::vanta::form::FormBase* formBase) {
     auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
-    return manager && formBase && manager->GetTopForm().get() == formBase;
+    return manager && formBase && manager->IsTop(formBase);
 }
 
 bool AppData::RemoveAllMenuForms() {

@@ -76,6 +76,11 @@ TEST_F(FormStack, ChangesTable) {
         Build(m, forms, c.start);
         c.change(m, forms);
         EXPECT_EQ(StackOf(m), c.expected) << c.start;
+        // The top published for comparing is the stack's, for every form and none.
+        const Ref<FormBase> top = m.GetTopForm();
+        EXPECT_TRUE(m.IsTop(top.get())) << c.start;
+        for (const auto& [name, f] : forms)
+            EXPECT_EQ(m.IsTop(f.get()), f.get() == top.get()) << c.start << " " << name;
     }
 }
 
