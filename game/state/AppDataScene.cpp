@@ -98,8 +98,11 @@ void AppData::Zsort() {
         }
         return;
     }
-    auto key = [this](size_t k) {
-        const int64_t depth = int64_t(gameObjects_[k][GOBJP_DEPTH]) * 1000 + int64_t(k);
+    // Locals: a key's store could alias the members, which would be read
+    // again for every row.
+    const GameObjectRow* rows = gameObjects_.data();
+    auto key = [rows](size_t k) {
+        const int64_t depth = int64_t(rows[k][GOBJP_DEPTH]) * 1000 + int64_t(k);
         return depth * (kRowMask + 1) + int64_t(k);
     };
     // The keys in the last sort's order, then the rows it did not have: a
@@ -108,11 +111,13 @@ void AppData::Zsort() {
     // them. Past a few moves a row the full sort takes over; the keys are
     // unique, so both give the same order.
     int64_t* keys = zsortKeys_.data();
+    int32_t* order = zsortOrder_.data();
+    const size_t last = zsortOrderSize_;
     size_t m = 0;
-    for (size_t j = 0; j < zsortOrderSize_; ++j)
-        if (const size_t k = size_t(zsortOrder_[j]); k < n)
+    for (size_t j = 0; j < last; ++j)
+        if (const size_t k = size_t(order[j]); k < n)
             keys[m++] = key(k);
-    for (size_t k = zsortOrderSize_; k < n; ++k)
+    for (size_t k = last; k < n; ++k)
         keys[m++] = key(k);
     size_t budget = 4 * n + 16;
     for (size_t i = 1; i < n; ++i) {
@@ -127,12 +132,14 @@ void AppData::Zsort() {
         }
         budget -= i - j;
     }
+    GameObjectRow* sorted = zsortRows_.data();
+    int64_t* depths = gameObjectDepth_.data();
     for (size_t k = 0; k < n; ++k) {
         const int64_t v = keys[k];
         const size_t row = size_t(v & kRowMask);
-        zsortRows_[k] = gameObjects_[row];
-        gameObjectDepth_[k] = v >> kRowBits;
-        zsortOrder_[k] = int32_t(row);
+        sorted[k] = rows[row];
+        depths[k] = v >> kRowBits;
+        order[k] = int32_t(row);
     }
     zsortOrderSize_ = n;
     gameObjects_.swap(zsortRows_);
