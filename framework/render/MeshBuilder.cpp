@@ -104,13 +104,6 @@ MeshBuilder::Layer::Layer(MeshBuilder& mb, int32_t number) : layer(number) {
     groups.push_back(std::make_unique<Group>(mb));
 }
 
-int32_t MeshBuilder::Layer::GetIndexCount() const {
-    int32_t n = 0;
-    for (const auto& g : groups)
-        n += g->indexCount;
-    return n;
-}
-
 // Builder.
 
 MeshBuilder::MeshBuilder(MeshManager& mm, bool vc, Material* m)

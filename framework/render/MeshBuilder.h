@@ -54,7 +54,12 @@ class MeshBuilder {
         static constexpr int32_t DEPTH_MAX = 1498976;
         Layer(MeshBuilder& mb, int32_t layer);
         Group& Current() { return *groups[size_t(currentGroup)]; }
-        int32_t GetIndexCount() const;
+        int32_t GetIndexCount() const {
+            int32_t n = 0;
+            for (const auto& g : groups)
+                n += g->indexCount;
+            return n;
+        }
 
         int32_t layer;
         std::vector<std::unique_ptr<Group>> groups;

@@ -463,6 +463,8 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix) {
         return;
     host::Graphics& gfx = h->GetGraphics();
     const float zScale = -99.9f / float(DEPTH_MAX);
+    // A host that draws no pixels reads no vertex of an immediate draw.
+    const bool pixels = gfx.DrawsPixels();
     for (int32_t n = 0; n < layerMeshesNum_; ++n) {
         LayerMesh& lm = layerMeshes_[size_t(n)];
         if (n > 0 && lm.layer->layer != layerMeshes_[size_t(n - 1)].layer->layer)
@@ -475,7 +477,10 @@ void MeshManager::DrawLayerMeshes(bool immediate, const host::Matrix4& matrix) {
                 lm.material->NotAccessFrame = 0;
                 hm = &lm.material->SetPass(0);
             }
-            if (immediate) {
+            if (immediate && !pixels) {
+                gfx.DrawIndexed(
+                    {}, std::span<const uint32_t>(g->indicies.data(), size_t(g->indexCount)), *hm);
+            } else if (immediate) {
                 scratch_.resize(size_t(g->vertexCount));
                 const bool colored = g->vertexColor && g->colors.size() >= size_t(g->vertexCount);
                 for (int32_t v = 0; v < g->vertexCount; ++v) {

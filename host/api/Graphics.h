@@ -130,7 +130,8 @@ class Graphics {
     virtual int DrawCallCount() const = 0;  // draws since the last ResetDrawCallCount
     virtual void ResetDrawCallCount() = 0;  // starts a new tally (the host does so each frame)
     // False while draws reach no pixel: a mesh's arrays may then be handed
-    // over when it is next drawn with pixels instead of every frame.
+    // over when it is next drawn with pixels instead of every frame, and an
+    // immediate draw's vertices left out (the call still counts).
     virtual bool DrawsPixels() const { return true; }
 };
 
