@@ -32,6 +32,7 @@ class Camera;
 
 namespace tovel::vanta::graphics {
 class Material;
+class MeshBuilder;
 class MaterialManager;
 class MeshManager;
 class MeshRecord;
@@ -678,6 +679,10 @@ class Graphics : public core::Object {
     DrawState CurrentDrawState(int32_t alphaType) const;
     // CurrentDrawState(alphaType) == d, without building it.
     bool InDrawState(const DrawState& d, int32_t alphaType) const;
+    // The builder of the last shape pass without a material of its own, while
+    // it serves a pass of alpha a in this state (as an image's memo does).
+    graphics::MeshBuilder* ShapeMemoBuilder(float a) const;
+    void RememberShape(float a, graphics::MeshBuilder* b);
     void WriteGLClip();
     // The whole of _drawImage for a sprite drawn at once or whose last draw's meshes
     // serve again: no culling, image clip, rotation, local matrix, crop table, render
@@ -764,6 +769,11 @@ class Graphics : public core::Object {
     // a new tag whenever that state changes, never reused.
     DrawState spriteRunState_;
     uint64_t spriteRunTag_ = 0;
+    struct {
+        DrawState state;
+        uint32_t alpha = 0;  // its bits
+        graphics::MeshBuilder* builder = nullptr;
+    } shapeMemo_;
     static inline uint64_t spriteRunTags_ = 0;
 
     static inline const host::Color kWhite{1, 1, 1, 1};

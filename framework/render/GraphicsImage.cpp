@@ -269,6 +269,20 @@ void Graphics::GetTransRectGL(float x, float y, float w, float h, host::Vec3 out
            d.forcedMaterial == (renderForceMaterial_ ? forcedMaterialSerial_ : 0);
 }
 
+graphics::MeshBuilder* Graphics::ShapeMemoBuilder(float a) const {
+    // No builder until one is remembered, and the state names this Graphics then.
+    if (!renderCacheEnable_ || !shapeMemo_.builder ||
+        shapeMemo_.alpha != std::bit_cast<uint32_t>(a) || !InDrawState(shapeMemo_.state, -1))
+        return nullptr;
+    return shapeMemo_.builder;
+}
+
+void Graphics::RememberShape(float a, graphics::MeshBuilder* b) {
+    shapeMemo_.state = CurrentDrawState(-1);
+    shapeMemo_.alpha = std::bit_cast<uint32_t>(a);
+    shapeMemo_.builder = b;
+}
+
 const Graphics::ImageDraw& Graphics::LastImageDraw() {
     return lastImageDraw_;
 }

@@ -354,12 +354,22 @@ void Graphics::EmitShape(const host::Vec3* pts, int32_t n, const int32_t* idx, i
     for (RenderPass& p : passes) {
         const host::Color c = p.BeginShape()[0];
         try {
-            graphics::Material* m = PassMaterial(p, c);
             if (mesh) {
-                graphics::MeshManager* mm = GetMeshManager();
-                if (!mm)
-                    throw core::NullReferenceException();
-                graphics::MeshBuilder& b = mm->GetMeshBuilder(m);
+                // A shape drawn again in the same state finds the same
+                // material and builder; the memo skips both look-ups.
+                graphics::MeshBuilder* memo = p.Material ? nullptr : ShapeMemoBuilder(c.a);
+                if (memo) {
+                    memo->material->NotAccessFrame = 0;  // as the material look-up would
+                } else {
+                    graphics::Material* m = PassMaterial(p, c);
+                    graphics::MeshManager* mm = GetMeshManager();
+                    if (!mm)
+                        throw core::NullReferenceException();
+                    memo = &mm->GetMeshBuilder(m);
+                    if (!p.Material)
+                        RememberShape(c.a, memo);
+                }
+                graphics::MeshBuilder& b = *memo;
                 if (kind == Indices::Quad) {
                     b.AddShapeQuad(pts, c);
                 } else {
@@ -371,7 +381,8 @@ void Graphics::EmitShape(const host::Vec3* pts, int32_t n, const int32_t* idx, i
                     else
                         b.AddIndicies(idx, ni);
                 }
-            } else if (host::Host* h = core::HostContext::Get()) {
+            } else if (graphics::Material* m = PassMaterial(p, c);
+                       host::Host* h = core::HostContext::Get()) {
                 static const int32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
                 static const int32_t kTri[3] = {0, 1, 2};
                 const int32_t* ix = kind == Indices::Quad       ? kQuad

@@ -641,3 +641,80 @@ TEST(SpriteRun, ARunNeverDrawsAMemoKeptForAnotherState) {
 }
 
 }  // namespace
+
+// Shapes keep the last pass's builder the same way: a changed state between
+// two rectangles must find its own material.
+TEST(ShapeMemo, AChangedStateLooksTheBuilderUpAgain) {
+    const Change cases[] = {
+        {"light blend",
+         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_LIGHT, -16711936); },
+         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_NONE, 0); }, true},
+        {"colour blend",
+         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_COLOR, int32_t(0x800000FFu)); },
+         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_NONE, 0); }, true},
+        {"half alpha", [](Graphics& g, Image&) { g.SetRenderMode(Graphics::OP_ADD, 128); },
+         [](Graphics& g, Image&) { g.SetRenderMode(); }, true},
+        {"clip switched off",
+         [](Graphics& g, Image&) {
+             g.SetClip(0, 0, 25, 40);
+             g.SetClipEnable(false);
+         },
+         [](Graphics& g, Image&) { g.SetClipEnable(true); }, true},
+        {"other mesh manager", [](Graphics& g, Image&) { g.SetCurrentMeshManager(1); },
+         [](Graphics& g, Image&) { g.SetCurrentMeshManager(0); }, true},
+        {"forced material",
+         [](Graphics& g, Image&) {
+             g.SetMaterial(MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1,
+                                                                      false, false, false));
+         },
+         [](Graphics& g, Image&) { g.SetMaterial(nullptr); }, true},
+        {"materials dropped", [](Graphics&, Image&) { MaterialManager::GetInstance().Clear(); },
+         [](Graphics&, Image&) {}, true},
+        {"builders dropped", [](Graphics& g, Image&) { g.GetMeshManager()->Clear(); },
+         [](Graphics&, Image&) {}, true},
+        {"nothing", [](Graphics&, Image&) {}, [](Graphics&, Image&) {}, false},
+    };
+    for (const Change& c : cases) {
+        auto run = [&](bool memo) {
+            ImageRig rig;
+            Graphics::SetRenderCache(memo);
+            auto img = Solid(0);
+            auto rects = [&](Graphics& g) {
+                g.SetColor(int32_t(0xFFFF8000u));
+                g.FillRect(0, 0, 10, 10);
+                c.apply(g, *img);
+                g.FillRect(20, 0, 10, 10);
+                g.DrawLine(20, 20, 50, 30, 3);
+                c.undo(g, *img);
+                g.FillRect(40, 0, 10, 10);
+            };
+            Frame(rig, rects);
+            Frame(rig, rects);
+            Graphics::SetRenderCache(true);
+            return Screen(rig);
+        };
+        const auto expected = run(false);
+        EXPECT_EQ(run(true), expected) << c.name;
+    }
+}
+
+// The colour's alpha picks the material too, though the screens here show
+// no difference: each rectangle must land in its own alpha's builder.
+TEST(ShapeMemo, AnotherAlphaGoesToItsOwnBuilder) {
+    ImageRig rig;
+    Frame(rig, [](Graphics& g) {
+        g.SetColor(int32_t(0xFFFF8000u));
+        g.FillRect(0, 0, 10, 10);
+        g.SetColor(int32_t(0x80FF8000u));
+        g.FillRect(20, 0, 10, 10);
+        g.SetColor(int32_t(0xFFFF8000u));
+        g.FillRect(40, 0, 10, 10);
+        auto builder = [&](float alpha) {
+            auto* m = MaterialManager::GetInstance().GetMaterial(g, nullptr, alpha, false, -1,
+                                                                 false, false, false);
+            return g.GetMeshManager()->GetMeshBuilder(m).GetVertexCount();
+        };
+        EXPECT_EQ(builder(1), 8);
+        EXPECT_EQ(builder(float(0x80) / 255), 4);
+    });
+}
