@@ -241,8 +241,17 @@ Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, 
                                        int32_t opaTransOrder, bool clearDepth, bool clearColor,
                                        bool clearStencil) {
     const bool clip = clipRegion || g.setFigureClip_;
-    builder_.Init(g, image, colors, colorCount, alpha, clip, opaTransOrder, clearDepth, clearColor,
-                  clearStencil);
+    if (!image && (clearDepth || clearColor || clearStencil)) {
+        // A clear's shader is named by its clear bits alone, and it has no
+        // texture to be untinted.
+        builder_.clearDepth = clearDepth;
+        builder_.clearColor = clearColor;
+        builder_.clearStencil = clearStencil;
+        builder_.untiColor = false;
+    } else {
+        builder_.Init(g, image, colors, colorCount, alpha, clip, opaTransOrder, clearDepth,
+                      clearColor, clearStencil);
+    }
     PackedKey k;
     k.flags = builder_.GetNameId();
     k.hasBlend = !clip && g.blendMode_ == ui::Graphics::BLEND_COLOR;
