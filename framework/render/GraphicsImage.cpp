@@ -203,6 +203,17 @@ namespace {
           same(memo.source[2], swidth) && same(memo.source[3], sheight) &&
           memo.sourceOf[0] == sizes[0] && memo.sourceOf[1] == sizes[1] &&
           memo.sourceOf[2] == sizes[2] && memo.sourceOf[3] == sizes[3])) {
+        std::swap_ranges(memo.source, memo.source + 4, memo.prevSource);
+        std::swap_ranges(memo.sourceOf, memo.sourceOf + 4, memo.prevSourceOf);
+        std::swap_ranges(memo.sourceRect, memo.sourceRect + 4, memo.prevSourceRect);
+        std::swap_ranges(memo.corners, memo.corners + 4, memo.prevCorners);
+        std::swap(memo.hasSource, memo.prevHasSource);
+        std::swap(memo.valid, memo.prevValid);
+        if (memo.hasSource && same(memo.source[0], tx) && same(memo.source[1], ty) &&
+            same(memo.source[2], swidth) && same(memo.source[3], sheight) &&
+            memo.sourceOf[0] == sizes[0] && memo.sourceOf[1] == sizes[1] &&
+            memo.sourceOf[2] == sizes[2] && memo.sourceOf[3] == sizes[3])
+            return memo.valid;
         std::copy(source, source + 4, memo.source);
         std::copy(sizes, sizes + 4, memo.sourceOf);
         memo.hasSource = true;

@@ -51,6 +51,14 @@ struct ImageMemo {
     host::Vec2 corners[4] = {};
     bool hasSource = false;
     bool valid = false;  // the source lies on the texture
+    // The source before it, with what was made of it: sprites of one texture
+    // often take two rectangles in turn.
+    float prevSource[4] = {};
+    int32_t prevSourceOf[4] = {};
+    float prevSourceRect[4] = {};
+    host::Vec2 prevCorners[4] = {};
+    bool prevHasSource = false;
+    bool prevValid = false;
 
     bool live = false;  // state, builders and colours are filled
     DrawState state;
