@@ -91,8 +91,10 @@ struct Change {
     bool missAfter;  // the change must send the draw after it to the look-ups
 };
 
-TEST(ImageMemo, AChangedStateLooksTheBuildersUpAgain) {
-    const Change cases[] = {
+// The state changes that both a picture's and a shape's memo must see; the
+// clip is set clipWidth wide before it is switched off.
+std::vector<Change> StateChanges(int32_t clipWidth) {
+    return {
         {"light blend",
          [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_LIGHT, -16711936); },
          [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_NONE, 0); }, true},
@@ -102,17 +104,11 @@ TEST(ImageMemo, AChangedStateLooksTheBuildersUpAgain) {
         {"half alpha", [](Graphics& g, Image&) { g.SetRenderMode(Graphics::OP_ADD, 128); },
          [](Graphics& g, Image&) { g.SetRenderMode(); }, true},
         {"clip switched off",
-         [](Graphics& g, Image&) {
-             g.SetClip(0, 0, 22, 40);
+         [clipWidth](Graphics& g, Image&) {
+             g.SetClip(0, 0, clipWidth, 40);
              g.SetClipEnable(false);
          },
          [](Graphics& g, Image&) { g.SetClipEnable(true); }, true},
-        // The region is no part of the material: the builders stay, the
-        // stencil must follow.
-        {"clip region", [](Graphics& g, Image&) { g.SetClip(22, 0, 3, 40); },
-         [](Graphics& g, Image&) { g.ClearClip(); }, false},
-        {"render queue", [](Graphics& g, Image&) { g.SetRenderQueue(5); },
-         [](Graphics& g, Image&) { g.SetRenderQueue(0); }, true},
         {"other mesh manager", [](Graphics& g, Image&) { g.SetCurrentMeshManager(1); },
          [](Graphics& g, Image&) { g.SetCurrentMeshManager(0); }, true},
         {"forced material",
@@ -125,11 +121,25 @@ TEST(ImageMemo, AChangedStateLooksTheBuildersUpAgain) {
          [](Graphics&, Image&) {}, true},
         {"builders dropped", [](Graphics& g, Image&) { g.GetMeshManager()->Clear(); },
          [](Graphics&, Image&) {}, true},
-        {"alpha type",
-         [](Graphics&, Image& img) { img.SetAlphaType(Image::ALPHATYPE_TRANSPARENT); },
-         [](Graphics&, Image& img) { img.SetAlphaType(Image::ALPHATYPE_OPAQUE); }, true},
         {"nothing", [](Graphics&, Image&) {}, [](Graphics&, Image&) {}, false},
     };
+}
+
+TEST(ImageMemo, AChangedStateLooksTheBuildersUpAgain) {
+    std::vector<Change> cases = StateChanges(22);
+    cases.insert(
+        cases.end(),
+        {
+            // The region is no part of the material: the builders stay, the
+            // stencil must follow.
+            {"clip region", [](Graphics& g, Image&) { g.SetClip(22, 0, 3, 40); },
+             [](Graphics& g, Image&) { g.ClearClip(); }, false},
+            {"render queue", [](Graphics& g, Image&) { g.SetRenderQueue(5); },
+             [](Graphics& g, Image&) { g.SetRenderQueue(0); }, true},
+            {"alpha type",
+             [](Graphics&, Image& img) { img.SetAlphaType(Image::ALPHATYPE_TRANSPARENT); },
+             [](Graphics&, Image& img) { img.SetAlphaType(Image::ALPHATYPE_OPAQUE); }, true},
+        });
     for (const Change& c : cases) {
         auto run = [&](bool memo, std::vector<BackEnd>& seen) {
             ImageRig rig;
@@ -645,35 +655,7 @@ TEST(SpriteRun, ARunNeverDrawsAMemoKeptForAnotherState) {
 // Shapes keep the last pass's builder the same way: a changed state between
 // two rectangles must find its own material.
 TEST(ShapeMemo, AChangedStateLooksTheBuilderUpAgain) {
-    const Change cases[] = {
-        {"light blend",
-         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_LIGHT, -16711936); },
-         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_NONE, 0); }, true},
-        {"colour blend",
-         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_COLOR, int32_t(0x800000FFu)); },
-         [](Graphics& g, Image&) { g.SetBlendMode(Graphics::BLEND_NONE, 0); }, true},
-        {"half alpha", [](Graphics& g, Image&) { g.SetRenderMode(Graphics::OP_ADD, 128); },
-         [](Graphics& g, Image&) { g.SetRenderMode(); }, true},
-        {"clip switched off",
-         [](Graphics& g, Image&) {
-             g.SetClip(0, 0, 25, 40);
-             g.SetClipEnable(false);
-         },
-         [](Graphics& g, Image&) { g.SetClipEnable(true); }, true},
-        {"other mesh manager", [](Graphics& g, Image&) { g.SetCurrentMeshManager(1); },
-         [](Graphics& g, Image&) { g.SetCurrentMeshManager(0); }, true},
-        {"forced material",
-         [](Graphics& g, Image&) {
-             g.SetMaterial(MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1,
-                                                                      false, false, false));
-         },
-         [](Graphics& g, Image&) { g.SetMaterial(nullptr); }, true},
-        {"materials dropped", [](Graphics&, Image&) { MaterialManager::GetInstance().Clear(); },
-         [](Graphics&, Image&) {}, true},
-        {"builders dropped", [](Graphics& g, Image&) { g.GetMeshManager()->Clear(); },
-         [](Graphics&, Image&) {}, true},
-        {"nothing", [](Graphics&, Image&) {}, [](Graphics&, Image&) {}, false},
-    };
+    const std::vector<Change> cases = StateChanges(25);
     for (const Change& c : cases) {
         auto run = [&](bool memo) {
             ImageRig rig;
