@@ -28,6 +28,31 @@ using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::Image;
 using tovel::vanta::ui::Offscreen;
 
+// A target drawing the first `pictures` of `images` side by side, each its
+// own material; both counts are read at every frame.
+core::Ref<Offscreen> PicturesTarget(const std::vector<core::Ref<Image>>& images,
+                                    const int32_t& pictures, const int32_t& width) {
+    return Offscreen::CreateOffscreen(
+        [&images, &pictures](Graphics* g, Offscreen*) {
+            for (int32_t i = 0; i < pictures; ++i) {
+                Material* m = MaterialManager::GetInstance().GetMaterial(
+                    *g, images[size_t(i)].get(), 1, false, -1, false, false, false);
+                const float x = float(i * 2);
+                const host::Vec3 v[4] = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}};
+                g->GetMeshManager()->GetMeshBuilder(m).AddQuad(v, 0, 0, 1, 1);
+            }
+            return true;
+        },
+        nullptr,
+        [&width](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& filter) {
+            w = width;
+            h = 32;
+            f = Image::Format::ARGB32;
+            filter = Image::Filter::Point;
+        },
+        0, 1);
+}
+
 TEST(QuietFrames, AHostFrameWithATargetAndKeysAllocatesNothing) {
     rendertest::Rig rig;
     int32_t width = 100;
@@ -332,24 +357,8 @@ TEST_F(QuietBuilders, ATargetsFrameOfMorePicturesThanBeforeListsThemWithoutTheHe
     std::vector<core::Ref<Image>> images;
     for (int i = 0; i < 9; ++i)
         images.push_back(core::New<Image>(8, 8));
-    auto target = Offscreen::CreateOffscreen(
-        [&](Graphics* g, Offscreen*) {
-            for (int32_t i = 0; i < pictures; ++i) {
-                Material* m = MaterialManager::GetInstance().GetMaterial(
-                    *g, images[size_t(i)].get(), 1, false, -1, false, false, false);
-                const float x = float(i * 2);
-                const host::Vec3 v[4] = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}};
-                g->GetMeshManager()->GetMeshBuilder(m).AddQuad(v, 0, 0, 1, 1);
-            }
-            return true;
-        },
-        nullptr,
-        [](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& filter) {
-            w = h = 32;
-            f = Image::Format::ARGB32;
-            filter = Image::Filter::Point;
-        },
-        0, 1);
+    const int32_t width = 32;
+    auto target = PicturesTarget(images, pictures, width);
     rig.host.Run(3);
     auto main = Form("main");
     manager.Push(main);
@@ -428,25 +437,7 @@ TEST_F(QuietBuilders, AResizedTargetDrawsItsPicturesWithTheBuildersItHad) {
     std::vector<core::Ref<Image>> images;
     for (int i = 0; i < 12; ++i)
         images.push_back(core::New<Image>(8, 8));
-    auto target = Offscreen::CreateOffscreen(
-        [&](Graphics* g, Offscreen*) {
-            for (int32_t i = 0; i < pictures; ++i) {
-                Material* m = MaterialManager::GetInstance().GetMaterial(
-                    *g, images[size_t(i)].get(), 1, false, -1, false, false, false);
-                const float x = float(i * 2);
-                const host::Vec3 v[4] = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}};
-                g->GetMeshManager()->GetMeshBuilder(m).AddQuad(v, 0, 0, 1, 1);
-            }
-            return true;
-        },
-        nullptr,
-        [&](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& filter) {
-            w = width;
-            h = 32;
-            f = Image::Format::ARGB32;
-            filter = Image::Filter::Point;
-        },
-        0, 1);
+    auto target = PicturesTarget(images, pictures, width);
     auto main = Form("main");
     manager.Push(main);
     Frame();
