@@ -53,6 +53,19 @@ core::Ref<Offscreen> PicturesTarget(const std::vector<core::Ref<Image>>& images,
         0, 1);
 }
 
+// n plain materials, each in a render queue of its own, so each takes its
+// own builder.
+std::vector<Material*> QueuedMaterials(Graphics& g, int n) {
+    std::vector<Material*> out;
+    for (int i = 0; i < n; ++i) {
+        g.SetRenderQueue(i + 1);
+        out.push_back(MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1, false,
+                                                                 false, false));
+    }
+    g.SetRenderQueue(0);
+    return out;
+}
+
 TEST(QuietFrames, AHostFrameWithATargetAndKeysAllocatesNothing) {
     rendertest::Rig rig;
     int32_t width = 100;
@@ -387,13 +400,7 @@ TEST_F(QuietBuilders, SparesPastTheReadyCountComeBackIntoUseWithoutTheHeap) {
     Graphics g(image.get(), nullptr);
     g.ResetRender();
     MeshManager& mm = *g.GetMeshManager();
-    std::vector<Material*> pictures;
-    for (int i = 0; i < 24; ++i) {
-        g.SetRenderQueue(i + 1);
-        pictures.push_back(MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1,
-                                                                      false, false, false));
-    }
-    g.SetRenderQueue(0);
+    const std::vector<Material*> pictures = QueuedMaterials(g, 24);
     auto draw = [&] {
         mm.BeginMesh();
         for (Material* m : pictures) {
@@ -470,14 +477,9 @@ TEST_F(QuietBuilders, PicturesNewAfterAFormComesOnTopTakeReadyBuilders) {
     g.ResetRender();
     MeshManager& mm = *g.GetMeshManager();
     const int n = int(MeshManager::kReadyBuilders);
-    std::vector<Material*> pictures;
-    for (int i = 0; i < n; ++i) {
-        g.SetRenderQueue(i + 1);
-        pictures.push_back(MaterialManager::GetInstance().GetMaterial(g, nullptr, 1, false, -1,
-                                                                      false, false, false));
-        pictures.back()->UntiColor = i % 2 == 0;
-    }
-    g.SetRenderQueue(0);
+    const std::vector<Material*> pictures = QueuedMaterials(g, n);
+    for (int i = 0; i < n; ++i)
+        pictures[size_t(i)]->UntiColor = i % 2 == 0;
     auto draw = [&] {
         mm.BeginMesh();
         for (Material* m : pictures)
