@@ -12,6 +12,7 @@
 #include "bench/ShopRig.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "tests/game/soak/SoakRun.h"
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -98,56 +101,112 @@ BENCHMARK(BM_ShopClockYear)
 
 }  // namespace
 
+// What a year of a game run tells, passed from the process that ran it.
+struct YearFigures {
+    double frameSeconds = 0, updateSeconds = 0, drawSeconds = 0, heapBytes = 0;
+    int64_t ticks = 0, quietTicks = 0, quietAllocations = 0, problems = 0;
+};
+
+// Game runs in child processes: a run leaves state behind that a second one
+// in the same process would inherit. `years` years from the title's new
+// game, the last `rasterised` of them rasterised every frame; empty when the
+// run did not reach the shop screen.
+std::vector<YearFigures> YearsOfAGame(int years, int rasterised) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::vector<YearFigures> out;
+        {
+            sweetshop::test::Assets assets;
+            sweetshop::test::soak::SoakOptions o;
+            o.seed = 1;
+            o.months = 12;
+            o.hourlyFrames = false;
+            o.allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
+            sweetshop::test::soak::SoakRun run(assets, o);
+            if (run.NewGame())
+                for (int y = 0; y < years; ++y) {
+                    run.Options().rasterEveryFrame = y >= years - rasterised;
+                    const auto r = run.Run();
+                    YearFigures f{r.frameSeconds,
+                                  r.updateSeconds,
+                                  r.drawSeconds,
+                                  double(mallinfo2().uordblks),
+                                  r.ticks,
+                                  r.quietTicks,
+                                  r.quietAllocations,
+                                  int64_t(r.problems.size())};
+                    for (const auto& p : r.problems)
+                        std::fprintf(stderr, "  %s\n", p.c_str());
+                    out.push_back(f);
+                }
+        }
+        const auto bytes = out.size() * sizeof(YearFigures);
+        const bool sent = write(fds[1], out.data(), bytes) == ssize_t(bytes);
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    std::vector<YearFigures> out;
+    YearFigures f;
+    while (pid > 0 && read(fds[0], &f, sizeof f) == ssize_t(sizeof f))
+        out.push_back(f);
+    close(fds[0]);
+    int status = 0;
+    if (pid > 0)
+        waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::vector<YearFigures>{};
+}
+
 // Ten game years from the title's new game on the headless host, with the
 // soak's random input and its windows' policy, one tick a frame, the draw
 // pass run every frame into the host without rasterising (the soak test's
 // hourly rasterised frames are left out: a year times the draw pass, not
-// the renderer); then an eleventh year rasterised every frame at 240 x 300.
-// Targets: the first year under 1 s on one core ("year1_of_target" below 1
-// meets it; "ticks_per_s", "update_share" and "draw_share" show where it
-// goes; "camera_and_host_share" holds the shop scene's drawing, which the
-// host's camera pass runs), no heap allocation on the quiet ticks of a
-// business hour (the shop on top, no window, no input:
+// the renderer). Targets: the first year under 1 s on one core
+// ("year1_of_target" below 1 meets it; "ticks_per_s", "update_share" and
+// "draw_share" show where it goes; "camera_and_host_share" holds the shop
+// scene's drawing, which the host's camera pass runs), no heap allocation on
+// the quiet ticks of a business hour (the shop on top, no window, no input:
 // "allocs_per_quiet_tick"), and the tenth year within 10 % of the first in
 // time and in heap in use ("year10_over_year1_time" and "_heap" at most
-// 1.10). Run it alone (--benchmark_filter=BM_ShopYears): it is one game run
-// of its process.
+// 1.10). The machine's speed drifts over a run of this length, so a first
+// year is timed three times, in games of their own: before the ten years,
+// right after them (the tenth year's time is held against this one) and
+// after that; "year1_s" is their median. Then a first year rasterised every
+// frame at 240 x 300.
 void BM_ShopYearsFromTheTitle(benchmark::State& state) {
-    using sweetshop::test::soak::SoakResult;
     for (auto _ : state) {
-        sweetshop::test::Assets assets;
-        sweetshop::test::soak::SoakOptions o;
-        o.seed = 1;
-        o.months = 12;
-        o.hourlyFrames = false;
-        o.allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
-        sweetshop::test::soak::SoakRun run(assets, o);
-        if (!run.NewGame()) {
-            state.SkipWithError("the new game did not reach the shop screen");
+        const std::vector<YearFigures> before = YearsOfAGame(1, 0);
+        const std::vector<YearFigures> years = YearsOfAGame(10, 0);
+        const std::vector<YearFigures> after = YearsOfAGame(1, 0);
+        const std::vector<YearFigures> last = YearsOfAGame(1, 0);
+        const std::vector<YearFigures> raster = YearsOfAGame(1, 1);
+        if (before.size() != 1 || years.size() != 10 || after.size() != 1 || last.size() != 1 ||
+            raster.size() != 1) {
+            state.SkipWithError("a game run did not reach the shop screen or died");
             return;
         }
-        std::vector<SoakResult> years;
-        std::vector<double> heap;
-        for (int y = 0; y < 10; ++y) {
-            years.push_back(run.Run());
-            heap.push_back(double(mallinfo2().uordblks));
-            std::fprintf(stderr, "year %d: %.2f s, %lld ticks, heap %.1f MB\n", y + 1,
-                         years.back().frameSeconds, static_cast<long long>(years.back().ticks),
-                         heap.back() / 1e6);
-            for (const auto& p : years.back().problems)
-                std::fprintf(stderr, "  %s\n", p.c_str());
-        }
-        run.Options().rasterEveryFrame = true;
-        const SoakResult raster = run.Run();
-        const SoakResult& first = years.front();
-        const SoakResult& tenth = years.back();
+        for (size_t y = 0; y < years.size(); ++y)
+            std::fprintf(stderr, "year %zu: %.2f s, %lld ticks, heap %.1f MB\n", y + 1,
+                         years[y].frameSeconds, static_cast<long long>(years[y].ticks),
+                         years[y].heapBytes / 1e6);
+        std::fprintf(stderr, "first years alone: %.2f, %.2f, %.2f s\n", before[0].frameSeconds,
+                     after[0].frameSeconds, last[0].frameSeconds);
+        std::array<double, 3> firsts = {before[0].frameSeconds, after[0].frameSeconds,
+                                        last[0].frameSeconds};
+        std::sort(firsts.begin(), firsts.end());
+        const YearFigures& first = years.front();
+        const YearFigures& tenth = years.back();
         int64_t problems = 0;
-        for (const auto& y : years)
-            problems += int64_t(y.problems.size());
-        state.counters["year1_s"] = first.frameSeconds;
-        state.counters["year1_of_target"] = first.frameSeconds / 1.0;
+        for (const auto* run : {&before, &years, &after, &last, &raster})
+            for (const auto& y : *run)
+                problems += y.problems;
+        state.counters["year1_s"] = firsts[1];
+        state.counters["year1_of_target"] = firsts[1] / 1.0;
         state.counters["ticks_per_year"] = double(first.ticks);
-        state.counters["ticks_per_s"] = double(first.ticks) / first.frameSeconds;
+        state.counters["ticks_per_s"] = double(first.ticks) / firsts[1];
         state.counters["update_share"] = first.updateSeconds / first.frameSeconds;
         state.counters["draw_share"] = first.drawSeconds / first.frameSeconds;
         // The rest of a frame is the host's: its cameras' pass, where the shop
@@ -159,10 +218,10 @@ void BM_ShopYearsFromTheTitle(benchmark::State& state) {
         state.counters["allocs_per_quiet_tick"] =
             first.quietTicks ? double(first.quietAllocations) / double(first.quietTicks) : 0;
         state.counters["year10_s"] = tenth.frameSeconds;
-        state.counters["year10_over_year1_time"] = tenth.frameSeconds / first.frameSeconds;
-        state.counters["year10_over_year1_heap"] = heap[9] / heap[0];
-        state.counters["rasterised_year_s"] = raster.frameSeconds;
-        state.counters["problems"] = double(problems + int64_t(raster.problems.size()));
+        state.counters["year10_over_year1_time"] = tenth.frameSeconds / after[0].frameSeconds;
+        state.counters["year10_over_year1_heap"] = tenth.heapBytes / first.heapBytes;
+        state.counters["rasterised_year_s"] = raster[0].frameSeconds;
+        state.counters["problems"] = double(problems);
     }
 }
 BENCHMARK(BM_ShopYearsFromTheTitle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
