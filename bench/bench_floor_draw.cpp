@@ -3,9 +3,12 @@
 // stock and the kitchen), 40 particles, 10 balloons, four eating at the
 // tables, the ambience at its peak (10 butterflies, 20 passers-by, 20
 // sparrows). Recorded into meshes with the raster skipped, target under
-// 12 us a frame with no heap allocation after the first; the whole screen
-// frame with its draw calls made to the host and the raster switched off;
-// the same frame rasterised at 240 x 300, target under 0.5 ms. Heap
+// 12 us a frame with no heap allocation after the first; the floor drawn
+// as the game draws it, into an offscreen that the host's camera renders
+// with the draw calls made and the raster switched off (target 12 us) and
+// rasterised at 240 x 300 (target 0.5 ms); and the same two with the floor
+// drawn straight into the screen's canvas (its balloons' texts drawn there
+// at once, not queued for the picture that shows the offscreen). Heap
 // allocations are counted by the replaced global operator new. of_target is
 // the thread's CPU time over the target (wall time on a shared machine says
 // more about the neighbours).
@@ -23,6 +26,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/MeshManager.h"
+#include "framework/render/Offscreen.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
@@ -223,5 +227,33 @@ void BM_FloorDrawRasterised(benchmark::State& state) {
     ScreenFrame(state, true, 500.0);
 }
 BENCHMARK(BM_FloorDrawRasterised)->Unit(benchmark::kMicrosecond);
+
+// As the game draws its floor: into an offscreen that the host's camera
+// renders, its meshes merged and handed to the host as draw calls.
+void OffscreenFrame(benchmark::State& state, bool rasterise, double targetUs) {
+    FloorFrame f;
+    f.rig.host.Renderer().SetRasterise(rasterise);
+    auto target = tovel::vanta::ui::Offscreen::CreateOffscreen(
+        [&f](Graphics* g, tovel::vanta::ui::Offscreen*) {
+            f.Draw(g);
+            return true;
+        },
+        &GameForm::StaticRender, &GameForm::GameScreenLayout, 0, 1);
+    auto frame = [&target] { target->Render(); };
+    for (int i = 0; i < 5; ++i)
+        frame();
+    Measure(state, frame, targetUs);
+    target->Dispose();
+}
+
+void BM_FloorOffscreenFrameNoRaster(benchmark::State& state) {
+    OffscreenFrame(state, false, 12.0);
+}
+BENCHMARK(BM_FloorOffscreenFrameNoRaster)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorOffscreenFrameRasterised(benchmark::State& state) {
+    OffscreenFrame(state, true, 500.0);
+}
+BENCHMARK(BM_FloorOffscreenFrameRasterised)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
