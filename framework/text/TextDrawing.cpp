@@ -132,7 +132,8 @@ void TextDrawing::ResetForTest() {
 
 void TextDrawing::DrawString(Graphics& g, const TextFormat* lf, const String& str, float x, float y,
                              int32_t anchor) {
-    const String text = detail::Translate(str.IsNull() ? NullText() : str);
+    const String& source = str.IsNull() ? NullText() : str;
+    const String text = detail::Translate(source);
     if (HasMarkupRoute(text)) {
         DrawString2(g, nullptr, text, x, y, anchor);
         return;
@@ -146,10 +147,16 @@ void TextDrawing::DrawString(Graphics& g, const TextFormat* lf, const String& st
     Font& font = g.CurrentFontRef();
     if (g.isGUI_) {
         const float h = float(font.GetHeight());
+        // A text its translation gave back unchanged would translate to itself
+        // again: it is measured as it stands.
+        auto width = [&] {
+            return !text.IsNull() && text.view() == source.view() ? font.MeasureUnitsF(text.view())
+                                                                  : font.StringWidthF(text);
+        };
         if (anchor & G::ANCHOR_CENTER)
-            x -= font.StringWidthF(text) * 0.5f;
+            x -= width() * 0.5f;
         else if (anchor & G::ANCHOR_RIGHT)
-            x -= font.StringWidthF(text);
+            x -= width();
         if (anchor & G::ANCHOR_MIDDLE) {
             y -= h * 0.5f;
         } else if (anchor & G::ANCHOR_BOTTOM) {

@@ -71,6 +71,20 @@ TEST_F(TextDrawingTest, LabelsAtTheirAnchors) {
     EXPECT_EQ(number[0].text, u"-42");
 }
 
+TEST_F(TextDrawingTest, AnAnchoredTextIsPlacedByTheWidthOfWhatIsShown) {
+    core::Hooks::Get().translateText = [](const String& t, bool) {
+        return t == S(u"ab") ? S(u"abcd") : t;
+    };
+    for (const char16_t* text : {u"ab", u"xy"}) {
+        const auto got = Queued(
+            [&](Graphics& g) { g.DrawString(S(text), 30, 0, G::ANCHOR_RIGHT | G::ANCHOR_TOP); });
+        ASSERT_EQ(got.size(), 1u);
+        const float width = 6.0f * float(got[0].text.size());
+        EXPECT_FLOAT_EQ(got[0].x, 30 - width)
+            << std::string(got[0].text.begin(), got[0].text.end());
+    }
+}
+
 TEST_F(TextDrawingTest, LocalisedSizeFormatsAndTheMarkupRoute) {
     SetLanguage(u"en-US");
     Config::LOCALIZE_FONT_SCALE = true;
