@@ -39,6 +39,15 @@ AppData& App() {
     return *AppData::GetInstance();
 }
 
+// The bottom bar asks on every frame, and most frames run no plan: a scan
+// without an early exit answers that in a few vector steps.
+bool AnyPlanRunning(const decltype(WorldState::investAvailable_)& plans) {
+    int32_t any = 0;
+    for (int32_t v : plans)
+        any |= -int32_t(v > WorldState::INVEST_USED);
+    return any != 0;
+}
+
 // 64-bit sums brought back into the int the books keep.
 int32_t Wrap(int64_t v) {
     return int32_t(uint32_t(uint64_t(v)));
@@ -197,6 +206,8 @@ void DrawSalesAll2(Graphics* g) {
 
 void DrawInvestProgressGauge(Graphics* g, int32_t drawX, int32_t drawY, int32_t, bool gray) {
     const auto& plans = WorldState::Get().investAvailable_;
+    if (!AnyPlanRunning(plans))
+        return;
     const auto running = std::find_if(plans.begin(), plans.end(),
                                       [](int32_t v) { return v > WorldState::INVEST_USED; });
     if (running == plans.end())

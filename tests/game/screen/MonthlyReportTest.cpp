@@ -202,12 +202,15 @@ TEST_F(Report, ARemodelMonthIsNeitherGradedNorPaid) {
 
 TEST_F(Report, ThePlanGaugeIsFullFromOneHundred) {
     struct Case {
+        size_t plan;
         int32_t state, filled;
     };
-    const Case cases[] = {{3, 1}, {50, 19}, {99, 37}, {100, 37}, {102, 37}};
+    // A used plan (2) runs no gauge; the first and last plans count as any other.
+    const Case cases[] = {{8, 3, 1},     {8, 50, 19}, {8, 99, 37}, {8, 100, 37},
+                          {51, 102, 37}, {0, 40, 15}, {8, 2, 0},   {51, 2, 0}};
     for (const Case& c : cases) {
         WorldState::Get().investAvailable_.fill(0);
-        WorldState::Get().investAvailable_[8] = c.state;
+        WorldState::Get().investAvailable_[c.plan] = c.state;
         graphics->SetColor(255, 255, 255);
         graphics->FillRect(0, 0, 240, 300);
         gm::DrawInvestProgressGauge(graphics.get(), 48, 200, 0, false);
@@ -217,7 +220,7 @@ TEST_F(Report, ThePlanGaugeIsFullFromOneHundred) {
             const auto p = image->GetPixel(x, 248);
             green += p.r < 0.05f && p.g > 0.95f && p.b > 0.7f && p.b < 0.85f;
         }
-        EXPECT_EQ(green, c.filled) << c.state;
+        EXPECT_EQ(green, c.filled) << c.plan << " " << c.state;
     }
 }
 
