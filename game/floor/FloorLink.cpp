@@ -172,20 +172,14 @@ bool FloorLink::SomeoneInside() {
 }
 
 size_t FloorLink::ScenePersons(int32_t& from, std::span<ScenePerson> out) {
-    // Every frame over the whole pool: the list is walked in place.
-    auto& list = save::HeldWorld::Get().humans_;
-    const int32_t count = int32_t(list.size());
-    const core::Ref<save::SavedRecord>* at = list.data();
+    const std::span<Human* const> pool = PoolPersons();
+    const int32_t count = int32_t(pool.size());
     from = std::max(from, 0);
     size_t n = 0;
-    for (; from < count && n < out.size(); ++from) {
-        const save::SavedRecord* r = at[from].get();
-        if (!r || !IsHuman(*r))
-            continue;
-        const Human& h = static_cast<const Human&>(*r);
-        if (h.exist_)
-            out[n++] = {from, h.GetDrawX(), h.GetDrawY(), h.frame_, int32_t(h.effectBurst_.size())};
-    }
+    for (; from < count && n < out.size(); ++from)
+        if (const Human* h = pool[size_t(from)]; h && h->exist_)
+            out[n++] = {from, h->GetDrawX(), h->GetDrawY(), h->frame_,
+                        int32_t(h->effectBurst_.size())};
     return n;
 }
 

@@ -301,14 +301,12 @@ Reward GetFriendRewardFromChara(int32_t id, int32_t times) {
 }
 
 void CheckHumanRequest() {
-    // Asked every tick for 85 persons: the pool is looked up once.
-    auto& pool = save::HeldWorld::Get().humans_;
+    const std::span<Human* const> pool = PoolPersons();
     const size_t n = std::min(pool.size(), size_t(kPoolSize));
     for (size_t i = 0; i < n; ++i) {
-        save::SavedRecord* r = pool[i].get();
-        if (!r || !IsHuman(*r))
+        if (!pool[i])
             continue;
-        Human& h = static_cast<Human&>(*r);
+        Human& h = *pool[i];
         if (h.comeAmountLimit_ <= 0)
             continue;
         const int32_t lv = h.money_lv_;

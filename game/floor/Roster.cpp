@@ -4,6 +4,8 @@
 #include "game/floor/Roster.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <typeinfo>
 
 #include "game/data/Character.h"
@@ -95,6 +97,34 @@ void InstallPersonKinds() {
         return core::Ref<save::SavedRecord>(
             MakeClerk(WorldState::CLERK_NO_1_ID + next, Human::ROLE_CHARGE_AND_REGI));
     };
+}
+
+std::span<Human* const> PoolPersons() {
+    // The addresses the persons were found at: the same addresses with no
+    // record destroyed since are the same records.
+    struct Memo {
+        std::vector<const save::SavedRecord*> records;
+        std::vector<Human*> persons;
+        uint64_t destroyed = 0;
+    };
+    static Memo memo;
+    using Entry = core::Ref<save::SavedRecord>;
+    static_assert(sizeof(Entry) == sizeof(save::SavedRecord*) && std::is_standard_layout_v<Entry>);
+    const std::vector<Entry>& list = save::HeldWorld::Get().humans_;
+    const size_t n = list.size();
+    const uint64_t destroyed = save::SavedRecord::Destroyed();
+    if (n == memo.records.size() && destroyed == memo.destroyed &&
+        (n == 0 || std::memcmp(memo.records.data(), list.data(), n * sizeof(Entry)) == 0))
+        return {memo.persons.data(), n};
+    memo.records.resize(n);
+    memo.persons.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        save::SavedRecord* r = list[i].get();
+        memo.records[i] = r;
+        memo.persons[i] = r && IsHuman(*r) ? static_cast<Human*>(r) : nullptr;
+    }
+    memo.destroyed = destroyed;
+    return {memo.persons.data(), n};
 }
 
 void CreateAllCharaData() {

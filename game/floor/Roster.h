@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -53,28 +54,35 @@ inline Human* ClerkAt(int32_t index) {
     return PersonIn(save::HeldWorld::Get().clerk_, index);
 }
 
-// A pass over the pool: the list looked up once rather than per person. Not
-// to be held across anything that may load or reset the world.
+// The pool's persons by place, null where a place holds no person, so a
+// pass tests no record's type. Kept from one call to the next while the list
+// holds the same records. UI thread only; valid until the next call.
+std::span<Human* const> PoolPersons();
+
+// A pass over the pool: the persons looked up once rather than per person.
+// Not to be held across anything that may load or reset the world.
 class PoolPass {
   public:
-    PoolPass() : list_(save::HeldWorld::Get().humans_) {}
-    Human* operator[](int32_t place) const { return PersonIn(list_, place); }
+    PoolPass() : persons_(PoolPersons()) {}
+    Human* operator[](int32_t place) const {
+        return place >= 0 && size_t(place) < persons_.size() ? persons_[size_t(place)] : nullptr;
+    }
     // f(place, person) for the persons of places 0 .. places - 1 in order,
-    // until f returns true; whether one did. For a pass that only reads:
-    // the list is walked in place, so f must not change it.
+    // until f returns true; whether one did. f must not change the list.
     template <class F>
     bool Find(int32_t places, F&& f) const {
-        const size_t n = std::min(list_.size(), size_t(std::max(places, 0)));
-        const core::Ref<save::SavedRecord>* at = list_.data();
+        const size_t n = std::min(persons_.size(), size_t(std::max(places, 0)));
+        Human* const* at = persons_.data();
         for (size_t i = 0; i < n; ++i)
-            if (save::SavedRecord* r = at[i].get(); r && IsHuman(*r))
-                if (f(int32_t(i), *static_cast<Human*>(r)))
+            if (Human* h = at[i])
+                if (f(int32_t(i), *h))
                     return true;
         return false;
     }
+    size_t size() const { return persons_.size(); }
 
   private:
-    std::vector<core::Ref<save::SavedRecord>>& list_;
+    std::span<Human* const> persons_;
 };
 
 // Makes the game record's pools out of Human: each factory call gives the

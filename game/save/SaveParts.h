@@ -9,6 +9,7 @@
 // the trip state are SaveLinks.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,8 +27,16 @@ namespace game::save {
 // A record written and read in place by its own class.
 class SavedRecord : public core::Object {
   public:
+    ~SavedRecord() override { destroyed_.fetch_add(1, std::memory_order_relaxed); }
     virtual void Serialize(java::io::OutputStream& os) const = 0;
     virtual void Deserialize(java::io::InputStream& is) = 0;
+    // Records destroyed so far. A list holding the same addresses as before
+    // holds the same records only while this has not moved: a record made
+    // later may take a freed one's address, and be of another kind.
+    static uint64_t Destroyed() { return destroyed_.load(std::memory_order_relaxed); }
+
+  private:
+    static inline std::atomic<uint64_t> destroyed_{0};
 };
 
 // One event of a trip timeline (MoveSellOccurence). Event 0's record holds

@@ -2,8 +2,10 @@
 // tick's walk updates the persons, resets one who walked off screen, and
 // removes a clerk by shifting the later ones down.
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/floor/FloorLink.h"
@@ -305,6 +307,44 @@ TEST_F(FloorLinkTest, APoolPassFindsInPlaceOrderWithinItsPlacesSkippingOtherReco
         });
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(seen, c.seen);
+    }
+}
+
+// A pass keeps the persons it found for the next one: every change of the
+// list since must show, with or without a record made or destroyed.
+TEST_F(FloorLinkTest, APoolPassSeesEveryChangeOfTheListSinceTheLastPass) {
+    auto& pool = HeldWorld::Get().humans_;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"as built", [] {}},
+        {"another kind at a place", [&] { pool[7] = core::New<OtherRecord>(); }},
+        {"a person back at it", [&] { pool[7] = core::New<Human>(); }},
+        {"two persons swapped", [&] { std::swap(pool[3], pool[60]); }},
+        {"a place emptied", [&] { pool[11] = nullptr; }},
+        {"the last place dropped", [&] { pool.pop_back(); }},
+        {"the list made again",
+         [&] {
+             pool.clear();
+             fl::CreateAllCharaData();
+         }},
+        {"emptied", [&] { pool.clear(); }},
+    };
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        change();
+        const fl::PoolPass pass;
+        ASSERT_EQ(pass.size(), pool.size());
+        std::vector<int32_t> expected, found;
+        for (int32_t i = -1; i <= int32_t(pool.size()); ++i) {
+            EXPECT_EQ(pass[i], fl::PoolPerson(i)) << i;
+            if (fl::PoolPerson(i))
+                expected.push_back(i);
+        }
+        pass.Find(INT32_MAX, [&](int32_t place, Human& h) {
+            EXPECT_EQ(&h, fl::PoolPerson(place));
+            found.push_back(place);
+            return false;
+        });
+        EXPECT_EQ(found, expected);
     }
 }
 
