@@ -52,6 +52,9 @@ class InputScript {
         float x = 0, y = 0, dx = 0, dy = 0;
     };
     const std::multimap<int, Event>& Events() const { return events_; }  // by frame
+    // Lets go of the events of the frames before `frame`: a long scripted run
+    // adds its input as it goes, and played frames are not played again.
+    void ForgetBefore(int frame) { events_.erase(events_.begin(), events_.lower_bound(frame)); }
 
   private:
     std::multimap<int, Event> events_;

@@ -613,6 +613,7 @@ class SoakRun {
     // action of the table on the shop screen.
     void Input(SoakResult& r) {
         const int f = host_->FrameCount();
+        host_->Script().ForgetBefore(f);
         if (menuClose_ > 0 && --menuClose_ == 0) {
             WorldState& w = WorldState::Get();
             w.mainMenuOn_ = false;

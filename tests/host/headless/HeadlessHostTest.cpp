@@ -158,6 +158,25 @@ TEST_F(HeadlessRun, ScriptedTapArrivesAsTouchPhasesAndOnePointerEventPerFrame) {
     EXPECT_EQ(perFrame, want);
 }
 
+TEST_F(HeadlessRun, PlayedFramesOfTheScriptLetGoLeaveTheRestToPlay) {
+    TrivialApp app;
+    HeadlessHost host(app, Options());
+    host.Script().Tap(1, 100, 50);
+    host.Script().Tap(4, 20, 30);
+    host.Run(3);
+    host.Script().ForgetBefore(host.FrameCount());
+    ASSERT_FALSE(host.Script().Events().empty());
+    EXPECT_GE(host.Script().Events().begin()->first, host.FrameCount());
+    EXPECT_EQ(host.Script().Events().size(), 2u);  // the second tap's down and up
+    host.Run(4);
+    ASSERT_EQ(app.touches.size(), 7u);
+    ASSERT_EQ(app.touches[4].size(), 1u);
+    EXPECT_EQ(app.touches[4][0].phase, TouchPhase::Began);
+    EXPECT_EQ(app.touches[4][0].x, 20);
+    ASSERT_EQ(app.touches[5].size(), 1u);
+    EXPECT_EQ(app.touches[5][0].phase, TouchPhase::Ended);
+}
+
 TEST_F(HeadlessRun, TouchEndedInItsFirstFrameIsSeenBeginningFirst) {
     TrivialApp app;
     HeadlessHost host(app, Options());
