@@ -1,5 +1,6 @@
 #include "framework/render/Graphics.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -241,7 +242,7 @@ void Graphics::ResetRender() {
     if (IsStencil())
         clipEnable_ = true;
     isClipRegionGL_ = false;
-    ClearRenderRect();
+    FullRenderRect();  // the matrix is worked out once, at the end
     SetRenderMode(OP_REPL, 255, 0);
     flipmode_ = FLIP_NONE;
     SetColor(GetColorOfRGB(0, 0, 0));
@@ -263,7 +264,6 @@ void Graphics::ResetRender() {
     scale_ = 100;
     setFigureClip_ = useFigureClip_ = false;
     localMatrixIndex_ = -1;
-    worldMatrix_.Reset();
     localCoordinateCount_ = renderMatrixEnableCount_ = backupWorldMatrixCount_ = 0;
     scale_ = 100;
     UpdateWorldMatrix();
@@ -546,6 +546,7 @@ void Graphics::Screen(int32_t w, int32_t h) {
     const int32_t height = render_ ? render_->GetHeight() : 1024;
     backupMatrix_.Set(worldMatrix_);
     worldMatrix_.Reset();
+    worldKnown_ = false;
     UpdateScreenMatrix();
     SetRenderMode(OP_ADD, 128, 127);
     SetColor(0, 0, 0);
@@ -885,7 +886,7 @@ void Graphics::PopCulling() {
 
 void Graphics::SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     BreakSpriteRun();
-    ClearRenderRect();
+    FullRenderRect();
     const int32_t v[4] = {x, y, w, h};
     for (int i = 0; i < 4; ++i)
         renderRect_[i] = int32_t(scale_ * float(v[i]) / 100 + 0.01f);
@@ -895,12 +896,16 @@ void Graphics::SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void Graphics::ClearRenderRect() {
+    FullRenderRect();
+    UpdateWorldMatrix();
+}
+
+void Graphics::FullRenderRect() {
     BreakSpriteRun();
     renderRect_[0] = renderRect_[1] = 0;
     renderRect_[2] = width_;
     renderRect_[3] = height_;
     originX_ = originY_ = 0;
-    UpdateWorldMatrix();
     ClearClip();
 }
 
@@ -947,8 +952,14 @@ void Graphics::PopOrigin() {
 
 void Graphics::UpdateWorldMatrix() {
     BreakSpriteRun();
+    const WorldInputs in{renderRect_[0], renderRect_[1], std::bit_cast<uint32_t>(scale_),
+                         std::bit_cast<uint32_t>(originX_), std::bit_cast<uint32_t>(originY_)};
+    if (worldKnown_ && in == worldInputs_ && localMatrixIndex_ < 0)
+        return;
     const float tx = float(renderRect_[0]), ty = float(renderRect_[1]);
     const float s = scale_ / 100, x = originX_, y = originY_;
+    worldInputs_ = in;
+    worldKnown_ = false;
     if (std::isnan(s) || std::isnan(x) || std::isnan(y)) {
         // The calls refuse NaN, leaving the steps before them done.
         worldMatrix_.Reset();
@@ -972,6 +983,7 @@ void Graphics::UpdateWorldMatrix() {
         m[6] = t6 + (m[0] * x + m[3] * y);
         m[7] = t7 + (m[1] * x + m[4] * y);
         m[8] = t8 + (m[2] * x + m[5] * y);
+        worldKnown_ = localMatrixIndex_ < 0;
     }
     UpdateScreenMatrix();
 }
@@ -982,6 +994,7 @@ void Graphics::UpdateScreenMatrix() {
         screenMatrix_.Set(worldMatrix_);
         return;
     }
+    worldKnown_ = false;  // the screen matrix is no longer the world's
     const Level& top = localMatrixStack_[size_t(localMatrixIndex_)];
     screenMatrix_.SetConcat(top.M, top.P);
     screenMatrix_.PostConcat(worldMatrix_);
@@ -1017,6 +1030,7 @@ void Graphics::SetMatrix(const Matrix* m) {
     BreakSpriteRun();
     Matrix& target =
         localMatrixIndex_ >= 0 ? localMatrixStack_[size_t(localMatrixIndex_)].M : worldMatrix_;
+    worldKnown_ = false;
     if (m)
         target.Set(*m);
     else
@@ -1091,6 +1105,7 @@ bool Graphics::PushRenderMatrix(float& x, float& y) {
     if (size_t(backupWorldMatrixCount_) >= backupWorldMatrix_.size())
         backupWorldMatrix_.emplace_back();
     backupWorldMatrix_[size_t(backupWorldMatrixCount_++)].Set(worldMatrix_);
+    worldKnown_ = false;
     if (localCoordinateCount_ > 0) {
         BeginLocalCoordination(x, y);
     } else {
@@ -1107,6 +1122,7 @@ void Graphics::PopRenderMatrix() {
     if (!renderMatrixEnable_[size_t(renderMatrixEnableCount_)])
         return;
     worldMatrix_.Set(backupWorldMatrix_[size_t(backupWorldMatrixCount_ - 1)]);
+    worldKnown_ = false;
     --backupWorldMatrixCount_;
     if (localCoordinateCount_ > 0)
         EndLocalCoordination();

@@ -669,6 +669,8 @@ class Graphics : public core::Object {
     static inline int32_t clipWarning_ = 0;
 
   private:
+    // ClearRenderRect without working out the matrix, for callers that do next.
+    void FullRenderRect();
     enum class Indices { Quad, Triangle, List };
     void Construct();
     void EmitShape(const host::Vec3* pts, int32_t n, const int32_t* idx, int32_t ni, Indices kind,
@@ -737,6 +739,16 @@ class Graphics : public core::Object {
     std::vector<Level> localMatrixStack_;
     int32_t localMatrixIndex_ = -1;
     graphics::Matrix screenMatrix_;
+    // The inputs the world matrix was last worked out from, while both it and
+    // the screen matrix (no local level) are still that answer: a frame sets
+    // the same origin, scale and rectangle again and again.
+    struct WorldInputs {
+        int32_t x, y;
+        uint32_t scale, originX, originY;  // bits: NaN and -0 compare as stored
+        bool operator==(const WorldInputs&) const = default;
+    };
+    WorldInputs worldInputs_{};
+    bool worldKnown_ = false;
     int32_t backupWorldMatrixCount_ = 0;
     std::vector<graphics::Matrix> backupWorldMatrix_;
     int32_t renderMatrixEnableCount_ = 0;

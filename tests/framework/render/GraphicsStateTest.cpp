@@ -299,6 +299,44 @@ TEST(GraphicsState, WorldMatrixAsTheMatrixCallsMakeIt) {
     EXPECT_EQ(std::memcmp(got.mtx_, want.mtx_, sizeof want.mtx_), 0);
 }
 
+// Setting the origin a Graphics already has works the matrices out again
+// after any call that wrote them another way: each step leaves the origin,
+// scale and rectangle as they were (or as a reset makes them).
+TEST(GraphicsState, SameOriginAgainAfterTheMatricesWereWrittenOtherwise) {
+    Rig rig;
+    struct Case {
+        const char* name;
+        void (*step)(Graphics&);
+    };
+    const Case cases[] = {
+        {"SetMatrix", [](Graphics& g) { g.SetMatrix(&Matrix::TranslateTemporary(9, -4)); }},
+        {"render matrix left open",
+         [](Graphics& g) {
+             float x = 3, y = 2;
+             g.BeginRenderMatrix(x, y);
+         }},
+        {"Screen", [](Graphics& g) { g.Screen(40, 30); }},
+        {"local level dropped by a reset",
+         [](Graphics& g) {
+             g.PushMatrix(&Matrix::ScaleTemporary(2, 3));
+             g.ResetRender();
+         }},
+    };
+    for (const Case& c : cases) {
+        Graphics g;
+        g.ResetRender();
+        c.step(g);
+        g.SetOrigin(0, 0);
+        const float* rect = g.GetRenderRect();  // the clip, here the render rectangle
+        Matrix want;
+        want.PreTranslate(float(int32_t(rect[0])), float(int32_t(rect[1])));
+        want.PreScale(1, 1, 0, 0);
+        want.PreTranslate(0, 0);
+        EXPECT_EQ(std::memcmp(g.GetMatrix().mtx_, want.mtx_, sizeof want.mtx_), 0) << c.name;
+        EXPECT_EQ(std::memcmp(g.GetScreenMatrix().mtx_, want.mtx_, sizeof want.mtx_), 0) << c.name;
+    }
+}
+
 // The mesh corners are the screen matrix's points, turned to mesh y, bit for
 // bit, under a matrix that mixes the axes.
 TEST(GraphicsState, MeshCornersAreTheMappedPoints) {
