@@ -120,8 +120,8 @@ void FloorLink::SendPersonHome(int32_t i) {
 }
 
 void FloorLink::UpdatePersons() {
-    const PoolPass pool;
-    for (int32_t i = 0, n = PersonCount(); i < n; ++i) {
+    const std::span<Human* const> pool = PoolPersons();
+    for (size_t i = 0; i < pool.size(); ++i) {
         Human* h = pool[i];
         if (!h)
             continue;
@@ -131,8 +131,8 @@ void FloorLink::UpdatePersons() {
         }
         h->Update();
         // Read again: the update may have ended the visit.
-        if (Human* after = pool[i]; after && PersonOffScreen(after->GetDrawX()) && after->exist_)
-            SendPersonHome(i);
+        if (PersonOffScreen(h->GetDrawX()) && h->exist_)
+            SendPersonHome(int32_t(i));
     }
 }
 
@@ -154,16 +154,10 @@ void FloorLink::UpdateClerks() {
 }
 
 bool FloorLink::AnyPersonInState(int32_t s) {
-    const PoolPass pool;
-    const int32_t n = PersonCount();
-    if (s == 0) {
-        // A place without a person answers state 0.
-        for (int32_t i = 0; i < n; ++i)
-            if (const Human* h = pool[i]; !h || h->state_ == 0)
-                return true;
-        return false;
-    }
-    return pool.Find(n, [s](int32_t, const Human& h) { return h.state_ == s; });
+    const std::span<Human* const> pool = PoolPersons();
+    // A place without a person answers state 0.
+    return std::any_of(pool.begin(), pool.end(),
+                       [s](const Human* h) { return h ? h->state_ == s : s == 0; });
 }
 
 bool FloorLink::SomeoneInside() {

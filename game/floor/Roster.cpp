@@ -249,8 +249,10 @@ void CulcAndSetExistRegiClerk() {
     bool any = false;
     auto& clerks = save::HeldWorld::Get().clerk_;
     for (int32_t i = 0; i < int32_t(clerks.size()); ++i)
-        if (Human* h = As(clerks, i); h && h->iamRegiNow_ > 0 && h->exist_)
+        if (Human* h = As(clerks, i); h && h->iamRegiNow_ > 0 && h->exist_) {
             any = true;
+            break;
+        }
     WorldState::Get().existRegiClerk_ = any;
 }
 
