@@ -294,17 +294,26 @@ std::shared_ptr<host::Font> Font::GetDefaultGUIFont() {
     return OnUi([] { return DefaultGUIFontNow(); });
 }
 
+// Asked many times a frame: the unchanged stamp answers without the frame
+// of the reload around it.
 const std::shared_ptr<host::Font>& Font::DefaultGUIFontNow() {
+    const Services& sv = GetServices();
+    if (const Services::CodeStamp& cs = sv.languageCodeStamp; cs.stamp) {
+        const auto* fn = sv.languageCode.target<core::String (*)()>();
+        if (fn && *fn == cs.code && cs.stamp() == defaultGUIFontStamp_)
+            return defaultGUIFont_;
+    }
+    return ReloadDefaultGUIFont();
+}
+
+const std::shared_ptr<host::Font>& Font::ReloadDefaultGUIFont() {
     Services& sv = GetServices();
     // Taken before the code is asked, so a change in between is seen next time.
     uint64_t stamp = 0;
     if (const Services::CodeStamp& cs = sv.languageCodeStamp; cs.stamp) {
         const auto* fn = sv.languageCode.target<core::String (*)()>();
-        if (fn && *fn == cs.code) {
+        if (fn && *fn == cs.code)
             stamp = cs.stamp();
-            if (stamp == defaultGUIFontStamp_)
-                return defaultGUIFont_;
-        }
     }
     const core::String code = sv.languageCode ? sv.languageCode() : core::String(u"ja-JP");
     if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code) {

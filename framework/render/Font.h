@@ -170,6 +170,8 @@ class Font : public core::Object {
     // of the font's share for a caller that only looks.
     const std::shared_ptr<host::Font>& GUIFontNow();
     static const std::shared_ptr<host::Font>& DefaultGUIFontNow();
+    // The code asked and the font loaded again when the stamp cannot tell.
+    static const std::shared_ptr<host::Font>& ReloadDefaultGUIFont();
     // A copy's font: the share is taken only when it is another font.
     void SetAsset(const std::shared_ptr<host::Font>& font) {
         if (fontAsset_ != font)
