@@ -53,6 +53,7 @@ Hooks Defaults() {
     h.resolutionScaleRatio = [] { return 100.0f; };
     h.isRootApplication = [] { return true; };
     h.translateText = [](const String& text, bool) { return text; };
+    h.translateStamp = [] { return uint64_t(0); };
     h.japanese = [] { return true; };
     h.japanesePackage = [] { return true; };
     h.actionReplayMode = [] { return int32_t(0); };

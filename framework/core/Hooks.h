@@ -110,6 +110,9 @@ struct Hooks {
     Hook<bool()> isRootApplication;
     // Language::TranslateText: default the text itself.
     Hook<String(const String& text, bool tabCheck)> translateText;
+    // A value that holds while translateText answers a text it answered
+    // before as it did then, so that a caller may keep the answer; default 0.
+    Hook<uint64_t()> translateStamp;
     // Language::Japanese and Language::JapanesePackage: default true.
     Hook<bool()> japanese;
     Hook<bool()> japanesePackage;

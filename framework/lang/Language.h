@@ -315,6 +315,10 @@ class Language {
                                   const core::String& result, bool tabCheck = true);
     static void RemoveExpiredTranslateCache(core::Object* sender = nullptr);
     static void ClearTranslateCache();
+    // Holds while every text asked before is answered as it was: it moves
+    // with each clear of the cache, and every 16 frames, so that a caller
+    // keeping an answer asks again before its entry could expire unasked.
+    static uint64_t TranslateStamp();
     static int32_t TranslateCacheSize();
 
     // ---- built-in tables ----

@@ -31,6 +31,7 @@ void Language::InstallHooks() {
     h.translateText = [](const String& text, bool tabCheck) {
         return TranslateText(text, tabCheck);
     };
+    h.translateStamp = [] { return TranslateStamp(); };
     h.japanese = [] { return Japanese(); };
     h.japanesePackage = [] { return JapanesePackage(); };
 

@@ -156,6 +156,12 @@ void Language::ClearTranslateCache() {
     lang::LanguageState& s = lang::State();
     std::lock_guard g(s.lock);
     s.cache.clear();
+    s.cacheClears.fetch_add(1, std::memory_order_release);
+}
+
+uint64_t Language::TranslateStamp() {
+    const uint32_t clears = lang::State().cacheClears.load(std::memory_order_acquire);
+    return uint64_t(clears) << 32 | uint32_t(lang::FrameCount()) / 16;
 }
 
 int32_t Language::TranslateCacheSize() {

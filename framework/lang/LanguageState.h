@@ -158,6 +158,7 @@ struct LanguageState {
 
     std::mutex lock;  // the translation cache
     TranslateCache cache;
+    std::atomic<uint32_t> cacheClears{0};  // Language::TranslateStamp
     // Expired entries, kept to hold the next ones: a text typed out unit by
     // unit misses on every frame, and its entries then allocate nothing.
     std::vector<TranslateCache::node_type> spareCache;

@@ -27,9 +27,16 @@ Balloon::Services DefaultServices() {
     return s;
 }
 
-// Language::LT with no arguments: the translation.
-String Translated(const String& text) {
-    return core::Hooks::TranslateText(text.IsNull() ? String::Empty() : text, true);
+template <class T>
+void Share(core::Ref<T>& to, const core::Ref<T>& from) {
+    if (to.get() != from.get())
+        to = from;
+}
+
+bool SameText(const String& a, const String& b) {
+    if (a.IsNull() != b.IsNull() || a.size() != b.size())
+        return false;
+    return a.data() == b.data() || a.view() == b.view();
 }
 
 struct Box {
@@ -100,7 +107,17 @@ Balloon::Balloon(const Balloon& from) : core::Object() {
 }
 
 void Balloon::SetText(const String& text) {
-    text_ = Translated(text);
+    const core::Hooks& h = core::Hooks::Get();
+    const uint64_t stamp = h.translateStamp();
+    const bool own = &text == &text_ || SameText(text, text_);
+    if (own && settled_.yes && stamp == settled_.stamp && settled_.translator == h.translateText)
+        return;
+    // Language::LT with no arguments: the translation.
+    String to = h.translateText(text.IsNull() ? String::Empty() : text, true);
+    settled_.yes = SameText(to, text);
+    settled_.stamp = stamp;
+    settled_.translator = h.translateText;
+    text_ = std::move(to);
 }
 
 void Balloon::Init(const String& text, int32_t color) {
@@ -124,32 +141,38 @@ void Balloon::Init(const String& text, int32_t color) {
 }
 
 void Balloon::Init(const Balloon& from) {
-    SetText(from.text_);
+    text_ = from.text_;
+    settled_ = from.settled_;
+    SetText(text_);
     TextColor = from.TextColor;
     shadowColor_ = from.shadowColor_;
     isShadow_ = from.isShadow_;
     Scale = from.Scale;
     scale2_ = from.scale2_;
     isTail_ = from.isTail_;
-    leftSpaceSeb_ = from.leftSpaceSeb_;
+    Share(leftSpaceSeb_, from.leftSpaceSeb_);
     leftSpaceSebFrame_ = from.leftSpaceSebFrame_;
-    rightSpaceSeb_ = from.rightSpaceSeb_;
+    Share(rightSpaceSeb_, from.rightSpaceSeb_);
     rightSpaceSebFrame_ = from.rightSpaceSebFrame_;
     leftSpace_ = from.leftSpace_;
     rightSpace_ = from.rightSpace_;
     topSpace_ = from.topSpace_;
     bottomSpace_ = from.bottomSpace_;
-    render_ = from.render_;
-    render2_ = from.render2_;
+    // A queued copy is made each time a balloon is drawn into an image, and
+    // mostly from the same balloon: what it holds already is not copied.
+    if (render_ || from.render_)
+        render_ = from.render_;
+    if (render2_ || from.render2_)
+        render2_ = from.render2_;
     isClip_ = from.isClip_;
-    Seb_ = from.Seb_;
+    Share(Seb_, from.Seb_);
     FontSize = from.FontSize;
     WidthMax = from.WidthMax;
     Frame = from.Frame;
     clip_.Set(from.clip_);
-    maskList_ = from.maskList_;
+    if (!maskList_.empty() || !from.maskList_.empty())
+        maskList_ = from.maskList_;
 }
-
 
 size_t Balloon::KeptCopyCount() {
     return Kept().list.size();

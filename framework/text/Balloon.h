@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/core/Hooks.h"
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "framework/render/Font.h"
@@ -117,8 +118,18 @@ class Balloon : public core::Object {
     // A copy of this balloon to queue: a kept one nobody else holds, or a new one.
     core::Ref<Balloon> QueuedCopy();
 
+    // Whether text_ is its own translation, as the translator answered while
+    // its stamp was the one kept: a balloon translates its text each time it
+    // is drawn, and then it needs no asking.
+    struct Settled {
+        core::Hook<core::String(const core::String&, bool)> translator;
+        uint64_t stamp = 0;
+        bool yes = false;
+    };
+
     float scale2_ = 1;
     core::String text_ = core::String::Empty();
+    Settled settled_;
     bool isTail_ = true;
     int32_t leftSpace_ = 0, rightSpace_ = 0, topSpace_ = 0, bottomSpace_ = 0;
     bool isClip_ = false;

@@ -73,15 +73,23 @@ tovel::vanta::ui::Balloon& Fukidashi(size_t id) {
     auto& kept = GameContext::Current().fukidashi_;
     if (kept.empty())
         kept.resize(tables::kFukidashiText.size());
-    auto& [text, object] = kept[id];
-    const String shown = tovel::vanta::util::Language::LT(source, String());
+    auto& [text, object, stamp] = kept[id];
+    using tovel::vanta::util::Language;
+    // Asked again only when the language may answer anew.
+    const uint64_t now = Language::TranslateStamp();
+    if (!object || text.IsNull() || stamp != now) {
+        const String shown = Language::LT(source, String());
+        if (!object || text.IsNull() || text.view() != shown.view()) {
+            object = core::New<Balloon>(shown, AppData::COLOR_BALLOON_FRAME);
+            text = shown;
+        }
+        stamp = now;
+    }
     auto* balloon = static_cast<Balloon*>(object.get());
     const auto& services = Balloon::GetServices();
-    if (!balloon || text.IsNull() || text.view() != shown.view() ||
-        (services.defaultSeb && balloon->Seb_ != services.defaultSeb())) {
-        object = core::New<Balloon>(shown, AppData::COLOR_BALLOON_FRAME);
+    if (services.defaultSeb && balloon->Seb_ != services.defaultSeb()) {
+        object = core::New<Balloon>(text, AppData::COLOR_BALLOON_FRAME);
         balloon = static_cast<Balloon*>(object.get());
-        text = shown;
     }
     return *balloon;
 }

@@ -75,8 +75,14 @@ struct GameContext {
     std::vector<tovel::vanta::ui::SebImages> lifeImg_;
 
     // The shop's balloons by text id (AppData::DrawFukidashi), each with the
-    // translation it was made from: people talk every frame.
-    std::vector<std::pair<core::String, core::Ref<core::Object>>> fukidashi_;
+    // translation it was made from and the language's stamp then: people
+    // talk every frame.
+    struct Fukidashi {
+        core::String text;
+        core::Ref<core::Object> balloon;
+        uint64_t stamp = 0;
+    };
+    std::vector<Fukidashi> fukidashi_;
 
     // random_ is the one sequence of every game rule (AppData::Random);
     // random feeds AppData::GetRandInt. Both are seeded from the clock, or

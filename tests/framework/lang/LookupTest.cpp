@@ -117,6 +117,31 @@ TEST_F(LanguageTest, CacheServesRepeatsAndForgetsAfterTwentyFrames) {
     EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Rouge");
 }
 
+// A caller that keeps an answer and asks again only when the stamp moves
+// sees what asking every frame would: the entry never expires meanwhile, and
+// a clear of the cache moves the stamp.
+TEST_F(LanguageTest, AnAnswerKeptWhileTheStampHoldsIsEveryFramesAnswer) {
+    Base(Language::ENGLISH);
+    Language::SetTextTable(MakeRows({{u"\u8d64", u"Red"}}));
+    uint64_t stamp = Language::TranslateStamp();
+    core::String kept = Language::TranslateText(u"\u8d64");
+    Language::SetTextTable(MakeRows({{u"\u8d64", u"Rouge"}}));  // the cached answer stands
+    int asked = 0;
+    for (int i = 0; i < 100; ++i) {
+        NextFrame();
+        if (Language::TranslateStamp() != stamp) {
+            stamp = Language::TranslateStamp();
+            kept = Language::TranslateText(u"\u8d64");
+            ++asked;
+        }
+        ASSERT_EQ(U8(kept), "Red") << i;
+    }
+    EXPECT_LE(asked, 7);
+    Language::ClearTranslateCache();
+    EXPECT_NE(Language::TranslateStamp(), stamp);
+    EXPECT_EQ(U8(Language::TranslateText(u"\u8d64")), "Rouge");
+}
+
 // An expired entry's room holds the next text: it must answer for that
 // text alone, longer or shorter, and never with what it held before.
 TEST_F(LanguageTest, AnExpiredEntryServesOnlyTheTextItHoldsNow) {

@@ -273,5 +273,57 @@ TEST_F(BalloonTest, ANewBalloonQueuesTheCopiesAnotherLetGo) {
     }
 }
 
+// A balloon translates its text each time it is drawn. A text that is its own
+// translation is not asked again until the translator's stamp moves or
+// another translator is installed; any other text is asked every time.
+TEST_F(BalloonTest, TheTextIsAskedAgainOnlyWhenTheAnswerMayChange) {
+    auto image = core::New<Image>(64, 64);
+    Graphics g(image.get(), nullptr);
+    g.ResetRender();
+    std::map<std::u16string, std::u16string> table;
+    int asked = 0;
+    uint64_t stamp = 7;
+    auto& hooks = core::Hooks::Get();
+    auto translator = [&](const String& t, bool) {
+        ++asked;
+        auto it = table.find(std::u16string(t.view()));
+        return it == table.end() ? t : String(it->second);
+    };
+    hooks.translateText = translator;
+    hooks.translateStamp = [&] { return stamp; };
+    auto draw = [&](Balloon& b) {
+        image->ResetRenderTasks();
+        b.Draw(g, 10, 20);
+        auto* copy = dynamic_cast<Balloon*>(image->BalloonRenderTasks()[0].Balloon.get());
+        EXPECT_EQ(copy->GetText().view(), b.GetText().view());
+        return std::u16string(b.GetText().view());
+    };
+
+    Balloon same(S(u"hello"), Balloon::COLOR_BLUE);
+    asked = 0;
+    EXPECT_EQ(draw(same), u"hello");
+    EXPECT_EQ(draw(same), u"hello");
+    EXPECT_EQ(asked, 0);
+    table[u"hello"] = u"bonjour";
+    EXPECT_EQ(draw(same), u"hello");  // the stamp holds: the answer is kept
+    ++stamp;
+    EXPECT_EQ(draw(same), u"bonjour");
+    table.clear();
+    hooks.translateText = translator;  // another translator, the stamp as it was
+    asked = 0;
+    EXPECT_EQ(draw(same), u"bonjour");
+    EXPECT_EQ(draw(same), u"bonjour");
+    EXPECT_EQ(asked, 1);
+
+    // Each draw translates the last answer, and its copy that answer again.
+    table = {{u"a", u"b"}, {u"b", u"c"}};
+    Balloon chain(S(u"a"), Balloon::COLOR_BLUE);
+    EXPECT_EQ(chain.GetText().view(), u"b");
+    image->ResetRenderTasks();
+    chain.Draw(g, 10, 20);
+    EXPECT_EQ(chain.GetText().view(), u"c");
+    EXPECT_EQ(draw(chain), u"c");
+}
+
 }  // namespace
 }  // namespace texttest

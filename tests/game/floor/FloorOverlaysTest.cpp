@@ -60,11 +60,11 @@ TEST_F(FloorOverlaysTest, ABalloonMadeBeforeIsTheOneDrawn) {
     game::main::drawing::PrepareBalloons();
     auto& kept = game::main::GameContext::Current().fukidashi_;
     const int32_t id = game::floor::FUKIDASHI_OISII;
-    const core::Object* made = kept.at(size_t(id)).second.get();
+    const core::Object* made = kept.at(size_t(id)).balloon.get();
     ASSERT_NE(made, nullptr);
     Present(30, 60, 150).SetFukidashi(id, 20, 0);
     ASSERT_EQ(Balloons().size(), 1u);
-    EXPECT_EQ(kept[size_t(id)].second.get(), made);
+    EXPECT_EQ(kept[size_t(id)].balloon.get(), made);
 }
 
 TEST_F(FloorOverlaysTest, TrendGaugeStartsItsCountdownOnlyWhileItIsAtZero) {

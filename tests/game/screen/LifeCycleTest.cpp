@@ -142,10 +142,10 @@ TEST_F(LifeCycle, InitMakesTheBalloonOfEveryTextPeopleSay) {
     ASSERT_EQ(kept.size(), texts.size());
     for (size_t id = 0; id < texts.size(); ++id) {
         SCOPED_TRACE(id);
-        const auto* made = dynamic_cast<const Balloon*>(kept[id].second.get());
+        const auto* made = dynamic_cast<const Balloon*>(kept[id].balloon.get());
         ASSERT_NE(made, nullptr);
         const String shown = tovel::vanta::util::Language::LT(String(texts[id]), String());
-        EXPECT_EQ(kept[id].first, shown);
+        EXPECT_EQ(kept[id].text, shown);
         const auto fresh = core::New<Balloon>(shown, AppData::COLOR_BALLOON_FRAME);
         EXPECT_EQ(made->GetText(), fresh->GetText());
         EXPECT_EQ(made->TextColor, fresh->TextColor);
