@@ -3,6 +3,7 @@
 // night shade.
 
 #include <algorithm>
+#include <array>
 
 #include "framework/core/Config.h"
 #include "framework/core/IntMath.h"
@@ -54,6 +55,29 @@ int32_t PersonRatio(int32_t t, int32_t d) {
         r = float(d) * 1.15f;
     return std::min(core::FloatToInt(r), 255);
 }
+
+// The row kinds that only hand their part to the links, with the row's id,
+// position and frame; -1 for the others.
+constexpr auto kPlainParts = [] {
+    std::array<int8_t, AppData::GOBJTYPE_BACKGROUND_SHOPGENKAN + 1> parts{};
+    parts.fill(-1);
+    auto set = [&parts](int32_t type, Part part) { parts[size_t(type)] = int8_t(part); };
+    set(AppData::GOBJTYPE_FUKIDASHI, Part::Fukidashi);
+    set(AppData::GOBJTYPE_CLERK, Part::Clerk);
+    set(AppData::GOBJTYPE_STOCK_BOX, Part::Stock);
+    set(AppData::GOBJTYPE_BURST_EFFECT, Part::EffectBurst);
+    set(AppData::GOBJTYPE_SHELF_GREENFRAME, Part::ShelfGreenSquare);
+    set(AppData::GOBJTYPE_CONVEYOR_SUCRET, Part::SucretOnConveyor);
+    set(AppData::GOBJTYPE_OVEN, Part::Oven);
+    set(AppData::GOBJTYPE_DOUGH, Part::DoughAll);
+    set(AppData::GOBJTYPE_SHELF_REDFRAME, Part::ShelfRedSquare);
+    set(AppData::GOBJTYPE_EAT_ON_TABLE, Part::SucretOnTableAll);
+    set(AppData::GOBJTYPE_TYOUTYO, Part::Tyoutyo);
+    set(AppData::GOBJTYPE_VARIOUS_PASSER, Part::VarPass);
+    set(AppData::GOBJTYPE_SUZUME, Part::Suzume);
+    set(AppData::GOBJTYPE_SUCRET_AND_TOREI, Part::SucretStockAndTorei);
+    return parts;
+}();
 
 constexpr int32_t kNight = 35999;  // the last second before 10:00
 constexpr int32_t kOpen = 36000;   // 10:00
@@ -172,12 +196,19 @@ void AppData::DrawZSortObjects(Graphics* g, bool, int32_t) {
         const GameObjectRow& row = gameObjects_[size_t(k)];
         if (meshes)
             meshes->SetDepth(row[GOBJP_DEPTH] * 1200, false);
-        DrawZSortRow(g, row, t, d);
+        // Most rows only name a part: drawn here, without a call of their own.
+        const auto type = uint32_t(row[GOBJP_TYPE]);
+        if (type < kPlainParts.size() && kPlainParts[type] >= 0)
+            SceneLinks::Get().DrawPart(g, Part(kPlainParts[type]), row[GOBJP_ID], row[GOBJP_X],
+                                       row[GOBJP_Y], row[GOBJP_FRAME]);
+        else
+            DrawZSortRow(g, row, t, d);
     }
     if (meshes)
         meshes->SetDepthFront();
 }
 
+// The kinds of kPlainParts never come here.
 void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int32_t d) {
     SceneLinks& links = SceneLinks::Get();
     const int32_t id = row[GOBJP_ID], frame = row[GOBJP_FRAME];
@@ -186,9 +217,6 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
     const bool open = t >= kOpen;
 
     switch (row[GOBJP_TYPE]) {
-        case GOBJTYPE_FUKIDASHI:
-            links.DrawPart(g, Part::Fukidashi, id, x, y, frame);
-            break;
         case GOBJTYPE_HUMAN: {
             const bool evening = t >= 64800 && links.PersonY(id) > 210;
             if (evening && !links.NotDraw() && links.AlphaEnable())
@@ -219,9 +247,6 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
                 Restore(g);
             break;
         }
-        case GOBJTYPE_CLERK:
-            links.DrawPart(g, Part::Clerk, id, x, y, frame);
-            break;
         case GOBJTYPE_BACKGROUND_SHOP:
             if (open)
                 Dim(g, d);
@@ -237,9 +262,6 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             break;
         case GOBJTYPE_BACKGROUND_KITCHEN:
             links.DrawImage(g, Res::Back, 1, 18, 46);
-            break;
-        case GOBJTYPE_STOCK_BOX:
-            links.DrawPart(g, Part::Stock, id, x, y, frame);
             break;
         case GOBJTYPE_REGI:
             links.DrawImage(g, Res::Back, 7, 146, 126);
@@ -273,12 +295,6 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             }
             g->ClearClip();
             break;
-        case GOBJTYPE_BURST_EFFECT:
-            links.DrawPart(g, Part::EffectBurst, id, x, y, frame);
-            break;
-        case GOBJTYPE_SHELF_GREENFRAME:
-            links.DrawPart(g, Part::ShelfGreenSquare, id, x, y, frame);
-            break;
         case GOBJTYPE_BACKGROUND_UEKI: {
             int32_t wood = 0;
             if (month == 11 || month == 0 || GetThisMonthWeather() == WEATHER_SNOW)
@@ -298,17 +314,8 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             for (int32_t px = 49; px <= 193; px += 9)
                 links.DrawSebFrame(g, Res::Com, RESCOM_SEB_CONVEYOR, frame, float(px), 81);
             break;
-        case GOBJTYPE_CONVEYOR_SUCRET:
-            links.DrawPart(g, Part::SucretOnConveyor, id, x, y, frame);
-            break;
-        case GOBJTYPE_OVEN:
-            links.DrawPart(g, Part::Oven, id, x, y, frame);
-            break;
         case GOBJTYPE_BACKGROUND_KITCHEN_TABLE:
             links.DrawImage(g, Res::Back, 8, 59, 91);
-            break;
-        case GOBJTYPE_DOUGH:
-            links.DrawPart(g, Part::DoughAll, id, x, y, frame);
             break;
         case GOBJTYPE_CONVEYOR_TATE:
             for (int32_t i = 0; i < 5; ++i)
@@ -343,23 +350,8 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             if (open)
                 Restore(g);
             break;
-        case GOBJTYPE_SHELF_REDFRAME:
-            links.DrawPart(g, Part::ShelfRedSquare, id, x, y, frame);
-            break;
-        case GOBJTYPE_EAT_ON_TABLE:
-            links.DrawPart(g, Part::SucretOnTableAll, id, x, y, frame);
-            break;
         case GOBJTYPE_COFFEE_STOCK:
             links.DrawPart(g, Part::CoffeeStock, id, 146, 90, frame);
-            break;
-        case GOBJTYPE_TYOUTYO:
-            links.DrawPart(g, Part::Tyoutyo, id, x, y, frame);
-            break;
-        case GOBJTYPE_VARIOUS_PASSER:
-            links.DrawPart(g, Part::VarPass, id, x, y, frame);
-            break;
-        case GOBJTYPE_SUZUME:
-            links.DrawPart(g, Part::Suzume, id, x, y, frame);
             break;
         case GOBJTYPE_DRAW_SHOP_INFO_FRAME:
             links.DrawPart(g, Part::FlashShopArea, id, x, y, frame);
@@ -377,9 +369,6 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
             Restore(g);
             break;
         }
-        case GOBJTYPE_SUCRET_AND_TOREI:
-            links.DrawPart(g, Part::SucretStockAndTorei, id, x, y, frame);
-            break;
         case GOBJTYPE_BACKGROUND_SHOPGENKAN:
             if (open)
                 Dim(g, d);
