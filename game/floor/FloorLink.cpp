@@ -168,12 +168,14 @@ bool FloorLink::SomeoneInside() {
 size_t FloorLink::ScenePersons(int32_t& from, std::span<ScenePerson> out) {
     const std::span<Human* const> pool = PoolPersons();
     const int32_t count = int32_t(pool.size());
-    from = std::max(from, 0);
+    // A local place: a store to out could otherwise change from.
+    int32_t at = std::max(from, 0);
     size_t n = 0;
-    for (; from < count && n < out.size(); ++from)
-        if (const Human* h = pool[size_t(from)]; h && h->exist_)
-            out[n++] = {from, h->GetDrawX(), h->GetDrawY(), h->frame_,
+    for (; at < count && n < out.size(); ++at)
+        if (const Human* h = pool[size_t(at)]; h && h->exist_)
+            out[n++] = {at, h->GetDrawX(), h->GetDrawY(), h->frame_,
                         int32_t(h->effectBurst_.size())};
+    from = at;
     return n;
 }
 
