@@ -952,40 +952,71 @@ void Graphics::PopOrigin() {
 
 void Graphics::UpdateWorldMatrix() {
     BreakSpriteRun();
-    const WorldInputs in{renderRect_[0], renderRect_[1], std::bit_cast<uint32_t>(scale_),
-                         std::bit_cast<uint32_t>(originX_), std::bit_cast<uint32_t>(originY_)};
-    if (worldKnown_ && in == worldInputs_ && localMatrixIndex_ < 0)
-        return;
-    const float tx = float(renderRect_[0]), ty = float(renderRect_[1]);
-    const float s = scale_ / 100, x = originX_, y = originY_;
-    worldInputs_ = in;
-    worldKnown_ = false;
-    if (std::isnan(s) || std::isnan(x) || std::isnan(y)) {
-        // The calls refuse NaN, leaving the steps before them done.
-        worldMatrix_.Reset();
-        worldMatrix_.PreTranslate(tx, ty);
-        worldMatrix_.PreScale(s, s, 0, 0);
-        worldMatrix_.PreTranslate(x, y);
-    } else {
-        // Reset, PreTranslate(tx, ty), PreScale(s, s), PreTranslate(x, y):
-        // the same products and sums in the same order, a few dozen times a
-        // frame, without the calls and copies.
-        float* m = worldMatrix_.mtx_;
-        const float t6 = 0.0f + (1.0f * tx + 0.0f * ty);
-        const float t7 = 0.0f + (0.0f * tx + 1.0f * ty);
-        const float t8 = 1.0f + (0.0f * tx + 0.0f * ty);
-        m[0] = 1.0f * s;
-        m[1] = 0.0f * s;
-        m[2] = 0.0f * s;
-        m[3] = 0.0f * s;
-        m[4] = 1.0f * s;
-        m[5] = 0.0f * s;
-        m[6] = t6 + (m[0] * x + m[3] * y);
-        m[7] = t7 + (m[1] * x + m[4] * y);
-        m[8] = t8 + (m[2] * x + m[5] * y);
-        worldKnown_ = localMatrixIndex_ < 0;
+    float* m = worldMatrix_.mtx_;
+    // Words compared before any float is worked out: most calls end here.
+    if (worldKnown_ && localMatrixIndex_ < 0 && renderRect_[0] == worldInputs_.x &&
+        renderRect_[1] == worldInputs_.y && std::bit_cast<uint32_t>(scale_) == worldInputs_.scale)
+        [[likely]] {
+        const uint32_t ox = std::bit_cast<uint32_t>(originX_);
+        const uint32_t oy = std::bit_cast<uint32_t>(originY_);
+        if (ox == worldInputs_.originX && oy == worldInputs_.originY)
+            return;
+        const float x = originX_, y = originY_;
+        if (!std::isnan(x) && !std::isnan(y)) [[likely]] {
+            // Only the origin moved (SetOrigin, Push/PopOrigin): the scale's
+            // entries stand, the last column is worked out as below.
+            const float tx = float(renderRect_[0]), ty = float(renderRect_[1]);
+            const float t6 = 0.0f + (1.0f * tx + 0.0f * ty);
+            const float t7 = 0.0f + (0.0f * tx + 1.0f * ty);
+            const float t8 = 1.0f + (0.0f * tx + 0.0f * ty);
+            m[6] = t6 + (m[0] * x + m[3] * y);
+            m[7] = t7 + (m[1] * x + m[4] * y);
+            m[8] = t8 + (m[2] * x + m[5] * y);
+            float* screen = screenMatrix_.mtx_;
+            screen[6] = m[6];
+            screen[7] = m[7];
+            screen[8] = m[8];
+            worldInputs_.originX = ox;
+            worldInputs_.originY = oy;
+            return;
+        }
     }
-    UpdateScreenMatrix();
+    // The whole matrix, out of line: the checks above stay a leaf's few words.
+    const auto whole = [this]() __attribute__((noinline)) {
+        float* m = worldMatrix_.mtx_;
+        worldInputs_ = {renderRect_[0], renderRect_[1], std::bit_cast<uint32_t>(scale_),
+                        std::bit_cast<uint32_t>(originX_), std::bit_cast<uint32_t>(originY_)};
+        const float tx = float(renderRect_[0]), ty = float(renderRect_[1]);
+        const float x = originX_, y = originY_;
+        const float s = scale_ / 100;
+        worldKnown_ = false;
+        if (std::isnan(s) || std::isnan(x) || std::isnan(y)) {
+            // The calls refuse NaN, leaving the steps before them done.
+            worldMatrix_.Reset();
+            worldMatrix_.PreTranslate(tx, ty);
+            worldMatrix_.PreScale(s, s, 0, 0);
+            worldMatrix_.PreTranslate(x, y);
+        } else {
+            // Reset, PreTranslate(tx, ty), PreScale(s, s), PreTranslate(x, y):
+            // the same products and sums in the same order, a few dozen times a
+            // frame, without the calls and copies.
+            const float t6 = 0.0f + (1.0f * tx + 0.0f * ty);
+            const float t7 = 0.0f + (0.0f * tx + 1.0f * ty);
+            const float t8 = 1.0f + (0.0f * tx + 0.0f * ty);
+            m[0] = 1.0f * s;
+            m[1] = 0.0f * s;
+            m[2] = 0.0f * s;
+            m[3] = 0.0f * s;
+            m[4] = 1.0f * s;
+            m[5] = 0.0f * s;
+            m[6] = t6 + (m[0] * x + m[3] * y);
+            m[7] = t7 + (m[1] * x + m[4] * y);
+            m[8] = t8 + (m[2] * x + m[5] * y);
+            worldKnown_ = localMatrixIndex_ < 0;
+        }
+        UpdateScreenMatrix();
+    };
+    whole();
 }
 
 void Graphics::UpdateScreenMatrix() {

@@ -288,6 +288,8 @@ TEST(GraphicsState, WorldMatrixAsTheMatrixCallsMakeIt) {
         const Matrix got = g.GetMatrix();
         EXPECT_EQ(std::memcmp(got.mtx_, want.mtx_, sizeof want.mtx_), 0)
             << c.scale << " " << c.rx << "," << c.ry << " " << c.ox << "," << c.oy;
+        EXPECT_EQ(std::memcmp(g.GetScreenMatrix().mtx_, want.mtx_, sizeof want.mtx_), 0)
+            << "screen " << c.scale << " " << c.ox << "," << c.oy;
     }
     Graphics g;
     g.ResetRender();
