@@ -623,6 +623,10 @@ void MeshManager::Clear() {
 }
 
 void MeshManager::ClearChanges() {
+    // Only an altered static picture reads the marks (EndAlterRender); an
+    // offscreen's drawing manager is recorded anew every frame instead.
+    if (offscreen_ && dynamic_)
+        return;
     for (auto& [m, b] : sortedMeshList_)
         b->ClearChanges();
 }

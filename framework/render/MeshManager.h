@@ -73,7 +73,8 @@ class MeshManager {
     ui::Offscreen* GetOffscreen() const { return offscreen_; }
     bool HasOffscreen() const { return offscreen_ != nullptr; }
     void UpdateLayerMeshes();
-    // Clears the change flag of every group of every builder.
+    // Clears the change flag of every group of every builder; the marks of
+    // an offscreen's drawing manager are left, as nothing reads them.
     void ClearChanges();
     // Converts the group to its host mesh with fresh bounds; while the host
     // draws no pixels, only marks it, and DrawGroup converts it when drawn.
