@@ -23,6 +23,9 @@ constexpr int32_t kPlusFrame = 11, kMinusFrame = 12, kWideMinusFrame = 45, kComm
 std::array<int32_t, 2> CellOf(Seb& s, int32_t frame) {
     if (s.GetMaxFrame() <= frame)
         return {0, 0};
+    // Every number asks: the set's table answers without a copy of the record.
+    if (const auto row = s.TableFrame(frame); !row.empty() && row[0][Seb::SP_FRAME_NO] >= 0)
+        return {row[0][Seb::SP_W], row[0][Seb::SP_H]};
     const int32_t* sp = s.GetSprite(frame, 0);
     return {sp[Seb::SP_W], sp[Seb::SP_H]};
 }

@@ -68,6 +68,11 @@ TEST_F(DigitsTest, DigitsAnchorsAndGaps) {
     // Header characters from the same set; a space takes its cell.
     AppData::DrawNumImage(g, set, String(u"1 2"), 7, String(u":"), 0, 0);
     EXPECT_EQ(Digits(), (Cellv{{1, 0}, {2, 16}, {7, 24}, {10, 32}}));
+
+    // A set read through its sprite cache has the same cells.
+    com->seb[set]->SetCacheSize(4);
+    AppData::DrawNumImage(g, set, 123, 100, 50, 4 | 64);
+    EXPECT_EQ(Digits(), (Cellv{{1, 76}, {2, 84}, {3, 92}}));
 }
 
 TEST_F(DigitsTest, SignRulesBySetAndFrameCount) {
