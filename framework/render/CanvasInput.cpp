@@ -280,12 +280,10 @@ bool CanvasInput::GuardedOut() {
 }
 
 int32_t CanvasInput::DevMap(int32_t key) const {
-    if (InDevelopmentHost()) {
-        if (key == KEY_ZL)
-            return KEY_SOFT3;
-        if (key == KEY_ZR)
-            return KEY_SOFT4;
-    }
+    // Asked for every key question: the host is asked only for the two keys
+    // that map.
+    if ((key == KEY_ZL || key == KEY_ZR) && InDevelopmentHost())
+        return key == KEY_ZL ? KEY_SOFT3 : KEY_SOFT4;
     return key;
 }
 

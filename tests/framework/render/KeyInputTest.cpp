@@ -180,6 +180,35 @@ TEST(CanvasKeys, InjectedKeys) {
     EXPECT_EQ(c->GetKeyState(), 0);
 }
 
+// On the development host the shoulder keys ask for soft keys 3 and 4;
+// elsewhere they are the pad's own, and no other key is mapped anywhere.
+TEST(CanvasKeys, TheShoulderKeysAskForSoftKeysOnlyOnTheDevelopmentHost) {
+    const bool editor = tovel::common::cfg::Config::VANTA_EDITOR;
+    tovel::common::cfg::Config::VANTA_EDITOR = false;
+    struct Row {
+        host::Platform platform;
+        int32_t held, asked;
+        bool expected;
+    } rows[] = {
+        {host::Platform::Editor, Canvas::KEY_SOFT3, Canvas::KEY_ZL, true},
+        {host::Platform::Editor, Canvas::KEY_SOFT4, Canvas::KEY_ZR, true},
+        {host::Platform::Editor, Canvas::KEY_SOFT4, Canvas::KEY_ZL, false},
+        {host::Platform::Editor, Canvas::KEY_SOFT3, Canvas::KEY_ZR, false},
+        {host::Platform::Editor, Canvas::KEY_SOFT3, Canvas::KEY_SOFT3, true},
+        {host::Platform::Android, Canvas::KEY_SOFT3, Canvas::KEY_ZL, false},
+        {host::Platform::Android, Canvas::KEY_SOFT4, Canvas::KEY_ZR, false},
+        {host::Platform::Android, Canvas::KEY_SOFT4, Canvas::KEY_SOFT4, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << int(r.platform) << " " << r.held << " " << r.asked);
+        KeyRig rig(r.platform);
+        rig.canvas->KeyDown(r.held, false);
+        rig.canvas->GetCurrentKeypad()->DecideKeyState();
+        EXPECT_EQ(rig.canvas->CheckKeyState(r.asked), r.expected);
+    }
+    tovel::common::cfg::Config::VANTA_EDITOR = editor;
+}
+
 // The peek answers as the check would and leaves the pulse for it.
 TEST(CanvasKeys, APendingPulseIsPeekedWithoutBeingTaken) {
     KeyRig rig;
