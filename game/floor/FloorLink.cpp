@@ -181,11 +181,14 @@ size_t FloorLink::ScenePersons(int32_t& from, std::span<ScenePerson> out) {
 
 size_t FloorLink::SceneClerks(int32_t& from, std::span<SceneClerk> out) {
     auto& clerks = save::HeldWorld::Get().clerk_;
+    // A local place, as for the persons.
+    int32_t at = from;
     size_t n = 0;
-    for (const int32_t count = int32_t(clerks.size()); from < count && n < out.size(); ++from)
-        if (const Human* c = PersonIn(clerks, from); c && c->exist_)
-            out[n++] = {from,      c->GetDrawX(), c->GetDrawY(),    c->state_,
+    for (const int32_t count = int32_t(clerks.size()); at < count && n < out.size(); ++at)
+        if (const Human* c = PersonIn(clerks, at); c && c->exist_)
+            out[n++] = {at,        c->GetDrawX(), c->GetDrawY(),    c->state_,
                         c->frame_, c->fukidashi_, c->fukidashiWait_};
+    from = at;
     return n;
 }
 
