@@ -7,6 +7,10 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/core/Exception.h"
 #include "framework/core/Utf8.h"
 
@@ -376,9 +380,28 @@ int32_t String::IndexOf(char16_t unit, int32_t from) const {
         ThrowNull();
     if (from < 0 || from > length_)
         throw ArgumentOutOfRangeException(u"startIndex");
-    for (int32_t i = from; i < length_; ++i)
-        if (data_[i] == unit)
-            return i;
+    const char16_t* p = data_ + from;
+    const char16_t* const end = data_ + length_;
+#if defined(__SSE2__)
+    // Every text drawn is searched for mark-up: eight units a compare, the
+    // last eight overlapping units already seen (none of which matched).
+    if (end - p >= 8) {
+        const __m128i key = _mm_set1_epi16(int16_t(unit));
+        auto match = [&](const char16_t* at) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, key)));
+        };
+        for (; end - p > 8; p += 8)
+            if (const unsigned m = match(p))
+                return int32_t(p - data_) + std::countr_zero(m) / 2;
+        p = end - 8;
+        const unsigned m = match(p);
+        return m ? int32_t(p - data_) + std::countr_zero(m) / 2 : -1;
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == unit)
+            return int32_t(p - data_);
     return -1;
 }
 

@@ -238,6 +238,27 @@ TEST(String, SearchReplaceTrim) {
     EXPECT_THROW(s.IndexOf(String()), ArgumentNullException);
 }
 
+// Every length around the eight-unit steps, the unit at every place and
+// none, searched from every start, against the plain search.
+TEST(String, IndexOfAUnitAtEveryPlaceAndStart) {
+    for (size_t n = 0; n <= 26; ++n) {
+        for (size_t at = 0; at <= n; ++at) {
+            std::u16string units(n, u'a');
+            if (at < n)
+                units[at] = u'\u3042';
+            if (n >= 3 && at + 2 < n)
+                units[at + 2] = u'\u3042';  // a later one that must not win
+            const String s(units);
+            for (size_t from = 0; from <= n; ++from) {
+                const size_t want = std::u16string_view(units).find(u'\u3042', from);
+                EXPECT_EQ(s.IndexOf(u'\u3042', int32_t(from)),
+                          want == std::u16string_view::npos ? -1 : int32_t(want))
+                    << n << " " << at << " " << from;
+            }
+        }
+    }
+}
+
 TEST(String, ConcatTreatsNullAsEmpty) {
     EXPECT_EQ(String() + u"a", u"a");
     EXPECT_EQ(u"a" + String(u"b") + u"c", u"abc");
