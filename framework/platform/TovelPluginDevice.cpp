@@ -81,13 +81,32 @@ class TextCache {
     String value_;
 };
 
+// The last answer, which fonts and the layout ask for many times a frame:
+// read without the lock while `seq` is even and the same before and after
+// the reads; writers hold the lock and make it odd while they change it.
 struct ScaleState {
     std::mutex lock;
-    float ratio = 0;
-    int32_t reqWidth = 0, reqHeight = 0;
-    int32_t appWidth = 0, appHeight = 0;
-    int32_t frame = 0;
-    float base = 0;
+    std::atomic<uint32_t> seq{0};
+    std::atomic<float> ratio{0};
+    std::atomic<int32_t> reqWidth{0}, reqHeight{0};
+    std::atomic<int32_t> appWidth{0}, appHeight{0};
+    std::atomic<int32_t> frame{0};
+    float base = 0;  // under the lock
+
+    // The lock held.
+    template <class F>
+    void Write(F&& change) {
+        const uint32_t n = seq.load(std::memory_order_relaxed);
+        seq.store(n + 1, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_release);
+        change();
+        seq.store(n + 2, std::memory_order_release);
+    }
+    bool Answers(int32_t w, int32_t h, int32_t aw, int32_t ah, int32_t f) const {
+        constexpr auto r = std::memory_order_relaxed;
+        return w == reqWidth.load(r) && h == reqHeight.load(r) && aw == appWidth.load(r) &&
+               ah == appHeight.load(r) && f == frame.load(r);
+    }
 };
 
 struct DeviceState {
@@ -174,9 +193,11 @@ void detail::ResetDevice() {
     d.release.Forget();
     d.packageName.Forget();
     std::lock_guard g(d.scale.lock);
-    d.scale.ratio = 0;
-    d.scale.reqWidth = d.scale.reqHeight = d.scale.appWidth = d.scale.appHeight = 0;
-    d.scale.frame = 0;
+    d.scale.Write([&] {
+        d.scale.ratio = 0;
+        d.scale.reqWidth = d.scale.reqHeight = d.scale.appWidth = d.scale.appHeight = 0;
+        d.scale.frame = 0;
+    });
     d.scale.base = 0;
 }
 
@@ -362,19 +383,31 @@ float TovelPlugin::GetScaleRatio(int32_t width, int32_t height) {
     const int32_t appHeight = GetAppHeight();
     const float baseSide = float(Config::LANDSCAPE_GAME ? height : width);
     ScaleState& s = D().scale;
+    if (const uint32_t seen = s.seq.load(std::memory_order_acquire); !(seen & 1)) {
+        const bool answers = s.Answers(width, height, appWidth, appHeight, frame);
+        const float ratio = s.ratio.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (answers && s.seq.load(std::memory_order_relaxed) == seen)
+            return ratio;
+    }
     {
         std::lock_guard g(s.lock);
-        if (width == s.reqWidth && height == s.reqHeight && appWidth == s.appWidth &&
-            appHeight == s.appHeight && frame == s.frame)
+        if (s.Answers(width, height, appWidth, appHeight, frame))
             return s.ratio;
-        s.frame = frame;
-        // The panel's keyboard shrinks the screen; the layout keeps its scale.
-        if (PanelShown() && s.base > 0)
+        bool panel = false;
+        s.Write([&] {
+            s.frame = frame;
+            // The panel's keyboard shrinks the screen; the layout keeps its scale.
+            panel = PanelShown() && s.base > 0;
+            if (panel)
+                return;
+            s.reqWidth = width;
+            s.reqHeight = height;
+            s.appWidth = appWidth;
+            s.appHeight = appHeight;
+        });
+        if (panel)
             return baseSide * 100.0f / s.base;
-        s.reqWidth = width;
-        s.reqHeight = height;
-        s.appWidth = appWidth;
-        s.appHeight = appHeight;
     }
     const float ratio = UiCall::Run("GetScaleRatio", [=] {
         if (!OnPhone()) {
@@ -392,7 +425,7 @@ float TovelPlugin::GetScaleRatio(int32_t width, int32_t height) {
         return JValueAs<float>(CallUtility("getScaleRatio", {width, height, int32_t(0), -ad}));
     });
     std::lock_guard g(s.lock);
-    s.ratio = ratio;
+    s.Write([&] { s.ratio = ratio; });
     s.base = baseSide * 100.0f / ratio;
     return ratio;
 }
