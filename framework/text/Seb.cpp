@@ -656,6 +656,31 @@ void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
     const int32_t f = frame % 10000;
     if (f < 0 || f >= maxFrame_)
         return;
+    // Most animations drawn are one plain sprite read from the table: drawn
+    // here, holding nothing that a walk over layers keeps.
+    const Data& d = *data_;
+    if (lineNo == -1 && flip_ == 0 && f < d.resolvedFrames && d.layerHeads.size() == 1) {
+        const int32_t* sp =
+            d.resolved[size_t(frame > 9999) * size_t(d.resolvedFrames) + size_t(f)].data();
+        if (sp[SP_FRAME_NO] < 0)
+            return;
+        const int32_t tex = sp[SP_TEX_ID];
+        if (tex >= 0 && (sp[SP_BLEND] | sp[SP_REVERS_U] | sp[SP_REVERS_V]) == 0 &&
+            (!customImages || customImages->empty()) && tex < img.size() && !g.CheckLocalMatrix()) {
+            g.DrawImage(img.data()[tex].get(), x + (offset_[0] + float(sp[SP_TRANS_X])),
+                        y + (offset_[1] + float(sp[SP_TRANS_Y])), sp[SP_U], sp[SP_V], sp[SP_W],
+                        sp[SP_H]);
+            return;
+        }
+        DrawLayers(g, x, y, img, customImages, frame, -1);
+        return;
+    }
+    DrawLayers(g, x, y, img, customImages, frame, lineNo);
+}
+
+void Seb::DrawLayers(SebCanvas& g, float x, float y, const SebImages& img,
+                     const SebCustomImages* customImages, int32_t frame, int32_t lineNo) {
+    const int32_t f = frame % 10000;
     if (lineNo != -1) {
         Draw(g, x, y, img, customImages, GetSpriteLocal(frame, lineNo));
         return;

@@ -372,6 +372,9 @@ class Seb : public core::Object {
     void Mirror(int32_t* sp, bool flip) const;
     void DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
                      const SebCustomImages* customImages, int32_t frame, int32_t lineNo);
+    [[gnu::noinline]] void DrawLayers(SebCanvas& g, float x, float y, const SebImages& img,
+                                      const SebCustomImages* customImages, int32_t frame,
+                                      int32_t lineNo);
     void TileSprite(SebCanvas& g, const int32_t* s, float px, float py, float w, float h, float sx,
                     float sy, float sw, float sh, bool scaled);
     void DrawPiece(SebCanvas& g, float x, float y, int32_t frame, int32_t layer);

@@ -122,6 +122,42 @@ TEST_F(SebDraw, FramesWrapKeepingTheMirrorAndLayersDrawInOrder) {
     EXPECT_TRUE(g.calls.empty());
 }
 
+// Most animations drawn are one plain sprite, drawn by a shortcut: its calls
+// must be those of the walk over layers, which the same animation with a
+// second layer showing nothing at that frame takes.
+TEST_F(SebDraw, OneLayerDrawsWhatTheWalkOverLayersDraws) {
+    const char* keys[] = {"tex=1 x=1 y=2 u=5 v=6 w=3 h=4", "tex=1 u=5 v=6 w=3 h=4 ru=1",
+                          "tex=0 x=-3 w=3 h=4 blend=1 color=80000000", "tex=7 w=3 h=4",
+                          "tex=-2 x=1 y=2 w=3 h=4"};
+    FakeOwner owner(2);
+    for (const char* key : keys)
+        for (bool custom : {false, true})
+            for (bool local : {false, true})
+                for (int frame : {0, 10000, 1}) {
+                    SCOPED_TRACE(std::string(key) + (custom ? " custom" : "") +
+                                 (local ? " local" : "") + " frame " + std::to_string(frame));
+                    owner.custom.clear();
+                    if (custom)
+                        owner.custom[1] = FakeImage(9);
+                    auto draw = [&](const std::string& text) {
+                        auto seb = Load(text);
+                        seb->Resource = &owner;
+                        seb->SetOffset(100, 200);
+                        RecordingCanvas g;
+                        g.localMatrix = local;
+                        seb->Draw(g, 10.5f, 20, frame, -1);
+                        return g.Joined();
+                    };
+                    const std::string one =
+                        "frames 3\nlayer\nkey 0 " + std::string(key) + "\nkey 1 tex=-1 w=1 h=1\n";
+                    const std::string drawn = draw(one);
+                    EXPECT_EQ(drawn, draw(one + "layer\nkey 2 tex=-3 w=1 h=1\n"));
+                    if (frame != 1) {
+                        EXPECT_NE(drawn, "");
+                    }
+                }
+}
+
 TEST_F(SebDraw, AnchorPutsTheFrameRectangleCornerOnThePoint) {
     auto seb = Load("frames 2\nlayer\nkey 0 tex=-2 x=2 y=3 w=4 h=6\nkey 1 tex=-2 x=2 y=3 w=4 h=6");
     RecordingCanvas g;
