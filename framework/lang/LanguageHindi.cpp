@@ -183,7 +183,7 @@ String Language::conv(const String& str) {
 
 String Language::UnicodeToChanakya(const String& str) {
     HindiState& h = H();
-    if (!h.enable.load(std::memory_order_relaxed) || !(lang::Pack()->code.view() == u"hi"))
+    if (!h.enable.load(std::memory_order_relaxed) || !lang::PackCodeIs(u"hi"))
         return str;
     std::vector<ActiveEntry>* entries;
     {

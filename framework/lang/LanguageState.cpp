@@ -168,6 +168,11 @@ core::String PackCode() {
     return seen ? seen->code : core::String();
 }
 
+bool PackCodeIs(std::u16string_view code) {
+    const std::shared_ptr<const PackState>& seen = SeenCurrentPack();
+    return (seen ? seen : NoPack())->code.view() == code;
+}
+
 void StorePack(std::shared_ptr<const PackState> pack) {
     LanguageState& s = State();
     std::lock_guard g(s.packPointerLock);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -193,6 +194,8 @@ void EnsureBuiltInsLocked(LanguageState& s);
 std::shared_ptr<const PackState> Pack();
 // The current pack's code, without taking a share of the pack.
 core::String PackCode();
+// Whether that code is `code`, without a copy of it either.
+bool PackCodeIs(std::u16string_view code);
 // Replaces the pack state.
 void SetPack(PackState pack);
 void StorePack(std::shared_ptr<const PackState> pack);
