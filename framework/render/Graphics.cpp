@@ -436,14 +436,6 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     if (!h)
         return;
     host::Graphics& gfx = h->GetGraphics();
-    int32_t w = h->GetScreen().Width(), hh = h->GetScreen().Height();
-    if (render_) {
-        w = render_->GetWidth();
-        hh = render_->GetHeight();
-    } else if (camera_) {
-        w = camera_->PixelWidth();
-        hh = camera_->PixelHeight();
-    }
     const host::Color c = ArgbToColor(color == -1 ? BLACK : color);
     if (isGUI_) {
         // The full-target quad at the farthest depth, with a clear state that
@@ -459,6 +451,15 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     }
     const float z = 1499901;
     if (!clearMesh_) {
+        // The quad covers the target it was first made for.
+        int32_t w = h->GetScreen().Width(), hh = h->GetScreen().Height();
+        if (render_) {
+            w = render_->GetWidth();
+            hh = render_->GetHeight();
+        } else if (camera_) {
+            w = camera_->PixelWidth();
+            hh = camera_->PixelHeight();
+        }
         clearMesh_ = gfx.CreateMesh();
         const host::Vec3 p[4] = {
             {0, 0, z}, {float(w), 0, z}, {float(w), float(hh), z}, {0, float(hh), z}};

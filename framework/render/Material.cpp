@@ -236,11 +236,41 @@ String MaterialManager::KeyTextOf(const PackedKey& k) {
     return keyTexts_.back().second;
 }
 
+Material* MaterialManager::FindClear(const PackedKey& k) {
+    // While the serial stands no entry has left, and a new one never repeats
+    // a key: the list's first match is still the one remembered.
+    if (clearsSerial_ != serial_) {
+        for (ClearMemo& c : clears_)
+            c.material = nullptr;
+        clearsSerial_ = serial_;
+    }
+    for (const ClearMemo& c : clears_)
+        if (c.material && c.key == k) {
+            c.material->NotAccessFrame = 0;
+            return c.material;
+        }
+    for (Entry& e : MapOf(nullptr).entries)
+        if (e.packed && e.pk == k) {
+            e.material->NotAccessFrame = 0;
+            clears_[nextClear_] = {k, e.material.get()};
+            nextClear_ = (nextClear_ + 1) % kClears;
+            return e.material.get();
+        }
+    return nullptr;
+}
+
 Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, const float* colors,
                                        int32_t colorCount, float alpha, bool clipRegion,
                                        int32_t opaTransOrder, bool clearDepth, bool clearColor,
                                        bool clearStencil) {
     const bool clip = clipRegion || g.setFigureClip_;
+    PackedKey k;
+    auto key = [&] {
+        k.flags = builder_.GetNameId();
+        k.hasBlend = !clip && g.blendMode_ == ui::Graphics::BLEND_COLOR;
+        k.blend = k.hasBlend ? uint32_t(g.blendRgba_) : 0;
+        k.queue = g.GetRenderQueue();
+    };
     if (!image && (clearDepth || clearColor || clearStencil)) {
         // A clear's shader is named by its clear bits alone, and it has no
         // texture to be untinted.
@@ -248,15 +278,14 @@ Material* MaterialManager::GetMaterial(const ui::Graphics& g, ui::Image* image, 
         builder_.clearColor = clearColor;
         builder_.clearStencil = clearStencil;
         builder_.untiColor = false;
+        key();
+        if (Material* m = FindClear(k))
+            return m;
     } else {
         builder_.Init(g, image, colors, colorCount, alpha, clip, opaTransOrder, clearDepth,
                       clearColor, clearStencil);
+        key();
     }
-    PackedKey k;
-    k.flags = builder_.GetNameId();
-    k.hasBlend = !clip && g.blendMode_ == ui::Graphics::BLEND_COLOR;
-    k.blend = k.hasBlend ? uint32_t(g.blendRgba_) : 0;
-    k.queue = g.GetRenderQueue();
 
     ImageMaterials& map = MapOf(image);
     for (Entry& e : map.entries)

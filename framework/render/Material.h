@@ -162,6 +162,19 @@ class MaterialManager {
     const ui::Image* lastImage_ = nullptr;
     ImageMaterials* lastMap_ = nullptr;
     uint64_t lastSerial_ = 0;
+    // The last clears' keys and materials, good while the serial stands: a
+    // frame clears in a few states, each several times, between draws of
+    // other materials that move the last lookup away.
+    struct ClearMemo {
+        PackedKey key;
+        Material* material = nullptr;
+    };
+    static constexpr size_t kClears = 4;
+    ClearMemo clears_[kClears];
+    // The clear's material of the key, if it has one already.
+    Material* FindClear(const PackedKey& k);
+    size_t nextClear_ = 0;
+    uint64_t clearsSerial_ = 0;
 };
 
 }  // namespace tovel::vanta::graphics

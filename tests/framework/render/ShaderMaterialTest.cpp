@@ -353,4 +353,43 @@ TEST(MaterialManager, ExpiryTakesOneMaterialPerImageAndPass) {
     mm.Clear();
 }
 
+// A clear asked again in its state is the material found before, one of
+// another queue or other buffers is another, and once the clear's material
+// has expired or the materials were dropped, a live one is made.
+TEST(MaterialManager, ClearMaterialsFollowTheirStateAndExpiry) {
+    Rig rig;
+    Graphics g;
+    g.ResetRender();
+    MaterialManager& mm = MaterialManager::GetInstance();
+    mm.Clear();
+    core::Ref<Material> depth(mm.GetMaterial(g, true, false, false));
+    EXPECT_EQ(mm.GetMaterial(g, true, false, false), depth.get());
+    core::Ref<Material> both(mm.GetMaterial(g, true, true, false));
+    EXPECT_NE(both.get(), depth.get());
+    g.SetRenderQueue(2);
+    core::Ref<Material> queued(mm.GetMaterial(g, true, false, false));
+    EXPECT_NE(queued.get(), depth.get());
+    g.SetRenderQueue(0);
+    EXPECT_EQ(mm.GetMaterial(g, true, false, false), depth.get());
+    EXPECT_EQ(depth->NotAccessFrame, 0);
+
+    // Only the depth clear stays in use: the other two expire first, then it.
+    for (int pass = 0; pass < 100; ++pass) {
+        mm.RemoveInvalidMaterials();
+        if (pass < 40) {
+            EXPECT_EQ(mm.GetMaterial(g, true, false, false), depth.get());
+        }
+    }
+    EXPECT_TRUE(both->IsDisposed());
+    EXPECT_TRUE(queued->IsDisposed());
+    EXPECT_TRUE(depth->IsDisposed());
+    core::Ref<Material> fresh(mm.GetMaterial(g, true, false, false));
+    EXPECT_NE(fresh.get(), depth.get());
+    EXPECT_FALSE(fresh->IsDisposed());
+    mm.Clear();
+    EXPECT_TRUE(fresh->IsDisposed());
+    EXPECT_FALSE(mm.GetMaterial(g, true, false, false)->IsDisposed());
+    mm.Clear();
+}
+
 }  // namespace
