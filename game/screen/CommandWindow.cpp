@@ -50,6 +50,10 @@ bool GameForm::HideBottomInfo() {
     auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
     if (!manager)
         return false;
+    // Mostly the screen itself is on top: answered without a reference taken.
+    if (const GameForm* screen = sceneOwner_;
+        screen && manager->IsTop(screen) && screen->GetId() != AppData::FORMID_SUB)
+        return false;
     const auto top = manager->GetTopForm();
     if (!top || top->GetId() != AppData::FORMID_SUB)
         return false;

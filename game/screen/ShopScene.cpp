@@ -313,7 +313,10 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     DrawMonthlyNews(g, true);
 
     bool windowOnTop = false;
-    if (formMan_) {
+    if (formMan_ && formMan_->IsTop(this)) {
+        // Mostly the screen itself: no reference to take.
+        windowOnTop = GetId() == AppData::FORMID_SUB;
+    } else if (formMan_) {
         const auto top = formMan_->GetTopForm();
         windowOnTop = top && top->GetId() == AppData::FORMID_SUB;
     }
