@@ -653,7 +653,7 @@ void Seb::Draw(SebCanvas& g, float x, float y, const SebImages& img,
 
 void Seb::DrawSprites(SebCanvas& g, float x, float y, const SebImages& img,
                       const SebCustomImages* customImages, int32_t frame, int32_t lineNo) {
-    const int32_t f = frame % 10000;
+    const int32_t f = uint32_t(frame) < 10000 ? frame : frame % 10000;
     if (f < 0 || f >= maxFrame_)
         return;
     // Most animations drawn are one plain sprite read from the table: drawn
