@@ -141,9 +141,13 @@ void Balloon::Init(const String& text, int32_t color) {
 }
 
 void Balloon::Init(const Balloon& from) {
+    CopyLook(from);
+    SetText(text_);
+}
+
+void Balloon::CopyLook(const Balloon& from) {
     text_ = from.text_;
     settled_ = from.settled_;
-    SetText(text_);
     TextColor = from.TextColor;
     shadowColor_ = from.shadowColor_;
     isShadow_ = from.isShadow_;
@@ -185,7 +189,12 @@ core::Ref<Balloon> Balloon::QueuedCopy() {
         const size_t k = (kept.next + i) % n;
         if (kept.list[k]->RefCount() == 1) {
             kept.next = (k + 1) % n;
-            kept.list[k]->Init(*this);
+            // Drawn just now, the text was asked for: settled, the copy's
+            // own ask would answer it again.
+            Balloon& copy = *kept.list[k];
+            copy.CopyLook(*this);
+            if (!settled_.yes)
+                copy.SetText(copy.text_);
             return kept.list[k];
         }
     }

@@ -117,6 +117,8 @@ class Balloon : public core::Object {
                     int32_t bottom);
     // A copy of this balloon to queue: a kept one nobody else holds, or a new one.
     core::Ref<Balloon> QueuedCopy();
+    // Init(from) but for asking the translation of the text.
+    void CopyLook(const Balloon& from);
 
     // Whether text_ is its own translation, as the translator answered while
     // its stamp was the one kept: a balloon translates its text each time it

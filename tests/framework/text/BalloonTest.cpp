@@ -316,13 +316,15 @@ TEST_F(BalloonTest, TheTextIsAskedAgainOnlyWhenTheAnswerMayChange) {
     EXPECT_EQ(asked, 1);
 
     // Each draw translates the last answer, and its copy that answer again.
-    table = {{u"a", u"b"}, {u"b", u"c"}};
+    table = {{u"a", u"b"}, {u"b", u"c"}, {u"c", u"d"}};
     Balloon chain(S(u"a"), Balloon::COLOR_BLUE);
     EXPECT_EQ(chain.GetText().view(), u"b");
     image->ResetRenderTasks();
     chain.Draw(g, 10, 20);
     EXPECT_EQ(chain.GetText().view(), u"c");
-    EXPECT_EQ(draw(chain), u"c");
+    auto* copy = dynamic_cast<Balloon*>(image->BalloonRenderTasks()[0].Balloon.get());
+    EXPECT_EQ(copy->GetText().view(), u"d");
+    EXPECT_EQ(draw(chain), u"d");
 }
 
 }  // namespace
