@@ -208,13 +208,13 @@ void SoundOGG::Dispose() {
 }
 
 int32_t SoundOGG::GetState() {
-    if (!GetData())
-        return NO_DATA;
-    int32_t state = PAUSED;
+    // Asked for the music every frame: one lock, and neither the clip nor the
+    // source copied.
+    int32_t state = NO_DATA;
     RunOnUi([&] {
         std::lock_guard lock(Lock());
-        if (auto source = SoundPlayer::GetInstance()->GetAudioSource(this))
-            state = source->IsPlaying() ? PLAYING : PAUSED;
+        if (HasClipLocked())
+            state = SoundPlayer::GetInstance()->SourcePlayingLocked(this) ? PLAYING : PAUSED;
     });
     return state;
 }

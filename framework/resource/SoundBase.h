@@ -71,6 +71,8 @@ class SoundBase : public core::Object {
     // ports. Never held while waiting for the UI thread.
     static std::recursive_mutex& Lock();
     void SetPriority(int32_t priority) { priority_.store(priority); }
+    // Whether a clip is loaded; the caller holds Lock().
+    bool HasClipLocked() const { return data_ != nullptr; }
     static void ForgetSoundsForTest();
 
   private:

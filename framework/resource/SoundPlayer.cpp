@@ -238,6 +238,13 @@ std::shared_ptr<host::AudioSource> SoundPlayer::GetAudioSource(const SoundBase* 
     return nullptr;
 }
 
+bool SoundPlayer::SourcePlayingLocked(const SoundBase* sound) const {
+    for (const Ref<Port>& p : port_)
+        if (p->sound.get() == sound)
+            return p->component && p->component->IsPlaying();
+    return false;
+}
+
 int32_t SoundPlayer::GetPort(int32_t priority) {
     int32_t found = -1;
     RunOnUi([&] {

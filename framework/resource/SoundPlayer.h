@@ -106,6 +106,8 @@ class SoundPlayer : public core::Object {
   private:
     friend class SoundOGG;
     static std::recursive_mutex& Lock() { return SoundBase::Lock(); }
+    // Whether the sound's source plays, asked in place; the caller holds Lock().
+    bool SourcePlayingLocked(const SoundBase* sound) const;
     std::shared_ptr<host::AudioSource> NewSource();
     void RemovePortLocked(size_t port);
 
