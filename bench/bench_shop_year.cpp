@@ -171,42 +171,51 @@ std::vector<YearFigures> YearsOfAGame(int years, int rasterised) {
 // the quiet ticks of a business hour (the shop on top, no window, no input:
 // "allocs_per_quiet_tick"), and the tenth year within 10 % of the first in
 // time and in heap in use ("year10_over_year1_time" and "_heap" at most
-// 1.10). The machine's speed drifts over a run of this length, so a first
-// year is timed three times, in games of their own: before the ten years,
-// right after them (the tenth year's time is held against this one) and
-// after that; "year1_s" is their median. Then a first year rasterised every
-// frame at 240 x 300.
+// 1.10). The machine's speed drifts by up to twice over a minute, so the
+// ten years are played three times, in games of their own, and a year's
+// time is the median of its three. Then a first year rasterised every frame
+// at 240 x 300.
 void BM_ShopYearsFromTheTitle(benchmark::State& state) {
+    constexpr int kGames = 3, kYears = 10;
     for (auto _ : state) {
-        const std::vector<YearFigures> before = YearsOfAGame(1, 0);
-        const std::vector<YearFigures> years = YearsOfAGame(10, 0);
-        const std::vector<YearFigures> after = YearsOfAGame(1, 0);
-        const std::vector<YearFigures> last = YearsOfAGame(1, 0);
+        std::vector<std::vector<YearFigures>> games;
+        for (int i = 0; i < kGames; ++i)
+            games.push_back(YearsOfAGame(kYears, 0));
         const std::vector<YearFigures> raster = YearsOfAGame(1, 1);
-        if (before.size() != 1 || years.size() != 10 || after.size() != 1 || last.size() != 1 ||
-            raster.size() != 1) {
-            state.SkipWithError("a game run did not reach the shop screen or died");
+        for (const auto& g : games)
+            if (g.size() != size_t(kYears)) {
+                state.SkipWithError("a game run did not reach the shop screen or died");
+                return;
+            }
+        if (raster.size() != 1) {
+            state.SkipWithError("the rasterised run did not reach the shop screen or died");
             return;
         }
-        for (size_t y = 0; y < years.size(); ++y)
-            std::fprintf(stderr, "year %zu: %.2f s, %lld ticks, heap %.1f MB\n", y + 1,
-                         years[y].frameSeconds, static_cast<long long>(years[y].ticks),
-                         years[y].heapBytes / 1e6);
-        std::fprintf(stderr, "first years alone: %.2f, %.2f, %.2f s\n", before[0].frameSeconds,
-                     after[0].frameSeconds, last[0].frameSeconds);
-        std::array<double, 3> firsts = {before[0].frameSeconds, after[0].frameSeconds,
-                                        last[0].frameSeconds};
-        std::sort(firsts.begin(), firsts.end());
+        auto median = [&](int year) {
+            std::array<double, kGames> t{};
+            for (int i = 0; i < kGames; ++i)
+                t[size_t(i)] = games[size_t(i)][size_t(year)].frameSeconds;
+            std::sort(t.begin(), t.end());
+            return t[kGames / 2];
+        };
+        const std::vector<YearFigures>& years = games.front();
+        for (int y = 0; y < kYears; ++y)
+            std::fprintf(
+                stderr, "year %d: %.2f s (median; %.2f, %.2f, %.2f), %lld ticks, heap %.1f MB\n",
+                y + 1, median(y), games[0][size_t(y)].frameSeconds,
+                games[1][size_t(y)].frameSeconds, games[2][size_t(y)].frameSeconds,
+                static_cast<long long>(years[size_t(y)].ticks), years[size_t(y)].heapBytes / 1e6);
         const YearFigures& first = years.front();
         const YearFigures& tenth = years.back();
-        int64_t problems = 0;
-        for (const auto* run : {&before, &years, &after, &last, &raster})
-            for (const auto& y : *run)
+        const double year1 = median(0), year10 = median(kYears - 1);
+        int64_t problems = raster[0].problems;
+        for (const auto& g : games)
+            for (const auto& y : g)
                 problems += y.problems;
-        state.counters["year1_s"] = firsts[1];
-        state.counters["year1_of_target"] = firsts[1] / 1.0;
+        state.counters["year1_s"] = year1;
+        state.counters["year1_of_target"] = year1 / 1.0;
         state.counters["ticks_per_year"] = double(first.ticks);
-        state.counters["ticks_per_s"] = double(first.ticks) / firsts[1];
+        state.counters["ticks_per_s"] = double(first.ticks) / year1;
         state.counters["update_share"] = first.updateSeconds / first.frameSeconds;
         state.counters["draw_share"] = first.drawSeconds / first.frameSeconds;
         // The rest of a frame is the host's: its cameras' pass, where the shop
@@ -217,8 +226,8 @@ void BM_ShopYearsFromTheTitle(benchmark::State& state) {
         state.counters["quiet_ticks"] = double(first.quietTicks);
         state.counters["allocs_per_quiet_tick"] =
             first.quietTicks ? double(first.quietAllocations) / double(first.quietTicks) : 0;
-        state.counters["year10_s"] = tenth.frameSeconds;
-        state.counters["year10_over_year1_time"] = tenth.frameSeconds / after[0].frameSeconds;
+        state.counters["year10_s"] = year10;
+        state.counters["year10_over_year1_time"] = year10 / year1;
         state.counters["year10_over_year1_heap"] = tenth.heapBytes / first.heapBytes;
         state.counters["rasterised_year_s"] = raster[0].frameSeconds;
         state.counters["problems"] = double(problems);
