@@ -295,9 +295,7 @@ void MeshManager::Upload(MeshBuilder& b, MeshBuilder::Group& g, bool drawsPixels
 
 void MeshManager::DrawGroup(host::Graphics& gfx, MeshBuilder::Group& g, const host::Matrix4& matrix,
                             const host::Material& material) {
-    if (g.uploadDue && gfx.DrawsPixels())
-        Upload(*g.builder, g, true);
-    gfx.DrawMesh(*g.mesh, matrix, material);
+    DrawGroup(gfx, g, matrix, material, g.uploadDue && gfx.DrawsPixels());
 }
 
 void MeshManager::UpdateLayerMeshes() {

@@ -82,6 +82,14 @@ class MeshManager {
     // Draws the group's host mesh, converting it first when it is marked.
     static void DrawGroup(host::Graphics& gfx, MeshBuilder::Group& g, const host::Matrix4& matrix,
                           const host::Material& material);
+    // The same with the host's DrawsPixels answer already asked, as a merge
+    // of many groups asks it once a frame.
+    static void DrawGroup(host::Graphics& gfx, MeshBuilder::Group& g, const host::Matrix4& matrix,
+                          const host::Material& material, bool drawsPixels) {
+        if (g.uploadDue && drawsPixels)
+            Upload(*g.builder, g, true);
+        gfx.DrawMesh(*g.mesh, matrix, material);
+    }
 
     // The layer-mesh sort, reproduced exactly: it decides the order of equal keys.
     static void QuickSort(std::vector<LayerMesh>& a, int32_t i, int32_t j);

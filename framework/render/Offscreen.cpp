@@ -528,7 +528,7 @@ void Offscreen::DrawFrame() {
 
 void Offscreen::Merge() {
     host::Graphics& gfx = host_->GetGraphics();
-    // MeshManager::DrawGroup with the host's answer asked once a frame, not a group.
+    // The host's answer asked once a frame, not a group.
     const bool pixels = gfx.DrawsPixels();
     lastRenderMaterialCount_ = 0;
     // Room for the material of every layer mesh the managers have room for:
@@ -573,9 +573,7 @@ void Offscreen::Merge() {
             for (const auto& group : lm.layer->groups) {
                 if (group->indexCount < 1 || !group->mesh)
                     continue;
-                if (group->uploadDue && pixels)
-                    MeshManager::Upload(*group->builder, *group, true);
-                gfx.DrawMesh(*group->mesh, matrix, hm);
+                MeshManager::DrawGroup(gfx, *group, matrix, hm, pixels);
                 if (Log::IsLoggingDrawCall)
                     util::AddLogDrawCall(lm.material, 1);
                 if (Log::IsLoggingMesh)
