@@ -56,6 +56,26 @@ function(sweetshop_library name)
   set_property(GLOBAL APPEND PROPERTY SWEETSHOP_LIBRARIES ${name})
 endfunction()
 
+# The game is one library, `game`: its folders call each other directly, so
+# no table of links stands between two of the game's own rules. Each folder
+# keeps its name (`game_floor`, ...) as an interface over `game`, for its tests.
+# Sources a folder generates are made by a target of that folder.
+function(sweetshop_game_folder name)
+  cmake_parse_arguments(ARG "" "" "EXTRA_SOURCES;INCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  target_sources(game PRIVATE ${sources} ${ARG_EXTRA_SOURCES})
+  if(ARG_EXTRA_SOURCES)
+    add_custom_target(${name}_generated DEPENDS ${ARG_EXTRA_SOURCES})
+    add_dependencies(game ${name}_generated)
+  endif()
+  if(ARG_INCLUDE)
+    target_include_directories(game PUBLIC ${ARG_INCLUDE})
+  endif()
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE game)
+  set_property(GLOBAL APPEND PROPERTY SWEETSHOP_LIBRARIES ${name})
+endfunction()
+
 # One GoogleTest program per test folder, every test registered with CTest.
 function(sweetshop_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
