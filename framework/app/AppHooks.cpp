@@ -1,5 +1,6 @@
 #include "framework/app/AppHooks.h"
 
+#include "framework/app/AppHookDefaults.h"
 #include "framework/app/FormManagerAppLink.h"
 #include "framework/app/PluginLink.h"
 #include "framework/core/Config.h"
@@ -96,6 +97,10 @@ const AppHooks& DefaultTable() {
 AppHooks& AppHooks::Get() {
     static AppHooks hooks = DefaultTable();
     return hooks;
+}
+
+const AppHooks& DefaultAppHooks() {
+    return DefaultTable();
 }
 
 void AppHooks::Reset() {

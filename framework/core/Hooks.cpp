@@ -9,6 +9,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/InputStream.h"
 #include "framework/core/JSystem.h"
+#include "framework/core/Links.h"
 
 namespace core {
 
@@ -155,6 +156,10 @@ void Hooks::Reset() {
     ResetDefaultState();
     Get() = DefaultTable();
     generation.fetch_add(1, std::memory_order_acq_rel);
+}
+
+const Hooks& DefaultHooks() {
+    return DefaultTable();
 }
 
 uint64_t Hooks::Generation() noexcept {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "framework/core/JThread.h"
@@ -37,8 +38,10 @@
 #include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
+#include "game/main/LinkList.h"
 #include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
+#include "game/main/Waiting.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
@@ -64,6 +67,7 @@
 #include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "game/windows/manage/StaffWindows.h"
+#include "host/api/Host.h"
 
 namespace game::main {
 
@@ -283,12 +287,24 @@ void GameMain::OnCreate() {
 
 GameApplication::GameApplication() {
     InstallLayers();
+    InstallWaiting();
+    refused_ = !ReportLinks(CheckLinks(), stderr);
     main_ = std::make_unique<GameMain>();
+}
+
+void GameApplication::OnCreate(host::Host& host) {
+    if (refused_) {
+        host.RequestQuit();
+        return;
+    }
+    Host().OnCreate(host);
 }
 
 GameApplication::~GameApplication() = default;
 
 void GameApplication::OnQuit() {
+    if (refused_)
+        return;
     Host().OnQuit();
     // A worker may be waiting for the UI thread (this one): it is served
     // until every worker has stopped.

@@ -41,26 +41,51 @@ class GameMain : public Main {
 // application object, whose steps it passes on.
 class GameApplication final : public host::Application {
   public:
+    // Refuses to start, naming each unset link on stderr, when the start-up
+    // left any link of the list (LinkList.h) unset.
     GameApplication();
     ~GameApplication() override;
     GameMain& App() { return *main_; }
+    bool Refused() const { return refused_; }
 
-    void OnCreate(host::Host& host) override { Host().OnCreate(host); }
-    void OnStart() override { Host().OnStart(); }
-    void OnUpdate() override { Host().OnUpdate(); }
-    void OnLateUpdate() override { Host().OnLateUpdate(); }
-    void OnBeforeRender() override { Host().OnBeforeRender(); }
-    void OnGui(host::GuiEventType event) override { Host().OnGui(event); }
-    void OnFocus(bool focused) override { Host().OnFocus(focused); }
-    void OnPause(bool paused) override { Host().OnPause(paused); }
+    void OnCreate(host::Host& host) override;
+    void OnStart() override {
+        if (!refused_)
+            Host().OnStart();
+    }
+    void OnUpdate() override {
+        if (!refused_)
+            Host().OnUpdate();
+    }
+    void OnLateUpdate() override {
+        if (!refused_)
+            Host().OnLateUpdate();
+    }
+    void OnBeforeRender() override {
+        if (!refused_)
+            Host().OnBeforeRender();
+    }
+    void OnGui(host::GuiEventType event) override {
+        if (!refused_)
+            Host().OnGui(event);
+    }
+    void OnFocus(bool focused) override {
+        if (!refused_)
+            Host().OnFocus(focused);
+    }
+    void OnPause(bool paused) override {
+        if (!refused_)
+            Host().OnPause(paused);
+    }
     // The loader and its pool stop with the host: nothing outlives it.
     void OnQuit() override;
-    bool OnCloseRequest() override { return Host().OnCloseRequest(); }
-    int ExitStatus() const override { return main_->HostApplication().ExitStatus(); }
+    bool OnCloseRequest() override { return refused_ || Host().OnCloseRequest(); }
+    int ExitStatus() const override { return refused_ ? 3 : main_->HostApplication().ExitStatus(); }
 
   private:
     host::Application& Host() { return main_->HostApplication(); }
     std::unique_ptr<GameMain> main_;
+    bool refused_ = false;
 };
 
 }  // namespace game::main

@@ -74,6 +74,8 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     void OnPause(bool paused) override { game_.OnPause(paused); }
     void OnQuit() override {
         game_.OnQuit();
+        if (game_.Refused())
+            return;
         if (script_ && script_->Failed())
             Say("script: " + script_->Error());
         else if (script_ && !script_->Finished())
@@ -83,6 +85,8 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     int ExitStatus() const override {
         if (badScript_)
             return 2;
+        if (game_.Refused())
+            return game_.ExitStatus();
         if (script_ && (script_->Failed() || !script_->Finished() || unanswered_))
             return 1;
         return game_.ExitStatus();

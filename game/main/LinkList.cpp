@@ -1,0 +1,961 @@
+#include "game/main/LinkList.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "framework/app/AppHookDefaults.h"
+#include "framework/app/AppHooks.h"
+#include "framework/app/FormHooks.h"
+#include "framework/core/Hooks.h"
+#include "framework/forms/LibraryPictures.h"
+#include "framework/forms/SplashForms.h"
+#include "framework/input/SurfaceManager.h"
+#include "framework/lang/Language.h"
+#include "framework/platform/TovelPlugin.h"
+#include "framework/render/Font.h"
+#include "framework/render/Image.h"
+#include "framework/render/RenderHooks.h"
+#include "framework/text/Balloon.h"
+#include "framework/text/TextDrawing.h"
+#include "framework/text/TextLayout.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/GamePad.h"
+#include "game/boot/GameView.h"
+#include "game/boot/LanguageForm.h"
+#include "game/boot/Main.h"
+#include "game/boot/SurfaceManager.h"
+#include "game/data/LotteryWindowCalls.h"
+#include "game/data/ProductionCalls.h"
+#include "game/data/ShopLinks.h"
+#include "game/data/SweetsLinks.h"
+#include "game/data/TravelCalls.h"
+#include "game/floor/Customers.h"
+#include "game/floor/Dendou.h"
+#include "game/floor/FloorDraw.h"
+#include "game/floor/KitchenLinks.h"
+#include "game/floor/Roster.h"
+#include "game/main/BootForm.h"
+#include "game/main/NewGame.h"
+#include "game/main/TitleLinks.h"
+#include "game/making/MakingDraw.h"
+#include "game/making/MakingForm.h"
+#include "game/making/ProductionWindows.h"
+#include "game/save/SaveParts.h"
+#include "game/screen/LabContestCalls.h"
+#include "game/screen/MakingCalls.h"
+#include "game/screen/ProgressLinks.h"
+#include "game/screen/SceneCalls.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/ShopDrawCalls.h"
+#include "game/screen/ShopTouchCalls.h"
+#include "game/screen/TickCalls.h"
+#include "game/screen/TripCalls.h"
+#include "game/state/GameStartLinks.h"
+#include "game/state/SceneLinks.h"
+#include "game/state/StateLinks.h"
+#include "game/sweets/SweetsHooks.h"
+#include "game/travel/TripLinks.h"
+#include "game/util/Lib.h"
+#include "game/windows/UpdateLinks.h"
+#include "game/windows/WindowDrawLinks.h"
+#include "game/windows/WindowLinks.h"
+#include "game/windows/manage/Awards.h"
+#include "game/windows/manage/ShopWindows.h"
+
+namespace game::main {
+
+namespace {
+
+// One line per link, so that a link deleted later is one line deleted.
+#define LINK(field) t.Add(#field, &std::remove_reference_t<decltype(t)>::Type::field)
+#define GROUP_LINK(group, field) \
+    t.Add(                       \
+        #group "." #field, [](const auto& table) -> const auto& { return table.group.field; })
+
+void AddFramework(core::LinkList& list) {
+    {
+        auto& t = list.AddTable<core::Hooks>(
+            "Hooks", [] { return core::Hooks::Get(); }, [] { return core::DefaultHooks(); });
+        LINK(runOnUiThread);
+        LINK(getProperty);
+        LINK(resolutionScaleRatio);
+        LINK(isRootApplication);
+        LINK(translateText);
+        LINK(translateStamp);
+        LINK(japanese);
+        LINK(japanesePackage);
+        LINK(actionReplayMode);
+        LINK(getPrefString);
+        LINK(setPrefString);
+        LINK(debugLog);
+        LINK(screenWidth);
+        LINK(screenHeight);
+        LINK(isFullscreen);
+        LINK(entryAssembly);
+        LINK(pluginSetClockTime);
+        LINK(pluginGetClockTime);
+        LINK(pluginReleaseNumber);
+        LINK(pluginPreferences);
+        LINK(connectTime);
+        LINK(engineVersion);
+        LINK(encodeToPng);
+        LINK(loadImage);
+        LINK(decodeImage);
+        LINK(loadDecodedImage);
+        LINK(captureScreenshot);
+        LINK(newResourceManager);
+        LINK(readRecord);
+        LINK(userAppDataFolder);
+        LINK(storageRead);
+        LINK(jarExist);
+        LINK(jarGetData);
+        LINK(jarGetInputStream);
+        LINK(readTranslate);
+        LINK(writeTranslate);
+        LINK(deviceModel);
+        LINK(commonControlToId);
+        LINK(commonControlFromId);
+        LINK(textTableRegist);
+        LINK(textTableGet);
+    }
+    {
+        auto& t = list.AddTable<tovel::vanta::ui::AppHooks>(
+            "AppHooks", [] { return tovel::vanta::ui::AppHooks::Get(); },
+            [] { return tovel::vanta::ui::DefaultAppHooks(); });
+        LINK(formManager);
+        LINK(server);
+        LINK(plugin);
+        LINK(canvasCheckTouchCancel);
+        LINK(canvasInputUpdate);
+        LINK(canvasLastOpenBrowserFrame);
+        LINK(openBrowser);
+        LINK(clearKeyBuffer);
+        LINK(canvasCheckKeyPulse);
+        LINK(adjustSurfaceLayout);
+        LINK(isFepPanelCurrent);
+        LINK(initGuiGroup);
+        LINK(endGuiGroup);
+        LINK(isOffscreenRendering);
+        LINK(resetAsyncImageBudget);
+        LINK(sebThisFrameRenderAnimation);
+        LINK(sebResetThisFrameRender);
+        LINK(soundUpdateJingle);
+        LINK(soundSuspend);
+        LINK(soundResume);
+        LINK(closeJarCache);
+        LINK(languageGet);
+        LINK(languageInit);
+        LINK(getTranslateEnable);
+        LINK(setTranslateEnable);
+        LINK(profilerFrameUpdate);
+        LINK(profilerBeginSample);
+        LINK(profilerEndSample);
+        LINK(notifyDoNotify);
+        LINK(notifyDoCancel);
+        LINK(analyticsSetup);
+        LINK(analyticsDispatchPageView);
+        LINK(accountIsOpendLoginPage);
+        LINK(accountResume);
+        LINK(actionReplayInit);
+        LINK(multiplePackageStaticFields);
+        LINK(loadResourceSet);
+        LINK(loadFrameworkResources);
+        LINK(frameworkResource);
+        LINK(getHttpsUrl);
+        LINK(dialogFormStart);
+        LINK(dialogFormIsEnd);
+        LINK(dialogFormResult);
+        LINK(recordError);
+    }
+    {
+        auto& t = list.AddResettable<tovel::vanta::native::PluginHooks>("PluginHooks");
+        LINK(saveNewLanguage);
+        LINK(languageCode);
+        LINK(adHeight);
+        LINK(makeImage);
+        LINK(startLanguageForm);
+        LINK(takeLanguageFormResults);
+    }
+    {
+        auto& t = list.AddResettable<tovel::vanta::ui::RenderHooks>("RenderHooks");
+        LINK(drawOutlined);
+        LINK(drawText);
+        LINK(setPictographVisible);
+        LINK(drawTouchEffect);
+        LINK(drawLoadingSprite);
+        LINK(languageCode);
+    }
+    {
+        auto& t = list.AddResettable<tovel::vanta::form::SplashServices>("SplashServices");
+        LINK(trophySetData);
+        LINK(trophyInitialise);
+        LINK(isEndArcadeSplash);
+        LINK(iCloudCheckUpdateSync);
+    }
+    {
+        auto& t = list.AddResettable<tovel::vanta::form::LibraryPictures>("LibraryPictures");
+        LINK(animation);
+        LINK(image);
+        LINK(drawConnecting);
+    }
+    {
+        auto& t = list.AddPlain<tovel::vanta::ui::Image::TaskHooks>("Image::TaskHooks");
+        LINK(copyBalloon);
+        LINK(surfaceScaleRatio);
+        LINK(scaleComponent);
+        LINK(releaseComponent);
+        LINK(replayTouch);
+        LINK(drawBalloon);
+    }
+    {
+        auto& t = list.AddPlain<tovel::vanta::ui::Image::AtlasHooks>("Image::AtlasHooks");
+        LINK(enabled);
+        LINK(imageToAtlas);
+        LINK(atlasToImage);
+        LINK(removeAtlas);
+    }
+    {
+        auto& t = list.AddTable<tovel::vanta::ui::Font::Services>(
+            "Font::Services", [] { return tovel::vanta::ui::Font::GetServices(); },
+            [] { return tovel::vanta::ui::Font::Services{}; });
+        LINK(engine);
+        LINK(languageCode);
+        LINK(markupWidth);
+        LINK(formatSize);
+        LINK(clearLayoutCache);
+        LINK(scaleRatio);
+        LINK(fontTextureWidth);
+    }
+    {
+        auto& t = list.AddTable<tovel::vanta::util::Language::Services>(
+            "Language::Services", [] { return tovel::vanta::util::Language::GetServices(); },
+            [] { return tovel::vanta::util::Language::Services{}; });
+        LINK(clearLayoutCache);
+        LINK(frameCount);
+        LINK(builtInLanguagePack);
+        LINK(packageName);
+        LINK(setFontScale);
+        LINK(setFontOffset);
+        LINK(fontScale);
+        LINK(newFontMeasure);
+        LINK(readResource);
+        LINK(locale);
+        LINK(showDialog);
+        LINK(trackPageView);
+        LINK(dispatchPageView);
+        LINK(drawNewText);
+        LINK(builtInPackArchive);
+    }
+    {
+        auto& t = list.AddTable<tovel::vanta::ui::TextLayout::Services>(
+            "TextLayout::Services", [] { return tovel::vanta::ui::TextLayout::GetServices(); },
+            [] { return tovel::vanta::ui::TextLayout::Services{}; });
+        LINK(japaneseStyleLayout);
+        LINK(translateConsoleText);
+        LINK(unicodeToChanakya);
+        LINK(chanakyaEnable);
+        LINK(frameCount);
+        LINK(nowMillis);
+        LINK(drawButtons);
+    }
+    {
+        auto& t = list.AddTable<tovel::vanta::ui::TextDrawing::Services>(
+            "TextDrawing::Services", [] { return tovel::vanta::ui::TextDrawing::GetServices(); },
+            [] { return tovel::vanta::ui::TextDrawing::Services{}; });
+        LINK(makeFontTexture);
+        LINK(makeFontTextureBold);
+        LINK(frameCount);
+    }
+    {
+        auto& t = list.AddTable<tovel::vanta::ui::Balloon::Services>(
+            "Balloon::Services", [] { return tovel::vanta::ui::Balloon::GetServices(); },
+            [] { return tovel::vanta::ui::Balloon::Services{}; });
+        LINK(defaultSeb);
+        LINK(weakDrawDevice);
+    }
+    {
+        auto& t = list.AddTable<tovel::vanta::ui::SurfaceManagerBase::Art>(
+            "SurfaceManagerBase::Art",
+            [] { return tovel::vanta::ui::SurfaceManagerBase::Pictures(); },
+            [] { return tovel::vanta::ui::SurfaceManagerBase::Art{}; });
+        LINK(safeAreaBackground);
+        LINK(phoneOutline);
+    }
+    list.AddObject<tovel::vanta::form::FormHooks>("FormHooks.object");
+}
+
+void AddGame(core::LinkList& list) {
+    {
+        auto& t = list.AddResettable<game::main::FormLinks>("FormLinks");
+        LINK(makeWindow);
+        LINK(makeDialog);
+        LINK(removeTapEffects);
+        LINK(updateFriendPlayTime);
+        LINK(setLinearFilter);
+        LINK(setSoundLevel);
+    }
+    {
+        auto& t = list.AddResettable<game::system::form::LanguageLinks>("LanguageLinks");
+        LINK(pushHttpForm);
+        LINK(httpConnect);
+        LINK(langPackCheck);
+        LINK(langPackSet);
+        LINK(langPackWeb);
+        LINK(openBrowser);
+        LINK(buttonSprite);
+        LINK(buttonPressed);
+        LINK(startLanguagePanel);
+        LINK(autoTextLayout);
+        LINK(showToast);
+    }
+    {
+        auto& t = list.AddResettable<game::main::MainLinks>("MainLinks");
+        LINK(updateTrips);
+        LINK(sound);
+        LINK(showSupport);
+        LINK(newSupportForm);
+        LINK(httpErrorUrl);
+        LINK(httpErrorText);
+    }
+    {
+        auto& t = list.AddResettable<game::data::LotteryWindowCalls>("LotteryWindowCalls");
+        LINK(checkAddSlotInterior);
+        LINK(checkAddSlotSousakuUp);
+    }
+    {
+        auto& t = list.AddResettable<game::data::ProductionCalls>("ProductionCalls");
+        LINK(addHaveItem);
+        LINK(nowDendouType);
+    }
+    {
+        auto& t = list.AddResettable<game::data::ShopLinks>("ShopLinks");
+        GROUP_LINK(screen, notDraw);
+        GROUP_LINK(production, addSucretConveyor);
+        GROUP_LINK(production, getAvailableSucret);
+        GROUP_LINK(production, checkHaveItem);
+        GROUP_LINK(production, getKindItem);
+        GROUP_LINK(art, drawSeb);
+        GROUP_LINK(art, drawImage);
+        GROUP_LINK(art, imageSize);
+        GROUP_LINK(art, debugNumber);
+        GROUP_LINK(art, debugBool);
+    }
+    {
+        auto& t = list.AddResettable<game::data::SweetsLinks>("SweetsLinks");
+        LINK(addBonusSellPrice);
+        LINK(addBonusTaste);
+        LINK(addBonusAppearance);
+        LINK(addBonusFlavor);
+        LINK(setRatioPrice);
+        LINK(serialize);
+        LINK(deserialize);
+        LINK(gameMonth);
+    }
+    {
+        auto& t = list.AddResettable<game::data::TravelCalls>("TravelCalls");
+        LINK(addNewMoveItem);
+        LINK(addHaveMakeMaxUp);
+    }
+    {
+        auto& t = list.AddResettable<game::floor::VisitLinks>("VisitLinks");
+        LINK(productMag);
+        LINK(setEffect);
+        LINK(addSugorokuDiceStock);
+        LINK(removeConveyorSucretKind);
+    }
+    {
+        auto& t = list.AddResettable<game::floor::DendouLinks>("DendouLinks");
+        LINK(drawBody);
+    }
+    {
+        auto& t = list.AddResettable<game::floor::FloorDrawLinks>("FloorDrawLinks");
+        LINK(sugorokuNow);
+        LINK(sugorokuClear);
+        LINK(jackpotMode);
+        LINK(lastWin);
+        LINK(makeNewCustomerForm);
+    }
+    {
+        auto& t = list.AddResettable<game::floor::RosterLinks>("RosterLinks");
+        LINK(talk);
+    }
+    {
+        auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
+        LINK(serviceInit);
+        LINK(serviceStart);
+        LINK(fetchNews);
+        LINK(showInterstitial);
+        LINK(httpErrorCode);
+        LINK(httpErrorText);
+        LINK(installEntry);
+        LINK(classLoad);
+        LINK(sleep);
+        LINK(waitSleep);
+    }
+    {
+        auto& t = list.AddResettable<game::main::NewGameLinks>("NewGameLinks");
+        LINK(createAllCharaData);
+        LINK(createAllClerkData);
+        LINK(startClerk);
+        LINK(setRegular);
+        LINK(setProductionAvail);
+        LINK(addAvailMaterial);
+        LINK(addNewRecipe);
+        LINK(addAvailShelfKind);
+        LINK(resetDough);
+        LINK(addHaveItem);
+        LINK(addItemStock);
+        LINK(initTresureEvent);
+        LINK(setMoveSalesSucret);
+        LINK(newGameRecord);
+    }
+    {
+        auto& t = list.AddResettable<game::main::TitleLinks>("TitleLinks");
+        LINK(startCount);
+        LINK(connectGameData);
+        LINK(friendIds);
+        LINK(existRandomFriend);
+        LINK(randomFriend);
+        LINK(friendForm);
+        LINK(drawRandomFriend);
+        LINK(newRankForm);
+        LINK(newSupportForm);
+        LINK(newGameForm);
+        LINK(culcPopFromAllShelf);
+    }
+    {
+        auto& t = list.AddResettable<game::making::MakingDrawLinks>("MakingDrawLinks");
+        LINK(drawPerson);
+        LINK(challenge);
+        LINK(bannerHeight);
+        LINK(drawBanner);
+    }
+    {
+        auto& t = list.AddResettable<game::making::MakingWindows>("MakingWindows");
+        LINK(setDish);
+        LINK(sucretInfo);
+        LINK(talkAndClerk);
+        LINK(talkAndSampling);
+        LINK(updatePerson);
+        LINK(adjustLogCameraLimit);
+    }
+    {
+        auto& t = list.AddResettable<game::making::ProductionWindows>("ProductionWindows");
+        LINK(open);
+        LINK(newMaterialForm);
+    }
+    {
+        auto& t = list.AddResettable<game::save::SaveLinks>("SaveLinks");
+        LINK(serviceWriteGame);
+        LINK(serviceLoadGame);
+        LINK(sendCoinLog);
+        LINK(startAsyncConnect);
+        LINK(setErrorId);
+        LINK(setLinearFilter);
+        LINK(healMakePointOffline);
+        LINK(runOnUiThread);
+    }
+    {
+        auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");
+        LINK(customer);
+        LINK(clerk);
+        LINK(moveSellOccurence);
+        LINK(install);
+    }
+    {
+        auto& t = list.AddResettable<game::main::ProgressLinks>("ProgressLinks");
+        LINK(addAvailMaterial);
+        LINK(newMaterialWindow);
+        LINK(healMakePoint);
+        LINK(addHaveItem);
+        LINK(enableUseItemMenu);
+        LINK(concourName);
+        LINK(friendDendouPoint);
+        LINK(monthlyGrade);
+    }
+    {
+        auto& t = list.AddResettable<game::main::GameStartLinks>("GameStartLinks");
+        LINK(serviceNewGame);
+        LINK(shelfGoods);
+        LINK(setTrendSucret);
+        LINK(initEquipItem);
+        LINK(initAllNewIcon);
+        LINK(initKyoukaSweets);
+        LINK(initConcourSweets);
+        LINK(sugorokuInit);
+        LINK(screenSize);
+        LINK(setLinearFilter);
+        LINK(person);
+        LINK(chara);
+        LINK(friendNames);
+        LINK(checkNowExistFriendList);
+        LINK(readFriendShop);
+        LINK(setFriendSweet);
+        LINK(log);
+        LINK(httpConnect);
+        LINK(httpErrorText);
+        LINK(resetWorldParts);
+        LINK(friendServiceReset);
+        LINK(subFormInitialize);
+    }
+    {
+        auto& t = list.AddResettable<game::main::StateLinks>("StateLinks");
+        LINK(soundIsPlaying);
+        LINK(soundPlay);
+        LINK(soundStop);
+        LINK(drawCommonSeb);
+        LINK(drawNumImage);
+        LINK(softLabel);
+        LINK(keyPulse);
+        LINK(serviceIsInit);
+        LINK(serviceWrite);
+        LINK(requestAutoSave);
+        LINK(mainMenuOn);
+        LINK(shopFloor);
+        LINK(newPerson);
+        LINK(surfaceSetup);
+        LINK(healMakePointTime);
+        LINK(nowSales);
+        LINK(setClerkAvailable);
+        LINK(kindItem);
+        LINK(addPopup);
+        LINK(lt);
+        LINK(addPopupMaterialLv);
+        LINK(moveItemName);
+        LINK(moveItemCaption);
+        LINK(setCampaignEnd);
+        LINK(compareCampaignId);
+        LINK(compareCampaignIdWithLogin);
+        LINK(httpGet);
+        LINK(saveGame);
+        LINK(loadGame);
+        LINK(resolvePrevious);
+        LINK(loadMessage);
+        LINK(setLoadStep);
+        LINK(logPrint);
+        LINK(setJingle);
+        LINK(isMenuForm);
+        LINK(sleep);
+        LINK(addSpriteTouch);
+        LINK(addScrollTouch);
+        LINK(addScaledScrollTouch);
+        LINK(gameHeight);
+    }
+    {
+        auto& t = list.AddResettable<game::data::SweetsHooks>("SweetsHooks");
+        LINK(samplingPopGrade);
+        LINK(setTrendSucret);
+        LINK(trendSweets);
+        LINK(selectedRecipe);
+        LINK(namingWord);
+        LINK(openTextPanel);
+        LINK(drawMiniIcon);
+    }
+    {
+        auto& t = list.AddResettable<game::travel::TripLinks>("TripLinks");
+        LINK(itemValues);
+        LINK(itemBase);
+        LINK(timelineSize);
+        LINK(timelineAt);
+        LINK(clearTimeline);
+        LINK(now);
+        LINK(placeName);
+    }
+    {
+        auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
+        LINK(calendar);
+        LINK(httpConnect);
+        LINK(lt);
+        LINK(pushMessage);
+        LINK(isInstalledApplication);
+        LINK(openBrowser);
+        LINK(showDialog);
+        LINK(sleep);
+        LINK(commonSprites);
+        LINK(gameSize);
+        LINK(drawTextLayout);
+    }
+    {
+        auto& t = list.AddResettable<game::main::UpdateLinks>("UpdateLinks");
+        LINK(initAndroidMenuSelect);
+        LINK(sortMaterial);
+        LINK(sortSucretAll);
+        LINK(fullHealMakePoint);
+        LINK(healMakePointOffline);
+        LINK(setDrawSleepTime);
+        LINK(equipItemHave);
+        LINK(haveRecipeAmount);
+        LINK(stockRecipeLimit);
+        LINK(startMaking);
+        LINK(goToShop);
+        LINK(sellKind);
+        LINK(investDoing);
+        LINK(productionName);
+        LINK(setShowMakePointTime);
+        LINK(tripUnderWay);
+        LINK(eraseSelectRecipe);
+        LINK(getSelectRecipe);
+        LINK(renameSweet);
+        LINK(hideBadge);
+        LINK(ownedWindow);
+        LINK(rankForm);
+        LINK(friendsForm);
+        LINK(matchForm);
+        LINK(updateNewsBanner);
+        LINK(openBrowser);
+        LINK(showOffers);
+        LINK(offerState);
+        LINK(isLogin);
+        LINK(connectLogin);
+        LINK(checkAppliVersion);
+        LINK(connectGameData);
+        LINK(nowTime);
+        LINK(runOnUi);
+        LINK(startWorker);
+    }
+    {
+        auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
+        LINK(nowMillis);
+        LINK(drawConnect);
+        LINK(drawMakePoint);
+        LINK(setShowMakePointTime);
+        LINK(padOverlap);
+        LINK(checkSellKind);
+        LINK(availableInvest);
+        LINK(availableConcours);
+        LINK(menuEntryNew);
+        LINK(drawTripLog);
+        LINK(drawOrderScreen);
+        LINK(drawClerk);
+        LINK(drawMyself);
+        LINK(productionName);
+        LINK(drawProductionGetExpWindow);
+        LINK(drawNewsBanner);
+        LINK(shareScreenshot);
+        LINK(friendId);
+    }
+    {
+        auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
+        LINK(clearNewBadges);
+        LINK(checkMoveSalesBackBlack);
+        LINK(adjustLogCameraLimit);
+        LINK(onTouchScreenShot);
+        LINK(initGetServerTime);
+        LINK(runWorker);
+        LINK(newNewsBanner);
+        LINK(manualTexts);
+        LINK(haveItem);
+    }
+    {
+        auto& t = list.AddResettable<game::manage::AwardLinks>("AwardLinks");
+        LINK(updatePerson);
+        LINK(drawPerson);
+    }
+    {
+        auto& t = list.AddResettable<game::manage::ShopWindowLinks>("ShopWindowLinks");
+        LINK(openNamePanel);
+        LINK(removeShelf);
+        LINK(drawPerson);
+        LINK(drawParamData);
+    }
+    {
+        auto& t = list.AddPlain<game::floor::KitchenLinks>("KitchenLinks");
+        LINK(availableSucretKindAmount);
+        LINK(seekRareSucretKind);
+        LINK(removeConveyorSucretKind);
+        LINK(removeDough);
+    }
+    {
+        auto& t = list.AddTable<game::main::GameView::MakingCalls>(
+            "GameView::MakingCalls", [] { return game::main::GameView::Making(); },
+            [] { return game::main::GameView::MakingCalls{}; });
+        LINK(setHasuuFlat);
+        LINK(setAdjustLogCameraY);
+        LINK(setDontShowTiyokoMessage);
+    }
+    {
+        auto& t = list.AddTable<game::main::GamePad::Links>(
+            "GamePad::Links", [] { return game::main::GamePad::GetLinks(); },
+            [] { return game::main::GamePad::Links{}; });
+        LINK(pushSupportForm);
+    }
+    {
+        auto& t = list.AddTable<game::main::SurfaceManager::Links>(
+            "SurfaceManager::Links", [] { return game::main::SurfaceManager::GetLinks(); },
+            [] { return game::main::SurfaceManager::Links{}; });
+        LINK(bannerHeight);
+        LINK(serviceIsInit);
+        LINK(banner);
+    }
+    list.AddObject<game::main::LabContestCalls>("LabContestCalls.object");
+    list.AddObject<game::main::MakingCalls>("MakingCalls.object");
+    list.AddObject<game::main::SceneCalls>("SceneCalls.object");
+    list.AddObject<game::main::ShopCalls>("ShopCalls.object");
+    list.AddObject<game::main::FloorCalls>("FloorCalls.object");
+    list.AddObject<game::main::ShopDrawCalls>("ShopDrawCalls.object");
+    list.AddObject<game::main::ShopTouchCalls>("ShopTouchCalls.object");
+    list.AddObject<game::main::TickCalls>("TickCalls.object");
+    list.AddObject<game::main::TripCalls>("TripCalls.object");
+    list.AddObject<game::main::SceneLinks>("SceneLinks.object");
+}
+
+#undef GROUP_LINK
+#undef LINK
+
+}  // namespace
+
+const core::LinkList& Links() {
+    static const core::LinkList list = [] {
+        core::LinkList l;
+        AddFramework(l);
+        AddGame(l);
+        return l;
+    }();
+    return list;
+}
+
+const std::vector<std::string>& StillConnecting() {
+    static const std::vector<std::string> names = {
+        "Hooks.runOnUiThread",
+        "Hooks.getProperty",
+        "Hooks.resolutionScaleRatio",
+        "Hooks.actionReplayMode",
+        "Hooks.getPrefString",
+        "Hooks.setPrefString",
+        "Hooks.debugLog",
+        "Hooks.screenWidth",
+        "Hooks.screenHeight",
+        "Hooks.connectTime",
+        "Hooks.captureScreenshot",
+        "Hooks.userAppDataFolder",
+        "Hooks.deviceModel",
+        "Hooks.commonControlToId",
+        "Hooks.commonControlFromId",
+        "AppHooks.formManager",
+        "AppHooks.sebThisFrameRenderAnimation",
+        "AppHooks.sebResetThisFrameRender",
+        "AppHooks.accountIsOpendLoginPage",
+        "AppHooks.accountResume",
+        "AppHooks.multiplePackageStaticFields",
+        "AppHooks.getHttpsUrl",
+        "AppHooks.recordError",
+        "PluginHooks.adHeight",
+        "PluginHooks.makeImage",
+        "RenderHooks.languageCode",
+        "SplashServices.trophySetData",
+        "SplashServices.trophyInitialise",
+        "SplashServices.isEndArcadeSplash",
+        "SplashServices.iCloudCheckUpdateSync",
+        "LibraryPictures.animation",
+        "LibraryPictures.image",
+        "LibraryPictures.drawConnecting",
+        "Image::TaskHooks.replayTouch",
+        "Font::Services.fontTextureWidth",
+        "FormLinks.updateFriendPlayTime",
+        "FormLinks.setLinearFilter",
+        "FormLinks.setSoundLevel",
+        "LanguageLinks.pushHttpForm",
+        "LanguageLinks.httpConnect",
+        "LanguageLinks.langPackCheck",
+        "LanguageLinks.langPackSet",
+        "LanguageLinks.langPackWeb",
+        "LanguageLinks.openBrowser",
+        "LanguageLinks.buttonSprite",
+        "LanguageLinks.buttonPressed",
+        "LanguageLinks.startLanguagePanel",
+        "LanguageLinks.autoTextLayout",
+        "LanguageLinks.showToast",
+        "MainLinks.updateTrips",
+        "MainLinks.showSupport",
+        "MainLinks.newSupportForm",
+        "MainLinks.httpErrorUrl",
+        "MainLinks.httpErrorText",
+        "ShopLinks.screen.notDraw",
+        "ShopLinks.production.addSucretConveyor",
+        "ShopLinks.production.getAvailableSucret",
+        "ShopLinks.art.drawSeb",
+        "ShopLinks.art.drawImage",
+        "ShopLinks.art.imageSize",
+        "ShopLinks.art.debugNumber",
+        "ShopLinks.art.debugBool",
+        "SweetsLinks.addBonusSellPrice",
+        "SweetsLinks.addBonusTaste",
+        "SweetsLinks.addBonusAppearance",
+        "SweetsLinks.addBonusFlavor",
+        "SweetsLinks.setRatioPrice",
+        "SweetsLinks.serialize",
+        "SweetsLinks.deserialize",
+        "SweetsLinks.gameMonth",
+        "VisitLinks.setEffect",
+        "VisitLinks.addSugorokuDiceStock",
+        "FloorDrawLinks.sugorokuNow",
+        "FloorDrawLinks.sugorokuClear",
+        "FloorDrawLinks.jackpotMode",
+        "FloorDrawLinks.lastWin",
+        "BootLinks.serviceInit",
+        "BootLinks.serviceStart",
+        "BootLinks.fetchNews",
+        "BootLinks.showInterstitial",
+        "BootLinks.httpErrorCode",
+        "BootLinks.httpErrorText",
+        "BootLinks.installEntry",
+        "BootLinks.sleep",
+        "BootLinks.waitSleep",
+        "NewGameLinks.setProductionAvail",
+        "NewGameLinks.addAvailShelfKind",
+        "NewGameLinks.resetDough",
+        "NewGameLinks.initTresureEvent",
+        "NewGameLinks.setMoveSalesSucret",
+        "NewGameLinks.newGameRecord",
+        "TitleLinks.connectGameData",
+        "TitleLinks.friendForm",
+        "TitleLinks.drawRandomFriend",
+        "TitleLinks.newRankForm",
+        "TitleLinks.newSupportForm",
+        "TitleLinks.newGameForm",
+        "TitleLinks.culcPopFromAllShelf",
+        "MakingDrawLinks.drawPerson",
+        "MakingDrawLinks.challenge",
+        "MakingDrawLinks.bannerHeight",
+        "MakingDrawLinks.drawBanner",
+        "MakingWindows.setDish",
+        "MakingWindows.sucretInfo",
+        "MakingWindows.talkAndSampling",
+        "MakingWindows.updatePerson",
+        "MakingWindows.adjustLogCameraLimit",
+        "ProductionWindows.open",
+        "SaveLinks.serviceWriteGame",
+        "SaveLinks.serviceLoadGame",
+        "SaveLinks.sendCoinLog",
+        "SaveLinks.startAsyncConnect",
+        "SaveLinks.setErrorId",
+        "SaveLinks.setLinearFilter",
+        "SaveLinks.runOnUiThread",
+        "RecordKinds.moveSellOccurence",
+        "RecordKinds.install",
+        "ProgressLinks.concourName",
+        "GameStartLinks.serviceNewGame",
+        "GameStartLinks.initAllNewIcon",
+        "GameStartLinks.initKyoukaSweets",
+        "GameStartLinks.initConcourSweets",
+        "GameStartLinks.sugorokuInit",
+        "GameStartLinks.screenSize",
+        "GameStartLinks.setLinearFilter",
+        "GameStartLinks.person",
+        "GameStartLinks.friendNames",
+        "GameStartLinks.checkNowExistFriendList",
+        "GameStartLinks.log",
+        "GameStartLinks.httpConnect",
+        "GameStartLinks.httpErrorText",
+        "GameStartLinks.friendServiceReset",
+        "GameStartLinks.subFormInitialize",
+        "StateLinks.requestAutoSave",
+        "StateLinks.mainMenuOn",
+        "StateLinks.newPerson",
+        "StateLinks.nowSales",
+        "StateLinks.setClerkAvailable",
+        "StateLinks.addPopup",
+        "StateLinks.lt",
+        "StateLinks.addPopupMaterialLv",
+        "StateLinks.httpGet",
+        "StateLinks.setLoadStep",
+        "StateLinks.logPrint",
+        "StateLinks.setJingle",
+        "StateLinks.sleep",
+        "SweetsHooks.setTrendSucret",
+        "SweetsHooks.trendSweets",
+        "SweetsHooks.openTextPanel",
+        "SweetsHooks.drawMiniIcon",
+        "TripLinks.itemValues",
+        "TripLinks.itemBase",
+        "TripLinks.timelineSize",
+        "TripLinks.timelineAt",
+        "TripLinks.clearTimeline",
+        "TripLinks.now",
+        "TripLinks.placeName",
+        "LibLinks.calendar",
+        "LibLinks.httpConnect",
+        "LibLinks.lt",
+        "LibLinks.pushMessage",
+        "LibLinks.isInstalledApplication",
+        "LibLinks.openBrowser",
+        "LibLinks.showDialog",
+        "LibLinks.sleep",
+        "LibLinks.gameSize",
+        "LibLinks.drawTextLayout",
+        "UpdateLinks.initAndroidMenuSelect",
+        "UpdateLinks.setDrawSleepTime",
+        "UpdateLinks.startMaking",
+        "UpdateLinks.goToShop",
+        "UpdateLinks.investDoing",
+        "UpdateLinks.renameSweet",
+        "UpdateLinks.hideBadge",
+        "UpdateLinks.ownedWindow",
+        "UpdateLinks.rankForm",
+        "UpdateLinks.friendsForm",
+        "UpdateLinks.matchForm",
+        "UpdateLinks.updateNewsBanner",
+        "UpdateLinks.openBrowser",
+        "UpdateLinks.showOffers",
+        "UpdateLinks.offerState",
+        "UpdateLinks.isLogin",
+        "UpdateLinks.connectLogin",
+        "UpdateLinks.checkAppliVersion",
+        "UpdateLinks.connectGameData",
+        "UpdateLinks.nowTime",
+        "UpdateLinks.runOnUi",
+        "UpdateLinks.startWorker",
+        "WindowDrawLinks.nowMillis",
+        "WindowDrawLinks.drawConnect",
+        "WindowDrawLinks.padOverlap",
+        "WindowDrawLinks.availableInvest",
+        "WindowDrawLinks.availableConcours",
+        "WindowDrawLinks.menuEntryNew",
+        "WindowDrawLinks.drawTripLog",
+        "WindowDrawLinks.drawOrderScreen",
+        "WindowDrawLinks.drawClerk",
+        "WindowDrawLinks.drawMyself",
+        "WindowDrawLinks.drawProductionGetExpWindow",
+        "WindowDrawLinks.drawNewsBanner",
+        "WindowDrawLinks.shareScreenshot",
+        "WindowDrawLinks.friendId",
+        "WindowLinks.clearNewBadges",
+        "WindowLinks.checkMoveSalesBackBlack",
+        "WindowLinks.adjustLogCameraLimit",
+        "WindowLinks.onTouchScreenShot",
+        "WindowLinks.initGetServerTime",
+        "WindowLinks.runWorker",
+        "WindowLinks.newNewsBanner",
+        "WindowLinks.haveItem",
+        "ShopWindowLinks.openNamePanel",
+        "ShopWindowLinks.removeShelf",
+        "ShopWindowLinks.drawParamData",
+        "GamePad::Links.pushSupportForm",
+        "SurfaceManager::Links.bannerHeight",
+        "SurfaceManager::Links.banner",
+        "LabContestCalls.object",
+    };
+    return names;
+}
+
+LinkCheck CheckLinks() {
+    LinkCheck check;
+    const auto& still = StillConnecting();
+    for (std::string& name : Links().Unset()) {
+        if (std::find(still.begin(), still.end(), name) != still.end())
+            check.connecting.push_back(std::move(name));
+        else
+            check.unset.push_back(std::move(name));
+    }
+    return check;
+}
+
+bool ReportLinks(const LinkCheck& check, std::FILE* to) {
+    for (const std::string& name : check.connecting)
+        std::fprintf(to, "sweetshop: warning: link still to connect: %s\n", name.c_str());
+    for (const std::string& name : check.unset)
+        std::fprintf(to, "sweetshop: unset link: %s\n", name.c_str());
+    return check.unset.empty();
+}
+
+}  // namespace game::main

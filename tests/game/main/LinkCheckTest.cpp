@@ -1,0 +1,121 @@
+// The start-up's link check, run on the program's own start-up: every link
+// of the list is set, a link whose install goes missing is named and refuses
+// the start, and each waiting link names an issue still open.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/core/Hooks.h"
+#include "framework/core/Links.h"
+#include "game/floor/KitchenLinks.h"
+#include "game/main/LinkList.h"
+#include "game/main/StartUp.h"
+#include "game/main/Waiting.h"
+#include "game/screen/TickCalls.h"
+#include "game/state/StateLinks.h"
+
+namespace sweetshop::test {
+namespace {
+
+// The issues still open that waiting links may name; a landed issue leaves
+// this list with its rows.
+const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
+                                           "play-faults",
+                                           "contest-rules",
+                                           "sweets-information",
+                                           "recipe-box",
+                                           "contest",
+                                           "recipe-lab",
+                                           "hall-of-fame-list",
+                                           "hall-of-fame-play",
+                                           "trip-simulation",
+                                           "trip-planning",
+                                           "trip-log-results",
+                                           "http-client",
+                                           "service-core",
+                                           "service-hub-forms",
+                                           "service-requests",
+                                           "bridge-families",
+                                           "profiler-replay",
+                                           "save-transfer",
+                                           "friends",
+                                           "friend-shops-ranking-news",
+                                           "lineup-banner-analytics-notify",
+                                           "install-bonus-offer-wall",
+                                           "developer-menu",
+                                           "readable-art",
+                                           "drawing-speed",
+                                           "game-session"};
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string Reported(const game::main::LinkCheck& check, bool& started) {
+    std::FILE* f = std::tmpfile();
+    started = game::main::ReportLinks(check, f);
+    std::string text(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    return text;
+}
+
+TEST(LinkCheck, TheProgramsStartUpLeavesNoLinkUnset) {
+    game::main::GameApplication app;
+    EXPECT_FALSE(app.Refused());
+    const game::main::LinkCheck check = game::main::CheckLinks();
+    for (const std::string& name : check.unset)
+        ADD_FAILURE() << "unset link: " << name;
+}
+
+// Each way an install can go missing: a function left empty, a plain
+// function pointer left null, a hook put back to its default, an installed
+// object put back to the neutral one.
+TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
+    struct Case {
+        const char* link;
+        std::function<void()> removeInstall;
+    };
+    const Case cases[] = {
+        {"StateLinks.soundPlay", [] { game::main::StateLinks::Get().soundPlay = nullptr; }},
+        {"KitchenLinks.removeDough",
+         [] { game::floor::KitchenLinks::Get().removeDough = nullptr; }},
+        {"Hooks.translateText",
+         [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
+        {"TickCalls.object", [] { game::main::TickCalls::Install(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        { game::main::GameApplication app; }
+        c.removeInstall();
+        const game::main::LinkCheck check = game::main::CheckLinks();
+        EXPECT_EQ(check.unset, std::vector<std::string>{c.link});
+        bool started = true;
+        const std::string line = std::string("sweetshop: unset link: ") + c.link + "\n";
+        EXPECT_NE(Reported(check, started).find(line), std::string::npos);
+        EXPECT_FALSE(started);
+    }
+    game::main::GameApplication app;
+    EXPECT_FALSE(app.Refused());
+}
+
+TEST(LinkCheck, EveryWaitingLinkIsListedAndNamesAnOpenIssue) {
+    const std::vector<std::string> names = game::main::Links().Names();
+    ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    ASSERT_FALSE(game::main::WaitingLinks().empty());
+    for (const game::main::WaitingLink& w : game::main::WaitingLinks()) {
+        SCOPED_TRACE(w.link);
+        EXPECT_TRUE(Contains(names, w.link));
+        EXPECT_TRUE(kOpenIssues.count(w.issue)) << w.issue;
+    }
+}
+
+}  // namespace
+}  // namespace sweetshop::test
