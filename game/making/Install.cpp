@@ -23,7 +23,6 @@
 #include "game/state/StateLinks.h"
 #include "game/windows/SubFormShared.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 
 namespace game::making {
 
@@ -121,9 +120,6 @@ void Install() {
         AddHaveItem(id, amount);
     };
     main::GameStartLinks::Get().setTrendSucret = [](int32_t month) { SetTrendSucret(month); };
-    auto& draw = main::WindowDrawLinks::Get();
-    draw.checkSellKind = [] { return CheckSellKind(); };
-    draw.productionName = [](int32_t area) { return GetProductionName(area); };
     auto& update = main::UpdateLinks::Get();
     update.sortMaterial = [](int32_t by) { SortMaterial(by); };
     update.sortSucretAll = [] { SortSucretAll(); };

@@ -359,4 +359,8 @@ class MakingForm : public main::MyFormBase {
     static inline MakingForm* instance_ = nullptr;
 };
 
+// The menu's "make sweets": the usable materials and plates afresh, a
+// creation, and the making screen current.
+void StartMaking();
+
 }  // namespace game::making

@@ -9,6 +9,8 @@
 #include "game/data/Dendou.h"
 #include "game/data/PersonTables.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/SweetsHooks.h"
@@ -123,6 +125,110 @@ class CharaSlot final : public FriendPerson {
     void InitEraseFriend() override {}
 };
 
+// The customer of a pool entry, as the friend set-up reads and writes it.
+class PersonSlot final : public FriendPerson {
+  public:
+    floor::Human* human = nullptr;
+    int32_t Get(Field f) const override {
+        const floor::Human& h = *human;
+        switch (f) {
+            case Field::friendId_:
+                return h.friendId_;
+            case Field::exist_:
+                return h.exist_ ? 1 : 0;
+            case Field::comeAmountLimit_:
+                return h.comeAmountLimit_;
+            case Field::comeAmountCount_:
+                return h.comeAmountCount_;
+            case Field::money_lv_:
+                return h.money_lv_;
+            case Field::satisfaction_:
+                return h.satisfaction_;
+            case Field::male_:
+                return h.male_ ? 1 : 0;
+            case Field::head_:
+                return h.head_;
+            case Field::bodyUpper_:
+                return h.bodyUpper_;
+            case Field::bodyLower_:
+                return h.bodyLower_;
+            case Field::defaultMoney_:
+                return h.defaultMoney_;
+            case Field::speed_:
+                return h.speed_;
+            case Field::likeTex_:
+                return h.likeSweets_.tex_;
+            case Field::likeSweet_:
+                return h.likeSweets_.sweet_;
+            case Field::likeFinalAppearance_:
+                return h.likeSweets_.finalAppearance_;
+            case Field::likeFinalTaste_:
+                return h.likeSweets_.finalTaste_;
+            case Field::likeFinalFlavor_:
+                return h.likeSweets_.finalFlavor_;
+        }
+        return 0;
+    }
+    void Set(Field f, int32_t v) override {
+        floor::Human& h = *human;
+        switch (f) {
+            case Field::friendId_:
+                h.friendId_ = v;
+                break;
+            case Field::exist_:
+                h.exist_ = v != 0;
+                break;
+            case Field::comeAmountLimit_:
+                h.comeAmountLimit_ = v;
+                break;
+            case Field::comeAmountCount_:
+                h.comeAmountCount_ = v;
+                break;
+            case Field::money_lv_:
+                h.money_lv_ = v;
+                break;
+            case Field::satisfaction_:
+                h.satisfaction_ = v;
+                break;
+            case Field::male_:
+                h.male_ = v != 0;
+                break;
+            case Field::head_:
+                h.head_ = v;
+                break;
+            case Field::bodyUpper_:
+                h.bodyUpper_ = v;
+                break;
+            case Field::bodyLower_:
+                h.bodyLower_ = v;
+                break;
+            case Field::defaultMoney_:
+                h.defaultMoney_ = v;
+                break;
+            case Field::speed_:
+                h.speed_ = v;
+                break;
+            case Field::likeTex_:
+                h.likeSweets_.tex_ = v;
+                break;
+            case Field::likeSweet_:
+                h.likeSweets_.sweet_ = v;
+                break;
+            case Field::likeFinalAppearance_:
+                h.likeSweets_.finalAppearance_ = v;
+                break;
+            case Field::likeFinalTaste_:
+                h.likeSweets_.finalTaste_ = v;
+                break;
+            case Field::likeFinalFlavor_:
+                h.likeSweets_.finalFlavor_ = v;
+                break;
+        }
+    }
+    void SetName(const String& name) override { human->name_ = name; }
+    void InitEraseFriend() override { human->InitEraseFriend(); }
+};
+
 }  // namespace
 
 int32_t GameStartParts::MaxHead() {
@@ -174,6 +280,14 @@ void GameStartParts::Install() {
             size_t(index) >= data::CharacterPool::Get().charas_.size())
             return nullptr;
         slots[index].index = index;
+        return &slots[index];
+    };
+    l.person = [](int32_t index) -> FriendPerson* {
+        static PersonSlot slots[data::Character::CHARA_DATA_ALL_NO];
+        floor::Human* h = floor::PoolPerson(index);
+        if (!h || index >= data::Character::CHARA_DATA_ALL_NO)
+            return nullptr;
+        slots[index].human = h;
         return &slots[index];
     };
     l.readFriendShop = &GameStartParts::ReadFriendShop;

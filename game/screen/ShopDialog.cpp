@@ -4,13 +4,16 @@
 // flags, so that a talk or notice pushed in one step is seen first.
 
 #include <cstdint>
+#include <exception>
 
+#include "framework/core/Log.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/DialogTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/TickCalls.h"
 #include "game/screen/TickTexts.h"
+#include "game/state/StateLinks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
 
@@ -26,6 +29,18 @@ constexpr int32_t kEmptyRecipe = 100;
 
 String Text(const char16_t* text) {
     return String(std::u16string_view(text));
+}
+
+constexpr char16_t kSaveFailed[] = u"セーブに失敗しました";
+
+// A save the player did not ask for: a failure is told, never passed over.
+void SaveOrTell(GameForm& shop) {
+    try {
+        StateLinks::Get().saveGame(true);
+    } catch (const std::exception& e) {
+        tovel::vanta::util::Log::Info(String(u"save failed"), &e);
+        shop.Talk(Text(kSaveFailed));
+    }
 }
 
 }  // namespace
@@ -132,7 +147,7 @@ bool GameForm::UpdateDialog() {
             w.dialogNow_ = false;
             t.EraseSelectRecipe(t.KyoukaRecipeId());
             t.InitKyoukaSweets();
-            StateLinks::Get().saveGame(true);
+            SaveOrTell(*this);
             OpenWindow(t.MakeWindow(WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg)),
                        WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg));
         } else {
@@ -180,7 +195,7 @@ bool GameForm::UpdateDialog() {
                 SetMoveTrackReturn();
             } else {
                 app.SubPlatinumMedal(rate, 0);
-                StateLinks::Get().saveGame(true);
+                SaveOrTell(*this);
                 SwapDiscoverTempItemToDiscoverItem();
                 Talk(Text(kTow));
                 SetMoveTrackReturn();

@@ -7,6 +7,7 @@
 #include "framework/core/Log.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldStartValues.h"
+#include "game/windows/SubFormShared.h"
 
 namespace game::main {
 
@@ -91,7 +92,7 @@ void AppData::InitializeData() {
     secureDendouP_.Set(0);
     FirstInitInteriorAvail();
     links.friendServiceReset();
-    links.subFormInitialize();
+    SubFormShared::ResetToDefaults();
     WorldState& world = WorldState::Get();
     start::Apply(world, start::Use::Reset);
     // The lists, sweets and persons of the folders above: made afresh.

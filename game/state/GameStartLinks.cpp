@@ -62,7 +62,6 @@ GameStartLinks Defaults() {
     h.httpErrorText = [] { return String(); };
     h.resetWorldParts = [](WorldState&) {};
     h.friendServiceReset = [] {};
-    h.subFormInitialize = [] {};
     return h;
 }
 

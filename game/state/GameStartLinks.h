@@ -135,10 +135,10 @@ struct GameStartLinks {
     // ---- full reset
 
     // The world's parts above the game state back to fresh (lists and
-    // sweets of the shop, the persons and their appearance records, the
-    // windows' shared state), and FriendData::InitializeData. Defaults: nothing.
+    // sweets of the shop, the persons and their appearance records), and
+    // FriendData::InitializeData. Defaults: nothing.
     std::function<void(WorldState& world)> resetWorldParts;
-    std::function<void()> friendServiceReset, subFormInitialize;
+    std::function<void()> friendServiceReset;
 
     static GameStartLinks& Get();
     static void Reset();

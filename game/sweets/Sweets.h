@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -338,6 +339,8 @@ class Sweets final : public core::Object, public SweetValues {
     void SetName(bool inputName, SweetContext& ctx = SweetContext::Game());
     // The rename panel's finish: a null name (cancelled) changes nothing.
     void RenameFinished(const String& newName);
+    // The rename panel for this sweet; renamed runs once a name is taken.
+    void InputName(std::function<void()> renamed);
 
     // Drawing.
     void Draw(Graphics* g, int32_t x, int32_t y, SweetContext& ctx = SweetContext::Game());

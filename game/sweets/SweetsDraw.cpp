@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
-#include "game/sweets/SweetsHooks.h"
 
 namespace game::data {
 
@@ -297,7 +297,7 @@ void Sweets::DrawImageColorSquare(Graphics* g, int32_t x, int32_t y, int32_t w, 
 }
 
 void Sweets::DrawMiniIcon(Graphics* g, int32_t x, int32_t y, bool dishOnly) const {
-    SweetsHooks::Get().drawMiniIcon(g, x, y, GetMainMaterialId(), GetDishMaterialId(), dishOnly);
+    main::AppData::DrawSucretMiniIcon(g, x, y, GetMainMaterialId(), GetDishMaterialId(), dishOnly);
 }
 
 }  // namespace game::data

@@ -27,7 +27,6 @@ SweetsHooks Defaults() {
         panel = core::New<qvr::panel::MainPanel>(label, text, maxLength, 2, core::String());
         panel->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
     };
-    h.drawMiniIcon = [](SweetsHooks::Graphics*, int32_t, int32_t, int32_t, int32_t, bool) {};
     return h;
 }
 

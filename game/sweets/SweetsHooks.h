@@ -1,10 +1,9 @@
 #pragma once
 // What the sweet asks of the screens above it: the making screen's tasting
 // grade, the recipe book's monthly trend models and selected recipe, the
-// world's current trend sweet, the naming words, the rename panel and the
-// mini icon. Each defaults to the game's rule where it is plain data, to
-// nothing where its owner has not been built; owners install theirs, tests
-// install doubles.
+// world's current trend sweet, the naming words and the rename panel. Each defaults to the game's
+// rule where it is plain data, to nothing where its owner has not been built; owners install
+// theirs, tests install doubles.
 
 #include <cstdint>
 #include <functional>
@@ -39,10 +38,6 @@ struct SweetsHooks {
     std::function<void(const String& label, const String& text, int32_t maxLength,
                        std::function<void(const String&)> done)>
         openTextPanel;
-    // AppData::DrawSucretMiniIcon.
-    std::function<void(Graphics* g, int32_t x, int32_t y, int32_t mainId, int32_t dishId,
-                       bool dishOnly)>
-        drawMiniIcon;
 
     static SweetsHooks& Get();
     static void Reset();

@@ -31,9 +31,7 @@ int32_t Scan(const SweetPieces& s, int32_t genre, bool forward) {
 
 void Sweets::SetName(bool inputName, SweetContext& ctx) {
     if (inputName) {
-        // The sweet renamed is the shared one or a recipe: both outlive the panel.
-        SweetsHooks::Get().openTextPanel(core::String(u"名前"), name_, 18,
-                                         [this](const core::String& n) { RenameFinished(n); });
+        InputName({});
         return;
     }
     const SweetPieces& p = haveMaterial_;
@@ -84,6 +82,16 @@ void Sweets::SetName(bool inputName, SweetContext& ctx) {
         while (!name.empty() && name.back() == u' ')
             name.pop_back();
     name_ = core::String(name);
+}
+
+void Sweets::InputName(std::function<void()> renamed) {
+    // The sweet renamed is the shared one or a recipe: both outlive the panel.
+    SweetsHooks::Get().openTextPanel(core::String(u"名前"), name_, 18,
+                                     [this, renamed = std::move(renamed)](const core::String& n) {
+                                         RenameFinished(n);
+                                         if (!n.IsNull() && renamed)
+                                             renamed();
+                                     });
 }
 
 void Sweets::RenameFinished(const core::String& newName) {

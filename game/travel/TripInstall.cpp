@@ -12,7 +12,6 @@
 #include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/WindowDrawLinks.h"
 
 namespace game::travel {
 
@@ -92,12 +91,6 @@ void Trip::Install() {
     update.setShowMakePointTime = [](int32_t frames) { SetShowMakePointTime(frames); };
     update.equipItemHave = [](int32_t id) { return CheckEquipItemHave(id); };
     update.tripUnderWay = [] { return TripLinks::Get().timelineSize() != 0; };
-
-    main::WindowDrawLinks& draw = main::WindowDrawLinks::Get();
-    draw.drawMakePoint = [](main::WindowDrawLinks::Graphics* g, int32_t x, int32_t y, bool offset) {
-        DrawMakePoint(g, x, y, offset);
-    };
-    draw.setShowMakePointTime = [](int32_t frames) { SetShowMakePointTime(frames); };
 }
 
 }  // namespace game::travel

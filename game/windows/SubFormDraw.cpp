@@ -11,10 +11,10 @@
 #include "framework/core/JSystem.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
-#include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
@@ -51,25 +51,8 @@ std::unique_ptr<WindowDrawLinks>& Slot() {
 void Defaults(WindowDrawLinks& l) {
     l.nowMillis = HostMillis;
     l.drawConnect = DefaultConnect;
-    l.drawMakePoint = [](Graphics*, int32_t, int32_t, bool) {};
-    l.setShowMakePointTime = [](int32_t) {};
-    l.padOverlap = [] {
-        GamePad* pad = GamePad::GetInstance();
-        GameView* view = GameView::GetInstance();
-        if (!pad || !view || pad->mode_ != GamePad::MODE_OVERLAP || view->GetScaleRatio() <= 0)
-            return 0;
-        return int32_t(pad->GetScaleRatio() * 44 / view->GetScaleRatio() + 10);
-    };
-    l.checkSellKind = [] { return 1; };
-    l.availableInvest = [] { return 1; };
-    l.availableConcours = [] { return 1; };
-    l.menuEntryNew = [](int32_t) { return false; };
     l.drawTripLog = [](Graphics*, SubForm&, bool) {};
     l.drawOrderScreen = [](Graphics*, SubForm&) {};
-    l.drawClerk = [](Graphics*, int32_t, int32_t, int32_t, int32_t) { return false; };
-    l.drawMyself = [](Graphics*, int32_t, int32_t, int32_t) {};
-    l.productionName = [](int32_t) { return core::String(u""); };
-    l.drawProductionGetExpWindow = [](Graphics*, SubForm&) {};
     l.drawNewsBanner = [](Graphics*, SubForm&, int32_t, int32_t, int32_t) {};
     l.shareScreenshot = [](const core::String&) {};
     l.friendId = [] { return 0; };
@@ -212,31 +195,30 @@ void SubForm::_draw(Graphics* g) {
     if (ops.draw)
         ops.draw(*this, g);
 
-    WindowDrawLinks& links = WindowDrawLinks::Get();
     WorldState& world = WorldState::Get();
     const bool salesLog = Shared().travel.salesLogNow_;
     if ((type_ == TYPE_TALK || type_ == TYPE_DIALOG) && world.drawRealTimeData_ && !salesLog)
-        links.drawMakePoint(g, 4, 3, false);
+        travel::Trip::DrawMakePoint(g, 4, 3, false);
     if (type_ == TYPE_SET_DISH) {
         GameView* view = GameView::GetInstance();
         const int32_t H = view ? view->GetGameHeight() : 300;
         if (H >= 280)
-            links.drawMakePoint(g, 4, 3, false);
+            travel::Trip::DrawMakePoint(g, 4, 3, false);
         else
-            links.drawMakePoint(g, 4, std::max((H - 280) / 2, -23), true);
+            travel::Trip::DrawMakePoint(g, 4, std::max((H - 280) / 2, -23), true);
     }
     g->SetOrigin(0, 0);
     if (world.continueMakePoint > 0) {
-        links.setShowMakePointTime(1);
+        travel::Trip::SetShowMakePointTime(1);
         DrawMedalInfo(g, 0, 0);
     }
     if (!SkipsCounters(type_) && !salesLog) {
-        links.setShowMakePointTime(1);
-        links.drawMakePoint(g, 4, 3, false);
+        travel::Trip::SetShowMakePointTime(1);
+        travel::Trip::DrawMakePoint(g, 4, 3, false);
         DrawMedalInfo(g, 0, 0);
     }
     if (world.useTicketToHealMakePoint_) {
-        links.drawMakePoint(g, 4, 3, false);
+        travel::Trip::DrawMakePoint(g, 4, 3, false);
         DrawMedalInfo(g, 0, 0);
     }
     if (tovel::common::cfg::Config::DEBUG && world.debugFPS_) {

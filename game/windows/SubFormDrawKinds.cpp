@@ -16,6 +16,10 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/data/Character.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
+#include "game/making/ProductionAreas.h"
+#include "game/making/ProductionWindowsDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
@@ -186,6 +190,25 @@ const String& SpeakerName(SubForm& w, int32_t speaker, const data::Character* pe
     return w.drawTitle_;
 }
 
+// The player as friends see it: the chosen parts, with the sex of the first
+// clerk slot's person. One figure kept across frames, so a talk allocates
+// nothing while it is shown.
+void DrawMyself(Graphics* g, int32_t x, int32_t y, int32_t frame) {
+    // Never destroyed: a figure outliving the drawing state at exit.
+    static floor::Human& h = *(new core::Ref<floor::Human>(core::New<floor::Human>()))->get();
+    const WorldState& world = WorldState::Get();
+    h.bodyUpper_ = world.myself_upper;
+    h.bodyLower_ = world.myself_lower;
+    h.head_ = world.myself_head;
+    const floor::Human* first = floor::SeekClerkFromId(world.clerkManage_[0]);
+    h.male_ = first && first->male_;
+    h.exist_ = true;
+    h.flagClerk_ = false;
+    h.direction_ = 2;
+    h.state_ = floor::Human::STATE_WAIT;
+    h.Draw(g, x, y, frame, true, true);
+}
+
 void Speaker(SubForm& w, Graphics* g) {
     const int32_t s = w.humanCharaIndex_;
     const int32_t lc = w.loopCounter_;
@@ -200,7 +223,7 @@ void Speaker(SubForm& w, Graphics* g) {
     } else if (s >= 100 && s <= 120) {
         Sprite(g, EffectSet(), 177, 155, RESEFFECT_SEB_AREAS, s - 100);
         if (w.drawTitlePage_ != s || w.drawTitle_.IsNull()) {
-            w.drawTitle_ = WindowDrawLinks::Get().productionName(s - 100);
+            w.drawTitle_ = making::GetProductionName(s - 100);
             w.drawTitlePage_ = s;
         }
         name(w.drawTitle_);
@@ -218,10 +241,11 @@ void Speaker(SubForm& w, Graphics* g) {
         name(String(u"レシピラボ受付"));
     } else if (s == 131) {
         const int32_t frame = w.select_ != 0 && w.select_ != -1 ? w.frame_ : 0;
-        WindowDrawLinks::Get().drawMyself(g, 185, 180, frame);
+        DrawMyself(g, 185, 180, frame);
         name(String(u"ﾌﾚﾝﾄﾞから見た自分"));
     } else if (clerk) {
-        WindowDrawLinks::Get().drawClerk(g, s, 186, 180, w.frame_);
+        if (floor::Human* c = floor::SeekClerkFromId(s))
+            c->DrawWait(g, 186, 180, c->head_, w.frame_, 10);
         name(SpeakerName(w, s, Person(s), false));
     } else {
         const data::Character* person = Person(s);
@@ -573,7 +597,7 @@ void DrawEquipMenu(SubForm& w, Graphics* g) {
 
 void DrawNotice(SubForm& w, Graphics* g) {
     if (w.type_ == W::TYPE_SPECIAL_MINI_WINDOW)
-        WindowDrawLinks::Get().drawProductionGetExpWindow(g, w);
+        making::DrawProductionGetExpWindow(w, g);
     w.DrawMiniWindow(g);
     const bool weekly = w.type_ == W::TYPE_SPECIAL_WEEKLY_BONUS;
     if (weekly)

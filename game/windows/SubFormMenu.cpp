@@ -6,6 +6,8 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/MakingForm.h"
+#include "game/screen/MedalRoutines.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
@@ -182,7 +184,7 @@ bool UpdateSucretMenu(SubForm& w) {
             return Replace(w, Owned(W::TYPE_MATERIAL_INFO));
         case MENU_SUCRET_MAKE:
             if (links.haveRecipeAmount() < links.stockRecipeLimit()) {
-                links.startMaking();
+                making::StartMaking();
                 return CloseMenuAndAll(w);
             }
             w.Push(SubForm::MakeTalkForm(core::String(
@@ -215,7 +217,7 @@ bool UpdateActMenu(SubForm& w) {
                                   SPEAKER_SHOP,
                                   core::String(u"只今品切れ状態です。次回の入荷をお待ち下さい。")));
         case MENU_INVEST:
-            if (links.investDoing())
+            if (CheckInvestDoing())
                 return Replace(w, SubForm::MakeTalkForm(core::String(
                                       u"現在実行中の経営計画があります。そちらが終わるまで待ちまし"
                                       u"ょう。")));
@@ -348,7 +350,7 @@ bool UpdateCommandMenu(SubForm& w) {
         return true;
     if (Id(row) == MENU_RENAME) {
         core::Ref<data::Sweets> info = recipe.infoSweets_;
-        UpdateLinks::Get().renameSweet(*info, [info] { RenameShelves(info); });
+        info->InputName([info] { RenameShelves(info); });
         w.Pop();
     } else if (Id(row) == MENU_ERASE) {
         w.dialog_ = SubForm::MakeDialog(

@@ -4,12 +4,15 @@
 
 #include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
+#include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
+#include "game/floor/Progress.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
+#include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowDrawLinks.h"
 
 namespace game::main {
 
@@ -46,16 +49,15 @@ int32_t GameHeight() {
 // Entries whose look follows what the shop screen offers: grey when there is
 // nothing behind them.
 bool Offers(int32_t menuId, bool& nothing) {
-    WindowDrawLinks& links = WindowDrawLinks::Get();
     switch (menuId) {
         case windows::MENU_SHOP:
-            nothing = links.checkSellKind() == 0;
+            nothing = making::CheckSellKind() == 0;
             return true;
         case windows::MENU_INVEST:
-            nothing = links.availableInvest() < 1;
+            nothing = floor::GetAvailableInvestAmount() < 1;
             return true;
         case windows::MENU_CONCOURS:
-            nothing = links.availableConcours() < 1;
+            nothing = floor::GetAvailableConcoursAmount() < 1;
             return true;
         default:
             return false;
@@ -63,24 +65,40 @@ bool Offers(int32_t menuId, bool& nothing) {
 }
 
 bool HasBadge(int32_t menuId) {
+    const WorldState& w = WorldState::Get();
     switch (menuId) {
         case windows::MENU_INVEST:
+            return w.CheckNewInvestExist();
         case windows::MENU_SHOP:
+            return w.CheckNewShopExist() || w.CheckNewInteriorExist();
         case windows::MENU_CONCOURS:
+            return w.CheckNewConcourExist();
         case windows::MENU_MATERIAL_INFO:
+            return w.CheckNewMaterialExist();
         case windows::MENU_DEVELOP:
+            return w.CheckNewProductionExist();
         case windows::MENU_CUSTOMER_DATA:
+            return w.CheckNewKyakuExist();
         case windows::MENU_CLERK_DATA:
-            return WindowDrawLinks::Get().menuEntryNew(menuId);
+            return w.CheckNewClerkExist();
         default:
             return false;
     }
 }
 
+// What the keypad frame covers of the game view's bottom, in game pixels.
+int32_t PadOverlap() {
+    GamePad* pad = GamePad::GetInstance();
+    GameView* view = GameView::GetInstance();
+    if (!pad || !view || pad->mode_ != GamePad::MODE_OVERLAP || view->GetScaleRatio() <= 0)
+        return 0;
+    return int32_t(pad->GetScaleRatio() * 44 / view->GetScaleRatio() + 10);
+}
+
 }  // namespace
 
 void SubForm::UpdateMenuLayout() {
-    int32_t avail = GameHeight() - WindowDrawLinks::Get().padOverlap();
+    int32_t avail = GameHeight() - PadOverlap();
     if (SubForm* p = submenuParent_) {
         const bool tight = avail < p->y_ + p->menus_.size() * 25;
         menuHeight_ = tight ? MENUHEIGHT_M : MENUHEIGHT_L;

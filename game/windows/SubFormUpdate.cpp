@@ -7,6 +7,7 @@
 
 #include <exception>
 
+#include "framework/app/FormManagerBase.h"
 #include "framework/app/MyConfig.h"
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
@@ -18,6 +19,8 @@
 #include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowLinks.h"
@@ -122,9 +125,22 @@ bool UpdateTalk(SubForm& w) {
     return true;
 }
 
+// The end of a talk that goes to the shop: the shop's work sweet takes the
+// shared making sweet and the shop screen becomes current.
+void GoToShop() {
+    auto& sweets = WorldState::Get().Part<data::WorldSweets>();
+    data::Sweets& work = *sweets.tempSetSweet_;
+    work.ResetSweets();
+    data::Sweets::GetInstance().CopySweets(work);
+    AppData* app = AppData::GetInstance();
+    auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
+    if (app && manager && app->frmGame_)
+        manager->ChangeCurrentForm(app->frmGame_, false);
+}
+
 bool UpdateTalkAndGoShop(SubForm& w) {
     if (Page(w))
-        UpdateLinks::Get().goToShop();
+        GoToShop();
     return true;
 }
 

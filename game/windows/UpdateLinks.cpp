@@ -1,6 +1,5 @@
 #include "game/windows/UpdateLinks.h"
 
-#include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JThread.h"
@@ -34,18 +33,7 @@ UpdateLinks Defaults() {
     h.equipItemHave = [](int32_t) { return false; };
     h.haveRecipeAmount = [] { return int32_t(Sweets().allRecipe_.size()); };
     h.stockRecipeLimit = [] { return 0; };
-    h.startMaking = [] {};
-    h.goToShop = [] {
-        data::Sweets& work = *Sweets().tempSetSweet_;
-        work.ResetSweets();
-        data::Sweets::GetInstance().CopySweets(work);
-        AppData* app = AppData::GetInstance();
-        auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
-        if (app && manager && app->frmGame_)
-            manager->ChangeCurrentForm(app->frmGame_, false);
-    };
     h.sellKind = [] { return 0; };
-    h.investDoing = [] { return false; };
     h.productionName = [](int32_t) { return core::String(u""); };
     h.setShowMakePointTime = [](int32_t) {};
     h.tripUnderWay = [] { return false; };
@@ -59,7 +47,6 @@ UpdateLinks Defaults() {
         if (no >= 0 && size_t(no) < list.size() && list[size_t(no)])
             list[size_t(no)]->CopySweets(into);
     };
-    h.renameSweet = [](data::Sweets&, std::function<void()> done) { done(); };
     h.hideBadge = [](int32_t list, int32_t id) {
         WorldState& w = WorldState::Get();
         // The interior styles have no hide of their own in the badge store.

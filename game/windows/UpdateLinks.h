@@ -48,18 +48,8 @@ struct UpdateLinks {
     // of the world's list; no room.
     std::function<int32_t()> haveRecipeAmount;
     std::function<int32_t()> stockRecipeLimit;
-    // The sweets-making row: the usable materials rebuilt, the plates
-    // sorted, making mode 0 and the making screen current. Default: nothing.
-    std::function<void()> startMaking;
-    // The end of a talk that goes to the shop: the shop screen's work sweet
-    // takes the shared making sweet and the shop screen becomes current.
-    // Default: the copy, and the shop screen current when the game state
-    // has one.
-    std::function<void()> goToShop;
     // CheckSellKind: shop items in stock. Default: 0.
     std::function<int32_t()> sellKind;
-    // CheckInvestDoing: a business plan runs. Default: false.
-    std::function<bool()> investDoing;
     // GetProductionName of an area. Default: the empty text.
     std::function<core::String(int32_t area)> productionName;
     // SetShowMakePointTime. Default: nothing.
@@ -70,9 +60,6 @@ struct UpdateLinks {
     // Defaults: the world's recipe list.
     std::function<void(int32_t no)> eraseSelectRecipe;
     std::function<void(int32_t no, data::Sweets& into)> getSelectRecipe;
-    // Sweets::SetName (true): opens the name panel for the sweet; done runs
-    // once the panel has closed with the name taken. Default: done at once.
-    std::function<void(data::Sweets& sweet, std::function<void()> done)> renameSweet;
 
     // ---- new badges ----
     // The badge lists, in the order of their clearing operations.

@@ -4,7 +4,10 @@
 // of answers. Then the sub-menu entries as a table against the windows and
 // talks they open, and the small operations.
 
+#include <algorithm>
+
 #include "framework/app/MyConfig.h"
+#include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
@@ -226,6 +229,26 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     calls.makePoints = 0;
     run({{YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}, {YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}});
     EXPECT_TRUE(w.sugorokuHealNow_);
+}
+
+TEST_F(ShopDialog, AGiveUpWhoseSaveFailsTellsThePlayer) {
+    auto& w = World();
+    StateLinks::Get().saveGame = [](bool) { throw core::IOException(String(u"disk full")); };
+    w.continueMakePoint = 4;
+    w.sugorokuDialog = true;
+    w.sugorokuHealNow_ = false;
+    w.sugorokuGameOverCheck_ = true;  // "give up?" on record
+    Answer(YES);
+    const std::vector<std::string> opened = Windows();
+    auto shown = [&](const std::string& line) {
+        return std::find(opened.begin(), opened.end(), line) != opened.end();
+    };
+    EXPECT_TRUE(shown("0 セーブに失敗しました"));
+    bool failure = false;
+    for (const auto& line : opened)
+        failure = failure || line.rfind("102 無念", 0) == 0;
+    EXPECT_TRUE(failure) << "the give-up goes on";
+    EXPECT_EQ(w.continueMakePoint, 0);
 }
 
 TEST_F(ShopDialog, ExactlyTheNeededPointsAreAccepted) {

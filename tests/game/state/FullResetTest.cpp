@@ -11,6 +11,7 @@
 #include "game/state/GameStartLinks.h"
 #include "game/state/WorldStartValues.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/state/ClockFixture.h"
 
 namespace sweetshop::test {
@@ -529,9 +530,9 @@ TEST_F(FullResetTest, CopyTakenBeforeKeepsTheOldValuesAndFieldsOutsideStay) {
 }
 
 TEST_F(FullResetTest, PartsAboveAndTheOtherSubsystemsStartAfresh) {
-    int32_t service = 0, windows = 0;
+    int32_t service = 0;
     GameStartLinks::Get().friendServiceReset = [&] { ++service; };
-    GameStartLinks::Get().subFormInitialize = [&] { ++windows; };
+    game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 4;
     game::data::Character::InitCharacter();
     auto& sweets = game::data::WorldSweets::Get();
     const auto oldTrend = sweets.trendSweets_;
@@ -542,7 +543,8 @@ TEST_F(FullResetTest, PartsAboveAndTheOtherSubsystemsStartAfresh) {
     AppData& a = Game();
     a.InitializeData();
     EXPECT_EQ(service, 1);
-    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_, 0)
+        << "the windows' shared state starts afresh";
     EXPECT_NE(sweets.trendSweets_.get(), oldTrend.get());
     EXPECT_EQ(oldTrend->sweet_, 6);  // a holder of the old sweet keeps it
     EXPECT_EQ(sweets.trendSweets_->sweet_, 0);

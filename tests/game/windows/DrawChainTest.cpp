@@ -31,7 +31,6 @@ class DrawChainTest : public DrawRig {
     DrawChainTest() {
         seen.clear();
         auto& links = WindowDrawLinks::Get();
-        links.setShowMakePointTime = [this](int32_t) { ++counterShows; };
         links.drawConnect = [this](Graphics*) { ++overlays; };
     }
     // The kind's case replaced by the probe, at its link.
@@ -51,7 +50,10 @@ class DrawChainTest : public DrawRig {
             n += keeping.GetComponent(i)->id == GameView::ID_DLGCMD;
         return n;
     }
-    int32_t counterShows = 0, overlays = 0;
+    // The medal counters ask the gauge to show for a frame.
+    static bool CountersShown() { return game::main::WorldState::Get().showMakePoint_ > 0; }
+    static void HideCounters() { game::main::WorldState::Get().showMakePoint_ = 0; }
+    int32_t overlays = 0;
 };
 
 TEST_F(DrawChainTest, PlacementOnA240By300View) {
@@ -98,14 +100,14 @@ TEST_F(DrawChainTest, WindowsBehindTheTopOneAndHiddenOnes) {
     SubForm* w = Open(SubForm::MakeDialog(core::String(u"待つ")));
     w->wait_ = 3;
     seen.clear();
-    counterShows = 0;
+    HideCounters();
     Run(1);
     EXPECT_EQ(Seen(SubForm::TYPE_DIALOG), 0);
-    EXPECT_EQ(counterShows, 0) << "no medal counters either";
+    EXPECT_FALSE(CountersShown()) << "no medal counters either";
     w->wait_ = 0;
     Run(1);
     EXPECT_EQ(Seen(SubForm::TYPE_DIALOG), 1);
-    EXPECT_GT(counterShows, 0);
+    EXPECT_TRUE(CountersShown());
 }
 
 int64_t fakeNow = 0;
@@ -132,9 +134,10 @@ TEST_F(DrawChainTest, ServerTimeShowsTheCommonPartAndTheOverlayWhileItsThreadRun
     KindRegistry::Get().Update(7, game::main::pending::Update, {SubForm::TYPE_GET_SERVER_TIME});
     Screen(AppData::FORMID_TITLE);
     SubForm* w = Open(SubForm::TYPE_GET_SERVER_TIME);
-    counterShows = overlays = 0;
+    overlays = 0;
+    HideCounters();
     Run(1);
-    EXPECT_GT(counterShows, 0);
+    EXPECT_TRUE(CountersShown());
     EXPECT_EQ(overlays, 0);
     w->threadState_ = SubForm::THSTATE_RUN;
     Run(1);

@@ -95,8 +95,6 @@ TEST_F(DrawKindsTest, OneButtonIsTheWholeScreenAndTheSaveWindowWaitsForItsStep) 
     EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), 1u);
 }
 
-std::vector<int32_t> clerks;
-
 TEST_F(DrawKindsTest, SpeakersAndTheirNames) {
     auto& pool = game::data::CharacterPool::Get().charas_;
     pool.clear();
@@ -113,23 +111,21 @@ TEST_F(DrawKindsTest, SpeakersAndTheirNames) {
     w = Open(SubForm::MakeTalkForm(12, core::String(u"こんにちは")));
     EXPECT_EQ(w->drawTitle_.ToUtf8(), pool[12].name_.ToUtf8()) << "no suffix outside friends";
 
-    // Persons 19 and 20 marked as clerks are the hired clerks, not the rivals.
-    clerks.clear();
-    WindowDrawLinks::Get().drawClerk = [](Graphics*, int32_t id, int32_t x, int32_t y, int32_t) {
-        clerks.push_back(id);
-        return x == 186 && y == 180;
+    // Persons 19 and 20 marked as clerks are the hired clerks, not the rivals:
+    // with none hired, no rival sprite stands in.
+    auto figure = [&](int32_t id, bool clerk) {
+        Screen(AppData::FORMID_TITLE);
+        Open(SubForm::MakeTalkForm(id, clerk, core::String(u"店員です")));
+        return Region(170, 140, 50, 45);
     };
     for (int32_t id : {19, 20}) {
-        Screen(AppData::FORMID_TITLE);
-        Open(SubForm::MakeTalkForm(id, true, core::String(u"店員です")));
+        SCOPED_TRACE(id);
+        const std::string rival = figure(id, false);
+        EXPECT_NE(figure(id, true), rival);
+        EXPECT_EQ(figure(id, true), figure(125 + 200, false)) << "nobody drawn";
     }
-    ASSERT_FALSE(clerks.empty());
-    EXPECT_EQ(clerks.front(), 19);
-    EXPECT_EQ(clerks.back(), 20);
-    clerks.clear();
     Screen(AppData::FORMID_TITLE);
     Open(SubForm::MakeTalkForm(19, false, core::String(u"元ライバル")));
-    EXPECT_TRUE(clerks.empty());
     SavePng("talk_former_rival.png");
     pool.clear();
 }

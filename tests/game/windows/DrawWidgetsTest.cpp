@@ -90,9 +90,8 @@ TEST_F(DrawWidgetsTest, SideListOpensFromOneColumnButRegistersWholeRows) {
 }
 
 TEST_F(DrawWidgetsTest, RowColoursFollowStateSelectionAndTheShopsOffers) {
-    auto& links = WindowDrawLinks::Get();
-    links.availableInvest = [] { return 0; };
-    links.menuEntryNew = [](int32_t id) { return id == windows::MENU_INVEST; };
+    // No plan on offer, one marked new.
+    World().newFlagInvest_[5] = true;
     auto w = Menu(SubForm::TYPE_HOME_MENU, {{windows::MENU_SHOP_INFO, 1},
                                             {windows::MENU_CUSTOMER_DATA, 0},
                                             {windows::MENU_INVEST, 1},
@@ -112,7 +111,7 @@ TEST_F(DrawWidgetsTest, RowColoursFollowStateSelectionAndTheShopsOffers) {
         << "a disabled row turns white when chosen";
     EXPECT_EQ(texts(2), (Calls{"#020a1c", "#687883", "#8f8f8f", "#020a1c"}))
         << "a greyed plan row stays grey";
-    links.availableInvest = [] { return 3; };
+    World().investAvailable_[5] = game::main::WorldState::INVEST_AVAILABLE;
     EXPECT_EQ(texts(2)[2], "#ffffff");
     EXPECT_EQ(texts(-1)[2], "#141414");
     // The label: x anchor 96 + 25, one pixel higher when chosen.

@@ -4,7 +4,9 @@
 
 #include "framework/app/MyConfig.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/MakingForm.h"
 #include "game/sweets/Sweets.h"
+#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -131,15 +133,18 @@ TEST_F(MenuTest, QuitQuestionStartsOnNoAndYesEndsWithoutSaving) {
 }
 
 TEST_F(MenuTest, SweetsMakingWithAFullRecipeBoxShowsTheTalkAndTheList) {
-    int makings = 0;
+    using game::making::MakingForm;
+    AppData& app = *AppData::GetInstance();
+    app.frmMaking_ = core::New<game::main::MyFormBase>(AppData::FORMID_MAKING);
+    MakingForm::ChangeMakingMode(MakingForm::MODE_DENDOU);
     UpdateLinks& links = UpdateLinks::Get();
     links.haveRecipeAmount = [] { return 5; };
     links.stockRecipeLimit = [] { return 5; };
-    links.startMaking = [&] { ++makings; };
     SubForm* menu = Menu(W::TYPE_SUCRET_MENU);
     menu->select_ = 0;
     Decide();
-    EXPECT_EQ(makings, 0);
+    EXPECT_NE(manager->GetCurrentForm(), app.frmMaking_);
+    EXPECT_EQ(MakingForm::GetNowMode(), MakingForm::MODE_DENDOU);
     EXPECT_FALSE(menu->CheckUsable());
     Step();
     EXPECT_EQ(Stack(), (std::vector<int32_t>{W::TYPE_RECIPE, W::TYPE_TALK}));
@@ -153,8 +158,10 @@ TEST_F(MenuTest, SweetsMakingWithAFullRecipeBoxShowsTheTalkAndTheList) {
     SubForm* roomy = Menu(W::TYPE_SUCRET_MENU);
     roomy->select_ = 0;
     Decide();
-    EXPECT_EQ(makings, 1);
     EXPECT_FALSE(roomy->CheckUsable());
+    EXPECT_EQ(MakingForm::GetNowMode(), MakingForm::MODE_CREATE);
+    EXPECT_EQ(manager->GetCurrentForm(), app.frmMaking_) << "the making screen is current";
+    app.frmMaking_ = nullptr;
 }
 
 class RecipeCommandTest : public MenuTest {
@@ -213,8 +220,10 @@ TEST_F(RecipeCommandTest, RenamingARecipeOnSaleRenamesEveryShelfSellingIt) {
         shelves[size_t(i)].goods_.recipeId_ = i == 3 ? 1 : 2;
         shelves[size_t(i)].goods_.name_ = String(u"古い名前");
     }
-    std::function<void()> panelClosed;
-    UpdateLinks::Get().renameSweet = [&](Sweets&, std::function<void()> done) {
+    // The device's text entry, answered by the case.
+    std::function<void(const String&)> panelClosed;
+    game::data::SweetsHooks::Get().openTextPanel = [&](const String&, const String&, int32_t,
+                                                       std::function<void(const String&)> done) {
         panelClosed = std::move(done);
     };
     SubForm* menu = Menu(W::TYPE_COMMAND_MENU);
@@ -223,11 +232,12 @@ TEST_F(RecipeCommandTest, RenamingARecipeOnSaleRenamesEveryShelfSellingIt) {
     EXPECT_FALSE(menu->CheckUsable());
     ASSERT_TRUE(panelClosed);
     EXPECT_EQ(shelves[1].goods_.name_.ToUtf8(), "古い名前");  // the panel is still open
-    info->name_ = String(u"新しい名前");
-    panelClosed();
+    panelClosed(String(u"新しい名前"));
+    EXPECT_EQ(info->name_.ToUtf8(), "新しい名前");
     EXPECT_EQ(shelves[1].goods_.name_.ToUtf8(), "新しい名前");
     EXPECT_EQ(shelves[4].goods_.name_.ToUtf8(), "新しい名前");
     EXPECT_EQ(shelves[3].goods_.name_.ToUtf8(), "古い名前");
+    game::data::SweetsHooks::Reset();
 }
 
 TEST_F(MenuTest, TripMenuExplainsItselfOnce) {
