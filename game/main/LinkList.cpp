@@ -496,7 +496,6 @@ void AddGame(core::LinkList& list) {
         LINK(httpErrorText);
         LINK(resetWorldParts);
         LINK(friendServiceReset);
-        LINK(subFormInitialize);
     }
     {
         auto& t = list.AddResettable<game::main::StateLinks>("StateLinks");
@@ -549,7 +548,6 @@ void AddGame(core::LinkList& list) {
         LINK(selectedRecipe);
         LINK(namingWord);
         LINK(openTextPanel);
-        LINK(drawMiniIcon);
     }
     {
         auto& t = list.AddResettable<game::travel::TripLinks>("TripLinks");
@@ -586,16 +584,12 @@ void AddGame(core::LinkList& list) {
         LINK(equipItemHave);
         LINK(haveRecipeAmount);
         LINK(stockRecipeLimit);
-        LINK(startMaking);
-        LINK(goToShop);
         LINK(sellKind);
-        LINK(investDoing);
         LINK(productionName);
         LINK(setShowMakePointTime);
         LINK(tripUnderWay);
         LINK(eraseSelectRecipe);
         LINK(getSelectRecipe);
-        LINK(renameSweet);
         LINK(hideBadge);
         LINK(ownedWindow);
         LINK(rankForm);
@@ -617,19 +611,8 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
         LINK(nowMillis);
         LINK(drawConnect);
-        LINK(drawMakePoint);
-        LINK(setShowMakePointTime);
-        LINK(padOverlap);
-        LINK(checkSellKind);
-        LINK(availableInvest);
-        LINK(availableConcours);
-        LINK(menuEntryNew);
         LINK(drawTripLog);
         LINK(drawOrderScreen);
-        LINK(drawClerk);
-        LINK(drawMyself);
-        LINK(productionName);
-        LINK(drawProductionGetExpWindow);
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
         LINK(friendId);
@@ -848,7 +831,6 @@ const std::vector<std::string>& StillConnecting() {
         "GameStartLinks.httpConnect",
         "GameStartLinks.httpErrorText",
         "GameStartLinks.friendServiceReset",
-        "GameStartLinks.subFormInitialize",
         "StateLinks.requestAutoSave",
         "StateLinks.mainMenuOn",
         "StateLinks.newPerson",
@@ -865,7 +847,6 @@ const std::vector<std::string>& StillConnecting() {
         "SweetsHooks.setTrendSucret",
         "SweetsHooks.trendSweets",
         "SweetsHooks.openTextPanel",
-        "SweetsHooks.drawMiniIcon",
         "TripLinks.itemValues",
         "TripLinks.itemBase",
         "TripLinks.timelineSize",
@@ -885,10 +866,6 @@ const std::vector<std::string>& StillConnecting() {
         "LibLinks.drawTextLayout",
         "UpdateLinks.initAndroidMenuSelect",
         "UpdateLinks.setDrawSleepTime",
-        "UpdateLinks.startMaking",
-        "UpdateLinks.goToShop",
-        "UpdateLinks.investDoing",
-        "UpdateLinks.renameSweet",
         "UpdateLinks.hideBadge",
         "UpdateLinks.ownedWindow",
         "UpdateLinks.rankForm",
@@ -907,15 +884,8 @@ const std::vector<std::string>& StillConnecting() {
         "UpdateLinks.startWorker",
         "WindowDrawLinks.nowMillis",
         "WindowDrawLinks.drawConnect",
-        "WindowDrawLinks.padOverlap",
-        "WindowDrawLinks.availableInvest",
-        "WindowDrawLinks.availableConcours",
-        "WindowDrawLinks.menuEntryNew",
         "WindowDrawLinks.drawTripLog",
         "WindowDrawLinks.drawOrderScreen",
-        "WindowDrawLinks.drawClerk",
-        "WindowDrawLinks.drawMyself",
-        "WindowDrawLinks.drawProductionGetExpWindow",
         "WindowDrawLinks.drawNewsBanner",
         "WindowDrawLinks.shareScreenshot",
         "WindowDrawLinks.friendId",
