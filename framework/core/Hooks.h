@@ -209,7 +209,9 @@ struct Hooks {
 
     // Shorthands that call the installed hook.
     static void RunOnUiThread(const Task& task);
-    static String TranslateText(const String& text, bool tabCheck = false);
+    // TAB-separated cells are translated one by one unless tabCheck is off,
+    // which only the placeholder filler asks for.
+    static String TranslateText(const String& text, bool tabCheck = true);
     static void DebugLog(const String& line);
     static String ReadTranslate(const String& s);
     static void WriteTranslate(const String& s);

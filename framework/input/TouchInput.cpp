@@ -283,9 +283,11 @@ void TouchInput::MouseStep() {
         return;
     const host::Input& in = h->GetInput();
     const bool shift = in.KeyHeld(KeyCode::LeftShift) || in.KeyHeld(KeyCode::RightShift);
+    if (CaptureDue())
+        CaptureFirstSurface(*h);
+    // Painting in the development host: the mouse is the brush, not a finger.
     if (InDevelopmentHost() && IApplication::IsPaintModeEnable() && shift)
         return;
-    // Capture requests and the action replay join here with their issues.
     const float H = float(h->GetScreen().Height());
     const float x = in.MouseX(), y = in.MouseY();
     static constexpr int32_t id0[] = {0};
@@ -343,6 +345,30 @@ void TouchInput::MouseStep() {
         SendMouse(M::ACTION_POINTER_2_UP, id01, std::span<const float>(p, 4));
         onMousePinch_ = false;
     }
+}
+
+bool TouchInput::CaptureDue() {
+    Canvas* canvas = Canvas::GetInstance(false);
+    if (!canvas || !canvas->TakeCaptureStart())
+        return false;
+    form::FormManagerBase* fm = form::FormManagerBase::GetInstance();
+    if (!fm)
+        return false;
+    // The shot shows the game running, and one shot at a time is taken.
+    fm->SetPause(false);
+    return !fm->IsCapturing();
+}
+
+void TouchInput::CaptureFirstSurface(host::Host& h) {
+    form::FormManagerBase* fm = form::FormManagerBase::GetInstance();
+    if (!fm)
+        return;
+    SurfaceManagerBase* m = Manager();
+    SurfaceBase* first = m && !m->GetSurfaceList().empty() ? m->GetSurfaceList()[0] : nullptr;
+    core::JArray<core::String> table;
+    if (h.GetScreen().Width() == 1280 && h.GetScreen().Height() == 720)
+        table = core::JArray<core::String>{core::String(u"1280:720,_1280_720_switch")};
+    fm->Capture(first, table, nullptr, false, true);
 }
 
 void TouchInput::RightButton(bool held) {

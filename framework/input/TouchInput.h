@@ -10,6 +10,10 @@
 
 #include "framework/input/MotionEvent.h"
 
+namespace host {
+class Host;
+}
+
 namespace tovel::vanta::form {
 class FormBase;
 }
@@ -52,6 +56,11 @@ class TouchInput {
     std::function<int32_t()> sdkLevel;
 
   private:
+    // A capture asked for with Canvas::CaptureStart lifts the pause and is
+    // due unless one is being taken; it shows the first surface, full screen.
+    bool CaptureDue();
+    void CaptureFirstSurface(host::Host& h);
+
     struct Finger {
         int32_t id;
         std::array<float, 4> rec;  // last x, last y (host, y up), last dx, last dy

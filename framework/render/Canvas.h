@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Object.h"
@@ -105,8 +106,11 @@ class Canvas : public core::Object, public CanvasInput {
     bool IsGameSkip() const { return false; }
     bool IsTimeSkip() const { return false; }
     bool IsMessageSkip() const { return false; }
+    // A screen capture, taken at the next key decision.
     void CaptureStart() { cpatureStart_ = true; }
     bool IsCaptureStarted() const { return cpatureStart_; }
+    // Whether a capture was asked for since the last call.
+    bool TakeCaptureStart() { return std::exchange(cpatureStart_, false); }
 
     // The store's web address of app details (a setting).
     static inline core::String AndroidStoreHost = core::String(u"https://apps.example.com");

@@ -171,6 +171,15 @@ struct SampleScope {
 
 using core::Finally;
 
+// The text of the block being filled, measured whole for each unit it takes:
+// kept for the thread so that a build takes no heap for it. A build inside a
+// build (none is expected) gets a text of its own.
+struct BlockText {
+    std::u16string text;
+    bool busy = false;
+};
+thread_local BlockText blockTextOfThread;
+
 }  // namespace
 
 TextLayout::Services& TextLayout::GetServices() {
@@ -342,7 +351,14 @@ void TextLayout::MakeTextBlocks() {
     bool localized = false;
     if (!localizeFontEnable_)
         Font::PushLocalizeSetting(false);
+    std::u16string ownBlockText;
+    const bool sharedBlockText = !blockTextOfThread.busy;
+    std::u16string& blockText = sharedBlockText ? blockTextOfThread.text : ownBlockText;
+    blockTextOfThread.busy = true;
+    blockText.clear();
     Finally cleanup{[&] {
+        if (sharedBlockText)
+            blockTextOfThread.busy = false;
         Font::LT_DISABLE_TEXTLAYOUT = false;
         if (localized) {
             Font::PopLocalizeSetting();
@@ -391,6 +407,14 @@ void TextLayout::MakeTextBlocks() {
     bool wordStart = true;
 
     auto width1 = [&](size_t at, size_t len) { return run.MeasureUnitsF(t.substr(at, len)); };
+    // The next '>' at or after the walk, found once per stretch: a text of
+    // many '<' and no '>' must not be scanned again for each of them.
+    int32_t nextGt = -2;
+    auto gtFrom = [&](int32_t from) {
+        if (nextGt != -1 && nextGt < from)
+            nextGt = laid.IndexOf(u'>', from);
+        return nextGt;
+    };
     auto placeLine = [&] {
         const float w = width_ == -1 ? 0 : width_;
         float lx = 0;
@@ -412,16 +436,51 @@ void TextLayout::MakeTextBlocks() {
         }
         current = int32_t(blocks.size()) - 1;
         newBlock = false;
+        blockText.clear();
+    };
+    // What the unit at adds to the block that takes it: the block's width
+    // with the unit minus its width, so that pairs the font sets closer than
+    // their units alone are measured as drawn. A unit that opens a block is
+    // measured alone.
+    auto advance = [&](size_t at) {
+        if (current < 0 || newBlock || blockText.empty())
+            return width1(at, 1);
+        blockText.push_back(t[at]);
+        const float w = run.MeasureUnitsF(blockText) - blocks[size_t(current)].width_;
+        blockText.pop_back();
+        return w;
+    };
+    // The word that starts at `at` (up to a space or a line break) must fit
+    // the line: false when it does, or when the text's first word does not
+    // fit at all, which leaves the rest to breaking by characters. Tags of
+    // colour, size, style, position and blinking take no room; the others
+    // are measured as their characters.
+    auto wordBreaks = [&](int32_t at) {
+        wordStart = false;
+        size_t end = size_t(at);
+        while (end < t.size() && t[end] != u' ' && t[end] != u'\n')
+            ++end;
+        if (end == size_t(at))
+            return false;
+        float ww = 0;
+        for (size_t u = size_t(at); u < end; ++u) {
+            if (t[u] == u'<' && SkippedTagAt(t, u)) {
+                const int32_t close = gtFrom(int32_t(u));
+                if (close >= 0) {
+                    u = size_t(close);
+                    continue;
+                }
+            }
+            ww += width1(u, 1);
+        }
+        if (width_ == -1 || !(x + ww > width_))
+            return false;
+        if (at > 0)
+            return true;
+        wordWrap = false;
+        return false;
     };
 
-    // The next '>' at or after the walk, found once per stretch: a text of
-    // many '<' and no '>' must not be scanned again for each of them.
-    int32_t nextGt = -2;
-    auto gtFrom = [&](int32_t from) {
-        if (nextGt != -1 && nextGt < from)
-            nextGt = laid.IndexOf(u'>', from);
-        return nextGt;
-    };
     int32_t i = 0;
     while (i < n) {
         const char16_t c = t[size_t(i)];
@@ -547,8 +606,10 @@ void TextLayout::MakeTextBlocks() {
                 w = float(run.GetHeight() + 2);
             }
             a = w;
-            // The item sits in a block of its own.
-            const bool brk = width_ != -1 && multiLine_ && x + a > width_;
+            // The item sits in a block of its own, and wraps with its word.
+            bool brk = width_ != -1 && multiLine_ && x + a > width_;
+            if (wordWrap && wordStart && wordBreaks(i))
+                brk = true;
             if (brk) {
                 placeLine();
                 y += float(lineSpace_ + lineHeight);
@@ -566,6 +627,7 @@ void TextLayout::MakeTextBlocks() {
             blocks.emplace_back(this, run, color, 0.0f, 0.0f, blink);
             current = int32_t(blocks.size()) - 1;
             newBlock = false;
+            blockText.clear();
             i = k + 1;
             continue;
         }
@@ -582,7 +644,7 @@ void TextLayout::MakeTextBlocks() {
             }
         }
         if (!combines && c != u'\n' && c != u'\r')
-            a = width1(size_t(i), 1);
+            a = advance(size_t(i));
         bool brk = c == u'\n';
         if (!brk && width_ != -1 && multiLine_ && !combines && x + a > width_) {
             if (format_ && (c == u'、' || c == u'。'))
@@ -590,31 +652,8 @@ void TextLayout::MakeTextBlocks() {
             else
                 brk = true;
         }
-        if (wordWrap && wordStart && c != u' ') {
-            size_t end = size_t(i);
-            while (end < t.size() && t[end] != u' ' && t[end] != u'\n')
-                ++end;
-            if (end > size_t(i)) {
-                float ww = 0;
-                for (size_t u = size_t(i); u < end; ++u) {
-                    if (t[u] == u'<' && SkippedTagAt(t, u)) {
-                        const int32_t close = gtFrom(int32_t(u));
-                        if (close >= 0) {
-                            u = size_t(close);
-                            continue;
-                        }
-                    }
-                    ww += width1(u, 1);
-                }
-                if (width_ != -1 && x + ww > width_) {
-                    if (i > 0)
-                        brk = true;
-                    else
-                        wordWrap = false;
-                }
-            }
-            wordStart = false;
-        }
+        if (wordWrap && wordStart && c != u' ' && wordBreaks(i))
+            brk = true;
         if (brk && c == u' ' && !japaneseStyle)
             a = 0;
         if (brk) {
@@ -625,13 +664,20 @@ void TextLayout::MakeTextBlocks() {
             lineStart = blocks.size();
             newBlock = true;
         }
-        if (newBlock && (a > 0 || combines))
+        const bool opens = newBlock && (a > 0 || combines);
+        if (opens)
             open(false);
         if ((a > 0 || combines) && current >= 0) {
+            // Measured again in the block that takes it: the line broke
+            // after it was measured against the block before.
+            if (opens && brk && !combines)
+                a = width1(size_t(i), 1);
             TextBlock& b = blocks[size_t(current)];
             if (b.start_ < 0)
                 b.start_ = i;
             b.length_ = i + extra - b.start_ + 1;
+            if (!combines)
+                blockText.push_back(c);
             b.width_ += a;
             x += a;
             textWidth_ = std::max(textWidth_, x);

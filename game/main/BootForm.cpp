@@ -221,6 +221,34 @@ void BootForm::InitApp() {
     AppData* app = AppData::GetInstance();
     app->InitSystemSaveData();
     app->SaveSystem();
+    if (Config::DEBUG)
+        ImportDeveloperSave(*app);
+}
+
+void BootForm::ImportDeveloperSave(AppData& app) {
+    try {
+        const ByteArray data = tovel::vanta::util::Storage::Read(3, false, String(u"save.bin"));
+        if (data.IsNull() || data.Length() == 0)
+            return;
+        // Read before it is stored: a file that does not load replaces nothing.
+        Ref<AppData::Property> save = AppData::NewSaveData();
+        save->Load(data);
+        if (save->ints.IsNull() || save->strs.IsNull())
+            return;
+        const int32_t date =
+            save->ints[SAVEI_YEAR] * 10000 + save->ints[SAVEI_MONTH] * 100 + save->ints[SAVEI_WEEK];
+        const String name = save->strs[SAVES_NAME];
+        app.Store().WriteRecord(RS_SYSTEM, RSSYS_SAVE1, data);
+        app.SetSysInt(SYSSAVEI_SAVE1_DATE, date);
+        app.SetSysString(SYSSAVES_SAVE1_MONEY,
+                         core::StringBuilder().Append(app.GetNowMoney()).ToString());
+        app.SetSysString(SYSSAVES_SAVE1_NAME, name);
+        // The title offers to continue only a slot the record says is there.
+        app.SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
+        app.SaveSystem();
+    } catch (const std::exception&) {
+        // The first run goes on without the test save.
+    }
 }
 
 bool BootForm::Update() {

@@ -115,8 +115,10 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
     static void SetResource(int32_t rsId, const core::Ref<tovel::vanta::ui::ResourceManager>& res);
 
   private:
-    // First run: three empty records in store 0, the default system record saved.
+    // First run: three empty records in store 0, the default system record
+    // saved; a developer build then takes the packaged "save.bin" as its game.
     void InitApp();
+    void ImportDeveloperSave(AppData& app);
     // A system record the store cannot read: reset it to its defaults?
     bool AskResetDamagedSystem();
     void ClassLoad();

@@ -35,6 +35,7 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLink.h"
+#include "game/floor/Human.h"
 #include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
@@ -257,6 +258,7 @@ void InstallGame() {
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
         objects.push_back(std::make_shared<Ref<SubForm>>(core::New<SubForm>()));
+        objects.push_back(std::make_shared<Ref<floor::Human>>(core::New<floor::Human>()));
         objects.push_back(std::make_shared<Ref<panel::MainPanel>>(core::New<panel::MainPanel>()));
         objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     };

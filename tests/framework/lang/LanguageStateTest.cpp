@@ -226,6 +226,11 @@ TEST_F(LanguageTest, InstalledHooksReachTheLanguage) {
     Language::InstallHooks();
     EXPECT_FALSE(core::Hooks::Get().japanese());
     EXPECT_EQ(U8(core::Hooks::TranslateText(u"はい")), "Yes");
+    // The shorthand translates a TAB text cell by cell: only the placeholder
+    // filler asks for the text as it is.
+    Language::SetTextTable(MakeRows({{u"赤", u"Red"}, {u"青", u"Blue"}}));
+    EXPECT_EQ(U8(core::Hooks::TranslateText(u"赤\t青")), "Red\tBlue");
+    EXPECT_EQ(U8(core::Hooks::TranslateText(u"青\t赤", false)), "青\t赤");
     auto& app = tovel::vanta::ui::AppHooks::Get();
     EXPECT_EQ(app.languageGet(), Language::ENGLISH);
     app.setTranslateEnable(false);

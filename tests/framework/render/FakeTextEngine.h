@@ -52,25 +52,27 @@ class FakeTextEngine : public host::TextEngine {
             return 0.5f * float(px);
         return float(px);
     }
-    static std::u32string Decode(std::string_view s) {
-        std::u32string out;
+    // Calls f with each code point of s; takes no heap, so that measuring
+    // counts for nothing in the allocation tests.
+    template <class F>
+    static void ForEachCodePoint(std::string_view s, F&& f) {
         for (size_t i = 0; i < s.size();) {
             const unsigned char b = static_cast<unsigned char>(s[i]);
             int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
             char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
             for (int k = 1; k < n && i + size_t(k) < s.size(); ++k)
                 c = (c << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
-            out.push_back(c);
+            f(c);
             i += size_t(n);
         }
-        return out;
     }
     float MeasureWidth(const host::Font* font, int px, host::FontStyle style,
                        std::string_view utf8) override {
         measures.push_back({px, style, std::string(utf8), font});
         float w = 0;
-        for (char32_t c : Decode(utf8))
+        ForEachCodePoint(utf8, [&](char32_t c) {
             w += Advance(c, px) + (style == host::FontStyle::Bold ? 1.0f : 0.0f);
+        });
         return w;
     }
     int LineHeight(const host::Font*, int px) override { return px; }

@@ -222,6 +222,99 @@ TEST_F(TextLayoutTest, BoldContinuesOverABreakButNotAfterAnItem) {
     EXPECT_EQ(item.GetLength(), 3);
 }
 
+// A block's item or text, where it stands and how wide it is.
+struct Placed {
+    std::u16string what;  // the text, or "[btn]" / "[pic]" for an item
+    float x, y, width;
+};
+
+void ExpectPlaced(const TextLayout& layout, const std::vector<Placed>& expected) {
+    std::vector<Placed> got;
+    for (const auto& b : layout.GetBlocks()) {
+        if (b.isButton_ || b.isPictograph_)
+            got.push_back({b.isButton_ ? u"[btn]" : u"[pic]", b.x_, b.y_, b.width_});
+        else if (b.text_.Length() > 0)
+            got.push_back({std::u16string(b.text_.view()), b.x_, b.y_, b.width_});
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].what, expected[i].what);
+        EXPECT_FLOAT_EQ(got[i].x, expected[i].x);
+        EXPECT_FLOAT_EQ(got[i].y, expected[i].y);
+        EXPECT_FLOAT_EQ(got[i].width, expected[i].width);
+    }
+}
+
+// The fixed-advance font with one kerned pair: "AV" is 2 pixels narrower
+// than its letters apart.
+class KerningEngine : public testing_text::FakeTextEngine {
+  public:
+    float MeasureWidth(const host::Font* font, int px, host::FontStyle style,
+                       std::string_view utf8) override {
+        float w = FakeTextEngine::MeasureWidth(font, px, style, utf8);
+        for (size_t i = 0; i + 1 < utf8.size(); ++i)
+            if (utf8[i] == 'A' && utf8[i + 1] == 'V')
+                w -= 2;
+        return w;
+    }
+};
+
+TEST_F(TextLayoutTest, AUnitAdvancesByWhatItAddsToItsBlock) {
+    KerningEngine kerning;
+    Font::GetServices().engine = [&] { return &kerning; };
+    struct Case {
+        const char* name;
+        const char16_t* text;
+        float w;
+        std::vector<Placed> blocks;
+    };
+    const Case cases[] = {
+        // 6 + 4 + 6: the kerned run fits the box its letters apart would not.
+        {"kerned run fits", u"AVA", 16, {{u"AVA", 0, 0, 16}}},
+        // The V that starts the next line is measured alone there.
+        {"measured again after a break", u"AVAV", 16, {{u"AVA", 0, 0, 16}, {u"V", 0, 12, 6}}},
+        // Blocks are drawn apart: no pair across a tag, so V needs its full 6.
+        {"no pair across blocks", u"A<st=0>V", 11, {{u"A", 0, 0, 6}, {u"V", 0, 12, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout(false, true);
+        layout.SetSize(c.w, -1);
+        layout.SetText(S(c.text));
+        ExpectPlaced(layout, c.blocks);
+        EXPECT_FALSE(layout.IsOverArea());
+    }
+}
+
+// An item that starts a word is checked for the wrap like a letter: its tag
+// is measured as characters, so the item goes to the next line with its word
+// instead of staying behind it.
+TEST_F(TextLayoutTest, AnItemWrapsWithTheWordItStarts) {
+    SetLanguage(u"en-US");
+    struct Case {
+        const char* name;
+        const char16_t* text;
+        std::vector<Placed> blocks;
+    };
+    const Case cases[] = {
+        {"button",
+         u"ab <btn=1>cd",
+         {{u"ab ", 0, 0, 15}, {u"[btn]", 0, 12, 14}, {u"cd", 14, 12, 12}}},
+        // Not registered: no width, but it still opens the word.
+        {"pictograph",
+         u"ab <pic=zz>cd",
+         {{u"ab ", 0, 0, 15}, {u"[pic]", 0, 12, 0}, {u"cd", 0, 12, 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout(false, true);
+        layout.SetSize(30, -1);
+        layout.SetText(S(c.text));
+        ExpectPlaced(layout, c.blocks);
+    }
+}
+
 TEST_F(TextLayoutTest, EmptyTextAndTheOneTimeCompensation) {
     TextLayout empty(false, true);
     empty.SetText(String());

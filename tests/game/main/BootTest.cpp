@@ -92,6 +92,61 @@ TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
     EXPECT_TRUE(Has(again.host->Phone().DebugLines(), "[ use hint mode ]"));
 }
 
+// A developer build's first run takes the packaged test save as its game:
+// stored as record 1 and named in the system record's slot, so that the title
+// offers to continue it. An ordinary build, or a file that does not load,
+// leaves the first run as it is.
+TEST(Boot, ADevelopersFirstRunTakesThePackagedSave) {
+    struct Case {
+        const char* name;
+        bool debug, readable, taken;
+    };
+    const Case cases[] = {{"developer build", true, true, true},
+                          {"ordinary build", false, true, false},
+                          {"unreadable file", true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Assets assets;
+        Ref<AppData::Property> save = AppData::NewSaveData();
+        save->ints[game::main::SAVEI_YEAR] = 3;
+        save->ints[game::main::SAVEI_MONTH] = 7;
+        save->ints[game::main::SAVEI_WEEK] = 2;
+        save->strs[game::main::SAVES_NAME] = String(u"試験菓子店");
+        core::ByteArray bytes = save->ToByteArray();
+        if (!c.readable) {  // cut short inside its sections
+            core::ByteArray half(bytes.Length() / 2);
+            std::copy(bytes.begin(), bytes.begin() + half.Length(), half.begin());
+            bytes = half;
+        }
+        std::ofstream(assets.Data() / "save.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.Length()));
+        std::ofstream(assets.Data() / "filelist", std::ios::app) << "save.bin\n";
+        struct Restore {
+            ~Restore() { cfg::MyConfig::DEBUG = false; }
+        } restore;
+        GameRun run(assets, {}, [&] {
+            StandInTitle();
+            cfg::MyConfig::DEBUG = c.debug;
+        });
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        const core::ByteArray record = RecordStore::ReadRecord(game::main::RS_SYSTEM, 1);
+        AppData& state = run.State();
+        if (!c.taken) {
+            EXPECT_EQ(record.Length(), 0);
+            EXPECT_EQ(state.GetSysInt(AppData::SYSSAVEI_SAVE_EXIST),
+                      DefaultSysInt(AppData::SYSSAVEI_SAVE_EXIST));
+            continue;
+        }
+        EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.end()),
+                  std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(state.GetSysInt(AppData::SYSSAVEI_SAVE1_DATE), 30702);
+        EXPECT_EQ(state.GetSysString(AppData::SYSSAVES_SAVE1_NAME).ToUtf8(), "試験菓子店");
+        EXPECT_EQ(state.GetSysString(AppData::SYSSAVES_SAVE1_MONEY).ToUtf8(),
+                  std::to_string(state.GetNowMoney()));
+        EXPECT_EQ(state.GetSysInt(AppData::SYSSAVEI_SAVE_EXIST), 1);
+    }
+}
+
 // One start on a fresh data folder: a change to the content or the services,
 // then how the boot ends: at the title, or in a dialog and the end.
 struct Variant {
