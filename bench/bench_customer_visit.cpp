@@ -3,8 +3,8 @@
 // shelves and a register clerk, through the floor calls the tick makes (the
 // 105 person updates, the register queue check every fifth tick, the
 // popularity figure, the register clerk and the roster check), with no
-// drawing. The register clerk is held at the counter (the clerks' work is
-// not built). Target: under 10 ms ("x_target" is the ratio to it), and no heap
+// drawing. The register clerk is held at the counter, so the figure is the
+// customers' own. Target: under 10 ms ("x_target" is the ratio to it), and no heap
 // allocation once the floor is warm ("allocations" per 1,000 ticks).
 
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ void Update(Human& h) {
     h.Update();
 }
 
-// The shelves never run dry: the clerks' restocking is not built yet.
+// The shelves never run dry: the clerks, who would restock them, stand still here.
 void TopUp() {
     auto& shelves = game::data::ShopObjects::Get().shelf_;
     for (int32_t s = 0; s < 4; ++s) {

@@ -1,5 +1,5 @@
 // The coin history at its cap: ticket grants on a full history, one full
-// coin-log walk, and the growable list a literal port would use for it (every
+// coin-log walk, and a plain growable list of arrays in its place (every
 // change moving the whole list), timed in the same run; the peer prints how
 // many times slower it is per change.
 
@@ -65,7 +65,7 @@ void BM_CoinLogWalkOfFullHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_CoinLogWalkOfFullHistory)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// The literal form: a growable list of long arrays, the newest inserted at
+// The plain form: a growable list of long arrays, the newest inserted at
 // index 0 and the oldest removed at the end.
 void BM_PeerListOfArraysOnFullHistory(benchmark::State& state) {
     auto list = core::New<tovel::vanta::util::FastVector<core::JArray<int64_t>>>();

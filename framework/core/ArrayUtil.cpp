@@ -34,8 +34,8 @@ double Extensions::GetDecimals(double v) {
 core::String Extensions::ToString(double v, int32_t figures, int32_t decimals) {
     int64_t n = core::DoubleToLong(v);
     core::StringBuilder digits;
-    // The original gave the whole part and the fraction each its own minus
-    // sign (-3.25 printed as -3.-25, and -0.25 as 0.-25); the sign now leads once.
+    // The sign leads once: a sign on each part would print -3.25 as -3.-25, and
+    // -0.25 as 0.-25.
     if (v < 0 && n == 0 && decimals >= 1)
         digits.Append(u'-');
     digits.Append(n);

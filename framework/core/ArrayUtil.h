@@ -107,7 +107,7 @@ struct IsRefElem : std::false_type {};
 template <class U>
 struct IsRefElem<core::Ref<U>> : std::true_type {};
 
-// Whether values of T order themselves (the original's "comparable").
+// Whether values of T order themselves, so that a sort needs no comparison.
 template <class T>
 constexpr bool Comparable() {
     if constexpr (std::is_arithmetic_v<T>) {
@@ -297,9 +297,9 @@ class ArrayUtil {
         return Search(list, key, 0, -1, match);
     }
 
-    // A uniform random permutation from a clock-seeded generator. The
-    // original exchanged each position with one drawn from the whole list,
-    // which favours some orders; this is the unbiased form of the same idea.
+    // A uniform random permutation from a clock-seeded generator: each position
+    // is exchanged with one not yet placed. Drawing from the whole list every
+    // time would favour some orders.
     template <class L>
     static void Shuffle(L& list) {
         using A = detail::ListOf<L>;
@@ -429,7 +429,7 @@ class ArrayUtil {
     }
 
     // Runs body with the given comparison, or with the default one, fetched
-    // only now (after the range rule), as the original does.
+    // only now, so a bad range is reported before a missing comparison.
     template <class L, class Compare, class Body>
     static void WithCompare(const L& list, const Compare& compare, const Body& body) {
         using T = detail::ElemOf<L>;

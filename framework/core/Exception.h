@@ -2,8 +2,9 @@
 // The failure kinds of the system, as one C++ exception hierarchy.
 //
 // Every kind carries its message, an optional inner exception and its class
-// name (what `Log::GetThrowableName` shortens). Kinds follow the original's
-// standard library; the framework's own types derive from these.
+// name (what `Log::GetThrowableName` shortens). The standard kinds (out of
+// range, argument, null reference, ...) come first; the framework's own types
+// derive from these.
 
 #include <exception>
 #include <string>

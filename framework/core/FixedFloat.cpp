@@ -53,8 +53,8 @@ int32_t FixedFloat::CompareTo(const core::Object* obj) const {
 }
 
 core::String FixedFloat::ToString() const {
-    // The whole part in 64 bits: the original's 32-bit whole part printed
-    // garbage for counts beyond the int range.
+    // The whole part in 64 bits, so counts beyond the int range print their
+    // true value.
     int64_t whole = value_ / 100;
     int32_t h = int32_t(value_ % 100);
     core::StringBuilder sb;

@@ -2,10 +2,10 @@
 // A signed decimal number with exactly two decimal places, held as a 64-bit
 // count of hundredths.
 //
-// Mixed arithmetic follows the count rules of the original exactly, quirks
-// included: a plain number on the left gives a plain number (7 * 2.50 is 17),
-// a FixedFloat times an int multiplies the count, the float constructor
-// truncates while FromFloat (the original's implicit conversion) rounds, and
+// Mixed arithmetic follows fixed count rules exactly, odd ones included: a
+// plain number on the left gives a plain number (7 * 2.50 is 17), a FixedFloat
+// times an int multiplies the count, the float constructor truncates while
+// FromFloat (the implicit conversion from float) rounds, and
 // float == truncates while float < compares as floats. Integer division by
 // zero gives 0; overflow wraps.
 
@@ -29,7 +29,7 @@ class FixedFloat {
   public:
     constexpr FixedFloat() = default;
     // The count is the wrapping 32-bit product value * 100. Also the implicit
-    // conversion from int, which the original defines as (value, 0); the two
+    // conversion from int, which stands for (value, 0); the two
     // differ only for -536870912, whose 32-bit product is exactly INT_MIN.
     constexpr FixedFloat(int32_t value) : value_(int64_t(value * 100)) {}
     // The float product value * 100, truncated: FixedFloat(1.05f) is 1.04.
@@ -40,7 +40,7 @@ class FixedFloat {
         int32_t m = Abs32(intValue) * 100 + Abs32(decimalValue) % 100;
         value_ = intValue < 0 || decimalValue < 0 ? -int64_t(m) : int64_t(m);
     }
-    // The original's implicit conversion from float: the whole part truncated,
+    // The implicit conversion from float: the whole part truncated,
     // the hundredths rounded by adding a tenth of a hundredth. 1.05f is 1.05.
     static FixedFloat FromFloat(float f);
     static constexpr FixedFloat FromValue(int64_t count) {

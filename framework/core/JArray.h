@@ -1,8 +1,8 @@
 #pragma once
 // The system's array: nullable, shared, fixed length, bounds-checked.
 //
-// A JArray<T> is a handle; copies share the elements, as arrays of the
-// original do. The elements live in an ArrayObject<T>, which is an Object so
+// A JArray<T> is a handle; copies share the elements, so a write through one
+// is seen through all. The elements live in an ArrayObject<T>, which is an Object so
 // that arrays can be held wherever an object can.
 
 #include <algorithm>
@@ -121,7 +121,7 @@ class JArray {
         return CopyOf(data(), size());
     }
 
-    // Identity, as arrays compare in the original.
+    // Identity: equal only when both share one set of elements, or both are null.
     friend bool operator==(const JArray& a, const JArray& b) noexcept { return a.obj_ == b.obj_; }
     friend bool operator==(const JArray& a, std::nullptr_t) noexcept { return a.IsNull(); }
 

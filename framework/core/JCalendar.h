@@ -1,6 +1,6 @@
 #pragma once
-// Calendar fields of an instant in a fixed-offset zone, with the original's
-// field numbers (months from 0, Sunday is 1) and lenient setting.
+// Calendar fields of an instant in a fixed-offset zone, with the calendar's
+// own field numbers (months from 0, Sunday is 1) and lenient setting.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The device's locale as a language code and a country code, with the named
-// locales of the original and the default locale cached for the process.
+// locales (CANADA, JAPAN, ...) and the default locale cached for the process.
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"

@@ -40,7 +40,7 @@ class JMath {
     // NaN for negative input.
     static double Sqrt(double a) noexcept { return std::sqrt(a); }
 
-    // Multiplied first, then divided, so results match the original bit for bit.
+    // Multiplied first, then divided: the other order differs in the last bit.
     static constexpr double ToDegrees(double angrad) noexcept { return angrad * 180.0 / PI; }
     static constexpr double ToRadians(double angdeg) noexcept { return angdeg * PI / 180.0; }
 };

@@ -104,7 +104,7 @@ class JThread : public core::Object {
     int32_t priority_ = NORM_PRIORITY;
 };
 
-// The original's operator==: both null, or a non-null pair that is Equals.
+// Equality of two thread references: both null, or a non-null pair that is Equals.
 bool OpEquality(const JThread* obj1, const JThread* obj2);
 inline bool OpEquality(const core::Ref<JThread>& obj1, const core::Ref<JThread>& obj2) {
     return OpEquality(obj1.get(), obj2.get());

@@ -109,7 +109,7 @@ class Ref {
     }
 
     T* get() const noexcept { return p_; }
-    // Dereferencing null raises NullReferenceException, as the original does.
+    // Dereferencing null raises NullReferenceException, which a caller can catch.
     T* operator->() const {
         if (!p_)
             ThrowNull();
@@ -151,7 +151,7 @@ Ref<T> New(Args&&... args) {
     return Ref<T>(new T(detail::PassOn(std::forward<Args>(args))...));
 }
 
-// Null when obj is not a T (the original's `as`).
+// Null when obj is not a T, where Cast would raise.
 template <class T, class U>
 Ref<T> As(const Ref<U>& obj) noexcept {
     return Ref<T>(dynamic_cast<T*>(obj.get()));
@@ -178,7 +178,7 @@ Ref<T> Cast(const Ref<U>& obj) {
     return Ref<T>(p);
 }
 
-// Object.Equals(a, b) of the original: both null, or a non-null a that Equals b.
+// Equality of two objects that may be null: both null, or a non-null a that Equals b.
 inline bool ObjectEquals(const Object* a, const Object* b) {
     if (a == b)
         return true;

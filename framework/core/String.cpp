@@ -27,7 +27,7 @@ detail::StringBuf* NewBuf(int32_t length) {
 }
 
 bool IsWhiteSpace(char16_t c) {
-    // Unicode White_Space within the BMP, as the original's Trim uses.
+    // Unicode White_Space within the BMP: what Trim takes away.
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
            c == 0x205F || c == 0x3000;

@@ -165,7 +165,7 @@ class String {
         return CompareOrdinal(a, b) <=> 0;
     }
 
-    // The original's instance operations (ordinal, code-unit based). Indices out
+    // The instance operations, ordinal and by code unit. Indices out
     // of range raise ArgumentOutOfRangeException; a null argument
     // ArgumentNullException.
     String Substring(int32_t start) const;
@@ -186,7 +186,7 @@ class String {
 
     static String Concat(const String& a, const String& b);
     static String Concat(std::initializer_list<std::u16string_view> parts);
-    // Null joins as the empty text, as in the original's concatenation.
+    // Null joins as the empty text, so a missing part never fails a joined text.
     friend String operator+(const String& a, const String& b) { return Concat(a, b); }
     template <std::size_t N>
     friend String operator+(const String& a, const char16_t (&b)[N]) {

@@ -2,8 +2,8 @@
 // Text encodings by name, shared by JString and StringEx.
 //
 // UTF-8 is our own code (the hot path: every stored text); every other name
-// goes to ICU's converters, with "UTF-16" read as little-endian as the
-// original platform does. Names are checked before ICU sees them: an empty
+// goes to ICU's converters, with "UTF-16" read as little-endian, the phones'
+// own byte order. Names are checked before ICU sees them: an empty
 // name would otherwise select ICU's default converter.
 
 #include <cstdint>

@@ -36,9 +36,9 @@ bool InTriangle(float pu, float pw, float au, float aw, float bu, float bw, floa
 // The convex polygon test over n vertices read by get(i) -> (u, w).
 template <class Get>
 bool InConvex(int32_t n, float x, float z, Get get) {
-    // The original took the first edge's sign as the reference, so a point on
-    // the first edge was outside while one on any other edge was inside. Here
-    // every non-zero side must agree, which puts the whole border inside.
+    // Every non-zero side must agree, which puts the whole border inside.
+    // Taking the first edge's sign as the reference instead would put a point
+    // on the first edge outside and one on any other edge inside.
     bool pos = false, neg = false;
     for (int32_t i = 0; i < n; ++i) {
         auto [ui, wi] = get(i);
@@ -228,9 +228,8 @@ bool TovelMath::CheckHitLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, int
     SegmentHit h = CrossSegments<int32_t>(ax, ay, bx, by, cx, cy, dx, dy);
     if (!h.hit)
         return false;
-    // The original copied cross.Length values out of its 2-value scratch array
-    // and so failed, after the hit, for a longer array; a longer array now gets
-    // x and y and keeps the rest.
+    // Only x and y are written: a longer array keeps the rest rather than the
+    // hit failing, after the fact, on the elements past two.
     int32_t xy[2] = {core::FloatToInt(h.x), core::FloatToInt(h.y)};
     for (int32_t i = 0; i < cross.size() && i < 2; ++i)
         cross[i] = xy[i];
@@ -618,9 +617,9 @@ int64_t TovelMath::Sqrt(int64_t c) {
             a = core::Div<int64_t>(a + core::Div<int64_t>(c, a), 2);
         return a;
     }
-    // The original counted a up to the first a * a >= c and then took ten
-    // Newton steps, which settle on floor(sqrt(c + 1)); counting took O(sqrt c)
-    // and never ended once a * a overflowed. The same result, directly:
+    // Counting a up to the first a * a >= c and then taking ten Newton steps
+    // settles on floor(sqrt(c + 1)); but counting takes O(sqrt c) and never
+    // ends once a * a overflows. The same result, directly:
     uint64_t n = uint64_t(c) + 1;
     uint64_t r = uint64_t(std::sqrt(double(n)));
     while (r * r > n)
@@ -631,9 +630,9 @@ int64_t TovelMath::Sqrt(int64_t c) {
 }
 
 float TovelMath::Cbrt(float c) {
-    // The original looped until two steps agreed to 1e-11, which never happens
-    // for NaN, infinities, a step that lands on 0 (c = -2) or large values whose
-    // steps alternate between neighbours; those now end.
+    // Steps until two agree to 1e-11, bounded: NaN, infinities, a step that
+    // lands on 0 (c = -2) and large values whose steps alternate between
+    // neighbours would never agree.
     if (!std::isfinite(c))
         return c;
     double a = 1, r = 1;
@@ -672,8 +671,8 @@ JArray<TovelMath::IntArray> TovelMath::QSort(const JArray<IntArray>& data, int32
 }
 
 void TovelMath::QuickSort(const JArray<IntArray>& a, int32_t i, int32_t j, int32_t target) {
-    // The recursion of the original, left part first, on an explicit stack so
-    // that a long sorted input cannot exhaust the call stack.
+    // The recursion, left part first, on an explicit stack so that a long
+    // sorted input cannot exhaust the call stack.
     std::vector<std::pair<int32_t, int32_t>> pending{{i, j}};
     while (!pending.empty()) {
         auto [lo, hi] = pending.back();

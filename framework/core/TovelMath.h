@@ -7,8 +7,8 @@
 // Each test states its own border rule: exclusive means a point on the border
 // is outside, inclusive that touching counts.
 //
-// Results the original handed out in shared scratch arrays come back by value
-// here, so no call can overwrite another caller's result.
+// Results come back by value, never in shared scratch arrays, so no call can
+// overwrite another caller's result.
 
 #include <array>
 #include <cstdint>
@@ -158,7 +158,7 @@ class TovelMath {
     static float GetDistanceSq(float x1, float y1, float x2, float y2);
     // The screen position of a 3D point: [120 + f px / pz, 120 + f py / pz, pz]
     // with f = 120 / tan(viewAngle / 2). viewMatrix stays translated by the
-    // point afterwards, as callers of the original expect.
+    // point afterwards, as its callers expect.
     static std::array<float, 3> TransPoint(float x, float y, float z, Transform& viewMatrix,
                                            int32_t viewAngle);
 
@@ -178,7 +178,7 @@ class TovelMath {
 
     // 1 when y < 1; otherwise x to the power y, wrapping.
     static int32_t Pow(int32_t x, int32_t y);
-    // The integer root of the original's counting-then-ten-Newton-steps: the
+    // The integer root that counting up and then ten Newton steps give: the
     // floor of the root, except that c = k*k - 1 gives k (Sqrt(15) is 4).
     // Computed directly, so it ends for every input.
     static int64_t Sqrt(int64_t c);

@@ -22,8 +22,8 @@
 
 namespace core {
 
-// A value of type T held as an Object, for the places where the original
-// compares a value with "any object" (Equals(object), operator== against an
+// A value of type T held as an Object, for the places where a value is
+// compared with "any object" (Equals(object), operator== against an
 // object). T needs Equals(const T&), GetHashCode() and ToString().
 template <class T>
 class ValueBox final : public Object {

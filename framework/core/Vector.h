@@ -400,7 +400,7 @@ class Vector : public core::Object, public IVector {
     core::Ref<VectorList> list_;
 };
 
-// The original's operator== on vectors: both null, or both wrapping one list.
+// Equality of two vector references: both null, or both wrapping one list.
 template <class A, class B>
 bool OpEquality(const Vector<A>* a, const Vector<B>* b) {
     if (!a || !b)

@@ -21,8 +21,8 @@ inline std::u16string_view TrimView(std::u16string_view v) {
     return v;
 }
 
-// A whole number as the original's integer parse takes it: white space
-// around, an optional sign, decimal digits, within int32.
+// A whole number as a pack writes it: white space around, an optional sign,
+// decimal digits, within int32.
 inline std::optional<int32_t> ParseWhole(std::u16string_view v) {
     v = TrimView(v);
     bool negative = false;

@@ -244,7 +244,7 @@ void Font::AdjustFontSize(float scaleRatio) {
     OnUi([&] {
         UpdateFontScale();
         scale_ = scaleRatio / 100;
-        // Kept as written: the ratio cancels, the engine size is the used size.
+        // The ratio cancels: the engine size is the used size, up to the float steps.
         pixelSize_ =
             scale_ != 0 ? core::FloatToInt(scale_ * float(usedSize_) / scale_ + 0.01f) : usedSize_;
     });

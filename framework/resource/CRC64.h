@@ -18,7 +18,7 @@ class CRC64 {
     // Bytes of a stored checksum.
     static constexpr int32_t SIZE = 8;
 
-    // The table is built at compile time; kept for callers of the original.
+    // Nothing to make: the table is built at compile time. Kept so callers may still ask first.
     static void MakeCrcTable() {}
     // The 256 table entries.
     static const std::array<int64_t, 256>& Table() noexcept;

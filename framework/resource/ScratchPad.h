@@ -1,6 +1,6 @@
 #pragma once
-// Stubs kept for code written for the old phone platform: its scratch pad,
-// device class and old-save lookup. None of them stores anything.
+// The old phone platform's scratch pad, device class and old-save lookup,
+// answered so that their callers run on: none of them stores anything.
 
 #include <cstdint>
 

@@ -26,7 +26,7 @@ class Storage : public core::Object {
     static constexpr int32_t MEDIA_HEAP = 2;
     static constexpr int32_t MEDIA_RESOURCE = 3;
     static constexpr int32_t MEDIA_RECORDSTORE = 4;
-    // FILENAME_MAX of the original; the C library owns that name as a macro.
+    // The longest file name. Not FILENAME_MAX: the C library owns that name as a macro.
     static constexpr int32_t FILE_NAME_MAX = 8;
     static constexpr int32_t FILEEXT_MAX = 3;
     static constexpr int32_t ACCESS_UIM = 1;

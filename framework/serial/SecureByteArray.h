@@ -49,7 +49,7 @@ class SecureByteArray final : public SecureNumber {
                           const core::Ref<SecureByteArray>& dstArray, int32_t dstIndex,
                           int32_t length);
 
-    // Arrays compare by identity, as the original does for this holder.
+    // Holders compare by identity, as every array does.
     bool Equals(const core::Object* obj) const override { return obj == this; }
     int32_t GetHashCode() const override { return core::Object::GetHashCode(); }
 

@@ -175,8 +175,8 @@ concept SecureCounter = std::derived_from<H, SecureNumber> && requires {
     typename H::ValueType;
 } && !std::same_as<typename H::ValueType, char16_t>;
 
-// ++h and --h replace the variable's holder by a new one, as the original's
-// operators on holder references do; the old holder keeps its value.
+// ++h and --h replace the variable's holder by a new one, so any other
+// reference to the old holder keeps its value.
 template <SecureCounter H>
 core::Ref<H>& operator++(core::Ref<H>& z) {
     z = H::Increment(z);

@@ -20,7 +20,8 @@ core::String FullName(const std::type_info& type) {
 
 namespace {
 
-// The fix-up lists belong to one reader at a time, as in the original.
+// The fix-up lists belong to one reader at a time: a nested read pushes the
+// outer one's list and pops it back.
 std::vector<StreamUtilObjects::FinalDeserialize>& Current() {
     static std::vector<StreamUtilObjects::FinalDeserialize> list;
     return list;

@@ -422,8 +422,8 @@ class XDouble final : public XValue<XDouble, double> {
     detail::Cell64 cell_;
 };
 
-// The array copies between holder arrays and plain arrays (the original's
-// JSystem::Arraycopy overloads; they live here because the holders do). i
+// The array copies between holder arrays and plain arrays (JSystem::Arraycopy's
+// overloads for holders; they live here because the holders do). i
 // runs upward from 0; a length of 0 or less copies nothing; an index outside
 // either array fails at that element, after the earlier ones were copied.
 template <class S, class D>

@@ -5,7 +5,7 @@
 //
 // Reads decode into the returned string and change nothing, so holders may be
 // read from several threads; a store concurrent with a read of the same
-// holder is the caller's to prevent, as for the original.
+// holder is the caller's to prevent, as for any plain variable.
 
 #include <cstdint>
 #include <string>
@@ -236,8 +236,8 @@ core::Ref<XString> operator+(const core::Ref<XString>& a, const core::String& b)
 core::Ref<XString> operator+(const core::String& a, const core::Ref<XString>& b);
 core::Ref<XString> operator+(const core::Ref<XString>& a, const core::Ref<XString>& b);
 
-// The array copies between string and holder arrays (the original's
-// JSystem::Arraycopy overloads): null stays null, an index outside either
+// The array copies between string and holder arrays (JSystem::Arraycopy's
+// overloads for holders): null stays null, an index outside either
 // array fails at that element after the earlier ones were copied.
 void Arraycopy(const core::JArray<core::String>& src, int32_t srcPosition,
                const core::JArray<core::Ref<XString>>& dst, int32_t dstPosition, int32_t length);

@@ -48,7 +48,7 @@ int32_t Wrap(int32_t n) {
     return int32_t((int64_t(n) + 1) % 2147483647);
 }
 
-// Java shifts: the bit of an id above 31 wraps around, as the stored
+// The shift takes the id's low five bits: the bit of an id above 31 wraps around, as the stored
 // collision bits always have.
 int32_t IdBit(int32_t id) {
     return int32_t(1u << (uint32_t(id) & 31u));

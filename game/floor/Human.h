@@ -527,8 +527,9 @@ class alignas(64) Human final : public save::SavedRecord,
     static int32_t ClerkSpeed(int32_t speed);
     void ChangeMove();
 
-    // ---- what the simple commands call in other parts of the floor; their
-    // owners fill them (HumanSeams.cpp holds what is still open).
+    // ---- what the simple commands call in other parts of the floor: the
+    // visit's end (CustomerRegister.cpp), effects (HumanEffects.cpp), likes
+    // (Likes.cpp) and the judge (Dendou.cpp).
     void GoHomeFromRegi();
     bool DoEatTillEnd();
     void GoHomeFromTable(int32_t tableId);
@@ -536,7 +537,8 @@ class alignas(64) Human final : public save::SavedRecord,
     void SetEffect(int32_t kind, int32_t value, int32_t frame);
     void AddNewLikeFrame(int32_t kind, int32_t frames);
     void DendouSaiten(int32_t slot);
-    // The shelf, register and clerk-work commands.
+    // The shelf, register and clerk-work commands (CustomerCommands.cpp,
+    // ClerkCommands.cpp).
     ScriptStep ScrPickSucret();
     ScriptStep ScrBuy();
     ScriptStep ScrMoveShelf(const ScriptRow& row);
@@ -568,8 +570,8 @@ class alignas(64) Human final : public save::SavedRecord,
     void SetFriendMarkVisible() { showFriendMark_ = 40; }
     void CheckAndDestroyMissFriend();
     void InitEraseFriend();
-    // Drops what a clerk carries (clerk work) and empties the effect queue
-    // (balloons and effects): seams until their owners land.
+    // Drops what a clerk carries (ClerkWork.cpp) and empties the effect queue
+    // (HumanEffects.cpp).
     void SetHaveNothing();
     void ClearEffect();
 
@@ -584,9 +586,9 @@ class alignas(64) Human final : public save::SavedRecord,
     bool CloseTimeDontAct2() const;
     void SetSugorokuNo(int32_t no) { sugorokuNo_ = std::min(no, 6); }
     int32_t GetSugorokuNo() const { return sugorokuNo_; }
-    // What the update calls in later parts of the floor (HumanSeams.cpp until
-    // their owners land): the end of kneading (clerk work) and the
-    // hall-of-fame steps (tasting).
+    // What the update calls in other parts of the floor: the end of kneading
+    // (ClerkWork.cpp) and the hall-of-fame steps (Dendou.cpp,
+    // DendouEffects.cpp, Likes.cpp).
     void KonekoneEndAct();
     void ActEffectDendou();
     void ActEffectDendou2();

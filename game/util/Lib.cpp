@@ -216,7 +216,7 @@ template <bool Ext>
 int32_t BasicLib<Ext>::Bezier(int64_t x1, int64_t x2, int64_t x3, int32_t t) {
     const int64_t tt = t < 1 ? 0 : t > 4096 ? 4096 : t;
     const int64_t u = 4096 - tt;
-    // Wrapping 64-bit products, as the original's long arithmetic.
+    // Products wrap at 64 bits, like all of the game's long arithmetic.
     const uint64_t sum = uint64_t(x1) * uint64_t(u * u) +
                          uint64_t(2) * uint64_t(x2) * uint64_t(tt * u) +
                          uint64_t(x3) * uint64_t(tt * tt);
@@ -358,7 +358,8 @@ core::JArray<int32_t> BasicLib<Ext>::GetRandTable(int32_t min, int32_t max) {
     core::JArray<int32_t> table(n);
     for (int32_t i = 0; i < n; ++i)
         table[i] = i;
-    // The original's biased shuffle: every entry swaps with any position.
+    // Biased (every entry swaps with any position), and kept so: the game's
+    // results follow this exact sequence of draws.
     for (int32_t i = 0; i < n; ++i)
         ArrayChange(table, i, Random(n));
     return table;

@@ -7,7 +7,8 @@
 // game calls, and ext::util::Lib, whose few differences the Ext switch
 // carries (its debug log is LogDraw, its time text follows the language, its
 // English page path differs, it has AccessCounter). Each copy owns its state.
-// Results the original handed out in shared arrays are returned by value.
+// Results are returned by value, never in shared arrays, so no call can
+// overwrite another caller's result.
 
 #include <array>
 #include <cstdint>

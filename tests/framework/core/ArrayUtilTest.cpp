@@ -314,7 +314,7 @@ TEST(Extensions, FixedPointTexts) {
         {0.05, 0, 3, u"0.050"},
         {3.25, 3, 2, u"  3.25"},
         {123456.0, 3, 1, u"123456.0"},  // a longer text stays whole
-        // Negative values carry one sign (the original printed -3.-25).
+        // Negative values carry one sign, not one per part (-3.-25).
         {-3.25, 0, 2, u"-3.25"},
         {-0.25, 3, 2, u" -0.25"},
         {-0.5, 0, 0, u"0"},

@@ -47,7 +47,7 @@ TEST(BspMap, CellsOfARectangle) {
         {{-10, 0, 5, 5}, {-2, 0, -1, 0}},  // an exact negative multiple lands one cell further out
         {{-20, 0, 5, 5}, {-3, 0, -2, 0}},
         {{-1, -9, 1, 1}, {-1, -1, -1, -1}},
-        // Less than a unit wide: the cell of its first unit (the original listed it nowhere).
+        // Less than a unit wide: the cell of its first unit, never no cell at all.
         {{10, 0, 0.5f, 0.5f}, {1, 0, 1, 0}},
     };
     for (const Case& c : cases)

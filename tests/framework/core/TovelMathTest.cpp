@@ -77,7 +77,7 @@ TEST(TovelMathHits, ConvexPolygonBorderIsInsideOnEveryEdge) {
     };
     const Case cases[] = {
         {5, 5, true},
-        {5, 0, true},    // on the first edge (outside in the original, which was inconsistent)
+        {5, 0, true},    // on the first edge, inside like any other edge
         {10, 5, true},   // on the second edge
         {0, 0, true},    // a vertex
         {15, 0, false},  // on the first edge's line, beyond the polygon
@@ -135,8 +135,8 @@ TEST(TovelMathHits, SegmentCrossing) {
     EXPECT_EQ(cross[0], 1);
     EXPECT_EQ(cross[1], 1);
 
-    // Cross arrays of other lengths: the original failed after the hit for a
-    // longer one; now x and y go in and the rest stays.
+    // Cross arrays of other lengths: a longer one gets x and y and keeps the
+    // rest, with no failure after the hit.
     core::JArray<int32_t> longer = core::MakeArray<int32_t>(-1, -1, -1, -1);
     EXPECT_TRUE(M::CheckHitLine(0, 0, 10, 10, 0, 10, 10, 0, longer));
     EXPECT_EQ(longer[0], 5);
@@ -351,7 +351,7 @@ TEST(TovelMathTriangles, AreaAndCircles) {
                  core::IndexOutOfRangeException);
 }
 
-// The original's integer root, step by step, for inputs where counting is quick.
+// The integer root counted up, then ten Newton steps, for inputs where counting is quick.
 int64_t LiteralSqrt(int64_t c) {
     if (c == 0)
         return 0;
@@ -380,7 +380,7 @@ TEST(TovelMathNumbers, IntegerSquareRoot) {
         {25, 5},
         {99, 10},
         {100, 10},
-        // Where the original's counting overflowed and never ended.
+        // Where counting would overflow and never end.
         {std::numeric_limits<int64_t>::max(), 3037000499LL},
         {3037000499LL * 3037000499LL, 3037000499LL},
         {3037000499LL * 3037000499LL - 1, 3037000499LL},
@@ -418,7 +418,7 @@ TEST(TovelMathNumbers, PowAndCubeRoot) {
     EXPECT_FLOAT_EQ(M::Cbrt(-8), -2.f);
     EXPECT_NEAR(M::Cbrt(2), 1.259921f, 1e-6);
     EXPECT_NEAR(M::Cbrt(0), 0.f, 1e-9);
-    // Inputs on which the original looped forever end with the cube root.
+    // Inputs on which the steps never agree still end with the cube root.
     EXPECT_NEAR(M::Cbrt(-2), -1.259921f, 1e-6);
     EXPECT_TRUE(std::isnan(M::Cbrt(kNaN)));
     EXPECT_EQ(M::Cbrt(std::numeric_limits<float>::infinity()),

@@ -3,8 +3,8 @@
 // the shop screen's clock (GameForm::ProgressTime: arrivals, passers-by,
 // the hour's schedule) and the floor calls of the simulation tick in its
 // order, answered by the floor (FloorLink, Human::Update), the door among
-// them; a register clerk at the counter until the clerks' work is built; and
-// the invariant checker, run after every tick.
+// them; a register clerk at the counter; and the invariant checker, run
+// after every tick.
 //
 // By default the clerks are not updated, so a register clerk placed with
 // RegisterClerk stays at the counter; with workingClerks set they work as

@@ -1,7 +1,7 @@
 #pragma once
 // The save's fixture: a started game-state object over the real record store
-// in a fresh data folder, the stand-ins for the record classes that have not
-// landed, and a long-played world generated from a seed.
+// in a fresh data folder, the stand-ins for the record classes, and a
+// long-played world generated from a seed.
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,9 +1,9 @@
 #pragma once
-// Stand-ins for the record classes whose folders have not landed (the
-// customer and clerk, the trip event, the hall-of-fame offer, the install
-// bonus), installed in RecordKinds by the save's tests, the kill test, the
-// loader's fuzz target and the save benchmark. Each writes and reads one
-// fixed record; the real classes replace them through the same factories.
+// Stand-ins for the record classes (the customer and clerk, the trip event,
+// the hall-of-fame offer, the install bonus), installed in RecordKinds by the
+// save's tests, the kill test, the loader's fuzz target and the save
+// benchmark. Each writes and reads one fixed record, so a save's bytes stay
+// known; the real classes take their place through the same factories.
 // Also the long-played world those share.
 
 #include <random>
