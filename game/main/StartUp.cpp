@@ -39,6 +39,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
+#include "game/main/Waiting.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
@@ -183,6 +184,7 @@ void InstallGame() {
     manage::InstallClerkWindowKinds();
     manage::InstallShopWindowKinds();
     manage::InstallStaffWindowKinds();
+    InstallWaitingKinds();
     // A tap on a clerk of the floor opens the clerk's data page.
     ShopTouchCalls::ClerkWindow() = &manage::MakeClerkFormFromFloor;
     NewGameLinks& newGame = NewGameLinks::Get();
