@@ -3,8 +3,10 @@
 // closes, and which subsystem owns each of those steps. One table in place
 // of a chain of switches: the kinds' owners register their handlers by
 // explicit calls in a fixed order (the window class first, then the
-// management, recipe, contest and travelling-sales windows), and a shared
-// case is one handler registered for several kinds. The link numbers say
+// management, recipe, contest and travelling-sales windows; the start-up
+// then adds the steps of the screens' own windows, and last puts the kinds
+// not built yet behind the waiting notice), and a shared case is one
+// handler registered for several kinds. The link numbers say
 // where in the update and draw chains a kind's case sits; the chains' order
 // of common steps around the case is the window class's.
 

@@ -1,7 +1,7 @@
 // The window kinds as the program's start-up leaves them: every kind has
 // its own steps, has none because nothing of it is left to do, or waits for
 // the issue that builds it behind the waiting notice; and a waiting notice
-// as a player meets it on the shop screen.
+// as a player meets it on the shop screen and on the making screen.
 
 #include <gtest/gtest.h>
 
@@ -198,6 +198,21 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     ASSERT_TRUE(TapArea(run, game::main::GameView::ID_PLUS, 0));
     run.host->Run(4);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
+}
+
+TEST_F(ManageRun, ACreationGoesOnPastThePlateNotice) {
+    GameRun run(assets, data.path);
+    NewGameAtShop(run);
+    WorldState::Get().beforeMakeSantiInfo_ = true;
+    ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_MAKING); }));
+    ASSERT_TRUE(run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_TALK; }));
+    for (int i = 0; i < 20 && TopKind() == WindowKinds::TYPE_TALK; ++i)
+        Press(run, K::Return);
+    // The plate window is not built: its notice, then the making screen again.
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
+    EXPECT_EQ(TopWindow()->text_.ToUtf8(), "TYPE_SET_DISH");
+    Press(run, K::Return, 10);
+    EXPECT_EQ(run.TopId(), AppData::FORMID_MAKING) << Stack();
 }
 
 }  // namespace
