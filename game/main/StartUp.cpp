@@ -188,6 +188,7 @@ void InstallGame() {
     manage::InstallClerkWindowKinds();
     manage::InstallShopWindowKinds();
     manage::InstallStaffWindowKinds();
+    InstallWaitingKinds();
     // A tap on a clerk of the floor opens the clerk's data page.
     ShopTouchCalls::ClerkWindow() = &manage::MakeClerkFormFromFloor;
     NewGameLinks& newGame = NewGameLinks::Get();

@@ -7,8 +7,13 @@
 #include "game/main/TitleLinks.h"
 #include "game/screen/ProgressLinks.h"
 #include "game/state/StateLinks.h"
+#include "game/windows/KindRegistry.h"
+#include "game/windows/WaitingWindow.h"
+#include "game/windows/WindowKinds.h"
 
 namespace game::main {
+
+// ---- links
 
 namespace {
 
@@ -64,6 +69,66 @@ std::span<const WaitingLink> WaitingLinks() {
 void InstallWaiting() {
     for (const WaitingLink& w : kWaitingLinks)
         w.install();
+}
+
+// ---- window kinds
+
+namespace {
+
+using W = WindowKinds;
+
+constexpr WaitingKindRow kWaitingKinds[] = {
+    {W::TYPE_RECIPE, "recipe-box"},
+    {W::TYPE_SET_DISH, "recipe-box"},
+    {W::TYPE_RECIPE_SET, "recipe-box"},
+    {W::TYPE_RECIPE_LABO, "recipe-box"},
+    {W::TYPE_SELECT_OSUSUME_MENU, "recipe-box"},
+    {W::TYPE_SELECT_OSUSUME_MYSHOP, "recipe-box"},
+    {W::TYPE_SUCRET_INFO, "sweets-information"},
+    {W::TYPE_SUCRET_INFO_GAMEFORM, "sweets-information"},
+    {W::TYPE_SUCRET_INFO_SET, "sweets-information"},
+    {W::TYPE_SUCRET_INFO_RECIPE_LABO, "sweets-information"},
+    {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, "sweets-information"},
+    {W::TYPE_SUCRET_OSUSUME_INFO, "sweets-information"},
+    {W::TYPE_SUCRET_INFO_CONCOUR, "sweets-information"},
+    {W::TYPE_TALK_AND_SAMPLING, "sweets-information"},
+    {W::TYPE_SAMPLING, "sweets-information"},
+    {W::TYPE_KYOUKA_RECIPE, "recipe-lab"},
+    {W::TYPE_SELECT_KYOUKA_COURSE, "recipe-lab"},
+    {W::TYPE_LABO_EVENT_NG, "recipe-lab"},
+    {W::TYPE_LABO_EVENT_OK, "recipe-lab"},
+    {W::TYPE_LABO_EVENT_CHALLENGE, "recipe-lab"},
+    {W::TYPE_CONCOURS, "contest"},
+    {W::TYPE_SELECT_CONCOURS_SUCRET, "contest"},
+    {W::TYPE_CONCOUR_SAMPLING, "contest"},
+    {W::TYPE_GET_CONCOUR_TRESURE_RESULT, "contest"},
+    {W::TYPE_DENDOU, "hall-of-fame-list"},
+    {W::TYPE_GET_DENDOU_TRESURE_RESULT, "hall-of-fame-list"},
+    {W::TYPE_MAILORDER_RESULT, "trip-planning"},
+    {W::TYPE_MOVEORDER_SELECT, "trip-planning"},
+    {W::TYPE_SELECT_EQUIP, "trip-planning"},
+    {W::TYPE_SELECT_PLAN, "trip-planning"},
+    {W::TYPE_RECIPE_MOVESALE_SET, "trip-planning"},
+    {W::TYPE_SUCRET_MOVESALE_INFO_SET, "trip-planning"},
+    {W::TYPE_SELECT_PLACE, "trip-planning"},
+    {W::TYPE_SELECT_TIME, "trip-planning"},
+    {W::TYPE_MOVE_SUCRET_INFO, "trip-planning"},
+    {W::TYPE_MOVE_SALES_LOG, "trip-log-results"},
+    {W::TYPE_MOVE_SALES_RESULT, "trip-log-results"},
+    {W::TYPE_MOVE_SALES_PAST_LOG, "trip-log-results"},
+    {W::TYPE_MOVE_SALES_TRESURE_RESULT, "trip-log-results"},
+};
+
+}  // namespace
+
+std::span<const WaitingKindRow> WaitingKindRows() {
+    return kWaitingKinds;
+}
+
+void InstallWaitingKinds() {
+    KindRegistry& registry = KindRegistry::Get();
+    for (const WaitingKindRow& row : kWaitingKinds)
+        registry.Wait(WaitingNotice(), {row.kind});
 }
 
 }  // namespace game::main

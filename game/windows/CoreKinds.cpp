@@ -9,11 +9,6 @@ namespace game::main {
 
 namespace {
 
-// The dialog's preamble before the draw chain; the drawing issue fills it.
-bool DialogPreamble(SubForm& /*w*/, tovel::vanta::ui::Graphics* /*g*/) {
-    return true;
-}
-
 // The wait window counts value1_ down and closes once it was 1 or less.
 bool UpdateWait(SubForm& w) {
     const int32_t before = w.value1_;
@@ -49,23 +44,8 @@ void RegisterCoreKinds(KindRegistry& r) {
     r.Setup(owner, steps::SetupSystemMenuWindow, {W::TYPE_SYSTEM_MENU_WINDOW});
     r.Setup(owner, steps::SetupGetServerTime, {W::TYPE_GET_SERVER_TIME});
 
-    // The update and draw cases are the window-update and window-drawing
-    // issues'; until then each kind sits at its link with a case that does
-    // nothing.
-    r.Update(1, pending::Update, {0, 1, 5, 6, 7, 9, 10, 24, 119, 120, 3, 4, 121});
     r.Update(1, UpdateWait, {W::TYPE_WAIT});
-    r.Update(2, pending::Update, {12, 11});
-    r.Update(3, pending::Update, {88, 89, 92, 96, 107, 118});
-    r.Update(4, pending::Update, {60});
-    r.Update(7, pending::Update, {25, 30, 45, 48, 51, 54, 59, 90, 116});
     RegisterCoreUpdates(r);
-
-    r.Draw(1, pending::Draw, {0, 1, 7, 3, 4, 60});
-    r.Draw(2, pending::Draw, {5, 24, 119, 88, 89, 92, 96, 107, 118, 90});
-    r.Draw(3, pending::Draw, {6, 8, 9});
-    r.Draw(4, pending::Draw, {10, 11, 12});
-    r.Draw(6, pending::Draw, {25, 30, 45, 48, 51, 54, 59, 120, 122});
-    r.PreDraw(DialogPreamble, {W::TYPE_DIALOG});
 
     r.Finish(owner, steps::FinishTalk, {W::TYPE_TALK});
     r.Finish(owner, steps::FinishDialog, {W::TYPE_DIALOG});

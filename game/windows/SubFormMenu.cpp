@@ -528,8 +528,8 @@ core::JArray<int32_t> SubForm::FrameMenu() {
 void RegisterMenuUpdates(KindRegistry& r) {
     r.Update(1, UpdateMainMenu, {W::TYPE_MAIN_MENU});
     r.Update(1, UpdateSystemMenu, {W::TYPE_SYSTEM_MENU});
-    // The making screen keeps this window as its menu object and acts on it.
-    r.Update(2, pending::Update, {W::TYPE_MAKING_MENU});
+    // The making menu has no update of its own: the making screen keeps the
+    // window as its menu object and acts on it.
     r.Update(4, UpdateHomeMakeMenu, {W::TYPE_HOMEMAKE_MENU, W::TYPE_BUY_MENU});
     r.Update(7, UpdateSucretMenu, {W::TYPE_SUCRET_MENU});
     r.Update(7, UpdateActMenu, {W::TYPE_ACT_MENU});

@@ -38,9 +38,8 @@ void Tell(SubForm& w, const core::String& text);
 
 }  // namespace update
 
-// The window class's update cases, over the placeholders RegisterCoreKinds
-// puts at their links: the talks, dialogs, settings and notices here, the
-// menus in SubFormMenu.cpp.
+// The window class's update cases: the talks, dialogs, settings and notices
+// here, the menus in SubFormMenu.cpp.
 void RegisterCoreUpdates(KindRegistry& registry);
 void RegisterMenuUpdates(KindRegistry& registry);
 

@@ -131,7 +131,7 @@ TEST_F(DrawChainTest, TapsWithin499MsOfTheStampAreNotReceived) {
 TEST_F(DrawChainTest, ServerTimeShowsTheCommonPartAndTheOverlayWhileItsThreadRuns) {
     // No worker and the update held still: the case writes the thread state.
     WindowLinks::Get().initGetServerTime = [](SubForm&) {};
-    KindRegistry::Get().Update(7, game::main::pending::Update, {SubForm::TYPE_GET_SERVER_TIME});
+    KindRegistry::Get().Update(7, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
     Screen(AppData::FORMID_TITLE);
     SubForm* w = Open(SubForm::TYPE_GET_SERVER_TIME);
     overlays = 0;
@@ -201,7 +201,7 @@ void ArrowFrame(SubForm& w, Graphics* g) {
 TEST_F(DrawChainTest, ServerTimeNoticeInBlackWithAWhiteOutlineAtTheBottomRight) {
     WindowLinks::Get().initGetServerTime = [](SubForm&) {};
     KindRegistry& r = KindRegistry::Get();
-    r.Update(7, game::main::pending::Update, {SubForm::TYPE_GET_SERVER_TIME});
+    r.Update(7, HeldStill, {SubForm::TYPE_GET_SERVER_TIME});
     r.Draw(1,
            [](SubForm& w, Graphics* g) {
                seen.push_back({w.type_, g->GetOriginX(), g->GetOriginY()});
@@ -235,8 +235,7 @@ TEST_F(DrawChainTest, PageArrowsOnlyOnTheTopForm) {
 
 TEST_F(DrawChainTest, NoticeBandGrowsAndSettles) {
     // The update held still, so each frame draws the frame_ the case set.
-    KindRegistry::Get().Update(3, game::main::pending::Update,
-                               {SubForm::TYPE_SPECIAL_MINI_MAKE_LIMIT_UP});
+    KindRegistry::Get().Update(3, HeldStill, {SubForm::TYPE_SPECIAL_MINI_MAKE_LIMIT_UP});
     Screen(AppData::FORMID_TITLE);
     SubForm* w = Open(
         SubForm::MakeSpecialMiniMakeLimitUpForm(core::String(u"見出し"), core::String(u"本文")));

@@ -83,7 +83,7 @@ TEST_F(DrawKindsTest, OneButtonIsTheWholeScreenAndTheSaveWindowWaitsForItsStep) 
 
     Screen(AppData::FORMID_TITLE);
     // The update held still, so each frame draws the step the case set.
-    KindRegistry::Get().Update(1, game::main::pending::Update, {SubForm::TYPE_SAVE});
+    KindRegistry::Get().Update(1, HeldStill, {SubForm::TYPE_SAVE});
     SubForm* save = Open(SubForm::TYPE_SAVE);
     for (int32_t step : {0, 1}) {
         save->saveState_ = step;

@@ -31,6 +31,12 @@ namespace sweetshop::test {
 
 using game::main::KindRegistry;
 using game::main::SubForm;
+
+// An update case that leaves the window as it is, so each frame draws the
+// state the test set.
+inline bool HeldStill(SubForm&) {
+    return true;
+}
 using game::main::SubFormShared;
 using game::main::WindowDrawLinks;
 using game::main::WindowKinds;
