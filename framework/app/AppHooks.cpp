@@ -82,7 +82,6 @@ AppHooks Defaults() {
     h.dialogFormStart = [](int32_t, const String&, const String&, const String&) {};
     h.dialogFormIsEnd = [] { return true; };
     h.dialogFormResult = [] { return int32_t(-1); };
-    h.recordError = [](const String&) {};
     return h;
 }
 

@@ -165,10 +165,6 @@ struct AppHooks {
     core::Hook<bool()> dialogFormIsEnd;
     core::Hook<int32_t()> dialogFormResult;
 
-    // Keeps the text of an error that reached the error path (the game's
-    // system record): default nothing.
-    core::Hook<void(const core::String& text)> recordError;
-
     // The installed hooks; replace a hook, never clear one.
     static AppHooks& Get();
     // Puts every default back: the same default functions each time, so

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "framework/app/CommonControl.h"
+#include "framework/app/FormManagerAppLink.h"
 #include "framework/app/Handler.h"
 #include "framework/app/PluginLink.h"
 #include "framework/core/Hooks.h"
@@ -84,6 +85,11 @@ IApplication::~IApplication() {
     }
     if (host_ && core::HostContext::Get() == host_)
         core::HostContext::Set(nullptr);
+}
+
+void IApplication::InstallHooks() {
+    InstallCoreHooks();
+    H().formManager = &RunningFormManagerLink;
 }
 
 void IApplication::Init(IApplication* app) {
@@ -174,6 +180,8 @@ void IApplication::InstallCoreHooks() {
         else
             prevShot(path);
     };
+    // No editor on our hosts keeps settings of its own.
+    h.userAppDataFolder = [] { return String(); };
     h.commonControlToId = [](const Ref<core::Object>& obj) {
         IApplication* app = GetCurrentApp();
         Ref<CommonControl> cc = app ? app->GetCommonControl() : nullptr;

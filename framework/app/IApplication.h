@@ -126,6 +126,10 @@ class IApplication : public core::Object {
     // Makes app the current application object and routes the core
     // library's hooks to it. GetCurrentApp is null before and after.
     static void Init(IApplication* app);
+    // Routes the core library's hooks and the shell's form manager to
+    // whichever application object is current, so that the start-up can set
+    // them before the object exists.
+    static void InstallHooks();
     static IApplication* GetCurrentApp() noexcept;
     static int32_t TotalFrames();
     // The mesh log's order: Z descending in steps of 1/10000, a run within
@@ -399,7 +403,7 @@ class IApplication : public core::Object {
     void FinishForRestart();
     void ErrorWithText(const core::String& text);
     void FailPendingTasks();
-    void InstallCoreHooks();
+    static void InstallCoreHooks();
 
     HostAdapter hostApp_{*this};
     host::Host* host_ = nullptr;

@@ -13,13 +13,13 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/InterfaceBase.h"
 #include "framework/app/PluginLink.h"
-#include "framework/core/PhoneSide.h"
 #include "framework/core/ClockTime.h"
 #include "framework/core/Exception.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/JRandom.h"
 #include "framework/core/JSystem.h"
 #include "framework/core/Log.h"
+#include "framework/core/PhoneSide.h"
 #include "host/api/Host.h"
 
 namespace tovel::vanta::ui {
@@ -291,11 +291,6 @@ void IApplication::ErrorWithText(const String& text) {
     endedByError_ = true;
     if (Config::DEBUG)
         Log::Info(text, nullptr);
-    // The application ends whatever the dialog or the record do.
-    try {
-        H().recordError(text);
-    } catch (...) {
-    }
     Ref<Dialog> dialog = core::New<Dialog>(Dialog::DIALOG_ERROR, String(u"ｴﾗｰ"));
     dialog->SetText(text);
     if (Config::GUI_DIALOG) {

@@ -1,11 +1,15 @@
 #include "framework/forms/LibraryForms.h"
 
+#include "framework/app/AppHooks.h"
 #include "framework/app/FormManagerBase.h"
 #include "framework/forms/DialogForm.h"
 #include "framework/forms/LanguageSelectForm.h"
 #include "framework/forms/LibraryPictures.h"
 #include "framework/forms/SplashForms.h"
+#include "framework/library/Razeduda.h"
 #include "framework/platform/TovelPlugin.h"
+#include "framework/render/Font.h"
+#include "framework/resource/ResourceManager.h"
 #include "framework/ui/ComponentHooks.h"
 
 namespace tovel::vanta::form {
@@ -21,6 +25,32 @@ core::Ref<LanguageSelectForm>& LanguageDialog() {
 void InstallLibraryForms() {
     component::InstallComponentHooks();
     DialogForm::InstallHooks();
+    // The framework's set, once the application's start step has loaded it.
+    static constexpr auto set = []() -> ui::ResourceManager* {
+        return dynamic_cast<ui::ResourceManager*>(ui::AppHooks::Get().frameworkResource().get());
+    };
+    LibraryPictures& pictures = LibraryPictures::Get();
+    pictures.animation = [](int32_t slot) -> ui::Seb* {
+        ui::ResourceManager* r = set();
+        if (!r || r->seb.IsNull() || slot < 0 || slot >= r->seb.Length())
+            return nullptr;
+        return r->seb[slot].get();
+    };
+    pictures.image = [](int32_t slot) -> ui::Image* {
+        ui::ResourceManager* r = set();
+        if (!r || r->img.IsNull() || slot < 0 || slot >= r->img.Length())
+            return nullptr;
+        return r->img[slot].get();
+    };
+    pictures.drawConnecting = [](ui::Graphics& g, int32_t x, int32_t y, bool bg) {
+        if (set())
+            R::Library::Razeduda::DrawConnectingAnim(g, x, y, bg);
+    };
+    // A text drawn as the plug-in's picture is as wide as the plug-in says.
+    ui::Font::GetServices().fontTextureWidth = [](const core::String& text, int32_t pixelSize,
+                                                  int32_t) {
+        return native::TovelPlugin::GetFontTextureSize(text, pixelSize).Width;
+    };
     native::PluginHooks& p = native::PluginHooks::Get();
     p.startLanguageForm = [](const core::JArray<core::String>& languages, int32_t index,
                              const core::String& location) {

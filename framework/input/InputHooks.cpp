@@ -1,10 +1,12 @@
 #include "framework/input/InputHooks.h"
 
 #include "framework/app/AppHooks.h"
+#include "framework/input/Surface.h"
 #include "framework/input/SurfaceManager.h"
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
 
 namespace tovel::vanta::ui {
 
@@ -139,6 +141,14 @@ void InstallInputHooks() {
     c->touchBeforeDecision = [] { TouchInput::Get().BeforeKeyDecision(); };
     c->mouseStep = [] { TouchInput::Get().MouseStep(); };
     c->clearTouchState = [] { TouchInput::Get().ClearTouchState(); };
+    Image::TaskHooks::Get().replayTouch = [](const core::Ref<core::Object>& surface,
+                                             const core::Ref<core::Object>& component, float dx,
+                                             float dy) {
+        auto* s = dynamic_cast<SurfaceBase*>(surface.get());
+        const auto* t = dynamic_cast<const TouchComponent*>(component.get());
+        if (s && t && !s->ExistTouchComponent(t))
+            s->AddTouchComponentCopy(*t, int32_t(dx + float(t->x)), int32_t(dy + float(t->y)));
+    };
 }
 
 void ResetInputHooks() {

@@ -97,6 +97,9 @@ class SurfaceBase : public core::Object {
     TouchComponent* AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width,
                                       int32_t height, int32_t value, TouchOption* option = nullptr);
     TouchComponent* AddTouchComponent(TouchComponent* component);
+    // A copy of an area recorded in an image, moved to (x, y) where the image
+    // is drawn; its touch counts start again.
+    TouchComponent* AddTouchComponentCopy(const TouchComponent& copy, int32_t x, int32_t y);
     bool ExistTouchComponent(const TouchComponent* component) const;
     void ClearTouchComponent() { components_.clear(); }
     virtual void BeginTouchRegist(Graphics* g);
@@ -199,6 +202,7 @@ class SurfaceBase : public core::Object {
     void DragStep(TouchComponent* c, float lx, float ly, bool pendingUp);
     void RemovePoint(std::vector<TouchPoint*>& list, size_t i);
     void LockComponent(TouchComponent* c);
+    TouchComponent* TakePooledComponent();
     template <class P>
     std::vector<TouchEvent*> Collect(P pred, int32_t type) const;
     template <class P>

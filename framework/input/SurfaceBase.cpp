@@ -71,23 +71,8 @@ TouchComponent* SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_t y,
                                                int32_t height, int32_t value, TouchOption* option) {
     if (!GetRegistTouch())
         return nullptr;
-    TouchComponent* c = nullptr;
-    // The cursor keeps a draw pass of many areas linear while the first free
-    // entry is still the one taken.
-    for (size_t i = firstFreeComponent_; i < componentBuffer_.size(); ++i) {
-        if (!componentBuffer_[i]->isLock) {
-            c = componentBuffer_[i].get();
-            c->Init();
-            firstFreeComponent_ = i + 1;
-            handedEnd_ = std::max(handedEnd_, i + 1);
-            break;
-        }
-    }
-    if (!c) {
-        componentBuffer_.push_back(std::make_unique<TouchComponent>());
-        c = componentBuffer_.back().get();
-        firstFreeComponent_ = handedEnd_ = componentBuffer_.size();
-    }
+    TouchComponent* c = TakePooledComponent();
+    c->Init();
     c->surface_ = this;
     c->id = id;
     c->x = x;
@@ -98,6 +83,34 @@ TouchComponent* SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_t y,
     c->value = value;
     c->component = CurrentUIComponent;
     c->isLock = true;
+    return AddTouchComponent(c);
+}
+
+TouchComponent* SurfaceBase::TakePooledComponent() {
+    // The cursor keeps a draw pass of many areas linear while the first free
+    // entry is still the one taken.
+    for (size_t i = firstFreeComponent_; i < componentBuffer_.size(); ++i) {
+        if (!componentBuffer_[i]->isLock) {
+            firstFreeComponent_ = i + 1;
+            handedEnd_ = std::max(handedEnd_, i + 1);
+            return componentBuffer_[i].get();
+        }
+    }
+    componentBuffer_.push_back(std::make_unique<TouchComponent>());
+    firstFreeComponent_ = handedEnd_ = componentBuffer_.size();
+    return componentBuffer_.back().get();
+}
+
+TouchComponent* SurfaceBase::AddTouchComponentCopy(const TouchComponent& copy, int32_t x,
+                                                   int32_t y) {
+    if (!GetRegistTouch())
+        return nullptr;
+    TouchComponent* c = TakePooledComponent();
+    c->CopyFrom(copy);
+    c->x = x;
+    c->y = y;
+    if (c->option)
+        c->option->hasCount = 0;
     return AddTouchComponent(c);
 }
 

@@ -126,6 +126,24 @@ TouchComponent::TouchComponent(const TouchComponent& c)
     }
 }
 
+void TouchComponent::CopyFrom(const TouchComponent& c) {
+    surface_ = c.surface_;
+    id = c.id;
+    x = c.x;
+    y = c.y;
+    width = c.width;
+    height = c.height;
+    value = c.value;
+    paintX = c.paintX;
+    paintY = c.paintY;
+    paintFrame = c.paintFrame;
+    isLock = true;
+    hasCount = 0;
+    component = c.component;
+    ownOption_ = c.option ? std::make_unique<TouchOption>(*c.option) : nullptr;
+    option = ownOption_.get();
+}
+
 void TouchComponent::Init() {
     surface_ = nullptr;
     option = nullptr;

@@ -161,6 +161,8 @@ class TouchComponent : public core::Object {
     // A locked copy, for re-registering an area drawn inside an image.
     TouchComponent(const TouchComponent& copy);
     TouchComponent& operator=(const TouchComponent&) = delete;
+    // Makes this pooled area such a copy.
+    void CopyFrom(const TouchComponent& copy);
 
     void Init();
     void SetPaint(int32_t px, int32_t py) { paintX = px, paintY = py; }

@@ -2,6 +2,7 @@
 
 #include "framework/lang/Language.h"
 #include "framework/render/Font.h"
+#include "framework/render/RenderHooks.h"
 #include "framework/text/TextLayout.h"
 
 namespace tovel::vanta::util {
@@ -12,6 +13,7 @@ void InstallLanguageTextHooks() {
     Font::GetServices().languageCode = &Language::GetLanguageCode;
     Font::GetServices().languageCodeStamp = {&Language::GetLanguageCode,
                                              &Language::LanguageCodeStamp};
+    ui::RenderHooks::Get().languageCode = &Language::GetLanguageCode;
     auto& t = TextLayout::GetServices();
     t.japaneseStyleLayout = [] { return Language::IsJapaneseStyleTextLayout(); };
     t.translateConsoleText = [](const core::String& text, core::String& to) {

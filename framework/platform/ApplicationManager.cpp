@@ -4,6 +4,7 @@
 #include <mutex>
 #include <type_traits>
 
+#include "framework/app/AppHooks.h"
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
@@ -404,6 +405,13 @@ void ApplicationManager::InstallHooks() {
     core::Hooks& h = core::Hooks::Get();
     h.isRootApplication = [] { return IsRootApplication(); };
     h.entryAssembly = [] { return currentAssemblyName(); };
+    tovel::vanta::ui::AppHooks::Get().multiplePackageStaticFields = [] {
+        const core::String module = Current();
+        if (CheckBackupedStaticFields(module))
+            RestoreStaticFields(module);
+        else
+            BackupStaticFields(module);
+    };
 }
 
 void ApplicationManager::ResetForTest() {

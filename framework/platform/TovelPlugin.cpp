@@ -54,22 +54,9 @@ PluginHooks Defaults() {
     PluginHooks h;
     h.saveNewLanguage = [] {};
     h.languageCode = [] { return String(u"ja"); };
-    h.adHeight = [] {
-        // Asked every layout: the key is made once, and a number's text is short.
-        static const std::string key = "screen.bannerHeight";
-        host::Host* host = detail::Host();
-        return host ? int32_t(std::atoi(host->GetDevice().GetParam(key).c_str())) : int32_t(0);
-    };
+    h.adHeight = [] { return PluginHooks::HostBannerHeight(); };
     h.makeImage = [](int32_t width, int32_t height, const core::JArray<int32_t>& pixels) {
-        core::JArray<float> rgba(width * height * 4);
-        for (int32_t i = 0; i < width * height; ++i) {
-            const uint32_t argb = uint32_t(pixels[i]);
-            rgba[i * 4] = float((argb >> 16) & 0xFF) / 255.0f;
-            rgba[i * 4 + 1] = float((argb >> 8) & 0xFF) / 255.0f;
-            rgba[i * 4 + 2] = float(argb & 0xFF) / 255.0f;
-            rgba[i * 4 + 3] = float(argb >> 24) / 255.0f;
-        }
-        return core::Ref<core::Object>(core::New<FontPicture>(width, height, rgba));
+        return PluginHooks::MakeFontPicture(width, height, pixels);
     };
     h.startLanguageForm = [](const core::JArray<String>&, int32_t, const String&) {};
     h.takeLanguageFormResults = [] { return core::JArray<String>{String(), String()}; };
@@ -109,6 +96,26 @@ PluginHooks& PluginHooks::Get() {
 
 void PluginHooks::Reset() {
     Get() = Defaults();
+}
+
+int32_t PluginHooks::HostBannerHeight() {
+    // Asked every layout: the key is made once, and a number's text is short.
+    static const std::string key = "screen.bannerHeight";
+    host::Host* host = detail::Host();
+    return host ? int32_t(std::atoi(host->GetDevice().GetParam(key).c_str())) : int32_t(0);
+}
+
+core::Ref<core::Object> PluginHooks::MakeFontPicture(int32_t width, int32_t height,
+                                                     const core::JArray<int32_t>& pixels) {
+    core::JArray<float> rgba(width * height * 4);
+    for (int32_t i = 0; i < width * height; ++i) {
+        const uint32_t argb = uint32_t(pixels[i]);
+        rgba[i * 4] = float((argb >> 16) & 0xFF) / 255.0f;
+        rgba[i * 4 + 1] = float((argb >> 8) & 0xFF) / 255.0f;
+        rgba[i * 4 + 2] = float(argb & 0xFF) / 255.0f;
+        rgba[i * 4 + 3] = float(argb >> 24) / 255.0f;
+    }
+    return core::Ref<core::Object>(core::New<FontPicture>(width, height, rgba));
 }
 
 JValue TovelPlugin::CallUtility(const char* method, std::initializer_list<JValue> args) {

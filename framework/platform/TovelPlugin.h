@@ -50,6 +50,13 @@ struct PluginHooks {
 
     static PluginHooks& Get();
     static void Reset();
+
+    // The answers off the phone until the banner view and the image layer
+    // give their own: the strip the host keeps for a banner, and a
+    // FontPicture of the pixels.
+    static int32_t HostBannerHeight();
+    static core::Ref<core::Object> MakeFontPicture(int32_t width, int32_t height,
+                                                   const core::JArray<int32_t>& pixels);
 };
 
 // The picture a font texture becomes until the image layer supplies its own.

@@ -244,6 +244,8 @@ class Seb : public core::Object {
     bool PushThisFrameRender();
     static void ResetThisFrameRender();
     static void ThisFrameRenderAnimation();
+    // Puts the two above behind the application's frame step.
+    static void InstallHooks();
     // Puts the class-wide state back (tests).
     static void ResetStatics();
 

@@ -27,15 +27,6 @@ int32_t NextFrame(int32_t current, int32_t frames) {
     return frames > 0 ? next % frames : next;
 }
 
-void InstallHooks() {
-    AppHooks& h = AppHooks::Get();
-    auto* installed = h.sebThisFrameRenderAnimation.target<void (*)()>();
-    if (!installed || *installed != &Seb::ThisFrameRenderAnimation) {
-        h.sebThisFrameRenderAnimation = &Seb::ThisFrameRenderAnimation;
-        h.sebResetThisFrameRender = &Seb::ResetThisFrameRender;
-    }
-}
-
 }  // namespace
 
 int32_t SebCanvas::GetColorOfRGB(int32_t r, int32_t g, int32_t b) {
@@ -118,6 +109,15 @@ void Seb::Frame() {
     if (autoAnimation_ || !IApplication::commonFramesUpdate_)
         return;
     currentFrame_ = NextFrame(currentFrame_, maxFrame_);
+}
+
+void Seb::InstallHooks() {
+    AppHooks& h = AppHooks::Get();
+    auto* installed = h.sebThisFrameRenderAnimation.target<void (*)()>();
+    if (!installed || *installed != &Seb::ThisFrameRenderAnimation) {
+        h.sebThisFrameRenderAnimation = &Seb::ThisFrameRenderAnimation;
+        h.sebResetThisFrameRender = &Seb::ResetThisFrameRender;
+    }
 }
 
 bool Seb::AutoAnimation() {

@@ -165,7 +165,6 @@ void AddFramework(core::LinkList& list) {
         LINK(dialogFormStart);
         LINK(dialogFormIsEnd);
         LINK(dialogFormResult);
-        LINK(recordError);
     }
     {
         auto& t = list.AddResettable<tovel::vanta::native::PluginHooks>("PluginHooks");
@@ -699,41 +698,6 @@ const core::LinkList& Links() {
 
 const std::vector<std::string>& StillConnecting() {
     static const std::vector<std::string> names = {
-        "Hooks.runOnUiThread",
-        "Hooks.getProperty",
-        "Hooks.resolutionScaleRatio",
-        "Hooks.actionReplayMode",
-        "Hooks.getPrefString",
-        "Hooks.setPrefString",
-        "Hooks.debugLog",
-        "Hooks.screenWidth",
-        "Hooks.screenHeight",
-        "Hooks.connectTime",
-        "Hooks.captureScreenshot",
-        "Hooks.userAppDataFolder",
-        "Hooks.deviceModel",
-        "Hooks.commonControlToId",
-        "Hooks.commonControlFromId",
-        "AppHooks.formManager",
-        "AppHooks.sebThisFrameRenderAnimation",
-        "AppHooks.sebResetThisFrameRender",
-        "AppHooks.accountIsOpendLoginPage",
-        "AppHooks.accountResume",
-        "AppHooks.multiplePackageStaticFields",
-        "AppHooks.getHttpsUrl",
-        "AppHooks.recordError",
-        "PluginHooks.adHeight",
-        "PluginHooks.makeImage",
-        "RenderHooks.languageCode",
-        "SplashServices.trophySetData",
-        "SplashServices.trophyInitialise",
-        "SplashServices.isEndArcadeSplash",
-        "SplashServices.iCloudCheckUpdateSync",
-        "LibraryPictures.animation",
-        "LibraryPictures.image",
-        "LibraryPictures.drawConnecting",
-        "Image::TaskHooks.replayTouch",
-        "Font::Services.fontTextureWidth",
         "FormLinks.updateFriendPlayTime",
         "FormLinks.setLinearFilter",
         "FormLinks.setSoundLevel",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "framework/app/IApplication.h"
 #include "framework/core/JThread.h"
 #include "framework/forms/LibraryForms.h"
 #include "framework/input/InputHooks.h"
@@ -23,6 +24,7 @@
 #include "framework/resource/Storage.h"
 #include "framework/resource/ThreadPool.h"
 #include "framework/serial/StreamUtilCore.h"
+#include "framework/text/Seb.h"
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
@@ -110,6 +112,10 @@ void InstallFramework() {
     form::InstallLibraryForms();
     native::TovelPlugin::InstallHooks();
     ui::ApplicationManager::InstallHooks();
+    // The application object's answers follow whichever object is current,
+    // so they are in place before it is made.
+    ui::IApplication::InstallHooks();
+    ui::Seb::InstallHooks();
     ui::ScreenCapture::InstallHooks();
     R::Library::Razeduda::InstallHooks();
     // Last: the language wraps the text and resource seams set above.

@@ -1,7 +1,12 @@
 #include "game/main/Waiting.h"
 
 #include "framework/app/AppHooks.h"
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
 #include "framework/core/String.h"
+#include "framework/forms/SplashForms.h"
+#include "framework/platform/TovelPlugin.h"
 #include "game/boot/SurfaceManager.h"
 #include "game/data/ProductionCalls.h"
 #include "game/main/TitleLinks.h"
@@ -17,6 +22,9 @@ namespace game::main {
 
 namespace {
 
+using core::String;
+using tovel::vanta::form::SplashServices;
+using tovel::vanta::native::PluginHooks;
 using tovel::vanta::ui::AppHooks;
 
 // One row per link; a link whose part lands loses its row. Each answer is
@@ -24,6 +32,12 @@ using tovel::vanta::ui::AppHooks;
 constexpr WaitingLink kWaitingLinks[] = {
     {"AppHooks.server", "service-core",
      [] { AppHooks::Get().server = []() -> tovel::vanta::ui::ServerLink* { return nullptr; }; }},
+    {"Hooks.connectTime", "service-core",
+     [] {
+         core::Hooks::Get().connectTime = [] {
+             throw core::IOException(String(u"404: no server service"));
+         };
+     }},
     {"StateLinks.serviceIsInit", "service-core",
      [] { StateLinks::Get().serviceIsInit = [] { return false; }; }},
     {"StateLinks.serviceWrite", "service-core",
@@ -42,6 +56,19 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { ProgressLinks::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
     {"ProductionCalls.nowDendouType", "hall-of-fame-play",
      [] { data::ProductionCalls::Get().nowDendouType = [] { return int32_t(0); }; }},
+    {"AppHooks.accountIsOpendLoginPage", "service-hub-forms",
+     [] { AppHooks::Get().accountIsOpendLoginPage = [] { return false; }; }},
+    {"AppHooks.accountResume", "service-hub-forms", [] { AppHooks::Get().accountResume = [] {}; }},
+    {"AppHooks.getHttpsUrl", "http-client",
+     [] {
+         AppHooks::Get().getHttpsUrl = [](const String& url) {
+             if (tovel::common::cfg::Config::HTTPS && !url.IsNull() && url.StartsWith(u"http://"))
+                 return String(u"https://") + url.Substring(7);
+             return url;
+         };
+     }},
+    {"Hooks.actionReplayMode", "profiler-replay",
+     [] { core::Hooks::Get().actionReplayMode = [] { return int32_t(0); }; }},
     {"AppHooks.profilerFrameUpdate", "profiler-replay",
      [] { AppHooks::Get().profilerFrameUpdate = [] {}; }},
     {"AppHooks.profilerBeginSample", "profiler-replay",
@@ -58,6 +85,21 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { AppHooks::Get().analyticsSetup = [] {}; }},
     {"AppHooks.analyticsDispatchPageView", "lineup-banner-analytics-notify",
      [] { AppHooks::Get().analyticsDispatchPageView = [] {}; }},
+    // The banner strip the host keeps, and the pixels as a picture of their own.
+    {"PluginHooks.adHeight", "bridge-families",
+     [] { PluginHooks::Get().adHeight = &PluginHooks::HostBannerHeight; }},
+    {"PluginHooks.makeImage", "bridge-families",
+     [] { PluginHooks::Get().makeImage = &PluginHooks::MakeFontPicture; }},
+    // The splash form's trophies, arcade splash and cloud check: the game
+    // never shows it, and off the phone there are none.
+    {"SplashServices.trophySetData", "bridge-families",
+     [] { SplashServices::Get().trophySetData = [](int32_t) {}; }},
+    {"SplashServices.trophyInitialise", "bridge-families",
+     [] { SplashServices::Get().trophyInitialise = [] {}; }},
+    {"SplashServices.isEndArcadeSplash", "bridge-families",
+     [] { SplashServices::Get().isEndArcadeSplash = [] { return true; }; }},
+    {"SplashServices.iCloudCheckUpdateSync", "bridge-families",
+     [] { SplashServices::Get().iCloudCheckUpdateSync = [] { return false; }; }},
 };
 
 }  // namespace

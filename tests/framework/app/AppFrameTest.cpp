@@ -143,8 +143,6 @@ TEST(AppFrame, AHandlerAddedTwiceRunsOncePerFrame) {
 TEST(AppFrame, AnExceptionInAStepShowsTheErrorDialogAndTerminates) {
     for (const bool inDraw : {false, true}) {
         Rig rig;
-        std::string recorded;
-        AppHooks::Get().recordError = [&](const core::String& t) { recorded = t.ToUtf8(); };
         rig.host->Run(1);
         rig.host->Phone().AnswerDialog(Dialog::BUTTON_OK);
         auto fail = [] { throw core::InvalidOperationException(core::String(u"broken step")); };
@@ -154,7 +152,6 @@ TEST(AppFrame, AnExceptionInAStepShowsTheErrorDialogAndTerminates) {
         EXPECT_TRUE(rig.host->Quit()) << inDraw;
         EXPECT_TRUE(rig.app->IsTermination());
         EXPECT_EQ(rig.host->Phone().Log(), std::vector<std::string>{"dialog:ｴﾗｰ"});
-        EXPECT_NE(recorded.find("broken step"), std::string::npos);
         const std::vector<std::string> j = rig.journal.Take();
         EXPECT_NE(std::find(j.begin(), j.end(), "removeAllForms"), j.end());
         // The termination sends Exit to the forms.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/render/Image.h"
 #include "tests/framework/input/TouchRig.h"
 
 namespace {
@@ -265,6 +266,45 @@ TEST(SurfaceRegistration, AreasRegisterOnlyWhileRegistrationIsOpen) {
     EXPECT_EQ(c->GetKey(), TouchComponent::GetKey(1, 7));
     s.SetTouchRegistEnable(false);  // around a lower form
     EXPECT_EQ(s.AddTouchComponent(1, 0, 0, 10, 10, 8), nullptr);
+    EXPECT_EQ(s.GetComponentLength(), 1);
+}
+
+// An area recorded in an image joins the surface again, moved to where the
+// image is drawn, as a copy whose counts start again; one already there is
+// not added twice.
+TEST(SurfaceRegistration, AnAreaDrawnInsideAnImageJoinsAsAMovedCopy) {
+    Rig rig;
+    // Held as an image's task holds it.
+    const auto held = core::New<ProbeSurface>();
+    ProbeSurface& s = *held;
+    s.BeginTouchRegist(nullptr);
+    auto recorded = core::New<TouchComponent>();
+    recorded->id = 4;
+    recorded->value = 2;
+    recorded->x = 10;
+    recorded->y = 20;
+    recorded->width = 30;
+    recorded->height = 8;
+    recorded->hasCount = 3;
+    TouchOption* option = TouchOption::Create(TouchOption::FLAG_THROUGH);
+    option->hasCount = 5;
+    recorded->option = option;
+    const auto& replay = Image::TaskHooks::Get().replayTouch;
+    ASSERT_TRUE(replay);
+    replay(held, recorded, 5.5f, -2.5f);
+    ASSERT_EQ(s.GetComponentLength(), 1);
+    const TouchComponent* copy = s.GetComponent(0);
+    EXPECT_NE(copy, recorded.get());
+    EXPECT_EQ(copy->GetKey(), recorded->GetKey());
+    EXPECT_EQ((std::array<int32_t, 4>{copy->x, copy->y, copy->width, copy->height}),
+              (std::array<int32_t, 4>{15, 17, 30, 8}));
+    EXPECT_EQ(copy->hasCount, 0);
+    ASSERT_NE(copy->option, nullptr);
+    EXPECT_NE(copy->option, option);
+    EXPECT_TRUE(copy->option->Check(TouchOption::FLAG_THROUGH));
+    EXPECT_EQ(copy->option->hasCount, 0);
+    EXPECT_EQ(option->hasCount, 5);
+    replay(held, recorded, 0, 0);
     EXPECT_EQ(s.GetComponentLength(), 1);
 }
 

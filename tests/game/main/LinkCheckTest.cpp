@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/AppHookDefaults.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/Links.h"
+#include "framework/render/Image.h"
 #include "game/floor/KitchenLinks.h"
 #include "game/main/LinkList.h"
 #include "game/main/StartUp.h"
@@ -73,6 +75,14 @@ TEST(LinkCheck, TheProgramsStartUpLeavesNoLinkUnset) {
     const game::main::LinkCheck check = game::main::CheckLinks();
     for (const std::string& name : check.unset)
         ADD_FAILURE() << "unset link: " << name;
+    // The framework's tables are all connected: none is let off with a warning.
+    const char* const framework[] = {
+        "Hooks.",           "AppHooks.", "PluginHooks.", "RenderHooks.", "SplashServices.",
+        "LibraryPictures.", "Image::",   "Font::",       "Language::",   "TextLayout::",
+        "TextDrawing::",    "Balloon::", "FormHooks."};
+    for (const std::string& name : check.connecting)
+        for (const char* table : framework)
+            EXPECT_NE(name.rfind(table, 0), 0u) << "still connecting: " << name;
 }
 
 // Each way an install can go missing: a function left empty, a plain
@@ -90,6 +100,14 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
         {"TickCalls.object", [] { game::main::TickCalls::Install(nullptr); }},
+        // Set ahead of the application object, which does not exist yet.
+        {"AppHooks.formManager",
+         [] {
+             tovel::vanta::ui::AppHooks::Get().formManager =
+                 tovel::vanta::ui::DefaultAppHooks().formManager;
+         }},
+        {"Image::TaskHooks.replayTouch",
+         [] { tovel::vanta::ui::Image::TaskHooks::Get().replayTouch = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
