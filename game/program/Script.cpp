@@ -482,7 +482,10 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 if (!AdvanceClock(host, l, frame))
                     return !failed_ || (host.RequestQuit(), false);
                 ++next_;
-                break;
+                // The screen was last drawn before the run: a frame with
+                // pixels first, for the checks and shots that follow.
+                resumeAt_ = frame + 1;
+                return true;
             case Line::Kind::BackUntilForm:
                 if (topForm_() == l.a) {
                     pressed_ = 0;

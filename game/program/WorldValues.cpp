@@ -73,6 +73,8 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(App().GetMakePNow()); }},
     WorldValue{"points_limit", "the make-point gauge's limit", 0,
                [](int32_t) { return int64_t(App().GetMakePLimit()); }},
+    WorldValue{"sales", "this month's sales", 0,
+               [](int32_t) { return int64_t(App().GetThisMonth(AppData::Ledger::Sales)); }},
     WorldValue{"money_popups", "money pop-ups shown over the shop", 0, &ShownMoneyPopups},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
