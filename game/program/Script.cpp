@@ -47,6 +47,7 @@ constexpr int FORMID_SUB = 4;
 // to open and close.
 constexpr int CLOSE_KEY_GAP = 8;
 constexpr int SELECTS_BEFORE_BACK = 3;
+constexpr int SETTLE_FRAMES = 15;
 
 bool Hex(const std::string& s, uint32_t& out) {
     if (s.size() != 6)
@@ -487,11 +488,20 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 resumeAt_ = frame + 1;
                 return true;
             case Line::Kind::BackUntilForm:
+                // On top twice a little apart: a window queued behind the
+                // one just closed opens a few frames later.
+                if (topForm_() == l.a && !settling_) {
+                    settling_ = true;
+                    resumeAt_ = frame + SETTLE_FRAMES;
+                    return true;
+                }
                 if (topForm_() == l.a) {
+                    settling_ = false;
                     pressed_ = 0;
                     ++next_;
                     break;
                 }
+                settling_ = false;
                 if (pressed_++ >= l.b) {
                     Fail(at + "form " + std::to_string(l.a) + " not back on top after " +
                          std::to_string(l.b) +

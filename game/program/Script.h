@@ -32,7 +32,8 @@
 //   tap grid STEP [X Y W H]     (a tap at the middle of every STEP-pixel cell
 //                                of the box, default the screen, row by row)
 //   back until form ID [TIMES]  (back, up to TIMES times (20), until the top
-//                                form has the id; select on a talk, which
+//                                form has the id and still has it a few
+//                                frames later; select on a talk, which
 //                                pages with select only)
 //   quit
 // A failed wait or check ends the run with its line number and what was
@@ -126,7 +127,8 @@ class Script {
     int64_t clockTarget_ = -1;
     int32_t closingForm_ = -1;
     int closingTries_ = 0;
-    int pressed_ = 0;  // back presses of the current back-until line
+    int pressed_ = 0;        // back presses of the current back-until line
+    bool settling_ = false;  // its form seen on top once
 };
 
 }  // namespace game::program

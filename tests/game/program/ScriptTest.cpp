@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,8 +192,10 @@ class BoxApp : public host::Application {
     host::Host* host_ = nullptr;
 };
 
-// The script's error after it ran on that screen, with the top form 2.
-std::string RunOnBox(const std::string& text) {
+// The script's error after it ran on that screen, with the top form 2, or
+// the one topForm gives for the frame.
+std::string RunOnBox(
+    const std::string& text, std::function<int32_t(int frame)> topForm = [](int) { return 2; }) {
     std::vector<Script::Line> lines;
     std::string error;
     if (!Script::Parse(text, lines, error))
@@ -203,7 +206,7 @@ std::string RunOnBox(const std::string& text) {
     o.dataPath = dir / "data";
     host::headless::HeadlessHost host(app, o);
     Script script(
-        std::move(lines), [] { return 2; }, dir.path());
+        std::move(lines), [&] { return topForm(host.FrameCount()); }, dir.path());
     script.Attach(host);
     host.Run(200);
     EXPECT_TRUE(host.Quit()) << text;
@@ -235,6 +238,15 @@ TEST(Script, ChecksFailTheRunAtTheirLine) {
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(RunOnBox(text), message) << text;
+}
+
+TEST(Script, BackUntilAFormWantsItToStayOnTop) {
+    // The screen is on top for a moment before a window comes over it, and
+    // back never closes that window.
+    const auto windowComes = [](int frame) { return frame < 5 ? 2 : 4; };
+    EXPECT_EQ(RunOnBox("back until form 2 3\n", windowComes),
+              "line 1: form 2 not back on top after 3 presses of back (top: 4)");
+    EXPECT_EQ(RunOnBox("wait 6\nback until form 4 3\n", windowComes), "");
 }
 
 }  // namespace
