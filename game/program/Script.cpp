@@ -8,6 +8,7 @@
 #include "framework/app/Dialog.h"
 #include "game/boot/SubFormBase.h"
 #include "game/program/WorldValues.h"
+#include "game/state/AppData.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace game::program {
@@ -41,8 +42,8 @@ const std::map<std::string, host::KeyCode>& Keys() {
 constexpr int DEFAULT_FORM_WAIT = 3000;
 constexpr int DEFAULT_WEEK_FRAMES = 5000;
 constexpr int DEFAULT_BACK_PRESSES = 20;
-constexpr int FORMID_GAME = 2;
-constexpr int FORMID_SUB = 4;
+constexpr int FORMID_GAME = main::AppData::FORMID_GAME;
+constexpr int FORMID_SUB = main::AppData::FORMID_SUB;
 // Frames between two keys of the clock's run: a window takes a few frames
 // to open and close.
 constexpr int CLOSE_KEY_GAP = 8;
