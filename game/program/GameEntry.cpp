@@ -57,6 +57,10 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         if (!script_)
             return;
         host.Phone().SetUnansweredHandler([this, &host](const std::string& line) {
+            if (script_->AnswersAny()) {
+                Say("script: no answer: " + line);
+                return;
+            }
             Say("script: " + line);
             unanswered_ = true;
             host.RequestQuit();

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "framework/app/Dialog.h"
+#include "game/boot/SubFormBase.h"
+#include "game/program/WorldValues.h"
+#include "game/state/AppData.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace game::program {
@@ -37,6 +40,110 @@ const std::map<std::string, host::KeyCode>& Keys() {
 }
 
 constexpr int DEFAULT_FORM_WAIT = 3000;
+constexpr int DEFAULT_WEEK_FRAMES = 5000;
+constexpr int DEFAULT_BACK_PRESSES = 20;
+constexpr int FORMID_GAME = main::AppData::FORMID_GAME;
+constexpr int FORMID_SUB = main::AppData::FORMID_SUB;
+// Frames between two keys of the clock's run: a window takes a few frames
+// to open and close.
+constexpr int CLOSE_KEY_GAP = 8;
+constexpr int SELECTS_BEFORE_BACK = 3;
+constexpr int SETTLE_FRAMES = 15;
+
+bool Hex(const std::string& s, uint32_t& out) {
+    if (s.size() != 6)
+        return false;
+    uint32_t v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+        return false;
+    out = v;
+    return true;
+}
+
+bool ReadOp(const std::string& s, Script::Op& out) {
+    using Op = Script::Op;
+    static const std::map<std::string, Op> ops = {{"==", Op::Eq}, {"!=", Op::Ne}, {"<", Op::Lt},
+                                                  {"<=", Op::Le}, {">", Op::Gt},  {">=", Op::Ge}};
+    const auto it = ops.find(s);
+    if (it == ops.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+bool Holds(int64_t v, Script::Op op, int64_t want) {
+    using Op = Script::Op;
+    switch (op) {
+        case Op::Eq:
+            return v == want;
+        case Op::Ne:
+            return v != want;
+        case Op::Lt:
+            return v < want;
+        case Op::Le:
+            return v <= want;
+        case Op::Gt:
+            return v > want;
+        case Op::Ge:
+            return v >= want;
+    }
+    return false;
+}
+
+// NAME or NAME.N of the world values: the table's index and N.
+bool ReadWorldName(const std::string& s, int& world, int& index) {
+    const size_t dot = s.find('.');
+    const WorldValue* v = FindWorldValue(std::string_view(s).substr(0, dot));
+    if (!v)
+        return false;
+    index = 0;
+    if ((dot == std::string::npos) != (v->maxIndex == 0))
+        return false;
+    if (dot != std::string::npos && !Int(s.substr(dot + 1), index, 1, v->maxIndex))
+        return false;
+    world = int(v - WorldValues().data());
+    return true;
+}
+
+// The parts of a world comparison: NAME OP VALUE.
+bool ReadComparison(const std::vector<std::string>& w, size_t at, Script::Line& l) {
+    int64_t value = 0;
+    if (w.size() < at + 3 || !ReadWorldName(w[at], l.world, l.a) || !ReadOp(w[at + 1], l.op))
+        return false;
+    const std::string& v = w[at + 2];
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
+        return false;
+    l.value = value;
+    l.text = w[at];
+    return true;
+}
+
+int64_t ReadWorld(const Script::Line& l) {
+    return WorldValues()[size_t(l.world)].read(l.a);
+}
+
+int64_t World(std::string_view name) {
+    return FindWorldValue(name)->read(0);
+}
+
+bool IsTalk(int64_t kind) {
+    using W = main::SubFormBase;
+    return kind == W::TYPE_TALK || kind == W::TYPE_TALK_AND_GO_SHOP ||
+           kind == W::TYPE_TALK_AND_CLERK || kind == W::TYPE_TALK_AND_SAMPLING ||
+           kind == W::TYPE_TALK_INSTALL_BONUS;
+}
+
+// The game clock's place counted in weeks.
+int64_t ClockWeeks() {
+    return (World("year") * 12 + World("month")) * 4 + World("week");
+}
+
+std::string ClockText() {
+    return "year " + std::to_string(World("year")) + " month " + std::to_string(World("month")) +
+           " week " + std::to_string(World("week"));
+}
 
 }  // namespace
 
@@ -61,11 +168,7 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
         Line l;
         l.line = number;
         const std::string& verb = w[0];
-        if (verb == "tap") {
-            l.kind = Line::Kind::Tap;
-            if (w.size() != 3 || !Int(w[1], l.a, 0, 4095) || !Int(w[2], l.b, 0, 4095))
-                return bad("tap wants X Y in pixels");
-        } else if (verb == "key") {
+        if (verb == "key") {
             l.kind = Line::Kind::Key;
             const auto k = w.size() >= 2 ? Keys().find(w[1]) : Keys().end();
             if (k == Keys().end() || w.size() > 3)
@@ -74,10 +177,32 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.b = 1;
             if (w.size() == 3 && !Int(w[2], l.b, 1, 100000))
                 return bad("key wants a number of frames");
+        } else if (verb == "tap" && w.size() >= 2 && w[1] == "grid") {
+            int step = 0, x = 0, y = 0, bw = 240, bh = 300;
+            if ((w.size() != 3 && w.size() != 7) || !Int(w[2], step, 1, 4095) ||
+                (w.size() == 7 && (!Int(w[3], x, 0, 4095) || !Int(w[4], y, 0, 4095) ||
+                                   !Int(w[5], bw, 1, 4095) || !Int(w[6], bh, 1, 4095))))
+                return bad("tap grid wants a cell size, and a box X Y W H or none");
+            for (int cy = y; cy + step <= y + bh; cy += step)
+                for (int cx = x; cx + step <= x + bw; cx += step) {
+                    Line t;
+                    t.kind = Line::Kind::Tap;
+                    t.line = number;
+                    t.a = cx + step / 2;
+                    t.b = cy + step / 2;
+                    steps.push_back(t);
+                }
+            continue;
+        } else if (verb == "tap") {
+            l.kind = Line::Kind::Tap;
+            if (w.size() != 3 || !Int(w[1], l.a, 0, 4095) || !Int(w[2], l.b, 0, 4095))
+                return bad("tap wants X Y in pixels");
+        } else if (verb == "answer" && w.size() == 2 && w[1] == "any") {
+            l.kind = Line::Kind::AnswerAny;
         } else if (verb == "answer") {
             l.kind = Line::Kind::Answer;
             if (w.size() != 2)
-                return bad("answer wants yes, no or ok");
+                return bad("answer wants yes, no, ok or any");
             if (w[1] == "yes")
                 l.a = Dialog::BUTTON_YES;
             else if (w[1] == "no")
@@ -85,7 +210,7 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             else if (w[1] == "ok")
                 l.a = Dialog::BUTTON_OK;
             else
-                return bad("answer wants yes, no or ok");
+                return bad("answer wants yes, no, ok or any");
         } else if (verb == "name") {
             l.kind = Line::Kind::Name;
             const size_t at = row.find("name") + 4;
@@ -100,6 +225,53 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             if (w.size() < 3 || w.size() > 4 || !Int(w[2], l.a, 0, 1 << 20) ||
                 (w.size() == 4 && !Int(w[3], l.b, 1, 1 << 24)))
                 return bad("wait form wants a form id and a number of frames");
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "world") {
+            l.kind = Line::Kind::WaitWorld;
+            l.b = DEFAULT_FORM_WAIT;
+            if ((w.size() != 5 && w.size() != 6) || !ReadComparison(w, 2, l) ||
+                (w.size() == 6 && !Int(w[5], l.b, 1, 1 << 24)))
+                return bad("wait world wants NAME OP VALUE and a number of frames");
+        } else if (verb == "expect" && w.size() >= 2 && w[1] == "form") {
+            l.kind = Line::Kind::ExpectForm;
+            if (w.size() != 3 || !Int(w[2], l.a, -1, 1 << 20))
+                return bad("expect form wants a form id");
+        } else if (verb == "expect" && w.size() >= 2 && w[1] == "pixels") {
+            const bool changed = w.size() == 7 && w[6] == "changed";
+            const bool other = w.size() == 8 && w[6] == "not";
+            const bool has = w.size() == 8 && w[6] == "has";
+            if ((!changed && !other && !has) || !Int(w[2], l.a, 0, 4095) ||
+                !Int(w[3], l.b, 0, 4095) || !Int(w[4], l.w, 1, 4095) || !Int(w[5], l.h, 1, 4095) ||
+                ((other || has) && !Hex(w[7], l.color)))
+                return bad("expect pixels wants X Y W H, then changed, not RRGGBB or has RRGGBB");
+            l.kind = changed ? Line::Kind::ExpectPixelsChanged
+                     : has   ? Line::Kind::ExpectPixelsHas
+                             : Line::Kind::ExpectPixelsNot;
+        } else if (verb == "expect" && w.size() >= 2 && w[1] == "world") {
+            l.kind = Line::Kind::ExpectWorld;
+            if (w.size() != 5 || !ReadComparison(w, 2, l))
+                return bad("expect world wants NAME OP VALUE, NAME one of the world values");
+        } else if (verb == "expect") {
+            return bad("expect wants form, pixels or world");
+        } else if (verb == "clock") {
+            static const std::map<std::string, int> weeks = {{"week", 1},  {"weeks", 1},
+                                                             {"month", 4}, {"months", 4},
+                                                             {"year", 48}, {"years", 48}};
+            l.kind = Line::Kind::ClockAdvance;
+            int n = 0;
+            const auto unit = w.size() >= 4 ? weeks.find(w[3]) : weeks.end();
+            if (w.size() < 4 || w.size() > 5 || w[1] != "advance" || !Int(w[2], n, 1, 1000) ||
+                unit == weeks.end())
+                return bad("clock advance wants a number and week, month or year");
+            l.a = n * unit->second;
+            l.b = l.a * DEFAULT_WEEK_FRAMES;
+            if (w.size() == 5 && !Int(w[4], l.b, 1, 1 << 30))
+                return bad("clock advance wants a number of frames");
+        } else if (verb == "back") {
+            l.kind = Line::Kind::BackUntilForm;
+            l.b = DEFAULT_BACK_PRESSES;
+            if (w.size() < 4 || w.size() > 5 || w[1] != "until" || w[2] != "form" ||
+                !Int(w[3], l.a, 0, 1 << 20) || (w.size() == 5 && !Int(w[4], l.b, 1, 10000)))
+                return bad("back until form wants a form id and a number of presses");
         } else if (verb == "wait") {
             l.kind = Line::Kind::WaitFrames;
             if (w.size() != 2 || !Int(w[1], l.a, 0, 1 << 24))
@@ -146,6 +318,43 @@ void Script::Fail(const std::string& why) {
     error_ = why;
 }
 
+bool Script::AdvanceClock(host::headless::HeadlessHost& host, const Line& l, int frame) {
+    const int64_t at = ClockWeeks();
+    if (clockTarget_ < 0) {
+        clockTarget_ = at + l.a;
+        closingForm_ = -1;
+        closingTries_ = 0;
+        waited_ = 0;
+        host.Renderer().SetRasterise(false);
+    }
+    if (at >= clockTarget_) {
+        clockTarget_ = -1;
+        waited_ = 0;
+        host.Renderer().SetRasterise(true);
+        return true;
+    }
+    if (++waited_ > l.b) {
+        host.Renderer().SetRasterise(true);
+        Fail("line " + std::to_string(l.line) + ": the clock stood at " + ClockText() + " after " +
+             std::to_string(l.b) + " frames (top form " + std::to_string(topForm_()) + ", window " +
+             std::to_string(World("window")) + ")");
+        return false;
+    }
+    const int32_t top = topForm_();
+    if (top == FORMID_GAME || waited_ % CLOSE_KEY_GAP != 0)
+        return false;
+    // The same window still on top after a few selects wants back.
+    const int32_t window = top == FORMID_SUB ? int32_t(World("window")) : -100 - top;
+    closingTries_ = window == closingForm_ ? closingTries_ + 1 : 0;
+    closingForm_ = window;
+    const bool back =
+        top != FORMID_SUB || closingTries_ % (SELECTS_BEFORE_BACK + 1) == SELECTS_BEFORE_BACK;
+    const host::KeyCode key = back ? host::KeyCode::Escape : host::KeyCode::Return;
+    host.Script().KeyDown(frame + 1, key);
+    host.Script().KeyUp(frame + 2, key);
+    return false;
+}
+
 bool Script::Advance(host::headless::HeadlessHost& host) {
     // This frame's input is already in: what the script does lands next frame.
     const int frame = host.FrameCount();
@@ -170,6 +379,10 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 host.Phone().AnswerDialog(l.a);
                 ++next_;
                 break;
+            case Line::Kind::AnswerAny:
+                answersAny_ = true;
+                ++next_;
+                break;
             case Line::Kind::Name:
                 host.Phone().AnswerFep({!l.cancel, l.cancel ? std::string() : l.text});
                 ++next_;
@@ -184,6 +397,18 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                     Fail(at + "form " + std::to_string(l.a) + " not reached in " +
                          std::to_string(l.b) + " frames (top: " + std::to_string(topForm_()) + ")");
                 return !failed_ || (host.RequestQuit(), false);
+            case Line::Kind::WaitWorld: {
+                const int64_t v = ReadWorld(l);
+                if (Holds(v, l.op, l.value)) {
+                    waited_ = 0;
+                    ++next_;
+                    break;
+                }
+                if (++waited_ > l.b)
+                    Fail(at + l.text + " did not reach the wanted value in " + std::to_string(l.b) +
+                         " frames (it is " + std::to_string(v) + ")");
+                return !failed_ || (host.RequestQuit(), false);
+            }
             case Line::Kind::WaitFrames:
                 resumeAt_ = frame + l.a;
                 ++next_;
@@ -197,9 +422,104 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 } catch (const std::exception& e) {
                     Fail(at + "shot not written: " + e.what());
                 }
+                const auto& screen = host.Renderer().Screen().surface();
+                lastShot_ = screen.pixels;
+                lastShotWidth_ = screen.width;
+                lastShotHeight_ = screen.height;
                 ++next_;
                 break;
             }
+            case Line::Kind::ExpectForm:
+                if (topForm_() != l.a)
+                    Fail(at + "the top form is " + std::to_string(topForm_()) + ", not " +
+                         std::to_string(l.a));
+                ++next_;
+                break;
+            case Line::Kind::ExpectPixelsNot:
+            case Line::Kind::ExpectPixelsHas:
+            case Line::Kind::ExpectPixelsChanged: {
+                const auto& screen = host.Renderer().Screen().surface();
+                const bool changed = l.kind == Line::Kind::ExpectPixelsChanged;
+                const bool has = l.kind == Line::Kind::ExpectPixelsHas;
+                const std::string box = std::to_string(l.a) + " " + std::to_string(l.b) + " " +
+                                        std::to_string(l.w) + " " + std::to_string(l.h);
+                if (l.a + l.w > screen.width || l.b + l.h > screen.height) {
+                    Fail(at + "the box " + box + " is not inside the screen");
+                    break;
+                }
+                if (changed &&
+                    (lastShotWidth_ != screen.width || lastShotHeight_ != screen.height)) {
+                    Fail(at + "no shot of this screen to compare with");
+                    break;
+                }
+                // Colours only: the screen's alpha says nothing a player sees.
+                const uint32_t want =
+                    (l.color >> 16 & 0xFF) | (l.color & 0xFF00) | (l.color & 0xFF) << 16;
+                bool differs = false;
+                for (int y = l.b; y < l.b + l.h && !differs; ++y) {
+                    const size_t row = size_t(screen.height - 1 - y) * size_t(screen.width);
+                    for (int x = l.a; x < l.a + l.w && !differs; ++x) {
+                        const uint32_t p = screen.pixels[row + size_t(x)] & 0xFFFFFF;
+                        differs = changed ? p != (lastShot_[row + size_t(x)] & 0xFFFFFF)
+                                  : has   ? p == want
+                                          : p != want;
+                    }
+                }
+                if (!differs)
+                    Fail(at + "the box " + box +
+                         (changed ? " is as it was at the last shot"
+                          : has   ? " has no pixel of that colour"
+                                  : " holds nothing but that colour"));
+                ++next_;
+                break;
+            }
+            case Line::Kind::ExpectWorld: {
+                const int64_t v = ReadWorld(l);
+                if (!Holds(v, l.op, l.value))
+                    Fail(at + l.text + " is " + std::to_string(v));
+                ++next_;
+                break;
+            }
+            case Line::Kind::ClockAdvance:
+                if (!AdvanceClock(host, l, frame))
+                    return !failed_ || (host.RequestQuit(), false);
+                ++next_;
+                // The screen was last drawn before the run: a frame with
+                // pixels first, for the checks and shots that follow.
+                resumeAt_ = frame + 1;
+                return true;
+            case Line::Kind::BackUntilForm:
+                // On top twice a little apart: a window queued behind the
+                // one just closed opens a few frames later.
+                if (topForm_() == l.a && !settling_) {
+                    settling_ = true;
+                    resumeAt_ = frame + SETTLE_FRAMES;
+                    return true;
+                }
+                if (topForm_() == l.a) {
+                    settling_ = false;
+                    pressed_ = 0;
+                    ++next_;
+                    break;
+                }
+                settling_ = false;
+                if (pressed_++ >= l.b) {
+                    Fail(at + "form " + std::to_string(l.a) + " not back on top after " +
+                         std::to_string(l.b) +
+                         " presses of back (top: " + std::to_string(topForm_()) + ")");
+                    break;
+                }
+                {
+                    // A talk pages with select only, as a player reads it.
+                    const host::KeyCode key = topForm_() == FORMID_SUB && IsTalk(World("window"))
+                                                  ? host::KeyCode::Return
+                                                  : host::KeyCode::Escape;
+                    host.Script().KeyDown(frame + 1, key);
+                    host.Script().KeyUp(frame + 2, key);
+                }
+                // A window takes a few frames to close.
+                resumeAt_ = frame + 10;
+                return true;
             case Line::Kind::Quit:
                 next_ = steps_.size();
                 break;

@@ -1,17 +1,43 @@
 #pragma once
 // The headless game's input, from a text file: taps at screen pixels, keys,
-// answers to dialogs and to the name panel, waits for a form, and frames
-// written as PNG. A script waits for a form rather than counting frames: the
-// loader runs on its own thread.
+// answers to dialogs and to the name panel, waits for a form, frames written
+// as PNG, and checks of what the game shows and holds. A script waits for a
+// form or a value rather than counting frames: the loader runs on its own
+// thread.
 //
 //   # a comment                 tap X Y        (pixels, y downward)
 //   key NAME [FRAMES]           (select, up, down, left, right, back, pound,
 //                                star, 0..9; held FRAMES, default 1)
 //   answer yes|no|ok            (the next message dialog)
+//   answer any                  (from here an ask with no answer queued gives
+//                                no button instead of failing the run)
 //   name TEXT | name cancel     (the next text-entry panel)
 //   wait form ID [FRAMES]       (until the top form has the id; 3000 frames)
+//   wait world NAME OP VALUE [FRAMES]   (until the world value compares so)
 //   wait FRAMES                 shot NAME      (NAME.png)
+//   expect form ID              (the top form has the id now)
+//   expect pixels X Y W H not RRGGBB    (some pixel of the box is another
+//                                        colour: something is drawn there)
+//   expect pixels X Y W H has RRGGBB    (some pixel of the box has the colour:
+//                                        a picture of that colour is drawn)
+//   expect pixels X Y W H changed       (the box differs from the last shot)
+//   expect world NAME OP VALUE  (OP: == != < <= > >=; NAME from WorldValues,
+//                                NAME.N for an indexed one)
+//   clock advance N week|month|year [FRAMES]
+//                               (plays until the game clock has moved on so
+//                                far: frames are not drawn meanwhile, and a
+//                                window on top is closed with select, or
+//                                back when select leaves it; 5000 frames a
+//                                week)
+//   tap grid STEP [X Y W H]     (a tap at the middle of every STEP-pixel cell
+//                                of the box, default the screen, row by row)
+//   back until form ID [TIMES]  (back, up to TIMES times (20), until the top
+//                                form has the id and still has it a few
+//                                frames later; select on a talk, which
+//                                pages with select only)
 //   quit
+// A failed wait or check ends the run with its line number and what was
+// found instead.
 
 #include <cstdint>
 #include <functional>
@@ -26,12 +52,38 @@ namespace game::program {
 
 class Script {
   public:
+    enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
     struct Line {
-        enum class Kind { Tap, Key, Answer, Name, WaitForm, WaitFrames, Shot, Quit };
+        enum class Kind {
+            Tap,
+            Key,
+            Answer,
+            AnswerAny,
+            Name,
+            WaitForm,
+            WaitWorld,
+            WaitFrames,
+            Shot,
+            ExpectForm,
+            ExpectPixelsNot,
+            ExpectPixelsHas,
+            ExpectPixelsChanged,
+            ExpectWorld,
+            ClockAdvance,
+            BackUntilForm,
+            Quit
+        };
         Kind kind = Kind::Quit;
         int line = 0;
-        int a = 0, b = 0;  // tap x, y; key code, frames; answer button; form id, limit
-        std::string text;  // name text (cancel: none), shot name
+        // tap x, y; key code, frames; answer button; form id, limit; box x, y;
+        // world index, limit; clock weeks, limit; back form id, presses
+        int a = 0, b = 0;
+        int w = 0, h = 0;    // a box's size
+        uint32_t color = 0;  // RRGGBB
+        int world = -1;      // the world value, an index of WorldValues()
+        Op op = Op::Eq;
+        int64_t value = 0;
+        std::string text;  // name text (cancel: none), shot name, world name as written
         bool cancel = false;
     };
 
@@ -48,10 +100,14 @@ class Script {
     bool Finished() const { return next_ >= steps_.size(); }
     const std::string& Error() const { return error_; }
     std::vector<std::string> Shots() const { return shots_; }
+    // An ask with no answer queued is no fault of the run (`answer any`).
+    bool AnswersAny() const { return answersAny_; }
 
   private:
     // One frame's worth: runs steps until one waits. False once done.
     bool Advance(host::headless::HeadlessHost& host);
+    // The clock's step of this frame; true once the date is reached.
+    bool AdvanceClock(host::headless::HeadlessHost& host, const Line& l, int frame);
     void Fail(const std::string& why);
 
     std::vector<Line> steps_;
@@ -61,8 +117,18 @@ class Script {
     int waited_ = 0;
     int resumeAt_ = 0;
     bool failed_ = false;
+    bool answersAny_ = false;
     std::string error_;
     std::vector<std::string> shots_;
+    std::vector<uint32_t> lastShot_;  // the screen at the last shot, row 0 at the bottom
+    int lastShotWidth_ = 0, lastShotHeight_ = 0;
+    // The clock's run: the week it ends at, and the top form and tries of
+    // the window being closed.
+    int64_t clockTarget_ = -1;
+    int32_t closingForm_ = -1;
+    int closingTries_ = 0;
+    int pressed_ = 0;        // back presses of the current back-until line
+    bool settling_ = false;  // its form seen on top once
 };
 
 }  // namespace game::program

@@ -1,40 +1,56 @@
-// The headless script's lines: what each verb reads, and the line a bad one
-// is reported at.
+// The headless script's lines: what each verb reads, the line a bad one is
+// reported at, and the checks run against a drawn screen.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/app/Dialog.h"
 #include "game/program/Script.h"
+#include "game/program/WorldValues.h"
 #include "host/api/Input.h"
+#include "host/headless/HeadlessHost.h"
+#include "tests/host/headless/TempDir.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::program::Script;
 using Kind = Script::Line::Kind;
+using Op = Script::Op;
 using tovel::vanta::ui::Dialog;
 
 TEST(Script, EachVerbReadsItsArguments) {
     std::vector<Script::Line> lines;
     std::string error;
-    ASSERT_TRUE(Script::Parse("# the first game\n"
-                              "\n"
-                              "wait form 1\n"
-                              "wait form 2 40\n"
-                              "tap 120 150\r\n"
-                              "key select\n"
-                              "key pound 81\n"
-                              "answer yes\n"
-                              "answer no\n"
-                              "name テスト菓子店\n"
-                              "name cancel\n"
-                              "wait 10\n"
-                              "shot title\n"
-                              "quit\n",
-                              lines, error))
+    ASSERT_TRUE(
+        Script::Parse("# the first game\n"
+                      "\n"
+                      "wait form 1\n"
+                      "wait form 2 40\n"
+                      "tap 120 150\r\n"
+                      "key select\n"
+                      "key pound 81\n"
+                      "answer yes\n"
+                      "answer no\n"
+                      "name テスト菓子店\n"
+                      "name cancel\n"
+                      "wait 10\n"
+                      "shot title\n"
+                      "quit\n"
+                      "answer any\n"
+                      "wait world dough >= 9 50\n"
+                      "expect form 2\n"
+                      "expect pixels 10 20 30 40 not 00ff80\n"
+                      "expect pixels 0 0 240 300 changed\n"
+                      "expect world clerk.13 == 1\n"
+                      "expect world money != -5\n"
+                      "clock advance 2 months\n"
+                      "clock advance 1 year 90000\n"
+                      "back until form 2 5\n",
+                      lines, error))
         << error;
     struct Want {
         Kind kind;
@@ -55,6 +71,16 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::WaitFrames, 12, 10, 0, "", false},
         {Kind::Shot, 13, 0, 0, "title", false},
         {Kind::Quit, 14, 0, 0, "", false},
+        {Kind::AnswerAny, 15, 0, 0, "", false},
+        {Kind::WaitWorld, 16, 0, 50, "dough", false},
+        {Kind::ExpectForm, 17, 2, 0, "", false},
+        {Kind::ExpectPixelsNot, 18, 10, 20, "", false},
+        {Kind::ExpectPixelsChanged, 19, 0, 0, "", false},
+        {Kind::ExpectWorld, 20, 13, 0, "clerk.13", false},
+        {Kind::ExpectWorld, 21, 0, 0, "money", false},
+        {Kind::ClockAdvance, 22, 8, 40000, "", false},
+        {Kind::ClockAdvance, 23, 48, 90000, "", false},
+        {Kind::BackUntilForm, 24, 2, 5, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -66,6 +92,37 @@ TEST(Script, EachVerbReadsItsArguments) {
         EXPECT_EQ(lines[i].text, want[i].text);
         EXPECT_EQ(lines[i].cancel, want[i].cancel);
     }
+    // The parts the table above has no column for.
+    EXPECT_EQ(lines[13].op, Op::Ge);
+    EXPECT_EQ(lines[13].value, 9);
+    EXPECT_EQ(&game::program::WorldValues()[size_t(lines[13].world)],
+              game::program::FindWorldValue("dough"));
+    EXPECT_EQ(lines[15].w, 30);
+    EXPECT_EQ(lines[15].h, 40);
+    EXPECT_EQ(lines[15].color, 0x00ff80u);
+    EXPECT_EQ(lines[16].w, 240);
+    EXPECT_EQ(lines[16].h, 300);
+    EXPECT_EQ(lines[17].value, 1);
+    EXPECT_EQ(lines[18].op, Op::Ne);
+    EXPECT_EQ(lines[18].value, -5);
+}
+
+TEST(Script, TapGridTapsTheMiddleOfEveryWholeCell) {
+    std::vector<Script::Line> lines;
+    std::string error;
+    // 250 rows hold two whole cells of 100: the third is left out.
+    ASSERT_TRUE(Script::Parse("wait 1\ntap grid 100 20 0 200 250\n", lines, error)) << error;
+    const std::vector<std::pair<int, int>> want = {{70, 50}, {170, 50}, {70, 150}, {170, 150}};
+    ASSERT_EQ(lines.size(), want.size() + 1);
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(lines[i + 1].kind, Kind::Tap);
+        EXPECT_EQ(lines[i + 1].line, 2);
+        EXPECT_EQ(std::make_pair(lines[i + 1].a, lines[i + 1].b), want[i]);
+    }
+    lines.clear();
+    ASSERT_TRUE(Script::Parse("tap grid 10\n", lines, error)) << error;
+    ASSERT_EQ(lines.size(), 24u * 30u);
+    EXPECT_EQ(std::make_pair(lines.back().a, lines.back().b), std::make_pair(235, 295));
 }
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
@@ -73,12 +130,36 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"tap 1\n", "1: tap wants X Y in pixels"},
         {"wait form 1\ntap -3 4\n", "2: tap wants X Y in pixels"},
         {"key f13\n", "1: key wants a key name and a number of frames"},
-        {"answer maybe\n", "1: answer wants yes, no or ok"},
+        {"answer maybe\n", "1: answer wants yes, no, ok or any"},
         {"name\n", "1: name wants a text, or cancel"},
         {"wait form\n", "1: wait form wants a form id and a number of frames"},
         {"wait soon\n", "1: wait wants a number of frames, or form ID"},
         {"shot ../up\n", "1: shot wants a name without folders"},
         {"jump 3\n", "1: unknown line \"jump\""},
+        {"tap grid 0\n", "1: tap grid wants a cell size, and a box X Y W H or none"},
+        {"tap grid 8 0 0 40\n", "1: tap grid wants a cell size, and a box X Y W H or none"},
+        {"expect form\n", "1: expect form wants a form id"},
+        {"expect pixels 0 0 10 10 not red\n",
+         "1: expect pixels wants X Y W H, then changed, not RRGGBB or has RRGGBB"},
+        {"expect pixels 0 0 0 10 changed\n",
+         "1: expect pixels wants X Y W H, then changed, not RRGGBB or has RRGGBB"},
+        {"expect world cash == 1\n",
+         "1: expect world wants NAME OP VALUE, NAME one of the world values"},
+        {"expect world clerk == 1\n",
+         "1: expect world wants NAME OP VALUE, NAME one of the world values"},
+        {"expect world clerk.21 == 1\n",
+         "1: expect world wants NAME OP VALUE, NAME one of the world values"},
+        {"expect world money.1 == 1\n",
+         "1: expect world wants NAME OP VALUE, NAME one of the world values"},
+        {"expect world money = 1\n",
+         "1: expect world wants NAME OP VALUE, NAME one of the world values"},
+        {"expect world money == lots\n",
+         "1: expect world wants NAME OP VALUE, NAME one of the world values"},
+        {"expect money\n", "1: expect wants form, pixels or world"},
+        {"wait world dough > 1 soon\n", "1: wait world wants NAME OP VALUE and a number of frames"},
+        {"clock advance 3 days\n", "1: clock advance wants a number and week, month or year"},
+        {"clock advance 0 weeks\n", "1: clock advance wants a number and week, month or year"},
+        {"back until 2\n", "1: back until form wants a form id and a number of presses"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<Script::Line> lines;
@@ -86,6 +167,86 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         EXPECT_FALSE(Script::Parse(text, lines, error)) << text;
         EXPECT_EQ(error, message) << text;
     }
+}
+
+// Black, with a white box at the top left.
+class BoxApp : public host::Application {
+  public:
+    void OnCreate(host::Host& h) override { host_ = &h; }
+    void OnStart() override {}
+    void OnUpdate() override {}
+    void OnLateUpdate() override {}
+    void OnBeforeRender() override {}
+    void OnGui(host::GuiEventType e) override {
+        if (e != host::GuiEventType::Repaint)
+            return;
+        host::Graphics& g = host_->GetGraphics();
+        host::GuiStyle box = g.DefaultStyle(host::GuiStyleKind::Box);
+        box.background = {0, 0, 0, 1};
+        g.DrawBox({0, 0, 240, 300}, box);
+        box.background = {1, 1, 1, 1};
+        g.DrawBox({0, 0, 100, 50}, box);
+    }
+
+  private:
+    host::Host* host_ = nullptr;
+};
+
+// The script's error after it ran on that screen, with the top form 2, or
+// the one topForm gives for the frame.
+std::string RunOnBox(
+    const std::string& text, std::function<int32_t(int frame)> topForm = [](int) { return 2; }) {
+    std::vector<Script::Line> lines;
+    std::string error;
+    if (!Script::Parse(text, lines, error))
+        return "parse: " + error;
+    host::headless::testing::TempDir dir;
+    BoxApp app;
+    host::headless::HeadlessOptions o;
+    o.dataPath = dir / "data";
+    host::headless::HeadlessHost host(app, o);
+    Script script(
+        std::move(lines), [&] { return topForm(host.FrameCount()); }, dir.path());
+    script.Attach(host);
+    host.Run(200);
+    EXPECT_TRUE(host.Quit()) << text;
+    EXPECT_TRUE(script.Finished() || script.Failed()) << text;
+    return script.Error();
+}
+
+TEST(Script, ChecksFailTheRunAtTheirLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"wait 2\nexpect form 2\nexpect pixels 0 0 100 50 not 000000\n"
+         "expect pixels 99 49 141 251 not ffffff\n",
+         ""},
+        {"wait 2\nexpect form 4\n", "line 2: the top form is 2, not 4"},
+        {"wait 2\nexpect pixels 100 50 140 250 not 000000\n",
+         "line 2: the box 100 50 140 250 holds nothing but that colour"},
+        {"wait 2\nexpect pixels 0 0 100 50 not ffffff\n",
+         "line 2: the box 0 0 100 50 holds nothing but that colour"},
+        {"wait 2\nexpect pixels 90 40 20 20 has ffffff\nexpect pixels 100 50 20 20 has ffffff\n",
+         "line 3: the box 100 50 20 20 has no pixel of that colour"},
+        {"wait 2\nexpect pixels 200 200 41 10 not 000000\n",
+         "line 2: the box 200 200 41 10 is not inside the screen"},
+        {"wait 2\nexpect pixels 0 0 10 10 changed\n",
+         "line 2: no shot of this screen to compare with"},
+        {"wait 2\nshot box\nwait 2\nexpect pixels 0 0 240 300 changed\n",
+         "line 4: the box 0 0 240 300 is as it was at the last shot"},
+        {"wait form 3 20\n", "line 1: form 3 not reached in 20 frames (top: 2)"},
+        {"back until form 3 4\n",
+         "line 1: form 3 not back on top after 4 presses of back (top: 2)"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(RunOnBox(text), message) << text;
+}
+
+TEST(Script, BackUntilAFormWantsItToStayOnTop) {
+    // The screen is on top for a moment before a window comes over it, and
+    // back never closes that window.
+    const auto windowComes = [](int frame) { return frame < 5 ? 2 : 4; };
+    EXPECT_EQ(RunOnBox("back until form 2 3\n", windowComes),
+              "line 1: form 2 not back on top after 3 presses of back (top: 4)");
+    EXPECT_EQ(RunOnBox("wait 6\nback until form 4 3\n", windowComes), "");
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "game/program/WorldValues.h"
+
+#include <array>
+
+#include "game/boot/FormManager.h"
+#include "game/boot/SubFormBase.h"
+#include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+
+namespace game::program {
+
+namespace {
+
+using main::AppData;
+using main::WorldState;
+
+AppData& App() {
+    return *AppData::GetInstance();
+}
+
+const main::SubFormBase* TopWindow() {
+    auto* manager = main::FormManager::GetInstance();
+    const auto top = manager ? manager->GetTopForm() : nullptr;
+    return top && top->GetId() == AppData::FORMID_SUB
+               ? dynamic_cast<const main::SubFormBase*>(top.get())
+               : nullptr;
+}
+
+int64_t OpenWindows(int32_t) {
+    auto* manager = main::FormManager::GetInstance();
+    int64_t n = 0;
+    for (int32_t i = 0; manager && i < manager->GetFormsNum(); ++i)
+        if (const auto form = manager->GetForm(i); form && form->GetId() == AppData::FORMID_SUB)
+            ++n;
+    return n;
+}
+
+int64_t Save(main::SaveI slot) {
+    return App().GetSaveInt(slot);
+}
+
+int64_t ShownMoneyPopups(int32_t) {
+    int64_t n = 0;
+    for (const int32_t e : WorldState::Get().effect_)
+        if (e != WorldState::EFFECT_EMPTY && e >= 0)
+            ++n;
+    return n;
+}
+
+constexpr std::array kValues = {
+    WorldValue{"dough", "pieces in the dough pile", 0,
+               [](int32_t) { return int64_t(data::ShopObjects::Get().doughStock_.size()); }},
+    WorldValue{"money", "the shop's money", 0, [](int32_t) { return App().GetNowMoney(); }},
+    WorldValue{"window", "kind of the window on top, -1 when no window is on top", 0,
+               [](int32_t) { return int64_t(TopWindow() ? TopWindow()->type_ : -1); }},
+    WorldValue{"windows", "windows open", 0, &OpenWindows},
+    WorldValue{"year", "the game year", 0, [](int32_t) { return Save(AppData::SAVEI_YEAR); }},
+    WorldValue{"month", "the game month, 0 to 11", 0,
+               [](int32_t) { return Save(AppData::SAVEI_MONTH); }},
+    WorldValue{"week", "the week of the month, 0 to 3", 0,
+               [](int32_t) { return Save(AppData::SAVEI_WEEK); }},
+    WorldValue{"hour", "the hour the shop's clock shows", 0,
+               [](int32_t) { return int64_t(App().GetTime() / 3600); }},
+    WorldValue{"clerk", "1 while clerk N is offered for hire", 20,
+               [](int32_t n) {
+                   return int64_t(WorldState::Get().availableClerkList_[size_t(n - 1)] > 0);
+               }},
+    WorldValue{"pop", "the shop's popularity, the six customer groups summed", 0,
+               [](int32_t) { return int64_t(floor::GetShopPopSum()); }},
+    WorldValue{"points", "make points in the gauge", 0,
+               [](int32_t) { return int64_t(App().GetMakePNow()); }},
+    WorldValue{"points_limit", "the make-point gauge's limit", 0,
+               [](int32_t) { return int64_t(App().GetMakePLimit()); }},
+    WorldValue{"sales", "this month's sales", 0,
+               [](int32_t) { return int64_t(App().GetThisMonth(AppData::Ledger::Sales)); }},
+    WorldValue{"money_popups", "money pop-ups shown over the shop", 0, &ShownMoneyPopups},
+    WorldValue{"notices", "notices queued at the top of the shop", 0,
+               [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
+};
+
+}  // namespace
+
+std::span<const WorldValue> WorldValues() {
+    return kValues;
+}
+
+const WorldValue* FindWorldValue(std::string_view name) {
+    for (const WorldValue& v : kValues)
+        if (v.name == name)
+            return &v;
+    return nullptr;
+}
+
+}  // namespace game::program
