@@ -189,7 +189,8 @@ void SetClerkAvailable(int32_t index) {
     int32_t& entry = Hiring()[size_t(index)];
     if (entry < 0)
         entry = -entry;
-    main::StateLinks::Get().addPopup(core::String(u"店員候補が追加されました"), 40);
+    if (AppData* app = AppData::GetInstance())
+        app->AddPopup(core::String(u"店員候補が追加されました"), 40);
     WorldState::Get().SetTempNewClerk(entry);
 }
 

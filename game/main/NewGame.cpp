@@ -16,6 +16,7 @@
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
 #include "game/main/TitleForm.h"
+#include "game/making/KitchenLine.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
@@ -129,7 +130,6 @@ NewGameLinks Defaults() {
     h.addAvailShelfKind = [](int32_t kind) {
         WorldState::Get().availShelfKind_.at(size_t(kind)) = true;
     };
-    h.resetDough = [] {};
     h.addHaveItem = [](int32_t id) {
         save::HeldWorld::Get().haveItem_.push_back(core::New<data::ItemData>(id));
     };
@@ -332,7 +332,8 @@ void TitleForm::BuildNewWorld() {
     links.addAvailShelfKind(1);
     for (size_t id : {21, 22, 23, 44, 45, 46})
         w.checkFirstComeInCustomer_[id] = 2;
-    links.resetDough();
+    shop.doughStock_.clear();
+    making::ResetDough();
     links.addHaveItem(5);
     links.addHaveItem(2);
     for (int32_t index : {21, 22, 23, 44, 45, 46})

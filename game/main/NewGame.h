@@ -58,7 +58,6 @@ struct NewGameLinks {
     // A copy of the sweet as a new recipe in slot 0, the others moved down.
     std::function<void(const data::Sweets& sweet, bool culcTrendBoost)> addNewRecipe;
     std::function<void(int32_t kind)> addAvailShelfKind;
-    std::function<void()> resetDough;
     std::function<void(int32_t id)> addHaveItem;
     std::function<void(int32_t id, int32_t amount)> addItemStock;
     std::function<void()> initTresureEvent;

@@ -219,12 +219,6 @@ void InstallGame() {
         }
     };
     data::TravelCalls::Get().addHaveMakeMaxUp = [] { travel::Trip::AddHaveMakeMaxUp(); };
-    // What a customer's visit asks of the production areas and the kitchen.
-    floor::VisitLinks& visit = floor::VisitLinks::Get();
-    visit.productMag = [] { return making::GetProductMag(); };
-    visit.removeConveyorSucretKind = [](int32_t kind) {
-        making::RemoveConveyorSucretKind(kind, making::GetExistSucretKindAmount(kind));
-    };
     // What the shop's story, gifts and report ask of the kitchen, the trip
     // and the making screen (the contests' names and the friends' points are
     // not built yet: empty names, 0 points).

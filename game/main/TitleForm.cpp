@@ -21,6 +21,7 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/SubFormBase.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
 #include "game/main/NewGame.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -373,7 +374,7 @@ void TitleForm::HandOver() {
         apdat_->frmGame_ = links.newGameForm();
     formMan_->ChangeCurrentForm(apdat_->frmGame_, false);
     DisposeTitle();
-    links.culcPopFromAllShelf();
+    floor::CulcPopFromAllShelf();
     WorldState::Get().showWeeklyBonus_ = false;
 }
 

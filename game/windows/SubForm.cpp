@@ -8,6 +8,7 @@
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/data/Shelf.h"
+#include "game/floor/Human.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -20,8 +21,7 @@ namespace game::main {
 namespace {
 
 subform::Person NewPerson() {
-    auto& make = StateLinks::Get().newPerson;
-    return make ? make() : nullptr;
+    return core::New<floor::Human>();
 }
 
 }  // namespace

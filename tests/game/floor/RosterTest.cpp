@@ -8,6 +8,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/game/state/PopupQueue.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -27,9 +28,6 @@ class RosterTest : public StateTest {
         RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
-        StateLinks::Get().addPopup = [this](const core::String& text, int32_t frames) {
-            popups_.push_back({text, frames});
-        };
     }
     ~RosterTest() override {
         fl::RosterLinks::Reset();
@@ -39,7 +37,13 @@ class RosterTest : public StateTest {
     }
     static auto& Roster() { return WorldState::Get().clerkManage_; }
     static auto& Hiring() { return WorldState::Get().availableClerkList_; }
-    std::vector<std::pair<core::String, int32_t>> popups_;
+    // The pop-ups queued since the last ask, each counted once.
+    size_t Popups() {
+        for (const std::string& line : TakePopups())
+            popups_.push_back(line);
+        return popups_.size();
+    }
+    std::vector<std::string> popups_;
 };
 
 TEST_F(RosterTest, PoolHoldsEightyFivePersonsAtTheirIdsAndTwentyClerks) {
@@ -93,7 +97,7 @@ TEST_F(RosterTest, OneTickRepairsADoubleAndKeepsEmployedClerksOffTheHiringList) 
     EXPECT_EQ(Hiring()[4], -5);
     EXPECT_TRUE(fl::SeekClerkFromId(5)->exist_);
     EXPECT_FALSE(fl::SeekClerkFromId(6)->exist_);
-    EXPECT_TRUE(popups_.empty());  // clerk 4 is still on the hiring list
+    EXPECT_EQ(Popups(), 0u);  // clerk 4 is still on the hiring list
 }
 
 TEST_F(RosterTest, ClerkFourIsOfferedAgainOnlyWhenNeitherEmployedNorListed) {
@@ -104,30 +108,31 @@ TEST_F(RosterTest, ClerkFourIsOfferedAgainOnlyWhenNeitherEmployedNorListed) {
     Roster()[1] = 7;
     fl::CheckDoubleClerk();
     EXPECT_EQ(Hiring()[3], 4);
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].first, core::String(u"店員候補が追加されました"));
-    EXPECT_EQ(popups_[0].second, 40);
+    ASSERT_EQ(Popups(), 1u);
+    EXPECT_EQ(popups_[0], "店員候補が追加されました/40");
     fl::CheckDoubleClerk();
-    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(Popups(), 1u);
     Roster()[1] = 4;
     Hiring()[3] = -4;
     fl::CheckDoubleClerk();
-    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(Popups(), 1u);
     // An offer that puts no 4 back is made again for the next clerk.
     Roster()[1] = 7;
     Hiring()[3] = 9;
     fl::CheckDoubleClerk();
-    EXPECT_EQ(popups_.size(), 3u);
+    // Offered for each of the two, one notice: the second waits as the same text.
+    EXPECT_EQ(Popups(), 2u);
 }
 
 TEST_F(RosterTest, OfferingAListedClerkStillPopsUp) {
     fl::SetClerkAvailable(1);
+    EXPECT_EQ(Popups(), 1u);
     fl::SetClerkAvailable(6);
     EXPECT_EQ(Hiring()[1], 2);
     EXPECT_EQ(Hiring()[6], 7);
-    EXPECT_EQ(popups_.size(), 2u);
+    EXPECT_EQ(Popups(), 2u);
     fl::SetClerkAvailable(20);
-    EXPECT_EQ(popups_.size(), 2u);
+    EXPECT_EQ(Popups(), 2u);
 }
 
 TEST_F(RosterTest, HiringWalksTheClerkInOnceSomePlaceIsTaken) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/data/Character.h"
+#include "game/data/Dough.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/BlobTable.h"
 #include "game/sweets/Material.h"
@@ -141,6 +142,11 @@ TEST_F(NewGame, TheStartingFlagsCountersRegularsInvestmentsItemsAndAwards) {
         EXPECT_EQ(p->comeAmountCount_, regular ? 3 : 0) << id;
     }
     EXPECT_TRUE(w.showMailOrderResult_);
+    // The dough pile: one piece on each of its nine places.
+    const auto& dough = ShopObjects::Get().doughStock_;
+    ASSERT_EQ(dough.size(), 9u);
+    for (size_t p = 0; p < dough.size(); ++p)
+        EXPECT_EQ(dough[p].x_, game::data::Dough::DOUGH_X[p]) << p;
     for (size_t id = 0; id < w.investAvailable_.size(); ++id)
         EXPECT_EQ(w.investAvailable_[id], id == 6 || id == 29 ? 1 : 0) << id;
     std::vector<int32_t> owned;
