@@ -22,7 +22,6 @@
 #include "game/boot/SubFormBase.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/main/NewGame.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -90,8 +89,6 @@ bool TitleForm::Init() {
     canvas_->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(255, 255, 255));
     canvas_->DecideKeyState();
     StateLinks::Get().setLoadStep = [](int32_t step) { SetErrorId(step); };
-    // Before any continue or new game: the game record's person pools.
-    PersonStandIn::InstallUnlessSet();
 
     DisposeTitle();
     resTitle_ = core::New<ResourceManager>();
