@@ -6,8 +6,10 @@
 #include "game/data/ProductionCalls.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/game/screen/FloorFixture.h"
 #include "tests/game/state/PopupQueue.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -20,6 +22,24 @@ using game::save::HeldWorld;
 using game::save::RecordKinds;
 namespace fl = game::floor;
 
+// A shop screen running, its talk windows recorded as speaker and text.
+class Shop {
+  public:
+    Shop() { game::main::GameForm::sceneOwner_ = screen_.get(); }
+    ~Shop() { game::main::GameForm::sceneOwner_ = nullptr; }
+    std::vector<std::pair<int32_t, String>> Talks() {
+        std::vector<std::pair<int32_t, String>> out;
+        for (const auto& w : windows_.Take())
+            if (w.kind == game::main::WindowKinds::TYPE_TALK)
+                out.push_back({w.speaker, String::FromUtf8(w.text)});
+        return out;
+    }
+
+  private:
+    core::Ref<game::main::GameForm> screen_ = core::New<game::main::GameForm>();
+    floor::WindowStack windows_;
+};
+
 class RosterTest : public StateTest {
   protected:
     RosterTest() {
@@ -30,7 +50,6 @@ class RosterTest : public StateTest {
         fl::CreateAllClerkData();
     }
     ~RosterTest() override {
-        fl::RosterLinks::Reset();
         game::data::ProductionCalls::Reset();
         RecordKinds::Reset();
         WorldState::Reset();
@@ -308,24 +327,22 @@ TEST_F(RosterTest, ErasedFriendMovesUpOnlyThoseBehindIt) {
 TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     int32_t signs = 0;
     StateLinks::Get().kindItem = [&signs](int32_t id) { return id == 40 ? signs : 0; };
-    std::vector<std::pair<int32_t, String>> talks;
-    fl::RosterLinks::Get().talk = [&talks](int32_t speaker, const String& text) {
-        talks.push_back({speaker, text});
-    };
+    Shop shop;
     std::vector<std::pair<int32_t, int32_t>> given;
     game::data::ProductionCalls::Get().addHaveItem = [&given](int32_t id, int32_t n) {
         given.push_back({id, n});
     };
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
-    EXPECT_TRUE(talks.empty());
+    EXPECT_TRUE(shop.Talks().empty());
     EXPECT_EQ(WorldState::Get().friendUseCount_, 0);
 
     signs = 1;
     for (int32_t tick = 1; tick <= 49; ++tick)
         fl::ShopAddFriendUse();
-    EXPECT_TRUE(talks.empty());
+    EXPECT_TRUE(shop.Talks().empty());
     fl::ShopAddFriendUse();
+    const auto talks = shop.Talks();
     ASSERT_EQ(talks.size(), 1u);
     EXPECT_EQ(talks[0].first, 71);
     EXPECT_EQ(talks[0].second,
@@ -337,23 +354,18 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_FRIEND_USE));
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
-    EXPECT_EQ(talks.size(), 1u);
-    fl::RosterLinks::Reset();
+    EXPECT_TRUE(shop.Talks().empty());
     game::data::ProductionCalls::Reset();
 }
 
 TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {
-    std::vector<String> talks;
-    fl::RosterLinks::Get().talk = [&talks](int32_t speaker, const String& text) {
-        EXPECT_EQ(speaker, 71);
-        talks.push_back(text);
-    };
+    Shop shop;
     AppData& app = *AppData::GetInstance();
     app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 49);
     WorldState::Get().availConcours_[18] = 0;
     fl::AddShopHighEducate();
     fl::AddShopSuperBoostSkill();
-    EXPECT_TRUE(talks.empty());
+    EXPECT_TRUE(shop.Talks().empty());
 
     app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
     WorldState::Get().availConcours_[18] = 1;
@@ -361,18 +373,20 @@ TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {
         fl::AddShopHighEducate();
         fl::AddShopSuperBoostSkill();
     }
+    const auto talks = shop.Talks();
     ASSERT_EQ(talks.size(), 2u);
-    EXPECT_EQ(talks[0],
+    EXPECT_EQ(talks[0].first, 71);
+    EXPECT_EQ(talks[1].first, 71);
+    EXPECT_EQ(talks[0].second,
               String(u"おはようございます、新商品のお知らせに急いで歩いてやってきました。\t"
                      u"店員の教育はしていますか？<br><co=0066cc>教育ﾒﾆｭｰ数ｱｯﾌﾟ</co>を入荷"
                      u"しました。これを買えばさらに高度な店員教育もできますよ!!"));
-    EXPECT_EQ(talks[1],
+    EXPECT_EQ(talks[1].second,
               String(u"こ・・・こんにちは！なんか裏ｺﾝｸｰﾙが開催されたとかすごい事になってきま"
                      u"したね。\tさらに美味しいお菓子を作るために創作ｽｷﾙ効果超ｱｯﾌﾟを入荷"
                      u"しました。少し値が張りますが素晴らしい商品ですよ。"));
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE));
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL));
-    fl::RosterLinks::Reset();
 }
 
 }  // namespace
