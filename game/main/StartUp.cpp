@@ -153,10 +153,6 @@ void InstallGame() {
         return util::SpriteSource{com->seb[index].get(), &com->img};
     };
 
-    // The trip items' names and captions for the lists that show them.
-    state.moveItemName = &travel::MoveItem::GetName;
-    state.moveItemCaption = &travel::MoveItem::GetCaption;
-
     MainLinks::Get().sound = &Sound;
     WindowLinks::Get().manualTexts = [] {
         AppData* app = AppData::GetInstance();

@@ -37,8 +37,6 @@ StateLinks StateLinks::Defaults() {
     h.lt = [](const core::String& text, const core::String& args) {
         return tovel::vanta::util::Language::LT(text, args);
     };
-    h.moveItemName = [](int32_t) { return core::String(u""); };
-    h.moveItemCaption = [](int32_t) { return core::String(u""); };
     h.setCampaignEnd = [](int32_t, int32_t) {};
     h.compareCampaignId = nullptr;
     h.compareCampaignIdWithLogin = nullptr;

@@ -87,10 +87,6 @@ struct StateLinks {
     // The service hub's text look-up with its TAB-separated arguments.
     // Default: Language::LT.
     std::function<core::String(const core::String& text, const core::String& args)> lt;
-    // MoveItem::GetName and GetCaption of a travelling-sales equipment kind.
-    // Defaults: the empty text.
-    std::function<core::String(int32_t kind)> moveItemName;
-    std::function<core::String(int32_t kind)> moveItemCaption;
 
     // The lottery window: the campaign end it shows, and its two campaign-id
     // checks (with today's campaign answer, and the one against the last
