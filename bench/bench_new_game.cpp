@@ -9,7 +9,6 @@
 
 #include "framework/core/HostContext.h"
 #include "game/data/TalkString.h"
-#include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
@@ -23,13 +22,12 @@ using game::main::AppData;
 void BM_NewGameSetUp(benchmark::State& state) {
     sweetshop::test::HostFixture host;
     game::data::TalkString::InstallNamingWords();
-    game::main::PersonStandIn::InstallUnlessSet();
     auto app = AppData::Create({});
     app->InitSystemSaveData();
     const core::String name(u"テスト菓子店");
     for (auto _ : state) {
         game::main::TitleForm::BuildNewWorld();
-        game::main::NewGameLinks::Get().newGameRecord(name);
+        app->NewGame(name);
     }
     state.counters["of_target"] = benchmark::Counter(
         0.005, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -14,7 +14,6 @@
 #include "game/data/Dough.h"
 #include "game/data/Oven.h"
 #include "game/data/Shelf.h"
-#include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/SweetsLinks.h"
 #include "game/data/effect/Effect.h"

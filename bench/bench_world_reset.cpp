@@ -10,7 +10,6 @@
 
 #include "game/data/ShopObjects.h"
 #include "game/data/TalkString.h"
-#include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -40,7 +39,6 @@ void UseEverything() {
 void BM_WorldReset(benchmark::State& state) {
     sweetshop::test::HostFixture host;
     game::data::TalkString::InstallNamingWords();
-    game::main::PersonStandIn::InstallUnlessSet();
     auto app = game::main::AppData::Create({});
     app->InitSystemSaveData();
     for (auto _ : state) {

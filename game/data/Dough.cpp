@@ -5,8 +5,9 @@
 #include "framework/core/Config.h"
 #include "framework/core/IntMath.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/data/ShopLinks.h"
+#include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
+#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::data {
@@ -25,7 +26,7 @@ Dough::Dough(int32_t x, int32_t y, int32_t nowPos)
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available)
     : x_(x), y_(y), nowPos_(nowPos), endPos_(endPos), available_(available) {
-    rare_ = main::AppData::Random(20) < ShopLinks::Get().production.getKindItem(kItemMochimochi);
+    rare_ = main::AppData::Random(20) < main::StateLinks::Get().kindItem(kItemMochimochi);
 }
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available, bool rare)
@@ -70,11 +71,11 @@ void Dough::Move() {
 void Dough::Draw(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) const {
     const bool appearing = frame_ >= 0 && frame_ <= 14 && !available_;
     const float dy = float(y + (appearing ? temp[size_t(frame_)] : 0));
-    auto& art = ShopLinks::Get().art;
+    SweetContext& art = SweetContext::Game();
     if (rare_)
-        art.drawSeb(g, ResSet::Common, float(x), dy, kSebRareDough, (frame_ / 4) % 4);
+        art.DrawSeb(g, SpriteSet::Com, float(x), dy, kSebRareDough, (frame_ / 4) % 4);
     else
-        art.drawSeb(g, ResSet::Common, float(x), dy, kSebDough, -1);
+        art.DrawSeb(g, SpriteSet::Com, float(x), dy, kSebDough, -1);
 }
 
 void Dough::Serialize(java::io::OutputStream& os) const {

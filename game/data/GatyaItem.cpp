@@ -9,6 +9,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "game/travel/MoveItem.h"
 
 namespace game::data {
 
@@ -95,8 +96,7 @@ core::String Medals(int32_t n) {
 }
 
 core::String TripItemName(int32_t item) {
-    const auto& name = main::StateLinks::Get().moveItemName;
-    return name ? name(item) : core::String(u"");
+    return travel::MoveItem::GetName(item);
 }
 
 int32_t MedalsOf(int32_t id) {

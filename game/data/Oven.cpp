@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "framework/core/Config.h"
 #include "framework/core/IntMath.h"
 #include "framework/render/Graphics.h"
-#include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
+#include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
@@ -146,7 +147,7 @@ int32_t Oven::GetMakeSucretKind() const {
 }
 
 void Oven::MakeSucret(int32_t sucretKind, bool rare) {
-    ShopLinks::Get().production.addSucretConveyor(x_ + 7, y_ + 4, sucretKind, rare);
+    ShopObjects::Get().sucretOnConveyor.emplace_back(x_ + 7, y_ + 4, sucretKind, rare);
 }
 
 void Oven::AddGauge(int32_t add) {
@@ -216,25 +217,29 @@ int32_t Oven::DoorIndex() const {
 }
 
 void Oven::Draw(tovel::vanta::ui::Graphics* g) const {
-    auto& art = ShopLinks::Get().art;
+    SweetContext& art = SweetContext::Game();
     const float x = float(x_), y = float(y_);
     if (inNow_) {
-        art.drawSeb(g, ResSet::Common, x, y, kSebLoading, inNowFrameAnim2_[size_t(DoorIndex())]);
+        art.DrawSeb(g, SpriteSet::Com, x, y, kSebLoading, inNowFrameAnim2_[size_t(DoorIndex())]);
     } else {
         if (makingNow_) {
             if (rare_)
-                art.drawSeb(g, ResSet::Common, x, y, kSebRareBaking, (frame_ / 3) % 3);
+                art.DrawSeb(g, SpriteSet::Com, x, y, kSebRareBaking, (frame_ / 3) % 3);
             else
-                art.drawSeb(g, ResSet::Common, x, y, kSebBaking, (frame_ / 21) % 2);
+                art.DrawSeb(g, SpriteSet::Com, x, y, kSebBaking, (frame_ / 21) % 2);
         } else {
-            art.drawSeb(g, ResSet::Common, x, y, kSebDoor, openNowFrameAnim_[size_t(DoorIndex())]);
+            art.DrawSeb(g, SpriteSet::Com, x, y, kSebDoor, openNowFrameAnim_[size_t(DoorIndex())]);
         }
         DrawGauge(g);
     }
     DrawSmoke(g);
     if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().debugFPS_) {
-        art.debugNumber(g, enableCount_, x_, y_ - 5);
-        art.debugBool(g, available_, x_, y_ - 13);
+        art.DrawText(g, core::String::FromUtf8(std::to_string(enableCount_)), float(x_),
+                     float(y_ - 5), 255, 0, 0);
+        art.DrawText(
+            g,
+            core::String(available_ ? std::u16string_view(u"true") : std::u16string_view(u"false")),
+            float(x_), float(y_ - 13), 255, 0, 0);
     }
 }
 
@@ -247,12 +252,12 @@ void Oven::DrawGauge(tovel::vanta::ui::Graphics* g) const {
 }
 
 void Oven::DrawSmoke(tovel::vanta::ui::Graphics* g) const {
-    if (ShopLinks::Get().screen.notDraw())
+    if (main::WorldState::Get().notDraw_)
         return;
-    auto& art = ShopLinks::Get().art;
+    SweetContext& art = SweetContext::Game();
     for (size_t i = 0; i < size_t(SMOKE_SLOTS); ++i)
         if (smoke_[i] > 0)
-            art.drawSeb(g, ResSet::Common, float(smokeX_[i]), float(smokeY_[i]), kSebSmoke,
+            art.DrawSeb(g, SpriteSet::Com, float(smokeX_[i]), float(smokeY_[i]), kSebSmoke,
                         (smoke_[i] / 4) % 3);
 }
 

@@ -121,4 +121,11 @@ void ShopObjects::ReadDough(java::io::InputStream& is) {
         doughStock_.reserve(kDoughRoom);
 }
 
+int32_t ShopObjects::WaitingSweets() const {
+    int32_t n = 0;
+    for (const TempSucret& s : sucretOnConveyor)
+        n += s.available_ ? 1 : 0;
+    return n;
+}
+
 }  // namespace game::data

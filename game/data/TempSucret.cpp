@@ -6,8 +6,10 @@
 #include "framework/core/Config.h"
 #include "framework/core/IntMath.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/data/ShopLinks.h"
+#include "game/data/ShopObjects.h"
+#include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
+#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::data {
@@ -23,11 +25,11 @@ TempSucret::TempSucret(int32_t x, int32_t y, int32_t sucretKind, bool rare)
     : x_(x), y_(y), rare_(rare), sucretKind_(sucretKind) {}
 
 int32_t TempSucret::ConveyorStep() {
-    return ShopLinks::Get().production.checkHaveItem(kItemSpeedConveyor) ? 2 : 1;
+    return main::StateLinks::Get().kindItem(kItemSpeedConveyor) > 0 ? 2 : 1;
 }
 
 void TempSucret::Arrive() {
-    const int32_t waiting = ShopLinks::Get().production.getAvailableSucret();
+    const int32_t waiting = ShopObjects::Get().WaitingSweets();
     if (waiting / 4 > main::AppData::GetStockToreiAmount()) {
         eraseMyself_ = true;
     } else {
@@ -62,7 +64,7 @@ void TempSucret::Draw(tovel::vanta::ui::Graphics* g, int32_t, int32_t, int32_t) 
     // record, has no box picture: nothing is shown for it.
     if (sucretKind_ < 0 || sucretKind_ >= BOX_KINDS)
         return;
-    auto& art = ShopLinks::Get().art;
+    SweetContext& art = SweetContext::Game();
     const int32_t sparkle = (frame_ / 2 % 3 + 3) % 3;
     if (available_) {
         if (k < 0)
@@ -70,13 +72,13 @@ void TempSucret::Draw(tovel::vanta::ui::Graphics* g, int32_t, int32_t, int32_t) 
         const float bx = float(x_ + zureX_[size_t(k % 4)]);
         const float by = float(y_ + zureY_[size_t(k % 4)] - 6 * (k / 4));
         if (rare_)
-            art.drawSeb(g, ResSet::Common, bx - 2, by - 2, kSebSparkle, sparkle);
-        art.drawSeb(g, ResSet::Box, bx, by, 0, BoxFrame());
+            art.DrawSeb(g, SpriteSet::Com, bx - 2, by - 2, kSebSparkle, sparkle);
+        art.DrawSeb(g, SpriteSet::Box, bx, by, 0, BoxFrame());
         return;
     }
     if (rare_)
-        art.drawSeb(g, ResSet::Common, float(x_ - 2), float(y_ - 2), kSebSparkle, sparkle);
-    art.drawSeb(g, ResSet::Box, float(x_), float(y_), 0, BoxFrame());
+        art.DrawSeb(g, SpriteSet::Com, float(x_ - 2), float(y_ - 2), kSebSparkle, sparkle);
+    art.DrawSeb(g, SpriteSet::Box, float(x_), float(y_), 0, BoxFrame());
 }
 
 void TempSucret::Serialize(java::io::OutputStream& os) const {

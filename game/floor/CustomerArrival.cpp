@@ -11,6 +11,8 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Roster.h"
+#include "game/making/KitchenLine.h"
+#include "game/making/ProductionAreas.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
@@ -73,8 +75,7 @@ VisitLinks& VisitLinks::Get() {
 }
 
 double ProductMag() {
-    auto& f = VisitLinks::Get().productMag;
-    return f ? f() : 1.0;
+    return making::GetProductMag();
 }
 
 int32_t ScreenRandom(int32_t n) {
@@ -471,8 +472,7 @@ void EraseAllCustomerRootToShelf(int32_t shelfId) {
 }
 
 void EraseAllTargetStock(int32_t id) {
-    if (auto& remove = VisitLinks::Get().removeConveyorSucretKind)
-        remove(id);
+    making::RemoveConveyorSucretKind(id, making::GetExistSucretKindAmount(id));
     auto& list = data::ShopObjects::Get().sucretOnConveyor;
     for (size_t i = list.size(); i-- > 0;)
         if (list[i].sucretKind_ == id)

@@ -391,8 +391,7 @@ ScriptStep Human::ScrBuy() {
         }
         if (regiBuyCount_ == w.TEST_money_apper_frame) {
             const int32_t amount = haveSucretHalfPrice_ ? HalfPrice(sales_) : sales_;
-            if (auto& effect = VisitLinks::Get().setEffect)
-                effect(0, amount, 30);
+            main::GameForm::SetEffect(0, amount, 30);
             app.SetSaveInt(main::SAVEI_OZIGI_COUNT, app.GetSaveInt(main::SAVEI_OZIGI_COUNT) + 1);
         }
         return ScriptStep::Hold;

@@ -14,19 +14,10 @@
 
 namespace game::floor {
 
-// What the visit needs of issues above the floor. Defaults: a production
-// magnification of 1, no money pop-up, no board-game die stock, no
-// kitchen removal.
+// What the visit needs of the board game, which is not built yet: the
+// carried die handed to it (GameForm::AddSugorokuDiceStock).
 struct VisitLinks {
-    // GameForm::GetProductMag (production areas).
-    std::function<double()> productMag;
-    // GameForm::SetEffect: the shop screen's money pop-up.
-    std::function<void(int32_t kind, int32_t value, int32_t frames)> setEffect;
-    // GameForm::AddSugorokuDiceStock: the carried die handed to the board game.
     std::function<void(int32_t number)> addSugorokuDiceStock;
-    // GameForm::RemoveConveyorSucretKind(kind, GetExistSucretKindAmount(kind)):
-    // the kitchen's own removal of a kind's baskets.
-    std::function<void(int32_t kind)> removeConveyorSucretKind;
     static VisitLinks& Get();
     static void Reset() { Get() = VisitLinks{}; }
 };

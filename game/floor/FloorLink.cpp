@@ -339,10 +339,6 @@ void InstallFloor() {
     InstallPersonKinds();
     InstallFloorDrawing();
     InstallFloorTouch();
-    RosterLinks::Get().talk = [](int32_t speaker, const core::String& text) {
-        if (main::GameForm* form = main::GameForm::sceneOwner_)
-            form->Talk(text, speaker);
-    };
 }
 
 }  // namespace game::floor

@@ -11,6 +11,7 @@
 #include "game/data/Character.h"
 #include "game/data/ProductionCalls.h"
 #include "game/save/SaveParts.h"
+#include "game/screen/GameForm.h"
 #include "game/screen/MakingCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -77,12 +78,13 @@ auto& Hiring() {
     return WorldState::Get().availableClerkList_;
 }
 
-}  // namespace
-
-RosterLinks& RosterLinks::Get() {
-    static RosterLinks links;
-    return links;
+// A talk on the shop screen, while one runs.
+void Talk(int32_t speaker, const core::String& text) {
+    if (main::GameForm* form = main::GameForm::sceneOwner_)
+        form->Talk(text, speaker);
 }
+
+}  // namespace
 
 void InstallPersonKinds() {
     save::RecordKinds& kinds = save::RecordKinds::Get();
@@ -189,7 +191,8 @@ void SetClerkAvailable(int32_t index) {
     int32_t& entry = Hiring()[size_t(index)];
     if (entry < 0)
         entry = -entry;
-    main::StateLinks::Get().addPopup(core::String(u"店員候補が追加されました"), 40);
+    if (AppData* app = AppData::GetInstance())
+        app->AddPopup(core::String(u"店員候補が追加されました"), 40);
     WorldState::Get().SetTempNewClerk(entry);
 }
 
@@ -344,13 +347,11 @@ void ShopAddFriendUse() {
         w.friendUseCount_ = 50;
     if (w.friendUseCount_ < 1 || --w.friendUseCount_ != 0)
         return;
-    if (auto& talk = RosterLinks::Get().talk)
-        talk(
-            kMerchant,
-            core::String(u"こんにちは。お店のｵｽｽﾒお菓子を設定できるようになったみたいですね。"
-                         u"他店のレシピを見て買う事もできるようですね。\tそこでフレンド菓子許可証を"
-                         u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
-                         u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
+    Talk(kMerchant,
+         core::String(u"こんにちは。お店のｵｽｽﾒお菓子を設定できるようになったみたいですね。"
+                      u"他店のレシピを見て買う事もできるようですね。\tそこでフレンド菓子許可証を"
+                      u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
+                      u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
     data::ProductionCalls::AddHaveItem(kItemFriendPermit, 2);
     main::MakingCalls::Get().AddItemStock(kItemFriendPermit, 5);
     w.SetFlag(main::Flag::FLAG_ADD_SHOP_FRIEND_USE);
@@ -363,8 +364,7 @@ namespace {
 void MerchantOffer(const core::String& text, const core::String& itemName, int32_t itemId) {
     const main::StateLinks& links = main::StateLinks::Get();
     const core::String name = links.lt(itemName, core::String(u""));
-    if (auto& talk = RosterLinks::Get().talk)
-        talk(71, links.lt(text, name));
+    Talk(71, links.lt(text, name));
     main::MakingCalls::Get().AddItemStock(itemId, 1);
 }
 

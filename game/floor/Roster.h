@@ -19,14 +19,6 @@ namespace game::floor {
 
 inline constexpr int32_t kPoolSize = 85, kClerkCount = 20;
 
-// What the roster asks of the shop screen: pushing a talk window
-// (SubForm::MakeTalkForm with its speaker). Default: nothing opens.
-struct RosterLinks {
-    std::function<void(int32_t speaker, const core::String& text)> talk;
-    static RosterLinks& Get();
-    static void Reset() { Get() = RosterLinks{}; }
-};
-
 // A record is a Human. Human is final, so its exact type is the whole test:
 // far cheaper than a cast. The type's own record is tried first; another one
 // (a second copy of the type's record, as a shared library may hold) is

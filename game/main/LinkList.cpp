@@ -26,7 +26,6 @@
 #include "game/boot/SurfaceManager.h"
 #include "game/data/LotteryWindowCalls.h"
 #include "game/data/ProductionCalls.h"
-#include "game/data/ShopLinks.h"
 #include "game/data/SweetsLinks.h"
 #include "game/data/TravelCalls.h"
 #include "game/floor/Customers.h"
@@ -35,7 +34,6 @@
 #include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
-#include "game/main/NewGame.h"
 #include "game/main/TitleLinks.h"
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
@@ -327,19 +325,6 @@ void AddGame(core::LinkList& list) {
         LINK(nowDendouType);
     }
     {
-        auto& t = list.AddResettable<game::data::ShopLinks>("ShopLinks");
-        GROUP_LINK(screen, notDraw);
-        GROUP_LINK(production, addSucretConveyor);
-        GROUP_LINK(production, getAvailableSucret);
-        GROUP_LINK(production, checkHaveItem);
-        GROUP_LINK(production, getKindItem);
-        GROUP_LINK(art, drawSeb);
-        GROUP_LINK(art, drawImage);
-        GROUP_LINK(art, imageSize);
-        GROUP_LINK(art, debugNumber);
-        GROUP_LINK(art, debugBool);
-    }
-    {
         auto& t = list.AddResettable<game::data::SweetsLinks>("SweetsLinks");
         LINK(addBonusSellPrice);
         LINK(addBonusTaste);
@@ -357,10 +342,7 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::floor::VisitLinks>("VisitLinks");
-        LINK(productMag);
-        LINK(setEffect);
         LINK(addSugorokuDiceStock);
-        LINK(removeConveyorSucretKind);
     }
     {
         auto& t = list.AddResettable<game::floor::DendouLinks>("DendouLinks");
@@ -373,10 +355,6 @@ void AddGame(core::LinkList& list) {
         LINK(jackpotMode);
         LINK(lastWin);
         LINK(makeNewCustomerForm);
-    }
-    {
-        auto& t = list.AddResettable<game::floor::RosterLinks>("RosterLinks");
-        LINK(talk);
     }
     {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
@@ -392,23 +370,6 @@ void AddGame(core::LinkList& list) {
         LINK(waitSleep);
     }
     {
-        auto& t = list.AddResettable<game::main::NewGameLinks>("NewGameLinks");
-        LINK(createAllCharaData);
-        LINK(createAllClerkData);
-        LINK(startClerk);
-        LINK(setRegular);
-        LINK(setProductionAvail);
-        LINK(addAvailMaterial);
-        LINK(addNewRecipe);
-        LINK(addAvailShelfKind);
-        LINK(resetDough);
-        LINK(addHaveItem);
-        LINK(addItemStock);
-        LINK(initTresureEvent);
-        LINK(setMoveSalesSucret);
-        LINK(newGameRecord);
-    }
-    {
         auto& t = list.AddResettable<game::main::TitleLinks>("TitleLinks");
         LINK(startCount);
         LINK(connectGameData);
@@ -420,7 +381,6 @@ void AddGame(core::LinkList& list) {
         LINK(newRankForm);
         LINK(newSupportForm);
         LINK(newGameForm);
-        LINK(culcPopFromAllShelf);
     }
     {
         auto& t = list.AddResettable<game::making::MakingDrawLinks>("MakingDrawLinks");
@@ -507,20 +467,12 @@ void AddGame(core::LinkList& list) {
         LINK(keyPulse);
         LINK(serviceIsInit);
         LINK(serviceWrite);
-        LINK(requestAutoSave);
-        LINK(mainMenuOn);
         LINK(shopFloor);
-        LINK(newPerson);
         LINK(surfaceSetup);
         LINK(healMakePointTime);
         LINK(nowSales);
-        LINK(setClerkAvailable);
         LINK(kindItem);
-        LINK(addPopup);
         LINK(lt);
-        LINK(addPopupMaterialLv);
-        LINK(moveItemName);
-        LINK(moveItemCaption);
         LINK(setCampaignEnd);
         LINK(compareCampaignId);
         LINK(compareCampaignIdWithLogin);
@@ -717,14 +669,6 @@ const std::vector<std::string>& StillConnecting() {
         "MainLinks.newSupportForm",
         "MainLinks.httpErrorUrl",
         "MainLinks.httpErrorText",
-        "ShopLinks.screen.notDraw",
-        "ShopLinks.production.addSucretConveyor",
-        "ShopLinks.production.getAvailableSucret",
-        "ShopLinks.art.drawSeb",
-        "ShopLinks.art.drawImage",
-        "ShopLinks.art.imageSize",
-        "ShopLinks.art.debugNumber",
-        "ShopLinks.art.debugBool",
         "SweetsLinks.addBonusSellPrice",
         "SweetsLinks.addBonusTaste",
         "SweetsLinks.addBonusAppearance",
@@ -733,7 +677,6 @@ const std::vector<std::string>& StillConnecting() {
         "SweetsLinks.serialize",
         "SweetsLinks.deserialize",
         "SweetsLinks.gameMonth",
-        "VisitLinks.setEffect",
         "VisitLinks.addSugorokuDiceStock",
         "FloorDrawLinks.sugorokuNow",
         "FloorDrawLinks.sugorokuClear",
@@ -748,19 +691,12 @@ const std::vector<std::string>& StillConnecting() {
         "BootLinks.installEntry",
         "BootLinks.sleep",
         "BootLinks.waitSleep",
-        "NewGameLinks.setProductionAvail",
-        "NewGameLinks.addAvailShelfKind",
-        "NewGameLinks.resetDough",
-        "NewGameLinks.initTresureEvent",
-        "NewGameLinks.setMoveSalesSucret",
-        "NewGameLinks.newGameRecord",
         "TitleLinks.connectGameData",
         "TitleLinks.friendForm",
         "TitleLinks.drawRandomFriend",
         "TitleLinks.newRankForm",
         "TitleLinks.newSupportForm",
         "TitleLinks.newGameForm",
-        "TitleLinks.culcPopFromAllShelf",
         "MakingDrawLinks.drawPerson",
         "MakingDrawLinks.challenge",
         "MakingDrawLinks.bannerHeight",
@@ -795,14 +731,8 @@ const std::vector<std::string>& StillConnecting() {
         "GameStartLinks.httpConnect",
         "GameStartLinks.httpErrorText",
         "GameStartLinks.friendServiceReset",
-        "StateLinks.requestAutoSave",
-        "StateLinks.mainMenuOn",
-        "StateLinks.newPerson",
         "StateLinks.nowSales",
-        "StateLinks.setClerkAvailable",
-        "StateLinks.addPopup",
         "StateLinks.lt",
-        "StateLinks.addPopupMaterialLv",
         "StateLinks.httpGet",
         "StateLinks.setLoadStep",
         "StateLinks.logPrint",

@@ -1,21 +1,27 @@
 // The new game: the name panel, the starting world and the hand-over to the
-// shop screen, with the seams of the world-building steps.
+// shop screen.
 
-#include "game/main/NewGame.h"
+#include "game/main/TitleForm.h"
 
 #include <algorithm>
 
 #include "framework/core/Config.h"
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
-#include "framework/serial/StreamUtil.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/MainPanel.h"
 #include "game/boot/SubFormBase.h"
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
-#include "game/main/TitleForm.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
+#include "game/making/KitchenLine.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/ProductionAreas.h"
+#include "game/making/RecipeBox.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
@@ -28,136 +34,35 @@ namespace game::main {
 using core::String;
 using tovel::common::cfg::Config;
 using tovel::vanta::util::Log;
-using tovel::vanta::util::StreamUtil;
-
-// ---- the stand-in people
-
-void PersonStandIn::Serialize(java::io::OutputStream& os) const {
-    StreamUtil::WriteInt(os, id_);
-    StreamUtil::WriteBoolean(os, flagClerk_);
-    StreamUtil::WriteBoolean(os, exist_);
-    StreamUtil::WriteInt(os, role_);
-    StreamUtil::WriteInt(os, comeAmountLimit_);
-    StreamUtil::WriteInt(os, comeAmountCount_);
-}
-
-void PersonStandIn::Deserialize(java::io::InputStream& is) {
-    id_ = StreamUtil::ReadInt(is);
-    flagClerk_ = StreamUtil::ReadBoolean(is);
-    exist_ = StreamUtil::ReadBoolean(is);
-    role_ = StreamUtil::ReadInt(is);
-    comeAmountLimit_ = StreamUtil::ReadInt(is);
-    comeAmountCount_ = StreamUtil::ReadInt(is);
-}
-
-void PersonStandIn::InstallUnlessSet() {
-    save::RecordKinds& kinds = save::RecordKinds::Get();
-    if (!kinds.customer)
-        kinds.customer = [] { return core::Ref<save::SavedRecord>(core::New<PersonStandIn>()); };
-    if (!kinds.clerk)
-        kinds.clerk = [] {
-            auto clerk = core::New<PersonStandIn>();
-            clerk->flagClerk_ = true;
-            return core::Ref<save::SavedRecord>(clerk);
-        };
-}
 
 namespace {
 
-PersonStandIn* Person(const core::Ref<save::SavedRecord>& r) {
-    return dynamic_cast<PersonStandIn*>(r.get());
+// Every clerk of the id with the clerk flag: at work in the role.
+void StartClerk(int32_t id, int32_t role) {
+    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
+        if (floor::Human* c = floor::ClerkAt(i); c && c->id_ == id && c->flagClerk_) {
+            c->exist_ = true;
+            c->role_ = role;
+        }
 }
 
-// ---- the defaults of the world-building steps
-
-NewGameLinks Defaults() {
-    NewGameLinks h;
-    h.createAllCharaData = [] {
-        const save::RecordKinds& kinds = save::RecordKinds::Get();
-        auto& pool = save::HeldWorld::Get().humans_;
-        if (!kinds.customer)
-            return;
-        for (int32_t i = 0; i < kinds.customers; ++i) {
-            pool.push_back(kinds.customer());
-            if (PersonStandIn* p = Person(pool.back()))
-                p->id_ = i;
-        }
-    };
-    h.createAllClerkData = [] {
-        const save::RecordKinds& kinds = save::RecordKinds::Get();
-        auto& clerks = save::HeldWorld::Get().clerk_;
-        if (!kinds.clerk)
-            return;
-        for (int32_t i = 0; i < kinds.clerks; ++i) {
-            clerks.push_back(kinds.clerk());
-            if (PersonStandIn* p = Person(clerks.back())) {
-                p->id_ = WorldState::CLERK_NO_1_ID + i;
-                p->flagClerk_ = true;
-            }
-        }
-    };
-    h.startClerk = [](int32_t id, int32_t role) {
-        for (const auto& r : save::HeldWorld::Get().clerk_)
-            if (PersonStandIn* p = Person(r); p && p->id_ == id && p->flagClerk_) {
-                p->exist_ = true;
-                p->role_ = role;
-            }
-    };
-    h.setRegular = [](int32_t index, int32_t limit, int32_t count) {
-        auto& pool = save::HeldWorld::Get().humans_;
-        if (index < 0 || size_t(index) >= pool.size())
-            return;
-        if (PersonStandIn* p = Person(pool[size_t(index)])) {
-            p->comeAmountLimit_ = limit;
-            p->comeAmountCount_ = count;
-        }
-    };
-    h.setProductionAvail = [](int32_t area) {
-        WorldState::Get().prouctionAvailable_.at(size_t(area)) = true;
-    };
-    h.addAvailMaterial = [](int32_t id) { data::MaterialList::SetMaterialHave(id, true); };
-    h.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {
-        auto& recipes = data::WorldSweets::Get().allRecipe_;
-        auto copy = core::New<data::Sweets>();
-        sweet.CopySweets(*copy);
-        if (culcTrendBoost)
-            copy->SetTrendBoostYear();
-        recipes.insert(recipes.begin(), copy);
-        if (recipes.size() > size_t(WorldState::RECIPE_ALL))
-            recipes.pop_back();
-    };
-    h.addAvailShelfKind = [](int32_t kind) {
-        WorldState::Get().availShelfKind_.at(size_t(kind)) = true;
-    };
-    h.resetDough = [] {};
-    h.addHaveItem = [](int32_t id) {
-        save::HeldWorld::Get().haveItem_.push_back(core::New<data::ItemData>(id));
-    };
-    h.addItemStock = [](int32_t id, int32_t amount) {
-        WorldState& w = WorldState::Get();
-        int32_t& stock = w.shop_item_stock.at(size_t(id));
-        if (stock == 0)
-            w.newTempFlagShop_.at(size_t(id)) = true;
-        stock += amount;
-    };
-    h.initTresureEvent = [] { travel::Trip::InitTresureEvent(); };
-    h.setMoveSalesSucret = [](int32_t slot, int32_t recipe) {
-        WorldState& w = WorldState::Get();
-        auto& sweets = data::WorldSweets::Get();
-        int32_t& id = slot == 1   ? w.moveSucret1_recipeId
-                      : slot == 2 ? w.moveSucret2_recipeId
-                                  : w.moveSucret3_recipeId;
-        id = recipe;
-        sweets.allRecipe_.at(size_t(recipe))
-            ->CopySweets(*sweets.moveSaleSweets_.at(size_t(slot - 1)));
-    };
-    h.newGameRecord = [](const String& name) { AppData::GetInstance()->NewGame(name); };
-    return h;
+// The person at a position of the pool becomes a regular.
+void SetRegular(int32_t index, int32_t limit, int32_t count) {
+    if (floor::Human* h = floor::PoolPerson(index)) {
+        h->comeAmountLimit_ = limit;
+        h->comeAmountCount_ = count;
+    }
 }
 
-NewGameLinks& Installed() {
-    static NewGameLinks links = Defaults();
-    return links;
+// Trip sweet 1..3 set to a recipe.
+void SetMoveSalesSucret(int32_t slot, int32_t recipe) {
+    WorldState& w = WorldState::Get();
+    auto& sweets = data::WorldSweets::Get();
+    int32_t& id = slot == 1   ? w.moveSucret1_recipeId
+                  : slot == 2 ? w.moveSucret2_recipeId
+                              : w.moveSucret3_recipeId;
+    id = recipe;
+    sweets.allRecipe_.at(size_t(recipe))->CopySweets(*sweets.moveSaleSweets_.at(size_t(slot - 1)));
 }
 
 struct ShelfStart {
@@ -191,14 +96,6 @@ void SetAppeal(data::Sweets& s, std::array<int32_t, 6> a) {
 
 }  // namespace
 
-NewGameLinks& NewGameLinks::Get() {
-    return Installed();
-}
-
-void NewGameLinks::Reset() {
-    Installed() = Defaults();
-}
-
 // ---- the title's new game
 
 void TitleForm::NewGame() {
@@ -211,7 +108,7 @@ void TitleForm::NewGame() {
 void TitleForm::SetFirstHaveMaterial() {
     static constexpr std::array<int32_t, 9> kFirst{3, 16, 10, 92, 38, 88, 0, 4, 17};
     for (int32_t id : kFirst)
-        NewGameLinks::Get().addAvailMaterial(id);
+        making::AddAvailMaterial(id);
 }
 
 void TitleForm::BuildNewWorld() {
@@ -219,7 +116,6 @@ void TitleForm::BuildNewWorld() {
     // timers, counters, table holders and the street behind in fields the
     // steps below never touch: the new game starts from a fresh world.
     WorldState::Reset();
-    NewGameLinks& links = NewGameLinks::Get();
     WorldState& w = WorldState::Get();
     save::HeldWorld& held = save::HeldWorld::Get();
     data::ShopObjects& shop = data::ShopObjects::Get();
@@ -234,8 +130,8 @@ void TitleForm::BuildNewWorld() {
     held.clerk_.clear();
     data::CharacterPool::Get().charas_.clear();
     data::Character::InitCharacter();
-    links.createAllCharaData();
-    links.createAllClerkData();
+    floor::CreateAllCharaData();
+    floor::CreateAllClerkData();
 
     // 2. Master lists, from empty ones, and none of the owned items a try
     // before may have added: a retry builds the same world.
@@ -248,7 +144,7 @@ void TitleForm::BuildNewWorld() {
         sweets.allRecipe_.push_back(core::New<data::Sweets>());
 
     // 3. Production.
-    links.setProductionAvail(0);
+    making::SetProductionAvail(0);
     w.productionLv_.fill(0);
     w.productionNeedExpVolume_.fill(0);
     w.productionNeedExpTaste_.fill(0);
@@ -301,8 +197,8 @@ void TitleForm::BuildNewWorld() {
     }
 
     // 7, 8. Two recipes: shelf 2's ends in slot 0, shelf 1's in slot 1.
-    links.addNewRecipe(shop.shelf_[1].goods_, true);
-    links.addNewRecipe(shop.shelf_[2].goods_, true);
+    making::AddNewRecipe(shop.shelf_[1].goods_, true);
+    making::AddNewRecipe(shop.shelf_[2].goods_, true);
     shop.shelf_[1].goods_.recipeId_ = 1;
     data::Sweets& recipe0 = *sweets.allRecipe_.at(0);
     data::Sweets& recipe1 = *sweets.allRecipe_.at(1);
@@ -317,32 +213,33 @@ void TitleForm::BuildNewWorld() {
     // 9, 10. The two first clerks, stored negated among those to hire.
     auto hire = [&](int32_t slot, int32_t id, int32_t role) {
         w.clerkManage_[size_t(slot)] = id;
-        links.startClerk(id, role);
+        StartClerk(id, role);
         auto it = std::find(w.availableClerkList_.begin(), w.availableClerkList_.end(), id);
         if (it != w.availableClerkList_.end())
             *it = -id;
     };
-    hire(0, 1, PersonStandIn::ROLE_CHARGE_AND_REGI);
-    hire(1, 9, PersonStandIn::ROLE_KITCHEN);
+    hire(0, 1, floor::Human::ROLE_CHARGE_AND_REGI);
+    hire(1, 9, floor::Human::ROLE_KITCHEN);
 
     // 11 to 19.
     w.flag_list.fill(false);
     w.salesAll2_.fill(2147483647);
-    links.addAvailShelfKind(2);
-    links.addAvailShelfKind(1);
+    GameForm::AddAvailShelfKind(2);
+    GameForm::AddAvailShelfKind(1);
     for (size_t id : {21, 22, 23, 44, 45, 46})
         w.checkFirstComeInCustomer_[id] = 2;
-    links.resetDough();
-    links.addHaveItem(5);
-    links.addHaveItem(2);
+    shop.doughStock_.clear();
+    making::ResetDough();
+    making::AddHaveItem(5);
+    making::AddHaveItem(2);
     for (int32_t index : {21, 22, 23, 44, 45, 46})
-        links.setRegular(index, 3, 3);
+        SetRegular(index, 3, 3);
     w.showMailOrderResult_ = true;
     w.investAvailable_.fill(world::Management::INVEST_ANAVAILABLE);
     w.investAvailable_[6] = world::Management::INVEST_AVAILABLE;
     w.investAvailable_[29] = world::Management::INVEST_AVAILABLE;
     for (int32_t id : {0, 4, 2, 7, 6})
-        links.addItemStock(id, 1);
+        making::AddItemStock(id, 1);
 
     // 20.
     for (data::Sweets* r : {&recipe0, &recipe1}) {
@@ -352,9 +249,9 @@ void TitleForm::BuildNewWorld() {
     GameContext& context = AppData::Context();
     context.allAwardResult_.fill(1000);
     context.allAwardResultScore_.fill(0);
-    links.initTresureEvent();
+    travel::Trip::InitTresureEvent();
     for (int32_t slot = 1; slot <= 3; ++slot)
-        links.setMoveSalesSucret(slot, 0);
+        SetMoveSalesSucret(slot, 0);
     shop.shelf_[1].goods_.SetTrendBoostYear();
 }
 
@@ -365,7 +262,7 @@ bool TitleForm::OnNewGameName(const String& name) {
     try {
         BuildNewWorld();
         newGameName_ = name;
-        NewGameLinks::Get().newGameRecord(name);
+        app->NewGame(name);
     } catch (const std::exception& e) {
         app->SetSaveData(nullptr);
         if (Config::PRINT)

@@ -42,7 +42,6 @@
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
-#include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
 #include "game/main/Waiting.h"
 #include "game/making/Install.h"
@@ -165,10 +164,6 @@ void InstallGame() {
         return util::SpriteSource{com->seb[index].get(), &com->img};
     };
 
-    // The trip items' names and captions for the lists that show them.
-    state.moveItemName = &travel::MoveItem::GetName;
-    state.moveItemCaption = &travel::MoveItem::GetCaption;
-
     MainLinks::Get().sound = &Sound;
     WindowLinks::Get().manualTexts = [] {
         AppData* app = AppData::GetInstance();
@@ -197,15 +192,6 @@ void InstallGame() {
     InstallWaitingKinds();
     // A tap on a clerk of the floor opens the clerk's data page.
     ShopTouchCalls::ClerkWindow() = &manage::MakeClerkFormFromFloor;
-    NewGameLinks& newGame = NewGameLinks::Get();
-    newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
-    newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {
-        making::AddNewRecipe(sweet, culcTrendBoost);
-    };
-    newGame.addHaveItem = [](int32_t id) { making::AddHaveItem(id); };
-    newGame.addItemStock = [](int32_t id, int32_t amount) { making::AddItemStock(id, amount); };
-    // The real persons, ahead of the title's stand-ins (which fill only what
-    // is unset).
     floor::InstallFloor();
     InstallShopLayers();
     floor::FloorDrawLinks::Get().makeNewCustomerForm = &manage::MakeNewCustomerForm;
@@ -215,28 +201,7 @@ void InstallGame() {
         &making::GetAvailableSucretKindAmount, &making::SeekRareSucretKind,
         static_cast<void (*)(int32_t, int32_t)>(&making::RemoveConveyorSucretKind),
         &making::RemoveDough};
-    newGame.createAllCharaData = &floor::CreateAllCharaData;
-    newGame.createAllClerkData = &floor::CreateAllClerkData;
-    newGame.startClerk = [](int32_t id, int32_t role) {
-        for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
-            if (floor::Human* c = floor::ClerkAt(i); c && c->id_ == id && c->flagClerk_) {
-                c->exist_ = true;
-                c->role_ = role;
-            }
-    };
-    newGame.setRegular = [](int32_t index, int32_t limit, int32_t count) {
-        if (floor::Human* h = floor::PoolPerson(index)) {
-            h->comeAmountLimit_ = limit;
-            h->comeAmountCount_ = count;
-        }
-    };
     data::TravelCalls::Get().addHaveMakeMaxUp = [] { travel::Trip::AddHaveMakeMaxUp(); };
-    // What a customer's visit asks of the production areas and the kitchen.
-    floor::VisitLinks& visit = floor::VisitLinks::Get();
-    visit.productMag = [] { return making::GetProductMag(); };
-    visit.removeConveyorSucretKind = [](int32_t kind) {
-        making::RemoveConveyorSucretKind(kind, making::GetExistSucretKindAmount(kind));
-    };
     // What the shop's story, gifts and report ask of the kitchen, the trip
     // and the making screen (the contests' names and the friends' points are
     // not built yet: empty names, 0 points).

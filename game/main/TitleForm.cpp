@@ -21,7 +21,7 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/SubFormBase.h"
 #include "game/data/ShopObjects.h"
-#include "game/main/NewGame.h"
+#include "game/floor/Customers.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -89,8 +89,6 @@ bool TitleForm::Init() {
     canvas_->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(255, 255, 255));
     canvas_->DecideKeyState();
     StateLinks::Get().setLoadStep = [](int32_t step) { SetErrorId(step); };
-    // Before any continue or new game: the game record's person pools.
-    PersonStandIn::InstallUnlessSet();
 
     DisposeTitle();
     resTitle_ = core::New<ResourceManager>();
@@ -373,7 +371,7 @@ void TitleForm::HandOver() {
         apdat_->frmGame_ = links.newGameForm();
     formMan_->ChangeCurrentForm(apdat_->frmGame_, false);
     DisposeTitle();
-    links.culcPopFromAllShelf();
+    floor::CulcPopFromAllShelf();
     WorldState::Get().showWeeklyBonus_ = false;
 }
 

@@ -24,7 +24,6 @@ TitleLinks Defaults() {
             return make();
         return TitleLinks::FormRef(core::New<ShopStandIn>());
     };
-    h.culcPopFromAllShelf = [] {};
     return h;
 }
 

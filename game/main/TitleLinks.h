@@ -1,7 +1,7 @@
 #pragma once
 // What the title and the new game call in subsystems that are not built
 // yet: the service hub's friend requests, the friend service and its card,
-// the ranking and support forms, the shop screen and its world rules. Each
+// the ranking and support forms and the shop screen. Each
 // hook has a default that answers as the game does without that subsystem:
 // the hub in its offline mode (nothing sent, every request answered at
 // once), no friends, no ranking, and a stand-in shop screen. The owners install their own; tests
@@ -62,11 +62,6 @@ struct TitleLinks {
     // GameForm::GameForm: a new shop screen. Default: the one the game
     // state's default set-up makes, else the stand-in (id 2).
     std::function<FormRef()> newGameForm;
-
-    // ---- the shop screen's world rules
-    // GameForm::CulcPopFromAllShelf: the six customer groups' popularity
-    // from the shelves.
-    std::function<void()> culcPopFromAllShelf;
 
     static TitleLinks& Get();
     static void Reset();

@@ -12,7 +12,6 @@
 #include "game/sweets/SweetsHooks.h"
 
 #include "game/data/ProductionCalls.h"
-#include "game/data/ShopLinks.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
@@ -112,10 +111,6 @@ void InstallMakingScreen() {
 
 void Install() {
     main::StateLinks::Get().kindItem = [](int32_t id) { return GetKindItem(id); };
-    // Asked per moving conveyor sweet per tick: straight to the count.
-    auto& shop = data::ShopLinks::Get().production;
-    shop.getKindItem = [](int32_t id) { return GetKindItem(id); };
-    shop.checkHaveItem = [](int32_t id) { return GetKindItem(id) > 0; };
     data::ProductionCalls::Get().addHaveItem = [](int32_t id, int32_t amount) {
         AddHaveItem(id, amount);
     };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
+#include "game/data/effect/SweetContext.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
@@ -189,7 +189,7 @@ void DrawSucretStockAndTorei(Graphics* g) {
         if (i == kNoBasket)
             break;
         if (drawn % 4 == 0) {
-            data::ShopLinks::Get().art.drawSeb(g, data::ResSet::Common, 204.0f,
+            data::SweetContext::Game().DrawSeb(g, data::SpriteSet::Com, 204.0f,
                                                float(109 - 6 * trays), 85, 1);
             ++trays;
         }
@@ -201,13 +201,12 @@ void DrawSucretStockAndTorei(Graphics* g) {
 void DrawStock(Graphics* g) {
     const int32_t n =
         main::AppData::GetInstance()->GetSaveInt(main::AppData::SAVEI_EXHIBITION_READY_SUCRET);
-    auto& art = data::ShopLinks::Get().art;
-    int32_t w = 0, h = 0;
-    art.imageSize(data::ResSet::Box, 3, w, h);
+    data::SweetContext& art = data::SweetContext::Game();
+    const data::ImageSize box = art.Image(data::SpriteSet::Box, 3);
     // A count from a damaged record is held to what the row of boxes can show.
     for (int32_t i = 0; i < std::min(n, 64); ++i)
-        art.drawImage(g, data::ResSet::Box, 3, float(184 + (i / 2) * 8), float(103 + (i % 2) * 7),
-                      float(w), float(h));
+        art.DrawImageScaled(g, data::SpriteSet::Box, 3, float(184 + (i / 2) * 8),
+                            float(103 + (i % 2) * 7), float(box.w), float(box.h));
 }
 
 }  // namespace game::making

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "framework/core/Log.h"
+#include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabContestCalls.h"
 #include "game/screen/MakingCalls.h"
@@ -115,8 +116,8 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
             app.ResetAllYearSale();
             if (next == 1)
                 shop.OnNewInvestFlag(30);
-            if (next == 7 && StateLinks::Get().setClerkAvailable)
-                StateLinks::Get().setClerkAvailable(13);
+            if (next == 7)
+                floor::SetClerkAvailable(13);
         }
     }
 

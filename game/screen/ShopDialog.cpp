@@ -15,6 +15,7 @@
 #include "game/screen/TickTexts.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -223,7 +224,7 @@ bool GameForm::UpdateDialog() {
         if (!yes) {
             w.sugorokuGameOverCheck_ = true;
             ask(Text(kGiveUp), Text(kGiveUp));
-        } else if (t.GetMakePointNow() < w.continueMakePoint) {
+        } else if (travel::Trip::GetMakePointNow() < w.continueMakePoint) {
             Talk(Text(kPointsShort));
             askHeal();
             w.sugorokuHealNow_ = true;

@@ -21,6 +21,7 @@
 #include "game/screen/TickTexts.h"
 #include "game/screen/TicketValue.h"
 #include "game/screen/TripCalls.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -206,7 +207,7 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     if (canvas_->CheckKeyPulse(Canvas::KEY_POUND)) {
         CloseMainAndSubMenu();
-        if (t.GetMakePointNow() == t.GetMakePointLimit()) {
+        if (travel::Trip::GetMakePointNow() == travel::Trip::GetMakePointLimit()) {
             talk(kMakePointFull);
             return true;
         }

@@ -6,6 +6,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
+#include "game/floor/Roster.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -29,7 +30,7 @@ void AppData::AddDendouPoint(int32_t add) {
     StateLinks& links = StateLinks::Get();
     core::StringBuilder arg;
     arg.Append(add);
-    links.addPopup(links.lt(String(u"ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +<0>"), arg.ToString()), 70);
+    AddPopup(links.lt(String(u"ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +<0>"), arg.ToString()), 70);
 }
 
 void AppData::AddRecyclePoint(int32_t add) {
@@ -48,9 +49,8 @@ bool AppData::SubRecyclePoint(int32_t sub) {
 bool AppData::SetRivalEmployable() {
     if (CheckRivalEmployable())
         return false;
-    StateLinks& links = StateLinks::Get();
     for (int32_t id : kRivalClerks)
-        links.setClerkAvailable(id);
+        floor::SetClerkAvailable(id);
     SetSaveInt(SAVEI_EMPLOYABLE_RIVAL, 1);
     return true;
 }
@@ -115,7 +115,7 @@ void AppData::SaveMoveSaleMedal() {
         // The rewards are paid out already: say so and save again at the
         // next chance rather than let the player believe they are kept.
         tovel::vanta::util::Log::Error(String(u"saving after travelling sales failed"), &e);
-        links.requestAutoSave();
+        WorldState::Get().SetAutoSave();
     }
 }
 

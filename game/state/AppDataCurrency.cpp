@@ -56,7 +56,7 @@ bool AppData::SubMedal(int32_t sub) {
 
 void AppData::AddPlatinumMedal(int32_t add, int32_t type) {
     SetPlatinumMedalFrame(SHOW_MEDAL_TIME_MAX);
-    StateLinks::Get().requestAutoSave();
+    WorldState::Get().SetAutoSave();
     const int32_t cap = TicketRate(TICKET_MAX);
     int32_t tickets = Wrap(int64_t(GetPlatinumMedal()) + add);
     if (tickets > cap)
@@ -70,7 +70,7 @@ bool AppData::SubPlatinumMedal(int32_t sub, int32_t type) {
     SetPlatinumMedalFrame(SHOW_MEDAL_TIME_MAX);
     if (GetPlatinumMedal() < sub)
         return false;
-    StateLinks::Get().requestAutoSave();
+    WorldState::Get().SetAutoSave();
     secureTicket_.Set(Wrap(int64_t(GetPlatinumMedal()) - sub));
     AddCoinHistory(tovel::vanta::util::ClockTime::GetTime(), type, Wrap(-int64_t(sub)));
     return true;
@@ -131,12 +131,12 @@ void AppData::UpdatePlatinumMedalFrame() {
 void AppData::DrawMedal(Graphics* g, int32_t x, int32_t y) {
     if (!save_)
         return;
-    StateLinks& links = StateLinks::Get();
     const bool prepare = GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 1;
     if (prepare)
         SetMedalFrame(0);
-    if (!(prepare || FrameCountdown(SAVEI_SHOW_MEDAL_FRAME) >= 1) || links.mainMenuOn())
+    if (!(prepare || FrameCountdown(SAVEI_SHOW_MEDAL_FRAME) >= 1) || WorldState::Get().mainMenuOn_)
         return;
+    StateLinks& links = StateLinks::Get();
     const int32_t off = Context().medal_frame_off_x;
     links.drawCommonSeb(g, float(x + 243 - off), float(y), tables::RESCOM_SEB_MEDAL_FRAME, 0);
     links.drawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetMedal(), x + 290 - off, y + 4, 4);
@@ -145,12 +145,12 @@ void AppData::DrawMedal(Graphics* g, int32_t x, int32_t y) {
 void AppData::DrawPlatinumMedal(Graphics* g, int32_t x, int32_t y) {
     if (!save_)
         return;
-    StateLinks& links = StateLinks::Get();
     const bool prepare = GetSaveInt(SAVEI_PREPARE_PHASE_NOW) == 1;
     if (prepare)
         SetPlatinumMedalFrame(0);
     if (!(prepare || FrameCountdown(SAVEI_SHOW_PLATINUM_MEDAL_FRAME) >= 31))
         return;
+    StateLinks& links = StateLinks::Get();
     const int32_t off = Context().medal_frame_off_x;
     links.drawCommonSeb(g, float(x + 243 - off), float(y), tables::RESCOM_SEB_MEDAL_FRAME, 1);
     links.drawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetPlatinumMedal(), x + 290 - off, y + 4, 4);

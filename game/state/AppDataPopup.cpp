@@ -12,6 +12,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/serial/StreamUtil.h"
 #include "framework/text/TextLayout.h"
+#include "game/floor/Human.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -47,9 +48,7 @@ int32_t PlateFrame(int32_t type) {
 core::Ref<core::Object> TakePerson() {
     if (auto made = SceneLinks::Get().NewPerson())
         return made;
-    if (auto& make = StateLinks::Get().newPerson)
-        return make();
-    return nullptr;
+    return core::New<floor::Human>();
 }
 
 // Notices that ended are made new again for the next ones, so a notice in

@@ -29,22 +29,14 @@ StateLinks StateLinks::Defaults() {
     h.keyPulse = [](int32_t) { return false; };
     h.serviceIsInit = [] { return false; };
     h.serviceWrite = [] { return core::ByteArray(0); };
-    h.requestAutoSave = [] {};
-    h.mainMenuOn = [] { return false; };
     h.shopFloor = []() -> ShopFloor* { return nullptr; };
-    h.newPerson = nullptr;
     h.surfaceSetup = [] {};
     h.healMakePointTime = [](int32_t) {};
     h.nowSales = [] { return WorldState::Get().NowSales(); };
-    h.setClerkAvailable = [](int32_t) {};
     h.kindItem = [](int32_t) { return 0; };
-    h.addPopup = [](const core::String&, int32_t) {};
     h.lt = [](const core::String& text, const core::String& args) {
         return tovel::vanta::util::Language::LT(text, args);
     };
-    h.addPopupMaterialLv = [](const core::String&, int32_t, core::Ref<core::Object>) {};
-    h.moveItemName = [](int32_t) { return core::String(u""); };
-    h.moveItemCaption = [](int32_t) { return core::String(u""); };
     h.setCampaignEnd = [](int32_t, int32_t) {};
     h.compareCampaignId = nullptr;
     h.compareCampaignIdWithLogin = nullptr;

@@ -70,41 +70,23 @@ struct StateLinks {
     std::function<bool()> serviceIsInit;
     std::function<core::ByteArray()> serviceWrite;
 
-    // The shop screen: GameForm::SetAutoSave and whether its main menu is open.
-    std::function<void()> requestAutoSave;
-    std::function<bool()> mainMenuOn;
-
     // The world state's shop floor; default none.
     std::function<ShopFloor*()> shopFloor;
-
-    // A new person object (Human::Human); default none.
-    std::function<core::Ref<core::Object>()> newPerson;
 
     // SurfaceManager::Setup at start-up.
     std::function<void()> surfaceSetup;
 
     // The shop screen: creation points regenerated for sec seconds of real
-    // time, the sales running now (0 to 2), a clerk candidate made
-    // available, and how many owned items have an item id. Defaults: nothing
-    // regenerated, the world's running sales, no candidates, no items.
+    // time, the sales running now (0 to 2), and how many owned items have an
+    // item id. Defaults: nothing regenerated, the world's running sales, no
+    // items.
     std::function<void(int32_t sec)> healMakePointTime;
     std::function<int32_t()> nowSales;
-    std::function<void(int32_t id)> setClerkAvailable;
     std::function<int32_t(int32_t id)> kindItem;
 
-    // The pop-up queue (text shown for frames frames; an identical waiting
-    // one is not queued twice) and the service hub's text look-up with its
-    // TAB-separated arguments. Defaults: nothing queued, Language::LT.
-    std::function<void(const core::String& text, int32_t frames)> addPopup;
+    // The service hub's text look-up with its TAB-separated arguments.
+    // Default: Language::LT.
     std::function<core::String(const core::String& text, const core::String& args)> lt;
-    // AppData::AddPopupMaterialLv: a material level pop-up with the piece's
-    // icon. Default: nothing queued.
-    std::function<void(const core::String& text, int32_t frames, core::Ref<core::Object> material)>
-        addPopupMaterialLv;
-    // MoveItem::GetName and GetCaption of a travelling-sales equipment kind.
-    // Defaults: the empty text.
-    std::function<core::String(int32_t kind)> moveItemName;
-    std::function<core::String(int32_t kind)> moveItemCaption;
 
     // The lottery window: the campaign end it shows, and its two campaign-id
     // checks (with today's campaign answer, and the one against the last

@@ -4,6 +4,7 @@
 #include "game/state/WorldState.h"
 
 #include "framework/core/Exception.h"
+#include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldStartValues.h"
 
@@ -681,14 +682,16 @@ void WorldState::AddAvailConcour(int32_t id) {
     const size_t i = Checked<CONCOURS_ALL>(id);
     if (availConcours_[i] != 0)
         return;
-    StateLinks::Get().addPopup(core::String(u"新しいｺﾝｸｰﾙが追加されました"), 40);
+    if (AppData* app = AppData::GetInstance())
+        app->AddPopup(core::String(u"新しいｺﾝｸｰﾙが追加されました"), 40);
     availConcours_[i] = 1;
     SetTempNewConcour(id);
 }
 
 void WorldState::SetInvestAvailable_(int32_t id) {
     const size_t i = Checked<52>(id);
-    StateLinks::Get().addPopup(core::String(u"経営計画が追加されました"), 40);
+    if (AppData* app = AppData::GetInstance())
+        app->AddPopup(core::String(u"経営計画が追加されました"), 40);
     investAvailable_[i] = INVEST_AVAILABLE;
     SetTempNewInvest(id);
     SetUpdateNewFlag();

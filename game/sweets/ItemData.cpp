@@ -7,6 +7,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/ItemMaster.h"
+#include "game/travel/MoveItem.h"
 
 namespace game::data {
 
@@ -81,8 +82,8 @@ bool ItemData::MasterTexts(int32_t id, String& name, String& explain) {
     }
     if (Equip(id)) {
         const int32_t kind = GetItemEquipKind(id);
-        name = StateLinks::Get().moveItemName(kind);
-        explain = StateLinks::Get().moveItemCaption(kind);
+        name = travel::MoveItem::GetName(kind);
+        explain = travel::MoveItem::GetCaption(kind);
         return true;
     }
     return false;

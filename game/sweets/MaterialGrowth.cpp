@@ -85,7 +85,8 @@ void Material::CheckLv() {
     core::StringBuilder args;
     args.Append(name_).Append(u'\t').Append(lv_ + 1);
     const core::String text = links.lt(core::String(u"<0>がLv.<1>になりました"), args.ToString());
-    links.addPopupMaterialLv(text, 60, core::Ref<core::Object>(this));
+    if (main::AppData* app = main::AppData::GetInstance())
+        app->AddPopupMaterialLv(text, 60, core::Ref<core::Object>(this));
     LevelUp();
 }
 

@@ -8,6 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
 
@@ -119,8 +120,7 @@ void Trip::CheckEquipItemLimit(int32_t id) {
     if (w.GetFlag(Flag::FLAG_EQUIP_AMOUNT_LIMIT))
         return;
     auto& core = main::SubFormShared::Get().core;
-    const auto& name = main::StateLinks::Get().moveItemName;
-    core.showEquipAmountLimitName_ = name ? name(id) : core::String(u"");
+    core.showEquipAmountLimitName_ = MoveItem::GetName(id);
     core.showEquipAmountLimit_ = true;
     w.SetFlag(Flag::FLAG_EQUIP_AMOUNT_LIMIT);
 }

@@ -17,21 +17,10 @@
 
 namespace game::main {
 
-namespace {
-
-subform::Person NewPerson() {
-    auto& make = StateLinks::Get().newPerson;
-    return make ? make() : nullptr;
-}
-
-}  // namespace
-
 namespace subform {
 
-ManageParts::ManageParts()
-    : educateHuman_(NewPerson()),
-      tempItemClerk(NewPerson()),
-      tempChangePrepareShelf_(std::make_unique<data::Shelf>()) {}
+// The two display persons are made by the windows that show them, on first use.
+ManageParts::ManageParts() : tempChangePrepareShelf_(std::make_unique<data::Shelf>()) {}
 ManageParts::~ManageParts() = default;
 
 RecipeParts::RecipeParts()
@@ -42,8 +31,7 @@ ContestParts::ContestParts()
     : contestSweets_(core::New<data::Sweets>()),
       winSweets(core::New<data::Sweets>()),
       winSweets2(core::New<data::Sweets>()),
-      tempSweets2(core::New<data::Sweets>()),
-      commentHuman(NewPerson()) {}
+      tempSweets2(core::New<data::Sweets>()) {}
 ContestParts::~ContestParts() = default;
 
 void Callbacks::ShareCompleted() {}

@@ -2,6 +2,7 @@
 
 #include "game/boot/SubFormBase.h"
 #include "game/data/Character.h"
+#include "game/floor/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
@@ -12,8 +13,7 @@ namespace game::main {
 namespace {
 
 shared::Person NewPerson() {
-    auto& make = StateLinks::Get().newPerson;
-    return make ? make() : nullptr;
+    return core::New<floor::Human>();
 }
 
 }  // namespace

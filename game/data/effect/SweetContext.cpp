@@ -40,6 +40,8 @@ ResourceManager* Set(SpriteSet set) {
             return g.resEffect_.get();
         case SpriteSet::Combo:
             return g.resCombo_.get();
+        case SpriteSet::Box:
+            return g.resBox_.get();
     }
     return nullptr;
 }

@@ -28,9 +28,9 @@ namespace game::data {
 class SweetContext;
 
 // The game state's sprite sets (GameContext resCom_, resMaterial_, resEffect_,
-// resCombo_), which the drawing and the picture sizes read.
-enum class SpriteSet : int32_t { Com = 0, Material = 1, Effect = 2, Combo = 3 };
-inline constexpr int32_t SPRITE_SET_COUNT = 4;
+// resCombo_, resBox_), which the drawing and the picture sizes read.
+enum class SpriteSet : int32_t { Com = 0, Material = 1, Effect = 2, Combo = 3, Box = 4 };
+inline constexpr int32_t SPRITE_SET_COUNT = 5;
 
 struct ImageSize {
     int32_t w = 0;

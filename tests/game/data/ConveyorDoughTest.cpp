@@ -17,7 +17,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Dough;
-using game::data::ResSet;
+using game::data::SpriteSet;
 using game::data::TempSucret;
 
 // ---- conveyor sweets
@@ -148,8 +148,8 @@ TEST_F(ConveyorTest, TheSixthSweetOfOneTrayDrawsOneRowHigherAtSlotOnesOffsets) {
     first.available_ = true;
     first.Draw(nullptr);
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], (SebDraw{ResSet::Box, 198 + 7, 105 + 1 - 6, 0, 4}));
-    EXPECT_EQ(log[1], (SebDraw{ResSet::Box, 198 + 7, 105 + 1, 0, 4}));
+    EXPECT_EQ(log[0], (SebDraw{SpriteSet::Box, 198 + 7, 105 + 1 - 6, 0, 4}));
+    EXPECT_EQ(log[1], (SebDraw{SpriteSet::Box, 198 + 7, 105 + 1, 0, 4}));
     // Without the tray that row does not exist.
     Own(2, 0);
     s.kagoNo_ = 4;
@@ -188,8 +188,8 @@ TEST_F(ConveyorTest, RareSweetsCycleTheirTintsAndSparkle) {
     EXPECT_EQ(frames, (std::vector<int32_t>{3, 3, 3, 29, 29, 29, 55, 55, 55, 29, 29, 29}));
     s.frame_ = 4;
     s.Draw(nullptr);
-    EXPECT_EQ(
-        log, (std::vector<SebDraw>{{ResSet::Common, 8, 74, 116, 2}, {ResSet::Box, 10, 76, 0, 29}}));
+    EXPECT_EQ(log, (std::vector<SebDraw>{{SpriteSet::Com, 8, 74, 116, 2},
+                                         {SpriteSet::Box, 10, 76, 0, 29}}));
 }
 
 TEST_F(ConveyorTest, KindsWithoutABoxPictureAreNotDrawnButStillTakeASlot) {
@@ -373,9 +373,9 @@ TEST_F(DoughTest, DrawingFallsInFromFourteenPixelsAbove) {
     Dough rare(25, 58, 8, 8, true, true);
     rare.frame_ = 9;
     rare.Draw(nullptr, 25, 66);
-    EXPECT_EQ(log, (std::vector<SebDraw>{{ResSet::Common, 25, 52, 82, -1},
-                                         {ResSet::Common, 25, 66, 82, -1},
-                                         {ResSet::Common, 25, 66, 83, 2}}));
+    EXPECT_EQ(log, (std::vector<SebDraw>{{SpriteSet::Com, 25, 52, 82, -1},
+                                         {SpriteSet::Com, 25, 66, 82, -1},
+                                         {SpriteSet::Com, 25, 66, 83, 2}}));
 }
 
 TEST_F(DoughTest, RecordGoldenBytesSignExtensionAndDamagedPlaces) {

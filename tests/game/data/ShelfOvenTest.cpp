@@ -12,8 +12,8 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Oven;
-using game::data::ResSet;
 using game::data::Shelf;
+using game::data::SpriteSet;
 
 using ShelfTest = ShopTest;
 
@@ -261,17 +261,18 @@ struct Baked {
 TEST_F(OvenTest, ABatchOfThreeTimeline) {
     ZeroDraws();
     std::vector<Baked> baked;
-    int32_t now = 0;
-    ShopLinks::Get().production.addSucretConveyor = [&](int32_t x, int32_t y, int32_t k, bool r) {
-        baked.push_back({now, x, y, k, r});
-    };
+    const auto& conveyor = Shop().sucretOnConveyor;
     Oven o(59, 62);
     o.makingNow_ = true;
     o.makingAmount_ = 3;
     int32_t opened = 0, closed = 0, maxBusy = 0;
     std::vector<int32_t> smokeAt84, smokeAt85;
-    for (now = 1; now <= 120; ++now) {
+    for (int32_t now = 1; now <= 120; ++now) {
         o.Update();
+        if (conveyor.size() > baked.size()) {
+            const auto& t = conveyor.back();
+            baked.push_back({now, t.x_, t.y_, t.sucretKind_, t.rare_});
+        }
         if (o.openNow_ && !opened)
             opened = now;
         if (opened && !closed && !o.openNow_)
@@ -357,13 +358,13 @@ TEST_F(OvenTest, DrawingByState) {
     o.openNowFrame_ = 99;  // a step the door never reaches reads the table's end
     o.SetSmoke(65, 60);
     o.Draw(nullptr);
-    EXPECT_EQ(log, (std::vector<SebDraw>{{ResSet::Common, 59, 62, 79, 0},
-                                         {ResSet::Common, 59, 62, 84, 2},
-                                         {ResSet::Common, 59, 62, 81, 1},
-                                         {ResSet::Common, 59, 62, 80, 4},
-                                         {ResSet::Common, 59, 62, 79, 1},
-                                         {ResSet::Common, 65, 60, 119, 1}}));
-    ShopLinks::Get().screen.notDraw = [] { return true; };
+    EXPECT_EQ(log, (std::vector<SebDraw>{{SpriteSet::Com, 59, 62, 79, 0},
+                                         {SpriteSet::Com, 59, 62, 84, 2},
+                                         {SpriteSet::Com, 59, 62, 81, 1},
+                                         {SpriteSet::Com, 59, 62, 80, 4},
+                                         {SpriteSet::Com, 59, 62, 79, 1},
+                                         {SpriteSet::Com, 65, 60, 119, 1}}));
+    WorldState::Get().notDraw_ = true;
     log.clear();
     o.DrawSmoke(nullptr);
     EXPECT_TRUE(log.empty());

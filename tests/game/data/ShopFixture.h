@@ -9,16 +9,15 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
-#include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/SweetsLinks.h"
+#include "game/data/effect/SweetContext.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace sweetshop::test {
 
-using game::data::ShopLinks;
 using game::data::ShopObjects;
 using game::main::GameContext;
 using game::main::StateLinks;
@@ -32,7 +31,7 @@ class ShopTest : public ::testing::Test {
         WorldState::Reset();
         GameContext::Rebuild();
         StateLinks::Reset();
-        ShopLinks::Reset();
+        game::data::SweetContext::Install(nullptr);
         game::data::SweetsLinks::Reset();
     }
     // A new world; the owned items stay what the case set.
@@ -79,19 +78,27 @@ class ShopTest : public ::testing::Test {
 
 // A recorded sprite draw of the shop objects.
 struct SebDraw {
-    game::data::ResSet set;
+    game::data::SpriteSet set;
     int32_t x, y, seb, frame;
     bool operator==(const SebDraw&) const = default;
 };
 
-inline std::vector<SebDraw>& RecordSebs() {
-    static std::vector<SebDraw> log;
-    log.clear();
-    ShopLinks::Get().art.drawSeb = [](ShopLinks::Graphics*, game::data::ResSet set, float x,
-                                      float y, int32_t seb, int32_t frame) {
+// The game's own context with its sprite draws recorded instead of drawn.
+class RecordingContext final : public game::data::SweetContext {
+  public:
+    void DrawSeb(Graphics*, game::data::SpriteSet set, float x, float y, int32_t seb,
+                 int32_t frame) override {
         log.push_back({set, int32_t(x), int32_t(y), seb, frame});
-    };
-    return log;
+    }
+    std::vector<SebDraw> log;
+};
+
+// The draws from now on; ShopTest puts the game's context back.
+inline std::vector<SebDraw>& RecordSebs() {
+    static RecordingContext ctx;
+    ctx.log.clear();
+    game::data::SweetContext::Install(&ctx);
+    return ctx.log;
 }
 
 template <class T>

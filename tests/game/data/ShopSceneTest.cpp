@@ -19,34 +19,28 @@ namespace {
 
 using game::data::Dough;
 using game::data::Effect;
-using game::data::ResSet;
+using game::data::SpriteSet;
 using game::data::TempSucret;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
-// Stand-in art: every sprite a small box, its colour from set, number and frame.
-void InstallStandInArt() {
-    ShopLinks::Get().art.drawSeb = [](Graphics* g, ResSet set, float x, float y, int32_t seb,
-                                      int32_t frame) {
-        if (!g)
-            return;
-        const int32_t f = frame < 0 ? 0 : frame;
-        const int32_t r = set == ResSet::Box ? 230 : 60 + (seb * 37) % 180;
-        const int32_t gr = set == ResSet::Box ? 120 + (f % 26) * 4 : 80 + (f * 29) % 160;
-        const int32_t b = set == ResSet::Box ? 40 : 200 - (seb * 13) % 120;
-        const float w = set == ResSet::Box ? 8.f : seb == 119 ? 4.f : 12.f;
-        g->FillRect(x, y, w, set == ResSet::Box ? 7.f : w, Graphics::GetColorOfRGB(r, gr, b));
-    };
-}
-
-// The particles draw through the sweet's context: the same stand-ins.
+// Stand-in art: every sprite a small box, its colour from set, number and
+// frame; the ovens, conveyor, dough and particles all draw through it.
 class SceneContext : public game::data::SweetContext {
   public:
-    void DrawSeb(Graphics* g, game::data::SpriteSet, float x, float y, int32_t seb,
+    void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
                  int32_t frame) override {
-        ShopLinks::Get().art.drawSeb(g, ResSet::Effect, x, y, seb, frame);
+        if (!g)
+            return;
+        const bool box = set == SpriteSet::Box;
+        const int32_t f = frame < 0 ? 0 : frame;
+        const int32_t r = box ? 230 : 60 + (seb * 37) % 180;
+        const int32_t gr = box ? 120 + (f % 26) * 4 : 80 + (f * 29) % 160;
+        const int32_t b = box ? 40 : 200 - (seb * 13) % 120;
+        const float w = box ? 8.f : seb == 119 ? 4.f : 12.f;
+        g->FillRect(x, y, w, box ? 7.f : w, Graphics::GetColorOfRGB(r, gr, b));
     }
-    game::data::ImageSize Image(game::data::SpriteSet, int32_t) override { return {6, 6}; }
+    game::data::ImageSize Image(SpriteSet, int32_t) override { return {6, 6}; }
 };
 
 class ShopSceneTest : public ShopTest {
@@ -58,7 +52,6 @@ class ShopSceneTest : public ShopTest {
 
 TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
     rendertest::Rig rig(240, 240);
-    InstallStandInArt();
     game::main::AppData::SetRandomSeed(7);
     Own(2, 1);
     auto& shop = Shop();
@@ -74,11 +67,8 @@ TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
         burst.emplace_back(Effect::ID_MEDAL, 1, 120, 140, 0, true, i % 2 ? 3 : -3);
 
     int32_t released = 0;
-    ShopLinks::Get().production.addSucretConveyor = [&](int32_t x, int32_t y, int32_t k, bool r) {
-        shop.sucretOnConveyor.emplace_back(x, y, k, r);
-        ++released;
-    };
     for (int32_t frame = 0; frame < 400; ++frame) {
+        const size_t riding = shop.sucretOnConveyor.size();
         // The test baker: a free oven takes the first piece of dough.
         for (auto& o : shop.oven_) {
             if (o.available_ && !shop.doughStock_.empty()) {
@@ -92,6 +82,7 @@ TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
             }
             o.Update();
         }
+        released += int32_t(shop.sucretOnConveyor.size() - riding);
         auto& list = shop.sucretOnConveyor;
         for (size_t i = 0; i < list.size(); ++i) {
             list[i].Update();

@@ -262,10 +262,7 @@ TEST_F(Arrival, AKindNoShelfSellsLeavesTheConveyor) {
     auto& conveyor = ShopObjects::Get().sucretOnConveyor;
     for (int32_t kind : {2, 1, 2, 3, 2})
         conveyor.emplace_back(0, 0, kind, false);
-    std::vector<int32_t> asked;
-    fl::VisitLinks::Get().removeConveyorSucretKind = [&](int32_t kind) { asked.push_back(kind); };
     fl::EraseAllTargetStock(2);
-    EXPECT_EQ(asked, std::vector<int32_t>{2});
     ASSERT_EQ(conveyor.size(), 2u);
     EXPECT_EQ(conveyor[0].sucretKind_, 1);
     EXPECT_EQ(conveyor[1].sucretKind_, 3);

@@ -38,6 +38,15 @@ class Eating : public VisitTest {
         }
         return updates;
     }
+    // The smallest taste that the production area's boost makes into made.
+    static int32_t Making(int32_t made) {
+        const double mag = fl::ProductMag();
+        int32_t t = int32_t(made / mag);
+        while (int64_t(mag * double(t)) < made)
+            ++t;
+        EXPECT_EQ(int64_t(mag * double(t)), made);
+        return t;
+    }
     // The ladder's answer after the kind rule: a sweet of another kind than
     // the customer likes is divided by the level's divisor (4 below level 8).
     static int32_t Kind(const Human& h, int32_t s, int32_t divisor) {
@@ -147,11 +156,11 @@ TEST_F(Eating, SatisfactionLadder) {
     };
     for (const Case c : {Case{400, 400}, Case{399, 360}, Case{300, 250}, Case{221, 130},
                          Case{200, 100}, Case{199, 0}}) {
-        g.finalTaste_ = c.taste;
+        g.finalTaste_ = Making(c.taste);
         EXPECT_EQ(h.GetEatUpSatisfaction(g), Kind(h, c.base, 5)) << c.taste;
     }
     // Looks and flavour short of the liked ones cost a twentieth each.
-    g.finalTaste_ = 400;
+    g.finalTaste_ = Making(400);
     like.finalAppearance_ = 400;
     like.finalFlavor_ = 200;
     EXPECT_EQ(h.GetEatUpSatisfaction(g), Kind(h, 400 - 20 - 10, 5));
@@ -167,11 +176,11 @@ TEST_F(Eating, AFriendOfLevelTenScoresFourHundredOnATasteOfFourHundred) {
     h.money_lv_ = 10;  // a = 2 x 10 x 10 = 200
     h.likeSweets_.tex_ = h.likeSweets_.sweet_ = 3;
     game::data::Sweets g;
-    g.finalTaste_ = 400;
+    g.finalTaste_ = Making(400);
     g.finalAppearance_ = g.finalFlavor_ = 200;
     g.tex_ = g.sweet_ = 3;
     EXPECT_EQ(h.GetFriendEatUpSatisfaction(g), Kind(h, 400, 5));
-    g.finalTaste_ = 399;
+    g.finalTaste_ = Making(399);
     EXPECT_EQ(h.GetFriendEatUpSatisfaction(g), Kind(h, 360, 5));
 }
 

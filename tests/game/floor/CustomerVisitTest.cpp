@@ -209,16 +209,19 @@ TEST_F(Visit, ServiceAndPaymentTimings) {
         h.sucretChangeEffect_.fill(0);
         Human& clerk = *fl::ClerkAt(0);
         clerk.drawRegiFrameFlag_ = false;
-        int32_t popUpAt = -1, poseAt = -1, paidAt = -1, popUpValue = 0;
-        fl::VisitLinks::Get().setEffect = [&](int32_t kind, int32_t value, int32_t frames) {
-            EXPECT_EQ(kind, 0);
-            EXPECT_EQ(frames, 30);
-            popUpAt = h.regiBuyCount_;
-            popUpValue = value;
-        };
+        int32_t popUpAt = -1, poseAt = -1, paidAt = -1;
+        // The shop screen's money pop-up: the first free effect slot.
+        auto& w = game::main::WorldState::Get();
+        w.effect_.fill(game::main::WorldState::EFFECT_EMPTY);
         const int64_t money = A().GetNowMoney();
         for (int32_t u = 1; u <= 40 && paidAt == -1; ++u) {
             h.Script();
+            if (popUpAt == -1 && w.effect_[0] != game::main::WorldState::EFFECT_EMPTY) {
+                popUpAt = h.regiBuyCount_;
+                EXPECT_EQ(w.effect_[0], 0);
+                EXPECT_EQ(w.effectValue_[0], 600);
+                EXPECT_EQ(w.effectFrame_[0], 30);
+            }
             if (poseAt == -1 && clerk.drawRegiFrameFlag_)
                 poseAt = h.regiBuyCount_;
             if (A().GetNowMoney() != money)
@@ -226,7 +229,6 @@ TEST_F(Visit, ServiceAndPaymentTimings) {
         }
         EXPECT_EQ(poseAt, c.handOver);
         EXPECT_EQ(popUpAt, c.moneyPopUp);
-        EXPECT_EQ(popUpValue, 600);
         EXPECT_EQ(paidAt, c.paidInUpdate);
         EXPECT_EQ(h.changeSucretToBoxNow_, 1);
         EXPECT_EQ(h.sucretChangeEffect_[0], Human::SUCRET_CHANGE_WAIT);

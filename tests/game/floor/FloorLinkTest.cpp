@@ -36,7 +36,6 @@ class FloorLinkTest : public StateTest {
     }
     ~FloorLinkTest() override {
         FloorCalls::Install(nullptr);
-        fl::RosterLinks::Reset();
         RecordKinds::Reset();
         WorldState::Reset();
     }

@@ -7,6 +7,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/screen/MedalRoutines.h"
 #include "tests/game/floor/ProgressFixture.h"
+#include "tests/game/state/PopupQueue.h"
 
 namespace sweetshop::test {
 namespace {
@@ -19,10 +20,7 @@ using Unlocks = ProgressTest;
 constexpr int32_t kTalk = WindowKinds::TYPE_TALK;
 
 TEST_F(Plans, TwoRulesInOneHourOfferBothAndStartTheFirstPlanTalkOnce) {
-    std::vector<std::string> popups;
-    StateLinks::Get().addPopup = [&popups](const core::String& text, int32_t) {
-        popups.push_back(text.ToUtf8());
-    };
+    TakePopups();
     A().AddMoney(200000 - int32_t(A().GetNowMoney()));  // plan 38
     for (int32_t m = 0; m < 30; ++m)                    // plan 34
         W().availList_[size_t(m)] = true;
@@ -31,7 +29,8 @@ TEST_F(Plans, TwoRulesInOneHourOfferBothAndStartTheFirstPlanTalkOnce) {
     EXPECT_EQ(W().investAvailable_[34], 1);
     EXPECT_EQ(W().investAvailable_[38], 1);
     EXPECT_EQ(W().investAddFlag_[34], 2);
-    EXPECT_EQ(popups, std::vector<std::string>(2, "経営計画が追加されました"));
+    // Two offers, one notice: the second identical one is not queued.
+    EXPECT_EQ(TakePopups(), std::vector<std::string>{"経営計画が追加されました/40"});
     EXPECT_EQ(W().GetDelay(Delay::DELAY_ADD_INVEST), 30);
     EXPECT_TRUE(W().GetFlag(Flag::FIRST_ADD_INVEST));
     // A later offer leaves the running countdown alone.

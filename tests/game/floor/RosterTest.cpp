@@ -6,8 +6,11 @@
 #include "game/data/ProductionCalls.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/game/screen/FloorFixture.h"
+#include "tests/game/state/PopupQueue.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -19,6 +22,24 @@ using game::save::HeldWorld;
 using game::save::RecordKinds;
 namespace fl = game::floor;
 
+// A shop screen running, its talk windows recorded as speaker and text.
+class Shop {
+  public:
+    Shop() { game::main::GameForm::sceneOwner_ = screen_.get(); }
+    ~Shop() { game::main::GameForm::sceneOwner_ = nullptr; }
+    std::vector<std::pair<int32_t, String>> Talks() {
+        std::vector<std::pair<int32_t, String>> out;
+        for (const auto& w : windows_.Take())
+            if (w.kind == game::main::WindowKinds::TYPE_TALK)
+                out.push_back({w.speaker, String::FromUtf8(w.text)});
+        return out;
+    }
+
+  private:
+    core::Ref<game::main::GameForm> screen_ = core::New<game::main::GameForm>();
+    floor::WindowStack windows_;
+};
+
 class RosterTest : public StateTest {
   protected:
     RosterTest() {
@@ -27,19 +48,21 @@ class RosterTest : public StateTest {
         RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
-        StateLinks::Get().addPopup = [this](const core::String& text, int32_t frames) {
-            popups_.push_back({text, frames});
-        };
     }
     ~RosterTest() override {
-        fl::RosterLinks::Reset();
         game::data::ProductionCalls::Reset();
         RecordKinds::Reset();
         WorldState::Reset();
     }
     static auto& Roster() { return WorldState::Get().clerkManage_; }
     static auto& Hiring() { return WorldState::Get().availableClerkList_; }
-    std::vector<std::pair<core::String, int32_t>> popups_;
+    // The pop-ups queued since the last ask, each counted once.
+    size_t Popups() {
+        for (const std::string& line : TakePopups())
+            popups_.push_back(line);
+        return popups_.size();
+    }
+    std::vector<std::string> popups_;
 };
 
 TEST_F(RosterTest, PoolHoldsEightyFivePersonsAtTheirIdsAndTwentyClerks) {
@@ -93,7 +116,7 @@ TEST_F(RosterTest, OneTickRepairsADoubleAndKeepsEmployedClerksOffTheHiringList) 
     EXPECT_EQ(Hiring()[4], -5);
     EXPECT_TRUE(fl::SeekClerkFromId(5)->exist_);
     EXPECT_FALSE(fl::SeekClerkFromId(6)->exist_);
-    EXPECT_TRUE(popups_.empty());  // clerk 4 is still on the hiring list
+    EXPECT_EQ(Popups(), 0u);  // clerk 4 is still on the hiring list
 }
 
 TEST_F(RosterTest, ClerkFourIsOfferedAgainOnlyWhenNeitherEmployedNorListed) {
@@ -104,30 +127,31 @@ TEST_F(RosterTest, ClerkFourIsOfferedAgainOnlyWhenNeitherEmployedNorListed) {
     Roster()[1] = 7;
     fl::CheckDoubleClerk();
     EXPECT_EQ(Hiring()[3], 4);
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].first, core::String(u"店員候補が追加されました"));
-    EXPECT_EQ(popups_[0].second, 40);
+    ASSERT_EQ(Popups(), 1u);
+    EXPECT_EQ(popups_[0], "店員候補が追加されました/40");
     fl::CheckDoubleClerk();
-    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(Popups(), 1u);
     Roster()[1] = 4;
     Hiring()[3] = -4;
     fl::CheckDoubleClerk();
-    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(Popups(), 1u);
     // An offer that puts no 4 back is made again for the next clerk.
     Roster()[1] = 7;
     Hiring()[3] = 9;
     fl::CheckDoubleClerk();
-    EXPECT_EQ(popups_.size(), 3u);
+    // Offered for each of the two, one notice: the second waits as the same text.
+    EXPECT_EQ(Popups(), 2u);
 }
 
 TEST_F(RosterTest, OfferingAListedClerkStillPopsUp) {
     fl::SetClerkAvailable(1);
+    EXPECT_EQ(Popups(), 1u);
     fl::SetClerkAvailable(6);
     EXPECT_EQ(Hiring()[1], 2);
     EXPECT_EQ(Hiring()[6], 7);
-    EXPECT_EQ(popups_.size(), 2u);
+    EXPECT_EQ(Popups(), 2u);
     fl::SetClerkAvailable(20);
-    EXPECT_EQ(popups_.size(), 2u);
+    EXPECT_EQ(Popups(), 2u);
 }
 
 TEST_F(RosterTest, HiringWalksTheClerkInOnceSomePlaceIsTaken) {
@@ -303,24 +327,22 @@ TEST_F(RosterTest, ErasedFriendMovesUpOnlyThoseBehindIt) {
 TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     int32_t signs = 0;
     StateLinks::Get().kindItem = [&signs](int32_t id) { return id == 40 ? signs : 0; };
-    std::vector<std::pair<int32_t, String>> talks;
-    fl::RosterLinks::Get().talk = [&talks](int32_t speaker, const String& text) {
-        talks.push_back({speaker, text});
-    };
+    Shop shop;
     std::vector<std::pair<int32_t, int32_t>> given;
     game::data::ProductionCalls::Get().addHaveItem = [&given](int32_t id, int32_t n) {
         given.push_back({id, n});
     };
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
-    EXPECT_TRUE(talks.empty());
+    EXPECT_TRUE(shop.Talks().empty());
     EXPECT_EQ(WorldState::Get().friendUseCount_, 0);
 
     signs = 1;
     for (int32_t tick = 1; tick <= 49; ++tick)
         fl::ShopAddFriendUse();
-    EXPECT_TRUE(talks.empty());
+    EXPECT_TRUE(shop.Talks().empty());
     fl::ShopAddFriendUse();
+    const auto talks = shop.Talks();
     ASSERT_EQ(talks.size(), 1u);
     EXPECT_EQ(talks[0].first, 71);
     EXPECT_EQ(talks[0].second,
@@ -332,23 +354,18 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_FRIEND_USE));
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
-    EXPECT_EQ(talks.size(), 1u);
-    fl::RosterLinks::Reset();
+    EXPECT_TRUE(shop.Talks().empty());
     game::data::ProductionCalls::Reset();
 }
 
 TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {
-    std::vector<String> talks;
-    fl::RosterLinks::Get().talk = [&talks](int32_t speaker, const String& text) {
-        EXPECT_EQ(speaker, 71);
-        talks.push_back(text);
-    };
+    Shop shop;
     AppData& app = *AppData::GetInstance();
     app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 49);
     WorldState::Get().availConcours_[18] = 0;
     fl::AddShopHighEducate();
     fl::AddShopSuperBoostSkill();
-    EXPECT_TRUE(talks.empty());
+    EXPECT_TRUE(shop.Talks().empty());
 
     app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
     WorldState::Get().availConcours_[18] = 1;
@@ -356,18 +373,20 @@ TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {
         fl::AddShopHighEducate();
         fl::AddShopSuperBoostSkill();
     }
+    const auto talks = shop.Talks();
     ASSERT_EQ(talks.size(), 2u);
-    EXPECT_EQ(talks[0],
+    EXPECT_EQ(talks[0].first, 71);
+    EXPECT_EQ(talks[1].first, 71);
+    EXPECT_EQ(talks[0].second,
               String(u"おはようございます、新商品のお知らせに急いで歩いてやってきました。\t"
                      u"店員の教育はしていますか？<br><co=0066cc>教育ﾒﾆｭｰ数ｱｯﾌﾟ</co>を入荷"
                      u"しました。これを買えばさらに高度な店員教育もできますよ!!"));
-    EXPECT_EQ(talks[1],
+    EXPECT_EQ(talks[1].second,
               String(u"こ・・・こんにちは！なんか裏ｺﾝｸｰﾙが開催されたとかすごい事になってきま"
                      u"したね。\tさらに美味しいお菓子を作るために創作ｽｷﾙ効果超ｱｯﾌﾟを入荷"
                      u"しました。少し値が張りますが素晴らしい商品ですよ。"));
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE));
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL));
-    fl::RosterLinks::Reset();
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ class ShopTickFloor : public ScreenTest {
     }
     ~ShopTickFloor() override {
         GameForm::sceneOwner_ = nullptr;
-        fl::RosterLinks::Reset();
         RecordKinds::Reset();
         HeldWorld::Get().humans_.clear();
         HeldWorld::Get().clerk_.clear();
@@ -71,13 +70,16 @@ TEST_F(ShopTickFloor, TheTickUpdatesThePresentPersonsAndSendsHomeWhoLeftTheView)
 }
 
 TEST_F(ShopTickFloor, TheMerchantsTalkOpensOnTheShopScreen) {
-    fl::RosterLinks::Get().talk(71, String(u"まいど"));
-    EXPECT_TRUE(calls.log.empty()) << "no shop screen yet";
+    A().SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
     GameForm::sceneOwner_ = screen.get();
-    fl::RosterLinks::Get().talk(71, String(u"まいど"));
-    EXPECT_EQ(Only({"window"}),
-              (std::vector<std::string>{
-                  "window " + std::to_string(game::main::WindowKinds::TYPE_TALK) + " まいど"}));
+    fl::AddShopHighEducate();
+    const auto windows = Only({"window"});
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].rfind("window " + std::to_string(game::main::WindowKinds::TYPE_TALK) +
+                                   " おはようございます",
+                               0),
+              0u)
+        << windows[0];
 }
 
 }  // namespace

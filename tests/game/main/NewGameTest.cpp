@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "game/data/Character.h"
+#include "game/data/Dough.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/Roster.h"
 #include "game/save/BlobTable.h"
+#include "game/state/GameStartLinks.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/main/TitleFixture.h"
@@ -17,7 +20,7 @@ namespace {
 
 using game::data::ShopObjects;
 using game::data::WorldSweets;
-using game::main::PersonStandIn;
+using game::floor::Human;
 using game::save::HeldWorld;
 
 class NewGame : public TitleTest {
@@ -35,12 +38,7 @@ class NewGame : public TitleTest {
             out.push_back(Vec(game::save::GameSave::WriteBlob(*app_, entry)));
         return out;
     }
-    static PersonStandIn* Clerk(int32_t id) {
-        for (const auto& r : HeldWorld::Get().clerk_)
-            if (auto* p = dynamic_cast<PersonStandIn*>(r.get()); p && p->id_ == id)
-                return p;
-        return nullptr;
-    }
+    static Human* Clerk(int32_t id) { return game::floor::SeekClerkFromId(id); }
 };
 
 TEST_F(NewGame, OnlyShelfOneSellsTheChocolateSweet) {
@@ -109,9 +107,9 @@ TEST_F(NewGame, ClerksOneAndNineWorkAndAreStoredNegated) {
               0);
     ASSERT_NE(Clerk(1), nullptr);
     EXPECT_TRUE(Clerk(1)->exist_);
-    EXPECT_EQ(Clerk(1)->role_, PersonStandIn::ROLE_CHARGE_AND_REGI);
+    EXPECT_EQ(Clerk(1)->role_, Human::ROLE_CHARGE_AND_REGI);
     EXPECT_TRUE(Clerk(9)->exist_);
-    EXPECT_EQ(Clerk(9)->role_, PersonStandIn::ROLE_KITCHEN);
+    EXPECT_EQ(Clerk(9)->role_, Human::ROLE_KITCHEN);
     EXPECT_FALSE(Clerk(2)->exist_);
     EXPECT_EQ(HeldWorld::Get().clerk_.size(), size_t(20));
     EXPECT_EQ(HeldWorld::Get().humans_.size(), size_t(85));
@@ -135,12 +133,17 @@ TEST_F(NewGame, TheStartingFlagsCountersRegularsInvestmentsItemsAndAwards) {
         EXPECT_EQ(w.checkFirstComeInCustomer_[id], regular ? 2 : 0) << id;
         if (id >= HeldWorld::Get().humans_.size())
             continue;
-        auto* p = dynamic_cast<PersonStandIn*>(HeldWorld::Get().humans_[id].get());
+        auto* p = dynamic_cast<Human*>(HeldWorld::Get().humans_[id].get());
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->comeAmountLimit_, regular ? 3 : 0) << id;
         EXPECT_EQ(p->comeAmountCount_, regular ? 3 : 0) << id;
     }
     EXPECT_TRUE(w.showMailOrderResult_);
+    // The dough pile: one piece on each of its nine places.
+    const auto& dough = ShopObjects::Get().doughStock_;
+    ASSERT_EQ(dough.size(), 9u);
+    for (size_t p = 0; p < dough.size(); ++p)
+        EXPECT_EQ(dough[p].x_, game::data::Dough::DOUGH_X[p]) << p;
     for (size_t id = 0; id < w.investAvailable_.size(); ++id)
         EXPECT_EQ(w.investAvailable_[id], id == 6 || id == 29 ? 1 : 0) << id;
     std::vector<int32_t> owned;
@@ -180,8 +183,9 @@ TEST_F(NewGame, ACancelledNameChangesNothing) {
 }
 
 // The mend: the set-up starts from emptied lists, so a retry after a failure
-// builds exactly the world of a clean run.
-TEST_F(NewGame, ARetryAfterAFailureInStepTwelveBuildsTheCleanWorld) {
+// (here the online service refusing the new game) builds exactly the world of
+// a clean run.
+TEST_F(NewGame, ARetryAfterAFailedStartBuildsTheCleanWorld) {
     Title();
     ASSERT_TRUE(Start());
     const auto clean = Blobs();
@@ -192,13 +196,13 @@ TEST_F(NewGame, ARetryAfterAFailureInStepTwelveBuildsTheCleanWorld) {
     World().Reset();
     title = nullptr;
     Title();
-    auto& links = NewGameLinks::Get();
-    auto kinds = links.addAvailShelfKind;
+    auto& service = game::main::GameStartLinks::Get().serviceNewGame;
+    const auto started = service;
     bool fail = true;
-    links.addAvailShelfKind = [&](int32_t kind) {
+    service = [&](bool take) {
         if (fail)
             throw core::IOException(String(u"forced"));
-        kinds(kind);
+        started(take);
     };
     EXPECT_FALSE(Start());
     Step();
@@ -219,6 +223,7 @@ TEST_F(NewGame, ARetryAfterAFailureInStepTwelveBuildsTheCleanWorld) {
         EXPECT_EQ(retried[i], clean[i]) << "blob " << game::save::Blobs()[i].slot << " from byte "
                                         << at << " of " << clean[i].size();
     }
+    service = started;
 }
 
 // A second game in one process starts from the world a fresh process gives:

@@ -17,7 +17,6 @@
 #include "framework/resource/RecordStore.h"
 #include "framework/ui/FepPanel.h"
 #include "game/data/TalkString.h"
-#include "game/main/NewGame.h"
 #include "game/main/TitleForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/save/GameSave.h"
@@ -28,7 +27,6 @@
 
 namespace sweetshop::test {
 
-using game::main::NewGameLinks;
 using game::main::TitleForm;
 using game::main::TitleLinks;
 using tovel::vanta::ui::Canvas;
@@ -40,7 +38,6 @@ class TitleTest : public FormsTest {
         ResetResources();
         tovel::vanta::panel::FepPanel::ResetCurrent();
         TitleLinks::Reset();
-        NewGameLinks::Reset();
         game::save::RecordKinds::Reset();
         game::save::SaveLinks::Reset();
         game::save::GameSave::ResetForTest();
@@ -78,7 +75,6 @@ class TitleTest : public FormsTest {
         ResetResources();
         tovel::vanta::panel::FepPanel::ResetCurrent();
         TitleLinks::Reset();
-        NewGameLinks::Reset();
         game::save::RecordKinds::Reset();
         game::save::SaveLinks::Reset();
         game::save::GameSave::ResetForTest();

@@ -37,11 +37,16 @@ class TitleScreen : public TitleTest {
         StateLinks& links = StateLinks::Get();
         links.loadGame = [this, r](int32_t) {
             ++loads;
+            // A load in place leaves a game record, which the shop reads.
+            if (r == 0 && !app_->HasSaveData())
+                app_->SetSaveData(AppData::NewSaveData());
             return r;
         };
         links.loadMessage = [message] { return String::FromUtf8(message); };
         links.resolvePrevious = [this](bool accept) {
             resolved.push_back(accept);
+            if (accept && !app_->HasSaveData())
+                app_->SetSaveData(AppData::NewSaveData());
             return accept;
         };
     }

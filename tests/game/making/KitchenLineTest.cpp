@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/ShopLinks.h"
 #include "game/data/ShopObjects.h"
+#include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
 #include "tests/game/making/MakingFixture.h"
 
@@ -180,11 +180,11 @@ TEST_F(KitchenLineTest, FullBasketsDiscardTheNextSweet) {
 // each sweet's own update, which asks for itself, does.
 TEST_F(KitchenLineTest, OnePassAsksForTheStepOnceAndMovesAsEachSweetAlone) {
     int calls = 0;
-    auto& production = game::data::ShopLinks::Get().production;
-    const auto owned = production.checkHaveItem;
-    production.checkHaveItem = [&calls, owned](int32_t id) {
-        ++calls;
-        return id == 10 || owned(id);
+    auto& kindItem = game::main::StateLinks::Get().kindItem;
+    const auto owned = kindItem;
+    kindItem = [&calls, owned](int32_t id) {
+        calls += id == 10;
+        return id == 10 ? 1 : owned(id);
     };
     const TempSucret phases[] = {{66, 66, 1, false}, {150, 76, 2, false}, {197, 90, 3, false}};
     std::vector<TempSucret> alone(std::begin(phases), std::end(phases));
@@ -283,19 +283,24 @@ TEST_F(KitchenLineTest, ALongRunKeepsTheLineSound) {
 }
 
 TEST_F(KitchenLineTest, DrawingReachesEveryObject) {
-    int32_t seb = 0, images = 0;
-    auto& art = game::data::ShopLinks::Get().art;
-    art.drawSeb = [&](auto*, game::data::ResSet, float, float, int32_t, int32_t) { ++seb; };
-    art.drawImage = [&](auto*, game::data::ResSet, int32_t, float, float, float, float) {
-        ++images;
-    };
+    struct Counting final : game::data::SweetContext {
+        void DrawSeb(Graphics*, game::data::SpriteSet, float, float, int32_t, int32_t) override {
+            ++seb;
+        }
+        void DrawImageScaled(Graphics*, game::data::SpriteSet set, int32_t image, float, float,
+                             float, float) override {
+            images += set == game::data::SpriteSet::Box && image == 3;
+        }
+        int32_t seb = 0, images = 0;
+    } art;
+    game::data::SweetContext::Install(&art);
     Baskets({0, 1, 2, 3, 4, 5});
     mk::DrawSucretStockAndTorei(nullptr);
-    EXPECT_GE(seb, 2);  // two trays at least
+    EXPECT_GE(art.seb, 2);  // two trays at least
     AppData::GetInstance()->SetSaveInt(AppData::SAVEI_EXHIBITION_READY_SUCRET, 3);
     mk::DrawStock(nullptr);
-    EXPECT_EQ(images, 3);
-    game::data::ShopLinks::Reset();
+    EXPECT_EQ(art.images, 3);
+    game::data::SweetContext::Install(nullptr);
 }
 
 }  // namespace

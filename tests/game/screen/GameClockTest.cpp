@@ -94,8 +94,8 @@ TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
               (std::vector<std::string>{"SetTrendSucret 6", "CheckPublishNews 3 6 0"}));
 
     // The yearly steps: plan 30 in the second year, clerk 13 in the eighth.
-    std::vector<int32_t> clerks;
-    StateLinks::Get().setClerkAvailable = [&clerks](int32_t id) { clerks.push_back(id); };
+    const auto& hiring = game::main::WorldState::Get().availableClerkList_;
+    ASSERT_LT(hiring[13], 0);
     for (int32_t year : {0, 6}) {
         Take();
         SetInt(AppData::SAVEI_YEAR, year);
@@ -104,8 +104,8 @@ TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
         EXPECT_EQ(Int(AppData::SAVEI_YEAR), year + 1);
         EXPECT_EQ(Int(AppData::SAVEI_MONTH), 0);
         EXPECT_EQ(Logged("OnNewInvestFlag 30"), year == 0);
+        EXPECT_EQ(hiring[13] > 0, year == 6) << year;
     }
-    EXPECT_EQ(clerks, std::vector<int32_t>{13});
 }
 
 TEST_F(Clock, TheYearStopsBelowTheLargestInt) {

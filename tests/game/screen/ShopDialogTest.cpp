@@ -203,10 +203,12 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     };
     // continue → points short → heal with a ticket → continue with the points.
     calls.makePoints = 2;
+    A().SetMakePNow(2);
     A().AddPlatinumMedal(1, 0);
     run({{YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}, {YES, "1", "創作Pを"}});
     EXPECT_EQ(A().GetPlatinumMedal(), 0);
     calls.makePoints = 4;  // the heal notice fills them up
+    A().SetMakePNow(4);
     Answer(YES);
     EXPECT_TRUE(Logged("SubMakePoint 4"));
     EXPECT_EQ(w.continueMakePoint, 0);
@@ -227,6 +229,7 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
 
     // A heal without tickets asks again at the next step.
     calls.makePoints = 0;
+    A().SetMakePNow(0);
     run({{YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}, {YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}});
     EXPECT_TRUE(w.sugorokuHealNow_);
 }
@@ -254,6 +257,7 @@ TEST_F(ShopDialog, AGiveUpWhoseSaveFailsTellsThePlayer) {
 TEST_F(ShopDialog, ExactlyTheNeededPointsAreAccepted) {
     World().continueMakePoint = 6;
     calls.makePoints = 6;
+    A().SetMakePNow(6);
     Answer(YES);
     EXPECT_TRUE(Logged("SubMakePoint 6"));
     EXPECT_EQ(World().continueMakePoint, 0);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "tests/game/state/ClockFixture.h"
+#include "tests/game/state/PopupQueue.h"
 
 namespace sweetshop::test {
 namespace {
@@ -176,13 +177,16 @@ TEST_F(ClockTest, RecycleRivalsMakingWaitAndTheLastDish) {
     EXPECT_TRUE(app.SubRecyclePoint(199));
     EXPECT_EQ(app.GetRecyclePoint(), 0);
 
-    std::vector<int32_t> hired;
-    StateLinks::Get().setClerkAvailable = [&](int32_t id) { hired.push_back(id); };
+    auto& hiring = WorldState::Get().availableClerkList_;
+    EXPECT_LT(hiring[18], 0);
+    EXPECT_LT(hiring[19], 0);
     EXPECT_FALSE(app.CheckRivalEmployable());
     EXPECT_TRUE(app.SetRivalEmployable());
     EXPECT_FALSE(app.SetRivalEmployable());
     EXPECT_TRUE(app.CheckRivalEmployable());
-    EXPECT_EQ(hired, (std::vector<int32_t>{18, 19}));
+    EXPECT_EQ(hiring[18], 19);  // the rivals, hiring-list places 18 and 19
+    EXPECT_EQ(hiring[19], 20);
+    EXPECT_EQ(QueuedPopups(), std::vector<std::string>{"店員候補が追加されました/40"});
 
     for (auto [from, sub, left] : {std::tuple{30, 50, 0}, {0, 50, 0}, {300, 50, 250}}) {
         app.SetWaitMakingRest(from);
@@ -232,30 +236,24 @@ TEST(LanguageStyle, CodesThatBeginWithJaZhOrKo) {
 
 TEST_F(ClockTest, HallOfFamePointsQueueTheirPopUp) {
     AppData& app = Game();
-    std::vector<std::pair<std::string, int32_t>> popups;
-    StateLinks::Get().addPopup = [&](const String& text, int32_t frames) {
-        popups.emplace_back(text.ToUtf8(), frames);
-    };
     app.AddDendouPoint(25);
     app.AddDendouPoint(-5);
     EXPECT_EQ(app.GetDendouPoint(), 20);
-    ASSERT_EQ(popups.size(), 2u);
-    EXPECT_EQ(popups[0].first, "ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +25");
-    EXPECT_EQ(popups[0].second, 70);
+    EXPECT_EQ(QueuedPopups(), (std::vector<std::string>{"ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +25/70",
+                                                        "ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +-5/70"}));
 }
 
 TEST_F(ClockTest, AFailedSaveAfterTravellingSalesIsLoggedAndRetried) {
     AppData& app = Game();
-    int32_t autoSaves = 0;
+    const bool& autoSave = WorldState::Get().autoSave_;
     std::vector<bool> saves;
-    StateLinks::Get().requestAutoSave = [&] { ++autoSaves; };
     StateLinks::Get().saveGame = [&](bool autoSave) { saves.push_back(autoSave); };
     app.SaveMoveSaleMedal();
     EXPECT_EQ(saves, std::vector<bool>{true});
-    EXPECT_EQ(autoSaves, 0);
+    EXPECT_FALSE(autoSave);
     StateLinks::Get().saveGame = [](bool) { throw core::IOException(String(u"disk full")); };
     EXPECT_NO_THROW(app.SaveMoveSaleMedal());
-    EXPECT_EQ(autoSaves, 1);
+    EXPECT_TRUE(autoSave);
 }
 
 TEST_F(ClockTest, PushWithoutAFormManagerAndTheInertServices) {

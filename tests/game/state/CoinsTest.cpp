@@ -4,6 +4,7 @@
 
 #include "framework/core/JNumber.h"
 #include "game/state/AppData.h"
+#include "game/state/WorldState.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
@@ -12,6 +13,7 @@ namespace {
 using game::main::CoinEntry;
 using game::main::CoinHistory;
 using game::main::CoinHistoryType;
+using game::main::WorldState;
 using game::system::coin::ui::CoinLogRecord;
 
 // Big-endian bytes of v in n bytes, written out by hand for the goldens.
@@ -152,8 +154,6 @@ TEST(CoinHistoryKinds, LabelsAndCount) {
 // ---- currencies
 
 TEST_F(StateTest, CurrencyOperations) {
-    int32_t saves = 0;
-    StateLinks::Get().requestAutoSave = [&] { ++saves; };
     struct Case {
         const char* name;
         bool english;
@@ -193,7 +193,7 @@ TEST_F(StateTest, CurrencyOperations) {
         GameContext::Rebuild();
         SetEnglish(c.english);
         AppData& app = Game();
-        saves = 0;
+        bool& saveAsked = WorldState::Get().autoSave_;
         app.AddMedal(c.medals - app.GetMedal());
         app.SetSaveInt(AppData::SAVEI_SHOW_MEDAL_FRAME, 0);
         app.SetSaveInt(AppData::SAVEI_SHOW_PLATINUM_MEDAL_FRAME, 0);
@@ -201,14 +201,14 @@ TEST_F(StateTest, CurrencyOperations) {
             app.AddPlatinumMedal(c.tickets, CoinHistoryType::DEBUG);
             app.GetCoinHistory().Clear();
             app.SetSaveInt(AppData::SAVEI_SHOW_PLATINUM_MEDAL_FRAME, 0);
-            saves = 0;
         }
+        saveAsked = false;
         bool result = true;
         c.act(app, result);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(app.GetMedal(), c.medalsAfter);
         EXPECT_EQ(app.GetPlatinumMedal(), c.ticketsAfter);
-        EXPECT_EQ(saves, c.savesAsked);
+        EXPECT_EQ(saveAsked, c.savesAsked > 0);
         if (c.entry) {
             ASSERT_EQ(app.GetCoinHistory().Size(), 1);
             CoinEntry e = *app.GetCoinHistory().At(0);
@@ -316,7 +316,7 @@ TEST_F(StateTest, CounterFramesSlideInAndShareOneOffset) {
     app.DrawPlatinumMedal(nullptr, 0, 0);
     EXPECT_EQ(calls.size(), 4u);
     EXPECT_EQ(app.GetSaveInt(AppData::SAVEI_SHOW_MEDAL_FRAME), 0);
-    StateLinks::Get().mainMenuOn = [] { return true; };
+    WorldState::Get().mainMenuOn_ = true;
     calls.clear();
     app.DrawMedal(nullptr, 0, 0);
     app.DrawPlatinumMedal(nullptr, 0, 0);

@@ -10,6 +10,8 @@
 #include "framework/core/Exception.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "tests/game/state/PopupQueue.h"
+#include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -20,20 +22,13 @@ using game::main::Saved;
 using game::main::StateLinks;
 using game::main::WorldState;
 
-class WorldStateTest : public ::testing::Test {
+class WorldStateTest : public StateTest {
   protected:
     WorldStateTest() {
         WorldState::Reset();
-        StateLinks::Reset();
-        StateLinks::Get().addPopup = [this](const core::String& text, int32_t frames) {
-            popups_.push_back(text.ToUtf8() + "/" + std::to_string(frames));
-        };
+        App();
     }
-    ~WorldStateTest() override {
-        WorldState::Reset();
-        StateLinks::Reset();
-    }
-    std::vector<std::string> popups_;
+    ~WorldStateTest() override { WorldState::Reset(); }
 };
 
 TEST_F(WorldStateTest, DefaultsOfEveryGroup) {
@@ -144,13 +139,13 @@ TEST_F(WorldStateTest, AddAvailConcourOpensOnceWithOnePopup) {
     w.AddAvailConcour(5);
     EXPECT_EQ(w.availConcours_[5], 1);
     EXPECT_TRUE(w.newTempFlagConcour_[5]);
-    EXPECT_EQ(popups_, (std::vector<std::string>{"新しいｺﾝｸｰﾙが追加されました/40"}));
+    EXPECT_EQ(TakePopups(), (std::vector<std::string>{"新しいｺﾝｸｰﾙが追加されました/40"}));
     // An open contest at any level is left alone.
     w.availConcours_[6] = 3;
     w.AddAvailConcour(6);
     EXPECT_EQ(w.availConcours_[6], 3);
     EXPECT_FALSE(w.newTempFlagConcour_[6]);
-    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_TRUE(TakePopups().empty());
     EXPECT_THROW(w.AddAvailConcour(24), core::IndexOutOfRangeException);
 }
 
@@ -160,11 +155,10 @@ TEST_F(WorldStateTest, SetInvestAvailableOverwritesAnyValue) {
         w.investAvailable_[7] = held;
         w.SetInvestAvailable_(7);
         EXPECT_EQ(w.investAvailable_[7], WorldState::INVEST_AVAILABLE) << held;
+        EXPECT_EQ(TakePopups(), (std::vector<std::string>{"経営計画が追加されました/40"})) << held;
     }
     EXPECT_TRUE(w.newTempFlagInvest_[7]);
     EXPECT_TRUE(w.swapAllNewFlag_);
-    EXPECT_EQ(popups_.size(), 3u);
-    EXPECT_EQ(popups_[0], "経営計画が追加されました/40");
     w.SetAutoSave();
     EXPECT_TRUE(w.autoSave_);
 }

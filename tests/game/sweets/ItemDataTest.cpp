@@ -4,6 +4,7 @@
 
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
+#include "game/travel/MoveItem.h"
 #include "tests/game/sweets/SweetsFixture.h"
 
 namespace sweetshop::test {
@@ -18,8 +19,6 @@ class ItemTest : public SweetsTest {
             const int32_t at = text.IndexOf(String(u"<0>"));
             return text.Substring(0, at) + args + text.Substring(at + 3);
         };
-        links.moveItemName = [](int32_t kind) { return String(u"装備") + ItemData::GetName(kind); };
-        links.moveItemCaption = [](int32_t) { return String(u"説明"); };
     }
     int Price(int id, int n) {
         owned[id] = n;
@@ -59,8 +58,11 @@ TEST_F(ItemTest, NamesExplanationsAndClassLookups) {
     }
     auto equip = core::New<ItemData>(76);
     EXPECT_EQ(ItemData::GetItemEquipKind(76), 7);
-    EXPECT_EQ(U8(equip->name_), "装備生産量ｱｯﾌﾟ");
-    EXPECT_EQ(U8(equip->explain_), "説明");
+    // An equipment piece is named and explained as its trip item kind.
+    EXPECT_EQ(equip->name_, game::travel::MoveItem::GetName(7));
+    EXPECT_EQ(equip->explain_, game::travel::MoveItem::GetCaption(7));
+    EXPECT_GT(equip->name_.Length(), 0);
+    EXPECT_GT(equip->explain_.Length(), 0);
     EXPECT_EQ(ItemData::GetItemEquipPrice(74), 0);
     EXPECT_EQ(ItemData::GetCouponIdFromRecipeId(11), 41);
     EXPECT_EQ(ItemData::GetCouponIdFromRecipeId(36), 0);
@@ -96,8 +98,7 @@ TEST_F(ItemTest, TicketPrices) {
     };
     for (const Row& r : rows) {
         owned[r.id] = r.owned;
-        EXPECT_EQ(ItemData::TicketItem(r.id), r.tickets)
-            << r.id << " owned " << r.owned;
+        EXPECT_EQ(ItemData::TicketItem(r.id), r.tickets) << r.id << " owned " << r.owned;
     }
 }
 

@@ -2,12 +2,14 @@
 // under a replayed random source.
 
 #include "game/state/AppData.h"
+#include "tests/game/state/StateFixture.h"
 #include "tests/game/sweets/SweetsFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::main::AppData;
+using game::main::AppDataSetup;
 
 Ref<Material> Piece(int id, int lv, int size = -2) {
     auto p = core::New<Material>(id);
@@ -52,14 +54,25 @@ class GrowthTest : public SweetsTest {
         links.lt = [](const String& text, const String& args) {
             return text + String(u"|") + args;
         };
-        links.addPopupMaterialLv = [this](const String& text, int32_t frames,
-                                          Ref<core::Object> piece) {
-            popups.push_back(U8(text));
-            EXPECT_EQ(frames, 60);
-            EXPECT_FALSE(piece.IsNull());
-        };
+        AppDataSetup setup;
+        setup.store = core::New<MemoryStore>();
+        app_ = AppData::Create(std::move(setup));
     }
-    std::vector<std::string> popups;
+    ~GrowthTest() override { app_ = nullptr; }
+    // The level pop-ups queued so far, each with its piece.
+    std::vector<std::string> Popups() const {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < app_->popupBuffer_.Size(); ++i) {
+            const AppData::Popup* p = app_->popupBuffer_.ElementAt(i);
+            EXPECT_EQ(p->type_, AppData::Popup::TYPE_MATERIAL_LV);
+            EXPECT_EQ(p->frameEnd_, 60);
+            EXPECT_FALSE(p->material_.IsNull());
+            out.push_back(U8(p->text_));
+        }
+        return out;
+    }
+    HostFixture fx;
+    Ref<AppData> app_;
 };
 
 TEST_F(GrowthTest, PurchaseAndItemPathsGainLevels) {
@@ -69,8 +82,7 @@ TEST_F(GrowthTest, PurchaseAndItemPathsGainLevels) {
     sponge->AddExp(1);
     EXPECT_EQ(sponge->lv_, 2);
     EXPECT_EQ(sponge->exp_, 0);
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0], "<0>がLv.<1>になりました|ｽﾎﾟﾝｼﾞｹｰｷ\t2");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"<0>がLv.<1>になりました|ｽﾎﾟﾝｼﾞｹｰｷ\t2"});
 
     // Two levels' worth: the item path takes both, the purchase path one.
     const int two = sponge->NextLvNeedExp() + Piece(0, 3, sponge->size_)->NextLvNeedExp();
@@ -78,7 +90,7 @@ TEST_F(GrowthTest, PurchaseAndItemPathsGainLevels) {
     sponge->CheckLvUseItem();
     EXPECT_EQ(sponge->lv_, 4);
     EXPECT_EQ(sponge->exp_, 0);
-    EXPECT_EQ(popups.size(), 1u);  // silent
+    EXPECT_EQ(Popups().size(), 1u);  // silent
     sponge->exp_ = sponge->NextLvNeedExp() + Piece(0, 5, sponge->size_)->NextLvNeedExp();
     sponge->CheckLv();
     EXPECT_EQ(sponge->lv_, 5);

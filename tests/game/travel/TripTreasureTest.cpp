@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/ShopObjects.h"
+#include "game/travel/MoveItem.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/travel/TripFixture.h"
 
@@ -174,15 +175,13 @@ TEST_F(TripStock, ShelfBonusesOnAllSevenShelves) {
 }
 
 TEST_F(TripStock, ItemsHeldAtNinetyNineWithTheMessageOnce) {
-    StateLinks::Get().moveItemName = [](int32_t id) {
-        return id == 4 ? String(u"極上ｽｲｰﾂ") : String(u"?");
-    };
     auto& core = SubFormShared::Get().core;
     Owned(4) = 99;
     Trip::GetItemEvent(2, 4);
     EXPECT_EQ(Owned(4), 99);
     EXPECT_TRUE(core.showEquipAmountLimit_);
-    EXPECT_EQ(core.showEquipAmountLimitName_.ToUtf8(), "極上ｽｲｰﾂ");
+    EXPECT_EQ(core.showEquipAmountLimitName_, game::travel::MoveItem::GetName(4));
+    EXPECT_GT(core.showEquipAmountLimitName_.Length(), 0);
     core.showEquipAmountLimit_ = false;
     Trip::AddNewMoveItem(4, 5);
     EXPECT_EQ(Owned(4), 99);

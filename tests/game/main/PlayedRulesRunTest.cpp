@@ -1,0 +1,173 @@
+// Rules of the shop reached in play, through the program's own start-up on
+// the headless host: the new game's dough pile, the kitchen's drawing, the
+// heal key's gauge, the money pop-up of a payment, the clerk offers, the
+// auto-save asked for by a currency, and the popularities of a continued game.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/render/Graphics.h"
+#include "framework/render/Image.h"
+#include "game/data/ShopObjects.h"
+#include "game/floor/Customers.h"
+#include "game/state/CoinLog.h"
+#include "game/state/StateLinks.h"
+#include "game/state/WorldState.h"
+#include "game/travel/TripState.h"
+#include "tests/game/main/GameRun.h"
+#include "tests/game/main/RunWindows.h"
+
+namespace sweetshop::test {
+namespace {
+
+using game::main::WorldState;
+
+class PlayedRules : public ::testing::Test {
+  protected:
+    static void Press(GameRun& run, host::KeyCode key) {
+        const int f = run.host->FrameCount();
+        run.host->Script().KeyDown(f + 1, key);
+        run.host->Script().KeyUp(f + 2, key);
+        run.host->Run(4);
+    }
+    static bool ShopOnTop(GameRun& run) { return run.TopId() == AppData::FORMID_GAME; }
+    static bool ShopOpen() { return OnStack(AppData::FORMID_GAME); }
+    // A new game named "テスト堂" from the title, up to its first shop frame.
+    static void NewGame(GameRun& run) {
+        ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
+        run.host->Run(100);
+        run.host->Phone().AnswerFep({true, "テスト堂"});
+        Press(run, host::KeyCode::Return);
+        ASSERT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
+    }
+    // The new game's opening talks read: the shop on top.
+    static void NewGamePlaying(GameRun& run) {
+        ASSERT_NO_FATAL_FAILURE(NewGame(run));
+        ASSERT_TRUE(PlayUntil(
+            run, [&] { return ShopOnTop(run); }, 3000));
+    }
+    // Frames until done, every window the shop opens on the way closed.
+    static bool PlayUntil(GameRun& run, const std::function<bool()>& done, int limit) {
+        return run.RunUntil(
+            [&] {
+                const int f = run.host->FrameCount();
+                if (!ShopOnTop(run) && f % 10 == 0) {
+                    run.host->Script().KeyDown(f + 1, host::KeyCode::Return);
+                    run.host->Script().KeyUp(f + 2, host::KeyCode::Return);
+                }
+                return done();
+            },
+            limit);
+    }
+
+    Assets assets;
+};
+
+TEST_F(PlayedRules, ANewGameStartsWithNinePiecesOfDoughAndTheKitchenDraws) {
+    GameRun run(assets);
+    ASSERT_NO_FATAL_FAILURE(NewGame(run));
+    auto& shop = game::data::ShopObjects::Get();
+    EXPECT_EQ(shop.doughStock_.size(), 9u);
+
+    // The ovens and the dough pile drawn from the loaded sets onto white.
+    using tovel::vanta::ui::Image;
+    auto image = Image::CreateImage(240, 300, Image::Format::ARGB32, Image::Filter::Point);
+    auto g = image->GetGraphics();
+    g->SetColor(255, 255, 255);
+    g->FillRect(0, 0, 240, 300);
+    for (const auto& oven : shop.oven_)
+        oven.Draw(g.get());
+    for (const auto& dough : shop.doughStock_)
+        dough.Draw(g.get(), dough.x_, dough.y_);
+    g->RenderToImage();
+    int32_t painted = 0;
+    for (int32_t y = 0; y < 300; ++y)
+        for (int32_t x = 0; x < 240; ++x)
+            painted += image->GetPixel(x, y) != host::Color{1, 1, 1, 1};
+    EXPECT_GT(painted, 200);
+}
+
+TEST_F(PlayedRules, TheHealKeyAsksByTheRealGauge) {
+    GameRun run(assets);
+    ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
+    AppData& app = run.State();
+    app.SetMakePNow(game::travel::Trip::GetMakePointLimit() - 1);
+    ASSERT_LT(game::travel::Trip::GetMakePointNow(), game::travel::Trip::GetMakePointLimit());
+    Press(run, host::KeyCode::Hash);
+    run.host->Run(10);
+    EXPECT_NE(TopText().find("創作ﾎﾟｲﾝﾄを全回復しますか"), std::string::npos) << TopText();
+    Press(run, host::KeyCode::Escape);
+    ASSERT_TRUE(PlayUntil(
+        run, [&] { return ShopOnTop(run); }, 600));
+    run.host->Run(30);
+
+    app.SetMakePNow(game::travel::Trip::GetMakePointLimit());
+    Press(run, host::KeyCode::Hash);
+    run.host->Run(10);
+    EXPECT_NE(TopText().find("創作ﾎﾟｲﾝﾄは満タンです"), std::string::npos)
+        << run.TopId() << " " << TopText();
+}
+
+TEST_F(PlayedRules, APaymentShowsItsMoneyPopUp) {
+    GameRun run(assets);
+    ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
+    const WorldState& w = WorldState::Get();
+    auto paid = [&] {
+        for (size_t i = 0; i < w.effect_.size(); ++i)
+            if (w.effect_[i] == 0 && w.effectValue_[i] > 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(PlayUntil(run, paid, 20000));
+}
+
+TEST_F(PlayedRules, OffersAndCurrenciesReachTheShop) {
+    GameRun run(assets);
+    ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
+    AppData& app = run.State();
+    app.popupBuffer_.Clear();
+
+    // The rivals join the candidates, with their notice.
+    const auto& hiring = WorldState::Get().availableClerkList_;
+    ASSERT_LT(hiring[18], 0);
+    ASSERT_TRUE(app.SetRivalEmployable());
+    EXPECT_GT(hiring[18], 0);
+    EXPECT_GT(hiring[19], 0);
+    ASSERT_GT(app.popupBuffer_.Size(), 0);
+    EXPECT_EQ(app.popupBuffer_.ElementAt(0)->text_.ToUtf8(), "店員候補が追加されました");
+
+    // A ticket granted asks the shop for a save, which it makes.
+    int saves = 0;
+    auto& links = game::main::StateLinks::Get();
+    links.saveGame = [&saves, save = links.saveGame](bool autoSave) {
+        ++saves;
+        save(autoSave);
+    };
+    app.AddPlatinumMedal(1, game::main::CoinHistoryType::DEBUG);
+    EXPECT_TRUE(PlayUntil(
+        run, [&] { return saves > 0; }, 600));
+}
+
+TEST_F(PlayedRules, AContinuedGameHasItsPopularitiesBack) {
+    Folder data;
+    {
+        GameRun run(assets, data.path);
+        ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
+        run.host->Run(30);
+        game::main::StateLinks::Get().saveGame(false);
+    }
+    GameRun again(assets, data.path);
+    ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
+    again.host->Run(100);
+    Press(again, host::KeyCode::Return);
+    ASSERT_TRUE(again.RunUntil([&] { return ShopOpen(); }));
+    // The popularities are not saved: the continue works them out again.
+    const int32_t continued = game::floor::GetShopPopSum();
+    game::floor::CulcPopFromAllShelf();
+    EXPECT_GT(continued, 0);
+    EXPECT_EQ(continued, game::floor::GetShopPopSum());
+}
+
+}  // namespace
+}  // namespace sweetshop::test
