@@ -10,8 +10,8 @@
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
 #include "game/floor/Roster.h"
+#include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/ProgressLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
@@ -232,7 +232,7 @@ void Grant(const Reward& r, int32_t times) {
             Event(LT(S(kGotClerk)));
             break;
         case REWARD_SHOP:
-            main::MakingCalls::Get().AddItemStock(v, 1);
+            making::AddItemStock(v, 1);
             Event(LT(S(kGotShop)).Replace(kMark, LT(data::ItemData::GetName(v))));
             break;
         case REWARD_SUGAR_POINT:

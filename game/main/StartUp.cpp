@@ -30,14 +30,13 @@
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
 #include "game/data/TalkString.h"
-#include "game/data/TravelCalls.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLink.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/NewGame.h"
+#include "game/main/ShopWaiting.h"
 #include "game/main/TitleForm.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
@@ -196,13 +195,10 @@ void InstallGame() {
     // is unset).
     floor::InstallFloor();
     InstallShopLayers();
+    InstallShopWaiting();
     floor::FloorDrawLinks::Get().makeNewCustomerForm = &manage::MakeNewCustomerForm;
     manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
                                                    int32_t y) { p.Draw(g, x, y, 0); };
-    floor::KitchenLinks::Get() = {
-        &making::GetAvailableSucretKindAmount, &making::SeekRareSucretKind,
-        static_cast<void (*)(int32_t, int32_t)>(&making::RemoveConveyorSucretKind),
-        &making::RemoveDough};
     newGame.createAllCharaData = &floor::CreateAllCharaData;
     newGame.createAllClerkData = &floor::CreateAllClerkData;
     newGame.startClerk = [](int32_t id, int32_t role) {
@@ -218,7 +214,6 @@ void InstallGame() {
             h->comeAmountCount_ = count;
         }
     };
-    data::TravelCalls::Get().addHaveMakeMaxUp = [] { travel::Trip::AddHaveMakeMaxUp(); };
     // What a customer's visit asks of the production areas and the kitchen.
     floor::VisitLinks& visit = floor::VisitLinks::Get();
     visit.productMag = [] { return making::GetProductMag(); };

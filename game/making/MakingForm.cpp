@@ -13,6 +13,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/floor/FloorShared.h"
+#include "game/making/MaterialLists.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -318,6 +319,18 @@ void MakingForm::LeaveToShop() {
     AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
     if (manager && app && app->frmGame_)
         manager->ChangeCurrentForm(app->frmGame_, false);
+}
+
+void OpenMakingScreen() {
+    CheckAvailableSucret();
+    SortAvailDish();
+    MakingForm::ChangeMakingMode(MakingForm::MODE_CREATE);
+    main::AppData* app = main::AppData::GetInstance();
+    auto* manager = main::FormManager::GetInstance();
+    if (!app || !manager || !app->frmMaking_)
+        return;
+    main::WorldState::Get().notCountRealTime_ = true;
+    manager->ChangeCurrentForm(app->frmMaking_, false);
 }
 
 }  // namespace game::making

@@ -359,4 +359,8 @@ class MakingForm : public main::MyFormBase {
     static inline MakingForm* instance_ = nullptr;
 };
 
+// The making screen in create mode made current over the shop, with the
+// materials and dishes it lists brought up to date.
+void OpenMakingScreen();
+
 }  // namespace game::making

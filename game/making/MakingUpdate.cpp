@@ -12,12 +12,12 @@
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::making {
@@ -317,7 +317,7 @@ bool MakingForm::_update() {
     if (s.dendouSaitenFrame_ == -1)
         s.frameSkipMakingForm_ = 1;
     // 2.
-    main::TickCalls::Get().UpdateShowMakePointTime();
+    travel::Trip::UpdateShowMakePointTime();
     SetListShowAmount();
     if (!CantSelectNowIs()) {
         floor::FloorShared::Get().sousouCount_ = 0;

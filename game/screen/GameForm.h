@@ -9,7 +9,8 @@
 // ShopDialog.cpp and its sub-menu actions SubMenuActions.cpp. The clock step
 // and the hourly schedule are GameClock.cpp and GameSchedule.cpp, the
 // remodel Remodel.cpp. What they call in later parts of the game goes
-// through the seams of ShopCalls.h and TickCalls.h.
+// through the seams of ShopCalls.h, and what is not written yet through
+// WaitingCalls.h.
 
 #include <array>
 #include <cstdint>
@@ -208,6 +209,8 @@ class GameForm : public MyFormBase {
     void KeyShelfSelectPrepare();
     static void UpdateLikeScope();
     static bool CheckHaveSetAvailRecipe();
+    // The goods of shelf id renamed by the player (the text panel).
+    static void RenameShelfSweet(int32_t id);
     static void SetSucretToShelf() {}
     static void AddAvailShelfKind(int32_t kind);
     // The shelf kinds that can be bought.

@@ -11,14 +11,15 @@
 #include "framework/render/Graphics.h"
 #include "framework/text/TextFormat.h"
 #include "game/boot/GameView.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
 #include "game/state/StateTables.h"
+#include "game/travel/TripState.h"
 
 namespace game::main {
 
@@ -51,17 +52,16 @@ String Lit(std::u16string_view s) {
 std::span<const bool> GameForm::GetNowMenuList(int32_t page) {
     const WorldState& w = WorldState::Get();
     AppData& app = *AppData::GetInstance();
-    TickCalls& t = TickCalls::Get();
     switch (page) {
         case 0:
             nowMenu1_List = {true, true, w.GetFlag(Flag::FLAG_CONCOUR_AVAILABLE),
-                             w.GetFlag(Flag::FLAG_DENDOU_APPEAR), t.CheckHaveItem(40)};
+                             w.GetFlag(Flag::FLAG_DENDOU_APPEAR), making::CheckHaveItem(40)};
             return {nowMenu1_List.data(), 5};
         case 1:
             nowMenu2_List = {true, true, true, w.GetFlag(Flag::FLAG_LABO_AVAILABLE), false};
             return {nowMenu2_List.data(), 4};
         case 2: {
-            const bool avail = t.CheckMoveSaleAvail();
+            const bool avail = travel::Trip::CheckMoveSaleAvail();
             nowMenu3_List = {avail, !avail, true};
             return {nowMenu3_List.data(), 3};
         }
@@ -113,10 +113,6 @@ void GameForm::InitAndroidMenuSelect() {
 
 void GameForm::SetNotTouchShowMainMenu(bool set) {
     WorldState::Get().notTouchShowMainMenu_ = set;
-}
-
-void TickCalls::SetNotTouchShowMainMenu(bool on) {
-    GameForm::SetNotTouchShowMainMenu(on);
 }
 
 void ShopDrawCalls::DrawMainMenu(GameForm& form, Graphics* g) {

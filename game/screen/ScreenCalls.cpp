@@ -7,14 +7,10 @@
 #include "framework/render/Image.h"
 #include "framework/render/Offscreen.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/LabContestCalls.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TickCalls.h"
-#include "game/screen/TripCalls.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -35,12 +31,8 @@ namespace game::main {
 
 SWEETSHOP_SEAM(ShopCalls)
 SWEETSHOP_SEAM(FloorCalls)
-SWEETSHOP_SEAM(MakingCalls)
-SWEETSHOP_SEAM(LabContestCalls)
-SWEETSHOP_SEAM(TripCalls)
 SWEETSHOP_SEAM(SceneCalls)
 SWEETSHOP_SEAM(ScreenWindows)
-SWEETSHOP_SEAM(TickCalls)
 
 #undef SWEETSHOP_SEAM
 
@@ -123,14 +115,6 @@ int32_t FloorCalls::GetShopPopSum() {
     const WorldState& w = WorldState::Get();
     return w.shopPopChild_man_ + w.shopPopChild_woman_ + w.shopPopYoung_man_ +
            w.shopPopYoung_woman_ + w.shopPopElder_man_ + w.shopPopElder_woman_;
-}
-
-core::Ref<SubForm> MakingCalls::MakeShopRankingInvitationForm() {
-    return SubForm::MakeOwnedWindow(WindowKinds::TYPE_SHOP_RANKING_INVITATION);
-}
-
-core::Ref<SubForm> LabContestCalls::MakeConcourSamplingForm(const core::String&) {
-    return SubForm::MakeOwnedWindow(WindowKinds::TYPE_CONCOUR_SAMPLING);
 }
 
 void ScreenWindows::Open(GameForm& form, const core::Ref<SubForm>& window, int32_t,

@@ -6,12 +6,14 @@
 #include <cstdint>
 
 #include "game/data/ShopObjects.h"
+#include "game/making/RecipeBox.h"
 #include "game/screen/DialogTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/screen/TickTexts.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -26,6 +28,12 @@ constexpr int32_t kEmptyRecipe = 100;
 
 String Text(const char16_t* text) {
     return String(std::u16string_view(text));
+}
+
+// The recipe staked on the lab run; -1 without one.
+int32_t KyoukaRecipeId() {
+    const auto& staked = SubForm::Shared().recipe.tempKyoukaSweets;
+    return staked ? staked->recipeId_ : -1;
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ bool GameForm::RemoveShelf(int32_t id) {
 bool GameForm::UpdateDialog() {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    TickCalls& t = TickCalls::Get();
+    const WaitingCalls& waiting = WaitingCalls::Get();
     const int32_t rate = AppData::TicketRate(1);
 
     auto ask = [this](const String& text, const String& key) {
@@ -125,15 +133,15 @@ bool GameForm::UpdateDialog() {
         if (yes) {
             w.sugorokuHealNow_ = false;
             Talk(Text(kRobotExplodes), kLaboCharacter);
-            t.SugorokuInit();
+            waiting.sugorokuInit();
             w.continueMakePoint = 0;
             w.sugorokuDialog = false;
             w.sugorokuGameOverCheck_ = false;
             w.dialogNow_ = false;
-            t.EraseSelectRecipe(t.KyoukaRecipeId());
-            t.InitKyoukaSweets();
+            making::EraseSelectRecipe(KyoukaRecipeId());
+            waiting.initKyoukaSweets();
             StateLinks::Get().saveGame(true);
-            OpenWindow(t.MakeWindow(WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg)),
+            OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg)),
                        WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg));
         } else {
             w.sugorokuGameOverCheck_ = false;
@@ -165,8 +173,8 @@ bool GameForm::UpdateDialog() {
         }
         if (w.moveSalesFailed_) {
             auto drop = [&] {
-                t.ClearTripEvents();
-                t.InitTresureEvent();
+                travel::Trip::ClearTimeline();
+                travel::Trip::InitTresureEvent();
                 InitDiscoverTempItem();
             };
             if (!yes) {
@@ -208,13 +216,13 @@ bool GameForm::UpdateDialog() {
         if (!yes) {
             w.sugorokuGameOverCheck_ = true;
             ask(Text(kGiveUp), Text(kGiveUp));
-        } else if (t.GetMakePointNow() < w.continueMakePoint) {
+        } else if (travel::Trip::GetMakePointNow() < w.continueMakePoint) {
             Talk(Text(kPointsShort));
             askHeal();
             w.sugorokuHealNow_ = true;
         } else {
             w.sugorokuHealNow_ = false;
-            t.SubMakePoint(w.continueMakePoint);
+            travel::Trip::SubMakePoint(w.continueMakePoint);
             w.continueMakePoint = 0;
             w.sugorokuDialog = false;
             w.dialogNow_ = false;

@@ -24,9 +24,9 @@
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopDrawCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -199,7 +199,7 @@ void ShopDrawCalls::DrawReformHint(GameForm& form, Graphics* g) {
 }
 
 bool ShopDrawCalls::CheckMoveFirstActDone() {
-    return TickCalls::Get().CheckMoveFirstActDone();
+    return travel::Trip::CheckMoveFirstActDone();
 }
 
 void SceneCalls::DrawScreenBlack(Graphics* g) {
@@ -457,10 +457,6 @@ void GameForm::ClearEffect() {
     w.effect_.fill(kEmpty);
     w.effectValue_.fill(kEmpty);
     w.effectFrame_.fill(kEmpty);
-}
-
-void TickCalls::UpdateEffect(bool mainLoop) {
-    GameForm::UpdateEffect(mainLoop);
 }
 
 void GameForm::CheckMoveSalesBackBlack() {

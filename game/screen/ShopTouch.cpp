@@ -13,10 +13,10 @@
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
 #include "game/boot/TouchEffect.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ShopTouchCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
@@ -75,7 +75,7 @@ bool InCommandWindow(int32_t y) {
 }
 
 bool OwnsFullMenuBar() {
-    return TickCalls::Get().CheckHaveItem(kItemFullMenuBar);
+    return making::CheckHaveItem(kItemFullMenuBar);
 }
 
 // A press picks the bar's tab in 48-pixel columns; the middle one is there
@@ -160,7 +160,7 @@ ShopTouchCalls::ClerkWindowMaker& ShopTouchCalls::ClerkWindow() {
 
 // Without the staff windows: the registry's clerk window on that clerk.
 core::Ref<SubForm> ShopTouchCalls::DefaultClerkWindow(int32_t humanId) {
-    auto w = TickCalls::Get().MakeWindow(WindowKinds::TYPE_CLERK, String());
+    auto w = SubForm::MakeOwnedWindow(WindowKinds::TYPE_CLERK, String());
     SubForm::Shared().core.humanId_ = humanId;
     if (w)
         w->Manage().charaStatusDrawFlag_ = true;
@@ -308,7 +308,7 @@ void GameForm::TouchDown(TouchEvent& e) {
                     fx->SetPerson(calls.EffectPerson(w.touchHuman_));
             w.touchHumanTime = kPickTicks;
             w.nowTouchSelectIn_ = -2;
-            TickCalls::Get().SetNotTouchShowMainMenu(true);
+            GameForm::SetNotTouchShowMainMenu(true);
             return;
         }
         w.touchHuman_ = -1;
@@ -355,9 +355,8 @@ void GameForm::TouchDown(TouchEvent& e) {
 void GameForm::TouchUp(TouchEvent& e) {
     WorldState& w = WorldState::Get();
     AppData& app = *AppData::GetInstance();
-    TickCalls& tick = TickCalls::Get();
     const int32_t x = e.x, y = e.y, floorY = FloorY(y);
-    tick.SetNotTouchShowMainMenu(false);
+    GameForm::SetNotTouchShowMainMenu(false);
 
     Person p;
     if (w.touchHuman_ >= 0 && ShopTouchCalls::Get().Pick(w.touchHuman_, p)) {
@@ -368,7 +367,7 @@ void GameForm::TouchUp(TouchEvent& e) {
         } else {
             // The customer's pick runs out with its ticks.
             const auto kind = WindowKinds::TYPE_CUSTOMER_DATA;
-            auto window = tick.MakeWindow(kind, String());
+            auto window = SubForm::MakeOwnedWindow(kind, String());
             SubForm::Shared().core.humanId_ = p.id;
             OpenWindow(window, kind, String());
         }
@@ -406,7 +405,7 @@ void GameForm::TouchUp(TouchEvent& e) {
         if (k >= 0 && w.nowAndroidMenuSelect_ == k && w.nowMainMenuTouchIn_ == k)
             CloseMainAndSubMenu();
     }
-    tick.SetNotTouchShowMainMenu(false);
+    GameForm::SetNotTouchShowMainMenu(false);
 }
 
 void GameForm::TouchDrag(TouchEvent& e) {

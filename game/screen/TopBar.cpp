@@ -7,8 +7,8 @@
 #include "framework/lang/Language.h"
 #include "framework/render/Graphics.h"
 #include "framework/text/TextFormat.h"
+#include "game/making/MaterialLists.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/SceneCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
@@ -196,7 +196,7 @@ void SceneCalls::DrawYoubiInfo2(Graphics* g, int32_t x, int32_t y, int32_t weekd
 void GameForm::DrawPrepareBottomInfo2(const Paint& g) {
     AppData& app = *AppData::GetInstance();
     const int64_t upkeep = CulcAllShelfUpkeepCost();
-    const int64_t food = MakingCalls::Get().GetAllFoodCost();
+    const int64_t food = making::GetAllFoodCost();
     const int64_t wages = app.GetRunningCostHuman();
     g->SetColor(AppData::COLOR_TEXT_BLACK);
     const struct {

@@ -20,7 +20,6 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/Character.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/SceneCalls.h"
@@ -115,9 +114,6 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
     // The new game's staff at work: clerk 1 restocking and serving, clerk 9
     // baking over the kitchen line.
     d.workingClerks = true;
-    fl::KitchenLinks::Get() = {
-        &mk::GetAvailableSucretKindAmount, &mk::SeekRareSucretKind,
-        static_cast<void (*)(int32_t, int32_t)>(&mk::RemoveConveyorSucretKind), &mk::RemoveDough};
     W().chargeAvailableShelf_.fill(true);
     for (auto& o : ShopObjects::Get().oven_)
         o.available_ = true;

@@ -20,6 +20,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/ShopObjects.h"
+#include "game/main/ShopWaiting.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
@@ -104,6 +105,7 @@ class FloorArt final : public game::main::ShopSceneLinks {
 class ShopScreenFrames : public ::testing::Test {
   protected:
     ShopScreenFrames() {
+        game::main::InstallShopWaiting();
         game::main::GameContext::Rebuild();
         game::main::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();

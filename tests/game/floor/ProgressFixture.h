@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/ProgressLinks.h"
-#include "game/screen/TickCalls.h"
-#include "game/screen/TripCalls.h"
 #include "tests/game/floor/VisitFixture.h"
 #include "tests/game/screen/FloorFixture.h"
 
@@ -21,33 +19,18 @@ using game::main::ProgressLinks;
 using game::main::WindowKinds;
 using Windows = floor::WindowStack;
 
-// The kitchen's, the owned items' and the trip's answers.
-class Neighbours final : public game::main::MakingCalls,
-                         public game::main::TickCalls,
-                         public game::main::TripCalls {
-  public:
-    Neighbours() {
-        game::main::MakingCalls::Install(this);
-        game::main::TickCalls::Install(this);
-        game::main::TripCalls::Install(this);
+// The merchant's stock and the trip's level where the game keeps them.
+struct Neighbours {
+    // Each id in stock once per piece, ids ascending.
+    std::vector<int32_t> Stocked() const {
+        std::vector<int32_t> out;
+        const auto& stock = game::main::WorldState::Get().shop_item_stock;
+        for (size_t id = 0; id < stock.size(); ++id)
+            out.insert(out.end(), size_t(std::max(stock[id], 0)), int32_t(id));
+        return out;
     }
-    ~Neighbours() override {
-        game::main::MakingCalls::Install(nullptr);
-        game::main::TickCalls::Install(nullptr);
-        game::main::TripCalls::Install(nullptr);
-    }
-    void AddItemStock(int32_t id, int32_t amount) override {
-        stocked.push_back(id);
-        game::main::WorldState::Get().shop_item_stock[size_t(id)] += amount;
-    }
-    int32_t GetKindItem(int32_t kind) override { return kind == 6 ? tableItems : 0; }
-    bool CheckHaveItem(int32_t id) override { return id == 40 && shopSign; }
-    int32_t GetMoveSaleLv() override { return tripLv; }
-
-    std::vector<int32_t> stocked;
-    int32_t tableItems = 0;
-    bool shopSign = false;
-    int32_t tripLv = 0;
+    static void ClearStock() { game::main::WorldState::Get().shop_item_stock.fill(0); }
+    static void TripLevel(int32_t lv) { game::main::AppData::GetInstance()->SetMoveLevel(lv); }
 };
 
 class ProgressTest : public VisitTest {

@@ -47,7 +47,7 @@ TEST_F(Requests, ALevelThirtyCustomerMakesOneRequestPerCallInOrder) {
         EXPECT_EQ(pushed[0].speaker, 26);
         EXPECT_EQ(pushed[1].speaker, 26);
     }
-    EXPECT_EQ(neighbours.stocked, std::vector<int32_t>({2}));
+    EXPECT_EQ(neighbours.Stocked(), std::vector<int32_t>({2}));
     EXPECT_EQ(materials, std::vector<int32_t>({79}));
     EXPECT_EQ(A().GetMedal(), medals + 15 + 40);
     EXPECT_EQ(healed, 1);

@@ -3,8 +3,8 @@
 // courses, new customers, and a friend erased from the register queue.
 #include <set>
 
-#include "game/data/ProductionCalls.h"
 #include "game/floor/Roster.h"
+#include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorFixture.h"
@@ -33,7 +33,6 @@ class RosterTest : public StateTest {
     }
     ~RosterTest() override {
         fl::RosterLinks::Reset();
-        game::data::ProductionCalls::Reset();
         RecordKinds::Reset();
         WorldState::Reset();
     }
@@ -307,10 +306,7 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     fl::RosterLinks::Get().talk = [&talks](int32_t speaker, const String& text) {
         talks.push_back({speaker, text});
     };
-    std::vector<std::pair<int32_t, int32_t>> given;
-    game::data::ProductionCalls::Get().addHaveItem = [&given](int32_t id, int32_t n) {
-        given.push_back({id, n});
-    };
+    ASSERT_EQ(game::making::GetKindItem(68), 0);
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
     EXPECT_TRUE(talks.empty());
@@ -328,13 +324,12 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
                      u"他店のレシピを見て買う事もできるようですね。\tそこでフレンド菓子許可証を"
                      u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
                      u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
-    EXPECT_EQ(given, (std::vector<std::pair<int32_t, int32_t>>{{68, 2}}));
+    EXPECT_EQ(game::making::GetKindItem(68), 2);
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_FRIEND_USE));
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
     EXPECT_EQ(talks.size(), 1u);
     fl::RosterLinks::Reset();
-    game::data::ProductionCalls::Reset();
 }
 
 TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {

@@ -43,7 +43,7 @@ TEST_F(MainMenuTest, PageListsFollowFlagsItemsAndTrips) {
     auto& w = World();
     using S = std::vector<std::string>;
     EXPECT_EQ(Labels(0), (S{"菓子創作", "食材情報"}));
-    calls.items = {40};
+    Own(40);
     EXPECT_EQ(Labels(0), (S{"菓子創作", "食材情報", "当店のｵｽｽﾒ"}));
     w.SetFlag(Flag::FLAG_CONCOUR_AVAILABLE);
     w.SetFlag(Flag::FLAG_DENDOU_APPEAR);
@@ -71,7 +71,7 @@ TEST_F(MainMenuTest, PageListsFollowFlagsItemsAndTrips) {
 }
 
 TEST_F(MainMenuTest, GapsCloseFromTheBottomBarUp) {
-    calls.items = {40};
+    Own(40);
     RecordingPainter p;
     screen->DrawMainMenuPage(p, 0);
     EXPECT_EQ(p.Only("text"),

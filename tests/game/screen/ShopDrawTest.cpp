@@ -171,7 +171,7 @@ class ShopFlashTest : public ScreenTest {};
 
 TEST_F(ShopFlashTest, FlashStartsThinAndStrongAndEndsWideAndFaint) {
     World().flashShopArea_ = 0;
-    calls.modeChange = true;
+    SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 0);
     GameForm::SetFlashShopArea();
     ASSERT_EQ(World().flashShopArea_, 5);
     RecordingPainter p;

@@ -316,7 +316,7 @@ TEST_F(ShopTouch, APressOffEveryShelfStartsSelectionAndTheNextOneEndsIt) {
     EXPECT_FALSE(World().selectChelfFlag_);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_MAIN);
     // A shutter on its way keeps selection off.
-    calls.modeChange = false;
+    SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 1);
     Tap(120, gap);
     EXPECT_FALSE(World().selectChelfFlag_);
 }
@@ -330,7 +330,7 @@ TEST_F(ShopTouch, MenuBarTabsOpenOnThePressAndCloseOnTheSecondTap) {
     };
     for (const Case& c : {Case{false, 100, -1}, Case{false, 150, 3}, Case{false, 20, 0},
                           Case{false, 239, 4}, Case{true, 100, 2}, Case{true, 150, 3}}) {
-        calls.items = c.item ? std::vector<int32_t>{67} : std::vector<int32_t>{};
+        c.item ? Own(67) : Disown(67);
         GameForm::CloseMainAndSubMenu();
         Play({{Act::Down, c.x, bar}});
         EXPECT_EQ(World().nowAndroidMenuSelect_, c.tab) << c.x << (c.item ? " item" : "");
@@ -339,7 +339,7 @@ TEST_F(ShopTouch, MenuBarTabsOpenOnThePressAndCloseOnTheSecondTap) {
         EXPECT_EQ(World().nowAndroidMenuSelect_, c.tab) << "the first release keeps it open";
     }
     // Open on tab 3: a second tap closes it, a tap on another tab moves there.
-    calls.items.clear();
+    Disown(67);
     Tap(150, bar);
     EXPECT_EQ(World().nowAndroidMenuSelect_, -1);
     EXPECT_FALSE(World().mainMenuOn_);

@@ -6,14 +6,12 @@
 
 #include <cstdio>
 
-#include "game/screen/MakingCalls.h"
+#include "game/data/ShopObjects.h"
 #include "tests/game/screen/SceneFixture.h"
 #include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
 namespace {
-
-using game::main::MakingCalls;
 
 // Each set cut from its own texture, so a drawn cell tells its set.
 constexpr int32_t kSets[][2] = {{14, 0}, {39, 1}, {40, 2}, {93, 3}, {249, 4}, {358, 5}, {38, 6}};
@@ -217,14 +215,16 @@ TEST_F(TopBar, TheWeekdayBannerAndItsBobOnTheCommandBonusDay) {
 }
 
 TEST_F(TopBar, TheCostSummaryAddsUpkeepFoodAndWages) {
-    struct Food final : MakingCalls {
-        int32_t GetAllFoodCost() override { return 1234; }
-    } food;
-    MakingCalls::Install(&food);
+    // The food costs of the goods on show: one shelf in use.
+    auto& shelves = game::data::ShopObjects::Get().shelf_;
+    for (auto& s : shelves)
+        s.available_ = false;
+    shelves[0].available_ = true;
+    shelves[0].goods_.foodCost_ = 1234;
+    shelves[1].goods_.foodCost_ = 99;  // not in use
     const int64_t upkeep = GameForm::CulcAllShelfUpkeepCost();
     const int64_t wages = A().GetRunningCostHuman();
     GameForm::DrawPrepareBottomInfo2(p);
-    MakingCalls::Install(nullptr);
     const Calls texts = p.Only("text");
     ASSERT_EQ(texts.size(), 8u);
     EXPECT_EQ(texts[2], "text 食材費 10 211 0 #141414");

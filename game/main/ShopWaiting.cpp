@@ -1,0 +1,46 @@
+#include "game/main/ShopWaiting.h"
+
+#include "game/screen/WaitingCalls.h"
+
+namespace game::main {
+
+void InstallShopWaiting() {
+    using Graphics = WaitingCalls::Graphics;
+    WaitingCalls& w = WaitingCalls::Get();
+    // hall-of-fame-list
+    w.checkDendouSuspend = [] {};
+    w.checkAndAddNewDendou = [] {};
+    w.checkAllDendouTerm = [] {};
+    w.doDendouMedal = [] {};
+    w.nowAvailDendouAmount = [] { return int32_t(0); };
+    // recipe-lab
+    w.sugorokuInit = [] {};
+    w.updateSugoroku = [] {};
+    w.checkSugorokuEnd = [] {};
+    w.updateTrendPointEffect = [] {};
+    w.updateJpEffect = [] {};
+    w.initJpEffectAll = [] {};
+    w.drawSugorokuMap = [](Graphics*) {};
+    // recipe-box
+    w.initKyoukaSweets = [] {};
+    // trip-log-results
+    w.checkMoveSalesTrable = [] {};
+    w.checkMoveSaleEndAdvance = [] {};
+    w.checkGyousyouGetEventFirst = [] {};
+    w.updateEndMoveSales = [] {};
+    w.checkMoveLvAndGetInterior = [] {};
+    w.checkMoveSaleAchievement = [] {};
+    w.checkMailOrderNow = [] { return false; };
+    // trip-simulation
+    w.drawMiniMoveSalesParam = [](Graphics*, int32_t, bool) {};
+    w.drawMailOrderProgress = [](Graphics*, int32_t) {};
+    // bridge-families
+    w.notifyValueCount = [] { return int32_t(0); };
+    w.notifyValue = [](int32_t) { return core::String(); };
+    w.removeNotifyValue = [](int32_t) {};
+    // developer-menu
+    w.pushDebugMenu = [](GameForm&) {};
+    w.debugDrawRival = [](Graphics*) {};
+}
+
+}  // namespace game::main
