@@ -19,7 +19,6 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
@@ -142,21 +141,6 @@ class FloorShopDrawCalls final : public main::ShopDrawCalls {
     void DrawCustomerAll(main::GameForm&, Graphics* g) override { floor::DrawCustomerAll(g); }
     void DrawCustomerFriendId(main::GameForm&, Graphics* g) override {
         floor::DrawCustomerFriendId(g);
-    }
-};
-
-// The floor's overlays behind the scene's calls; the rest keeps the
-// screen's defaults.
-class FloorSceneCalls final : public main::SceneCalls {
-  public:
-    void DrawAllFukidashi(Graphics* g) override { floor::DrawAllFukidashi(g); }
-    void DrawAllTrendGauge(Graphics* g) override { floor::DrawAllTrendGauge(g); }
-    void DrawRareMochiEffect(Graphics* g, int32_t v) override { floor::DrawRareMochiEffect(g, v); }
-    void DrawCustomerForcedEffect(Graphics* g, int32_t v) override {
-        floor::DrawCustomerForcedEffect(g, v);
-    }
-    void DrawMakeCoffeeEffect(Graphics* g, int32_t v) override {
-        floor::DrawMakeCoffeeEffect(g, v);
     }
 };
 
@@ -294,10 +278,8 @@ void FloorLink::DrawNewCustomerWindow() {
 
 void InstallFloorDrawing() {
     static FloorSceneLinks links;
-    static FloorSceneCalls calls;
     static FloorShopDrawCalls shop;
     main::SceneLinks::Install(&links);
-    main::SceneCalls::Install(&calls);
     main::ShopDrawCalls::Install(&shop);
     // The hall-of-fame judge's body, at its own place with the aura on.
     DendouLinks::Get().drawBody = [](Human& judge, const main::Paint& g) {

@@ -14,7 +14,6 @@
 #include "framework/render/ShaderBuilder.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/FormManager.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"

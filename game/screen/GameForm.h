@@ -292,6 +292,10 @@ class GameForm : public MyFormBase {
     // banner's text 0..6 (empty otherwise).
     void UpdateCommandWindow();
     static bool HideBottomInfo();
+    // The game surface's size, as the view the host gives reports it
+    // (GetGameHeight is the part below the top bar).
+    static int32_t SurfaceW();
+    static int32_t SurfaceH();
     static core::String GetYoubiInfo(int32_t youbi);
     // ---- the top bar and the command window's drawing (TopBar.cpp): the
     // bar, the window's texts over the scene each frame, the whole window

@@ -14,7 +14,6 @@
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
@@ -127,7 +126,7 @@ void GameForm::DrawMainMenu(const Paint& g) {
     const bool jp = tovel::vanta::util::Language::Japanese();
     if (!jp)
         menu_w = 92;
-    const int32_t gameH = SceneCalls::Get().SurfaceHeight();
+    const int32_t gameH = GameForm::SurfaceH();
     g->PushOrigin(0, float(gameH - menu_h - kBottomBarH));
     const int32_t page = w.nowAndroidMenuSelect_;
     if (page >= 0 && page < 5) {
@@ -160,10 +159,10 @@ void GameForm::DrawMainMenuPage(const Paint& g, int32_t page) {
     if (page == 0)
         menu_x_1 = 0;
     if (page == 4 && !jp)
-        menu_x_5 = SceneCalls::Get().SurfaceWidth() - menu_w;
+        menu_x_5 = GameForm::SurfaceW() - menu_w;
     const int32_t x = std::array{menu_x_1, menu_x_2, menu_x_3, menu_x_4, menu_x_5}[size_t(page)];
     Graphics* gr = g->GetGraphics();
-    const int32_t gameH = SceneCalls::Get().SurfaceHeight();
+    const int32_t gameH = GameForm::SurfaceH();
 
     g->PushOrigin(0, 0);
     GameView::AddTouch(gr, GameView::ID_KEYCLICK, 0, 0, 240, gameH - kBottomBarH, 22,

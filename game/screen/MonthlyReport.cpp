@@ -13,7 +13,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/SweetContext.h"
 #include "game/screen/ProgressLinks.h"
-#include "game/screen/SceneCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -246,14 +245,6 @@ void DrawInvestProgress(Graphics* g) {
     AppData::DrawNumImage(g, SEB_NUM_PERCENT, p, 188, 1, Graphics::ANCHOR_RIGHT);
     ctx.DrawSeb(g, SpriteSet::Com, 188, 1, SEB_NUM_PERCENT, 13);
     g->SetOrigin(ox, oy);
-}
-
-void SceneCalls::DrawMonthlyNews3(Graphics* g, bool a, bool b) {
-    main::DrawMonthlyNews3(g, a, b);
-}
-
-void SceneCalls::DrawInvestProgressGauge(Graphics* g, int32_t x, int32_t y) {
-    main::DrawInvestProgressGauge(g, x, y, 0, false);
 }
 
 }  // namespace game::main

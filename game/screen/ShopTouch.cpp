@@ -15,7 +15,6 @@
 #include "game/boot/TouchEffect.h"
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
@@ -56,7 +55,7 @@ int32_t ShelfAt(int32_t x, int32_t y) {
 }
 
 int32_t GameH() {
-    return SceneCalls::Get().SurfaceHeight();
+    return GameForm::SurfaceH();
 }
 
 // The floor y of a view y.

@@ -4,7 +4,7 @@
 
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
-#include "game/screen/SceneCalls.h"
+#include "game/screen/GameForm.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/state/RecordSlots.h"
 #include "game/windows/manage/StaffWindows.h"
@@ -21,7 +21,7 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
-    const int32_t h = game::main::SceneCalls::Get().SurfaceHeight();
+    const int32_t h = game::main::GameForm::SurfaceH();
     game::floor::Human* clerk = nullptr;
     auto clear = [&] {
         if (run.TopId() != AppData::FORMID_GAME) {

@@ -15,11 +15,7 @@ using game::main::GameView;
 
 class MainMenuTest : public ScreenTest {
   protected:
-    MainMenuTest() {
-        SceneCalls::Install(&surface);
-        GameView::ClearMarker();
-    }
-    ~MainMenuTest() override { SceneCalls::Install(nullptr); }
+    MainMenuTest() { GameView::ClearMarker(); }
     // The labels of page p as drawn, top button first.
     std::vector<std::string> Labels(int32_t page) {
         std::vector<std::string> out;
@@ -33,10 +29,6 @@ class MainMenuTest : public ScreenTest {
         screen->DrawMainMenuPage(p, page);
         return p.Only("text");
     }
-    class Surface final : public game::main::SceneCalls {
-      public:
-        int32_t SurfaceHeight() override { return 300; }
-    } surface;
 };
 
 TEST_F(MainMenuTest, PageListsFollowFlagsItemsAndTrips) {

@@ -11,7 +11,6 @@
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/windows/manage/StaffWindows.h"
@@ -65,12 +64,6 @@ class AreasOnly final : public ShopDrawCalls {
     void DrawMainMenu(F, G) override {}
 };
 
-class Size300 final : public game::main::SceneCalls {
-  public:
-    int32_t SurfaceWidth() override { return 240; }
-    int32_t SurfaceHeight() override { return kH; }
-};
-
 // Persons of the pool and the clerk list, by their feet.
 class Floor final : public ShopTouchCalls {
   public:
@@ -110,7 +103,6 @@ class ShopTouch : public ScreenTest {
         tovel::vanta::ui::TouchInput::Get().totalFrames = [this] { return frame_ + 100; };
         input = static_cast<host::headless::ScriptedInput*>(&headless.host.GetInput());
         ShopDrawCalls::Install(&areas);
-        game::main::SceneCalls::Install(&size);
         ShopTouchCalls::Install(&floor);
         manager->Push(screen);
         At(3, 10);
@@ -120,7 +112,6 @@ class ShopTouch : public ScreenTest {
         ShopTouchCalls::Install(nullptr);
         ShopTouchCalls::ClerkWindow() = &ShopTouchCalls::DefaultClerkWindow;
         ShopDrawCalls::Install(nullptr);
-        game::main::SceneCalls::Install(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::TouchInput::Get().totalFrames = nullptr;
         GameView::ResetForTest();
@@ -198,7 +189,6 @@ class ShopTouch : public ScreenTest {
     GameView touchView;
     TouchSurfaces surfaces{touchView};
     AreasOnly areas;
-    Size300 size;
     Floor floor;
     host::headless::ScriptedInput* input = nullptr;
     int frame_ = 0;

@@ -157,11 +157,6 @@ TEST_F(TopBar, AConfirmationReplacesTheDescriptionInItsOrder) {
 }
 
 TEST_F(TopBar, GreyUnderATalkButNotUnderTheMainMenuAndNothingWithoutItem38) {
-    // The real rule behind the bottom strip.
-    struct RealRule final : SceneCalls {
-        int32_t SurfaceHeight() override { return 300; }
-    } real;
-    SceneCalls::Install(&real);
     At(4, 12);
     screen->DrawCommandWindowOnlyString(p);
     EXPECT_EQ(Texts().front(), "すごい生地を生産 #ffffff");
@@ -176,7 +171,6 @@ TEST_F(TopBar, GreyUnderATalkButNotUnderTheMainMenuAndNothingWithoutItem38) {
     EXPECT_EQ(Texts().front(), "すごい生地を生産 #b4b4b4");
     EXPECT_TRUE(Drawn(3).empty()) << "no cost under a talk";
     EXPECT_EQ(Drawn(4).back(), "5@0,247");
-    SceneCalls::Install(&probe);
 
     for (int32_t mode : {0, 1, 2}) {
         World().nowBottomInfoMode = mode;
