@@ -12,8 +12,9 @@
 #include "game/floor/ProgressWindows.h"
 #include "game/floor/Roster.h"
 #include "game/floor/StoryTexts.h"
+#include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
-#include "game/screen/ProgressLinks.h"
+#include "game/making/ProductionWindows.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/travel/TripState.h"
@@ -242,7 +243,7 @@ void Show(const Window& w) {
             Talk(text, w.speaker);
             break;
         case Win::NewMaterial:
-            Open(main::ProgressLinks::Get().NewMaterialWindow(w.speaker),
+            Open(making::ProductionWindows::NewMaterialForm(w.speaker),
                  main::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
             break;
         case Win::None:
@@ -515,10 +516,10 @@ void MerchantComes() {
     App().SetSaveInt(main::AppData::SAVEI_TARROW_COME, 1);
 }
 void JellyMaterial() {
-    main::ProgressLinks::Get().AddAvailMaterial(2);
+    making::AddAvailMaterial(2);
 }
 void ItemMenu() {
-    main::ProgressLinks::Get().EnableUseItemMenu();
+    making::EnableUseItemMenu();
 }
 void ContestsOpen() {
     W().AddAvailConcour(1);
@@ -528,7 +529,7 @@ void NightBoost() {
     AddShopPopAll(3);
 }
 void Truck() {
-    main::ProgressLinks::Get().AddHaveItem(67);
+    making::AddHaveItem(67);
 }
 bool NoShopSign(const Call&) {
     return !making::CheckHaveItem(40);

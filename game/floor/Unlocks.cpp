@@ -10,7 +10,6 @@
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
 #include "game/making/OwnedItems.h"
-#include "game/screen/ProgressLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -185,7 +184,7 @@ void CheckEvolveGetTicket_2() {
 void CheckUseItemAvail() {
     const WorldState& w = W();
     if (!w.GetFlag(Flag::FLAG_USE_ITEM_AVAILABLE) && w.addNewMoveItem_)
-        main::ProgressLinks::Get().EnableUseItemMenu();
+        making::EnableUseItemMenu();
 }
 
 void CheckGatyaAvailable() {

@@ -34,10 +34,14 @@ void InstallShopWaiting() {
     // trip-simulation
     w.drawMiniMoveSalesParam = [](Graphics*, int32_t, bool) {};
     w.drawMailOrderProgress = [](Graphics*, int32_t) {};
-    // bridge-families
+    // lineup-banner-analytics-notify
     w.notifyValueCount = [] { return int32_t(0); };
     w.notifyValue = [](int32_t) { return core::String(); };
     w.removeNotifyValue = [](int32_t) {};
+    // contest-rules
+    w.concourName = [](int32_t) { return core::String(u""); };
+    // friends
+    w.friendDendouPoint = [](int32_t) { return int32_t(0); };
     // developer-menu
     w.pushDebugMenu = [](GameForm&) {};
     w.debugDrawRival = [](Graphics*) {};

@@ -49,7 +49,6 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ProgressLinks.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -219,31 +218,6 @@ void InstallGame() {
     visit.productMag = [] { return making::GetProductMag(); };
     visit.removeConveyorSucretKind = [](int32_t kind) {
         making::RemoveConveyorSucretKind(kind, making::GetExistSucretKindAmount(kind));
-    };
-    // What the shop's story, gifts and report ask of the kitchen, the trip
-    // and the making screen (the contests' names and the friends' points are
-    // not built yet: empty names, 0 points).
-    ProgressLinks& progress = ProgressLinks::Get();
-    progress.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
-    progress.newMaterialWindow = [](int32_t id) {
-        return making::ProductionWindows::NewMaterialForm(id);
-    };
-    progress.healMakePoint = [](int32_t points, const core::String& popup) {
-        travel::Trip::HealMakePoint(points, popup);
-    };
-    progress.addHaveItem = [](int32_t id) { making::AddHaveItem(id); };
-    progress.enableUseItemMenu = [] { making::EnableUseItemMenu(); };
-    progress.monthlyGrade = [](int32_t kind, int32_t value) {
-        switch (kind) {
-            case 0:
-                return making::MakingForm::CheckMonthlyComeAmountGrade(value);
-            case 1:
-                return making::MakingForm::CheckMonthlySalesAmountGrade(value);
-            case 2:
-                return making::MakingForm::CheckMonthlySalesMoneyGrade(value);
-            default:
-                return making::MakingForm::CheckMonthlyTotlaGrade(value);
-        }
     };
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {

@@ -1,10 +1,9 @@
 #pragma once
 // The shop screen's calls into parts of the game that are not written yet:
 // the hall of fame, the recipe lab, the trip's run and its results, the
-// notification service and the developer menu. Each is set by the start-up;
-// none has an answer of its own, so a part left out is found there, not in
-// play. Plain function pointers: the tick and the frame call several of them
-// every time.
+// contests, the friends, the notification service and the developer menu. Each is set by the
+// start-up; none has an answer of its own, so a part left out is found there, not in play. Plain
+// function pointers: the tick and the frame call several of them every time.
 
 #include <cstdint>
 
@@ -55,6 +54,10 @@ struct WaitingCalls {
     core::String (*notifyValue)(int32_t i) = nullptr;
     void (*removeNotifyValue)(int32_t i) = nullptr;
 
+    // ---- the contests' names and the friends' hall-of-fame points (slot 1..10)
+    core::String (*concourName)(int32_t id) = nullptr;
+    int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
+
     // ---- the developer menu form and the rivals' overlay (debug builds)
     void (*pushDebugMenu)(GameForm& form) = nullptr;
     void (*debugDrawRival)(Graphics* g) = nullptr;
@@ -90,6 +93,8 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(notifyValueCount);
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);
+        SWEETSHOP_WAITING(concourName);
+        SWEETSHOP_WAITING(friendDendouPoint);
         SWEETSHOP_WAITING(pushDebugMenu);
         SWEETSHOP_WAITING(debugDrawRival);
 #undef SWEETSHOP_WAITING

@@ -113,7 +113,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          nullptr,
          {Brief(kTalk, -1, "なかなか順調にお客さ"),
           Brief(WindowKinds::TYPE_GET_NEW_MATERIAL, -1, "")},
-         [](News& t) { EXPECT_EQ(t.materials, std::vector<int32_t>({2})); }},
+         [](News& t) { EXPECT_EQ(t.Materials(), std::vector<int32_t>({2})); }},
         {"merchant's first visit",
          1,
          8,
@@ -157,7 +157,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          nullptr,
          {Brief(kTalk, -1, "店長!!なんと私の知り"), Brief(kTalk, 126, "こんにちは!!<br>")},
          [](News& t) {
-             EXPECT_EQ(t.owned, std::vector<int32_t>({67}));
+             EXPECT_EQ(t.Owned(), std::vector<int32_t>({67}));
              EXPECT_EQ(W().availConcours_[2], 0);
          }},
         {"night boost", 1, 9, 2, nullptr, {}, [](News&) { EXPECT_TRUE(AllBoostsEqual(3)); }},
@@ -207,8 +207,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
         while (game::making::CheckHaveItem(40))
             game::making::SubHaveItem(40);
         neighbours.ClearStock();
-        materials.clear();
-        owned.clear();
+        Forget();
         windows.Take();
         if (h.given)
             h.given(*this);

@@ -140,7 +140,6 @@ TEST_F(Unlocks, WinningSeventeenOutOpensEighteenWithTalksAndNineteenSilently) {
 }
 
 TEST_F(Unlocks, ATripItemOpensTheItemMenuAtOnceAndTheStoryEventThenDoesNothing) {
-    ProgressLinks::Get().enableUseItemMenu = [] { game::making::EnableUseItemMenu(); };
     fl::CheckUseItemAvail();
     EXPECT_TRUE(windows.Take().empty());
     W().addNewMoveItem_ = true;

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "game/main/ShopWaiting.h"
 #include "game/making/OwnedItems.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ProgressLinks.h"
+#include "game/screen/WaitingCalls.h"
+#include "game/travel/TripState.h"
 #include "tests/game/floor/VisitFixture.h"
 #include "tests/game/screen/FloorFixture.h"
 
 namespace sweetshop::test {
 
 using game::main::GameForm;
-using game::main::ProgressLinks;
 using game::main::WindowKinds;
 using Windows = floor::WindowStack;
 
@@ -37,16 +39,43 @@ class ProgressTest : public VisitTest {
   protected:
     ProgressTest() : screen_(core::New<GameForm>()) {
         A().frmGame_ = screen_;
-        ProgressLinks& links = ProgressLinks::Get();
-        links.addAvailMaterial = [this](int32_t id) { materials.push_back(id); };
-        links.addHaveItem = [this](int32_t id) { owned.push_back(id); };
-        links.friendDendouPoint = [this](int32_t slot) { return friendPoints[size_t(slot - 1)]; };
-        links.healMakePoint = [this](int32_t points, const core::String&) { healed += points; };
+        // The friends' points come from the friend service, not written yet.
+        friendPoints.fill(0);
+        game::main::WaitingCalls::Get().friendDendouPoint = [](int32_t slot) {
+            return friendPoints[size_t(slot - 1)];
+        };
+        Forget();
     }
     ~ProgressTest() override {
         A().frmGame_ = nullptr;
-        ProgressLinks::Reset();
+        game::main::InstallShopWaiting();
     }
+    // From now on: no new material, no item owned, no creation point.
+    void Forget() {
+        W().newList_.fill(false);
+        auto& held = game::save::HeldWorld::Get();
+        held.haveItem_.clear();
+        held.ItemsChanged();
+        game::travel::Trip::SetMakePointLimit(10);
+        game::travel::Trip::SetMakePointNow(0);
+    }
+    // The materials made new, the items owned and the creation points healed
+    // since Forget.
+    static std::vector<int32_t> Materials() {
+        std::vector<int32_t> out;
+        for (size_t id = 0; id < W().newList_.size(); ++id)
+            if (W().newList_[id])
+                out.push_back(int32_t(id));
+        return out;
+    }
+    static std::vector<int32_t> Owned() {
+        std::vector<int32_t> out;
+        for (const auto& item : game::save::HeldWorld::Get().haveItem_)
+            if (item)
+                out.push_back(item->id_);
+        return out;
+    }
+    static int32_t Healed() { return game::travel::Trip::GetMakePointNow(); }
     GameForm& Screen() { return *screen_; }
 
     // The windows pushed so far as "kind:speaker:text" (taken).
@@ -69,9 +98,7 @@ class ProgressTest : public VisitTest {
     using VisitTest::Game;
     Neighbours neighbours;
     Windows windows;
-    std::vector<int32_t> materials, owned;
-    std::array<int32_t, 10> friendPoints{};
-    int32_t healed = 0;
+    static inline std::array<int32_t, 10> friendPoints{};
 
   private:
     core::Ref<GameForm> screen_;
