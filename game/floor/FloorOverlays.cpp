@@ -26,6 +26,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/manage/ShopWindows.h"
 
 namespace game::floor {
 
@@ -147,8 +148,8 @@ class FloorShopDrawCalls final : public main::ShopDrawCalls {
 }  // namespace
 
 void DrawAllFukidashi(const main::Paint& g) {
-    FloorDrawLinks& links = FloorDrawLinks::Get();
-    const bool boardGame = links.sugorokuNow() && !links.sugorokuClear();
+    const bool boardGame =
+        main::GameForm::CheckNowSugorokuIs() && !main::GameForm::CheckSugorokuClear();
     AppData& app = *AppData::GetInstance();
     EachPerson([&](Human& h) {
         if (boardGame && !h.CheckEatNow())
@@ -228,13 +229,10 @@ void DrawNewCustomerWindow() {
     const core::String text =
         main::MyFormBase::LT(u"<0>さんが<br>来店するようになりました!!",
                              tovel::vanta::ui::TextLayout::Literal(due->name_));
-    FloorDrawLinks& links = FloorDrawLinks::Get();
-    core::Ref<main::SubForm> window =
-        links.makeNewCustomerForm
-            ? links.makeNewCustomerForm(text, *due)
-            : main::SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_NEW_CUSTOMER);
-    if (main::GameForm* form = main::GameForm::sceneOwner_; form && window)
-        form->Push(window);
+    // Through the screen's window path, so its watchers see the notice.
+    if (main::GameForm* form = main::GameForm::sceneOwner_)
+        form->OpenWindow(manage::MakeNewCustomerForm(text, *due),
+                         main::WindowKinds::TYPE_NEW_CUSTOMER, text);
     due->showComeEvent_ = 2;
     --w.doCheckNewCustomer_;
 }

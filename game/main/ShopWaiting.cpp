@@ -40,6 +40,8 @@ void InstallShopWaiting() {
     w.removeNotifyValue = [](int32_t) {};
     // contest-rules
     w.concourName = [](int32_t) { return core::String(u""); };
+    // contest
+    w.lastWin = [] { return false; };
     // friends
     w.friendDendouPoint = [](int32_t) { return int32_t(0); };
     // developer-menu

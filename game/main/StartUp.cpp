@@ -195,7 +195,6 @@ void InstallGame() {
     floor::InstallFloor();
     InstallShopLayers();
     InstallShopWaiting();
-    floor::FloorDrawLinks::Get().makeNewCustomerForm = &manage::MakeNewCustomerForm;
     manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
                                                    int32_t y) { p.Draw(g, x, y, 0); };
     newGame.createAllCharaData = &floor::CreateAllCharaData;

@@ -292,6 +292,10 @@ class GameForm : public MyFormBase {
     // banner's text 0..6 (empty otherwise).
     void UpdateCommandWindow();
     static bool HideBottomInfo();
+    // The board game runs, its month's goal is met, it is in jackpot mode.
+    static bool CheckNowSugorokuIs() { return WorldState::Get().sugorokuNow_; }
+    static bool CheckSugorokuClear() { return WorldState::Get().sugorokuNormaClear_; }
+    static bool CheckJpModeNowIs() { return WorldState::Get().sugorokuJpPoint_ == 5; }
     // The game surface's size, as the view the host gives reports it
     // (GetGameHeight is the part below the top bar).
     static int32_t SurfaceW();

@@ -54,8 +54,10 @@ struct WaitingCalls {
     core::String (*notifyValue)(int32_t i) = nullptr;
     void (*removeNotifyValue)(int32_t i) = nullptr;
 
-    // ---- the contests' names and the friends' hall-of-fame points (slot 1..10)
+    // ---- the contests' names and the player's last attack of one won; the
+    // friends' hall-of-fame points (slot 1..10)
     core::String (*concourName)(int32_t id) = nullptr;
+    bool (*lastWin)() = nullptr;
     int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
 
     // ---- the developer menu form and the rivals' overlay (debug builds)
@@ -94,6 +96,7 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);
         SWEETSHOP_WAITING(concourName);
+        SWEETSHOP_WAITING(lastWin);
         SWEETSHOP_WAITING(friendDendouPoint);
         SWEETSHOP_WAITING(pushDebugMenu);
         SWEETSHOP_WAITING(debugDrawRival);

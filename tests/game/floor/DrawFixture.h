@@ -67,13 +67,9 @@ class DrawTestOf : public Base {
         c.resCom_ = Sheet(3, 2, com);
         c.resBox_ = Sheet(4, 3, {{0, 80}});
         c.resEffect_ = Sheet(5, 2, {{0}, {2, 3}, {10, 6}, {90, 12}, {91}, {92}, {93}});
-        game::floor::FloorDrawLinks::Reset();
         App().SetSaveInt(game::main::SAVEI_LIKE_SCOPE_SELECT, 0);
     }
-    ~DrawTestOf() override {
-        game::floor::FloorDrawLinks::Reset();
-        game::main::GameContext::Current().randomScript_ = nullptr;
-    }
+    ~DrawTestOf() override { game::main::GameContext::Current().randomScript_ = nullptr; }
 
     static game::main::AppData& App() { return *game::main::AppData::GetInstance(); }
 
