@@ -13,6 +13,8 @@ void InstallShopWaiting() {
     w.checkAllDendouTerm = [] {};
     w.doDendouMedal = [] {};
     w.nowAvailDendouAmount = [] { return int32_t(0); };
+    // hall-of-fame-play
+    w.drawChallenge = [](Graphics*, making::MakingForm&, int32_t) {};
     // recipe-lab
     w.sugorokuInit = [] {};
     w.updateSugoroku = [] {};
@@ -34,7 +36,10 @@ void InstallShopWaiting() {
     // trip-simulation
     w.drawMiniMoveSalesParam = [](Graphics*, int32_t, bool) {};
     w.drawMailOrderProgress = [](Graphics*, int32_t) {};
-    // lineup-banner-analytics-notify
+    // lineup-banner-analytics-notify (the banner is 36 high at the making
+    // screen's scale)
+    w.bannerHeight = [] { return int32_t(36); };
+    w.drawBanner = [](Graphics*, int32_t, int32_t) {};
     w.notifyValueCount = [] { return int32_t(0); };
     w.notifyValue = [](int32_t) { return core::String(); };
     w.removeNotifyValue = [](int32_t) {};

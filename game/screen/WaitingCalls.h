@@ -13,6 +13,10 @@ namespace tovel::vanta::ui {
 class Graphics;
 }  // namespace tovel::vanta::ui
 
+namespace game::making {
+class MakingForm;
+}  // namespace game::making
+
 namespace game::main {
 
 class GameForm;
@@ -37,6 +41,9 @@ struct WaitingCalls {
     void (*drawSugorokuMap)(Graphics* g) = nullptr;
     void (*initKyoukaSweets)() = nullptr;
 
+    // ---- the challenge's drawing on the making screen at a step of its frame
+    void (*drawChallenge)(Graphics* g, making::MakingForm& form, int32_t step) = nullptr;
+
     // ---- the trip's run, its panels and its results
     void (*checkMoveSalesTrable)() = nullptr;
     void (*checkMoveSaleEndAdvance)() = nullptr;
@@ -48,6 +55,11 @@ struct WaitingCalls {
     bool (*checkMailOrderNow)() = nullptr;
     void (*drawMiniMoveSalesParam)(Graphics* g, int32_t y, bool ended) = nullptr;
     void (*drawMailOrderProgress)(Graphics* g, int32_t h) = nullptr;
+
+    // ---- the house-ad banner over the making screen: its height with the
+    // background, and its drawing
+    int32_t (*bannerHeight)() = nullptr;
+    void (*drawBanner)(Graphics* g, int32_t x, int32_t y) = nullptr;
 
     // ---- the notification service: the delivered values, last to first
     int32_t (*notifyValueCount)() = nullptr;
@@ -83,6 +95,7 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(initJpEffectAll);
         SWEETSHOP_WAITING(drawSugorokuMap);
         SWEETSHOP_WAITING(initKyoukaSweets);
+        SWEETSHOP_WAITING(drawChallenge);
         SWEETSHOP_WAITING(checkMoveSalesTrable);
         SWEETSHOP_WAITING(checkMoveSaleEndAdvance);
         SWEETSHOP_WAITING(checkGyousyouGetEventFirst);
@@ -92,6 +105,8 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(checkMailOrderNow);
         SWEETSHOP_WAITING(drawMiniMoveSalesParam);
         SWEETSHOP_WAITING(drawMailOrderProgress);
+        SWEETSHOP_WAITING(bannerHeight);
+        SWEETSHOP_WAITING(drawBanner);
         SWEETSHOP_WAITING(notifyValueCount);
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);

@@ -67,7 +67,6 @@ class InstalledDrawLinks : public ::testing::Test {
     ~InstalledDrawLinks() override {
         am::ShopWindowLinks::Reset();
         am::AwardLinks::Reset();
-        mk::MakingDrawLinks::Reset();
         game::main::ShopDrawCalls::Install(nullptr);
         game::main::SceneLinks::Install(nullptr);
         app = nullptr;

@@ -23,8 +23,9 @@ using M_ = MakingForm;
 // ---- where the making area lies
 
 TEST_F(MakingDrawTest, MakingAreaIsCentredAndTheBannerNeedsItsMargin) {
-    int banners = 0;
-    MakingDrawLinks::Get().drawBanner = [&](auto*, int32_t, int32_t) { ++banners; };
+    // The house-ad banner is not written yet: a double counts its draws.
+    static int banners = 0;
+    game::main::WaitingCalls::Get().drawBanner = [](auto*, int32_t, int32_t) { ++banners; };
     // height, the area's surface y, banner drawn
     for (auto [h, y, banner] :
          {std::tuple{300, 22, false}, std::tuple{256, 0, false}, std::tuple{342, 43, false},
