@@ -32,6 +32,7 @@
 #include "game/sweets/Sweets.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/manage/ClerkWindows.h"
 
 namespace game::making {
 
@@ -247,8 +248,7 @@ void MakingForm::CheckOverHeightTalk() {
     if (overHeightTalkPushed_)
         return;
     overHeightTalkPushed_ = true;
-    if (const auto& talk = MakingWindows::Get().talkAndClerk)
-        PushWindow(talk(String(u"")));
+    PushWindow(manage::MakeTalkAndClerkForm(String(u"")));
 }
 
 int32_t MakingForm::SauceStreamFrame(int32_t id) {

@@ -388,21 +388,19 @@ TEST_F(MakingDrawTest, LoadingScreenAloneWithItsDotsWhileTheServerTimeIsAsked) {
 }
 
 TEST_F(MakingDrawTest, OverHeightTalkIsPushedOncePerStack) {
-    int talks = 0;
-    MakingWindows::Get().talkAndClerk = [&](const String& text) {
-        ++talks;
-        EXPECT_TRUE(text.view().empty());
-        return core::Ref<SubForm>();
-    };
+    const int32_t before = manager->GetFormsNum();
     Sweet().OverHeight_ = 1;
     for (int i = 0; i < 5; ++i)
         Draw();
-    EXPECT_EQ(talks, 1);
+    EXPECT_EQ(manager->GetFormsNum(), before + 1);
+    const SubForm* talk = Top();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->type_, WindowKinds::TYPE_TALK_AND_CLERK);
     Sweet().OverHeight_ = 0;
     Draw();
     Sweet().OverHeight_ = 1;
     Draw();
-    EXPECT_EQ(talks, 2);
+    EXPECT_EQ(manager->GetFormsNum(), before + 2);  // a new stack, a new talk
 }
 
 TEST_F(MakingDrawTest, DiscardingAnOverHeightStackEndsTheClerksSkill) {
