@@ -49,7 +49,6 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopTouchCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/MoveItem.h"
@@ -181,8 +180,6 @@ void InstallGame() {
     manage::InstallClerkWindowKinds();
     manage::InstallShopWindowKinds();
     manage::InstallStaffWindowKinds();
-    // A tap on a clerk of the floor opens the clerk's data page.
-    ShopTouchCalls::ClerkWindow() = &manage::MakeClerkFormFromFloor;
     NewGameLinks& newGame = NewGameLinks::Get();
     newGame.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
     newGame.addNewRecipe = [](const data::Sweets& sweet, bool culcTrendBoost) {

@@ -18,6 +18,7 @@
 #include "game/screen/ShopTouchCalls.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/manage/StaffWindows.h"
 
 namespace game::main {
 
@@ -150,20 +151,6 @@ ShopTouchCalls*& ShopTouchCalls::Slot() {
 
 void ShopTouchCalls::Install(ShopTouchCalls* calls) {
     Slot() = calls;
-}
-
-ShopTouchCalls::ClerkWindowMaker& ShopTouchCalls::ClerkWindow() {
-    static ClerkWindowMaker maker = &DefaultClerkWindow;
-    return maker;
-}
-
-// Without the staff windows: the registry's clerk window on that clerk.
-core::Ref<SubForm> ShopTouchCalls::DefaultClerkWindow(int32_t humanId) {
-    auto w = SubForm::MakeOwnedWindow(WindowKinds::TYPE_CLERK, String());
-    SubForm::Shared().core.humanId_ = humanId;
-    if (w)
-        w->Manage().charaStatusDrawFlag_ = true;
-    return w;
 }
 
 // ---- the form's slots
@@ -361,7 +348,7 @@ void GameForm::TouchUp(TouchEvent& e) {
     if (w.touchHuman_ >= 0 && ShopTouchCalls::Get().Pick(w.touchHuman_, p)) {
         if (p.clerk) {
             if (!BehindShutter(p))
-                OpenWindow(ShopTouchCalls::ClerkWindow()(p.id), WindowKinds::TYPE_CLERK, String());
+                OpenWindow(manage::MakeClerkFormFromFloor(p.id), WindowKinds::TYPE_CLERK, String());
             w.touchHuman_ = -1;
         } else {
             // The customer's pick runs out with its ticks.

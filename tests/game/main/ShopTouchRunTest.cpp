@@ -5,7 +5,6 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopTouchCalls.h"
 #include "game/state/RecordSlots.h"
 #include "game/windows/manage/StaffWindows.h"
 #include "tests/game/main/ManageRun.h"
@@ -43,8 +42,6 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
     };
     ASSERT_TRUE(run.RunUntil(clear, 6000)) << Stack();
     const int32_t id = clerk->id_;
-    // The staff windows' own window, which opens on the clerk's slot.
-    EXPECT_EQ(game::main::ShopTouchCalls::ClerkWindow(), &game::manage::MakeClerkFormFromFloor);
     const int32_t viewY =
         int32_t(clerk->y_) - 14 + (h - 354) / 2 + 6 + WorldState::Get().ANDROID_Y_ADJUST;
     run.host->Script().Tap(run.host->FrameCount() + 1, clerk->x_,

@@ -110,7 +110,6 @@ class ShopTouch : public ScreenTest {
     }
     ~ShopTouch() override {
         ShopTouchCalls::Install(nullptr);
-        ShopTouchCalls::ClerkWindow() = &ShopTouchCalls::DefaultClerkWindow;
         ShopDrawCalls::Install(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::TouchInput::Get().totalFrames = nullptr;
@@ -436,8 +435,6 @@ TEST_F(ShopTouch, PersonsOpenTheirWindowsOnReleaseUnlessBehindTheShutter) {
     Clerk(160, 150, 9);
     World().clerkManage_[0] = 1;
     World().clerkManage_[1] = 9;
-    // The staff windows' clerk window, as the start-up installs it.
-    ShopTouchCalls::ClerkWindow() = &game::manage::MakeClerkFormFromFloor;
     Take();
     Play({{Act::Down, 60, ViewY(160)}});
     EXPECT_TRUE(Windows().empty()) << "the press only picks";
