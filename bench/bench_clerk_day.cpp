@@ -19,7 +19,6 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
@@ -61,10 +60,6 @@ struct Day {
         game::save::HeldWorld::Get().clerk_.clear();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
-        fl::KitchenLinks::Get() = {
-            &mk::GetAvailableSucretKindAmount, &mk::SeekRareSucretKind,
-            static_cast<void (*)(int32_t, int32_t)>(&mk::RemoveConveyorSucretKind),
-            &mk::RemoveDough};
         screen = core::New<GameForm>();
         hall = fl::ClerkAt(0);
         kitchen = fl::ClerkAt(8);
@@ -74,7 +69,6 @@ struct Day {
         app->SetSaveInt(AppData::SAVEI_MONTH, 4);
     }
     ~Day() {
-        fl::KitchenLinks::Get() = {};
         game::save::HeldWorld::Get().humans_.clear();
         game::save::HeldWorld::Get().clerk_.clear();
     }

@@ -21,7 +21,6 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/screen/ProgressLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "host/headless/HeadlessHost.h"
@@ -51,13 +50,6 @@ struct Rig {
         game::main::ScreenWindows::Install(&windows);
         screen = core::New<game::main::GameForm>();
         app->frmGame_ = screen;
-        game::main::ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t v) {
-            using game::making::MakingForm;
-            return kind == 0   ? MakingForm::CheckMonthlyComeAmountGrade(v)
-                   : kind == 1 ? MakingForm::CheckMonthlySalesAmountGrade(v)
-                   : kind == 2 ? MakingForm::CheckMonthlySalesMoneyGrade(v)
-                               : MakingForm::CheckMonthlyTotlaGrade(v);
-        };
         // 64 regulars who may come, none of them due.
         for (int32_t id = 21; id <= 84; ++id) {
             fl::Human& h = *fl::PoolPerson(id);
@@ -68,7 +60,6 @@ struct Rig {
     ~Rig() {
         app->frmGame_ = nullptr;
         game::main::ScreenWindows::Install(nullptr);
-        game::main::ProgressLinks::Reset();
     }
     static host::headless::HeadlessOptions Options() {
         const auto dir = std::filesystem::temp_directory_path() / "bench_progression";

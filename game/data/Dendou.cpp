@@ -6,12 +6,13 @@
 #include "framework/core/Exception.h"
 #include "framework/core/InputStream.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/data/ProductionCalls.h"
 #include "game/data/TalkString.h"
-#include "game/data/TravelCalls.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
+#include "game/state/MakingState.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "game/travel/TripState.h"
 
 namespace game::data {
 
@@ -228,13 +229,13 @@ core::String Dendou::GetFeatureName(int32_t id) {
 
 void Dendou::DoGetFeatureItem(int32_t id) {
     if (id == 200)
-        ProductionCalls::AddHaveItem(65, 1);
+        making::AddHaveItem(65, 1);
     else if (id == 201)
-        ProductionCalls::AddHaveItem(53, 1);
+        making::AddHaveItem(53, 1);
     else if (id >= 202 && id <= 205)
-        TravelCalls::AddNewMoveItem(59 + id - 202, 1);
+        travel::Trip::AddNewMoveItem(59 + id - 202, 1);
     else if (id >= 206 && id <= 227)
-        ProductionCalls::AddHaveItem(kFeatureItems[size_t(id - 206)], 1);
+        making::AddHaveItem(kFeatureItems[size_t(id - 206)], 1);
     else if (id == 228) {
         int32_t& medals = main::WorldState::Get().getDendouMedal_;
         medals = int32_t(std::min<int64_t>(int64_t(medals) + 100, INT32_MAX));
@@ -245,7 +246,7 @@ int32_t Dendou::GetTresureId(int32_t boxKind, int32_t diff, int32_t type) {
     const int32_t t = TableIndex(boxKind, diff, type);
     const int32_t e = Random(1000) + 1;
     int32_t element = Element(e, {1, 4, 9, 19, 49, 199, 429}, 0);
-    switch (ProductionCalls::NowDendouType()) {
+    switch (main::MakingState::Get().nowDendouType_) {
         case DENDOU_ID_RAREUP_2:
             element = Element(e, {2, 8, 18, 38, 98, 398, 858}, 0);
             break;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/data/LotteryWindowCalls.h"
-#include "game/data/ProductionCalls.h"
-#include "game/data/TravelCalls.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveItem.h"
+#include "game/travel/TripState.h"
+#include "game/windows/manage/Lottery.h"
 
 namespace game::data {
 
@@ -163,11 +163,11 @@ std::array<int32_t, 2> GatyaItem::GetAction(int32_t masuID) {
     getAction = {-1, -1};
     if (id_ >= 1 && id_ <= 24) {
         const Set& s = kSets[size_t(id_ - 1)];
-        ProductionCalls::AddHaveItem(s.item, s.count);
+        making::AddHaveItem(s.item, s.count);
     } else if (MedalsOf(id_)) {
         AppData::GetInstance()->AddGetMedalEstimate(MedalsOf(id_));
     } else if (id_ >= 45 && id_ <= 48) {
-        TravelCalls::AddNewMoveItem(59 + id_ - 45, 1);
+        travel::Trip::AddNewMoveItem(59 + id_ - 45, 1);
     } else if (id_ >= 49 && id_ <= 53) {
         // An exhausted list enables the entry left from before, as the game does.
         const auto entry = GetNotGetInterior(id_ - 48);
@@ -178,7 +178,7 @@ std::array<int32_t, 2> GatyaItem::GetAction(int32_t masuID) {
         app->SetFlagGatyaGetSousakuPointUp(true);
         app->AddGatyaGetSousakuAmount();
     } else if (id_ >= 60 && id_ <= 63) {
-        TravelCalls::AddNewMoveItem(59 + id_ - 60, 3);
+        travel::Trip::AddNewMoveItem(59 + id_ - 60, 3);
     }
     Campaign& c = CampaignState();
     if (AppData::CheckGatyaCampaignNow() && masuID == c.addedCampaignRareMasuID_) {
@@ -199,12 +199,12 @@ int32_t GatyaItem::GetNowAppearItemRare(int32_t rank, int32_t box, int32_t masuI
     int32_t a = 0;
     if (box == 2) {
         a = ranked ? Pick(kRareTables[size_t(rank)][2]) : 0;
-        if (LotteryWindowCalls::CheckAddSlotInterior() && AppData::Random(3) == 1 && ranked) {
+        if (manage::CheckAddSlotInterior() && AppData::Random(3) == 1 && ranked) {
             const int32_t level = rank / 2 + 1;
             if (RestInterior(level))
                 a = 48 + level;
         }
-        if (LotteryWindowCalls::CheckAddSlotSousakuUp() &&
+        if (manage::CheckAddSlotSousakuMaxUp() &&
             AppData::GetInstance()->GetGatyaGetSousakuAmount() < 5 && AppData::Random(3) == 0)
             a = G_ID_SOUSAKU_MAX_UP;
     } else if (box == 0 || box == 1) {

@@ -9,7 +9,7 @@
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/floor/HumanTables.h"
-#include "game/screen/TickCalls.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/Painter.h"
 
 namespace game::floor {
@@ -124,7 +124,7 @@ void Human::DrawSucretBox(const main::Paint& g, int32_t x, int32_t y) {
         const int32_t e = dir == DIRECTION_UP ? x + 1 : x;
         const int32_t f = e - 4;
         const int32_t a = purchaseAmount_, t = changeSucretToBoxNow_;
-        const bool item = main::TickCalls::Get().CheckHaveItem(kBoxItem);
+        const bool item = making::CheckHaveItem(kBoxItem);
         const bool table = eatInFlag_ && nowEatTableID_ != NO_EAT_TABLE;
         // The glide back to rest once every piece is boxed.
         const auto zure = [&](int32_t index, int32_t& r, int32_t& o) {

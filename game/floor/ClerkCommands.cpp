@@ -8,8 +8,8 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
+#include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
@@ -108,7 +108,6 @@ ScriptStep Human::ScrClerkPatrol() {
 
     WorldState& w = WorldState::Get();
     auto& shelves = ShopObjects::Get().shelf_;
-    const KitchenLinks& line = KitchenLinks::Get();
     int32_t choice = 0, fewest = 0;
     bool any = false;
     for (int32_t k = 0; k < int32_t(shelves.size()); ++k) {
@@ -123,7 +122,7 @@ ScriptStep Human::ScrClerkPatrol() {
     }
     sucretKind_ = shelves[size_t(choice)].goods_.sucretKind_;
 
-    if (line.AvailableKind(sucretKind_) == 0) {
+    if (making::GetAvailableSucretKindAmount(sucretKind_) == 0) {
         bool found = false;
         for (const data::TempSucret& t : ShopObjects::Get().sucretOnConveyor) {
             if (!t.available_)
@@ -155,7 +154,7 @@ ScriptStep Human::ScrClerkPatrol() {
 
     nowChargeShelfId_ = nowChargingId_ = choice;
     nowChargeAmount_ = std::min(shelf.maxAmountsOfGoods_ - shelf.amountsOfGoods_,
-                                line.AvailableKind(shelf.goods_.sucretKind_));
+                                making::GetAvailableSucretKindAmount(shelf.goods_.sucretKind_));
     w.chargeAvailableShelf_[size_t(choice)] = false;
     haveAmount_ = nowChargeAmount_;
     purchaseAmount_ = std::min(nowChargeAmount_, kCarryMax);
@@ -182,10 +181,9 @@ ScriptStep Human::ScrGoAndTakeStock(const ScriptRow& row) {
         return ScriptStep::Hold;
     }
     RemoveScript(0);
-    const KitchenLinks& line = KitchenLinks::Get();
     Shelf* shelf = ShelfAt(nowChargeShelfId_);
     const int32_t kind = shelf ? shelf->goods_.sucretKind_ : 0;
-    int32_t n = shelf ? std::min(nowChargeAmount_, line.AvailableKind(kind)) : 0;
+    int32_t n = shelf ? std::min(nowChargeAmount_, making::GetAvailableSucretKindAmount(kind)) : 0;
     if (n <= 0) {
         AddScript(SCR_MOVE_STOCK, STOCK_X, STOCK_Y, speed_);
         return ScriptStep::End;
@@ -194,8 +192,8 @@ ScriptStep Human::ScrGoAndTakeStock(const ScriptRow& row) {
     nowChargeAmount_ = n;
     WorldState::Get().chargeAvailableShelf_[size_t(nowChargeShelfId_)] = false;
     haveAmount_ = purchaseAmount_ = n;
-    haveRareAmount = line.SeekRare(kind, n);
-    line.RemoveKind(kind, n);
+    haveRareAmount = making::SeekRareSucretKind(kind, n);
+    making::RemoveConveyorSucretKind(kind, n);
     pickSucretFlag_ = true;
     haveChargeKago_ = true;
     ChargeShelf(nowChargeShelfId_);
@@ -351,7 +349,7 @@ ScriptStep Human::ScrTakeDough(const ScriptRow& row) {
     RemoveScript(0);
     haveDough_ = true;
     haveDoughRare_ = pile.front().rare_;
-    KitchenLinks::Get().RemoveDough();
+    making::RemoveDough();
 
     bool taken[4] = {};
     const auto n = int32_t(save::HeldWorld::Get().clerk_.size());

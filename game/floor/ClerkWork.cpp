@@ -6,8 +6,8 @@
 #include "game/floor/FloorLink.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
+#include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
 
 namespace game::floor {
@@ -56,11 +56,6 @@ void ForEachClerk(F&& f) {
 }
 
 }  // namespace
-
-KitchenLinks& KitchenLinks::Get() {
-    static KitchenLinks links;
-    return links;
-}
 
 int32_t Human::ChargePaceStep(int32_t charge) {
     return Lookup(kChargePace, std::size(kChargePace), charge, 0);
@@ -176,7 +171,7 @@ bool Human::CustomerWaitsAtRegi() {
 }
 
 void FloorLink::RemoveDough() {
-    KitchenLinks::Get().RemoveDough();
+    making::RemoveDough();
 }
 
 }  // namespace game::floor

@@ -88,24 +88,6 @@ bool Holds(Sheet sheet, int32_t seb, int32_t frames, int32_t image);
 
 }  // namespace draw
 
-// What the person drawing asks of later parts of the game. Defaults: no
-// board game, no contest win, the placeholder notice window.
-struct FloorDrawLinks {
-    // GameForm::CheckNowSugorokuIs, CheckSugorokuClear, CheckJpModeNowIs.
-    std::function<bool()> sugorokuNow = [] { return false; };
-    std::function<bool()> sugorokuClear = [] { return false; };
-    std::function<bool()> jackpotMode = [] { return false; };
-    // SubForm::LastWin: the player's last attack of a contest won.
-    std::function<bool()> lastWin = [] { return false; };
-    // SubForm::MakeNewCustomerForm (kind 56); unset: the placeholder window
-    // of that kind.
-    std::function<core::Ref<main::SubForm>(const core::String& text, Human& person)>
-        makeNewCustomerForm;
-
-    static FloorDrawLinks& Get();
-    static void Reset();
-};
-
 // Drawn after a hall-of-fame judge's figure and decorations (judge notes,
 // balloon, fireworks); the tasting part installs it. Default: nothing.
 using JudgeDrawHook = void (*)(const main::Paint& g, Human& judge, int32_t x, int32_t y);

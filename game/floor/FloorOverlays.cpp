@@ -19,7 +19,6 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
@@ -27,6 +26,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/manage/ShopWindows.h"
 
 namespace game::floor {
 
@@ -145,26 +145,11 @@ class FloorShopDrawCalls final : public main::ShopDrawCalls {
     }
 };
 
-// The floor's overlays behind the scene's calls; the rest keeps the
-// screen's defaults.
-class FloorSceneCalls final : public main::SceneCalls {
-  public:
-    void DrawAllFukidashi(Graphics* g) override { floor::DrawAllFukidashi(g); }
-    void DrawAllTrendGauge(Graphics* g) override { floor::DrawAllTrendGauge(g); }
-    void DrawRareMochiEffect(Graphics* g, int32_t v) override { floor::DrawRareMochiEffect(g, v); }
-    void DrawCustomerForcedEffect(Graphics* g, int32_t v) override {
-        floor::DrawCustomerForcedEffect(g, v);
-    }
-    void DrawMakeCoffeeEffect(Graphics* g, int32_t v) override {
-        floor::DrawMakeCoffeeEffect(g, v);
-    }
-};
-
 }  // namespace
 
 void DrawAllFukidashi(const main::Paint& g) {
-    FloorDrawLinks& links = FloorDrawLinks::Get();
-    const bool boardGame = links.sugorokuNow() && !links.sugorokuClear();
+    const bool boardGame =
+        main::GameForm::CheckNowSugorokuIs() && !main::GameForm::CheckSugorokuClear();
     AppData& app = *AppData::GetInstance();
     EachPerson([&](Human& h) {
         if (boardGame && !h.CheckEatNow())
@@ -244,13 +229,10 @@ void DrawNewCustomerWindow() {
     const core::String text =
         main::MyFormBase::LT(u"<0>さんが<br>来店するようになりました!!",
                              tovel::vanta::ui::TextLayout::Literal(due->name_));
-    FloorDrawLinks& links = FloorDrawLinks::Get();
-    core::Ref<main::SubForm> window =
-        links.makeNewCustomerForm
-            ? links.makeNewCustomerForm(text, *due)
-            : main::SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_NEW_CUSTOMER);
-    if (main::GameForm* form = main::GameForm::sceneOwner_; form && window)
-        form->Push(window);
+    // Through the screen's window path, so its watchers see the notice.
+    if (main::GameForm* form = main::GameForm::sceneOwner_)
+        form->OpenWindow(manage::MakeNewCustomerForm(text, *due),
+                         main::WindowKinds::TYPE_NEW_CUSTOMER, text);
     due->showComeEvent_ = 2;
     --w.doCheckNewCustomer_;
 }
@@ -294,10 +276,8 @@ void FloorLink::DrawNewCustomerWindow() {
 
 void InstallFloorDrawing() {
     static FloorSceneLinks links;
-    static FloorSceneCalls calls;
     static FloorShopDrawCalls shop;
     main::SceneLinks::Install(&links);
-    main::SceneCalls::Install(&calls);
     main::ShopDrawCalls::Install(&shop);
     // The hall-of-fame judge's body, at its own place with the aura on.
     DendouLinks::Get().drawBody = [](Human& judge, const main::Paint& g) {

@@ -8,6 +8,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/Painter.h"
@@ -33,15 +34,6 @@ constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
 JudgeDrawHook judgeHook = nullptr;
 
 }  // namespace
-
-FloorDrawLinks& FloorDrawLinks::Get() {
-    static FloorDrawLinks links;
-    return links;
-}
-
-void FloorDrawLinks::Reset() {
-    Get() = FloorDrawLinks();
-}
 
 void SetJudgeDrawHook(JudgeDrawHook hook) {
     judgeHook = hook;
@@ -258,13 +250,13 @@ void Human::DrawIAmFriend(const main::Paint& g, int32_t x, int32_t y) {
 }
 
 void Human::DrawSugorokuNo(const main::Paint& g, int32_t x, int32_t y) {
-    // The person's own fields first: the links are calls.
     if (!pickSucretFlag_ || goHomeNow_ || sugorokuNo_ <= 0)
         return;
-    FloorDrawLinks& links = FloorDrawLinks::Get();
-    if (!links.sugorokuNow() || links.sugorokuClear() || WorldState::Get().selectChelfFlag_)
+    using main::GameForm;
+    if (!GameForm::CheckNowSugorokuIs() || GameForm::CheckSugorokuClear() ||
+        WorldState::Get().selectChelfFlag_)
         return;
-    AppData::DrawNumImage(g, links.jackpotMode() ? kDigitsSugorokuJp : kDigitsSugoroku,
+    AppData::DrawNumImage(g, GameForm::CheckJpModeNowIs() ? kDigitsSugorokuJp : kDigitsSugoroku,
                           sugorokuNo_ - 1, x, y - 35, 2);
 }
 

@@ -12,12 +12,12 @@
 #include "game/floor/ProgressWindows.h"
 #include "game/floor/Roster.h"
 #include "game/floor/StoryTexts.h"
-#include "game/screen/MakingCalls.h"
-#include "game/screen/ProgressLinks.h"
-#include "game/screen/TickCalls.h"
-#include "game/screen/TripCalls.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/ProductionWindows.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
+#include "game/travel/TripState.h"
 
 namespace game::floor {
 
@@ -243,7 +243,7 @@ void Show(const Window& w) {
             Talk(text, w.speaker);
             break;
         case Win::NewMaterial:
-            Open(main::ProgressLinks::Get().NewMaterialWindow(w.speaker),
+            Open(making::ProductionWindows::NewMaterialForm(w.speaker),
                  main::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
             break;
         case Win::None:
@@ -278,7 +278,7 @@ bool Flag_(Flag f) {
     return W().GetFlag(f);
 }
 int32_t TripLv() {
-    return main::TripCalls::Get().GetMoveSaleLv();
+    return travel::Trip::GetMoveSaleLv();
 }
 
 bool AnyoneAboveLevel2(const Call&) {
@@ -348,7 +348,7 @@ void AddConcourAndFlag() {
 
 template <int32_t Id>
 void Stock() {
-    main::MakingCalls::Get().AddItemStock(Id, 1);
+    making::AddItemStock(Id, 1);
 }
 
 // ---- CheckPublishNews, step 1: N1..N4 a chain; N5 and N6 when none of it
@@ -516,10 +516,10 @@ void MerchantComes() {
     App().SetSaveInt(main::AppData::SAVEI_TARROW_COME, 1);
 }
 void JellyMaterial() {
-    main::ProgressLinks::Get().AddAvailMaterial(2);
+    making::AddAvailMaterial(2);
 }
 void ItemMenu() {
-    main::ProgressLinks::Get().EnableUseItemMenu();
+    making::EnableUseItemMenu();
 }
 void ContestsOpen() {
     W().AddAvailConcour(1);
@@ -529,10 +529,10 @@ void NightBoost() {
     AddShopPopAll(3);
 }
 void Truck() {
-    main::ProgressLinks::Get().AddHaveItem(67);
+    making::AddHaveItem(67);
 }
 bool NoShopSign(const Call&) {
-    return !main::TickCalls::Get().CheckHaveItem(40);
+    return !making::CheckHaveItem(40);
 }
 
 // E5 is row 4; E6 row 5; E7 row 6.

@@ -10,12 +10,15 @@
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
 #include "game/floor/Roster.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/ProductionWindows.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/MakingCalls.h"
-#include "game/screen/ProgressLinks.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
+#include "game/travel/TripState.h"
 
 namespace game::floor {
 
@@ -198,14 +201,14 @@ void GrantMedals(int32_t count) {
 }
 
 void Grant(const Reward& r, int32_t times) {
-    const main::ProgressLinks& links = main::ProgressLinks::Get();
     WorldState& w = WorldState::Get();
     const int32_t v = r[1];
     switch (r[0]) {
         case REWARD_MATERIAL:
-            links.AddAvailMaterial(v);
-            Open(links.NewMaterialWindow(v), main::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
-            links.HealMakePoint(1, S(kNewMaterialPopup));
+            making::AddAvailMaterial(v);
+            Open(making::ProductionWindows::NewMaterialForm(v),
+                 main::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
+            travel::Trip::HealMakePoint(1, S(kNewMaterialPopup));
             if (times == 1 && !w.GetFlag(Flag::FLAG_LARGE_GET)) {
                 if (IsLargeDecoration(v))
                     Talk(S(kLargeTopping));
@@ -225,14 +228,14 @@ void Grant(const Reward& r, int32_t times) {
             break;
         case REWARD_CONCOUR:
             w.AddAvailConcour(v);
-            Event(LT(S(kGotConcour)).Replace(kMark, LT(links.ConcourName(v))));
+            Event(LT(S(kGotConcour)).Replace(kMark, LT(main::WaitingCalls::Get().concourName(v))));
             break;
         case REWARD_CLERK:
             SetClerkAvailable(v);
             Event(LT(S(kGotClerk)));
             break;
         case REWARD_SHOP:
-            main::MakingCalls::Get().AddItemStock(v, 1);
+            making::AddItemStock(v, 1);
             Event(LT(S(kGotShop)).Replace(kMark, LT(data::ItemData::GetName(v))));
             break;
         case REWARD_SUGAR_POINT:
@@ -288,7 +291,7 @@ Reward GetFriendRewardFromChara(int32_t id, int32_t times) {
     if (times < 1 || times > 4)
         return R(0);
     const int32_t points = id >= kFirstFriend && id <= kLastFriend
-                               ? main::ProgressLinks::Get().FriendDendouPoint(id - kFirstFriend + 1)
+                               ? main::WaitingCalls::Get().friendDendouPoint(id - kFirstFriend + 1)
                                : 0;
     std::array<int32_t, 4> amount = kFriendFloor;
     for (const FriendRow& row : kFriendRows)

@@ -9,10 +9,9 @@
 #include <typeinfo>
 
 #include "game/data/Character.h"
-#include "game/data/ProductionCalls.h"
+#include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/MakingCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -352,8 +351,8 @@ void ShopAddFriendUse() {
                       u"他店のレシピを見て買う事もできるようですね。\tそこでフレンド菓子許可証を"
                       u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
                       u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
-    data::ProductionCalls::AddHaveItem(kItemFriendPermit, 2);
-    main::MakingCalls::Get().AddItemStock(kItemFriendPermit, 5);
+    making::AddHaveItem(kItemFriendPermit, 2);
+    making::AddItemStock(kItemFriendPermit, 5);
     w.SetFlag(main::Flag::FLAG_ADD_SHOP_FRIEND_USE);
 }
 
@@ -365,7 +364,7 @@ void MerchantOffer(const core::String& text, const core::String& itemName, int32
     const main::StateLinks& links = main::StateLinks::Get();
     const core::String name = links.lt(itemName, core::String(u""));
     Talk(71, links.lt(text, name));
-    main::MakingCalls::Get().AddItemStock(itemId, 1);
+    making::AddItemStock(itemId, 1);
 }
 
 }  // namespace

@@ -9,9 +9,7 @@
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
-#include "game/screen/MakingCalls.h"
-#include "game/screen/ProgressLinks.h"
-#include "game/screen/TickCalls.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -186,7 +184,7 @@ void CheckEvolveGetTicket_2() {
 void CheckUseItemAvail() {
     const WorldState& w = W();
     if (!w.GetFlag(Flag::FLAG_USE_ITEM_AVAILABLE) && w.addNewMoveItem_)
-        main::ProgressLinks::Get().EnableUseItemMenu();
+        making::EnableUseItemMenu();
 }
 
 void CheckGatyaAvailable() {
@@ -235,7 +233,7 @@ void OpenInit(main::GameForm& form) {
         oven.available_ = true;
     // One table item frees table 0, two free table 3 as well; more never
     // free fewer.
-    const int32_t tables = main::TickCalls::Get().GetKindItem(6);
+    const int32_t tables = making::GetKindItem(6);
     w.eatTableAvailable[1] = w.eatTableAvailable[2] = -1;
     if (tables >= 1)
         w.eatTableAvailable[0] = -1;
@@ -269,7 +267,7 @@ void ShopAddParamLimit() {
         Talk(S(kParamLimitTalk), kMerchant);
         w.SetFlag(flag);
     }
-    main::MakingCalls::Get().AddItemStock(66, 1);
+    making::AddItemStock(66, 1);
 }
 
 void CheckEnableReform() {
@@ -283,7 +281,7 @@ void CheckEnableReform() {
         return;
     Talk(S(kReformTalk), kBuilder);
     App().AddPopup(S(kReformPopup), 70);
-    main::MakingCalls::Get().AddItemStock(1, 1);
+    making::AddItemStock(1, 1);
     w.SetFlag(Flag::FLAG_REFORM_AVAILABLE);
 }
 

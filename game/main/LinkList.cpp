@@ -24,14 +24,10 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
-#include "game/data/LotteryWindowCalls.h"
-#include "game/data/ProductionCalls.h"
 #include "game/data/SweetsLinks.h"
-#include "game/data/TravelCalls.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Dendou.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
@@ -39,15 +35,10 @@
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionWindows.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/LabContestCalls.h"
-#include "game/screen/MakingCalls.h"
-#include "game/screen/ProgressLinks.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
-#include "game/screen/TickCalls.h"
-#include "game/screen/TripCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
@@ -315,16 +306,6 @@ void AddGame(core::LinkList& list) {
         LINK(httpErrorText);
     }
     {
-        auto& t = list.AddResettable<game::data::LotteryWindowCalls>("LotteryWindowCalls");
-        LINK(checkAddSlotInterior);
-        LINK(checkAddSlotSousakuUp);
-    }
-    {
-        auto& t = list.AddResettable<game::data::ProductionCalls>("ProductionCalls");
-        LINK(addHaveItem);
-        LINK(nowDendouType);
-    }
-    {
         auto& t = list.AddResettable<game::data::SweetsLinks>("SweetsLinks");
         LINK(addBonusSellPrice);
         LINK(addBonusTaste);
@@ -336,25 +317,12 @@ void AddGame(core::LinkList& list) {
         LINK(gameMonth);
     }
     {
-        auto& t = list.AddResettable<game::data::TravelCalls>("TravelCalls");
-        LINK(addNewMoveItem);
-        LINK(addHaveMakeMaxUp);
-    }
-    {
         auto& t = list.AddResettable<game::floor::VisitLinks>("VisitLinks");
         LINK(addSugorokuDiceStock);
     }
     {
         auto& t = list.AddResettable<game::floor::DendouLinks>("DendouLinks");
         LINK(drawBody);
-    }
-    {
-        auto& t = list.AddResettable<game::floor::FloorDrawLinks>("FloorDrawLinks");
-        LINK(sugorokuNow);
-        LINK(sugorokuClear);
-        LINK(jackpotMode);
-        LINK(lastWin);
-        LINK(makeNewCustomerForm);
     }
     {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
@@ -383,22 +351,6 @@ void AddGame(core::LinkList& list) {
         LINK(newGameForm);
     }
     {
-        auto& t = list.AddResettable<game::making::MakingDrawLinks>("MakingDrawLinks");
-        LINK(drawPerson);
-        LINK(challenge);
-        LINK(bannerHeight);
-        LINK(drawBanner);
-    }
-    {
-        auto& t = list.AddResettable<game::making::MakingWindows>("MakingWindows");
-        LINK(setDish);
-        LINK(sucretInfo);
-        LINK(talkAndClerk);
-        LINK(talkAndSampling);
-        LINK(updatePerson);
-        LINK(adjustLogCameraLimit);
-    }
-    {
         auto& t = list.AddResettable<game::making::ProductionWindows>("ProductionWindows");
         LINK(open);
         LINK(newMaterialForm);
@@ -420,17 +372,6 @@ void AddGame(core::LinkList& list) {
         LINK(clerk);
         LINK(moveSellOccurence);
         LINK(install);
-    }
-    {
-        auto& t = list.AddResettable<game::main::ProgressLinks>("ProgressLinks");
-        LINK(addAvailMaterial);
-        LINK(newMaterialWindow);
-        LINK(healMakePoint);
-        LINK(addHaveItem);
-        LINK(enableUseItemMenu);
-        LINK(concourName);
-        LINK(friendDendouPoint);
-        LINK(monthlyGrade);
     }
     {
         auto& t = list.AddResettable<game::main::GameStartLinks>("GameStartLinks");
@@ -593,19 +534,50 @@ void AddGame(core::LinkList& list) {
         LINK(drawParamData);
     }
     {
-        auto& t = list.AddPlain<game::floor::KitchenLinks>("KitchenLinks");
-        LINK(availableSucretKindAmount);
-        LINK(seekRareSucretKind);
-        LINK(removeConveyorSucretKind);
-        LINK(removeDough);
-    }
-    {
         auto& t = list.AddTable<game::main::GameView::MakingCalls>(
             "GameView::MakingCalls", [] { return game::main::GameView::Making(); },
             [] { return game::main::GameView::MakingCalls{}; });
         LINK(setHasuuFlat);
         LINK(setAdjustLogCameraY);
         LINK(setDontShowTiyokoMessage);
+    }
+    {
+        auto& t = list.AddTable<game::main::WaitingCalls>(
+            "WaitingCalls", [] { return game::main::WaitingCalls::Get(); },
+            [] { return game::main::WaitingCalls{}; });
+        LINK(checkDendouSuspend);
+        LINK(checkAndAddNewDendou);
+        LINK(checkAllDendouTerm);
+        LINK(doDendouMedal);
+        LINK(nowAvailDendouAmount);
+        LINK(drawChallenge);
+        LINK(sugorokuInit);
+        LINK(updateSugoroku);
+        LINK(checkSugorokuEnd);
+        LINK(updateTrendPointEffect);
+        LINK(updateJpEffect);
+        LINK(initJpEffectAll);
+        LINK(drawSugorokuMap);
+        LINK(initKyoukaSweets);
+        LINK(checkMoveSalesTrable);
+        LINK(checkMoveSaleEndAdvance);
+        LINK(checkGyousyouGetEventFirst);
+        LINK(updateEndMoveSales);
+        LINK(checkMoveLvAndGetInterior);
+        LINK(checkMoveSaleAchievement);
+        LINK(checkMailOrderNow);
+        LINK(drawMiniMoveSalesParam);
+        LINK(drawMailOrderProgress);
+        LINK(bannerHeight);
+        LINK(drawBanner);
+        LINK(notifyValueCount);
+        LINK(notifyValue);
+        LINK(removeNotifyValue);
+        LINK(concourName);
+        LINK(lastWin);
+        LINK(friendDendouPoint);
+        LINK(pushDebugMenu);
+        LINK(debugDrawRival);
     }
     {
         auto& t = list.AddTable<game::main::GamePad::Links>(
@@ -621,15 +593,10 @@ void AddGame(core::LinkList& list) {
         LINK(serviceIsInit);
         LINK(banner);
     }
-    list.AddObject<game::main::LabContestCalls>("LabContestCalls.object");
-    list.AddObject<game::main::MakingCalls>("MakingCalls.object");
-    list.AddObject<game::main::SceneCalls>("SceneCalls.object");
     list.AddObject<game::main::ShopCalls>("ShopCalls.object");
     list.AddObject<game::main::FloorCalls>("FloorCalls.object");
     list.AddObject<game::main::ShopDrawCalls>("ShopDrawCalls.object");
     list.AddObject<game::main::ShopTouchCalls>("ShopTouchCalls.object");
-    list.AddObject<game::main::TickCalls>("TickCalls.object");
-    list.AddObject<game::main::TripCalls>("TripCalls.object");
     list.AddObject<game::main::SceneLinks>("SceneLinks.object");
 }
 
@@ -678,10 +645,6 @@ const std::vector<std::string>& StillConnecting() {
         "SweetsLinks.deserialize",
         "SweetsLinks.gameMonth",
         "VisitLinks.addSugorokuDiceStock",
-        "FloorDrawLinks.sugorokuNow",
-        "FloorDrawLinks.sugorokuClear",
-        "FloorDrawLinks.jackpotMode",
-        "FloorDrawLinks.lastWin",
         "BootLinks.serviceInit",
         "BootLinks.serviceStart",
         "BootLinks.fetchNews",
@@ -697,15 +660,6 @@ const std::vector<std::string>& StillConnecting() {
         "TitleLinks.newRankForm",
         "TitleLinks.newSupportForm",
         "TitleLinks.newGameForm",
-        "MakingDrawLinks.drawPerson",
-        "MakingDrawLinks.challenge",
-        "MakingDrawLinks.bannerHeight",
-        "MakingDrawLinks.drawBanner",
-        "MakingWindows.setDish",
-        "MakingWindows.sucretInfo",
-        "MakingWindows.talkAndSampling",
-        "MakingWindows.updatePerson",
-        "MakingWindows.adjustLogCameraLimit",
         "ProductionWindows.open",
         "SaveLinks.serviceWriteGame",
         "SaveLinks.serviceLoadGame",
@@ -716,7 +670,6 @@ const std::vector<std::string>& StillConnecting() {
         "SaveLinks.runOnUiThread",
         "RecordKinds.moveSellOccurence",
         "RecordKinds.install",
-        "ProgressLinks.concourName",
         "GameStartLinks.serviceNewGame",
         "GameStartLinks.initAllNewIcon",
         "GameStartLinks.initKyoukaSweets",
@@ -797,7 +750,6 @@ const std::vector<std::string>& StillConnecting() {
         "GamePad::Links.pushSupportForm",
         "SurfaceManager::Links.bannerHeight",
         "SurfaceManager::Links.banner",
-        "LabContestCalls.object",
     };
     return names;
 }

@@ -33,15 +33,14 @@
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
 #include "game/data/TalkString.h"
-#include "game/data/TravelCalls.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/Human.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
+#include "game/main/Waiting.h"
 #include "game/main/TitleForm.h"
 #include "game/main/Waiting.h"
 #include "game/making/Install.h"
@@ -55,8 +54,6 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ProgressLinks.h"
-#include "game/screen/ShopTouchCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/MoveItem.h"
@@ -190,43 +187,10 @@ void InstallGame() {
     manage::InstallShopWindowKinds();
     manage::InstallStaffWindowKinds();
     InstallWaitingKinds();
-    // A tap on a clerk of the floor opens the clerk's data page.
-    ShopTouchCalls::ClerkWindow() = &manage::MakeClerkFormFromFloor;
     floor::InstallFloor();
     InstallShopLayers();
-    floor::FloorDrawLinks::Get().makeNewCustomerForm = &manage::MakeNewCustomerForm;
     manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
                                                    int32_t y) { p.Draw(g, x, y, 0); };
-    floor::KitchenLinks::Get() = {
-        &making::GetAvailableSucretKindAmount, &making::SeekRareSucretKind,
-        static_cast<void (*)(int32_t, int32_t)>(&making::RemoveConveyorSucretKind),
-        &making::RemoveDough};
-    data::TravelCalls::Get().addHaveMakeMaxUp = [] { travel::Trip::AddHaveMakeMaxUp(); };
-    // What the shop's story, gifts and report ask of the kitchen, the trip
-    // and the making screen (the contests' names and the friends' points are
-    // not built yet: empty names, 0 points).
-    ProgressLinks& progress = ProgressLinks::Get();
-    progress.addAvailMaterial = [](int32_t id) { making::AddAvailMaterial(id); };
-    progress.newMaterialWindow = [](int32_t id) {
-        return making::ProductionWindows::NewMaterialForm(id);
-    };
-    progress.healMakePoint = [](int32_t points, const core::String& popup) {
-        travel::Trip::HealMakePoint(points, popup);
-    };
-    progress.addHaveItem = [](int32_t id) { making::AddHaveItem(id); };
-    progress.enableUseItemMenu = [] { making::EnableUseItemMenu(); };
-    progress.monthlyGrade = [](int32_t kind, int32_t value) {
-        switch (kind) {
-            case 0:
-                return making::MakingForm::CheckMonthlyComeAmountGrade(value);
-            case 1:
-                return making::MakingForm::CheckMonthlySalesAmountGrade(value);
-            case 2:
-                return making::MakingForm::CheckMonthlySalesMoneyGrade(value);
-            default:
-                return making::MakingForm::CheckMonthlyTotlaGrade(value);
-        }
-    };
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
         objects.push_back(std::make_shared<Ref<SubForm>>(core::New<SubForm>()));

@@ -1,5 +1,7 @@
 #include "game/main/Waiting.h"
 
+#include <string_view>
+
 #include "framework/app/AppHooks.h"
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
@@ -8,9 +10,8 @@
 #include "framework/forms/SplashForms.h"
 #include "framework/platform/TovelPlugin.h"
 #include "game/boot/SurfaceManager.h"
-#include "game/data/ProductionCalls.h"
 #include "game/main/TitleLinks.h"
-#include "game/screen/ProgressLinks.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/WaitingWindow.h"
@@ -26,6 +27,7 @@ using core::String;
 using tovel::vanta::form::SplashServices;
 using tovel::vanta::native::PluginHooks;
 using tovel::vanta::ui::AppHooks;
+using Graphics = WaitingCalls::Graphics;
 
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
@@ -52,10 +54,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { TitleLinks::Get().existRandomFriend = [] { return false; }; }},
     {"TitleLinks.randomFriend", "friends",
      [] { TitleLinks::Get().randomFriend = [] { return int32_t(-1); }; }},
-    {"ProgressLinks.friendDendouPoint", "friends",
-     [] { ProgressLinks::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
-    {"ProductionCalls.nowDendouType", "hall-of-fame-play",
-     [] { data::ProductionCalls::Get().nowDendouType = [] { return int32_t(0); }; }},
     {"AppHooks.accountIsOpendLoginPage", "service-hub-forms",
      [] { AppHooks::Get().accountIsOpendLoginPage = [] { return false; }; }},
     {"AppHooks.accountResume", "service-hub-forms", [] { AppHooks::Get().accountResume = [] {}; }},
@@ -100,6 +98,40 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { SplashServices::Get().isEndArcadeSplash = [] { return true; }; }},
     {"SplashServices.iCloudCheckUpdateSync", "bridge-families",
      [] { SplashServices::Get().iCloudCheckUpdateSync = [] { return false; }; }},
+    // The shop screen's calls (the banner is 36 high at the making screen's scale).
+    {"WaitingCalls.checkDendouSuspend", "hall-of-fame-list", [] { WaitingCalls::Get().checkDendouSuspend = [] {}; }},
+    {"WaitingCalls.checkAndAddNewDendou", "hall-of-fame-list", [] { WaitingCalls::Get().checkAndAddNewDendou = [] {}; }},
+    {"WaitingCalls.checkAllDendouTerm", "hall-of-fame-list", [] { WaitingCalls::Get().checkAllDendouTerm = [] {}; }},
+    {"WaitingCalls.doDendouMedal", "hall-of-fame-list", [] { WaitingCalls::Get().doDendouMedal = [] {}; }},
+    {"WaitingCalls.nowAvailDendouAmount", "hall-of-fame-list", [] { WaitingCalls::Get().nowAvailDendouAmount = [] { return int32_t(0); }; }},
+    {"WaitingCalls.drawChallenge", "hall-of-fame-play", [] { WaitingCalls::Get().drawChallenge = [](Graphics*, making::MakingForm&, int32_t) {}; }},
+    {"WaitingCalls.sugorokuInit", "recipe-lab", [] { WaitingCalls::Get().sugorokuInit = [] {}; }},
+    {"WaitingCalls.updateSugoroku", "recipe-lab", [] { WaitingCalls::Get().updateSugoroku = [] {}; }},
+    {"WaitingCalls.checkSugorokuEnd", "recipe-lab", [] { WaitingCalls::Get().checkSugorokuEnd = [] {}; }},
+    {"WaitingCalls.updateTrendPointEffect", "recipe-lab", [] { WaitingCalls::Get().updateTrendPointEffect = [] {}; }},
+    {"WaitingCalls.updateJpEffect", "recipe-lab", [] { WaitingCalls::Get().updateJpEffect = [] {}; }},
+    {"WaitingCalls.initJpEffectAll", "recipe-lab", [] { WaitingCalls::Get().initJpEffectAll = [] {}; }},
+    {"WaitingCalls.drawSugorokuMap", "recipe-lab", [] { WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {}; }},
+    {"WaitingCalls.initKyoukaSweets", "recipe-box", [] { WaitingCalls::Get().initKyoukaSweets = [] {}; }},
+    {"WaitingCalls.checkMoveSalesTrable", "trip-log-results", [] { WaitingCalls::Get().checkMoveSalesTrable = [] {}; }},
+    {"WaitingCalls.checkMoveSaleEndAdvance", "trip-log-results", [] { WaitingCalls::Get().checkMoveSaleEndAdvance = [] {}; }},
+    {"WaitingCalls.checkGyousyouGetEventFirst", "trip-log-results", [] { WaitingCalls::Get().checkGyousyouGetEventFirst = [] {}; }},
+    {"WaitingCalls.updateEndMoveSales", "trip-log-results", [] { WaitingCalls::Get().updateEndMoveSales = [] {}; }},
+    {"WaitingCalls.checkMoveLvAndGetInterior", "trip-log-results", [] { WaitingCalls::Get().checkMoveLvAndGetInterior = [] {}; }},
+    {"WaitingCalls.checkMoveSaleAchievement", "trip-log-results", [] { WaitingCalls::Get().checkMoveSaleAchievement = [] {}; }},
+    {"WaitingCalls.checkMailOrderNow", "trip-log-results", [] { WaitingCalls::Get().checkMailOrderNow = [] { return false; }; }},
+    {"WaitingCalls.drawMiniMoveSalesParam", "trip-simulation", [] { WaitingCalls::Get().drawMiniMoveSalesParam = [](Graphics*, int32_t, bool) {}; }},
+    {"WaitingCalls.drawMailOrderProgress", "trip-simulation", [] { WaitingCalls::Get().drawMailOrderProgress = [](Graphics*, int32_t) {}; }},
+    {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
+    {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().drawBanner = [](Graphics*, int32_t, int32_t) {}; }},
+    {"WaitingCalls.notifyValueCount", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().notifyValueCount = [] { return int32_t(0); }; }},
+    {"WaitingCalls.notifyValue", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().notifyValue = [](int32_t) { return core::String(); }; }},
+    {"WaitingCalls.removeNotifyValue", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
+    {"WaitingCalls.concourName", "contest-rules", [] { WaitingCalls::Get().concourName = [](int32_t) { return core::String(u""); }; }},
+    {"WaitingCalls.lastWin", "contest", [] { WaitingCalls::Get().lastWin = [] { return false; }; }},
+    {"WaitingCalls.friendDendouPoint", "friends", [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
+    {"WaitingCalls.pushDebugMenu", "developer-menu", [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},
+    {"WaitingCalls.debugDrawRival", "developer-menu", [] { WaitingCalls::Get().debugDrawRival = [](Graphics*) {}; }},
 };
 
 }  // namespace
@@ -111,6 +143,13 @@ std::span<const WaitingLink> WaitingLinks() {
 void InstallWaiting() {
     for (const WaitingLink& w : kWaitingLinks)
         w.install();
+}
+
+void InstallWaitingCalls() {
+    constexpr std::string_view table = "WaitingCalls.";
+    for (const WaitingLink& w : kWaitingLinks)
+        if (std::string_view(w.link).substr(0, table.size()) == table)
+            w.install();
 }
 
 // ---- window kinds

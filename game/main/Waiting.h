@@ -20,6 +20,9 @@ struct WaitingLink {
 std::span<const WaitingLink> WaitingLinks();
 // Installs every waiting answer: the start-up, after its own installs.
 void InstallWaiting();
+// Only the shop screen's waiting calls, for suites that run the screen
+// without the start-up.
+void InstallWaitingCalls();
 
 // ---- window kinds whose own steps are not built: they show the waiting
 // notice (game/windows/WaitingWindow.h)

@@ -6,8 +6,8 @@
 namespace game::making {
 
 void Install();
-// The making screen's part of it: the sweet's production answers, the
-// tasting grade and the shop tick's creation entry.
+// The making screen's part of it: the sweet's production answers and the
+// tasting grade.
 void InstallMakingScreen();
 
 }  // namespace game::making

@@ -24,6 +24,7 @@
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
@@ -31,6 +32,7 @@
 #include "game/sweets/Sweets.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/manage/ClerkWindows.h"
 
 namespace game::making {
 
@@ -246,8 +248,7 @@ void MakingForm::CheckOverHeightTalk() {
     if (overHeightTalkPushed_)
         return;
     overHeightTalkPushed_ = true;
-    if (const auto& talk = MakingWindows::Get().talkAndClerk)
-        PushWindow(talk(String(u"")));
+    PushWindow(manage::MakeTalkAndClerkForm(String(u"")));
 }
 
 int32_t MakingForm::SauceStreamFrame(int32_t id) {
@@ -371,8 +372,7 @@ void MakingForm::Draw(Graphics* g) {
         pen.Com(C_CALORY_PANEL, -1, 124, 205);
     } else {
         pen.Com(C_DENDOU_RIGHT, -1, 124, 0);
-        if (const auto& challenge = MakingDrawLinks::Get().challenge)
-            challenge(g, *this, 5);
+        main::WaitingCalls::Get().drawChallenge(g, *this, 5);
     }
     // 6.
     CheckStatusLimit();
@@ -408,8 +408,7 @@ void MakingForm::Draw(Graphics* g) {
     DrawStatusNewRecord(g);
     // 13.
     if (mode_ != MODE_CREATE) {
-        if (const auto& challenge = MakingDrawLinks::Get().challenge)
-            challenge(g, *this, 13);
+        main::WaitingCalls::Get().drawChallenge(g, *this, 13);
     }
     // 14.
     DrawComboAmount(g);
@@ -424,8 +423,7 @@ void MakingForm::Draw(Graphics* g) {
         sweet.DrawComboPopup(g, 40);
         pen.ClearClip();
         if (mode_ == MODE_DENDOU) {
-            if (const auto& challenge = MakingDrawLinks::Get().challenge)
-                challenge(g, *this, 16);
+            main::WaitingCalls::Get().drawChallenge(g, *this, 16);
         }
     }
     // 17.
@@ -440,8 +438,7 @@ void MakingForm::Draw(Graphics* g) {
     DrawNowToppingInfo(g);
     DrawUseLargeDishOnly(g);
     if (mode_ != MODE_CREATE) {
-        if (const auto& challenge = MakingDrawLinks::Get().challenge)
-            challenge(g, *this, 19);
+        main::WaitingCalls::Get().drawChallenge(g, *this, 19);
     }
     // 20.
     pen.SetOrigin(areaX, areaY);
@@ -455,9 +452,9 @@ void MakingForm::Draw(Graphics* g) {
         main::GameView::AddTouch(g, main::GameView::ID_CAMERA, 217, VIEW_Y, 23, VIEW_H, 0,
                                  TouchOption::Drag(1, 1));
     // 22.
-    const MakingDrawLinks& links = MakingDrawLinks::Get();
-    if (links.drawBanner && links.bannerHeight && BannerFits(links.bannerHeight()))
-        links.drawBanner(g, W / 2, 0);
+    const main::WaitingCalls& waiting = main::WaitingCalls::Get();
+    if (BannerFits(waiting.bannerHeight()))
+        waiting.drawBanner(g, W / 2, 0);
 }
 
 void MakingForm::DrawLoading(Graphics* g) {

@@ -6,7 +6,6 @@
 // for, with the origin it was drawn at: layout tests read those.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,22 +54,6 @@ class DrawRecorder {
     void Clear() { calls.clear(); }
 };
 
-// Links of the drawing to layers that are not built yet or sit above.
-struct MakingDrawLinks {
-    // Human::Draw of the walking finishing clerk (the floor's drawing).
-    std::function<void(tovel::vanta::ui::Graphics* g, floor::Human& person)> drawPerson;
-    // The challenges' drawing at a step of Draw (5, 13, 16, 19): modes 1, 2.
-    std::function<void(tovel::vanta::ui::Graphics* g, MakingForm& form, int32_t step)> challenge;
-    // The news banner: its height with the background, and its drawing.
-    std::function<int32_t()> bannerHeight;
-    std::function<void(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y)> drawBanner;
-
-    static MakingDrawLinks& Get();
-    static void Reset();
-    // The installed recorder (tests only); null draws without recording.
-    static DrawRecorder*& Recorder();
-};
-
 // Draws through the Graphics and the recorder, at the current origin (the
 // Graphics', or without one the origin the pens last set).
 class Pen {
@@ -102,8 +85,11 @@ class Pen {
                 int32_t y, int32_t w, int32_t h, int32_t argb, int32_t lineSpace, int32_t anchor);
     // A page arrow registered on its sprite (drawn by the game view).
     void Arrow(int32_t frame, int32_t x, int32_t y);
-    // A person's figure through MakingDrawLinks::drawPerson, at its own place.
+    // A person's figure at its own place and animation frame.
     void Person(floor::Human& person);
+
+    // The installed recorder (tests only); null draws without recording.
+    static DrawRecorder*& Recorder();
 
   private:
     void Record(DrawCall call);

@@ -34,48 +34,10 @@ namespace {
 
 constexpr int32_t kBgmMaking = 1;
 
-core::Ref<SubForm> Placeholder(int32_t kind, const String& text) {
-    auto w = main::owned::MakeRecipeWindow(kind);
-    if (!text.IsNull()) {
-        w->textAry_ = core::JArray<String>{text};
-        w->text_ = text;
-    }
-    return w;
-}
-
-MakingWindows Defaults() {
-    MakingWindows w;
-    w.setDish = [] { return Placeholder(WindowKinds::TYPE_SET_DISH, String(u"ダミー")); };
-    w.sucretInfo = [] { return Placeholder(WindowKinds::TYPE_SUCRET_INFO, String(u"ダミー")); };
-    w.talkAndClerk = [](const String& text) {
-        auto win = main::owned::MakeManageWindow(WindowKinds::TYPE_TALK_AND_CLERK);
-        win->textAry_ = core::JArray<String>{text};
-        return win;
-    };
-    w.talkAndSampling = [](const String& text) {
-        return Placeholder(WindowKinds::TYPE_TALK_AND_SAMPLING, text);
-    };
-    w.updatePerson = [](floor::Human& person) { person.Update(); };
-    w.adjustLogCameraLimit = [] {
-        if (MakingForm* screen = MakingForm::GetInstance())
-            screen->AdjustLogCameraLimit();
-    };
-    return w;
-}
-
 }  // namespace
 
 MakingObjects::MakingObjects() = default;
 MakingObjects::~MakingObjects() = default;
-
-MakingWindows& MakingWindows::Get() {
-    static MakingWindows windows = Defaults();
-    return windows;
-}
-
-void MakingWindows::Reset() {
-    Get() = Defaults();
-}
 
 MakingObjects& MakingForm::O() {
     return main::WorldState::Get().Part<MakingObjects>();
@@ -329,6 +291,15 @@ void StartMaking() {
     auto* manager = main::FormManager::GetInstance();
     if (app && manager && app->frmMaking_)
         manager->ChangeCurrentForm(app->frmMaking_, false);
+}
+
+// The tick's way in: the same, with the real time the screen spends not
+// counted against the shop's clock.
+void OpenMakingScreen() {
+    main::AppData* app = main::AppData::GetInstance();
+    if (app && app->frmMaking_ && main::FormManager::GetInstance())
+        main::WorldState::Get().notCountRealTime_ = true;
+    StartMaking();
 }
 
 }  // namespace game::making

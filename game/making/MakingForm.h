@@ -60,25 +60,6 @@ struct MakingObjects {
     data::Material nextMaterial;
 };
 
-// The windows the making screen opens whose owners sit above it or are not
-// built yet: the plate window (22), the sweets info window (23), the finishing
-// talk (26, the clerk windows' owner installs it) and the tasting talk (40).
-// Each default is the window class's placeholder of the kind with the text.
-struct MakingWindows {
-    using Window = core::Ref<main::SubForm>;
-    std::function<Window()> setDish;
-    std::function<Window()> sucretInfo;
-    std::function<Window(const core::String& text)> talkAndClerk;
-    std::function<Window(const core::String& text)> talkAndSampling;
-    // The walking clerk's frame (Human::Update); tests may stand in.
-    std::function<void(floor::Human& person)> updatePerson;
-    // AdjustLogCameraLimit of the log view (default the screen's own).
-    std::function<void()> adjustLogCameraLimit;
-
-    static MakingWindows& Get();
-    static void Reset();
-};
-
 class MakingForm : public main::MyFormBase {
   public:
     using Graphics = tovel::vanta::ui::Graphics;
@@ -362,5 +343,7 @@ class MakingForm : public main::MyFormBase {
 // The menu's "make sweets": the usable materials and plates afresh, a
 // creation, and the making screen current.
 void StartMaking();
+// The same from the shop's tick, the screen's real time not counted.
+void OpenMakingScreen();
 
 }  // namespace game::making

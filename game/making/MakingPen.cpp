@@ -38,32 +38,7 @@ bool DrawRecorder::HasText(std::u16string_view text) const {
     });
 }
 
-namespace {
-
-MakingDrawLinks Defaults() {
-    MakingDrawLinks l;
-    // The banner with its background, as the promotion layer draws it.
-    l.bannerHeight = [] { return 36; };
-    // The floor's figure at the person's own place and animation frame.
-    l.drawPerson = [](Graphics* g, floor::Human& person) {
-        if (g)
-            person.Draw(g, person.GetDrawX(), person.GetDrawY(), person.frame_);
-    };
-    return l;
-}
-
-}  // namespace
-
-MakingDrawLinks& MakingDrawLinks::Get() {
-    static MakingDrawLinks links = Defaults();
-    return links;
-}
-
-void MakingDrawLinks::Reset() {
-    Get() = Defaults();
-}
-
-DrawRecorder*& MakingDrawLinks::Recorder() {
+DrawRecorder*& Pen::Recorder() {
     static DrawRecorder* recorder = nullptr;
     return recorder;
 }
@@ -93,7 +68,7 @@ namespace {
 int32_t paperX = 0, paperY = 0;
 }  // namespace
 
-Pen::Pen(Graphics* g) : g_(g), rec_(MakingDrawLinks::Recorder()) {}
+Pen::Pen(Graphics* g) : g_(g), rec_(Recorder()) {}
 
 int32_t Pen::OriginX() const {
     return g_ ? g_->GetOriginX() : paperX;
@@ -161,8 +136,8 @@ void Pen::Person(floor::Human& person) {
         c.y = person.GetDrawY();
         Record(std::move(c));
     }
-    if (const auto& draw = MakingDrawLinks::Get().drawPerson)
-        draw(g_, person);
+    if (g_)
+        person.Draw(g_, person.GetDrawX(), person.GetDrawY(), person.frame_);
 }
 
 void Pen::Digits(int32_t set, int64_t value, int32_t x, int32_t y, int32_t anchor) {

@@ -294,8 +294,7 @@ void MakingForm::UpdateSkillUseHuman() {
     if (!person.exist_)
         return;
     try {
-        if (const auto& update = MakingWindows::Get().updatePerson)
-            update(person);
+        person.Update();
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"MakingForm UpdateSkillUseHuman"), &e);
     }

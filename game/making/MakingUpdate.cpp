@@ -12,13 +12,15 @@
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/WindowKinds.h"
+#include "game/windows/manage/ClerkWindows.h"
 
 namespace game::making {
 
@@ -193,8 +195,7 @@ void MakingForm::SlideLogScroll() {
     double factor;
     if (s.logSlideOn_) {
         s.logCameraY += s.logTouchScrollSlide_;
-        if (const auto& limit = MakingWindows::Get().adjustLogCameraLimit)
-            limit();
+        AdjustLogCameraLimit();
         f += 1;
         factor = f <= 5 ? 0.98 : f <= 11 ? 0.96 : f <= 19 ? 0.94 : f <= 27 ? 0.92 : 0.9;
     } else {
@@ -299,8 +300,8 @@ bool MakingForm::UpdateEndCount() {
     const String naming =
         LT(GetEndComment(sweet)) + String(u"<br>") + LT(S16(kNaming)).Replace(String(u"<0>"), name);
     PushWindow(SubForm::MakeTalkForm(naming));
-    if (const auto& tasting = MakingWindows::Get().talkAndSampling)
-        PushWindow(tasting(LT(S16(kTasting))));
+    PushWindow(
+        SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_TALK_AND_SAMPLING, LT(S16(kTasting))));
     return true;
 }
 
@@ -317,7 +318,7 @@ bool MakingForm::_update() {
     if (s.dendouSaitenFrame_ == -1)
         s.frameSkipMakingForm_ = 1;
     // 2.
-    main::TickCalls::Get().UpdateShowMakePointTime();
+    travel::Trip::UpdateShowMakePointTime();
     SetListShowAmount();
     if (!CantSelectNowIs()) {
         floor::FloorShared::Get().sousouCount_ = 0;
@@ -344,8 +345,7 @@ bool MakingForm::_update() {
     UpdateUpHanabiEffectAll();
     // 7.
     if (s.resultNow_ && !s.sucretSetWaitAdvance_ && sweet.CheckAllEffectEnd()) {
-        if (const auto& talk = MakingWindows::Get().talkAndClerk)
-            PushWindow(talk(LT(S16(kFinishTalk))));
+        PushWindow(manage::MakeTalkAndClerkForm(LT(S16(kFinishTalk))));
         show_detail = false;
         s.notUseBigMaterial = false;
     }
@@ -423,8 +423,7 @@ bool MakingForm::_update() {
     // 14. The plate window opens the visit.
     if (mode_ == MODE_CREATE && s.first_init) {
         SortAvailDish();
-        if (const auto& dish = MakingWindows::Get().setDish)
-            PushWindow(dish());
+        PushWindow(SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SET_DISH, String(u"ダミー")));
         s.first_init = false;
     }
     // 15. The answer of a dialog that has gone.
@@ -531,14 +530,14 @@ bool MakingForm::_update() {
         const bool listedBase =
             s.selectCategory_ == CATEGORY_DISH || s.selectCategory_ == CATEGORY_MAIN;
         if (app.IsPushSoftLabel(L_MENU)) {
-            if (const auto& info = MakingWindows::Get().sucretInfo)
-                PushWindow(info());
+            PushWindow(
+                SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SUCRET_INFO, String(u"ダミー")));
             return true;
         }
         if (app.IsPushSoftLabel(L_KANSEI)) {
             if (mode_ == MODE_CREATE) {
-                if (const auto& info = MakingWindows::Get().sucretInfo)
-                    PushWindow(info());
+                PushWindow(SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SUCRET_INFO,
+                                                    String(u"ダミー")));
             } else {
                 dialog_ = SubForm::MakeDialog(LT(S16(kServeAsk)), S16(kYesNo));
                 PushWindow(dialog_);

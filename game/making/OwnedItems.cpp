@@ -1,7 +1,6 @@
 #include "game/making/OwnedItems.h"
 
 #include "framework/core/JArray.h"
-#include "game/data/TravelCalls.h"
 #include "game/making/ProductionTables.h"
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
@@ -9,6 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
@@ -83,7 +83,7 @@ bool PurchaseItem(int32_t id) {
         if (app.GetMedal() < price)
             return false;
         app.SubMedal(price);
-        data::TravelCalls::AddNewMoveItem(ItemData::GetItemEquipKind(id), 1);
+        travel::Trip::AddNewMoveItem(ItemData::GetItemEquipKind(id), 1);
         return true;
     }
     if (id == ItemData::SPECIAL_URSIN_REFORM)
@@ -178,7 +178,7 @@ void EnableUseItemMenu() {
     ProductionWindows::Open(main::SubForm::MakeTalkForm(String(kItemMenuTalk)),
                             main::WindowKinds::TYPE_TALK, String(kItemMenuTalk));
     for (int32_t kind : {0, 5, 10})
-        data::TravelCalls::AddNewMoveItem(kind, 1);
+        travel::Trip::AddNewMoveItem(kind, 1);
     AppData::GetInstance()->AddPopup(String(kItemMenuPopup), 50);
     w.SetFlag(main::Flag::FLAG_USE_ITEM_AVAILABLE);
 }

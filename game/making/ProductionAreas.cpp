@@ -1,7 +1,6 @@
 #include "game/making/ProductionAreas.h"
 
 #include "framework/core/Log.h"
-#include "game/data/TravelCalls.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionTables.h"
 #include "game/making/ProductionWindows.h"
@@ -10,6 +9,7 @@
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Material.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
@@ -250,7 +250,7 @@ void CheckNewProduction() {
         Talk(kFirstPlate);
     Talk(m + 100, kLimitItem);
     Event(kLimitUp);
-    data::TravelCalls::AddHaveMakeMaxUp();
+    travel::Trip::AddHaveMakeMaxUp();
     Talk(m + 100, kRestored);
     w.newProductionMakePointInfo = m;
 }

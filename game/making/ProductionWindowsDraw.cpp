@@ -15,7 +15,7 @@
 #include "game/data/Character.h"
 #include "game/floor/Human.h"
 #include "game/making/ProductionAreas.h"
-#include "game/screen/SceneCalls.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
@@ -332,7 +332,8 @@ void DrawProductionGetExpWindow(SubForm& w, const Paint& g) {
         Spr(g, Com(), 216, 207, SEB_NEXT, 0);
     if (AppData::WeeklyBonusNow(kBonusProduction))
         if (Graphics* gr = g->GetGraphics())
-            main::SceneCalls::Get().DrawYoubiInfo2(gr, 58, 201 + (w.frame_ / 10) % 2, 6);
+            if (gr)
+                main::GameForm::DrawYoubiInfo2(gr, 58, 201 + (w.frame_ / 10) % 2, 6);
 }
 
 void DrawGetNewMaterialWindow(SubForm& w, const Paint& g) {

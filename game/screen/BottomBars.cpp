@@ -8,7 +8,7 @@
 #include "framework/render/Graphics.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
+#include "game/screen/MonthlyReport.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateTables.h"
 #include "game/sweets/WorldSweets.h"
@@ -103,7 +103,7 @@ void GameForm::DrawBottomInfo(const Paint& g, int32_t drawZureY) {
     if (w.selectShelf_ < 0 || size_t(w.selectShelf_) >= shelves.size())
         return;
     data::Shelf& s = shelves[size_t(w.selectShelf_)];
-    const int32_t H = SceneCalls::Get().SurfaceHeight();
+    const int32_t H = GameForm::SurfaceH();
 
     if (!s.available_) {
         Sprite(g, RESCOM_SEB_BOTTOM_INFOBAR_NORMAL, 1, 0, H - 41);
@@ -165,15 +165,14 @@ void GameForm::DrawBottomData(const Paint& g) {
     WorldState& w = WorldState::Get();
     if (w.nowReformMode_)
         return;
-    SceneCalls& calls = SceneCalls::Get();
-    const bool grey = calls.HideBottomInfo();
+    const bool grey = GameForm::HideBottomInfo();
     if (grey)
         w.nowAndroidMenuSelect_ = -1;
     if (TopWindowIs(WindowKinds::TYPE_CONCOUR_SAMPLING))
         return;
     if (w.nowBottomInfoMode == WorldState::BOTTOM_DATA_MODE_EIGYOU || w.nowBottomInfoMode == 2)
         return;
-    const int32_t H = calls.SurfaceHeight();
+    const int32_t H = GameForm::SurfaceH();
     g->SetColor(int32_t(0xFF0000FFu));
     g->FillRect(0, float(H - BOTTOM_DATA_HEIGHT), 240, BOTTOM_DATA_HEIGHT);
 
@@ -181,7 +180,7 @@ void GameForm::DrawBottomData(const Paint& g) {
     for (int32_t i = 0; i < 5; ++i) {
         const int32_t frame = grey ? i + 10 : i == w.nowAndroidMenuSelect_ ? i + 5 : i;
         Sprite(g, seb, frame, 48 * i, H - BOTTOM_DATA_HEIGHT);
-        calls.DrawInvestProgressGauge(g->GetGraphics(), 48, H - BOTTOM_DATA_HEIGHT);
+        main::DrawInvestProgressGauge(g->GetGraphics(), 48, H - BOTTOM_DATA_HEIGHT, 0, false);
     }
 
     const bool badge[5] = {
@@ -201,9 +200,8 @@ void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
     WorldState& w = WorldState::Get();
     if (!HaveItem(38) || w.nowBottomInfoMode != WorldState::BOTTOM_DATA_MODE_EIGYOU)
         return;
-    SceneCalls& calls = SceneCalls::Get();
     AppData& app = *AppData::GetInstance();
-    const int32_t H = calls.SurfaceHeight();
+    const int32_t H = GameForm::SurfaceH();
     const int32_t top = H - BOTTOM_DATA_HEIGHT;
     Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 0, 0, top);
     const int32_t command = w.command_select;
@@ -216,7 +214,7 @@ void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
     g->SetColor(int32_t(0xFFFFFFFFu));
 
     const int32_t t = app.GetTime();
-    if (t >= 28800 && t < 79200 && !calls.HideBottomInfo()) {
+    if (t >= 28800 && t < 79200 && !GameForm::HideBottomInfo()) {
         AppData::DrawNumImage(g, RESCOM_SEB_NUMBER2, n, 35, H - 16, Graphics::ANCHOR_CENTER);
     } else {
         Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 5, 0, top);
@@ -225,7 +223,8 @@ void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
 
     if (AppData::WeeklyBonusNow(3)) {
         w.showEigyouInfo = -1;
-        calls.DrawYoubiInfo2(g->GetGraphics(), 47, H - 30 + w.frame_ / 10 % 2, 4);
+        if (Graphics* yg = g->GetGraphics())
+            DrawYoubiInfo2(yg, 47, H - 30 + w.frame_ / 10 % 2, 4);
     }
 }
 
@@ -236,9 +235,8 @@ void GameForm::DrawMonthlyNews(Graphics* g, bool) {
         w.monthNewsFrame_ = 0;
         return;
     }
-    SceneCalls& calls = SceneCalls::Get();
     const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
-    g->SetOrigin(0, float((calls.SurfaceHeight() - 240) / 2 - 10));
+    g->SetOrigin(0, float((GameForm::SurfaceH() - 240) / 2 - 10));
     // The strip fades in over the first half hour and out over the last
     // hour before 06:00.
     auto ratio = [](int32_t seconds) {
@@ -248,21 +246,22 @@ void GameForm::DrawMonthlyNews(Graphics* g, bool) {
     if (t < 3600) {
         const int32_t s = ratio(t);
         g->SetRenderMode(Graphics::OP_ADD, s, 255 - s);
-        calls.DrawMonthlyNews3(g, false, false);
+        main::DrawMonthlyNews3(g, false, false);
         g->SetRenderMode(Graphics::OP_REPL, 255, 0);
     } else if (t < 18000) {
-        calls.DrawMonthlyNews3(g, false, false);
+        main::DrawMonthlyNews3(g, false, false);
     } else {
         const int32_t d = ratio(t - 18000);
         g->SetRenderMode(Graphics::OP_ADD, 255 - d, d);
-        calls.DrawMonthlyNews3(g, false, false);
+        main::DrawMonthlyNews3(g, false, false);
         g->SetRenderMode(Graphics::OP_REPL, 255, 0);
     }
     g->SetOrigin(ox, oy);
 }
 
 void GameForm::DrawFillBlackAlpha(Graphics* g) {
-    SceneCalls::Get().DrawScreenBlack(g);
+    if (g)
+        DrawScreenBlack(g);
 }
 
 void GameForm::ResetTopBar() {

@@ -6,7 +6,6 @@
 #include "framework/app/FormManagerBase.h"
 #include "game/boot/SubFormBase.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
@@ -59,10 +58,6 @@ bool GameForm::HideBottomInfo() {
         return false;
     auto* window = dynamic_cast<SubFormBase*>(top.get());
     return !window || !window->IsMenu();
-}
-
-bool SceneCalls::HideBottomInfo() {
-    return GameForm::HideBottomInfo();
 }
 
 core::String GameForm::GetYoubiInfo(int32_t youbi) {

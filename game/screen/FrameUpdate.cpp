@@ -12,10 +12,13 @@
 #include "framework/core/Log.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/ProductionAreas.h"
 #include "game/screen/FrameTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TickCalls.h"
+#include "game/screen/WaitingCalls.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -54,7 +57,7 @@ void GameForm::AddSlotEstimateMedal() {
 void GameForm::AddSlotEstimateSousakuPointUp() {
     if (!apdat_->GetFlagGatyaGetSousakuPointUp())
         return;
-    TickCalls::Get().ExtendMakePointLimit(1);
+    travel::Trip::ExtendMakePointLimit(1);
     apdat_->SetFlagGatyaGetSousakuPointUp(false);
 }
 
@@ -124,7 +127,7 @@ void GameForm::LoginPath(int32_t total) {
 bool GameForm::FrameUpdate() {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    TickCalls& t = TickCalls::Get();
+    const WaitingCalls& waiting = WaitingCalls::Get();
     FloorCalls& floor = FloorCalls::Get();
 
     // 1, 2. The forced end and the server time.
@@ -153,9 +156,9 @@ bool GameForm::FrameUpdate() {
     // 3, 4. Payouts, then the daily login, which takes the frame.
     AddSlotEstimateMedal();
     AddSlotEstimateSousakuPointUp();
-    t.CheckMakingSuspend();
-    t.CheckDendouSuspend();
-    t.CheckMakePointLimit();
+    making::CheckMakingSuspend();
+    waiting.checkDendouSuspend();
+    travel::Trip::CheckMakePointLimit();
     // The weekday and date follow the device clock's second: within one
     // second they cannot change, and reading the calendar allocates.
     const int64_t second = AppData::GetNowTime();
@@ -196,20 +199,21 @@ bool GameForm::FrameUpdate() {
     // 10 - 13.
     floor.AppearBandCustomer();
     w.frameSkipEnable_ = false;
-    t.CheckNewProductionMakePoint();
-    t.CheckNewProduction();
+    making::CheckNewProductionMakePoint();
+    making::CheckNewProduction();
     if (app.CheckGetServerTimeIs()) {
-        t.CheckAndAddNewDendou();
-        t.CheckAllDendouTerm();
+        waiting.checkAndAddNewDendou();
+        waiting.checkAllDendouTerm();
     }
-    if (t.GetAvailProductAmount() == 11 && app.GetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND) == 0)
+    if (making::GetAvailProductAmount() == 11 &&
+        app.GetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND) == 0)
         app.SetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND, 1);
-    t.DoTresureMedal();
-    t.DoDendouMedal();
-    t.AutoHealMakePoint();
+    travel::Trip::DoTresureMedal();
+    waiting.doDendouMedal();
+    travel::Trip::AutoHealMakePoint(*this);
 
     // 14. Eat-in tables bought: one item opens table 0, two tables 0 and 3.
-    const int32_t tables = t.GetKindItem(6);
+    const int32_t tables = making::GetKindItem(6);
     auto openTable = [&w](size_t i) {
         if (w.eatTableAvailable[i] == kTableClosed)
             w.eatTableAvailable[i] = -1;
@@ -232,11 +236,11 @@ bool GameForm::FrameUpdate() {
                    Text(kHireHint));
         w.SetFlag(Flag::FLAG_EMPLOYEE_TUT);
     }
-    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MANUAL) && t.CheckHaveItem(38)) {
+    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MANUAL) && making::CheckHaveItem(38)) {
         Talk(Text(kManualHint));
         w.SetFlag(Flag::FLAG_FIRST_HAVE_MANUAL);
     }
-    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MOVE_TRACK) && t.CheckHaveItem(67))
+    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MOVE_TRACK) && making::CheckHaveItem(67))
         w.SetFlag(Flag::FLAG_FIRST_HAVE_MOVE_TRACK);
     if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         w.frameSkipNow_ = false;
@@ -253,8 +257,8 @@ bool GameForm::FrameUpdate() {
 
     // 22. The offer wall.
     if (app.IsPushSoftLabel(47) && cfg::MyConfig::TAPJOY_ENABLE) {
-        OpenWindow(t.MakeWindow(WindowKinds::TYPE_TAP_JOY, String()), WindowKinds::TYPE_TAP_JOY,
-                   String());
+        OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_TAP_JOY, String()),
+                   WindowKinds::TYPE_TAP_JOY, String());
         return true;
     }
 
@@ -283,8 +287,8 @@ bool GameForm::FrameUpdate() {
     if (cfg::MyConfig::TAPJOY_ENABLE) {
         const int32_t waiting = app.GetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET);
         if (waiting >= 1) {
-            OpenWindow(t.MakeWindow(WindowKinds::TYPE_TAP_JOY, String()), WindowKinds::TYPE_TAP_JOY,
-                       String());
+            OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_TAP_JOY, String()),
+                       WindowKinds::TYPE_TAP_JOY, String());
             app.SetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET, 0);
             StateLinks::Get().saveGame(true);
             return true;

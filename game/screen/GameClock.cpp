@@ -9,10 +9,10 @@
 
 #include "framework/core/Log.h"
 #include "game/floor/Roster.h"
+#include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/LabContestCalls.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/ShopCalls.h"
+#include "game/screen/WaitingCalls.h"
 
 namespace game::main {
 
@@ -103,7 +103,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
             const int32_t month = app.GetSaveInt(AppData::SAVEI_MONTH) + 1;
             app.SetSaveInt(AppData::SAVEI_MONTH, month);
             // Month 12 is the next year's January, whose trend is month 1's.
-            MakingCalls::Get().SetTrendSucret(month % 12 + 1);
+            making::SetTrendSucret(month % 12 + 1);
             if (month == 3)
                 app.DecideYearWeather();
         }
@@ -125,7 +125,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     if (w.sugorokuStartRealtime_ && w.sugorokuNow_ && w.sugorokuTimeEla_ != -1) {
         w.sugorokuTimeEla_ += f;
         if (w.sugorokuTimeEla_ >= SUGOROKU_MONTH_UNITS && w.continueMakePoint == 0)
-            LabContestCalls::Get().CheckSugorokuEnd();
+            WaitingCalls::Get().checkSugorokuEnd();
     }
 
     const int32_t y = app.GetSaveInt(AppData::SAVEI_YEAR);

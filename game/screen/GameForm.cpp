@@ -14,15 +14,14 @@
 #include "framework/render/ShaderBuilder.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/boot/FormManager.h"
-#include "game/screen/LabContestCalls.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
-#include "game/screen/TripCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -150,7 +149,7 @@ bool GameForm::Init() {
         w.materialInterest_.fill(100);
         w.chargeAvailableShelf_.fill(true);
         FloorCalls::Get().CheckAndDestroyMissFriendAll();
-        TripCalls::Get().CheckEquipAmountLimit();
+        travel::Trip::CheckEquipAmountLimit();
         w.firstInit_ = true;
     }
 
@@ -158,7 +157,7 @@ bool GameForm::Init() {
     InitTyoutyoAll();
     InitVarPassAll();
     InitSuzumeAll();
-    LabContestCalls::Get().InitJpEffectAll();
+    WaitingCalls::Get().initJpEffectAll();
 
     if (apdat_->GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         ChangeState(STATE_PREPARE);

@@ -9,7 +9,8 @@
 // ShopDialog.cpp and its sub-menu actions SubMenuActions.cpp. The clock step
 // and the hourly schedule are GameClock.cpp and GameSchedule.cpp, the
 // remodel Remodel.cpp. What they call in later parts of the game goes
-// through the seams of ShopCalls.h and TickCalls.h.
+// through the seams of ShopCalls.h, and what is not written yet through
+// WaitingCalls.h.
 
 #include <array>
 #include <cstdint>
@@ -208,6 +209,8 @@ class GameForm : public MyFormBase {
     void KeyShelfSelectPrepare();
     static void UpdateLikeScope();
     static bool CheckHaveSetAvailRecipe();
+    // The goods of shelf id renamed by the player (the text panel).
+    static void RenameShelfSweet(int32_t id);
     static void SetSucretToShelf() {}
     static void AddAvailShelfKind(int32_t kind);
     // The shelf kinds that can be bought.
@@ -289,6 +292,14 @@ class GameForm : public MyFormBase {
     // banner's text 0..6 (empty otherwise).
     void UpdateCommandWindow();
     static bool HideBottomInfo();
+    // The board game runs, its month's goal is met, it is in jackpot mode.
+    static bool CheckNowSugorokuIs() { return WorldState::Get().sugorokuNow_; }
+    static bool CheckSugorokuClear() { return WorldState::Get().sugorokuNormaClear_; }
+    static bool CheckJpModeNowIs() { return WorldState::Get().sugorokuJpPoint_ == 5; }
+    // The game surface's size, as the view the host gives reports it
+    // (GetGameHeight is the part below the top bar).
+    static int32_t SurfaceW();
+    static int32_t SurfaceH();
     static core::String GetYoubiInfo(int32_t youbi);
     // ---- the top bar and the command window's drawing (TopBar.cpp): the
     // bar, the window's texts over the scene each frame, the whole window

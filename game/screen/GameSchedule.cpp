@@ -6,14 +6,17 @@
 
 #include "framework/core/Config.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/ProductionAreas.h"
+#include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/LabContestCalls.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/ScheduleTexts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TripCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/manage/Awards.h"
 
 namespace game::main {
 
@@ -104,8 +107,6 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     WorldState& w = WorldState::Get();
     ShopCalls& shop = ShopCalls::Get();
     FloorCalls& floor = FloorCalls::Get();
-    MakingCalls& making = MakingCalls::Get();
-    TripCalls& trip = TripCalls::Get();
     auto talk = [this](const String& text) {
         OpenWindow(SubForm::MakeTalkForm(text), WindowKinds::TYPE_TALK, text);
     };
@@ -131,11 +132,11 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     };
 
     // 1, 2, 3, 4
-    trip.CheckMoveLvAndGetInterior();
+    WaitingCalls::Get().checkMoveLvAndGetInterior();
     shop.InvestConditionCheck();
     shop.CheckNewInvest();
     if (H >= 8 && H <= 22)
-        trip.CheckMoveSaleAchievement();
+        WaitingCalls::Get().checkMoveSaleAchievement();
     if (H == 18 && m == 11)
         shop.CheckEntryAward(*this);
     floor.AddShopHighEducate();
@@ -178,7 +179,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     // 13: an entered contest starts at 14:00.
     if (H == 14 && w.GetFlag(Flag::CONCOUR_REGIST)) {
         talk(kContestStartTalk);
-        OpenWindow(LabContestCalls::Get().MakeConcourSamplingForm(String(u"")),
+        OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_CONCOUR_SAMPLING),
                    WindowKinds::TYPE_CONCOUR_SAMPLING, String(u""));
         w.SetFlag(Flag::CONCOUR_REGIST, false);
         const int32_t entered = app.GetSaveInt(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT) + 1;
@@ -209,7 +210,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 15
     if (H == 15 && m % 2 == 0)
-        making.ArriveShopNewSet();
+        making::ArriveShopNewSet();
     // 16: the morning's counters and a reserved remodel.
     if (H == 6) {
         app.SetSaveInt(AppData::SAVEI_THIS_MONTH_COOK_AMOUNT, 0);
@@ -245,23 +246,23 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         } else {
             talk(kAwardTalk);
         }
-        OpenWindow(making.MakeShopRankingInvitationForm(),
+        OpenWindow(manage::MakeShopRankingInvitationForm(),
                    WindowKinds::TYPE_SHOP_RANKING_INVITATION, String(u""));
     }
     // 21: the morning preparation; the tick then starts the month.
     if (H == 6) {
         floor.InitPreparePhase();
         ChangeState(STATE_PREPARE, false);
-        making.ChangeProduction();
+        making::ChangeProduction();
     }
     // 22
     shop.CheckPublishNews(y + 1, m + 1, H);
     shop.CheckActEvent(y + 1, m + 1, H);
     floor.UpdateMaterialInterest();
     // 23
-    if (H == 10 && !w.GetFlag(Flag::FLAG_ADD_KOKOROE) && trip.GetMoveSaleLv() >= 19) {
+    if (H == 10 && !w.GetFlag(Flag::FLAG_ADD_KOKOROE) && travel::Trip::GetMoveSaleLv() >= 19) {
         characterTalk(kTraderCharacter, kKokoroeTalk);
-        making.AddItemStock(39, 1);
+        making::AddItemStock(39, 1);
         w.SetFlag(Flag::FLAG_ADD_KOKOROE);
     }
     // 24: the month's group customers.
@@ -296,10 +297,10 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     // 29: recipe discovery.
     if (H == 13) {
         w.disc_ret.fill(0);
-        making.UpdateDiscoverNewRecipe(w.disc_ret);
+        making::UpdateDiscoverNewRecipe(w.disc_ret);
         for (int32_t id = 0; id < int32_t(w.disc_ret.size()); ++id)
             if (w.disc_ret[size_t(id)] == 1)
-                making.AddNewRecipeItem(id);
+                making::AddNewRecipeItem(id);
     }
     // 30: the monthly bills, taken even below zero.
     if (H == 8) {

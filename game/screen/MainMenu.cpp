@@ -11,14 +11,14 @@
 #include "framework/render/Graphics.h"
 #include "framework/text/TextFormat.h"
 #include "game/boot/GameView.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
 #include "game/state/StateTables.h"
+#include "game/travel/TripState.h"
 
 namespace game::main {
 
@@ -51,17 +51,16 @@ String Lit(std::u16string_view s) {
 std::span<const bool> GameForm::GetNowMenuList(int32_t page) {
     const WorldState& w = WorldState::Get();
     AppData& app = *AppData::GetInstance();
-    TickCalls& t = TickCalls::Get();
     switch (page) {
         case 0:
             nowMenu1_List = {true, true, w.GetFlag(Flag::FLAG_CONCOUR_AVAILABLE),
-                             w.GetFlag(Flag::FLAG_DENDOU_APPEAR), t.CheckHaveItem(40)};
+                             w.GetFlag(Flag::FLAG_DENDOU_APPEAR), making::CheckHaveItem(40)};
             return {nowMenu1_List.data(), 5};
         case 1:
             nowMenu2_List = {true, true, true, w.GetFlag(Flag::FLAG_LABO_AVAILABLE), false};
             return {nowMenu2_List.data(), 4};
         case 2: {
-            const bool avail = t.CheckMoveSaleAvail();
+            const bool avail = travel::Trip::CheckMoveSaleAvail();
             nowMenu3_List = {avail, !avail, true};
             return {nowMenu3_List.data(), 3};
         }
@@ -115,10 +114,6 @@ void GameForm::SetNotTouchShowMainMenu(bool set) {
     WorldState::Get().notTouchShowMainMenu_ = set;
 }
 
-void TickCalls::SetNotTouchShowMainMenu(bool on) {
-    GameForm::SetNotTouchShowMainMenu(on);
-}
-
 void ShopDrawCalls::DrawMainMenu(GameForm& form, Graphics* g) {
     if (g)
         form.DrawMainMenu(g);
@@ -131,7 +126,7 @@ void GameForm::DrawMainMenu(const Paint& g) {
     const bool jp = tovel::vanta::util::Language::Japanese();
     if (!jp)
         menu_w = 92;
-    const int32_t gameH = SceneCalls::Get().SurfaceHeight();
+    const int32_t gameH = GameForm::SurfaceH();
     g->PushOrigin(0, float(gameH - menu_h - kBottomBarH));
     const int32_t page = w.nowAndroidMenuSelect_;
     if (page >= 0 && page < 5) {
@@ -164,10 +159,10 @@ void GameForm::DrawMainMenuPage(const Paint& g, int32_t page) {
     if (page == 0)
         menu_x_1 = 0;
     if (page == 4 && !jp)
-        menu_x_5 = SceneCalls::Get().SurfaceWidth() - menu_w;
+        menu_x_5 = GameForm::SurfaceW() - menu_w;
     const int32_t x = std::array{menu_x_1, menu_x_2, menu_x_3, menu_x_4, menu_x_5}[size_t(page)];
     Graphics* gr = g->GetGraphics();
-    const int32_t gameH = SceneCalls::Get().SurfaceHeight();
+    const int32_t gameH = GameForm::SurfaceH();
 
     g->PushOrigin(0, 0);
     GameView::AddTouch(gr, GameView::ID_KEYCLICK, 0, 0, 240, gameH - kBottomBarH, 22,

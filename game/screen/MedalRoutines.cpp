@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/data/ShopObjects.h"
+#include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
@@ -61,7 +61,7 @@ bool ActSuddenEvent(int32_t id) {
     GameForm* screen = Screen();
     if (!screen)
         return false;
-    const int32_t have = TickCalls::Get().GetHaveRecipeAmount();
+    const int32_t have = making::GetHaveRecipeAmount();
     const auto& recipes = data::WorldSweets::Get().allRecipe_;
     const int32_t index = AppData::Random(have);
     auto sweet = core::New<data::Sweets>();
@@ -77,18 +77,6 @@ bool CheckInvestDoing() {
     const auto& plans = WorldState::Get().investAvailable_;
     return std::any_of(plans.begin(), plans.end(),
                        [](int32_t v) { return v > WorldState::INVEST_USED; });
-}
-
-void TickCalls::UpdateBurstMedal() {
-    main::UpdateBurstMedal();
-}
-
-bool TickCalls::CheckInvestDoing() {
-    return main::CheckInvestDoing();
-}
-
-void TickCalls::WarnNearLimitMedal() {
-    main::WarnNearLimitMedal();
 }
 
 }  // namespace game::main

@@ -12,8 +12,7 @@
 #include "game/data/Invest.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/SweetContext.h"
-#include "game/screen/ProgressLinks.h"
-#include "game/screen/SceneCalls.h"
+#include "game/making/MakingForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -105,16 +104,17 @@ void DrawMonthlyNews3(Graphics* g, bool, bool) {
         return;
     AppData& app = App();
     SweetContext& ctx = SweetContext::Game();
-    const ProgressLinks& links = ProgressLinks::Get();
     const int32_t t = app.GetTime();
     ctx.DrawSeb(g, SpriteSet::Com, float((240 - kReportBoardWidth) / 2), 65, SEB_BOARD, 0);
     CulcMonthlyProfit();
     const int32_t come = app.GetThisMonthComeAmount();
     const int32_t sold = app.GetThisMonthSellAmount();
     const int32_t profit = GetSouhyouProfit();
-    const int32_t g1 = links.MonthlyGrade(0, come), g2 = links.MonthlyGrade(1, sold),
-                  g3 = links.MonthlyGrade(2, profit);
-    const int32_t total = links.MonthlyGrade(3, g1 + g2 + g3);
+    using making::MakingForm;
+    const int32_t g1 = MakingForm::CheckMonthlyComeAmountGrade(come),
+                  g2 = MakingForm::CheckMonthlySalesAmountGrade(sold),
+                  g3 = MakingForm::CheckMonthlySalesMoneyGrade(profit);
+    const int32_t total = MakingForm::CheckMonthlyTotlaGrade(g1 + g2 + g3);
     const int32_t month = app.GetSaveInt(AppData::SAVEI_MONTH);
     // Without a Graphics (a run that only keeps the books) nothing is drawn,
     // but the month is still graded and paid.
@@ -246,14 +246,6 @@ void DrawInvestProgress(Graphics* g) {
     AppData::DrawNumImage(g, SEB_NUM_PERCENT, p, 188, 1, Graphics::ANCHOR_RIGHT);
     ctx.DrawSeb(g, SpriteSet::Com, 188, 1, SEB_NUM_PERCENT, 13);
     g->SetOrigin(ox, oy);
-}
-
-void SceneCalls::DrawMonthlyNews3(Graphics* g, bool a, bool b) {
-    main::DrawMonthlyNews3(g, a, b);
-}
-
-void SceneCalls::DrawInvestProgressGauge(Graphics* g, int32_t x, int32_t y) {
-    main::DrawInvestProgressGauge(g, x, y, 0, false);
 }
 
 }  // namespace game::main

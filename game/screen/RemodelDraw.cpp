@@ -13,7 +13,6 @@
 #include "game/boot/GameView.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/InteriorDraw.h"
-#include "game/screen/SceneCalls.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
 #include "game/state/SceneLinks.h"
@@ -177,7 +176,7 @@ constexpr int32_t RESBACK_SEB_REFORM_BACK = 5;
 constexpr int32_t RESBACK_IMAGE_FLOOR = 1;
 
 int32_t GameH() {
-    return SceneCalls::Get().SurfaceHeight();
+    return GameForm::SurfaceH();
 }
 
 int32_t Rgb(int32_t r, int32_t g, int32_t b) {
@@ -374,7 +373,7 @@ void GameForm::DrawReformTopInfoLoop(const Paint& g) {
         return;
     auto* image = com->img[tex].get();
     const int32_t s = std::max(WorldState::Get().frameDrawNew_, 0) / 3 % 120;
-    const int32_t width = SceneCalls::Get().SurfaceWidth();
+    const int32_t width = GameForm::SurfaceW();
     g->PushOrigin(0, 0);
     for (int32_t x0 = 0; x0 < width; x0 += w) {
         g->DrawImage(image, float(x0 - s), 0, sp[Seb::SP_U], sp[Seb::SP_V], w, sp[Seb::SP_H]);

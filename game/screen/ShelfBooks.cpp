@@ -9,8 +9,8 @@
 #include "framework/core/Log.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/ShopCalls.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/ItemData.h"
@@ -176,6 +176,12 @@ bool GameForm::CheckHaveSetAvailRecipe() {
     return false;
 }
 
+void GameForm::RenameShelfSweet(int32_t id) {
+    auto& shelves = data::ShopObjects::Get().shelf_;
+    if (id >= 0 && size_t(id) < shelves.size())
+        shelves[size_t(id)].goods_.SetName(true);
+}
+
 void GameForm::AddAvailShelfKind(int32_t kind) {
     WorldState::Get().availShelfKind_.at(size_t(kind)) = true;
 }
@@ -332,7 +338,7 @@ void GameForm::CheckShopAddShelfExtend() {
     OpenTalk(SubForm::MakeTalkForm(kMerchant, String(kShelfOfferTalk1)), String(kShelfOfferTalk1));
     const String text = LT(String(kShelfOfferTalk2), LT(data::ItemData::GetName(kItemShelfExtend)));
     OpenTalk(SubForm::MakeTalkForm(kMerchant, text), text);
-    MakingCalls::Get().AddItemStock(kItemShelfExtend, 1);
+    making::AddItemStock(kItemShelfExtend, 1);
     app.SetSaveInt(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT, a + 1);
 }
 

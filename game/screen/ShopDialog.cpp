@@ -8,12 +8,13 @@
 
 #include "framework/core/Log.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/RecipeBox.h"
 #include "game/screen/DialogTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/screen/TickTexts.h"
 #include "game/state/StateLinks.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
@@ -42,6 +43,12 @@ void SaveOrTell(GameForm& shop) {
         tovel::vanta::util::Log::Info(String(u"save failed"), &e);
         shop.Talk(Text(kSaveFailed));
     }
+}
+
+// The recipe staked on the lab run; -1 without one.
+int32_t KyoukaRecipeId() {
+    const auto& staked = SubForm::Shared().recipe.tempKyoukaSweets;
+    return staked ? staked->recipeId_ : -1;
 }
 
 }  // namespace
@@ -96,7 +103,7 @@ bool GameForm::RemoveShelf(int32_t id) {
 bool GameForm::UpdateDialog() {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    TickCalls& t = TickCalls::Get();
+    const WaitingCalls& waiting = WaitingCalls::Get();
     const int32_t rate = AppData::TicketRate(1);
 
     auto ask = [this](const String& text, const String& key) {
@@ -141,15 +148,15 @@ bool GameForm::UpdateDialog() {
         if (yes) {
             w.sugorokuHealNow_ = false;
             Talk(Text(kRobotExplodes), kLaboCharacter);
-            t.SugorokuInit();
+            waiting.sugorokuInit();
             w.continueMakePoint = 0;
             w.sugorokuDialog = false;
             w.sugorokuGameOverCheck_ = false;
             w.dialogNow_ = false;
-            t.EraseSelectRecipe(t.KyoukaRecipeId());
-            t.InitKyoukaSweets();
+            making::EraseSelectRecipe(KyoukaRecipeId());
+            waiting.initKyoukaSweets();
             SaveOrTell(*this);
-            OpenWindow(t.MakeWindow(WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg)),
+            OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg)),
                        WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg));
         } else {
             w.sugorokuGameOverCheck_ = false;
@@ -181,8 +188,8 @@ bool GameForm::UpdateDialog() {
         }
         if (w.moveSalesFailed_) {
             auto drop = [&] {
-                t.ClearTripEvents();
-                t.InitTresureEvent();
+                travel::Trip::ClearTimeline();
+                travel::Trip::InitTresureEvent();
                 InitDiscoverTempItem();
             };
             if (!yes) {
@@ -230,7 +237,7 @@ bool GameForm::UpdateDialog() {
             w.sugorokuHealNow_ = true;
         } else {
             w.sugorokuHealNow_ = false;
-            t.SubMakePoint(w.continueMakePoint);
+            travel::Trip::SubMakePoint(w.continueMakePoint);
             w.continueMakePoint = 0;
             w.sugorokuDialog = false;
             w.dialogNow_ = false;

@@ -21,12 +21,12 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
 #include "game/screen/NoticeTexts.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopDrawCalls.h"
-#include "game/screen/TickCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -42,15 +42,6 @@ constexpr int32_t kEmpty = WorldState::EFFECT_EMPTY;
 
 bool ValidState(int32_t s) {
     return s >= GameForm::STATE_MAIN && s <= GameForm::STATE_PREPARE;
-}
-
-// The game surface's size (GameForm::GetGameHeight is the view below the
-// top bar).
-int32_t SurfaceW() {
-    return SceneCalls::Get().SurfaceWidth();
-}
-int32_t SurfaceH() {
-    return SceneCalls::Get().SurfaceHeight();
 }
 
 bool Capturing() {
@@ -118,8 +109,8 @@ void ShopDrawCalls::DrawSceneCopy(GameForm&, Graphics* g) {
     if (!g || !off)
         return;
     if (auto* image = off->GetImage())
-        g->DrawScaledImage(image, 0, 24, float(w.VIEW_W), float(w.VIEW_H), 0, 24, SurfaceW(),
-                           SurfaceH() - 24);
+        g->DrawScaledImage(image, 0, 24, float(w.VIEW_W), float(w.VIEW_H), 0, 24,
+                           GameForm::SurfaceW(), GameForm::SurfaceH() - 24);
 }
 
 void ShopDrawCalls::DrawMedal(GameForm&, Graphics* g, int32_t x, int32_t y) {
@@ -199,12 +190,7 @@ void ShopDrawCalls::DrawReformHint(GameForm& form, Graphics* g) {
 }
 
 bool ShopDrawCalls::CheckMoveFirstActDone() {
-    return TickCalls::Get().CheckMoveFirstActDone();
-}
-
-void SceneCalls::DrawScreenBlack(Graphics* g) {
-    if (g)
-        GameForm::DrawScreenBlack(g);
+    return travel::Trip::CheckMoveFirstActDone();
 }
 
 // ---- the frame
@@ -212,8 +198,8 @@ void SceneCalls::DrawScreenBlack(Graphics* g) {
 void GameForm::Draw(Graphics* g) {
     MyFormBase::Draw(g);
     WorldState& w = WorldState::Get();
-    w.VIEW_W = SurfaceW();
-    w.VIEW_H = SurfaceH() - 24;
+    w.VIEW_W = GameForm::SurfaceW();
+    w.VIEW_H = GameForm::SurfaceH() - 24;
     _draw(g);
     if (Config::DEBUG && !Capturing() && w.drawDebugInfo_ && g)
         DrawSleepTime(g);
@@ -256,7 +242,7 @@ void GameForm::_drawGame(Graphics* g) {
     d.DrawTopBar(*this, g);
 
     const int32_t viewW = w.VIEW_W, viewH = w.VIEW_H;
-    const int32_t gameW = SurfaceW(), gameH = SurfaceH();
+    const int32_t gameW = GameForm::SurfaceW(), gameH = GameForm::SurfaceH();
     w.VIEW_W = gameW;
     w.VIEW_H = gameH - 24;
     if (g)
@@ -291,7 +277,7 @@ void GameForm::_drawGame(Graphics* g) {
     }
     d.DrawCommandWindowOnlyString(*this, g);
     if (w.selectChelfFlag_ && app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 0) {
-        const bool truck = SceneCalls::Get().CheckMailOrderNow();
+        const bool truck = WaitingCalls::Get().checkMailOrderNow();
         d.DrawBottomInfo(*this, g, truck ? -17 : 0);
         if (g)
             g->SetOrigin(0, 0);
@@ -360,7 +346,7 @@ void GameForm::DrawPopup(const Paint& g) {
         (w.selectChelfFlag_ && !w.selectChelfRealTime_))
         return;
     const int32_t s = w.showTresureEventNow_ ? -18 : 0;
-    g->PushClip(0, float(SurfaceH() + s - 75), float(w.VIEW_W), 22);
+    g->PushClip(0, float(GameForm::SurfaceH() + s - 75), float(w.VIEW_W), 22);
     if (auto* gr = g->GetGraphics())
         apdat_->DrawPopupBuffer(gr, 0, PopupLineY());
     g->PopClip();
@@ -379,7 +365,7 @@ void GameForm::DrawScreenBlack(const Paint& g) {
     if (!back)
         return;
     g->PushOrigin(0, 0);
-    const int32_t n = SurfaceH() / 100 + 1;
+    const int32_t n = GameForm::SurfaceH() / 100 + 1;
     for (int32_t i = 0; i < n; ++i)
         back->DrawSeb(*g, 0, float(i * 100), 7);
     g->PopOrigin();
@@ -457,10 +443,6 @@ void GameForm::ClearEffect() {
     w.effect_.fill(kEmpty);
     w.effectValue_.fill(kEmpty);
     w.effectFrame_.fill(kEmpty);
-}
-
-void TickCalls::UpdateEffect(bool mainLoop) {
-    GameForm::UpdateEffect(mainLoop);
 }
 
 void GameForm::CheckMoveSalesBackBlack() {

@@ -5,7 +5,6 @@
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
@@ -38,10 +37,6 @@ bool GameForm::ModeChangeEnable() {
     return AppData::GetInstance()->GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1;
 }
 
-bool TickCalls::ModeChangeEnable() {
-    return GameForm::ModeChangeEnable();
-}
-
 void GameForm::MoveCursor2(int32_t frameCount) {
     WorldState& w = WorldState::Get();
     AppData& app = *AppData::GetInstance();
@@ -58,7 +53,7 @@ void GameForm::MoveCursor2(int32_t frameCount) {
     if (mainPage_ == MAINPAGE_CUSTOMER) {
         if (keys.CheckKeyPulse(Canvas::KEY_SELECT)) {
             const auto kind = WindowKinds::TYPE_CUSTOMER_DATA;
-            OpenWindow(TickCalls::Get().MakeWindow(kind, String()), kind, String());
+            OpenWindow(SubForm::MakeOwnedWindow(kind, String()), kind, String());
         }
         return;
     }
@@ -107,13 +102,13 @@ void GameForm::MoveCursor2(int32_t frameCount) {
             const auto& shelves = data::ShopObjects::Get().shelf_;
             if (id >= 0 && size_t(id) < shelves.size() && shelves[size_t(id)].available_) {
                 const auto kind = WindowKinds::TYPE_SUCRET_INFO_GAMEFORM;
-                OpenWindow(TickCalls::Get().MakeWindow(kind, String(u"ダミー")), kind,
+                OpenWindow(SubForm::MakeOwnedWindow(kind, String(u"ダミー")), kind,
                            String(u"ダミー"));
             } else if (CheckHaveSetAvailRecipe()) {
                 const String talk(kWhichShelf);
                 OpenWindow(SubForm::MakeTalkForm(talk), WindowKinds::TYPE_TALK, talk);
                 const auto kind = WindowKinds::TYPE_SHELF_CHANGE;
-                OpenWindow(TickCalls::Get().MakeWindow(kind, String()), kind, String());
+                OpenWindow(SubForm::MakeOwnedWindow(kind, String()), kind, String());
                 SubFormShared::Get().manage.addShelfNow = true;
             } else {
                 const String talk(kNothingToShow);

@@ -14,12 +14,14 @@
 #include "framework/render/Offscreen.h"
 #include "game/boot/FormManager.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/FloorDraw.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/GameContext.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowLinks.h"
 
@@ -95,20 +97,19 @@ bool HaveItem(int32_t id) {
 
 }  // namespace
 
-int32_t SceneCalls::SurfaceWidth() {
+int32_t GameForm::SurfaceW() {
     return tovel::vanta::form::FormHooks::Get().GetGameWidth();
 }
 
-int32_t SceneCalls::SurfaceHeight() {
+int32_t GameForm::SurfaceH() {
     return StateLinks::Get().gameHeight();
 }
 
 void GameForm::GameScreenLayout(int32_t& width, int32_t& height,
                                 tovel::vanta::ui::Image::Format& format,
                                 tovel::vanta::ui::Image::Filter& filter) {
-    SceneCalls& calls = SceneCalls::Get();
-    width = calls.SurfaceWidth() * 100 / 60 + 1;
-    height = calls.SurfaceHeight() * 100 / 60 + 1;
+    width = GameForm::SurfaceW() * 100 / 60 + 1;
+    height = GameForm::SurfaceH() * 100 / 60 + 1;
     format = tovel::vanta::ui::Image::Format::ARGB32;
     filter = tovel::vanta::ui::Image::Filter::Point;
 }
@@ -120,11 +121,11 @@ bool GameForm::StaticRender(Graphics*, tovel::vanta::ui::Offscreen*) {
 }
 
 int32_t GameForm::GetGameWidth() {
-    return SceneCalls::Get().SurfaceWidth();
+    return GameForm::SurfaceW();
 }
 
 int32_t GameForm::GetGameHeight() {
-    return SceneCalls::Get().SurfaceHeight() - 24;
+    return GameForm::SurfaceH() - 24;
 }
 
 bool GameForm::IsTopForm() const {
@@ -147,10 +148,10 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     AppData& app = *AppData::GetInstance();
     WorldState& w = WorldState::Get();
     SceneLinks& links = SceneLinks::Get();
-    SceneCalls& calls = SceneCalls::Get();
     FloorCalls& floor = FloorCalls::Get();
+    const WaitingCalls& waiting = WaitingCalls::Get();
     auto& shelves = data::ShopObjects::Get().shelf_;
-    const int32_t W = calls.SurfaceWidth(), H = calls.SurfaceHeight();
+    const int32_t W = GameForm::SurfaceW(), H = GameForm::SurfaceH();
 
     if (H >= 19)
         for (int32_t k = 0; k < H / 19; ++k)
@@ -244,9 +245,9 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
         app.DrawZSortObjects(g);
     }
 
-    calls.DrawSucretOnTableAllGauge(g);
+    floor.DrawSucretOnTableAllGauge(g);
     w.errCode_ = 130;
-    calls.DrawAllFukidashi(g);
+    floor::DrawAllFukidashi(g);
     DrawEffect(g);
 
     const int32_t t = app.GetTime();
@@ -256,10 +257,10 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
                           float(lamp[1]));
 
     if ((t >= 32400 && t < 34800) || (w.selectChelfFlag_ && !prepare))
-        calls.DrawAllTrendGauge(g);
-    calls.DrawRareMochiEffect(g, 0);
-    calls.DrawCustomerForcedEffect(g, 0);
-    calls.DrawMakeCoffeeEffect(g, 0);
+        floor::DrawAllTrendGauge(g);
+    floor::DrawRareMochiEffect(g, 0);
+    floor::DrawCustomerForcedEffect(g, 0);
+    floor::DrawMakeCoffeeEffect(g, 0);
 
     g->SetOrigin(0, 0);
     if (w.paperSnowOn_ >= 1) {
@@ -277,9 +278,9 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     }
 
     if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
-        calls.DrawAllTrendGauge(g);
+        floor::DrawAllTrendGauge(g);
         if (w.selectChelfFlag_) {
-            const bool truck = calls.CheckMailOrderNow();
+            const bool truck = waiting.checkMailOrderNow();
             if (truck)
                 g->SetOrigin(0, -17);
             DrawBottomInfo(g, 0);
@@ -298,16 +299,16 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     w.errCode_ = 180;
     w.errCode_ = 200;
     if (tovel::common::cfg::Config::DEBUG && w.debugDrawRivalSweets_)
-        calls.DebugDrawRival(g);
+        waiting.debugDrawRival(g);
     w.errCode_ = 210;
-    calls.DrawSugorokuMap(g);
+    waiting.drawSugorokuMap(g);
 
     if (IsTopForm()) {
         if (w.showMoveSellInfo_)
-            calls.DrawMiniMoveSalesParam(g, H - 16, false);
-        if (calls.GetMoveSalesEndTime() < app.GetAppliTime())
-            calls.DrawMiniMoveSalesParam(g, H - 16, true);
-        calls.DrawMailOrderProgress(g, H);
+            waiting.drawMiniMoveSalesParam(g, H - 16, false);
+        if (travel::Trip::GetMoveSalesEndTime() < app.GetAppliTime())
+            waiting.drawMiniMoveSalesParam(g, H - 16, true);
+        waiting.drawMailOrderProgress(g, H);
     }
 
     DrawMonthlyNews(g, true);
@@ -321,7 +322,8 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
         windowOnTop = top && top->GetId() == AppData::FORMID_SUB;
     }
     if ((windowOnTop || w.mainMenuOn_) && w.drawMenuBlack)
-        calls.DrawScreenBlack(g);
+        if (g)
+            DrawScreenBlack(g);
 
     DrawBottomData(g);
     DrawCommandWindowWithoutString(g);

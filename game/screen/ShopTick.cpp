@@ -14,13 +14,16 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/KitchenLine.h"
+#include "game/making/MakingForm.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/MedalRoutines.h"
 #include "game/screen/NewsTexts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/screen/TickTexts.h"
 #include "game/screen/TicketValue.h"
-#include "game/screen/TripCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
@@ -60,7 +63,7 @@ constexpr Letter kLetters[] = {{10000, kLetterC},
 bool GameForm::Tick(int32_t frameCount) {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    TickCalls& t = TickCalls::Get();
+    const WaitingCalls& waiting = WaitingCalls::Get();
     FloorCalls& floor = FloorCalls::Get();
     auto& shared = SubForm::Shared();
     auto& shelves = data::ShopObjects::Get().shelf_;
@@ -69,8 +72,8 @@ bool GameForm::Tick(int32_t frameCount) {
         OpenWindow(window, kind, text);
         return true;
     };
-    auto other = [&t, &open](int32_t kind, const String& text = String()) {
-        return open(t.MakeWindow(kind, text), kind, text);
+    auto other = [&open](int32_t kind, const String& text = String()) {
+        return open(SubForm::MakeOwnedWindow(kind, text), kind, text);
     };
 
     // A stored game may carry a state or a shelf outside their tables.
@@ -91,13 +94,13 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     // 2, 3, 4.
     if (w.frame_ % 18000 == 0)
-        TripCalls::Get().CheckEquipAmountLimit();
+        travel::Trip::CheckEquipAmountLimit();
     if (w.frame_ % 100 == 40)
         UpdateNotifyValue();
-    t.UpdateShowMakePointTime();
+    travel::Trip::UpdateShowMakePointTime();
     if (w.beforeMakeSantiInfo_) {
         w.beforeMakeSantiInfo_ = false;
-        t.OpenMakingScreen();
+        making::OpenMakingScreen();
         w.notCountRealTime_ = true;
     }
 
@@ -192,8 +195,8 @@ bool GameForm::Tick(int32_t frameCount) {
     // 6.1 - 6.5.
     CheckCharaMake();
     if (app.CheckGetServerTimeIs()) {
-        t.CheckMoveSalesTrable();
-        t.CheckMoveSaleEndAdvance();
+        waiting.checkMoveSalesTrable();
+        waiting.checkMoveSaleEndAdvance();
     }
     if (shared.core.showEquipAmountLimit_) {
         Talk(LT(String(kEquipLimit), LT(shared.core.showEquipAmountLimitName_)));
@@ -240,7 +243,7 @@ bool GameForm::Tick(int32_t frameCount) {
     if (w.selectChelfFlag_)
         CheckAndChangeSoftShelf(w.selectShelf_);
     else
-        SetSoftLabels(t.CheckHaveItem(38) ? 35 : 0, 36, 47);
+        SetSoftLabels(making::CheckHaveItem(38) ? 35 : 0, 36, 47);
     shared.travel.salesLogNow_ = false;
     SwapAllTempNewFlag();
     if (GameView* view = GameView::GetInstance()) {
@@ -269,10 +272,10 @@ bool GameForm::Tick(int32_t frameCount) {
     if (w.frame_ % 5 == 0)
         floor.CheckRegiWait0();
     floor.ShopAddFriendUse();
-    const int64_t end = t.GetMoveSalesEndTime();
+    const int64_t end = travel::Trip::GetMoveSalesEndTime();
     const int64_t device = app.GetAppliTime();
     w.showMoveSellInfo_ =
-        t.GetMoveSalesStamina() >= 1 && end >= device + 1 && (end != 0 || device != -1);
+        travel::Trip::GetMoveSalesStamina() >= 1 && end >= device + 1 && (end != 0 || device != -1);
     if (w.availConcours_[0] < 100)
         w.availConcours_[0] = 100;
 
@@ -283,7 +286,7 @@ bool GameForm::Tick(int32_t frameCount) {
         talk(kFirstMake2);
         w.SetFlag(Flag::FLAG_FIRST_MAKE);
     }
-    t.CheckGyousyouGetEventFirst();
+    waiting.checkGyousyouGetEventFirst();
     w.errCode_ = 1001;
     UpdateCommandTime();
     if (Config::DEBUG && canvas_->CheckKeyState(Canvas::KEY_7)) {
@@ -295,7 +298,7 @@ bool GameForm::Tick(int32_t frameCount) {
     if (w.selectChelfFlag_)
         cursorHideWait_ = 30;
     app.UpdatePopupBuffer();
-    if (w.now_mail_order > 99 && t.CheckMoveFirstActDone()) {
+    if (w.now_mail_order > 99 && travel::Trip::CheckMoveFirstActDone()) {
         w.now_mail_order = -1;
         talk(kMailOrderDone);
         other(WindowKinds::TYPE_MAILORDER_RESULT);
@@ -374,7 +377,7 @@ bool GameForm::Tick(int32_t frameCount) {
                     CheckEntryAward();
                 if (canvas_->CheckKeyRepeat(Canvas::KEY_0) &&
                     canvas_->CheckKeyPulse(Canvas::KEY_0)) {
-                    t.PushDebugMenu(*this);
+                    waiting.pushDebugMenu(*this);
                     return true;
                 }
             } else if (canvas_->CheckKeyRepeat(Canvas::KEY_ASTERISK)) {
@@ -413,13 +416,13 @@ bool GameForm::Tick(int32_t frameCount) {
             CheckAutoDoorOpen();
         for (auto& oven : data::ShopObjects::Get().oven_)
             oven.Update();
-        t.UpdateSucretConveyor();
-        t.UpdateSucretStock();
+        making::UpdateSucretConveyor();
+        making::UpdateSucretStock();
         UpdateBlossom();
         UpdateTyoutyo();
         UpdateVarPass();
         UpdateSuzume();
-        t.UpdateJpEffect();
+        waiting.updateJpEffect();
         if (w.nowBottomInfoMode == 1)
             app.SetMedalFrame(45);
         app.UpdateFrameCount();
@@ -458,7 +461,7 @@ bool GameForm::Tick(int32_t frameCount) {
             cursorHideWait_ = 0;
         }
         if (app.IsPushSoftLabel(17))
-            t.RenameShelfSweet(w.selectShelf_);
+            RenameShelfSweet(w.selectShelf_);
     } else if (w.selectChelfFlag_) {
         if (app.IsPushSoftLabel(3)) {
             SetSelectChelfFlag(false);
@@ -508,11 +511,11 @@ bool GameForm::Tick(int32_t frameCount) {
     } else if (!w.setSweetsNow_) {
         MoveCursor2(frameCount);
     }
-    t.UpdateEffect(true);
-    t.UpdateTrendPointEffect();
+    GameForm::UpdateEffect(true);
+    waiting.updateTrendPointEffect();
     floor.UpdatePopular();
-    t.UpdateBurstMedal();
-    t.CheckAndResetChargeTime();
+    main::UpdateBurstMedal();
+    making::CheckAndResetChargeTime();
     floor.CustomerTrendMonth();
     app.UpdateMedalFrame();
     app.UpdatePlatinumMedalFrame();
@@ -538,8 +541,8 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     FireCountdowns();
 
-    t.UpdateEndMoveSales();
-    t.UpdateSugoroku();
+    waiting.updateEndMoveSales();
+    waiting.updateSugoroku();
     return true;
 }
 
@@ -644,7 +647,7 @@ bool GameForm::CheckEntryAward() {
     if (apdat_->GetSaveInt(AppData::SAVEI_ENTRY_AWARD) == 0)
         return true;
     Talk(String(kAwardResult));
-    OpenWindow(TickCalls::Get().MakeWindow(WindowKinds::TYPE_SHOP_RANKING, String()),
+    OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_SHOP_RANKING, String()),
                WindowKinds::TYPE_SHOP_RANKING, String());
     return true;
 }
@@ -680,9 +683,9 @@ void GameForm::UpdateAutoDoor() {
 }
 
 void GameForm::UpdateNotifyValue() {
-    TickCalls& t = TickCalls::Get();
+    const WaitingCalls& waiting = WaitingCalls::Get();
     AppData& app = *apdat_;
-    const int32_t n = t.NotifyValueCount();
+    const int32_t n = waiting.notifyValueCount();
     if (n <= 0)
         return;
     if (Config::PRINT)
@@ -690,8 +693,8 @@ void GameForm::UpdateNotifyValue() {
     const cfg::MyConfigSettings& settings = cfg::GameSettings();
     int32_t total = 0;
     for (int32_t i = n - 1; i >= 0; --i) {
-        const String value = t.NotifyValue(i);
-        t.RemoveNotifyValue(i);
+        const String value = waiting.notifyValue(i);
+        waiting.removeNotifyValue(i);
         const int32_t tickets = ParseTicketValue(value);
         if (tickets < 0)
             continue;
@@ -717,10 +720,6 @@ void GameForm::UpdateNotifyValue() {
     StateLinks::Get().saveGame(false);
     OpenWindow(SubForm::MakeEventForm(LT(String(kNotifyBonus))), WindowKinds::TYPE_EVENT,
                String(kNotifyBonus));
-}
-
-core::Ref<SubForm> TickCalls::MakeWindow(int32_t kind, const String&) {
-    return SubForm::MakeOwnedWindow(kind);
 }
 
 }  // namespace game::main

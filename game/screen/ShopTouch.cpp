@@ -13,12 +13,12 @@
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
 #include "game/boot/TouchEffect.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopTouchCalls.h"
-#include "game/screen/TickCalls.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/manage/StaffWindows.h"
 
 namespace game::main {
 
@@ -56,7 +56,7 @@ int32_t ShelfAt(int32_t x, int32_t y) {
 }
 
 int32_t GameH() {
-    return SceneCalls::Get().SurfaceHeight();
+    return GameForm::SurfaceH();
 }
 
 // The floor y of a view y.
@@ -75,7 +75,7 @@ bool InCommandWindow(int32_t y) {
 }
 
 bool OwnsFullMenuBar() {
-    return TickCalls::Get().CheckHaveItem(kItemFullMenuBar);
+    return making::CheckHaveItem(kItemFullMenuBar);
 }
 
 // A press picks the bar's tab in 48-pixel columns; the middle one is there
@@ -151,20 +151,6 @@ ShopTouchCalls*& ShopTouchCalls::Slot() {
 
 void ShopTouchCalls::Install(ShopTouchCalls* calls) {
     Slot() = calls;
-}
-
-ShopTouchCalls::ClerkWindowMaker& ShopTouchCalls::ClerkWindow() {
-    static ClerkWindowMaker maker = &DefaultClerkWindow;
-    return maker;
-}
-
-// Without the staff windows: the registry's clerk window on that clerk.
-core::Ref<SubForm> ShopTouchCalls::DefaultClerkWindow(int32_t humanId) {
-    auto w = TickCalls::Get().MakeWindow(WindowKinds::TYPE_CLERK, String());
-    SubForm::Shared().core.humanId_ = humanId;
-    if (w)
-        w->Manage().charaStatusDrawFlag_ = true;
-    return w;
 }
 
 // ---- the form's slots
@@ -308,7 +294,7 @@ void GameForm::TouchDown(TouchEvent& e) {
                     fx->SetPerson(calls.EffectPerson(w.touchHuman_));
             w.touchHumanTime = kPickTicks;
             w.nowTouchSelectIn_ = -2;
-            TickCalls::Get().SetNotTouchShowMainMenu(true);
+            GameForm::SetNotTouchShowMainMenu(true);
             return;
         }
         w.touchHuman_ = -1;
@@ -355,20 +341,19 @@ void GameForm::TouchDown(TouchEvent& e) {
 void GameForm::TouchUp(TouchEvent& e) {
     WorldState& w = WorldState::Get();
     AppData& app = *AppData::GetInstance();
-    TickCalls& tick = TickCalls::Get();
     const int32_t x = e.x, y = e.y, floorY = FloorY(y);
-    tick.SetNotTouchShowMainMenu(false);
+    GameForm::SetNotTouchShowMainMenu(false);
 
     Person p;
     if (w.touchHuman_ >= 0 && ShopTouchCalls::Get().Pick(w.touchHuman_, p)) {
         if (p.clerk) {
             if (!BehindShutter(p))
-                OpenWindow(ShopTouchCalls::ClerkWindow()(p.id), WindowKinds::TYPE_CLERK, String());
+                OpenWindow(manage::MakeClerkFormFromFloor(p.id), WindowKinds::TYPE_CLERK, String());
             w.touchHuman_ = -1;
         } else {
             // The customer's pick runs out with its ticks.
             const auto kind = WindowKinds::TYPE_CUSTOMER_DATA;
-            auto window = tick.MakeWindow(kind, String());
+            auto window = SubForm::MakeOwnedWindow(kind, String());
             SubForm::Shared().core.humanId_ = p.id;
             OpenWindow(window, kind, String());
         }
@@ -406,7 +391,7 @@ void GameForm::TouchUp(TouchEvent& e) {
         if (k >= 0 && w.nowAndroidMenuSelect_ == k && w.nowMainMenuTouchIn_ == k)
             CloseMainAndSubMenu();
     }
-    tick.SetNotTouchShowMainMenu(false);
+    GameForm::SetNotTouchShowMainMenu(false);
 }
 
 void GameForm::TouchDrag(TouchEvent& e) {

@@ -49,13 +49,6 @@ class ShopTouchCalls {
     // Null puts the neutral one back.
     static void Install(ShopTouchCalls* calls);
 
-    // The window a tap on clerk humanId opens: the clerk window on that
-    // clerk's data page. The start-up installs the staff windows' own; the
-    // default makes the registry's clerk window for that clerk.
-    using ClerkWindowMaker = core::Ref<SubForm> (*)(int32_t humanId);
-    static ClerkWindowMaker& ClerkWindow();
-    static core::Ref<SubForm> DefaultClerkWindow(int32_t humanId);
-
   private:
     static ShopTouchCalls*& Slot();
 };

@@ -11,10 +11,15 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/ProductionAreas.h"
+#include "game/making/RecipeBox.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/MedalRoutines.h"
 #include "game/screen/MenuTexts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TickCalls.h"
+#include "game/screen/WaitingCalls.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -66,14 +71,13 @@ void GameForm::SwapAllTempNewFlag() {
 
 void GameForm::SetSelectChelfFlag(bool set) {
     WorldState& w = WorldState::Get();
-    TickCalls& t = TickCalls::Get();
     w.selectChelfFlag_ = set;
     w.beforeSelectShelf = -1;
     w.nowTouchSelectIn_ = -2;
     w.nowTouchSelectOut_ = -1;
-    if (!t.ModeChangeEnable())
+    if (!GameForm::ModeChangeEnable())
         w.selectChelfFlag_ = false;
-    t.SetNotTouchShowMainMenu(true);
+    GameForm::SetNotTouchShowMainMenu(true);
 }
 
 void GameForm::CheckInvesst8() {
@@ -84,10 +88,10 @@ void GameForm::CheckInvesst8() {
 
 void GameForm::CheckCharaMake() {
     WorldState& w = WorldState::Get();
-    if (w.GetFlag(Flag::FLAG_CHARA_MAKE) || !TickCalls::Get().CheckHaveItem(40))
+    if (w.GetFlag(Flag::FLAG_CHARA_MAKE) || !making::CheckHaveItem(40))
         return;
     Talk(Text(kCharaMake1));
-    OpenWindow(TickCalls::Get().MakeWindow(WindowKinds::TYPE_CHARA_MAKE_MENU, String()),
+    OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_CHARA_MAKE_MENU, String()),
                WindowKinds::TYPE_CHARA_MAKE_MENU, String());
     Talk(Text(kCharaMake2));
     w.SetFlag(Flag::FLAG_CHARA_MAKE);
@@ -130,7 +134,7 @@ void GameForm::UpdateSubMenuTouch() {
         return;
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    TickCalls& t = TickCalls::Get();
+    const WaitingCalls& waiting = WaitingCalls::Get();
     const int32_t page = w.nowAndroidMenuSelect_;
     if (page == -1)
         return;
@@ -141,8 +145,8 @@ void GameForm::UpdateSubMenuTouch() {
     auto talk = [this](std::u16string_view text, int32_t character = -1) {
         Talk(Text(text), character);
     };
-    auto window = [this, &t](int32_t kind) {
-        OpenWindow(t.MakeWindow(kind, String()), kind, String());
+    auto window = [this](int32_t kind) {
+        OpenWindow(SubForm::MakeOwnedWindow(kind, String()), kind, String());
     };
     auto is = [&label](std::u16string_view name) {
         return label == String::Static(name.data(), int32_t(name.size()));
@@ -150,7 +154,7 @@ void GameForm::UpdateSubMenuTouch() {
 
     if (is(kPages[0][0])) {
         app.CheckMakingAvail();
-        if (t.GetHaveRecipeAmount() < t.GetNowStockRecipeLimit()) {
+        if (making::GetHaveRecipeAmount() < making::GetNowStockRecipeLimit()) {
             if (app.GetReserveProduction() != -1)
                 talk(kAreaChanging);
             if (!w.GetFlag(Flag::FLAG_SELECT_MAKE_FIRST)) {
@@ -169,8 +173,8 @@ void GameForm::UpdateSubMenuTouch() {
     } else if (is(kPages[0][3])) {
         if (!serverTime) {
             talk(kServerTimeFailed);
-        } else if (t.GetNowAvailDendouAmount() > 0) {
-            t.WarnNearLimitMedal();
+        } else if (waiting.nowAvailDendouAmount() > 0) {
+            main::WarnNearLimitMedal();
             window(WindowKinds::TYPE_DENDOU);
         }
     } else if (is(kPages[0][4])) {
@@ -180,7 +184,7 @@ void GameForm::UpdateSubMenuTouch() {
     } else if (is(kPages[1][1])) {
         window(WindowKinds::TYPE_CLERK);
     } else if (is(kPages[1][2])) {
-        if (t.CheckInvestDoing())
+        if (main::CheckInvestDoing())
             talk(kPlanRunning);
         else
             window(WindowKinds::TYPE_INVEST);
@@ -190,7 +194,7 @@ void GameForm::UpdateSubMenuTouch() {
             talk(kAreaQuality);
             window(WindowKinds::TYPE_DEVELOP);
         } else {
-            Talk(LT(Text(kAreaReserved), LT(t.GetProductionName(reserved))));
+            Talk(LT(Text(kAreaReserved), LT(making::GetProductionName(reserved))));
         }
     } else if (is(kPages[1][4])) {
         if (w.sugorokuReserverStart_ || w.sugorokuNow_)
@@ -200,12 +204,12 @@ void GameForm::UpdateSubMenuTouch() {
     } else if (is(kPages[2][0])) {
         if (!serverTime)
             talk(kServerTimeFailed);
-        else if (t.GetHaveRecipeAmount() < 3)
+        else if (making::GetHaveRecipeAmount() < 3)
             talk(kTripRecipes);
-        else if (t.CheckMoveSaleAvail())
+        else if (travel::Trip::CheckMoveSaleAvail())
             window(WindowKinds::TYPE_MOVEORDER_SELECT);
     } else if (is(kPages[2][1])) {
-        if (t.TripUnderWay()) {
+        if (travel::Trip::TripUnderWay()) {
             if (serverTime)
                 window(WindowKinds::TYPE_MOVE_SALES_LOG);
             else
@@ -225,14 +229,14 @@ void GameForm::UpdateSubMenuTouch() {
     } else if (is(kPages[3][3])) {
         talk(kPreparing);
     } else if (is(kPages[4][0])) {
-        if (t.CheckSellKind() != 0) {
+        if (making::CheckSellKind() != 0) {
             talk(kMerchantWelcome, kMerchantCharacter);
             window(WindowKinds::TYPE_BUY);
         } else {
             talk(kMerchantSoldOut, kMerchantCharacter);
         }
     } else if (is(kPages[4][1])) {
-        t.WarnNearLimitMedal();
+        main::WarnNearLimitMedal();
         window(WindowKinds::TYPE_GATYA_MENU);
     } else if (is(kPages[4][2])) {
         if (cfg::MyConfig::TAPJOY_ENABLE)

@@ -7,9 +7,8 @@
 #include "framework/lang/Language.h"
 #include "framework/render/Graphics.h"
 #include "framework/text/TextFormat.h"
+#include "game/making/MaterialLists.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/MakingCalls.h"
-#include "game/screen/SceneCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
@@ -124,13 +123,12 @@ void GameForm::DrawCommandTexts(const Paint& g, bool sprites) {
     WorldState& w = WorldState::Get();
     if (!HaveItem(38) || w.nowBottomInfoMode != WorldState::BOTTOM_DATA_MODE_EIGYOU)
         return;
-    SceneCalls& calls = SceneCalls::Get();
-    const int32_t h = calls.SurfaceHeight();
+    const int32_t h = GameForm::SurfaceH();
     const int32_t command = w.command_select;
     const bool known = command >= COMMAND_RARE_MOCHI && command <= COMMAND_COFFEE;
     const int32_t t = AppData::GetInstance()->GetTime();
     const bool open = ShopOpenForCommands(t);
-    const bool hidden = calls.HideBottomInfo();
+    const bool hidden = GameForm::HideBottomInfo();
 
     if (sprites) {
         Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 0, 0, h - BOTTOM_DATA_HEIGHT);
@@ -188,15 +186,10 @@ void GameForm::DrawYoubiInfo2(const Paint& g, int32_t x, int32_t y, int32_t youb
     g->SetFontSize(0);
 }
 
-void SceneCalls::DrawYoubiInfo2(Graphics* g, int32_t x, int32_t y, int32_t weekday) {
-    if (g)
-        GameForm::DrawYoubiInfo2(g, x, y, weekday);
-}
-
 void GameForm::DrawPrepareBottomInfo2(const Paint& g) {
     AppData& app = *AppData::GetInstance();
     const int64_t upkeep = CulcAllShelfUpkeepCost();
-    const int64_t food = MakingCalls::Get().GetAllFoodCost();
+    const int64_t food = making::GetAllFoodCost();
     const int64_t wages = app.GetRunningCostHuman();
     g->SetColor(AppData::COLOR_TEXT_BLACK);
     const struct {

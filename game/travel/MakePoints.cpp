@@ -7,8 +7,8 @@
 #include "framework/lang/Language.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/GameView.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/MakingCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -153,7 +153,7 @@ void Trip::AddHaveMakeMaxUp() {
 }
 
 void Trip::AddShopMakeMaxUp() {
-    main::MakingCalls::Get().AddItemStock(ITEM_MAKE_MAX_UP, 1);
+    making::AddItemStock(ITEM_MAKE_MAX_UP, 1);
 }
 
 namespace {

@@ -93,8 +93,16 @@ void Trip::SetMoveSalesUriageSum(int32_t v) {
     App().SetSaveInt(AppData::SAVEI_MOVE_SALES_SUM, v);
 }
 
-void Trip::InitAllMovaSalesParam() {
+bool Trip::TripUnderWay() {
+    return TripLinks::Get().timelineSize() != 0;
+}
+
+void Trip::ClearTimeline() {
     TripLinks::Get().clearTimeline();
+}
+
+void Trip::InitAllMovaSalesParam() {
+    ClearTimeline();
     InitMoveSalesStamina();
     InitMoveSalesSalesLv();
     InitMoveSalesCharm();

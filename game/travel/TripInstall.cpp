@@ -2,9 +2,7 @@
 // of the timeline (a neutral default until its owner installs its own), and
 // the start-up install that points the game's seams at the trip state.
 
-#include "game/data/TravelCalls.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/TripCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/MoveItem.h"
@@ -56,12 +54,6 @@ TripLinks Defaults() {
     return l;
 }
 
-class TripAnswers final : public main::TripCalls {
-  public:
-    int32_t GetMoveSaleLv() override { return Trip::GetMoveSaleLv(); }
-    void CheckEquipAmountLimit() override { Trip::CheckEquipAmountLimit(); }
-};
-
 }  // namespace
 
 TripLinks& TripLinks::Get() {
@@ -74,15 +66,9 @@ void TripLinks::Reset() {
 }
 
 void Trip::Install() {
-    static TripAnswers answers;
-    main::TripCalls::Install(&answers);
-
     main::StateLinks::Get().healMakePointTime = [](int32_t sec) { CheckHealMakePointTime(sec); };
     save::SaveLinks::Get().healMakePointOffline = [](int64_t away) {
         CheckHealMakePointTimeOffLineTime(away);
-    };
-    data::TravelCalls::Get().addNewMoveItem = [](int32_t id, int32_t amount) {
-        AddNewMoveItem(id, amount);
     };
 
     main::UpdateLinks& update = main::UpdateLinks::Get();
@@ -90,7 +76,7 @@ void Trip::Install() {
     update.healMakePointOffline = [](int64_t away) { CheckHealMakePointTimeOffLineTime(away); };
     update.setShowMakePointTime = [](int32_t frames) { SetShowMakePointTime(frames); };
     update.equipItemHave = [](int32_t id) { return CheckEquipItemHave(id); };
-    update.tripUnderWay = [] { return TripLinks::Get().timelineSize() != 0; };
+    update.tripUnderWay = [] { return TripUnderWay(); };
 }
 
 }  // namespace game::travel

@@ -78,6 +78,9 @@ class Trip {
     static int32_t GetMoveAvailTimeAmount(int32_t lv);
     static int32_t GetMoveAvailPlanAmount(int32_t lv);
     static bool CheckMoveFirstActDone();
+    // The running trip's timeline holds events; emptied.
+    static bool TripUnderWay();
+    static void ClearTimeline();
     static bool CheckMoveSaleAvail();
     static void MoveSellCheckNewEvent();
     // The notice the last unlock composed; nothing shows it.

@@ -235,6 +235,9 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     static core::Ref<SubForm> MakeSortForm();
     // A bare window of a kind whose factory its owner has not built yet.
     static core::Ref<SubForm> MakeOwnedWindow(int32_t type);
+    // The same, made from a text where the kind takes one: its pages split on
+    // TAB, the first one shown.
+    static core::Ref<SubForm> MakeOwnedWindow(int32_t type, const String& text);
 
     void InitDialog(const String& text, const String& buttons);
     static std::unique_ptr<tovel::vanta::ui::TextLayout> CreateTextLayout(

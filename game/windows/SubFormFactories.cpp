@@ -281,4 +281,14 @@ Window SubForm::MakeOwnedWindow(int32_t type) {
     }
 }
 
+Window SubForm::MakeOwnedWindow(int32_t type, const String& text) {
+    Window w = MakeOwnedWindow(type);
+    if (!w || String::IsNullOrEmpty(text))
+        return w;
+    w->textAry_ = StringUtil::Split(text, Tab());
+    w->textIdx_ = 0;
+    w->textLay_ = Standard(text);
+    return w;
+}
+
 }  // namespace game::main

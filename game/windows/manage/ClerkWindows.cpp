@@ -342,9 +342,6 @@ void InstallClerkWindowKinds() {
     if (const auto talk = r.Of(WindowKinds::TYPE_TALK_AND_GO_SHOP).draw)
         r.Draw(2, talk, {WindowKinds::TYPE_TALK_AND_CLERK});
     (void)owner;
-    making::MakingWindows::Get().talkAndClerk = [](const String& text) {
-        return MakeTalkAndClerkForm(text);
-    };
 }
 
 }  // namespace game::manage

@@ -9,7 +9,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
 #include "game/making/OwnedItems.h"
-#include "game/screen/SceneCalls.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
@@ -665,7 +665,8 @@ void DrawItemUse(SubForm& w, Graphics* g) {
         if (bonus >= 0)
             Sprite(p, COM, 105, 197 + Bounce(nf), SEB_BONUS, bonus);
         if (AppData::WeeklyBonusNow(AppData::WEEKLY_BONUS_MATERIAL))
-            main::SceneCalls::Get().DrawYoubiInfo2(g, 51, 230 - Bounce(nf), 1);
+            if (g)
+                main::GameForm::DrawYoubiInfo2(g, 51, 230 - Bounce(nf), 1);
     }
     if (bonus >= 0) {
         if (ef == 0)

@@ -10,7 +10,6 @@
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/GatyaItem.h"
-#include "game/data/LotteryWindowCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
@@ -439,9 +438,6 @@ void RegisterLotteryKinds() {
     r.Update(1, &UpdateMenu, {WindowKinds::TYPE_GATYA_MENU});
     r.Draw(4, &DrawSlot, {WindowKinds::TYPE_GATYA});
     r.Draw(3, &DrawMenu, {WindowKinds::TYPE_GATYA_MENU});
-    auto& calls = data::LotteryWindowCalls::Get();
-    calls.checkAddSlotInterior = [] { return CheckAddSlotInterior(); };
-    calls.checkAddSlotSousakuUp = [] { return CheckAddSlotSousakuMaxUp(); };
     auto& links = main::StateLinks::Get();
     links.setCampaignEnd = [](int32_t month, int32_t day) {
         SetCampEndMonth(month);

@@ -19,9 +19,9 @@
 #include "game/making/ProductionAreas.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TripCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
+#include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
@@ -262,7 +262,7 @@ ShopFigures ShopFiguresOf(const AppData& app) {
     f.creations = app.GetSaveInt(main::SAVEI_ALL_COOK_AMOUNT);
     f.clerks = floor::GetNowDiscoverClerk();
     f.customers = FoundCustomers();
-    f.tripLevel = main::TripCalls::Get().GetMoveSaleLv() + 1;
+    f.tripLevel = travel::Trip::GetMoveSaleLv() + 1;
     f.materials = making::GetHaveMaterialAmount();
     f.areas = making::GetAvailProductAmount();
     f.contestWins = app.GetSaveInt(main::SAVEI_WIN_CONTEST_AMOUNT);

@@ -4,14 +4,13 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
+#include "game/state/MakingState.h"
 #include "tests/game/data/MasterFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::data::Dendou;
-using game::data::ProductionCalls;
-using game::data::TravelCalls;
 
 using DendouTest = MasterTest;
 
@@ -88,13 +87,12 @@ TEST_F(DendouTest, FeatureNamesAndGrants) {
     EXPECT_EQ(U8(Dendou::GetFeatureName(227)), "ﾚｱﾁｰｽﾞｹｰｷｾｯﾄ");
     EXPECT_EQ(U8(Dendou::GetFeatureName(229)), "");
 
-    std::vector<std::pair<int32_t, int32_t>> held, trip;
-    ProductionCalls::Get().addHaveItem = [&](int32_t id, int32_t n) { held.emplace_back(id, n); };
-    TravelCalls::Get().addNewMoveItem = [&](int32_t id, int32_t n) { trip.emplace_back(id, n); };
+    ASSERT_TRUE(HeldItems().empty());
+    ASSERT_TRUE(TripItems().empty());
     for (int32_t id : {199, 200, 203, 206, 227, 228, 229})
         Dendou::DoGetFeatureItem(id);
-    EXPECT_EQ(held, (std::vector<std::pair<int32_t, int32_t>>{{65, 1}, {54, 1}, {52, 1}}));
-    EXPECT_EQ(trip, (std::vector<std::pair<int32_t, int32_t>>{{60, 1}}));
+    EXPECT_EQ(HeldItems(), (Counts{{52, 1}, {54, 1}, {65, 1}}));
+    EXPECT_EQ(TripItems(), (Counts{{60, 1}}));
     EXPECT_EQ(game::main::WorldState::Get().getDendouMedal_, 100);
 }
 
@@ -131,11 +129,11 @@ TEST_F(DendouTest, TreasureComesFromTheBoxsTableAndTheRareUpLimits) {
     EXPECT_EQ(Dendou::GetTresureId(2, 9, 0), 0);
     // Under types 2 and 3 element 0 never comes.
     for (int32_t type : {2, 3}) {
-        ProductionCalls::Get().nowDendouType = [type] { return type; };
+        game::main::MakingState::Get().nowDendouType_ = type;
         Script({999});
         EXPECT_EQ(Dendou::GetTresureId(0, 1, type), Dendou::DROP_ITEM_TABLES[0][1]) << type;
     }
-    ProductionCalls::Get().nowDendouType = [] { return 1; };
+    game::main::MakingState::Get().nowDendouType_ = 1;
     Script({858 - 1});
     EXPECT_EQ(Dendou::GetTresureId(0, 1, 1), Dendou::DROP_ITEM_TABLES[0][1]);
 }

@@ -3,15 +3,13 @@
 #include "game/data/GatyaItem.h"
 #include "game/travel/MoveItem.h"
 
+#include "game/windows/manage/Lottery.h"
 #include "tests/game/data/MasterFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::data::GatyaItem;
-using game::data::LotteryWindowCalls;
-using game::data::ProductionCalls;
-using game::data::TravelCalls;
 using game::main::WorldState;
 
 class GatyaTest : public MasterTest {
@@ -57,12 +55,13 @@ TEST_F(GatyaTest, RareGoldSquareStepsInOrder) {
     Script({0, 1, 0});
     EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 54);
     // Five limit-ups won, or one on the reel: no more.
-    LotteryWindowCalls::Get().checkAddSlotSousakuUp = [] { return false; };
-    LotteryWindowCalls::Get().checkAddSlotInterior = [] { return false; };
+    game::manage::SlotItemOf(1)[3] = GatyaItem::G_ID_SOUSAKU_MAX_UP;
+    game::manage::SlotItemOf(3)[3] = GatyaItem::G_ID_INTERIOR_RARE_2;
     Script({0});
     EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 16);
     // An exhausted list gives no interior prize.
-    LotteryWindowCalls::Reset();
+    game::manage::SlotItemOf(1)[3] = -1;
+    game::manage::SlotItemOf(3)[3] = -1;
     Own(GatyaItem::itemInteriorList_3);
     Script({0, 1, 1});
     EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 16);
@@ -105,14 +104,13 @@ TEST_F(GatyaTest, OneCampaignPrizeStandsOnTheReelAtATime) {
 }
 
 TEST_F(GatyaTest, GrantsGoWhereThePrizeSays) {
-    std::vector<std::pair<int32_t, int32_t>> held, trip;
-    ProductionCalls::Get().addHaveItem = [&](int32_t id, int32_t n) { held.emplace_back(id, n); };
-    TravelCalls::Get().addNewMoveItem = [&](int32_t id, int32_t n) { trip.emplace_back(id, n); };
+    ASSERT_TRUE(HeldItems().empty());
+    ASSERT_TRUE(TripItems().empty());
     auto& app = *game::main::AppData::GetInstance();
     for (int32_t id : {10, 6, 0, 25, 45, 63})
         EXPECT_EQ(GatyaItem(id).GetAction(0), (std::array<int32_t, 2>{-1, -1})) << id;
-    EXPECT_EQ(held, (std::vector<std::pair<int32_t, int32_t>>{{50, 1}, {64, 3}}));
-    EXPECT_EQ(trip, (std::vector<std::pair<int32_t, int32_t>>{{59, 1}, {62, 3}}));
+    EXPECT_EQ(HeldItems(), (Counts{{50, 1}, {64, 3}}));
+    EXPECT_EQ(TripItems(), (Counts{{59, 1}, {62, 3}}));
     const int32_t before = app.GetGetMedalEstimate();
     GatyaItem(44).GetAction(0);
     GatyaItem(59).GetAction(0);
@@ -123,6 +121,9 @@ TEST_F(GatyaTest, GrantsGoWhereThePrizeSays) {
 }
 
 TEST_F(GatyaTest, InteriorPrizesGiveAPartNotOwned) {
+    // An empty reel.
+    for (int32_t i = 0; i < game::manage::SLOT_SQUARES; ++i)
+        game::manage::SlotItemOf(i)[3] = -1;
     // Start at entry 5 of list 2; 5 and 6 owned: entry 7 is given.
     game::main::AppData::EnableInterior(4, 2);
     game::main::AppData::EnableInterior(6, 1);

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "game/data/GatyaItem.h"
-#include "game/data/LotteryWindowCalls.h"
-#include "game/data/ProductionCalls.h"
-#include "game/data/TravelCalls.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -27,10 +25,24 @@ class MasterTest : public StateTest {
     static void Clean() {
         game::main::WorldState::Reset();
         game::main::StateLinks::Reset();
-        game::data::ProductionCalls::Reset();
-        game::data::TravelCalls::Reset();
-        game::data::LotteryWindowCalls::Reset();
         game::data::GatyaItem::ResetCampaign();
+    }
+    // What the player holds: owned items and trip items, as (id, count).
+    using Counts = std::vector<std::pair<int32_t, int32_t>>;
+    static Counts HeldItems() {
+        Counts out;
+        for (int32_t id = 0; id < 128; ++id)
+            if (const int32_t n = game::making::GetKindItem(id); n > 0)
+                out.emplace_back(id, n);
+        return out;
+    }
+    static Counts TripItems() {
+        Counts out;
+        const auto& have = game::main::WorldState::Get().haveEquipItemAll_;
+        for (int32_t id = 0; id < int32_t(have.size()); ++id)
+            if (have[size_t(id)] != 0)
+                out.emplace_back(id, have[size_t(id)]);
+        return out;
     }
     // The draws AppData::Random gives from now on; past the script a case
     // fails and 0 is answered. Bounds are recorded.

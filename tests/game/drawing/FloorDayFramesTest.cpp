@@ -20,13 +20,12 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/Character.h"
 #include "game/floor/FloorDraw.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/making/KitchenLine.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
+#include "tests/game/drawing/ShopFrame.h"
 #include "tests/game/floor/FloorDriver.h"
 #include "tests/game/floor/VisitFixture.h"
 
@@ -51,7 +50,6 @@ class FloorDayFrames : public VisitTest {
         target = nullptr;
         game::main::ScreenWorld::Get().offGameScreen_ = nullptr;
         game::main::SceneLinks::Install(nullptr);
-        game::main::SceneCalls::Install(nullptr);
     }
     bool Load() {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
@@ -85,7 +83,7 @@ class FloorDayFrames : public VisitTest {
         rig.ClearScreen(0x202830);
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         ASSERT_NE(g, nullptr);
-        game::main::SceneCalls::Get().Draw(screen, g);
+        DrawShopFrame(screen, g);
         Canvas::GetInstance()->EndPaint();
         rig.host.SaveFramePng(rig.dir.path() + "/" + name);
         if (const char* out = std::getenv("SWEETSHOP_FLOOR_FRAMES"))
@@ -115,9 +113,6 @@ TEST_F(FloorDayFrames, ABusinessDayDrawnEveryHour) {
     // The new game's staff at work: clerk 1 restocking and serving, clerk 9
     // baking over the kitchen line.
     d.workingClerks = true;
-    fl::KitchenLinks::Get() = {
-        &mk::GetAvailableSucretKindAmount, &mk::SeekRareSucretKind,
-        static_cast<void (*)(int32_t, int32_t)>(&mk::RemoveConveyorSucretKind), &mk::RemoveDough};
     W().chargeAvailableShelf_.fill(true);
     for (auto& o : ShopObjects::Get().oven_)
         o.available_ = true;

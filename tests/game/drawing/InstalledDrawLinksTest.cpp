@@ -17,7 +17,6 @@
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
@@ -27,6 +26,7 @@
 #include "game/windows/manage/ShopWindows.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
+#include "tests/game/drawing/ShopFrame.h"
 
 namespace sweetshop::test {
 namespace {
@@ -67,9 +67,7 @@ class InstalledDrawLinks : public ::testing::Test {
     ~InstalledDrawLinks() override {
         am::ShopWindowLinks::Reset();
         am::AwardLinks::Reset();
-        mk::MakingDrawLinks::Reset();
         game::main::ShopDrawCalls::Install(nullptr);
-        game::main::SceneCalls::Install(nullptr);
         game::main::SceneLinks::Install(nullptr);
         app = nullptr;
         game::main::WorldState::Reset();

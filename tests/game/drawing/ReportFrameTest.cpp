@@ -10,7 +10,6 @@
 #include "framework/render/Canvas.h"
 #include "game/making/MakingForm.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/screen/ProgressLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/DrawingScene.h"
 
@@ -25,13 +24,6 @@ TEST(ReportFrame, TheBoardAtTwoAndAtHalfPastFour) {
     DrawingScene scene;
     ASSERT_TRUE(scene.Load(SWEETSHOP_ASSETS_DIR));
     auto& app = *scene.app;
-    game::main::ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t v) {
-        using game::making::MakingForm;
-        return kind == 0   ? MakingForm::CheckMonthlyComeAmountGrade(v)
-               : kind == 1 ? MakingForm::CheckMonthlySalesAmountGrade(v)
-               : kind == 2 ? MakingForm::CheckMonthlySalesMoneyGrade(v)
-                           : MakingForm::CheckMonthlyTotlaGrade(v);
-    };
     game::main::WorldState::Get().salesAll2_.fill(2147483647);
     app.SetSaveInt(game::main::SAVEI_MONTH, 0);  // January's board: December closed
     app.SetSaveInt(game::main::SAVEI_THIS_MONTH_COME_AMOUNT, 820);
@@ -61,7 +53,6 @@ TEST(ReportFrame, TheBoardAtTwoAndAtHalfPastFour) {
     // At 04:30 the grading ran and the first medal was paid.
     EXPECT_EQ(app.GetMedal(), medals + 1);
     EXPECT_EQ(game::main::GetProfit(0), 940000);
-    game::main::ProgressLinks::Reset();
 }
 
 }  // namespace

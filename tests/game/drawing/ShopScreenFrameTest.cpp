@@ -20,8 +20,8 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/ShopObjects.h"
+#include "game/main/Waiting.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
@@ -29,6 +29,7 @@
 #include "game/windows/WindowLinks.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
+#include "tests/game/drawing/ShopFrame.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test {
@@ -104,6 +105,7 @@ class FloorArt final : public game::main::ShopSceneLinks {
 class ShopScreenFrames : public ::testing::Test {
   protected:
     ShopScreenFrames() {
+        game::main::InstallWaitingCalls();
         game::main::GameContext::Rebuild();
         game::main::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
@@ -203,7 +205,7 @@ class ShopScreenFrames : public ::testing::Test {
         rig.ClearScreen(0x202830);
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         ASSERT_NE(g, nullptr);
-        game::main::SceneCalls::Get().Draw(*screen, g);
+        DrawShopFrame(*screen, g);
         Canvas::GetInstance()->EndPaint();
         rig.host.SaveFramePng(rig.dir.path() + "/" + name);
         if (const char* out = std::getenv("SWEETSHOP_SHOP_FRAMES"))

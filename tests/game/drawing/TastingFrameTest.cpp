@@ -21,15 +21,16 @@
 #include "game/floor/Dendou.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/Roster.h"
+#include "game/main/Waiting.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
+#include "tests/game/drawing/ShopFrame.h"
 #include "tests/game/floor/TastingStandIn.h"
 #include "tests/game/screen/ShopHarness.h"
 
@@ -63,6 +64,7 @@ class People final : public game::main::ShopSceneLinks {
 class TastingFrames : public ::testing::Test {
   protected:
     TastingFrames() {
+        game::main::InstallWaitingCalls();
         game::main::GameContext::Rebuild();
         game::main::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
@@ -232,7 +234,7 @@ TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {
     rig.ClearScreen(0x202830);
     Graphics* g = Canvas::GetInstance()->BeginPaint();
     ASSERT_NE(g, nullptr);
-    game::main::SceneCalls::Get().Draw(*screen, g);
+    DrawShopFrame(*screen, g);
     Canvas::GetInstance()->EndPaint();
     Save(rig, "shop_1200_tables.png");
     // The four trays and the gauges' bars.

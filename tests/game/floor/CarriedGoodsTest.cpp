@@ -2,6 +2,7 @@
 // hopping, boxed into bags with and without the boxing item, the tray of
 // one eating in, a clerk's basket, and a genre without a bag.
 #include "game/data/Shelf.h"
+#include "game/making/OwnedItems.h"
 #include "tests/game/floor/DrawFixture.h"
 
 namespace sweetshop::test {
@@ -70,7 +71,7 @@ TEST_F(CarriedGoodsTest, WithoutTheBoxingItemAPieceBecomesABagEveryThreeSteps) {
 }
 
 TEST_F(CarriedGoodsTest, WithTheBoxingItemOnePieceAFrameAndAQuickGlideBack) {
-    owned.boxing = true;
+    game::making::AddHaveItem(8);
     h.pickCount_ = 19;
     struct Case {
         int t;

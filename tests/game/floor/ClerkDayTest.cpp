@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
@@ -31,13 +30,8 @@ class ClerkDay : public StateTest {
         RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
-        fl::KitchenLinks::Get() = {
-            &mk::GetAvailableSucretKindAmount, &mk::SeekRareSucretKind,
-            static_cast<void (*)(int32_t, int32_t)>(&mk::RemoveConveyorSucretKind),
-            &mk::RemoveDough};
     }
     ~ClerkDay() override {
-        fl::KitchenLinks::Get() = {};
         RecordKinds::Reset();
         WorldState::Reset();
     }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/data/ShopObjects.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
@@ -34,10 +33,6 @@ class ClerkWorkTest : public StateTest {
         RecordKinds::Reset();
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
-        fl::KitchenLinks::Get() = {
-            &mk::GetAvailableSucretKindAmount, &mk::SeekRareSucretKind,
-            static_cast<void (*)(int32_t, int32_t)>(&mk::RemoveConveyorSucretKind),
-            &mk::RemoveDough};
         Clock(36000 + 1800);
         for (Shelf& s : ShopObjects::Get().shelf_) {
             s.available_ = true;
@@ -48,7 +43,6 @@ class ClerkWorkTest : public StateTest {
         WorldState::Get().chargeAvailableShelf_.fill(true);
     }
     ~ClerkWorkTest() override {
-        fl::KitchenLinks::Get() = {};
         RecordKinds::Reset();
         WorldState::Reset();
     }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "game/floor/FloorDraw.h"
-#include "game/screen/TickCalls.h"
 #include "game/state/AppData.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/floor/VisitFixture.h"
@@ -37,12 +36,6 @@ inline std::ostream& operator<<(std::ostream& os, const Drawn& d) {
     return os << "{" << d.sheet << d.anim << " f" << d.frame << " #" << d.image << " (" << d.x
               << "," << d.y << ")}";
 }
-
-class OwnedItems final : public game::main::TickCalls {
-  public:
-    bool CheckHaveItem(int32_t id) override { return id == 8 && boxing; }
-    bool boxing = false;
-};
 
 template <class Base>
 class DrawTestOf : public Base {
@@ -74,15 +67,9 @@ class DrawTestOf : public Base {
         c.resCom_ = Sheet(3, 2, com);
         c.resBox_ = Sheet(4, 3, {{0, 80}});
         c.resEffect_ = Sheet(5, 2, {{0}, {2, 3}, {10, 6}, {90, 12}, {91}, {92}, {93}});
-        game::main::TickCalls::Install(&owned);
-        game::floor::FloorDrawLinks::Reset();
         App().SetSaveInt(game::main::SAVEI_LIKE_SCOPE_SELECT, 0);
     }
-    ~DrawTestOf() override {
-        game::main::TickCalls::Install(nullptr);
-        game::floor::FloorDrawLinks::Reset();
-        game::main::GameContext::Current().randomScript_ = nullptr;
-    }
+    ~DrawTestOf() override { game::main::GameContext::Current().randomScript_ = nullptr; }
 
     static game::main::AppData& App() { return *game::main::AppData::GetInstance(); }
 
@@ -188,7 +175,6 @@ class DrawTestOf : public Base {
         h.male_ = true;
     }
 
-    OwnedItems owned;
     std::vector<std::string> others;
 };
 

@@ -13,6 +13,7 @@
 #include "game/windows/SubForm.h"
 #include "tests/CountingNew.h"
 #include "tests/game/floor/DrawFixture.h"
+#include "tests/game/screen/FloorFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -45,13 +46,13 @@ TEST_F(FloorOverlaysTest, BalloonsHideDuringTheBoardGameUnlessEatingOrCleared) {
     eating.state_ = Human::STATE_EAT;
     Present(50, 200, 150).SetFukidashi(game::floor::FUKIDASHI_OISII, 20, 5);  // still waiting
 
-    auto& links = game::floor::FloorDrawLinks::Get();
     EXPECT_EQ(Balloons().size(), 2u);
-    links.sugorokuNow = [] { return true; };
+    W().sugorokuNow_ = true;
     ASSERT_EQ(Balloons().size(), 1u);
     EXPECT_NE(Balloons()[0].find(" 120 158 "), std::string::npos) << Balloons()[0];
-    links.sugorokuClear = [] { return true; };
+    W().sugorokuNormaClear_ = true;
     EXPECT_EQ(Balloons().size(), 2u);
+    W().sugorokuNow_ = W().sugorokuNormaClear_ = false;
 }
 
 // A balloon made before the hours is the one drawn: a person's first words
@@ -140,33 +141,45 @@ TEST_F(FloorOverlaysTest, CoffeeStockDrawsNothingWhenEmpty) {
 }
 
 TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) {
-    std::vector<std::pair<int32_t, core::String>> pushed;
-    game::floor::FloorDrawLinks::Get().makeNewCustomerForm = [&](const core::String& text,
-                                                                 Human& h) {
-        pushed.emplace_back(h.id_, text);
-        return core::Ref<game::main::SubForm>();
+    floor::WindowStack windows;
+    auto screen = core::New<game::main::GameForm>();
+    game::main::GameForm::sceneOwner_ = screen.get();
+    // The notices as opened: their kind and text, and the first page shown.
+    std::vector<std::pair<int32_t, std::string>> pushed;
+    auto take = [&] {
+        for (const auto& w : windows.Take()) {
+            pushed.emplace_back(w.kind, w.text);
+            EXPECT_EQ(w.form->textAry_[0].ToUtf8(), w.text);
+        }
     };
     P(50).showComeEvent_ = 1;
     P(30).showComeEvent_ = 1;
     P(30).name_ = core::String(u"<co=ff0000>赤</co>");
     W().doCheckNewCustomer_ = 2;
     game::floor::DrawNewCustomerWindow();
+    take();
     ASSERT_EQ(pushed.size(), 1u);
-    EXPECT_EQ(pushed[0].first, 30);
+    EXPECT_EQ(pushed[0].first, game::main::WindowKinds::TYPE_NEW_CUSTOMER);
     EXPECT_EQ(P(30).showComeEvent_, 2);
     EXPECT_EQ(W().doCheckNewCustomer_, 1);
     const core::String tmpl(u"<0>さんが<br>来店するようになりました!!");
-    EXPECT_EQ(pushed[0].second.ToUtf8(),
+    // Person 30 first, in pool order: its name, as text.
+    EXPECT_EQ(pushed[0].second,
               game::main::MyFormBase::LT(tmpl, tovel::vanta::ui::TextLayout::Literal(P(30).name_))
                   .ToUtf8());
-    EXPECT_NE(pushed[0].second.ToUtf8(), game::main::MyFormBase::LT(tmpl, P(30).name_).ToUtf8());
+    EXPECT_NE(pushed[0].second, game::main::MyFormBase::LT(tmpl, P(30).name_).ToUtf8());
 
     game::floor::DrawNewCustomerWindow();
+    take();
     ASSERT_EQ(pushed.size(), 2u);
-    EXPECT_EQ(pushed[1].first, 50);
+    EXPECT_EQ(pushed[1].second,
+              game::main::MyFormBase::LT(tmpl, tovel::vanta::ui::TextLayout::Literal(P(50).name_))
+                  .ToUtf8());
     EXPECT_EQ(W().doCheckNewCustomer_, 0);
     game::floor::DrawNewCustomerWindow();
+    take();
     EXPECT_EQ(pushed.size(), 2u);
+    game::main::GameForm::sceneOwner_ = nullptr;
 }
 
 // A level-up notice's figure is a person an ended notice let go, made new:

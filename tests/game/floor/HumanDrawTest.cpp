@@ -166,10 +166,9 @@ TEST_F(HumanDrawTest, BoardGameNumberOverAPickingCustomerWhileTheGameRuns) {
         {true, false, false, true, false, 0, false, 0},
     };
     for (const Case& c : cases) {
-        auto& links = game::floor::FloorDrawLinks::Get();
-        links.sugorokuNow = [&] { return c.now; };
-        links.sugorokuClear = [&] { return c.clear; };
-        links.jackpotMode = [&] { return c.jackpot; };
+        WorldState::Get().sugorokuNow_ = c.now;
+        WorldState::Get().sugorokuNormaClear_ = c.clear;
+        WorldState::Get().sugorokuJpPoint_ = c.jackpot ? 5 : 4;
         WorldState::Get().selectChelfFlag_ = c.selecting;
         Customer(h);
         h.pickSucretFlag_ = c.picking;

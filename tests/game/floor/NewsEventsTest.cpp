@@ -79,7 +79,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          12,
          [](News& t) {
              W().SetFlag(Flag::FLAG_DENDOU_APPEAR);
-             t.neighbours.tripLv = 14;
+             t.neighbours.TripLevel(14);
          },
          {News8("パティシエの殿堂")},
          [](News&) {
@@ -94,18 +94,18 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
              W().SetFlag(Flag::FLAG_DENDOU_APPEAR);
              W().SetFlag(Flag::FLAG_DENDOU_NEWS);
              W().SetFlag(Flag::FLAG_GYOUSYOU_NEWS_1);
-             t.neighbours.tripLv = 14;
+             t.neighbours.TripLevel(14);
          },
          {News8("行商TIPS その②")},
          nullptr},
-        {"tips only at noon", 2, 5, 13, [](News& t) { t.neighbours.tripLv = 14; }, {}, nullptr},
+        {"tips only at noon", 2, 5, 13, [](News& t) { t.neighbours.TripLevel(14); }, {}, nullptr},
         {"merchant's item 5",
          5,
          2,
          15,
          nullptr,
          {Brief(kTalk, 71, "どうもこんにちは。<br>"), Brief(kTalk, 71, "<co=0066cc>")},
-         [](News& t) { EXPECT_EQ(t.neighbours.stocked, std::vector<int32_t>({5})); }},
+         [](News& t) { EXPECT_EQ(t.neighbours.Stocked(), std::vector<int32_t>({5})); }},
         {"jelly",
          1,
          6,
@@ -113,7 +113,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          nullptr,
          {Brief(kTalk, -1, "なかなか順調にお客さ"),
           Brief(WindowKinds::TYPE_GET_NEW_MATERIAL, -1, "")},
-         [](News& t) { EXPECT_EQ(t.materials, std::vector<int32_t>({2})); }},
+         [](News& t) { EXPECT_EQ(t.Materials(), std::vector<int32_t>({2})); }},
         {"merchant's first visit",
          1,
          8,
@@ -137,7 +137,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          3,
          2,
          10,
-         [](News& t) { t.neighbours.tripLv = 9; },
+         [](News& t) { t.neighbours.TripLevel(9); },
          {},
          [](News&) {
              for (int32_t c = 8; c <= 11; ++c)
@@ -157,7 +157,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          nullptr,
          {Brief(kTalk, -1, "店長!!なんと私の知り"), Brief(kTalk, 126, "こんにちは!!<br>")},
          [](News& t) {
-             EXPECT_EQ(t.owned, std::vector<int32_t>({67}));
+             EXPECT_EQ(t.Owned(), std::vector<int32_t>({67}));
              EXPECT_EQ(W().availConcours_[2], 0);
          }},
         {"night boost", 1, 9, 2, nullptr, {}, [](News&) { EXPECT_TRUE(AllBoostsEqual(3)); }},
@@ -165,9 +165,9 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
          5,
          4,
          11,
-         [](News& t) { t.neighbours.shopSign = true; },
+         [](News&) { game::making::AddHaveItem(40); },
          {},
-         [](News& t) { EXPECT_TRUE(t.neighbours.stocked.empty()); }},
+         [](News& t) { EXPECT_TRUE(t.neighbours.Stocked().empty()); }},
         {"a short shelf",
          1,
          6,
@@ -203,11 +203,11 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
             s.amountsOfGoods_ = 0;
         }
         A().frmGame_ = core::New<GameForm>();
-        neighbours.tripLv = 0;
-        neighbours.shopSign = false;
-        neighbours.stocked.clear();
-        materials.clear();
-        owned.clear();
+        neighbours.TripLevel(0);
+        while (game::making::CheckHaveItem(40))
+            game::making::SubHaveItem(40);
+        neighbours.ClearStock();
+        Forget();
         windows.Take();
         if (h.given)
             h.given(*this);
@@ -223,7 +223,7 @@ TEST_F(News, AnHourOfTheCalendarPushesItsWindowsInOrder) {
 }
 
 TEST_F(News, ATripLevelOfFourteenPublishesOneTipAtEachNoon) {
-    neighbours.tripLv = 14;
+    neighbours.TripLevel(14);
     std::vector<std::string> topics;
     for (int32_t month = 1; month <= 7; ++month) {
         fl::CheckPublishNews(3, month, 12);

@@ -139,7 +139,6 @@ TEST_F(Unlocks, WinningSeventeenOutOpensEighteenWithTalksAndNineteenSilently) {
 }
 
 TEST_F(Unlocks, ATripItemOpensTheItemMenuAtOnceAndTheStoryEventThenDoesNothing) {
-    ProgressLinks::Get().enableUseItemMenu = [] { game::making::EnableUseItemMenu(); };
     fl::CheckUseItemAvail();
     EXPECT_TRUE(windows.Take().empty());
     W().addNewMoveItem_ = true;
@@ -192,7 +191,10 @@ TEST_F(Unlocks, TheOpeningFreesTablesByTheItemsOwned) {
         {0, {N, -1, -1, N}}, {1, {-1, -1, -1, N}}, {2, {-1, -1, -1, -1}}, {3, {-1, -1, -1, -1}}};
     for (const Case& c : cases) {
         W().eatTableAvailable = {N, 30, 31, N};
-        neighbours.tableItems = c.items;
+        while (game::making::CheckHaveItem(6))
+            game::making::SubHaveItem(6);
+        if (c.items > 0)
+            game::making::AddHaveItem(6, c.items);
         auto& shelf = ShopObjects::Get().shelf_[1];
         shelf.amountsOfGoods_ = 7;
         A().SetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
@@ -212,9 +214,9 @@ TEST_F(Unlocks, TheParameterItemTalksOncePerFlagAndIsOnSaleEveryMorning) {
     A().SetSaveInt(AppData::SAVEI_FLAG_OVER_LIMIT, 1);
     for (int32_t morning = 0; morning < 3; ++morning) {
         fl::ShopAddParamLimit();
+        EXPECT_EQ(neighbours.Stocked(), std::vector<int32_t>{66}) << morning;
         W().shop_item_stock[66] = 0;  // bought during the day
     }
-    EXPECT_EQ(neighbours.stocked, std::vector<int32_t>(3, 66));
     auto pushed = windows.Take();
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_EQ(pushed[0].speaker, 71);
@@ -222,9 +224,10 @@ TEST_F(Unlocks, TheParameterItemTalksOncePerFlagAndIsOnSaleEveryMorning) {
     fl::ShopAddParamLimit();
     EXPECT_EQ(windows.Take().size(), 1u);
     EXPECT_TRUE(W().GetFlag(Flag::FLAG_ADD_LIMIT_99999));
+    EXPECT_EQ(neighbours.Stocked(), std::vector<int32_t>{66});
     // Not bought: no second piece.
     fl::ShopAddParamLimit();
-    EXPECT_EQ(neighbours.stocked.size(), 4u);
+    EXPECT_EQ(neighbours.Stocked(), std::vector<int32_t>{66});
 }
 
 TEST_F(Unlocks, TheShutterOpensFromEightAndClosesFromTen) {

@@ -6,64 +6,76 @@
 #include <string>
 #include <vector>
 
+#include "game/main/Waiting.h"
+#include "game/making/OwnedItems.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/MakingCalls.h"
-#include "game/screen/ProgressLinks.h"
-#include "game/screen/TickCalls.h"
-#include "game/screen/TripCalls.h"
+#include "game/screen/WaitingCalls.h"
+#include "game/travel/TripState.h"
 #include "tests/game/floor/VisitFixture.h"
 #include "tests/game/screen/FloorFixture.h"
 
 namespace sweetshop::test {
 
 using game::main::GameForm;
-using game::main::ProgressLinks;
 using game::main::WindowKinds;
 using Windows = floor::WindowStack;
 
-// The kitchen's, the owned items' and the trip's answers.
-class Neighbours final : public game::main::MakingCalls,
-                         public game::main::TickCalls,
-                         public game::main::TripCalls {
-  public:
-    Neighbours() {
-        game::main::MakingCalls::Install(this);
-        game::main::TickCalls::Install(this);
-        game::main::TripCalls::Install(this);
+// The merchant's stock and the trip's level where the game keeps them.
+struct Neighbours {
+    // Each id in stock once per piece, ids ascending.
+    std::vector<int32_t> Stocked() const {
+        std::vector<int32_t> out;
+        const auto& stock = game::main::WorldState::Get().shop_item_stock;
+        for (size_t id = 0; id < stock.size(); ++id)
+            out.insert(out.end(), size_t(std::max(stock[id], 0)), int32_t(id));
+        return out;
     }
-    ~Neighbours() override {
-        game::main::MakingCalls::Install(nullptr);
-        game::main::TickCalls::Install(nullptr);
-        game::main::TripCalls::Install(nullptr);
-    }
-    void AddItemStock(int32_t id, int32_t amount) override {
-        stocked.push_back(id);
-        game::main::WorldState::Get().shop_item_stock[size_t(id)] += amount;
-    }
-    int32_t GetKindItem(int32_t kind) override { return kind == 6 ? tableItems : 0; }
-    bool CheckHaveItem(int32_t id) override { return id == 40 && shopSign; }
-    int32_t GetMoveSaleLv() override { return tripLv; }
-
-    std::vector<int32_t> stocked;
-    int32_t tableItems = 0;
-    bool shopSign = false;
-    int32_t tripLv = 0;
+    static void ClearStock() { game::main::WorldState::Get().shop_item_stock.fill(0); }
+    static void TripLevel(int32_t lv) { game::main::AppData::GetInstance()->SetMoveLevel(lv); }
 };
 
 class ProgressTest : public VisitTest {
   protected:
     ProgressTest() : screen_(core::New<GameForm>()) {
         A().frmGame_ = screen_;
-        ProgressLinks& links = ProgressLinks::Get();
-        links.addAvailMaterial = [this](int32_t id) { materials.push_back(id); };
-        links.addHaveItem = [this](int32_t id) { owned.push_back(id); };
-        links.friendDendouPoint = [this](int32_t slot) { return friendPoints[size_t(slot - 1)]; };
-        links.healMakePoint = [this](int32_t points, const core::String&) { healed += points; };
+        // The friends' points come from the friend service, not written yet.
+        friendPoints.fill(0);
+        game::main::WaitingCalls::Get().friendDendouPoint = [](int32_t slot) {
+            return friendPoints[size_t(slot - 1)];
+        };
+        Forget();
     }
     ~ProgressTest() override {
         A().frmGame_ = nullptr;
-        ProgressLinks::Reset();
+        game::main::InstallWaitingCalls();
     }
+    // From now on: no new material, no item owned, no creation point.
+    void Forget() {
+        W().newList_.fill(false);
+        auto& held = game::save::HeldWorld::Get();
+        held.haveItem_.clear();
+        held.ItemsChanged();
+        game::travel::Trip::SetMakePointLimit(10);
+        game::travel::Trip::SetMakePointNow(0);
+    }
+    // The materials made new, the items owned and the creation points healed
+    // since Forget.
+    static std::vector<int32_t> Materials() {
+        std::vector<int32_t> out;
+        for (size_t id = 0; id < W().newList_.size(); ++id)
+            if (W().newList_[id])
+                out.push_back(int32_t(id));
+        return out;
+    }
+    static std::vector<int32_t> Owned() {
+        std::vector<int32_t> out;
+        for (const auto& item : game::save::HeldWorld::Get().haveItem_)
+            if (item)
+                out.push_back(item->id_);
+        return out;
+    }
+    static int32_t Healed() { return game::travel::Trip::GetMakePointNow(); }
     GameForm& Screen() { return *screen_; }
 
     // The windows pushed so far as "kind:speaker:text" (taken).
@@ -86,9 +98,7 @@ class ProgressTest : public VisitTest {
     using VisitTest::Game;
     Neighbours neighbours;
     Windows windows;
-    std::vector<int32_t> materials, owned;
-    std::array<int32_t, 10> friendPoints{};
-    int32_t healed = 0;
+    static inline std::array<int32_t, 10> friendPoints{};
 
   private:
     core::Ref<GameForm> screen_;

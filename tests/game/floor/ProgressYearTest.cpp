@@ -64,13 +64,6 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     for (auto [id, level] : {std::pair{26, 30}, {30, 2}, {31, 5}, {33, 10}})
         fl::PoolPerson(id)->money_lv_ = level;
     app.AddMoney(200000);  // plan 38's rule
-    ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t v) {
-        using game::making::MakingForm;
-        return kind == 0   ? MakingForm::CheckMonthlyComeAmountGrade(v)
-               : kind == 1 ? MakingForm::CheckMonthlySalesAmountGrade(v)
-               : kind == 2 ? MakingForm::CheckMonthlySalesMoneyGrade(v)
-                           : MakingForm::CheckMonthlyTotlaGrade(v);
-    };
 
     std::array<bool, 168> flags = W().flag_list;
     int32_t months = 0, lastMonth = app.GetSaveInt(AppData::SAVEI_MONTH);

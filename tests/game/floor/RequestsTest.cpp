@@ -47,10 +47,10 @@ TEST_F(Requests, ALevelThirtyCustomerMakesOneRequestPerCallInOrder) {
         EXPECT_EQ(pushed[0].speaker, 26);
         EXPECT_EQ(pushed[1].speaker, 26);
     }
-    EXPECT_EQ(neighbours.stocked, std::vector<int32_t>({2}));
-    EXPECT_EQ(materials, std::vector<int32_t>({79}));
+    EXPECT_EQ(neighbours.Stocked(), std::vector<int32_t>({2}));
+    EXPECT_EQ(Materials(), std::vector<int32_t>({79}));
     EXPECT_EQ(A().GetMedal(), medals + 15 + 40);
-    EXPECT_EQ(healed, 1);
+    EXPECT_EQ(Healed(), 1);
     fl::CheckHumanRequest();
     EXPECT_TRUE(windows.Take().empty());
 }

@@ -3,8 +3,8 @@
 // courses, new customers, and a friend erased from the register queue.
 #include <set>
 
-#include "game/data/ProductionCalls.h"
 #include "game/floor/Roster.h"
+#include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
@@ -50,7 +50,6 @@ class RosterTest : public StateTest {
         fl::CreateAllClerkData();
     }
     ~RosterTest() override {
-        game::data::ProductionCalls::Reset();
         RecordKinds::Reset();
         WorldState::Reset();
     }
@@ -328,10 +327,7 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     int32_t signs = 0;
     StateLinks::Get().kindItem = [&signs](int32_t id) { return id == 40 ? signs : 0; };
     Shop shop;
-    std::vector<std::pair<int32_t, int32_t>> given;
-    game::data::ProductionCalls::Get().addHaveItem = [&given](int32_t id, int32_t n) {
-        given.push_back({id, n});
-    };
+    ASSERT_EQ(game::making::GetKindItem(68), 0);
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
     EXPECT_TRUE(shop.Talks().empty());
@@ -350,12 +346,11 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
                      u"他店のレシピを見て買う事もできるようですね。\tそこでフレンド菓子許可証を"
                      u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
                      u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
-    EXPECT_EQ(given, (std::vector<std::pair<int32_t, int32_t>>{{68, 2}}));
+    EXPECT_EQ(game::making::GetKindItem(68), 2);
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_FRIEND_USE));
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
     EXPECT_TRUE(shop.Talks().empty());
-    game::data::ProductionCalls::Reset();
 }
 
 TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {

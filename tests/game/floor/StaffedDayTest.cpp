@@ -5,7 +5,6 @@
 // money moved only by the payments, the food costs and the clock. And the
 // customer call answered by the floor.
 
-#include "game/floor/KitchenLinks.h"
 #include "game/making/KitchenLine.h"
 #include "tests/game/floor/FloorDriver.h"
 #include "tests/game/floor/VisitFixture.h"
@@ -18,14 +17,6 @@ using game::main::GameForm;
 
 class StaffedDay : public VisitTest {
   protected:
-    StaffedDay() {
-        fl::KitchenLinks::Get() = {
-            &mk::GetAvailableSucretKindAmount, &mk::SeekRareSucretKind,
-            static_cast<void (*)(int32_t, int32_t)>(&mk::RemoveConveyorSucretKind),
-            &mk::RemoveDough};
-    }
-    ~StaffedDay() override { fl::KitchenLinks::Get() = {}; }
-
     static bool Buying(const Human& h) {
         return h.exist_ && !h.flagClerk_ && h.scriptLength_ > 0 && h.script_[0][0] == fl::SCR_BUY;
     }

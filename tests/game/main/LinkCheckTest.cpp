@@ -15,11 +15,11 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/Links.h"
 #include "framework/render/Image.h"
-#include "game/floor/KitchenLinks.h"
 #include "game/main/LinkList.h"
 #include "game/main/StartUp.h"
 #include "game/main/Waiting.h"
-#include "game/screen/TickCalls.h"
+#include "game/screen/ShopCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/StateLinks.h"
 
 namespace sweetshop::test {
@@ -95,11 +95,10 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
     };
     const Case cases[] = {
         {"StateLinks.soundPlay", [] { game::main::StateLinks::Get().soundPlay = nullptr; }},
-        {"KitchenLinks.removeDough",
-         [] { game::floor::KitchenLinks::Get().removeDough = nullptr; }},
+        {"WaitingCalls.lastWin", [] { game::main::WaitingCalls::Get().lastWin = nullptr; }},
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
-        {"TickCalls.object", [] { game::main::TickCalls::Install(nullptr); }},
+        {"ShopCalls.object", [] { game::main::ShopCalls::Install(nullptr); }},
         // Set ahead of the application object, which does not exist yet.
         {"AppHooks.formManager",
          [] {

@@ -4,8 +4,7 @@
 
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
-#include "game/screen/SceneCalls.h"
-#include "game/screen/ShopTouchCalls.h"
+#include "game/screen/GameForm.h"
 #include "game/state/RecordSlots.h"
 #include "game/windows/manage/StaffWindows.h"
 #include "tests/game/main/ManageRun.h"
@@ -21,7 +20,7 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
-    const int32_t h = game::main::SceneCalls::Get().SurfaceHeight();
+    const int32_t h = game::main::GameForm::SurfaceH();
     game::floor::Human* clerk = nullptr;
     auto clear = [&] {
         if (run.TopId() != AppData::FORMID_GAME) {
@@ -43,8 +42,6 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
     };
     ASSERT_TRUE(run.RunUntil(clear, 6000)) << Stack();
     const int32_t id = clerk->id_;
-    // The staff windows' own window, which opens on the clerk's slot.
-    EXPECT_EQ(game::main::ShopTouchCalls::ClerkWindow(), &game::manage::MakeClerkFormFromFloor);
     const int32_t viewY =
         int32_t(clerk->y_) - 14 + (h - 354) / 2 + 6 + WorldState::Get().ANDROID_Y_ADJUST;
     run.host->Script().Tap(run.host->FrameCount() + 1, clerk->x_,

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "framework/input/Touch.h"
+#include "game/main/Waiting.h"
 #include "game/making/MakingDraw.h"
 #include "game/making/OwnedItems.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/WorldState.h"
 #include "tests/game/making/MakingScreenFixture.h"
 
@@ -19,7 +21,6 @@ namespace sweetshop::test {
 using game::data::MaterialList;
 using game::making::DrawCall;
 using game::making::DrawRecorder;
-using game::making::MakingDrawLinks;
 using tovel::vanta::ui::TouchEvent;
 
 // The game view at a game height of the case's choosing.
@@ -34,8 +35,7 @@ class MakingDrawTest : public MakingScreenTest {
   protected:
     MakingDrawTest() {
         GameView::SetInstance(&sized);
-        MakingDrawLinks::Reset();
-        MakingDrawLinks::Recorder() = &rec;
+        game::making::Pen::Recorder() = &rec;
         NoTutorials();
         screen = Screen();
         manager->Pop(Top());  // the plate window: the cases place by hand
@@ -55,8 +55,8 @@ class MakingDrawTest : public MakingScreenTest {
         Frame();
     }
     ~MakingDrawTest() override {
-        MakingDrawLinks::Recorder() = nullptr;
-        MakingDrawLinks::Reset();
+        game::making::Pen::Recorder() = nullptr;
+        game::main::InstallWaitingCalls();
     }
     void Toppings(std::initializer_list<int32_t> ids) {
         Lists().availDeco_.clear();

@@ -23,8 +23,9 @@ using M_ = MakingForm;
 // ---- where the making area lies
 
 TEST_F(MakingDrawTest, MakingAreaIsCentredAndTheBannerNeedsItsMargin) {
-    int banners = 0;
-    MakingDrawLinks::Get().drawBanner = [&](auto*, int32_t, int32_t) { ++banners; };
+    // The house-ad banner is not written yet: a double counts its draws.
+    static int banners = 0;
+    game::main::WaitingCalls::Get().drawBanner = [](auto*, int32_t, int32_t) { ++banners; };
     // height, the area's surface y, banner drawn
     for (auto [h, y, banner] :
          {std::tuple{300, 22, false}, std::tuple{256, 0, false}, std::tuple{342, 43, false},
@@ -387,21 +388,19 @@ TEST_F(MakingDrawTest, LoadingScreenAloneWithItsDotsWhileTheServerTimeIsAsked) {
 }
 
 TEST_F(MakingDrawTest, OverHeightTalkIsPushedOncePerStack) {
-    int talks = 0;
-    MakingWindows::Get().talkAndClerk = [&](const String& text) {
-        ++talks;
-        EXPECT_TRUE(text.view().empty());
-        return core::Ref<SubForm>();
-    };
+    const int32_t before = manager->GetFormsNum();
     Sweet().OverHeight_ = 1;
     for (int i = 0; i < 5; ++i)
         Draw();
-    EXPECT_EQ(talks, 1);
+    EXPECT_EQ(manager->GetFormsNum(), before + 1);
+    const SubForm* talk = Top();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->type_, WindowKinds::TYPE_TALK_AND_CLERK);
     Sweet().OverHeight_ = 0;
     Draw();
     Sweet().OverHeight_ = 1;
     Draw();
-    EXPECT_EQ(talks, 2);
+    EXPECT_EQ(manager->GetFormsNum(), before + 2);  // a new stack, a new talk
 }
 
 TEST_F(MakingDrawTest, DiscardingAnOverHeightStackEndsTheClerksSkill) {

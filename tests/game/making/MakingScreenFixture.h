@@ -29,7 +29,6 @@ using game::data::WorldSweets;
 using game::main::AppData;
 using game::main::MakingState;
 using game::making::MakingForm;
-using game::making::MakingWindows;
 
 class MakingScreenTest : public UpdateTest {
   protected:
@@ -38,19 +37,13 @@ class MakingScreenTest : public UpdateTest {
         game::data::MaterialList::Create();
         game::floor::CreateAllClerkData();
         game::making::CheckAvailableSucret();
-        MakingWindows::Reset();
         auto& r = KindRegistry::Get();
         r.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
         r.Update(7, &StandInInfo, {WindowKinds::TYPE_SUCRET_INFO});
+        r.Update(7, &StandInTasting, {WindowKinds::TYPE_TALK_AND_SAMPLING});
         game::manage::InstallClerkWindowKinds();
-        MakingWindows::Get().talkAndSampling = [](const String& text) {
-            return SubForm::MakeTalkForm(text);
-        };
     }
-    ~MakingScreenTest() override {
-        MakingWindows::Reset();
-        game::save::RecordKinds::Reset();
-    }
+    ~MakingScreenTest() override { game::save::RecordKinds::Reset(); }
 
     static MakingState& M() { return MakingState::Get(); }
     static Sweets& Sweet() { return Sweets::GetInstance(); }
@@ -140,6 +133,12 @@ class MakingScreenTest : public UpdateTest {
         game::making::CheckAvailableSucret_Dish(plate.size_);
         game::making::SetMakingSuspend(true);
         w.Pop();
+        return true;
+    }
+    // The tasting talk: closed by the decide key, as a talk is.
+    static bool StandInTasting(SubForm& w) {
+        if (game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
+            w.Pop();
         return true;
     }
     // The sweets info window's finish confirmation (a sweet with a base).

@@ -4,7 +4,6 @@
 
 #include <random>
 
-#include "game/data/TravelCalls.h"
 #include "game/making/RecipeBox.h"
 #include "game/sweets/ItemData.h"
 #include "tests/game/making/MakingFixture.h"
@@ -13,15 +12,19 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::ItemData;
-using game::data::TravelCalls;
 namespace mk = game::making;
 
 class OwnedItemsTest : public MakingTest {
   protected:
-    OwnedItemsTest() {
-        TravelCalls::Get().addNewMoveItem = [this](int32_t id, int32_t n) {
-            trip_.emplace_back(id, n);
-        };
+    OwnedItemsTest() { W().haveEquipItemAll_.fill(0); }
+    // The trip items owned, as (id, count).
+    static std::vector<std::pair<int32_t, int32_t>> Trip() {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        const auto& have = W().haveEquipItemAll_;
+        for (int32_t id = 0; id < int32_t(have.size()); ++id)
+            if (have[size_t(id)] != 0)
+                out.emplace_back(id, have[size_t(id)]);
+        return out;
     }
     static AppData& App() { return *AppData::GetInstance(); }
     static void Balances(int64_t money, int32_t medals, int32_t tickets) {
@@ -32,7 +35,6 @@ class OwnedItemsTest : public MakingTest {
         a.AddMedal(medals);
         a.AddPlatinumMedal(tickets - a.GetPlatinumMedal(), 0);
     }
-    std::vector<std::pair<int32_t, int32_t>> trip_;
 };
 
 TEST_F(OwnedItemsTest, PurchaseRuleByWareClass) {
@@ -64,7 +66,7 @@ TEST_F(OwnedItemsTest, PurchaseRuleByWareClass) {
     for (const Case& c : cases) {
         Held().haveItem_.clear();
         Held().ItemsChanged();
-        trip_.clear();
+        W().haveEquipItemAll_.fill(0);
         Balances(c.money, c.medals, c.tickets);
         const int32_t costBefore = App().GetThisMonthShopCost();
         EXPECT_EQ(mk::PurchaseItem(c.id), c.ok) << c.name;
@@ -73,9 +75,10 @@ TEST_F(OwnedItemsTest, PurchaseRuleByWareClass) {
         EXPECT_EQ(App().GetPlatinumMedal(), c.tickets) << c.name;  // never spent here
         EXPECT_EQ(mk::GetKindItem(c.id), c.owned) << c.name;
         const bool paidEquipment = c.ok && c.id == 75;
-        EXPECT_EQ(trip_.size(), paidEquipment ? 1u : 0u) << c.name;
+        const auto trip = Trip();
+        EXPECT_EQ(trip.size(), paidEquipment ? 1u : 0u) << c.name;
         if (paidEquipment) {
-            EXPECT_EQ(trip_[0], std::make_pair(ItemData::GetItemEquipKind(75), 1));
+            EXPECT_EQ(trip[0], std::make_pair(ItemData::GetItemEquipKind(75), 1));
         }
         EXPECT_EQ(App().GetThisMonthShopCost() - costBefore, c.ok && c.id == 2 ? ware : 0)
             << c.name;
@@ -180,7 +183,7 @@ TEST_F(OwnedItemsTest, ItemMenuOpensOnce) {
     mk::EnableUseItemMenu();
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0].kind, game::main::WindowKinds::TYPE_TALK);
-    EXPECT_EQ(trip_, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {5, 1}, {10, 1}}));
+    EXPECT_EQ(Trip(), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {5, 1}, {10, 1}}));
     EXPECT_TRUE(App().ExistPopup(String(u"ﾒﾆｭｰ「ｱｲﾃﾑ」が使用可能")));
     EXPECT_TRUE(W().GetFlag(game::main::Flag::FLAG_USE_ITEM_AVAILABLE));
 }

@@ -3,21 +3,20 @@
 // in order, and the interrupted-creation notice.
 #include "game/making/ProductionAreas.h"
 
-#include "game/data/TravelCalls.h"
 #include "game/making/MaterialLists.h"
+#include "game/travel/TripState.h"
 #include "tests/game/making/MakingFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::data::TravelCalls;
 using game::main::WindowKinds;
 namespace mk = game::making;
 
 class ProductionAreasTest : public MakingTest {
   protected:
     ProductionAreasTest() {
-        TravelCalls::Get().addHaveMakeMaxUp = [this] { ++maxUps_; };
+        limit_ = game::travel::Trip::GetMakePointLimit();
         Current(0);
     }
     static void Current(int32_t area) {
@@ -34,7 +33,9 @@ class ProductionAreasTest : public MakingTest {
             k.push_back(o.kind);
         return k;
     }
-    int32_t maxUps_ = 0;
+    // The creation-point maximum's rises since the case began.
+    int32_t MaxUps() const { return game::travel::Trip::GetMakePointLimit() - limit_; }
+    int32_t limit_ = 0;
 };
 
 TEST_F(ProductionAreasTest, NeedPerLevel) {
@@ -143,7 +144,7 @@ TEST_F(ProductionAreasTest, ANewAreasVisitPushesItsWindowsInOrder) {
     EXPECT_EQ(opened_[5].text.rfind("あら、お皿を頂きました。", 0), 0u);
     EXPECT_TRUE(W().availList_[19]);
     EXPECT_TRUE(W().newList_[19]);
-    EXPECT_EQ(maxUps_, 1);
+    EXPECT_EQ(MaxUps(), 1);
     EXPECT_EQ(W().newProductionMessage_, 0);
     EXPECT_EQ(W().newProductionMakePointInfo, 1);
     opened_.clear();
@@ -157,7 +158,7 @@ TEST_F(ProductionAreasTest, ANewAreasVisitPushesItsWindowsInOrder) {
     W().newProductionMessage_ = 3;
     mk::CheckNewProduction();
     EXPECT_TRUE(opened_.empty());
-    EXPECT_EQ(maxUps_, 1);
+    EXPECT_EQ(MaxUps(), 1);
     EXPECT_EQ(W().newProductionMessage_, 0);
 
     // The last area brings the plate kit.
@@ -165,7 +166,7 @@ TEST_F(ProductionAreasTest, ANewAreasVisitPushesItsWindowsInOrder) {
     mk::CheckNewProduction();
     EXPECT_EQ(Kinds(), (std::vector<int32_t>{T, T, T, T, E, E}));
     EXPECT_EQ(AppData::GetInstance()->GetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND), 1);
-    EXPECT_EQ(maxUps_, 1);
+    EXPECT_EQ(MaxUps(), 1);
 }
 
 TEST_F(ProductionAreasTest, InterruptedCreationNoticeShowsOnceEvenWhenTheSaveFails) {

@@ -4,7 +4,6 @@
 
 #include "game/making/MakingForm.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/screen/ProgressLinks.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
@@ -13,13 +12,6 @@ namespace {
 using ReportPayoutSave = SaveTest;
 
 TEST_F(ReportPayoutSave, TheRestIsPaidAfterLoading) {
-    game::main::ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t v) {
-        using game::making::MakingForm;
-        return kind == 0   ? MakingForm::CheckMonthlyComeAmountGrade(v)
-               : kind == 1 ? MakingForm::CheckMonthlySalesAmountGrade(v)
-               : kind == 2 ? MakingForm::CheckMonthlySalesMoneyGrade(v)
-                           : MakingForm::CheckMonthlyTotlaGrade(v);
-    };
     AppData& a = RealGame();
     // What the title's continue builds.
     game::data::MaterialList::Create();
@@ -55,7 +47,6 @@ TEST_F(ReportPayoutSave, TheRestIsPaidAfterLoading) {
     }
     EXPECT_EQ(frames, owedPlusOne - 1);
     EXPECT_EQ(b.GetMedal(), medals + 2 + owedPlusOne - 1);
-    game::main::ProgressLinks::Reset();
 }
 
 }  // namespace

@@ -245,7 +245,8 @@ TEST_F(BottomBarsTest, CommandBarAbsentInRemodelUnderTheTastingWindowAndInBusine
 
 TEST_F(BottomBarsTest, HiddenBarIsGreyWithNoHighlight) {
     World().nowAndroidMenuSelect_ = 2;
-    probe.hidden = true;
+    // A talk over the screen greys the bar.
+    manager->Push(game::main::SubForm::MakeTalkForm(String(u"はい")));
     items = {67};
     World().SetFlag(game::main::Flag::FLAG_CHECK_NEW_GATYA);
     World().SetFlag(game::main::Flag::FLAG_GATYA_AVAILABLE);

@@ -143,12 +143,12 @@ TEST_F(FrameUpdate, DoubleSpeedRunsTwoTicksOnlyWhileTheClockRuns) {
 
 TEST_F(FrameUpdate, EatInItemsOpenTableZeroThenTableThree) {
     auto& tables = World().eatTableAvailable;
-    calls.eatInItems = 1;
+    Own(6);
     screen->Update();
     EXPECT_EQ(tables[0], -1);
     EXPECT_EQ(tables[3], 100);
     tables[0] = 7;  // occupied: left alone
-    calls.eatInItems = 2;
+    Own(6);         // two now
     screen->Update();
     EXPECT_EQ(tables[0], 7);
     EXPECT_EQ(tables[3], -1);

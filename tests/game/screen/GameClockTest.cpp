@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "game/state/StateTables.h"
+#include "game/sweets/WorldSweets.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
@@ -90,8 +91,11 @@ TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
     Step();
     EXPECT_EQ(Int(AppData::SAVEI_MONTH), 5);
     EXPECT_EQ(Int(AppData::SAVEI_WEEK), 0);
-    EXPECT_EQ(Only({"SetTrendSucret", "CheckPublishNews"}),
-              (std::vector<std::string>{"SetTrendSucret 6", "CheckPublishNews 3 6 0"}));
+    EXPECT_EQ(Only({"CheckPublishNews"}), (std::vector<std::string>{"CheckPublishNews 3 6 0"}));
+    // The new month's trend: June's.
+    const auto& trend = *game::data::WorldSweets::Get().trendSweets_;
+    EXPECT_EQ(trend.imageColor_, 3);
+    EXPECT_EQ(trend.temperature_, 3);
 
     // The yearly steps: plan 30 in the second year, clerk 13 in the eighth.
     const auto& hiring = game::main::WorldState::Get().availableClerkList_;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/data/ShopObjects.h"
+#include "game/making/RecipeBox.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -50,12 +51,10 @@ class Schedule : public ScreenTest {
 
 TEST_F(Schedule, EachHourOfAPlainDay) {
     const std::map<int32_t, Strings> extra = {
-        {6, {"InitPreparePhase", "ChangeProduction"}},
+        {6, {"InitPreparePhase"}},
         {7, {"OpenInit"}},
         {8, {"jingle 25"}},
         {11, {"CheckHaveMochiMaker"}},
-        {13, {"UpdateDiscoverNewRecipe"}},
-        {15, {"ArriveShopNewSet"}},
         {17, {"CheckEnableReform"}},
         {20, {"CheckShopAddShelfExtend"}},
         {22, {"jingle 24", "ReduceAllShelfBonusPoint"}},
@@ -70,6 +69,16 @@ TEST_F(Schedule, EachHourOfAPlainDay) {
     }
 }
 
+TEST_F(Schedule, TheReservedProductionAreaTakesOverAtSix) {
+    SetInt(AppData::SAVEI_PRODUCTION, 0);
+    A().SetReserveProduction(2);
+    Hour(0, 2, 5);
+    EXPECT_EQ(Int(AppData::SAVEI_PRODUCTION), 0);
+    Hour(0, 2, 6);
+    EXPECT_EQ(Int(AppData::SAVEI_PRODUCTION), 2);
+    EXPECT_EQ(A().GetReserveProduction(), -1);
+}
+
 TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
     A().SetReserveNow(1);
     EXPECT_EQ(Hour(4, 6, 6),
@@ -79,8 +88,8 @@ TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
                        W(0,
                          "おはようございます!!\t店舗の改装工事にやってきました。息付く間もなく"
                          "一瞬でリフォームして差し上げましょう。そりゃ！"),
-                       "InitPreparePhase", "ChangeProduction", "CheckPublishNews 5 7 6",
-                       "CheckActEvent 5 7 6", "UpdateMaterialInterest", "CheckEvolveGetTicket_1"}));
+                       "InitPreparePhase", "CheckPublishNews 5 7 6", "CheckActEvent 5 7 6",
+                       "UpdateMaterialInterest", "CheckEvolveGetTicket_1"}));
     EXPECT_EQ(screen->reformFlash_, 20);
     EXPECT_EQ(A().GetReserveNow(), 0);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_PREPARE);
@@ -300,16 +309,16 @@ TEST_F(Schedule, DaytimeNoticesOnce) {
     EXPECT_TRUE(Only({"window"}).empty());
 
     // The travelling-sales level 19 brings the trader's item at 10:00.
-    calls.moveSaleLv = 18;
-    EXPECT_TRUE(Only({"AddItemStock"}).empty());
+    auto& stock = World().shop_item_stock;
+    A().SetMoveLevel(18);
     Hour(0, 1, 10);
-    EXPECT_TRUE(Only({"AddItemStock"}).empty());
-    calls.moveSaleLv = 19;
+    EXPECT_EQ(stock[39], 0);
+    A().SetMoveLevel(19);
     Hour(0, 1, 10);
-    EXPECT_EQ(Only({"AddItemStock", "window"}).size(), 2u);
-    EXPECT_TRUE(Logged("AddItemStock 39 1"));
+    EXPECT_EQ(Only({"window"}).size(), 1u);
+    EXPECT_EQ(stock[39], 1);
     Hour(0, 1, 10);
-    EXPECT_TRUE(Only({"AddItemStock"}).empty());
+    EXPECT_EQ(stock[39], 1);
 }
 
 TEST_F(Schedule, TheFirstHourOfTheMonthAndTheRecipeDiscovery) {
@@ -333,9 +342,22 @@ TEST_F(Schedule, TheFirstHourOfTheMonthAndTheRecipeDiscovery) {
     EXPECT_EQ(World().chargeAvailableShelf_[6], true);
     EXPECT_EQ(Int(AppData::SAVEI_NOW_BAND_AMOUNT), 0);
 
-    calls.discovered = {5, 161};
+    // Two bases whose timers run out at 13:00, and one still counting.
+    std::vector<int32_t> bases;
+    for (int32_t id = 0; id < 162 && bases.size() < 3; ++id)
+        if (game::making::RecipeItemOfBase(id) != 0)
+            bases.push_back(id);
+    ASSERT_EQ(bases.size(), 3u);
+    auto& timers = World().newRecipeDiscover;
+    timers[size_t(bases[0])] = timers[size_t(bases[1])] = WorldState::NEW_RECIPE_FINAL + 1;
+    timers[size_t(bases[2])] = WorldState::NEW_RECIPE_FINAL + 2;
+    Hour(0, 1, 12);
+    EXPECT_EQ(timers[size_t(bases[0])], WorldState::NEW_RECIPE_FINAL + 1);  // only at 13:00
     Hour(0, 1, 13);
-    EXPECT_EQ(Only({"AddNewRecipeItem"}), (Strings{"AddNewRecipeItem 5", "AddNewRecipeItem 161"}));
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(game::making::CheckHaveItem(game::making::RecipeItemOfBase(bases[size_t(i)])),
+                  i < 2)
+            << bases[size_t(i)];
 }
 
 }  // namespace

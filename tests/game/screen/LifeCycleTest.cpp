@@ -75,9 +75,8 @@ TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     EXPECT_NE(game::main::ScreenWorld::Get().offGameScreen_, nullptr);
     EXPECT_NE(GameContext::Current().resHead_, nullptr);
     EXPECT_NE(GameContext::Current().resBodyUpper_, nullptr);
-    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "CheckEquipAmountLimit", "InitJpEffectAll"}),
-              (std::vector<std::string>{"CheckAndDestroyMissFriendAll", "CheckEquipAmountLimit",
-                                        "InitJpEffectAll"}));
+    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "InitJpEffectAll"}),
+              (std::vector<std::string>{"CheckAndDestroyMissFriendAll", "InitJpEffectAll"}));
 
     // Again, later in the same process: the menu, ovens and interest stay.
     auto* menu = screen->menu_.get();
@@ -87,7 +86,7 @@ TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     EXPECT_EQ(screen->menu_.get(), menu);
     EXPECT_EQ(w.materialInterest_[3], 40);
     EXPECT_EQ(game::data::ShopObjects::Get().oven_.size(), 4u);
-    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "CheckEquipAmountLimit", "InitJpEffectAll"}),
+    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "InitJpEffectAll"}),
               std::vector<std::string>{"InitJpEffectAll"});
     // A new screen object (after other screens) does not run it either.
     auto again = core::New<GameForm>();

@@ -15,11 +15,7 @@ using game::main::GameView;
 
 class MainMenuTest : public ScreenTest {
   protected:
-    MainMenuTest() {
-        SceneCalls::Install(&surface);
-        GameView::ClearMarker();
-    }
-    ~MainMenuTest() override { SceneCalls::Install(nullptr); }
+    MainMenuTest() { GameView::ClearMarker(); }
     // The labels of page p as drawn, top button first.
     std::vector<std::string> Labels(int32_t page) {
         std::vector<std::string> out;
@@ -33,17 +29,13 @@ class MainMenuTest : public ScreenTest {
         screen->DrawMainMenuPage(p, page);
         return p.Only("text");
     }
-    class Surface final : public game::main::SceneCalls {
-      public:
-        int32_t SurfaceHeight() override { return 300; }
-    } surface;
 };
 
 TEST_F(MainMenuTest, PageListsFollowFlagsItemsAndTrips) {
     auto& w = World();
     using S = std::vector<std::string>;
     EXPECT_EQ(Labels(0), (S{"菓子創作", "食材情報"}));
-    calls.items = {40};
+    Own(40);
     EXPECT_EQ(Labels(0), (S{"菓子創作", "食材情報", "当店のｵｽｽﾒ"}));
     w.SetFlag(Flag::FLAG_CONCOUR_AVAILABLE);
     w.SetFlag(Flag::FLAG_DENDOU_APPEAR);
@@ -71,7 +63,7 @@ TEST_F(MainMenuTest, PageListsFollowFlagsItemsAndTrips) {
 }
 
 TEST_F(MainMenuTest, GapsCloseFromTheBottomBarUp) {
-    calls.items = {40};
+    Own(40);
     RecordingPainter p;
     screen->DrawMainMenuPage(p, 0);
     EXPECT_EQ(p.Only("text"),

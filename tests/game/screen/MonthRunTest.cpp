@@ -297,8 +297,7 @@ TEST_F(MonthRun, OneMonthFromANewGame) {
     auto at = [&](const std::string& line) {
         return std::find(calls.log.begin(), calls.log.end(), line) - calls.log.begin();
     };
-    EXPECT_LT(at("jingle 24"), at("SetTrendSucret " + std::to_string(month + 2)));
-    EXPECT_LT(at("SetTrendSucret " + std::to_string(month + 2)), at("InitPreparePhase"));
+    EXPECT_LT(at("jingle 24"), at("InitPreparePhase"));
     EXPECT_LT(at("InitPreparePhase"), at("OpenInit"));
     EXPECT_LT(at("OpenInit"), at("jingle 25"));
     EXPECT_LT(at("jingle 25"), std::ptrdiff_t(calls.log.size()));

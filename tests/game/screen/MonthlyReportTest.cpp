@@ -10,7 +10,6 @@
 #include "game/making/MakingForm.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/screen/ProgressLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "tests/game/data/effect/RecordingContext.h"
@@ -21,7 +20,6 @@ namespace sweetshop::test {
 namespace {
 
 using game::main::AppData;
-using game::main::ProgressLinks;
 using game::main::WorldState;
 namespace gm = game::main;
 
@@ -33,19 +31,6 @@ class Report : public ScreenTest {
         shop::NewGame(A());
         WorldState::Get().salesAll2_.fill(kUnreported);
         game::data::SweetContext::Install(&ctx);
-        ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t v) {
-            using game::making::MakingForm;
-            switch (kind) {
-                case 0:
-                    return MakingForm::CheckMonthlyComeAmountGrade(v);
-                case 1:
-                    return MakingForm::CheckMonthlySalesAmountGrade(v);
-                case 2:
-                    return MakingForm::CheckMonthlySalesMoneyGrade(v);
-                default:
-                    return MakingForm::CheckMonthlyTotlaGrade(v);
-            }
-        };
         StateLinks::Get().soundPlay = [this](int32_t se) { sounds.push_back(se); };
         image =
             tovel::vanta::ui::Image::CreateImage(240, 300, tovel::vanta::ui::Image::Format::ARGB32,
@@ -57,7 +42,6 @@ class Report : public ScreenTest {
         graphics = nullptr;
         image = nullptr;
         game::data::SweetContext::Install(nullptr);
-        ProgressLinks::Reset();
         WorldState::Reset();
     }
     static game::data::EffectList& Burst() {
@@ -169,7 +153,10 @@ TEST_F(Report, APayoutCutShortPaysTheRestWhenTheBoardIsDrawnAgain) {
 }
 
 TEST_F(Report, TotalElevenOffersPlanFiftyOneOnce) {
-    ProgressLinks::Get().monthlyGrade = [](int32_t kind, int32_t) { return kind == 3 ? 11 : 5; };
+    // The best month on all three: the total is the top grade.
+    A().AddThisMonthComeAmount(151);
+    A().AddThisMonthSellAmount(301);
+    A().SetSaveInt(AppData::SAVEI_THIS_MONTH_SALES_SUM, 3000000);
     shop::At(A(), 4, 4, 10);
     Draw();
     EXPECT_EQ(WorldState::Get().investAvailable_[51], 1);

@@ -15,13 +15,14 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "game/data/ShopObjects.h"
-#include "game/screen/SceneCalls.h"
+#include "game/data/effect/SweetContext.h"
+#include "game/main/Waiting.h"
 #include "game/screen/ShopSceneLinks.h"
+#include "game/screen/WaitingCalls.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
 
-using game::main::SceneCalls;
 using game::main::SceneLinks;
 using game::main::ShopSceneLinks;
 
@@ -73,34 +74,48 @@ class SceneLog final : public ShopSceneLinks {
     std::map<std::pair<int, int32_t>, int32_t> heights;
 };
 
-// The scene's neighbours: each call a line, with the blend it was made in.
-class SceneProbe final : public SceneCalls {
+// What the scene draws beyond its own routines, each a line: the news page's
+// board, with the blend it was drawn in (the drawing context the report board
+// draws through records it), and the board game's map (a part not written
+// yet, which may be made to throw). The surface's height is the view's.
+class SceneProbe final : public game::data::SweetContext {
   public:
-    int32_t SurfaceWidth() override { return width; }
-    int32_t SurfaceHeight() override { return height; }
-    void DrawSucretOnTableAllGauge(Graphics*) override { Log("table gauges"); }
-    void DrawAllFukidashi(Graphics*) override { Log("balloons"); }
-    void DrawAllTrendGauge(Graphics*) override { Log("trend gauges"); }
-    void DrawSugorokuMap(Graphics*) override {
-        Log("map");
-        if (throwInMap)
-            throw std::runtime_error("map");
+    SceneProbe() {
+        current_ = this;
+        game::data::SweetContext::Install(this);
+        game::main::WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {
+            current_->Log("map");
+            if (current_->throwInMap)
+                throw std::runtime_error("map");
+        };
     }
-    void DrawMonthlyNews3(Graphics* g, bool, bool) override {
-        Log("news " + std::to_string(g->GetRenderModeOperator()) + " " +
-            std::to_string(g->GetRenderModeSrcRatio()) + " " +
-            std::to_string(g->GetRenderModeDstRatio()));
+    ~SceneProbe() override {
+        game::data::SweetContext::Install(nullptr);
+        game::main::InstallWaitingCalls();
+        current_ = nullptr;
     }
-    void DrawScreenBlack(Graphics*) override { Log("black"); }
-    bool HideBottomInfo() override { return hidden; }
-    void DrawYoubiInfo2(Graphics*, int32_t x, int32_t y, int32_t day) override {
-        Log("weekday " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(day));
+    SceneProbe(const SceneProbe&) = delete;
+    SceneProbe& operator=(const SceneProbe&) = delete;
+
+    // Records the board and draws nothing: the cases' sets hold no report.
+    void DrawSeb(Graphics* g, game::data::SpriteSet, float, float, int32_t seb, int32_t) override {
+        if (g && seb == kBoard)
+            Log("news " + std::to_string(g->GetRenderModeOperator()) + " " +
+                std::to_string(g->GetRenderModeSrcRatio()) + " " +
+                std::to_string(g->GetRenderModeDstRatio()));
+    }
+    // The game view's height.
+    static void Height(int32_t h) {
+        StateLinks::Get().gameHeight = [h] { return h; };
     }
     void Log(const std::string& line) { lines.push_back(line); }
 
+    static constexpr int32_t kBoard = 149;  // the report board's sprite
     std::vector<std::string> lines;
-    int32_t width = 240, height = 300;
-    bool hidden = false, throwInMap = false;
+    bool throwInMap = false;
+
+  private:
+    static inline SceneProbe* current_ = nullptr;
 };
 
 // People and clerks on the floor.
@@ -140,7 +155,6 @@ class SceneTestBase : public ScreenTest {
   protected:
     SceneTestBase() {
         SceneLinks::Install(&links);
-        SceneCalls::Install(&probe);
         game::main::FloorCalls::Install(&floor);
         shop::NewGame(A());
         World().frame_ = 0;
@@ -158,7 +172,6 @@ class SceneTestBase : public ScreenTest {
         graphics = nullptr;
         image = nullptr;
         SceneLinks::Install(nullptr);
-        SceneCalls::Install(nullptr);
         game::main::FloorCalls::Install(nullptr);
     }
     static game::data::ShopObjects& Shop() { return game::data::ShopObjects::Get(); }

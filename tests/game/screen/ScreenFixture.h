@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "framework/core/JSystem.h"
+#include "game/main/Waiting.h"
+#include "game/making/OwnedItems.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/LabContestCalls.h"
-#include "game/screen/MakingCalls.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/TickCalls.h"
-#include "game/screen/TripCalls.h"
+#include "game/screen/WaitingCalls.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/screen/ShopHarness.h"
 #include "tests/game/windows/WindowsFixture.h"
@@ -30,22 +32,12 @@ namespace sweetshop::test {
 
 using game::main::FloorCalls;
 using game::main::GameForm;
-using game::main::LabContestCalls;
-using game::main::MakingCalls;
 using game::main::ScreenWindows;
 using game::main::ShopCalls;
-using game::main::TickCalls;
-using game::main::TripCalls;
 using game::main::WorldState;
 
 // Records every call into log; a call whose line starts with throwOn throws.
-class Recorder final : public ShopCalls,
-                       public FloorCalls,
-                       public MakingCalls,
-                       public LabContestCalls,
-                       public TripCalls,
-                       public TickCalls,
-                       public ScreenWindows {
+class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows {
   public:
     struct Person {
         bool present = true;
@@ -161,105 +153,66 @@ class Recorder final : public ShopCalls,
     void CheckShopAddShelfExtend() override { Log("CheckShopAddShelfExtend"); }
     void CheckAndDestroyMissFriendAll() override { Log("CheckAndDestroyMissFriendAll"); }
 
-    // MakingCalls
-    void SetTrendSucret(int32_t month) override { Log("SetTrendSucret " + S(month)); }
-    void ArriveShopNewSet() override { Log("ArriveShopNewSet"); }
-    void ChangeProduction() override { Log("ChangeProduction"); }
-    void UpdateDiscoverNewRecipe(std::array<int32_t, 162>& found) override {
-        Log("UpdateDiscoverNewRecipe");
-        for (int32_t id : discovered)
-            found[size_t(id)] = 1;
-    }
-    void AddNewRecipeItem(int32_t id) override { Log("AddNewRecipeItem " + S(id)); }
-    void AddItemStock(int32_t id, int32_t n) override { Log("AddItemStock " + S(id) + " " + S(n)); }
-
-    // LabContestCalls
-    void CheckSugorokuEnd() override { Log("CheckSugorokuEnd"); }
-    void InitJpEffectAll() override { Log("InitJpEffectAll"); }
-
-    // TripCalls
-    void CheckMoveLvAndGetInterior() override { Log("CheckMoveLvAndGetInterior"); }
-    void CheckMoveSaleAchievement() override { Log("CheckMoveSaleAchievement"); }
-    int32_t GetMoveSaleLv() override { return moveSaleLv; }
-    void CheckEquipAmountLimit() override { Log("CheckEquipAmountLimit"); }
-
-    // TickCalls
-    bool CheckHaveItem(int32_t id) override {
-        return std::find(items.begin(), items.end(), id) != items.end();
-    }
-    int32_t GetKindItem(int32_t kind) override { return kind == 6 ? eatInItems : 0; }
-    int32_t GetMakePointNow() override { return makePoints; }
-    int32_t GetMakePointLimit() override { return makePointLimit; }
-    void SubMakePoint(int32_t p) override {
-        makePoints -= p;
-        Log("SubMakePoint " + S(p));
-    }
-    void OpenMakingScreen() override { Log("OpenMakingScreen"); }
-    void UpdateSucretConveyor() override { Log("UpdateSucretConveyor"); }
-    int32_t GetHaveRecipeAmount() override { return recipes; }
-    int32_t GetNowStockRecipeLimit() override { return recipeBox; }
-    void EraseSelectRecipe(int32_t id) override { Log("EraseSelectRecipe " + S(id)); }
-    int32_t GetNowAvailDendouAmount() override { return dendouOpen; }
-    void SugorokuInit() override { Log("SugorokuInit"); }
-    int32_t KyoukaRecipeId() override { return 5; }
-    void InitTresureEvent() override { Log("InitTresureEvent"); }
-    void ClearTripEvents() override { Log("ClearTripEvents"); }
-    bool TripUnderWay() override { return tripUnderWay; }
-    bool CheckMoveSaleAvail() override { return true; }
-    int32_t CheckSellKind() override { return sellKind; }
-    bool CheckInvestDoing() override { return investDoing; }
-    bool ModeChangeEnable() override { return modeChange; }
-    void WarnNearLimitMedal() override { Log("WarnNearLimitMedal"); }
-    int32_t NotifyValueCount() override { return int32_t(notify.size()); }
-    String NotifyValue(int32_t i) override { return String::FromUtf8(notify[size_t(i)]); }
-    void RemoveNotifyValue(int32_t i) override { notify.erase(notify.begin() + i); }
-
     // ScreenWindows
-    void Open(GameForm&, const core::Ref<game::main::SubForm>&, int32_t kind,
+    void Open(GameForm&, const core::Ref<game::main::SubForm>& window, int32_t kind,
               const String& text) override {
         Log("window " + S(kind) + " " + text.ToUtf8());
+        windows.push_back(window);
     }
 
     void Install() {
+        dendouOpen = 0;
+        notify.clear();
+        game::main::InstallWaitingCalls();
+        auto& waiting = game::main::WaitingCalls::Get();
+        current = this;
+        waiting.sugorokuInit = [] { current->Log("SugorokuInit"); };
+        waiting.checkSugorokuEnd = [] { current->Log("CheckSugorokuEnd"); };
+        waiting.initJpEffectAll = [] { current->Log("InitJpEffectAll"); };
+        waiting.checkMoveLvAndGetInterior = [] { current->Log("CheckMoveLvAndGetInterior"); };
+        waiting.checkMoveSaleAchievement = [] { current->Log("CheckMoveSaleAchievement"); };
+        waiting.nowAvailDendouAmount = [] { return dendouOpen; };
+        waiting.notifyValueCount = [] { return int32_t(notify.size()); };
+        waiting.notifyValue = [](int32_t i) { return String::FromUtf8(notify[size_t(i)]); };
+        waiting.removeNotifyValue = [](int32_t i) { notify.erase(notify.begin() + i); };
         ShopCalls::Install(this);
         FloorCalls::Install(this);
-        MakingCalls::Install(this);
-        LabContestCalls::Install(this);
-        TripCalls::Install(this);
-        TickCalls::Install(this);
         ScreenWindows::Install(this);
     }
     static void Uninstall() {
+        game::main::InstallWaitingCalls();
         ShopCalls::Install(nullptr);
         FloorCalls::Install(nullptr);
-        MakingCalls::Install(nullptr);
-        LabContestCalls::Install(nullptr);
-        TripCalls::Install(nullptr);
-        TickCalls::Install(nullptr);
         ScreenWindows::Install(nullptr);
     }
 
     std::vector<std::string> log;
+    std::vector<core::Ref<game::main::SubForm>> windows;  // as opened
     bool recording = true;
     std::string throwOn;
     std::vector<Person> people;
     int32_t customersInside = 0, onStreet = 0, popSum = 0, moreFromPop = 0;
     int32_t mayCome = 0;  // customers who may come at all
     std::array<bool, 6> clerks{};
-    int32_t newSweets = 0, upkeep = 0, moveSaleLv = 0;
-    std::vector<int32_t> discovered;
+    int32_t newSweets = 0, upkeep = 0;
     std::function<void()> probe;   // run as the hour's news are looked for
     std::vector<Clerk> clerkList;  // the clerk_ list, when a test walks it
     int32_t comeLimit51 = 0;
-    std::vector<int32_t> items;  // owned item ids
-    int32_t eatInItems = 0, makePoints = 0, makePointLimit = 10, recipes = 0, recipeBox = 10;
-    int32_t dendouOpen = 0, sellKind = 0;
-    bool tripUnderWay = false, investDoing = false, modeChange = true;
-    std::vector<std::string> notify;  // delivered notification values
+    // The answers of the parts not written yet (the waiting calls).
+    static inline int32_t dendouOpen = 0;
+    static inline Recorder* current = nullptr;
+    static inline std::vector<std::string> notify;  // delivered notification values
 };
 
 class ScreenTest : public WindowsTest {
   protected:
+    // A trip event as the timeline holds it; never saved here.
+    class HeldEvent final : public game::save::TimelineEvent {
+      public:
+        void Serialize(java::io::OutputStream&, int32_t, int64_t, bool) const override {}
+        void Deserialize(java::io::InputStream&, int32_t, int64_t) override {}
+    };
+
     ScreenTest() {
         calls.Install();
         screen = core::New<GameForm>();
@@ -292,6 +245,34 @@ class ScreenTest : public WindowsTest {
         GameContext::Current().randomScript_ = nullptr;
     }
     AppData& A() { return *app_; }
+    // The player's own things, as the kitchen, the trip and the recipe box
+    // keep them.
+    static void Own(int32_t item, int32_t amount = 1) { game::making::AddHaveItem(item, amount); }
+    static void Disown(int32_t item) {
+        while (game::making::CheckHaveItem(item))
+            game::making::SubHaveItem(item);
+    }
+    static void MakePoints(int32_t now, int32_t limit = 10) {
+        game::travel::Trip::SetMakePointLimit(limit);
+        game::travel::Trip::SetMakePointNow(now);
+    }
+    // The first n places of the recipe box hold a recipe.
+    static void Recipes(int32_t n) {
+        auto& all = game::data::WorldSweets::Get().allRecipe_;
+        while (all.size() < size_t(n))
+            all.push_back(core::New<game::data::Sweets>());
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i]->recipeAvailable_ = int32_t(i) < n;
+            all[i]->recipeId_ = int32_t(i);
+        }
+    }
+    // A trip's timeline with one event, or none.
+    static void TripUnderWay(bool on) {
+        auto& events = game::save::HeldWorld::Get().allMoveSellOccurenece_;
+        events.clear();
+        if (on)
+            events.push_back(core::New<HeldEvent>());
+    }
     int32_t Int(game::main::SaveI slot) { return app_->GetSaveInt(slot); }
     void SetInt(game::main::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }
     // The clock at hh:mm:ss of month m (weeks of six shown hours).

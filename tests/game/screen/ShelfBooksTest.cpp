@@ -319,7 +319,8 @@ TEST_F(ShelfBooks, MerchantOffersShelfPlacesAtFiveThresholdsOnly) {
                 EXPECT_EQ(t.kind, game::main::WindowKinds::TYPE_TALK);
                 EXPECT_EQ(t.speaker, 71);
             }
-            EXPECT_EQ(Take(), (std::vector<std::string>{"AddItemStock 5 1"}));
+            EXPECT_EQ(World().shop_item_stock[5], 1);
+            World().shop_item_stock[5] = 0;
             EXPECT_EQ(Int(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT), c.made + 1);
         } else {
             EXPECT_TRUE(shown.empty()) << c.made << " " << c.cooked << " " << c.logins;

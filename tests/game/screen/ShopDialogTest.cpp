@@ -11,6 +11,8 @@
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/MakingForm.h"
+#include "game/making/RecipeBox.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -100,11 +102,12 @@ TEST_F(ShopDialog, AFailedTripsThreeAnswersAllBringTheTruckHome) {
         w.nowMoveEndFrame_ = -1;
         w.trackX = 0;
         w.moveSalesFailed_ = true;
+        TripUnderWay(true);
         Answer(c.answer);
         EXPECT_EQ(Windows(), std::vector<std::string>{c.talk});
         EXPECT_EQ(bool(w.moveSellDiscoverItem_[4][1]), c.kept);
         EXPECT_FALSE(w.moveSellDiscoverItemTemp_[4][1]);
-        EXPECT_EQ(Logged("ClearTripEvents"), !c.kept);
+        EXPECT_EQ(game::travel::Trip::TripUnderWay(), c.kept);
         EXPECT_EQ(w.nowMoveEndFrame_, 1);  // on its way home in every case
         EXPECT_EQ(w.trackX, 242);
         EXPECT_EQ(A().GetPlatinumMedal(), c.kept ? c.tickets - 1 : c.tickets);
@@ -202,15 +205,13 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
         }
     };
     // continue → points short → heal with a ticket → continue with the points.
-    calls.makePoints = 2;
-    A().SetMakePNow(2);
+    MakePoints(2);
     A().AddPlatinumMedal(1, 0);
     run({{YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}, {YES, "1", "創作Pを"}});
     EXPECT_EQ(A().GetPlatinumMedal(), 0);
-    calls.makePoints = 4;  // the heal notice fills them up
-    A().SetMakePNow(4);
+    MakePoints(4);  // the heal notice fills them up
     Answer(YES);
-    EXPECT_TRUE(Logged("SubMakePoint 4"));
+    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 0);
     EXPECT_EQ(w.continueMakePoint, 0);
     EXPECT_FALSE(w.dialogNow_);
     EXPECT_EQ(w.sugorokuTimeEla_, 0);
@@ -219,17 +220,24 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     run({{NO, "1", "<co=ff0000>強化中"}, {NO, "1", "創作Pを"}});
     EXPECT_EQ(w.continueMakePoint, 4);
 
-    // give up: the recipe erased, the failure window, an automatic save.
+    // give up: the staked recipe erased, the failure window with its text,
+    // an automatic save.
+    Recipes(8);
+    Shared().recipe.tempKyoukaSweets = game::data::WorldSweets::Get().allRecipe_[5];
+    calls.windows.clear();
     run({{NO, "1", "<co=ff0000>強化中"}, {YES, "102", "無念"}});
     EXPECT_TRUE(Logged("SugorokuInit"));
-    EXPECT_TRUE(Logged("EraseSelectRecipe 5"));
+    EXPECT_EQ(game::making::GetHaveRecipeAmount(), 7);
+    ASSERT_FALSE(calls.windows.empty());
+    const auto& failure = calls.windows.back();
+    ASSERT_EQ(failure->textAry_.size(), 1);
+    EXPECT_EQ(failure->textAry_[0].ToUtf8(), "無念…<br>また挑戦してね!!");
     EXPECT_TRUE(Logged("save auto"));
     EXPECT_EQ(w.continueMakePoint, 0);
     EXPECT_FALSE(w.dialogNow_);
 
     // A heal without tickets asks again at the next step.
-    calls.makePoints = 0;
-    A().SetMakePNow(0);
+    MakePoints(0);
     run({{YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}, {YES, "1", "<co=0000ff>ﾌﾟﾚﾐｱﾁｹｯﾄ"}});
     EXPECT_TRUE(w.sugorokuHealNow_);
 }
@@ -256,10 +264,9 @@ TEST_F(ShopDialog, AGiveUpWhoseSaveFailsTellsThePlayer) {
 
 TEST_F(ShopDialog, ExactlyTheNeededPointsAreAccepted) {
     World().continueMakePoint = 6;
-    calls.makePoints = 6;
-    A().SetMakePNow(6);
+    MakePoints(6);
     Answer(YES);
-    EXPECT_TRUE(Logged("SubMakePoint 6"));
+    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 0);
     EXPECT_EQ(World().continueMakePoint, 0);
 }
 
@@ -320,33 +327,33 @@ TEST_F(SubMenu, EveryEntryOpensItsWindowUnderItsPreconditions) {
     };
     auto& w = World();
     const Case cases[] = {
-        {0, 0, [&] { calls.recipes = 10; }, {0, K::TYPE_RECIPE}},  // a full box
+        {0, 0, [&] { Recipes(game::making::GetNowStockRecipeLimit()); }, {0, K::TYPE_RECIPE}},
         {0, 1, [] {}, {K::TYPE_MATERIAL_INFO}},
         {0, 2, [] {}, {K::TYPE_CONCOURS}},
-        {0, 3, [&] { calls.dendouOpen = 1; }, {K::TYPE_DENDOU}},
-        {0, 3, [&] { calls.dendouOpen = 0; }, {}},
+        {0, 3, [&] { Recorder::dendouOpen = 1; }, {K::TYPE_DENDOU}},
+        {0, 3, [&] { Recorder::dendouOpen = 0; }, {}},
         {0, 3, [&] { A().serverUnixTime_ = AppData::TIME_GET_FAILED; }, {0}},
         {0, 4, [] {}, {K::TYPE_CHECK_VERSION}},
         // The page's entries are the menu's labels (four on this page).
         {1, 0, [] {}, {K::TYPE_CLERK}},
-        {1, 1, [&] { calls.investDoing = true; }, {0}},
-        {1, 1, [&] { calls.investDoing = false; }, {K::TYPE_INVEST}},
+        {1, 1, [&] { w.investAvailable_[0] = WorldState::INVEST_USED + 1; }, {0}},
+        {1, 1, [&] { w.investAvailable_[0] = 0; }, {K::TYPE_INVEST}},
         {1, 2, [&] { A().SetReserveProduction(-1); }, {0, K::TYPE_DEVELOP}},
         {1, 2, [&] { A().SetReserveProduction(2); }, {0}},
         {1, 3, [&] { w.sugorokuNow_ = true; }, {0}},
         {1, 3, [&] { w.sugorokuNow_ = false; }, {K::TYPE_RECIPE_LABO}},
         {1, 4, [] {}, {}},
-        {2, 0, [&] { calls.recipes = 2; }, {0}},
-        {2, 0, [&] { calls.recipes = 3; }, {K::TYPE_MOVEORDER_SELECT}},
-        {2, 1, [&] { calls.tripUnderWay = false; }, {}},
-        {2, 1, [&] { calls.tripUnderWay = true; }, {K::TYPE_MOVE_SALES_LOG}},
+        {2, 0, [&] { Recipes(2); }, {0}},
+        {2, 0, [&] { Recipes(3); }, {K::TYPE_MOVEORDER_SELECT}},
+        {2, 1, [&] { TripUnderWay(false); }, {}},
+        {2, 1, [&] { TripUnderWay(true); }, {K::TYPE_MOVE_SALES_LOG}},
         {2, 2, [] {}, {K::TYPE_MOVE_SALES_PAST_LOG}},
         {3, 0, [] {}, {K::TYPE_MATERIAL_USE_ITEM_LIST}},
         {3, 1, [] {}, {K::TYPE_CLERK_USE_ITEM_LIST}},
         {3, 2, [] {}, {K::TYPE_ITEM_COMPOTISION_LIST}},
         {3, 3, [] {}, {0}},
-        {4, 0, [&] { calls.sellKind = 1; }, {0, K::TYPE_BUY}},
-        {4, 0, [&] { calls.sellKind = 0; }, {0}},
+        {4, 0, [&] { w.shop_item_stock[0] = 1; }, {0, K::TYPE_BUY}},
+        {4, 0, [&] { w.shop_item_stock[0] = 0; }, {0}},
         {4, 1, [] {}, {K::TYPE_GATYA_MENU}},
         {4, 2, [] {},
          cfg::MyConfig::TAPJOY_ENABLE ? std::vector<int32_t>{K::TYPE_TAP_JOY}
@@ -366,13 +373,14 @@ TEST_F(SubMenu, EveryEntryOpensItsWindowUnderItsPreconditions) {
 }
 
 TEST_F(SubMenu, MakingWithRoomInTheBoxOpensTheMakingScreenNextTick) {
-    calls.recipes = 3;
+    Recipes(3);
+    game::making::MakingForm::ChangeMakingMode(-1);
     Confirm(0, 0);
     EXPECT_EQ(Kinds(), std::vector<int32_t>{0});  // the first time's talk
     EXPECT_TRUE(World().beforeMakeSantiInfo_);
     Take();
     screen->Tick(0);
-    EXPECT_TRUE(Logged("OpenMakingScreen"));
+    EXPECT_EQ(game::making::MakingForm::GetNowMode(), game::making::MakingForm::MODE_CREATE);
     EXPECT_FALSE(World().beforeMakeSantiInfo_);
     EXPECT_TRUE(World().notCountRealTime_);
     Confirm(0, 0);
@@ -380,7 +388,7 @@ TEST_F(SubMenu, MakingWithRoomInTheBoxOpensTheMakingScreenNextTick) {
 }
 
 TEST_F(SubMenu, CharaMakeRunsOncePerGame) {
-    calls.items = {40};
+    Own(40);
     screen->CheckCharaMake();
     EXPECT_EQ(Kinds(), (std::vector<int32_t>{0, WindowKinds::TYPE_CHARA_MAKE_MENU, 0}));
     Take();
@@ -393,13 +401,13 @@ TEST_F(SubMenu, ShelfSelectionWithoutAModeChangeStillResetsTheTouchFields) {
     w.beforeSelectShelf = 3;
     w.nowTouchSelectIn_ = 4;
     w.nowTouchSelectOut_ = 5;
-    calls.modeChange = false;
+    SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 1);
     GameForm::SetSelectChelfFlag(true);
     EXPECT_FALSE(w.selectChelfFlag_);
     EXPECT_EQ(w.beforeSelectShelf, -1);
     EXPECT_EQ(w.nowTouchSelectIn_, -2);
     EXPECT_EQ(w.nowTouchSelectOut_, -1);
-    calls.modeChange = true;
+    SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 0);
     GameForm::SetSelectChelfFlag(true);
     EXPECT_TRUE(w.selectChelfFlag_);
 }

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "game/main/Waiting.h"
 #include "game/screen/ShopDrawCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/StateLinks.h"
 #include "tests/game/screen/SceneFixture.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -56,24 +58,18 @@ class LayerLog final : public ShopDrawCalls {
     Lines lines;
 };
 
-// The truck's animation as the scene's neighbours report it.
-class Truck final : public game::main::SceneCalls {
-  public:
-    bool CheckMailOrderNow() override { return on; }
-    int32_t SurfaceHeight() override { return 300; }
-    bool on = false;
-};
-
 class ShopDrawTest : public ScreenTest {
   protected:
     ShopDrawTest() {
         ShopDrawCalls::Install(&log);
-        SceneCalls::Install(&truck);
+        // The truck's animation, of the trip's results not written yet.
+        truck = false;
+        game::main::WaitingCalls::Get().checkMailOrderNow = [] { return truck; };
         manager->Push(screen);
     }
     ~ShopDrawTest() override {
         ShopDrawCalls::Install(nullptr);
-        SceneCalls::Install(nullptr);
+        game::main::InstallWaitingCalls();
     }
     Lines Frame() {
         log.lines.clear();
@@ -81,7 +77,7 @@ class ShopDrawTest : public ScreenTest {
         return log.lines;
     }
     LayerLog log;
-    Truck truck;
+    static inline bool truck = false;
 };
 
 TEST_F(ShopDrawTest, ShopPageLayersInOrder) {
@@ -119,7 +115,7 @@ TEST_F(ShopDrawTest, SelectedShelfShowsTheBottomInformationHigherWhileTheTruckRu
         return out;
     };
     EXPECT_EQ(bottom(), (Lines{"bottom 0"}));  // no top-bar key while a shelf is selected
-    truck.on = true;
+    truck = true;
     EXPECT_EQ(bottom(), (Lines{"bottom -17"}));
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
     EXPECT_TRUE(bottom().empty());
@@ -171,7 +167,7 @@ class ShopFlashTest : public ScreenTest {};
 
 TEST_F(ShopFlashTest, FlashStartsThinAndStrongAndEndsWideAndFaint) {
     World().flashShopArea_ = 0;
-    calls.modeChange = true;
+    SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 0);
     GameForm::SetFlashShopArea();
     ASSERT_EQ(World().flashShopArea_, 5);
     RecordingPainter p;

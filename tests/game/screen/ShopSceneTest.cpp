@@ -170,7 +170,7 @@ TEST_F(ShopSceneTest, BackgroundTilesOnlyAboveThePreparationStateAndNoneOnALowSu
     EXPECT_TRUE(probe.lines.empty());
 
     links.lines.clear();
-    probe.height = 18;
+    SceneProbe::Height(18);
     ASSERT_TRUE(Render());
     EXPECT_TRUE(links.Only("seb effect 88").empty());
 }

@@ -6,6 +6,8 @@
 // months and a stored game's odd values.
 
 #include "framework/render/Canvas.h"
+#include "game/data/ShopObjects.h"
+#include "game/sweets/SweetsHooks.h"
 #include "game/screen/NewsTexts.h"
 #include "game/screen/TicketValue.h"
 #include "tests/fuzz/Corpus.h"
@@ -53,6 +55,51 @@ class ShopTick : public ScreenTest {
         return -1;
     }
 };
+
+// The heal key answers by the player's own creation points: full says so,
+// short asks whether to heal with a ticket.
+TEST_F(ShopTick, TheHealKeyReadsTheCreationPoints) {
+    struct Case {
+        int32_t now, limit;
+        const char* window;
+    };
+    for (const Case& c : {Case{10, 10, "0 創作ﾎﾟｲﾝﾄは満タンです。"}, Case{3, 10, "1 "}}) {
+        SCOPED_TRACE(c.now);
+        MakePoints(c.now, c.limit);
+        Take();
+        Canvas* keys = Canvas::GetInstance();
+        keys->KeyDown(Canvas::KEY_POUND, true);
+        keys->GetCurrentKeypad()->DecideKeyState();
+        screen->Tick(0);
+        keys->KeyUp(Canvas::KEY_POUND);
+        keys->GetCurrentKeypad()->DecideKeyState();
+        const auto shown = Windows();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind(c.window, 0), 0u) << shown[0];
+        screen->dialog_ = nullptr;
+    }
+}
+
+// In the shelf's information view the rename key opens the text panel on
+// that shelf's own sweet.
+TEST_F(ShopTick, TheInformationViewRenamesTheShelfsSweet) {
+    auto& shelf = game::data::ShopObjects::Get().shelf_[2];
+    shelf.available_ = true;
+    shelf.goods_.name_ = String(u"ﾌﾟﾘﾝ");
+    World().selectShelf_ = 2;
+    World().infoViewNow_ = true;
+    std::vector<std::string> panels;
+    game::data::SweetsHooks::Get().openTextPanel =
+        [&panels](const String& label, const String& text, int32_t,
+                  std::function<void(const String&)>) {
+            panels.push_back(label.ToUtf8() + " " + text.ToUtf8());
+        };
+    PressSoft(17);
+    screen->Tick(0);
+    Release();
+    game::data::SweetsHooks::Reset();
+    EXPECT_EQ(panels, std::vector<std::string>{"名前 ﾌﾟﾘﾝ"});
+}
 
 TEST_F(ShopTick, ACountdownWrittenAsNFiresOnTheTickNMinusOne) {
     for (int32_t n : {2, 3, 10, 400}) {
@@ -144,9 +191,11 @@ TEST(NewsArticles, TheProjectsTwoArticlesKeepTheTownPapersForm) {
 TEST_F(ShopTick, InThePreparationPhasePeopleStandStillWhileTheShopMoves) {
     calls.people = {{true, 100, 100, 5}};
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
+    auto& conveyor = game::data::ShopObjects::Get().sucretOnConveyor;
+    conveyor.assign(1, game::data::TempSucret(0, 0, 0, false));
     screen->Tick(0);
     EXPECT_FALSE(Logged("UpdatePerson 0"));
-    EXPECT_TRUE(Logged("UpdateSucretConveyor"));
+    EXPECT_EQ(conveyor.at(0).frame_, 1);  // the conveyor moved
     Take();
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0);
     screen->Tick(0);
@@ -205,11 +254,11 @@ TEST_F(ShopTick, LeavingTheShelfSelectionByBackKeepsTheFrameCount) {
 }
 
 TEST_F(ShopTick, NotificationTicketsAreParsedSafelyAndBounded) {
-    calls.notify = {"ticket_3", "foo"};
+    Recorder::notify = {"ticket_3", "foo"};
     const int32_t tickets = A().GetPlatinumMedal();
     screen->UpdateNotifyValue();
     EXPECT_EQ(A().GetPlatinumMedal() - tickets, 3);
-    EXPECT_TRUE(calls.notify.empty());
+    EXPECT_TRUE(Recorder::notify.empty());
     EXPECT_EQ(Windows(), std::vector<std::string>{"10 ﾌﾟｯｼｭ通知により\nﾎﾞｰﾅｽが届きました"});
     EXPECT_TRUE(Logged("save"));
 
@@ -234,12 +283,12 @@ TEST_F(ShopTick, NotificationTicketsAreParsedSafelyAndBounded) {
         EXPECT_EQ(game::main::ParseTicketValue(String::FromUtf8(c.value)), c.parsed) << c.value;
 
     Take();
-    calls.notify = {"ticket_31", "ticket_30", "ticket_30", "ticket_30", "ticket_2147483648"};
+    Recorder::notify = {"ticket_31", "ticket_30", "ticket_30", "ticket_30", "ticket_2147483648"};
     const int32_t before = A().GetPlatinumMedal();
     screen->UpdateNotifyValue();
     // Three left today after the first 3: 30 + 30 pass, then the day is full.
     EXPECT_EQ(A().GetPlatinumMedal() - before, 30 + 30);
-    EXPECT_TRUE(calls.notify.empty());
+    EXPECT_TRUE(Recorder::notify.empty());
 }
 
 TEST(NotifyValueCorpus, SeedsReplay) {

@@ -11,7 +11,6 @@
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
-#include "game/screen/SceneCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/windows/manage/StaffWindows.h"
@@ -65,12 +64,6 @@ class AreasOnly final : public ShopDrawCalls {
     void DrawMainMenu(F, G) override {}
 };
 
-class Size300 final : public game::main::SceneCalls {
-  public:
-    int32_t SurfaceWidth() override { return 240; }
-    int32_t SurfaceHeight() override { return kH; }
-};
-
 // Persons of the pool and the clerk list, by their feet.
 class Floor final : public ShopTouchCalls {
   public:
@@ -110,7 +103,6 @@ class ShopTouch : public ScreenTest {
         tovel::vanta::ui::TouchInput::Get().totalFrames = [this] { return frame_ + 100; };
         input = static_cast<host::headless::ScriptedInput*>(&headless.host.GetInput());
         ShopDrawCalls::Install(&areas);
-        game::main::SceneCalls::Install(&size);
         ShopTouchCalls::Install(&floor);
         manager->Push(screen);
         At(3, 10);
@@ -118,9 +110,7 @@ class ShopTouch : public ScreenTest {
     }
     ~ShopTouch() override {
         ShopTouchCalls::Install(nullptr);
-        ShopTouchCalls::ClerkWindow() = &ShopTouchCalls::DefaultClerkWindow;
         ShopDrawCalls::Install(nullptr);
-        game::main::SceneCalls::Install(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::TouchInput::Get().totalFrames = nullptr;
         GameView::ResetForTest();
@@ -198,7 +188,6 @@ class ShopTouch : public ScreenTest {
     GameView touchView;
     TouchSurfaces surfaces{touchView};
     AreasOnly areas;
-    Size300 size;
     Floor floor;
     host::headless::ScriptedInput* input = nullptr;
     int frame_ = 0;
@@ -316,7 +305,7 @@ TEST_F(ShopTouch, APressOffEveryShelfStartsSelectionAndTheNextOneEndsIt) {
     EXPECT_FALSE(World().selectChelfFlag_);
     EXPECT_EQ(screen->GetState(), GameForm::STATE_MAIN);
     // A shutter on its way keeps selection off.
-    calls.modeChange = false;
+    SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 1);
     Tap(120, gap);
     EXPECT_FALSE(World().selectChelfFlag_);
 }
@@ -330,7 +319,7 @@ TEST_F(ShopTouch, MenuBarTabsOpenOnThePressAndCloseOnTheSecondTap) {
     };
     for (const Case& c : {Case{false, 100, -1}, Case{false, 150, 3}, Case{false, 20, 0},
                           Case{false, 239, 4}, Case{true, 100, 2}, Case{true, 150, 3}}) {
-        calls.items = c.item ? std::vector<int32_t>{67} : std::vector<int32_t>{};
+        c.item ? Own(67) : Disown(67);
         GameForm::CloseMainAndSubMenu();
         Play({{Act::Down, c.x, bar}});
         EXPECT_EQ(World().nowAndroidMenuSelect_, c.tab) << c.x << (c.item ? " item" : "");
@@ -339,7 +328,7 @@ TEST_F(ShopTouch, MenuBarTabsOpenOnThePressAndCloseOnTheSecondTap) {
         EXPECT_EQ(World().nowAndroidMenuSelect_, c.tab) << "the first release keeps it open";
     }
     // Open on tab 3: a second tap closes it, a tap on another tab moves there.
-    calls.items.clear();
+    Disown(67);
     Tap(150, bar);
     EXPECT_EQ(World().nowAndroidMenuSelect_, -1);
     EXPECT_FALSE(World().mainMenuOn_);
@@ -446,8 +435,6 @@ TEST_F(ShopTouch, PersonsOpenTheirWindowsOnReleaseUnlessBehindTheShutter) {
     Clerk(160, 150, 9);
     World().clerkManage_[0] = 1;
     World().clerkManage_[1] = 9;
-    // The staff windows' clerk window, as the start-up installs it.
-    ShopTouchCalls::ClerkWindow() = &game::manage::MakeClerkFormFromFloor;
     Take();
     Play({{Act::Down, 60, ViewY(160)}});
     EXPECT_TRUE(Windows().empty()) << "the press only picks";

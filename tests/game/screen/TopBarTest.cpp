@@ -6,14 +6,12 @@
 
 #include <cstdio>
 
-#include "game/screen/MakingCalls.h"
+#include "game/data/ShopObjects.h"
 #include "tests/game/screen/SceneFixture.h"
 #include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
 namespace {
-
-using game::main::MakingCalls;
 
 // Each set cut from its own texture, so a drawn cell tells its set.
 constexpr int32_t kSets[][2] = {{14, 0}, {39, 1}, {40, 2}, {93, 3}, {249, 4}, {358, 5}, {38, 6}};
@@ -159,11 +157,6 @@ TEST_F(TopBar, AConfirmationReplacesTheDescriptionInItsOrder) {
 }
 
 TEST_F(TopBar, GreyUnderATalkButNotUnderTheMainMenuAndNothingWithoutItem38) {
-    // The real rule behind the bottom strip.
-    struct RealRule final : SceneCalls {
-        int32_t SurfaceHeight() override { return 300; }
-    } real;
-    SceneCalls::Install(&real);
     At(4, 12);
     screen->DrawCommandWindowOnlyString(p);
     EXPECT_EQ(Texts().front(), "すごい生地を生産 #ffffff");
@@ -178,7 +171,6 @@ TEST_F(TopBar, GreyUnderATalkButNotUnderTheMainMenuAndNothingWithoutItem38) {
     EXPECT_EQ(Texts().front(), "すごい生地を生産 #b4b4b4");
     EXPECT_TRUE(Drawn(3).empty()) << "no cost under a talk";
     EXPECT_EQ(Drawn(4).back(), "5@0,247");
-    SceneCalls::Install(&probe);
 
     for (int32_t mode : {0, 1, 2}) {
         World().nowBottomInfoMode = mode;
@@ -217,14 +209,16 @@ TEST_F(TopBar, TheWeekdayBannerAndItsBobOnTheCommandBonusDay) {
 }
 
 TEST_F(TopBar, TheCostSummaryAddsUpkeepFoodAndWages) {
-    struct Food final : MakingCalls {
-        int32_t GetAllFoodCost() override { return 1234; }
-    } food;
-    MakingCalls::Install(&food);
+    // The food costs of the goods on show: one shelf in use.
+    auto& shelves = game::data::ShopObjects::Get().shelf_;
+    for (auto& s : shelves)
+        s.available_ = false;
+    shelves[0].available_ = true;
+    shelves[0].goods_.foodCost_ = 1234;
+    shelves[1].goods_.foodCost_ = 99;  // not in use
     const int64_t upkeep = GameForm::CulcAllShelfUpkeepCost();
     const int64_t wages = A().GetRunningCostHuman();
     GameForm::DrawPrepareBottomInfo2(p);
-    MakingCalls::Install(nullptr);
     const Calls texts = p.Only("text");
     ASSERT_EQ(texts.size(), 8u);
     EXPECT_EQ(texts[2], "text 食材費 10 211 0 #141414");

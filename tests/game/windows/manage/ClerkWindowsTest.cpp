@@ -21,10 +21,7 @@ class ClerkWindowsTest : public UpdateTest {
         game::floor::CreateAllClerkData();
         mg::InstallClerkWindowKinds();
     }
-    ~ClerkWindowsTest() override {
-        game::making::MakingWindows::Reset();
-        game::save::RecordKinds::Reset();
-    }
+    ~ClerkWindowsTest() override { game::save::RecordKinds::Reset(); }
     static void Hire(std::initializer_list<int32_t> ids) {
         auto& slots = WorldState::Get().clerkManage_;
         slots.fill(-1);

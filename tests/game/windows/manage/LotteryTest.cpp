@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "game/data/GatyaItem.h"
-#include "game/data/LotteryWindowCalls.h"
 #include "game/state/WorldState.h"
 #include "game/windows/manage/Lottery.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -32,7 +31,6 @@ class LotteryTest : public UpdateTest {
     }
     ~LotteryTest() override {
         AppData::Context().randomScript_ = nullptr;
-        game::data::LotteryWindowCalls::Reset();
         SetEnglish(false);
     }
     static WorldState& W() { return WorldState::Get(); }
@@ -383,12 +381,12 @@ TEST_F(LotteryTest, ReopeningStartsAtRankOneWithFreshSquares) {
 
 TEST_F(LotteryTest, SquaresKeepTheRareInteriorAndLimitUpPrizesSingle) {
     AllSquares(GatyaItem::G_ID_MEDAL_1);
-    EXPECT_TRUE(game::data::LotteryWindowCalls::CheckAddSlotInterior());
-    EXPECT_TRUE(game::data::LotteryWindowCalls::CheckAddSlotSousakuUp());
+    EXPECT_TRUE(am::CheckAddSlotInterior());
+    EXPECT_TRUE(am::CheckAddSlotSousakuMaxUp());
     am::SlotItemOf(3)[3] = GatyaItem::G_ID_INTERIOR_RARE_2;
     am::SlotItemOf(1)[3] = GatyaItem::G_ID_SOUSAKU_MAX_UP;
-    EXPECT_FALSE(game::data::LotteryWindowCalls::CheckAddSlotInterior());
-    EXPECT_FALSE(game::data::LotteryWindowCalls::CheckAddSlotSousakuUp());
+    EXPECT_FALSE(am::CheckAddSlotInterior());
+    EXPECT_FALSE(am::CheckAddSlotSousakuMaxUp());
 }
 
 TEST_F(LotteryTest, CampaignSeenFromTheTwentyEighthOfDecemberEndsOnTheFifth) {

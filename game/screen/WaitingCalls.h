@@ -1,0 +1,122 @@
+#pragma once
+// The shop screen's calls into parts of the game that are not written yet:
+// the hall of fame, the recipe lab, the trip's run and its results, the
+// contests, the friends, the notification service and the developer menu. Each is set by the
+// start-up; none has an answer of its own, so a part left out is found there, not in play. Plain
+// function pointers: the tick and the frame call several of them every time.
+
+#include <cstdint>
+
+#include "framework/core/String.h"
+
+namespace tovel::vanta::ui {
+class Graphics;
+}  // namespace tovel::vanta::ui
+
+namespace game::making {
+class MakingForm;
+}  // namespace game::making
+
+namespace game::main {
+
+class GameForm;
+
+struct WaitingCalls {
+    using Graphics = tovel::vanta::ui::Graphics;
+
+    // ---- the hall of fame
+    void (*checkDendouSuspend)() = nullptr;
+    void (*checkAndAddNewDendou)() = nullptr;
+    void (*checkAllDendouTerm)() = nullptr;
+    void (*doDendouMedal)() = nullptr;
+    int32_t (*nowAvailDendouAmount)() = nullptr;
+
+    // ---- the recipe lab and its board game
+    void (*sugorokuInit)() = nullptr;
+    void (*updateSugoroku)() = nullptr;
+    void (*checkSugorokuEnd)() = nullptr;
+    void (*updateTrendPointEffect)() = nullptr;
+    void (*updateJpEffect)() = nullptr;
+    void (*initJpEffectAll)() = nullptr;
+    void (*drawSugorokuMap)(Graphics* g) = nullptr;
+    void (*initKyoukaSweets)() = nullptr;
+
+    // ---- the challenge's drawing on the making screen at a step of its frame
+    void (*drawChallenge)(Graphics* g, making::MakingForm& form, int32_t step) = nullptr;
+
+    // ---- the trip's run, its panels and its results
+    void (*checkMoveSalesTrable)() = nullptr;
+    void (*checkMoveSaleEndAdvance)() = nullptr;
+    void (*checkGyousyouGetEventFirst)() = nullptr;
+    void (*updateEndMoveSales)() = nullptr;
+    void (*checkMoveLvAndGetInterior)() = nullptr;
+    void (*checkMoveSaleAchievement)() = nullptr;
+    // The truck's departure or return animation runs.
+    bool (*checkMailOrderNow)() = nullptr;
+    void (*drawMiniMoveSalesParam)(Graphics* g, int32_t y, bool ended) = nullptr;
+    void (*drawMailOrderProgress)(Graphics* g, int32_t h) = nullptr;
+
+    // ---- the house-ad banner over the making screen: its height with the
+    // background, and its drawing
+    int32_t (*bannerHeight)() = nullptr;
+    void (*drawBanner)(Graphics* g, int32_t x, int32_t y) = nullptr;
+
+    // ---- the notification service: the delivered values, last to first
+    int32_t (*notifyValueCount)() = nullptr;
+    core::String (*notifyValue)(int32_t i) = nullptr;
+    void (*removeNotifyValue)(int32_t i) = nullptr;
+
+    // ---- the contests' names and the player's last attack of one won; the
+    // friends' hall-of-fame points (slot 1..10)
+    core::String (*concourName)(int32_t id) = nullptr;
+    bool (*lastWin)() = nullptr;
+    int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
+
+    // ---- the developer menu form and the rivals' overlay (debug builds)
+    void (*pushDebugMenu)(GameForm& form) = nullptr;
+    void (*debugDrawRival)(Graphics* g) = nullptr;
+
+    static WaitingCalls& Get();
+
+    // Each field by name, and whether it is set: the start-up's check.
+    template <class F>
+    void Each(F&& f) const {
+#define SWEETSHOP_WAITING(name) f(#name, name != nullptr)
+        SWEETSHOP_WAITING(checkDendouSuspend);
+        SWEETSHOP_WAITING(checkAndAddNewDendou);
+        SWEETSHOP_WAITING(checkAllDendouTerm);
+        SWEETSHOP_WAITING(doDendouMedal);
+        SWEETSHOP_WAITING(nowAvailDendouAmount);
+        SWEETSHOP_WAITING(sugorokuInit);
+        SWEETSHOP_WAITING(updateSugoroku);
+        SWEETSHOP_WAITING(checkSugorokuEnd);
+        SWEETSHOP_WAITING(updateTrendPointEffect);
+        SWEETSHOP_WAITING(updateJpEffect);
+        SWEETSHOP_WAITING(initJpEffectAll);
+        SWEETSHOP_WAITING(drawSugorokuMap);
+        SWEETSHOP_WAITING(initKyoukaSweets);
+        SWEETSHOP_WAITING(drawChallenge);
+        SWEETSHOP_WAITING(checkMoveSalesTrable);
+        SWEETSHOP_WAITING(checkMoveSaleEndAdvance);
+        SWEETSHOP_WAITING(checkGyousyouGetEventFirst);
+        SWEETSHOP_WAITING(updateEndMoveSales);
+        SWEETSHOP_WAITING(checkMoveLvAndGetInterior);
+        SWEETSHOP_WAITING(checkMoveSaleAchievement);
+        SWEETSHOP_WAITING(checkMailOrderNow);
+        SWEETSHOP_WAITING(drawMiniMoveSalesParam);
+        SWEETSHOP_WAITING(drawMailOrderProgress);
+        SWEETSHOP_WAITING(bannerHeight);
+        SWEETSHOP_WAITING(drawBanner);
+        SWEETSHOP_WAITING(notifyValueCount);
+        SWEETSHOP_WAITING(notifyValue);
+        SWEETSHOP_WAITING(removeNotifyValue);
+        SWEETSHOP_WAITING(concourName);
+        SWEETSHOP_WAITING(lastWin);
+        SWEETSHOP_WAITING(friendDendouPoint);
+        SWEETSHOP_WAITING(pushDebugMenu);
+        SWEETSHOP_WAITING(debugDrawRival);
+#undef SWEETSHOP_WAITING
+    }
+};
+
+}  // namespace game::main
