@@ -182,7 +182,7 @@ int32_t AppData::GetOccurrenceRatio() const {
         ratio = tables::CUSTOMER_EVENING_RATIO;
     else if (t >= 72000 && t < 75600)
         ratio = tables::CUSTOMER_NIGHT_RATIO;
-    const int32_t sales = StateLinks::Get().nowSales();
+    const int32_t sales = WorldState::Get().NowSales();
     return sales >= 1 ? ratio * sales : ratio;
 }
 

@@ -32,7 +32,6 @@ StateLinks StateLinks::Defaults() {
     h.shopFloor = []() -> ShopFloor* { return nullptr; };
     h.surfaceSetup = [] {};
     h.healMakePointTime = [](int32_t) {};
-    h.nowSales = [] { return WorldState::Get().NowSales(); };
     h.kindItem = [](int32_t) { return 0; };
     h.lt = [](const core::String& text, const core::String& args) {
         return tovel::vanta::util::Language::LT(text, args);

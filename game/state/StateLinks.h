@@ -77,11 +77,9 @@ struct StateLinks {
     std::function<void()> surfaceSetup;
 
     // The shop screen: creation points regenerated for sec seconds of real
-    // time, the sales running now (0 to 2), and how many owned items have an
-    // item id. Defaults: nothing regenerated, the world's running sales, no
-    // items.
+    // time, and how many owned items have an item id. Defaults: nothing
+    // regenerated, no items.
     std::function<void(int32_t sec)> healMakePointTime;
-    std::function<int32_t()> nowSales;
     std::function<int32_t(int32_t id)> kindItem;
 
     // The service hub's text look-up with its TAB-separated arguments.

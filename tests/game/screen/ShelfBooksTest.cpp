@@ -254,7 +254,6 @@ TEST_F(ShelfBooks, CountsUpkeepSalesAndSorting) {
     EXPECT_EQ(GameForm::GetNowSales(), 1);
     w.sale_concour_ = 800;
     EXPECT_EQ(GameForm::GetNowSales(), 2);
-    EXPECT_EQ(StateLinks::Get().nowSales(), 2);  // what the game state's odds read
 
     w.discoverComboList_[0] = w.discoverComboList_[22] = true;
     EXPECT_EQ(GameForm::GetDiscoverComboNum(), 2);

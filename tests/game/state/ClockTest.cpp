@@ -306,8 +306,6 @@ TEST_F(RealTimeTest, TheStepLetsNoExceptionOut) {
 
 TEST_F(ClockTest, OccurrenceRatioByTimeOfDayAndRunningSales) {
     AppData& app = Game();
-    int32_t sales = 0;
-    StateLinks::Get().nowSales = [&] { return sales; };
     // The game clock: week % 4 quarters of 21600 s, then time / 4.
     auto at = [&](int32_t seconds) {
         app.SetSaveInt(AppData::SAVEI_WEEK, seconds / 21600);
@@ -327,8 +325,10 @@ TEST_F(ClockTest, OccurrenceRatioByTimeOfDayAndRunningSales) {
         at(t);
         EXPECT_EQ(app.GetOccurrenceRatio(), ratio) << t;
     }
+    // Both campaigns running: twice the ratio.
     at(9 * 3600);
-    sales = 2;
+    WorldState::Get().sale_halfPrice_ = 1;
+    WorldState::Get().sale_concour_ = 800;
     EXPECT_EQ(app.GetOccurrenceRatio(), 140);
 }
 
