@@ -411,7 +411,6 @@ void AddGame(core::LinkList& list) {
         LINK(shopFloor);
         LINK(surfaceSetup);
         LINK(healMakePointTime);
-        LINK(nowSales);
         LINK(kindItem);
         LINK(lt);
         LINK(setCampaignEnd);
@@ -684,7 +683,6 @@ const std::vector<std::string>& StillConnecting() {
         "GameStartLinks.httpConnect",
         "GameStartLinks.httpErrorText",
         "GameStartLinks.friendServiceReset",
-        "StateLinks.nowSales",
         "StateLinks.lt",
         "StateLinks.httpGet",
         "StateLinks.setLoadStep",
