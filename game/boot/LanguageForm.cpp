@@ -56,25 +56,7 @@ core::Ref<tovel::vanta::ui::ResourceManager> FrameworkSet() {
 
 LanguageLinks Defaults() {
     LanguageLinks l;
-    l.pushHttpForm = [](game::main::MyFormBase* above, LanguageLinks::Work work,
-                        LanguageLinks::Result result, bool processError) {
-        LanguageLinks::HttpResult r;
-        try {
-            work(r);
-            r.ok = true;
-        } catch (const core::Exception& e) {
-            r.error = e.Message();
-        } catch (const std::exception& e) {
-            r.error = String::FromUtf8(e.what());
-        }
-        if (!r.ok && processError) {
-            if (above)
-                above->Push(core::Ref<tovel::vanta::form::FormBase>(
-                    game::main::FormLinks::Get().makeDialog(r.error, String(), 0)));
-            return;
-        }
-        result(r);
-    };
+    l.pushHttpForm = &LanguageLinks::RunHttpAtOnce;
     l.httpConnect = [](const String&) -> core::ByteArray {
         throw core::IOException(String(u"The network is not available."));
     };
@@ -118,6 +100,26 @@ String Stem(const String& file) {
 }
 
 }  // namespace
+
+void LanguageLinks::RunHttpAtOnce(game::main::MyFormBase* above, Work work, Result result,
+                                  bool processError) {
+    LanguageLinks::HttpResult r;
+    try {
+        work(r);
+        r.ok = true;
+    } catch (const core::Exception& e) {
+        r.error = e.Message();
+    } catch (const std::exception& e) {
+        r.error = String::FromUtf8(e.what());
+    }
+    if (!r.ok && processError) {
+        if (above)
+            above->Push(core::Ref<tovel::vanta::form::FormBase>(
+                game::main::FormLinks::Get().makeDialog(r.error, String(), 0)));
+        return;
+    }
+    result(r);
+}
 
 LanguageLinks& LanguageLinks::Get() {
     static LanguageLinks links = Defaults();

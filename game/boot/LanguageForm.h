@@ -39,6 +39,9 @@ struct LanguageLinks {
     // window.
     std::function<void(game::main::MyFormBase* above, Work work, Result result, bool processError)>
         pushHttpForm;
+    // Both steps at once on the calling thread, the failure in a dialog.
+    static void RunHttpAtOnce(game::main::MyFormBase* above, Work work, Result result,
+                              bool processError);
     // Http::Connect: the raw bytes at the address; throws on failure.
     // Default: no network here.
     std::function<core::ByteArray(const String& url)> httpConnect;

@@ -30,6 +30,7 @@
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextTable.h"
 #include "game/boot/GameView.h"
+#include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
 #include "game/data/TalkString.h"
@@ -60,6 +61,7 @@
 #include "game/travel/TripState.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClerkWindows.h"
@@ -198,6 +200,19 @@ void InstallGame() {
         objects.push_back(std::make_shared<Ref<panel::MainPanel>>(core::New<panel::MainPanel>()));
         objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     };
+
+    // The browser opens through the canvas, which checks the address; the
+    // screenshot button and the server-time worker are the windows' own.
+    using tovel::vanta::ui::Canvas;
+    system::form::LanguageLinks::Get().openBrowser = [](const core::String& url) {
+        return Canvas::OpenBrowser(url);
+    };
+    lib.openBrowser = [](const core::String& url) { return Canvas::OpenBrowser(url); };
+    UpdateLinks::Get().openBrowser = [](const core::String& url) { Canvas::OpenBrowser(url); };
+    WindowLinks::Get().onTouchScreenShot = [](SubForm& w, int32_t type) {
+        w.OnTouchScreenShot(type);
+    };
+    WindowLinks::Get().initGetServerTime = [](SubForm& w) { w.InitGetServerTime(); };
 }
 
 }  // namespace

@@ -9,13 +9,26 @@
 #include "framework/core/String.h"
 #include "framework/forms/SplashForms.h"
 #include "framework/platform/TovelPlugin.h"
+#include "game/boot/FormLinks.h"
+#include "game/boot/GamePad.h"
+#include "game/boot/LanguageForm.h"
+#include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
+#include "game/floor/Customers.h"
+#include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/WaitingCalls.h"
+#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
+#include "game/travel/TripLinks.h"
+#include "game/util/Lib.h"
 #include "game/windows/KindRegistry.h"
+#include "game/windows/UpdateLinks.h"
 #include "game/windows/WaitingWindow.h"
+#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowKinds.h"
+#include "game/windows/WindowLinks.h"
 
 namespace game::main {
 
@@ -132,6 +145,264 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"WaitingCalls.friendDendouPoint", "friends", [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
     {"WaitingCalls.pushDebugMenu", "developer-menu", [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},
     {"WaitingCalls.debugDrawRival", "developer-menu", [] { WaitingCalls::Get().debugDrawRival = [](Graphics*) {}; }},
+    // The HTTP client: no request leaves the device.
+    {"StateLinks.httpGet", "http-client",
+     [] {
+         StateLinks::Get().httpGet = [](const String&) -> core::ByteArray {
+             throw core::IOException(String(u"no HTTP client"));
+         };
+     }},
+    {"LibLinks.httpConnect", "http-client",
+     [] {
+         util::LibLinks::Get().httpConnect = [](const String&) -> core::ByteArray {
+             throw core::IOException(String(u"no HTTP client"));
+         };
+     }},
+    {"LanguageLinks.httpConnect", "http-client",
+     [] {
+         system::form::LanguageLinks::Get().httpConnect = [](const String&) -> core::ByteArray {
+             throw core::IOException(String(u"The network is not available."));
+         };
+     }},
+    // The score query is the client's own: never sent, answered at once.
+    {"GameStartLinks.httpConnect", "http-client",
+     [] {
+         GameStartLinks::Get().httpConnect = [](const String& url, const core::ByteArray&, bool,
+                                                bool) {
+             if (!url.IsNull() && url.IndexOf(u"get_score.php") >= 0) {
+                 constexpr std::string_view ok = "OK\n0,0";
+                 return std::vector<core::ByteArray>{core::ByteArray::CopyOf(
+                     reinterpret_cast<const uint8_t*>(ok.data()), int32_t(ok.size()))};
+             }
+             if (url.IsNull())
+                 throw core::ArgumentNullException(String(u"url"));
+             throw core::IOException(String(u"no HTTP client"));
+         };
+     }},
+    {"GameStartLinks.httpErrorText", "http-client",
+     [] { GameStartLinks::Get().httpErrorText = [] { return String(); }; }},
+    {"BootLinks.httpErrorCode", "http-client",
+     [] { BootLinks::Get().httpErrorCode = [] { return int32_t(0); }; }},
+    {"BootLinks.httpErrorText", "http-client",
+     [] { BootLinks::Get().httpErrorText = [] { return String(u""); }; }},
+    {"MainLinks.httpErrorUrl", "http-client",
+     [] { MainLinks::Get().httpErrorUrl = [] { return String(u""); }; }},
+    {"MainLinks.httpErrorText", "http-client",
+     [] { MainLinks::Get().httpErrorText = [] { return String(u""); }; }},
+    // The server service: offline, it starts, sends nothing and logs no one in.
+    {"BootLinks.serviceInit", "service-core",
+     [] { BootLinks::Get().serviceInit = [](int32_t, const core::ByteArray&, int32_t) {}; }},
+    {"BootLinks.serviceStart", "service-core", [] { BootLinks::Get().serviceStart = [] {}; }},
+    {"SaveLinks.serviceWriteGame", "service-core",
+     [] { save::SaveLinks::Get().serviceWriteGame = [] { return core::ByteArray(0); }; }},
+    {"SaveLinks.serviceLoadGame", "service-core",
+     [] { save::SaveLinks::Get().serviceLoadGame = [](const core::ByteArray&) {}; }},
+    {"SaveLinks.startAsyncConnect", "service-core",
+     [] { save::SaveLinks::Get().startAsyncConnect = [] {}; }},
+    {"GameStartLinks.serviceNewGame", "service-core",
+     [] { GameStartLinks::Get().serviceNewGame = [](bool) {}; }},
+    {"UpdateLinks.isLogin", "service-core",
+     [] { UpdateLinks::Get().isLogin = [] { return false; }; }},
+    {"UpdateLinks.connectLogin", "service-core",
+     [] {
+         UpdateLinks::Get().connectLogin = [] {
+             throw core::InvalidOperationException(String(u"no server service"));
+         };
+     }},
+    {"WindowDrawLinks.friendId", "service-core",
+     [] { WindowDrawLinks::Get().friendId = [] { return int32_t(0); }; }},
+    // The service hub's forms: a request runs at once and fails in a dialog.
+    {"LanguageLinks.pushHttpForm", "service-hub-forms",
+     [] {
+         using L = system::form::LanguageLinks;
+         L::Get().pushHttpForm = [](MyFormBase* above, L::Work work, L::Result result,
+                                    bool processError) {
+             L::RunHttpAtOnce(above, std::move(work), std::move(result), processError);
+         };
+     }},
+    {"WindowDrawLinks.drawConnect", "service-hub-forms",
+     [] {
+         WindowDrawLinks::Get().drawConnect = [](WindowDrawLinks::Graphics* g) {
+             WindowDrawLinks::DrawConnectBand(g);
+         };
+     }},
+    {"UpdateLinks.checkAppliVersion", "service-hub-forms",
+     [] {
+         UpdateLinks::Get().checkAppliVersion = []() -> bool {
+             throw core::InvalidOperationException(String(u"no server service"));
+         };
+     }},
+    // Service requests: nothing shared, nothing uploaded, no pack asked for.
+    {"TitleLinks.connectGameData", "service-requests",
+     [] {
+         TitleLinks::Get().connectGameData = [](const std::vector<FriendAsk>&) {
+             return AppData::FriendRecords();
+         };
+     }},
+    {"UpdateLinks.connectGameData", "service-requests",
+     [] {
+         UpdateLinks::Get().connectGameData = [](const core::Ref<core::Object>&) {
+             throw core::InvalidOperationException(String(u"no server service"));
+         };
+     }},
+    {"SaveLinks.sendCoinLog", "service-requests",
+     [] {
+         save::SaveLinks::Get().sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {
+         };
+     }},
+    {"LanguageLinks.langPackCheck", "service-requests",
+     [] {
+         system::form::LanguageLinks::Get().langPackCheck = [](const String&, int32_t, int32_t) {
+             return false;
+         };
+     }},
+    {"LanguageLinks.langPackSet", "service-requests",
+     [] {
+         system::form::LanguageLinks::Get().langPackSet = [](const String&, int32_t, int32_t,
+                                                             const String&) {};
+     }},
+    {"LanguageLinks.langPackWeb", "service-requests",
+     [] { system::form::LanguageLinks::Get().langPackWeb = [](const String&, const String&) {}; }},
+    // Other apps, sharing and ads: none off the phone.
+    {"LibLinks.isInstalledApplication", "bridge-families",
+     [] { util::LibLinks::Get().isInstalledApplication = [](const String&) { return false; }; }},
+    {"WindowDrawLinks.shareScreenshot", "bridge-families",
+     [] { WindowDrawLinks::Get().shareScreenshot = [](const String&) {}; }},
+    {"BootLinks.showInterstitial", "bridge-families",
+     [] {
+         BootLinks::Get().showInterstitial = [](const String&) {
+             throw core::NotSupportedException(String(u"no advertisement service"));
+         };
+     }},
+    {"SurfaceManager::Links.bannerHeight", "bridge-families",
+     [] {
+         SurfaceManager::GetLinks().bannerHeight = [] { return PluginHooks::Get().adHeight(); };
+     }},
+    // No banner surface: the manager falls back to one that draws nothing.
+    {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
+     [] {
+         SurfaceManager::GetLinks().banner = []() -> SurfaceManager::SurfaceBase* {
+             return nullptr;
+         };
+     }},
+    // Support transfer.
+    {"TitleLinks.newSupportForm", "save-transfer",
+     [] { TitleLinks::Get().newSupportForm = [] { return TitleLinks::FormRef(); }; }},
+    {"MainLinks.showSupport", "save-transfer",
+     [] { MainLinks::Get().showSupport = [](std::exception_ptr, bool) {}; }},
+    {"MainLinks.newSupportForm", "save-transfer",
+     [] {
+         MainLinks::Get().newSupportForm = [](std::exception_ptr) {
+             return core::Ref<tovel::vanta::form::FormBase>();
+         };
+     }},
+    {"GamePad::Links.pushSupportForm", "save-transfer",
+     [] { GamePad::GetLinks().pushSupportForm = [] {}; }},
+    // Friends: the list is empty.
+    {"TitleLinks.friendForm", "friends",
+     [] { TitleLinks::Get().friendForm = [](int32_t) { return TitleLinks::FormRef(); }; }},
+    {"TitleLinks.drawRandomFriend", "friends",
+     [] {
+         TitleLinks::Get().drawRandomFriend = [](TitleLinks::Graphics*, int32_t x, int32_t y) {
+             return std::array<int32_t, 4>{x, y, 0, 0};
+         };
+     }},
+    {"UpdateLinks.friendsForm", "friends",
+     [] { UpdateLinks::Get().friendsForm = [] { return UpdateLinks::Form(); }; }},
+    {"FormLinks.updateFriendPlayTime", "friends",
+     [] { FormLinks::Get().updateFriendPlayTime = [] {}; }},
+    {"GameStartLinks.friendNames", "friends",
+     [] { GameStartLinks::Get().friendNames = [] { return std::vector<String>{}; }; }},
+    {"GameStartLinks.friendServiceReset", "friends",
+     [] { GameStartLinks::Get().friendServiceReset = [] {}; }},
+    // Friends' shops, the ranking and the news: none fetched.
+    {"UpdateLinks.rankForm", "friend-shops-ranking-news",
+     [] { UpdateLinks::Get().rankForm = [] { return UpdateLinks::Form(); }; }},
+    {"UpdateLinks.matchForm", "friend-shops-ranking-news",
+     [] { UpdateLinks::Get().matchForm = [] { return UpdateLinks::Form(); }; }},
+    {"TitleLinks.newRankForm", "friend-shops-ranking-news",
+     [] { TitleLinks::Get().newRankForm = [] { return TitleLinks::FormRef(); }; }},
+    // A friend shop counts while its slot holds the id.
+    {"GameStartLinks.checkNowExistFriendList", "friend-shops-ranking-news",
+     [] {
+         GameStartLinks::Get().checkNowExistFriendList = [](int32_t friendId) {
+             return AppData::SeekThisFriendId(friendId) != -1;
+         };
+     }},
+    {"BootLinks.fetchNews", "friend-shops-ranking-news",
+     [] { BootLinks::Get().fetchNews = [] {}; }},
+    {"UpdateLinks.updateNewsBanner", "friend-shops-ranking-news",
+     [] { UpdateLinks::Get().updateNewsBanner = [](core::Object&) {}; }},
+    {"WindowLinks.newNewsBanner", "friend-shops-ranking-news",
+     [] { WindowLinks::Get().newNewsBanner = [] { return core::Ref<core::Object>(); }; }},
+    {"WindowDrawLinks.drawNewsBanner", "friend-shops-ranking-news",
+     [] {
+         WindowDrawLinks::Get().drawNewsBanner = [](WindowDrawLinks::Graphics*, SubForm&, int32_t,
+                                                    int32_t, int32_t) {};
+     }},
+    // The install bonus and the offer wall.
+    {"BootLinks.installEntry", "install-bonus-offer-wall",
+     [] {
+         BootLinks::Get().installEntry = [](const core::JArray<String>&) {
+             return core::Ref<core::Object>();
+         };
+     }},
+    {"UpdateLinks.showOffers", "install-bonus-offer-wall",
+     [] { UpdateLinks::Get().showOffers = [] { return false; }; }},
+    {"UpdateLinks.offerState", "install-bonus-offer-wall",
+     [] { UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); }; }},
+    {"UpdateLinks.setDrawSleepTime", "developer-menu",
+     [] { UpdateLinks::Get().setDrawSleepTime = [](int64_t) {}; }},
+    // Trips: no trip runs, so the timeline stays the world's plain list.
+    {"MainLinks.updateTrips", "trip-simulation", [] { MainLinks::Get().updateTrips = [] {}; }},
+    {"TripLinks.timelineSize", "trip-simulation",
+     [] {
+         travel::TripLinks::Get().timelineSize = [] {
+             return int32_t(save::HeldWorld::Get().allMoveSellOccurenece_.size());
+         };
+     }},
+    {"TripLinks.timelineAt", "trip-simulation",
+     [] {
+         travel::TripLinks::Get().timelineAt = [](int32_t index) {
+             travel::TimelineEntry e;
+             const auto& list = save::HeldWorld::Get().allMoveSellOccurenece_;
+             if (index >= 0 && size_t(index) < list.size() && list[size_t(index)])
+                 e.releaseTime = list[size_t(index)]->releaseTime_;
+             return e;
+         };
+     }},
+    {"TripLinks.clearTimeline", "trip-simulation",
+     [] {
+         travel::TripLinks::Get().clearTimeline = [] {
+             save::HeldWorld::Get().allMoveSellOccurenece_.clear();
+         };
+     }},
+    // A save can hold no trip events yet: one that does is refused.
+    {"RecordKinds.moveSellOccurence", "trip-simulation",
+     [] {
+         save::RecordKinds::Get().moveSellOccurence =
+             [](int32_t, int32_t, int32_t) -> core::Ref<save::TimelineEvent> {
+             throw core::IOException(String(u"trip events cannot be made yet"));
+         };
+     }},
+    {"WindowDrawLinks.drawOrderScreen", "trip-planning",
+     [] { WindowDrawLinks::Get().drawOrderScreen = [](WindowDrawLinks::Graphics*, SubForm&) {}; }},
+    {"WindowLinks.checkMoveSalesBackBlack", "trip-planning",
+     [] { WindowLinks::Get().checkMoveSalesBackBlack = [] {}; }},
+    {"WindowDrawLinks.drawTripLog", "trip-log-results",
+     [] {
+         WindowDrawLinks::Get().drawTripLog = [](WindowDrawLinks::Graphics*, SubForm&, bool) {};
+     }},
+    {"WindowLinks.adjustLogCameraLimit", "trip-log-results",
+     [] { WindowLinks::Get().adjustLogCameraLimit = [] {}; }},
+    {"GameStartLinks.initKyoukaSweets", "recipe-box",
+     [] { GameStartLinks::Get().initKyoukaSweets = [] {}; }},
+    {"GameStartLinks.initConcourSweets", "contest",
+     [] { GameStartLinks::Get().initConcourSweets = [] {}; }},
+    {"GameStartLinks.sugorokuInit", "recipe-lab",
+     [] { GameStartLinks::Get().sugorokuInit = [] {}; }},
+    {"VisitLinks.addSugorokuDiceStock", "recipe-lab",
+     [] { floor::VisitLinks::Get().addSugorokuDiceStock = [](int32_t) {}; }},
 };
 
 }  // namespace

@@ -32,7 +32,9 @@ int64_t HostMillis() {
     return java::lang::JSystem::CurrentTimeMillis();
 }
 
-void DefaultConnect(Graphics* g) {
+}  // namespace
+
+void WindowDrawLinks::DrawConnectBand(Graphics* g) {
     if (!g)
         return;
     GameView* view = GameView::GetInstance();
@@ -43,6 +45,8 @@ void DefaultConnect(Graphics* g) {
     g->DrawString(core::String(u"通信中"), 120, float(h / 2 - 6), Graphics::ANCHOR_CENTER);
 }
 
+namespace {
+
 std::unique_ptr<WindowDrawLinks>& Slot() {
     static std::unique_ptr<WindowDrawLinks> links;
     return links;
@@ -50,7 +54,7 @@ std::unique_ptr<WindowDrawLinks>& Slot() {
 
 void Defaults(WindowDrawLinks& l) {
     l.nowMillis = HostMillis;
-    l.drawConnect = DefaultConnect;
+    l.drawConnect = &WindowDrawLinks::DrawConnectBand;
     l.drawTripLog = [](Graphics*, SubForm&, bool) {};
     l.drawOrderScreen = [](Graphics*, SubForm&) {};
     l.drawNewsBanner = [](Graphics*, SubForm&, int32_t, int32_t, int32_t) {};

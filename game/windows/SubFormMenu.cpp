@@ -34,7 +34,7 @@ FormManager& Manager(SubForm& w) {
 }
 
 core::Ref<SubForm> Owned(int32_t kind) {
-    return UpdateLinks::Get().ownedWindow(kind);
+    return SubForm::MakeOwnedWindow(kind);
 }
 
 // "Replace the menu by w": w above the menu, the menu closed, and every

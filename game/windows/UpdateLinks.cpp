@@ -89,7 +89,6 @@ UpdateLinks Defaults() {
                 return;
         }
     };
-    h.ownedWindow = [](int32_t kind) { return SubForm::MakeOwnedWindow(kind); };
     h.rankForm = [] { return UpdateLinks::Form(); };
     h.friendsForm = [] { return UpdateLinks::Form(); };
     h.matchForm = [] { return UpdateLinks::Form(); };

@@ -85,10 +85,7 @@ struct UpdateLinks {
     // the kind (WorldState), the shown entry itself for interior styles.
     std::function<void(int32_t list, int32_t id)> hideBadge;
 
-    // ---- windows of the other owners, the online screens ----
-    // The factories of subsystems 17 to 20 by window kind (MakeRecipeForm,
-    // MakeShelfInfoForm ...). Default: the kind's placeholder window.
-    std::function<Window(int32_t kind)> ownedWindow;
+    // ---- the online screens ----
     // RankForm, FriendData::GetCurrentForm and MatchForm (0). Defaults: none.
     std::function<Form()> rankForm;
     std::function<Form()> friendsForm;

@@ -28,6 +28,8 @@ struct WindowDrawLinks {
     // ConnectForm::DrawConnect, over everything while a worker runs.
     // Default: a dark band with a text.
     std::function<void(Graphics* g)> drawConnect;
+    // The dark band with "通信中" that stands for the overlay offline.
+    static void DrawConnectBand(Graphics* g);
     // The travelling-sales log with its texts and top bar, and the order
     // screen, drawn under talks, dialogs and events. Default: nothing.
     std::function<void(Graphics* g, SubForm& window, bool topBar)> drawTripLog;

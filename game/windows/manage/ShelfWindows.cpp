@@ -73,7 +73,7 @@ void Talk(SubForm& w, std::u16string_view text) {
 }
 
 void OpenRecipeChoice(SubForm& w) {
-    if (auto recipe = main::UpdateLinks::Get().ownedWindow(WindowKinds::TYPE_RECIPE_SET))
+    if (auto recipe = SubForm::MakeOwnedWindow(WindowKinds::TYPE_RECIPE_SET))
         w.Push(recipe);
 }
 
@@ -123,7 +123,7 @@ bool UpdateShelfInfo(SubForm& w) {
         } else {
             SubForm::Shared().manage.addShelfNow = false;
             Talk(w, u"棚を変更しましょう。");
-            w.Push(main::UpdateLinks::Get().ownedWindow(WindowKinds::TYPE_SHELF_CHANGE));
+            w.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_SHELF_CHANGE));
             w.Pop();
         }
         return true;
