@@ -39,7 +39,10 @@ class ShopTest : public ::testing::Test {
         StateLinks::Get().kindItem = [this](int32_t id) {
             return id >= 0 && id < int32_t(items_.size()) ? items_[size_t(id)] : 0;
         };
-        game::main::AppData::GetInstance()->SetSaveInt(game::main::AppData::SAVEI_MONTH, 0);
+        // The shelves read the game month from the game record.
+        auto* app = game::main::AppData::GetInstance();
+        app->SetSaveData(game::main::AppData::NewSaveData());
+        app->SetSaveInt(game::main::AppData::SAVEI_MONTH, 0);
     }
     // The draws AppData::Random gives from now on, in order (bounds are
     // recorded); past the script it fails the case and answers 0.
