@@ -1,7 +1,5 @@
 #include "game/boot/FormLinks.h"
 
-#include "framework/render/Canvas.h"
-#include "framework/resource/SoundPlayer.h"
 #include "game/boot/SubFormBase.h"
 
 namespace game::main {
@@ -16,16 +14,6 @@ FormLinks Defaults() {
     };
     h.removeTapEffects = [](tovel::vanta::ui::SurfaceBase*) {};
     h.updateFriendPlayTime = [] {};
-    h.setLinearFilter = [](bool on) {
-        if (auto* canvas = tovel::vanta::ui::Canvas::GetInstance(false))
-            canvas->SetLinearFilterEnable(on);
-    };
-    h.setSoundLevel = [](int32_t type, int32_t volume, bool mute) {
-        auto player = tovel::vanta::util::SoundPlayer::GetInstance();
-        player->SetVolume(type, volume);
-        player->SetMute(type, mute);
-        player->ReflectVolumeAndMute();
-    };
     return h;
 }
 

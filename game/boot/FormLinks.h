@@ -32,11 +32,6 @@ struct FormLinks {
     std::function<void(tovel::vanta::ui::SurfaceBase* surface)> removeTapEffects;
     // FriendData::UpdatePlayTime of the game's friend service. Default: nothing.
     std::function<void()> updateFriendPlayTime;
-    // Canvas::SetLinearFilterEnable.
-    std::function<void(bool on)> setLinearFilter;
-    // The sound player's volume (0..255) and mute of a sound type (0 music,
-    // 1 effects), then ReflectVolumeAndMute.
-    std::function<void(int32_t type, int32_t volume, bool mute)> setSoundLevel;
 
     static FormLinks& Get();
     static void Reset();

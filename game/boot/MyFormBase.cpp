@@ -2,6 +2,7 @@
 // touch commands.
 
 #include "game/boot/MyFormBase.h"
+#include "game/boot/HostSettings.h"
 
 #include <array>
 #include <mutex>
@@ -146,7 +147,6 @@ int32_t MyFormBase::GetTouchValue(int32_t type, int32_t /*index*/) {
 void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
     type = int32_t(uint32_t(type) & 0xFFFF0000u);
     AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
-    FormLinks& links = FormLinks::Get();
     auto redraw = [this] {
         if (FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance())
             manager->RedrawAllForms();
@@ -155,7 +155,7 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
         if (app->GetSysInt(slot) == value)
             return;
         app->SetSysInt(slot, value);
-        links.setSoundLevel(soundType, value * 51, value == 0);
+        SetSoundLevel(soundType, value * 51, value == 0);
     };
     switch (type) {
         case GameView::VALUE_KEY:
@@ -165,7 +165,7 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
         case GameView::VALUE_QUALITY:
             if (app->HasSaveData())
                 app->SetSaveInt(AppData::SAVEI_QUALITY, value);
-            links.setLinearFilter(value == 1);
+            SetLinearFilter(value == 1);
             redraw();
             return;
         case GameView::VALUE_GAMESPEED:

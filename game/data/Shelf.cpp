@@ -7,9 +7,9 @@
 
 #include "framework/core/Config.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/data/SweetsLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
 
 namespace game::data {
 
@@ -56,7 +56,6 @@ Shelf::Shelf() = default;
 Shelf::Shelf(int32_t id, int32_t x, int32_t y, int32_t kind) : id_(id), x_(x), y_(y) {
     goods_.defaultPrice_ = 0;
     goods_.sellPrice_ = 0;
-    SweetsLinks::Get().setRatioPrice(goods_, 100);
     upkeepCost_ = 2000;
     kind_ = kind;
     effect_ = std::make_unique<Queue>();
@@ -173,7 +172,7 @@ void Shelf::CulcTrendBoost() {
     trendBoost_ = 0;
     if (!available_)
         return;
-    const int32_t month = SweetsLinks::Get().gameMonth();
+    const int32_t month = main::AppData::GetInstance()->GetSaveInt(main::AppData::SAVEI_MONTH);
     if (month >= 0 && month < 12)
         trendBoost_ = goods_.trendBoostMonth_[size_t(month)];
 }
@@ -233,22 +232,21 @@ void Shelf::UpdateEffect(bool main_loop) {
     // Only the head's frame decides, whatever its effect id.
     if (effect_->frame[0] != 19)
         return;
-    auto& links = SweetsLinks::Get();
     switch (main::AppData::Random(4)) {
         case 0:
-            links.addBonusSellPrice(goods_, 100);
+            goods_.AddBonusSellPrice(100);
             SetUpEffect(EFFECT_ID_PRICE, 0, 20);
             break;
         case 1:
-            links.addBonusTaste(goods_, 50);
+            goods_.AddBonusTaste(50);
             SetUpEffect(EFFECT_ID_TASTE, 0, 20);
             break;
         case 2:
-            links.addBonusAppearance(goods_, 50);
+            goods_.AddBonusAppearance(50);
             SetUpEffect(EFFECT_ID_APPEARANCE, 0, 20);
             break;
         default:
-            links.addBonusFlavor(goods_, 50);
+            goods_.AddBonusFlavor(50);
             SetUpEffect(EFFECT_ID_FLAVOR, 0, 20);
             break;
     }
@@ -311,7 +309,7 @@ void Shelf::Serialize(java::io::OutputStream& os) const {
     StreamUtil::WriteBoolean(os, available_);
     StreamUtil::WriteShort(os, atract_);
     StreamUtil::WriteByte(os, expenseMedal_);
-    SweetsLinks::Get().serialize(goods_, os);
+    goods_.Serialize(os);
 }
 
 void Shelf::Deserialize(java::io::InputStream& is) {
@@ -332,7 +330,7 @@ void Shelf::Deserialize(java::io::InputStream& is) {
     available_ = StreamUtil::ReadBoolean(is);
     atract_ = StreamUtil::ReadShort(is);
     expenseMedal_ = StreamUtil::ReadByte(is);
-    SweetsLinks::Get().deserialize(goods_, is);
+    goods_.Deserialize(is);
 }
 
 }  // namespace game::data

@@ -1,4 +1,5 @@
 #include "game/main/BootForm.h"
+#include "game/boot/HostSettings.h"
 
 #include "framework/app/Dialog.h"
 #include "framework/app/FormHooks.h"
@@ -195,7 +196,7 @@ bool BootForm::Init() {
     bowWait_ = 0;
     ChangeState(STATE_BOOT);
     auto& hooks = tovel::vanta::form::FormHooks::Get();
-    FormLinks::Get().setLinearFilter(hooks.GetGameWidth() <= 480 || hooks.GetGameHeight() <= 480);
+    SetLinearFilter(hooks.GetGameWidth() <= 480 || hooks.GetGameHeight() <= 480);
     error_ = String();
     regist_ = ByteArray();
     gotoTitle_ = false;

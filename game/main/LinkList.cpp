@@ -24,7 +24,6 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
-#include "game/data/SweetsLinks.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Dendou.h"
 #include "game/floor/FloorDraw.h"
@@ -36,9 +35,9 @@
 #include "game/making/ProductionWindows.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
+#include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
@@ -279,8 +278,6 @@ void AddGame(core::LinkList& list) {
         LINK(makeDialog);
         LINK(removeTapEffects);
         LINK(updateFriendPlayTime);
-        LINK(setLinearFilter);
-        LINK(setSoundLevel);
     }
     {
         auto& t = list.AddResettable<game::system::form::LanguageLinks>("LanguageLinks");
@@ -304,17 +301,6 @@ void AddGame(core::LinkList& list) {
         LINK(newSupportForm);
         LINK(httpErrorUrl);
         LINK(httpErrorText);
-    }
-    {
-        auto& t = list.AddResettable<game::data::SweetsLinks>("SweetsLinks");
-        LINK(addBonusSellPrice);
-        LINK(addBonusTaste);
-        LINK(addBonusAppearance);
-        LINK(addBonusFlavor);
-        LINK(setRatioPrice);
-        LINK(serialize);
-        LINK(deserialize);
-        LINK(gameMonth);
     }
     {
         auto& t = list.AddResettable<game::floor::VisitLinks>("VisitLinks");
@@ -362,7 +348,6 @@ void AddGame(core::LinkList& list) {
         LINK(sendCoinLog);
         LINK(startAsyncConnect);
         LINK(setErrorId);
-        LINK(setLinearFilter);
         LINK(healMakePointOffline);
         LINK(runOnUiThread);
     }
@@ -384,7 +369,6 @@ void AddGame(core::LinkList& list) {
         LINK(initConcourSweets);
         LINK(sugorokuInit);
         LINK(screenSize);
-        LINK(setLinearFilter);
         LINK(person);
         LINK(chara);
         LINK(friendNames);
@@ -615,32 +599,20 @@ const core::LinkList& Links() {
 
 const std::vector<std::string>& StillConnecting() {
     static const std::vector<std::string> names = {
-        "FormLinks.setLinearFilter",
-        "FormLinks.setSoundLevel",
         "LanguageLinks.buttonSprite",
         "LanguageLinks.buttonPressed",
         "LanguageLinks.startLanguagePanel",
         "LanguageLinks.autoTextLayout",
         "LanguageLinks.showToast",
-        "SweetsLinks.addBonusSellPrice",
-        "SweetsLinks.addBonusTaste",
-        "SweetsLinks.addBonusAppearance",
-        "SweetsLinks.addBonusFlavor",
-        "SweetsLinks.setRatioPrice",
-        "SweetsLinks.serialize",
-        "SweetsLinks.deserialize",
-        "SweetsLinks.gameMonth",
         "BootLinks.sleep",
         "BootLinks.waitSleep",
         "TitleLinks.newGameForm",
         "ProductionWindows.open",
         "SaveLinks.setErrorId",
-        "SaveLinks.setLinearFilter",
         "SaveLinks.runOnUiThread",
         "RecordKinds.install",
         "GameStartLinks.initAllNewIcon",
         "GameStartLinks.screenSize",
-        "GameStartLinks.setLinearFilter",
         "GameStartLinks.person",
         "GameStartLinks.log",
         "StateLinks.lt",

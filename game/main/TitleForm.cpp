@@ -1,6 +1,7 @@
 // The title screen's life cycle, menu, friend download and continue.
 
 #include "game/main/TitleForm.h"
+#include "game/boot/HostSettings.h"
 
 #include <memory>
 
@@ -110,17 +111,16 @@ bool TitleForm::Init() {
         LogIfPrint(e);
     }
 
-    FormLinks& links = FormLinks::Get();
     const int32_t bgm = apdat_->GetSysInt(SYSSAVEI_BGM_LEVEL);
     const int32_t se = apdat_->GetSysInt(SYSSAVEI_SE_LEVEL);
-    links.setSoundLevel(0, bgm * 51, bgm == 0);
-    links.setSoundLevel(1, se * 51, se == 0);
+    SetSoundLevel(0, bgm * 51, bgm == 0);
+    SetSoundLevel(1, se * 51, se == 0);
     apdat_->PlayBgm(0);
 
     titleFrame_ = 0;
     titleFrame2_ = 0;
     if (canvas_->GetWidth() <= 480 || canvas_->GetHeight() <= 480)
-        links.setLinearFilter(true);
+        SetLinearFilter(true);
     return true;
 }
 

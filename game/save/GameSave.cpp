@@ -1,4 +1,5 @@
 #include "game/save/GameSave.h"
+#include "game/boot/HostSettings.h"
 
 #include <ctime>
 #include <mutex>
@@ -408,7 +409,7 @@ void Apply(AppData& app, LoadedGame& game) {
     }
     for (data::Shelf& s : data::ShopObjects::Get().shelf_)
         s.CulcTrendBoost();
-    links.setLinearFilter(app.GetSaveInt(SAVEI_QUALITY) == 1);
+    main::SetLinearFilter(app.GetSaveInt(SAVEI_QUALITY) == 1);
     if (ctx.useReadStringError > 0) {
         Log::Info(String(u"LoadGame[ERROR]"), nullptr);
         // The first save keeps the generation these texts came from.

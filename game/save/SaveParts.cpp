@@ -14,7 +14,6 @@ SaveLinks Defaults() {
     l.sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {};
     l.startAsyncConnect = [] {};
     l.setErrorId = [](int32_t step) { main::StateLinks::Get().setLoadStep(step); };
-    l.setLinearFilter = [](bool) {};
     l.healMakePointOffline = [](int64_t) {};
     l.runOnUiThread = [](const std::function<void()>& task) { core::Hooks::RunOnUiThread(task); };
     return l;

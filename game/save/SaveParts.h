@@ -81,8 +81,6 @@ struct SaveLinks {
     // TitleForm::SetErrorId: the step the load has reached (default:
     // StateLinks::setLoadStep, which the title installs).
     std::function<void(int32_t)> setErrorId;
-    // Canvas::SetLinearFilterEnable.
-    std::function<void(bool)> setLinearFilter;
     // GameForm::CheckHealMakePointTimeOffLineTime (seconds away, never negative).
     std::function<void(int64_t)> healMakePointOffline;
     // Runs a task on the UI thread and waits for it (IApplication::RunOnUiThread

@@ -5,6 +5,7 @@
 
 #include "framework/core/Config.h"
 #include "framework/core/Log.h"
+#include "game/boot/HostSettings.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldStartValues.h"
 #include "game/windows/SubFormShared.h"
@@ -69,7 +70,7 @@ void AppData::NewGame(const String& name) {
     const auto [width, height] = links.screenSize();
     if (width < 481 || height <= 480)
         SetSaveInt(SAVEI_QUALITY, 1);
-    links.setLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
+    SetLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
 }
 
 }  // namespace game::main

@@ -39,7 +39,6 @@ GameStartLinks Defaults() {
         const auto& hooks = core::Hooks::Get();
         return std::array<int32_t, 2>{hooks.screenWidth(), hooks.screenHeight()};
     };
-    h.setLinearFilter = [](bool) {};
     h.person = [](int32_t) -> FriendPerson* { return nullptr; };
     h.chara = [](int32_t) -> FriendPerson* { return nullptr; };
     h.friendNames = [] { return std::vector<String>{}; };

@@ -98,8 +98,6 @@ struct GameStartLinks {
     // IApplication::GetWidth and GetHeight. Default: the running
     // application's, else the engine's screen size.
     std::function<std::array<int32_t, 2>()> screenSize;
-    // Canvas::SetLinearFilterEnable (no effect on this platform). Default: nothing.
-    std::function<void(bool)> setLinearFilter;
 
     // ---- friend customers
 

@@ -4,6 +4,7 @@
 // SubFormMenu.cpp, the server windows' in WorkerWindows.cpp.
 
 #include "game/windows/SubFormUpdate.h"
+#include "game/boot/HostSettings.h"
 
 #include <exception>
 
@@ -198,14 +199,13 @@ bool UpdateConfig(SubForm& w) {
     if (Repeat(w, Canvas::KEY_RIGHT))
         value = (value + 1) % max;
     if (value != stored[row]) {
-        auto& level = FormLinks::Get().setSoundLevel;
         if (row == CONFIG_SE) {
             app.SetSysInt(AppData::SYSSAVEI_SE_LEVEL, value);
-            level(1, value * 51, value == 0);
+            SetSoundLevel(1, value * 51, value == 0);
             app.PlaySe(SOUND_SAMPLE);
         } else if (row == CONFIG_BGM) {
             app.SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, value);
-            level(0, value * 51, value == 0);
+            SetSoundLevel(0, value * 51, value == 0);
         } else if (app.HasSaveData()) {
             app.SetSaveInt(AppData::SAVEI_QUALITY, value);
         }

@@ -28,9 +28,9 @@
 #include "framework/core/Exception.h"
 #include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
-#include "game/data/SweetsLinks.h"
 #include "game/save/BlobTable.h"
 #include "game/save/SaveParts.h"
+#include "game/state/AppData.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
@@ -129,7 +129,7 @@ inline void UseSweet(game::data::Sweets& sweet) {
 // index outside a table whatever the records held.
 inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out, int which) {
     game::main::WorldState::Reset();
-    game::data::SweetsLinks::Get().gameMonth = [] { return 3; };
+    game::main::AppData::GetInstance()->SetSaveInt(game::main::AppData::SAVEI_MONTH, 3);
     auto& shop = game::data::ShopObjects::Get();
     if (which == 2 || which == 3)
         shop.ReadShelves(in);

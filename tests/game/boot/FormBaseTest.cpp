@@ -1,6 +1,7 @@
 // The form base: bindings, counters, resume, touch values, dialogs and
 // touch commands.
 
+#include "framework/resource/SoundPlayer.h"
 #include "framework/text/TextFormat.h"
 #include "game/boot/FormWindow.h"
 #include "game/boot/MyFormBase.h"
@@ -42,30 +43,41 @@ TEST_F(FormsTest, CountersWrapAndStayPositive) {
 TEST_F(FormsTest, TouchValueProtocol) {
     struct Row {
         int32_t kind, value;
-        std::vector<std::string> calls;  // sound, filter
+        int32_t soundType;  // the player's type set, -1 none
+        int32_t volume;
+        bool mute;
         int32_t redraws;
         int32_t readBack;
     };
     const Row rows[] = {
-        {V::VALUE_QUALITY, 1, {"filter on"}, 1, 1},
-        {V::VALUE_QUALITY, 0, {"filter off"}, 1, 0},
-        {V::VALUE_GAMESPEED, 2, {}, 0, 2},
-        {V::VALUE_BGM_VOLUME, 3, {}, 0, 3},  // already stored: nothing touched
-        {V::VALUE_BGM_VOLUME, 0, {"sound 0 0 muted"}, 0, 0},
-        {V::VALUE_BGM_VOLUME | 0x1234, 4, {"sound 0 204 on"}, 0, 4},  // lower bits ignored
-        {V::VALUE_SE_VOLUME, 2, {"sound 1 102 on"}, 0, 2},
-        {V::VALUE_CURRENCY, 1, {}, 1, 1},
-        {V::VALUE_ORIENTATION, 1, {}, 0, 0},
-        {V::VALUE_KEY, 4, {}, 0, 0},
+        {V::VALUE_QUALITY, 1, -1, 0, false, 1, 1},
+        {V::VALUE_QUALITY, 0, -1, 0, false, 1, 0},
+        {V::VALUE_GAMESPEED, 2, -1, 0, false, 0, 2},
+        {V::VALUE_BGM_VOLUME, 3, -1, 0, false, 0, 3},  // already stored: nothing touched
+        {V::VALUE_BGM_VOLUME, 0, 0, 0, true, 0, 0},
+        {V::VALUE_BGM_VOLUME | 0x1234, 4, 0, 204, false, 0, 4},  // lower bits ignored
+        {V::VALUE_SE_VOLUME, 2, 1, 102, false, 0, 2},
+        {V::VALUE_CURRENCY, 1, -1, 0, false, 1, 1},
+        {V::VALUE_ORIENTATION, 1, -1, 0, false, 0, 0},
+        {V::VALUE_KEY, 4, -1, 0, false, 0, 0},
     };
+    auto player = tovel::vanta::util::SoundPlayer::GetInstance();
     auto* form = Put(Form(AppData::FORMID_GAME));
     Take();
     app_->SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, 3);
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.value));
+        for (int32_t type : {0, 1}) {  // a mark that only a setting overwrites
+            player->SetVolume(type, 77);
+            player->SetMute(type, true);
+        }
         const int32_t before = manager->RedrawRequests();
         form->SetTouchValue(r.kind, r.value);
-        EXPECT_EQ(Take(), r.calls);
+        for (int32_t type : {0, 1}) {
+            SCOPED_TRACE(type);
+            EXPECT_EQ(player->GetVolume(type), type == r.soundType ? r.volume : 77);
+            EXPECT_EQ(player->IsMute(type), type == r.soundType ? r.mute : true);
+        }
         EXPECT_EQ(manager->RedrawRequests() - before, r.redraws);
         EXPECT_EQ(form->GetTouchValue(r.kind, 0), r.readBack);
     }

@@ -101,13 +101,6 @@ class FormsTest : public StateTest {
         links.removeTapEffects = [this](tovel::vanta::ui::SurfaceBase* s) {
             calls.push_back(s == &view ? "tap effects of the view removed" : "tap effects?");
         };
-        links.setLinearFilter = [this](bool on) {
-            calls.push_back(on ? "filter on" : "filter off");
-        };
-        links.setSoundLevel = [this](int32_t type, int32_t volume, bool mute) {
-            calls.push_back("sound " + std::to_string(type) + " " + std::to_string(volume) +
-                            (mute ? " muted" : " on"));
-        };
         links.updateFriendPlayTime = [this] { ++friendTicks; };
         manager->SetClock([this] { return now; });
         tovel::vanta::ui::AppHooks::Get().plugin = [this]() -> tovel::vanta::ui::PluginLink& {

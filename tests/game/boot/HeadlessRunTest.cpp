@@ -17,6 +17,7 @@
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/resource/SoundPlayer.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
@@ -103,10 +104,6 @@ class HeadlessRun : public ::testing::Test {
         app = AppData::Create(setup);
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        FormLinks::Get().setSoundLevel = [this](int32_t type, int32_t volume, bool mute) {
-            sounds.push_back(std::to_string(type) + " " + std::to_string(volume) +
-                             (mute ? " muted" : " on"));
-        };
         StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
     }
     ~HeadlessRun() override {
@@ -137,7 +134,6 @@ class HeadlessRun : public ::testing::Test {
     GameSurfaces surfaces{view};
     Ref<MemoryStore> store = core::New<MemoryStore>();
     Ref<AppData> app;
-    std::vector<std::string> sounds;
     std::vector<bool> saves;
 };
 
@@ -158,7 +154,9 @@ TEST_F(HeadlessRun, ATapSetsTheMusicLevelAndBackAsksToQuit) {
     script.Tap(rig.host->FrameCount(), float(SettingsForm::BoxX(1) + 12), y);
     rig.host->Run(6);
     EXPECT_EQ(app->GetSysInt(AppData::SYSSAVEI_BGM_LEVEL), 2);
-    EXPECT_EQ(sounds, std::vector<std::string>{"0 102 on"});
+    auto player = tovel::vanta::util::SoundPlayer::GetInstance();
+    EXPECT_EQ(player->GetVolume(0), 102);
+    EXPECT_FALSE(player->IsMute(0));
     SavePng("forms-level2.png");
     EXPECT_EQ(Rgb(SettingsForm::BoxX(1) + 12, 102), 0xE03C3Cu);
     EXPECT_EQ(Rgb(SettingsForm::BoxX(2) + 12, 102), 0x808080u);

@@ -5,7 +5,6 @@
 #include "framework/core/Exception.h"
 #include "game/data/Oven.h"
 #include "game/data/Shelf.h"
-#include "game/data/SweetsLinks.h"
 #include "tests/game/data/ShopFixture.h"
 
 namespace sweetshop::test {
@@ -158,32 +157,18 @@ TEST_F(ShelfTest, MainMaterialAndTrendBoost) {
     EXPECT_EQ(s.GetMainMaterialID(), 0);
     EXPECT_EQ(Shelf::GetShelfMaterialDrawID(s.GetMainMaterialID()), 25);
     s.goods_.trendBoostMonth_[3] = 7;
-    game::data::SweetsLinks::Get().gameMonth = [] { return 3; };
+    game::main::AppData::GetInstance()->SetSaveInt(game::main::AppData::SAVEI_MONTH, 3);
     s.CulcTrendBoost();
     EXPECT_EQ(s.trendBoost_, 0);  // not available
     s.available_ = true;
     s.CulcTrendBoost();
     EXPECT_EQ(s.trendBoost_, 7);
-    game::data::SweetsLinks::Get().gameMonth = [] { return 12; };
+    game::main::AppData::GetInstance()->SetSaveInt(game::main::AppData::SAVEI_MONTH, 12);
     s.CulcTrendBoost();
     EXPECT_EQ(s.trendBoost_, 0);
 }
 
-// A stand-in for the sweet's record: four fixed bytes, read back checked.
-void InstallRecordDouble() {
-    auto& links = game::data::SweetsLinks::Get();
-    links.serialize = [](const game::data::Sweets&, java::io::OutputStream& os) {
-        for (uint8_t b : {0x53, 0x57, 0x54, 0x21})
-            os.Write(b);
-    };
-    links.deserialize = [](game::data::Sweets& s, java::io::InputStream& is) {
-        for (int i = 0; i < 4; ++i)
-            s.sucretKind_ = s.sucretKind_ * 256 + is.Read();
-    };
-}
-
 TEST_F(ShelfTest, RecordGoldenBytesThenTheSweetsRecord) {
-    InstallRecordDouble();
     Shelf s(3, 180, 164, 9);
     s.amountsOfGoods_ = 5;
     s.frame_ = 0x00010203;
@@ -195,21 +180,24 @@ TEST_F(ShelfTest, RecordGoldenBytesThenTheSweetsRecord) {
     s.salesMonthAmount_ = 100;
     s.available_ = true;
     s.SetShelfStatusFromKind();
-    const std::vector<uint8_t> bytes = Record(s);
-    const std::vector<uint8_t> expected{24, 5, 0,  3,    0,    180,  0,    164,  0,   1,    2,
-                                        3,  0, 9,  0xFF, 0xFF, 0xFF, 0xFE, 0,    0,   0,    1,
-                                        0,  0, 1,  0,    0x7F, 0xFF, 0xFF, 0xFF, 100, 0x61, 0xA8,
-                                        1,  0, 80, 99,   0x53, 0x57, 0x54, 0x21};
-    EXPECT_EQ(bytes, expected);
+    const std::vector<uint8_t> expected{
+        24, 5, 0, 3, 0, 180, 0, 164,  0,    1,    2,    3,   0,    9,    0xFF, 0xFF, 0xFF, 0xFE, 0,
+        0,  0, 1, 0, 0, 1,   0, 0x7F, 0xFF, 0xFF, 0xFF, 100, 0x61, 0xA8, 1,    0,    80,   99};
+    s.goods_.sellPrice_ = 0x53575421;
+    const std::vector<uint8_t> goods = Record(s.goods_);
+    const std::vector<uint8_t> whole = Record(s);
+    ASSERT_EQ(whole.size(), expected.size() + goods.size());
+    EXPECT_EQ(std::vector<uint8_t>(whole.begin(), whole.begin() + ptrdiff_t(expected.size())),
+              expected);
+    EXPECT_EQ(std::vector<uint8_t>(whole.begin() + ptrdiff_t(expected.size()), whole.end()), goods);
     Shelf back(0, 0, 0, 0);
-    ReadInto(back, bytes);
-    EXPECT_EQ(Record(back), bytes);
-    EXPECT_EQ(back.goods_.sucretKind_, 0x53575421);
+    ReadInto(back, whole);
+    EXPECT_EQ(Record(back), whole);
+    EXPECT_EQ(back.goods_.sellPrice_, 0x53575421);
     EXPECT_EQ(back.upkeepCost_, 25000);
 }
 
 TEST_F(ShelfTest, BusyMonthsClampAndBytesSignExtend) {
-    InstallRecordDouble();
     Shelf s(0, 0, 0, 1);
     for (auto [held, stored] :
          {std::pair{127, 127}, {128, 127}, {300, 127}, {-128, -128}, {-129, -128}, {-5, -5}}) {
@@ -230,7 +218,6 @@ TEST_F(ShelfTest, BusyMonthsClampAndBytesSignExtend) {
 }
 
 TEST_F(ShelfTest, DamagedRecordsLoadAndTickSafely) {
-    InstallRecordDouble();
     Shelf s(0, 0, 0, 1);
     auto bytes = Record(s);
     bytes[13] = 50;   // kind
@@ -420,20 +407,20 @@ TEST_F(ShelfTest, AnEmptyHeadAtFrameNineteenStillGrantsABonusEachTick) {
 }
 
 TEST_F(ShelfTest, TheSevenShelvesReadBackIntoTheirPlacesWithTheirTrendBonus) {
-    InstallRecordDouble();
     auto& shop = Shop();
     EXPECT_EQ(shop.shelf_[2].x_, 140);
     EXPECT_EQ(shop.shelf_[6].y_, 128);
     EXPECT_EQ(shop.oven_[3].x_, 155);
     shop.shelf_[1].available_ = true;
     shop.shelf_[1].kind_ = 4;
+    shop.shelf_[1].goods_.trendBoostMonth_[0] = 9;
+    const int32_t goodsBytes = int32_t(Record(shop.shelf_[1].goods_).size());
     auto os = core::New<java::io::ByteArrayOutputStream>();
     shop.WriteShelves(*os);
     auto bytes = os->ToByteArray();
-    EXPECT_EQ(bytes.Length(), 4 + 7 * (37 + 4));
+    EXPECT_EQ(bytes.Length(), 4 + 7 * (37 + goodsBytes));
     WorldState::Reset();
     auto& loaded = Shop();
-    loaded.shelf_[1].goods_.trendBoostMonth_[0] = 9;
     loaded.ReadShelves(*core::New<java::io::ByteArrayInputStream>(bytes));
     EXPECT_EQ(loaded.shelf_[1].kind_, 4);
     EXPECT_TRUE(loaded.shelf_[1].available_);

@@ -10,8 +10,8 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "game/data/ShopObjects.h"
-#include "game/data/SweetsLinks.h"
 #include "game/data/effect/SweetContext.h"
+#include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -32,7 +32,6 @@ class ShopTest : public ::testing::Test {
         GameContext::Rebuild();
         StateLinks::Reset();
         game::data::SweetContext::Install(nullptr);
-        game::data::SweetsLinks::Reset();
     }
     // A new world; the owned items stay what the case set.
     void Fresh() {
@@ -40,7 +39,10 @@ class ShopTest : public ::testing::Test {
         StateLinks::Get().kindItem = [this](int32_t id) {
             return id >= 0 && id < int32_t(items_.size()) ? items_[size_t(id)] : 0;
         };
-        game::data::SweetsLinks::Get().gameMonth = [] { return 0; };
+        // The shelves read the game month from the game record.
+        auto* app = game::main::AppData::GetInstance();
+        app->SetSaveData(game::main::AppData::NewSaveData());
+        app->SetSaveInt(game::main::AppData::SAVEI_MONTH, 0);
     }
     // The draws AppData::Random gives from now on, in order (bounds are
     // recorded); past the script it fails the case and answers 0.

@@ -91,8 +91,6 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
         auto v = Golden().L(1).I(0).I(ticket).I(0).I(0).I(0).I(0).I(0).I(0).Array();
         p.bins[SAVEB_SECURE_DATA] = v;
     };
-    bool filter = false;
-    int32_t filterCalls = 0;
     std::vector<int32_t> steps;
     const Case cases[] = {
         {"empty history, balance 7",
@@ -253,19 +251,19 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          {},
          LoadResult::Loaded,
          0,
-         [&](AppData&, const LoadReport&) { EXPECT_TRUE(filter); }},
+         [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetSaveInt(SAVEI_QUALITY), 1); }},
         {"quality 0",
          [](Property& p) { p.ints[SAVEI_QUALITY] = 0; },
          {},
          LoadResult::Loaded,
          0,
-         [&](AppData&, const LoadReport&) { EXPECT_FALSE(filter); }},
+         [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetSaveInt(SAVEI_QUALITY), 0); }},
         {"quality 2",
          [](Property& p) { p.ints[SAVEI_QUALITY] = 2; },
          {},
          LoadResult::Loaded,
          0,
-         [&](AppData&, const LoadReport&) { EXPECT_FALSE(filter); }},
+         [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetSaveInt(SAVEI_QUALITY), 2); }},
         {"step 3 with n = 0",
          [](Property& p) { p.bins[SAVEB_MATERIAL_AVAIL_LIST] = Golden().I(0).Array(); },
          {},
@@ -508,13 +506,8 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
         ClockTime::SetDeviceClock(&FixedClock);
         if (c.before)
             c.before();
-        SaveLinks::Get().setLinearFilter = [&](bool on) {
-            filter = on;
-            ++filterCalls;
-        };
         steps.clear();
         SaveLinks::Get().setErrorId = [&](int32_t s) { steps.push_back(s); };
-        filter = true;
         const LoadReport r = GameSave::LoadGame(a, 0);
         EXPECT_EQ(r.result, c.result) << r.error.ToUtf8();
         if (c.result == LoadResult::Failed) {

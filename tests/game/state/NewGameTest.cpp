@@ -53,12 +53,9 @@ TEST_F(NewGameTest, QualityFollowsTheSmallerSideOfTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Screen(c.w, c.h);
-        std::vector<bool> filters;
-        GameStartLinks::Get().setLinearFilter = [&](bool on) { filters.push_back(on); };
         AppData& a = Title();
         a.NewGame(u"店");
         EXPECT_EQ(a.GetSaveInt(AppData::SAVEI_QUALITY), c.quality);
-        EXPECT_EQ(filters, std::vector<bool>{c.quality == 1});
     }
 }
 

@@ -3,7 +3,6 @@
 // bad pieces, pieces appended to those held.
 
 #include "framework/core/Exception.h"
-#include "game/data/SweetsLinks.h"
 #include "game/sweets/Sweets.h"
 #include "tests/game/sweets/SweetsFixture.h"
 
@@ -252,25 +251,6 @@ TEST_F(SweetsTest, DamagedSweetRecordsFailAndKeepWhatWasRead) {
     huge.i(0x7FFFFFF0).b(1);
     Sweets d;
     EXPECT_THROW(ReadInto(d, huge.v), core::Exception);
-}
-
-// Shelves embed their goods through the links; by default that is this record.
-TEST_F(SweetsTest, ShelvesEmbedTheSweetRecordByDefault) {
-    game::data::SweetsLinks::Reset();
-    Sweets sw;
-    FillStored(sw);
-    auto os = core::New<java::io::ByteArrayOutputStream>();
-    game::data::SweetsLinks::Get().serialize(sw, *os);
-    auto bytes = os->ToByteArray();
-    const std::vector<uint8_t> linked(bytes.begin(), bytes.end());
-    EXPECT_EQ(linked, Record(sw));
-
-    Sweets back;
-    auto in = core::New<java::io::ByteArrayInputStream>(
-        core::ByteArray::CopyOf(linked.data(), int32_t(linked.size())));
-    game::data::SweetsLinks::Get().deserialize(back, *in);
-    EXPECT_EQ(back.sellPrice_, 250);
-    EXPECT_EQ(back.haveMaterial_.Size(), 1);
 }
 
 }  // namespace

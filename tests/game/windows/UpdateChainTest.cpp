@@ -3,6 +3,7 @@
 // by scripted keys.
 
 #include "framework/app/MyConfig.h"
+#include "framework/resource/SoundPlayer.h"
 #include "framework/text/TextLayout.h"
 #include "game/state/WorldState.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -178,18 +179,24 @@ TEST_F(UpdateChainTest, SettingsRowsAndValuesWrap) {
         const char* what;
         int32_t row, stored, key;
         int32_t select, value;
-        std::vector<std::string> sounds;
+        int32_t soundType, volume;  // the player's type set, -1 none
+        bool mute;
     };
     const Row rows[] = {
-        {"up from row 0", 0, 0, K::KEY_UP, 2, -1, {}},
-        {"down from row 2", 2, 0, K::KEY_DOWN, 0, -1, {}},
-        {"right on effect level 5", 2, 5, K::KEY_RIGHT, 2, 0, {"sound 1 0 muted"}},
-        {"left on effect level 1", 2, 1, K::KEY_LEFT, 2, 0, {"sound 1 0 muted"}},
-        {"right on music level 2", 1, 2, K::KEY_RIGHT, 1, 3, {"sound 0 153 on"}},
-        {"left on quality 0", 0, 0, K::KEY_LEFT, 0, 1, {}},
+        {"up from row 0", 0, 0, K::KEY_UP, 2, -1, -1, 0, false},
+        {"down from row 2", 2, 0, K::KEY_DOWN, 0, -1, -1, 0, false},
+        {"right on effect level 5", 2, 5, K::KEY_RIGHT, 2, 0, 1, 0, true},
+        {"left on effect level 1", 2, 1, K::KEY_LEFT, 2, 0, 1, 0, true},
+        {"right on music level 2", 1, 2, K::KEY_RIGHT, 1, 3, 0, 153, false},
+        {"left on quality 0", 0, 0, K::KEY_LEFT, 0, 1, -1, 0, false},
     };
+    auto player = tovel::vanta::util::SoundPlayer::GetInstance();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
+        for (int32_t type : {0, 1}) {  // a mark that only a setting overwrites
+            player->SetVolume(type, 77);
+            player->SetMute(type, false);
+        }
         app_->SetSaveInt(AppData::SAVEI_QUALITY, r.row == 0 ? r.stored : 0);
         app_->SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, r.row == 1 ? r.stored : 0);
         app_->SetSysInt(AppData::SYSSAVEI_SE_LEVEL, r.row == 2 ? r.stored : 0);
@@ -205,7 +212,10 @@ TEST_F(UpdateChainTest, SettingsRowsAndValuesWrap) {
                                   app_->GetSysInt(AppData::SYSSAVEI_BGM_LEVEL),
                                   app_->GetSysInt(AppData::SYSSAVEI_SE_LEVEL)};
         EXPECT_EQ(values[r.row], r.value == -1 ? r.stored : r.value);
-        EXPECT_EQ(Take(), r.sounds);
+        for (int32_t type : {0, 1}) {
+            EXPECT_EQ(player->GetVolume(type), type == r.soundType ? r.volume : 77) << type;
+            EXPECT_EQ(player->IsMute(type), type == r.soundType && r.mute) << type;
+        }
         EXPECT_EQ(played,
                   r.row == 2 && r.value != -1 ? std::vector<int32_t>{11} : std::vector<int32_t>{});
         w->Pop();
