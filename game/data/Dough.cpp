@@ -75,7 +75,7 @@ void Dough::Draw(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) const {
     if (rare_)
         art.DrawSeb(g, SpriteSet::Com, float(x), dy, kSebRareDough, (frame_ / 4) % 4);
     else
-        art.DrawSeb(g, SpriteSet::Com, float(x), dy, kSebDough, -1);
+        art.DrawSeb(g, SpriteSet::Com, float(x), dy, kSebDough, SweetContext::RUNNING_FRAME);
 }
 
 void Dough::Serialize(java::io::OutputStream& os) const {

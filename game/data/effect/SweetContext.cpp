@@ -153,7 +153,13 @@ ImageSize SweetContext::Image(SpriteSet set, int32_t image) {
 
 void SweetContext::DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
                            int32_t frame) {
-    if (ResourceManager* res = Set(set); res && g)
+    ResourceManager* res = Set(set);
+    if (!res || !g)
+        return;
+    // A frame of -1 given to the framed draw is out of range and draws nothing.
+    if (frame == RUNNING_FRAME)
+        res->DrawSeb(*g, x, y, seb);
+    else
         res->DrawSeb(*g, x, y, seb, frame);
 }
 

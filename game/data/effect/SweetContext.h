@@ -101,6 +101,8 @@ class SweetContext {
     virtual ImageSize Image(SpriteSet set, int32_t image);
 
     // Drawing. g may be null in headless runs; the defaults then draw nothing.
+    // A frame of RUNNING_FRAME draws the animation's own running frame.
+    static constexpr int32_t RUNNING_FRAME = -1;
     virtual void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb, int32_t frame);
     virtual void DrawImage(Graphics* g, SpriteSet set, int32_t image, float x, float y);
     // The whole image stretched to w x h at (x, y).

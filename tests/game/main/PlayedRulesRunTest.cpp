@@ -70,22 +70,33 @@ TEST_F(PlayedRules, ANewGameStartsWithNinePiecesOfDoughAndTheKitchenDraws) {
     auto& shop = game::data::ShopObjects::Get();
     EXPECT_EQ(shop.doughStock_.size(), 9u);
 
-    // The ovens and the dough pile drawn from the loaded sets onto white.
+    // The ovens and the dough pile each drawn alone from the loaded sets onto
+    // white: the ovens' big doors must not hide an empty pile.
     using tovel::vanta::ui::Image;
-    auto image = Image::CreateImage(240, 300, Image::Format::ARGB32, Image::Filter::Point);
-    auto g = image->GetGraphics();
-    g->SetColor(255, 255, 255);
-    g->FillRect(0, 0, 240, 300);
-    for (const auto& oven : shop.oven_)
-        oven.Draw(g.get());
-    for (const auto& dough : shop.doughStock_)
-        dough.Draw(g.get(), dough.x_, dough.y_);
-    g->RenderToImage();
-    int32_t painted = 0;
-    for (int32_t y = 0; y < 300; ++y)
-        for (int32_t x = 0; x < 240; ++x)
-            painted += image->GetPixel(x, y) != host::Color{1, 1, 1, 1};
-    EXPECT_GT(painted, 200);
+    auto painted = [](auto draw) {
+        auto image = Image::CreateImage(240, 300, Image::Format::ARGB32, Image::Filter::Point);
+        auto g = image->GetGraphics();
+        g->SetColor(255, 255, 255);
+        g->FillRect(0, 0, 240, 300);
+        draw(g.get());
+        g->RenderToImage();
+        int32_t n = 0;
+        for (int32_t y = 0; y < 300; ++y)
+            for (int32_t x = 0; x < 240; ++x)
+                n += image->GetPixel(x, y) != host::Color{1, 1, 1, 1};
+        return n;
+    };
+    EXPECT_GT(painted([&](auto* g) {
+                  for (const auto& oven : shop.oven_)
+                      oven.Draw(g);
+              }),
+              200);
+    // Nine 10 x 6 pieces, overlapping on their three rows.
+    EXPECT_GT(painted([&](auto* g) {
+                  for (const auto& dough : shop.doughStock_)
+                      dough.Draw(g, dough.x_, dough.y_);
+              }),
+              100);
 }
 
 TEST_F(PlayedRules, TheHealKeyAsksByTheRealGauge) {
