@@ -15,7 +15,6 @@
 #include "game/data/Oven.h"
 #include "game/data/Shelf.h"
 #include "game/data/ShopObjects.h"
-#include "game/data/SweetsLinks.h"
 #include "game/data/effect/Effect.h"
 #include "game/data/effect/EffectList.h"
 #include "game/state/AppData.h"
@@ -44,7 +43,9 @@ struct Floor {
         debug = tovel::common::cfg::Config::DEBUG;
         tovel::common::cfg::Config::DEBUG = false;
         game::main::StateLinks::Get().kindItem = [](int32_t id) { return id == 2 ? 1 : 0; };
-        game::data::SweetsLinks::Get().gameMonth = [] { return 4; };
+        auto* app = game::main::AppData::GetInstance();
+        app->SetSaveData(game::main::AppData::NewSaveData());
+        app->SetSaveInt(game::main::AppData::SAVEI_MONTH, 4);
         for (int32_t i = 0; i < 7; ++i) {
             auto& s = shop.shelf_[size_t(i)];
             s.available_ = true;
