@@ -78,12 +78,6 @@ constexpr int64_t kSeed = 1;
 
 class FloorDayRun : public ::testing::Test {
   protected:
-    static void Press(GameRun& run, host::KeyCode key) {
-        const int f = run.host->FrameCount();
-        run.host->Script().KeyDown(f + 1, key);
-        run.host->Script().KeyUp(f + 2, key);
-        run.host->Run(4);
-    }
     static bool ShopOpen() {
         auto* m = game::main::FormManager::GetInstance();
         for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
@@ -99,7 +93,7 @@ TEST_F(FloorDayRun, ANewGamesFirstBusinessDayShowsTheFloorAtWork) {
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
     run.host->Run(100);
     run.host->Phone().AnswerFep({true, "テスト堂"});
-    Press(run, host::KeyCode::Return);
+    run.Press(host::KeyCode::Return);
     ASSERT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
     SeedEveryChance(kSeed, dynamic_cast<game::main::GameForm*>(run.State().frmGame_.get()));
 

@@ -186,6 +186,13 @@ class GameRun {
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
+    // A key pressed and let go, and a few frames for the game to take it.
+    void Press(host::KeyCode key) {
+        const int f = host->FrameCount();
+        host->Script().KeyDown(f + 1, key);
+        host->Script().KeyUp(f + 2, key);
+        host->Run(4);
+    }
     // Frames until done holds or the game has ended; false on time-out.
     bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
         for (int i = 0; i < limit; ++i) {

@@ -72,23 +72,17 @@ constexpr int kScreenOfAGame300High = 348;
 
 class MakingRun : public ::testing::Test {
   protected:
-    static void Press(GameRun& run, host::KeyCode key) {
-        const int f = run.host->FrameCount();
-        run.host->Script().KeyDown(f + 1, key);
-        run.host->Script().KeyUp(f + 2, key);
-        run.host->Run(4);
-    }
     // A new game on the shop screen with nothing above it.
     static void NewGameAtShop(GameRun& run) {
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
         run.host->Run(100);
         run.host->Phone().AnswerFep({true, "テスト堂"});
-        Press(run, host::KeyCode::Return);
+        run.Press(host::KeyCode::Return);
         ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_GAME); }));
         ASSERT_TRUE(run.RunUntil(
             [&] {
                 if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 10 == 0)
-                    Press(run, host::KeyCode::Return);
+                    run.Press(host::KeyCode::Return);
                 return run.TopId() == AppData::FORMID_GAME;
             },
             2000));
@@ -105,7 +99,7 @@ class MakingRun : public ::testing::Test {
             [&] {
                 if (run.host->FrameCount() % 6 == 0 && (TopKind() == WindowKinds::TYPE_TALK ||
                                                         TopKind() == WindowKinds::TYPE_SET_DISH))
-                    Press(run, host::KeyCode::Return);
+                    run.Press(host::KeyCode::Return);
                 return run.TopId() == AppData::FORMID_MAKING &&
                        game::data::Sweets::GetInstance().haveMaterial_.Size() == 1 &&
                        !MakingForm::GetInstance()->CantSelectNowIs();
@@ -147,10 +141,10 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
         run.host->Run(20);
         run.SavePng("making_intro_talk.png");
         for (int i = 0; i < 20 && TopKind() == WindowKinds::TYPE_TALK; ++i)
-            Press(run, host::KeyCode::Return);
+            run.Press(host::KeyCode::Return);
         ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH);
         run.SavePng("making_plate_window.png");
-        Press(run, host::KeyCode::Return);
+        run.Press(host::KeyCode::Return);
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 200));
         EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
         EXPECT_LT(app.GetNowMoney(), money);
@@ -166,7 +160,7 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
     GameRun again(assets, data.path);
     ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
     again.host->Run(100);
-    Press(again, host::KeyCode::Return);  // continue
+    again.Press(host::KeyCode::Return);  // continue
     ASSERT_TRUE(again.RunUntil([&] { return TopText().find("電子手帳") != std::string::npos; }));
     EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
     again.host->Run(20);
@@ -175,7 +169,7 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
     EXPECT_EQ(game::travel::Trip::GetMakePointNow(), pointsAfter);
     // Once only.
     for (int i = 0; i < 30 && TopKind() == WindowKinds::TYPE_TALK; ++i)
-        Press(again, host::KeyCode::Return);
+        again.Press(host::KeyCode::Return);
     again.host->Run(100);
     EXPECT_EQ(TopText().find("電子手帳"), std::string::npos);
 }
@@ -354,19 +348,19 @@ TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
     ASSERT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
     const int32_t plate = SubForm::Shared().manage.nowSelectThisId_;
     auto ask = [&] {
-        Press(run, host::KeyCode::RightShift);  // the right soft key on a phone
+        run.Press(host::KeyCode::RightShift);  // the right soft key on a phone
         return run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_DIALOG; }, 30);
     };
     ASSERT_TRUE(ask());
     run.SavePng("making_return_asked.png");
-    Press(run, host::KeyCode::RightArrow);
-    Press(run, host::KeyCode::Return);  // いいえ
+    run.Press(host::KeyCode::RightArrow);
+    run.Press(host::KeyCode::Return);  // いいえ
     run.host->Run(10);
     EXPECT_EQ(run.TopId(), AppData::FORMID_MAKING);
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
     EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
     ASSERT_TRUE(ask());
-    Press(run, host::KeyCode::Return);  // はい
+    run.Press(host::KeyCode::Return);  // はい
     ASSERT_TRUE(run.RunUntil(
         [&] { return run.TopId() == AppData::FORMID_GAME && !OnStack(AppData::FORMID_MAKING); },
         100));

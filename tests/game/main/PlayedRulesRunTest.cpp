@@ -25,12 +25,6 @@ using game::main::WorldState;
 
 class PlayedRules : public ::testing::Test {
   protected:
-    static void Press(GameRun& run, host::KeyCode key) {
-        const int f = run.host->FrameCount();
-        run.host->Script().KeyDown(f + 1, key);
-        run.host->Script().KeyUp(f + 2, key);
-        run.host->Run(4);
-    }
     static bool ShopOnTop(GameRun& run) { return run.TopId() == AppData::FORMID_GAME; }
     static bool ShopOpen() { return OnStack(AppData::FORMID_GAME); }
     // A new game named "テスト堂" from the title, up to its first shop frame.
@@ -38,7 +32,7 @@ class PlayedRules : public ::testing::Test {
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
         run.host->Run(100);
         run.host->Phone().AnswerFep({true, "テスト堂"});
-        Press(run, host::KeyCode::Return);
+        run.Press(host::KeyCode::Return);
         ASSERT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
     }
     // The new game's opening talks read: the shop on top.
@@ -105,16 +99,16 @@ TEST_F(PlayedRules, TheHealKeyAsksByTheRealGauge) {
     AppData& app = run.State();
     app.SetMakePNow(game::travel::Trip::GetMakePointLimit() - 1);
     ASSERT_LT(game::travel::Trip::GetMakePointNow(), game::travel::Trip::GetMakePointLimit());
-    Press(run, host::KeyCode::Hash);
+    run.Press(host::KeyCode::Hash);
     run.host->Run(10);
     EXPECT_NE(TopText().find("創作ﾎﾟｲﾝﾄを全回復しますか"), std::string::npos) << TopText();
-    Press(run, host::KeyCode::Escape);
+    run.Press(host::KeyCode::Escape);
     ASSERT_TRUE(PlayUntil(
         run, [&] { return ShopOnTop(run); }, 600));
     run.host->Run(30);
 
     app.SetMakePNow(game::travel::Trip::GetMakePointLimit());
-    Press(run, host::KeyCode::Hash);
+    run.Press(host::KeyCode::Hash);
     run.host->Run(10);
     EXPECT_NE(TopText().find("創作ﾎﾟｲﾝﾄは満タンです"), std::string::npos)
         << run.TopId() << " " << TopText();
@@ -171,7 +165,7 @@ TEST_F(PlayedRules, AContinuedGameHasItsPopularitiesBack) {
     GameRun again(assets, data.path);
     ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
     again.host->Run(100);
-    Press(again, host::KeyCode::Return);
+    again.Press(host::KeyCode::Return);
     ASSERT_TRUE(again.RunUntil([&] { return ShopOpen(); }));
     // The popularities are not saved: the continue works them out again.
     const int32_t continued = game::floor::GetShopPopSum();

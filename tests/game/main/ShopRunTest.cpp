@@ -58,12 +58,6 @@ void Write(const fs::path& file, const std::vector<uint8_t>& bytes) {
 class ShopRun : public ::testing::Test {
   protected:
     // A key pressed and let go on the next frames.
-    static void Press(GameRun& run, host::KeyCode key) {
-        const int f = run.host->FrameCount();
-        run.host->Script().KeyDown(f + 1, key);
-        run.host->Script().KeyUp(f + 2, key);
-        run.host->Run(4);
-    }
     // The title on top and past its intro.
     static void AtTitle(GameRun& run) {
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
@@ -129,7 +123,7 @@ class ShopRun : public ::testing::Test {
         GameRun run(assets, data);
         AtTitle(run);
         run.host->Phone().AnswerFep({true, "テスト堂"});
-        Press(run, host::KeyCode::Return);
+        run.Press(host::KeyCode::Return);
         EXPECT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
         run.SavePng("run_shop_start.png");
         // Every save notes the shop it stores.
@@ -163,7 +157,7 @@ TEST_F(ShopRun, ANewGameSavesAtEightAndContinuesWhereItWasSaved) {
 
     GameRun again(assets, data.path);
     AtTitle(again);
-    Press(again, host::KeyCode::Return);  // continue is chosen when there is a save
+    again.Press(host::KeyCode::Return);  // continue is chosen when there is a save
     ASSERT_TRUE(again.RunUntil([&] { return ShopOpen(); }));
     // The clock has run on for the frame that opened the shop.
     Shop continued = Take(again.State());
@@ -189,11 +183,11 @@ TEST_F(ShopRun, ADamagedGameRecordIsReportedAndLeftAsItWas) {
 
     GameRun again(assets, data.path);
     AtTitle(again);
-    Press(again, host::KeyCode::Return);
+    again.Press(host::KeyCode::Return);
     ASSERT_TRUE(again.RunUntil(
         [&] { return TopText().find("ロードに失敗しました") != std::string::npos; }));
     again.SavePng("run_load_failed.png");
-    Press(again, host::KeyCode::Return);
+    again.Press(host::KeyCode::Return);
     again.host->Run(10);
     EXPECT_EQ(again.TopId(), AppData::FORMID_TITLE);
     EXPECT_EQ(Bytes(file), bytes);
@@ -209,7 +203,7 @@ TEST_F(ShopRun, ADamagedGenerationIsOfferedBackFromThePreviousOne) {
     {
         GameRun second(assets, data.path);
         AtTitle(second);
-        Press(second, host::KeyCode::Return);
+        second.Press(host::KeyCode::Return);
         ASSERT_TRUE(second.RunUntil([&] { return ShopOpen(); }));
         ASSERT_TRUE(NextEightOClock(second));
     }
@@ -222,11 +216,11 @@ TEST_F(ShopRun, ADamagedGenerationIsOfferedBackFromThePreviousOne) {
 
     GameRun again(assets, data.path);
     AtTitle(again);
-    Press(again, host::KeyCode::Return);
+    again.Press(host::KeyCode::Return);
     ASSERT_TRUE(
         again.RunUntil([&] { return TopText().find("復旧を試みますか") != std::string::npos; }));
     again.SavePng("run_offer_back.png");
-    Press(again, host::KeyCode::Return);  // "はい"
+    again.Press(host::KeyCode::Return);  // "はい"
     ASSERT_TRUE(again.RunUntil([&] { return ShopOpen(); }));
     EXPECT_EQ(again.State().GetShopName().ToUtf8(), "テスト堂\b");
 }
