@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "framework/text/TextLayout.h"
+#include "game/contest/Concours.h"
 #include "game/data/Invest.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
@@ -228,7 +229,7 @@ void Grant(const Reward& r, int32_t times) {
             break;
         case REWARD_CONCOUR:
             w.AddAvailConcour(v);
-            Event(LT(S(kGotConcour)).Replace(kMark, LT(main::WaitingCalls::Get().concourName(v))));
+            Event(LT(S(kGotConcour)).Replace(kMark, LT(data::Concours::GetName(v))));
             break;
         case REWARD_CLERK:
             SetClerkAvailable(v);

@@ -555,7 +555,6 @@ void AddGame(core::LinkList& list) {
         LINK(notifyValueCount);
         LINK(notifyValue);
         LINK(removeNotifyValue);
-        LINK(concourName);
         LINK(lastWin);
         LINK(friendDendouPoint);
         LINK(pushDebugMenu);

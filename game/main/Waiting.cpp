@@ -140,7 +140,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"WaitingCalls.notifyValueCount", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().notifyValueCount = [] { return int32_t(0); }; }},
     {"WaitingCalls.notifyValue", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().notifyValue = [](int32_t) { return core::String(); }; }},
     {"WaitingCalls.removeNotifyValue", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
-    {"WaitingCalls.concourName", "contest-rules", [] { WaitingCalls::Get().concourName = [](int32_t) { return core::String(u""); }; }},
     {"WaitingCalls.lastWin", "contest", [] { WaitingCalls::Get().lastWin = [] { return false; }; }},
     {"WaitingCalls.friendDendouPoint", "friends", [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
     {"WaitingCalls.pushDebugMenu", "developer-menu", [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},

@@ -66,9 +66,8 @@ struct WaitingCalls {
     core::String (*notifyValue)(int32_t i) = nullptr;
     void (*removeNotifyValue)(int32_t i) = nullptr;
 
-    // ---- the contests' names and the player's last attack of one won; the
-    // friends' hall-of-fame points (slot 1..10)
-    core::String (*concourName)(int32_t id) = nullptr;
+    // ---- the player's last attack of a contest won; the friends'
+    // hall-of-fame points (slot 1..10)
     bool (*lastWin)() = nullptr;
     int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
 
@@ -110,7 +109,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(notifyValueCount);
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);
-        SWEETSHOP_WAITING(concourName);
         SWEETSHOP_WAITING(lastWin);
         SWEETSHOP_WAITING(friendDendouPoint);
         SWEETSHOP_WAITING(pushDebugMenu);

@@ -242,6 +242,19 @@ TEST_F(Requests, TheRewardTableAgreesForFourCustomers) {
     EXPECT_TRUE(AllBoostsEqual(19));
 }
 
+TEST_F(Requests, AContestGiftNamesTheContest) {
+    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().availConcours_[7] = 0;
+    Regular(29, 2);  // contest 7
+    fl::CheckHumanRequest();
+    const auto pushed = windows.Take();
+    ASSERT_FALSE(pushed.empty());
+    EXPECT_EQ(pushed.back().kind, kEvent);
+    EXPECT_EQ(pushed.back().text,
+              "ｺﾝｸｰﾙ<co=0066cc>「ｽｶｲ電波ﾀﾜｰ祭」</co>に<br>挑戦可能になりました");
+    EXPECT_EQ(W().availConcours_[7], 1);
+}
+
 TEST_F(Requests, ASweetNameFromAnotherPlayerIsShownAsItReads) {
     W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     Human& h = Regular(41, 2);

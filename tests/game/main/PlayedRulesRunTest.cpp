@@ -1,7 +1,8 @@
 // Rules of the shop reached in play, through the program's own start-up on
 // the headless host: the new game's dough pile, the kitchen's drawing, the
 // heal key's gauge, the money pop-up of a payment, the clerk offers, the
-// auto-save asked for by a currency, and the popularities of a continued game.
+// auto-save asked for by a currency, a regular's gift of a contest, and the
+// popularities of a continued game.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "framework/render/Image.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/floor/Human.h"
+#include "game/floor/Roster.h"
 #include "game/state/CoinLog.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -152,6 +155,28 @@ TEST_F(PlayedRules, OffersAndCurrenciesReachTheShop) {
     app.AddPlatinumMedal(1, game::main::CoinHistoryType::DEBUG);
     EXPECT_TRUE(PlayUntil(
         run, [&] { return saves > 0; }, 600));
+}
+
+TEST_F(PlayedRules, ARegularsContestGiftNamesTheContest) {
+    GameRun run(assets);
+    ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
+    WorldState& w = WorldState::Get();
+    ASSERT_EQ(w.availConcours_[7], 0);
+    // Customer 29 comes regularly and has reached his first request, the
+    // seventh contest.
+    game::floor::Human& regular = *game::floor::PoolPerson(29);
+    regular.comeAmountLimit_ = 1;
+    regular.requestDoneA_ = false;
+    regular.money_lv_ = regular.requestLvA_;
+    const std::string named = "ｺﾝｸｰﾙ<co=0066cc>「ｽｶｲ電波ﾀﾜｰ祭」</co>に<br>挑戦可能になりました";
+    EXPECT_TRUE(PlayUntil(
+        run, [&] { return TopText() == named; }, 20000))
+        << TopText();
+    // The event window opens and shows the name.
+    run.host->Run(60);
+    EXPECT_EQ(TopText(), named);
+    run.SavePng("contest_gift.png");
+    EXPECT_EQ(w.availConcours_[7], 1);
 }
 
 TEST_F(PlayedRules, AContinuedGameHasItsPopularitiesBack) {
