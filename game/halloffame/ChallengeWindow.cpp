@@ -1,6 +1,8 @@
 #include "game/halloffame/ChallengeWindow.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -190,6 +192,18 @@ std::pair<int32_t, int32_t> Ranks(const Dendou& c) {
     }
 }
 
+// The shown challenge's texts, kept while it is shown (one list window at a
+// time).
+struct ShownTexts {
+    std::array<int64_t, 6> key{-1, -1, -1, -1, -1, -1};
+    String title, line1, line2, cost, kind, weekly, timeUp, rest;
+    int64_t restAt = INT64_MIN;
+};
+ShownTexts& Shown() {
+    static ShownTexts texts;
+    return texts;
+}
+
 }  // namespace
 
 void MoveWeeklyFirst() {
@@ -311,13 +325,29 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
     const int32_t sel = std::clamp(w.select_, 0, int32_t(list.size()) - 1);
     const Dendou& c = list[size_t(sel)];
     const int32_t frame = w.frame_;
-    // The title only changes with the page.
-    if (w.drawTitlePage_ != sel * 100 + int32_t(list.size())) {
-        w.drawTitlePage_ = sel * 100 + int32_t(list.size());
-        w.drawTitle_ =
+    const bool special = c.id_ == Dendou::DENDOU_ID_TILL_MEDAL_SPECIAL;
+    // The texts change with the page (and the rest time with the second):
+    // built then, not every frame.
+    ShownTexts& t = Shown();
+    const std::array<int64_t, 6> key{sel,        int64_t(list.size()),
+                                     c.id_,      c.needMakeP_,
+                                     c.feature_, tovel::vanta::util::Language::Japanese() ? 1 : 0};
+    if (t.key != key) {
+        t.key = key;
+        t.restAt = INT64_MIN;
+        t.title =
             main::MyFormBase::LT(String(kTitle), Number(sel + 1) + Tab() + Number(list.size()));
+        t.line1 = special ? Lt(String(kSpecial1)) : c.GetCaption();
+        t.line2 = Lt(special ? String(kSpecial2) : String(kInBox));
+        t.cost = main::MyFormBase::LT(String(kCost), int64_t(c.needMakeP_));
+        t.kind =
+            c.id_ >= 1 && c.id_ <= 6
+                ? Lt(String::Static(kKindLines[c.id_].data(), int32_t(kKindLines[c.id_].size())))
+                : Lt(String(kAnyTimes));
+        t.weekly = Lt(String(kWeekly));
+        t.timeUp = String(u"<co=FF0000>") + Lt(String(kTimeUp)) + String(u"</co>");
     }
-    AppData::DrawWindow(p, 220, 180, 10, w.drawTitle_);
+    AppData::DrawWindow(p, 220, 180, 10, t.title);
     AppData::DrawBox(p, 18, 78, 220, 199);
     Sprite(p, COM, 37, 83, SEB_FRAME, 0);
     Sprite(p, COM, 26, 144, SEB_BOTTOM, 0);
@@ -335,24 +365,24 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
         manage::DrawItemRankGauge(g, 96, 128, r);
     Sprite(p, COM, 24, 127, SEB_RANK_LABEL, 0);
 
-    const bool special = c.id_ == Dendou::DENDOU_ID_TILL_MEDAL_SPECIAL;
     const int32_t flashRed = tables::ColorOfRGB(Alternate(frame, 6, 184, 255), 0, 0);
+    MarkedText(p, t.line1, 120, 149, Graphics::ANCHOR_CENTER, special ? flashRed : kBlack);
+    MarkedText(p, t.line2, 120, 164, Graphics::ANCHOR_CENTER, kBlack);
     if (special) {
-        MarkedText(p, Lt(String(kSpecial1)), 120, 149, Graphics::ANCHOR_CENTER, flashRed);
-        MarkedText(p, Lt(String(kSpecial2)), 120, 164, Graphics::ANCHOR_CENTER, kBlack);
         const int32_t green =
             Alternate(frame, 6, tables::ColorOfRGB(0, 140, 80), tables::ColorOfRGB(26, 164, 87));
-        Text(p, Lt(String(kWeekly)), 223, 62, Graphics::ANCHOR_RIGHT, green);
+        Text(p, t.weekly, 223, 62, Graphics::ANCHOR_RIGHT, green);
     } else {
-        MarkedText(p, c.GetCaption(), 120, 149, Graphics::ANCHOR_CENTER, kBlack);
-        MarkedText(p, Lt(String(kInBox)), 120, 164, Graphics::ANCHOR_CENTER, kBlack);
         const int64_t now = AppData::GetNowRealTime();
-        if (c.CheckTimeOver(now))
-            MarkedText(p, String(u"<co=FF0000>") + Lt(String(kTimeUp)) + String(u"</co>"), 223, 62,
-                       Graphics::ANCHOR_RIGHT, kBlack);
-        else
-            Text(p, main::MyFormBase::LT(String(kRest), c.GetRestTime(now)), 223, 62,
-                 Graphics::ANCHOR_RIGHT, kBlack);
+        if (c.CheckTimeOver(now)) {
+            MarkedText(p, t.timeUp, 223, 62, Graphics::ANCHOR_RIGHT, kBlack);
+        } else {
+            if (t.restAt != now) {
+                t.restAt = now;
+                t.rest = main::MyFormBase::LT(String(kRest), c.GetRestTime(now));
+            }
+            Text(p, t.rest, 223, 62, Graphics::ANCHOR_RIGHT, kBlack);
+        }
     }
 
     // A challenge above the maximum can never be paid: grey, and no touch.
@@ -365,8 +395,7 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
         DecideMarker(p, 201, 209);
         CommandArea(p, 0, 194, 240, 30);
     }
-    MarkedText(p, main::MyFormBase::LT(String(kCost), int64_t(c.needMakeP_)), 120, 203,
-               Graphics::ANCHOR_CENTER, kBlack);
+    MarkedText(p, t.cost, 120, 203, Graphics::ANCHOR_CENTER, kBlack);
     if (special)
         Sprite(p, COM, 34, 196, SEB_RARE_STR, 0);
 
@@ -379,12 +408,8 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
     PageArrows(p, frame, 47);
     Sprite(p, EFFECT, 15, 59, EFF_USE_WAIT_FRAME, 0);
     AppData::DrawNumImage(p, SEB_MONEY_NUM, c.needMakeP_, 72, 63, Graphics::ANCHOR_CENTER);
-
-    if (c.id_ >= 1 && c.id_ <= 6)
-        Text(p, Lt(String::Static(kKindLines[c.id_].data(), int32_t(kKindLines[c.id_].size()))),
-             120, 183, Graphics::ANCHOR_CENTER, flashRed);
-    else
-        Text(p, Lt(String(kAnyTimes)), 120, 183, Graphics::ANCHOR_CENTER, kBlack);
+    const bool flashing = c.id_ >= 1 && c.id_ <= 6;
+    Text(p, t.kind, 120, 183, Graphics::ANCHOR_CENTER, flashing ? flashRed : kBlack);
 }
 
 }  // namespace kinds
