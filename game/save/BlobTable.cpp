@@ -499,8 +499,8 @@ void WriteDendou(const Target& t, OutputStream& os) {
 }
 void ReadDendou(Target& t, InputStream& is) {
     auto& list = t.world->Part<data::DendouOffers>().availDendouAll_;
-    list.clear();
     const int32_t n = data::Dendou::CheckCount(ReadCountToMake(is, data::Dendou::RECORD_SIZE));
+    list.clear();
     for (int32_t i = 0; i < n; ++i) {
         list.emplace_back();
         list.back().Deserialize(is);

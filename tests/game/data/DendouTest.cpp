@@ -209,16 +209,29 @@ TEST_F(DendouTest, TheListKeepsOrderAndEveryFieldAndRefusesALongCount) {
     offers.availDendouAll_ = {Dendou(3, 1767225600LL + 949, 4, 2, 17),
                               Dendou(7, 1767225600LL + 999999999, 5, 3, 20)};
     offers.availDendouAll_[0].feature_ = 22;
-    const ByteArray blob = Written([&](java::io::OutputStream& os) { offers.Write(os); });
     const auto written = offers.availDendouAll_;
-    offers.availDendouAll_.clear();
-    offers.Read(*Reader(blob));
-    ASSERT_EQ(offers.availDendouAll_.size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
-        const Dendou &a = written[i], &b = offers.availDendouAll_[i];
-        EXPECT_EQ(
-            std::make_tuple(a.id_, a.endTerm_, a.judgeAmount_, a.diff_, a.needMakeP_, a.feature_),
-            std::make_tuple(b.id_, b.endTerm_, b.judgeAmount_, b.diff_, b.needMakeP_, b.feature_));
+    game::save::Target record;
+    record.world = &game::main::WorldState::Get();
+    const game::save::BlobEntry& entry = *game::save::EntryOf(95);
+    // The list's own codec and the game record's blob 95 alike.
+    const ByteArray own = Written([&](java::io::OutputStream& os) { offers.Write(os); });
+    const ByteArray blob = Written([&](java::io::OutputStream& os) { entry.write(record, os); });
+    EXPECT_EQ(Vec(own), Vec(blob));
+    EXPECT_EQ(blob.Length(), 4 + 2 * Dendou::RECORD_SIZE);
+    for (bool viaRecord : {false, true}) {
+        offers.availDendouAll_.clear();
+        if (viaRecord)
+            entry.read(record, *Reader(blob));
+        else
+            offers.Read(*Reader(blob));
+        ASSERT_EQ(offers.availDendouAll_.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const Dendou &a = written[i], &b = offers.availDendouAll_[i];
+            EXPECT_EQ(std::make_tuple(a.id_, a.endTerm_, a.judgeAmount_, a.diff_, a.needMakeP_,
+                                      a.feature_),
+                      std::make_tuple(b.id_, b.endTerm_, b.judgeAmount_, b.diff_, b.needMakeP_,
+                                      b.feature_));
+        }
     }
     // Thirteen is the longest list the shop makes; fourteen is refused
     // before anything is made, the list held kept.
@@ -228,9 +241,7 @@ TEST_F(DendouTest, TheListKeepsOrderAndEveryFieldAndRefusesALongCount) {
             many.push_back(b);
     EXPECT_THROW(offers.Read(*Reader(Blob(many))), core::IOException);
     EXPECT_EQ(offers.availDendouAll_.size(), 2u);
-    game::save::Target record;
-    record.world = &game::main::WorldState::Get();
-    EXPECT_THROW(game::save::EntryOf(95)->read(record, *Reader(Blob(many))), core::IOException);
+    EXPECT_THROW(entry.read(record, *Reader(Blob(many))), core::IOException);
     many[3] = 13;
     many.resize(many.size() - 13);
     offers.Read(*Reader(Blob(many)));
