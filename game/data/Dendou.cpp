@@ -272,12 +272,42 @@ void Dendou::Serialize(java::io::OutputStream& os) const {
 }
 
 void Dendou::Deserialize(java::io::InputStream& is) {
-    id_ = StreamUtil::ReadByte(is);
-    endTerm_ = StreamUtil::ReadLong(is);
-    judgeAmount_ = StreamUtil::ReadByte(is);
-    diff_ = StreamUtil::ReadByte(is);
-    needMakeP_ = StreamUtil::ReadByte(is);
-    feature_ = StreamUtil::ReadByte(is);
+    const int32_t id = StreamUtil::ReadByte(is);
+    const int64_t end = StreamUtil::ReadLong(is);
+    const int32_t judges = StreamUtil::ReadByte(is);
+    const int32_t diff = StreamUtil::ReadByte(is);
+    const int32_t need = StreamUtil::ReadByte(is);
+    const int32_t feature = StreamUtil::ReadByte(is);
+    auto refuse = [](std::u16string_view what, int32_t v) {
+        core::StringBuilder sb;
+        sb.Append(u"challenge offer: ").Append(what).Append(u" ").Append(v);
+        throw core::IOException(sb.ToString());
+    };
+    if (id < DENDOU_ID_NORMAL || id > DENDOU_ID_TILL_MEDAL_SPECIAL)
+        refuse(u"kind", id);
+    if (judges < 3 || judges > 5)
+        refuse(u"judges", judges);
+    if (diff < 1 || diff > 5)
+        refuse(u"difficulty", diff);
+    if (need < MIN_NEED_MAKE_P || need > MAX_NEED_MAKE_P)
+        refuse(u"cost", need);
+    if (feature < -1 || feature > FEATURE_29)
+        refuse(u"feature", feature);
+    id_ = id;
+    endTerm_ = end;
+    judgeAmount_ = judges;
+    diff_ = diff;
+    needMakeP_ = need;
+    feature_ = feature;
+}
+
+int32_t Dendou::CheckCount(int32_t count) {
+    if (count > MAX_OFFERS) {
+        core::StringBuilder sb;
+        sb.Append(u"challenge offers: ").Append(count).Append(u" above ").Append(MAX_OFFERS);
+        throw core::IOException(sb.ToString());
+    }
+    return count;
 }
 
 DendouOffers& DendouOffers::Get() {
@@ -286,6 +316,7 @@ DendouOffers& DendouOffers::Get() {
 
 void DendouOffers::Read(java::io::InputStream& is) {
     const int32_t count = StreamUtil::ReadInt(is);
+    Dendou::CheckCount(count);
     const int64_t left = is.Remaining();
     if (count < 0 || (left >= 0 && int64_t(count) > left / Dendou::RECORD_SIZE))
         throw core::IOException(core::String(u"challenge offers: count beyond its blob"));

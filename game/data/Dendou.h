@@ -37,6 +37,12 @@ class Dendou final : public core::Object {
     static constexpr int32_t DENDOU_DIFF_1 = 0, DENDOU_DIFF_2 = 1, DENDOU_DIFF_3 = 2,
                              DENDOU_DIFF_4 = 3, DENDOU_DIFF_5 = 4;
     static constexpr int32_t RECORD_SIZE = 13;
+    // The longest list the shop makes: its largest target, 12, and the
+    // weekly special.
+    static constexpr int32_t MAX_OFFERS = 13;
+    // The widest cost a challenge is made with: 4 at the least, 38 for a
+    // five-fold rarity raised by the feature stage at most.
+    static constexpr int32_t MIN_NEED_MAKE_P = 4, MAX_NEED_MAKE_P = 38;
 
     // Treasure ids (trip items), element 0 the most common.
     using DropTable = std::array<int32_t, 8>;
@@ -75,9 +81,14 @@ class Dendou final : public core::Object {
 
     // The record: fields as signed bytes but the end time (8 bytes). The cost
     // is clamped to a byte on write, so it never reads back with the other
-    // sign; the other bytes keep their low bits.
+    // sign; the other bytes keep their low bits. A record whose kind, judges,
+    // difficulty, cost or feature is none the shop makes is refused with
+    // IOException.
     void Serialize(java::io::OutputStream& os) const;
     void Deserialize(java::io::InputStream& is);
+    // The count of a list's records, refused with IOException above
+    // MAX_OFFERS, before anything is made.
+    static int32_t CheckCount(int32_t count);
 
     String name_;
     int32_t id_ = -1;
@@ -90,8 +101,9 @@ class Dendou final : public core::Object {
 
 // GameForm::availDendouAll_: the offers of the world (a part of the world
 // state), and their list in the game record: a 32-bit count, then that many
-// records. A count the blob cannot hold is refused before anything is made,
-// and the list read replaces the held one only when whole.
+// records. A count the blob cannot hold, or above MAX_OFFERS, is refused
+// before anything is made, and the list read replaces the held one only
+// when whole.
 struct DendouOffers {
     std::vector<Dendou> availDendouAll_;
     static DendouOffers& Get();

@@ -39,9 +39,9 @@
 #include "game/floor/FloorLink.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
+#include "game/halloffame/ChallengeWindow.h"
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
-#include "game/main/Waiting.h"
 #include "game/main/TitleForm.h"
 #include "game/main/Waiting.h"
 #include "game/making/Install.h"
@@ -188,6 +188,7 @@ void InstallGame() {
     manage::InstallClerkWindowKinds();
     manage::InstallShopWindowKinds();
     manage::InstallStaffWindowKinds();
+    halloffame::RegisterChallengeKinds();
     InstallWaitingKinds();
     floor::InstallFloor();
     InstallShopLayers();

@@ -127,6 +127,13 @@ class MakingForm : public main::MyFormBase {
     static void SetDendouDiff(int32_t v) { S().nowDendouDiff_ = v; }
     static void SetDendouType(int32_t v) { S().nowDendouType_ = v; }
     static void SetDendouEndCheckCount(int32_t v) { S().dendouEndCheckCount_ = v; }
+    static void SetDendouRestJudge(int32_t amount) { S().dendouJudgeMax_ = amount; }
+    // A new challenge's start (MakingDendou.cpp): the pending medal pieces
+    // and boxes, then the medals and boxes won, the quit and failure flags,
+    // the gain numbers and sparks, the combo pop-ups and the judges' count.
+    void InitBurstMedal();
+    void InitBurstBox();
+    static void InitDendou();
     void CheckDendouEndInsurance();
 
     // ---- lifecycle (MakingForm.cpp)

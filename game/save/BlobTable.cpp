@@ -498,8 +498,13 @@ void WriteDendou(const Target& t, OutputStream& os) {
         d.Serialize(os);
 }
 void ReadDendou(Target& t, InputStream& is) {
-    ReadRecordsRebuilt(is, t.world->Part<data::DendouOffers>().availDendouAll_,
-                       data::Dendou::RECORD_SIZE, [](int32_t) { return data::Dendou(); });
+    auto& list = t.world->Part<data::DendouOffers>().availDendouAll_;
+    const int32_t n = data::Dendou::CheckCount(ReadCountToMake(is, data::Dendou::RECORD_SIZE));
+    list.clear();
+    for (int32_t i = 0; i < n; ++i) {
+        list.emplace_back();
+        list.back().Deserialize(is);
+    }
 }
 
 void WriteDough(const Target& t, OutputStream& os) {

@@ -12,12 +12,12 @@
 #include "framework/core/Log.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/halloffame/ChallengeList.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/screen/FrameTexts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
@@ -127,7 +127,6 @@ void GameForm::LoginPath(int32_t total) {
 bool GameForm::FrameUpdate() {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    const WaitingCalls& waiting = WaitingCalls::Get();
     FloorCalls& floor = FloorCalls::Get();
 
     // 1, 2. The forced end and the server time.
@@ -157,7 +156,7 @@ bool GameForm::FrameUpdate() {
     AddSlotEstimateMedal();
     AddSlotEstimateSousakuPointUp();
     making::CheckMakingSuspend();
-    waiting.checkDendouSuspend();
+    halloffame::CheckDendouSuspend(*this);
     travel::Trip::CheckMakePointLimit();
     // The weekday and date follow the device clock's second: within one
     // second they cannot change, and reading the calendar allocates.
@@ -202,14 +201,14 @@ bool GameForm::FrameUpdate() {
     making::CheckNewProductionMakePoint();
     making::CheckNewProduction();
     if (app.CheckGetServerTimeIs()) {
-        waiting.checkAndAddNewDendou();
-        waiting.checkAllDendouTerm();
+        halloffame::CheckAndAddNewDendou();
+        halloffame::CheckAllDendouTerm();
     }
     if (making::GetAvailProductAmount() == 11 &&
         app.GetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND) == 0)
         app.SetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND, 1);
     travel::Trip::DoTresureMedal();
-    waiting.doDendouMedal();
+    halloffame::DoDendouMedal();
     travel::Trip::AutoHealMakePoint(*this);
 
     // 14. Eat-in tables bought: one item opens table 0, two tables 0 and 3.

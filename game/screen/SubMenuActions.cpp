@@ -11,6 +11,7 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/halloffame/ChallengeList.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
@@ -18,7 +19,6 @@
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/MenuTexts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
@@ -134,7 +134,6 @@ void GameForm::UpdateSubMenuTouch() {
         return;
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    const WaitingCalls& waiting = WaitingCalls::Get();
     const int32_t page = w.nowAndroidMenuSelect_;
     if (page == -1)
         return;
@@ -173,7 +172,7 @@ void GameForm::UpdateSubMenuTouch() {
     } else if (is(kPages[0][3])) {
         if (!serverTime) {
             talk(kServerTimeFailed);
-        } else if (waiting.nowAvailDendouAmount() > 0) {
+        } else if (halloffame::GetNowAvailDendouAmount() > 0) {
             main::WarnNearLimitMedal();
             window(WindowKinds::TYPE_DENDOU);
         }

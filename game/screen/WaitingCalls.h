@@ -1,9 +1,9 @@
 #pragma once
 // The shop screen's calls into parts of the game that are not written yet:
-// the hall of fame, the recipe lab, the trip's run and its results, the
-// contests, the friends, the notification service and the developer menu. Each is set by the
-// start-up; none has an answer of its own, so a part left out is found there, not in play. Plain
-// function pointers: the tick and the frame call several of them every time.
+// the recipe lab, the trip's run and its results, the contests, the
+// friends, the notification service and the developer menu. Each is set by
+// the start-up; none has an answer of its own, so a part left out is found there, not in play.
+// Plain function pointers: the tick and the frame call several of them every time.
 
 #include <cstdint>
 
@@ -23,13 +23,6 @@ class GameForm;
 
 struct WaitingCalls {
     using Graphics = tovel::vanta::ui::Graphics;
-
-    // ---- the hall of fame
-    void (*checkDendouSuspend)() = nullptr;
-    void (*checkAndAddNewDendou)() = nullptr;
-    void (*checkAllDendouTerm)() = nullptr;
-    void (*doDendouMedal)() = nullptr;
-    int32_t (*nowAvailDendouAmount)() = nullptr;
 
     // ---- the recipe lab and its board game
     void (*sugorokuInit)() = nullptr;
@@ -81,11 +74,6 @@ struct WaitingCalls {
     template <class F>
     void Each(F&& f) const {
 #define SWEETSHOP_WAITING(name) f(#name, name != nullptr)
-        SWEETSHOP_WAITING(checkDendouSuspend);
-        SWEETSHOP_WAITING(checkAndAddNewDendou);
-        SWEETSHOP_WAITING(checkAllDendouTerm);
-        SWEETSHOP_WAITING(doDendouMedal);
-        SWEETSHOP_WAITING(nowAvailDendouAmount);
         SWEETSHOP_WAITING(sugorokuInit);
         SWEETSHOP_WAITING(updateSugoroku);
         SWEETSHOP_WAITING(checkSugorokuEnd);

@@ -1,7 +1,8 @@
 // The hall-of-fame and contest windows' ownership, shared resets and
-// closing steps. Their own steps are not built yet: the start-up puts them
-// behind the waiting notice (game/main/Waiting.cpp). Kind 18 is declared
-// and opened by nothing.
+// closing steps. The hall-of-fame kinds (74, 105) get their steps from the
+// hall-of-fame rules at start-up (game/halloffame/); the contests' own steps
+// are not built yet, and the start-up puts them behind the waiting notice
+// (game/main/Waiting.cpp). Kind 18 is declared and opened by nothing.
 
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"

@@ -4,6 +4,7 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
+#include "game/save/BlobTable.h"
 #include "game/state/MakingState.h"
 #include "tests/game/data/MasterFixture.h"
 
@@ -156,38 +157,95 @@ Dendou Read(const ByteArray& bytes) {
     return d;
 }
 
+ByteArray Blob(const std::vector<uint8_t>& v) {
+    return ByteArray::CopyOf(v.data(), int32_t(v.size()));
+}
+
 TEST_F(DendouTest, RecordIsThirteenBytesAndRoundTrips) {
     Script({});
     const Dendou blank;
     EXPECT_EQ(Vec(Record(blank)), std::vector<uint8_t>(13, 0xFF));
-    const Dendou back = Read(Record(blank));
-    EXPECT_EQ(back.id_, -1);
-    EXPECT_EQ(back.endTerm_, -1);
-    EXPECT_EQ(back.needMakeP_, -1);
-    EXPECT_EQ(back.feature_, -1);
-    EXPECT_EQ(U8(back.name_), "");
 
     Script({0});
-    Dendou d(6, 0x0102030405060708LL, 5, 4, 120);
+    Dendou d(6, 0x0102030405060708LL, 5, 4, 38);
     d.feature_ = -1;
-    EXPECT_EQ(Vec(Record(d)), (std::vector<uint8_t>{6, 1, 2, 3, 4, 5, 6, 7, 8, 5, 4, 120, 0xFF}));
-    EXPECT_EQ(Read(Record(d)).endTerm_, 0x0102030405060708LL);
-    // A cost beyond a byte is clamped, never read back with the other sign.
+    EXPECT_EQ(Vec(Record(d)), (std::vector<uint8_t>{6, 1, 2, 3, 4, 5, 6, 7, 8, 5, 4, 38, 0xFF}));
+    const Dendou back = Read(Record(d));
+    EXPECT_EQ(std::make_tuple(back.id_, back.endTerm_, back.judgeAmount_, back.diff_,
+                              back.needMakeP_, back.feature_),
+              std::make_tuple(6, 0x0102030405060708LL, 5, 4, 38, -1));
+    EXPECT_EQ(U8(back.name_), "");
+    // A cost beyond a byte is clamped, never written with the other sign.
     d.needMakeP_ = 200;
-    EXPECT_EQ(Read(Record(d)).needMakeP_, 127);
+    EXPECT_EQ(Vec(Record(d))[11], 127);
     d.needMakeP_ = -300;
-    EXPECT_EQ(Read(Record(d)).needMakeP_, -128);
+    EXPECT_EQ(Vec(Record(d))[11], 0x80);
 }
 
-TEST_F(DendouTest, AnyThirteenBytesLoad) {
-    const Dendou d = Read(Bytes({0x85, 0x80, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0x63, 0x90, 0x40}));
-    EXPECT_EQ(d.id_, -123);
-    EXPECT_EQ(d.endTerm_, INT64_MIN);
-    EXPECT_EQ(d.judgeAmount_, 127);
-    EXPECT_EQ(d.diff_, 99);
-    EXPECT_EQ(d.feature_, 64);
-    EXPECT_EQ(U8(d.GetFeatureName()), "");
+TEST_F(DendouTest, RecordsTheShopNeverMakesAreRefused) {
+    // id, judges, difficulty, cost, feature: the widest the shop makes.
+    const std::vector<uint8_t> good{7, 0, 0, 0, 0, 0, 0, 0, 9, 3, 1, 4, 28};
+    EXPECT_NO_THROW(Read(Blob(good)));
+    struct Case {
+        size_t at;
+        uint8_t value;
+    };
+    for (const Case& c :
+         {Case{0, 8}, Case{0, 0xFF}, Case{9, 2}, Case{9, 6}, Case{10, 0}, Case{10, 6}, Case{11, 3},
+          Case{11, 39}, Case{11, 0x80}, Case{12, 29}, Case{12, 0xFE}}) {
+        auto bytes = good;
+        bytes[c.at] = c.value;
+        EXPECT_THROW(Read(Blob(bytes)), core::IOException) << c.at << "=" << int(c.value);
+    }
+    auto none = good;
+    none[12] = 0xFF;  // no feature
+    EXPECT_EQ(Read(Blob(none)).feature_, -1);
     EXPECT_THROW(Read(Bytes({1, 2, 3})), core::Exception);
+}
+
+TEST_F(DendouTest, TheListKeepsOrderAndEveryFieldAndRefusesALongCount) {
+    Script({0, 0});  // the two features
+    auto& offers = game::data::DendouOffers::Get();
+    offers.availDendouAll_ = {Dendou(3, 1767225600LL + 949, 4, 2, 17),
+                              Dendou(7, 1767225600LL + 999999999, 5, 3, 20)};
+    offers.availDendouAll_[0].feature_ = 22;
+    const auto written = offers.availDendouAll_;
+    game::save::Target record;
+    record.world = &game::main::WorldState::Get();
+    const game::save::BlobEntry& entry = *game::save::EntryOf(95);
+    // The list's own codec and the game record's blob 95 alike.
+    const ByteArray own = Written([&](java::io::OutputStream& os) { offers.Write(os); });
+    const ByteArray blob = Written([&](java::io::OutputStream& os) { entry.write(record, os); });
+    EXPECT_EQ(Vec(own), Vec(blob));
+    EXPECT_EQ(blob.Length(), 4 + 2 * Dendou::RECORD_SIZE);
+    for (bool viaRecord : {false, true}) {
+        offers.availDendouAll_.clear();
+        if (viaRecord)
+            entry.read(record, *Reader(blob));
+        else
+            offers.Read(*Reader(blob));
+        ASSERT_EQ(offers.availDendouAll_.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const Dendou &a = written[i], &b = offers.availDendouAll_[i];
+            EXPECT_EQ(std::make_tuple(a.id_, a.endTerm_, a.judgeAmount_, a.diff_, a.needMakeP_,
+                                      a.feature_),
+                      std::make_tuple(b.id_, b.endTerm_, b.judgeAmount_, b.diff_, b.needMakeP_,
+                                      b.feature_));
+        }
+    }
+    // Thirteen is the longest list the shop makes; fourteen is refused
+    // before anything is made, the list held kept.
+    std::vector<uint8_t> many{0, 0, 0, 14};
+    for (int32_t i = 0; i < 14; ++i)
+        for (uint8_t b : {0, 0, 0, 0, 0, 0, 0, 0, 9, 3, 1, 4, 0})
+            many.push_back(b);
+    EXPECT_THROW(offers.Read(*Reader(Blob(many))), core::IOException);
+    EXPECT_EQ(offers.availDendouAll_.size(), 2u);
+    EXPECT_THROW(entry.read(record, *Reader(Blob(many))), core::IOException);
+    many[3] = 13;
+    many.resize(many.size() - 13);
+    offers.Read(*Reader(Blob(many)));
+    EXPECT_EQ(offers.availDendouAll_.size(), 13u);
 }
 
 }  // namespace

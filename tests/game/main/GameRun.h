@@ -153,10 +153,12 @@ class Assets {
 class GameRun {
   public:
     // A run on assets (the built ones when null) and data folder (a fresh
-    // one when empty), on a screen 240 wide and height high. before runs
+    // one when empty), on a screen 240 wide and height high, the virtual
+    // clock starting at startMillis (0: the host's own start). before runs
     // after the installer, before the host.
     explicit GameRun(const Assets& assets, fs::path data = {},
-                     const std::function<void()>& before = nullptr, int height = 300) {
+                     const std::function<void()>& before = nullptr, int height = 300,
+                     int64_t startMillis = 0) {
         ResetGameStatics();
         dataPath_ = data.empty() ? dataFolder_.path : data;
         game = std::make_unique<GameApplication>();
@@ -166,6 +168,8 @@ class GameRun {
         o.dataPath = dataPath_.string();
         o.assetsPath = assets.Root().string();
         o.height = height;
+        if (startMillis != 0)
+            o.startMillis = startMillis;
         host = std::make_unique<host::headless::HeadlessHost>(*game, o);
         host->Phone().SetUnansweredHandler(
             [this](const std::string& line) { unanswered.push_back(line); });

@@ -83,7 +83,7 @@ struct WorldSize {
     int32_t recipePieces = 10;
     int32_t events = 50;
     int32_t items = 50;
-    int32_t dendou = 30;
+    int32_t dendou = game::data::Dendou::MAX_OFFERS;
     int32_t coins = 5000;
 };
 
@@ -269,11 +269,15 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     offers.clear();
     for (int32_t i = 0; i < size.dendou; ++i) {
         game::data::Dendou d;
+        // The weekly special first, as the list window shows it.
         d.id_ = pick(0, 7);
+        if (i == 0)
+            d.id_ = game::data::Dendou::DENDOU_ID_TILL_MEDAL_SPECIAL;
         d.endTerm_ = int64_t(pick(0, INT32_MAX)) * 1000;
-        d.judgeAmount_ = pick(1, 5);
-        d.diff_ = pick(0, 9);
-        d.needMakeP_ = pick(0, 127);
+        d.judgeAmount_ = pick(3, 5);
+        d.diff_ = pick(1, 5);
+        d.needMakeP_ =
+            pick(game::data::Dendou::MIN_NEED_MAKE_P, game::data::Dendou::MAX_NEED_MAKE_P);
         d.feature_ = pick(-1, 28);
         offers.push_back(d);
     }

@@ -161,7 +161,6 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     }
 
     void Install() {
-        dendouOpen = 0;
         notify.clear();
         game::main::InstallWaitingCalls();
         auto& waiting = game::main::WaitingCalls::Get();
@@ -171,7 +170,6 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
         waiting.initJpEffectAll = [] { current->Log("InitJpEffectAll"); };
         waiting.checkMoveLvAndGetInterior = [] { current->Log("CheckMoveLvAndGetInterior"); };
         waiting.checkMoveSaleAchievement = [] { current->Log("CheckMoveSaleAchievement"); };
-        waiting.nowAvailDendouAmount = [] { return dendouOpen; };
         waiting.notifyValueCount = [] { return int32_t(notify.size()); };
         waiting.notifyValue = [](int32_t i) { return String::FromUtf8(notify[size_t(i)]); };
         waiting.removeNotifyValue = [](int32_t i) { notify.erase(notify.begin() + i); };
@@ -199,7 +197,6 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     std::vector<Clerk> clerkList;  // the clerk_ list, when a test walks it
     int32_t comeLimit51 = 0;
     // The answers of the parts not written yet (the waiting calls).
-    static inline int32_t dendouOpen = 0;
     static inline Recorder* current = nullptr;
     static inline std::vector<std::string> notify;  // delivered notification values
 };

@@ -10,6 +10,7 @@
 #include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
+#include "game/data/Dendou.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
 #include "game/making/RecipeBox.h"
@@ -330,8 +331,11 @@ TEST_F(SubMenu, EveryEntryOpensItsWindowUnderItsPreconditions) {
         {0, 0, [&] { Recipes(game::making::GetNowStockRecipeLimit()); }, {0, K::TYPE_RECIPE}},
         {0, 1, [] {}, {K::TYPE_MATERIAL_INFO}},
         {0, 2, [] {}, {K::TYPE_CONCOURS}},
-        {0, 3, [&] { Recorder::dendouOpen = 1; }, {K::TYPE_DENDOU}},
-        {0, 3, [&] { Recorder::dendouOpen = 0; }, {}},
+        {0,
+         3,
+         [] { game::data::DendouOffers::Get().availDendouAll_.emplace_back(); },
+         {K::TYPE_DENDOU}},
+        {0, 3, [] { game::data::DendouOffers::Get().availDendouAll_.clear(); }, {}},
         {0, 3, [&] { A().serverUnixTime_ = AppData::TIME_GET_FAILED; }, {0}},
         {0, 4, [] {}, {K::TYPE_CHECK_VERSION}},
         // The page's entries are the menu's labels (four on this page).
