@@ -72,6 +72,8 @@ TEST_F(HallOfFameRun, TheListFillsTheWindowStartsAChallengeAndThePrizesLeadBackT
         std::make_tuple(taken.judgeAmount_, taken.diff_, taken.id_, taken.feature_));
     EXPECT_EQ(game::travel::Trip::GetMakePointNow(), 19 - taken.needMakeP_);
     EXPECT_TRUE(WorldState::Get().GetFlag(Flag::FLAG_DENDOU_SUSPEND));
+    // A full gauge: the real-time heal's notice would otherwise cover the prizes.
+    game::travel::Trip::SetMakePointNow(19);
 
     // The challenge's end, by hand: three boxes won.
     auto& m = game::main::MakingState::Get();
