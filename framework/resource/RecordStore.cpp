@@ -304,6 +304,13 @@ bool RecordStore::ExistRecord(int32_t rcId) {
     return Has(RecordFile::Name(rsId_, rcId)) || Has(RecordFile::PreviousName(rsId_, rcId));
 }
 
+bool RecordStore::HasContent(int32_t rcId) {
+    if (ResourceMode() || rcId < 0 || rcId >= RecordFile::RECORD_MAX)
+        return false;
+    return Get(RecordFile::Name(rsId_, rcId)).Length() > 0 ||
+           Has(RecordFile::PreviousName(rsId_, rcId));
+}
+
 void RecordStore::AddEmptyAt(int32_t rcId) {
     if (rcId >= RecordFile::RECORD_MAX)
         throw core::ArgumentOutOfRangeException(
@@ -343,13 +350,21 @@ void RecordStore::WriteRecord(int32_t rcId, const JArray<ByteArray>& data) {
                        RecordFile::Encode(payload.data(), size_t(payload.Length()), Key()));
 }
 
+ByteArray RecordStore::DecodeCurrent(int32_t rcId) {
+    ByteArray stored = Get(RecordFile::Name(rsId_, rcId));
+    // Only a record never written is empty: every write stores a checksum
+    // and leaves a previous generation behind.
+    if (stored.Length() == 0 && Has(RecordFile::PreviousName(rsId_, rcId)))
+        throw IllegalFileException(String(u"Record file is empty"));
+    return RecordFile::Decode(stored, Key());
+}
+
 ByteArray RecordStore::ReadRecord(int32_t rcId) {
     if (ResourceMode())
         return Storage::Read(Storage::MEDIA_RESOURCE, false, WithDat(ResourceFiles()[rcId]));
     CheckRecord(rcId);
-    const String name = RecordFile::Name(rsId_, rcId);
-    if (Has(name))
-        return RecordFile::Decode(Get(name), Key());
+    if (Has(RecordFile::Name(rsId_, rcId)))
+        return DecodeCurrent(rcId);
     return RecordFile::Decode(Get(RecordFile::PreviousName(rsId_, rcId)), Key());
 }
 
@@ -357,10 +372,32 @@ ByteArray RecordStore::ReadGeneration(int32_t rcId, Generation which) {
     CheckRecord(rcId);
     if (which == Generation::None)
         return ByteArray(0);
-    return RecordFile::Decode(
-        Get(which == Generation::Current ? RecordFile::Name(rsId_, rcId)
-                                         : RecordFile::PreviousName(rsId_, rcId)),
-        Key());
+    if (which == Generation::Current)
+        return DecodeCurrent(rcId);
+    return RecordFile::Decode(Get(RecordFile::PreviousName(rsId_, rcId)), Key());
+}
+
+bool RecordStore::PromotePrevious(int32_t rcId, const String& keptName) {
+    if (ResourceMode())
+        return false;
+    CheckRecord(rcId);
+    const String name = RecordFile::Name(rsId_, rcId);
+    const String prevName = RecordFile::PreviousName(rsId_, rcId);
+    const ByteArray previous = Get(prevName);
+    if (previous.Length() == 0)
+        return false;
+    // Decode unscrambles in place; the copy written stays as stored.
+    try {
+        RecordFile::Decode(previous.Clone(), Key());
+    } catch (const IllegalFileException&) {
+        return false;
+    }
+    // The previous file stays as it is throughout: a stop at any point leaves
+    // it whole, and the next write rotates the good copy into its place.
+    if (Has(name))
+        Put(keptName, Get(name));
+    Put(name, previous);
+    return true;
 }
 
 RecordStore::RecordRead RecordStore::ReadRecordGenerations(int32_t rcId) {
@@ -375,7 +412,7 @@ RecordStore::RecordRead RecordStore::ReadRecordGenerations(int32_t rcId) {
     const String prevName = RecordFile::PreviousName(rsId_, rcId);
     if (Has(name)) {
         try {
-            out.data = RecordFile::Decode(Get(name), Key());
+            out.data = DecodeCurrent(rcId);
             out.from = Generation::Current;
             return out;
         } catch (const IllegalFileException& e) {
@@ -389,12 +426,18 @@ RecordStore::RecordRead RecordStore::ReadRecordGenerations(int32_t rcId) {
         return out;
     }
     if (out.currentDamaged) {
-        // The current one's error is the one the player hears of.
+        // The current one's error is the one the player hears of. An empty
+        // previous file is the place-holder of a record's first write, no
+        // generation to offer.
+        ByteArray previous;
         try {
-            out.data = RecordFile::Decode(Get(prevName), Key());
+            previous = RecordFile::Decode(Get(prevName), Key());
         } catch (const IllegalFileException&) {
             throw IllegalFileException(out.currentError);
         }
+        if (previous.Length() == 0)
+            throw IllegalFileException(out.currentError);
+        out.data = previous;
     } else {
         out.data = RecordFile::Decode(Get(prevName), Key());
     }

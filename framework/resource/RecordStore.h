@@ -96,6 +96,9 @@ class RecordStore : public core::Object {
     // previous generation counts).
     int32_t GetNumRecords();
     bool ExistRecord(int32_t rcId);
+    // Some write has reached the record: its current file is more than the
+    // empty place-holder of AddRecord, or a previous generation exists.
+    bool HasContent(int32_t rcId);
     // Stores an empty record after the last one and returns its number
     // (ArgumentOutOfRangeException once the store holds 1000 records).
     int32_t AddRecord(int32_t size);
@@ -104,8 +107,10 @@ class RecordStore : public core::Object {
     // Writes data[0] and clears that element in the caller's array.
     void WriteRecord(int32_t rcId, const core::JArray<core::ByteArray>& data);
     // The payload; the previous generation's when the current file is
-    // missing; an empty array when neither is there (or the record is empty);
-    // IllegalFileException when the file read is damaged.
+    // missing; an empty array when neither is there (or the record was never
+    // written); IllegalFileException when the file read is damaged. An empty
+    // current file beside a previous generation is damaged: writes never
+    // store one.
     core::ByteArray ReadRecord(int32_t rcId);
     // The current generation, else the previous one, saying which was read:
     // a damaged current file falls back too (currentDamaged). Both unreadable
@@ -114,6 +119,12 @@ class RecordStore : public core::Object {
     RecordRead ReadRecordGenerations(int32_t rcId);
     // One generation's payload as ReadRecord reads it; empty when missing.
     core::ByteArray ReadGeneration(int32_t rcId, Generation which);
+    // The recovery of a damaged record: the previous generation becomes the
+    // current one without a rotation, the current file copied first under
+    // keptName (a name that does not look like a record number). The previous
+    // file is left in place, so a whole generation stands at every instant.
+    // False, changing nothing, when there is no whole previous generation.
+    bool PromotePrevious(int32_t rcId, const core::String& keptName);
     void RemoveLastRecord();
     // Copies the record as stored (checksum and scrambling untouched) under
     // name in the same place, leaving the record itself; false when the
@@ -151,6 +162,7 @@ class RecordStore : public core::Object {
     void PutKeepingPrevious(const core::String& name, const core::String& previous,
                             const core::ByteArray& stored);
     core::ByteArray Get(const core::String& name);
+    core::ByteArray DecodeCurrent(int32_t rcId);
     bool Has(const core::String& name);
     void Remove(const core::String& name);
     core::JArray<core::String> Names();

@@ -1,6 +1,8 @@
 #include "game/main/BootForm.h"
 #include "game/boot/HostSettings.h"
 
+#include <iterator>
+
 #include "framework/app/Dialog.h"
 #include "framework/app/FormHooks.h"
 #include "framework/app/IApplication.h"
@@ -163,22 +165,8 @@ void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
 bool BootForm::Init() {
     MyFormBase::Init();
     AppData* app = AppData::GetInstance();
-    switch (app->LoadSystem()) {
-        case AppData::SystemLoad::Empty:
-            InitApp();
-            break;
-        case AppData::SystemLoad::Damaged:
-            // Every start would end the same way: the player may reset the
-            // settings (the damaged file kept aside, the game record kept).
-            // Nothing is written before the answer.
-            if (AskResetDamagedSystem())
-                app->ResetSystemSaveData();
-            else
-                throw tovel::vanta::util::IllegalFileException(app->GetSystemLoadError());
-            break;
-        case AppData::SystemLoad::Loaded:
-            break;
-    }
+    if (OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); }) && Config::DEBUG)
+        ImportDeveloperSave(*app);
     app->SetSysInt(AppData::SYSSAVEI_PADMODE, 1);
     Graphics::SetOutlineWidth(0.5f);
     BootLinks::Get().serviceInit(AppData::APPLI_VERSION,
@@ -207,26 +195,58 @@ bool BootForm::Init() {
     return true;
 }
 
+bool BootForm::OpenSystemRecord(AppData& app, const std::function<bool()>& askRecover) {
+    switch (app.LoadSystem()) {
+        case AppData::SystemLoad::Empty:
+            MakeFirstRecords(app);
+            return true;
+        case AppData::SystemLoad::PreviousOffered:
+            // The previous generation is whole: on yes it is the record again
+            // (the damaged file kept aside). Nothing is written before the
+            // answer.
+            if (!askRecover())
+                throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
+            if (!app.AcceptPreviousSystem())
+                app.ResetSystemSaveData();
+            return false;
+        case AppData::SystemLoad::Damaged:
+            // Every start would end the same way: the player may reset the
+            // settings (the damaged file kept aside, the game record kept and
+            // still offered by the title).
+            if (!askRecover())
+                throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
+            app.ResetSystemSaveData();
+            return false;
+        case AppData::SystemLoad::Loaded:
+            break;
+    }
+    return false;
+}
+
 bool BootForm::AskResetDamagedSystem() {
     auto dialog = core::New<Dialog>(Dialog::DIALOG_YESNO, String(u"ｴﾗｰ"));
     dialog->SetText(LT(String(u"セーブデータが破損しています。<br>復旧を試みますか？")));
     return dialog->Show() == Dialog::BUTTON_YES;
 }
 
-void BootForm::InitApp() {
+void BootForm::MakeFirstRecords(AppData& app) {
     RecordStore::CreateRecordStore();
     Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    // Only the records missing: a game record left without its system
+    // record keeps its number.
     for (int32_t size : RS_RECORD_SIZES)
-        store->AddRecord(size);
+        if (store->GetNumRecords() < int32_t(std::size(RS_RECORD_SIZES)))
+            store->AddRecord(size);
     store->CloseRecordStore();
-    AppData* app = AppData::GetInstance();
-    app->InitSystemSaveData();
-    app->SaveSystem();
-    if (Config::DEBUG)
-        ImportDeveloperSave(*app);
+    app.InitSystemSaveData();
+    app.MarkExistingGame();
+    app.SaveSystem();
 }
 
 void BootForm::ImportDeveloperSave(AppData& app) {
+    // Never over a game the player has.
+    if (app.Store().HasContent(RS_SYSTEM, RSSYS_SAVE1))
+        return;
     try {
         const ByteArray data = tovel::vanta::util::Storage::Read(3, false, String(u"save.bin"));
         if (data.IsNull() || data.Length() == 0)

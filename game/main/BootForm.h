@@ -114,10 +114,19 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
     // Stores a loaded set in its place; an exception for any other number.
     static void SetResource(int32_t rsId, const core::Ref<tovel::vanta::ui::ResourceManager>& res);
 
+    // The system record at the start: loaded; recovered from its whole
+    // previous generation or reset to defaults (a game record still offered)
+    // when askRecover says yes, else IllegalFileException with nothing
+    // written; made with the first start's records when there is none. True
+    // for a first start.
+    static bool OpenSystemRecord(AppData& app, const std::function<bool()>& askRecover);
+
   private:
     // First run: three empty records in store 0, the default system record
-    // saved; a developer build then takes the packaged "save.bin" as its game.
-    void InitApp();
+    // saved (still saying so when a game record exists).
+    static void MakeFirstRecords(AppData& app);
+    // A developer build's first run takes the packaged "save.bin" as its
+    // game, unless a game record exists.
     void ImportDeveloperSave(AppData& app);
     // A system record the store cannot read: reset it to its defaults?
     bool AskResetDamagedSystem();

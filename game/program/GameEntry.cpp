@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/boot/FormManager.h"
 #include "game/main/BootForm.h"
@@ -30,6 +31,14 @@ void Say(const std::string& line) {
 class GameProgram final : public host::Application, public host::desktop::HeadlessDriven {
   public:
     explicit GameProgram(const host::desktop::LaunchOptions& o) {
+        // Every screen is laid out 240 wide (the height grows or shrinks by
+        // the margin rules); --scale makes the window larger.
+        if (o.width != kScreenWidth) {
+            Say("--screen " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                ": the game draws screens 240 pixels wide; --scale makes the window larger");
+            badScreen_ = true;
+            return;
+        }
         if (o.script.empty())
             return;
         std::vector<Script::Line> lines;
@@ -47,7 +56,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     void AttachHeadless(host::headless::HeadlessHost& host) override {
         // The boot's pause paces a window, not a headless run.
         main::BootLinks::Get().sleep = [](int64_t) {};
-        if (badScript_) {
+        if (badScript_ || badScreen_) {
             host.AddFrameRoutine([&host] {
                 host.RequestQuit();
                 return false;
@@ -68,7 +77,11 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         script_->Attach(host);
     }
 
-    void OnCreate(host::Host& host) override { game_.OnCreate(host); }
+    void OnCreate(host::Host& host) override {
+        game_.OnCreate(host);
+        if (badScreen_)
+            host.RequestQuit();
+    }
     void OnStart() override { game_.OnStart(); }
     void OnUpdate() override { game_.OnUpdate(); }
     void OnLateUpdate() override { game_.OnLateUpdate(); }
@@ -87,7 +100,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     }
     bool OnCloseRequest() override { return game_.OnCloseRequest(); }
     int ExitStatus() const override {
-        if (badScript_)
+        if (badScript_ || badScreen_)
             return 2;
         if (game_.Refused())
             return game_.ExitStatus();
@@ -99,7 +112,9 @@ class GameProgram final : public host::Application, public host::desktop::Headle
   private:
     main::GameApplication game_;
     std::optional<Script> script_;
+    static constexpr int kScreenWidth = 240;
     bool badScript_ = false;
+    bool badScreen_ = false;
     bool unanswered_ = false;
 };
 

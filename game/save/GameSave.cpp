@@ -515,8 +515,22 @@ bool GameSave::AcceptPrevious(AppData& app) {
     if (!s.pending)
         return false;
     std::unique_ptr<LoadedGame> game = std::move(s.pending);
+    // The accepted generation takes the damaged one's place before anything
+    // is saved: a save rotating the damaged file over it would leave no
+    // whole generation while it writes.
+    bool promoted = false;
+    try {
+        promoted = app.Store().PromotePrevious(kGameStore, kGameRecord, DatedName("current"));
+    } catch (const std::exception& e) {
+        Log::Info(&e);
+    }
+    if (!promoted) {
+        // Neither file may be lost to the next save.
+        s.keepCurrent = s.keepPrevious = true;
+        return false;
+    }
+    game->generation = 1;
     Apply(app, *game);
-    s.keepCurrent = true;  // the damaged file, before a save moves it aside
     s.coinRevision = 0;
     return true;
 }

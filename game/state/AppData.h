@@ -284,21 +284,33 @@ class AppData : public core::Object {
 
     // ---- system record (AppDataSystem.cpp); every access takes the record's lock
 
-    enum class SystemLoad { Empty, Loaded, Damaged };
+    enum class SystemLoad { Empty, Loaded, Damaged, PreviousOffered };
 
     // A fresh system record in sys_ (sound effects muted on "ap" platforms
     // when MUTE_SE is on).
     void InitSystemSaveData();
     // Empty: store 0 holds no system record yet (none, or one never
     // written), sys_ unchanged. Loaded: sys_ holds the stored record over the
-    // defaults. Damaged: the record cannot be read; sys_ and the file stay as
-    // they are and GetSystemLoadError says why.
+    // defaults (the previous generation after a cut write). Damaged: the
+    // record cannot be read and no whole previous generation exists; sys_
+    // and the files stay as they are and GetSystemLoadError says why.
+    // PreviousOffered: the current file is damaged, its previous generation
+    // is loaded aside until AcceptPreviousSystem; nothing is written.
     SystemLoad LoadSystem();
     core::String GetSystemLoadError() const;
+    // After the player agreed to the previous generation LoadSystem offered:
+    // it becomes the current record in place (the damaged file kept aside
+    // under a dated name) and sys_. False, changing nothing, when none is
+    // offered or it cannot be put in place.
+    bool AcceptPreviousSystem();
     // After the player agreed: keeps the stored system record aside under a
-    // dated name, then makes and saves fresh defaults. The game record is
-    // not touched.
+    // dated name, then makes and saves fresh defaults that still say a game
+    // record exists when one does. The game record is not touched.
     void ResetSystemSaveData();
+    // Sets SYSSAVEI_SAVE_EXIST when the game record holds more than the
+    // first start's place-holder, so a fresh system record never lets the
+    // title start a new game over it unasked.
+    void MarkExistingGame();
     // Refreshes the service block and writes sys_; callable from any thread.
     void SaveSystem();
     bool HasSystemData() const;
@@ -1608,6 +1620,7 @@ class AppData : public core::Object {
     mutable std::mutex sysLock_;
     core::Ref<Property> sys_;
     core::String systemLoadError_;
+    core::Ref<Property> offeredSys_;  // the previous generation LoadSystem offered
     // Writes of the system record, one at a time; a write older than the
     // last one written is dropped.
     std::mutex sysWriteLock_;

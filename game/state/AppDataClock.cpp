@@ -223,14 +223,16 @@ int64_t AppData::ParseServerNumber(const core::ByteArray& reply) {
     if (i == end)
         bad();
     uint64_t value = 0;
-    constexpr uint64_t kLimit = uint64_t(INT64_MAX);
+    const uint64_t limit = uint64_t(INT64_MAX) + (negative ? 1 : 0);
     for (; i < end; ++i) {
         const uint8_t b = reply[i];
         if (b < '0' || b > '9')
             bad();
-        value = value * 10 + (b - '0');
-        if (value > kLimit + (negative ? 1 : 0))
+        // Checked before the step: a product past 64 bits would wrap.
+        const uint64_t digit = b - '0';
+        if (value > (limit - digit) / 10)
             bad();
+        value = value * 10 + digit;
     }
     return negative ? int64_t(0 - value) : int64_t(value);
 }

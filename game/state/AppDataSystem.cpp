@@ -6,6 +6,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
 #include "game/state/AppData.h"
+#include "game/state/SaveStore.h"
 
 namespace game::main {
 
@@ -51,27 +52,51 @@ void AppData::InitSystemSaveData() {
     ++sysSerial_;
 }
 
+namespace {
+
+String DamagedSystemName() {
+    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+    const std::time_t secs = std::time_t(now / 1000);
+    std::tm utc{};
+    gmtime_r(&secs, &utc);
+    char name[64];
+    std::snprintf(name, sizeof name, "damaged-system-%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return String::FromUtf8(name);
+}
+
+}  // namespace
+
 AppData::SystemLoad AppData::LoadSystem() {
+    {
+        std::lock_guard<std::mutex> lock(sysLock_);
+        offeredSys_ = nullptr;
+    }
     if (setup_.store->GetNumRecords(RS_SYSTEM) == 0)
         return SystemLoad::Empty;
-    ByteArray bytes;
     Ref<Property> loaded = NewSystemData();
     if (tovel::common::cfg::Config::MUTE_SE && !platform_.IsNull() &&
         platform_.StartsWith(String(u"ap")))
         loaded->ints[SYSSAVEI_SE_LEVEL] = 0;
+    SaveStore::Generations read;
     try {
-        bytes = setup_.store->ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
+        read = setup_.store->ReadRecordGenerations(RS_SYSTEM, RSSYS_SYSSAVE);
         // Records made empty at the first start and never written.
-        if (bytes.Length() == 0)
+        if (read.data.Length() == 0)
             return SystemLoad::Empty;
-        loaded->Load(bytes);
+        loaded->Load(read.data);
     } catch (const std::exception& e) {
-        // The file stays as it is: resetting it is the player's decision.
+        // The files stay as they are: resetting them is the player's decision.
         std::lock_guard<std::mutex> lock(sysLock_);
         systemLoadError_ = String::FromUtf8(e.what());
         return SystemLoad::Damaged;
     }
     std::lock_guard<std::mutex> lock(sysLock_);
+    if (read.currentDamaged) {
+        offeredSys_ = std::move(loaded);
+        systemLoadError_ = read.currentError;
+        return SystemLoad::PreviousOffered;
+    }
     sys_ = std::move(loaded);
     systemLoadError_ = String();
     ++sysSerial_;
@@ -83,19 +108,35 @@ String AppData::GetSystemLoadError() const {
     return systemLoadError_;
 }
 
+bool AppData::AcceptPreviousSystem() {
+    Ref<Property> offered;
+    {
+        std::lock_guard<std::mutex> lock(sysLock_);
+        offered = offeredSys_;
+    }
+    if (!offered || !setup_.store->PromotePrevious(RS_SYSTEM, RSSYS_SYSSAVE, DamagedSystemName()))
+        return false;
+    std::lock_guard<std::mutex> lock(sysLock_);
+    offeredSys_ = nullptr;
+    sys_ = std::move(offered);
+    systemLoadError_ = String();
+    ++sysSerial_;
+    return true;
+}
+
 void AppData::ResetSystemSaveData() {
-    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
-    const std::time_t secs = std::time_t(now / 1000);
-    std::tm utc{};
-    gmtime_r(&secs, &utc);
-    char name[64];
-    std::snprintf(name, sizeof name, "damaged-system-%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    setup_.store->KeepAside(RS_SYSTEM, RSSYS_SYSSAVE, String::FromUtf8(name));
+    setup_.store->KeepAside(RS_SYSTEM, RSSYS_SYSSAVE, DamagedSystemName());
     InitSystemSaveData();
+    MarkExistingGame();
     SaveSystem();
     std::lock_guard<std::mutex> lock(sysLock_);
     systemLoadError_ = String();
+    offeredSys_ = nullptr;
+}
+
+void AppData::MarkExistingGame() {
+    if (setup_.store->HasContent(RS_SYSTEM, RSSYS_SAVE1))
+        SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
 }
 
 void AppData::SaveSystem() {

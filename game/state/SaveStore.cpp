@@ -42,6 +42,12 @@ class RecordStoreSaves final : public SaveStore {
         g.currentError = r.currentError;
         return g;
     }
+    bool PromotePrevious(int32_t rsId, int32_t rcId, const core::String& keptName) override {
+        return RecordStore::OpenRecordStore(rsId)->PromotePrevious(rcId, keptName);
+    }
+    bool HasContent(int32_t rsId, int32_t rcId) override {
+        return RecordStore::OpenRecordStore(rsId)->HasContent(rcId);
+    }
     bool KeepAsidePrevious(int32_t rsId, int32_t rcId, const core::String& name) override {
         return RecordStore::OpenRecordStore(rsId)->KeepAside(rcId, name,
                                                              RecordStore::Generation::Previous);

@@ -41,6 +41,19 @@ class SaveStore : public core::Object {
     }
     // KeepAside of the previous generation (false for a store without one).
     virtual bool KeepAsidePrevious(int32_t, int32_t, const core::String&) { return false; }
+    // The recovery of a damaged record: the whole previous generation becomes
+    // the current one in place, the damaged file kept under keptName; false
+    // when there is none (a store without generations has none).
+    virtual bool PromotePrevious(int32_t, int32_t, const core::String&) { return false; }
+    // A write has given the record content: a current or previous generation
+    // that is more than the empty place-holder of the first start.
+    virtual bool HasContent(int32_t rsId, int32_t rcId) {
+        try {
+            return ReadRecord(rsId, rcId).Length() > 0;
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
 
     // The resource layer's record store.
     static core::Ref<SaveStore> RecordStores();

@@ -92,6 +92,8 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
                     .count());
         }
     }
+    // The frames ran out: the workers stop while what they use still exists.
+    host.Stop();
     if (!o.screenshot.empty()) {
         try {
             host.SaveFramePng(o.screenshot);

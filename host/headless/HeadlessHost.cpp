@@ -112,6 +112,16 @@ int HeadlessHost::Run(int frames) {
     return run;
 }
 
+void HeadlessHost::Stop() {
+    if (!started_ || quit_) {
+        return;
+    }
+    quit_ = true;
+    playing_ = false;
+    app_.OnQuit();
+    prefs_.Save();
+}
+
 void HeadlessHost::Gui(GuiEventType type) {
     event_ = type;
     app_.OnGui(type);

@@ -57,6 +57,9 @@ class HeadlessHost final : public Host {
     // Runs the creation and start steps (first call only), then up to `frames` frames;
     // stops early once a quit was requested. Returns the frames run.
     int Run(int frames);
+    // Ends a run that stopped before its quit: the quit step as a requested quit runs
+    // it, without another frame. Does nothing once quit or before the first Run.
+    void Stop();
     bool Quit() const { return quit_; }                  // a quit was requested and done
     int FrameCount() const { return frame_; }            // frames run so far
     InputScript& Script() { return script_; }            // the input script (by frame number)

@@ -27,6 +27,10 @@ int ClampSize(int s) {
     return std::clamp(s, 1, kMaxPixelSize);
 }
 
+// A line or a glyph more than this many ems across comes from a damaged or hostile font
+// file: it is held to that, so the pictures stay in proportion to the text.
+constexpr int kMaxEms = 4;
+
 // Font files are large and every host of a test run loads the same one: the bytes are
 // read once per process and shared.
 std::shared_ptr<const std::vector<uint8_t>> FontFileBytes(const std::string& file) {
@@ -250,9 +254,13 @@ FreeTypeText::Metrics FreeTypeText::MetricsOf(Face& f, int size) {
     }
     FT_Set_Pixel_Sizes(f.face, 0, FT_UInt(size));
     Metrics m;
-    m.ascent = int((f.face->size->metrics.ascender + 32) >> 6);
-    m.height = std::max(
-        1, int((f.face->size->metrics.ascender - f.face->size->metrics.descender + 32) >> 6));
+    const int64_t limit = int64_t(kMaxEms) * size;
+    m.ascent = int(
+        std::clamp<int64_t>((int64_t(f.face->size->metrics.ascender) + 32) >> 6, -limit, limit));
+    m.height = int(std::clamp<int64_t>(
+        (int64_t(f.face->size->metrics.ascender) - int64_t(f.face->size->metrics.descender) + 32) >>
+            6,
+        1, limit));
     metrics_.emplace(key, m);
     return m;
 }
@@ -280,8 +288,14 @@ const FreeTypeText::Glyph& FreeTypeText::GlyphOf(Face& f, int size, FontStyle st
             FT_Matrix shear{0x10000, 0x3333, 0, 0x10000};  // x += 0.2 y
             FT_Outline_Transform(&slot->outline, &shear);
         }
-        g.advance = int((slot->advance.x + extra + 32) >> 6);
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
+        const int64_t limit = int64_t(kMaxEms) * size;
+        g.advance = int(
+            std::clamp<int64_t>((int64_t(slot->advance.x) + int64_t(extra) + 32) >> 6, 0, limit));
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        const bool sane = (int64_t(box.xMax) - box.xMin) >> 6 <= limit &&
+                          (int64_t(box.yMax) - box.yMin) >> 6 <= limit;
+        if (sane && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
             const FT_Bitmap& bm = slot->bitmap;
             g.left = slot->bitmap_left;
             g.top = slot->bitmap_top;

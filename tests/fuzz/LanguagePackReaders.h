@@ -1,6 +1,7 @@
 #pragma once
-// The body of the language-pack fuzz target, shared with the test that
-// replays its committed seeds in every build.
+// The bodies of the two language-pack fuzz targets (the readers, and the
+// pack loads), shared with the test that replays their committed seeds in
+// every build.
 //
 // The input is cut at NUL bytes into up to three parts: a pack, a partial
 // pack (or a template, a settings file, a format list) and a resource text
@@ -35,22 +36,32 @@ inline core::ByteArray PackBytes(std::string_view s) {
     return core::ByteArray::CopyOf(reinterpret_cast<const uint8_t*>(s.data()), int32_t(s.size()));
 }
 
+// The input's three parts, cut at the first two NUL bytes, with the
+// language layer reset for them.
+struct PackParts {
+    std::string_view parts[3];
+    PackParts(const uint8_t* data, size_t size) {
+        tovel::common::cfg::Config::PRINT = false;
+        tovel::vanta::util::Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = tovel::vanta::util::Language::ENGLISH;
+        std::string_view in(reinterpret_cast<const char*>(data), size);
+        for (int i = 0; i < 3; ++i) {
+            size_t nul = i < 2 ? in.find('\0') : in.npos;
+            parts[i] = in.substr(0, nul);
+            in = nul == in.npos ? std::string_view() : in.substr(nul + 1);
+        }
+    }
+};
+
+// The readers of one part at a time: fast, so the target sees thousands of
+// inputs in a few seconds.
 inline void RunLanguagePacks(const uint8_t* data, size_t size) {
     using tovel::vanta::util::Language;
     using tovel::vanta::util::LanguageConfig;
     if (size > (1u << 16))
         return;
-    tovel::common::cfg::Config::PRINT = false;
-    Language::ResetForTest();
-    tovel::common::cfg::Config::LANGUAGE = Language::ENGLISH;
-
-    std::string_view in(reinterpret_cast<const char*>(data), size);
-    std::string_view parts[3];
-    for (int i = 0; i < 3; ++i) {
-        size_t nul = i < 2 ? in.find('\0') : in.npos;
-        parts[i] = in.substr(0, nul);
-        in = nul == in.npos ? std::string_view() : in.substr(nul + 1);
-    }
+    const PackParts cut(data, size);
+    const auto& parts = cut.parts;
     const core::String text0 = core::String::FromUtf8(parts[0]);
 
     Language::LangPackRecords records;
@@ -102,6 +113,19 @@ inline void RunLanguagePacks(const uint8_t* data, size_t size) {
             std::abort();
     } catch (const core::Exception&) {
     }
+    Language::ResetForTest();
+}
+
+// The Hindi conversion, then pack loads over a fixed template and over the
+// input as template, each followed by conversions: they build their tables
+// anew for every input, so this target of its own runs far fewer inputs a
+// second.
+inline void RunLanguagePackLoads(const uint8_t* data, size_t size) {
+    using tovel::vanta::util::Language;
+    if (size > (1u << 16))
+        return;
+    const PackParts cut(data, size);
+    const auto& parts = cut.parts;
     {
         // The input's bytes as UTF-16 units, converted while the code is "hi".
         std::u16string units(parts[0].size() / 2, u'\0');
@@ -115,7 +139,6 @@ inline void RunLanguagePacks(const uint8_t* data, size_t size) {
         Language::ResetForTest();
         tovel::common::cfg::Config::LANGUAGE = Language::ENGLISH;
     }
-
     static const std::string fixedTemplate =
         "1,text,0-1,Red\n2,text,1-1,Blue\n,,,Sky\n3,text,2-0&3-2,<po=c>Green</po>\n"
         "4,lib.language,0-0&0-0,OK\n5,softkey,0-1,Go\n";

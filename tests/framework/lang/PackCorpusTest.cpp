@@ -16,9 +16,14 @@ TEST_F(LanguageTest, PackFuzzSeedsReplay) {
     for (const auto& [name, bytes] : seeds) {
         SCOPED_TRACE(name);
         fuzz::RunLanguagePacks(bytes.data(), bytes.size());
+        fuzz::RunLanguagePackLoads(bytes.data(), bytes.size());
     }
-    for (const auto& [name, bytes] : fuzz::CorpusFiles("regressions/language_packs"))
-        fuzz::RunLanguagePacks(bytes.data(), bytes.size());
+    EXPECT_EQ(fuzz::CorpusFiles("corpus/language_pack_loads").size(), seeds.size());
+    for (const char* found : {"regressions/language_packs", "regressions/language_pack_loads"})
+        for (const auto& [name, bytes] : fuzz::CorpusFiles(found)) {
+            fuzz::RunLanguagePacks(bytes.data(), bytes.size());
+            fuzz::RunLanguagePackLoads(bytes.data(), bytes.size());
+        }
 
     ResetLanguageLayer();
     const auto& seed = seeds["config"];

@@ -75,23 +75,55 @@ TEST_F(RecordGenerationTest, AWriteKeepsTheRecordItReplaces) {
 }
 
 TEST_F(RecordGenerationTest, ReadsFallBackAsTheCaseDemands) {
+    // How a file is damaged: '-' whole, 'f' a byte flipped, 't' cut to half,
+    // 's' cut below its checksum, 'z' zero length.
     struct Case {
         const char* what;
-        bool current, damageCurrent, previous, damagePrevious;
+        bool current;
+        char damageCurrent;
+        bool previous;
+        char damagePrevious;
         Generation from;  // None with throws: an IllegalFileException
         bool currentDamaged, throws;
         const char* data;
     } cases[] = {
-        {"both whole", true, false, true, false, Generation::Current, false, false, "new"},
-        {"cut between the renames", false, false, true, false, Generation::Previous, false, false,
+        {"both whole", true, '-', true, '-', Generation::Current, false, false, "new"},
+        {"cut between the renames", false, '-', true, '-', Generation::Previous, false, false,
          "old"},
-        {"current damaged", true, true, true, false, Generation::Previous, true, false, "old"},
-        {"current damaged, no previous", true, true, false, false, Generation::None, false, true,
-         ""},
-        {"both damaged", true, true, true, true, Generation::None, false, true, ""},
-        {"only a damaged previous", false, false, true, true, Generation::None, false, true, ""},
-        {"neither", false, false, false, false, Generation::None, false, false, ""},
-        {"only the current", true, false, false, false, Generation::Current, false, false, "new"},
+        {"current flipped", true, 'f', true, '-', Generation::Previous, true, false, "old"},
+        {"current cut to half", true, 't', true, '-', Generation::Previous, true, false, "old"},
+        {"current cut below its checksum", true, 's', true, '-', Generation::Previous, true, false,
+         "old"},
+        {"current emptied", true, 'z', true, '-', Generation::Previous, true, false, "old"},
+        {"current flipped, no previous", true, 'f', false, '-', Generation::None, false, true, ""},
+        {"current emptied, previous the first write's place-holder", true, 'z', true, 'z',
+         Generation::None, false, true, ""},
+        {"both damaged", true, 'f', true, 'f', Generation::None, false, true, ""},
+        {"only a damaged previous", false, '-', true, 'f', Generation::None, false, true, ""},
+        {"neither", false, '-', false, '-', Generation::None, false, false, ""},
+        {"only the current", true, '-', false, '-', Generation::Current, false, false, "new"},
+        {"never written: an empty place-holder", true, 'z', false, '-', Generation::Current, false,
+         false, ""},
+    };
+    const auto damage = [&](const std::string& name, char how) {
+        std::vector<uint8_t> b = FileBytes(name);
+        switch (how) {
+            case 'f':
+                b[9] ^= 0x40;
+                break;
+            case 't':
+                b.resize(b.size() / 2 + 1);
+                break;
+            case 's':
+                b.resize(5);
+                break;
+            case 'z':
+                b.clear();
+                break;
+            default:
+                return;
+        }
+        PutFile(name, b);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,10 +135,8 @@ TEST_F(RecordGenerationTest, ReadsFallBackAsTheCaseDemands) {
             fs::remove(Rs("0001.prev"));
         if (!c.current)
             fs::remove(Rs("0001"));
-        if (c.damageCurrent)
-            Flip("0001", 9);
-        if (c.damagePrevious)
-            Flip("0001.prev", 9);
+        damage("0001", c.damageCurrent);
+        damage("0001.prev", c.damagePrevious);
         const std::vector<uint8_t> cur = FileBytes("0001"), prev = FileBytes("0001.prev");
         if (c.throws) {
             EXPECT_THROW(store->ReadRecordGenerations(1), IllegalFileException);
@@ -118,15 +148,71 @@ TEST_F(RecordGenerationTest, ReadsFallBackAsTheCaseDemands) {
             EXPECT_EQ(Text(r.data), c.data);
         }
         // The plain read takes the previous file only for a missing current one.
-        if (!c.current && !c.damagePrevious) {
+        if (!c.current && c.damagePrevious == '-') {
             EXPECT_EQ(Text(store->ReadRecord(1)), c.data);
         }
-        if (c.damageCurrent) {
+        if (c.damageCurrent != '-' && c.previous) {
             EXPECT_THROW(store->ReadRecord(1), IllegalFileException);
+            EXPECT_THROW(store->ReadGeneration(1, Generation::Current), IllegalFileException);
         }
         EXPECT_EQ(store->ExistRecord(1), c.current || c.previous);
         EXPECT_EQ(FileBytes("0001"), cur) << "reads leave the files as they are";
         EXPECT_EQ(FileBytes("0001.prev"), prev);
+    }
+}
+
+// The recovery: the previous generation takes the current one's place, the
+// damaged file copied aside first, and the previous file never moves.
+TEST_F(RecordGenerationTest, PromotingThePreviousKeepsItWhereItIs) {
+    for (const bool prefs : {false, true}) {
+        SCOPED_TRACE(prefs ? "preferences" : "files");
+        Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+        Config::VANTA_EDITOR = false;
+        Config::DEBUG = false;
+        RecordStore::SetPreferenceMode(prefs);
+        auto& entries = fx.Host().GetByteStore();
+        const auto raw = [&](const std::string& name) {
+            if (prefs)
+                return entries.Get(name).value_or(std::vector<uint8_t>{});
+            return FileBytes(name);
+        };
+        auto store = RecordStore::OpenRecordStore(0);
+        store->RemoveAllRecord();
+        store->WriteRecord(1, Bytes("old"));
+        store->WriteRecord(1, Bytes("new"));
+        std::vector<uint8_t> damaged = raw("0001");
+        damaged[9] ^= 0x40;
+        if (prefs)
+            entries.Put("0001", damaged);
+        else
+            PutFile("0001", damaged);
+        const std::vector<uint8_t> previous = raw("0001.prev");
+
+        ASSERT_TRUE(store->PromotePrevious(1, String(u"kept-1")));
+        EXPECT_EQ(raw("kept-1"), damaged);
+        EXPECT_EQ(raw("0001"), previous);
+        EXPECT_EQ(raw("0001.prev"), previous);
+        const RecordStore::RecordRead r = store->ReadRecordGenerations(1);
+        EXPECT_EQ(r.from, Generation::Current);
+        EXPECT_EQ(Text(r.data), "old");
+        // The next write rotates the good copy, never the damaged one.
+        store->WriteRecord(1, Bytes("next"));
+        EXPECT_EQ(raw("0001.prev"), previous);
+        EXPECT_EQ(Text(store->ReadRecord(1)), "next");
+
+        // Nothing whole to promote: nothing changes.
+        const std::vector<uint8_t> cur = raw("0001");
+        std::vector<uint8_t> bad = raw("0001.prev");
+        bad[9] ^= 0x40;
+        if (prefs)
+            entries.Put("0001.prev", bad);
+        else
+            PutFile("0001.prev", bad);
+        EXPECT_FALSE(store->PromotePrevious(1, String(u"kept-2")));
+        EXPECT_FALSE(store->PromotePrevious(2, String(u"kept-3")));
+        EXPECT_EQ(raw("0001"), cur);
+        EXPECT_EQ(raw("0001.prev"), bad);
+        EXPECT_TRUE(raw("kept-2").empty());
     }
 }
 

@@ -295,9 +295,10 @@ std::vector<fs::path> FilesNamed(const fs::path& folder, const std::string& pref
 }
 
 // The record store refuses the system record a damaged file holds: the boot
-// asks before anything is written, resets it only on yes (keeping the
-// damaged file aside and the game record as it is), and on no ends the game
-// with the file untouched.
+// asks before anything is written; on yes it puts the whole previous
+// generation back (the damaged file kept aside, the game record as it is),
+// or with no whole one resets the settings, still offering the game record;
+// on no it ends the game with the files untouched.
 TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     Assets assets;
     Folder data;
@@ -346,6 +347,37 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     EXPECT_EQ(std::vector<uint8_t>(kept1.begin(), kept1.end()),
               std::vector<uint8_t>(record.begin(), record.end()));
     EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_VER), 216);
+    EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_SAVE_EXIST), 0) << "as the record said";
+}
+
+// Both generations of the system record damaged beside a game record: yes
+// resets the settings, and the title still offers to continue the game.
+TEST(Boot, ASystemRecordResetBesideAGameRecordStillOffersIt) {
+    Assets assets;
+    Folder data;
+    {
+        GameRun first(assets, data.path, StandInTitle);
+        ASSERT_TRUE(first.RunUntil([&] { return first.TopId() == AppData::FORMID_TITLE; }));
+        RecordStore::WriteRecord(game::main::RS_SYSTEM, 1, core::ByteArray{1, 2, 3, 4});
+    }
+    for (const std::string& name :
+         {RecordStore::GetFileName(game::main::RS_SYSTEM, 0).ToUtf8(),
+          RecordStore::GetFileName(game::main::RS_SYSTEM, 0).ToUtf8() + ".prev"}) {
+        const std::string file = Hex(name) + ".rec";
+        for (const fs::path& f : FilesNamed(data.path, "k" + file)) {
+            std::vector<uint8_t> bytes = ReadFile(f);
+            ASSERT_GT(bytes.size(), 16u) << name;
+            bytes[bytes.size() / 2] ^= 0x5A;
+            WriteFile(f, bytes);
+        }
+    }
+    GameRun yes(assets, data.path, StandInTitle);
+    yes.host->Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_YES);
+    ASSERT_TRUE(yes.RunUntil([&] { return yes.TopId() == AppData::FORMID_TITLE; }))
+        << (yes.unanswered.empty() ? "" : yes.unanswered[0]);
+    EXPECT_EQ(yes.Dialogs(), std::vector<std::string>{"dialog:ｴﾗｰ"});
+    EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_SAVE_EXIST), 1);
+    EXPECT_EQ(FilesNamed(data.path, "k" + Hex("damaged-system-")).size(), 1u);
 }
 
 }  // namespace

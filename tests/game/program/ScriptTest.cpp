@@ -12,6 +12,8 @@
 #include "game/program/WorldValues.h"
 #include "host/api/Input.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/fuzz/Corpus.h"
+#include "tests/fuzz/GameInputReaders.h"
 #include "tests/host/headless/TempDir.h"
 
 namespace sweetshop::test {
@@ -247,6 +249,28 @@ TEST(Script, BackUntilAFormWantsItToStayOnTop) {
     EXPECT_EQ(RunOnBox("back until form 2 3\n", windowComes),
               "line 1: form 2 not back on top after 3 presses of back (top: 4)");
     EXPECT_EQ(RunOnBox("wait 6\nback until form 4 3\n", windowComes), "");
+}
+
+// The fuzz targets' seeds: the committed scripts and the time server's
+// replies, each read as the game reads it.
+TEST(Script, TheFuzzSeedsReplay) {
+    const auto scripts = fuzz::CorpusFiles("corpus/input_scripts");
+    ASSERT_GE(scripts.size(), 3u);
+    for (const auto& [name, bytes] : scripts) {
+        SCOPED_TRACE(name);
+        fuzz::RunInputScript(bytes.data(), bytes.size());
+        std::vector<Script::Line> lines;
+        std::string error;
+        EXPECT_TRUE(Script::Parse(std::string(bytes.begin(), bytes.end()), lines, error)) << error;
+    }
+    const auto replies = fuzz::CorpusFiles("corpus/server_number");
+    ASSERT_GE(replies.size(), 4u);
+    for (const auto& [name, bytes] : replies)
+        fuzz::RunServerNumber(bytes.data(), bytes.size());
+    for (const auto& [name, bytes] : fuzz::CorpusFiles("regressions/input_scripts"))
+        fuzz::RunInputScript(bytes.data(), bytes.size());
+    for (const auto& [name, bytes] : fuzz::CorpusFiles("regressions/server_number"))
+        fuzz::RunServerNumber(bytes.data(), bytes.size());
 }
 
 }  // namespace

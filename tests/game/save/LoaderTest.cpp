@@ -635,9 +635,12 @@ TEST_F(LoaderTest, DamageAndVersions) {
     EXPECT_FALSE(a.HasSaveData()) << "nothing in place before the player agrees";
     ASSERT_TRUE(GameSave::AcceptPrevious(a));
     EXPECT_TRUE(a.HasSaveData());
-    EXPECT_EQ(FileBytes("0001"), flipped);
-    // The first save keeps the damaged file under a dated name.
+    // The accepted generation is the current one again, the previous file
+    // untouched, and the damaged file is kept under a dated name, once.
+    EXPECT_EQ(FileBytes("0001"), prev);
+    EXPECT_EQ(FileBytes("0001.prev"), prev);
     GameSave::SaveGame(a, false);
+    EXPECT_EQ(FileBytes("0001.prev"), prev);
     int kept = 0;
     for (const auto& f : std::filesystem::directory_iterator(fx.DataPath() + "/rs"))
         if (f.path().filename().string().rfind("kept-game-current-", 0) == 0) {
@@ -683,7 +686,6 @@ TEST_F(LoaderTest, DamageAndVersions) {
     r = GameSave::LoadGame(c, 0);
     EXPECT_EQ(r.result, LoadResult::Failed);
     EXPECT_EQ(r.step, 1);
-    (void)prev;
 }
 
 TEST_F(LoaderTest, OlderRecordsKeepDefaultsAndNewerOnesAreRefused) {

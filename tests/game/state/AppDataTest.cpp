@@ -312,6 +312,7 @@ TEST_F(SystemRecordTest, DamagedRecordIsReportedAndKeptUntilThePlayerAgrees) {
 
     app_->ResetSystemSaveData();
     EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_DLCNT), 0);
+    EXPECT_EQ(app_->GetSysInt(AppData::SYSSAVEI_SAVE_EXIST), 1) << "the game is still offered";
     std::vector<std::string> aside;
     for (auto& e : std::filesystem::directory_iterator(fx.DataPath() + "/rs"))
         if (e.path().filename().string().rfind("damaged-system-", 0) == 0)

@@ -379,7 +379,10 @@ TEST_F(ClockTest, ServerTimeRepliesAreOneDecimalNumber) {
     EXPECT_TRUE(asked[0].ends_with("get_time.php"));
     EXPECT_TRUE(asked[1].ends_with("get_next_day.php"));
     for (std::string_view bad :
-         {"", " ", "-", "12a", "1 2", "0x10", "+1", "99999999999999999999", "９"}) {
+         {"", " ", "-", "12a", "1 2", "0x10", "+1", "99999999999999999999", "９",
+          // Past 64 bits: a product that would wrap to a small number.
+          "18446744073709551616", "36893488147419103232", "9223372036854775808",
+          "-9223372036854775809", "000000000000000000000018446744073709551617"}) {
         reply = bytes(bad);
         EXPECT_THROW(AppData::GetNowServerTimeHour(), core::FormatException) << bad;
     }

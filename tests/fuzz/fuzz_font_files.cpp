@@ -1,0 +1,11 @@
+// libFuzzer entry for font files (see HostFileReaders.h).
+
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/fuzz/HostFileReaders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::RunFontFile(data, size);
+    return 0;
+}
