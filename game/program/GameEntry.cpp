@@ -68,7 +68,10 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         script_->Attach(host);
     }
 
-    void OnCreate(host::Host& host) override { game_.OnCreate(host); }
+    void OnCreate(host::Host& host) override {
+        started_ = true;
+        game_.OnCreate(host);
+    }
     void OnStart() override { game_.OnStart(); }
     void OnUpdate() override { game_.OnUpdate(); }
     void OnLateUpdate() override { game_.OnLateUpdate(); }
@@ -91,7 +94,9 @@ class GameProgram final : public host::Application, public host::desktop::Headle
             return 2;
         if (game_.Refused())
             return game_.ExitStatus();
-        if (script_ && (script_->Failed() || !script_->Finished() || unanswered_))
+        // Before the run the script has not failed: the front end asks
+        // first whether the game took its input.
+        if (started_ && script_ && (script_->Failed() || !script_->Finished() || unanswered_))
             return 1;
         return game_.ExitStatus();
     }
@@ -100,6 +105,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     main::GameApplication game_;
     std::optional<Script> script_;
     bool badScript_ = false;
+    bool started_ = false;
     bool unanswered_ = false;
 };
 
