@@ -272,6 +272,10 @@ std::shared_ptr<host::Font> Font::UpdateGUIFont() {
 
 const std::shared_ptr<host::Font>& Font::GUIFontNow() {
     const std::shared_ptr<host::Font>& def = DefaultGUIFontNow();
+    // A font made before the host had text (the start-up's own) takes the
+    // default once there is one.
+    if (style_alive_ && !fontAsset_ && def)
+        fontAsset_ = def;
     // The key is made only when some font was replaced, so measuring in
     // a frame allocates nothing.
     if (style_alive_ && !invalidFontNames_.empty()) {
@@ -324,6 +328,13 @@ const std::shared_ptr<host::Font>& Font::ReloadDefaultGUIFont() {
         invalidFontNames_.push_back(GetFontKey(defaultGUIFont_.get()));
     defaultGUIFont_.reset();
     host::TextEngine* engine = sv.engine ? sv.engine() : nullptr;
+    if (!engine) {
+        // Asked before the host is there: nothing is kept, so the first ask
+        // with an engine loads the font rather than keeping none for good.
+        defaultGUIFontLanguage_ = core::String();
+        defaultGUIFontStamp_ = 0;
+        return defaultGUIFont_;
+    }
     auto load = [&](const std::string& path) {
         if (!defaultGUIFont_ && engine)
             defaultGUIFont_ = engine->LoadFont(path);

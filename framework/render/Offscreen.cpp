@@ -418,6 +418,10 @@ void Offscreen::DrawFrame() {
         Clear(0, 0, 0, 0);
         clear_ = false;
     }
+    // The picture is drawn whole each frame over the last one, but what was
+    // in front before must not hide it: the depth starts afresh each frame.
+    if (image_ && !dispose_)
+        host_->GetGraphics().Clear(host::ClearDepth | host::ClearStencil, {}, 1.0f, 0);
     if (dm && dm->CheckBrokenMesh())
         isEmpty_ = true;
     if (graStatics_) {

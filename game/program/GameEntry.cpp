@@ -78,6 +78,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     }
 
     void OnCreate(host::Host& host) override {
+        started_ = true;
         game_.OnCreate(host);
         if (badScreen_)
             host.RequestQuit();
@@ -104,7 +105,9 @@ class GameProgram final : public host::Application, public host::desktop::Headle
             return 2;
         if (game_.Refused())
             return game_.ExitStatus();
-        if (script_ && (script_->Failed() || !script_->Finished() || unanswered_))
+        // Before the run the script has not failed: the front end asks
+        // first whether the game took its input.
+        if (started_ && script_ && (script_->Failed() || !script_->Finished() || unanswered_))
             return 1;
         return game_.ExitStatus();
     }
@@ -115,6 +118,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     static constexpr int kScreenWidth = 240;
     bool badScript_ = false;
     bool badScreen_ = false;
+    bool started_ = false;
     bool unanswered_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "framework/app/Dialog.h"
+#include "framework/app/IApplication.h"
 #include "game/boot/SubFormBase.h"
 #include "game/program/WorldValues.h"
 #include "game/state/AppData.h"
@@ -37,6 +38,23 @@ const std::map<std::string, host::KeyCode>& Keys() {
         {"7", K::Keypad7},      {"8", K::Keypad8},        {"9", K::Keypad9},
     };
     return keys;
+}
+
+// The soft keys as the keypad reads them: with meta keys on, the shifts
+// stand for the first two.
+host::KeyCode SoftKey(int n) {
+    using K = host::KeyCode;
+    const bool meta = tovel::vanta::ui::IApplication::IsMetaKeyEnable();
+    switch (n) {
+        case 1:
+            return meta ? K::LeftShift : K::Z;
+        case 2:
+            return meta ? K::RightShift : K::X;
+        case 3:
+            return K::F11;
+        default:
+            return K::F12;
+    }
 }
 
 constexpr int DEFAULT_FORM_WAIT = 3000;
@@ -177,6 +195,20 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.b = 1;
             if (w.size() == 3 && !Int(w[2], l.b, 1, 100000))
                 return bad("key wants a number of frames");
+        } else if (verb == "menu" || verb == "soft" || (verb == "back" && w.size() == 1)) {
+            l.kind = Line::Kind::Key;
+            l.b = 1;
+            if (verb == "menu" || verb == "back") {
+                if (w.size() != 1)
+                    return bad(verb + " takes nothing after it");
+                l.a = int(verb == "menu" ? host::KeyCode::M : host::KeyCode::Backspace);
+            } else {
+                int n = 0;
+                if (w.size() != 2 || !Int(w[1], n, 1, 4))
+                    return bad("soft wants a soft key from 1 to 4");
+                l.kind = Line::Kind::Soft;
+                l.a = n;
+            }
         } else if (verb == "tap" && w.size() >= 2 && w[1] == "grid") {
             int step = 0, x = 0, y = 0, bw = 240, bh = 300;
             if ((w.size() != 3 && w.size() != 7) || !Int(w[2], step, 1, 4095) ||
@@ -239,12 +271,16 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             const bool changed = w.size() == 7 && w[6] == "changed";
             const bool other = w.size() == 8 && w[6] == "not";
             const bool has = w.size() == 8 && w[6] == "has";
-            if ((!changed && !other && !has) || !Int(w[2], l.a, 0, 4095) ||
+            const bool lacks = w.size() == 8 && w[6] == "lacks";
+            if ((!changed && !other && !has && !lacks) || !Int(w[2], l.a, 0, 4095) ||
                 !Int(w[3], l.b, 0, 4095) || !Int(w[4], l.w, 1, 4095) || !Int(w[5], l.h, 1, 4095) ||
-                ((other || has) && !Hex(w[7], l.color)))
-                return bad("expect pixels wants X Y W H, then changed, not RRGGBB or has RRGGBB");
+                ((other || has || lacks) && !Hex(w[7], l.color)))
+                return bad(
+                    "expect pixels wants X Y W H, then changed, not RRGGBB, has RRGGBB or lacks "
+                    "RRGGBB");
             l.kind = changed ? Line::Kind::ExpectPixelsChanged
                      : has   ? Line::Kind::ExpectPixelsHas
+                     : lacks ? Line::Kind::ExpectPixelsLacks
                              : Line::Kind::ExpectPixelsNot;
         } else if (verb == "expect" && w.size() >= 2 && w[1] == "world") {
             l.kind = Line::Kind::ExpectWorld;
@@ -370,11 +406,15 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 ++next_;
                 return true;
             case Line::Kind::Key:
-                host.Script().KeyDown(frame + 1, host::KeyCode(l.a));
-                host.Script().KeyUp(frame + 1 + l.b, host::KeyCode(l.a));
+            case Line::Kind::Soft: {
+                const host::KeyCode key =
+                    l.kind == Line::Kind::Soft ? SoftKey(l.a) : host::KeyCode(l.a);
+                host.Script().KeyDown(frame + 1, key);
+                host.Script().KeyUp(frame + 1 + l.b, key);
                 resumeAt_ = frame + 2 + l.b;
                 ++next_;
                 return true;
+            }
             case Line::Kind::Answer:
                 host.Phone().AnswerDialog(l.a);
                 ++next_;
@@ -437,10 +477,14 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 break;
             case Line::Kind::ExpectPixelsNot:
             case Line::Kind::ExpectPixelsHas:
+            case Line::Kind::ExpectPixelsLacks:
             case Line::Kind::ExpectPixelsChanged: {
                 const auto& screen = host.Renderer().Screen().surface();
                 const bool changed = l.kind == Line::Kind::ExpectPixelsChanged;
-                const bool has = l.kind == Line::Kind::ExpectPixelsHas;
+                // lacks fails on the first pixel that has the colour.
+                const bool has = l.kind == Line::Kind::ExpectPixelsHas ||
+                                 l.kind == Line::Kind::ExpectPixelsLacks;
+                const bool lacks = l.kind == Line::Kind::ExpectPixelsLacks;
                 const std::string box = std::to_string(l.a) + " " + std::to_string(l.b) + " " +
                                         std::to_string(l.w) + " " + std::to_string(l.h);
                 if (l.a + l.w > screen.width || l.b + l.h > screen.height) {
@@ -465,7 +509,9 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                                           : p != want;
                     }
                 }
-                if (!differs)
+                if (lacks && differs)
+                    Fail(at + "the box " + box + " has a pixel of that colour");
+                else if (!lacks && !differs)
                     Fail(at + "the box " + box +
                          (changed ? " is as it was at the last shot"
                           : has   ? " has no pixel of that colour"

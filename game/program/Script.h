@@ -8,6 +8,8 @@
 //   # a comment                 tap X Y        (pixels, y downward)
 //   key NAME [FRAMES]           (select, up, down, left, right, back, pound,
 //                                star, 0..9; held FRAMES, default 1)
+//   menu | back | soft N        (the menu key, the back button, soft key
+//                                1 to 4, as the keypad reads them)
 //   answer yes|no|ok            (the next message dialog)
 //   answer any                  (from here an ask with no answer queued gives
 //                                no button instead of failing the run)
@@ -20,6 +22,8 @@
 //                                        colour: something is drawn there)
 //   expect pixels X Y W H has RRGGBB    (some pixel of the box has the colour:
 //                                        a picture of that colour is drawn)
+//   expect pixels X Y W H lacks RRGGBB  (no pixel of the box has the colour:
+//                                        that picture is not drawn)
 //   expect pixels X Y W H changed       (the box differs from the last shot)
 //   expect world NAME OP VALUE  (OP: == != < <= > >=; NAME from WorldValues,
 //                                NAME.N for an indexed one)
@@ -57,6 +61,7 @@ class Script {
         enum class Kind {
             Tap,
             Key,
+            Soft,
             Answer,
             AnswerAny,
             Name,
@@ -67,6 +72,7 @@ class Script {
             ExpectForm,
             ExpectPixelsNot,
             ExpectPixelsHas,
+            ExpectPixelsLacks,
             ExpectPixelsChanged,
             ExpectWorld,
             ClockAdvance,
@@ -75,8 +81,8 @@ class Script {
         };
         Kind kind = Kind::Quit;
         int line = 0;
-        // tap x, y; key code, frames; answer button; form id, limit; box x, y;
-        // world index, limit; clock weeks, limit; back form id, presses
+        // tap x, y; key code, frames; soft key number, frames; answer button; form id, limit; box
+        // x, y; world index, limit; clock weeks, limit; back form id, presses
         int a = 0, b = 0;
         int w = 0, h = 0;    // a box's size
         uint32_t color = 0;  // RRGGBB

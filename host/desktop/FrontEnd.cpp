@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -13,6 +16,7 @@
 #include "host/desktop/Controls.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/Folders.h"
+#include "host/desktop/FrameTimes.h"
 #include "host/headless/AtomicFile.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -37,8 +41,55 @@ std::string ProgramFolder() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
+std::string& ProgramName() {
+    static std::string name = "sweetshop";
+    return name;
+}
+
 void Log(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), line.c_str());
+}
+
+// Why a folder the program reads cannot be used, or empty when it can.
+std::string UnreadableFolder(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return "no such folder";
+    }
+    if (!std::filesystem::is_directory(path, ec)) {
+        return "not a folder";
+    }
+    if (::access(path.c_str(), R_OK | X_OK) != 0) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
+// The data folder made if need be; false (with the line to print) when it
+// cannot be made, read or written.
+bool PrepareDataFolder(const std::string& option, const std::string& path, std::string& error) {
+    try {
+        MakePrivateFolder(path);
+    } catch (const std::exception& e) {
+        error = option + " " + path + ": " + e.what();
+        return false;
+    }
+    if (::access(path.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error = option + " " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// A window needs a display, or an SDL video driver named by hand.
+bool HaveDisplay(const EnvFn& env) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const auto v = env(name);
+        if (v && !v->empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A fresh folder for a headless run, removed afterwards.
@@ -60,8 +111,18 @@ struct ScratchFolder {
 };
 
 int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::string& dataPath) {
-    headless::RemoveStaleTempFiles(dataPath);
     std::unique_ptr<Application> app = make(o);
+    // An application that refused its input (a bad script) has said why;
+    // the data folder is left untouched.
+    if (const int refused = app->ExitStatus(); refused != 0) {
+        return refused;
+    }
+    std::string error;
+    if (!PrepareDataFolder("--data", dataPath, error)) {
+        Log(error);
+        return 2;
+    }
+    headless::RemoveStaleTempFiles(dataPath);
     headless::HeadlessOptions h;
     h.width = o.width;
     h.height = o.height;
@@ -75,11 +136,9 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
     if (auto* driven = dynamic_cast<HeadlessDriven*>(app.get())) {
         driven->AttachHeadless(host);
     }
-    const int frames = o.frames >= 0 ? o.frames : (o.bench ? 300 : -1);
-    std::vector<double> ms;
-    if (o.bench && frames > 0) {
-        ms.reserve(size_t(frames));
-    }
+    // A benchmark of a script runs as long as the script does.
+    const int frames = o.frames >= 0 ? o.frames : (o.bench && o.script.empty() ? 300 : -1);
+    FrameTimes times;
     for (int i = 0; (frames < 0 || i < frames) && !host.Quit(); ++i) {
         if (TerminationSignalled()) {
             host.RequestQuit();  // the next frame is the last, with the quit handler
@@ -87,11 +146,12 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
         const auto t0 = std::chrono::steady_clock::now();
         host.Run(1);
         if (o.bench) {
-            ms.push_back(
+            times.Add(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count());
         }
     }
+    const bool cutShort = frames >= 0 && !host.Quit();
     // The frames ran out: the workers stop while what they use still exists.
     host.Stop();
     if (!o.screenshot.empty()) {
@@ -102,19 +162,19 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
             return 1;
         }
     }
-    if (o.bench && !ms.empty()) {
-        double total = 0;
-        for (double m : ms) {
-            total += m;
-        }
-        std::sort(ms.begin(), ms.end());
-        const double median = ms[ms.size() / 2];
-        const double p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-        std::printf("bench: %zu frames, %.1f frames/s, %.3f ms median, %.3f ms 95th percentile\n",
-                    ms.size(), total > 0 ? 1000.0 * double(ms.size()) / total : 0.0, median, p95);
+    if (o.bench && times.Count() > 0) {
+        const double total = times.TotalMs();
+        std::printf("bench: %llu frames, %.1f frames/s, %.3f ms median, %.3f ms 95th percentile\n",
+                    static_cast<unsigned long long>(times.Count()),
+                    total > 0 ? 1000.0 * double(times.Count()) / total : 0.0, times.Quantile(0.5),
+                    times.Quantile(0.95));
         std::fflush(stdout);
     }
-    return app->ExitStatus();
+    const int status = app->ExitStatus();
+    if (cutShort && status != 0 && !o.script.empty()) {
+        Log("--frames " + std::to_string(frames) + " ended the run before the script did");
+    }
+    return status;
 }
 
 }  // namespace
@@ -146,7 +206,7 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
             const size_t x = v.find('x');
             if (x == std::string_view::npos || !Number(v.substr(0, x), o.width, 16, 4096) ||
                 !Number(v.substr(x + 1), o.height, 16, 4096)) {
-                error = "--screen wants WxH, for example 480x600";
+                error = "--screen wants WxH, each from 16 to 4096, for example 480x600";
                 return false;
             }
         } else if (a == "--scale") {
@@ -174,13 +234,19 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
              : a == "--screenshot" ? o.screenshot
                                    : o.script) = std::string(v);
         } else if (a == "--frames") {
-            if (!value(v) || !Number(v, o.frames, 0, 1 << 30)) {
+            if (!value(v)) {
+                return false;
+            }
+            if (!Number(v, o.frames, 0, 1 << 30)) {
                 error = "--frames wants a whole number";
                 return false;
             }
         } else if (a == "--seed") {
             uint64_t s = 0;
-            if (!value(v) || !Number(v, s, uint64_t(0), UINT64_MAX)) {
+            if (!value(v)) {
+                return false;
+            }
+            if (!Number(v, s, uint64_t(0), UINT64_MAX)) {
                 error = "--seed wants a whole number";
                 return false;
             }
@@ -221,10 +287,11 @@ std::string Usage(const std::string& program) {
 int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
     const std::string program =
         argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "sweetshop";
+    ProgramName() = program;
     LaunchOptions o;
     std::string error;
     if (!ParseCommandLine(argc, argv, o, error)) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(), Usage(program).c_str());
+        Log(error + " (--help lists the options)");
         return 2;
     }
     if (o.help) {
@@ -237,11 +304,26 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
             o.assetsPath = beside;
         }
     }
+    if (!o.script.empty() && ::access(o.script.c_str(), R_OK) != 0) {
+        Log("--script " + o.script + ": " + std::strerror(errno));
+        return 2;
+    }
+    if (!o.assetsPath.empty()) {
+        if (const std::string why = UnreadableFolder(o.assetsPath); !why.empty()) {
+            Log("--assets " + o.assetsPath + ": " + why);
+            return 2;
+        }
+    }
+    const EnvFn env = ProcessEnv();
+    if (!o.headless && !HaveDisplay(env)) {
+        Log("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "--headless runs without one");
+        return 2;
+    }
     InstallTerminationSignals();
     if (o.headless) {
         // A script never touches a player's saves unless it names a folder.
         if (!o.dataPath.empty()) {
-            MakePrivateFolder(o.dataPath);
             return RunHeadless(o, make, o.dataPath);
         }
         ScratchFolder scratch;
@@ -251,7 +333,6 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
         }
         return RunHeadless(o, make, scratch.path);
     }
-    const EnvFn env = ProcessEnv();
     DesktopOptions d;
     d.width = o.width;
     d.height = o.height;
@@ -260,22 +341,19 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
     // Another profile keeps its cache with it, so it shares nothing with the player's.
     d.cachePath = o.dataPath.empty() ? CacheFolder(env) : d.dataPath + "/cache";
     d.assetsPath = o.assetsPath;
-    try {
-        MakePrivateFolder(d.dataPath);
-        MakePrivateFolder(d.cachePath);
-    } catch (const std::exception& e) {
-        Log(e.what());
-        return 1;
+    if (!PrepareDataFolder(o.dataPath.empty() ? "data folder" : "--data", d.dataPath, error) ||
+        !PrepareDataFolder("cache folder", d.cachePath, error)) {
+        Log(error);
+        return 2;
     }
     d.screenshotFolder = ScreenshotFolder(env, d.dataPath);
     headless::RemoveStaleTempFiles(d.dataPath);
     std::unique_ptr<Application> app = make(o);
     std::unique_ptr<DesktopHost> host = DesktopHost::Open(*app, d, error);
     if (!host) {
-        Log("cannot open a window (" + error + "); running without one");
-        app.reset();
-        o.headless = true;
-        return RunHeadless(o, make, d.dataPath);
+        // Running on unseen would look like a hang: the player hears why.
+        Log("cannot open a window (" + error + "); --headless runs without one");
+        return 1;
     }
     return host->Run();
 }

@@ -47,8 +47,9 @@ class HeadlessDriven {
 // Makes the application once the data folder is ready.
 using AppFactory = std::function<std::unique_ptr<Application>(const LaunchOptions&)>;
 
-// Runs the program; returns the exit status: 0, 1 after the application's error path,
-// 2 for a bad command line.
+// Runs the program; returns the exit status: 0, 1 after the application's error path
+// or a window that would not open, 2 for a bad command line, a folder it cannot use
+// or no display for a window.
 int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make);
 
 }  // namespace host::desktop

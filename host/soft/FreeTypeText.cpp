@@ -196,6 +196,10 @@ void FreeTypeText::SetDefaultFont(const std::string& resourcePath) {
 
 std::shared_ptr<Font> FreeTypeText::LoadFont(std::string_view path) {
     std::lock_guard lock(mu_);
+    return LoadFontLocked(path);
+}
+
+std::shared_ptr<Font> FreeTypeText::LoadFontLocked(std::string_view path) {
     if (auto it = loaded_.find(path); it != loaded_.end()) {
         return it->second;
     }
@@ -242,7 +246,16 @@ std::shared_ptr<Font> FreeTypeText::DefaultFont() {
 }
 
 FreeTypeText::Face* FreeTypeText::FaceOf(const Font* font) {
-    // Only this engine's fonts can be measured by it.
+    // No font is the default one, as a label draws it: a width measured in
+    // anything else would place the text away from where it is drawn.
+    std::shared_ptr<Font> fallback;
+    if (!font) {
+        fallback = defaultOverride_   ? defaultOverride_
+                   : default_.empty() ? nullptr
+                                      : LoadFontLocked(default_);
+        font = fallback.get();
+    }
+    // Only this engine's fonts can be measured by it (the loaded ones stay in loaded_).
     auto* f = dynamic_cast<Face*>(const_cast<Font*>(font));
     return f && f->face ? f : nullptr;
 }

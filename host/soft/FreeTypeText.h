@@ -63,7 +63,9 @@ class FreeTypeText final : public TextEngine {
         std::vector<uint8_t> bytes;
     };
 
+    // The face of a font, the default one for null; the lock is held.
     Face* FaceOf(const Font* font);
+    std::shared_ptr<Font> LoadFontLocked(std::string_view path);
     const Glyph& GlyphOf(Face& f, int size, FontStyle style, char32_t cp);
     Metrics MetricsOf(Face& f, int size);
     // Coverage of one line (width x height, y down) and its advance; the lock is held.

@@ -270,6 +270,26 @@ TEST_F(FontTest, LanguageChangeSwitchesEarlierFontsAndEmptiesTheLayoutCache) {
     EXPECT_EQ(g.Asset()->Name(), "Fonts/default-ja");
 }
 
+// The start-up makes fonts before the host has a text engine: once there is
+// one, they measure in its default font, not in none.
+TEST_F(FontTest, FontsMadeBeforeTheEngineTakeTheDefaultOnceItIsThere) {
+    engine.present = {"Fonts/default"};
+    host::TextEngine* current = nullptr;
+    Font::GetServices().engine = [&current] { return current; };
+    Font early;
+    EXPECT_EQ(early.Asset(), nullptr);
+    EXPECT_EQ(early.StringWidthF(String(u"abc")), 0);
+
+    current = &engine;
+    EXPECT_GT(early.StringWidthF(String(u"abc")), 0);
+    ASSERT_NE(early.Asset(), nullptr);
+    EXPECT_EQ(early.Asset()->Name(), "Fonts/default");
+    EXPECT_EQ(engine.measures.back().font->Name(), "Fonts/default");
+    Font later;
+    ASSERT_NE(later.Asset(), nullptr);
+    EXPECT_EQ(later.Asset()->Name(), "Fonts/default");
+}
+
 namespace stamped {
 String code;
 uint64_t stamp = 1;

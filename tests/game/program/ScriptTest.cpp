@@ -142,9 +142,13 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"tap grid 8 0 0 40\n", "1: tap grid wants a cell size, and a box X Y W H or none"},
         {"expect form\n", "1: expect form wants a form id"},
         {"expect pixels 0 0 10 10 not red\n",
-         "1: expect pixels wants X Y W H, then changed, not RRGGBB or has RRGGBB"},
+         "1: expect pixels wants X Y W H, then changed, not RRGGBB, has RRGGBB or lacks RRGGBB"},
         {"expect pixels 0 0 0 10 changed\n",
-         "1: expect pixels wants X Y W H, then changed, not RRGGBB or has RRGGBB"},
+         "1: expect pixels wants X Y W H, then changed, not RRGGBB, has RRGGBB or lacks RRGGBB"},
+        {"menu now\n", "1: menu takes nothing after it"},
+        {"back 2\n", "1: back until form wants a form id and a number of presses"},
+        {"soft 5\n", "1: soft wants a soft key from 1 to 4"},
+        {"soft\n", "1: soft wants a soft key from 1 to 4"},
         {"expect world cash == 1\n",
          "1: expect world wants NAME OP VALUE, NAME one of the world values"},
         {"expect world clerk == 1\n",
@@ -169,6 +173,25 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         EXPECT_FALSE(Script::Parse(text, lines, error)) << text;
         EXPECT_EQ(error, message) << text;
     }
+}
+
+// The menu key, the back button and the soft keys reach the host as the
+// keys the keypad reads for them, one press each.
+TEST(Script, MenuBackAndSoftKeysPressTheirKeys) {
+    std::vector<Script::Line> lines;
+    std::string error;
+    ASSERT_TRUE(Script::Parse("menu\nback\nsoft 1\nsoft 4\nback until form 2\n", lines, error))
+        << error;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].kind, Kind::Key);
+    EXPECT_EQ(lines[0].a, int(host::KeyCode::M));
+    EXPECT_EQ(lines[1].kind, Kind::Key);
+    EXPECT_EQ(lines[1].a, int(host::KeyCode::Backspace));
+    EXPECT_EQ(lines[2].kind, Kind::Soft);
+    EXPECT_EQ(lines[2].a, 1);
+    EXPECT_EQ(lines[3].kind, Kind::Soft);
+    EXPECT_EQ(lines[3].a, 4);
+    EXPECT_EQ(lines[4].kind, Kind::BackUntilForm);
 }
 
 // Black, with a white box at the top left.
@@ -228,6 +251,9 @@ TEST(Script, ChecksFailTheRunAtTheirLine) {
          "line 2: the box 0 0 100 50 holds nothing but that colour"},
         {"wait 2\nexpect pixels 90 40 20 20 has ffffff\nexpect pixels 100 50 20 20 has ffffff\n",
          "line 3: the box 100 50 20 20 has no pixel of that colour"},
+        {"wait 2\nexpect pixels 100 50 20 20 lacks ffffff\nexpect pixels 90 40 20 20 lacks "
+         "ffffff\n",
+         "line 3: the box 90 40 20 20 has a pixel of that colour"},
         {"wait 2\nexpect pixels 200 200 41 10 not 000000\n",
          "line 2: the box 200 200 41 10 is not inside the screen"},
         {"wait 2\nexpect pixels 0 0 10 10 changed\n",

@@ -47,7 +47,11 @@ TEST_F(FontText, FontsLoadByResourcePath) {
     EXPECT_FALSE(text.LoadFont("Fonts/garbage"));
     text.RegisterFontFile("Fonts/gone", "/nonexistent/font.ttf");
     EXPECT_FALSE(text.LoadFont("Fonts/gone"));
-    EXPECT_EQ(text.MeasureWidth(nullptr, 12, FontStyle::Normal, "abc"), 0);
+    // No font is the default one, for measuring as for drawing a label.
+    EXPECT_GT(text.MeasureWidth(nullptr, 12, FontStyle::Normal, "abc"), 0);
+    EXPECT_EQ(text.MeasureWidth(nullptr, 12, FontStyle::Normal, "abc"),
+              text.MeasureWidth(font.get(), 12, FontStyle::Normal, "abc"));
+    EXPECT_EQ(text.LineHeight(nullptr, 12), text.LineHeight(font.get(), 12));
     // The global label font can be swapped and put back.
     text.RegisterFontFile("Fonts/other", FreeTypeText::SystemJapaneseFontPath());
     auto other = text.LoadFont("Fonts/other");
