@@ -71,6 +71,7 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
     h.realClock = !o.fixedClock;
     h.pace = !o.bench;
     h.platform = Platform::DesktopPlayer;
+    h.network = true;
     headless::HeadlessHost host(*app, h);
     if (auto* driven = dynamic_cast<HeadlessDriven*>(app.get())) {
         driven->AttachHeadless(host);
