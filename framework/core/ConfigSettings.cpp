@@ -5,8 +5,10 @@
 
 namespace tovel::common::cfg {
 
-const ConfigSettings& BuildSettings() {
-    static const ConfigSettings settings{
+namespace {
+
+ConfigSettings Defaults() {
+    return ConfigSettings{
         .portalHost = u"portal.example.invalid",
         .portalAccessSegment = u"a0b1c2d3",
         .accountHostDevelopment = u"account-dev.example.invalid",
@@ -32,7 +34,25 @@ const ConfigSettings& BuildSettings() {
         .privacySite = u"https://www.example.invalid",
         .settlementSite = u"https://pay.example.invalid",
     };
+}
+
+ConfigSettings& Current() {
+    static ConfigSettings settings = Defaults();
     return settings;
+}
+
+}  // namespace
+
+const ConfigSettings& BuildSettings() {
+    return Current();
+}
+
+void OverrideBuildSettings(const ConfigSettings& settings) {
+    Current() = settings;
+}
+
+void RestoreBuildSettings() {
+    Current() = Defaults();
 }
 
 }  // namespace tovel::common::cfg

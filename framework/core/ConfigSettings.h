@@ -57,5 +57,10 @@ struct ConfigSettings {
 
 // The settings of this build.
 const ConfigSettings& BuildSettings();
+// Replaces them, before the hosts are used: the run against the reference
+// server and the tests of the server services.
+void OverrideBuildSettings(const ConfigSettings& settings);
+// The values of this build again.
+void RestoreBuildSettings();
 
 }  // namespace tovel::common::cfg

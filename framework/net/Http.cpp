@@ -148,9 +148,12 @@ Blocks HttpObject::Connect(const String& url, const ByteArray& send, bool check,
         const bool ja = Language::Japanese();
         const String title = ja ? String(u"接続確認") : String(u"Connection");
         const String text =
-            ja ? String(u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。")
-               : String(u"Failure to network connection. \nOr radio waves do not, there is a "
-                        u"possibility that the communication is not permitted.");
+            ja ? String(
+                     u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性"
+                     u"があります。")
+               : String(
+                     u"Failure to network connection. \nOr radio waves do not, there is a "
+                     u"possibility that the communication is not permitted.");
         std::exception_ptr failure = error_ ? error_ : std::current_exception();
         if (Config::GUI_DIALOG) {
             core::Ref<Dialog> d = core::New<Dialog>(Dialog::DIALOG_ERROR, title);
@@ -238,6 +241,8 @@ Blocks HttpObject::Exchange(const String& urlIn, const ByteArray& send, bool che
 }
 
 void HttpObject::Cleanup() {
+    if (!IsConnect())
+        return;
     try {
         OnUi([&] {
             std::lock_guard lock(mu_);
@@ -287,7 +292,8 @@ Blocks HttpObject::ReadReply(const uint8_t* data, size_t n, bool check, bool spl
                                     u" bytes");
         pos = n > 2 ? 3 : 2;
         if (data[0] != 'O' || data[1] != 'K') {
-            errorTextOrg_ = String::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), n));
+            errorTextOrg_ =
+                String::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), n));
             const String rest = String::FromUtf8(
                 std::string_view(reinterpret_cast<const char*>(data + pos), n - pos));
             core::JArray<String> parts = util::StringUtil::Split(rest, String(u"\n"));
@@ -310,8 +316,8 @@ Blocks HttpObject::ReadReply(const uint8_t* data, size_t n, bool check, bool spl
                 errorText_ = rest.Replace(u'<', u'(').Replace(u'>', u')').Replace(u'\n', u' ');
             }
             if (Config::PRINT)
-                Log::Println(String(u"Http\t\t[error]") + String::FromUtf8(std::to_string(errorCode_)) +
-                             u":" + errorText_);
+                Log::Println(String(u"Http\t\t[error]") +
+                             String::FromUtf8(std::to_string(errorCode_)) + u":" + errorText_);
             throw util::TovelException(String(u"http error"), errorText_, nullptr);
         }
     }

@@ -72,7 +72,9 @@ class HttpObject {
     // The server's text, else the default asking to check the network. Comes
     // from the server: screens draw it literally (TextLayout::Literal).
     core::String GetErrorText() const;
-    core::String GetErrorText2() const { return errorTextOrg_.IsNull() ? core::String(u"") : errorTextOrg_; }
+    core::String GetErrorText2() const {
+        return errorTextOrg_.IsNull() ? core::String(u"") : errorTextOrg_;
+    }
     core::String GetErrorUrl() const { return errorUrl_.IsNull() ? core::String(u"") : errorUrl_; }
     int32_t PopErrorCode();
     core::String PopErrorText();

@@ -10,8 +10,8 @@
 #include "framework/core/Config.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/core/Exception.h"
-#include "framework/core/HostContext.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/HostContext.h"
 #include "framework/core/JCalendar.h"
 #include "framework/core/JLocale.h"
 #include "framework/core/MD5.h"
@@ -120,8 +120,8 @@ String TovelBase::MakeQuery(const String& query, const String& param) {
 }
 
 String TovelBase::MakeUrl(UrlService& service, const String& cgi, const ByteArray& send) {
-    return MakeUrl(&service, service.GetAppliVersion(), service.GetUserIdText(),
-                   service.GetHost(), cgi, send);
+    return MakeUrl(&service, service.GetAppliVersion(), service.GetUserIdText(), service.GetHost(),
+                   cgi, send);
 }
 
 String TovelBase::MakeUrl(UrlService* service, int32_t appliVersion, const String& userId,
@@ -245,7 +245,8 @@ String TovelBase::DecodeUrl(const String& urlIn) {
         if (piece.StartsWith(String(u"_2=")) || piece.StartsWith(String(u"hl=")) ||
             piece.StartsWith(String(u"log=")))
             continue;
-        if (std::none_of(kept.begin(), kept.end(), [&](const String& k) { return k.Equals(piece); }))
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&](const String& k) { return k.Equals(piece); }))
             kept.push_back(piece);
     }
     StringBuilder out;
@@ -289,8 +290,7 @@ String TovelBase::URL_SP() {
     const bool debug = Config::DEBUG || Replaying();
     return String(u"https://") + BuildSettings().supportHost + u"/" +
            BuildSettings().portalAccessSegment + u"/" +
-           (debug ? String(u"save_debug.php") : String(u"save.php")) + u"?pid=" +
-           Num(Config::PID);
+           (debug ? String(u"save_debug.php") : String(u"save.php")) + u"?pid=" + Num(Config::PID);
 }
 
 void TovelBase::SpOut(const ByteArray& data, const String& name, const String& infomation,
@@ -387,8 +387,11 @@ std::vector<TovelBase::SpTask> TovelBase::MakeSendDataTask(const ByteArray& data
                                                            const String& infomation,
                                                            std::exception_ptr error) {
     StringBuilder text;
-    text.Append(u"dev=").Append(Config::GetPlatform()).Append(u'[').Append(DeviceName()).Append(
-        u"]\n");
+    text.Append(u"dev=")
+        .Append(Config::GetPlatform())
+        .Append(u'[')
+        .Append(DeviceName())
+        .Append(u"]\n");
     text.Append(u"ver=").Append(Config::APPLI_VERSION).Append(u'\n');
     if (const String id = UserId(); !id.IsEmpty())
         text.Append(u"userid=").Append(id).Append(u'\n');
@@ -472,20 +475,16 @@ core::ByteArray TovelBase::SpIn(util::Progress* progress, const String& code) {
     int32_t pos = 0;
     while (pos < length) {
         const int32_t n = std::min(length - pos, SP_PIECE);
-        const ByteArray piece = Http::Connect(StringBuilder(base)
-                                                  .Append(u"&pos=")
-                                                  .Append(pos)
-                                                  .Append(u"&len=")
-                                                  .Append(n)
-                                                  .ToString(),
-                                              ByteArray(), false);
+        const ByteArray piece = Http::Connect(
+            StringBuilder(base).Append(u"&pos=").Append(pos).Append(u"&len=").Append(n).ToString(),
+            ByteArray(), false);
         if (StartsNG(piece))
             throw core::IOException(String(u"support piece refused"));
         // A short piece would leave a gap in the data: nothing is kept and
         // nothing deleted.
         if (piece.size() != n)
-            throw core::IOException(String(u"support piece of ") + Num(piece.size()) +
-                                    u" bytes, " + Num(n) + u" asked");
+            throw core::IOException(String(u"support piece of ") + Num(piece.size()) + u" bytes, " +
+                                    Num(n) + u" asked");
         data.insert(data.end(), piece.begin(), piece.end());
         pos += n;
         if (progress)

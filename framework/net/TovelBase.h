@@ -103,8 +103,8 @@ class TovelBase {
                       const core::String& name, const core::String& infomation,
                       std::exception_ptr error);
     static std::vector<SpTask> MakeSendDataTask(const core::ByteArray& data,
-                                                 const core::String& infomation,
-                                                 std::exception_ptr error);
+                                                const core::String& infomation,
+                                                std::exception_ptr error);
     static core::ByteArray SpIn(const core::String& code);
     static core::ByteArray SpIn(util::Progress* progress, const core::String& code);
     // One request to another host; null when cgi is null.

@@ -5,7 +5,7 @@ namespace tovel::vanta::net {
 using core::String;
 
 bool IsSecretParameter(const String& name) {
-    static const String kNames[] = {u"_1",          u"userid", u"pw",    u"back_userid",
+    static const String kNames[] = {u"_1",          u"userid", u"pw",     u"back_userid",
                                     u"gcmid",       u"load",   u"delete", u"friendid",
                                     u"to_friendid", u"key",    u"code"};
     if (name.StartsWith(String(u"keyword")))
