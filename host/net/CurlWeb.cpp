@@ -115,6 +115,10 @@ CURLcode AddAuthority(CURL*, void* sslContext, void* file) {
 
 // Why an address may not be sent; empty when it may.
 std::string Refusal(const std::string& url) {
+    // The address parser would read a path after "://" as the host.
+    if (const size_t s = url.find("://");
+        s != std::string::npos && (s + 3 >= url.size() || url[s + 3] == '/' || url[s + 3] == '?'))
+        return "no host in the address";
     CURLU* u = curl_url();
     std::string why;
     if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
