@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "framework/core/Config.h"
+#include "framework/core/ConfigSettings.h"
 #include "game/boot/FormManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
@@ -29,7 +31,17 @@ void Say(const std::string& line) {
 
 class GameProgram final : public host::Application, public host::desktop::HeadlessDriven {
   public:
-    explicit GameProgram(const host::desktop::LaunchOptions& o) {
+    explicit GameProgram(const host::desktop::LaunchOptions& o) : server_(o.referenceServer) {
+        if (!server_.empty()) {
+            // Every service host on the reference server, before anything reads them.
+            using tovel::common::cfg::BuildSettings;
+            tovel::common::cfg::ConfigSettings s = BuildSettings();
+            const core::String origin = core::String::FromUtf8(server_);
+            s.serviceHostDevelopment = s.serviceHostPublic = origin;
+            s.commonHostDevelopment = s.commonHostPublic = origin + u"/";
+            s.backupHostPublic = origin + u"/";
+            tovel::common::cfg::OverrideBuildSettings(s);
+        }
         if (o.script.empty())
             return;
         std::vector<Script::Line> lines;
@@ -68,7 +80,15 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         script_->Attach(host);
     }
 
-    void OnCreate(host::Host& host) override { game_.OnCreate(host); }
+    void OnCreate(host::Host& host) override {
+        game_.OnCreate(host);
+        if (!server_.empty()) {
+            // The reference server speaks plain HTTP on the loopback.
+            using tovel::common::cfg::Config;
+            Config::HTTPS = false;
+            Config::URL_PHP = core::String::FromUtf8(server_ + "/php/");
+        }
+    }
     void OnStart() override { game_.OnStart(); }
     void OnUpdate() override { game_.OnUpdate(); }
     void OnLateUpdate() override { game_.OnLateUpdate(); }
@@ -97,6 +117,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     }
 
   private:
+    std::string server_;
     main::GameApplication game_;
     std::optional<Script> script_;
     bool badScript_ = false;

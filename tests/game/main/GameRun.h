@@ -156,7 +156,8 @@ class GameRun {
     // one when empty), on a screen 240 wide and height high. before runs
     // after the installer, before the host.
     explicit GameRun(const Assets& assets, fs::path data = {},
-                     const std::function<void()>& before = nullptr, int height = 300) {
+                     const std::function<void()>& before = nullptr, int height = 300,
+                     bool network = false) {
         ResetGameStatics();
         dataPath_ = data.empty() ? dataFolder_.path : data;
         game = std::make_unique<GameApplication>();
@@ -166,6 +167,7 @@ class GameRun {
         o.dataPath = dataPath_.string();
         o.assetsPath = assets.Root().string();
         o.height = height;
+        o.network = network;
         host = std::make_unique<host::headless::HeadlessHost>(*game, o);
         host->Phone().SetUnansweredHandler(
             [this](const std::string& line) { unanswered.push_back(line); });
