@@ -209,24 +209,32 @@ Blocks HttpObject::Exchange(const String& urlIn, const ByteArray& send, bool che
             std::lock_guard lock(mu_);
             http_ = std::move(r);
         });
-        for (;;) {
-            bool finished = false;
+        // The last poll reads the reply and disposes of the request in the
+        // same visit to the UI thread: each visit costs a frame.
+        for (bool finished = false; !finished;) {
             OnUi([&] {
-                std::lock_guard lock(mu_);
-                if (!http_ || interrupted_.load() || http_->IsDone()) {
-                    finished = true;
-                } else if (Clock::now() - start >=
-                           std::chrono::milliseconds(HttpSettings::timeoutMillis.load())) {
-                    http_->Dispose();
-                    http_ = nullptr;
-                    finished = true;
+                {
+                    std::lock_guard lock(mu_);
+                    if (!http_ || interrupted_.load() || http_->IsDone()) {
+                        finished = true;
+                    } else if (Clock::now() - start >=
+                               std::chrono::milliseconds(HttpSettings::timeoutMillis.load())) {
+                        http_->Dispose();
+                        http_ = nullptr;
+                        finished = true;
+                    }
                 }
+                if (!finished)
+                    return;
+                ReplyStep(check, split, blocks);
+                std::lock_guard lock(mu_);
+                if (http_)
+                    http_->Dispose();
+                http_ = nullptr;
             });
-            if (finished)
-                break;
-            SleepReal(HttpSettings::pollMillis.load());
+            if (!finished)
+                SleepReal(HttpSettings::pollMillis.load());
         }
-        OnUi([&] { ReplyStep(check, split, blocks); });
         if (error_)
             std::rethrow_exception(error_);
     } catch (...) {

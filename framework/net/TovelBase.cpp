@@ -82,6 +82,59 @@ String Without(const String& text, std::u16string_view drop) {
     return String(out);
 }
 
+// URLEncoder::Encode (text, "UTF-8") without its per-character converter:
+// ' ' as '+', "*-._" kept, every other character as the escapes of its
+// UTF-8 bytes (an unpaired surrogate as U+FFFD).
+String EncodeUtf8(const String& text) {
+    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    const std::u16string_view v = text.view();
+    // Two passes, sizing then writing, so that no character is appended alone.
+    auto each = [&](auto&& emit) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            uint32_t c = v[i];
+            if (c == u'*' || c == u'-' || c == u'.' || c == u'_' || c == u' ') {
+                emit(-1, c == u' ' ? uint32_t(u'+') : c);
+                continue;
+            }
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < v.size() && v[i + 1] >= 0xDC00 &&
+                v[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (v[++i] - 0xDC00);
+            } else if (c >= 0xD800 && c <= 0xDFFF) {
+                c = 0xFFFD;
+            }
+            if (c < 0x80) {
+                emit(0, c);
+            } else if (c < 0x800) {
+                emit(0, 0xC0 | (c >> 6));
+                emit(0, 0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                emit(0, 0xE0 | (c >> 12));
+                emit(0, 0x80 | ((c >> 6) & 0x3F));
+                emit(0, 0x80 | (c & 0x3F));
+            } else {
+                emit(0, 0xF0 | (c >> 18));
+                emit(0, 0x80 | ((c >> 12) & 0x3F));
+                emit(0, 0x80 | ((c >> 6) & 0x3F));
+                emit(0, 0x80 | (c & 0x3F));
+            }
+        }
+    };
+    int32_t length = 0;
+    each([&](int kind, uint32_t) { length += kind < 0 ? 1 : 3; });
+    char16_t* p = nullptr;
+    String out = String::Allocate(length, p);
+    each([&](int kind, uint32_t b) {
+        if (kind < 0) {
+            *p++ = char16_t(b);
+            return;
+        }
+        *p++ = u'%';
+        *p++ = kHex[b >> 4];
+        *p++ = kHex[b & 15];
+    });
+    return out;
+}
+
 bool StartsNG(const ByteArray& r) {
     return r.size() >= 2 && r[0] == 'N' && r[1] == 'G';
 }
@@ -105,12 +158,7 @@ String TovelBase::MakeQuery(const String& query, const String& param) {
     if (String::IsNullOrEmpty(param))
         return String(u"");
     const String clean = Without(param, u"\b");
-    String value;
-    try {
-        value = URLEncoder::Encode(clean, String(u"UTF-8"));
-    } catch (const core::ArgumentException&) {
-        value = URLEncoder::Encode(clean);
-    }
+    const String value = EncodeUtf8(clean);
     String q = query.IsNull() ? String(u"") : query;
     if (!q.StartsWith(String(u"&")))
         q = String(u"&") + q;
@@ -189,7 +237,7 @@ String TovelBase::MakeUrl(UrlService* service, int32_t appliVersion, const Strin
     util::Encrypter::Encode(block, QueryKey());
     const String b64 = Base64::Encode(block);
     StringBuilder out;
-    out.Append(base).Append(u"?_1=").Append(URLEncoder::Encode(b64, String(u"UTF-8")));
+    out.Append(base).Append(u"?_1=").Append(EncodeUtf8(b64));
     out.Append(u"&_2=").Append(MD5::GetValue(Utf8(b64)));
     if (!send.IsNull())
         out.Append(u"&_3=").Append(MD5::GetValue(send));

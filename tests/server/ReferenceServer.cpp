@@ -100,6 +100,9 @@ ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls
         }
         res.set_content(r.body, "application/octet-stream");
     };
+    // Headers and body leave in separate writes: without this the client's
+    // delayed acknowledgement holds every reply back.
+    http_->set_tcp_nodelay(true);
     http_->Get(".*", serve);
     http_->Post(".*", serve);
     port_ = http_->bind_to_any_port("127.0.0.1");

@@ -4,6 +4,7 @@
 #include "framework/core/ClockTime.h"
 #include "framework/core/MD5.h"
 #include "framework/core/URLDecoder.h"
+#include "framework/core/URLEncoder.h"
 #include "framework/net/UrlMask.h"
 #include "tests/framework/net/NetRig.h"
 #include "tests/server/Envelope.h"
@@ -117,6 +118,11 @@ TEST(MakeQuery, EncodesEveryCharacterButTheSafeFour) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(TovelBase::MakeQuery(c.name, c.value).ToUtf8(), c.query) << c.name.ToUtf8();
+    // The same escapes as the framework's encoder, beyond ASCII too.
+    const char16_t mixed[] = {u'a', u'~', 0x3042, 0xD83C, 0xDF70, 0xDC00, u'Z', u'+', 0};
+    const String text{std::u16string_view(mixed)};
+    EXPECT_EQ(TovelBase::MakeQuery(String(u"k"), text).ToUtf8(),
+              "&k=" + java::net::URLEncoder::Encode(text, String(u"UTF-8")).ToUtf8());
 }
 
 TEST_F(Builder, StandardParametersJoinTheCallersOwn) {
