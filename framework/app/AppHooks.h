@@ -73,6 +73,8 @@ class ServerLink {
     // Around an immediate save of a save recorder: nothing here.
     virtual void OnSaveGameBegin() {}
     virtual void OnSaveGameEnd() {}
+    // The logged-in user id as text; empty before the first login.
+    virtual core::String GetUserId() { return core::String(u""); }
 };
 
 struct AppHooks {

@@ -5,14 +5,25 @@
 
 namespace tovel::common::cfg {
 
-const ConfigSettings& BuildSettings() {
-    static const ConfigSettings settings{
+namespace {
+
+ConfigSettings Defaults() {
+    return ConfigSettings{
         .portalHost = u"portal.example.invalid",
         .portalAccessSegment = u"a0b1c2d3",
         .accountHostDevelopment = u"account-dev.example.invalid",
         .accountHostProduction = u"account.example.invalid",
         .notificationHostDevelopment = u"notify-dev.example.invalid",
         .notificationHostProduction = u"notify.example.invalid",
+        .serviceHostDevelopment = u"",
+        .serviceHostPublic = u"",
+        .commonHostDevelopment = u"",
+        .commonHostPublic = u"",
+        .backupHostPublic = u"",
+        .coinLogHost = u"",
+        .supportHost = u"",
+        .httpsHostPairs = {},
+        .rentalDomain = u"",
         .carrierHostStaging = u"campaign-stg.example.invalid",
         .carrierHostProduction = u"campaign.example.invalid",
         .frameworkAdUnitId = u"ad-unit-0000000000000000/0000000000",
@@ -23,7 +34,25 @@ const ConfigSettings& BuildSettings() {
         .privacySite = u"https://www.example.invalid",
         .settlementSite = u"https://pay.example.invalid",
     };
+}
+
+ConfigSettings& Current() {
+    static ConfigSettings settings = Defaults();
     return settings;
+}
+
+}  // namespace
+
+const ConfigSettings& BuildSettings() {
+    return Current();
+}
+
+void OverrideBuildSettings(const ConfigSettings& settings) {
+    Current() = settings;
+}
+
+void RestoreBuildSettings() {
+    Current() = Defaults();
 }
 
 }  // namespace tovel::common::cfg

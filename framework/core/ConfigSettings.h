@@ -3,6 +3,9 @@
 // banner unit ids and the debug user ids. Their values live in
 // ConfigSettings.cpp, the one file a release build edits.
 
+#include <array>
+#include <utility>
+
 #include "framework/core/String.h"
 
 namespace tovel::common::cfg {
@@ -18,6 +21,23 @@ struct ConfigSettings {
     // The notification servers.
     core::String notificationHostDevelopment;
     core::String notificationHostProduction;
+    // The server services' hosts. The project has no deployment, so they ship
+    // empty, and a request to an empty host fails before any connection.
+    // The service host (scheme and host, no trailing "/"), development and public.
+    core::String serviceHostDevelopment;
+    core::String serviceHostPublic;
+    // The common host of the maker's shared services: full addresses ending in "/".
+    core::String commonHostDevelopment;
+    core::String commonHostPublic;
+    // The backup host's default base address (scheme, host, trailing "/").
+    core::String backupHostPublic;
+    // The coin-log host and the support host (host names alone).
+    core::String coinLogHost;
+    core::String supportHost;
+    // Host names replaced, pair by pair, while HTTPS is on.
+    std::array<std::pair<core::String, core::String>, 5> httpsHostPairs;
+    // The rental-server domain that the debug host warning looks for.
+    core::String rentalDomain;
     // The outside carrier's campaign site of one distribution variant.
     core::String carrierHostStaging;
     core::String carrierHostProduction;
@@ -37,5 +57,10 @@ struct ConfigSettings {
 
 // The settings of this build.
 const ConfigSettings& BuildSettings();
+// Replaces them, before the hosts are used: the run against the reference
+// server and the tests of the server services.
+void OverrideBuildSettings(const ConfigSettings& settings);
+// The values of this build again.
+void RestoreBuildSettings();
 
 }  // namespace tovel::common::cfg

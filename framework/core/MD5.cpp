@@ -26,33 +26,45 @@ constexpr uint32_t Rotl(uint32_t x, uint32_t c) noexcept {
     return x << c | x >> (32 - c);
 }
 
+// One round's step, the index of its message word and constant fixed at
+// compile time: the four rounds unrolled, without a branch per step.
+template <int I>
+constexpr void Step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, const uint32_t* m) noexcept {
+    uint32_t f, g;
+    if constexpr (I < 16) {
+        f = (b & c) | (~b & d);
+        g = I;
+    } else if constexpr (I < 32) {
+        f = (d & b) | (~d & c);
+        g = (5 * I + 1) & 15;
+    } else if constexpr (I < 48) {
+        f = b ^ c ^ d;
+        g = (3 * I + 5) & 15;
+    } else {
+        f = c ^ (b | ~d);
+        g = (7 * I) & 15;
+    }
+    a = b + Rotl(a + f + kSine[I] + m[g], kShift[I]);
+}
+
+template <int I>
+void Steps(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, const uint32_t* m) noexcept {
+    if constexpr (I < 64) {
+        Step<I>(a, b, c, d, m);
+        Step<I + 1>(d, a, b, c, m);
+        Step<I + 2>(c, d, a, b, m);
+        Step<I + 3>(b, c, d, a, m);
+        Steps<I + 4>(a, b, c, d, m);
+    }
+}
+
 void Block(uint32_t state[4], const uint8_t* p) noexcept {
     uint32_t m[16];
     for (int i = 0; i < 16; ++i)
         m[i] = uint32_t(p[4 * i]) | uint32_t(p[4 * i + 1]) << 8 | uint32_t(p[4 * i + 2]) << 16 |
                uint32_t(p[4 * i + 3]) << 24;
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-    for (uint32_t i = 0; i < 64; ++i) {
-        uint32_t f, g;
-        if (i < 16) {
-            f = (b & c) | (~b & d);
-            g = i;
-        } else if (i < 32) {
-            f = (d & b) | (~d & c);
-            g = (5 * i + 1) & 15;
-        } else if (i < 48) {
-            f = b ^ c ^ d;
-            g = (3 * i + 5) & 15;
-        } else {
-            f = c ^ (b | ~d);
-            g = (7 * i) & 15;
-        }
-        uint32_t next = b + Rotl(a + f + kSine[i] + m[g], kShift[i]);
-        a = d;
-        d = c;
-        c = b;
-        b = next;
-    }
+    Steps<0>(a, b, c, d, m);
     state[0] += a;
     state[1] += b;
     state[2] += c;

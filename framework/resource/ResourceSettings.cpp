@@ -25,8 +25,16 @@ constexpr std::array<int64_t, 24> kAssetCheckTable = {
     0x0F4A6CFD590E2858, 0x1E5B7D0E6A1F396A, 0x2D6C8E1F7B204A7C, 0x3C7D9F208C315B8E,
     0x4B8EA0319D426CA0, 0x5A9FB142AE537DB2, 0x69A0C253BF648EC4, 0x78B1D364C0759FD6,
 };
+// The server services' keys and selectors: any values serve, the same as
+// the services' own.
+constexpr std::array<uint8_t, 3> kQueryKey = {0x5B, 0xC3, 0x27};
+constexpr std::array<uint8_t, 4> kDevelopmentKey = {0x3A, 0x71, 0xE4, 0x0D};
+constexpr std::array<char16_t, 5> kEncKeySelectors = {u'p', u'q', u'r', u'u', u'f'};
 }  // namespace
 
+std::array<uint8_t, 3> ResourceSettings::queryKey_ = kQueryKey;
+std::array<uint8_t, 4> ResourceSettings::developmentKey_ = kDevelopmentKey;
+std::array<char16_t, 5> ResourceSettings::encKeySelectors_ = kEncKeySelectors;
 std::array<int32_t, 11> ResourceSettings::packingKey_ = kPackingKey;
 int32_t ResourceSettings::recordKey_ = kRecordKey;
 std::array<int64_t, 24> ResourceSettings::assetCheckTable_ = kAssetCheckTable;
@@ -43,6 +51,11 @@ void ResourceSettings::SetPackingKey(const std::array<int32_t, 11>& key) {
     packingKey_ = key;
 }
 
+void ResourceSettings::SetQueryKey(const std::array<uint8_t, 3>& key) {
+    CheckWritable();
+    queryKey_ = key;
+}
+
 void ResourceSettings::SetRecordKey(int32_t key) {
     CheckWritable();
     recordKey_ = key;
@@ -57,6 +70,9 @@ void ResourceSettings::ResetForTest() {
     packingKey_ = kPackingKey;
     recordKey_ = kRecordKey;
     assetCheckTable_ = kAssetCheckTable;
+    queryKey_ = kQueryKey;
+    developmentKey_ = kDevelopmentKey;
+    encKeySelectors_ = kEncKeySelectors;
     fixed_.store(false, std::memory_order_release);
 }
 

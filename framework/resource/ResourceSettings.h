@@ -25,8 +25,18 @@ struct ResourceSettings {
     // The check table handed to the packaged-asset reader, and only to it.
     static const std::array<int64_t, 24>& AssetCheckTable();
 
+    // The server services' query key: the repeating XOR of the parameter
+    // block. The services must use the same bytes.
+    static const std::array<uint8_t, 3>& QueryKey();
+    // The key of the development text coder (nothing in the game calls it).
+    static const std::array<uint8_t, 4>& DevelopmentKey();
+    // The account procedures' one-character selectors: which identifier a
+    // procedure receives (0 product id, 3 user object id, 4 friend id).
+    static const std::array<char16_t, 5>& EncKeySelectors();
+
     // Replacements before the first read; InvalidOperationException after it.
     static void SetPackingKey(const std::array<int32_t, 11>& key);
+    static void SetQueryKey(const std::array<uint8_t, 3>& key);
     static void SetRecordKey(int32_t key);
     static void SetAssetCheckTable(const std::array<int64_t, 24>& table);
 
@@ -43,6 +53,9 @@ struct ResourceSettings {
     static std::array<int32_t, 11> packingKey_;
     static int32_t recordKey_;
     static std::array<int64_t, 24> assetCheckTable_;
+    static std::array<uint8_t, 3> queryKey_;
+    static std::array<uint8_t, 4> developmentKey_;
+    static std::array<char16_t, 5> encKeySelectors_;
     static std::atomic<bool> fixed_;
 };
 
@@ -57,6 +70,19 @@ inline int32_t ResourceSettings::RecordKey() {
 inline const std::array<int64_t, 24>& ResourceSettings::AssetCheckTable() {
     Fix();
     return assetCheckTable_;
+}
+
+inline const std::array<uint8_t, 3>& ResourceSettings::QueryKey() {
+    Fix();
+    return queryKey_;
+}
+inline const std::array<uint8_t, 4>& ResourceSettings::DevelopmentKey() {
+    Fix();
+    return developmentKey_;
+}
+inline const std::array<char16_t, 5>& ResourceSettings::EncKeySelectors() {
+    Fix();
+    return encKeySelectors_;
 }
 
 }  // namespace tovel::vanta::util

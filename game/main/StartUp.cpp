@@ -11,6 +11,7 @@
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
 #include "framework/library/Razeduda.h"
+#include "framework/net/Http.h"
 #include "framework/platform/ApplicationManager.h"
 #include "framework/platform/ScreenCapture.h"
 #include "framework/platform/TovelPlugin.h"
@@ -56,6 +57,7 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
+#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"
@@ -116,11 +118,36 @@ void InstallFramework() {
     ui::Seb::InstallHooks();
     ui::ScreenCapture::InstallHooks();
     R::Library::Razeduda::InstallHooks();
+    ui::AppHooks::Get().getHttpsUrl = &tovel::vanta::net::Http::GetHttpsUrl;
     // Last: the language wraps the text and resource seams set above.
     util::Language::InstallHooks();
 }
 
+// Every request of the game goes through the HTTP client; the error getters
+// read the calling thread's own latest request.
+void InstallHttpClient() {
+    using tovel::vanta::net::Http;
+    const auto get = [](const core::String& url) {
+        return Http::Connect(url, core::ByteArray(), false);
+    };
+    StateLinks::Get().httpGet = get;
+    util::LibLinks::Get().httpConnect = get;
+    system::form::LanguageLinks::Get().httpConnect = get;
+    GameStartLinks::Get().httpConnect = [](const core::String& url, const core::ByteArray& send,
+                                           bool check, bool split) {
+        if (url.IsNull())
+            throw core::ArgumentNullException(core::String(u"url"));
+        return Http::Connect(url, send, check, split);
+    };
+    GameStartLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
+    BootLinks::Get().httpErrorCode = [] { return Http::GetErrorCode(); };
+    BootLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
+    MainLinks::Get().httpErrorUrl = [] { return Http::GetErrorUrl(); };
+    MainLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
+}
+
 void InstallGame() {
+    InstallHttpClient();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);

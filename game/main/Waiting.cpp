@@ -70,14 +70,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"AppHooks.accountIsOpendLoginPage", "service-hub-forms",
      [] { AppHooks::Get().accountIsOpendLoginPage = [] { return false; }; }},
     {"AppHooks.accountResume", "service-hub-forms", [] { AppHooks::Get().accountResume = [] {}; }},
-    {"AppHooks.getHttpsUrl", "http-client",
-     [] {
-         AppHooks::Get().getHttpsUrl = [](const String& url) {
-             if (tovel::common::cfg::Config::HTTPS && !url.IsNull() && url.StartsWith(u"http://"))
-                 return String(u"https://") + url.Substring(7);
-             return url;
-         };
-     }},
     {"Hooks.actionReplayMode", "profiler-replay",
      [] { core::Hooks::Get().actionReplayMode = [] { return int32_t(0); }; }},
     {"AppHooks.profilerFrameUpdate", "profiler-replay",
@@ -139,50 +131,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"WaitingCalls.friendDendouPoint", "friends", [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
     {"WaitingCalls.pushDebugMenu", "developer-menu", [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},
     {"WaitingCalls.debugDrawRival", "developer-menu", [] { WaitingCalls::Get().debugDrawRival = [](Graphics*) {}; }},
-    // The HTTP client: no request leaves the device.
-    {"StateLinks.httpGet", "http-client",
-     [] {
-         StateLinks::Get().httpGet = [](const String&) -> core::ByteArray {
-             throw core::IOException(String(u"no HTTP client"));
-         };
-     }},
-    {"LibLinks.httpConnect", "http-client",
-     [] {
-         util::LibLinks::Get().httpConnect = [](const String&) -> core::ByteArray {
-             throw core::IOException(String(u"no HTTP client"));
-         };
-     }},
-    {"LanguageLinks.httpConnect", "http-client",
-     [] {
-         system::form::LanguageLinks::Get().httpConnect = [](const String&) -> core::ByteArray {
-             throw core::IOException(String(u"The network is not available."));
-         };
-     }},
-    // The score query is the client's own: never sent, answered at once.
-    {"GameStartLinks.httpConnect", "http-client",
-     [] {
-         GameStartLinks::Get().httpConnect = [](const String& url, const core::ByteArray&, bool,
-                                                bool) {
-             if (!url.IsNull() && url.IndexOf(u"get_score.php") >= 0) {
-                 constexpr std::string_view ok = "OK\n0,0";
-                 return std::vector<core::ByteArray>{core::ByteArray::CopyOf(
-                     reinterpret_cast<const uint8_t*>(ok.data()), int32_t(ok.size()))};
-             }
-             if (url.IsNull())
-                 throw core::ArgumentNullException(String(u"url"));
-             throw core::IOException(String(u"no HTTP client"));
-         };
-     }},
-    {"GameStartLinks.httpErrorText", "http-client",
-     [] { GameStartLinks::Get().httpErrorText = [] { return String(); }; }},
-    {"BootLinks.httpErrorCode", "http-client",
-     [] { BootLinks::Get().httpErrorCode = [] { return int32_t(0); }; }},
-    {"BootLinks.httpErrorText", "http-client",
-     [] { BootLinks::Get().httpErrorText = [] { return String(u""); }; }},
-    {"MainLinks.httpErrorUrl", "http-client",
-     [] { MainLinks::Get().httpErrorUrl = [] { return String(u""); }; }},
-    {"MainLinks.httpErrorText", "http-client",
-     [] { MainLinks::Get().httpErrorText = [] { return String(u""); }; }},
     // The server service: offline, it starts, sends nothing and logs no one in.
     {"BootLinks.serviceInit", "service-core",
      [] { BootLinks::Get().serviceInit = [](int32_t, const core::ByteArray&, int32_t) {}; }},

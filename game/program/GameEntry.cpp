@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/core/Config.h"
+#include "framework/core/ConfigSettings.h"
 #include "game/boot/FormManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
@@ -30,7 +32,7 @@ void Say(const std::string& line) {
 
 class GameProgram final : public host::Application, public host::desktop::HeadlessDriven {
   public:
-    explicit GameProgram(const host::desktop::LaunchOptions& o) {
+    explicit GameProgram(const host::desktop::LaunchOptions& o) : server_(o.referenceServer) {
         // Every screen is laid out 240 wide (the height grows or shrinks by
         // the margin rules); --scale makes the window larger.
         if (o.width != kScreenWidth) {
@@ -38,6 +40,16 @@ class GameProgram final : public host::Application, public host::desktop::Headle
                 ": the game draws screens 240 pixels wide; --scale makes the window larger");
             badScreen_ = true;
             return;
+        }
+        if (!server_.empty()) {
+            // Every service host on the reference server, before anything reads them.
+            using tovel::common::cfg::BuildSettings;
+            tovel::common::cfg::ConfigSettings s = BuildSettings();
+            const core::String origin = core::String::FromUtf8(server_);
+            s.serviceHostDevelopment = s.serviceHostPublic = origin;
+            s.commonHostDevelopment = s.commonHostPublic = origin + u"/";
+            s.backupHostPublic = origin + u"/";
+            tovel::common::cfg::OverrideBuildSettings(s);
         }
         if (o.script.empty())
             return;
@@ -82,6 +94,12 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         game_.OnCreate(host);
         if (badScreen_)
             host.RequestQuit();
+        if (!server_.empty()) {
+            // The reference server speaks plain HTTP on the loopback.
+            using tovel::common::cfg::Config;
+            Config::HTTPS = false;
+            Config::URL_PHP = core::String::FromUtf8(server_ + "/php/");
+        }
     }
     void OnStart() override { game_.OnStart(); }
     void OnUpdate() override { game_.OnUpdate(); }
@@ -113,6 +131,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     }
 
   private:
+    std::string server_;
     main::GameApplication game_;
     std::optional<Script> script_;
     static constexpr int kScreenWidth = 240;

@@ -22,6 +22,7 @@
 #include "host/headless/FolderAssets.h"
 #include "host/headless/HeadlessServices.h"
 #include "host/headless/LocalFiles.h"
+#include "host/net/CurlWeb.h"
 #include "host/soft/FreeTypeText.h"
 #include "host/soft/SoftCameras.h"
 #include "host/soft/SoftRenderer.h"
@@ -193,7 +194,7 @@ class DesktopHost final : public Host {
     headless::LocalFiles files_;
     headless::FilePreferences prefs_;
     headless::FileByteStore bytes_;
-    headless::OfflineWeb web_;
+    net::CurlWeb web_;
     DesktopDevice device_;
     ScreenshotWriter shots_;
     Presenter presenter_;

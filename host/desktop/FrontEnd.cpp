@@ -132,6 +132,7 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
     h.realClock = !o.fixedClock;
     h.pace = !o.bench;
     h.platform = Platform::DesktopPlayer;
+    h.network = true;
     headless::HeadlessHost host(*app, h);
     if (auto* driven = dynamic_cast<HeadlessDriven*>(app.get())) {
         driven->AttachHeadless(host);
@@ -233,6 +234,14 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
              : a == "--assets"     ? o.assetsPath
              : a == "--screenshot" ? o.screenshot
                                    : o.script) = std::string(v);
+        } else if (a == "--reference-server") {
+            if (!value(v) ||
+                !(v.rfind("http://127.0.0.1:", 0) == 0 || v.rfind("http://localhost:", 0) == 0)) {
+                error =
+                    "--reference-server wants a loopback origin, for example http://127.0.0.1:8080";
+                return false;
+            }
+            o.referenceServer = std::string(v);
         } else if (a == "--frames") {
             if (!value(v)) {
                 return false;
@@ -272,6 +281,7 @@ std::string Usage(const std::string& program) {
            "                   whole scale that fits)\n"
            "  --data DIR       another profile's data folder\n"
            "  --assets DIR     the packaged assets\n"
+           "  --reference-server ORIGIN  the services on the project's reference server\n"
            "  --headless       no window and no sound, with:\n"
            "    --frames N       stop after N frames\n"
            "    --screenshot F   write the last frame to F as PNG\n"

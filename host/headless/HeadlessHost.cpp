@@ -41,6 +41,8 @@ HeadlessHost::HeadlessHost(Application& app, HeadlessOptions options)
       prefs_(opt_.dataPath + "/prefs.dat"),
       bytes_(opt_.dataPath + "/records"),
       device_(opt_.platform, opt_.dataPath) {
+    if (opt_.network)
+        online_ = std::make_unique<net::CurlWeb>(opt_.net);
     gfx_.Layout().SetInput(&gui_);
     // The default fonts are the system's Japanese font; packaged fonts answer their paths.
     const std::string jp = soft::FreeTypeText::SystemJapaneseFontPath();

@@ -15,6 +15,7 @@
 #include "host/headless/LocalFiles.h"
 #include "host/headless/ScriptedInput.h"
 #include "host/headless/SilentAudio.h"
+#include "host/net/CurlWeb.h"
 #include "host/soft/FreeTypeText.h"
 #include "host/soft/SoftCameras.h"
 #include "host/soft/SoftRenderer.h"
@@ -46,6 +47,9 @@ struct HeadlessOptions {
     float scaleRatio = 0;
     int bannerHeight = 0;
     std::string osRelease;
+    // Real web requests (libcurl) in place of the offline responder.
+    bool network = false;
+    net::NetSettings net;
 };
 
 // A host without a window. Frames run only when asked.
@@ -84,7 +88,7 @@ class HeadlessHost final : public Host {
     Preferences& GetPreferences() override { return prefs_; }
     ByteStore& GetByteStore() override { return bytes_; }
     Assets& GetAssets() override { return assets_; }
-    Web& GetWeb() override { return web_; }
+    Web& GetWeb() override { return online_ ? static_cast<Web&>(*online_) : web_; }
     host::Device& GetDevice() override { return device_; }
     bool IsPlaying() const override { return playing_; }
     GuiEventType CurrentGuiEvent() const override { return event_; }
@@ -114,6 +118,7 @@ class HeadlessHost final : public Host {
     FilePreferences prefs_;
     FileByteStore bytes_;
     OfflineWeb web_;
+    std::unique_ptr<net::CurlWeb> online_;
     ScriptedDevice device_;
     std::vector<std::function<bool()>> routines_, lateRoutines_, spareRoutines_;
     std::vector<std::string> screenshots_;

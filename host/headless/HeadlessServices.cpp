@@ -236,6 +236,11 @@ std::shared_ptr<WebRequest> OfflineWeb::Post(
     }
 }
 
+std::shared_ptr<WebRequest> OfflineWeb::PostBytes(const std::string& url,
+                                                 std::vector<uint8_t> body) {
+    return Post(url, {{std::string(), std::string(body.begin(), body.end())}});
+}
+
 void ScriptedDevice::SetBattery(BatteryInfo b) {
     std::lock_guard lock(mu_);
     battery_ = b;

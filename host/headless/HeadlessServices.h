@@ -148,6 +148,9 @@ class OfflineWeb final : public Web {
     std::shared_ptr<WebRequest> Post(
         const std::string& url,
         const std::vector<std::pair<std::string, std::string>>& fields) override;
+    // The responder sees a raw body as one field named "" holding its bytes.
+    std::shared_ptr<WebRequest> PostBytes(const std::string& url,
+                                          std::vector<uint8_t> body) override;
 
   private:
     Responder responder_;

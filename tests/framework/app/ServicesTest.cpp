@@ -215,6 +215,9 @@ class PendingWeb : public host::Web {
         const std::string&, const std::vector<std::pair<std::string, std::string>>&) override {
         return std::make_shared<Pending>();
     }
+    std::shared_ptr<host::WebRequest> PostBytes(const std::string&, std::vector<uint8_t>) override {
+        return std::make_shared<Pending>();
+    }
 };
 
 TEST(Services, TheServerCallPostsKeywordsAndReadsTheReply) {

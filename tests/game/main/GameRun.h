@@ -158,7 +158,7 @@ class GameRun {
     // after the installer, before the host.
     explicit GameRun(const Assets& assets, fs::path data = {},
                      const std::function<void()>& before = nullptr, int height = 300,
-                     int64_t startMillis = 0) {
+                     int64_t startMillis = 0, bool network = false) {
         ResetGameStatics();
         dataPath_ = data.empty() ? dataFolder_.path : data;
         game = std::make_unique<GameApplication>();
@@ -170,6 +170,7 @@ class GameRun {
         o.height = height;
         if (startMillis != 0)
             o.startMillis = startMillis;
+        o.network = network;
         host = std::make_unique<host::headless::HeadlessHost>(*game, o);
         host->Phone().SetUnansweredHandler(
             [this](const std::string& line) { unanswered.push_back(line); });

@@ -1,0 +1,62 @@
+// The reference server as a program, for ./dev run: answers the service CGIs
+// the game reaches on 127.0.0.1 until stopped, printing its origin first.
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <thread>
+
+#include "framework/resource/ResourceSettings.h"
+#include "tests/server/ReferenceServer.h"
+
+namespace {
+volatile std::sig_atomic_t gStop = 0;
+}
+
+int main() {
+    std::signal(SIGINT, [](int) { gStop = 1; });
+    std::signal(SIGTERM, [](int) { gStop = 1; });
+    using sweetshop::server::Envelope;
+    using sweetshop::server::Reply;
+    sweetshop::server::ReferenceServer server(tovel::vanta::util::ResourceSettings::QueryKey());
+    server.Handle("time.php", [](const Envelope&) {
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        return Reply{sweetshop::server::Ok(std::to_string(now.count()))};
+    });
+    // The game's clock questions: plain numbers, no status.
+    for (const char* name : {"get_time", "get_minute", "get_hour", "get_second", "get_month",
+                             "get_day", "get_next_month", "get_next_day"}) {
+        const std::string field = name;
+        server.Handle(std::string("php/") + name + ".php", [field](const Envelope&) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+            const std::time_t t = std::time_t(ms / 1000);
+            std::tm tm{};
+            localtime_r(&t, &tm);
+            long v = ms;
+            if (field == "get_minute")
+                v = tm.tm_min;
+            if (field == "get_hour")
+                v = tm.tm_hour;
+            if (field == "get_second")
+                v = tm.tm_sec;
+            if (field == "get_month" || field == "get_next_month")
+                v = tm.tm_mon + 1;
+            if (field == "get_day" || field == "get_next_day")
+                v = tm.tm_mday;
+            return Reply{std::to_string(v)};
+        });
+    }
+    server.Handle("version.php",
+                  [](const Envelope&) { return Reply{sweetshop::server::Ok("216")}; });
+    std::printf("%s\n", server.Origin().c_str());
+    std::fflush(stdout);
+    while (!gStop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return 0;
+}
