@@ -24,11 +24,13 @@
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
 #include "game/windows/KindRegistry.h"
+#include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WaitingWindow.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/WindowLinks.h"
+#include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
 
@@ -41,6 +43,10 @@ using tovel::vanta::form::SplashServices;
 using tovel::vanta::native::PluginHooks;
 using tovel::vanta::ui::AppHooks;
 using Graphics = WaitingCalls::Graphics;
+
+void TellWaiting(SubForm& w) {
+    update::Tell(w, String(kWaitingText));
+}
 
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
@@ -112,39 +118,70 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"SplashServices.iCloudCheckUpdateSync", "bridge-families",
      [] { SplashServices::Get().iCloudCheckUpdateSync = [] { return false; }; }},
     // The shop screen's calls (the banner is 36 high at the making screen's scale).
-    {"WaitingCalls.checkDendouSuspend", "hall-of-fame-list", [] { WaitingCalls::Get().checkDendouSuspend = [] {}; }},
-    {"WaitingCalls.checkAndAddNewDendou", "hall-of-fame-list", [] { WaitingCalls::Get().checkAndAddNewDendou = [] {}; }},
-    {"WaitingCalls.checkAllDendouTerm", "hall-of-fame-list", [] { WaitingCalls::Get().checkAllDendouTerm = [] {}; }},
-    {"WaitingCalls.doDendouMedal", "hall-of-fame-list", [] { WaitingCalls::Get().doDendouMedal = [] {}; }},
-    {"WaitingCalls.nowAvailDendouAmount", "hall-of-fame-list", [] { WaitingCalls::Get().nowAvailDendouAmount = [] { return int32_t(0); }; }},
-    {"WaitingCalls.drawChallenge", "hall-of-fame-play", [] { WaitingCalls::Get().drawChallenge = [](Graphics*, making::MakingForm&, int32_t) {}; }},
+    {"WaitingCalls.checkDendouSuspend", "hall-of-fame-list",
+     [] { WaitingCalls::Get().checkDendouSuspend = [] {}; }},
+    {"WaitingCalls.checkAndAddNewDendou", "hall-of-fame-list",
+     [] { WaitingCalls::Get().checkAndAddNewDendou = [] {}; }},
+    {"WaitingCalls.checkAllDendouTerm", "hall-of-fame-list",
+     [] { WaitingCalls::Get().checkAllDendouTerm = [] {}; }},
+    {"WaitingCalls.doDendouMedal", "hall-of-fame-list",
+     [] { WaitingCalls::Get().doDendouMedal = [] {}; }},
+    {"WaitingCalls.nowAvailDendouAmount", "hall-of-fame-list",
+     [] { WaitingCalls::Get().nowAvailDendouAmount = [] { return int32_t(0); }; }},
+    {"WaitingCalls.drawChallenge", "hall-of-fame-play",
+     [] { WaitingCalls::Get().drawChallenge = [](Graphics*, making::MakingForm&, int32_t) {}; }},
     {"WaitingCalls.sugorokuInit", "recipe-lab", [] { WaitingCalls::Get().sugorokuInit = [] {}; }},
-    {"WaitingCalls.updateSugoroku", "recipe-lab", [] { WaitingCalls::Get().updateSugoroku = [] {}; }},
-    {"WaitingCalls.checkSugorokuEnd", "recipe-lab", [] { WaitingCalls::Get().checkSugorokuEnd = [] {}; }},
-    {"WaitingCalls.updateTrendPointEffect", "recipe-lab", [] { WaitingCalls::Get().updateTrendPointEffect = [] {}; }},
-    {"WaitingCalls.updateJpEffect", "recipe-lab", [] { WaitingCalls::Get().updateJpEffect = [] {}; }},
-    {"WaitingCalls.initJpEffectAll", "recipe-lab", [] { WaitingCalls::Get().initJpEffectAll = [] {}; }},
-    {"WaitingCalls.drawSugorokuMap", "recipe-lab", [] { WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {}; }},
-    {"WaitingCalls.initKyoukaSweets", "recipe-box", [] { WaitingCalls::Get().initKyoukaSweets = [] {}; }},
-    {"WaitingCalls.checkMoveSalesTrable", "trip-log-results", [] { WaitingCalls::Get().checkMoveSalesTrable = [] {}; }},
-    {"WaitingCalls.checkMoveSaleEndAdvance", "trip-log-results", [] { WaitingCalls::Get().checkMoveSaleEndAdvance = [] {}; }},
-    {"WaitingCalls.checkGyousyouGetEventFirst", "trip-log-results", [] { WaitingCalls::Get().checkGyousyouGetEventFirst = [] {}; }},
-    {"WaitingCalls.updateEndMoveSales", "trip-log-results", [] { WaitingCalls::Get().updateEndMoveSales = [] {}; }},
-    {"WaitingCalls.checkMoveLvAndGetInterior", "trip-log-results", [] { WaitingCalls::Get().checkMoveLvAndGetInterior = [] {}; }},
-    {"WaitingCalls.checkMoveSaleAchievement", "trip-log-results", [] { WaitingCalls::Get().checkMoveSaleAchievement = [] {}; }},
-    {"WaitingCalls.checkMailOrderNow", "trip-log-results", [] { WaitingCalls::Get().checkMailOrderNow = [] { return false; }; }},
-    {"WaitingCalls.drawMiniMoveSalesParam", "trip-simulation", [] { WaitingCalls::Get().drawMiniMoveSalesParam = [](Graphics*, int32_t, bool) {}; }},
-    {"WaitingCalls.drawMailOrderProgress", "trip-simulation", [] { WaitingCalls::Get().drawMailOrderProgress = [](Graphics*, int32_t) {}; }},
-    {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
-    {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().drawBanner = [](Graphics*, int32_t, int32_t) {}; }},
-    {"WaitingCalls.notifyValueCount", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().notifyValueCount = [] { return int32_t(0); }; }},
-    {"WaitingCalls.notifyValue", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().notifyValue = [](int32_t) { return core::String(); }; }},
-    {"WaitingCalls.removeNotifyValue", "lineup-banner-analytics-notify", [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
-    {"WaitingCalls.concourName", "contest-rules", [] { WaitingCalls::Get().concourName = [](int32_t) { return core::String(u""); }; }},
+    {"WaitingCalls.updateSugoroku", "recipe-lab",
+     [] { WaitingCalls::Get().updateSugoroku = [] {}; }},
+    {"WaitingCalls.checkSugorokuEnd", "recipe-lab",
+     [] { WaitingCalls::Get().checkSugorokuEnd = [] {}; }},
+    {"WaitingCalls.updateTrendPointEffect", "recipe-lab",
+     [] { WaitingCalls::Get().updateTrendPointEffect = [] {}; }},
+    {"WaitingCalls.updateJpEffect", "recipe-lab",
+     [] { WaitingCalls::Get().updateJpEffect = [] {}; }},
+    {"WaitingCalls.initJpEffectAll", "recipe-lab",
+     [] { WaitingCalls::Get().initJpEffectAll = [] {}; }},
+    {"WaitingCalls.drawSugorokuMap", "recipe-lab",
+     [] { WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {}; }},
+    {"WaitingCalls.initKyoukaSweets", "recipe-box",
+     [] { WaitingCalls::Get().initKyoukaSweets = [] {}; }},
+    {"WaitingCalls.checkMoveSalesTrable", "trip-log-results",
+     [] { WaitingCalls::Get().checkMoveSalesTrable = [] {}; }},
+    {"WaitingCalls.checkMoveSaleEndAdvance", "trip-log-results",
+     [] { WaitingCalls::Get().checkMoveSaleEndAdvance = [] {}; }},
+    {"WaitingCalls.checkGyousyouGetEventFirst", "trip-log-results",
+     [] { WaitingCalls::Get().checkGyousyouGetEventFirst = [] {}; }},
+    {"WaitingCalls.updateEndMoveSales", "trip-log-results",
+     [] { WaitingCalls::Get().updateEndMoveSales = [] {}; }},
+    {"WaitingCalls.checkMoveLvAndGetInterior", "trip-log-results",
+     [] { WaitingCalls::Get().checkMoveLvAndGetInterior = [] {}; }},
+    {"WaitingCalls.checkMoveSaleAchievement", "trip-log-results",
+     [] { WaitingCalls::Get().checkMoveSaleAchievement = [] {}; }},
+    {"WaitingCalls.checkMailOrderNow", "trip-log-results",
+     [] { WaitingCalls::Get().checkMailOrderNow = [] { return false; }; }},
+    {"WaitingCalls.drawMiniMoveSalesParam", "trip-simulation",
+     [] { WaitingCalls::Get().drawMiniMoveSalesParam = [](Graphics*, int32_t, bool) {}; }},
+    {"WaitingCalls.drawMailOrderProgress", "trip-simulation",
+     [] { WaitingCalls::Get().drawMailOrderProgress = [](Graphics*, int32_t) {}; }},
+    {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
+     [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
+    {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
+     [] { WaitingCalls::Get().drawBanner = [](Graphics*, int32_t, int32_t) {}; }},
+    {"WaitingCalls.notifyValueCount", "lineup-banner-analytics-notify",
+     [] { WaitingCalls::Get().notifyValueCount = [] { return int32_t(0); }; }},
+    {"WaitingCalls.notifyValue", "lineup-banner-analytics-notify",
+     [] { WaitingCalls::Get().notifyValue = [](int32_t) { return core::String(); }; }},
+    {"WaitingCalls.removeNotifyValue", "lineup-banner-analytics-notify",
+     [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
+    {"WaitingCalls.concourName", "contest-rules",
+     [] { WaitingCalls::Get().concourName = [](int32_t) { return core::String(u""); }; }},
     {"WaitingCalls.lastWin", "contest", [] { WaitingCalls::Get().lastWin = [] { return false; }; }},
-    {"WaitingCalls.friendDendouPoint", "friends", [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
-    {"WaitingCalls.pushDebugMenu", "developer-menu", [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},
-    {"WaitingCalls.debugDrawRival", "developer-menu", [] { WaitingCalls::Get().debugDrawRival = [](Graphics*) {}; }},
+    {"WaitingCalls.friendDendouPoint", "friends",
+     [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
+    {"WaitingCalls.pushDebugMenu", "developer-menu",
+     [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},
+    {"WaitingCalls.debugDrawRival", "developer-menu",
+     [] { WaitingCalls::Get().debugDrawRival = [](Graphics*) {}; }},
     // The HTTP client: no request leaves the device.
     {"StateLinks.httpGet", "http-client",
      [] {
@@ -395,6 +432,19 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"WindowLinks.adjustLogCameraLimit", "trip-log-results",
      [] { WindowLinks::Get().adjustLogCameraLimit = [] {}; }},
+    // The information windows' commands: the notice that they are not there yet.
+    {"InfoCommands.finish", "recipe-box",
+     [] { recipe::InfoCommands::Get().finish = &TellWaiting; }},
+    {"InfoCommands.sell", "recipe-box", [] { recipe::InfoCommands::Get().sell = &TellWaiting; }},
+    {"InfoCommands.rename", "recipe-box",
+     [] { recipe::InfoCommands::Get().rename = &TellWaiting; }},
+    {"InfoCommands.enterContest", "recipe-box",
+     [] { recipe::InfoCommands::Get().enterContest = &TellWaiting; }},
+    {"InfoCommands.handToLab", "recipe-box",
+     [] { recipe::InfoCommands::Get().handToLab = &TellWaiting; }},
+    {"InfoCommands.recommend", "recipe-box",
+     [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
+    {"InfoCommands.place", "recipe-box", [] { recipe::InfoCommands::Get().place = &TellWaiting; }},
     {"GameStartLinks.initKyoukaSweets", "recipe-box",
      [] { GameStartLinks::Get().initKyoukaSweets = [] {}; }},
     {"GameStartLinks.initConcourSweets", "contest",
@@ -436,15 +486,6 @@ constexpr WaitingKindRow kWaitingKinds[] = {
     {W::TYPE_RECIPE_LABO, "recipe-box"},
     {W::TYPE_SELECT_OSUSUME_MENU, "recipe-box"},
     {W::TYPE_SELECT_OSUSUME_MYSHOP, "recipe-box"},
-    {W::TYPE_SUCRET_INFO, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_GAMEFORM, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_SET, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_RECIPE_LABO, "sweets-information"},
-    {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, "sweets-information"},
-    {W::TYPE_SUCRET_OSUSUME_INFO, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_CONCOUR, "sweets-information"},
-    {W::TYPE_TALK_AND_SAMPLING, "sweets-information"},
-    {W::TYPE_SAMPLING, "sweets-information"},
     {W::TYPE_KYOUKA_RECIPE, "recipe-lab"},
     {W::TYPE_SELECT_KYOUKA_COURSE, "recipe-lab"},
     {W::TYPE_LABO_EVENT_NG, "recipe-lab"},

@@ -30,7 +30,6 @@ namespace {
 const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
                                            "play-faults",
                                            "contest-rules",
-                                           "sweets-information",
                                            "recipe-box",
                                            "contest",
                                            "recipe-lab",
