@@ -181,10 +181,9 @@ void FinishButton(const Paint& g) {
 }
 
 void SalesRecord(const Paint& g, const Sweets& s) {
-    parts::MarkedText(g, String(u"<co=1941FF>") + Lt(u"売上") + String(u"</co>"), 33, 203,
-                      Graphics::ANCHOR_LEFT, kLineText);
-    parts::MarkedText(g, String(u"<co=1941FF>") + Lt(u"利益") + String(u"</co>"), 107, 203,
-                      Graphics::ANCHOR_LEFT, kLineText);
+    constexpr int32_t kRecordBlue = tables::ColorOfRGB(0x19, 0x41, 0xFF);
+    parts::Text(g, Lt(u"売上"), 33, 203, Graphics::ANCHOR_LEFT, kRecordBlue);
+    parts::Text(g, Lt(u"利益"), 107, 203, Graphics::ANCHOR_LEFT, kRecordBlue);
     parts::Text(g, main::MyFormBase::LT(Lit(u"<0>個"), int64_t(s.totalSellAmount_)), 96, 203,
                 Graphics::ANCHOR_RIGHT, kLineText);
     std::array<char16_t, 32> buf{};

@@ -149,12 +149,14 @@ bool Answer(SubForm& w) {
         w.Pop();
         return true;
     }
+    // Either answer ends the sale question: left set, the next window's
+    // finish confirmation would be taken for a sale.
+    shared.manage.eraseNow_ = false;
     if (answer == 0) {
         Run(InfoCommands::Get().sell, w);
         w.Pop();
         return true;
     }
-    shared.manage.eraseNow_ = false;
     return false;
 }
 

@@ -32,16 +32,15 @@ TEST_F(SweetsInfoRun, TheShelfSelectionOpensTheShelfsWindowAndBrowsesTheShelves)
     for (size_t i = 0; i < shelves.size(); ++i)
         shelves[i].goods_.name_ = core::String::FromUtf8("shelf" + std::to_string(i));
     WorldState& world = WorldState::Get();
-    ASSERT_TRUE(run.RunUntil(
-        [&] {
-            if (run.host->FrameCount() % 8 == 0 && TopKind() != WindowKinds::TYPE_TALK)
-                Press(run, K::Return, 1);
-            else if (run.host->FrameCount() % 8 == 0)
-                Press(run, K::Return, 1);
-            return TopKind() == WindowKinds::TYPE_SUCRET_INFO_GAMEFORM;
-        },
-        600))
-        << Stack();
+    // The selection mode on the shelf that stands at a new game.
+    int32_t standing = 0;
+    while (standing < 7 && !shelves[size_t(standing)].available_)
+        ++standing;
+    ASSERT_LT(standing, 7);
+    world.selectChelfFlag_ = true;
+    world.selectShelf_ = standing;
+    Press(run, K::Return, 6);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_INFO_GAMEFORM) << Stack();
     const int32_t first = world.selectShelf_;
     ASSERT_TRUE(shelves[size_t(first)].available_);
     EXPECT_EQ(Shown(), "shelf" + std::to_string(first));

@@ -294,6 +294,28 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
     EXPECT_EQ(commands, (std::vector<std::string>{"rename"}));
 }
 
+TEST_F(SweetsInfoTest, TheSaleQuestionIsAnsweredOnce) {
+    Box(2);
+    OpenRecipe(W::TYPE_SUCRET_INFO, 0);
+    Soft(u"売却");
+    ASSERT_EQ(TopKind(), W::TYPE_DIALOG);
+    EXPECT_TRUE(Shared().manage.eraseNow_);
+    Step({Canvas::KEY_RIGHT});
+    Decide();  // "いいえ": the window stays
+    EXPECT_EQ(TopKind(), W::TYPE_SUCRET_INFO);
+    EXPECT_FALSE(Shared().manage.eraseNow_);
+    Soft(u"売却");
+    Decide();  // "はい"
+    EXPECT_EQ(commands, (std::vector<std::string>{"sell"}));
+    // A finish confirmation afterwards is not taken for a sale.
+    EXPECT_FALSE(Shared().manage.eraseNow_);
+    commands.clear();
+    Open(recipe::MakeSucretInfoWindow(core::String(u"ダミー")));
+    Decide();
+    Decide();
+    EXPECT_EQ(commands, (std::vector<std::string>{"finish"}));
+}
+
 TEST_F(SweetsInfoTest, TheLineUnderEachKind) {
     Box(1);
     struct Case {
