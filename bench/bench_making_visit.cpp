@@ -28,7 +28,6 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
 #include "tests/game/main/GameRun.h"
-#include "tests/game/main/MakingStandIns.h"
 #include "tests/game/main/RunWindows.h"
 
 namespace {
@@ -130,8 +129,6 @@ void KeyDrivenCreation(benchmark::State& state, bool raster) {
         run.emplace(assets, std::filesystem::path(), [] {
             auto& kinds = game::main::KindRegistry::Get();
             kinds.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-            kinds.Update(7, &sweetshop::test::StandInTasting,
-                         {WindowKinds::TYPE_TALK_AND_SAMPLING});
         });
         if (!AtShop(*run)) {
             state.SkipWithError("the shop did not open");
@@ -156,6 +153,7 @@ void KeyDrivenCreation(benchmark::State& state, bool raster) {
                  kind == WindowKinds::TYPE_TALK_AND_CLERK ||
                  kind == WindowKinds::TYPE_MAKING_CLERK ||
                  kind == WindowKinds::TYPE_TALK_AND_SAMPLING ||
+                 kind == WindowKinds::TYPE_SAMPLING ||
                  kind == WindowKinds::TYPE_PRODUCTION_GET_EXP ||
                  kind == WindowKinds::TYPE_SPECIAL_WEEKLY_BONUS ||
                  (screen && run->TopId() == AppData::FORMID_MAKING &&

@@ -49,6 +49,7 @@
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
 
@@ -513,7 +514,16 @@ void AddGame(core::LinkList& list) {
         LINK(openNamePanel);
         LINK(removeShelf);
         LINK(drawPerson);
-        LINK(drawParamData);
+    }
+    {
+        auto& t = list.AddResettable<game::recipe::InfoCommands>("InfoCommands");
+        LINK(finish);
+        LINK(sell);
+        LINK(rename);
+        LINK(enterContest);
+        LINK(handToLab);
+        LINK(recommend);
+        LINK(place);
     }
     {
         auto& t = list.AddTable<game::main::GameView::MakingCalls>(
@@ -639,7 +649,6 @@ const std::vector<std::string>& StillConnecting() {
         "WindowLinks.haveItem",
         "ShopWindowLinks.openNamePanel",
         "ShopWindowLinks.removeShelf",
-        "ShopWindowLinks.drawParamData",
     };
     return names;
 }

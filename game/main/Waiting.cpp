@@ -24,11 +24,13 @@
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
 #include "game/windows/KindRegistry.h"
+#include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WaitingWindow.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/WindowLinks.h"
+#include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
 
@@ -41,6 +43,10 @@ using tovel::vanta::form::SplashServices;
 using tovel::vanta::native::PluginHooks;
 using tovel::vanta::ui::AppHooks;
 using Graphics = WaitingCalls::Graphics;
+
+void TellWaiting(SubForm& w) {
+    update::Tell(w, String(kWaitingText));
+}
 
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
@@ -337,6 +343,19 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"WindowLinks.adjustLogCameraLimit", "trip-log-results",
      [] { WindowLinks::Get().adjustLogCameraLimit = [] {}; }},
+    // The information windows' commands: the notice that they are not there yet.
+    {"InfoCommands.finish", "recipe-box",
+     [] { recipe::InfoCommands::Get().finish = &TellWaiting; }},
+    {"InfoCommands.sell", "recipe-box", [] { recipe::InfoCommands::Get().sell = &TellWaiting; }},
+    {"InfoCommands.rename", "recipe-box",
+     [] { recipe::InfoCommands::Get().rename = &TellWaiting; }},
+    {"InfoCommands.enterContest", "recipe-box",
+     [] { recipe::InfoCommands::Get().enterContest = &TellWaiting; }},
+    {"InfoCommands.handToLab", "recipe-box",
+     [] { recipe::InfoCommands::Get().handToLab = &TellWaiting; }},
+    {"InfoCommands.recommend", "recipe-box",
+     [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
+    {"InfoCommands.place", "recipe-box", [] { recipe::InfoCommands::Get().place = &TellWaiting; }},
     {"GameStartLinks.initKyoukaSweets", "recipe-box",
      [] { GameStartLinks::Get().initKyoukaSweets = [] {}; }},
     {"GameStartLinks.initConcourSweets", "contest",
@@ -378,15 +397,6 @@ constexpr WaitingKindRow kWaitingKinds[] = {
     {W::TYPE_RECIPE_LABO, "recipe-box"},
     {W::TYPE_SELECT_OSUSUME_MENU, "recipe-box"},
     {W::TYPE_SELECT_OSUSUME_MYSHOP, "recipe-box"},
-    {W::TYPE_SUCRET_INFO, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_GAMEFORM, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_SET, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_RECIPE_LABO, "sweets-information"},
-    {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, "sweets-information"},
-    {W::TYPE_SUCRET_OSUSUME_INFO, "sweets-information"},
-    {W::TYPE_SUCRET_INFO_CONCOUR, "sweets-information"},
-    {W::TYPE_TALK_AND_SAMPLING, "sweets-information"},
-    {W::TYPE_SAMPLING, "sweets-information"},
     {W::TYPE_KYOUKA_RECIPE, "recipe-lab"},
     {W::TYPE_SELECT_KYOUKA_COURSE, "recipe-lab"},
     {W::TYPE_LABO_EVENT_NG, "recipe-lab"},

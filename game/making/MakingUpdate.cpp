@@ -7,6 +7,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
+#include "game/contest/TastingParty.h"
 #include "game/floor/FloorShared.h"
 #include "game/making/MakingForm.h"
 #include "game/making/MaterialLists.h"
@@ -21,6 +22,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/ClerkWindows.h"
+#include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::making {
 
@@ -300,8 +302,7 @@ bool MakingForm::UpdateEndCount() {
     const String naming =
         LT(GetEndComment(sweet)) + String(u"<br>") + LT(S16(kNaming)).Replace(String(u"<0>"), name);
     PushWindow(SubForm::MakeTalkForm(naming));
-    PushWindow(
-        SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_TALK_AND_SAMPLING, LT(S16(kTasting))));
+    PushWindow(contest::MakeTalkAndSamplingForm(LT(S16(kTasting))));
     return true;
 }
 
@@ -530,14 +531,12 @@ bool MakingForm::_update() {
         const bool listedBase =
             s.selectCategory_ == CATEGORY_DISH || s.selectCategory_ == CATEGORY_MAIN;
         if (app.IsPushSoftLabel(L_MENU)) {
-            PushWindow(
-                SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SUCRET_INFO, String(u"ダミー")));
+            PushWindow(recipe::MakeSucretInfoWindow(String(u"ダミー")));
             return true;
         }
         if (app.IsPushSoftLabel(L_KANSEI)) {
             if (mode_ == MODE_CREATE) {
-                PushWindow(SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SUCRET_INFO,
-                                                    String(u"ダミー")));
+                PushWindow(recipe::MakeSucretInfoWindow(String(u"ダミー")));
             } else {
                 dialog_ = SubForm::MakeDialog(LT(S16(kServeAsk)), S16(kYesNo));
                 PushWindow(dialog_);

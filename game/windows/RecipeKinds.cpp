@@ -1,10 +1,12 @@
 // The sweets and recipe windows' ownership, shared resets and closing
-// steps. Their own steps are not built yet: the start-up puts them behind
-// the waiting notice (game/main/Waiting.cpp). Kind 38 is opened by nothing.
+// steps, and the information windows' own steps. The kinds still to be
+// built are put behind the waiting notice by the start-up
+// (game/main/Waiting.cpp). Kind 38 is opened by nothing.
 
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
+#include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
 
@@ -13,9 +15,13 @@ void RegisterRecipeKinds(KindRegistry& r) {
     r.Own(owner, {17, 22, 23, 36, 37, 38, 42, 98, 99, 100, 101, 102, 103, 104, 109, 110, 111, 117});
     r.SortSetup({23, 36, 100, 111});
     r.Finish(owner, steps::FinishRecipeShift, {23, 36, 38, 42, 100, 111});
+    recipe::RegisterSweetsInfoKinds(r);
 }
 
 core::Ref<SubForm> owned::MakeRecipeWindow(int32_t type) {
+    // Opened by kind alone: the factory with what the game holds for it.
+    if (recipe::IsInfoKind(type))
+        return recipe::MakeByKind(type);
     auto w = core::New<SubForm>(type);
     w->Recipe();
     return w;

@@ -96,6 +96,8 @@ struct ContestParts {
     Ref<data::Sweets> contestSweets_, winSweets, winSweets2, tempSweets2;
     Person commentHuman;
     int32_t sortSelectNow_ = 0, contestSucretSelectNow_ = 0;
+    // The tasting party's grade effects applied, and its end step run.
+    bool samplingGraded_ = false, samplingEnded_ = false;
     const std::array<int32_t, 134>& spotLight1_x = windows::spotLight1_x;
 };
 

@@ -271,6 +271,12 @@ void DrawTalk(SubForm& w, Graphics* g) {
         g->SetOrigin(ox, oy);
 }
 
+// Kind 40: the plain talk, no speaker.
+void DrawTalkOnly(SubForm& w, Graphics* g) {
+    TalkFrame(w, g);
+    WholeScreen(GameView::ID_DLGCMD, 0);
+}
+
 // Kinds 24 and 119: the person without a replacement name or suffix.
 void DrawTalkLike(SubForm& w, Graphics* g) {
     TalkFrame(w, g);
@@ -643,6 +649,7 @@ void RegisterCoreDraws(KindRegistry& r) {
 
     r.Draw(2, DrawConfig, {W::TYPE_CONFIG});
     r.Draw(2, DrawTalkLike, {W::TYPE_TALK_AND_GO_SHOP, W::TYPE_TALK_INSTALL_BONUS});
+    r.Draw(2, DrawTalkOnly, {W::TYPE_TALK_AND_SAMPLING});
     r.Draw(2, DrawNotice,
            {W::TYPE_SPECIAL_MINI_MAKE_LIMIT_UP, W::TYPE_SPECIAL_MINI_MAKE_HEAL,
             W::TYPE_SPECIAL_MINI_USE_ITEM_BONUS, W::TYPE_SPECIAL_MINI_WINDOW,

@@ -238,8 +238,10 @@ struct Contest {
     // The tasting party.
     Ref<data::Sweets> samplingSweets_;
     Person Sam_1, Sam_2, Sam_3, Sam_4, Sam_5, Sam_6;
-    bool caloryOver_1 = false, caloryOver_2 = false, caloryOver_3 = false, caloryOver_4 = false,
-         caloryOver_5 = false, caloryOver_6 = false, caloryOver_ = false;
+    bool caloryOver_ = false;
+    // Per taster, which of the five calorie comments it says.
+    int32_t caloryOver_1 = 0, caloryOver_2 = 0, caloryOver_3 = 0, caloryOver_4 = 0,
+            caloryOver_5 = 0, caloryOver_6 = 0;
     String coloryOver_comment_1 = String(u""), coloryOver_comment_2 = String(u""),
            coloryOver_comment_3 = String(u"");
     String rivalDamage_comment_1 = String(u""), rivalDamage_comment_2 = String(u"");

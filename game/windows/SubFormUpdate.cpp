@@ -405,6 +405,10 @@ bool UpdateGetServerTime(SubForm& w) {
 
 }  // namespace
 
+bool update::TalkPage(SubForm& w) {
+    return Page(w);
+}
+
 bool SubForm::SaveOrTell() {
     try {
         StateLinks::Get().saveGame(true);

@@ -35,6 +35,8 @@ void Animate(int32_t seb);
 core::String Label(int32_t softLabel);
 // A message dialog above the window.
 void Tell(SubForm& w, const core::String& text);
+// One frame of a talk's paging: true once the last page has been turned.
+bool TalkPage(SubForm& w);
 
 }  // namespace update
 

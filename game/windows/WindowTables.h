@@ -24,6 +24,7 @@ enum SoftLabel : int32_t {
     SOFT_CHANGE = 23,
     SOFT_TEKKYO = 26,
     SOFT_ERASE = 27,
+    SOFT_HAZUSU = 33,
     SOFT_RENAME = 37,
     SOFT_KYOUKA = 40,
     SOFT_CHEER = 43,

@@ -22,6 +22,7 @@
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "game/windows/recipe/SweetPanels.h"
 
 namespace game::manage {
 
@@ -242,15 +243,14 @@ void DrawMiddleFrame(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
 
 // The goods' picture, drawn from a copy so that drawing never touches what
 // the shelf sells; the copy is kept and its storage reused frame to frame.
-void DrawGoods(const Paint& g, const data::Shelf& s) {
+void DrawGoods(const Paint& g, const data::Shelf& s, int32_t frame) {
     Graphics* gr = g->GetGraphics();
     static data::Sweets shown;
     main::GameView* view = main::GameView::GetInstance();
     const int32_t h = view && view->GetGameHeight() > 0 ? view->GetGameHeight() : 300;
     if (gr) {
         s.goods_.CopySweets(shown);
-        if (const auto& panel = ShopWindowLinks::Get().drawParamData)
-            panel(gr, shown, 0, (h - 240) / 2 + 34);
+        recipe::DrawParamData(g, shown, 0, (h - 240) / 2 + 34, frame, false);
     }
     SubForm::DrawRect(g, 22, 129, 95, 65, tables::ColorOfRGB(231, 172, 121));
     if (!gr)
@@ -288,7 +288,7 @@ void DrawShelfInfo(SubForm& w, const Paint& g) {
     parts::Text(g, cap, 216, 108, Graphics::ANCHOR_RIGHT, kBlack);
     if (AppData* app = AppData::GetInstance(); app && gr)
         app->DrawHasen(gr, 25, 125, 190, 1);
-    DrawGoods(g, s);
+    DrawGoods(g, s, w.frame_);
     const bool jp = main::MyFormBase::Jp();
     SubForm::FillRect(g, 78 * w.select_ + (jp ? 50 : 40), 201, jp ? 60 : 80, 15,
                       tables::COLOR_SELECT_FILL);

@@ -96,12 +96,6 @@ struct ShopWindowLinks {
     // part); unset, the new-customer notice shows no figure.
     std::function<void(const main::Paint& g, floor::Human& person, int32_t x, int32_t y)>
         drawPerson;
-    // The goods' parameter panel in the shelf information (the sweets
-    // information windows' DrawParamData), given a copy of the goods and
-    // the panel's origin; unset, the panel is left out.
-    std::function<void(tovel::vanta::ui::Graphics* g, const data::Sweets& goods, int32_t x,
-                       int32_t y)>
-        drawParamData;
     static ShopWindowLinks& Get();
     static void Reset();
 };

@@ -29,7 +29,6 @@ namespace {
 // this list with its rows.
 const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
                                            "play-faults",
-                                           "sweets-information",
                                            "recipe-box",
                                            "contest",
                                            "recipe-lab",

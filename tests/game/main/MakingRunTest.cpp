@@ -22,7 +22,6 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
 #include "tests/game/main/GameRun.h"
-#include "tests/game/main/MakingStandIns.h"
 #include "tests/game/main/RunWindows.h"
 
 namespace sweetshop::test {
@@ -178,7 +177,6 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
     GameRun run(assets, data.path, [] {
         auto& kinds = game::main::KindRegistry::Get();
         kinds.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-        kinds.Update(7, &StandInTasting, {WindowKinds::TYPE_TALK_AND_SAMPLING});
     });
     NewGameAtShop(run);
     AppData& app = run.State();
@@ -260,9 +258,22 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
     run.host->Run(10);
     run.SavePng("making_tasting_talk.png");
     const std::string made = game::data::Sweets::GetInstance().name_.ToUtf8();
+    // The party runs on its own until its end, shown on the way.
+    std::vector<int32_t> shots;
     ASSERT_TRUE(run.RunUntil(
         [&] {
             const int32_t kind = TopKind();
+            if (kind == WindowKinds::TYPE_SAMPLING) {
+                auto* party = dynamic_cast<SubForm*>(Manager()->GetTopForm().get());
+                for (int32_t at : {20, 100, 170, 200})
+                    if (party->frame_ == at && (shots.empty() || shots.back() != at)) {
+                        shots.push_back(at);
+                        run.SavePng("tasting_party_" + std::to_string(at) + ".png");
+                    }
+                if (party->frame_ > 200 && run.host->FrameCount() % 6 == 0)
+                    press();
+                return false;
+            }
             if (run.host->FrameCount() % 6 == 0 &&
                 (kind == WindowKinds::TYPE_TALK_AND_SAMPLING ||
                  kind == WindowKinds::TYPE_PRODUCTION_GET_EXP || kind == WindowKinds::TYPE_TALK))
@@ -276,6 +287,7 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
         1500));
     EXPECT_NE(std::find(seen.begin(), seen.end(), WindowKinds::TYPE_PRODUCTION_GET_EXP),
               seen.end());
+    EXPECT_EQ(shots, (std::vector<int32_t>{20, 100, 170, 200}));
     run.host->Run(10);
     run.SavePng("making_back_at_the_shop.png");
     // The new sweet heads the recipe book as recipe 0; the older ones and the
@@ -283,6 +295,9 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
     ASSERT_EQ(game::making::GetHaveRecipeAmount(), held + 1);
     EXPECT_EQ(game::making::GetSelectRecipe(0).name_.ToUtf8(), made);
     EXPECT_EQ(game::making::GetSelectRecipe(0).recipeId_, 0);
+    const auto& ends = game::data::Sweets::gaugeEnd();
+    EXPECT_EQ(game::making::GetSelectRecipe(0).popChild_man_, ends[0]);
+    EXPECT_EQ(game::making::GetSelectRecipe(0).popElder_woman_, ends[5]);
     for (int32_t k = 0; k < held; ++k) {
         EXPECT_EQ(game::making::GetSelectRecipe(k + 1).name_.ToUtf8(), names[size_t(k)]);
         EXPECT_EQ(game::making::GetSelectRecipe(k + 1).recipeId_, k + 1);

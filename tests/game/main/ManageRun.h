@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/input/Touch.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
+#include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/main/GameRun.h"
@@ -33,6 +35,38 @@ class ManageRun : public ::testing::Test {
         run.host->Script().KeyDown(f + 1, key);
         run.host->Script().KeyUp(f + 2, key);
         run.host->Run(frames);
+    }
+    // A key held down for frames (the repeat of the window keys fires).
+    static void Hold(GameRun& run, K key, int frames) {
+        const int f = run.host->FrameCount();
+        run.host->Script().KeyDown(f + 1, key);
+        run.host->Script().KeyUp(f + 1 + frames, key);
+        run.host->Run(frames + 2);
+    }
+    // The dialog on top answered with its button n (0 the first).
+    static void AnswerDialog(GameRun& run, int n) {
+        for (int i = 0; i < n; ++i)
+            Press(run, K::RightArrow, 4);
+        Press(run, K::Return, 6);
+    }
+    // Each window's first text on the stack, bottom first.
+    static std::vector<std::string> StackTexts() {
+        std::vector<std::string> out;
+        auto* m = Manager();
+        for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
+            if (auto* w = dynamic_cast<SubForm*>(m->GetForm(i).get()))
+                out.push_back(w->textAry_.size() > 0 ? w->textAry_[0].ToUtf8()
+                              : w->text_.IsNull()    ? std::string()
+                                                     : w->text_.ToUtf8());
+        return out;
+    }
+    // The server's weekday: one of the weekly bonus kind's day, or not.
+    static void Weekday(int32_t bonusKind, bool on) {
+        for (int32_t week = 0; week < 7; ++week) {
+            game::main::GameContext::Current().nowWeek_ = week;
+            if (AppData::WeeklyBonusNow(bonusKind) == on)
+                return;
+        }
     }
     // The window kinds on the stack, bottom first, for failure messages.
     static std::string Stack() {

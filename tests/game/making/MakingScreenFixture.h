@@ -3,8 +3,8 @@
 // the 162 master pieces and the making lists, the twenty clerks, and
 // stand-ins for the windows of later issues that do what those windows are
 // told to do: the plate window places the plate of its row and sets the
-// budget; the sweets info window confirms the finish; the tasting talk closes
-// on its last page. Tutorial flags can be set so a case starts past them.
+// budget; the sweets info window confirms the finish. Tutorial flags can be
+// set so a case starts past them.
 
 #include <string>
 #include <vector>
@@ -40,7 +40,6 @@ class MakingScreenTest : public UpdateTest {
         auto& r = KindRegistry::Get();
         r.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
         r.Update(7, &StandInInfo, {WindowKinds::TYPE_SUCRET_INFO});
-        r.Update(7, &StandInTasting, {WindowKinds::TYPE_TALK_AND_SAMPLING});
         game::manage::InstallClerkWindowKinds();
     }
     ~MakingScreenTest() override { game::save::RecordKinds::Reset(); }
@@ -133,12 +132,6 @@ class MakingScreenTest : public UpdateTest {
         game::making::CheckAvailableSucret_Dish(plate.size_);
         game::making::SetMakingSuspend(true);
         w.Pop();
-        return true;
-    }
-    // The tasting talk: closed by the decide key, as a talk is.
-    static bool StandInTasting(SubForm& w) {
-        if (game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-            w.Pop();
         return true;
     }
     // The sweets info window's finish confirmation (a sweet with a base).
