@@ -366,7 +366,6 @@ void AddGame(core::LinkList& list) {
         LINK(initEquipItem);
         LINK(initAllNewIcon);
         LINK(initKyoukaSweets);
-        LINK(initConcourSweets);
         LINK(sugorokuInit);
         LINK(screenSize);
         LINK(person);
@@ -555,7 +554,6 @@ void AddGame(core::LinkList& list) {
         LINK(notifyValueCount);
         LINK(notifyValue);
         LINK(removeNotifyValue);
-        LINK(lastWin);
         LINK(friendDendouPoint);
         LINK(pushDebugMenu);
         LINK(debugDrawRival);

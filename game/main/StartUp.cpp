@@ -33,6 +33,7 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
+#include "game/contest/ContestWindows.h"
 #include "game/data/TalkString.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
@@ -41,7 +42,6 @@
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
-#include "game/main/Waiting.h"
 #include "game/main/TitleForm.h"
 #include "game/main/Waiting.h"
 #include "game/making/Install.h"
@@ -188,6 +188,7 @@ void InstallGame() {
     manage::InstallClerkWindowKinds();
     manage::InstallShopWindowKinds();
     manage::InstallStaffWindowKinds();
+    contest::InstallContestWindowKinds();
     InstallWaitingKinds();
     floor::InstallFloor();
     InstallShopLayers();
