@@ -232,6 +232,10 @@ struct Looks {
     int32_t eatReaction_ = 0;
     int32_t smilePrepare_ = 0, badPrepare_ = 0;
     bool judgeFlag_ = false, beated_ = false, clapDontSmile_ = false, attackNow_ = false;
+    // A contest judge's hit points and the blows it has taken once each.
+    int32_t hp_ = 0;
+    bool damaged_rival1_com = false, damaged_rival2_com = false, damaged_myshop_com = false,
+         damaged_org = false;
     bool drawRegiFrameFlag_ = false;
     int32_t drawRegiFrame_ = 0, drawRegiStayFrame_ = 0;
 };

@@ -9,10 +9,10 @@
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/floor/HumanTables.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
 #include "game/state/WorldState.h"
+#include "game/windows/SubForm.h"
 
 namespace game::floor {
 
@@ -198,7 +198,7 @@ void Human::DrawClap(const main::Paint& g, int32_t x, int32_t y, int32_t upper, 
     const main::WorldState& w = main::WorldState::Get();
     const bool contest23 = w.nowConcourId_ == 23;
     if (flagClerk_) {
-        if (contest23 && main::WaitingCalls::Get().lastWin()) {
+        if (contest23 && main::SubForm::LastWin()) {
             eatReaction_ = 1;
             clapDontSmile_ = false;
             draw::Part(g, Sheet::Head, 27, head, 0, x, y);

@@ -367,7 +367,6 @@ void AddGame(core::LinkList& list) {
         LINK(initEquipItem);
         LINK(initAllNewIcon);
         LINK(initKyoukaSweets);
-        LINK(initConcourSweets);
         LINK(sugorokuInit);
         LINK(screenSize);
         LINK(person);
@@ -560,7 +559,6 @@ void AddGame(core::LinkList& list) {
         LINK(notifyValueCount);
         LINK(notifyValue);
         LINK(removeNotifyValue);
-        LINK(lastWin);
         LINK(friendDendouPoint);
         LINK(pushDebugMenu);
         LINK(debugDrawRival);

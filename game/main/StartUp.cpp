@@ -34,6 +34,7 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
+#include "game/contest/ContestWindows.h"
 #include "game/data/TalkString.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
@@ -216,6 +217,7 @@ void InstallGame() {
     manage::InstallShopWindowKinds();
     manage::InstallStaffWindowKinds();
     halloffame::RegisterChallengeKinds();
+    contest::InstallContestWindowKinds();
     InstallWaitingKinds();
     floor::InstallFloor();
     InstallShopLayers();

@@ -59,9 +59,7 @@ struct WaitingCalls {
     core::String (*notifyValue)(int32_t i) = nullptr;
     void (*removeNotifyValue)(int32_t i) = nullptr;
 
-    // ---- the player's last attack of a contest won; the friends'
-    // hall-of-fame points (slot 1..10)
-    bool (*lastWin)() = nullptr;
+    // ---- the friends' hall-of-fame points (slot 1..10)
     int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
 
     // ---- the developer menu form and the rivals' overlay (debug builds)
@@ -97,7 +95,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(notifyValueCount);
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);
-        SWEETSHOP_WAITING(lastWin);
         SWEETSHOP_WAITING(friendDendouPoint);
         SWEETSHOP_WAITING(pushDebugMenu);
         SWEETSHOP_WAITING(debugDrawRival);

@@ -8,6 +8,7 @@
 #include "game/boot/HostSettings.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldStartValues.h"
+#include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
 
 namespace game::main {
@@ -63,7 +64,7 @@ void AppData::NewGame(const String& name) {
     links.initAllNewIcon();
     SetSaveInt(SAVEI_QUALITY, 0);
     links.initKyoukaSweets();
-    links.initConcourSweets();
+    SubForm::InitConcourSweets();
     FirstInitInteriorAvail();
     links.sugorokuInit();
 

@@ -31,7 +31,6 @@ GameStartLinks Defaults() {
         marks.swapAllNewFlag_ = swap;
     };
     h.initKyoukaSweets = [] {};
-    h.initConcourSweets = [] {};
     h.sugorokuInit = [] {};
     h.screenSize = [] {
         if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())

@@ -91,10 +91,9 @@ struct GameStartLinks {
     // model of that trend month. Default: nothing.
     std::function<void(int32_t month)> setTrendSucret;
     // SubForm::InitEquipItem, GameForm::InitAllNewIcon, SubForm::InitKyoukaSweets,
-    // SubForm::InitConcourSweets, GameForm::SugorokuInit. Defaults: the new
+    // GameForm::SugorokuInit. Defaults: the new
     // marks of the world cleared; the others nothing.
-    std::function<void()> initEquipItem, initAllNewIcon, initKyoukaSweets, initConcourSweets,
-        sugorokuInit;
+    std::function<void()> initEquipItem, initAllNewIcon, initKyoukaSweets, sugorokuInit;
     // IApplication::GetWidth and GetHeight. Default: the running
     // application's, else the engine's screen size.
     std::function<std::array<int32_t, 2>()> screenSize;

@@ -25,6 +25,7 @@ class TouchEvent;
 }  // namespace tovel::vanta::ui
 
 namespace game::data {
+class Character;
 class Shelf;
 class Sweets;
 }  // namespace game::data
@@ -314,6 +315,25 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     // WindowLinks::clearNewBadges).
     static void ClearNewBadgesOf(int32_t kind);
     static void CheckGetAutoItem();
+
+    // ---- contests (game/contest/ContestList.cpp, ContestBattle.cpp, ContestStage.cpp,
+    // ContestPrizeWindow.cpp)
+    static core::Ref<SubForm> MakeContestForm();
+    static core::Ref<SubForm> MakeSelectConcoursSucretForm();
+    // The battle ends only through a touch (fast forward at its last frame);
+    // on the desktop the left mouse button is that touch.
+    static core::Ref<SubForm> MakeConcourSamplingForm(const String& text);
+    static core::Ref<SubForm> MakeGetConcourTresureResultForm(const std::array<int32_t, 63>& items);
+    static String GetConcourInfo(int32_t id);
+    static void InitConcourSweets();
+    static bool LastWin();
+    static void ChangeJudgeGraphic(data::Character& chara, int32_t id, int32_t slot, int32_t lv);
+    static String GetConcourRivalName(int32_t id, int32_t rival);
+    static int32_t CulcPointRole(int32_t now, int32_t end, int32_t step = 10);
+    static void InitSmokeConc(int32_t slot);
+    static void InitSmokeConcAll();
+    static void SetSmokeConc(int32_t x, int32_t y);
+    static void UpdateSmokeConc();
 
     // ---- set-up (SubFormInit.cpp)
     void AddMenu(int32_t menuId, int32_t state);

@@ -230,7 +230,7 @@ struct Contest {
     bool battleIntroBgm_ = false;
     bool jiglePlayed = false;
     bool concourTurbo_ = false;
-    bool last_concour_bgm_stop = false;
+    int32_t last_concour_bgm_stop = 0;  // 0 playing, 1 stop asked, 2 stopped
     int32_t com_rival_1_now = 0, com_rival_1_end = 0, com_rival_2_now = 0, com_rival_2_end = 0,
             com_my_now = 0, com_my_end = 0;
     std::array<int32_t, 20> smokeConc_{}, smokeConcX_{}, smokeConcY_{};

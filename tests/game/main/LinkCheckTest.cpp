@@ -30,7 +30,6 @@ namespace {
 const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
                                            "play-faults",
                                            "recipe-box",
-                                           "contest",
                                            "recipe-lab",
                                            "hall-of-fame-play",
                                            "trip-simulation",
