@@ -155,7 +155,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().notifyValue = [](int32_t) { return core::String(); }; }},
     {"WaitingCalls.removeNotifyValue", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
-    {"WaitingCalls.lastWin", "contest", [] { WaitingCalls::Get().lastWin = [] { return false; }; }},
     {"WaitingCalls.friendDendouPoint", "friends",
      [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
     {"WaitingCalls.pushDebugMenu", "developer-menu",
