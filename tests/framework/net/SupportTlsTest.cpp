@@ -100,6 +100,7 @@ TEST(Tls, PlainAddressesLeaveOnlyForTheLoopback) {
     const Case cases[] = {
         {"http://example.invalid/x.php", true},
         {"http://10.1.2.3/x.php", true},
+        {"https://portal.example.invalid/x.php", true},
         {"https:///x.php", true},
         {"/android/zq101/cgi/x.php?a=1", true},
         {"ftp://127.0.0.1/x", true},
