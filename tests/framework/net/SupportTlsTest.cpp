@@ -211,6 +211,29 @@ TEST_F(Support, UploadsInPiecesOfOneMebibyte) {
                                  std::regex(R"(\(\d{4}\.\d\d\.\d\d_\d\d\.\d\d\.\d\d\))")));
 }
 
+TEST_F(Support, AnUploadAfterAFailureDescribesIt) {
+    net_.Server().Handle("friend/get.php",
+                         [](const Envelope&) { return Reply{sweetshop::server::Ng(204, "none")}; });
+    const String url = net_.Url("friend/get.php");
+    net_.OnWorker([&] {
+        std::exception_ptr failure;
+        try {
+            Http::Connect(url, ByteArray(), true);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        TovelBase::SpOut(ByteArray(2), String(), String(), failure);
+        return 0;
+    });
+    const auto seen = Pieces();
+    ASSERT_EQ(seen.size(), 3u);  // the failed request, "info" and one piece
+    EXPECT_EQ(seen[1].params.at("err"), "1");
+    const std::string info(seen[1].body.begin(), seen[1].body.end());
+    const size_t at = info.find("error=get,204\nTovelException");
+    EXPECT_NE(at, std::string::npos) << info;
+    EXPECT_EQ(info.substr(at), "error=get,204\nTovelException: http error");  // no closing line feed
+}
+
 TEST_F(Support, DownloadsByCodeAndDeletesWhatItRead) {
     std::vector<uint8_t> stored(1048577);
     for (size_t i = 0; i < stored.size(); ++i)

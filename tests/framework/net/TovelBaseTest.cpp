@@ -243,3 +243,51 @@ TEST(MaskUrl, HidesIdsAndBlocksButKeepsNames) {
 
 }  // namespace
 }  // namespace nettest
+
+namespace nettest {
+namespace {
+
+TEST(TovelBase, TheDevelopmentCoderRoundTripsInDebugBuildsOnly) {
+    const String text(u"開発 text");
+    Config::DEBUG = false;
+    EXPECT_EQ(TovelBase::Encode(text).ToUtf8(), "");
+    Config::DEBUG = true;
+    const std::string numbers = TovelBase::Encode(text).ToUtf8();
+    Config::DEBUG = false;
+    std::vector<int32_t> values;
+    for (size_t at = 0; at < numbers.size();) {
+        const size_t comma = numbers.find(',', at);
+        values.push_back(std::stoi(numbers.substr(at, comma - at)));
+        at = comma == std::string::npos ? numbers.size() : comma + 1;
+    }
+    core::JArray<int32_t> array(int32_t(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_GE(values[i], 0);
+        EXPECT_LE(values[i], 255);
+        array[int32_t(i)] = values[i];
+    }
+    EXPECT_EQ(TovelBase::Decode(array).ToUtf8(), text.ToUtf8());
+}
+
+TEST(TovelBase, TheCommonHostIsChosenOnceByTheBuild) {
+    tovel::common::cfg::ConfigSettings s = tovel::common::cfg::BuildSettings();
+    s.commonHostDevelopment = String(u"https://com-dev.example/");
+    s.commonHostPublic = String(u"https://com.example/");
+    tovel::common::cfg::OverrideBuildSettings(s);
+    const bool debug = Config::DEBUG;
+    for (bool d : {true, false}) {
+        Config::DEBUG = d;
+        TovelBase::ResetCommonServer();
+        EXPECT_EQ(TovelBase::GetCommonServer().ToUtf8(),
+                  d ? "https://com-dev.example/" : "https://com.example/");
+        Config::DEBUG = !d;
+        EXPECT_EQ(TovelBase::GetCommonServer().ToUtf8(),
+                  d ? "https://com-dev.example/" : "https://com.example/");
+    }
+    Config::DEBUG = debug;
+    TovelBase::ResetCommonServer();
+    tovel::common::cfg::RestoreBuildSettings();
+}
+
+}  // namespace
+}  // namespace nettest
