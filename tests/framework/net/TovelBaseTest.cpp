@@ -291,3 +291,40 @@ TEST(TovelBase, TheCommonHostIsChosenOnceByTheBuild) {
 
 }  // namespace
 }  // namespace nettest
+
+namespace nettest {
+namespace {
+
+// The service form of the builder reads the service's host, version, id,
+// log levels and address hook.
+TEST(TovelBase, TheServiceFormReadsTheService) {
+    struct Service : tovel::vanta::net::UrlService {
+        String GetHost() override { return String(u"http://svc.example/"); }
+        int32_t GetAppliVersion() override { return 216; }
+        String GetUserIdText() override { return String(u"42"); }
+        bool GetCgiLogLevel(const String& bare, int32_t& level) override {
+            if (!bare.Equals(String(u"ranking")))
+                return false;
+            level = 3;
+            return true;
+        }
+        String Proc_changeUrl(const String& url, const String& cgi) override {
+            seen = cgi.ToUtf8();
+            return url.Replace(String(u"svc.example"), String(u"changed.example"));
+        }
+        std::string seen;
+    } service;
+    const std::string url =
+        TovelBase::MakeUrl(service, String(u"sub/ranking.php?m=1"), ByteArray()).ToUtf8();
+    EXPECT_EQ(url.rfind("http://changed.example/android/zq", 0), 0u) << url;
+    EXPECT_NE(url.find("&log=3&"), std::string::npos) << url;
+    EXPECT_EQ(service.seen.rfind("sub/ranking.php?m=1&pid=", 0), 0u) << service.seen;
+    const std::string readable = TovelBase::DecodeUrl(String::FromUtf8(url)).ToUtf8();
+    EXPECT_NE(readable.find("userid=42"), std::string::npos) << readable;
+    const std::string other =
+        TovelBase::MakeUrl(service, String(u"time.php"), ByteArray()).ToUtf8();
+    EXPECT_NE(other.find("&log=222&"), std::string::npos) << other;
+}
+
+}  // namespace
+}  // namespace nettest
