@@ -42,7 +42,6 @@
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
-#include "game/main/Waiting.h"
 #include "game/main/TitleForm.h"
 #include "game/main/Waiting.h"
 #include "game/making/Install.h"

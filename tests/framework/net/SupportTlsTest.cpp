@@ -231,7 +231,8 @@ TEST_F(Support, AnUploadAfterAFailureDescribesIt) {
     const std::string info(seen[1].body.begin(), seen[1].body.end());
     const size_t at = info.find("error=get,204\nTovelException");
     EXPECT_NE(at, std::string::npos) << info;
-    EXPECT_EQ(info.substr(at), "error=get,204\nTovelException: http error");  // no closing line feed
+    EXPECT_EQ(info.substr(at),
+              "error=get,204\nTovelException: http error");  // no closing line feed
 }
 
 TEST_F(Support, DownloadsByCodeAndDeletesWhatItRead) {
