@@ -14,6 +14,7 @@
 #include "framework/core/EOFException.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/JCalendar.h"
+#include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
 #include "framework/core/TovelException.h"
@@ -46,8 +47,9 @@ void OnUi(F&& fn) {
         fn();
 }
 
+// Real time, and an interrupt of the thread (its owner stopping it) ends it.
 void SleepReal(int32_t ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    java::lang::JThread::Sleep(ms);
 }
 
 ByteArray Utf8Bytes(std::string_view s) {

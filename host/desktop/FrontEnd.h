@@ -29,7 +29,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;   // --seed N, for the application
     bool fixedClock = false;        // --fixed-clock (headless: virtual time)
     std::string script;             // --script FILE (headless: the application's input)
-    std::string referenceServer;    // --reference-server ORIGIN (a loopback origin for the services)
+    std::string referenceServer;    // --reference-server ORIGIN (loopback: the services)
     bool help = false;              // --help
 };
 

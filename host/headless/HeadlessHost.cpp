@@ -26,6 +26,13 @@ std::string CacheOf(const HeadlessOptions& o) {
 
 }  // namespace
 
+Web& HeadlessHost::GetWeb() {
+    if (!opt_.network)
+        return web_;
+    std::call_once(onlineOnce_, [this] { online_ = std::make_unique<net::CurlWeb>(opt_.net); });
+    return *online_;
+}
+
 HeadlessHost::HeadlessHost(Application& app, HeadlessOptions options)
     : app_(app),
       opt_(Checked(options)),
@@ -41,8 +48,6 @@ HeadlessHost::HeadlessHost(Application& app, HeadlessOptions options)
       prefs_(opt_.dataPath + "/prefs.dat"),
       bytes_(opt_.dataPath + "/records"),
       device_(opt_.platform, opt_.dataPath) {
-    if (opt_.network)
-        online_ = std::make_unique<net::CurlWeb>(opt_.net);
     gfx_.Layout().SetInput(&gui_);
     // The default fonts are the system's Japanese font; packaged fonts answer their paths.
     const std::string jp = soft::FreeTypeText::SystemJapaneseFontPath();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ class HeadlessHost final : public Host {
     Preferences& GetPreferences() override { return prefs_; }
     ByteStore& GetByteStore() override { return bytes_; }
     Assets& GetAssets() override { return assets_; }
-    Web& GetWeb() override { return online_ ? static_cast<Web&>(*online_) : web_; }
+    Web& GetWeb() override;
     host::Device& GetDevice() override { return device_; }
     bool IsPlaying() const override { return playing_; }
     GuiEventType CurrentGuiEvent() const override { return event_; }
@@ -118,6 +119,8 @@ class HeadlessHost final : public Host {
     FilePreferences prefs_;
     FileByteStore bytes_;
     OfflineWeb web_;
+    // Made at the first request: a run that sends none starts no network thread.
+    std::once_flag onlineOnce_;
     std::unique_ptr<net::CurlWeb> online_;
     ScriptedDevice device_;
     std::vector<std::function<bool()>> routines_, lateRoutines_, spareRoutines_;

@@ -237,7 +237,7 @@ std::shared_ptr<WebRequest> OfflineWeb::Post(
 }
 
 std::shared_ptr<WebRequest> OfflineWeb::PostBytes(const std::string& url,
-                                                 std::vector<uint8_t> body) {
+                                                  std::vector<uint8_t> body) {
     return Post(url, {{std::string(), std::string(body.begin(), body.end())}});
 }
 

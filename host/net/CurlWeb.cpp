@@ -130,8 +130,11 @@ std::string Refusal(const std::string& url) {
         curl_url_get(u, CURLUPART_HOST, &host, 0);
         const std::string s = scheme ? Lower(scheme) : "";
         const std::string h = host ? host : "";
+        const std::string lower = Lower(h);
         if (h.empty())
             why = "no host in the address";
+        else if (lower.size() >= 8 && lower.compare(lower.size() - 8, 8, ".invalid") == 0)
+            why = "a host under .invalid never resolves";
         else if (s == "http" && !IsLoopbackHost(h))
             why = "plain http refused for a host other than the loopback";
         else if (s != "http" && s != "https")

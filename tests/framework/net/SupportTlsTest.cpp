@@ -100,6 +100,7 @@ TEST(Tls, PlainAddressesLeaveOnlyForTheLoopback) {
     const Case cases[] = {
         {"http://example.invalid/x.php", true},
         {"http://10.1.2.3/x.php", true},
+        {"https://portal.example.invalid/x.php", true},
         {"https:///x.php", true},
         {"/android/zq101/cgi/x.php?a=1", true},
         {"ftp://127.0.0.1/x", true},
@@ -208,6 +209,30 @@ TEST_F(Support, UploadsInPiecesOfOneMebibyte) {
     const auto seen = Pieces();
     EXPECT_TRUE(std::regex_match(seen.at(0).params.at("name"),
                                  std::regex(R"(\(\d{4}\.\d\d\.\d\d_\d\d\.\d\d\.\d\d\))")));
+}
+
+TEST_F(Support, AnUploadAfterAFailureDescribesIt) {
+    net_.Server().Handle("friend/get.php",
+                         [](const Envelope&) { return Reply{sweetshop::server::Ng(204, "none")}; });
+    const String url = net_.Url("friend/get.php");
+    net_.OnWorker([&] {
+        std::exception_ptr failure;
+        try {
+            Http::Connect(url, ByteArray(), true);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        TovelBase::SpOut(ByteArray(2), String(), String(), failure);
+        return 0;
+    });
+    const auto seen = Pieces();
+    ASSERT_EQ(seen.size(), 3u);  // the failed request, "info" and one piece
+    EXPECT_EQ(seen[1].params.at("err"), "1");
+    const std::string info(seen[1].body.begin(), seen[1].body.end());
+    const size_t at = info.find("error=get,204\nTovelException");
+    EXPECT_NE(at, std::string::npos) << info;
+    EXPECT_EQ(info.substr(at),
+              "error=get,204\nTovelException: http error");  // no closing line feed
 }
 
 TEST_F(Support, DownloadsByCodeAndDeletesWhatItRead) {

@@ -243,3 +243,88 @@ TEST(MaskUrl, HidesIdsAndBlocksButKeepsNames) {
 
 }  // namespace
 }  // namespace nettest
+
+namespace nettest {
+namespace {
+
+TEST(TovelBase, TheDevelopmentCoderRoundTripsInDebugBuildsOnly) {
+    const String text(u"開発 text");
+    Config::DEBUG = false;
+    EXPECT_EQ(TovelBase::Encode(text).ToUtf8(), "");
+    Config::DEBUG = true;
+    const std::string numbers = TovelBase::Encode(text).ToUtf8();
+    Config::DEBUG = false;
+    std::vector<int32_t> values;
+    for (size_t at = 0; at < numbers.size();) {
+        const size_t comma = numbers.find(',', at);
+        values.push_back(std::stoi(numbers.substr(at, comma - at)));
+        at = comma == std::string::npos ? numbers.size() : comma + 1;
+    }
+    core::JArray<int32_t> array(int32_t(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_GE(values[i], 0);
+        EXPECT_LE(values[i], 255);
+        array[int32_t(i)] = values[i];
+    }
+    EXPECT_EQ(TovelBase::Decode(array).ToUtf8(), text.ToUtf8());
+}
+
+TEST(TovelBase, TheCommonHostIsChosenOnceByTheBuild) {
+    tovel::common::cfg::ConfigSettings s = tovel::common::cfg::BuildSettings();
+    s.commonHostDevelopment = String(u"https://com-dev.example/");
+    s.commonHostPublic = String(u"https://com.example/");
+    tovel::common::cfg::OverrideBuildSettings(s);
+    const bool debug = Config::DEBUG;
+    for (bool d : {true, false}) {
+        Config::DEBUG = d;
+        TovelBase::ResetCommonServer();
+        EXPECT_EQ(TovelBase::GetCommonServer().ToUtf8(),
+                  d ? "https://com-dev.example/" : "https://com.example/");
+        Config::DEBUG = !d;
+        EXPECT_EQ(TovelBase::GetCommonServer().ToUtf8(),
+                  d ? "https://com-dev.example/" : "https://com.example/");
+    }
+    Config::DEBUG = debug;
+    TovelBase::ResetCommonServer();
+    tovel::common::cfg::RestoreBuildSettings();
+}
+
+}  // namespace
+}  // namespace nettest
+
+namespace nettest {
+namespace {
+
+// The service form of the builder reads the service's host, version, id,
+// log levels and address hook.
+TEST(TovelBase, TheServiceFormReadsTheService) {
+    struct Service : tovel::vanta::net::UrlService {
+        String GetHost() override { return String(u"http://svc.example/"); }
+        int32_t GetAppliVersion() override { return 216; }
+        String GetUserIdText() override { return String(u"42"); }
+        bool GetCgiLogLevel(const String& bare, int32_t& level) override {
+            if (!bare.Equals(String(u"ranking")))
+                return false;
+            level = 3;
+            return true;
+        }
+        String Proc_changeUrl(const String& url, const String& cgi) override {
+            seen = cgi.ToUtf8();
+            return url.Replace(String(u"svc.example"), String(u"changed.example"));
+        }
+        std::string seen;
+    } service;
+    const std::string url =
+        TovelBase::MakeUrl(service, String(u"sub/ranking.php?m=1"), ByteArray()).ToUtf8();
+    EXPECT_EQ(url.rfind("http://changed.example/android/zq", 0), 0u) << url;
+    EXPECT_NE(url.find("&log=3&"), std::string::npos) << url;
+    EXPECT_EQ(service.seen.rfind("sub/ranking.php?m=1&pid=", 0), 0u) << service.seen;
+    const std::string readable = TovelBase::DecodeUrl(String::FromUtf8(url)).ToUtf8();
+    EXPECT_NE(readable.find("userid=42"), std::string::npos) << readable;
+    const std::string other =
+        TovelBase::MakeUrl(service, String(u"time.php"), ByteArray()).ToUtf8();
+    EXPECT_NE(other.find("&log=222&"), std::string::npos) << other;
+}
+
+}  // namespace
+}  // namespace nettest
