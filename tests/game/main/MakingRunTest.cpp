@@ -21,6 +21,7 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
+#include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/game/main/RunWindows.h"
 
@@ -381,6 +382,71 @@ TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
         100));
     EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
     EXPECT_EQ(run.State().GetBeforeSelectDish(), plate);
+}
+
+// The finish key opens the sweets window of the sweet being made; its
+// finish (the recipe box's checks stood in for) leads through the naming
+// talk and the tasting party to the experience window and the shop.
+TEST_F(MakingRun, TheFinishKeyOpensTheSweetsWindowAndTheFinishLeadsThroughTheParty) {
+    GameRun run(assets, data.path, [] {
+        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
+    });
+    int finished = 0;
+    game::recipe::InfoCommands::Get().finish = [&](SubForm&) {
+        ++finished;
+        auto& s = MakingForm::S();
+        if (s.mainSucretUse) {
+            s.resultNow_ = true;
+            s.selectResult_ = 0;
+            game::data::Sweets::GetInstance().SetMostHeight();
+        }
+    };
+    ToTheBaseList(run);
+    const int32_t held = game::making::GetHaveRecipeAmount();
+    WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};
+    auto* screen = MakingForm::GetInstance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (run.host->FrameCount() % 6 == 0 && run.TopId() == AppData::FORMID_MAKING &&
+                !screen->CantSelectNowIs())
+                run.Press(host::KeyCode::Return);
+            return game::data::Sweets::GetInstance().haveMaterial_.Size() >= 2 &&
+                   run.TopId() == AppData::FORMID_MAKING && !screen->CantSelectNowIs() &&
+                   MakingForm::S().selectCategory_ != MakingForm::CATEGORY_MAIN;
+        },
+        1000));
+    run.host->Run(10);
+    run.Press(host::KeyCode::RightShift);
+    run.host->Run(6);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_INFO);
+    EXPECT_FALSE(game::data::Sweets::infoNow_());
+    run.SavePng("making_sweets_window.png");
+    run.Press(host::KeyCode::Return);
+    run.host->Run(6);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG);
+    run.Press(host::KeyCode::Return);
+    run.host->Run(6);
+    EXPECT_EQ(finished, 1);
+    std::vector<int32_t> seen;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            const int32_t kind = TopKind();
+            if (seen.empty() || seen.back() != kind)
+                seen.push_back(kind);
+            auto* top = dynamic_cast<SubForm*>(Manager()->GetTopForm().get());
+            const bool partyWaits = kind == WindowKinds::TYPE_SAMPLING && top->frame_ < 196;
+            if (run.host->FrameCount() % 6 == 0 && !partyWaits &&
+                (run.TopId() == AppData::FORMID_SUB ||
+                 (run.TopId() == AppData::FORMID_MAKING && !screen->CantSelectNowIs())))
+                run.Press(host::KeyCode::Return);
+            return run.TopId() == AppData::FORMID_GAME && !OnStack(AppData::FORMID_MAKING);
+        },
+        4000));
+    for (int32_t kind : {WindowKinds::TYPE_TALK_AND_SAMPLING, WindowKinds::TYPE_SAMPLING,
+                         WindowKinds::TYPE_PRODUCTION_GET_EXP})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), kind), seen.end()) << kind;
+    EXPECT_EQ(game::making::GetHaveRecipeAmount(), held + 1);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(SweetStackTest, TheCommonSetHasTheSweetIcons) {
     EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_ICON_SWEET), 4);
     EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_ICON_TEX), 4);
     EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_COLOR_SAMPLE), 7);
-    EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_SUCRET_INFO_BACK), 1);
+    // The backdrop: 0 under the small pictures, 1 the information window's.
+    EXPECT_EQ(Frames(entries, Sweets::RESCOM_SEB_SUCRET_INFO_BACK), 2);
 }
 
 }  // namespace
