@@ -276,7 +276,7 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
 std::string Usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
-           "  --screen WxH     the screen the game sees (default 240x300)\n"
+           "  --screen WxH     the screen the game sees, 16 to 4096 each (default 240x300)\n"
            "  --scale N|fit    a fixed window scale, or fill the window (default: the largest\n"
            "                   whole scale that fits)\n"
            "  --data DIR       another profile's data folder\n"

@@ -224,6 +224,26 @@ TEST(Offscreen, TheMergeDrawsTheDynamicLayerFirstAndClearsDepthBetweenLayers) {
     o->Dispose();
 }
 
+// The target is drawn whole each frame: what was near the camera in one
+// frame hides nothing of the next.
+TEST(Offscreen, EachFrameStartsWithFreshDepth) {
+    Host h;
+    int frame = 0;
+    auto o = Offscreen::CreateOffscreen(
+        [&frame](Graphics* g, Offscreen*) {
+            g->SetDepth(frame == 0 ? 7000 : -7000);  // near, then far
+            g->FillRect(0, 0, 8, 8, frame == 0 ? Graphics::RED : Graphics::BLUE);
+            return true;
+        },
+        nullptr, Layout(32, 32), 0, 1);
+    o->Render();
+    EXPECT_EQ(Host::At(*o, 4, 4), kRed);
+    frame = 1;
+    o->Render();
+    EXPECT_EQ(Host::At(*o, 4, 4), kBlue);
+    o->Dispose();
+}
+
 TEST(Offscreen, StaticPartsSitWhereTheirTransformsPlaceThem) {
     Host h;
     auto o = Offscreen::CreateOffscreen(nullptr, nullptr, Layout(64, 64), 0, 1);

@@ -45,6 +45,9 @@ const std::vector<Caption> kCaptions = {
     {"left bottom", G::ANCHOR_LEFT | G::ANCHOR_BOTTOM, 30, 170},
 };
 constexpr char16_t kCaption[] = u"ゲームスタート";
+// A line of mark-up in two colours, at the top left.
+constexpr char16_t kColoured[] = u"あいう<co=cc0000>えお</co>かき";
+constexpr int kColouredX = 4, kColouredY = 4;
 
 class TextProbe final : public game::main::MyFormBase {
   public:
@@ -54,6 +57,10 @@ class TextProbe final : public game::main::MyFormBase {
         talk_.SetColor(kInk);
         talk_.SetText(String(kTalk));
         talk_.Flush();
+        coloured_.SetSize(150, 20);
+        coloured_.SetColor(kInk);
+        coloured_.SetText(String(kColoured));
+        coloured_.Flush();
     }
     void Draw(Graphics* g) override {
         MyFormBase::Draw(g);
@@ -63,22 +70,30 @@ class TextProbe final : public game::main::MyFormBase {
         for (const Caption& c : kCaptions)
             g->DrawString(String(kCaption), float(c.x), float(c.y), c.anchor, kInk);
         talk_.Draw(*g, kTalkX, kTalkY);
+        coloured_.Draw(*g, kColouredX, kColouredY);
     }
 
   private:
-    tovel::vanta::ui::TextLayout talk_;
+    tovel::vanta::ui::TextLayout talk_, coloured_;
 };
 
 // The drawn screen as ink (dark pixels), y downward.
 class Ink {
   public:
-    explicit Ink(const host::soft::Surface& s) : w_(s.width), h_(s.height) {
+    enum class Kind { Dark, Red, Black };
+    // Dark pixels; the red ones; the dark ones that are not red.
+    explicit Ink(const host::soft::Surface& s, Kind kind = Kind::Dark) : w_(s.width), h_(s.height) {
         ink_.resize(size_t(w_) * size_t(h_));
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
                 const uint32_t p = s.pixels[size_t(h_ - 1 - y) * size_t(w_) + size_t(x)];
-                const int lum = int((p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF)) / 3;
-                ink_[size_t(y) * size_t(w_) + size_t(x)] = lum < 140;
+                const int r = int(p & 0xFF), g = int(p >> 8 & 0xFF), b = int(p >> 16 & 0xFF);
+                const bool red = r > 140 && g < 110 && b < 110 && r - g > 60;
+                const bool dark = (r + g + b) / 3 < 140;
+                ink_[size_t(y) * size_t(w_) + size_t(x)] = kind == Kind::Red ? red
+                                                           : kind == Kind::Black
+                                                               ? dark && r - g < 40
+                                                               : dark;
             }
     }
     bool At(int x, int y) const {
@@ -163,24 +178,47 @@ class TextPlacementRun : public ::testing::Test {
         run_->host->Run(3);
         run_->SavePng("text_placement.png");
         ink_ = std::make_unique<Ink>(run_->host->Renderer().Screen().surface());
+        red_ = std::make_unique<Ink>(run_->host->Renderer().Screen().surface(), Ink::Kind::Red);
+        black_ = std::make_unique<Ink>(run_->host->Renderer().Screen().surface(), Ink::Kind::Black);
     }
     void TearDown() override {
         ink_.reset();
+        red_.reset();
+        black_.reset();
         run_.reset();
     }
 
     Assets assets_;
     std::unique_ptr<GameRun> run_;
-    std::unique_ptr<Ink> ink_;
+    std::unique_ptr<Ink> ink_, red_, black_;
 };
 
 TEST_F(TextPlacementRun, TheMoneyEndsAtItsRightAnchor) {
-    const Ink::Box money = ink_->Extent(0, 0, 240, 24);
+    const Ink::Box money = ink_->Extent(120, 0, 120, 24);
     ASSERT_FALSE(money.Empty());
     EXPECT_LE(money.x1, 234);
     EXPECT_GE(money.x1, 231);
     // "50,000Ｇ", all of it on the screen: several glyphs wide.
     EXPECT_LT(money.x0, 234 - 40);
+}
+
+// Each coloured part of a line starts where the part before it ends.
+TEST_F(TextPlacementRun, ColouredPartsFollowEachOther) {
+    const Ink::Box red = red_->Extent(0, 0, 120, 24);
+    ASSERT_FALSE(red.Empty());
+    const int middle = (red.x0 + red.x1) / 2;
+    const Ink::Box before = black_->Extent(0, 0, middle, 24);
+    const Ink::Box after = black_->Extent(middle, 0, 120 - middle, 24);
+    ASSERT_FALSE(before.Empty());
+    ASSERT_FALSE(after.Empty());
+    EXPECT_NEAR(before.x0, kColouredX, 2);
+    // Three glyphs, two red ones, two more (about 11 pixels each), none
+    // drawn over another.
+    EXPECT_GT(before.x1 - before.x0, 24);
+    EXPECT_GT(red.x1 - red.x0, 15);
+    EXPECT_GT(after.x1 - after.x0, 15);
+    EXPECT_LT(before.x1, red.x0);
+    EXPECT_LT(red.x1, after.x0);
 }
 
 TEST_F(TextPlacementRun, CaptionsSitOnTheirAnchors) {

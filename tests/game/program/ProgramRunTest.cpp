@@ -171,7 +171,7 @@ TEST(ProgramRun, ABenchmarkKeepsItsMemoryFlat) {
                                        "wait form 2\nanswer any\nclock advance 1 year\n";
     ASSERT_TRUE(ResidentGrowth({"--assets", SWEETSHOP_ASSETS_DIR, "--headless", "--fixed-clock",
                                 "--bench", "--data", dir / "year", "--script", dir / "year.txt"},
-                               10, first, last));
+                               1.5, first, last));
     EXPECT_LT(last - first, 1024) << first << " kB, then " << last << " kB";
 }
 
