@@ -98,7 +98,8 @@ BENCHMARK(BM_YearOfTrips)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 400 events, the first half revealed, the rest still ahead.
 void FourHundred() {
-    Running().clear();
+    Trip::InitAllMovaSalesParam();
+    game::main::WorldState::Get().moveSalesFailedBefore_ = 0;
     game::main::WorldState::Get().EVENT_OCCUR_PER_TIME = 60;
     for (int32_t i = 0; i < 400; ++i) {
         Running().push_back(core::New<MoveSellOccurence>(13, 32, i < 200 ? 0 : 1000 + i));
@@ -113,7 +114,8 @@ void BM_UpdateMoveSaleAll400(benchmark::State& state) {
     FourHundred();
     for (auto _ : state)
         Trip::UpdateMoveSaleAll();
-    benchmark::DoNotOptimize(Trip::GetReleasedEvent());
+    if (Trip::GetReleasedEvent() != 200 || Running().size() != 400)
+        state.SkipWithError("the trip moved on");
 }
 BENCHMARK(BM_UpdateMoveSaleAll400)->Unit(benchmark::kNanosecond);
 

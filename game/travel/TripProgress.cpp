@@ -99,10 +99,15 @@ void Trip::UpdateMoveSaleAll() {
     if (w.moveSalesFailedBefore_ != 0)
         return;
 
-    int32_t shown = LastActed(list);
-    int32_t waiting = 0;
-    for (const auto& e : list)
-        waiting += int32_t(!e->acted_);
+    // One pass finds what is already shown and what still waits.
+    int32_t shown = -1, waiting = 0;
+    const int32_t n = int32_t(list.size());
+    for (int32_t i = 0; i < n; ++i) {
+        if (list[size_t(i)]->acted_)
+            shown = i;
+        else
+            ++waiting;
+    }
     auto failed = [&] {
         if (GetMoveSalesStamina() >= 1)
             return false;
@@ -114,10 +119,11 @@ void Trip::UpdateMoveSaleAll() {
     if (failed())
         return;
     const int64_t now = TripClock::Now();
-    const int32_t n = int32_t(list.size());
     for (int32_t i = 0; i < n; ++i) {
         M& e = *list[size_t(i)];
-        if (e.CheckReleaseTime()) {
+        if (!e.acted_ && e.releaseTime_ <= now) {
+            e.acted_ = true;
+            e.DoAffectReleaseTime();
             --waiting;
             if (i > shown) {
                 shown = i;
