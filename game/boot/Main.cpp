@@ -1,4 +1,5 @@
 #include "game/boot/Main.h"
+#include "game/travel/TripState.h"
 
 #include "framework/app/Dialog.h"
 #include "framework/app/FormManagerAppLink.h"
@@ -38,7 +39,6 @@ namespace {
 
 MainLinks Defaults() {
     MainLinks h;
-    h.updateTrips = [] {};
     h.sound = [](int32_t) { return core::Ref<SoundBase>(); };
     h.showSupport = [](std::exception_ptr, bool) {};
     h.newSupportForm = [](std::exception_ptr) { return core::Ref<tovel::vanta::form::FormBase>(); };
@@ -184,7 +184,9 @@ void Main::OnUpdate() {
             manager->SetTargetFps(400);
         manager->Execute();
         manager->SetTargetFps(fps30 ? 30 : 20);
-        MainLinks::Get().updateTrips();
+        // Trips run whatever form is on top.
+        travel::Trip::UpdateMoveTrack();
+        travel::Trip::UpdateMoveSaleAll();
         JinglePause();
         if (Config::FPS_UNLIMITED)
             manager->SetTargetFps(120);

@@ -18,8 +18,6 @@ namespace game::main {
 // What the application object calls in screens built above it. Each hook
 // has a plain default; the owner installs its own.
 struct MainLinks {
-    // GameForm::UpdateMoveTrack, then UpdateMoveSaleAll. Default: no trips.
-    std::function<void()> updateTrips;
     // The sound of a sound number in the sound set. Default: none.
     std::function<core::Ref<tovel::vanta::util::SoundBase>(int32_t id)> sound;
     // SpForm::Show (exception, bootFailed): every form replaced by the

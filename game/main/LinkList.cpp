@@ -296,7 +296,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::main::MainLinks>("MainLinks");
-        LINK(updateTrips);
         LINK(sound);
         LINK(showSupport);
         LINK(newSupportForm);
@@ -356,7 +355,6 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");
         LINK(customer);
         LINK(clerk);
-        LINK(moveSellOccurence);
         LINK(install);
     }
     {
@@ -428,9 +426,6 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddResettable<game::travel::TripLinks>("TripLinks");
         LINK(itemValues);
         LINK(itemBase);
-        LINK(timelineSize);
-        LINK(timelineAt);
-        LINK(clearTimeline);
         LINK(now);
         LINK(placeName);
     }
@@ -552,8 +547,6 @@ void AddGame(core::LinkList& list) {
         LINK(checkMoveLvAndGetInterior);
         LINK(checkMoveSaleAchievement);
         LINK(checkMailOrderNow);
-        LINK(drawMiniMoveSalesParam);
-        LINK(drawMailOrderProgress);
         LINK(bannerHeight);
         LINK(drawBanner);
         LINK(notifyValueCount);

@@ -62,7 +62,7 @@ void SetMoveSalesSucret(int32_t slot, int32_t recipe) {
                   : slot == 2 ? w.moveSucret2_recipeId
                               : w.moveSucret3_recipeId;
     id = recipe;
-    sweets.allRecipe_.at(size_t(recipe))->CopySweets(*sweets.moveSaleSweets_.at(size_t(slot - 1)));
+    travel::Trip::SetMoveSalesSucret(slot, *sweets.allRecipe_.at(size_t(recipe)));
 }
 
 struct ShelfStart {

@@ -1,6 +1,7 @@
 // The shop screen's layers that belong to the floor and the trips: the
 // customer page and the friend ids (floor overlays), the creation points
-// with their heal effect and key area (the trip state). The rest stay the
+// with their heal effect and key area and the treasure strip (the trip
+// state). The rest stay the
 // screen's own defaults.
 
 #include "game/floor/FloorDraw.h"
@@ -33,6 +34,9 @@ class ShopLayers final : public ShopDrawCalls {
     }
     void SetTouchHealMakePoint(GameForm&, Graphics* g) override {
         travel::Trip::SetTouchHealMakePoint(g);
+    }
+    void DrawTresureEventBottom(GameForm&, Graphics* g) override {
+        travel::Trip::DrawTresureEventBottom(g);
     }
 };
 

@@ -21,7 +21,6 @@
 #include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
-#include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
@@ -141,10 +140,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().checkMoveSaleAchievement = [] {}; }},
     {"WaitingCalls.checkMailOrderNow", "trip-log-results",
      [] { WaitingCalls::Get().checkMailOrderNow = [] { return false; }; }},
-    {"WaitingCalls.drawMiniMoveSalesParam", "trip-simulation",
-     [] { WaitingCalls::Get().drawMiniMoveSalesParam = [](Graphics*, int32_t, bool) {}; }},
-    {"WaitingCalls.drawMailOrderProgress", "trip-simulation",
-     [] { WaitingCalls::Get().drawMailOrderProgress = [](Graphics*, int32_t) {}; }},
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
     {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
@@ -325,38 +320,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); }; }},
     {"UpdateLinks.setDrawSleepTime", "developer-menu",
      [] { UpdateLinks::Get().setDrawSleepTime = [](int64_t) {}; }},
-    // Trips: no trip runs, so the timeline stays the world's plain list.
-    {"MainLinks.updateTrips", "trip-simulation", [] { MainLinks::Get().updateTrips = [] {}; }},
-    {"TripLinks.timelineSize", "trip-simulation",
-     [] {
-         travel::TripLinks::Get().timelineSize = [] {
-             return int32_t(save::HeldWorld::Get().allMoveSellOccurenece_.size());
-         };
-     }},
-    {"TripLinks.timelineAt", "trip-simulation",
-     [] {
-         travel::TripLinks::Get().timelineAt = [](int32_t index) {
-             travel::TimelineEntry e;
-             const auto& list = save::HeldWorld::Get().allMoveSellOccurenece_;
-             if (index >= 0 && size_t(index) < list.size() && list[size_t(index)])
-                 e.releaseTime = list[size_t(index)]->releaseTime_;
-             return e;
-         };
-     }},
-    {"TripLinks.clearTimeline", "trip-simulation",
-     [] {
-         travel::TripLinks::Get().clearTimeline = [] {
-             save::HeldWorld::Get().allMoveSellOccurenece_.clear();
-         };
-     }},
-    // A save can hold no trip events yet: one that does is refused.
-    {"RecordKinds.moveSellOccurence", "trip-simulation",
-     [] {
-         save::RecordKinds::Get().moveSellOccurence =
-             [](int32_t, int32_t, int32_t) -> core::Ref<save::TimelineEvent> {
-             throw core::IOException(String(u"trip events cannot be made yet"));
-         };
-     }},
     {"WindowDrawLinks.drawOrderScreen", "trip-planning",
      [] { WindowDrawLinks::Get().drawOrderScreen = [](WindowDrawLinks::Graphics*, SubForm&) {}; }},
     {"WindowLinks.checkMoveSalesBackBlack", "trip-planning",

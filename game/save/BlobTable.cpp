@@ -163,44 +163,6 @@ void ReadDiscover(InputStream& is, std::vector<std::vector<bool>>& rows) {
             rows[r][c] = ReadFlag(is);
 }
 
-// ---- timelines (blobs 37, 41 .. 44)
-
-using Timeline = std::vector<core::Ref<TimelineEvent>>;
-
-void WriteTimeline(OutputStream& os, const Timeline& list) {
-    StreamUtil::WriteInt(os, int32_t(list.size()));
-    if (list.empty())
-        return;
-    const int64_t first = list[0]->releaseTime_;
-    for (size_t i = 0; i < list.size(); ++i) {
-        bool option = false;
-        if (i >= 2)
-            option = list[i]->boostTitleCustomer_ != list[i - 1]->boostTitleCustomer_ ||
-                     list[i]->boostItemDrop_ != list[i - 1]->boostItemDrop_;
-        list[i]->Serialize(os, int32_t(i), first, option);
-    }
-}
-void ReadTimeline(InputStream& is, Timeline& list) {
-    list.clear();
-    const auto& make = RecordKinds::Get().moveSellOccurence;
-    // An event's record is at least its marker byte.
-    const int32_t n = ReadCountToMake(is, 1);
-    if (n > 0 && !make)
-        throw core::IOException(String(u"trip events cannot be made yet"));
-    Timeline read;
-    for (int32_t i = 0; i < n; ++i) {
-        core::Ref<TimelineEvent> e = make(0, 0, 0);
-        if (i == 0) {
-            e->Deserialize(is, 0, 0);
-        } else {
-            e->Deserialize(is, i, read[0]->releaseTime_);
-            e->placeID_ = read[0]->placeID_;
-        }
-        read.push_back(std::move(e));
-    }
-    list.swap(read);
-}
-
 // ---- records in place and rebuilt
 
 template <class L>
@@ -337,8 +299,8 @@ constexpr BlobEntry Timelines(int32_t slot, int32_t step, std::string_view binds
                      step,
                      Codec::Timeline,
                      binds,
-                     [](const Target& t, OutputStream& os) { WriteTimeline(os, F{}(t)); },
-                     [](Target& t, InputStream& is) { ReadTimeline(is, F{}(t)); }};
+                     [](const Target& t, OutputStream& os) { travel::WriteTimeline(os, F{}(t)); },
+                     [](Target& t, InputStream& is) { travel::ReadTimeline(is, F{}(t)); }};
 }
 
 template <class F>

@@ -1,12 +1,11 @@
 #pragma once
 // What the game record carries that no folder below has declared yet: the
 // records of classes whose own folders have not landed (customers and clerks,
-// trip events, install bonuses), and the window class's
-// trip settings and strengthened sweet. The record classes are
-// reached through SavedRecord and TimelineEvent, made by the factories of
-// RecordKinds, which their folders install; with none installed the lists
-// stay empty. The calls into the service, the title screen, the canvas and
-// the trip state are SaveLinks.
+// install bonuses), the trip timelines, and the window class's trip settings
+// and strengthened sweet. The record classes are reached through
+// SavedRecord, made by the factories of RecordKinds, which their folders
+// install; with none installed the lists stay empty. The calls into the service, the title screen,
+// the canvas and the trip state are SaveLinks.
 
 #include <array>
 #include <atomic>
@@ -21,6 +20,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Sweets.h"
+#include "game/travel/MoveSellOccurence.h"
 
 namespace game::save {
 
@@ -39,27 +39,11 @@ class SavedRecord : public core::Object {
     static inline std::atomic<uint64_t> destroyed_{0};
 };
 
-// One event of a trip timeline (MoveSellOccurence). Event 0's record holds
-// the full release time and the place; later events hold their release time
-// relative to event 0's, and their boosts only when saveOption is set.
-class TimelineEvent : public core::Object {
-  public:
-    int64_t releaseTime_ = 0;
-    int32_t placeID_ = 0;  // a signed byte in the record
-    int32_t boostItemDrop_ = 0;
-    int32_t boostTitleCustomer_ = 0;
-    virtual void Serialize(java::io::OutputStream& os, int32_t at, int64_t firstReleaseTime,
-                           bool saveOption) const = 0;
-    virtual void Deserialize(java::io::InputStream& is, int32_t at, int64_t firstReleaseTime) = 0;
-};
-
 struct RecordKinds {
     // The pools of load step 1 (Character::InitCharacter, CreateAllCharaData,
     // CreateAllClerkData): one customer per person 0..84, 20 clerks.
     std::function<core::Ref<SavedRecord>()> customer, clerk;
     int32_t customers = 85, clerks = 20;
-    std::function<core::Ref<TimelineEvent>(int32_t textId, int32_t kind, int32_t waitAmount)>
-        moveSellOccurence;
     // The game state's install-bonus records, fixed in number.
     std::function<core::Ref<SavedRecord>()> install;
     int32_t installs = 0;
@@ -98,8 +82,9 @@ struct HeldWorld {
     // The window class's sweet being strengthened (the world's other sweets
     // are data::WorldSweets).
     data::Sweets tempKyoukaSweets;
-    std::vector<core::Ref<TimelineEvent>> allMoveSellOccurenece_, movePastLog1_, movePastLog2_,
-        movePastLog3_, movePastLog4_;
+    // The running (or last) trip and the four before it, newest first.
+    travel::Timeline allMoveSellOccurenece_, movePastLog1_, movePastLog2_, movePastLog3_,
+        movePastLog4_;
     // One entry per owned unit (the record's form). The count per id is
     // asked per conveyor sweet per tick, so it is kept beside the list: the
     // production rules' AddHaveItem and SubHaveItem keep it in step, and

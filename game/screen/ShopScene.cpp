@@ -305,10 +305,10 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
 
     if (IsTopForm()) {
         if (w.showMoveSellInfo_)
-            waiting.drawMiniMoveSalesParam(g, H - 16, false);
+            travel::Trip::DrawMiniMoveSalesParam(g, H - 16, false);
         if (travel::Trip::GetMoveSalesEndTime() < app.GetAppliTime())
-            waiting.drawMiniMoveSalesParam(g, H - 16, true);
-        waiting.drawMailOrderProgress(g, H);
+            travel::Trip::DrawMiniMoveSalesParam(g, H - 16, true);
+        travel::Trip::DrawMailOrderProgress(g, H);
     }
 
     DrawMonthlyNews(g, true);

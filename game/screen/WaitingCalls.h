@@ -46,8 +46,6 @@ struct WaitingCalls {
     void (*checkMoveSaleAchievement)() = nullptr;
     // The truck's departure or return animation runs.
     bool (*checkMailOrderNow)() = nullptr;
-    void (*drawMiniMoveSalesParam)(Graphics* g, int32_t y, bool ended) = nullptr;
-    void (*drawMailOrderProgress)(Graphics* g, int32_t h) = nullptr;
 
     // ---- the house-ad banner over the making screen: its height with the
     // background, and its drawing
@@ -88,8 +86,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(checkMoveLvAndGetInterior);
         SWEETSHOP_WAITING(checkMoveSaleAchievement);
         SWEETSHOP_WAITING(checkMailOrderNow);
-        SWEETSHOP_WAITING(drawMiniMoveSalesParam);
-        SWEETSHOP_WAITING(drawMailOrderProgress);
         SWEETSHOP_WAITING(bannerHeight);
         SWEETSHOP_WAITING(drawBanner);
         SWEETSHOP_WAITING(notifyValueCount);

@@ -1,13 +1,18 @@
 #pragma once
-// One event of a trip timeline (MoveSellOccurence): its fields, the reward
-// and stage lookups its texts read, and the texts of the trip log, the
-// places and the reward events. What the events do (building a timeline,
-// revealing it, storing it) belongs to the trip simulation.
+// One event of a trip timeline (MoveSellOccurence): its set-up from the
+// event before it, the running values with the equipment's magnifications,
+// the kinds' effects, the reveal, the stored form, and the texts of the trip
+// log, the places and the reward events. A timeline holds counted references,
+// so a reveal seen through one list is seen through every list holding it.
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
+#include "framework/core/InputStream.h"
 #include "framework/core/Object.h"
+#include "framework/core/OutputStream.h"
 #include "framework/core/String.h"
 
 namespace game::travel {
@@ -15,6 +20,80 @@ namespace game::travel {
 class MoveSellOccurence : public core::Object {
   public:
     using String = core::String;
+
+    static constexpr int32_t KIND_PARAM_STAMINA_UP_LOW = 0, KIND_ITEM_SELLS_LOW = 26,
+                             KIND_ITEM_SELLS_EXLARGE = 29, KIND_ITEM_SELLS_NO = 30,
+                             KIND_COME_CUSTOMER = 32, KIND_DEPARTURE = 34, KIND_RETURN = 35,
+                             KIND_RETURN_FAILED = 37, KIND_CHANGE_CUSTOMER = 38,
+                             KIND_STAGE_TIME_EVENT = 68, KIND_GET_NO_ITEM_NORMAL = 69,
+                             KIND_GET_NO_ITEM_RARE = 71, KIND_EVENT_TACTICS_1 = 72,
+                             KIND_PASSIVE_TACTICS_1 = 90;
+    static constexpr int32_t PLAN_EVENT_COME_CUSTOMER = 13, PLAN_EVENT_REST = 19,
+                             PLAN_EVENT_UWASA = 20, PLAN_EVENT_SPECIAL_1 = 22;
+    // The stored one- and two-byte fields' range.
+    static constexpr int32_t BYTE_MAX = 127, SHORT_MAX = 32767, SHORT_MIN = -32768;
+
+    // A blank event, as the reader fills it; no set-up runs.
+    MoveSellOccurence();
+    MoveSellOccurence(int32_t textId, int32_t kind, int32_t waitAmount);
+    MoveSellOccurence(int32_t textId, int32_t kind, int32_t waitAmount, bool interrupt);
+    MoveSellOccurence(int32_t textId, int32_t kind, int32_t waitAmount, bool interrupt,
+                      int32_t buySweetsId, int32_t buySweetsAmount);
+    void Init(int32_t textId, int32_t kind, int32_t waitAmount) {
+        Init(textId, kind, waitAmount, false, -1, 0);
+    }
+    void Init(int32_t textId, int32_t kind, int32_t waitAmount, bool interrupt) {
+        Init(textId, kind, waitAmount, interrupt, -1, 0);
+    }
+    void Init(int32_t textId, int32_t kind, int32_t waitAmount, bool interrupt, int32_t buySweetsId,
+              int32_t buySweetsAmount);
+
+    // ---- running values
+    void InitStatusParam();
+    void AddInitStatusParam();
+    void SaveStatusParam(const MoveSellOccurence& from);
+    void AddNowStamina(int32_t add);
+    void AddNowCharm(int32_t add);
+    void AddNowKutikomi(int32_t add);
+    void SubNowStamina(int32_t sub);
+    void SubNowCharm(int32_t sub);
+    void SubNowKutikomi(int32_t sub);
+    void CheckParamLimit();
+    void CulcRandomAll();
+    // The wall-clock parts of releaseTime_ from the game state's clock parts.
+    void SetReleaseClock(int64_t now);
+    // Raised by the kinds' effects: the event's and the trip's running boost.
+    void AddDropBoost(int32_t add);
+    void AddTitleBoost(int32_t add);
+
+    // ---- the kinds' effects, the customer choice, the plan tables
+    void DoAffect();
+    int32_t GetCustomerFromPlan(int32_t placeId);
+    static int32_t GetPlanOccurEvent(int32_t planId);
+    // (text id, kind) of a plan event; (-1, -1) without a row.
+    static std::array<int32_t, 2> GetPlanEventResult(int32_t eventId);
+
+    // ---- the reveal
+    void Update() { CheckReleaseTime(); }
+    // Reveals the event when now has reached its release time; true if it did.
+    bool CheckReleaseTime();
+    void DoAffectReleaseTime();
+
+    // ---- classification
+    static int32_t GetLogIconIdFromKind(int32_t kind);
+    static bool CheckIdTreeWarikomi(int32_t checkId);
+    static bool CheckYobikomiEvent(int32_t kind);
+    static bool CheckEquipEvent(int32_t kind);
+
+    // ---- the stored form (one event of a timeline blob)
+    void Serialize(java::io::OutputStream& os, int32_t at, int64_t firstReleaseTime,
+                   bool saveOption) const;
+    void Serialize(java::io::OutputStream& os, int32_t at, int64_t firstReleaseTime) const {
+        Serialize(os, at, firstReleaseTime, false);
+    }
+    // Fills the event over the running values it starts from (the event
+    // before it, or the trip's starting values for event 0).
+    void Deserialize(java::io::InputStream& is, int32_t at, int64_t firstReleaseTime);
 
 #include "game/travel/OccurenceConstants.inc"
     static constexpr int32_t PLACE_ALL = 11;
@@ -77,12 +156,27 @@ class MoveSellOccurence : public core::Object {
     int32_t sucretSellPrice_1 = 0, sucretSellPrice_2 = 0, sucretSellPrice_3 = 0;
     int32_t sucretMainMaterial_1 = 0, sucretMainMaterial_2 = 0, sucretMainMaterial_3 = 0;
     String sucretName_1{u""}, sucretName_2{u""}, sucretName_3{u""};
-    int8_t placeID_ = 0;
-    std::array<int32_t, 10> comeList{};
+    int32_t placeID_ = 0;  // a signed byte in the record
+    // The customer list the last choice used (a place list of the trip
+    // tables); not stored.
+    std::span<const int32_t> comeList;
+
+    // The equipment item that keeps charm and word of mouth from falling.
+    static constexpr int32_t ID_ITEM_KEEP_PARAM = 36;
 
   private:
+    void DoTitleAffect();
+    void DoPlaceTimeAffect();
     // The reward in its colour, then the table's tail.
     String TreasureText(const String& tail) const;
 };
+
+using Timeline = std::vector<core::Ref<MoveSellOccurence>>;
+
+// A whole timeline's blob: the count, then the events in order; the writer
+// decides which events carry their boosts. A count the bytes left cannot hold
+// and a blob that ends early fail, and the list is left as it was.
+void WriteTimeline(java::io::OutputStream& os, const Timeline& list);
+void ReadTimeline(java::io::InputStream& is, Timeline& list);
 
 }  // namespace game::travel

@@ -1,6 +1,7 @@
 // The running trip's values, its end time and the sales career.
 
 #include "framework/core/String.h"
+#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
@@ -94,11 +95,11 @@ void Trip::SetMoveSalesUriageSum(int32_t v) {
 }
 
 bool Trip::TripUnderWay() {
-    return TripLinks::Get().timelineSize() != 0;
+    return !save::HeldWorld::Get().allMoveSellOccurenece_.empty();
 }
 
 void Trip::ClearTimeline() {
-    TripLinks::Get().clearTimeline();
+    save::HeldWorld::Get().allMoveSellOccurenece_.clear();
 }
 
 void Trip::InitAllMovaSalesParam() {
@@ -205,7 +206,7 @@ bool Trip::CheckMoveFirstActDone() {
 }
 
 bool Trip::CheckMoveSaleAvail() {
-    return TripLinks::Get().timelineSize() == 0 && CheckMoveFirstActDone();
+    return save::HeldWorld::Get().allMoveSellOccurenece_.empty() && CheckMoveFirstActDone();
 }
 
 void Trip::MoveSellCheckNewEvent() {

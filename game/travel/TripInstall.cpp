@@ -1,5 +1,4 @@
-// The trip state's readers of the trip tables (the tables themselves) and
-// of the timeline (a neutral default until its owner installs its own), and
+// The trip state's readers of the trip tables (the tables themselves), and
 // the start-up install that points the game's seams at the trip state.
 
 #include "game/save/SaveParts.h"
@@ -40,15 +39,6 @@ TripLinks Defaults() {
         out.upMag = {r.upStamina, r.upCharm, r.upKutikomi};
         out.reduceMag = {r.reduce, r.reduce, r.reduce};
     };
-    l.timelineSize = [] { return int32_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); };
-    l.timelineAt = [](int32_t index) {
-        TimelineEntry e;
-        const auto& list = save::HeldWorld::Get().allMoveSellOccurenece_;
-        if (index >= 0 && size_t(index) < list.size() && list[size_t(index)])
-            e.releaseTime = list[size_t(index)]->releaseTime_;
-        return e;
-    };
-    l.clearTimeline = [] { save::HeldWorld::Get().allMoveSellOccurenece_.clear(); };
     l.now = [] { return main::AppData::GetNowTime(); };
     l.placeName = [](int32_t place) { return MoveSellOccurence::GetPlaceName(place); };
     return l;

@@ -1,7 +1,6 @@
 #pragma once
-// What the trip state reads of the trip's master data and its timeline,
-// whose classes (MoveItem, MoveSellOccurence) are the trip tables' and the
-// trip simulation's. Plain function pointers: the equipment sums run at every
+// What the trip state reads of the trip's master data (MoveItem) and the
+// clock. Plain function pointers: the equipment sums run at every
 // change of a running value and allocate nothing. The owners install their
 // readers; tests install tables of their own and call Reset afterwards.
 
@@ -20,7 +19,7 @@ struct ItemValues {
     std::array<double, 3> upMag{}, reduceMag{};
 };
 
-// The fields of one timeline event the treasures read.
+// The fields of one timeline event the treasures read (Trip::SeekRewardAt).
 struct TimelineEntry {
     int64_t releaseTime = 0;
     int32_t kind = -1;
@@ -35,12 +34,6 @@ struct TripLinks {
     // the weight and magnification sums read at every running-value change
     // (the default: the item table's row).
     void (*itemBase)(int32_t id, ItemValues& out);
-    // The running trip's timeline (allMoveSellOccurenece_): its length, one
-    // event, and emptying it. Default: save::HeldWorld's list, whose events
-    // show their release time only.
-    int32_t (*timelineSize)();
-    TimelineEntry (*timelineAt)(int32_t index);
-    void (*clearTimeline)();
     // AppData::GetAppliTime, whole seconds (-1 while the clock is unread).
     int64_t (*now)();
     // MoveSellOccurence::GetPlaceName of a place id (the default).

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "framework/core/String.h"
+#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripLinks.h"
 
 namespace tovel::vanta::ui {
@@ -22,6 +23,11 @@ class Graphics;
 
 namespace game::main {
 class GameForm;
+class Paint;
+}  // namespace game::main
+
+namespace game::data {
+class Sweets;
 }
 
 namespace game::travel {
@@ -184,6 +190,64 @@ class Trip {
     static int32_t GetCountNotTresureUncommon();
     static void InitCountNotTresureRare();
     static void InitCountNotTresureUncommon();
+
+    // ---- the trip's simulation at departure
+
+    // Simulates the whole trip into the running timeline, which is empty.
+    static void CulcMoveSaleAll();
+    static void CulcMoveSaleAllCustomerId();
+    // The purchase and treasure of the customer who just arrived at regular
+    // slot taskAmount.
+    static void WarikomiComeCustomer(bool dammy, int32_t taskAmount);
+    static int32_t CheckMoveCustomerLikeSweets(const data::Sweets& saleSweets,
+                                               int32_t comeCustomerId, int32_t comeCustomerType);
+    static int32_t GetPerSecondFromPlace(int32_t placeId);
+
+    // ---- the trip's progress and end
+
+    static constexpr int32_t MOVE_START_FRAMES = 140, MOVE_END_FRAMES = 160,
+                             TRESURE_WAIT_FRAMES = 50;
+    // Both once a frame, in this order, whatever form is on top.
+    static void UpdateMoveTrack();
+    static void UpdateMoveSaleAll();
+    static int32_t GetReleasedEvent();
+    static bool CheckAllMoveEventActed();
+    static int32_t GetNowLogReleasedEvent();
+    // Closes the running timeline: -1 a return; any other value a failed
+    // return, the timeline cut after its last revealed event (event 0 kept).
+    static void EndMoveSales(int32_t endTask);
+    static void GetMoveSalesMoney();
+    static void SaveLogToPastLog();
+    static void CopyVector(const Timeline& src, Timeline& dst);
+    static int32_t GetMoveSellSucret1Amount();
+    static int32_t GetMoveSellSucret2Amount();
+    static int32_t GetMoveSellSucret3Amount();
+    static void SetMoveSalesSucret(int32_t id, const data::Sweets& setSweets);
+    static void RepeatMakeRareMochi(int32_t repeat);
+
+    // ---- the trip's status on the shop screen
+
+    static constexpr int32_t RESCOM_SEB_TRACK = 53, RESCOM_SEB_NUMBER00 = 58,
+                             RESCOM_SEB_NUMBER00_GREEN = 120, RESCOM_SEB_MOVE_SELL_INFO_BAR = 207,
+                             RESCOM_SEB_TRESURE_BOX = 218, RESCOM_SEB_TRESURE_BOTTOM = 219,
+                             RESCOM_SEB_OPEN_CLERK = 220, RESCOM_SEB_TRESURE_BOTTOM_GET = 221,
+                             RESCOM_SEB_TRESURE_BOTTOM_CLOSE = 222, RESCOM_SEB_MAMONAKU = 384;
+    static constexpr int32_t RESEFFECT_SEB_MOVE_REWARD_ICON = 52,
+                             RESEFFECT_SEB_MOVE_SELL_MINI_WINDOW = 56,
+                             RESEFFECT_SEB_MINI_TRACK = 57, RESEFFECT_SEB_MOVE_INFO_NET_FAILED = 98;
+    static constexpr int32_t RESBACK_IMG_BACK_MINI_SHOP = 31;
+    static void DrawMiniMoveSalesParam(Graphics* g, int32_t temp_y, bool timeZero);
+    static void DrawMoveSalesParam(Graphics* g, int32_t y);
+    static void DrawMailOrderProgress(Graphics* g, int32_t gameH);
+    static void DrawTresureEventBottom(Graphics* g);
+    // The same onto any painter (a test's recorder).
+    static void DrawMiniMoveSalesParam(const main::Paint& p, int32_t temp_y, bool timeZero);
+    static void DrawMoveSalesParam(const main::Paint& p, int32_t y);
+    static void DrawMailOrderProgress(const main::Paint& p, int32_t gameH);
+    static void DrawTresureEventBottom(const main::Paint& p);
+    // The vertical offset the small panel and the truck strip follow the
+    // pop-up strip by.
+    static int32_t PopupOffset();
 
     // Points every seam the game calls these through at them.
     static void Install();

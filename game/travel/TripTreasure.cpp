@@ -35,13 +35,25 @@ bool IsTreasure(int32_t kind) {
            kind == Trip::KIND_GET_ITEM_RARE;
 }
 
+const Timeline& Running() {
+    return save::HeldWorld::Get().allMoveSellOccurenece_;
+}
+
+TimelineEntry EntryOf(const MoveSellOccurence& m) {
+    TimelineEntry e;
+    e.releaseTime = m.releaseTime_;
+    e.kind = m.kind_;
+    e.nowHaveAmount = m.nowHaveAmount_;
+    e.rewardEvent = m.rewardEvent_;
+    e.rewardMedal = m.rewardMedal_;
+    e.rewardItem = m.rewardItem_;
+    return e;
+}
+
 int32_t CountKind(int32_t kind) {
-    const TripLinks& links = TripLinks::Get();
-    const int32_t n = links.timelineSize();
     int32_t count = 0;
-    for (int32_t i = 0; i < n; ++i)
-        if (links.timelineAt(i).kind == kind)
-            ++count;
+    for (const auto& e : Running())
+        count += int32_t(e->kind_ == kind);
     return count;
 }
 
@@ -165,15 +177,12 @@ int32_t Trip::GetNowMaxCargo() {
 // ---- treasures
 
 int32_t Trip::GetNowTresureAmount() {
-    const TripLinks& links = TripLinks::Get();
-    const int64_t now = links.now();
-    const int32_t n = links.timelineSize();
+    const int64_t now = TripLinks::Get().now();
     int32_t amount = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const TimelineEntry e = links.timelineAt(i);
-        if (e.releaseTime > now)
+    for (const auto& e : Running()) {
+        if (e->releaseTime_ > now)
             break;
-        amount = e.nowHaveAmount;
+        amount = e->nowHaveAmount_;
     }
     return amount;
 }
@@ -189,14 +198,10 @@ int32_t Trip::GetRare3Amount() {
 }
 
 TimelineEntry Trip::SeekRewardAt(int32_t at) {
-    const TripLinks& links = TripLinks::Get();
-    const int32_t n = links.timelineSize();
     int32_t seen = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        TimelineEntry e = links.timelineAt(i);
-        if (IsTreasure(e.kind) && ++seen == at)
-            return e;
-    }
+    for (const auto& e : Running())
+        if (IsTreasure(e->kind_) && ++seen == at)
+            return EntryOf(*e);
     return TimelineEntry{};
 }
 

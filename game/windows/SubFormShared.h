@@ -17,6 +17,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "framework/core/Vector.h"
+#include "game/travel/MoveSellOccurence.h"
 
 namespace game::data {
 class Character;
@@ -289,12 +290,15 @@ struct Travel {
     int32_t newAllLogCount_ = 0, oldAllLogCount_ = 0;
     bool thisLogIsNowMove_ = false;
     int32_t itemDropBoost_ = 0;  // 0..700
+    int32_t titleCustomerBoost_ = 0;
     int32_t mailOrderFrame_ = 0;
     bool autoScroll_ = false;
     bool drawMoveSaleWindow_ = false;
     bool drawMoveSaleWindow_noitem_ = false;
     bool salesLogNow_ = false;
-    java::util::Vector<> nowLogVector_;
+    // The open log window's list; the running trip's events when
+    // thisLogIsNowMove_.
+    travel::Timeline nowLogVector_;
     int32_t scrollMax_ = 0;
     int32_t oldScrollLog_ = 0;
     int32_t allLogCount_ = 0;

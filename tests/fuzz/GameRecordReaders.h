@@ -9,7 +9,7 @@
 // sweets, dough, shelves or all three, which then run and draw for a while;
 // with bits 7 and 4 set the hall-of-fame offers, which are then asked
 // everything the challenge window asks; reader 0 with bit 6 set the trip
-// state's lists of the game record, each picked by the byte before it and
+// state's lists and timelines of the game record, each picked by the byte before it and
 // then looked up by every id it holds) and the stream
 // kind (bit 2: one that hides its length and delivers short reads). Reader 1
 // with bit 6 set reads whole sweet records instead of pieces, each into a
@@ -34,6 +34,8 @@
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
+#include "game/travel/MoveSellOccurence.h"
+#include "game/travel/TripState.h"
 #include "game/util/Lib.h"
 #include "tests/fuzz/RecordReaders.h"
 
@@ -188,10 +190,11 @@ inline void ReadOffers(java::io::InputStream& in, java::io::OutputStream& out) {
 
 // The trip lists as the game record's blob table reads them: whatever the
 // bytes, every slot holds an item id or -1, every queue kind -1..2 and every
-// rarity -1..3, so the lookups by them stay in their tables.
+// rarity -1..3, so the lookups by them stay in their tables; a timeline's
+// events are revealed, their log lines made and their sales summed.
 inline void ReadTripList(java::io::InputStream& in, java::io::OutputStream& out) {
-    static constexpr std::array<int32_t, 7> kSlots{39, 40, 54, 55, 56, 57, 90};
-    const int32_t slot = kSlots[tovel::vanta::util::StreamUtil::ReadUnsignedByte(in) % 7];
+    static constexpr std::array<int32_t, 9> kSlots{39, 40, 54, 55, 56, 57, 90, 37, 41};
+    const int32_t slot = kSlots[tovel::vanta::util::StreamUtil::ReadUnsignedByte(in) % 9];
     game::save::Target t;
     t.world = &game::main::WorldState::Get();
     t.held = &game::save::HeldWorld::Get();
@@ -209,6 +212,15 @@ inline void ReadTripList(java::io::InputStream& in, java::io::OutputStream& out)
             w.tresureEventRare_[s] < -1 || w.tresureEventRare_[s] > 3)
             __builtin_trap();
     }
+    for (const auto* list : {&t.held->allMoveSellOccurenece_, &t.held->movePastLog1_}) {
+        for (const auto& ev : *list) {
+            ev->DoAffectReleaseTime();
+            (void)ev->GetTextFromTextId(ev->textId_, list->front().get());
+            (void)game::travel::MoveSellOccurence::GetLogIconIdFromKind(ev->kind_);
+        }
+    }
+    (void)game::travel::Trip::GetMoveSellSucret2Amount();
+    (void)game::travel::Trip::GetNowTresureAmount();
     e->write(t, out);
 }
 

@@ -168,43 +168,30 @@ TEST_F(BlobTableTest, EmptyListsAwardPairsAndTheCoinHistory) {
     EXPECT_EQ(Blob(99), history.b);
 }
 
-TEST_F(BlobTableTest, TimelinesMarkBoostsOnlyWhereTheyChange) {
+TEST_F(BlobTableTest, TimelinesGoThroughTheTripsOwnForm) {
     Game();
     auto& list = HeldWorld::Get().allMoveSellOccurenece_;
     EXPECT_EQ(Blob(37), Golden().I(0).b);
-
-    auto event = [&](int64_t at, int32_t place, int32_t drop, int32_t title) {
-        auto e = core::New<FixedEvent>();
-        e->releaseTime_ = at;
-        e->placeID_ = place;
-        e->boostItemDrop_ = drop;
-        e->boostTitleCustomer_ = title;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto e = core::New<game::travel::MoveSellOccurence>();
+        e->releaseTime_ = 5'000'000'000 + 300 * i;
+        e->placeID_ = 7;
+        e->kind_ = i == 0 ? 34 : 32;
+        e->random_small = 2;
+        e->comeCustomerId_ = i * 5;
+        e->boostTitleCustomer_ = i == 2 ? 6 : 0;
         list.push_back(e);
-    };
-    event(5'000'000'000, 7, 4, 4);
-    EXPECT_EQ(Blob(37), Golden().I(1).L(5'000'000'000).B(7).B(100).b)
-        << "event 0 and 1 never carry their boosts";
-
-    event(5'000'000'300, 9, 4, 4);
-    event(5'000'000'900, 9, 4, 4);
-    EXPECT_EQ(Blob(37), Golden().I(3).L(5'000'000'000).B(7).B(100).S(300).B(100).S(900).B(100).b)
-        << "equal boosts throughout: marker 100 everywhere";
-
-    list[2]->boostTitleCustomer_ = 6;
-    const std::vector<uint8_t> changed =
-        Golden().I(3).L(5'000'000'000).B(7).B(100).S(300).B(100).S(900).B(156).S(4).S(6).b;
-    EXPECT_EQ(Blob(37), changed);
-
-    // Read back: later events take event 0's place and release time base.
+    }
+    const std::vector<uint8_t> stored = Blob(37);
     list.clear();
-    Read(37, changed);
+    Read(37, stored);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[1]->releaseTime_, 5'000'000'300);
-    EXPECT_EQ(list[2]->releaseTime_, 5'000'000'900);
-    EXPECT_EQ(list[1]->placeID_, 7);
+    EXPECT_EQ(list[2]->releaseTime_, 5'000'000'600);
     EXPECT_EQ(list[2]->placeID_, 7);
-    EXPECT_EQ(list[1]->boostTitleCustomer_, 0) << "marker 100 leaves the defaults";
+    EXPECT_EQ(list[2]->comeCustomerId_, 10);
     EXPECT_EQ(list[2]->boostTitleCustomer_, 6);
+    EXPECT_EQ(list[1]->random_middle, 32 % 3 + 6 + 8);
+    EXPECT_EQ(Blob(37), stored);
 }
 
 TEST_F(BlobTableTest, ListReadersFollowTheirForms) {

@@ -38,6 +38,11 @@ struct Golden {
             b.push_back(uint8_t(uint64_t(v) >> s));
         return *this;
     }
+    Golden& S(int32_t v) {
+        b.push_back(uint8_t(uint32_t(v) >> 8));
+        b.push_back(uint8_t(v));
+        return *this;
+    }
     Golden& B(int32_t v) {
         b.push_back(uint8_t(v));
         return *this;
@@ -303,8 +308,21 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          [](AppData&, const LoadReport&) { EXPECT_EQ(HeldWorld::Get().thisPlaceId_, 9); }},
         {"step 17 with three events",
          [](Property& p) {
-             p.bins[SAVEB_ALL_MOVE_OCCURENCE] =
-                 Golden().I(3).L(1000).B(4).B(100).B(0).B(10).B(100).B(0).B(20).B(100).Array();
+             // Three events as the trip stores them: event 0's head, then
+             // each event's fields behind its release offset.
+             Golden g;
+             auto fields = [&](int32_t kind) {
+                 g.B(kind).B(14).B(0).B(1).B(9).B(0).B(0).B(4).B(1).S(0).S(0).S(100).I(0).B(0);
+                 g.B(100).B(0).B(0).B(0xFF).B(0).B(1).B(0);
+             };
+             g.I(3).L(1000).S(30).B(12).I(420).I(420).I(420).B(1).B(2).B(3);
+             g.I(-1).I(-1).I(-1).B(4);
+             fields(34);
+             g.S(10);
+             fields(32);
+             g.S(20);
+             fields(32);
+             p.bins[SAVEB_ALL_MOVE_OCCURENCE] = g.Array();
          },
          {},
          LoadResult::Loaded,

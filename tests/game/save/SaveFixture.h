@@ -33,7 +33,6 @@ using game::save::LoadReport;
 using game::save::LoadResult;
 using game::save::RecordKinds;
 using game::save::SaveLinks;
-using standin::FixedEvent;
 using standin::FixedRecord;
 using standin::InstallStandIns;
 using tovel::vanta::util::StreamUtil;

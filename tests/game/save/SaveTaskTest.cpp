@@ -122,14 +122,14 @@ TEST_F(SaveTaskTest, AFailingWriterLeavesBothFilesAndTheSaveMark) {
     GameSave::SaveGame(a, false);
     a.SetSysInt(SYSSAVEI_SAVE_EXIST, 0);
     const auto cur = FileBytes("0001"), prev = FileBytes("0001.prev"), sys = FileBytes("0000");
-    // A record class that fails while writing (the last timeline's event).
-    class Failing final : public game::save::TimelineEvent {
-        void Serialize(java::io::OutputStream&, int32_t, int64_t, bool) const override {
+    // A record class that fails while writing.
+    class Failing final : public game::save::SavedRecord {
+        void Serialize(java::io::OutputStream&) const override {
             throw core::InvalidOperationException(String(u"writer failed"));
         }
-        void Deserialize(java::io::InputStream&, int32_t, int64_t) override {}
+        void Deserialize(java::io::InputStream&) override {}
     };
-    HeldWorld::Get().movePastLog4_.push_back(core::New<Failing>());
+    HeldWorld::Get().clerk_.push_back(core::New<Failing>());
     EXPECT_THROW(GameSave::SaveGame(a, false), core::InvalidOperationException);
     EXPECT_EQ(FileBytes("0001"), cur);
     EXPECT_EQ(FileBytes("0001.prev"), prev);

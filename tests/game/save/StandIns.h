@@ -36,46 +36,12 @@ class FixedRecord final : public game::save::SavedRecord {
     }
 };
 
-// Stands in for a trip event: event 0 writes its release time and place,
-// later events their offset from event 0's as a short; then marker 156 with
-// the two boosts, or marker 100 without.
-class FixedEvent final : public game::save::TimelineEvent {
-  public:
-    void Serialize(java::io::OutputStream& os, int32_t at, int64_t first,
-                   bool saveOption) const override {
-        if (at == 0) {
-            StreamUtil::WriteLong(os, releaseTime_);
-            StreamUtil::WriteByte(os, placeID_);
-        } else {
-            StreamUtil::WriteShort(os, int32_t(releaseTime_ - first));
-        }
-        StreamUtil::WriteByte(os, saveOption ? 156 : 100);
-        if (saveOption) {
-            StreamUtil::WriteShort(os, boostItemDrop_);
-            StreamUtil::WriteShort(os, boostTitleCustomer_);
-        }
-    }
-    void Deserialize(java::io::InputStream& is, int32_t at, int64_t first) override {
-        if (at == 0) {
-            releaseTime_ = StreamUtil::ReadLong(is);
-            placeID_ = StreamUtil::ReadByte(is);
-        } else {
-            releaseTime_ = first + StreamUtil::ReadShort(is);
-        }
-        if ((StreamUtil::ReadByte(is) & 0xFF) == 156) {
-            boostItemDrop_ = StreamUtil::ReadShort(is);
-            boostTitleCustomer_ = StreamUtil::ReadShort(is);
-        }
-    }
-};
-
 inline void InstallStandIns() {
     game::save::RecordKinds& k = game::save::RecordKinds::Get();
     k.customer = [] { return core::New<FixedRecord>(); };
     k.clerk = [] { return core::New<FixedRecord>(); };
     k.install = [] { return core::New<FixedRecord>(); };
     k.installs = 4;
-    k.moveSellOccurence = [](int32_t, int32_t, int32_t) { return core::New<FixedEvent>(); };
 }
 
 // Sizes of the long-played world.
@@ -159,21 +125,63 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
         for (int32_t p = 0; p < size.recipePieces; ++p)
             s->AddMaterial(pick(0, 113));
     }
-    auto timeline = [&](std::vector<core::Ref<game::save::TimelineEvent>>& list) {
+    // Real trip events with every stored field drawn in its range; the
+    // boosts only where the stored form keeps them.
+    auto timeline = [&](game::travel::Timeline& list) {
         list.clear();
         const int64_t start = int64_t(pick(0, INT32_MAX)) * 1000;
         for (int32_t i = 0; i < size.events; ++i) {
-            auto e = core::New<FixedEvent>();
+            auto e = core::New<game::travel::MoveSellOccurence>();
             e->releaseTime_ = start + i * 300;
-            e->placeID_ = list.empty() ? pick(-128, 127) : list[0]->placeID_;
-            e->boostItemDrop_ = pick(0, 3) == 0 ? pick(-32768, 32767) : 0;
-            e->boostTitleCustomer_ = pick(0, 3) == 0 ? pick(-32768, 32767) : 0;
-            if (i < 2) {
+            e->placeID_ = list.empty() ? pick(0, 10) : list[0]->placeID_;
+            e->kind_ = pick(0, 106);
+            e->textId_ = pick(0, 90);
+            e->acted_ = pick(0, 1) == 1;
+            e->random_small = pick(1, 3);
+            e->CulcRandomAll();
+            e->releaseTimeHour_ = pick(0, 23);
+            e->releaseTimeMinute_ = pick(0, 59);
+            e->releaseTimeSecond_ = pick(0, 59);
+            e->releaseTimeMonth_ = pick(1, 12);
+            e->releaseTimeDay_ = pick(1, 31);
+            e->nowCharm_ = pick(0, 32767);
+            e->nowKutikomi_ = pick(0, 32767);
+            e->nowStamina_ = pick(-32768, 32767);
+            e->nowMoney_ = pick(0, INT32_MAX);
+            e->nowSalesLv_ = pick(-128, 127);
+            e->comeCustomerId_ = pick(0, 96);
+            e->comeCustomerType_ = pick(0, 17);
+            e->buySweetId_ = pick(-1, 3);
+            e->buySweetsAmount_ = pick(0, 127);
+            e->stageLv_ = pick(1, 5);
+            e->nowHaveAmount_ = pick(0, 50);
+            const bool reward = e->kind_ == 36 || e->kind_ == 39 || e->kind_ == 40;
+            e->rewardMedal_ = reward ? pick(-1, 30) : -1;
+            e->rewardItem_ = reward ? pick(-1, 62) : -1;
+            e->rewardEvent_ = reward ? pick(-1, 21) : -1;
+            e->likeSweetsPoint_ = e->kind_ >= 26 && e->kind_ <= 29 ? pick(1, 5) : 0;
+            if (i == 0) {
+                e->sellTime_ = pick(0, 480);
+                e->haveTresureLimit_ = pick(-128, 127);
+                e->sucretSellPrice_1 = pick(0, INT32_MAX);
+                e->sucretSellPrice_2 = pick(0, INT32_MAX);
+                e->sucretSellPrice_3 = pick(0, INT32_MAX);
+                e->sucretMainMaterial_1 = pick(-128, 127);
+                e->sucretMainMaterial_2 = pick(-128, 127);
+                e->sucretMainMaterial_3 = pick(-128, 127);
+                e->sucretName_1 = core::String(u"ｼｭｰ");
+                e->sucretName_2 = core::String(u"");
+                e->sucretName_3 = core::String(u"ﾌﾟﾘﾝ");
+                // What the reader starts event 0 from with no equipment.
                 e->boostItemDrop_ = e->boostTitleCustomer_ = 0;
-            } else if (e->boostItemDrop_ == list[i - 1]->boostItemDrop_ &&
-                       e->boostTitleCustomer_ == list[i - 1]->boostTitleCustomer_) {
-                // Equal boosts are not written: the reader keeps the defaults.
-                e->boostItemDrop_ = e->boostTitleCustomer_ = 0;
+            } else {
+                e->haveTresureLimit_ = list[0]->haveTresureLimit_;
+                e->boostItemDrop_ = list.back()->boostItemDrop_;
+                e->boostTitleCustomer_ = list.back()->boostTitleCustomer_;
+                if (i >= 2 && pick(0, 3) == 0) {
+                    e->boostItemDrop_ = pick(-32768, 32767);
+                    e->boostTitleCustomer_ = pick(-32768, 32767);
+                }
             }
             list.push_back(e);
         }

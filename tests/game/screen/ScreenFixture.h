@@ -203,13 +203,6 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
 
 class ScreenTest : public WindowsTest {
   protected:
-    // A trip event as the timeline holds it; never saved here.
-    class HeldEvent final : public game::save::TimelineEvent {
-      public:
-        void Serialize(java::io::OutputStream&, int32_t, int64_t, bool) const override {}
-        void Deserialize(java::io::InputStream&, int32_t, int64_t) override {}
-    };
-
     ScreenTest() {
         calls.Install();
         screen = core::New<GameForm>();
@@ -268,7 +261,7 @@ class ScreenTest : public WindowsTest {
         auto& events = game::save::HeldWorld::Get().allMoveSellOccurenece_;
         events.clear();
         if (on)
-            events.push_back(core::New<HeldEvent>());
+            events.push_back(core::New<game::travel::MoveSellOccurence>());
     }
     int32_t Int(game::main::SaveI slot) { return app_->GetSaveInt(slot); }
     void SetInt(game::main::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }

@@ -1,7 +1,8 @@
 #pragma once
 // The trip state over the shop screen's fixture: a started game, the
-// screen's windows recorded, and the trip tables and timeline replaced by
-// small ones the case fills (the clock too, in whole seconds).
+// screen's windows recorded, the trip tables replaced by small ones the case
+// fills (the clock too, in whole seconds), and the timeline filled from
+// entries.
 
 #include <map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/travel/TripLinks.h"
 #include "game/travel/TripState.h"
 #include "tests/game/screen/ScreenFixture.h"
+#include "tests/game/travel/TimelineEntries.h"
 
 namespace sweetshop::test {
 
@@ -20,8 +22,8 @@ using game::travel::Trip;
 using game::travel::TripLinks;
 
 struct TripWorld {
-    static std::vector<TimelineEntry>& Events() {
-        static std::vector<TimelineEntry> events;
+    static TimelineEntries& Events() {
+        static TimelineEntries events;
         return events;
     }
     static int64_t& Now() {
@@ -44,9 +46,6 @@ struct TripWorld {
         Now() = 1000000;
         AmountBonus() = 0;
         TripLinks& l = TripLinks::Get();
-        l.timelineSize = [] { return int32_t(Events().size()); };
-        l.timelineAt = [](int32_t i) { return Events()[size_t(i)]; };
-        l.clearTimeline = [] { Events().clear(); };
         l.now = [] { return Now(); };
         l.itemValues = [](int32_t id, int32_t amount, ItemValues& out) {
             auto it = Items().find(id);

@@ -10,6 +10,7 @@
 #include "game/travel/TripLinks.h"
 #include "game/travel/TripState.h"
 #include "tests/game/save/SaveFixture.h"
+#include "tests/game/travel/TimelineEntries.h"
 
 namespace sweetshop::test {
 namespace {
@@ -18,18 +19,13 @@ using game::travel::TimelineEntry;
 using game::travel::Trip;
 using game::travel::TripLinks;
 
-std::vector<TimelineEntry>& Events() {
-    static std::vector<TimelineEntry> events;
+TimelineEntries& Events() {
+    static TimelineEntries events;
     return events;
 }
 
 class TripSave : public SaveTest {
   protected:
-    TripSave() {
-        TripLinks& l = TripLinks::Get();
-        l.timelineSize = [] { return int32_t(Events().size()); };
-        l.timelineAt = [](int32_t i) { return Events()[size_t(i)]; };
-    }
     ~TripSave() override { TripLinks::Reset(); }
     AppData& Fresh() {
         WorldState::Reset();
