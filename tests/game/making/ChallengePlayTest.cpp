@@ -307,5 +307,75 @@ TEST_F(ChallengePlay, TheGaugeHoldsItsFillAtTheRedLineAndIsHiddenOutsideJudging)
     EXPECT_EQ(fills[2].y + fills[2].h, 153);
 }
 
+// The answers of the quit and rescue questions, each from a challenge with
+// or without winnings: where play goes, the flags, the tickets and the
+// medals that reach the shop.
+TEST_F(ChallengePlay, TheQuitAndRescueAnswersEndTheChallengeAsTheyShould) {
+    using Flag = game::main::Flag;
+    auto& w = game::main::WorldState::Get();
+    struct Case {
+        const char* name;
+        int32_t dialog;
+        bool yes;
+        int32_t medals, tickets;
+        bool left;           // the answer ended the visit
+        int32_t pushedKind;  // the window now on top (-1: none new)
+        bool failed, makingSuspend, dendouSuspend;
+        int32_t shopMedals;
+    };
+    const int32_t rate = AppData::TicketRate(1);
+    const Case cases[] = {
+        {"quit, nothing won", MakingForm::DIALOG_ID_QUIT, true, 0, 0, true, -1, false, false, false,
+         0},
+        {"quit, winnings: the rescue is asked", MakingForm::DIALOG_ID_QUIT, true, 3, 0, false,
+         WindowKinds::TYPE_DIALOG, false, true, true, 0},
+        {"quit declined", MakingForm::DIALOG_ID_QUIT, false, 3, 0, false, -1, false, true, true, 0},
+        {"rescue declined", MakingForm::DIALOG_ID_RESCUE, false, 3, 0, true, -1, true, false, false,
+         0},
+        {"rescue without tickets", MakingForm::DIALOG_ID_RESCUE, true, 3, 0, true,
+         WindowKinds::TYPE_TALK_AND_GO_SHOP, false, true, false, 0},
+        {"rescue with a ticket", MakingForm::DIALOG_ID_RESCUE, true, 3, rate, true,
+         WindowKinds::TYPE_GET_DENDOU_TRESURE_RESULT, false, true, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.dendouFailed_ = false;
+        w.getDendouMedal_ = 0;
+        w.SetFlag(Flag::FLAG_MAKING_SUSPEND, true);
+        w.SetFlag(Flag::FLAG_DENDOU_SUSPEND, true);
+        App().SubPlatinumMedal(App().GetPlatinumMedal(), 0);
+        App().AddPlatinumMedal(c.tickets, 0);
+        M().dendouNowGetMedal_ = c.medals;
+        M().dendouNowGetBoxBlond_ = M().dendouNowGetBoxSilver_ = M().dendouNowGetBoxGold_ = 0;
+        M().yameruNow_ = true;
+        M().yameruNow2_ = c.dialog == MakingForm::DIALOG_ID_RESCUE;
+        M().dropOut_ = false;
+        screen->addBurstMedal_1 = 2;
+        auto d = SubForm::MakeDialog(core::String(u"?"), core::String(u"はい\tいいえ"));
+        d->dialogId_ = c.dialog;
+        d->result_ = c.yes ? 0 : 1;
+        screen->dialog_ = nullptr;
+        const std::vector<int32_t> before = Stack();
+        EXPECT_EQ(screen->AnswerDendouDialog(d), c.left);
+        std::vector<int32_t> expected = before;
+        if (c.pushedKind != -1)
+            expected.push_back(c.pushedKind);
+        EXPECT_EQ(Stack(), expected);
+        for (int32_t i = 0; i < manager->GetFormsNum(); ++i)
+            if (auto* win = dynamic_cast<SubForm*>(manager->GetForm(i).get());
+                win && win->CheckUsable() && win->type_ == c.pushedKind)
+                manager->Pop(win);
+        EXPECT_EQ(w.dendouFailed_, c.failed);
+        EXPECT_EQ(w.GetFlag(Flag::FLAG_MAKING_SUSPEND), c.makingSuspend);
+        EXPECT_EQ(w.GetFlag(Flag::FLAG_DENDOU_SUSPEND), c.dendouSuspend);
+        EXPECT_EQ(w.getDendouMedal_, c.shopMedals);
+        EXPECT_EQ(App().GetPlatinumMedal(), 0) << "a rescue spends the rate of tickets";
+        if (c.left) {
+            EXPECT_EQ(screen->addBurstMedal_1, 0) << "pieces still pending are lost";
+        }
+        EXPECT_EQ(M().dropOut_, c.shopMedals > 0);
+    }
+}
+
 }  // namespace
 }  // namespace sweetshop::test
