@@ -704,7 +704,7 @@ void MakingForm::DrawComboAmount(Graphics* g) {
 void MakingForm::DrawYohaku(Graphics* g) {
     Pen pen(g);
     const int32_t margin = GameHeight() - 256;
-    if (margin / 2 >= 38) {
+    if (margin >= 38) {
         const int32_t n = margin / 38;
         for (int32_t k = 0; k < n; ++k) {
             pen.Sprite('E', E_MARGIN, 0, 0, -78 - 19 * k);
