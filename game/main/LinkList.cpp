@@ -531,7 +531,6 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddTable<game::main::WaitingCalls>(
             "WaitingCalls", [] { return game::main::WaitingCalls::Get(); },
             [] { return game::main::WaitingCalls{}; });
-        LINK(drawChallenge);
         LINK(sugorokuInit);
         LINK(updateSugoroku);
         LINK(checkSugorokuEnd);

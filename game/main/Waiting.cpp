@@ -109,8 +109,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"SplashServices.iCloudCheckUpdateSync", "bridge-families",
      [] { SplashServices::Get().iCloudCheckUpdateSync = [] { return false; }; }},
     // The shop screen's calls (the banner is 36 high at the making screen's scale).
-    {"WaitingCalls.drawChallenge", "hall-of-fame-play",
-     [] { WaitingCalls::Get().drawChallenge = [](Graphics*, making::MakingForm&, int32_t) {}; }},
     {"WaitingCalls.sugorokuInit", "recipe-lab", [] { WaitingCalls::Get().sugorokuInit = [] {}; }},
     {"WaitingCalls.updateSugoroku", "recipe-lab",
      [] { WaitingCalls::Get().updateSugoroku = [] {}; }},

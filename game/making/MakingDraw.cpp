@@ -372,7 +372,7 @@ void MakingForm::Draw(Graphics* g) {
         pen.Com(C_CALORY_PANEL, -1, 124, 205);
     } else {
         pen.Com(C_DENDOU_RIGHT, -1, 124, 0);
-        main::WaitingCalls::Get().drawChallenge(g, *this, 5);
+        DrawDendouStage(g, 5);
     }
     // 6.
     CheckStatusLimit();
@@ -406,10 +406,6 @@ void MakingForm::Draw(Graphics* g) {
     DrawSetKind(g);
     DrawSweetTex(g);
     DrawStatusNewRecord(g);
-    // 13.
-    if (mode_ != MODE_CREATE) {
-        main::WaitingCalls::Get().drawChallenge(g, *this, 13);
-    }
     // 14.
     DrawComboAmount(g);
     DrawYohaku(g);
@@ -423,7 +419,7 @@ void MakingForm::Draw(Graphics* g) {
         sweet.DrawComboPopup(g, 40);
         pen.ClearClip();
         if (mode_ == MODE_DENDOU) {
-            main::WaitingCalls::Get().drawChallenge(g, *this, 16);
+            DrawDendouStage(g, 16);
         }
     }
     // 17.
@@ -437,9 +433,7 @@ void MakingForm::Draw(Graphics* g) {
     // 19.
     DrawNowToppingInfo(g);
     DrawUseLargeDishOnly(g);
-    if (mode_ != MODE_CREATE) {
-        main::WaitingCalls::Get().drawChallenge(g, *this, 19);
-    }
+    DrawDendouStage(g, 19);
     // 20.
     pen.SetOrigin(areaX, areaY);
     if (g)
@@ -710,7 +704,7 @@ void MakingForm::DrawComboAmount(Graphics* g) {
 void MakingForm::DrawYohaku(Graphics* g) {
     Pen pen(g);
     const int32_t margin = GameHeight() - 256;
-    if (margin / 2 >= 38) {
+    if (margin >= 38) {
         const int32_t n = margin / 38;
         for (int32_t k = 0; k < n; ++k) {
             pen.Sprite('E', E_MARGIN, 0, 0, -78 - 19 * k);

@@ -45,6 +45,8 @@ MakingObjects& MakingForm::O() {
 
 MakingForm::MakingForm() : MyFormBase(AppData::FORMID_MAKING) {
     instance_ = this;
+    // A judge pays at most 7 boxes and a handful of medals at once.
+    effectDendouBurstMedal_.reserve(64);
 }
 
 MakingForm::~MakingForm() {
@@ -189,6 +191,9 @@ bool MakingForm::Finish() {
     }
     S().dendouNow_ = false;
     S().dendouSaitenFrame_ = -1;
+    // The pieces and particles reach no judge off the challenge.
+    if (S().D_Chara_1 == judgeFigure_.get())
+        S().D_Chara_1 = nullptr;
     return MyFormBase::Finish();
 }
 

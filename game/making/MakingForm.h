@@ -21,6 +21,7 @@
 #include "framework/core/String.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/effect/ComboPopup.h"
+#include "game/data/effect/Effect.h"
 #include "game/floor/Human.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/Material.h"
@@ -107,6 +108,8 @@ class MakingForm : public main::MyFormBase {
     static constexpr int32_t MAKING_HELP_WAIT = 35, NEHUDA_CHANGE_END_FRAME = 4, SMOKE_AMOUNT = 1;
     // The dialog of "戻る".
     static constexpr int32_t DIALOG_ID_RETURN = 100;
+    // The challenge's dialogs: serve, quit, rescue.
+    static constexpr int32_t DIALOG_ID_SERVE = 101, DIALOG_ID_QUIT = 102, DIALOG_ID_RESCUE = 103;
 
     MakingForm();
     ~MakingForm() override;
@@ -135,6 +138,83 @@ class MakingForm : public main::MyFormBase {
     void InitBurstBox();
     static void InitDendou();
     void CheckDendouEndInsurance();
+
+    // ---- the challenge's play (MakingDendou.cpp) and prizes
+    // (MakingDendouPrizes.cpp)
+    bool UpdateDendouAll();
+    // The mode-1 parts of the frame step: the set-up and the plate, the
+    // dialogs' answers (true when the screen was left), the serving.
+    void UpdateDendouOpening();
+    bool AnswerDendouDialog(const core::Ref<main::SubForm>& d);
+    void UpdateDendouServing();
+    void UpdateDendouSlide();
+    void UpdateDendouComment();
+    void SetUpDendou();
+    void CulcAllDendouJudgeLike();
+    std::array<int32_t, 4> SetdendouLike(int32_t kyakusouId);
+    static void SetLikeRet(std::array<int32_t, 4>& likeRet, int32_t a, int32_t b, int32_t c,
+                           int32_t d);
+    int32_t GetCharacterFromDendouId(int32_t tempCharaId) const;
+    const std::array<int32_t, 6>* LikeTable(int32_t segment) const;
+    static int32_t JudgeId(int32_t stage);
+    static std::array<int32_t, 4>* JudgeLikes(int32_t stage);
+    static void CulcAndSetDendouBorder();
+    static void AddDendouManzokuGauge(int32_t add);
+    static void SetDendouUpEffect(int32_t add);
+    static void UpdateDendouUpEffect();
+    static void UpdateDendouManzokuGauge();
+    static void SetNunoOpen(int32_t wait);
+    static void SetNunoClose(int32_t wait);
+    static void UpdateScreenNuno();
+    static int32_t CulcNunoCloseTime(int32_t openLike) { return openLike * 35 + 100; }
+    // Dresses the judge of the stage on stage and sends it in.
+    void DressJudge(int32_t stage);
+    void SetUpNextJudge();
+    void DeleteUsedMaterial();
+    void UpdateDendouVerdict();
+    void UpdateDendouEndCheck();
+    void DendouSuccess();
+    void DendouFailure();
+    // Any medal or box won in this challenge.
+    static bool DendouWonAny();
+    // The ways back to the shop: the winnings dropped, the suspend flags
+    // cleared (the making one only when `making` is set), a save.
+    void DropDendouWinnings();
+    void LeaveDendouToShop(bool failed);
+    // The judge's figure while a challenge runs (MakingState::D_Chara_1).
+    void AttachJudgeFigure();
+
+    std::array<int32_t, 2> GetRewardDendouMedal();
+    void SetRewMedal(int32_t a, int32_t b);
+    int32_t GetRewardDendouBigMedal() const;
+    void BurstTresureBoxManzoku();
+    void BurstTresureBoxDaimanzoku();
+    void UpdateBurstMedal();
+    void AddBurstMedal(int32_t size);
+    void AddBurstBoxBlond();
+    void AddBurstBoxSilver();
+    void AddBurstBoxGold();
+    bool CheckEmit() const { return !effectDendouBurstMedal_.empty(); }
+    static void SetUpEffect(int32_t type, int32_t val, int32_t x, int32_t y);
+    static void SetUpHanabiEffect(int32_t x, int32_t y);
+    void AddGetMedalToHaveMedalSuccess();
+    void AddGetMedalToHaveMedalFailed();
+    static void CulcNowDendouGetAllTresure();
+    static void InitDendouGetMedal();
+    static void InitDendouGetBox();
+
+    // ---- the stage's drawing (MakingDendouDraw.cpp), by the steps of Draw
+    void DrawDendouStage(Graphics* g, int32_t step);
+    void DrawDendouUpBack(Graphics* g);
+    void DrawManzokuGauge(Graphics* g);
+    void DrawScreenNuno(Graphics* g);
+    void DrawNowGetMedal(Graphics* g);
+    void DrawNowGetBox(Graphics* g);
+    void DrawDendouJudgeOrder2(Graphics* g);
+    void DrawBurstMedal(Graphics* g);
+    void DrawUpEffectAll(Graphics* g);
+    void DrawUpHanabiEffectAll(Graphics* g);
+    void DrawManzokuYosou(Graphics* g);
 
     // ---- lifecycle (MakingForm.cpp)
     core::String ToString() const override;
@@ -321,9 +401,12 @@ class MakingForm : public main::MyFormBase {
     int32_t screenAllOffSet = 38;
     int32_t nowSelectMaterialSweet_ = 0, nowSelectMaterialTex_ = 0;
     // Hall of fame and survival.
-    int32_t daimanzokuFlag_ = 0, addBurstMedal_1 = 0, addBurstMedal_2 = 0, addBurstBox_blond = 0,
-            addBurstBox_silver = 0, addBurstBox_gold = 0, realTime_ = 0,
-            effectDendouBurstMedal_ = 0, drawMedalFrameBure_ = 0, drawMedalFrame_ = 0;
+    bool daimanzokuFlag_ = false;
+    int32_t addBurstMedal_1 = 0, addBurstMedal_2 = 0, addBurstBox_blond = 0, addBurstBox_silver = 0,
+            addBurstBox_gold = 0, realTime_ = 0, drawMedalFrameBure_ = 0, drawMedalFrame_ = 0;
+    // The pieces in flight; room made once, with the screen.
+    std::vector<data::Effect> effectDendouBurstMedal_;
+    std::unique_ptr<main::MakingFigure> judgeFigure_;
     std::array<int32_t, 2> rewardDendouMedal{};
     int32_t tempDendou_1 = 0;
     std::array<int32_t, 6> dendou_10_m_like{2, 0, 1, 11, 5, 13},

@@ -178,7 +178,8 @@ void MakingForm::KeepSelectionShown() {
 
 int32_t MakingForm::GetTouchValue(int32_t type, int32_t index) {
     MakingState& s = S();
-    switch (type) {
+    // The low half carries the area's own number, not the value's kind.
+    switch (int32_t(uint32_t(type) & 0xFFFF0000u)) {
         case GameView::VALUE_SELECT:
         case GameView::VALUE_SELECT_AND_TOUCH_LIST:
             return s.select_;
@@ -197,7 +198,7 @@ int32_t MakingForm::GetTouchValue(int32_t type, int32_t index) {
 
 void MakingForm::SetTouchValue(int32_t type, int32_t value) {
     MakingState& s = S();
-    switch (type) {
+    switch (int32_t(uint32_t(type) & 0xFFFF0000u)) {
         case GameView::VALUE_SELECT:
             s.select_ = value;
             break;

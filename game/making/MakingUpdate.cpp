@@ -61,6 +61,8 @@ constexpr char16_t kFinishHint2[] =
     u"これで出来上がり、という時は右ソフトキーの｢<co=0066cc>完成</co>｣を押しましょう。";
 constexpr char16_t kReturnAsk[] = u"お店に戻りますか？<br><co=FF0000>創作ﾎﾟｲﾝﾄは戻りません</co>";
 constexpr char16_t kServeAsk[] = u"このお菓子を提供しますか？";
+constexpr char16_t kQuitAsk[] =
+    u"ここでﾁｬﾚﾝｼﾞを終了しますか？<br><co=FF0000>獲得ﾒﾀﾞﾙ・宝箱は無くなります</co>";
 constexpr char16_t kYesNo[] = u"はい\tいいえ";
 constexpr char16_t kAddedToRecipes[] = u"<0>をﾚｼﾋﾟに追加";
 constexpr char16_t kNaming[] = u"｢<co=0066cc><0></co>｣と名づけましょう!!";
@@ -345,7 +347,8 @@ bool MakingForm::_update() {
     UpdateUpEffectAll();
     UpdateUpHanabiEffectAll();
     // 7.
-    if (s.resultNow_ && !s.sucretSetWaitAdvance_ && sweet.CheckAllEffectEnd()) {
+    if (mode_ == MODE_CREATE && s.resultNow_ && !s.sucretSetWaitAdvance_ &&
+        sweet.CheckAllEffectEnd()) {
         PushWindow(manage::MakeTalkAndClerkForm(LT(S16(kFinishTalk))));
         show_detail = false;
         s.notUseBigMaterial = false;
@@ -426,6 +429,8 @@ bool MakingForm::_update() {
         SortAvailDish();
         PushWindow(SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SET_DISH, String(u"ダミー")));
         s.first_init = false;
+    } else if (mode_ == MODE_DENDOU) {
+        UpdateDendouOpening();
     }
     // 15. The answer of a dialog that has gone.
     if (dialog_) {
@@ -439,6 +444,8 @@ bool MakingForm::_update() {
                 LeaveToShop();
                 return true;
             }
+        } else if (mode_ == MODE_DENDOU && AnswerDendouDialog(d)) {
+            return true;
         }
     }
     // 16.
@@ -463,8 +470,17 @@ bool MakingForm::_update() {
         }
         return true;
     }
-    // 19. Input.
-    if (!s.resultNow_) {
+    // 19. Input; in a challenge none while the sweet is eaten or the
+    // curtain is not open, except the quit key.
+    const bool dendouWaits = mode_ == MODE_DENDOU && (s.dendou_eat_wait || !CheckNunoFullOpen());
+    if (mode_ == MODE_DENDOU && !s.resultNow_ && app.IsPushSoftLabel(L_YAMERU)) {
+        s.yameruNow_ = true;
+        dialog_ = SubForm::MakeDialog(LT(S16(kQuitAsk)), LT(S16(kYesNo)));
+        dialog_->dialogId_ = DIALOG_ID_QUIT;
+        PushWindow(dialog_);
+        return true;
+    }
+    if (!s.resultNow_ && !dendouWaits) {
         // 20.
         if (waitHelpFirstSet_ > 0) {
             waitHelpFirstSet_ -= 1;
@@ -509,6 +525,8 @@ bool MakingForm::_update() {
                 if (s.selectCategory_ != CATEGORY_DISH)
                     texSweetFrame_ = 0;
             }
+            if (mode_ == MODE_DENDOU)
+                UpdateDendouComment();
         }
         // 23. Category switching.
         if (!sweet.haveMaterial_.Empty() && s.selectCategory_ != CATEGORY_CLERK) {
@@ -539,6 +557,7 @@ bool MakingForm::_update() {
                 PushWindow(recipe::MakeSucretInfoWindow(String(u"ダミー")));
             } else {
                 dialog_ = SubForm::MakeDialog(LT(S16(kServeAsk)), S16(kYesNo));
+                dialog_->dialogId_ = DIALOG_ID_SERVE;
                 PushWindow(dialog_);
             }
             return true;
@@ -634,6 +653,11 @@ bool MakingForm::_update() {
             Talk(S16(kTrendHint));
             world.flag_list[size_t(kStoryTrend)] = true;
         }
+    }
+    if (mode_ == MODE_DENDOU) {
+        UpdateDendouServing();
+        UpdateDendouSlide();
+        UpdateDendouAll();
     }
     SlideLogScroll();
     if (s.dontShowTiyokoMessage_ > 0)

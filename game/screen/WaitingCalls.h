@@ -34,9 +34,6 @@ struct WaitingCalls {
     void (*drawSugorokuMap)(Graphics* g) = nullptr;
     void (*initKyoukaSweets)() = nullptr;
 
-    // ---- the challenge's drawing on the making screen at a step of its frame
-    void (*drawChallenge)(Graphics* g, making::MakingForm& form, int32_t step) = nullptr;
-
     // ---- the trip's run, its panels and its results
     void (*checkMoveSalesTrable)() = nullptr;
     void (*checkMoveSaleEndAdvance)() = nullptr;
@@ -78,7 +75,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(initJpEffectAll);
         SWEETSHOP_WAITING(drawSugorokuMap);
         SWEETSHOP_WAITING(initKyoukaSweets);
-        SWEETSHOP_WAITING(drawChallenge);
         SWEETSHOP_WAITING(checkMoveSalesTrable);
         SWEETSHOP_WAITING(checkMoveSaleEndAdvance);
         SWEETSHOP_WAITING(checkGyousyouGetEventFirst);

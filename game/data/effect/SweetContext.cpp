@@ -1,6 +1,7 @@
 // The running game's answers behind SweetContext.
 
 #include "game/data/effect/SweetContext.h"
+#include "game/making/MakingForm.h"
 
 #include "framework/core/Config.h"
 #include "framework/lang/Language.h"
@@ -184,7 +185,9 @@ void SweetContext::DrawImageScaled(Graphics* g, SpriteSet set, int32_t image, fl
     }
 }
 
-void SweetContext::AddDendouManzokuGauge(int32_t) {}
+void SweetContext::AddDendouManzokuGauge(int32_t value) {
+    making::MakingForm::AddDendouManzokuGauge(value);
+}
 
 void SweetContext::DrawText(Graphics* g, const core::String& text, float x, float y, int32_t r,
                             int32_t gr, int32_t b) {

@@ -76,8 +76,7 @@ class SweetContext {
     virtual int32_t CulcChance();
     virtual void AddSurvivalScore(int32_t points);
     // MakingForm::AddDendouManzokuGauge: a hall-of-fame particle's value
-    // fills the satisfaction gauge. Until the hall of fame installs its own:
-    // nothing.
+    // fills the satisfaction gauge.
     virtual void AddDendouManzokuGauge(int32_t value);
     // Config DEBUG.
     virtual bool Debug();

@@ -12,6 +12,7 @@
 #include "game/halloffame/PrizeWindow.h"
 #include "game/making/MakingForm.h"
 #include "game/state/MakingState.h"
+#include "game/sweets/Sweets.h"
 #include "game/travel/TripState.h"
 #include "tests/game/main/ManageRun.h"
 
@@ -25,7 +26,45 @@ constexpr int64_t kSundayNoon = 1767225600000LL + (3 * 24 + 12) * 3600000LL;
 
 class HallOfFameRun : public ManageRun {
   protected:
+    using MakingForm = game::making::MakingForm;
+    using MakingState = game::main::MakingState;
     static std::vector<Dendou>& Offers() { return game::data::DendouOffers::Get().availDendouAll_; }
+    static MakingState& M() { return MakingState::Get(); }
+    static MakingForm& Screen() { return *MakingForm::GetInstance(); }
+
+    // The challenge alone on the list, taken from the sub-menu.
+    void Take(GameRun& run, int32_t judges, int32_t diff) {
+        Dendou d;
+        d.id_ = Dendou::DENDOU_ID_NORMAL;
+        d.endTerm_ = game::main::AppData::GetNowRealTime() + 50000;
+        d.judgeAmount_ = judges;
+        d.diff_ = diff;
+        d.needMakeP_ = 1;
+        d.feature_ = 0;
+        Offers().assign(1, d);
+        SubMenu(run, 0, 3);
+        ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_DENDOU)) << Stack();
+        Press(run, K::Return);
+        ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
+        Press(run, K::Return, 8);
+        ASSERT_TRUE(
+            run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_MAKING; }, 100))
+            << Stack();
+    }
+    // Until the screen takes a choice (the curtain open, the pieces landed).
+    static bool Choosable(GameRun& run, int limit = 600) {
+        return run.RunUntil([] { return !Screen().CantSelectNowIs(); }, limit);
+    }
+    // The highlighted row placed, once the screen takes it.
+    static void PlaceRow(GameRun& run) {
+        ASSERT_TRUE(Choosable(run)) << "stage " << M().dendouJudgeNowStage_;
+        Press(run, K::Return, 2);
+    }
+    // Frames until the judge on stage has been judged and the next one (or
+    // the end) is reached: the stage number changes or a window opens.
+    static bool JudgedUntil(GameRun& run, const std::function<bool()>& done, int limit = 2500) {
+        return run.RunUntil(done, limit);
+    }
 };
 
 TEST_F(HallOfFameRun, TheListFillsTheWindowStartsAChallengeAndThePrizesLeadBackToTheShop) {
@@ -94,6 +133,129 @@ TEST_F(HallOfFameRun, TheListFillsTheWindowStartsAChallengeAndThePrizesLeadBackT
     for (int i = 0; i < 10 && run.TopId() != AppData::FORMID_GAME; ++i)
         Press(run, K::Return, 10);
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 200)) << Stack();
+}
+
+// Three judges under the scripted keys: judge 1 served by the right soft
+// key and its dialog, judge 2 served by itself once the budget is used up,
+// judge 3 by the key again; the borders lowered so that any sweet satisfies.
+// Success shows the medals of that moment, then the prize window; the shop
+// then pays the medals out one a frame.
+TEST_F(HallOfFameRun, AThreeJudgeChallengeIsPlayedToSuccessAndItsMedalsReachTheShop) {
+    GameRun run(assets, data.path, nullptr, 301, kSundayNoon + 24 * 3600000LL);
+    NewGameAtShop(run);
+    WorldState::Get().SetFlag(Flag::FLAG_DENDOU_APPEAR);
+    WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
+    game::travel::Trip::SetMakePointLimit(19);
+    game::travel::Trip::SetMakePointNow(19);
+    M().DENDOU_BORDER_DIFF_1 = {5, 5, 5, 5, 5};
+    Take(run, 3, 1);
+    EXPECT_EQ(M().dendouJudgeNowStage_, 1);
+    EXPECT_EQ(M().dendouNowBorder_, 5);
+    run.host->Run(120);
+    run.SavePng("hof_curtain_opening.png");
+
+    // Judge 1: a base and a topping, then "完成" and "はい".
+    PlaceRow(run);
+    PlaceRow(run);
+    ASSERT_TRUE(Choosable(run));
+    Press(run, K::RightShift, 4);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
+    Press(run, K::Return, 4);
+    ASSERT_TRUE(run.RunUntil([] { return M().dendouSaitenFrame_ > 150; }, 300));
+    run.SavePng("hof_judging.png");
+    ASSERT_TRUE(JudgedUntil(run, [] { return M().manzokuFrame_ >= 2; }));
+    run.host->Run(6);
+    run.SavePng("hof_satisfied_bursting.png");
+    EXPECT_GE(M().dendou_manzoku_gauge, 5);
+    ASSERT_TRUE(JudgedUntil(run, [] { return M().dendouJudgeNowStage_ == 2; }));
+    EXPECT_GT(M().dendouNowGetMedal_ + M().dendouNowGetBoxBlond_, 0);
+
+    // Judge 2: pieces until the budget of 5 is used up; it serves itself.
+    // Each piece from the next row: a placed one is not offered twice.
+    for (int i = 0; i < 12 && !M().dendou_eat_wait && M().costNow_ < M().costMax_; ++i) {
+        if (!Choosable(run, 300))
+            break;
+        Press(run, K::Return, 2);
+        Press(run, K::DownArrow, 2);
+    }
+    ASSERT_TRUE(run.RunUntil([] { return M().dendou_eat_wait; }, 400))
+        << M().costNow_ << "/" << M().costMax_ << " result " << M().resultNow_ << " category "
+        << M().selectCategory_ << " pieces "
+        << game::data::Sweets::GetInstance().haveMaterial_.Size() << " combos "
+        << game::data::Sweets::GetInstance().NowComboNothing();
+    EXPECT_GE(M().costNow_, M().costMax_) << "served by itself once the budget was used up";
+    ASSERT_TRUE(JudgedUntil(run, [] { return M().dendouJudgeNowStage_ == 3; }));
+
+    // Judge 3, the last: no curtain closes after it and the end check wins.
+    PlaceRow(run);
+    PlaceRow(run);
+    ASSERT_TRUE(Choosable(run));
+    Press(run, K::RightShift, 4);
+    Press(run, K::Return, 4);
+    int32_t shownMedals = -1;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (TopKind() == WindowKinds::TYPE_EVENT && shownMedals < 0)
+                shownMedals = WorldState::Get().getDendouMedal_;
+            return TopKind() == WindowKinds::TYPE_EVENT;
+        },
+        2500))
+        << Stack();
+    EXPECT_EQ(M().nunoCloseWait_, -1);
+    EXPECT_GT(shownMedals, 0) << "the medals moved to the shop with the success";
+    EXPECT_EQ(M().dendouNowGetMedal_, 0);
+    run.host->Run(4);
+    run.SavePng("hof_success.png");
+    for (int i = 0; i < 10 && TopKind() == WindowKinds::TYPE_EVENT; ++i)
+        Press(run, K::Return, 8);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_GET_DENDOU_TRESURE_RESULT)) << Stack();
+    run.host->Run(4);
+    run.SavePng("hof_prize_window.png");
+    for (int i = 0; i < 20 && run.TopId() != game::main::AppData::FORMID_GAME; ++i)
+        Press(run, K::Return, 10);
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_GAME; }, 300))
+        << Stack();
+    // One medal a frame.
+    const int32_t pending = WorldState::Get().getDendouMedal_;
+    if (pending > 1) {
+        run.host->Run(1);
+        EXPECT_EQ(WorldState::Get().getDendouMedal_, pending - 1);
+    }
+    ASSERT_TRUE(run.RunUntil([] { return WorldState::Get().getDendouMedal_ == 0; }, 400));
+}
+
+// A second judge left below its border: the talk of two pages, then the
+// rescue question, answered "はい" with a ticket: the winnings are kept and
+// the prize window opens.
+TEST_F(HallOfFameRun, AFailedChallengeIsRescuedWithATicket) {
+    GameRun run(assets, data.path, nullptr, 302, kSundayNoon + 24 * 3600000LL);
+    NewGameAtShop(run);
+    WorldState::Get().SetFlag(Flag::FLAG_DENDOU_APPEAR);
+    WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
+    game::travel::Trip::SetMakePointLimit(19);
+    game::travel::Trip::SetMakePointNow(19);
+    run.State().AddPlatinumMedal(game::main::AppData::TicketRate(1), 0);
+    const int32_t tickets = run.State().GetPlatinumMedal();
+    M().DENDOU_BORDER_DIFF_1 = {5, 395, 395, 395, 395};
+    Take(run, 3, 1);
+    for (int judge = 1; judge <= 2; ++judge) {
+        PlaceRow(run);
+        ASSERT_TRUE(Choosable(run));
+        Press(run, K::RightShift, 4);
+        Press(run, K::Return, 4);
+        if (judge == 1) {
+            ASSERT_TRUE(JudgedUntil(run, [] { return M().dendouJudgeNowStage_ == 2; }));
+        }
+    }
+    ASSERT_TRUE(run.RunUntil([] { return TopKind() == WindowKinds::TYPE_TALK; }, 2500)) << Stack();
+    EXPECT_TRUE(M().dendouFailedNow_);
+    run.SavePng("hof_failed_talk.png");
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_DIALOG)) << Stack();
+    Press(run, K::Return, 6);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_GET_DENDOU_TRESURE_RESULT)) << Stack();
+    EXPECT_EQ(run.State().GetPlatinumMedal(), tickets - game::main::AppData::TicketRate(1));
+    EXPECT_TRUE(M().dropOut_ || M().dendouFailedNow_);
+    run.SavePng("hof_rescued_prizes.png");
 }
 
 }  // namespace

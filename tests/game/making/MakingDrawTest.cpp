@@ -49,10 +49,13 @@ TEST_F(MakingDrawTest, MakingAreaIsCentredAndTheBannerNeedsItsMargin) {
 }
 
 TEST_F(MakingDrawTest, MarginTilesFillTallScreensOnly) {
-    sized.height = 300;
+    sized.height = 293;  // a margin of 37 in all: the borders alone
     EXPECT_TRUE(Draw().Sprites('E', 88).empty());
     EXPECT_EQ(At(rec.Sprites('E', 87)),
               (std::vector<std::pair<int32_t, int32_t>>{{0, -60}, {0, 256}}));
+    sized.height = 294;  // 38: one tile each side
+    EXPECT_EQ(At(Draw().Sprites('E', 88)),
+              (std::vector<std::pair<int32_t, int32_t>>{{0, -78}, {0, 314}}));
     sized.height = 400;  // (400 - 256) / 38 = 3 tiles each side
     EXPECT_EQ(At(Draw().Sprites('E', 88)),
               (std::vector<std::pair<int32_t, int32_t>>{

@@ -180,6 +180,11 @@ TEST_F(MakingTouchTest, ScrollBarSnapsToWholeRowsAndReadsTheScreensValues) {
     screen->SetTouchValue(GameView::VALUE_SELECT_AND_TOUCH_LIST, 4);
     EXPECT_EQ(screen->GetTouchValue(GameView::VALUE_SELECT_AND_TOUCH_LIST, 0), 4);
     EXPECT_TRUE(M().invalidTouchArrow_);
+    // An area's own number in the low half does not change the value read.
+    screen->SetTouchValue(GameView::VALUE_SELECT | 7, 2);
+    EXPECT_EQ(M().select_, 2);
+    M().listMainNow_ = 4;
+    EXPECT_EQ(screen->GetTouchValue(GameView::VALUE_LIST_MAIN_NOW | 3, 0), 4);
     // The next frame step moves the offset to the bar's row.
     M_::SetAdjustLogCameraY();
     Step();
