@@ -69,16 +69,7 @@ LanguageLinks Defaults() {
         if (g && set && set->seb.Length() > 0 && set->seb[0])
             set->DrawSeb(*g, float(x), float(y), 0);
     };
-    l.buttonSprite = []() -> std::array<int32_t, 4> {
-        const auto set = FrameworkSet();
-        if (!set || set->seb.Length() == 0 || !set->seb[0])
-            return {0, 0, 0, 0};
-        const int32_t* sp = set->seb[0]->GetSprite(0, 0);
-        if (!sp)
-            return {0, 0, 0, 0};
-        using tovel::vanta::ui::Seb;
-        return {sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y], sp[Seb::SP_W], sp[Seb::SP_H]};
-    };
+    l.buttonSprite = &LanguageLinks::FrameworkButtonSprite;
     l.buttonPressed = [] {
         return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL, LanguageForm::BUTTON_VALUE);
     };
@@ -119,6 +110,17 @@ void LanguageLinks::RunHttpAtOnce(game::main::MyFormBase* above, Work work, Resu
         return;
     }
     result(r);
+}
+
+std::array<int32_t, 4> LanguageLinks::FrameworkButtonSprite() {
+    const auto set = FrameworkSet();
+    if (!set || set->seb.Length() == 0 || !set->seb[0])
+        return {0, 0, 0, 0};
+    const int32_t* sp = set->seb[0]->GetSprite(0, 0);
+    if (!sp)
+        return {0, 0, 0, 0};
+    using tovel::vanta::ui::Seb;
+    return {sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y], sp[Seb::SP_W], sp[Seb::SP_H]};
 }
 
 LanguageLinks& LanguageLinks::Get() {

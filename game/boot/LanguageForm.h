@@ -59,6 +59,7 @@ struct LanguageLinks {
     // sprite's trans x, trans y, width and height; zeros without the set.
     std::function<void(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y)> drawButtonPicture;
     std::function<std::array<int32_t, 4>()> buttonSprite;
+    static std::array<int32_t, 4> FrameworkButtonSprite();
     // The button was touched in the last frame: the game view's CheckTouch.
     std::function<bool()> buttonPressed;
     // TovelPlugin::StartLanguagePanel (names, preselected index, custom

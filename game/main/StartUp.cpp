@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <thread>
 
+#include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
+#include "framework/core/Log.h"
 #include "framework/forms/LibraryForms.h"
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
@@ -29,6 +35,7 @@
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextTable.h"
+#include "framework/ui/MainPanel.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
@@ -41,8 +48,8 @@
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
-#include "game/main/Waiting.h"
 #include "game/main/TitleForm.h"
+#include "game/main/TitleLinks.h"
 #include "game/main/Waiting.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
@@ -56,12 +63,20 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
+#include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
+#include "game/travel/MoveSellOccurence.h"
+#include "game/travel/TripLinks.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripTableData.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
+#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClerkWindows.h"
@@ -118,6 +133,175 @@ void InstallFramework() {
     R::Library::Razeduda::InstallHooks();
     // Last: the language wraps the text and resource seams set above.
     util::Language::InstallHooks();
+}
+
+// The host's services, the clock and the game's own rules behind links the
+// tests swap: chosen here so that none is left to its table's default.
+void InstallHostAnswers() {
+    using tovel::vanta::ui::Graphics;
+    using tovel::vanta::ui::IApplication;
+
+    auto& language = system::form::LanguageLinks::Get();
+    language.buttonPressed = [] {
+        return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL,
+                                                   system::form::LanguageForm::BUTTON_VALUE);
+    };
+    language.startLanguagePanel = [](const core::JArray<core::String>& names, int32_t index,
+                                     const core::String& location, int32_t mode) {
+        tovel::vanta::native::TovelPlugin::StartLanguagePanel(names, index, location, mode);
+    };
+    language.buttonSprite = [] { return system::form::LanguageLinks::FrameworkButtonSprite(); };
+    language.autoTextLayout = [] { return Graphics::IsAutoTextLayout(); };
+    language.showToast = [](const core::String& text, int32_t duration) {
+        tovel::vanta::native::TovelPlugin::ShowToast(text, duration);
+    };
+
+    BootLinks& boot = BootLinks::Get();
+    boot.sleep = [](int64_t ms) { IApplication::SleepMillis(ms); };
+    boot.waitSleep = [](int64_t ms) { IApplication::SleepMillis(ms); };
+    // The shop screen GameForm::Install set up above.
+    making::ProductionWindows::Get().open = &making::ProductionWindows::OpenOnGameForm;
+    TitleLinks::Get().newGameForm = [] { return AppData::DefaultSetup().gameForm(); };
+
+    save::SaveLinks& saves = save::SaveLinks::Get();
+    saves.setErrorId = [](int32_t step) { StateLinks::Get().setLoadStep(step); };
+    saves.runOnUiThread = [](const std::function<void()>& task) {
+        core::Hooks::RunOnUiThread(task);
+    };
+
+    GameStartLinks& start = GameStartLinks::Get();
+    start.initAllNewIcon = [] {
+        world::NewMarks& marks = WorldState::Get();
+        const bool swap = marks.swapAllNewFlag_;
+        marks = world::NewMarks{};
+        marks.swapAllNewFlag_ = swap;
+    };
+    start.screenSize = [] {
+        if (auto* app = IApplication::GetCurrentApp())
+            return std::array<int32_t, 2>{app->GetWidth(), app->GetHeight()};
+        const auto& hooks = core::Hooks::Get();
+        return std::array<int32_t, 2>{hooks.screenWidth(), hooks.screenHeight()};
+    };
+    start.log = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
+
+    StateLinks& state = StateLinks::Get();
+    state.lt = [](const core::String& text, const core::String& args) {
+        return tovel::vanta::util::Language::LT(text, args);
+    };
+    // The title shows the step; Main::OnCreate puts the jingle on its player.
+    state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
+    state.setJingle = [](int32_t sound, int32_t wait) {
+        Main::SetJingle(MainLinks::Get().sound(sound), wait);
+    };
+    state.logPrint = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
+    state.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
+
+    data::SweetsHooks& sweets = data::SweetsHooks::Get();
+    sweets.setTrendSucret = [](int32_t month, data::Sweets& target) {
+        data::SweetsHooks::TrendModel(month, target);
+    };
+    sweets.trendSweets = [] {
+        return static_cast<const data::Sweets*>(data::WorldSweets::Get().trendSweets_.get());
+    };
+    sweets.openTextPanel = [](const core::String& label, const core::String& text,
+                              int32_t maxLength, std::function<void(const core::String&)> done) {
+        // One rename at a time; the panel lives until the next one opens.
+        static Ref<qvr::panel::MainPanel> panel;
+        panel = core::New<qvr::panel::MainPanel>(label, text, maxLength, 2, core::String());
+        panel->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
+    };
+
+    travel::TripLinks& trip = travel::TripLinks::Get();
+    trip.itemValues = [](int32_t id, int32_t amount, travel::ItemValues& out) {
+        travel::MoveItem item(id);
+        item.amount_ = amount;
+        item.Update();
+        out.stamina = item.stamina_;
+        out.charm = item.charm_;
+        out.kutikomi = item.kutikomi_;
+        out.weight = travel::MoveItem::GetWeight(id);
+        out.upMag = {item.staminaUpMag_, item.charmUpMag_, item.kutikomiUpMag_};
+        out.reduceMag = {item.staminaReduceMag_, item.charmReduceMag_, item.kutikomiReduceMag_};
+    };
+    trip.itemBase = [](int32_t id, travel::ItemValues& out) {
+        out = travel::ItemValues{};
+        if (id < 0 || id >= travel::MoveItem::ID_ITEM_ALL)
+            return;
+        const travel::tables::ItemRow& r = travel::tables::kItems[size_t(id)];
+        out.stamina = r.stamina;
+        out.charm = r.charm;
+        out.kutikomi = r.kutikomi;
+        out.weight = r.weight;
+        out.upMag = {r.upStamina, r.upCharm, r.upKutikomi};
+        out.reduceMag = {r.reduce, r.reduce, r.reduce};
+    };
+    trip.now = &AppData::GetNowTime;
+    trip.placeName = &travel::MoveSellOccurence::GetPlaceName;
+
+    util::LibLinks& lib = util::LibLinks::Get();
+    lib.lt = [](const core::String& text) {
+        return tovel::vanta::util::Language::TranslateText(text);
+    };
+    lib.showDialog = [](const core::String& title, const core::String& text) {
+        using tovel::vanta::ui::Dialog;
+        auto d = core::New<Dialog>(Dialog::DIALOG_INFO, title);
+        d->SetText(text);
+        d->Show();
+    };
+    lib.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
+    lib.pushMessage = [](tovel::vanta::form::FormBase& form, const core::String& text) {
+        form.Push(SubForm::MakeDialog(text));
+    };
+    // Real-time texts read the game's own zone; before the state there is none.
+    lib.calendar = [](int64_t ms) {
+        AppData* app = AppData::GetInstance();
+        if (!app)
+            throw core::InvalidOperationException(core::String(u"no game state for the calendar"));
+        return app->GetCalendar(ms);
+    };
+    lib.gameSize = [] { return std::array<int32_t, 2>{240, 300}; };
+    lib.drawTextLayout = [](Graphics& g, const core::String& text, int32_t x, int32_t y,
+                            int32_t color, int32_t, int32_t anchor) {
+        g.SetColor(color);
+        g.DrawString(text, float(x), float(y), anchor);
+    };
+
+    UpdateLinks& update = UpdateLinks::Get();
+    update.initAndroidMenuSelect = [] { WorldState::Get().nowAndroidMenuSelect_ = -1; };
+    update.hideBadge = [](int32_t list, int32_t id) { UpdateLinks::HideBadge(list, id); };
+    update.nowTime = &AppData::GetNowTime;
+    update.runOnUi = [](const std::function<void()>& task) {
+        if (auto* app = IApplication::GetCurrentApp())
+            app->RunOnUiThread(task, true);
+        else
+            task();
+    };
+    update.startWorker = [](SubForm& window) {
+        window.th_ = core::New<java::lang::JThread>(Ref<SubForm>(&window));
+        window.th_->Start();
+    };
+
+    WindowDrawLinks::Get().nowMillis = [] {
+        if (host::Host* h = core::HostContext::Get())
+            return h->GetClock().NowMillis();
+        return java::lang::JSystem::CurrentTimeMillis();
+    };
+    WindowLinks& windows = WindowLinks::Get();
+    windows.clearNewBadges = &SubForm::ClearNewBadgesOf;
+    windows.runWorker = [](SubForm& w) { w.RunWorker(); };
+    windows.haveItem = [](int32_t id) { return StateLinks::Get().kindItem(id) > 0; };
+
+    manage::ShopWindowLinks& shop = manage::ShopWindowLinks::Get();
+    shop.openNamePanel = [](const core::String& label, const core::String& text, int32_t maxLength,
+                            manage::ShopWindowLinks::Done done) {
+        static Ref<panel::MainPanel> open;
+        open = core::New<panel::MainPanel>(label, text, maxLength);
+        open->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
+    };
+    shop.removeShelf = [](int32_t slot) {
+        GameForm* screen = GameForm::sceneOwner_;
+        return screen && screen->RemoveShelf(slot);
+    };
 }
 
 void InstallGame() {
@@ -213,6 +397,7 @@ void InstallGame() {
         w.OnTouchScreenShot(type);
     };
     WindowLinks::Get().initGetServerTime = [](SubForm& w) { w.InitGetServerTime(); };
+    InstallHostAnswers();
 }
 
 }  // namespace

@@ -47,48 +47,7 @@ UpdateLinks Defaults() {
         if (no >= 0 && size_t(no) < list.size() && list[size_t(no)])
             list[size_t(no)]->CopySweets(into);
     };
-    h.hideBadge = [](int32_t list, int32_t id) {
-        WorldState& w = WorldState::Get();
-        // The interior styles have no hide of their own in the badge store.
-        auto clear = [id](auto& badges) {
-            if (id >= 0 && size_t(id) < badges.size())
-                badges[size_t(id)] = false;
-        };
-        switch (list) {
-            case UpdateLinks::BADGE_INVEST:
-                return w.DeleteNewInvest(id);
-            case UpdateLinks::BADGE_SHOP:
-                return w.DeleteNewShop(id);
-            case UpdateLinks::BADGE_CONCOUR:
-                return w.DeleteNewConcour(id);
-            case UpdateLinks::BADGE_MATERIAL:
-                return w.DeleteNewMaterial(id);
-            case UpdateLinks::BADGE_PRODUCTION:
-                return w.DeleteNewProduction(id);
-            case UpdateLinks::BADGE_KYAKU:
-                return w.DeleteNewKyaku(id);
-            case UpdateLinks::BADGE_CLERK:
-                return w.DeleteNewClerk(id);
-            case UpdateLinks::BADGE_GENKAN:
-                return clear(w.newFlagInteriorGenkan_);
-            case UpdateLinks::BADGE_HASHIRA:
-                return clear(w.newFlagInteriorHashira_);
-            case UpdateLinks::BADGE_HISASHI:
-                return clear(w.newFlagInteriorHisashi_);
-            case UpdateLinks::BADGE_INNER_SHOP:
-                return clear(w.newFlagInteriorInnerShop_);
-            case UpdateLinks::BADGE_KADAN:
-                return clear(w.newFlagInteriorKadan_);
-            case UpdateLinks::BADGE_SHUTTER:
-                return clear(w.newFlagInteriorShutter_);
-            case UpdateLinks::BADGE_TABLE:
-                return clear(w.newFlagInteriorTable_);
-            case UpdateLinks::BADGE_YANE:
-                return clear(w.newFlagInteriorYane_);
-            default:
-                return;
-        }
-    };
+    h.hideBadge = &UpdateLinks::HideBadge;
     h.rankForm = [] { return UpdateLinks::Form(); };
     h.friendsForm = [] { return UpdateLinks::Form(); };
     h.matchForm = [] { return UpdateLinks::Form(); };
@@ -115,6 +74,49 @@ UpdateLinks Defaults() {
 }
 
 }  // namespace
+
+void UpdateLinks::HideBadge(int32_t list, int32_t id) {
+    WorldState& w = WorldState::Get();
+    // The interior styles have no hide of their own in the badge store.
+    auto clear = [id](auto& badges) {
+        if (id >= 0 && size_t(id) < badges.size())
+            badges[size_t(id)] = false;
+    };
+    switch (list) {
+        case UpdateLinks::BADGE_INVEST:
+            return w.DeleteNewInvest(id);
+        case UpdateLinks::BADGE_SHOP:
+            return w.DeleteNewShop(id);
+        case UpdateLinks::BADGE_CONCOUR:
+            return w.DeleteNewConcour(id);
+        case UpdateLinks::BADGE_MATERIAL:
+            return w.DeleteNewMaterial(id);
+        case UpdateLinks::BADGE_PRODUCTION:
+            return w.DeleteNewProduction(id);
+        case UpdateLinks::BADGE_KYAKU:
+            return w.DeleteNewKyaku(id);
+        case UpdateLinks::BADGE_CLERK:
+            return w.DeleteNewClerk(id);
+        case UpdateLinks::BADGE_GENKAN:
+            return clear(w.newFlagInteriorGenkan_);
+        case UpdateLinks::BADGE_HASHIRA:
+            return clear(w.newFlagInteriorHashira_);
+        case UpdateLinks::BADGE_HISASHI:
+            return clear(w.newFlagInteriorHisashi_);
+        case UpdateLinks::BADGE_INNER_SHOP:
+            return clear(w.newFlagInteriorInnerShop_);
+        case UpdateLinks::BADGE_KADAN:
+            return clear(w.newFlagInteriorKadan_);
+        case UpdateLinks::BADGE_SHUTTER:
+            return clear(w.newFlagInteriorShutter_);
+        case UpdateLinks::BADGE_TABLE:
+            return clear(w.newFlagInteriorTable_);
+        case UpdateLinks::BADGE_YANE:
+            return clear(w.newFlagInteriorYane_);
+        default:
+            return;
+    }
+}
 
 UpdateLinks& UpdateLinks::Get() {
     static UpdateLinks links = Defaults();

@@ -84,6 +84,7 @@ struct UpdateLinks {
     // Hides badge id of a list. Default: the badge store's DeleteNew* of
     // the kind (WorldState), the shown entry itself for interior styles.
     std::function<void(int32_t list, int32_t id)> hideBadge;
+    static void HideBadge(int32_t list, int32_t id);
 
     // ---- the online screens ----
     // RankForm, FriendData::GetCurrentForm and MatchForm (0). Defaults: none.
