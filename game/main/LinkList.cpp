@@ -287,11 +287,7 @@ void AddGame(core::LinkList& list) {
         LINK(langPackSet);
         LINK(langPackWeb);
         LINK(openBrowser);
-        LINK(buttonSprite);
         LINK(buttonPressed);
-        LINK(startLanguagePanel);
-        LINK(autoTextLayout);
-        LINK(showToast);
     }
     {
         auto& t = list.AddResettable<game::main::MainLinks>("MainLinks");
@@ -320,8 +316,6 @@ void AddGame(core::LinkList& list) {
         LINK(httpErrorText);
         LINK(installEntry);
         LINK(classLoad);
-        LINK(sleep);
-        LINK(waitSleep);
     }
     {
         auto& t = list.AddResettable<game::main::TitleLinks>("TitleLinks");
@@ -349,7 +343,6 @@ void AddGame(core::LinkList& list) {
         LINK(startAsyncConnect);
         LINK(setErrorId);
         LINK(healMakePointOffline);
-        LINK(runOnUiThread);
     }
     {
         auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");
@@ -368,14 +361,12 @@ void AddGame(core::LinkList& list) {
         LINK(initKyoukaSweets);
         LINK(initConcourSweets);
         LINK(sugorokuInit);
-        LINK(screenSize);
         LINK(person);
         LINK(chara);
         LINK(friendNames);
         LINK(checkNowExistFriendList);
         LINK(readFriendShop);
         LINK(setFriendSweet);
-        LINK(log);
         LINK(httpConnect);
         LINK(httpErrorText);
         LINK(resetWorldParts);
@@ -396,7 +387,6 @@ void AddGame(core::LinkList& list) {
         LINK(surfaceSetup);
         LINK(healMakePointTime);
         LINK(kindItem);
-        LINK(lt);
         LINK(setCampaignEnd);
         LINK(compareCampaignId);
         LINK(compareCampaignIdWithLogin);
@@ -406,10 +396,8 @@ void AddGame(core::LinkList& list) {
         LINK(resolvePrevious);
         LINK(loadMessage);
         LINK(setLoadStep);
-        LINK(logPrint);
         LINK(setJingle);
         LINK(isMenuForm);
-        LINK(sleep);
         LINK(addSpriteTouch);
         LINK(addScrollTouch);
         LINK(addScaledScrollTouch);
@@ -438,12 +426,9 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
         LINK(calendar);
         LINK(httpConnect);
-        LINK(lt);
         LINK(pushMessage);
         LINK(isInstalledApplication);
         LINK(openBrowser);
-        LINK(showDialog);
-        LINK(sleep);
         LINK(commonSprites);
         LINK(gameSize);
         LINK(drawTextLayout);
@@ -478,12 +463,10 @@ void AddGame(core::LinkList& list) {
         LINK(checkAppliVersion);
         LINK(connectGameData);
         LINK(nowTime);
-        LINK(runOnUi);
         LINK(startWorker);
     }
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
-        LINK(nowMillis);
         LINK(drawConnect);
         LINK(drawTripLog);
         LINK(drawOrderScreen);

@@ -146,28 +146,13 @@ void InstallHostAnswers() {
         return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL,
                                                    system::form::LanguageForm::BUTTON_VALUE);
     };
-    language.startLanguagePanel = [](const core::JArray<core::String>& names, int32_t index,
-                                     const core::String& location, int32_t mode) {
-        tovel::vanta::native::TovelPlugin::StartLanguagePanel(names, index, location, mode);
-    };
-    language.buttonSprite = [] { return system::form::LanguageLinks::FrameworkButtonSprite(); };
-    language.autoTextLayout = [] { return Graphics::IsAutoTextLayout(); };
-    language.showToast = [](const core::String& text, int32_t duration) {
-        tovel::vanta::native::TovelPlugin::ShowToast(text, duration);
-    };
 
-    BootLinks& boot = BootLinks::Get();
-    boot.sleep = [](int64_t ms) { IApplication::SleepMillis(ms); };
-    boot.waitSleep = [](int64_t ms) { IApplication::SleepMillis(ms); };
     // The shop screen GameForm::Install set up above.
     making::ProductionWindows::Get().open = &making::ProductionWindows::OpenOnGameForm;
     TitleLinks::Get().newGameForm = [] { return AppData::DefaultSetup().gameForm(); };
 
     save::SaveLinks& saves = save::SaveLinks::Get();
     saves.setErrorId = [](int32_t step) { StateLinks::Get().setLoadStep(step); };
-    saves.runOnUiThread = [](const std::function<void()>& task) {
-        core::Hooks::RunOnUiThread(task);
-    };
 
     GameStartLinks& start = GameStartLinks::Get();
     start.initAllNewIcon = [] {
@@ -176,25 +161,13 @@ void InstallHostAnswers() {
         marks = world::NewMarks{};
         marks.swapAllNewFlag_ = swap;
     };
-    start.screenSize = [] {
-        if (auto* app = IApplication::GetCurrentApp())
-            return std::array<int32_t, 2>{app->GetWidth(), app->GetHeight()};
-        const auto& hooks = core::Hooks::Get();
-        return std::array<int32_t, 2>{hooks.screenWidth(), hooks.screenHeight()};
-    };
-    start.log = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
 
     StateLinks& state = StateLinks::Get();
-    state.lt = [](const core::String& text, const core::String& args) {
-        return tovel::vanta::util::Language::LT(text, args);
-    };
     // The title shows the step; Main::OnCreate puts the jingle on its player.
     state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
     state.setJingle = [](int32_t sound, int32_t wait) {
         Main::SetJingle(MainLinks::Get().sound(sound), wait);
     };
-    state.logPrint = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
-    state.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
 
     data::SweetsHooks& sweets = data::SweetsHooks::Get();
     sweets.setTrendSucret = [](int32_t month, data::Sweets& target) {
@@ -239,16 +212,6 @@ void InstallHostAnswers() {
     trip.placeName = &travel::MoveSellOccurence::GetPlaceName;
 
     util::LibLinks& lib = util::LibLinks::Get();
-    lib.lt = [](const core::String& text) {
-        return tovel::vanta::util::Language::TranslateText(text);
-    };
-    lib.showDialog = [](const core::String& title, const core::String& text) {
-        using tovel::vanta::ui::Dialog;
-        auto d = core::New<Dialog>(Dialog::DIALOG_INFO, title);
-        d->SetText(text);
-        d->Show();
-    };
-    lib.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
     lib.pushMessage = [](tovel::vanta::form::FormBase& form, const core::String& text) {
         form.Push(SubForm::MakeDialog(text));
     };
@@ -270,22 +233,11 @@ void InstallHostAnswers() {
     update.initAndroidMenuSelect = [] { WorldState::Get().nowAndroidMenuSelect_ = -1; };
     update.hideBadge = [](int32_t list, int32_t id) { UpdateLinks::HideBadge(list, id); };
     update.nowTime = &AppData::GetNowTime;
-    update.runOnUi = [](const std::function<void()>& task) {
-        if (auto* app = IApplication::GetCurrentApp())
-            app->RunOnUiThread(task, true);
-        else
-            task();
-    };
     update.startWorker = [](SubForm& window) {
         window.th_ = core::New<java::lang::JThread>(Ref<SubForm>(&window));
         window.th_->Start();
     };
 
-    WindowDrawLinks::Get().nowMillis = [] {
-        if (host::Host* h = core::HostContext::Get())
-            return h->GetClock().NowMillis();
-        return java::lang::JSystem::CurrentTimeMillis();
-    };
     WindowLinks& windows = WindowLinks::Get();
     windows.clearNewBadges = &SubForm::ClearNewBadgesOf;
     windows.runWorker = [](SubForm& w) { w.RunWorker(); };

@@ -95,9 +95,6 @@ struct GameStartLinks {
     // marks of the world cleared; the others nothing.
     std::function<void()> initEquipItem, initAllNewIcon, initKyoukaSweets, initConcourSweets,
         sugorokuInit;
-    // IApplication::GetWidth and GetHeight. Default: the running
-    // application's, else the engine's screen size.
-    std::function<std::array<int32_t, 2>()> screenSize;
 
     // ---- friend customers
 
@@ -115,8 +112,6 @@ struct GameStartLinks {
     // Puts a read showcase sweet in the world's friendSweets_ slot (0..9).
     // Default: nothing.
     std::function<void(int32_t slot, const core::Ref<core::Object>& sweet)> setFriendSweet;
-    // A line of the friend set-up's log (records skipped). Default: the debug log.
-    std::function<void(const core::String& line)> log;
 
     // ---- requests
 

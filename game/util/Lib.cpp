@@ -37,16 +37,9 @@ LibLinks Defaults() {
     l.httpConnect = [](const String&) -> core::ByteArray {
         throw core::IOException(String(u"no HTTP client"));
     };
-    l.lt = [](const String& text) { return Language::TranslateText(text); };
     l.pushMessage = [](tovel::vanta::form::FormBase&, const String&) {};
     l.isInstalledApplication = [](const String&) { return false; };
     l.openBrowser = [](const String& url) { return tovel::vanta::ui::Canvas::OpenBrowser(url); };
-    l.showDialog = [](const String& title, const String& text) {
-        auto d = core::New<tovel::vanta::ui::Dialog>(tovel::vanta::ui::Dialog::DIALOG_INFO, title);
-        d->SetText(text);
-        d->Show();
-    };
-    l.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
     l.commonSprites = [](int32_t) { return SpriteSource{}; };
     l.gameSize = [] { return std::array<int32_t, 2>{240, 300}; };
     l.drawTextLayout = [](tovel::vanta::ui::Graphics& g, const String& text, int32_t x, int32_t y,
@@ -381,7 +374,10 @@ core::JArray<int32_t> BasicLib<Ext>::GetCopyIntArray(const core::JArray<int32_t>
 
 template <bool Ext>
 void BasicLib<Ext>::ShowDialog(const String& str) {
-    LibLinks::Get().showDialog(String(u"ｴﾗｰ"), str);
+    using tovel::vanta::ui::Dialog;
+    auto d = core::New<Dialog>(Dialog::DIALOG_INFO, String(u"ｴﾗｰ"));
+    d->SetText(str);
+    d->Show();
 }
 
 template <bool Ext>
@@ -417,7 +413,7 @@ void BasicLib<Ext>::Gc() {
     java::lang::JSystem::Gc();
     java::lang::JThread::Yield();
     try {
-        LibLinks::Get().sleep(100);
+        java::lang::JThread::Sleep(100);
     } catch (const core::Exception&) {
     }
 }

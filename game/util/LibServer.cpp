@@ -85,7 +85,8 @@ void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form) {
     auto& links = LibLinks::Get();
     if (links.openBrowser(NotesUrl(ext)) || !form)
         return;
-    links.pushMessage(*form, links.lt(String(u"通信に失敗しました")));
+    links.pushMessage(*form,
+                      tovel::vanta::util::Language::TranslateText(String(u"通信に失敗しました")));
 }
 
 }  // namespace detail

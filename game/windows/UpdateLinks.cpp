@@ -1,6 +1,5 @@
 #include "game/windows/UpdateLinks.h"
 
-#include "framework/app/IApplication.h"
 #include "framework/core/Exception.h"
 #include "framework/core/JThread.h"
 #include "framework/render/Canvas.h"
@@ -60,12 +59,6 @@ UpdateLinks Defaults() {
     h.checkAppliVersion = []() -> bool { NoService(); };
     h.connectGameData = [](const core::Ref<core::Object>&) { NoService(); };
     h.nowTime = [] { return AppData::GetNowTime(); };
-    h.runOnUi = [](const std::function<void()>& task) {
-        if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())
-            app->RunOnUiThread(task, true);
-        else
-            task();
-    };
     h.startWorker = [](SubForm& window) {
         window.th_ = core::New<java::lang::JThread>(core::Ref<SubForm>(&window));
         window.th_->Start();

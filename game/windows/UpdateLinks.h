@@ -118,10 +118,6 @@ struct UpdateLinks {
     std::function<int64_t()> nowTime;
 
     // ---- threads ----
-    // Runs task on the UI thread and returns once it has run
-    // (IApplication::RunOnUiThread (task, true)). Default: the current
-    // application, or at once without one.
-    std::function<void(const std::function<void()>& task)> runOnUi;
     // Starts the worker of a window: window.Run on a thread of its own.
     // Default: a JThread holding the window.
     std::function<void(SubForm& window)> startWorker;

@@ -12,6 +12,7 @@
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
+#include "framework/core/Hooks.h"
 #include "framework/core/Log.h"
 #include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
@@ -31,7 +32,8 @@ using namespace update;
 using tovel::common::cfg::Config;
 
 constexpr char16_t kNoConnection[] = u"通信に失敗しました";
-constexpr char16_t kNoConnectionRetry[] = u"通信に失敗しました。電波状況のいい所でやり直して下さい。";
+constexpr char16_t kNoConnectionRetry[] =
+    u"通信に失敗しました。電波状況のいい所でやり直して下さい。";
 constexpr char16_t kRegistered[] =
     u"サーバーに登録しました。フレンドからはこのお菓子がうちのオススメとして表示されます。";
 constexpr char16_t kRegisteredFirst[] =
@@ -85,7 +87,7 @@ void SubForm::RunWorker() {
         networkInfo_ = true;
         try {
             const int64_t now = links.nowTime();
-            links.runOnUi([now] { SettleTime(now); });
+            core::Hooks::RunOnUiThread([now] { SettleTime(now); });
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Info(String(u"server time"), &e);
             networkInfo_ = false;
@@ -105,7 +107,7 @@ void SubForm::RunWorker() {
         }
         links.connectGameData(send_);
         threadState_ = THSTATE_SUCCEED;
-        links.runOnUi([] {
+        core::Hooks::RunOnUiThread([] {
             AppData::RemoveAllSubForms();
             WorldState& world = WorldState::Get();
             const bool first = !world.GetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME);
@@ -118,7 +120,7 @@ void SubForm::RunWorker() {
         tovel::vanta::util::Log::Info(String(u"server"), &e);
         threadState_ = THSTATE_FAILED;
         try {
-            links.runOnUi([this] { Push(MakeTalkForm(String(kNoConnectionRetry))); });
+            core::Hooks::RunOnUiThread([this] { Push(MakeTalkForm(String(kNoConnectionRetry))); });
         } catch (const std::exception& told) {
             tovel::vanta::util::Log::Info(String(u"server"), &told);
         }

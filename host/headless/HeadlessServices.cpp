@@ -122,10 +122,16 @@ FepResult ScriptedDevice::AskText(const TextAsk& ask) {
     return {false, ask.text};
 }
 
+std::vector<LanguageAsk> ScriptedDevice::LanguageAsks() const {
+    std::lock_guard lock(mu_);
+    return languageAsks_;
+}
+
 LanguageAnswer ScriptedDevice::AskLanguage(const LanguageAsk& ask) {
     Record("language");
     {
         std::lock_guard lock(mu_);
+        languageAsks_.push_back(ask);
         if (!languageAnswers_.empty()) {
             LanguageAnswer a = languageAnswers_.front();
             languageAnswers_.pop_front();

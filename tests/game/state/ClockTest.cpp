@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "framework/core/Hooks.h"
 #include "game/state/Weather.h"
 #include "tests/game/state/ClockFixture.h"
 
@@ -120,7 +121,7 @@ TEST_F(ClockTest, CalendarsFollowThePlayersZone) {
 TEST_F(ClockTest, ZoneIdsThatNameNoZoneAreReplacedByTheDevicesZone) {
     AppData& app = Game();
     std::vector<std::string> lines;
-    StateLinks::Get().logPrint = [&](const String& s) { lines.push_back(s.ToUtf8()); };
+    core::Hooks::Get().debugLog = [&](const String& s) { lines.push_back(s.ToUtf8()); };
     Debug(true);
     struct Case {
         String stored;

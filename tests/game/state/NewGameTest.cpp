@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/core/ClockTime.h"
+#include "framework/core/Hooks.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
@@ -36,7 +37,8 @@ class NewGameTest : public ClockTest {
         ClockTime::Reset();
     }
     static void Screen(int32_t w, int32_t h) {
-        GameStartLinks::Get().screenSize = [w, h] { return std::array<int32_t, 2>{w, h}; };
+        core::Hooks::Get().screenWidth = [w] { return w; };
+        core::Hooks::Get().screenHeight = [h] { return h; };
     }
     // A game state as the title finds it: a system record and no game yet.
     AppData& Title() {

@@ -61,7 +61,6 @@ TEST_F(AddressTest, TermsPage) {
     links.pushMessage = [&](tovel::vanta::form::FormBase&, const String& text) {
         pushed.push_back(U8(text));
     };
-    links.lt = [](const String& text) { return text; };
     auto form = core::New<tovel::vanta::form::FormBase>(1);
     L::OpenNotesPage(form.get());
     EXPECT_TRUE(pushed.empty());
@@ -69,7 +68,8 @@ TEST_F(AddressTest, TermsPage) {
     L::OpenNotesPage(nullptr);
     EXPECT_TRUE(pushed.empty());
     L::OpenNotesPage(form.get());
-    EXPECT_EQ(pushed, (std::vector<std::string>{"通信に失敗しました"}));
+    // In the language set above.
+    EXPECT_EQ(pushed, (std::vector<std::string>{"A communication error occurred."}));
 }
 
 TEST_F(LibTest, BlockedWordsAreMaskedInListOrder) {

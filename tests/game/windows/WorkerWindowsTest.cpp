@@ -8,6 +8,7 @@
 #include <future>
 #include <mutex>
 
+#include "framework/core/Hooks.h"
 #include "framework/input/Touch.h"
 #include "game/state/GameContext.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -64,7 +65,14 @@ class WorkerWindowsTest : public UpdateTest, public ::testing::WithParamInterfac
         if (!Threaded()) {
             links.startWorker = [](SubForm& w) { w.Run(); };
         } else {
-            links.runOnUi = [this](const std::function<void()>& task) { queue.Run(task); };
+            // What the test's own thread hands over (the form manager's
+            // changes) runs at once.
+            core::Hooks::Get().runOnUiThread = [this](const core::Hooks::Task& task) {
+                if (std::this_thread::get_id() == ui)
+                    task();
+                else
+                    queue.Run(task);
+            };
         }
         links.nowTime = [this] {
             if (clockFails)
@@ -94,6 +102,7 @@ class WorkerWindowsTest : public UpdateTest, public ::testing::WithParamInterfac
             queue.Drain();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        core::Hooks::Reset();
     }
     static bool Threaded() { return GetParam(); }
     // Frames, running the hand-offs between them, until done says so.
