@@ -328,7 +328,6 @@ void AddGame(core::LinkList& list) {
         LINK(drawRandomFriend);
         LINK(newRankForm);
         LINK(newSupportForm);
-        LINK(newGameForm);
     }
     {
         auto& t = list.AddResettable<game::making::ProductionWindows>("ProductionWindows");
@@ -357,7 +356,6 @@ void AddGame(core::LinkList& list) {
         LINK(shelfGoods);
         LINK(setTrendSucret);
         LINK(initEquipItem);
-        LINK(initAllNewIcon);
         LINK(initKyoukaSweets);
         LINK(initConcourSweets);
         LINK(sugorokuInit);
@@ -406,36 +404,24 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::data::SweetsHooks>("SweetsHooks");
         LINK(samplingPopGrade);
-        LINK(setTrendSucret);
-        LINK(trendSweets);
         LINK(selectedRecipe);
         LINK(namingWord);
-        LINK(openTextPanel);
     }
     {
         auto& t = list.AddResettable<game::travel::TripLinks>("TripLinks");
-        LINK(itemValues);
-        LINK(itemBase);
         LINK(timelineSize);
         LINK(timelineAt);
         LINK(clearTimeline);
-        LINK(now);
-        LINK(placeName);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
-        LINK(calendar);
         LINK(httpConnect);
-        LINK(pushMessage);
         LINK(isInstalledApplication);
         LINK(openBrowser);
         LINK(commonSprites);
-        LINK(gameSize);
-        LINK(drawTextLayout);
     }
     {
         auto& t = list.AddResettable<game::main::UpdateLinks>("UpdateLinks");
-        LINK(initAndroidMenuSelect);
         LINK(sortMaterial);
         LINK(sortSucretAll);
         LINK(fullHealMakePoint);
@@ -450,7 +436,6 @@ void AddGame(core::LinkList& list) {
         LINK(tripUnderWay);
         LINK(eraseSelectRecipe);
         LINK(getSelectRecipe);
-        LINK(hideBadge);
         LINK(rankForm);
         LINK(friendsForm);
         LINK(matchForm);
@@ -462,8 +447,6 @@ void AddGame(core::LinkList& list) {
         LINK(connectLogin);
         LINK(checkAppliVersion);
         LINK(connectGameData);
-        LINK(nowTime);
-        LINK(startWorker);
     }
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
@@ -476,15 +459,12 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
-        LINK(clearNewBadges);
         LINK(checkMoveSalesBackBlack);
         LINK(adjustLogCameraLimit);
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);
-        LINK(runWorker);
         LINK(newNewsBanner);
         LINK(manualTexts);
-        LINK(haveItem);
     }
     {
         auto& t = list.AddResettable<game::manage::AwardLinks>("AwardLinks");
@@ -493,8 +473,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::manage::ShopWindowLinks>("ShopWindowLinks");
-        LINK(openNamePanel);
-        LINK(removeShelf);
         LINK(drawPerson);
         LINK(drawParamData);
     }
@@ -580,28 +558,11 @@ const core::LinkList& Links() {
     return list;
 }
 
-const std::vector<std::string>& StillConnecting() {
-    static const std::vector<std::string> names = {
-        "GameStartLinks.person",
-    };
-    return names;
-}
-
 LinkCheck CheckLinks() {
-    LinkCheck check;
-    const auto& still = StillConnecting();
-    for (std::string& name : Links().Unset()) {
-        if (std::find(still.begin(), still.end(), name) != still.end())
-            check.connecting.push_back(std::move(name));
-        else
-            check.unset.push_back(std::move(name));
-    }
-    return check;
+    return LinkCheck{Links().Unset()};
 }
 
 bool ReportLinks(const LinkCheck& check, std::FILE* to) {
-    for (const std::string& name : check.connecting)
-        std::fprintf(to, "sweetshop: warning: link still to connect: %s\n", name.c_str());
     for (const std::string& name : check.unset)
         std::fprintf(to, "sweetshop: unset link: %s\n", name.c_str());
     return check.unset.empty();

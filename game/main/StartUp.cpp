@@ -135,12 +135,9 @@ void InstallFramework() {
     util::Language::InstallHooks();
 }
 
-// The host's services, the clock and the game's own rules behind links the
-// tests swap: chosen here so that none is left to its table's default.
+// The answers behind links the tests swap, chosen here so that none is left
+// to its table's default.
 void InstallHostAnswers() {
-    using tovel::vanta::ui::Graphics;
-    using tovel::vanta::ui::IApplication;
-
     auto& language = system::form::LanguageLinks::Get();
     language.buttonPressed = [] {
         return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL,
@@ -149,110 +146,15 @@ void InstallHostAnswers() {
 
     // The shop screen GameForm::Install set up above.
     making::ProductionWindows::Get().open = &making::ProductionWindows::OpenOnGameForm;
-    TitleLinks::Get().newGameForm = [] { return AppData::DefaultSetup().gameForm(); };
 
     save::SaveLinks& saves = save::SaveLinks::Get();
     saves.setErrorId = [](int32_t step) { StateLinks::Get().setLoadStep(step); };
-
-    GameStartLinks& start = GameStartLinks::Get();
-    start.initAllNewIcon = [] {
-        world::NewMarks& marks = WorldState::Get();
-        const bool swap = marks.swapAllNewFlag_;
-        marks = world::NewMarks{};
-        marks.swapAllNewFlag_ = swap;
-    };
 
     StateLinks& state = StateLinks::Get();
     // The title shows the step; Main::OnCreate puts the jingle on its player.
     state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
     state.setJingle = [](int32_t sound, int32_t wait) {
         Main::SetJingle(MainLinks::Get().sound(sound), wait);
-    };
-
-    data::SweetsHooks& sweets = data::SweetsHooks::Get();
-    sweets.setTrendSucret = [](int32_t month, data::Sweets& target) {
-        data::SweetsHooks::TrendModel(month, target);
-    };
-    sweets.trendSweets = [] {
-        return static_cast<const data::Sweets*>(data::WorldSweets::Get().trendSweets_.get());
-    };
-    sweets.openTextPanel = [](const core::String& label, const core::String& text,
-                              int32_t maxLength, std::function<void(const core::String&)> done) {
-        // One rename at a time; the panel lives until the next one opens.
-        static Ref<qvr::panel::MainPanel> panel;
-        panel = core::New<qvr::panel::MainPanel>(label, text, maxLength, 2, core::String());
-        panel->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
-    };
-
-    travel::TripLinks& trip = travel::TripLinks::Get();
-    trip.itemValues = [](int32_t id, int32_t amount, travel::ItemValues& out) {
-        travel::MoveItem item(id);
-        item.amount_ = amount;
-        item.Update();
-        out.stamina = item.stamina_;
-        out.charm = item.charm_;
-        out.kutikomi = item.kutikomi_;
-        out.weight = travel::MoveItem::GetWeight(id);
-        out.upMag = {item.staminaUpMag_, item.charmUpMag_, item.kutikomiUpMag_};
-        out.reduceMag = {item.staminaReduceMag_, item.charmReduceMag_, item.kutikomiReduceMag_};
-    };
-    trip.itemBase = [](int32_t id, travel::ItemValues& out) {
-        out = travel::ItemValues{};
-        if (id < 0 || id >= travel::MoveItem::ID_ITEM_ALL)
-            return;
-        const travel::tables::ItemRow& r = travel::tables::kItems[size_t(id)];
-        out.stamina = r.stamina;
-        out.charm = r.charm;
-        out.kutikomi = r.kutikomi;
-        out.weight = r.weight;
-        out.upMag = {r.upStamina, r.upCharm, r.upKutikomi};
-        out.reduceMag = {r.reduce, r.reduce, r.reduce};
-    };
-    trip.now = &AppData::GetNowTime;
-    trip.placeName = &travel::MoveSellOccurence::GetPlaceName;
-
-    util::LibLinks& lib = util::LibLinks::Get();
-    lib.pushMessage = [](tovel::vanta::form::FormBase& form, const core::String& text) {
-        form.Push(SubForm::MakeDialog(text));
-    };
-    // Real-time texts read the game's own zone; before the state there is none.
-    lib.calendar = [](int64_t ms) {
-        AppData* app = AppData::GetInstance();
-        if (!app)
-            throw core::InvalidOperationException(core::String(u"no game state for the calendar"));
-        return app->GetCalendar(ms);
-    };
-    lib.gameSize = [] { return std::array<int32_t, 2>{240, 300}; };
-    lib.drawTextLayout = [](Graphics& g, const core::String& text, int32_t x, int32_t y,
-                            int32_t color, int32_t, int32_t anchor) {
-        g.SetColor(color);
-        g.DrawString(text, float(x), float(y), anchor);
-    };
-
-    UpdateLinks& update = UpdateLinks::Get();
-    update.initAndroidMenuSelect = [] { WorldState::Get().nowAndroidMenuSelect_ = -1; };
-    update.hideBadge = [](int32_t list, int32_t id) { UpdateLinks::HideBadge(list, id); };
-    update.nowTime = &AppData::GetNowTime;
-    update.startWorker = [](SubForm& window) {
-        window.th_ = core::New<java::lang::JThread>(Ref<SubForm>(&window));
-        window.th_->Start();
-    };
-
-    WindowLinks& windows = WindowLinks::Get();
-    windows.clearNewBadges = &SubForm::ClearNewBadgesOf;
-    windows.runWorker = [](SubForm& w) { w.RunWorker(); };
-    windows.haveItem = [](int32_t id) { return StateLinks::Get().kindItem(id) > 0; };
-
-    manage::ShopWindowLinks& shop = manage::ShopWindowLinks::Get();
-    shop.openNamePanel = [](const core::String& label, const core::String& text, int32_t maxLength,
-                            manage::ShopWindowLinks::Done done) {
-        static Ref<panel::MainPanel> open;
-        open = core::New<panel::MainPanel>(label, text, maxLength);
-        open->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
-    };
-    shop.removeShelf = [](int32_t slot) {
-        GameForm* screen = GameForm::sceneOwner_;
-        return screen && screen->RemoveShelf(slot);
     };
 }
 

@@ -62,7 +62,7 @@ void AppData::NewGame(const String& name) {
     }
 
     links.initEquipItem();
-    links.initAllNewIcon();
+    world.InitAllNewIcon();
     SetSaveInt(SAVEI_QUALITY, 0);
     links.initKyoukaSweets();
     links.initConcourSweets();

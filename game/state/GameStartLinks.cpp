@@ -21,12 +21,6 @@ GameStartLinks Defaults() {
     h.shelfGoods = [](int32_t) { return 0; };
     h.setTrendSucret = [](int32_t) {};
     h.initEquipItem = [] {};
-    h.initAllNewIcon = [] {
-        world::NewMarks& marks = WorldState::Get();
-        const bool swap = marks.swapAllNewFlag_;
-        marks = world::NewMarks{};
-        marks.swapAllNewFlag_ = swap;
-    };
     h.initKyoukaSweets = [] {};
     h.initConcourSweets = [] {};
     h.sugorokuInit = [] {};

@@ -90,11 +90,9 @@ struct GameStartLinks {
     // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
     // model of that trend month. Default: nothing.
     std::function<void(int32_t month)> setTrendSucret;
-    // SubForm::InitEquipItem, GameForm::InitAllNewIcon, SubForm::InitKyoukaSweets,
-    // SubForm::InitConcourSweets, GameForm::SugorokuInit. Defaults: the new
-    // marks of the world cleared; the others nothing.
-    std::function<void()> initEquipItem, initAllNewIcon, initKyoukaSweets, initConcourSweets,
-        sugorokuInit;
+    // SubForm::InitEquipItem, SubForm::InitKyoukaSweets,
+    // SubForm::InitConcourSweets, GameForm::SugorokuInit. Defaults: nothing.
+    std::function<void()> initEquipItem, initKyoukaSweets, initConcourSweets, sugorokuInit;
 
     // ---- friend customers
 

@@ -1,9 +1,8 @@
 #pragma once
-// What the trip state reads of the trip's master data and its timeline,
-// whose classes (MoveItem, MoveSellOccurence) are the trip tables' and the
-// trip simulation's. Plain function pointers: the equipment sums run at every
-// change of a running value and allocate nothing. The owners install their
-// readers; tests install tables of their own and call Reset afterwards.
+// What the trip state reads of the trip's timeline, whose class is the trip
+// simulation's, and the trip items' values the equipment sums read. Plain
+// function pointers: the sums run at every change of a running value and
+// allocate nothing.
 
 #include <array>
 #include <cstdint>
@@ -28,23 +27,19 @@ struct TimelineEntry {
     int32_t rewardEvent = -1, rewardMedal = -1, rewardItem = -1;
 };
 
+// MoveItem of id with amount owned, Update applied.
+void ItemValuesAt(int32_t id, int32_t amount, ItemValues& out);
+// The item's values as built, no level applied and no name made (its row of
+// the item table): what the weight and magnification sums read.
+void ItemBaseValues(int32_t id, ItemValues& out);
+
 struct TripLinks {
-    // MoveItem of id with amount owned, Update applied (the default).
-    void (*itemValues)(int32_t id, int32_t amount, ItemValues& out);
-    // The item's values as built, no level applied and no name made: what
-    // the weight and magnification sums read at every running-value change
-    // (the default: the item table's row).
-    void (*itemBase)(int32_t id, ItemValues& out);
     // The running trip's timeline (allMoveSellOccurenece_): its length, one
     // event, and emptying it. Default: save::HeldWorld's list, whose events
     // show their release time only.
     int32_t (*timelineSize)();
     TimelineEntry (*timelineAt)(int32_t index);
     void (*clearTimeline)();
-    // AppData::GetAppliTime, whole seconds (-1 while the clock is unread).
-    int64_t (*now)();
-    // MoveSellOccurence::GetPlaceName of a place id (the default).
-    core::String (*placeName)(int32_t place);
 
     static TripLinks& Get();
     static void Reset();

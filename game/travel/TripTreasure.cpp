@@ -166,7 +166,7 @@ int32_t Trip::GetNowMaxCargo() {
 
 int32_t Trip::GetNowTresureAmount() {
     const TripLinks& links = TripLinks::Get();
-    const int64_t now = links.now();
+    const int64_t now = main::AppData::GetNowTime();
     const int32_t n = links.timelineSize();
     int32_t amount = 0;
     for (int32_t i = 0; i < n; ++i) {

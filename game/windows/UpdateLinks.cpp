@@ -1,7 +1,6 @@
 #include "game/windows/UpdateLinks.h"
 
 #include "framework/core/Exception.h"
-#include "framework/core/JThread.h"
 #include "framework/render/Canvas.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -23,7 +22,6 @@ data::WorldSweets& Sweets() {
 
 UpdateLinks Defaults() {
     UpdateLinks h;
-    h.initAndroidMenuSelect = [] { WorldState::Get().nowAndroidMenuSelect_ = -1; };
     h.sortMaterial = [](int32_t) {};
     h.sortSucretAll = [] {};
     h.fullHealMakePoint = [] {};
@@ -46,7 +44,6 @@ UpdateLinks Defaults() {
         if (no >= 0 && size_t(no) < list.size() && list[size_t(no)])
             list[size_t(no)]->CopySweets(into);
     };
-    h.hideBadge = &UpdateLinks::HideBadge;
     h.rankForm = [] { return UpdateLinks::Form(); };
     h.friendsForm = [] { return UpdateLinks::Form(); };
     h.matchForm = [] { return UpdateLinks::Form(); };
@@ -58,11 +55,6 @@ UpdateLinks Defaults() {
     h.connectLogin = [] { NoService(); };
     h.checkAppliVersion = []() -> bool { NoService(); };
     h.connectGameData = [](const core::Ref<core::Object>&) { NoService(); };
-    h.nowTime = [] { return AppData::GetNowTime(); };
-    h.startWorker = [](SubForm& window) {
-        window.th_ = core::New<java::lang::JThread>(core::Ref<SubForm>(&window));
-        window.th_->Start();
-    };
     return h;
 }
 

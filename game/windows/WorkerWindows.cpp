@@ -13,6 +13,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
@@ -70,7 +71,8 @@ void LogIn(UpdateLinks& links) {
 void SubForm::StartWorker() {
     workerRunning_.store(true, std::memory_order_release);
     try {
-        UpdateLinks::Get().startWorker(*this);
+        th_ = core::New<java::lang::JThread>(core::Ref<SubForm>(this));
+        th_->Start();
     } catch (...) {
         workerRunning_.store(false, std::memory_order_release);
         throw;
@@ -86,7 +88,7 @@ void SubForm::RunWorker() {
     if (type_ == TYPE_GET_SERVER_TIME) {
         networkInfo_ = true;
         try {
-            const int64_t now = links.nowTime();
+            const int64_t now = AppData::GetNowTime();
             core::Hooks::RunOnUiThread([now] { SettleTime(now); });
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Info(String(u"server time"), &e);

@@ -112,6 +112,7 @@ FepResult ScriptedDevice::AskText(const TextAsk& ask) {
     Record("fep:" + ask.title);
     {
         std::lock_guard lock(mu_);
+        textAsks_.push_back(ask);
         if (!fepAnswers_.empty()) {
             FepResult r = fepAnswers_.front();
             fepAnswers_.pop_front();
@@ -120,6 +121,11 @@ FepResult ScriptedDevice::AskText(const TextAsk& ask) {
     }
     Unanswered("text input", ask.title, ask.text);
     return {false, ask.text};
+}
+
+std::vector<TextAsk> ScriptedDevice::TextAsks() const {
+    std::lock_guard lock(mu_);
+    return textAsks_;
 }
 
 std::vector<LanguageAsk> ScriptedDevice::LanguageAsks() const {

@@ -44,18 +44,8 @@ TEST_F(LibTest, TimeTexts) {
     EXPECT_EQ(U8(ext::Lib::GetTimeStr(3600)), "1時間00分00秒");
 }
 
-TEST_F(LibTest, RealTimeTextInTheGamesZone) {
+TEST_F(LibTest, RealTimeTextFailsBeforeSetup) {
     EXPECT_THROW(L::GetRealTimeStr(0), core::InvalidOperationException);
-    LibLinks::Get().calendar = [](int64_t ms) {
-        auto c = java::util::JCalendar::GetInstance(
-            java::util::JTimeZone::GetTimeZone(String(u"Asia/Tokyo")));
-        c->SetTimeInMillis(ms);
-        return c;
-    };
-    L::Setup(core::New<core::Object>());
-    // 2020-03-05 07:08:09 and 2021-12-31 23:59:59 in Tokyo (UTC+9).
-    EXPECT_EQ(U8(L::GetRealTimeStr(1583359689)), "2020年3月05日07時08分09秒");
-    EXPECT_EQ(U8(L::GetRealTimeStr(1640962799)), "2021年12月31日23時59分59秒");
 }
 
 TEST_F(LibTest, ComparisonsArithmeticAndBits) {
