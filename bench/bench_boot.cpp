@@ -15,7 +15,6 @@ namespace {
 
 using sweetshop::test::AppData;
 using sweetshop::test::Assets;
-using sweetshop::test::BootLinks;
 using sweetshop::test::GameRun;
 
 constexpr double kTargetMs = 100;
@@ -31,7 +30,6 @@ void BM_BootToTitle(benchmark::State& state) {
     for (auto _ : state) {
         std::optional<GameRun> run;
         run.emplace(assets, std::filesystem::path(), [] {
-            BootLinks::Get().sleep = [](int64_t) {};
             if (!AppData::DefaultSetup().titleForm)
                 AppData::DefaultSetup().titleForm = [] {
                     return core::Ref<tovel::vanta::form::FormBase>(core::New<TitleStandIn>());

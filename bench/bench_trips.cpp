@@ -14,6 +14,7 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripLinks.h"
+#include "framework/core/ClockTime.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/NoSaveStore.h"
@@ -33,7 +34,8 @@ core::Ref<AppData> TripGame() {
     core::Ref<AppData> app = AppData::Create(setup);
     app->SetSaveData(AppData::NewSaveData());
     app->serverUnixTime_ = g_now;
-    game::travel::TripLinks::Get().now = [] { return g_now; };
+    // The trips read the game clock, here the bench's own seconds.
+    tovel::vanta::util::ClockTime::SetDeviceClock([] { return g_now * 1000; });
     const int32_t prices[] = {300, 800, 2000};
     auto& sweets = game::data::WorldSweets::Get().moveSaleSweets_;
     for (size_t i = 0; i < 3; ++i) {

@@ -69,26 +69,8 @@ LanguageLinks Defaults() {
         if (g && set && set->seb.Length() > 0 && set->seb[0])
             set->DrawSeb(*g, float(x), float(y), 0);
     };
-    l.buttonSprite = []() -> std::array<int32_t, 4> {
-        const auto set = FrameworkSet();
-        if (!set || set->seb.Length() == 0 || !set->seb[0])
-            return {0, 0, 0, 0};
-        const int32_t* sp = set->seb[0]->GetSprite(0, 0);
-        if (!sp)
-            return {0, 0, 0, 0};
-        using tovel::vanta::ui::Seb;
-        return {sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y], sp[Seb::SP_W], sp[Seb::SP_H]};
-    };
     l.buttonPressed = [] {
         return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL, LanguageForm::BUTTON_VALUE);
-    };
-    l.startLanguagePanel = [](const JArray<String>& names, int32_t index, const String& location,
-                              int32_t mode) {
-        TovelPlugin::StartLanguagePanel(names, index, location, mode);
-    };
-    l.autoTextLayout = [] { return Graphics::IsAutoTextLayout(); };
-    l.showToast = [](const String& text, int32_t duration) {
-        TovelPlugin::ShowToast(text, duration);
     };
     return l;
 }
@@ -120,6 +102,23 @@ void LanguageLinks::RunHttpAtOnce(game::main::MyFormBase* above, Work work, Resu
     }
     result(r);
 }
+
+namespace {
+
+// The first sprite of the button picture: trans x, trans y, width and
+// height; zeros without the framework's set.
+std::array<int32_t, 4> ButtonSprite() {
+    const auto set = FrameworkSet();
+    if (!set || set->seb.Length() == 0 || !set->seb[0])
+        return {0, 0, 0, 0};
+    const int32_t* sp = set->seb[0]->GetSprite(0, 0);
+    if (!sp)
+        return {0, 0, 0, 0};
+    using tovel::vanta::ui::Seb;
+    return {sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y], sp[Seb::SP_W], sp[Seb::SP_H]};
+}
+
+}  // namespace
 
 LanguageLinks& LanguageLinks::Get() {
     static LanguageLinks links = Defaults();
@@ -182,7 +181,7 @@ void LanguageForm::Start() {
     }
     if (S().langDownloadUrl.IsNull())
         S().langDownloadUrl = location;
-    LanguageLinks::Get().startLanguagePanel(names, index, S().langDownloadUrl, mode_);
+    TovelPlugin::StartLanguagePanel(names, index, S().langDownloadUrl, mode_);
 }
 
 bool LanguageForm::Update() {
@@ -324,13 +323,13 @@ void LanguageForm::DrawButton(Graphics* g, int32_t x, int32_t y, Callback callba
         g->PopBlendMode();
     }
     Language::DrawNewLanguage(g, x, y, -1, 8);
-    const std::array<int32_t, 4> sp = links.buttonSprite();
+    const std::array<int32_t, 4> sp = ButtonSprite();
     view->AddTouch(g, GameView::ID_DLGSEL, x + sp[0] / 2, y + sp[1] / 2, sp[2] / 2, sp[3] / 2,
                    BUTTON_VALUE);
     g->PopOrigin();
     if (Config::DEBUG && !S().warningTextLayout) {
-        if (!links.autoTextLayout())
-            links.showToast(
+        if (!Graphics::IsAutoTextLayout())
+            TovelPlugin::ShowToast(
                 String(u"自動テキストレイアウトが無効になっています。\n"
                        u"Graphics.SetAutoTextLayout() を使って有効にする事を推奨します。"),
                 0);

@@ -55,20 +55,10 @@ struct LanguageLinks {
     std::function<bool(const String& url)> openBrowser;
     // The makers' language-pack information page.
     String informationPage = String(u"https://www.quillmere.example/language_pack_en.html");
-    // The button picture (Seb 0 of the framework's set) and its first
-    // sprite's trans x, trans y, width and height; zeros without the set.
+    // The button picture (Seb 0 of the framework's set).
     std::function<void(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y)> drawButtonPicture;
-    std::function<std::array<int32_t, 4>()> buttonSprite;
     // The button was touched in the last frame: the game view's CheckTouch.
     std::function<bool()> buttonPressed;
-    // TovelPlugin::StartLanguagePanel (names, preselected index, custom
-    // pack address, mode).
-    std::function<void(const core::JArray<String>& names, int32_t index, const String& location,
-                       int32_t mode)>
-        startLanguagePanel;
-    // Graphics::IsAutoTextLayout and TovelPlugin::ShowToast.
-    std::function<bool()> autoTextLayout;
-    std::function<void(const String& text, int32_t duration)> showToast;
 
     static LanguageLinks& Get();
     static void Reset();

@@ -21,6 +21,11 @@ class MainPanel : public qvr::panel::MainPanel {
         : qvr::panel::MainPanel(label, defaultText, maxLength, INPUT_MODE, core::String()) {}
 
     using qvr::panel::MainPanel::Show;
+
+    // Opens an entry without blocking; done gets the text, or null when the
+    // player went back. One entry at a time: the panel lives until the next.
+    static void Open(const core::String& label, const core::String& text, int32_t maxLength,
+                     OnFinishMethod done);
 };
 
 }  // namespace game::panel

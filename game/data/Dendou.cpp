@@ -5,12 +5,12 @@
 
 #include "framework/core/Exception.h"
 #include "framework/core/InputStream.h"
+#include "framework/lang/Language.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/TalkString.h"
 #include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 
@@ -30,7 +30,7 @@ core::String Number(int64_t v) {
 }
 
 core::String LT(const core::String& text, const core::String& args) {
-    return main::StateLinks::Get().lt(text, args);
+    return tovel::vanta::util::Language::LT(text, args);
 }
 
 // The sweets of features 6..27, in feature order.

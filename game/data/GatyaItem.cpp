@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "framework/lang/Language.h"
 #include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"
@@ -88,7 +88,7 @@ core::String Number(int32_t v) {
 }
 
 core::String LT(const core::String& text, const core::String& args) {
-    return main::StateLinks::Get().lt(text, args);
+    return tovel::vanta::util::Language::LT(text, args);
 }
 
 core::String Medals(int32_t n) {

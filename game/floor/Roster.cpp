@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "framework/lang/Language.h"
 #include "game/data/Character.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
@@ -361,9 +362,9 @@ namespace {
 // A merchant's talk with "<0>" replaced by the translated item name, and one
 // of the item put in the merchant's stock.
 void MerchantOffer(const core::String& text, const core::String& itemName, int32_t itemId) {
-    const main::StateLinks& links = main::StateLinks::Get();
-    const core::String name = links.lt(itemName, core::String(u""));
-    Talk(71, links.lt(text, name));
+    using tovel::vanta::util::Language;
+    const core::String name = Language::LT(itemName, core::String(u""));
+    Talk(71, Language::LT(text, name));
     making::AddItemStock(itemId, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "game/main/BootForm.h"
+#include "framework/core/HostContext.h"
 #include "game/boot/HostSettings.h"
 
 #include <iterator>
@@ -29,6 +30,7 @@
 #include "game/boot/MainPanel.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
+#include "host/api/Host.h"
 
 namespace game::main {
 
@@ -63,8 +65,6 @@ BootLinks Defaults() {
         objects.push_back(std::make_shared<Ref<panel::MainPanel>>(core::New<panel::MainPanel>()));
         objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     };
-    l.sleep = [](int64_t ms) { tovel::vanta::ui::IApplication::SleepMillis(ms); };
-    l.waitSleep = l.sleep;
     return l;
 }
 
@@ -302,8 +302,11 @@ bool BootForm::Update() {
         default:
             break;
     }
-    // Leaves the processor to the loader and its pool.
-    BootLinks::Get().sleep(UPDATE_SLEEP_MS);
+    // Leaves the processor to the loader and its pool. On a virtual clock the
+    // pause would only move time on, and the loader waits for frames anyway.
+    host::Host* host = core::HostContext::Get();
+    if (!host || !host->GetClock().Virtual())
+        tovel::vanta::ui::IApplication::SleepMillis(UPDATE_SLEEP_MS);
     java::lang::JThread::Yield();
     return true;
 }
@@ -400,7 +403,7 @@ void BootForm::Fail(const String& error) {
 }
 
 void BootForm::Sleep(int64_t ms) {
-    BootLinks::Get().waitSleep(ms);
+    tovel::vanta::ui::IApplication::SleepMillis(ms);
 }
 
 void BootForm::ClassLoad() {

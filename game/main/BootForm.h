@@ -49,12 +49,6 @@ struct BootLinks {
     // ranking form, person, text panel, text layout). Default: the panel and
     // the layout.
     std::function<void(std::vector<std::shared_ptr<void>>& objects)> classLoad;
-    // The UI thread's pause in every boot frame: real on the desktop, where
-    // it paces the boot; nothing on the headless host. Default: the host's
-    // clock (IApplication::SleepMillis).
-    std::function<void(int64_t ms)> sleep;
-    // The loader's sleeps of the short wait. Default: the host's clock.
-    std::function<void(int64_t ms)> waitSleep;
 
     static BootLinks& Get();
     static void Reset();

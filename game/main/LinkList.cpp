@@ -288,11 +288,7 @@ void AddGame(core::LinkList& list) {
         LINK(langPackSet);
         LINK(langPackWeb);
         LINK(openBrowser);
-        LINK(buttonSprite);
         LINK(buttonPressed);
-        LINK(startLanguagePanel);
-        LINK(autoTextLayout);
-        LINK(showToast);
     }
     {
         auto& t = list.AddResettable<game::main::MainLinks>("MainLinks");
@@ -320,8 +316,6 @@ void AddGame(core::LinkList& list) {
         LINK(httpErrorText);
         LINK(installEntry);
         LINK(classLoad);
-        LINK(sleep);
-        LINK(waitSleep);
     }
     {
         auto& t = list.AddResettable<game::main::TitleLinks>("TitleLinks");
@@ -334,7 +328,6 @@ void AddGame(core::LinkList& list) {
         LINK(drawRandomFriend);
         LINK(newRankForm);
         LINK(newSupportForm);
-        LINK(newGameForm);
     }
     {
         auto& t = list.AddResettable<game::making::ProductionWindows>("ProductionWindows");
@@ -349,7 +342,6 @@ void AddGame(core::LinkList& list) {
         LINK(startAsyncConnect);
         LINK(setErrorId);
         LINK(healMakePointOffline);
-        LINK(runOnUiThread);
     }
     {
         auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");
@@ -363,17 +355,14 @@ void AddGame(core::LinkList& list) {
         LINK(shelfGoods);
         LINK(setTrendSucret);
         LINK(initEquipItem);
-        LINK(initAllNewIcon);
         LINK(initKyoukaSweets);
         LINK(sugorokuInit);
-        LINK(screenSize);
         LINK(person);
         LINK(chara);
         LINK(friendNames);
         LINK(checkNowExistFriendList);
         LINK(readFriendShop);
         LINK(setFriendSweet);
-        LINK(log);
         LINK(httpConnect);
         LINK(httpErrorText);
         LINK(resetWorldParts);
@@ -394,7 +383,6 @@ void AddGame(core::LinkList& list) {
         LINK(surfaceSetup);
         LINK(healMakePointTime);
         LINK(kindItem);
-        LINK(lt);
         LINK(setCampaignEnd);
         LINK(compareCampaignId);
         LINK(compareCampaignIdWithLogin);
@@ -404,10 +392,8 @@ void AddGame(core::LinkList& list) {
         LINK(resolvePrevious);
         LINK(loadMessage);
         LINK(setLoadStep);
-        LINK(logPrint);
         LINK(setJingle);
         LINK(isMenuForm);
-        LINK(sleep);
         LINK(addSpriteTouch);
         LINK(addScrollTouch);
         LINK(addScaledScrollTouch);
@@ -416,36 +402,18 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::data::SweetsHooks>("SweetsHooks");
         LINK(samplingPopGrade);
-        LINK(setTrendSucret);
-        LINK(trendSweets);
         LINK(selectedRecipe);
         LINK(namingWord);
-        LINK(openTextPanel);
-    }
-    {
-        auto& t = list.AddResettable<game::travel::TripLinks>("TripLinks");
-        LINK(itemValues);
-        LINK(itemBase);
-        LINK(now);
-        LINK(placeName);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
-        LINK(calendar);
         LINK(httpConnect);
-        LINK(lt);
-        LINK(pushMessage);
         LINK(isInstalledApplication);
         LINK(openBrowser);
-        LINK(showDialog);
-        LINK(sleep);
         LINK(commonSprites);
-        LINK(gameSize);
-        LINK(drawTextLayout);
     }
     {
         auto& t = list.AddResettable<game::main::UpdateLinks>("UpdateLinks");
-        LINK(initAndroidMenuSelect);
         LINK(sortMaterial);
         LINK(sortSucretAll);
         LINK(fullHealMakePoint);
@@ -460,7 +428,6 @@ void AddGame(core::LinkList& list) {
         LINK(tripUnderWay);
         LINK(eraseSelectRecipe);
         LINK(getSelectRecipe);
-        LINK(hideBadge);
         LINK(rankForm);
         LINK(friendsForm);
         LINK(matchForm);
@@ -472,13 +439,9 @@ void AddGame(core::LinkList& list) {
         LINK(connectLogin);
         LINK(checkAppliVersion);
         LINK(connectGameData);
-        LINK(nowTime);
-        LINK(runOnUi);
-        LINK(startWorker);
     }
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
-        LINK(nowMillis);
         LINK(drawConnect);
         LINK(drawTripLog);
         LINK(drawOrderScreen);
@@ -488,15 +451,12 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
-        LINK(clearNewBadges);
         LINK(checkMoveSalesBackBlack);
         LINK(adjustLogCameraLimit);
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);
-        LINK(runWorker);
         LINK(newNewsBanner);
         LINK(manualTexts);
-        LINK(haveItem);
     }
     {
         auto& t = list.AddResettable<game::manage::AwardLinks>("AwardLinks");
@@ -505,8 +465,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::manage::ShopWindowLinks>("ShopWindowLinks");
-        LINK(openNamePanel);
-        LINK(removeShelf);
         LINK(drawPerson);
     }
     {
@@ -591,73 +549,11 @@ const core::LinkList& Links() {
     return list;
 }
 
-const std::vector<std::string>& StillConnecting() {
-    static const std::vector<std::string> names = {
-        "LanguageLinks.buttonSprite",
-        "LanguageLinks.buttonPressed",
-        "LanguageLinks.startLanguagePanel",
-        "LanguageLinks.autoTextLayout",
-        "LanguageLinks.showToast",
-        "BootLinks.sleep",
-        "BootLinks.waitSleep",
-        "TitleLinks.newGameForm",
-        "ProductionWindows.open",
-        "SaveLinks.setErrorId",
-        "SaveLinks.runOnUiThread",
-        "RecordKinds.install",
-        "GameStartLinks.initAllNewIcon",
-        "GameStartLinks.screenSize",
-        "GameStartLinks.person",
-        "GameStartLinks.log",
-        "StateLinks.lt",
-        "StateLinks.setLoadStep",
-        "StateLinks.logPrint",
-        "StateLinks.setJingle",
-        "StateLinks.sleep",
-        "SweetsHooks.setTrendSucret",
-        "SweetsHooks.trendSweets",
-        "SweetsHooks.openTextPanel",
-        "TripLinks.itemValues",
-        "TripLinks.itemBase",
-        "TripLinks.now",
-        "TripLinks.placeName",
-        "LibLinks.calendar",
-        "LibLinks.lt",
-        "LibLinks.pushMessage",
-        "LibLinks.showDialog",
-        "LibLinks.sleep",
-        "LibLinks.gameSize",
-        "LibLinks.drawTextLayout",
-        "UpdateLinks.initAndroidMenuSelect",
-        "UpdateLinks.hideBadge",
-        "UpdateLinks.nowTime",
-        "UpdateLinks.runOnUi",
-        "UpdateLinks.startWorker",
-        "WindowDrawLinks.nowMillis",
-        "WindowLinks.clearNewBadges",
-        "WindowLinks.runWorker",
-        "WindowLinks.haveItem",
-        "ShopWindowLinks.openNamePanel",
-        "ShopWindowLinks.removeShelf",
-    };
-    return names;
-}
-
 LinkCheck CheckLinks() {
-    LinkCheck check;
-    const auto& still = StillConnecting();
-    for (std::string& name : Links().Unset()) {
-        if (std::find(still.begin(), still.end(), name) != still.end())
-            check.connecting.push_back(std::move(name));
-        else
-            check.unset.push_back(std::move(name));
-    }
-    return check;
+    return LinkCheck{Links().Unset()};
 }
 
 bool ReportLinks(const LinkCheck& check, std::FILE* to) {
-    for (const std::string& name : check.connecting)
-        std::fprintf(to, "sweetshop: warning: link still to connect: %s\n", name.c_str());
     for (const std::string& name : check.unset)
         std::fprintf(to, "sweetshop: unset link: %s\n", name.c_str());
     return check.unset.empty();

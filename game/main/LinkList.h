@@ -15,17 +15,12 @@ namespace game::main {
 const core::LinkList& Links();
 
 struct LinkCheck {
-    std::vector<std::string> unset;       // refuse the start
-    std::vector<std::string> connecting;  // unset, but listed in StillConnecting
+    std::vector<std::string> unset;  // each refuses the start
 };
-// The links unset now, split as above.
+// The links unset now.
 LinkCheck CheckLinks();
-// Writes one "sweetshop: unset link: Table.field" line per refused link (and
-// a warning line per link still being connected); true when none refuses.
+// Writes one "sweetshop: unset link: Table.field" line per unset link; true
+// when there is none.
 bool ReportLinks(const LinkCheck& check, std::FILE* to);
-
-// TEMPORARY: the game links known to be unset while their connections land.
-// The check warns about these instead of refusing; the list goes when they do.
-const std::vector<std::string>& StillConnecting();
 
 }  // namespace game::main

@@ -1,6 +1,7 @@
 // The new game: the name panel, the starting world and the hand-over to the
 // shop screen.
 
+#include "game/main/ShopStandIn.h"
 #include "game/main/TitleForm.h"
 
 #include <algorithm>
@@ -272,7 +273,7 @@ bool TitleForm::OnNewGameName(const String& name) {
         return false;
     }
     WorldState::Get().showWeeklyBonus_ = false;
-    app->frmGame_ = TitleLinks::Get().newGameForm();
+    app->frmGame_ = NewShopScreen();
     formMan_->ChangeCurrentForm(app->frmGame_, false);
     DisposeTitle();
     return true;

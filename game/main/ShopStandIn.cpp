@@ -9,6 +9,12 @@ namespace game::main {
 
 ShopStandIn::ShopStandIn() : MyFormBase(AppData::FORMID_GAME) {}
 
+core::Ref<tovel::vanta::form::FormBase> NewShopScreen() {
+    if (const auto& make = AppData::DefaultSetup().gameForm)
+        return make();
+    return core::New<ShopStandIn>();
+}
+
 bool ShopStandIn::Init() {
     MyFormBase::Init();
     WorldState::Get().titleNow_ = false;

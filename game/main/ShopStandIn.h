@@ -15,4 +15,8 @@ class ShopStandIn : public MyFormBase {
     core::String ToString() const override { return core::String(u"GameForm:0"); }
 };
 
+// A new shop screen: the one the game state's set-up makes (GameForm::Install
+// puts it there), else the stand-in.
+core::Ref<tovel::vanta::form::FormBase> NewShopScreen();
+
 }  // namespace game::main

@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <thread>
 
+#include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/HostContext.h"
+#include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
+#include "framework/core/Log.h"
 #include "framework/forms/LibraryForms.h"
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
@@ -30,6 +36,7 @@
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextTable.h"
+#include "framework/ui/MainPanel.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
@@ -45,6 +52,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/LinkList.h"
 #include "game/main/TitleForm.h"
+#include "game/main/TitleLinks.h"
 #include "game/main/Waiting.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
@@ -60,11 +68,18 @@
 #include "game/state/AppData.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
+#include "game/travel/MoveSellOccurence.h"
+#include "game/travel/TripLinks.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripTableData.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
+#include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/manage/Awards.h"
 #include "game/windows/manage/ClerkWindows.h"
@@ -145,6 +160,29 @@ void InstallHttpClient() {
     BootLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
     MainLinks::Get().httpErrorUrl = [] { return Http::GetErrorUrl(); };
     MainLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
+}
+
+// The answers behind links the tests swap, chosen here so that none is left
+// to its table's default.
+void InstallHostAnswers() {
+    auto& language = system::form::LanguageLinks::Get();
+    language.buttonPressed = [] {
+        return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL,
+                                                   system::form::LanguageForm::BUTTON_VALUE);
+    };
+
+    // The shop screen GameForm::Install set up above.
+    making::ProductionWindows::Get().open = &making::ProductionWindows::OpenOnGameForm;
+
+    save::SaveLinks& saves = save::SaveLinks::Get();
+    saves.setErrorId = [](int32_t step) { StateLinks::Get().setLoadStep(step); };
+
+    StateLinks& state = StateLinks::Get();
+    // The title shows the step; Main::OnCreate puts the jingle on its player.
+    state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
+    state.setJingle = [](int32_t sound, int32_t wait) {
+        Main::SetJingle(MainLinks::Get().sound(sound), wait);
+    };
 }
 
 void InstallGame() {
@@ -243,6 +281,7 @@ void InstallGame() {
         w.OnTouchScreenShot(type);
     };
     WindowLinks::Get().initGetServerTime = [](SubForm& w) { w.InitGetServerTime(); };
+    InstallHostAnswers();
 }
 
 }  // namespace

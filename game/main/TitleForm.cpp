@@ -23,6 +23,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/main/ShopStandIn.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -363,12 +364,11 @@ bool TitleForm::ContinueGame() {
 }
 
 void TitleForm::HandOver() {
-    TitleLinks& links = TitleLinks::Get();
     apdat_->InitFriendData();
     apdat_->SetAllFriendCustomer(friendsRecord_);
     apdat_->NaosuReadError();
     if (!apdat_->frmGame_)
-        apdat_->frmGame_ = links.newGameForm();
+        apdat_->frmGame_ = NewShopScreen();
     formMan_->ChangeCurrentForm(apdat_->frmGame_, false);
     DisposeTitle();
     floor::CulcPopFromAllShelf();

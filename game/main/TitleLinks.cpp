@@ -19,11 +19,6 @@ TitleLinks Defaults() {
     };
     h.newRankForm = [] { return TitleLinks::FormRef(); };
     h.newSupportForm = [] { return TitleLinks::FormRef(); };
-    h.newGameForm = [] {
-        if (const auto& make = AppData::DefaultSetup().gameForm)
-            return make();
-        return TitleLinks::FormRef(core::New<ShopStandIn>());
-    };
     return h;
 }
 

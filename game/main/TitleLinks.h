@@ -59,9 +59,6 @@ struct TitleLinks {
     // ---- forms of later subsystems
     std::function<FormRef()> newRankForm;     // RankForm
     std::function<FormRef()> newSupportForm;  // SpForm
-    // GameForm::GameForm: a new shop screen. Default: the one the game
-    // state's default set-up makes, else the stand-in (id 2).
-    std::function<FormRef()> newGameForm;
 
     static TitleLinks& Get();
     static void Reset();

@@ -30,6 +30,7 @@
 #include "game/windows/WindowKinds.h"
 #include "game/windows/WindowLinks.h"
 #include "game/windows/recipe/SweetsInfo.h"
+#include "game/windows/manage/ShopWindows.h"
 
 namespace game::main {
 
@@ -347,6 +348,15 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { GameStartLinks::Get().sugorokuInit = [] {}; }},
     {"VisitLinks.addSugorokuDiceStock", "recipe-lab",
      [] { floor::VisitLinks::Get().addSugorokuDiceStock = [](int32_t) {}; }},
+    // No install-bonus record exists until the bonus is built.
+    {"RecordKinds.install", "install-bonus-offer-wall",
+     [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
+    // The shelf window shows the goods without their parameter panel.
+    {"ShopWindowLinks.drawParamData", "sweets-information",
+     [] {
+         manage::ShopWindowLinks::Get().drawParamData = [](Graphics*, const data::Sweets&, int32_t,
+                                                           int32_t) {};
+     }},
 };
 
 }  // namespace

@@ -22,6 +22,11 @@ void ProductionWindows::Open(const core::Ref<main::SubForm>& window, int32_t kin
         Get().open(window, kind, text);
         return;
     }
+    OpenOnGameForm(window, kind, text);
+}
+
+void ProductionWindows::OpenOnGameForm(const core::Ref<main::SubForm>& window, int32_t kind,
+                                       const core::String& text) {
     main::AppData* app = main::AppData::GetInstance();
     if (auto* form = dynamic_cast<main::GameForm*>(app->frmGame_.get())) {
         form->OpenWindow(window, kind, text);

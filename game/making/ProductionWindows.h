@@ -28,6 +28,9 @@ struct ProductionWindows {
     static void Reset();
     static void Open(const core::Ref<main::SubForm>& window, int32_t kind,
                      const core::String& text);
+    // The shop screen's own opening, or a push on whatever form stands there.
+    static void OpenOnGameForm(const core::Ref<main::SubForm>& window, int32_t kind,
+                               const core::String& text);
     static core::Ref<main::SubForm> NewMaterialForm(int32_t materialId);
 };
 

@@ -66,8 +66,6 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     }
 
     void AttachHeadless(host::headless::HeadlessHost& host) override {
-        // The boot's pause paces a window, not a headless run.
-        main::BootLinks::Get().sleep = [](int64_t) {};
         if (badScript_ || badScreen_) {
             host.AddFrameRoutine([&host] {
                 host.RequestQuit();

@@ -545,7 +545,7 @@ const LoadReport& GameSave::LastReport() {
 }
 
 void GameSave::SaveGame(AppData& app, bool autoauto) {
-    SaveLinks::Get().runOnUiThread([&] {
+    core::Hooks::RunOnUiThread([&] {
         {
             std::lock_guard monitor(S().monitor);
             app.LockSave();

@@ -271,7 +271,7 @@ void GameStartParts::Install() {
         return data::ShopObjects::Get().shelf_.at(size_t(i)).amountsOfGoods_;
     };
     l.setTrendSucret = [](int32_t month) {
-        data::SweetsHooks::Get().setTrendSucret(month, *data::WorldSweets::Get().trendSweets_);
+        data::SweetsHooks::TrendModel(month, *data::WorldSweets::Get().trendSweets_);
     };
     l.initEquipItem = [] { HeldWorld::Get().equipItemNow_.fill(-1); };
     l.chara = [](int32_t index) -> FriendPerson* {

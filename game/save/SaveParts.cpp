@@ -1,6 +1,5 @@
 #include "game/save/SaveParts.h"
 
-#include "framework/core/Hooks.h"
 #include "game/state/StateLinks.h"
 
 namespace game::save {
@@ -15,7 +14,6 @@ SaveLinks Defaults() {
     l.startAsyncConnect = [] {};
     l.setErrorId = [](int32_t step) { main::StateLinks::Get().setLoadStep(step); };
     l.healMakePointOffline = [](int64_t) {};
-    l.runOnUiThread = [](const std::function<void()>& task) { core::Hooks::RunOnUiThread(task); };
     return l;
 }
 

@@ -67,9 +67,6 @@ struct SaveLinks {
     std::function<void(int32_t)> setErrorId;
     // GameForm::CheckHealMakePointTimeOffLineTime (seconds away, never negative).
     std::function<void(int64_t)> healMakePointOffline;
-    // Runs a task on the UI thread and waits for it (IApplication::RunOnUiThread
-    // with waiting); the task's exception reaches the caller. Default: at once.
-    std::function<void(const std::function<void()>&)> runOnUiThread;
 
     static SaveLinks& Get();
     static void Reset();

@@ -7,13 +7,13 @@
 #include "framework/render/Font.h"
 #include "framework/render/Graphics.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateTables.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/WindowKinds.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::main {
 
@@ -39,8 +39,7 @@ core::String Lit(const char16_t (&text)[N]) {
 }
 
 bool HaveItem(int32_t id) {
-    auto& have = WindowLinks::Get().haveItem;
-    return have && have(id);
+    return making::CheckHaveItem(id);
 }
 
 void Sprite(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {

@@ -154,7 +154,7 @@ class GameForm : public MyFormBase {
     bool UpdateDialog();
     // Removing shelf id from sale, as the dialog step and the shelf windows
     // do it; false (and nothing changed) with fewer than two shelves in use.
-    bool RemoveShelf(int32_t id);
+    static bool RemoveShelf(int32_t id);
     // Every recipe's on-sale mark from the shelves in use.
     static void RecomputeSellingMarks();
     // True when no other shelf in use sells sweet kind `kind`: none for a

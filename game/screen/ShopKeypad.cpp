@@ -4,13 +4,13 @@
 
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
 #include "game/windows/WindowKinds.h"
-#include "game/windows/WindowLinks.h"
 #include "game/windows/WindowTables.h"
 
 namespace game::main {
@@ -27,8 +27,7 @@ constexpr char16_t kNothingToShow[] =
     u"陳列できる商品ﾚｼﾋﾟがないようです。新しくお菓子を創作しましょう。";
 
 bool OwnsItem(int32_t id) {
-    auto& have = WindowLinks::Get().haveItem;
-    return have && have(id);
+    return making::CheckHaveItem(id);
 }
 
 }  // namespace

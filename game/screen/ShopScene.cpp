@@ -15,6 +15,7 @@
 #include "game/boot/FormManager.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorDraw.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/WaitingCalls.h"
@@ -23,7 +24,6 @@
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::main {
 
@@ -91,8 +91,7 @@ class ViewSizeHold {
 };
 
 bool HaveItem(int32_t id) {
-    auto& have = WindowLinks::Get().haveItem;
-    return have && have(id);
+    return making::CheckHaveItem(id);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "framework/render/Graphics.h"
 #include "framework/text/TextFormat.h"
 #include "game/making/MaterialLists.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::main {
 
@@ -51,8 +51,7 @@ core::String Lit(std::u16string_view text) {
 }
 
 bool HaveItem(int32_t id) {
-    auto& have = WindowLinks::Get().haveItem;
-    return have && have(id);
+    return making::CheckHaveItem(id);
 }
 
 void Sprite(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {

@@ -79,7 +79,7 @@ Ref<JTimeZone> AppData::GetTimeZone() {
     if (Config::DEBUG) {
         const String head = String::IsNullOrEmpty(id) ? String(u"---- time zone=")
                                                       : String(u"---- [RESET]time zone=");
-        StateLinks::Get().logPrint(head + zone->GetID() + u" -----");
+        tovel::vanta::util::Log::DebugLog(head + zone->GetID() + u" -----");
     }
     return zone;
 }

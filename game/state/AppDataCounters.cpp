@@ -27,10 +27,11 @@ constexpr int32_t kRivalClerks[] = {18, 19};
 void AppData::AddDendouPoint(int32_t add) {
     const int64_t r = int64_t(secureDendouP_.Get()) + add;
     secureDendouP_.Set(int32_t(r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : r));
-    StateLinks& links = StateLinks::Get();
     core::StringBuilder arg;
     arg.Append(add);
-    AddPopup(links.lt(String(u"ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +<0>"), arg.ToString()), 70);
+    AddPopup(
+        tovel::vanta::util::Language::LT(String(u"ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +<0>"), arg.ToString()),
+        70);
 }
 
 void AppData::AddRecyclePoint(int32_t add) {

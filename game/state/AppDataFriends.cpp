@@ -7,6 +7,7 @@
 
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
+#include "framework/core/Log.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -55,9 +56,10 @@ String Capped(const String& s) {
 }
 
 void Skip(int32_t record, int32_t friendId, const String& why) {
-    GameStartLinks::Get().log(String(u"friend record ") + String::FromUtf8(std::to_string(record)) +
-                              String(u" (friend ") + String::FromUtf8(std::to_string(friendId)) +
-                              String(u") skipped: ") + why);
+    tovel::vanta::util::Log::DebugLog(
+        String(u"friend record ") + String::FromUtf8(std::to_string(record)) +
+        String(u" (friend ") + String::FromUtf8(std::to_string(friendId)) + String(u") skipped: ") +
+        why);
     // A friend already in a slot keeps it as it was.
     const int32_t held = friendId == -1 ? -1 : AppData::SeekThisFriendId(friendId);
     if (held >= 0)
@@ -198,7 +200,7 @@ void AppData::SetNewFriendCustomerAlreadyRegisted(int32_t friendId, const String
     Step(111);
     const int32_t slot = registed ? SeekThisFriendId(friendId) : GetEmptyFriendIdNoRegist();
     if (slot < 0) {
-        GameStartLinks::Get().log(String(u"friend without a slot skipped"));
+        tovel::vanta::util::Log::DebugLog(String(u"friend without a slot skipped"));
         return;
     }
     FriendPerson& person = *PersonOf(slot);
@@ -247,7 +249,7 @@ void AppData::SetNewFriendCustomerNoRegist(int32_t friendId, const String& shopN
     Step(121);
     const int32_t slot = registed ? SeekThisFriendId(friendId) : GetEmptyFriendIdNoRegist();
     if (slot < 0) {
-        GameStartLinks::Get().log(String(u"friend without a slot skipped"));
+        tovel::vanta::util::Log::DebugLog(String(u"friend without a slot skipped"));
         return;
     }
     Context().friendAddList_[size_t(slot)] = true;

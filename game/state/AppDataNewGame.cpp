@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "framework/app/IApplication.h"
 #include "framework/core/Config.h"
+#include "framework/core/Hooks.h"
 #include "framework/core/Log.h"
 #include "game/boot/HostSettings.h"
 #include "game/state/AppData.h"
@@ -61,14 +63,21 @@ void AppData::NewGame(const String& name) {
     }
 
     links.initEquipItem();
-    links.initAllNewIcon();
+    world.InitAllNewIcon();
     SetSaveInt(SAVEI_QUALITY, 0);
     links.initKyoukaSweets();
     SubForm::InitConcourSweets();
     FirstInitInteriorAvail();
     links.sugorokuInit();
 
-    const auto [width, height] = links.screenSize();
+    int32_t width = 0, height = 0;
+    if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp()) {
+        width = app->GetWidth();
+        height = app->GetHeight();
+    } else {
+        width = core::Hooks::Get().screenWidth();
+        height = core::Hooks::Get().screenHeight();
+    }
     if (width < 481 || height <= 480)
         SetSaveInt(SAVEI_QUALITY, 1);
     SetLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);

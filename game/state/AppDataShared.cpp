@@ -136,7 +136,7 @@ void AppData::Gc() {
     java::lang::JSystem::Gc();
     java::lang::JThread::Yield();
     try {
-        StateLinks::Get().sleep(100);
+        java::lang::JThread::Sleep(100);
     } catch (const core::Exception&) {
         // an interrupted pause is no error
     }

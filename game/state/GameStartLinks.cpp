@@ -1,9 +1,6 @@
 #include "game/state/GameStartLinks.h"
 
-#include "framework/app/IApplication.h"
 #include "framework/core/Exception.h"
-#include "framework/core/Hooks.h"
-#include "framework/core/Log.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
@@ -24,20 +21,8 @@ GameStartLinks Defaults() {
     h.shelfGoods = [](int32_t) { return 0; };
     h.setTrendSucret = [](int32_t) {};
     h.initEquipItem = [] {};
-    h.initAllNewIcon = [] {
-        world::NewMarks& marks = WorldState::Get();
-        const bool swap = marks.swapAllNewFlag_;
-        marks = world::NewMarks{};
-        marks.swapAllNewFlag_ = swap;
-    };
     h.initKyoukaSweets = [] {};
     h.sugorokuInit = [] {};
-    h.screenSize = [] {
-        if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())
-            return std::array<int32_t, 2>{app->GetWidth(), app->GetHeight()};
-        const auto& hooks = core::Hooks::Get();
-        return std::array<int32_t, 2>{hooks.screenWidth(), hooks.screenHeight()};
-    };
     h.person = [](int32_t) -> FriendPerson* { return nullptr; };
     h.chara = [](int32_t) -> FriendPerson* { return nullptr; };
     h.friendNames = [] { return std::vector<String>{}; };
@@ -48,7 +33,6 @@ GameStartLinks Defaults() {
         throw core::IOException(String(u"no reader for a friend's shop"));
     };
     h.setFriendSweet = [](int32_t, const core::Ref<core::Object>&) {};
-    h.log = [](const String& line) { tovel::vanta::util::Log::DebugLog(line); };
     h.httpConnect = [](const String& url, const ByteArray&, bool, bool) {
         // The client's own rule: the score query is never sent.
         if (!url.IsNull() && url.IndexOf(u"get_score.php") >= 0)

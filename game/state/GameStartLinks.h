@@ -90,13 +90,9 @@ struct GameStartLinks {
     // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
     // model of that trend month. Default: nothing.
     std::function<void(int32_t month)> setTrendSucret;
-    // SubForm::InitEquipItem, GameForm::InitAllNewIcon, SubForm::InitKyoukaSweets,
-    // GameForm::SugorokuInit. Defaults: the new
-    // marks of the world cleared; the others nothing.
-    std::function<void()> initEquipItem, initAllNewIcon, initKyoukaSweets, sugorokuInit;
-    // IApplication::GetWidth and GetHeight. Default: the running
-    // application's, else the engine's screen size.
-    std::function<std::array<int32_t, 2>()> screenSize;
+    // SubForm::InitEquipItem, SubForm::InitKyoukaSweets, GameForm::SugorokuInit.
+    // Defaults: nothing.
+    std::function<void()> initEquipItem, initKyoukaSweets, sugorokuInit;
 
     // ---- friend customers
 
@@ -114,8 +110,6 @@ struct GameStartLinks {
     // Puts a read showcase sweet in the world's friendSweets_ slot (0..9).
     // Default: nothing.
     std::function<void(int32_t slot, const core::Ref<core::Object>& sweet)> setFriendSweet;
-    // A line of the friend set-up's log (records skipped). Default: the debug log.
-    std::function<void(const core::String& line)> log;
 
     // ---- requests
 

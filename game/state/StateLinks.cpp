@@ -2,9 +2,6 @@
 
 #include "framework/app/FormHooks.h"
 #include "framework/core/Exception.h"
-#include "framework/core/JThread.h"
-#include "framework/core/Log.h"
-#include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
 #include "game/state/WorldState.h"
 
@@ -33,9 +30,6 @@ StateLinks StateLinks::Defaults() {
     h.surfaceSetup = [] {};
     h.healMakePointTime = [](int32_t) {};
     h.kindItem = [](int32_t) { return 0; };
-    h.lt = [](const core::String& text, const core::String& args) {
-        return tovel::vanta::util::Language::LT(text, args);
-    };
     h.setCampaignEnd = [](int32_t, int32_t) {};
     h.compareCampaignId = nullptr;
     h.compareCampaignIdWithLogin = nullptr;
@@ -49,10 +43,8 @@ StateLinks StateLinks::Defaults() {
     h.resolvePrevious = [](bool) { return false; };
     h.loadMessage = [] { return core::String(u""); };
     h.setLoadStep = [](int32_t) {};
-    h.logPrint = [](const core::String& line) { tovel::vanta::util::Log::DebugLog(line); };
     h.setJingle = [](int32_t, int32_t) {};
     h.isMenuForm = [](tovel::vanta::form::FormBase&) { return false; };
-    h.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
     h.addSpriteTouch = [](StateLinks::Graphics*, const StateLinks::SpriteTouch&) {};
     h.addScrollTouch = [](StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
     h.addScaledScrollTouch = [](double, StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};

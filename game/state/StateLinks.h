@@ -82,10 +82,6 @@ struct StateLinks {
     std::function<void(int32_t sec)> healMakePointTime;
     std::function<int32_t(int32_t id)> kindItem;
 
-    // The service hub's text look-up with its TAB-separated arguments.
-    // Default: Language::LT.
-    std::function<core::String(const core::String& text, const core::String& args)> lt;
-
     // The lottery window: the campaign end it shows, and its two campaign-id
     // checks (with today's campaign answer, and the one against the last
     // counted login day). Defaults: the end is not shown; null checks run the
@@ -109,16 +105,11 @@ struct StateLinks {
     std::function<core::String()> loadMessage;
     // TitleForm::SetErrorId: the step the load has reached. Default: nothing.
     std::function<void(int32_t step)> setLoadStep;
-    // The utility library's debug log line (Lib::LogPrint). Default: the
-    // framework's debug log.
-    std::function<void(const core::String& line)> logPrint;
 
     // Main::SetJingle (sound, frames to wait after it). Default: nothing.
     std::function<void(int32_t sound, int32_t wait)> setJingle;
     // SubForm::IsMenu of a pop-up window. Default: no window is a menu.
     std::function<bool(tovel::vanta::form::FormBase& form)> isMenuForm;
-    // JThread::Sleep of Gc. Default: the real sleep.
-    std::function<void(int64_t ms)> sleep;
 
     // The game view (GameView) while a form draws: a touch area with the
     // bounds of a frame of a common sprite set (the view draws its own arrow

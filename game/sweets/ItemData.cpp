@@ -3,6 +3,7 @@
 #include "game/sweets/ItemData.h"
 
 #include "framework/core/Exception.h"
+#include "framework/lang/Language.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -40,7 +41,8 @@ bool Equip(int32_t id) {
 }
 
 core::String WithSweet(const char16_t* pattern, std::u16string_view sweet) {
-    return StateLinks::Get().lt(core::String(std::u16string_view(pattern)), Text(sweet));
+    return tovel::vanta::util::Language::LT(core::String(std::u16string_view(pattern)),
+                                            Text(sweet));
 }
 
 constexpr std::u16string_view kRecipeExplain = u"創作時ベースとして使えます";

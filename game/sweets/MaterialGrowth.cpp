@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/core/Log.h"
+#include "framework/lang/Language.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/MaterialRules.h"
@@ -81,10 +81,10 @@ void Material::CheckLv() {
     if (exp_ < NextLvNeedExp())
         return;
     exp_ = 0;  // the excess is dropped on this path
-    auto& links = main::StateLinks::Get();
     core::StringBuilder args;
     args.Append(name_).Append(u'\t').Append(lv_ + 1);
-    const core::String text = links.lt(core::String(u"<0>がLv.<1>になりました"), args.ToString());
+    const core::String text =
+        tovel::vanta::util::Language::LT(core::String(u"<0>がLv.<1>になりました"), args.ToString());
     if (main::AppData* app = main::AppData::GetInstance())
         app->AddPopupMaterialLv(text, 60, core::Ref<core::Object>(this));
     LevelUp();

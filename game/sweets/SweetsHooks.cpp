@@ -2,10 +2,7 @@
 
 #include "game/sweets/SweetsHooks.h"
 
-#include "framework/render/Canvas.h"
-#include "framework/ui/MainPanel.h"
 #include "game/sweets/Sweets.h"
-#include "game/sweets/WorldSweets.h"
 
 namespace game::data {
 
@@ -14,19 +11,8 @@ namespace {
 SweetsHooks Defaults() {
     SweetsHooks h;
     h.samplingPopGrade = &SweetsHooks::SamplingPopGrade;
-    h.setTrendSucret = &SweetsHooks::TrendModel;
-    h.trendSweets = [] {
-        return static_cast<const Sweets*>(WorldSweets::Get().trendSweets_.get());
-    };
     h.selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
     h.namingWord = [](int32_t, bool) { return core::String(u""); };
-    h.openTextPanel = [](const core::String& label, const core::String& text, int32_t maxLength,
-                         std::function<void(const core::String&)> done) {
-        // One rename at a time; the panel lives until the next one opens.
-        static core::Ref<qvr::panel::MainPanel> panel;
-        panel = core::New<qvr::panel::MainPanel>(label, text, maxLength, 2, core::String());
-        panel->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
-    };
     return h;
 }
 

@@ -1,5 +1,6 @@
 // A made sweet's generated name, and the rename panel.
 
+#include "game/boot/MainPanel.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/SweetsHooks.h"
 
@@ -86,12 +87,12 @@ void Sweets::SetName(bool inputName, SweetContext& ctx) {
 
 void Sweets::InputName(std::function<void()> renamed) {
     // The sweet renamed is the shared one or a recipe: both outlive the panel.
-    SweetsHooks::Get().openTextPanel(core::String(u"名前"), name_, 18,
-                                     [this, renamed = std::move(renamed)](const core::String& n) {
-                                         RenameFinished(n);
-                                         if (!n.IsNull() && renamed)
-                                             renamed();
-                                     });
+    panel::MainPanel::Open(core::String(u"名前"), name_, 18,
+                           [this, renamed = std::move(renamed)](const core::String& n) {
+                               RenameFinished(n);
+                               if (!n.IsNull() && renamed)
+                                   renamed();
+                           });
 }
 
 void Sweets::RenameFinished(const core::String& newName) {

@@ -11,6 +11,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/SweetsHooks.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace game::data {
 
@@ -299,7 +300,7 @@ bool Sweets::CheckTrendSucretKind(int32_t sucretKind, const Sweets& trend) {
 }
 
 bool Sweets::CheckTrendSucretKind(int32_t sucretKind, SweetContext& /*ctx*/) {
-    const Sweets* trend = SweetsHooks::Get().trendSweets();
+    const Sweets* trend = WorldSweets::Get().trendSweets_.get();
     return trend && CheckTrendSucretKind(sucretKind, *trend);
 }
 
@@ -363,9 +364,8 @@ int32_t Sweets::GetTrendBoost(const Sweets& t, int32_t month) {
 
 void Sweets::SetTrendBoostYear() {
     auto trend = core::New<Sweets>();
-    auto& set = SweetsHooks::Get().setTrendSucret;
     for (int32_t m = 1; m <= 12; m++) {
-        set(m, *trend);
+        SweetsHooks::TrendModel(m, *trend);
         trendBoostMonth_[size_t(m - 1)] = GetTrendBoost(*trend, m);
     }
 }

@@ -34,13 +34,12 @@ void ForEachEquipped(F f) {
 template <class Get>
 auto SumItems(bool atLevel, Get get) {
     decltype(get(ItemValues{})) sum{};
-    const TripLinks& links = TripLinks::Get();
     ForEachEquipped([&](int32_t id) {
         ItemValues v;
         if (atLevel)
-            links.itemValues(id, Equip::GetEquipHaveAmount(id), v);
+            ItemValuesAt(id, Equip::GetEquipHaveAmount(id), v);
         else
-            links.itemBase(id, v);
+            ItemBaseValues(id, v);
         sum += get(v);
     });
     return sum;

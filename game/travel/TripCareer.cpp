@@ -4,6 +4,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripState.h"
 
 namespace game::travel {
@@ -122,7 +123,7 @@ void Trip::InitMoveSalesTime() {
 }
 
 bool Trip::CheckMoveSalesNow() {
-    return GetMoveSalesEndTime() - TripLinks::Get().now() >= 0;
+    return GetMoveSalesEndTime() - main::AppData::GetNowTime() >= 0;
 }
 
 int32_t Trip::GetMoveSellRestTime() {
@@ -132,7 +133,7 @@ int32_t Trip::GetMoveSellRestTime() {
     // Both sides on their low 32 bits, as the display always took them; the
     // difference wraps rather than overflowing.
     const auto end = uint32_t(uint64_t(GetMoveSalesEndTime()));
-    const auto now = uint32_t(uint64_t(TripLinks::Get().now()));
+    const auto now = uint32_t(uint64_t(main::AppData::GetNowTime()));
     const auto rest = int32_t(end - now);
     return rest < 0 ? 0 : rest;
 }
@@ -233,7 +234,7 @@ void Trip::MoveSellCheckNewEvent() {
     switch (ev[0]) {
         case 0:
             if (n >= 2 && n <= 11)
-                sb.Append(TripLinks::Get().placeName(n - 1));
+                sb.Append(MoveSellOccurence::GetPlaceName(n - 1));
             sb.Append(kPlaceOpened);
             break;
         case 1:

@@ -12,47 +12,29 @@
 
 namespace game::travel {
 
-namespace {
-
-TripLinks Defaults() {
-    TripLinks l{};
-    l.itemValues = [](int32_t id, int32_t amount, ItemValues& out) {
-        MoveItem item(id);
-        item.amount_ = amount;
-        item.Update();
-        out.stamina = item.stamina_;
-        out.charm = item.charm_;
-        out.kutikomi = item.kutikomi_;
-        out.weight = MoveItem::GetWeight(id);
-        out.upMag = {item.staminaUpMag_, item.charmUpMag_, item.kutikomiUpMag_};
-        out.reduceMag = {item.staminaReduceMag_, item.charmReduceMag_, item.kutikomiReduceMag_};
-    };
-    l.itemBase = [](int32_t id, ItemValues& out) {
-        out = ItemValues{};
-        if (id < 0 || id >= MoveItem::ID_ITEM_ALL)
-            return;
-        const tables::ItemRow& r = tables::kItems[size_t(id)];
-        out.stamina = r.stamina;
-        out.charm = r.charm;
-        out.kutikomi = r.kutikomi;
-        out.weight = r.weight;
-        out.upMag = {r.upStamina, r.upCharm, r.upKutikomi};
-        out.reduceMag = {r.reduce, r.reduce, r.reduce};
-    };
-    l.now = [] { return main::AppData::GetNowTime(); };
-    l.placeName = [](int32_t place) { return MoveSellOccurence::GetPlaceName(place); };
-    return l;
+void ItemValuesAt(int32_t id, int32_t amount, ItemValues& out) {
+    MoveItem item(id);
+    item.amount_ = amount;
+    item.Update();
+    out.stamina = item.stamina_;
+    out.charm = item.charm_;
+    out.kutikomi = item.kutikomi_;
+    out.weight = MoveItem::GetWeight(id);
+    out.upMag = {item.staminaUpMag_, item.charmUpMag_, item.kutikomiUpMag_};
+    out.reduceMag = {item.staminaReduceMag_, item.charmReduceMag_, item.kutikomiReduceMag_};
 }
 
-}  // namespace
-
-TripLinks& TripLinks::Get() {
-    static TripLinks links = Defaults();
-    return links;
-}
-
-void TripLinks::Reset() {
-    Get() = Defaults();
+void ItemBaseValues(int32_t id, ItemValues& out) {
+    out = ItemValues{};
+    if (id < 0 || id >= MoveItem::ID_ITEM_ALL)
+        return;
+    const tables::ItemRow& r = tables::kItems[size_t(id)];
+    out.stamina = r.stamina;
+    out.charm = r.charm;
+    out.kutikomi = r.kutikomi;
+    out.weight = r.weight;
+    out.upMag = {r.upStamina, r.upCharm, r.upKutikomi};
+    out.reduceMag = {r.reduce, r.reduce, r.reduce};
 }
 
 void Trip::Install() {

@@ -1,8 +1,6 @@
 #pragma once
-// What the trip state reads of the trip's master data (MoveItem) and the
-// clock. Plain function pointers: the equipment sums run at every
-// change of a running value and allocate nothing. The owners install their
-// readers; tests install tables of their own and call Reset afterwards.
+// The trip items' values the equipment sums read. Plain functions: the sums
+// run at every change of a running value and allocate nothing.
 
 #include <array>
 #include <cstdint>
@@ -27,20 +25,11 @@ struct TimelineEntry {
     int32_t rewardEvent = -1, rewardMedal = -1, rewardItem = -1;
 };
 
-struct TripLinks {
-    // MoveItem of id with amount owned, Update applied (the default).
-    void (*itemValues)(int32_t id, int32_t amount, ItemValues& out);
-    // The item's values as built, no level applied and no name made: what
-    // the weight and magnification sums read at every running-value change
-    // (the default: the item table's row).
-    void (*itemBase)(int32_t id, ItemValues& out);
-    // AppData::GetAppliTime, whole seconds (-1 while the clock is unread).
-    int64_t (*now)();
-    // MoveSellOccurence::GetPlaceName of a place id (the default).
-    core::String (*placeName)(int32_t place);
+// MoveItem of id with amount owned, Update applied.
+void ItemValuesAt(int32_t id, int32_t amount, ItemValues& out);
+// The item's values as built, no level applied and no name made (its row of
+// the item table): what the weight and magnification sums read.
+void ItemBaseValues(int32_t id, ItemValues& out);
 
-    static TripLinks& Get();
-    static void Reset();
-};
 
 }  // namespace game::travel

@@ -5,18 +5,19 @@
 
 #include <cstdint>
 
+#include "game/state/AppData.h"
 #include "game/travel/TripLinks.h"
 
 namespace game::travel {
 
 class TripClock {
   public:
-    static int64_t Now() { return fixed_ != kUnset ? fixed_ : TripLinks::Get().now(); }
+    static int64_t Now() { return fixed_ != kUnset ? fixed_ : main::AppData::GetNowTime(); }
 
     // Holds the clock at its current reading while it lives.
     class Hold {
       public:
-        Hold() : before_(fixed_) { fixed_ = TripLinks::Get().now(); }
+        Hold() : before_(fixed_) { fixed_ = main::AppData::GetNowTime(); }
         ~Hold() { fixed_ = before_; }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;

@@ -177,7 +177,7 @@ int32_t Trip::GetNowMaxCargo() {
 // ---- treasures
 
 int32_t Trip::GetNowTresureAmount() {
-    const int64_t now = TripLinks::Get().now();
+    const int64_t now = main::AppData::GetNowTime();
     int32_t amount = 0;
     for (const auto& e : Running()) {
         if (e->releaseTime_ > now)

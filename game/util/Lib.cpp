@@ -19,6 +19,8 @@
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
+#include "framework/text/TextLayout.h"
+#include "game/state/AppData.h"
 
 namespace game::util {
 
@@ -33,27 +35,12 @@ namespace {
 
 LibLinks Defaults() {
     LibLinks l;
-    l.calendar = nullptr;
     l.httpConnect = [](const String&) -> core::ByteArray {
         throw core::IOException(String(u"no HTTP client"));
     };
-    l.lt = [](const String& text) { return Language::TranslateText(text); };
-    l.pushMessage = [](tovel::vanta::form::FormBase&, const String&) {};
     l.isInstalledApplication = [](const String&) { return false; };
     l.openBrowser = [](const String& url) { return tovel::vanta::ui::Canvas::OpenBrowser(url); };
-    l.showDialog = [](const String& title, const String& text) {
-        auto d = core::New<tovel::vanta::ui::Dialog>(tovel::vanta::ui::Dialog::DIALOG_INFO, title);
-        d->SetText(text);
-        d->Show();
-    };
-    l.sleep = [](int64_t ms) { java::lang::JThread::Sleep(ms); };
     l.commonSprites = [](int32_t) { return SpriteSource{}; };
-    l.gameSize = [] { return std::array<int32_t, 2>{240, 300}; };
-    l.drawTextLayout = [](tovel::vanta::ui::Graphics& g, const String& text, int32_t x, int32_t y,
-                          int32_t color, int32_t, int32_t anchor) {
-        g.SetColor(color);
-        g.DrawString(text, float(x), float(y), anchor);
-    };
     return l;
 }
 
@@ -143,10 +130,11 @@ String BasicLib<Ext>::GetTimeStr(int64_t time) {
 
 template <bool Ext>
 String BasicLib<Ext>::GetRealTimeStr(int64_t time) {
-    auto& calendar = LibLinks::Get().calendar;
-    if (S().apdat_.IsNull() || !calendar)
+    // The calendar in the player's zone, which the game state keeps.
+    main::AppData* app = main::AppData::GetInstance();
+    if (S().apdat_.IsNull() || !app)
         throw core::InvalidOperationException(String(u"Lib.GetRealTimeStr before Setup"));
-    const auto c = calendar(time * 1000);
+    const auto c = app->GetCalendar(time * 1000);
     using java::util::JCalendar;
     core::StringBuilder sb;
     sb.Append(c->Get(JCalendar::YEAR)).Append(u"年");
@@ -381,7 +369,10 @@ core::JArray<int32_t> BasicLib<Ext>::GetCopyIntArray(const core::JArray<int32_t>
 
 template <bool Ext>
 void BasicLib<Ext>::ShowDialog(const String& str) {
-    LibLinks::Get().showDialog(String(u"ｴﾗｰ"), str);
+    using tovel::vanta::ui::Dialog;
+    auto d = core::New<Dialog>(Dialog::DIALOG_INFO, String(u"ｴﾗｰ"));
+    d->SetText(str);
+    d->Show();
 }
 
 template <bool Ext>
@@ -417,7 +408,7 @@ void BasicLib<Ext>::Gc() {
     java::lang::JSystem::Gc();
     java::lang::JThread::Yield();
     try {
-        LibLinks::Get().sleep(100);
+        java::lang::JThread::Sleep(100);
     } catch (const core::Exception&) {
     }
 }
@@ -473,7 +464,8 @@ std::array<int32_t, 2> BasicLib<Ext>::GetAnchorPos(int32_t x, int32_t y, int32_t
 template <bool Ext>
 void BasicLib<Ext>::DrawString2(tovel::vanta::ui::Graphics& g, const String& text, int32_t x,
                                 int32_t y, int32_t anchor, int32_t lineSpace) {
-    LibLinks::Get().drawTextLayout(g, text, x, y, g.GetColor(), lineSpace, anchor);
+    tovel::vanta::ui::TextLayout::Draw(g, text, float(x), float(y), -1, -1, g.GetColor(), lineSpace,
+                                       anchor);
 }
 
 template <bool Ext>

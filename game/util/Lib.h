@@ -40,38 +40,20 @@ class Graphics;
 
 namespace game::util {
 
-// What the library needs of subsystems above it: the game state's calendar,
-// the HTTP client, the game's text look-up, the message window, the phone's
-// installed-app query, the browser and the sleep of Gc. Each has a plain
-// default; the game installs its own at start-up, tests install fakes.
+// What the library needs of the services outside the game: the HTTP client,
+// the phone's installed-app query, the browser and the common sprite set.
+// Each has a plain default; the game installs its own at start-up, tests
+// install fakes.
 struct LibLinks {
-    // AppData::GetCalendar: the shared calendar at ms in the game's zone.
-    // Default: none (GetRealTimeStr then fails as without Setup).
-    std::function<core::Ref<java::util::JCalendar>(int64_t ms)> calendar;
     // Http::Connect (url, no body, unchecked). Default: fails.
     std::function<core::ByteArray(const core::String& url)> httpConnect;
-    // TovelText::LT. Default: the framework's Language::LT.
-    std::function<core::String(const core::String& text)> lt;
-    // Pushes SubForm::MakeDialog (text) over form. Default: nothing shown.
-    std::function<void(tovel::vanta::form::FormBase& form, const core::String& text)> pushMessage;
     // TovelPlugin::IsInstalledApplication. Default: the plug-in facade.
     std::function<bool(const core::String& appId)> isInstalledApplication;
     // Canvas::OpenBrowser. Default: Canvas's own.
     std::function<bool(const core::String& url)> openBrowser;
-    // Dialog (DIALOG_INFO, title) with text, shown modally. Default: Dialog.
-    std::function<void(const core::String& title, const core::String& text)> showDialog;
-    // JThread::Sleep of Gc. Default: the real sleep.
-    std::function<void(int64_t ms)> sleep;
     // Sprite set index of the common resource set (AppData::resCom_).
     // Default: none, so the number and meter forms without a set draw nothing.
     std::function<SpriteSource(int32_t index)> commonSprites;
-    // The game view's game width and height. Default: 240 x 300.
-    std::function<std::array<int32_t, 2>()> gameSize;
-    // TextLayout::Draw (g, text, x, y, -1, -1, color, lineSpace, anchor).
-    // Default: Graphics::DrawString, one line.
-    std::function<void(tovel::vanta::ui::Graphics& g, const core::String& text, int32_t x,
-                       int32_t y, int32_t color, int32_t lineSpace, int32_t anchor)>
-        drawTextLayout;
 
     static LibLinks& Get();
     static void Reset();

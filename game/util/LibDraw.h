@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/app/FormHooks.h"
 #include "framework/core/String.h"
 #include "framework/core/StringUtil.h"
 
@@ -55,8 +56,9 @@ void BasicLib<Ext>::FillAlpha(G& g, bool force, int32_t color, int32_t x, int32_
 template <bool Ext>
 template <class G>
 void BasicLib<Ext>::SetCenterOrigin(G& g, int32_t width, int32_t height) {
-    const auto [gw, gh] = LibLinks::Get().gameSize();
-    g.SetOrigin(float((gw - width) / 2), float((gh - height) / 2));
+    auto& view = tovel::vanta::form::FormHooks::Get();
+    g.SetOrigin(float((view.GetGameWidth() - width) / 2),
+                float((view.GetGameHeight() - height) / 2));
 }
 
 template <bool Ext>

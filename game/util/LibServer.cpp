@@ -5,6 +5,7 @@
 #include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
 #include "game/util/Lib.h"
+#include "game/windows/SubForm.h"
 
 namespace game::util {
 
@@ -82,10 +83,10 @@ String NotesUrl(bool ext) {
 }
 
 void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form) {
-    auto& links = LibLinks::Get();
-    if (links.openBrowser(NotesUrl(ext)) || !form)
+    if (LibLinks::Get().openBrowser(NotesUrl(ext)) || !form)
         return;
-    links.pushMessage(*form, links.lt(String(u"通信に失敗しました")));
+    form->Push(main::SubForm::MakeDialog(
+        tovel::vanta::util::Language::TranslateText(String(u"通信に失敗しました"))));
 }
 
 }  // namespace detail

@@ -27,7 +27,7 @@ bool SetupGetServerTime(SubForm& w);
 
 // Finish (SubFormFinish.cpp): the window class's kinds, and the steps of
 // other owners' kinds that touch only shared fields (the badge clearing
-// through WindowLinks::clearNewBadges).
+// among them).
 bool FinishTalk(SubForm& w);
 bool FinishDialog(SubForm& w);
 bool FinishGetTicket(SubForm& w);

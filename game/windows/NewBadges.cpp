@@ -21,10 +21,9 @@ void Mark(std::array<bool, N>& buffer, int32_t id) {
 
 template <size_t N>
 void Clear(std::array<bool, N>& buffer, int32_t list) {
-    auto& hide = UpdateLinks::Get().hideBadge;
     for (size_t i = 0; i < N; ++i) {
         if (buffer[i])
-            hide(list, int32_t(i));
+            UpdateLinks::HideBadge(list, int32_t(i));
         buffer[i] = false;
     }
 }

@@ -13,7 +13,6 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/windows/KindRegistry.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::main {
 
@@ -104,7 +103,7 @@ bool SubForm::Update() {
 }
 
 void SubForm::Run() {
-    WindowLinks::Get().runWorker(*this);
+    RunWorker();
 }
 
 bool SubForm::Resume() {

@@ -191,7 +191,7 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     void SetTouchValue(int32_t type, int32_t value) override;
     bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
     void OnTouchCamera(int32_t type, int32_t v, tovel::vanta::ui::TouchEvent& e);
-    // The worker-thread body of the server windows (WindowLinks::runWorker).
+    // The worker-thread body of the server windows.
     void Run() override;
 
     // One pass of the update chain: the common steps, then the kind's case.
@@ -272,7 +272,7 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     static core::Ref<SubForm> CreateGetTapJoyBonus(int32_t ticketNum);
     static core::Ref<SubForm> CreateGetInstallBonus(int32_t ticketNum);
     void OnTouchScreenShot(int32_t eventType);
-    // The worker body behind Run (WindowLinks::runWorker).
+    // The worker body behind Run.
     void RunWorker();
     static int32_t GetNowBonus(int32_t amount);
     // Starts Run on a worker; workerRunning_ stays set until its last step.
@@ -311,8 +311,7 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     static void DoDelNewIconInteriorShutter();
     static void DoDelNewIconInteriorTable();
     static void DoDelNewIconInteriorYane();
-    // The badge step a closing window of this kind owes (the installed
-    // WindowLinks::clearNewBadges).
+    // The badge step a closing window of this kind owes.
     static void ClearNewBadgesOf(int32_t kind);
     static void CheckGetAutoItem();
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "framework/core/Config.h"
-#include "framework/core/HostContext.h"
 #include "framework/core/JSystem.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
@@ -18,21 +17,10 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
-#include "host/api/Host.h"
 
 namespace game::main {
 
 using tovel::vanta::ui::Graphics;
-
-namespace {
-
-int64_t HostMillis() {
-    if (host::Host* h = core::HostContext::Get())
-        return h->GetClock().NowMillis();
-    return java::lang::JSystem::CurrentTimeMillis();
-}
-
-}  // namespace
 
 void WindowDrawLinks::DrawConnectBand(Graphics* g) {
     if (!g)
@@ -53,7 +41,6 @@ std::unique_ptr<WindowDrawLinks>& Slot() {
 }
 
 void Defaults(WindowDrawLinks& l) {
-    l.nowMillis = HostMillis;
     l.drawConnect = &WindowDrawLinks::DrawConnectBand;
     l.drawTripLog = [](Graphics*, SubForm&, bool) {};
     l.drawOrderScreen = [](Graphics*, SubForm&) {};
@@ -170,11 +157,12 @@ void SubForm::Draw(Graphics* g) {
         PlacedDrawing placed(g, x, y);
         _draw(g);
     }
-    WindowDrawLinks& links = WindowDrawLinks::Get();
-    if (touchInvalidTime_ != 0 && view && links.nowMillis() <= touchInvalidTime_ + 499)
+    // The form manager stamps the block on the same clock.
+    if (touchInvalidTime_ != 0 && view &&
+        java::lang::JSystem::CurrentTimeMillis() <= touchInvalidTime_ + 499)
         view->ClearTouchComponent();
     if (threadState_.load() != THSTATE_NONE)
-        links.drawConnect(g);
+        WindowDrawLinks::Get().drawConnect(g);
 }
 
 void SubForm::_draw(Graphics* g) {

@@ -14,8 +14,7 @@ constexpr int32_t FAILED_TRIP_REPORTER = 126;
 constexpr int32_t COIN_KIND_NOTICE_TICKETS = 9;
 
 void ClearBadges(const SubForm& w) {
-    if (auto& clear = WindowLinks::Get().clearNewBadges)
-        clear(w.type_);
+    SubForm::ClearNewBadgesOf(w.type_);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/StateTables.h"
@@ -155,7 +156,7 @@ bool SetupSort(SubForm& w) {
 
 bool SetupSucretMenu(SubForm& w) {
     Rows(w, {MENU_SUCRET_MAKE, MENU_MATERIAL_INFO, MENU_DEVELOP});
-    if (WindowLinks::Get().haveItem(40))
+    if (making::CheckHaveItem(40))
         w.AddMenu(MENU_RECOMMEND, 1);
     w.select_ = -1;
     return true;

@@ -58,7 +58,7 @@ bool CloseMenuAndAll(SubForm& menu) {
 }
 
 bool CloseAllMenusAndSelection(SubForm& menu) {
-    UpdateLinks::Get().initAndroidMenuSelect();
+    WorldState::Get().nowAndroidMenuSelect_ = -1;
     return CloseAllMenus(menu);
 }
 

@@ -454,10 +454,9 @@ bool SubForm::_update() {
     if (arrows >= 2)
         keys.ClearKeyBuffer();
     AppData& app = App(*this);
-    UpdateLinks& links = UpdateLinks::Get();
     if (keys.CheckKeyState(Canvas::KEY_POUND)) {
         app.RemoveAllMenuForms();
-        links.initAndroidMenuSelect();
+        WorldState::Get().nowAndroidMenuSelect_ = -1;
     }
     if (::cfg::MyConfig::TAPJOY_ENABLE) {
         const int32_t tickets = app.GetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET);

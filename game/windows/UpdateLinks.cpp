@@ -1,8 +1,6 @@
 #include "game/windows/UpdateLinks.h"
 
-#include "framework/app/IApplication.h"
 #include "framework/core/Exception.h"
-#include "framework/core/JThread.h"
 #include "framework/render/Canvas.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -24,7 +22,6 @@ data::WorldSweets& Sweets() {
 
 UpdateLinks Defaults() {
     UpdateLinks h;
-    h.initAndroidMenuSelect = [] { WorldState::Get().nowAndroidMenuSelect_ = -1; };
     h.sortMaterial = [](int32_t) {};
     h.sortSucretAll = [] {};
     h.fullHealMakePoint = [] {};
@@ -47,48 +44,6 @@ UpdateLinks Defaults() {
         if (no >= 0 && size_t(no) < list.size() && list[size_t(no)])
             list[size_t(no)]->CopySweets(into);
     };
-    h.hideBadge = [](int32_t list, int32_t id) {
-        WorldState& w = WorldState::Get();
-        // The interior styles have no hide of their own in the badge store.
-        auto clear = [id](auto& badges) {
-            if (id >= 0 && size_t(id) < badges.size())
-                badges[size_t(id)] = false;
-        };
-        switch (list) {
-            case UpdateLinks::BADGE_INVEST:
-                return w.DeleteNewInvest(id);
-            case UpdateLinks::BADGE_SHOP:
-                return w.DeleteNewShop(id);
-            case UpdateLinks::BADGE_CONCOUR:
-                return w.DeleteNewConcour(id);
-            case UpdateLinks::BADGE_MATERIAL:
-                return w.DeleteNewMaterial(id);
-            case UpdateLinks::BADGE_PRODUCTION:
-                return w.DeleteNewProduction(id);
-            case UpdateLinks::BADGE_KYAKU:
-                return w.DeleteNewKyaku(id);
-            case UpdateLinks::BADGE_CLERK:
-                return w.DeleteNewClerk(id);
-            case UpdateLinks::BADGE_GENKAN:
-                return clear(w.newFlagInteriorGenkan_);
-            case UpdateLinks::BADGE_HASHIRA:
-                return clear(w.newFlagInteriorHashira_);
-            case UpdateLinks::BADGE_HISASHI:
-                return clear(w.newFlagInteriorHisashi_);
-            case UpdateLinks::BADGE_INNER_SHOP:
-                return clear(w.newFlagInteriorInnerShop_);
-            case UpdateLinks::BADGE_KADAN:
-                return clear(w.newFlagInteriorKadan_);
-            case UpdateLinks::BADGE_SHUTTER:
-                return clear(w.newFlagInteriorShutter_);
-            case UpdateLinks::BADGE_TABLE:
-                return clear(w.newFlagInteriorTable_);
-            case UpdateLinks::BADGE_YANE:
-                return clear(w.newFlagInteriorYane_);
-            default:
-                return;
-        }
-    };
     h.rankForm = [] { return UpdateLinks::Form(); };
     h.friendsForm = [] { return UpdateLinks::Form(); };
     h.matchForm = [] { return UpdateLinks::Form(); };
@@ -100,21 +55,53 @@ UpdateLinks Defaults() {
     h.connectLogin = [] { NoService(); };
     h.checkAppliVersion = []() -> bool { NoService(); };
     h.connectGameData = [](const core::Ref<core::Object>&) { NoService(); };
-    h.nowTime = [] { return AppData::GetNowTime(); };
-    h.runOnUi = [](const std::function<void()>& task) {
-        if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())
-            app->RunOnUiThread(task, true);
-        else
-            task();
-    };
-    h.startWorker = [](SubForm& window) {
-        window.th_ = core::New<java::lang::JThread>(core::Ref<SubForm>(&window));
-        window.th_->Start();
-    };
     return h;
 }
 
 }  // namespace
+
+void UpdateLinks::HideBadge(int32_t list, int32_t id) {
+    WorldState& w = WorldState::Get();
+    // The interior styles have no hide of their own in the badge store.
+    auto clear = [id](auto& badges) {
+        if (id >= 0 && size_t(id) < badges.size())
+            badges[size_t(id)] = false;
+    };
+    switch (list) {
+        case UpdateLinks::BADGE_INVEST:
+            return w.DeleteNewInvest(id);
+        case UpdateLinks::BADGE_SHOP:
+            return w.DeleteNewShop(id);
+        case UpdateLinks::BADGE_CONCOUR:
+            return w.DeleteNewConcour(id);
+        case UpdateLinks::BADGE_MATERIAL:
+            return w.DeleteNewMaterial(id);
+        case UpdateLinks::BADGE_PRODUCTION:
+            return w.DeleteNewProduction(id);
+        case UpdateLinks::BADGE_KYAKU:
+            return w.DeleteNewKyaku(id);
+        case UpdateLinks::BADGE_CLERK:
+            return w.DeleteNewClerk(id);
+        case UpdateLinks::BADGE_GENKAN:
+            return clear(w.newFlagInteriorGenkan_);
+        case UpdateLinks::BADGE_HASHIRA:
+            return clear(w.newFlagInteriorHashira_);
+        case UpdateLinks::BADGE_HISASHI:
+            return clear(w.newFlagInteriorHisashi_);
+        case UpdateLinks::BADGE_INNER_SHOP:
+            return clear(w.newFlagInteriorInnerShop_);
+        case UpdateLinks::BADGE_KADAN:
+            return clear(w.newFlagInteriorKadan_);
+        case UpdateLinks::BADGE_SHUTTER:
+            return clear(w.newFlagInteriorShutter_);
+        case UpdateLinks::BADGE_TABLE:
+            return clear(w.newFlagInteriorTable_);
+        case UpdateLinks::BADGE_YANE:
+            return clear(w.newFlagInteriorYane_);
+        default:
+            return;
+    }
+}
 
 UpdateLinks& UpdateLinks::Get() {
     static UpdateLinks links = Defaults();

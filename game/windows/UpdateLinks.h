@@ -30,8 +30,6 @@ struct UpdateLinks {
     using Window = core::Ref<SubForm>;
 
     // ---- the shop screen (GameForm) ----
-    // InitAndroidMenuSelect. Default: the hardware-menu selection is -1.
-    std::function<void()> initAndroidMenuSelect;
     // SortMaterial (0 calories .. 4 temperature). Default: nothing.
     std::function<void(int32_t by)> sortMaterial;
     // SortSucretAll. Default: nothing.
@@ -81,9 +79,9 @@ struct UpdateLinks {
         BADGE_YANE,
         BADGE_LISTS
     };
-    // Hides badge id of a list. Default: the badge store's DeleteNew* of
-    // the kind (WorldState), the shown entry itself for interior styles.
-    std::function<void(int32_t list, int32_t id)> hideBadge;
+    // Hides badge id of a list: the badge store's DeleteNew* of the kind
+    // (WorldState), the shown entry itself for interior styles.
+    static void HideBadge(int32_t list, int32_t id);
 
     // ---- the online screens ----
     // RankForm, FriendData::GetCurrentForm and MatchForm (0). Defaults: none.
@@ -111,19 +109,6 @@ struct UpdateLinks {
     std::function<void()> connectLogin;
     std::function<bool()> checkAppliVersion;
     std::function<void(const core::Ref<core::Object>& row)> connectGameData;
-
-    // AppData::GetNowTime: the synchronised clock in seconds, -1 without a
-    // time; read on the worker. Default: the game state's.
-    std::function<int64_t()> nowTime;
-
-    // ---- threads ----
-    // Runs task on the UI thread and returns once it has run
-    // (IApplication::RunOnUiThread (task, true)). Default: the current
-    // application, or at once without one.
-    std::function<void(const std::function<void()>& task)> runOnUi;
-    // Starts the worker of a window: window.Run on a thread of its own.
-    // Default: a JThread holding the window.
-    std::function<void(SubForm& window)> startWorker;
 
     static UpdateLinks& Get();
     static void Reset();

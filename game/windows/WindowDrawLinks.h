@@ -1,6 +1,6 @@
 #pragma once
 // What the windows' drawing reaches that is chosen when the program runs:
-// the clock, the communicating overlay, the travelling-sales log and order
+// the communicating overlay, the travelling-sales log and order
 // screen, the news banner, the screenshot share and the friend id. The
 // game's own rules (the gauge, the menu greying, the speakers' figures) are
 // called directly.
@@ -22,9 +22,6 @@ struct WindowDrawLinks {
     using Graphics = tovel::vanta::ui::Graphics;
     using String = core::String;
 
-    // The clock of the touch block, in ms. Default: the host's clock, else
-    // JSystem::CurrentTimeMillis.
-    std::function<int64_t()> nowMillis;
     // ConnectForm::DrawConnect, over everything while a worker runs.
     // Default: a dark band with a text.
     std::function<void(Graphics* g)> drawConnect;

@@ -1,8 +1,8 @@
 #pragma once
 // What the window class calls in the screens and services built above it or
-// beside it: the new-badge bookkeeping, the shop screen's
-// backdrop check, the trip log's scroll bounds, the screenshot button, the
-// server-time worker, the house-ad carousel and the manual's pages. Each hook
+// beside it: the shop screen's backdrop check, the trip log's scroll bounds,
+// the screenshot button, the server-time worker's start, the house-ad
+// carousel and the manual's pages. Each hook
 // has a plain default; the owner installs its own at start-up, and tests
 // install fakes and call Reset.
 
@@ -18,9 +18,6 @@ namespace game::main {
 class SubForm;
 
 struct WindowLinks {
-    // The new-badge step a closing window owes its kind (DoDelNewIcon...,
-    // CheckGetAutoItem). Default: SubForm::ClearNewBadgesOf.
-    std::function<void(int32_t kind)> clearNewBadges;
     // GameForm::CheckMoveSalesBackBlack. Default: nothing.
     std::function<void()> checkMoveSalesBackBlack;
     // SubForm::AdjustLogCameraLimit: keeps the trip log's scroll within its
@@ -32,17 +29,11 @@ struct WindowLinks {
     // SubForm::InitGetServerTime: starts the server-time window's worker.
     // Default: the window's own.
     std::function<void(SubForm& window)> initGetServerTime;
-    // SubForm::Run, the worker body of the server-time, version-check and
-    // upload windows. Default: the window's own (SubForm::RunWorker).
-    std::function<void(SubForm& window)> runWorker;
     // The system menu window's house-ad carousel (NewsBanner with keys 28,
     // 29, 30, scale 80, no options). Default: none.
     std::function<core::Ref<core::Object>()> newNewsBanner;
     // AppData::manualTexts_: the manual's pages. Default: none.
     std::function<core::JArray<core::String>()> manualTexts;
-    // GameForm::CheckHaveItem: the player owns an item of this id. Default:
-    // StateLinks::kindItem counts one.
-    std::function<bool(int32_t itemId)> haveItem;
 
     static WindowLinks& Get();
     static void Reset();

@@ -12,6 +12,8 @@
 
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Config.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
@@ -31,7 +33,8 @@ using namespace update;
 using tovel::common::cfg::Config;
 
 constexpr char16_t kNoConnection[] = u"通信に失敗しました";
-constexpr char16_t kNoConnectionRetry[] = u"通信に失敗しました。電波状況のいい所でやり直して下さい。";
+constexpr char16_t kNoConnectionRetry[] =
+    u"通信に失敗しました。電波状況のいい所でやり直して下さい。";
 constexpr char16_t kRegistered[] =
     u"サーバーに登録しました。フレンドからはこのお菓子がうちのオススメとして表示されます。";
 constexpr char16_t kRegisteredFirst[] =
@@ -68,7 +71,8 @@ void LogIn(UpdateLinks& links) {
 void SubForm::StartWorker() {
     workerRunning_.store(true, std::memory_order_release);
     try {
-        UpdateLinks::Get().startWorker(*this);
+        th_ = core::New<java::lang::JThread>(core::Ref<SubForm>(this));
+        th_->Start();
     } catch (...) {
         workerRunning_.store(false, std::memory_order_release);
         throw;
@@ -84,8 +88,8 @@ void SubForm::RunWorker() {
     if (type_ == TYPE_GET_SERVER_TIME) {
         networkInfo_ = true;
         try {
-            const int64_t now = links.nowTime();
-            links.runOnUi([now] { SettleTime(now); });
+            const int64_t now = AppData::GetNowTime();
+            core::Hooks::RunOnUiThread([now] { SettleTime(now); });
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Info(String(u"server time"), &e);
             networkInfo_ = false;
@@ -105,7 +109,7 @@ void SubForm::RunWorker() {
         }
         links.connectGameData(send_);
         threadState_ = THSTATE_SUCCEED;
-        links.runOnUi([] {
+        core::Hooks::RunOnUiThread([] {
             AppData::RemoveAllSubForms();
             WorldState& world = WorldState::Get();
             const bool first = !world.GetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME);
@@ -118,7 +122,7 @@ void SubForm::RunWorker() {
         tovel::vanta::util::Log::Info(String(u"server"), &e);
         threadState_ = THSTATE_FAILED;
         try {
-            links.runOnUi([this] { Push(MakeTalkForm(String(kNoConnectionRetry))); });
+            core::Hooks::RunOnUiThread([this] { Push(MakeTalkForm(String(kNoConnectionRetry))); });
         } catch (const std::exception& told) {
             tovel::vanta::util::Log::Info(String(u"server"), &told);
         }

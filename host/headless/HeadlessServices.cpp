@@ -112,6 +112,7 @@ FepResult ScriptedDevice::AskText(const TextAsk& ask) {
     Record("fep:" + ask.title);
     {
         std::lock_guard lock(mu_);
+        textAsks_.push_back(ask);
         if (!fepAnswers_.empty()) {
             FepResult r = fepAnswers_.front();
             fepAnswers_.pop_front();
@@ -122,10 +123,21 @@ FepResult ScriptedDevice::AskText(const TextAsk& ask) {
     return {false, ask.text};
 }
 
+std::vector<TextAsk> ScriptedDevice::TextAsks() const {
+    std::lock_guard lock(mu_);
+    return textAsks_;
+}
+
+std::vector<LanguageAsk> ScriptedDevice::LanguageAsks() const {
+    std::lock_guard lock(mu_);
+    return languageAsks_;
+}
+
 LanguageAnswer ScriptedDevice::AskLanguage(const LanguageAsk& ask) {
     Record("language");
     {
         std::lock_guard lock(mu_);
+        languageAsks_.push_back(ask);
         if (!languageAnswers_.empty()) {
             LanguageAnswer a = languageAnswers_.front();
             languageAnswers_.pop_front();

@@ -80,7 +80,9 @@ class ScriptedDevice final : public Device {
     // "url:<url>", "vibrate", "fep:<title>", "language", "permission:<name>", "capture:<path>",
     // "screenshot:<path>".
     std::vector<std::string> Log() const;
-    std::vector<std::string> DebugLines() const;  // engine log lines
+    std::vector<std::string> DebugLines() const;    // engine log lines
+    std::vector<LanguageAsk> LanguageAsks() const;  // every language list asked, in order
+    std::vector<TextAsk> TextAsks() const;          // every text entry asked, in order
 
     Platform GetPlatform() const override { return platform_; }
     std::string DeviceModel() const override { return model_; }
@@ -123,6 +125,8 @@ class ScriptedDevice final : public Device {
     std::deque<int> dialogAnswers_;
     std::deque<FepResult> fepAnswers_;
     std::deque<LanguageAnswer> languageAnswers_;
+    std::vector<LanguageAsk> languageAsks_;
+    std::vector<TextAsk> textAsks_;
     std::function<void(const std::string&)> unanswered_;
     std::vector<std::string> log_, debug_;
     std::map<std::string, bool> permissions_;

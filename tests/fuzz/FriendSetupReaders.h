@@ -24,6 +24,7 @@
 
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/Character.h"
 #include "game/save/GameStartParts.h"
@@ -129,7 +130,7 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
         return i >= 75 && i < 85 ? &persons[size_t(i - 75)] : nullptr;
     };
     l.friendNames = [] { return localNames; };
-    l.log = [](const core::String&) {};
+    core::Hooks::Get().debugLog = [](const core::String&) {};
     WorldState::Reset();
     game::data::Character::InitCharacter();
     persons = {};

@@ -94,7 +94,7 @@ bool SetupShelfInfo(SubForm& w) {
 void Remove(SubForm& w) {
     if (ShelvesStanding() < 2) {
         Talk(w, u"棚に商品を置かないとお客さんが来てくれませんよ。");
-    } else if (ShopWindowLinks::Get().removeShelf(Slot())) {
+    } else if (main::GameForm::RemoveShelf(Slot())) {
         w.dialog_ = SubForm::MakeDialog(Lt(u"棚を消去しました"));
         w.Push(w.dialog_);
     }

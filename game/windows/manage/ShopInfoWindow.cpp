@@ -208,9 +208,8 @@ bool UpdateShopInfo(SubForm& w) {
     w.scrollValue_ = w.page_;
     if (update::Soft(w, main::windows::SOFT_RENAME, 0)) {
         AppData* app = &update::App(w);
-        ShopWindowLinks::Get().openNamePanel(
-            Lt(u"名前"), app->GetShopName(), SHOP_NAME_MAX,
-            [app](const String& text) { StoreShopName(*app, text); });
+        panel::MainPanel::Open(Lt(u"名前"), app->GetShopName(), SHOP_NAME_MAX,
+                               [app](const String& text) { StoreShopName(*app, text); });
         w.SetSoftLabel(update::Label(main::windows::SOFT_RENAME),
                        update::Label(main::windows::SOFT_MODORU), String(), String());
         return true;
@@ -226,19 +225,7 @@ void DrawShopInfoStep(SubForm& w, Graphics* g) {
 }
 
 ShopWindowLinks Defaults() {
-    ShopWindowLinks l;
-    l.openNamePanel = [](const String& label, const String& text, int32_t maxLength,
-                         ShopWindowLinks::Done done) {
-        // One rename at a time; the panel lives until the next one opens.
-        static core::Ref<panel::MainPanel> open;
-        open = core::New<panel::MainPanel>(label, text, maxLength);
-        open->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
-    };
-    l.removeShelf = [](int32_t slot) {
-        main::GameForm* screen = main::GameForm::sceneOwner_;
-        return screen && screen->RemoveShelf(slot);
-    };
-    return l;
+    return ShopWindowLinks{};
 }
 
 }  // namespace

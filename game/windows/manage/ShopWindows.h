@@ -83,15 +83,7 @@ int32_t NextShopInfoPage(int32_t page, bool down, bool up);
 // leaves the name.
 void StoreShopName(main::AppData& app, const core::String& text);
 
-// The name entry, replaced by tests; the default shows the game's panel
-// without blocking and hands its result to done.
 struct ShopWindowLinks {
-    using Done = std::function<void(const core::String&)>;
-    std::function<void(const core::String& label, const core::String& text, int32_t maxLength,
-                       Done done)>
-        openNamePanel;
-    // The shop screen's removal of a shelf from sale; false when refused.
-    std::function<bool(int32_t slot)> removeShelf;
     // A person's figure (Human::Draw at animation frame 0, the floor-drawing
     // part); unset, the new-customer notice shows no figure.
     std::function<void(const main::Paint& g, floor::Human& person, int32_t x, int32_t y)>

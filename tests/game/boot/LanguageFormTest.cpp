@@ -17,6 +17,7 @@
 #include "framework/resource/Storage.h"
 #include "game/boot/LanguageForm.h"
 #include "game/state/AppData.h"
+#include "tests/game/boot/ButtonSet.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 
@@ -72,16 +73,6 @@ class LanguageFormTest : public FormsTest {
                                                "flag = switch\n"},
                                               {"fr.csv", Pack("Francais", "fr-FR")}});
         LanguageLinks& links = LanguageLinks::Get();
-        links.startLanguagePanel = [this](const core::JArray<core::String>& names, int32_t index,
-                                          const core::String& location, int32_t mode) {
-            std::string list;
-            for (const core::String& n : names)
-                list += (list.empty() ? "" : ",") + n.ToUtf8();
-            panels_.push_back(list + " #" + std::to_string(index) + " " +
-                              (location.IsNull() ? "<null>" : location.ToUtf8()) + " mode " +
-                              std::to_string(mode));
-            tovel::vanta::native::TovelPlugin::StartLanguagePanel(names, index, location, mode);
-        };
         links.openBrowser = [this](const core::String& url) {
             calls.push_back("browser " + url.ToUtf8());
             return true;
@@ -126,8 +117,26 @@ class LanguageFormTest : public FormsTest {
         return form ? form->GetId() : -1;
     }
 
+    // The language lists the phone was asked for since the last ForgetPanels:
+    // names, preselected index, custom pack address and mode.
+    std::vector<std::string> Panels() {
+        std::vector<std::string> out;
+        const std::vector<host::LanguageAsk> asks = headless.host.Phone().LanguageAsks();
+        for (size_t i = forgottenPanels_; i < asks.size(); ++i) {
+            std::string list;
+            for (const std::string& n : asks[i].names)
+                list += (list.empty() ? "" : ",") + n;
+            out.push_back(list + " #" + std::to_string(asks[i].index) + " " +
+                          (asks[i].location.empty() ? "<null>" : asks[i].location) + " mode " +
+                          std::to_string(asks[i].mode));
+        }
+        return out;
+    }
+    void ForgetPanels() { forgottenPanels_ += Panels().size(); }
+
     std::map<std::string, std::string> resources_;
-    std::vector<std::string> panels_, asked_;
+    std::vector<std::string> asked_;
+    size_t forgottenPanels_ = 0;
     int callbacks_ = 0;
 };
 
@@ -135,8 +144,8 @@ TEST_F(LanguageFormTest, ListsThePacksWithTheOneInUsePreselected) {
     Language::Init();
     ASSERT_TRUE(Language::SetLanguagePack(core::String(u"fr.csv"), nullptr, true));
     Choose(std::nullopt);
-    ASSERT_EQ(panels_.size(), 1u);
-    EXPECT_EQ(panels_[0], "日本語,English,Francais #2 <null> mode 2");
+    ASSERT_EQ(Panels().size(), 1u);
+    EXPECT_EQ(Panels()[0], "日本語,English,Francais #2 <null> mode 2");
     EXPECT_EQ(Top(), -1) << "the screen closes itself";
     EXPECT_EQ(Language::GetNewLanguageState(), Language::LANGUAGENEW_STATE_NONE)
         << "opening the picker marks the notice seen";
@@ -169,10 +178,10 @@ TEST_F(LanguageFormTest, ACustomPackIsListedByTitleAndAuthor) {
     for (const auto& [pack, name] : cases) {
         Storage::Write(Storage::MEDIA_DATAFOLDER, true, core::String(Language::CUSTOM_LANG_FILE),
                        BytesOf(pack));
-        panels_.clear();
+        ForgetPanels();
         Choose(std::nullopt);
-        ASSERT_EQ(panels_.size(), 1u);
-        EXPECT_EQ(panels_[0], "日本語,English,Francais," + name + " #0 " + at + " mode 2");
+        ASSERT_EQ(Panels().size(), 1u);
+        EXPECT_EQ(Panels()[0], "日本語,English,Francais," + name + " #0 " + at + " mode 2");
     }
 }
 
@@ -182,8 +191,8 @@ TEST_F(LanguageFormTest, ModesFollowTheBuildAndAFailedDownload) {
     Choose(std::nullopt);
     Config::DEBUG = false;
     Choose(std::nullopt);
-    EXPECT_EQ(panels_[0].substr(panels_[0].size() - 6), "mode 0");
-    EXPECT_EQ(panels_[1].substr(panels_[1].size() - 6), "mode 2");
+    EXPECT_EQ(Panels()[0].substr(Panels()[0].size() - 6), "mode 0");
+    EXPECT_EQ(Panels()[1].substr(Panels()[1].size() - 6), "mode 2");
 
     // The download fails: an error window above a fresh screen in mode 1.
     LanguageLinks::Get().httpConnect = [](const core::String&) -> core::ByteArray {
@@ -195,8 +204,8 @@ TEST_F(LanguageFormTest, ModesFollowTheBuildAndAFailedDownload) {
     manager->Pop();
     headless.host.Phone().AnswerLanguage({});
     Frame();
-    ASSERT_EQ(panels_.size(), 4u) << ::testing::PrintToString(panels_);
-    EXPECT_EQ(panels_[3], "日本語,English,Francais #0 https://example.com/p.csv mode 1");
+    ASSERT_EQ(Panels().size(), 4u) << ::testing::PrintToString(Panels());
+    EXPECT_EQ(Panels()[3], "日本語,English,Francais #0 https://example.com/p.csv mode 1");
 }
 
 TEST_F(LanguageFormTest, ADownloadedPackIsAppliedAndKept) {
@@ -270,8 +279,9 @@ class LanguageButtonTest : public LanguageFormTest {
   protected:
     LanguageButtonTest() {
         view.SetSize(240, 300);
+        // The button's first sprite gives the touch area.
+        InstallButtonSet(-40, -20, 80, 40);
         LanguageLinks& links = LanguageLinks::Get();
-        links.buttonSprite = [] { return std::array<int32_t, 4>{-40, -20, 80, 40}; };
         links.buttonPressed = [this] { return pressed_; };
         links.drawButtonPicture = [this](tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) {
             float m[9] = {};
@@ -280,14 +290,20 @@ class LanguageButtonTest : public LanguageFormTest {
                                 std::to_string(g->GetBlendMode()) + " scale " +
                                 std::to_string(m[0]));
         };
-        links.autoTextLayout = [] { return false; };
-        links.showToast = [this](const core::String& text, int32_t) {
-            toasts_.push_back(text.ToUtf8());
-        };
+        // The layout the debug build warns about.
+        tovel::vanta::ui::Graphics::SetAutoTextLayout(false);
+    }
+    // Off the phone a toast is a line of the device's log.
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        for (std::string& line : headless.host.Phone().DebugLines())
+            if (line.rfind("自動", 0) == 0)
+                out.push_back(std::move(line));
+        return out;
     }
     tovel::vanta::ui::Graphics g_;
     bool pressed_ = false;
-    std::vector<std::string> pictures_, toasts_;
+    std::vector<std::string> pictures_;
 };
 
 TEST_F(LanguageButtonTest, HiddenAndUntouchableWithoutSwitching) {
@@ -338,7 +354,7 @@ TEST_F(LanguageButtonTest, PlacedByAnchorWithAHalfSizeArea) {
     EXPECT_FALSE(LanguageForm::OnButtonTouchEvent(up));
     headless.host.Phone().AnswerLanguage({});
     Frame();
-    EXPECT_EQ(panels_.size(), 1u);
+    EXPECT_EQ(Panels().size(), 1u);
 }
 
 TEST_F(LanguageButtonTest, TheDebugToastComesOnce) {
@@ -348,8 +364,7 @@ TEST_F(LanguageButtonTest, TheDebugToastComesOnce) {
         &g_, [] {}, 20);
     LanguageForm::DrawButton(
         &g_, [] {}, 20);
-    ASSERT_EQ(toasts_.size(), 1u);
-    EXPECT_EQ(toasts_[0].substr(0, 6), "自動");
+    EXPECT_EQ(Toasts().size(), 1u);
     Config::DEBUG = false;
 }
 

@@ -31,6 +31,7 @@
 #include "game/state/WorldState.h"
 #include "tests/framework/app/AppRig.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/boot/ButtonSet.h"
 #include "tests/game/state/StateFixture.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 
@@ -180,7 +181,7 @@ class LanguageRun : public ::testing::Test {
         links.drawButtonPicture = [](Graphics* g, int32_t x, int32_t y) {
             g->FillRect(float(x) - 20, float(y) - 20, 40, 40, kBlue);
         };
-        links.buttonSprite = [] { return std::array<int32_t, 4>{-40, -40, 80, 80}; };
+        InstallButtonSet(-40, -40, 80, 80);
         Language::Init();
     }
     void SavePng(const std::string& name) {

@@ -54,34 +54,27 @@ TEST_F(DendouTest, OffersLeaveWhenEndedOrWhenTheClockWasSetBack) {
 }
 
 TEST_F(DendouTest, RestTimeTruncatesTowardZero) {
-    std::vector<std::string> asked;
-    StateLinks::Get().lt = [&](const String& text, const String& args) {
-        asked.push_back(U8(text) + "|" + U8(args));
-        return text;
-    };
+    std::vector<std::string> shown;
     Script({});
     Dendou d;
-    for (int64_t left : {3599, 3600, -3600, -59})
-        d.endTerm_ = 10000 + left, d.GetRestTime(10000);
-    EXPECT_EQ(asked, (std::vector<std::string>{"<0>分<1>秒|59\t59", "<0>時間<1>分<2>秒|1\t0\t0",
-                                               "<0>時間<1>分<2>秒|-1\t0\t0", "<0>分<1>秒|0\t-59"}));
+    for (int64_t left : {3599, 3600, -3600, -59}) {
+        d.endTerm_ = 10000 + left;
+        shown.push_back(U8(d.GetRestTime(10000)));
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"59分59秒", "1時間0分0秒", "-1時間0分0秒", "0分-59秒"}));
     // The difference is taken as 32 bits.
-    asked.clear();
     d.endTerm_ = int64_t(1) << 32;
-    d.GetRestTime(-3599);
-    EXPECT_EQ(asked.back(), "<0>分<1>秒|59\t59");
+    EXPECT_EQ(U8(d.GetRestTime(-3599)), "59分59秒");
 }
 
 TEST_F(DendouTest, FeatureNamesAndGrants) {
     Script({});
     Dendou d;
     d.feature_ = 6;
-    StateLinks::Get().lt = [](const String& text, const String& args) {
-        return String::FromUtf8(U8(text) + "[" + U8(args) + "]");
-    };
-    EXPECT_EQ(U8(d.GetFeatureName()), "<0>ｾｯﾄ[3段ﾎｰﾙ]");
+    EXPECT_EQ(U8(d.GetFeatureName()), "3段ﾎｰﾙｾｯﾄ");
     d.feature_ = 28;
-    EXPECT_EQ(U8(d.GetCaption()), "<co=0547FF>満足ﾒﾀﾞﾙ100枚[<null>]</co>");
+    EXPECT_EQ(U8(d.GetCaption()), "<co=0547FF>満足ﾒﾀﾞﾙ100枚</co>");
     d.feature_ = 29;
     EXPECT_EQ(U8(d.GetFeatureName()), "");
     EXPECT_EQ(U8(Dendou::GetFeatureName(200)), "ﾄｳﾞｪﾙ芋ﾖｳｶﾝｾｯﾄ");

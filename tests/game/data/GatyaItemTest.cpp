@@ -153,9 +153,6 @@ TEST_F(GatyaTest, ExhaustedInteriorListEnablesTheEntryLeftFromBefore) {
 }
 
 TEST_F(GatyaTest, NamesAndTypes) {
-    StateLinks::Get().lt = [](const String& text, const String& args) {
-        return String::FromUtf8(U8(text) + "[" + U8(args) + "]");
-    };
     const std::string item60 = U8(game::travel::MoveItem::GetName(60));
     const std::string item62 = U8(game::travel::MoveItem::GetName(62));
     ASSERT_FALSE(item60.empty() || item62.empty());
@@ -163,12 +160,12 @@ TEST_F(GatyaTest, NamesAndTypes) {
         int32_t id, type;
         const char* name;
     };
-    for (const Case& c : {Case{0, 1, "創作ﾎﾟｲﾝﾄ全回復"}, Case{10, 2, "<0>ｾｯﾄ <1>個[ﾃﾞｶﾌﾟﾘﾝ\t1]"},
-                          Case{29, 1, "満足ﾒﾀﾞﾙ <0>枚[200]"}, Case{40, 0, "満足ﾒﾀﾞﾙ <0>枚[20]"},
-                          Case{46, 1, item60.c_str()}, Case{53, 3, "珍しいｲﾝﾃﾘｱ"},
-                          Case{54, 4, "創作P 限界+1"}, Case{59, 0, "満足ﾒﾀﾞﾙ <0>枚[100]"},
-                          Case{63, 1, nullptr}, Case{64, 0, ""}, Case{-1, 0, ""}}) {
-        const std::string name = c.name ? c.name : "<0><1>個[" + item62 + "\t3]";
+    for (const Case& c :
+         {Case{0, 1, "創作ﾎﾟｲﾝﾄ全回復"}, Case{10, 2, "ﾃﾞｶﾌﾟﾘﾝｾｯﾄ 1個"},
+          Case{29, 1, "満足ﾒﾀﾞﾙ 200枚"}, Case{40, 0, "満足ﾒﾀﾞﾙ 20枚"}, Case{46, 1, item60.c_str()},
+          Case{53, 3, "珍しいｲﾝﾃﾘｱ"}, Case{54, 4, "創作P 限界+1"}, Case{59, 0, "満足ﾒﾀﾞﾙ 100枚"},
+          Case{63, 1, nullptr}, Case{64, 0, ""}, Case{-1, 0, ""}}) {
+        const std::string name = c.name ? c.name : item62 + "3個";
         EXPECT_EQ(U8(GatyaItem::GetName(c.id)), name) << c.id;
         EXPECT_EQ(GatyaItem(c.id).GetTypeA(), c.type) << c.id;
         EXPECT_EQ(GatyaItem(c.id).type_, c.type) << c.id;

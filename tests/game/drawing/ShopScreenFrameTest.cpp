@@ -21,6 +21,7 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/ShopObjects.h"
 #include "game/main/Waiting.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"
@@ -265,13 +266,12 @@ TEST_F(ShopScreenFrames, FourTimesOfDayOverTheGeneratedSets) {
 TEST_F(ShopScreenFrames, TheTopBarAndTheCommandWindowOverTheGeneratedSets) {
     rendertest::Rig rig(240, 300);
     ASSERT_TRUE(Load());
-    game::main::WindowLinks::Get().haveItem = [](int32_t id) { return id == 38; };
+    game::making::AddHaveItem(38);
     RunTo(4, 9, 55, AppData::WEATHER_FINE);
     WorldState& w = WorldState::Get();
     w.nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
     w.command_select = GameForm::COMMAND_CHARGE;
     Draw(rig, "shop_0955_commands.png");
-    game::main::WindowLinks::Get().haveItem = nullptr;
     // The clock's green box behind its digits, the bar around it.
     EXPECT_GT(Count(rig, 0x678633u, 78, 6, 124, 18), 300);
     EXPECT_GT(Count(rig, 0x8D6E63u, 0, 0, 240, 20), 1000);

@@ -233,36 +233,31 @@ TEST(Boot, TheAdvertisementIsDrawnSixtySixTimesInAHundred) {
     }
 }
 
-// Select during the short wait after the service start cuts it short: the
-// first of its five sleeps holds until the press has been seen.
+// Select during the short wait after the service start cuts it short: its
+// five sleeps on the host's clock count the wait down, and a press seen in
+// the first ends it there.
 TEST(Boot, SelectDuringTheShortWaitOpensTheTitleSooner) {
     for (const bool press : {false, true}) {
         SCOPED_TRACE(press);
         Assets assets;
-        std::atomic<int> sleeps{0};
-        std::atomic<bool> asleep{false}, seen{false};
-        GameRun run(assets, {}, [&] {
-            StandInTitle();
-            BootLinks::Get().waitSleep = [&](int64_t) {
-                if (++sleeps == 1 && press) {
-                    asleep = true;
-                    for (int i = 0; i < 5000 && !seen; ++i)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-            };
-        });
-        int pressedAt = -1;
+        GameRun run(assets, {}, [&] { StandInTitle(); });
+        int lowest = 6;
         ASSERT_TRUE(run.RunUntil([&] {
-            if (asleep && pressedAt < 0) {
-                pressedAt = run.host->FrameCount();
-                run.host->Script().KeyPress(pressedAt, host::KeyCode::Return);
-            } else if (pressedAt >= 0 && run.host->FrameCount() > pressedAt + 2) {
-                seen = true;
+            const BootForm* boot = run.Boot();  // none before the boot's start
+            const int left = boot ? boot->BowWait() : 0;
+            if (left > 0) {
+                lowest = std::min(lowest, left);
+                // Pressed in every frame of the wait, so one lands in its first sleep.
+                if (press)
+                    run.host->Script().KeyPress(run.host->FrameCount(), host::KeyCode::Return);
             }
             return run.TopId() == AppData::FORMID_TITLE;
         }));
         EXPECT_EQ(run.Boot()->BowWait(), 0);
-        EXPECT_EQ(sleeps.load(), press ? 1 : 5);
+        if (press)
+            EXPECT_GE(lowest, 4) << "the wait ended after its first sleep";
+        else
+            EXPECT_EQ(lowest, 1) << "all five sleeps ran";
     }
 }
 

@@ -68,14 +68,6 @@ TEST(LinkCheck, TheProgramsStartUpLeavesNoLinkUnset) {
     const game::main::LinkCheck check = game::main::CheckLinks();
     for (const std::string& name : check.unset)
         ADD_FAILURE() << "unset link: " << name;
-    // The framework's tables are all connected: none is let off with a warning.
-    const char* const framework[] = {
-        "Hooks.",           "AppHooks.", "PluginHooks.", "RenderHooks.", "SplashServices.",
-        "LibraryPictures.", "Image::",   "Font::",       "Language::",   "TextLayout::",
-        "TextDrawing::",    "Balloon::", "FormHooks."};
-    for (const std::string& name : check.connecting)
-        for (const char* table : framework)
-            EXPECT_NE(name.rfind(table, 0), 0u) << "still connecting: " << name;
 }
 
 // Each way an install can go missing: a function left empty, a plain

@@ -12,6 +12,7 @@
 #include "game/making/ProductionAreas.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "tests/game/making/MakingDrawFixture.h"
+#include "tests/game/windows/HeldHandOffs.h"
 
 namespace sweetshop::test {
 namespace {
@@ -373,7 +374,7 @@ TEST_F(MakingDrawTest, SyrupStreamFrameByTheSyrupsId) {
 TEST_F(MakingDrawTest, LoadingScreenAloneWithItsDotsWhileTheServerTimeIsAsked) {
     // No answer comes while the frames are looked at: a quick one would close
     // the window before them.
-    UpdateLinks::Get().startWorker = [](SubForm&) {};
+    HeldHandOffs held;
     Open(WindowKinds::TYPE_GET_SERVER_TIME);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_GET_SERVER_TIME);
     std::vector<size_t> seen;

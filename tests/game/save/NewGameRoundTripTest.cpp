@@ -2,6 +2,7 @@
 // the same records byte for byte.
 
 #include "framework/core/ClockTime.h"
+#include "framework/core/Hooks.h"
 #include "framework/resource/RecordStore.h"
 #include "game/data/Character.h"
 #include "game/save/GameStartParts.h"
@@ -26,7 +27,8 @@ class NewGameRoundTripTest : public SaveTest {
         ClockTime::SetDeviceClock(&FixedClock);
         GameStartLinks::Reset();
         game::save::GameStartParts::Install();
-        GameStartLinks::Get().screenSize = [] { return std::array<int32_t, 2>{480, 800}; };
+        core::Hooks::Get().screenWidth = [] { return 480; };
+        core::Hooks::Get().screenHeight = [] { return 800; };
     }
     ~NewGameRoundTripTest() override {
         GameStartLinks::Reset();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <thread>
 
+#include "framework/core/Hooks.h"
 #include "framework/resource/RecordStore.h"
 #include "tests/game/save/SaveFixture.h"
 
@@ -83,7 +84,7 @@ TEST_F(SaveTaskTest, AWorkersSaveRunsOnTheUiThreadAndItsErrorComesBack) {
     AppData& a = RealGame();
     LongPlayed(a, 1);
     UiThread ui;
-    SaveLinks::Get().runOnUiThread = [&](const std::function<void()>& t) { ui.RunAndWait(t); };
+    core::Hooks::Get().runOnUiThread = [&](const core::Hooks::Task& t) { ui.RunAndWait(t); };
     std::thread::id ranOn;
     bool connected = false;
     SaveLinks::Get().serviceWriteGame = [&] {

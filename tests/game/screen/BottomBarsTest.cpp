@@ -172,13 +172,13 @@ TEST_F(BottomBarsTest, BusinessPanelNeedsItemThirtyEight) {
     World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
     GameForm::DrawCommandWindowWithoutString(p);
     EXPECT_TRUE(links.lines.empty());
-    items = {38};
+    Own({38});
     GameForm::DrawCommandWindowWithoutString(p);
     EXPECT_EQ(links.Only("seb com 249").front(), "seb com 249 f0 (0,247)");
 }
 
 TEST_F(BottomBarsTest, ChargeCommandFigureByShelvesInUse) {
-    items = {38};
+    Own({38});
     World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
     World().command_select = GameForm::COMMAND_CHARGE;
     At(3, 12);
@@ -247,7 +247,7 @@ TEST_F(BottomBarsTest, HiddenBarIsGreyWithNoHighlight) {
     World().nowAndroidMenuSelect_ = 2;
     // A talk over the screen greys the bar.
     manager->Push(game::main::SubForm::MakeTalkForm(String(u"はい")));
-    items = {67};
+    Own({67});
     World().SetFlag(game::main::Flag::FLAG_CHECK_NEW_GATYA);
     World().SetFlag(game::main::Flag::FLAG_GATYA_AVAILABLE);
     screen->DrawBottomData(p);

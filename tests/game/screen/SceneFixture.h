@@ -17,6 +17,8 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/SweetContext.h"
 #include "game/main/Waiting.h"
+#include "game/making/OwnedItems.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/screen/WaitingCalls.h"
 #include "tests/game/screen/ScreenFixture.h"
@@ -163,9 +165,6 @@ class SceneTestBase : public ScreenTest {
                                                  tovel::vanta::ui::Image::Filter::Point);
         graphics = image->GetGraphics();
         g = graphics.get();
-        WindowLinks::Get().haveItem = [this](int32_t id) {
-            return std::find(items.begin(), items.end(), id) != items.end();
-        };
     }
     ~SceneTestBase() override {
         g = nullptr;
@@ -204,7 +203,14 @@ class SceneTestBase : public ScreenTest {
     SceneLog links;
     SceneProbe probe;
     FakeFloor floor;
-    std::vector<int32_t> items;
+    // The player owns one of each of these items and nothing else.
+    static void Own(std::initializer_list<int32_t> ids) {
+        auto& held = game::save::HeldWorld::Get();
+        held.haveItem_.clear();
+        held.ItemsChanged();
+        for (int32_t id : ids)
+            game::making::AddHaveItem(id);
+    }
     core::Ref<tovel::vanta::ui::Image> image;
     core::Ref<tovel::vanta::ui::Graphics> graphics;
     tovel::vanta::ui::Graphics* g = nullptr;

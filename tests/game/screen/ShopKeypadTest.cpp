@@ -7,6 +7,7 @@
 
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/OwnedItems.h"
 #include "game/windows/WindowLinks.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -21,17 +22,14 @@ class ShopKeypad : public ScreenTest {
   protected:
     ShopKeypad() {
         Canvas::GetInstance()->GetCurrentKeypad()->ClearKeyBuffer();
-        WindowLinks::Get().haveItem = [](int32_t id) { return id == 38; };
+        game::making::AddHaveItem(38);  // the command window's item
         At(4, 12);
         SetInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, 0);
         SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0);
         for (auto& s : ShopObjects::Get().shelf_)
             s.available_ = false;
     }
-    ~ShopKeypad() override {
-        Canvas::GetInstance()->GetCurrentKeypad()->ClearKeyBuffer();
-        WindowLinks::Get().haveItem = nullptr;
-    }
+    ~ShopKeypad() override { Canvas::GetInstance()->GetCurrentKeypad()->ClearKeyBuffer(); }
     // One update with key freshly down: `ticks` calls of the handling.
     void Press(int32_t key, int32_t ticks = 1) {
         Canvas* c = Canvas::GetInstance();
@@ -107,7 +105,7 @@ TEST_F(ShopKeypad, UpAndDownToggleTheCommandWindowOnlyBeforeNineAndWithoutTheMon
     EXPECT_EQ(Int(AppData::SAVEI_SHOW_MEDAL_FRAME), 0);
     EXPECT_EQ(Int(AppData::SAVEI_SHOW_PLATINUM_MEDAL_FRAME), 0);
     // Without the command window's item the keys do nothing.
-    WindowLinks::Get().haveItem = nullptr;
+    game::making::SubHaveItem(38);
     Press(Canvas::KEY_UP);
     EXPECT_FALSE(W().bottom_command_show);
 }

@@ -35,7 +35,7 @@ std::vector<SceneTestBase::Row> FixedRows(bool sign) {
 TEST_F(ShopSceneTest, SceneListFromTheWorldInInsertionOrderSortedByDepth) {
     for (bool sign : {false, true}) {
         SCOPED_TRACE(sign ? "item 40 owned" : "no item 40");
-        items = sign ? std::vector<int32_t>{40, 10} : std::vector<int32_t>{};
+        sign ? Own({40, 10}) : Own({});
         shop::ShelvesInUse({nullptr, nullptr});
         World().selectShelf_ = 5;
         // A passer-by, a person with three particles and one in the street
@@ -130,7 +130,7 @@ TEST_F(ShopSceneTest, ConveyorRunsFasterWithItemTenAndStandsOutsideTheMainState)
     };
     World().frame_ = 13;
     EXPECT_EQ(belt(), 2);  // 13 / 5 mod 3
-    items = {10};
+    Own({10});
     EXPECT_EQ(belt(), 1);  // 13 / 3 mod 3
     struct Stop {
         const char* why;

@@ -6,10 +6,11 @@
 // months and a stored game's odd values.
 
 #include "framework/render/Canvas.h"
+#include "framework/ui/FepPanel.h"
 #include "game/data/ShopObjects.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/screen/NewsTexts.h"
 #include "game/screen/TicketValue.h"
+#include "game/sweets/SweetsHooks.h"
 #include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/NotifyValues.h"
 #include "tests/game/screen/ScreenFixture.h"
@@ -88,17 +89,17 @@ TEST_F(ShopTick, TheInformationViewRenamesTheShelfsSweet) {
     shelf.goods_.name_ = String(u"ﾌﾟﾘﾝ");
     World().selectShelf_ = 2;
     World().infoViewNow_ = true;
-    std::vector<std::string> panels;
-    game::data::SweetsHooks::Get().openTextPanel =
-        [&panels](const String& label, const String& text, int32_t,
-                  std::function<void(const String&)>) {
-            panels.push_back(label.ToUtf8() + " " + text.ToUtf8());
-        };
+    headless.host.Phone().AnswerFep({false, ""});  // the phone's entry, gone back from
     PressSoft(17);
     screen->Tick(0);
     Release();
-    game::data::SweetsHooks::Reset();
+    for (int i = 0; i < 4 && tovel::vanta::panel::FepPanel::Current(); ++i)
+        tovel::vanta::panel::FepPanel::Current()->Update();
+    std::vector<std::string> panels;
+    for (const host::TextAsk& a : headless.host.Phone().TextAsks())
+        panels.push_back(a.title + " " + a.text);
     EXPECT_EQ(panels, std::vector<std::string>{"名前 ﾌﾟﾘﾝ"});
+    EXPECT_EQ(shelf.goods_.name_.ToUtf8(), "ﾌﾟﾘﾝ");
 }
 
 TEST_F(ShopTick, ACountdownWrittenAsNFiresOnTheTickNMinusOne) {

@@ -25,7 +25,7 @@ class TopBar : public SceneTestBase {
             SpriteSets::Put(*com, seb, SpriteSets::Cells(13, 7, 9, tex));
         GameContext::Current().resCom_ = com;
         World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
-        items = {38};
+        Own({38});
     }
     // The cells drawn from one set's texture, as "frame@x,y".
     std::vector<std::string> Drawn(int32_t tex) const {
@@ -175,7 +175,7 @@ TEST_F(TopBar, GreyUnderATalkButNotUnderTheMainMenuAndNothingWithoutItem38) {
     for (int32_t mode : {0, 1, 2}) {
         World().nowBottomInfoMode = mode;
         for (const bool owned : {false, true}) {
-            items = owned ? std::vector<int32_t>{38} : std::vector<int32_t>{};
+            owned ? Own({38}) : Own({});
             p.Take();
             screen->DrawCommandWindowOnlyString(p);
             screen->DrawCommandWindow(p);

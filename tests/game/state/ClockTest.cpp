@@ -4,7 +4,9 @@
 #include <deque>
 #include <map>
 
+#include "framework/core/Hooks.h"
 #include "game/state/Weather.h"
+#include "game/util/Lib.h"
 #include "tests/game/state/ClockFixture.h"
 
 namespace sweetshop::test {
@@ -117,10 +119,21 @@ TEST_F(ClockTest, CalendarsFollowThePlayersZone) {
     EXPECT_EQ(app.GetCalendar(kSaturdayLastSecondTokyo)->Get(JCalendar::HOUR_OF_DAY), 23);
 }
 
+// The utility library's real-time texts read the same zone.
+TEST_F(ClockTest, RealTimeTextsReadThePlayersZone) {
+    using Lib = game::install::util::Lib;
+    Game().SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"Asia/Tokyo"));
+    Lib::Setup(core::New<core::Object>());
+    // 2020-03-05 07:08:09 and 2021-12-31 23:59:59 in Tokyo (UTC+9).
+    EXPECT_EQ(Lib::GetRealTimeStr(1583359689).ToUtf8(), "2020年3月05日07時08分09秒");
+    EXPECT_EQ(Lib::GetRealTimeStr(1640962799).ToUtf8(), "2021年12月31日23時59分59秒");
+    Lib::ResetForTest();
+}
+
 TEST_F(ClockTest, ZoneIdsThatNameNoZoneAreReplacedByTheDevicesZone) {
     AppData& app = Game();
     std::vector<std::string> lines;
-    StateLinks::Get().logPrint = [&](const String& s) { lines.push_back(s.ToUtf8()); };
+    core::Hooks::Get().debugLog = [&](const String& s) { lines.push_back(s.ToUtf8()); };
     Debug(true);
     struct Case {
         String stored;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/core/ByteArrayOutputStream.h"
+#include "framework/core/Hooks.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/Character.h"
 #include "game/save/GameStartParts.h"
@@ -107,7 +108,9 @@ class FriendTest : public ClockTest {
             return index >= 75 && index < 85 ? &persons[size_t(index - 75)] : nullptr;
         };
         l.friendNames = [this] { return localNames; };
-        l.log = [this](const core::String& line) { logs.push_back(line.ToUtf8()); };
+        core::Hooks::Get().debugLog = [this](const core::String& line) {
+            logs.push_back(line.ToUtf8());
+        };
         StateLinks::Get().setLoadStep = [this](int32_t step) { steps.push_back(step); };
         Game();
         app_->InitFriendData();

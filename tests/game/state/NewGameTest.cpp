@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/core/ClockTime.h"
+#include "framework/core/Hooks.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/GameStartParts.h"
 #include "game/save/SaveParts.h"
@@ -36,7 +37,8 @@ class NewGameTest : public ClockTest {
         ClockTime::Reset();
     }
     static void Screen(int32_t w, int32_t h) {
-        GameStartLinks::Get().screenSize = [w, h] { return std::array<int32_t, 2>{w, h}; };
+        core::Hooks::Get().screenWidth = [w] { return w; };
+        core::Hooks::Get().screenHeight = [h] { return h; };
     }
     // A game state as the title finds it: a system record and no game yet.
     AppData& Title() {
@@ -159,6 +161,7 @@ TEST_F(NewGameTest, WorldTakesShelfReservesTrendMonthOneAndClearedDiscoveries) {
     w.moveSellDiscoverItem_.assign(97, std::vector<bool>(3, true));
     w.moveSellDiscoverItemTemp_.assign(2, std::vector<bool>(3, true));
     w.newFlagShop_[5] = w.newTempFlagMaterial_[100] = true;
+    w.SetUpdateNewFlag();
 
     AppData& a = Title();
     a.NewGame(u"店");
@@ -172,6 +175,7 @@ TEST_F(NewGameTest, WorldTakesShelfReservesTrendMonthOneAndClearedDiscoveries) {
     }
     EXPECT_FALSE(w.newFlagShop_[5]);
     EXPECT_FALSE(w.newTempFlagMaterial_[100]);
+    EXPECT_TRUE(w.swapAllNewFlag_) << "the pending swap of the marks stays";
     // Trend month 1 (sweetness 0, texture 3, kind 4), not April's model.
     const auto& trend = *game::data::WorldSweets::Get().trendSweets_;
     EXPECT_EQ(trend.sweet_, 0);
@@ -188,14 +192,13 @@ TEST_F(NewGameTest, ServiceAndTheOtherScreensAreToldInOrder) {
         calls.push_back(take ? "service(true)" : "service(false)");
     };
     l.initEquipItem = [&] { calls.push_back("equip"); };
-    l.initAllNewIcon = [&] { calls.push_back("badges"); };
     l.initKyoukaSweets = [&] { calls.push_back("lab"); };
     l.initConcourSweets = [&] { calls.push_back("contest"); };
     l.sugorokuInit = [&] { calls.push_back("board"); };
     AppData& a = Title();
     a.NewGame(u"店");
-    EXPECT_EQ(calls, (std::vector<std::string>{"service(false)", "equip", "badges", "lab",
-                                               "contest", "board"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"service(false)", "equip", "lab", "contest", "board"}));
     EXPECT_EQ(a.haveChipModels_.Length(), 0);
 }
 

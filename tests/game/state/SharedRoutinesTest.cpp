@@ -1,5 +1,10 @@
-// Clamps, the game's random sequence, the jingle hand-over, the pop-up sweeps and the pause for memory.
+// Clamps, the game's random sequence, the jingle hand-over, the pop-up sweeps and the pause for
+// memory.
 
+#include <chrono>
+#include <thread>
+
+#include "framework/core/JThread.h"
 #include "tests/framework/app/FormTestSupport.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -47,13 +52,18 @@ TEST_F(StateTest, JingleSilencesTheMusicThenPlays) {
     Game().PlayJingle(23);
     EXPECT_EQ(calls, (std::vector<std::string>{"jingle 23 20", "play 23"}));
 
-    int64_t slept = 0;
-    links.sleep = [&](int64_t ms) {
-        slept += ms;
-        throw core::ThreadInterruptedException();
-    };
+    // A real 100 ms pause; an interrupt ends it quietly and is used up by it.
+    const auto start = std::chrono::steady_clock::now();
     AppData::Gc();
-    EXPECT_EQ(slept, 100);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    const core::Ref<java::lang::JThread> me = java::lang::JThread::CurrentThread();
+    std::thread interrupter([me] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        me->Interrupt();
+    });
+    EXPECT_NO_THROW(AppData::Gc());
+    interrupter.join();
+    EXPECT_NO_THROW(java::lang::JThread::Sleep(0));
 }
 
 TEST_F(StateTest, SweepsPopThePopUpWindows) {

@@ -111,6 +111,7 @@ class StateTest : public ::testing::Test {
         app_ = nullptr;
         StateLinks::Reset();
         tovel::vanta::ui::AppHooks::Reset();
+        core::Hooks::Reset();
         tovel::vanta::util::ClockTime::Reset();
         tovel::vanta::ui::Canvas::ResetForTest();
         tovel::vanta::util::Language::ResetForTest();

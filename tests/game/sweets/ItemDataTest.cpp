@@ -15,10 +15,6 @@ class ItemTest : public SweetsTest {
     ItemTest() {
         auto& links = StateLinks::Get();
         links.kindItem = [this](int32_t id) { return owned[id]; };
-        links.lt = [](const String& text, const String& args) {
-            const int32_t at = text.IndexOf(String(u"<0>"));
-            return text.Substring(0, at) + args + text.Substring(at + 3);
-        };
     }
     int Price(int id, int n) {
         owned[id] = n;

@@ -50,10 +50,6 @@ class GrowthTest : public SweetsTest {
   protected:
     GrowthTest() {
         MaterialList::Create();
-        auto& links = StateLinks::Get();
-        links.lt = [](const String& text, const String& args) {
-            return text + String(u"|") + args;
-        };
         AppDataSetup setup;
         setup.store = core::New<MemoryStore>();
         app_ = AppData::Create(std::move(setup));
@@ -82,7 +78,7 @@ TEST_F(GrowthTest, PurchaseAndItemPathsGainLevels) {
     sponge->AddExp(1);
     EXPECT_EQ(sponge->lv_, 2);
     EXPECT_EQ(sponge->exp_, 0);
-    EXPECT_EQ(Popups(), std::vector<std::string>{"<0>がLv.<1>になりました|ｽﾎﾟﾝｼﾞｹｰｷ\t2"});
+    EXPECT_EQ(Popups(), std::vector<std::string>{"ｽﾎﾟﾝｼﾞｹｰｷがLv.2になりました"});
 
     // Two levels' worth: the item path takes both, the purchase path one.
     const int two = sponge->NextLvNeedExp() + Piece(0, 3, sponge->size_)->NextLvNeedExp();

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/FepPanel.h"
 #include "game/data/TalkString.h"
 #include "game/sweets/NamingWords.h"
 #include "game/sweets/SweetsHooks.h"
+#include "tests/game/boot/FormsFixture.h"
 #include "tests/game/sweets/SweetStack.h"
 
 namespace sweetshop::test {
@@ -104,31 +106,36 @@ TEST_F(SweetsNameTest, GeneratedNames) {
 }
 
 TEST_F(SweetsNameTest, RenamePanel) {
-    String label, text;
-    int32_t max = 0;
-    std::function<void(const String&)> finish;
-    SweetsHooks::Get().openTextPanel = [&](const String& l, const String& t, int32_t m,
-                                           std::function<void(const String&)> done) {
-        label = l, text = t, max = m, finish = std::move(done);
-    };
+    // The phone's text entry, answered in turn: cancelled, then a name.
+    FormsHost phone;
+    phone.host.Phone().AnswerFep({false, ""});
+    phone.host.Phone().AnswerFep({true, "星の夜"});
     auto recipe = core::New<Sweets>();
     SweetsHooks::Get().selectedRecipe = [&] { return recipe.get(); };
 
     auto s = core::New<Sweets>();
     s->name_ = String(u"いちごの夢");
     s->SetName(true, ctx);
-    EXPECT_EQ(label.ToUtf8(), "名前");
-    EXPECT_EQ(text.ToUtf8(), "いちごの夢");
-    EXPECT_EQ(max, 18);
     EXPECT_TRUE(ctx.draws.empty());
-
-    finish(String());
+    // The form manager polls the open entry.
+    auto finish = [] {
+        ASSERT_NE(tovel::vanta::panel::FepPanel::Current(), nullptr);
+        for (int i = 0; i < 4 && tovel::vanta::panel::FepPanel::Current(); ++i)
+            tovel::vanta::panel::FepPanel::Current()->Update();
+    };
+    finish();
+    const std::vector<host::TextAsk> asked = phone.host.Phone().TextAsks();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "名前");
+    EXPECT_EQ(asked[0].text, "いちごの夢");
+    EXPECT_EQ(asked[0].maxLength, 18);
     EXPECT_EQ(s->name_.ToUtf8(), "いちごの夢") << "cancelled";
     EXPECT_EQ(recipe->name_.ToUtf8(), "創作中のお菓子");
 
-    finish(String(u"星の<b>夜"));
-    EXPECT_EQ(s->name_.ToUtf8(), "星の<b>夜") << "kept as entered";
-    EXPECT_EQ(recipe->name_.ToUtf8(), "星の<b>夜");
+    s->SetName(true, ctx);
+    finish();
+    EXPECT_EQ(s->name_.ToUtf8(), "星の夜\b") << "kept as entered, with the edit mark";
+    EXPECT_EQ(recipe->name_.ToUtf8(), "星の夜\b");
 
     SweetsHooks::Get().selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
     s->RenameFinished(String(u"月"));

@@ -359,15 +359,15 @@ TEST_F(SweetsValueTest, TrendBoosts) {
 }
 
 TEST_F(SweetsValueTest, YearOfBoostsAndTheMonthCounter) {
-    std::vector<int32_t> asked;
-    SweetsHooks::Get().setTrendSucret = [&asked](int32_t m, Sweets& t) {
-        asked.push_back(m);
-        SweetsHooks::TrendModel(m, t);
-    };
     Stack(*s, {Plate(), Id(30, Material::GENRE_MAIN)});
     s->sweet_ = 6, s->tex_ = 3, s->imageColor_ = 1, s->temperature_ = 20;
     s->SetTrendBoostYear();
-    EXPECT_EQ(asked, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    // Each month against that month's model.
+    for (int32_t m = 1; m <= 12; m++) {
+        auto model = core::New<Sweets>();
+        SweetsHooks::TrendModel(m, *model);
+        EXPECT_EQ(s->GetMonthTrendBoost(m), s->GetTrendBoost(*model, m)) << m;
+    }
     EXPECT_EQ(s->GetMonthTrendBoost(3), 5);
     EXPECT_EQ(s->GetMonthTrendBoost(12), 4);  // colour, and warm in December
 

@@ -13,16 +13,30 @@ namespace {
 
 class Equipment : public TripTest {
   protected:
-    Equipment() {
-        auto& items = TripWorld::Items();
-        items[4] = {100, 0, 0, 3, {}, {}};
-        items[5] = {0, 10, 0, 1, {}, {}};
-        items[20] = {-10, -5, -5, 2, {0.1, 0.1, 0.1}, {}};
-        items[37] = {-20, -10, -10, -4, {}, {}};
-        items[41] = {5, 5, 5, 4, {}, {0.05, 0.05, 0.05}};
-        items[44] = {0, 0, 0, 1, {0.2, 0, 0}, {}};
-    }
     ~Equipment() override { game::data::SweetsHooks::Reset(); }
+    // The sums the items of `ids` give together: stamina, charm and word of
+    // mouth at their owned amounts' levels, the weights and magnifications
+    // as built.
+    static std::array<int32_t, 4> ItemSums(const std::vector<int32_t>& ids) {
+        std::array<int32_t, 4> sum{};
+        for (int32_t id : ids) {
+            ItemValues at, base;
+            game::travel::ItemValuesAt(id, Equip::GetEquipHaveAmount(id), at);
+            game::travel::ItemBaseValues(id, base);
+            sum[0] += at.stamina, sum[1] += at.charm, sum[2] += at.kutikomi, sum[3] += base.weight;
+        }
+        return sum;
+    }
+    static std::array<double, 6> ItemMags(const std::vector<int32_t>& ids) {
+        std::array<double, 6> sum{};
+        for (int32_t id : ids) {
+            ItemValues base;
+            game::travel::ItemBaseValues(id, base);
+            for (size_t i = 0; i < 3; ++i)
+                sum[i] += base.upMag[i], sum[3 + i] += base.reduceMag[i];
+        }
+        return sum;
+    }
     static game::data::Sweets& Sweet(int32_t i) {
         return *game::data::WorldSweets::Get().moveSaleSweets_[size_t(i)];
     }
@@ -42,64 +56,56 @@ TEST_F(Equipment, SumsOverTheOpenSlots) {
         const char* name;
         int32_t level;
         std::array<int32_t, 5> slots;
-        std::array<int32_t, 5> sums;  // stamina, charm, word of mouth, weight, boost
-        std::array<double, 6> mags;
+        std::vector<int32_t> counted;  // the items of the open slots
+        int32_t boost;
     };
     const std::vector<Row> rows{
-        {"all empty", 40, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
-        {"three kinds", 0, {4, 5, 37, -1, -1}, {80, 0, -10, 0, 0}, {0, 0, 0, 0, 0, 0}},
-        {"twice counts twice",
-         0,
-         {20, 20, 41, -1, -1},
-         {-15, -5, -5, 8, 0},
-         {0.2, 0.2, 0.2, 0.05, 0.05, 0.05}},
-        {"shut slots count nothing",
-         12,
-         {44, -1, -1, 20, 20},
-         {0, 0, 0, 1, 0},
-         {0.2, 0, 0, 0, 0, 0}},
-        {"all five open", 32, {44, -1, -1, 20, 15}, {-10, -5, -5, 3, 40}, {0.3, 0.1, 0.1, 0, 0, 0}},
-        {"drop boost items 15 and 19",
-         0,
-         {15, 19, -1, -1, -1},
-         {0, 0, 0, 0, 240},
-         {0, 0, 0, 0, 0, 0}},
-        {"an id outside the table", 0, {63, -7, 100, -1, -1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {"all empty", 40, {-1, -1, -1, -1, -1}, {}, 0},
+        {"three kinds", 0, {4, 5, 37, -1, -1}, {4, 5, 37}, 0},
+        {"twice counts twice", 0, {20, 20, 41, -1, -1}, {20, 20, 41}, 0},
+        {"shut slots count nothing", 12, {44, -1, -1, 20, 20}, {44}, 0},
+        {"all five open", 32, {44, -1, -1, 20, 15}, {44, 20, 15}, 40},
+        {"drop boost items 15 and 19", 0, {15, 19, -1, -1, -1}, {15, 19}, 240},
+        {"an id outside the table", 0, {63, -7, 100, -1, -1}, {}, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         A().SetMoveLevel(r.level);
         Slots() = r.slots;
-        EXPECT_EQ(Sums()[0], r.sums[0]);
-        EXPECT_EQ(Sums()[1], r.sums[1]);
-        EXPECT_EQ(Sums()[2], r.sums[2]);
-        EXPECT_EQ(Sums()[3], r.sums[3]);
-        EXPECT_EQ(Sums()[4], r.sums[4]);
+        const std::array<int32_t, 4> items = ItemSums(r.counted);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(Sums()[i], items[i]) << i;
+        EXPECT_EQ(Sums()[4], r.boost);
         for (size_t i = 0; i < 6; ++i)
-            EXPECT_DOUBLE_EQ(Mags()[i], r.mags[i]) << i;
+            EXPECT_DOUBLE_EQ(Mags()[i], ItemMags(r.counted)[i]) << i;
         EXPECT_EQ(Equip::GetEquipTresure(), 0);
     }
+    // The rows sum something: the items' own values are not all zero.
+    EXPECT_NE(ItemSums({4, 5, 37}), (std::array<int32_t, 4>{}));
+    EXPECT_NE(ItemMags({20, 41, 44}), (std::array<double, 6>{}));
 }
 
 TEST_F(Equipment, ValuesAtTheOwnedAmountAndMagnificationsWithout) {
-    TripWorld::AmountBonus() = 1;  // stamina grows with the amount passed
+    ItemValues one, seven;
+    game::travel::ItemValuesAt(4, 1, one);
+    game::travel::ItemValuesAt(4, 7, seven);
+    ASSERT_NE(one.stamina, seven.stamina) << "the owned amount's level shows";
     Owned(4) = 7;
     Slots() = {4, 4, -1, -1, -1};
-    EXPECT_EQ(Equip::GetEquipStamina(), 2 * (100 + 7));
-    EXPECT_EQ(Equip::GetEquipWeight(), 6);
+    EXPECT_EQ(Equip::GetEquipStamina(), 2 * seven.stamina);
+    EXPECT_EQ(Equip::GetEquipWeight(), 2 * game::travel::MoveItem::GetWeight(4));
     EXPECT_EQ(Equip::GetEquipHaveAmount(4), 7);
     EXPECT_EQ(Equip::GetEquipHaveAmount(63), 0);
 }
 
 // The sums' fast reader of the item table gives what a built item holds.
 TEST_F(Equipment, TableRowsAgreeWithBuiltItems) {
-    TripLinks::Reset();
     for (int32_t id = 0; id < game::travel::MoveItem::ID_ITEM_ALL; ++id) {
         SCOPED_TRACE(id);
         const game::travel::MoveItem item(id);
         ItemValues base, built;
-        TripLinks::Get().itemBase(id, base);
-        TripLinks::Get().itemValues(id, 1, built);
+        game::travel::ItemBaseValues(id, base);
+        game::travel::ItemValuesAt(id, 1, built);
         EXPECT_EQ(base.weight, game::travel::MoveItem::GetWeight(id));
         EXPECT_EQ(base.weight, built.weight);
         EXPECT_EQ(base.stamina, item.DefStamina_);
@@ -110,7 +116,7 @@ TEST_F(Equipment, TableRowsAgreeWithBuiltItems) {
     }
     ItemValues outside;
     outside.weight = 5;
-    TripLinks::Get().itemBase(63, outside);
+    game::travel::ItemBaseValues(63, outside);
     EXPECT_EQ(outside.weight, 0);
 }
 

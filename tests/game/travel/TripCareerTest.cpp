@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/travel/MoveSellOccurence.h"
 #include "tests/game/travel/TripFixture.h"
 
 namespace sweetshop::test {
@@ -72,7 +73,9 @@ TEST_F(TripCareer, SeveralLevelsInOneCallEachCheckUnlocks) {
     Career(1, 59);
     Trip::AddMoveSaleExp(1);
     EXPECT_EQ(Event(), (std::array<int32_t, 2>{0, 2}));
-    EXPECT_EQ(Trip::LastNewEventNotice().ToUtf8(), "ｽｰﾊﾟｰに販売でいけるようになりました");
+    EXPECT_EQ(Trip::LastNewEventNotice().ToUtf8(),
+              game::travel::MoveSellOccurence::GetPlaceName(1).ToUtf8() +
+                  "に販売でいけるようになりました");
 }
 
 TEST_F(TripCareer, CapsOfExperienceAndLevel) {
@@ -131,7 +134,7 @@ TEST_F(TripCareer, UnlockCounts) {
 TEST_F(TripCareer, EndTimeAndRestTime) {
     EXPECT_EQ(Trip::GetMoveSalesEndTime(), 0);
     EXPECT_FALSE(Trip::CheckMoveSalesNow());
-    Trip::SetMoveSalesEndTime(TripWorld::Now() + 100);
+    Trip::SetMoveSalesEndTime(Now() + 100);
     EXPECT_TRUE(Trip::CheckMoveSalesNow());
     EXPECT_EQ(Trip::GetMoveSellRestTime(), 100);
     World().moveSalesSuccessed_ = true;
@@ -140,7 +143,7 @@ TEST_F(TripCareer, EndTimeAndRestTime) {
     World().moveSalesFailed_ = true;
     EXPECT_EQ(Trip::GetMoveSellRestTime(), 0);
     World().moveSalesFailed_ = false;
-    TripWorld::Now() += 101;
+    Later(101);
     EXPECT_FALSE(Trip::CheckMoveSalesNow());
     EXPECT_EQ(Trip::GetMoveSellRestTime(), 0);
     Trip::InitMoveSalesTime();

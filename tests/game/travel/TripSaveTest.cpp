@@ -17,7 +17,6 @@ namespace {
 
 using game::travel::TimelineEntry;
 using game::travel::Trip;
-using game::travel::TripLinks;
 
 TimelineEntries& Events() {
     static TimelineEntries events;
@@ -26,7 +25,6 @@ TimelineEntries& Events() {
 
 class TripSave : public SaveTest {
   protected:
-    ~TripSave() override { TripLinks::Reset(); }
     AppData& Fresh() {
         WorldState::Reset();
         GameContext::Rebuild();

@@ -233,7 +233,7 @@ TEST_F(TripStock, SlotsAndCargoByLevel) {
 
 TEST_F(TripStock, TreasuresCarriedSoFar) {
     auto& ev = TripWorld::Events();
-    const int64_t now = TripWorld::Now();
+    const int64_t now = Now();
     for (auto [at, have] : std::vector<std::array<int64_t, 2>>{{now + 5, 1}, {now + 9, 2}}) {
         TimelineEntry e;
         e.releaseTime = at;
@@ -241,9 +241,9 @@ TEST_F(TripStock, TreasuresCarriedSoFar) {
         ev.push_back(e);
     }
     EXPECT_EQ(Trip::GetNowTresureAmount(), 0);
-    TripWorld::Now() = now + 5;
+    Later(5);
     EXPECT_EQ(Trip::GetNowTresureAmount(), 1);
-    TripWorld::Now() = now + 100;
+    Later(95);
     EXPECT_EQ(Trip::GetNowTresureAmount(), 2);
 }
 

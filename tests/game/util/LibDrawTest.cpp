@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "framework/app/FormHooks.h"
 #include "framework/render/Graphics.h"
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/util/LibFixture.h"
@@ -99,9 +100,15 @@ TEST_F(LibTest, RenderModesFillsOriginAndColours) {
     E::FillAlpha(g, true, 0x123456, 1, 2, 3, 4);
     EXPECT_EQ(g.Take(), fill);
 
-    LibLinks::Get().gameSize = [] { return std::array<int32_t, 2>{320, 480}; };
+    // The game view's size, as the form hooks give it.
+    struct TallView : tovel::vanta::form::FormHooks {
+        int32_t GetGameWidth() override { return 320; }
+        int32_t GetGameHeight() override { return 480; }
+    } tall;
+    tovel::vanta::form::FormHooks::Install(&tall);
     L::SetCenterOrigin(g);
     L::SetCenterOrigin(g, 100, 80);
+    tovel::vanta::form::FormHooks::Install(nullptr);
     EXPECT_EQ(g.Take(), (Calls{"origin 40 120", "origin 110 200"}));
 
     EXPECT_EQ(L::GetColorOfRGB(300, -1, 16), 0xFF0010);

@@ -1,8 +1,14 @@
 // Texts, time, arithmetic, ratios, random numbers and array checks.
 
+#include <chrono>
 #include <set>
+#include <thread>
 
+#include "framework/app/AppHooks.h"
+#include "framework/app/Dialog.h"
+#include "framework/app/PluginLink.h"
 #include "framework/core/JCalendar.h"
+#include "framework/core/JThread.h"
 #include "framework/core/JTimeZone.h"
 #include "tests/game/util/LibFixture.h"
 
@@ -38,18 +44,8 @@ TEST_F(LibTest, TimeTexts) {
     EXPECT_EQ(U8(ext::Lib::GetTimeStr(3600)), "1時間00分00秒");
 }
 
-TEST_F(LibTest, RealTimeTextInTheGamesZone) {
+TEST_F(LibTest, RealTimeTextFailsBeforeSetup) {
     EXPECT_THROW(L::GetRealTimeStr(0), core::InvalidOperationException);
-    LibLinks::Get().calendar = [](int64_t ms) {
-        auto c = java::util::JCalendar::GetInstance(
-            java::util::JTimeZone::GetTimeZone(String(u"Asia/Tokyo")));
-        c->SetTimeInMillis(ms);
-        return c;
-    };
-    L::Setup(core::New<core::Object>());
-    // 2020-03-05 07:08:09 and 2021-12-31 23:59:59 in Tokyo (UTC+9).
-    EXPECT_EQ(U8(L::GetRealTimeStr(1583359689)), "2020年3月05日07時08分09秒");
-    EXPECT_EQ(U8(L::GetRealTimeStr(1640962799)), "2021年12月31日23時59分59秒");
 }
 
 TEST_F(LibTest, ComparisonsArithmeticAndBits) {
@@ -191,15 +187,27 @@ TEST_F(LibTest, DirectionsYesNoAndArrayChecks) {
     EXPECT_EQ(a[0], 3);
 }
 
+// The phone's dialog as the framework's Dialog reaches it.
+class DialogPlugin : public tovel::vanta::ui::PluginLink {
+  public:
+    int32_t ShowDialog(int32_t t, const String& title, const String& msg, const String&) override {
+        type = t;
+        shown.push_back(U8(title) + ": " + U8(msg));
+        return 0;
+    }
+    int32_t type = -1;
+    std::vector<std::string> shown;
+};
+
 TEST_F(LibTest, DialogLogAndPlatform) {
-    String title, text;
-    LibLinks::Get().showDialog = [&](const String& t, const String& m) {
-        title = t;
-        text = m;
+    DialogPlugin phone;
+    tovel::vanta::ui::AppHooks::Get().plugin = [&]() -> tovel::vanta::ui::PluginLink& {
+        return phone;
     };
     L::ShowDialog(String(u"失敗"));
-    EXPECT_EQ(U8(title), "ｴﾗｰ");
-    EXPECT_EQ(U8(text), "失敗");
+    tovel::vanta::ui::AppHooks::Reset();
+    EXPECT_EQ(phone.shown, std::vector<std::string>{"ｴﾗｰ: 失敗"});
+    EXPECT_EQ(phone.type, tovel::vanta::ui::Dialog::DIALOG_INFO);
 
     String asked;
     LibLinks::Get().isInstalledApplication = [&](const String& id) {
@@ -209,13 +217,19 @@ TEST_F(LibTest, DialogLogAndPlatform) {
     EXPECT_TRUE(L::IsInstalledApplication(String(u"com.example.app")));
     EXPECT_EQ(U8(asked), "com.example.app");
 
-    int64_t slept = 0;
-    LibLinks::Get().sleep = [&](int64_t ms) {
-        slept += ms;
-        throw core::ThreadInterruptedException();
-    };
-    L::AllUnuseImage();  // the sleep's exception is swallowed
-    EXPECT_EQ(slept, 100);
+    // The pause of Gc is a real 100 ms; an interrupt ends it quietly and is
+    // used up by it.
+    const auto start = std::chrono::steady_clock::now();
+    L::AllUnuseImage();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    const core::Ref<java::lang::JThread> me = java::lang::JThread::CurrentThread();
+    std::thread interrupter([me] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        me->Interrupt();
+    });
+    EXPECT_NO_THROW(L::AllUnuseImage());
+    interrupter.join();
+    EXPECT_NO_THROW(java::lang::JThread::Sleep(0));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "framework/app/FormBase.h"
 #include "framework/core/Config.h"
+#include "game/windows/SubForm.h"
+#include "tests/framework/app/FormTestSupport.h"
 #include "tests/game/util/LibFixture.h"
 
 namespace sweetshop::test {
@@ -55,21 +57,22 @@ TEST_F(AddressTest, TermsPage) {
               "http://127.0.0.1/android/en/policy/app_zq91_kiyaku.html");
 
     bool opens = true;
-    std::vector<std::string> pushed;
-    auto& links = LibLinks::Get();
-    links.openBrowser = [&](const String&) { return opens; };
-    links.pushMessage = [&](tovel::vanta::form::FormBase&, const String& text) {
-        pushed.push_back(U8(text));
-    };
-    links.lt = [](const String& text) { return text; };
+    LibLinks::Get().openBrowser = [&](const String&) { return opens; };
+    formtest::FormManagerBase manager;
     auto form = core::New<tovel::vanta::form::FormBase>(1);
+    manager.Push(form);
     L::OpenNotesPage(form.get());
-    EXPECT_TRUE(pushed.empty());
+    EXPECT_EQ(manager.GetFormsNum(), 1);
     opens = false;
     L::OpenNotesPage(nullptr);
-    EXPECT_TRUE(pushed.empty());
+    EXPECT_EQ(manager.GetFormsNum(), 1);
     L::OpenNotesPage(form.get());
-    EXPECT_EQ(pushed, (std::vector<std::string>{"通信に失敗しました"}));
+    ASSERT_EQ(manager.GetFormsNum(), 2);
+    // The message window over the form that asked.
+    auto* told = dynamic_cast<game::main::SubForm*>(manager.GetTopForm().get());
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->type_, game::main::SubForm::TYPE_DIALOG);
+    EXPECT_EQ(U8(told->text_), "A communication error occurred.");  // in the language set above
 }
 
 TEST_F(LibTest, BlockedWordsAreMaskedInListOrder) {

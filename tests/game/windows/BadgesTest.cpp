@@ -85,15 +85,15 @@ TEST_F(BadgesTest, EachListClearsExactlyTheEntriesItMarked) {
     }
 }
 
-TEST_F(BadgesTest, ClerkListClearsTheShownClerksThroughTheBadgeSeam) {
-    std::vector<std::pair<int32_t, int32_t>> hidden;
-    UpdateLinks::Get().hideBadge = [&](int32_t list, int32_t id) { hidden.emplace_back(list, id); };
+TEST_F(BadgesTest, ClerkListClearsTheShownClerksBadges) {
+    auto& badges = World().newFlagClerk_;
+    badges[3] = badges[5] = badges[7] = true;
     SubForm::SetDeleteNewBufClerk(7);
     SubForm::SetDeleteNewBufClerk(3);
     Close(W::TYPE_CLERK);
-    const std::vector<std::pair<int32_t, int32_t>> want = {{UpdateLinks::BADGE_CLERK, 3},
-                                                           {UpdateLinks::BADGE_CLERK, 7}};
-    EXPECT_EQ(hidden, want);
+    EXPECT_FALSE(badges[3]);
+    EXPECT_FALSE(badges[7]);
+    EXPECT_TRUE(badges[5]) << "never shown, stays";
 }
 
 TEST_F(BadgesTest, SpecialEquipmentTalkOncePerGame) {

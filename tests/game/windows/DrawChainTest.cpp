@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 
 #include "framework/core/Exception.h"
+#include "framework/core/JSystem.h"
 #include "game/boot/FormManager.h"
 #include "tests/game/windows/DrawRig.h"
 
@@ -110,13 +112,18 @@ TEST_F(DrawChainTest, WindowsBehindTheTopOneAndHiddenOnes) {
     EXPECT_TRUE(CountersShown());
 }
 
-int64_t fakeNow = 0;
+std::atomic<int64_t> fakeNow{0};
 
 TEST_F(DrawChainTest, TapsWithin499MsOfTheStampAreNotReceived) {
-    WindowDrawLinks::Get().nowMillis = [] { return fakeNow; };
     Screen(AppData::FORMID_TITLE);
     SubForm* talk = Open(SubForm::MakeTalkForm(core::String(u"一\t二")));
     talk->touchInvalidTime_ = 100000;
+    // The block reads the framework's clock, as the form manager's stamp does
+    // (set past the application's start, which points it at the host's).
+    java::lang::JSystem::SetClockSource([] { return fakeNow.load() * 1000000; });
+    struct DeviceClockAfter {
+        ~DeviceClockAfter() { java::lang::JSystem::SetClockSource(nullptr); }
+    } deviceClockAfter;
     for (const auto& [now, received] : {std::pair{100000, false}, std::pair{100499, false},
                                         std::pair{100500, true}, std::pair{101000, true}}) {
         fakeNow = now;

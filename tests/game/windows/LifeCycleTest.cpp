@@ -145,16 +145,22 @@ TEST_F(LifeCycleTest, FinishStepsOfTheSharedFields) {
     EXPECT_EQ(backBlackChecks, 1);
     EXPECT_EQ(s.core.back_black_special, 0);
 
-    std::vector<int32_t> badges;
-    WindowLinks::Get().clearNewBadges = [&](int32_t kind) { badges.push_back(kind); };
+    // Each list clears the badges of what it showed.
+    world.newFlagKyaku_[4] = world.newFlagInteriorInnerShop_[2] = true;
+    SubForm::SetDeleteNewBufKyaku(4);
+    SubForm::SetDeleteNewBufInteriorInnerShop(2);
     s.core.humanId_ = 3;
     world.touchHuman_ = 2;
+    SubForm::MakeOwnedWindow(W::TYPE_SHELF_INFO)->Finish();  // no step of its own
+    EXPECT_TRUE(world.newFlagKyaku_[4]);
+    EXPECT_TRUE(world.newFlagInteriorInnerShop_[2]);
     SubForm::MakeOwnedWindow(W::TYPE_CUSTOMER_DATA)->Finish();
     EXPECT_EQ(s.core.humanId_, -1);
     EXPECT_EQ(world.touchHuman_, -1);
+    EXPECT_FALSE(world.newFlagKyaku_[4]);
+    EXPECT_TRUE(world.newFlagInteriorInnerShop_[2]);
     SubForm::MakeOwnedWindow(W::TYPE_INTERIOR_SELECT_INNER_SHOP)->Finish();
-    SubForm::MakeOwnedWindow(W::TYPE_SHELF_INFO)->Finish();  // no step of its own
-    EXPECT_EQ(badges, (std::vector<int32_t>{32, 87}));
+    EXPECT_FALSE(world.newFlagInteriorInnerShop_[2]);
 
     s.recipe.nowSelectRecipeNo_ = 9;
     s.manage.selected_ = 4;

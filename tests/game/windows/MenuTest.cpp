@@ -3,11 +3,13 @@
 // and the system menu window's buttons.
 
 #include "framework/app/MyConfig.h"
+#include "framework/ui/FepPanel.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
+#include "tests/game/windows/HeldHandOffs.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -22,8 +24,8 @@ class MenuTest : public UpdateTest {
     MenuTest() {
         cfg::MyConfig::TAPJOY_ENABLE = false;
         UpdateLinks& links = UpdateLinks::Get();
-        // Workers never end here: a server window stays open, waiting.
-        links.startWorker = [](SubForm&) {};
+        // The service never answers here: a server window stays open, waiting.
+        links.connectLogin = [this] { held.Wait(); };
         links.showOffers = [] { return true; };
         links.offerState = [] { return int32_t(UpdateLinks::OFFER_DISP); };
         links.openBrowser = [this](const String& url) { opened.push_back(url.ToUtf8()); };
@@ -34,6 +36,7 @@ class MenuTest : public UpdateTest {
     }
     static game::data::WorldSweets& Recipes() { return World().Part<game::data::WorldSweets>(); }
     bool tapjoy_ = cfg::MyConfig::TAPJOY_ENABLE;
+    HeldHandOffs held;
     std::vector<std::string> opened;
 };
 
@@ -220,24 +223,20 @@ TEST_F(RecipeCommandTest, RenamingARecipeOnSaleRenamesEveryShelfSellingIt) {
         shelves[size_t(i)].goods_.recipeId_ = i == 3 ? 1 : 2;
         shelves[size_t(i)].goods_.name_ = String(u"古い名前");
     }
-    // The device's text entry, answered by the case.
-    std::function<void(const String&)> panelClosed;
-    game::data::SweetsHooks::Get().openTextPanel = [&](const String&, const String&, int32_t,
-                                                       std::function<void(const String&)> done) {
-        panelClosed = std::move(done);
-    };
+    // The phone's text entry, answered when the entry is polled.
+    headless.host.Phone().AnswerFep({true, "新しい名前"});
     SubForm* menu = Menu(W::TYPE_COMMAND_MENU);
     menu->select_ = 0;
     Decide();
     EXPECT_FALSE(menu->CheckUsable());
-    ASSERT_TRUE(panelClosed);
-    EXPECT_EQ(shelves[1].goods_.name_.ToUtf8(), "古い名前");  // the panel is still open
-    panelClosed(String(u"新しい名前"));
-    EXPECT_EQ(info->name_.ToUtf8(), "新しい名前");
-    EXPECT_EQ(shelves[1].goods_.name_.ToUtf8(), "新しい名前");
-    EXPECT_EQ(shelves[4].goods_.name_.ToUtf8(), "新しい名前");
+    for (int i = 0; i < 4 && tovel::vanta::panel::FepPanel::Current(); ++i)
+        tovel::vanta::panel::FepPanel::Current()->Update();
+    EXPECT_EQ(headless.host.Phone().TextAsks().size(), 1u);
+    const std::string renamed = "新しい名前\b";  // with the edit mark
+    EXPECT_EQ(info->name_.ToUtf8(), renamed);
+    EXPECT_EQ(shelves[1].goods_.name_.ToUtf8(), renamed);
+    EXPECT_EQ(shelves[4].goods_.name_.ToUtf8(), renamed);
     EXPECT_EQ(shelves[3].goods_.name_.ToUtf8(), "古い名前");
-    game::data::SweetsHooks::Reset();
 }
 
 TEST_F(MenuTest, TripMenuExplainsItselfOnce) {

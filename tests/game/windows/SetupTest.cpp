@@ -3,6 +3,7 @@
 
 #include "framework/app/MyConfig.h"
 #include "framework/text/TextLayout.h"
+#include "game/making/OwnedItems.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
@@ -86,11 +87,9 @@ TEST_F(SetupTest, ActMenuRowsFollowTheShop) {
 }
 
 TEST_F(SetupTest, SweetsMenuRecommendsOnlyWithItemForty) {
-    bool owned = false;
-    WindowLinks::Get().haveItem = [&](int32_t id) { return id == 40 && owned; };
     EXPECT_EQ(MenuLabels(*Open(W::TYPE_SUCRET_MENU)),
               (std::vector<std::string>{"菓子創作", "食材強化", "産地変更"}));
-    owned = true;
+    game::making::AddHaveItem(40);
     auto* with = Open(W::TYPE_SUCRET_MENU);
     ASSERT_EQ(with->menus_.size(), 4);
     EXPECT_EQ(MenuLabels(*with)[3], "当店のｵｽｽﾒ");

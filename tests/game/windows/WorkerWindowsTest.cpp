@@ -1,13 +1,16 @@
-// The server windows against a fake clock and a fake server service, with
-// the worker run inline on the test's thread and on a real thread whose
-// hand-offs the test's thread runs, as the UI thread would.
+// The server windows against the device clock and a fake server service,
+// the worker on its own thread and its hand-offs run by the test's thread,
+// as the UI thread would.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
 
+#include "framework/core/ClockTime.h"
+#include "framework/core/Hooks.h"
 #include "framework/input/Touch.h"
 #include "game/state/GameContext.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -21,6 +24,18 @@ using game::main::Flag;
 using game::main::GameContext;
 
 constexpr int64_t kNow = 1'700'000'000;
+
+// The device clock in whole seconds (-1: no time), failing on the worker
+// when told to.
+std::atomic<int64_t> deviceSeconds{kNow};
+std::atomic<bool> deviceFails{false};
+std::thread::id testThread;
+int64_t DeviceClock() {
+    if (deviceFails && std::this_thread::get_id() != testThread)
+        throw core::IOException(core::String(u"clock"));
+    const int64_t s = deviceSeconds;
+    return s < 0 ? -1 : s * 1000;
+}
 
 // The UI thread's queue: a worker hands a task over and waits for it.
 class UiQueue {
@@ -57,20 +72,22 @@ class UiQueue {
     std::deque<std::packaged_task<void()>> jobs_;
 };
 
-class WorkerWindowsTest : public UpdateTest, public ::testing::WithParamInterface<bool> {
+class WorkerWindowsTest : public UpdateTest {
   protected:
     WorkerWindowsTest() {
         UpdateLinks& links = UpdateLinks::Get();
-        if (!Threaded()) {
-            links.startWorker = [](SubForm& w) { w.Run(); };
-        } else {
-            links.runOnUi = [this](const std::function<void()>& task) { queue.Run(task); };
-        }
-        links.nowTime = [this] {
-            if (clockFails)
-                throw core::IOException(String(u"clock"));
-            return clock;
+        // What the test's own thread hands over (the form manager's changes)
+        // runs at once.
+        core::Hooks::Get().runOnUiThread = [this](const core::Hooks::Task& task) {
+            if (std::this_thread::get_id() == ui)
+                task();
+            else
+                queue.Run(task);
         };
+        testThread = std::this_thread::get_id();
+        deviceSeconds = kNow;
+        deviceFails = false;
+        tovel::vanta::util::ClockTime::SetDeviceClock(&DeviceClock);
         links.healMakePointOffline = [this](int64_t s) {
             healed.push_back(s);
             healedOnUi = healedOnUi && std::this_thread::get_id() == ui;
@@ -94,15 +111,15 @@ class WorkerWindowsTest : public UpdateTest, public ::testing::WithParamInterfac
             queue.Drain();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        core::Hooks::Reset();
     }
-    static bool Threaded() { return GetParam(); }
     // Frames, running the hand-offs between them, until done says so.
     template <class F>
     void Until(F done) {
         for (int i = 0; i < 2000 && !done(); ++i) {
             queue.Drain();
             Step();
-            if (Threaded() && !done())
+            if (!done())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(done());
@@ -120,14 +137,13 @@ class WorkerWindowsTest : public UpdateTest, public ::testing::WithParamInterfac
     std::thread::id ui = std::this_thread::get_id();
     std::vector<core::Ref<SubForm>> kept;
     SubForm* waitingOn = nullptr;
-    int64_t clock = kNow;
-    bool clockFails = false, loggedIn = false, newer = false, serverFails = false;
+    bool loggedIn = false, newer = false, serverFails = false;
     int32_t uploads = 0;
     std::vector<int64_t> healed;
     bool healedOnUi = true;
 };
 
-TEST_P(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
+TEST_F(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
     struct Case {
         const char* what;
         int64_t lastSuspend;
@@ -146,12 +162,10 @@ TEST_P(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
         GameContext::Current().offlineAppliTime = 77;
         app_->serverUnixTime_ = 5;
         app_->SetLastBootTime(c.lastSuspend);
-        clock = c.clock;
+        deviceSeconds = c.clock;
         SubForm* w = ServerTime();
-        if (Threaded()) {
-            EXPECT_EQ(w->threadState_.load(), SubForm::THSTATE_RUN);  // the busy overlay shows
-            Until([&] { return queue.Waiting() || !w->WorkerRunning(); });
-        }
+        EXPECT_EQ(w->threadState_.load(), SubForm::THSTATE_RUN);  // the busy overlay shows
+        Until([&] { return queue.Waiting() || !w->WorkerRunning(); });
         Until([&] { return !w->CheckUsable(); });
         EXPECT_EQ(app_->serverUnixTime_, c.clock);
         EXPECT_EQ(GameContext::Current().offlineAppliTime, c.offline);
@@ -162,8 +176,8 @@ TEST_P(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
     }
 }
 
-TEST_P(WorkerWindowsTest, ServerTimeFailureToldWhenTheWindowCloses) {
-    clockFails = true;
+TEST_F(WorkerWindowsTest, ServerTimeFailureToldWhenTheWindowCloses) {
+    deviceFails = true;
     SubForm* w = ServerTime();
     Until([&] { return !w->CheckUsable(); });
     EXPECT_EQ(TopKind(), W::TYPE_DIALOG);
@@ -179,7 +193,7 @@ class VersionTest : public WorkerWindowsTest {
     core::Ref<TestForm> next;
 };
 
-TEST_P(VersionTest, CurrentVersionOpensTheFollowUpWithoutADialog) {
+TEST_F(VersionTest, CurrentVersionOpensTheFollowUpWithoutADialog) {
     SubForm* w = Check();
     Until([&] { return !w->CheckUsable(); });
     EXPECT_TRUE(loggedIn);
@@ -188,7 +202,7 @@ TEST_P(VersionTest, CurrentVersionOpensTheFollowUpWithoutADialog) {
     EXPECT_EQ(Usable(), 1);
 }
 
-TEST_P(VersionTest, NewerVersionAsksWithLaterPreselected) {
+TEST_F(VersionTest, NewerVersionAsksWithLaterPreselected) {
     newer = true;
     for (bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "アプリ終了" : "あとで");
@@ -216,7 +230,7 @@ TEST_P(VersionTest, NewerVersionAsksWithLaterPreselected) {
     }
 }
 
-TEST_P(VersionTest, FailedCheckShowsTheTalkThenTheDialog) {
+TEST_F(VersionTest, FailedCheckShowsTheTalkThenTheDialog) {
     serverFails = true;
     SubForm* w = Check();
     Until([&] { return TopKind() == W::TYPE_TALK; });
@@ -227,7 +241,7 @@ TEST_P(VersionTest, FailedCheckShowsTheTalkThenTheDialog) {
     EXPECT_EQ(TopText(), "通信に失敗しました");
 }
 
-TEST_P(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
+TEST_F(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         Open(SubForm::MakeDialog(String(u"下の窓")));
@@ -248,7 +262,7 @@ TEST_P(WorkerWindowsTest, UploadTalksTwoPagesTheFirstTimeAndOneAfter) {
     EXPECT_EQ(uploads, 2);
 }
 
-TEST_P(WorkerWindowsTest, FailedUploadTalksAndLetsTheOpenerGoOn) {
+TEST_F(WorkerWindowsTest, FailedUploadTalksAndLetsTheOpenerGoOn) {
     serverFails = true;
     SubForm* w = Watch(core::New<SubForm>(W::TYPE_SELECT_OSUSUME_MYSHOP));
     w->threadState_ = SubForm::THSTATE_RUN;
@@ -258,11 +272,6 @@ TEST_P(WorkerWindowsTest, FailedUploadTalksAndLetsTheOpenerGoOn) {
     EXPECT_TRUE(w->CheckUsable());
     EXPECT_FALSE(World().GetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME));
 }
-
-INSTANTIATE_TEST_SUITE_P(Inline, WorkerWindowsTest, ::testing::Values(false));
-INSTANTIATE_TEST_SUITE_P(Threads, WorkerWindowsTest, ::testing::Values(true));
-INSTANTIATE_TEST_SUITE_P(Inline, VersionTest, ::testing::Values(false));
-INSTANTIATE_TEST_SUITE_P(Threads, VersionTest, ::testing::Values(true));
 
 TEST_F(UpdateTest, BonusGrades) {
     const std::pair<int32_t, int32_t> grades[] = {{9, 0},  {10, 1}, {29, 1},

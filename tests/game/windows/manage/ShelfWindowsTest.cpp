@@ -26,12 +26,6 @@ class ShelfWindowsTest : public UpdateTest {
     ShelfWindowsTest() {
         Game();
         am::RegisterShopWindowKinds();
-        // The shop screen's removal, as far as these windows see it.
-        am::ShopWindowLinks::Get().removeShelf = [this](int32_t slot) {
-            removed.push_back(slot);
-            ShopObjects::Get().shelf_[size_t(slot)].available_ = false;
-            return true;
-        };
         for (auto& s : ShopObjects::Get().shelf_)
             s.available_ = false;
         WorldState::Get().availShelfKind_.fill(false);
@@ -60,17 +54,16 @@ class ShelfWindowsTest : public UpdateTest {
         Decide();  // "はい"
         Steps(2);
     }
-    std::vector<int32_t> removed;
 };
 
 TEST_F(ShelfWindowsTest, TwoShelvesOneRemovedTheLastRefused) {
     Stand({0, 3});
     RemoveSlot(3);
-    EXPECT_EQ(removed, std::vector<int32_t>{3});
+    EXPECT_FALSE(ShopObjects::Get().shelf_[3].available_);
     EXPECT_EQ(am::ShelvesStanding(), 1);
     manager->RemoveAllForms();
     RemoveSlot(0);
-    EXPECT_EQ(removed, std::vector<int32_t>{3}) << "the last shelf stays";
+    EXPECT_TRUE(ShopObjects::Get().shelf_[0].available_) << "the last shelf stays";
     EXPECT_EQ(TopText(), "棚に商品を置かないとお客さんが来てくれませんよ。");
 }
 

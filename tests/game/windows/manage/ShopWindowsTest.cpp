@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "framework/render/CanvasInput.h"
+#include "framework/ui/FepPanel.h"
 #include "game/data/Invest.h"
 #include "game/data/ShopObjects.h"
 #include "game/state/StateTables.h"
@@ -33,14 +34,6 @@ class ShopWindowsTest : public UpdateTest {
     ShopWindowsTest() {
         Game();
         am::RegisterShopWindowKinds();
-        am::ShopWindowLinks::Get().openNamePanel = [this](const String& label, const String& text,
-                                                          int32_t max,
-                                                          am::ShopWindowLinks::Done d) {
-            panelLabel = label.ToUtf8();
-            panelText = text.ToUtf8();
-            panelMax = max;
-            answer = std::move(d);
-        };
         for (auto& s : ShopObjects::Get().shelf_)
             s.available_ = false;
         WorldState::Get().investAvailable_.fill(0);
@@ -71,9 +64,14 @@ class ShopWindowsTest : public UpdateTest {
         return "";
     }
 
-    std::string panelLabel, panelText;
-    int32_t panelMax = 0;
-    am::ShopWindowLinks::Done answer;
+    // Renames through the phone's text entry, answered with r, polled until
+    // it closes.
+    void Rename(const host::FepResult& r) {
+        headless.host.Phone().AnswerFep(r);
+        Soft(u"改名");
+        for (int i = 0; i < 4 && tovel::vanta::panel::FepPanel::Current(); ++i)
+            tovel::vanta::panel::FepPanel::Current()->Update();
+    }
 };
 
 // ---- accounts
@@ -180,22 +178,22 @@ TEST_F(ShopWindowsTest, KeysAndBarReachEveryPageWithTheThumbOnIt) {
 TEST_F(ShopWindowsTest, RenameStoredWithinItsLimitOrLeftWhenCancelled) {
     App().SetSaveString(game::main::SAVES_NAME, String(u"おかし屋"));
     SubForm* w = Open(WindowKinds::TYPE_SHOP_INFO);
-    Soft(u"改名");
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(panelLabel, "名前");
-    EXPECT_EQ(panelText, "おかし屋");
-    EXPECT_EQ(panelMax, am::SHOP_NAME_MAX);
+    Rename({false, ""});
     EXPECT_EQ(Shown(0).ToUtf8(), "改名");
     EXPECT_EQ(Shown(1).ToUtf8(), "戻る");
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_SHOP_INFO) << "the panel does not block";
-    answer(String());
-    EXPECT_EQ(App().GetShopName().ToUtf8(), "おかし屋");
-    answer(String(u"ひだまり"));
-    EXPECT_EQ(App().GetShopName().ToUtf8(), "ひだまり");
-    answer(String(u"あいうえおかきくけこさしすせそたち"));
+    const std::vector<host::TextAsk> asked = headless.host.Phone().TextAsks();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "名前");
+    EXPECT_EQ(asked[0].text, "おかし屋");
+    EXPECT_EQ(asked[0].maxLength, am::SHOP_NAME_MAX);
+    EXPECT_EQ(App().GetShopName().ToUtf8(), "おかし屋") << "gone back from";
+    Rename({true, "ひだまり"});
+    EXPECT_EQ(App().GetShopName().ToUtf8(), "ひだまり\b") << "with the panel's edit mark";
+    // A longer name than the limit is cut; the mark is not counted and stays.
+    am::StoreShopName(App(), String(u"あいうえおかきくけこさしすせそたち"));
     EXPECT_EQ(App().GetShopName().ToUtf8(), "あいうえおかきくけこさしすせ");
-    // The panel marks an edited text; the mark is not counted and stays.
-    answer(String(u"あいうえおかきくけこさしすせそ\u0008"));
+    am::StoreShopName(App(), String(u"あいうえおかきくけこさしすせそ\u0008"));
     EXPECT_EQ(App().GetShopName().ToUtf8(), "あいうえおかきくけこさしすせ\b");
     (void)w;
 }
