@@ -532,7 +532,9 @@ bool SetupBattle(SubForm& w) {
     c.targetCount = 1;
     c.drawFukidashiJudge1_ = c.drawFukidashiJudge3_ = true;
     SubForm::InitSmokeConcAll();
-    w.Contest();
+    // The comment bar's face.
+    if (!w.Contest().commentHuman)
+        w.Contest().commentHuman = core::New<Human>();
     contest::PrepareStage();
     return true;
 }
