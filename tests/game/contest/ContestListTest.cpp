@@ -10,6 +10,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -150,6 +151,31 @@ TEST_F(ContestListTest, BackOnTheChoiceReleasesTheEntry) {
     Open(SubForm::MakeSelectConcoursSucretForm());
     Back();
     EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1);
+}
+
+// An item set of 11: two pages, the second showing one entry; closing on
+// page 0 hands over all 11.
+TEST_F(ContestListTest, ThePrizeWindowGrantsEveryItemWhenClosed) {
+    std::array<int32_t, 63> set;
+    set.fill(-1);
+    for (int32_t k = 0; k < 11; ++k)
+        set[size_t(k * 2)] = 10 + k;  // gaps are packed away
+    auto& world = WorldState::Get();
+    for (int32_t k = 0; k < 11; ++k)
+        world.haveEquipItemAll_[size_t(10 + k)] = 0;
+    SubForm* w = Open(SubForm::MakeGetConcourTresureResultForm(set));
+    EXPECT_EQ(Shared().travel.pageMaxNow_, 1);
+    EXPECT_EQ(Shared().contest.nowGetConcourItem[10], 20);
+    EXPECT_EQ(Shared().contest.nowGetConcourItem[11], -1);
+    Step({Canvas::KEY_RIGHT});
+    EXPECT_EQ(w->page_, 1);
+    Step({Canvas::KEY_RIGHT});
+    EXPECT_EQ(w->page_, 0);
+    EXPECT_FALSE(game::travel::Trip::CheckEquipItemHave(10)) << "nothing before closing";
+    Decide();
+    EXPECT_NE(TopKind(), WindowKinds::TYPE_GET_CONCOUR_TRESURE_RESULT);
+    for (int32_t k = 0; k < 11; ++k)
+        EXPECT_TRUE(game::travel::Trip::CheckEquipItemHave(10 + k)) << 10 + k;
 }
 
 }  // namespace
