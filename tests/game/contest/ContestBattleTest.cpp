@@ -265,6 +265,46 @@ TEST_F(BattleTest, ABookedContestOutsideTheTablesStillEnds) {
     }
 }
 
+// What the stage's drawing moves: a running total climbing by ten, the
+// music's stop state, the jingle once; contest 23 has neither board nor
+// jingle.
+TEST_F(BattleTest, TheStageMovesTheTotalsTheMusicAndTheJingle) {
+    Enter(1, 1, 300);
+    SubForm* w = Battle();
+    ASSERT_NE(w, nullptr);
+    auto& c = C();
+    c.rival_1_com_a = 100;
+    c.rival_1_com_b = 100;
+    c.rival_1_com_c = 87;
+    w->frame_ = 203;
+    Step(*w);
+    EXPECT_EQ(c.com_rival_1_end, 287);
+    EXPECT_EQ(c.com_rival_1_now, 10);
+    for (int32_t n = 0; n < 40; ++n)
+        Step(*w);
+    EXPECT_EQ(c.com_rival_1_now, 287);
+
+    w->frame_ = 869;
+    Step(*w);
+    EXPECT_EQ(c.last_concour_bgm_stop, 1) << "asked at 870";
+    Step(*w);
+    EXPECT_EQ(c.last_concour_bgm_stop, 2) << "stopped by the next update";
+    w->frame_ = 1049;
+    EXPECT_FALSE(c.jiglePlayed);
+    Step(*w);
+    EXPECT_TRUE(c.jiglePlayed);
+    EXPECT_EQ(c.last_concour_bgm_stop, 0);
+    manager->RemoveAllForms();
+
+    Enter(23, 1, 300);
+    w = Battle();
+    ASSERT_NE(w, nullptr);
+    w->frame_ = 1049;
+    Step(*w);
+    EXPECT_FALSE(C().jiglePlayed);
+    EXPECT_EQ(C().com_rival_1_now, 0) << "no board in the last contest";
+}
+
 TEST_F(BattleTest, ATwentyFirstPuffIsDropped) {
     SubForm::InitSmokeConcAll();
     for (int32_t k = 0; k < 21; ++k)
