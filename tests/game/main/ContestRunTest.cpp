@@ -156,6 +156,29 @@ TEST_F(ContestRun, EnterFromTheMenuThenTheBattleAtTwoAndItsResult) {
         << Stack();
 }
 
+// The list clears the new mark of each page it showed when it closes; a
+// contest never paged to keeps its mark.
+TEST_F(ContestRun, NewMarksClearOnlyForThePagesSeen) {
+    GameRun run(assets, data.path);
+    NewGameAtShop(run);
+    WorldState& w = WorldState::Get();
+    for (const int32_t id : {2, 5, 9}) {
+        w.availConcours_[size_t(id)] = 1;
+        w.newFlagConcour_[size_t(id)] = true;
+    }
+    SubMenu(run, 0, 2);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_CONCOURS)) << Stack();
+    run.host->Run(4);
+    Press(run, K::RightArrow);  // to contest 5
+    run.host->Run(4);
+    EXPECT_EQ(w.nowConcourId_, 5);
+    Press(run, K::Escape);
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 60)) << Stack();
+    EXPECT_FALSE(w.newFlagConcour_[2]);
+    EXPECT_FALSE(w.newFlagConcour_[5]);
+    EXPECT_TRUE(w.newFlagConcour_[9]);
+}
+
 TEST_F(ContestRun, ContestTwentyThreeFightsTheJudgesHitPoints) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);
