@@ -532,7 +532,9 @@ bool SetupBattle(SubForm& w) {
     c.targetCount = 1;
     c.drawFukidashiJudge1_ = c.drawFukidashiJudge3_ = true;
     SubForm::InitSmokeConcAll();
-    w.Contest();
+    // The comment bar's face.
+    if (!w.Contest().commentHuman)
+        w.Contest().commentHuman = core::New<Human>();
     contest::PrepareStage();
     return true;
 }
@@ -542,7 +544,9 @@ bool SetupBattle(SubForm& w) {
 using namespace battle;
 
 core::Ref<SubForm> SubForm::MakeConcourSamplingForm(const String& text) {
-    return MakeOwnedWindow(TYPE_CONCOUR_SAMPLING, text);
+    auto w = MakeOwnedWindow(TYPE_CONCOUR_SAMPLING, text);
+    SetupBattle(*w);
+    return w;
 }
 
 bool SubForm::LastWin() {
@@ -662,10 +666,14 @@ bool UpdateBattle(SubForm& w) {
 void RegisterBattleKinds() {
     using W = main::WindowKinds;
     auto& r = main::KindRegistry::Get();
-    r.Setup(W::OWNER_CONTEST, &SetupBattle, {W::TYPE_CONCOUR_SAMPLING});
-    r.Update(4, &UpdateBattle, {W::TYPE_CONCOUR_SAMPLING});
-    r.Draw(4, [](SubForm& w, tovel::vanta::ui::Graphics* g) { DrawBattle(w, g); },
-           {W::TYPE_CONCOUR_SAMPLING});
+    r.Update(2, &UpdateBattle, {W::TYPE_CONCOUR_SAMPLING});
+    // The stage is the whole window: nothing of the common part is drawn.
+    r.PreDraw(
+        [](SubForm& w, tovel::vanta::ui::Graphics* g) {
+            DrawBattle(w, g);
+            return false;
+        },
+        {W::TYPE_CONCOUR_SAMPLING});
 }
 
 }  // namespace game::contest

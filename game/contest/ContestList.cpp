@@ -306,15 +306,6 @@ void DrawContestList(SubForm& w, Graphics* graphics) {
 
 // ---- kind 33
 
-bool SetupChoice(SubForm& w) {
-    w.select_ = 0;
-    w.page_ = 0;
-    SubForm::Shared().travel.pageMaxNow_ = std::max(making::GetHaveRecipeAmount() - 1, 0) / ROWS;
-    w.SetSoftLabel(update::Label(windows::SOFT_NONE), update::Label(windows::SOFT_MODORU), String(),
-                   String());
-    return true;
-}
-
 bool UpdateChoice(SubForm& w) {
     if (W().GetFlag(Flag::CONCOUR_REGIST)) {
         w.Pop();
@@ -399,7 +390,11 @@ core::Ref<SubForm> SubForm::MakeContestForm() {
 }
 
 core::Ref<SubForm> SubForm::MakeSelectConcoursSucretForm() {
-    return MakeOwnedWindow(TYPE_SELECT_CONCOURS_SUCRET);
+    auto w = MakeOwnedWindow(TYPE_SELECT_CONCOURS_SUCRET);
+    w->select_ = 0;
+    w->page_ = 0;
+    Shared().travel.pageMaxNow_ = std::max(making::GetHaveRecipeAmount() - 1, 0) / ROWS;
+    return w;
 }
 
 String SubForm::GetConcourInfo(int32_t id) {
@@ -483,11 +478,10 @@ void RegisterListKinds() {
     using W = main::WindowKinds;
     auto& r = main::KindRegistry::Get();
     r.Setup(W::OWNER_CONTEST, &main::contestlist::SetupContestList, {W::TYPE_CONCOURS});
-    r.Update(4, &main::contestlist::UpdateContestList, {W::TYPE_CONCOURS});
+    r.Update(2, &main::contestlist::UpdateContestList, {W::TYPE_CONCOURS});
     r.Draw(4, &main::contestlist::DrawContestList, {W::TYPE_CONCOURS});
-    r.Setup(W::OWNER_CONTEST, &main::contestlist::SetupChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
-    r.Update(4, &main::contestlist::UpdateChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
-    r.Draw(4, &main::contestlist::DrawChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
+    r.Update(6, &main::contestlist::UpdateChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
+    r.Draw(2, &main::contestlist::DrawChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
 }
 
 }  // namespace game::contest

@@ -110,13 +110,6 @@ void DrawPrize(SubForm& w, Graphics* graphics) {
         parts::PageArrows(g, w.frame_, 28);
 }
 
-bool SetupPrize(SubForm& w) {
-    w.page_ = 0;
-    w.SetSoftLabel(update::Label(windows::SOFT_NONE), update::Label(windows::SOFT_NONE), String(),
-                   String());
-    return true;
-}
-
 }  // namespace prize
 
 core::Ref<SubForm> SubForm::MakeGetConcourTresureResultForm(const std::array<int32_t, 63>& items) {
@@ -127,7 +120,9 @@ core::Ref<SubForm> SubForm::MakeGetConcourTresureResultForm(const std::array<int
         if (id != -1)
             held[size_t(n++)] = id;
     Shared().travel.pageMaxNow_ = n > 0 ? (n - 1) / prize::PER_PAGE : 0;
-    return MakeOwnedWindow(TYPE_GET_CONCOUR_TRESURE_RESULT);
+    auto w = MakeOwnedWindow(TYPE_GET_CONCOUR_TRESURE_RESULT);
+    w->page_ = 0;
+    return w;
 }
 
 }  // namespace game::main
@@ -137,9 +132,8 @@ namespace game::contest {
 void RegisterPrizeKinds() {
     using W = main::WindowKinds;
     auto& r = main::KindRegistry::Get();
-    r.Setup(W::OWNER_CONTEST, &main::prize::SetupPrize, {W::TYPE_GET_CONCOUR_TRESURE_RESULT});
-    r.Update(4, &main::prize::UpdatePrize, {W::TYPE_GET_CONCOUR_TRESURE_RESULT});
-    r.Draw(4, &main::prize::DrawPrize, {W::TYPE_GET_CONCOUR_TRESURE_RESULT});
+    r.Update(3, &main::prize::UpdatePrize, {W::TYPE_GET_CONCOUR_TRESURE_RESULT});
+    r.Draw(2, &main::prize::DrawPrize, {W::TYPE_GET_CONCOUR_TRESURE_RESULT});
 }
 
 void InstallContestWindowKinds() {

@@ -213,7 +213,8 @@ void SampleBox(const Paint& g, data::Sweets& s, int32_t ofsX, int32_t ofsY) {
     g->PushClip(73, 35, 96, 117);
     main::drawing::DrawSetRunning(*g, Com(), 73, 35, SEB_SAMPLE_BOX);
     main::drawing::DrawSetRunning(*g, Com(), 74, 35, SEB_SAMPLE_BOX);
-    s.DrawSucretConcour(g->GetGraphics(), 59, -58, ofsX, ofsY);
+    if (Graphics* raw = g->GetGraphics())
+        s.DrawSucretConcour(raw, 59, -58, ofsX, ofsY);
     g->PopClip();
     g->SetColor(main::tables::ColorOfRGB(102, 93, 86));
 }
@@ -485,7 +486,7 @@ void Result(SubForm& w, const Paint& g) {
     }
     Confetti(w, g);
     const int32_t x = c.winnerIs_ == 1 ? 67 : c.winnerIs_ == 2 ? 43 : 19;
-    Spr(g, Com(), x, 122 + (w.frame_ / 10) % 2, SEB_TROPHY, W().nowConcourLv_ - 1);
+    Spr(g, Com(), x, 122 + (w.frame_ / 10) % 2, SEB_TROPHY, std::max(W().nowConcourLv_ - 1, 0));
 }
 
 void BoldString(const Paint& g, int32_t x, int32_t y, const String& s) {
@@ -724,6 +725,8 @@ void DrawBattle(SubForm& w, const Paint& g) {
     w.VIEW_H = gh - w.VIEW_Y;
     Stage(w, g, (w.VIEW_W - 240) / 2, (w.VIEW_H - 240) / 2);
     Strings(w, g);
+    if (!g->GetGraphics())
+        return;
     if (view && view->CheckFirstTouch(SubForm::ID_CAMERA))
         main::GameView::AddTouch(
             g->GetGraphics(), SubForm::ID_CAMERA, -1000, -1000, 2000, 2000, 0,

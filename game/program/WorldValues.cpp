@@ -6,6 +6,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/floor/Progress.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
@@ -76,6 +77,10 @@ constexpr std::array kValues = {
     WorldValue{"sales", "this month's sales", 0,
                [](int32_t) { return int64_t(App().GetThisMonth(AppData::Ledger::Sales)); }},
     WorldValue{"money_popups", "money pop-ups shown over the shop", 0, &ShownMoneyPopups},
+    WorldValue{"contests", "contests offered on the contest list", 0,
+               [](int32_t) { return int64_t(floor::GetAvailableConcoursAmount()); }},
+    WorldValue{"contest", "the contest booked or on the list's page", 0,
+               [](int32_t) { return int64_t(WorldState::Get().nowConcourId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
 };

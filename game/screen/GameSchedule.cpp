@@ -179,7 +179,7 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     // 13: an entered contest starts at 14:00.
     if (H == 14 && w.GetFlag(Flag::CONCOUR_REGIST)) {
         talk(kContestStartTalk);
-        OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_CONCOUR_SAMPLING),
+        OpenWindow(SubForm::MakeConcourSamplingForm(String(u"")),
                    WindowKinds::TYPE_CONCOUR_SAMPLING, String(u""));
         w.SetFlag(Flag::CONCOUR_REGIST, false);
         const int32_t entered = app.GetSaveInt(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT) + 1;

@@ -193,12 +193,14 @@ TEST_F(NewGameTest, ServiceAndTheOtherScreensAreToldInOrder) {
     };
     l.initEquipItem = [&] { calls.push_back("equip"); };
     l.initKyoukaSweets = [&] { calls.push_back("lab"); };
-    l.initConcourSweets = [&] { calls.push_back("contest"); };
     l.sugorokuInit = [&] { calls.push_back("board"); };
     AppData& a = Title();
+    game::data::WorldSweets::Get().concour_sweets->recipeId_ = 3;
     a.NewGame(u"店");
     EXPECT_EQ(calls,
-              (std::vector<std::string>{"service(false)", "equip", "lab", "contest", "board"}));
+              (std::vector<std::string>{"service(false)", "equip", "lab", "board"}));
+    EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1)
+        << "no contest entry in a new game";
     EXPECT_EQ(a.haveChipModels_.Length(), 0);
 }
 
