@@ -5,6 +5,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/JNumber.h"
 #include "framework/core/JString.h"
+#include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/resource/ImageAtlasManager.h"
 #include "framework/resource/ImageAtlasUtil.h"
@@ -87,13 +88,16 @@ void ThreadLoadResource::LoadWait(std::atomic<int32_t>& count, int32_t max) {
             count = start + max;
             return;
         }
-        const int32_t now = ThreadPool::WaitWorkCount(last);
-        if (now < last) {
-            count += last - now;
-            last = now;
-        } else {
-            last = now;
+        // Polled in short sleeps, so an interrupt (the application quitting)
+        // ends the wait at once; the items in hand end with the pool.
+        const int32_t now = ThreadPool::GetWorkCount();
+        if (now == last) {
+            java::lang::JThread::Sleep(2);
+            continue;
         }
+        if (now < last)
+            count += last - now;
+        last = now;
     }
 }
 

@@ -204,10 +204,10 @@ bool BootForm::OpenSystemRecord(AppData& app, const std::function<bool()>& askRe
             // The previous generation is whole: on yes it is the record again
             // (the damaged file kept aside). Nothing is written before the
             // answer.
-            if (!askRecover())
+            // A generation that cannot be put back ends the start too: a
+            // reset would rotate the damaged file over it.
+            if (!askRecover() || !app.AcceptPreviousSystem())
                 throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
-            if (!app.AcceptPreviousSystem())
-                app.ResetSystemSaveData();
             return false;
         case AppData::SystemLoad::Damaged:
             // Every start would end the same way: the player may reset the

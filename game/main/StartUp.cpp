@@ -329,10 +329,11 @@ void GameApplication::OnQuit() {
         return;
     Host().OnQuit();
     // A worker may be waiting for the UI thread (this one): it is served
-    // until every worker has stopped.
+    // until every worker has stopped. One still busy is waited for well past
+    // the default grace: left running, it would outlive what it works on.
     std::atomic<bool> stopped{false};
     std::thread stopper([&stopped] {
-        java::lang::JThread::StopAll();
+        java::lang::JThread::StopAll(std::chrono::seconds(10));
         tovel::vanta::util::ThreadPool::Shutdown();
         stopped = true;
     });

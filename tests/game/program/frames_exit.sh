@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The program run headless for a number of frames that ends it inside the
-# boot: every run must quit cleanly (status 0, no sanitizer report) and take
-# no more than a second beyond its frames' own time at 30 frames a second.
-# Usage: frames_exit.sh PROGRAM ASSETS LAST STEP RUNS (the last two also from
-# SWEETSHOP_FRAMES_EXIT_STEP and SWEETSHOP_FRAMES_EXIT_RUNS)
+# boot: every run must quit cleanly (status 0, no sanitizer report, no worker
+# left running) and take no more than SLACK milliseconds (a second unless
+# given) beyond its frames' own time at 30 frames a second.
+# Usage: frames_exit.sh PROGRAM ASSETS LAST STEP RUNS [SLACK] (step and runs
+# also from SWEETSHOP_FRAMES_EXIT_STEP and SWEETSHOP_FRAMES_EXIT_RUNS)
 set -u
 program=$1 assets=$2 last=$3
-step=${SWEETSHOP_FRAMES_EXIT_STEP:-$4} runs=${SWEETSHOP_FRAMES_EXIT_RUNS:-$5}
+step=${SWEETSHOP_FRAMES_EXIT_STEP:-$4} runs=${SWEETSHOP_FRAMES_EXIT_RUNS:-$5} slack=${6:-1000}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # A sanitizer build runs every frame and the start several times slower.
@@ -21,7 +22,7 @@ for ((n = 0; n <= last; n += step)); do
             --frames "$n" >"$scratch/log" 2>&1
         status=$?
         ms=$((($(date +%s%N) - start) / 1000000))
-        limit=$((1000 + slow * n * 1000 / 30 + (slow - 1) * 1000))
+        limit=$((slack + slow * n * 1000 / 30 + (slow - 1) * 1000))
         count=$((count + 1))
         if [ "$status" -ne 0 ] || grep -qE "Sanitizer|runtime error|did not end" "$scratch/log" ||
             [ "$ms" -gt "$limit" ]; then
