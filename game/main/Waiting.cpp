@@ -29,8 +29,8 @@
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/WindowLinks.h"
-#include "game/windows/recipe/SweetsInfo.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
 
@@ -351,12 +351,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     // No install-bonus record exists until the bonus is built.
     {"RecordKinds.install", "install-bonus-offer-wall",
      [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
-    // The shelf window shows the goods without their parameter panel.
-    {"ShopWindowLinks.drawParamData", "sweets-information",
-     [] {
-         manage::ShopWindowLinks::Get().drawParamData = [](Graphics*, const data::Sweets&, int32_t,
-                                                           int32_t) {};
-     }},
 };
 
 }  // namespace
@@ -395,10 +389,6 @@ constexpr WaitingKindRow kWaitingKinds[] = {
     {W::TYPE_LABO_EVENT_NG, "recipe-lab"},
     {W::TYPE_LABO_EVENT_OK, "recipe-lab"},
     {W::TYPE_LABO_EVENT_CHALLENGE, "recipe-lab"},
-    {W::TYPE_CONCOURS, "contest"},
-    {W::TYPE_SELECT_CONCOURS_SUCRET, "contest"},
-    {W::TYPE_CONCOUR_SAMPLING, "contest"},
-    {W::TYPE_GET_CONCOUR_TRESURE_RESULT, "contest"},
     {W::TYPE_MAILORDER_RESULT, "trip-planning"},
     {W::TYPE_MOVEORDER_SELECT, "trip-planning"},
     {W::TYPE_SELECT_EQUIP, "trip-planning"},

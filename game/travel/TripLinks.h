@@ -31,5 +31,4 @@ void ItemValuesAt(int32_t id, int32_t amount, ItemValues& out);
 // the item table): what the weight and magnification sums read.
 void ItemBaseValues(int32_t id, ItemValues& out);
 
-
 }  // namespace game::travel

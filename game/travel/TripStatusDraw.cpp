@@ -212,7 +212,7 @@ void DrawTreasures(const Paint& p) {
             rare = MoveItem::GetMedalRewardRare(param);
             core::StringBuilder sb;
             sb.Append(param);
-            text = main::StateLinks::Get().lt(core::String(u"満足ﾒﾀﾞﾙ <0>枚"), sb.ToString());
+            text = tovel::vanta::util::Language::LT(core::String(u"満足ﾒﾀﾞﾙ <0>枚"), sb.ToString());
         } else {
             Effect(p, 90, float(192 - h), Trip::RESEFFECT_SEB_MOVE_REWARD_ICON, 0);
             rare = MoveItem::GetRare(param);

@@ -59,8 +59,8 @@ struct InfoCommands {
     static void Reset() { Get() = InfoCommands{}; }
 };
 
-// The contest entry and the lab slot emptied (recipe id -1).
-void InitConcourSweets();
+// The lab slot emptied (recipe id -1); the contest entry's is
+// SubForm::InitConcourSweets.
 void InitKyoukaSweets();
 
 // The line under a stored sweet: its text (<0> = "商品ﾚｼﾋﾟ"), the

@@ -233,7 +233,7 @@ void SoftKeys(SubForm& w) {
     }
     if (update::Back(w)) {
         if (w.type_ == W::TYPE_SUCRET_INFO_CONCOUR)
-            InitConcourSweets();
+            SubForm::InitConcourSweets();
         else if (w.type_ == W::TYPE_SUCRET_INFO_RECIPE_LABO)
             InitKyoukaSweets();
         w.Pop();
@@ -348,10 +348,6 @@ void DrawStep(SubForm& w, tovel::vanta::ui::Graphics* g) {
 InfoCommands& InfoCommands::Get() {
     static InfoCommands commands;
     return commands;
-}
-
-void InitConcourSweets() {
-    WorldSweets::Get().concour_sweets->recipeId_ = -1;
 }
 
 void InitKyoukaSweets() {

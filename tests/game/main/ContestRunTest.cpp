@@ -97,6 +97,7 @@ TEST_F(ContestRun, EnterFromTheMenuThenTheBattleAtTwoAndItsResult) {
     EXPECT_EQ(booked.finalTaste_, 400);
     // Its "はい" belongs to the information window: book as it does.
     Press(run, K::Escape);
+    WorldSweets::Get().concour_sweets->recipeId_ = 0;  // back unbooks; "はい" keeps it
     w.SetFlag(Flag::CONCOUR_REGIST, true);
     SubForm::Shared().contest.returnNow_ = true;
     run.host->Run(6);

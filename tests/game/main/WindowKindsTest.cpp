@@ -192,7 +192,7 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
     Press(run, K::Return, 6);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, WindowKinds::TYPE_DENDOU);
+    OpenOnShop(run, WindowKinds::TYPE_RECIPE_LABO);
     run.host->Run(4);
     ASSERT_TRUE(TapArea(run, game::main::GameView::ID_PLUS, 0));
     run.host->Run(4);

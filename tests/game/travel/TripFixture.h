@@ -1,11 +1,12 @@
 #pragma once
 // The trip state over the shop screen's fixture: a started game, the
-// screen's windows recorded, and the timeline filled from entries; the clock
-// is the host's.
+// screen's windows recorded, the timeline filled from entries and the clock
+// moved by the case in whole seconds.
 
 #include <map>
 #include <vector>
 
+#include "framework/core/JSystem.h"
 #include "game/save/SaveParts.h"
 #include "game/travel/TripLinks.h"
 #include "game/travel/TripState.h"
@@ -24,8 +25,15 @@ struct TripWorld {
         static TimelineEntries events;
         return events;
     }
+    // The game clock in whole seconds, which a case moves by hand.
+    static int64_t& Now() {
+        static int64_t now = 1000000;
+        return now;
+    }
     static void Install() {
         Events().clear();
+        Now() = 1000000;
+        java::lang::JSystem::SetClockSource([] { return Now() * 1000 * 1000000; });
     }
 };
 
@@ -46,7 +54,10 @@ class TripTest : public ScreenTest {
 
     // The game's clock in whole seconds, and moving it on.
     static int64_t Now() { return game::main::AppData::GetNowTime(); }
-    void Later(int64_t seconds) { headless.host.VirtualClock()->Advance(seconds * 1000000); }
+    void Later(int64_t seconds) {
+        headless.host.VirtualClock()->Advance(seconds * 1000000);
+        TripWorld::Now() += seconds;
+    }
 
     static std::array<int32_t, 5>& Slots() { return game::save::HeldWorld::Get().equipItemNow_; }
     static int32_t& Owned(int32_t id) { return World().haveEquipItemAll_[size_t(id)]; }
