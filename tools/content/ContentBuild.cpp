@@ -305,8 +305,9 @@ Shape ParseShape(const std::vector<std::string>& w, const LineReader& r) {
         s.text = o.at("text");
         s.font = kCaptionFont;
         if (auto it = o.find("font"); it != o.end())
-            s.font =
-                it->second.front() == '/' ? it->second : "/usr/share/fonts/truetype/" + it->second;
+            s.font = it->second == "pixel" || it->second.front() == '/'
+                         ? it->second
+                         : "/usr/share/fonts/truetype/" + it->second;
         if (auto it = o.find("size"); it != o.end())
             s.size = r.Int(it->second, "size", 4, 512);
         if (auto it = o.find("align"); it != o.end()) {
@@ -576,7 +577,7 @@ Rgba LabelInk(const std::string& shape, Rgba colour, bool drawn) {
     return {uint8_t(colour.r / 2), uint8_t(colour.g / 2), uint8_t(colour.b / 2), 255};
 }
 
-std::vector<uint8_t> ImagePng(const ImageDef& d, const DrawContext& ctx) {
+Raster ImagePng(const ImageDef& d, const DrawContext& ctx) {
     Raster r(d.picture.w, d.picture.h);
     DrawPicture(r, 0, 0, d.picture.w, d.picture.h, d.picture.shape, d.picture.colour, d.shapes, 0,
                 ctx, d.slot, d.line);
@@ -593,7 +594,7 @@ std::vector<uint8_t> ImagePng(const ImageDef& d, const DrawContext& ctx) {
         }
         ctx.Note(d.slot, "print", p.text);
     }
-    return EncodePng(r);
+    return r;
 }
 
 struct Placed {
@@ -634,7 +635,7 @@ Sheet LayOut(const AnimDef& a) {
     return s;
 }
 
-std::vector<uint8_t> SheetPng(const AnimDef& a, const Sheet& s, const DrawContext& ctx) {
+Raster SheetPng(const AnimDef& a, const Sheet& s, const DrawContext& ctx) {
     Raster r(s.width, s.height);
     for (const Placed& p : s.placed) {
         const std::string shape = p.part.shape.value_or(a.picture.shape);
@@ -649,7 +650,7 @@ std::vector<uint8_t> SheetPng(const AnimDef& a, const Sheet& s, const DrawContex
         DrawLabels(r, p.u, p.v, p.part.w, p.part.h, lines,
                    LabelInk(shape, colour, !a.shapes.empty()), ctx, a.slot);
     }
-    return EncodePng(r);
+    return r;
 }
 
 bool Extended(const SebKey& k) {
@@ -739,6 +740,43 @@ std::string PngSize(const std::vector<uint8_t>& b) {
     return std::to_string(be(16)) + "x" + std::to_string(be(20));
 }
 
+// Every drawn picture of a set on one page, its slot printed above it, on a
+// checker so transparent parts show.
+Raster ContactSheet(const std::map<int, Raster>& drawn) {
+    constexpr int kPage = 1024, kGap = 6, kLabel = Raster::kLineHeight + 2;
+    struct Tile {
+        int slot, x, y;
+        const Raster* r;
+    };
+    std::vector<Tile> tiles;
+    int x = kGap, y = kGap, rowH = 0, width = 0;
+    for (const auto& [slot, r] : drawn) {
+        const int w = std::max(r.Width(), Raster::TextWidth(std::to_string(slot)));
+        if (x + w + kGap > kPage && x > kGap) {
+            x = kGap;
+            y += rowH + kGap;
+            rowH = 0;
+        }
+        tiles.push_back({slot, x, y, &r});
+        x += w + kGap;
+        rowH = std::max(rowH, r.Height() + kLabel);
+        width = std::max(width, x);
+    }
+    Raster page(width, y + rowH + kGap);
+    page.FillRect(0, 0, page.Width(), page.Height(), {250, 250, 250, 255});
+    for (const Tile& t : tiles) {
+        page.DrawText(t.x, t.y, std::to_string(t.slot), {30, 30, 30, 255}, 64,
+                      Raster::kGlyphHeight);
+        const int top = t.y + kLabel;
+        for (int v = 0; v < t.r->Height(); ++v)
+            for (int u = 0; u < t.r->Width(); ++u)
+                page.Set(t.x + u, top + v,
+                         (u / 4 + v / 4) % 2 ? Rgba{205, 205, 205, 255} : Rgba{235, 235, 235, 255});
+        page.Blit(*t.r, t.x, top);
+    }
+    return page;
+}
+
 }  // namespace
 
 PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
@@ -755,13 +793,20 @@ PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
         return std::nullopt;
     };
 
+    std::map<int, Raster> drawn;  // for the contact sheet
+    auto Keep = [&](int slot, Raster r) {
+        auto png = EncodePng(r);
+        if (options.contactSheets)
+            drawn.emplace(slot, std::move(r));
+        return png;
+    };
     int nextSheet = 0;
     for (const ImageDef& d : set.images)
         nextSheet = std::max(nextSheet, d.slot + 1);
     for (const ImageDef& d : set.images) {
         const std::string entry = "img/" + std::to_string(d.slot) + ".png";
         auto bytes = hand(entry);
-        entries[entry] = bytes ? *bytes : ImagePng(d, ctx);
+        entries[entry] = bytes ? *bytes : Keep(d.slot, ImagePng(d, ctx));
         imgList[d.slot] = entry;
     }
     for (const AnimDef& a : set.anims) {
@@ -788,7 +833,7 @@ PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
         const Sheet sheet = LayOut(a);
         const std::string sheetEntry = "img/" + std::to_string(sheetSlot) + ".png";
         auto sheetBytes = hand(sheetEntry);
-        entries[sheetEntry] = sheetBytes ? *sheetBytes : SheetPng(a, sheet, ctx);
+        entries[sheetEntry] = sheetBytes ? *sheetBytes : Keep(sheetSlot, SheetPng(a, sheet, ctx));
         imgList[sheetSlot] = sheetEntry;
         try {
             entries[entry] = WriteSeb(AnimSeb(set, a, sheet, sheetSlot));
@@ -831,6 +876,8 @@ PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
     list("seb", sebList, ListKind::Seb);
     list("snd", sndList, ListKind::Whole);
 
+    if (options.contactSheets && !drawn.empty())
+        (*options.contactSheets)[base + ".png"] = EncodePng(ContactSheet(drawn));
     ArchiveWriter writer;
     for (auto& [name, bytes] : entries) {
         if (options.geometry && name.starts_with("img/"))

@@ -29,7 +29,8 @@
 //     frames=F,F.. (shown only there) step=DX,DY (moved each frame)
 //     fills=C,C.. (the fill frame by frame)
 //     text=T size=PIXELS align=left|centre|right font=FILE (draw text; the
-//     font defaults to the project's Japanese font)
+//     font defaults to the project's Japanese font; font=pixel is the
+//     built-in 5 x 7 letters)
 //   sound SLOT NAME SECONDS [tone=HERTZ]   (tone 0: silence)
 //   text ENTRY FILE             a text entry: UTF-8, LF only, no mark
 //   file ENTRY FILE             any entry, copied as it is
@@ -58,6 +59,9 @@ class ContentError : public std::runtime_error {
     int line_;
 };
 
+// Packaged files by their name below "Data/".
+using PackagedFiles = std::map<std::string, std::vector<uint8_t>>;
+
 // How pictures are drawn and what the build reports of them.
 struct BuildOptions {
     // Slot, name and label printed on every picture: for developers only,
@@ -69,10 +73,10 @@ struct BuildOptions {
     // and "OUTPUT seb/N.seb DIGEST" (the animation file's bytes: frames,
     // anchors, sizes and sheet places).
     std::vector<std::string>* geometry = nullptr;
+    // One page a set, "NAME.png", showing every generated picture with its
+    // slot: for reviewers, never packaged.
+    PackagedFiles* contactSheets = nullptr;
 };
-
-// Packaged files by their name below "Data/".
-using PackagedFiles = std::map<std::string, std::vector<uint8_t>>;
 
 // The files of one set folder.
 PackagedFiles BuildSet(const std::filesystem::path& setFolder, const BuildOptions& options = {});

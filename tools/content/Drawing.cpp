@@ -90,7 +90,13 @@ void DrawShape(Raster& r, const Shape& s, int x, int y, int w, int h, int frame)
     if (s.kind == ShapeKind::Text) {
         const int bx = int(c[0]), by = int(c[1]);
         const int bw = std::min(int(c[2]), clip.x1 - bx), bh = std::min(int(c[3]), clip.y1 - by);
-        if (bw > 0 && bh > 0)
+        if (bw > 0 && bh > 0 && s.font == "pixel") {
+            // the project's own 5 x 7 letters, for cells too small for outlines
+            const int tw = Raster::TextWidth(s.text);
+            const int tx = s.align == 'l' ? bx : s.align == 'r' ? bx + bw - tw : bx + (bw - tw) / 2;
+            r.DrawText(tx, by + (bh - Raster::kGlyphHeight) / 2, s.text,
+                       fill.value_or(Rgba{0, 0, 0, 255}), bw - (tx - bx), bh);
+        } else if (bw > 0 && bh > 0)
             DrawShapedText(r, s.font, s.text, {bx, by, bw, bh}, s.size,
                            fill.value_or(Rgba{0, 0, 0, 255}), s.align);
         return;

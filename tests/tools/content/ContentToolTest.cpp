@@ -272,6 +272,28 @@ TEST_F(ContentTool, IdentificationIsPrintedOnlyForDevelopers) {
     }
 }
 
+TEST_F(ContentTool, TheContactSheetShowsEveryDrawnPictureOutsideThePackage) {
+    const fs::path folder =
+        Set("output d.dat\n"
+            "image 0 red 30x20 colour=ff0000\n"
+            "anim 0 blue frames=2 size=12x12 colour=0000ff\n");
+    PackagedFiles sheets;
+    const PackagedFiles files = BuildSet(folder, {.contactSheets = &sheets});
+    EXPECT_EQ(files.size(), 1u);
+    ASSERT_EQ(sheets.size(), 1u);
+    const auto page = host::soft::DecodePng(sheets.at("d.png"));
+    ASSERT_TRUE(page);
+    int red = 0, blue = 0;
+    for (int y = 0; y < page->height; ++y)
+        for (int x = 0; x < page->width; ++x) {
+            const Rgba p = PixelAt(*page, x, y);
+            red += p == Rgba{255, 0, 0, 255} ? 1 : 0;
+            blue += p == Rgba{0, 0, 255, 255} ? 1 : 0;
+        }
+    EXPECT_EQ(red, 28 * 18);       // the image inside its outline
+    EXPECT_EQ(blue, 2 * 10 * 10);  // both frames of the animation's sheet
+}
+
 TEST_F(ContentTool, LayersMissingFromAFrameAreKeyedEmpty) {
     const fs::path folder = Set("output a\nanim 0 w frames=2 layers=2\npart 0 1 4x4\n");
     const SebFile f = ReadSeb(Entries(BuildSet(folder).at("a")).at("seb/0.seb"));
