@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "tools/content/Drawing.h"
 #include "tools/content/Lists.h"
 #include "tools/content/Raster.h"
 #include "tools/content/TextRaster.h"
@@ -67,6 +68,7 @@ struct ImageDef {
     std::string name;
     Picture picture;
     std::vector<PrintDef> prints;
+    std::vector<Shape> shapes;
 };
 
 struct AnimDef {
@@ -77,6 +79,7 @@ struct AnimDef {
     bool centred = false;
     int sheet = -1;
     std::vector<Part> parts;
+    std::vector<Shape> shapes;  // over every part, in its own frame
 };
 
 struct SoundDef {
@@ -229,6 +232,95 @@ void ApplyPicture(Picture& p, const std::map<std::string, std::string>& o, const
         p.label = it->second;
 }
 
+std::vector<int> Numbers(const std::string& s, const LineReader& r) {
+    std::vector<int> out;
+    std::stringstream in(s);
+    for (std::string part; std::getline(in, part, ',');)
+        out.push_back(r.Int(part, "coordinate", -4096, 4096));
+    return out;
+}
+
+// The project's Japanese font, from a Debian package.
+constexpr const char* kCaptionFont = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+
+Shape ParseShape(const std::vector<std::string>& w, const LineReader& r) {
+    static const std::map<std::string, ShapeKind> kKinds = {{"rect", ShapeKind::Rect},
+                                                            {"ellipse", ShapeKind::Ellipse},
+                                                            {"poly", ShapeKind::Poly},
+                                                            {"line", ShapeKind::Line},
+                                                            {"text", ShapeKind::Text}};
+    Shape s;
+    const auto k = kKinds.find(w[1]);
+    if (k == kKinds.end())
+        r.Fail("unknown drawing \"" + w[1] + "\"");
+    s.kind = k->second;
+    s.coords = Numbers(w[2], r);
+    const bool poly = s.kind == ShapeKind::Poly;
+    if (poly ? s.coords.size() < 6 || s.coords.size() % 2 != 0 : s.coords.size() != 4)
+        r.Fail(poly ? "poly needs three or more X,Y points" : "expected four numbers");
+    const auto o = Options(w, 3,
+                           {"fill", "line", "width", "radius", "grad", "dir", "frames", "step",
+                            "fills", "text", "size", "align", "font"},
+                           r);
+    if (auto it = o.find("fill"); it != o.end())
+        s.fill = r.Colour(it->second);
+    if (auto it = o.find("line"); it != o.end()) {
+        if (it->second == "dark")
+            s.darkEdge = true;
+        else
+            s.edge = r.Colour(it->second);
+    }
+    if (auto it = o.find("width"); it != o.end())
+        s.width = r.Int(it->second, "width", 1, 256);
+    if (auto it = o.find("radius"); it != o.end())
+        s.radius = r.Int(it->second, "radius", 0, 2048);
+    if (auto it = o.find("grad"); it != o.end())
+        s.gradient = r.Colour(it->second);
+    if (auto it = o.find("dir"); it != o.end()) {
+        if (it->second != "down" && it->second != "right")
+            r.Fail("dir must be down or right");
+        s.gradientRight = it->second == "right";
+    }
+    if (auto it = o.find("frames"); it != o.end())
+        for (int f : Numbers(it->second, r)) {
+            if (f < 0)
+                r.Fail("frames are 0 or more");
+            s.frames.push_back(f);
+        }
+    if (auto it = o.find("step"); it != o.end()) {
+        const auto st = Numbers(it->second, r);
+        if (st.size() != 2)
+            r.Fail("step must be DX,DY");
+        s.stepX = st[0];
+        s.stepY = st[1];
+    }
+    if (auto it = o.find("fills"); it != o.end()) {
+        std::stringstream in(it->second);
+        for (std::string c; std::getline(in, c, ',');)
+            s.frameFills.push_back(r.Colour(c));
+    }
+    if (s.kind == ShapeKind::Text) {
+        if (!o.count("text"))
+            r.Fail("draw text needs text=");
+        s.text = o.at("text");
+        s.font = kCaptionFont;
+        if (auto it = o.find("font"); it != o.end())
+            s.font = it->second == "pixel" || it->second.front() == '/'
+                         ? it->second
+                         : "/usr/share/fonts/truetype/" + it->second;
+        if (auto it = o.find("size"); it != o.end())
+            s.size = r.Int(it->second, "size", 4, 512);
+        if (auto it = o.find("align"); it != o.end()) {
+            if (it->second != "left" && it->second != "centre" && it->second != "right")
+                r.Fail("align must be left, centre or right");
+            s.align = it->second[0];
+        }
+    } else if (o.count("text") || o.count("size") || o.count("align") || o.count("font")) {
+        r.Fail("text options belong to draw text");
+    }
+    return s;
+}
+
 SetDef ParseSet(const fs::path& folder) {
     SetDef set;
     set.folder = folder;
@@ -240,6 +332,7 @@ SetDef ParseSet(const fs::path& folder) {
     int number = 0;
     std::set<int> imageSlots, animSlots, soundSlots;
     std::set<std::string> entryNames;
+    int lastPicture = 0;  // what a draw line adds to: 1 the last image, 2 the last anim
     while (std::getline(in, line)) {
         ++number;
         const LineReader r(set.file, number);
@@ -277,6 +370,7 @@ SetDef ParseSet(const fs::path& folder) {
             if (!imageSlots.insert(d.slot).second)
                 r.Fail("image slot " + w[1] + " given twice");
             set.images.push_back(std::move(d));
+            lastPicture = 1;
         } else if (kind == "anim") {
             need(3, "anim SLOT NAME [options]");
             AnimDef d;
@@ -304,6 +398,7 @@ SetDef ParseSet(const fs::path& folder) {
             if (!animSlots.insert(d.slot).second)
                 r.Fail("anim slot " + w[1] + " given twice");
             set.anims.push_back(std::move(d));
+            lastPicture = 2;
         } else if (kind == "part") {
             need(4, "part FRAME LAYER WxH [options]");
             if (set.anims.empty())
@@ -356,6 +451,12 @@ SetDef ParseSet(const fs::path& folder) {
             if (p.box.x + p.box.w > pic.w || p.box.y + p.box.h > pic.h)
                 r.Fail("box outside the image");
             set.images.back().prints.push_back(std::move(p));
+        } else if (kind == "draw") {
+            need(3, "draw rect|ellipse|poly|line|text NUMBERS [options]");
+            if (lastPicture == 0)
+                r.Fail("draw must follow its image or anim");
+            auto& shapes = lastPicture == 1 ? set.images.back().shapes : set.anims.back().shapes;
+            shapes.push_back(ParseShape(w, r));
         } else if (kind == "sound") {
             need(4, "sound SLOT NAME SECONDS [tone=HERTZ]");
             SoundDef d;
@@ -405,10 +506,19 @@ Rgba Ink(Rgba c) {
     return luma > 140 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
 }
 
-// One picture: its shape in its colour, its bounds outlined, and its lines
-// of text from the top-left corner, all clipped to the rectangle.
-void DrawPicture(Raster& r, int x, int y, int w, int h, const std::string& shape, Rgba colour,
-                 const std::vector<std::string>& lines) {
+// What a picture is drawn with and where its texts are noted.
+struct DrawContext {
+    const BuildOptions& options;
+    const std::string& set;
+    const fs::path& file;
+    void Note(int slot, const char* source, const std::string& text) const {
+        if (options.drawLog)
+            options.drawLog->push_back(set + " " + std::to_string(slot) + " " + source + " " +
+                                       text);
+    }
+};
+
+void DrawPictureBox(Raster& r, int x, int y, int w, int h, const std::string& shape, Rgba colour) {
     const int t = std::max(2, std::min(w, h) / 8);
     if (shape == "rect")
         r.FillRect(x, y, w, h, colour);
@@ -420,9 +530,35 @@ void DrawPicture(Raster& r, int x, int y, int w, int h, const std::string& shape
         r.StrokeRect(x, y, w, h, t, colour);
     const Rgba edge{uint8_t(colour.r / 2), uint8_t(colour.g / 2), uint8_t(colour.b / 2), 255};
     r.StrokeRect(x, y, w, h, 1, edge);
-    const Rgba ink = shape == "rect" || shape == "round" ? Ink(colour) : edge;
-    // The text block is centred, so it stays inside round shapes too; lines
-    // that do not fit are left out, the first (the slot number) kept longest.
+}
+
+// One picture: its drawings, or when it has none its shape in its colour
+// with its bounds outlined, clipped to the rectangle.
+void DrawPicture(Raster& r, int x, int y, int w, int h, const std::string& shape, Rgba colour,
+                 const std::vector<Shape>& shapes, int frame, const DrawContext& ctx, int slot,
+                 int line) {
+    for (const Shape& s : shapes) {
+        try {
+            DrawShape(r, s, x, y, w, h, frame);
+        } catch (const std::exception& e) {
+            throw ContentError(ctx.file, line, e.what());
+        }
+        if (s.kind == ShapeKind::Text)
+            ctx.Note(slot, "draw", s.text);
+    }
+    if (shapes.empty())
+        DrawPictureBox(r, x, y, w, h, shape, colour);
+}
+
+// For developers only: slot, name and label over the picture. The block is
+// centred, so it stays inside round shapes too; lines that do not fit are
+// left out, the first (the slot number) kept longest.
+void DrawLabels(Raster& r, int x, int y, int w, int h, const std::vector<std::string>& lines,
+                Rgba ink, const DrawContext& ctx, int slot) {
+    if (!ctx.options.debugLabels)
+        return;
+    for (const std::string& l : lines)
+        ctx.Note(slot, "label", l);
     const int room = (h - 2) / Raster::kLineHeight;
     const int n = std::min(int(lines.size()), std::max(room, 0));
     int ty = y + (h - n * Raster::kLineHeight + 1) / 2;
@@ -433,20 +569,32 @@ void DrawPicture(Raster& r, int x, int y, int w, int h, const std::string& shape
     }
 }
 
-std::vector<uint8_t> ImagePng(const ImageDef& d, const fs::path& file) {
+Rgba LabelInk(const std::string& shape, Rgba colour, bool drawn) {
+    if (drawn)
+        return {200, 0, 120, 255};
+    if (shape == "rect" || shape == "round")
+        return Ink(colour);
+    return {uint8_t(colour.r / 2), uint8_t(colour.g / 2), uint8_t(colour.b / 2), 255};
+}
+
+Raster ImagePng(const ImageDef& d, const DrawContext& ctx) {
     Raster r(d.picture.w, d.picture.h);
+    DrawPicture(r, 0, 0, d.picture.w, d.picture.h, d.picture.shape, d.picture.colour, d.shapes, 0,
+                ctx, d.slot, d.line);
     std::vector<std::string> lines = {std::to_string(d.slot), d.name};
     if (!d.picture.label.empty())
         lines.push_back(d.picture.label);
-    DrawPicture(r, 0, 0, d.picture.w, d.picture.h, d.picture.shape, d.picture.colour, lines);
+    DrawLabels(r, 0, 0, d.picture.w, d.picture.h, lines,
+               LabelInk(d.picture.shape, d.picture.colour, !d.shapes.empty()), ctx, d.slot);
     for (const PrintDef& p : d.prints) {
         try {
             DrawShapedText(r, p.font, p.text, p.box, p.size, p.colour);
         } catch (const std::exception& e) {
-            throw ContentError(file, p.line, e.what());
+            throw ContentError(ctx.file, p.line, e.what());
         }
+        ctx.Note(d.slot, "print", p.text);
     }
-    return EncodePng(r);
+    return r;
 }
 
 struct Placed {
@@ -487,18 +635,22 @@ Sheet LayOut(const AnimDef& a) {
     return s;
 }
 
-std::vector<uint8_t> SheetPng(const AnimDef& a, const Sheet& s) {
+Raster SheetPng(const AnimDef& a, const Sheet& s, const DrawContext& ctx) {
     Raster r(s.width, s.height);
     for (const Placed& p : s.placed) {
+        const std::string shape = p.part.shape.value_or(a.picture.shape);
+        const Rgba colour = p.part.colour.value_or(a.picture.colour);
+        DrawPicture(r, p.u, p.v, p.part.w, p.part.h, shape, colour, a.shapes, p.part.frame, ctx,
+                    a.slot, a.line);
         std::vector<std::string> lines = {std::to_string(a.slot), a.name};
         lines.push_back("F" + std::to_string(p.part.frame) +
                         (a.layers > 1 ? " L" + std::to_string(p.part.layer) : ""));
         if (!a.picture.label.empty())
             lines.push_back(a.picture.label);
-        DrawPicture(r, p.u, p.v, p.part.w, p.part.h, p.part.shape.value_or(a.picture.shape),
-                    p.part.colour.value_or(a.picture.colour), lines);
+        DrawLabels(r, p.u, p.v, p.part.w, p.part.h, lines,
+                   LabelInk(shape, colour, !a.shapes.empty()), ctx, a.slot);
     }
-    return EncodePng(r);
+    return r;
 }
 
 bool Extended(const SebKey& k) {
@@ -571,10 +723,65 @@ void CheckText(const fs::path& file, const std::vector<uint8_t>& b) {
     }
 }
 
+uint64_t Fnv(const std::vector<uint8_t>& b) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t c : b)
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// "WxH" of a PNG from its header, "?" for anything else.
+std::string PngSize(const std::vector<uint8_t>& b) {
+    if (b.size() < 24)
+        return "?";
+    auto be = [&](size_t i) {
+        return uint32_t(b[i]) << 24 | uint32_t(b[i + 1]) << 16 | uint32_t(b[i + 2]) << 8 | b[i + 3];
+    };
+    return std::to_string(be(16)) + "x" + std::to_string(be(20));
+}
+
+// Every drawn picture of a set on one page, its slot printed above it, on a
+// checker so transparent parts show.
+Raster ContactSheet(const std::map<int, Raster>& drawn) {
+    constexpr int kPage = 1024, kGap = 6, kLabel = Raster::kLineHeight + 2;
+    struct Tile {
+        int slot, x, y;
+        const Raster* r;
+    };
+    std::vector<Tile> tiles;
+    int x = kGap, y = kGap, rowH = 0, width = 0;
+    for (const auto& [slot, r] : drawn) {
+        const int w = std::max(r.Width(), Raster::TextWidth(std::to_string(slot)));
+        if (x + w + kGap > kPage && x > kGap) {
+            x = kGap;
+            y += rowH + kGap;
+            rowH = 0;
+        }
+        tiles.push_back({slot, x, y, &r});
+        x += w + kGap;
+        rowH = std::max(rowH, r.Height() + kLabel);
+        width = std::max(width, x);
+    }
+    Raster page(width, y + rowH + kGap);
+    page.FillRect(0, 0, page.Width(), page.Height(), {250, 250, 250, 255});
+    for (const Tile& t : tiles) {
+        page.DrawText(t.x, t.y, std::to_string(t.slot), {30, 30, 30, 255}, 64,
+                      Raster::kGlyphHeight);
+        const int top = t.y + kLabel;
+        for (int v = 0; v < t.r->Height(); ++v)
+            for (int u = 0; u < t.r->Width(); ++u)
+                page.Set(t.x + u, top + v,
+                         (u / 4 + v / 4) % 2 ? Rgba{205, 205, 205, 255} : Rgba{235, 235, 235, 255});
+        page.Blit(*t.r, t.x, top);
+    }
+    return page;
+}
+
 }  // namespace
 
-PackagedFiles BuildSet(const fs::path& folder) {
+PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
     const SetDef set = ParseSet(folder);
+    const DrawContext ctx{options, set.output, set.file};
     std::map<std::string, std::vector<uint8_t>> entries;  // archive entries
     std::map<int32_t, std::string> imgList, sebList, sndList;
     PackagedFiles out;
@@ -586,13 +793,20 @@ PackagedFiles BuildSet(const fs::path& folder) {
         return std::nullopt;
     };
 
+    std::map<int, Raster> drawn;  // for the contact sheet
+    auto Keep = [&](int slot, Raster r) {
+        auto png = EncodePng(r);
+        if (options.contactSheets)
+            drawn.emplace(slot, std::move(r));
+        return png;
+    };
     int nextSheet = 0;
     for (const ImageDef& d : set.images)
         nextSheet = std::max(nextSheet, d.slot + 1);
     for (const ImageDef& d : set.images) {
         const std::string entry = "img/" + std::to_string(d.slot) + ".png";
         auto bytes = hand(entry);
-        entries[entry] = bytes ? *bytes : ImagePng(d, set.file);
+        entries[entry] = bytes ? *bytes : Keep(d.slot, ImagePng(d, ctx));
         imgList[d.slot] = entry;
     }
     for (const AnimDef& a : set.anims) {
@@ -619,7 +833,7 @@ PackagedFiles BuildSet(const fs::path& folder) {
         const Sheet sheet = LayOut(a);
         const std::string sheetEntry = "img/" + std::to_string(sheetSlot) + ".png";
         auto sheetBytes = hand(sheetEntry);
-        entries[sheetEntry] = sheetBytes ? *sheetBytes : SheetPng(a, sheet);
+        entries[sheetEntry] = sheetBytes ? *sheetBytes : Keep(sheetSlot, SheetPng(a, sheet, ctx));
         imgList[sheetSlot] = sheetEntry;
         try {
             entries[entry] = WriteSeb(AnimSeb(set, a, sheet, sheetSlot));
@@ -662,9 +876,16 @@ PackagedFiles BuildSet(const fs::path& folder) {
     list("seb", sebList, ListKind::Seb);
     list("snd", sndList, ListKind::Whole);
 
+    if (options.contactSheets && !drawn.empty())
+        (*options.contactSheets)[base + ".png"] = EncodePng(ContactSheet(drawn));
     ArchiveWriter writer;
-    for (auto& [name, bytes] : entries)
+    for (auto& [name, bytes] : entries) {
+        if (options.geometry && name.starts_with("img/"))
+            options.geometry->push_back(set.output + " " + name + " " + PngSize(bytes));
+        else if (options.geometry && name.starts_with("seb/"))
+            options.geometry->push_back(set.output + " " + name + " " + std::to_string(Fnv(bytes)));
         writer.Add(name, bytes);
+    }
     out[set.output] = writer.Build();
     return out;
 }
@@ -676,7 +897,8 @@ void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key) {
         bytes[i] ^= key[i % key.size()];
 }
 
-PackagedFiles BuildContent(const fs::path& root, const std::vector<uint8_t>& key) {
+PackagedFiles BuildContent(const fs::path& root, const std::vector<uint8_t>& key,
+                           const BuildOptions& options) {
     std::vector<fs::path> folders;
     for (const auto& e : fs::directory_iterator(root))
         if (e.is_directory() && fs::is_regular_file(e.path() / "set.txt"))
@@ -684,7 +906,7 @@ PackagedFiles BuildContent(const fs::path& root, const std::vector<uint8_t>& key
     std::sort(folders.begin(), folders.end());
     PackagedFiles all;
     for (const fs::path& f : folders)
-        for (auto& [name, bytes] : BuildSet(f)) {
+        for (auto& [name, bytes] : BuildSet(f, options)) {
             if (all.count(name))
                 throw ContentError(f / "set.txt", 0, "packaged name " + name + " made twice");
             all[name] = std::move(bytes);
@@ -735,10 +957,10 @@ void WriteAssets(const PackagedFiles& files, const fs::path& output) {
     }
 }
 
-void RunContentBuild(const fs::path& root, const fs::path& output,
-                     const std::vector<uint8_t>& key) {
+void RunContentBuild(const fs::path& root, const fs::path& output, const std::vector<uint8_t>& key,
+                     const BuildOptions& options) {
     try {
-        WriteAssets(BuildContent(root, key), output);
+        WriteAssets(BuildContent(root, key, options), output);
     } catch (...) {
         std::error_code ignored;
         fs::remove_all(output, ignored);

@@ -20,6 +20,17 @@
 //                               (after image SLOT: TEXT in any script, shaped
 //                               and drawn with FreeType, centred in the box;
 //                               a relative FILE is under /usr/share/fonts/truetype)
+//   draw rect|ellipse|text X,Y,W,H [options]    (after an image or anim, any
+//   draw line X1,Y1,X2,Y2 [options]              number: drawn in order over
+//   draw poly X,Y,X,Y,X,Y.. [options]            the picture, or over each
+//                               part in its own frame; a picture with drawings
+//                               has no plain shape)
+//     fill=C line=C|dark width=N radius=R grad=C dir=down|right
+//     frames=F,F.. (shown only there) step=DX,DY (moved each frame)
+//     fills=C,C.. (the fill frame by frame)
+//     text=T size=PIXELS align=left|centre|right font=FILE (draw text; the
+//     font defaults to the project's Japanese font; font=pixel is the
+//     built-in 5 x 7 letters)
 //   sound SLOT NAME SECONDS [tone=HERTZ]   (tone 0: silence)
 //   text ENTRY FILE             a text entry: UTF-8, LF only, no mark
 //   file ENTRY FILE             any entry, copied as it is
@@ -51,12 +62,29 @@ class ContentError : public std::runtime_error {
 // Packaged files by their name below "Data/".
 using PackagedFiles = std::map<std::string, std::vector<uint8_t>>;
 
+// How pictures are drawn and what the build reports of them.
+struct BuildOptions {
+    // Slot, name and label printed on every picture: for developers only,
+    // shipped pictures carry no identification.
+    bool debugLabels = false;
+    // Each text drawn into a picture: "OUTPUT SLOT label|print|draw TEXT".
+    std::vector<std::string>* drawLog = nullptr;
+    // Each picture's shape as the game relies on it: "OUTPUT img/N.png WxH"
+    // and "OUTPUT seb/N.seb DIGEST" (the animation file's bytes: frames,
+    // anchors, sizes and sheet places).
+    std::vector<std::string>* geometry = nullptr;
+    // One page a set, "NAME.png", showing every generated picture with its
+    // slot: for reviewers, never packaged.
+    PackagedFiles* contactSheets = nullptr;
+};
+
 // The files of one set folder.
-PackagedFiles BuildSet(const std::filesystem::path& setFolder);
+PackagedFiles BuildSet(const std::filesystem::path& setFolder, const BuildOptions& options = {});
 
 // Every set below root (folders holding a set.txt, in name order), top-level
 // ".dat" and ".bytes" files scrambled with key, and "filelist".
-PackagedFiles BuildContent(const std::filesystem::path& root, const std::vector<uint8_t>& key);
+PackagedFiles BuildContent(const std::filesystem::path& root, const std::vector<uint8_t>& key,
+                           const BuildOptions& options = {});
 
 // Writes files below output/Data, replacing output whole: the new tree is
 // written beside it first, so a failure leaves the old one (or none).
@@ -65,7 +93,7 @@ void WriteAssets(const PackagedFiles& files, const std::filesystem::path& output
 // BuildContent then WriteAssets; on any failure nothing is left at output
 // (an old tree too is removed, so no stale assets pass for new ones).
 void RunContentBuild(const std::filesystem::path& root, const std::filesystem::path& output,
-                     const std::vector<uint8_t>& key);
+                     const std::vector<uint8_t>& key, const BuildOptions& options = {});
 
 // The repeating XOR of the asset reader (its own inverse).
 void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key);

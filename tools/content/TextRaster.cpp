@@ -24,7 +24,7 @@ struct Library {
 }  // namespace
 
 void DrawShapedText(Raster& r, const std::string& fontFile, std::string_view utf8, TextBox box,
-                    int pixelSize, Rgba colour) {
+                    int pixelSize, Rgba colour, char align) {
     Library ft;
     FT_Face face = nullptr;
     if (FT_New_Face(ft.lib, fontFile.c_str(), 0, &face) != 0)
@@ -55,7 +55,8 @@ void DrawShapedText(Raster& r, const std::string& fontFile, std::string_view utf
     const int ascender = int(face->size->metrics.ascender >> 6);
     const int descender = int(face->size->metrics.descender >> 6);
     const int textH = ascender - descender;
-    int64_t penX = int64_t(box.x + (box.w - int(width >> 6)) / 2) << 6;
+    const int spare = box.w - int(width >> 6);
+    int64_t penX = int64_t(box.x + (align == 'l' ? 0 : align == 'r' ? spare : spare / 2)) << 6;
     const int baseline = box.y + (box.h - textH) / 2 + ascender;
     for (unsigned i = 0; i < count; ++i) {
         if (FT_Load_Glyph(face, info[i].codepoint, FT_LOAD_DEFAULT) != 0 ||

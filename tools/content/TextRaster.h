@@ -14,10 +14,11 @@ struct TextBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// Draws utf8 centred in box at pixelSize, clipped to the box. Throws
+// Draws utf8 in box at pixelSize, clipped to the box, centred upright and
+// placed across by align ('l', 'c' or 'r'). Throws
 // std::runtime_error naming the font when it cannot be read or lacks a
 // glyph of the text.
 void DrawShapedText(Raster& r, const std::string& fontFile, std::string_view utf8, TextBox box,
-                    int pixelSize, Rgba colour);
+                    int pixelSize, Rgba colour, char align = 'c');
 
 }  // namespace sweetshop::tools

@@ -174,4 +174,20 @@ TEST(ContentBuild, TwoCleanBuildsGiveTheSameBytesAsTheBuiltFolder) {
     EXPECT_EQ(files, first.size());
 }
 
+// The game places pictures by their size, anchor and frame count: redrawn
+// art keeps them, and shipped pictures carry no identification.
+TEST(ContentBuild, PicturesKeepTheirGeometryAndShowNoIdentification) {
+    std::vector<std::string> geometry, log;
+    sweetshop::tools::BuildContent(SWEETSHOP_CONTENT_DIR, GameKey(),
+                                   {.drawLog = &log, .geometry = &geometry});
+    std::ifstream in(fs::path(SWEETSHOP_CONTENT_DIR) / "../tests/tools/content/geometry.txt");
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);)
+        expected.push_back(line);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(geometry, expected);
+    for (const std::string& l : log)
+        EXPECT_EQ(l.find(" label "), std::string::npos) << l;
+}
+
 }  // namespace

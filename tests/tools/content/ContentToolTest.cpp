@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/Hooks.h"
@@ -15,6 +17,7 @@
 #include "host/soft/Png.h"
 #include "tests/host/headless/TempDir.h"
 #include "tools/content/ContentBuild.h"
+#include "tools/content/Drawing.h"
 #include "tools/content/Lists.h"
 #include "tools/mkarchive/ArchiveListing.h"
 #include "tools/mkarchive/ArchiveWriter.h"
@@ -70,6 +73,13 @@ TEST_F(ContentTool, DescriptionErrorsNameTheFileAndLine) {
         {"output a\ntext t.txt ../t.txt\n", 2, "inside the set"},
         {"output a\r\n", 1, "carriage return"},
         {"image 0 x 4x4\n", 0, "no output"},
+        {"output a\ndraw rect 0,0,4,4\n", 2, "must follow its image"},
+        {"output a\nimage 0 x 4x4\ndraw star 0,0,4,4\n", 3, "unknown drawing"},
+        {"output a\nimage 0 x 4x4\ndraw rect 0,0,4\n", 3, "four numbers"},
+        {"output a\nimage 0 x 4x4\ndraw poly 0,0,4,4\n", 3, "three or more"},
+        {"output a\nimage 0 x 4x4\ndraw text 0,0,4,4\n", 3, "needs text="},
+        {"output a\nimage 0 x 4x4\ndraw rect 0,0,4,4 size=3\n", 3, "belong to draw text"},
+        {"output a\nimage 0 x 4x4\ndraw rect 0,0,4,4 dir=up\n", 3, "down or right"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -154,6 +164,134 @@ TEST_F(ContentTool, PicturesAndAnimationsAreGeneratedFromTheDescription) {
     EXPECT_EQ(parts.layers[0][0].y, -2);
     EXPECT_EQ(parts.layers[0][1].w, 6);
     EXPECT_EQ(parts.layers[0][1].tex, 4);
+}
+
+// Pixels as r, g, b, a with y from the top.
+Rgba PixelAt(const host::Image& img, int x, int y) {
+    const uint32_t p = img.pixels[size_t((img.height - 1 - y) * img.width + x)];
+    return {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16), uint8_t(p >> 24)};
+}
+
+TEST_F(ContentTool, DrawingsShowTheirShapesInPlace) {
+    const fs::path folder =
+        Set("output d\n"
+            "image 0 shapes 40x40 colour=00ff00\n"
+            "draw rect 0,0,20,20 radius=8 fill=ff0000 line=dark\n"
+            "draw ellipse 20,0,20,20 fill=0000ff\n"
+            "draw rect 0,20,20,20 fill=000000 grad=ffffff\n"
+            "draw poly 20,20,40,20,20,40 fill=ffff00\n"
+            "draw line 0,39,39,39 width=1 fill=00ffff\n");
+    auto entries = Entries(BuildSet(folder).at("d"));
+    const auto img = host::soft::DecodePng(entries.at("img/0.png"));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(PixelAt(*img, 0, 0).a, 0);  // rounded corner, and no plain box under drawings
+    EXPECT_EQ(PixelAt(*img, 10, 10), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*img, 10, 0), Darker(Rgba{255, 0, 0, 255}));  // two-pixel darker outline
+    EXPECT_EQ(PixelAt(*img, 10, 1), Darker(Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*img, 10, 2), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*img, 30, 10), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(*img, 21, 1).a, 0);    // outside the ellipse
+    EXPECT_LT(PixelAt(*img, 10, 21).r, 20);  // the gradient runs dark to light downwards
+    EXPECT_GT(PixelAt(*img, 10, 38).r, 230);
+    EXPECT_EQ(PixelAt(*img, 22, 22), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(*img, 38, 38).a, 0);  // beyond the triangle's slope
+    EXPECT_EQ(PixelAt(*img, 30, 39), (Rgba{0, 255, 255, 255}));
+}
+
+TEST_F(ContentTool, AnimationDrawingsChangeFrameByFrame) {
+    // Three 10x10 frames side by side on the sheet: a dot that moves right
+    // and changes colour, and a mark shown only in frame 1.
+    const fs::path folder =
+        Set("output d\n"
+            "anim 0 walk frames=3 size=10x10\n"
+            "draw rect 0,0,2,2 fills=ff0000,00ff00,0000ff step=3,0\n"
+            "draw rect 0,8,10,2 fill=ffffff frames=1\n");
+    auto entries = Entries(BuildSet(folder).at("d"));
+    const auto sheet = host::soft::DecodePng(entries.at("img/0.png"));
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->width, 30);
+    EXPECT_EQ(PixelAt(*sheet, 0, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*sheet, 10, 0).a, 0);
+    EXPECT_EQ(PixelAt(*sheet, 13, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(*sheet, 26, 0), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(*sheet, 5, 9).a, 0);
+    EXPECT_EQ(PixelAt(*sheet, 15, 9), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(PixelAt(*sheet, 25, 9).a, 0);
+}
+
+TEST_F(ContentTool, CaptionsAreDrawnWhereTheyAreAnchored) {
+    struct Case {
+        const char* align;
+        int inkFrom, inkTo;  // columns that may hold ink
+    } cases[] = {{"left", 0, 30}, {"right", 50, 80}, {"centre", 25, 55}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.align);
+        const fs::path folder = Set(std::string("output d\nimage 0 cap 80x20\n"
+                                                "draw text 0,0,80,20 text=\"おかし\" size=10 "
+                                                "fill=000000 align=") +
+                                    c.align + "\n");
+        std::vector<std::string> log;
+        auto entries = Entries(BuildSet(folder, {.drawLog = &log}).at("d"));
+        EXPECT_EQ(log, std::vector<std::string>{"d 0 draw おかし"});
+        const auto img = host::soft::DecodePng(entries.at("img/0.png"));
+        ASSERT_TRUE(img);
+        int inked = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (PixelAt(*img, x, y).a > 0) {
+                    ++inked;
+                    EXPECT_GE(x, c.inkFrom);
+                    EXPECT_LT(x, c.inkTo);
+                }
+        EXPECT_GT(inked, 20);
+    }
+}
+
+TEST_F(ContentTool, IdentificationIsPrintedOnlyForDevelopers) {
+    const fs::path folder =
+        Set("output d\n"
+            "image 0 plain 40x20 colour=c0c0c0 label=big\n"
+            "anim 0 moving frames=1 size=40x20 colour=c0c0c0\n");
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        std::vector<std::string> log;
+        auto entries = Entries(BuildSet(folder, {.debugLabels = debug, .drawLog = &log}).at("d"));
+        for (const char* entry : {"img/0.png", "img/1.png"}) {
+            const auto img = host::soft::DecodePng(entries.at(entry));
+            ASSERT_TRUE(img);
+            std::set<uint32_t> inside;  // colours within the outline
+            for (int y = 1; y < 19; ++y)
+                for (int x = 1; x < 39; ++x)
+                    inside.insert(img->pixels[size_t((19 - y) * 40 + x)]);
+            EXPECT_EQ(inside.size(), debug ? 2u : 1u) << entry;
+        }
+        const size_t labels = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.find(" label ") != std::string::npos;
+        });
+        EXPECT_EQ(labels, debug ? 6u : 0u);  // slot, name, label; slot, name, frame
+    }
+}
+
+TEST_F(ContentTool, TheContactSheetShowsEveryDrawnPictureOutsideThePackage) {
+    const fs::path folder =
+        Set("output d.dat\n"
+            "image 0 red 30x20 colour=ff0000\n"
+            "anim 0 blue frames=2 size=12x12 colour=0000ff\n");
+    PackagedFiles sheets;
+    const PackagedFiles files = BuildSet(folder, {.contactSheets = &sheets});
+    EXPECT_EQ(files.size(), 1u);
+    ASSERT_EQ(sheets.size(), 1u);
+    const auto page = host::soft::DecodePng(sheets.at("d.png"));
+    ASSERT_TRUE(page);
+    int red = 0, blue = 0;
+    for (int y = 0; y < page->height; ++y)
+        for (int x = 0; x < page->width; ++x) {
+            const Rgba p = PixelAt(*page, x, y);
+            red += p == Rgba{255, 0, 0, 255} ? 1 : 0;
+            blue += p == Rgba{0, 0, 255, 255} ? 1 : 0;
+        }
+    EXPECT_EQ(red, 28 * 18);       // the image inside its outline
+    EXPECT_EQ(blue, 2 * 10 * 10);  // both frames of the animation's sheet
 }
 
 TEST_F(ContentTool, LayersMissingFromAFrameAreKeyedEmpty) {
