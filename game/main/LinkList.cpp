@@ -366,7 +366,6 @@ void AddGame(core::LinkList& list) {
         LINK(setTrendSucret);
         LINK(initEquipItem);
         LINK(initAllNewIcon);
-        LINK(initKyoukaSweets);
         LINK(sugorokuInit);
         LINK(screenSize);
         LINK(person);
@@ -516,13 +515,7 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::recipe::InfoCommands>("InfoCommands");
-        LINK(finish);
-        LINK(sell);
-        LINK(rename);
-        LINK(enterContest);
-        LINK(handToLab);
         LINK(recommend);
-        LINK(place);
     }
     {
         auto& t = list.AddTable<game::main::GameView::MakingCalls>(
@@ -544,7 +537,6 @@ void AddGame(core::LinkList& list) {
         LINK(updateJpEffect);
         LINK(initJpEffectAll);
         LINK(drawSugorokuMap);
-        LINK(initKyoukaSweets);
         LINK(checkMoveSalesTrable);
         LINK(checkMoveSaleEndAdvance);
         LINK(checkGyousyouGetEventFirst);

@@ -32,7 +32,6 @@ struct WaitingCalls {
     void (*updateJpEffect)() = nullptr;
     void (*initJpEffectAll)() = nullptr;
     void (*drawSugorokuMap)(Graphics* g) = nullptr;
-    void (*initKyoukaSweets)() = nullptr;
 
     // ---- the challenge's drawing on the making screen at a step of its frame
     void (*drawChallenge)(Graphics* g, making::MakingForm& form, int32_t step) = nullptr;
@@ -79,7 +78,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(updateJpEffect);
         SWEETSHOP_WAITING(initJpEffectAll);
         SWEETSHOP_WAITING(drawSugorokuMap);
-        SWEETSHOP_WAITING(initKyoukaSweets);
         SWEETSHOP_WAITING(drawChallenge);
         SWEETSHOP_WAITING(checkMoveSalesTrable);
         SWEETSHOP_WAITING(checkMoveSaleEndAdvance);

@@ -63,7 +63,7 @@ void AppData::NewGame(const String& name) {
     links.initEquipItem();
     links.initAllNewIcon();
     SetSaveInt(SAVEI_QUALITY, 0);
-    links.initKyoukaSweets();
+    SubForm::InitKyoukaSweets();
     SubForm::InitConcourSweets();
     FirstInitInteriorAvail();
     links.sugorokuInit();

@@ -30,7 +30,6 @@ GameStartLinks Defaults() {
         marks = world::NewMarks{};
         marks.swapAllNewFlag_ = swap;
     };
-    h.initKyoukaSweets = [] {};
     h.sugorokuInit = [] {};
     h.screenSize = [] {
         if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp())

@@ -90,10 +90,10 @@ struct GameStartLinks {
     // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
     // model of that trend month. Default: nothing.
     std::function<void(int32_t month)> setTrendSucret;
-    // SubForm::InitEquipItem, GameForm::InitAllNewIcon, SubForm::InitKyoukaSweets,
+    // SubForm::InitEquipItem, GameForm::InitAllNewIcon,
     // GameForm::SugorokuInit. Defaults: the new
     // marks of the world cleared; the others nothing.
-    std::function<void()> initEquipItem, initAllNewIcon, initKyoukaSweets, sugorokuInit;
+    std::function<void()> initEquipItem, initAllNewIcon, sugorokuInit;
     // IApplication::GetWidth and GetHeight. Default: the running
     // application's, else the engine's screen size.
     std::function<std::array<int32_t, 2>()> screenSize;

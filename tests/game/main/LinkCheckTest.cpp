@@ -90,7 +90,8 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
     };
     const Case cases[] = {
         {"StateLinks.soundPlay", [] { game::main::StateLinks::Get().soundPlay = nullptr; }},
-        {"WaitingCalls.lastWin", [] { game::main::WaitingCalls::Get().lastWin = nullptr; }},
+        {"WaitingCalls.sugorokuInit",
+         [] { game::main::WaitingCalls::Get().sugorokuInit = nullptr; }},
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
         {"ShopCalls.object", [] { game::main::ShopCalls::Install(nullptr); }},
