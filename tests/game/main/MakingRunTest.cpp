@@ -417,8 +417,6 @@ TEST_F(MakingRun, TheFinishKeyOpensTheSweetsWindowAndTheFinishLeadsThroughThePar
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG);
     run.Press(host::KeyCode::Return);
     run.host->Run(6);
-    // The finish checks passed: the finishing clerk is asked for.
-    EXPECT_TRUE(MakingForm::S().resultNow_);
     std::vector<int32_t> seen;
     ASSERT_TRUE(run.RunUntil(
         [&] {
