@@ -355,7 +355,6 @@ void AddGame(core::LinkList& list) {
         LINK(shelfGoods);
         LINK(setTrendSucret);
         LINK(initEquipItem);
-        LINK(initKyoukaSweets);
         LINK(sugorokuInit);
         LINK(person);
         LINK(chara);
@@ -469,13 +468,7 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::recipe::InfoCommands>("InfoCommands");
-        LINK(finish);
-        LINK(sell);
-        LINK(rename);
-        LINK(enterContest);
-        LINK(handToLab);
         LINK(recommend);
-        LINK(place);
     }
     {
         auto& t = list.AddTable<game::main::GameView::MakingCalls>(
@@ -496,7 +489,6 @@ void AddGame(core::LinkList& list) {
         LINK(updateJpEffect);
         LINK(initJpEffectAll);
         LINK(drawSugorokuMap);
-        LINK(initKyoukaSweets);
         LINK(checkMoveSalesTrable);
         LINK(checkMoveSaleEndAdvance);
         LINK(checkGyousyouGetEventFirst);

@@ -13,8 +13,8 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/TickTexts.h"
-#include "game/state/StateLinks.h"
 #include "game/screen/WaitingCalls.h"
+#include "game/state/StateLinks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
@@ -154,7 +154,7 @@ bool GameForm::UpdateDialog() {
             w.sugorokuGameOverCheck_ = false;
             w.dialogNow_ = false;
             making::EraseSelectRecipe(KyoukaRecipeId());
-            waiting.initKyoukaSweets();
+            SubForm::InitKyoukaSweets();
             SaveOrTell(*this);
             OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg)),
                        WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg));

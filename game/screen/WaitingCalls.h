@@ -32,7 +32,6 @@ struct WaitingCalls {
     void (*updateJpEffect)() = nullptr;
     void (*initJpEffectAll)() = nullptr;
     void (*drawSugorokuMap)(Graphics* g) = nullptr;
-    void (*initKyoukaSweets)() = nullptr;
 
     // ---- the trip's run, its panels and its results
     void (*checkMoveSalesTrable)() = nullptr;
@@ -74,7 +73,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(updateJpEffect);
         SWEETSHOP_WAITING(initJpEffectAll);
         SWEETSHOP_WAITING(drawSugorokuMap);
-        SWEETSHOP_WAITING(initKyoukaSweets);
         SWEETSHOP_WAITING(checkMoveSalesTrable);
         SWEETSHOP_WAITING(checkMoveSaleEndAdvance);
         SWEETSHOP_WAITING(checkGyousyouGetEventFirst);

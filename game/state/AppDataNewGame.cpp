@@ -65,7 +65,7 @@ void AppData::NewGame(const String& name) {
     links.initEquipItem();
     world.InitAllNewIcon();
     SetSaveInt(SAVEI_QUALITY, 0);
-    links.initKyoukaSweets();
+    SubForm::InitKyoukaSweets();
     SubForm::InitConcourSweets();
     FirstInitInteriorAvail();
     links.sugorokuInit();

@@ -21,7 +21,6 @@ GameStartLinks Defaults() {
     h.shelfGoods = [](int32_t) { return 0; };
     h.setTrendSucret = [](int32_t) {};
     h.initEquipItem = [] {};
-    h.initKyoukaSweets = [] {};
     h.sugorokuInit = [] {};
     h.person = [](int32_t) -> FriendPerson* { return nullptr; };
     h.chara = [](int32_t) -> FriendPerson* { return nullptr; };

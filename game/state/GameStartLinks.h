@@ -90,9 +90,8 @@ struct GameStartLinks {
     // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
     // model of that trend month. Default: nothing.
     std::function<void(int32_t month)> setTrendSucret;
-    // SubForm::InitEquipItem, SubForm::InitKyoukaSweets, GameForm::SugorokuInit.
-    // Defaults: nothing.
-    std::function<void()> initEquipItem, initKyoukaSweets, sugorokuInit;
+    // SubForm::InitEquipItem, GameForm::SugorokuInit. Defaults: nothing.
+    std::function<void()> initEquipItem, sugorokuInit;
 
     // ---- friend customers
 

@@ -325,6 +325,9 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     static core::Ref<SubForm> MakeGetConcourTresureResultForm(const std::array<int32_t, 63>& items);
     static String GetConcourInfo(int32_t id);
     static void InitConcourSweets();
+    // The lab slot emptied (recipe id -1); its pieces stay for the lab's
+    // event window.
+    static void InitKyoukaSweets();
     static bool LastWin();
     static void ChangeJudgeGraphic(data::Character& chara, int32_t id, int32_t slot, int32_t lv);
     static String GetConcourRivalName(int32_t id, int32_t rival);

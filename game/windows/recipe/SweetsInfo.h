@@ -4,8 +4,8 @@
 // being made, a recipe of the box, a shelf's goods, the recommended sweet
 // or the contest entry. Which of them decides what the keys do besides
 // paging and browsing; the commands themselves (finishing, selling,
-// renaming, entering, the lab, the recommendation, placing) belong to the
-// recipe box and are reached through InfoCommands.
+// renaming, entering, the lab, the recommendation, placing) are the recipe
+// box's.
 
 #include <cstdint>
 #include <functional>
@@ -44,17 +44,17 @@ Ref<SubForm> MakeConcourSucretInfo(const String& text, const data::Sweets& sweet
 Ref<SubForm> MakeByKind(int32_t kind);
 bool IsInfoKind(int32_t kind);
 
-// The commands the windows' keys and answers lead to; the recipe box
-// fills them.
+// The commands the windows' keys and answers lead to (InfoCommands.cpp).
+void FinishSweet(SubForm& w);   // "はい" to "このお菓子でよろしいですか？"
+void SellRecipe(SubForm& w);    // "はい" to the sale question
+void RenameRecipe(SubForm& w);  // kind 23 with a recipe, page 0, select
+void EnterContest(SubForm& w);  // kind 47, "はい"
+void HandToLab(SubForm& w);     // kind 100, select
+void PlaceRecipe(SubForm& w);   // kind 42, select
+// The recommended sweet (kind 111, select, not a friend's sweet) waits for
+// its upload.
 struct InfoCommands {
-    using Command = std::function<void(SubForm& window)>;
-    Command finish;        // "はい" to "このお菓子でよろしいですか？"
-    Command sell;          // "はい" to the sale question
-    Command rename;        // kind 23 with a recipe, page 0, select
-    Command enterContest;  // kind 47, "はい"
-    Command handToLab;     // kind 100, select
-    Command recommend;     // kind 111, select, not a friend's sweet
-    Command place;         // kind 42, select
+    std::function<void(SubForm& window)> recommend;
     static InfoCommands& Get();
     static void Reset() { Get() = InfoCommands{}; }
 };

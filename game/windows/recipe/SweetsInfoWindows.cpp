@@ -109,7 +109,7 @@ void Ask(SubForm& w, const String& question) {
     w.Push(w.dialog_);
 }
 
-void Run(const InfoCommands::Command& command, SubForm& w) {
+void Run(const std::function<void(SubForm&)>& command, SubForm& w) {
     if (command)
         command(w);
 }
@@ -134,7 +134,7 @@ bool Answer(SubForm& w) {
     w.dialog_ = nullptr;
     auto& shared = SubForm::Shared();
     if (w.type_ == W::TYPE_SUCRET_INFO_CONCOUR && answer == 0) {
-        Run(InfoCommands::Get().enterContest, w);
+        EnterContest(w);
         w.Pop();
         return true;
     }
@@ -145,7 +145,7 @@ bool Answer(SubForm& w) {
             update::App(w).RemoveAllMenuForms();
             return false;
         }
-        Run(InfoCommands::Get().finish, w);
+        FinishSweet(w);
         w.Pop();
         return true;
     }
@@ -153,7 +153,7 @@ bool Answer(SubForm& w) {
     // finish confirmation would be taken for a sale.
     shared.manage.eraseNow_ = false;
     if (answer == 0) {
-        Run(InfoCommands::Get().sell, w);
+        SellRecipe(w);
         w.Pop();
         return true;
     }
@@ -261,7 +261,7 @@ bool UpdateInfo(SubForm& w) {
     switch (w.type_) {
         case W::TYPE_SUCRET_INFO_RECIPE_LABO:
             if (Repeat(w, CanvasInput::KEY_SELECT)) {
-                Run(InfoCommands::Get().handToLab, w);
+                HandToLab(w);
                 return true;
             }
             break;
@@ -284,7 +284,7 @@ bool UpdateInfo(SubForm& w) {
             break;
         case W::TYPE_SUCRET_INFO:
             if (stored && w.scrollValue_ == 0 && Pulse(w, CanvasInput::KEY_SELECT))
-                Run(InfoCommands::Get().rename, w);
+                RenameRecipe(w);
             break;
         default:
             break;
@@ -312,7 +312,7 @@ bool UpdateSet(SubForm& w) {
     w.frame_ = update::Next(w.frame_);
     PageKeys(w);
     if (Repeat(w, CanvasInput::KEY_SELECT)) {
-        Run(InfoCommands::Get().place, w);
+        PlaceRecipe(w);
         return true;
     }
     if (update::Back(w))
@@ -353,6 +353,18 @@ InfoCommands& InfoCommands::Get() {
 void InitKyoukaSweets() {
     Held(SubForm::Shared().recipe.tempKyoukaSweets).recipeId_ = -1;
 }
+
+}  // namespace game::recipe
+
+namespace game::main {
+
+void SubForm::InitKyoukaSweets() {
+    recipe::InitKyoukaSweets();
+}
+
+}  // namespace game::main
+
+namespace game::recipe {
 
 int32_t NextInfoPage(int32_t page, bool down, bool up) {
     if (up)

@@ -385,22 +385,12 @@ TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
 }
 
 // The finish key opens the sweets window of the sweet being made; its
-// finish (the recipe box's checks stood in for) leads through the naming
+// finish (the recipe box's checks) leads through the naming
 // talk and the tasting party to the experience window and the shop.
 TEST_F(MakingRun, TheFinishKeyOpensTheSweetsWindowAndTheFinishLeadsThroughTheParty) {
     GameRun run(assets, data.path, [] {
         game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
     });
-    int finished = 0;
-    game::recipe::InfoCommands::Get().finish = [&](SubForm&) {
-        ++finished;
-        auto& s = MakingForm::S();
-        if (s.mainSucretUse) {
-            s.resultNow_ = true;
-            s.selectResult_ = 0;
-            game::data::Sweets::GetInstance().SetMostHeight();
-        }
-    };
     ToTheBaseList(run);
     const int32_t held = game::making::GetHaveRecipeAmount();
     WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};
@@ -427,7 +417,6 @@ TEST_F(MakingRun, TheFinishKeyOpensTheSweetsWindowAndTheFinishLeadsThroughThePar
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG);
     run.Press(host::KeyCode::Return);
     run.host->Run(6);
-    EXPECT_EQ(finished, 1);
     std::vector<int32_t> seen;
     ASSERT_TRUE(run.RunUntil(
         [&] {

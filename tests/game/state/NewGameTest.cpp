@@ -11,6 +11,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/GameStartLinks.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/windows/SubForm.h"
 #include "tests/game/state/ClockFixture.h"
 
 namespace sweetshop::test {
@@ -192,16 +193,18 @@ TEST_F(NewGameTest, ServiceAndTheOtherScreensAreToldInOrder) {
         calls.push_back(take ? "service(true)" : "service(false)");
     };
     l.initEquipItem = [&] { calls.push_back("equip"); };
-    l.initKyoukaSweets = [&] { calls.push_back("lab"); };
     l.sugorokuInit = [&] { calls.push_back("board"); };
+    // A lab slot and a contest entry left from the game before.
+    auto& lab = game::main::SubForm::Shared().recipe.tempKyoukaSweets;
+    lab = core::New<game::data::Sweets>();
+    lab->recipeId_ = 3;
+    game::data::WorldSweets::Get().concour_sweets->recipeId_ = 2;
     AppData& a = Title();
-    game::data::WorldSweets::Get().concour_sweets->recipeId_ = 3;
     a.NewGame(u"店");
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"service(false)", "equip", "lab", "board"}));
-    EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1)
-        << "no contest entry in a new game";
+    EXPECT_EQ(calls, (std::vector<std::string>{"service(false)", "equip", "board"}));
     EXPECT_EQ(a.haveChipModels_.Length(), 0);
+    EXPECT_EQ(lab->recipeId_, -1);
+    EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/making/MakingForm.h"
 #include "game/making/RecipeBox.h"
 #include "game/state/MakingState.h"
+#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
@@ -22,17 +23,15 @@ using W = WindowKinds;
 class SweetsInfoTest : public RecipeTest {
   protected:
     SweetsInfoTest() {
-        auto& c = InfoCommands::Get();
-        for (auto [field, name] : {std::pair{&c.finish, "finish"},
-                                   {&c.sell, "sell"},
-                                   {&c.rename, "rename"},
-                                   {&c.enterContest, "enter"},
-                                   {&c.handToLab, "lab"},
-                                   {&c.recommend, "recommend"},
-                                   {&c.place, "place"}})
-            *field = [this, name = std::string(name)](SubForm&) { commands.push_back(name); };
+        InfoCommands::Get().recommend = [this](SubForm&) { commands.push_back("recommend"); };
+        game::data::SweetsHooks::Get().openTextPanel =
+            [this](const core::String&, const core::String&, int32_t,
+                   std::function<void(const core::String&)>) { ++namePanels; };
     }
-    ~SweetsInfoTest() override { InfoCommands::Reset(); }
+    ~SweetsInfoTest() override {
+        InfoCommands::Reset();
+        game::data::SweetsHooks::Reset();
+    }
 
     // n recipes in the box, "r0" first.
     void Box(int n) {
@@ -68,6 +67,7 @@ class SweetsInfoTest : public RecipeTest {
     }
 
     std::vector<std::string> commands;
+    int namePanels = 0;
     RecordingPainter g;
 };
 
@@ -170,7 +170,7 @@ TEST_F(SweetsInfoTest, TheContestWindowChangesTheEntryAtOnceAndBackClearsIt) {
     Step({Canvas::KEY_RIGHT});
     Decide();
     EXPECT_EQ(TopKind(), W::TYPE_SUCRET_INFO_CONCOUR);
-    EXPECT_TRUE(commands.empty());
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::CONCOUR_REGIST));
     Back();
     EXPECT_EQ(world.concour_sweets->recipeId_, -1);
     EXPECT_EQ(Shared().recipe.recipeZureAmount, 2);
@@ -179,7 +179,7 @@ TEST_F(SweetsInfoTest, TheContestWindowChangesTheEntryAtOnceAndBackClearsIt) {
     Open(recipe::MakeConcourSucretInfo(core::String(), *world.concour_sweets, 0));
     Decide();
     Decide();
-    EXPECT_EQ(commands, (std::vector<std::string>{"enter"}));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::CONCOUR_REGIST));
     EXPECT_NE(TopKind(), W::TYPE_SUCRET_INFO_CONCOUR);
 }
 
@@ -202,6 +202,7 @@ TEST_F(SweetsInfoTest, FriendsSweetsAreRefusedForContestsAndRecommendationsAndCr
         Back();
     }
     EXPECT_TRUE(commands.empty());
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::CONCOUR_REGIST));
     SubForm* w = OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Draw(*w);
     EXPECT_TRUE(Texts(g, "<co=005AFF>友の店</co> の <co=005AFF>ともだち</co> 作"));
@@ -245,8 +246,10 @@ TEST_F(SweetsInfoTest, TheSweetBeingMadeAsksToFinishOrInTheClerkStepClosesWithAT
     Decide();
     ASSERT_EQ(TopKind(), W::TYPE_DIALOG);
     Decide();
-    EXPECT_EQ(commands, (std::vector<std::string>{"finish"}));
-    EXPECT_NE(TopKind(), W::TYPE_SUCRET_INFO);
+    // Nothing on the plate: the finish checks' first refusal.
+    EXPECT_EQ(Stack(), (std::vector<int32_t>{W::TYPE_TALK}));
+    EXPECT_EQ(TopText(), "何も置かれていませんよ？");
+    manager->RemoveAllForms();
     making.selectCategory_ = game::making::MakingForm::CATEGORY_CLERK;
     Open(recipe::MakeSucretInfoWindow(core::String(u"ダミー")));
     Decide();
@@ -259,10 +262,10 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
     Box(3);
     struct Case {
         int32_t kind;
-        const char* command;
-    } cases[] = {{W::TYPE_SUCRET_INFO_SET, "place"},
-                 {W::TYPE_SUCRET_INFO_RECIPE_LABO, "lab"},
-                 {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, "recommend"}};
+        const char* talk;
+    } cases[] = {{W::TYPE_SUCRET_INFO_SET, "r1を並べる準備が整いました。"},
+                 {W::TYPE_SUCRET_INFO_RECIPE_LABO, "いいレシピですね、"},
+                 {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, nullptr}};
     for (const Case& c : cases) {
         commands.clear();
         OpenRecipe(c.kind, 1);
@@ -272,7 +275,11 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
             EXPECT_EQ(Shown(), "r1");
         }
         Decide();
-        EXPECT_EQ(commands, (std::vector<std::string>{c.command})) << c.kind;
+        if (c.talk) {
+            EXPECT_EQ(TopKind(), W::TYPE_TALK) << c.kind;
+        } else {
+            EXPECT_EQ(commands, (std::vector<std::string>{"recommend"}));
+        }
         manager->RemoveAllForms();
         Frame();
     }
@@ -288,14 +295,15 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
     OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Step({Canvas::KEY_DOWN});
     Decide();
-    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(namePanels, 0);
     Step({Canvas::KEY_UP});
     Decide();
-    EXPECT_EQ(commands, (std::vector<std::string>{"rename"}));
+    EXPECT_EQ(namePanels, 1);
 }
 
 TEST_F(SweetsInfoTest, TheSaleQuestionIsAnsweredOnce) {
     Box(2);
+    game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
     OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Soft(u"売却");
     ASSERT_EQ(TopKind(), W::TYPE_DIALOG);
@@ -306,14 +314,15 @@ TEST_F(SweetsInfoTest, TheSaleQuestionIsAnsweredOnce) {
     EXPECT_FALSE(Shared().manage.eraseNow_);
     Soft(u"売却");
     Decide();  // "はい"
-    EXPECT_EQ(commands, (std::vector<std::string>{"sell"}));
+    EXPECT_EQ(game::making::GetHaveRecipeAmount(), 1);
     // A finish confirmation afterwards is not taken for a sale.
     EXPECT_FALSE(Shared().manage.eraseNow_);
-    commands.clear();
+    manager->RemoveAllForms();
     Open(recipe::MakeSucretInfoWindow(core::String(u"ダミー")));
     Decide();
     Decide();
-    EXPECT_EQ(commands, (std::vector<std::string>{"finish"}));
+    EXPECT_EQ(game::making::GetHaveRecipeAmount(), 1);
+    EXPECT_EQ(TopText(), "何も置かれていませんよ？");
 }
 
 TEST_F(SweetsInfoTest, TheLineUnderEachKind) {

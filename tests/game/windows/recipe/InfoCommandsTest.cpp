@@ -1,0 +1,248 @@
+// The commands behind the information windows: the finish checks, the sale
+// and its refusals, the rename of a recipe on shelves, the contest entry,
+// the lab hand-over and the placement on a shelf.
+
+#include <gtest/gtest.h>
+
+#include "game/contest/Concours.h"
+#include "game/data/ShopObjects.h"
+#include "game/making/RecipeBox.h"
+#include "game/state/GameContext.h"
+#include "game/state/MakingState.h"
+#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/windows/recipe/SweetsInfo.h"
+#include "tests/game/windows/recipe/RecipeFixture.h"
+
+namespace sweetshop::test {
+namespace {
+
+namespace recipe = game::recipe;
+using game::main::Flag;
+using W = WindowKinds;
+
+class InfoCommandsTest : public RecipeTest {
+  protected:
+    ~InfoCommandsTest() override { game::data::SweetsHooks::Reset(); }
+
+    // n recipes in the box, "r0" first, each of pieces pieces.
+    void Box(int n, std::initializer_list<int32_t> pieces = {0}) {
+        for (int i = n - 1; i >= 0; --i) {
+            RecipeBuilder r;
+            r.Name(("r" + std::to_string(i)).c_str()).Pieces(pieces).Finals(10, 10, 10);
+            game::making::AddNewRecipe(r, false);
+        }
+    }
+    // A sweets window on the box's recipe at position.
+    SubForm* Show(int32_t position) {
+        Shared().recipe.nowSelectRecipeNo_ = position;
+        Shared().manage.selected_ = position;
+        return Open(
+            recipe::MakeSucretInfoWindow(core::String(), game::making::GetSelectRecipe(position)));
+    }
+    static Sweets& Recipe(int32_t position) {
+        return *game::data::WorldSweets::Get().allRecipe_[size_t(position)];
+    }
+    static Sweets& Info() { return *Shared().recipe.infoSweets_; }
+    static game::data::Shelf& ShelfAt(int32_t slot) {
+        return game::data::ShopObjects::Get().shelf_[size_t(slot)];
+    }
+};
+
+TEST_F(InfoCommandsTest, TheFinishChecksRefuseAnEmptyPlateOrNoBaseAndElseAskForTheClerk) {
+    auto& making = game::main::MakingState::Get();
+    struct Case {
+        int pieces;
+        bool base;
+        const char* talk;  // null: handed to the finishing clerk
+    } cases[] = {{0, true, "何も置かれていませんよ？"},
+                 {1, true, "何もないように見えます…お菓子を完成させてくださいね。"},
+                 {2, false, "ﾒｲﾝのお菓子がありません。"},
+                 {2, true, nullptr}};
+    for (const Case& c : cases) {
+        Sweets& s = Sweets::GetInstance();
+        s.ResetSweets();
+        for (int i = 0; i < c.pieces; ++i)
+            s.AddMaterial(0);
+        making.mainSucretUse = c.base;
+        making.resultNow_ = false;
+        SubForm* w = Open(recipe::MakeSucretInfoWindow(core::String(u"ダミー")));
+        recipe::FinishSweet(*w);
+        if (c.talk) {
+            EXPECT_EQ(TopKind(), W::TYPE_TALK) << c.pieces;
+            EXPECT_EQ(TopText(), c.talk);
+            EXPECT_FALSE(making.resultNow_);
+        } else {
+            EXPECT_EQ(TopKind(), W::TYPE_TALK_AND_CLERK);
+            EXPECT_TRUE(making.resultNow_);
+            EXPECT_EQ(making.selectResult_, 0);
+        }
+        manager->RemoveAllForms();
+    }
+}
+
+TEST_F(InfoCommandsTest, TheSaleRefusesARecipeOnDisplayInTheLabOrEntered) {
+    Box(2, {0, 0});
+    auto& world = game::data::WorldSweets::Get();
+    auto& lab = Shared().recipe.tempKyoukaSweets;
+    lab = core::New<Sweets>();
+    struct Case {
+        const char* why;
+        std::function<void()> stake;
+    } cases[] = {
+        {"陳列中の商品ﾚｼﾋﾟは消せません", [] { Recipe(0).sellingNow_ = true; }},
+        {"強化中の商品ﾚｼﾋﾟは消せません",
+         [&] {
+             Recipe(0).CopySweets(*lab);
+             lab->recipeId_ = Recipe(0).recipeId_;
+         }},
+        {"コンクールに応募中の<br>レシピは売却できません",
+         [&] { world.concour_sweets->recipeId_ = Recipe(0).recipeId_; }},
+    };
+    const int32_t points = Data().GetRecyclePoint();
+    for (const Case& c : cases) {
+        Recipe(0).sellingNow_ = false;
+        lab->recipeId_ = -1;
+        world.concour_sweets->recipeId_ = -1;
+        c.stake();
+        recipe::SellRecipe(*Show(0));
+        EXPECT_EQ(TopKind(), W::TYPE_DIALOG) << c.why;
+        EXPECT_EQ(Top()->text_.ToUtf8(), c.why);
+        EXPECT_EQ(game::making::GetHaveRecipeAmount(), 2);
+        manager->RemoveAllForms();
+    }
+    EXPECT_EQ(Data().GetRecyclePoint(), points);
+}
+
+TEST_F(InfoCommandsTest, ASalePaysTenPerPieceUpToTheCapAndTipsOnce) {
+    Box(3, {0, 0, 0, 0});
+    game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
+    Data().AddRecyclePoint(-Data().GetRecyclePoint() + 100);
+    // The last recipe sold: the window falls back to the first.
+    recipe::SellRecipe(*Show(2));
+    EXPECT_EQ(Data().GetRecyclePoint(), 140);
+    EXPECT_EQ(TopText(), "40SPで売却しました。");
+    EXPECT_EQ(Top()->textAry_.size(), 3);
+    EXPECT_TRUE(WorldState::Get().GetFlag(Flag::FLAG_FIRST_RECIPE_SELL));
+    EXPECT_EQ(game::making::GetHaveRecipeAmount(), 2);
+    EXPECT_EQ(Shared().recipe.nowSelectRecipeNo_, 0);
+    EXPECT_EQ(Info().name_.ToUtf8(), "r0");
+    manager->RemoveAllForms();
+    Data().AddRecyclePoint(9990 - Data().GetRecyclePoint());
+    recipe::SellRecipe(*Show(0));
+    EXPECT_EQ(Data().GetRecyclePoint(), 9999);
+    EXPECT_EQ(Top()->textAry_.size(), 1);
+    EXPECT_EQ(Info().name_.ToUtf8(), "r1");
+}
+
+TEST_F(InfoCommandsTest, ARenameReachesEveryShelfSellingTheRecipeOnceEntered) {
+    Box(2);
+    std::function<void(const core::String&)> done;
+    game::data::SweetsHooks::Get().openTextPanel = [&](const core::String& label,
+                                                       const core::String& text, int32_t max,
+                                                       std::function<void(const core::String&)> d) {
+        EXPECT_EQ(label.ToUtf8(), "名前");
+        EXPECT_EQ(text.ToUtf8(), "r1");
+        EXPECT_EQ(max, 18);
+        done = std::move(d);
+    };
+    Recipe(1).sellingNow_ = true;
+    for (int32_t slot : {0, 3, 5}) {
+        ShelfAt(slot).available_ = true;
+        Recipe(slot == 5 ? 0 : 1).CopySweets(ShelfAt(slot).goods_);
+    }
+    // Cancelled: nothing changes.
+    recipe::RenameRecipe(*Show(1));
+    ASSERT_TRUE(done);
+    done(core::String());
+    EXPECT_EQ(Recipe(1).name_.ToUtf8(), "r1");
+    EXPECT_EQ(ShelfAt(0).goods_.name_.ToUtf8(), "r1");
+    recipe::RenameRecipe(*Show(1));
+    done(core::String(u"新しい名"));
+    EXPECT_EQ(ShelfAt(0).goods_.name_.ToUtf8(), "新しい名");
+    EXPECT_EQ(ShelfAt(3).goods_.name_.ToUtf8(), "新しい名");
+    EXPECT_EQ(ShelfAt(5).goods_.name_.ToUtf8(), "r0");
+}
+
+TEST_F(InfoCommandsTest, AnEntryTalksByTheClockHalvesTheFeeOnTuesdayAndSaves) {
+    Box(1);
+    auto& world = WorldState::Get();
+    world.nowConcourId_ = 1;
+    world.nowConcourLv_ = 2;
+    const int32_t fee = game::data::Concours::GetExpense(1, 2);
+    ASSERT_GT(fee, 1);
+    struct Case {
+        int32_t seconds, week;
+        const char* talk;
+        int32_t cost;
+    } cases[] = {
+        {50399, AppData::WEEK_MONDAY,
+         "コンクールの予約が完了しました!!いよいよ午後からコンクールに出発します。", fee},
+        {50400, AppData::WEEK_TUESDAY,
+         "このお菓子でコンクールに挑戦します。来月の14:00まで待ちましょう。", fee / 2},
+    };
+    for (const Case& c : cases) {
+        Data().SetSaveInt(AppData::SAVEI_WEEK, 0);
+        Data().SetSaveInt(AppData::SAVEI_TIME, c.seconds * 4);
+        GameContext::Current().nowWeek_ = c.week;
+        world.SetFlag(Flag::CONCOUR_REGIST, false);
+        Shared().contest.returnNow_ = false;
+        saves.clear();
+        const int64_t money = Data().GetNowMoney();
+        recipe::EnterContest(*Show(0));
+        EXPECT_EQ(TopText(), c.talk);
+        EXPECT_EQ(money - Data().GetNowMoney(), c.cost) << c.seconds;
+        EXPECT_TRUE(world.GetFlag(Flag::CONCOUR_REGIST));
+        EXPECT_TRUE(Shared().contest.returnNow_);
+        EXPECT_EQ(saves, (std::vector<std::string>{"auto"}));
+        manager->RemoveAllForms();
+    }
+}
+
+TEST_F(InfoCommandsTest, TheLabRefusesARecipeOnDisplayOrEntered) {
+    Box(2);
+    auto& world = game::data::WorldSweets::Get();
+    Recipe(0).sellingNow_ = true;
+    recipe::HandToLab(*Show(0));
+    EXPECT_EQ(TopText(), "お店に陳列されている商品ﾚｼﾋﾟは強化できません。");
+    manager->RemoveAllForms();
+    world.concour_sweets->recipeId_ = Recipe(1).recipeId_;
+    recipe::HandToLab(*Show(1));
+    EXPECT_EQ(TopText(), "コンクールに応募中の商品ﾚｼﾋﾟは強化できません。");
+    EXPECT_EQ(Stack().size(), 2u);
+    manager->RemoveAllForms();
+    world.concour_sweets->recipeId_ = -1;
+    recipe::HandToLab(*Show(1));
+    EXPECT_EQ(Stack().size(), 3u);
+}
+
+TEST_F(InfoCommandsTest, APlacementStocksTheShelfTalksAndLeavesOnlyTheTalk) {
+    Box(3);
+    Recipe(1).haveMaterial_[0].id_ = 0;
+    auto& world = WorldState::Get();
+    world.selectShelf_ = 2;
+    ShelfAt(2).available_ = true;
+    Recipe(0).CopySweets(ShelfAt(2).goods_);
+    Recipe(0).sellingNow_ = true;
+    ShelfAt(2).amountsOfGoods_ = 5;
+    world.shelfReserve_[2] = 3;
+    Open(W::TYPE_TALK);  // a menu below the window
+    recipe::PlaceRecipe(*Show(1));
+    EXPECT_FALSE(Recipe(0).sellingNow_);
+    EXPECT_TRUE(Recipe(1).sellingNow_);
+    EXPECT_EQ(ShelfAt(2).goods_.name_.ToUtf8(), "r1");
+    EXPECT_EQ(ShelfAt(2).amountsOfGoods_, 0);
+    EXPECT_EQ(world.shelfReserve_[2], 0);
+    EXPECT_EQ(TopText(), "r1を並べる準備が整いました。");
+    EXPECT_EQ(Top()->textAry_.size(), 3u);
+    EXPECT_TRUE(world.GetFlag(Flag::FLAG_SET_SUCRET));
+    // The fixture's first form stands for the shop screen.
+    EXPECT_EQ(Stack().size(), 2u);
+    manager->RemoveAllForms();
+    recipe::PlaceRecipe(*Show(2));
+    EXPECT_EQ(TopText(), "r2を並べる準備が整いました。人気が出るといいですね!!");
+    EXPECT_FALSE(Recipe(1).sellingNow_);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
