@@ -2,6 +2,7 @@
 // the game reads it (record store 1 in resource mode, the asset reader's
 // unscrambling, the archive reader), and rebuilt byte for byte.
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -180,7 +181,14 @@ TEST(ContentBuild, PicturesKeepTheirGeometryAndShowNoIdentification) {
     std::vector<std::string> geometry, log;
     sweetshop::tools::BuildContent(SWEETSHOP_CONTENT_DIR, GameKey(),
                                    {.drawLog = &log, .geometry = &geometry});
-    std::ifstream in(fs::path(SWEETSHOP_CONTENT_DIR) / "../tests/tools/content/geometry.txt");
+    const fs::path recorded = fs::path(SWEETSHOP_CONTENT_DIR) / "../tests/tools/content/geometry.txt";
+    // A picture added on purpose is recorded again with SWEETSHOP_WRITE_GEOMETRY=1.
+    if (std::getenv("SWEETSHOP_WRITE_GEOMETRY")) {
+        std::ofstream out(recorded);
+        for (const std::string& g : geometry)
+            out << g << '\n';
+    }
+    std::ifstream in(recorded);
     std::vector<std::string> expected;
     for (std::string line; std::getline(in, line);)
         expected.push_back(line);

@@ -2,6 +2,7 @@
 // and its refusals, the rename of a recipe on shelves, the contest entry,
 // the lab hand-over and the placement on a shelf.
 
+#include "framework/ui/FepPanel.h"
 #include <gtest/gtest.h>
 
 #include "game/contest/Concours.h"
@@ -137,14 +138,12 @@ TEST_F(InfoCommandsTest, ASalePaysTenPerPieceUpToTheCapAndTipsOnce) {
 
 TEST_F(InfoCommandsTest, ARenameReachesEveryShelfSellingTheRecipeOnceEntered) {
     Box(2);
-    std::function<void(const core::String&)> done;
-    game::data::SweetsHooks::Get().openTextPanel = [&](const core::String& label,
-                                                       const core::String& text, int32_t max,
-                                                       std::function<void(const core::String&)> d) {
-        EXPECT_EQ(label.ToUtf8(), "名前");
-        EXPECT_EQ(text.ToUtf8(), "r1");
-        EXPECT_EQ(max, 18);
-        done = std::move(d);
+    auto& phone = headless.host.Phone();
+    const auto rename = [&](const host::FepResult& answer) {
+        phone.AnswerFep(answer);
+        recipe::RenameRecipe(*Show(1));
+        for (int i = 0; i < 4 && tovel::vanta::panel::FepPanel::Current(); ++i)
+            tovel::vanta::panel::FepPanel::Current()->Update();
     };
     Recipe(1).sellingNow_ = true;
     for (int32_t slot : {0, 3, 5}) {
@@ -152,15 +151,17 @@ TEST_F(InfoCommandsTest, ARenameReachesEveryShelfSellingTheRecipeOnceEntered) {
         Recipe(slot == 5 ? 0 : 1).CopySweets(ShelfAt(slot).goods_);
     }
     // Cancelled: nothing changes.
-    recipe::RenameRecipe(*Show(1));
-    ASSERT_TRUE(done);
-    done(core::String());
+    rename({false, ""});
+    ASSERT_EQ(phone.TextAsks().size(), 1u);
+    EXPECT_EQ(phone.TextAsks()[0].title, "名前");
+    EXPECT_EQ(phone.TextAsks()[0].text, "r1");
+    EXPECT_EQ(phone.TextAsks()[0].maxLength, 18);
     EXPECT_EQ(Recipe(1).name_.ToUtf8(), "r1");
     EXPECT_EQ(ShelfAt(0).goods_.name_.ToUtf8(), "r1");
-    recipe::RenameRecipe(*Show(1));
-    done(core::String(u"新しい名"));
-    EXPECT_EQ(ShelfAt(0).goods_.name_.ToUtf8(), "新しい名");
-    EXPECT_EQ(ShelfAt(3).goods_.name_.ToUtf8(), "新しい名");
+    rename({true, "新しい名"});
+    // The panel's own end mark may follow the name.
+    EXPECT_EQ(ShelfAt(0).goods_.name_.ToUtf8().rfind("新しい名", 0), 0u);
+    EXPECT_EQ(ShelfAt(3).goods_.name_.ToUtf8().rfind("新しい名", 0), 0u);
     EXPECT_EQ(ShelfAt(5).goods_.name_.ToUtf8(), "r0");
 }
 

@@ -2,6 +2,7 @@
 // window, the contest window, the shift the list below reads, friends'
 // sweets, the marks, the sweet being made; and the line under each kind.
 
+#include "framework/ui/FepPanel.h"
 #include <gtest/gtest.h>
 
 #include "game/data/ShopObjects.h"
@@ -24,9 +25,6 @@ class SweetsInfoTest : public RecipeTest {
   protected:
     SweetsInfoTest() {
         InfoCommands::Get().recommend = [this](SubForm&) { commands.push_back("recommend"); };
-        game::data::SweetsHooks::Get().openTextPanel =
-            [this](const core::String&, const core::String&, int32_t,
-                   std::function<void(const core::String&)>) { ++namePanels; };
     }
     ~SweetsInfoTest() override {
         InfoCommands::Reset();
@@ -67,7 +65,8 @@ class SweetsInfoTest : public RecipeTest {
     }
 
     std::vector<std::string> commands;
-    int namePanels = 0;
+    // Text entries the phone was asked for (the rename's name panel).
+    size_t NamePanels() { return headless.host.Phone().TextAsks().size(); }
     RecordingPainter g;
 };
 
@@ -295,10 +294,13 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
     OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Step({Canvas::KEY_DOWN});
     Decide();
-    EXPECT_EQ(namePanels, 0);
+    EXPECT_EQ(NamePanels(), 0u);
     Step({Canvas::KEY_UP});
+    headless.host.Phone().AnswerFep({false, ""});
     Decide();
-    EXPECT_EQ(namePanels, 1);
+    for (int i = 0; i < 4 && tovel::vanta::panel::FepPanel::Current(); ++i)
+        tovel::vanta::panel::FepPanel::Current()->Update();
+    EXPECT_EQ(NamePanels(), 1u);
 }
 
 TEST_F(SweetsInfoTest, TheSaleQuestionIsAnsweredOnce) {
