@@ -279,4 +279,8 @@ class Equip {
     static int32_t GetDropBoost();
 };
 
+// Where a treasure slot's own reveal ends on its count, by rarity: the
+// balloon comes at the offset + 47, the payout at + 40.
+int32_t RevealOffset(int32_t rarity);
+
 }  // namespace game::travel

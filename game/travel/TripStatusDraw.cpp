@@ -53,20 +53,6 @@ void Clock(const Paint& p, int32_t s, int32_t y, int32_t xh, int32_t xm, int32_t
         Digits(p, seb, 0, zs, y, kRight);
 }
 
-// Where a slot's reveal stands on its count: the act time less its rarity's offset.
-int32_t RareOffset(int32_t rarity) {
-    switch (rarity) {
-        case 3:
-            return -21;
-        case 2:
-            return -36;
-        case 1:
-            return -39;
-        default:
-            return 0;
-    }
-}
-
 template <class T>
 int32_t At(const T& table, int32_t pos) {
     return pos >= 0 && size_t(pos) < table.size() ? table[size_t(pos)] : 0;
@@ -157,7 +143,7 @@ void DrawTreasures(const Paint& p) {
             break;
         }
     if (first >= 0) {
-        const int32_t o = RareOffset(w.tresureEventRare_[size_t(first)]);
+        const int32_t o = RevealOffset(w.tresureEventRare_[size_t(first)]);
         const int32_t base = w.GetFlag(main::Flag::FLAG_FIRST_RESULT_TRESURE)
                                  ? 23
                                  : At(w.tresure_off_x, w.tresureEventActTime_[size_t(first)] - o);
@@ -169,7 +155,7 @@ void DrawTreasures(const Paint& p) {
             const int32_t rarity = w.tresureEventRare_[size_t(i)];
             if (rarity >= 1 && rarity <= 3)
                 r = rarity - 1;
-            const bool out = act < RareOffset(rarity) + 48;
+            const bool out = act < RevealOffset(rarity) + 48;
             Common(p, float(base - 23 * n + 59), 194, Trip::RESCOM_SEB_TRESURE_BOX,
                    out ? r + 3 : r);
             ++n;
@@ -192,7 +178,7 @@ void DrawTreasures(const Paint& p) {
     for (int32_t i = 0; i < kSlots; ++i) {
         const int32_t act = w.tresureEventActTime_[size_t(i)];
         const int32_t rarity = w.tresureEventRare_[size_t(i)];
-        const int32_t o = RareOffset(rarity);
+        const int32_t o = RevealOffset(rarity);
         if (act <= 0 || act >= o + 48)
             continue;
         inAir = true;
@@ -236,7 +222,7 @@ void DrawTreasures(const Paint& p) {
     int32_t f = 0;
     if (first >= 0)
         f = w.tresureEventActTime_[size_t(first)] <=
-                    RareOffset(w.tresureEventRare_[size_t(first)]) + 48
+                    RevealOffset(w.tresureEventRare_[size_t(first)]) + 48
                 ? 1
                 : 0;
     const int32_t wait = w.beforeTresureWait_;

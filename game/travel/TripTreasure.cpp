@@ -57,21 +57,6 @@ int32_t CountKind(int32_t kind) {
     return count;
 }
 
-// Where a slot's own reveal ends on its count: the balloon comes at o + 47,
-// the payout at o + 40.
-int32_t RevealOffset(int32_t rarity) {
-    switch (rarity) {
-        case 3:
-            return -21;
-        case 2:
-            return -36;
-        case 1:
-            return -39;
-        default:
-            return 0;
-    }
-}
-
 int32_t RevealLength(int32_t rarity) {
     switch (rarity) {
         case 3:
@@ -100,6 +85,21 @@ void AllShelves(int32_t effect, int32_t bonus, Add add) {
 }
 
 }  // namespace
+
+// Where a slot's own reveal ends on its count: the balloon comes at o + 47,
+// the payout at o + 40.
+int32_t RevealOffset(int32_t rarity) {
+    switch (rarity) {
+        case 3:
+            return -21;
+        case 2:
+            return -36;
+        case 1:
+            return -39;
+        default:
+            return 0;
+    }
+}
 
 // ---- owned items and slots
 
