@@ -28,7 +28,6 @@ namespace {
 // The issues still open that waiting links may name; a landed issue leaves
 // this list with its rows.
 const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
-                                           "play-faults",
                                            "recipe-box",
                                            "recipe-lab",
                                            "trip-planning",
