@@ -195,7 +195,8 @@ const String& SpeakerName(SubForm& w, int32_t speaker, const data::Character* pe
 // nothing while it is shown.
 void DrawMyself(Graphics* g, int32_t x, int32_t y, int32_t frame) {
     // Never destroyed: a figure outliving the drawing state at exit.
-    static floor::Human& h = *(new core::Ref<floor::Human>(core::New<floor::Human>()))->get();
+    static auto* const kept = new core::Ref<floor::Human>(core::New<floor::Human>());
+    floor::Human& h = **kept;
     const WorldState& world = WorldState::Get();
     h.bodyUpper_ = world.myself_upper;
     h.bodyLower_ = world.myself_lower;
