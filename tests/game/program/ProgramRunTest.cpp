@@ -2,9 +2,11 @@
 // how each early end is told (one line on stderr) and with which status.
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/host/headless/TempDir.h"
@@ -115,8 +118,8 @@ long ResidentKb(pid_t pid) {
 }
 
 // The program with args, its resident size read every 50 ms: the first
-// reading from `settle` seconds on, when the start-up and the first frames
-// are behind it, and the last before it ended. False when it failed.
+// reading from `settle` seconds or a quarter of the run on (a loaded machine
+// stretches the start-up), and the last before it ended. False when it failed.
 bool ResidentGrowth(const std::vector<std::string>& args, double settle, long& first, long& last) {
     std::vector<std::string> all = {SWEETSHOP_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
@@ -126,6 +129,9 @@ bool ResidentGrowth(const std::vector<std::string>& args, double settle, long& f
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // Where transparent huge pages are always on, one more heap page reads as
+        // 2 MB more resident: measure in small pages (kept across exec).
+        ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
         ::execv(argv[0], argv.data());
@@ -133,21 +139,24 @@ bool ResidentGrowth(const std::vector<std::string>& args, double settle, long& f
     }
     if (pid < 0)
         return false;
-    first = last = 0;
+    std::vector<std::pair<double, long>> readings;
     const auto begin = std::chrono::steady_clock::now();
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
-        const double since =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        if (since >= settle) {
-            const long now = ResidentKb(pid);
-            if (now > 0) {
-                if (first == 0)
-                    first = now;
-                last = now;
-            }
-        }
+        const long now = ResidentKb(pid);
+        if (now > 0)
+            readings.emplace_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
+                now);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    first = last = 0;
+    if (!readings.empty()) {
+        const double from = std::max(settle, readings.back().first / 4);
+        for (const auto& [at, kb] : readings)
+            if (at >= from && first == 0)
+                first = kb;
+        last = readings.back().second;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && first > 0;
 }
