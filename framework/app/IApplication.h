@@ -75,9 +75,7 @@ class IApplication : public core::Object {
         void WaitFinished() const;
 
       private:
-        mutable std::mutex lock_;
-        mutable std::condition_variable done_;
-        bool finished_ = false;
+        java::lang::JSignal done_;
     };
 
     // A handler of the Updated event. Two handlers are the same when target

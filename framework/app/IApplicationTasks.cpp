@@ -55,11 +55,7 @@ std::exception_ptr IApplication::MethodTask::Run() {
 }
 
 void IApplication::MethodTask::Finish() {
-    {
-        std::lock_guard g(lock_);
-        finished_ = true;
-    }
-    done_.notify_all();
+    done_.Set();
 }
 
 void IApplication::MethodTask::Fail(std::exception_ptr e) {
@@ -68,13 +64,11 @@ void IApplication::MethodTask::Fail(std::exception_ptr e) {
 }
 
 bool IApplication::MethodTask::IsFinished() const {
-    std::lock_guard g(lock_);
-    return finished_;
+    return done_.IsSet();
 }
 
 void IApplication::MethodTask::WaitFinished() const {
-    std::unique_lock g(lock_);
-    done_.wait(g, [this] { return finished_; });
+    done_.Wait();
 }
 
 // ---- queues ----
@@ -149,6 +143,8 @@ Ref<core::Object> IApplication::RunOnUiThread(const UIMethod& start, bool wait) 
 }
 
 int32_t IApplication::ExecuteUIMethods() {
+    // In lockstep what the other threads post for this frame is settled first.
+    JThread::AwaitParked(JSystem::CurrentTimeMillis(), std::chrono::milliseconds(1000));
     int32_t count = 0;
     for (;;) {
         Ref<MethodTask> task;

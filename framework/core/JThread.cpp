@@ -1,6 +1,8 @@
 #include "framework/core/JThread.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -9,6 +11,7 @@
 
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/JSystem.h"
 
 namespace java::lang {
 
@@ -21,6 +24,15 @@ struct ThreadControl {
     State state = State::Unstarted;
     bool interrupted = false;
     bool blocked = false;  // in Sleep or Join
+    // Lockstep: waiting where the frames decide when it goes on; the virtual
+    // time a parked sleeper is due (-1: parked on something else); the
+    // thread a parked joiner waits for; left out after a wait it was not
+    // parked in outlasted the frame driver's patience.
+    bool parked = false;
+    int64_t wakeAt = -1;
+    const ThreadControl* joining = nullptr;
+    bool loose = false;
+    bool startedHere = false;  // a JThread started it: the lockstep counts it
     JThread::SystemPriority priority = JThread::SystemPriority::Normal;
     std::function<void()> body;
     std::condition_variable wake;  // a Sleep of this thread waits here
@@ -53,6 +65,7 @@ using State = ThreadControl::State;
 struct Registry {
     std::mutex lock;
     std::condition_variable changed;  // a thread ended, or one was interrupted
+    std::condition_variable quiet;    // lockstep: a thread parked or ended
     std::vector<std::shared_ptr<ThreadControl>> started;
     std::vector<core::Ref<JThread>> threadBuffer;
 };
@@ -60,6 +73,24 @@ struct Registry {
 Registry& Reg() {
     static Registry* const registry = new Registry();
     return *registry;
+}
+
+std::atomic<bool> gLockstep{false};
+
+// Parks the calling thread, when it is one started here, until the party
+// that ends its wait takes it out again (under the registry's lock).
+void Park(Registry& r, ThreadControl& me, int64_t wakeAt, const ThreadControl* joining) {
+    me.parked = true;
+    me.loose = false;
+    me.wakeAt = wakeAt;
+    me.joining = joining;
+    r.quiet.notify_all();
+}
+
+void Unpark(ThreadControl& c) {
+    c.parked = false;
+    c.wakeAt = -1;
+    c.joining = nullptr;
 }
 
 // The calling thread's control block; a thread started elsewhere gets one at
@@ -127,7 +158,11 @@ void Entry(std::shared_ptr<ThreadControl> c) {
     body = nullptr;  // lets go of the runnable before anyone sees the end
     std::lock_guard g(r.lock);
     c->state = State::Finished;
+    for (const auto& other : r.started)
+        if (other->parked && other->joining == c.get())
+            Unpark(*other);
     r.changed.notify_all();
+    r.quiet.notify_all();
 }
 
 void StopAllAtExit() {
@@ -158,6 +193,7 @@ void JThread::Start() {
             throw core::ThreadStateException(
                 u"Thread is running or terminated; it cannot restart.");
         thread_->state = State::Running;
+        thread_->startedHere = true;
         done = TakeFinished(r);
         r.started.push_back(thread_);
     }
@@ -201,8 +237,10 @@ void JThread::Join() {
         if (thread_->state != State::Finished) {
             if (!me.interrupted) {
                 me.blocked = true;
+                Park(r, me, -1, thread_.get());
                 r.changed.wait(g,
                                [&] { return thread_->state == State::Finished || me.interrupted; });
+                Unpark(me);
                 me.blocked = false;
             }
             if (thread_->state != State::Finished) {
@@ -222,9 +260,12 @@ void JThread::AwaitEnd() {
     Registry& r = Reg();
     {
         std::unique_lock g(r.lock);
+        ThreadControl& me = Current();
+        Park(r, me, -1, thread_.get());
         r.changed.wait(g, [&] {
             return thread_->state == State::Unstarted || thread_->state == State::Finished;
         });
+        Unpark(me);
     }
     JoinSystemThread(*thread_);
 }
@@ -236,7 +277,16 @@ void JThread::Sleep(int64_t millis) {
     ThreadControl& me = Current();
     Registry& r = Reg();
     std::unique_lock g(r.lock);
-    if (!me.interrupted && ms > 0) {
+    if (!me.interrupted && ms > 0 && me.startedHere && gLockstep.load(std::memory_order_acquire)) {
+        // The frames wake it; the real slices only let a run whose frames
+        // stopped (its shutdown) see the lockstep end.
+        me.blocked = true;
+        Park(r, me, JSystem::CurrentTimeMillis() + ms, nullptr);
+        while (me.parked && !me.interrupted && gLockstep.load(std::memory_order_acquire))
+            me.wake.wait_for(g, std::chrono::milliseconds(50));
+        Unpark(me);
+        me.blocked = false;
+    } else if (!me.interrupted && ms > 0) {
         me.blocked = true;
         me.wake.wait_for(g, std::chrono::milliseconds(ms), [&] { return me.interrupted; });
         me.blocked = false;
@@ -352,6 +402,93 @@ void JThread::StopAll(std::chrono::milliseconds grace) {
     auto& s = r.started;
     for (const auto& c : all)
         std::erase(s, c);
+}
+
+void JThread::SetLockstep(bool on) {
+    Registry& r = Reg();
+    std::lock_guard g(r.lock);
+    gLockstep.store(on, std::memory_order_release);
+    if (!on)
+        for (const auto& c : r.started) {
+            Unpark(*c);
+            c->wake.notify_all();
+        }
+}
+
+bool JThread::Lockstep() noexcept {
+    return gLockstep.load(std::memory_order_acquire);
+}
+
+void JThread::AwaitParked(int64_t nowMillis, std::chrono::milliseconds patience) {
+    if (!Lockstep())
+        return;
+    Registry& r = Reg();
+    const ThreadControl* self = tCurrent.control.get();
+    std::unique_lock g(r.lock);
+    for (const auto& c : r.started)
+        if (c->parked && c->wakeAt >= 0 && c->wakeAt <= nowMillis) {
+            Unpark(*c);
+            c->wake.notify_all();
+        }
+    auto settled = [&] {
+        for (const auto& c : r.started)
+            if (c.get() != self && c->state == State::Running && !c->parked && !c->loose)
+                return false;
+        return true;
+    };
+    if (r.quiet.wait_for(g, patience, settled))
+        return;
+    for (const auto& c : r.started)
+        if (c.get() != self && c->state == State::Running && !c->parked) {
+            c->loose = true;
+            if (std::getenv("SWEETSHOP_LOCKSTEP_LOG"))
+                std::fprintf(stderr, "JThread: a thread outlasted the frame at %lld; left out\n",
+                             (long long)nowMillis);
+        }
+}
+
+void JSignal::Set() {
+    Registry& r = Reg();
+    std::lock_guard g(r.lock);
+    set_ = true;
+    for (ThreadControl* w : waiters_) {
+        Unpark(*w);
+        w->wake.notify_all();
+    }
+    waiters_.clear();
+}
+
+bool JSignal::IsSet() const {
+    Registry& r = Reg();
+    std::lock_guard g(r.lock);
+    return set_;
+}
+
+void JSignal::Wait() const {
+    ThreadControl& me = Current();
+    Registry& r = Reg();
+    std::unique_lock g(r.lock);
+    if (set_)
+        return;
+    waiters_.push_back(&me);
+    Park(r, me, -1, nullptr);
+    me.wake.wait(g, [&] { return set_; });
+    Unpark(me);
+}
+
+bool JSignal::WaitFor(std::chrono::milliseconds limit) const {
+    ThreadControl& me = Current();
+    Registry& r = Reg();
+    std::unique_lock g(r.lock);
+    if (set_)
+        return true;
+    waiters_.push_back(&me);
+    Park(r, me, -1, nullptr);
+    const bool set = me.wake.wait_for(g, limit, [&] { return set_; });
+    if (!set)
+        std::erase(waiters_, &me);
+    Unpark(me);
+    return set;
 }
 
 bool OpEquality(const JThread* obj1, const JThread* obj2) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "framework/core/Object.h"
 
@@ -87,6 +88,19 @@ class JThread : public core::Object {
     // The same system thread (two wrappers without one are equal too).
     bool Equals(const core::Object* obj) const override;
 
+    // Lockstep: on a virtual clock a run must not depend on how the system
+    // schedules threads. While it is on, a started thread's Sleep waits for
+    // the clock's frames rather than real time, and the frame driver's
+    // AwaitParked holds each frame until every started thread waits at a
+    // point the frames decide (a sleep, a join, a JSignal): what the threads
+    // post for a frame is then a function of the frames before it.
+    static void SetLockstep(bool on);
+    static bool Lockstep() noexcept;
+    // Wakes the sleepers due at nowMillis, then waits until every other
+    // started thread is parked. A thread still running after `patience` (a
+    // wait the lockstep does not know) is left out until it parks again.
+    static void AwaitParked(int64_t nowMillis, std::chrono::milliseconds patience);
+
     // Interrupts every thread started here and waits up to `grace` for each
     // to end; used at shutdown (and by tests). The calling thread is skipped.
     static void StopAll(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
@@ -102,6 +116,23 @@ class JThread : public core::Object {
 
     std::shared_ptr<detail::ThreadControl> thread_;
     int32_t priority_ = NORM_PRIORITY;
+};
+
+// A one-time signal one thread waits for and another sets. In lockstep the
+// setter makes the waiter runnable at once, so the frame that set it waits
+// for what the waiter does next.
+class JSignal {
+  public:
+    void Set();
+    bool IsSet() const;
+    // Until set; an interrupt does not end it.
+    void Wait() const;
+    // The same for at most `limit` of real time; whether it was set.
+    bool WaitFor(std::chrono::milliseconds limit) const;
+
+  private:
+    bool set_ = false;  // guarded by the thread registry's lock
+    mutable std::vector<detail::ThreadControl*> waiters_;
 };
 
 // Equality of two thread references: both null, or a non-null pair that is Equals.

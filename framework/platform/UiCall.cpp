@@ -1,10 +1,9 @@
 #include "framework/platform/UiCall.h"
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <memory>
-#include <mutex>
 
 #include "framework/app/IApplication.h"
 #include "framework/core/Config.h"
@@ -19,20 +18,15 @@ using tovel::vanta::ui::IApplication;
 namespace {
 
 struct Completion {
-    std::mutex lock;
-    std::condition_variable done;
-    bool finished = false;
+    java::lang::JSignal done;
+    std::atomic<bool> claimed{false};
     std::exception_ptr error;
 
     void Finish(std::exception_ptr e) {
-        {
-            std::lock_guard g(lock);
-            if (finished)
-                return;
-            finished = true;
-            error = std::move(e);
-        }
-        done.notify_all();
+        if (claimed.exchange(true))
+            return;
+        error = std::move(e);
+        done.Set();
     }
 };
 
@@ -77,21 +71,10 @@ void UiCall::Dispatch(const char* name, std::function<void()> work) {
         ticket->completion->Finish(nullptr);
     });
     ticket.reset();
-    std::unique_lock g(completion->lock);
-    bool logged = false;
-    while (!completion->finished) {
-        if (!completion->done.wait_for(g, std::chrono::seconds(5),
-                                       [&] { return completion->finished; }) &&
-            Config::DEBUG && !logged) {
-            logged = true;
-            g.unlock();
-            tovel::vanta::util::Log::DebugLog(
-                core::String::FromUtf8(std::string("Bridge call still waiting for the UI "
-                                                   "thread after 5 s: ") +
-                                       name));
-            g.lock();
-        }
-    }
+    if (!completion->done.WaitFor(std::chrono::seconds(5)) && Config::DEBUG)
+        tovel::vanta::util::Log::DebugLog(core::String::FromUtf8(
+            std::string("Bridge call still waiting for the UI thread after 5 s: ") + name));
+    completion->done.Wait();
     if (completion->error)
         std::rethrow_exception(completion->error);
 }

@@ -250,6 +250,8 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     // News pages of a laid-out text height: its lines in whole pages of
     // NEWS_LINES, at least one.
     static int32_t NewsPages(int32_t height);
+    // The pages a dialog's text needs in its box, measured on the first draw.
+    int32_t DialogPages(Graphics* g);
 
     // ---- update chain and menus (SubFormUpdate.cpp, SubFormMenu.cpp)
     // One frame of a menu: the decided row ({menu id, state}), or null.
@@ -423,6 +425,10 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     JArray<String> textAry_;
     int32_t textIdx_ = 0;
     String text_, header_;
+    // A dialog text longer than its box: laid out once at its own size and
+    // shown a box at a time (0 pages: not measured yet).
+    std::unique_ptr<tovel::vanta::ui::TextLayout> dialogText_;
+    int32_t dialogPage_ = 0, dialogPages_ = 0;
     JArray<String> selectButtons_;
     String insteadName_;
     JArray<JArray<int32_t>> menus_;

@@ -317,6 +317,59 @@ bool YesNo(const core::JArray<String>& b) {
            b[1].view() == u"いいえ";
 }
 
+// The dialog's text box: two lines of the window's font.
+constexpr int32_t kDialogTextX = 26, kDialogTextY = 105, kDialogTextW = 187, kDialogTextH = 32,
+                  kDialogLineSpace = 6, kDialogLines = 2;
+
+}  // namespace
+
+// The box shrinks a text to fit it, past reading for an error's id and reason:
+// a text of more lines than the box keeps its size and is shown in pages.
+int32_t SubForm::DialogPages(Graphics* g) {
+    if (dialogPages_ > 0)
+        return dialogPages_;
+    dialogPages_ = 1;
+    if (text_.IsNull() || !g)
+        return dialogPages_;
+    auto layout = std::make_unique<TextLayout>(false, true);
+    layout->SetSize(float(kDialogTextW), -1);
+    layout->SetLineSpace(kDialogLineSpace);
+    layout->SetMultiLine(true);
+    layout->SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+    layout->SetColor(ColorOfRGB(6, 6, 6));
+    layout->SetFontSize(g->GetFont().GetSize());
+    layout->SetText(TextLayout::Replace(text_, String()));
+    layout->Flush();
+    const int32_t height = layout->GetHeight();
+    if (height <= kDialogTextH)
+        return dialogPages_;
+    const int32_t step = std::max(1, layout->GetLineStep());
+    const int32_t lines = (height + kDialogLineSpace + step - 1) / step;
+    dialogPages_ = (lines + kDialogLines - 1) / kDialogLines;
+    dialogText_ = std::move(layout);
+    return dialogPages_;
+}
+
+namespace {
+
+void DialogText(SubForm& w, Graphics* g) {
+    if (w.DialogPages(g) <= 1 || !w.dialogText_) {
+        TextLayout::Draw(*g, w.text_, float(kDialogTextX), float(kDialogTextY), float(kDialogTextW),
+                         float(kDialogTextH), ColorOfRGB(6, 6, 6), kDialogLineSpace,
+                         Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+        return;
+    }
+    TextLayout& text = *w.dialogText_;
+    const int32_t page = std::clamp(w.dialogPage_, 0, w.dialogPages_ - 1);
+    g->ClipRect(float(kDialogTextX), float(kDialogTextY), float(kDialogTextW),
+                float(kDialogTextH + 2), true);
+    text.Draw(*g, float(kDialogTextX), float(kDialogTextY),
+              page * kDialogLines * text.GetLineStep());
+    g->PopClip();
+    if (page + 1 < w.dialogPages_)
+        Centred(g, String(u"▼"), 202, 134, kTextColour);
+}
+
 void DrawDialog(SubForm& w, Graphics* g) {
     auto& travel = SubForm::Shared().travel;
     const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
@@ -328,10 +381,12 @@ void DrawDialog(SubForm& w, Graphics* g) {
     else
         AppData::DrawBox(g, 21, 90, 218, 148);
     if (!w.text_.IsNull())
-        TextLayout::Draw(*g, w.text_, 26, 105, 187, 32, ColorOfRGB(6, 6, 6), 6,
-                         Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+        DialogText(w, g);
     const auto& buttons = w.selectButtons_;
-    if ((w.type_ == W::TYPE_DIALOG || w.saveState_ == 2) && buttons) {
+    if (w.type_ == W::TYPE_DIALOG && w.dialogPage_ + 1 < w.DialogPages(g)) {
+        // The answers wait for the last page; a tap anywhere turns it.
+        WholeScreen(GameView::ID_DLGCMD, 0);
+    } else if ((w.type_ == W::TYPE_DIALOG || w.saveState_ == 2) && buttons) {
         const int32_t n = buttons.size();
         int32_t t = 0;
         for (int32_t j = 0; j < n; ++j)

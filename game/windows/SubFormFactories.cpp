@@ -82,6 +82,8 @@ Window HappyEvent(const core::String& text) {
 void SubForm::InitDialog(const String& text, const String& buttons) {
     x_ = y_ = select_ = 0;
     text_ = text;
+    dialogText_.reset();
+    dialogPage_ = dialogPages_ = 0;
     selectButtons_ =
         StringUtil::Split(String::IsNullOrEmpty(buttons) ? String(u"了解") : buttons, Tab());
 }

@@ -165,6 +165,10 @@ bool UpdateDialog(SubForm& w) {
         return true;
     }
     if (Pulse(w, Canvas::KEY_SELECT)) {
+        if (w.dialogPage_ + 1 < w.dialogPages_) {
+            ++w.dialogPage_;
+            return true;
+        }
         w.result_ = w.select_;
         FormManager* manager = w.formMan_ ? w.formMan_ : FormManager::GetInstance();
         manager->Pop();

@@ -10,6 +10,7 @@
 
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/JSystem.h"
 
 using namespace core;
 using java::lang::JRunnable;
@@ -243,4 +244,61 @@ TEST_F(JThreadTest, SleepCountsAndStopAll) {
     JThread::StopAll();
     EXPECT_EQ(ended, 3);
     EXPECT_LT(SecondsSince(t0), 1.5);
+}
+
+// In lockstep a worker's sleep ends by the frames' clock, and each frame
+// waits until the worker is parked again: what it did by a frame is a
+// function of the frames, however the system schedules it.
+TEST_F(JThreadTest, LockstepWorkersMoveWithTheFrames) {
+    std::atomic<int64_t> now{1000};
+    java::lang::JSystem::SetClockSource([&] { return now.load() * 1000000; });
+    JThread::SetLockstep(true);
+    std::atomic<int> steps{0};
+    java::lang::JSignal go, done;
+    JThread worker([&] {
+        go.Wait();
+        for (int i = 0; i < 3; ++i) {
+            std::this_thread::sleep_for(5ms);  // real work, longer than a frame's checks
+            ++steps;
+            JThread::Sleep(100);
+        }
+        done.Set();
+    });
+    worker.Start();
+    JThread::AwaitParked(now, 5s);  // parked on the signal
+    EXPECT_EQ(steps, 0);
+    go.Set();
+    JThread::AwaitParked(now, 5s);
+    EXPECT_EQ(steps, 1);
+    for (int frame = 0; frame < 5; ++frame) {  // 60 ms: not due yet
+        now += 12;
+        JThread::AwaitParked(now, 5s);
+        EXPECT_EQ(steps, 1);
+    }
+    now += 40;
+    JThread::AwaitParked(now, 5s);
+    EXPECT_EQ(steps, 2);
+    now += 100;
+    JThread::AwaitParked(now, 5s);
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(done.IsSet());
+    now += 100;
+    JThread::AwaitParked(now, 5s);
+    EXPECT_TRUE(done.IsSet());
+    worker.Join();
+
+    // A thread blocked where the lockstep cannot see is left out after the
+    // patience, and the frames go on.
+    std::mutex held;
+    held.lock();
+    JThread stuck([&] { std::lock_guard g(held); });
+    stuck.Start();
+    const auto t0 = Clock::now();
+    JThread::AwaitParked(now, 100ms);
+    JThread::AwaitParked(now, 100ms);
+    EXPECT_LT(SecondsSince(t0), 1.0);
+    held.unlock();
+    stuck.Join();
+    JThread::SetLockstep(false);
+    java::lang::JSystem::SetClockSource(nullptr);
 }
