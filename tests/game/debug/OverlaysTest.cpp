@@ -171,5 +171,34 @@ TEST_F(Home, InitStartsInTheMainStateWithItsMenu) {
     EXPECT_EQ(home->menu_->type_, WindowKinds::TYPE_HOMEMAKE_MENU);
 }
 
+// One update with a soft key pulsed under its label (key 0 left, 1 right).
+void PressSoft(HomeForm& home, int32_t key, std::u16string_view label) {
+    auto& links = StateLinks::Get();
+    links.softLabel = [key, label](int32_t which) {
+        return which == key ? core::String(std::u16string(label)) : core::String(u"");
+    };
+    links.keyPulse = [key](int32_t k) {
+        return k == (key == 0 ? AppData::KEY_SOFT1 : AppData::KEY_SOFT2);
+    };
+    home.Update();
+    links.keyPulse = [](int32_t) { return false; };
+}
+
+TEST_F(Home, TheMenuKeyOpensItsMenuAndBackMakesTheShopCurrent) {
+    PressSoft(*home, 0, u"メニュー");
+    EXPECT_EQ(manager->GetTopForm().get(),
+              static_cast<tovel::vanta::form::FormBase*>(home->menu_.get()));
+    manager->Pop();  // the menu closed
+    Frame();
+    // A stand-in for the shop screen, which needs the built content sets.
+    auto shop = core::New<TestForm>(AppData::FORMID_GAME);
+    A().frmGame_ = shop;
+    PressSoft(*home, 1, u"戻る");
+    Frame();
+    EXPECT_EQ(manager->GetCurrentForm().get(),
+              static_cast<tovel::vanta::form::FormBase*>(shop.get()));
+    A().frmGame_ = nullptr;
+}
+
 }  // namespace
 }  // namespace sweetshop::test
