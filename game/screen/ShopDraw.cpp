@@ -265,12 +265,12 @@ void GameForm::_drawGame(Graphics* g) {
     app.ClearZSortObjects();
 
     const bool top = IsTopForm();
+    Probe();
     if (ValidState(state_)) {
         w.VIEW_W = viewW;
         w.VIEW_H = viewH;
         if (!reform)
             d.DrawSceneCopy(*this, g);
-        Probe();
         if (top) {
             d.DrawMedal(*this, g, 10, 50);
             d.DrawPlatinumMedal(*this, g, 10, 72);
