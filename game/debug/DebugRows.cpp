@@ -159,6 +159,76 @@ String NewsText() {
     return String(s);
 }
 
+void EquipmentWithoutLimit() {
+    W().haveEquipItemAll_.fill(98);
+    W().flag_list[155] = false;
+}
+
+void EveryContest() {
+    for (int32_t id = 1; id <= 23; ++id)
+        W().AddAvailConcour(id);
+    Flags({17});
+}
+
+void ContestsToTheSeventeenth() {
+    for (int32_t id = 1; id <= 15; ++id)
+        W().availConcours_[size_t(id)] = 4;
+    W().availConcours_[16] = 3;
+    for (int32_t id = 1; id <= 16; ++id)
+        W().newFlagConcour_[size_t(id)] = false;
+    Flags({17});
+}
+
+void StockItems(int32_t first, int32_t last) {
+    for (int32_t id = first; id <= last; ++id)
+        making::AddItemStock(id, 1);
+    App().SetSaveInt(AppData::SAVEI_TARROW_COME, 1);
+}
+
+// Ten rounds of everything; the last five wares then at one unit only.
+void StockEveryItem() {
+    for (int32_t round = 0; round < 10; ++round) {
+        StockItems(2, 10);
+        StockItems(36, 68);
+        StockItems(75, 94);
+    }
+    for (int32_t id = 90; id <= 94; ++id)
+        W().shop_item_stock[size_t(id)] = 1;
+}
+
+// The area now in use filled with experience; its level-up opens the next
+// area, when there is one.
+void RaiseThisArea() {
+    const int32_t p = App().GetSaveInt(AppData::SAVEI_PRODUCTION);
+    if (p < 0 || size_t(p) >= W().productionLv_.size())
+        return;
+    W().productionNeedExpVolume_[size_t(p)] += 99999;
+    W().productionNeedExpTaste_[size_t(p)] += 99999;
+    W().productionNeedExpFlavor_[size_t(p)] += 99999;
+    if (making::CheckProductionLevelUp(p)) {
+        if (size_t(p + 1) < W().productionLv_.size())
+            making::SetProductionAvail(p + 1);
+        W().newProductionMessage_ = p + 1;
+    }
+}
+
+// Every real material but 69 and 71, and the owned items 42 to 65.
+void EveryMaterial() {
+    for (int32_t id = 0; id <= 113; ++id)
+        if (id != 69 && id != 71 && !data::Material::CheckDammyData(id))
+            W().availList_[size_t(id)] = true;
+    for (int32_t item = 42; item <= 65; ++item)
+        making::AddHaveItem(item);
+}
+
+void EveryPlan() {
+    for (int32_t id = 6; id <= 25; ++id)
+        W().SetInvestAvailable_(id);
+    for (int32_t id = 29; id <= 48; ++id)
+        W().SetInvestAvailable_(id);
+    W().SetInvestAvailable_(51);
+}
+
 // A new material of one of the four syrups, picked at random.
 core::Ref<data::Material> SyrupMaterial() {
     static constexpr std::array<int32_t, 4> kIds{68, 32, 72, 76};
@@ -207,16 +277,28 @@ const RowDef kRows[] = {
     // ---- page 0
     SW(0, 1, u"ﾊﾟｯﾄﾞでﾃﾞﾊﾞｯｸﾞ", padDebugShow_, false),
     SW(0, 2, u"行商:ﾘｱﾙ1秒で1分", event_minute_to_second, true),
-    {.page = 0, .row = 3, .label = u"通算ログイン日数", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 3,
+     .label = u"通算ログイン日数",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { App().SetTotalLoginAmount(App().GetTotalLogin() + d); },
      .value = [](F&) { return Num(App().GetTotalLogin()); }},
-    {.page = 0, .row = 4, .label = u"資金", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 4,
+     .label = u"資金",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { SetMoney(App().GetNowMoney() + int64_t(d) * 50000); },
      .value = [](F&) { return Money(App().GetNowMoney()); }},
-    {.page = 0, .row = 5, .label = u"超資金", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 5,
+     .label = u"超資金",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { SetMoney(App().GetNowMoney() + int64_t(d) * 500000000); },
      .value = [](F&) { return Money(App().GetNowMoney()); }},
-    {.page = 0, .row = 6, .label = u"メダル", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 6,
+     .label = u"メダル",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              if (d < 0)
@@ -225,7 +307,10 @@ const RowDef kRows[] = {
                  App().AddMedal(10);
          },
      .value = [](F&) { return Num(App().GetMedal()); }},
-    {.page = 0, .row = 7, .label = u"ﾌﾟﾚﾐｱﾁｹｯﾄ@1", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 7,
+     .label = u"ﾌﾟﾚﾐｱﾁｹｯﾄ@1",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              if (d < 0)
@@ -234,7 +319,10 @@ const RowDef kRows[] = {
                  App().AddPlatinumMedal(1, 12);
          },
      .value = [](F&) { return Num(App().GetPlatinumMedal()); }},
-    {.page = 0, .row = 8, .label = u"ﾌﾟﾚﾐｱﾁｹｯﾄ@10", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 8,
+     .label = u"ﾌﾟﾚﾐｱﾁｹｯﾄ@10",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              if (d < 0)
@@ -243,7 +331,10 @@ const RowDef kRows[] = {
                  App().AddPlatinumMedal(10, 12);
          },
      .value = [](F&) { return Num(App().GetPlatinumMedal()); }},
-    {.page = 0, .row = 9, .label = u"ｼｭｶﾞｰﾎﾟｲﾝﾄ", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 9,
+     .label = u"ｼｭｶﾞｰﾎﾟｲﾝﾄ",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              if (d < 0)
@@ -255,21 +346,34 @@ const RowDef kRows[] = {
     {.page = 0, .row = 10, .label = u"", .kind = Kind::Inert, .actText = u""},
     SW(0, 11, u"殿堂ﾁｬﾚﾝｼﾞ簡単", dendouEasy_, true),
     ACT(0, 12, u"ﾘｱﾙ24時間経過", ShiftClock(86400000, false)),
-    ACT(0, 13, u"全ての棚を空っぽ", for (auto& s : data::ShopObjects::Get().shelf_) s.amountsOfGoods_ = 0),
+    ACT(0, 13, u"全ての棚を空っぽ",
+        for (auto& s
+             : data::ShopObjects::Get().shelf_) s.amountsOfGoods_ = 0),
     SW(0, 14, u"ﾌﾚﾝﾄﾞﾛｰﾄﾞ無効", invalidFriendLoad_, true),
-    ACT(0, 15, u"装備98個FLAGOFF", W().haveEquipItemAll_.fill(98);
-        W().flag_list[155] = false),
-    {.page = 0, .row = 16, .label = u"現実時間1分", .kind = Kind::Adjust,
+    ACT(0, 15, u"装備98個FLAGOFF", EquipmentWithoutLimit()),
+    {.page = 0,
+     .row = 16,
+     .label = u"現実時間1分",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { ShiftClock(int64_t(d) * 60000, true); },
      .value = [](F&) { return Num(AppData::GetNowTime()); }},
-    {.page = 0, .row = 17, .label = u"現実時間10分", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 17,
+     .label = u"現実時間10分",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { ShiftClock(int64_t(d) * 600000, true); },
      .value = [](F&) { return Num(AppData::GetNowTime()); }},
-    {.page = 0, .row = 18, .label = u"現実時間60分", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 18,
+     .label = u"現実時間60分",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { ShiftClock(int64_t(d) * 3600000, true); },
      .value = [](F&) { return Num(AppData::GetNowTime()); }},
     // Once a frame however many of its keys repeat.
-    {.page = 0, .row = 19, .label = u"全てのﾒﾆｭｰOPEN", .kind = Kind::Custom,
+    {.page = 0,
+     .row = 19,
+     .label = u"全てのﾒﾆｭｰOPEN",
+     .kind = Kind::Custom,
      .value = [](F&) { return OnOff(W().allMenuOpen_, true); },
      .custom =
          [](F&, const F::Keys& k) {
@@ -286,10 +390,16 @@ const RowDef kRows[] = {
     SW(0, 20, u"FPS+時刻表示", drawDebugInfo_, true),
     SW(0, 21, u"debugMemory表示", drawDebugMemory_, true),
     ACT(0, 22, u"現行行商強制終了", debug::DebugLinks::Get().endAllMoveSaleLog()),
-    {.page = 0, .row = 23, .label = u"現行行商ﾛｸﾞ出力", .kind = Kind::Inert,
+    {.page = 0,
+     .row = 23,
+     .label = u"現行行商ﾛｸﾞ出力",
+     .kind = Kind::Inert,
      .actText = u"決定ｷｰ実行"},
     ACT(0, 24, u"行商お客全発見", debug::DebugLinks::Get().discoverAllMoveSellCustomer()),
-    {.page = 0, .row = 25, .label = u"現在の創作P", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 25,
+     .label = u"現在の創作P",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              if (d < 0)
@@ -299,7 +409,10 @@ const RowDef kRows[] = {
              CapMakePoint();
          },
      .value = [](F&) { return Num(Trip::GetMakePointNow()); }},
-    {.page = 0, .row = 26, .label = u"現在の創作P限界", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 26,
+     .label = u"現在の創作P限界",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              Trip::ExtendMakePointLimit(d);
@@ -308,19 +421,30 @@ const RowDef kRows[] = {
              CapMakePoint();
          },
      .value = [](F&) { return Num(Trip::GetMakePointLimit()); }},
-    {.page = 0, .row = 27, .label = u"産地EXPLVUP直前", .kind = Kind::Inert,
+    {.page = 0,
+     .row = 27,
+     .label = u"産地EXPLVUP直前",
+     .kind = Kind::Inert,
      .actText = u"決定ｷｰ実行"},
     ACT(0, 28, u"全インテリア使用可能", AppData::SetAllInteriorAvailable()),
     SW(0, 29, u"admob消去", admobOff_, false),
     // Both limits flip, each on its own.
-    {.page = 0, .row = 30, .label = u"菓子能力限界突破", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 30,
+     .label = u"菓子能力限界突破",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t) {
-             for (auto slot : {AppData::SAVEI_FLAG_OVER_LIMIT, AppData::SAVEI_FLAG_OVER_LIMIT_99999})
+             for (auto slot :
+                  {AppData::SAVEI_FLAG_OVER_LIMIT, AppData::SAVEI_FLAG_OVER_LIMIT_99999})
                  App().SetSaveInt(slot, App().GetSaveInt(slot) == 0 ? 1 : 0);
          },
-     .value = [](F&) { return OnOff(App().GetSaveInt(AppData::SAVEI_FLAG_OVER_LIMIT) != 0, false); }},
-    {.page = 0, .row = 31, .label = u"行商ﾚﾍﾞﾙ", .kind = Kind::Adjust,
+     .value =
+         [](F&) { return OnOff(App().GetSaveInt(AppData::SAVEI_FLAG_OVER_LIMIT) != 0, false); }},
+    {.page = 0,
+     .row = 31,
+     .label = u"行商ﾚﾍﾞﾙ",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t d) { SetMoveLevel(std::clamp(App().GetMoveLevel() + d, 0, 98)); },
      .value = [](F&) { return Num(int64_t(App().GetMoveLevel()) + 1); },
      .act =
@@ -329,87 +453,94 @@ const RowDef kRows[] = {
              return false;
          }},
     ACT(0, 32, u"行商装備全所持", for (int32_t id = 0; id <= 62; ++id) Trip::AddNewMoveItem(id)),
-    {.page = 0, .row = 33, .label = u"年", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 33,
+     .label = u"年",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              const int32_t v = App().GetSaveInt(AppData::SAVEI_YEAR) + d;
              App().SetSaveInt(AppData::SAVEI_YEAR, std::max(v, 0));
          },
      .value =
-         [](F&) { return Num(int64_t(App().GetSaveInt(AppData::SAVEI_YEAR)) + 1) + String(u" 年"); }},
-    {.page = 0, .row = 34, .label = u"月", .kind = Kind::Adjust,
+         [](F&) {
+             return Num(int64_t(App().GetSaveInt(AppData::SAVEI_YEAR)) + 1) + String(u" 年");
+         }},
+    {.page = 0,
+     .row = 34,
+     .label = u"月",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              const int32_t v = App().GetSaveInt(AppData::SAVEI_MONTH) + d;
              App().SetSaveInt(AppData::SAVEI_MONTH, std::clamp(v, 0, 11));
          },
      .value =
-         [](F&) { return Num(int64_t(App().GetSaveInt(AppData::SAVEI_MONTH)) + 1) + String(u" 月"); }},
-    {.page = 0, .row = 35, .label = u"左右で時間", .kind = Kind::Adjust,
+         [](F&) {
+             return Num(int64_t(App().GetSaveInt(AppData::SAVEI_MONTH)) + 1) + String(u" 月");
+         }},
+    {.page = 0,
+     .row = 35,
+     .label = u"左右で時間",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              App().SetSaveInt(AppData::SAVEI_TIME, App().GetSaveInt(AppData::SAVEI_TIME) + d * 600);
          },
      .value =
-         [](F&) { return Num(int64_t(App().GetSaveInt(AppData::SAVEI_TIME)) + 1) + String(u" 時間"); }},
-    {.page = 0, .row = 36, .label = u"高速", .kind = Kind::Adjust,
+         [](F&) {
+             return Num(int64_t(App().GetSaveInt(AppData::SAVEI_TIME)) + 1) + String(u" 時間");
+         }},
+    {.page = 0,
+     .row = 36,
+     .label = u"高速",
+     .kind = Kind::Adjust,
      .step =
          [](F&, int32_t d) {
              const int32_t v = App().GetSysInt(AppData::SYSSAVEI_OPEN_HIGHSPEED);
              App().SetSysInt(AppData::SYSSAVEI_OPEN_HIGHSPEED, (v + (d < 0 ? 1 : 3)) % 2);
          },
-     .value = [](F&) { return OnOff(App().GetSysInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) != 0, false); }},
-    ACT(0, 37, u"ｺﾝｸｰﾙ全部出現", for (int32_t id = 1; id <= 23; ++id) W().AddAvailConcour(id);
-        Flags({17})),
-    ACT(0, 38, u"ｺﾝｸｰﾙ17まで出現", for (int32_t id = 1; id <= 15; ++id) W().availConcours_[size_t(id)] = 4;
-        W().availConcours_[16] = 3;
-        for (int32_t id = 1; id <= 16; ++id) W().newFlagConcour_[size_t(id)] = false; Flags({17})),
+     .value =
+         [](F&) { return OnOff(App().GetSysInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) != 0, false); }},
+    ACT(0, 37, u"ｺﾝｸｰﾙ全部出現", EveryContest()),
+    ACT(0, 38, u"ｺﾝｸｰﾙ17まで出現", ContestsToTheSeventeenth()),
     // A number that the contests read as a switch.
-    {.page = 0, .row = 39, .label = u"ｺﾝｸｰﾙﾚﾍﾞﾙ変更可", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 39,
+     .label = u"ｺﾝｸｰﾙﾚﾍﾞﾙ変更可",
+     .kind = Kind::Adjust,
      .step = [](F&, int32_t) { W().changeConcourLv = W().changeConcourLv != 0 ? 0 : 1; },
      .value = [](F&) { return OnOff(W().changeConcourLv != 0, false); }},
     ACT(0, 40, u"店員全員出現",
-        for (int32_t i : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 18, 19})
+        for (int32_t i
+             : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 18, 19})
             floor::SetClerkAvailable(i)),
-    ACT(0, 41, u"産地全部出現", for (int32_t id = 0; id <= 10; ++id) making::SetProductionAvail(id)),
+    ACT(0, 41, u"産地全部出現",
+        for (int32_t id = 0; id <= 10; ++id) making::SetProductionAvail(id)),
     ACT(0, 42, u"棚全部所持", for (int32_t k = 1; k <= 9; ++k) GameForm::AddAvailShelfKind(k)),
     ACT(0, 43, u"全客出現ｾﾘﾌ無", NewCustomers(21, 84, true)),
     ACT(0, 44, u"全客出現ｾﾘﾌ有", NewCustomers(70, 84, false)),
     ACT(0, 45, u"ﾌﾚﾝﾄﾞ客10人出現", NewCustomers(75, 84, false)),
-    ACT(0, 46, u"雇用店員能力MAX", for (int32_t i = 0; i < floor::kClerkCount; ++i) {
-        if (floor::Human* c = floor::ClerkAt(i))
-            c->speed_ = c->charge_ = c->makingSpeed_ = 2000;
-    }),
-    ACT(0, 47, u"ｼｮｯﾌﾟに全ｱｲﾃﾑ入荷", for (int32_t round = 0; round < 10; ++round) {
-        for (int32_t id = 2; id <= 10; ++id)
-            making::AddItemStock(id, 1);
-        for (int32_t id = 36; id <= 68; ++id)
-            making::AddItemStock(id, 1);
-        for (int32_t id = 75; id <= 94; ++id)
-            making::AddItemStock(id, 1);
-    } for (int32_t id = 90; id <= 94; ++id) W().shop_item_stock[size_t(id)] = 1;
-        App().SetSaveInt(AppData::SAVEI_TARROW_COME, 1)),
-    ACT(0, 48, u"ｼｮｯﾌﾟにランダム入荷", for (int32_t id = 41; id <= 47; ++id) making::AddItemStock(id, 1);
-        App().SetSaveInt(AppData::SAVEI_TARROW_COME, 1)),
+    ACT(
+        0, 46, u"雇用店員能力MAX",
+        for (int32_t i = 0; i < floor::kClerkCount; ++i) {
+            if (floor::Human* c = floor::ClerkAt(i))
+                c->speed_ = c->charge_ = c->makingSpeed_ = 2000;
+        }),
+    ACT(0, 47, u"ｼｮｯﾌﾟに全ｱｲﾃﾑ入荷", StockEveryItem()),
+    ACT(0, 48, u"ｼｮｯﾌﾟにランダム入荷", StockItems(41, 47)),
     ACT(0, 49, u"棚置ける限界7個", for (int32_t i = 0; i < 4; ++i) making::AddHaveItem(5)),
     SW(0, 50, u"頭上に好みお菓子", debugDrawLikeIcon_, false),
     SW(0, 51, u"ｺﾝﾃｽﾄ強制勝ちﾌﾗｸﾞ", winConcourForce_, false),
-    ACT(0, 52, u"全産地LV+1", for (auto& lv : W().productionLv_) ++lv),
-    ACT(0, 53, u"現在の産地のﾚﾍﾞﾙを上げる", {
-        const int32_t p = App().GetSaveInt(AppData::SAVEI_PRODUCTION);
-        if (p < 0 || size_t(p) >= W().productionLv_.size())
-            return false;
-        W().productionNeedExpVolume_[size_t(p)] += 99999;
-        W().productionNeedExpTaste_[size_t(p)] += 99999;
-        W().productionNeedExpFlavor_[size_t(p)] += 99999;
-        if (making::CheckProductionLevelUp(p)) {
-            if (size_t(p + 1) < W().productionLv_.size())
-                making::SetProductionAvail(p + 1);
-            W().newProductionMessage_ = p + 1;
-        }
-    }),
+    ACT(0, 52, u"全産地LV+1",
+        for (auto& lv
+             : W().productionLv_)++ lv),
+    ACT(0, 53, u"現在の産地のﾚﾍﾞﾙを上げる", RaiseThisArea()),
     // The decide key is read before the arrows.
-    {.page = 0, .row = 54, .label = u"ｺﾝﾃｽﾄ会話ﾁｪｯｸ", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 54,
+     .label = u"ｺﾝﾃｽﾄ会話ﾁｪｯｸ",
+     .kind = Kind::Adjust,
      .step =
          [](F& f, int32_t d) {
              f.contestConvCheck_ = std::clamp(f.contestConvCheck_ + d, 0, F::CONV_CHECK_MAX);
@@ -421,7 +552,10 @@ const RowDef kRows[] = {
              return false;
          },
      .decideFirst = true},
-    {.page = 0, .row = 55, .label = u"Talk", .kind = Kind::Adjust,
+    {.page = 0,
+     .row = 55,
+     .label = u"Talk",
+     .kind = Kind::Adjust,
      .step =
          [](F& f, int32_t d) {
              f.talkNum_ = rows::TalkStep(f.talkNum_, d, data::TalkString::TALK_LIST.Length());
@@ -437,13 +571,15 @@ const RowDef kRows[] = {
          }},
 
     // ---- page 1
-    ACT(1, 1, u"殿堂ﾁｬﾚﾝｼﾞ全入れ替え", for (auto& d : data::DendouOffers::Get().availDendouAll_) d.endTerm_ = 0),
+    ACT(1, 1, u"殿堂ﾁｬﾚﾝｼﾞ全入れ替え",
+        for (auto& d
+             : data::DendouOffers::Get().availDendouAll_) d.endTerm_ = 0),
     SW(1, 2, u"全曜日ﾎﾞｰﾅｽ解放", allWeekly_, false),
-    ACT(1, 3, u"材料全部使用可能", for (int32_t id = 0; id <= 113; ++id) {
-        if (id != 69 && id != 71 && !data::Material::CheckDammyData(id))
-            W().availList_[size_t(id)] = true;
-    } for (int32_t item = 42; item <= 65; ++item) making::AddHaveItem(item)),
-    {.page = 1, .row = 4, .label = u"お客全員Lv+1", .kind = Kind::Action,
+    ACT(1, 3, u"材料全部使用可能", EveryMaterial()),
+    {.page = 1,
+     .row = 4,
+     .label = u"お客全員Lv+1",
+     .kind = Kind::Action,
      .act =
          [](F&) {
              for (int32_t id = 21; id <= 84; ++id)
@@ -452,34 +588,46 @@ const RowDef kRows[] = {
              return false;
          },
      .actText = u"決定キーごとに実行"},
-    {.page = 1, .row = 5, .label = u"材料全部Lv+1", .kind = Kind::Action,
+    {.page = 1,
+     .row = 5,
+     .label = u"材料全部Lv+1",
+     .kind = Kind::Action,
      .act =
          [](F&) {
              LevelUpMaterials(1);
              return false;
          },
      .actText = u"決定キーごとに実行"},
-    {.page = 1, .row = 6, .label = u"お客全員Lv+10", .kind = Kind::Action,
+    {.page = 1,
+     .row = 6,
+     .label = u"お客全員Lv+10",
+     .kind = Kind::Action,
      .act =
          [](F&) {
              for (int32_t id = 21; id <= 84; ++id)
                  if (floor::Human* h = floor::PoolPerson(id))
                      for (int32_t i = 0; i < 10; ++i) {
-                         h->requestDoneA_ = h->requestDoneB_ = h->requestDoneC_ =
-                             h->requestDoneD_ = true;
+                         h->requestDoneA_ = h->requestDoneB_ = h->requestDoneC_ = h->requestDoneD_ =
+                             true;
                          h->LevelUp();
                      }
              return false;
          },
      .actText = u"決定キーごとに実行"},
-    {.page = 1, .row = 7, .label = u"材料全部Lv+10", .kind = Kind::Action,
+    {.page = 1,
+     .row = 7,
+     .label = u"材料全部Lv+10",
+     .kind = Kind::Action,
      .act =
          [](F&) {
              LevelUpMaterials(10);
              return false;
          },
      .actText = u"決定キーごとに実行"},
-    {.page = 1, .row = 8, .label = u"人物画像チェック", .kind = Kind::Action,
+    {.page = 1,
+     .row = 8,
+     .label = u"人物画像チェック",
+     .kind = Kind::Action,
      .act =
          [](F& f) {
              f.charaSelect_ = F::CHARA_FIRST;
@@ -493,13 +641,14 @@ const RowDef kRows[] = {
     ACT(1, 10, u"全棚最大&強菓子ｾｯﾄ", GameForm::SetFinal()),
     ACT(1, 11, u"新聞ｳｲﾝﾄﾞｳ呼出し", f.Push(SubForm::MakeNewsForm(NewsText(), String(u"見出し")))),
     ACT(1, 12, u"材料getｳｲﾝﾄﾞｳ(ｼﾛｯﾌﾟ)", f.Push(making::MakeGetNewMaterialForm(*SyrupMaterial()))),
-    ACT(1, 13, u"経営計画全部出現", for (int32_t id = 6; id <= 25; ++id) W().SetInvestAvailable_(id);
-        for (int32_t id = 29; id <= 48; ++id) W().SetInvestAvailable_(id);
-        W().SetInvestAvailable_(51)),
+    ACT(1, 13, u"経営計画全部出現", EveryPlan()),
     ACT(1, 14, u"限界99999", App().SetSaveInt(AppData::SAVEI_STATUS_PARAM_LIMIT, 99999)),
 
     // ---- page 2
-    {.page = 2, .row = 1, .label = u"EDｸﾘｱﾎﾟｲﾝﾄ計算開始", .kind = Kind::Action,
+    {.page = 2,
+     .row = 1,
+     .label = u"EDｸﾘｱﾎﾟｲﾝﾄ計算開始",
+     .kind = Kind::Action,
      .act =
          [](F& f) {
              f.Push(manage::MakeClearPointForm());
@@ -514,12 +663,14 @@ const RowDef kRows[] = {
     SW(2, 8, u"全画像を描画しない", enableDrawAll, false),
     SW(2, 9, u"ZSortを描画しない", enableDrawZSort, false),
     SW(2, 10, u"ﾃｰﾌﾞﾙとお菓子を描画しない", enableDrawTable, false),
-    ACT(2, 11, u"ﾚｼﾋﾟを1つ追加", making::AddNewRecipe(data::ShopObjects::Get().shelf_[1].goods_, true)),
+    ACT(2, 11, u"ﾚｼﾋﾟを1つ追加",
+        making::AddNewRecipe(data::ShopObjects::Get().shelf_[1].goods_, true)),
     SW(2, 12, u"メニュー時暗転", drawMenuBlack, false),
 
     // ---- page 3
     ACT(3, 1, u"ﾗﾎﾞ挑戦test",
-        f.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_CHALLENGE, String(u"挑戦テスト")))),
+        f.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_CHALLENGE,
+                                        String(u"挑戦テスト")))),
     ACT(3, 2, u"ﾗﾎﾞ成功test",
         f.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_OK, String(u"成功テスト")))),
     ACT(3, 3, u"ﾗﾎﾞ失敗test",
