@@ -24,6 +24,7 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
+#include "game/debug/DebugLinks.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Dendou.h"
 #include "game/floor/FloorDraw.h"
@@ -417,7 +418,6 @@ void AddGame(core::LinkList& list) {
         LINK(sortSucretAll);
         LINK(fullHealMakePoint);
         LINK(healMakePointOffline);
-        LINK(setDrawSleepTime);
         LINK(equipItemHave);
         LINK(haveRecipeAmount);
         LINK(stockRecipeLimit);
@@ -502,8 +502,6 @@ void AddGame(core::LinkList& list) {
         LINK(notifyValue);
         LINK(removeNotifyValue);
         LINK(friendDendouPoint);
-        LINK(pushDebugMenu);
-        LINK(debugDrawRival);
     }
     {
         auto& t = list.AddTable<game::main::GamePad::Links>(
@@ -522,6 +520,11 @@ void AddGame(core::LinkList& list) {
     list.AddObject<game::main::ShopCalls>("ShopCalls.object");
     list.AddObject<game::main::FloorCalls>("FloorCalls.object");
     list.AddObject<game::main::ShopDrawCalls>("ShopDrawCalls.object");
+    {
+        auto& t = list.AddPlain<game::debug::DebugLinks>("DebugLinks");
+        LINK(endAllMoveSaleLog);
+        LINK(discoverAllMoveSellCustomer);
+    }
     list.AddObject<game::main::ShopTouchCalls>("ShopTouchCalls.object");
     list.AddObject<game::main::SceneLinks>("SceneLinks.object");
 }

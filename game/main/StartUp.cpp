@@ -43,6 +43,7 @@
 #include "game/boot/MainPanel.h"
 #include "game/contest/ContestWindows.h"
 #include "game/data/TalkString.h"
+#include "game/debug/HomeForm.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLink.h"
@@ -246,6 +247,7 @@ void InstallGame() {
     setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
     GameForm::Install(setup);
     making::MakingForm::Install(setup);
+    setup.homeForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<form::HomeForm>()); };
     travel::Trip::Install();
     // The production rules, also behind the new game's steps.
     making::Install();

@@ -14,6 +14,7 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
+#include "game/debug/DebugLinks.h"
 #include "game/floor/Customers.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
@@ -149,10 +150,11 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
     {"WaitingCalls.friendDendouPoint", "friends",
      [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
-    {"WaitingCalls.pushDebugMenu", "developer-menu",
-     [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},
-    {"WaitingCalls.debugDrawRival", "developer-menu",
-     [] { WaitingCalls::Get().debugDrawRival = [](Graphics*) {}; }},
+    // The developer menu's two trip rows: no sales log to end, no customer to find.
+    {"DebugLinks.endAllMoveSaleLog", "trip-log-results",
+     [] { debug::DebugLinks::Get().endAllMoveSaleLog = [] {}; }},
+    {"DebugLinks.discoverAllMoveSellCustomer", "trip-log-results",
+     [] { debug::DebugLinks::Get().discoverAllMoveSellCustomer = [] {}; }},
     // The server service: offline, it starts, sends nothing and logs no one in.
     {"BootLinks.serviceInit", "service-core",
      [] { BootLinks::Get().serviceInit = [](int32_t, const core::ByteArray&, int32_t) {}; }},
@@ -315,8 +317,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { UpdateLinks::Get().showOffers = [] { return false; }; }},
     {"UpdateLinks.offerState", "install-bonus-offer-wall",
      [] { UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); }; }},
-    {"UpdateLinks.setDrawSleepTime", "developer-menu",
-     [] { UpdateLinks::Get().setDrawSleepTime = [](int64_t) {}; }},
     {"WindowDrawLinks.drawOrderScreen", "trip-planning",
      [] { WindowDrawLinks::Get().drawOrderScreen = [](WindowDrawLinks::Graphics*, SubForm&) {}; }},
     {"WindowLinks.checkMoveSalesBackBlack", "trip-planning",

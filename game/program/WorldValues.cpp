@@ -83,6 +83,8 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(WorldState::Get().nowConcourId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
+    WorldValue{"probes", "drawing-time probes the shop's last frame ran (debug builds)", 0,
+               [](int32_t) { return int64_t(WorldState::Get().debugCheckCount) - 1; }},
 };
 
 }  // namespace

@@ -388,6 +388,12 @@ class GameForm : public MyFormBase {
     static void CheckMoveSalesBackBlack();
     static void SetDrawSleepTime(int64_t offlineTime);
     static void DrawSleepTime(const Paint& g);
+    // Debug builds' overlays and test state (game/debug/DebugOverlays.cpp).
+    static void DrawInnerRealTime(Graphics* g);
+    static void SetCheckTime();
+    static void DrawCheckTime(Graphics* g);
+    static void DebugDrawRival(Graphics* g);
+    static void SetFinal();
     // Map-chip hooks nothing calls: the cursor kept in the game record, the
     // chip's animation number (-1 above 99), and no drawing.
     static void SetCursor(int32_t x, int32_t y);

@@ -6,6 +6,7 @@
 
 #include "framework/core/Config.h"
 #include "game/data/ShopObjects.h"
+#include "game/debug/DebugForm.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
@@ -88,6 +89,11 @@ int32_t GameForm::DrawBandAmount(int32_t p, int32_t n) {
 bool GameForm::ClockPreSteps() {
     WorldState& w = WorldState::Get();
     ShopCalls& shop = ShopCalls::Get();
+    // The developer menu's contest-talk test asks for one look.
+    if (form::DebugForm::contestConvCheckFlag_) {
+        shop.CheckAddNewConcour();
+        form::DebugForm::contestConvCheckFlag_ = false;
+    }
     shop.CheckEvolveGetTicket_2();
     shop.CheckGatyaAvailable();
     shop.CheckUseItemAvail();

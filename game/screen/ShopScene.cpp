@@ -298,7 +298,7 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     w.errCode_ = 180;
     w.errCode_ = 200;
     if (tovel::common::cfg::Config::DEBUG && w.debugDrawRivalSweets_)
-        waiting.debugDrawRival(g);
+        DebugDrawRival(g);
     w.errCode_ = 210;
     waiting.drawSugorokuMap(g);
 

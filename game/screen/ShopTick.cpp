@@ -14,6 +14,7 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/debug/DebugForm.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
@@ -377,7 +378,7 @@ bool GameForm::Tick(int32_t frameCount) {
                     CheckEntryAward();
                 if (canvas_->CheckKeyRepeat(Canvas::KEY_0) &&
                     canvas_->CheckKeyPulse(Canvas::KEY_0)) {
-                    waiting.pushDebugMenu(*this);
+                    Push(core::New<form::DebugForm>());
                     return true;
                 }
             } else if (canvas_->CheckKeyRepeat(Canvas::KEY_ASTERISK)) {

@@ -1,7 +1,7 @@
 #pragma once
 // The shop screen's calls into parts of the game that are not written yet:
 // the recipe lab, the trip's run and its results, the contests, the
-// friends, the notification service and the developer menu. Each is set by
+// friends and the notification service. Each is set by
 // the start-up; none has an answer of its own, so a part left out is found there, not in play.
 // Plain function pointers: the tick and the frame call several of them every time.
 
@@ -56,10 +56,6 @@ struct WaitingCalls {
     // ---- the friends' hall-of-fame points (slot 1..10)
     int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
 
-    // ---- the developer menu form and the rivals' overlay (debug builds)
-    void (*pushDebugMenu)(GameForm& form) = nullptr;
-    void (*debugDrawRival)(Graphics* g) = nullptr;
-
     static WaitingCalls& Get();
 
     // Each field by name, and whether it is set: the start-up's check.
@@ -86,8 +82,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);
         SWEETSHOP_WAITING(friendDendouPoint);
-        SWEETSHOP_WAITING(pushDebugMenu);
-        SWEETSHOP_WAITING(debugDrawRival);
 #undef SWEETSHOP_WAITING
     }
 };

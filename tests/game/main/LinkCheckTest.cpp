@@ -42,7 +42,6 @@ const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
                                            "friend-shops-ranking-news",
                                            "lineup-banner-analytics-notify",
                                            "install-bonus-offer-wall",
-                                           "developer-menu",
                                            "readable-art",
                                            "drawing-speed",
                                            "game-session"};
