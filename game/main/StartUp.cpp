@@ -62,6 +62,7 @@
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -187,6 +188,7 @@ void InstallHostAnswers() {
 
 void InstallGame() {
     InstallHttpClient();
+    online::InstallServerService();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);
