@@ -3,6 +3,7 @@
 // switches that govern networking.
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <limits>
@@ -295,8 +296,12 @@ int32_t TovelBase::GetStartProgress() const {
         total += p.Weight;
         if (int32_t(i) < now)
             done += p.Weight;
-        else if (int32_t(i) == now && p.TaskCount != 0)
-            done += int64_t(p.TaskIndex) * p.Weight / p.TaskCount;
+        else if (int32_t(i) == now && p.TaskCount != 0) {
+            // The start's thread moves it while the UI thread draws the progress.
+            const int32_t index =
+                std::atomic_ref<int32_t>(const_cast<int32_t&>(p.TaskIndex)).load();
+            done += int64_t(index) * p.Weight / p.TaskCount;
+        }
     }
     return total == 0 ? 0 : int32_t(done * 100 / total);
 }
@@ -613,7 +618,7 @@ bool TovelBase::ConnectLogin(bool enforce, bool retry) {
         LoginReply reply = ReadLoginReply(lines);
         SetSystemStartProgress(25);
         if (process)
-            process->TaskIndex = 1;
+            std::atomic_ref<int32_t>(process->TaskIndex).store(1);
         latestVersion_ = reply.latestVersion;
         SetUserIdText(reply.userId);
         SetFriendIdText(reply.friendId);
@@ -632,7 +637,7 @@ bool TovelBase::ConnectLogin(bool enforce, bool retry) {
         Connected(String(), ByteArray(), false);
     SetSystemStartProgress(50);
     if (process)
-        process->TaskIndex = 2;
+        std::atomic_ref<int32_t>(process->TaskIndex).store(2);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the duties after a request, a thread's own connection object, the
 // background queue, the start-up batch and the small requests.
 
+#include "framework/app/FormHooks.h"
 #include "framework/lang/Language.h"
 #include "framework/resource/Encrypter.h"
 #include "framework/resource/Storage.h"
@@ -132,6 +133,29 @@ TEST(ServiceQueue, LimitsAgeAndMaintenance) {
         }
         EXPECT_EQ(tasks[0].count_, 0) << c.name;
     }
+}
+
+TEST(ServiceQueue, ThePlainUserIdGoesToThePeerButNeverToALog) {
+    ServiceRig rig;
+    rig.Init();
+    rig.OnWorker([&] { rig.service.ConnectLogin(false, false); });  // user 1234
+    std::vector<std::string> lines;
+    std::mutex mu;
+    core::Hooks::Get().debugLog = [&](const String& line) {
+        std::lock_guard lock(mu);
+        lines.push_back(line.ToUtf8());
+    };
+    Config::PRINT = true;
+    rig.Server().Handle("q.php",
+                        [](const Envelope&) { return Reply{sweetshop::server::Ng(1, "no")}; });
+    TovelBase::ConnectAsync(String(u"q.php"), ByteArray());
+    rig.OnWorker([] { TovelBase::ExecuteAsyncConnects(); });
+    Config::PRINT = false;
+    EXPECT_EQ(rig.Server().Requests().back().outer.at("userid"), "1234");
+    std::lock_guard lock(mu);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& l : lines)
+        EXPECT_EQ(l.find("userid=1234"), std::string::npos) << l;
 }
 
 TEST(ServiceQueue, LimitsAreCappedAtAHundred) {
@@ -413,6 +437,45 @@ TEST(ServiceAppList, TheStartStoresADownloadedListScrambled) {
     tovel::vanta::util::Encrypter::Decode(stored);
     EXPECT_EQ(Text(stored), Text(list));
     tovel::vanta::util::Encrypter::ResetForTest();
+}
+
+}  // namespace
+}  // namespace nettest
+
+namespace nettest {
+namespace {
+
+// What the application shell, the frame pass and the clock reach.
+TEST(ServiceHooks, EveryCallerReachesTheService) {
+    ServiceRig rig;
+    rig.Init();
+    tovel::vanta::net::InstallServiceHooks();
+    tovel::vanta::form::FormHooks frame;
+    ASSERT_TRUE(frame.HasServerService());
+    rig.service.SetReserveSave(true);
+    EXPECT_EQ(frame.TakeReservedSave(), 2);
+    const int saves = rig.service.saves.load();
+    frame.ServerSave();
+    frame.ServerSaveAll();
+    EXPECT_EQ(rig.service.saves.load(), saves + 1);
+    EXPECT_EQ(rig.service.saveAlls.load(), 1);
+    frame.SetGameState(true);
+    EXPECT_TRUE(rig.service.IsGamePlaying());
+    EXPECT_TRUE(frame.IsGamePlaying());
+
+    // The clock's server-time attempt, on a connection of its own.
+    rig.OnWorker([] { core::Hooks::Get().connectTime(); });
+    EXPECT_EQ(rig.Routes().back(), "time.php");
+
+    // The application's background thread sends the queue, then saves on the UI thread.
+    LogInQuietly(rig);
+    rig.Server().Handle("q.php", [](const Envelope&) { return Reply{sweetshop::server::Ok()}; });
+    TovelBase::ConnectAsync(String(u"q.php"), ByteArray());
+    const int before = rig.service.saves.load();
+    rig.App().app->StartAsyncConnectThread();
+    EXPECT_TRUE(rig.App().RunUntil([&] { return rig.service.saves.load() > before; }, 5000));
+    EXPECT_EQ(rig.Routes().back(), "q.php");
+    EXPECT_EQ(rig.service.GetAsyncConnectNum(), 0);
 }
 
 }  // namespace
