@@ -28,6 +28,7 @@ struct Loaded {
     apptest::Rig rig;
     Service service;
     Loaded() {
+        rig.host->Run(1);
         TovelBase::ResetForTest();
         TovelBase::SetOfflineMode(true);
         TovelBase::SetInstance(&service);

@@ -83,6 +83,12 @@ TEST(ServiceRun, WithoutAServiceHostTheGameStartsOffline) {
     run.State().SaveSystem();
     EXPECT_GT(run.State().GetSysBlob(AppData::SYSSAVEB_TOVEL_SERVICE).size(), 0);
     EXPECT_EQ(service->GetAccessCounters(TovelBase::ACCESSCOUNT_COMMON).size(), 2u);
+    // The packaged list of the maker's other apps.
+    EXPECT_EQ(service->GetAppListDate(), 20261201);
+    const auto apps = service->GetAppList(false, false);
+    ASSERT_EQ(apps.size(), 4u);
+    EXPECT_EQ(apps[0].AndPkg.ToUtf8(), "jp.example.bakery");
+    EXPECT_FALSE(apps[3].IsReleaseAndroid());
 }
 
 }  // namespace
