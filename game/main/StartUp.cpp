@@ -63,6 +63,7 @@
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -188,6 +189,7 @@ void InstallHostAnswers() {
 
 void InstallGame() {
     InstallHttpClient();
+    online::InstallServerService();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);

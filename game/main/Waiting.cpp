@@ -52,22 +52,6 @@ void TellWaiting(SubForm& w) {
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
 constexpr WaitingLink kWaitingLinks[] = {
-    {"AppHooks.server", "service-core",
-     [] { AppHooks::Get().server = []() -> tovel::vanta::ui::ServerLink* { return nullptr; }; }},
-    {"Hooks.connectTime", "service-core",
-     [] {
-         core::Hooks::Get().connectTime = [] {
-             throw core::IOException(String(u"404: no server service"));
-         };
-     }},
-    {"StateLinks.serviceIsInit", "service-core",
-     [] { StateLinks::Get().serviceIsInit = [] { return false; }; }},
-    {"StateLinks.serviceWrite", "service-core",
-     [] { StateLinks::Get().serviceWrite = [] { return core::ByteArray(0); }; }},
-    {"SurfaceManager::Links.serviceIsInit", "service-core",
-     [] { SurfaceManager::GetLinks().serviceIsInit = [] { return false; }; }},
-    {"TitleLinks.startCount", "service-core",
-     [] { TitleLinks::Get().startCount = [] { return int32_t(0); }; }},
     {"TitleLinks.friendIds", "friends",
      [] { TitleLinks::Get().friendIds = [] { return std::vector<core::String>(); }; }},
     {"TitleLinks.existRandomFriend", "friends",
@@ -155,28 +139,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { debug::DebugLinks::Get().endAllMoveSaleLog = [] {}; }},
     {"DebugLinks.discoverAllMoveSellCustomer", "trip-log-results",
      [] { debug::DebugLinks::Get().discoverAllMoveSellCustomer = [] {}; }},
-    // The server service: offline, it starts, sends nothing and logs no one in.
-    {"BootLinks.serviceInit", "service-core",
-     [] { BootLinks::Get().serviceInit = [](int32_t, const core::ByteArray&, int32_t) {}; }},
-    {"BootLinks.serviceStart", "service-core", [] { BootLinks::Get().serviceStart = [] {}; }},
-    {"SaveLinks.serviceWriteGame", "service-core",
-     [] { save::SaveLinks::Get().serviceWriteGame = [] { return core::ByteArray(0); }; }},
-    {"SaveLinks.serviceLoadGame", "service-core",
-     [] { save::SaveLinks::Get().serviceLoadGame = [](const core::ByteArray&) {}; }},
-    {"SaveLinks.startAsyncConnect", "service-core",
-     [] { save::SaveLinks::Get().startAsyncConnect = [] {}; }},
-    {"GameStartLinks.serviceNewGame", "service-core",
-     [] { GameStartLinks::Get().serviceNewGame = [](bool) {}; }},
-    {"UpdateLinks.isLogin", "service-core",
-     [] { UpdateLinks::Get().isLogin = [] { return false; }; }},
-    {"UpdateLinks.connectLogin", "service-core",
-     [] {
-         UpdateLinks::Get().connectLogin = [] {
-             throw core::InvalidOperationException(String(u"no server service"));
-         };
-     }},
-    {"WindowDrawLinks.friendId", "service-core",
-     [] { WindowDrawLinks::Get().friendId = [] { return int32_t(0); }; }},
     // The service hub's forms: a request runs at once and fails in a dialog.
     {"LanguageLinks.pushHttpForm", "service-hub-forms",
      [] {

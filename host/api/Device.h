@@ -114,6 +114,8 @@ class Device {
     virtual int SdkLevel() const { return 30; }                              // platform API level
     virtual std::string GetParam(const std::string& /*key*/) const { return ""; }  // named value
     virtual std::string AdvertisingId() const { return ""; }                       // empty: none
+    // The network is reachable now (any thread).
+    virtual bool IsNetworkReachable() const { return true; }
     // Saves captured bytes under the given file name; returns the saved path.
     virtual std::string SaveCapture(const std::string& fileName,
                                     std::span<const uint8_t> bytes) = 0;

@@ -1,6 +1,8 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <algorithm>
 #include <csignal>
@@ -181,6 +183,18 @@ LanguageAnswer DesktopDevice::AskLanguage(const LanguageAsk& ask) {
         return {};
     }
     return {chosen, ""};
+}
+
+bool DesktopDevice::IsNetworkReachable() const {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return true;  // unknown: let the request itself tell
+    bool up = false;
+    for (ifaddrs* a = list; a && !up; a = a->ifa_next)
+        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+             !(a->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up;
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {

@@ -44,6 +44,7 @@
 #include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
+#include "game/online/TovelService.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -95,6 +96,8 @@ inline void ResetGameStatics() {
     game::main::GameContext::Rebuild();
     game::main::WorldState::Reset();
     AppData::DefaultSetup() = {};
+    game::online::TovelService::ResetForTest();
+    tovel::vanta::net::TovelBase::ResetForTest();
     core::HostContext::Set(nullptr);
     java::lang::JSystem::ResetClockSource();
 }
