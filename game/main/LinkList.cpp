@@ -442,7 +442,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
         LINK(drawConnect);
-        LINK(drawTripLog);
         LINK(drawOrderScreen);
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
@@ -451,7 +450,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
         LINK(checkMoveSalesBackBlack);
-        LINK(adjustLogCameraLimit);
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);
         LINK(newNewsBanner);
@@ -489,13 +487,6 @@ void AddGame(core::LinkList& list) {
         LINK(updateJpEffect);
         LINK(initJpEffectAll);
         LINK(drawSugorokuMap);
-        LINK(checkMoveSalesTrable);
-        LINK(checkMoveSaleEndAdvance);
-        LINK(checkGyousyouGetEventFirst);
-        LINK(updateEndMoveSales);
-        LINK(checkMoveLvAndGetInterior);
-        LINK(checkMoveSaleAchievement);
-        LINK(checkMailOrderNow);
         LINK(bannerHeight);
         LINK(drawBanner);
         LINK(notifyValueCount);

@@ -123,20 +123,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().initJpEffectAll = [] {}; }},
     {"WaitingCalls.drawSugorokuMap", "recipe-lab",
      [] { WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {}; }},
-    {"WaitingCalls.checkMoveSalesTrable", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSalesTrable = [] {}; }},
-    {"WaitingCalls.checkMoveSaleEndAdvance", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSaleEndAdvance = [] {}; }},
-    {"WaitingCalls.checkGyousyouGetEventFirst", "trip-log-results",
-     [] { WaitingCalls::Get().checkGyousyouGetEventFirst = [] {}; }},
-    {"WaitingCalls.updateEndMoveSales", "trip-log-results",
-     [] { WaitingCalls::Get().updateEndMoveSales = [] {}; }},
-    {"WaitingCalls.checkMoveLvAndGetInterior", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveLvAndGetInterior = [] {}; }},
-    {"WaitingCalls.checkMoveSaleAchievement", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSaleAchievement = [] {}; }},
-    {"WaitingCalls.checkMailOrderNow", "trip-log-results",
-     [] { WaitingCalls::Get().checkMailOrderNow = [] { return false; }; }},
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
     {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
@@ -321,12 +307,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WindowDrawLinks::Get().drawOrderScreen = [](WindowDrawLinks::Graphics*, SubForm&) {}; }},
     {"WindowLinks.checkMoveSalesBackBlack", "trip-planning",
      [] { WindowLinks::Get().checkMoveSalesBackBlack = [] {}; }},
-    {"WindowDrawLinks.drawTripLog", "trip-log-results",
-     [] {
-         WindowDrawLinks::Get().drawTripLog = [](WindowDrawLinks::Graphics*, SubForm&, bool) {};
-     }},
-    {"WindowLinks.adjustLogCameraLimit", "trip-log-results",
-     [] { WindowLinks::Get().adjustLogCameraLimit = [] {}; }},
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
@@ -384,10 +364,6 @@ constexpr WaitingKindRow kWaitingKinds[] = {
     {W::TYPE_SELECT_PLACE, "trip-planning"},
     {W::TYPE_SELECT_TIME, "trip-planning"},
     {W::TYPE_MOVE_SUCRET_INFO, "trip-planning"},
-    {W::TYPE_MOVE_SALES_LOG, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_RESULT, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_PAST_LOG, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_TRESURE_RESULT, "trip-log-results"},
 };
 
 }  // namespace
