@@ -532,7 +532,7 @@ void TripLog::FollowNewest(SubForm& w) {
     const int64_t now = TripClock::Now();
     int32_t released = 0;
     for (const auto& e : t.nowLogVector_)
-        released += int32_t(e->releaseTime_ <= now);
+        released += int32_t(e->releaseTime_ <= now || e->acted_);
     t.allLogCount_ = released;
     t.autoScroll_ = false;
     t.oldAllLogCount_ = t.newAllLogCount_;
@@ -743,7 +743,8 @@ int32_t TripLog::LogRows(std::array<Row, 25>& rows) {
             continue;
         const int32_t shown = DisplayedOf(at);
         const M& d = *log[size_t(shown)];
-        if (d.releaseTime_ > now && !EndKind(d.kind_))
+        // A revealed event stays shown when the clock has gone back.
+        if (d.releaseTime_ > now && !d.acted_ && !EndKind(d.kind_))
             continue;
         rows[size_t(count++)] = Row{at, shown, LOG_STEP * slot--};
     }

@@ -165,6 +165,14 @@ TEST_F(TripLogTest, AReturnOrAGiveUpShowsAtOnce) {
     }
 }
 
+TEST_F(TripLogTest, ARevealedRowStaysWhenTheClockHasGoneBack) {
+    Plain(2);
+    Timeline_().push_back(Event(M::KIND_CHANGE_CUSTOMER, 600));
+    Timeline_().back()->acted_ = true;  // revealed before the device clock was set back
+    Open();
+    EXPECT_EQ(Rows().size(), 3u);
+}
+
 TEST_F(TripLogTest, AVisitShowsItsArrivalThenItsSaleThenItsOutcomeBelow) {
     Plain(2);
     Timeline_().push_back(Event(M::KIND_COME_CUSTOMER, 0));
