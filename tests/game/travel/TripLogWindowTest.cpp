@@ -10,6 +10,7 @@
 #include "game/travel/TripWindows.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
+#include "tests/game/state/DrawingFixture.h"
 #include "tests/game/travel/TripRun.h"
 
 namespace sweetshop::test {
@@ -220,6 +221,40 @@ TEST_F(TripLogTest, ABadTimelineStaysInsideItsList) {
         for (const auto& r : Rows())
             EXPECT_LT(size_t(r.shown), kinds.size());
     }
+}
+
+TEST_F(TripLogTest, HostileEventsFromASaveDrawWithinTheirTables) {
+    // Ids a damaged record may carry: every one is bounded before it picks a
+    // frame, a price or a text.
+    struct Case {
+        int32_t kind, customer, stage, sweet, place, text;
+    };
+    for (const Case c : {Case{M::KIND_COME_CUSTOMER, 500, 99, 9, -5, 9999},
+                         Case{M::KIND_ITEM_SELLS_EXLARGE, -3, -1, -1, 120, -7},
+                         Case{M::KIND_GET_ITEM_RARE, 97, 0, 4, 11, 300}, Case{250, 0, 6, 0, 0, 0},
+                         Case{-4, 96, 1, 3, 10, 1}}) {
+        Timeline_().clear();
+        for (int32_t i = 0; i < 3; ++i) {
+            auto e = Event(c.kind, -10 + i);
+            e->comeCustomerId_ = c.customer;
+            e->stageLv_ = c.stage;
+            e->buySweetId_ = c.sweet;
+            e->placeID_ = c.place;
+            e->textId_ = c.text;
+            Timeline_().push_back(e);
+        }
+        auto w = Open();
+        RecordingPainter g;
+        TripLog::DrawLog(g, *w, true);
+        TripLog::DrawMoveSaleTopBar(g, T().nowLogVector_);
+        EXPECT_FALSE(g.calls.empty()) << c.kind;
+    }
+    // An empty log draws its frame and nothing of a first or last event.
+    Timeline_().clear();
+    auto w = Open();
+    RecordingPainter g;
+    TripLog::DrawLog(g, *w, true);
+    EXPECT_TRUE(g.Only("text 開始時刻").empty());
 }
 
 TEST_F(TripLogTest, AHealRaisesEveryLaterRowButNotTheOpeningChanges) {
