@@ -15,7 +15,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/TalkString.h"
 #include "game/debug/DebugForm.h"
-#include "game/debug/DebugLinks.h"
+#include "game/travel/TripWindows.h"
 #include "game/floor/Roster.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
@@ -389,13 +389,13 @@ const RowDef kRows[] = {
          }},
     SW(0, 20, u"FPS+時刻表示", drawDebugInfo_, true),
     SW(0, 21, u"debugMemory表示", drawDebugMemory_, true),
-    ACT(0, 22, u"現行行商強制終了", debug::DebugLinks::Get().endAllMoveSaleLog()),
+    ACT(0, 22, u"現行行商強制終了", travel::TripChecks::EndAllMoveSaleLog()),
     {.page = 0,
      .row = 23,
      .label = u"現行行商ﾛｸﾞ出力",
      .kind = Kind::Inert,
      .actText = u"決定ｷｰ実行"},
-    ACT(0, 24, u"行商お客全発見", debug::DebugLinks::Get().discoverAllMoveSellCustomer()),
+    ACT(0, 24, u"行商お客全発見", travel::TripChecks::DiscoverAllMoveSellCustomer()),
     {.page = 0,
      .row = 25,
      .label = u"現在の創作P",

@@ -24,7 +24,6 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
-#include "game/debug/DebugLinks.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Dendou.h"
 #include "game/floor/FloorDraw.h"
@@ -442,7 +441,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
         LINK(drawConnect);
-        LINK(drawTripLog);
         LINK(drawOrderScreen);
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
@@ -451,7 +449,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
         LINK(checkMoveSalesBackBlack);
-        LINK(adjustLogCameraLimit);
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);
         LINK(newNewsBanner);
@@ -489,13 +486,6 @@ void AddGame(core::LinkList& list) {
         LINK(updateJpEffect);
         LINK(initJpEffectAll);
         LINK(drawSugorokuMap);
-        LINK(checkMoveSalesTrable);
-        LINK(checkMoveSaleEndAdvance);
-        LINK(checkGyousyouGetEventFirst);
-        LINK(updateEndMoveSales);
-        LINK(checkMoveLvAndGetInterior);
-        LINK(checkMoveSaleAchievement);
-        LINK(checkMailOrderNow);
         LINK(bannerHeight);
         LINK(drawBanner);
         LINK(notifyValueCount);
@@ -520,11 +510,6 @@ void AddGame(core::LinkList& list) {
     list.AddObject<game::main::ShopCalls>("ShopCalls.object");
     list.AddObject<game::main::FloorCalls>("FloorCalls.object");
     list.AddObject<game::main::ShopDrawCalls>("ShopDrawCalls.object");
-    {
-        auto& t = list.AddPlain<game::debug::DebugLinks>("DebugLinks");
-        LINK(endAllMoveSaleLog);
-        LINK(discoverAllMoveSellCustomer);
-    }
     list.AddObject<game::main::ShopTouchCalls>("ShopTouchCalls.object");
     list.AddObject<game::main::SceneLinks>("SceneLinks.object");
 }

@@ -14,7 +14,6 @@
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
-#include "game/debug/DebugLinks.h"
 #include "game/floor/Customers.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
@@ -108,20 +107,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().initJpEffectAll = [] {}; }},
     {"WaitingCalls.drawSugorokuMap", "recipe-lab",
      [] { WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {}; }},
-    {"WaitingCalls.checkMoveSalesTrable", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSalesTrable = [] {}; }},
-    {"WaitingCalls.checkMoveSaleEndAdvance", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSaleEndAdvance = [] {}; }},
-    {"WaitingCalls.checkGyousyouGetEventFirst", "trip-log-results",
-     [] { WaitingCalls::Get().checkGyousyouGetEventFirst = [] {}; }},
-    {"WaitingCalls.updateEndMoveSales", "trip-log-results",
-     [] { WaitingCalls::Get().updateEndMoveSales = [] {}; }},
-    {"WaitingCalls.checkMoveLvAndGetInterior", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveLvAndGetInterior = [] {}; }},
-    {"WaitingCalls.checkMoveSaleAchievement", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSaleAchievement = [] {}; }},
-    {"WaitingCalls.checkMailOrderNow", "trip-log-results",
-     [] { WaitingCalls::Get().checkMailOrderNow = [] { return false; }; }},
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
     {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
@@ -134,11 +119,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
     {"WaitingCalls.friendDendouPoint", "friends",
      [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
-    // The developer menu's two trip rows: no sales log to end, no customer to find.
-    {"DebugLinks.endAllMoveSaleLog", "trip-log-results",
-     [] { debug::DebugLinks::Get().endAllMoveSaleLog = [] {}; }},
-    {"DebugLinks.discoverAllMoveSellCustomer", "trip-log-results",
-     [] { debug::DebugLinks::Get().discoverAllMoveSellCustomer = [] {}; }},
     // The service hub's forms: a request runs at once and fails in a dialog.
     {"LanguageLinks.pushHttpForm", "service-hub-forms",
      [] {
@@ -283,12 +263,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WindowDrawLinks::Get().drawOrderScreen = [](WindowDrawLinks::Graphics*, SubForm&) {}; }},
     {"WindowLinks.checkMoveSalesBackBlack", "trip-planning",
      [] { WindowLinks::Get().checkMoveSalesBackBlack = [] {}; }},
-    {"WindowDrawLinks.drawTripLog", "trip-log-results",
-     [] {
-         WindowDrawLinks::Get().drawTripLog = [](WindowDrawLinks::Graphics*, SubForm&, bool) {};
-     }},
-    {"WindowLinks.adjustLogCameraLimit", "trip-log-results",
-     [] { WindowLinks::Get().adjustLogCameraLimit = [] {}; }},
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
@@ -346,10 +320,6 @@ constexpr WaitingKindRow kWaitingKinds[] = {
     {W::TYPE_SELECT_PLACE, "trip-planning"},
     {W::TYPE_SELECT_TIME, "trip-planning"},
     {W::TYPE_MOVE_SUCRET_INFO, "trip-planning"},
-    {W::TYPE_MOVE_SALES_LOG, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_RESULT, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_PAST_LOG, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_TRESURE_RESULT, "trip-log-results"},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/screen/WaitingCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/Awards.h"
 
@@ -138,11 +139,11 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     };
 
     // 1, 2, 3, 4
-    WaitingCalls::Get().checkMoveLvAndGetInterior();
+    travel::TripChecks::CheckMoveLvAndGetInterior(*this);
     shop.InvestConditionCheck();
     shop.CheckNewInvest();
     if (H >= 8 && H <= 22)
-        WaitingCalls::Get().checkMoveSaleAchievement();
+        travel::TripChecks::CheckMoveSaleAchievement(*this);
     if (H == 18 && m == 11)
         shop.CheckEntryAward(*this);
     floor.AddShopHighEducate();

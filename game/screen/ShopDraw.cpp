@@ -27,6 +27,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -296,7 +297,7 @@ void GameForm::_drawGame(Graphics* g) {
     d.DrawCommandWindowOnlyString(*this, g);
     Probe();
     if (w.selectChelfFlag_ && app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 0) {
-        const bool truck = WaitingCalls::Get().checkMailOrderNow();
+        const bool truck = travel::TripChecks::CheckMailOrderNow();
         d.DrawBottomInfo(*this, g, truck ? -17 : 0);
         if (g)
             g->SetOrigin(0, 0);

@@ -23,6 +23,7 @@
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -279,7 +280,7 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
         floor::DrawAllTrendGauge(g);
         if (w.selectChelfFlag_) {
-            const bool truck = waiting.checkMailOrderNow();
+            const bool truck = travel::TripChecks::CheckMailOrderNow();
             if (truck)
                 g->SetOrigin(0, -17);
             DrawBottomInfo(g, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // The shop screen's calls into parts of the game that are not written yet:
-// the recipe lab, the trip's run and its results, the contests, the
-// friends and the notification service. Each is set by
+// the recipe lab, the contests, the friends and the notification service.
+// Each is set by
 // the start-up; none has an answer of its own, so a part left out is found there, not in play.
 // Plain function pointers: the tick and the frame call several of them every time.
 
@@ -33,16 +33,6 @@ struct WaitingCalls {
     void (*initJpEffectAll)() = nullptr;
     void (*drawSugorokuMap)(Graphics* g) = nullptr;
 
-    // ---- the trip's run, its panels and its results
-    void (*checkMoveSalesTrable)() = nullptr;
-    void (*checkMoveSaleEndAdvance)() = nullptr;
-    void (*checkGyousyouGetEventFirst)() = nullptr;
-    void (*updateEndMoveSales)() = nullptr;
-    void (*checkMoveLvAndGetInterior)() = nullptr;
-    void (*checkMoveSaleAchievement)() = nullptr;
-    // The truck's departure or return animation runs.
-    bool (*checkMailOrderNow)() = nullptr;
-
     // ---- the house-ad banner over the making screen: its height with the
     // background, and its drawing
     int32_t (*bannerHeight)() = nullptr;
@@ -69,13 +59,6 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(updateJpEffect);
         SWEETSHOP_WAITING(initJpEffectAll);
         SWEETSHOP_WAITING(drawSugorokuMap);
-        SWEETSHOP_WAITING(checkMoveSalesTrable);
-        SWEETSHOP_WAITING(checkMoveSaleEndAdvance);
-        SWEETSHOP_WAITING(checkGyousyouGetEventFirst);
-        SWEETSHOP_WAITING(updateEndMoveSales);
-        SWEETSHOP_WAITING(checkMoveLvAndGetInterior);
-        SWEETSHOP_WAITING(checkMoveSaleAchievement);
-        SWEETSHOP_WAITING(checkMailOrderNow);
         SWEETSHOP_WAITING(bannerHeight);
         SWEETSHOP_WAITING(drawBanner);
         SWEETSHOP_WAITING(notifyValueCount);

@@ -107,8 +107,7 @@ constexpr Expected kTable[] = {
 static_assert(std::size(kTable) == 123);
 
 // The issues that build the windows still waiting.
-const std::set<std::string_view> kWindowIssues = {"recipe-box", "recipe-lab", "trip-planning",
-                                                  "trip-log-results"};
+const std::set<std::string_view> kWindowIssues = {"recipe-box", "recipe-lab", "trip-planning"};
 
 TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {
     game::main::InstallLayers();
@@ -171,22 +170,31 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     auto clock = [&] { return app.GetSaveInt(SAVEI_WEEK) * 100000 + app.GetSaveInt(SAVEI_TIME); };
     const int shopYellow = YellowPixels(run);
 
-    // The trip log is the star key's window.
-    Press(run, K::Asterisk, 30);
-    ASSERT_EQ(TopKind(), WindowKinds::TYPE_MOVE_SALES_LOG) << Stack();
+    // The trip order screen is one of the kinds still waiting.
+    OpenOnShop(run, WindowKinds::TYPE_MOVEORDER_SELECT);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_MOVEORDER_SELECT) << Stack();
     SubForm* notice = TopWindow();
     EXPECT_EQ(notice->header_.view(), game::main::kWaitingText);
-    EXPECT_EQ(notice->text_.ToUtf8(), "TYPE_MOVE_SALES_LOG");
+    EXPECT_EQ(notice->text_.ToUtf8(), "TYPE_MOVEORDER_SELECT");
     run.SavePng("waiting_notice.png");
     EXPECT_GT(YellowPixels(run), shopYellow + 2000);
 
-    const int before = clock();
     run.host->Run(80);
-    EXPECT_EQ(TopKind(), WindowKinds::TYPE_MOVE_SALES_LOG) << Stack();
-    EXPECT_NE(clock(), before) << "the shop's clock stood still under the notice";
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_MOVEORDER_SELECT) << Stack();
 
     // Back closes it; select and a tap do too.
     Press(run, K::RightShift, 6);
+    EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
+
+    // The shop runs on under the trip log, the star key's window, and its
+    // first-show talk.
+    const int before = clock();
+    Press(run, K::Asterisk, 30);
+    run.host->Run(80);
+    EXPECT_NE(clock(), before) << "the shop's clock stood still under the trip log";
+    // Select turns the talk's pages, back closes the log.
+    for (int i = 0; i < 8 && run.TopId() != AppData::FORMID_GAME; ++i)
+        Press(run, TopKind() == WindowKinds::TYPE_TALK ? K::Return : K::RightShift, 10);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
     OpenOnShop(run, WindowKinds::TYPE_SET_DISH);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
