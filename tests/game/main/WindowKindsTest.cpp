@@ -95,7 +95,7 @@ constexpr Expected kTable[] = {
     {102, 18, 18, false, 1, 3, 0, false}, {103, 18, 18, false, 1, 3, 0, false},
     {104, 18, 0, false, 1, 3, 0, false},  {105, 19, 0, false, 3, 2, 0, false},
     {106, 17, 17, false, 1, 4, 0, false}, {107, 13, 0, false, 3, 2, 0, false},
-    {108, 17, 0, false, 1, 3, 0, false},  {109, 18, 0, false, 1, 3, 0, false},
+    {108, 17, 0, false, 1, 3, 0, false},  {109, 18, 0, false, 1, 3, 0, true},
     {110, 18, 18, false, 5, 4, 0, false}, {111, 18, 18, true, 7, 6, 18, false},
     {112, 17, 0, false, 7, 6, 0, false},  {113, 17, 0, false, 7, 6, 0, false},
     {114, 17, 0, false, 7, 6, 0, false},  {115, 17, 0, false, 7, 6, 0, false},
