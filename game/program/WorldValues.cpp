@@ -7,6 +7,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
+#include "game/making/RecipeBox.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
@@ -83,6 +84,10 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(WorldState::Get().nowConcourId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
+    WorldValue{"recipes", "recipes in the recipe box", 0,
+               [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
+    WorldValue{"sp", "the player's sugar points", 0,
+               [](int32_t) { return int64_t(App().GetRecyclePoint()); }},
 };
 
 }  // namespace

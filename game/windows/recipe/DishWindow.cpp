@@ -266,7 +266,6 @@ void DrawSetDish(SubForm& w, const Paint& g) {
         SubForm::FillRect(g, 62, 87, 113, 61, tables::ColorOfRGB(190, 180, 150));
         SubForm::FillRect(g, 63, 88, 111, 59, tables::ColorOfRGB(255, 255, 255));
         PlatePicture(g, id);
-        parts::FormattedText(g, u",+13", PlateName(id), 120, 62, Graphics::ANCHOR_CENTER, kBlack);
         parts::Text(g, Description(id), 120, 180, Graphics::ANCHOR_CENTER, kBlack);
         parts::Sprite(g, parts::COM, 36, 156, SEB_SIZE_LABEL, 0);
         static const String large = Lit(u"大"), middle = Lit(u"中");
@@ -280,6 +279,8 @@ void DrawSetDish(SubForm& w, const Paint& g) {
         parts::Sprite(g, parts::EFFECT, 15, 59, EFF_MAKE_POINT, 0);
         AppData::DrawNumImage(g, SEB_DIGITS_POINTS, Material::GetDishMakePoint(id), 72, 63,
                               Graphics::ANCHOR_CENTER);
+        // Over the points badge, which reaches under its first letters.
+        parts::FormattedText(g, u",+13", PlateName(id), 120, 62, Graphics::ANCHOR_CENTER, kBlack);
     }
     if (count > 1)
         parts::PageArrows(g, w.frame_, 47);

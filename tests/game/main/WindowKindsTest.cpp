@@ -12,6 +12,9 @@
 
 #include "game/main/StartUp.h"
 #include "game/main/Waiting.h"
+#include "game/making/MakingForm.h"
+#include "game/sweets/Sweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/WaitingWindow.h"
 #include "tests/game/main/ManageRun.h"
@@ -188,18 +191,18 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     // Back closes it; select and a tap do too.
     Press(run, K::RightShift, 6);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, WindowKinds::TYPE_SET_DISH);
-    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
+    OpenOnShop(run, WindowKinds::TYPE_MOVE_SALES_PAST_LOG);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_MOVE_SALES_PAST_LOG) << Stack();
     Press(run, K::Return, 6);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, WindowKinds::TYPE_RECIPE_LABO);
+    OpenOnShop(run, WindowKinds::TYPE_SELECT_PLAN);
     run.host->Run(4);
     ASSERT_TRUE(TapArea(run, game::main::GameView::ID_PLUS, 0));
     run.host->Run(4);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
 }
 
-TEST_F(ManageRun, ACreationGoesOnPastThePlateNotice) {
+TEST_F(ManageRun, ACreationGoesThroughThePlateWindowToTheMakingScreen) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     WorldState::Get().beforeMakeSantiInfo_ = true;
@@ -207,11 +210,17 @@ TEST_F(ManageRun, ACreationGoesOnPastThePlateNotice) {
     ASSERT_TRUE(run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_TALK; }));
     for (int i = 0; i < 20 && TopKind() == WindowKinds::TYPE_TALK; ++i)
         Press(run, K::Return);
-    // The plate window is not built: its notice, then the making screen again.
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
-    EXPECT_EQ(TopWindow()->text_.ToUtf8(), "TYPE_SET_DISH");
-    Press(run, K::Return, 10);
-    EXPECT_EQ(run.TopId(), AppData::FORMID_MAKING) << Stack();
+    const int32_t points = game::travel::Trip::GetMakePointNow();
+    // The first plate's three points are spent over 14 updates, then it is
+    // placed and the making screen is on top.
+    Press(run, K::Return, 6);
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 60));
+    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), points - 3);
+    EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
+    EXPECT_EQ(game::making::MakingForm::S().selectCategory_,
+              game::making::MakingForm::CATEGORY_MAIN);
 }
 
 }  // namespace
