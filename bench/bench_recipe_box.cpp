@@ -51,8 +51,7 @@ void BM_RecipeBoxLastPageFrame(benchmark::State& state) {
     }
     renderer.SetRasterise(true);
     const double us = seconds * 1e6 / double(frames);
-    state.counters["allocs/frame"] =
-        double(g_allocations.load() - before) / double(frames);
+    state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
     state.counters["target_us"] = 100;
     state.counters["time/target"] = us / 100;
     state.counters["page"] = box->page_;

@@ -281,7 +281,8 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
 // flash's colour cycling with the frame counter, and the large-plate hint's
 // box added onto what lies below it rather than painted over it.
 TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
-    GameRun run(assets, data.path, [] {}, kScreenOfAGame300High);
+    GameRun run(
+        assets, data.path, [] {}, kScreenOfAGame300High);
     ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
     MakingForm* screen = MakingForm::GetInstance();
     auto& s = MakingForm::S();

@@ -58,7 +58,8 @@ struct Outcome {
 class TouchRun {
   public:
     TouchRun(const Assets& assets, int height)
-        : run(assets, {}, [] {}, height) {}
+        : run(
+              assets, {}, [] {}, height) {}
 
     void Press() {
         const int f = run.host->FrameCount();

@@ -39,8 +39,6 @@ class MakingScreenTest : public UpdateTest {
         game::data::MaterialList::Create();
         game::floor::CreateAllClerkData();
         game::making::CheckAvailableSucret();
-        auto& r = KindRegistry::Get();
-        r.Update(7, &StandInInfo, {WindowKinds::TYPE_SUCRET_INFO});
         game::manage::InstallClerkWindowKinds();
     }
     ~MakingScreenTest() override { game::save::RecordKinds::Reset(); }
@@ -109,21 +107,6 @@ class MakingScreenTest : public UpdateTest {
         ASSERT_TRUE(Until([&] { return TopKind() == -1 || Top() == nullptr; }) ||
                     manager->GetTopForm().get() == screen_.get());
         ASSERT_TRUE(Until([&] { return !screen_->CantSelectNowIs(); }));
-    }
-
-    // The sweets info window's finish confirmation (a sweet with a base).
-    static bool StandInInfo(SubForm& w) {
-        using game::main::update::Pulse;
-        if (!Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-            return true;
-        MakingState& s = MakingState::Get();
-        if (s.mainSucretUse) {
-            s.resultNow_ = true;
-            s.selectResult_ = 0;
-            Sweets::GetInstance().SetMostHeight();
-        }
-        w.Pop();
-        return true;
     }
 
     core::Ref<MakingForm> screen_;
