@@ -108,7 +108,8 @@ bool TripChosen(const Sweets& s) {
 
 bool InLab(const Sweets& s) {
     const auto& lab = SubForm::Shared().recipe.tempKyoukaSweets;
-    return lab && lab->recipeId_ >= 0 && lab->recipeId_ == s.recipeId_;
+    return lab && lab->recipeId_ >= 0 && lab->haveMaterial_.Size() > 1 &&
+           lab->recipeId_ == s.recipeId_;
 }
 
 void LabMark(const Paint& g, int32_t y) {

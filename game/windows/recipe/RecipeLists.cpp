@@ -82,9 +82,10 @@ Sweets* AtCursor(const SubForm& w) {
     return s.recipeAvailable_ ? &s : nullptr;
 }
 
+// An empty lab slot (no recipe, or no pieces) holds nothing.
 bool InLab(const Sweets& s) {
     const Sweets& lab = LabSlot();
-    return lab.recipeId_ >= 0 && lab.recipeId_ == s.recipeId_;
+    return lab.recipeId_ >= 0 && lab.haveMaterial_.Size() > 1 && lab.recipeId_ == s.recipeId_;
 }
 
 bool Entered(const Sweets& s) {

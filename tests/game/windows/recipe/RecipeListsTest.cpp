@@ -92,7 +92,11 @@ TEST_F(RecipeListsTest, ASaleRefusesStakedRecipesAndPaysCappedPointsWithTheTipOn
         const char* why;
     } refusals[] = {
         {[] { Recipe(0).sellingNow_ = true; }, "陳列中の商品ﾚｼﾋﾟは消せません"},
-        {[&] { lab.recipeId_ = 0; }, "強化中の商品ﾚｼﾋﾟは消せません"},
+        {[&] {
+             Recipe(0).CopySweets(lab);
+             lab.recipeId_ = 0;
+         },
+         "強化中の商品ﾚｼﾋﾟは消せません"},
         {[&] { entry.recipeId_ = 0; }, "ｺﾝｸｰﾙに応募中の<br>商品ﾚｼﾋﾟは消せません"},
     };
     for (const Case& c : refusals) {
@@ -251,6 +255,7 @@ TEST_F(RecipeListsTest, BackingOutOfTheShelfChoiceRefundsAFreshShelfOnly) {
 TEST_F(RecipeListsTest, TheShelfChoiceRefusesRecipesOnDisplayOrInTheLab) {
     Box(2);
     Recipe(0).sellingNow_ = true;
+    Recipe(1).CopySweets(*Shared().recipe.tempKyoukaSweets);
     Shared().recipe.tempKyoukaSweets->recipeId_ = 1;
     SubForm* w = List(W::TYPE_RECIPE_SET);
     Decide();
