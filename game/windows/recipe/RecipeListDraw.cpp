@@ -288,6 +288,7 @@ void DrawMenu(SubForm& w, Graphics* graphics) {
     const int32_t xs[2] = {19, 122};
     for (int32_t i = 0; i < 2; ++i) {
         SubForm::FillRect(g, xs[i], 88, 98, 84, tables::ColorOfRGB(255, 236, 214));
+        SubForm::DrawRect(g, xs[i], 88, 98, 84, tables::ColorOfRGB(231, 172, 121));
         if (Graphics* gr = g->GetGraphics())
             GameView::AddTouch(gr, GameView::ID_DLGCMD, xs[i], 88, 98, 84,
                                SubForm::VALUE_SELECT | i);
