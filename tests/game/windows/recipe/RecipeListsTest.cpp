@@ -8,6 +8,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
+#include "game/state/GameContext.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/SweetsInfo.h"
@@ -24,6 +25,9 @@ using W = WindowKinds;
 class RecipeListsTest : public RecipeTest {
   protected:
     RecipeListsTest() {
+        auto& c = GameContext::Current();
+        c.resCom_ = Set(0, {6, 16, 100, 112, 117, 118, 120, 190, 237, 264, 303, 304, 305}, 402);
+        c.resEffect_ = Set(2, {58}, 100);
         game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
         Shared().recipe.tempKyoukaSweets = core::New<Sweets>();
         Shared().recipe.tempKyoukaSweets->recipeId_ = -1;
@@ -80,6 +84,52 @@ TEST_F(RecipeListsTest, PagesFollowTheCountAndEmptyRowsDoNothing) {
         EXPECT_EQ(TopKind(), onRecipe ? W::TYPE_SUCRET_INFO : W::TYPE_RECIPE);
         manager->RemoveAllForms();
         Frame();
+    }
+}
+
+TEST_F(RecipeListsTest, EachModeDrawsItsMarksFooterAndView) {
+    Box(2);
+    Recipe(0).sellingNow_ = true;
+    Recipe(1).kyoukaAmount_ = 3;
+    Recipe(1).CopySweets(*Shared().recipe.tempKyoukaSweets);
+    Shared().recipe.tempKyoukaSweets->recipeId_ = 1;
+    Shared().recipe.nowMoveSucret_1 = 1;
+    struct Case {
+        int32_t kind, view;
+        bool boxFooter, lab, displayMark, tripMark;
+        const char* title;
+    } cases[] = {
+        {W::TYPE_RECIPE, 0, true, true, true, false, "ﾚｼﾋﾟBOX"},
+        {W::TYPE_RECIPE_SET, 1, false, true, true, false, "商品ﾚｼﾋﾟ一覧"},
+        {W::TYPE_RECIPE_LABO, 0, false, true, true, false, "強化ﾚｼﾋﾟを選択"},
+        {W::TYPE_SELECT_OSUSUME_MYSHOP, 0, false, true, true, false, "当店のｵｽｽﾒお菓子選択"},
+        {W::TYPE_SELECT_CONCOURS_SUCRET, 0, false, true, true, false, "商品ﾚｼﾋﾟ一覧"},
+        {W::TYPE_RECIPE_MOVESALE_SET, 0, false, false, false, true, "商品ﾚｼﾋﾟ一覧"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto w = core::New<SubForm>(c.kind);
+        w->Manage().recipePage_ = c.view;
+        w->frame_ = 0;
+        Draw(*w);
+        const auto all = Sprites(g);
+        EXPECT_TRUE(Texts(g, c.title));
+        EXPECT_EQ(Has(all, 'c', 304), c.boxFooter);
+        EXPECT_EQ(Texts(g, "売却時獲得"), c.boxFooter);
+        EXPECT_EQ(Texts(g, "タッチで詳細情報"), !c.boxFooter);
+        EXPECT_EQ(Texts(g, "ﾗﾎﾞ"), c.lab);
+        // Recipe 0 is on display, recipe 1 chosen for the trip.
+        const auto marks = Only(all, 'c', 305);
+        EXPECT_EQ(marks.size(), c.displayMark || c.tripMark ? 1u : 0u);
+        if (!marks.empty()) {
+            EXPECT_EQ(marks[0].y, c.tripMark ? 106 : 88);
+        }
+        // View 1: the column headers instead of the count and grades.
+        EXPECT_EQ(Has(all, 'e', 58), c.view == 1);
+        EXPECT_EQ(Has(all, 'c', 100), c.view == 0);
+        EXPECT_EQ(Texts(g, "所持数 2/12個"), c.view == 0);
+        // The strengthening count on alternate spans.
+        EXPECT_TRUE(Has(all, 'c', 237));
     }
 }
 
