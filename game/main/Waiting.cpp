@@ -300,12 +300,6 @@ namespace {
 using W = WindowKinds;
 
 constexpr WaitingKindRow kWaitingKinds[] = {
-    {W::TYPE_RECIPE, "recipe-box"},
-    {W::TYPE_SET_DISH, "recipe-box"},
-    {W::TYPE_RECIPE_SET, "recipe-box"},
-    {W::TYPE_RECIPE_LABO, "recipe-box"},
-    {W::TYPE_SELECT_OSUSUME_MENU, "recipe-box"},
-    {W::TYPE_SELECT_OSUSUME_MYSHOP, "recipe-box"},
     {W::TYPE_KYOUKA_RECIPE, "recipe-lab"},
     {W::TYPE_SELECT_KYOUKA_COURSE, "recipe-lab"},
     {W::TYPE_LABO_EVENT_NG, "recipe-lab"},

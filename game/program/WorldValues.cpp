@@ -8,6 +8,7 @@
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
 #include "game/save/SaveParts.h"
+#include "game/making/RecipeBox.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
@@ -110,6 +111,10 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(App().GetPlatinumMedal()); }},
     WorldValue{"trip_level", "the stored sales level", 0,
                [](int32_t) { return int64_t(travel::Trip::GetMoveSaleLv()); }},
+    WorldValue{"recipes", "recipes in the recipe box", 0,
+               [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
+    WorldValue{"sp", "the player's sugar points", 0,
+               [](int32_t) { return int64_t(App().GetRecyclePoint()); }},
 };
 
 }  // namespace

@@ -161,6 +161,10 @@ class GameForm : public MyFormBase {
     // shelf already taken away (checkId 1, 2), at most the shelf itself
     // while its goods are replaced (3).
     static bool LastKindStock(int32_t kind, int32_t checkId);
+    // Friends' sweets on the shelves in use, and whether one more may go on
+    // display (one permit each; game/windows/recipe/RecipeLists.cpp).
+    static int32_t GetAllShelfFriendAmount();
+    static bool CheckSetFriendSetable();
 
     // Sub-menu actions and small operations (SubMenuActions.cpp).
     void UpdateSubMenuTouch();
