@@ -14,6 +14,6 @@ inline constexpr int32_t SEB_STATUS_INFO = 112, SEB_ORDER_MIN = 190, SEB_SWEETS_
 // The plate window's labels and digits.
 inline constexpr int32_t SEB_POINTER = 6, SEB_DIGITS_COST = 120, SEB_SIZE_LABEL = 134,
                          SEB_COST_LABEL = 135, SEB_UNIT_MARK = 172, SEB_DIGITS_POINTS = 214;
-inline constexpr int32_t EFF_MAKE_POINT = 55, EFF_DATA_ICON = 58;
+inline constexpr int32_t EFF_MAKE_POINT = 55, EFF_DATA_ICON = 120;
 
 }  // namespace game::recipe

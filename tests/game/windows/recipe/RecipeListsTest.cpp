@@ -27,7 +27,7 @@ class RecipeListsTest : public RecipeTest {
     RecipeListsTest() {
         auto& c = GameContext::Current();
         c.resCom_ = Set(0, {6, 16, 100, 112, 117, 118, 120, 190, 237, 264, 470, 471, 472}, 480);
-        c.resEffect_ = Set(2, {58}, 100);
+        c.resEffect_ = Set(2, {120}, 130);
         game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
         Shared().recipe.tempKyoukaSweets = core::New<Sweets>();
         Shared().recipe.tempKyoukaSweets->recipeId_ = -1;
@@ -125,7 +125,7 @@ TEST_F(RecipeListsTest, EachModeDrawsItsMarksFooterAndView) {
             EXPECT_EQ(marks[0].y, c.tripMark ? 106 : 88);
         }
         // View 1: the column headers instead of the count and grades.
-        EXPECT_EQ(Has(all, 'e', 58), c.view == 1);
+        EXPECT_EQ(Has(all, 'e', 120), c.view == 1);
         EXPECT_EQ(Has(all, 'c', 100), c.view == 0);
         EXPECT_EQ(Texts(g, "所持数 2/12個"), c.view == 0);
         // The strengthening count on alternate spans.
