@@ -205,7 +205,16 @@ void RecordStore::CheckRecord(int32_t rcId) const {
         throw core::ArgumentOutOfRangeException(String(u"rcId"));
 }
 
+namespace {
+// While an input replay records or plays, the stores stay as the run found them.
+bool Replaying() {
+    return core::Hooks::Get().actionReplayMode() != 0;
+}
+}  // namespace
+
 void RecordStore::Put(const String& name, const ByteArray& stored) {
+    if (Replaying())
+        return;
     if (UsePreference()) {
         HostCall([&] {
             Prefs().Put(name.ToUtf8(), Span(stored));
@@ -218,6 +227,8 @@ void RecordStore::Put(const String& name, const ByteArray& stored) {
 
 void RecordStore::PutKeepingPrevious(const String& name, const String& previous,
                                      const ByteArray& stored) {
+    if (Replaying())
+        return;
     if (UsePreference()) {
         HostCall([&] {
             host::ByteStore& prefs = Prefs();
@@ -251,6 +262,8 @@ ByteArray RecordStore::Get(const String& name) {
 }
 
 void RecordStore::Remove(const String& name) {
+    if (Replaying())
+        return;
     if (UsePreference()) {
         HostCall([&] {
             Prefs().Remove(name.ToUtf8());

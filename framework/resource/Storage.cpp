@@ -384,7 +384,7 @@ void Storage::Delete(const String& filename) {
     if (!IsFolder())
         return;
     const std::string path = PathOf(name);
-    if (!Exists(name))
+    if (core::Hooks::Get().actionReplayMode() != 0 || !Exists(name))
         return;
     HostCall([&] {
         if (HasFilePart(path))
