@@ -200,7 +200,10 @@ void MouseFilter(TouchInput::MouseFrame& m, bool& capture) {
         return;
     form::FormManagerBase* fm = form::FormManagerBase::GetInstance();
     const bool capturing = fm && fm->IsCapturing();
-    if (mode == ActionReplay::Modes::Record && !capturing && !(fm && fm->IsPause())) {
+    // A paused frame is neither recorded nor played: played, it would take
+    // a frame the recording never had, and the replay would run ahead.
+    const bool paused = fm && fm->IsPause();
+    if (mode == ActionReplay::Modes::Record && !capturing && !paused) {
         ActionReplay::Record live;
         if (host::Host* h = core::HostContext::Get()) {
             const host::Input& in = h->GetInput();
@@ -218,7 +221,7 @@ void MouseFilter(TouchInput::MouseFrame& m, bool& capture) {
         live.capture_ = capture;
         ActionReplay::Push(live);
     }
-    if (capturing)
+    if (capturing || paused)
         return;
     ActionReplay::Record r;
     if (ActionReplay::Pop(r)) {
@@ -400,6 +403,7 @@ void ActionReplay::RecoverBackup() {
 
 void ActionReplay::Init() {
     cachedMode.reset();
+    util::Storage::ClearShadowStore();
     if (kBuildAllows)
         RecoverBackup();
     reserveMode_ = Modes::None;

@@ -206,15 +206,18 @@ void RecordStore::CheckRecord(int32_t rcId) const {
 }
 
 namespace {
-// While an input replay records or plays, the stores stay as the run found them.
+// While an input replay records or plays, the stores stay as the run found
+// them; their writes go to the storage's shadow store.
 bool Replaying() {
     return core::Hooks::Get().actionReplayMode() != 0;
 }
 }  // namespace
 
 void RecordStore::Put(const String& name, const ByteArray& stored) {
-    if (Replaying())
+    if (UsePreference() && Replaying()) {
+        Storage::ShadowWrite("prefs:" + name.ToUtf8(), Span(stored));
         return;
+    }
     if (UsePreference()) {
         HostCall([&] {
             Prefs().Put(name.ToUtf8(), Span(stored));
@@ -227,8 +230,10 @@ void RecordStore::Put(const String& name, const ByteArray& stored) {
 
 void RecordStore::PutKeepingPrevious(const String& name, const String& previous,
                                      const ByteArray& stored) {
-    if (Replaying())
+    if (UsePreference() && Replaying()) {
+        Storage::ShadowWrite("prefs:" + name.ToUtf8(), Span(stored));
         return;
+    }
     if (UsePreference()) {
         HostCall([&] {
             host::ByteStore& prefs = Prefs();
@@ -262,8 +267,10 @@ ByteArray RecordStore::Get(const String& name) {
 }
 
 void RecordStore::Remove(const String& name) {
-    if (Replaying())
+    if (UsePreference() && Replaying()) {
+        Storage::ShadowDelete("prefs:" + name.ToUtf8());
         return;
+    }
     if (UsePreference()) {
         HostCall([&] {
             Prefs().Remove(name.ToUtf8());

@@ -17,11 +17,16 @@
 #include <thread>
 #include <vector>
 
+#include "framework/core/Config.h"
+#include "framework/core/ConfigSettings.h"
 #include "framework/core/EOFException.h"
+#include "framework/core/Hooks.h"
 #include "framework/core/Exception.h"
 #include "framework/core/HostContext.h"
 #include "framework/debug/ActionReplay.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/fuzz/Corpus.h"
+#include "tests/fuzz/ReplayReaders.h"
 #include "tests/host/headless/TempDir.h"
 
 namespace {
@@ -344,6 +349,42 @@ TEST_F(ReplayRun, ABuildWithoutTheToolsNeverReplays) {
     EXPECT_EQ(ActionReplay::ModeFor(true, false, "on", true), Modes::None);
 }
 
+// The keys alone never move a run onto the development services: only a
+// build with the tools and the developer switch on does.
+TEST_F(ReplayRun, OnlyAnActiveReplayTakesTheDevelopmentAccountHost) {
+    using tovel::common::cfg::BuildSettings;
+    using tovel::common::cfg::Config;
+    const auto& s = BuildSettings();
+    Key(ActionReplay::kRecordKey, "on");
+    WriteReplay(1);
+    Key(ActionReplay::kCaptureKey, "on");
+    struct Case {
+        const char* what;
+        bool build, developer;
+        const core::String& host;
+    };
+    const Case cases[] = {
+        {"a release build", false, true, s.accountHostProduction},
+        {"the switch off", true, false, s.accountHostProduction},
+        {"a replay running", true, true, s.accountHostDevelopment},
+    };
+    for (const Case& c : cases) {
+        Config::ResetForTest();
+        Config::DEBUG = false;
+        ActionReplay::SetDeveloperSwitch(c.developer);
+        if (c.build)
+            ActionReplay::InstallHooks();
+        else  // what a build without the tools answers
+            core::Hooks::Get().actionReplayMode = [&] {
+                return int32_t(ActionReplay::ModeFor(false, true, "on", true));
+            };
+        Config::Init(nullptr);
+        EXPECT_EQ(Config::TOVEL_ACOUNT_SERVER, u"https://" + c.host + u"/web/") << c.what;
+    }
+    core::Hooks::Reset();
+    Config::ResetForTest();
+}
+
 // A child killed anywhere in a replay's load or restore leaves, after the
 // next start-up, the player's folder exactly as it was.
 TEST_F(ReplayRun, KillsDuringAReplayNeverLoseThePlayersFiles) {
@@ -376,6 +417,19 @@ TEST_F(ReplayRun, KillsDuringAReplayNeverLoseThePlayersFiles) {
         ASSERT_EQ(Folder(save), before) << "kill " << kill;
         ASSERT_FALSE(fs::exists(ActionReplay::BackupFolder()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayFileCorpus, SeedsReplay) {
+    const auto seeds = fuzz::CorpusFiles("corpus/replay_files");
+    ASSERT_FALSE(seeds.empty());
+    for (const auto& [name, bytes] : seeds)
+        fuzz::RunReplayFile(bytes.data(), bytes.size());
+    for (const auto& [name, bytes] : fuzz::CorpusFiles("regressions/replay_files"))
+        fuzz::RunReplayFile(bytes.data(), bytes.size());
 }
 
 }  // namespace
