@@ -18,6 +18,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
+#include "framework/core/JRandom.h"
 #include "framework/input/TouchInput.h"
 #include "framework/resource/Storage.h"
 #include "host/api/Device.h"
@@ -534,6 +535,7 @@ void ActionReplay::ResetForTest() {
     oldVersion_ = false;
     oldReplay_.clear();
     start_ = false;
+    java::util::JRandom::SetFix(false);
     developer = false;
     replayFolder.reset();
     saveFolder.reset();
