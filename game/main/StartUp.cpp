@@ -13,6 +13,8 @@
 #include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
+#include "framework/debug/ActionReplay.h"
+#include "framework/debug/Profiler.h"
 #include "framework/forms/LibraryForms.h"
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
@@ -137,6 +139,8 @@ void InstallFramework() {
     ui::ScreenCapture::InstallHooks();
     R::Library::Razeduda::InstallHooks();
     ui::AppHooks::Get().getHttpsUrl = &tovel::vanta::net::Http::GetHttpsUrl;
+    util::Profiler::InstallHooks();
+    ui::ActionReplay::InstallHooks();
     // Last: the language wraps the text and resource seams set above.
     util::Language::InstallHooks();
 }
@@ -332,6 +336,7 @@ void GameApplication::OnQuit() {
     if (refused_)
         return;
     Host().OnQuit();
+    tovel::vanta::ui::ActionReplay::Quit();
     // A worker may be waiting for the UI thread (this one): it is served
     // until every worker has stopped. One still busy is waited for well past
     // the default grace: left running, it would outlive what it works on.

@@ -41,6 +41,12 @@ class SubForm;
 
 class GameForm : public MyFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"GameForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t STATE_MAIN = WorldState::STATE_MAIN;
     static constexpr int32_t STATE_SET_SWEETS = WorldState::STATE_SET_SWEETS;
     static constexpr int32_t STATE_INFO_VIEW = WorldState::STATE_INFO_VIEW;

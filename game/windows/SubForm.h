@@ -127,6 +127,12 @@ struct Callbacks {
 
 class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowKinds {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"SubForm");
+        return name;
+    }
+
+  public:
     using String = core::String;
     template <class T>
     using JArray = core::JArray<T>;

@@ -93,6 +93,7 @@ class Device {
     virtual void ShowToast(const std::string& /*text*/, int /*duration*/) {}  // a brief note
     virtual void Vibrate(std::span<const int64_t> /*patternMs*/) {}           // a vibration pattern
     virtual void OpenUrl(const std::string& url) = 0;                         // the system browser
+    virtual void OpenFolder(const std::string& /*path*/) {}  // the file browser on a local folder
 
     // Permissions.
     virtual bool HasPermission(const std::string& /*name*/) const { return true; }  // granted

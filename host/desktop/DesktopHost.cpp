@@ -201,6 +201,18 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     OpenInBrowser(url, PosixSpawn(), [this](const std::string& l) { host_.Log(l); });
 }
 
+// A local folder only: the path goes to xdg-open as one argument, no shell.
+void DesktopDevice::OpenFolder(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        host_.Log("Not a folder to open: " + path);
+        return;
+    }
+    const std::string absolute = std::filesystem::absolute(path, ec).string();
+    if (!PosixSpawn()({"xdg-open", absolute}))
+        host_.Log("Cannot open the folder " + absolute);
+}
+
 std::string DesktopDevice::SaveCapture(const std::string& fileName,
                                        std::span<const uint8_t> bytes) {
     const std::string name = std::filesystem::path(fileName).filename().string();

@@ -113,6 +113,7 @@ class ScriptedDevice final : public Device {
     void RequestPermission(const std::string& name, void (*answer)(void* ctx, bool ok),
                            void* ctx) override;
     void OpenUrl(const std::string& url) override;
+    void OpenFolder(const std::string& path) override;  // logged as "folder:<path>"
     std::string SaveCapture(const std::string& fileName, std::span<const uint8_t> bytes) override;
     void CaptureScreenshot(const std::string& path) override;
 

@@ -161,7 +161,8 @@ class GameRun {
     // after the installer, before the host.
     explicit GameRun(const Assets& assets, fs::path data = {},
                      const std::function<void()>& before = nullptr, int height = 300,
-                     int64_t startMillis = 0, bool network = false) {
+                     int64_t startMillis = 0, bool network = false,
+                     host::Platform platform = host::Platform::Android) {
         ResetGameStatics();
         dataPath_ = data.empty() ? dataFolder_.path : data;
         game = std::make_unique<GameApplication>();
@@ -174,6 +175,7 @@ class GameRun {
         if (startMillis != 0)
             o.startMillis = startMillis;
         o.network = network;
+        o.platform = platform;
         host = std::make_unique<host::headless::HeadlessHost>(*game, o);
         host->Phone().SetUnansweredHandler(
             [this](const std::string& line) { unanswered.push_back(line); });
