@@ -41,24 +41,6 @@ using sweetshop::test::Assets;
 using sweetshop::test::GameRun;
 using tovel::vanta::ui::Graphics;
 
-// The plate window: the first plate placed with a wide budget.
-bool StandInPlate(SubForm& w) {
-    if (!game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-        return true;
-    auto& s = MakingForm::S();
-    const auto& dishes = game::data::WorldSweets::Get().availDish_;
-    if (dishes.empty())
-        return true;
-    s.select_ = s.listDishNow_ = 0;
-    s.selectCategory_ = MakingForm::CATEGORY_DISH;
-    MakingForm::GetInstance()->SetSucret();
-    s.selectCategory_ = MakingForm::CATEGORY_DECO;
-    s.mainSucretUse = true;
-    s.costMax_ = 50;
-    w.Pop();
-    return true;
-}
-
 void Press(GameRun& run) {
     const int f = run.host->FrameCount();
     run.host->Script().KeyDown(f + 1, host::KeyCode::Return);
@@ -110,6 +92,9 @@ MakingForm* Screen(GameRun& run) {
     for (int32_t id : {8, 9, 10, 11, 14, 16, 24, 28, 29, 8})
         sweet.AddMaterial(id);
     auto& s = MakingForm::S();
+    // A budget wide enough for the twelve pieces, a base among them.
+    s.mainSucretUse = true;
+    s.costMax_ = 50;
     s.selectCategory_ = MakingForm::CATEGORY_DECO;
     s.select_ = 2;
     s.costNow_ = 12;
@@ -125,9 +110,7 @@ struct Rig {
     std::optional<GameRun> run;
     MakingForm* screen = nullptr;
     explicit Rig(benchmark::State& state) {
-        run.emplace(assets, std::filesystem::path(), [] {
-            game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-        });
+        run.emplace(assets, std::filesystem::path());
         screen = Screen(*run);
         if (!screen)
             state.SkipWithError("the making screen did not open, or is covered");

@@ -43,28 +43,6 @@ using sweetshop::test::TopKind;
 
 constexpr double kTargetMs = 100;
 
-bool StandInPlate(SubForm& w) {
-    if (!game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-        return true;
-    auto& s = MakingForm::S();
-    const auto& dishes = game::data::WorldSweets::Get().availDish_;
-    if (dishes.empty())
-        return true;
-    const game::data::Material& plate = *dishes[0];
-    s.select_ = s.listDishNow_ = 0;
-    s.selectCategory_ = MakingForm::CATEGORY_DISH;
-    MakingForm::GetInstance()->SetSucret();
-    s.selectCategory_ = MakingForm::CATEGORY_MAIN;
-    MakingForm::SetMakeOrder(plate.id_);
-    s.nowTurn_ = 1;
-    game::making::CheckAvailableSucret_Dish(plate.size_);
-    const auto& lists = game::data::WorldSweets::Get();
-    s.costMax_ = (lists.availMain_.empty() ? 0 : lists.availMain_[0]->cost_) +
-                 (lists.availDeco_.empty() ? 0 : lists.availDeco_[0]->cost_);
-    w.Pop();
-    return true;
-}
-
 std::string Travelling() {
     std::string out;
     for (const auto& p : game::data::Sweets::GetInstance().haveMaterial_)
@@ -126,10 +104,7 @@ void KeyDrivenCreation(benchmark::State& state, bool raster) {
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<GameRun> run;
-        run.emplace(assets, std::filesystem::path(), [] {
-            auto& kinds = game::main::KindRegistry::Get();
-            kinds.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-        });
+        run.emplace(assets, std::filesystem::path());
         if (!AtShop(*run)) {
             state.SkipWithError("the shop did not open");
             return;

@@ -75,6 +75,14 @@ class ServerLink {
     virtual void OnSaveGameEnd() {}
     // The logged-in user id as text; empty before the first login.
     virtual core::String GetUserId() { return core::String(u""); }
+    // The form manager's frame pass: the service step, the game-playing
+    // state, and the reserved saves (TakeReservedSave: 1 Save, 2 SaveAll,
+    // cleared as taken; 0 none or reserving off).
+    virtual void Update() {}
+    virtual bool IsGamePlaying() { return false; }
+    virtual void SetGameState(bool) {}
+    virtual int32_t TakeReservedSave() { return 0; }
+    virtual void SaveAll() { Save(); }
 };
 
 struct AppHooks {

@@ -34,21 +34,4 @@ struct BootFlagsExtension {
     static bool HasFlag(const core::Object* source, const core::Object* flag);
 };
 
-class ActionReplay {
-  public:
-    // One frame of mouse input: buttons 0 and 1 held, pressed and released.
-    class Record : public core::Object {
-      public:
-        Record() : button_(2), buttonDown_(2), buttonUp_(2) {}
-
-        float scrollDelta_[2] = {0, 0};
-        float position_[3] = {0, 0, 0};
-        core::JArray<bool> button_;
-        core::JArray<bool> buttonDown_;
-        core::JArray<bool> buttonUp_;
-        float wheel_ = 0;
-        bool capture_ = false;
-    };
-};
-
 }  // namespace tovel::vanta::ui

@@ -12,6 +12,23 @@ std::atomic<uint64_t> nextSerial{1};
 
 }  // namespace
 
+const core::String& FormBase::TypeName() const {
+    static const core::String name(u"FormBase");
+    return name;
+}
+
+const core::String& FormBase::UpdateSampleName() const {
+    if (updateSample_.IsNull())
+        updateSample_ = TypeName() + u".Update";
+    return updateSample_;
+}
+
+const core::String& FormBase::DrawSampleName() const {
+    if (drawSample_.IsNull())
+        drawSample_ = TypeName() + u".Draw";
+    return drawSample_;
+}
+
 FormBase::FormBase(int32_t id)
     : id_(id),
       leftSoftLabel_(core::String::Empty()),

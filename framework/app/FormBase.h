@@ -48,6 +48,12 @@ class FormBase : public core::Object {
     FormBase& operator=(const FormBase&) = delete;
 
     int32_t GetId() const noexcept { return id_; }
+    // The class's own name, one static text per class (never from typeid):
+    // profiler samples and the replay's start read it.
+    virtual const core::String& TypeName() const;
+    // TypeName + ".Update" and + ".Draw", built once per form.
+    const core::String& UpdateSampleName() const;
+    const core::String& DrawSampleName() const;
     // The mode, read and written as it stands (the MODE_ constants of the manager).
     int32_t GetProcessMode() const noexcept { return formProcMode_.load(); }
     void SetProcessMode(int32_t mode) noexcept { formProcMode_.store(mode); }
@@ -139,6 +145,7 @@ class FormBase : public core::Object {
     virtual bool IsShowLowerForm() { return false; }
 
   private:
+    mutable core::String updateSample_, drawSample_;
     friend class FormManagerBase;
 
     template <class T>

@@ -30,6 +30,43 @@ void FormHooks::Install(FormHooks* hooks) noexcept {
     installed.store(hooks, std::memory_order_release);
 }
 
+namespace {
+
+ui::ServerLink* Server() {
+    auto& hook = ui::AppHooks::Get().server;
+    return hook ? hook() : nullptr;
+}
+
+}  // namespace
+
+bool FormHooks::HasServerService() {
+    return Server() != nullptr;
+}
+void FormHooks::ServerUpdate() {
+    if (ui::ServerLink* s = Server())
+        s->Update();
+}
+bool FormHooks::IsGamePlaying() {
+    ui::ServerLink* s = Server();
+    return s && s->IsGamePlaying();
+}
+void FormHooks::SetGameState(bool playing) {
+    if (ui::ServerLink* s = Server())
+        s->SetGameState(playing);
+}
+int32_t FormHooks::TakeReservedSave() {
+    ui::ServerLink* s = Server();
+    return s ? s->TakeReservedSave() : 0;
+}
+void FormHooks::ServerSave() {
+    if (ui::ServerLink* s = Server())
+        s->Save();
+}
+void FormHooks::ServerSaveAll() {
+    if (ui::ServerLink* s = Server())
+        s->SaveAll();
+}
+
 bool FormHooks::IsTermination() {
     auto* app = ui::IApplication::GetCurrentApp();
     return app && app->IsTermination();

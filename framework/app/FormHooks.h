@@ -95,15 +95,16 @@ class FormHooks {
     virtual void DrawInterstitialLoading(ui::Graphics*) {}
 
     // The server service (TovelBase).
-    virtual bool HasServerService() { return false; }
-    virtual void ServerUpdate() {}
-    virtual bool IsGamePlaying() { return false; }
-    virtual void SetGameState(bool) {}
+    // Defaults: the service the application shell reaches (AppHooks::server).
+    virtual bool HasServerService();
+    virtual void ServerUpdate();
+    virtual bool IsGamePlaying();
+    virtual void SetGameState(bool playing);
     // The reserved save kind (1 save, 2 save all), cleared as it is taken;
     // 0 when none is reserved or reserving is off.
-    virtual int32_t TakeReservedSave() { return 0; }
-    virtual void ServerSave() {}
-    virtual void ServerSaveAll() {}
+    virtual int32_t TakeReservedSave();
+    virtual void ServerSave();
+    virtual void ServerSaveAll();
 
     // The plug-in. Default: the toast goes to the debug log.
     virtual void ShowToast(const core::String& text, int32_t duration);

@@ -39,14 +39,6 @@ class FormManagerBase::SyncScope {
     bool taken_;
 };
 
-namespace {
-
-String TypeName(const core::Object& o) {
-    return String::FromLatin1(core::ShortTypeName(typeid(o)));
-}
-
-}  // namespace
-
 FormManagerBase::FormManagerBase() {
     instance_.store(this);
 }
@@ -321,7 +313,7 @@ bool FormManagerBase::ChangeCurrentForm(const Ref<FormBase>& form, bool async) {
     if (!form)
         throw core::ArgumentNullException(u"form");
     FormHooks& h = FormHooks::Get();
-    if (std::string_view(core::ShortTypeName(typeid(*form))).find("Boot") == std::string_view::npos)
+    if (form->TypeName().view().find(u"Boot") == std::u16string_view::npos)
         h.ActionReplayStart(form.get());
     SyncScope sync(*this);
     asyncChange_ = async;
@@ -615,14 +607,14 @@ bool FormManagerBase::DoMethod(const Ref<FormBase>& form, CallMethodType method,
         case CallMethodType::Update: {
             FormBase& f = *form;
             if (h.ProfilerEnabled())
-                h.ProfilerBeginSample(TypeName(f) + u".Update");
+                h.ProfilerBeginSample(f.UpdateSampleName());
             EndSample end{h};
             return f.Update();
         }
         case CallMethodType::Draw: {
             FormBase& f = *form;
             if (h.ProfilerEnabled())
-                h.ProfilerBeginSample(TypeName(f) + u".Draw");
+                h.ProfilerBeginSample(f.DrawSampleName());
             EndSample end{h};
             f.Draw(g);
             return true;

@@ -15,6 +15,7 @@
 #include "framework/app/PluginLink.h"
 #include "framework/core/ClockTime.h"
 #include "framework/core/Exception.h"
+#include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
 #include "framework/core/JRandom.h"
 #include "framework/core/JSystem.h"
@@ -100,7 +101,8 @@ void IApplication::CreationSequence(host::Host& host) {
     core::PlatformEnvironment::Choose(developmentHost);
     dataPath_ = DataFolder::Choose(host);
     created_.store(true);
-    if (DevelopmentHost() && host.GetPreferences().GetString("DEVCMD_REPLAY_RECORD", "off") == "on")
+    // A recorded run and its replay draw the same numbers.
+    if (core::Hooks::Get().actionReplayMode() != 0)
         java::util::JRandom::SetFix(true);
     OnAwake();
     FrameworkObjects::CreateChildren();

@@ -13,6 +13,12 @@ namespace tovel::vanta::form {
 
 class DialogForm : public LibraryFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"DialogForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t FRAME_MAX = 24;
     static constexpr int32_t TITLE_H = 21;
     static constexpr int32_t MESSAGE_H = 89;

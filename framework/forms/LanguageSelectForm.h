@@ -12,6 +12,12 @@ namespace tovel::vanta::form {
 
 class LanguageSelectForm : public LibraryFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"LanguageSelectForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t FRAME_MAX = 24;
 
     LanguageSelectForm() : LibraryFormBase(FORMID_LANGUAGESELECT) {}

@@ -25,6 +25,12 @@ namespace tovel::vanta::form {
 
 class LibraryFormBase : public FormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"LibraryFormBase");
+        return name;
+    }
+
+  public:
     static constexpr int32_t ID_DLGCMD = 2;
     static constexpr int32_t VALUE_SCROLL = 0x10000;
     static constexpr int32_t VALUE_SELECT = 0x20000;

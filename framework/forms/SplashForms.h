@@ -28,6 +28,12 @@ struct SplashServices {
 
 class SplashForm : public LibraryFormBase, public java::lang::JRunnable {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"SplashForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t FADE_MAX = 8;
     static constexpr int32_t STATE_SPLASHWAIT = 0, STATE_FADEIN = 1, STATE_CHECKBROKEN = 2,
                              STATE_TROPHYINIT = 3, STATE_CHECKSPACE = 4, STATE_CHECKSPACE_C = 5,
@@ -96,6 +102,12 @@ class SplashForm : public LibraryFormBase, public java::lang::JRunnable {
 
 class GameoverForm : public LibraryFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"GameoverForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t FRAME_MAX = 24;
     GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {}
     bool Init() override;
@@ -108,6 +120,12 @@ class GameoverForm : public LibraryFormBase {
 };
 
 class ControllerForm : public LibraryFormBase {
+  public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"ControllerForm");
+        return name;
+    }
+
   public:
     static constexpr int32_t FRAME_MAX = 24;
     ControllerForm() : LibraryFormBase(FORMID_CONTROLLER) {}

@@ -283,16 +283,25 @@ void TouchInput::MouseStep() {
         return;
     const host::Input& in = h->GetInput();
     const bool shift = in.KeyHeld(KeyCode::LeftShift) || in.KeyHeld(KeyCode::RightShift);
-    if (CaptureDue())
+    MouseFrame mouse;
+    mouse.held[0] = in.MouseHeld(0);
+    mouse.held[1] = in.MouseHeld(1);
+    mouse.x = in.MouseX();
+    mouse.y = in.MouseY();
+    mouse.wheel = in.ScrollWheel();
+    bool capture = CaptureDue();
+    if (mouseFilter_)
+        mouseFilter_(mouse, capture);
+    if (capture)
         CaptureFirstSurface(*h);
     // Painting in the development host: the mouse is the brush, not a finger.
     if (InDevelopmentHost() && IApplication::IsPaintModeEnable() && shift)
         return;
     const float H = float(h->GetScreen().Height());
-    const float x = in.MouseX(), y = in.MouseY();
+    const float x = mouse.x, y = mouse.y;
     static constexpr int32_t id0[] = {0};
     static constexpr int32_t id01[] = {0, 1};
-    if (in.MouseHeld(0)) {
+    if (mouse.held[0]) {
         onMousePinch_ = false;
         const float pos[] = {x, H - y};
         if (onMouseButton_ == -1) {
@@ -316,7 +325,7 @@ void TouchInput::MouseStep() {
         SendMouse(M::ACTION_UP, id0, pos);
     }
 
-    const bool right = in.MouseHeld(1);
+    const bool right = mouse.held[1];
     if (InDevelopmentHost() && IApplication::IsTimeSkipEnable()) {
         RightButton(right);
         if (right)
@@ -329,7 +338,7 @@ void TouchInput::MouseStep() {
 
     if (onMouseButton_ != -1)
         return;
-    const float axis = in.ScrollWheel();
+    const float axis = mouse.wheel;
     float* p = onMousePinchPointer_.data();
     if (axis != 0) {
         if (!onMousePinch_) {

@@ -39,6 +39,16 @@ class TouchInput {
     // Steps of Canvas's key decision: before the keys, and the mouse after them.
     void BeforeKeyDecision();
     void MouseStep();
+    // The mouse of one frame as the touch events see it (y from the bottom).
+    struct MouseFrame {
+        bool held[2] = {false, false};
+        float x = 0, y = 0;
+        float wheel = 0;
+    };
+    // Sits between the live mouse and the touch events (the input replay):
+    // may replace the frame, and decides whether the due capture is taken.
+    using MouseFilter = void (*)(MouseFrame& frame, bool& capture);
+    static void SetMouseFilter(MouseFilter filter) noexcept { mouseFilter_ = filter; }
     // The touch half of Canvas::ClearKeyBuffer.
     void ClearTouchState();
 
@@ -56,6 +66,7 @@ class TouchInput {
     std::function<int32_t()> sdkLevel;
 
   private:
+    static inline MouseFilter mouseFilter_ = nullptr;
     // A capture asked for with Canvas::CaptureStart lifts the pause and is
     // due unless one is being taken; it shows the first surface, full screen.
     bool CaptureDue();

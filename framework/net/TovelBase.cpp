@@ -267,6 +267,11 @@ String TovelBase::GetCommonServer() {
     return COMMON_SERVER;
 }
 
+void TovelBase::SetCommonServer(const String& common) {
+    std::lock_guard lock(commonLock_);
+    COMMON_SERVER = common.IsNull() ? String(u"") : common;
+}
+
 void TovelBase::ResetCommonServer() {
     std::lock_guard lock(commonLock_);
     COMMON_SERVER = String();

@@ -205,7 +205,19 @@ void RecordStore::CheckRecord(int32_t rcId) const {
         throw core::ArgumentOutOfRangeException(String(u"rcId"));
 }
 
+namespace {
+// While an input replay records or plays, the stores stay as the run found
+// them; their writes go to the storage's shadow store.
+bool Replaying() {
+    return core::Hooks::Get().actionReplayMode() != 0;
+}
+}  // namespace
+
 void RecordStore::Put(const String& name, const ByteArray& stored) {
+    if (UsePreference() && Replaying()) {
+        Storage::ShadowWrite("prefs:" + name.ToUtf8(), Span(stored));
+        return;
+    }
     if (UsePreference()) {
         HostCall([&] {
             Prefs().Put(name.ToUtf8(), Span(stored));
@@ -218,6 +230,10 @@ void RecordStore::Put(const String& name, const ByteArray& stored) {
 
 void RecordStore::PutKeepingPrevious(const String& name, const String& previous,
                                      const ByteArray& stored) {
+    if (UsePreference() && Replaying()) {
+        Storage::ShadowWrite("prefs:" + name.ToUtf8(), Span(stored));
+        return;
+    }
     if (UsePreference()) {
         HostCall([&] {
             host::ByteStore& prefs = Prefs();
@@ -251,6 +267,10 @@ ByteArray RecordStore::Get(const String& name) {
 }
 
 void RecordStore::Remove(const String& name) {
+    if (UsePreference() && Replaying()) {
+        Storage::ShadowDelete("prefs:" + name.ToUtf8());
+        return;
+    }
     if (UsePreference()) {
         HostCall([&] {
             Prefs().Remove(name.ToUtf8());

@@ -261,6 +261,40 @@ int32_t Storage::_SearchHeapFile(const String& name) {
     return -1;
 }
 
+namespace {
+struct ShadowState {
+    std::mutex mu;
+    Storage::Shadow entries;
+};
+ShadowState& TheShadow() {
+    static ShadowState s;
+    return s;
+}
+std::string ShadowKey(int32_t media, const String& name) {
+    return std::to_string(media) + ":" + name.ToUtf8();
+}
+}  // namespace
+
+Storage::Shadow Storage::ShadowStore() {
+    std::lock_guard lock(TheShadow().mu);
+    return TheShadow().entries;
+}
+
+void Storage::ShadowWrite(const std::string& key, std::span<const uint8_t> data) {
+    std::lock_guard lock(TheShadow().mu);
+    TheShadow().entries[key] = {false, std::vector<uint8_t>(data.begin(), data.end())};
+}
+
+void Storage::ShadowDelete(const std::string& key) {
+    std::lock_guard lock(TheShadow().mu);
+    TheShadow().entries[key] = {true, {}};
+}
+
+void Storage::ClearShadowStore() {
+    std::lock_guard lock(TheShadow().mu);
+    TheShadow().entries.clear();
+}
+
 void Storage::Write(const String& filename, const ByteArray& data) {
     String name = Config::ConvertExtension(filename);
     if (IsHeap()) {
@@ -278,8 +312,12 @@ void Storage::Write(const String& filename, const ByteArray& data) {
     if (!IsFolder())
         return;
     const std::string path = PathOf(name);
-    if (core::Hooks::Get().actionReplayMode() != 0)
+    if (core::Hooks::Get().actionReplayMode() != 0) {
+        if (HasFilePart(path))
+            ShadowWrite(ShadowKey(media_, name),
+                        std::span<const uint8_t>(data.data(), size_t(data.size())));
         return;
+    }
     HostCall([&] {
         host::FileSystem& fs = Files();
         const std::string dir = HasFilePart(path) ? DirectoryOf(path) : path;
@@ -302,8 +340,12 @@ void Storage::WriteKeepingPrevious(const String& filename, const String& previou
     }
     const std::string path = PathOf(Config::ConvertExtension(filename));
     const std::string prev = PathOf(Config::ConvertExtension(previous));
-    if (core::Hooks::Get().actionReplayMode() != 0)
+    if (core::Hooks::Get().actionReplayMode() != 0) {
+        const String name = Config::ConvertExtension(filename);
+        ShadowWrite(ShadowKey(media_, name),
+                    std::span<const uint8_t>(data.data(), size_t(data.size())));
         return;
+    }
     if (!HasFilePart(path) || !HasFilePart(prev) || DirectoryOf(path) != DirectoryOf(prev))
         throw core::ArgumentException(u"A previous generation stays beside its file: " + previous);
     HostCall([&] {
@@ -384,6 +426,10 @@ void Storage::Delete(const String& filename) {
     if (!IsFolder())
         return;
     const std::string path = PathOf(name);
+    if (core::Hooks::Get().actionReplayMode() != 0) {
+        ShadowDelete(ShadowKey(media_, name));
+        return;
+    }
     if (!Exists(name))
         return;
     HostCall([&] {

@@ -11,7 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
@@ -107,6 +110,20 @@ class Storage : public core::Object {
     int32_t Media() const { return media_; }
     bool Security() const { return security_; }
     core::String Folder() const { return folder_; }
+
+    // While an input replay records or plays, the writes the folders skip
+    // land here instead, by medium and name, last write winning (a delete is
+    // an entry without bytes); the game never reads it. Replays compare it.
+    struct ShadowEntry {
+        bool deleted = false;
+        std::vector<uint8_t> data;
+        bool operator==(const ShadowEntry&) const = default;
+    };
+    using Shadow = std::map<std::string, ShadowEntry>;
+    static Shadow ShadowStore();
+    static void ShadowWrite(const std::string& key, std::span<const uint8_t> data);
+    static void ShadowDelete(const std::string& key);
+    static void ClearShadowStore();
 
     // Installs core::Hooks::storageRead (for the layers below).
     static void InstallHooks();

@@ -2,6 +2,8 @@
 
 #include "framework/app/AppHooks.h"
 #include "framework/app/Dialog.h"
+#include "framework/debug/ActionReplay.h"
+#include "framework/debug/Profiler.h"
 #include "framework/ui/FepPanel.h"
 #include "framework/ui/UIComponent.h"
 
@@ -23,6 +25,35 @@ bool ComponentFormHooks::IsDialogOpen() {
 void ComponentFormHooks::UpdateDialog() {
     if (const core::Ref<ui::Dialog> d = ui::Dialog::Current())
         d->Update();
+}
+
+bool ComponentFormHooks::ProfilerEnabled() {
+    return util::Profiler::Enabled();
+}
+
+void ComponentFormHooks::ProfilerBeginSample(const core::String& name) {
+    util::Profiler::Begin(name);
+}
+
+void ComponentFormHooks::ProfilerEndSample() {
+    util::Profiler::EndSample();
+}
+
+void ComponentFormHooks::ProfilerSecondUpdate() {
+    util::Profiler::SecondUpdate();
+}
+
+bool ComponentFormHooks::ProfilerVisible() {
+    return util::Profiler::Visible();
+}
+
+void ComponentFormHooks::ProfilerDraw(ui::Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h) {
+    util::Profiler::Draw(g, x, y, w, h);
+}
+
+void ComponentFormHooks::ActionReplayStart(form::FormBase* form) {
+    if (form)
+        ui::ActionReplay::Start(*form);
 }
 
 void InstallComponentHooks() {

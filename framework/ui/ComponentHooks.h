@@ -14,6 +14,16 @@ class ComponentFormHooks : public ui::InputFormHooks {
     // The message box shown through the dialog form, polled while it is open.
     bool IsDialogOpen() override;
     void UpdateDialog() override;
+
+    // The profiler, once every layer it samples is below.
+    bool ProfilerEnabled() override;
+    void ProfilerBeginSample(const core::String& name) override;
+    void ProfilerEndSample() override;
+    void ProfilerSecondUpdate() override;
+    bool ProfilerVisible() override;
+    void ProfilerDraw(ui::Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h) override;
+    // The input replay's mode made active at the first form past boot.
+    void ActionReplayStart(form::FormBase* form) override;
 };
 
 // InstallInputHooks, then these.

@@ -66,6 +66,12 @@ struct LanguageLinks {
 
 class LanguageForm : public game::main::MyFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"LanguageForm");
+        return name;
+    }
+
+  public:
     using Callback = std::function<void()>;
 
     static constexpr int32_t FORMID_LANGUAGE = 908;

@@ -33,6 +33,12 @@ class SubFormBase;
 
 class MyFormBase : public tovel::vanta::form::FormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"MyFormBase");
+        return name;
+    }
+
+  public:
     using String = core::String;
     using Graphics = tovel::vanta::ui::Graphics;
     // [0] the kind (a game view touch id), [1] the touch value, [2] the marker.

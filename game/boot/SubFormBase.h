@@ -13,6 +13,12 @@ namespace game::main {
 
 class SubFormBase : public MyFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"SubFormBase");
+        return name;
+    }
+
+  public:
     static constexpr int32_t TYPE_TALK = 0;
     static constexpr int32_t TYPE_DIALOG = 1;
     static constexpr int32_t TYPE_TALK_AND_GO_SHOP = 24;

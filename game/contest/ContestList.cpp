@@ -22,6 +22,7 @@
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindowsShared.h"
+#include "game/windows/recipe/RecipeLists.h"
 
 namespace game::main {
 
@@ -354,31 +355,7 @@ bool UpdateChoice(SubForm& w) {
 }
 
 void DrawChoice(SubForm& w, Graphics* graphics) {
-    const Paint g(graphics);
-    w.DrawMedalInfo(g, 0, 0);
-    const int32_t pageMax = SubForm::Shared().travel.pageMaxNow_;
-    std::array<char16_t, 32> a{}, b{};
-    const String kind = Lit(u"商品ﾚｼﾋﾟ");
-    const String title = pageMax > 0
-                             ? MyFormBase::LT(Lit(u"<0>一覧 <1>/<2>"),
-                                              kind + Lit(u"\t") + parts::NumText(w.page_ + 1, a) +
-                                                  Lit(u"\t") + parts::NumText(pageMax + 1, b))
-                             : MyFormBase::LT(Lit(u"<0>一覧"), kind);
-    AppData::DrawWindow(g, 220, 180, 10, title);
-    AppData::DrawBox(g, 18, 66, 220, 199);
-    const int32_t n = making::GetHaveRecipeAmount();
-    for (int32_t k = 0; k < ROWS; ++k) {
-        const int32_t at = w.page_ * ROWS + k, y = 72 + 20 * k;
-        if (at >= n)
-            break;
-        if (k == w.select_)
-            SubForm::FillRect(g, 25, y, 190, 18, tables::COLOR_SELECT_FILL);
-        parts::Text(g, making::GetSelectRecipe(at).name_, 30, y + 3, Graphics::ANCHOR_LEFT, kBlack);
-        parts::MarkedRow(g, GameView::ID_SLIST, 25, y, 190, 18, SubForm::VALUE_SELECT | k);
-    }
-    parts::Text(g, LT(u"タッチで詳細情報"), 120, 203, Graphics::ANCHOR_CENTER, kBlack);
-    if (pageMax > 0)
-        parts::PageArrows(g, w.frame_, 35);
+    recipe::DrawAllSucretWindow(w, Paint(graphics));
 }
 
 }  // namespace contestlist

@@ -56,6 +56,12 @@ struct BootLinks {
 
 class BootForm : public MyFormBase, public java::lang::JRunnable {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"BootForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t STATE_BOOT = 0;
     static constexpr int32_t STATE_DOWNLOAD = 1;
     static constexpr int32_t STATE_LOAD = 2;

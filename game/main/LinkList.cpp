@@ -417,7 +417,6 @@ void AddGame(core::LinkList& list) {
         LINK(sortSucretAll);
         LINK(fullHealMakePoint);
         LINK(healMakePointOffline);
-        LINK(setDrawSleepTime);
         LINK(equipItemHave);
         LINK(haveRecipeAmount);
         LINK(stockRecipeLimit);
@@ -442,7 +441,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
         LINK(drawConnect);
-        LINK(drawTripLog);
         LINK(drawOrderScreen);
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
@@ -451,7 +449,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
         LINK(checkMoveSalesBackBlack);
-        LINK(adjustLogCameraLimit);
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);
         LINK(newNewsBanner);
@@ -489,21 +486,12 @@ void AddGame(core::LinkList& list) {
         LINK(updateJpEffect);
         LINK(initJpEffectAll);
         LINK(drawSugorokuMap);
-        LINK(checkMoveSalesTrable);
-        LINK(checkMoveSaleEndAdvance);
-        LINK(checkGyousyouGetEventFirst);
-        LINK(updateEndMoveSales);
-        LINK(checkMoveLvAndGetInterior);
-        LINK(checkMoveSaleAchievement);
-        LINK(checkMailOrderNow);
         LINK(bannerHeight);
         LINK(drawBanner);
         LINK(notifyValueCount);
         LINK(notifyValue);
         LINK(removeNotifyValue);
         LINK(friendDendouPoint);
-        LINK(pushDebugMenu);
-        LINK(debugDrawRival);
     }
     {
         auto& t = list.AddTable<game::main::GamePad::Links>(

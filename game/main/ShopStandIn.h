@@ -9,6 +9,12 @@ namespace game::main {
 
 class ShopStandIn : public MyFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"ShopStandIn");
+        return name;
+    }
+
+  public:
     ShopStandIn();
     bool Init() override;
     void Draw(Graphics* g) override;

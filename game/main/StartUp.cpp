@@ -13,6 +13,8 @@
 #include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
+#include "framework/debug/ActionReplay.h"
+#include "framework/debug/Profiler.h"
 #include "framework/forms/LibraryForms.h"
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
@@ -43,6 +45,7 @@
 #include "game/boot/MainPanel.h"
 #include "game/contest/ContestWindows.h"
 #include "game/data/TalkString.h"
+#include "game/debug/HomeForm.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLink.h"
@@ -62,6 +65,7 @@
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -135,6 +139,8 @@ void InstallFramework() {
     ui::ScreenCapture::InstallHooks();
     R::Library::Razeduda::InstallHooks();
     ui::AppHooks::Get().getHttpsUrl = &tovel::vanta::net::Http::GetHttpsUrl;
+    util::Profiler::InstallHooks();
+    ui::ActionReplay::InstallHooks();
     // Last: the language wraps the text and resource seams set above.
     util::Language::InstallHooks();
 }
@@ -187,6 +193,7 @@ void InstallHostAnswers() {
 
 void InstallGame() {
     InstallHttpClient();
+    online::InstallServerService();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);
@@ -246,6 +253,7 @@ void InstallGame() {
     setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
     GameForm::Install(setup);
     making::MakingForm::Install(setup);
+    setup.homeForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<form::HomeForm>()); };
     travel::Trip::Install();
     // The production rules, also behind the new game's steps.
     making::Install();
@@ -335,6 +343,7 @@ void GameApplication::OnQuit() {
     // The workers are stopped on real time from here.
     java::lang::JThread::SetLockstep(false);
     Host().OnQuit();
+    tovel::vanta::ui::ActionReplay::Quit();
     // A worker may be waiting for the UI thread (this one): it is served
     // until every worker has stopped. One still busy is waited for well past
     // the default grace: left running, it would outlive what it works on.

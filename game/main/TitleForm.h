@@ -27,6 +27,12 @@ class SubFormBase;
 
 class TitleForm : public MyFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"TitleForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t STATE_MENU = 0, STATE_DL_FRIEND = 1;
     static constexpr int32_t MENU_START = 0, MENU_CONTINUE = 1, MENU_RANKING = 2, MENU_FRIEND = 3,
                              MENU_END = 4;

@@ -51,22 +51,6 @@ void TellWaiting(SubForm& w) {
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
 constexpr WaitingLink kWaitingLinks[] = {
-    {"AppHooks.server", "service-core",
-     [] { AppHooks::Get().server = []() -> tovel::vanta::ui::ServerLink* { return nullptr; }; }},
-    {"Hooks.connectTime", "service-core",
-     [] {
-         core::Hooks::Get().connectTime = [] {
-             throw core::IOException(String(u"404: no server service"));
-         };
-     }},
-    {"StateLinks.serviceIsInit", "service-core",
-     [] { StateLinks::Get().serviceIsInit = [] { return false; }; }},
-    {"StateLinks.serviceWrite", "service-core",
-     [] { StateLinks::Get().serviceWrite = [] { return core::ByteArray(0); }; }},
-    {"SurfaceManager::Links.serviceIsInit", "service-core",
-     [] { SurfaceManager::GetLinks().serviceIsInit = [] { return false; }; }},
-    {"TitleLinks.startCount", "service-core",
-     [] { TitleLinks::Get().startCount = [] { return int32_t(0); }; }},
     {"TitleLinks.friendIds", "friends",
      [] { TitleLinks::Get().friendIds = [] { return std::vector<core::String>(); }; }},
     {"TitleLinks.existRandomFriend", "friends",
@@ -76,16 +60,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"AppHooks.accountIsOpendLoginPage", "service-hub-forms",
      [] { AppHooks::Get().accountIsOpendLoginPage = [] { return false; }; }},
     {"AppHooks.accountResume", "service-hub-forms", [] { AppHooks::Get().accountResume = [] {}; }},
-    {"Hooks.actionReplayMode", "profiler-replay",
-     [] { core::Hooks::Get().actionReplayMode = [] { return int32_t(0); }; }},
-    {"AppHooks.profilerFrameUpdate", "profiler-replay",
-     [] { AppHooks::Get().profilerFrameUpdate = [] {}; }},
-    {"AppHooks.profilerBeginSample", "profiler-replay",
-     [] { AppHooks::Get().profilerBeginSample = [](const core::String&) {}; }},
-    {"AppHooks.profilerEndSample", "profiler-replay",
-     [] { AppHooks::Get().profilerEndSample = [] {}; }},
-    {"AppHooks.actionReplayInit", "profiler-replay",
-     [] { AppHooks::Get().actionReplayInit = [] {}; }},
     {"AppHooks.notifyDoNotify", "lineup-banner-analytics-notify",
      [] { AppHooks::Get().notifyDoNotify = [] {}; }},
     {"AppHooks.notifyDoCancel", "lineup-banner-analytics-notify",
@@ -123,20 +97,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().initJpEffectAll = [] {}; }},
     {"WaitingCalls.drawSugorokuMap", "recipe-lab",
      [] { WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {}; }},
-    {"WaitingCalls.checkMoveSalesTrable", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSalesTrable = [] {}; }},
-    {"WaitingCalls.checkMoveSaleEndAdvance", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSaleEndAdvance = [] {}; }},
-    {"WaitingCalls.checkGyousyouGetEventFirst", "trip-log-results",
-     [] { WaitingCalls::Get().checkGyousyouGetEventFirst = [] {}; }},
-    {"WaitingCalls.updateEndMoveSales", "trip-log-results",
-     [] { WaitingCalls::Get().updateEndMoveSales = [] {}; }},
-    {"WaitingCalls.checkMoveLvAndGetInterior", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveLvAndGetInterior = [] {}; }},
-    {"WaitingCalls.checkMoveSaleAchievement", "trip-log-results",
-     [] { WaitingCalls::Get().checkMoveSaleAchievement = [] {}; }},
-    {"WaitingCalls.checkMailOrderNow", "trip-log-results",
-     [] { WaitingCalls::Get().checkMailOrderNow = [] { return false; }; }},
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
     {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
@@ -149,32 +109,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
     {"WaitingCalls.friendDendouPoint", "friends",
      [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
-    {"WaitingCalls.pushDebugMenu", "developer-menu",
-     [] { WaitingCalls::Get().pushDebugMenu = [](GameForm&) {}; }},
-    {"WaitingCalls.debugDrawRival", "developer-menu",
-     [] { WaitingCalls::Get().debugDrawRival = [](Graphics*) {}; }},
-    // The server service: offline, it starts, sends nothing and logs no one in.
-    {"BootLinks.serviceInit", "service-core",
-     [] { BootLinks::Get().serviceInit = [](int32_t, const core::ByteArray&, int32_t) {}; }},
-    {"BootLinks.serviceStart", "service-core", [] { BootLinks::Get().serviceStart = [] {}; }},
-    {"SaveLinks.serviceWriteGame", "service-core",
-     [] { save::SaveLinks::Get().serviceWriteGame = [] { return core::ByteArray(0); }; }},
-    {"SaveLinks.serviceLoadGame", "service-core",
-     [] { save::SaveLinks::Get().serviceLoadGame = [](const core::ByteArray&) {}; }},
-    {"SaveLinks.startAsyncConnect", "service-core",
-     [] { save::SaveLinks::Get().startAsyncConnect = [] {}; }},
-    {"GameStartLinks.serviceNewGame", "service-core",
-     [] { GameStartLinks::Get().serviceNewGame = [](bool) {}; }},
-    {"UpdateLinks.isLogin", "service-core",
-     [] { UpdateLinks::Get().isLogin = [] { return false; }; }},
-    {"UpdateLinks.connectLogin", "service-core",
-     [] {
-         UpdateLinks::Get().connectLogin = [] {
-             throw core::InvalidOperationException(String(u"no server service"));
-         };
-     }},
-    {"WindowDrawLinks.friendId", "service-core",
-     [] { WindowDrawLinks::Get().friendId = [] { return int32_t(0); }; }},
     // The service hub's forms: a request runs at once and fails in a dialog.
     {"LanguageLinks.pushHttpForm", "service-hub-forms",
      [] {
@@ -315,18 +249,10 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { UpdateLinks::Get().showOffers = [] { return false; }; }},
     {"UpdateLinks.offerState", "install-bonus-offer-wall",
      [] { UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); }; }},
-    {"UpdateLinks.setDrawSleepTime", "developer-menu",
-     [] { UpdateLinks::Get().setDrawSleepTime = [](int64_t) {}; }},
     {"WindowDrawLinks.drawOrderScreen", "trip-planning",
      [] { WindowDrawLinks::Get().drawOrderScreen = [](WindowDrawLinks::Graphics*, SubForm&) {}; }},
     {"WindowLinks.checkMoveSalesBackBlack", "trip-planning",
      [] { WindowLinks::Get().checkMoveSalesBackBlack = [] {}; }},
-    {"WindowDrawLinks.drawTripLog", "trip-log-results",
-     [] {
-         WindowDrawLinks::Get().drawTripLog = [](WindowDrawLinks::Graphics*, SubForm&, bool) {};
-     }},
-    {"WindowLinks.adjustLogCameraLimit", "trip-log-results",
-     [] { WindowLinks::Get().adjustLogCameraLimit = [] {}; }},
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
@@ -364,12 +290,6 @@ namespace {
 using W = WindowKinds;
 
 constexpr WaitingKindRow kWaitingKinds[] = {
-    {W::TYPE_RECIPE, "recipe-box"},
-    {W::TYPE_SET_DISH, "recipe-box"},
-    {W::TYPE_RECIPE_SET, "recipe-box"},
-    {W::TYPE_RECIPE_LABO, "recipe-box"},
-    {W::TYPE_SELECT_OSUSUME_MENU, "recipe-box"},
-    {W::TYPE_SELECT_OSUSUME_MYSHOP, "recipe-box"},
     {W::TYPE_KYOUKA_RECIPE, "recipe-lab"},
     {W::TYPE_SELECT_KYOUKA_COURSE, "recipe-lab"},
     {W::TYPE_LABO_EVENT_NG, "recipe-lab"},
@@ -384,10 +304,6 @@ constexpr WaitingKindRow kWaitingKinds[] = {
     {W::TYPE_SELECT_PLACE, "trip-planning"},
     {W::TYPE_SELECT_TIME, "trip-planning"},
     {W::TYPE_MOVE_SUCRET_INFO, "trip-planning"},
-    {W::TYPE_MOVE_SALES_LOG, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_RESULT, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_PAST_LOG, "trip-log-results"},
-    {W::TYPE_MOVE_SALES_TRESURE_RESULT, "trip-log-results"},
 };
 
 }  // namespace

@@ -63,6 +63,12 @@ struct MakingObjects {
 
 class MakingForm : public main::MyFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"MakingForm");
+        return name;
+    }
+
+  public:
     using Graphics = tovel::vanta::ui::Graphics;
 
     // Categories.

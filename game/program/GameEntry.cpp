@@ -9,10 +9,12 @@
 
 #include "framework/core/Config.h"
 #include "framework/core/ConfigSettings.h"
+#include "framework/debug/ActionReplay.h"
 #include "game/boot/FormManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
 #include "game/program/Script.h"
+#include "host/api/Preferences.h"
 #include "host/desktop/GameEntry.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -32,7 +34,13 @@ void Say(const std::string& line) {
 
 class GameProgram final : public host::Application, public host::desktop::HeadlessDriven {
   public:
-    explicit GameProgram(const host::desktop::LaunchOptions& o) : server_(o.referenceServer) {
+    explicit GameProgram(const host::desktop::LaunchOptions& o)
+        : server_(o.referenceServer),
+          replay_(o.replayRecord || !o.replayPlay.empty() || o.replayCapture),
+          replayRecord_(o.replayRecord),
+          replayCapture_(o.replayCapture),
+          replayPlay_(o.replayPlay),
+          replayFolder_(o.replayFolder) {
         // Every screen is laid out 240 wide (the height grows or shrinks by
         // the margin rules); --scale makes the window larger.
         if (o.width != kScreenWidth) {
@@ -89,6 +97,8 @@ class GameProgram final : public host::Application, public host::desktop::Headle
 
     void OnCreate(host::Host& host) override {
         started_ = true;
+        if (replay_)
+            SetReplayKeys(host);
         game_.OnCreate(host);
         if (badScreen_)
             host.RequestQuit();
@@ -129,7 +139,25 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     }
 
   private:
+    // The three keys the replay reads at start-up, and the switch that lets it.
+    void SetReplayKeys(host::Host& host) {
+        using tovel::vanta::ui::ActionReplay;
+        ActionReplay::SetDeveloperSwitch(true);
+        if (!replayFolder_.empty())
+            ActionReplay::SetReplayFolder(replayFolder_);
+        host::Preferences& p = host.GetPreferences();
+        p.SetString(ActionReplay::kRecordKey, replayRecord_ ? "on" : "off");
+        p.SetString(ActionReplay::kPlayKey, replayPlay_);
+        p.SetString(ActionReplay::kCaptureKey, replayCapture_ ? "on" : "off");
+        p.Save();
+        if (!replayPlay_.empty() && !ActionReplay::CheckReplayFile())
+            Say("--replay-play: no " + replayPlay_ + ".bin in " +
+                ActionReplay::ReplayFolder().string());
+    }
+
     std::string server_;
+    bool replay_ = false, replayRecord_ = false, replayCapture_ = false;
+    std::string replayPlay_, replayFolder_;
     main::GameApplication game_;
     std::optional<Script> script_;
     static constexpr int kScreenWidth = 240;

@@ -10,6 +10,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/program/WorldValues.h"
 #include "game/state/AppData.h"
+#include "game/travel/TripWindows.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace game::program {
@@ -317,6 +318,11 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             if (w.size() != 2 || w[1].find('/') != std::string::npos)
                 return bad("shot wants a name without folders");
             l.text = w[1];
+        } else if (verb == "trip") {
+            l.kind = Line::Kind::TripDepart;
+            if (w.size() != 4 || w[1] != "depart" || !Int(w[2], l.a, 0, 10) ||
+                !Int(w[3], l.b, 30, 480))
+                return bad("trip depart wants a place 0 to 10 and the minutes");
         } else if (verb == "quit") {
             l.kind = Line::Kind::Quit;
         } else {
@@ -453,6 +459,11 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 resumeAt_ = frame + l.a;
                 ++next_;
                 return true;
+            case Line::Kind::TripDepart:
+                if (!travel::TripChecks::DepartForScript(l.a, l.b))
+                    Fail(at + "no trip can leave now");
+                ++next_;
+                break;
             case Line::Kind::Shot: {
                 const std::string path =
                     (folder_.empty() ? std::string(".") : folder_) + "/" + l.text + ".png";

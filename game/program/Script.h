@@ -77,12 +77,14 @@ class Script {
             ExpectWorld,
             ClockAdvance,
             BackUntilForm,
+            TripDepart,
             Quit
         };
         Kind kind = Kind::Quit;
         int line = 0;
         // tap x, y; key code, frames; soft key number, frames; answer button; form id, limit; box
-        // x, y; world index, limit; clock weeks, limit; back form id, presses
+        // x, y; world index, limit; clock weeks, limit; back form id, presses; trip place,
+        // minutes
         int a = 0, b = 0;
         int w = 0, h = 0;    // a box's size
         uint32_t color = 0;  // RRGGBB

@@ -7,8 +7,12 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
+#include "game/save/SaveParts.h"
+#include "game/making/RecipeBox.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 
 namespace game::program {
 
@@ -50,6 +54,13 @@ int64_t ShownMoneyPopups(int32_t) {
     return n;
 }
 
+int64_t PastLogs(int32_t) {
+    int64_t n = 0;
+    for (int32_t i = 0; i < 4; ++i)
+        n += !travel::TripPastLogs::PastLog(i).empty();
+    return n;
+}
+
 constexpr std::array kValues = {
     WorldValue{"dough", "pieces in the dough pile", 0,
                [](int32_t) { return int64_t(data::ShopObjects::Get().doughStock_.size()); }},
@@ -83,6 +94,27 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(WorldState::Get().nowConcourId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
+    WorldValue{"probes", "drawing-time probes the shop's last frame ran (debug builds)", 0,
+               [](int32_t) { return int64_t(WorldState::Get().debugCheckCount) - 1; }},
+    WorldValue{
+        "trip_events", "events of the running trip's timeline", 0,
+        [](int32_t) { return int64_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); }},
+    WorldValue{"trip_shown", "events of the running trip revealed", 0,
+               [](int32_t) { return int64_t(travel::Trip::GetReleasedEvent()); }},
+    WorldValue{"trip_ended", "1 once the running trip's timeline has its closing event", 0,
+               [](int32_t) {
+                   const auto& run = save::HeldWorld::Get().allMoveSellOccurenece_;
+                   return int64_t(!run.empty() && travel::TripLog::CheckNowLogEnd(run));
+               }},
+    WorldValue{"past_logs", "finished trips kept in the past logs", 0, &PastLogs},
+    WorldValue{"tickets", "premium tickets held", 0,
+               [](int32_t) { return int64_t(App().GetPlatinumMedal()); }},
+    WorldValue{"trip_level", "the stored sales level", 0,
+               [](int32_t) { return int64_t(travel::Trip::GetMoveSaleLv()); }},
+    WorldValue{"recipes", "recipes in the recipe box", 0,
+               [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
+    WorldValue{"sp", "the player's sugar points", 0,
+               [](int32_t) { return int64_t(App().GetRecyclePoint()); }},
 };
 
 }  // namespace

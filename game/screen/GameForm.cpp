@@ -166,6 +166,7 @@ bool GameForm::Init() {
 
 bool GameForm::Update() {
     SaveLockHold hold(*apdat_);
+    WorldState::Get().debugCheckCount = 1;
     return FrameUpdate();
 }
 

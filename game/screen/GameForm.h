@@ -41,6 +41,12 @@ class SubForm;
 
 class GameForm : public MyFormBase {
   public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"GameForm");
+        return name;
+    }
+
+  public:
     static constexpr int32_t STATE_MAIN = WorldState::STATE_MAIN;
     static constexpr int32_t STATE_SET_SWEETS = WorldState::STATE_SET_SWEETS;
     static constexpr int32_t STATE_INFO_VIEW = WorldState::STATE_INFO_VIEW;
@@ -161,6 +167,10 @@ class GameForm : public MyFormBase {
     // shelf already taken away (checkId 1, 2), at most the shelf itself
     // while its goods are replaced (3).
     static bool LastKindStock(int32_t kind, int32_t checkId);
+    // Friends' sweets on the shelves in use, and whether one more may go on
+    // display (one permit each; game/windows/recipe/RecipeLists.cpp).
+    static int32_t GetAllShelfFriendAmount();
+    static bool CheckSetFriendSetable();
 
     // Sub-menu actions and small operations (SubMenuActions.cpp).
     void UpdateSubMenuTouch();
@@ -388,6 +398,12 @@ class GameForm : public MyFormBase {
     static void CheckMoveSalesBackBlack();
     static void SetDrawSleepTime(int64_t offlineTime);
     static void DrawSleepTime(const Paint& g);
+    // Debug builds' overlays and test state (game/debug/DebugOverlays.cpp).
+    static void DrawInnerRealTime(Graphics* g);
+    static void SetCheckTime();
+    static void DrawCheckTime(Graphics* g);
+    static void DebugDrawRival(Graphics* g);
+    static void SetFinal();
     // Map-chip hooks nothing calls: the cursor kept in the game record, the
     // chip's animation number (-1 above 99), and no drawing.
     static void SetCursor(int32_t x, int32_t y);

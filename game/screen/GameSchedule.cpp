@@ -6,6 +6,7 @@
 
 #include "framework/core/Config.h"
 #include "game/data/ShopObjects.h"
+#include "game/debug/DebugForm.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
@@ -15,6 +16,7 @@
 #include "game/screen/WaitingCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/Awards.h"
 
@@ -88,6 +90,11 @@ int32_t GameForm::DrawBandAmount(int32_t p, int32_t n) {
 bool GameForm::ClockPreSteps() {
     WorldState& w = WorldState::Get();
     ShopCalls& shop = ShopCalls::Get();
+    // The developer menu's contest-talk test asks for one look.
+    if (form::DebugForm::contestConvCheckFlag_) {
+        shop.CheckAddNewConcour();
+        form::DebugForm::contestConvCheckFlag_ = false;
+    }
     shop.CheckEvolveGetTicket_2();
     shop.CheckGatyaAvailable();
     shop.CheckUseItemAvail();
@@ -132,11 +139,11 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     };
 
     // 1, 2, 3, 4
-    WaitingCalls::Get().checkMoveLvAndGetInterior();
+    travel::TripChecks::CheckMoveLvAndGetInterior(*this);
     shop.InvestConditionCheck();
     shop.CheckNewInvest();
     if (H >= 8 && H <= 22)
-        WaitingCalls::Get().checkMoveSaleAchievement();
+        travel::TripChecks::CheckMoveSaleAchievement(*this);
     if (H == 18 && m == 11)
         shop.CheckEntryAward(*this);
     floor.AddShopHighEducate();

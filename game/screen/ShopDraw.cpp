@@ -27,6 +27,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -42,6 +43,12 @@ constexpr int32_t kEmpty = WorldState::EFFECT_EMPTY;
 
 bool ValidState(int32_t s) {
     return s >= GameForm::STATE_MAIN && s <= GameForm::STATE_PREPARE;
+}
+
+// One of the drawing's timing probes, in debug builds.
+void Probe() {
+    if (Config::DEBUG)
+        GameForm::SetCheckTime();
 }
 
 bool Capturing() {
@@ -201,8 +208,15 @@ void GameForm::Draw(Graphics* g) {
     w.VIEW_W = GameForm::SurfaceW();
     w.VIEW_H = GameForm::SurfaceH() - 24;
     _draw(g);
-    if (Config::DEBUG && !Capturing() && w.drawDebugInfo_ && g)
+    if (Config::DEBUG && !Capturing() && w.drawDebugInfo_ && g) {
         DrawSleepTime(g);
+        DrawInnerRealTime(g);
+    }
+    if (Config::DEBUG && !Capturing() && w.drawDebugMemory_ && g) {
+        apdat_->DebugDraw(g);
+        apdat_->DrawMemory(g, 220, 10);
+        DrawCheckTime(g);
+    }
 }
 
 void GameForm::_draw(Graphics* g) {
@@ -232,6 +246,7 @@ void GameForm::_drawGame(Graphics* g) {
         return;
     }
     app.ClearZSortObjects();
+    Probe();
     const bool reform = w.nowReformMode_;
     if (!reform) {
         auto* view = GameView::GetInstance();
@@ -240,6 +255,7 @@ void GameForm::_drawGame(Graphics* g) {
     if (!w.selectChelfFlag_ && !reform && (state_ == STATE_MAIN || state_ == STATE_PREPARE))
         d.AddTopBarKeyTouch(*this, g);
     d.DrawTopBar(*this, g);
+    Probe();
 
     const int32_t viewW = w.VIEW_W, viewH = w.VIEW_H;
     const int32_t gameW = GameForm::SurfaceW(), gameH = GameForm::SurfaceH();
@@ -250,6 +266,7 @@ void GameForm::_drawGame(Graphics* g) {
     app.ClearZSortObjects();
 
     const bool top = IsTopForm();
+    Probe();
     if (ValidState(state_)) {
         w.VIEW_W = viewW;
         w.VIEW_H = viewH;
@@ -262,6 +279,7 @@ void GameForm::_drawGame(Graphics* g) {
         d.DrawMakePoint(*this, g, 4, 6);
         d.DrawHealMakePointEffect(*this, g);
     }
+    Probe();
     if (reform) {
         d.DrawYohaku(*this, g, gameH);
         d.DrawReformBack(*this, g);
@@ -275,14 +293,18 @@ void GameForm::_drawGame(Graphics* g) {
         d.DrawMonthlyNewsOnlyString(*this, g, TopFormIsWindow() || w.mainMenuOn_);
         d.DrawBurstMedal(*this, g, 0);
     }
+    Probe();
     d.DrawCommandWindowOnlyString(*this, g);
+    Probe();
     if (w.selectChelfFlag_ && app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 0) {
-        const bool truck = WaitingCalls::Get().checkMailOrderNow();
+        const bool truck = travel::TripChecks::CheckMailOrderNow();
         d.DrawBottomInfo(*this, g, truck ? -17 : 0);
         if (g)
             g->SetOrigin(0, 0);
     }
+    Probe();
     d.DrawPopup(*this, g);
+    Probe();
     if (top) {
         if (g)
             g->SetOrigin(0, float(gameH - 293));
@@ -290,6 +312,7 @@ void GameForm::_drawGame(Graphics* g) {
         if (g)
             g->SetOrigin(0, 0);
     }
+    Probe();
     if (top && !reform && w.showMoveSellInfo_ && app.CheckGetServerTimeIs() &&
         d.CheckMoveFirstActDone()) {
         int32_t y = w.popY + gameH - w.command_off_y - 69;
@@ -303,8 +326,10 @@ void GameForm::_drawGame(Graphics* g) {
         d.DrawMedal2(*this, g, 10, 50);
         d.DrawPlatinumMedal2(*this, g, 10, 72);
     }
+    Probe();
     if (top)
         d.DrawSalesInfo(*this, g);
+    Probe();
     if (Config::DEBUG && w.debugFPS_ && !Capturing())
         d.DrawCustomerFriendId(*this, g);
 }

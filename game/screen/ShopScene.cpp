@@ -23,6 +23,7 @@
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -279,7 +280,7 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
         floor::DrawAllTrendGauge(g);
         if (w.selectChelfFlag_) {
-            const bool truck = waiting.checkMailOrderNow();
+            const bool truck = travel::TripChecks::CheckMailOrderNow();
             if (truck)
                 g->SetOrigin(0, -17);
             DrawBottomInfo(g, 0);
@@ -298,7 +299,7 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     w.errCode_ = 180;
     w.errCode_ = 200;
     if (tovel::common::cfg::Config::DEBUG && w.debugDrawRivalSweets_)
-        waiting.debugDrawRival(g);
+        DebugDrawRival(g);
     w.errCode_ = 210;
     waiting.drawSugorokuMap(g);
 

@@ -14,6 +14,7 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
+#include "game/debug/DebugForm.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
@@ -25,6 +26,7 @@
 #include "game/screen/TicketValue.h"
 #include "game/screen/WaitingCalls.h"
 #include "game/travel/TripState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
@@ -195,8 +197,8 @@ bool GameForm::Tick(int32_t frameCount) {
     // 6.1 - 6.5.
     CheckCharaMake();
     if (app.CheckGetServerTimeIs()) {
-        waiting.checkMoveSalesTrable();
-        waiting.checkMoveSaleEndAdvance();
+        travel::TripChecks::CheckMoveSalesTrable(*this);
+        travel::TripChecks::CheckMoveSaleEndAdvance();
     }
     if (shared.core.showEquipAmountLimit_) {
         Talk(LT(String(kEquipLimit), LT(shared.core.showEquipAmountLimitName_)));
@@ -286,7 +288,7 @@ bool GameForm::Tick(int32_t frameCount) {
         talk(kFirstMake2);
         w.SetFlag(Flag::FLAG_FIRST_MAKE);
     }
-    waiting.checkGyousyouGetEventFirst();
+    travel::TripChecks::CheckGyousyouGetEventFirst(*this);
     w.errCode_ = 1001;
     UpdateCommandTime();
     if (Config::DEBUG && canvas_->CheckKeyState(Canvas::KEY_7)) {
@@ -377,7 +379,7 @@ bool GameForm::Tick(int32_t frameCount) {
                     CheckEntryAward();
                 if (canvas_->CheckKeyRepeat(Canvas::KEY_0) &&
                     canvas_->CheckKeyPulse(Canvas::KEY_0)) {
-                    waiting.pushDebugMenu(*this);
+                    Push(core::New<form::DebugForm>());
                     return true;
                 }
             } else if (canvas_->CheckKeyRepeat(Canvas::KEY_ASTERISK)) {
@@ -541,7 +543,7 @@ bool GameForm::Tick(int32_t frameCount) {
     }
     FireCountdowns();
 
-    waiting.updateEndMoveSales();
+    travel::TripChecks::UpdateEndMoveSales(*this);
     waiting.updateSugoroku();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The shop screen's calls into parts of the game that are not written yet:
-// the recipe lab, the trip's run and its results, the contests, the
-// friends, the notification service and the developer menu. Each is set by
+// the recipe lab, the contests, the friends and the notification service.
+// Each is set by
 // the start-up; none has an answer of its own, so a part left out is found there, not in play.
 // Plain function pointers: the tick and the frame call several of them every time.
 
@@ -33,16 +33,6 @@ struct WaitingCalls {
     void (*initJpEffectAll)() = nullptr;
     void (*drawSugorokuMap)(Graphics* g) = nullptr;
 
-    // ---- the trip's run, its panels and its results
-    void (*checkMoveSalesTrable)() = nullptr;
-    void (*checkMoveSaleEndAdvance)() = nullptr;
-    void (*checkGyousyouGetEventFirst)() = nullptr;
-    void (*updateEndMoveSales)() = nullptr;
-    void (*checkMoveLvAndGetInterior)() = nullptr;
-    void (*checkMoveSaleAchievement)() = nullptr;
-    // The truck's departure or return animation runs.
-    bool (*checkMailOrderNow)() = nullptr;
-
     // ---- the house-ad banner over the making screen: its height with the
     // background, and its drawing
     int32_t (*bannerHeight)() = nullptr;
@@ -55,10 +45,6 @@ struct WaitingCalls {
 
     // ---- the friends' hall-of-fame points (slot 1..10)
     int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
-
-    // ---- the developer menu form and the rivals' overlay (debug builds)
-    void (*pushDebugMenu)(GameForm& form) = nullptr;
-    void (*debugDrawRival)(Graphics* g) = nullptr;
 
     static WaitingCalls& Get();
 
@@ -73,21 +59,12 @@ struct WaitingCalls {
         SWEETSHOP_WAITING(updateJpEffect);
         SWEETSHOP_WAITING(initJpEffectAll);
         SWEETSHOP_WAITING(drawSugorokuMap);
-        SWEETSHOP_WAITING(checkMoveSalesTrable);
-        SWEETSHOP_WAITING(checkMoveSaleEndAdvance);
-        SWEETSHOP_WAITING(checkGyousyouGetEventFirst);
-        SWEETSHOP_WAITING(updateEndMoveSales);
-        SWEETSHOP_WAITING(checkMoveLvAndGetInterior);
-        SWEETSHOP_WAITING(checkMoveSaleAchievement);
-        SWEETSHOP_WAITING(checkMailOrderNow);
         SWEETSHOP_WAITING(bannerHeight);
         SWEETSHOP_WAITING(drawBanner);
         SWEETSHOP_WAITING(notifyValueCount);
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);
         SWEETSHOP_WAITING(friendDendouPoint);
-        SWEETSHOP_WAITING(pushDebugMenu);
-        SWEETSHOP_WAITING(debugDrawRival);
 #undef SWEETSHOP_WAITING
     }
 };

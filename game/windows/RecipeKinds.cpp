@@ -1,11 +1,12 @@
 // The sweets and recipe windows' ownership, shared resets and closing
-// steps, and the information windows' own steps. The kinds still to be
-// built are put behind the waiting notice by the start-up
-// (game/main/Waiting.cpp). Kind 38 is opened by nothing.
+// steps, the information windows', the lists' and the plate window's own
+// steps. The kinds still to be built are put behind the waiting notice by
+// the start-up (game/main/Waiting.cpp). Kind 38 is opened by nothing.
 
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
+#include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
@@ -16,12 +17,16 @@ void RegisterRecipeKinds(KindRegistry& r) {
     r.SortSetup({23, 36, 100, 111});
     r.Finish(owner, steps::FinishRecipeShift, {23, 36, 38, 42, 100, 111});
     recipe::RegisterSweetsInfoKinds(r);
+    recipe::RegisterRecipeListKinds(r);
+    recipe::RegisterDishKind(r);
 }
 
 core::Ref<SubForm> owned::MakeRecipeWindow(int32_t type) {
     // Opened by kind alone: the factory with what the game holds for it.
     if (recipe::IsInfoKind(type))
         return recipe::MakeByKind(type);
+    if (recipe::IsListKind(type))
+        return recipe::MakeListByKind(type);
     auto w = core::New<SubForm>(type);
     w->Recipe();
     return w;

@@ -111,6 +111,8 @@ struct TravelParts {
     std::array<String, 25> logStrString_;
     int32_t moveMedalSelectIn = 0;
     int32_t tresureFukidashiX_ = 108, tresureFukidashiY_ = 185;
+    // The yes/no question the result window waits for (99, 100), -1 none.
+    int32_t dialogId_ = -1;
 };
 
 // The stateless callbacks handed to outside services, made once for all
@@ -124,6 +126,12 @@ struct Callbacks {
 }  // namespace subform
 
 class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowKinds {
+  public:
+    const ::core::String& TypeName() const override {
+        static const ::core::String name(u"SubForm");
+        return name;
+    }
+
   public:
     using String = core::String;
     template <class T>

@@ -24,6 +24,7 @@
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
@@ -151,7 +152,7 @@ void PageArrows(Graphics* g, int32_t leftX, int32_t rightX, int32_t y) {
 // The travelling-sales log under a window while the trip menu is open.
 void TripBackdrop(SubForm& w, Graphics* g) {
     auto& travel = SubForm::Shared().travel;
-    WindowDrawLinks::Get().drawTripLog(g, w, !travel.thisLogIsNowMove_);
+    travel::TripLog::DrawLog(g, w, !travel.thisLogIsNowMove_);
     SubForm::DrawScreenBlack(g);
 }
 

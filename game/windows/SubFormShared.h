@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
@@ -302,7 +303,8 @@ struct Travel {
     int32_t scrollMax_ = 0;
     int32_t oldScrollLog_ = 0;
     int32_t allLogCount_ = 0;
-    std::array<std::array<int32_t, 3>, 3> allParamChange_{};
+    // Per event of the shown log, its stamina, charm and word-of-mouth change.
+    std::vector<std::array<int32_t, 3>> allParamChange_;
     int32_t nowLogAmount = 0;
     bool moveMenuNow_ = false;
     // Results and treasure.
@@ -313,7 +315,7 @@ struct Travel {
     std::array<int32_t, 63> nowGetItemAmount{};
     int32_t nowGetItemKindAmount = 0;
     int32_t countRollFrame_ = 0;
-    bool resultDrawLevelUp = false;
+    int32_t resultDrawLevelUp = 0;  // level-up sign frames, 40 down
     int32_t resultNowLevelUpSum = 0;
     int32_t tresureFukidashi_ = -1;
     int32_t tresureFukidashiFrame_ = 0;

@@ -6,6 +6,7 @@
 #include "game/boot/GameView.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowLinks.h"
 
@@ -157,7 +158,7 @@ void SubForm::OnTouchCamera(int32_t type, int32_t /*v*/, TouchEvent& e) {
             travel.logCameraY += dy;
             travel.logTouchScrollSlide_ = dy * GLIDE;
             travel.logTouchScrollSlideFrame_ = 0;
-            WindowLinks::Get().adjustLogCameraLimit();
+            travel::TripLog::AdjustLogCameraLimit();
             Travel().moveMedalSelectIn = -1;
             return;
         }

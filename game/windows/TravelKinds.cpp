@@ -1,7 +1,9 @@
 // The travelling-sales windows' ownership, shared resets and closing steps.
-// Their own steps are not built yet: the start-up puts them behind the
-// waiting notice (game/main/Waiting.cpp).
+// The log, result and past-log kinds take their steps from the trip windows
+// (game/travel/); the kinds still to be built are put behind the waiting
+// notice by the start-up (game/main/Waiting.cpp).
 
+#include "game/travel/TripWindows.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
@@ -18,9 +20,17 @@ void RegisterTravelKinds(KindRegistry& r) {
     r.Finish(owner, steps::FinishMoveSalesLog, {WindowKinds::TYPE_MOVE_SALES_LOG});
     r.Finish(owner, steps::FinishMoveSalesResult, {WindowKinds::TYPE_MOVE_SALES_RESULT});
     r.Finish(owner, steps::FinishBadges, {WindowKinds::TYPE_MOVE_SALES_TRESURE_RESULT});
+    travel::RegisterLogKinds(r);
+    travel::RegisterResultKinds(r);
+    travel::RegisterPastLogKinds(r);
 }
 
 core::Ref<SubForm> owned::MakeTravelWindow(int32_t type) {
+    // Opened by kind alone: the running trip's log, the past logs.
+    if (type == WindowKinds::TYPE_MOVE_SALES_LOG)
+        return travel::TripLog::MakeRunningLogForm();
+    if (type == WindowKinds::TYPE_MOVE_SALES_PAST_LOG)
+        return travel::TripPastLogs::MakeMoveSalesPastLogForm();
     auto w = core::New<SubForm>(type);
     w->Travel();
     return w;

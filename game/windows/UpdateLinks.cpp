@@ -26,7 +26,6 @@ UpdateLinks Defaults() {
     h.sortSucretAll = [] {};
     h.fullHealMakePoint = [] {};
     h.healMakePointOffline = [](int64_t) {};
-    h.setDrawSleepTime = [](int64_t) {};
     h.equipItemHave = [](int32_t) { return false; };
     h.haveRecipeAmount = [] { return int32_t(Sweets().allRecipe_.size()); };
     h.stockRecipeLimit = [] { return 0; };

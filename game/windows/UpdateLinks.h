@@ -38,8 +38,6 @@ struct UpdateLinks {
     std::function<void()> fullHealMakePoint;
     // CheckHealMakePointTimeOffLineTime (seconds away). Default: nothing.
     std::function<void(int64_t seconds)> healMakePointOffline;
-    // SetDrawSleepTime of the debug overlay. Default: nothing.
-    std::function<void(int64_t seconds)> setDrawSleepTime;
     // CheckEquipItemHave of a travelling-sales item. Default: not owned.
     std::function<bool(int32_t item)> equipItemHave;
     // GetHaveRecipeAmount and GetNowStockRecipeLimit. Defaults: the recipes

@@ -1,8 +1,8 @@
 #pragma once
 // What the window class calls in the screens and services built above it or
-// beside it: the shop screen's backdrop check, the trip log's scroll bounds,
-// the screenshot button, the server-time worker's start, the house-ad
-// carousel and the manual's pages. Each hook
+// beside it: the shop screen's backdrop check, the screenshot button, the
+// server-time worker's start, the house-ad carousel and the manual's pages.
+// Each hook
 // has a plain default; the owner installs its own at start-up, and tests
 // install fakes and call Reset.
 
@@ -20,9 +20,6 @@ class SubForm;
 struct WindowLinks {
     // GameForm::CheckMoveSalesBackBlack. Default: nothing.
     std::function<void()> checkMoveSalesBackBlack;
-    // SubForm::AdjustLogCameraLimit: keeps the trip log's scroll within its
-    // lines. Default: nothing.
-    std::function<void()> adjustLogCameraLimit;
     // SubForm::OnTouchScreenShot of the screenshot button, with the touch
     // event's type. Default: the window's own.
     std::function<void(SubForm& window, int32_t eventType)> onTouchScreenShot;

@@ -18,6 +18,7 @@
 #include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
@@ -57,7 +58,7 @@ void SettleTime(int64_t now) {
     if (Config::DEBUG) {
         auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
         if (!manager || !manager->IsCapturing())
-            links.setDrawSleepTime(offline);
+            GameForm::SetDrawSleepTime(offline);
     }
 }
 

@@ -93,6 +93,7 @@ class Device {
     virtual void ShowToast(const std::string& /*text*/, int /*duration*/) {}  // a brief note
     virtual void Vibrate(std::span<const int64_t> /*patternMs*/) {}           // a vibration pattern
     virtual void OpenUrl(const std::string& url) = 0;                         // the system browser
+    virtual void OpenFolder(const std::string& /*path*/) {}  // the file browser on a local folder
 
     // Permissions.
     virtual bool HasPermission(const std::string& /*name*/) const { return true; }  // granted
@@ -114,6 +115,8 @@ class Device {
     virtual int SdkLevel() const { return 30; }                              // platform API level
     virtual std::string GetParam(const std::string& /*key*/) const { return ""; }  // named value
     virtual std::string AdvertisingId() const { return ""; }                       // empty: none
+    // The network is reachable now (any thread).
+    virtual bool IsNetworkReachable() const { return true; }
     // Saves captured bytes under the given file name; returns the saved path.
     virtual std::string SaveCapture(const std::string& fileName,
                                     std::span<const uint8_t> bytes) = 0;

@@ -1,6 +1,8 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <algorithm>
 #include <csignal>
@@ -183,8 +185,32 @@ LanguageAnswer DesktopDevice::AskLanguage(const LanguageAsk& ask) {
     return {chosen, ""};
 }
 
+bool DesktopDevice::IsNetworkReachable() const {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return true;  // unknown: let the request itself tell
+    bool up = false;
+    for (ifaddrs* a = list; a && !up; a = a->ifa_next)
+        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+             !(a->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up;
+}
+
 void DesktopDevice::OpenUrl(const std::string& url) {
     OpenInBrowser(url, PosixSpawn(), [this](const std::string& l) { host_.Log(l); });
+}
+
+// A local folder only: the path goes to xdg-open as one argument, no shell.
+void DesktopDevice::OpenFolder(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        host_.Log("Not a folder to open: " + path);
+        return;
+    }
+    const std::string absolute = std::filesystem::absolute(path, ec).string();
+    if (!PosixSpawn()({"xdg-open", absolute}))
+        host_.Log("Cannot open the folder " + absolute);
 }
 
 std::string DesktopDevice::SaveCapture(const std::string& fileName,

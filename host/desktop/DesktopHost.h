@@ -95,6 +95,9 @@ class DesktopDevice final : public Device {
     FepResult AskText(const TextAsk& ask) override;
     LanguageAnswer AskLanguage(const LanguageAsk& ask) override;
     void OpenUrl(const std::string& url) override;
+    // An interface other than the loopback is up.
+    bool IsNetworkReachable() const override;
+    void OpenFolder(const std::string& path) override;
     std::string SaveCapture(const std::string& fileName, std::span<const uint8_t> bytes) override;
     void CaptureScreenshot(const std::string& path) override;
 

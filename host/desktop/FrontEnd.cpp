@@ -200,6 +200,21 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
             o.bench = true;
         } else if (a == "--fixed-clock") {
             o.fixedClock = true;
+        } else if (a == "--replay-record") {
+            o.replayRecord = true;
+        } else if (a == "--replay-capture") {
+            o.replayCapture = true;
+        } else if (a == "--replay-play" || a == "--replay-folder") {
+            if (!value(v)) {
+                return false;
+            }
+            if (v.empty() || (a == "--replay-play" &&
+                              (v.find_first_of("/\\:") != v.npos || v.find("..") != v.npos))) {
+                error = std::string(a) +
+                        (a == "--replay-play" ? " wants a bare replay name" : " wants a path");
+                return false;
+            }
+            (a == "--replay-play" ? o.replayPlay : o.replayFolder) = std::string(v);
         } else if (a == "--screen") {
             if (!value(v)) {
                 return false;
@@ -289,6 +304,10 @@ std::string Usage(const std::string& program) {
            "    --seed N         the random seed\n"
            "    --fixed-clock    virtual time, one frame a step\n"
            "    --script F       the game's input from F (taps, keys, answers, waits, shots)\n"
+           "  --replay-record  record this run's mouse into the replay folder's default.bin\n"
+           "  --replay-play NAME  play the replay folder's NAME.bin\n"
+           "  --replay-capture the replay takes the recording's captures\n"
+           "  --replay-folder DIR the replay folder (default: replay in the working folder)\n"
            "  --help           this text\n"
            "\ncontrols:\n" +
            ControlsText();

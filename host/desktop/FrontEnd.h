@@ -31,6 +31,11 @@ struct LaunchOptions {
     std::string script;             // --script FILE (headless: the application's input)
     std::string referenceServer;    // --reference-server ORIGIN (loopback: the services)
     bool help = false;              // --help
+    // The input replay (developer tools): any of these turns the developer switch on.
+    bool replayRecord = false;   // --replay-record: record this run
+    std::string replayPlay;      // --replay-play NAME: play NAME.bin of the replay folder
+    bool replayCapture = false;  // --replay-capture: take the recording's captures
+    std::string replayFolder;    // --replay-folder DIR (default: replay in the working folder)
 };
 
 // Reads the arguments after the program name; false (with `error`) for a bad one.

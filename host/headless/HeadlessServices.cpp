@@ -159,6 +159,10 @@ void ScriptedDevice::OpenUrl(const std::string& url) {
     Record("url:" + url);
 }
 
+void ScriptedDevice::OpenFolder(const std::string& path) {
+    Record("folder:" + path);
+}
+
 void ScriptedDevice::SetPermission(const std::string& name, bool granted) {
     std::lock_guard lock(mu_);
     permissions_[name] = granted;

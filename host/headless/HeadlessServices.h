@@ -1,6 +1,7 @@
 #pragma once
 // The headless host's screen, device services and (offline) web.
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -69,6 +70,9 @@ class ScriptedDevice final : public Device {
     // that returns lets the ask give no button (0), a cancelled panel, no language.
     void SetUnansweredHandler(std::function<void(const std::string&)> h);
     void SetPermission(const std::string& name, bool granted);  // default: granted
+    // What the reachability query answers (default: reachable); any thread.
+    void SetNetworkReachable(bool reachable) { reachable_ = reachable; }
+    bool IsNetworkReachable() const override { return reachable_.load(); }
     // Delivers the answers to permission requests of the last frame (the host calls it at
     // the start of each frame, on the main thread).
     void DeliverPermissionAnswers();
@@ -109,6 +113,7 @@ class ScriptedDevice final : public Device {
     void RequestPermission(const std::string& name, void (*answer)(void* ctx, bool ok),
                            void* ctx) override;
     void OpenUrl(const std::string& url) override;
+    void OpenFolder(const std::string& path) override;  // logged as "folder:<path>"
     std::string SaveCapture(const std::string& fileName, std::span<const uint8_t> bytes) override;
     void CaptureScreenshot(const std::string& path) override;
 
@@ -122,6 +127,7 @@ class ScriptedDevice final : public Device {
     std::map<std::string, std::string> params_;
     std::string dataPath_;
     mutable std::mutex mu_;
+    std::atomic<bool> reachable_{true};
     std::deque<int> dialogAnswers_;
     std::deque<FepResult> fepAnswers_;
     std::deque<LanguageAnswer> languageAnswers_;

@@ -52,6 +52,18 @@ int main() {
             return Reply{std::to_string(v)};
         });
     }
+    // The service's login, counters and app list: every player is the same one.
+    server.Handle("login.php", [](const Envelope&) {
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        return Reply{
+            sweetshop::server::Ok("216\n" + std::to_string(now.count()) + "\n1001\n2001\n1")};
+    });
+    for (const char* name : {"counter.php", "user_counter.php"})
+        server.Handle(name, [](const Envelope&) { return Reply{sweetshop::server::Ok()}; });
+    // No list newer than the packaged one.
+    server.Handle("com/cgi/appli.php",
+                  [](const Envelope&) { return Reply{sweetshop::server::Ok()}; });
     server.Handle("version.php",
                   [](const Envelope&) { return Reply{sweetshop::server::Ok("216")}; });
     std::printf("%s\n", server.Origin().c_str());

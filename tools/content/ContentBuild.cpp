@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,7 @@ struct SetDef {
     std::vector<AnimDef> anims;
     std::vector<SoundDef> sounds;
     std::vector<EntryDef> entries;
+    std::vector<EntryDef> stamped;  // packaged files of their own
 };
 
 class LineReader {
@@ -478,6 +480,14 @@ SetDef ParseSet(const fs::path& folder) {
             if (!soundSlots.insert(d.slot).second)
                 r.Fail("sound slot " + w[1] + " given twice");
             set.sounds.push_back(std::move(d));
+        } else if (kind == "stamped") {
+            need(3, "stamped NAME FILE");
+            if (w.size() != 3)
+                r.Fail("expected: stamped NAME FILE");
+            if (w[1].find('/') != std::string::npos || !LineReader::SafeEntry(w[1]) ||
+                !LineReader::SafeEntry(w[2]))
+                r.Fail("stamped wants a plain packaged name and a file inside the set");
+            set.stamped.push_back({w[1], folder / w[2], true, number});
         } else if (kind == "text" || kind == "file") {
             need(3, "text|file ENTRY FILE");
             if (w.size() != 3)
@@ -491,7 +501,7 @@ SetDef ParseSet(const fs::path& folder) {
             r.Fail("unknown statement \"" + kind + "\"");
         }
     }
-    if (set.output.empty())
+    if (set.output.empty() && set.stamped.empty())
         throw ContentError(set.file, 0, "no output line");
     if (!set.directory && !set.sounds.empty())
         throw ContentError(set.file, set.sounds.front().line,
@@ -792,6 +802,38 @@ PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
             return ReadBytes(p);
         return std::nullopt;
     };
+
+    // A stamped file: its first line an int32 stamp, the rest (without the
+    // last line break) a length-prefixed UTF-8 text, all big-endian.
+    for (const EntryDef& e : set.stamped) {
+        std::vector<uint8_t> text = ReadBytes(e.file);
+        CheckText(e.file, text);
+        const auto lf = std::find(text.begin(), text.end(), uint8_t('\n'));
+        const std::string first(text.begin(), lf);
+        long long stamp = 0;
+        size_t used = 0;
+        try {
+            stamp = std::stoll(first, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != first.size() || stamp < INT32_MIN || stamp > INT32_MAX)
+            throw ContentError(e.file, 1, "the first line must be an int32 stamp");
+        std::vector<uint8_t> rest(lf == text.end() ? text.end() : lf + 1, text.end());
+        if (!rest.empty() && rest.back() == '\n')
+            rest.pop_back();
+        std::vector<uint8_t> bytes;
+        auto put32 = [&](uint32_t v) {
+            for (int i = 3; i >= 0; --i)
+                bytes.push_back(uint8_t(v >> (8 * i)));
+        };
+        put32(uint32_t(int32_t(stamp)));
+        put32(uint32_t(rest.size()));
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        out[e.entry] = std::move(bytes);
+    }
+    if (set.output.empty())
+        return out;
 
     std::map<int, Raster> drawn;  // for the contact sheet
     auto Keep = [&](int slot, Raster r) {

@@ -34,6 +34,11 @@
 //   sound SLOT NAME SECONDS [tone=HERTZ]   (tone 0: silence)
 //   text ENTRY FILE             a text entry: UTF-8, LF only, no mark
 //   file ENTRY FILE             any entry, copied as it is
+//   stamped NAME FILE           a packaged file of its own, beside the
+//                               archives (a set of these alone needs no
+//                               output): FILE's first line is an int32 stamp,
+//                               the rest its text, written as the stamp and
+//                               a length-prefixed text (the app-list form)
 // A hand-made file replaces the generated one: img/SLOT.png, seb/SLOT.txt
 // (an animation description) or seb/SLOT.seb, snd/NAME.ogg.
 // Quoted values may hold blanks: label="new game".

@@ -44,6 +44,7 @@
 #include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
+#include "game/online/TovelService.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -95,6 +96,8 @@ inline void ResetGameStatics() {
     game::main::GameContext::Rebuild();
     game::main::WorldState::Reset();
     AppData::DefaultSetup() = {};
+    game::online::TovelService::ResetForTest();
+    tovel::vanta::net::TovelBase::ResetForTest();
     core::HostContext::Set(nullptr);
     java::lang::JSystem::ResetClockSource();
 }
@@ -158,7 +161,8 @@ class GameRun {
     // after the installer, before the host.
     explicit GameRun(const Assets& assets, fs::path data = {},
                      const std::function<void()>& before = nullptr, int height = 300,
-                     int64_t startMillis = 0, bool network = false) {
+                     int64_t startMillis = 0, bool network = false,
+                     host::Platform platform = host::Platform::Android) {
         ResetGameStatics();
         dataPath_ = data.empty() ? dataFolder_.path : data;
         game = std::make_unique<GameApplication>();
@@ -171,6 +175,7 @@ class GameRun {
         if (startMillis != 0)
             o.startMillis = startMillis;
         o.network = network;
+        o.platform = platform;
         host = std::make_unique<host::headless::HeadlessHost>(*game, o);
         host->Phone().SetUnansweredHandler(
             [this](const std::string& line) { unanswered.push_back(line); });

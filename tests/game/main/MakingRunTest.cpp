@@ -33,39 +33,6 @@ using game::main::WindowKinds;
 using game::main::WorldState;
 using game::making::MakingForm;
 
-// The plate window as it is told to work: the plate of its row charged and
-// placed, the budget set, the visit marked interrupted, the game saved.
-bool StandInPlate(SubForm& w) {
-    if (!game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-        return true;
-    auto& s = MakingForm::S();
-    const auto& dishes = game::data::WorldSweets::Get().availDish_;
-    if (w.select_ < 0 || w.select_ >= int32_t(dishes.size()))
-        return true;
-    const game::data::Material& plate = *dishes[size_t(w.select_)];
-    AppData& app = *AppData::GetInstance();
-    app.AddMoney(-100);
-    game::travel::Trip::SubMakePoint(game::data::Material::GetDishMakePoint(plate.id_));
-    SubForm::Shared().manage.nowSelectThisId_ = plate.id_;
-    s.select_ = w.select_;
-    s.listDishNow_ = 0;
-    s.selectCategory_ = MakingForm::CATEGORY_DISH;
-    MakingForm::GetInstance()->SetSucret();
-    s.selectCategory_ = MakingForm::CATEGORY_MAIN;
-    MakingForm::SetMakeOrder(plate.id_);
-    s.nowTurn_ = 1;
-    // The budget the first base and topping of the plate's lists use up.
-    game::making::CheckAvailableSucret_Dish(plate.size_);
-    const auto& lists = game::data::WorldSweets::Get();
-    s.costMax_ = (lists.availMain_.empty() ? 0 : lists.availMain_[0]->cost_) +
-                 (lists.availDeco_.empty() ? 0 : lists.availDeco_[0]->cost_);
-    game::making::CheckAvailableSucret_Dish(plate.size_);
-    game::making::SetMakingSuspend(true);
-    w.SaveOrTell();
-    w.Pop();
-    return true;
-}
-
 // The keypad frame takes the bottom of the host's screen: this one leaves
 // the game view 300 high, the making area 22 below its top.
 constexpr int kScreenOfAGame300High = 348;
@@ -124,9 +91,7 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
     int64_t moneyAfter = 0;
     int32_t pointsAfter = 0;
     {
-        GameRun run(assets, data.path, [] {
-            game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-        });
+        GameRun run(assets, data.path);
         NewGameAtShop(run);
         AppData& app = run.State();
         const int64_t money = app.GetNowMoney();
@@ -147,8 +112,9 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
         run.Press(host::KeyCode::Return);
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 200));
         EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
-        EXPECT_LT(app.GetNowMoney(), money);
-        EXPECT_LE(game::travel::Trip::GetMakePointNow(), points);
+        // No plate has a money price; the first plate costs three points.
+        EXPECT_EQ(app.GetNowMoney(), money);
+        EXPECT_EQ(game::travel::Trip::GetMakePointNow(), points - 3);
         EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
         EXPECT_EQ(MakingForm::S().selectCategory_, MakingForm::CATEGORY_MAIN);
         run.host->Run(40);
@@ -175,10 +141,7 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
 }
 
 TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
-    GameRun run(assets, data.path, [] {
-        auto& kinds = game::main::KindRegistry::Get();
-        kinds.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-    });
+    GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
     const int32_t held = game::making::GetHaveRecipeAmount();
@@ -319,11 +282,7 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
 // box added onto what lies below it rather than painted over it.
 TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
     GameRun run(
-        assets, data.path,
-        [] {
-            game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-        },
-        kScreenOfAGame300High);
+        assets, data.path, [] {}, kScreenOfAGame300High);
     ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
     MakingForm* screen = MakingForm::GetInstance();
     auto& s = MakingForm::S();
@@ -356,9 +315,7 @@ TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
 // "戻る" on the base list asks first: "いいえ" stays, "はい" goes back to the
 // shop with the visit no longer interrupted and its plate remembered.
 TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
-    GameRun run(assets, data.path, [] {
-        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-    });
+    GameRun run(assets, data.path);
     ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
     ASSERT_EQ(MakingForm::S().selectCategory_, MakingForm::CATEGORY_MAIN);
     ASSERT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
@@ -388,9 +345,7 @@ TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
 // finish (the recipe box's checks) leads through the naming
 // talk and the tasting party to the experience window and the shop.
 TEST_F(MakingRun, TheFinishKeyOpensTheSweetsWindowAndTheFinishLeadsThroughTheParty) {
-    GameRun run(assets, data.path, [] {
-        game::main::KindRegistry::Get().Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-    });
+    GameRun run(assets, data.path);
     ToTheBaseList(run);
     const int32_t held = game::making::GetHaveRecipeAmount();
     WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};

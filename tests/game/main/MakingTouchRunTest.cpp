@@ -39,24 +39,6 @@ using game::main::WindowKinds;
 using game::main::WorldState;
 using game::making::MakingForm;
 
-// The plate window: the first plate placed, the visit marked interrupted.
-bool StandInPlate(SubForm& w) {
-    if (!game::main::update::Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-        return true;
-    auto& s = MakingForm::S();
-    const auto& dishes = game::data::WorldSweets::Get().availDish_;
-    if (dishes.empty())
-        return true;
-    s.select_ = s.listDishNow_ = 0;
-    s.selectCategory_ = MakingForm::CATEGORY_DISH;
-    MakingForm::GetInstance()->SetSucret();
-    s.selectCategory_ = MakingForm::CATEGORY_MAIN;
-    s.costMax_ = 99;
-    game::making::CheckAvailableSucret_Dish(dishes[0]->size_);
-    w.Pop();
-    return true;
-}
-
 SubForm* TopWindow() {
     auto* m = game::main::FormManager::GetInstance();
     return m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
@@ -77,12 +59,7 @@ class TouchRun {
   public:
     TouchRun(const Assets& assets, int height)
         : run(
-              assets, {},
-              [] {
-                  game::main::KindRegistry::Get().Update(7, &StandInPlate,
-                                                         {WindowKinds::TYPE_SET_DISH});
-              },
-              height) {}
+              assets, {}, [] {}, height) {}
 
     void Press() {
         const int f = run.host->FrameCount();

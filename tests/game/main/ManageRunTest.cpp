@@ -281,23 +281,8 @@ TEST_F(ManageRun, TheMerchantGreetsAndSellsAWare) {
     EXPECT_TRUE(WorldState::Get().availList_[2]);  // the recipe ware's material
 }
 
-// The recipe choice for a shelf, as it is told to work: the newest recipe
-// goes on the selected shelf.
-bool StandInRecipeChoice(SubForm& w) {
-    auto& shelf = game::data::ShopObjects::Get().shelf_[size_t(WorldState::Get().selectShelf_)];
-    game::data::Sweets& recipe = game::making::GetSelectRecipe(0);
-    recipe.CopySweets(shelf.goods_);
-    shelf.goods_.recipeId_ = 0;
-    recipe.sellingNow_ = true;
-    w.Pop();
-    return true;
-}
-
 TEST_F(ManageRun, TheShopsWindowsFromItsMenus) {
-    GameRun run(assets, data.path, [] {
-        game::main::KindRegistry::Get().Update(7, &StandInRecipeChoice,
-                                               {WindowKinds::TYPE_RECIPE_SET});
-    });
+    GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
     WorldState& world = WorldState::Get();
@@ -358,16 +343,24 @@ TEST_F(ManageRun, TheShopsWindowsFromItsMenus) {
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_SHELF_CHANGE)) << Stack();
     EXPECT_TRUE(m.addShelfNow);
     Press(run, K::Return);
+    // The new shelf's recipe choice (kind 37), the first recipe's placement
+    // window (42) and its talk, after which only the shop is left.
+    bool chose = false;
     ASSERT_TRUE(run.RunUntil(
         [&] {
-            if (TopKind() == WindowKinds::TYPE_TALK && run.host->FrameCount() % 8 == 0)
+            const int32_t kind = TopKind();
+            chose = chose || kind == WindowKinds::TYPE_RECIPE_SET;
+            if ((kind == WindowKinds::TYPE_TALK || kind == WindowKinds::TYPE_RECIPE_SET ||
+                 kind == WindowKinds::TYPE_SUCRET_INFO_SET) &&
+                run.host->FrameCount() % 8 == 0)
                 Press(run, K::Return);
-            return TopKind() == WindowKinds::TYPE_SHELF_CHANGE;
+            return chose && run.TopId() == AppData::FORMID_GAME;
         },
-        200))
+        400))
         << Stack();
     EXPECT_TRUE(shelves[3].available_);
-    EXPECT_EQ(shelves[3].goods_.recipeId_, 0);  // the recipe choice's
+    EXPECT_EQ(shelves[3].goods_.recipeId_, 0);  // the recipe chosen
+    EXPECT_TRUE(game::making::GetSelectRecipe(0).sellingNow_);
     BackToShop(run);
     world.selectChelfFlag_ = false;
     standing.push_back(3);

@@ -12,6 +12,9 @@
 
 #include "game/main/StartUp.h"
 #include "game/main/Waiting.h"
+#include "game/making/MakingForm.h"
+#include "game/sweets/Sweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/WaitingWindow.h"
 #include "tests/game/main/ManageRun.h"
@@ -95,7 +98,7 @@ constexpr Expected kTable[] = {
     {102, 18, 18, false, 1, 3, 0, false}, {103, 18, 18, false, 1, 3, 0, false},
     {104, 18, 0, false, 1, 3, 0, false},  {105, 19, 0, false, 3, 2, 0, false},
     {106, 17, 17, false, 1, 4, 0, false}, {107, 13, 0, false, 3, 2, 0, false},
-    {108, 17, 0, false, 1, 3, 0, false},  {109, 18, 0, false, 1, 3, 0, false},
+    {108, 17, 0, false, 1, 3, 0, false},  {109, 18, 0, false, 1, 3, 0, true},
     {110, 18, 18, false, 5, 4, 0, false}, {111, 18, 18, true, 7, 6, 18, false},
     {112, 17, 0, false, 7, 6, 0, false},  {113, 17, 0, false, 7, 6, 0, false},
     {114, 17, 0, false, 7, 6, 0, false},  {115, 17, 0, false, 7, 6, 0, false},
@@ -107,8 +110,7 @@ constexpr Expected kTable[] = {
 static_assert(std::size(kTable) == 123);
 
 // The issues that build the windows still waiting.
-const std::set<std::string_view> kWindowIssues = {"recipe-box", "recipe-lab", "trip-planning",
-                                                  "trip-log-results"};
+const std::set<std::string_view> kWindowIssues = {"recipe-lab", "trip-planning"};
 
 TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {
     game::main::InstallLayers();
@@ -171,35 +173,44 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     auto clock = [&] { return app.GetSaveInt(SAVEI_WEEK) * 100000 + app.GetSaveInt(SAVEI_TIME); };
     const int shopYellow = YellowPixels(run);
 
-    // The trip log is the star key's window.
-    Press(run, K::Asterisk, 30);
-    ASSERT_EQ(TopKind(), WindowKinds::TYPE_MOVE_SALES_LOG) << Stack();
+    // The trip order screen is one of the kinds still waiting.
+    OpenOnShop(run, WindowKinds::TYPE_MOVEORDER_SELECT);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_MOVEORDER_SELECT) << Stack();
     SubForm* notice = TopWindow();
     EXPECT_EQ(notice->header_.view(), game::main::kWaitingText);
-    EXPECT_EQ(notice->text_.ToUtf8(), "TYPE_MOVE_SALES_LOG");
+    EXPECT_EQ(notice->text_.ToUtf8(), "TYPE_MOVEORDER_SELECT");
     run.SavePng("waiting_notice.png");
     EXPECT_GT(YellowPixels(run), shopYellow + 2000);
 
-    const int before = clock();
     run.host->Run(80);
-    EXPECT_EQ(TopKind(), WindowKinds::TYPE_MOVE_SALES_LOG) << Stack();
-    EXPECT_NE(clock(), before) << "the shop's clock stood still under the notice";
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_MOVEORDER_SELECT) << Stack();
 
     // Back closes it; select and a tap do too.
     Press(run, K::RightShift, 6);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, WindowKinds::TYPE_SET_DISH);
-    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
+
+    // The shop runs on under the trip log, the star key's window, and its
+    // first-show talk.
+    const int before = clock();
+    Press(run, K::Asterisk, 30);
+    run.host->Run(80);
+    EXPECT_NE(clock(), before) << "the shop's clock stood still under the trip log";
+    // Select turns the talk's pages, back closes the log.
+    for (int i = 0; i < 8 && run.TopId() != AppData::FORMID_GAME; ++i)
+        Press(run, TopKind() == WindowKinds::TYPE_TALK ? K::Return : K::RightShift, 10);
+    EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
+    OpenOnShop(run, WindowKinds::TYPE_SELECT_EQUIP);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SELECT_EQUIP) << Stack();
     Press(run, K::Return, 6);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, WindowKinds::TYPE_RECIPE_LABO);
+    OpenOnShop(run, WindowKinds::TYPE_SELECT_PLAN);
     run.host->Run(4);
     ASSERT_TRUE(TapArea(run, game::main::GameView::ID_PLUS, 0));
     run.host->Run(4);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
 }
 
-TEST_F(ManageRun, ACreationGoesOnPastThePlateNotice) {
+TEST_F(ManageRun, ACreationGoesThroughThePlateWindowToTheMakingScreen) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     WorldState::Get().beforeMakeSantiInfo_ = true;
@@ -207,11 +218,17 @@ TEST_F(ManageRun, ACreationGoesOnPastThePlateNotice) {
     ASSERT_TRUE(run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_TALK; }));
     for (int i = 0; i < 20 && TopKind() == WindowKinds::TYPE_TALK; ++i)
         Press(run, K::Return);
-    // The plate window is not built: its notice, then the making screen again.
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
-    EXPECT_EQ(TopWindow()->text_.ToUtf8(), "TYPE_SET_DISH");
-    Press(run, K::Return, 10);
-    EXPECT_EQ(run.TopId(), AppData::FORMID_MAKING) << Stack();
+    const int32_t points = game::travel::Trip::GetMakePointNow();
+    // The first plate's three points are spent over 14 updates, then it is
+    // placed and the making screen is on top.
+    Press(run, K::Return, 6);
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 60));
+    EXPECT_EQ(game::travel::Trip::GetMakePointNow(), points - 3);
+    EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
+    EXPECT_EQ(game::making::MakingForm::S().selectCategory_,
+              game::making::MakingForm::CATEGORY_MAIN);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // budget; the sweets info window confirms the finish. Tutorial flags can be
 // set so a case starts past them.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ClerkWindows.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -37,9 +39,6 @@ class MakingScreenTest : public UpdateTest {
         game::data::MaterialList::Create();
         game::floor::CreateAllClerkData();
         game::making::CheckAvailableSucret();
-        auto& r = KindRegistry::Get();
-        r.Update(7, &StandInPlate, {WindowKinds::TYPE_SET_DISH});
-        r.Update(7, &StandInInfo, {WindowKinds::TYPE_SUCRET_INFO});
         game::manage::InstallClerkWindowKinds();
     }
     ~MakingScreenTest() override { game::save::RecordKinds::Reset(); }
@@ -99,54 +98,15 @@ class MakingScreenTest : public UpdateTest {
     void PlacePlate(int32_t plateRow = 0) {
         Screen();
         ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH);
-        Top()->select_ = plateRow;
+        // The row as the right key reaches it, and points for any plate.
+        M().select_ = std::min(plateRow, 4);
+        M().listDishNow_ = plateRow - M().select_;
+        game::travel::Trip::SetMakePointLimit(30);
+        game::travel::Trip::SetMakePointNow(30);
         Decide();
         ASSERT_TRUE(Until([&] { return TopKind() == -1 || Top() == nullptr; }) ||
                     manager->GetTopForm().get() == screen_.get());
         ASSERT_TRUE(Until([&] { return !screen_->CantSelectNowIs(); }));
-    }
-
-    // The plate window as it is told to work: its row's plate charged and
-    // placed, the budget set, the visit marked interrupted, the game saved.
-    static bool StandInPlate(SubForm& w) {
-        using game::main::update::Pulse;
-        if (!Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-            return true;
-        MakingState& s = MakingState::Get();
-        const auto& dishes = WorldSweets::Get().availDish_;
-        if (w.select_ < 0 || w.select_ >= int32_t(dishes.size()))
-            return true;
-        const Material& plate = *dishes[size_t(w.select_)];
-        AppData& app = *AppData::GetInstance();
-        SubForm::Shared().manage.nowSelectThisId_ = plate.id_;
-        s.select_ = w.select_;
-        s.listDishNow_ = 0;
-        s.selectCategory_ = MakingForm::CATEGORY_DISH;
-        MakingForm::GetInstance()->SetSucret();
-        s.selectCategory_ = MakingForm::CATEGORY_MAIN;
-        s.nowTurn_ = 0;
-        MakingForm::SetMakeOrder(plate.id_);
-        s.nowTurn_ = 1;
-        s.costMax_ =
-            plate.cost_ + (app.GetSaveInt(game::main::SAVEI_FLAG_DISH_EXPAND) == 1 ? 1 : 0);
-        game::making::CheckAvailableSucret_Dish(plate.size_);
-        game::making::SetMakingSuspend(true);
-        w.Pop();
-        return true;
-    }
-    // The sweets info window's finish confirmation (a sweet with a base).
-    static bool StandInInfo(SubForm& w) {
-        using game::main::update::Pulse;
-        if (!Pulse(w, tovel::vanta::ui::Canvas::KEY_SELECT))
-            return true;
-        MakingState& s = MakingState::Get();
-        if (s.mainSucretUse) {
-            s.resultNow_ = true;
-            s.selectResult_ = 0;
-            Sweets::GetInstance().SetMostHeight();
-        }
-        w.Pop();
-        return true;
     }
 
     core::Ref<MakingForm> screen_;

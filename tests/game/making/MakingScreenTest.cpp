@@ -79,9 +79,9 @@ TEST_F(MakingScreenTest, TheGameStateScreenIsTheOneThatRuns) {
     WorldState::Get().notCountRealTime_ = true;
     Put(app.frmMaking_);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH);
-    Top()->select_ = 0;
     Decide();
-    // The stand-in placed the plate through GetInstance(): the shown screen has it.
+    ASSERT_TRUE(Until([&] { return TopKind() != WindowKinds::TYPE_SET_DISH; }, 40));
+    // The window placed the plate through GetInstance(): the shown screen has it.
     EXPECT_EQ(manager->GetTopForm().get(), app.frmMaking_.get());
     ASSERT_EQ(Sweet().haveMaterial_.Size(), 1);
     EXPECT_EQ(Sweet().haveMaterial_[0].id_, 3);

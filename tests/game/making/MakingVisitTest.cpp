@@ -43,6 +43,7 @@ TEST_F(MakingVisitTest, OneCreationFromPlateToTastingTalk) {
     ReadTalk();
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH);
     Decide();
+    ASSERT_TRUE(Until([&] { return TopKind() != WindowKinds::TYPE_SET_DISH; }, 40));
     EXPECT_EQ(M().costMax_, 3);
     EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
     // The plate window narrowed the lists to the plate; these stand for them.

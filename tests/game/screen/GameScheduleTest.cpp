@@ -25,11 +25,10 @@ class Schedule : public ScreenTest {
     // Without the steps that run every hour.
     Strings HourOnly(int32_t y, int32_t m, int32_t h) {
         static const char* every[] = {
-            "CheckMoveLvAndGetInterior", "InvestConditionCheck",    "CheckNewInvest",
-            "CheckMoveSaleAchievement",  "AddShopHighEducate",      "AddShopSuperBoostSkill",
-            "CulcPopFromAllShelf",       "CheckAllShelfAppearance", "DoInvestDevelop",
-            "CheckPublishNews",          "CheckActEvent",           "UpdateMaterialInterest",
-            "CheckEvolveGetTicket_1"};
+            "InvestConditionCheck",   "CheckNewInvest",        "AddShopHighEducate",
+            "AddShopSuperBoostSkill", "CulcPopFromAllShelf",   "CheckAllShelfAppearance",
+            "DoInvestDevelop",        "CheckPublishNews",      "CheckActEvent",
+            "UpdateMaterialInterest", "CheckEvolveGetTicket_1"};
         Strings out;
         for (const auto& line : Hour(y, m, h)) {
             bool skip = false;
@@ -62,7 +61,6 @@ TEST_F(Schedule, EachHourOfAPlainDay) {
     for (int32_t h = 0; h < 24; ++h) {
         auto it = extra.find(h);
         EXPECT_EQ(HourOnly(0, 2, h), it == extra.end() ? Strings{} : it->second) << h;
-        EXPECT_EQ(Logged("CheckMoveSaleAchievement"), h >= 8 && h <= 22) << h;
         EXPECT_EQ(Logged("DoInvestDevelop"), h >= 10 && h <= 21) << h;
         EXPECT_TRUE(Logged("CheckPublishNews 1 3 " + std::to_string(h))) << h;
         EXPECT_TRUE(Logged("CheckActEvent 1 3 " + std::to_string(h))) << h;
@@ -82,9 +80,8 @@ TEST_F(Schedule, TheReservedProductionAreaTakesOverAtSix) {
 TEST_F(Schedule, TheStepsOfAnHourRunInTheirOrder) {
     A().SetReserveNow(1);
     EXPECT_EQ(Hour(4, 6, 6),
-              (Strings{"CheckMoveLvAndGetInterior", "InvestConditionCheck", "CheckNewInvest",
-                       "AddShopHighEducate", "AddShopSuperBoostSkill", "CulcPopFromAllShelf",
-                       "CheckAllShelfAppearance",
+              (Strings{"InvestConditionCheck", "CheckNewInvest", "AddShopHighEducate",
+                       "AddShopSuperBoostSkill", "CulcPopFromAllShelf", "CheckAllShelfAppearance",
                        W(0,
                          "おはようございます!!\t店舗の改装工事にやってきました。息付く間もなく"
                          "一瞬でリフォームして差し上げましょう。そりゃ！"),
@@ -308,7 +305,10 @@ TEST_F(Schedule, DaytimeNoticesOnce) {
     Hour(0, 1, 15);
     EXPECT_TRUE(Only({"window"}).empty());
 
-    // The travelling-sales level 19 brings the trader's item at 10:00.
+    // The travelling-sales level 19 brings the trader's item at 10:00 (the
+    // interiors the level earns are already owned).
+    for (int32_t kind : {0, 1, 2, 4, 5, 6, 7})
+        game::main::AppData::EnableInterior(kind, 6);
     auto& stock = World().shop_item_stock;
     A().SetMoveLevel(18);
     Hour(0, 1, 10);

@@ -62,22 +62,15 @@ class ShopDrawTest : public ScreenTest {
   protected:
     ShopDrawTest() {
         ShopDrawCalls::Install(&log);
-        // The truck's animation, of the trip's results not written yet.
-        truck = false;
-        game::main::WaitingCalls::Get().checkMailOrderNow = [] { return truck; };
         manager->Push(screen);
     }
-    ~ShopDrawTest() override {
-        ShopDrawCalls::Install(nullptr);
-        game::main::InstallWaitingCalls();
-    }
+    ~ShopDrawTest() override { ShopDrawCalls::Install(nullptr); }
     Lines Frame() {
         log.lines.clear();
         screen->_draw(nullptr);
         return log.lines;
     }
     LayerLog log;
-    static inline bool truck = false;
 };
 
 TEST_F(ShopDrawTest, ShopPageLayersInOrder) {
@@ -115,7 +108,7 @@ TEST_F(ShopDrawTest, SelectedShelfShowsTheBottomInformationHigherWhileTheTruckRu
         return out;
     };
     EXPECT_EQ(bottom(), (Lines{"bottom 0"}));  // no top-bar key while a shelf is selected
-    truck = true;
+    World().now_mail_order = 3;  // a mail order under way lifts the bottom information
     EXPECT_EQ(bottom(), (Lines{"bottom -17"}));
     SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
     EXPECT_TRUE(bottom().empty());

@@ -1,7 +1,9 @@
 // The window's touch answers and its drag area.
 
 #include "framework/input/Touch.h"
+#include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
+#include "game/travel/MoveSellOccurence.h"
 #include "tests/game/windows/WindowsFixture.h"
 
 namespace sweetshop::test {
@@ -78,8 +80,13 @@ TEST_F(WindowsTest, TouchEventsTheWindowTakes) {
 
 TEST_F(WindowsTest, DragScrollsTheLogAboveTheBottomBand) {
     StateLinks::Get().gameHeight = [] { return 300; };
-    int32_t bounded = 0;
-    WindowLinks::Get().adjustLogCameraLimit = [&] { ++bounded; };
+    // A trip of twenty shown events: the log scrolls 20 x 35 - 300 + 35 at most.
+    auto& running = game::save::HeldWorld::Get().allMoveSellOccurenece_;
+    running.clear();
+    for (int32_t i = 0; i < 20; ++i) {
+        running.push_back(core::New<game::travel::MoveSellOccurence>());
+        running.back()->acted_ = true;
+    }
     auto log = SubForm::MakeOwnedWindow(W::TYPE_MOVE_SALES_LOG);
     auto& travel = Shared().travel;
     TouchEvent e;
@@ -89,12 +96,18 @@ TEST_F(WindowsTest, DragScrollsTheLogAboveTheBottomBand) {
         log->OnTouchCamera(TouchEvent::TYPE_GRID_DRAG, 0, e);
     }
     EXPECT_EQ(travel.logCameraY, 0);
-    EXPECT_EQ(bounded, 0);
     e.y = 259;
     log->OnTouchCamera(TouchEvent::TYPE_GRID_DRAG, 0, e);
     EXPECT_EQ(travel.logCameraY, 10);
     EXPECT_DOUBLE_EQ(travel.logTouchScrollSlide_, 8.5);
-    EXPECT_EQ(bounded, 1);
+    e.dy = 1000;
+    log->OnTouchCamera(TouchEvent::TYPE_GRID_DRAG, 0, e);
+    EXPECT_EQ(travel.logCameraY, 20 * 35 - 300 + 35) << "kept within the log's lines";
+    e.dy = -1000;
+    log->OnTouchCamera(TouchEvent::TYPE_GRID_DRAG, 0, e);
+    EXPECT_EQ(travel.logCameraY, 0);
+    e.dy = 10;
+    log->OnTouchCamera(TouchEvent::TYPE_GRID_DRAG, 0, e);
     EXPECT_EQ(log->Travel().moveMedalSelectIn, -1);
 
     log->OnTouchCamera(TouchEvent::TYPE_UP, 0, e);

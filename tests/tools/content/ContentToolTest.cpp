@@ -322,6 +322,19 @@ TEST_F(ContentTool, HandMadeFilesReplaceGeneratedOnes) {
     EXPECT_EQ(Str(entries.at("img.txt")), "img/0.png");
 }
 
+TEST_F(ContentTool, AStampedFileIsItsStampAndItsText) {
+    const fs::path folder = Set("stamped list.txt l.txt\n");
+    Write(folder / "l.txt", "258\n0,2\n1,é\n");
+    const PackagedFiles files = BuildSet(folder);
+    ASSERT_EQ(files.size(), 1u);  // no archive without an output
+    const std::string expected = std::string("\0\0\x01\x02\0\0\0\x08", 8) + "0,2\n1,é";
+    EXPECT_EQ(Str(files.at("list.txt")), expected);
+    for (const char* bad : {"x\n0", "99999999999\n0", "\n0"}) {
+        Write(folder / "l.txt", bad);
+        EXPECT_THROW(BuildSet(folder), ContentError) << bad;
+    }
+}
+
 TEST_F(ContentTool, PrintedTextIsShapedIntoItsBox) {
     const std::string image = "output a\nimage 0 t 120x60 colour=ffffff\n";
     const std::string print =
