@@ -256,6 +256,142 @@ void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*
 
 // ---- the specialised loops ---------------------------------------------------------
 
+#if defined(__SSE2__)
+// Compare(f, a, b) in four lanes (ordered comparisons, as the scalar operators).
+inline __m128 DepthPasses(CompareFunc f, __m128 a, __m128 b) {
+    switch (f) {
+        case CompareFunc::Never:
+            return _mm_setzero_ps();
+        case CompareFunc::Less:
+            return _mm_cmplt_ps(a, b);
+        case CompareFunc::Equal:
+            return _mm_cmpeq_ps(a, b);
+        case CompareFunc::LessEqual:
+            return _mm_cmple_ps(a, b);
+        case CompareFunc::Greater:
+            return _mm_cmpgt_ps(a, b);
+        case CompareFunc::NotEqual:
+            return _mm_cmpneq_ps(a, b);
+        case CompareFunc::GreaterEqual:
+            return _mm_cmpge_ps(a, b);
+        case CompareFunc::Always:
+            break;
+    }
+    return _mm_castsi128_ps(_mm_set1_epi32(-1));
+}
+#endif
+
+#if defined(__SSE2__)
+// Unsigned byte comparisons of the stencil test: ref (in every lane) against the entries.
+inline __m128i StencilPasses(CompareFunc f, __m128i ref, __m128i v) {
+    const __m128i eq = _mm_cmpeq_epi8(ref, v);
+    const __m128i le = _mm_cmpeq_epi8(_mm_min_epu8(ref, v), ref);  // ref <= v
+    const __m128i ge = _mm_cmpeq_epi8(_mm_max_epu8(ref, v), ref);  // ref >= v
+    const __m128i all = _mm_set1_epi8(-1);
+    switch (f) {
+        case CompareFunc::Never:
+            return _mm_setzero_si128();
+        case CompareFunc::Less:
+            return _mm_xor_si128(ge, all);
+        case CompareFunc::Equal:
+            return eq;
+        case CompareFunc::LessEqual:
+            return le;
+        case CompareFunc::Greater:
+            return _mm_xor_si128(le, all);
+        case CompareFunc::NotEqual:
+            return _mm_xor_si128(eq, all);
+        case CompareFunc::GreaterEqual:
+            return ge;
+        case CompareFunc::Always:
+            return all;
+    }
+    return all;
+}
+
+inline __m128i StencilApply16(StencilOp op, __m128i cur, __m128i ref, __m128i writeMask) {
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i v = cur;
+    switch (op) {
+        case StencilOp::Keep:
+            return cur;
+        case StencilOp::Zero:
+            v = _mm_setzero_si128();
+            break;
+        case StencilOp::Replace:
+            v = ref;
+            break;
+        case StencilOp::IncrSat:
+            v = _mm_adds_epu8(cur, one);
+            break;
+        case StencilOp::DecrSat:
+            v = _mm_subs_epu8(cur, one);
+            break;
+        case StencilOp::Invert:
+            v = _mm_xor_si128(cur, _mm_set1_epi8(-1));
+            break;
+        case StencilOp::IncrWrap:
+            v = _mm_add_epi8(cur, one);
+            break;
+        case StencilOp::DecrWrap:
+            v = _mm_sub_epi8(cur, one);
+            break;
+    }
+    return _mm_or_si128(_mm_andnot_si128(writeMask, cur), _mm_and_si128(v, writeMask));
+}
+
+inline __m128i Select8(__m128i m, __m128i a, __m128i b) {  // a where m, else b
+    return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
+}
+
+// The stencil-only row for a depth z the same at every pixel (tested against dp unless
+// null): the scalar loop's tests and operations, sixteen entries at a time. Returns how
+// many entries from x0 it did (whole groups of sixteen).
+int StencilRow16(const RenderState& s, uint8_t* sp, float* dp, int x0, int x1, float z) {
+    const __m128i ref = _mm_set1_epi8(char(s.stencilRef));
+    const __m128i sref = _mm_set1_epi8(char(s.stencilRef & s.stencilReadMask));
+    const __m128i readMask = _mm_set1_epi8(char(s.stencilReadMask));
+    const __m128i writeMask = _mm_set1_epi8(char(s.stencilWriteMask));
+    const __m128 vz = _mm_set1_ps(z);
+    int x = x0;
+    for (; x + 15 <= x1; x += 16) {
+        __m128i* at = reinterpret_cast<__m128i*>(sp + x);
+        const __m128i cur = _mm_loadu_si128(at);
+        const __m128i pass = StencilPasses(s.stencilTest, sref, _mm_and_si128(cur, readMask));
+        const __m128i failed = StencilApply16(s.stencilFail, cur, ref, writeMask);
+        const __m128i passed = StencilApply16(s.stencilPass, cur, ref, writeMask);
+        if (!dp) {
+            _mm_storeu_si128(at, Select8(pass, passed, failed));
+            continue;
+        }
+        // The depth test of the sixteen, as bytes.
+        __m128i dpass[4];
+        for (int q = 0; q < 4; ++q) {
+            const __m128 dv = _mm_loadu_ps(dp + x + 4 * q);
+            dpass[q] = _mm_castps_si128(DepthPasses(s.depthTest, vz, dv));
+        }
+        const __m128i depthOk = _mm_packs_epi16(_mm_packs_epi32(dpass[0], dpass[1]),
+                                                _mm_packs_epi32(dpass[2], dpass[3]));
+        const __m128i depthFailed = StencilApply16(s.stencilDepthFail, cur, ref, writeMask);
+        _mm_storeu_si128(at, Select8(pass, Select8(depthOk, passed, depthFailed), failed));
+        if (s.depthWrite) {
+            // The byte mask widened to the depths' lanes, four at a time.
+            const __m128i wrote = _mm_and_si128(pass, depthOk);
+            const __m128i lo = _mm_unpacklo_epi8(wrote, wrote),
+                          hi = _mm_unpackhi_epi8(wrote, wrote);
+            const __m128i wide[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo),
+                                     _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
+            for (int q = 0; q < 4; ++q) {
+                const __m128 m = _mm_castsi128_ps(wide[q]);
+                float* zp = dp + x + 4 * q;
+                _mm_storeu_ps(zp, _mm_or_ps(_mm_and_ps(m, vz), _mm_andnot_ps(m, _mm_loadu_ps(zp))));
+            }
+        }
+    }
+    return x - x0;
+}
+#endif
+
 // A draw into the stencil alone (a clip shape): untextured, its colour left as it
 // was, with the general loop's alpha, stencil and depth tests in its order.
 void RowStencilOnly(const DrawContext& dc, int y, int x0, int x1, Attribs at, int k0) {
@@ -270,6 +406,17 @@ void RowStencilOnly(const DrawContext& dc, int y, int x0, int x1, Attribs at, in
     float* dp = dc.useDepth ? t.depth.data() + row : nullptr;
     const Attribs d = dc.dx;
     const uint8_t sref = s.stencilRef & s.stencilReadMask;
+#if defined(__SSE2__)
+    // A flat alpha and depth (clip rectangles, clears) are tested alike across the row:
+    // sixteen entries at a time.
+    if (d.a == 0.0f && d.z == 0.0f && (!dp || t.depthSteps == 0)) {
+        if (s.alphaTest != CompareFunc::Always &&
+            !Compare(s.alphaTest, Clamp01(at.a), s.alphaRef)) {
+            return;
+        }
+        x0 += StencilRow16(s, sp, dp, x0, x1, at.z);
+    }
+#endif
     for (int x = x0; x <= x1; ++x, at.z += d.z, at.a += d.a) {
         if (s.alphaTest != CompareFunc::Always &&
             !Compare(s.alphaTest, Clamp01(at.a), s.alphaRef)) {
