@@ -102,5 +102,63 @@ TEST(StencilRows, AFailedAlphaTestWritesNothing) {
     }
 }
 
+// A clip drawn into the stencil, then a fill through it: the pixels lit are the
+// clip's, whether the clip is a rectangle (kept as one) or not, on a wide target.
+TEST(StencilRows, FillsThroughWideClipsLightTheClipsPixels) {
+    constexpr int w = 40, h = 12;
+    struct Case {
+        const char* name;
+        std::vector<Vec2> shape;  // a quad or a triangle
+    } cases[] = {
+        {"rectangle", {{3, 1}, {37, 1}, {37, 5}, {3, 5}}},
+        {"whole target", {{0, 0}, {40, 0}, {40, 12}, {0, 12}}},
+        {"one column", {{17, 2}, {18, 2}, {18, 11}, {17, 11}}},
+        {"group edges", {{16, 4}, {32, 4}, {32, 6}, {16, 6}}},
+        {"triangle", {{1, 1}, {39, 2}, {20, 11}}},
+    };
+    FreeTypeText text;
+    SoftRenderer gfx(w, h, text);
+    auto draw = [&](const std::vector<Vec2>& pts, const RenderState& s, Color c) {
+        std::vector<Vertex> v;
+        for (const Vec2& p : pts)
+            v.push_back({p.x, p.y, 0, 0, 0, c});
+        Material m;
+        m.state = s;
+        gfx.DrawPrimitives(pts.size() == 4 ? PrimitiveType::Quads : PrimitiveType::Triangles, v, m);
+    };
+    auto lit = [&] {
+        std::vector<bool> out;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                out.push_back(gfx.Screen().GetPixel(x, y).r > 0.5f);
+        return out;
+    };
+    const std::vector<Vec2> all = {{0, 0}, {40, 0}, {40, 12}, {0, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfx.SetRenderTarget(nullptr);
+        gfx.LoadPixelMatrix();
+        gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 1.0f, 0);
+        draw(c.shape, RenderState::Opaque(), {1, 0, 0, 1});
+        const std::vector<bool> covered = lit();
+        gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 1.0f, 0);
+        RenderState clip;
+        clip.colorMask = 0;
+        clip.depthWrite = false;
+        clip.stencilRef = 1;
+        clip.stencilPass = StencilOp::Replace;
+        draw(c.shape, clip, {1, 1, 1, 1});
+        RenderState through = RenderState::Opaque();
+        through.stencilTest = CompareFunc::Equal;
+        through.stencilRef = 1;
+        draw(all, through, {1, 0, 0, 1});
+        EXPECT_EQ(lit(), covered);
+        // And the rest through the clip turned round.
+        through.stencilTest = CompareFunc::NotEqual;
+        draw(all, through, {1, 0, 0, 1});
+        EXPECT_EQ(lit(), std::vector<bool>(size_t(w * h), true));
+    }
+}
+
 }  // namespace
 }  // namespace host::soft
