@@ -815,8 +815,8 @@ struct SpriteSetup {
 // Where each group of eight pixels of a row finds its texels. The rows of a sprite
 // start at the same texel column: found once for all of them.
 struct TexelRun {
-    static constexpr int kGroups = 8;
-    int n = -1;  // pixels in the row
+    static constexpr int kGroups = 128;  // rows up to 1,024 pixels
+    int n = -1;                          // pixels in the row
     float su0 = 0;
     bool contiguous = false;  // the texels of every group follow each other
     int base[kGroups];
