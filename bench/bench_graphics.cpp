@@ -3,8 +3,11 @@
 // Canvas::BeginPaint, one GL bracket and EndPaint into the software renderer;
 // the same frame in immediate mode; one FillRect recorded with the state
 // unchanged. Peers in the same run: the shape scene and the renderer's sprite
-// scene (1,000 blended 16 x 16 quads) through the SDL2 software renderer and
-// through pixman. The peers have no depth test and their own edge rules.
+// scene (1,000 blended 16 x 16 quads, unscaled) through the SDL2 software
+// renderer and through pixman. The peers have no depth test and their own
+// edge rules. BM_Ratios times every scene beside its peers at 240 x 300 and
+// at 960 x 1,200 (the shapes four times as large, the same 16 x 16 sprites
+// spread four times as far), five times; its medians are the figures to quote.
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +38,8 @@ namespace {
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 constexpr int W = 240, H = 300;
+// Scenes are drawn at 240 x 300 (scale 1) or four times as large (scale 4).
+constexpr int kScales[] = {1, 4};
 
 struct Shape {
     enum Kind { Rect, Line, Triangle, Arc } kind;
@@ -42,7 +47,7 @@ struct Shape {
     uint32_t argb;
 };
 
-std::vector<Shape> MakeScene() {
+std::vector<Shape> MakeScene(int scale) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(0, W - 16), y(0, H - 16), d(-12, 12);
     std::uniform_int_distribution<uint32_t> c(0, 0xFFFFFF);
@@ -63,12 +68,15 @@ std::vector<Shape> MakeScene() {
     for (int i = 0; i < 50; ++i)
         s.push_back({Shape::Arc, {std::floor(x(rng)), std::floor(y(rng))}, 0xFF000000u | c(rng)});
     std::shuffle(s.begin(), s.end(), rng);
+    for (Shape& shape : s)
+        for (float& v : shape.p)
+            v *= float(scale);
     return s;
 }
 
-const std::vector<Shape>& Scene() {
-    static const std::vector<Shape> scene = MakeScene();
-    return scene;
+const std::vector<Shape>& Scene(int scale = 1) {
+    static const std::vector<Shape> scenes[] = {MakeScene(1), MakeScene(4)};
+    return scenes[scale == 1 ? 0 : 1];
 }
 
 class NullApp : public host::Application {
@@ -90,7 +98,8 @@ std::string TempFolder() {
 
 // The headless host with the framework drawing on it.
 struct Ours {
-    Ours() : folder(TempFolder()), host(app, Options(folder)), scope(&host) {
+    explicit Ours(int scale = 1)
+        : scale(scale), folder(TempFolder()), host(app, Options(folder, scale)), scope(&host) {
         Graphics::DepthBits = 24;
     }
     ~Ours() {
@@ -98,28 +107,29 @@ struct Ours {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
-    static host::headless::HeadlessOptions Options(const std::string& f) {
+    static host::headless::HeadlessOptions Options(const std::string& f, int scale) {
         host::headless::HeadlessOptions o;
         o.dataPath = f;
-        o.width = W;
-        o.height = H;
+        o.width = W * scale;
+        o.height = H * scale;
         return o;
     }
-    static void Draw(Graphics& g) {
-        for (const Shape& s : Scene()) {
+    void Draw(Graphics& g) const {
+        const float k = float(scale);
+        for (const Shape& s : Scene(scale)) {
             g.SetColor(int32_t(s.argb));
             switch (s.kind) {
                 case Shape::Rect:
                     g.FillRect(s.p[0], s.p[1], s.p[2], s.p[3]);
                     break;
                 case Shape::Line:
-                    g.DrawLine(s.p[0], s.p[1], s.p[2], s.p[3], 2);
+                    g.DrawLine(s.p[0], s.p[1], s.p[2], s.p[3], 2 * k);
                     break;
                 case Shape::Triangle:
                     g.FillTriangle(s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]);
                     break;
                 case Shape::Arc:
-                    g.FillArc(s.p[0], s.p[1], 16, 16, 0, 90);
+                    g.FillArc(s.p[0], s.p[1], 16 * k, 16 * k, 0, 90);
                     break;
             }
         }
@@ -137,17 +147,19 @@ struct Ours {
         canvas->EndPaint();
     }
 
+    int scale;
     std::string folder;
     NullApp app;
     host::headless::HeadlessHost host;
     core::HostContext::Scope scope;
 };
 
-// The renderer's sprite scene drawn through the host interface.
+// The renderer's sprite scene drawn through the host interface: unscaled
+// 16 x 16 sprites over a screen of the scale.
 struct OurSprites {
-    explicit OurSprites(host::soft::SoftRenderer& g)
-        : gfx(g), tex(g.CreateTexture(16, 16, host::TextureFormat::ARGB32)) {
-        tex->SetPixels32(0, 0, 16, 16, SpritePixels());
+    explicit OurSprites(host::soft::SoftRenderer& g, int scale = 1)
+        : gfx(g), side(16), tex(g.CreateTexture(side, side, host::TextureFormat::ARGB32)) {
+        tex->SetPixels32(0, 0, side, side, SpritePixels(side));
         tex->SetFilter(host::FilterMode::Point);
         tex->SetWrap(host::WrapMode::Clamp);
         material.state = host::RenderState::AlphaBlended();
@@ -155,26 +167,28 @@ struct OurSprites {
         material.mainTexture = tex.get();
         std::mt19937 rng(42);
         std::uniform_real_distribution<float> px(0, 224), py(0, 284), col(0.5f, 1.0f);
+        const float k = float(scale), n = float(side);
         for (int i = 0; i < 1000; ++i) {
-            const float x = std::floor(px(rng)), y = std::floor(py(rng)),
+            const float x = std::floor(px(rng)) * k, y = std::floor(py(rng)) * k,
                         z = -99.0f + float(i) * 0.09f;
             const host::Color c{col(rng), col(rng), col(rng), 1};
             positions.push_back({x, y});
             colors.push_back(c);
-            const float xs[4] = {x, x + 16, x + 16, x}, ys[4] = {y, y, y + 16, y + 16};
+            const float xs[4] = {x, x + n, x + n, x}, ys[4] = {y, y, y + n, y + n};
             const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-            for (int k = 0; k < 4; ++k)
-                quads.push_back({xs[k], ys[k], z, us[k], vs[k], c});
+            for (int j = 0; j < 4; ++j)
+                quads.push_back({xs[j], ys[j], z, us[j], vs[j], c});
         }
     }
-    static std::vector<uint32_t> SpritePixels() {
-        std::vector<uint32_t> px(256);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) {
-                const float d = std::hypot(float(x) - 7.5f, float(y) - 7.5f);
+    static std::vector<uint32_t> SpritePixels(int side) {
+        std::vector<uint32_t> px(size_t(side) * size_t(side));
+        const float k = float(side) / 16, c = (float(side) - 1) / 2;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const float d = std::hypot(float(x) - c, float(y) - c) / k;
                 const uint32_t a = d < 6 ? 255 : (d < 8 ? uint32_t((8 - d) * 127) : 0);
-                px[size_t(y * 16 + x)] =
-                    (a << 24) | uint32_t(x * 16) | (uint32_t(y * 16) << 8) | 0x800000u;
+                px[size_t(y * side + x)] = (a << 24) | uint32_t(x * 256 / side) |
+                                           (uint32_t(y * 256 / side) << 8) | 0x800000u;
             }
         return px;
     }
@@ -187,6 +201,7 @@ struct OurSprites {
             gfx.DrawPrimitives(host::PrimitiveType::Quads, std::span(&quads[i], 4), material);
     }
     host::soft::SoftRenderer& gfx;
+    int side;
     std::shared_ptr<host::Texture> tex;
     host::Material material;
     std::vector<host::Vertex> quads;
@@ -194,11 +209,11 @@ struct OurSprites {
     std::vector<host::Color> colors;
 };
 
-// The width-2 line as the framework makes it, for the peers.
-void LineQuad(const Shape& s, float q[8]) {
+// The width-2 line as the framework makes it (scaled), for the peers.
+void LineQuad(const Shape& s, float q[8], int scale) {
     const float dx = s.p[2] - s.p[0], dy = s.p[3] - s.p[1];
-    const float len = std::sqrt(dx * dx + dy * dy);
-    const float nx = len > 0 ? dy / len : 0, ny = len > 0 ? -dx / len : 0;
+    const float len = std::sqrt(dx * dx + dy * dy), k = float(scale);
+    const float nx = len > 0 ? k * dy / len : 0, ny = len > 0 ? -k * dx / len : 0;
     const float o1x = -nx, o1y = -ny, o2x = nx, o2y = ny;
     const float v[8] = {s.p[0] + o1x, s.p[1] + o1y, s.p[2] + o1x, s.p[3] + o1y,
                         s.p[2] + o2x, s.p[3] + o2y, s.p[0] + o2x, s.p[1] + o2y};
@@ -206,23 +221,25 @@ void LineQuad(const Shape& s, float q[8]) {
 }
 
 // The quarter arc's fan points (centre first), with the framework's steps.
-std::vector<std::pair<float, float>> ArcFan(const Shape& s) {
+std::vector<std::pair<float, float>> ArcFan(const Shape& s, int scale) {
     std::vector<float> angles;
-    Graphics::ArcAngles(0, 90, 8, angles);
-    std::vector<std::pair<float, float>> pts{{s.p[0] + 8, s.p[1] + 8}};
+    const float r = 8.0f * float(scale);
+    Graphics::ArcAngles(0, 90, r, angles);
+    std::vector<std::pair<float, float>> pts{{s.p[0] + r, s.p[1] + r}};
     for (float a : angles)
-        pts.push_back({s.p[0] + 8 + 8 * std::cos(a * 3.14159265f / 180),
-                       s.p[1] + 8 - 8 * std::sin(a * 3.14159265f / 180)});
+        pts.push_back({s.p[0] + r + r * std::cos(a * 3.14159265f / 180),
+                       s.p[1] + r - r * std::sin(a * 3.14159265f / 180)});
     return pts;
 }
 
 #ifdef SWEETSHOP_BENCH_PEERS
 struct Sdl {
-    Sdl() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    explicit Sdl(int scale = 1) : side(16) {
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, W * scale, H * scale, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (const Shape& s : Scene()) {
+        for (const Shape& s : Scene(scale)) {
             const SDL_Color c{uint8_t(s.argb >> 16), uint8_t(s.argb >> 8), uint8_t(s.argb),
                               uint8_t(s.argb >> 24)};
             auto v = [&](float x, float y) { return SDL_Vertex{{x, y}, c, {0, 0}}; };
@@ -231,13 +248,13 @@ struct Sdl {
                 geo.rect = {s.p[0], s.p[1], s.p[2], s.p[3]};
             } else if (s.kind == Shape::Line) {
                 float q[8];
-                LineQuad(s, q);
+                LineQuad(s, q, scale);
                 geo.vertices = {v(q[0], q[1]), v(q[2], q[3]), v(q[4], q[5]),
                                 v(q[0], q[1]), v(q[4], q[5]), v(q[6], q[7])};
             } else if (s.kind == Shape::Triangle) {
                 geo.vertices = {v(s.p[0], s.p[1]), v(s.p[2], s.p[3]), v(s.p[4], s.p[5])};
             } else {
-                const auto pts = ArcFan(s);
+                const auto pts = ArcFan(s, scale);
                 for (size_t k = 1; k + 1 < pts.size(); ++k)
                     for (size_t j : {size_t(0), k, k + 1})
                         geo.vertices.push_back(v(pts[j].first, pts[j].second));
@@ -245,10 +262,10 @@ struct Sdl {
             shapes.push_back(std::move(geo));
         }
         SDL_Surface* sprite =
-            SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
-        const std::vector<uint32_t> px = OurSprites::SpritePixels();
-        for (int y = 0; y < 16; ++y)
-            std::copy(px.begin() + y * 16, px.begin() + y * 16 + 16,
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ABGR8888);
+        const std::vector<uint32_t> px = OurSprites::SpritePixels(side);
+        for (int y = 0; y < side; ++y)
+            std::copy(px.begin() + y * side, px.begin() + (y + 1) * side,
                       reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sprite->pixels) +
                                                   y * sprite->pitch));
         texture = SDL_CreateTextureFromSurface(renderer, sprite);
@@ -281,7 +298,7 @@ struct Sdl {
             const host::Color& c = s.colors[i];
             SDL_SetTextureColorMod(texture, uint8_t(c.r * 255), uint8_t(c.g * 255),
                                    uint8_t(c.b * 255));
-            const SDL_Rect dst{int(s.positions[i].first), int(s.positions[i].second), 16, 16};
+            const SDL_Rect dst{int(s.positions[i].first), int(s.positions[i].second), side, side};
             SDL_RenderCopy(renderer, texture, nullptr, &dst);
         }
         SDL_RenderFlush(renderer);
@@ -292,6 +309,7 @@ struct Sdl {
         SDL_FRect rect;
         std::vector<SDL_Vertex> vertices;
     };
+    int side;
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     SDL_Texture* texture;
@@ -299,9 +317,13 @@ struct Sdl {
 };
 
 struct Pixman {
-    Pixman() : pixels(size_t(W) * H), spritePixels(OurSprites::SpritePixels()) {
-        dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, W, H, pixels.data(), W * 4);
-        for (const Shape& s : Scene()) {
+    explicit Pixman(int scale = 1)
+        : side(16),
+          pixels(size_t(W) * H * size_t(scale * scale)),
+          spritePixels(OurSprites::SpritePixels(side)) {
+        dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, W * scale, H * scale, pixels.data(),
+                                       W * scale * 4);
+        for (const Shape& s : Scene(scale)) {
             const uint16_t a = uint16_t((s.argb >> 24) * 257);
             auto ch = [&](int shift) {
                 return uint16_t(((s.argb >> shift) & 255) * 257 * a / 65535);
@@ -316,13 +338,13 @@ struct Pixman {
                 g.rect = {int(s.p[0]), int(s.p[1]), int(s.p[2]), int(s.p[3])};
             } else if (s.kind == Shape::Line) {
                 float q[8];
-                LineQuad(s, q);
+                LineQuad(s, q, scale);
                 tri(q[0], q[1], q[2], q[3], q[4], q[5]);
                 tri(q[0], q[1], q[4], q[5], q[6], q[7]);
             } else if (s.kind == Shape::Triangle) {
                 tri(s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]);
             } else {
-                const auto pts = ArcFan(s);
+                const auto pts = ArcFan(s, scale);
                 for (size_t k = 1; k + 1 < pts.size(); ++k)
                     tri(pts[0].first, pts[0].second, pts[k].first, pts[k].second, pts[k + 1].first,
                         pts[k + 1].second);
@@ -336,7 +358,8 @@ struct Pixman {
                            b = ((p >> 16) & 255) * a / 255;
             p = a << 24 | r << 16 | g << 8 | b;
         }
-        sprite = pixman_image_create_bits(PIXMAN_a8r8g8b8, 16, 16, spritePixels.data(), 64);
+        sprite =
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, side, side, spritePixels.data(), side * 4);
     }
     ~Pixman() {
         for (Geometry& g : shapes)
@@ -359,7 +382,7 @@ struct Pixman {
         std::fill(pixels.begin(), pixels.end(), 0xFF191919u);
         for (const auto& [x, y] : s.positions)
             pixman_image_composite32(PIXMAN_OP_OVER, sprite, nullptr, dst, 0, 0, 0, 0, int(x),
-                                     int(y), 16, 16);
+                                     int(y), side, side);
     }
     struct Geometry {
         Shape::Kind kind;
@@ -367,6 +390,7 @@ struct Pixman {
         std::array<int, 4> rect;
         std::vector<pixman_triangle_t> triangles;
     };
+    int side;
     std::vector<uint32_t> pixels, spritePixels;
     pixman_image_t* dst;
     pixman_image_t* sprite;
@@ -429,12 +453,12 @@ void BM_PixmanShapes(benchmark::State& state) {
 BENCHMARK(BM_PixmanShapes)->Unit(benchmark::kMicrosecond);
 
 void BM_OurSprites(benchmark::State& state) {
-    Ours ours;
-    OurSprites s(ours.host.Renderer());
+    Ours ours(int(state.range(0)));
+    OurSprites s(ours.host.Renderer(), int(state.range(0)));
     for (auto _ : state)
         s.Frame();
 }
-BENCHMARK(BM_OurSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurSprites)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_SdlSprites(benchmark::State& state) {
     Ours ours;
@@ -446,13 +470,13 @@ void BM_SdlSprites(benchmark::State& state) {
 BENCHMARK(BM_SdlSprites)->Unit(benchmark::kMicrosecond);
 
 void BM_PixmanSprites(benchmark::State& state) {
-    Ours ours;
-    OurSprites s(ours.host.Renderer());
-    Pixman px;
+    Ours ours(int(state.range(0)));
+    OurSprites s(ours.host.Renderer(), int(state.range(0)));
+    Pixman px(int(state.range(0)));
     for (auto _ : state)
         px.Sprites(s);
 }
-BENCHMARK(BM_PixmanSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PixmanSprites)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Medians of each scene taken side by side, and ours divided by each peer.
 double MedianMicros(const std::function<void()>& f) {
@@ -468,10 +492,11 @@ double MedianMicros(const std::function<void()>& f) {
 }
 
 void BM_Ratios(benchmark::State& state) {
-    Ours ours;
-    OurSprites sprites(ours.host.Renderer());
-    Sdl sdl;
-    Pixman px;
+    const int scale = int(state.range(0));
+    Ours ours(scale);
+    OurSprites sprites(ours.host.Renderer(), scale);
+    Sdl sdl(scale);
+    Pixman px(scale);
     for (auto _ : state) {
         const double batched = MedianMicros([&] { ours.Frame(true); });
         const double immediate = MedianMicros([&] { ours.Frame(false); });
@@ -494,8 +519,15 @@ void BM_Ratios(benchmark::State& state) {
         state.counters["sprites/sdl"] = ourSprites / sdlSprites;
         state.counters["sprites/pixman"] = ourSprites / pxSprites;
     }
+    state.SetLabel(std::to_string(W * scale) + "x" + std::to_string(H * scale));
 }
-BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ratios)
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false)
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -234,3 +234,24 @@ void BM_ShopYearsFromTheTitle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShopYearsFromTheTitle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The first year from the title's new game recorded (the draw pass into the
+// host, nothing rasterised) and rasterised every frame at 240 x 300, side by
+// side in one run: the renderer's share of a year is their difference.
+void BM_RasterisedBesideRecordedYear(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::vector<YearFigures> recorded = YearsOfAGame(1, 0);
+        const std::vector<YearFigures> raster = YearsOfAGame(1, 1);
+        if (recorded.size() != 1 || raster.size() != 1) {
+            state.SkipWithError("a game run did not reach the shop screen or died");
+            return;
+        }
+        std::fprintf(stderr, "first year: recorded %.2f s, rasterised %.2f s (%.1f times)\n",
+                     recorded[0].frameSeconds, raster[0].frameSeconds,
+                     raster[0].frameSeconds / recorded[0].frameSeconds);
+        state.counters["recorded_year_s"] = recorded[0].frameSeconds;
+        state.counters["rasterised_year_s"] = raster[0].frameSeconds;
+        state.counters["rasterised/recorded"] = raster[0].frameSeconds / recorded[0].frameSeconds;
+    }
+}
+BENCHMARK(BM_RasterisedBesideRecordedYear)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

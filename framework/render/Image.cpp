@@ -486,9 +486,10 @@ void Image::InstallHooks() {
     h.loadDecodedImage = [](const Ref<core::Object>& tex, const Ref<core::Object>& decoded) {
         const auto t = core::As<TextureObject>(tex);
         const auto d = core::As<DecodedPicture>(decoded);
-        if (!t || !t->texture || !d)
-            return false;
-        t->texture->LoadPixels(d->picture);
+        if (!t || !t->texture || !d || d->picture.pixels.empty())
+            return false;  // a picture already given away decodes from its bytes again
+        t->texture->LoadPixels(std::move(d->picture));
+        d->picture = {};
         return true;
     };
     h.encodeToPng = [](const Ref<core::Object>& tex) {

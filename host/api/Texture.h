@@ -52,6 +52,8 @@ class Texture {
         Resize(picture.width, picture.height);
         SetPixels32(0, 0, picture.width, picture.height, picture.pixels);
     }
+    // The same for a picture no longer needed: a texture may keep its storage as it is.
+    virtual void LoadPixels(Image&& picture) { LoadPixels(static_cast<const Image&>(picture)); }
     virtual std::vector<uint8_t> EncodePng() const = 0;  // the whole texture as PNG
 
   protected:

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 #include "host/soft/Jpeg.h"
 #include "host/soft/Png.h"
 #include "host/soft/SoftMesh.h"
@@ -21,6 +25,42 @@ uint32_t Over(uint32_t s, uint32_t d, uint32_t k) {
     };
     const uint32_t a = k + ((d >> 24) * ik + 127) / 255;
     return ch(0) | ch(8) | ch(16) | (a << 24);
+}
+
+// The index of the first of the n entries that is not v (n when all are).
+int FirstOther(const uint8_t* p, int n, uint8_t v) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi8(char(v));
+    for (; i + 16 <= n; i += 16) {
+        const int same = _mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), vv));
+        if (same != 0xffff) {
+            return i + __builtin_ctz(unsigned(~same) & 0xffffu);
+        }
+    }
+#endif
+    for (; i < n && p[i] == v; ++i) {
+    }
+    return i;
+}
+
+// The index of the last of the n entries that is not v (-1 when all are).
+int LastOther(const uint8_t* p, int n, uint8_t v) {
+    int i = n;
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi8(char(v));
+    for (; i >= 16; i -= 16) {
+        const int same = _mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 16)), vv));
+        if (same != 0xffff) {
+            return i - 16 + (31 - __builtin_clz(unsigned(~same) & 0xffffu));
+        }
+    }
+#endif
+    for (; i > 0 && p[i - 1] == v; --i) {
+    }
+    return i - 1;
 }
 
 bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
@@ -345,14 +385,13 @@ void SoftRenderer::NoteStencil(const DrawContext& dc) {
     const uint8_t before = uint8_t(dc.stencilBefore);
     int bx0 = INT32_MAX, bx1 = -1, by0 = INT32_MAX, by1 = -1;
     for (int y = area.y; y < area.y + area.height; ++y) {
-        const uint8_t* row = t.stencil.data() + size_t(y) * size_t(t.width);
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            if (row[x] != before) {
-                bx0 = std::min(bx0, x);
-                bx1 = std::max(bx1, x);
-                by0 = std::min(by0, y);
-                by1 = std::max(by1, y);
-            }
+        const uint8_t* row = t.stencil.data() + size_t(y) * size_t(t.width) + size_t(area.x);
+        const int first = FirstOther(row, area.width, before);
+        if (first < area.width) {
+            bx0 = std::min(bx0, area.x + first);
+            bx1 = std::max(bx1, area.x + LastOther(row, area.width, before));
+            by0 = std::min(by0, y);
+            by1 = std::max(by1, y);
         }
     }
     if (bx1 < 0) {
@@ -361,11 +400,9 @@ void SoftRenderer::NoteStencil(const DrawContext& dc) {
     }
     const uint8_t in = t.stencil[size_t(by0) * size_t(t.width) + size_t(bx0)];
     for (int y = by0; y <= by1; ++y) {
-        const uint8_t* row = t.stencil.data() + size_t(y) * size_t(t.width);
-        for (int x = bx0; x <= bx1; ++x) {
-            if (row[x] != in) {
-                return;
-            }
+        const uint8_t* row = t.stencil.data() + size_t(y) * size_t(t.width) + size_t(bx0);
+        if (FirstOther(row, bx1 - bx0 + 1, in) <= bx1 - bx0) {
+            return;
         }
     }
     t.stencilBox = {bx0, by0, bx1 - bx0 + 1, by1 - by0 + 1};

@@ -194,6 +194,21 @@ bool SurfaceTexture<Base>::LoadImage(std::span<const uint8_t> bytes) {
 }
 
 template <class Base>
+void SurfaceTexture<Base>::LoadPixels(Image&& picture) {
+    // Texels stored as they come keep the decoder's buffer: no second copy of a
+    // picture at start-up.
+    if (this->IsRenderTexture() || s_.format != TextureFormat::ARGB32 || picture.width <= 0 ||
+        picture.height <= 0 ||
+        picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) {
+        Base::LoadPixels(static_cast<const Image&>(picture));
+        return;
+    }
+    CheckSize(picture.width, picture.height);
+    s_.pixels = std::move(picture.pixels);
+    SetSurfaceSize(picture.width, picture.height);
+}
+
+template <class Base>
 std::vector<uint8_t> SurfaceTexture<Base>::EncodePng() const {
     return soft::EncodePng(s_.width, s_.height, s_.pixels);
 }

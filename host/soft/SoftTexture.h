@@ -60,6 +60,8 @@ class SurfaceTexture : public Base {
     void ClearToTransparent() override;
     void Resize(int w, int h) override;
     bool LoadImage(std::span<const uint8_t> bytes) override;
+    using Base::LoadPixels;
+    void LoadPixels(Image&& picture) override;
     std::vector<uint8_t> EncodePng() const override;
 
     Surface& surface() { return s_; }              // the storage, for the renderer

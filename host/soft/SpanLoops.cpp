@@ -256,6 +256,142 @@ void RowGeneric(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*
 
 // ---- the specialised loops ---------------------------------------------------------
 
+#if defined(__SSE2__)
+// Compare(f, a, b) in four lanes (ordered comparisons, as the scalar operators).
+inline __m128 DepthPasses(CompareFunc f, __m128 a, __m128 b) {
+    switch (f) {
+        case CompareFunc::Never:
+            return _mm_setzero_ps();
+        case CompareFunc::Less:
+            return _mm_cmplt_ps(a, b);
+        case CompareFunc::Equal:
+            return _mm_cmpeq_ps(a, b);
+        case CompareFunc::LessEqual:
+            return _mm_cmple_ps(a, b);
+        case CompareFunc::Greater:
+            return _mm_cmpgt_ps(a, b);
+        case CompareFunc::NotEqual:
+            return _mm_cmpneq_ps(a, b);
+        case CompareFunc::GreaterEqual:
+            return _mm_cmpge_ps(a, b);
+        case CompareFunc::Always:
+            break;
+    }
+    return _mm_castsi128_ps(_mm_set1_epi32(-1));
+}
+#endif
+
+#if defined(__SSE2__)
+// Unsigned byte comparisons of the stencil test: ref (in every lane) against the entries.
+inline __m128i StencilPasses(CompareFunc f, __m128i ref, __m128i v) {
+    const __m128i eq = _mm_cmpeq_epi8(ref, v);
+    const __m128i le = _mm_cmpeq_epi8(_mm_min_epu8(ref, v), ref);  // ref <= v
+    const __m128i ge = _mm_cmpeq_epi8(_mm_max_epu8(ref, v), ref);  // ref >= v
+    const __m128i all = _mm_set1_epi8(-1);
+    switch (f) {
+        case CompareFunc::Never:
+            return _mm_setzero_si128();
+        case CompareFunc::Less:
+            return _mm_xor_si128(ge, all);
+        case CompareFunc::Equal:
+            return eq;
+        case CompareFunc::LessEqual:
+            return le;
+        case CompareFunc::Greater:
+            return _mm_xor_si128(le, all);
+        case CompareFunc::NotEqual:
+            return _mm_xor_si128(eq, all);
+        case CompareFunc::GreaterEqual:
+            return ge;
+        case CompareFunc::Always:
+            return all;
+    }
+    return all;
+}
+
+inline __m128i StencilApply16(StencilOp op, __m128i cur, __m128i ref, __m128i writeMask) {
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i v = cur;
+    switch (op) {
+        case StencilOp::Keep:
+            return cur;
+        case StencilOp::Zero:
+            v = _mm_setzero_si128();
+            break;
+        case StencilOp::Replace:
+            v = ref;
+            break;
+        case StencilOp::IncrSat:
+            v = _mm_adds_epu8(cur, one);
+            break;
+        case StencilOp::DecrSat:
+            v = _mm_subs_epu8(cur, one);
+            break;
+        case StencilOp::Invert:
+            v = _mm_xor_si128(cur, _mm_set1_epi8(-1));
+            break;
+        case StencilOp::IncrWrap:
+            v = _mm_add_epi8(cur, one);
+            break;
+        case StencilOp::DecrWrap:
+            v = _mm_sub_epi8(cur, one);
+            break;
+    }
+    return _mm_or_si128(_mm_andnot_si128(writeMask, cur), _mm_and_si128(v, writeMask));
+}
+
+inline __m128i Select8(__m128i m, __m128i a, __m128i b) {  // a where m, else b
+    return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
+}
+
+// The stencil-only row for a depth z the same at every pixel (tested against dp unless
+// null): the scalar loop's tests and operations, sixteen entries at a time. Returns how
+// many entries from x0 it did (whole groups of sixteen).
+int StencilRow16(const RenderState& s, uint8_t* sp, float* dp, int x0, int x1, float z) {
+    const __m128i ref = _mm_set1_epi8(char(s.stencilRef));
+    const __m128i sref = _mm_set1_epi8(char(s.stencilRef & s.stencilReadMask));
+    const __m128i readMask = _mm_set1_epi8(char(s.stencilReadMask));
+    const __m128i writeMask = _mm_set1_epi8(char(s.stencilWriteMask));
+    const __m128 vz = _mm_set1_ps(z);
+    int x = x0;
+    for (; x + 15 <= x1; x += 16) {
+        __m128i* at = reinterpret_cast<__m128i*>(sp + x);
+        const __m128i cur = _mm_loadu_si128(at);
+        const __m128i pass = StencilPasses(s.stencilTest, sref, _mm_and_si128(cur, readMask));
+        const __m128i failed = StencilApply16(s.stencilFail, cur, ref, writeMask);
+        const __m128i passed = StencilApply16(s.stencilPass, cur, ref, writeMask);
+        if (!dp) {
+            _mm_storeu_si128(at, Select8(pass, passed, failed));
+            continue;
+        }
+        // The depth test of the sixteen, as bytes.
+        __m128i dpass[4];
+        for (int q = 0; q < 4; ++q) {
+            const __m128 dv = _mm_loadu_ps(dp + x + 4 * q);
+            dpass[q] = _mm_castps_si128(DepthPasses(s.depthTest, vz, dv));
+        }
+        const __m128i depthOk = _mm_packs_epi16(_mm_packs_epi32(dpass[0], dpass[1]),
+                                                _mm_packs_epi32(dpass[2], dpass[3]));
+        const __m128i depthFailed = StencilApply16(s.stencilDepthFail, cur, ref, writeMask);
+        _mm_storeu_si128(at, Select8(pass, Select8(depthOk, passed, depthFailed), failed));
+        if (s.depthWrite) {
+            // The byte mask widened to the depths' lanes, four at a time.
+            const __m128i wrote = _mm_and_si128(pass, depthOk);
+            const __m128i lo = _mm_unpacklo_epi8(wrote, wrote),
+                          hi = _mm_unpackhi_epi8(wrote, wrote);
+            const __m128i wide[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo),
+                                     _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
+            for (int q = 0; q < 4; ++q) {
+                const __m128 m = _mm_castsi128_ps(wide[q]);
+                float* zp = dp + x + 4 * q;
+                _mm_storeu_ps(zp, _mm_or_ps(_mm_and_ps(m, vz), _mm_andnot_ps(m, _mm_loadu_ps(zp))));
+            }
+        }
+    }
+    return x - x0;
+}
+#endif
+
 // A draw into the stencil alone (a clip shape): untextured, its colour left as it
 // was, with the general loop's alpha, stencil and depth tests in its order.
 void RowStencilOnly(const DrawContext& dc, int y, int x0, int x1, Attribs at, int k0) {
@@ -270,6 +406,17 @@ void RowStencilOnly(const DrawContext& dc, int y, int x0, int x1, Attribs at, in
     float* dp = dc.useDepth ? t.depth.data() + row : nullptr;
     const Attribs d = dc.dx;
     const uint8_t sref = s.stencilRef & s.stencilReadMask;
+#if defined(__SSE2__)
+    // A flat alpha and depth (clip rectangles, clears) are tested alike across the row:
+    // sixteen entries at a time.
+    if (d.a == 0.0f && d.z == 0.0f && (!dp || t.depthSteps == 0)) {
+        if (s.alphaTest != CompareFunc::Always &&
+            !Compare(s.alphaTest, Clamp01(at.a), s.alphaRef)) {
+            return;
+        }
+        x0 += StencilRow16(s, sp, dp, x0, x1, at.z);
+    }
+#endif
     for (int x = x0; x <= x1; ++x, at.z += d.z, at.a += d.a) {
         if (s.alphaTest != CompareFunc::Always &&
             !Compare(s.alphaTest, Clamp01(at.a), s.alphaRef)) {
@@ -554,14 +701,15 @@ void RowSimd(const DrawContext& dc, int y, int x0, int x1, Attribs at, int /*k0*
 #define SWEETSHOP_AVX2 1
 // Eight pixels at a time where the processor has AVX2 (chosen at run time), with the
 // same arithmetic as the four-pixel loop, which takes the remainder.
+// (t + (t >> 8)) >> 8 with t = x + 128 is (t * 257) >> 16 for x <= 255 * 255.
 __attribute__((target("avx2"))) inline __m256i Div255x(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 __attribute__((target("avx2"))) inline __m256i AlphaLanesX(__m256i px16) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)),
-                                  _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i pick = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6,
+                                          7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    return _mm256_shuffle_epi8(px16, pick);
 }
 
 // Two pixels' channels a * w + b * (255 - w) in 16-bit lanes.
@@ -652,6 +800,133 @@ __attribute__((target("avx2"))) void FillAvx2(const DrawContext& dc, const Span*
     }
 }
 
+// The common sprite: a texel row with at most one texel per pixel, so that eight
+// texels are one load and a permute, or one load where they follow each other. The
+// texels and the arithmetic are the general eight-pixel loop's, in fewer instructions.
+struct SpriteSetup {
+    __m256i color16;
+    bool white;
+    bool alphaTest;
+    __m256i aLo, aHi;
+    float dsu, dz, maxU;
+    int tw;
+};
+
+// Where each group of eight pixels of a row finds its texels. The rows of a sprite
+// start at the same texel column: found once for all of them.
+struct TexelRun {
+    static constexpr int kGroups = 128;  // rows up to 1,024 pixels
+    int n = -1;                          // pixels in the row
+    float su0 = 0;
+    bool contiguous = false;  // the texels of every group follow each other
+    int base[kGroups];
+    __m256i perm[kGroups];
+};
+
+__attribute__((target("avx2"))) inline void FindTexels(const SpriteSetup& k, TexelRun& run, int n,
+                                                       float su0) {
+    const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 vsu0 = _mm256_set1_ps(su0), vdsu = _mm256_set1_ps(k.dsu);
+    const __m256 vMaxU = _mm256_set1_ps(k.maxU), vZero = _mm256_setzero_ps();
+    run.n = n;
+    run.su0 = su0;
+    run.contiguous = true;
+    for (int g = 0; g * 8 < n; ++g) {
+        const __m256 kv = _mm256_add_ps(_mm256_set1_ps(float(g * 8)), step);
+        const __m256 u = _mm256_min_ps(
+            _mm256_max_ps(_mm256_add_ps(vsu0, _mm256_mul_ps(kv, vdsu)), vZero), vMaxU);
+        const __m256i tx = _mm256_cvttps_epi32(u);
+        const int first = _mm256_cvtsi256_si32(tx);
+        const int last = _mm256_extract_epi32(tx, 7);
+        run.base[g] = std::min(std::min(first, last), k.tw - 8);
+        run.perm[g] = _mm256_sub_epi32(tx, _mm256_set1_epi32(run.base[g]));
+        run.contiguous = run.contiguous &&
+                         _mm256_movemask_epi8(_mm256_cmpeq_epi32(run.perm[g], laneIndex)) == -1;
+    }
+}
+
+template <int BlendMode, bool DTest, bool DWrite>
+__attribute__((target("avx2"))) inline void SpriteRow(const SpriteSetup& k, const TexelRun& run,
+                                                      const int* rowTexels, uint32_t* px, float* dp,
+                                                      float z0) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lanes255 = _mm256_set1_epi16(255);
+    const __m256 step = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // A flat depth is z0 + k * 0 everywhere, which is z0 + 0.
+    const bool flatZ = k.dz == 0.0f;
+    const __m256 vz0 = _mm256_set1_ps(flatZ ? z0 + 0.0f : z0), vdz = _mm256_set1_ps(k.dz);
+    const int n = run.n;
+    for (int x = 0, g = 0; x < n; x += 8, ++g) {
+        const int left = n - x;
+        const bool full = left >= 8;
+        const __m256i lane =
+            full ? _mm256_set1_epi32(-1) : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), laneIndex);
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + run.base[g]));
+        if (!run.contiguous) {
+            s = _mm256_permutevar8x32_epi32(s, run.perm[g]);
+        }
+        __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+        if (!k.white) {
+            sLo = Div255x(_mm256_mullo_epi16(sLo, k.color16));
+            sHi = Div255x(_mm256_mullo_epi16(sHi, k.color16));
+        }
+        __m256i pass = lane;
+        if (k.alphaTest) {
+            const __m256i sa = _mm256_srli_epi32(_mm256_packus_epi16(sLo, sHi), 24);
+            pass = _mm256_and_si256(pass, _mm256_and_si256(_mm256_cmpgt_epi32(sa, k.aLo),
+                                                           _mm256_cmpgt_epi32(k.aHi, sa)));
+        }
+        if constexpr (DTest || DWrite) {
+            const __m256 zv =
+                flatZ ? vz0
+                      : _mm256_add_ps(
+                            vz0, _mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(float(x)), step), vdz));
+            const __m256 dv = full ? _mm256_loadu_ps(dp + x) : _mm256_maskload_ps(dp + x, lane);
+            if constexpr (DTest) {
+                pass =
+                    _mm256_and_si256(pass, _mm256_castps_si256(_mm256_cmp_ps(zv, dv, _CMP_LE_OQ)));
+            }
+            if constexpr (DWrite) {
+                const __m256 nz = _mm256_blendv_ps(dv, zv, _mm256_castsi256_ps(pass));
+                if (full) {
+                    _mm256_storeu_ps(dp + x, nz);
+                } else {
+                    _mm256_maskstore_ps(dp + x, lane, nz);
+                }
+            }
+        }
+        int* const dst = reinterpret_cast<int*>(px + x);
+        const __m256i d = full ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                               : _mm256_maskload_epi32(dst, lane);
+        __m256i out;
+        if constexpr (BlendMode == kNoBlend) {
+            out = _mm256_packus_epi16(sLo, sHi);
+        } else {
+            const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+            const __m256i aL = AlphaLanesX(sLo), aH = AlphaLanesX(sHi);
+            if constexpr (BlendMode == kOverAlphaOne) {
+                sLo = _mm256_blend_epi16(sLo, lanes255, 0x88);
+                sHi = _mm256_blend_epi16(sHi, lanes255, 0x88);
+            }
+            const __m256i oLo =
+                Div255x(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aL),
+                                         _mm256_mullo_epi16(dLo, _mm256_sub_epi16(lanes255, aL))));
+            const __m256i oHi =
+                Div255x(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aH),
+                                         _mm256_mullo_epi16(dHi, _mm256_sub_epi16(lanes255, aH))));
+            out = _mm256_packus_epi16(oLo, oHi);
+        }
+        out = _mm256_blendv_epi8(d, out, pass);
+        if (full) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+        } else {
+            _mm256_maskstore_epi32(dst, lane, out);
+        }
+    }
+}
+
 template <bool Tex, bool Filter, int BlendMode, bool DTest, bool DWrite>
 __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span* spans, int count) {
     // The setup is shared by all rows: sprites are short rows, many of them.
@@ -698,6 +973,8 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
     const __m256 vdz = _mm256_set1_ps(dc.dx.z);
     const __m256i vtw = _mm256_set1_epi32(tw);
     const bool narrow = Tex && dsv == 0.0f && dsu >= -1.0f && dsu <= 1.0f && tw >= 8;
+    const SpriteSetup sprite{color16, white, alphaTest, aLo, aHi, dsu, dc.dx.z, maxU, tw};
+    TexelRun run;
     for (int i = 0; i < count; ++i) {
         const int y = spans[i].y, x0 = spans[i].x0, x1 = spans[i].x1;
         const Attribs& at = spans[i].at;
@@ -712,7 +989,15 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
             const float cv = sv0 > 0.0f ? (sv0 < maxV ? sv0 : maxV) : 0.0f;
             rowTexels = texels + size_t(int(cv)) * size_t(tw);
         }
-
+        const int n = x1 - x0 + 1;
+        if (!Filter && rowTexels && narrow && n <= TexelRun::kGroups * 8) {
+            if (run.n != n || run.su0 != su0) {
+                FindTexels(sprite, run, n, su0);
+            }
+            SpriteRow<BlendMode, DTest, DWrite>(sprite, run, rowTexels, px + x0,
+                                                dp ? dp + x0 : nullptr, at.z);
+            continue;
+        }
         int x = x0;
         // The last group of a row is masked rather than handed to a narrower loop.
         for (; x <= x1; x += 8) {

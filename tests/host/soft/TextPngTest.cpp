@@ -270,6 +270,29 @@ std::vector<uint8_t> TwoBandJpeg() {
     return out;
 }
 
+// A decoded picture handed over whole: the texels arrive as the format stores them,
+// kept or copied, and a render texture keeps its depth and stencil sized with it.
+TEST(PngCodec, DecodedPicturesHandedOverKeepTheirTexels) {
+    const std::vector<uint32_t> texels = {0x80102030u, 0xff405060u, 0x00708090u};
+    struct Case {
+        TextureFormat format;
+        uint32_t alphaOr;  // what the format forces into alpha
+    } cases[] = {{TextureFormat::ARGB32, 0}, {TextureFormat::RGB24, 0xff000000u}};
+    for (const Case& c : cases) {
+        SoftTexture tex(1, 1, c.format);
+        tex.LoadPixels(Image{3, 1, texels});
+        std::vector<uint32_t> got(3);
+        tex.GetPixels32(0, 0, 3, 1, got);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(got[i], texels[i] | c.alphaOr) << int(c.format) << " texel " << i;
+    }
+    SoftRenderTexture target(1, 1, 24, TextureFormat::ARGB32);
+    target.LoadPixels(Image{3, 1, texels});
+    EXPECT_EQ(target.surface().pixels, texels);
+    EXPECT_EQ(target.surface().depth.size(), 3u);
+    EXPECT_EQ(target.surface().stencil.size(), 3u);
+}
+
 TEST(JpegCodec, DecodesBottomUpAndRefusesDamage) {
     const auto jpg = TwoBandJpeg();
     SoftTexture tex(1, 1, TextureFormat::ARGB32);
