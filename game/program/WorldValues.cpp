@@ -9,6 +9,7 @@
 #include "game/floor/Progress.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "game/windows/SubForm.h"
 
 namespace game::program {
 
@@ -81,6 +82,17 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(floor::GetAvailableConcoursAmount()); }},
     WorldValue{"contest", "the contest booked or on the list's page", 0,
                [](int32_t) { return int64_t(WorldState::Get().nowConcourId_); }},
+    WorldValue{"board", "1 while the recipe lab's board game runs", 0,
+               [](int32_t) { return int64_t(WorldState::Get().sugorokuNow_); }},
+    WorldValue{"metal", "the board game's rare metal", 0,
+               [](int32_t) { return int64_t(WorldState::Get().tiyokoHavePoint_); }},
+    WorldValue{"jackpot", "the board game's jackpot points, 5 in jackpot mode", 0,
+               [](int32_t) { return int64_t(WorldState::Get().sugorokuJpPoint_); }},
+    WorldValue{"lab", "the recipe staked in the lab, -1 for none", 0,
+               [](int32_t) {
+                   const auto& lab = main::SubForm::Shared().recipe.tempKyoukaSweets;
+                   return int64_t(lab ? lab->recipeId_ : -1);
+               }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The shop screen's calls into parts of the game that are not written yet:
-// the recipe lab, the trip's run and its results, the contests, the
+// the trip's run and its results, the contests, the
 // friends, the notification service and the developer menu. Each is set by
 // the start-up; none has an answer of its own, so a part left out is found there, not in play.
 // Plain function pointers: the tick and the frame call several of them every time.
@@ -23,15 +23,6 @@ class GameForm;
 
 struct WaitingCalls {
     using Graphics = tovel::vanta::ui::Graphics;
-
-    // ---- the recipe lab and its board game
-    void (*sugorokuInit)() = nullptr;
-    void (*updateSugoroku)() = nullptr;
-    void (*checkSugorokuEnd)() = nullptr;
-    void (*updateTrendPointEffect)() = nullptr;
-    void (*updateJpEffect)() = nullptr;
-    void (*initJpEffectAll)() = nullptr;
-    void (*drawSugorokuMap)(Graphics* g) = nullptr;
 
     // ---- the trip's run, its panels and its results
     void (*checkMoveSalesTrable)() = nullptr;
@@ -66,13 +57,6 @@ struct WaitingCalls {
     template <class F>
     void Each(F&& f) const {
 #define SWEETSHOP_WAITING(name) f(#name, name != nullptr)
-        SWEETSHOP_WAITING(sugorokuInit);
-        SWEETSHOP_WAITING(updateSugoroku);
-        SWEETSHOP_WAITING(checkSugorokuEnd);
-        SWEETSHOP_WAITING(updateTrendPointEffect);
-        SWEETSHOP_WAITING(updateJpEffect);
-        SWEETSHOP_WAITING(initJpEffectAll);
-        SWEETSHOP_WAITING(drawSugorokuMap);
         SWEETSHOP_WAITING(checkMoveSalesTrable);
         SWEETSHOP_WAITING(checkMoveSaleEndAdvance);
         SWEETSHOP_WAITING(checkGyousyouGetEventFirst);

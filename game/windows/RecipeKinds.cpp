@@ -6,6 +6,7 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
+#include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
@@ -16,12 +17,15 @@ void RegisterRecipeKinds(KindRegistry& r) {
     r.SortSetup({23, 36, 100, 111});
     r.Finish(owner, steps::FinishRecipeShift, {23, 36, 38, 42, 100, 111});
     recipe::RegisterSweetsInfoKinds(r);
+    recipe::RegisterLabKinds(r);
 }
 
 core::Ref<SubForm> owned::MakeRecipeWindow(int32_t type) {
     // Opened by kind alone: the factory with what the game holds for it.
     if (recipe::IsInfoKind(type))
         return recipe::MakeByKind(type);
+    if (recipe::IsLabKind(type))
+        return recipe::MakeLabByKind(type);
     auto w = core::New<SubForm>(type);
     w->Recipe();
     return w;

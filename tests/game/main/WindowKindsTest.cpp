@@ -107,7 +107,7 @@ constexpr Expected kTable[] = {
 static_assert(std::size(kTable) == 123);
 
 // The issues that build the windows still waiting.
-const std::set<std::string_view> kWindowIssues = {"recipe-box", "recipe-lab", "trip-planning",
+const std::set<std::string_view> kWindowIssues = {"recipe-box", "trip-planning",
                                                   "trip-log-results"};
 
 TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {

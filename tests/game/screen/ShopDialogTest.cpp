@@ -226,8 +226,9 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     Recipes(8);
     Shared().recipe.tempKyoukaSweets = game::data::WorldSweets::Get().allRecipe_[5];
     calls.windows.clear();
+    w.tiyokoHavePoint_ = 7;
     run({{NO, "1", "<co=ff0000>強化中"}, {YES, "102", "無念"}});
-    EXPECT_TRUE(Logged("SugorokuInit"));
+    EXPECT_EQ(w.tiyokoHavePoint_, 0);  // the board reset
     EXPECT_EQ(game::making::GetHaveRecipeAmount(), 7);
     ASSERT_FALSE(calls.windows.empty());
     const auto& failure = calls.windows.back();
