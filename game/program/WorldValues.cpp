@@ -1,4 +1,5 @@
 #include "game/program/WorldValues.h"
+#include "game/windows/recipe/Lab.h"
 
 #include <array>
 
@@ -89,10 +90,7 @@ constexpr std::array kValues = {
     WorldValue{"jackpot", "the board game's jackpot points, 5 in jackpot mode", 0,
                [](int32_t) { return int64_t(WorldState::Get().sugorokuJpPoint_); }},
     WorldValue{"lab", "the recipe staked in the lab, -1 for none", 0,
-               [](int32_t) {
-                   const auto& lab = main::SubForm::Shared().recipe.tempKyoukaSweets;
-                   return int64_t(lab ? lab->recipeId_ : -1);
-               }},
+               [](int32_t) { return int64_t(recipe::LabSlot().recipeId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
 };

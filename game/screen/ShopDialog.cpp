@@ -49,8 +49,7 @@ void SaveOrTell(GameForm& shop) {
 
 // The recipe staked on the lab run; -1 without one.
 int32_t KyoukaRecipeId() {
-    const auto& staked = SubForm::Shared().recipe.tempKyoukaSweets;
-    return staked ? staked->recipeId_ : -1;
+    return recipe::LabSlot().recipeId_;
 }
 
 }  // namespace

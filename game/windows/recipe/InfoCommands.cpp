@@ -62,7 +62,7 @@ void Refuse(SubForm& w, std::u16string_view text) {
 
 // An empty lab slot (no recipe, or no pieces) holds nothing.
 bool InLab(const Sweets& s) {
-    const Sweets& lab = Held(SubForm::Shared().recipe.tempKyoukaSweets);
+    const Sweets& lab = LabSlot();
     return lab.recipeId_ >= 0 && lab.haveMaterial_.Size() > 1 && lab.recipeId_ == s.recipeId_;
 }
 

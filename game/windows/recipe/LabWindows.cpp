@@ -10,6 +10,7 @@
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
 #include "game/making/MakingForm.h"
+#include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
@@ -201,8 +202,9 @@ void DrawEventStep(SubForm& w, Graphics* g) {
 
 }  // namespace
 
+// The slot the game record keeps is the one the lab plays.
 Sweets& LabSlot() {
-    return Held(RecipeState().tempKyoukaSweets);
+    return save::HeldWorld::Get().tempKyoukaSweets;
 }
 
 CourseOffer OfferOf(int32_t rank, int32_t kyoukaAmount) {

@@ -7,6 +7,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/screen/LabBoard.h"
 #include "tests/game/screen/ScreenFixture.h"
+#include "tests/game/state/DrawingFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -183,6 +184,86 @@ TEST_F(LabBoard, PointsNeverFallBelowZeroOnTheMainBoard) {
     EXPECT_EQ(W().tiyokoHavePoint_, 0);
     EXPECT_EQ(W().plusAmount, -3);
     EXPECT_EQ(W().tiyokoSadFrame_, 10);
+}
+
+// The strip on a recording painter: a recorded image's width is its sprite
+// number and its cut u / 10 the frame.
+class LabStrip : public LabBoard {
+  protected:
+    LabStrip() {
+        auto com = SpriteSets::Make(340, 1);
+        for (int32_t seb : {302, 303, 304, 305, 326, 327, 331, 332, 334, 335})
+            SpriteSets::Put(*com, seb, SpriteSets::Cells(16, seb, 1));
+        GameContext::Current().resCom_ = com;
+    }
+    ~LabStrip() override { GameContext::Current().resCom_ = nullptr; }
+    // (frame, x) of every image of one sprite.
+    std::vector<std::pair<int, int>> Of(int32_t seb) {
+        RecordingPainter g;
+        lab::DrawStripAt(g, 0);
+        std::vector<std::pair<int, int>> out;
+        for (const auto& c : g.Only("image")) {
+            float x, y, u, v, w, h;
+            char name[16];
+            std::sscanf(c.c_str(), "image %15s %f %f %f %f %f %f", name, &x, &y, &u, &v, &w, &h);
+            if (int(w) == seb)
+                out.emplace_back(int(u) / 10, int(x));
+        }
+        return out;
+    }
+};
+
+TEST_F(LabStrip, AtTheStartTheLeftSquareIsTheLastAndTheChicksStartsAt57) {
+    const auto squares = Of(303);
+    ASSERT_EQ(squares.size(), 9u);
+    EXPECT_EQ(squares[0], std::pair(lab::MASU_RED_1, -23));  // square 49, a minus square
+    EXPECT_EQ(squares[2], std::pair(lab::MASU_WHITE, 57));   // square 1, START
+}
+
+TEST_F(LabStrip, SixDiceSitInTheirSlotsAndTakenJackpotSquaresLeaveThe9999) {
+    W().diceStock_ = {1, 2, 3, 4, 5, 6};
+    std::vector<int> xs;
+    for (const auto& [frame, x] : Of(302))
+        xs.push_back(x);
+    EXPECT_EQ(xs, (std::vector<int>{158, 171, 184, 197, 210, 223}));
+    W().sugorokuJpPoint_ = 5;
+    W().sugorokuJPMapSafe_ = {false, false, true, false, false, false};
+    const auto squares = Of(303);
+    // Board indexes -1 to 7 show jackpot squares 5, 0 to 5, 0 and 1.
+    EXPECT_EQ(
+        std::count_if(squares.begin(), squares.end(), [](const auto& s) { return s.first == 7; }),
+        8);
+    // The untaken square's plate shows 9999 in the gains' digits.
+    int nines = 0;
+    for (const auto& [frame, x] : Of(331))
+        nines += frame == 9;
+    EXPECT_EQ(nines, 4);
+}
+
+TEST(LabEnergy, TheBarFollowsTheShownMinutesOfTheMonth) {
+    // Time left in units (2400 are ten shown minutes, 14400 an hour).
+    const struct {
+        int64_t left;
+        int32_t width;
+    } cases[] = {{2399, 0},
+                 {2400, 1},
+                 {14400 + 4800, 1},
+                 {14400 + 7200, 2},
+                 {3 * 14400 + 7200, 4},
+                 {3 * 14400 + 9600, 5},
+                 {11 * 14400 + 7200, 15},
+                 {11 * 14400 + 9600, 16},
+                 {345600, 33}};
+    for (const auto& c : cases)
+        EXPECT_EQ(lab::EnergyWidth(lab::SUGOROKU_MONTH - c.left), c.width) << c.left;
+}
+
+TEST_F(LabBoard, ATwentyFirstSparkleIsDropped) {
+    lab::InitJpEffectAll();
+    for (int32_t i = 0; i < 21; ++i)
+        lab::SetJpEffect(i, 40);
+    EXPECT_EQ(W().jpEffectX_[19], 19);
+    EXPECT_EQ(std::count(W().jpEffect_.begin(), W().jpEffect_.end(), lab::JPEFFECT_LIFE), 20);
 }
 
 }  // namespace

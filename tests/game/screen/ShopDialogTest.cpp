@@ -224,7 +224,7 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     // give up: the staked recipe erased, the failure window with its text,
     // an automatic save.
     Recipes(8);
-    Shared().recipe.tempKyoukaSweets = game::data::WorldSweets::Get().allRecipe_[5];
+    game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_ = 5;
     calls.windows.clear();
     w.tiyokoHavePoint_ = 7;
     run({{NO, "1", "<co=ff0000>強化中"}, {YES, "102", "無念"}});
