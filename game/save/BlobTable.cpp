@@ -828,6 +828,15 @@ constexpr BlobEntry kBlobs[] = {
      [](Target& t, InputStream& is) {
          StreamUtil::ReadInt(is);
          ReadSweet(is, t.held->tempKyoukaSweets);
+         // A staked recipe (the slot holds its pieces) names a recipe of the
+         // box, read before it; the lab would strengthen another slot's.
+         const data::Sweets& lab = t.held->tempKyoukaSweets;
+         const auto& box = t.sweets->allRecipe_;
+         const int32_t id = lab.recipeId_;
+         if (lab.haveMaterial_.Size() > 1 && id != -1 &&
+             (id < 0 || size_t(id) >= box.size() || !box[size_t(id)] ||
+              !box[size_t(id)]->recipeAvailable_))
+             throw core::IOException(core::String(u"lab recipe not in the box"));
      }},
     Repeated<ByteItem>(33, 54, "nowConcourId_", FIELD(t.world->nowConcourId_)),
     Repeated<ByteItem>(34, 55, "nowConcourLv_", FIELD(t.world->nowConcourLv_)),

@@ -213,6 +213,28 @@ TEST_F(BlobTableTest, ABoardBlockOutOfRangeIsRefused) {
     }
 }
 
+TEST_F(BlobTableTest, AStakedRecipeMustBeOneOfTheBox) {
+    Game();
+    auto& box = game::data::WorldSweets::Get().allRecipe_;
+    box.assign(2, nullptr);
+    for (auto& r : box) {
+        r = core::New<game::data::Sweets>();
+        r->recipeAvailable_ = true;
+    }
+    game::data::Sweets& lab = HeldWorld::Get().tempKyoukaSweets;
+    lab.ResetToNew();
+    lab.AddMaterial(0);
+    lab.AddMaterial(0);
+    for (const auto& [id, ok] : {std::pair{1, true}, {-1, true}, {2, false}, {-5, false}}) {
+        lab.recipeId_ = id;
+        const std::vector<uint8_t> bytes = Blob(93);
+        if (ok)
+            EXPECT_NO_THROW(Read(93, bytes)) << id;
+        else
+            EXPECT_THROW(Read(93, bytes), core::IOException) << id;
+    }
+}
+
 TEST_F(BlobTableTest, EmptyListsAwardPairsAndTheCoinHistory) {
     Game();
     WorldState::Get().Part<game::data::ShopObjects>().doughStock_.clear();
