@@ -103,6 +103,27 @@ TEST_F(LabWindows, ExactPointsStartTheRunInTheCoursesOrder) {
                                              WindowKinds::TYPE_LABO_EVENT_CHALLENGE}));
 }
 
+TEST_F(LabWindows, AWednesdayStartRunsTheThirdLapFromItsFirstLanding) {
+    GameContext::Current().nowWeek_ = game::main::AppData::WEEK_WEDNESDAY;
+    game::travel::Trip::SetMakePointNow(10);
+    Course()->select_ = 0;
+    Decide();
+    CloseTalks();
+    Answer(0);
+    GameContext::Current().nowWeek_ = -1;
+    namespace lab = game::main::lab;
+    ASSERT_TRUE(W().sugorokuNow_);
+    EXPECT_EQ(W().nowSugorokuLoop_, 2);  // the banner shows lap 3
+    EXPECT_EQ(lab::Timers().sugorokuLoopExtendEffect, 46);
+    EXPECT_EQ(lab::GetSugorokuPlusAmount1(), 3);
+    EXPECT_EQ(lab::GetSugorokuPlusAmount2(), 15);
+    EXPECT_EQ(lab::GetSugorokuPlusAmount3(), 30);
+    lab::AddSugorokuDiceStock(3);
+    for (int32_t i = 0; i < 27; ++i)
+        lab::UpdateSugoroku();
+    EXPECT_EQ(W().tiyokoHavePoint_, 3);  // square 4, + amount 1
+}
+
 TEST_F(LabWindows, AGreyedStepIsIgnoredAndAShortfallOffersTheHeal) {
     game::travel::Trip::SetMakePointLimit(8);
     game::travel::Trip::SetMakePointNow(8);
