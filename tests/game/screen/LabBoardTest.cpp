@@ -240,6 +240,38 @@ TEST_F(LabStrip, SixDiceSitInTheirSlotsAndTakenJackpotSquaresLeaveThe9999) {
     EXPECT_EQ(nines, 4);
 }
 
+TEST_F(LabStrip, ARandomPlusPlateFollowsTheTickUntilLandedThenKeepsItsAmount) {
+    // The digits of the plate, sorted.
+    auto plate = [](int32_t landed) {
+        RecordingPainter g;
+        lab::DrawMasuInfo(g, lab::SUGOROKU_RANDOM_PLUS_2, 100, 52, landed);
+        std::vector<int> digits;
+        for (const auto& c : g.Only("image")) {
+            float x, y, u, v, w, h;
+            char name[16];
+            std::sscanf(c.c_str(), "image %15s %f %f %f %f %f %f", name, &x, &y, &u, &v, &w, &h);
+            if (int(w) == 331 && int(u) / 10 < 10)  // the digits, not the sign
+                digits.push_back(int(u) / 10);
+        }
+        std::sort(digits.begin(), digits.end());
+        return digits;
+    };
+    const std::vector<int> one{1}, five{5}, ten{0, 1};
+    for (const auto& [f, shown] :
+         {std::pair{0, one}, {11, one}, {12, five}, {24, ten}, {36, one}}) {
+        W().sugorokuFrame_ = f;
+        EXPECT_EQ(plate(-1), shown) << f;
+    }
+    W().sugorokuFrame_ = 40;
+    EXPECT_EQ(plate(24), ten);  // landed on at tick 24: the amount it applied
+    // A landing on one of the ten squares before it shows it live again.
+    W().sugorokuMapRandomStopFrame_[4] = 24;
+    StandOn(45);
+    Walk(3);
+    EXPECT_EQ(lab::StandingSquare(), 48);
+    EXPECT_EQ(W().sugorokuMapRandomStopFrame_[4], -1);
+}
+
 TEST(LabEnergy, TheBarFollowsTheShownMinutesOfTheMonth) {
     // Time left in units (2400 are ten shown minutes, 14400 an hour).
     const struct {
