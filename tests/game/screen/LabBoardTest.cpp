@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/Exception.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/LabBoard.h"
 #include "tests/game/screen/ScreenFixture.h"
@@ -162,6 +163,35 @@ TEST_F(LabBoard, TheNormEndsTheRunOnTheFirstStandingTickWithItsWindowsInOrder) {
                   "window 98 "}));
     EXPECT_EQ(W().sugorokuRewardPoint_, 3);  // kept by the reset
     EXPECT_EQ(W().tiyokoHavePoint_, 0);
+}
+
+TEST_F(LabBoard, TheMonthEndSavesTellsAFailedSaveAndAsksForTheCoursesPrice) {
+    W().sugorokuNeedMakePoint_ = 6;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        W().continueMakePoint = 0;
+        Take();
+        StateLinks::Get().saveGame = [this, fails](bool autoSave) {
+            calls.Log(autoSave ? "save auto" : "save");
+            if (fails)
+                throw core::IOException(String(u"disk full"));
+        };
+        EXPECT_TRUE(lab::CheckSugorokuEnd());
+        EXPECT_EQ(W().continueMakePoint, 6);
+        std::vector<std::string> want{"save auto"};
+        if (fails)
+            want.push_back("window 0 セーブに失敗しました");
+        want.push_back(
+            "window 0 "
+            "レシピロボのエネルギーが切れてしまいました。提出したレシピが消去されてしまう危機"
+            "です…\t創作ポイントを消費すると、来月までエネルギーを補充できますがどうしましょう。");
+        EXPECT_EQ(Only({"save", "window"}), want);
+    }
+    // Nothing while no run is on.
+    W().sugorokuNow_ = false;
+    W().continueMakePoint = 0;
+    lab::CheckSugorokuEnd();
+    EXPECT_EQ(W().continueMakePoint, 0);
 }
 
 TEST_F(LabBoard, TheStockDropsASeventhDieAndIgnoresDiceWhileNoRunIsOn) {
