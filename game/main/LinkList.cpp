@@ -479,13 +479,6 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddTable<game::main::WaitingCalls>(
             "WaitingCalls", [] { return game::main::WaitingCalls::Get(); },
             [] { return game::main::WaitingCalls{}; });
-        LINK(sugorokuInit);
-        LINK(updateSugoroku);
-        LINK(checkSugorokuEnd);
-        LINK(updateTrendPointEffect);
-        LINK(updateJpEffect);
-        LINK(initJpEffectAll);
-        LINK(drawSugorokuMap);
         LINK(bannerHeight);
         LINK(drawBanner);
         LINK(notifyValueCount);

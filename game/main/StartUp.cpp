@@ -69,6 +69,7 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
@@ -266,6 +267,9 @@ void InstallGame() {
     contest::InstallContestWindowKinds();
     InstallWaitingKinds();
     floor::InstallFloor();
+    // The board game's reset at a new game and the dice the customers pay with.
+    GameStartLinks::Get().sugorokuInit = &lab::SugorokuInit;
+    floor::VisitLinks::Get().addSugorokuDiceStock = &lab::AddSugorokuDiceStock;
     InstallShopLayers();
     manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
                                                    int32_t y) { p.Draw(g, x, y, 0); };

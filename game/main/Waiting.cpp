@@ -84,19 +84,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"SplashServices.iCloudCheckUpdateSync", "bridge-families",
      [] { SplashServices::Get().iCloudCheckUpdateSync = [] { return false; }; }},
     // The shop screen's calls (the banner is 36 high at the making screen's scale).
-    {"WaitingCalls.sugorokuInit", "recipe-lab", [] { WaitingCalls::Get().sugorokuInit = [] {}; }},
-    {"WaitingCalls.updateSugoroku", "recipe-lab",
-     [] { WaitingCalls::Get().updateSugoroku = [] {}; }},
-    {"WaitingCalls.checkSugorokuEnd", "recipe-lab",
-     [] { WaitingCalls::Get().checkSugorokuEnd = [] {}; }},
-    {"WaitingCalls.updateTrendPointEffect", "recipe-lab",
-     [] { WaitingCalls::Get().updateTrendPointEffect = [] {}; }},
-    {"WaitingCalls.updateJpEffect", "recipe-lab",
-     [] { WaitingCalls::Get().updateJpEffect = [] {}; }},
-    {"WaitingCalls.initJpEffectAll", "recipe-lab",
-     [] { WaitingCalls::Get().initJpEffectAll = [] {}; }},
-    {"WaitingCalls.drawSugorokuMap", "recipe-lab",
-     [] { WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {}; }},
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
     {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
@@ -256,10 +243,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
-    {"GameStartLinks.sugorokuInit", "recipe-lab",
-     [] { GameStartLinks::Get().sugorokuInit = [] {}; }},
-    {"VisitLinks.addSugorokuDiceStock", "recipe-lab",
-     [] { floor::VisitLinks::Get().addSugorokuDiceStock = [](int32_t) {}; }},
     // No install-bonus record exists until the bonus is built.
     {"RecordKinds.install", "install-bonus-offer-wall",
      [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
@@ -290,11 +273,6 @@ namespace {
 using W = WindowKinds;
 
 constexpr WaitingKindRow kWaitingKinds[] = {
-    {W::TYPE_KYOUKA_RECIPE, "recipe-lab"},
-    {W::TYPE_SELECT_KYOUKA_COURSE, "recipe-lab"},
-    {W::TYPE_LABO_EVENT_NG, "recipe-lab"},
-    {W::TYPE_LABO_EVENT_OK, "recipe-lab"},
-    {W::TYPE_LABO_EVENT_CHALLENGE, "recipe-lab"},
     {W::TYPE_MAILORDER_RESULT, "trip-planning"},
     {W::TYPE_MOVEORDER_SELECT, "trip-planning"},
     {W::TYPE_SELECT_EQUIP, "trip-planning"},

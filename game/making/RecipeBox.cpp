@@ -61,13 +61,10 @@ void ForEachHolder(F f) {
     for (int32_t* slot :
          {&w.moveSucret1_recipeId, &w.moveSucret2_recipeId, &w.moveSucret3_recipeId})
         f(Holder{slot, kSlotNoRecipe});
-    // The lab sweet as the game record keeps it and as the lab window holds it.
+    // The lab sweet, as the game record keeps it and the lab plays it.
     Sweets& lab = save::HeldWorld::Get().tempKyoukaSweets;
     if (lab.haveMaterial_.Size() > 1)
         f(Holder{&lab.recipeId_, kSlotNoRecipe});
-    if (Sweets* shown = main::SubForm::Shared().recipe.tempKyoukaSweets.get();
-        shown && shown != &lab && shown->haveMaterial_.Size() > 1)
-        f(Holder{&shown->recipeId_, kSlotNoRecipe});
     Sweets& entry = *WorldSweets::Get().concour_sweets;
     if (entry.haveMaterial_.Size() > 1)
         f(Holder{&entry.recipeId_, kShelfNoRecipe});

@@ -9,8 +9,11 @@
 #include "framework/app/IApplication.h"
 #include "game/boot/SubFormBase.h"
 #include "game/program/WorldValues.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/travel/TripWindows.h"
+#include "game/windows/SubForm.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace game::program {
@@ -323,6 +326,16 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             if (w.size() != 4 || w[1] != "depart" || !Int(w[2], l.a, 0, 10) ||
                 !Int(w[3], l.b, 30, 480))
                 return bad("trip depart wants a place 0 to 10 and the minutes");
+        } else if (verb == "open") {
+            // A window over the shop by its kind alone, as the developer menu opens one.
+            l.kind = Line::Kind::Open;
+            if (w.size() != 2 || !Int(w[1], l.a, 0, 122))
+                return bad("open wants a window kind");
+        } else if (verb == "dice") {
+            // A die handed to the board game, as a paying customer hands one.
+            l.kind = Line::Kind::Dice;
+            if (w.size() != 2 || !Int(w[1], l.a, 1, 6))
+                return bad("dice wants a face from 1 to 6");
         } else if (verb == "quit") {
             l.kind = Line::Kind::Quit;
         } else {
@@ -537,6 +550,22 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 ++next_;
                 break;
             }
+            case Line::Kind::Open: {
+                auto* shop =
+                    dynamic_cast<main::GameForm*>(main::AppData::GetInstance()->frmGame_.get());
+                if (!shop) {
+                    Fail(at + "no shop screen to open a window over");
+                    return !failed_ || (host.RequestQuit(), false);
+                }
+                shop->OpenWindow(main::SubForm::MakeOwnedWindow(l.a), l.a, core::String());
+                ++next_;
+                resumeAt_ = frame + 1;
+                return true;
+            }
+            case Line::Kind::Dice:
+                main::lab::AddSugorokuDiceStock(l.a);
+                ++next_;
+                break;
             case Line::Kind::ClockAdvance:
                 if (!AdvanceClock(host, l, frame))
                     return !failed_ || (host.RequestQuit(), false);

@@ -39,6 +39,11 @@
 //                                form has the id and still has it a few
 //                                frames later; select on a talk, which
 //                                pages with select only)
+//   open KIND                   (a window of the kind over the shop, made by
+//                                its kind's factory as the developer menu
+//                                makes one)
+//   dice FACE                   (a die handed to the board game, as a
+//                                customer paying at the register hands one)
 //   quit
 // A failed wait or check ends the run with its line number and what was
 // found instead.
@@ -78,6 +83,8 @@ class Script {
             ClockAdvance,
             BackUntilForm,
             TripDepart,
+            Open,
+            Dice,
             Quit
         };
         Kind kind = Kind::Quit;

@@ -1,4 +1,5 @@
 #include "game/program/WorldValues.h"
+#include "game/windows/recipe/Lab.h"
 
 #include <array>
 
@@ -13,6 +14,7 @@
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
+#include "game/windows/SubForm.h"
 
 namespace game::program {
 
@@ -92,6 +94,14 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(floor::GetAvailableConcoursAmount()); }},
     WorldValue{"contest", "the contest booked or on the list's page", 0,
                [](int32_t) { return int64_t(WorldState::Get().nowConcourId_); }},
+    WorldValue{"board", "1 while the recipe lab's board game runs", 0,
+               [](int32_t) { return int64_t(WorldState::Get().sugorokuNow_); }},
+    WorldValue{"metal", "the board game's rare metal", 0,
+               [](int32_t) { return int64_t(WorldState::Get().tiyokoHavePoint_); }},
+    WorldValue{"jackpot", "the board game's jackpot points, 5 in jackpot mode", 0,
+               [](int32_t) { return int64_t(WorldState::Get().sugorokuJpPoint_); }},
+    WorldValue{"lab", "the recipe staked in the lab, -1 for none", 0,
+               [](int32_t) { return int64_t(recipe::LabSlot().recipeId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
     WorldValue{"probes", "drawing-time probes the shop's last frame ran (debug builds)", 0,

@@ -617,10 +617,41 @@ void WriteBoard(const Target& t, OutputStream& os) {
     BoardWriter io{os};
     BoardFields(io, *t.world);
 }
+// Every field within what a run can reach, so that no saved value indexes
+// the board, the dice or the jackpot squares out of range.
+void CheckBoard(const WorldState& w) {
+    auto check = [](bool ok, const char16_t* field) {
+        if (!ok)
+            throw core::IOException(core::String(u"board game field out of range: ") +
+                                    core::String(std::u16string_view(field)));
+    };
+    auto in = [](int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; };
+    check(in(w.nowSugorokuMasu_, 0, 49), u"nowSugorokuMasu_");
+    check(in(w.thisTurnSaikoro_, 0, 6), u"thisTurnSaikoro_");
+    check(in(w.sugorokuRewardPoint_, 0, 50), u"sugorokuRewardPoint_");
+    check(in(w.sugorokuNeedMakePoint_, 0, 50), u"sugorokuNeedMakePoint_");
+    for (const int32_t d : w.diceStock_)
+        check(in(d, 0, 6), u"diceStock_");
+    check(in(w.sugorokuJpPoint_, 0, 5), u"sugorokuJpPoint_");
+    check(in(w.sugorokuJpPointBefore_, 0, 5), u"sugorokuJpPointBefore_");
+    check(in(w.JPDiceRest_, 0, 6), u"JPDiceRest_");
+    check(in(w.zureMasu_, 0, 6 * 40), u"zureMasu_");
+    check(in(w.zureFrame_, -1, 26), u"zureFrame_");
+    for (const int32_t scroll :
+         {w.zureMasuScrollAll_, w.beforeZureMasuScrollAll_, w.zureMasuScrollTempSum_,
+          w.zureJPMasuScrollTempSum_, w.zureJPMasuScrollAll_})
+        check(scroll >= 0, u"scroll");
+    check(w.sugorokuTimeEla_ >= -1, u"sugorokuTimeEla_");
+    check(w.sugorokuFrame_ >= 0, u"sugorokuFrame_");
+    check(w.actWaitDiceCount_ >= 0, u"actWaitDiceCount_");
+    check(w.nowSugorokuLoop_ >= 0, u"nowSugorokuLoop_");
+    check(w.tiyokoHavePoint_ >= 0 && in(w.tiyokoPointNorma_, 0, 9999), u"tiyokoHavePoint_");
+}
 void ReadBoard(Target& t, InputStream& is) {
     StreamUtil::ReadInt(is);
     BoardReader io{is};
     BoardFields(io, *t.world);
+    CheckBoard(*t.world);
 }
 
 void WriteCoins(const Target& t, OutputStream& os) {
@@ -797,6 +828,15 @@ constexpr BlobEntry kBlobs[] = {
      [](Target& t, InputStream& is) {
          StreamUtil::ReadInt(is);
          ReadSweet(is, t.held->tempKyoukaSweets);
+         // A staked recipe (the slot holds its pieces) names a recipe of the
+         // box, read before it; the lab would strengthen another slot's.
+         const data::Sweets& lab = t.held->tempKyoukaSweets;
+         const auto& box = t.sweets->allRecipe_;
+         const int32_t id = lab.recipeId_;
+         if (lab.haveMaterial_.Size() > 1 && id != -1 &&
+             (id < 0 || size_t(id) >= box.size() || !box[size_t(id)] ||
+              !box[size_t(id)]->recipeAvailable_))
+             throw core::IOException(core::String(u"lab recipe not in the box"));
      }},
     Repeated<ByteItem>(33, 54, "nowConcourId_", FIELD(t.world->nowConcourId_)),
     Repeated<ByteItem>(34, 55, "nowConcourLv_", FIELD(t.world->nowConcourLv_)),

@@ -10,6 +10,7 @@
 #include "framework/core/Log.h"
 #include "game/floor/Roster.h"
 #include "game/making/RecipeBox.h"
+#include "game/screen/LabBoard.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/WaitingCalls.h"
@@ -125,7 +126,7 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     if (w.sugorokuStartRealtime_ && w.sugorokuNow_ && w.sugorokuTimeEla_ != -1) {
         w.sugorokuTimeEla_ += f;
         if (w.sugorokuTimeEla_ >= SUGOROKU_MONTH_UNITS && w.continueMakePoint == 0)
-            WaitingCalls::Get().checkSugorokuEnd();
+            lab::CheckSugorokuEnd();
     }
 
     const int32_t y = app.GetSaveInt(AppData::SAVEI_YEAR);

@@ -1,6 +1,7 @@
 // The shop screen's construction, initialisation, frame entry with the save
 // lock, states and text form.
 
+#include "game/screen/LabBoard.h"
 #include "game/screen/GameForm.h"
 
 #include <exception>
@@ -157,7 +158,7 @@ bool GameForm::Init() {
     InitTyoutyoAll();
     InitVarPassAll();
     InitSuzumeAll();
-    WaitingCalls::Get().initJpEffectAll();
+    lab::InitJpEffectAll();
 
     if (apdat_->GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         ChangeState(STATE_PREPARE);

@@ -11,6 +11,7 @@
 #include "game/making/RecipeBox.h"
 #include "game/screen/DialogTexts.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/LabBoard.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/TickTexts.h"
 #include "game/screen/WaitingCalls.h"
@@ -18,6 +19,7 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/recipe/Lab.h"
 
 namespace game::main {
 
@@ -47,8 +49,7 @@ void SaveOrTell(GameForm& shop) {
 
 // The recipe staked on the lab run; -1 without one.
 int32_t KyoukaRecipeId() {
-    const auto& staked = SubForm::Shared().recipe.tempKyoukaSweets;
-    return staked ? staked->recipeId_ : -1;
+    return recipe::LabSlot().recipeId_;
 }
 
 }  // namespace
@@ -103,7 +104,6 @@ bool GameForm::RemoveShelf(int32_t id) {
 bool GameForm::UpdateDialog() {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    const WaitingCalls& waiting = WaitingCalls::Get();
     const int32_t rate = AppData::TicketRate(1);
 
     auto ask = [this](const String& text, const String& key) {
@@ -148,7 +148,7 @@ bool GameForm::UpdateDialog() {
         if (yes) {
             w.sugorokuHealNow_ = false;
             Talk(Text(kRobotExplodes), kLaboCharacter);
-            waiting.sugorokuInit();
+            lab::SugorokuInit();
             w.continueMakePoint = 0;
             w.sugorokuDialog = false;
             w.sugorokuGameOverCheck_ = false;
@@ -156,7 +156,7 @@ bool GameForm::UpdateDialog() {
             making::EraseSelectRecipe(KyoukaRecipeId());
             SubForm::InitKyoukaSweets();
             SaveOrTell(*this);
-            OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg)),
+            OpenWindow(recipe::MakeLaboEventNGForm(LT(Text(kLaboNg))),
                        WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg));
         } else {
             w.sugorokuGameOverCheck_ = false;

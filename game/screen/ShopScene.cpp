@@ -16,6 +16,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorDraw.h"
 #include "game/making/OwnedItems.h"
+#include "game/screen/LabBoard.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/WaitingCalls.h"
@@ -301,7 +302,7 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     if (tovel::common::cfg::Config::DEBUG && w.debugDrawRivalSweets_)
         DebugDrawRival(g);
     w.errCode_ = 210;
-    waiting.drawSugorokuMap(g);
+    lab::DrawSugorokuMap(g);
 
     if (IsTopForm()) {
         if (w.showMoveSellInfo_)

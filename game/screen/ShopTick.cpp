@@ -18,6 +18,7 @@
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
+#include "game/screen/LabBoard.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/screen/NewsTexts.h"
@@ -424,7 +425,7 @@ bool GameForm::Tick(int32_t frameCount) {
         UpdateTyoutyo();
         UpdateVarPass();
         UpdateSuzume();
-        waiting.updateJpEffect();
+        lab::UpdateJpEffect();
         if (w.nowBottomInfoMode == 1)
             app.SetMedalFrame(45);
         app.UpdateFrameCount();
@@ -514,7 +515,7 @@ bool GameForm::Tick(int32_t frameCount) {
         MoveCursor2(frameCount);
     }
     GameForm::UpdateEffect(true);
-    waiting.updateTrendPointEffect();
+    lab::UpdateTrendPointEffect();
     floor.UpdatePopular();
     main::UpdateBurstMedal();
     making::CheckAndResetChargeTime();
@@ -544,7 +545,7 @@ bool GameForm::Tick(int32_t frameCount) {
     FireCountdowns();
 
     travel::TripChecks::UpdateEndMoveSales(*this);
-    waiting.updateSugoroku();
+    lab::UpdateSugoroku();
     return true;
 }
 

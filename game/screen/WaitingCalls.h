@@ -1,7 +1,6 @@
 #pragma once
 // The shop screen's calls into parts of the game that are not written yet:
-// the recipe lab, the contests, the friends and the notification service.
-// Each is set by
+// the contests, the friends and the notification service. Each is set by
 // the start-up; none has an answer of its own, so a part left out is found there, not in play.
 // Plain function pointers: the tick and the frame call several of them every time.
 
@@ -24,14 +23,6 @@ class GameForm;
 struct WaitingCalls {
     using Graphics = tovel::vanta::ui::Graphics;
 
-    // ---- the recipe lab and its board game
-    void (*sugorokuInit)() = nullptr;
-    void (*updateSugoroku)() = nullptr;
-    void (*checkSugorokuEnd)() = nullptr;
-    void (*updateTrendPointEffect)() = nullptr;
-    void (*updateJpEffect)() = nullptr;
-    void (*initJpEffectAll)() = nullptr;
-    void (*drawSugorokuMap)(Graphics* g) = nullptr;
 
     // ---- the house-ad banner over the making screen: its height with the
     // background, and its drawing
@@ -52,13 +43,6 @@ struct WaitingCalls {
     template <class F>
     void Each(F&& f) const {
 #define SWEETSHOP_WAITING(name) f(#name, name != nullptr)
-        SWEETSHOP_WAITING(sugorokuInit);
-        SWEETSHOP_WAITING(updateSugoroku);
-        SWEETSHOP_WAITING(checkSugorokuEnd);
-        SWEETSHOP_WAITING(updateTrendPointEffect);
-        SWEETSHOP_WAITING(updateJpEffect);
-        SWEETSHOP_WAITING(initJpEffectAll);
-        SWEETSHOP_WAITING(drawSugorokuMap);
         SWEETSHOP_WAITING(bannerHeight);
         SWEETSHOP_WAITING(drawBanner);
         SWEETSHOP_WAITING(notifyValueCount);

@@ -7,6 +7,7 @@
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/recipe/RecipeLists.h"
+#include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {
@@ -19,6 +20,7 @@ void RegisterRecipeKinds(KindRegistry& r) {
     recipe::RegisterSweetsInfoKinds(r);
     recipe::RegisterRecipeListKinds(r);
     recipe::RegisterDishKind(r);
+    recipe::RegisterLabKinds(r);
 }
 
 core::Ref<SubForm> owned::MakeRecipeWindow(int32_t type) {
@@ -27,6 +29,8 @@ core::Ref<SubForm> owned::MakeRecipeWindow(int32_t type) {
         return recipe::MakeByKind(type);
     if (recipe::IsListKind(type))
         return recipe::MakeListByKind(type);
+    if (recipe::IsLabKind(type))
+        return recipe::MakeLabByKind(type);
     auto w = core::New<SubForm>(type);
     w->Recipe();
     return w;

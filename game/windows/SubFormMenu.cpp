@@ -15,6 +15,7 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
+#include "game/windows/recipe/Lab.h"
 
 namespace game::main {
 
@@ -292,7 +293,7 @@ void EraseRecipe(SubForm& w) {
         return;
     }
     auto& sweets = WorldState::Get().Part<data::WorldSweets>();
-    const data::Sweets* strengthened = recipe.tempKyoukaSweets.get();
+    const data::Sweets* strengthened = &game::recipe::LabSlot();
     if (info->sellingNow_) {
         EraseMessage(w, core::String(u"陳列中の商品ﾚｼﾋﾟは消せません"));
         recipe.eraseSucretReturn_ = true;

@@ -30,7 +30,6 @@ SubFormShared::SubFormShared() {
     m.tempMC = New<data::Character>(0);
     m.tempMC2 = New<data::Character>(0);
 
-    recipe.tempKyoukaSweets = New<data::Sweets>();
     recipe.infoSweets_ = New<data::Sweets>();
 
     auto& c = contest;

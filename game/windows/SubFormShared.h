@@ -181,7 +181,7 @@ struct Manage {
 };
 
 struct Recipe {
-    Ref<data::Sweets> tempKyoukaSweets;
+    // The lab slot is the game record's (save::HeldWorld::tempKyoukaSweets).
     int32_t kyoukaUpVolume = 0, kyoukaUpTaste = 0, kyoukaUpFlavor = 0;
     int32_t nowRestKyoukaPoint_ = 0;
     int32_t firstKyoukaVolume_ = 0, firstKyoukaTaste_ = 0, firstKyoukaFlavor_ = 0,

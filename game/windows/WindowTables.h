@@ -190,7 +190,9 @@ inline constexpr std::array<int32_t, 13> POINT_LINES = {2, 2, 2, 2, 1, 1, 1, 1, 
 inline constexpr std::array<std::u16string_view, 12> POINT_RANK_LETTERS = {
     u"F", u"E", u"D", u"C", u"B", u"A", u"AA", u"AAA", u"S", u"SS", u"SSS", u"∞"};
 
-// The recipe lab: costs per course step and the reward points.
+// The recipe lab: costs per course step and the reward points, stored from
+// course 10 down. Course 9's rare metal (330, 440, 880) lies above course
+// 10's first step: that is the course's own data, kept as it is.
 inline constexpr std::array<int32_t, 33> KYOUKA_NEED_MAKE_POINT = {
     30, 40, 50, 28, 36, 42, 26, 32, 36, 24, 28, 30, 22, 26, 26, 18, 20,
     24, 14, 18, 22, 12, 16, 18, 8,  12, 16, 6,  8,  14, 4,  6,  10};

@@ -20,6 +20,7 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/ClerkWindows.h"
+#include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::recipe {
@@ -61,7 +62,7 @@ void Refuse(SubForm& w, std::u16string_view text) {
 
 // An empty lab slot (no recipe, or no pieces) holds nothing.
 bool InLab(const Sweets& s) {
-    const Sweets& lab = Held(SubForm::Shared().recipe.tempKyoukaSweets);
+    const Sweets& lab = LabSlot();
     return lab.recipeId_ >= 0 && lab.haveMaterial_.Size() > 1 && lab.recipeId_ == s.recipeId_;
 }
 
@@ -171,7 +172,7 @@ void HandToLab(SubForm& w) {
     // pointing at another recipe's slot.
     if (Entered(info))
         return Talk(w, Lt(u"コンクールに応募中の商品ﾚｼﾋﾟは強化できません。"));
-    w.Push(SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SELECT_KYOUKA_COURSE));
+    w.Push(MakeSelectKyoukaRecipeFormFor(info));
     w.Push(SubForm::MakeTalkForm(
         130, Lt(u"いいレシピですね、<br>こちらのお菓子ならお次の強化コースがご利用頂けます。")));
 }

@@ -19,6 +19,7 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/WindowTables.h"
+#include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::recipe {
@@ -167,7 +168,7 @@ bool ContestKeys(SubForm& w) {
     const bool friendSweet = InfoSweets().CheckFriendSweets();
     if (Pulse(w, CanvasInput::KEY_SELECT) && !friendSweet) {
         const Sweets& entry = *world.concour_sweets;
-        const Sweets& lab = Held(shared.recipe.tempKyoukaSweets);
+        const Sweets& lab = LabSlot();
         // An empty lab slot (no recipe, or no pieces) refuses nothing.
         const bool inLab =
             lab.recipeId_ >= 0 && lab.haveMaterial_.Size() > 1 && entry.recipeId_ == lab.recipeId_;
@@ -351,7 +352,7 @@ InfoCommands& InfoCommands::Get() {
 }
 
 void InitKyoukaSweets() {
-    Held(SubForm::Shared().recipe.tempKyoukaSweets).recipeId_ = -1;
+    LabSlot().recipeId_ = -1;
 }
 
 }  // namespace game::recipe

@@ -8,6 +8,7 @@
 #include "game/floor/Human.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
+#include "game/save/SaveParts.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
 
@@ -250,7 +251,7 @@ TEST_F(TastingPartyTest, TheEndAddsTheRecipeCountsAndHandsOverTheExperience) {
     } cases[] = {{false, false}, {true, true}};
     auto& world = game::data::WorldSweets::Get();
     auto& shelf = game::data::ShopObjects::Get().shelf_[0];
-    auto& lab = *SubForm::Shared().recipe.tempKyoukaSweets;
+    auto& lab = game::save::HeldWorld::Get().tempKyoukaSweets;
     const double mag = game::making::GetProductMag();
     for (const Case& c : cases) {
         RecipeBuilder old;

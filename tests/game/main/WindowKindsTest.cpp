@@ -110,7 +110,7 @@ constexpr Expected kTable[] = {
 static_assert(std::size(kTable) == 123);
 
 // The issues that build the windows still waiting.
-const std::set<std::string_view> kWindowIssues = {"recipe-lab", "trip-planning"};
+const std::set<std::string_view> kWindowIssues = {"trip-planning"};
 
 TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {
     game::main::InstallLayers();

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "game/screen/LabBoard.h"
+
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
@@ -136,6 +138,101 @@ TEST_F(BlobTableTest, CountersBoardGameAndTripSettingHaveTheirFixedBytes) {
     EXPECT_EQ(h.thisPlaceId_, 44);
     EXPECT_EQ(h.thisPlanTime_, 70000 - 65536);
     EXPECT_EQ(w.prepareMakeTresureResult_, -2);
+}
+
+// A run saved in jackpot mode with a question-mark result armed goes on
+// after the load with the same landings.
+TEST_F(BlobTableTest, ABoardSavedInItsMiddleGoesOnWithTheSameLandings) {
+    namespace lab = game::main::lab;
+    Game();
+    GameContext::Current().randomScript_ = [](int32_t) { return 0; };
+    WorldState& w = WorldState::Get();
+    lab::SugorokuInit();
+    w.sugorokuNow_ = true;
+    w.tiyokoPointNorma_ = 9999;
+    w.SetFlag(game::main::Flag::FLAG_FIRST_STOP_JP);
+    w.zureMasuScrollTempSum_ = w.zureMasuScrollAll_ = 600;
+    w.sugorokuHatenaAllRandomPlus_ = 1;
+    w.sugorokuJpPoint_ = 5;
+    lab::UpdateSugoroku();  // jackpot mode with six dice
+    lab::AddSugorokuDiceStock(2);
+    for (int32_t i = 0; i < 40; ++i)
+        lab::UpdateSugoroku();  // a jackpot move under way
+    const std::vector<uint8_t> saved = Blob(94);
+    auto play = [&] {
+        std::vector<int32_t> seen;
+        for (int32_t die : {3, 1, 4, 1, 5, 6, 2, 6}) {
+            lab::AddSugorokuDiceStock(die);
+            for (int32_t i = 0; i < 120; ++i)
+                lab::UpdateSugoroku();
+            seen.push_back(w.tiyokoHavePoint_);
+            seen.push_back(lab::StandingSquare());
+        }
+        return seen;
+    };
+    const std::vector<int32_t> first = play();
+    ASSERT_FALSE(lab::CheckJpModeNowIs());
+    lab::SugorokuInit();
+    Read(94, saved);
+    EXPECT_TRUE(lab::CheckJpModeNowIs());
+    EXPECT_TRUE(w.sugorokuHatenaAllRandomPlus_);
+    EXPECT_EQ(play(), first);
+    GameContext::Current().randomScript_ = nullptr;
+}
+
+// Saved values outside what a run reaches make the record damaged rather
+// than index the board out of range.
+TEST_F(BlobTableTest, ABoardBlockOutOfRangeIsRefused) {
+    Game();
+    game::main::lab::SugorokuInit();
+    const std::vector<uint8_t> good = Blob(94);
+    ASSERT_EQ(good.size(), 99u);
+    Read(94, good);
+    struct Case {
+        size_t at;
+        std::vector<uint8_t> bytes;
+        const char* field;
+    };
+    const Case cases[] = {
+        {22, {50}, "square"},
+        {22, {0xFF}, "negative square"},
+        {48, {7}, "die walked"},
+        {56, {7}, "die in the stock"},
+        {66, {6}, "jackpot points"},
+        {85, {7}, "jackpot dice"},
+        {27, {0, 0, 0, 27}, "frame"},
+        {23, {0, 0, 1, 0}, "move length"},
+        {51, {0xFF, 0xFF, 0xFF, 0xFE}, "time"},
+        {31, {0xFF, 0xFF, 0xFF, 0xFF}, "scroll"},
+        {73, {0x80, 0, 0, 0}, "jackpot scroll"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bad = good;
+        std::copy(c.bytes.begin(), c.bytes.end(), bad.begin() + std::ptrdiff_t(c.at));
+        EXPECT_THROW(Read(94, bad), core::IOException) << c.field;
+    }
+}
+
+TEST_F(BlobTableTest, AStakedRecipeMustBeOneOfTheBox) {
+    Game();
+    auto& box = game::data::WorldSweets::Get().allRecipe_;
+    box.assign(2, nullptr);
+    for (auto& r : box) {
+        r = core::New<game::data::Sweets>();
+        r->recipeAvailable_ = true;
+    }
+    game::data::Sweets& lab = HeldWorld::Get().tempKyoukaSweets;
+    lab.ResetToNew();
+    lab.AddMaterial(0);
+    lab.AddMaterial(0);
+    for (const auto& [id, ok] : {std::pair{1, true}, {-1, true}, {2, false}, {-5, false}}) {
+        lab.recipeId_ = id;
+        const std::vector<uint8_t> bytes = Blob(93);
+        if (ok)
+            EXPECT_NO_THROW(Read(93, bytes)) << id;
+        else
+            EXPECT_THROW(Read(93, bytes), core::IOException) << id;
+    }
 }
 
 TEST_F(BlobTableTest, EmptyListsAwardPairsAndTheCoinHistory) {

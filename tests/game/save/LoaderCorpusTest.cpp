@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/resource/RecordStore.h"
+#include "game/state/WorldState.h"
 #include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/GameLoaderReaders.h"
 #include "tests/game/save/SaveFixture.h"
@@ -18,6 +19,22 @@ TEST_F(LoaderCorpusTest, SeedsAndCrashInputsLoadSafely) {
     if (const char* path = std::getenv("SWEETSHOP_WRITE_LOADER_SEED")) {
         AppData& a = RealGame();
         LongPlayed(a, 21, WorldSize{4, 6, 5, 3, 20});
+        // A lab run in jackpot mode with dice waiting and a result armed, so
+        // that the board block's checks are reached.
+        WorldState& w = WorldState::Get();
+        w.sugorokuNow_ = true;
+        w.sugorokuTimeEla_ = 120000;
+        w.tiyokoPointNorma_ = 480;
+        w.tiyokoHavePoint_ = 130;
+        w.zureMasuScrollTempSum_ = w.zureMasuScrollAll_ = 1240;
+        w.sugorokuHatenaAllRandomPlus_ = 1;
+        w.sugorokuJpPoint_ = w.sugorokuJpPointBefore_ = 5;
+        w.JPDiceRest_ = 3;
+        w.zureJPMasuScrollTempSum_ = w.zureJPMasuScrollAll_ = 120;
+        w.sugorokuJPMapSafe_ = {true, false, true, true, false, true};
+        w.diceStock_ = {4, 2, 0, 0, 0, 0};
+        w.zureMasu_ = 80;
+        w.zureFrame_ = 12;
         GameSave::SaveGame(a, false);
         const ByteArray record = tovel::vanta::util::RecordStore::ReadRecord(0, 1);
         std::ofstream(path, std::ios::binary)

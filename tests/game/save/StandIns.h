@@ -266,12 +266,14 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     flags(w.newTempFlagInteriorTable_);
     w.sugorokuNow_ = pick(0, 1) == 1;
     w.sugorokuFrame_ = pick(0, INT32_MAX);
-    w.nowSugorokuMasu_ = pick(-128, 127);
+    // The board's fields within what a run reaches: the load refuses others.
+    w.nowSugorokuMasu_ = pick(0, 49);
     w.sugorokuHatenaAllRandomPlus_ = pick(0, 1);
-    w.sugorokuTimeEla_ = pick(INT32_MIN, INT32_MAX);
-    bytes(w.diceStock_);
+    w.sugorokuTimeEla_ = pick(-1, INT32_MAX);
+    for (auto& d : w.diceStock_)
+        d = pick(0, 6);
     flags(w.sugorokuJPMapSafe_);
-    w.JPDiceRest_ = pick(-128, 127);
+    w.JPDiceRest_ = pick(0, 6);
     w.tempRestUpMetalVal_ = pick(INT32_MIN, INT32_MAX);
     auto& offers = game::data::DendouOffers::Get().availDendouAll_;
     offers.clear();

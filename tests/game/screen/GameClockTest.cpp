@@ -248,11 +248,12 @@ TEST_F(Clock, PassersByDrawFromTheScreensOwnRandom) {
 
 TEST_F(Clock, TheBoardGamesMonthAndItsContinueQuestion) {
     World().sugorokuNow_ = true;
+    World().sugorokuNeedMakePoint_ = 4;
     World().sugorokuTimeEla_ = 345600 - 98;
     At(1, 9, 0);
     Step();
     EXPECT_EQ(World().sugorokuTimeEla_, 345600);
-    EXPECT_TRUE(Logged("CheckSugorokuEnd"));
+    EXPECT_EQ(World().continueMakePoint, 4);  // the month end's first step ran
 
     // The question is asked once, without moving the clock; then it runs.
     World().continueMakePoint = 3;
@@ -265,7 +266,7 @@ TEST_F(Clock, TheBoardGamesMonthAndItsContinueQuestion) {
     EXPECT_TRUE(World().sugorokuDialog);
     EXPECT_NE(screen->dialog_, nullptr);
     EXPECT_EQ(Step(), 98);
-    EXPECT_FALSE(Logged("CheckSugorokuEnd"));  // not while points are owed
+    EXPECT_EQ(World().continueMakePoint, 3);  // not run again while points are owed
 }
 
 TEST_F(Clock, StoredClocksOutsideTheirRangesComeBackWithoutEndlessLoops) {

@@ -58,6 +58,7 @@ TEST_F(LifeCycle, ChangeStateRestartsTheFrameAndForgetsTheDialog) {
 }
 
 TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
+    World().jpEffect_[3] = 5;  // a jackpot sparkle of the screen before
     ASSERT_TRUE(screen->Init());
     auto& w = World();
     EXPECT_TRUE(w.firstInit_);
@@ -75,19 +76,21 @@ TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     EXPECT_NE(game::main::ScreenWorld::Get().offGameScreen_, nullptr);
     EXPECT_NE(GameContext::Current().resHead_, nullptr);
     EXPECT_NE(GameContext::Current().resBodyUpper_, nullptr);
-    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "InitJpEffectAll"}),
-              (std::vector<std::string>{"CheckAndDestroyMissFriendAll", "InitJpEffectAll"}));
+    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll"}),
+              (std::vector<std::string>{"CheckAndDestroyMissFriendAll"}));
+    EXPECT_EQ(w.jpEffect_[3], -1);  // every start clears the sparkles
 
     // Again, later in the same process: the menu, ovens and interest stay.
     auto* menu = screen->menu_.get();
     w.materialInterest_[3] = 40;
     Take();
+    w.jpEffect_[3] = 5;
     ASSERT_TRUE(screen->Init());
     EXPECT_EQ(screen->menu_.get(), menu);
     EXPECT_EQ(w.materialInterest_[3], 40);
     EXPECT_EQ(game::data::ShopObjects::Get().oven_.size(), 4u);
-    EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll", "InitJpEffectAll"}),
-              std::vector<std::string>{"InitJpEffectAll"});
+    EXPECT_TRUE(Only({"CheckAndDestroyMissFriendAll"}).empty());
+    EXPECT_EQ(w.jpEffect_[3], -1);
     // A new screen object (after other screens) does not run it either.
     auto again = core::New<GameForm>();
     ASSERT_TRUE(again->Init());

@@ -78,18 +78,12 @@ class SceneLog final : public ShopSceneLinks {
 
 // What the scene draws beyond its own routines, each a line: the news page's
 // board, with the blend it was drawn in (the drawing context the report board
-// draws through records it), and the board game's map (a part not written
-// yet, which may be made to throw). The surface's height is the view's.
+// draws through records it), which may be made to throw. The surface's height is the view's.
 class SceneProbe final : public game::data::SweetContext {
   public:
     SceneProbe() {
         current_ = this;
         game::data::SweetContext::Install(this);
-        game::main::WaitingCalls::Get().drawSugorokuMap = [](Graphics*) {
-            current_->Log("map");
-            if (current_->throwInMap)
-                throw std::runtime_error("map");
-        };
     }
     ~SceneProbe() override {
         game::data::SweetContext::Install(nullptr);
@@ -101,6 +95,8 @@ class SceneProbe final : public game::data::SweetContext {
 
     // Records the board and draws nothing: the cases' sets hold no report.
     void DrawSeb(Graphics* g, game::data::SpriteSet, float, float, int32_t seb, int32_t) override {
+        if (seb == kBoard && throwInBoard)
+            throw std::runtime_error("board");
         if (g && seb == kBoard)
             Log("news " + std::to_string(g->GetRenderModeOperator()) + " " +
                 std::to_string(g->GetRenderModeSrcRatio()) + " " +
@@ -114,7 +110,7 @@ class SceneProbe final : public game::data::SweetContext {
 
     static constexpr int32_t kBoard = 149;  // the report board's sprite
     std::vector<std::string> lines;
-    bool throwInMap = false;
+    bool throwInBoard = false;
 
   private:
     static inline SceneProbe* current_ = nullptr;

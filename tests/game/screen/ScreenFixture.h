@@ -165,9 +165,6 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
         game::main::InstallWaitingCalls();
         auto& waiting = game::main::WaitingCalls::Get();
         current = this;
-        waiting.sugorokuInit = [] { current->Log("SugorokuInit"); };
-        waiting.checkSugorokuEnd = [] { current->Log("CheckSugorokuEnd"); };
-        waiting.initJpEffectAll = [] { current->Log("InitJpEffectAll"); };
         waiting.notifyValueCount = [] { return int32_t(notify.size()); };
         waiting.notifyValue = [](int32_t i) { return String::FromUtf8(notify[size_t(i)]); };
         waiting.removeNotifyValue = [](int32_t i) { notify.erase(notify.begin() + i); };

@@ -224,10 +224,11 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
     // give up: the staked recipe erased, the failure window with its text,
     // an automatic save.
     Recipes(8);
-    Shared().recipe.tempKyoukaSweets = game::data::WorldSweets::Get().allRecipe_[5];
+    game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_ = 5;
     calls.windows.clear();
+    w.tiyokoHavePoint_ = 7;
     run({{NO, "1", "<co=ff0000>強化中"}, {YES, "102", "無念"}});
-    EXPECT_TRUE(Logged("SugorokuInit"));
+    EXPECT_EQ(w.tiyokoHavePoint_, 0);  // the board reset
     EXPECT_EQ(game::making::GetHaveRecipeAmount(), 7);
     ASSERT_FALSE(calls.windows.empty());
     const auto& failure = calls.windows.back();

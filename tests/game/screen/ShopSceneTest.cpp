@@ -231,12 +231,14 @@ TEST_F(ShopSceneTest, AWaitingMoneySlotHidesTheLaterOnesForTheFrame) {
 TEST_F(ShopSceneTest, ViewSizeRestoredWhenAStepThrows) {
     World().VIEW_W = 111;
     World().VIEW_H = 222;
-    probe.throwInMap = true;
+    World().monthNewsFrame_ = 7;
+    At(2, 3);
+    probe.throwInBoard = true;
     EXPECT_THROW(Render(), std::runtime_error);
     EXPECT_EQ(World().VIEW_W, 111);
     EXPECT_EQ(World().VIEW_H, 222);
     EXPECT_EQ(World().errCode_, 210);
-    probe.throwInMap = false;
+    probe.throwInBoard = false;
     ASSERT_TRUE(Render());
     EXPECT_EQ(World().VIEW_W, 111);
 }

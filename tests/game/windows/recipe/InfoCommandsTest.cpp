@@ -2,12 +2,13 @@
 // and its refusals, the rename of a recipe on shelves, the contest entry,
 // the lab hand-over and the placement on a shelf.
 
-#include "framework/ui/FepPanel.h"
 #include <gtest/gtest.h>
+#include "framework/ui/FepPanel.h"
 
 #include "game/contest/Concours.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/RecipeBox.h"
+#include "game/save/SaveParts.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/SweetsHooks.h"
@@ -85,8 +86,7 @@ TEST_F(InfoCommandsTest, TheFinishChecksRefuseAnEmptyPlateOrNoBaseAndElseAskForT
 TEST_F(InfoCommandsTest, TheSaleRefusesARecipeOnDisplayInTheLabOrEntered) {
     Box(2, {0, 0});
     auto& world = game::data::WorldSweets::Get();
-    auto& lab = Shared().recipe.tempKyoukaSweets;
-    lab = core::New<Sweets>();
+    Sweets* lab = &game::save::HeldWorld::Get().tempKyoukaSweets;
     struct Case {
         const char* why;
         std::function<void()> stake;
