@@ -443,14 +443,12 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
         LINK(drawConnect);
         LINK(drawTripLog);
-        LINK(drawOrderScreen);
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
         LINK(friendId);
     }
     {
         auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
-        LINK(checkMoveSalesBackBlack);
         LINK(adjustLogCameraLimit);
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);

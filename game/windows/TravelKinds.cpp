@@ -1,10 +1,12 @@
-// The travelling-sales windows' ownership, shared resets and closing steps.
-// Their own steps are not built yet: the start-up puts them behind the
-// waiting notice (game/main/Waiting.cpp).
+// The travelling-sales windows' ownership, shared resets and closing steps,
+// and the trip planning kinds' own steps (game/windows/travel). The kinds
+// still to be built are put behind the waiting notice by the start-up
+// (game/main/Waiting.cpp).
 
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
+#include "game/windows/travel/TripWindows.h"
 
 namespace game::main {
 
@@ -18,9 +20,12 @@ void RegisterTravelKinds(KindRegistry& r) {
     r.Finish(owner, steps::FinishMoveSalesLog, {WindowKinds::TYPE_MOVE_SALES_LOG});
     r.Finish(owner, steps::FinishMoveSalesResult, {WindowKinds::TYPE_MOVE_SALES_RESULT});
     r.Finish(owner, steps::FinishBadges, {WindowKinds::TYPE_MOVE_SALES_TRESURE_RESULT});
+    travel::RegisterTripPlanningKinds(r);
 }
 
 core::Ref<SubForm> owned::MakeTravelWindow(int32_t type) {
+    if (auto planning = travel::MakeTripPlanningWindow(type))
+        return planning;
     auto w = core::New<SubForm>(type);
     w->Travel();
     return w;

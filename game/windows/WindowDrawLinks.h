@@ -1,8 +1,7 @@
 #pragma once
 // What the windows' drawing reaches that is chosen when the program runs:
-// the communicating overlay, the travelling-sales log and order
-// screen, the news banner, the screenshot share and the friend id. The
-// game's own rules (the gauge, the menu greying, the speakers' figures) are
+// the communicating overlay, the travelling-sales log, the news banner, the screenshot share and
+// the friend id. The game's own rules (the gauge, the menu greying, the speakers' figures) are
 // called directly.
 
 #include <cstdint>
@@ -27,10 +26,9 @@ struct WindowDrawLinks {
     std::function<void(Graphics* g)> drawConnect;
     // The dark band with "通信中" that stands for the overlay offline.
     static void DrawConnectBand(Graphics* g);
-    // The travelling-sales log with its texts and top bar, and the order
-    // screen, drawn under talks, dialogs and events. Default: nothing.
+    // The travelling-sales log with its texts and top bar, drawn under
+    // talks, dialogs and events. Default: nothing.
     std::function<void(Graphics* g, SubForm& window, bool topBar)> drawTripLog;
-    std::function<void(Graphics* g, SubForm& window)> drawOrderScreen;
     // NewsBanner::Draw with its background. Default: nothing.
     std::function<void(Graphics* g, SubForm& window, int32_t x, int32_t y, int32_t anchor)>
         drawNewsBanner;

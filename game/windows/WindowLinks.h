@@ -1,6 +1,6 @@
 #pragma once
 // What the window class calls in the screens and services built above it or
-// beside it: the shop screen's backdrop check, the trip log's scroll bounds,
+// beside it: the trip log's scroll bounds,
 // the screenshot button, the server-time worker's start, the house-ad
 // carousel and the manual's pages. Each hook
 // has a plain default; the owner installs its own at start-up, and tests
@@ -18,8 +18,6 @@ namespace game::main {
 class SubForm;
 
 struct WindowLinks {
-    // GameForm::CheckMoveSalesBackBlack. Default: nothing.
-    std::function<void()> checkMoveSalesBackBlack;
     // SubForm::AdjustLogCameraLimit: keeps the trip log's scroll within its
     // lines. Default: nothing.
     std::function<void()> adjustLogCameraLimit;

@@ -30,7 +30,6 @@ namespace {
 const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
                                            "recipe-box",
                                            "recipe-lab",
-                                           "trip-planning",
                                            "trip-log-results",
                                            "service-core",
                                            "service-hub-forms",

@@ -107,8 +107,7 @@ constexpr Expected kTable[] = {
 static_assert(std::size(kTable) == 123);
 
 // The issues that build the windows still waiting.
-const std::set<std::string_view> kWindowIssues = {"recipe-box", "recipe-lab", "trip-planning",
-                                                  "trip-log-results"};
+const std::set<std::string_view> kWindowIssues = {"recipe-box", "recipe-lab", "trip-log-results"};
 
 TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {
     game::main::InstallLayers();
