@@ -158,7 +158,8 @@ void OpenRow(SubForm& w) {
             w.Push(MakeSelectPlanForm());
             return;
         case ORDER_ROW_EQUIP: {
-            const int32_t id = Held().equipItemNow_[size_t(t.equipItemSelect_)];
+            const int32_t slot = std::clamp(t.equipItemSelect_, 0, Slots() - 1);
+            const int32_t id = Held().equipItemNow_[size_t(slot)];
             if (id == -1 && !OwnsAnyItem()) {
                 t.drawMoveSaleWindow_noitem_ = true;
                 w.dialog_ = SubForm::MakeDialog(
@@ -596,6 +597,11 @@ bool UpdateOrder(SubForm& w) {
 
 void DrawOrder(SubForm& w, Graphics* g) {
     DrawMoveOrderSelect(w, g, true);
+}
+
+bool SetupMailOrderResult(SubForm& w) {
+    w.select_ = 0;
+    return true;
 }
 
 bool UpdateMailOrderResult(SubForm& w) {

@@ -154,6 +154,7 @@ namespace steps {
 bool SetupOrder(SubForm& w);
 bool UpdateOrder(SubForm& w);
 void DrawOrder(SubForm& w, tovel::vanta::ui::Graphics* g);
+bool SetupMailOrderResult(SubForm& w);
 bool UpdateMailOrderResult(SubForm& w);
 void DrawMailOrderResultStep(SubForm& w, tovel::vanta::ui::Graphics* g);
 bool UpdatePlace(SubForm& w);

@@ -12,6 +12,7 @@ void RegisterTripPlanningKinds(main::KindRegistry& r) {
     r.Setup(owner, &steps::SetupOrder, {W::TYPE_MOVEORDER_SELECT});
     r.Update(6, &steps::UpdateOrder, {W::TYPE_MOVEORDER_SELECT});
     r.Draw(5, &steps::DrawOrder, {W::TYPE_MOVEORDER_SELECT});
+    r.Setup(owner, &steps::SetupMailOrderResult, {W::TYPE_MAILORDER_RESULT});
     r.Update(6, &steps::UpdateMailOrderResult, {W::TYPE_MAILORDER_RESULT});
     r.Draw(5, &steps::DrawMailOrderResultStep, {W::TYPE_MAILORDER_RESULT});
     r.Update(3, &steps::UpdatePlace, {W::TYPE_SELECT_PLACE});

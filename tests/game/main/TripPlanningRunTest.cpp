@@ -103,11 +103,23 @@ TEST_F(TripPlanningRun, APlayerPlansATripAndSendsItOut) {
     run.host->Run(4);
     EXPECT_EQ(HeldWorld::Get().equipItemNow_[0], 0);
 
-    // Three sweets, each from the recipe list through the set-sweet window.
+    // A new game takes its first recipe three times: each slot is emptied in
+    // the trip-sweet window, then set from the recipe list through the
+    // set-sweet window.
     Press(run, K::DownArrow);
     for (int32_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         SubForm::Shared().recipe.moveSellSweetsSelect_ = k;
+        if (game::travel::SweetSet(k)) {
+            Decide(run);
+            ASSERT_TRUE(TalksUntil(run, W::TYPE_MOVE_SUCRET_INFO)) << Stack();
+            if (k == 0)
+                Shot(run, "trip_sweet");
+            Press(run, K::LeftShift, 6);  // "外す"
+            run.host->Run(4);
+            ASSERT_EQ(TopKind(), W::TYPE_MOVEORDER_SELECT) << Stack();
+            EXPECT_FALSE(game::travel::SweetSet(k));
+        }
         Decide(run);
         ASSERT_TRUE(TalksUntil(run, W::TYPE_RECIPE_MOVESALE_SET)) << Stack();
         for (int32_t i = 0; i < k; ++i)
@@ -123,6 +135,8 @@ TEST_F(TripPlanningRun, APlayerPlansATripAndSendsItOut) {
         ASSERT_EQ(TopKind(), W::TYPE_MOVEORDER_SELECT) << Stack();
         EXPECT_TRUE(game::travel::SweetSet(k));
     }
+    EXPECT_EQ(WorldState::Get().moveSucret1_recipeId, 0);
+    EXPECT_EQ(WorldState::Get().moveSucret3_recipeId, 2);
     Shot(run, "trip_order_planned");
 
     // Depart: the advice, then the question; "はい" sends the trip out.
@@ -134,7 +148,12 @@ TEST_F(TripPlanningRun, APlayerPlansATripAndSendsItOut) {
     ASSERT_TRUE(TalksUntil(run, W::TYPE_DIALOG)) << Stack();
     Shot(run, "trip_depart_question");
     AnswerDialog(run, 0);
-    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 60)) << Stack();
+    ASSERT_TRUE(run.RunUntil([] { return !WindowOnStack(W::TYPE_MOVEORDER_SELECT); }, 60))
+        << Stack();
+    // The shop's own word on the trip may follow.
+    for (int i = 0; i < 20 && TopKind() == W::TYPE_TALK; ++i)
+        Press(run, K::Return, 6);
+    EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
     ASSERT_FALSE(HeldWorld::Get().allMoveSellOccurenece_.empty());
     EXPECT_GT(Trip::GetMoveSalesEndTime(), AppData::GetNowTime());
     run.host->Run(40);
