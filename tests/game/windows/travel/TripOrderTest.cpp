@@ -291,3 +291,21 @@ TEST_F(TripPlanTest, ANewPlanIsPlaceZeroHalfAnHourAndTheFirstPlan) {
 
 }  // namespace
 }  // namespace sweetshop::test
+
+namespace sweetshop::test {
+namespace {
+
+// The mail-order result is an empty panel: the select key only says so.
+TEST_F(TripPlanTest, TheMailOrderResultAlwaysAnnouncesThePrize) {
+    const int64_t money = Data().GetNowMoney();
+    Open(trip::MakeMailOrderResultForm());
+    Decide();
+    Step();
+    EXPECT_EQ(TopKind(), game::main::WindowKinds::TYPE_TALK);
+    EXPECT_EQ(TopText(), "賞金ゲット！");
+    EXPECT_EQ(Stack(), std::vector<int32_t>{game::main::WindowKinds::TYPE_TALK});
+    EXPECT_EQ(Data().GetNowMoney(), money);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
