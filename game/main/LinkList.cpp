@@ -354,7 +354,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceNewGame);
         LINK(shelfGoods);
         LINK(setTrendSucret);
-        LINK(initEquipItem);
         LINK(sugorokuInit);
         LINK(person);
         LINK(chara);
