@@ -354,7 +354,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceNewGame);
         LINK(shelfGoods);
         LINK(setTrendSucret);
-        LINK(initEquipItem);
         LINK(sugorokuInit);
         LINK(person);
         LINK(chara);
@@ -441,14 +440,12 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
         LINK(drawConnect);
-        LINK(drawOrderScreen);
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
         LINK(friendId);
     }
     {
         auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
-        LINK(checkMoveSalesBackBlack);
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);
         LINK(newNewsBanner);

@@ -1,3 +1,4 @@
+#include <array>
 #include "game/main/Waiting.h"
 
 #include <string_view>
@@ -236,10 +237,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { UpdateLinks::Get().showOffers = [] { return false; }; }},
     {"UpdateLinks.offerState", "install-bonus-offer-wall",
      [] { UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); }; }},
-    {"WindowDrawLinks.drawOrderScreen", "trip-planning",
-     [] { WindowDrawLinks::Get().drawOrderScreen = [](WindowDrawLinks::Graphics*, SubForm&) {}; }},
-    {"WindowLinks.checkMoveSalesBackBlack", "trip-planning",
-     [] { WindowLinks::Get().checkMoveSalesBackBlack = [] {}; }},
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
@@ -270,19 +267,9 @@ void InstallWaitingCalls() {
 
 namespace {
 
-using W = WindowKinds;
-
-constexpr WaitingKindRow kWaitingKinds[] = {
-    {W::TYPE_MAILORDER_RESULT, "trip-planning"},
-    {W::TYPE_MOVEORDER_SELECT, "trip-planning"},
-    {W::TYPE_SELECT_EQUIP, "trip-planning"},
-    {W::TYPE_SELECT_PLAN, "trip-planning"},
-    {W::TYPE_RECIPE_MOVESALE_SET, "trip-planning"},
-    {W::TYPE_SUCRET_MOVESALE_INFO_SET, "trip-planning"},
-    {W::TYPE_SELECT_PLACE, "trip-planning"},
-    {W::TYPE_SELECT_TIME, "trip-planning"},
-    {W::TYPE_MOVE_SUCRET_INFO, "trip-planning"},
-};
+// Every window kind of the game is built; a kind still to come is listed here
+// as {WindowKinds::TYPE_..., "issue"}.
+constexpr std::array<WaitingKindRow, 0> kWaitingKinds{};
 
 }  // namespace
 

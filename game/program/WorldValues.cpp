@@ -10,6 +10,8 @@
 #include "game/floor/Progress.h"
 #include "game/save/SaveParts.h"
 #include "game/making/RecipeBox.h"
+#include "game/making/RecipeBox.h"
+#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
@@ -125,6 +127,20 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
     WorldValue{"sp", "the player's sugar points", 0,
                [](int32_t) { return int64_t(App().GetRecyclePoint()); }},
+    WorldValue{"recipes", "recipes in the recipe box", 0,
+               [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
+    WorldValue{
+        "trip_events", "events of the running trip's timeline", 0,
+        [](int32_t) { return int64_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); }},
+    WorldValue{"trip_place", "the trip plan's place, -1 for none", 0,
+               [](int32_t) { return int64_t(save::HeldWorld::Get().thisPlaceId_); }},
+    WorldValue{"trip_minutes", "the trip plan's business minutes", 0,
+               [](int32_t) { return int64_t(save::HeldWorld::Get().thisPlanTime_); }},
+    WorldValue{"trip_plan", "the trip plan's strategy, -1 for none", 0,
+               [](int32_t) { return int64_t(save::HeldWorld::Get().planNow_[0]); }},
+    WorldValue{
+        "trip_equipment", "trip equipment slot N's item, -1 when empty", 5,
+        [](int32_t n) { return int64_t(save::HeldWorld::Get().equipItemNow_[size_t(n - 1)]); }},
 };
 
 }  // namespace

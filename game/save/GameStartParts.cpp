@@ -273,7 +273,6 @@ void GameStartParts::Install() {
     l.setTrendSucret = [](int32_t month) {
         data::SweetsHooks::TrendModel(month, *data::WorldSweets::Get().trendSweets_);
     };
-    l.initEquipItem = [] { HeldWorld::Get().equipItemNow_.fill(-1); };
     l.chara = [](int32_t index) -> FriendPerson* {
         static CharaSlot slots[data::Character::CHARA_DATA_ALL_NO];
         if (index < 0 || index >= data::Character::CHARA_DATA_ALL_NO ||

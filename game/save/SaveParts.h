@@ -92,11 +92,13 @@ struct HeldWorld {
     // Keeps the counts in step with an id added (+1) or taken (-1).
     void ItemCounted(int32_t id, int32_t change);
     void ItemsChanged() { itemCountValid_ = false; }
-    // The window class's trip settings.
+    // The trip plan: the equipment slots, the strategy plan (element 0;
+    // -1 none), the place and the minutes. The one copy: the planning
+    // windows, the simulation and the record all use these.
     std::array<int32_t, 5> equipItemNow_{-1, -1, -1, -1, -1};
-    std::array<int32_t, 7> planNow_{};
+    std::array<int32_t, 7> planNow_{0, -1, -1, -1, -1, -1, -1};
     int32_t thisPlaceId_ = 0;
-    int32_t thisPlanTime_ = 0;
+    int32_t thisPlanTime_ = 30;
 
     static HeldWorld& Get() { return main::WorldState::Get().Part<HeldWorld>(); }
 

@@ -12,6 +12,7 @@
 #include "game/state/WorldStartValues.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
+#include "game/windows/travel/TripWindows.h"
 
 namespace game::main {
 
@@ -62,7 +63,7 @@ void AppData::NewGame(const String& name) {
             Log::Info(String(u"NewGame: no time"), &e);
     }
 
-    links.initEquipItem();
+    travel::InitEquipItem();
     world.InitAllNewIcon();
     SetSaveInt(SAVEI_QUALITY, 0);
     SubForm::InitKyoukaSweets();

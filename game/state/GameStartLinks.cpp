@@ -20,7 +20,6 @@ GameStartLinks Defaults() {
     h.serviceNewGame = [](bool) {};
     h.shelfGoods = [](int32_t) { return 0; };
     h.setTrendSucret = [](int32_t) {};
-    h.initEquipItem = [] {};
     h.sugorokuInit = [] {};
     h.person = [](int32_t) -> FriendPerson* { return nullptr; };
     h.chara = [](int32_t) -> FriendPerson* { return nullptr; };

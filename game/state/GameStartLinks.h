@@ -90,8 +90,8 @@ struct GameStartLinks {
     // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
     // model of that trend month. Default: nothing.
     std::function<void(int32_t month)> setTrendSucret;
-    // SubForm::InitEquipItem, GameForm::SugorokuInit. Defaults: nothing.
-    std::function<void()> initEquipItem, sugorokuInit;
+    // GameForm::SugorokuInit. Default: nothing.
+    std::function<void()> sugorokuInit;
 
     // ---- friend customers
 

@@ -123,6 +123,9 @@ class MoveSellOccurence : public core::Object {
 
     // The stage level 1..5 that word of mouth reaches at a place (1 outside 0..10).
     static int32_t GetStageLv(int32_t tempKutikomi, int32_t placeId);
+    // The word of mouth each stage level 1..5 needs at a place (place 0's
+    // outside 0..10).
+    static const std::array<int32_t, 5>& GetStageNeed(int32_t placeId);
     // The reward event, or the satisfaction medals, of a customer's treasure
     // of kind 36, 39 or 40; -1 for none.
     static int32_t CheckRewardTresureEvent(int32_t rareKind, int32_t customerId);

@@ -116,6 +116,10 @@ int32_t MoveSellOccurence::GetStageLv(int32_t tempKutikomi, int32_t placeId) {
     return 1;
 }
 
+const std::array<int32_t, 5>& MoveSellOccurence::GetStageNeed(int32_t placeId) {
+    return kStageNeed[size_t(placeId >= 0 && placeId < PLACE_ALL ? placeId : 0)];
+}
+
 int32_t MoveSellOccurence::CheckRewardTresureEvent(int32_t rareKind, int32_t customerId) {
     switch (Rarity(rareKind)) {
         case 0:

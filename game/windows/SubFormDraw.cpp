@@ -42,7 +42,6 @@ std::unique_ptr<WindowDrawLinks>& Slot() {
 
 void Defaults(WindowDrawLinks& l) {
     l.drawConnect = &WindowDrawLinks::DrawConnectBand;
-    l.drawOrderScreen = [](Graphics*, SubForm&) {};
     l.drawNewsBanner = [](Graphics*, SubForm&, int32_t, int32_t, int32_t) {};
     l.shareScreenshot = [](const core::String&) {};
     l.friendId = [] { return 0; };

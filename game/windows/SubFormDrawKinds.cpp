@@ -29,6 +29,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
+#include "game/windows/travel/TripWindows.h"
 
 namespace game::main {
 
@@ -265,7 +266,7 @@ void DrawTalk(SubForm& w, Graphics* g) {
         g->SetOrigin(0, float((GameHeight() - 240) / 2));
     }
     if (travel.drawMoveSaleWindow_)
-        WindowDrawLinks::Get().drawOrderScreen(g, w);
+        travel::DrawMoveOrderSelect(w, g, false);
     TalkFrame(w, g);
     Speaker(w, g);
     WholeScreen(GameView::ID_DLGCMD, 0);
@@ -309,7 +310,7 @@ bool DialogPreamble(SubForm& w, Graphics* g) {
     if (travel.moveMenuNow_)
         TripBackdrop(w, g);
     if (travel.drawMoveSaleWindow_ || travel.drawMoveSaleWindow_noitem_)
-        WindowDrawLinks::Get().drawOrderScreen(g, w);
+        travel::DrawMoveOrderSelect(w, g, false);
     return true;
 }
 

@@ -1,10 +1,10 @@
 // The closing steps of the kinds: the window class's own, and those of the
 // other owners' kinds that touch only shared state.
 
+#include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/windows/KindSteps.h"
-#include "game/windows/WindowLinks.h"
 
 namespace game::main::steps {
 
@@ -33,8 +33,7 @@ bool FinishDialog(SubForm& /*w*/) {
     if (travel.drawMoveSaleWindow_ || travel.drawMoveSaleWindow_noitem_) {
         travel.drawMoveSaleWindow_ = false;
         travel.drawMoveSaleWindow_noitem_ = false;
-        if (auto& check = WindowLinks::Get().checkMoveSalesBackBlack)
-            check();
+        GameForm::CheckMoveSalesBackBlack();
     }
     if (shared.core.back_black_special == 2)
         shared.core.back_black_special = 0;

@@ -262,12 +262,9 @@ struct Contest {
 };
 
 struct Travel {
-    // Planning.
+    // Planning. The plan itself (place, minutes, strategy, equipment
+    // slots) is save::HeldWorld's, which the record keeps.
     int32_t planSelect_ = 0;
-    int32_t thisPlanTime_ = 30;
-    int32_t thisPlaceId_ = 0;
-    std::array<int32_t, 7> planNow_ = {0, -1, -1, -1, -1, -1, -1};
-    // The equipment slots are save::HeldWorld::equipItemNow_, which the record keeps.
     int32_t thisPlanTimeSelectId_ = 0;
     int32_t thisPlaceIdSelect_ = 0;
     int32_t equipSelect_ = 0;

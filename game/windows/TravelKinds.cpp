@@ -1,12 +1,13 @@
-// The travelling-sales windows' ownership, shared resets and closing steps.
-// The log, result and past-log kinds take their steps from the trip windows
-// (game/travel/); the kinds still to be built are put behind the waiting
-// notice by the start-up (game/main/Waiting.cpp).
+// The travelling-sales windows' ownership, shared resets and closing steps,
+// and the trip planning kinds' own steps (game/windows/travel). The log,
+// result and past-log kinds take their steps from the trip windows
+// (game/travel/).
 
 #include "game/travel/TripWindows.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
+#include "game/windows/travel/TripWindows.h"
 
 namespace game::main {
 
@@ -23,9 +24,12 @@ void RegisterTravelKinds(KindRegistry& r) {
     travel::RegisterLogKinds(r);
     travel::RegisterResultKinds(r);
     travel::RegisterPastLogKinds(r);
+    travel::RegisterTripPlanningKinds(r);
 }
 
 core::Ref<SubForm> owned::MakeTravelWindow(int32_t type) {
+    if (auto planning = travel::MakeTripPlanningWindow(type))
+        return planning;
     // Opened by kind alone: the running trip's log, the past logs.
     if (type == WindowKinds::TYPE_MOVE_SALES_LOG)
         return travel::TripLog::MakeRunningLogForm();

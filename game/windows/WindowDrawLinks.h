@@ -1,9 +1,8 @@
 #pragma once
 // What the windows' drawing reaches that is chosen when the program runs:
-// the communicating overlay, the travelling-sales order screen, the news
-// banner, the screenshot share and the friend id. The game's own rules (the
-// gauge, the menu greying, the speakers' figures, the trip log) are called
-// directly.
+// the communicating overlay, the news banner, the screenshot share and the
+// friend id. The game's own rules (the gauge, the menu greying, the speakers'
+// figures, the trip log and the order screen) are called directly.
 
 #include <cstdint>
 #include <functional>
@@ -27,9 +26,6 @@ struct WindowDrawLinks {
     std::function<void(Graphics* g)> drawConnect;
     // The dark band with "通信中" that stands for the overlay offline.
     static void DrawConnectBand(Graphics* g);
-    // The travelling-sales order screen, drawn under talks, dialogs and
-    // events. Default: nothing.
-    std::function<void(Graphics* g, SubForm& window)> drawOrderScreen;
     // NewsBanner::Draw with its background. Default: nothing.
     std::function<void(Graphics* g, SubForm& window, int32_t x, int32_t y, int32_t anchor)>
         drawNewsBanner;

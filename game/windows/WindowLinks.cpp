@@ -8,7 +8,6 @@ namespace {
 
 WindowLinks Defaults() {
     WindowLinks h;
-    h.checkMoveSalesBackBlack = [] {};
     h.onTouchScreenShot = [](SubForm& w, int32_t type) { w.OnTouchScreenShot(type); };
     h.initGetServerTime = [](SubForm& w) { w.InitGetServerTime(); };
     h.newNewsBanner = [] { return core::Ref<core::Object>(); };

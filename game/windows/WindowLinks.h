@@ -1,8 +1,7 @@
 #pragma once
 // What the window class calls in the screens and services built above it or
-// beside it: the shop screen's backdrop check, the screenshot button, the
-// server-time worker's start, the house-ad carousel and the manual's pages.
-// Each hook
+// beside it: the screenshot button, the server-time worker's start, the
+// house-ad carousel and the manual's pages. Each hook
 // has a plain default; the owner installs its own at start-up, and tests
 // install fakes and call Reset.
 
@@ -18,8 +17,6 @@ namespace game::main {
 class SubForm;
 
 struct WindowLinks {
-    // GameForm::CheckMoveSalesBackBlack. Default: nothing.
-    std::function<void()> checkMoveSalesBackBlack;
     // SubForm::OnTouchScreenShot of the screenshot button, with the touch
     // event's type. Default: the window's own.
     std::function<void(SubForm& window, int32_t eventType)> onTouchScreenShot;

@@ -29,7 +29,6 @@ namespace {
 // this list with its rows.
 const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
                                            "recipe-box",
-                                           "trip-planning",
                                            "service-hub-forms",
                                            "service-requests",
                                            "bridge-families",

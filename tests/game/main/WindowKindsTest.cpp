@@ -109,8 +109,9 @@ constexpr Expected kTable[] = {
 };
 static_assert(std::size(kTable) == 123);
 
-// The issues that build the windows still waiting.
-const std::set<std::string_view> kWindowIssues = {"trip-planning"};
+// The issues that build the windows still waiting
+// (none now: every kind is built).
+const std::set<std::string_view> kWindowIssues = {};
 
 TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {
     game::main::InstallLayers();
@@ -173,7 +174,10 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     auto clock = [&] { return app.GetSaveInt(SAVEI_WEEK) * 100000 + app.GetSaveInt(SAVEI_TIME); };
     const int shopYellow = YellowPixels(run);
 
-    // The trip order screen is one of the kinds still waiting.
+    // Every kind of the game is built: three are put behind the notice here.
+    KindRegistry::Get().Wait(WaitingNotice(),
+                             {WindowKinds::TYPE_MOVEORDER_SELECT, WindowKinds::TYPE_SELECT_EQUIP,
+                              WindowKinds::TYPE_SELECT_PLAN});
     OpenOnShop(run, WindowKinds::TYPE_MOVEORDER_SELECT);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_MOVEORDER_SELECT) << Stack();
     SubForm* notice = TopWindow();

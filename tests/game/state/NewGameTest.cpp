@@ -192,14 +192,13 @@ TEST_F(NewGameTest, ServiceAndTheOtherScreensAreToldInOrder) {
     l.serviceNewGame = [&](bool take) {
         calls.push_back(take ? "service(true)" : "service(false)");
     };
-    l.initEquipItem = [&] { calls.push_back("equip"); };
     l.sugorokuInit = [&] { calls.push_back("board"); };
     // A lab slot and a contest entry left from the game before.
     game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_ = 3;
     game::data::WorldSweets::Get().concour_sweets->recipeId_ = 2;
     AppData& a = Title();
     a.NewGame(u"店");
-    EXPECT_EQ(calls, (std::vector<std::string>{"service(false)", "equip", "board"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"service(false)", "board"}));
     EXPECT_EQ(a.haveChipModels_.Length(), 0);
     EXPECT_EQ(game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_, -1);
     EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1);

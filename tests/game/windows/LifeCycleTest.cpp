@@ -136,13 +136,13 @@ TEST_F(LifeCycleTest, FinishStepsOfTheSharedFields) {
     SubForm::MakeTalkForm(126, String(u"失敗"))->Finish();
     EXPECT_EQ(world.moveSalesFailedBefore_, 2);
 
-    int backBlackChecks = 0;
-    WindowLinks::Get().checkMoveSalesBackBlack = [&] { ++backBlackChecks; };
+    // A dialog over the order screen gives its dark backdrop back.
     s.travel.drawMoveSaleWindow_noitem_ = true;
+    s.core.back_black = 2;
     s.core.back_black_special = 2;
     SubForm::MakeDialog(String(u"x"))->Finish();
     EXPECT_FALSE(s.travel.drawMoveSaleWindow_noitem_);
-    EXPECT_EQ(backBlackChecks, 1);
+    EXPECT_EQ(s.core.back_black, 1);
     EXPECT_EQ(s.core.back_black_special, 0);
 
     // Each list clears the badges of what it showed.

@@ -52,7 +52,8 @@ TEST_F(SetupTest, OverARecipeList) {
         std::string labels;
     };
     const Row rows[] = {
-        {W::TYPE_MOVE_SUCRET_INFO, true, "|戻る|"},
+        // Its own update offers the sweet's removal from its first frame.
+        {W::TYPE_MOVE_SUCRET_INFO, true, "外す|戻る|"},
         {W::TYPE_SUCRET_MOVESALE_INFO_SET, false, "|戻る|"},
         {W::TYPE_SUCRET_INFO_RECIPE_LABO, false, "|戻る|"},
         {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, false, "|戻る|"},

@@ -27,7 +27,6 @@ TEST_F(WindowsTest, SharedDefaultsFollowTheTables) {
         {"tresureFukidashi_", s.travel.tresureFukidashi_, -1},
         {"nowMoveSucret_3", s.recipe.nowMoveSucret_3, -1},
         {"LOG_SHOW_MAX", s.travel.LOG_SHOW_MAX, 7},
-        {"thisPlanTime_", s.travel.thisPlanTime_, 30},
         {"addMoney_", s.core.addMoney_, 0},
         {"delNewBufInteriorInnerShop_", int64_t(s.manage.delNewBufInteriorInnerShop_.size()), 9},
         {"delNewBufInteriorYane_", int64_t(s.manage.delNewBufInteriorYane_.size()), 8},
@@ -57,7 +56,6 @@ TEST_F(WindowsTest, SharedDefaultsFollowTheTables) {
     for (const auto& r : bools)
         EXPECT_EQ(r.value, r.expected) << r.name;
 
-    EXPECT_EQ(s.travel.planNow_, (std::array<int32_t, 7>{0, -1, -1, -1, -1, -1, -1}));
     EXPECT_TRUE(s.core.tempNewsTopic.IsEmpty());
     EXPECT_TRUE(s.contest.coloryOver_comment_2.IsEmpty());
     EXPECT_TRUE(s.manage.thisSlotGetInteriorName_.IsEmpty());
@@ -72,7 +70,7 @@ TEST_F(WindowsTest, SharedDefaultsFollowTheTables) {
 TEST_F(WindowsTest, ResetRestoresWhatAWindowChanged) {
     auto& s = Shared();
     s.core.humanId_ = 12;
-    s.travel.planNow_[3] = 2;
+    s.travel.equipFocusId_ = 2;
     s.manage.delNewBufShop_[94] = true;
     s.core.eventHappy_ = false;
     GameContext::Current().gaugeMag_[5] = 3.5;
@@ -82,7 +80,7 @@ TEST_F(WindowsTest, ResetRestoresWhatAWindowChanged) {
     auto& fresh = SubForm::Shared();
     EXPECT_EQ(&fresh, before);  // references into it stay good
     EXPECT_EQ(fresh.core.humanId_, -1);
-    EXPECT_EQ(fresh.travel.planNow_[3], -1);
+    EXPECT_EQ(fresh.travel.equipFocusId_, -1);
     EXPECT_FALSE(fresh.manage.delNewBufShop_[94]);
     EXPECT_TRUE(fresh.core.eventHappy_);
     EXPECT_EQ(GameContext::Current().gaugeMag_[5], 1.0);
