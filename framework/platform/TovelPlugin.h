@@ -199,6 +199,10 @@ class TovelPlugin {
     // Size bytes (two big-endian floats) into a size; EOFException when short.
     static tovel::vanta::type::SizeF ReadFontTextureSize(const core::ByteArray& data);
 
+    // ---- other apps ----
+    // False off the phone.
+    static bool IsInstalledApplication(const core::String& packageName);
+
     // ---- for the other facades ----
     // A static method of the plug-in's utility class, on the phone side.
     static core::JValue CallUtility(const char* method, std::initializer_list<core::JValue> args);

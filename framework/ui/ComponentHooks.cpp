@@ -2,6 +2,7 @@
 
 #include "framework/app/AppHooks.h"
 #include "framework/app/Dialog.h"
+#include "framework/ui/Ads.h"
 #include "framework/ui/FepPanel.h"
 #include "framework/ui/UIComponent.h"
 
@@ -23,6 +24,10 @@ bool ComponentFormHooks::IsDialogOpen() {
 void ComponentFormHooks::UpdateDialog() {
     if (const core::Ref<ui::Dialog> d = ui::Dialog::Current())
         d->Update();
+}
+
+void ComponentFormHooks::DrawInterstitialLoading(ui::Graphics* g) {
+    native::InterstitialAd::DrawLoading(g);
 }
 
 void InstallComponentHooks() {

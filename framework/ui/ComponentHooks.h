@@ -14,6 +14,8 @@ class ComponentFormHooks : public ui::InputFormHooks {
     // The message box shown through the dialog form, polled while it is open.
     bool IsDialogOpen() override;
     void UpdateDialog() override;
+    // The full-screen ad's loading box or countdown, over the surfaces.
+    void DrawInterstitialLoading(ui::Graphics* g) override;
 };
 
 // InstallInputHooks, then these.

@@ -36,11 +36,13 @@
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextTable.h"
+#include "framework/ui/Ads.h"
 #include "framework/ui/MainPanel.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
+#include "game/boot/SurfaceManager.h"
 #include "game/contest/ContestWindows.h"
 #include "game/data/TalkString.h"
 #include "game/floor/Customers.h"
@@ -127,6 +129,7 @@ void InstallFramework() {
     ui::InstallInputHooks();
     form::InstallLibraryForms();
     native::TovelPlugin::InstallHooks();
+    native::InstallBridgeWrappers();
     ui::ApplicationManager::InstallHooks();
     // The application object's answers follow whichever object is current,
     // so they are in place before it is made.
@@ -182,6 +185,24 @@ void InstallHostAnswers() {
     state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
     state.setJingle = [](int32_t sound, int32_t wait) {
         Main::SetJingle(MainLinks::Get().sound(sound), wait);
+    };
+}
+
+// Other apps and the ads go through the phone's plug-in.
+void InstallPlugInAnswers() {
+    using tovel::vanta::native::AdMobView;
+    using tovel::vanta::native::InterstitialAd;
+    util::LibLinks::Get().isInstalledApplication = [](const core::String& appId) {
+        return tovel::vanta::native::TovelPlugin::IsInstalledApplication(appId);
+    };
+    SurfaceManager::GetLinks().bannerHeight = &AdMobView::GetAdHeight;
+    BootLinks::Get().showInterstitial = [](const core::String& unitId) {
+        InterstitialAd ad;
+        ad.SetEnabledCountDown(false);
+        ad.SetAdUnitId(unitId);
+        ad.Load();
+        ad.Show();
+        ad.Dispose();
     };
 }
 
@@ -281,6 +302,7 @@ void InstallGame() {
         w.OnTouchScreenShot(type);
     };
     WindowLinks::Get().initGetServerTime = [](SubForm& w) { w.InitGetServerTime(); };
+    InstallPlugInAnswers();
     InstallHostAnswers();
 }
 

@@ -94,11 +94,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { AppHooks::Get().analyticsSetup = [] {}; }},
     {"AppHooks.analyticsDispatchPageView", "lineup-banner-analytics-notify",
      [] { AppHooks::Get().analyticsDispatchPageView = [] {}; }},
-    // The banner strip the host keeps, and the pixels as a picture of their own.
-    {"PluginHooks.adHeight", "bridge-families",
-     [] { PluginHooks::Get().adHeight = &PluginHooks::HostBannerHeight; }},
-    {"PluginHooks.makeImage", "bridge-families",
-     [] { PluginHooks::Get().makeImage = &PluginHooks::MakeFontPicture; }},
     // The splash form's trophies, arcade splash and cloud check: the game
     // never shows it, and off the phone there are none.
     {"SplashServices.trophySetData", "bridge-families",
@@ -227,21 +222,9 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"LanguageLinks.langPackWeb", "service-requests",
      [] { system::form::LanguageLinks::Get().langPackWeb = [](const String&, const String&) {}; }},
-    // Other apps, sharing and ads: none off the phone.
-    {"LibLinks.isInstalledApplication", "bridge-families",
-     [] { util::LibLinks::Get().isInstalledApplication = [](const String&) { return false; }; }},
+    // Sharing: none off the phone.
     {"WindowDrawLinks.shareScreenshot", "bridge-families",
      [] { WindowDrawLinks::Get().shareScreenshot = [](const String&) {}; }},
-    {"BootLinks.showInterstitial", "bridge-families",
-     [] {
-         BootLinks::Get().showInterstitial = [](const String&) {
-             throw core::NotSupportedException(String(u"no advertisement service"));
-         };
-     }},
-    {"SurfaceManager::Links.bannerHeight", "bridge-families",
-     [] {
-         SurfaceManager::GetLinks().bannerHeight = [] { return PluginHooks::Get().adHeight(); };
-     }},
     // No banner surface: the manager falls back to one that draws nothing.
     {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
      [] {
