@@ -203,6 +203,19 @@ class TovelPlugin {
     // False off the phone.
     static bool IsInstalledApplication(const core::String& packageName);
 
+    // ---- other platforms' trophies, cloud saves and splash: none here ----
+    static void TrophyInitialise() {}
+    static void TrophyTerminate() {}
+    static void TrophyUnlock(int32_t /*trophyId*/) {}
+    static bool TrophyIsUnlock(int32_t /*trophyId*/) { return false; }
+    static void iCloudLoadStart(const core::String& /*key*/) {}
+    static void iCloudLoadEnded() {}
+    static void iCloudSave(const core::String& /*key*/, const core::ByteArray& /*dat*/) {}
+    static int32_t iCloudLoadingCount() { return 0; }
+    static bool iCloudCheckUpdateSync() { return false; }
+    static void StartArcadeSplash() {}
+    static bool IsEndArcadeSplash() { return true; }
+
     // ---- for the other facades ----
     // A static method of the plug-in's utility class, on the phone side.
     static core::JValue CallUtility(const char* method, std::initializer_list<core::JValue> args);

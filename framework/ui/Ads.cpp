@@ -6,6 +6,7 @@
 #include "framework/core/DisplayMetrics.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
+#include "framework/core/HostContext.h"
 #include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
@@ -16,6 +17,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
+#include "host/api/Host.h"
 
 namespace tovel::vanta::native {
 
@@ -151,6 +153,8 @@ void InterstitialAd::Dispose() {
 void InterstitialAd::Sleep(int64_t millis) {
     if (const auto& sleep = SleepHook())
         sleep(millis);
+    else if (host::Host* host = core::HostContext::Get())
+        host->GetClock().SleepMillis(millis);
     else
         java::lang::JThread::Sleep(millis);
 }

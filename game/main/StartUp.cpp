@@ -14,13 +14,16 @@
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/forms/LibraryForms.h"
+#include "framework/forms/SplashForms.h"
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
 #include "framework/library/Razeduda.h"
 #include "framework/net/Http.h"
 #include "framework/platform/ApplicationManager.h"
+#include "framework/platform/SNSShareUtil.h"
 #include "framework/platform/ScreenCapture.h"
 #include "framework/platform/TovelPlugin.h"
+#include "framework/platform/Trophy.h"
 #include "framework/render/Canvas.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/ImageAtlasManager.h"
@@ -196,6 +199,17 @@ void InstallPlugInAnswers() {
         return tovel::vanta::native::TovelPlugin::IsInstalledApplication(appId);
     };
     SurfaceManager::GetLinks().bannerHeight = &AdMobView::GetAdHeight;
+    WindowDrawLinks::Get().shareScreenshot = [](const core::String& text) {
+        tovel::vanta::native::SNSShareUtil::ShareScreenshot(text, core::String::Empty(), [] {});
+    };
+    // The splash form's trophies and other platforms' answers.
+    using tovel::vanta::form::SplashServices;
+    using tovel::vanta::native::TovelPlugin;
+    SplashServices& splash = SplashServices::Get();
+    splash.trophySetData = &tovel::vanta::native::Trophy::SetData;
+    splash.trophyInitialise = &tovel::vanta::native::Trophy::Initialise;
+    splash.isEndArcadeSplash = &TovelPlugin::IsEndArcadeSplash;
+    splash.iCloudCheckUpdateSync = &TovelPlugin::iCloudCheckUpdateSync;
     BootLinks::Get().showInterstitial = [](const core::String& unitId) {
         InterstitialAd ad;
         ad.SetEnabledCountDown(false);

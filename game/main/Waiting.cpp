@@ -7,8 +7,6 @@
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/String.h"
-#include "framework/forms/SplashForms.h"
-#include "framework/platform/TovelPlugin.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/LanguageForm.h"
@@ -39,8 +37,6 @@ namespace game::main {
 namespace {
 
 using core::String;
-using tovel::vanta::form::SplashServices;
-using tovel::vanta::native::PluginHooks;
 using tovel::vanta::ui::AppHooks;
 using Graphics = WaitingCalls::Graphics;
 
@@ -94,16 +90,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { AppHooks::Get().analyticsSetup = [] {}; }},
     {"AppHooks.analyticsDispatchPageView", "lineup-banner-analytics-notify",
      [] { AppHooks::Get().analyticsDispatchPageView = [] {}; }},
-    // The splash form's trophies, arcade splash and cloud check: the game
-    // never shows it, and off the phone there are none.
-    {"SplashServices.trophySetData", "bridge-families",
-     [] { SplashServices::Get().trophySetData = [](int32_t) {}; }},
-    {"SplashServices.trophyInitialise", "bridge-families",
-     [] { SplashServices::Get().trophyInitialise = [] {}; }},
-    {"SplashServices.isEndArcadeSplash", "bridge-families",
-     [] { SplashServices::Get().isEndArcadeSplash = [] { return true; }; }},
-    {"SplashServices.iCloudCheckUpdateSync", "bridge-families",
-     [] { SplashServices::Get().iCloudCheckUpdateSync = [] { return false; }; }},
     // The shop screen's calls (the banner is 36 high at the making screen's scale).
     {"WaitingCalls.sugorokuInit", "recipe-lab", [] { WaitingCalls::Get().sugorokuInit = [] {}; }},
     {"WaitingCalls.updateSugoroku", "recipe-lab",
@@ -222,9 +208,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"LanguageLinks.langPackWeb", "service-requests",
      [] { system::form::LanguageLinks::Get().langPackWeb = [](const String&, const String&) {}; }},
-    // Sharing: none off the phone.
-    {"WindowDrawLinks.shareScreenshot", "bridge-families",
-     [] { WindowDrawLinks::Get().shareScreenshot = [](const String&) {}; }},
     // No banner surface: the manager falls back to one that draws nothing.
     {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
      [] {
