@@ -202,6 +202,12 @@ class TovelPlugin {
     // ---- other apps ----
     // False off the phone.
     static bool IsInstalledApplication(const core::String& packageName);
+    // The store's referrer text, or the value of its pair named key (null
+    // key: the whole text); null off the phone and when nothing matches.
+    static core::String GetInstallReferrer(const core::String& key);
+    // The value of the first name=value pair, joined by "&", whose name less
+    // its blanks is key; a piece without "=" runs into the next name.
+    static core::String ReferrerValue(const core::String& referrer, const core::String& key);
 
     // ---- other platforms' trophies, cloud saves and splash: none here ----
     static void TrophyInitialise() {}
