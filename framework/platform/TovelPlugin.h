@@ -199,6 +199,29 @@ class TovelPlugin {
     // Size bytes (two big-endian floats) into a size; EOFException when short.
     static tovel::vanta::type::SizeF ReadFontTextureSize(const core::ByteArray& data);
 
+    // ---- other apps ----
+    // False off the phone.
+    static bool IsInstalledApplication(const core::String& packageName);
+    // The store's referrer text, or the value of its pair named key (null
+    // key: the whole text); null off the phone and when nothing matches.
+    static core::String GetInstallReferrer(const core::String& key);
+    // The value of the first name=value pair, joined by "&", whose name less
+    // its blanks is key; a piece without "=" runs into the next name.
+    static core::String ReferrerValue(const core::String& referrer, const core::String& key);
+
+    // ---- other platforms' trophies, cloud saves and splash: none here ----
+    static void TrophyInitialise() {}
+    static void TrophyTerminate() {}
+    static void TrophyUnlock(int32_t /*trophyId*/) {}
+    static bool TrophyIsUnlock(int32_t /*trophyId*/) { return false; }
+    static void iCloudLoadStart(const core::String& /*key*/) {}
+    static void iCloudLoadEnded() {}
+    static void iCloudSave(const core::String& /*key*/, const core::ByteArray& /*dat*/) {}
+    static int32_t iCloudLoadingCount() { return 0; }
+    static bool iCloudCheckUpdateSync() { return false; }
+    static void StartArcadeSplash() {}
+    static bool IsEndArcadeSplash() { return true; }
+
     // ---- for the other facades ----
     // A static method of the plug-in's utility class, on the phone side.
     static core::JValue CallUtility(const char* method, std::initializer_list<core::JValue> args);

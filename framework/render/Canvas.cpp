@@ -307,22 +307,40 @@ bool Canvas::OpenBrowser(const String& url) {
     }
 }
 
+namespace {
+
+// The blanks a unit id setting may be written with, tabs and wide spaces too.
+bool IsBlank(char16_t c) {
+    return (c >= u'\t' && c <= u'\r') || c == u' ' || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+}  // namespace
+
 String Canvas::AdUnitIdFor(const String& setting, bool japanese) {
     if (setting.IsNull() || setting.IndexOf(u'@') < 0)
         return setting;
-    const std::string text = setting.ToUtf8();
-    const std::string marker = japanese ? "@ja" : "@en";
-    const size_t at = text.find(marker);
-    if (at == std::string::npos)
-        return String::Empty();
-    size_t from = at + marker.size();
-    while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from])))
-        ++from;
-    size_t to = from;
-    while (to < text.size() && text[to] != '@' &&
-           !std::isspace(static_cast<unsigned char>(text[to])))
-        ++to;
-    return String::FromUtf8(text.substr(from, to - from));
+    const std::u16string_view text = setting.view();
+    const std::u16string_view mark = japanese ? u"@ja" : u"@en";
+    // The first mark followed by blanks and then an id; a mark with no blank
+    // or no id after it is passed over. Each character is looked at a bounded
+    // number of times: the blanks after one mark hold no other mark.
+    for (size_t at = text.find(mark); at != std::u16string_view::npos;
+         at = text.find(mark, at + 1)) {
+        size_t from = at + mark.size();
+        if (from >= text.size() || !IsBlank(text[from]))
+            continue;
+        while (from < text.size() && IsBlank(text[from]))
+            ++from;
+        size_t to = from;
+        while (to < text.size() && text[to] != u'@' && !IsBlank(text[to]))
+            ++to;
+        if (to > from)
+            return String(text.substr(from, to - from));
+        at = to - 1;
+    }
+    return String::Empty();
 }
 
 bool Canvas::UpdateAdMobView() {

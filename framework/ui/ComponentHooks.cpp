@@ -4,6 +4,7 @@
 #include "framework/app/Dialog.h"
 #include "framework/debug/ActionReplay.h"
 #include "framework/debug/Profiler.h"
+#include "framework/ui/Ads.h"
 #include "framework/ui/FepPanel.h"
 #include "framework/ui/UIComponent.h"
 
@@ -54,6 +55,10 @@ void ComponentFormHooks::ProfilerDraw(ui::Graphics* g, int32_t x, int32_t y, int
 void ComponentFormHooks::ActionReplayStart(form::FormBase* form) {
     if (form)
         ui::ActionReplay::Start(*form);
+}
+
+void ComponentFormHooks::DrawInterstitialLoading(ui::Graphics* g) {
+    native::InterstitialAd::DrawLoading(g);
 }
 
 void InstallComponentHooks() {

@@ -24,6 +24,8 @@ class ComponentFormHooks : public ui::InputFormHooks {
     void ProfilerDraw(ui::Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h) override;
     // The input replay's mode made active at the first form past boot.
     void ActionReplayStart(form::FormBase* form) override;
+    // The full-screen ad's loading box or countdown, over the surfaces.
+    void DrawInterstitialLoading(ui::Graphics* g) override;
 };
 
 // InstallInputHooks, then these.

@@ -16,13 +16,16 @@
 #include "framework/debug/ActionReplay.h"
 #include "framework/debug/Profiler.h"
 #include "framework/forms/LibraryForms.h"
+#include "framework/forms/SplashForms.h"
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
 #include "framework/library/Razeduda.h"
 #include "framework/net/Http.h"
 #include "framework/platform/ApplicationManager.h"
+#include "framework/platform/SNSShareUtil.h"
 #include "framework/platform/ScreenCapture.h"
 #include "framework/platform/TovelPlugin.h"
+#include "framework/platform/Trophy.h"
 #include "framework/render/Canvas.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/ImageAtlasManager.h"
@@ -38,11 +41,13 @@
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 #include "framework/text/TextTable.h"
+#include "framework/ui/Ads.h"
 #include "framework/ui/MainPanel.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
 #include "game/boot/MainPanel.h"
+#include "game/boot/SurfaceManager.h"
 #include "game/contest/ContestWindows.h"
 #include "game/data/TalkString.h"
 #include "game/debug/HomeForm.h"
@@ -132,6 +137,7 @@ void InstallFramework() {
     ui::InstallInputHooks();
     form::InstallLibraryForms();
     native::TovelPlugin::InstallHooks();
+    native::InstallBridgeWrappers();
     ui::ApplicationManager::InstallHooks();
     // The application object's answers follow whichever object is current,
     // so they are in place before it is made.
@@ -189,6 +195,35 @@ void InstallHostAnswers() {
     state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
     state.setJingle = [](int32_t sound, int32_t wait) {
         Main::SetJingle(MainLinks::Get().sound(sound), wait);
+    };
+}
+
+// Other apps and the ads go through the phone's plug-in.
+void InstallPlugInAnswers() {
+    using tovel::vanta::native::AdMobView;
+    using tovel::vanta::native::InterstitialAd;
+    util::LibLinks::Get().isInstalledApplication = [](const core::String& appId) {
+        return tovel::vanta::native::TovelPlugin::IsInstalledApplication(appId);
+    };
+    SurfaceManager::GetLinks().bannerHeight = &AdMobView::GetAdHeight;
+    WindowDrawLinks::Get().shareScreenshot = [](const core::String& text) {
+        tovel::vanta::native::SNSShareUtil::ShareScreenshot(text, core::String::Empty(), [] {});
+    };
+    // The splash form's trophies and other platforms' answers.
+    using tovel::vanta::form::SplashServices;
+    using tovel::vanta::native::TovelPlugin;
+    SplashServices& splash = SplashServices::Get();
+    splash.trophySetData = &tovel::vanta::native::Trophy::SetData;
+    splash.trophyInitialise = &tovel::vanta::native::Trophy::Initialise;
+    splash.isEndArcadeSplash = &TovelPlugin::IsEndArcadeSplash;
+    splash.iCloudCheckUpdateSync = &TovelPlugin::iCloudCheckUpdateSync;
+    BootLinks::Get().showInterstitial = [](const core::String& unitId) {
+        InterstitialAd ad;
+        ad.SetEnabledCountDown(false);
+        ad.SetAdUnitId(unitId);
+        ad.Load();
+        ad.Show();
+        ad.Dispose();
     };
 }
 
@@ -293,6 +328,7 @@ void InstallGame() {
         w.OnTouchScreenShot(type);
     };
     WindowLinks::Get().initGetServerTime = [](SubForm& w) { w.InitGetServerTime(); };
+    InstallPlugInAnswers();
     InstallHostAnswers();
 }
 

@@ -8,8 +8,6 @@
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/String.h"
-#include "framework/forms/SplashForms.h"
-#include "framework/platform/TovelPlugin.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/LanguageForm.h"
@@ -40,8 +38,6 @@ namespace game::main {
 namespace {
 
 using core::String;
-using tovel::vanta::form::SplashServices;
-using tovel::vanta::native::PluginHooks;
 using tovel::vanta::ui::AppHooks;
 using Graphics = WaitingCalls::Graphics;
 
@@ -69,21 +65,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { AppHooks::Get().analyticsSetup = [] {}; }},
     {"AppHooks.analyticsDispatchPageView", "lineup-banner-analytics-notify",
      [] { AppHooks::Get().analyticsDispatchPageView = [] {}; }},
-    // The banner strip the host keeps, and the pixels as a picture of their own.
-    {"PluginHooks.adHeight", "bridge-families",
-     [] { PluginHooks::Get().adHeight = &PluginHooks::HostBannerHeight; }},
-    {"PluginHooks.makeImage", "bridge-families",
-     [] { PluginHooks::Get().makeImage = &PluginHooks::MakeFontPicture; }},
-    // The splash form's trophies, arcade splash and cloud check: the game
-    // never shows it, and off the phone there are none.
-    {"SplashServices.trophySetData", "bridge-families",
-     [] { SplashServices::Get().trophySetData = [](int32_t) {}; }},
-    {"SplashServices.trophyInitialise", "bridge-families",
-     [] { SplashServices::Get().trophyInitialise = [] {}; }},
-    {"SplashServices.isEndArcadeSplash", "bridge-families",
-     [] { SplashServices::Get().isEndArcadeSplash = [] { return true; }; }},
-    {"SplashServices.iCloudCheckUpdateSync", "bridge-families",
-     [] { SplashServices::Get().iCloudCheckUpdateSync = [] { return false; }; }},
     // The shop screen's calls (the banner is 36 high at the making screen's scale).
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
@@ -149,21 +130,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"LanguageLinks.langPackWeb", "service-requests",
      [] { system::form::LanguageLinks::Get().langPackWeb = [](const String&, const String&) {}; }},
-    // Other apps, sharing and ads: none off the phone.
-    {"LibLinks.isInstalledApplication", "bridge-families",
-     [] { util::LibLinks::Get().isInstalledApplication = [](const String&) { return false; }; }},
-    {"WindowDrawLinks.shareScreenshot", "bridge-families",
-     [] { WindowDrawLinks::Get().shareScreenshot = [](const String&) {}; }},
-    {"BootLinks.showInterstitial", "bridge-families",
-     [] {
-         BootLinks::Get().showInterstitial = [](const String&) {
-             throw core::NotSupportedException(String(u"no advertisement service"));
-         };
-     }},
-    {"SurfaceManager::Links.bannerHeight", "bridge-families",
-     [] {
-         SurfaceManager::GetLinks().bannerHeight = [] { return PluginHooks::Get().adHeight(); };
-     }},
     // No banner surface: the manager falls back to one that draws nothing.
     {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
      [] {

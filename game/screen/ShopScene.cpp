@@ -150,7 +150,6 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     WorldState& w = WorldState::Get();
     SceneLinks& links = SceneLinks::Get();
     FloorCalls& floor = FloorCalls::Get();
-    const WaitingCalls& waiting = WaitingCalls::Get();
     auto& shelves = data::ShopObjects::Get().shelf_;
     const int32_t W = GameForm::SurfaceW(), H = GameForm::SurfaceH();
 

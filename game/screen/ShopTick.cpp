@@ -66,7 +66,6 @@ constexpr Letter kLetters[] = {{10000, kLetterC},
 bool GameForm::Tick(int32_t frameCount) {
     AppData& app = *apdat_;
     WorldState& w = WorldState::Get();
-    const WaitingCalls& waiting = WaitingCalls::Get();
     FloorCalls& floor = FloorCalls::Get();
     auto& shared = SubForm::Shared();
     auto& shelves = data::ShopObjects::Get().shelf_;

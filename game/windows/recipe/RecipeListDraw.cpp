@@ -20,6 +20,7 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
+#include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/RecipeSprites.h"
 
@@ -107,9 +108,8 @@ bool TripChosen(const Sweets& s) {
 }
 
 bool InLab(const Sweets& s) {
-    const auto& lab = SubForm::Shared().recipe.tempKyoukaSweets;
-    return lab && lab->recipeId_ >= 0 && lab->haveMaterial_.Size() > 1 &&
-           lab->recipeId_ == s.recipeId_;
+    const Sweets& lab = LabSlot();
+    return lab.recipeId_ >= 0 && lab.haveMaterial_.Size() > 1 && lab.recipeId_ == s.recipeId_;
 }
 
 void LabMark(const Paint& g, int32_t y) {

@@ -22,6 +22,7 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowTables.h"
+#include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::recipe {
@@ -44,13 +45,6 @@ constexpr int32_t kEnlargeMax = 14;
 
 String Lt(std::u16string_view s) {
     return main::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
-}
-
-Sweets& LabSlot() {
-    auto& slot = SubForm::Shared().recipe.tempKyoukaSweets;
-    if (!slot)
-        slot = core::New<Sweets>();
-    return *slot;
 }
 
 int32_t& PageMaxNow() {

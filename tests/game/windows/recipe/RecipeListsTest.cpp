@@ -11,6 +11,7 @@
 #include "game/state/GameContext.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/recipe/RecipeLists.h"
+#include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
 
@@ -29,8 +30,8 @@ class RecipeListsTest : public RecipeTest {
         c.resCom_ = Set(0, {6, 16, 100, 112, 117, 118, 120, 190, 237, 264, 470, 471, 472}, 480);
         c.resEffect_ = Set(2, {120}, 130);
         game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
-        Shared().recipe.tempKyoukaSweets = core::New<Sweets>();
-        Shared().recipe.tempKyoukaSweets->recipeId_ = -1;
+        game::recipe::LabSlot().ResetToNew();
+        game::recipe::LabSlot().recipeId_ = -1;
     }
     // n recipes of four pieces, "r0" first.
     void Box(int n) {
@@ -91,8 +92,8 @@ TEST_F(RecipeListsTest, EachModeDrawsItsMarksFooterAndView) {
     Box(2);
     Recipe(0).sellingNow_ = true;
     Recipe(1).kyoukaAmount_ = 3;
-    Recipe(1).CopySweets(*Shared().recipe.tempKyoukaSweets);
-    Shared().recipe.tempKyoukaSweets->recipeId_ = 1;
+    Recipe(1).CopySweets(game::recipe::LabSlot());
+    game::recipe::LabSlot().recipeId_ = 1;
     Shared().recipe.nowMoveSucret_1 = 1;
     struct Case {
         int32_t kind, view;
@@ -135,7 +136,7 @@ TEST_F(RecipeListsTest, EachModeDrawsItsMarksFooterAndView) {
 
 TEST_F(RecipeListsTest, ASaleRefusesStakedRecipesAndPaysCappedPointsWithTheTipOnce) {
     Box(7);
-    auto& lab = *Shared().recipe.tempKyoukaSweets;
+    auto& lab = game::recipe::LabSlot();
     auto& entry = *game::data::WorldSweets::Get().concour_sweets;
     struct Case {
         std::function<void()> stake;
@@ -305,8 +306,8 @@ TEST_F(RecipeListsTest, BackingOutOfTheShelfChoiceRefundsAFreshShelfOnly) {
 TEST_F(RecipeListsTest, TheShelfChoiceRefusesRecipesOnDisplayOrInTheLab) {
     Box(2);
     Recipe(0).sellingNow_ = true;
-    Recipe(1).CopySweets(*Shared().recipe.tempKyoukaSweets);
-    Shared().recipe.tempKyoukaSweets->recipeId_ = 1;
+    Recipe(1).CopySweets(game::recipe::LabSlot());
+    game::recipe::LabSlot().recipeId_ = 1;
     SubForm* w = List(W::TYPE_RECIPE_SET);
     Decide();
     EXPECT_EQ(TopText(), "この商品はすでに店頭に並んでいます。他の商品を選びましょう。");
