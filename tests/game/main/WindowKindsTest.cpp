@@ -174,20 +174,20 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     auto clock = [&] { return app.GetSaveInt(SAVEI_WEEK) * 100000 + app.GetSaveInt(SAVEI_TIME); };
     const int shopYellow = YellowPixels(run);
 
-    // Every kind of the game is built: three are put behind the notice here.
-    KindRegistry::Get().Wait(WaitingNotice(),
-                             {WindowKinds::TYPE_MOVEORDER_SELECT, WindowKinds::TYPE_SELECT_EQUIP,
-                              WindowKinds::TYPE_SELECT_PLAN});
-    OpenOnShop(run, WindowKinds::TYPE_MOVEORDER_SELECT);
-    ASSERT_EQ(TopKind(), WindowKinds::TYPE_MOVEORDER_SELECT) << Stack();
+    // Every kind of the game is built: the bare item kind is put behind the
+    // notice here.
+    constexpr int32_t kWaiting = WindowKinds::TYPE_ITEM;
+    KindRegistry::Get().Wait(WaitingNotice(), {kWaiting});
+    OpenOnShop(run, kWaiting);
+    ASSERT_EQ(TopKind(), kWaiting) << Stack();
     SubForm* notice = TopWindow();
     EXPECT_EQ(notice->header_.view(), game::main::kWaitingText);
-    EXPECT_EQ(notice->text_.ToUtf8(), "TYPE_MOVEORDER_SELECT");
+    EXPECT_EQ(notice->text_.ToUtf8(), "TYPE_ITEM");
     run.SavePng("waiting_notice.png");
     EXPECT_GT(YellowPixels(run), shopYellow + 2000);
 
     run.host->Run(80);
-    EXPECT_EQ(TopKind(), WindowKinds::TYPE_MOVEORDER_SELECT) << Stack();
+    EXPECT_EQ(TopKind(), kWaiting) << Stack();
 
     // Back closes it; select and a tap do too.
     Press(run, K::RightShift, 6);
@@ -203,11 +203,11 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     for (int i = 0; i < 8 && run.TopId() != AppData::FORMID_GAME; ++i)
         Press(run, TopKind() == WindowKinds::TYPE_TALK ? K::Return : K::RightShift, 10);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, WindowKinds::TYPE_SELECT_EQUIP);
-    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SELECT_EQUIP) << Stack();
+    OpenOnShop(run, kWaiting);
+    ASSERT_EQ(TopKind(), kWaiting) << Stack();
     Press(run, K::Return, 6);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, WindowKinds::TYPE_SELECT_PLAN);
+    OpenOnShop(run, kWaiting);
     run.host->Run(4);
     ASSERT_TRUE(TapArea(run, game::main::GameView::ID_PLUS, 0));
     run.host->Run(4);
