@@ -165,6 +165,11 @@ bool ResidentGrowth(const std::vector<std::string>& args, double settle, long& f
 // as the frames go on. The release soak (SWEETSHOP_SOAK_YEAR=1) runs 200,000
 // title frames and a year of play.
 TEST(ProgramRun, ABenchmarkKeepsItsMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed blocks aside (its quarantine), so the resident
+    // size measures it, not the game: the everyday build runs this.
+    GTEST_SKIP() << "resident size under the address sanitizer";
+#endif
     host::headless::testing::TempDir dir;
     const bool soak = std::getenv("SWEETSHOP_SOAK_YEAR") != nullptr;
     long first = 0, last = 0;
