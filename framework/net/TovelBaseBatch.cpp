@@ -343,8 +343,10 @@ void TovelBase::EndConnectBatching() {
         BatchState& b = Batch();
         std::lock_guard lock(b.mu);
         isStartConnectBatching_ = false;
-        for (const auto& [flag, pattern] : b.cgiList) {
-            if (flag != 1)
+        for (const auto& entry : b.cgiList) {
+            // A plain reference: a lambda may not capture a structured binding here.
+            const String& pattern = entry.second;
+            if (entry.first != 1)
                 continue;
             const bool asked = std::any_of(
                 b.fresh.begin(), b.fresh.end(),
