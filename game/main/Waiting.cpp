@@ -1,5 +1,5 @@
-#include <array>
 #include "game/main/Waiting.h"
+#include <array>
 
 #include <string_view>
 

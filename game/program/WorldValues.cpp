@@ -8,8 +8,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/Progress.h"
-#include "game/save/SaveParts.h"
-#include "game/making/RecipeBox.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"

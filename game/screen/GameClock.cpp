@@ -10,8 +10,8 @@
 #include "framework/core/Log.h"
 #include "game/floor/Roster.h"
 #include "game/making/RecipeBox.h"
-#include "game/screen/LabBoard.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/LabBoard.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/WaitingCalls.h"
 

@@ -1,8 +1,8 @@
 // The shop screen's construction, initialisation, frame entry with the save
 // lock, states and text form.
 
-#include "game/screen/LabBoard.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/LabBoard.h"
 
 #include <exception>
 

@@ -23,7 +23,6 @@ class GameForm;
 struct WaitingCalls {
     using Graphics = tovel::vanta::ui::Graphics;
 
-
     // ---- the house-ad banner over the making screen: its height with the
     // background, and its drawing
     int32_t (*bannerHeight)() = nullptr;

@@ -6,8 +6,8 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
-#include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/Lab.h"
+#include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
 namespace game::main {

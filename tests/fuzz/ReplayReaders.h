@@ -34,10 +34,22 @@ inline void RunReplayFile(const uint8_t* data, size_t size) {
     const ActionReplay::File back = ActionReplay::Parse(ActionReplay::Write(f.frames, f.files));
     if (back.frames.size() != f.frames.size() || back.files != f.files)
         std::abort();
+    // Floats by their bits (a NaN compares unequal, its bits travel
+    // unchanged), never the whole record: its padding is not part of it.
+    auto same = [](const float* x, const float* y, size_t n) {
+        return std::memcmp(x, y, n * sizeof(float)) == 0;
+    };
     for (size_t i = 0; i < f.frames.size(); ++i) {
-        ActionReplay::Record a = f.frames[i], b = back.frames[i];
-        // NaN payloads compare unequal; their bits travel unchanged.
-        if (std::memcmp(&a, &b, sizeof a) != 0 && !(a == b))
+        const ActionReplay::Record& a = f.frames[i];
+        const ActionReplay::Record& b = back.frames[i];
+        ActionReplay::Record flagsA = a, flagsB = b;
+        for (auto* r : {&flagsA, &flagsB}) {
+            r->scrollDelta_[0] = r->scrollDelta_[1] = 0;
+            r->position_[0] = r->position_[1] = r->position_[2] = 0;
+            r->wheel_ = 0;
+        }
+        if (!same(a.scrollDelta_, b.scrollDelta_, 2) || !same(a.position_, b.position_, 3) ||
+            !same(&a.wheel_, &b.wheel_, 1) || !(flagsA == flagsB))
             std::abort();
     }
 }

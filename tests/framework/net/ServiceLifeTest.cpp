@@ -286,8 +286,9 @@ TEST(ServiceStart, LevelTwoOffersTheRetryDialog) {
     rig.Init(ByteArray(), 2);
     // The login times out; the player gives up at the retry dialog.
     HttpSettings::timeoutMillis = 200;
-    rig.Server().Handle("login.php",
-                        [&](const Envelope&) { return Reply{rig.loginReply, Fault::Delay, 400}; });
+    rig.Server().Handle("login.php", [&](const Envelope&) {
+        return Reply{rig.loginReply, Fault::Delay, 400};
+    });
     rig.Host().Phone().AnswerDialog(tovel::vanta::ui::Dialog::BUTTON_NO);
     EXPECT_ANY_THROW(rig.OnWorker([&] { rig.service.Start(); }));
     const auto log = rig.Host().Phone().Log();

@@ -10,8 +10,8 @@
 #include "game/making/RecipeBox.h"
 #include "game/state/GameContext.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/Lab.h"
+#include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
 
