@@ -199,6 +199,7 @@ TEST(ServiceStart, LoginStoresTheIdentityAndTheServerClock) {
     rig.loginReply = LoginReply(1767225600000, "0x1F,abc,7");
     rig.Init();
     EXPECT_EQ(rig.service.GetLatestVersion(), 216);  // before any login
+    const int64_t started = java::lang::JSystem::CurrentTimeMillis();
     rig.OnWorker([&] { rig.service.Start(); });
     EXPECT_TRUE(rig.service.IsLogin());
     EXPECT_EQ(rig.service.GetUserId().ToUtf8(), "1234");
@@ -206,9 +207,12 @@ TEST(ServiceStart, LoginStoresTheIdentityAndTheServerClock) {
     EXPECT_EQ(rig.service.GetPackageId(), 42);
     EXPECT_EQ(rig.service.GetLatestVersion(), 230);
     EXPECT_EQ(rig.service.GetAccountType(), 1);
+    // The clock runs on from the reply by the device's (virtual) clock: no more
+    // than the login took on it lies past the server's instant, give or take 10 ms.
     const int64_t clock = ClockTime::GetTime();
+    const int64_t took = java::lang::JSystem::CurrentTimeMillis() - started;
     EXPECT_GE(clock, 1767225600000 - 10);
-    EXPECT_LT(clock, 1767225600000 + 5000);
+    EXPECT_LE(clock, 1767225600000 + took + 10);
     ASSERT_EQ(rig.service.GetArgumentsNum(), 3);
     EXPECT_EQ(rig.service.GetArgumentInt(0), 31);
     EXPECT_EQ(rig.service.GetArgumentInt(1), 0);
