@@ -63,6 +63,25 @@ inline core::Ref<tovel::vanta::ui::ResourceManager> Set(const char* folder, cons
     return set;
 }
 
+// The person sheets, for a workload that draws customers or clerks; made
+// after the workload, so they go first.
+struct PersonSets {
+    PersonSets() {
+        auto& c = AppData::Context();
+        c.resHead_ = Set("head", "head.dat");
+        c.resBodyUpper_ = Set("body_upper", "body_upper.dat");
+        c.resBodyLower_ = Set("body_lower", "body_lower.dat");
+    }
+    ~PersonSets() {
+        auto& c = AppData::Context();
+        for (auto* set : {&c.resHead_, &c.resBodyUpper_, &c.resBodyLower_})
+            if (*set) {
+                (*set)->Dispose();
+                *set = nullptr;
+            }
+    }
+};
+
 class Workload {
   public:
     Workload() {

@@ -2,7 +2,8 @@
 // update and drawing recorded into the software renderer's meshes (the
 // rasterising left out), for contest 1 and for contest 23's hit-point
 // battle. Targets: under 100 ms a battle on one core, and no heap
-// allocation after the set-up.
+// allocation after the set-up, which is the first battle: it fills the glyph,
+// shader and material caches.
 
 #include "bench/WindowRig.h"
 #include "game/contest/ContestWindows.h"
@@ -15,13 +16,14 @@ using windowrig::SubForm;
 
 void Battle(benchmark::State& state, int32_t id) {
     windowrig::Workload w;
+    windowrig::PersonSets persons;  // the clerks on the stage
     game::floor::CreateAllCharaData();
     game::floor::CreateAllClerkData();
     game::contest::InstallContestWindowKinds();
     auto& world = game::main::WorldState::Get();
     world.clerkManage_[0] = 1;
     auto& renderer = w.rig.host.Renderer();
-    int64_t allocs = 0, battles = 0;
+    int64_t allocs = 0, firstAllocs = 0, battles = 0;
     for (auto _ : state) {
         world.nowConcourId_ = id;
         world.nowConcourLv_ = 1;
@@ -39,12 +41,13 @@ void Battle(benchmark::State& state, int32_t id) {
             w.Frame();
         }
         const auto end = std::chrono::steady_clock::now();
-        allocs += g_allocations.load() - before;
+        (battles == 0 ? firstAllocs : allocs) += g_allocations.load() - before;
         renderer.SetRasterise(true);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         ++battles;
     }
-    state.counters["allocs/battle"] = double(allocs) / double(battles);
+    state.counters["first_allocs"] = double(firstAllocs);
+    state.counters["allocs/battle"] = battles > 1 ? double(allocs) / double(battles - 1) : 0;
     state.counters["target_ms"] = 100;
 }
 

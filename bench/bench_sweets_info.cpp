@@ -22,20 +22,9 @@ struct InfoWorkload : windowrig::Workload {
     InfoWorkload() {
         game::save::RecordKinds::Reset();
         game::floor::CreateAllCharaData();
-        auto& c = AppData::Context();
-        c.resHead_ = windowrig::Set("head", "head.dat");
-        c.resBodyUpper_ = windowrig::Set("body_upper", "body_upper.dat");
-        c.resBodyLower_ = windowrig::Set("body_lower", "body_lower.dat");
     }
-    ~InfoWorkload() {
-        auto& c = AppData::Context();
-        for (auto* set : {&c.resHead_, &c.resBodyUpper_, &c.resBodyLower_})
-            if (*set) {
-                (*set)->Dispose();
-                *set = nullptr;
-            }
-        game::save::RecordKinds::Reset();
-    }
+    ~InfoWorkload() { game::save::RecordKinds::Reset(); }
+    windowrig::PersonSets persons;
 };
 
 // Update and draw of the top window, the frame counter put back to frame
