@@ -303,6 +303,21 @@ TEST(GameDataService, RankingNumbersAndScores) {
     EXPECT_EQ(Text(t.Run(
                   [] { return TovelBase::GetInstance()->ConnectRanking(S("a"), S("b"), S("c")); })),
               "r=ac");
+    t.Server().Handle("regist_score.php", [](const Envelope& e) {
+        return Reply{sweetshop::server::Ok(e.params.at("m") + e.params.at("s") + e.params.at("r") +
+                                           e.params.at("all"))};
+    });
+    EXPECT_EQ(Text(t.Run([] {
+                  return TovelBase::GetInstance()->ConnectRegistScore(S("1"), S("2"), S("3"),
+                                                                      S("4"));
+              })),
+              "1234");
+    // The HTTP layer answers this one itself, whole, and nothing is sent.
+    t.Server().ClearRequests();
+    EXPECT_EQ(Text(t.Run([] { return TovelBase::GetInstance()->ConnectGetScore(S("m")); })),
+              "OK\n0,0");
+    for (const Envelope& e : t.Server().Requests())
+        EXPECT_NE(e.route, "get_score.php");
 }
 
 TEST(GameDataService, OfflineSendsNothingAndAnswersEmpty) {
