@@ -5,6 +5,7 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/Config.h"
+#include "framework/core/Exception.h"
 #include "framework/net/GameDataRecord.h"
 #include "framework/serial/StreamUtilCore.h"
 
@@ -141,6 +142,10 @@ TEST(GameDataRecord, EntriesAndReaders) {
     EXPECT_EQ(names[1].ToUtf8(), "v1");
     r.Add(S("v9"), S("x"));
     EXPECT_ANY_THROW(r.GetInteger(S("v9")));
+}
+
+TEST(GameDataRecord, ThePlayersOwnRecordNeedsAFriendId) {
+    EXPECT_THROW(GameDataRecord(0, true), core::FormatException);
 }
 
 TEST(GameDataRecord, ListsCopiesAndText) {

@@ -1,6 +1,7 @@
 // The title's friend download and the windows' record upload as the
 // program's start-up connects them, against the reference server's table.
 
+#include "game/main/StartUp.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/GameDataFriends.h"
 #include "game/online/TovelService.h"
@@ -17,9 +18,15 @@ using game::main::UpdateLinks;
 using sweetshop::server::GameDataModel;
 using tovel::vanta::net::GameDataRecord;
 
+// The program's own start-up connects the links (and refuses to start
+// with any unset); the service it reaches is the rig's.
+bool StartUpConnects() {
+    game::main::GameApplication app;
+    return !app.Refused();
+}
+
 struct Links : ServiceRig {
-    Links() : model(Server()) {
-        game::online::InstallServerService();
+    Links() : connected(StartUpConnects()), model(Server()) {
         Init();
         model.AddUser({1234, 5678, "me"});
         model.AddUser({1, 100, "Ann"});
@@ -33,11 +40,13 @@ struct Links : ServiceRig {
         TitleLinks::Reset();
         UpdateLinks::Reset();
     }
+    bool connected;
     GameDataModel model;
 };
 
 TEST(GameDataLinks, TheTitleDownloadsFriendsShopsThroughTheService) {
     Links t;
+    ASSERT_TRUE(t.connected);
     std::vector<FriendAsk> asks(2);
     asks[0].friendId = 100;
     asks[1].friendId = 900;  // a friend with no record
