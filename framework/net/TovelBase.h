@@ -3,6 +3,7 @@
 // scrambled parameter block, the reply's error codes, the common host, the
 // support transfer and requests to other hosts, and the service object.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -85,6 +86,8 @@ struct GameAppli {
 
 class ServiceReader;
 class ServiceWriter;
+class GameDataRecord;
+using GameDataRecords = std::vector<core::Ref<GameDataRecord>>;
 
 // The server service: the player's server identity, the start-up processes,
 // the access counters, the request road with its background queue, and the
@@ -304,6 +307,54 @@ class TovelBase : public UrlService {
     int32_t GetAppListDate() const;
     Blocks ConnectLineupList(const core::String& time);
     Blocks ConnectLineupImage(const core::String& files);
+
+    // ---- the shared game-data table and the scores (offline: the empty
+    // answers, nothing sent)
+    core::Ref<GameDataRecord> ConnectGameData(const core::Ref<GameDataRecord>& record);
+    core::Ref<GameDataRecord> ConnectGameData(const core::String& tbname,
+                                              const core::Ref<GameDataRecord>& record);
+    // The caller's records stay as they are; the answer holds new ones.
+    GameDataRecords ConnectGameData(const GameDataRecords& records);
+    GameDataRecords ConnectGameData(const core::String& tbname, const GameDataRecords& records);
+    std::vector<int32_t> ConnectGameDataNumbers(const core::String& tbname);
+    GameDataRecords ConnectGameDataSearch(const core::String& get, const core::String& where,
+                                          const core::String& order, int32_t count,
+                                          int32_t logic);
+    GameDataRecords ConnectGameDataSearch(const core::String& tbname, const core::String& get,
+                                          const core::String& where, const core::String& order,
+                                          int32_t count, int32_t logic);
+    GameDataRecords ConnectGameDataSearch(const core::String& get, const core::String& where,
+                                          const core::String& order, const core::String& column,
+                                          int64_t value, int64_t low, int64_t high, int32_t count,
+                                          int32_t logic);
+    GameDataRecords ConnectGameDataSearch(const core::String& tbname, const core::String& get,
+                                          const core::String& where, const core::String& order,
+                                          const core::String& column, int64_t value, int64_t low,
+                                          int64_t high, int32_t count, int32_t logic);
+    std::array<GameDataRecords, 2> ConnectGameDataRanking(int32_t friendId,
+                                                          const core::String& get,
+                                                          const core::String& where,
+                                                          const core::String& column,
+                                                          const core::String& top, bool self,
+                                                          const core::String& order);
+    std::array<GameDataRecords, 2> ConnectGameDataRanking(
+        const core::String& tbname, int32_t friendId, const core::String& get,
+        const core::String& where, const core::String& column, const core::String& top,
+        bool self, const core::String& order);
+    core::ByteArray ConnectRegistScore(const core::String& m, const core::String& s,
+                                       const core::String& r, const core::String& all);
+    core::ByteArray ConnectGetScore(const core::String& m);
+    core::ByteArray ConnectRanking(const core::String& m, const core::String& r,
+                                   const core::String& p);
+    // The readers of the replies, on untrusted bytes: a damaged block throws.
+    // A game-data block fills the first record of `into` it matches.
+    static void ReadGameDataBlock(const core::ByteArray& block, GameDataRecords& into);
+    static core::Ref<GameDataRecord> ReadSearchBlock(const core::ByteArray& block,
+                                                     const std::vector<core::String>& fields);
+    static GameDataRecords ReadRankingBlock(const core::ByteArray& block,
+                                            const std::vector<core::String>& fields);
+    // The body and mode of a game-data request; an empty mode when nothing goes.
+    static core::ByteArray PackGameData(const GameDataRecords& records, core::String& mode);
 
     // ---- the service save
     core::ByteArray Write();

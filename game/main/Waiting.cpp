@@ -100,18 +100,6 @@ constexpr WaitingLink kWaitingLinks[] = {
          };
      }},
     // Service requests: nothing shared, nothing uploaded, no pack asked for.
-    {"TitleLinks.connectGameData", "service-requests",
-     [] {
-         TitleLinks::Get().connectGameData = [](const std::vector<FriendAsk>&) {
-             return AppData::FriendRecords();
-         };
-     }},
-    {"UpdateLinks.connectGameData", "service-requests",
-     [] {
-         UpdateLinks::Get().connectGameData = [](const core::Ref<core::Object>&) {
-             throw core::InvalidOperationException(String(u"no server service"));
-         };
-     }},
     {"SaveLinks.sendCoinLog", "service-requests",
      [] {
          save::SaveLinks::Get().sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "framework/resource/ResourceSettings.h"
+#include "tests/server/GameDataModel.h"
 #include "tests/server/ReferenceServer.h"
 
 namespace {
@@ -66,6 +67,9 @@ int main() {
                   [](const Envelope&) { return Reply{sweetshop::server::Ok()}; });
     server.Handle("version.php",
                   [](const Envelope&) { return Reply{sweetshop::server::Ok("216")}; });
+    // The shared game-data table, owned by that one player.
+    sweetshop::server::GameDataModel gameData(server);
+    gameData.AddUser({1001, 2001, "player"});
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)

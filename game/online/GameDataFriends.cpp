@@ -1,0 +1,53 @@
+#include "game/online/GameDataFriends.h"
+
+#include "framework/core/Exception.h"
+#include "framework/net/TovelBase.h"
+#include "game/windows/UpdateLinks.h"
+
+namespace game::online {
+
+using core::String;
+using tovel::vanta::net::GameDataRecord;
+using tovel::vanta::net::GameDataRecords;
+using tovel::vanta::net::TovelBase;
+
+String GameDataFriendRecord::GetString(std::string_view name) const {
+    return record_->Exist() ? record_->GetString(String::FromUtf8(name)) : String();
+}
+
+core::ByteArray GameDataFriendRecord::GetData(std::string_view name) const {
+    return record_->Exist() ? record_->GetData(String::FromUtf8(name)) : core::ByteArray();
+}
+
+main::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::FriendAsk>& asks) {
+    GameDataRecords records;
+    records.reserve(asks.size());
+    for (const main::FriendAsk& a : asks) {
+        auto r = core::New<GameDataRecord>(a.friendId, a.recordNo, a.insert);
+        for (const String& f : a.fields)
+            r->Add(f);
+        records.push_back(std::move(r));
+    }
+    main::AppData::FriendRecords out;
+    if (records.empty())
+        return out;
+    const GameDataRecords got = TovelBase::GetInstance()->ConnectGameData(records);
+    out.reserve(got.size());
+    for (const auto& r : got)
+        out.push_back(core::New<GameDataFriendRecord>(r));
+    return out;
+}
+
+void InstallGameDataLinks() {
+    main::TitleLinks::Get().connectGameData = [](const std::vector<main::FriendAsk>& asks) {
+        return ConnectFriendRecords(asks);
+    };
+    main::UpdateLinks::Get().connectGameData = [](const core::Ref<core::Object>& row) {
+        const auto record = core::As<GameDataRecord>(row);
+        if (!record)
+            throw core::ArgumentException(String(u"no game-data record to send"));
+        TovelBase::GetInstance()->ConnectGameData(record);
+    };
+}
+
+}  // namespace game::online
