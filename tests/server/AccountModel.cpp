@@ -16,10 +16,10 @@ std::string Field(const std::map<std::string, std::string>& form, const char* na
 }  // namespace
 
 void AccountModel::Install(ReferenceServer& server, const std::string& folder) {
-    server.Handle(folder + "getEncKeyOpenSSL.php",
-                  [this](const Envelope& e) { return Reply{EncKey(Form(e))}; });
-    server.Handle(folder + "getUsrObjId.php",
-                  [this](const Envelope& e) { return Reply{UsrObjId(Form(e))}; });
+    server.HandleForm(folder + "getEncKeyOpenSSL.php",
+                      [this](const Envelope& e) { return Reply{EncKey(Form(e))}; });
+    server.HandleForm(folder + "getUsrObjId.php",
+                      [this](const Envelope& e) { return Reply{UsrObjId(Form(e))}; });
 }
 
 std::string AccountModel::Encrypt(const std::string& id, const std::string& selector) {
