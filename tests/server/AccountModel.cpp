@@ -43,6 +43,11 @@ void AccountModel::FailSelector(const std::string& selector) {
     failing_.insert(selector);
 }
 
+void AccountModel::ClearFailures() {
+    std::lock_guard lock(mu_);
+    failing_.clear();
+}
+
 std::vector<std::string> AccountModel::AskedKeys() const {
     std::lock_guard lock(mu_);
     return asked_;

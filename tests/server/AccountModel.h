@@ -24,6 +24,7 @@ class AccountModel {
     void Link(const std::string& key, const std::string& userObjectId);
     // Makes the encryption of one selector fail (an empty reply).
     void FailSelector(const std::string& selector);
+    void ClearFailures();
     // Keys that asked for their id, in order of arrival.
     std::vector<std::string> AskedKeys() const;
 
