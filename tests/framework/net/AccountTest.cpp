@@ -41,9 +41,9 @@ class AccountRig : public NetRig {
         Host().SetPause(true);
         Host().Run(1);
         Host().SetPause(false);
-        for (int i = 0; i < 400 && TovelAccount::IsOpendLoginPage(); ++i) {
+        for (int i = 0; i < 1500 && TovelAccount::IsOpendLoginPage(); ++i) {
             Host().Run(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     AccountModel model;
@@ -64,7 +64,7 @@ TEST(TovelAccount, TheLoginPageOpensWithTheEncryptedIdAndTheKeyAndResumeFetchesT
     auto done = std::async(std::launch::async, [] { return TovelAccount::OpenLoginPage(); });
     for (int i = 0; i < 2000 && rig.Opened().empty(); ++i) {
         rig.Host().Run(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_EQ(rig.Opened().size(), 1u);
     EXPECT_EQ(rig.Opened()[0].rfind(rig.Server().Origin() + "/ncmb/html/login.html?keyword1=" +
@@ -105,9 +105,9 @@ TEST(TovelAccount, AnEmptyIdReplyKeepsTheStoredIdAndTheCacheFollowsAStoredOne) {
     AccountRig rig;
     PlayerPrefs::SetString(String(TovelAccount::PREF_USROBJID), String(u"kept"));
     TovelAccount::UpdateUserObjectId();  // the key is linked to nothing
-    for (int i = 0; i < 400 && rig.model.AskedKeys().empty(); ++i) {
+    for (int i = 0; i < 1500 && rig.model.AskedKeys().empty(); ++i) {
         rig.Host().Run(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     rig.Host().Run(3);
     EXPECT_EQ(PlayerPrefs::GetString(String(TovelAccount::PREF_USROBJID)).ToUtf8(), "kept");

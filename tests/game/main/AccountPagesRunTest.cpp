@@ -3,8 +3,10 @@
 // page addresses, the error dialogs, the stored id and the link button's
 // long press.
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/core/Config.h"
@@ -80,8 +82,16 @@ class AccountRun {
             done = true;
             return false;
         });
-        ASSERT_TRUE(run->RunUntil([&] { return done; }, 2000));
-        run->host->Run(2);  // routines the last step started
+        ASSERT_TRUE(Until([&] { return done; }));
+    }
+    // Frames until done holds, each given real time: a procedure's time-out
+    // runs on the game's clock, which frames move on at once.
+    bool Until(const std::function<bool()>& done, int limit = 1500) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            run->host->Run(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
     }
     std::vector<std::string> Opened() {
         std::vector<std::string> urls;
@@ -118,9 +128,8 @@ TEST(AccountPagesRun, ThePagesOpenWithTheEncryptedIdsAndTheKey) {
 
     // A short press while unlinked: the id is asked for, then the login page.
     a.Finish(form->CheckOpenPage());
-    a.run->host->Run(20);
+    ASSERT_TRUE(a.Until([&] { return a.Opened().size() == 1; }));
     EXPECT_EQ(a.AskedIds(), 1u);
-    ASSERT_EQ(a.Opened().size(), 1u);
     EXPECT_EQ(a.Opened()[0], a.Origin() + "/ncmb/html/login.html?keyword1=" + pid +
                                  "&keyword2=" + key + "&keyword3=" + fid);
     EXPECT_TRUE(LoginForm::isOpenLoginPage());
@@ -128,7 +137,7 @@ TEST(AccountPagesRun, ThePagesOpenWithTheEncryptedIdsAndTheKey) {
     // Linked on the web: the next press stores the id and opens my page.
     a.model.Link(key, "usr 9");
     a.Finish(form->CheckOpenPage());
-    a.run->host->Run(20);
+    ASSERT_TRUE(a.Until([&] { return a.Opened().size() == 2; }));
     EXPECT_TRUE(LoginForm::IsLogined());
     EXPECT_EQ(LoginForm::GetUsrObjId().ToUtf8(), "usr 9");
     EXPECT_EQ(TovelAccount::UserObjectId().ToUtf8(), "usr 9");  // the cache follows
@@ -213,13 +222,13 @@ TEST(AccountPagesRun, AHeldPressResetsTheLinkAndTheReleaseChecksAsWell) {
     EXPECT_TRUE(LoginForm::OnButtonTouchEvent(held));
     EXPECT_FALSE(LoginForm::IsLogined());               // reset at once
     EXPECT_FALSE(LoginForm::OnButtonTouchEvent(held));  // only once
-    ASSERT_TRUE(a.run->RunUntil([&] { return a.Opened().size() == 1; }, 400));
+    ASSERT_TRUE(a.Until([&] { return a.Opened().size() == 1; }));
     EXPECT_EQ(a.Opened()[0].find(a.Origin() + "/ncmb/html/login.html?"), 0u);
 
     // The release runs the ordinary press: the id fetched again, my page opened.
     TouchEvent up(TouchEvent::TYPE_UP, button.get());
     EXPECT_FALSE(LoginForm::OnButtonTouchEvent(up));
-    ASSERT_TRUE(a.run->RunUntil([&] { return a.Opened().size() == 2; }, 400));
+    ASSERT_TRUE(a.Until([&] { return a.Opened().size() == 2; }));
     EXPECT_EQ(a.AskedIds(), 1u);
     EXPECT_EQ(LoginForm::GetUsrObjId().ToUtf8(), "usr-5");
     EXPECT_EQ(a.Opened()[1].find(a.Origin() + "/web/mypage.php?"), 0u);
