@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "framework/input/Touch.h"
 #include "framework/net/TovelAccount.h"
 #include "framework/net/TovelBase.h"
+#include "framework/net/WebBox.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/online/LoginForm.h"
+#include "host/api/WebView.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/AccountModel.h"
 #include "tests/server/ReferenceServer.h"
@@ -232,6 +235,55 @@ TEST(AccountPagesRun, AHeldPressResetsTheLinkAndTheReleaseChecksAsWell) {
     EXPECT_EQ(a.AskedIds(), 1u);
     EXPECT_EQ(LoginForm::GetUsrObjId().ToUtf8(), "usr-5");
     EXPECT_EQ(a.Opened()[1].find(a.Origin() + "/web/mypage.php?"), 0u);
+}
+
+TEST(AccountPagesRun, TheLoginPageFromAWorkerEndsWithTheRefreshOnResume) {
+    AccountRun a;
+    ASSERT_TRUE(a.started);
+    const std::string key = TovelAccount::Key().ToUtf8();
+    a.model.Link(key, "usr-3");
+    auto done = std::async(std::launch::async, [] { return TovelAccount::OpenLoginPage(); });
+    ASSERT_TRUE(a.Until([&] { return a.Opened().size() == 1; }));
+    EXPECT_EQ(a.Opened()[0].find(a.Origin() + "/ncmb/html/login.html?keyword1="), 0u);
+    a.run->host->Run(30);
+    EXPECT_TRUE(TovelAccount::IsOpendLoginPage());  // waits for the player's return
+    a.run->host->SetPause(true);
+    a.run->host->Run(1);
+    a.run->host->SetPause(false);  // the start-up's link runs the refresh
+    ASSERT_TRUE(a.Until(
+        [&] { return done.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+    EXPECT_TRUE(done.get());
+    EXPECT_EQ(TovelAccount::UserObjectId().ToUtf8(), "usr-3");
+}
+
+// The outside web-view component, for the back key's path.
+class BackView : public host::WebViewComponent {
+  public:
+    void Init(const std::vector<Arg>&) override {}
+    void LoadURL(const std::string&) override {}
+    void SetMargins(int32_t, int32_t, int32_t, int32_t, bool) override {}
+    void SetVisibility(bool) override {}
+    bool GetVisibility() override { return true; }
+    bool CanGoBack() override { return false; }
+    void GoBack() override {}
+};
+
+TEST(AccountPagesRun, TheBackKeyClosesAnOpenFullScreenWebViewFirst) {
+    AccountRun a;
+    ASSERT_TRUE(a.started);
+    host::WebViewTypes::Register("WebViewObject", [] { return std::make_unique<BackView>(); });
+    {
+        tovel::vanta::net::WebBox box(nullptr, tovel::vanta::net::WebBoxFlags::Gree);
+        box.Fullscreen = true;
+        box.LoadUrl(core::String(u"https://portal.example.invalid/"));
+        const size_t dialogs = a.run->Dialogs().size();
+        a.run->Press(host::KeyCode::Escape);
+        EXPECT_TRUE(box.IsDispose());
+        EXPECT_EQ(a.run->Dialogs().size(), dialogs);  // the title saw no back key
+        EXPECT_EQ(a.run->TopId(), AppData::FORMID_TITLE);
+    }
+    host::WebViewTypes::Register("WebViewObject", nullptr);
+    tovel::vanta::net::WebBox::ResetForTest();
 }
 
 }  // namespace
