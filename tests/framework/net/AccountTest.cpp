@@ -8,6 +8,7 @@
 
 #include "framework/app/AppHooks.h"
 #include "framework/core/URLEncoder.h"
+#include "framework/lang/Language.h"
 #include "framework/net/TovelAccount.h"
 #include "framework/resource/PlayerPrefs.h"
 #include "tests/framework/net/NetRig.h"
@@ -99,6 +100,12 @@ TEST(TovelAccount, AnEmptyEncryptionReplyRaisesTheServerErrorWithItsCode) {
     EXPECT_EQ(error, "サーバーエラーが発生しました。\n(E101)");
     EXPECT_FALSE(TovelAccount::IsOpendLoginPage());
     EXPECT_TRUE(rig.Opened().empty());
+    // The text is the translation, the code appended to it.
+    tovel::vanta::util::Language::ResetForTest();
+    Config::LANGUAGE = tovel::vanta::util::Language::ENGLISH;
+    EXPECT_EQ(TovelAccount::ErrorText(String(u"E121")).ToUtf8(),
+              "A server error has occurred.\n(E121)");
+    tovel::vanta::util::Language::ResetForTest();
 }
 
 TEST(TovelAccount, AnEmptyIdReplyKeepsTheStoredIdAndTheCacheFollowsAStoredOne) {
