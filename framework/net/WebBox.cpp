@@ -122,7 +122,13 @@ bool WebBox::WebBoxBehaviour::SendCloseMessage(const String& message) {
 
 // ---- construction
 
-WebBox::WebBox(OnWebViewClosed callback, WebBoxFlags flag) : flag_(flag) {
+WebBox::WebBox(OnWebViewClosed callback, WebBoxFlags flag)
+    : WebBox(std::move(callback), flag, ViewMade{}) {
+    if (!IsGree(flag))
+        WebBoxPluginLink::Get().create(IsOld(flag));
+}
+
+WebBox::WebBox(OnWebViewClosed callback, WebBoxFlags flag, ViewMade) : flag_(flag) {
     form::FormHooks::Get().GetFirstSurfaceRect(DisplayRect.x, DisplayRect.y, DisplayRect.width,
                                                DisplayRect.height);
     if (IsOld(flag) || IsGree(flag))
@@ -137,7 +143,6 @@ WebBox::WebBox(OnWebViewClosed callback, WebBoxFlags flag) : flag_(flag) {
     behaviour_->Callback = std::move(callback);
     behaviour_->Box = this;
     S().behaviours.push_back(behaviour_.get());
-    WebBoxPluginLink::Get().create(IsOld(flag));
 }
 
 WebBox::~WebBox() {
@@ -149,7 +154,7 @@ core::Ref<WebBox> WebBox::Create(OnWebViewClosed callback, WebBoxFlags flag) {
     // The box records its kind, so that later calls reach the view made here.
     if (!IsGree(flag) && !WebBoxPluginLink::Get().create(IsOld(flag)))
         return nullptr;
-    return core::New<WebBox>(std::move(callback), flag);
+    return core::New<WebBox>(std::move(callback), flag, ViewMade{});
 }
 
 void WebBox::AttachComponent() {

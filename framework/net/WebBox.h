@@ -84,6 +84,9 @@ class WebBox : public core::Object {
     static constexpr char16_t GREE_NAME[] = u"WebViewObject";
 
     WebBox(OnWebViewClosed callback, WebBoxFlags flag);
+    // The same over a plug-in view already made (Create).
+    struct ViewMade {};
+    WebBox(OnWebViewClosed callback, WebBoxFlags flag, ViewMade);
     ~WebBox() override;
     WebBox(const WebBox&) = delete;
     WebBox& operator=(const WebBox&) = delete;

@@ -290,8 +290,14 @@ TEST_F(WebBoxTest, ThePluginsCloseMessageCallsBackAndDisposes) {
 }
 
 TEST_F(WebBoxTest, CreateKeepsTheKindAndFailsWhenThePluginViewDoes) {
+    std::vector<bool> made;
+    WebBoxPluginLink::Get().create = [&](bool old) {
+        made.push_back(old);
+        return true;
+    };
     const auto old = WebBox::Create(nullptr, WebBoxFlags::Old);
     ASSERT_TRUE(old);
+    EXPECT_EQ(made, std::vector<bool>{true});  // one view, of the kind asked for
     EXPECT_TRUE(WebBox::IsOld(old->Flag()));
     EXPECT_FALSE(old->Fullscreen);
     EXPECT_TRUE(WebBox::Create(nullptr, WebBoxFlags::Gree)->IsGree());
