@@ -317,7 +317,13 @@ void LoginForm::DrawButton(Graphics* g, int32_t x, int32_t y) {
     GameView* view = GameView::GetInstance();
     const bool pressed = view && view->CheckTouch(GameView::ID_DLGSEL, BUTTON_VALUE);
     const core::Ref<tovel::vanta::ui::Seb> linked = Razeduda::Linked();
+    // Copied at once: the sprite record is a scratch the drawing reuses.
+    using tovel::vanta::ui::Seb;
+    std::array<int32_t, 4> area{};
     const int32_t* sp = linked ? linked->GetSprite(0, 0) : nullptr;
+    if (sp)
+        area = {sp[Seb::SP_TRANS_X] / 2, sp[Seb::SP_TRANS_Y] / 2, sp[Seb::SP_W] / 2,
+                sp[Seb::SP_H] / 2};
     if (pressed) {
         g->PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
         g->PushMatrix(&tovel::vanta::graphics::Matrix::ScaleTemporary(1.1f, 1.1f, 0, 0));
@@ -332,10 +338,8 @@ void LoginForm::DrawButton(Graphics* g, int32_t x, int32_t y) {
         g->PopMatrix();
         g->PopBlendMode();
     }
-    using tovel::vanta::ui::Seb;
     if (view && sp)
-        view->AddTouch(g, GameView::ID_DLGSEL, x + sp[Seb::SP_TRANS_X] / 2,
-                       y + sp[Seb::SP_TRANS_Y] / 2, sp[Seb::SP_W] / 2, sp[Seb::SP_H] / 2,
+        view->AddTouch(g, GameView::ID_DLGSEL, x + area[0], y + area[1], area[2], area[3],
                        BUTTON_VALUE);
     g->PopOrigin();
 }

@@ -14,10 +14,13 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/core/URLEncoder.h"
 #include "framework/input/Touch.h"
+#include "framework/library/Razeduda.h"
 #include "framework/net/TovelAccount.h"
 #include "framework/net/TovelBase.h"
 #include "framework/net/WebBox.h"
+#include "framework/render/Graphics.h"
 #include "framework/resource/ResourceSettings.h"
+#include "framework/text/Seb.h"
 #include "game/online/LoginForm.h"
 #include "host/api/WebView.h"
 #include "tests/game/main/GameRun.h"
@@ -197,6 +200,55 @@ TEST(AccountPagesRun, EachEmptyReplyShowsItsCodeInADialog) {
         manager->GetTopForm()->Pop();
         a.run->host->Run(3);
     }
+}
+
+// A screen that draws the link button, from an origin it then reads back.
+class ButtonForm : public game::main::MyFormBase {
+  public:
+    static inline std::pair<int32_t, int32_t> origins;
+    ButtonForm() : MyFormBase(990) {}
+    void Draw(Graphics* g) override {
+        g->SetOrigin(7, 9);  // the button draws from the screen's corner
+        LoginForm::DrawButton(g, 40, 60);
+        origins = {g->GetOriginX(), g->GetOriginY()};
+        g->SetOrigin(0, 0);
+    }
+    bool Update() override { return true; }
+};
+
+TEST(AccountPagesRun, TheLinkButtonsAreaIsHalfTheMarksSprite) {
+    AccountRun a;
+    ASSERT_TRUE(a.started);
+    const auto mark = R::Library::Razeduda::Linked();
+    ASSERT_TRUE(mark);
+    using tovel::vanta::ui::Seb;
+    const int32_t* record = mark->GetSprite(0, 0);
+    ASSERT_NE(record, nullptr);
+    const std::vector<int32_t> sp(record, record + Seb::SP_TRANS_Y + 1);  // a scratch: copied
+    game::main::GameView* view = game::main::GameView::GetInstance();
+    game::main::FormManager::GetInstance()->Push(
+        core::Ref<tovel::vanta::form::FormBase>(core::New<ButtonForm>()));
+    a.run->host->Run(4);
+    EXPECT_EQ(ButtonForm::origins, (std::pair<int32_t, int32_t>{7, 9}));  // restored
+    // Half the sprite's box, which the view widens about its centre to the
+    // smallest touch size.
+    const int32_t w = sp[Seb::SP_W] / 2, h = sp[Seb::SP_H] / 2;
+    const int32_t cx = 40 + sp[Seb::SP_TRANS_X] / 2 + w / 2,
+                  cy = 60 + sp[Seb::SP_TRANS_Y] / 2 + h / 2;
+    bool found = false;
+    for (int32_t i = 0; i < view->GetComponentLength(); ++i) {
+        const TouchComponent* c = view->GetComponent(i);
+        if (c->id == game::main::GameView::ID_DLGSEL && c->value == LoginForm::BUTTON_VALUE)
+            found = c->x + c->width / 2 == cx && c->y + c->height / 2 == cy && c->width >= w &&
+                    c->height >= h;
+    }
+    EXPECT_TRUE(found);
+    // Touch kinds 0x2xxxx are the form's selection.
+    const auto form = core::New<LoginForm>(-1);
+    form->SetTouchValue(0x20003, 5);
+    EXPECT_EQ(form->GetTouchValue(0x20000, 0), 5);
+    EXPECT_EQ(form->ToString().ToUtf8(), "LoginForm");
+    EXPECT_EQ(form->GetId(), 911);
 }
 
 TEST(AccountPagesRun, AHeldPressResetsTheLinkAndTheReleaseChecksAsWell) {
