@@ -33,6 +33,8 @@ ConfigSettings Defaults() {
         .editorFolder = u"vanta-editor",
         .privacySite = u"https://www.example.invalid",
         .settlementSite = u"https://pay.example.invalid",
+        .webPageHosts =
+            u"portal.example.invalid,account.example.invalid,account-dev.example.invalid",
     };
 }
 

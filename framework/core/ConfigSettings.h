@@ -53,6 +53,9 @@ struct ConfigSettings {
     // of the settlement-notice pages.
     core::String privacySite;
     core::String settlementSite;
+    // The makers' web hosts a page inside the app may send the player to,
+    // comma-separated host names.
+    core::String webPageHosts;
 };
 
 // The settings of this build.

@@ -4,6 +4,7 @@
 #include "framework/app/Dialog.h"
 #include "framework/debug/ActionReplay.h"
 #include "framework/debug/Profiler.h"
+#include "framework/net/WebBox.h"
 #include "framework/ui/Ads.h"
 #include "framework/ui/FepPanel.h"
 #include "framework/ui/UIComponent.h"
@@ -59,6 +60,10 @@ void ComponentFormHooks::ActionReplayStart(form::FormBase* form) {
 
 void ComponentFormHooks::DrawInterstitialLoading(ui::Graphics* g) {
     native::InterstitialAd::DrawLoading(g);
+}
+
+bool ComponentFormHooks::WebViewBack() {
+    return net::WebBox::OfferBack();
 }
 
 void InstallComponentHooks() {

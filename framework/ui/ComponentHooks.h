@@ -26,6 +26,8 @@ class ComponentFormHooks : public ui::InputFormHooks {
     void ActionReplayStart(form::FormBase* form) override;
     // The full-screen ad's loading box or countdown, over the surfaces.
     void DrawInterstitialLoading(ui::Graphics* g) override;
+    // The back key, offered first to an open full-screen web view.
+    bool WebViewBack() override;
 };
 
 // InstallInputHooks, then these.

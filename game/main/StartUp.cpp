@@ -70,6 +70,7 @@
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/AccountSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
@@ -230,6 +231,7 @@ void InstallPlugInAnswers() {
 void InstallGame() {
     InstallHttpClient();
     online::InstallServerService();
+    online::InstallWebAccount();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);

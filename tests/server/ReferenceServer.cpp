@@ -43,7 +43,12 @@ ReferenceServer::ReferenceServer(std::array<uint8_t, 3> key, const TlsFiles* tls
         if (const size_t q = req.target.find('?'); q != std::string::npos)
             rawQuery = req.target.substr(q + 1);
         const std::vector<uint8_t> body(req.body.begin(), req.body.end());
-        Envelope e = Decode(req.method, req.path, rawQuery, body, key_);
+        bool plainForm = false;
+        {
+            std::lock_guard lock(mu_);
+            plainForm = formRoutes_.count(RouteOf(req.path)) > 0;
+        }
+        Envelope e = Decode(req.method, req.path, rawQuery, body, key_, !plainForm);
         {
             std::lock_guard lock(mu_);
             requests_.push_back(e);
@@ -162,6 +167,14 @@ std::string ReferenceServer::NotHttpOrigin() const {
 void ReferenceServer::Handle(const std::string& route, Handler h) {
     std::lock_guard lock(mu_);
     handlers_[route] = std::move(h);
+}
+
+void ReferenceServer::HandleForm(const std::string& route, Handler h) {
+    {
+        std::lock_guard lock(mu_);
+        formRoutes_.insert(route);
+    }
+    Handle(route, std::move(h));
 }
 
 void ReferenceServer::EnableSupport(const std::string& segment) {

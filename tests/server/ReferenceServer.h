@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,6 +67,8 @@ class ReferenceServer {
     std::string NotHttpOrigin() const;
 
     void Handle(const std::string& route, Handler h);
+    // A route of plain form posts (no envelope, no end mark).
+    void HandleForm(const std::string& route, Handler h);
     // The support transfer's CGIs under `segment`, on the support map.
     void EnableSupport(const std::string& segment);
 
@@ -95,6 +98,7 @@ class ReferenceServer {
     int port_ = 0;
     mutable std::mutex mu_;
     std::map<std::string, Handler> handlers_;
+    std::set<std::string> formRoutes_;
     std::vector<Envelope> requests_;
     std::map<std::string, std::vector<uint8_t>> supportFiles_;
     std::map<std::string, std::vector<uint8_t>> uploads_;
