@@ -3,6 +3,7 @@
 // scrambled parameter block, the reply's error codes, the common host, the
 // support transfer and requests to other hosts, and the service object.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -305,6 +306,46 @@ class TovelBase : public UrlService {
     Blocks ConnectLineupList(const core::String& time);
     Blocks ConnectLineupImage(const core::String& files);
 
+    // ---- migration, notifications, language packs and the coin log
+    static constexpr int32_t MIGRATION_NONE = -1;
+    static constexpr int32_t MIGRATION_START = 0;
+    static constexpr int32_t MIGRATION_COMPLETE = 1;
+    // The data code; null offline.
+    core::String ConnectMigrationStart(const core::ByteArray& data);
+    // The migration blob; null offline.
+    core::ByteArray ConnectMigrationRead(const core::String& pw);
+    int32_t ConnectMigrationComplete(const core::String& pw);
+    int32_t ConnectMigrationCancel(const core::String& pw);
+    // The reply when it is a number of 1 or more, else -1.
+    int64_t ConnectMigrationCheck(const core::String& pw, int32_t backUserid);
+    int32_t ConnectMigrationState(const core::String& pw);
+    // Undoes the packed body form ("ZIP" + Huffman stream). A result above
+    // RequestSettings::expandLimitBytes, or a damaged stream, throws.
+    static core::ByteArray Expand(const core::ByteArray& data);
+    // "&query=" and the decimal value.
+    static core::String MakeQuery(const core::String& query, int32_t param);
+
+    void ConnectNotificationRegist(const core::String& gcmId);
+    void ConnectNotificationSend(const core::String& friendId, const core::String& text,
+                                 const core::String& key);
+    bool ConnectLangPackCheck(const core::String& file, int32_t ver, int32_t hash);
+    void ConnectLangPackSet(const core::String& file, int32_t ver, int32_t hash,
+                            const core::String& data);
+    static void ConnectLangPackWeb(const core::String& file, const core::String& copyFile);
+    // The address ConnectLangPackWeb opens.
+    static core::String LangPackWebAddress(const core::String& file, const core::String& copyFile);
+    Blocks ConnectLangPackLib();
+    Blocks ConnectLangPackLib(const core::String& fromLang, const core::String& toLang);
+
+    using CoinEntry = std::array<int64_t, 2>;  // time in ms, change
+    void SendCoinLog(const std::vector<CoinEntry>& log, bool async);
+    // False when nothing was sent or queued (offline, no user id, no host).
+    bool ConnectCoinLog(const core::ByteArray& send, bool async);
+    // The coin-log body of the entries after `after`; empty when none count.
+    // `newest` is the newest time of all entries.
+    static core::ByteArray CoinLogBody(const std::vector<CoinEntry>& log, int64_t after,
+                                       int64_t& newest);
+
     // ---- the service save
     core::ByteArray Write();
     void Load(const core::ByteArray& data);
@@ -389,6 +430,10 @@ class TovelBase : public UrlService {
     static void ResetForTest();
 
   protected:
+    // The notification manager's push switch: -1 without a manager, else 0
+    // off, 1 on; and the plug-in's push token. None in this game yet.
+    virtual int32_t PushState() { return -1; }
+    virtual core::String PushToken() { return core::String(u""); }
     virtual void Connected(const core::String& cgi, const core::ByteArray& send, bool split);
     void ExecuteConnectTask();
 

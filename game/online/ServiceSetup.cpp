@@ -5,6 +5,7 @@
 #include "game/boot/SurfaceManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
+#include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/state/GameStartLinks.h"
@@ -55,6 +56,7 @@ void InstallServerService() {
     main::WindowDrawLinks::Get().friendId = [] {
         return TovelBase::GetInstance()->GetFriendIdInt();
     };
+    InstallServiceRequests();
 }
 
 }  // namespace game::online

@@ -11,6 +11,7 @@
 
 #include "framework/resource/ResourceSettings.h"
 #include "tests/server/ReferenceServer.h"
+#include "tests/server/RequestModels.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -66,6 +67,14 @@ int main() {
                   [](const Envelope&) { return Reply{sweetshop::server::Ok()}; });
     server.Handle("version.php",
                   [](const Envelope&) { return Reply{sweetshop::server::Ok("216")}; });
+    sweetshop::server::MigrationCodes migration;
+    sweetshop::server::CoinLogSink coins;
+    sweetshop::server::PushRegistry push;
+    sweetshop::server::LangPackFiles packs;
+    migration.Attach(server);
+    coins.Attach(server);
+    push.Attach(server);
+    packs.Attach(server);
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)
