@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -306,6 +307,36 @@ class TovelBase : public UrlService {
     Blocks ConnectLineupList(const core::String& time);
     Blocks ConnectLineupImage(const core::String& files);
 
+    // ---- backup (no method is registered in this game)
+    using BackupDelegate = std::function<core::ByteArray()>;
+    static constexpr std::u16string_view BACKUP_AUTO_PREF = u"BACKUP_AUTO";
+    static constexpr std::u16string_view BACKUP_INTERVAL_PREF = u"BACKUP_INTERVAL";
+    static constexpr std::u16string_view BACKUP_LASTTIME_PREF = u"BACKUP_LASTTIME";
+    static constexpr std::u16string_view BACKUP_RESERVE_PREF = u"BACKUP_RESERVE";
+    static constexpr std::u16string_view BACKUP_LASTDATE_PREF = u"BACKUP_LASTDATE";
+    // With an interval of three days up to just under seven.
+    void SetBackupMethod(BackupDelegate method);
+    // autoBackupInterval in ms; 0 or less: no automatic backups.
+    void SetBackupMethod(BackupDelegate method, int64_t autoBackupInterval);
+    void BackupUploadReserve();
+    // The reservation step of each frame, on the UI thread.
+    void UpdateBackupReserve();
+    // One backup now on the calling thread; true when it was sent.
+    bool BackupUpload();
+    void ConnectSaveSet(const core::ByteArray& data);
+    // The host name the backup host names for this player.
+    core::String ConnectSaveServer();
+    // The packed body: "ZIP" + the Huffman stream when that is shorter, and
+    // always for data that itself begins with "ZIP", else the data.
+    static core::ByteArray Compress(const core::ByteArray& data, bool verify);
+    int64_t GetLastBackupTime();
+    bool IsStart() const { return start_; }
+    bool IsBackupRunning() const { return backupBusy_.load(); }
+    // The backup thread's waits (ms); the default sleeps until StopBackup.
+    void SetBackupSleep(std::function<void(int64_t)> sleep);
+    // Ends the backup thread's wait and joins it.
+    void StopBackup();
+
     // ---- migration, notifications, language packs and the coin log
     static constexpr int32_t MIGRATION_NONE = -1;
     static constexpr int32_t MIGRATION_START = 0;
@@ -365,7 +396,8 @@ class TovelBase : public UrlService {
     virtual void OnLoadGame(ServiceReader& /*in*/) {}
     virtual void OnWriteGame(ServiceWriter& /*out*/) {}
     virtual void Finish() { start_ = false; }
-    virtual void Update() {}
+    // The per-frame step: the backup reservation.
+    virtual void Update() { UpdateBackupReserve(); }
     virtual void Save() = 0;
     virtual void SaveAll() = 0;
     virtual bool HandleActivityResult(int32_t, int32_t, core::Object*) { return false; }
@@ -502,6 +534,18 @@ class TovelBase : public UrlService {
     std::mutex taskListLock_;
     std::vector<ConnectTask> connectTaskList_;
     core::String gcmId_;
+
+    void BackupThread();
+    void BackupWait(int64_t millis);
+    BackupDelegate backupMethod_;
+    std::atomic<int64_t> autoBackupInterval_{0};
+    std::thread thBackupThread_;
+    std::atomic<bool> backupBusy_{false};
+    int32_t failedBackupCount_ = 0;
+    std::function<void(int64_t)> backupSleep_;
+    std::mutex backupStopLock_;
+    std::condition_variable backupStopCv_;
+    bool backupStop_ = false;
 
     mutable std::mutex appListLock_;
     std::vector<GameAppli> appList_;

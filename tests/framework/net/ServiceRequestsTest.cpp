@@ -2,6 +2,8 @@
 // notifications and the language-pack requests, against the reference
 // server's models.
 
+#include <optional>
+
 #include "framework/app/AppHooks.h"
 #include "framework/net/RequestSettings.h"
 #include "framework/resource/Compressor.h"
@@ -412,6 +414,203 @@ TEST(LangPack, TheWebPageWithoutSpacesOrEncoding) {
     EXPECT_EQ(opened, (std::vector<std::string>{base + "MyPack(org).csv&file2=MyPack(cpy).csv",
                                                 base + "日本語.csv"}));
 }
+
+// ---- backup
+
+namespace backup {
+
+int64_t gNowMillis = 0;
+
+// A started service with the backup host on the server, a fake clock, the
+// thread's waits recorded instead of slept, and a method that counts its calls.
+struct BackupRig : ServiceRig {
+    explicit BackupRig(bool start = true) {
+        PlayerPrefs::DeleteAll();
+        gNowMillis = 1000000;
+        ClockTime::SetDeviceClock([] { return gNowMillis; });
+        Init(KnownPlayer());
+        tovel::common::cfg::ConfigSettings s = tovel::common::cfg::BuildSettings();
+        s.backupHostPublic = String::FromUtf8(Origin() + "/");
+        tovel::common::cfg::OverrideBuildSettings(s);
+        LogInQuietly(*this);
+        OnWorker([] { return TovelBase::Connect(String(), ByteArray(), false, true); });
+        if (start) {
+            TovelBase::SetOfflineMode(true);
+            OnWorker([this] { service.Start(); });
+            TovelBase::SetOfflineMode(false);
+        }
+        service.SetBackupSleep([this](int64_t ms) {
+            std::lock_guard lock(mu);
+            waits.push_back(ms);
+        });
+        Server().Handle("cgi/server.php", [this](const Envelope&) {
+            std::lock_guard lock(mu);
+            return Reply{sweetshop::server::Ok(hostAnswer)};
+        });
+        Server().Handle("cgi/savedata.php", [this](const Envelope& e) {
+            std::lock_guard lock(mu);
+            uploads.push_back(Text(Bytes(std::string(e.body.begin(), e.body.end()))));
+            return Reply{uploadReply};
+        });
+        Server().ClearRequests();
+    }
+    ~BackupRig() {
+        service.StopBackup();
+        PlayerPrefs::DeleteAll();
+        RequestSettings::Reset();
+    }
+    void Register(int64_t interval) {
+        service.SetBackupMethod(
+            [this]() -> ByteArray {
+                ++calls;
+                return data.has_value() ? Bytes(*data) : ByteArray();
+            },
+            interval);
+    }
+    // One frame's reservation step, then the thread it started to its end.
+    void Step() {
+        service.UpdateBackupReserve();
+        while (service.IsBackupRunning())
+            Host().Run(1);
+    }
+    std::vector<int64_t> Waits() {
+        std::lock_guard lock(mu);
+        return waits;
+    }
+    std::mutex mu;
+    std::vector<int64_t> waits;
+    std::vector<std::string> uploads;
+    std::string hostAnswer;
+    std::string uploadReply = sweetshop::server::Ok();
+    std::optional<std::string> data;  // none: the method gives null
+    std::atomic<int> calls{0};
+};
+
+int32_t Pref(std::u16string_view key) {
+    return PlayerPrefs::HasKey(String(key)) ? PlayerPrefs::GetInt(String(key)) : -1;
+}
+
+TEST(Backup, TheReservationStep) {
+    struct Case {
+        const char* name;
+        bool method, started;
+        int autoPref;  // -1: missing
+        int64_t interval;
+        bool reserved;    // "BACKUP_RESERVE" 1 beforehand
+        bool askReserve;  // BackupUploadReserve beforehand
+        int lastTime;     // -1: missing
+        int nowSeconds;
+        int calls;
+        int lastTimeAfter;
+        int intervalAfter;
+    };
+    const Case cases[] = {
+        {"no method", false, true, -1, 100000, true, false, -1, 2000, 0, -1, -1},
+        {"not started", true, false, -1, 100000, true, false, -1, 2000, 0, -1, 100},
+        {"automatic off, reservation kept", true, true, 0, 100000, false, true, -1, 2000, 1, -1,
+         100},
+        {"first check", true, true, -1, 100000, false, false, -1, 2000, 0, 2000, 100},
+        {"the interval just reached", true, true, -1, 100000, false, false, 1900, 2000, 0, 1900,
+         100},
+        {"more than the interval", true, true, 1, 100000, false, false, 1899, 2000, 1, 2000, -1},
+        {"clock set back", true, true, -1, 100000, false, false, 2500, 2000, 0, 2000, 100},
+        {"interval 0", true, true, -1, 0, false, false, -1, 2000, 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        BackupRig rig(c.started);
+        if (c.autoPref >= 0)
+            PlayerPrefs::SetInt(String(TovelBase::BACKUP_AUTO_PREF), c.autoPref);
+        if (c.reserved)
+            PlayerPrefs::SetInt(String(TovelBase::BACKUP_RESERVE_PREF), 1);
+        if (c.lastTime >= 0)
+            PlayerPrefs::SetInt(String(TovelBase::BACKUP_LASTTIME_PREF), c.lastTime);
+        if (c.method)
+            rig.Register(c.interval);
+        if (c.askReserve)
+            rig.service.BackupUploadReserve();
+        gNowMillis = int64_t(c.nowSeconds) * 1000;
+        rig.Step();
+        EXPECT_EQ(rig.calls.load(), c.calls) << c.name;
+        EXPECT_EQ(Pref(TovelBase::BACKUP_LASTTIME_PREF), c.lastTimeAfter) << c.name;
+        EXPECT_EQ(Pref(TovelBase::BACKUP_INTERVAL_PREF), c.intervalAfter) << c.name;
+        // A refused attempt puts the reservation back; none made leaves it as it was.
+        EXPECT_EQ(Pref(TovelBase::BACKUP_RESERVE_PREF),
+                  c.calls ? 1 : (c.reserved || c.askReserve ? 1 : -1))
+            << c.name;
+        EXPECT_EQ(rig.Waits(), c.calls ? std::vector<int64_t>{30000} : std::vector<int64_t>{})
+            << c.name;
+    }
+}
+
+TEST(Backup, TheThreadWaitsAfterFailuresAndASuccess) {
+    BackupRig rig;
+    rig.data = std::string(300, 'a');
+    rig.uploadReply = sweetshop::server::Ng(1, "full");
+    rig.Register(0);
+    for (int i = 0; i < 5; ++i) {
+        rig.service.BackupUploadReserve();
+        rig.Step();
+    }
+    rig.uploadReply = sweetshop::server::Ok();
+    const int savesBefore = rig.service.saves.load();
+    rig.Step();  // the failure put the reservation back
+    EXPECT_EQ(rig.service.saves.load(), savesBefore + 1);  // the service saved after it
+    rig.uploadReply = sweetshop::server::Ng(1, "full");
+    rig.service.BackupUploadReserve();
+    rig.Step();
+    EXPECT_EQ(rig.Waits(),
+              (std::vector<int64_t>{300000, 600000, 1800000, 3600000, 3600000, 180000, 300000}));
+    EXPECT_EQ(rig.service.GetLastBackupTime(), 1000000);
+}
+
+TEST(Backup, TheUploadAndItsHost) {
+    BackupRig rig;
+    rig.data = std::string(300, 'a');
+    rig.Register(0);
+    rig.service.BackupUploadReserve();
+    rig.Step();
+    ASSERT_EQ(rig.uploads.size(), 1u);
+    EXPECT_EQ(rig.uploads[0], Text(Packed(std::string(300, 'a'))));
+    const auto requests = rig.Server().Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].params.at("userid"), "1234");
+    EXPECT_EQ(requests[1].params.at("mode"), "set");
+    // A named host off the allow-list gets nothing: the save goes to the default host.
+    rig.hostAnswer = "elsewhere.example";
+    rig.service.BackupUploadReserve();
+    rig.Step();
+    EXPECT_EQ(rig.uploads.size(), 2u);
+    EXPECT_EQ(rig.Server().Requests().back().route, "cgi/savedata.php");
+    // An allowed host is reached over TLS only (this plain server cannot answer that).
+    RequestSettings::SetBackupHosts({String::FromUtf8(rig.Origin().substr(7))});
+    rig.hostAnswer = rig.Origin().substr(7);
+    rig.service.BackupUploadReserve();
+    rig.Step();
+    EXPECT_EQ(rig.uploads.size(), 2u);
+    EXPECT_EQ(rig.Waits().back(), 300000);  // a failed attempt
+}
+
+TEST(Backup, ThePackedBody) {
+    struct Case {
+        const char* name;
+        std::string data;
+        bool packed;
+    };
+    const Case cases[] = {
+        {"packs", std::string(100, 'x') + "yz", true},
+        {"empty", "", false},
+        {"does not shrink", "q", false},
+        {"plain beginning with ZIP", "ZIPq", true},
+        {"three bytes ZIP", "ZIP", false},
+    };
+    for (const Case& c : cases) {
+        const ByteArray body = TovelBase::Compress(Bytes(c.data), true);
+        EXPECT_EQ(Text(body), c.packed ? Text(Packed(c.data)) : c.data) << c.name;
+        EXPECT_EQ(Text(TovelBase::Expand(body)), c.data) << c.name;
+    }
+}
+
+}  // namespace backup
 
 }  // namespace
 }  // namespace nettest
