@@ -96,6 +96,41 @@ Reply MigrationCodes::Handle(const Envelope& e) {
     return Reply{Ng(kParamNg, "unknown mode")};
 }
 
+// ---- backup
+
+void BackupHost::Attach(ReferenceServer& server) {
+    server.Handle("cgi/server.php", [this](const Envelope&) {
+        std::lock_guard lock(mu_);
+        return Reply{Ok(host_)};
+    });
+    server.Handle("cgi/savedata.php", [this](const Envelope& e) {
+        const std::string user = Param(e, "userid");
+        if (user.empty() || Param(e, "mode") != "set")
+            return Reply{Ng(kParamNg, "bad backup")};
+        std::lock_guard lock(mu_);
+        if (!uploadReply_.empty())
+            return Reply{uploadReply_};
+        uploads_[user].push_back(Text(e.body));
+        return Reply{Ok()};
+    });
+}
+
+void BackupHost::SetHostAnswer(std::string host) {
+    std::lock_guard lock(mu_);
+    host_ = std::move(host);
+}
+
+void BackupHost::SetUploadReply(std::string reply) {
+    std::lock_guard lock(mu_);
+    uploadReply_ = std::move(reply);
+}
+
+std::vector<std::string> BackupHost::Uploads(const std::string& userid) const {
+    std::lock_guard lock(mu_);
+    const auto it = uploads_.find(userid);
+    return it == uploads_.end() ? std::vector<std::string>() : it->second;
+}
+
 // ---- the coin log
 
 void CoinLogSink::Attach(ReferenceServer& server) {

@@ -42,6 +42,24 @@ class MigrationCodes {
     std::string checkReply_ = "0";
 };
 
+// The backup host: "cgi/server.php" names the host that keeps a player's
+// backups (none by default: the client keeps to its default host), and
+// "cgi/savedata.php" keeps the bodies by user id, newest last.
+class BackupHost {
+  public:
+    void Attach(ReferenceServer& server);
+    void SetHostAnswer(std::string host);
+    // The upload's answer instead of "OK" (an NG to fail it); empty: OK.
+    void SetUploadReply(std::string reply);
+    std::vector<std::string> Uploads(const std::string& userid) const;
+
+  private:
+    mutable std::mutex mu_;
+    std::string host_;
+    std::string uploadReply_;
+    std::map<std::string, std::vector<std::string>> uploads_;
+};
+
 // The coin log: 12-byte rows (seconds, gained, spent) by user.
 class CoinLogSink {
   public:

@@ -71,10 +71,12 @@ int main() {
     sweetshop::server::CoinLogSink coins;
     sweetshop::server::PushRegistry push;
     sweetshop::server::LangPackFiles packs;
+    sweetshop::server::BackupHost backup;
     migration.Attach(server);
     coins.Attach(server);
     push.Attach(server);
     packs.Attach(server);
+    backup.Attach(server);
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)

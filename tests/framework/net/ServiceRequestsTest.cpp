@@ -443,15 +443,7 @@ struct BackupRig : ServiceRig {
             std::lock_guard lock(mu);
             waits.push_back(ms);
         });
-        Server().Handle("cgi/server.php", [this](const Envelope&) {
-            std::lock_guard lock(mu);
-            return Reply{sweetshop::server::Ok(hostAnswer)};
-        });
-        Server().Handle("cgi/savedata.php", [this](const Envelope& e) {
-            std::lock_guard lock(mu);
-            uploads.push_back(Text(Bytes(std::string(e.body.begin(), e.body.end()))));
-            return Reply{uploadReply};
-        });
+        host.Attach(Server());
         Server().ClearRequests();
     }
     ~BackupRig() {
@@ -479,9 +471,7 @@ struct BackupRig : ServiceRig {
     }
     std::mutex mu;
     std::vector<int64_t> waits;
-    std::vector<std::string> uploads;
-    std::string hostAnswer;
-    std::string uploadReply = sweetshop::server::Ok();
+    sweetshop::server::BackupHost host;
     std::optional<std::string> data;  // none: the method gives null
     std::atomic<int> calls{0};
 };
@@ -545,17 +535,17 @@ TEST(Backup, TheReservationStep) {
 TEST(Backup, TheThreadWaitsAfterFailuresAndASuccess) {
     BackupRig rig;
     rig.data = std::string(300, 'a');
-    rig.uploadReply = sweetshop::server::Ng(1, "full");
+    rig.host.SetUploadReply(sweetshop::server::Ng(1, "full"));
     rig.Register(0);
     for (int i = 0; i < 5; ++i) {
         rig.service.BackupUploadReserve();
         rig.Step();
     }
-    rig.uploadReply = sweetshop::server::Ok();
+    rig.host.SetUploadReply("");
     const int savesBefore = rig.service.saves.load();
-    rig.Step();  // the failure put the reservation back
+    rig.Step();                                            // the failure put the reservation back
     EXPECT_EQ(rig.service.saves.load(), savesBefore + 1);  // the service saved after it
-    rig.uploadReply = sweetshop::server::Ng(1, "full");
+    rig.host.SetUploadReply(sweetshop::server::Ng(1, "full"));
     rig.service.BackupUploadReserve();
     rig.Step();
     EXPECT_EQ(rig.Waits(),
@@ -569,24 +559,24 @@ TEST(Backup, TheUploadAndItsHost) {
     rig.Register(0);
     rig.service.BackupUploadReserve();
     rig.Step();
-    ASSERT_EQ(rig.uploads.size(), 1u);
-    EXPECT_EQ(rig.uploads[0], Text(Packed(std::string(300, 'a'))));
+    ASSERT_EQ(rig.host.Uploads("1234").size(), 1u);
+    EXPECT_EQ(rig.host.Uploads("1234")[0], Text(Packed(std::string(300, 'a'))));
     const auto requests = rig.Server().Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].params.at("userid"), "1234");
     EXPECT_EQ(requests[1].params.at("mode"), "set");
     // A named host off the allow-list gets nothing: the save goes to the default host.
-    rig.hostAnswer = "elsewhere.example";
+    rig.host.SetHostAnswer("elsewhere.example");
     rig.service.BackupUploadReserve();
     rig.Step();
-    EXPECT_EQ(rig.uploads.size(), 2u);
+    EXPECT_EQ(rig.host.Uploads("1234").size(), 2u);
     EXPECT_EQ(rig.Server().Requests().back().route, "cgi/savedata.php");
     // An allowed host is reached over TLS only (this plain server cannot answer that).
     RequestSettings::SetBackupHosts({String::FromUtf8(rig.Origin().substr(7))});
-    rig.hostAnswer = rig.Origin().substr(7);
+    rig.host.SetHostAnswer(rig.Origin().substr(7));
     rig.service.BackupUploadReserve();
     rig.Step();
-    EXPECT_EQ(rig.uploads.size(), 2u);
+    EXPECT_EQ(rig.host.Uploads("1234").size(), 2u);
     EXPECT_EQ(rig.Waits().back(), 300000);  // a failed attempt
 }
 
