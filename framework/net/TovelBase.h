@@ -533,6 +533,8 @@ class TovelBase : public UrlService {
     std::mutex ExecuteConnectTask_Lock;
     std::mutex taskListLock_;
     std::vector<ConnectTask> connectTaskList_;
+    // Requests on several threads run the duties after them at once.
+    std::mutex gcmLock_;
     core::String gcmId_;
 
     void BackupThread();

@@ -102,9 +102,15 @@ void TovelBase::Connected(const String& /*cgi*/, const ByteArray& /*send*/, bool
     // A new push token is registered once; a failure leaves it to the next request.
     if (PushState() == 1) {
         const String token = PushToken();
-        if (!String::IsNullOrEmpty(token) && token != gcmId_) {
+        String known;
+        {
+            std::lock_guard lock(gcmLock_);
+            known = gcmId_;
+        }
+        if (!String::IsNullOrEmpty(token) && token != known) {
             try {
                 ConnectNotificationRegist(token);
+                std::lock_guard lock(gcmLock_);
                 gcmId_ = token;
             } catch (const std::exception& e) {
                 Log::Info(String(u"[TovelBase.Connected] push token"), &e);

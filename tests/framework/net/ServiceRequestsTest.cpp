@@ -580,6 +580,17 @@ TEST(Backup, TheUploadAndItsHost) {
     EXPECT_EQ(rig.Waits().back(), 300000);  // a failed attempt
 }
 
+TEST(Backup, TheRandomIntervalIsThreeToSevenDays) {
+    BackupRig rig;
+    rig.service.SetBackupMethod([] { return ByteArray(); });
+    const int32_t seconds = Pref(TovelBase::BACKUP_INTERVAL_PREF);
+    EXPECT_GE(seconds, 259200);
+    EXPECT_LT(seconds, 604800);
+    // A second registration keeps the interval drawn first.
+    rig.Register(1000000);
+    EXPECT_EQ(Pref(TovelBase::BACKUP_INTERVAL_PREF), seconds);
+}
+
 TEST(Backup, ThePackedBody) {
     struct Case {
         const char* name;
