@@ -31,8 +31,9 @@ struct ConfigSettings {
     core::String commonHostPublic;
     // The backup host's default base address (scheme, host, trailing "/").
     core::String backupHostPublic;
-    // The coin-log host and the support host (host names alone).
+    // The coin-log host's base address (scheme, host, trailing "/").
     core::String coinLogHost;
+    // The support host (host name alone).
     core::String supportHost;
     // Host names replaced, pair by pair, while HTTPS is on.
     std::array<std::pair<core::String, core::String>, 5> httpsHostPairs;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -355,6 +356,75 @@ class TovelBase : public UrlService {
                                             const std::vector<core::String>& fields);
     // The body and mode of a game-data request; an empty mode when nothing goes.
     static core::ByteArray PackGameData(const GameDataRecords& records, core::String& mode);
+    // ---- backup (no method is registered in this game)
+    using BackupDelegate = std::function<core::ByteArray()>;
+    static constexpr std::u16string_view BACKUP_AUTO_PREF = u"BACKUP_AUTO";
+    static constexpr std::u16string_view BACKUP_INTERVAL_PREF = u"BACKUP_INTERVAL";
+    static constexpr std::u16string_view BACKUP_LASTTIME_PREF = u"BACKUP_LASTTIME";
+    static constexpr std::u16string_view BACKUP_RESERVE_PREF = u"BACKUP_RESERVE";
+    static constexpr std::u16string_view BACKUP_LASTDATE_PREF = u"BACKUP_LASTDATE";
+    // With an interval of three days up to just under seven.
+    void SetBackupMethod(BackupDelegate method);
+    // autoBackupInterval in ms; 0 or less: no automatic backups.
+    void SetBackupMethod(BackupDelegate method, int64_t autoBackupInterval);
+    void BackupUploadReserve();
+    // The reservation step of each frame, on the UI thread.
+    void UpdateBackupReserve();
+    // One backup now on the calling thread; true when it was sent.
+    bool BackupUpload();
+    void ConnectSaveSet(const core::ByteArray& data);
+    // The host name the backup host names for this player.
+    core::String ConnectSaveServer();
+    // The packed body: "ZIP" + the Huffman stream when that is shorter, and
+    // always for data that itself begins with "ZIP", else the data.
+    static core::ByteArray Compress(const core::ByteArray& data, bool verify);
+    int64_t GetLastBackupTime();
+    bool IsStart() const { return start_; }
+    bool IsBackupRunning() const { return backupBusy_.load(); }
+    // The backup thread's waits (ms); the default sleeps until StopBackup.
+    void SetBackupSleep(std::function<void(int64_t)> sleep);
+    // Ends the backup thread's wait and joins it.
+    void StopBackup();
+
+    // ---- migration, notifications, language packs and the coin log
+    static constexpr int32_t MIGRATION_NONE = -1;
+    static constexpr int32_t MIGRATION_START = 0;
+    static constexpr int32_t MIGRATION_COMPLETE = 1;
+    // The data code; null offline.
+    core::String ConnectMigrationStart(const core::ByteArray& data);
+    // The migration blob; null offline.
+    core::ByteArray ConnectMigrationRead(const core::String& pw);
+    int32_t ConnectMigrationComplete(const core::String& pw);
+    int32_t ConnectMigrationCancel(const core::String& pw);
+    // The reply when it is a number of 1 or more, else -1.
+    int64_t ConnectMigrationCheck(const core::String& pw, int32_t backUserid);
+    int32_t ConnectMigrationState(const core::String& pw);
+    // Undoes the packed body form ("ZIP" + Huffman stream). A result above
+    // RequestSettings::expandLimitBytes, or a damaged stream, throws.
+    static core::ByteArray Expand(const core::ByteArray& data);
+    // "&query=" and the decimal value.
+    static core::String MakeQuery(const core::String& query, int32_t param);
+
+    void ConnectNotificationRegist(const core::String& gcmId);
+    void ConnectNotificationSend(const core::String& friendId, const core::String& text,
+                                 const core::String& key);
+    bool ConnectLangPackCheck(const core::String& file, int32_t ver, int32_t hash);
+    void ConnectLangPackSet(const core::String& file, int32_t ver, int32_t hash,
+                            const core::String& data);
+    static void ConnectLangPackWeb(const core::String& file, const core::String& copyFile);
+    // The address ConnectLangPackWeb opens.
+    static core::String LangPackWebAddress(const core::String& file, const core::String& copyFile);
+    Blocks ConnectLangPackLib();
+    Blocks ConnectLangPackLib(const core::String& fromLang, const core::String& toLang);
+
+    using CoinEntry = std::array<int64_t, 2>;  // time in ms, change
+    void SendCoinLog(const std::vector<CoinEntry>& log, bool async);
+    // False when nothing was sent or queued (offline, no user id, no host).
+    bool ConnectCoinLog(const core::ByteArray& send, bool async);
+    // The coin-log body of the entries after `after`; empty when none count.
+    // `newest` is the newest time of all entries.
+    static core::ByteArray CoinLogBody(const std::vector<CoinEntry>& log, int64_t after,
+                                       int64_t& newest);
 
     // ---- the service save
     core::ByteArray Write();
@@ -375,7 +445,8 @@ class TovelBase : public UrlService {
     virtual void OnLoadGame(ServiceReader& /*in*/) {}
     virtual void OnWriteGame(ServiceWriter& /*out*/) {}
     virtual void Finish() { start_ = false; }
-    virtual void Update() {}
+    // The per-frame step: the backup reservation.
+    virtual void Update() { UpdateBackupReserve(); }
     virtual void Save() = 0;
     virtual void SaveAll() = 0;
     virtual bool HandleActivityResult(int32_t, int32_t, core::Object*) { return false; }
@@ -440,6 +511,10 @@ class TovelBase : public UrlService {
     static void ResetForTest();
 
   protected:
+    // The notification manager's push switch: -1 without a manager, else 0
+    // off, 1 on; and the plug-in's push token. None in this game yet.
+    virtual int32_t PushState() { return -1; }
+    virtual core::String PushToken() { return core::String(u""); }
     virtual void Connected(const core::String& cgi, const core::ByteArray& send, bool split);
     void ExecuteConnectTask();
 
@@ -507,7 +582,21 @@ class TovelBase : public UrlService {
     std::mutex ExecuteConnectTask_Lock;
     std::mutex taskListLock_;
     std::vector<ConnectTask> connectTaskList_;
+    // Requests on several threads run the duties after them at once.
+    std::mutex gcmLock_;
     core::String gcmId_;
+
+    void BackupThread();
+    void BackupWait(int64_t millis);
+    BackupDelegate backupMethod_;
+    std::atomic<int64_t> autoBackupInterval_{0};
+    std::thread thBackupThread_;
+    std::atomic<bool> backupBusy_{false};
+    int32_t failedBackupCount_ = 0;
+    std::function<void(int64_t)> backupSleep_;
+    std::mutex backupStopLock_;
+    std::condition_variable backupStopCv_;
+    bool backupStop_ = false;
 
     mutable std::mutex appListLock_;
     std::vector<GameAppli> appList_;

@@ -126,6 +126,7 @@ TovelBase::TovelBase()
       host_(core::New<util::SecureString>()) {}
 
 TovelBase::~TovelBase() {
+    StopBackup();
     TovelBase* self = this;
     gInstance.compare_exchange_strong(self, nullptr);
 }

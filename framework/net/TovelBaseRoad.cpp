@@ -99,8 +99,24 @@ ByteArray TovelBase::Connect(const String& cgi, const ByteArray& send) {
 }
 
 void TovelBase::Connected(const String& /*cgi*/, const ByteArray& /*send*/, bool /*split*/) {
-    // The push token is registered here once the game has a notification
-    // manager; until then there is no token to send.
+    // A new push token is registered once; a failure leaves it to the next request.
+    if (PushState() == 1) {
+        const String token = PushToken();
+        String known;
+        {
+            std::lock_guard lock(gcmLock_);
+            known = gcmId_;
+        }
+        if (!String::IsNullOrEmpty(token) && token != known) {
+            try {
+                ConnectNotificationRegist(token);
+                std::lock_guard lock(gcmLock_);
+                gcmId_ = token;
+            } catch (const std::exception& e) {
+                Log::Info(String(u"[TovelBase.Connected] push token"), &e);
+            }
+        }
+    }
     try {
         ConnectAccessCounter();
     } catch (const std::exception& e) {

@@ -328,6 +328,10 @@ int ReadTree(BitReader& r, std::vector<Node>& nodes) {
 }  // namespace
 
 ByteArray Compressor::Expand(const ByteArray& data) {
+    return Expand(data, INT32_MAX);
+}
+
+ByteArray Compressor::Expand(const ByteArray& data, int64_t maxBytes) {
     if (data.IsNull() || data.Length() == 0)
         return data;
     const auto start = std::chrono::steady_clock::now();
@@ -363,7 +367,8 @@ ByteArray Compressor::Expand(const ByteArray& data) {
     // At most one output byte per code bit; the reservation is capped since
     // the bit count comes from the data.
     const int64_t remaining = std::max<int64_t>(0, end - r.pos_);
-    out.reserve(size_t(std::min<int64_t>(remaining / std::max(minDepth, 1) + 1, 1 << 26)));
+    out.reserve(size_t(std::min<int64_t>({remaining / std::max(minDepth, 1) + 1, int64_t(1) << 26,
+                                          std::max<int64_t>(maxBytes, 0)})));
 
     // A table of the first kBits bits of every code speeds up long streams.
     constexpr int kBits = 11;
@@ -394,6 +399,8 @@ ByteArray Compressor::Expand(const ByteArray& data) {
         }
         while (!nodes[size_t(node)].IsLeaf())
             node = r.Bit() ? nodes[size_t(node)].right : nodes[size_t(node)].left;
+        if (int64_t(out.size()) >= maxBytes)
+            Malformed(u"expanded data above its limit");
         out.push_back(uint8_t(nodes[size_t(node)].value));
     }
     if (Logging())

@@ -26,6 +26,8 @@ class Compressor {
     // ArgumentException, a bit count beyond the data IndexOutOfRangeException,
     // a malformed tree FormatException.
     static core::ByteArray Expand(const core::ByteArray& data);
+    // The same, raising FormatException once the output would pass maxBytes.
+    static core::ByteArray Expand(const core::ByteArray& data, int64_t maxBytes);
 };
 
 }  // namespace tovel::vanta::util

@@ -97,24 +97,6 @@ constexpr WaitingLink kWaitingLinks[] = {
          };
      }},
     // Service requests: nothing shared, nothing uploaded, no pack asked for.
-    {"SaveLinks.sendCoinLog", "service-requests",
-     [] {
-         save::SaveLinks::Get().sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {
-         };
-     }},
-    {"LanguageLinks.langPackCheck", "service-requests",
-     [] {
-         system::form::LanguageLinks::Get().langPackCheck = [](const String&, int32_t, int32_t) {
-             return false;
-         };
-     }},
-    {"LanguageLinks.langPackSet", "service-requests",
-     [] {
-         system::form::LanguageLinks::Get().langPackSet = [](const String&, int32_t, int32_t,
-                                                             const String&) {};
-     }},
-    {"LanguageLinks.langPackWeb", "service-requests",
-     [] { system::form::LanguageLinks::Get().langPackWeb = [](const String&, const String&) {}; }},
     // No banner surface: the manager falls back to one that draws nothing.
     {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
      [] {

@@ -6,6 +6,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/GameDataFriends.h"
+#include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/state/GameStartLinks.h"
@@ -57,6 +58,7 @@ void InstallServerService() {
         return TovelBase::GetInstance()->GetFriendIdInt();
     };
     InstallGameDataLinks();
+    InstallServiceRequests();
 }
 
 }  // namespace game::online

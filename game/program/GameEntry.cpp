@@ -57,6 +57,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
             s.serviceHostDevelopment = s.serviceHostPublic = origin;
             s.commonHostDevelopment = s.commonHostPublic = origin + u"/";
             s.backupHostPublic = origin + u"/";
+            s.coinLogHost = origin + u"/";
             tovel::common::cfg::OverrideBuildSettings(s);
         }
         if (o.script.empty())

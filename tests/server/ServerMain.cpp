@@ -12,6 +12,7 @@
 #include "framework/resource/ResourceSettings.h"
 #include "tests/server/GameDataModel.h"
 #include "tests/server/ReferenceServer.h"
+#include "tests/server/RequestModels.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -70,6 +71,16 @@ int main() {
     // The shared game-data table, owned by that one player.
     sweetshop::server::GameDataModel gameData(server);
     gameData.AddUser({1001, 2001, "player"});
+    sweetshop::server::MigrationCodes migration;
+    sweetshop::server::CoinLogSink coins;
+    sweetshop::server::PushRegistry push;
+    sweetshop::server::LangPackFiles packs;
+    sweetshop::server::BackupHost backup;
+    migration.Attach(server);
+    coins.Attach(server);
+    push.Attach(server);
+    packs.Attach(server);
+    backup.Attach(server);
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)
