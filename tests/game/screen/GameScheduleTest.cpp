@@ -269,6 +269,29 @@ TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
     }
 }
 
+// The entry's two talks hold: booked at 13:59:59 the contest is fought at
+// 14:00 the same month; booked at 14:00:00, with the hour begun, the next.
+TEST_F(Schedule, AnEntryAtTheLastSecondBeforeTwoIsFoughtThatMonth) {
+    struct Case {
+        int32_t hh, mm, ss;
+        int32_t month;
+    };
+    for (const Case c : {Case{13, 59, 59, 2}, Case{14, 0, 0, 3}}) {
+        SCOPED_TRACE(c.hh);
+        At(2, c.hh, c.mm, c.ss);
+        World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
+        Take();
+        int32_t steps = 0;
+        while (Only({"window 44"}).empty() && steps < 10000) {
+            Step();
+            ++steps;
+        }
+        EXPECT_EQ(Int(AppData::SAVEI_MONTH), c.month);
+        EXPECT_EQ(A().GetTime() / 3600, 14);
+        EXPECT_FALSE(World().GetFlag(game::main::Flag::CONCOUR_REGIST));
+    }
+}
+
 TEST_F(Schedule, DaytimeNoticesOnce) {
     // All seven shelves in use: the news, once, between 10:00 and 20:59.
     for (auto& s : game::data::ShopObjects::Get().shelf_)
