@@ -32,7 +32,11 @@ using game::main::WorldState;
 
 class BattleTest : public ContestTest {
   protected:
-    BattleTest() { game::contest::InstallContestWindowKinds(); }
+    BattleTest() {
+        game::contest::InstallContestWindowKinds();
+        // The new game's first clerk, in the slot the roster keeps filled.
+        WorldState::Get().clerkManage_ = {1, 9, -1, -1, -1, -1};
+    }
 
     // A recipe in slot 0 entered into contest id at level lv.
     static void Enter(int32_t id, int32_t lv, int32_t value, int32_t calory = 0, int32_t medals = 0,
@@ -331,6 +335,17 @@ TEST_F(BattleTest, ContestTwentyThreeWithAJudgeStandingIsLostWhateverTheTotal) {
     EXPECT_EQ(app.GetMedal(), medals + 2);
     EXPECT_EQ(WorldState::Get().availConcours_[23], 1);
     EXPECT_EQ(WorldState::Get().GetDelay(Delay::DELAY_CONCOUR_LOSE), 100);
+}
+
+// A damaged save with the first clerk slot empty: a debug build stops
+// there; any other takes the first filled slot.
+TEST_F(BattleTest, AnEmptyFirstClerkSlotTakesTheFirstFilledOne) {
+    Enter(1, 1, 300);
+    WorldState::Get().clerkManage_ = {-1, -1, 5, -1, -1, -1};
+    EXPECT_DEBUG_DEATH(Battle(), "clerk slot 0 is empty");
+#ifdef NDEBUG
+    EXPECT_EQ(P(C().Clerk_1).id_, 5);
+#endif
 }
 
 TEST_F(BattleTest, AFingerRunsTheClockThreeTimesAndEndsItAtTheLastFrame) {

@@ -245,6 +245,7 @@ TEST_F(Schedule, GroupCustomersOfTheMonth) {
 }
 
 TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
+    World().clerkManage_[0] = 1;  // the battle's clerk, as a new game hires it
     At(2, 14, 30);
     World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
     int32_t steps = 0;
@@ -272,6 +273,7 @@ TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
 // The entry's two talks hold: booked at 13:59:59 the contest is fought at
 // 14:00 the same month; booked at 14:00:00, with the hour begun, the next.
 TEST_F(Schedule, AnEntryAtTheLastSecondBeforeTwoIsFoughtThatMonth) {
+    World().clerkManage_[0] = 1;  // the battle's clerk, as a new game hires it
     struct Case {
         int32_t hh, mm, ss;
         int32_t month;
