@@ -101,19 +101,24 @@ TEST_F(BattleTest, TheEntrysScoresAreAdjustedInTheirOrder) {
     struct Row {
         int32_t id, calory, medals;
         double caloryFactor, medalFactor;
-        int32_t doubled;  // 0 none, 1 completion A
+        int32_t doubled;    // 0 none, 1 completion A
+        int8_t stored = 0;  // the calorie level the recipe holds
     };
+    // The level is the sweet's own, whatever a stale record says.
     const Row rows[] = {
-        {1, 0, 0, 1, 1, 0},      // as scored
-        {1, 900, 0, 0.2, 1, 0},  // calorie level 5
-        {1, 0, 2, 1, 0.8, 0},    // two medals: originality only
-        {1, 0, 7, 1, 0.2, 0},    // seven keep a fifth, as five
-        {4, 900, 0, 0.2, 1, 1},  // the doubling before the factor
+        {1, 0, 0, 1, 1, 0},         // as scored
+        {1, 900, 0, 0.2, 1, 0},     // calorie level 5
+        {1, 0, 2, 1, 0.8, 0},       // two medals: originality only
+        {1, 0, 7, 1, 0.2, 0},       // seven keep a fifth, as five
+        {4, 900, 0, 0.2, 1, 1},     // the doubling before the factor
+        {1, 0, 0, 1, 1, 0, 5},      // a stale level 5 on a light sweet
+        {1, 900, 0, 0.2, 1, 0, 1},  // a stale level 1 on a heavy one
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message()
-                     << "contest " << r.id << " calory " << r.calory << " medals " << r.medals);
-        Enter(r.id, 1, 300, r.calory, r.medals);
+        SCOPED_TRACE(testing::Message() << "contest " << r.id << " calory " << r.calory
+                                        << " medals " << r.medals << " stored " << +r.stored);
+        Enter(r.id, 1, 300, r.calory, r.medals,
+              [&](Sweets& made) { made.calory_over_amount = r.stored; });
         ASSERT_NE(Battle(), nullptr);
         const auto& c = C();
         const Sweets& s = *c.samplingSweets_;
