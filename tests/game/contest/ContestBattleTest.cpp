@@ -431,7 +431,7 @@ TEST_F(BattleTest, ABookedContestOutsideTheTablesStillEnds) {
         SubForm* w = Battle();
         ASSERT_NE(w, nullptr);
         for (int32_t n = 0; n < 1200; ++n)
-            Frame();
+            Step(*w);  // drawn too: the stage reads the tables as well
         FinishByTouch();
         EXPECT_NE(Top(), WindowKinds::TYPE_CONCOUR_SAMPLING);
         EXPECT_EQ(WorldSweets::Get().concour_sweets->recipeId_, -1);
