@@ -2,6 +2,7 @@
 // contest 23's hit points and the result. The stage is ContestStage.cpp.
 
 #include <algorithm>
+#include <cassert>
 
 #include "framework/core/Config.h"
 #include "framework/text/TextLayout.h"
@@ -57,9 +58,11 @@ std::array<data::Character, 6>& Cast() {
     return cast;
 }
 
-// The first clerk slot; the roster keeps it filled, a damaged save may not.
+// The first clerk slot; the roster keeps it filled, a damaged save may not:
+// a debug build stops there, any other takes the first filled slot.
 int32_t PlayerClerk() {
     const auto& slots = W().clerkManage_;
+    assert(slots[0] >= 0 && "clerk slot 0 is empty");
     for (const int32_t id : slots)
         if (id >= 0 && id < data::Character::CHARA_DATA_ALL_NO)
             return id;

@@ -298,13 +298,14 @@ void DrawRowNumber(const Paint& g, int32_t value, int32_t y) {
         AppData::DrawNumImage(g, SEB_DIGITS, value, 97, y, Graphics::ANCHOR_RIGHT);
 }
 
+// A digit the sum does not have never turns: a sum of 7 shows its ones only.
 void Digits(const Paint& g, int32_t f, int32_t sum, int32_t y) {
     const int32_t ones = f <= 899 ? AppData::Random(9) + 1 : sum % 10;
     AppData::DrawNumImage(g, SEB_DIGITS, ones, 144, y, Graphics::ANCHOR_RIGHT);
-    if (f >= 900 && (f <= 939 || sum >= 10))
+    if (f >= 900 && sum >= 10)
         AppData::DrawNumImage(g, SEB_DIGITS, f <= 939 ? AppData::Random(9) + 1 : sum / 10 % 10, 136,
                               y, Graphics::ANCHOR_RIGHT);
-    if (f >= 940 && (f <= 989 || sum >= 100))
+    if (f >= 940 && sum >= 100)
         AppData::DrawNumImage(g, SEB_DIGITS, f <= 989 ? AppData::Random(9) + 1 : sum / 100 % 10,
                               128, y, Graphics::ANCHOR_RIGHT);
 }

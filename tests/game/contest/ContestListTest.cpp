@@ -8,6 +8,7 @@
 #include "game/contest/ContestWindows.h"
 #include "game/making/RecipeBox.h"
 #include "game/state/AppData.h"
+#include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
@@ -93,6 +94,82 @@ TEST_F(ContestListTest, TheFeeIsCheckedAndItsTalksComeInOrder) {
         }
         EXPECT_EQ(shown, r.top);
         EXPECT_EQ(App().GetNowMoney(), fee - r.moneyLess) << "nothing paid here";
+        manager->RemoveAllForms();
+        Frame();
+    }
+}
+
+// On a Tuesday contest 1's fee of 2,500 is asked as 1,250: 1,249 is
+// refused, 1,250 taken through the choice, the information window and
+// its "はい".
+TEST_F(ContestListTest, OnATuesdayTheHalfFeeIsAskedAndPaid) {
+    ASSERT_EQ(Concours::GetExpense(1, 1), 2500);
+    game::main::GameContext::Current().nowWeek_ = AppData::WEEK_TUESDAY;
+    WorldState::Get().availConcours_[1] = 1;
+    AddRecipes(1);
+    Money(1249);
+    List();
+    Decide();
+    EXPECT_EQ(TopText(), "お金が足りません");
+    PastTalks();
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_CONCOURS);
+    Money(1250);
+    Decide();
+    EXPECT_EQ(TopText(), SubForm::GetConcourInfo(1).ToUtf8());
+    PastTalks();
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SELECT_CONCOURS_SUCRET);
+    Decide();
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_INFO_CONCOUR);
+    Decide();  // the question
+    Decide();  // "はい"
+    EXPECT_TRUE(WorldState::Get().GetFlag(Flag::CONCOUR_REGIST));
+    EXPECT_EQ(App().GetNowMoney(), 0);
+}
+
+// Progress values from a damaged save: only 1..4 offer a contest, id 0
+// included (no fee, no hint); a conquered page ignores select; a booked
+// pair outside the tables is kept while its entry is pending.
+TEST_F(ContestListTest, OnlyOfferedLevelsMakePagesAndABadBookingIsKept) {
+    auto& world = WorldState::Get();
+    for (const int32_t bad : {-1, 0, 5, 24}) {
+        world.availConcours_ = {};
+        world.availConcours_[2] = bad;
+        Open(SubForm::MakeContestForm());
+        EXPECT_EQ(TopText(), "現在参加できるコンクールがありません…") << bad;
+        manager->RemoveAllForms();
+        Frame();
+    }
+    world.availConcours_ = {};
+    world.availConcours_[0] = 1;
+    world.availConcours_[4] = 4;
+    Money(0);
+    SubForm* w = List();
+    EXPECT_EQ(world.nowConcourId_, 0);
+    EXPECT_EQ(world.nowConcourLv_, 1);
+    Decide();
+    EXPECT_EQ(TopText(), "");
+    PastTalks();
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_SELECT_CONCOURS_SUCRET) << "a fee of 0";
+    Back();
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_CONCOURS);
+    Step({Canvas::KEY_RIGHT});
+    Step();
+    EXPECT_EQ(w->page_, 1);
+    EXPECT_EQ(world.nowConcourId_, 4);
+    EXPECT_EQ(world.nowConcourLv_, 4);
+    Decide();
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_CONCOURS) << "conquered: select does nothing";
+    manager->RemoveAllForms();
+    Frame();
+
+    for (const int32_t id : {0, 24, -1}) {
+        world.nowConcourId_ = id;
+        world.nowConcourLv_ = 4;
+        world.SetFlag(Flag::CONCOUR_REGIST, true);
+        Open(SubForm::MakeContestForm());
+        PastTalks();
+        EXPECT_EQ(world.nowConcourId_, id);
+        EXPECT_EQ(world.nowConcourLv_, 4);
         manager->RemoveAllForms();
         Frame();
     }

@@ -180,6 +180,28 @@ TEST_F(ContestRun, NewMarksClearOnlyForThePagesSeen) {
     EXPECT_TRUE(w.newFlagConcour_[9]);
 }
 
+// Progress from a damaged save offering contest 0 beside a conquered one:
+// both pages drawn, contest 0 with no fee, the conquered one ignoring select.
+TEST_F(ContestRun, TheListDrawsPagesOutsideTheTables) {
+    GameRun run(assets, data.path);
+    NewGameAtShop(run);
+    WorldState& w = WorldState::Get();
+    w.availConcours_[0] = 1;
+    w.availConcours_[3] = 4;
+    SubMenu(run, 0, 2);
+    ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_CONCOURS)) << Stack();
+    run.host->Run(4);
+    EXPECT_EQ(w.nowConcourId_, 0);
+    run.SavePng("contest_list_0.png");
+    Press(run, K::RightArrow);
+    run.host->Run(4);
+    EXPECT_EQ(w.nowConcourId_, 3);
+    EXPECT_EQ(w.nowConcourLv_, 4);
+    run.SavePng("contest_list_conquered.png");
+    Press(run, K::Return);
+    EXPECT_EQ(TopKind(), WindowKinds::TYPE_CONCOURS) << Stack();
+}
+
 TEST_F(ContestRun, ContestTwentyThreeFightsTheJudgesHitPoints) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);

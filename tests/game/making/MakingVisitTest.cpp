@@ -34,6 +34,9 @@ TEST_F(MakingVisitTest, OneCreationFromPlateToTastingTalk) {
     MaterialList::At(3)->cost_ = 3;
     MaterialList::At(0)->cost_ = 1;
     MaterialList::At(9)->cost_ = MaterialList::At(16)->cost_ = 1;
+    // Heavy toppings on a light base: the sweet made is over its limit.
+    MaterialList::At(0)->caloryLimit_ = 100;
+    MaterialList::At(9)->calory_ = MaterialList::At(16)->calory_ = 500;
 
     // The first visit: two introduction talks, then the plate window.
     Screen();
@@ -99,6 +102,13 @@ TEST_F(MakingVisitTest, OneCreationFromPlateToTastingTalk) {
     EXPECT_NE(TopText().find("｢<co=0066cc>" + name + "</co>｣と名づけましょう!!"),
               std::string::npos);
     EXPECT_EQ(App().GetSaveInt(game::main::SAVEI_FLAG_SUCRET_NAMING), 1);
+    // The calorie level the tasting party hands to the recipe box with the
+    // sweet, current as the contests read it.
+    game::data::Sweets fresh;
+    Sweet().CopySweets(fresh);
+    fresh.SetCaloryOverAmount();
+    EXPECT_GT(Sweet().calory_over_amount, 0);
+    EXPECT_EQ(Sweet().calory_over_amount, fresh.calory_over_amount);
     ReadTalk();
     EXPECT_EQ(TopText(),
               "では、試食会を開いてお客さんの<co=0066cc>人気</"

@@ -245,6 +245,7 @@ TEST_F(Schedule, GroupCustomersOfTheMonth) {
 }
 
 TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
+    World().clerkManage_[0] = 1;  // the battle's clerk, as a new game hires it
     At(2, 14, 30);
     World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
     int32_t steps = 0;
@@ -266,6 +267,30 @@ TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
         World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
         Hour(0, 4, 14);
         EXPECT_EQ(Logged("OnNewInvestFlag 7"), k == 3) << k;
+    }
+}
+
+// The entry's two talks hold: booked at 13:59:59 the contest is fought at
+// 14:00 the same month; booked at 14:00:00, with the hour begun, the next.
+TEST_F(Schedule, AnEntryAtTheLastSecondBeforeTwoIsFoughtThatMonth) {
+    World().clerkManage_[0] = 1;  // the battle's clerk, as a new game hires it
+    struct Case {
+        int32_t hh, mm, ss;
+        int32_t month;
+    };
+    for (const Case c : {Case{13, 59, 59, 2}, Case{14, 0, 0, 3}}) {
+        SCOPED_TRACE(c.hh);
+        At(2, c.hh, c.mm, c.ss);
+        World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
+        Take();
+        int32_t steps = 0;
+        while (Only({"window 44"}).empty() && steps < 10000) {
+            Step();
+            ++steps;
+        }
+        EXPECT_EQ(Int(AppData::SAVEI_MONTH), c.month);
+        EXPECT_EQ(A().GetTime() / 3600, 14);
+        EXPECT_FALSE(World().GetFlag(game::main::Flag::CONCOUR_REGIST));
     }
 }
 

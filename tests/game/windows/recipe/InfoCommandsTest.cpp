@@ -200,6 +200,35 @@ TEST_F(InfoCommandsTest, AnEntryTalksByTheClockHalvesTheFeeOnTuesdayAndSaves) {
     }
 }
 
+// A booked pair from a damaged save: no fee, the pop-up without a name
+// (an empty argument leaves the placeholder), and the entry booked as asked.
+TEST_F(InfoCommandsTest, AnEntryOutsideTheContestTablesCostsNothing) {
+    Box(1);
+    auto& world = WorldState::Get();
+    struct Case {
+        int32_t id, lv;
+    };
+    for (const Case c : {Case{0, 1}, Case{24, 1}, Case{-1, 1}, Case{1, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.id << "/" << c.lv);
+        world.nowConcourId_ = c.id;
+        world.nowConcourLv_ = c.lv;
+        world.SetFlag(Flag::CONCOUR_REGIST, false);
+        const int64_t money = Data().GetNowMoney();
+        recipe::EnterContest(*Show(0));
+        EXPECT_EQ(Data().GetNowMoney(), money);
+        auto& popups = Data().popupBuffer_;
+        ASSERT_GT(popups.Size(), 0);
+        const std::string name =
+            c.id == 1 ? game::data::Concours::GetName(1).ToUtf8() : std::string("<0>");
+        EXPECT_EQ(popups.ElementAt(popups.Size() - 1)->text_.ToUtf8(),
+                  "「" + name + "」に応募しました");
+        EXPECT_TRUE(world.GetFlag(Flag::CONCOUR_REGIST));
+        EXPECT_EQ(world.nowConcourId_, c.id);
+        EXPECT_EQ(world.nowConcourLv_, c.lv);
+        manager->RemoveAllForms();
+    }
+}
+
 TEST_F(InfoCommandsTest, TheLabRefusesARecipeOnDisplayOrEntered) {
     Box(2);
     auto& world = game::data::WorldSweets::Get();
