@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -66,16 +67,22 @@ struct Registry {
     std::mutex lock;
     std::condition_variable changed;  // a thread ended, or one was interrupted
     std::condition_variable quiet;    // lockstep: a thread parked or ended
+    // Lockstep: the started threads run while the frame driver waits for
+    // them (or a thread of its own joins one), never beside its frame, so
+    // what they read of the frame's state and clock does not depend on
+    // scheduling. A count of those waits.
+    int32_t workersTurn = 0;
+    std::condition_variable turn;
     std::vector<std::shared_ptr<ThreadControl>> started;
     std::vector<core::Ref<JThread>> threadBuffer;
 };
+
+std::atomic<bool> gLockstep{false};
 
 Registry& Reg() {
     static Registry* const registry = new Registry();
     return *registry;
 }
-
-std::atomic<bool> gLockstep{false};
 
 // Parks the calling thread, when it is one started here, until the party
 // that ends its wait takes it out again (under the registry's lock).
@@ -87,10 +94,38 @@ void Park(Registry& r, ThreadControl& me, int64_t wakeAt, const ThreadControl* j
     r.quiet.notify_all();
 }
 
+// The started threads' turn while the caller (under the registry's lock)
+// waits for them.
+struct Turn {
+    Registry& r;
+    explicit Turn(Registry& reg) : r(reg) {
+        ++r.workersTurn;
+        r.turn.notify_all();
+    }
+    ~Turn() { --r.workersTurn; }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+};
+
 void Unpark(ThreadControl& c) {
     c.parked = false;
     c.wakeAt = -1;
     c.joining = nullptr;
+}
+
+// A started thread going on after a wait (or at its start) waits for the
+// frame driver's next wait in lockstep. A frame that itself blocks on the
+// thread some other way than the lockstep knows gets it after a while: slow,
+// never stuck.
+void AwaitTurn(Registry& r, ThreadControl& me, std::unique_lock<std::mutex>& g) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (me.startedHere && r.workersTurn == 0 && !me.interrupted &&
+           gLockstep.load(std::memory_order_acquire))
+        if (r.turn.wait_until(g, limit) == std::cv_status::timeout) {
+            if (std::getenv("SWEETSHOP_LOCKSTEP_LOG"))
+                std::fprintf(stderr, "JThread: no turn came in 2 s; going on\n");
+            return;
+        }
 }
 
 // The calling thread's control block; a thread started elsewhere gets one at
@@ -147,8 +182,9 @@ void Entry(std::shared_ptr<ThreadControl> c) {
     Registry& r = Reg();
     std::function<void()> body;
     {
-        std::lock_guard g(r.lock);
+        std::unique_lock g(r.lock);
         body = std::move(c->body);
+        AwaitTurn(r, *c, g);
     }
     try {
         body();
@@ -238,10 +274,14 @@ void JThread::Join() {
             if (!me.interrupted) {
                 me.blocked = true;
                 Park(r, me, -1, thread_.get());
+                std::optional<Turn> turn;
+                if (!me.startedHere)
+                    turn.emplace(r);
                 r.changed.wait(g,
                                [&] { return thread_->state == State::Finished || me.interrupted; });
                 Unpark(me);
                 me.blocked = false;
+                AwaitTurn(r, me, g);
             }
             if (thread_->state != State::Finished) {
                 me.interrupted = false;
@@ -262,10 +302,14 @@ void JThread::AwaitEnd() {
         std::unique_lock g(r.lock);
         ThreadControl& me = Current();
         Park(r, me, -1, thread_.get());
+        std::optional<Turn> turn;
+        if (!me.startedHere)
+            turn.emplace(r);
         r.changed.wait(g, [&] {
             return thread_->state == State::Unstarted || thread_->state == State::Finished;
         });
         Unpark(me);
+        AwaitTurn(r, me, g);
     }
     JoinSystemThread(*thread_);
 }
@@ -286,6 +330,7 @@ void JThread::Sleep(int64_t millis) {
             me.wake.wait_for(g, std::chrono::milliseconds(50));
         Unpark(me);
         me.blocked = false;
+        AwaitTurn(r, me, g);
     } else if (!me.interrupted && ms > 0) {
         me.blocked = true;
         me.wake.wait_for(g, std::chrono::milliseconds(ms), [&] { return me.interrupted; });
@@ -408,11 +453,13 @@ void JThread::SetLockstep(bool on) {
     Registry& r = Reg();
     std::lock_guard g(r.lock);
     gLockstep.store(on, std::memory_order_release);
-    if (!on)
+    if (!on) {
         for (const auto& c : r.started) {
             Unpark(*c);
             c->wake.notify_all();
         }
+        r.turn.notify_all();
+    }
 }
 
 bool JThread::Lockstep() noexcept {
@@ -430,6 +477,7 @@ void JThread::AwaitParked(int64_t nowMillis, std::chrono::milliseconds patience)
             Unpark(*c);
             c->wake.notify_all();
         }
+    const Turn turn(r);
     auto settled = [&] {
         for (const auto& c : r.started)
             if (c.get() != self && c->state == State::Running && !c->parked && !c->loose)
@@ -472,8 +520,12 @@ void JSignal::Wait() const {
         return;
     waiters_.push_back(&me);
     Park(r, me, -1, nullptr);
+    std::optional<Turn> turn;
+    if (!me.startedHere)
+        turn.emplace(r);
     me.wake.wait(g, [&] { return set_; });
     Unpark(me);
+    AwaitTurn(r, me, g);
 }
 
 bool JSignal::WaitFor(std::chrono::milliseconds limit) const {
@@ -484,10 +536,15 @@ bool JSignal::WaitFor(std::chrono::milliseconds limit) const {
         return true;
     waiters_.push_back(&me);
     Park(r, me, -1, nullptr);
+    std::optional<Turn> turn;
+    if (!me.startedHere)
+        turn.emplace(r);
     const bool set = me.wake.wait_for(g, limit, [&] { return set_; });
     if (!set)
         std::erase(waiters_, &me);
     Unpark(me);
+    if (set)
+        AwaitTurn(r, me, g);
     return set;
 }
 

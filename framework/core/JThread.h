@@ -93,7 +93,9 @@ class JThread : public core::Object {
     // the clock's frames rather than real time, and the frame driver's
     // AwaitParked holds each frame until every started thread waits at a
     // point the frames decide (a sleep, a join, a JSignal): what the threads
-    // post for a frame is then a function of the frames before it.
+    // post for a frame is then a function of the frames before it. A started
+    // thread runs only while AwaitParked waits (or another thread joins or
+    // awaits one): started or woken, it goes on at the next such wait.
     static void SetLockstep(bool on);
     static bool Lockstep() noexcept;
     // Wakes the sleepers due at nowMillis, then waits until every other
@@ -119,8 +121,8 @@ class JThread : public core::Object {
 };
 
 // A one-time signal one thread waits for and another sets. In lockstep the
-// setter makes the waiter runnable at once, so the frame that set it waits
-// for what the waiter does next.
+// setter makes the waiter runnable, and the frame driver's next AwaitParked
+// lets it go on and waits for what it does next.
 class JSignal {
   public:
     void Set();

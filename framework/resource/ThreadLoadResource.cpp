@@ -80,7 +80,23 @@ void ThreadLoadResource::Init(const std::vector<Row>& list, GetResourceManager g
                 throw core::Exception(String(u"リストの中に同じリソースIDがあります"));
 }
 
+// In lockstep the pool's threads, which the frames do not wait for, would
+// make the load's length in frames a matter of their scheduling (each asset
+// read is a round trip to the UI thread): the loader runs the items itself,
+// so every read is a step the frames await.
+void ThreadLoadResource::Queue(ThreadPool::WaitCallback callback, Ref<core::Object> state,
+                               std::atomic<int32_t>& count) {
+    if (java::lang::JThread::Lockstep()) {
+        callback(state);
+        ++count;
+        return;
+    }
+    ThreadPool::QueueThread(std::move(callback), std::move(state));
+}
+
 void ThreadLoadResource::LoadWait(std::atomic<int32_t>& count, int32_t max) {
+    if (java::lang::JThread::Lockstep())
+        return;  // the items ran on this thread, each counted
     const int32_t start = count.load();
     int32_t last = ThreadPool::GetWorkCount();
     for (;;) {
@@ -128,9 +144,8 @@ ByteArray ThreadLoadResource::Load(const ByteArray& atlasDat, std::atomic<int32_
 
     ThreadPool::SetThreadMin();
     for (const Row& row : loadList_)
-        ThreadPool::QueueThread(
-            [](const Ref<core::Object>& s) { LoadResource(core::Cast<RsIdState>(s)->rsId); },
-            core::New<RsIdState>(row[0]));
+        Queue([](const Ref<core::Object>& s) { LoadResource(core::Cast<RsIdState>(s)->rsId); },
+              core::New<RsIdState>(row[0]), loadCnt);
     LoadWait(loadCnt, int32_t(loadList_.size()));
 
     // Names found in more than one place are never packed.
@@ -217,12 +232,12 @@ ByteArray ThreadLoadResource::Load(const ByteArray& atlasDat, std::atomic<int32_
             const auto pairs = ImageAtlasUtil::GetImgList(rowImages[r]);
             ThreadPool::SetThreadMax();
             for (const auto& [image, id] : pairs)
-                ThreadPool::QueueThread(
+                Queue(
                     [](const Ref<core::Object>& s) {
                         const auto p = core::Cast<PlacementState>(s);
                         SetImageAtlas(p->image, p->atlasId);
                     },
-                    core::New<PlacementState>(image, id));
+                    core::New<PlacementState>(image, id), loadCnt);
             LoadWait(loadCnt, int32_t(pairs.size()));
         } else {
             create(counter, size);

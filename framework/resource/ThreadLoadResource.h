@@ -15,6 +15,7 @@
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
 #include "framework/resource/ResourceManager.h"
+#include "framework/resource/ThreadPool.h"
 
 namespace tovel::vanta::util {
 
@@ -47,6 +48,8 @@ class ThreadLoadResource {
                                 std::atomic<int32_t>& loadMax);
     // Waits until no item is pending, adding finished items to count; at
     // the end count is its value at the call plus max.
+    static void Queue(ThreadPool::WaitCallback callback, core::Ref<core::Object> state,
+                      std::atomic<int32_t>& count);
     static void LoadWait(std::atomic<int32_t>& count, int32_t max);
     static void LoadResource(int32_t rsId);
     static void SetImageAtlas(const core::Ref<ui::Image>& image, int32_t atlasId);

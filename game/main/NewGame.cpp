@@ -29,6 +29,7 @@
 #include "game/sweets/Material.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
+#include "game/windows/SubFormShared.h"
 
 namespace game::main {
 
@@ -117,6 +118,9 @@ void TitleForm::BuildNewWorld() {
     // timers, counters, table holders and the street behind in fields the
     // steps below never touch: the new game starts from a fresh world.
     WorldState::Reset();
+    // So do the windows' shared fields: an event window the last game closed
+    // unread would hand its money and tickets to this one, outside its books.
+    SubFormShared::ResetToDefaults();
     WorldState& w = WorldState::Get();
     save::HeldWorld& held = save::HeldWorld::Get();
     data::ShopObjects& shop = data::ShopObjects::Get();

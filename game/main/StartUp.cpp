@@ -369,14 +369,21 @@ void GameApplication::OnCreate(host::Host& host) {
         host.RequestQuit();
         return;
     }
+    // On a virtual clock the run is a function of its frames: the workers
+    // advance in step with them.
+    java::lang::JThread::SetLockstep(host.GetClock().Virtual());
     Host().OnCreate(host);
 }
 
-GameApplication::~GameApplication() = default;
+GameApplication::~GameApplication() {
+    java::lang::JThread::SetLockstep(false);
+}
 
 void GameApplication::OnQuit() {
     if (refused_)
         return;
+    // The workers are stopped on real time from here.
+    java::lang::JThread::SetLockstep(false);
     Host().OnQuit();
     tovel::vanta::ui::ActionReplay::Quit();
     // A worker may be waiting for the UI thread (this one): it is served

@@ -264,9 +264,11 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
         } else if (verb == "wait" && w.size() >= 2 && w[1] == "world") {
             l.kind = Line::Kind::WaitWorld;
             l.b = DEFAULT_FORM_WAIT;
-            if ((w.size() != 5 && w.size() != 6) || !ReadComparison(w, 2, l) ||
-                (w.size() == 6 && !Int(w[5], l.b, 1, 1 << 24)))
-                return bad("wait world wants NAME OP VALUE and a number of frames");
+            l.closing = w.size() >= 6 && w.back() == "closing";
+            const size_t n = w.size() - (l.closing ? 1 : 0);
+            if ((n != 5 && n != 6) || !ReadComparison(w, 2, l) ||
+                (n == 6 && !Int(w[5], l.b, 1, 1 << 24)))
+                return bad("wait world wants NAME OP VALUE, a number of frames and closing");
         } else if (verb == "expect" && w.size() >= 2 && w[1] == "form") {
             l.kind = Line::Kind::ExpectForm;
             if (w.size() != 3 || !Int(w[2], l.a, -1, 1 << 20))
@@ -395,9 +397,14 @@ bool Script::AdvanceClock(host::headless::HeadlessHost& host, const Line& l, int
              std::to_string(World("window")) + ")");
         return false;
     }
+    CloseTop(host, frame);
+    return false;
+}
+
+void Script::CloseTop(host::headless::HeadlessHost& host, int frame) {
     const int32_t top = topForm_();
     if (top == FORMID_GAME || waited_ % CLOSE_KEY_GAP != 0)
-        return false;
+        return;
     // The same window still on top after a few selects wants back.
     const int32_t window = top == FORMID_SUB ? int32_t(World("window")) : -100 - top;
     closingTries_ = window == closingForm_ ? closingTries_ + 1 : 0;
@@ -407,7 +414,6 @@ bool Script::AdvanceClock(host::headless::HeadlessHost& host, const Line& l, int
     const host::KeyCode key = back ? host::KeyCode::Escape : host::KeyCode::Return;
     host.Script().KeyDown(frame + 1, key);
     host.Script().KeyUp(frame + 2, key);
-    return false;
 }
 
 bool Script::Advance(host::headless::HeadlessHost& host) {
@@ -463,9 +469,16 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                     ++next_;
                     break;
                 }
+                if (waited_ == 0) {
+                    closingForm_ = -1;
+                    closingTries_ = 0;
+                }
                 if (++waited_ > l.b)
                     Fail(at + l.text + " did not reach the wanted value in " + std::to_string(l.b) +
-                         " frames (it is " + std::to_string(v) + ")");
+                         " frames (it is " + std::to_string(v) + ", window " +
+                         std::to_string(World("window")) + ")");
+                else if (l.closing)
+                    CloseTop(host, frame);
                 return !failed_ || (host.RequestQuit(), false);
             }
             case Line::Kind::WaitFrames:

@@ -15,7 +15,11 @@
 //                                no button instead of failing the run)
 //   name TEXT | name cancel     (the next text-entry panel)
 //   wait form ID [FRAMES]       (until the top form has the id; 3000 frames)
-//   wait world NAME OP VALUE [FRAMES]   (until the world value compares so)
+//   wait world NAME OP VALUE [FRAMES] [closing]
+//                               (until the world value compares so; with
+//                                closing, a window that opens meanwhile, a
+//                                hint that stops the clock, is closed as
+//                                clock advance closes one)
 //   wait FRAMES                 shot NAME      (NAME.png)
 //   expect form ID              (the top form has the id now)
 //   expect pixels X Y W H not RRGGBB    (some pixel of the box is another
@@ -100,6 +104,7 @@ class Script {
         int64_t value = 0;
         std::string text;  // name text (cancel: none), shot name, world name as written
         bool cancel = false;
+        bool closing = false;  // wait world: windows that open meanwhile are closed
     };
 
     // The lines of text; false and error ("LINE: why") for a bad line.
@@ -123,6 +128,9 @@ class Script {
     bool Advance(host::headless::HeadlessHost& host);
     // The clock's step of this frame; true once the date is reached.
     bool AdvanceClock(host::headless::HeadlessHost& host, const Line& l, int frame);
+    // Presses towards closing whatever is above the shop screen, a key every
+    // few frames of waited_.
+    void CloseTop(host::headless::HeadlessHost& host, int frame);
     void Fail(const std::string& why);
 
     std::vector<Line> steps_;

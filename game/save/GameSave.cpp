@@ -21,6 +21,7 @@
 #include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/windows/SubFormShared.h"
 
 namespace game::save {
 
@@ -458,6 +459,10 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
     std::unique_ptr<WorldState> running = WorldState::Swap(std::make_unique<WorldState>());
     try {
         SetUpFresh(WorldState::Get());
+        // The windows' shared fields start afresh too (the steps may fill
+        // some): a grant the last game's event window left pending is not
+        // the loaded game's.
+        main::SubFormShared::ResetToDefaults();
         announce(1);
         RebuildPools(WorldState::Get().Part<HeldWorld>());
         announce(1);

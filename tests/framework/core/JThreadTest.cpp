@@ -302,3 +302,50 @@ TEST_F(JThreadTest, LockstepWorkersMoveWithTheFrames) {
     JThread::SetLockstep(false);
     java::lang::JSystem::SetClockSource(nullptr);
 }
+
+// In lockstep a worker never runs beside the frame: one started, or woken by
+// the frame's own signal, goes on only when the frame next waits for the
+// workers, so what it reads of the frame's state is the frame's last, however
+// the system schedules it.
+TEST_F(JThreadTest, LockstepWorkersRunOnlyWhileTheFrameWaits) {
+    std::atomic<int64_t> now{1000};
+    java::lang::JSystem::SetClockSource([&] { return now.load() * 1000000; });
+    JThread::SetLockstep(true);
+    std::atomic<int> frameState{0};
+    std::atomic<int> seenAtStart{-1}, seenAfterSignal{-1};
+    java::lang::JSignal go;
+    JThread worker([&] {
+        seenAtStart = frameState.load();
+        go.Wait();
+        seenAfterSignal = frameState.load();
+    });
+    worker.Start();
+    frameState = 1;  // the rest of the frame that started it
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(seenAtStart, -1);
+    JThread::AwaitParked(now, 5s);
+    EXPECT_EQ(seenAtStart, 1);
+
+    go.Set();
+    frameState = 2;  // the rest of the frame that woke it
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(seenAfterSignal, -1);
+    JThread::AwaitParked(now, 5s);
+    EXPECT_EQ(seenAfterSignal, 2);
+    worker.Join();
+
+    // Turned off, a worker waiting for its turn goes on at once.
+    java::lang::JSignal go2;
+    std::atomic<bool> ran{false};
+    JThread late([&] {
+        go2.Wait();
+        ran = true;
+    });
+    late.Start();
+    JThread::AwaitParked(now, 5s);
+    go2.Set();
+    JThread::SetLockstep(false);
+    late.Join();
+    EXPECT_TRUE(ran);
+    java::lang::JSystem::SetClockSource(nullptr);
+}

@@ -13,6 +13,7 @@
 #include "game/state/GameStartLinks.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/main/TitleFixture.h"
 
 namespace sweetshop::test {
@@ -249,6 +250,10 @@ TEST_F(NewGame, ASecondNewGameInheritsNothingOfTheFirst) {
     w.materialInterest_.fill(40);
     w.discoverComboList_.fill(true);
     w.newFlagShop_.fill(true);
+    // An event window closed unread leaves its grant pending.
+    auto& pending = game::main::SubFormShared::Get().core;
+    pending.addMoney_ = 50000;
+    pending.addTicket_ = 3;
 
     manager->RemoveAllForms();
     Step();
@@ -270,6 +275,9 @@ TEST_F(NewGame, ASecondNewGameInheritsNothingOfTheFirst) {
     EXPECT_EQ(again.materialInterest_[5], 0);
     EXPECT_FALSE(again.discoverComboList_[3]);
     EXPECT_FALSE(again.newFlagShop_[10]);
+    const auto& left = game::main::SubFormShared::Get().core;
+    EXPECT_EQ(left.addMoney_, 0);
+    EXPECT_EQ(left.addTicket_, 0);
     EXPECT_EQ(Blobs(), clean);
 }
 

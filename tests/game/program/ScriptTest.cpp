@@ -51,7 +51,9 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "expect world money != -5\n"
                       "clock advance 2 months\n"
                       "clock advance 1 year 90000\n"
-                      "back until form 2 5\n",
+                      "back until form 2 5\n"
+                      "wait world hour == 12 closing\n"
+                      "wait world hour < 3 90 closing\n",
                       lines, error))
         << error;
     struct Want {
@@ -83,6 +85,8 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::ClockAdvance, 22, 8, 40000, "", false},
         {Kind::ClockAdvance, 23, 48, 90000, "", false},
         {Kind::BackUntilForm, 24, 2, 5, "", false},
+        {Kind::WaitWorld, 25, 0, 3000, "hour", false},
+        {Kind::WaitWorld, 26, 0, 90, "hour", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -107,6 +111,11 @@ TEST(Script, EachVerbReadsItsArguments) {
     EXPECT_EQ(lines[17].value, 1);
     EXPECT_EQ(lines[18].op, Op::Ne);
     EXPECT_EQ(lines[18].value, -5);
+    EXPECT_FALSE(lines[13].closing);
+    EXPECT_TRUE(lines[22].closing);
+    EXPECT_EQ(lines[22].value, 12);
+    EXPECT_TRUE(lines[23].closing);
+    EXPECT_EQ(lines[23].op, Op::Lt);
 }
 
 TEST(Script, TapGridTapsTheMiddleOfEveryWholeCell) {
@@ -162,7 +171,10 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"expect world money == lots\n",
          "1: expect world wants NAME OP VALUE, NAME one of the world values"},
         {"expect money\n", "1: expect wants form, pixels or world"},
-        {"wait world dough > 1 soon\n", "1: wait world wants NAME OP VALUE and a number of frames"},
+        {"wait world dough > 1 soon\n",
+         "1: wait world wants NAME OP VALUE, a number of frames and closing"},
+        {"wait world dough > 1 50 shut\n",
+         "1: wait world wants NAME OP VALUE, a number of frames and closing"},
         {"clock advance 3 days\n", "1: clock advance wants a number and week, month or year"},
         {"clock advance 0 weeks\n", "1: clock advance wants a number and week, month or year"},
         {"back until 2\n", "1: back until form wants a form id and a number of presses"},

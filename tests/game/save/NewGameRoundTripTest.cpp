@@ -1,5 +1,5 @@
 // A new game saved, loaded into a fresh process state and saved again gives
-// the same records byte for byte.
+// the same records byte for byte, and nothing a window left pending.
 
 #include "framework/core/ClockTime.h"
 #include "framework/core/Hooks.h"
@@ -8,6 +8,7 @@
 #include "game/save/GameStartParts.h"
 #include "game/state/GameStartLinks.h"
 #include "game/sweets/Material.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
@@ -72,8 +73,15 @@ TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
 
     AppData& b = Fresh();
     ASSERT_EQ(b.LoadSystem(), AppData::SystemLoad::Loaded);  // as the boot does
+    // An event window of the game played before, closed unread, left its
+    // grant pending: the loaded game never gets it.
+    auto& pending = game::main::SubFormShared::Get().core;
+    pending.addMoney_ = 50000;
+    pending.addTicket_ = 3;
     const LoadReport r = GameSave::LoadGame(b, 0);
     ASSERT_EQ(r.result, LoadResult::Loaded) << r.error.ToUtf8() << " at " << r.step;
+    EXPECT_EQ(pending.addMoney_, 0);
+    EXPECT_EQ(pending.addTicket_, 0);
     EXPECT_EQ(b.GetShopName(), u"はじめての店");
     EXPECT_EQ(b.GetMoneyHighScore(), 50000);
     GameSave::SaveGame(b, false);

@@ -177,8 +177,14 @@ TEST_F(Soak, AMonthFromTheNewGameHoldsAndRepeatsFromItsSeed) {
 TEST_F(Soak, AYearFromTheNewGameHolds) {
     if (!std::getenv("SWEETSHOP_SOAK_YEAR"))
         GTEST_SKIP() << "the year runs with SWEETSHOP_SOAK_YEAR set";
-    Child year(assets, Options(3, 12));
-    ExpectHeld(year.Wait(), 12);
+    Child year(assets, Options(3, 12)), again(assets, Options(3, 12));
+    const Outcome a = year.Wait(), b = again.Wait();
+    ExpectHeld(a, 12);
+    // A year repeats from its seed as a month does.
+    EXPECT_EQ(a.r.ticks, b.r.ticks);
+    EXPECT_EQ(a.r.tickHash, b.r.tickHash);
+    EXPECT_EQ(a.r.finalHash, b.r.finalHash);
+    EXPECT_TRUE(a.r.save == b.r.save) << "one seed, two saves";
 }
 
 }  // namespace
