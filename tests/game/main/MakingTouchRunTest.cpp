@@ -6,7 +6,6 @@
 // SWEETSHOP_KEEP_PNG; two runs of the same script from the same seed, each in
 // a process of its own, give the same game record and the same frames.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -220,12 +219,6 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
         const core::ByteArray blob = game::save::GameSave::WriteBlob(app, entry);
         out.record.push_back(blob.IsNull() ? std::vector<uint8_t>{}
                                            : std::vector<uint8_t>(blob.begin(), blob.end()));
-        // The hall-of-fame offers end at a real time, which the run's other
-        // threads move by up to a second on the virtual clock: their end
-        // times are left out, every other byte compared.
-        if (entry.slot == 95)
-            for (size_t at = 5; at + 8 <= out.record.back().size(); at += 13)
-                std::fill_n(out.record.back().begin() + std::ptrdiff_t(at), 8, uint8_t(0));
     }
 }
 
