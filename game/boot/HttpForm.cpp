@@ -12,7 +12,6 @@
 #include "framework/render/Matrix.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/Storage.h"
-#include "framework/text/SebGraphics.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
@@ -131,13 +130,13 @@ void HttpForm::DrawConnect(Graphics* g) {
         const int32_t h = view ? view->GetGameHeight() / 2 : g->Height() / 2;
         const int32_t t = tovel::vanta::ui::IApplication::TotalFrames();
         {
-            tovel::vanta::ui::SebGraphics sg(*g);
+            const core::Ref<tovel::vanta::ui::ResourceManager> set = Razeduda::resource();
             g->PushMatrix(&Matrix::ScaleTemporary(0.5f, 0.5f, 0, 0));
             pushed = 2;
-            Razeduda::ConnectingBg()->Draw(sg, float(w), float(h));
+            set->DrawSeb(*g, float(w), float(h), Razeduda::CONNECTING_BG);
             g->PushMatrix(&Matrix::RotateTemporary(float((t / 2) * 30), 0, 0));
             pushed = 3;
-            Razeduda::ConnectingAnim()->Draw(sg, float(w), float(h), 0, -1);
+            set->DrawSeb(*g, float(w), float(h), Razeduda::CONNECTING_ANIM);
             g->PopMatrix();
             g->PopMatrix();
             pushed = 1;
@@ -146,7 +145,7 @@ void HttpForm::DrawConnect(Graphics* g) {
         pushed = 4;
         g->SetColor(Graphics::GetColorOfRGB(255, 255, 255));
         const int32_t width = g->StringWidth(Transmission(0));
-        g->DrawString(Transmission((t / 4) % 4), float(w - width / 2 - 7), float(h - 42));
+        g->DrawString(Transmission(HttpForm::DotCount(t)), float(w - width / 2 - 7), float(h - 42));
         g->PopFont();
         pushed = 1;
         g->PopOrigin();
@@ -232,8 +231,8 @@ void ConnectForm::DrawBody(Graphics* g) {
     const String text = tovel::vanta::net::TovelText::LT(String(u"通信中"));
     const int32_t y = r[WNDRET_BOX_TOP] + (r[WNDRET_BOX_BOTTOM] - r[WNDRET_BOX_TOP]) / 2 - 6;
     g->DrawString(text, 120, float(y), Graphics::ANCHOR_CENTER);
-    g->DrawString(Dots((CS().frame / 4) % 4), float(120 + g->StringWidth(text) / 2), float(y),
-                  Graphics::ANCHOR_LEFT);
+    g->DrawString(Dots(HttpForm::DotCount(CS().frame)), float(120 + g->StringWidth(text) / 2),
+                  float(y), Graphics::ANCHOR_LEFT);
 }
 
 void ConnectForm::DrawConnect(Graphics* g) {

@@ -77,6 +77,9 @@ class HttpForm : public MyFormBase {
 
     // The "Transmission" indicator, every failure swallowed.
     static void DrawConnect(Graphics* g);
+    // The dots both indicators show at a frame count: 0 to 3, each held
+    // four frames.
+    static int32_t DotCount(int32_t frames) { return (frames / 4) % 4; }
 
   private:
     HttpMethod connectMethod_;
