@@ -181,15 +181,23 @@ void FriendsStep(bool online) {
             hub.Install();
         },
         300, 0, online);
+    const std::string kind = online ? "online" : "offline";
+    run.host->Run(3);
+    run.SavePng("hub_boot_" + kind + ".png");
     ASSERT_TRUE(run.RunUntil([] { return TovelBase::GetInstance()->IsStarted(); }, 20000));
     EXPECT_EQ(TovelBase::GetInstance()->CheckUserId(), online);
+    EXPECT_EQ(TovelBase::OfflineMode(), !online);
     EXPECT_EQ(Has(hub.calls, "nickname"), online);
     EXPECT_EQ(Has(hub.calls, "random"), online);
     // The first start: no lineup update.
     EXPECT_FALSE(Has(hub.calls, "lineupUpdate"));
     EXPECT_TRUE(
         run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_TITLE; }, 20000));
+    run.host->Run(3);
+    run.SavePng("hub_title_" + kind + ".png");
+    // The project's own settings: Japanese, offline, nothing asked of a server.
     if (!online) {
+        EXPECT_TRUE(tovel::vanta::util::Language::Japanese());
         EXPECT_TRUE(server.Requests().empty());
     }
 }
