@@ -377,3 +377,36 @@ TEST(HubRun, BothOverlaysDrawWhileTheServerHoldsTheReplyAndAllocateNothing) {
 
 }  // namespace
 }  // namespace sweetshop::test
+
+namespace sweetshop::test {
+namespace {
+
+TEST(HubRun, AKeyboardFormShowsThePanelOnceAndPopsItself) {
+    Assets assets;
+    GameRun run(assets);
+    ASSERT_TRUE(
+        run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_TITLE; }, 20000));
+    struct Case {
+        bool entered;
+        const char* typed;
+        const char* result;
+        bool changed;
+    };
+    for (const Case c : {Case{true, "ケーキ", "ケーキ\b", true}, Case{false, "", "店", false}}) {
+        SCOPED_TRACE(c.typed);
+        run.host->Phone().AnswerFep({c.entered, c.typed});
+        auto form = game::main::KeyboardForm::MakeKeyboardForm(3, core::String(u"名前"),
+                                                               core::String(u"店"), 8);
+        EXPECT_EQ(form->GetId(), game::main::KeyboardForm::FORMID_KEYBOARD);
+        FormManager::GetInstance()->Push(form);
+        ASSERT_TRUE(run.RunUntil([&] { return !form->CheckUsable(); }, 200));
+        EXPECT_EQ(form->ResultText().ToUtf8(), c.result);
+        EXPECT_EQ(form->IsChange(), c.changed);
+        EXPECT_EQ(form->InputId(), 3);
+        EXPECT_EQ(run.TopId(), game::main::AppData::FORMID_TITLE);
+    }
+    EXPECT_EQ(run.host->Phone().TextAsks().size(), 2u);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
