@@ -134,7 +134,8 @@ void HttpForm::DrawConnect(Graphics* g) {
             g->PushMatrix(&Matrix::ScaleTemporary(0.5f, 0.5f, 0, 0));
             pushed = 2;
             set->DrawSeb(*g, float(w), float(h), Razeduda::CONNECTING_BG);
-            g->PushMatrix(&Matrix::RotateTemporary(float((t / 2) * 30), 0, 0));
+            // 30 degrees every two frames, within a turn.
+            g->PushMatrix(&Matrix::RotateTemporary(float(int64_t(t / 2) * 30 % 360), 0, 0));
             pushed = 3;
             set->DrawSeb(*g, float(w), float(h), Razeduda::CONNECTING_ANIM);
             g->PopMatrix();
