@@ -19,9 +19,11 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/HttpForm.h"
+#include "game/boot/LanguageForm.h"
 #include "game/main/BootForm.h"
 #include "game/online/TovelService.h"
 #include "game/windows/SubForm.h"
+#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
@@ -261,6 +263,8 @@ std::unique_ptr<server::ReferenceServer> MakeServer() {
                  [](const server::Envelope&) { return server::Reply{LoginReply(216, "31337")}; });
     made->Handle("counter.php",
                  [](const server::Envelope&) { return server::Reply{server::Ok()}; });
+    made->Handle("version.php",
+                 [](const server::Envelope&) { return server::Reply{server::Ok("218")}; });
     made->Handle("busy.php", [](const server::Envelope&) {
         return server::Reply{server::Ng(2, "<co=ff0000>混雑中</co>|後でどうぞ")};
     });
@@ -327,6 +331,49 @@ TEST(HubRun, AnHttpFormHandsItsOutcomeBackOnTheUiThread) {
             EXPECT_EQ(t.run->TopId(), game::main::AppData::FORMID_TITLE);
         }
     }
+}
+
+// The language screen's request form and the windows' version check, as the
+// start-up connects them.
+TEST(HubRun, TheLinksReachTheFormAndTheService) {
+    const auto server = MakeServer();
+    AtTitle t(*server);
+    ASSERT_TRUE(t.ok);
+    t.origin = server->Origin();
+    using LanguageLinks = game::system::form::LanguageLinks;
+    const core::String busy = t.Url("busy.php");
+    std::vector<std::string> steps;
+    LanguageLinks::Get().pushHttpForm(
+        nullptr,
+        [&, busy](LanguageLinks::HttpResult& r) {
+            r.data[u"asked"] = core::String(u"yes");
+            tovel::vanta::net::Http::Connect(busy, core::ByteArray(), true);
+        },
+        [&](const LanguageLinks::HttpResult& r) {
+            steps.push_back(std::string(r.ok ? "ok " : "failed ") + r.error.ToUtf8() + " " +
+                            r.data.at(u"asked").ToUtf8());
+        },
+        false);
+    EXPECT_EQ(t.run->TopId(), HttpForm::FORMID_HTTP);
+    ASSERT_TRUE(t.run->RunUntil([&] { return !steps.empty(); }, 2000));
+    EXPECT_EQ(steps, std::vector<std::string>{"failed <co=ff0000>混雑中</co>\n後でどうぞ yes"});
+    EXPECT_EQ(t.run->TopId(), game::main::AppData::FORMID_TITLE);
+
+    // The server's latest version 218 is above this app's.
+    // Asked on a worker, as the window asks it, while the frames run.
+    std::atomic<int> newer{-1};
+    std::thread worker([&] { newer = game::main::UpdateLinks::Get().checkAppliVersion() ? 1 : 0; });
+    const bool answered = t.run->RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return newer.load() != -1;
+        },
+        5000);
+    worker.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(newer.load(), 1);
+    EXPECT_EQ(TovelBase::GetInstance()->GetLatestVersion(), 218);
+    EXPECT_EQ(server->Requests().back().route, "version.php");
 }
 
 TEST(HubRun, BothOverlaysDrawWhileTheServerHoldsTheReplyAndAllocateNothing) {
