@@ -52,13 +52,14 @@ TEST_F(LanguageTest, TovelTextFillsItsPlaceholders) {
 // Run under SWEETSHOP_TSAN too: the conversion is the one write of the table.
 TEST_F(LanguageTest, TovelTextThreadsAtOnceSeeOneConvertedTable) {
     Base(Language::ENGLISH);
-    ASSERT_EQ(U8(Language::TranslateText(core::String(u"規約に同意して遊ぶ"))), "規約に同意して遊ぶ");
+    ASSERT_EQ(U8(Language::TranslateText(core::String(u"規約に同意して遊ぶ"))),
+              "規約に同意して遊ぶ");
     std::vector<std::thread> threads;
     std::vector<std::string> answers(8);
     for (size_t i = 0; i < answers.size(); ++i)
         threads.emplace_back([&answers, i] {
-            answers[i] = TovelText::LT(core::String(u"最新版があります\nアプリを再起動して下さい"))
-                             .ToUtf8();
+            answers[i] =
+                TovelText::LT(core::String(u"最新版があります\nアプリを再起動して下さい")).ToUtf8();
         });
     for (std::thread& t : threads)
         t.join();
