@@ -5,7 +5,7 @@
 
 #include "framework/core/Exception.h"
 #include "framework/core/InputStream.h"
-#include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/TalkString.h"
 #include "game/making/OwnedItems.h"
@@ -30,7 +30,7 @@ core::String Number(int64_t v) {
 }
 
 core::String LT(const core::String& text, const core::String& args) {
-    return tovel::vanta::util::Language::LT(text, args);
+    return tovel::vanta::net::TovelText::LT(text, args);
 }
 
 // The sweets of features 6..27, in feature order.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -88,7 +88,7 @@ core::String Number(int32_t v) {
 }
 
 core::String LT(const core::String& text, const core::String& args) {
-    return tovel::vanta::util::Language::LT(text, args);
+    return tovel::vanta::net::TovelText::LT(text, args);
 }
 
 core::String Medals(int32_t n) {

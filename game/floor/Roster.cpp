@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "game/data/Character.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
@@ -362,9 +362,9 @@ namespace {
 // A merchant's talk with "<0>" replaced by the translated item name, and one
 // of the item put in the merchant's stock.
 void MerchantOffer(const core::String& text, const core::String& itemName, int32_t itemId) {
-    using tovel::vanta::util::Language;
-    const core::String name = Language::LT(itemName, core::String(u""));
-    Talk(71, Language::LT(text, name));
+    using tovel::vanta::net::TovelText;
+    const core::String name = TovelText::LT(itemName, core::String(u""));
+    Talk(71, TovelText::LT(text, name));
     making::AddItemStock(itemId, 1);
 }
 

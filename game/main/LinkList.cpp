@@ -33,6 +33,7 @@
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
 #include "game/making/ProductionWindows.h"
+#include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopDrawCalls.h"
@@ -436,6 +437,22 @@ void AddGame(core::LinkList& list) {
         LINK(connectLogin);
         LINK(checkAppliVersion);
         LINK(connectGameData);
+    }
+    {
+        auto& t = list.AddResettable<game::online::HubLinks>("HubLinks");
+        LINK(friendInit);
+        LINK(lineupInit);
+        LINK(installInit);
+        LINK(migrationInit);
+        LINK(hasNickname);
+        LINK(pushNicknameEntry);
+        LINK(randomFriend);
+        LINK(sendNickname);
+        LINK(friendCount);
+        LINK(friendMax);
+        LINK(startLineupUpdate);
+        LINK(lineupHasEntry);
+        LINK(pushLineup);
     }
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");

@@ -16,6 +16,7 @@
 #include "game/floor/Customers.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
+#include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
@@ -75,27 +76,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
     {"WaitingCalls.friendDendouPoint", "friends",
      [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
-    // The service hub's forms: a request runs at once and fails in a dialog.
-    {"LanguageLinks.pushHttpForm", "service-hub-forms",
-     [] {
-         using L = system::form::LanguageLinks;
-         L::Get().pushHttpForm = [](MyFormBase* above, L::Work work, L::Result result,
-                                    bool processError) {
-             L::RunHttpAtOnce(above, std::move(work), std::move(result), processError);
-         };
-     }},
-    {"WindowDrawLinks.drawConnect", "service-hub-forms",
-     [] {
-         WindowDrawLinks::Get().drawConnect = [](WindowDrawLinks::Graphics* g) {
-             WindowDrawLinks::DrawConnectBand(g);
-         };
-     }},
-    {"UpdateLinks.checkAppliVersion", "service-hub-forms",
-     [] {
-         UpdateLinks::Get().checkAppliVersion = []() -> bool {
-             throw core::InvalidOperationException(String(u"no server service"));
-         };
-     }},
     // Service requests: nothing shared, nothing uploaded, no pack asked for.
     // No banner surface: the manager falls back to one that draws nothing.
     {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
@@ -176,6 +156,31 @@ constexpr WaitingLink kWaitingLinks[] = {
     // No install-bonus record exists until the bonus is built.
     {"RecordKinds.install", "install-bonus-offer-wall",
      [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
+    // The service's start-up step: no friend service, no lineup, no bonus,
+    // nothing to migrate.
+    {"HubLinks.friendInit", "friends", [] { online::HubLinks::Get().friendInit = [] {}; }},
+    {"HubLinks.hasNickname", "friends",
+     [] { online::HubLinks::Get().hasNickname = [] { return false; }; }},
+    {"HubLinks.pushNicknameEntry", "friends",
+     [] { online::HubLinks::Get().pushNicknameEntry = [] { return online::HubLinks::Form(); }; }},
+    {"HubLinks.randomFriend", "friends", [] { online::HubLinks::Get().randomFriend = [] {}; }},
+    {"HubLinks.sendNickname", "friends", [] { online::HubLinks::Get().sendNickname = [] {}; }},
+    {"HubLinks.friendCount", "friends",
+     [] { online::HubLinks::Get().friendCount = [] { return int32_t(0); }; }},
+    {"HubLinks.friendMax", "friends",
+     [] { online::HubLinks::Get().friendMax = [] { return int32_t(0); }; }},
+    {"HubLinks.lineupInit", "lineup-banner-analytics-notify",
+     [] { online::HubLinks::Get().lineupInit = [] {}; }},
+    {"HubLinks.startLineupUpdate", "lineup-banner-analytics-notify",
+     [] { online::HubLinks::Get().startLineupUpdate = [] {}; }},
+    {"HubLinks.lineupHasEntry", "lineup-banner-analytics-notify",
+     [] { online::HubLinks::Get().lineupHasEntry = [] { return false; }; }},
+    {"HubLinks.pushLineup", "lineup-banner-analytics-notify",
+     [] { online::HubLinks::Get().pushLineup = [] { return online::HubLinks::Form(); }; }},
+    {"HubLinks.installInit", "install-bonus-offer-wall",
+     [] { online::HubLinks::Get().installInit = [] {}; }},
+    {"HubLinks.migrationInit", "save-transfer",
+     [] { online::HubLinks::Get().migrationInit = [] {}; }},
 };
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The server service as the program connects it.
 
+#include <memory>
+
 #include "framework/app/IApplication.h"
 #include "framework/core/ConfigSettings.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/HttpForm.h"
+#include "game/boot/LanguageForm.h"
 #include "game/boot/SurfaceManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
@@ -54,6 +59,32 @@ void InstallServerService() {
     main::UpdateLinks& update = main::UpdateLinks::Get();
     update.isLogin = [] { return TovelBase::GetInstance()->IsLogin(); };
     update.connectLogin = [] { TovelBase::GetInstance()->ConnectLogin(true, false); };
+    update.checkAppliVersion = [] { return TovelService::GetInstance()->CheckAppliVersion(); };
+    main::WindowDrawLinks::Get().drawConnect = [](main::WindowDrawLinks::Graphics* g) {
+        main::ConnectForm::DrawConnect(g);
+    };
+    using LanguageLinks = system::form::LanguageLinks;
+    LanguageLinks::Get().pushHttpForm = [](main::MyFormBase* above, LanguageLinks::Work work,
+                                           LanguageLinks::Result result, bool processError) {
+        // The screen's steps see one outcome, filled on the worker and read
+        // on the UI thread once the worker has ended.
+        auto outcome = std::make_shared<LanguageLinks::HttpResult>();
+        auto form = core::New<main::HttpForm>(
+            [outcome, work = std::move(work)](main::HttpForm&, main::HttpForm::ResultData&) {
+                work(*outcome);
+            },
+            [outcome, result = std::move(result)](main::HttpForm&,
+                                                  main::HttpForm::ResultData& data) {
+                outcome->ok = data.Succeed;
+                outcome->error = data.Error;
+                result(*outcome);
+            });
+        form->ProcessError = processError;
+        if (above)
+            above->Push(form);
+        else if (main::FormManager* manager = main::FormManager::GetInstance())
+            manager->Push(form);
+    };
     main::WindowDrawLinks::Get().friendId = [] {
         return TovelBase::GetInstance()->GetFriendIdInt();
     };

@@ -3,10 +3,18 @@
 #include <memory>
 #include <mutex>
 
+#include "framework/app/FormBase.h"
+#include "framework/app/IApplication.h"
 #include "framework/core/ConfigSettings.h"
+#include "framework/core/Hooks.h"
+#include "framework/core/Log.h"
 #include "framework/net/ServiceStream.h"
+#include "framework/net/TovelText.h"
+#include "framework/render/Canvas.h"
+#include "game/boot/FormManager.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
+#include "game/windows/SubForm.h"
 
 namespace game::online {
 
@@ -29,7 +37,122 @@ ByteArray Kept(const ByteArray& b) {
     return b.IsNull() ? ByteArray(0) : b;
 }
 
+HubLinks Defaults() {
+    HubLinks h;
+    h.friendInit = [] {};
+    h.lineupInit = [] {};
+    h.installInit = [] {};
+    h.migrationInit = [] {};
+    h.hasNickname = [] { return false; };
+    h.pushNicknameEntry = [] { return HubLinks::Form(); };
+    h.randomFriend = [] {};
+    h.sendNickname = [] {};
+    h.friendCount = [] { return int32_t(0); };
+    h.friendMax = [] { return int32_t(0); };
+    h.startLineupUpdate = [] {};
+    h.lineupHasEntry = [] { return false; };
+    h.pushLineup = [] { return HubLinks::Form(); };
+    return h;
+}
+
+HubLinks& Installed() {
+    static HubLinks h = Defaults();
+    return h;
+}
+
+void Sleep(int64_t ms) {
+    tovel::vanta::ui::IApplication::SleepMillis(ms);
+}
+
+// The worker waits, in the step the service has always used, until the
+// player closes the window; a form never pushed is closed already.
+void WaitClosed(const HubLinks::Form& form) {
+    while (form && form->CheckUsable())
+        Sleep(10);
+}
+
+HubLinks::Form OnUi(const std::function<HubLinks::Form()>& push) {
+    HubLinks::Form form;
+    core::Hooks::RunOnUiThread([&] { form = push(); });
+    return form;
+}
+
 }  // namespace
+
+HubLinks& HubLinks::Get() {
+    return Installed();
+}
+
+void HubLinks::Reset() {
+    Installed() = Defaults();
+}
+
+core::String TovelService::StoreAddress(const core::String& pkg) {
+    return core::String(u"market://details?id=") + pkg +
+           u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D" + pkg +
+           u"_lite%26utm_campaign%3Dbanner";
+}
+
+void TovelService::OnInit() {
+    HubLinks& links = HubLinks::Get();
+    links.friendInit();
+    links.lineupInit();
+    links.installInit();
+    links.migrationInit();
+}
+
+void TovelService::OnStart() {
+    using tovel::vanta::net::TovelText;
+    HubLinks& links = HubLinks::Get();
+    main::GameContext& context = main::AppData::Context();
+    if (GetAppliVersion() < GetLatestVersion()) {
+        const HubLinks::Form dialog = OnUi([] {
+            core::Ref<main::SubForm> w = main::SubForm::MakeDialog(
+                TovelText::LT(core::String(u"ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います")));
+            if (main::FormManager* manager = main::FormManager::GetInstance())
+                manager->Push(w);
+            return HubLinks::Form(w);
+        });
+        WaitClosed(dialog);
+        core::String pkg;
+        if (tovel::vanta::ui::IApplication* app = tovel::vanta::ui::IApplication::GetCurrentApp())
+            pkg = app->GetPackageName();
+        tovel::vanta::ui::Canvas::OpenBrowser(StoreAddress(pkg));
+        context.InterstitialVisible = false;
+        core::Hooks::RunOnUiThread([] {
+            if (main::FormManager* manager = main::FormManager::GetInstance())
+                manager->RemoveAllForms();
+        });
+        return;
+    }
+    if (CheckUserId() && !links.hasNickname()) {
+        WaitClosed(OnUi(links.pushNicknameEntry));
+        links.randomFriend();
+    }
+    if (links.hasNickname()) {
+        try {
+            links.sendNickname();
+        } catch (const std::exception& e) {
+            tovel::vanta::util::Log::Print(
+                tovel::vanta::util::Log::Info(core::String(u"nickname"), &e));
+        }
+        if (links.friendCount() < links.friendMax())
+            links.randomFriend();
+    }
+    if (context.InterstitialVisible)
+        return;
+    if (GetStartCount() > 1)
+        links.startLineupUpdate();
+    if (links.lineupHasEntry()) {
+        WaitClosed(OnUi(links.pushLineup));
+        Sleep(500);
+    }
+}
+
+bool TovelService::CheckAppliVersion() {
+    ConnectVersion();
+    return GetAppliVersion() < GetLatestVersion();
+}
 
 TovelService* TovelService::GetInstance() {
     std::lock_guard lock(Lock());

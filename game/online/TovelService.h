@@ -3,10 +3,52 @@
 // install-bonus services exist, their blocks of the service save are kept as
 // the bytes read and written back unchanged, so that no save loses them.
 
+#include <cstdint>
+#include <functional>
+
 #include "framework/core/JArray.h"
+#include "framework/core/Object.h"
 #include "framework/net/TovelBase.h"
 
+namespace tovel::vanta::form {
+class FormBase;
+}
+
 namespace game::online {
+
+// What the service's start-up step needs of the friend service, the lineup
+// manager, the install-bonus manager and the migration service, which are
+// built beside it. A push answers the form to wait for, null when none.
+struct HubLinks {
+    using Form = core::Ref<tovel::vanta::form::FormBase>;
+
+    // The services' own initialisation (MyFriend, MyLineup, MyInstall and
+    // MyMigration Init). Defaults: nothing to set up.
+    std::function<void()> friendInit;
+    std::function<void()> lineupInit;
+    std::function<void()> installInit;
+    std::function<void()> migrationInit;
+    // A nickname is registered with the friend service. Default: none.
+    std::function<bool()> hasNickname;
+    // The friends screen opened on its nickname entry (type 0). Default: none.
+    std::function<Form()> pushNicknameEntry;
+    // MyFriend::SetRandomFriend. Default: nothing.
+    std::function<void()> randomFriend;
+    // The nickname and the own play minutes sent, then the list refreshed;
+    // throws on failure. Default: nothing sent.
+    std::function<void()> sendNickname;
+    // The friend list's size and the service's maximum. Defaults: 0 and 0.
+    std::function<int32_t()> friendCount;
+    std::function<int32_t()> friendMax;
+    // MyLineup: the update started, an entry that can be shown, the lineup
+    // screen (type 0). Defaults: nothing, none, none.
+    std::function<void()> startLineupUpdate;
+    std::function<bool()> lineupHasEntry;
+    std::function<Form()> pushLineup;
+
+    static HubLinks& Get();
+    static void Reset();
+};
 
 class TovelService : public tovel::vanta::net::TovelBase {
   public:
@@ -14,6 +56,17 @@ class TovelService : public tovel::vanta::net::TovelBase {
     static TovelService* GetInstance();
     // Forgets the made service (tests).
     static void ResetForTest();
+
+    void OnInit() override;
+    // The forced update, the nickname entry and the friends, the lineup
+    // screen; on the boot loader's thread, waiting for the windows it opens.
+    void OnStart() override;
+    using TovelBase::OnStart;
+    void Finish() override { TovelBase::Finish(); }
+    // The server's latest version above this app's.
+    bool CheckAppliVersion();
+    // The store page of the forced update.
+    static core::String StoreAddress(const core::String& packageName);
 
     // The system record, which stores the service save with it.
     void Save() override;

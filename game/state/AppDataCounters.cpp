@@ -6,6 +6,7 @@
 #include "framework/app/FormManagerBase.h"
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "game/floor/Roster.h"
 #include "game/state/AppData.h"
 
@@ -30,7 +31,7 @@ void AppData::AddDendouPoint(int32_t add) {
     core::StringBuilder arg;
     arg.Append(add);
     AddPopup(
-        tovel::vanta::util::Language::LT(String(u"ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +<0>"), arg.ToString()),
+        tovel::vanta::net::TovelText::LT(String(u"ﾁｬﾚﾝｼﾞ成功!!殿堂ﾎﾟｲﾝﾄ +<0>"), arg.ToString()),
         70);
 }
 

@@ -3,7 +3,7 @@
 #include "game/sweets/ItemData.h"
 
 #include "framework/core/Exception.h"
-#include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -41,7 +41,7 @@ bool Equip(int32_t id) {
 }
 
 core::String WithSweet(const char16_t* pattern, std::u16string_view sweet) {
-    return tovel::vanta::util::Language::LT(core::String(std::u16string_view(pattern)),
+    return tovel::vanta::net::TovelText::LT(core::String(std::u16string_view(pattern)),
                                             Text(sweet));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Log.h"
-#include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Material.h"
@@ -84,7 +84,7 @@ void Material::CheckLv() {
     core::StringBuilder args;
     args.Append(name_).Append(u'\t').Append(lv_ + 1);
     const core::String text =
-        tovel::vanta::util::Language::LT(core::String(u"<0>がLv.<1>になりました"), args.ToString());
+        tovel::vanta::net::TovelText::LT(core::String(u"<0>がLv.<1>になりました"), args.ToString());
     if (main::AppData* app = main::AppData::GetInstance())
         app->AddPopupMaterialLv(text, 60, core::Ref<core::Object>(this));
     LevelUp();

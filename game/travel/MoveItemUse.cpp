@@ -1,7 +1,7 @@
 // Using trip items on materials and clerks, and combining them.
 #include <algorithm>
 
-#include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "game/sweets/Material.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripLookups.h"
@@ -31,7 +31,7 @@ int32_t CaloryFactor(int32_t lv) {
 }
 
 core::String Lt(const core::String& text, const core::String& args) {
-    return tovel::vanta::util::Language::LT(text, args);
+    return tovel::vanta::net::TovelText::LT(text, args);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-#include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSalesCustomer.h"
@@ -20,7 +20,7 @@ using tables::LogKind;
 // The game's text look-up: the pattern in the current language with "<0>",
 // "<1>" filled from the TAB-separated arguments.
 String Lt(const String& text, const String& args = String(u"")) {
-    return tovel::vanta::util::Language::LT(text, args);
+    return tovel::vanta::net::TovelText::LT(text, args);
 }
 
 String Decimal(int64_t v) {

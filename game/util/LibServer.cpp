@@ -4,6 +4,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "game/util/Lib.h"
 #include "game/windows/SubForm.h"
 
@@ -85,8 +86,8 @@ String NotesUrl(bool ext) {
 void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form) {
     if (LibLinks::Get().openBrowser(NotesUrl(ext)) || !form)
         return;
-    form->Push(main::SubForm::MakeDialog(
-        tovel::vanta::util::Language::TranslateText(String(u"通信に失敗しました"))));
+    form->Push(
+        main::SubForm::MakeDialog(tovel::vanta::net::TovelText::LT(String(u"通信に失敗しました"))));
 }
 
 }  // namespace detail

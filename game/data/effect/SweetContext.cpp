@@ -5,6 +5,7 @@
 
 #include "framework/core/Config.h"
 #include "framework/lang/Language.h"
+#include "framework/net/TovelText.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/text/TextFormat.h"
@@ -131,7 +132,7 @@ int32_t SweetContext::GameMonth() {
 }
 
 core::String SweetContext::LT(const core::String& text) {
-    return tovel::vanta::util::Language::TranslateText(text);
+    return tovel::vanta::net::TovelText::LT(text);
 }
 
 bool SweetContext::Japanese() {
