@@ -83,8 +83,14 @@ class Script {
             ClockAdvance,
             BackUntilForm,
             TripDepart,
+            TripSeconds,
             Open,
             Dice,
+            Item,
+            Recipes,
+            TalksUntilWindow,
+            Tickets,
+            Close,
             Quit
         };
         Kind kind = Kind::Quit;
@@ -131,6 +137,7 @@ class Script {
     size_t next_ = 0;
     int waited_ = 0;
     int resumeAt_ = 0;
+    int closingUntil_ = 0;  // the frame a game asked to close must have ended by
     bool failed_ = false;
     bool answersAny_ = false;
     std::string error_;

@@ -117,6 +117,29 @@ constexpr std::array kValues = {
                    return int64_t(!run.empty() && travel::TripLog::CheckNowLogEnd(run));
                }},
     WorldValue{"past_logs", "finished trips kept in the past logs", 0, &PastLogs},
+    WorldValue{"treasures", "treasure boxes of a finished trip still to open", 0,
+               [](int32_t) {
+                   int64_t n = 0;
+                   for (const int32_t kind : WorldState::Get().tresureEventKind_)
+                       n += kind != -1;
+                   return n;
+               }},
+    WorldValue{"trip_stamina", "the running trip's stamina at its newest revealed event", 0,
+               [](int32_t) {
+                   const auto& run = save::HeldWorld::Get().allMoveSellOccurenece_;
+                   const int32_t shown = travel::Trip::GetReleasedEvent();
+                   return shown > 0 && size_t(shown) <= run.size()
+                              ? int64_t(run[size_t(shown) - 1]->nowStamina_)
+                              : int64_t(-1);
+               }},
+    WorldValue{"trip_takings", "the running trip's takings not yet paid out", 0,
+               [](int32_t) { return int64_t(travel::Trip::GetMoveSalesUriageSum()); }},
+    WorldValue{"trip_exp", "the stored sales experience", 0,
+               [](int32_t) { return int64_t(travel::Trip::GetMoveSaleExp()); }},
+    WorldValue{"trips", "successful trips counted", 0,
+               [](int32_t) { return int64_t(App().GetGyousyouAmount()); }},
+    WorldValue{"medals", "satisfaction medals held", 0,
+               [](int32_t) { return int64_t(App().GetMedal()); }},
     WorldValue{"tickets", "premium tickets held", 0,
                [](int32_t) { return int64_t(App().GetPlatinumMedal()); }},
     WorldValue{"trip_level", "the stored sales level", 0,
@@ -125,11 +148,6 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
     WorldValue{"sp", "the player's sugar points", 0,
                [](int32_t) { return int64_t(App().GetRecyclePoint()); }},
-    WorldValue{"recipes", "recipes in the recipe box", 0,
-               [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
-    WorldValue{
-        "trip_events", "events of the running trip's timeline", 0,
-        [](int32_t) { return int64_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); }},
     WorldValue{"trip_place", "the trip plan's place, -1 for none", 0,
                [](int32_t) { return int64_t(save::HeldWorld::Get().thisPlaceId_); }},
     WorldValue{"trip_minutes", "the trip plan's business minutes", 0,
