@@ -51,7 +51,14 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "expect world money != -5\n"
                       "clock advance 2 months\n"
                       "clock advance 1 year 90000\n"
-                      "back until form 2 5\n",
+                      "back until form 2 5\n"
+                      "talks until window 65\n"
+                      "select until window 71 600\n"
+                      "item 67\n"
+                      "tickets 5\n"
+                      "recipes 3\n"
+                      "trip seconds\n"
+                      "close\n",
                       lines, error))
         << error;
     struct Want {
@@ -83,6 +90,13 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::ClockAdvance, 22, 8, 40000, "", false},
         {Kind::ClockAdvance, 23, 48, 90000, "", false},
         {Kind::BackUntilForm, 24, 2, 5, "", false},
+        {Kind::TalksUntilWindow, 25, 65, 3000, "", false},
+        {Kind::TalksUntilWindow, 26, 71, 600, "", false},
+        {Kind::Item, 27, 67, 0, "", false},
+        {Kind::Tickets, 28, 5, 0, "", false},
+        {Kind::Recipes, 29, 3, 0, "", false},
+        {Kind::TripSeconds, 30, 0, 0, "", false},
+        {Kind::Close, 31, 0, 0, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -107,6 +121,8 @@ TEST(Script, EachVerbReadsItsArguments) {
     EXPECT_EQ(lines[17].value, 1);
     EXPECT_EQ(lines[18].op, Op::Ne);
     EXPECT_EQ(lines[18].value, -5);
+    EXPECT_EQ(lines[22].w, 0) << "talks page talks only";
+    EXPECT_EQ(lines[23].w, 1) << "select closes any window";
 }
 
 TEST(Script, TapGridTapsTheMiddleOfEveryWholeCell) {
@@ -166,6 +182,14 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"clock advance 3 days\n", "1: clock advance wants a number and week, month or year"},
         {"clock advance 0 weeks\n", "1: clock advance wants a number and week, month or year"},
         {"back until 2\n", "1: back until form wants a form id and a number of presses"},
+        {"talks until 65\n", "1: talks until window wants a window kind and a number of frames"},
+        {"select until window 123\n",
+         "1: select until window wants a window kind and a number of frames"},
+        {"item 95\n", "1: item wants an item id"},
+        {"tickets 0\n", "1: tickets wants a count from 1 to 100"},
+        {"recipes 97\n", "1: recipes wants a count from 1 to 96"},
+        {"trip fast\n", "1: trip depart wants a place 0 to 10 and the minutes, or trip seconds"},
+        {"close now\n", "1: close takes nothing after it"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<Script::Line> lines;
