@@ -345,6 +345,13 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.kind = Line::Kind::Dice;
             if (w.size() != 2 || !Int(w[1], l.a, 1, 6))
                 return bad("dice wants a face from 1 to 6");
+        } else if (verb == "select" && w.size() >= 3 && w[1] == "until" && w[2] == "world") {
+            // Any window read on with select until the world value holds.
+            l.kind = Line::Kind::SelectUntilWorld;
+            l.b = DEFAULT_FORM_WAIT;
+            if ((w.size() != 6 && w.size() != 7) || !ReadComparison(w, 3, l) ||
+                (w.size() == 7 && !Int(w[6], l.b, 1, 1 << 24)))
+                return bad("select until world wants NAME OP VALUE and a number of frames");
         } else if (verb == "talks" || verb == "select") {
             // Talks (or, with select, any window) read on with select, as a
             // player pages them, until a window of the kind is on top.
@@ -627,6 +634,24 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                     // A talk takes a few frames to page or close.
                     resumeAt_ = frame + 8;
                     waited_ += 7;
+                }
+                return true;
+            }
+            case Line::Kind::SelectUntilWorld: {
+                const int64_t v = ReadWorld(l);
+                if (Holds(v, l.op, l.value)) {
+                    waited_ = 0;
+                    ++next_;
+                    break;
+                }
+                if (++waited_ > l.b) {
+                    Fail(at + l.text + " did not reach the wanted value in " + std::to_string(l.b) +
+                         " frames (it is " + std::to_string(v) + ")");
+                    return !failed_ || (host.RequestQuit(), false);
+                }
+                if (topForm_() == FORMID_SUB && waited_ % CLOSE_KEY_GAP == 0) {
+                    host.Script().KeyDown(frame + 1, host::KeyCode::Return);
+                    host.Script().KeyUp(frame + 2, host::KeyCode::Return);
                 }
                 return true;
             }

@@ -89,6 +89,7 @@ class Script {
             Item,
             Recipes,
             TalksUntilWindow,
+            SelectUntilWorld,
             Tickets,
             Close,
             Quit
