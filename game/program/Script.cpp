@@ -8,6 +8,7 @@
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
 #include "game/boot/SubFormBase.h"
+#include "game/floor/FloorShared.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/RecipeBox.h"
 #include "game/program/WorldValues.h"
@@ -361,6 +362,17 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             if (w.size() < 4 || w.size() > 5 || w[1] != "until" || w[2] != "window" ||
                 !Int(w[3], l.a, -1, 122) || (w.size() == 5 && !Int(w[4], l.b, 1, 1 << 20)))
                 return bad(verb + " until window wants a window kind and a number of frames");
+        } else if (verb == "seed") {
+            // Every source of chance seeded anew: what follows plays the
+            // same however many frames the loading took.
+            l.kind = Line::Kind::Seed;
+            if (w.size() != 2 || !Int(w[1], l.a, 0, 1 << 30))
+                return bad("seed wants a number");
+        } else if (verb == "jackpot") {
+            // Jackpot points handed to the board game, as its jackpot squares pay them.
+            l.kind = Line::Kind::Jackpot;
+            if (w.size() != 2 || !Int(w[1], l.a, 1, 5))
+                return bad("jackpot wants points from 1 to 5");
         } else if (verb == "item") {
             // An item handed over, as the shop's own sale hands one.
             l.kind = Line::Kind::Item;
@@ -655,6 +667,21 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 }
                 return true;
             }
+            case Line::Kind::Seed: {
+                main::AppData::SetRandomSeed(l.a);
+                main::AppData::Context().random.SetSeed(l.a);
+                floor::FloorShared::Get().random_.SetSeed(l.a + 2);
+                floor::FloorShared::Get().streetRandom_.SetSeed(l.a + 3);
+                if (auto* shop =
+                        dynamic_cast<main::GameForm*>(main::AppData::GetInstance()->frmGame_.get()))
+                    shop->SeedRandom(l.a + 1);
+                ++next_;
+                break;
+            }
+            case Line::Kind::Jackpot:
+                main::lab::AddSugorokuJpPoint(l.a);
+                ++next_;
+                break;
             case Line::Kind::Item:
                 making::AddHaveItem(l.a);
                 ++next_;

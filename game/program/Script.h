@@ -86,6 +86,8 @@ class Script {
             TripSeconds,
             Open,
             Dice,
+            Seed,
+            Jackpot,
             Item,
             Recipes,
             TalksUntilWindow,

@@ -10,6 +10,7 @@
 #include "game/floor/Progress.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
+#include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
@@ -104,6 +105,12 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(WorldState::Get().continueMakePoint); }},
     WorldValue{"lab_laps", "laps the board game's run has counted", 0,
                [](int32_t) { return int64_t(WorldState::Get().nowSugorokuLoop_); }},
+    WorldValue{"lab_jackpot_mode", "1 while the board game runs its jackpot board", 0,
+               [](int32_t) { return int64_t(main::lab::CheckJpModeNowIs()); }},
+    WorldValue{"lab_square", "the board game's square the chick stands on", 0,
+               [](int32_t) { return int64_t(WorldState::Get().nowSugorokuMasu_); }},
+    WorldValue{"lab_banner", "ticks left of the board game's lap banner", 0,
+               [](int32_t) { return int64_t(main::lab::Timers().sugorokuLoopExtendEffect); }},
     WorldValue{"lab", "the recipe staked in the lab, -1 for none", 0,
                [](int32_t) { return int64_t(recipe::LabSlot().recipeId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,

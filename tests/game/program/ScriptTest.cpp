@@ -58,7 +58,10 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "tickets 5\n"
                       "recipes 3\n"
                       "trip seconds\n"
-                      "close\n",
+                      "close\n"
+                      "jackpot 5\n"
+                      "select until world lab_laps >= 1 800\n"
+                      "seed 7\n",
                       lines, error))
         << error;
     struct Want {
@@ -97,6 +100,9 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::Recipes, 29, 3, 0, "", false},
         {Kind::TripSeconds, 30, 0, 0, "", false},
         {Kind::Close, 31, 0, 0, "", false},
+        {Kind::Jackpot, 32, 5, 0, "", false},
+        {Kind::SelectUntilWorld, 33, 0, 800, "lab_laps", false},
+        {Kind::Seed, 34, 7, 0, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -190,6 +196,10 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"recipes 97\n", "1: recipes wants a count from 1 to 96"},
         {"trip fast\n", "1: trip depart wants a place 0 to 10 and the minutes, or trip seconds"},
         {"close now\n", "1: close takes nothing after it"},
+        {"jackpot 6\n", "1: jackpot wants points from 1 to 5"},
+        {"seed -1\n", "1: seed wants a number"},
+        {"select until world lab_laps >= soon\n",
+         "1: select until world wants NAME OP VALUE and a number of frames"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<Script::Line> lines;
