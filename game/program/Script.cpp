@@ -724,7 +724,8 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 if (pressed_++ >= l.b) {
                     Fail(at + "form " + std::to_string(l.a) + " not back on top after " +
                          std::to_string(l.b) +
-                         " presses of back (top: " + std::to_string(topForm_()) + ")");
+                         " presses of back (top: " + std::to_string(topForm_()) + ", window " +
+                         std::to_string(World("window")) + ")");
                     break;
                 }
                 {

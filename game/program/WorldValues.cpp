@@ -1,6 +1,7 @@
 #include "game/program/WorldValues.h"
 #include "game/windows/recipe/Lab.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/boot/FormManager.h"
@@ -134,6 +135,20 @@ constexpr std::array kValues = {
                    for (const int32_t kind : WorldState::Get().tresureEventKind_)
                        n += kind != -1;
                    return n;
+               }},
+    WorldValue{"treasure_rarity", "the rarest box of a finished trip still to open, 0 for none", 0,
+               [](int32_t) {
+                   int64_t r = 0;
+                   const WorldState& w = WorldState::Get();
+                   for (size_t s = 0; s < w.tresureEventKind_.size(); ++s)
+                       if (w.tresureEventKind_[s] != -1)
+                           r = std::max<int64_t>(r, w.tresureEventRare_[s]);
+                   return r;
+               }},
+    WorldValue{"treasure_balloon", "1 while a balloon shows over an opening box", 0,
+               [](int32_t) {
+                   const auto& t = main::SubForm::Shared().travel;
+                   return int64_t(t.tresureFukidashi_ != -1 && t.tresureFukidashiFrame_ > 0);
                }},
     WorldValue{"trip_stamina", "the running trip's stamina at its newest revealed event", 0,
                [](int32_t) {

@@ -296,7 +296,7 @@ TEST(Script, ChecksFailTheRunAtTheirLine) {
          "line 4: the box 0 0 240 300 is as it was at the last shot"},
         {"wait form 3 20\n", "line 1: form 3 not reached in 20 frames (top: 2)"},
         {"back until form 3 4\n",
-         "line 1: form 3 not back on top after 4 presses of back (top: 2)"},
+         "line 1: form 3 not back on top after 4 presses of back (top: 2, window -1)"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(RunOnBox(text), message) << text;
@@ -307,7 +307,7 @@ TEST(Script, BackUntilAFormWantsItToStayOnTop) {
     // back never closes that window.
     const auto windowComes = [](int frame) { return frame < 5 ? 2 : 4; };
     EXPECT_EQ(RunOnBox("back until form 2 3\n", windowComes),
-              "line 1: form 2 not back on top after 3 presses of back (top: 4)");
+              "line 1: form 2 not back on top after 3 presses of back (top: 4, window -1)");
     EXPECT_EQ(RunOnBox("wait 6\nback until form 4 3\n", windowComes), "");
 }
 
