@@ -8,10 +8,16 @@
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
 #include "game/boot/SubFormBase.h"
+#include "game/floor/FloorShared.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/RecipeBox.h"
 #include "game/program/WorldValues.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/ItemData.h"
+#include "game/sweets/Sweets.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 #include "host/headless/HeadlessHost.h"
@@ -71,6 +77,7 @@ constexpr int FORMID_SUB = main::AppData::FORMID_SUB;
 constexpr int CLOSE_KEY_GAP = 8;
 constexpr int SELECTS_BEFORE_BACK = 3;
 constexpr int SETTLE_FRAMES = 15;
+constexpr int CLOSING_FRAMES = 60;
 
 bool Hex(const std::string& s, uint32_t& out) {
     if (s.size() != 6)
@@ -323,11 +330,14 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             if (w.size() != 2 || w[1].find('/') != std::string::npos)
                 return bad("shot wants a name without folders");
             l.text = w[1];
+        } else if (verb == "trip" && w.size() == 2 && w[1] == "seconds") {
+            // Each minute of a trip a second, as the developer menu's row sets it.
+            l.kind = Line::Kind::TripSeconds;
         } else if (verb == "trip") {
             l.kind = Line::Kind::TripDepart;
             if (w.size() != 4 || w[1] != "depart" || !Int(w[2], l.a, 0, 10) ||
                 !Int(w[3], l.b, 30, 480))
-                return bad("trip depart wants a place 0 to 10 and the minutes");
+                return bad("trip depart wants a place 0 to 10 and the minutes, or trip seconds");
         } else if (verb == "open") {
             // A window over the shop by its kind alone, as the developer menu opens one.
             l.kind = Line::Kind::Open;
@@ -338,6 +348,54 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
             l.kind = Line::Kind::Dice;
             if (w.size() != 2 || !Int(w[1], l.a, 1, 6))
                 return bad("dice wants a face from 1 to 6");
+        } else if (verb == "select" && w.size() >= 3 && w[1] == "until" && w[2] == "world") {
+            // Any window read on with select until the world value holds.
+            l.kind = Line::Kind::SelectUntilWorld;
+            l.b = DEFAULT_FORM_WAIT;
+            if ((w.size() != 6 && w.size() != 7) || !ReadComparison(w, 3, l) ||
+                (w.size() == 7 && !Int(w[6], l.b, 1, 1 << 24)))
+                return bad("select until world wants NAME OP VALUE and a number of frames");
+        } else if (verb == "talks" || verb == "select") {
+            // Talks (or, with select, any window) read on with select, as a
+            // player pages them, until a window of the kind is on top.
+            l.kind = Line::Kind::TalksUntilWindow;
+            l.b = DEFAULT_FORM_WAIT;
+            l.w = verb == "select";
+            if (w.size() < 4 || w.size() > 5 || w[1] != "until" || w[2] != "window" ||
+                !Int(w[3], l.a, -1, 122) || (w.size() == 5 && !Int(w[4], l.b, 1, 1 << 20)))
+                return bad(verb + " until window wants a window kind and a number of frames");
+        } else if (verb == "seed") {
+            // Every source of chance seeded anew: what follows plays the
+            // same however many frames the loading took.
+            l.kind = Line::Kind::Seed;
+            if (w.size() != 2 || !Int(w[1], l.a, 0, 1 << 30))
+                return bad("seed wants a number");
+        } else if (verb == "jackpot") {
+            // Jackpot points handed to the board game, as its jackpot squares pay them.
+            l.kind = Line::Kind::Jackpot;
+            if (w.size() != 2 || !Int(w[1], l.a, 1, 5))
+                return bad("jackpot wants points from 1 to 5");
+        } else if (verb == "item") {
+            // An item handed over, as the shop's own sale hands one.
+            l.kind = Line::Kind::Item;
+            if (w.size() != 2 || !Int(w[1], l.a, 0, data::ItemData::AMOUNT_KIND - 1))
+                return bad("item wants an item id");
+        } else if (verb == "recipes") {
+            // The recipe box filled to N with copies of its first recipe, as
+            // the kitchen would write them.
+            l.kind = Line::Kind::Recipes;
+            if (w.size() != 2 || !Int(w[1], l.a, 1, 96))
+                return bad("recipes wants a count from 1 to 96");
+        } else if (verb == "tickets") {
+            // Premium tickets handed over, as a purchase hands them.
+            l.kind = Line::Kind::Tickets;
+            if (w.size() != 2 || !Int(w[1], l.a, 1, 100))
+                return bad("tickets wants a count from 1 to 100");
+        } else if (verb == "close") {
+            // The window's close button: the game asks before it ends.
+            l.kind = Line::Kind::Close;
+            if (w.size() != 1)
+                return bad("close takes nothing after it");
         } else if (verb == "quit") {
             l.kind = Line::Kind::Quit;
         } else {
@@ -490,6 +548,10 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                     Fail(at + "no trip can leave now");
                 ++next_;
                 break;
+            case Line::Kind::TripSeconds:
+                main::WorldState::Get().event_minute_to_second = true;
+                ++next_;
+                break;
             case Line::Kind::Shot: {
                 const std::string path =
                     (folder_.empty() ? std::string(".") : folder_) + "/" + l.text + ".png";
@@ -579,6 +641,76 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 main::lab::AddSugorokuDiceStock(l.a);
                 ++next_;
                 break;
+            case Line::Kind::TalksUntilWindow: {
+                const int64_t kind = World("window");
+                if (kind == l.a) {
+                    waited_ = 0;
+                    ++next_;
+                    break;
+                }
+                if (++waited_ > l.b) {
+                    Fail(at + "window " + std::to_string(l.a) + " not on top in " +
+                         std::to_string(l.b) + " frames (window " + std::to_string(kind) + ")");
+                    return !failed_ || (host.RequestQuit(), false);
+                }
+                if (topForm_() == FORMID_SUB && (IsTalk(kind) || l.w)) {
+                    host.Script().KeyDown(frame + 1, host::KeyCode::Return);
+                    host.Script().KeyUp(frame + 2, host::KeyCode::Return);
+                    // A talk takes a few frames to page or close.
+                    resumeAt_ = frame + 8;
+                    waited_ += 7;
+                }
+                return true;
+            }
+            case Line::Kind::SelectUntilWorld: {
+                const int64_t v = ReadWorld(l);
+                if (Holds(v, l.op, l.value)) {
+                    waited_ = 0;
+                    ++next_;
+                    break;
+                }
+                if (++waited_ > l.b) {
+                    Fail(at + l.text + " did not reach the wanted value in " + std::to_string(l.b) +
+                         " frames (it is " + std::to_string(v) + ")");
+                    return !failed_ || (host.RequestQuit(), false);
+                }
+                if (topForm_() == FORMID_SUB && waited_ % CLOSE_KEY_GAP == 0) {
+                    host.Script().KeyDown(frame + 1, host::KeyCode::Return);
+                    host.Script().KeyUp(frame + 2, host::KeyCode::Return);
+                }
+                return true;
+            }
+            case Line::Kind::Seed: {
+                main::AppData::SetRandomSeed(l.a);
+                main::AppData::Context().random.SetSeed(l.a);
+                floor::FloorShared::Get().random_.SetSeed(l.a + 2);
+                floor::FloorShared::Get().streetRandom_.SetSeed(l.a + 3);
+                if (auto* shop =
+                        dynamic_cast<main::GameForm*>(main::AppData::GetInstance()->frmGame_.get()))
+                    shop->SeedRandom(l.a + 1);
+                ++next_;
+                break;
+            }
+            case Line::Kind::Jackpot:
+                main::lab::AddSugorokuJpPoint(l.a);
+                ++next_;
+                break;
+            case Line::Kind::Item:
+                making::AddHaveItem(l.a);
+                ++next_;
+                break;
+            case Line::Kind::Recipes:
+                for (int32_t held = making::GetHaveRecipeAmount(); held > 0 && held < l.a; ++held) {
+                    auto copy = core::New<data::Sweets>();
+                    making::GetSelectRecipe(0).CopySweets(*copy);
+                    making::AddNewRecipe(*copy, false);
+                }
+                ++next_;
+                break;
+            case Line::Kind::Tickets:
+                main::AppData::GetInstance()->AddPlatinumMedal(l.a, 0);
+                ++next_;
+                break;
             case Line::Kind::ClockAdvance:
                 if (!AdvanceClock(host, l, frame))
                     return !failed_ || (host.RequestQuit(), false);
@@ -605,7 +737,8 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 if (pressed_++ >= l.b) {
                     Fail(at + "form " + std::to_string(l.a) + " not back on top after " +
                          std::to_string(l.b) +
-                         " presses of back (top: " + std::to_string(topForm_()) + ")");
+                         " presses of back (top: " + std::to_string(topForm_()) + ", window " +
+                         std::to_string(World("window")) + ")");
                     break;
                 }
                 {
@@ -619,11 +752,22 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 // A window takes a few frames to close.
                 resumeAt_ = frame + 10;
                 return true;
+            case Line::Kind::Close:
+                // The game ends itself once it has asked; the lines after
+                // it are not run.
+                next_ = steps_.size();
+                if (!host.RequestClose())
+                    break;
+                closingUntil_ = frame + CLOSING_FRAMES;
+                return true;
             case Line::Kind::Quit:
                 next_ = steps_.size();
                 break;
         }
     }
+    // A game asked to close is given a little time to save and end itself.
+    if (frame < closingUntil_)
+        return true;
     host.RequestQuit();
     return false;
 }

@@ -87,8 +87,17 @@ class Script {
             ClockAdvance,
             BackUntilForm,
             TripDepart,
+            TripSeconds,
             Open,
             Dice,
+            Seed,
+            Jackpot,
+            Item,
+            Recipes,
+            TalksUntilWindow,
+            SelectUntilWorld,
+            Tickets,
+            Close,
             Quit
         };
         Kind kind = Kind::Quit;
@@ -139,6 +148,7 @@ class Script {
     size_t next_ = 0;
     int waited_ = 0;
     int resumeAt_ = 0;
+    int closingUntil_ = 0;  // the frame a game asked to close must have ended by
     bool failed_ = false;
     bool answersAny_ = false;
     std::string error_;

@@ -1,6 +1,7 @@
 #include "game/program/WorldValues.h"
 #include "game/windows/recipe/Lab.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/boot/FormManager.h"
@@ -10,6 +11,7 @@
 #include "game/floor/Progress.h"
 #include "game/making/RecipeBox.h"
 #include "game/save/SaveParts.h"
+#include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/travel/TripState.h"
@@ -100,6 +102,16 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(WorldState::Get().tiyokoHavePoint_); }},
     WorldValue{"jackpot", "the board game's jackpot points, 5 in jackpot mode", 0,
                [](int32_t) { return int64_t(WorldState::Get().sugorokuJpPoint_); }},
+    WorldValue{"lab_continue", "make points the lab's month end asks to go on, 0 when not asked", 0,
+               [](int32_t) { return int64_t(WorldState::Get().continueMakePoint); }},
+    WorldValue{"lab_laps", "laps the board game's run has counted", 0,
+               [](int32_t) { return int64_t(WorldState::Get().nowSugorokuLoop_); }},
+    WorldValue{"lab_jackpot_mode", "1 while the board game runs its jackpot board", 0,
+               [](int32_t) { return int64_t(main::lab::CheckJpModeNowIs()); }},
+    WorldValue{"lab_square", "the board game's square the chick stands on", 0,
+               [](int32_t) { return int64_t(WorldState::Get().nowSugorokuMasu_); }},
+    WorldValue{"lab_banner", "ticks left of the board game's lap banner", 0,
+               [](int32_t) { return int64_t(main::lab::Timers().sugorokuLoopExtendEffect); }},
     WorldValue{"lab", "the recipe staked in the lab, -1 for none", 0,
                [](int32_t) { return int64_t(recipe::LabSlot().recipeId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
@@ -117,6 +129,43 @@ constexpr std::array kValues = {
                    return int64_t(!run.empty() && travel::TripLog::CheckNowLogEnd(run));
                }},
     WorldValue{"past_logs", "finished trips kept in the past logs", 0, &PastLogs},
+    WorldValue{"treasures", "treasure boxes of a finished trip still to open", 0,
+               [](int32_t) {
+                   int64_t n = 0;
+                   for (const int32_t kind : WorldState::Get().tresureEventKind_)
+                       n += kind != -1;
+                   return n;
+               }},
+    WorldValue{"treasure_rarity", "the rarest box of a finished trip still to open, 0 for none", 0,
+               [](int32_t) {
+                   int64_t r = 0;
+                   const WorldState& w = WorldState::Get();
+                   for (size_t s = 0; s < w.tresureEventKind_.size(); ++s)
+                       if (w.tresureEventKind_[s] != -1)
+                           r = std::max<int64_t>(r, w.tresureEventRare_[s]);
+                   return r;
+               }},
+    WorldValue{"treasure_balloon", "1 while a balloon shows over an opening box", 0,
+               [](int32_t) {
+                   const auto& t = main::SubForm::Shared().travel;
+                   return int64_t(t.tresureFukidashi_ != -1 && t.tresureFukidashiFrame_ > 0);
+               }},
+    WorldValue{"trip_stamina", "the running trip's stamina at its newest revealed event", 0,
+               [](int32_t) {
+                   const auto& run = save::HeldWorld::Get().allMoveSellOccurenece_;
+                   const int32_t shown = travel::Trip::GetReleasedEvent();
+                   return shown > 0 && size_t(shown) <= run.size()
+                              ? int64_t(run[size_t(shown) - 1]->nowStamina_)
+                              : int64_t(-1);
+               }},
+    WorldValue{"trip_takings", "the running trip's takings not yet paid out", 0,
+               [](int32_t) { return int64_t(travel::Trip::GetMoveSalesUriageSum()); }},
+    WorldValue{"trip_exp", "the stored sales experience", 0,
+               [](int32_t) { return int64_t(travel::Trip::GetMoveSaleExp()); }},
+    WorldValue{"trips", "successful trips counted", 0,
+               [](int32_t) { return int64_t(App().GetGyousyouAmount()); }},
+    WorldValue{"medals", "satisfaction medals held", 0,
+               [](int32_t) { return int64_t(App().GetMedal()); }},
     WorldValue{"tickets", "premium tickets held", 0,
                [](int32_t) { return int64_t(App().GetPlatinumMedal()); }},
     WorldValue{"trip_level", "the stored sales level", 0,
@@ -125,11 +174,6 @@ constexpr std::array kValues = {
                [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
     WorldValue{"sp", "the player's sugar points", 0,
                [](int32_t) { return int64_t(App().GetRecyclePoint()); }},
-    WorldValue{"recipes", "recipes in the recipe box", 0,
-               [](int32_t) { return int64_t(making::GetHaveRecipeAmount()); }},
-    WorldValue{
-        "trip_events", "events of the running trip's timeline", 0,
-        [](int32_t) { return int64_t(save::HeldWorld::Get().allMoveSellOccurenece_.size()); }},
     WorldValue{"trip_place", "the trip plan's place, -1 for none", 0,
                [](int32_t) { return int64_t(save::HeldWorld::Get().thisPlaceId_); }},
     WorldValue{"trip_minutes", "the trip plan's business minutes", 0,

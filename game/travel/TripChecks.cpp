@@ -108,7 +108,7 @@ void TripChecks::CheckMoveSalesTrable(GameForm& form) {
 void TripChecks::CheckMoveSaleEndAdvance() {
     WorldState& w = WorldState::Get();
     if (w.moveSalesFailed_ || w.moveSalesSuccessed_ || Running().empty() ||
-        !Trip::CheckMoveFirstActDone() || Trip::CheckMoveSalesNow())
+        !Trip::CheckMoveFirstActDone() || Trip::CheckMoveSalesNow() || TripResult::PaidOut())
         return;
     if (!Trip::CheckAllMoveEventActed())
         return;
@@ -126,6 +126,14 @@ bool TripChecks::UpdateEndMoveSales(GameForm& form) {
             w.moveSalesFailed_ = w.moveSalesSuccessed_ = false;
             Trip::InitMoveSalesTime();
         }
+        return true;
+    }
+    // Saved while its boxes opened: the payout goes on, never made twice.
+    if (TripResult::PaidOut()) {
+        w.moveSalesFailed_ = w.moveSalesSuccessed_ = false;
+        if (!SubForm::Shared().travel.resultOpenTresure_)
+            form.OpenWindow(TripResult::MakeResumedResultForm(),
+                            WindowKinds::TYPE_MOVE_SALES_RESULT, String(u""));
         return true;
     }
     if (w.moveSalesFailed_) {

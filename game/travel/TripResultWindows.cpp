@@ -249,6 +249,9 @@ bool UpdateResult(SubForm& w) {
 }
 
 bool SetupResult(SubForm& w) {
+    // A resumed payout shows the whole count at once.
+    if (T().resultOpenTresure_)
+        w.frame_ = ConfirmFrame();
     w.select_ = 1;
     SubForm::Shared().core.dontShowSoftCheer_ = true;
     return true;
@@ -597,6 +600,33 @@ core::Ref<SubForm> TripResult::MakeMoveSalesTresureResultForm() {
     const int32_t held = Trip::GetRare1Amount() + Trip::GetRare2Amount() + Trip::GetRare3Amount();
     T().pageMaxNow_ = std::max((held - 1) / kPerPage, 0);
     return w;
+}
+
+core::Ref<SubForm> TripResult::MakeResumedResultForm() {
+    auto w = MakeMoveSalesResultForm();
+    auto& t = T();
+    t.nowGetExp_ = 0;
+    t.resultOpenTresure_ = true;
+    // Every box opened already: the list comes next.
+    if (!Trip::CheckDrawTresureEvent())
+        WorldState::Get().prepareMakeTresureResult_ = 1;
+    return w;
+}
+
+bool TripResult::PaidOut() {
+    const Timeline& run = Running();
+    const Timeline& last = save::HeldWorld::Get().movePastLog1_;
+    if (run.empty() || run.size() != last.size())
+        return false;
+    for (size_t i = 0; i < run.size(); ++i) {
+        const M& a = *run[i];
+        const M& b = *last[i];
+        if (a.releaseTime_ != b.releaseTime_ || a.kind_ != b.kind_ ||
+            a.comeCustomerId_ != b.comeCustomerId_ || a.nowMoney_ != b.nowMoney_ ||
+            a.nowStamina_ != b.nowStamina_)
+            return false;
+    }
+    return true;
 }
 
 bool TripResult::CheckMakeTresureResultWindow(SubForm& w) {

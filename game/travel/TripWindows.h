@@ -108,6 +108,11 @@ class TripResult {
 
     static core::Ref<main::SubForm> MakeMoveSalesResultForm();
     static core::Ref<main::SubForm> MakeMoveSalesTresureResultForm();
+    // The result window of a trip already paid out (a game saved while its
+    // boxes opened), in its collecting phase: the boxes left go on opening.
+    static core::Ref<main::SubForm> MakeResumedResultForm();
+    // The running timeline has been paid out: it is the newest past log.
+    static bool PaidOut();
     static void DrawMoveSalesResult(const main::Paint& g, main::SubForm& w);
     static void DrawMoveSalesTresureResult(const main::Paint& g, main::SubForm& w);
     // The base experience of a place and planned minutes (0 outside the table).

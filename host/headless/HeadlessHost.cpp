@@ -104,6 +104,10 @@ void HeadlessHost::SetPause(bool paused) {
     app_.OnPause(paused);
 }
 
+bool HeadlessHost::RequestClose() {
+    return app_.OnCloseRequest();
+}
+
 int HeadlessHost::Run(int frames) {
     if (!started_) {
         started_ = true;

@@ -76,6 +76,9 @@ class HeadlessHost final : public Host {
     soft::FreeTypeText& Fonts() { return text_; }        // fonts by resource path
     void SetFocus(bool focused);  // reports a focus change to the application
     void SetPause(bool paused);   // reports a pause change to the application
+    // The window's close button, as a desktop host reports it: false when
+    // the application lets the host close at once.
+    bool RequestClose();
     // Writes the last rendered frame as a PNG file (atomically).
     void SaveFramePng(const std::string& path) const;
 

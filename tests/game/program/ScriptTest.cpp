@@ -53,7 +53,17 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "clock advance 1 year 90000\n"
                       "back until form 2 5\n"
                       "wait world hour == 12 closing\n"
-                      "wait world hour < 3 90 closing\n",
+                      "wait world hour < 3 90 closing\n"
+                      "talks until window 65\n"
+                      "select until window 71 600\n"
+                      "item 67\n"
+                      "tickets 5\n"
+                      "recipes 3\n"
+                      "trip seconds\n"
+                      "close\n"
+                      "jackpot 5\n"
+                      "select until world lab_laps >= 1 800\n"
+                      "seed 7\n",
                       lines, error))
         << error;
     struct Want {
@@ -87,6 +97,16 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::BackUntilForm, 24, 2, 5, "", false},
         {Kind::WaitWorld, 25, 0, 3000, "hour", false},
         {Kind::WaitWorld, 26, 0, 90, "hour", false},
+        {Kind::TalksUntilWindow, 27, 65, 3000, "", false},
+        {Kind::TalksUntilWindow, 28, 71, 600, "", false},
+        {Kind::Item, 29, 67, 0, "", false},
+        {Kind::Tickets, 30, 5, 0, "", false},
+        {Kind::Recipes, 31, 3, 0, "", false},
+        {Kind::TripSeconds, 32, 0, 0, "", false},
+        {Kind::Close, 33, 0, 0, "", false},
+        {Kind::Jackpot, 34, 5, 0, "", false},
+        {Kind::SelectUntilWorld, 35, 0, 800, "lab_laps", false},
+        {Kind::Seed, 36, 7, 0, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -116,6 +136,8 @@ TEST(Script, EachVerbReadsItsArguments) {
     EXPECT_EQ(lines[22].value, 12);
     EXPECT_TRUE(lines[23].closing);
     EXPECT_EQ(lines[23].op, Op::Lt);
+    EXPECT_EQ(lines[24].w, 0) << "talks page talks only";
+    EXPECT_EQ(lines[25].w, 1) << "select closes any window";
 }
 
 TEST(Script, TapGridTapsTheMiddleOfEveryWholeCell) {
@@ -178,6 +200,18 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"clock advance 3 days\n", "1: clock advance wants a number and week, month or year"},
         {"clock advance 0 weeks\n", "1: clock advance wants a number and week, month or year"},
         {"back until 2\n", "1: back until form wants a form id and a number of presses"},
+        {"talks until 65\n", "1: talks until window wants a window kind and a number of frames"},
+        {"select until window 123\n",
+         "1: select until window wants a window kind and a number of frames"},
+        {"item 95\n", "1: item wants an item id"},
+        {"tickets 0\n", "1: tickets wants a count from 1 to 100"},
+        {"recipes 97\n", "1: recipes wants a count from 1 to 96"},
+        {"trip fast\n", "1: trip depart wants a place 0 to 10 and the minutes, or trip seconds"},
+        {"close now\n", "1: close takes nothing after it"},
+        {"jackpot 6\n", "1: jackpot wants points from 1 to 5"},
+        {"seed -1\n", "1: seed wants a number"},
+        {"select until world lab_laps >= soon\n",
+         "1: select until world wants NAME OP VALUE and a number of frames"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<Script::Line> lines;
@@ -274,7 +308,7 @@ TEST(Script, ChecksFailTheRunAtTheirLine) {
          "line 4: the box 0 0 240 300 is as it was at the last shot"},
         {"wait form 3 20\n", "line 1: form 3 not reached in 20 frames (top: 2)"},
         {"back until form 3 4\n",
-         "line 1: form 3 not back on top after 4 presses of back (top: 2)"},
+         "line 1: form 3 not back on top after 4 presses of back (top: 2, window -1)"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(RunOnBox(text), message) << text;
@@ -285,7 +319,7 @@ TEST(Script, BackUntilAFormWantsItToStayOnTop) {
     // back never closes that window.
     const auto windowComes = [](int frame) { return frame < 5 ? 2 : 4; };
     EXPECT_EQ(RunOnBox("back until form 2 3\n", windowComes),
-              "line 1: form 2 not back on top after 3 presses of back (top: 4)");
+              "line 1: form 2 not back on top after 3 presses of back (top: 4, window -1)");
     EXPECT_EQ(RunOnBox("wait 6\nback until form 4 3\n", windowComes), "");
 }
 

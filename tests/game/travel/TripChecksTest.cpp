@@ -126,6 +126,37 @@ TEST_F(TripChecksTest, AFailureShowsTheResultFirstASuccessTheTalkFirst) {
     EXPECT_EQ(Trip::GetMoveSalesEndTime(), 0);
 }
 
+TEST_F(TripChecksTest, APaidOutTripLoadedAgainReopensItsBoxesWithoutASecondPayout) {
+    // As a game saved while the boxes opened comes back: the log kept, the
+    // end time cleared, a box still to open, the announcement flags gone.
+    Out();
+    Later(31 * 60);
+    ActAll();
+    Trip::SaveLogToPastLog();
+    Trip::InitMoveSalesTime();
+    Trip::InitTresureEvent();
+    World().tresureEventKind_[0] = game::main::world::Travel::TRESURE_KIND_ITEM;
+    World().tresureEventRare_[0] = 1;
+    World().tresureEventActTime_[0] = 19;
+    game::main::SubForm::Shared().travel.resultOpenTresure_ = false;
+    ASSERT_TRUE(game::travel::TripResult::PaidOut());
+
+    TripChecks::CheckMoveSaleEndAdvance();
+    EXPECT_FALSE(World().moveSalesSuccessed_) << "no second success";
+    EXPECT_FALSE(TruckReturning());
+    World().moveSalesSuccessed_ = true;  // as a save written before the fix left it
+    TripChecks::UpdateEndMoveSales(*screen);
+    EXPECT_EQ(Windows(), Strings{"window 71 "}) << "the result alone, no success talk";
+    EXPECT_FALSE(World().moveSalesSuccessed_);
+    EXPECT_TRUE(game::main::SubForm::Shared().travel.resultOpenTresure_) << "collecting";
+    TripChecks::UpdateEndMoveSales(*screen);
+    EXPECT_TRUE(Windows().empty()) << "opened once";
+
+    // Another trip's log in front is no payout of this one.
+    game::save::HeldWorld::Get().movePastLog1_.pop_back();
+    EXPECT_FALSE(game::travel::TripResult::PaidOut());
+}
+
 TEST_F(TripChecksTest, TheSalesLevelGrantsOneInteriorAnHourInTheTablesOrder) {
     using game::data::GatyaItem;
     A().SetMoveLevel(34);

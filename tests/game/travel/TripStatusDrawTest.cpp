@@ -60,6 +60,25 @@ TEST_F(TripStatusDraw, SmallPanelShowsTheTimeLeftUntilTheEnd) {
     EXPECT_TRUE(g.calls.empty()) << "nothing once the end time has passed";
 }
 
+TEST_F(TripStatusDraw, StatusBarShowsACapacityAboveFiftyAsFifty) {
+    auto& c = AppData::Context();
+    // The green digits alone on image 1.
+    SpriteSets::Put(*c.resCom_, Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY, SpriteSets::Cells(13, 7, 9));
+    SpriteSets::Put(*c.resCom_, Trip::RESCOM_SEB_NUMBER00_GREEN, SpriteSets::Cells(10, 7, 9, 1));
+    Trip::SetMoveSalesEndTime(Now() + 600);
+    auto room = [this](int32_t level) {
+        A().SetMoveLevel(level);
+        RecordingPainter g;
+        Trip::DrawMoveSalesParam(g, 0);
+        // The carried count at 210 first, then the room at 233.
+        std::vector<int> digits = TimeDigits(g);
+        return std::vector<int>(digits.begin() + 1, digits.end());
+    };
+    EXPECT_EQ(room(99), (std::vector<int>{4, 3})) << "level 99: 99 / 3 + 10";
+    EXPECT_EQ(room(120), (std::vector<int>{5, 0})) << "exactly 50";
+    EXPECT_EQ(room(150), (std::vector<int>{5, 0})) << "60 shown as 50";
+}
+
 TEST_F(TripStatusDraw, PanelAndStripFollowThePopups) {
     WorldState& w = WorldState::Get();
     EXPECT_EQ(Trip::PopupOffset(), 0);
