@@ -95,7 +95,8 @@ void MakingForm::DrawDendouStage(Graphics* g, int32_t step) {
         case 19:
             DrawManzokuYosou(g);
             pen.SetOrigin(ox, oy);
-            judge.DrawDendouFukidashiAll(paint);
+            if (g)  // the balloons' text needs a font
+                judge.DrawDendouFukidashiAll(paint);
             judge.DrawMoveLikeFrame(paint);
             break;
         default:

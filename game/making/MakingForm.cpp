@@ -95,6 +95,7 @@ bool MakingForm::Init() {
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
     formMan_ = main::FormManager::GetInstance();
     o.temp_sweets = &data::Sweets::GetInstance();
+    o.temp_sweets->ReserveComboRoom();
     canvas_->DecideKeyState();
     // 2.
     SetStateSoftLabel(0);

@@ -106,7 +106,8 @@ void GraphicsPainter::EndSpriteRun() {
     g_->EndSpriteRun();
 }
 tovel::vanta::ui::Graphics* GraphicsPainter::GetGraphics() {
-    g_->BreakSpriteRun();
+    if (g_)  // null on the making screen's recorded passes
+        g_->BreakSpriteRun();
     return g_;
 }
 

@@ -50,10 +50,15 @@ class SweetPieces {
         while (size_ > 0)
             RemoveLast();
     }
+    // The piece back to blank; its particles' room stays with its place, so
+    // that the next piece there sends them without allocating.
     void RemoveLast() {
         Material& m = items_[size_t(--size_)];
+        std::vector<Effect> room = std::move(m.effect_);
+        room.clear();
         std::destroy_at(&m);
         std::construct_at(&m);
+        m.effect_ = std::move(room);
     }
     auto begin() { return items_.begin(); }
     auto end() { return items_.begin() + size_; }
@@ -143,6 +148,7 @@ class Sweets final : public core::Object, public SweetValues {
     static constexpr int32_t CALORY_OVER_0 = 0, CALORY_OVER_1 = 1, CALORY_OVER_2 = 2,
                              CALORY_OVER_3 = 3, CALORY_OVER_4 = 4, CALORY_OVER_5 = 5;
     static constexpr int32_t USE_AMOUNT_LIMIT = 9;
+    static constexpr size_t kComboRoom = 32;
     static constexpr int32_t COLOR_N = 0, COLOR_R = 1, COLOR_G = 2, COLOR_B = 3, COLOR_Y = 4,
                              COLOR_P = 5, COLOR_K = 6, COLOR_W = 7;
     static constexpr int32_t SUCRET_WAGASHI = 0, SUCRET_YOUGASHI = 1, SUCRET_DAGASHI = 2;
@@ -405,6 +411,12 @@ class Sweets final : public core::Object, public SweetValues {
         comboPop_.emplace_back(arg, id, iconId);
     }
     void ClearComboPopup() { comboPop_.clear(); }
+    // Room for every combo's effect and label at once, made when the making
+    // screen opens, so that a combo found mid-visit allocates nothing.
+    void ReserveComboRoom() {
+        effectCombo_.reserve(kComboRoom);
+        comboPop_.reserve(kComboRoom);
+    }
 
     SweetPieces haveMaterial_;
 

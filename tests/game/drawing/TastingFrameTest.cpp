@@ -1,9 +1,8 @@
-// The tasting on the headless host over the generated content sets: a
-// hall-of-fame judge with four likes tasting a sweet, driven by the scripted
-// making screen, a picture every 20 frames from its arrival to the last
-// note; and the shop at noon with all four eat-in tables in use. Pictures go
-// to the test's folder (and to $SWEETSHOP_TASTING_FRAMES, a folder) to look
-// at. Persons are boxes until the person drawing lands.
+// The shop at noon on the headless host over the generated content sets,
+// with all four eat-in tables in use (a challenge judge's tasting is drawn
+// by the hall-of-fame run through the making screen itself). Pictures go to
+// the test's folder (and to $SWEETSHOP_TASTING_FRAMES, a folder) to look at.
+// Persons are boxes until the person drawing lands.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,6 @@
 #include "tests/framework/render/RenderRig.h"
 #include "tests/game/drawing/BuiltSets.h"
 #include "tests/game/drawing/ShopFrame.h"
-#include "tests/game/floor/TastingStandIn.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test {
@@ -122,68 +120,6 @@ int32_t Count(rendertest::Rig& rig, uint32_t rgb, int x0, int y0, int x1, int y1
         for (int x = x0; x < x1; ++x)
             n += rig.Rgb(x, y) == rgb;
     return n;
-}
-
-TEST_F(TastingFrames, AWholeTastingEveryTwentyFrames) {
-    rendertest::Rig rig(240, 300);
-    ASSERT_TRUE(Load());
-    Human judge;
-    judge.frame_ = 0;
-    game::floor::DendouLinks::Get().drawBody = [](Human& h, const game::main::Paint& g) {
-        g->SetColor(int32_t(0xFF8D6E63u));
-        g->FillRect(float(h.GetDrawX() - 8), float(h.GetDrawY() - 32), 16, 32);
-    };
-    MakingStandIn making(judge);
-    making.Arrive({game::floor::LIKE_KIND_SWEET, game::floor::LIKE_KIND_CHOCOLATE,
-                   game::floor::LIKE_KIND_FRUITY, game::floor::LIKE_KIND_CREAM});
-    auto& sweet = game::data::Sweets::GetInstance();
-    int32_t frame = 0, saved = 0, balloons = 0;
-    auto step = [&] {
-        making.Frame();
-        rig.ClearScreen(0xFFF3E0);
-        Graphics* g = Canvas::GetInstance()->BeginPaint();
-        ASSERT_NE(g, nullptr);
-        // The plate and the gauge the notes fill.
-        g->FillRect(100, 180, 110, 6, int32_t(0xFFBDBDBDu));
-        g->FillRect(8, 8, 224, 10, int32_t(0xFF424242u));
-        g->FillRect(10, 10, float(std::min(220, MakingStandIn::Points() * 220 / 600)), 6,
-                    int32_t(0xFFE91E63u));
-        making.Draw(g);
-        Canvas::GetInstance()->EndPaint();
-        if (judge.dendouFukidashiWait_ == 0 && judge.dendouFukidashiFrame_ > 0)
-            ++balloons;
-        if (frame % 20 == 0) {
-            char name[32];
-            std::snprintf(name, sizeof name, "tasting_%04d.png", frame);
-            Save(rig, name);
-            ++saved;
-        }
-        ++frame;
-    };
-    while (judge.like_4_frame == -1 && frame < 600)
-        step();
-    for (int32_t f = 0; f < 60; ++f)
-        step();
-    for (int32_t id : {20, 35, 61, 44}) {
-        making.Place(id);
-        for (int32_t f = 0; f < 60; ++f)
-            step();
-    }
-    sweet.sweet_ = 5;
-    sweet.chocolate_ = 2;
-    sweet.fruit_ = 2;
-    sweet.cream_ = 3;
-    Human::AddDendouBonus(100);
-    making.Taste();
-    while (!MakingStandIn::Done() && frame < 2000)
-        step();
-    ASSERT_TRUE(MakingStandIn::Done());
-    EXPECT_GT(saved, 20);
-    EXPECT_GT(balloons, 100);
-    EXPECT_GT(MakingStandIn::Points(), 450);
-    // The full gauge's pink, the judge's box.
-    EXPECT_GT(Count(rig, 0xE91E63u, 0, 0, 240, 30), 500);
-    EXPECT_GT(Count(rig, 0x8D6E63u, 0, 150, 80, 230), 100);
 }
 
 TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {

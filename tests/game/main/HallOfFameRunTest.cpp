@@ -8,6 +8,7 @@
 
 #include "game/boot/FormManager.h"
 #include "game/data/Dendou.h"
+#include "game/floor/Human.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/halloffame/PrizeWindow.h"
 #include "game/making/MakingForm.h"
@@ -222,6 +223,57 @@ TEST_F(HallOfFameRun, AThreeJudgeChallengeIsPlayedToSuccessAndItsMedalsReachTheS
         EXPECT_EQ(WorldState::Get().getDendouMedal_, pending - 1);
     }
     ASSERT_TRUE(run.RunUntil([] { return WorldState::Get().getDendouMedal_ == 0; }, 400));
+}
+
+// The first judge's whole tasting drawn over the real content, a picture
+// every 20 frames from its arrival to the last note. The gauge is set just
+// under its cap once the sweet is served, so that the notes' particles fill
+// it in the draw pass and the great satisfaction is drawn as its pieces
+// burst.
+TEST_F(HallOfFameRun, AJudgesTastingIsDrawnToAGreatSatisfaction) {
+    GameRun run(assets, data.path, nullptr, 303, kSundayNoon + 24 * 3600000LL);
+    NewGameAtShop(run);
+    WorldState::Get().SetFlag(Flag::FLAG_DENDOU_APPEAR);
+    WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
+    game::travel::Trip::SetMakePointLimit(19);
+    game::travel::Trip::SetMakePointNow(19);
+    Take(run, 3, 1);
+    game::floor::Human& judge = MakingForm::O().D_Chara_1;
+    int32_t frame = 0, balloons = 0;
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            run.host->Run(1);
+            if (judge.dendouFukidashiWait_ == 0 && judge.dendouFukidashiFrame_ > 0)
+                ++balloons;
+            if (frame % 20 == 0)
+                run.SavePng("hof_tasting_" + std::to_string(10000 + frame).substr(1) + ".png");
+            ++frame;
+        }
+    };
+    while (Screen().CantSelectNowIs() && frame < 600)
+        step(1);
+    ASSERT_LT(frame, 600) << "the curtain opened";
+    for (int piece = 0; piece < 2; ++piece) {
+        Press(run, K::Return, 2);
+        while (Screen().CantSelectNowIs() && frame < 1200)
+            step(1);
+    }
+    Press(run, K::RightShift, 4);
+    ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
+    Press(run, K::Return, 4);
+    while (M().dendouSaitenFrame_ < 1 && frame < 1500)
+        step(1);
+    M().dendou_manzoku_gauge = MakingForm::DENDOU_GAUGE_MAX - 6;
+    while (!Screen().daimanzokuFlag_ && frame < 2500)
+        step(1);
+    ASSERT_TRUE(Screen().daimanzokuFlag_) << "gauge " << M().dendou_manzoku_gauge;
+    EXPECT_EQ(M().dendou_manzoku_gauge, MakingForm::DENDOU_GAUGE_MAX);
+    EXPECT_GT(Screen().addBurstMedal_2 + Screen().addBurstBox_gold + Screen().addBurstBox_silver, 0)
+        << "the great satisfaction's pieces wait to burst";
+    step(8);
+    run.SavePng("hof_great_satisfaction.png");
+    EXPECT_FALSE(Screen().effectDendouBurstMedal_.empty()) << "pieces are falling";
+    EXPECT_GT(balloons, 100) << "the judge spoke its likes and comments";
 }
 
 // A second judge left below its border: the talk of two pages, then the

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "framework/core/Config.h"
+#include "framework/lang/Language.h"
 #include "game/data/Dendou.h"
 #include "game/floor/Roster.h"
 #include "game/state/WorldState.h"
@@ -375,6 +376,48 @@ TEST_F(ChallengePlay, TheQuitAndRescueAnswersEndTheChallengeAsTheyShould) {
         }
         EXPECT_EQ(M().dropOut_, c.shopMedals > 0);
     }
+}
+
+// "はい" to the rescue spends the language's rate of tickets: one in
+// Japanese, ten in another language, so one ticket rescues only in Japanese.
+TEST_F(ChallengePlay, TheRescueSpendsTheLanguagesRateOfTickets) {
+    using tovel::vanta::util::Language;
+    auto& w = game::main::WorldState::Get();
+    const int32_t was = tovel::common::cfg::Config::LANGUAGE;
+    for (int32_t language : {int32_t(Language::JAPANESE), int32_t(Language::ENGLISH)}) {
+        Language::ResetForTest();
+        tovel::common::cfg::Config::LANGUAGE = language;
+        const int32_t rate = language == Language::JAPANESE ? 1 : 10;
+        ASSERT_EQ(AppData::TicketRate(1), rate);
+        for (int32_t tickets : {0, 1, 10}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << tickets);
+            const bool rescued = tickets >= rate;
+            w.getDendouMedal_ = 0;
+            App().SubPlatinumMedal(App().GetPlatinumMedal(), 0);
+            App().AddPlatinumMedal(tickets, 0);
+            M().dendouNowGetMedal_ = 3;
+            M().yameruNow_ = M().yameruNow2_ = true;
+            M().dropOut_ = false;
+            auto d = SubForm::MakeDialog(core::String(u"?"), core::String(u"はい\tいいえ"));
+            d->dialogId_ = MakingForm::DIALOG_ID_RESCUE;
+            d->result_ = 0;
+            screen->dialog_ = nullptr;
+            std::vector<int32_t> expected = Stack();
+            expected.push_back(rescued ? WindowKinds::TYPE_GET_DENDOU_TRESURE_RESULT
+                                       : WindowKinds::TYPE_TALK_AND_GO_SHOP);
+            EXPECT_TRUE(screen->AnswerDendouDialog(d));
+            EXPECT_EQ(Stack(), expected);
+            EXPECT_EQ(App().GetPlatinumMedal(), rescued ? tickets - rate : tickets);
+            EXPECT_EQ(w.getDendouMedal_, rescued ? 3 : 0);
+            EXPECT_EQ(M().dropOut_, rescued);
+            for (int32_t i = 0; i < manager->GetFormsNum(); ++i)
+                if (auto* win = dynamic_cast<SubForm*>(manager->GetForm(i).get());
+                    win && win->CheckUsable() && win->type_ == expected.back())
+                    manager->Pop(win);
+        }
+    }
+    Language::ResetForTest();
+    tovel::common::cfg::Config::LANGUAGE = was;
 }
 
 }  // namespace

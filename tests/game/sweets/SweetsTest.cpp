@@ -255,9 +255,10 @@ TEST_F(SweetStackTest, PiecesAddedAfterRemovalStartBlank) {
     auto s = core::New<Sweets>();
     Stack(*s, {Plate(), {.genre = Material::GENRE_MAIN}});
     Material& top = s->haveMaterial_.LastElement();
-    top.effect_.emplace_back();
+    top.effect_.resize(5);
     top.exist_ = false;
     const Material* storage = &top;
+    const game::data::Effect* particles = top.effect_.data();
     s->haveMaterial_.RemoveLast();
     EXPECT_EQ(s->haveMaterial_.Size(), 1);
     EXPECT_THROW(s->haveMaterial_.ElementAt(1), std::out_of_range);
@@ -267,6 +268,9 @@ TEST_F(SweetStackTest, PiecesAddedAfterRemovalStartBlank) {
     EXPECT_TRUE(again.exist_);
     EXPECT_FALSE(again.emitEffect_);
     EXPECT_TRUE(again.effect_.empty());
+    EXPECT_GE(again.effect_.capacity(), 5u);
+    again.effect_.resize(5);
+    EXPECT_EQ(again.effect_.data(), particles) << "the particles' room is kept with its place";
     EXPECT_EQ(again.genre_, 0);
     s->haveMaterial_.RemoveAllElements();
     EXPECT_TRUE(s->haveMaterial_.Empty());
