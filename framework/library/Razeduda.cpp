@@ -293,8 +293,10 @@ void Razeduda::DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int
 void Razeduda::LoadFrameworkResources() {
     const auto set = core::New<ResourceManager>();
     set->Load(Ref<tovel::vanta::util::ModuleInfo>(), String(u"razeduda"));
+    // Unused for 40 frames, an image gives its texture back; one decoded with
+    // no source to rebuild from would be disposed for good, so it stays.
     for (const Ref<Image>& image : set->img)
-        if (image)
+        if (image && image->HasSource())
             image->SetExpiration(true, 40);
     std::lock_guard lock(S().mu);
     if (!S().resource)

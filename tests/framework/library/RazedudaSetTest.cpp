@@ -92,6 +92,12 @@ TEST(RazedudaSet, TheApplicationLoadsItAtStartWithWhatItsUsersDraw) {
         EXPECT_GE(Razeduda::img()[im.index]->GetWidth(), im.w) << im.index;
         EXPECT_GE(Razeduda::img()[im.index]->GetHeight(), im.h) << im.index;
     }
+    // Unused for longer than their 40 frames, the pictures stay drawable:
+    // nothing could load them again.
+    tovel::common::cfg::Config::checkCount_ += 100;
+    tovel::vanta::ui::Image::UnuseExpirationImages();
+    for (int i = 0; i < 26; ++i)
+        EXPECT_FALSE(Razeduda::img()[i]->IsDisposed()) << i;
     for (const auto& image : Razeduda::img())
         image->Dispose();
     ResetResourceLayer();
