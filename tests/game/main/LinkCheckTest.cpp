@@ -27,9 +27,7 @@ namespace {
 
 // The issues still open that waiting links may name; a landed issue leaves
 // this list with its rows.
-const std::set<std::string> kOpenIssues = {"saves-and-shutdown",
-                                           "recipe-box",
-                                           "service-hub-forms",
+const std::set<std::string> kOpenIssues = {"recipe-box",
                                            "service-requests",
                                            "save-transfer",
                                            "friends",
