@@ -69,11 +69,6 @@ int32_t SeasonBonus(int32_t group, int32_t month) {
 
 }  // namespace
 
-VisitLinks& VisitLinks::Get() {
-    static VisitLinks links;
-    return links;
-}
-
 double ProductMag() {
     return making::GetProductMag();
 }

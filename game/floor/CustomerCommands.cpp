@@ -10,6 +10,7 @@
 #include "game/floor/FloorShared.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
@@ -371,8 +372,7 @@ ScriptStep Human::ScrBuy() {
         if (changeSucretToBoxNow_ == 0) {
             fireNowJumbo_ = fireNowYellow_ = false;
             changeSucretToBoxNow_ = 1;
-            if (auto& dice = VisitLinks::Get().addSugorokuDiceStock)
-                dice(sugorokuNo_);
+            main::lab::AddSugorokuDiceStock(sugorokuNo_);
             sugorokuNo_ = 0;
         }
         if (std::all_of(sucretChangeEffect_.begin(), sucretChangeEffect_.end(),

@@ -7,20 +7,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "framework/core/String.h"
 #include "game/floor/Human.h"
 
 namespace game::floor {
-
-// What the visit needs of the board game, which is not built yet: the
-// carried die handed to it (GameForm::AddSugorokuDiceStock).
-struct VisitLinks {
-    std::function<void(int32_t number)> addSugorokuDiceStock;
-    static VisitLinks& Get();
-    static void Reset() { Get() = VisitLinks{}; }
-};
 
 double ProductMag();
 // The screen's own generator (JRandom::NextInt(n)): the shop screen's when

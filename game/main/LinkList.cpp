@@ -300,10 +300,6 @@ void AddGame(core::LinkList& list) {
         LINK(httpErrorText);
     }
     {
-        auto& t = list.AddResettable<game::floor::VisitLinks>("VisitLinks");
-        LINK(addSugorokuDiceStock);
-    }
-    {
         auto& t = list.AddResettable<game::floor::DendouLinks>("DendouLinks");
         LINK(drawBody);
     }

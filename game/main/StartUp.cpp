@@ -306,7 +306,6 @@ void InstallGame() {
     floor::InstallFloor();
     // The board game's reset at a new game and the dice the customers pay with.
     GameStartLinks::Get().sugorokuInit = &lab::SugorokuInit;
-    floor::VisitLinks::Get().addSugorokuDiceStock = &lab::AddSugorokuDiceStock;
     InstallShopLayers();
     manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
                                                    int32_t y) { p.Draw(g, x, y, 0); };

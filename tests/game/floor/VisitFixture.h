@@ -42,7 +42,6 @@ class VisitTest : public StateTest {
     }
     ~VisitTest() override {
         GameContext::Current().randomScript_ = nullptr;
-        fl::VisitLinks::Reset();
         game::save::RecordKinds::Reset();
         WorldState::Reset();
     }
