@@ -465,11 +465,6 @@ void AddGame(core::LinkList& list) {
         LINK(manualTexts);
     }
     {
-        auto& t = list.AddResettable<game::manage::AwardLinks>("AwardLinks");
-        LINK(updatePerson);
-        LINK(drawPerson);
-    }
-    {
         auto& t = list.AddResettable<game::manage::ShopWindowLinks>("ShopWindowLinks");
         LINK(drawPerson);
     }

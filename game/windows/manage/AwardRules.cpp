@@ -237,9 +237,4 @@ int32_t GetAwardRewardPremium(int32_t entryId, int32_t /*rank*/) {
     return a ? a->tickets : 0;
 }
 
-AwardLinks& AwardLinks::Get() {
-    static AwardLinks links;
-    return links;
-}
-
 }  // namespace game::manage

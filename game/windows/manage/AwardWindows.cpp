@@ -225,15 +225,13 @@ void Settle(SubForm& w) {
 bool UpdateRanking(SubForm& w) {
     w.frame_ = update::Next(w.frame_);
     ComputeResult(w);
-    auto& links = AwardLinks::Get();
     for (auto* p : ClapClerks()) {
         floor::Human* h = AsHuman(*p);
         if (!h)
             continue;
         if (w.frame_ >= kClapFrom)
             h->state_ = floor::Human::STATE_CLAP;
-        if (links.updatePerson)
-            links.updatePerson(*h);
+        h->Update();
     }
     if (w.frame_ >= kSettleFrom && update::Pulse(w, CanvasInput::KEY_SELECT))
         Settle(w);
@@ -386,10 +384,9 @@ void DrawRanking(SubForm& w, tovel::vanta::ui::Graphics* gr) {
     RankPlace(g, f, rank, 1, 123);
     RankPlace(g, f, rank, 0, 131);
     Spr(g, Com(), 137, 111, kSebRankMark, 1);
-    if (AwardLinks::Get().drawPerson)
-        for (auto* p : ClapClerks())
-            if (floor::Human* h = AsHuman(*p))
-                AwardLinks::Get().drawPerson(gr, *h);
+    for (auto* p : ClapClerks())
+        if (floor::Human* h = AsHuman(*p))
+            h->Draw(gr, h->GetDrawX(), h->GetDrawY(), h->frame_);
     if (f > 150) {
         g->PushClip(29, 85, 178, 25);
         Spr(g, Com(), 0, 50, kSebConfetti, f / 4);

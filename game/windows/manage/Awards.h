@@ -118,13 +118,6 @@ void DrawItemRankGauge(Graphics* g, int32_t x, int32_t y, int32_t val);
 // What the result window asks of the shop floor's persons: one frame of a
 // display clerk and its drawing. Defaults do nothing (the person's own
 // update and drawing install them).
-struct AwardLinks {
-    std::function<void(floor::Human&)> updatePerson;
-    std::function<void(Graphics*, floor::Human&)> drawPerson;
-    static AwardLinks& Get();
-    static void Reset() { Get() = AwardLinks{}; }
-};
-
 // Kinds 61 and 62 into the window class's dispatch.
 void RegisterAwardKinds();
 

@@ -12,10 +12,6 @@ void InstallAwardWindowKinds() {
     RegisterLotteryKinds();
     RegisterClearPointKinds();
     TranslateAwardNames();
-    AwardLinks::Get().updatePerson = [](floor::Human& h) { h.Update(); };
-    AwardLinks::Get().drawPerson = [](Graphics* g, floor::Human& h) {
-        h.Draw(g, h.GetDrawX(), h.GetDrawY(), h.frame_);
-    };
 }
 
 }  // namespace game::manage

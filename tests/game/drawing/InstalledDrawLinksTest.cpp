@@ -66,7 +66,6 @@ class InstalledDrawLinks : public ::testing::Test {
     }
     ~InstalledDrawLinks() override {
         am::ShopWindowLinks::Reset();
-        am::AwardLinks::Reset();
         game::main::ShopDrawCalls::Install(nullptr);
         game::main::SceneLinks::Install(nullptr);
         app = nullptr;
@@ -106,11 +105,6 @@ TEST_F(InstalledDrawLinks, EachLinkDrawsTheFloorsFigureOnceInstalled) {
          [](Graphics* g, Human& h) {
              if (const auto& d = am::ShopWindowLinks::Get().drawPerson)
                  d(g, h, kX, kY);
-         }},
-        {"the award result's clerks", [] { am::InstallAwardWindowKinds(); },
-         [](Graphics* g, Human& h) {
-             if (const auto& d = am::AwardLinks::Get().drawPerson)
-                 d(g, h);
          }},
     };
     for (const Case& c : cases) {

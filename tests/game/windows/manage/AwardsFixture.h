@@ -19,7 +19,6 @@ class AwardsTest : public UpdateTest {
     AwardsTest() {
         Game();
         am::RegisterAwardKinds();
-        am::AwardLinks::Reset();
         auto& ctx = AppData::Context();
         ctx.allAwardResult_.fill(am::AWARD_NOT_ENTERED);
         ctx.allAwardResultScore_.fill(0);
@@ -38,7 +37,6 @@ class AwardsTest : public UpdateTest {
     }
     ~AwardsTest() override {
         tovel::common::cfg::Config::DEBUG = debug_;
-        am::AwardLinks::Reset();
         SetEnglish(false);
     }
     static AppData& App() { return *AppData::GetInstance(); }

@@ -27,7 +27,6 @@ class LotteryFramesTest : public DrawRig {
         StateLinks::Get().saveGame = [this](bool autoSave) { saves.push_back(autoSave); };
         Screen(AppData::FORMID_GAME);
     }
-    ~LotteryFramesTest() override { am::AwardLinks::Reset(); }
     void Press(KeyCode key) {
         rig.host->Script().KeyPress(rig.host->FrameCount(), key);
         Run(4);
