@@ -168,6 +168,8 @@ void TovelPlugin::InstallHooks() {
     };
     h.pluginGetClockTime = [] { return GetClockTime(); };
     h.pluginReleaseNumber = [] { return GetReleaseNumber(); };
+    h.pluginIsOwner = [] { return IsOwner(); };
+    h.pluginSerialNumberForUser = [] { return GetSerialNumberForUser(); };
     auto engine = h.engineVersion;
     h.engineVersion = [engine] {
         host::Host* host = detail::Host();
@@ -180,6 +182,7 @@ void TovelPlugin::InstallHooks() {
 void TovelPlugin::ResetForTest() {
     detail::ResetDevice();
     detail::ResetDialogs();
+    detail::ResetIdentity();
     AdMobPlugin::ResetForTest();
     PluginHooks::Reset();
 }
