@@ -33,6 +33,12 @@ ConfigSettings Defaults() {
         .editorFolder = u"vanta-editor",
         .privacySite = u"https://www.example.invalid",
         .settlementSite = u"https://pay.example.invalid",
+        .companionPackage = u"",
+        .companionChatAction = u"",
+        .companionRankingAction = u"",
+        .companionDataVersionKey = u"",
+        .companionDataKey = u"",
+        .companionGuideHost = u"",
     };
 }
 

@@ -209,6 +209,22 @@ class TovelPlugin {
     // The value of the first name=value pair, joined by "&", whose name less
     // its blanks is key; a piece without "=" runs into the next name.
     static core::String ReferrerValue(const core::String& referrer, const core::String& key);
+    // {response code, message, bonus information or null}, always three;
+    // {"-2", "", null} off the phone. Holds the UI thread until the phone's
+    // flow has ended.
+    static core::JArray<core::String> LaunchBonusFlow(const core::String& data,
+                                                      int32_t requestCode);
+    // Starts the companion app's chat; its guide page in the browser off the
+    // phone and when no activity answers.
+    static void LaunchLobi(const core::String& data, int32_t type, int32_t number);
+    // The chat intent (null off the phone); the caller releases it.
+    static core::Ref<core::JavaObject> CreateLobiIntent(const core::String& data, int32_t type,
+                                                        int32_t number);
+    static bool CloseTovelClub();
+    static core::String InstalledApplicationList();
+    static void jumpStore(const core::String& /*ID*/) {}
+    static void JumpStore(int64_t /*appID*/) {}
+    static void jumpStoreQuillmere() {}
 
     // ---- notifications, push token, permissions ----
     // Due delay ms after the queued call runs on the UI thread.

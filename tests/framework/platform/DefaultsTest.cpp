@@ -293,6 +293,20 @@ std::vector<Row> Rows() {
          nullptr},
         {"GetInstallReferrer", [] { return Show(TovelPlugin::GetInstallReferrer(String())); },
          "null", nullptr},
+        {"LaunchBonusFlow", [] { return Show(TovelPlugin::LaunchBonusFlow(String(u"d"), 1)); },
+         "{\"-2\",\"\",null}", nullptr},
+        {"CreateLobiIntent", [] { return Show(TovelPlugin::CreateLobiIntent(String(u"d"), 0, 0)); },
+         "null", nullptr},
+        // the guide page instead, through the browser
+        {"LaunchLobi", [] { return Done([] { TovelPlugin::LaunchLobi(String(u"d"), 0, 0); }); },
+         "-", nullptr},
+        {"CloseTovelClub", [] { return Show(TovelPlugin::CloseTovelClub()); }, "false", "true"},
+        {"InstalledApplicationList", [] { return Show(TovelPlugin::InstalledApplicationList()); },
+         "null", nullptr},
+        {"jumpStore", [] { return Done([] { TovelPlugin::jumpStore(String(u"id")); }); }, "-",
+         nullptr},
+        {"JumpStore", [] { return Done([] { TovelPlugin::JumpStore(1); }); }, "-", nullptr},
+        {"jumpStoreQuillmere", [] { return Done(TovelPlugin::jumpStoreQuillmere); }, "-", nullptr},
     };
 }
 
