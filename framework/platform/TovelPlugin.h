@@ -301,6 +301,12 @@ class TovelPlugin {
     static bool BackupExists() { return false; }
     static bool BackupRestore() { return false; }
 
+    // ---- sharing ----
+    // The phone's share chooser for the text (a TAB and the url after it when
+    // there is one) and the picture file, if any; nothing off the phone.
+    static void ShowShareChooser(const core::String& text, const core::String& url,
+                                 const core::String& imagePath);
+
     // ---- other platforms' trophies, cloud saves and splash: none here ----
     static void TrophyInitialise() {}
     static void TrophyTerminate() {}

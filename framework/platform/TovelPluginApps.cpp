@@ -165,4 +165,37 @@ String TovelPlugin::InstalledApplicationList() {
     });
 }
 
+void TovelPlugin::ShowShareChooser(const String& text, const String& url, const String& imagePath) {
+    if (!PlatformEnvironment::OnPhone())
+        return;
+    UiCall::Run("ShowShareChooser", [text, url, imagePath] {
+        core::PhoneSide& phone = core::PhoneSide::Require();
+        const bool picture = !String::IsNullOrEmpty(imagePath);
+        const Held intent(phone.CallStatic(kIntent, "<init>", {}));
+        Call(intent.ref, "setAction", {String(u"android.intent.action.SEND")});
+        Call(intent.ref, "setType", {picture ? String(u"image/png") : String(u"text/plain")});
+        String body = text.IsNull() ? String::Empty() : text;
+        if (!String::IsNullOrEmpty(url))
+            body = body + u"\t" + url;
+        if (!body.IsEmpty())
+            Call(intent.ref, "putExtra", {String(u"android.intent.extra.TEXT"), body});
+        if (picture) {
+            const Held activity(detail::Field(PLAYER_CLASS, "currentActivity"));
+            const Held context(Call(activity.ref, "getApplicationContext", {}));
+            const Held file(detail::Static("java.io.File", "<init>", {imagePath}));
+            const Held address(
+                detail::Static("android.support.v4.content.FileProvider", "getUriForFile",
+                               {context.ref, GetPackageName() + u".fileprovider", file.ref}));
+            Call(intent.ref, "addFlags",
+                 {phone.GetStatic(kIntent, "FLAG_GRANT_READ_URI_PERMISSION")});
+            Call(intent.ref, "putExtra", {String(u"android.intent.extra.STREAM"), address.ref});
+        }
+        const Held chooser(detail::Static(kIntent, "createChooser", {intent.ref, String::Empty()}));
+        Call(chooser.ref, "putExtra",
+             {String(u"android.intent.extra.EXTRA_INITIAL_INTENTS"), intent.ref});
+        const Held activity(detail::Field(PLAYER_CLASS, "currentActivity"));
+        Call(activity.ref, "startActivity", {chooser.ref});
+    });
+}
+
 }  // namespace tovel::vanta::native

@@ -7,6 +7,8 @@
 
 #include "framework/platform/AdMobPlugin.h"
 #include "framework/platform/PluginBase.h"
+#include "framework/platform/SNSShareUtil.h"
+#include "framework/ui/Ads.h"
 #include "tests/framework/platform/PlatformRig.h"
 
 namespace platformtest {
@@ -307,6 +309,43 @@ std::vector<Row> Rows() {
          nullptr},
         {"JumpStore", [] { return Done([] { TovelPlugin::JumpStore(1); }); }, "-", nullptr},
         {"jumpStoreQuillmere", [] { return Done(TovelPlugin::jumpStoreQuillmere); }, "-", nullptr},
+        // sharing and trophies
+        {"ShowShareChooser",
+         [] {
+             return Done([] {
+                 TovelPlugin::ShowShareChooser(String(u"Hi"), String(u"u"), String(u"/x.png"));
+             });
+         },
+         "-", nullptr},
+        {"ShareText",
+         [] {
+             return Done([] {
+                 tovel::vanta::native::SNSShareUtil::ShareText(String(u"Hi"), String(u"u"));
+             });
+         },
+         "-", nullptr},
+        {"TrophyUnlock", [] { return Done([] { TovelPlugin::TrophyUnlock(1); }); }, "-", nullptr},
+        {"TrophyIsUnlock", [] { return Show(TovelPlugin::TrophyIsUnlock(1)); }, "false", nullptr},
+        // banner and interstitial ads
+        {"AdMobView::Create",
+         [] { return Show(tovel::vanta::native::AdMobView::Create(4, String(u"unit"), 1)); },
+         "null", nullptr},
+        {"AdMobView::GetAdHeight",
+         [] { return Show(tovel::vanta::native::AdMobView::GetAdHeight()); }, "0", nullptr},
+        {"InterstitialAd",
+         [] {
+             tovel::vanta::native::InterstitialAd ad;
+             ad.SetAdUnitId(String(u"unit"));
+             const bool loaded = ad.Load();
+             const auto state = int32_t(ad.GetState());
+             tovel::vanta::native::InterstitialAd::SetEnabledCountDown(false);
+             ad.Show();  // nothing to show: returns at once
+             const bool isLoaded = ad.IsLoaded();
+             ad.Dispose();
+             tovel::vanta::native::InterstitialAd::SetEnabledCountDown(true);
+             return Show(loaded) + " " + Show(state) + " " + Show(isLoaded);
+         },
+         "false -1 false", nullptr},
     };
 }
 
