@@ -17,6 +17,7 @@
 #include "framework/platform/AdMobPlugin.h"
 #include "framework/platform/PlatformLink.h"
 #include "framework/platform/PluginDetail.h"
+#include "framework/platform/TovelClub.h"
 #include "framework/platform/UiCall.h"
 #include "host/api/Host.h"
 
@@ -183,6 +184,7 @@ void TovelPlugin::ResetForTest() {
     detail::ResetDevice();
     detail::ResetDialogs();
     detail::ResetIdentity();
+    TovelClub::ResetForTest();
     AdMobPlugin::ResetForTest();
     PluginHooks::Reset();
 }

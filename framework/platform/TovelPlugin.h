@@ -96,8 +96,8 @@ class TovelPlugin {
 
     // Routes the shell's plug-in link and the core library's plug-in hooks here.
     static void InstallHooks();
-    // Forgets every cached answer, the stored application and the stored
-    // panel arguments (tests).
+    // Forgets every cached answer, the stored application, the stored panel
+    // arguments, the editor's notch side and the companion app's ids (tests).
     static void ResetForTest();
 
     // ---- start, parameters, log ----
