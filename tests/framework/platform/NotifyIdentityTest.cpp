@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "framework/app/FormManagerBase.h"
 #include "framework/app/IApplication.h"
 #include "framework/core/Exception.h"
 #include "framework/resource/Storage.h"
@@ -258,6 +259,14 @@ TEST_F(CutOut, TheEditorsTallScreenIsBezellessExceptWhileCapturing) {
     Screen(1125, 2436, host::Orientation::Portrait);
     EXPECT_TRUE(TovelPlugin::IsBezelless());
     EXPECT_EQ(TovelPlugin::GetSensorHousing(), Alignment::Top);
+    {
+        tovel::vanta::form::FormManagerBase forms;
+        forms.SetCapturing(true);  // a capture shows the plain screen
+        EXPECT_FALSE(TovelPlugin::IsBezelless());
+        EXPECT_TRUE(TovelPlugin::GetSafeArea(false).IsNull());
+        forms.SetCapturing(false);
+        EXPECT_TRUE(TovelPlugin::IsBezelless());
+    }
     Screen(2436, 1125, host::Orientation::LandscapeRight);
     EXPECT_EQ(TovelPlugin::GetSensorHousing(), Alignment::Left);  // the stored side
     tovel::vanta::ui::AppHooks::Plugin().SetSensorHousing(3);
