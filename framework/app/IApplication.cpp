@@ -410,6 +410,7 @@ void IApplication::GameSection() {
     } catch (...) {
         Error(std::current_exception());
     }
+    ResumeStepRoutines();
 }
 
 // ---- late update and before render ----

@@ -200,6 +200,9 @@ class IApplication : public core::Object {
     // Appends a task to the UI-thread queue, also when called on the UI thread.
     void QueueUiTask(const Procedure& start);
     bool RunOnUpdate(const Procedure& start);
+    // Resumes the routine at the end of every frame's update, this frame's
+    // included, until it returns false or throws (logged). UI thread only.
+    void StartStepRoutine(StepRoutine routine);
     int32_t ExecuteUIMethods();
     int32_t ExecuteUpdateMethods();
     bool CheckUiThread();
@@ -416,6 +419,8 @@ class IApplication : public core::Object {
     std::mutex lockUITask_;
     std::deque<core::Ref<MethodTask>> uiMethodTasks_;
     std::deque<core::Ref<MethodTask>> updateMethodTasks_;
+    std::vector<StepRoutine> stepRoutines_, startedRoutines_;
+    void ResumeStepRoutines();
     core::Ref<java::lang::JThread> uiThread_;
     std::atomic<java::lang::JThread*> uiThreadPtr_{nullptr};
     int32_t totalFrames_ = 0;

@@ -190,6 +190,35 @@ bool IApplication::RunOnUpdate(const Procedure& start) {
     return false;
 }
 
+void IApplication::StartStepRoutine(StepRoutine routine) {
+    // Kept apart until the next frame: a routine started by a routine's step
+    // takes its own first step a frame later.
+    startedRoutines_.push_back(std::move(routine));
+}
+
+void IApplication::ResumeStepRoutines() {
+    for (StepRoutine& r : startedRoutines_)
+        stepRoutines_.push_back(std::move(r));
+    startedRoutines_.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < stepRoutines_.size(); ++i) {
+        bool more = false;
+        try {
+            more = stepRoutines_[i]();
+        } catch (const std::exception& e) {
+            tovel::vanta::util::Log::Info(String(u"StepRoutine:"), &e);
+        } catch (...) {
+            tovel::vanta::util::Log::Info(String(u"StepRoutine:"), nullptr);
+        }
+        if (more) {
+            if (kept != i)
+                stepRoutines_[kept] = std::move(stepRoutines_[i]);
+            ++kept;
+        }
+    }
+    stepRoutines_.resize(kept);
+}
+
 // Waiters must not hang once nobody drains the queue any more.
 void IApplication::FailPendingTasks() {
     std::deque<Ref<MethodTask>> pending;

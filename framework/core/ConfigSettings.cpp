@@ -35,6 +35,12 @@ ConfigSettings Defaults() {
         .settlementSite = u"https://pay.example.invalid",
         .webPageHosts =
             u"portal.example.invalid,account.example.invalid,account-dev.example.invalid",
+        .companionPackage = u"",
+        .companionChatAction = u"",
+        .companionRankingAction = u"",
+        .companionDataVersionKey = u"",
+        .companionDataKey = u"",
+        .companionGuideHost = u"",
     };
 }
 

@@ -57,6 +57,15 @@ struct ConfigSettings {
     // The makers' web hosts a page inside the app may send the player to,
     // comma-separated host names.
     core::String webPageHosts;
+    // The maker's companion app: its package id, the chat and ranking action
+    // ids and the two extra keys of the chat intent, and the web host of its
+    // guide page. The project has no companion app, so they ship empty.
+    core::String companionPackage;
+    core::String companionChatAction;
+    core::String companionRankingAction;
+    core::String companionDataVersionKey;
+    core::String companionDataKey;
+    core::String companionGuideHost;
 };
 
 // The settings of this build.

@@ -82,6 +82,8 @@ Hooks Defaults() {
     h.pluginSetClockTime = [](int64_t, int32_t) { return false; };
     h.pluginGetClockTime = [] { return java::lang::JSystem::CurrentTimeMillis(); };
     h.pluginReleaseNumber = [] { return String(u"7.0"); };
+    h.pluginIsOwner = [] { return true; };
+    h.pluginSerialNumberForUser = [] { return int64_t(0); };
     h.pluginPreferences = []() -> host::ByteStore* { return nullptr; };
     h.connectTime = [] { throw IOException(String(u"404: no server service")); };
     h.engineVersion = [] { return String(u"2024.1.0"); };

@@ -139,6 +139,10 @@ struct Hooks {
     Hook<int64_t()> pluginGetClockTime;
     // TovelPlugin::GetReleaseNumber: default "7.0".
     Hook<String()> pluginReleaseNumber;
+    // TovelPlugin::IsOwner and GetSerialNumberForUser, which choose the save
+    // folder of a secondary phone user: defaults true and 0.
+    Hook<bool()> pluginIsOwner;
+    Hook<int64_t()> pluginSerialNumberForUser;
     // The plug-in's own preference store, where the record store keeps its
     // records on the phone (TovelPlugin's preference operations): default
     // none.

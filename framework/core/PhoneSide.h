@@ -62,10 +62,16 @@ class PhoneSide {
                               std::span<const JValue> args) = 0;
     // A static field of the named class.
     virtual JValue GetStatic(std::string_view className, std::string_view field) = 0;
+    // A new object of a class is the static method "<init>" with the
+    // constructor's arguments.
     // An instance method or field of an object the phone handed out.
     virtual JValue Call(const Ref<JavaObject>& target, std::string_view method,
                         std::span<const JValue> args) = 0;
     virtual JValue Get(const Ref<JavaObject>& target, std::string_view field) = 0;
+    // Lets go of an object the phone handed out, which the phone's runtime
+    // would otherwise keep alive; null does nothing. A collecting runtime
+    // needs nothing more.
+    virtual void Release(const Ref<JavaObject>& /*target*/) {}
 
     // The installed phone side, or null. Not owned; null uninstalls.
     static PhoneSide* Installed() noexcept;

@@ -91,4 +91,63 @@ String PlatformLink::GetParam(const String& key) {
     return TovelPlugin::GetParam(key);
 }
 
+void PlatformLink::CancelNotifications(bool notify, bool alarm) {
+    TovelPlugin::CancelNotifications(notify, alarm);
+}
+
+void PlatformLink::SetNotificationBackground(bool enable) {
+    TovelPlugin::SetNotificationBackground(enable);
+}
+
+void PlatformLink::StartAdvertisingId() {
+    TovelPlugin::StartAdvertisingId();
+}
+
+int32_t PlatformLink::CheckAdvertisingId() {
+    return TovelPlugin::CheckAdvertisingId();
+}
+
+String PlatformLink::GetAdvertisingId() {
+    return TovelPlugin::GetAdvertisingId();
+}
+
+String PlatformLink::GetLaunchArguments() {
+    return TovelPlugin::GetLaunchArguments();
+}
+
+bool PlatformLink::HasPermission(const String& name) {
+    return TovelPlugin::HasPermission(name);
+}
+
+bool PlatformLink::CheckPermissionConfirmAfter(const String& name) {
+    return TovelPlugin::CheckPermissionConfirmAfter(name);
+}
+
+void PlatformLink::RequestPermission2(const String& name) {
+    TovelPlugin::RequestPermission2(name);
+}
+
+void PlatformLink::ShowDetailsSettings() {
+    TovelPlugin::ShowDetailsSettings();
+}
+
+bool PlatformLink::IsBezelless() {
+    return TovelPlugin::IsBezelless();
+}
+
+int32_t PlatformLink::GetSensorHousing() {
+    return int32_t(TovelPlugin::GetSensorHousing());
+}
+
+void PlatformLink::SetSensorHousing(int32_t alignment) {
+    TovelPlugin::SetSensorHousingAlignment(tovel::vanta::type::Alignment(alignment));
+}
+
+std::array<int32_t, 4> PlatformLink::GetSafeArea(bool update) {
+    const core::JArray<int32_t> insets = TovelPlugin::GetSafeArea(update);
+    if (insets.IsNull())
+        return {};
+    return {insets[0], insets[1], insets[2], insets[3]};
+}
+
 }  // namespace tovel::vanta::native

@@ -1,7 +1,5 @@
 #pragma once
-// The shell's plug-in link answered by the facade. The calls the facade does
-// not hold yet (notifications, identity, permissions) keep the link's own
-// answers off the phone.
+// The shell's plug-in link answered by the facade.
 
 #include "framework/app/PluginLink.h"
 
@@ -32,6 +30,22 @@ class PlatformLink final : public tovel::vanta::ui::PluginLink {
                             int32_t inputMode) override;
     bool SupportsDepth24() override;
     core::String GetParam(const core::String& key) override;
+
+    void CancelNotifications(bool notify, bool alarm) override;
+    void SetNotificationBackground(bool enable) override;
+    void StartAdvertisingId() override;
+    int32_t CheckAdvertisingId() override;
+    core::String GetAdvertisingId() override;
+    core::String GetLaunchArguments() override;
+    bool HasPermission(const core::String& name) override;
+    bool CheckPermissionConfirmAfter(const core::String& name) override;
+    void RequestPermission2(const core::String& name) override;
+    void ShowDetailsSettings() override;
+    bool IsBezelless() override;
+    int32_t GetSensorHousing() override;
+    void SetSensorHousing(int32_t alignment) override;
+    // No insets ({} all zero) where the facade answers null.
+    std::array<int32_t, 4> GetSafeArea(bool update) override;
 };
 
 }  // namespace tovel::vanta::native

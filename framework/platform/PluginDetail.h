@@ -26,5 +26,6 @@ core::JValue Field(std::string_view cls, std::string_view field);
 // Per-file forgetting, for ResetForTest.
 void ResetDevice();
 void ResetDialogs();
+void ResetIdentity();
 
 }  // namespace tovel::vanta::native::detail

@@ -17,6 +17,7 @@
 #include "framework/platform/AdMobPlugin.h"
 #include "framework/platform/PlatformLink.h"
 #include "framework/platform/PluginDetail.h"
+#include "framework/platform/TovelClub.h"
 #include "framework/platform/UiCall.h"
 #include "host/api/Host.h"
 
@@ -168,6 +169,8 @@ void TovelPlugin::InstallHooks() {
     };
     h.pluginGetClockTime = [] { return GetClockTime(); };
     h.pluginReleaseNumber = [] { return GetReleaseNumber(); };
+    h.pluginIsOwner = [] { return IsOwner(); };
+    h.pluginSerialNumberForUser = [] { return GetSerialNumberForUser(); };
     auto engine = h.engineVersion;
     h.engineVersion = [engine] {
         host::Host* host = detail::Host();
@@ -180,6 +183,8 @@ void TovelPlugin::InstallHooks() {
 void TovelPlugin::ResetForTest() {
     detail::ResetDevice();
     detail::ResetDialogs();
+    detail::ResetIdentity();
+    TovelClub::ResetForTest();
     AdMobPlugin::ResetForTest();
     PluginHooks::Reset();
 }

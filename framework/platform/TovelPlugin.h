@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/core/Dir.h"
 #include "framework/core/JArray.h"
 #include "framework/core/Object.h"
 #include "framework/core/PhoneSide.h"
@@ -95,8 +96,8 @@ class TovelPlugin {
 
     // Routes the shell's plug-in link and the core library's plug-in hooks here.
     static void InstallHooks();
-    // Forgets every cached answer, the stored application and the stored
-    // panel arguments (tests).
+    // Forgets every cached answer, the stored application, the stored panel
+    // arguments, the editor's notch side and the companion app's ids (tests).
     static void ResetForTest();
 
     // ---- start, parameters, log ----
@@ -208,6 +209,103 @@ class TovelPlugin {
     // The value of the first name=value pair, joined by "&", whose name less
     // its blanks is key; a piece without "=" runs into the next name.
     static core::String ReferrerValue(const core::String& referrer, const core::String& key);
+    // {response code, message, bonus information or null}, always three;
+    // {"-2", "", null} off the phone. Holds the UI thread until the phone's
+    // flow has ended.
+    static core::JArray<core::String> LaunchBonusFlow(const core::String& data,
+                                                      int32_t requestCode);
+    // Starts the companion app's chat; its guide page in the browser off the
+    // phone and when no activity answers.
+    static void LaunchLobi(const core::String& data, int32_t type, int32_t number);
+    // The chat intent (null off the phone); the caller releases it.
+    static core::Ref<core::JavaObject> CreateLobiIntent(const core::String& data, int32_t type,
+                                                        int32_t number);
+    static bool CloseTovelClub();
+    static core::String InstalledApplicationList();
+    static void jumpStore(const core::String& /*ID*/) {}
+    static void JumpStore(int64_t /*appID*/) {}
+    static void jumpStoreQuillmere() {}
+
+    // ---- notifications, push token, permissions ----
+    // Due delay ms after the queued call runs on the UI thread.
+    static void SendNotification(int64_t delay, const core::String& text,
+                                 const core::String& option);
+    // Queues nothing when both flags are false.
+    static void CancelNotifications(bool notify, bool ararm);
+    // Null when the plug-in holds none.
+    static core::String GetGCMRegistrationId();
+    static void SetGCMRegistrationId(const core::String& regId);
+    // Never null; off the phone one shared empty array.
+    static core::JArray<core::String> GetNotificationData();
+    static void RemoveNotificationData();
+    static void SetNotificationFilter(int32_t filterLevel);
+    static int32_t GetNotificationFilter();
+    static void SetNotificationBackground(bool enable);
+    // A null or empty name never reaches the phone: ignored, granted, not
+    // asked again after a refusal.
+    static void RequestPermission2(const core::String& permissionName);
+    static bool HasPermission(const core::String& permissionName);
+    static bool CheckPermissionConfirmAfter(const core::String& permissionName);
+    static void ShowDetailsSettings();
+    static void jumpNotificationSettings() {}
+    static bool CheckNotification() { return true; }
+    static bool CheckPlayServices();
+    static int32_t IsPB() { return 0; }
+    // The application's own request, with no message and no result handler.
+    static void RequestPermission(const core::String& permissionName, bool changeReboot);
+    static void LaunchSetting();
+    static void QuestionDialog_PushNotify() {}
+
+    // ---- device identity, screen cut-out, launch ----
+    static constexpr int32_t SAFEAREA_LEFT = 0;
+    static constexpr int32_t SAFEAREA_TOP = 1;
+    static constexpr int32_t SAFEAREA_RIGHT = 2;
+    static constexpr int32_t SAFEAREA_BOTTOM = 3;
+    static constexpr int32_t SAFEAREA_MAX = 4;
+    // The engine host's player class, holder of the current activity.
+    static constexpr const char* PLAYER_CLASS = "tovel.android.host.Player";
+
+    // True off the phone; else whether the user's serial number is 0.
+    static bool IsOwner();
+    // 0 off the phone and at API level 16 or lower.
+    static int64_t GetSerialNumberForUser();
+    // "Editor", "Android" off the phone, else the phone's model at every call.
+    static core::String GetModel();
+    static bool IsBezelless();
+    // {left, top, right, bottom}, a new array each call; null without a
+    // cut-out. The argument has no effect.
+    static core::JArray<int32_t> GetSafeArea(bool asymmetrical);
+    static tovel::vanta::type::Alignment GetSensorHousing();
+    // The editor's notch side in landscape, flipped by the surface manager.
+    static tovel::vanta::type::Alignment SensorHousingAlignment();
+    static void SetSensorHousingAlignment(tovel::vanta::type::Alignment side);
+    static void StartAdvertisingId();
+    // 0 and 1: the fetch has ended.
+    static int32_t CheckAdvertisingId();
+    static core::String GetAdvertisingId();
+    static core::String GetLaunchArguments();
+
+    static core::JArray<core::String> GetLanguageCode(bool reCheck);
+    static bool LaunchApplication(const core::String& pkg, const core::String& args,
+                                  bool notInstalledMarket);
+    static int32_t CopySaveDirectory(const core::String& /*src*/, const core::String& /*dst*/) {
+        return 0;
+    }
+    static bool ExistsSaveDirectory(const core::String& dirName);
+    // Replaces dst by a copy of the folder src; nothing when src is no folder.
+    static void CopyDirectory(const core::String& src, const core::String& dst);
+    static int32_t GetRegionIndex() { return 0; }
+    static core::String GetRegionName();
+    static void SetWindowTitle(const core::String& /*title*/) {}
+    static void BackupCreate() {}
+    static bool BackupExists() { return false; }
+    static bool BackupRestore() { return false; }
+
+    // ---- sharing ----
+    // The phone's share chooser for the text (a TAB and the url after it when
+    // there is one) and the picture file, if any; nothing off the phone.
+    static void ShowShareChooser(const core::String& text, const core::String& url,
+                                 const core::String& imagePath);
 
     // ---- other platforms' trophies, cloud saves and splash: none here ----
     static void TrophyInitialise() {}

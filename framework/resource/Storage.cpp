@@ -9,6 +9,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/HostContext.h"
+#include "framework/core/PhoneSide.h"
 #include "framework/core/TovelException.h"
 #include "framework/resource/HostErrors.h"
 #include "host/api/Host.h"
@@ -151,9 +152,15 @@ core::Ref<Storage> Storage::OpenFolder(int32_t media, bool security) {
 String Storage::GetFolder(int32_t media) {
     if (media != MEDIA_DATAFOLDER && media != MEDIA_RECORDSTORE)
         return String();
-    // The host's data folder is already the application's own folder; the
-    // package-path rebuild of the phone engine does not apply to it.
-    return GetFolder(media, String::FromUtf8(Files().DataPath()), false, false, 0);
+    // A desktop host's data folder is already the application's own folder;
+    // only the phone's is rebuilt from its package folder, per phone user.
+    const String dataPath = String::FromUtf8(Files().DataPath());
+    if (!core::PlatformEnvironment::OnPhone())
+        return GetFolder(media, dataPath, false, false, 0);
+    core::Hooks& h = core::Hooks::Get();
+    const bool secondary = Config::MULTI_USER_ENABLE && !h.pluginIsOwner();
+    return GetFolder(media, dataPath, true, secondary,
+                     secondary ? h.pluginSerialNumberForUser() : int64_t(0));
 }
 
 String Storage::GetFolder(int32_t media, const String& dataPath, bool android, bool secondaryUser,

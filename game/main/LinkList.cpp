@@ -85,6 +85,8 @@ void AddFramework(core::LinkList& list) {
         LINK(pluginSetClockTime);
         LINK(pluginGetClockTime);
         LINK(pluginReleaseNumber);
+        LINK(pluginIsOwner);
+        LINK(pluginSerialNumberForUser);
         LINK(pluginPreferences);
         LINK(connectTime);
         LINK(engineVersion);

@@ -136,6 +136,31 @@ TEST(TaskQueue, AFailingUpdateTaskLeavesTheRestForTheNextStep) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// One step a frame until each ends; a failing step ends only its own
+// routine, and one started by a step takes its first step a frame later.
+TEST(TaskQueue, StepRoutinesStepOnceAFrameUntilTheyEnd) {
+    Rig rig;
+    rig.host->Run(1);
+    std::vector<std::string> steps;
+    int a = 0;
+    rig.app->StartStepRoutine([&] {
+        steps.push_back("a" + std::to_string(++a));
+        if (a == 1)
+            rig.app->StartStepRoutine([&] {
+                steps.push_back("c");
+                return false;
+            });
+        return a < 3;
+    });
+    rig.app->StartStepRoutine([&]() -> bool {
+        steps.push_back("b");
+        throw TaskFailure(2);
+    });
+    for (int i = 0; i < 5; ++i)
+        rig.host->Run(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a1", "b", "a2", "c", "a3"}));
+}
+
 TEST(TaskQueue, WaitAndSleepKeepTheirTimeOnTheHostClock) {
     Rig rig;
     rig.host->Run(1);

@@ -7,6 +7,8 @@
 
 #include "framework/platform/AdMobPlugin.h"
 #include "framework/platform/PluginBase.h"
+#include "framework/platform/SNSShareUtil.h"
+#include "framework/ui/Ads.h"
 #include "tests/framework/platform/PlatformRig.h"
 
 namespace platformtest {
@@ -203,6 +205,147 @@ std::vector<Row> Rows() {
          [] { return Show(AdMobPlugin::GetInterstitialAdState(Handle("i"))); }, "-1", nullptr},
         {"ShowInterstitialAd",
          [] { return Done([] { AdMobPlugin::ShowInterstitialAd(Handle("i")); }); }, "-", nullptr},
+        // notifications, push token, permissions
+        {"SendNotification",
+         [] { return Done([] { TovelPlugin::SendNotification(0, String(u"t"), String(u"o")); }); },
+         "-", nullptr},
+        {"CancelNotifications",
+         [] { return Done([] { TovelPlugin::CancelNotifications(true, true); }); }, "-", nullptr},
+        {"GetGCMRegistrationId", [] { return Show(TovelPlugin::GetGCMRegistrationId()); }, "null",
+         nullptr},
+        {"SetGCMRegistrationId",
+         [] { return Done([] { TovelPlugin::SetGCMRegistrationId(String(u"t")); }); }, "-",
+         nullptr},
+        {"GetNotificationData", [] { return Show(TovelPlugin::GetNotificationData()); }, "{}",
+         nullptr},
+        {"RemoveNotificationData", [] { return Done(TovelPlugin::RemoveNotificationData); }, "-",
+         nullptr},
+        {"SetNotificationFilter",
+         [] { return Done([] { TovelPlugin::SetNotificationFilter(3); }); }, "-", nullptr},
+        {"GetNotificationFilter", [] { return Show(TovelPlugin::GetNotificationFilter()); }, "0",
+         nullptr},
+        {"SetNotificationBackground",
+         [] { return Done([] { TovelPlugin::SetNotificationBackground(true); }); }, "-", nullptr},
+        {"RequestPermission2",
+         [] { return Done([] { TovelPlugin::RequestPermission2(String(u"p.CAMERA")); }); }, "-",
+         nullptr},
+        {"HasPermission", [] { return Show(TovelPlugin::HasPermission(String(u"p.CAMERA"))); },
+         "true", nullptr},
+        {"CheckPermissionConfirmAfter",
+         [] { return Show(TovelPlugin::CheckPermissionConfirmAfter(String(u"p.CAMERA"))); },
+         "false", nullptr},
+        {"ShowDetailsSettings", [] { return Done(TovelPlugin::ShowDetailsSettings); }, "-",
+         nullptr},
+        {"jumpNotificationSettings", [] { return Done(TovelPlugin::jumpNotificationSettings); },
+         "-", nullptr},
+        {"CheckNotification", [] { return Show(TovelPlugin::CheckNotification()); }, "true",
+         nullptr},
+        {"CheckPlayServices", [] { return Show(TovelPlugin::CheckPlayServices()); }, "false",
+         nullptr},
+        {"IsPB", [] { return Show(TovelPlugin::IsPB()); }, "0", nullptr},
+        {"LaunchSetting", [] { return Done(TovelPlugin::LaunchSetting); }, "-", nullptr},
+        {"QuestionDialog_PushNotify", [] { return Done(TovelPlugin::QuestionDialog_PushNotify); },
+         "-", nullptr},
+        // identity, cut-out, launch
+        {"IsOwner", [] { return Show(TovelPlugin::IsOwner()); }, "true", nullptr},
+        {"GetSerialNumberForUser",
+         [] { return Show(int32_t(TovelPlugin::GetSerialNumberForUser())); }, "0", nullptr},
+        {"GetModel", [] { return Show(TovelPlugin::GetModel()); }, "\"Android\"", "\"Editor\""},
+        {"IsBezelless", [] { return Show(TovelPlugin::IsBezelless()); }, "false", nullptr},
+        {"GetSafeArea", [] { return Show(TovelPlugin::GetSafeArea(true)); }, "null", nullptr},
+        {"GetSensorHousing", [] { return Show(int32_t(TovelPlugin::GetSensorHousing())); }, "0",
+         nullptr},
+        {"StartAdvertisingId", [] { return Done(TovelPlugin::StartAdvertisingId); }, "-", nullptr},
+        {"CheckAdvertisingId", [] { return Show(TovelPlugin::CheckAdvertisingId()); }, "0",
+         nullptr},
+        // not the computer's name in the editor either
+        {"GetAdvertisingId", [] { return Show(TovelPlugin::GetAdvertisingId()); }, "\"\"", nullptr},
+        {"GetLaunchArguments", [] { return Show(TovelPlugin::GetLaunchArguments()); }, "\"\"",
+         nullptr},
+        {"ResetResolution", [] { return Done(TovelPlugin::ResetResolution); }, "-", nullptr},
+        {"GetLanguageCode", [] { return Show(TovelPlugin::GetLanguageCode(true)); },
+         "{\"ja\",\"JP\"}", nullptr},
+        {"LaunchApplication",
+         [] {
+             return Show(TovelPlugin::LaunchApplication(String(u"com.example"), String(), true));
+         },
+         "false", nullptr},
+        {"CopySaveDirectory",
+         [] { return Show(TovelPlugin::CopySaveDirectory(String(u"a"), String(u"b"))); }, "0",
+         nullptr},
+        {"ExistsSaveDirectory",
+         [] { return Show(TovelPlugin::ExistsSaveDirectory(String(u"no-such-folder"))); }, "false",
+         nullptr},
+        {"GetRegionIndex", [] { return Show(TovelPlugin::GetRegionIndex()); }, "0", nullptr},
+        {"GetRegionName", [] { return Show(TovelPlugin::GetRegionName()); }, "\"jp\"", nullptr},
+        {"SetWindowTitle", [] { return Done([] { TovelPlugin::SetWindowTitle(String(u"t")); }); },
+         "-", nullptr},
+        {"BackupCreate", [] { return Done(TovelPlugin::BackupCreate); }, "-", nullptr},
+        {"BackupExists", [] { return Show(TovelPlugin::BackupExists()); }, "false", nullptr},
+        {"BackupRestore", [] { return Show(TovelPlugin::BackupRestore()); }, "false", nullptr},
+        {"iCloudLoadingCount", [] { return Show(TovelPlugin::iCloudLoadingCount()); }, "0",
+         nullptr},
+        {"iCloudCheckUpdateSync", [] { return Show(TovelPlugin::iCloudCheckUpdateSync()); },
+         "false", nullptr},
+        {"IsEndArcadeSplash", [] { return Show(TovelPlugin::IsEndArcadeSplash()); }, "true",
+         nullptr},
+        // other apps
+        {"IsInstalledApplication",
+         [] { return Show(TovelPlugin::IsInstalledApplication(String(u"com.example"))); }, "false",
+         nullptr},
+        {"GetInstallReferrer", [] { return Show(TovelPlugin::GetInstallReferrer(String())); },
+         "null", nullptr},
+        {"LaunchBonusFlow", [] { return Show(TovelPlugin::LaunchBonusFlow(String(u"d"), 1)); },
+         "{\"-2\",\"\",null}", nullptr},
+        {"CreateLobiIntent", [] { return Show(TovelPlugin::CreateLobiIntent(String(u"d"), 0, 0)); },
+         "null", nullptr},
+        // the guide page instead, through the browser
+        {"LaunchLobi", [] { return Done([] { TovelPlugin::LaunchLobi(String(u"d"), 0, 0); }); },
+         "-", nullptr},
+        {"CloseTovelClub", [] { return Show(TovelPlugin::CloseTovelClub()); }, "false", "true"},
+        {"InstalledApplicationList", [] { return Show(TovelPlugin::InstalledApplicationList()); },
+         "null", nullptr},
+        {"jumpStore", [] { return Done([] { TovelPlugin::jumpStore(String(u"id")); }); }, "-",
+         nullptr},
+        {"JumpStore", [] { return Done([] { TovelPlugin::JumpStore(1); }); }, "-", nullptr},
+        {"jumpStoreQuillmere", [] { return Done(TovelPlugin::jumpStoreQuillmere); }, "-", nullptr},
+        // sharing and trophies
+        {"ShowShareChooser",
+         [] {
+             return Done([] {
+                 TovelPlugin::ShowShareChooser(String(u"Hi"), String(u"u"), String(u"/x.png"));
+             });
+         },
+         "-", nullptr},
+        {"ShareText",
+         [] {
+             return Done([] {
+                 tovel::vanta::native::SNSShareUtil::ShareText(String(u"Hi"), String(u"u"));
+             });
+         },
+         "-", nullptr},
+        {"TrophyUnlock", [] { return Done([] { TovelPlugin::TrophyUnlock(1); }); }, "-", nullptr},
+        {"TrophyIsUnlock", [] { return Show(TovelPlugin::TrophyIsUnlock(1)); }, "false", nullptr},
+        // banner and interstitial ads
+        {"AdMobView::Create",
+         [] { return Show(tovel::vanta::native::AdMobView::Create(4, String(u"unit"), 1)); },
+         "null", nullptr},
+        {"AdMobView::GetAdHeight",
+         [] { return Show(tovel::vanta::native::AdMobView::GetAdHeight()); }, "0", nullptr},
+        {"InterstitialAd",
+         [] {
+             tovel::vanta::native::InterstitialAd ad;
+             ad.SetAdUnitId(String(u"unit"));
+             const bool loaded = ad.Load();
+             const auto state = int32_t(ad.GetState());
+             tovel::vanta::native::InterstitialAd::SetEnabledCountDown(false);
+             ad.Show();  // nothing to show: returns at once
+             const bool isLoaded = ad.IsLoaded();
+             ad.Dispose();
+             tovel::vanta::native::InterstitialAd::SetEnabledCountDown(true);
+             return Show(loaded) + " " + Show(state) + " " + Show(isLoaded);
+         },
+         "false -1 false", nullptr},
     };
 }
 

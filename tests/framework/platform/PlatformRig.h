@@ -69,6 +69,25 @@ class FakePhone final : public core::PhoneSide {
     JValue Get(const core::Ref<core::JavaObject>&, std::string_view field) override {
         return Answer_(field, {});
     }
+    // Recorded as "release " and the object's class name.
+    void Release(const core::Ref<core::JavaObject>& target) override {
+        if (!target)
+            return;
+        std::lock_guard g(lock_);
+        calls_.push_back("release " + target->ClassName().ToUtf8());
+        threads_.push_back(std::this_thread::get_id());
+    }
+    // A handle for an answer to hand out, counted so that a test can match
+    // the releases against what was made.
+    core::Ref<core::JavaObject> Made(const char* cls) {
+        std::lock_guard g(lock_);
+        ++made_;
+        return core::New<core::JavaObject>(String::FromUtf8(cls));
+    }
+    int32_t MadeCount() {
+        std::lock_guard g(lock_);
+        return made_;
+    }
 
   private:
     JValue Answer_(std::string_view name, std::span<const JValue> args) {
@@ -89,6 +108,7 @@ class FakePhone final : public core::PhoneSide {
     std::map<std::string, Answer> answers_;
     std::vector<std::string> calls_;
     std::vector<std::thread::id> threads_;
+    int32_t made_ = 0;
 };
 
 inline core::Ref<core::JavaObject> Handle(const char* cls) {
