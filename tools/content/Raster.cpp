@@ -191,8 +191,9 @@ void Raster::Blend(int x, int y, Rgba s) {
     const Rgba d = At(x, y);
     const int a = s.a, ia = 255 - a;
     const int outA = a + d.a * ia / 255;
+    // the truncated alpha can make the share of a bright channel exceed 255
     auto mix = [&](int sc, int dc) {
-        return outA == 0 ? 0 : (sc * a + dc * d.a * ia / 255) / outA;
+        return outA == 0 ? 0 : std::min(255, (sc * a + dc * d.a * ia / 255) / outA);
     };
     Set(x, y,
         {uint8_t(mix(s.r, d.r)), uint8_t(mix(s.g, d.g)), uint8_t(mix(s.b, d.b)), uint8_t(outA)});

@@ -198,6 +198,21 @@ TEST_F(ContentTool, DrawingsShowTheirShapesInPlace) {
     EXPECT_EQ(PixelAt(*img, 30, 39), (Rgba{0, 255, 255, 255}));
 }
 
+TEST_F(ContentTool, TranslucentShapesOverTranslucentOnesKeepTheirColour) {
+    const fs::path folder =
+        Set("output d\n"
+            "image 0 glow 4x4\n"
+            "draw rect 0,0,4,4 fill=30fff59d\n"
+            "draw rect 0,0,4,4 fill=40fff59d\n");
+    auto entries = Entries(BuildSet(folder).at("d"));
+    const auto img = host::soft::DecodePng(entries.at("img/0.png"));
+    ASSERT_TRUE(img);
+    const Rgba p = PixelAt(*img, 1, 1);
+    EXPECT_GT(p.r, 240);  // not wrapped round to black
+    EXPECT_GT(p.g, 230);
+    EXPECT_GT(p.a, 0x40);
+}
+
 TEST_F(ContentTool, AnimationDrawingsChangeFrameByFrame) {
     // Three 10x10 frames side by side on the sheet: a dot that moves right
     // and changes colour, and a mark shown only in frame 1.
