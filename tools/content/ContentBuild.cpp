@@ -261,8 +261,8 @@ Shape ParseShape(const std::vector<std::string>& w, const LineReader& r) {
     if (poly ? s.coords.size() < 6 || s.coords.size() % 2 != 0 : s.coords.size() != 4)
         r.Fail(poly ? "poly needs three or more X,Y points" : "expected four numbers");
     const auto o = Options(w, 3,
-                           {"fill", "line", "width", "radius", "grad", "dir", "frames", "step",
-                            "fills", "text", "size", "align", "font"},
+                           {"fill", "line", "width", "radius", "grad", "dir", "frames", "layers",
+                            "step", "fills", "text", "size", "align", "font"},
                            r);
     if (auto it = o.find("fill"); it != o.end())
         s.fill = r.Colour(it->second);
@@ -288,6 +288,12 @@ Shape ParseShape(const std::vector<std::string>& w, const LineReader& r) {
             if (f < 0)
                 r.Fail("frames are 0 or more");
             s.frames.push_back(f);
+        }
+    if (auto it = o.find("layers"); it != o.end())
+        for (int l : Numbers(it->second, r)) {
+            if (l < 0)
+                r.Fail("layers are 0 or more");
+            s.layers.push_back(l);
         }
     if (auto it = o.find("step"); it != o.end()) {
         const auto st = Numbers(it->second, r);
@@ -545,9 +551,12 @@ void DrawPictureBox(Raster& r, int x, int y, int w, int h, const std::string& sh
 // One picture: its drawings, or when it has none its shape in its colour
 // with its bounds outlined, clipped to the rectangle.
 void DrawPicture(Raster& r, int x, int y, int w, int h, const std::string& shape, Rgba colour,
-                 const std::vector<Shape>& shapes, int frame, const DrawContext& ctx, int slot,
-                 int line) {
+                 const std::vector<Shape>& shapes, int frame, int layer, const DrawContext& ctx,
+                 int slot, int line) {
     for (const Shape& s : shapes) {
+        if (!s.layers.empty() &&
+            std::find(s.layers.begin(), s.layers.end(), layer) == s.layers.end())
+            continue;
         try {
             DrawShape(r, s, x, y, w, h, frame);
         } catch (const std::exception& e) {
@@ -590,7 +599,7 @@ Rgba LabelInk(const std::string& shape, Rgba colour, bool drawn) {
 Raster ImagePng(const ImageDef& d, const DrawContext& ctx) {
     Raster r(d.picture.w, d.picture.h);
     DrawPicture(r, 0, 0, d.picture.w, d.picture.h, d.picture.shape, d.picture.colour, d.shapes, 0,
-                ctx, d.slot, d.line);
+                0, ctx, d.slot, d.line);
     std::vector<std::string> lines = {std::to_string(d.slot), d.name};
     if (!d.picture.label.empty())
         lines.push_back(d.picture.label);
@@ -650,8 +659,8 @@ Raster SheetPng(const AnimDef& a, const Sheet& s, const DrawContext& ctx) {
     for (const Placed& p : s.placed) {
         const std::string shape = p.part.shape.value_or(a.picture.shape);
         const Rgba colour = p.part.colour.value_or(a.picture.colour);
-        DrawPicture(r, p.u, p.v, p.part.w, p.part.h, shape, colour, a.shapes, p.part.frame, ctx,
-                    a.slot, a.line);
+        DrawPicture(r, p.u, p.v, p.part.w, p.part.h, shape, colour, a.shapes, p.part.frame,
+                    p.part.layer, ctx, a.slot, a.line);
         std::vector<std::string> lines = {std::to_string(a.slot), a.name};
         lines.push_back("F" + std::to_string(p.part.frame) +
                         (a.layers > 1 ? " L" + std::to_string(p.part.layer) : ""));

@@ -26,7 +26,8 @@
 //                               part in its own frame; a picture with drawings
 //                               has no plain shape)
 //     fill=C line=C|dark width=N radius=R grad=C dir=down|right
-//     frames=F,F.. (shown only there) step=DX,DY (moved each frame)
+//     frames=F,F.. (shown only there) layers=L,L.. (only on those layers'
+//     parts) step=DX,DY (moved each frame)
 //     fills=C,C.. (the fill frame by frame)
 //     text=T size=PIXELS align=left|centre|right font=FILE (draw text; the
 //     font defaults to the project's Japanese font; font=pixel is the

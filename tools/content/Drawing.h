@@ -26,6 +26,7 @@ struct Shape {
     bool gradientRight = false;    // left to right, else top to bottom
     std::vector<Rgba> frameFills;  // animations: the fill in frame N (repeating)
     std::vector<int> frames;       // animations: shown only in these frames (none: all)
+    std::vector<int> layers;       // animations: drawn only on these layers' parts (none: all)
     int stepX = 0, stepY = 0;      // animations: moved by this much each frame
     std::string text, font;
     int size = 12;

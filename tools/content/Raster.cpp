@@ -190,11 +190,10 @@ void Raster::Blend(int x, int y, Rgba s) {
     }
     const Rgba d = At(x, y);
     const int a = s.a, ia = 255 - a;
-    const int outA = a + d.a * ia / 255;
-    // the truncated alpha can make the share of a bright channel exceed 255
-    auto mix = [&](int sc, int dc) {
-        return outA == 0 ? 0 : std::min(255, (sc * a + dc * d.a * ia / 255) / outA);
-    };
+    // the colour below weighs what it adds to the alpha, so no channel passes 255
+    const int under = d.a * ia / 255;
+    const int outA = a + under;
+    auto mix = [&](int sc, int dc) { return outA == 0 ? 0 : (sc * a + dc * under) / outA; };
     Set(x, y,
         {uint8_t(mix(s.r, d.r)), uint8_t(mix(s.g, d.g)), uint8_t(mix(s.b, d.b)), uint8_t(outA)});
 }

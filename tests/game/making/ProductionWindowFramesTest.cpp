@@ -51,7 +51,7 @@ TEST_F(ProductionWindowFrames, TheAreaWindowWithOneAreaThenThreePagedAndItsSkill
     SavePng("develop_one_area.png");
     EXPECT_TRUE(keeping.Of(GameView::ID_DLGPAGE).empty()) << "no arrows for one area";
     EXPECT_TRUE(keeping.Of(GameView::ID_DLGCMD).empty()) << "the current area: no command";
-    EXPECT_GT(Count(25, 88 + kTop, 72, 52, 0xC5E1A5), 0) << "area 0's picture";
+    EXPECT_GT(Count(25, 88 + kTop, 72, 52, 0x43A047), 0) << "area 0's picture: the grocer's awning";
     manager->Pop(core::Ref<SubForm>(one));
     Run(2);
 
@@ -63,7 +63,8 @@ TEST_F(ProductionWindowFrames, TheAreaWindowWithOneAreaThenThreePagedAndItsSkill
     Press(KeyCode::RightArrow);
     ASSERT_EQ(three->Manage().proSelect_, 1);
     SavePng("develop_area_1.png");
-    EXPECT_GT(Count(25, 88 + kTop, 72, 52, 0xA5D6A7), 0) << "area 1's picture";
+    EXPECT_GT(Count(25, 88 + kTop, 72, 52, 0xE53935), 0)
+        << "area 1's picture: the supermarket's sign";
     const auto decide = keeping.Of(GameView::ID_DLGCMD);
     ASSERT_EQ(decide.size(), 1u) << "another area may be chosen";
     EXPECT_EQ((std::array<int32_t, 4>{decide[0][1], decide[0][2], decide[0][3], decide[0][4]}),

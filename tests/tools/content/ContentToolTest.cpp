@@ -234,6 +234,43 @@ TEST_F(ContentTool, AnimationDrawingsChangeFrameByFrame) {
     EXPECT_EQ(PixelAt(*sheet, 25, 9).a, 0);
 }
 
+TEST_F(ContentTool, LayeredPartsTakeOnlyTheirOwnDrawings) {
+    // One frame of two layers side by side: the mark named for layer 1 is on
+    // the second part alone, the unnamed one on both.
+    const fs::path folder =
+        Set("output d\n"
+            "anim 0 two layers=2 size=10x10\n"
+            "draw rect 0,0,10,2 fill=ff0000\n"
+            "draw rect 0,8,10,2 fill=0000ff layers=1\n");
+    auto entries = Entries(BuildSet(folder).at("d"));
+    const auto sheet = host::soft::DecodePng(entries.at("img/0.png"));
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->width, 20);
+    EXPECT_EQ(PixelAt(*sheet, 5, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*sheet, 15, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*sheet, 5, 9).a, 0);
+    EXPECT_EQ(PixelAt(*sheet, 15, 9), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(ContentTool, TranslucentFillsOverEachOtherKeepTheirColour) {
+    // White glazes over a white glaze: the channels stay at the top instead of
+    // wrapping round to black.
+    const fs::path folder =
+        Set("output d\n"
+            "image 0 glaze 4x4\n"
+            "draw rect 0,0,4,4 fill=50ffffff\n"
+            "draw rect 0,0,4,4 fill=50ffffff\n"
+            "draw rect 0,0,4,4 fill=a0ffffff\n");
+    auto entries = Entries(BuildSet(folder).at("d"));
+    const auto img = host::soft::DecodePng(entries.at("img/0.png"));
+    ASSERT_TRUE(img);
+    const Rgba p = PixelAt(*img, 1, 1);
+    EXPECT_GT(p.a, 0xa0);
+    EXPECT_EQ(p.r, 255);
+    EXPECT_EQ(p.g, 255);
+    EXPECT_EQ(p.b, 255);
+}
+
 TEST_F(ContentTool, CaptionsAreDrawnWhereTheyAreAnchored) {
     struct Case {
         const char* align;
