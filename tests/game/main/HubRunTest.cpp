@@ -47,6 +47,21 @@ void* operator new(size_t n) {
 void* operator new[](size_t n) {
     return Allocate(n);
 }
+// The no-throw forms too, or a sanitizer's own would be freed by ours.
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+    if (counting)
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](size_t n, const std::nothrow_t& t) noexcept {
+    return operator new(n, t);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }
