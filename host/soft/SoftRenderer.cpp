@@ -231,7 +231,8 @@ void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
         ScreenVertex& s = scratch_[i];
         // Points at or behind the eye of a projective matrix have no image: they make
         // their triangles vanish instead of wrapping around.
-        const float iw = c[3] > 1e-20f ? 1.0f / c[3] : NAN;
+        // (1 / 1 is 1: affine matrices skip the division.)
+        const float iw = c[3] == 1.0f ? 1.0f : (c[3] > 1e-20f ? 1.0f / c[3] : NAN);
         s.x = float(vp.x) + (c[0] * iw + 1.0f) * hx;
         s.y = float(vp.y) + (c[1] * iw + 1.0f) * hy;
         s.z = (c[2] * iw + 1.0f) * 0.5f;
