@@ -30,9 +30,10 @@ int64_t Snap(float v) {
 }
 
 bool Finite(const ScreenVertex& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.u) &&
-           std::isfinite(v.v) && std::isfinite(v.r) && std::isfinite(v.g) && std::isfinite(v.b) &&
-           std::isfinite(v.a);
+    // f * 0 is 0 for every finite f and NaN for infinities and NaNs: one test for all.
+    const float sum = v.x * 0.0f + v.y * 0.0f + v.z * 0.0f + v.u * 0.0f + v.v * 0.0f + v.r * 0.0f +
+                      v.g * 0.0f + v.b * 0.0f + v.a * 0.0f;
+    return sum == 0.0f;
 }
 bool InGuard(const ScreenVertex& v) {
     return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard;
@@ -318,9 +319,22 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     const SpanFn span = PickSpan(dc, zClip, flat);
     Span batch[kBatch];
     int n = 0;
-    const float fx = float(x0) + 0.5f;
+    // Planes::At with the terms along x shared by the rows: (base + dx * ox) + dy * oy,
+    // the same sums in the same order.
+    const float ox = (float(x0) + 0.5f) - pl.x0;
+    const Attribs& pb = pl.base;
+    const Attribs& px = pl.dx;
+    const Attribs& py = pl.dy;
+    const Attribs left{pb.z + px.z * ox, pb.u + px.u * ox, pb.v + px.v * ox, pb.r + px.r * ox,
+                       pb.g + px.g * ox, pb.b + px.b * ox, pb.a + px.a * ox};
     for (int64_t y = y0; y <= y1; ++y) {
-        batch[n++] = {int(y), int(x0), int(x1), pl.At(fx, float(y) + 0.5f)};
+        const float oy = (float(y) + 0.5f) - pl.y0;
+        batch[n++] = {
+            int(y),
+            int(x0),
+            int(x1),
+            {left.z + py.z * oy, left.u + py.u * oy, left.v + py.v * oy, left.r + py.r * oy,
+             left.g + py.g * oy, left.b + py.b * oy, left.a + py.a * oy}};
         if (n == kBatch || y == y1) {
             span(dc, batch, n);
             n = 0;

@@ -63,6 +63,23 @@ int LastOther(const uint8_t* p, int n, uint8_t v) {
     return i - 1;
 }
 
+// Fills n 32-bit entries with v, sixteen bytes at a time (the compiler's loop for std::fill
+// stores four at a time).
+void Fill32(void* to, size_t n, uint32_t v) {
+    auto* p = static_cast<uint8_t*>(to);  // bytes: the entries may be floats
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi32(int(v));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * i), vv);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * i + 16), vv);
+    }
+#endif
+    for (; i < n; ++i) {
+        std::memcpy(p + 4 * i, &v, sizeof v);
+    }
+}
+
 bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
     return std::memcmp(&a, &b, sizeof(ScreenVertex)) == 0;
 }
@@ -125,12 +142,14 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
     }
     Surface& s = surface();
     if (bits & ClearColor) {
-        std::fill(s.pixels.begin(), s.pixels.end(), s.Quantise(PackRgba(color)));
+        Fill32(s.pixels.data(), s.pixels.size(), s.Quantise(PackRgba(color)));
     }
     if (bits & ClearDepth) {
-        std::fill(s.depth.begin(), s.depth.end(), depth);
+        uint32_t bitsOf;
+        std::memcpy(&bitsOf, &depth, sizeof bitsOf);
+        Fill32(s.depth.data(), s.depth.size(), bitsOf);
     }
-    if (bits & ClearStencil) {
+    if ((bits & ClearStencil) && s.stencilUniform != stencil) {
         std::fill(s.stencil.begin(), s.stencil.end(), stencil);
         s.stencilUniform = stencil;
         s.stencilBox = {};
@@ -186,18 +205,34 @@ bool SoftRenderer::Prepare(const Material& m, DrawContext& dc) const {
     return true;
 }
 
+const Matrix4& SoftRenderer::Mvp() {
+    if (!mvpKnown_ || std::memcmp(mvpOf_[0].m, projection_.m, sizeof projection_.m) != 0 ||
+        std::memcmp(mvpOf_[1].m, model_.m, sizeof model_.m) != 0) {
+        mvpOf_[0] = projection_;
+        mvpOf_[1] = model_;
+        mvp_ = projection_ * model_;
+        mvpKnown_ = true;
+    }
+    return mvp_;
+}
+
 void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
     scratch_.resize(in.size());
     const RectInt vp = viewport_;
     const float hx = float(vp.width) * 0.5f, hy = float(vp.height) * 0.5f;
+    const float* m = mvp.m;
     for (size_t i = 0; i < in.size(); ++i) {
         const Vertex& v = in[i];
+        // Matrix4::TransformPoint inline, in its order of operations.
         float c[4];
-        mvp.TransformPoint(v.x, v.y, v.z, c);
+        for (int row = 0; row < 4; ++row) {
+            c[row] = m[row] * v.x + m[4 + row] * v.y + m[8 + row] * v.z + m[12 + row];
+        }
         ScreenVertex& s = scratch_[i];
         // Points at or behind the eye of a projective matrix have no image: they make
         // their triangles vanish instead of wrapping around.
-        const float iw = c[3] > 1e-20f ? 1.0f / c[3] : NAN;
+        // (1 / 1 is 1: affine matrices skip the division.)
+        const float iw = c[3] == 1.0f ? 1.0f : (c[3] > 1e-20f ? 1.0f / c[3] : NAN);
         s.x = float(vp.x) + (c[0] * iw + 1.0f) * hx;
         s.y = float(vp.y) + (c[1] * iw + 1.0f) * hy;
         s.z = (c[2] * iw + 1.0f) * 0.5f;
@@ -295,7 +330,7 @@ void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const
     if (!Prepare(material, dc)) {
         return;
     }
-    Transform(vertices, projection_ * model_);
+    Transform(vertices, Mvp());
     DrawTransformedIndexed(dc, indices);
     NoteStencil(dc);
 }
@@ -330,7 +365,7 @@ void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> ve
     if (!Prepare(material, dc)) {
         return;
     }
-    Transform(vertices, projection_ * model_);
+    Transform(vertices, Mvp());
     const size_t n = scratch_.size();
     switch (type) {
         case PrimitiveType::Triangles:

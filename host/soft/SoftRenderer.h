@@ -86,6 +86,7 @@ class SoftRenderer final : public Graphics {
     bool Prepare(const Material& m, DrawContext& dc) const;  // false: nothing can be drawn
     // After a draw that wrote the stencil: whether it now holds a clip rectangle.
     void NoteStencil(const DrawContext& dc);
+    const Matrix4& Mvp();
     void Transform(std::span<const Vertex> in, const Matrix4& mvp);
     void TransformMesh(const class SoftMesh& mesh, const Matrix4& mvp);
     void DrawTransformedIndexed(DrawContext& dc, std::span<const uint32_t> indices);
@@ -99,6 +100,9 @@ class SoftRenderer final : public Graphics {
     RenderTexture* target_ = nullptr;
     RectInt viewport_;
     Matrix4 projection_, model_;
+    // projection_ * model_ for the matrices it was made from: most draws of a frame share it.
+    Matrix4 mvpOf_[2], mvp_;
+    bool mvpKnown_ = false;
     std::vector<Saved> stack_;
     std::vector<Group> groups_;
     std::vector<ScreenVertex> scratch_;  // transformed vertices, reused by every draw

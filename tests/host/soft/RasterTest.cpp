@@ -869,6 +869,57 @@ TEST_F(SoftRaster, MeshesDrawUnderTheirMatrixAndPairQuads) {
     ExpectColor(Px(12, 5), {0, 0, 0, 1}, "past the far corner");
 }
 
+// Draws reuse the product of the matrices while they stay the same: a change of
+// either, or a pop, must take effect on the next draw.
+TEST_F(SoftRaster, DrawsFollowEveryChangeOfTheMatrices) {
+    Reset();
+    Quad(0, 0, 2, 2, Plain());
+    gfx.PushMatrix();
+    gfx.LoadModel(Matrix4::Translate(6, 0, 0));
+    Quad(0, 0, 2, 2, Plain(), {1, 0, 0, 1});
+    gfx.MultModel(Matrix4::Translate(0, 6, 0));
+    Quad(0, 0, 2, 2, Plain(), {0, 1, 0, 1});
+    gfx.PopMatrix();
+    Quad(0, 10, 2, 12, Plain(), {0, 0, 1, 1});
+    gfx.LoadProjection(Matrix4::Ortho(0, 32, 0, 32, -1, 100));  // half the scale
+    Quad(20, 20, 24, 24, Plain(), {1, 1, 0, 1});
+    ExpectColor(Px(1, 1), {1, 1, 1, 1}, "first draw");
+    ExpectColor(Px(7, 1), {1, 0, 0, 1}, "loaded model");
+    ExpectColor(Px(7, 7), {0, 1, 0, 1}, "multiplied model");
+    ExpectColor(Px(1, 11), {0, 0, 1, 1}, "popped model");
+    ExpectColor(Px(10, 10), {1, 1, 0, 1}, "new projection");
+    ExpectColor(Px(12, 12), {0, 0, 0, 1}, "past the new projection's quad");
+}
+
+// Clears fill whole buffers whatever their length, and a stencil clear after a draw
+// that wrote the stencil is not skipped as if it still held the cleared value.
+TEST_F(SoftRaster, ClearsFillEveryEntryOfOddSizedBuffers) {
+    auto target = gfx.CreateRenderTexture(13, 7, 24, TextureFormat::ARGB32);
+    const Surface& s = static_cast<SoftRenderTexture&>(*target).surface();
+    gfx.SetRenderTarget(target.get());
+    gfx.LoadPixelMatrix();
+    RenderState write;
+    write.colorMask = 0;
+    write.depthTest = CompareFunc::Always;
+    write.stencilRef = 5;
+    write.stencilPass = StencilOp::Replace;
+    for (int round = 0; round < 3; ++round) {
+        const float depth = 0.25f * float(round + 1);
+        gfx.Clear(ClearColor | ClearDepth | ClearStencil, {1, 0, 0, 1}, depth, 0);
+        ASSERT_EQ(s.pixels.size(), 91u);
+        for (size_t i = 0; i < s.pixels.size(); ++i) {
+            ASSERT_EQ(s.pixels[i], 0xff0000ffu) << round << " " << i;
+            ASSERT_EQ(s.depth[i], depth) << round << " " << i;
+            ASSERT_EQ(s.stencil[i], 0) << round << " " << i;
+        }
+        // Stencil writes, a shape and then a rectangle, before the next clear.
+        Tri({0, 0}, {13, 0}, {0, 7}, Plain(write));
+        Quad(2, 2, 9, 5, Plain(write));
+        EXPECT_EQ(s.stencil[0], 5);
+    }
+    gfx.SetRenderTarget(nullptr);
+}
+
 TEST_F(SoftRaster, GuiGroupsClipAndTranslate) {
     Reset();
     GuiStyle box;
