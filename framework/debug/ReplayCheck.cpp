@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "framework/resource/Encrypter.h"
+#include "framework/resource/RecordFile.h"
 #include "framework/serial/Property.h"
 
 namespace tovel::vanta::ui {
@@ -20,14 +25,34 @@ uint64_t Fnv(std::span<const uint8_t> bytes) {
     return x;
 }
 
-core::Ref<Property> Read(std::span<const uint8_t> bytes) {
+// Only bytes that begin as a record does (int32 5) are read: the reader
+// takes much else quietly.
+core::Ref<Property> Load(const core::ByteArray& bytes) {
+    if (bytes.size() < 4 || bytes[0] != 0 || bytes[1] != 0 || bytes[2] != 0 ||
+        bytes[3] != PropertyBase::TYPE_END)
+        return nullptr;
     try {
         auto p = core::New<Property>();
-        p->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())));
+        p->Load(bytes);
         return p;
     } catch (...) {
         return nullptr;
     }
+}
+
+// A record as a record store keeps it (checksum and scrambling around the
+// payload), or as written.
+core::Ref<Property> Read(std::span<const uint8_t> bytes, std::span<const uint8_t> key) {
+    const auto copy = [&] { return core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())); };
+    try {
+        const core::ByteArray k = key.empty()
+                                      ? util::Encrypter::GetEncryptionKey()
+                                      : core::ByteArray::CopyOf(key.data(), int32_t(key.size()));
+        if (core::Ref<Property> p = Load(util::RecordFile::Decode(copy(), k)); p.get())
+            return p;
+    } catch (...) {
+    }
+    return Load(copy());
 }
 
 std::string Slot(const std::string& path, int32_t type, int32_t i) {
@@ -84,8 +109,14 @@ uint64_t FrameHash(std::span<const uint32_t> pixels) {
     return x;
 }
 
-std::string PropertySlotDiff(std::span<const uint8_t> a, std::span<const uint8_t> b) {
-    const core::Ref<Property> pa = Read(a), pb = Read(b);
+std::vector<uint8_t> CurrentRecordKey() {
+    const core::ByteArray k = util::Encrypter::GetEncryptionKey();
+    return {k.begin(), k.end()};
+}
+
+std::string PropertySlotDiff(std::span<const uint8_t> a, std::span<const uint8_t> b,
+                             std::span<const uint8_t> recordKey) {
+    const core::Ref<Property> pa = Read(a, recordKey), pb = Read(b, recordKey);
     if (!pa.get() || !pb.get())
         return {};
     std::string out;
@@ -131,7 +162,9 @@ ReplayMismatch CompareReplays(const ReplayDigest& expected, const ReplayDigest& 
                 ++i;
             m.offset = int64_t(i);
             if (!x.deleted && !y.deleted)
-                m.slot = PropertySlotDiff(x.data, y.data);
+                m.slot = PropertySlotDiff(
+                    x.data, y.data,
+                    actual.recordKey.empty() ? expected.recordKey : actual.recordKey);
             break;
         }
         if (inA)
@@ -158,6 +191,7 @@ std::string ReplayMismatch::Text() const {
 }
 
 std::string DigestText(const ReplayDigest& digest) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string s;
     char line[96];
     for (const auto& [frame, hash] : digest.hashes) {
@@ -165,15 +199,98 @@ std::string DigestText(const ReplayDigest& digest) {
         s += line;
     }
     for (const auto& [key, entry] : digest.shadow) {
+        s += "record " + key;
         if (entry.deleted) {
-            s += "record " + key + " deleted\n";
-        } else {
-            std::snprintf(line, sizeof line, " %zu %016" PRIx64 "\n", entry.data.size(),
-                          Fnv(entry.data));
-            s += "record " + key + line;
+            s += " deleted\n";
+            continue;
         }
+        std::snprintf(line, sizeof line, " %zu %016" PRIx64 " ", entry.data.size(),
+                      Fnv(entry.data));
+        s += line;
+        for (uint8_t b : entry.data) {
+            s += kHex[b >> 4];
+            s += kHex[b & 15];
+        }
+        s += "\n";
     }
     return s;
+}
+
+bool ParseDigest(std::string_view text, ReplayDigest& out, std::string& error) {
+    out = {};
+    int line = 0;
+    auto fail = [&](const char* why) {
+        error = "line " + std::to_string(line) + ": " + why;
+        return false;
+    };
+    auto hexValue = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    while (!text.empty()) {
+        ++line;
+        const size_t end = text.find('\n');
+        std::string_view l = text.substr(0, end);
+        text = end == text.npos ? std::string_view() : text.substr(end + 1);
+        std::vector<std::string_view> w;
+        for (size_t at = 0; at < l.size();) {
+            const size_t sp = std::min(l.find(' ', at), l.size());
+            if (sp > at)
+                w.push_back(l.substr(at, sp - at));
+            at = sp + 1;
+        }
+        if (w.empty())
+            continue;
+        if (w[0] == "hash" && w.size() == 3) {
+            int32_t frame = 0;
+            uint64_t hash = 0;
+            if (std::sscanf(std::string(w[1]).c_str(), "%" SCNd32, &frame) != 1 ||
+                std::sscanf(std::string(w[2]).c_str(), "%" SCNx64, &hash) != 1)
+                return fail("a hash wants a frame and a hex value");
+            out.hashes[frame] = hash;
+        } else if (w[0] == "record" && w.size() == 3 && w[2] == "deleted") {
+            out.shadow[std::string(w[1])] = {true, {}};
+        } else if (w[0] == "record" && (w.size() == 4 || w.size() == 5)) {
+            size_t size = 0;
+            uint64_t sum = 0;
+            if (std::sscanf(std::string(w[2]).c_str(), "%zu", &size) != 1 ||
+                std::sscanf(std::string(w[3]).c_str(), "%" SCNx64, &sum) != 1)
+                return fail("a record wants its size and sum");
+            const std::string_view hex = w.size() == 5 ? w[4] : std::string_view();
+            if (hex.size() != 2 * size)
+                return fail("a record's bytes do not match its size");
+            util::Storage::ShadowEntry e;
+            e.data.reserve(size);
+            for (size_t i = 0; i < size; ++i) {
+                const int hi = hexValue(hex[2 * i]), lo = hexValue(hex[2 * i + 1]);
+                if (hi < 0 || lo < 0)
+                    return fail("a record's bytes are not hex");
+                e.data.push_back(uint8_t(hi * 16 + lo));
+            }
+            if (Fnv(e.data) != sum)
+                return fail("a record's bytes do not match its sum");
+            out.shadow[std::string(w[1])] = std::move(e);
+        } else {
+            return fail("neither a hash nor a record");
+        }
+    }
+    return true;
+}
+
+bool WriteDigest(const std::string& path, const ReplayDigest& digest) {
+    const std::string text = DigestText(digest);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), std::streamsize(text.size()));
+    return bool(out.flush());
+}
+
+bool ReadDigest(const std::string& path, ReplayDigest& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return ParseDigest(text, out, error);
 }
 
 }  // namespace tovel::vanta::ui

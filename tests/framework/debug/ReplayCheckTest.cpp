@@ -95,5 +95,34 @@ TEST(ReplayCheck, MissingRecordsFramesAndPlainBytes) {
     EXPECT_EQ(CompareReplays(expected, extra).record, "file:new.dat");
 }
 
+// The digest a recording leaves for its replay reads back as it was; damaged
+// text is refused with its line.
+TEST(ReplayCheck, DigestTextReadsBack) {
+    auto shop = Record(500, u"テスト堂");
+    ReplayDigest d = Digest(*shop);
+    d.shadow["file:gone"] = {true, {}};
+    d.shadow["file:empty"] = {false, {}};
+    ReplayDigest back;
+    std::string error;
+    ASSERT_TRUE(ParseDigest(DigestText(d), back, error)) << error;
+    EXPECT_EQ(back.hashes, d.hashes);
+    EXPECT_TRUE(back.shadow == d.shadow);
+
+    const struct {
+        std::string text;
+        const char* error;
+    } bad[] = {
+        {"hash 100\n", "line 1: neither"},
+        {"hash x 1\n", "line 1: a hash"},
+        {"hash 1 2\nrecord k 2 0 0102\n", "line 2: a record's bytes do not match its sum"},
+        {"record k 3 0 0102\n", "line 1: a record's bytes do not match its size"},
+        {"record k 1 0 zz\n", "line 1: a record's bytes are not hex"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(ParseDigest(c.text, back, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::vanta::ui
