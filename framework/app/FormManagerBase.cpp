@@ -472,6 +472,7 @@ void FormManagerBase::StartWorker() {
         }
         liveWorkers_.fetch_sub(1);
     }));
+    worker->SetName("form passes");
     {
         std::lock_guard g(stackLock_);
         asyncThread_ = worker;

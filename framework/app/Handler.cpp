@@ -65,6 +65,7 @@ bool Handler::Add(PostData data) {
         }
         previous = last_;
         thread_ = core::New<JThread>([this] { Run(); });
+        thread_->SetName("handler");
         last_ = thread_;
         // The previous thread has left its loop; it only has to return.
         if (previous)

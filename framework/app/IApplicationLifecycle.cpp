@@ -327,6 +327,7 @@ void IApplication::StartAsyncConnectThread() {
         }
     }
     ExecuteAsyncConnectThread_ = core::New<JThread>([this] { ExecuteAsyncConnectMethod(); });
+    ExecuteAsyncConnectThread_->SetName("async connect");
     asyncConnectJoin_ = ExecuteAsyncConnectThread_;
     ExecuteAsyncConnectThread_->Start();
 }

@@ -144,7 +144,7 @@ Ref<core::Object> IApplication::RunOnUiThread(const UIMethod& start, bool wait) 
 
 int32_t IApplication::ExecuteUIMethods() {
     // In lockstep what the other threads post for this frame is settled first.
-    JThread::AwaitParked(JSystem::CurrentTimeMillis(), std::chrono::milliseconds(5000));
+    JThread::AwaitParked(JSystem::CurrentTimeMillis());
     int32_t count = 0;
     for (;;) {
         Ref<MethodTask> task;

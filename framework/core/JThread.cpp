@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@ struct ThreadControl {
     bool loose = false;
     bool startedHere = false;  // a JThread started it: the lockstep counts it
     JThread::SystemPriority priority = JThread::SystemPriority::Normal;
+    std::string name;
     std::function<void()> body;
     std::condition_variable wake;  // a Sleep of this thread waits here
 
@@ -78,6 +80,18 @@ struct Registry {
 };
 
 std::atomic<bool> gLockstep{false};
+std::atomic<int32_t> gThreadNumber{0};
+
+// Guarded by the registry's lock.
+JThread::StallHandler& StallHandlerSlot() {
+    static JThread::StallHandler* const slot = new JThread::StallHandler();
+    return *slot;
+}
+
+// A frame that waits longer than this for the workers, or a worker that
+// waits this long for a frame to give it its turn, ends the run: past it the
+// run no longer repeats, and going on would hide why.
+constexpr auto kStallLimit = std::chrono::seconds(10);
 
 Registry& Reg() {
     static Registry* const registry = new Registry();
@@ -113,17 +127,31 @@ void Unpark(ThreadControl& c) {
     c.joining = nullptr;
 }
 
+void ReportStall(std::unique_lock<std::mutex>& g, const std::string& what) {
+    JThread::StallHandler handler = StallHandlerSlot();
+    g.unlock();
+    if (handler) {
+        handler(what);
+    } else {
+        std::fprintf(stderr, "JThread: lockstep stalled: %s\n", what.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    g.lock();
+}
+
 // A started thread going on after a wait (or at its start) waits for the
-// frame driver's next wait in lockstep. A frame that itself blocks on the
-// thread some other way than the lockstep knows gets it after a while: slow,
-// never stuck.
+// frame driver's next wait in lockstep. A frame that blocks on the thread
+// some other way than the lockstep knows is a stall: reported after the
+// limit, and the thread goes on, so that nothing hangs.
 void AwaitTurn(Registry& r, ThreadControl& me, std::unique_lock<std::mutex>& g) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto limit = std::chrono::steady_clock::now() + kStallLimit;
     while (me.startedHere && r.workersTurn == 0 && !me.interrupted &&
            gLockstep.load(std::memory_order_acquire))
         if (r.turn.wait_until(g, limit) == std::cv_status::timeout) {
-            if (std::getenv("SWEETSHOP_LOCKSTEP_LOG"))
-                std::fprintf(stderr, "JThread: no turn came in 2 s; going on\n");
+            if (r.workersTurn == 0 && gLockstep.load(std::memory_order_acquire))
+                ReportStall(g, "thread " + me.name +
+                                   " was given no turn in 10 s: the frame thread is busy");
             return;
         }
 }
@@ -214,6 +242,26 @@ JThread::JThread(std::function<void()> start) {
         detail::ThrowNullThreadBody();
     thread_ = std::make_shared<ThreadControl>();
     thread_->body = std::move(start);
+    thread_->name = "Thread-" + std::to_string(gThreadNumber.fetch_add(1));
+}
+
+void JThread::SetName(std::string name) {
+    if (!thread_)
+        return;
+    std::lock_guard g(Reg().lock);
+    thread_->name = std::move(name);
+}
+
+std::string JThread::GetName() const {
+    if (!thread_)
+        return {};
+    std::lock_guard g(Reg().lock);
+    return thread_->name;
+}
+
+void JThread::SetStallHandler(StallHandler handler) {
+    std::lock_guard g(Reg().lock);
+    StallHandlerSlot() = std::move(handler);
 }
 
 JThread::~JThread() = default;
@@ -466,6 +514,10 @@ bool JThread::Lockstep() noexcept {
     return gLockstep.load(std::memory_order_acquire);
 }
 
+void JThread::AwaitParked(int64_t nowMillis) {
+    AwaitParked(nowMillis, kStallLimit);
+}
+
 void JThread::AwaitParked(int64_t nowMillis, std::chrono::milliseconds patience) {
     if (!Lockstep())
         return;
@@ -478,21 +530,27 @@ void JThread::AwaitParked(int64_t nowMillis, std::chrono::milliseconds patience)
             c->wake.notify_all();
         }
     const Turn turn(r);
+    auto busy = [&](const ThreadControl& c) {
+        return &c != self && c.state == State::Running && !c.parked && !c.loose;
+    };
     auto settled = [&] {
         for (const auto& c : r.started)
-            if (c.get() != self && c->state == State::Running && !c->parked && !c->loose)
+            if (busy(*c))
                 return false;
         return true;
     };
     if (r.quiet.wait_for(g, patience, settled))
         return;
+    // Left out, so that a handler that lets the run go on does not meet the
+    // same threads at every frame; the next park takes them in again.
+    std::string names;
     for (const auto& c : r.started)
-        if (c.get() != self && c->state == State::Running && !c->parked) {
+        if (busy(*c)) {
             c->loose = true;
-            if (std::getenv("SWEETSHOP_LOCKSTEP_LOG"))
-                std::fprintf(stderr, "JThread: a thread outlasted the frame at %lld; left out\n",
-                             (long long)nowMillis);
+            names += (names.empty() ? "" : ", ") + c->name;
         }
+    ReportStall(g, "the frame at " + std::to_string(nowMillis) + " ms waited " +
+                       std::to_string(patience.count()) + " ms for busy threads: " + names);
 }
 
 void JSignal::Set() {

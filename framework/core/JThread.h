@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -80,6 +81,11 @@ class JThread : public core::Object {
     // Normal for a wrapper without a thread.
     SystemPriority GetSystemPriority() const;
 
+    // What a stall report calls the thread: "Thread-N" in the order the
+    // threads were made until set. Empty for a wrapper without a thread.
+    void SetName(std::string name);
+    std::string GetName() const;
+
     // The wrapper of the calling thread; a thread usually gets the same one back.
     static core::Ref<JThread> CurrentThread();
     // False for null; otherwise whether thread stands for the calling thread.
@@ -99,9 +105,18 @@ class JThread : public core::Object {
     static void SetLockstep(bool on);
     static bool Lockstep() noexcept;
     // Wakes the sleepers due at nowMillis, then waits until every other
-    // started thread is parked. A thread still running after `patience` (a
-    // wait the lockstep does not know) is left out until it parks again.
+    // started thread is parked. Threads still busy after `patience` (10 s by
+    // default; a wait the lockstep does not know, or work that never ends)
+    // stall the run: the stall handler is told which, and they are left out
+    // until they park again. A started thread that waits as long for its
+    // turn (the frame thread blocked on it outside the primitives) stalls
+    // the run too, and goes on.
+    static void AwaitParked(int64_t nowMillis);
     static void AwaitParked(int64_t nowMillis, std::chrono::milliseconds patience);
+    // Told what stalled, off the registry's lock. None (the default) writes
+    // it to stderr and aborts: the run has stopped repeating.
+    using StallHandler = std::function<void(const std::string&)>;
+    static void SetStallHandler(StallHandler handler);
 
     // Interrupts every thread started here and waits up to `grace` for each
     // to end; used at shutdown (and by tests). The calling thread is skipped.

@@ -268,6 +268,7 @@ void Start(FormManagerBase& manager, SurfaceBase* view, const JArray<String>& ta
     manager.SetCapturing(true);
     job->stopFrame = app->GetTotalFrames();
     auto thread = core::New<java::lang::JThread>([job] { Run(job); });
+    thread->SetName("screen capture");
     manager.AdoptCaptureThread(thread);
     thread->Start();
 }

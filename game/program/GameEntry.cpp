@@ -1,8 +1,12 @@
 // The game behind the `sweetshop` program: the start-up and the application
 // object, and on the headless host the script that is its input.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +14,8 @@
 #include "framework/core/Config.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/debug/ActionReplay.h"
+#include "framework/debug/ReplayCheck.h"
+#include "framework/resource/Storage.h"
 #include "game/boot/FormManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
@@ -40,7 +46,10 @@ class GameProgram final : public host::Application, public host::desktop::Headle
           replayRecord_(o.replayRecord),
           replayCapture_(o.replayCapture),
           replayPlay_(o.replayPlay),
-          replayFolder_(o.replayFolder) {
+          replayFolder_(o.replayFolder),
+          replayDigest_(o.replayDigest),
+          replayExpect_(o.replayExpect),
+          sparePixels_(o.bench && !o.replayExpect.empty()) {
         // Every screen is laid out 240 wide (the height grows or shrinks by
         // the margin rules); --scale makes the window larger.
         if (o.width != kScreenWidth) {
@@ -75,6 +84,7 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     }
 
     void AttachHeadless(host::headless::HeadlessHost& host) override {
+        headless_ = &host;
         if (badScript_ || badScreen_) {
             host.AddFrameRoutine([&host] {
                 host.RequestQuit();
@@ -113,11 +123,29 @@ class GameProgram final : public host::Application, public host::desktop::Headle
     void OnStart() override { game_.OnStart(); }
     void OnUpdate() override { game_.OnUpdate(); }
     void OnLateUpdate() override { game_.OnLateUpdate(); }
-    void OnBeforeRender() override { game_.OnBeforeRender(); }
-    void OnGui(host::GuiEventType event) override { game_.OnGui(event); }
+    void OnBeforeRender() override {
+        game_.OnBeforeRender();
+        // A timed replay check draws every frame but rasterises only those
+        // it hashes: the hundreds (a frame may take two records) and the end.
+        if (sparePixels_ && headless_) {
+            const int32_t f = ReplayFrame();
+            const bool hashed =
+                (f + 2) / 100 > f / 100 || tovel::vanta::ui::ActionReplay::FramesLeft() <= 2;
+            headless_->Renderer().SetScreenPixels(hashed);
+        }
+    }
+    void OnGui(host::GuiEventType event) override {
+        game_.OnGui(event);
+        if (event == host::GuiEventType::Repaint)
+            HashFrame(false);
+    }
     void OnFocus(bool focused) override { game_.OnFocus(focused); }
     void OnPause(bool paused) override { game_.OnPause(paused); }
     void OnQuit() override {
+        // The regression digest: the last frame as drawn and the records as
+        // written, before the quit handling writes anything.
+        if (HashFrame(true))
+            FinishDigest();
         game_.OnQuit();
         if (game_.Refused())
             return;
@@ -136,6 +164,8 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         // first whether the game took its input.
         if (started_ && script_ && (script_->Failed() || !script_->Finished() || unanswered_))
             return 1;
+        if (replayFailed_)
+            return 1;
         return game_.ExitStatus();
     }
 
@@ -151,14 +181,87 @@ class GameProgram final : public host::Application, public host::desktop::Headle
         p.SetString(ActionReplay::kPlayKey, replayPlay_);
         p.SetString(ActionReplay::kCaptureKey, replayCapture_ ? "on" : "off");
         p.Save();
-        if (!replayPlay_.empty() && !ActionReplay::CheckReplayFile())
+        // (The host is not the replay's yet: the file is looked for here.)
+        std::error_code ec;
+        const auto file = ActionReplay::ReplayFolder() / (replayPlay_ + ".bin");
+        if (!replayPlay_.empty() && !std::filesystem::is_regular_file(file, ec)) {
             Say("--replay-play: no " + replayPlay_ + ".bin in " +
                 ActionReplay::ReplayFolder().string());
+        } else if (!replayPlay_.empty()) {
+            // How many frames the replay holds: where its frames are counted from.
+            std::ifstream in(file, std::ios::binary);
+            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            try {
+                replayTotal_ = ActionReplay::Parse(bytes).frames.size();
+            } catch (...) {
+                replayTotal_ = 0;  // the replay's own start-up reports it
+            }
+        }
+    }
+
+    // Frames are counted from the first one the replay records or plays; a
+    // hash every 100 of them and at the last.
+    int32_t ReplayFrame() const {
+        using tovel::vanta::ui::ActionReplay;
+        if (ActionReplay::ActiveMode() == ActionReplay::Modes::Record)
+            return int32_t(ActionReplay::FramesRecorded());
+        return int32_t(replayTotal_ - ActionReplay::FramesLeft());
+    }
+    bool HashFrame(bool last) {
+        if ((replayDigest_.empty() && replayExpect_.empty()) || !headless_ || !started_)
+            return false;
+        // A frame that takes two of the replay's records may step over a
+        // hundred: the hash goes to the hundred it passed.
+        const int32_t f = ReplayFrame();
+        const int32_t at = last ? f : f / 100 > hashedUpTo_ / 100 ? f / 100 * 100 : 0;
+        hashedUpTo_ = std::max(hashedUpTo_, f);
+        if (at > 0)
+            digest_.hashes[at] =
+                tovel::vanta::ui::FrameHash(headless_->Renderer().Screen().surface().pixels);
+        return last;
+    }
+    void FinishDigest() {
+        using namespace tovel::vanta::ui;
+        digest_.shadow = tovel::vanta::util::Storage::ShadowStore();
+        if (!replayDigest_.empty() && !WriteDigest(replayDigest_, digest_)) {
+            Say("--replay-digest " + replayDigest_ + ": not written");
+            replayFailed_ = true;
+        }
+        if (replayExpect_.empty())
+            return;
+        ReplayDigest expected;
+        std::string error;
+        if (!ReadDigest(replayExpect_, expected, error)) {
+            Say("--replay-expect " + replayExpect_ + ": " + error);
+            replayFailed_ = true;
+            return;
+        }
+        if (sparePixels_) {
+            // Frames that draw nothing new keep the screen's last pixels, so
+            // a screen left alone between hashes shows other pixels at them:
+            // a timed run compares the records only.
+            expected.hashes.clear();
+            digest_.hashes.clear();
+            Say("replay: timed, frame hashes not compared");
+        }
+        const ReplayMismatch m = CompareReplays(expected, digest_);
+        if (m.Any()) {
+            Say("replay differs from " + replayExpect_ + ":\n" + m.Text());
+            replayFailed_ = true;
+        } else {
+            Say("replay: the same frames and records as " + replayExpect_);
+        }
     }
 
     std::string server_;
     bool replay_ = false, replayRecord_ = false, replayCapture_ = false;
-    std::string replayPlay_, replayFolder_;
+    std::string replayPlay_, replayFolder_, replayDigest_, replayExpect_;
+    size_t replayTotal_ = 0;
+    int32_t hashedUpTo_ = 0;
+    bool sparePixels_ = false;
+    tovel::vanta::ui::ReplayDigest digest_;
+    bool replayFailed_ = false;
+    host::headless::HeadlessHost* headless_ = nullptr;
     main::GameApplication game_;
     std::optional<Script> script_;
     static constexpr int kScreenWidth = 240;

@@ -1,5 +1,7 @@
 #include "host/desktop/FrontEnd.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +21,8 @@
 #include "host/desktop/FrameTimes.h"
 #include "host/headless/AtomicFile.h"
 #include "host/headless/HeadlessHost.h"
+
+extern char** environ;
 
 namespace host::desktop {
 
@@ -178,6 +182,78 @@ int RunHeadless(const LaunchOptions& o, const AppFactory& make, const std::strin
     return status;
 }
 
+// The recording of a check's script: this program again, in a process of
+// its own, so that nothing of it is left in the replay's.
+int RecordSession(const LaunchOptions& o, const std::string& folder, const std::string& digest) {
+    std::vector<std::string> args = {
+        "/proc/self/exe",  "--headless",
+        "--fixed-clock",   "--script",
+        o.replayCheck,     "--replay-record",
+        "--replay-folder", folder,
+        "--replay-digest", digest,
+        "--screen",        std::to_string(o.width) + "x" + std::to_string(o.height)};
+    if (!o.assetsPath.empty()) {
+        args.insert(args.end(), {"--assets", o.assetsPath});
+    }
+    if (o.seed) {
+        args.insert(args.end(), {"--seed", std::to_string(*o.seed)});
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        Log("--replay-check: cannot start the recording run");
+        return 1;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+int RunReplayCheck(LaunchOptions o, const AppFactory& make) {
+    namespace fs = std::filesystem;
+    const fs::path file(o.replayCheck);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        Log("--replay-check " + o.replayCheck + ": no such file");
+        return 2;
+    }
+    ScratchFolder replays, data;
+    if (replays.path.empty() || data.path.empty()) {
+        Log("cannot make a temporary folder");
+        return 1;
+    }
+    if (file.extension() == ".bin") {
+        // A kept session: played from a copy, so that the run's quit handling
+        // leaves the kept file alone.
+        if (!fs::copy_file(file, fs::path(replays.path) / file.filename(), ec)) {
+            Log("--replay-check " + o.replayCheck + ": " + ec.message());
+            return 2;
+        }
+        o.replayPlay = file.stem().string();
+        o.replayExpect = fs::path(file).replace_extension(".digest").string();
+        if (o.script.empty() && fs::exists(fs::path(file).replace_extension(".txt"), ec)) {
+            o.script = fs::path(file).replace_extension(".txt").string();
+        }
+    } else {
+        // A script: recorded first, then its replay compared with the recording.
+        o.script = o.replayCheck;
+        const std::string recorded = replays.path + "/recorded.digest";
+        if (const int status = RecordSession(o, replays.path, recorded); status != 0) {
+            Log("--replay-check: the recording run failed");
+            return status;
+        }
+        o.replayPlay = "default";
+        o.replayExpect = recorded;
+    }
+    o.replayFolder = replays.path;
+    return RunHeadless(o, make, data.path);
+}
+
 }  // namespace
 
 bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::string& error) {
@@ -215,6 +291,17 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
                 return false;
             }
             (a == "--replay-play" ? o.replayPlay : o.replayFolder) = std::string(v);
+        } else if (a == "--replay-check" || a == "--replay-digest" || a == "--replay-expect") {
+            if (!value(v)) {
+                return false;
+            }
+            if (v.empty()) {
+                error = std::string(a) + " wants a file";
+                return false;
+            }
+            (a == "--replay-check"    ? o.replayCheck
+             : a == "--replay-digest" ? o.replayDigest
+                                      : o.replayExpect) = std::string(v);
         } else if (a == "--screen") {
             if (!value(v)) {
                 return false;
@@ -280,6 +367,14 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& o, std::
             return false;
         }
     }
+    if (!o.replayCheck.empty()) {
+        if (o.replayRecord || !o.replayPlay.empty() || !o.replayFolder.empty()) {
+            error = "--replay-check makes its own replay folder";
+            return false;
+        }
+        o.headless = true;
+        o.fixedClock = true;
+    }
     if (!o.headless &&
         (o.frames >= 0 || !o.screenshot.empty() || o.bench || o.fixedClock || !o.script.empty())) {
         error = "--frames, --screenshot, --bench, --fixed-clock and --script go with --headless";
@@ -308,6 +403,11 @@ std::string Usage(const std::string& program) {
            "  --replay-play NAME  play the replay folder's NAME.bin\n"
            "  --replay-capture the replay takes the recording's captures\n"
            "  --replay-folder DIR the replay folder (default: replay in the working folder)\n"
+           "  --replay-check F  headless on the fixed clock: play F.bin and compare it with\n"
+           "                   F.digest (F.txt the script), or record script F, replay it\n"
+           "                   and compare; the first difference is reported\n"
+           "  --replay-digest F write this run's frame hashes and records to F at its end\n"
+           "  --replay-expect F compare this run with the digest F at its end\n"
            "  --help           this text\n"
            "\ncontrols:\n" +
            ControlsText();
@@ -350,6 +450,9 @@ int RunFrontEnd(int argc, const char* const* argv, const AppFactory& make) {
         return 2;
     }
     InstallTerminationSignals();
+    if (!o.replayCheck.empty()) {
+        return RunReplayCheck(o, make);
+    }
     if (o.headless) {
         // A script never touches a player's saves unless it names a folder.
         if (!o.dataPath.empty()) {

@@ -36,6 +36,13 @@ struct LaunchOptions {
     std::string replayPlay;      // --replay-play NAME: play NAME.bin of the replay folder
     bool replayCapture = false;  // --replay-capture: take the recording's captures
     std::string replayFolder;    // --replay-folder DIR (default: replay in the working folder)
+    // The regression check: a replay file NAME.bin played (NAME.txt beside it
+    // the script of answers unless --script names one) and compared with
+    // NAME.digest; or a script recorded, replayed in a fresh data folder and
+    // compared with the recording. Headless on the fixed clock.
+    std::string replayCheck;   // --replay-check FILE
+    std::string replayDigest;  // --replay-digest FILE: this run's hashes and records, at its end
+    std::string replayExpect;  // --replay-expect FILE: the digest the run is compared with
 };
 
 // Reads the arguments after the program name; false (with `error`) for a bad one.

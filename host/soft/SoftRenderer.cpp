@@ -137,7 +137,7 @@ void SoftRenderer::SetRenderTarget(RenderTexture* target) {
 }
 
 void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t stencil) {
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     Surface& s = surface();
@@ -157,7 +157,7 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
 }
 
 void SoftRenderer::ReadPixels(const RectInt& src, Texture& dst, int dx, int dy) {
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     const Surface& s = surface();
@@ -307,7 +307,7 @@ void SoftRenderer::DrawTransformedIndexed(DrawContext& dc, std::span<const uint3
 
 void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Material& material) {
     ++drawCalls_;
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     DrawContext dc;
@@ -323,7 +323,7 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
 void SoftRenderer::DrawIndexed(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                                const Material& material) {
     ++drawCalls_;
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     DrawContext dc;
@@ -358,7 +358,7 @@ void SoftRenderer::DrawLine(DrawContext& dc, const ScreenVertex& a, const Screen
 void SoftRenderer::DrawPrimitives(PrimitiveType type, std::span<const Vertex> vertices,
                                   const Material& material) {
     ++drawCalls_;
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     DrawContext dc;
@@ -480,7 +480,7 @@ void SoftRenderer::EndGroup() {
 void SoftRenderer::DrawGuiTexture(const Rect& r, const Texture& tex, const Rect& uv,
                                   bool alphaBlend) {
     ++drawCalls_;
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     Material m;
@@ -507,7 +507,7 @@ void SoftRenderer::DrawBox(const Rect& r, const GuiStyle& style) {
         return;
     }
     ++drawCalls_;
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     Material m;
@@ -535,7 +535,7 @@ void SoftRenderer::DrawLabel(const Rect& r, std::string_view utf8, const GuiStyl
         return;
     }
     ++drawCalls_;
-    if (!rasterise_) {
+    if (!Rasterising()) {
         return;
     }
     const Font* font = style.font;

@@ -66,13 +66,18 @@ class SoftRenderer final : public Graphics {
     GuiLayout& Layout() override { return layout_; }
 
     // Off: draw calls are counted but touch no pixel (benchmarks of the
-    // game's own frame cost).
+    // game's own frame cost); the framework, told so, skips its uploads.
     void SetRasterise(bool on) { rasterise_ = on; }
+    // Off: only the screen's pixels are left alone, frame by frame; every
+    // other step (uploads, offscreen targets) is as when drawing, so a frame
+    // drawn after many skipped ones is the frame a drawing run gives.
+    void SetScreenPixels(bool on) { screenPixels_ = on; }
     int DrawCallCount() const override { return drawCalls_; }
     void ResetDrawCallCount() override { drawCalls_ = 0; }
     bool DrawsPixels() const override { return rasterise_; }
 
   private:
+    bool Rasterising() const { return rasterise_ && (screenPixels_ || target_); }
     struct Saved {
         Matrix4 projection, model;
     };
@@ -98,6 +103,7 @@ class SoftRenderer final : public Graphics {
     std::unique_ptr<SoftRenderTexture> screen_;
     std::shared_ptr<SoftTexture> white_;
     RenderTexture* target_ = nullptr;
+    bool screenPixels_ = true;
     RectInt viewport_;
     Matrix4 projection_, model_;
     // projection_ * model_ for the matrices it was made from: most draws of a frame share it.

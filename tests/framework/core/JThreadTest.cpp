@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -287,20 +288,51 @@ TEST_F(JThreadTest, LockstepWorkersMoveWithTheFrames) {
     EXPECT_TRUE(done.IsSet());
     worker.Join();
 
-    // A thread blocked where the lockstep cannot see is left out after the
-    // patience, and the frames go on.
+    // A thread blocked where the lockstep cannot see stalls the run: the
+    // handler hears which threads were busy (the parked one is not), once,
+    // and the frames are not held again.
+    std::vector<std::string> stalls;
+    JThread::SetStallHandler([&](const std::string& what) { stalls.push_back(what); });
     std::mutex held;
     held.lock();
     JThread stuck([&] { std::lock_guard g(held); });
+    stuck.SetName("stuck");
+    java::lang::JSignal never;
+    JThread parked([&] { never.Wait(); });
+    parked.SetName("parked");
     stuck.Start();
+    parked.Start();
     const auto t0 = Clock::now();
     JThread::AwaitParked(now, 100ms);
     JThread::AwaitParked(now, 100ms);
     EXPECT_LT(SecondsSince(t0), 1.0);
+    ASSERT_EQ(stalls.size(), 1u);
+    EXPECT_NE(stalls[0].find("busy threads: stuck"), std::string::npos) << stalls[0];
+    EXPECT_EQ(stalls[0].find("parked"), std::string::npos) << stalls[0];
     held.unlock();
     stuck.Join();
+    never.Set();
+    JThread::AwaitParked(now, 5s);
+    parked.Join();
+    JThread::SetStallHandler(nullptr);
     JThread::SetLockstep(false);
     java::lang::JSystem::SetClockSource(nullptr);
+}
+
+// With no handler a stall ends the run with the busy threads' names.
+TEST(JThreadDeathTest, LockstepStallEndsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            JThread::SetLockstep(true);
+            std::mutex held;
+            held.lock();
+            JThread stuck([&] { std::lock_guard g(held); });
+            stuck.SetName("loader");
+            stuck.Start();
+            JThread::AwaitParked(0, 100ms);
+        },
+        "lockstep stalled: the frame at 0 ms waited 100 ms for busy threads: loader");
 }
 
 // In lockstep a worker never runs beside the frame: one started, or woken by

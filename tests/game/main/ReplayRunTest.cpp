@@ -2,16 +2,20 @@
 // regression run: a session from the title into a new shop is recorded, its
 // file written at quit, and its replay in a fresh data folder gives the same
 // frames (hashed every 100 frames and at the last) and the same shadow
-// records; a click moved off its button is caught.
+// records, byte for byte; a click moved 20 pixels off its button is caught
+// and the report names the frame, the record, the byte and the slot.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "framework/core/JRandom.h"
 #include "framework/debug/ActionReplay.h"
+#include "framework/debug/ReplayCheck.h"
 #include "framework/resource/Storage.h"
 #include "tests/game/main/GameRun.h"
 
@@ -20,6 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using tovel::vanta::ui::ActionReplay;
+using tovel::vanta::ui::CompareReplays;
+using tovel::vanta::ui::ReplayDigest;
+using tovel::vanta::ui::ReplayMismatch;
 using tovel::vanta::util::Storage;
 
 std::vector<uint8_t> ReadFile(const fs::path& p) {
@@ -28,15 +35,10 @@ std::vector<uint8_t> ReadFile(const fs::path& p) {
 }
 
 uint64_t FrameHash(host::headless::HeadlessHost& h) {
-    uint64_t x = 1469598103934665603ull;
-    for (uint32_t p : h.Renderer().Screen().surface().pixels)
-        x = (x ^ p) * 1099511628211ull;
-    return x;
+    return tovel::vanta::ui::FrameHash(h.Renderer().Screen().surface().pixels);
 }
 
-struct Outcome {
-    std::map<int, uint64_t> hashes;  // frame → hash, every 100 frames and the last
-    Storage::Shadow shadow;          // at the end of the last replayed frame
+struct Outcome : ReplayDigest {  // hashes every 100 frames and at the last
     int lastFrame = 0;
     int32_t top = -1;  // the form on top then
 };
@@ -50,6 +52,9 @@ std::unique_ptr<GameRun> Start(const Assets& assets, const fs::path& replays, bo
                                const std::string& play) {
     ActionReplay::ResetForTest();
     Storage::ClearShadowStore();
+    // The fixture makes the game's sequences before the start-up fixes their
+    // seed (the program makes them after): fixed here as the start-up would.
+    java::util::JRandom::SetFix(true);
     // Both runs start their virtual clock at the same instant.
     auto run = std::make_unique<GameRun>(assets, fs::path(), nullptr, 300, kStart, false,
                                          host::Platform::DesktopPlayer);
@@ -89,6 +94,7 @@ Outcome Play(const Assets& assets, const fs::path& replays, const std::string& n
             out.top = run->TopId();
             out.hashes[out.lastFrame] = FrameHash(*run->host);
             out.shadow = Storage::ShadowStore();
+            out.recordKey = tovel::vanta::ui::CurrentRecordKey();
         }
     }
     EXPECT_TRUE(run->host->Quit()) << "the replay ends the game";
@@ -104,19 +110,26 @@ TEST(ReplayRegression, ARecordedSessionReplaysToTheSameFramesAndRecords) {
         ASSERT_TRUE(run->RunUntil([&] { return run->TopId() == AppData::FORMID_TITLE; }));
         for (int i = 0; i < 80; ++i)
             Step(*run, recorded);
-        const int f = run->host->FrameCount();
-        run->host->Script().MouseDown(f + 1, 0, 120, 300 - 205);  // the start entry
+        // The start entry near the left end of its touch area, then once
+        // more in its middle on the shop's opening talk: a replay that
+        // misses the first starts the same game later.
+        int f = run->host->FrameCount();
+        run->host->Script().MouseDown(f + 1, 0, 55, 300 - 205);
         run->host->Script().MouseUp(f + 3, 0);
-        for (int i = 0; i < 600 && run->TopId() != 2; ++i)
+        for (int i = 0; i < 15; ++i)
             Step(*run, recorded);
-        ASSERT_EQ(run->TopId(), 2) << "the shop screen";
-        for (int i = 0; i < 60; ++i)
+        f = run->host->FrameCount();
+        run->host->Script().MouseDown(f + 1, 0, 120, 300 - 205);
+        run->host->Script().MouseUp(f + 3, 0);
+        for (int i = 0; i < 120; ++i)
             Step(*run, recorded);
+        ASSERT_EQ(run->TopId(), 4) << "the shop's opening talk";
         run->SavePng("replay_recorded.png");
         recorded.lastFrame = ReplayFrame(0);
         recorded.top = run->TopId();
         recorded.hashes[recorded.lastFrame] = FrameHash(*run->host);
         recorded.shadow = Storage::ShadowStore();
+        recorded.recordKey = tovel::vanta::ui::CurrentRecordKey();
         EXPECT_FALSE(recorded.shadow.empty()) << "a new game writes its records";
         run->host->Phone().AnswerDialog(8);
     }
@@ -128,27 +141,37 @@ TEST(ReplayRegression, ARecordedSessionReplaysToTheSameFramesAndRecords) {
     EXPECT_EQ(replayed.lastFrame, recorded.lastFrame);
     EXPECT_EQ(replayed.top, recorded.top);
     EXPECT_EQ(replayed.hashes, recorded.hashes);
-    // The same records. The shop's own record carries the clock of the new
-    // game, and how many frames the boot takes still depends on its loader's
-    // workers, so only its name is compared until frames wait for them.
-    ASSERT_EQ(replayed.shadow.size(), recorded.shadow.size());
-    for (const auto& [key, entry] : recorded.shadow) {
-        ASSERT_TRUE(replayed.shadow.count(key)) << key;
-        if (key != "prefs:0001") {
-            EXPECT_TRUE(replayed.shadow.at(key) == entry) << key;
-        }
-    }
+    // The same records, byte for byte, the shop's own among them.
+    EXPECT_FALSE(CompareReplays(recorded, replayed).Any())
+        << CompareReplays(recorded, replayed).Text();
+    EXPECT_TRUE(recorded.shadow.count("prefs:0001"));
 
-    // The same replay with its click moved up off the start entry, whose
-    // touch area reaches well past 20 pixels around it.
+    // The same replay with its first click moved 20 pixels left, off the
+    // start entry: the game starts at the second click.
     ActionReplay::File moved = ActionReplay::Parse(file);
-    for (auto& r : moved.frames)
-        r.position_[1] += 80;
+    size_t down = 0;
+    while (down < moved.frames.size() && !moved.frames[down].buttonDown_[0])
+        ++down;
+    ASSERT_LT(down, moved.frames.size());
+    for (size_t i = down; i < moved.frames.size() && i < down + 6; ++i)
+        moved.frames[i].position_[0] -= 20;
     const std::vector<uint8_t> bytes = ActionReplay::Write(moved.frames, moved.files);
     std::ofstream(replays.path / "moved.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     const Outcome off = Play(assets, replays.path, "moved", total);
-    EXPECT_TRUE(off.top != recorded.top || off.hashes != recorded.hashes);
+    const ReplayMismatch m = CompareReplays(recorded, off);
+    const std::string report = m.Text();
+    EXPECT_GT(m.frame, 0) << report;
+    EXPECT_EQ(m.record, "prefs:0001") << report;
+    EXPECT_GT(m.offset, 0) << report;
+    EXPECT_NE(m.slot, "") << report;
+    EXPECT_NE(report.find("first frame whose hash differs: " + std::to_string(m.frame)),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("prefs:0001 at byte " + std::to_string(m.offset) + ", slot " + m.slot),
+              std::string::npos)
+        << report;
+    std::printf("moved click: %s", report.c_str());
     ActionReplay::ResetForTest();
     Storage::ClearShadowStore();
 }

@@ -32,5 +32,31 @@ TEST(ReplayOptions, AreReadAndAPlayNameMustBeBare) {
     EXPECT_FALSE(ParseCommandLine(2, missing, o, error));
 }
 
+// The check runs headless on the fixed clock and makes its own replay
+// folder: the options that name one are refused beside it.
+TEST(ReplayOptions, TheCheckIsHeadlessAndKeepsItsOwnFolder) {
+    LaunchOptions o;
+    std::string error;
+    const char* check[] = {"p", "--replay-check", "s.bin", "--replay-digest", "d.txt"};
+    ASSERT_TRUE(ParseCommandLine(5, check, o, error)) << error;
+    EXPECT_EQ(o.replayCheck, "s.bin");
+    EXPECT_EQ(o.replayDigest, "d.txt");
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.fixedClock);
+
+    for (const char* clash : {"--replay-record", "--replay-folder"}) {
+        LaunchOptions p;
+        std::vector<const char*> argv = {"p", "--replay-check", "s.txt", clash};
+        if (std::string(clash) == "--replay-folder")
+            argv.push_back("/tmp/r");
+        EXPECT_FALSE(ParseCommandLine(int(argv.size()), argv.data(), p, error)) << clash;
+        EXPECT_NE(error.find("--replay-check"), std::string::npos) << error;
+    }
+    LaunchOptions q;
+    const char* empty[] = {"p", "--replay-expect", ""};
+    EXPECT_FALSE(ParseCommandLine(3, empty, q, error));
+    EXPECT_EQ(error, "--replay-expect wants a file");
+}
+
 }  // namespace
 }  // namespace host::desktop
