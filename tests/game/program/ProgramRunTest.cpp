@@ -119,7 +119,8 @@ long ResidentKb(pid_t pid) {
 
 // The program with args, its resident size read every 50 ms: the first
 // reading from `settle` seconds or a quarter of the run on (a loaded machine
-// stretches the start-up), and the last before it ended. False when it failed.
+// stretches the start-up), but no later than half of a short run, and the last
+// before it ended. False when it failed.
 bool ResidentGrowth(const std::vector<std::string>& args, double settle, long& first, long& last) {
     std::vector<std::string> all = {SWEETSHOP_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
@@ -152,7 +153,8 @@ bool ResidentGrowth(const std::vector<std::string>& args, double settle, long& f
     }
     first = last = 0;
     if (!readings.empty()) {
-        const double from = std::max(settle, readings.back().first / 4);
+        const double total = readings.back().first;
+        const double from = std::min(std::max(settle, total / 4), total / 2);
         for (const auto& [at, kb] : readings)
             if (at >= from && first == 0)
                 first = kb;
