@@ -40,6 +40,16 @@ inline StepRoutine Chain(std::vector<RoutineStep> steps) {
     };
 }
 
+// Runs fn on the UI thread, waiting for it from any other.
+template <class F>
+void OnUiThread(F fn) {
+    ui::IApplication* app = ui::IApplication::GetCurrentApp();
+    if (!app || app->CheckUiThread())
+        fn();
+    else
+        app->RunOnUiThread(ui::IApplication::Procedure(std::move(fn)), true);
+}
+
 // Starts a routine on the host's frame routines (the application object's
 // runner); it takes its first step in the next frame.
 void StartRoutine(StepRoutine routine);

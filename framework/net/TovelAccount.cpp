@@ -39,16 +39,6 @@ AccountState& A() {
     return s;
 }
 
-// Runs fn on the UI thread, waiting for it from any other.
-template <class F>
-void OnUi(F fn) {
-    IApplication* app = IApplication::GetCurrentApp();
-    if (!app || app->CheckUiThread())
-        fn();
-    else
-        app->RunOnUiThread(IApplication::Procedure(std::move(fn)), true);
-}
-
 String Encoded(const String& s) {
     return java::net::URLEncoder::Encode(s);
 }
@@ -87,7 +77,7 @@ String TovelAccount::NewKey() {
 
 String TovelAccount::Key() {
     String key;
-    OnUi([&key] {
+    OnUiThread([&key] {
         key = PlayerPrefs::GetString(String(PREF_KEY), String::Empty());
         if (key.IsNull() || key.IsEmpty()) {
             key = NewKey();
@@ -104,7 +94,7 @@ String TovelAccount::UserObjectId() {
             return *A().userObjectId;
     }
     String id;
-    OnUi([&id] { id = PlayerPrefs::GetString(String(PREF_USROBJID), String::Empty()); });
+    OnUiThread([&id] { id = PlayerPrefs::GetString(String(PREF_USROBJID), String::Empty()); });
     if (id.IsNull())
         id = String::Empty();
     std::lock_guard lock(A().mu);

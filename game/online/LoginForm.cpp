@@ -48,18 +48,11 @@ host::Preferences& Store() {
 }
 
 // The platform's store, read and written on the UI thread.
-template <class F>
-void OnUi(F fn) {
-    IApplication* app = IApplication::GetCurrentApp();
-    if (!app || app->CheckUiThread())
-        fn();
-    else
-        app->RunOnUiThread(IApplication::Procedure(std::move(fn)), true);
-}
+using tovel::vanta::net::OnUiThread;
 
 String Read(const char16_t* key) {
     std::string v;
-    OnUi([&] { v = Store().GetString(String(std::u16string(key)).ToUtf8(), ""); });
+    OnUiThread([&] { v = Store().GetString(String(std::u16string(key)).ToUtf8(), ""); });
     return String::FromUtf8(v);
 }
 
@@ -131,12 +124,12 @@ String LoginForm::GetKey() {
 
 void LoginForm::SetKey() {
     const std::string key = TovelAccount::NewKey().ToUtf8();
-    OnUi([&] { Store().SetString(String(TovelAccount::PREF_KEY).ToUtf8(), key); });
+    OnUiThread([&] { Store().SetString(String(TovelAccount::PREF_KEY).ToUtf8(), key); });
 }
 
 void LoginForm::StoreUsrObjId(const String& id) {
     const std::string v = id.ToUtf8();
-    OnUi([&] { Store().SetString(String(TovelAccount::PREF_USROBJID).ToUtf8(), v); });
+    OnUiThread([&] { Store().SetString(String(TovelAccount::PREF_USROBJID).ToUtf8(), v); });
     TovelAccount::UserObjectIdStored(id);
 }
 
