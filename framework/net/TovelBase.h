@@ -319,8 +319,7 @@ class TovelBase : public UrlService {
     GameDataRecords ConnectGameData(const core::String& tbname, const GameDataRecords& records);
     std::vector<int32_t> ConnectGameDataNumbers(const core::String& tbname);
     GameDataRecords ConnectGameDataSearch(const core::String& get, const core::String& where,
-                                          const core::String& order, int32_t count,
-                                          int32_t logic);
+                                          const core::String& order, int32_t count, int32_t logic);
     GameDataRecords ConnectGameDataSearch(const core::String& tbname, const core::String& get,
                                           const core::String& where, const core::String& order,
                                           int32_t count, int32_t logic);
@@ -332,16 +331,17 @@ class TovelBase : public UrlService {
                                           const core::String& where, const core::String& order,
                                           const core::String& column, int64_t value, int64_t low,
                                           int64_t high, int32_t count, int32_t logic);
-    std::array<GameDataRecords, 2> ConnectGameDataRanking(int32_t friendId,
-                                                          const core::String& get,
+    std::array<GameDataRecords, 2> ConnectGameDataRanking(int32_t friendId, const core::String& get,
                                                           const core::String& where,
                                                           const core::String& column,
                                                           const core::String& top, bool self,
                                                           const core::String& order);
-    std::array<GameDataRecords, 2> ConnectGameDataRanking(
-        const core::String& tbname, int32_t friendId, const core::String& get,
-        const core::String& where, const core::String& column, const core::String& top,
-        bool self, const core::String& order);
+    std::array<GameDataRecords, 2> ConnectGameDataRanking(const core::String& tbname,
+                                                          int32_t friendId, const core::String& get,
+                                                          const core::String& where,
+                                                          const core::String& column,
+                                                          const core::String& top, bool self,
+                                                          const core::String& order);
     core::ByteArray ConnectRegistScore(const core::String& m, const core::String& s,
                                        const core::String& r, const core::String& all);
     core::ByteArray ConnectGetScore(const core::String& m);
