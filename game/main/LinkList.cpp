@@ -351,9 +351,7 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::GameStartLinks>("GameStartLinks");
         LINK(serviceNewGame);
-        LINK(shelfGoods);
         LINK(setTrendSucret);
-        LINK(sugorokuInit);
         LINK(person);
         LINK(chara);
         LINK(friendNames);
@@ -362,7 +360,6 @@ void AddGame(core::LinkList& list) {
         LINK(setFriendSweet);
         LINK(httpConnect);
         LINK(httpErrorText);
-        LINK(resetWorldParts);
         LINK(friendServiceReset);
     }
     {

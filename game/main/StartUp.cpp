@@ -305,7 +305,6 @@ void InstallGame() {
     InstallWaitingKinds();
     floor::InstallFloor();
     // The board game's reset at a new game and the dice the customers pay with.
-    GameStartLinks::Get().sugorokuInit = &lab::SugorokuInit;
     InstallShopLayers();
     manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
                                                    int32_t y) { p.Draw(g, x, y, 0); };

@@ -265,11 +265,30 @@ main::FriendShopBlob GameStartParts::ReadFriendShop(const ByteArray& d1) {
     return shop;
 }
 
+void GameStartParts::ResetWorldParts() {
+    data::ShopObjects& shop = data::ShopObjects::Get();
+    // The shelves and ovens are values at their places; the lists empty.
+    shop.doughStock_.clear();
+    shop.sucretOnConveyor.clear();
+    shop.effectBurstMedal_.clear();
+    shop.effectTrendPoint_.clear();
+    data::WorldSweets::Get() = data::WorldSweets{};
+    data::CharacterPool::Get().charas_.clear();
+    data::DendouOffers::Get().availDendouAll_.clear();
+    HeldWorld& held = HeldWorld::Get();
+    held.humans_.clear();
+    held.clerk_.clear();
+    held.haveItem_.clear();
+    held.ItemsChanged();
+    held.allMoveSellOccurenece_.clear();
+    held.movePastLog1_.clear();
+    held.movePastLog2_.clear();
+    held.movePastLog3_.clear();
+    held.movePastLog4_.clear();
+}
+
 void GameStartParts::Install() {
     main::GameStartLinks& l = main::GameStartLinks::Get();
-    l.shelfGoods = [](int32_t i) {
-        return data::ShopObjects::Get().shelf_.at(size_t(i)).amountsOfGoods_;
-    };
     l.setTrendSucret = [](int32_t month) {
         data::SweetsHooks::TrendModel(month, *data::WorldSweets::Get().trendSweets_);
     };
@@ -290,27 +309,6 @@ void GameStartParts::Install() {
         return &slots[index];
     };
     l.readFriendShop = &GameStartParts::ReadFriendShop;
-    l.resetWorldParts = [](main::WorldState&) {
-        data::ShopObjects& shop = data::ShopObjects::Get();
-        // The shelves and ovens are values at their places; the lists empty.
-        shop.doughStock_.clear();
-        shop.sucretOnConveyor.clear();
-        shop.effectBurstMedal_.clear();
-        shop.effectTrendPoint_.clear();
-        data::WorldSweets::Get() = data::WorldSweets{};
-        data::CharacterPool::Get().charas_.clear();
-        data::DendouOffers::Get().availDendouAll_.clear();
-        HeldWorld& held = HeldWorld::Get();
-        held.humans_.clear();
-        held.clerk_.clear();
-        held.haveItem_.clear();
-        held.ItemsChanged();
-        held.allMoveSellOccurenece_.clear();
-        held.movePastLog1_.clear();
-        held.movePastLog2_.clear();
-        held.movePastLog3_.clear();
-        held.movePastLog4_.clear();
-    };
     l.setFriendSweet = [](int32_t slot, const core::Ref<core::Object>& sweet) {
         auto* s = dynamic_cast<data::Sweets*>(sweet.get());
         if (s)

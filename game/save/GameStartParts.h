@@ -23,6 +23,10 @@ struct GameStartParts {
     // styles read as -1; a short blob or a damaged sweet throws.
     static main::FriendShopBlob ReadFriendShop(const core::ByteArray& d1);
 
+    // The world's parts above the game state back to fresh: the shop's lists
+    // and sweets, the persons and their appearance records, the held lists.
+    static void ResetWorldParts();
+
     // The largest avatar part of each layer that the person tables use.
     static int32_t MaxHead();
     static int32_t MaxUpper();

@@ -8,6 +8,9 @@
 #include "framework/core/Hooks.h"
 #include "framework/core/Log.h"
 #include "game/boot/HostSettings.h"
+#include "game/data/ShopObjects.h"
+#include "game/save/GameStartParts.h"
+#include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldStartValues.h"
 #include "game/windows/SubForm.h"
@@ -47,7 +50,8 @@ void AppData::NewGame(const String& name) {
     SetSaveInt(SAVEI_WEATHER_MONTH_5, WEATHER_FINE);
 
     for (int32_t i = 0; i < int32_t(world.shelfReserve_.size()); ++i)
-        world.shelfReserve_[size_t(i)] = links.shelfGoods(i);
+        world.shelfReserve_[size_t(i)] =
+            data::ShopObjects::Get().shelf_.at(size_t(i)).amountsOfGoods_;
 
     // Trend month 1, whatever the calendar's month.
     links.setTrendSucret(1);
@@ -69,7 +73,7 @@ void AppData::NewGame(const String& name) {
     SubForm::InitKyoukaSweets();
     SubForm::InitConcourSweets();
     FirstInitInteriorAvail();
-    links.sugorokuInit();
+    lab::SugorokuInit();
 
     int32_t width = 0, height = 0;
     if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp()) {
@@ -108,7 +112,7 @@ void AppData::InitializeData() {
     WorldState& world = WorldState::Get();
     start::Apply(world, start::Use::Reset);
     // The lists, sweets and persons of the folders above: made afresh.
-    links.resetWorldParts(world);
+    save::GameStartParts::ResetWorldParts();
 }
 
 }  // namespace game::main

@@ -18,9 +18,7 @@ ByteArray Utf8(std::string_view s) {
 GameStartLinks Defaults() {
     GameStartLinks h;
     h.serviceNewGame = [](bool) {};
-    h.shelfGoods = [](int32_t) { return 0; };
     h.setTrendSucret = [](int32_t) {};
-    h.sugorokuInit = [] {};
     h.person = [](int32_t) -> FriendPerson* { return nullptr; };
     h.chara = [](int32_t) -> FriendPerson* { return nullptr; };
     h.friendNames = [] { return std::vector<String>{}; };
@@ -40,7 +38,6 @@ GameStartLinks Defaults() {
         throw core::IOException(String(u"no HTTP client"));
     };
     h.httpErrorText = [] { return String(); };
-    h.resetWorldParts = [](WorldState&) {};
     h.friendServiceReset = [] {};
     return h;
 }

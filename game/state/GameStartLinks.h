@@ -85,13 +85,9 @@ struct GameStartLinks {
 
     // TovelBase::NewGame on the service hub. Default: nothing (no service).
     std::function<void(bool take)> serviceNewGame;
-    // The goods count of shelf i (0..6) of the world's shop. Default: 0.
-    std::function<int32_t(int32_t shelf)> shelfGoods;
     // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
     // model of that trend month. Default: nothing.
     std::function<void(int32_t month)> setTrendSucret;
-    // GameForm::SugorokuInit. Default: nothing.
-    std::function<void()> sugorokuInit;
 
     // ---- friend customers
 
@@ -124,10 +120,7 @@ struct GameStartLinks {
 
     // ---- full reset
 
-    // The world's parts above the game state back to fresh (lists and
-    // sweets of the shop, the persons and their appearance records), and
-    // FriendData::InitializeData. Defaults: nothing.
-    std::function<void(WorldState& world)> resetWorldParts;
+    // FriendData::InitializeData. Default: nothing.
     std::function<void()> friendServiceReset;
 
     static GameStartLinks& Get();

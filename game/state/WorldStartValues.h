@@ -6,7 +6,7 @@
 // same value it is written once (Use::Both); the few fields where they
 // differ have one group per side. Only fields of WorldState itself are
 // here: the parts of the folders above reset themselves
-// (GameStartLinks::resetWorldParts).
+// (GameStartParts::ResetWorldParts).
 
 #include <cstdint>
 #include <span>

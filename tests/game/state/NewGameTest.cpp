@@ -186,19 +186,22 @@ TEST_F(NewGameTest, WorldTakesShelfReservesTrendMonthOneAndClearedDiscoveries) {
               (std::array<int32_t, 5>{-1, -1, -1, -1, -1}));
 }
 
-TEST_F(NewGameTest, ServiceAndTheOtherScreensAreToldInOrder) {
+TEST_F(NewGameTest, TheServiceIsToldAndTheBoardGameStartsAfresh) {
     std::vector<std::string> calls;
     auto& l = GameStartLinks::Get();
     l.serviceNewGame = [&](bool take) {
         calls.push_back(take ? "service(true)" : "service(false)");
     };
-    l.sugorokuInit = [&] { calls.push_back("board"); };
-    // A lab slot and a contest entry left from the game before.
+    // A lab slot, a contest entry and a board run left from the game before.
+    game::main::WorldState::Get().sugorokuNow_ = true;
+    game::main::WorldState::Get().tiyokoPointNorma_ = 5;
     game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_ = 3;
     game::data::WorldSweets::Get().concour_sweets->recipeId_ = 2;
     AppData& a = Title();
     a.NewGame(u"店");
-    EXPECT_EQ(calls, (std::vector<std::string>{"service(false)", "board"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"service(false)"}));
+    EXPECT_FALSE(game::main::WorldState::Get().sugorokuNow_);
+    EXPECT_EQ(game::main::WorldState::Get().tiyokoPointNorma_, 200);
     EXPECT_EQ(a.haveChipModels_.Length(), 0);
     EXPECT_EQ(game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_, -1);
     EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1);
