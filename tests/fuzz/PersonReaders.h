@@ -2,7 +2,8 @@
 // The person part of the record-reader fuzz target, shared with the test that
 // replays its inputs in every build: a fresh person of the place the second
 // byte names (bit 7: a clerk) reads the rest as its saved record, then runs
-// its script for ten updates on a fresh test world. The first byte picks the
+// its script for ten updates on a fresh test world with a new game's record,
+// as every person of the game runs beside one. The first byte picks the
 // stream kind as for the other readers. A damaged record must end in the
 // system's exception; whatever loads must run without a crash or a hang.
 
@@ -12,6 +13,7 @@
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/Exception.h"
 #include "game/floor/Human.h"
+#include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "tests/fuzz/RecordReaders.h"
 
@@ -21,6 +23,12 @@ namespace fuzz {
 inline bool RunPersonReaders(const uint8_t* data, size_t size) {
     if (size < 2 || size > (1u << 20))
         return false;
+    static const core::Ref<game::main::AppData> app = [] {
+        core::Ref<game::main::AppData> a = game::main::AppData::Create({});
+        a->InitSystemSaveData();
+        return a;
+    }();
+    app->SetSaveData(game::main::AppData::NewSaveData());
     game::main::WorldState::Reset();
     core::ByteArray record = core::ByteArray::CopyOf(data + 2, int32_t(size - 2));
     core::Ref<java::io::InputStream> in = core::New<java::io::ByteArrayInputStream>(record);
