@@ -295,15 +295,9 @@ int32_t SlotX(int32_t slots, int32_t i) {
     }
 }
 
+// The cursor sits two pixels left of its slot at every count.
 int32_t SlotCursorX(int32_t slots, int32_t i) {
-    switch (slots) {
-        case 5:
-            return 118 + 23 * i;
-        case 4:
-            return 127 + 25 * i;
-        default:
-            return 139 + 25 * i;
-    }
+    return SlotX(slots, i) - 2;
 }
 
 int32_t SweetUnderEquip(int32_t slots, int32_t equip) {
