@@ -98,7 +98,13 @@ String Country() {
     return String(u"other");
 }
 
+std::vector<String>& Told() {
+    static std::vector<String> told;
+    return told;
+}
+
 int32_t NativeDialog(int32_t type, const String& title, const String& text) {
+    Told().push_back(text);
     auto d = core::New<Dialog>(type, title);
     d->SetText(text);
     return d->Show();
@@ -141,6 +147,14 @@ void ParseSystem(const ByteArray& block) {
 
 // ---- construction
 
+const std::vector<String>& SpForm::Notices() {
+    return Told();
+}
+
+void SpForm::ClearNotices() {
+    Told().clear();
+}
+
 SpForm::SpForm() : MyFormBase(FORMID) {}
 
 SpForm::SpForm(std::exception_ptr th) : MyFormBase(FORMID), crashReport_(true) {
@@ -156,7 +170,7 @@ SpForm::~SpForm() {
 
 String SpForm::CrashText(std::exception_ptr th, const String& errorUrl, int32_t errorCode) {
     StringBuilder sb;
-    if (!errorUrl.IsNull()) {
+    if (!String::IsNullOrEmpty(errorUrl)) {
         // The query carries the player's parameter block: only the script's name is kept.
         String url = errorUrl;
         if (const int32_t q = url.IndexOf(u'?'); q >= 0)

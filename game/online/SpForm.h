@@ -76,6 +76,9 @@ class SpForm : public game::main::MyFormBase {
     int32_t TaskMax() const { return taskMax_.load(std::memory_order_acquire); }
     // The progress figure of the transfer states.
     int32_t Progress() const;
+    // The texts of the native dialogs shown so far, oldest first.
+    static const std::vector<String>& Notices();
+    static void ClearNotices();
     // Starts a download of code as the code panel does (the check included).
     void StartDownload(const String& code);
 
