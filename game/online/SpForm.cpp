@@ -479,12 +479,22 @@ void SpForm::StartWorker() {
 void SpForm::MakeSendDataTask() {
     const std::vector<String>& row =
         commands_[size_t(std::clamp(send_, 0, int32_t(commands_.size()) - 1))];
-    const int32_t id = ToInt(row[0]);
+    UploadParts up = BuildUpload(*apdat_, ToInt(row[0]));
+    infoText_ = up.info;
+    dataFile_ = up.file;
+    upTask_ = std::move(up.pieces);
+    next_ = 0;
+    taskMax_ = int32_t(upTask_->size());
+    piecesLeft_ = int32_t(upTask_->size());
+}
+
+SpForm::UploadParts SpForm::BuildUpload(AppData& app, int32_t id) {
+    game::main::SaveStore& store = app.Store();
     ByteArray game;
     String gameVersion(u"e");
     String failedRead;
     try {
-        game = apdat_->Store().ReadRecord(kRsGame, 1);
+        game = store.ReadRecord(kRsGame, 1);
         gameVersion = Num(ParseGame(game)->ints[game::main::SAVEI_SAVEDATA_VERSION]);
     } catch (const std::exception& e) {
         if (id == 0)
@@ -500,11 +510,11 @@ void SpForm::MakeSendDataTask() {
         if (Config::APPLI_TYPE == 0) {
             blocks.push_back(ByteArray(0));  // scratch pad 0 holds nothing on these builds
         } else {
-            const int32_t n = apdat_->Store().GetNumRecords(kRsGame);
+            const int32_t n = store.GetNumRecords(kRsGame);
             for (int32_t r = 0; r < n; ++r) {
                 ByteArray b;
                 try {
-                    b = apdat_->Store().ReadRecord(kRsGame, r);
+                    b = r == 1 && !game.IsNull() ? game : store.ReadRecord(kRsGame, r);
                 } catch (const std::exception&) {
                     b = ByteArray(0);
                 }
@@ -514,25 +524,25 @@ void SpForm::MakeSendDataTask() {
     }
     TovelBase* service = TovelBase::GetInstance();
     StringBuilder info;
-    info.Append(u"dev=").Append(apdat_->platform_);
+    info.Append(u"dev=").Append(app.platform_);
     info.Append(u"\nver").Append(int64_t(AppData::APPLI_VERSION)).Append(u',').Append(gameVersion);
-    info.Append(u"\nerr=").Append(apdat_->GetSysString(game::main::SYSSAVES_ERROR));
+    info.Append(u"\nerr=").Append(app.GetSysString(game::main::SYSSAVES_ERROR));
     info.Append(u'\n').Append(id == -1 ? String(u"system") : String(u"save1"));
     info.Append(u"\nuserId=").Append(service ? service->GetUserId() : String(u""));
     info.Append(u"\nfriendId=").Append(service ? service->GetFriendId() : String(u""));
     info.Append(u"\nthis user has system save=")
-        .Append(apdat_->HasSystemData() ? String(u"true") : String(u"false"));
+        .Append(app.HasSystemData() ? String(u"true") : String(u"false"));
     if (!failedRead.IsNull())
         info.Append(failedRead);
-    infoText_ = info.ToString();
-    dataFile_ = support::BuildDataFile(Config::APPLI_TYPE, kind, blocks);
-    const std::string info8 = infoText_.ToUtf8();
-    upTask_ = support::UploadPieces(
+    UploadParts up;
+    up.info = info.ToString();
+    up.file = support::BuildDataFile(Config::APPLI_TYPE, kind, blocks);
+    blocks.clear();
+    const std::string info8 = up.info.ToUtf8();
+    up.pieces = support::UploadPieces(
         ByteArray::CopyOf(reinterpret_cast<const uint8_t*>(info8.data()), int32_t(info8.size())),
-        dataFile_);
-    next_ = 0;
-    taskMax_ = int32_t(upTask_->size());
-    piecesLeft_ = int32_t(upTask_->size());
+        up.file);
+    return up;
 }
 
 // ---- the worker
@@ -704,7 +714,10 @@ void SpForm::AfterDownload() {
         ChangeState(STATE_MAIN);
         return;
     }
-    const Applied applied = broken ? Applied::Broken : Apply(got);
+    const Applied applied = broken ? Applied::Broken : ApplyReceived(*apdat_, got, [] {
+        return NativeDialog(Dialog::DIALOG_YESNOCANCEL, String(u"ﾒｯｾｰｼﾞ"),
+                            String(u"システムデータも上書きしますか？"));
+    });
     switch (applied) {
         case Applied::Broken:
             NativeDialog(Dialog::DIALOG_INFO, String(u"失敗"), String(BROKEN_TEXT));
@@ -727,8 +740,9 @@ void SpForm::AfterDownload() {
         Pop();
 }
 
-SpForm::Applied SpForm::Apply(const Received& file) {
-    game::main::SaveStore& store = apdat_->Store();
+SpForm::Applied SpForm::ApplyReceived(AppData& app, const Received& file,
+                                      const std::function<int32_t()>& askSystem) {
+    game::main::SaveStore& store = app.Store();
     // Every block is parsed as the record it replaces before any is written.
     try {
         if (file.type == Received::Type::Plain || file.kind >= 0) {
@@ -747,30 +761,29 @@ SpForm::Applied SpForm::Apply(const Received& file) {
     }
     if (file.type == Received::Type::Plain || file.kind >= 0) {
         store.WriteRecord(kRsGame, 1, file.blocks[0]);
-        RefreshSlot(1, file.blocks[0], true);
-        apdat_->SaveSystem();
+        RefreshSlot(app, 1, file.blocks[0], true);
+        app.SaveSystem();
         return Applied::Written;
     }
     if (file.kind == support::KIND_PADS)
         return Applied::WrittenEnd;  // the scratch pads hold nothing on these builds
     if (Config::APPLI_TYPE == 0)
         return Applied::Written;
-    const int32_t answer = NativeDialog(Dialog::DIALOG_YESNOCANCEL, String(u"ﾒｯｾｰｼﾞ"),
-                                        String(u"システムデータも上書きしますか？"));
+    const int32_t answer = askSystem();
     if (answer == Dialog::BUTTON_CANCEL)
         return Applied::Cancelled;
     for (size_t r = 1; r < file.blocks.size(); ++r) {
         store.WriteRecord(kRsGame, int32_t(r), file.blocks[r]);
-        RefreshSlot(int32_t(r), file.blocks[r], r == 1);
+        RefreshSlot(app, int32_t(r), file.blocks[r], r == 1);
     }
-    apdat_->SaveSystem();
+    app.SaveSystem();
     if (answer != Dialog::BUTTON_YES)
         return Applied::Written;
     store.WriteRecord(kRsGame, 0, file.blocks[0]);
     return Applied::WrittenEnd;
 }
 
-void SpForm::RefreshSlot(int32_t record, const ByteArray& block, bool exist) {
+void SpForm::RefreshSlot(AppData& app, int32_t record, const ByteArray& block, bool exist) {
     using namespace game::main;
     if (record != 1 && record != 2)
         return;
@@ -778,20 +791,20 @@ void SpForm::RefreshSlot(int32_t record, const ByteArray& block, bool exist) {
         const Ref<AppData::Property> p = ParseGame(block);
         const int32_t date =
             p->ints[SAVEI_YEAR] * 10000 + p->ints[SAVEI_MONTH] * 100 + p->ints[SAVEI_WEEK];
-        const String money = Num(apdat_->GetNowMoney());
+        const String money = Num(app.GetNowMoney());
         const String name = p->strs[0].IsNull() ? String(u"") : p->strs[0];
         if (record == 1) {
-            apdat_->SetSysInt(SYSSAVEI_SAVE1_DATE, date);
-            apdat_->SetSysString(SYSSAVES_SAVE1_MONEY, money);
-            apdat_->SetSysString(SYSSAVES_SAVE1_NAME, name);
+            app.SetSysInt(SYSSAVEI_SAVE1_DATE, date);
+            app.SetSysString(SYSSAVES_SAVE1_MONEY, money);
+            app.SetSysString(SYSSAVES_SAVE1_NAME, name);
         } else {
-            apdat_->SetSysInt(SYSSAVEI_AUTO1_DATE, date);
-            apdat_->SetSysString(SYSSAVES_AUTO1_MONEY, money);
-            apdat_->SetSysString(SYSSAVES_AUTO1_NAME, name);
+            app.SetSysInt(SYSSAVEI_AUTO1_DATE, date);
+            app.SetSysString(SYSSAVES_AUTO1_MONEY, money);
+            app.SetSysString(SYSSAVES_AUTO1_NAME, name);
         }
         // The title continues only a game its row says exists.
         if (exist)
-            apdat_->SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
+            app.SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
     } catch (const std::exception&) {
     }
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "framework/core/String.h"
 #include "game/boot/MyFormBase.h"
 #include "game/online/SupportFile.h"
+
+namespace game::main {
+class AppData;
+}
 
 namespace game::form {
 
@@ -60,6 +65,20 @@ class SpForm : public game::main::MyFormBase {
     // its pieces (the screen calls it before the worker starts).
     void MakeSendDataTask();
 
+    // The information text, the data file and its pieces for the row id.
+    struct UploadParts {
+        String info;
+        core::ByteArray file;
+        std::vector<support::UploadPiece> pieces;
+    };
+    static UploadParts BuildUpload(game::main::AppData& app, int32_t id);
+    // A received file written into app's records once every block has been
+    // parsed as the record it replaces; askSystem answers the question
+    // whether the system record is replaced too (a Dialog button).
+    enum class Applied { Written, WrittenEnd, Cancelled, Broken };
+    static Applied ApplyReceived(game::main::AppData& app, const support::Received& file,
+                                 const std::function<int32_t()>& askSystem);
+
     // ---- what the tests read
     int32_t State() const { return state_; }
     int32_t Select() const { return select_; }
@@ -93,10 +112,8 @@ class SpForm : public game::main::MyFormBase {
     void MainInput();
     void AfterUpload();
     void AfterDownload();
-    // The checked file written; false (nothing written) when it fails its check.
-    enum class Applied { Written, WrittenEnd, Cancelled, Broken };
-    Applied Apply(const support::Received& file);
-    void RefreshSlot(int32_t record, const core::ByteArray& block, bool exist);
+    static void RefreshSlot(game::main::AppData& app, int32_t record, const core::ByteArray& block,
+                            bool exist);
     void Upload();
     void Download();
     core::ByteArray Fetch(const String& url);
