@@ -257,6 +257,26 @@ bool SpForm::Init() {
     if (!text_.IsNull())
         AddCommand(-3, String(u"エラー内容を表示する"));
     AddCommand(-4, tovel::vanta::net::TovelText::LT(String(u"お問合せコードを入力")));
+    rowTexts_.clear();
+    for (const std::vector<String>& row : commands_) {
+        RowTexts t;
+        if (row.size() > 2 && row[2] != String(u"-1"))
+            t.size = Num((int64_t(ToInt(row[2])) + 1023) / 1024) + u"k";
+        if (row.size() >= 6) {
+            const int32_t date = ToInt(row[4]);
+            t.when =
+                LT(String(u"<0>年<1>月<2>週"), StringBuilder()
+                                                   .Append(date / 10000 + 1)
+                                                   .Append(u'\t')
+                                                   .Append(Format(int64_t(date / 100 % 100 + 1), 2))
+                                                   .Append(u'\t')
+                                                   .Append(date % 100 + 1)
+                                                   .ToString());
+            t.money = YEN(int64_t(std::atoll(row[5].ToUtf8().c_str())));
+        }
+        rowTexts_.push_back(t);
+    }
+    shownProgress_ = -1;
     date_ = Stamp();
     return true;
 }
@@ -862,25 +882,15 @@ void SpForm::Draw(Graphics* g) {
                               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
             else
                 g->DrawString(row[1], float(boxLeft + 30), float(grey ? y + 10 : y));
-            if (row.size() > 2 && row[2] != String(u"-1"))
-                g->DrawString(Num((int64_t(ToInt(row[2])) + 1023) / 1024) + u"k",
-                              float(boxRight - 10), float(y),
+            const RowTexts& texts = rowTexts_[size_t(i)];
+            if (!texts.size.IsNull())
+                g->DrawString(texts.size, float(boxRight - 10), float(y),
                               Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
             if (save && row.size() >= 6) {
                 g->DrawString(row[3], float(boxLeft + 12), float(y));
-                const int32_t date = ToInt(row[4]);
-                const String when = LT(String(u"<0>年<1>月<2>週"),
-                                       StringBuilder()
-                                           .Append(date / 10000 + 1)
-                                           .Append(u'\t')
-                                           .Append(Format(int64_t(date / 100 % 100 + 1), 2))
-                                           .Append(u'\t')
-                                           .Append(date % 100 + 1)
-                                           .ToString());
-                g->DrawString(LF(String(u"10,,+2")), when, float(boxLeft + 28), float(y + 16),
+                g->DrawString(LF(String(u"10,,+2")), texts.when, float(boxLeft + 28), float(y + 16),
                               Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
-                g->DrawString(YEN(int64_t(std::atoll(row[5].ToUtf8().c_str()))),
-                              float(boxRight - 10), float(y + 16),
+                g->DrawString(texts.money, float(boxRight - 10), float(y + 16),
                               Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
             }
             if (i == select_ && active)
@@ -904,13 +914,21 @@ void SpForm::Draw(Graphics* g) {
             LT(state_ == STATE_SEND ? String(u"データの送信中") : String(u"データの受信中"));
         const int32_t w = g->StringWidth(label);
         const int32_t x = 105 - w / 2;
-        String dots = label;
-        for (int32_t d : {4, 8, 12})
-            if (d < frame_ % 16)
-                dots = dots + u".";
         g->SetColor(Graphics::GetColorOfRGB(30, 30, 30));
-        g->DrawString(dots, float(x), float(y));
-        g->DrawString(Num(Progress()) + u"%", float(x + w + 19), float(y));
+        g->DrawString(label, float(x), float(y));
+        // The dots after the label, drawn apart so no text is built per frame.
+        const int32_t dot = g->StringWidth(String(u"."));
+        int32_t dx = x + w;
+        for (int32_t d : {4, 8, 12})
+            if (d < frame_ % 16) {
+                g->DrawString(String(u"."), float(dx), float(y));
+                dx += dot;
+            }
+        if (const int32_t p = Progress(); p != shownProgress_) {
+            shownProgress_ = p;
+            progressText_ = Num(p) + u"%";
+        }
+        g->DrawString(progressText_, float(x + w + 19), float(y));
         g->DrawString(LT(String(u"電源キーを押さないでください。")), 120, float(y + 16),
                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
     }

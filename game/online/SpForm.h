@@ -130,6 +130,13 @@ class SpForm : public game::main::MyFormBase {
     String date_;
     String recvDataId_ = String(u"");
     int32_t frame_ = 0;
+    // The rows' drawn texts, made once.
+    struct RowTexts {
+        String size, when, money;
+    };
+    std::vector<RowTexts> rowTexts_;
+    int32_t shownProgress_ = -1;
+    String progressText_;
     int32_t nativeAnswer_ = -1;
 
     // Written by the worker while running_ holds; read by the UI thread once
