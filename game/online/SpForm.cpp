@@ -800,6 +800,8 @@ SpForm::Applied SpForm::ApplyReceived(AppData& app, const Received& file,
     if (answer != Dialog::BUTTON_YES)
         return Applied::Written;
     store.WriteRecord(kRsGame, 0, file.blocks[0]);
+    // Held in memory too, so no later save of the system record puts the old one back.
+    app.LoadSystem();
     return Applied::WrittenEnd;
 }
 

@@ -296,7 +296,10 @@ TEST_P(SupportReceive, AReceivedFileIsAppliedOnlyWhenEveryBlockPasses) {
     EXPECT_EQ(Vec(Record(1)) == Vec(otherGame), c.game);
     EXPECT_EQ(Vec(Record(1)) == Vec(localGame), !c.game);
     EXPECT_EQ(Vec(Record(0)) == Vec(otherSystem), c.system);
-    if (c.game) {
+    if (c.system) {
+        // The received system record is the one held now.
+        EXPECT_EQ(State().GetSysString(game::main::SYSSAVES_ERROR).ToUtf8(), "from support");
+    } else if (c.game) {
         EXPECT_EQ(State().GetSysString(game::main::SYSSAVES_SAVE1_NAME).ToUtf8(), "受信堂");
         EXPECT_EQ(State().GetSysInt(game::main::SYSSAVEI_SAVE1_DATE) / 10000, 4);
         EXPECT_EQ(State().GetSysInt(game::main::SYSSAVEI_SAVE_EXIST), 1);
