@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "framework/core/Config.h"
+#include "framework/app/MyConfig.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/resource/ResourceSettings.h"
 #include "tests/server/GameDataModel.h"
@@ -88,7 +88,7 @@ int main() {
     sweetshop::server::SupportScript support;
     support.Attach(server, sweetshop::server::SupportScript::Route(
                                tovel::common::cfg::BuildSettings().portalAccessSegment.ToUtf8(),
-                               tovel::common::cfg::Config::PID));
+                               cfg::GameSettings().pid));
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)
