@@ -14,6 +14,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/net/Http.h"
+#include "game/boot/GamePad.h"
 #include "game/boot/Main.h"
 #include "game/online/SpForm.h"
 #include "game/state/RecordSlots.h"
@@ -423,6 +424,34 @@ TEST_F(SupportRun, TheCrashReportGoesToTheCrashFolderAndClearsTheLog) {
         EXPECT_EQ(e.params.at("folder"), "crash");
     EXPECT_TRUE(State().GetSysString(game::main::SYSSAVES_ERROR).IsEmpty());
     EXPECT_TRUE(AskedText("送信を完了しました"));
+}
+
+TEST_F(SupportRun, TheGamePadAndTheErrorHandlerReachTheScreen) {
+    Start(false);
+    game::main::GamePad::GetLinks().pushSupportForm();
+    Run().host->Run(3);
+    ASSERT_NE(TopSp(), nullptr);
+    EXPECT_FALSE(TopSp()->CrashReport());
+    // The back soft key closes it.
+    Run().RunUntil([] { return TopSp() == nullptr; }, 100);
+    EXPECT_NE(TopSp(), nullptr);
+    ASSERT_TRUE(Run().RunUntil(
+        [&] {
+            const int f = Run().host->FrameCount();
+            if (f % 6 == 0) {
+                Run().host->Script().KeyDown(f + 1, host::KeyCode::Escape);
+                Run().host->Script().KeyUp(f + 2, host::KeyCode::Escape);
+            }
+            return Run().TopId() == AppData::FORMID_TITLE;
+        },
+        200));
+    // The error handler's form for an exception that left no request behind.
+    const auto form = game::main::MainLinks::Get().newSupportForm(
+        std::make_exception_ptr(core::IOException(String(u"lost"))));
+    auto* sp = dynamic_cast<SpForm*>(form.get());
+    ASSERT_NE(sp, nullptr);
+    EXPECT_TRUE(sp->CrashReport());
+    EXPECT_EQ(sp->Text().ToUtf8().rfind("IOException", 0), 0u) << sp->Text().ToUtf8();
 }
 
 }  // namespace
