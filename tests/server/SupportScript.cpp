@@ -36,6 +36,16 @@ void SupportScript::FailDeleteOnce() {
     failDelete_ = true;
 }
 
+void SupportScript::SetAnnouncedSize(const std::string& size) {
+    std::lock_guard lock(mu_);
+    announced_ = size;
+}
+
+void SupportScript::SetPieceDelta(int delta) {
+    std::lock_guard lock(mu_);
+    pieceDelta_ = delta;
+}
+
 std::vector<SupportScript::Piece> SupportScript::Pieces() const {
     std::lock_guard lock(mu_);
     return pieces_;
@@ -89,11 +99,11 @@ Reply SupportScript::Answer(const Envelope& e) {
         return Reply{Ng(-200, "no data for this code")};
     const std::vector<uint8_t>& data = it->second;
     if (param("size") == "1")
-        return Reply{std::to_string(data.size())};
+        return Reply{announced_.empty() ? std::to_string(data.size()) : announced_};
     long pos = 0, len = 0;
     if (!number(param("pos"), pos) || !number(param("len"), len) || size_t(pos) > data.size())
         return Reply{Ng(-1, "bad range")};
-    const size_t n = std::min(size_t(len), data.size() - size_t(pos));
+    const size_t n = std::min(size_t(std::max(0L, len + pieceDelta_)), data.size() - size_t(pos));
     return Reply{std::string(data.begin() + pos, data.begin() + long(pos + n))};
 }
 

@@ -31,6 +31,10 @@ class SupportScript {
     void FailUploadOnce(int n);
     // The next delete is refused, once.
     void FailDeleteOnce();
+    // Size replies say this instead of the file's size ("" the real one).
+    void SetAnnouncedSize(const std::string& size);
+    // Pieces are served this many bytes longer than asked (within the file).
+    void SetPieceDelta(int delta);
 
     struct Piece {
         std::string folder, date, file, country;
@@ -51,6 +55,8 @@ class SupportScript {
     std::vector<Piece> pieces_;
     int failUpload_ = 0;
     bool failDelete_ = false;
+    std::string announced_;
+    int pieceDelta_ = 0;
 };
 
 }  // namespace sweetshop::server

@@ -454,5 +454,37 @@ TEST_F(SupportRun, TheGamePadAndTheErrorHandlerReachTheScreen) {
     EXPECT_EQ(sp->Text().ToUtf8().rfind("IOException", 0), 0u) << sp->Text().ToUtf8();
 }
 
+TEST_F(SupportRun, AnOversizedAnnouncementOrALongerPieceFailsTheRunAndWritesNothing) {
+    Start();
+    const ByteArray localGame = Record(1);
+    core::Ref<AppData::Property> other = AppData::NewSaveData();
+    other->Load(localGame);
+    other->strs[0] = String(u"長すぎ堂");
+    const ByteArray otherGame = other->ToByteArray();
+    script_.PutFile("31", Vec(otherGame));
+    const core::Ref<SpForm> form = Open();
+    ASSERT_TRUE(form);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 0)
+            script_.SetAnnouncedSize(std::to_string(support::MAX_DOWNLOAD + 1));
+        else
+            script_.SetAnnouncedSize(""), script_.SetPieceDelta(1);
+        server_.ClearRequests();
+        Download(*form, "31");
+        ASSERT_TRUE(
+            Run().RunUntil([&] { return TopSp() == nullptr; }, 4000));  // the retry question
+        Answer(false);
+        Run().host->Run(3);
+        EXPECT_EQ(form->State(), SpForm::STATE_MAIN);
+        EXPECT_EQ(Vec(Record(1)), Vec(localGame));
+        EXPECT_TRUE(script_.HasFile("31"));  // no delete after a failed download
+        for (const auto& e : SupportRequests())
+            EXPECT_EQ(e.params.count("delete"), 0u);
+    }
+    EXPECT_EQ(SupportRequests().size(), 2u);  // the size, the one piece that came longer
+    EXPECT_TRUE(Run().unanswered.empty()) << Run().unanswered.front();
+}
+
 }  // namespace
 }  // namespace sweetshop::test
