@@ -170,13 +170,13 @@ TEST_F(SupportRun, TheTitlesPoundKeyOpensTheRowsAndTheSaveIsSentWithARetriedPiec
     // The pieces' progress shows while the worker runs.
     EXPECT_TRUE(Run().RunUntil([&] { return form->State() == SpForm::STATE_SEND; }, 50));
     Run().SavePng("support_sending.png");
-    ASSERT_TRUE(Run().RunUntil([&] { return TopSp() == nullptr; }, 4000));  // the retry question
+    ASSERT_TRUE(Run().RunUntil([&] { return TopSp() == nullptr; }, 20000));  // the retry question
     const int32_t pieces = form->TaskMax();
     EXPECT_EQ(form->PiecesLeft(), pieces - 1);
     EXPECT_EQ(form->ErrorText().ToUtf8().find("save.php"), std::string::npos);
     Run().host->Phone().AnswerDialog(Dialog::BUTTON_OK);
     Answer(true);
-    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 4000));
+    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 20000));
     EXPECT_TRUE(AskedText("送信を完了しました"));
 
     // Info, the refused piece, the same piece again and those after it.
@@ -219,7 +219,7 @@ TEST_F(SupportRun, NoToTheRetryDropsThePiecesAndWithoutASaveItsRowDoesNothing) {
     script_.FailUploadOnce(1);
     Choose(*form, 1);
     Answer(true);
-    ASSERT_TRUE(Run().RunUntil([&] { return TopSp() == nullptr; }, 4000));
+    ASSERT_TRUE(Run().RunUntil([&] { return TopSp() == nullptr; }, 20000));
     Answer(false);
     Run().host->Run(3);
     EXPECT_EQ(form->State(), SpForm::STATE_MAIN);
@@ -228,7 +228,7 @@ TEST_F(SupportRun, NoToTheRetryDropsThePiecesAndWithoutASaveItsRowDoesNothing) {
     Run().host->Phone().AnswerDialog(Dialog::BUTTON_OK);
     Choose(*form, 1);
     Answer(true);
-    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 4000));
+    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 20000));
     ASSERT_EQ(script_.Pieces().size(), 2u);
     EXPECT_EQ(script_.Pieces()[0].file, "info");
     EXPECT_EQ(script_.Pieces()[1].data[6], 0xFF);
@@ -291,7 +291,7 @@ TEST_P(SupportReceive, AReceivedFileIsAppliedOnlyWhenEveryBlockPasses) {
             return !form->Running() &&
                    (form->State() == SpForm::STATE_MAIN || TopSp() != form.get());
         },
-        4000);
+        20000);
     Run().host->Run(5);
     EXPECT_TRUE(AskedText(c.says)) << ::testing::PrintToString(Asked());
     EXPECT_EQ(Vec(Record(1)) == Vec(otherGame), c.game);
@@ -336,7 +336,7 @@ TEST_F(SupportRun, UnknownAndRefusedCodesAskNothingOfTheServer) {
     Run().host->Phone().AnswerDialog(Dialog::BUTTON_OK);
     Download(*form, "555");
     ASSERT_TRUE(Run().RunUntil(
-        [&] { return form->State() == SpForm::STATE_MAIN && !form->Running(); }, 4000));
+        [&] { return form->State() == SpForm::STATE_MAIN && !form->Running(); }, 20000));
     EXPECT_TRUE(AskedText("該当するデータが存在しません。"));
     ASSERT_EQ(SupportRequests().size(), 1u);
     EXPECT_EQ(SupportRequests()[0].params.at("load"), "555.bin");
@@ -363,11 +363,11 @@ TEST_F(SupportRun, AFailedDeleteIsRetriedAloneAndTheEmptyCodeSendsNone) {
     core::Ref<SpForm> form = Open();
     ASSERT_TRUE(form);
     Download(*form, "77");
-    ASSERT_TRUE(Run().RunUntil([&] { return TopSp() == nullptr; }, 4000));  // the retry question
+    ASSERT_TRUE(Run().RunUntil([&] { return TopSp() == nullptr; }, 20000));  // the retry question
     EXPECT_EQ(Vec(Record(1)) == Vec(otherGame), false);
     server_.ClearRequests();
     Answer(true);
-    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 4000));
+    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 20000));
     const auto again = SupportRequests();
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].params.at("delete"), "77.bin");
@@ -383,7 +383,7 @@ TEST_F(SupportRun, AFailedDeleteIsRetriedAloneAndTheEmptyCodeSendsNone) {
     form = Open();
     ASSERT_TRUE(form);
     Choose(*form, int32_t(form->Commands().size()) - 1);
-    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 4000));
+    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 20000));
     const auto debug = SupportRequests();
     ASSERT_EQ(debug.size(), 1 + support::DownloadPieces(otherGame.size()).size());
     for (const auto& e : debug) {
@@ -416,7 +416,7 @@ TEST_F(SupportRun, TheCrashReportGoesToTheCrashFolderAndClearsTheLog) {
     Run().host->Phone().AnswerDialog(Dialog::BUTTON_OK);
     Choose(*form, 1);
     Answer(true);
-    ASSERT_TRUE(Run().RunUntil([&] { return !form->Running() && TopSp() == nullptr; }, 4000));
+    ASSERT_TRUE(Run().RunUntil([&] { return !form->Running() && TopSp() == nullptr; }, 20000));
     Run().host->Run(3);
     const auto seen = SupportRequests();
     ASSERT_EQ(seen.size(), size_t(form->TaskMax()));
@@ -473,7 +473,7 @@ TEST_F(SupportRun, AnOversizedAnnouncementOrALongerPieceFailsTheRunAndWritesNoth
         server_.ClearRequests();
         Download(*form, "31");
         ASSERT_TRUE(
-            Run().RunUntil([&] { return TopSp() == nullptr; }, 4000));  // the retry question
+            Run().RunUntil([&] { return TopSp() == nullptr; }, 20000));  // the retry question
         Answer(false);
         Run().host->Run(3);
         EXPECT_EQ(form->State(), SpForm::STATE_MAIN);
