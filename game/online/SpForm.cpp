@@ -104,6 +104,9 @@ std::vector<String>& Told() {
 }
 
 int32_t NativeDialog(int32_t type, const String& title, const String& text) {
+    // A few are kept for the tests; the screen itself never reads them.
+    if (Told().size() >= 32)
+        Told().erase(Told().begin());
     Told().push_back(text);
     auto d = core::New<Dialog>(type, title);
     d->SetText(text);

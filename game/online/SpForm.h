@@ -95,7 +95,7 @@ class SpForm : public game::main::MyFormBase {
     int32_t TaskMax() const { return taskMax_.load(std::memory_order_acquire); }
     // The progress figure of the transfer states.
     int32_t Progress() const;
-    // The texts of the native dialogs shown so far, oldest first.
+    // The texts of the last native dialogs shown (at most 32), oldest first.
     static const std::vector<String>& Notices();
     static void ClearNotices();
     // Starts a download of code as the code panel does (the check included).
