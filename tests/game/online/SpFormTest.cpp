@@ -10,6 +10,8 @@
 #include "framework/net/Http.h"
 #include "game/online/SpForm.h"
 #include "game/online/SupportFile.h"
+#include "game/state/AppData.h"
+#include "game/state/SaveStore.h"
 
 namespace {
 
@@ -149,6 +151,62 @@ TEST(SpFormText, TheCrashDescriptionNamesTheScriptTheCodeAndTheException) {
                                       String(), 0)
             .ToUtf8();
     EXPECT_EQ(plain.rfind("IOException", 0), 0u) << plain;
+}
+
+// Records in memory; record 1 unreadable when damaged is set.
+class MemoryStore final : public game::main::SaveStore {
+  public:
+    void Setup() override {}
+    void SetResourceFiles(const core::JArray<String>&) override {}
+    int32_t GetNumRecords(int32_t) override { return int32_t(records.size()); }
+    ByteArray ReadRecord(int32_t, int32_t rc) override {
+        if (rc == 1 && damaged)
+            throw core::IOException(String(u"checksum differs"));
+        return rc < int32_t(records.size()) ? records[size_t(rc)] : ByteArray(0);
+    }
+    void WriteRecord(int32_t, int32_t rc, const ByteArray& d) override {
+        records.resize(std::max(records.size(), size_t(rc) + 1));
+        records[size_t(rc)] = d;
+    }
+    bool KeepAside(int32_t, int32_t, const String&) override { return false; }
+    std::vector<ByteArray> records;
+    bool damaged = false;
+};
+
+TEST(SpFormUpload, TheInformationLinesAndAnUnreadableSaveSentAsEveryRecord) {
+    using game::main::AppData;
+    auto store = core::New<MemoryStore>();
+    game::main::AppDataSetup setup;
+    setup.store = store;
+    core::Ref<AppData> app = AppData::Create(setup);
+    app->InitSystemSaveData();
+    app->SetSysString(game::main::SYSSAVES_ERROR, String(u"e:x"));
+    core::Ref<AppData::Property> game = AppData::NewSaveData();
+    game->ints[game::main::SAVEI_SAVEDATA_VERSION] = 7;
+    store->records = {AppData::NewSystemData()->ToByteArray(), game->ToByteArray()};
+
+    const auto save = game::form::SpForm::BuildUpload(*app, 0);
+    EXPECT_EQ(save.file[6], 0);
+    EXPECT_EQ(Vec(save.pieces[1].Bytes()), Vec(save.file));
+    const std::string text = save.info.ToUtf8();
+    const size_t ver = text.find("\nver216,7\nerr=e:x\nsave1\nuserId=");
+    EXPECT_NE(ver, std::string::npos) << text;
+    EXPECT_LT(ver, text.find("\nfriendId="));
+    const std::string last = "\nthis user has system save=true";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+    EXPECT_NE(game::form::SpForm::BuildUpload(*app, -1).info.ToUtf8().find("\nsystem\nuserId="),
+              std::string::npos);
+
+    store->damaged = true;
+    const auto fallback = game::form::SpForm::BuildUpload(*app, 0);
+    EXPECT_EQ(fallback.file[6], 0xFF);
+    const support::Received back = support::ReadReceived(fallback.file);
+    ASSERT_EQ(back.blocks.size(), 2u);  // record 1 unreadable: an empty block in its place
+    EXPECT_EQ(back.blocks[1].size(), 0);
+    const std::string why = fallback.info.ToUtf8();
+    EXPECT_NE(why.find("\nver216,e\n"), std::string::npos) << why;
+    EXPECT_NE(why.find("\nfailed-read[IOException"), std::string::npos) << why;
+    EXPECT_EQ(why.back(), ']');
 }
 
 }  // namespace
