@@ -486,5 +486,28 @@ TEST_F(SupportRun, AnOversizedAnnouncementOrALongerPieceFailsTheRunAndWritesNoth
     EXPECT_TRUE(Run().unanswered.empty()) << Run().unanswered.front();
 }
 
+TEST_F(SupportRun, BeforeTheCommonPicturesTheQuestionsAreNativeAndARowTakesATap) {
+    Start(false);
+    const core::Ref<SpForm> form = Open();
+    ASSERT_TRUE(form);
+    // As at a boot that failed before the common set was loaded.
+    auto common = std::move(AppData::Context().resCom_);
+    AppData::Context().resCom_ = nullptr;
+    Run().host->Run(3);
+    Run().SavePng("support_no_common.png");
+    EXPECT_EQ(TopSp(), form.get());
+    Run().host->Phone().AnswerDialog(Dialog::BUTTON_YES);
+    Run().host->Phone().AnswerDialog(Dialog::BUTTON_OK);
+    // A tap on the row of every record (y 133 from the top; the host counts
+    // from the bottom) selects it and chooses it.
+    Run().host->Script().Tap(Run().host->FrameCount() + 1, 120, 300 - 133);
+    Run().host->Run(6);
+    EXPECT_TRUE(AskedText("全てのデータを送信します"));
+    ASSERT_TRUE(Run().RunUntil([&] { return Run().TopId() == AppData::FORMID_TITLE; }, 20000));
+    EXPECT_EQ(script_.Pieces().size(), 2u);
+    AppData::Context().resCom_ = std::move(common);
+    EXPECT_TRUE(Run().unanswered.empty()) << Run().unanswered.front();
+}
+
 }  // namespace
 }  // namespace sweetshop::test
