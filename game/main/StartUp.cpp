@@ -71,6 +71,7 @@
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/AccountSetup.h"
+#include "game/online/SpForm.h"
 #include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
@@ -232,6 +233,7 @@ void InstallGame() {
     InstallHttpClient();
     online::InstallServerService();
     online::InstallWebAccount();
+    game::form::InstallSupportTransfer();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);

@@ -84,19 +84,6 @@ constexpr WaitingLink kWaitingLinks[] = {
              return nullptr;
          };
      }},
-    // Support transfer.
-    {"TitleLinks.newSupportForm", "save-transfer",
-     [] { TitleLinks::Get().newSupportForm = [] { return TitleLinks::FormRef(); }; }},
-    {"MainLinks.showSupport", "save-transfer",
-     [] { MainLinks::Get().showSupport = [](std::exception_ptr, bool) {}; }},
-    {"MainLinks.newSupportForm", "save-transfer",
-     [] {
-         MainLinks::Get().newSupportForm = [](std::exception_ptr) {
-             return core::Ref<tovel::vanta::form::FormBase>();
-         };
-     }},
-    {"GamePad::Links.pushSupportForm", "save-transfer",
-     [] { GamePad::GetLinks().pushSupportForm = [] {}; }},
     // Friends: the list is empty.
     {"TitleLinks.friendForm", "friends",
      [] { TitleLinks::Get().friendForm = [](int32_t) { return TitleLinks::FormRef(); }; }},

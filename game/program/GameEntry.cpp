@@ -118,6 +118,12 @@ class GameProgram final : public host::Application, public host::desktop::Headle
             using tovel::common::cfg::Config;
             Config::HTTPS = false;
             Config::URL_PHP = core::String::FromUtf8(server_ + "/php/");
+            // The support script under the portal's path, on the server's origin.
+            const core::String portal =
+                core::String(u"https://") + tovel::common::cfg::BuildSettings().portalHost;
+            if (Config::URL_SP.StartsWith(portal))
+                Config::URL_SP =
+                    core::String::FromUtf8(server_) + Config::URL_SP.Substring(portal.Length());
         }
     }
     void OnStart() override { game_.OnStart(); }

@@ -9,10 +9,13 @@
 #include <string>
 #include <thread>
 
+#include "framework/app/MyConfig.h"
+#include "framework/core/ConfigSettings.h"
 #include "framework/resource/ResourceSettings.h"
 #include "tests/server/GameDataModel.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/RequestModels.h"
+#include "tests/server/SupportScript.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -81,6 +84,11 @@ int main() {
     push.Attach(server);
     packs.Attach(server);
     backup.Attach(server);
+    // The support script where the game's build puts it.
+    sweetshop::server::SupportScript support;
+    support.Attach(server, sweetshop::server::SupportScript::Route(
+                               tovel::common::cfg::BuildSettings().portalAccessSegment.ToUtf8(),
+                               cfg::GameSettings().pid));
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)
