@@ -11,6 +11,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/GameDataFriends.h"
+#include "game/online/Migration.h"
 #include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
@@ -90,6 +91,7 @@ void InstallServerService() {
     };
     InstallGameDataLinks();
     InstallServiceRequests();
+    system::migration::InstallMigration();
 }
 
 }  // namespace game::online
