@@ -4,6 +4,7 @@
 
 #include "framework/app/IApplication.h"
 #include "framework/core/ConfigSettings.h"
+#include "framework/platform/TovelPlugin.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/HttpForm.h"
 #include "game/boot/LanguageForm.h"
@@ -26,6 +27,7 @@ using tovel::vanta::net::TovelBase;
 
 void InstallServerService() {
     tovel::vanta::net::InstallServiceHooks();
+    tovel::vanta::native::PluginHooks::Get().serverConnect = &TovelBase::SConnect;
 
     main::BootLinks& boot = main::BootLinks::Get();
     // The hosts are settings; with none set the service starts offline.
