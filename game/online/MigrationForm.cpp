@@ -215,7 +215,6 @@ void MigrationForm::Run() {
             default:
                 break;
         }
-        SetStateSoftLabel();
     } catch (const std::exception& e) {
         thException_ = std::current_exception();
         thError_ = String::FromUtf8(e.what());
@@ -254,6 +253,10 @@ bool MigrationForm::Update() {
             break;
         default:
             try {
+                // The worker's normal end shows the labels again, here on
+                // the UI thread that draws them.
+                if (thState_.load(std::memory_order_acquire) == THSTATE_SUCCEED)
+                    SetStateSoftLabel();
                 answer = HandleResult();
             } catch (...) {
                 // Back to rest whatever happened, then on to the frame loop.
