@@ -341,9 +341,14 @@ bool Migration::OnTouchEvent(tovel::vanta::ui::TouchEvent& e) {
 
 MyMigration* MyMigration::GetInstance() {
     std::unique_ptr<Migration>& instance = Instance();
-    if (!instance)
-        instance.reset(new MyMigration());
-    return dynamic_cast<MyMigration*>(instance.get());
+    if (auto* mine = dynamic_cast<MyMigration*>(instance.get()))
+        return mine;
+    // A plain one asked for first gives way, its record kept.
+    std::unique_ptr<Migration> made(new MyMigration());
+    if (instance)
+        made->Keep(Parse(instance->Write()));
+    instance = std::move(made);
+    return static_cast<MyMigration*>(instance.get());
 }
 
 void MyMigration::Init() {

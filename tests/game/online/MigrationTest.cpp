@@ -125,6 +125,15 @@ TEST_F(MigrationSave, EveryWriteStoresVersion216AndTurnsFlag2On) {
     EXPECT_TRUE(Mig::IsMigrationStarted());
 }
 
+TEST_F(MigrationSave, TheGamesServiceTakesOverAPlainOneAskedForFirst) {
+    Mig::GetInstance()->SetCode(String(u"77"));
+    EXPECT_FALSE(Mig::IsMigrationStarted());
+    MyMigration* mine = MyMigration::GetInstance();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->GetCode().ToUtf8(), "77");
+    EXPECT_EQ(Mig::GetInstance(), mine);
+}
+
 TEST_F(MigrationSave, ADamagedRecordLeavesTheSaveAsItWas) {
     MyMigration* mig = MyMigration::GetInstance();
     mig->SetState(1);
