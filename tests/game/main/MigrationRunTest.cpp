@@ -3,6 +3,7 @@
 // screen offering migration would: the upload, the blocking box and its
 // poll, the cancel, and the receiving device's download.
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <string>
@@ -12,9 +13,11 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/core/JSystem.h"
 #include "framework/input/Touch.h"
+#include "framework/library/Razeduda.h"
 #include "framework/net/TovelBase.h"
 #include "framework/render/Graphics.h"
 #include "framework/resource/ResourceSettings.h"
+#include "framework/text/Seb.h"
 #include "game/boot/MyFormBase.h"
 #include "game/online/Migration.h"
 #include "game/online/MigrationForm.h"
@@ -235,6 +238,49 @@ TEST(MigrationRun, SendingBlocksTheHostUntilThePollOrTheCancelEndsIt) {
     m.Answer(0);
     EXPECT_EQ(mig->GetState(), 1);
     EXPECT_TRUE(Mig::IsMigrationStarted());
+}
+
+TEST(MigrationRun, TheButtonsAreaIsHalfItsSpriteAndAReleaseOpensTheScreen) {
+    MigrationRun m;
+    ASSERT_TRUE(m.started);
+    const auto sprite = R::Library::Razeduda::ButtonMigration();
+    ASSERT_TRUE(sprite);
+    using tovel::vanta::ui::Seb;
+    const int32_t* record = sprite->GetSprite(0, 0);
+    ASSERT_NE(record, nullptr);
+    const std::vector<int32_t> sp(
+        record, record + std::max({Seb::SP_W, Seb::SP_H, Seb::SP_TRANS_X, Seb::SP_TRANS_Y}) +
+                    1);  // a scratch: copied
+    m.Forms().Push(core::New<HostForm>());
+    m.run->host->Run(4);
+    // Half the sprite's box, which the view widens about its centre to the
+    // smallest touch size.
+    const int32_t w = sp[Seb::SP_W] / 2, h = sp[Seb::SP_H] / 2;
+    const int32_t cx = 120 + sp[Seb::SP_TRANS_X] / 2 + w / 2,
+                  cy = 40 + sp[Seb::SP_TRANS_Y] / 2 + h / 2;
+    game::main::GameView* view = game::main::GameView::GetInstance();
+    tovel::vanta::ui::TouchComponent* button = nullptr;
+    for (int32_t i = 0; i < view->GetComponentLength(); ++i) {
+        auto* c = view->GetComponent(i);
+        if (c->id == Mig::BUTTON_TOUCH_KIND && c->value == Mig::BUTTON_TOUCH_VALUE)
+            button = c;
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->x + button->width / 2, cx);
+    EXPECT_EQ(button->y + button->height / 2, cy);
+    using tovel::vanta::ui::TouchEvent;
+    TouchEvent down(TouchEvent::TYPE_DOWN, button);
+    EXPECT_FALSE(Mig::OnTouchEvent(down));
+    EXPECT_EQ(m.run->TopId(), HostForm::kId);
+    TouchEvent up(TouchEvent::TYPE_UP, button);
+    EXPECT_FALSE(Mig::OnTouchEvent(up));
+    m.run->host->Run(2);
+    EXPECT_EQ(m.run->TopId(), MigrationForm::FORMID_MIGRATION);
+    auto other = core::New<tovel::vanta::ui::TouchComponent>();
+    other->id = Mig::BUTTON_TOUCH_KIND;
+    other->value = 1;
+    TouchEvent elsewhere(TouchEvent::TYPE_UP, other.get());
+    EXPECT_TRUE(Mig::OnTouchEvent(elsewhere));
 }
 
 TEST(MigrationRun, ACancelAnsweredYesAsksTheServer) {
