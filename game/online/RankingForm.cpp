@@ -57,7 +57,8 @@ String Procedure(std::u16string_view name) {
 }
 
 RankingForm::StepRoutine Encode(const String& text, const char16_t* mode) {
-    return TovelAccount::Post(Procedure(u"getEncKeyOpenSSL.php"), {text, String(std::u16string(mode))});
+    return TovelAccount::Post(Procedure(u"getEncKeyOpenSSL.php"),
+                              {text, String(std::u16string(mode))});
 }
 
 bool NoValue(const String& v) {
