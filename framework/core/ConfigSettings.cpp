@@ -41,6 +41,7 @@ ConfigSettings Defaults() {
         .companionDataVersionKey = u"",
         .companionDataKey = u"",
         .companionGuideHost = u"",
+        .cloudDataHost = u"",
     };
 }
 

@@ -66,6 +66,8 @@ struct ConfigSettings {
     core::String companionDataVersionKey;
     core::String companionDataKey;
     core::String companionGuideHost;
+    // The makers' host of the companion account's cloud data; empty: none.
+    core::String cloudDataHost;
 };
 
 // The settings of this build.

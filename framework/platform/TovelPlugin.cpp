@@ -61,6 +61,9 @@ PluginHooks Defaults() {
     };
     h.startLanguageForm = [](const core::JArray<String>&, int32_t, const String&) {};
     h.takeLanguageFormResults = [] { return core::JArray<String>{String(), String()}; };
+    h.serverConnect = [](const String&, const String&, const core::ByteArray&) -> core::ByteArray {
+        throw core::InvalidOperationException(String(u"no server service"));
+    };
     return h;
 }
 

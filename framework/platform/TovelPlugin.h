@@ -20,10 +20,12 @@
 #include "framework/core/PhoneSide.h"
 #include "framework/core/Size.h"
 #include "framework/core/String.h"
+#include "framework/platform/SqlRecord.h"
 
 namespace tovel::vanta::ui {
 class IApplication;
-}
+class Bundle;
+}  // namespace tovel::vanta::ui
 
 namespace tovel::vanta::native {
 
@@ -48,6 +50,12 @@ struct PluginHooks {
                        const core::String& customPackLocation)>
         startLanguageForm;
     std::function<core::JArray<core::String>()> takeLanguageFormResults;
+    // TovelBase::SConnect: a request to another host than the service's,
+    // on the calling thread. Default: InvalidOperationException (no server
+    // service to send it).
+    std::function<core::ByteArray(const core::String& host, const core::String& cgi,
+                                  const core::ByteArray& send)>
+        serverConnect;
 
     static PluginHooks& Get();
     static void Reset();
@@ -319,6 +327,42 @@ class TovelPlugin {
     static bool iCloudCheckUpdateSync() { return false; }
     static void StartArcadeSplash() {}
     static bool IsEndArcadeSplash() { return true; }
+
+    // ---- intents, result records, the SQL store and cloud data ----
+    // Off the phone: no intent (false, nulls), nothing sent, no rows.
+    static bool HasIntent();
+    static core::String GetIntentAction();
+    static core::String GetIntentPackage();
+    static core::String GetIntentScheme();
+    static core::Ref<tovel::vanta::ui::Bundle> GetIntentExtras();
+    static void setEmptyIntent();
+    using Extras = std::vector<std::pair<core::String, core::String>>;
+    static void SetResult(int32_t resultCode, const Extras& extras);
+    // key = "value" pairs, quotation marks escaped, joined by " , ".
+    static core::String ResultExtrasText(const Extras& extras);
+    static core::ByteArray PackRecords(const SqlRecord& record) { return record.Pack(); }
+    static void InsertSQL(const core::String& table, const SqlRecord& record);
+    static void UpdateSQL(const core::String& table, const SqlRecord& record,
+                          const core::String& where, const core::JArray<core::String>& whereArgs);
+    static void DeleteSQL(const core::String& table, const core::String& where,
+                          const core::JArray<core::String>& whereArgs);
+    // Asks for the column before the where text's first "=" (none for a null
+    // where; ArgumentException for a where without "="); true for any reply.
+    static bool ExistsSQL(const core::String& table, const core::String& where);
+    static std::optional<std::vector<SqlRecord>> SelectSQL(const core::String& table,
+                                                           const core::String& get,
+                                                           const core::String& where);
+    static bool IsInstalledTovelClub();
+    // The companion app's account name; null without the app or its table.
+    // InvalidOperationException for a table without a readable first row.
+    static core::String GetAccount();
+    // The account's cloud data on the makers' host (a setting): null without
+    // an account, without a host, or for an empty reply. The request runs
+    // on the calling thread, meant for a worker.
+    static core::ByteArray GetCloudData();
+    static void SetCloudData(const core::ByteArray& data);
+    // The request path of a mode for an account, the account URL-encoded.
+    static core::String CloudDataPath(const char16_t* mode, const core::String& account);
 
     // ---- for the other facades ----
     // A static method of the plug-in's utility class, on the phone side.

@@ -166,6 +166,7 @@ void AddFramework(core::LinkList& list) {
         LINK(makeImage);
         LINK(startLanguageForm);
         LINK(takeLanguageFormResults);
+        LINK(serverConnect);
     }
     {
         auto& t = list.AddResettable<tovel::vanta::ui::RenderHooks>("RenderHooks");

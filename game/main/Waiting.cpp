@@ -166,8 +166,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { online::HubLinks::Get().pushLineup = [] { return online::HubLinks::Form(); }; }},
     {"HubLinks.installInit", "install-bonus-offer-wall",
      [] { online::HubLinks::Get().installInit = [] {}; }},
-    {"HubLinks.migrationInit", "save-transfer",
-     [] { online::HubLinks::Get().migrationInit = [] {}; }},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/app/IApplication.h"
 #include "framework/core/ConfigSettings.h"
+#include "framework/platform/TovelPlugin.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/HttpForm.h"
 #include "game/boot/LanguageForm.h"
@@ -11,6 +12,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/GameDataFriends.h"
+#include "game/online/Migration.h"
 #include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
@@ -25,6 +27,7 @@ using tovel::vanta::net::TovelBase;
 
 void InstallServerService() {
     tovel::vanta::net::InstallServiceHooks();
+    tovel::vanta::native::PluginHooks::Get().serverConnect = &TovelBase::SConnect;
 
     main::BootLinks& boot = main::BootLinks::Get();
     // The hosts are settings; with none set the service starts offline.
@@ -90,6 +93,7 @@ void InstallServerService() {
     };
     InstallGameDataLinks();
     InstallServiceRequests();
+    system::migration::InstallMigration();
 }
 
 }  // namespace game::online

@@ -12,6 +12,7 @@
 #include "framework/net/TovelText.h"
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
+#include "game/online/Migration.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -93,6 +94,10 @@ core::String TovelService::StoreAddress(const core::String& pkg) {
            u"_lite%26utm_campaign%3Dbanner";
 }
 
+TovelService::TovelService() {
+    system::migration::MyMigration::GetInstance();
+}
+
 void TovelService::OnInit() {
     HubLinks& links = HubLinks::Get();
     links.friendInit();
@@ -167,6 +172,7 @@ void TovelService::ResetForTest() {
     std::lock_guard lock(Lock());
     SetInstance(nullptr);
     Made().reset();
+    system::migration::MyMigration::ResetForTest();
 }
 
 void TovelService::Save() {
@@ -186,7 +192,7 @@ void TovelService::SaveAll() {
 }
 
 void TovelService::OnWrite(ServiceWriter& out) {
-    out.Bytes(Kept(migration_));
+    out.Bytes(system::migration::MyMigration::GetInstance()->Write());
     out.Bytes(ByteArray(0));
     out.Bytes(Kept(friend_));
     out.Bytes(Kept(lineup_));
@@ -195,16 +201,17 @@ void TovelService::OnWrite(ServiceWriter& out) {
 
 void TovelService::OnLoad(ServiceReader& in) {
     // Read whole before anything is kept.
-    ByteArray migration = migration_;
+    core::Ref<tovel::vanta::util::SecureProperty> migration;
     if (Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA))
-        migration = in.Bytes();
+        migration = system::migration::MyMigration::Parse(in.Bytes());
     in.Bytes();
     ByteArray friends = in.Bytes();
     ByteArray lineup = in.Bytes();
     ByteArray install = installBonus_;
     if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA))
         install = in.Bytes();
-    migration_ = Kept(migration);
+    if (migration)
+        system::migration::MyMigration::GetInstance()->Keep(std::move(migration));
     friend_ = Kept(friends);
     lineup_ = Kept(lineup);
     installBonus_ = Kept(install);

@@ -1,7 +1,8 @@
 #pragma once
-// The game's server service. Until the friend, migration, lineup and
-// install-bonus services exist, their blocks of the service save are kept as
-// the bytes read and written back unchanged, so that no save loses them.
+// The game's server service. Its save's first block is the migration save;
+// until the friend, lineup and install-bonus services exist, their blocks are
+// kept as the bytes read and written back unchanged, so that no save loses
+// them.
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,7 @@ class TovelService : public tovel::vanta::net::TovelBase {
   public:
     // Made once, and from then on what TovelBase::GetInstance answers.
     static TovelService* GetInstance();
+    TovelService();
     // Forgets the made service (tests).
     static void ResetForTest();
 
@@ -80,13 +82,11 @@ class TovelService : public tovel::vanta::net::TovelBase {
     void OnLoadGame(tovel::vanta::net::ServiceReader& in) override;
 
     // The kept blocks, for their owners to take over.
-    core::ByteArray MigrationBlock() const { return migration_; }
     core::ByteArray FriendBlock() const { return friend_; }
     core::ByteArray LineupBlock() const { return lineup_; }
     core::ByteArray InstallBonusBlock() const { return installBonus_; }
 
   private:
-    core::ByteArray migration_ = core::ByteArray(0);
     core::ByteArray friend_ = core::ByteArray(0);
     core::ByteArray lineup_ = core::ByteArray(0);
     core::ByteArray installBonus_ = core::ByteArray(0);

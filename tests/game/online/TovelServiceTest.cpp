@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/net/ServiceStream.h"
+#include "game/online/Migration.h"
 #include "game/online/TovelService.h"
 #include "tests/framework/app/AppRig.h"
 
@@ -61,29 +62,38 @@ class ServiceSave : public ::testing::Test {
     ServiceSave() {
         rig_.host->Run(1);
         TovelBase::ResetForTest();
+        TovelService::ResetForTest();
         TovelBase::SetOfflineMode(true);
     }
-    ~ServiceSave() override { TovelBase::ResetForTest(); }
+    ~ServiceSave() override {
+        TovelBase::ResetForTest();
+        TovelService::ResetForTest();
+    }
     void InitWith(Service& s, const ByteArray& data) {
         s.Init(216, String(u"dev.example"), String(u"pub.example"), data, 0);
     }
     apptest::Rig rig_;
 };
 
-// Version 1, flags 1 and 2, two counters, one queued request, every block.
+// Version 1, flags 1 and 2, two counters, one queued request, every block:
+// the migration save (version 216, state 0, code "7") first.
 const char* kFull =
     "01 00000002 '12' 00000001 '7' 01 00000005 0000000000000009 00000003 00000000000003E8"
     " 02 0000000A 'first_boot' 0000000000000001 00000004 'boot' 0000000000000001"
     " 00"
     " 00000001 00000005 'a.php' 01 00000002 'AB' 0000000000000064 01 FF 02"
-    " 00000001 'M' 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
+    " 0000003D 00000005 00000000 00000000 00000001 00000003 000000D8 00000000 00000000"
+    " 00000002 00000000 00000003 00000001 00000001 '7' 00000004 00000000"
+    " 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
 // The same after Init: one more start, one more boot.
 const char* kFullAfterInit =
     "01 00000002 '12' 00000001 '7' 01 00000006 0000000000000009 00000003 00000000000003E8"
     " 02 0000000A 'first_boot' 0000000000000001 00000004 'boot' 0000000000000002"
     " 00"
     " 00000001 00000005 'a.php' 01 00000002 'AB' 0000000000000064 01 FF 02"
-    " 00000001 'M' 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
+    " 0000003D 00000005 00000000 00000000 00000001 00000003 000000D8 00000000 00000000"
+    " 00000002 00000000 00000003 00000001 00000001 '7' 00000004 00000000"
+    " 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
 // Version 0 (no coin-log time) and no flags: no migration block, and the
 // save ends after the lineup block.
 const char* kOld =
@@ -127,11 +137,14 @@ TEST_F(ServiceSave, AnOldSaveWithoutFlagsIsReadWhole) {
     ASSERT_EQ(user.size(), 1u);
     EXPECT_EQ(user[0].value_, 3);
     EXPECT_EQ(std::string(s.FriendBlock().begin(), s.FriendBlock().end()), "F");
-    // Written back: version 1, flags 1 and 2, every block.
+    // Written back: version 1, flags 1 and 2, every block, the migration
+    // save's defaults at version 216.
     const char* expected =
         "01 00000000 00000000 FF 00000002 0000000000000000 00000003 0000000000000037"
         " 01 00000004 'boot' 0000000000000001 01 00000001 'u' 0000000000000003 00000000"
-        " 00000000 00000000 00000001 'F' 00000000 00000000";
+        " 0000003C 00000005 00000000 00000000 00000001 00000003 000000D8 FFFFFFFF 00000000"
+        " 00000002 00000000 00000003 00000001 00000000 00000004 00000000"
+        " 00000000 00000001 'F' 00000000 00000000";
     EXPECT_EQ(Shown(s.Write()), Shown(Hex(expected)));
 }
 
@@ -141,7 +154,7 @@ TEST_F(ServiceSave, OnlyTheInstallBonusFlag) {
     InitWith(s, Hex("01 00000000 00000000 FF 00000001 0000000000000000 00000001 0000000000000000"
                     " 00 00 00000000 00000000 00000000 00000000 00000002 'IB'"));
     EXPECT_EQ(std::string(s.InstallBonusBlock().begin(), s.InstallBonusBlock().end()), "IB");
-    EXPECT_EQ(s.MigrationBlock().size(), 0);
+    EXPECT_EQ(game::system::migration::MyMigration::GetInstance()->GetState(), -1);
 }
 
 TEST_F(ServiceSave, DamagedSavesFailWithoutChangingTheService) {

@@ -1,0 +1,143 @@
+#pragma once
+// Save migration to another device: the migration save kept in the first
+// block of the service save, the hooks a host screen calls to block play
+// while a migration it started is open, and the blob of two records that
+// crosses the migration service.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "framework/core/Exception.h"
+#include "framework/core/JArray.h"
+#include "framework/core/Object.h"
+#include "framework/core/String.h"
+#include "framework/serial/SecureProperty.h"
+
+namespace tovel::vanta::ui {
+class Graphics;
+class TouchEvent;
+class IApplication;
+}  // namespace tovel::vanta::ui
+
+namespace tovel::vanta::form {
+class FormBase;
+}
+
+namespace game::main {
+class AppData;
+class FormManager;
+class SubForm;
+}  // namespace game::main
+
+namespace game::system::migration {
+
+// The blob: the system record and the game record as length-prefixed byte
+// blocks (big-endian int32, -1 for a missing record).
+class MigrationBlob {
+  public:
+    using String = core::String;
+    static core::ByteArray Build(const core::ByteArray& system, const core::ByteArray& game);
+    // Every block the bytes hold, each length checked against the bytes left;
+    // IOException for a block that runs past the end. A null block is -1.
+    static std::vector<core::ByteArray> ReadBlocks(const core::ByteArray& blob);
+    // Both records, each parsed as the record it replaces. Fewer than two
+    // blocks or a missing one: MalformedBlob; a record that does not read:
+    // DamagedRecord. Nothing is written either way.
+    CORE_EXCEPTION(MalformedBlob, core::IOException, u"The migration data is incomplete.");
+    CORE_EXCEPTION(DamagedRecord, core::IOException, u"A migrated record does not read.");
+    static std::array<core::ByteArray, 2> CheckedRecords(
+        const std::vector<core::ByteArray>& blocks);
+};
+
+namespace ui {
+
+class Migration {
+  public:
+    using Graphics = tovel::vanta::ui::Graphics;
+    using String = core::String;
+
+    static constexpr int32_t MIGSAVEI_MIGRATION_VER = 0, MIGSAVEI_MIGRATION_STATE = 1,
+                             MIGSAVEI_FORCE_MIGRATION = 2, MIGSAVEI_END = 3;
+    static constexpr int32_t MIGSAVES_MIGRATION_CODE = 0, MIGSAVES_END = 1;
+    static constexpr int32_t MIGSAVEP_END = 0, MIGSAVEL_END = 0, MIGSAVEB_END = 0;
+    static constexpr int32_t kWrittenVersion = 216;
+    static constexpr int32_t DLGID_MIG_CANCEL = 900;
+    // The button's touch: kind 3 with this value.
+    static constexpr int32_t BUTTON_TOUCH_KIND = 3, BUTTON_TOUCH_VALUE = 20180622;
+    static constexpr int64_t kPollMillis = 10000;
+
+    virtual ~Migration();
+
+    // Made on first use (a plain Migration).
+    static Migration* GetInstance();
+    // The application, its form manager and the game state.
+    virtual void Init();
+    // Stores version 216, turns the service save's flag 2 on, and answers
+    // the record's bytes.
+    virtual core::ByteArray Write();
+    // A fresh record of the defaults read from data; a damaged one throws
+    // and keeps the record as it was.
+    virtual void Load(const core::ByteArray& data);
+    // The record data would become, without keeping it.
+    static core::Ref<tovel::vanta::util::SecureProperty> Parse(const core::ByteArray& data);
+    void Keep(core::Ref<tovel::vanta::util::SecureProperty> save);
+
+    // State 0 (sent) or 1 (completed on the other device).
+    static bool IsMigrationStarted();
+    int32_t GetState() const;
+    void SetState(int32_t state);
+    int32_t GetForce() const;
+    void SetForce(int32_t force);
+    String GetCode() const;
+    void SetCode(const String& code);
+    int32_t GetVersion() const;
+
+    // The host's hooks: once per update (true when no migration is started
+    // or this update took the cancel key), after its drawing (false while
+    // the blocking box is up).
+    bool Update(tovel::vanta::form::FormBase* form);
+    bool Draw(Graphics* g);
+    static void DrawButton(Graphics* g, int32_t x, int32_t y, int32_t scale);
+    // False for the button's touch (a touch-up opens the migration screen).
+    static bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e);
+    // A migration has been received in this run.
+    static bool migrationReboot();
+
+    int32_t CANCEL_SOFT_KEY = 3;
+
+    static void ResetForTest();
+
+  protected:
+    Migration();
+    static std::unique_ptr<Migration>& Instance();
+
+    static inline tovel::vanta::ui::IApplication* app_ = nullptr;
+    static inline main::FormManager* fm_ = nullptr;
+    static inline main::AppData* apdat_ = nullptr;
+
+  private:
+    static core::Ref<tovel::vanta::util::SecureProperty> Fresh();
+
+    // Written by saves on any thread, changed by the UI thread.
+    mutable std::mutex lock_;
+    core::Ref<tovel::vanta::util::SecureProperty> migSave_;
+    core::Ref<main::SubForm> dialog_;
+    int64_t migrationCheckTime_ = 0;
+};
+
+}  // namespace ui
+
+class MyMigration : public ui::Migration {
+  public:
+    // Made on first use; the service hub's constructor asks first.
+    static MyMigration* GetInstance();
+    void Init() override;
+};
+
+// The service hub's init calls MyMigration::Init.
+void InstallMigration();
+
+}  // namespace game::system::migration

@@ -1,0 +1,29 @@
+#pragma once
+// Migration data kept under the player's web account: stored with a
+// password and read back as three fields. The forms are the account
+// server's; the server checks them. Requests run on the calling thread,
+// meant for a worker; the id and the password reach no log.
+
+#include "framework/core/JArray.h"
+#include "framework/core/String.h"
+
+namespace game::system {
+
+class TovelAccountConnect {
+  public:
+    static TovelAccountConnect& GetInstance();
+
+    // False without a linked account, for an empty reply or a failure.
+    bool SendTovelAccountMigData(const core::String& passward);
+    // The three fields; null without a linked account, for an empty reply,
+    // "-99", any other count of fields, or a failure.
+    core::JArray<core::String> GetTovelAccountMigData();
+
+    // The account server's address of the migration data with its mode.
+    static core::String Address(const core::String& mode, const core::String& passward);
+
+  private:
+    TovelAccountConnect() = default;
+};
+
+}  // namespace game::system
