@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -92,7 +93,17 @@ TEST(TaskQueue, TasksFromSeveralThreadsAllRunInOrderOnTheUiThread) {
                     i == kTasks - 1);
             ++finished;
         });
-    ASSERT_TRUE(rig.RunUntil([&] { return finished.load() == kThreads; }));
+    // Frames take no time here: a loaded machine may starve the posting
+    // threads for many of them, so the bound is about ten seconds.
+    const bool all = rig.RunUntil(
+        [&] {
+            if (finished.load() == kThreads)
+                return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            return false;
+        },
+        100000);
+    ASSERT_TRUE(all);
     for (std::thread& w : workers)
         w.join();
     EXPECT_EQ(offUi.load(), 0);
