@@ -29,12 +29,10 @@ namespace {
 // this list with its rows.
 const std::set<std::string> kOpenIssues = {"recipe-box",
                                            "service-requests",
-                                           "save-transfer",
                                            "friends",
                                            "friend-shops-ranking-news",
                                            "lineup-banner-analytics-notify",
                                            "install-bonus-offer-wall",
-                                           "readable-art",
                                            "drawing-speed",
                                            "game-session"};
 
