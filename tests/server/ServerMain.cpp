@@ -11,6 +11,7 @@
 
 #include "framework/resource/ResourceSettings.h"
 #include "tests/server/GameDataModel.h"
+#include "tests/server/LangPackDownload.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/RequestModels.h"
 
@@ -81,6 +82,7 @@ int main() {
     push.Attach(server);
     packs.Attach(server);
     backup.Attach(server);
+    sweetshop::server::ServeLanguagePacks(server, SWEETSHOP_LANGPACK_DIR);
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)
