@@ -323,7 +323,9 @@ TEST_F(JThreadTest, LockstepWorkersMoveWithTheFrames) {
 // outside the primitives) stalls the run once the stall clock has moved 10 s,
 // not before, and then goes on; the clock is stepped, so no 10 s pass here.
 std::atomic<int64_t> gStallMillis{0};
+std::atomic<int> gStallLooks{0};
 Clock::time_point SteppedStallClock() {
+    ++gStallLooks;
     return Clock::time_point(std::chrono::milliseconds(gStallMillis.load()));
 }
 
@@ -344,10 +346,18 @@ TEST_F(JThreadTest, AThreadGivenNoTurnFor10sStallsTheRunAndGoesOn) {
     std::atomic<bool> ran{false};
     JThread worker([&] { ran = true; });
     worker.SetName("waiting");
+    // Its wait measured from its first look at the clock, then a few more.
+    const auto looked = [&](int n) {
+        const auto t0 = Clock::now();
+        while (gStallLooks.load() < n && SecondsSince(t0) < 5)
+            std::this_thread::sleep_for(1ms);
+        return gStallLooks.load() >= n;
+    };
+    gStallLooks = 0;
     worker.Start();
-    std::this_thread::sleep_for(150ms);  // the worker is at its first turn
+    ASSERT_TRUE(looked(1));
     gStallMillis = 5000 + 9900;
-    std::this_thread::sleep_for(300ms);  // a few of its looks at the clock
+    ASSERT_TRUE(looked(gStallLooks.load() + 3));
     EXPECT_EQ(stallCount(), 0u);
     EXPECT_FALSE(ran);
     gStallMillis = 5000 + 10000;
