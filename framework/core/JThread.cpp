@@ -93,6 +93,16 @@ JThread::StallHandler& StallHandlerSlot() {
 // run no longer repeats, and going on would hide why.
 constexpr auto kStallLimit = std::chrono::seconds(10);
 
+// How often a waiting thread looks at the stall clock.
+constexpr auto kStallSlice = std::chrono::milliseconds(100);
+
+std::atomic<JThread::StallClock> gStallClock{nullptr};
+
+std::chrono::steady_clock::time_point StallNow() {
+    const JThread::StallClock clock = gStallClock.load(std::memory_order_acquire);
+    return clock ? clock() : std::chrono::steady_clock::now();
+}
+
 Registry& Reg() {
     static Registry* const registry = new Registry();
     return *registry;
@@ -145,15 +155,18 @@ void ReportStall(std::unique_lock<std::mutex>& g, const std::string& what) {
 // some other way than the lockstep knows is a stall: reported after the
 // limit, and the thread goes on, so that nothing hangs.
 void AwaitTurn(Registry& r, ThreadControl& me, std::unique_lock<std::mutex>& g) {
-    const auto limit = std::chrono::steady_clock::now() + kStallLimit;
+    // Measured on the stall clock, waited for in slices: a test's clock
+    // jumps past the limit without the test waiting 10 s.
+    const auto limit = StallNow() + kStallLimit;
     while (me.startedHere && r.workersTurn == 0 && !me.interrupted &&
-           gLockstep.load(std::memory_order_acquire))
-        if (r.turn.wait_until(g, limit) == std::cv_status::timeout) {
-            if (r.workersTurn == 0 && gLockstep.load(std::memory_order_acquire))
-                ReportStall(g, "thread " + me.name +
-                                   " was given no turn in 10 s: the frame thread is busy");
+           gLockstep.load(std::memory_order_acquire)) {
+        if (StallNow() >= limit) {
+            ReportStall(
+                g, "thread " + me.name + " was given no turn in 10 s: the frame thread is busy");
             return;
         }
+        r.turn.wait_for(g, kStallSlice);
+    }
 }
 
 // The calling thread's control block; a thread started elsewhere gets one at
@@ -257,6 +270,10 @@ std::string JThread::GetName() const {
         return {};
     std::lock_guard g(Reg().lock);
     return thread_->name;
+}
+
+void JThread::SetStallClock(StallClock clock) noexcept {
+    gStallClock.store(clock, std::memory_order_release);
 }
 
 void JThread::SetStallHandler(StallHandler handler) {

@@ -117,6 +117,10 @@ class JThread : public core::Object {
     // it to stderr and aborts: the run has stopped repeating.
     using StallHandler = std::function<void(const std::string&)>;
     static void SetStallHandler(StallHandler handler);
+    // The clock a thread's wait for its turn is measured on; null (the
+    // default) is the steady clock. Tests step one past the limit.
+    using StallClock = std::chrono::steady_clock::time_point (*)();
+    static void SetStallClock(StallClock clock) noexcept;
 
     // Interrupts every thread started here and waits up to `grace` for each
     // to end; used at shutdown (and by tests). The calling thread is skipped.

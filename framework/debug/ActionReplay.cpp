@@ -193,19 +193,25 @@ void CopyFiles(const fs::path& from, const fs::path& to) {
 
 namespace {
 
-// The canvas's mouse step: the live frame recorded, then the frame to play
-// put in its place; when the frames run out the application ends.
 void MouseFilter(TouchInput::MouseFrame& m, bool& capture) {
-    const ActionReplay::Modes mode = ActionReplay::ActiveMode();
-    if (mode == ActionReplay::Modes::None)
-        return;
+    if (!ActionReplay::StepMouse(m, capture))
+        if (IApplication* app = IApplication::GetCurrentApp())
+            app->Terminate();
+}
+
+}  // namespace
+
+bool ActionReplay::StepMouse(TouchInput::MouseFrame& m, bool& capture) {
+    const Modes mode = ActiveMode();
+    if (mode == Modes::None)
+        return true;
     form::FormManagerBase* fm = form::FormManagerBase::GetInstance();
     const bool capturing = fm && fm->IsCapturing();
     // A paused frame is neither recorded nor played: played, it would take
     // a frame the recording never had, and the replay would run ahead.
     const bool paused = fm && fm->IsPause();
-    if (mode == ActionReplay::Modes::Record && !capturing && !paused) {
-        ActionReplay::Record live;
+    if (mode == Modes::Record && !capturing && !paused) {
+        Record live;
         if (host::Host* h = core::HostContext::Get()) {
             const host::Input& in = h->GetInput();
             for (int b = 0; b < 2; ++b) {
@@ -220,29 +226,23 @@ void MouseFilter(TouchInput::MouseFrame& m, bool& capture) {
             live.wheel_ = in.ScrollWheel();
         }
         live.capture_ = capture;
-        ActionReplay::Push(live);
+        Push(live);
     }
     if (capturing || paused)
-        return;
-    ActionReplay::Record r;
-    if (ActionReplay::Pop(r)) {
+        return true;
+    Record r;
+    if (Pop(r)) {
         m.held[0] = r.button_[0];
         m.held[1] = r.button_[1];
         m.x = r.position_[0];
         m.y = r.position_[1];
         m.wheel = r.wheel_;
-        if (ActionReplay::CaptureEnable())
+        if (CaptureEnable())
             capture = r.capture_;
-        return;
+        return true;
     }
-    const bool ended = ActionReplay::OldVersion() ? !ActionReplay::HoldingOldReplay()
-                                                  : mode == ActionReplay::Modes::Play;
-    if (ended)
-        if (IApplication* app = IApplication::GetCurrentApp())
-            app->Terminate();
+    return OldVersion() ? HoldingOldReplay() : mode != Modes::Play;
 }
-
-}  // namespace
 
 void ActionReplay::InstallHooks() {
     core::Hooks::Get().actionReplayMode = [] { return int32_t(Mode()); };

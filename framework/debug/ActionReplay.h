@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/input/TouchInput.h"
+
 namespace tovel::vanta::form {
 class FormBase;
 }
@@ -104,6 +106,10 @@ class ActionReplay {
     static void Push(const Record& live);
     // The first frame still to play into out; false when none is left.
     static bool Pop(Record& out);
+    // One frame's mouse, as the canvas steps it (and an application without
+    // a canvas): the live frame recorded, then the frame to play put in its
+    // place. False once a replay has run out: the application ends there.
+    static bool StepMouse(TouchInput::MouseFrame& mouse, bool& capture);
     static void Restore();
     // The save folder as the backup holds it, when a backup is there.
     static void RecoverBackup();

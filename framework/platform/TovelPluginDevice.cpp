@@ -84,6 +84,9 @@ class TextCache {
 // The last answer, which fonts and the layout ask for many times a frame:
 // read without the lock while `seq` is even and the same before and after
 // the reads; writers hold the lock and make it odd while they change it.
+// No fences: each change is a sequentially consistent store, so a reader
+// that sees one also sees the odd count before it, and the readers' acquire
+// loads keep the second look at the count after them.
 struct ScaleState {
     std::mutex lock;
     std::atomic<uint32_t> seq{0};
@@ -98,12 +101,11 @@ struct ScaleState {
     void Write(F&& change) {
         const uint32_t n = seq.load(std::memory_order_relaxed);
         seq.store(n + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
         change();
         seq.store(n + 2, std::memory_order_release);
     }
     bool Answers(int32_t w, int32_t h, int32_t aw, int32_t ah, int32_t f) const {
-        constexpr auto r = std::memory_order_relaxed;
+        constexpr auto r = std::memory_order_acquire;
         return w == reqWidth.load(r) && h == reqHeight.load(r) && aw == appWidth.load(r) &&
                ah == appHeight.load(r) && f == frame.load(r);
     }
@@ -385,8 +387,7 @@ float TovelPlugin::GetScaleRatio(int32_t width, int32_t height) {
     ScaleState& s = D().scale;
     if (const uint32_t seen = s.seq.load(std::memory_order_acquire); !(seen & 1)) {
         const bool answers = s.Answers(width, height, appWidth, appHeight, frame);
-        const float ratio = s.ratio.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
+        const float ratio = s.ratio.load(std::memory_order_acquire);
         if (answers && s.seq.load(std::memory_order_relaxed) == seen)
             return ratio;
     }

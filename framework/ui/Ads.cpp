@@ -11,9 +11,11 @@
 #include "framework/core/JThread.h"
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
+#include "framework/net/WebBox.h"
 #include "framework/platform/AdMobPlugin.h"
 #include "framework/platform/TovelPlugin.h"
 #include "framework/platform/UiCall.h"
+#include "framework/platform/WebBoxPlugin.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
@@ -261,6 +263,29 @@ void InterstitialAd::ResetForTest() {
 
 void InstallBridgeWrappers() {
     ui::Canvas::createAdMobView = &AdMobView::Create;
+    // The web view's page display: the older bridge for a view flagged Old.
+    net::WebBoxPluginLink& web = net::WebBoxPluginLink::Get();
+    web.create = [](bool old) { return old ? WebBoxPluginOld::Create() : WebBoxPlugin::Create(); };
+    web.loadUrl = [](bool old, const String& url) {
+        old ? WebBoxPluginOld::LoadUrl(url) : WebBoxPlugin::LoadUrl(url);
+    };
+    web.setViewRect = [](bool old, int32_t x, int32_t y, int32_t w, int32_t h) {
+        old ? WebBoxPluginOld::SetViewRect(x, y, w, h) : WebBoxPlugin::SetViewRect(x, y, w, h);
+    };
+    web.setVisible = [](bool old, bool visible) {
+        old ? WebBoxPluginOld::SetVisible(visible) : WebBoxPlugin::SetVisible(visible);
+    };
+    web.visible = [](bool old) {
+        return old ? WebBoxPluginOld::Visible() : WebBoxPlugin::Visible();
+    };
+    web.setJavaScriptEnabled = [](bool old, bool enabled) {
+        old ? WebBoxPluginOld::SetJavaScriptEnabled(enabled)
+            : WebBoxPlugin::SetJavaScriptEnabled(enabled);
+    };
+    web.openAuthWebView = [](bool old, const String& url) {
+        old ? WebBoxPluginOld::OpenAuthWebView(url) : WebBoxPlugin::OpenAuthWebView(url);
+    };
+    web.dispose = [](bool old) { old ? WebBoxPluginOld::Dispose() : WebBoxPlugin::Dispose(); };
     PluginHooks& h = PluginHooks::Get();
     h.adHeight = &AdMobView::GetAdHeight;
     h.makeImage = [](int32_t width, int32_t height,

@@ -99,7 +99,7 @@ class InterstitialAd {
 
 // The plug-in's seams that need the layers above it: the canvas's banner
 // factory and the banner height routed to AdMobView, the phone's pixels made
-// an Image.
+// an Image, the web view's page display put on the two web-view bridges.
 void InstallBridgeWrappers();
 
 }  // namespace tovel::vanta::native

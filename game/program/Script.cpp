@@ -262,6 +262,12 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
                 return bad("name wants a text, or cancel");
             l.text = row.substr(from);
             l.cancel = l.text == "cancel";
+        } else if (verb == "language") {
+            l.kind = Line::Kind::Language;
+            if (w.size() < 2 || w.size() > 3 || !Int(w[1], l.a, -1, 1 << 10))
+                return bad("language wants an entry number, or -1 and an address");
+            if (w.size() == 3)
+                l.text = w[2];
         } else if (verb == "wait" && w.size() >= 2 && w[1] == "form") {
             l.kind = Line::Kind::WaitForm;
             l.b = DEFAULT_FORM_WAIT;
@@ -502,6 +508,10 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
             }
             case Line::Kind::Answer:
                 host.Phone().AnswerDialog(l.a);
+                ++next_;
+                break;
+            case Line::Kind::Language:
+                host.Phone().AnswerLanguage({l.a, l.text});
                 ++next_;
                 break;
             case Line::Kind::AnswerAny:

@@ -14,6 +14,8 @@
 //   answer any                  (from here an ask with no answer queued gives
 //                                no button instead of failing the run)
 //   name TEXT | name cancel     (the next text-entry panel)
+//   language N [TEXT]           (the next language list: entry N, or -1 and
+//                                TEXT, the address of a pack to download)
 //   wait form ID [FRAMES]       (until the top form has the id; 3000 frames)
 //   wait world NAME OP VALUE [FRAMES] [closing]
 //                               (until the world value compares so; with
@@ -74,6 +76,7 @@ class Script {
             Answer,
             AnswerAny,
             Name,
+            Language,
             WaitForm,
             WaitWorld,
             WaitFrames,
@@ -111,7 +114,8 @@ class Script {
         int world = -1;      // the world value, an index of WorldValues()
         Op op = Op::Eq;
         int64_t value = 0;
-        std::string text;  // name text (cancel: none), shot name, world name as written
+        std::string text;  // name text (cancel: none), shot name, world name as written,
+                           // language address
         bool cancel = false;
         bool closing = false;  // wait world: windows that open meanwhile are closed
     };

@@ -13,6 +13,7 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/resource/ResourceSettings.h"
 #include "tests/server/GameDataModel.h"
+#include "tests/server/LangPackDownload.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/RequestModels.h"
 #include "tests/server/SupportScript.h"
@@ -89,6 +90,7 @@ int main() {
     support.Attach(server, sweetshop::server::SupportScript::Route(
                                tovel::common::cfg::BuildSettings().portalAccessSegment.ToUtf8(),
                                cfg::GameSettings().pid));
+    sweetshop::server::ServeLanguagePacks(server, SWEETSHOP_LANGPACK_DIR);
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)

@@ -105,6 +105,7 @@ struct SetDef {
     std::vector<SoundDef> sounds;
     std::vector<EntryDef> entries;
     std::vector<EntryDef> stamped;  // packaged files of their own
+    std::vector<EntryDef> plain;    // packaged files of their own, as written
 };
 
 class LineReader {
@@ -494,6 +495,14 @@ SetDef ParseSet(const fs::path& folder) {
                 !LineReader::SafeEntry(w[2]))
                 r.Fail("stamped wants a plain packaged name and a file inside the set");
             set.stamped.push_back({w[1], folder / w[2], true, number});
+        } else if (kind == "plain") {
+            need(3, "plain NAME FILE");
+            if (w.size() != 3)
+                r.Fail("expected: plain NAME FILE");
+            if (w[1].find('/') != std::string::npos || !LineReader::SafeEntry(w[1]) ||
+                !LineReader::SafeEntry(w[2]))
+                r.Fail("plain wants a plain packaged name and a file inside the set");
+            set.plain.push_back({w[1], folder / w[2], true, number});
         } else if (kind == "text" || kind == "file") {
             need(3, "text|file ENTRY FILE");
             if (w.size() != 3)
@@ -507,7 +516,7 @@ SetDef ParseSet(const fs::path& folder) {
             r.Fail("unknown statement \"" + kind + "\"");
         }
     }
-    if (set.output.empty() && set.stamped.empty())
+    if (set.output.empty() && set.stamped.empty() && set.plain.empty())
         throw ContentError(set.file, 0, "no output line");
     if (!set.directory && !set.sounds.empty())
         throw ContentError(set.file, set.sounds.front().line,
@@ -840,6 +849,11 @@ PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
         put32(uint32_t(rest.size()));
         bytes.insert(bytes.end(), rest.begin(), rest.end());
         out[e.entry] = std::move(bytes);
+    }
+    for (const EntryDef& e : set.plain) {
+        std::vector<uint8_t> text = ReadBytes(e.file);
+        CheckText(e.file, text);
+        out[e.entry] = std::move(text);
     }
     if (set.output.empty())
         return out;

@@ -319,6 +319,60 @@ TEST_F(JThreadTest, LockstepWorkersMoveWithTheFrames) {
     java::lang::JSystem::SetClockSource(nullptr);
 }
 
+// A started thread the frame never gives a turn (the frame thread busy
+// outside the primitives) stalls the run once the stall clock has moved 10 s,
+// not before, and then goes on; the clock is stepped, so no 10 s pass here.
+std::atomic<int64_t> gStallMillis{0};
+std::atomic<int> gStallLooks{0};
+Clock::time_point SteppedStallClock() {
+    ++gStallLooks;
+    return Clock::time_point(std::chrono::milliseconds(gStallMillis.load()));
+}
+
+TEST_F(JThreadTest, AThreadGivenNoTurnFor10sStallsTheRunAndGoesOn) {
+    gStallMillis = 5000;
+    JThread::SetStallClock(&SteppedStallClock);
+    std::mutex lock;
+    std::vector<std::string> stalls;
+    JThread::SetStallHandler([&](const std::string& what) {
+        std::lock_guard g(lock);
+        stalls.push_back(what);
+    });
+    const auto stallCount = [&] {
+        std::lock_guard g(lock);
+        return stalls.size();
+    };
+    JThread::SetLockstep(true);
+    std::atomic<bool> ran{false};
+    JThread worker([&] { ran = true; });
+    worker.SetName("waiting");
+    // Its wait measured from its first look at the clock, then a few more.
+    const auto looked = [&](int n) {
+        const auto t0 = Clock::now();
+        while (gStallLooks.load() < n && SecondsSince(t0) < 5)
+            std::this_thread::sleep_for(1ms);
+        return gStallLooks.load() >= n;
+    };
+    gStallLooks = 0;
+    worker.Start();
+    ASSERT_TRUE(looked(1));
+    gStallMillis = 5000 + 9900;
+    ASSERT_TRUE(looked(gStallLooks.load() + 3));
+    EXPECT_EQ(stallCount(), 0u);
+    EXPECT_FALSE(ran);
+    gStallMillis = 5000 + 10000;
+    const auto t0 = Clock::now();
+    while (!ran && SecondsSince(t0) < 5)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(ran) << "the stalled thread goes on";
+    ASSERT_EQ(stallCount(), 1u);
+    EXPECT_EQ(stalls[0], "thread waiting was given no turn in 10 s: the frame thread is busy");
+    worker.Join();
+    JThread::SetLockstep(false);
+    JThread::SetStallHandler(nullptr);
+    JThread::SetStallClock(nullptr);
+}
+
 // With no handler a stall ends the run with the busy threads' names.
 TEST(JThreadDeathTest, LockstepStallEndsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -11,7 +11,7 @@ namespace {
 namespace builtin = tovel::vanta::util::builtin;
 
 TEST(BuiltInTables, GeneratedRowsKeepTheirBytes) {
-    ASSERT_EQ(builtin::kTranslateRowCount, 275);
+    ASSERT_EQ(builtin::kTranslateRowCount, 276);
     ASSERT_EQ(builtin::kSoftLabelRowCount, 94);
     ASSERT_EQ(builtin::kMultiLangRowCount, 13);
     ASSERT_EQ(builtin::kConsoleRowCount, 0);
@@ -35,6 +35,7 @@ TEST(BuiltInTables, GeneratedRowsKeepTheirBytes) {
          u"<btn=16,1>/<btn=29,0> and press<br> <btn=3>/<btn=0> as an alternative to tapping the "
          u"touch screen.<br>Press the <btn=10> Button again to exit this mode."},
         {275, u"受信したデータが壊れています。", u"The data received is damaged."},
+        {276, u"ゲームスタート", u"Game Start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

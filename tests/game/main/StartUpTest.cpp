@@ -11,6 +11,7 @@
 #include "framework/app/AppHooks.h"
 #include "framework/app/MyConfig.h"
 #include "framework/core/Hooks.h"
+#include "framework/net/WebBox.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
 #include "game/boot/FormLinks.h"
@@ -95,6 +96,13 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
          [] { return bool(game::manage::ShopWindowLinks::Get().drawPerson); }},
         {"manualTexts (the boot's manual)",
          [] { return game::main::WindowLinks::Get().manualTexts().Length() > 0; }},
+        // the web view's page display: the older bridge answers hidden off
+        // the phone, where the link's own answer is shown
+        {"WebBoxPluginLink (WebBoxPlugin, WebBoxPluginOld)",
+         [] {
+             auto& web = tovel::vanta::net::WebBoxPluginLink::Get();
+             return web.visible(false) && !web.visible(true);
+         }},
         {"soundPlay (the sound set)",
          [] {
              game::main::StateLinks::Get().soundPlay(9);

@@ -63,7 +63,9 @@ TEST(Script, EachVerbReadsItsArguments) {
                       "close\n"
                       "jackpot 5\n"
                       "select until world lab_laps >= 1 800\n"
-                      "seed 7\n",
+                      "seed 7\n"
+                      "language -1 http://127.0.0.1:8/lang/english.csv\n"
+                      "language 1\n",
                       lines, error))
         << error;
     struct Want {
@@ -107,6 +109,8 @@ TEST(Script, EachVerbReadsItsArguments) {
         {Kind::Jackpot, 34, 5, 0, "", false},
         {Kind::SelectUntilWorld, 35, 0, 800, "lab_laps", false},
         {Kind::Seed, 36, 7, 0, "", false},
+        {Kind::Language, 37, -1, 0, "http://127.0.0.1:8/lang/english.csv", false},
+        {Kind::Language, 38, 1, 0, "", false},
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -164,6 +168,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"wait form 1\ntap -3 4\n", "2: tap wants X Y in pixels"},
         {"key f13\n", "1: key wants a key name and a number of frames"},
         {"answer maybe\n", "1: answer wants yes, no, ok or any"},
+        {"language -2\n", "1: language wants an entry number, or -1 and an address"},
         {"name\n", "1: name wants a text, or cancel"},
         {"wait form\n", "1: wait form wants a form id and a number of frames"},
         {"wait soon\n", "1: wait wants a number of frames, or form ID"},

@@ -69,7 +69,16 @@ void TestApp::OnUpdate() {
     s.x = in.MouseX();
     s.y = in.MouseY();
     s.wheel = in.ScrollWheel();
+    if (mouseSource) {
+        mouseSource(s);
+    }
     s.inArea = s.x >= kAreaX && s.x < kAreaX + kAreaW && s.y >= kAreaY && s.y < kAreaY + kAreaH;
+    if (s.down && s.inArea) {
+        ++touches;
+        if (onTouch) {
+            onTouch(touches);
+        }
+    }
     for (KeyCode k : kWatched) {
         if (in.KeyDown(k)) {
             s.keysDown.push_back(k);
@@ -93,9 +102,6 @@ void TestApp::OnGui(GuiEventType e) {
         return;
     }
     frames.back().events.push_back(e);
-    if (e != GuiEventType::Repaint && e != GuiEventType::Other && frames.back().inArea) {
-        ++areaEvents_;
-    }
     if (e != GuiEventType::Repaint) {
         return;
     }
@@ -106,7 +112,7 @@ void TestApp::OnGui(GuiEventType e) {
     g.DrawLabel({12, 12, 1, 32}, "お菓子屋さん", label);
     label.fontSize = 12;
     g.DrawLabel({12, 40, 1, 24},
-                "keys " + std::to_string(keyCount_) + "  touches " + std::to_string(areaEvents_),
+                "keys " + std::to_string(keyCount_) + "  touches " + std::to_string(touches),
                 label);
 }
 

@@ -44,7 +44,13 @@ class TestApp final : public Application {
 
     std::vector<Seen> frames;                 // one per frame
     std::function<void(int frame)> onUpdate;  // test hook at the start of each update
-    bool askOnClose = false;                  // answer close requests with a yes/no question
+    // Where the left button and the pointer come from when set (the demo's
+    // input replay); the host's input otherwise.
+    std::function<void(Seen&)> mouseSource;
+    // Presses that went down in the touch area; the demo keeps them saved.
+    int touches = 0;
+    std::function<void(int touches)> onTouch;
+    bool askOnClose = false;  // answer close requests with a yes/no question
     int quits = 0, closeRequests = 0, exitStatus = 0;
     int lastAnswer = 0;
     std::vector<std::string> lifecycle;  // focus and pause calls, in order
@@ -54,7 +60,7 @@ class TestApp final : public Application {
     void Draw();
     uint64_t seed_;
     bool asking_ = false, quitting_ = false;
-    int keyCount_ = 0, areaEvents_ = 0;
+    int keyCount_ = 0;
     std::shared_ptr<AudioSource> tone_;
 };
 
