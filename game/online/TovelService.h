@@ -1,7 +1,8 @@
 #pragma once
-// The game's server service. Until the friend, migration, lineup and
-// install-bonus services exist, their blocks of the service save are kept as
-// the bytes read and written back unchanged, so that no save loses them.
+// The game's server service. Until the friend, migration and lineup services
+// exist, their blocks of the service save are kept as the bytes read and
+// written back unchanged, so that no save loses them; the fifth block is the
+// install-bonus manager's record.
 
 #include <cstdint>
 #include <functional>
@@ -83,13 +84,11 @@ class TovelService : public tovel::vanta::net::TovelBase {
     core::ByteArray MigrationBlock() const { return migration_; }
     core::ByteArray FriendBlock() const { return friend_; }
     core::ByteArray LineupBlock() const { return lineup_; }
-    core::ByteArray InstallBonusBlock() const { return installBonus_; }
 
   private:
     core::ByteArray migration_ = core::ByteArray(0);
     core::ByteArray friend_ = core::ByteArray(0);
     core::ByteArray lineup_ = core::ByteArray(0);
-    core::ByteArray installBonus_ = core::ByteArray(0);
 };
 
 // Connects the links of the boot, the saves, the windows and the title to

@@ -8,6 +8,7 @@
 
 #include "framework/net/ServiceStream.h"
 #include "game/online/TovelService.h"
+#include "game/promotion/InstallManager.h"
 #include "tests/framework/app/AppRig.h"
 
 namespace sweetshop::test {
@@ -17,6 +18,7 @@ using namespace std::string_literals;
 using core::ByteArray;
 using core::String;
 using game::online::TovelService;
+using game::promotion::MyInstall;
 using tovel::vanta::net::TovelBase;
 
 // Hex digits, blanks ignored; "'text'" as its bytes.
@@ -48,6 +50,13 @@ std::string Shown(const ByteArray& b) {
     return s;
 }
 
+// The fifth block as the service writes it: the manager's record, length first.
+std::string InstallBlock() {
+    tovel::vanta::net::ServiceWriter w;
+    w.Bytes(MyInstall::GetInstance()->Write());
+    return Shown(w.Take());
+}
+
 // Saves recorded, nothing written anywhere.
 class Service : public TovelService {
   public:
@@ -62,6 +71,7 @@ class ServiceSave : public ::testing::Test {
         rig_.host->Run(1);
         TovelBase::ResetForTest();
         TovelBase::SetOfflineMode(true);
+        MyInstall::ResetForTest();
     }
     ~ServiceSave() override { TovelBase::ResetForTest(); }
     void InitWith(Service& s, const ByteArray& data) {
@@ -76,14 +86,15 @@ const char* kFull =
     " 02 0000000A 'first_boot' 0000000000000001 00000004 'boot' 0000000000000001"
     " 00"
     " 00000001 00000005 'a.php' 01 00000002 'AB' 0000000000000064 01 FF 02"
-    " 00000001 'M' 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
-// The same after Init: one more start, one more boot.
+    " 00000001 'M' 00000000 00000001 'F' 00000003 0001 05 00000000";
+// The same after Init: one more start, one more boot; the install-bonus
+// manager's record follows.
 const char* kFullAfterInit =
     "01 00000002 '12' 00000001 '7' 01 00000006 0000000000000009 00000003 00000000000003E8"
     " 02 0000000A 'first_boot' 0000000000000001 00000004 'boot' 0000000000000002"
     " 00"
     " 00000001 00000005 'a.php' 01 00000002 'AB' 0000000000000064 01 FF 02"
-    " 00000001 'M' 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
+    " 00000001 'M' 00000000 00000001 'F' 00000003 0001 05";
 // Version 0 (no coin-log time) and no flags: no migration block, and the
 // save ends after the lineup block.
 const char* kOld =
@@ -110,7 +121,7 @@ TEST_F(ServiceSave, AFullSaveReadsAndWritesBackByteForByte) {
     EXPECT_EQ(tasks[0].countMax_, 2);
     EXPECT_EQ(std::string(s.LineupBlock().begin(), s.LineupBlock().end()), "\x00\x01\x05"s);
     const ByteArray written = s.Write();
-    EXPECT_EQ(Shown(written), Shown(Hex(kFullAfterInit)));
+    EXPECT_EQ(Shown(written), Shown(Hex(kFullAfterInit)) + InstallBlock());
     Service again;
     InitWith(again, ByteArray());
     again.Load(written);
@@ -131,16 +142,21 @@ TEST_F(ServiceSave, AnOldSaveWithoutFlagsIsReadWhole) {
     const char* expected =
         "01 00000000 00000000 FF 00000002 0000000000000000 00000003 0000000000000037"
         " 01 00000004 'boot' 0000000000000001 01 00000001 'u' 0000000000000003 00000000"
-        " 00000000 00000000 00000001 'F' 00000000 00000000";
-    EXPECT_EQ(Shown(s.Write()), Shown(Hex(expected)));
+        " 00000000 00000000 00000001 'F' 00000000";
+    EXPECT_EQ(Shown(s.Write()), Shown(Hex(expected)) + InstallBlock());
 }
 
 TEST_F(ServiceSave, OnlyTheInstallBonusFlag) {
+    // Flag 1 alone: no migration block, the manager's record at the end.
+    MyInstall& m = *MyInstall::GetInstance();
+    m.lastReceivedTimeMillis_ = 5;
+    const std::string record = InstallBlock();
+    m.lastReceivedTimeMillis_ = 0;
     Service s;
-    // Flag 1 alone: no migration block, an install-bonus block at the end.
     InitWith(s, Hex("01 00000000 00000000 FF 00000001 0000000000000000 00000001 0000000000000000"
-                    " 00 00 00000000 00000000 00000000 00000000 00000002 'IB'"));
-    EXPECT_EQ(std::string(s.InstallBonusBlock().begin(), s.InstallBonusBlock().end()), "IB");
+                    " 00 00 00000000 00000000 00000000 00000000 " +
+                    record));
+    EXPECT_EQ(m.lastReceivedTimeMillis_, 5);
     EXPECT_EQ(s.MigrationBlock().size(), 0);
 }
 
