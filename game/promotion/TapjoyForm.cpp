@@ -98,7 +98,9 @@ bool TapjoyForm::Update() {
         frame_ = MAKET_ITEM_GET_END_FRAME2;
     if (frame_ >= MAKET_ITEM_GET_END_FRAME2) {
         apdat_->AddTicket(balance_, main::CoinHistoryType::TAPJOY);
-        if (auto& save = main::StateLinks::Get().saveGame)
+        // Over a running game the grant is saved at once; with none there is
+        // no game record to save it in.
+        if (auto& save = main::StateLinks::Get().saveGame; save && apdat_->HasSaveData())
             save(true);
         tapjoy_->SubBalance(balance_);
         balance_ = 0;
