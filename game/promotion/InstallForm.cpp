@@ -285,12 +285,15 @@ void InstallForm::RunReceive() {
 
 std::array<int32_t, 2> InstallForm::Origin() const {
     auto& hooks = tovel::vanta::form::FormHooks::Get();
-    const int32_t W = hooks.GetGameWidth(), H = hooks.GetGameHeight();
+    const bool overGame = formMan_ && formMan_->GetFormsNum() > 0 && apdat_ && apdat_->frmGame_ &&
+                          formMan_->GetForm(0) == apdat_->frmGame_;
+    return OriginOn(hooks.GetGameWidth(), hooks.GetGameHeight(), overGame);
+}
+
+std::array<int32_t, 2> InstallForm::OriginOn(int32_t W, int32_t H, bool overGame) const {
     int32_t x = x_, y = y_;
-    const int32_t t = type_ >= 0 && type_ < 4 ? type_ : 0;
-    if (formMan_ && formMan_->GetFormsNum() > 0 && apdat_ && apdat_->frmGame_ &&
-        formMan_->GetForm(0) == apdat_->frmGame_)
-        y += configData_[t][2];
+    if (overGame)
+        y += configData_[type_ >= 0 && type_ < 4 ? type_ : 0][2];
     if (W > 240 || H > 240) {
         x += (W - 240) / 2;
         y += (H - 240) / 2;

@@ -52,8 +52,10 @@ class InstallForm final : public main::MyFormBase, public java::lang::JRunnable 
     core::String ToString() const override;
 
     void ThreadStart(int32_t type);
-    // The drawing origin the form sets (for the checks of its placement).
+    // The drawing origin the form sets.
     std::array<int32_t, 2> Origin() const;
+    // That origin on a game surface of W x H, over the game screen or not.
+    std::array<int32_t, 2> OriginOn(int32_t W, int32_t H, bool overGame) const;
 
     int32_t Type() const { return type_; }
     int32_t ThreadState() const { return threadState_.load(); }

@@ -108,7 +108,12 @@ Reply InstallBonusModel::Take(const Envelope& e, const std::string& what,
     std::lock_guard lock(mu_);
     routes_.push_back(what);
     records_.push_back(r);
-    return Reply{reply.empty() ? Ok() : Ok(reply)};
+    Reply out{reply.empty() ? Ok() : Ok(reply)};
+    if (delayMillis > 0) {
+        out.fault = Fault::Delay;
+        out.delayMillis = delayMillis;
+    }
+    return out;
 }
 
 std::vector<std::string> InstallBonusModel::Routes() const {

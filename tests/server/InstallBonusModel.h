@@ -38,6 +38,8 @@ class InstallBonusModel {
     // The one-time code (empty: an empty reply) and the bonus reply's text.
     std::string code = "ONE";
     std::string bonusReply;
+    // A wait before each reply.
+    int delayMillis = 0;
     // Routes under base: "<base>recv_app_data/oneTimePassword.php", ...
     void Install(ReferenceServer& server, const std::string& base);
 
