@@ -121,6 +121,7 @@ void InstallBonusForm::InitInstallBonus() {
             break;
         }
     select_ = INSTALL_BONUS_GET;
+    open_ = bonusday::IsPassOneDay(ary1_);
     SetSoftLabel(main::GameForm::SoftLabelText(kSoftNone),
                  main::GameForm::SoftLabelText(kSoftModoru), String(), String());
 }
@@ -140,7 +141,8 @@ bool InstallBonusForm::Update() {
     }
     arrowFrame_ = arrowFrame_ >= kWrap ? 0 : arrowFrame_ + 1;
     const int32_t n = int32_t(ary1_.size());
-    if (bonusday::IsPassOneDay(ary1_)) {
+    open_ = bonusday::IsPassOneDay(ary1_);
+    if (open_) {
         if (canvas_->CheckKeyRepeat(Canvas::KEY_UP) || canvas_->CheckKeyRepeat(Canvas::KEY_DOWN))
             select_ = 1 - select_;
         if (n > 0 && canvas_->CheckKeyRepeat(Canvas::KEY_LEFT))
@@ -154,6 +156,7 @@ bool InstallBonusForm::Update() {
             } else if (app->isInstall_ == 0 && !app->IsGet()) {
                 const int32_t count = app->BonusCount();
                 app->getTime_.Set(bonusday::GetTime());
+                open_ = bonusday::IsPassOneDay(ary1_);
                 Push(main::SubForm::MakeEventForm(
                     LT(String(u"ﾌﾟﾚﾐｱﾁｹｯﾄを<0>枚\nもらいました"), int64_t(count)), false, count));
                 return true;
@@ -215,7 +218,7 @@ void InstallBonusForm::Draw(Graphics* g) {
         g->FillRect(0, 0, float(view.GetGameWidth()), float(view.GetGameHeight()));
     }
     Lib::SetCenterOrigin(*g);
-    const bool open = bonusday::IsPassOneDay(ary1_);
+    const bool open = open_;
     Install* app = Focused();
     const int32_t white = Rgb(255, 255, 255);
 
@@ -246,7 +249,11 @@ void InstallBonusForm::Draw(Graphics* g) {
 
     DrawBox(g, 48, 65, 144, 29, Rgb(218, 228, 255), Rgb(178, 198, 255), Rgb(44, 91, 172),
             Rgb(19, 52, 148));
-    {
+    // The texts are made again only when what they show changes.
+    const int64_t minute = bonusday::GetTime() / 60;
+    if (minute != dateMinute_ || open != dateOpen_ || dateLine_.IsNull()) {
+        dateMinute_ = minute;
+        dateOpen_ = open;
         core::Ref<java::util::JCalendar> cal = java::util::JCalendar::GetInstance();
         cal->SetTimeInMillis(bonusday::GetTime() * 1000);
         const int32_t month = cal->Get(java::util::JCalendar::MONTH) + 1;
@@ -256,10 +263,10 @@ void InstallBonusForm::Draw(Graphics* g) {
             line, String(u"<0>"), core::StringBuilder().Append(month).ToString());
         line = tovel::vanta::util::StringUtil::Replace(
             line, String(u"<1>"), core::StringBuilder().Append(day).ToString());
-        line = tovel::vanta::util::StringUtil::Replace(line, String(u"<2>"),
-                                                       open ? String(u"1") : String(u"0"));
-        Centred(g, line, 73, white);
+        dateLine_ = tovel::vanta::util::StringUtil::Replace(line, String(u"<2>"),
+                                                            open ? String(u"1") : String(u"0"));
     }
+    Centred(g, dateLine_, 73, white);
 
     FillCommandArea(g, open && select_ == INSTALL_BONUS_SELECT, 83, 95, 72, 62,
                     TouchCommand{main::GameView::ID_DLGSEL, TOUCH_KIND, 0});
@@ -270,25 +277,37 @@ void InstallBonusForm::Draw(Graphics* g) {
             Seb(g, 111, 92, kNewMark, loopCounter_);
             app->newDelete_ = 0;
         }
-        Centred(g, String(u"ｲﾝｽﾄｰﾙ") + (app->isInstall_ == 1 ? String(u"する") : String(u"済")),
-                159, white);
+        static const String toInstall(u"ｲﾝｽﾄｰﾙする"), installed(u"ｲﾝｽﾄｰﾙ済");
+        Centred(g, app->isInstall_ == 1 ? toInstall : installed, 159, white);
     }
     if (open)
         DrawLRArrow(g, 52, 125, 128, true);
 
     DrawBox(g, 4, 176, 232, 60, Rgb(216, 224, 255), Rgb(151, 188, 192), Rgb(70, 139, 214),
             Rgb(48, 77, 172));
-    if (app) {
-        core::StringBuilder info;
-        info.Append(LT(app->free_ == 1 ? String(u"有料") : String(u"無料")))
-            .Append(u"　")
-            .Append(app->GetAppName())
-            .Append(u"　")
-            .Append(focus_ + 1)
-            .Append(u"/")
-            .Append(int32_t(ary1_.size()));
-        Centred(g, info.ToString(), 190, white);
+    const int32_t state = app ? (app->IsGet() ? 2 : app->isInstall_) : -1;
+    if (focus_ != textFocus_ || state != textState_) {
+        textFocus_ = focus_;
+        textState_ = state;
+        infoLine_ = buttonText_ = String();
+        if (app) {
+            core::StringBuilder info;
+            info.Append(LT(app->free_ == 1 ? String(u"有料") : String(u"無料")))
+                .Append(u"　")
+                .Append(app->GetAppName())
+                .Append(u"　")
+                .Append(focus_ + 1)
+                .Append(u"/")
+                .Append(int32_t(ary1_.size()));
+            infoLine_ = info.ToString();
+            const char16_t* text = app->IsGet()           ? u"ﾁｹｯﾄ <0>枚 獲得済み"
+                                   : app->isInstall_ == 1 ? u"ﾁｹｯﾄ <0>枚 がもらえる！"
+                                                          : u"ﾁｹｯﾄ <0>枚 うけとる！";
+            buttonText_ = LT(String(std::u16string_view(text)), int64_t(app->getNum_.Get()));
+        }
     }
+    if (app)
+        Centred(g, infoLine_, 190, white);
     const bool grey = !app || app->IsGet() || app->isInstall_ == 1;
     if (select_ == INSTALL_BONUS_GET) {
         g->SetColor(grey ? Rgb(75, 75, 75) : Rgb(230, 122, 103));
@@ -301,12 +320,8 @@ void InstallBonusForm::Draw(Graphics* g) {
         g->DrawRect(39, 210, 162, 19);
     }
     if (app) {
-        const char16_t* text = app->IsGet()           ? u"ﾁｹｯﾄ <0>枚 獲得済み"
-                               : app->isInstall_ == 1 ? u"ﾁｹｯﾄ <0>枚 がもらえる！"
-                                                      : u"ﾁｹｯﾄ <0>枚 うけとる！";
-        Outlined(g, LT(String(std::u16string_view(text)), int64_t(app->getNum_.Get())), 120, 214,
-                 grey ? Rgb(141, 141, 141) : Rgb(255, 248, 1), Rgb(3, 18, 43),
-                 Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+        Outlined(g, buttonText_, 120, 214, grey ? Rgb(141, 141, 141) : Rgb(255, 248, 1),
+                 Rgb(3, 18, 43), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
         if (app->IsAddBonus() && !app->IsGet() && (loopCounter_ / 15) % 2 == 0)
             Seb(g, 5, 153, kDayMark, loopCounter_);
     }

@@ -53,6 +53,12 @@ class InstallBonusForm final : public main::MyFormBase {
     int32_t arrowFrame_ = 0;
     int32_t processStep_ = 0;
     bool semitransparent = false;
+    bool open_ = true;  // the bonus day's state, as of the last update
+    // The drawn texts and what they were made for.
+    core::String dateLine_, infoLine_, buttonText_;
+    int64_t dateMinute_ = -1;
+    bool dateOpen_ = false;
+    int32_t textFocus_ = -2, textState_ = -2;
     std::vector<core::Ref<Install>> ary1_;
 };
 

@@ -65,6 +65,30 @@ TEST_F(PromotionRun, TheBonusIsTakenOnceAndTheScreenThenSaysComeBackTomorrow) {
     EXPECT_EQ(app.GetPlatinumMedal() - before, form->Shown()[0]->BonusCount());
 }
 
+// No listed game of the player's language: the boxes without a game, keys
+// that do nothing, and back that closes the screen.
+TEST_F(PromotionRun, WithNoGameOfTheLanguageOnlyBackDoesAnything) {
+    ASSERT_TRUE(started_);
+    AppData& app = *AppData::GetInstance();
+    auto only = game::promotion::ReadInstallLine(
+        core::String(u"0\t30\t1001\t0\t1\tにほんだけ\t1\tjp.example.only"));
+    app.installList_ = core::JArray<core::Ref<core::Object>>{only};
+    tovel::vanta::util::Language::ResetForTest();
+    tovel::common::cfg::Config::LANGUAGE = tovel::vanta::util::Language::ENGLISH;
+    auto form = core::New<InstallBonusForm>();
+    FormManager::GetInstance()->Push(form);
+    ASSERT_TRUE(run_.RunUntil([&] { return run_.TopId() == AppData::FORMID_INSTALL_BONUS; }, 50));
+    EXPECT_TRUE(form->Shown().empty());
+    for (host::KeyCode k :
+         {host::KeyCode::Return, host::KeyCode::LeftArrow, host::KeyCode::RightArrow,
+          host::KeyCode::UpArrow, host::KeyCode::Return})
+        run_.Press(k);
+    run_.SavePng("install_bonus_empty.png");
+    EXPECT_EQ(run_.TopId(), AppData::FORMID_INSTALL_BONUS);
+    run_.Press(host::KeyCode::Backspace);
+    EXPECT_TRUE(run_.RunUntil([&] { return run_.TopId() == AppData::FORMID_TITLE; }, 20));
+}
+
 TEST_F(PromotionRun, TheHandOutFormAndTheOfferWallWindow) {
     ASSERT_TRUE(started_);
     AppData& app = *AppData::GetInstance();
@@ -76,10 +100,16 @@ TEST_F(PromotionRun, TheHandOutFormAndTheOfferWallWindow) {
     const int32_t before = app.GetPlatinumMedal();
     ASSERT_TRUE(TapjoyForm::AcquireBalance());
     ASSERT_TRUE(run_.RunUntil([&] { return run_.TopId() == TapjoyForm::FORMID_TAPJOY; }, 20));
-    run_.host->Run(30);
+    auto out = core::As<TapjoyForm>(FormManager::GetInstance()->GetTopForm());
+    ASSERT_TRUE(out);
+    run_.host->Run(10);
+    EXPECT_EQ(app.GetPlatinumMedal(), before);  // nothing before frame 50
+    run_.host->Run(20);
     run_.SavePng("tapjoy_hand_out.png");
-    const bool closed = run_.RunUntil([&] { return run_.TopId() == AppData::FORMID_TITLE; }, 100);
-    ASSERT_TRUE(closed) << run_.TopId();
+    // Select jumps to frame 50, where the balance is handed out.
+    run_.Press(host::KeyCode::Return);
+    EXPECT_LT(out->Frame(), 50 + 5);
+    ASSERT_EQ(run_.TopId(), AppData::FORMID_TITLE);
     EXPECT_EQ(app.GetPlatinumMedal() - before, 4);
     EXPECT_EQ(MyTapjoy::GetInstance()->GetBalance(), 0);
 
