@@ -29,8 +29,10 @@ using Lib = install::util::Lib;
 
 namespace {
 
-constexpr int32_t kArrowLeft = 388, kArrowRight = 389, kNewMark = 396, kDayMark = 397,
-                  kBlinkMark = 398;
+// The common set's 396 to 398 hold the recipe lab's pictures: the three
+// marks have slots of their own.
+constexpr int32_t kArrowLeft = 388, kArrowRight = 389, kNewMark = 402, kDayMark = 403,
+                  kBlinkMark = 404;
 constexpr int32_t kSoftNone = 0, kSoftModoru = 3;
 constexpr int32_t kWrap = 2147483646;
 constexpr int32_t kIconArchiveRecord = 15;
