@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/promotion/InstallBonusForm.h"
+#include "game/promotion/InstallManager.h"
 #include "game/promotion/Tapjoy.h"
 #include "game/promotion/TapjoyForm.h"
 #include "game/windows/SubForm.h"
@@ -63,6 +64,22 @@ TEST_F(PromotionRun, TheBonusIsTakenOnceAndTheScreenThenSaysComeBackTomorrow) {
     run_.Press(host::KeyCode::Return);
     ASSERT_TRUE(run_.RunUntil([&] { return run_.TopId() == AppData::FORMID_TITLE; }, 50));
     EXPECT_EQ(app.GetPlatinumMedal() - before, form->Shown()[0]->BonusCount());
+}
+
+TEST_F(PromotionRun, TheRewardWindowOfABonusIsShownOnce) {
+    ASSERT_TRUE(started_);
+    auto& manager = *game::promotion::MyInstall::GetInstance();
+    auto b = core::New<game::promotion::BonusItem>();
+    b->bonusValue_ = 40;
+    b->installDataGid_ = 9;
+    manager.SetIbBonus(b);
+    manager.ExecuteApplyBonus(b);
+    const int32_t before = FormManager::GetInstance()->GetFormsNum();
+    manager.PushBonusForm();
+    manager.PushBonusForm();
+    run_.host->Run(3);
+    EXPECT_EQ(FormManager::GetInstance()->GetFormsNum(), before + 1);
+    EXPECT_EQ(run_.TopId(), AppData::FORMID_SUB);
 }
 
 // No listed game of the player's language: the boxes without a game, keys
