@@ -60,8 +60,13 @@ void SaveAll() {
 InstallForm::InstallForm(int32_t type) : MyFormBase(FORMID_INSTALL_BONUS), type_(type) {}
 
 InstallForm::~InstallForm() {
-    if (th_)
-        th_->Join();
+    // The worker holds the form while it runs: the last hold may end on the
+    // worker itself, which has nothing left to wait for.
+    try {
+        if (th_)
+            th_->Join();
+    } catch (const std::exception&) {
+    }
 }
 
 core::Ref<InstallForm> InstallForm::CreateWeb(const String& url, const String& postData) {

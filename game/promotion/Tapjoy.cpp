@@ -125,7 +125,8 @@ void Tapjoy::Init() {
     initialize_ = true;
     {
         std::lock_guard lock(lock_);
-        balance_ = PlayerPrefs::GetInt(String(PREFS_KEY), 0);
+        // A damaged preference hands out nothing.
+        balance_ = std::max(0, PlayerPrefs::GetInt(String(PREFS_KEY), 0));
     }
     Print(core::StringBuilder().Append(u"[Tapjoy] Init_balance:").Append(GetBalance()).ToString());
     if (host::OfferWallClient* c = Client())

@@ -12,6 +12,7 @@
 #include "framework/net/TovelBase.h"
 #include "framework/resource/IntentUtil.h"
 #include "framework/serial/SecureProperty.h"
+#include "game/online/TovelService.h"
 #include "game/promotion/InstallManager.h"
 #include "tests/game/state/ClockFixture.h"
 
@@ -46,7 +47,11 @@ class InstallBonusTest : public ClockTest {
         MyInstall::ResetForTest();
         manager().Init();
     }
-    ~InstallBonusTest() override { MyInstall::ResetForTest(); }
+    ~InstallBonusTest() override {
+        MyInstall::ResetForTest();
+        game::online::TovelService::ResetForTest();
+        tovel::vanta::net::TovelBase::ResetForTest();
+    }
     static MyInstall& manager() { return *MyInstall::GetInstance(); }
     static core::Ref<BonusItem> Bonus(int32_t value, int32_t dataGid, int64_t at) {
         auto b = core::New<BonusItem>();
@@ -198,7 +203,9 @@ TEST_F(InstallBonusTest, TheDailyGateOpensAtTheDevicesMidnight) {
 
 TEST_F(InstallBonusTest, TheSaveRecordKeepsInitsValuesForEmptyBlobsAndSetsTheFlags) {
     Game();
-    tovel::vanta::net::TovelBase* service = tovel::vanta::net::TovelBase::GetInstance();
+    tovel::vanta::net::TovelBase::ResetForTest();
+    tovel::vanta::net::TovelBase* service = game::online::TovelService::GetInstance();
+    ASSERT_FALSE(service->Check(tovel::vanta::net::TovelBase::FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA));
     manager().lastReceivedTimeMillis_ = 77;
     manager().installList_ = {{4, 5}, {6, 7}};
     manager().gameAppliStateList_ = {{8, 1}};
