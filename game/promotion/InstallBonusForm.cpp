@@ -1,5 +1,7 @@
 #include "game/promotion/InstallBonusForm.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/app/FormHooks.h"
@@ -201,12 +203,27 @@ void InstallBonusForm::SetTouchValue(int32_t type, int32_t value) {
 }
 
 void InstallBonusForm::DrawBox(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
-                               int32_t outer, int32_t inner, int32_t top, int32_t bottom) {
-    g->SetColor(outer);
+                               int32_t outer, int32_t inner, int32_t top, int32_t bottom,
+                               int32_t alpha) {
+    const auto rgb = [](int32_t c) {
+        return std::array<int32_t, 3>{(c >> 16) & 255, (c >> 8) & 255, c & 255};
+    };
+    const auto o = rgb(outer), i = rgb(inner);
+    g->SetColor(o[0], o[1], o[2], alpha);
     g->DrawRect(float(x), float(y), float(w - 1), float(h - 1));
-    g->SetColor(inner);
+    g->SetColor(i[0], i[1], i[2], alpha);
     g->DrawRect(float(x + 1), float(y + 1), float(w - 3), float(h - 3));
-    Lib::FillGradationRectV(*g, x + 2, y + 2, w - 4, h - 4, top, bottom, 4);
+    if (alpha >= 255) {
+        Lib::FillGradationRectV(*g, x + 2, y + 2, w - 4, h - 4, top, bottom, 4);
+        return;
+    }
+    // The same 4-pixel bands, see-through.
+    const int32_t fh = h - 4;
+    for (int32_t o2 = 0; o2 < fh; o2 += 4) {
+        const auto c = Lib::GetGradationColor(top, bottom, o2 * 100 / fh);
+        g->SetColor(c[0], c[1], c[2], alpha);
+        g->FillRect(float(x + 2), float(y + 2 + o2), float(w - 4), float(std::min(4, fh - o2)));
+    }
 }
 
 void InstallBonusForm::Draw(Graphics* g) {
@@ -227,7 +244,7 @@ void InstallBonusForm::Draw(Graphics* g) {
     DrawBox(g, 0, 0, 240, 240, Rgb(35, 96, 101), Rgb(115, 217, 230), Rgb(118, 201, 230),
             Rgb(64, 137, 230));
     DrawBox(g, 4, 2, 232, 60, Rgb(216, 224, 255), Rgb(151, 188, 192), Rgb(70, 139, 214),
-            Rgb(48, 77, 172));
+            Rgb(48, 77, 172), 96);
     Seb(g, 26, 57, kArrowLeft, arrowFrame_);
     Seb(g, 222, 57, kArrowRight, arrowFrame_);
     if ((loopCounter_ / 60) % 2 == 1) {

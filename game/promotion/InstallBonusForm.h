@@ -44,7 +44,7 @@ class InstallBonusForm final : public main::MyFormBase {
     void InitInstallBonus();
     Install* Focused() const;
     void DrawBox(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t outer,
-                 int32_t inner, int32_t top, int32_t bottom);
+                 int32_t inner, int32_t top, int32_t bottom, int32_t alpha = 255);
     void DrawNotice(Graphics* g);
 
     int32_t focus_ = 0;
