@@ -176,6 +176,22 @@ TEST_F(InstallBonusTest, ProvisioningAnotherObjectChangesNothing) {
     EXPECT_FALSE(manager().ibBonus_);
 }
 
+TEST_F(InstallBonusTest, OffThePhoneTheBonusFlowAnswersNotFoundAndNoBonus) {
+    Game();
+    int calls = 0;
+    manager().GetIbHelper().LaunchBonusFlow(
+        String(u"data"), InstallManager::REQUEST_CODE,
+        [&](const game::promotion::IbResult& r, const core::Ref<BonusItem>& b) {
+            ++calls;
+            EXPECT_EQ(r.GetResponse(),
+                      game::promotion::IbHelper::IBHELPER_ACTIVITY_NOT_FOUND_EXCEPTION);
+            EXPECT_TRUE(r.GetMessage().IsEmpty());
+            EXPECT_FALSE(b);
+        });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(manager().LaunchBonusFlow());
+}
+
 // The device's zone is Asia/Tokyo; the server clock is an hour ahead.
 TEST_F(InstallBonusTest, TheDailyGateOpensAtTheDevicesMidnight) {
     // 2027-03-05 00:00 in Tokyo, in milliseconds.
