@@ -26,6 +26,8 @@ struct MyConfigSettings {
     // and in one real day; more is refused and logged.
     int32_t notifyTicketsPerValue = 30;
     int32_t notifyTicketsPerDay = 90;
+    // The offer-wall service's connect key; empty: the wall never connects.
+    core::String offerWallKey;
 };
 const MyConfigSettings& GameSettings();
 

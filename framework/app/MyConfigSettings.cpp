@@ -12,6 +12,7 @@ const MyConfigSettings& GameSettings() {
         .interstitialUnitId = core::String(u"ca-app-pub-0000000000000000/0000000000"),
         .notifyTicketsPerValue = 30,
         .notifyTicketsPerDay = 90,
+        .offerWallKey = core::String(u""),
     };
     return settings;
 }

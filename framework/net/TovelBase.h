@@ -214,8 +214,15 @@ class TovelBase : public UrlService {
     std::vector<AccessCount> GetAccessCounters(int32_t type) const;
     void SetGameState(bool playing);
     bool IsGamePlaying() const { return isPlaying_; }
-    // The offer wall: none until the game has one.
-    core::Object* GetTapjoy() { return nullptr; }
+    // The optional offer wall, asked for its balance at every new game and
+    // load: registered by a component that has a client, else none.
+    class ITapjoy {
+      public:
+        virtual ~ITapjoy() = default;
+        virtual void CallBalance() = 0;
+    };
+    static void RegisterTapjoy(ITapjoy* tapjoy) { tapjoy_.store(tapjoy); }
+    static ITapjoy* GetTapjoy() { return tapjoy_.load(); }
     bool Check(int32_t bit) const { return (flag_.load() & bit) != 0; }
     void On(int32_t bit) { flag_.fetch_or(bit); }
     void Off(int32_t bit) { flag_.fetch_and(~bit); }
@@ -558,6 +565,7 @@ class TovelBase : public UrlService {
     std::atomic<bool> start_{false};
     std::atomic<int32_t> startCount_{0};
     std::atomic<int32_t> flag_{0};
+    static inline std::atomic<ITapjoy*> tapjoy_{nullptr};
     int64_t reserved_ = 0;
     std::atomic<int64_t> lastCoinTime_{0};
     mutable std::mutex counterLock_;

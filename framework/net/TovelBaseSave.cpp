@@ -131,7 +131,8 @@ ByteArray TovelBase::WriteGame() {
 }
 
 void TovelBase::LoadGame(const ByteArray& data) {
-    // The offer wall's balance refresh joins here once the game has one.
+    if (ITapjoy* t = GetTapjoy())
+        t->CallBalance();
     if (!data.IsNull() && data.size() > 0) {
         ServiceReader r(data);
         const int32_t flags = r.I32();
@@ -148,6 +149,8 @@ void TovelBase::LoadGame(const ByteArray& data) {
 }
 
 void TovelBase::NewGame(bool take) {
+    if (ITapjoy* t = GetTapjoy())
+        t->CallBalance();
     flag_ &= 0xFFFF;
     OnNewGame(take);
     SetGameState(true);

@@ -21,6 +21,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/SubFormBase.h"
+#include "game/promotion/Tapjoy.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "host/api/Host.h"
@@ -322,6 +323,9 @@ void Main::OnDraw() {
 }
 
 void Main::OnDestroy() {
+    // The offer wall lets go of its client's events before the plug-in ends.
+    if (promotion::Tapjoy* wall = promotion::Tapjoy::GetInstance())
+        wall->Quit();
     AppPlugin::Finish();
 }
 

@@ -521,8 +521,8 @@ void BootForm::Load() {
             if (!lines.IsNull()) {
                 JArray<Ref<core::Object>> list(lines.Length());
                 for (int32_t i = 0; i < lines.Length(); ++i)
-                    list[i] =
-                        BootLinks::Get().installEntry(StringUtil::Split(lines[i], String(u"\t")));
+                    list[i] = BootLinks::Get().installEntry(
+                        StringUtil::Split(lines[i], String(u"\t"), false, false, false));
                 app->installList_ = list;
             }
             ++loadCnt_;

@@ -73,6 +73,7 @@
 #include "game/online/AccountSetup.h"
 #include "game/online/SpForm.h"
 #include "game/online/TovelService.h"
+#include "game/promotion/Promotion.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -232,6 +233,7 @@ void InstallPlugInAnswers() {
 void InstallGame() {
     InstallHttpClient();
     online::InstallServerService();
+    promotion::InstallPromotion();
     online::InstallWebAccount();
     game::form::InstallSupportTransfer();
     StateLinks& state = StateLinks::Get();

@@ -17,7 +17,6 @@
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/TovelService.h"
-#include "game/save/SaveParts.h"
 #include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
@@ -126,25 +125,11 @@ constexpr WaitingLink kWaitingLinks[] = {
          WindowDrawLinks::Get().drawNewsBanner = [](WindowDrawLinks::Graphics*, SubForm&, int32_t,
                                                     int32_t, int32_t) {};
      }},
-    // The install bonus and the offer wall.
-    {"BootLinks.installEntry", "install-bonus-offer-wall",
-     [] {
-         BootLinks::Get().installEntry = [](const core::JArray<String>&) {
-             return core::Ref<core::Object>();
-         };
-     }},
-    {"UpdateLinks.showOffers", "install-bonus-offer-wall",
-     [] { UpdateLinks::Get().showOffers = [] { return false; }; }},
-    {"UpdateLinks.offerState", "install-bonus-offer-wall",
-     [] { UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); }; }},
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
-    // No install-bonus record exists until the bonus is built.
-    {"RecordKinds.install", "install-bonus-offer-wall",
-     [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
-    // The service's start-up step: no friend service, no lineup, no bonus,
-    // nothing to migrate.
+    // The service's start-up step: no friend service, no lineup, nothing to
+    // migrate.
     {"HubLinks.friendInit", "friends", [] { online::HubLinks::Get().friendInit = [] {}; }},
     {"HubLinks.hasNickname", "friends",
      [] { online::HubLinks::Get().hasNickname = [] { return false; }; }},
@@ -164,8 +149,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { online::HubLinks::Get().lineupHasEntry = [] { return false; }; }},
     {"HubLinks.pushLineup", "lineup-banner-analytics-notify",
      [] { online::HubLinks::Get().pushLineup = [] { return online::HubLinks::Form(); }; }},
-    {"HubLinks.installInit", "install-bonus-offer-wall",
-     [] { online::HubLinks::Get().installInit = [] {}; }},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
 #include "game/online/Migration.h"
+#include "game/promotion/InstallManager.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -196,7 +197,7 @@ void TovelService::OnWrite(ServiceWriter& out) {
     out.Bytes(ByteArray(0));
     out.Bytes(Kept(friend_));
     out.Bytes(Kept(lineup_));
-    out.Bytes(Kept(installBonus_));
+    out.Bytes(promotion::MyInstall::GetInstance()->Write());
 }
 
 void TovelService::OnLoad(ServiceReader& in) {
@@ -207,20 +208,22 @@ void TovelService::OnLoad(ServiceReader& in) {
     in.Bytes();
     ByteArray friends = in.Bytes();
     ByteArray lineup = in.Bytes();
-    ByteArray install = installBonus_;
+    ByteArray install;
     if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA))
         install = in.Bytes();
+    // The install-bonus manager's record: restored whole or not at all.
+    if (!install.IsNull() && install.Length() > 0)
+        promotion::MyInstall::GetInstance()->Load(install);
     if (migration)
         system::migration::MyMigration::GetInstance()->Keep(std::move(migration));
     friend_ = Kept(friends);
     lineup_ = Kept(lineup);
-    installBonus_ = Kept(install);
 }
 
 void TovelService::OnWriteGame(ServiceWriter& out) {
     out.Bytes(ByteArray(0));
     out.Bytes(ByteArray(0));
-    out.Bytes(ByteArray(0));
+    out.Bytes(promotion::MyInstall::GetInstance()->WriteGame());
 }
 
 void TovelService::OnLoadGame(ServiceReader& in) {

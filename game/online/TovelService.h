@@ -1,8 +1,8 @@
 #pragma once
-// The game's server service. Its save's first block is the migration save;
-// until the friend, lineup and install-bonus services exist, their blocks are
-// kept as the bytes read and written back unchanged, so that no save loses
-// them.
+// The game's server service. Its save's first block is the migration save
+// and its fifth the install-bonus manager's record; until the friend and
+// lineup services exist, their blocks are kept as the bytes read and written
+// back unchanged, so that no save loses them.
 
 #include <cstdint>
 #include <functional>
@@ -84,12 +84,10 @@ class TovelService : public tovel::vanta::net::TovelBase {
     // The kept blocks, for their owners to take over.
     core::ByteArray FriendBlock() const { return friend_; }
     core::ByteArray LineupBlock() const { return lineup_; }
-    core::ByteArray InstallBonusBlock() const { return installBonus_; }
 
   private:
     core::ByteArray friend_ = core::ByteArray(0);
     core::ByteArray lineup_ = core::ByteArray(0);
-    core::ByteArray installBonus_ = core::ByteArray(0);
 };
 
 // Connects the links of the boot, the saves, the windows and the title to

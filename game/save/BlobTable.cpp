@@ -385,11 +385,13 @@ void WriteInstalls(const Target& t, OutputStream& os) {
     for (const auto& r : list)
         core::Cast<SavedRecord>(r)->Serialize(os);
 }
+// Entries beyond the apps listed at boot have no app: reading stops at the
+// end of the list, and a count below 1 reads none.
 void ReadInstalls(Target& t, InputStream& is) {
     if (is.Remaining() == 0)
         return;
     auto& list = *t.installs;
-    const int32_t n = ReadCountInto(is, size_t(list.IsNull() ? 0 : list.Length()));
+    const int32_t n = std::min(StreamUtil::ReadInt(is), list.IsNull() ? 0 : list.Length());
     for (int32_t i = 0; i < n; ++i)
         core::Cast<SavedRecord>(list[i])->Deserialize(is);
 }

@@ -308,11 +308,6 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
         }
     }
 
-    const RecordKinds& kinds = RecordKinds::Get();
-    game.installs = core::JArray<Ref<core::Object>>(kinds.install ? kinds.installs : 0);
-    for (auto& r : game.installs)
-        r = kinds.install();
-
     Target t;
     t.world = &w;
     t.held = &held;
@@ -469,6 +464,14 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         const main::SaveStore::Generations read =
             app.Store().ReadRecordGenerations(kGameStore, kGameRecord);
         game->generation = read.from;
+        // Blob 98 fills records of the apps the boot listed, fresh copies
+        // until the loaded game is applied.
+        const RecordKinds& kinds = RecordKinds::Get();
+        const auto& listed = app.installList_;
+        game->installs = core::JArray<Ref<core::Object>>(
+            kinds.install && !listed.IsNull() ? listed.Length() : 0);
+        for (int32_t i = 0; i < game->installs.Length(); ++i)
+            game->installs[i] = kinds.install(listed[i]);
         try {
             RunSteps(*game, read.data, announce);
         } catch (const NewerVersion&) {

@@ -44,9 +44,9 @@ struct RecordKinds {
     // CreateAllClerkData): one customer per person 0..84, 20 clerks.
     std::function<core::Ref<SavedRecord>()> customer, clerk;
     int32_t customers = 85, clerks = 20;
-    // The game state's install-bonus records, fixed in number.
-    std::function<core::Ref<SavedRecord>()> install;
-    int32_t installs = 0;
+    // The game state's install-bonus records, one per app the boot listed:
+    // a fresh record of the listed app (its state not yet loaded).
+    std::function<core::Ref<SavedRecord>(const core::Ref<core::Object>& listed)> install;
 
     static RecordKinds& Get();
     static void Reset();

@@ -10,6 +10,8 @@
 
 namespace host {
 
+class OfferWallClient;
+
 // What the application runs on; it decides the data folder and the mouse or touch path.
 enum class Platform {
     Android,             // a phone with the per-application data folder
@@ -122,6 +124,8 @@ class Device {
                                     std::span<const uint8_t> bytes) = 0;
     // Captures the next rendered frame to a PNG file at path (written asynchronously).
     virtual void CaptureScreenshot(const std::string& path) = 0;
+    // The offer-wall client (host/api/OfferWall.h); null where there is none.
+    virtual OfferWallClient* OfferWall() { return nullptr; }
 };
 
 }  // namespace host

@@ -195,6 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
                                                                 "softkey.txt", ""));
                               },
                               nullptr, "manual.txt: not found"},
+                      // A line of the install list with a cell missing, and one with a
+                      // word for a number: the reader's error ends the boot.
+                      Variant{"InstallLineCutShort",
+                              [](Assets& a) {
+                                  a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter()
+                                                                .Add("manual.txt", "p")
+                                                                .Add("install.txt", "0\t30\t7\n"));
+                              },
+                              nullptr, "cell 3 of 3"},
+                      Variant{"InstallLineWithAWord",
+                              [](Assets& a) {
+                                  a.WriteArchive("xls.dat", sweetshop::tools::ArchiveWriter()
+                                                                .Add("manual.txt", "p")
+                                                                .Add("install.txt",
+                                                                     "0\tthirty\t7\t0\t0\t0\n"));
+                              },
+                              nullptr, "Input string was not in a correct format."},
                       Variant{"OneResourceSetMissing", [](Assets& a) { a.Remove("shelf.dat"); },
                               nullptr, "title \"ｴﾗｰ\""},
                       Variant{"ServiceStartFailingOnlineInJapanese", nullptr,

@@ -9,6 +9,7 @@
 #include "framework/net/ServiceStream.h"
 #include "game/online/Migration.h"
 #include "game/online/TovelService.h"
+#include "game/promotion/InstallManager.h"
 #include "tests/framework/app/AppRig.h"
 
 namespace sweetshop::test {
@@ -18,6 +19,7 @@ using namespace std::string_literals;
 using core::ByteArray;
 using core::String;
 using game::online::TovelService;
+using game::promotion::MyInstall;
 using tovel::vanta::net::TovelBase;
 
 // Hex digits, blanks ignored; "'text'" as its bytes.
@@ -49,6 +51,13 @@ std::string Shown(const ByteArray& b) {
     return s;
 }
 
+// The fifth block as the service writes it: the manager's record, length first.
+std::string InstallBlock() {
+    tovel::vanta::net::ServiceWriter w;
+    w.Bytes(MyInstall::GetInstance()->Write());
+    return Shown(w.Take());
+}
+
 // Saves recorded, nothing written anywhere.
 class Service : public TovelService {
   public:
@@ -64,6 +73,7 @@ class ServiceSave : public ::testing::Test {
         TovelBase::ResetForTest();
         TovelService::ResetForTest();
         TovelBase::SetOfflineMode(true);
+        MyInstall::ResetForTest();
     }
     ~ServiceSave() override {
         TovelBase::ResetForTest();
@@ -84,8 +94,9 @@ const char* kFull =
     " 00000001 00000005 'a.php' 01 00000002 'AB' 0000000000000064 01 FF 02"
     " 0000003D 00000005 00000000 00000000 00000001 00000003 000000D8 00000000 00000000"
     " 00000002 00000000 00000003 00000001 00000001 '7' 00000004 00000000"
-    " 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
-// The same after Init: one more start, one more boot.
+    " 00000000 00000001 'F' 00000003 0001 05 00000000";
+// The same after Init: one more start, one more boot; the install-bonus
+// manager's record follows.
 const char* kFullAfterInit =
     "01 00000002 '12' 00000001 '7' 01 00000006 0000000000000009 00000003 00000000000003E8"
     " 02 0000000A 'first_boot' 0000000000000001 00000004 'boot' 0000000000000002"
@@ -93,7 +104,7 @@ const char* kFullAfterInit =
     " 00000001 00000005 'a.php' 01 00000002 'AB' 0000000000000064 01 FF 02"
     " 0000003D 00000005 00000000 00000000 00000001 00000003 000000D8 00000000 00000000"
     " 00000002 00000000 00000003 00000001 00000001 '7' 00000004 00000000"
-    " 00000000 00000001 'F' 00000003 0001 05 00000001 'I'";
+    " 00000000 00000001 'F' 00000003 0001 05";
 // Version 0 (no coin-log time) and no flags: no migration block, and the
 // save ends after the lineup block.
 const char* kOld =
@@ -120,7 +131,7 @@ TEST_F(ServiceSave, AFullSaveReadsAndWritesBackByteForByte) {
     EXPECT_EQ(tasks[0].countMax_, 2);
     EXPECT_EQ(std::string(s.LineupBlock().begin(), s.LineupBlock().end()), "\x00\x01\x05"s);
     const ByteArray written = s.Write();
-    EXPECT_EQ(Shown(written), Shown(Hex(kFullAfterInit)));
+    EXPECT_EQ(Shown(written), Shown(Hex(kFullAfterInit)) + InstallBlock());
     Service again;
     InitWith(again, ByteArray());
     again.Load(written);
@@ -144,16 +155,21 @@ TEST_F(ServiceSave, AnOldSaveWithoutFlagsIsReadWhole) {
         " 01 00000004 'boot' 0000000000000001 01 00000001 'u' 0000000000000003 00000000"
         " 0000003C 00000005 00000000 00000000 00000001 00000003 000000D8 FFFFFFFF 00000000"
         " 00000002 00000000 00000003 00000001 00000000 00000004 00000000"
-        " 00000000 00000001 'F' 00000000 00000000";
-    EXPECT_EQ(Shown(s.Write()), Shown(Hex(expected)));
+        " 00000000 00000001 'F' 00000000";
+    EXPECT_EQ(Shown(s.Write()), Shown(Hex(expected)) + InstallBlock());
 }
 
 TEST_F(ServiceSave, OnlyTheInstallBonusFlag) {
+    // Flag 1 alone: no migration block, the manager's record at the end.
+    MyInstall& m = *MyInstall::GetInstance();
+    m.lastReceivedTimeMillis_ = 5;
+    const std::string record = InstallBlock();
+    m.lastReceivedTimeMillis_ = 0;
     Service s;
-    // Flag 1 alone: no migration block, an install-bonus block at the end.
     InitWith(s, Hex("01 00000000 00000000 FF 00000001 0000000000000000 00000001 0000000000000000"
-                    " 00 00 00000000 00000000 00000000 00000000 00000002 'IB'"));
-    EXPECT_EQ(std::string(s.InstallBonusBlock().begin(), s.InstallBonusBlock().end()), "IB");
+                    " 00 00 00000000 00000000 00000000 00000000 " +
+                    record));
+    EXPECT_EQ(m.lastReceivedTimeMillis_, 5);
     EXPECT_EQ(game::system::migration::MyMigration::GetInstance()->GetState(), -1);
 }
 

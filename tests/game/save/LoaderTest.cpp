@@ -69,6 +69,7 @@ class LoaderTest : public SaveTest {
         setup.store = SaveStore::RecordStores();
         App(std::move(setup));
         app_->InitSystemSaveData();
+        standin::ListInstalls(*app_);
         return *app_;
     }
     ByteArray StoredRecord() { return RecordStore::OpenRecordStore(0)->ReadRecord(1); }
@@ -556,8 +557,7 @@ TEST_F(LoaderTest, EveryDamagedBlobFailsAtItsStepAndChangesNothing) {
     // counts of things made fail on the bytes left.
     auto capped = [](Codec c) {
         return c == Codec::Flags || c == Codec::Bytes || c == Codec::Shorts || c == Codec::Ints ||
-               c == Codec::InPlace || c == Codec::AwardPairs || c == Codec::NineLists ||
-               c == Codec::Install;
+               c == Codec::InPlace || c == Codec::AwardPairs || c == Codec::NineLists;
     };
     // A running game to compare against.
     AppData& a = Fresh();
@@ -608,6 +608,10 @@ TEST_F(LoaderTest, EveryDamagedBlobFailsAtItsStepAndChangesNothing) {
                     kind = "IOException";
                     break;
             }
+            // Blob 98 is read as far as the list goes: a count past it or
+            // below 1 loads.
+            if (e.codec == Codec::Install && countDamage)
+                kind = "";
             SCOPED_TRACE(testing::Message() << "slot " << e.slot << " damage " << int(d));
             Mutate([&](Property& p) { p.bins[e.slot] = bad; });
             const std::vector<uint8_t> current = FileBytes("0001");

@@ -42,6 +42,7 @@ class NewGameRoundTripTest : public SaveTest {
         setup.store = SaveStore::RecordStores();
         App(std::move(setup));
         app_->InitSystemSaveData();
+        standin::ListInstalls(*app_);
         return *app_;
     }
     static std::vector<uint8_t> Record(int32_t rc) {
@@ -51,9 +52,9 @@ class NewGameRoundTripTest : public SaveTest {
 
 TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
     AppData& a = Fresh();
-    a.installList_ = core::JArray<Ref<core::Object>>(RecordKinds::Get().installs);
+    a.installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
     for (auto& r : a.installList_)
-        r = RecordKinds::Get().install();
+        r = RecordKinds::Get().install(nullptr);
     // What the title's new-game set-up builds before it names the shop.
     game::data::MaterialList::Create();
     auto& recipes = game::data::WorldSweets::Get().allRecipe_;

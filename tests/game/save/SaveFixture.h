@@ -62,9 +62,9 @@ class SaveTest : public StateTest {
         App(std::move(setup));
         app_->InitSystemSaveData();
         app_->SetSaveData(AppData::NewSaveData());
-        app_->installList_ = core::JArray<Ref<core::Object>>(RecordKinds::Get().installs);
+        app_->installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
         for (auto& r : app_->installList_)
-            r = RecordKinds::Get().install();
+            r = RecordKinds::Get().install(nullptr);
         return *app_;
     }
     // A second game over the same record store, as the next start reads it.
@@ -75,6 +75,7 @@ class SaveTest : public StateTest {
         setup.store = SaveStore::RecordStores();
         App(std::move(setup));
         app_->InitSystemSaveData();
+        standin::ListInstalls(*app_);
         return *app_;
     }
     std::string Rs(const std::string& name) const { return fx.DataPath() + "/rs/" + name; }

@@ -36,12 +36,22 @@ class FixedRecord final : public game::save::SavedRecord {
     }
 };
 
+// The install records a stand-in game lists.
+inline constexpr int32_t kInstallRecords = 4;
+
+// The apps the boot lists, as every start has them before a game is loaded.
+template <class App>
+void ListInstalls(App& app) {
+    app.installList_ = core::JArray<core::Ref<core::Object>>(kInstallRecords);
+    for (auto& r : app.installList_)
+        r = game::save::RecordKinds::Get().install(nullptr);
+}
+
 inline void InstallStandIns() {
     game::save::RecordKinds& k = game::save::RecordKinds::Get();
     k.customer = [] { return core::New<FixedRecord>(); };
     k.clerk = [] { return core::New<FixedRecord>(); };
-    k.install = [] { return core::New<FixedRecord>(); };
-    k.installs = 4;
+    k.install = [](const core::Ref<core::Object>&) { return core::New<FixedRecord>(); };
 }
 
 // Sizes of the long-played world.

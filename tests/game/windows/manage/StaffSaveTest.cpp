@@ -36,9 +36,9 @@ class StaffSaveTest : public StaffTest {
         StateTest::App(std::move(setup));
         app_->InitSystemSaveData();
         app_->SetSaveData(AppData::NewSaveData());
-        app_->installList_ = core::JArray<Ref<core::Object>>(RecordKinds::Get().installs);
+        app_->installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
         for (auto& r : app_->installList_)
-            r = RecordKinds::Get().install();
+            r = RecordKinds::Get().install(nullptr);
         game::data::MaterialList::Create();
         auto& recipes = game::data::WorldSweets::Get().allRecipe_;
         while (recipes.size() < size_t(WorldState::RECIPE_ALL))
