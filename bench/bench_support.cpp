@@ -57,7 +57,7 @@ struct World {
         app->SetSaveData(AppData::NewSaveData());
         app->installList_ = core::JArray<core::Ref<core::Object>>(4);
         for (auto& r : app->installList_)
-            r = game::save::RecordKinds::Get().install();
+            r = game::save::RecordKinds::Get().install(nullptr);
         standin::WorldSize size;
         size.coins = kCoins;
         standin::LongPlayed(*app, 42, size);
