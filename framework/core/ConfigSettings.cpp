@@ -41,6 +41,9 @@ ConfigSettings Defaults() {
         .companionDataVersionKey = u"",
         .companionDataKey = u"",
         .companionGuideHost = u"",
+        .analyticsCollectHost = u"",
+        .analyticsInstallProperty = u"UA-00000000-1",
+        .analyticsGameProperty = u"UA-00000000-2",
     };
 }
 

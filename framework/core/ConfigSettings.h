@@ -66,6 +66,12 @@ struct ConfigSettings {
     core::String companionDataVersionKey;
     core::String companionDataKey;
     core::String companionGuideHost;
+    // The analytics collection service: its base address (scheme and host, no
+    // trailing "/"), empty in every build shipped, so that no page view
+    // leaves the machine; the framework's install property and the game's.
+    core::String analyticsCollectHost;
+    core::String analyticsInstallProperty;
+    core::String analyticsGameProperty;
 };
 
 // The settings of this build.
