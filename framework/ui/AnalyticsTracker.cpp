@@ -1,12 +1,15 @@
 #include "framework/ui/AnalyticsTracker.h"
 
+#include <chrono>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "framework/app/AppHooks.h"
+#include "framework/app/IApplication.h"
 #include "framework/app/PluginLink.h"
 #include "framework/core/ClockTime.h"
 #include "framework/core/Config.h"
@@ -80,7 +83,12 @@ void SendDefault(const String& url) {
 }
 
 String LocaleText() {
-    const auto locale = java::util::JLocale::GetDefault();
+    core::Ref<java::util::JLocale> locale;
+    try {
+        locale = java::util::JLocale::GetDefault();
+    } catch (const std::exception&) {
+        return String(u"");
+    }
     if (!locale)
         return String(u"");
     const String language = locale->GetLanguage();
@@ -173,6 +181,8 @@ bool AnalyticsTracker::Parse(const String& stored, std::vector<AnalyticsData>& o
     if (stored.IsNull() || stored.Length() == 0)
         return true;
     const std::u16string_view s = stored.view().substr(1);
+    if (s.empty())
+        return true;
     size_t start = 0;
     while (start <= s.size()) {
         size_t end = s.find(u'\n', start);
@@ -181,7 +191,8 @@ bool AnalyticsTracker::Parse(const String& stored, std::vector<AnalyticsData>& o
         const std::u16string_view line = s.substr(start, end - start);
         const size_t t1 = line.find(u'\t');
         const size_t t2 = t1 == std::u16string_view::npos ? t1 : line.find(u'\t', t1 + 1);
-        if (t2 == std::u16string_view::npos || line.find(u'\t', t2 + 1) != std::u16string_view::npos)
+        if (t2 == std::u16string_view::npos ||
+            line.find(u'\t', t2 + 1) != std::u16string_view::npos)
             return false;
         int64_t retry = 0, date = 0;
         if (!ParseDecimal(line.substr(t1 + 1, t2 - t1 - 1), INT32_MIN, INT32_MAX, retry) ||
@@ -257,11 +268,11 @@ void AnalyticsTracker::TrackPageView(bool packageName, const String& id,
     }
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
     java::util::JRandom z(now);
-    const String url = Endpoint() + u"?&v=1" + u"&tid=" + (id.IsNull() ? String(u"") : id) +
-                       u"&cid=" + MakeClientId() + u"&t=" + String(std::u16string_view(HIT_TYPES[0])) + u"&dl=" +
-                       Encode(Config::URL_SITE) + u"&an=" + GetApplicationName() + u"&dp=" +
-                       Encode(String(std::u16string_view(path))) + u"&z=" +
-                       Decimal(z.NextInt() & 0x7FFFFFFF);
+    const String url =
+        Endpoint() + u"?&v=1" + u"&tid=" + (id.IsNull() ? String(u"") : id) + u"&cid=" +
+        MakeClientId() + u"&t=" + String(std::u16string_view(HIT_TYPES[0])) + u"&dl=" +
+        Encode(Config::URL_SITE) + u"&an=" + GetApplicationName() + u"&dp=" +
+        Encode(String(std::u16string_view(path))) + u"&z=" + Decimal(z.NextInt() & 0x7FFFFFFF);
     {
         std::lock_guard g(s.lock);
         if (s.queue.size() >= kMaxEntries) {
@@ -372,6 +383,13 @@ bool AnalyticsTracker::IsSending() {
 }
 
 void AnalyticsTracker::WaitIdle() {
+    // The sender saves through the UI thread: a caller on it keeps serving.
+    ui::IApplication* app = ui::IApplication::GetCurrentApp();
+    while (IsSending()) {
+        if (app)
+            app->ExecuteUIMethods();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     core::Ref<java::lang::JThread> t;
     {
         std::lock_guard g(S().lock);

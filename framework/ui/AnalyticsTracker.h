@@ -31,9 +31,9 @@ class AnalyticsTracker {
         Exception,
         Timing
     };
-    static constexpr const char16_t* HIT_TYPES[] = {
-        u"pageview", u"screenview", u"event",     u"transaction",
-        u"item",     u"social",     u"exception", u"timing"};
+    static constexpr const char16_t* HIT_TYPES[] = {u"pageview",    u"screenview", u"event",
+                                                    u"transaction", u"item",       u"social",
+                                                    u"exception",   u"timing"};
     static constexpr char16_t ANALYTICS_KEY[] = u"_AnalyticsTracker";
     // A queue that is never sent would otherwise grow without end.
     static constexpr size_t kMaxEntries = 1000;

@@ -226,6 +226,11 @@ void LineupManager::SetAppliLinkUrl() {
 
 void LineupManager::Load(const ByteArray& blob) {
     const int32_t n = blob.IsNull() ? 0 : blob.Length();
+    // A save made before any count was kept holds an empty block.
+    if (n == 0) {
+        showCount_.clear();
+        return;
+    }
     if (n < 2)
         throw core::EndOfStreamException();
     const int32_t count = int16_t(uint16_t(blob[0] << 8 | blob[1]));

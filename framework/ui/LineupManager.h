@@ -13,10 +13,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "framework/net/TovelBase.h"
-
-namespace tovel::vanta::ui {
-class Image;
-}
+#include "framework/render/Image.h"
 
 namespace tovel::vanta::util {
 class JarInflater;
@@ -66,7 +63,8 @@ class LineupManager {
     static void ResetForTest() { instance_.reset(); }
 
     void Init() {}
-    // The show counts of the service save: an int16 count, one byte each.
+    // The show counts of the service save: an int16 count, one byte each
+    // (an empty blob: none); a blob shorter than its count raises.
     void Load(const core::ByteArray& blob);
     core::ByteArray Write() const;
     // Refreshes the list and picks num entries; on the service's start-up thread.

@@ -122,7 +122,8 @@ void NotifyManager::SendPushString(int32_t id, const String& friendId, const Str
 void NotifyManager::SendPushText(int32_t id, const String& friendId, const String& text,
                                  const String& customField) {
     const String custom = customField.IsNull() ? String(u"") : customField;
-    SendPushString(100, friendId, text, String(u"@id ") + Decimal(id) + u" @multiline on " + custom);
+    SendPushString(100, friendId, text,
+                   String(u"@id ") + Decimal(id) + u" @multiline on " + custom);
 }
 
 void NotifyManager::DoNotify() {
@@ -213,8 +214,12 @@ bool NotifyManager::RegisterToken() {
         const String adid = app ? app->GetAdvertisingId() : String(u"");
         const String pkg = app ? app->GetPackageName() : String(u"");
         String country;
-        if (const auto locale = java::util::JLocale::GetDefault())
-            country = locale->GetCountry();
+        try {
+            if (const auto locale = java::util::JLocale::GetDefault())
+                country = locale->GetCountry();
+        } catch (const std::exception&) {
+            // No locale: the language setting's code below.
+        }
         if (String::IsNullOrEmpty(country))
             country = util::Language::GetLanguageCode();
         auto enc = [](const String& v) {

@@ -28,6 +28,8 @@ class NotifyManager {
     // Null until the game's subclass made one.
     static NotifyManager* GetInstance() { return instance_.get(); }
     static void ResetForTest() { instance_.reset(); }
+    // Tests of the consumers: the pending values replaced, nothing stored.
+    void SetValuesForTest(std::vector<core::String> values) { values_ = std::move(values); }
 
     void SendString(int32_t id, int64_t delay, const core::String& text,
                     const core::String& customField);

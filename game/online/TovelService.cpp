@@ -10,8 +10,11 @@
 #include "framework/core/Log.h"
 #include "framework/net/ServiceStream.h"
 #include "framework/net/TovelText.h"
+#include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
+#include "game/promotion/Lineup.h"
+#include "game/promotion/Notify.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -40,7 +43,6 @@ ByteArray Kept(const ByteArray& b) {
 HubLinks Defaults() {
     HubLinks h;
     h.friendInit = [] {};
-    h.lineupInit = [] {};
     h.installInit = [] {};
     h.migrationInit = [] {};
     h.hasNickname = [] { return false; };
@@ -49,9 +51,6 @@ HubLinks Defaults() {
     h.sendNickname = [] {};
     h.friendCount = [] { return int32_t(0); };
     h.friendMax = [] { return int32_t(0); };
-    h.startLineupUpdate = [] {};
-    h.lineupHasEntry = [] { return false; };
-    h.pushLineup = [] { return HubLinks::Form(); };
     return h;
 }
 
@@ -96,7 +95,7 @@ core::String TovelService::StoreAddress(const core::String& pkg) {
 void TovelService::OnInit() {
     HubLinks& links = HubLinks::Get();
     links.friendInit();
-    links.lineupInit();
+    promotion::MyLineup::GetInstance()->Init();
     links.installInit();
     links.migrationInit();
 }
@@ -141,10 +140,11 @@ void TovelService::OnStart() {
     }
     if (context.InterstitialVisible)
         return;
+    promotion::MyLineup* lineup = promotion::MyLineup::GetInstance();
     if (GetStartCount() > 1)
-        links.startLineupUpdate();
-    if (links.lineupHasEntry()) {
-        WaitClosed(OnUi(links.pushLineup));
+        lineup->Start();
+    if (lineup->CheckShowableLineup()) {
+        WaitClosed(OnUi(&promotion::PushLineupForm));
         Sleep(500);
     }
 }
@@ -159,6 +159,8 @@ TovelService* TovelService::GetInstance() {
     if (!Made()) {
         Made() = std::make_unique<TovelService>();
         SetInstance(Made().get());
+        promotion::MyNotify::GetInstance();
+        promotion::MyLineup::GetInstance();
     }
     return Made().get();
 }
@@ -189,7 +191,7 @@ void TovelService::OnWrite(ServiceWriter& out) {
     out.Bytes(Kept(migration_));
     out.Bytes(ByteArray(0));
     out.Bytes(Kept(friend_));
-    out.Bytes(Kept(lineup_));
+    out.Bytes(promotion::MyLineup::GetInstance()->Write());
     out.Bytes(Kept(installBonus_));
 }
 
@@ -204,10 +206,23 @@ void TovelService::OnLoad(ServiceReader& in) {
     ByteArray install = installBonus_;
     if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA))
         install = in.Bytes();
+    // A damaged count block fails the load before anything is kept.
+    promotion::MyLineup::GetInstance()->Load(lineup);
     migration_ = Kept(migration);
     friend_ = Kept(friends);
-    lineup_ = Kept(lineup);
     installBonus_ = Kept(install);
+}
+
+int32_t TovelService::PushState() {
+    tovel::vanta::notification::NotifyManager* m =
+        tovel::vanta::notification::NotifyManager::GetInstance();
+    if (!m)
+        return -1;
+    return m->IsPushEnable() ? 1 : 0;
+}
+
+core::String TovelService::PushToken() {
+    return tovel::vanta::native::TovelPlugin::GetGCMRegistrationId();
 }
 
 void TovelService::OnWriteGame(ServiceWriter& out) {

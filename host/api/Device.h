@@ -10,6 +10,9 @@
 
 namespace host {
 
+class PushClient;
+class OfferWallPush;
+
 // What the application runs on; it decides the data folder and the mouse or touch path.
 enum class Platform {
     Android,             // a phone with the per-application data folder
@@ -122,6 +125,10 @@ class Device {
                                     std::span<const uint8_t> bytes) = 0;
     // Captures the next rendered frame to a PNG file at path (written asynchronously).
     virtual void CaptureScreenshot(const std::string& path) = 0;
+
+    // The push-messaging client and the offer-wall client's token side: none here.
+    virtual PushClient* GetPushClient() { return nullptr; }
+    virtual OfferWallPush* GetOfferWallPush() { return nullptr; }
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 
 #include "framework/net/ServiceStream.h"
 #include "game/online/TovelService.h"
+#include "game/promotion/Lineup.h"
 #include "tests/framework/app/AppRig.h"
 
 namespace sweetshop::test {
@@ -108,7 +109,7 @@ TEST_F(ServiceSave, AFullSaveReadsAndWritesBackByteForByte) {
     EXPECT_EQ(tasks[0].count_, 1);
     EXPECT_EQ(tasks[0].dayMax_, -1);
     EXPECT_EQ(tasks[0].countMax_, 2);
-    EXPECT_EQ(std::string(s.LineupBlock().begin(), s.LineupBlock().end()), "\x00\x01\x05"s);
+    EXPECT_EQ(game::promotion::MyLineup::GetInstance()->ShowCounts(), std::vector<int32_t>{5});
     const ByteArray written = s.Write();
     EXPECT_EQ(Shown(written), Shown(Hex(kFullAfterInit)));
     Service again;
