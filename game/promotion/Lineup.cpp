@@ -66,12 +66,10 @@ int32_t LineupForm::RevealStep(int32_t frame, size_t heights) {
 }
 
 int32_t LineupForm::Reveal() {
-    if (clip_.empty() || frame_ < 10)
-        return 0;
-    const int32_t step = (frame_ - 10) / 10;
-    if (!push_ && step >= int32_t(clip_.size()))
+    if (!push_ && RevealDone(frame_, clip_.size()))
         push_ = true;
-    return clip_[size_t(std::min<int32_t>(step, int32_t(clip_.size()) - 1))];
+    const int32_t step = RevealStep(frame_, clip_.size());
+    return step < 0 ? 0 : clip_[size_t(step)];
 }
 
 bool LineupForm::Init() {

@@ -59,6 +59,10 @@ class LineupForm : public main::MyFormBase {
     static std::vector<int32_t> RevealHeights(int32_t height);
     // The reveal's step at this frame (-1 before it begins), capped at the last height.
     static int32_t RevealStep(int32_t frame, size_t heights);
+    // The reveal has run all its steps: the form takes input from here.
+    static bool RevealDone(int32_t frame, size_t heights) {
+        return frame >= 10 && (frame - 10) / 10 >= int32_t(heights);
+    }
 
     int32_t Select() const { return select_; }
     bool TakesInput() const { return push_; }
