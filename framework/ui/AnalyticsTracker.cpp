@@ -40,7 +40,10 @@ struct State {
     bool sending = false;
     bool isSetup = false;
     AnalyticsTracker::Requester requester;
-    std::mt19937_64 ids{std::random_device{}()};
+    // Seeded from the clock at the first id, so that a run on a fixed clock
+    // repeats itself; every hit still draws an id of its own.
+    std::mt19937_64 ids;
+    bool idsSeeded = false;
 };
 
 State& S() {
@@ -131,6 +134,10 @@ String AnalyticsTracker::MakeClientId() {
     uint64_t hi, lo;
     {
         std::lock_guard g(S().lock);
+        if (!S().idsSeeded) {
+            S().ids.seed(uint64_t(java::lang::JSystem::CurrentTimeMillis()));
+            S().idsSeeded = true;
+        }
         hi = S().ids();
         lo = S().ids();
     }
@@ -370,6 +377,7 @@ void AnalyticsTracker::SetRequester(Requester requester) {
 void AnalyticsTracker::SeedClientIds(uint64_t seed) {
     std::lock_guard g(S().lock);
     S().ids.seed(seed);
+    S().idsSeeded = true;
 }
 
 std::vector<AnalyticsTracker::AnalyticsData> AnalyticsTracker::Entries() {
@@ -407,6 +415,7 @@ void AnalyticsTracker::ResetForTest() {
     s.thread = nullptr;
     s.sending = false;
     s.isSetup = false;
+    s.idsSeeded = false;
     s.requester = nullptr;
 }
 

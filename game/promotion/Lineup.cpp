@@ -163,6 +163,7 @@ void LineupForm::Draw(Graphics* g) {
         lay_->SetColor(Graphics::GetColorOfRGB(34, 28, 28));
         lay_->SetLineSpace(8);
         lay_->SetText(entry.GetExplain());
+        lay_->Flush();
         clip_ = RevealHeights(lay_->GetHeight());
     }
     const int32_t band = Reveal();
