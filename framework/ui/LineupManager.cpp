@@ -252,44 +252,54 @@ ByteArray LineupManager::Write() const {
     return out;
 }
 
+std::vector<LineupEntry> LineupManager::ParseLineupList(const ByteArray& data,
+                                                        const String& linkPattern, int32_t language,
+                                                        int32_t pid,
+                                                        const std::vector<net::GameAppli>& apps) {
+    const ByteArray expanded = util::Compressor::Expand(data, kListLimitBytes);
+    std::string_view bytes(reinterpret_cast<const char*>(expanded.data()),
+                           size_t(expanded.IsNull() ? 0 : expanded.Length()));
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    const String text = String::FromUtf8(bytes);
+    const std::vector<std::u16string_view> lines = Pieces(text.view(), u'\n');
+    std::vector<std::vector<LineupEntry>> slots;
+    slots.reserve(lines.size());
+    for (std::u16string_view line : lines) {
+        if (line.empty())
+            throw core::FormatException(String(u"lineup list: an empty line"));
+        const std::vector<std::u16string_view> fields = Pieces(line, u'\t');
+        const int32_t id = Int(fields[0]);
+        std::vector<LineupEntry>& game = slots.emplace_back(fields.size() - 1);
+        for (size_t n = 1; n < fields.size(); ++n) {
+            if (fields[n].empty())
+                continue;
+            auto entry = std::make_shared<LineupData>();
+            entry->Load(id, String(fields[n]));
+            // Only "http://" marks an address; an empty field leaves "<0>" in.
+            if (entry->url_.Length() == 0)
+                entry->url_ = linkPattern;
+            else if (!entry->url_.Contains(String(u"http://")))
+                entry->url_ = util::StringUtil::Replace(linkPattern, String(u"<0>"), entry->url_);
+            if (entry->GetRatio(pid, apps) > 0)
+                game[n - 1] = std::move(entry);
+        }
+    }
+    std::vector<LineupEntry> list;
+    for (int32_t l = language; l >= 0 && list.empty(); --l)
+        for (const auto& game : slots)
+            if (size_t(l) < game.size() && game[size_t(l)])
+                list.push_back(game[size_t(l)]);
+    return list;
+}
+
 void LineupManager::LoadLineupList(const ByteArray& data) {
     try {
-        const ByteArray expanded = util::Compressor::Expand(data, kListLimitBytes);
-        std::string_view bytes(reinterpret_cast<const char*>(expanded.data()),
-                               size_t(expanded.IsNull() ? 0 : expanded.Length()));
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-            bytes.remove_prefix(3);
-        const String text = String::FromUtf8(bytes);
-        const std::vector<std::u16string_view> lines = Pieces(text.view(), u'\n');
-        std::vector<std::vector<LineupEntry>> slots;
-        slots.reserve(lines.size());
-        for (std::u16string_view line : lines) {
-            if (line.empty())
-                throw core::FormatException(String(u"lineup list: an empty line"));
-            const std::vector<std::u16string_view> fields = Pieces(line, u'\t');
-            const int32_t id = Int(fields[0]);
-            std::vector<LineupEntry>& game = slots.emplace_back(fields.size() - 1);
-            for (size_t n = 1; n < fields.size(); ++n) {
-                if (fields[n].empty())
-                    continue;
-                auto entry = std::make_shared<LineupData>();
-                entry->Load(id, String(fields[n]));
-                // Only "http://" marks an address; an empty field leaves "<0>" in.
-                if (entry->url_.Length() == 0)
-                    entry->url_ = appliLinkUrl_;
-                else if (!entry->url_.Contains(String(u"http://")))
-                    entry->url_ =
-                        util::StringUtil::Replace(appliLinkUrl_, String(u"<0>"), entry->url_);
-                if (entry->GetRatio() > 0)
-                    game[n - 1] = std::move(entry);
-            }
-        }
-        std::vector<LineupEntry> list;
-        for (int32_t language = util::Language::Get(); language >= 0 && list.empty(); --language)
-            for (const auto& game : slots)
-                if (size_t(language) < game.size() && game[size_t(language)])
-                    list.push_back(game[size_t(language)]);
-        lineupList_ = std::move(list);
+        net::TovelBase* base = net::TovelBase::GetInstance();
+        const std::vector<net::GameAppli> apps =
+            base ? base->GetAppList(true, true) : std::vector<net::GameAppli>();
+        lineupList_ =
+            ParseLineupList(data, appliLinkUrl_, util::Language::Get(), Config::PID, apps);
     } catch (const std::exception& e) {
         Print(String(u"LoadLineupList"), e);
     }

@@ -71,6 +71,12 @@ class LineupManager {
     void Start(int32_t num);
     // Replaces the list from a list file; a damaged one leaves it as it was.
     void LoadLineupList(const core::ByteArray& data);
+    // The entries of a list file for a language, seen from product pid among
+    // the released apps; throws on any damage.
+    static std::vector<LineupEntry> ParseLineupList(const core::ByteArray& data,
+                                                    const core::String& linkPattern,
+                                                    int32_t language, int32_t pid,
+                                                    const std::vector<net::GameAppli>& apps);
     bool CheckShowableLineup() const { return !showLineups_.empty(); }
     const std::vector<LineupEntry>& GetShowableLineups() const { return showLineups_; }
     void UnloadImage();

@@ -128,11 +128,12 @@ TEST_F(ServiceSave, AnOldSaveWithoutFlagsIsReadWhole) {
     ASSERT_EQ(user.size(), 1u);
     EXPECT_EQ(user[0].value_, 3);
     EXPECT_EQ(std::string(s.FriendBlock().begin(), s.FriendBlock().end()), "F");
-    // Written back: version 1, flags 1 and 2, every block.
+    // Written back: version 1, flags 1 and 2, every block; the lineup's
+    // counts as the lineup writes them, none yet.
     const char* expected =
         "01 00000000 00000000 FF 00000002 0000000000000000 00000003 0000000000000037"
         " 01 00000004 'boot' 0000000000000001 01 00000001 'u' 0000000000000003 00000000"
-        " 00000000 00000000 00000001 'F' 00000000 00000000";
+        " 00000000 00000000 00000001 'F' 00000002 0000 00000000";
     EXPECT_EQ(Shown(s.Write()), Shown(Hex(expected)));
 }
 
