@@ -349,7 +349,13 @@ void LineupManager::Start(int32_t num) {
         if (time.IsNull())
             time = String(u"");
         if (net::TovelBase* base = net::TovelBase::GetInstance()) {
-            const net::Blocks blocks = base->ConnectLineupList(time);
+            net::Blocks blocks;
+            try {
+                blocks = base->ConnectLineupList(time);
+            } catch (const std::exception& e) {
+                // No answer: the stored or built-in list is used.
+                Print(String(u"Start"), e);
+            }
             if (!blocks.empty()) {
                 PutPreferences(String(u"list.bin"), blocks[0]);
                 if (blocks.size() > 1)
