@@ -11,9 +11,11 @@
 #include "framework/resource/Compressor.h"
 #include "framework/resource/Storage.h"
 #include "framework/ui/LineupManager.h"
+#include "framework/ui/NotifyManager.h"
 #include "host/soft/Png.h"
 #include "tests/framework/net/ServiceRig.h"
 #include "tests/server/PromotionModels.h"
+#include "tests/server/RequestModels.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 
 namespace {
@@ -104,6 +106,33 @@ TEST(LineupServer, TheListIsStoredKeptAndFallsBackToTheArchive) {
     Lineup offline;
     EXPECT_EQ(start(offline), 1);
     Storage::SetResourceReader({});
+}
+
+}  // namespace
+
+namespace {
+
+class Manager : public tovel::vanta::notification::NotifyManager {};
+
+// A push message carries its id as the key, and none for id -1.
+TEST(PushMessages, TheIdIsTheKeyAndMinusOneSendsNone) {
+    nettest::ServiceRig rig;
+    rig.Init();
+    sweetshop::server::PushRegistry registry;
+    registry.Attach(rig.Server());
+    Manager m;
+    rig.OnWorker([&] {
+        rig.service.ConnectLogin(false, false);
+        m.SendPushString(5, String(u"77"), String(u"hi"), String(u""));
+        m.SendPushString(-1, String(u"77"), String(u"yo"), String(u"@level 3 "));
+        return 0;
+    });
+    const auto sent = registry.Messages();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].key, "5");
+    EXPECT_EQ(sent[0].text, "@id 5@text hi @level 1 ");
+    EXPECT_EQ(sent[1].key, "");
+    EXPECT_EQ(sent[1].text, "@id -1@text yo @level 3 ");
 }
 
 }  // namespace
