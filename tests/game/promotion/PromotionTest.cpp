@@ -8,7 +8,9 @@
 
 #include "framework/core/JSystem.h"
 #include "framework/input/Touch.h"
+#include "framework/render/Canvas.h"
 #include "framework/resource/Storage.h"
+#include "framework/ui/Ads.h"
 #include "game/promotion/GameBanner.h"
 #include "game/promotion/Lineup.h"
 #include "game/promotion/Notify.h"
@@ -193,6 +195,79 @@ TEST_F(PushToken, ANewTokenReachesTheBridgeAndTheOfferWall) {
     FCMReceiver failed(push, nullptr);
     failed.Start();
     EXPECT_FALSE(failed.Initialized());
+}
+
+}  // namespace
+
+namespace {
+
+// A phone whose banner view starts when asked and loads when the case says.
+class AdBanner : public platformtest::AppBridge {
+  protected:
+    void SetUp() override {
+        Start(platformtest::Environment::Phone);
+        phone.On("getID", core::JValue(String(u"Asia/Tokyo")));
+        phone.On("createAdMobView", [this](std::span<const core::JValue>) {
+            return core::JValue(phone.Made("AdView"));
+        });
+        phone.On("start", [this](std::span<const core::JValue>) {
+            started = true;
+            return core::JValue();
+        });
+        phone.On("isStart",
+                 [this](std::span<const core::JValue>) { return core::JValue(started); });
+        phone.On("isLoad", [this](std::span<const core::JValue>) { return core::JValue(loaded); });
+        tovel::vanta::native::InstallBridgeWrappers();
+        tovel::common::cfg::Config::ADMOB_ENABLE = true;
+        tovel::common::cfg::Config::APPLI_TYPE = 2;
+        java::lang::JSystem::SetClockSource([this] { return now * 1000000; });
+        sweetshop::tools::ArchiveWriter w;
+        w.Add("friend_banner.txt", std::vector<uint8_t>{'h'});
+        w.Add("friend_banner_00.png", Png(0xFF0000FFu));
+        const std::vector<uint8_t> bytes = w.Build();
+        archive = core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()));
+        Storage::SetResourceReader(
+            {[this](const String& name) {
+                 return name == String(u"banner.dat") ? archive : core::ByteArray();
+             },
+             [](const String& name) { return name == String(u"banner.dat"); }});
+        GameBanner::ResetForTest();
+        GameBanner::GetInstance()->SetSize(240, 36);
+        tovel::vanta::ui::Canvas::GetInstance()->UpdateAdMobView();
+        Host().Run(2);
+    }
+    void TearDown() override {
+        GameBanner::ResetForTest();
+        Storage::SetResourceReader({});
+        java::lang::JSystem::ResetClockSource();
+        tovel::common::cfg::Config::ResetForTest();
+        AppBridge::TearDown();
+    }
+    void Frame(int64_t advance) {
+        now += advance;
+        GameBanner::GetInstance()->Draw(nullptr);
+    }
+
+    bool started = false, loaded = false;
+    int64_t now = 1767225600000;
+    core::ByteArray archive;
+};
+
+TEST_F(AdBanner, TheViewStartsTenSecondsInAndTheBannerHidesOnceItHasLoaded) {
+    ASSERT_TRUE(tovel::vanta::ui::Canvas::GetInstance()->GetAdMobView());
+    Frame(0);
+    EXPECT_EQ(GameBanner::GetInstance()->Current(), 0);
+    Frame(9999);
+    EXPECT_FALSE(started);
+    Frame(1);
+    EXPECT_TRUE(started);
+    // Started, the banner on show stays past its 20 s.
+    Frame(25000);
+    EXPECT_EQ(GameBanner::GetInstance()->Current(), 0);
+    loaded = true;
+    Frame(1);
+    EXPECT_EQ(GameBanner::GetInstance()->Current(), -1);
+    EXPECT_EQ(GameBanner::Picture(), nullptr);
 }
 
 }  // namespace
