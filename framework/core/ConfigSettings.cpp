@@ -42,6 +42,9 @@ ConfigSettings Defaults() {
         .companionDataKey = u"",
         .companionGuideHost = u"",
         .cloudDataHost = u"",
+        .analyticsCollectHost = u"",
+        .analyticsInstallProperty = u"UA-00000000-1",
+        .analyticsGameProperty = u"UA-00000000-2",
     };
 }
 

@@ -68,6 +68,12 @@ struct ConfigSettings {
     core::String companionGuideHost;
     // The makers' host of the companion account's cloud data; empty: none.
     core::String cloudDataHost;
+    // The analytics collection service: its base address (scheme and host, no
+    // trailing "/"), empty in every build shipped, so that no page view
+    // leaves the machine; the framework's install property and the game's.
+    core::String analyticsCollectHost;
+    core::String analyticsInstallProperty;
+    core::String analyticsGameProperty;
 };
 
 // The settings of this build.

@@ -113,6 +113,11 @@ Ref<core::Object> AdMobView::Create(int32_t adSize, const String& adUnitId, int3
     return Ref<core::Object>(core::New<BannerHandle>(std::move(view)));
 }
 
+AdMobView* AdMobView::Of(const Ref<core::Object>& handle) {
+    auto* banner = dynamic_cast<BannerHandle*>(handle.get());
+    return banner ? &banner->View() : nullptr;
+}
+
 void AdMobView::ResetForTest() {
     admob_ = Ref<JavaObject>();
     adHeight_ = -1;

@@ -42,6 +42,8 @@ class AdMobView {
     static core::Ref<core::Object> Create(int32_t adSize, const core::String& adUnitId,
                                           int32_t location);
     static void ResetForTest();
+    // The view behind the canvas's banner handle; null for none.
+    static AdMobView* Of(const core::Ref<core::Object>& handle);
 
   private:
     static inline core::Ref<core::JavaObject> admob_;

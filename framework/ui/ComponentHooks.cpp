@@ -4,9 +4,12 @@
 #include "framework/app/Dialog.h"
 #include "framework/debug/ActionReplay.h"
 #include "framework/debug/Profiler.h"
+#include "framework/lang/Language.h"
 #include "framework/net/WebBox.h"
 #include "framework/ui/Ads.h"
+#include "framework/ui/AnalyticsTracker.h"
 #include "framework/ui/FepPanel.h"
+#include "framework/ui/NotifyManager.h"
 #include "framework/ui/UIComponent.h"
 
 namespace tovel::vanta::component {
@@ -64,6 +67,35 @@ void ComponentFormHooks::DrawInterstitialLoading(ui::Graphics* g) {
 
 bool ComponentFormHooks::WebViewBack() {
     return net::WebBox::OfferBack();
+}
+
+void ComponentFormHooks::NotifyUpdateValues() {
+    if (notification::NotifyManager* m = notification::NotifyManager::GetInstance())
+        m->UpdateValues();
+}
+
+void InstallPromotionHooks() {
+    using analytics::AnalyticsTracker;
+    using notification::NotifyManager;
+    ui::AppHooks& h = ui::AppHooks::Get();
+    h.notifyDoNotify = [] {
+        if (NotifyManager* m = NotifyManager::GetInstance())
+            m->DoNotify();
+    };
+    h.notifyDoCancel = [] {
+        if (NotifyManager* m = NotifyManager::GetInstance())
+            m->DoCancel();
+    };
+    h.analyticsSetup = &AnalyticsTracker::Setup;
+    h.analyticsDispatchPageView = &AnalyticsTracker::DispatchPageView;
+    util::Language::Services& lang = util::Language::GetServices();
+    lang.trackPageView = [](const core::String& id, const core::JArray<core::String>& path) {
+        std::vector<core::String> parts;
+        for (int32_t i = 0; !path.IsNull() && i < path.Length(); ++i)
+            parts.push_back(path[i]);
+        AnalyticsTracker::TrackPageView(true, id, parts);
+    };
+    lang.dispatchPageView = &AnalyticsTracker::DispatchPageView;
 }
 
 void InstallComponentHooks() {

@@ -28,10 +28,15 @@ class ComponentFormHooks : public ui::InputFormHooks {
     void DrawInterstitialLoading(ui::Graphics* g) override;
     // The back key, offered first to an open full-screen web view.
     bool WebViewBack() override;
+    // The notification manager's take-over of delivered values, when there is one.
+    void NotifyUpdateValues() override;
 };
 
 // InstallInputHooks, then these.
 void InstallComponentHooks();
+// The application object's and the language switch's calls into the
+// notification manager and the page-view tracker.
+void InstallPromotionHooks();
 // Forgets the open panel and the current component (tests).
 void ResetComponentHooks();
 

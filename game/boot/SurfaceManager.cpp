@@ -17,6 +17,7 @@
 #include "game/boot/GamePad.h"
 #include "game/boot/GameView.h"
 #include "game/boot/TouchEffect.h"
+#include "game/promotion/GameBanner.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 
@@ -27,16 +28,6 @@ using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::IApplication;
 
 namespace {
-
-// Stands in for the banner until the banner surface is built: no area, no drawing.
-class NoBanner final : public tovel::vanta::ui::SurfaceBase {
-  public:
-    void OnTouchEvent(tovel::vanta::ui::TouchEvent&) override {}
-    void Draw(tovel::vanta::ui::Graphics*) override {}
-    bool IsGameSurface() override { return false; }
-    void RotateClear() override {}
-    core::String SurfaceName() const override { return core::String(u"GameBanner"); }
-};
 
 // The keypad height of the last layout: a change means a new mode or size,
 // and the tap effects drawn at the old places go.
@@ -73,11 +64,7 @@ GamePad* SurfaceManager::Pad() {
 }
 
 SurfaceManager::SurfaceBase* SurfaceManager::Banner() {
-    if (auto& banner = GetLinks().banner)
-        if (SurfaceBase* s = banner())
-            return s;
-    static NoBanner none;
-    return &none;
+    return promotion::GameBanner::GetInstance();
 }
 
 int32_t SurfaceManager::BannerHeight() const {

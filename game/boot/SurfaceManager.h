@@ -26,8 +26,6 @@ class SurfaceManager : public tovel::vanta::ui::SurfaceManagerBase {
         std::function<int32_t()> bannerHeight;
         // TovelBase::IsInit of the server service. Default: not initialised.
         std::function<bool()> serviceIsInit;
-        // The banner surface. Default: one that draws nothing.
-        std::function<SurfaceBase*()> banner;
     };
     static Links& GetLinks();
 

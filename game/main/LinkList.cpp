@@ -437,7 +437,6 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::online::HubLinks>("HubLinks");
         LINK(friendInit);
-        LINK(lineupInit);
         LINK(installInit);
         LINK(migrationInit);
         LINK(hasNickname);
@@ -446,9 +445,6 @@ void AddGame(core::LinkList& list) {
         LINK(sendNickname);
         LINK(friendCount);
         LINK(friendMax);
-        LINK(startLineupUpdate);
-        LINK(lineupHasEntry);
-        LINK(pushLineup);
     }
     {
         auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
@@ -486,9 +482,6 @@ void AddGame(core::LinkList& list) {
             [] { return game::main::WaitingCalls{}; });
         LINK(bannerHeight);
         LINK(drawBanner);
-        LINK(notifyValueCount);
-        LINK(notifyValue);
-        LINK(removeNotifyValue);
         LINK(friendDendouPoint);
     }
     {
@@ -503,7 +496,6 @@ void AddGame(core::LinkList& list) {
             [] { return game::main::SurfaceManager::Links{}; });
         LINK(bannerHeight);
         LINK(serviceIsInit);
-        LINK(banner);
     }
     list.AddObject<game::main::ShopCalls>("ShopCalls.object");
     list.AddObject<game::main::FloorCalls>("FloorCalls.object");

@@ -1,4 +1,6 @@
 #include "game/main/StartUp.h"
+#include "framework/ui/ComponentHooks.h"
+#include "game/promotion/Notify.h"
 
 #include <atomic>
 #include <chrono>
@@ -153,6 +155,9 @@ void InstallFramework() {
     ui::ActionReplay::InstallHooks();
     // Last: the language wraps the text and resource seams set above.
     util::Language::InstallHooks();
+    // The application object's and the language switch's calls into the
+    // notification manager and the page-view tracker.
+    tovel::vanta::component::InstallPromotionHooks();
 }
 
 // Every request of the game goes through the HTTP client; the error getters
@@ -375,6 +380,7 @@ void GameApplication::OnCreate(host::Host& host) {
     // advance in step with them.
     java::lang::JThread::SetLockstep(host.GetClock().Virtual());
     Host().OnCreate(host);
+    promotion::StartPushClient();
 }
 
 GameApplication::~GameApplication() {
@@ -386,6 +392,7 @@ void GameApplication::OnQuit() {
         return;
     // The workers are stopped on real time from here.
     java::lang::JThread::SetLockstep(false);
+    promotion::QuitPushClient();
     Host().OnQuit();
     tovel::vanta::ui::ActionReplay::Quit();
     // A worker may be waiting for the UI thread (this one): it is served

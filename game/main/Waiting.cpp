@@ -54,35 +54,14 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { TitleLinks::Get().existRandomFriend = [] { return false; }; }},
     {"TitleLinks.randomFriend", "friends",
      [] { TitleLinks::Get().randomFriend = [] { return int32_t(-1); }; }},
-    {"AppHooks.notifyDoNotify", "lineup-banner-analytics-notify",
-     [] { AppHooks::Get().notifyDoNotify = [] {}; }},
-    {"AppHooks.notifyDoCancel", "lineup-banner-analytics-notify",
-     [] { AppHooks::Get().notifyDoCancel = [] {}; }},
-    {"AppHooks.analyticsSetup", "lineup-banner-analytics-notify",
-     [] { AppHooks::Get().analyticsSetup = [] {}; }},
-    {"AppHooks.analyticsDispatchPageView", "lineup-banner-analytics-notify",
-     [] { AppHooks::Get().analyticsDispatchPageView = [] {}; }},
     // The shop screen's calls (the banner is 36 high at the making screen's scale).
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
     {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().drawBanner = [](Graphics*, int32_t, int32_t) {}; }},
-    {"WaitingCalls.notifyValueCount", "lineup-banner-analytics-notify",
-     [] { WaitingCalls::Get().notifyValueCount = [] { return int32_t(0); }; }},
-    {"WaitingCalls.notifyValue", "lineup-banner-analytics-notify",
-     [] { WaitingCalls::Get().notifyValue = [](int32_t) { return core::String(); }; }},
-    {"WaitingCalls.removeNotifyValue", "lineup-banner-analytics-notify",
-     [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
     {"WaitingCalls.friendDendouPoint", "friends",
      [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
     // Service requests: nothing shared, nothing uploaded, no pack asked for.
-    // No banner surface: the manager falls back to one that draws nothing.
-    {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
-     [] {
-         SurfaceManager::GetLinks().banner = []() -> SurfaceManager::SurfaceBase* {
-             return nullptr;
-         };
-     }},
     // Friends: the list is empty.
     {"TitleLinks.friendForm", "friends",
      [] { TitleLinks::Get().friendForm = [](int32_t) { return TitleLinks::FormRef(); }; }},
@@ -141,14 +120,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { online::HubLinks::Get().friendCount = [] { return int32_t(0); }; }},
     {"HubLinks.friendMax", "friends",
      [] { online::HubLinks::Get().friendMax = [] { return int32_t(0); }; }},
-    {"HubLinks.lineupInit", "lineup-banner-analytics-notify",
-     [] { online::HubLinks::Get().lineupInit = [] {}; }},
-    {"HubLinks.startLineupUpdate", "lineup-banner-analytics-notify",
-     [] { online::HubLinks::Get().startLineupUpdate = [] {}; }},
-    {"HubLinks.lineupHasEntry", "lineup-banner-analytics-notify",
-     [] { online::HubLinks::Get().lineupHasEntry = [] { return false; }; }},
-    {"HubLinks.pushLineup", "lineup-banner-analytics-notify",
-     [] { online::HubLinks::Get().pushLineup = [] { return online::HubLinks::Form(); }; }},
 };
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include "framework/core/Log.h"
 #include "framework/net/ServiceStream.h"
 #include "framework/net/TovelText.h"
+#include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
 #include "game/online/Migration.h"
 #include "game/promotion/InstallManager.h"
+#include "game/promotion/Lineup.h"
+#include "game/promotion/Notify.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -42,7 +45,6 @@ ByteArray Kept(const ByteArray& b) {
 HubLinks Defaults() {
     HubLinks h;
     h.friendInit = [] {};
-    h.lineupInit = [] {};
     h.installInit = [] {};
     h.migrationInit = [] {};
     h.hasNickname = [] { return false; };
@@ -51,9 +53,6 @@ HubLinks Defaults() {
     h.sendNickname = [] {};
     h.friendCount = [] { return int32_t(0); };
     h.friendMax = [] { return int32_t(0); };
-    h.startLineupUpdate = [] {};
-    h.lineupHasEntry = [] { return false; };
-    h.pushLineup = [] { return HubLinks::Form(); };
     return h;
 }
 
@@ -102,7 +101,7 @@ TovelService::TovelService() {
 void TovelService::OnInit() {
     HubLinks& links = HubLinks::Get();
     links.friendInit();
-    links.lineupInit();
+    promotion::MyLineup::GetInstance()->Init();
     links.installInit();
     links.migrationInit();
 }
@@ -147,10 +146,11 @@ void TovelService::OnStart() {
     }
     if (context.InterstitialVisible)
         return;
+    promotion::MyLineup* lineup = promotion::MyLineup::GetInstance();
     if (GetStartCount() > 1)
-        links.startLineupUpdate();
-    if (links.lineupHasEntry()) {
-        WaitClosed(OnUi(links.pushLineup));
+        lineup->Start();
+    if (lineup->CheckShowableLineup()) {
+        WaitClosed(OnUi(&promotion::PushLineupForm));
         Sleep(500);
     }
 }
@@ -165,6 +165,8 @@ TovelService* TovelService::GetInstance() {
     if (!Made()) {
         Made() = std::make_unique<TovelService>();
         SetInstance(Made().get());
+        promotion::MyNotify::GetInstance();
+        promotion::MyLineup::GetInstance();
     }
     return Made().get();
 }
@@ -196,7 +198,7 @@ void TovelService::OnWrite(ServiceWriter& out) {
     out.Bytes(system::migration::MyMigration::GetInstance()->Write());
     out.Bytes(ByteArray(0));
     out.Bytes(Kept(friend_));
-    out.Bytes(Kept(lineup_));
+    out.Bytes(promotion::MyLineup::GetInstance()->Write());
     out.Bytes(promotion::MyInstall::GetInstance()->Write());
 }
 
@@ -211,13 +213,26 @@ void TovelService::OnLoad(ServiceReader& in) {
     ByteArray install;
     if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA))
         install = in.Bytes();
+    // A damaged count block fails the load before anything is kept.
+    promotion::MyLineup::GetInstance()->Load(lineup);
     // The install-bonus manager's record: restored whole or not at all.
     if (!install.IsNull() && install.Length() > 0)
         promotion::MyInstall::GetInstance()->Load(install);
     if (migration)
         system::migration::MyMigration::GetInstance()->Keep(std::move(migration));
     friend_ = Kept(friends);
-    lineup_ = Kept(lineup);
+}
+
+int32_t TovelService::PushState() {
+    tovel::vanta::notification::NotifyManager* m =
+        tovel::vanta::notification::NotifyManager::GetInstance();
+    if (!m)
+        return -1;
+    return m->IsPushEnable() ? 1 : 0;
+}
+
+core::String TovelService::PushToken() {
+    return tovel::vanta::native::TovelPlugin::GetGCMRegistrationId();
 }
 
 void TovelService::OnWriteGame(ServiceWriter& out) {

@@ -1,8 +1,8 @@
 #pragma once
-// The game's server service. Its save's first block is the migration save
-// and its fifth the install-bonus manager's record; until the friend and
-// lineup services exist, their blocks are kept as the bytes read and written
-// back unchanged, so that no save loses them.
+// The game's server service. Its save's first block is the migration save,
+// its fourth the lineup's show counts and its fifth the install-bonus
+// manager's record; until the friend service exists, its block is kept as
+// the bytes read and written back unchanged, so that no save loses it.
 
 #include <cstdint>
 #include <functional>
@@ -17,16 +17,15 @@ class FormBase;
 
 namespace game::online {
 
-// What the service's start-up step needs of the friend service, the lineup
-// manager, the install-bonus manager and the migration service, which are
-// built beside it. A push answers the form to wait for, null when none.
+// What the service's start-up step needs of the friend service, the
+// install-bonus manager and the migration service, which are built beside
+// it. A push answers the form to wait for, null when none.
 struct HubLinks {
     using Form = core::Ref<tovel::vanta::form::FormBase>;
 
-    // The services' own initialisation (MyFriend, MyLineup, MyInstall and
+    // The services' own initialisation (MyFriend, MyInstall and
     // MyMigration Init). Defaults: nothing to set up.
     std::function<void()> friendInit;
-    std::function<void()> lineupInit;
     std::function<void()> installInit;
     std::function<void()> migrationInit;
     // A nickname is registered with the friend service. Default: none.
@@ -41,11 +40,6 @@ struct HubLinks {
     // The friend list's size and the service's maximum. Defaults: 0 and 0.
     std::function<int32_t()> friendCount;
     std::function<int32_t()> friendMax;
-    // MyLineup: the update started, an entry that can be shown, the lineup
-    // screen (type 0). Defaults: nothing, none, none.
-    std::function<void()> startLineupUpdate;
-    std::function<bool()> lineupHasEntry;
-    std::function<Form()> pushLineup;
 
     static HubLinks& Get();
     static void Reset();
@@ -83,11 +77,14 @@ class TovelService : public tovel::vanta::net::TovelBase {
 
     // The kept blocks, for their owners to take over.
     core::ByteArray FriendBlock() const { return friend_; }
-    core::ByteArray LineupBlock() const { return lineup_; }
+
+  protected:
+    // The notification manager's push switch and the plug-in's token.
+    int32_t PushState() override;
+    core::String PushToken() override;
 
   private:
     core::ByteArray friend_ = core::ByteArray(0);
-    core::ByteArray lineup_ = core::ByteArray(0);
 };
 
 // Connects the links of the boot, the saves, the windows and the title to

@@ -18,6 +18,7 @@
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
+#include "game/promotion/Notify.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/screen/MedalRoutines.h"
@@ -685,9 +686,9 @@ void GameForm::UpdateAutoDoor() {
 }
 
 void GameForm::UpdateNotifyValue() {
-    const WaitingCalls& waiting = WaitingCalls::Get();
+    tovel::vanta::notification::NotifyManager& notify = *promotion::MyNotify::GetInstance();
     AppData& app = *apdat_;
-    const int32_t n = waiting.notifyValueCount();
+    const int32_t n = notify.GetValuesNum();
     if (n <= 0)
         return;
     if (Config::PRINT)
@@ -695,8 +696,9 @@ void GameForm::UpdateNotifyValue() {
     const cfg::MyConfigSettings& settings = cfg::GameSettings();
     int32_t total = 0;
     for (int32_t i = n - 1; i >= 0; --i) {
-        const String value = waiting.notifyValue(i);
-        waiting.removeNotifyValue(i);
+        const String value = notify.GetValue(i);
+        const int32_t index[] = {i};
+        notify.RemoveValues(index);
         const int32_t tickets = ParseTicketValue(value);
         if (tickets < 0)
             continue;

@@ -28,11 +28,6 @@ struct WaitingCalls {
     int32_t (*bannerHeight)() = nullptr;
     void (*drawBanner)(Graphics* g, int32_t x, int32_t y) = nullptr;
 
-    // ---- the notification service: the delivered values, last to first
-    int32_t (*notifyValueCount)() = nullptr;
-    core::String (*notifyValue)(int32_t i) = nullptr;
-    void (*removeNotifyValue)(int32_t i) = nullptr;
-
     // ---- the friends' hall-of-fame points (slot 1..10)
     int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
 
@@ -44,9 +39,6 @@ struct WaitingCalls {
 #define SWEETSHOP_WAITING(name) f(#name, name != nullptr)
         SWEETSHOP_WAITING(bannerHeight);
         SWEETSHOP_WAITING(drawBanner);
-        SWEETSHOP_WAITING(notifyValueCount);
-        SWEETSHOP_WAITING(notifyValue);
-        SWEETSHOP_WAITING(removeNotifyValue);
         SWEETSHOP_WAITING(friendDendouPoint);
 #undef SWEETSHOP_WAITING
     }

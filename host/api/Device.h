@@ -11,6 +11,8 @@
 namespace host {
 
 class OfferWallClient;
+class PushClient;
+class OfferWallPush;
 
 // What the application runs on; it decides the data folder and the mouse or touch path.
 enum class Platform {
@@ -126,6 +128,10 @@ class Device {
     virtual void CaptureScreenshot(const std::string& path) = 0;
     // The offer-wall client (host/api/OfferWall.h); null where there is none.
     virtual OfferWallClient* OfferWall() { return nullptr; }
+
+    // The push-messaging client and the offer-wall client's token side: none here.
+    virtual PushClient* GetPushClient() { return nullptr; }
+    virtual OfferWallPush* GetOfferWallPush() { return nullptr; }
 };
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/resource/Compressor.h"
 #include "tools/content/Drawing.h"
 #include "tools/content/Lists.h"
 #include "tools/content/Raster.h"
@@ -67,6 +68,7 @@ struct PrintDef {
 struct ImageDef {
     int slot = 0, line = 0;
     std::string name;
+    std::string entry;  // a picture the game opens by name: that entry, not the image list
     Picture picture;
     std::vector<PrintDef> prints;
     std::vector<Shape> shapes;
@@ -94,6 +96,7 @@ struct EntryDef {
     fs::path file;
     bool text = false;
     int line = 0;
+    bool packed = false;  // a text the game reads through the framework's expander
 };
 
 struct SetDef {
@@ -375,7 +378,15 @@ SetDef ParseSet(const fs::path& folder) {
             d.slot = r.Int(w[1], "slot", 0, 65535);
             d.name = w[2];
             std::tie(d.picture.w, d.picture.h) = r.Size(w[3]);
-            ApplyPicture(d.picture, Options(w, 4, {"shape", "colour", "label"}, r), r);
+            const auto o = Options(w, 4, {"shape", "colour", "label", "entry"}, r);
+            ApplyPicture(d.picture, o, r);
+            if (auto it = o.find("entry"); it != o.end()) {
+                if (!LineReader::SafeEntry(it->second) || it->second.find('/') != std::string::npos)
+                    r.Fail("entry must be a plain file name");
+                if (!entryNames.insert(it->second).second)
+                    r.Fail("entry " + it->second + " given twice");
+                d.entry = it->second;
+            }
             if (!imageSlots.insert(d.slot).second)
                 r.Fail("image slot " + w[1] + " given twice");
             set.images.push_back(std::move(d));
@@ -503,15 +514,15 @@ SetDef ParseSet(const fs::path& folder) {
                 !LineReader::SafeEntry(w[2]))
                 r.Fail("plain wants a plain packaged name and a file inside the set");
             set.plain.push_back({w[1], folder / w[2], true, number});
-        } else if (kind == "text" || kind == "file") {
-            need(3, "text|file ENTRY FILE");
+        } else if (kind == "text" || kind == "file" || kind == "packed") {
+            need(3, "text|file|packed ENTRY FILE");
             if (w.size() != 3)
-                r.Fail("expected: text|file ENTRY FILE");
+                r.Fail("expected: text|file|packed ENTRY FILE");
             if (!LineReader::SafeEntry(w[1]) || !LineReader::SafeEntry(w[2]))
                 r.Fail("entry and file must be relative names inside the set");
             if (!entryNames.insert(w[1]).second)
                 r.Fail("entry " + w[1] + " given twice");
-            set.entries.push_back({w[1], folder / w[2], kind == "text", number});
+            set.entries.push_back({w[1], folder / w[2], kind != "file", number, kind == "packed"});
         } else {
             r.Fail("unknown statement \"" + kind + "\"");
         }
@@ -871,6 +882,10 @@ PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
     for (const ImageDef& d : set.images) {
         const std::string entry = "img/" + std::to_string(d.slot) + ".png";
         auto bytes = hand(entry);
+        if (!d.entry.empty()) {
+            entries[d.entry] = bytes ? *bytes : Keep(d.slot, ImagePng(d, ctx));
+            continue;
+        }
         entries[entry] = bytes ? *bytes : Keep(d.slot, ImagePng(d, ctx));
         imgList[d.slot] = entry;
     }
@@ -921,6 +936,14 @@ PackagedFiles BuildSet(const fs::path& folder, const BuildOptions& options) {
         auto bytes = ReadBytes(e.file);
         if (e.text)
             CheckText(e.file, bytes);
+        if (e.packed) {
+            // The list reader takes a line feed at the end for an empty line.
+            if (!bytes.empty() && bytes.back() == '\n')
+                throw ContentError(e.file, 0, "a packed list ends without a line feed");
+            const core::ByteArray packed = tovel::vanta::util::Compressor::Compress(
+                core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())));
+            bytes.assign(packed.data(), packed.data() + packed.Length());
+        }
         entries[e.entry] = std::move(bytes);
     }
     const char* ext = set.directory ? ".txt" : ".inf";

@@ -10,7 +10,9 @@
 //                               its lists are "*.txt" and its sounds lie loose
 //                               in NAME-without-extension/
 //   image SLOT NAME WxH [shape=rect|round|ring|frame|none] [colour=RRGGBB]
-//         [label=TEXT]
+//         [label=TEXT] [entry=FILE]
+//                               (entry: stored as FILE, a picture the game
+//                               opens by name, outside the image list)
 //   anim SLOT NAME [frames=N] [layers=N] [size=WxH] [origin=centre|topleft]
 //        [shape=..] [colour=..] [label=..] [sheet=IMAGESLOT]
 //     part FRAME LAYER WxH [at=X,Y] [shape=..] [colour=..]
@@ -34,6 +36,8 @@
 //     built-in 5 x 7 letters)
 //   sound SLOT NAME SECONDS [tone=HERTZ]   (tone 0: silence)
 //   text ENTRY FILE             a text entry: UTF-8, LF only, no mark
+//   packed ENTRY FILE           a text entry stored through the framework's
+//                               Huffman coder (as the game's server lists)
 //   file ENTRY FILE             any entry, copied as it is
 //   stamped NAME FILE           a packaged file of its own, beside the
 //                               archives (a set of these alone needs no

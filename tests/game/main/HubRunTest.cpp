@@ -22,6 +22,7 @@
 #include "game/boot/LanguageForm.h"
 #include "game/main/BootForm.h"
 #include "game/online/TovelService.h"
+#include "game/promotion/Lineup.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowDrawLinks.h"
@@ -118,11 +119,6 @@ struct HubCalls {
             return HubLinks::Form();
         };
         h.randomFriend = [note] { note("random"); };
-        h.startLineupUpdate = [note] { note("lineupUpdate"); };
-        h.lineupHasEntry = [note] {
-            note("lineupEntry");
-            return false;
-        };
     }
 };
 
@@ -206,8 +202,8 @@ void FriendsStep(bool online) {
     EXPECT_EQ(TovelBase::OfflineMode(), !online);
     EXPECT_EQ(Has(hub.calls, "nickname"), online);
     EXPECT_EQ(Has(hub.calls, "random"), online);
-    // The first start: no lineup update.
-    EXPECT_FALSE(Has(hub.calls, "lineupUpdate"));
+    // The first start: no lineup shown.
+    EXPECT_FALSE(game::promotion::MyLineup::GetInstance()->CheckShowableLineup());
     EXPECT_TRUE(
         run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_TITLE; }, 20000));
     run.host->Run(3);

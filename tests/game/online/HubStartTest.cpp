@@ -32,7 +32,6 @@ struct Answers {
     bool sendFails = false;
     int32_t friends = 0, max = 0;
     bool interstitial = false;
-    bool lineup = false;
 };
 
 class HubStart : public ::testing::Test {
@@ -64,12 +63,6 @@ class HubStart : public ::testing::Test {
         };
         h.friendCount = [&] { return a.friends; };
         h.friendMax = [&] { return a.max; };
-        h.startLineupUpdate = [&] { calls.push_back("lineupUpdate"); };
-        h.lineupHasEntry = [&] { return a.lineup; };
-        h.pushLineup = [&] {
-            calls.push_back("lineup");
-            return HubLinks::Form();
-        };
         game::main::AppData::Context().InterstitialVisible = a.interstitial;
         ByteArray saved(0);
         if (again) {
@@ -89,7 +82,7 @@ class HubStart : public ::testing::Test {
     apptest::Rig rig_;
 };
 
-TEST_F(HubStart, TheFriendsAndTheLineupFollowTheServicesAnswers) {
+TEST_F(HubStart, TheFriendsFollowTheServicesAnswers) {
     struct Case {
         const char* name;
         Answers answers;
@@ -102,10 +95,8 @@ TEST_F(HubStart, TheFriendsAndTheLineupFollowTheServicesAnswers) {
         {"room for a friend", {true, false, 2, 5}, false, {"send", "random"}},
         {"the list full", {true, false, 5, 5}, false, {"send"}},
         {"the send fails", {true, true, 1, 5}, false, {"send", "random"}},
-        {"an advert next", {true, false, 1, 5, true, true}, true, {"send", "random"}},
-        {"a second start", {}, true, {"lineupUpdate"}},
-        {"a lineup to show", {false, false, 0, 0, false, true}, true, {"lineupUpdate", "lineup"}},
-        {"a first start's lineup", {false, false, 0, 0, false, true}, false, {"lineup"}},
+        {"an advert next", {true, false, 1, 5, true}, true, {"send", "random"}},
+        {"a second start", {}, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

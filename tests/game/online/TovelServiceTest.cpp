@@ -10,6 +10,7 @@
 #include "game/online/Migration.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/InstallManager.h"
+#include "game/promotion/Lineup.h"
 #include "tests/framework/app/AppRig.h"
 
 namespace sweetshop::test {
@@ -129,7 +130,7 @@ TEST_F(ServiceSave, AFullSaveReadsAndWritesBackByteForByte) {
     EXPECT_EQ(tasks[0].count_, 1);
     EXPECT_EQ(tasks[0].dayMax_, -1);
     EXPECT_EQ(tasks[0].countMax_, 2);
-    EXPECT_EQ(std::string(s.LineupBlock().begin(), s.LineupBlock().end()), "\x00\x01\x05"s);
+    EXPECT_EQ(game::promotion::MyLineup::GetInstance()->ShowCounts(), std::vector<int32_t>{5});
     const ByteArray written = s.Write();
     EXPECT_EQ(Shown(written), Shown(Hex(kFullAfterInit)) + InstallBlock());
     Service again;
@@ -149,13 +150,14 @@ TEST_F(ServiceSave, AnOldSaveWithoutFlagsIsReadWhole) {
     EXPECT_EQ(user[0].value_, 3);
     EXPECT_EQ(std::string(s.FriendBlock().begin(), s.FriendBlock().end()), "F");
     // Written back: version 1, flags 1 and 2, every block, the migration
-    // save's defaults at version 216.
+    // save's defaults at version 216, the lineup's counts as the lineup
+    // writes them (none yet).
     const char* expected =
         "01 00000000 00000000 FF 00000002 0000000000000000 00000003 0000000000000037"
         " 01 00000004 'boot' 0000000000000001 01 00000001 'u' 0000000000000003 00000000"
         " 0000003C 00000005 00000000 00000000 00000001 00000003 000000D8 FFFFFFFF 00000000"
         " 00000002 00000000 00000003 00000001 00000000 00000004 00000000"
-        " 00000000 00000001 'F' 00000000";
+        " 00000000 00000001 'F' 00000002 0000";
     EXPECT_EQ(Shown(s.Write()), Shown(Hex(expected)) + InstallBlock());
 }
 

@@ -17,6 +17,7 @@
 #include "framework/core/JSystem.h"
 #include "game/main/Waiting.h"
 #include "game/making/OwnedItems.h"
+#include "game/promotion/Notify.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWindows.h"
@@ -161,13 +162,9 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     }
 
     void Install() {
-        notify.clear();
         game::main::InstallWaitingCalls();
-        auto& waiting = game::main::WaitingCalls::Get();
         current = this;
-        waiting.notifyValueCount = [] { return int32_t(notify.size()); };
-        waiting.notifyValue = [](int32_t i) { return String::FromUtf8(notify[size_t(i)]); };
-        waiting.removeNotifyValue = [](int32_t i) { notify.erase(notify.begin() + i); };
+        Deliver({});
         ShopCalls::Install(this);
         FloorCalls::Install(this);
         ScreenWindows::Install(this);
@@ -193,7 +190,22 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     int32_t comeLimit51 = 0;
     // The answers of the parts not written yet (the waiting calls).
     static inline Recorder* current = nullptr;
-    static inline std::vector<std::string> notify;  // delivered notification values
+    // The notification manager's pending values, oldest first.
+    static void Deliver(const std::vector<std::string>& values) {
+        std::vector<String> v;
+        for (const std::string& s : values)
+            v.push_back(String::FromUtf8(s));
+        game::promotion::MyNotify::GetInstance()->SetValuesForTest(std::move(v));
+    }
+    static void DeliverMore(const std::string& value) {
+        auto* m = game::promotion::MyNotify::GetInstance();
+        std::vector<String> v;
+        for (int32_t i = 0; i < m->GetValuesNum(); ++i)
+            v.push_back(m->GetValue(i));
+        v.push_back(String::FromUtf8(value));
+        m->SetValuesForTest(std::move(v));
+    }
+    static int32_t Pending() { return game::promotion::MyNotify::GetInstance()->GetValuesNum(); }
 };
 
 class ScreenTest : public WindowsTest {

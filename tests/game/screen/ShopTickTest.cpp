@@ -255,11 +255,11 @@ TEST_F(ShopTick, LeavingTheShelfSelectionByBackKeepsTheFrameCount) {
 }
 
 TEST_F(ShopTick, NotificationTicketsAreParsedSafelyAndBounded) {
-    Recorder::notify = {"ticket_3", "foo"};
+    Recorder::Deliver({"ticket_3", "foo"});
     const int32_t tickets = A().GetPlatinumMedal();
     screen->UpdateNotifyValue();
     EXPECT_EQ(A().GetPlatinumMedal() - tickets, 3);
-    EXPECT_TRUE(Recorder::notify.empty());
+    EXPECT_EQ(Recorder::Pending(), 0);
     EXPECT_EQ(Windows(), std::vector<std::string>{"10 ﾌﾟｯｼｭ通知により\nﾎﾞｰﾅｽが届きました"});
     EXPECT_TRUE(Logged("save"));
 
@@ -284,12 +284,12 @@ TEST_F(ShopTick, NotificationTicketsAreParsedSafelyAndBounded) {
         EXPECT_EQ(game::main::ParseTicketValue(String::FromUtf8(c.value)), c.parsed) << c.value;
 
     Take();
-    Recorder::notify = {"ticket_31", "ticket_30", "ticket_30", "ticket_30", "ticket_2147483648"};
+    Recorder::Deliver({"ticket_31", "ticket_30", "ticket_30", "ticket_30", "ticket_2147483648"});
     const int32_t before = A().GetPlatinumMedal();
     screen->UpdateNotifyValue();
     // Three left today after the first 3: 30 + 30 pass, then the day is full.
     EXPECT_EQ(A().GetPlatinumMedal() - before, 30 + 30);
-    EXPECT_TRUE(Recorder::notify.empty());
+    EXPECT_EQ(Recorder::Pending(), 0);
 }
 
 TEST(NotifyValueCorpus, SeedsReplay) {

@@ -104,7 +104,7 @@ TEST_F(Soak, AYearAtDoubleSpeedKeepsTheGamesInvariants) {
     while (Int(AppData::SAVEI_YEAR) * 12 + Int(AppData::SAVEI_MONTH) - firstMonth < 12 &&
            frames < 100000) {
         if (frames % 997 == 0)
-            Recorder::notify.push_back(frames % 2 ? "ticket_1" : "hello");
+            Recorder::DeliverMore(frames % 2 ? "ticket_1" : "hello");
         const Clock before = clock();
         const auto flags = w.flag_list;
         const int64_t money = A().GetNowMoney(), booked = ledgers();
