@@ -11,6 +11,8 @@
 #include "game/online/MigrationForm.h"
 #include "game/online/TovelService.h"
 #include "game/state/AppData.h"
+#include "tests/framework/app/AppRig.h"
+#include "tests/framework/app/AppRig.h"
 
 namespace sweetshop::test {
 namespace {
@@ -93,7 +95,10 @@ TEST(MigrationBlob, BothRecordsMustBeThereAndRead) {
 
 class MigrationSave : public ::testing::Test {
   protected:
+    // The service's other parts (the lineup's counts) read the host's
+    // preferences when it is made.
     MigrationSave() {
+        rig_.host->Run(1);
         tovel::vanta::net::TovelBase::ResetForTest();
         game::online::TovelService::ResetForTest();
     }
@@ -101,6 +106,7 @@ class MigrationSave : public ::testing::Test {
         tovel::vanta::net::TovelBase::ResetForTest();
         game::online::TovelService::ResetForTest();
     }
+    apptest::Rig rig_;
 };
 
 TEST_F(MigrationSave, EveryWriteStoresVersion216AndTurnsFlag2On) {
