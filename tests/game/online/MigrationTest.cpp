@@ -12,7 +12,6 @@
 #include "game/online/TovelService.h"
 #include "game/state/AppData.h"
 #include "tests/framework/app/AppRig.h"
-#include "tests/framework/app/AppRig.h"
 
 namespace sweetshop::test {
 namespace {
