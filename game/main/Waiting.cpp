@@ -89,17 +89,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"GamePad::Links.pushSupportForm", "save-transfer",
      [] { GamePad::GetLinks().pushSupportForm = [] {}; }},
-    // Friends: the list is empty.
-    {"TitleLinks.friendForm", "friends",
-     [] { TitleLinks::Get().friendForm = [](int32_t) { return TitleLinks::FormRef(); }; }},
-    {"TitleLinks.drawRandomFriend", "friends",
-     [] {
-         TitleLinks::Get().drawRandomFriend = [](TitleLinks::Graphics*, int32_t x, int32_t y) {
-             return std::array<int32_t, 4>{x, y, 0, 0};
-         };
-     }},
-    {"UpdateLinks.friendsForm", "friends",
-     [] { UpdateLinks::Get().friendsForm = [] { return UpdateLinks::Form(); }; }},
     // Friends' shops, the ranking and the news: none fetched.
     {"UpdateLinks.rankForm", "friend-shops-ranking-news",
      [] { UpdateLinks::Get().rankForm = [] { return UpdateLinks::Form(); }; }},
@@ -144,8 +133,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
     // The service's start-up step: no friend service, no lineup, no bonus,
     // nothing to migrate.
-    {"HubLinks.pushNicknameEntry", "friends",
-     [] { online::HubLinks::Get().pushNicknameEntry = [] { return online::HubLinks::Form(); }; }},
     {"HubLinks.lineupInit", "lineup-banner-analytics-notify",
      [] { online::HubLinks::Get().lineupInit = [] {}; }},
     {"HubLinks.startLineupUpdate", "lineup-banner-analytics-notify",

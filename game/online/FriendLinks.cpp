@@ -5,6 +5,7 @@
 #include "game/boot/FormLinks.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/FriendData.h"
+#include "game/online/FriendForm.h"
 #include "game/online/TovelService.h"
 #include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
@@ -49,12 +50,28 @@ void InstallFriendLinks() {
     };
     hub.friendCount = [] { return int32_t(Service().GetFriendList()->size()); };
     hub.friendMax = [] { return Service().FRIEND_MAX; };
+    hub.pushNicknameEntry = [] { return HubLinks::Form(FriendForm::PushNicknameEntry()); };
 
     main::TitleLinks& title = main::TitleLinks::Get();
     title.friendIds = &FriendIds;
     title.existRandomFriend = [] { return Service().ExistRandomFriend(); };
     // The title passes this back to friendForm: 0 names the random friend.
     title.randomFriend = [] { return Service().ExistRandomFriend() ? int32_t(0) : int32_t(-1); };
+    title.friendForm = [](int32_t which) -> main::TitleLinks::FormRef {
+        MyFriend& s = Service();
+        const FriendRef fr = which < 0 ? nullptr : s.GetRandomFriend();
+        return main::TitleLinks::FormRef(s.GetCurrentForm(fr));
+    };
+    title.drawRandomFriend = [](main::TitleLinks::Graphics* g, int32_t x, int32_t y) {
+        const int32_t* card = FriendForm::DrawRandomFriend(g, x, y);
+        if (!card)
+            return std::array<int32_t, 4>{x, y, 0, 0};
+        return std::array<int32_t, 4>{card[0], card[1], card[2], card[3]};
+    };
+    main::UpdateLinks::Get().friendsForm = [] {
+        return main::UpdateLinks::Form(Service().GetCurrentForm());
+    };
+
     main::FormLinks::Get().updateFriendPlayTime = [] { Service().UpdatePlayTime(); };
 
     main::GameStartLinks& start = main::GameStartLinks::Get();
