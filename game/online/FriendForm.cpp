@@ -153,6 +153,7 @@ bool FriendForm::Init() {
                    u"お客さんとしてお店を訪れ<br>たり、作ったレシピを購入<br>できます。IDを聞いて"
                    u"友達<br>に申請してみましょう。"),
             friendData_->FRIEND_MAX));
+        textLay_->Flush();
     }
     if (!Working())
         SetTypeSoftLabels();
@@ -260,18 +261,16 @@ core::Ref<FriendForm> FriendForm::MakeErrorMsgForm(const String& msg, const Stri
     form->textLay_->SetLineSpace(4);
     form->textLay_->SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     form->textLay_->SetText(msg);
+    form->textLay_->Flush();
     return form;
 }
 
 core::Ref<tovel::vanta::form::FormBase> FriendForm::MakeErrorDialog(const String& msg,
                                                                     const String& args) {
     const int32_t max = friendData_ ? friendData_->FRIEND_MAX : 10;
-    const bool fromServer = !String::IsNullOrEmpty(msg);
-    String text = fromServer ? msg : T(kDefaultError);
+    String text = String::IsNullOrEmpty(msg) ? T(kDefaultError) : msg;
     text = text.Replace(String(u"<friend_max>"), Dec(max));
-    // The server's words and the players' names are drawn as they read.
-    if (fromServer)
-        text = TextLayout::Literal(text);
+    // The server's text may carry mark-up; the players' names never do.
     if (!args.IsNull())
         text = Replace(text, TextLayout::Literal(Unmarked(args)));
     text = text.Replace(String(u"|"), String(u""));
@@ -734,8 +733,11 @@ void FriendForm::StepRefuse2() {
                     main::AppData::EraseFriendData(java::lang::JInteger::ParseInt(id));
                     f.friendData_->CgiRefuseFriend(id);
                     f.friendData_->RefreshFriendList();
-                    if (auto& save = main::StateLinks::Get().saveGame)
-                        save(false);
+                    // From the title there is no game to save.
+                    main::AppData* app = main::AppData::GetInstance();
+                    if (app && app->HasSaveData())
+                        if (auto& save = main::StateLinks::Get().saveGame)
+                            save(false);
                     f.Close();
                 },
                 [](FriendForm& f, const String& text) { f.PushError(text, NameOf(f.friend_)); });

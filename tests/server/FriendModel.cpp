@@ -213,7 +213,8 @@ Reply FriendModel::Handle(const std::string& route, const Envelope& e) {
         for (const auto& [uid, p] : players_)
             if (requests_.count({p.friendId, mine}))
                 add(p, 1);
-        return Reply{Ok(out)};
+        // A line end even for no players: a bare "OK" means "keep what you have".
+        return Reply{Ok(out + "\n")};
     }
     if (route == "friend/friend_random.php") {
         Player* p = random_ >= 0 ? Find(random_) : nullptr;

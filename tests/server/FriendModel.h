@@ -42,7 +42,8 @@ class FriendModel {
     // The next request on `route` (e.g. "friend/friend_get.php") fails with
     // this text; "a&b" is two parts.
     void FailNext(const std::string& route, const std::string& text);
-    // The next list request answers "OK" with no body.
+    // The next list request answers "OK" with no body (a list of no players
+    // is a line end).
     void EmptyNextList() { emptyNextList_ = true; }
     // A list reply's text as the server would send it, raw (bad bodies).
     void RawNextList(std::string body) { rawNextList_ = std::move(body); }
