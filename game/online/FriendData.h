@@ -144,6 +144,7 @@ class FriendData {
     FriendData();
     static void SetInstance(FriendData* data);
 
+    void SetRandomFriend(FriendRef fr) { std::atomic_store(&randomFriend_, std::move(fr)); }
     // Parses a list reply into the two lists; both are replaced only after
     // every piece was read, an empty body keeps them.
     FriendList ReadFriendList(const core::ByteArray& body);

@@ -99,6 +99,7 @@ class FriendForm : public main::MyFormBase {
     static void LoadResource();
     static tovel::vanta::ui::ResourceManager* Resource();
     static void ResetResourceForTest();
+    static void SetResourceForTest(core::Ref<tovel::vanta::ui::ResourceManager> set);
     static void FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t color);
     static void DrawRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t color);
     static void FillRect2(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t color1,

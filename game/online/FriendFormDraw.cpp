@@ -127,6 +127,11 @@ void FriendForm::ResetResourceForTest() {
     Res().tried = false;
 }
 
+void FriendForm::SetResourceForTest(core::Ref<ResourceManager> set) {
+    Res().set = std::move(set);
+    Res().tried = true;
+}
+
 void FriendForm::FillRect(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t color) {
     g->SetColor(color);
     g->FillRect(float(x), float(y), float(w), float(h));
