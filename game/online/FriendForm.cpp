@@ -100,9 +100,6 @@ FriendForm::FriendForm(int32_t type) : MyFormBase(FORMID_FRIEND), type_(type) {}
 
 FriendForm::~FriendForm() {
     *alive_ = false;
-    // No worker may outlive the screen it works on.
-    if (th_)
-        th_->AwaitEnd();
 }
 
 String FriendForm::ToString() const {
@@ -198,22 +195,25 @@ void FriendForm::SetTypeSoftLabels() {
 
 void FriendForm::StartWorker(Work work, Fail fail) {
     running_.store(true, std::memory_order_release);
-    // Not a reference: the screen's destructor waits for the worker instead.
-    FriendForm* self = this;
-    th_ = core::New<java::lang::JThread>([self, work = std::move(work), fail = std::move(fail)] {
+    // The worker keeps the screen alive until it ends, so nothing ever waits
+    // for a worker that may itself be waiting for the UI thread.
+    auto holder = std::make_shared<core::Ref<FriendForm>>(this);
+    th_ = core::New<java::lang::JThread>([holder, work = std::move(work), fail = std::move(fail)] {
+        FriendForm& self = **holder;
         try {
-            work(*self);
+            work(self);
         } catch (const std::exception& e) {
             LogError("friend request", e);
             const String text = tovel::vanta::net::Http::PopErrorText();
             try {
-                fail(*self, text);
+                fail(self, text);
             } catch (const std::exception& e2) {
                 LogError("friend error window", e2);
             }
         }
         // The outcome is published before the screen sees the worker gone.
-        self->running_.store(false, std::memory_order_release);
+        self.running_.store(false, std::memory_order_release);
+        *holder = nullptr;
     });
     th_->Start();
 }
@@ -221,10 +221,7 @@ void FriendForm::StartWorker(Work work, Fail fail) {
 bool FriendForm::PollWorker() {
     if (running_.load(std::memory_order_acquire))
         return true;
-    if (th_) {
-        th_->AwaitEnd();
-        th_ = nullptr;
-    }
+    th_ = nullptr;
     return false;
 }
 
