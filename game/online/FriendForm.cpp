@@ -76,9 +76,10 @@ void LogError(const char* what, const std::exception& e) {
         tovel::vanta::util::Log::Print(String::FromUtf8(what) + u": " + core::ExceptionText(e));
 }
 
-const std::array<std::array<int32_t, 2>, FriendForm::TYPE_END>& SoftLabels() {
-    static const std::array<std::array<int32_t, 2>, FriendForm::TYPE_END> labels = {{
-        {SOFT_EMPTY, Config::DEBUG ? SOFT_BACK : SOFT_EMPTY},
+// The nickname entry's back key exists in debug builds only (read per call).
+std::array<int32_t, 2> SoftLabels(int32_t type) {
+    static constexpr std::array<std::array<int32_t, 2>, FriendForm::TYPE_END> labels = {{
+        {SOFT_EMPTY, SOFT_BACK},
         {SOFT_EMPTY, SOFT_BACK},
         {SOFT_RENAME, SOFT_BACK},
         {SOFT_EMPTY, SOFT_BACK},
@@ -91,7 +92,10 @@ const std::array<std::array<int32_t, 2>, FriendForm::TYPE_END>& SoftLabels() {
         {SOFT_EMPTY, SOFT_BACK},
         {SOFT_EMPTY, SOFT_BACK},
     }};
-    return labels;
+    std::array<int32_t, 2> pair = labels[size_t(type)];
+    if (type == FriendForm::TYPE_INPUT_NAME && !Config::DEBUG)
+        pair[1] = SOFT_EMPTY;
+    return pair;
 }
 
 }  // namespace
@@ -187,7 +191,7 @@ void FriendForm::SetSoftLabel(int32_t left, int32_t right) {
 }
 
 void FriendForm::SetTypeSoftLabels() {
-    const auto& labels = SoftLabels()[size_t(type_)];
+    const auto labels = SoftLabels(type_);
     SetSoftLabel(labels[0], labels[1]);
 }
 
@@ -320,7 +324,7 @@ bool FriendForm::Update() {
 }
 
 bool FriendForm::Back() {
-    const int32_t right = SoftLabels()[size_t(type_)][1];
+    const int32_t right = SoftLabels(type_)[1];
     return right == SOFT_BACK && apdat_ && apdat_->IsPushSoftLabel(SOFT_BACK);
 }
 

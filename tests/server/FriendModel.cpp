@@ -69,6 +69,10 @@ void FriendModel::Attach(ReferenceServer& server) {
 void FriendModel::ServeLogin(ReferenceServer& server) {
     server.Handle("login.php", [this](const Envelope& e) {
         std::lock_guard lock(mu_);
+        if (failLogins_ > 0) {
+            --failLogins_;
+            return Reply{Ng(kBadRequest, "login refused")};
+        }
         const auto uid = Int(Param(e, "userid"));
         Player* p = nullptr;
         if (uid) {

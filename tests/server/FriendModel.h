@@ -28,6 +28,8 @@ class FriendModel {
     // Also answers "login.php": an empty user id is a new player, a known
     // one logs in again as itself.
     void ServeLogin(ReferenceServer& server);
+    // The next n logins fail (an error reply).
+    void FailLogins(int n) { failLogins_ = n; }
     // Registered nicknames go into this table's users.
     void JoinNames(GameDataModel& table) { table_ = &table; }
 
@@ -75,6 +77,7 @@ class FriendModel {
     bool emptyNextList_ = false;
     std::optional<std::string> rawNextList_;
     int32_t random_ = -1;
+    int failLogins_ = 0;
     int32_t nextUser_ = 7001, nextFriend_ = 123456001;
     GameDataModel* table_ = nullptr;
 };

@@ -266,5 +266,32 @@ TEST(FriendsRun, FromTheNicknameAtStartUpToFriendsAndTheCardOnTheNextStart) {
     }
 }
 
+// The nickname entry left at start-up (a release build has no back key, so
+// the test closes it): registered from the title, the friend list opens.
+TEST(FriendsRun, ANicknameRegisteredFromTheTitleOpensTheList) {
+    World w;
+    Assets assets;
+    Folder data;
+    auto run = Start(assets, data.path);
+    ASSERT_TRUE(run->RunUntil([] { return TopIs(FriendForm::TYPE_INPUT_NAME); }, 20000));
+    FormManager::GetInstance()->Pop(TopFriend());
+    ASSERT_TRUE(run->RunUntil([&] { return run->TopId() == AppData::FORMID_TITLE; }, 20000));
+    EXPECT_FALSE(FriendData::GetInstance()->CheckRegistFriend());
+    run->host->Run(TitleForm::TITLE_WAIT_TIME + 2);
+    auto* title = dynamic_cast<TitleForm*>(FormManager::GetInstance()->GetTopForm().get());
+    ASSERT_NE(title, nullptr);
+    title->selMenu_ = TitleForm::MENU_FRIEND;
+    run->host->Phone().AnswerFep({true, "Eve"});
+    run->Press(host::KeyCode::Return);
+    ASSERT_TRUE(run->RunUntil([] { return TopIs(FriendForm::TYPE_INPUT_NAME); }));
+    run->Press(host::KeyCode::Return);
+    ASSERT_TRUE(run->RunUntil([] { return TopFriend() && TopFriend()->text_.size() > 0; }));
+    run->Press(host::KeyCode::DownArrow);
+    run->Press(host::KeyCode::Return);
+    ASSERT_TRUE(run->RunUntil([] { return TopIs(FriendForm::TYPE_ABOUT_FRIEND); }, 5000));
+    EXPECT_TRUE(AnyFriendForm(FriendForm::TYPE_FRIEND_LIST));
+    EXPECT_EQ(FriendData::GetInstance()->GetFriendName().ToUtf8(), "Eve");
+}
+
 }  // namespace
 }  // namespace sweetshop::test
