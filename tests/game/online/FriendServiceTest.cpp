@@ -9,9 +9,11 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/JSystem.h"
+#include "framework/net/GameDataRecord.h"
 #include "game/online/FriendData.h"
 #include "tests/framework/net/ServiceRig.h"
 #include "tests/server/FriendModel.h"
+#include "tests/server/GameDataModel.h"
 
 namespace nettest {
 namespace {
@@ -290,6 +292,22 @@ TEST(FriendRequests, TheFriendLimitIsTheServersError) {
     t.model.Register(9200, "Q", 0);
     EXPECT_ANY_THROW(t.OnWorker([&] { t.F().CgiApplyFriend(String(u"800")); }));
     EXPECT_FALSE(t.model.Requested(me, 800));
+}
+
+TEST(FriendRequests, RegisteredNicknamesAreTheGameDataTablesUserNames) {
+    Friends t;
+    sweetshop::server::GameDataModel table(t.Server());
+    t.model.JoinNames(table);
+    const int32_t me = t.Register(u"Ann");
+    table.Put({me, 0, std::to_string(Config::PID), {{"s0", {'A', 'n', 'n', 's'}}}});
+    auto row = core::New<tovel::vanta::net::GameDataRecord>(me, 0, false);
+    row->Add(String(u"t_user.name"));
+    row->Add(String(u"s0"));
+    const auto got = t.OnWorker([&] { return t.a.service.ConnectGameData(row); });
+    EXPECT_EQ(U8(got->GetString(String(u"t_user.name"))), "Ann");
+    t.OnWorker([&] { t.F().CgiRegistFriend(String(u"Neo"), -1); });
+    const auto renamed = t.OnWorker([&] { return t.a.service.ConnectGameData(row); });
+    EXPECT_EQ(U8(renamed->GetString(String(u"t_user.name"))), "Neo");
 }
 
 // ---- the friend save
