@@ -48,9 +48,10 @@ struct TitleLinks {
     // The friend list's ids, in list order.
     std::function<std::vector<core::String>()> friendIds;
     std::function<bool()> existRandomFriend;
-    // GetRandomFriend: an index into the friend list, -1 for none.
+    // GetRandomFriend: 0 names the random friend (it is in no list), -1 none.
     std::function<int32_t()> randomFriend;
-    // GetCurrentForm: the friend service's form, on a friend (-1: the list).
+    // GetCurrentForm: the friend service's form, on the random friend (0) or
+    // the list (-1).
     std::function<FormRef(int32_t friendIndex)> friendForm;
     // FriendForm::DrawRandomFriend centred at x, top y: the card's rectangle
     // (x, y, w, h); names of other players are drawn literally.

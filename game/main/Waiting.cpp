@@ -48,37 +48,11 @@ void TellWaiting(SubForm& w) {
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
 constexpr WaitingLink kWaitingLinks[] = {
-    {"TitleLinks.friendIds", "friends",
-     [] { TitleLinks::Get().friendIds = [] { return std::vector<core::String>(); }; }},
-    {"TitleLinks.existRandomFriend", "friends",
-     [] { TitleLinks::Get().existRandomFriend = [] { return false; }; }},
-    {"TitleLinks.randomFriend", "friends",
-     [] { TitleLinks::Get().randomFriend = [] { return int32_t(-1); }; }},
     // The shop screen's calls (the banner is 36 high at the making screen's scale).
     {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
     {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().drawBanner = [](Graphics*, int32_t, int32_t) {}; }},
-    {"WaitingCalls.friendDendouPoint", "friends",
-     [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
-    // Service requests: nothing shared, nothing uploaded, no pack asked for.
-    // Friends: the list is empty.
-    {"TitleLinks.friendForm", "friends",
-     [] { TitleLinks::Get().friendForm = [](int32_t) { return TitleLinks::FormRef(); }; }},
-    {"TitleLinks.drawRandomFriend", "friends",
-     [] {
-         TitleLinks::Get().drawRandomFriend = [](TitleLinks::Graphics*, int32_t x, int32_t y) {
-             return std::array<int32_t, 4>{x, y, 0, 0};
-         };
-     }},
-    {"UpdateLinks.friendsForm", "friends",
-     [] { UpdateLinks::Get().friendsForm = [] { return UpdateLinks::Form(); }; }},
-    {"FormLinks.updateFriendPlayTime", "friends",
-     [] { FormLinks::Get().updateFriendPlayTime = [] {}; }},
-    {"GameStartLinks.friendNames", "friends",
-     [] { GameStartLinks::Get().friendNames = [] { return std::vector<String>{}; }; }},
-    {"GameStartLinks.friendServiceReset", "friends",
-     [] { GameStartLinks::Get().friendServiceReset = [] {}; }},
     // Friends' shops, the ranking and the news: none fetched.
     {"UpdateLinks.rankForm", "friend-shops-ranking-news",
      [] { UpdateLinks::Get().rankForm = [] { return UpdateLinks::Form(); }; }},
@@ -107,19 +81,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
-    // The service's start-up step: no friend service, no lineup, nothing to
-    // migrate.
-    {"HubLinks.friendInit", "friends", [] { online::HubLinks::Get().friendInit = [] {}; }},
-    {"HubLinks.hasNickname", "friends",
-     [] { online::HubLinks::Get().hasNickname = [] { return false; }; }},
-    {"HubLinks.pushNicknameEntry", "friends",
-     [] { online::HubLinks::Get().pushNicknameEntry = [] { return online::HubLinks::Form(); }; }},
-    {"HubLinks.randomFriend", "friends", [] { online::HubLinks::Get().randomFriend = [] {}; }},
-    {"HubLinks.sendNickname", "friends", [] { online::HubLinks::Get().sendNickname = [] {}; }},
-    {"HubLinks.friendCount", "friends",
-     [] { online::HubLinks::Get().friendCount = [] { return int32_t(0); }; }},
-    {"HubLinks.friendMax", "friends",
-     [] { online::HubLinks::Get().friendMax = [] { return int32_t(0); }; }},
 };
 
 }  // namespace

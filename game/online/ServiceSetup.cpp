@@ -11,6 +11,7 @@
 #include "game/boot/SurfaceManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
+#include "game/online/FriendData.h"
 #include "game/online/GameDataFriends.h"
 #include "game/online/Migration.h"
 #include "game/online/RequestSetup.h"
@@ -92,6 +93,7 @@ void InstallServerService() {
         return TovelBase::GetInstance()->GetFriendIdInt();
     };
     InstallGameDataLinks();
+    InstallFriendLinks();
     InstallServiceRequests();
     system::migration::InstallMigration();
 }

@@ -17,6 +17,7 @@
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Lineup.h"
 #include "game/promotion/Notify.h"
+#include "game/online/FriendData.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -24,6 +25,7 @@
 namespace game::online {
 
 using core::ByteArray;
+using core::String;
 using tovel::vanta::net::ServiceReader;
 using tovel::vanta::net::ServiceWriter;
 
@@ -160,6 +162,24 @@ bool TovelService::CheckAppliVersion() {
     return GetAppliVersion() < GetLatestVersion();
 }
 
+ByteArray TovelService::FriendBytes() {
+    // A block the friend service could not read is kept as it was.
+    if (friendUnread_)
+        return Kept(friend_);
+    return MyFriend::GetInstance()->Write();
+}
+
+void TovelService::LoadFriends() {
+    friendUnread_ = false;
+    try {
+        MyFriend::GetInstance()->Load(friend_);
+    } catch (const std::exception& e) {
+        friendUnread_ = true;
+        tovel::vanta::util::Log::DebugLog(String(u"friend save unreadable, kept as stored: ") +
+                                          core::ExceptionText(e));
+    }
+}
+
 TovelService* TovelService::GetInstance() {
     std::lock_guard lock(Lock());
     if (!Made()) {
@@ -167,6 +187,7 @@ TovelService* TovelService::GetInstance() {
         SetInstance(Made().get());
         promotion::MyNotify::GetInstance();
         promotion::MyLineup::GetInstance();
+        MyFriend::GetInstance();
     }
     return Made().get();
 }
@@ -176,6 +197,7 @@ void TovelService::ResetForTest() {
     SetInstance(nullptr);
     Made().reset();
     system::migration::MyMigration::ResetForTest();
+    MyFriend::ResetForTest();
 }
 
 void TovelService::Save() {
@@ -197,7 +219,7 @@ void TovelService::SaveAll() {
 void TovelService::OnWrite(ServiceWriter& out) {
     out.Bytes(system::migration::MyMigration::GetInstance()->Write());
     out.Bytes(ByteArray(0));
-    out.Bytes(Kept(friend_));
+    out.Bytes(FriendBytes());
     out.Bytes(promotion::MyLineup::GetInstance()->Write());
     out.Bytes(promotion::MyInstall::GetInstance()->Write());
 }
@@ -221,6 +243,7 @@ void TovelService::OnLoad(ServiceReader& in) {
     if (migration)
         system::migration::MyMigration::GetInstance()->Keep(std::move(migration));
     friend_ = Kept(friends);
+    LoadFriends();
 }
 
 int32_t TovelService::PushState() {

@@ -1,8 +1,7 @@
 #pragma once
-// The game's server service. Its save's first block is the migration save,
-// its fourth the lineup's show counts and its fifth the install-bonus
-// manager's record; until the friend service exists, its block is kept as
-// the bytes read and written back unchanged, so that no save loses it.
+// The game's server service. Its save's blocks are the migration save, an
+// empty block, the friend service's save, the lineup's show counts and the
+// install-bonus manager's record.
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +83,12 @@ class TovelService : public tovel::vanta::net::TovelBase {
     core::String PushToken() override;
 
   private:
+    core::ByteArray FriendBytes();
+    void LoadFriends();
+
+    // The friend block as stored, and whether the friend service failed to
+    // read it (then it is written back unchanged).
+    bool friendUnread_ = false;
     core::ByteArray friend_ = core::ByteArray(0);
 };
 

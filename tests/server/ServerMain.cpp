@@ -12,6 +12,7 @@
 #include "framework/app/MyConfig.h"
 #include "framework/core/ConfigSettings.h"
 #include "framework/resource/ResourceSettings.h"
+#include "tests/server/FriendModel.h"
 #include "tests/server/GameDataModel.h"
 #include "tests/server/LangPackDownload.h"
 #include "tests/server/ReferenceServer.h"
@@ -75,6 +76,10 @@ int main() {
     // The shared game-data table, owned by that one player.
     sweetshop::server::GameDataModel gameData(server);
     gameData.AddUser({1001, 2001, "player"});
+    sweetshop::server::FriendModel friends;
+    friends.AddPlayer(1001, 2001);
+    friends.JoinNames(gameData);
+    friends.Attach(server);
     sweetshop::server::MigrationCodes migration;
     sweetshop::server::CoinLogSink coins;
     sweetshop::server::PushRegistry push;
