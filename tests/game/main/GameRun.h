@@ -114,6 +114,18 @@ inline void SeedEveryChance(int64_t seed, game::main::GameForm* shop) {
         shop->SeedRandom(seed + 1);
 }
 
+// The boot's draw of the interstitial made to hit (as 65 draws in 100 do):
+// the service's start then skips the lineup of other games, which a second
+// start would otherwise show at random. A run about the lineup clears the
+// flag in its own start, which runs after this one.
+inline void InterstitialDrawn() {
+    auto start = BootLinks::Get().serviceStart;
+    BootLinks::Get().serviceStart = [start] {
+        AppData::Context().InterstitialVisible = true;
+        start();
+    };
+}
+
 // A folder removed with everything in it.
 struct Folder {
     Folder() {
@@ -168,6 +180,7 @@ class GameRun {
         game = std::make_unique<GameApplication>();
         if (before)
             before();
+        InterstitialDrawn();
         host::headless::HeadlessOptions o;
         o.dataPath = dataPath_.string();
         o.assetsPath = assets.Root().string();

@@ -16,6 +16,7 @@
 #include "framework/net/TovelBase.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/online/LoginForm.h"
+#include "game/online/TovelService.h"
 #include "game/promotion/InstallForm.h"
 #include "game/promotion/InstallManager.h"
 #include "tests/game/main/GameRun.h"
@@ -48,6 +49,10 @@ class InstallRun {
         run = std::make_unique<GameRun>(
             assets_, fs::path{},
             [] {
+                // Not about friends: the nickname entry is left out.
+                game::online::HubLinks::Get().pushNicknameEntry = [] {
+                    return game::online::HubLinks::Form();
+                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {

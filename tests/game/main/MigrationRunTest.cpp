@@ -21,6 +21,7 @@
 #include "game/boot/MyFormBase.h"
 #include "game/online/Migration.h"
 #include "game/online/MigrationForm.h"
+#include "game/online/TovelService.h"
 #include "game/state/RecordSlots.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/main/GameRun.h"
@@ -87,6 +88,10 @@ class MigrationRun {
         run = std::make_unique<GameRun>(
             assets_, fs::path{},
             [] {
+                // Not about friends: the nickname entry is left out.
+                game::online::HubLinks::Get().pushNicknameEntry = [] {
+                    return game::online::HubLinks::Form();
+                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const ByteArray& d, int32_t l) {
                     Config::HTTPS = false;  // the plain loopback server

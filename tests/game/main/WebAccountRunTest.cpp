@@ -19,6 +19,7 @@
 #include "game/online/LoginForm.h"
 #include "game/online/RankingForm.h"
 #include "game/online/TovelAccountConnect.h"
+#include "game/online/TovelService.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/AccountModel.h"
 #include "tests/server/ReferenceServer.h"
@@ -55,6 +56,10 @@ class WebAccountRun {
         run = std::make_unique<GameRun>(
             assets_, fs::path{},
             [] {
+                // Not about friends: the nickname entry is left out.
+                game::online::HubLinks::Get().pushNicknameEntry = [] {
+                    return game::online::HubLinks::Form();
+                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {

@@ -17,6 +17,7 @@
 #include "game/boot/GamePad.h"
 #include "game/boot/Main.h"
 #include "game/online/SpForm.h"
+#include "game/online/TovelService.h"
 #include "game/state/RecordSlots.h"
 #include "game/state/SaveStore.h"
 #include "game/state/StateLinks.h"
@@ -74,7 +75,15 @@ class SupportRun : public ::testing::Test {
     void Start(bool saved = true) {
         if (saved)
             fs::copy(SavedGame(assets_), data_.path, fs::copy_options::recursive);
-        run_ = std::make_unique<GameRun>(assets_, data_.path, nullptr, 300, 0, true);
+        run_ = std::make_unique<GameRun>(
+            assets_, data_.path,
+            [] {
+                // Not about friends: the nickname entry is left out.
+                game::online::HubLinks::Get().pushNicknameEntry = [] {
+                    return game::online::HubLinks::Form();
+                };
+            },
+            300, 0, true);
         ASSERT_TRUE(run_->RunUntil([&] { return run_->TopId() == AppData::FORMID_TITLE; }, 20000));
         run_->host->Run(100);
         Config::HTTPS = false;
