@@ -121,7 +121,9 @@ inline void SeedEveryChance(int64_t seed, game::main::GameForm* shop) {
 inline void InterstitialDrawn() {
     auto start = BootLinks::Get().serviceStart;
     BootLinks::Get().serviceStart = [start] {
-        AppData::Context().InterstitialVisible = true;
+        // A run that scripts chance gets the boot's own draw.
+        if (!AppData::Context().randomScript_)
+            AppData::Context().InterstitialVisible = true;
         start();
     };
 }
