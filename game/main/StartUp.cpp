@@ -72,6 +72,7 @@
 #include "game/making/RecipeBox.h"
 #include "game/online/AccountSetup.h"
 #include "game/online/TovelService.h"
+#include "game/promotion/Install.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
@@ -231,6 +232,7 @@ void InstallPlugInAnswers() {
 void InstallGame() {
     InstallHttpClient();
     online::InstallServerService();
+    promotion::InstallNews();
     online::InstallWebAccount();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {

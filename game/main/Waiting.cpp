@@ -63,11 +63,7 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { AppHooks::Get().analyticsSetup = [] {}; }},
     {"AppHooks.analyticsDispatchPageView", "lineup-banner-analytics-notify",
      [] { AppHooks::Get().analyticsDispatchPageView = [] {}; }},
-    // The shop screen's calls (the banner is 36 high at the making screen's scale).
-    {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
-     [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
-    {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
-     [] { WaitingCalls::Get().drawBanner = [](Graphics*, int32_t, int32_t) {}; }},
+    // The shop screen's calls.
     {"WaitingCalls.notifyValueCount", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().notifyValueCount = [] { return int32_t(0); }; }},
     {"WaitingCalls.notifyValue", "lineup-banner-analytics-notify",
@@ -127,17 +123,6 @@ constexpr WaitingLink kWaitingLinks[] = {
          GameStartLinks::Get().checkNowExistFriendList = [](int32_t friendId) {
              return AppData::SeekThisFriendId(friendId) != -1;
          };
-     }},
-    {"BootLinks.fetchNews", "friend-shops-ranking-news",
-     [] { BootLinks::Get().fetchNews = [] {}; }},
-    {"UpdateLinks.updateNewsBanner", "friend-shops-ranking-news",
-     [] { UpdateLinks::Get().updateNewsBanner = [](core::Object&) {}; }},
-    {"WindowLinks.newNewsBanner", "friend-shops-ranking-news",
-     [] { WindowLinks::Get().newNewsBanner = [] { return core::Ref<core::Object>(); }; }},
-    {"WindowDrawLinks.drawNewsBanner", "friend-shops-ranking-news",
-     [] {
-         WindowDrawLinks::Get().drawNewsBanner = [](WindowDrawLinks::Graphics*, SubForm&, int32_t,
-                                                    int32_t, int32_t) {};
      }},
     // The install bonus and the offer wall.
     {"BootLinks.installEntry", "install-bonus-offer-wall",

@@ -23,11 +23,6 @@ class GameForm;
 struct WaitingCalls {
     using Graphics = tovel::vanta::ui::Graphics;
 
-    // ---- the house-ad banner over the making screen: its height with the
-    // background, and its drawing
-    int32_t (*bannerHeight)() = nullptr;
-    void (*drawBanner)(Graphics* g, int32_t x, int32_t y) = nullptr;
-
     // ---- the notification service: the delivered values, last to first
     int32_t (*notifyValueCount)() = nullptr;
     core::String (*notifyValue)(int32_t i) = nullptr;
@@ -42,8 +37,6 @@ struct WaitingCalls {
     template <class F>
     void Each(F&& f) const {
 #define SWEETSHOP_WAITING(name) f(#name, name != nullptr)
-        SWEETSHOP_WAITING(bannerHeight);
-        SWEETSHOP_WAITING(drawBanner);
         SWEETSHOP_WAITING(notifyValueCount);
         SWEETSHOP_WAITING(notifyValue);
         SWEETSHOP_WAITING(removeNotifyValue);
