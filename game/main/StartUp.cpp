@@ -71,6 +71,7 @@
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/AccountSetup.h"
+#include "game/online/RankForm.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/Install.h"
 #include "game/save/GameSave.h"
@@ -233,6 +234,7 @@ void InstallGame() {
     InstallHttpClient();
     online::InstallServerService();
     promotion::InstallNews();
+    online::InstallRanking();
     online::InstallWebAccount();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {

@@ -111,12 +111,8 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"GameStartLinks.friendServiceReset", "friends",
      [] { GameStartLinks::Get().friendServiceReset = [] {}; }},
     // Friends' shops, the ranking and the news: none fetched.
-    {"UpdateLinks.rankForm", "friend-shops-ranking-news",
-     [] { UpdateLinks::Get().rankForm = [] { return UpdateLinks::Form(); }; }},
     {"UpdateLinks.matchForm", "friend-shops-ranking-news",
      [] { UpdateLinks::Get().matchForm = [] { return UpdateLinks::Form(); }; }},
-    {"TitleLinks.newRankForm", "friend-shops-ranking-news",
-     [] { TitleLinks::Get().newRankForm = [] { return TitleLinks::FormRef(); }; }},
     // A friend shop counts while its slot holds the id.
     {"GameStartLinks.checkNowExistFriendList", "friend-shops-ranking-news",
      [] {

@@ -32,6 +32,8 @@ std::optional<std::vector<NewsEntry>> ParseNewsList(std::span<const uint8_t> utf
     }
     while (!pieces.empty() && pieces.back().empty())
         pieces.pop_back();
+    if (pieces.empty())
+        return std::nullopt;
     std::vector<NewsEntry> out;
     out.reserve(pieces.size());
     for (std::string_view entry : pieces) {

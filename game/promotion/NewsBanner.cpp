@@ -1,5 +1,7 @@
 #include "game/promotion/NewsBanner.h"
 
+#include <atomic>
+
 #include "framework/app/FormManagerBase.h"
 #include "framework/app/Graph.h"
 #include "framework/core/Config.h"
@@ -77,7 +79,17 @@ void NewsBanner::Take(const std::shared_ptr<const online::NewsSnapshot>& news) {
     }
 }
 
+namespace {
+std::atomic<int32_t> gFpsForTest{0};
+}  // namespace
+
+void NewsBanner::SetFpsForTest(int32_t fps) {
+    gFpsForTest = fps;
+}
+
 int32_t NewsBanner::Fps() const {
+    if (const int32_t fixed = gFpsForTest.load(); fixed > 0)
+        return fixed;
     const auto* m = tovel::vanta::form::FormManagerBase::GetInstance();
     const int32_t fps = m ? m->GetFps() : 1;
     return fps < 1 ? 1 : fps;

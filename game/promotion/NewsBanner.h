@@ -71,6 +71,10 @@ class NewsBanner : public core::Object {
     bool Visible() const;
     bool HasFlag(OptionFlags flag) const { return (flag_ & flag) != 0; }
 
+    // The frame rate the steps use instead of the form manager's (0: the
+    // manager's again); for the tests and the benchmark.
+    static void SetFpsForTest(int32_t fps);
+
     State GetState() const { return state_; }
     int32_t Current() const { return recommend_; }
     int32_t Count() const { return int32_t(recommendList_.size()); }

@@ -11,6 +11,7 @@
 
 #include "framework/resource/ResourceSettings.h"
 #include "tests/server/GameDataModel.h"
+#include "tests/server/RankingNewsModels.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/RequestModels.h"
 
@@ -81,6 +82,12 @@ int main() {
     push.Attach(server);
     packs.Attach(server);
     backup.Attach(server);
+    sweetshop::server::ScoreRanking ranking;
+    sweetshop::server::NewsService news;
+    ranking.SetName("1001", "player");
+    ranking.Attach(server);
+    news.Attach(server);
+    sweetshop::server::NewsFixture::Build(SWEETSHOP_NEWS_CONTENT, server.Origin()).Serve(news);
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)
