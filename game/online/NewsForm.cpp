@@ -58,10 +58,6 @@ std::span<const uint8_t> Span(const ByteArray& b) {
     return {b.data(), size_t(b.Length())};
 }
 
-String Dehyphen(const String& code) {
-    return code.IsNull() ? String(u"") : code.Replace(String(u"-"), String(u""));
-}
-
 }  // namespace
 
 NewsForm::NewsForm() : MyFormBase(FORMID_NEWS) {}
@@ -87,13 +83,17 @@ bool NewsForm::Init() {
     return true;
 }
 
+String NewsForm::LanguageParam(const String& code) {
+    return code.IsNull() ? String(u"") : code.Replace(String(u"-"), String(u""));
+}
+
 String NewsForm::Domain() {
     return Config::DEBUG ? TovelBase::COM_DEV() : TovelBase::COM_PUB();
 }
 
 String NewsForm::ListAddress() const {
     return String::Concat({Domain().view(), u"com/cgi/getCommonNews.php?lang=",
-                           Dehyphen(tovel::vanta::util::Language::GetLanguageCode()).view(),
+                           LanguageParam(tovel::vanta::util::Language::GetLanguageCode()).view(),
                            u"&platform=",
                            String::FromUtf8(std::to_string(int32_t(platform_))).view(), u"&gid=",
                            String::FromUtf8(std::to_string(Config::PID)).view()});

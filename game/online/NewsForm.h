@@ -63,6 +63,8 @@ class NewsForm : public main::MyFormBase {
     // The list request: the common host, the language code without
     // hyphens, the platform number and the product id.
     core::String ListAddress() const;
+    // The language code as the list request sends it: every hyphen removed.
+    static core::String LanguageParam(const core::String& code);
     static core::String Domain();
 
   private:

@@ -141,6 +141,7 @@ void NewsBanner::Update() {
                     introScrolling_ = true;
                     try {
                         textlayout_->SetText(recommendList_[size_t(recommend_)].Intro);
+                        textlayout_->Flush();
                     } catch (const std::exception& e) {
                         // The service writes the mark-up: a broken text costs
                         // only its own panel.

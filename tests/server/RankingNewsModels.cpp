@@ -8,6 +8,7 @@
 
 #include "framework/core/Base64.h"
 #include "tools/content/ContentBuild.h"
+#include "tools/mkarchive/ArchiveListing.h"
 
 namespace sweetshop::server {
 
@@ -225,7 +226,10 @@ std::vector<std::string> NewsService::PictureRequests() const {
 NewsFixture NewsFixture::Build(const std::filesystem::path& contentFolder,
                                const std::string& site) {
     NewsFixture f;
-    const tools::PackagedFiles files = tools::BuildSet(contentFolder);
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& [name, archive] : tools::BuildSet(contentFolder))
+        for (tools::ListedEntry& e : tools::ReadArchive(archive))
+            files[e.name] = std::move(e.content);
     std::ifstream in(contentFolder / "entries.txt");
     std::string line;
     while (std::getline(in, line)) {
