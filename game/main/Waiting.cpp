@@ -49,12 +49,6 @@ void TellWaiting(SubForm& w) {
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
 constexpr WaitingLink kWaitingLinks[] = {
-    {"TitleLinks.friendIds", "friends",
-     [] { TitleLinks::Get().friendIds = [] { return std::vector<core::String>(); }; }},
-    {"TitleLinks.existRandomFriend", "friends",
-     [] { TitleLinks::Get().existRandomFriend = [] { return false; }; }},
-    {"TitleLinks.randomFriend", "friends",
-     [] { TitleLinks::Get().randomFriend = [] { return int32_t(-1); }; }},
     {"AppHooks.notifyDoNotify", "lineup-banner-analytics-notify",
      [] { AppHooks::Get().notifyDoNotify = [] {}; }},
     {"AppHooks.notifyDoCancel", "lineup-banner-analytics-notify",
@@ -70,8 +64,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { WaitingCalls::Get().notifyValue = [](int32_t) { return core::String(); }; }},
     {"WaitingCalls.removeNotifyValue", "lineup-banner-analytics-notify",
      [] { WaitingCalls::Get().removeNotifyValue = [](int32_t) {}; }},
-    {"WaitingCalls.friendDendouPoint", "friends",
-     [] { WaitingCalls::Get().friendDendouPoint = [](int32_t) { return int32_t(0); }; }},
     // Service requests: nothing shared, nothing uploaded, no pack asked for.
     // No banner surface: the manager falls back to one that draws nothing.
     {"SurfaceManager::Links.banner", "lineup-banner-analytics-notify",
@@ -93,23 +85,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"GamePad::Links.pushSupportForm", "save-transfer",
      [] { GamePad::GetLinks().pushSupportForm = [] {}; }},
-    // Friends: the list is empty.
-    {"TitleLinks.friendForm", "friends",
-     [] { TitleLinks::Get().friendForm = [](int32_t) { return TitleLinks::FormRef(); }; }},
-    {"TitleLinks.drawRandomFriend", "friends",
-     [] {
-         TitleLinks::Get().drawRandomFriend = [](TitleLinks::Graphics*, int32_t x, int32_t y) {
-             return std::array<int32_t, 4>{x, y, 0, 0};
-         };
-     }},
-    {"UpdateLinks.friendsForm", "friends",
-     [] { UpdateLinks::Get().friendsForm = [] { return UpdateLinks::Form(); }; }},
-    {"FormLinks.updateFriendPlayTime", "friends",
-     [] { FormLinks::Get().updateFriendPlayTime = [] {}; }},
-    {"GameStartLinks.friendNames", "friends",
-     [] { GameStartLinks::Get().friendNames = [] { return std::vector<String>{}; }; }},
-    {"GameStartLinks.friendServiceReset", "friends",
-     [] { GameStartLinks::Get().friendServiceReset = [] {}; }},
     // Friends' shops, the ranking and the news: none fetched.
     {"UpdateLinks.matchForm", "friend-shops-ranking-news",
      [] { UpdateLinks::Get().matchForm = [] { return UpdateLinks::Form(); }; }},
@@ -139,17 +114,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
     // The service's start-up step: no friend service, no lineup, no bonus,
     // nothing to migrate.
-    {"HubLinks.friendInit", "friends", [] { online::HubLinks::Get().friendInit = [] {}; }},
-    {"HubLinks.hasNickname", "friends",
-     [] { online::HubLinks::Get().hasNickname = [] { return false; }; }},
-    {"HubLinks.pushNicknameEntry", "friends",
-     [] { online::HubLinks::Get().pushNicknameEntry = [] { return online::HubLinks::Form(); }; }},
-    {"HubLinks.randomFriend", "friends", [] { online::HubLinks::Get().randomFriend = [] {}; }},
-    {"HubLinks.sendNickname", "friends", [] { online::HubLinks::Get().sendNickname = [] {}; }},
-    {"HubLinks.friendCount", "friends",
-     [] { online::HubLinks::Get().friendCount = [] { return int32_t(0); }; }},
-    {"HubLinks.friendMax", "friends",
-     [] { online::HubLinks::Get().friendMax = [] { return int32_t(0); }; }},
     {"HubLinks.lineupInit", "lineup-banner-analytics-notify",
      [] { online::HubLinks::Get().lineupInit = [] {}; }},
     {"HubLinks.startLineupUpdate", "lineup-banner-analytics-notify",

@@ -10,6 +10,7 @@
 #include "game/boot/SurfaceManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
+#include "game/online/FriendData.h"
 #include "game/online/GameDataFriends.h"
 #include "game/online/RequestSetup.h"
 #include "game/online/TovelService.h"
@@ -89,6 +90,7 @@ void InstallServerService() {
         return TovelBase::GetInstance()->GetFriendIdInt();
     };
     InstallGameDataLinks();
+    InstallFriendLinks();
     InstallServiceRequests();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/net/TovelText.h"
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
+#include "game/online/FriendData.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -19,6 +20,7 @@
 namespace game::online {
 
 using core::ByteArray;
+using core::String;
 using tovel::vanta::net::ServiceReader;
 using tovel::vanta::net::ServiceWriter;
 
@@ -154,11 +156,30 @@ bool TovelService::CheckAppliVersion() {
     return GetAppliVersion() < GetLatestVersion();
 }
 
+ByteArray TovelService::FriendBytes() {
+    // A block the friend service could not read is kept as it was.
+    if (friendUnread_)
+        return Kept(friend_);
+    return MyFriend::GetInstance()->Write();
+}
+
+void TovelService::LoadFriends() {
+    friendUnread_ = false;
+    try {
+        MyFriend::GetInstance()->Load(friend_);
+    } catch (const std::exception& e) {
+        friendUnread_ = true;
+        tovel::vanta::util::Log::DebugLog(String(u"friend save unreadable, kept as stored: ") +
+                                          core::ExceptionText(e));
+    }
+}
+
 TovelService* TovelService::GetInstance() {
     std::lock_guard lock(Lock());
     if (!Made()) {
         Made() = std::make_unique<TovelService>();
         SetInstance(Made().get());
+        MyFriend::GetInstance();
     }
     return Made().get();
 }
@@ -167,6 +188,7 @@ void TovelService::ResetForTest() {
     std::lock_guard lock(Lock());
     SetInstance(nullptr);
     Made().reset();
+    MyFriend::ResetForTest();
 }
 
 void TovelService::Save() {
@@ -188,7 +210,7 @@ void TovelService::SaveAll() {
 void TovelService::OnWrite(ServiceWriter& out) {
     out.Bytes(Kept(migration_));
     out.Bytes(ByteArray(0));
-    out.Bytes(Kept(friend_));
+    out.Bytes(FriendBytes());
     out.Bytes(Kept(lineup_));
     out.Bytes(Kept(installBonus_));
 }
@@ -206,6 +228,7 @@ void TovelService::OnLoad(ServiceReader& in) {
         install = in.Bytes();
     migration_ = Kept(migration);
     friend_ = Kept(friends);
+    LoadFriends();
     lineup_ = Kept(lineup);
     installBonus_ = Kept(install);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The game's server service. Until the friend, migration, lineup and
-// install-bonus services exist, their blocks of the service save are kept as
-// the bytes read and written back unchanged, so that no save loses them.
+// The game's server service. The friend block is the friend service's;
+// until the migration, lineup and install-bonus services exist, their
+// blocks of the service save are kept as the bytes read and written back
+// unchanged, so that no save loses them.
 
 #include <cstdint>
 #include <functional>
@@ -86,6 +87,12 @@ class TovelService : public tovel::vanta::net::TovelBase {
     core::ByteArray InstallBonusBlock() const { return installBonus_; }
 
   private:
+    core::ByteArray FriendBytes();
+    void LoadFriends();
+
+    // The friend block as stored, and whether the friend service failed to
+    // read it (then it is written back unchanged).
+    bool friendUnread_ = false;
     core::ByteArray migration_ = core::ByteArray(0);
     core::ByteArray friend_ = core::ByteArray(0);
     core::ByteArray lineup_ = core::ByteArray(0);

@@ -48,6 +48,10 @@ constexpr PartMaxima Maxima() {
 }
 constexpr PartMaxima kMaxima = Maxima();
 
+// The inner shop's place in the blob's order (entrance, pillars, eaves,
+// inner shop, ...), the one part with a ninth style.
+constexpr int32_t kBlobInnerShop = 3;
+
 int32_t InRange(int32_t v, int32_t max) {
     return v >= 0 && v <= max ? v : -1;
 }
@@ -246,23 +250,33 @@ main::FriendShopBlob GameStartParts::ReadFriendShop(const ByteArray& d1) {
         throw core::ArgumentNullException(String(u"d1"));
     auto is = core::New<java::io::ByteArrayInputStream>(d1);
     main::FriendShopBlob shop;
-    shop.head = InRange(StreamUtil::ReadShort(*is), kMaxima.head);
-    shop.upper = InRange(StreamUtil::ReadShort(*is), kMaxima.upper);
-    shop.lower = InRange(StreamUtil::ReadShort(*is), kMaxima.lower);
+    shop.head = StreamUtil::ReadShort(*is);
+    shop.upper = StreamUtil::ReadShort(*is);
+    shop.lower = StreamUtil::ReadShort(*is);
     shop.dendouPoint = StreamUtil::ReadInt(*is);
     auto sweet = core::New<data::Sweets>();
     sweet->Deserialize(*is);
-    for (size_t k = 0; k < shop.interior.size(); ++k) {
-        const int32_t styles = int32_t(k) == main::AppData::INTERIOR_KIND_INNER_SHOP
-                                   ? main::AppData::INTERIOR_INNER_SHOP_ALL
-                                   : main::AppData::INTERIOR_STYLE_ALL;
-        shop.interior[k] = InRange(StreamUtil::ReadByte(*is), styles - 1);
-    }
+    for (int32_t& v : shop.interior)
+        v = StreamUtil::ReadByte(*is);
+    // Nothing follows the last interior byte.
+    if (is->Remaining() != 0)
+        throw core::FormatException(String(u"shop blob: bytes after the interior"));
     is->Close();
     shop.sweet.tex_ = sweet->tex_;
     shop.sweet.sweet_ = sweet->sweet_;
     shop.sweet.sweet = sweet;
     return shop;
+}
+
+void GameStartParts::CheckFriendShop(main::FriendShopBlob& shop) {
+    shop.head = InRange(shop.head, kMaxima.head);
+    shop.upper = InRange(shop.upper, kMaxima.upper);
+    shop.lower = InRange(shop.lower, kMaxima.lower);
+    for (size_t k = 0; k < shop.interior.size(); ++k) {
+        const int32_t styles = int32_t(k) == kBlobInnerShop ? main::AppData::INTERIOR_INNER_SHOP_ALL
+                                                            : main::AppData::INTERIOR_STYLE_ALL;
+        shop.interior[k] = InRange(shop.interior[k], styles - 1);
+    }
 }
 
 void GameStartParts::ResetWorldParts() {

@@ -16,12 +16,15 @@ namespace game::save {
 struct GameStartParts {
     static void Install();
 
-    // The shop blob "d1" read and checked: int16 head, upper and lower body,
+    // The shop blob "d1" read as stored: int16 head, upper and lower body,
     // int32 hall-of-fame points, the showcase sweet as a sweet record, eight
-    // signed interior values (in interior-kind order). Avatar parts outside
-    // the person tables' ranges and interior values outside their kind's
-    // styles read as -1; a short blob or a damaged sweet throws.
+    // signed interior values in the blob's order. A short or oversized blob
+    // or a damaged sweet throws.
     static main::FriendShopBlob ReadFriendShop(const core::ByteArray& d1);
+    // The friend set-up's checks after the read: avatar parts outside the
+    // person tables' ranges and interior values outside their part's styles
+    // become -1.
+    static void CheckFriendShop(main::FriendShopBlob& shop);
 
     // The world's parts above the game state back to fresh: the shop's lists
     // and sweets, the persons and their appearance records, the held lists.

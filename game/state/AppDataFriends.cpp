@@ -8,6 +8,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Log.h"
+#include "game/save/GameStartParts.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -150,6 +151,7 @@ void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
             FriendShopBlob shop;
             try {
                 shop = links.readFriendShop(shopBlob);
+                save::GameStartParts::CheckFriendShop(shop);
             } catch (const std::exception& e) {
                 Skip(int32_t(i), friendId, u"damaged shop: " + core::ExceptionText(e));
                 continue;

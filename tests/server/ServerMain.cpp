@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "framework/resource/ResourceSettings.h"
+#include "tests/server/FriendModel.h"
 #include "tests/server/GameDataModel.h"
 #include "tests/server/RankingNewsModels.h"
 #include "tests/server/ReferenceServer.h"
@@ -72,6 +73,10 @@ int main() {
     // The shared game-data table, owned by that one player.
     sweetshop::server::GameDataModel gameData(server);
     gameData.AddUser({1001, 2001, "player"});
+    sweetshop::server::FriendModel friends;
+    friends.AddPlayer(1001, 2001);
+    friends.JoinNames(gameData);
+    friends.Attach(server);
     sweetshop::server::MigrationCodes migration;
     sweetshop::server::CoinLogSink coins;
     sweetshop::server::PushRegistry push;

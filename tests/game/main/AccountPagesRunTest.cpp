@@ -22,6 +22,7 @@
 #include "framework/resource/ResourceSettings.h"
 #include "framework/text/Seb.h"
 #include "game/online/LoginForm.h"
+#include "game/online/TovelService.h"
 #include "host/api/WebView.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/AccountModel.h"
@@ -59,6 +60,10 @@ class AccountRun {
         run = std::make_unique<GameRun>(
             assets_, fs::path{},
             [] {
+                // Not about friends: the nickname entry is left out.
+                game::online::HubLinks::Get().pushNicknameEntry = [] {
+                    return game::online::HubLinks::Form();
+                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {

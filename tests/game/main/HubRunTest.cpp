@@ -256,8 +256,14 @@ class WaitingScreen : public game::main::MyFormBase {
 
 struct AtTitle {
     explicit AtTitle(server::ReferenceServer& server) : online(server) {
+        // Not about friends: the nickname entry is left out.
         run = std::make_unique<GameRun>(
-            assets, fs::path{}, [] { Online::Plain(); }, 300, 0, true);
+            assets, fs::path{},
+            [] {
+                Online::Plain();
+                HubLinks::Get().pushNicknameEntry = [] { return HubLinks::Form(); };
+            },
+            300, 0, true);
         ok =
             run->RunUntil([&] { return run->TopId() == game::main::AppData::FORMID_TITLE; }, 20000);
     }

@@ -9,6 +9,7 @@
 #include "framework/resource/ResourceSettings.h"
 #include "game/boot/LanguageForm.h"
 #include "game/main/BootForm.h"
+#include "game/online/TovelService.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "tests/game/main/GameRun.h"
@@ -44,6 +45,10 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
         GameRun run(
             assets, {},
             [] {
+                // Not about friends: the nickname entry is left out.
+                game::online::HubLinks::Get().pushNicknameEntry = [] {
+                    return game::online::HubLinks::Form();
+                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {

@@ -7,6 +7,7 @@
 #include "framework/net/TovelBase.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/main/BootForm.h"
+#include "game/online/TovelService.h"
 #include "tests/game/main/GameRun.h"
 #include "tests/server/ReferenceServer.h"
 
@@ -36,6 +37,10 @@ TEST(ServiceRun, TheBootLogsInAndTheSystemRecordKeepsTheIdentity) {
             assets, {},
             [] {
                 // The plain loopback server, as the program's --server option sets it.
+                // Not about friends: the nickname entry is left out.
+                game::online::HubLinks::Get().pushNicknameEntry = [] {
+                    return game::online::HubLinks::Form();
+                };
                 auto init = BootLinks::Get().serviceInit;
                 BootLinks::Get().serviceInit = [init](int32_t v, const core::ByteArray& d,
                                                       int32_t l) {

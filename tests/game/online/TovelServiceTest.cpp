@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/net/ServiceStream.h"
+#include "game/online/FriendData.h"
 #include "game/online/TovelService.h"
 #include "tests/framework/app/AppRig.h"
 
@@ -190,6 +191,34 @@ TEST_F(ServiceSave, AFreshServiceWritesNothing) {
     s.Load(ByteArray());
     s.Load(ByteArray(0));
     EXPECT_EQ(s.GetStartCount(), 0);
+}
+
+}  // namespace
+}  // namespace sweetshop::test
+
+namespace sweetshop::test {
+namespace {
+
+TEST_F(ServiceSave, TheThirdBlockIsTheFriendServices) {
+    using game::online::MyFriend;
+    MyFriend::ResetForTest();
+    Service s;
+    InitWith(s, ByteArray());
+    MyFriend::GetInstance()->SetFriendName(String(u"Ann"));
+    MyFriend::GetInstance()->SetInt(1, 300);
+    const ByteArray written = s.Write();
+    MyFriend::ResetForTest();
+    Service again;
+    InitWith(again, written);
+    EXPECT_EQ(MyFriend::GetInstance()->GetFriendName().ToUtf8(), "Ann");
+    EXPECT_EQ(MyFriend::GetInstance()->GetInt(1), 300);
+    // A block the friend service cannot read leaves it fresh and is kept.
+    MyFriend::ResetForTest();
+    Service kept;
+    InitWith(kept, Hex(kFull));
+    EXPECT_FALSE(MyFriend::GetInstance()->CheckRegistFriend());
+    EXPECT_NE(Shown(kept.Write()).find(Shown(Hex("00000001 'F'"))), std::string::npos);
+    MyFriend::ResetForTest();
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class FakeRecord final : public FriendRecord {
 struct Shop {
     int32_t head = 3, upper = 4, lower = 5, points = 0;
     int32_t sweet = 6, tex = 0;
-    std::array<int32_t, 8> interior{1, 2, 3, 4, 8, 5, 6, 7};
+    std::array<int32_t, 8> interior{1, 2, 3, 8, 4, 5, 6, 7};  // the inner shop fourth
 };
 
 // A shop blob in the friends' shop screen's layout.

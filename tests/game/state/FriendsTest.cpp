@@ -248,17 +248,28 @@ TEST_F(FriendTest, FriendWithoutAFreeSlotIsSkipped) {
 }
 
 TEST_F(FriendTest, AvatarPartsAndInteriorOutsideTheirRangesReadAsNone) {
-    Shop shop{.head = 30000, .upper = -7, .lower = 2, .interior = {8, 0, 7, -1, 8, 9, 100, -128}};
-    const auto read = game::save::GameStartParts::ReadFriendShop(ShopBlob(shop));
+    using game::save::GameStartParts;
+    Shop shop{.head = 30000, .upper = -7, .lower = 2, .interior = {8, 0, 7, 8, 8, 9, 100, -128}};
+    // Read as stored; the set-up's own checks come after the read.
+    auto read = GameStartParts::ReadFriendShop(ShopBlob(shop));
+    EXPECT_EQ(read.head, 30000);
+    EXPECT_EQ(read.upper, -7);
+    EXPECT_EQ(read.interior, (std::array<int32_t, 8>{8, 0, 7, 8, 8, 9, 100, -128}));
+    GameStartParts::CheckFriendShop(read);
     EXPECT_EQ(read.head, -1);
     EXPECT_EQ(read.upper, -1);
     EXPECT_EQ(read.lower, 2);
-    // Kind 4 (the inner shop) has nine styles, the others eight.
-    EXPECT_EQ(read.interior, (std::array<int32_t, 8>{-1, 0, 7, -1, 8, -1, -1, -1}));
-    EXPECT_EQ(game::save::GameStartParts::ReadFriendShop(
-                  ShopBlob({.head = game::save::GameStartParts::MaxHead()}))
-                  .head,
-              game::save::GameStartParts::MaxHead());
+    // The inner shop (fourth in the blob) has nine styles, the others eight.
+    EXPECT_EQ(read.interior, (std::array<int32_t, 8>{-1, 0, 7, 8, -1, -1, -1, -1}));
+    auto most = GameStartParts::ReadFriendShop(ShopBlob({.head = GameStartParts::MaxHead()}));
+    GameStartParts::CheckFriendShop(most);
+    EXPECT_EQ(most.head, GameStartParts::MaxHead());
+    // Nothing may follow the interior.
+    core::ByteArray longer = ShopBlob({});
+    std::vector<uint8_t> bytes(longer.begin(), longer.end());
+    bytes.push_back(0);
+    EXPECT_ANY_THROW(GameStartParts::ReadFriendShop(
+        core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size()))));
 }
 
 TEST_F(FriendTest, SkippedFriendLoadActsOnlyInDebugBuilds) {

@@ -1,0 +1,87 @@
+// The friend service as the program connects it: the hub's start-up step,
+// the title, the form manager's play-time count and the new game.
+
+#include "framework/core/Log.h"
+#include "game/boot/FormLinks.h"
+#include "game/main/TitleLinks.h"
+#include "game/online/FriendData.h"
+#include "game/online/FriendForm.h"
+#include "game/online/TovelService.h"
+#include "game/screen/WaitingCalls.h"
+#include "game/state/GameStartLinks.h"
+#include "game/state/WorldState.h"
+#include "game/windows/UpdateLinks.h"
+
+namespace game::online {
+
+using core::String;
+
+namespace {
+
+MyFriend& Service() {
+    return *MyFriend::GetInstance();
+}
+
+std::vector<String> FriendIds() {
+    std::vector<String> ids;
+    for (const Friend& f : *Service().GetFriendList())
+        ids.push_back(f.friendId_);
+    return ids;
+}
+
+std::vector<String> FriendNames() {
+    std::vector<String> names;
+    for (const Friend& f : *Service().GetFriendList())
+        names.push_back(f.name_);
+    return names;
+}
+
+}  // namespace
+
+void InstallFriendLinks() {
+    HubLinks& hub = HubLinks::Get();
+    hub.friendInit = [] { Service().Init(); };
+    hub.hasNickname = [] { return Service().CheckRegistFriend(); };
+    hub.randomFriend = [] { Service().UpdateRandomFriend(); };
+    hub.sendNickname = [] {
+        MyFriend& s = Service();
+        s.CgiRegistFriend(s.GetFriendName(), s.GetInt(FriendData::FRISAVEI_MINUTE_MY));
+        s.RefreshFriendList();
+    };
+    hub.friendCount = [] { return int32_t(Service().GetFriendList()->size()); };
+    hub.friendMax = [] { return Service().FRIEND_MAX; };
+    hub.pushNicknameEntry = [] { return HubLinks::Form(FriendForm::PushNicknameEntry()); };
+
+    main::TitleLinks& title = main::TitleLinks::Get();
+    title.friendIds = &FriendIds;
+    title.existRandomFriend = [] { return Service().ExistRandomFriend(); };
+    // The title passes this back to friendForm: 0 names the random friend.
+    title.randomFriend = [] { return Service().ExistRandomFriend() ? int32_t(0) : int32_t(-1); };
+    title.friendForm = [](int32_t which) -> main::TitleLinks::FormRef {
+        MyFriend& s = Service();
+        const FriendRef fr = which < 0 ? nullptr : s.GetRandomFriend();
+        return main::TitleLinks::FormRef(s.GetCurrentForm(fr));
+    };
+    title.drawRandomFriend = [](main::TitleLinks::Graphics* g, int32_t x, int32_t y) {
+        const int32_t* card = FriendForm::DrawRandomFriend(g, x, y);
+        if (!card)
+            return std::array<int32_t, 4>{x, y, 0, 0};
+        return std::array<int32_t, 4>{card[0], card[1], card[2], card[3]};
+    };
+    main::UpdateLinks::Get().friendsForm = [] {
+        return main::UpdateLinks::Form(Service().GetCurrentForm());
+    };
+
+    main::FormLinks::Get().updateFriendPlayTime = [] { Service().UpdatePlayTime(); };
+
+    main::GameStartLinks& start = main::GameStartLinks::Get();
+    start.friendNames = &FriendNames;
+    start.friendServiceReset = [] { Service().InitializeData(); };
+    main::WaitingCalls::Get().friendDendouPoint = [](int32_t slot) {
+        if (slot < 1 || slot > 10)
+            return int32_t(0);
+        return main::WorldState::Get().friends_[size_t(slot - 1)].dendouPoint;
+    };
+}
+
+}  // namespace game::online
