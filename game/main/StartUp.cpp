@@ -71,6 +71,7 @@
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/AccountSetup.h"
+#include "game/online/MatchForm.h"
 #include "game/online/RankForm.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/Install.h"
@@ -235,6 +236,7 @@ void InstallGame() {
     online::InstallServerService();
     promotion::InstallNews();
     online::InstallRanking();
+    online::InstallMatchForm();
     online::InstallWebAccount();
     StateLinks& state = StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {

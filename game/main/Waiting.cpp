@@ -85,16 +85,6 @@ constexpr WaitingLink kWaitingLinks[] = {
      }},
     {"GamePad::Links.pushSupportForm", "save-transfer",
      [] { GamePad::GetLinks().pushSupportForm = [] {}; }},
-    // Friends' shops, the ranking and the news: none fetched.
-    {"UpdateLinks.matchForm", "friend-shops-ranking-news",
-     [] { UpdateLinks::Get().matchForm = [] { return UpdateLinks::Form(); }; }},
-    // A friend shop counts while its slot holds the id.
-    {"GameStartLinks.checkNowExistFriendList", "friend-shops-ranking-news",
-     [] {
-         GameStartLinks::Get().checkNowExistFriendList = [](int32_t friendId) {
-             return AppData::SeekThisFriendId(friendId) != -1;
-         };
-     }},
     // The install bonus and the offer wall.
     {"BootLinks.installEntry", "install-bonus-offer-wall",
      [] {

@@ -1,5 +1,6 @@
 #pragma once
-// The reference server with the service's login and counters, the project's
+// The reference server with the service's login and counters, a player
+// taken as registered with the friend service, the project's
 // news fixture and a ranking board, every host of the game on it; and the
 // boot's hook that keeps the requests plain HTTP and sends the ranking's two
 // addresses there too (the portal host they normally use is HTTPS only).
@@ -12,6 +13,7 @@
 #include "framework/net/TovelBase.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/main/BootForm.h"
+#include "game/online/TovelService.h"
 #include "tests/server/RankingNewsModels.h"
 #include "tests/server/ReferenceServer.h"
 
@@ -46,6 +48,12 @@ struct OnlineRig {
     std::function<void()> Before() {
         const std::string origin = server.Origin();
         return [origin] {
+            // A player already registered with the friend service: these
+            // runs are about other services than the friends' start-up.
+            auto& hub = game::online::HubLinks::Get();
+            hub.hasNickname = [] { return true; };
+            hub.sendNickname = [] {};
+            hub.randomFriend = [] {};
             auto init = game::main::BootLinks::Get().serviceInit;
             game::main::BootLinks::Get().serviceInit = [init, origin](int32_t v,
                                                                       const core::ByteArray& d,
