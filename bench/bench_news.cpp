@@ -3,7 +3,7 @@
 // its caption rasterised at 240 x 300 on the headless host's software
 // renderer; and the boot's news load from the kept copy (four entries and the
 // frame, 436 x 140 pictures drawn by the content build), the list request
-// failing at once.
+// failing at once; and one frame of the friends' shops.
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +16,15 @@
 #include "framework/text/TextDrawing.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/GameView.h"
+#include "game/online/MatchForm.h"
 #include "game/online/NewsForm.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/NewsBanner.h"
 #include "tests/framework/render/RenderRig.h"
+#include "tests/game/main/GameRun.h"
+#include "tests/game/main/NewsRankingRun.h"
+#include "tests/game/main/RunWindows.h"
+#include "tests/server/GameDataModel.h"
 #include "tests/server/RankingNewsModels.h"
 
 namespace {
@@ -132,8 +137,50 @@ void BM_NewsLoadFromCache(benchmark::State& state) {
     game::online::TovelService::ResetForTest();
 }
 
+// One frame of the friends' shops on a friend's empty page, its update and
+// its draw pass, over a new game's shop after the worker ran against the
+// reference server.
+void BM_FriendsShopsPageFrame(benchmark::State& state) {
+    using sweetshop::test::AppData;
+    using sweetshop::test::OnStack;
+    sweetshop::test::OnlineRig rig;
+    sweetshop::server::GameDataModel table(rig.server);
+    table.AddUser({31337, 4242, "player"});
+    sweetshop::test::Assets assets;
+    sweetshop::test::GameRun run(assets, {}, rig.Before(), 300, 0, true);
+    bool ok = run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }, 20000);
+    run.host->Run(100);
+    run.host->Phone().AnswerFep({true, "テスト堂"});
+    run.Press(host::KeyCode::Return);
+    ok = ok && run.RunUntil(
+                   [&] {
+                       if (run.TopId() != AppData::FORMID_GAME && run.host->FrameCount() % 10 == 0)
+                           run.Press(host::KeyCode::Return);
+                       return run.TopId() == AppData::FORMID_GAME;
+                   },
+                   3000);
+    auto form = core::New<game::online::MatchForm>();
+    sweetshop::test::Manager()->Push(form);
+    run.host->Run(2);
+    ok = ok &&
+         run.RunUntil([&] { return form->ThreadState() == game::online::MatchForm::THSTATE_NONE; },
+                      3000);
+    run.host->Run(3);
+    if (!ok || run.TopId() != game::online::MatchForm::FORMID_MATCH) {
+        state.SkipWithError("the friends' shops did not open");
+        return;
+    }
+    for (auto _ : state) {
+        form->Update();
+        auto* g = Canvas::GetInstance()->BeginPaint();
+        form->Draw(g);
+        Canvas::GetInstance()->EndPaint();
+    }
+}
+
 BENCHMARK(BM_CarouselUpdate);
 BENCHMARK(BM_CarouselDrawDwelling)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewsLoadFromCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FriendsShopsPageFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
