@@ -68,7 +68,8 @@ const main::world::FriendShop* Slot(int32_t slot) {
 
 }  // namespace
 
-MatchForm::MatchForm(int32_t type) : MyFormBase(FORMID_MATCH), type_(type) {}
+MatchForm::MatchForm(int32_t type)
+    : MyFormBase(FORMID_MATCH), type_(type), tSweets_(core::New<data::Sweets>()) {}
 
 MatchForm::~MatchForm() {
     if (th_)
@@ -265,11 +266,10 @@ int32_t MatchForm::GetDrawFriendArrayId(int32_t page) const {
 }
 
 data::Sweets& MatchForm::GetFriendSweets(int32_t page) {
-    static core::Ref<data::Sweets> last = core::New<data::Sweets>();
     const int32_t slot = GetDrawFriendArrayId(page);
     if (slot >= 0 && slot < 10)
-        last = data::WorldSweets::Get().friendSweets_[size_t(slot)];
-    return *last;
+        tSweets_ = data::WorldSweets::Get().friendSweets_[size_t(slot)];
+    return *tSweets_;
 }
 
 String MatchForm::GetFriendName(int32_t page) const {

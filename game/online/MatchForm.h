@@ -132,6 +132,8 @@ class MatchForm : public main::MyFormBase, public java::lang::JRunnable {
     std::array<int32_t, 10> ids_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     size_t rowsAsked_ = 0;
     bool dialogPending_ = false;
+    // The last friend sweet looked up: a page without a slot gives it again.
+    core::Ref<data::Sweets> tSweets_;
     static inline bool drawOnlyShop_ = false;
 };
 

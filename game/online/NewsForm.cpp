@@ -105,6 +105,9 @@ std::shared_ptr<const NewsSnapshot> NewsForm::Snapshot() const {
 }
 
 ByteArray NewsForm::GetNewsDataListFrmSrv() {
+    // A build without a news host has no server to ask: the kept copy alone.
+    if (String::IsNullOrEmpty(Domain()))
+        return ByteArray();
     try {
         ByteArray bytes = TovelBase::Connect(ListAddress());
         if (!bytes.IsNull() && bytes.Length() > 0)
