@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 
@@ -147,6 +149,11 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
     }
     EXPECT_TRUE(shop);
     EXPECT_TRUE(named);
+    // The two friends' slots first, then the spare slots from the highest.
+    std::array<int32_t, 10> spare{};
+    std::copy(match->PageMap().begin() + 2, match->PageMap().end(), spare.begin());
+    EXPECT_EQ(std::vector<int32_t>(spare.begin(), spare.begin() + 8),
+              (std::vector<int32_t>{9, 8, 7, 6, 5, 4, 3, 2}));
     ASSERT_GE(boPage, 0);
     for (int32_t i = 0; i < boPage; ++i)
         run.Press(host::KeyCode::RightArrow);
@@ -176,6 +183,52 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
     ASSERT_TRUE(run.RunUntil([&] { return TopText().rfind("フレンドのオススメ", 0) == 0; }, 100));
     EXPECT_EQ(app.GetMedal(), 0);
     EXPECT_EQ(game::making::GetHaveRecipeAmount(), recipes + 1);
+    while (TopWindow())
+        run.Press(host::KeyCode::Return);
+
+    // The first shop-only view tells of friends' shops in three pages, once.
+    auto& flags = game::main::WorldState::Get();
+    flags.SetFlag(game::main::Flag::FLAG_FIRST_FRIEND_SHOP, false);
+    for (int visit = 0; visit < 2; ++visit) {
+        match->SetTouchValue(MatchForm::TOUCH_FRIEND_SELECT, 1);
+        run.Press(host::KeyCode::Return);
+        ASSERT_TRUE(MatchForm::drawOnlyShop());
+        run.host->Run(2);
+        if (visit == 0) {
+            ASSERT_NE(TopWindow(), nullptr);
+            EXPECT_EQ(TopWindow()->textAry_.size(), 3u);
+            run.SavePng("match_shop_only.png");
+            while (TopWindow())
+                run.Press(host::KeyCode::Return);
+        } else {
+            EXPECT_EQ(TopWindow(), nullptr);
+        }
+        match->SetTouchValue(MatchForm::TOUCH_FRIEND_SELECT, 1);
+        run.Press(host::KeyCode::Return);
+        ASSERT_FALSE(MatchForm::drawOnlyShop());
+    }
+    run.Press(host::KeyCode::RightShift);
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 100));
+
+    // Twelve friends: every row asked for, the pages the first ten.
+    for (int32_t i = 0; i < 10; ++i) {
+        const int32_t id = 6001 + i;
+        table.AddUser({9100 + i, id, "f" + std::to_string(i)});
+        friends.AddPlayer(9100 + i, id);
+        friends.Register(9100 + i, "f" + std::to_string(i), 1);
+        friends.MakeFriends(me, id);
+    }
+    auto again = std::async(std::launch::async,
+                            [] { game::online::FriendData::GetInstance()->RefreshFriendList(); });
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return again.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        3000));
+    again.get();
+    match = Open();
+    ASSERT_EQ(run.TopId(), MatchForm::FORMID_MATCH) << TopText();
+    EXPECT_EQ(match->RowsAsked(), 12u);
+    for (int32_t page = 0; page < 10; ++page)
+        EXPECT_FALSE(match->GetFriendName(page).IsEmpty()) << page;
 }
 
 TEST_F(MatchRun, AFailedUploadShowsTheErrorAndClosesTheScreen) {
