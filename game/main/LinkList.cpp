@@ -480,8 +480,6 @@ void AddGame(core::LinkList& list) {
         auto& t = list.AddTable<game::main::WaitingCalls>(
             "WaitingCalls", [] { return game::main::WaitingCalls::Get(); },
             [] { return game::main::WaitingCalls{}; });
-        LINK(bannerHeight);
-        LINK(drawBanner);
         LINK(friendDendouPoint);
     }
     {

@@ -73,8 +73,11 @@
 #include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/AccountSetup.h"
+#include "game/online/MatchForm.h"
+#include "game/online/RankForm.h"
 #include "game/online/SpForm.h"
 #include "game/online/TovelService.h"
+#include "game/promotion/NewsSetup.h"
 #include "game/promotion/Promotion.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
@@ -239,6 +242,9 @@ void InstallGame() {
     InstallHttpClient();
     online::InstallServerService();
     promotion::InstallPromotion();
+    promotion::InstallNews();
+    online::InstallRanking();
+    online::InstallMatchForm();
     online::InstallWebAccount();
     game::form::InstallSupportTransfer();
     StateLinks& state = StateLinks::Get();

@@ -48,36 +48,6 @@ void TellWaiting(SubForm& w) {
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
 constexpr WaitingLink kWaitingLinks[] = {
-    // The shop screen's calls (the banner is 36 high at the making screen's scale).
-    {"WaitingCalls.bannerHeight", "lineup-banner-analytics-notify",
-     [] { WaitingCalls::Get().bannerHeight = [] { return int32_t(36); }; }},
-    {"WaitingCalls.drawBanner", "lineup-banner-analytics-notify",
-     [] { WaitingCalls::Get().drawBanner = [](Graphics*, int32_t, int32_t) {}; }},
-    // Friends' shops, the ranking and the news: none fetched.
-    {"UpdateLinks.rankForm", "friend-shops-ranking-news",
-     [] { UpdateLinks::Get().rankForm = [] { return UpdateLinks::Form(); }; }},
-    {"UpdateLinks.matchForm", "friend-shops-ranking-news",
-     [] { UpdateLinks::Get().matchForm = [] { return UpdateLinks::Form(); }; }},
-    {"TitleLinks.newRankForm", "friend-shops-ranking-news",
-     [] { TitleLinks::Get().newRankForm = [] { return TitleLinks::FormRef(); }; }},
-    // A friend shop counts while its slot holds the id.
-    {"GameStartLinks.checkNowExistFriendList", "friend-shops-ranking-news",
-     [] {
-         GameStartLinks::Get().checkNowExistFriendList = [](int32_t friendId) {
-             return AppData::SeekThisFriendId(friendId) != -1;
-         };
-     }},
-    {"BootLinks.fetchNews", "friend-shops-ranking-news",
-     [] { BootLinks::Get().fetchNews = [] {}; }},
-    {"UpdateLinks.updateNewsBanner", "friend-shops-ranking-news",
-     [] { UpdateLinks::Get().updateNewsBanner = [](core::Object&) {}; }},
-    {"WindowLinks.newNewsBanner", "friend-shops-ranking-news",
-     [] { WindowLinks::Get().newNewsBanner = [] { return core::Ref<core::Object>(); }; }},
-    {"WindowDrawLinks.drawNewsBanner", "friend-shops-ranking-news",
-     [] {
-         WindowDrawLinks::Get().drawNewsBanner = [](WindowDrawLinks::Graphics*, SubForm&, int32_t,
-                                                    int32_t, int32_t) {};
-     }},
     // The information windows' commands: the notice that they are not there yet.
     {"InfoCommands.recommend", "recipe-box",
      [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},

@@ -24,7 +24,6 @@
 #include "game/making/MakingForm.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
@@ -446,9 +445,8 @@ void MakingForm::Draw(Graphics* g) {
         main::GameView::AddTouch(g, main::GameView::ID_CAMERA, 217, VIEW_Y, 23, VIEW_H, 0,
                                  TouchOption::Drag(1, 1));
     // 22.
-    const main::WaitingCalls& waiting = main::WaitingCalls::Get();
-    if (BannerFits(waiting.bannerHeight()))
-        waiting.drawBanner(g, W / 2, 0);
+    if (newsBanner_ && BannerFits(newsBanner_->GetHeight(true)))
+        pen.Carousel(newsBanner_.get(), W / 2, 0);
 }
 
 void MakingForm::DrawLoading(Graphics* g) {

@@ -20,6 +20,10 @@ namespace game::floor {
 class Human;
 }
 
+namespace game::promotion {
+class NewsBanner;
+}
+
 namespace game::making {
 
 class MakingForm;
@@ -75,6 +79,9 @@ class Pen {
     void Digits(int32_t set, int64_t value, int32_t x, int32_t y, int32_t anchor);
     void PriceTag(int32_t set, int64_t value, int32_t x, int32_t y, int32_t anchor);
     void Fill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t argb);
+    // The house-ad carousel drawn with its reference point at (x, y): recorded
+    // as sprite set 'N', the carousel painting itself.
+    void Carousel(promotion::NewsBanner* banner, int32_t x, int32_t y);
     void Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t argb);
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t argb);
     void Text(const core::String& text, int32_t x, int32_t y, int32_t argb, int32_t anchor);

@@ -14,13 +14,13 @@
 #include "game/boot/GameView.h"
 #include "game/floor/FloorShared.h"
 #include "game/making/MaterialLists.h"
+#include "game/promotion/NewsBanner.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubForm.h"
-#include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowKinds.h"
 
 namespace game::making {
@@ -161,8 +161,9 @@ bool MakingForm::Init() {
     // The pieces draw in the target pass under the plate's clip, a combo's
     // flash in the additive modes: made now, not when a piece first flashes.
     tovel::vanta::graphics::ShaderManager::GetInstance().PrepareDrawStates(false, true);
-    // 13. The house-ad banner is the promotion layer's; none until it lands.
-    newsBanner_ = nullptr;
+    // 13.
+    newsBanner_ = core::New<promotion::NewsBanner>(promotion::NewsBanner::KeyConfig::Default, 50,
+                                                   promotion::NewsBanner::TouchTopPriority);
     return true;
 }
 
@@ -170,10 +171,8 @@ bool MakingForm::Update() {
     bool result = true;
     for (int32_t i = 0; i < S().frameSkipMakingForm_; ++i)
         result = _update();
-    if (newsBanner_) {
-        if (const auto& step = main::UpdateLinks::Get().updateNewsBanner)
-            step(*newsBanner_);
-    }
+    if (newsBanner_)
+        newsBanner_->Update();
     return result;
 }
 

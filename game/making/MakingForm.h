@@ -23,6 +23,7 @@
 #include "game/data/effect/ComboPopup.h"
 #include "game/data/effect/Effect.h"
 #include "game/floor/Human.h"
+#include "game/promotion/NewsBanner.h"
 #include "game/state/MakingState.h"
 #include "game/sweets/Material.h"
 
@@ -401,7 +402,7 @@ class MakingForm : public main::MyFormBase {
     std::unique_ptr<data::Sweets> tempSweets;
     data::Material tempMaterialList_, tempMaterialName_;
     core::Ref<tovel::vanta::ui::Offscreen> offGameScreen_;
-    core::Ref<core::Object> newsBanner_;
+    core::Ref<promotion::NewsBanner> newsBanner_;
     int32_t effect_x = 0, effect_y = 0;
     bool drawEffect_ = false;
     int32_t screenAllOffSet = 38;

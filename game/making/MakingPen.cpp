@@ -6,6 +6,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/floor/Human.h"
 #include "game/making/MakingDraw.h"
+#include "game/promotion/NewsBanner.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/GameContext.h"
@@ -168,6 +169,18 @@ void Pen::PriceTag(int32_t set, int64_t value, int32_t x, int32_t y, int32_t anc
     }
     if (g_)
         main::AppData::DrawNehudaNumImage(g_, set, value, x, y, anchor);
+}
+
+void Pen::Carousel(promotion::NewsBanner* banner, int32_t x, int32_t y) {
+    if (rec_) {
+        DrawCall c;
+        c.set = 'N';
+        c.x = x;
+        c.y = y;
+        Record(std::move(c));
+    }
+    if (g_ && banner)
+        banner->Draw(g_, x, y, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, true);
 }
 
 void Pen::Fill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t argb) {

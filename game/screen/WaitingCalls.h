@@ -23,10 +23,6 @@ class GameForm;
 struct WaitingCalls {
     using Graphics = tovel::vanta::ui::Graphics;
 
-    // ---- the house-ad banner over the making screen: its height with the
-    // background, and its drawing
-    int32_t (*bannerHeight)() = nullptr;
-    void (*drawBanner)(Graphics* g, int32_t x, int32_t y) = nullptr;
 
     // ---- the friends' hall-of-fame points (slot 1..10)
     int32_t (*friendDendouPoint)(int32_t slot) = nullptr;
@@ -37,8 +33,6 @@ struct WaitingCalls {
     template <class F>
     void Each(F&& f) const {
 #define SWEETSHOP_WAITING(name) f(#name, name != nullptr)
-        SWEETSHOP_WAITING(bannerHeight);
-        SWEETSHOP_WAITING(drawBanner);
         SWEETSHOP_WAITING(friendDendouPoint);
 #undef SWEETSHOP_WAITING
     }

@@ -56,7 +56,9 @@ int Kind(const std::string& c) {
 
 bool Writable(const std::string& c) {
     static const std::regex field("(v|s|d|str|dat)[0-9]*(_[a-z0-9]+)*");
-    return std::regex_match(c, field) || c == "country" || c == "login" || c == "upload";
+    // is_alive: the shop record a player uploads marks itself live.
+    return std::regex_match(c, field) || c == "country" || c == "login" || c == "upload" ||
+           c == "is_alive";
 }
 
 std::string Be32(int64_t v) {

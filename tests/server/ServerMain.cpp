@@ -15,6 +15,7 @@
 #include "tests/server/FriendModel.h"
 #include "tests/server/GameDataModel.h"
 #include "tests/server/LangPackDownload.h"
+#include "tests/server/RankingNewsModels.h"
 #include "tests/server/ReferenceServer.h"
 #include "tests/server/RequestModels.h"
 #include "tests/server/SupportScript.h"
@@ -96,6 +97,12 @@ int main() {
                                tovel::common::cfg::BuildSettings().portalAccessSegment.ToUtf8(),
                                cfg::GameSettings().pid));
     sweetshop::server::ServeLanguagePacks(server, SWEETSHOP_LANGPACK_DIR);
+    sweetshop::server::ScoreRanking ranking;
+    sweetshop::server::NewsService news;
+    ranking.SetName("1001", "player");
+    ranking.Attach(server);
+    news.Attach(server);
+    sweetshop::server::NewsFixture::Build(SWEETSHOP_NEWS_CONTENT, server.Origin()).Serve(news);
     std::printf("%s\n", server.Origin().c_str());
     std::fflush(stdout);
     while (!gStop)

@@ -44,6 +44,7 @@
 #include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
 #include "game/main/StartUp.h"
+#include "game/online/NewsForm.h"
 #include "game/online/TovelService.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
@@ -97,6 +98,7 @@ inline void ResetGameStatics() {
     game::main::WorldState::Reset();
     AppData::DefaultSetup() = {};
     game::online::TovelService::ResetForTest();
+    game::online::NewsForm::ResetForTest();
     tovel::vanta::net::TovelBase::ResetForTest();
     core::HostContext::Set(nullptr);
     java::lang::JSystem::ResetClockSource();

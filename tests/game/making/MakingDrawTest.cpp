@@ -24,29 +24,25 @@ using M_ = MakingForm;
 // ---- where the making area lies
 
 TEST_F(MakingDrawTest, MakingAreaIsCentredAndTheBannerNeedsItsMargin) {
-    // The house-ad banner is not written yet: a double counts its draws.
-    static int banners = 0;
-    game::main::WaitingCalls::Get().drawBanner = [](auto*, int32_t, int32_t) { ++banners; };
-    // height, the area's surface y, banner drawn
+    // The carousel is 36 high with its strip at the making screen's scale of
+    // 50 (28 on views up to 320 high, which leave too little room anyway).
+    // height, the area's surface y, carousel drawn
     for (auto [h, y, banner] :
          {std::tuple{300, 22, false}, std::tuple{256, 0, false}, std::tuple{342, 43, false},
           std::tuple{344, 44, true}, std::tuple{400, 72, true}}) {
         SCOPED_TRACE(h);
         sized.height = h;
-        banners = 0;
         const auto& fills = Draw().Of(DrawCall::Fill);
         ASSERT_FALSE(fills.empty());
         EXPECT_EQ(std::tie(fills[0].x, fills[0].y, fills[0].w, fills[0].h),
                   std::make_tuple(0, 0, 240, 256));
         EXPECT_EQ(fills[0].originY, y);
-        EXPECT_EQ(banners, banner ? 1 : 0);
+        EXPECT_EQ(rec.Sprites('N', 0).size(), banner ? 1u : 0u);
     }
-    // Under a window the screen is not on top: no banner.
+    // Under a window the screen is not on top: no carousel.
     sized.height = 400;
     Open(WindowKinds::TYPE_TALK);
-    banners = 0;
-    Draw();
-    EXPECT_EQ(banners, 0);
+    EXPECT_TRUE(Draw().Sprites('N', 0).empty());
 }
 
 TEST_F(MakingDrawTest, MarginTilesFillTallScreensOnly) {

@@ -1,0 +1,615 @@
+#include "game/online/MatchForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/Config.h"
+#include "framework/core/Exception.h"
+#include "framework/core/JNumber.h"
+#include "framework/core/Log.h"
+#include "framework/net/Http.h"
+#include "framework/net/TovelBase.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Graphics.h"
+#include "framework/text/TextLayout.h"
+#include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
+#include "game/boot/HttpForm.h"
+#include "game/floor/Roster.h"
+#include "game/main/TitleLinks.h"
+#include "game/making/MakingForm.h"
+#include "game/making/ProductionAreas.h"
+#include "game/making/RecipeBox.h"
+#include "game/online/FriendData.h"
+#include "game/online/GameDataFriends.h"
+#include "game/save/ShopRecord.h"
+#include "game/screen/GameForm.h"
+#include "game/state/GameStartLinks.h"
+#include "game/state/WorldState.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/UpdateLinks.h"
+
+namespace game::online {
+
+using core::String;
+using main::AppData;
+using main::GameView;
+using main::SubForm;
+using main::WorldState;
+using tovel::common::cfg::Config;
+using tovel::vanta::net::TovelBase;
+using tovel::vanta::ui::Canvas;
+using tovel::vanta::ui::TextLayout;
+using tovel::vanta::util::Log;
+using Graphics = tovel::vanta::ui::Graphics;
+
+namespace {
+
+constexpr int32_t kInk = int32_t(0xFF1E1E1E);
+constexpr int32_t kSlotBase = 75;
+
+void Text(Graphics* g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t argb) {
+    g->SetColor(argb);
+    g->DrawString(s, float(x), float(y), anchor);
+}
+
+String Num(int64_t v) {
+    return String::FromUtf8(std::to_string(v));
+}
+
+const main::world::FriendShop* Slot(int32_t slot) {
+    if (slot < 0 || slot >= 10)
+        return nullptr;
+    return &WorldState::Get().friends_[size_t(slot)];
+}
+
+}  // namespace
+
+MatchForm::MatchForm(int32_t type)
+    : MyFormBase(FORMID_MATCH), type_(type), tSweets_(core::New<data::Sweets>()) {}
+
+MatchForm::~MatchForm() {
+    if (th_)
+        th_->Join();
+}
+
+String MatchForm::ToString() const {
+    return String(u"MatchForm:") + Num(type_);
+}
+
+int32_t MatchForm::GetTouchValue(int32_t type, int32_t index) {
+    switch (type & 0xFFFF0000) {
+        case TOUCH_SELECT:
+            return select_;
+        case TOUCH_COMMAND:
+            return command_;
+        case TOUCH_SCROLL:
+            return scrollPageNow_;
+        case TOUCH_FRIEND_SELECT:
+            return friendSelect_;
+        default:
+            return MyFormBase::GetTouchValue(type, index);
+    }
+}
+
+void MatchForm::SetTouchValue(int32_t type, int32_t value) {
+    switch (type & 0xFFFF0000) {
+        case TOUCH_SELECT:
+            select_ = value;
+            return;
+        case TOUCH_COMMAND:
+            command_ = value;
+            return;
+        case TOUCH_SCROLL:
+            scrollPageNow_ = std::clamp(value, 0, 2);
+            return;
+        case TOUCH_FRIEND_SELECT:
+            friendSelect_ = value & 1;
+            return;
+        default:
+            MyFormBase::SetTouchValue(type, value);
+    }
+}
+
+bool MatchForm::Init() {
+    MyFormBase::Init();
+    if (type_ == TYPE_MATCHING) {
+        uploadFlag_ = true;
+        friendSelect_ = -1;
+        ThreadStart(THTYPE_MATCHING);
+    } else {
+        ThreadStart(THTYPE_RANKING);
+    }
+    SetSoftlabel();
+    return true;
+}
+
+bool MatchForm::Finish() {
+    if (th_)
+        th_->Join();
+    return MyFormBase::Finish();
+}
+
+void MatchForm::ThreadStart(int32_t kind) {
+    if (th_)
+        th_->Join();
+    threadType_ = kind;
+    error_ = String(u"");
+    threadState_.store(THSTATE_RUN, std::memory_order_release);
+    th_ = core::New<java::lang::JThread>(core::Ref<MatchForm>(this));
+    th_->Start();
+}
+
+bool MatchForm::CheckNowExistFriendList(int32_t friendId) {
+    return AppData::SeekThisFriendId(friendId) != -1;
+}
+
+void MatchForm::Fail(const std::exception* e) {
+    Log::Info(String(u"[MatchForm.Run]"), e);
+    const String text = tovel::vanta::net::Http::PopErrorText();
+    error_ = text.IsNull() ? String(u"") : text;
+    threadState_.store(THSTATE_FAILURE, std::memory_order_release);
+}
+
+// The worker: only the server's rows. The slots and the friend customers are
+// drawn by the shop below, so the update applies the rows on the UI thread.
+void MatchForm::Run() {
+    try {
+        TovelBase* service = TovelBase::GetInstance();
+        if (!service)
+            throw core::InvalidOperationException(String(u"no service"));
+        if (!service->IsLogin())
+            service->ConnectLogin(true, false);
+        if (uploadFlag_) {
+            save::ShopRecord::Send(save::ShopRecord::BuildRow(*AppData::GetInstance()));
+            uploadFlag_ = false;
+        }
+        FriendData* friends = FriendData::GetInstance();
+        const FriendList list = friends ? friends->GetFriendList() : FriendList();
+        if (threadType_ == THTYPE_MATCHING) {
+            std::vector<main::FriendAsk> asks;
+            std::array<int32_t, 10> ids;
+            ids.fill(-1);
+            if (list) {
+                for (const Friend& f : *list) {
+                    main::FriendAsk ask;
+                    try {
+                        ask.friendId = java::lang::JInteger::ParseInt(f.friendId_);
+                    } catch (const std::exception&) {
+                        continue;
+                    }
+                    ask.fields = {String(u"s0"), String(u"d1"), String(u"t_user.name")};
+                    if (auto free = std::find(ids.begin(), ids.end(), -1); free != ids.end())
+                        *free = ask.friendId;
+                    asks.push_back(std::move(ask));
+                }
+            }
+            rowsAsked_ = asks.size();
+            // The set-up takes at most ten rows: those of the friends on the pages.
+            main::AppData::FriendRecords rows =
+                asks.empty() ? main::AppData::FriendRecords() : ConnectFriendRecords(asks);
+            if (rows.size() > 10)
+                rows.resize(10);
+            rows_ = std::move(rows);
+            ids_ = ids;
+        } else if (threadType_ == THTYPE_RANKING) {
+            const int32_t me = java::lang::JInteger::ParseInt(service->GetFriendId());
+            const auto got = service->ConnectGameDataRanking(
+                me, String(u"friendid,number,v0,t_user.name,s0"),
+                String(u"pid=") + Num(Config::PID) + u" and is_alive=1", String(u"v0"),
+                Num(TOPRANK_MAX), true, String());
+            for (size_t d = 0; d < 2; ++d) {
+                rankList_[d].clear();
+                for (const auto& r : got[d]) {
+                    UserRecord u;
+                    u.friendId_ = r->GetFriendId();
+                    u.number_ = r->GetNumber();
+                    u.visitor_ = r->GetValue(String(u"v0"));
+                    const String name = r->GetString(String(u"t_user.name"));
+                    u.name_ = String::IsNullOrEmpty(name) ? String(u"--") : name;
+                    u.innName_ = r->GetString(String(u"s0"));
+                    u.rank_ = r->GetInteger(String(u"_rank"));
+                    rankList_[d].push_back(std::move(u));
+                }
+            }
+        } else if (list) {
+            int32_t n = 0;
+            for (const Friend& f : *list) {
+                if (n++ >= USER_MAX)
+                    break;
+                tempInterior_.fill(-1);
+                auto r = core::New<tovel::vanta::net::GameDataRecord>(
+                    java::lang::JInteger::ParseInt(f.friendId_), dlUser_, true);
+                // The service's own counter increment; the server takes it for v1 only.
+                r->Add(String(u"v1"), String(u"v1+1"));
+                r->Add(String(u"d1"));
+                r->Add(String(u"v1"));
+                service->ConnectGameData(r);
+            }
+        }
+        threadState_.store(THSTATE_SUCCESS, std::memory_order_release);
+    } catch (const std::exception& e) {
+        Fail(&e);
+    }
+}
+
+void MatchForm::SetTempFriendArray(const std::array<int32_t, 10>& ids) {
+    tempFriendArray_.fill(-1);
+    for (int32_t k = 0; k < 10; ++k)
+        tempRestFriendArray_[size_t(k)] = k;
+    size_t next = 0;
+    for (int32_t id : ids) {
+        if (id != -1 && next < tempFriendArray_.size())
+            tempFriendArray_[next++] = AppData::SeekThisFriendId(id);
+    }
+    for (int32_t slot : tempFriendArray_)
+        if (slot >= 0 && slot < 10)
+            tempRestFriendArray_[size_t(slot)] = -1;
+    for (int32_t& entry : tempFriendArray_) {
+        if (entry != -1)
+            continue;
+        for (int32_t k = 9; k >= 0; --k) {
+            if (tempRestFriendArray_[size_t(k)] != -1) {
+                entry = k;
+                tempRestFriendArray_[size_t(k)] = -1;
+                break;
+            }
+        }
+    }
+}
+
+int32_t MatchForm::GetDrawFriendArrayId(int32_t page) const {
+    return page < 0 || page >= 10 ? -1 : tempFriendArray_[size_t(page)];
+}
+
+data::Sweets& MatchForm::GetFriendSweets(int32_t page) {
+    const int32_t slot = GetDrawFriendArrayId(page);
+    if (slot >= 0 && slot < 10)
+        tSweets_ = data::WorldSweets::Get().friendSweets_[size_t(slot)];
+    return *tSweets_;
+}
+
+String MatchForm::GetFriendName(int32_t page) const {
+    const auto* f = Slot(GetDrawFriendArrayId(page));
+    return f ? f->name : String(u"");
+}
+
+String MatchForm::GetFriendShopName(int32_t page) const {
+    const auto* f = Slot(GetDrawFriendArrayId(page));
+    return f ? f->shopName : String(u"");
+}
+
+bool MatchForm::CheckFriendEmpty(int32_t page) const {
+    const auto* f = Slot(GetDrawFriendArrayId(page));
+    return f && f->head == -2;
+}
+
+bool MatchForm::CheckFriendNotRegist(int32_t page) const {
+    const auto* f = Slot(GetDrawFriendArrayId(page));
+    return f && f->head == -1;
+}
+
+int32_t MatchForm::GetFriendSweetsPrice(int32_t page) {
+    if (GetDrawFriendArrayId(page) < 0)
+        return 0;
+    return GetFriendSweets(page).GetCulcFriendSweetsPrice();
+}
+
+int32_t MatchForm::GetFriendSaleWeek(int32_t page) const {
+    const auto* f = Slot(GetDrawFriendArrayId(page));
+    const int32_t w = f ? f->friendId % 7 : 0;
+    return w > 0 ? w : 0;
+}
+
+String MatchForm::GetSaleWeekString(int32_t week) {
+    static constexpr const char16_t* kDays[] = {u"日曜日", u"月曜日", u"火曜日", u"水曜日",
+                                                u"木曜日", u"金曜日", u"土曜日"};
+    if (week < 0 || week > 6)
+        return String(u"");
+    return String(std::u16string_view(kDays[week])) + u"セール";
+}
+
+void MatchForm::AddFriendRecipeToHaveRecipe(int32_t page) {
+    making::AddNewRecipe(GetFriendSweets(page), true, true, GetFriendName(page),
+                         GetFriendShopName(page));
+}
+
+// ---- update
+
+void MatchForm::SetSoftlabel() {
+    const bool idle = threadState_.load(std::memory_order_acquire) == THSTATE_NONE;
+    SetSoftLabel(main::GameForm::SoftLabelText(0), main::GameForm::SoftLabelText(idle ? 3 : 0),
+                 String(), String());
+}
+
+bool MatchForm::Update() {
+    MyFormBase::Update();
+    _update();
+    SetSoftlabel();
+    return true;
+}
+
+void MatchForm::_update() {
+    untilActiveHide_ = false;
+    frame_ = (frame_ + 1) % COUNTER_MOD;
+    const int32_t state = threadState_.load(std::memory_order_acquire);
+    if (state == THSTATE_RUN)
+        return;
+    if (state == THSTATE_FAILURE) {
+        threadState_ = THSTATE_NONE;
+        if (Config::PRINT)
+            Log::Print(error_);
+        formMan_->Push(this, SubForm::MakeDialog(TextLayout::Literal(error_)), false);
+        Pop();
+        return;
+    }
+    if (state == THSTATE_SUCCESS) {
+        threadState_ = THSTATE_NONE;
+        if (th_) {
+            th_->Join();
+            th_ = nullptr;
+        }
+        if (threadType_ == THTYPE_MATCHING) {
+            apdat_->InitFriendData();
+            apdat_->SetAllFriendCustomer(rows_);
+            rows_.clear();
+            SetTempFriendArray(ids_);
+        } else if (threadType_ == THTYPE_DOWNLOAD) {
+            if (auto* shop = dynamic_cast<main::GameForm*>(apdat_->frmGame_.get()))
+                shop->Init();
+            Pop();
+            return;
+        }
+    }
+    loopCounter_ = (loopCounter_ + 1) % COUNTER_MOD;
+    if (type_ == TYPE_RANKING) {
+        if (apdat_->IsPushSoftLabel(3))
+            Pop();
+        return;
+    }
+    if (dialogPending_) {
+        const int32_t result = DialogResult();
+        if (result == -1)
+            return;
+        dialogPending_ = false;
+        if (result == 0)
+            Purchase();
+    }
+    if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT)) {
+        page_ = page_ == 0 ? 9 : page_ - 1;
+        friendSelect_ = -1;
+    } else if (canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT)) {
+        page_ = page_ == 9 ? 0 : page_ + 1;
+        friendSelect_ = -1;
+    }
+    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+        if (friendSelect_ == 1) {
+            drawOnlyShop_ = !drawOnlyShop_;
+        } else if (friendSelect_ == 0 && !CheckFriendEmpty(page_) && !CheckFriendNotRegist(page_) &&
+                   GetDrawFriendArrayId(page_) >= 0) {
+            if (apdat_->GetMedal() < GetFriendSweetsPrice(page_)) {
+                formMan_->Push(SubForm::MakeTalkForm(LT(String(u"満足ﾒﾀﾞﾙが足りません…"))));
+            } else {
+                Push(LT(String(u"このﾚｼﾋﾟを購入しますか？")), String(u"はい\tいいえ"));
+                dialogPending_ = true;
+            }
+        }
+        return;
+    }
+    if (apdat_->IsPushSoftLabel(3)) {
+        drawOnlyShop_ = false;
+        Pop();
+    }
+}
+
+void MatchForm::Purchase() {
+    const int32_t price = GetFriendSweetsPrice(page_);
+    if (making::GetHaveRecipeAmount() >= making::GetNowStockRecipeLimit()) {
+        formMan_->Push(SubForm::MakeTalkForm(
+            LT(String(u"ﾚｼﾋﾟBOXがいっぱいです。<br><co=0000ff>BOXを拡張</co>するか、<co=0000ff>"
+                      u"売却</co>して<br>SP(ｼｭｶﾞｰﾎﾟｲﾝﾄ)を手に入れちゃいましょう!!"))));
+    } else if (apdat_->GetMedal() < price) {
+        formMan_->Push(SubForm::MakeTalkForm(LT(String(u"満足ﾒﾀﾞﾙが足りません…"))));
+    } else {
+        apdat_->SubMedal(price);
+        AddFriendRecipeToHaveRecipe(page_);
+        formMan_->Push(SubForm::MakeTalkForm(
+            LT(String(u"フレンドのオススメお菓子レシピを購入しました!!店内に並べてみましょう。"))));
+    }
+}
+
+// ---- drawing
+
+void MatchForm::Draw(Graphics* g) {
+    MyFormBase::Draw(g);
+    if (!g)
+        return;
+    int32_t x = x_, y = y_;
+    if (formMan_ && formMan_->GetFormsNum() > 0 &&
+        formMan_->GetForm(0)->GetId() == AppData::FORMID_GAME)
+        y += 13;
+    const int32_t gw = view_ ? view_->GetGameWidth() : 240;
+    const int32_t gh = view_ ? view_->GetGameHeight() : 240;
+    if (gw > 240)
+        x += (gw - 240) / 2;
+    if (gh > 240)
+        y += (gh - 240) / 2;
+    g->SetOrigin(float(x), float(y));
+    try {
+        _draw(g);
+    } catch (const std::exception& e) {
+        Log::Info(String(u"[MatchForm.Draw]"), &e);
+    }
+    g->SetOrigin(0, 0);
+}
+
+void MatchForm::_draw(Graphics* g) {
+    travel::Trip::DrawMakePoint(g, 4, 3);
+    if (untilActiveHide_ || !AppData::IsTopForm(this) || !Active())
+        return;
+    const bool idle = threadState_.load(std::memory_order_acquire) == THSTATE_NONE;
+    if (!idle && !draw_) {
+        main::ConnectForm::DrawConnect(g);
+        return;
+    }
+    draw_ = true;
+    if (type_ == TYPE_RANKING)
+        return;
+    AppData::DrawWindow(g, 234, 250, -10,
+                        LT(String(u"ﾌﾚﾝﾄﾞのお店情報")) + u" " + Num(page_ + 1) + u"/10");
+    DrawPage(g, GetDrawFriendArrayId(page_));
+    // The page arrows sway outward by up to three pixels.
+    const int32_t sway = (frame_ % 20) / 5;
+    GameView::AddTouch(g, GameView::ID_KEYPRESS, 114 - ARROR_WIDTH - sway - 8, -16, 24, 24,
+                       GameView::KEYID_LEFT);
+    GameView::AddTouch(g, GameView::ID_KEYPRESS, 123 + ARROR_WIDTH + sway - 8, -16, 24, 24,
+                       GameView::KEYID_RIGHT);
+    Text(g, String(u"◀"), 114 - ARROR_WIDTH - sway, -8, Graphics::ANCHOR_CENTER, kInk);
+    Text(g, String(u"▶"), 123 + ARROR_WIDTH + sway, -8, Graphics::ANCHOR_CENTER, kInk);
+    if (!idle)
+        main::ConnectForm::DrawConnect(g);
+}
+
+void MatchForm::DrawPage(Graphics* g, int32_t slot) {
+    const main::world::FriendShop* f = Slot(slot);
+    if (!f || f->head == -2) {
+        AppData::DrawBox(g, 16, 20, 224, 230);
+        Text(g, LT(String(u"ﾌﾚﾝﾄﾞ募集中")), 120, 60, Graphics::ANCHOR_CENTER, kInk);
+        Text(g, LT(String(u"フレンドが増えると")), 120, 120, Graphics::ANCHOR_CENTER, kInk);
+        Text(g, LT(String(u"ここに表示されるよ")), 120, 136, Graphics::ANCHOR_CENTER, kInk);
+        Text(g, LT(String(u"ﾒﾆｭｰ｢その他｣→｢フレンド｣を開いてね")), 120, 168, Graphics::ANCHOR_CENTER,
+             kInk);
+        return;
+    }
+    if (f->head == -1) {
+        AppData::DrawBox(g, 16, 20, 224, 230);
+        Text(g, LT(String(u"<0>さんのお店"), TextLayout::Literal(f->name)), 120, -28,
+             Graphics::ANCHOR_CENTER, kInk);
+        Text(g, LT(String(u"フレンドがゲームを進めると")), 120, 120, Graphics::ANCHOR_CENTER, kInk);
+        Text(g, LT(String(u"ここにレシピが表示されるよ")), 120, 136, Graphics::ANCHOR_CENTER, kInk);
+        Text(g, LT(String(u"鋭意制作中")), 120, 168, Graphics::ANCHOR_CENTER, kInk);
+        return;
+    }
+    data::Sweets& sweet = GetFriendSweets(page_);
+    Text(g, TextLayout::Literal(f->name), 12, 8, Graphics::ANCHOR_LEFT, kInk);
+    Text(g, TextLayout::Literal(f->shopName), 228, 8, Graphics::ANCHOR_RIGHT, kInk);
+    if (drawOnlyShop_) {
+        main::GameForm::DrawFriendShopInterior(
+            g, sweet, std::span<const int32_t>(f->interior.data(), f->interior.size()),
+            view_ ? view_->GetGameHeight() : 300, f->dendouPoint);
+        Text(g, LT(String(u"画面タッチで戻る")), 120, 200, Graphics::ANCHOR_CENTER, kInk);
+        GameView::AddTouch(g, GameView::ID_DLGSEL, -120, -120, 480, 480,
+                           Tv(TOUCH_FRIEND_SELECT, 1));
+        auto& world = WorldState::Get();
+        if (!world.GetFlag(main::Flag::FLAG_FIRST_FRIEND_SHOP)) {
+            world.SetFlag(main::Flag::FLAG_FIRST_FRIEND_SHOP);
+            formMan_->Push(SubForm::MakeTalkForm(
+                LT(String(u"フレンドのお店が見れます。<br>棚とテーブルは、フレンドの殿堂ﾎﾟｲﾝﾄに連動"
+                          u"して豪華になりますよ。")) +
+                u"\t" +
+                LT(String(u"我が店もどんどんｲﾝﾃﾘｱをﾘｯﾁにしたり殿堂ﾎﾟｲﾝﾄを貯めて…お店を自慢しち"
+                          u"ゃいましょう!!")) +
+                u"\t" +
+                LT(String(u"殿堂ﾎﾟｲﾝﾄはｹﾞｰﾑを進めると登場する｢<co=0066cc>殿堂ﾁｬﾚﾝｼﾞ</co>｣という"
+                          u"所で獲得できるみたいですよ。"))));
+        }
+        return;
+    }
+    AppData::DrawBox(g, 16, 20, 224, 120);
+    Text(g, TextLayout::Literal(sweet.name_), 120, 26, Graphics::ANCHOR_CENTER, kInk);
+    DrawParamData(g, sweet);
+    DrawFriendCharacter(g, slot, 20, 126);
+    DrawFriendDendouPoint(g, f->dendouPoint, 212, 130);
+    DrawButtons(g, GetFriendSweetsPrice(page_));
+}
+
+void MatchForm::DrawParamData(Graphics* g, data::Sweets& s) {
+    const int32_t limit = apdat_->GetParamLimit();
+    switch (scrollPageNow_) {
+        case 0: {
+            const double mag = making::GetProductMag();
+            const std::array<int64_t, 3> v{
+                int64_t(s.GetKyoukaMagVolume() * int64_t(mag * s.finalAppearance_)),
+                int64_t(s.GetKyoukaMagTaste() * int64_t(mag * s.finalTaste_)),
+                int64_t(s.GetKyoukaMagFlavor() * int64_t(mag * s.finalFlavor_))};
+            static constexpr const char16_t* kNames[] = {u"見た目", u"味", u"香り"};
+            for (size_t i = 0; i < 3; ++i) {
+                const int64_t shown = std::min<int64_t>(v[i], limit);
+                const bool atLimit = v[i] >= limit && (frame_ / 12) % 2 == 0;
+                Text(g, LT(String(std::u16string_view(kNames[i]))), 28, 44 + int32_t(i) * 16,
+                     Graphics::ANCHOR_LEFT, kInk);
+                Text(g, Comma(shown), 150, 44 + int32_t(i) * 16, Graphics::ANCHOR_RIGHT,
+                     atLimit ? int32_t(0xFFD32F2F) : kInk);
+            }
+            break;
+        }
+        case 1:
+            Text(g, LT(String(u"食材費")), 28, 44, Graphics::ANCHOR_LEFT, kInk);
+            Text(g, AppData::CommaSeparate(s.foodCost_) + AppData::GetCurrncy(), 210, 44,
+                 Graphics::ANCHOR_RIGHT, kInk);
+            break;
+        default:
+            for (int32_t m = 1; m <= 12; ++m) {
+                const int32_t col = (m - 1) / 6, row = (m - 1) % 6;
+                Text(g, Num(m) + LT(String(u"月")) + u" " + Num(s.GetMonthTrendBoost(m)),
+                     28 + col * 100, 40 + row * 13, Graphics::ANCHOR_LEFT, kInk);
+            }
+            break;
+    }
+    GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 214, 40, 8, 70, Tv(TOUCH_SCROLL, 0));
+}
+
+void MatchForm::DrawFriendCharacter(Graphics* g, int32_t slot, int32_t x, int32_t y) {
+    floor::Human* h = floor::PoolPerson(kSlotBase + slot);
+    if (!h)
+        return;
+    AppData::DrawBox(g, x, y, x + 140, y + 78);
+    const int64_t raw = int64_t(h->GetLevelMoneyBoost() * float(h->defaultMoney_)) +
+                        int64_t(h->money_lv_) * 200 - 200;
+    const int64_t money = std::min<int64_t>(
+        AppData::RoundNum(int32_t(std::clamp<int64_t>(raw, 0, 9999999))), 9999999);
+    Text(g, LT(String(u"所持金")), x + 8, y + 8, Graphics::ANCHOR_LEFT, kInk);
+    Text(g, AppData::CommaSeparate(money) + AppData::GetCurrncy(), x + 132, y + 8,
+         Graphics::ANCHOR_RIGHT, kInk);
+    Text(g, LT(String(u"満足Lv.")) + Num(h->money_lv_), x + 8, y + 26, Graphics::ANCHOR_LEFT, kInk);
+    const int32_t bar = std::clamp(h->satisfaction_ * 26 / 1000, 0, 26);
+    g->SetColor(int32_t(0xFFE0E0E0));
+    g->FillRect(float(x + 80), float(y + 28), 26, 6);
+    g->SetColor(int32_t(0xFFF06292));
+    g->FillRect(float(x + 80), float(y + 28), float(bar), 6);
+    const int32_t lit = h->GetGivePresentAmount();
+    for (int32_t i = 0; i < 4; ++i) {
+        g->SetColor(i < lit ? int32_t(0xFFFFB300) : int32_t(0xFF9E9E9E));
+        g->FillRect(float(x + 8 + i * 14), float(y + 46), 10, 10);
+    }
+}
+
+void MatchForm::DrawFriendDendouPoint(Graphics* g, int32_t points, int32_t x, int32_t y) {
+    if (points <= 0)
+        return;
+    const int32_t digits = int32_t(std::to_string(points).size());
+    Text(g, Comma(points), x - 4 * (digits - 1), y, Graphics::ANCHOR_RIGHT, kInk);
+}
+
+void MatchForm::DrawButtons(Graphics* g, int32_t price) {
+    const bool shortOfMedals = apdat_->GetMedal() < price;
+    const TouchCommand buy{GameView::ID_DLGSEL, Tv(TOUCH_FRIEND_SELECT, 0), 1};
+    const TouchCommand look{GameView::ID_DLGSEL, Tv(TOUCH_FRIEND_SELECT, 1), 1};
+    FillCommandArea(g, friendSelect_ == 0, 23, 213, 91, 18, buy);
+    FillCommandArea(g, friendSelect_ == 1, 127, 213, 91, 18, look);
+    Text(g, Num(price) + LT(String(u"　で購入")), 68, 216, Graphics::ANCHOR_CENTER,
+         shortOfMedals ? int32_t(0xFF9E9E9E) : kInk);
+    Text(g, LT(String(u"お店を見る")), 172, 216, Graphics::ANCHOR_CENTER, kInk);
+}
+
+void InstallMatchForm() {
+    main::UpdateLinks::Get().matchForm = [] {
+        return main::UpdateLinks::Form(core::New<MatchForm>(MatchForm::TYPE_MATCHING));
+    };
+    main::GameStartLinks::Get().checkNowExistFriendList = &MatchForm::CheckNowExistFriendList;
+}
+
+}  // namespace game::online

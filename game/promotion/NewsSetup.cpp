@@ -1,0 +1,31 @@
+#include "game/promotion/NewsSetup.h"
+
+#include "game/main/BootForm.h"
+#include "game/online/NewsForm.h"
+#include "game/promotion/NewsBanner.h"
+#include "game/windows/SubForm.h"
+#include "game/windows/UpdateLinks.h"
+#include "game/windows/WindowDrawLinks.h"
+#include "game/windows/WindowLinks.h"
+
+namespace game::promotion {
+
+void InstallNews() {
+    main::BootLinks::Get().fetchNews = [] { online::NewsForm::GetInstance()->GetNewsData(); };
+    main::WindowLinks::Get().newNewsBanner = [] {
+        return core::Ref<core::Object>(
+            core::New<NewsBanner>(NewsBanner::KeyConfig::Default, 80, NewsBanner::None));
+    };
+    main::UpdateLinks::Get().updateNewsBanner = [](core::Object& banner) {
+        if (auto* b = dynamic_cast<NewsBanner*>(&banner))
+            b->Update();
+    };
+    main::WindowDrawLinks::Get().drawNewsBanner = [](main::WindowDrawLinks::Graphics* g,
+                                                     main::SubForm& window, int32_t x, int32_t y,
+                                                     int32_t anchor) {
+        if (auto* b = dynamic_cast<NewsBanner*>(window.newsBanner_.get()))
+            b->Draw(g, x, y, anchor, true);
+    };
+}
+
+}  // namespace game::promotion
