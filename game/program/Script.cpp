@@ -327,8 +327,10 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
                 return bad("wait wants a number of frames, or form ID");
         } else if (verb == "shot") {
             l.kind = Line::Kind::Shot;
-            if (w.size() != 2 || w[1].find('/') != std::string::npos)
-                return bad("shot wants a name without folders");
+            l.a = 1;
+            if (w.size() < 2 || w.size() > 3 || w[1].find('/') != std::string::npos ||
+                (w.size() == 3 && !Int(w[2], l.a, 1, 8)))
+                return bad("shot wants a name without folders and a scale from 1 to 8");
             l.text = w[1];
         } else if (verb == "trip" && w.size() == 2 && w[1] == "seconds") {
             // Each minute of a trip a second, as the developer menu's row sets it.
@@ -556,7 +558,7 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 const std::string path =
                     (folder_.empty() ? std::string(".") : folder_) + "/" + l.text + ".png";
                 try {
-                    host.SaveFramePng(path);
+                    host.SaveFramePng(path, l.a);
                     shots_.push_back(path);
                 } catch (const std::exception& e) {
                     Fail(at + "shot not written: " + e.what());

@@ -20,7 +20,7 @@
 //                                closing, a window that opens meanwhile, a
 //                                hint that stops the clock, is closed as
 //                                clock advance closes one)
-//   wait FRAMES                 shot NAME      (NAME.png)
+//   wait FRAMES                 shot NAME [SCALE]  (NAME.png, SCALE× larger)
 //   expect form ID              (the top form has the id now)
 //   expect pixels X Y W H not RRGGBB    (some pixel of the box is another
 //                                        colour: something is drawn there)

@@ -195,10 +195,24 @@ void HeadlessHost::Frame() {
     }
 }
 
-void HeadlessHost::SaveFramePng(const std::string& path) const {
-    const auto png = soft::EncodePng(gfx_.Screen().Width(), gfx_.Screen().Height(),
-                                     gfx_.Screen().surface().pixels);
-    WriteFileAtomic(path, png);
+void HeadlessHost::SaveFramePng(const std::string& path, int scale) const {
+    const int w = gfx_.Screen().Width();
+    const int h = gfx_.Screen().Height();
+    const auto& pixels = gfx_.Screen().surface().pixels;
+    if (scale < 1 || scale > 8)
+        throw std::invalid_argument("a frame's scale is 1 to 8");
+    if (scale == 1) {
+        WriteFileAtomic(path, soft::EncodePng(w, h, pixels));
+        return;
+    }
+    std::vector<uint32_t> big(size_t(w) * scale * h * scale);
+    for (int y = 0; y < h * scale; ++y) {
+        const uint32_t* src = pixels.data() + size_t(y / scale) * w;
+        uint32_t* dst = big.data() + size_t(y) * w * scale;
+        for (int x = 0; x < w * scale; ++x)
+            dst[x] = src[x / scale];
+    }
+    WriteFileAtomic(path, soft::EncodePng(w * scale, h * scale, big));
 }
 
 }  // namespace host::headless

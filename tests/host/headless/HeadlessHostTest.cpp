@@ -448,6 +448,18 @@ TEST_F(HeadlessRun, FramesAreWrittenAsPng) {
     if (const char* keep = std::getenv("SWEETSHOP_KEEP_FRAME")) {
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
     }
+
+    // Three times the size: every pixel a 3 × 3 block of its colour.
+    const std::string big = dir / "big.png";
+    host.SaveFramePng(big, 3);
+    auto large = soft::DecodePng(ReadFileBytes(big));
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->width, 720);
+    EXPECT_EQ(large->height, 900);
+    for (const auto& [x, y] : {std::pair{40, 120}, {110, 100}, {200, 19}, {239, 299}})
+        for (int d = 0; d < 9; ++d)
+            ASSERT_EQ(large->at(x * 3 + d % 3, y * 3 + d / 3), img->at(x, y)) << x << "," << y;
+    EXPECT_THROW(host.SaveFramePng(big, 9), std::invalid_argument);
 }
 
 }  // namespace
