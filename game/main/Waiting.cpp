@@ -42,10 +42,6 @@ using core::String;
 using tovel::vanta::ui::AppHooks;
 using Graphics = WaitingCalls::Graphics;
 
-void TellWaiting(SubForm& w) {
-    update::Tell(w, String(kWaitingText));
-}
-
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
 constexpr WaitingLink kWaitingLinks[] = {
@@ -137,8 +133,6 @@ constexpr WaitingLink kWaitingLinks[] = {
     {"UpdateLinks.offerState", "install-bonus-offer-wall",
      [] { UpdateLinks::Get().offerState = [] { return int32_t(UpdateLinks::OFFER_NONE); }; }},
     // The information windows' commands: the notice that they are not there yet.
-    {"InfoCommands.recommend", "recipe-box",
-     [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
     // No install-bonus record exists until the bonus is built.
     {"RecordKinds.install", "install-bonus-offer-wall",
      [] { save::RecordKinds::Get().install = [] { return core::Ref<save::SavedRecord>(); }; }},
