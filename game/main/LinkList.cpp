@@ -465,10 +465,6 @@ void AddGame(core::LinkList& list) {
         LINK(drawPerson);
     }
     {
-        auto& t = list.AddResettable<game::recipe::InfoCommands>("InfoCommands");
-        LINK(recommend);
-    }
-    {
         auto& t = list.AddTable<game::main::GameView::MakingCalls>(
             "GameView::MakingCalls", [] { return game::main::GameView::Making(); },
             [] { return game::main::GameView::MakingCalls{}; });

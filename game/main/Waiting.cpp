@@ -41,16 +41,10 @@ using core::String;
 using tovel::vanta::ui::AppHooks;
 using Graphics = WaitingCalls::Graphics;
 
-void TellWaiting(SubForm& w) {
-    update::Tell(w, String(kWaitingText));
-}
-
 // One row per link; a link whose part lands loses its row. Each answer is
 // the one the part gives offline: no service, no friends, nothing measured.
 constexpr WaitingLink kWaitingLinks[] = {
     // The information windows' commands: the notice that they are not there yet.
-    {"InfoCommands.recommend", "recipe-box",
-     [] { recipe::InfoCommands::Get().recommend = &TellWaiting; }},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // being made, selling, renaming, entering a contest, the lab, placing.
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/app/FormManagerBase.h"
 #include "game/boot/MyFormBase.h"
@@ -11,6 +12,8 @@
 #include "game/floor/Customers.h"
 #include "game/making/MakingForm.h"
 #include "game/making/RecipeBox.h"
+#include "game/online/FriendData.h"
+#include "game/save/ShopRecord.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
@@ -54,6 +57,21 @@ String Number(int64_t n) {
 
 void Talk(SubForm& w, const String& text) {
     w.Push(SubForm::MakeTalkForm(text));
+}
+
+// The friend service's id as the record's owner: 1 to 9 decimal digits, so
+// that it reads as an int32; anything else owns no record.
+std::optional<int32_t> OwnerId(const String& id) {
+    const std::u16string_view v = id.IsNull() ? std::u16string_view() : id.view();
+    if (v.empty() || v.size() > 9)
+        return std::nullopt;
+    int32_t n = 0;
+    for (const char16_t c : v) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + int32_t(c - u'0');
+    }
+    return n;
 }
 
 void Refuse(SubForm& w, std::u16string_view text) {
@@ -222,6 +240,23 @@ void PlaceRecipe(SubForm& w) {
         for (int32_t i = manager->GetFormsNum() - 2; i >= 1; --i)
             if (auto form = manager->GetForm(i))
                 manager->Pop(form.get());
+}
+
+void RecommendSweet(SubForm& w) {
+    Ref<Sweets> info = SubForm::Shared().recipe.infoSweets_;
+    if (!info)
+        return;
+    main::GameForm::SetMyShopOsusumeSweets(*info);
+    // Without a usable friend id nothing can be sent: the upload fails as an
+    // offline one does, and the new recommendation stays.
+    const std::optional<int32_t> owner = OwnerId(online::FriendData::GetFriendID());
+    if (!owner) {
+        Talk(w, Lt(u"通信に失敗しました。電波状況のいい所でやり直して下さい。"));
+        return;
+    }
+    w.send_ = save::ShopRecord::BuildRow(*AppData::GetInstance(), *owner);
+    w.threadState_ = SubForm::THSTATE_RUN;
+    w.StartWorker();
 }
 
 }  // namespace game::recipe

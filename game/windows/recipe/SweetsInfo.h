@@ -51,13 +51,9 @@ void RenameRecipe(SubForm& w);  // kind 23 with a recipe, page 0, select
 void EnterContest(SubForm& w);  // kind 47, "はい"
 void HandToLab(SubForm& w);     // kind 100, select
 void PlaceRecipe(SubForm& w);   // kind 42, select
-// The recommended sweet (kind 111, select, not a friend's sweet) waits for
-// its upload.
-struct InfoCommands {
-    std::function<void(SubForm& window)> recommend;
-    static InfoCommands& Get();
-    static void Reset() { Get() = InfoCommands{}; }
-};
+// Kind 111, select, not a friend's sweet: the shop's recommended sweet, and
+// the own-shop record sent on the window's worker.
+void RecommendSweet(SubForm& w);
 
 // The lab slot emptied (recipe id -1); the contest entry's is
 // SubForm::InitConcourSweets.

@@ -110,11 +110,6 @@ void Ask(SubForm& w, const String& question) {
     w.Push(w.dialog_);
 }
 
-void Run(const std::function<void(SubForm&)>& command, SubForm& w) {
-    if (command)
-        command(w);
-}
-
 bool Pulse(SubForm& w, int32_t key) {
     return update::Pulse(w, key);
 }
@@ -281,7 +276,7 @@ bool UpdateInfo(SubForm& w) {
             break;
         case W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL:
             if (Repeat(w, CanvasInput::KEY_SELECT) && !friendSweet)
-                Run(InfoCommands::Get().recommend, w);
+                RecommendSweet(w);
             break;
         case W::TYPE_SUCRET_INFO:
             if (stored && w.scrollValue_ == 0 && Pulse(w, CanvasInput::KEY_SELECT))
@@ -345,11 +340,6 @@ void DrawStep(SubForm& w, tovel::vanta::ui::Graphics* g) {
 }
 
 }  // namespace
-
-InfoCommands& InfoCommands::Get() {
-    static InfoCommands commands;
-    return commands;
-}
 
 void InitKyoukaSweets() {
     LabSlot().recipeId_ = -1;

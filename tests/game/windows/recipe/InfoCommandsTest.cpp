@@ -274,5 +274,52 @@ TEST_F(InfoCommandsTest, APlacementStocksTheShelfTalksAndLeavesOnlyTheTalk) {
     EXPECT_FALSE(Recipe(1).sellingNow_);
 }
 
+// Another kind over the only shelf of the old kind takes the old kind's
+// sweets off the conveyor; while a second shelf sells it they stay.
+TEST_F(InfoCommandsTest, AnotherKindOverTheLastShelfOfAKindClearsItFromTheConveyor) {
+    Box(2);
+    Recipe(0).sucretKind_ = game::data::TempSucret::SUCRET_KIND_PDING;
+    Recipe(1).sucretKind_ = game::data::TempSucret::SUCRET_KIND_PUFF;
+    auto& conveyor = game::data::ShopObjects::Get().sucretOnConveyor;
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        for (int32_t i = 0; i < game::data::ShopObjects::SHELVES; ++i)
+            ShelfAt(i).available_ = false;
+        WorldState::Get().selectShelf_ = 2;
+        for (int32_t slot : second ? std::vector<int32_t>{2, 4} : std::vector<int32_t>{2}) {
+            ShelfAt(slot).available_ = true;
+            Recipe(0).CopySweets(ShelfAt(slot).goods_);
+        }
+        conveyor.clear();
+        conveyor.emplace_back(0, 0, game::data::TempSucret::SUCRET_KIND_PDING, false);
+        conveyor.emplace_back(0, 0, game::data::TempSucret::SUCRET_KIND_PUFF, false);
+        recipe::PlaceRecipe(*Show(1));
+        std::vector<int32_t> kinds;
+        for (const auto& s : conveyor)
+            kinds.push_back(s.sucretKind_);
+        EXPECT_EQ(kinds, (second ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{4}));
+        manager->RemoveAllForms();
+    }
+}
+
+// The first jelly recipe put out starts the jelly event's countdown at 50;
+// a later one leaves the countdown as it runs.
+TEST_F(InfoCommandsTest, TheFirstJellyOnAShelfStartsItsEvent) {
+    Box(2, {2});
+    for (int32_t i : {0, 1})
+        Recipe(i).haveMaterial_[0].genre_ = game::data::Material::GENRE_MAIN;
+    ASSERT_EQ(Recipe(0).GetMainMaterialId(), 2);
+    auto& world = WorldState::Get();
+    world.selectShelf_ = 1;
+    ShelfAt(1).available_ = true;
+    recipe::PlaceRecipe(*Show(0));
+    EXPECT_EQ(world.GetDelay(game::main::Delay::DELAY_JELLY), 50);
+    EXPECT_TRUE(world.GetFlag(Flag::FLAG_JELLY));
+    world.SetDelay(game::main::Delay::DELAY_JELLY, 12);
+    manager->RemoveAllForms();
+    recipe::PlaceRecipe(*Show(1));
+    EXPECT_EQ(world.GetDelay(game::main::Delay::DELAY_JELLY), 12);
+}
+
 }  // namespace
 }  // namespace sweetshop::test

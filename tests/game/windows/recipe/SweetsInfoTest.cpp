@@ -2,8 +2,8 @@
 // window, the contest window, the shift the list below reads, friends'
 // sweets, the marks, the sweet being made; and the line under each kind.
 
-#include "framework/ui/FepPanel.h"
 #include <gtest/gtest.h>
+#include "framework/ui/FepPanel.h"
 
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
@@ -18,18 +18,11 @@ namespace sweetshop::test {
 namespace {
 
 namespace recipe = game::recipe;
-using game::recipe::InfoCommands;
 using W = WindowKinds;
 
 class SweetsInfoTest : public RecipeTest {
   protected:
-    SweetsInfoTest() {
-        InfoCommands::Get().recommend = [this](SubForm&) { commands.push_back("recommend"); };
-    }
-    ~SweetsInfoTest() override {
-        InfoCommands::Reset();
-        game::data::SweetsHooks::Reset();
-    }
+    ~SweetsInfoTest() override { game::data::SweetsHooks::Reset(); }
 
     // n recipes in the box, "r0" first.
     void Box(int n) {
@@ -64,7 +57,6 @@ class SweetsInfoTest : public RecipeTest {
         recipe::DrawSucretInfo(w, g);
     }
 
-    std::vector<std::string> commands;
     // Text entries the phone was asked for (the rename's name panel).
     size_t NamePanels() { return headless.host.Phone().TextAsks().size(); }
     RecordingPainter g;
@@ -200,7 +192,7 @@ TEST_F(SweetsInfoTest, FriendsSweetsAreRefusedForContestsAndRecommendationsAndCr
         EXPECT_TRUE(Texts(g, "ﾌﾚﾝﾄﾞの商品ﾚｼﾋﾟは"));
         Back();
     }
-    EXPECT_TRUE(commands.empty());
+    EXPECT_NE(world.myselfSweets->name_, core::String(u"f"));  // not recommended
     EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::CONCOUR_REGIST));
     SubForm* w = OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Draw(*w);
@@ -264,9 +256,9 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
         const char* talk;
     } cases[] = {{W::TYPE_SUCRET_INFO_SET, "r1を並べる準備が整いました。"},
                  {W::TYPE_SUCRET_INFO_RECIPE_LABO, "いいレシピですね、"},
-                 {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, nullptr}};
+                 // No friend id yet: nothing to send, the choice kept.
+                 {W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, "通信に失敗しました。"}};
     for (const Case& c : cases) {
-        commands.clear();
         OpenRecipe(c.kind, 1);
         if (c.kind == W::TYPE_SUCRET_INFO_SET) {
             Step({Canvas::KEY_RIGHT});
@@ -274,10 +266,11 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
             EXPECT_EQ(Shown(), "r1");
         }
         Decide();
-        if (c.talk) {
-            EXPECT_EQ(TopKind(), W::TYPE_TALK) << c.kind;
-        } else {
-            EXPECT_EQ(commands, (std::vector<std::string>{"recommend"}));
+        EXPECT_EQ(TopKind(), W::TYPE_TALK) << c.kind;
+        if (c.kind == W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL) {
+            EXPECT_EQ(TopText().rfind(c.talk, 0), 0u) << TopText();
+            EXPECT_EQ(game::data::WorldSweets::Get().myselfSweets->name_, core::String(u"r1"));
+            EXPECT_EQ(Top()->threadState_.load(), SubForm::THSTATE_NONE);
         }
         manager->RemoveAllForms();
         Frame();
@@ -290,7 +283,6 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
     // Rename on page 0 only.
     manager->RemoveAllForms();
     Frame();
-    commands.clear();
     OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Step({Canvas::KEY_DOWN});
     Decide();
