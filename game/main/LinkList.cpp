@@ -408,19 +408,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::main::UpdateLinks>("UpdateLinks");
-        LINK(sortMaterial);
-        LINK(sortSucretAll);
-        LINK(fullHealMakePoint);
-        LINK(healMakePointOffline);
-        LINK(equipItemHave);
-        LINK(haveRecipeAmount);
-        LINK(stockRecipeLimit);
-        LINK(sellKind);
-        LINK(productionName);
-        LINK(setShowMakePointTime);
-        LINK(tripUnderWay);
-        LINK(eraseSelectRecipe);
-        LINK(getSelectRecipe);
         LINK(rankForm);
         LINK(friendsForm);
         LINK(matchForm);

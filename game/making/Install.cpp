@@ -16,7 +16,6 @@
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/SubFormShared.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::making {
 
@@ -60,17 +59,6 @@ void InstallMakingScreen() {
 void Install() {
     main::StateLinks::Get().kindItem = [](int32_t id) { return GetKindItem(id); };
     main::GameStartLinks::Get().setTrendSucret = [](int32_t month) { SetTrendSucret(month); };
-    auto& update = main::UpdateLinks::Get();
-    update.sortMaterial = [](int32_t by) { SortMaterial(by); };
-    update.sortSucretAll = [] { SortSucretAll(); };
-    update.haveRecipeAmount = [] { return GetHaveRecipeAmount(); };
-    update.stockRecipeLimit = [] { return GetNowStockRecipeLimit(); };
-    update.sellKind = [] { return CheckSellKind(); };
-    update.productionName = [](int32_t area) { return GetProductionName(area); };
-    update.eraseSelectRecipe = [](int32_t no) { EraseSelectRecipe(no); };
-    update.getSelectRecipe = [](int32_t no, data::Sweets& into) {
-        GetSelectRecipe(no).CopySweets(into);
-    };
     // A sweet renamed from the recipe windows renames its recipe in the book.
     data::SweetsHooks::Get().selectedRecipe = [] {
         return &GetSelectRecipe(main::SubFormShared::Get().recipe.nowSelectRecipeNo_);

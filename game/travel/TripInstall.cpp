@@ -8,7 +8,6 @@
 #include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::travel {
 
@@ -42,13 +41,6 @@ void Trip::Install() {
     save::SaveLinks::Get().healMakePointOffline = [](int64_t away) {
         CheckHealMakePointTimeOffLineTime(away);
     };
-
-    main::UpdateLinks& update = main::UpdateLinks::Get();
-    update.fullHealMakePoint = [] { FullHealMakePoint(); };
-    update.healMakePointOffline = [](int64_t away) { CheckHealMakePointTimeOffLineTime(away); };
-    update.setShowMakePointTime = [](int32_t frames) { SetShowMakePointTime(frames); };
-    update.equipItemHave = [](int32_t id) { return CheckEquipItemHave(id); };
-    update.tripUnderWay = [] { return TripUnderWay(); };
 }
 
 }  // namespace game::travel
