@@ -375,8 +375,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceWrite);
         LINK(shopFloor);
         LINK(surfaceSetup);
-        LINK(healMakePointTime);
-        LINK(kindItem);
         LINK(setCampaignEnd);
         LINK(compareCampaignId);
         LINK(compareCampaignIdWithLogin);

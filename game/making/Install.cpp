@@ -14,7 +14,6 @@
 #include "game/making/ProductionWindowKinds.h"
 #include "game/making/RecipeBox.h"
 #include "game/state/GameStartLinks.h"
-#include "game/state/StateLinks.h"
 #include "game/windows/SubFormShared.h"
 
 namespace game::making {
@@ -57,7 +56,6 @@ void InstallMakingScreen() {
 }
 
 void Install() {
-    main::StateLinks::Get().kindItem = [](int32_t id) { return GetKindItem(id); };
     main::GameStartLinks::Get().setTrendSucret = [](int32_t month) { SetTrendSucret(month); };
     // A sweet renamed from the recipe windows renames its recipe in the book.
     data::SweetsHooks::Get().selectedRecipe = [] {

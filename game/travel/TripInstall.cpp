@@ -3,7 +3,6 @@
 
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripState.h"
@@ -37,7 +36,6 @@ void ItemBaseValues(int32_t id, ItemValues& out) {
 }
 
 void Trip::Install() {
-    main::StateLinks::Get().healMakePointTime = [](int32_t sec) { CheckHealMakePointTime(sec); };
     save::SaveLinks::Get().healMakePointOffline = [](int64_t away) {
         CheckHealMakePointTimeOffLineTime(away);
     };
