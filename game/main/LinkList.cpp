@@ -42,7 +42,6 @@
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
 #include "game/windows/UpdateLinks.h"
@@ -351,13 +350,11 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::GameStartLinks>("GameStartLinks");
         LINK(serviceNewGame);
-        LINK(setTrendSucret);
         LINK(person);
         LINK(chara);
         LINK(friendNames);
         LINK(checkNowExistFriendList);
         LINK(readFriendShop);
-        LINK(setFriendSweet);
         LINK(httpConnect);
         LINK(httpErrorText);
         LINK(friendServiceReset);
@@ -390,12 +387,6 @@ void AddGame(core::LinkList& list) {
         LINK(addScrollTouch);
         LINK(addScaledScrollTouch);
         LINK(gameHeight);
-    }
-    {
-        auto& t = list.AddResettable<game::data::SweetsHooks>("SweetsHooks");
-        LINK(samplingPopGrade);
-        LINK(selectedRecipe);
-        LINK(namingWord);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");

@@ -6,15 +6,12 @@
 #include "game/making/MakingForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/SweetsHooks.h"
 
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowKinds.h"
 #include "game/making/RecipeBox.h"
-#include "game/state/GameStartLinks.h"
-#include "game/windows/SubFormShared.h"
 
 namespace game::making {
 
@@ -42,7 +39,6 @@ void InstallMakingScreen() {
     answers.productionFactor = &ProductionFactor;
     answers.productionBoost = &ProductionBoost;
     answers.resetEvolvedSmoke = &MakingForm::ResetEvolvedSmoke;
-    data::SweetsHooks::Get().samplingPopGrade = &MakingForm::CheckSamplingPopGrade;
     // The game view's scroll bar snaps and moves the making screen's list.
     auto& view = main::GameView::Making();
     view.setHasuuFlat = [] {
@@ -56,11 +52,6 @@ void InstallMakingScreen() {
 }
 
 void Install() {
-    main::GameStartLinks::Get().setTrendSucret = [](int32_t month) { SetTrendSucret(month); };
-    // A sweet renamed from the recipe windows renames its recipe in the book.
-    data::SweetsHooks::Get().selectedRecipe = [] {
-        return &GetSelectRecipe(main::SubFormShared::Get().recipe.nowSelectRecipeNo_);
-    };
     RegisterProductionKinds();
     InstallMakingScreen();
 }

@@ -8,7 +8,6 @@
 #include "game/making/MakingForm.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/HeldHandOffs.h"
 #include "tests/game/windows/UpdateFixture.h"

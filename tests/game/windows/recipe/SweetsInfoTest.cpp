@@ -2,14 +2,13 @@
 // window, the contest window, the shift the list below reads, friends'
 // sweets, the marks, the sweet being made; and the line under each kind.
 
-#include "framework/ui/FepPanel.h"
 #include <gtest/gtest.h>
+#include "framework/ui/FepPanel.h"
 
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
 #include "game/making/RecipeBox.h"
 #include "game/state/MakingState.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
@@ -26,10 +25,7 @@ class SweetsInfoTest : public RecipeTest {
     SweetsInfoTest() {
         InfoCommands::Get().recommend = [this](SubForm&) { commands.push_back("recommend"); };
     }
-    ~SweetsInfoTest() override {
-        InfoCommands::Reset();
-        game::data::SweetsHooks::Reset();
-    }
+    ~SweetsInfoTest() override { InfoCommands::Reset(); }
 
     // n recipes in the box, "r0" first.
     void Box(int n) {
