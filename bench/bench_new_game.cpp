@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "framework/core/HostContext.h"
-#include "game/data/TalkString.h"
 #include "game/main/TitleForm.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
@@ -21,7 +20,6 @@ using game::main::AppData;
 
 void BM_NewGameSetUp(benchmark::State& state) {
     sweetshop::test::HostFixture host;
-    game::data::TalkString::InstallNamingWords();
     auto app = AppData::Create({});
     app->InitSystemSaveData();
     const core::String name(u"テスト菓子店");

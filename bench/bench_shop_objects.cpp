@@ -17,6 +17,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/Effect.h"
 #include "game/data/effect/EffectList.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
@@ -42,7 +43,7 @@ struct Floor {
         // As the game runs: the developer switches off.
         debug = tovel::common::cfg::Config::DEBUG;
         tovel::common::cfg::Config::DEBUG = false;
-        game::main::StateLinks::Get().kindItem = [](int32_t id) { return id == 2 ? 1 : 0; };
+        game::making::AddHaveItem(2);  // one stock tray
         auto* app = game::main::AppData::GetInstance();
         app->SetSaveData(game::main::AppData::NewSaveData());
         app->SetSaveInt(game::main::AppData::SAVEI_MONTH, 4);

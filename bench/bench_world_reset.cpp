@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include "game/data/ShopObjects.h"
-#include "game/data/TalkString.h"
 #include "game/main/TitleForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
@@ -38,7 +37,6 @@ void UseEverything() {
 
 void BM_WorldReset(benchmark::State& state) {
     sweetshop::test::HostFixture host;
-    game::data::TalkString::InstallNamingWords();
     auto app = game::main::AppData::Create({});
     app->InitSystemSaveData();
     for (auto _ : state) {

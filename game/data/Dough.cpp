@@ -6,8 +6,8 @@
 #include "framework/core/IntMath.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/effect/SweetContext.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::data {
@@ -26,7 +26,7 @@ Dough::Dough(int32_t x, int32_t y, int32_t nowPos)
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available)
     : x_(x), y_(y), nowPos_(nowPos), endPos_(endPos), available_(available) {
-    rare_ = main::AppData::Random(20) < main::StateLinks::Get().kindItem(kItemMochimochi);
+    rare_ = main::AppData::Random(20) < making::GetKindItem(kItemMochimochi);
 }
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available, bool rare)

@@ -50,9 +50,8 @@ class TalkString {
     // A member's text by name; null when no member has it.
     static core::String ByName(std::string_view name);
     // The naming word of a material id (the prefix or the suffix), the empty
-    // text for an id without one; the sweet naming reads it once installed.
+    // text for an id without one; the sweet naming reads it.
     static core::String NamingWord(int32_t materialId, bool prefix);
-    static void InstallNamingWords();
     // Sets the static texts again as a new process would (tests only).
     static void RebuildStaticsForTest();
 };

@@ -1,6 +1,5 @@
 // The naming words of the sweet naming: the talk texts by material id.
 #include "game/data/TalkString.h"
-#include "game/sweets/SweetsHooks.h"
 
 namespace game::data {
 
@@ -159,10 +158,6 @@ core::String TalkString::NamingWord(int32_t materialId, bool prefix) {
         return core::String(u"");
     const int16_t index = NamingMembers()[size_t(materialId)][prefix ? 0 : 1];
     return index < 0 ? core::String(u"") : TalkText{index}.Get();
-}
-
-void TalkString::InstallNamingWords() {
-    SweetsHooks::Get().namingWord = &TalkString::NamingWord;
 }
 
 }  // namespace game::data

@@ -10,10 +10,10 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/making/KitchenLine.h"
+#include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -391,9 +391,7 @@ ScriptStep Human::ScrClerkOvenIn() {
         if (oven) {
             oven->makingNow_ = true;
             oven->makingAmount_ = AppData::Random(3) == 1 ? 3 : 2;
-            const auto& kindItem = main::StateLinks::Get().kindItem;
-            if (kindItem)
-                oven->makingAmount_ += kindItem(kItemOvenBatch);
+            oven->makingAmount_ += making::GetKindItem(kItemOvenBatch);
             oven->frame_ = 0;
             oven->rare_ = haveDoughRare_;
         }

@@ -9,10 +9,10 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Roster.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Material.h"
 
@@ -26,8 +26,7 @@ namespace {
 constexpr int32_t kPackItem = 8;
 
 bool OwnsPackItem() {
-    auto& kind = main::StateLinks::Get().kindItem;
-    return kind && kind(kPackItem) > 0;
+    return making::GetKindItem(kPackItem) > 0;
 }
 
 bool ValidShelf(int32_t id) {

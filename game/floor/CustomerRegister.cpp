@@ -12,8 +12,8 @@
 #include "game/floor/Customers.h"
 #include "game/floor/FloorShared.h"
 #include "game/floor/Roster.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -26,8 +26,7 @@ namespace {
 constexpr int32_t kPackItem = 8;
 
 bool OwnsPackItem() {
-    auto& kind = main::StateLinks::Get().kindItem;
-    return kind && kind(kPackItem) > 0;
+    return making::GetKindItem(kPackItem) > 0;
 }
 
 // A place of the queue after a shift: the pay spot, then left along y 151.

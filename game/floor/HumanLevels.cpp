@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "game/floor/Human.h"
+#include "game/making/OwnedItems.h"
 #include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
@@ -138,7 +138,7 @@ void Human::LevelUp() {
 }
 
 void Human::UseSkill(data::Material& mate) {
-    const bool strong = main::StateLinks::Get().kindItem(kItemSkillBoost) > 0;
+    const bool strong = making::GetKindItem(kItemSkillBoost) > 0;
     const int32_t m = makingSpeed_;
     double f = m <= 300 ? m / 300.0 + 0.7 : m <= 450 ? m / 200.0 + 0.7 : m / 100.0 + 0.7;
     f = std::max(f, 1.0);

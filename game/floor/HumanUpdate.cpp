@@ -10,9 +10,9 @@
 #include "game/floor/FloorShared.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -32,8 +32,7 @@ int32_t Head(const Human& h) {
 }
 
 bool OwnsItem(int32_t id) {
-    const auto& kindItem = main::StateLinks::Get().kindItem;
-    return kindItem && kindItem(id) > 0;
+    return making::GetKindItem(id) > 0;
 }
 
 bool ShopScreenOnTop() {

@@ -14,7 +14,6 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -340,8 +339,7 @@ void SetNewCustomer(int32_t id) {
 void ShopAddFriendUse() {
     constexpr int32_t kItemSign = 40, kItemFriendPermit = 68, kMerchant = 71;
     WorldState& w = WorldState::Get();
-    if (main::StateLinks::Get().kindItem(kItemSign) <= 0 ||
-        w.GetFlag(main::Flag::FLAG_ADD_SHOP_FRIEND_USE))
+    if (making::GetKindItem(kItemSign) <= 0 || w.GetFlag(main::Flag::FLAG_ADD_SHOP_FRIEND_USE))
         return;
     if (w.friendUseCount_ == 0)
         w.friendUseCount_ = 50;

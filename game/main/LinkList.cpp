@@ -42,7 +42,6 @@
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/travel/TripLinks.h"
 #include "game/util/Lib.h"
 #include "game/windows/UpdateLinks.h"
@@ -352,13 +351,11 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::main::GameStartLinks>("GameStartLinks");
         LINK(serviceNewGame);
-        LINK(setTrendSucret);
         LINK(person);
         LINK(chara);
         LINK(friendNames);
         LINK(checkNowExistFriendList);
         LINK(readFriendShop);
-        LINK(setFriendSweet);
         LINK(httpConnect);
         LINK(httpErrorText);
         LINK(friendServiceReset);
@@ -376,8 +373,6 @@ void AddGame(core::LinkList& list) {
         LINK(serviceWrite);
         LINK(shopFloor);
         LINK(surfaceSetup);
-        LINK(healMakePointTime);
-        LINK(kindItem);
         LINK(setCampaignEnd);
         LINK(compareCampaignId);
         LINK(compareCampaignIdWithLogin);
@@ -395,12 +390,6 @@ void AddGame(core::LinkList& list) {
         LINK(gameHeight);
     }
     {
-        auto& t = list.AddResettable<game::data::SweetsHooks>("SweetsHooks");
-        LINK(samplingPopGrade);
-        LINK(selectedRecipe);
-        LINK(namingWord);
-    }
-    {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");
         LINK(httpConnect);
         LINK(isInstalledApplication);
@@ -409,19 +398,6 @@ void AddGame(core::LinkList& list) {
     }
     {
         auto& t = list.AddResettable<game::main::UpdateLinks>("UpdateLinks");
-        LINK(sortMaterial);
-        LINK(sortSucretAll);
-        LINK(fullHealMakePoint);
-        LINK(healMakePointOffline);
-        LINK(equipItemHave);
-        LINK(haveRecipeAmount);
-        LINK(stockRecipeLimit);
-        LINK(sellKind);
-        LINK(productionName);
-        LINK(setShowMakePointTime);
-        LINK(tripUnderWay);
-        LINK(eraseSelectRecipe);
-        LINK(getSelectRecipe);
         LINK(rankForm);
         LINK(friendsForm);
         LINK(matchForm);

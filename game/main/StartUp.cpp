@@ -51,7 +51,6 @@
 #include "game/boot/MainPanel.h"
 #include "game/boot/SurfaceManager.h"
 #include "game/contest/ContestWindows.h"
-#include "game/data/TalkString.h"
 #include "game/debug/HomeForm.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
@@ -87,7 +86,6 @@
 #include "game/state/GameStartLinks.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSellOccurence.h"
@@ -298,8 +296,6 @@ void InstallGame() {
     // The real window class behind the form base's windows and dialogs.
     SubForm::InstallHooks();
     save::GameSave::Install();
-    // Before the master pieces are made: the sweets' names are built of these.
-    data::TalkString::InstallNamingWords();
 
     AppDataSetup& setup = AppData::DefaultSetup();
     setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };

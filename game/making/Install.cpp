@@ -6,17 +6,12 @@
 #include "game/making/MakingForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/SweetsHooks.h"
 
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowKinds.h"
 #include "game/making/RecipeBox.h"
-#include "game/state/GameStartLinks.h"
-#include "game/state/StateLinks.h"
-#include "game/windows/SubFormShared.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::making {
 
@@ -44,7 +39,6 @@ void InstallMakingScreen() {
     answers.productionFactor = &ProductionFactor;
     answers.productionBoost = &ProductionBoost;
     answers.resetEvolvedSmoke = &MakingForm::ResetEvolvedSmoke;
-    data::SweetsHooks::Get().samplingPopGrade = &MakingForm::CheckSamplingPopGrade;
     // The game view's scroll bar snaps and moves the making screen's list.
     auto& view = main::GameView::Making();
     view.setHasuuFlat = [] {
@@ -58,23 +52,6 @@ void InstallMakingScreen() {
 }
 
 void Install() {
-    main::StateLinks::Get().kindItem = [](int32_t id) { return GetKindItem(id); };
-    main::GameStartLinks::Get().setTrendSucret = [](int32_t month) { SetTrendSucret(month); };
-    auto& update = main::UpdateLinks::Get();
-    update.sortMaterial = [](int32_t by) { SortMaterial(by); };
-    update.sortSucretAll = [] { SortSucretAll(); };
-    update.haveRecipeAmount = [] { return GetHaveRecipeAmount(); };
-    update.stockRecipeLimit = [] { return GetNowStockRecipeLimit(); };
-    update.sellKind = [] { return CheckSellKind(); };
-    update.productionName = [](int32_t area) { return GetProductionName(area); };
-    update.eraseSelectRecipe = [](int32_t no) { EraseSelectRecipe(no); };
-    update.getSelectRecipe = [](int32_t no, data::Sweets& into) {
-        GetSelectRecipe(no).CopySweets(into);
-    };
-    // A sweet renamed from the recipe windows renames its recipe in the book.
-    data::SweetsHooks::Get().selectedRecipe = [] {
-        return &GetSelectRecipe(main::SubFormShared::Get().recipe.nowSelectRecipeNo_);
-    };
     RegisterProductionKinds();
     InstallMakingScreen();
 }

@@ -10,7 +10,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
-#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/SweetRules.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
@@ -221,7 +221,7 @@ void SetTrendSucret(int32_t month) {
 }
 
 void SetTrendSucret(int32_t month, Sweets& targetSweets) {
-    data::SweetsHooks::TrendModel(month, targetSweets);
+    data::SweetRules::TrendModel(month, targetSweets);
 }
 
 }  // namespace game::making

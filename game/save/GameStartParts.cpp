@@ -13,7 +13,6 @@
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace game::save {
@@ -303,9 +302,6 @@ void GameStartParts::ResetWorldParts() {
 
 void GameStartParts::Install() {
     main::GameStartLinks& l = main::GameStartLinks::Get();
-    l.setTrendSucret = [](int32_t month) {
-        data::SweetsHooks::TrendModel(month, *data::WorldSweets::Get().trendSweets_);
-    };
     l.chara = [](int32_t index) -> FriendPerson* {
         static CharaSlot slots[data::Character::CHARA_DATA_ALL_NO];
         if (index < 0 || index >= data::Character::CHARA_DATA_ALL_NO ||
@@ -323,11 +319,6 @@ void GameStartParts::Install() {
         return &slots[index];
     };
     l.readFriendShop = &GameStartParts::ReadFriendShop;
-    l.setFriendSweet = [](int32_t slot, const core::Ref<core::Object>& sweet) {
-        auto* s = dynamic_cast<data::Sweets*>(sweet.get());
-        if (s)
-            data::WorldSweets::Get().friendSweets_.at(size_t(slot)) = core::Ref<data::Sweets>(s);
-    };
 }
 
 }  // namespace game::save

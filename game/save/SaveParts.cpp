@@ -29,6 +29,7 @@ void RecordKinds::Reset() {
 }
 
 int32_t HeldWorld::ItemCount(int32_t id) {
+    ++itemCountAsks_;
     // A list changed behind the counts' back (a size they did not see) is
     // counted afresh.
     if (!itemCountValid_ || countedItems_ != haveItem_.size()) {

@@ -92,6 +92,8 @@ struct HeldWorld {
     // Keeps the counts in step with an id added (+1) or taken (-1).
     void ItemCounted(int32_t id, int32_t change);
     void ItemsChanged() { itemCountValid_ = false; }
+    // How often the counts were asked: the conveyor asks once a pass.
+    uint64_t ItemCountAsks() const { return itemCountAsks_; }
     // The trip plan: the equipment slots, the strategy plan (element 0;
     // -1 none), the place and the minutes. The one copy: the planning
     // windows, the simulation and the record all use these.
@@ -105,6 +107,7 @@ struct HeldWorld {
   private:
     std::array<int32_t, data::ItemData::AMOUNT_KIND> itemCount_{};
     size_t countedItems_ = 0;
+    uint64_t itemCountAsks_ = 0;
     bool itemCountValid_ = true;
 };
 

@@ -12,7 +12,6 @@
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopCalls.h"
-#include "game/state/StateLinks.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
@@ -344,7 +343,7 @@ void GameForm::CheckShopAddShelfExtend() {
 
 void GameForm::CheckHaveMochiMaker() {
     WorldState& w = WorldState::Get();
-    if (w.GetFlag(Flag::FLAG_FIRST_RARE_DOUGH) || StateLinks::Get().kindItem(kItemRareDough) <= 0)
+    if (w.GetFlag(Flag::FLAG_FIRST_RARE_DOUGH) || making::GetKindItem(kItemRareDough) <= 0)
         return;
     OpenTalk(SubForm::MakeTalkForm(String(kRareDoughTalk1)), String(kRareDoughTalk1));
     OpenTalk(SubForm::MakeTalkForm(String(kRareDoughTalk2)), String(kRareDoughTalk2));

@@ -14,6 +14,7 @@
 #include "framework/core/ZoneOffsetTable.h"
 #include "game/state/AppData.h"
 #include "game/state/Weather.h"
+#include "game/travel/TripState.h"
 
 namespace game::main {
 
@@ -162,7 +163,7 @@ void AppData::RealTimeProcess() {
                 }
             }
         }
-        StateLinks::Get().healMakePointTime(sec);
+        travel::Trip::CheckHealMakePointTime(sec);
         realTime_ = now;
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(&e);

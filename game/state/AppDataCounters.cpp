@@ -8,6 +8,7 @@
 #include "framework/lang/Language.h"
 #include "framework/net/TovelText.h"
 #include "game/floor/Roster.h"
+#include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -74,12 +75,12 @@ int32_t AppData::GetBeforeSelectDish() const {
 }
 
 int32_t AppData::GetClerkMax() {
-    const int32_t n = kClerkBase + StateLinks::Get().kindItem(kItemClerkExtend);
+    const int32_t n = kClerkBase + making::GetKindItem(kItemClerkExtend);
     return n > kClerkMax ? kClerkMax : n;
 }
 
 int32_t AppData::GetStockToreiAmount() {
-    return StateLinks::Get().kindItem(kItemStockTray);
+    return making::GetKindItem(kItemStockTray);
 }
 
 bool AppData::IsJapaneseStyleCode(const String& code) {

@@ -10,6 +10,8 @@
 #include "framework/core/Log.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/AppData.h"
+#include "game/sweets/Sweets.h"
+#include "game/sweets/WorldSweets.h"
 
 namespace game::main {
 
@@ -233,7 +235,8 @@ void AppData::SetNewFriendCustomerAlreadyRegisted(int32_t friendId, const String
     f.upper = bodyUpper;
     f.lower = bodyLower;
     f.interior = friendInterior;
-    GameStartLinks::Get().setFriendSweet(slot, friendSweets.sweet);
+    if (auto* sweet = dynamic_cast<data::Sweets*>(friendSweets.sweet.get()))
+        data::WorldSweets::Get().friendSweets_.at(size_t(slot)) = core::Ref<data::Sweets>(sweet);
     f.friendId = friendId;
     f.dendouPoint = friendDendouPoint;
     Step(115);

@@ -9,6 +9,7 @@
 #include "framework/core/Log.h"
 #include "game/boot/HostSettings.h"
 #include "game/data/ShopObjects.h"
+#include "game/making/RecipeBox.h"
 #include "game/save/GameStartParts.h"
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
@@ -54,7 +55,7 @@ void AppData::NewGame(const String& name) {
             data::ShopObjects::Get().shelf_.at(size_t(i)).amountsOfGoods_;
 
     // Trend month 1, whatever the calendar's month.
-    links.setTrendSucret(1);
+    making::SetTrendSucret(1);
 
     try {
         serverUnixTime_ = GetNowTime();

@@ -18,7 +18,6 @@ ByteArray Utf8(std::string_view s) {
 GameStartLinks Defaults() {
     GameStartLinks h;
     h.serviceNewGame = [](bool) {};
-    h.setTrendSucret = [](int32_t) {};
     h.person = [](int32_t) -> FriendPerson* { return nullptr; };
     h.chara = [](int32_t) -> FriendPerson* { return nullptr; };
     h.friendNames = [] { return std::vector<String>{}; };
@@ -28,7 +27,6 @@ GameStartLinks Defaults() {
     h.readFriendShop = [](const ByteArray&) -> FriendShopBlob {
         throw core::IOException(String(u"no reader for a friend's shop"));
     };
-    h.setFriendSweet = [](int32_t, const core::Ref<core::Object>&) {};
     h.httpConnect = [](const String& url, const ByteArray&, bool, bool) {
         // The client's own rule: the score query is never sent.
         if (!url.IsNull() && url.IndexOf(u"get_score.php") >= 0)

@@ -85,9 +85,6 @@ struct GameStartLinks {
 
     // TovelBase::NewGame on the service hub. Default: nothing (no service).
     std::function<void(bool take)> serviceNewGame;
-    // GameForm::SetTrendSucret (month): the world's trend sweet becomes the
-    // model of that trend month. Default: nothing.
-    std::function<void(int32_t month)> setTrendSucret;
 
     // ---- friend customers
 
@@ -102,9 +99,6 @@ struct GameStartLinks {
     // Reads and checks a shop blob; throws on a blob that is short or
     // damaged. Default: throws (no sweet reader below the sweets' folder).
     std::function<FriendShopBlob(const core::ByteArray& d1)> readFriendShop;
-    // Puts a read showcase sweet in the world's friendSweets_ slot (0..9).
-    // Default: nothing.
-    std::function<void(int32_t slot, const core::Ref<core::Object>& sweet)> setFriendSweet;
 
     // ---- requests
 

@@ -28,8 +28,6 @@ StateLinks StateLinks::Defaults() {
     h.serviceWrite = [] { return core::ByteArray(0); };
     h.shopFloor = []() -> ShopFloor* { return nullptr; };
     h.surfaceSetup = [] {};
-    h.healMakePointTime = [](int32_t) {};
-    h.kindItem = [](int32_t) { return 0; };
     h.setCampaignEnd = [](int32_t, int32_t) {};
     h.compareCampaignId = nullptr;
     h.compareCampaignIdWithLogin = nullptr;

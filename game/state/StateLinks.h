@@ -76,12 +76,6 @@ struct StateLinks {
     // SurfaceManager::Setup at start-up.
     std::function<void()> surfaceSetup;
 
-    // The shop screen: creation points regenerated for sec seconds of real
-    // time, and how many owned items have an item id. Defaults: nothing
-    // regenerated, no items.
-    std::function<void(int32_t sec)> healMakePointTime;
-    std::function<int32_t(int32_t id)> kindItem;
-
     // The lottery window: the campaign end it shows, and its two campaign-id
     // checks (with today's campaign answer, and the one against the last
     // counted login day). Defaults: the end is not shown; null checks run the

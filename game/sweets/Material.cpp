@@ -1,6 +1,7 @@
 // Material piece: construction, the master data and the per-id lookups.
 
 #include "game/sweets/Material.h"
+#include "game/data/TalkString.h"
 
 #include <algorithm>
 
@@ -9,7 +10,6 @@
 #include "game/sweets/MaterialRules.h"
 #include "game/sweets/MaterialTables.h"
 #include "game/sweets/NamingWords.h"
-#include "game/sweets/SweetsHooks.h"
 
 namespace game::data {
 
@@ -354,9 +354,8 @@ void Material::SetNamePrefixSuffix() {
         namePrefix_ = nameSuffix_ = core::String(u"");
         return;
     }
-    auto& word = SweetsHooks::Get().namingWord;
-    namePrefix_ = word(id_, true);
-    nameSuffix_ = word(id_, false);
+    namePrefix_ = TalkString::NamingWord(id_, true);
+    nameSuffix_ = TalkString::NamingWord(id_, false);
 }
 
 bool Material::CheckTrendColor(int32_t imageColor) const {

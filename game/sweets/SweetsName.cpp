@@ -1,8 +1,9 @@
 // A made sweet's generated name, and the rename panel.
 
 #include "game/boot/MainPanel.h"
+#include "game/making/RecipeBox.h"
 #include "game/sweets/Sweets.h"
-#include "game/sweets/SweetsHooks.h"
+#include "game/windows/SubFormShared.h"
 
 namespace game::data {
 
@@ -99,8 +100,8 @@ void Sweets::RenameFinished(const core::String& newName) {
     if (newName.IsNull())
         return;
     name_ = newName;
-    if (Sweets* recipe = SweetsHooks::Get().selectedRecipe())
-        recipe->name_ = newName;
+    // A sweet renamed from the recipe windows renames its recipe in the book.
+    making::GetSelectRecipe(main::SubFormShared::Get().recipe.nowSelectRecipeNo_).name_ = newName;
 }
 
 }  // namespace game::data

@@ -9,8 +9,8 @@
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/SweetRules.h"
 #include "game/sweets/Sweets.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace game::data {
@@ -122,7 +122,7 @@ int32_t Sweets::GetPopSum() const {
 }
 
 int32_t Sweets::GetSougouRank() const {
-    return SweetsHooks::Get().samplingPopGrade(GetPopSum());
+    return SweetRules::SamplingPopGrade(GetPopSum());
 }
 
 int32_t Sweets::GetCulcFriendSweetsPrice() const {
@@ -365,7 +365,7 @@ int32_t Sweets::GetTrendBoost(const Sweets& t, int32_t month) {
 void Sweets::SetTrendBoostYear() {
     auto trend = core::New<Sweets>();
     for (int32_t m = 1; m <= 12; m++) {
-        SweetsHooks::TrendModel(m, *trend);
+        SweetRules::TrendModel(m, *trend);
         trendBoostMonth_[size_t(m - 1)] = GetTrendBoost(*trend, m);
     }
 }

@@ -6,8 +6,8 @@
 
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/SweetRules.h"
 #include "game/sweets/Sweets.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
@@ -115,13 +115,12 @@ double Equip::GetEquipKutikomiReduceMag() {
 
 int32_t Equip::GetBonusCharm() {
     int32_t sum = 5 * MarkCount();
-    const auto& grade = data::SweetsHooks::Get().samplingPopGrade;
     for (const auto& s : data::WorldSweets::Get().moveSaleSweets_) {
         if (s->haveMaterial_.Size() < 1)
             continue;
         const int32_t pop = s->popChild_man_ + s->popChild_woman_ + s->popYoung_man_ +
                             s->popYoung_woman_ + s->popElder_man_ + s->popElder_woman_;
-        sum += std::min(10, grade ? grade(pop) : 0);
+        sum += std::min(10, data::SweetRules::SamplingPopGrade(pop));
     }
     return sum;
 }

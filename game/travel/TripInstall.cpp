@@ -3,12 +3,10 @@
 
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
-#include "game/state/StateLinks.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripTableData.h"
-#include "game/windows/UpdateLinks.h"
 
 namespace game::travel {
 
@@ -38,17 +36,9 @@ void ItemBaseValues(int32_t id, ItemValues& out) {
 }
 
 void Trip::Install() {
-    main::StateLinks::Get().healMakePointTime = [](int32_t sec) { CheckHealMakePointTime(sec); };
     save::SaveLinks::Get().healMakePointOffline = [](int64_t away) {
         CheckHealMakePointTimeOffLineTime(away);
     };
-
-    main::UpdateLinks& update = main::UpdateLinks::Get();
-    update.fullHealMakePoint = [] { FullHealMakePoint(); };
-    update.healMakePointOffline = [](int64_t away) { CheckHealMakePointTimeOffLineTime(away); };
-    update.setShowMakePointTime = [](int32_t frames) { SetShowMakePointTime(frames); };
-    update.equipItemHave = [](int32_t id) { return CheckEquipItemHave(id); };
-    update.tripUnderWay = [] { return TripUnderWay(); };
 }
 
 }  // namespace game::travel

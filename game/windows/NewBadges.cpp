@@ -4,6 +4,7 @@
 
 #include "game/boot/FormManager.h"
 #include "game/state/WorldState.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
 
@@ -113,7 +114,7 @@ void SubForm::CheckGetAutoItem() {
         return;
     bool owned = false;
     for (int32_t item : {32, 33, 34, 28, 29, 30})
-        if (UpdateLinks::Get().equipItemHave(item)) {
+        if (travel::Trip::CheckEquipItemHave(item)) {
             owned = true;
             break;
         }

@@ -7,11 +7,16 @@
 #include "game/boot/FormManager.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
+#include "game/making/MaterialLists.h"
+#include "game/making/OwnedItems.h"
+#include "game/making/ProductionAreas.h"
+#include "game/making/RecipeBox.h"
 #include "game/screen/MedalRoutines.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
@@ -160,7 +165,6 @@ bool UpdateSystemMenu(SubForm& w) {
 }
 
 bool UpdateSucretMenu(SubForm& w) {
-    UpdateLinks& links = UpdateLinks::Get();
     const core::JArray<int32_t> row = w.FrameMenu();
     if (row.IsNull()) {
         if (Back(w))
@@ -179,12 +183,12 @@ bool UpdateSucretMenu(SubForm& w) {
                            SubForm::MakeTalkForm(MyFormBase::LT(
                                core::String(u"現在<co=0066cc><0></co>からお取り寄せの準備中です。"
                                             u"来月までお待ちください。"),
-                               links.productionName(reserved))));
+                               making::GetProductionName(reserved))));
         }
         case MENU_MATERIAL_INFO:
             return Replace(w, Owned(W::TYPE_MATERIAL_INFO));
         case MENU_SUCRET_MAKE:
-            if (links.haveRecipeAmount() < links.stockRecipeLimit()) {
+            if (making::GetHaveRecipeAmount() < making::GetNowStockRecipeLimit()) {
                 making::StartMaking();
                 return CloseMenuAndAll(w);
             }
@@ -198,7 +202,6 @@ bool UpdateSucretMenu(SubForm& w) {
 }
 
 bool UpdateActMenu(SubForm& w) {
-    UpdateLinks& links = UpdateLinks::Get();
     const core::JArray<int32_t> row = w.FrameMenu();
     if (row.IsNull()) {
         if (Back(w))
@@ -209,7 +212,7 @@ bool UpdateActMenu(SubForm& w) {
         case MENU_CONCOURS:
             return Replace(w, Owned(W::TYPE_CONCOURS));
         case MENU_SHOP:
-            if (links.sellKind() > 0) {
+            if (making::CheckSellKind() > 0) {
                 w.Push(SubForm::MakeTalkForm(
                     SPEAKER_SHOP, core::String(u"いらっしゃいませ。<br>本日は何をお求めですか。")));
                 return Replace(w, Owned(W::TYPE_BUY));
@@ -307,15 +310,14 @@ void EraseRecipe(SubForm& w) {
         EraseMessage(w, core::String(u"コンクールに応募中の<br>レシピは売却できません"));
         return;
     }
-    UpdateLinks& links = UpdateLinks::Get();
-    links.eraseSelectRecipe(recipe.nowSelectRecipeNo_);
+    making::EraseSelectRecipe(recipe.nowSelectRecipeNo_);
     info->ResetSweets();
     data::Sweets::infoNow_() = true;
-    const int32_t held = links.haveRecipeAmount();
+    const int32_t held = making::GetHaveRecipeAmount();
     if (recipe.nowSelectRecipeNo_ >= held)
         recipe.nowSelectRecipeNo_ = 0;
     // With no recipe left this copies nothing: the emptied sweet stays.
-    links.getSelectRecipe(recipe.nowSelectRecipeNo_, *info);
+    making::GetSelectRecipe(recipe.nowSelectRecipeNo_).CopySweets(*info);
     SubForm::Shared().travel.pageMaxNow_ = (held - 1) / 6;
     EraseMessage(w, core::String(u"消去しました"));
     recipe.eraseSucretReturn_ = true;
@@ -363,21 +365,20 @@ bool UpdateCommandMenu(SubForm& w) {
 }
 
 bool UpdateHomeMenu(SubForm& w) {
-    UpdateLinks& links = UpdateLinks::Get();
     WorldState& world = WorldState::Get();
     if (!world.GetFlag(Flag::FLAG_FIRST_MOVE_SELL_MENU)) {
         w.Push(SubForm::MakeTalkForm(
             core::String(u"これは行商の計画画面です。まずは販売場所を選んでみましょう。")));
         world.SetFlag(Flag::FLAG_FIRST_MOVE_SELL_MENU);
     }
-    links.setShowMakePointTime(0);
+    travel::Trip::SetShowMakePointTime(0);
     const core::JArray<int32_t> row = w.FrameMenu();
     if (row.IsNull()) {
         if (Back(w))
             CloseAllMenusAndSelection(w);
         return true;
     }
-    const bool underWay = links.tripUnderWay();
+    const bool underWay = travel::Trip::TripUnderWay();
     switch (Id(row)) {
         case MENU_MOVE_ORDER:
             return underWay ? CloseMenuAndAll(w) : Replace(w, Owned(W::TYPE_MOVEORDER_SELECT));
@@ -432,7 +433,7 @@ bool UpdateSystemMenuWindow(SubForm& w) {
     if (Pulse(w, Canvas::KEY_SELECT)) {
         switch (w.select_) {
             case 0:
-                links.sortSucretAll();
+                making::SortSucretAll();
                 w.Push(Owned(W::TYPE_SHOP_INFO));
                 w.Pop();
                 return true;

@@ -15,6 +15,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
+#include "game/making/MaterialLists.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
@@ -22,6 +23,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowLinks.h"
@@ -330,7 +332,7 @@ bool UpdateSort(SubForm& w) {
     if (Pulse(w, Canvas::KEY_UP))
         choice -= 1;
     if (Pulse(w, Canvas::KEY_SELECT)) {
-        UpdateLinks::Get().sortMaterial(choice);
+        making::SortMaterial(choice);
         w.Pop();
     } else if (Back(w)) {
         w.Pop();
@@ -341,7 +343,7 @@ bool UpdateSort(SubForm& w) {
 bool UpdateNotice(SubForm& w) {
     using namespace windows;
     if (w.type_ == SubForm::TYPE_SPECIAL_MINI_MAKE_HEAL && w.frame_ == 0) {
-        UpdateLinks::Get().fullHealMakePoint();
+        travel::Trip::FullHealMakePoint();
         w.SaveOrTell();
     }
     w.frame_ = Next(w.frame_);

@@ -4,17 +4,11 @@
 #include "framework/render/Canvas.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Sweets.h"
-#include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
 
 namespace game::main {
 
 namespace {
-
-data::WorldSweets& Sweets() {
-    return WorldState::Get().Part<data::WorldSweets>();
-}
 
 [[noreturn]] void NoService() {
     throw core::InvalidOperationException(core::String(u"no server service"));
@@ -22,27 +16,6 @@ data::WorldSweets& Sweets() {
 
 UpdateLinks Defaults() {
     UpdateLinks h;
-    h.sortMaterial = [](int32_t) {};
-    h.sortSucretAll = [] {};
-    h.fullHealMakePoint = [] {};
-    h.healMakePointOffline = [](int64_t) {};
-    h.equipItemHave = [](int32_t) { return false; };
-    h.haveRecipeAmount = [] { return int32_t(Sweets().allRecipe_.size()); };
-    h.stockRecipeLimit = [] { return 0; };
-    h.sellKind = [] { return 0; };
-    h.productionName = [](int32_t) { return core::String(u""); };
-    h.setShowMakePointTime = [](int32_t) {};
-    h.tripUnderWay = [] { return false; };
-    h.eraseSelectRecipe = [](int32_t no) {
-        auto& list = Sweets().allRecipe_;
-        if (no >= 0 && size_t(no) < list.size())
-            list.erase(list.begin() + no);
-    };
-    h.getSelectRecipe = [](int32_t no, data::Sweets& into) {
-        auto& list = Sweets().allRecipe_;
-        if (no >= 0 && size_t(no) < list.size() && list[size_t(no)])
-            list[size_t(no)]->CopySweets(into);
-    };
     h.rankForm = [] { return UpdateLinks::Form(); };
     h.friendsForm = [] { return UpdateLinks::Form(); };
     h.matchForm = [] { return UpdateLinks::Form(); };

@@ -1,11 +1,9 @@
 #pragma once
 // What the window update chain, the menus and the server windows call in
-// the screens, windows and services built above the window class: the shop
-// screen's operations, the other owners' window factories, the online
-// screens, the server service, the offer wall, the hand-off to the UI thread
-// and the worker start. Each hook has a default that does the plain thing
-// the window class can do itself (or nothing); the owner installs its own
-// at start-up, and tests install fakes and call Reset.
+// the screens and services chosen when the program runs: the online
+// screens, the server service, the offer wall and the browser. Each hook has a default that does
+// the plain thing the window class can do itself (or nothing); the owner installs its own at
+// start-up, and tests install fakes and call Reset.
 
 #include <cstdint>
 #include <functional>
@@ -17,10 +15,6 @@ namespace tovel::vanta::form {
 class FormBase;
 }
 
-namespace game::data {
-class Sweets;
-}
-
 namespace game::main {
 
 class SubForm;
@@ -28,34 +22,6 @@ class SubForm;
 struct UpdateLinks {
     using Form = core::Ref<tovel::vanta::form::FormBase>;
     using Window = core::Ref<SubForm>;
-
-    // ---- the shop screen (GameForm) ----
-    // SortMaterial (0 calories .. 4 temperature). Default: nothing.
-    std::function<void(int32_t by)> sortMaterial;
-    // SortSucretAll. Default: nothing.
-    std::function<void()> sortSucretAll;
-    // FullHealMakePoint. Default: nothing.
-    std::function<void()> fullHealMakePoint;
-    // CheckHealMakePointTimeOffLineTime (seconds away). Default: nothing.
-    std::function<void(int64_t seconds)> healMakePointOffline;
-    // CheckEquipItemHave of a travelling-sales item. Default: not owned.
-    std::function<bool(int32_t item)> equipItemHave;
-    // GetHaveRecipeAmount and GetNowStockRecipeLimit. Defaults: the recipes
-    // of the world's list; no room.
-    std::function<int32_t()> haveRecipeAmount;
-    std::function<int32_t()> stockRecipeLimit;
-    // CheckSellKind: shop items in stock. Default: 0.
-    std::function<int32_t()> sellKind;
-    // GetProductionName of an area. Default: the empty text.
-    std::function<core::String(int32_t area)> productionName;
-    // SetShowMakePointTime. Default: nothing.
-    std::function<void(int32_t value)> setShowMakePointTime;
-    // allMoveSellOccurenece_ is not empty: a trip is under way. Default: false.
-    std::function<bool()> tripUnderWay;
-    // EraseSelectRecipe and GetSelectRecipe (copied into the given sweet).
-    // Defaults: the world's recipe list.
-    std::function<void(int32_t no)> eraseSelectRecipe;
-    std::function<void(int32_t no, data::Sweets& into)> getSelectRecipe;
 
     // ---- new badges ----
     // The badge lists, in the order of their clearing operations.

@@ -23,6 +23,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
 
@@ -46,7 +47,6 @@ constexpr int32_t COIN_KIND_OFFER_WALL = 5;
 // On the UI thread: the clock's time and what follows from it.
 void SettleTime(int64_t now) {
     AppData& app = *AppData::GetInstance();
-    UpdateLinks& links = UpdateLinks::Get();
     app.serverUnixTime_ = now;
     if (now == AppData::TIME_GET_FAILED)
         return;
@@ -54,7 +54,7 @@ void SettleTime(int64_t now) {
     const int64_t offline = last == -1 ? 0 : now - last;
     GameContext::Current().offlineAppliTime = offline;
     app.SetTodayWeek();
-    links.healMakePointOffline(offline);
+    travel::Trip::CheckHealMakePointTimeOffLineTime(offline);
     if (Config::DEBUG) {
         auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
         if (!manager || !manager->IsCapturing())

@@ -15,6 +15,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
+#include "tests/game/OwnedItems.h"
 
 namespace sweetshop::test {
 
@@ -36,9 +37,8 @@ class ShopTest : public ::testing::Test {
     // A new world; the owned items stay what the case set.
     void Fresh() {
         Clean();
-        StateLinks::Get().kindItem = [this](int32_t id) {
-            return id >= 0 && id < int32_t(items_.size()) ? items_[size_t(id)] : 0;
-        };
+        for (size_t id = 0; id < items_.size(); ++id)
+            SetOwnedItems(int32_t(id), items_[id]);
         // The shelves read the game month from the game record.
         auto* app = game::main::AppData::GetInstance();
         app->SetSaveData(game::main::AppData::NewSaveData());
@@ -70,6 +70,7 @@ class ShopTest : public ::testing::Test {
         if (items_.size() <= size_t(itemId))
             items_.resize(size_t(itemId) + 1);
         items_[size_t(itemId)] = count;
+        SetOwnedItems(itemId, count);
     }
     static ShopObjects& Shop() { return ShopObjects::Get(); }
 

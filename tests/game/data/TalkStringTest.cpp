@@ -10,7 +10,6 @@
 #include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
 #include "game/sweets/Material.h"
-#include "game/sweets/SweetsHooks.h"
 
 namespace sweetshop::test {
 namespace {
@@ -131,11 +130,9 @@ TEST_F(TalkStringTest, NamingWordsFeedTheSweetNaming) {
     EXPECT_EQ(U8(TalkString::NamingWord(100, true)), "琥珀");  // borrows DECO_HOSIKOHAKU's
     EXPECT_EQ(U8(TalkString::NamingWord(13, true)), "");       // a placeholder id
     EXPECT_EQ(U8(TalkString::NamingWord(114, false)), "");
-    TalkString::InstallNamingWords();
     auto piece = core::New<game::data::Material>(49);
     EXPECT_EQ(U8(piece->nameSuffix_), "ﾀﾙﾄ");
     EXPECT_EQ(U8(piece->namePrefix_), "ｻｸｻｸ");
-    game::data::SweetsHooks::Reset();
 }
 
 }  // namespace

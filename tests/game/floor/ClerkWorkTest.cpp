@@ -11,6 +11,7 @@
 #include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -399,9 +400,7 @@ TEST_F(ClerkWorkTest, LoadingAnOvenTakesThirtyUpdatesAndBakesABatchWithOneMorePe
     for (const Case& k : {Case{0, {2, 3}}, Case{2, {4, 5}}}) {
         SCOPED_TRACE(k.items);
         const int32_t items = k.items;
-        game::main::StateLinks::Get().kindItem = [items](int32_t id) {
-            return id == 7 ? items : 0;
-        };
+        SetOwnedItems(7, items);
         std::set<int32_t> seen;
         for (int32_t run = 0; run < 40; ++run) {
             auto& oven = ShopObjects::Get().oven_[1];

@@ -119,7 +119,7 @@ TEST_F(Eating, PackingTakesThreeFramesAPieceAndTwentyThreeOrOneAndThirteenWithTh
     };
     for (const Case c : {Case{12, false, 59, 12}, Case{12, true, 25, 12}, Case{13, false, 59, 12},
                          Case{1, false, 26, 1}}) {
-        items = c.item ? std::vector<int32_t>{8} : std::vector<int32_t>{};
+        SetOwnedItems(8, c.item ? 1 : 0);
         Human& h = Customer(30, 151, 146);
         h.InitGoHome();
         h.purchaseAmount_ = c.pieces;

@@ -202,7 +202,7 @@ TEST_F(Visit, ServiceAndPaymentTimings) {
         int32_t handOver, moneyPopUp, paidInUpdate;
     };
     for (const Case c : {Case{false, 18, 20, 30}, Case{true, 4, 6, 16}}) {
-        items = c.packItem ? std::vector<int32_t>{8} : std::vector<int32_t>{};
+        SetOwnedItems(8, c.packItem ? 1 : 0);
         Human& h = AtCounter(30, 2, 300);
         h.regiBuyCount_ = 0;
         h.changeSucretToBoxNow_ = 0;

@@ -7,6 +7,7 @@
 #include "game/state/AppData.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/floor/FloorFixture.h"
 
 namespace sweetshop::test {
@@ -33,9 +34,7 @@ class LevelsTest : public FloorTest {
             return v;
         };
     }
-    static void Strong(bool on) {
-        StateLinks::Get().kindItem = [on](int32_t id) { return on && id == 36 ? 1 : 0; };
-    }
+    static void Strong(bool on) { SetOwnedItems(36, on ? 1 : 0); }
     std::deque<int32_t> draws_;
 };
 

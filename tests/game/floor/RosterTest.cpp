@@ -8,6 +8,7 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/screen/FloorFixture.h"
 #include "tests/game/state/PopupQueue.h"
@@ -171,11 +172,10 @@ TEST_F(RosterTest, CountsAndTheRoomForAnotherClerk) {
     EXPECT_EQ(fl::GetNowEmployeeAmount(), 3);
     EXPECT_EQ(fl::GetAvailableClerkNum(), 4);
     EXPECT_EQ(fl::GetNowDiscoverClerk(), 6);
-    StateLinks::Get().kindItem = [](int32_t) { return 0; };
     EXPECT_TRUE(fl::CheckAddClerkOK());
     Roster()[2] = 4;
     EXPECT_FALSE(fl::CheckAddClerkOK());
-    StateLinks::Get().kindItem = [](int32_t id) { return id == 4 ? 9 : 0; };
+    SetOwnedItems(4, 9);
     Roster() = {1, 2, 3, 4, 5, -1};
     EXPECT_TRUE(fl::CheckAddClerkOK());
     Roster()[5] = 6;
@@ -324,8 +324,6 @@ TEST_F(RosterTest, ErasedFriendMovesUpOnlyThoseBehindIt) {
 }
 
 TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
-    int32_t signs = 0;
-    StateLinks::Get().kindItem = [&signs](int32_t id) { return id == 40 ? signs : 0; };
     Shop shop;
     ASSERT_EQ(game::making::GetKindItem(68), 0);
     for (int32_t tick = 0; tick < 200; ++tick)
@@ -333,7 +331,7 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
     EXPECT_TRUE(shop.Talks().empty());
     EXPECT_EQ(WorldState::Get().friendUseCount_, 0);
 
-    signs = 1;
+    SetOwnedItems(40, 1);
     for (int32_t tick = 1; tick <= 49; ++tick)
         fl::ShopAddFriendUse();
     EXPECT_TRUE(shop.Talks().empty());

@@ -9,6 +9,7 @@
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "tests/framework/app/FormTestSupport.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -207,7 +208,7 @@ TEST_F(UpdateTest, ARegisterClerkStaysWhileCustomersQueueThenWalksBack) {
 TEST_F(UpdateTest, TheGreetingBowStandsThenBowsForTheRestOfItsFrames) {
     for (const bool shortBow : {false, true}) {
         SCOPED_TRACE(shortBow ? "with item 8" : "without");
-        StateLinks::Get().kindItem = [shortBow](int32_t id) { return shortBow && id == 8; };
+        SetOwnedItems(8, shortBow ? 1 : 0);
         Human& c = Clerk(shortBow ? 1 : 0, Human::ROLE_CHARGE_AND_REGI);
         c.iamRegiNow_ = 60;
         app_->SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, 1);

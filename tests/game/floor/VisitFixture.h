@@ -14,6 +14,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/screen/ShopHarness.h"
 #include "tests/game/state/StateFixture.h"
@@ -36,9 +37,6 @@ class VisitTest : public StateTest {
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         shop::At(A(), 4, 10);
-        StateLinks::Get().kindItem = [this](int32_t id) {
-            return int32_t(std::count(items.begin(), items.end(), id));
-        };
     }
     ~VisitTest() override {
         GameContext::Current().randomScript_ = nullptr;
@@ -118,7 +116,6 @@ class VisitTest : public StateTest {
         return n;
     }
 
-    std::vector<int32_t> items;  // owned item ids
     std::vector<int32_t> bounds;
 
   private:

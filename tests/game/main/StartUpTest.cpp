@@ -17,7 +17,6 @@
 #include "game/boot/FormLinks.h"
 #include "game/boot/MyFormBase.h"
 #include "game/boot/SubFormBase.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "tests/game/main/GameRun.h"
 
@@ -85,13 +84,6 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
          [] { return bool(game::main::FormLinks::Get().makeWindow(0)); }},
         {"commonSprites (the common set)",
          [] { return game::util::LibLinks::Get().commonSprites(4).seb != nullptr; }},
-        {"namingWord (the talk texts)",
-         [] {
-             for (int32_t id = 0; id < 200; ++id)
-                 if (!String::IsNullOrEmpty(game::data::SweetsHooks::Get().namingWord(id, true)))
-                     return true;
-             return false;
-         }},
         {"drawPerson (the floor's figures in the shop windows)",
          [] { return bool(game::manage::ShopWindowLinks::Get().drawPerson); }},
         {"manualTexts (the boot's manual)",

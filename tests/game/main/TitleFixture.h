@@ -45,7 +45,6 @@ class TitleTest : public FormsTest {
         tovel::vanta::util::JarInflater::InstallHooks();
         game::main::SubForm::InstallHooks();
         game::save::GameSave::Install();
-        game::data::TalkString::InstallNamingWords();
         tovel::vanta::util::RecordStore::Setup();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
         const auto titleSet = sweetshop::tools::BuildSet(content / "title");

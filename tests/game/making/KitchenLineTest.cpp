@@ -11,6 +11,8 @@
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
+#include "game/save/SaveParts.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/making/MakingFixture.h"
 
 namespace sweetshop::test {
@@ -24,7 +26,6 @@ namespace mk = game::making;
 class KitchenLineTest : public MakingTest {
   protected:
     KitchenLineTest() {
-        StateLinks::Get().kindItem = [](int32_t id) { return mk::GetKindItem(id); };
         Draws([](int32_t) { return 0; });
     }
     static ShopObjects& Shop() { return ShopObjects::Get(); }
@@ -179,13 +180,8 @@ TEST_F(KitchenLineTest, FullBasketsDiscardTheNextSweet) {
 // The pass asks for the transport item once and moves every sweet exactly as
 // each sweet's own update, which asks for itself, does.
 TEST_F(KitchenLineTest, OnePassAsksForTheStepOnceAndMovesAsEachSweetAlone) {
-    int calls = 0;
-    auto& kindItem = game::main::StateLinks::Get().kindItem;
-    const auto owned = kindItem;
-    kindItem = [&calls, owned](int32_t id) {
-        calls += id == 10;
-        return id == 10 ? 1 : owned(id);
-    };
+    SetOwnedItems(10, 1);
+    const auto& held = game::save::HeldWorld::Get();
     const TempSucret phases[] = {{66, 66, 1, false}, {150, 76, 2, false}, {197, 90, 3, false}};
     std::vector<TempSucret> alone(std::begin(phases), std::end(phases));
     Shop().sucretOnConveyor.assign(std::begin(phases), std::end(phases));
@@ -194,9 +190,9 @@ TEST_F(KitchenLineTest, OnePassAsksForTheStepOnceAndMovesAsEachSweetAlone) {
     for (auto& s : alone)
         s.jumpNow_ = s.x_ == 66 ? 36 : 0;
     for (int t = 0; t < 5; ++t) {
-        calls = 0;
+        const uint64_t asked = held.ItemCountAsks();
         mk::UpdateSucretConveyor();
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(held.ItemCountAsks() - asked, 1u);
         for (auto& s : alone)
             s.Update();
     }

@@ -7,7 +7,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/making/Install.h"
 #include "game/making/OwnedItems.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/making/MakingFixture.h"
 
@@ -284,7 +283,6 @@ TEST_F(RecipeBoxTest, ARenamedCopyRenamesTheSelectedRecipe) {
     EXPECT_NE(U8(mk::GetSelectRecipe(0).name_), "新名");
     copy.RenameFinished(String());  // cancelled: nothing changes
     EXPECT_EQ(U8(mk::GetSelectRecipe(1).name_), "新名");
-    game::data::SweetsHooks::Reset();
 }
 
 }  // namespace

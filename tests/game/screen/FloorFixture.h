@@ -20,6 +20,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test::floor {
@@ -30,12 +31,7 @@ using game::main::GameForm;
 // Builds the world a rule reads, one call per fact.
 class WorldBuilder {
   public:
-    explicit WorldBuilder(AppData& app) : app_(app) {
-        game::main::StateLinks::Get().kindItem = [this](int32_t id) {
-            auto it = items_.find(id);
-            return it == items_.end() ? 0 : it->second;
-        };
-    }
+    explicit WorldBuilder(AppData& app) : app_(app) {}
     // A shelf at place, standing and stocked with a sweet of these pieces.
     WorldBuilder& Shelf(int32_t place, std::initializer_list<int32_t> pieces, int32_t amount,
                         int32_t price, int32_t kind = game::data::Shelf::KIND_NORMAL_MIDDLE) {
@@ -72,15 +68,14 @@ class WorldBuilder {
         app_.AddMoney(int32_t(n - app_.GetNowMoney()));
         return *this;
     }
-    // n owned items of the id, as StateLinks::kindItem counts them.
+    // n owned items of the id.
     WorldBuilder& Item(int32_t id, int32_t n = 1) {
-        items_[id] = n;
+        SetOwnedItems(id, n);
         return *this;
     }
 
   private:
     AppData& app_;
-    std::map<int32_t, int32_t> items_;
 };
 
 // Draws that come from a list, then a fixed value; every bound asked for

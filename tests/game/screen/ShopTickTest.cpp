@@ -10,7 +10,6 @@
 #include "game/data/ShopObjects.h"
 #include "game/screen/NewsTexts.h"
 #include "game/screen/TicketValue.h"
-#include "game/sweets/SweetsHooks.h"
 #include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/NotifyValues.h"
 #include "tests/game/screen/ScreenFixture.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "tests/game/OwnedItems.h"
 #include "tests/game/state/ClockFixture.h"
 #include "tests/game/state/PopupQueue.h"
 
@@ -209,14 +210,12 @@ TEST_F(ClockTest, RecycleRivalsMakingWaitAndTheLastDish) {
 }
 
 TEST_F(ClockTest, ClerkMaximumAndStockTraysCountOwnedItems) {
-    std::map<int32_t, int32_t> owned;
-    StateLinks::Get().kindItem = [&](int32_t id) { return owned[id]; };
     EXPECT_EQ(AppData::GetClerkMax(), 3);
-    owned[4] = 2;
+    SetOwnedItems(4, 2);
     EXPECT_EQ(AppData::GetClerkMax(), 5);
-    owned[4] = 5;
+    SetOwnedItems(4, 5);
     EXPECT_EQ(AppData::GetClerkMax(), 6);
-    owned[2] = 7;
+    SetOwnedItems(2, 7);
     EXPECT_EQ(AppData::GetStockToreiAmount(), 7);
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/core/Hooks.h"
 #include "game/state/Weather.h"
+#include "game/travel/TripState.h"
 #include "game/util/Lib.h"
 #include "tests/game/state/ClockFixture.h"
 
@@ -215,12 +216,19 @@ TEST_F(ClockTest, TodayWeekFollowsTheClockFromCallToCall) {
     EXPECT_EQ(c.appliTimeNextDay_, 1);
 }
 
-// The real-time step, with creation-point regeneration recorded.
+// The real-time step; the creation points' wait counts the seconds it
+// regenerates.
 class RealTimeTest : public ClockTest {
   protected:
-    RealTimeTest() {
-        StateLinks::Get().healMakePointTime = [this](int32_t sec) { healed.push_back(sec); };
+    AppData& GameAt(int64_t ms) {
+        AppData& app = ClockTest::GameAt(ms);
+        app.SetMakePLimit(20);
+        app.SetMakePNow(0);
+        game::travel::Trip::SetHealWaitTime(kWait);
+        return app;
     }
+    static int32_t Healed() { return kWait - game::travel::Trip::GetHealWaitTime(); }
+    static constexpr int32_t kWait = 100;
     void Clock(int64_t h, int64_t m, int64_t s) {
         auto& c = AppData::Context();
         c.appliTimeHour_ = h;
@@ -231,30 +239,28 @@ class RealTimeTest : public ClockTest {
         const auto& c = AppData::Context();
         return {c.appliTimeHour_, c.appliTimeMinute_, c.appliTimeSecond_};
     }
-    std::vector<int32_t> healed;
 };
 
 TEST_F(RealTimeTest, StepsAdvanceTheWallClockOneSecondAndRegenerateWholeSeconds) {
     struct Case {
         int64_t after;
         std::array<int64_t, 3> clock;
-        std::vector<int32_t> healed;
+        int32_t healed;
     };
     const Case cases[] = {
-        {999, {10, 0, 0}, {}},
-        {1000, {10, 0, 1}, {1}},
-        {3500, {10, 0, 1}, {3}},
+        {999, {10, 0, 0}, 0},
+        {1000, {10, 0, 1}, 1},
+        {3500, {10, 0, 1}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
         AppData& app = GameAt(5000000);
-        healed.clear();
         Clock(10, 0, 0);
         app.RealTimeProcess();  // sets the base
         SetNow(now_ + c.after);
         app.RealTimeProcess();
         EXPECT_EQ(Clock(), c.clock);
-        EXPECT_EQ(healed, c.healed);
+        EXPECT_EQ(Healed(), c.healed);
         EXPECT_EQ(app.realTime_, c.after >= 1000 ? now_ : now_ - c.after);
     }
 }
@@ -267,7 +273,7 @@ TEST_F(RealTimeTest, WithoutServerTimeTheClockStandsButRegenerationGoesOn) {
     SetNow(now_ + 2000);
     app.RealTimeProcess();
     EXPECT_EQ(Clock(), (std::array<int64_t, 3>{10, 0, 0}));
-    EXPECT_EQ(healed, std::vector<int32_t>{2});
+    EXPECT_EQ(Healed(), 2);
 }
 
 TEST_F(RealTimeTest, MidnightWrapsTheHourAndKeepsTheDate) {
@@ -293,10 +299,10 @@ TEST_F(RealTimeTest, AClockSetBackWaitsUntilItPassesTheOldValueOrAResume) {
         app.RealTimeProcess();
         SetNow(now_ + 20000);
     }
-    EXPECT_TRUE(healed.empty());
+    EXPECT_EQ(Healed(), 0);
     SetNow(5000000 + 1000);  // past the old value again
     app.RealTimeProcess();
-    EXPECT_EQ(healed, std::vector<int32_t>{1});
+    EXPECT_EQ(Healed(), 1);
 
     SetNow(now_ - 60000);
     WorldState::Get().resumeNow_ = true;
@@ -304,16 +310,14 @@ TEST_F(RealTimeTest, AClockSetBackWaitsUntilItPassesTheOldValueOrAResume) {
     EXPECT_FALSE(WorldState::Get().resumeNow_);
     SetNow(now_ + 1000);
     app.RealTimeProcess();
-    EXPECT_EQ(healed, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(Healed(), 2);
 }
 
 TEST_F(RealTimeTest, TheStepLetsNoExceptionOut) {
     AppData& app = GameAt(5000000);
-    StateLinks::Get().healMakePointTime = [](int32_t) {
-        throw core::InvalidOperationException(String(u"no shop screen"));
-    };
     app.RealTimeProcess();
-    SetNow(now_ + 1000);
+    java::lang::JSystem::SetClockSource(
+        []() -> int64_t { throw core::InvalidOperationException(String(u"no clock")); });
     EXPECT_NO_THROW(app.RealTimeProcess());
 }
 

@@ -5,6 +5,7 @@
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
 #include "game/travel/MoveItem.h"
+#include "tests/game/OwnedItems.h"
 #include "tests/game/sweets/SweetsFixture.h"
 
 namespace sweetshop::test {
@@ -12,15 +13,10 @@ namespace {
 
 class ItemTest : public SweetsTest {
   protected:
-    ItemTest() {
-        auto& links = StateLinks::Get();
-        links.kindItem = [this](int32_t id) { return owned[id]; };
-    }
-    int Price(int id, int n) {
-        owned[id] = n;
+    static int Price(int id, int n) {
+        SetOwnedItems(id, n);
         return core::New<ItemData>(id)->GetPrice();
     }
-    std::map<int32_t, int32_t> owned;
 };
 
 TEST_F(ItemTest, PricesByOwnedCount) {
@@ -93,7 +89,7 @@ TEST_F(ItemTest, TicketPrices) {
         {66, 9, 2}, {68, 0, 1}, {68, 6, 50}, {68, 7, -1}, {2, 0, -1}, {94, 0, -1},
     };
     for (const Row& r : rows) {
-        owned[r.id] = r.owned;
+        SetOwnedItems(r.id, r.owned);
         EXPECT_EQ(ItemData::TicketItem(r.id), r.tickets) << r.id << " owned " << r.owned;
     }
 }

@@ -9,8 +9,9 @@
 
 #include "framework/ui/FepPanel.h"
 #include "game/data/TalkString.h"
+#include "game/making/RecipeBox.h"
 #include "game/sweets/NamingWords.h"
-#include "game/sweets/SweetsHooks.h"
+#include "game/windows/SubFormShared.h"
 #include "tests/game/boot/FormsFixture.h"
 #include "tests/game/sweets/SweetStack.h"
 
@@ -18,13 +19,8 @@ namespace sweetshop::test {
 namespace {
 
 using core::String;
-using game::data::SweetsHooks;
 
-class SweetsNameTest : public SweetStackTest {
-  protected:
-    SweetsNameTest() { SweetsHooks::Reset(); }
-    ~SweetsNameTest() override { SweetsHooks::Reset(); }
-};
+class SweetsNameTest : public SweetStackTest {};
 
 struct Named {
     int32_t genre;
@@ -110,8 +106,10 @@ TEST_F(SweetsNameTest, RenamePanel) {
     FormsHost phone;
     phone.host.Phone().AnswerFep({false, ""});
     phone.host.Phone().AnswerFep({true, "星の夜"});
-    auto recipe = core::New<Sweets>();
-    SweetsHooks::Get().selectedRecipe = [&] { return recipe.get(); };
+    // The recipe windows' selected recipe takes the name too.
+    game::making::AddNewRecipe(Sweets(), false);
+    game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 0;
+    Sweets* recipe = &game::making::GetSelectRecipe(0);
 
     auto s = core::New<Sweets>();
     s->name_ = String(u"いちごの夢");
@@ -136,14 +134,9 @@ TEST_F(SweetsNameTest, RenamePanel) {
     finish();
     EXPECT_EQ(s->name_.ToUtf8(), "星の夜\b") << "kept as entered, with the edit mark";
     EXPECT_EQ(recipe->name_.ToUtf8(), "星の夜\b");
-
-    SweetsHooks::Get().selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
-    s->RenameFinished(String(u"月"));
-    EXPECT_EQ(s->name_.ToUtf8(), "月") << "no recipe selected";
 }
 
 TEST_F(SweetsNameTest, PieceWordsFromTheTalkTexts) {
-    game::data::TalkString::InstallNamingWords();
     struct Case {
         int32_t id;
         const char* prefix;
@@ -183,18 +176,6 @@ TEST_F(SweetsNameTest, PieceWordsFromTheTalkTexts) {
             EXPECT_FALSE(String::IsNullOrEmpty(m.nameSuffix_)) << id;
         }
     }
-}
-
-TEST_F(SweetsNameTest, PieceWordsAskedById) {
-    // The rule asks the talk texts by id; the literal sauces and empty ids do not.
-    std::vector<int32_t> asked;
-    SweetsHooks::Get().namingWord = [&asked](int32_t id, bool) {
-        asked.push_back(id);
-        return String(u"w");
-    };
-    for (int32_t id : {100, 4, 7, 3, 30})
-        Material m(id);
-    EXPECT_EQ(asked, (std::vector<int32_t>{100, 100, 30, 30}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/SweetRules.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/sweets/SweetStack.h"
 
@@ -18,12 +18,10 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::MaterialList;
-using game::data::SweetsHooks;
+using game::data::SweetRules;
 
 class SweetsValueTest : public SweetStackTest {
   protected:
-    SweetsValueTest() { SweetsHooks::Reset(); }
-    ~SweetsValueTest() override { SweetsHooks::Reset(); }
     core::Ref<Sweets> s = core::New<Sweets>();
 };
 
@@ -166,7 +164,6 @@ TEST_F(SweetsValueTest, PriceCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        SweetsHooks::Reset();
         auto sweet = core::New<Sweets>();
         EXPECT_EQ(c.run(*sweet, ctx), c.expected);
     }
@@ -343,7 +340,7 @@ TEST_F(SweetsValueTest, TrendBoosts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto trend = core::New<Sweets>();
-        SweetsHooks::TrendModel(c.month, *trend);
+        SweetRules::TrendModel(c.month, *trend);
         if (c.trendSweet != -99)
             trend->sweet_ = c.trendSweet;
         auto sw = core::New<Sweets>();
@@ -365,7 +362,7 @@ TEST_F(SweetsValueTest, YearOfBoostsAndTheMonthCounter) {
     // Each month against that month's model.
     for (int32_t m = 1; m <= 12; m++) {
         auto model = core::New<Sweets>();
-        SweetsHooks::TrendModel(m, *model);
+        SweetRules::TrendModel(m, *model);
         EXPECT_EQ(s->GetMonthTrendBoost(m), s->GetTrendBoost(*model, m)) << m;
     }
     EXPECT_EQ(s->GetMonthTrendBoost(3), 5);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
 #include "tests/game/travel/TripFixture.h"
@@ -13,7 +12,6 @@ namespace {
 
 class Equipment : public TripTest {
   protected:
-    ~Equipment() override { game::data::SweetsHooks::Reset(); }
     // The sums the items of `ids` give together: stamina, charm and word of
     // mouth at their owned amounts' levels, the weights and magnifications
     // as built.
@@ -129,7 +127,6 @@ TEST_F(Equipment, DropBoostCapped) {
 }
 
 TEST_F(Equipment, TripSweetBonuses) {
-    game::data::SweetsHooks::Get().samplingPopGrade = [](int32_t pop) { return pop / 10; };
     for (int32_t i = 0; i < 3; ++i) {
         Sweet(i).haveOrder_ = 1;
         Sweet(i).month_ela = 0;
@@ -145,11 +142,11 @@ TEST_F(Equipment, TripSweetBonuses) {
     // Popularity counts only for a sweet with materials, at most 10 each.
     Sweet(0).popChild_man_ = 40;
     Sweet(0).popElder_woman_ = 5;
-    Sweet(1).popYoung_man_ = 500;
+    Sweet(1).popYoung_man_ = 1000;
     EXPECT_EQ(Equip::GetBonusCharm(), 20);
     Sweet(0).AddMaterial(0);
     Sweet(1).AddMaterial(0);
-    EXPECT_EQ(Equip::GetBonusCharm(), 20 + 4 + 10);
+    EXPECT_EQ(Equip::GetBonusCharm(), 20 + 1 + 10);  // grades 1 and 11
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/JSystem.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "game/windows/UpdateLinks.h"
@@ -71,7 +72,13 @@ TEST_F(MakePoints, RegenerationCases) {
 
 TEST_F(MakePoints, RunningTimeComesThroughTheGameState) {
     Points(5, 10, 600);
-    StateLinks::Get().healMakePointTime(1200);
+    int64_t ms = 1'000'000;
+    java::lang::JSystem::SetClockSource([&ms] { return ms * 1'000'000; });
+    A().realTime_ = 0;
+    A().RealTimeProcess();  // the base
+    ms += 1'200'000;
+    A().RealTimeProcess();
+    java::lang::JSystem::ResetClockSource();
     EXPECT_EQ(Now(), 7);
 }
 

@@ -97,7 +97,7 @@ TEST_F(BadgesTest, ClerkListClearsTheShownClerksBadges) {
 }
 
 TEST_F(BadgesTest, SpecialEquipmentTalkOncePerGame) {
-    UpdateLinks::Get().equipItemHave = [](int32_t item) { return item == 28; };
+    World().haveEquipItemAll_[28] = 1;
     Close(W::TYPE_MOVE_SALES_TRESURE_RESULT);
     EXPECT_EQ(TopKind(), W::TYPE_TALK);
     EXPECT_EQ(TopText(), "どうやら今回の行商で、特別な効果を発揮する装備を手に入れたようです。");

@@ -6,8 +6,8 @@
 #include "framework/ui/FepPanel.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
+#include "game/sweets/Material.h"
 #include "game/sweets/Sweets.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/HeldHandOffs.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -140,9 +140,12 @@ TEST_F(MenuTest, SweetsMakingWithAFullRecipeBoxShowsTheTalkAndTheList) {
     AppData& app = *AppData::GetInstance();
     app.frmMaking_ = core::New<game::main::MyFormBase>(AppData::FORMID_MAKING);
     MakingForm::ChangeMakingMode(MakingForm::MODE_DENDOU);
-    UpdateLinks& links = UpdateLinks::Get();
-    links.haveRecipeAmount = [] { return 5; };
-    links.stockRecipeLimit = [] { return 5; };
+    // The box holds as many recipes as it has room for.
+    auto& box = Recipes().allRecipe_;
+    while (box.size() < size_t(game::main::WorldState::RECIPE_ALL))
+        box.push_back(core::New<Sweets>());
+    for (int32_t i = 0; i < game::main::WorldState::MAX_RECIPE_AMOUNT; ++i)
+        box[size_t(i)]->recipeAvailable_ = true;
     SubForm* menu = Menu(W::TYPE_SUCRET_MENU);
     menu->select_ = 0;
     Decide();
@@ -157,7 +160,7 @@ TEST_F(MenuTest, SweetsMakingWithAFullRecipeBoxShowsTheTalkAndTheList) {
 
     manager->RemoveAllForms();
     Step();
-    links.stockRecipeLimit = [] { return 6; };
+    World().expandRecipeMaxAmount_ = 1;
     SubForm* roomy = Menu(W::TYPE_SUCRET_MENU);
     roomy->select_ = 0;
     Decide();
@@ -177,9 +180,18 @@ class RecipeCommandTest : public MenuTest {
         for (int i = 0; i < 3; ++i) {
             auto r = core::New<Sweets>();
             r->recipeId_ = i;
+            r->recipeAvailable_ = true;
+            r->name_ = String(std::u16string(1, char16_t(u'a' + i)));
             Recipes().allRecipe_.push_back(r);
         }
-        UpdateLinks::Get().eraseSelectRecipe = [this](int32_t no) { erased.push_back(no); };
+    }
+    // The names of the recipes the box still holds, in order.
+    std::string Held() {
+        std::string out;
+        for (const auto& r : Recipes().allRecipe_)
+            if (r->recipeAvailable_)
+                out += r->name_.ToUtf8();
+        return out;
     }
     // The erase question answered "はい".
     void EraseYes(SubForm* menu) {
@@ -191,14 +203,13 @@ class RecipeCommandTest : public MenuTest {
         Step();
     }
     core::Ref<Sweets> info;
-    std::vector<int32_t> erased;
 };
 
 TEST_F(RecipeCommandTest, ARecipeOnAShelfIsNotErased) {
     info->sellingNow_ = true;
     SubForm* menu = Menu(W::TYPE_COMMAND_MENU);
     EraseYes(menu);
-    EXPECT_TRUE(erased.empty());
+    EXPECT_EQ(Held(), "abc");
     EXPECT_EQ(TopText(), "陳列中の商品ﾚｼﾋﾟは消せません");
     EXPECT_FALSE(menu->CheckUsable());
     EXPECT_TRUE(Shared().recipe.eraseSucretReturn_);
@@ -206,10 +217,9 @@ TEST_F(RecipeCommandTest, ARecipeOnAShelfIsNotErased) {
 
 TEST_F(RecipeCommandTest, ErasingTheLastRecipeSelectsTheFirst) {
     Shared().recipe.nowSelectRecipeNo_ = 2;
-    UpdateLinks::Get().haveRecipeAmount = [] { return 2; };
     SubForm* menu = Menu(W::TYPE_COMMAND_MENU);
     EraseYes(menu);
-    EXPECT_EQ(erased, std::vector<int32_t>{2});
+    EXPECT_EQ(Held(), "ab");
     EXPECT_EQ(Shared().recipe.nowSelectRecipeNo_, 0);
     EXPECT_EQ(info->recipeId_, 0);  // recipe 0 copied in
     EXPECT_EQ(TopText(), "消去しました");
@@ -275,10 +285,13 @@ TEST_F(SystemWindowTest, EachButton) {
         {9, false, W::TYPE_TAP_JOY, {}, {}},
         {10, true, W::TYPE_SYSTEM_MENU_WINDOW, {}, {}},  // the offer wall is off
     };
+    // The shop information sorts the sweets first, which always offers
+    // material 0.
+    game::data::MaterialList::Create();
     int sorts = 0;
-    UpdateLinks::Get().sortSucretAll = [&] { ++sorts; };
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.select);
+        World().availList_[0] = false;
         saves.clear();
         opened.clear();
         SubForm* w = Window90();
@@ -288,6 +301,7 @@ TEST_F(SystemWindowTest, EachButton) {
         EXPECT_EQ(TopKind(), b.top);
         EXPECT_EQ(saves, b.saved);
         EXPECT_EQ(opened, b.browsed);
+        sorts += World().availList_[0];
         manager->RemoveAllForms();
         Step();
     }

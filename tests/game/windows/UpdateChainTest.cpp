@@ -6,6 +6,8 @@
 #include "framework/resource/SoundPlayer.h"
 #include "framework/text/TextLayout.h"
 #include "game/state/WorldState.h"
+#include "game/sweets/Material.h"
+#include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
@@ -318,11 +320,14 @@ TEST_F(UpdateChainTest, NoticeJumpsToFrame100ThenCloses) {
 }
 
 TEST_F(UpdateChainTest, HealNoticeHealsAndSavesInItsFirstUpdate) {
-    int heals = 0;
-    UpdateLinks::Get().fullHealMakePoint = [&] { ++heals; };
+    app_->SetMakePLimit(12);
+    app_->SetMakePNow(3);
     Open(SubForm::MakeSpecialMiniMakeHealForm(String(u"回復"), String(u"本文")));
-    Steps(2);
-    EXPECT_EQ(heals, 1);
+    Step();
+    EXPECT_EQ(app_->GetMakePNow(), 12);
+    app_->SetMakePNow(4);  // spent again: a later update does not heal
+    Step();
+    EXPECT_EQ(app_->GetMakePNow(), 4);
     EXPECT_EQ(saves, std::vector<std::string>{"auto"});
 }
 
@@ -336,8 +341,19 @@ TEST_F(UpdateChainTest, WeeklyBonusGetOpensTheOfferWall) {
 }
 
 TEST_F(UpdateChainTest, SortMovesWithoutWrappingAndSortsThroughTheScreen) {
-    std::vector<int32_t> sorted;
-    UpdateLinks::Get().sortMaterial = [&](int32_t by) { sorted.push_back(by); };
+    // The chosen row sorts the main pieces: row 3 by wayou, rising.
+    auto& mains = World().Part<game::data::WorldSweets>().availMainTurn_;
+    for (int32_t wayou : {5, 1, 3}) {
+        auto m = core::New<game::data::Material>();
+        m->wayou_ = wayou;
+        mains.push_back(m);
+    }
+    const auto order = [&] {
+        std::vector<int32_t> out;
+        for (const auto& m : mains)
+            out.push_back(m->wayou_);
+        return out;
+    };
     auto w = SubForm::MakeSortForm();
     Open(w);
     Step({K::KEY_UP});
@@ -345,14 +361,15 @@ TEST_F(UpdateChainTest, SortMovesWithoutWrappingAndSortsThroughTheScreen) {
     for (int i = 0; i < 4; ++i)
         Step({K::KEY_DOWN});
     Decide();
-    EXPECT_EQ(sorted, std::vector<int32_t>{3});
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 3, 5}));
     EXPECT_FALSE(w->CheckUsable());
 
+    std::swap(mains[0], mains[2]);
     auto backed = SubForm::MakeSortForm();
     Open(backed);
     Back();
     EXPECT_FALSE(backed->CheckUsable());
-    EXPECT_EQ(sorted.size(), 1u);
+    EXPECT_EQ(order(), (std::vector<int32_t>{5, 3, 1})) << "back sorts nothing";
 }
 
 TEST_F(UpdateChainTest, OfferWallWindowSteps) {

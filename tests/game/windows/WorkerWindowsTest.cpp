@@ -88,10 +88,6 @@ class WorkerWindowsTest : public UpdateTest {
         deviceSeconds = kNow;
         deviceFails = false;
         tovel::vanta::util::ClockTime::SetDeviceClock(&DeviceClock);
-        links.healMakePointOffline = [this](int64_t s) {
-            healed.push_back(s);
-            healedOnUi = healedOnUi && std::this_thread::get_id() == ui;
-        };
         links.isLogin = [this] { return loggedIn; };
         links.connectLogin = [this] { loggedIn = true; };
         links.checkAppliVersion = [this]() -> bool {
@@ -139,8 +135,6 @@ class WorkerWindowsTest : public UpdateTest {
     SubForm* waitingOn = nullptr;
     bool loggedIn = false, newer = false, serverFails = false;
     int32_t uploads = 0;
-    std::vector<int64_t> healed;
-    bool healedOnUi = true;
 };
 
 TEST_F(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
@@ -149,16 +143,17 @@ TEST_F(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
         int64_t lastSuspend;
         int64_t clock;
         int64_t offline;
-        std::vector<int64_t> healed;
+        int32_t points;  // creation points after, from 2 of 20
     };
     const Case cases[] = {
-        {"an hour away", kNow - 3600, kNow, 3600, {3600}},
-        {"no suspend stored", -1, kNow, 0, {0}},
-        {"a clock without time", kNow - 3600, -1, 77, {}},
+        {"an hour away", kNow - 3600, kNow, 3600, 8},
+        {"no suspend stored", -1, kNow, 0, 2},
+        {"a clock without time", kNow - 3600, -1, 77, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        healed.clear();
+        app_->SetMakePLimit(20);
+        app_->SetMakePNow(2);
         GameContext::Current().offlineAppliTime = 77;
         app_->serverUnixTime_ = 5;
         app_->SetLastBootTime(c.lastSuspend);
@@ -166,11 +161,11 @@ TEST_F(WorkerWindowsTest, ServerTimeSettlesTheTimeAwayOnTheUiThread) {
         SubForm* w = ServerTime();
         EXPECT_EQ(w->threadState_.load(), SubForm::THSTATE_RUN);  // the busy overlay shows
         Until([&] { return queue.Waiting() || !w->WorkerRunning(); });
+        EXPECT_EQ(app_->GetMakePNow(), 2) << "the points heal in the UI thread's hand-off";
         Until([&] { return !w->CheckUsable(); });
         EXPECT_EQ(app_->serverUnixTime_, c.clock);
         EXPECT_EQ(GameContext::Current().offlineAppliTime, c.offline);
-        EXPECT_EQ(healed, c.healed);
-        EXPECT_TRUE(healedOnUi);
+        EXPECT_EQ(app_->GetMakePNow(), c.points);
         Step();
         EXPECT_EQ(Usable(), 0);  // no message
     }

@@ -11,7 +11,6 @@
 #include "game/save/SaveParts.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
@@ -25,8 +24,6 @@ using W = WindowKinds;
 
 class InfoCommandsTest : public RecipeTest {
   protected:
-    ~InfoCommandsTest() override { game::data::SweetsHooks::Reset(); }
-
     // n recipes in the box, "r0" first, each of pieces pieces.
     void Box(int n, std::initializer_list<int32_t> pieces = {0}) {
         for (int i = n - 1; i >= 0; --i) {

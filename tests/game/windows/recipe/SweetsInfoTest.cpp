@@ -9,7 +9,6 @@
 #include "game/making/MakingForm.h"
 #include "game/making/RecipeBox.h"
 #include "game/state/MakingState.h"
-#include "game/sweets/SweetsHooks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/recipe/SweetsInfo.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
@@ -22,7 +21,6 @@ using W = WindowKinds;
 
 class SweetsInfoTest : public RecipeTest {
   protected:
-    ~SweetsInfoTest() override { game::data::SweetsHooks::Reset(); }
 
     // n recipes in the box, "r0" first.
     void Box(int n) {

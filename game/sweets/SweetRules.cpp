@@ -1,33 +1,10 @@
-// The defaults behind the sweet's hooks.
-
-#include "game/sweets/SweetsHooks.h"
+#include "game/sweets/SweetRules.h"
 
 #include "game/sweets/Sweets.h"
 
 namespace game::data {
 
-namespace {
-
-SweetsHooks Defaults() {
-    SweetsHooks h;
-    h.samplingPopGrade = &SweetsHooks::SamplingPopGrade;
-    h.selectedRecipe = [] { return static_cast<Sweets*>(nullptr); };
-    h.namingWord = [](int32_t, bool) { return core::String(u""); };
-    return h;
-}
-
-}  // namespace
-
-SweetsHooks& SweetsHooks::Get() {
-    static SweetsHooks hooks = Defaults();
-    return hooks;
-}
-
-void SweetsHooks::Reset() {
-    Get() = Defaults();
-}
-
-int32_t SweetsHooks::SamplingPopGrade(int32_t popSum) {
+int32_t SweetRules::SamplingPopGrade(int32_t popSum) {
     static constexpr int32_t kAbove[] = {999, 520, 450, 400, 350, 300, 240, 180, 120, 80, 40};
     for (int32_t i = 0; i < 11; i++)
         if (popSum > kAbove[i])
@@ -35,7 +12,7 @@ int32_t SweetsHooks::SamplingPopGrade(int32_t popSum) {
     return 0;
 }
 
-void SweetsHooks::TrendModel(int32_t month, Sweets& t) {
+void SweetRules::TrendModel(int32_t month, Sweets& t) {
     struct Row {
         int8_t sweet, tex, color, temperature, kind;
     };
