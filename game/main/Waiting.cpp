@@ -41,11 +41,9 @@ using core::String;
 using tovel::vanta::ui::AppHooks;
 using Graphics = WaitingCalls::Graphics;
 
-// One row per link; a link whose part lands loses its row. Each answer is
-// the one the part gives offline: no service, no friends, nothing measured.
-constexpr WaitingLink kWaitingLinks[] = {
-    // The information windows' commands: the notice that they are not there yet.
-};
+// One row per link; a link whose part lands loses its row. Every part is
+// built, so none waits.
+constexpr std::array<WaitingLink, 0> kWaitingLinks{};
 
 }  // namespace
 

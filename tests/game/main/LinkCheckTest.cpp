@@ -28,7 +28,6 @@ namespace {
 // The issues still open that waiting links may name; a landed issue leaves
 // this list with its rows.
 const std::set<std::string> kOpenIssues = {"recipe-box",
-                                           "service-requests",
                                            "friends",
                                            "friend-shops-ranking-news",
                                            "lineup-banner-analytics-notify",
@@ -100,7 +99,6 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
 TEST(LinkCheck, EveryWaitingLinkIsListedAndNamesAnOpenIssue) {
     const std::vector<std::string> names = game::main::Links().Names();
     ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-    ASSERT_FALSE(game::main::WaitingLinks().empty());
     for (const game::main::WaitingLink& w : game::main::WaitingLinks()) {
         SCOPED_TRACE(w.link);
         EXPECT_TRUE(Contains(names, w.link));
