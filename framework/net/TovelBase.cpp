@@ -353,25 +353,6 @@ void TovelBase::SpOut(const ByteArray& data, const String& name, const String& i
 
 namespace {
 
-String Stamp() {
-    using java::util::JCalendar;
-    core::Ref<JCalendar> c = JCalendar::GetInstance();
-    auto two = [&](int32_t v) { return (v < 10 ? String(u"0") : String(u"")) + Num(v); };
-    return StringBuilder()
-        .Append(c->Get(JCalendar::YEAR))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::MONTH) + 1))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::DAY_OF_MONTH)))
-        .Append(u'_')
-        .Append(two(c->Get(JCalendar::HOUR_OF_DAY)))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::MINUTE)))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::SECOND)))
-        .ToString();
-}
-
 String DeviceName() {
     if (Config::VANTA_EDITOR)
         return String(u"Editor");
@@ -409,7 +390,7 @@ void TovelBase::SpOut(util::Progress* progress, const ByteArray& data, const Str
         if (!clean.IsEmpty())
             label = URLEncoder::Encode(String(u" ") + clean, String(u"UTF-8"));
     }
-    const String nameParam = String(u"(") + Stamp() + u")" + label;
+    const String nameParam = String(u"(") + TovelBase::LocalTimeStamp() + u")" + label;
     const String pkg = PackageName();
     StringBuilder base(URL_SP());
     base.Append(u"&ver=").Append(Config::APPLI_VERSION);
@@ -567,6 +548,25 @@ core::ByteArray TovelBase::SConnect(const String& hostIn, const String& cgi,
         return ByteArray();
     const String url = MakeUrl(nullptr, 100, String(u""), host, cgi, send);
     return Http::Connect(url, send, true);
+}
+
+String TovelBase::LocalTimeStamp() {
+    using java::util::JCalendar;
+    core::Ref<JCalendar> c = JCalendar::GetInstance();
+    auto two = [&](int32_t v) { return (v < 10 ? String(u"0") : String(u"")) + Num(v); };
+    return StringBuilder()
+        .Append(c->Get(JCalendar::YEAR))
+        .Append(u'.')
+        .Append(two(c->Get(JCalendar::MONTH) + 1))
+        .Append(u'.')
+        .Append(two(c->Get(JCalendar::DAY_OF_MONTH)))
+        .Append(u'_')
+        .Append(two(c->Get(JCalendar::HOUR_OF_DAY)))
+        .Append(u'.')
+        .Append(two(c->Get(JCalendar::MINUTE)))
+        .Append(u'.')
+        .Append(two(c->Get(JCalendar::SECOND)))
+        .ToString();
 }
 
 }  // namespace tovel::vanta::net

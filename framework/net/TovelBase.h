@@ -176,6 +176,8 @@ class TovelBase : public UrlService {
 
     // The game's service once made, else the placeholder (made once).
     static TovelBase* GetInstance();
+    // The local time as "yyyy.MM.dd_HH.mm.ss", the stamp uploads are named by.
+    static core::String LocalTimeStamp();
     // The game's service registers itself (null: back to the placeholder).
     static void SetInstance(TovelBase* service);
 

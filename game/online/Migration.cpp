@@ -15,6 +15,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/online/HalfScaleButton.h"
 #include "game/online/MigrationForm.h"
 #include "game/online/TovelService.h"
 #include "game/screen/GameForm.h"
@@ -292,37 +293,14 @@ bool Migration::Draw(Graphics* g) {
 }
 
 void Migration::DrawButton(Graphics* g, int32_t x, int32_t y, int32_t /*scale*/) {
-    using main::GameView;
-    using R::Library::Razeduda;
-    using tovel::vanta::graphics::Matrix;
-    using tovel::vanta::ui::Seb;
     if (!g)
         return;
-    const Ref<Seb> button = Razeduda::ButtonMigration();
+    const Ref<tovel::vanta::ui::Seb> button = R::Library::Razeduda::ButtonMigration();
     if (!button)
         return;
     g->PushOrigin(0, 0, false);
-    GameView* view = GameView::GetInstance();
-    const bool pressed = view && view->CheckTouch(BUTTON_TOUCH_KIND, BUTTON_TOUCH_VALUE);
-    // Copied at once: the record is a scratch the drawing reuses.
-    std::array<int32_t, 4> area{};
-    if (const int32_t* sp = button->GetSprite(0, 0))
-        area = {sp[Seb::SP_TRANS_X] / 2, sp[Seb::SP_TRANS_Y] / 2, sp[Seb::SP_W] / 2,
-                sp[Seb::SP_H] / 2};
-    if (pressed) {
-        g->PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
-        g->PushMatrix(&Matrix::ScaleTemporary(1.1f, 1.1f, 0, 0));
-    }
-    g->PushMatrix(&Matrix::ScaleTemporary(0.5f, 0.5f, 0, 0));
-    Razeduda::resource()->DrawSeb(*g, float(x), float(y), Razeduda::BUTTON_MIGRATION, 0, -1);
-    g->PopMatrix();
-    if (pressed) {
-        g->PopMatrix();
-        g->PopBlendMode();
-    }
-    if (view)
-        view->AddTouch(g, BUTTON_TOUCH_KIND, x + area[0], y + area[1], area[2], area[3],
-                       BUTTON_TOUCH_VALUE);
+    game::online::DrawHalfScaleButton(g, button, R::Library::Razeduda::BUTTON_MIGRATION, x, y,
+                                      BUTTON_TOUCH_KIND, BUTTON_TOUCH_VALUE);
     g->PopOrigin();
 }
 

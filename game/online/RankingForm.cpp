@@ -18,6 +18,7 @@
 #include "framework/text/Seb.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
+#include "game/online/HalfScaleButton.h"
 #include "game/online/LoginForm.h"
 #include "game/windows/SubForm.h"
 
@@ -268,40 +269,13 @@ RankingForm::StepRoutine RankingForm::SetAndOpenAllRankData() {
 
 void RankingForm::DrawButton(Graphics* g, int32_t x, int32_t y, int32_t type, const String& value,
                              int32_t proc) {
-    using game::main::GameView;
-    using R::Library::Razeduda;
-    using tovel::vanta::graphics::Matrix;
-    using tovel::vanta::ui::Seb;
     Statics& s = S();
     s.type = String::FromUtf8(std::to_string(type));
     s.value = value.IsNull() ? String::Empty() : value;
     s.proc = proc;
-    if (!g)
-        return;
-    const core::Ref<Seb> sprite = Razeduda::Ranking();
-    if (!sprite)
-        return;
-    GameView* view = GameView::GetInstance();
-    const bool pressed = view && view->CheckTouch(GameView::ID_DLGSEL, BUTTON_VALUE);
-    // Copied at once: the record is a scratch the drawing reuses.
-    std::array<int32_t, 4> area{};
-    if (const int32_t* sp = sprite->GetSprite(0, 0))
-        area = {sp[Seb::SP_TRANS_X] / 2, sp[Seb::SP_TRANS_Y] / 2, sp[Seb::SP_W] / 2,
-                sp[Seb::SP_H] / 2};
-    if (pressed) {
-        g->PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
-        g->PushMatrix(&Matrix::ScaleTemporary(1.1f, 1.1f, 0, 0));
-    }
-    g->PushMatrix(&Matrix::ScaleTemporary(0.5f, 0.5f, 0, 0));
-    Razeduda::resource()->DrawSeb(*g, float(x), float(y), Razeduda::RANKING, 0, -1);
-    g->PopMatrix();
-    if (pressed) {
-        g->PopMatrix();
-        g->PopBlendMode();
-    }
-    if (view)
-        view->AddTouch(g, GameView::ID_DLGSEL, x + area[0], y + area[1], area[2], area[3],
-                       BUTTON_VALUE);
+    game::online::DrawHalfScaleButton(g, R::Library::Razeduda::Ranking(),
+                                      R::Library::Razeduda::RANKING, x, y,
+                                      game::main::GameView::ID_DLGSEL, BUTTON_VALUE);
 }
 
 bool RankingForm::OnButtonTouchEvent(TouchEvent& e) {

@@ -5,7 +5,6 @@
 #include "framework/app/Dialog.h"
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
-#include "framework/core/JCalendar.h"
 #include "framework/core/JLocale.h"
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
@@ -67,25 +66,6 @@ int32_t ToInt(const String& s) {
 
 int32_t Wrap(int32_t v) {
     return int32_t((int64_t(v) + 1) % game::main::MyFormBase::COUNTER_MOD);
-}
-
-String Stamp() {
-    using java::util::JCalendar;
-    Ref<JCalendar> c = JCalendar::GetInstance();
-    auto two = [](int32_t v) { return (v < 10 ? String(u"0") : String(u"")) + Num(v); };
-    return StringBuilder()
-        .Append(c->Get(JCalendar::YEAR))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::MONTH) + 1))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::DAY_OF_MONTH)))
-        .Append(u'_')
-        .Append(two(c->Get(JCalendar::HOUR_OF_DAY)))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::MINUTE)))
-        .Append(u'.')
-        .Append(two(c->Get(JCalendar::SECOND)))
-        .ToString();
 }
 
 String Country() {
@@ -280,7 +260,7 @@ bool SpForm::Init() {
         rowTexts_.push_back(t);
     }
     shownProgress_ = -1;
-    date_ = Stamp();
+    date_ = tovel::vanta::net::TovelBase::LocalTimeStamp();
     return true;
 }
 
