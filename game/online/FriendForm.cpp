@@ -59,7 +59,8 @@ String Unmarked(const String& s) {
 }
 
 bool Blank(const String& s) {
-    for (char16_t c : Unmarked(s).view())
+    const String text = Unmarked(s);  // held: the loop reads its characters
+    for (char16_t c : text.view())
         if (c > u' ' && c != u'\u3000')
             return false;
     return true;

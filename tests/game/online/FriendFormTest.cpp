@@ -337,8 +337,8 @@ TEST_F(FriendScreen, TheRandomFriendCardNeedsTheSetAndAFriend) {
     // No set packaged here: no card.
     EXPECT_EQ(FriendForm::DrawRandomFriend(graphics.get(), 120, 15), nullptr);
     const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
-    const std::vector<uint8_t>& bytes =
-        sweetshop::tools::BuildSet(content / "friend").at("friend.dat");
+    const auto built = sweetshop::tools::BuildSet(content / "friend");
+    const std::vector<uint8_t>& bytes = built.at("friend.dat");
     auto set = core::New<tovel::vanta::ui::ResourceManager>();
     set->SetRecordNameBits(0);
     set->Load(core::ByteArray::CopyOf(bytes.data(), int32_t(bytes.size())), 3);
