@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "framework/net/TovelBase.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Image.h"
@@ -215,6 +218,7 @@ TEST_F(FriendScreen, EntriesAreCheckedBeforeAnyRequest) {
     // A rename to the stored name closes without a request.
     friends->SetFriendName(String(u"Ann"));
     FriendForm* rename = Open(FriendForm::TYPE_RENAME);
+    const core::Ref<FriendForm> held(rename);  // read after it has closed
     EXPECT_EQ(rename->text_.ToUtf8(), "Ann");
     rename->select_ = 1;
     Click(Canvas::KEY_SELECT);
@@ -223,10 +227,17 @@ TEST_F(FriendScreen, EntriesAreCheckedBeforeAnyRequest) {
     EXPECT_EQ(manager->GetFormsNum(), 0);
     // The search sends the id without its commas.
     FriendForm* search = Open(FriendForm::TYPE_SEARCH);
+    const core::Ref<FriendForm> searching(search);
     search->text_ = String(u"123,456,789\b");
     search->select_ = 1;
     Click(Canvas::KEY_SELECT);
     EXPECT_EQ(search->text2_.ToUtf8(), "123456789");
+    // Its worker asks the fixture's service: it ends before the fixture does.
+    for (int i = 0; i < 2000 && search->Working(); ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(search->Working());
 }
 
 TEST_F(FriendScreen, EachTypeRegistersItsTouchAreas) {
