@@ -104,7 +104,7 @@ IApplication* IApplication::GetCurrentApp() noexcept {
 
 int32_t IApplication::TotalFrames() {
     IApplication* app = GetCurrentApp();
-    return app ? app->totalFrames_ : 0;
+    return app ? app->GetTotalFrames() : 0;
 }
 
 // The core library reaches the application and its host through these; each
@@ -289,7 +289,7 @@ bool IApplication::TerminateCheck() {
     if ((fm && fm->GetFormsNum() > 0) || delayQuitFrames_ > 0)
         return false;
     Terminate();
-    if (totalFrames_ == H().canvasLastOpenBrowserFrame())
+    if (GetTotalFrames() == H().canvasLastOpenBrowserFrame())
         delayQuitFrames_ = 3;
     else
         AskHostToQuit();
@@ -381,7 +381,7 @@ bool IApplication::UpdateBody() {
         return false;
     H().resetAsyncImageBudget();
     UpdateResolution();
-    totalFrames_ += 1;
+    totalFrames_.fetch_add(1, std::memory_order_relaxed);
     commonFramesUpdate_ = true;
 
     const int64_t t0 = Now();

@@ -152,7 +152,7 @@ class IApplication : public core::Object {
     void QuitHandler();
 
     // State.
-    int32_t GetTotalFrames() const noexcept { return totalFrames_; }
+    int32_t GetTotalFrames() const noexcept { return totalFrames_.load(std::memory_order_relaxed); }
     bool IsTermination() const noexcept { return termination_; }
     bool Visibe() const noexcept { return visible_; }
     bool HasWindowFocus() const noexcept { return isFocus_; }
@@ -423,7 +423,8 @@ class IApplication : public core::Object {
     void ResumeStepRoutines();
     core::Ref<java::lang::JThread> uiThread_;
     std::atomic<java::lang::JThread*> uiThreadPtr_{nullptr};
-    int32_t totalFrames_ = 0;
+    // Counted on the UI thread, read by any (the language services' workers).
+    std::atomic<int32_t> totalFrames_{0};
     int32_t viewportWidth_ = 240;
     int32_t viewportHeight_ = 240;
     core::String lastPermitPermissionName_ = core::String::Empty();
