@@ -177,7 +177,10 @@ void GameForm::UpdateSubMenuTouch() {
             window(WindowKinds::TYPE_DENDOU);
         }
     } else if (is(kPages[0][4])) {
-        window(WindowKinds::TYPE_CHECK_VERSION);
+        // The recommendation menu, once the version check lets it open.
+        const int32_t menu = WindowKinds::TYPE_SELECT_OSUSUME_MENU;
+        OpenWindow(SubForm::CreateCheckVersion(SubForm::MakeOwnedWindow(menu, String())),
+                   WindowKinds::TYPE_CHECK_VERSION, String());
     } else if (is(kPages[1][0])) {
         window(WindowKinds::TYPE_EDUCATE);
     } else if (is(kPages[1][1])) {
