@@ -470,18 +470,28 @@ Reply GameDataModel::Handle(const Envelope& e) {
 
     // Every value is checked before anything is written.
     std::vector<std::pair<bool, GameDataRow>> writes;
+    // The visit counter: "v1+1" for v1 is the service's increment of the
+    // record the body names, the one write a player makes on another's.
+    std::vector<std::pair<int32_t, int32_t>> visits;
     for (const char* g : {"set", "upd"}) {
         for (const SentRecord& r : sent[g]) {
             GameDataRow row;
             row.friendId = q.owner->friendId;  // never the body's
             row.number = r.number;
             row.pid = pid;
+            bool onlyVisit = false;
             for (const Entry& en : r.entries) {
                 if (!en.value)
                     continue;
                 if (!Writable(en.name))
                     return Reply{Ng(kParamNg, "not writable: " + en.name)};
                 const std::string& v = *en.value;
+                if (en.name == "v1" && Trim(v) == "v1+1") {
+                    visits.emplace_back(r.friendId, r.number);
+                    onlyVisit = row.fields.empty();
+                    continue;
+                }
+                onlyVisit = false;
                 std::string stored;
                 switch (Kind(en.name)) {
                     case 1: {
@@ -507,7 +517,8 @@ Reply GameDataModel::Handle(const Envelope& e) {
                 }
                 row.fields[en.name] = Bytes(stored);
             }
-            writes.emplace_back(std::string(g) == "set", std::move(row));
+            if (!onlyVisit)
+                writes.emplace_back(std::string(g) == "set", std::move(row));
         }
     }
     for (auto& [insert, row] : writes) {
@@ -519,6 +530,14 @@ Reply GameDataModel::Handle(const Envelope& e) {
         }
         for (auto& [name, v] : row.fields)
             it->second.fields[name] = std::move(v);
+    }
+    for (const auto& key : visits) {
+        auto it = rows_.find(key);
+        if (it == rows_.end() || !Visible(it->second, pid))
+            continue;  // nothing to count on a record that is not there
+        auto& count = it->second.fields["v1"];
+        const int64_t was = Int(std::string(count.begin(), count.end())).value_or(0);
+        count = Bytes(std::to_string(was + 1));
     }
 
     std::vector<std::string> blocks;

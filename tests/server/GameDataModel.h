@@ -4,7 +4,8 @@
 // order, get and column texts are parsed into a whitelist of known columns,
 // four operators and literal values; nothing is ever run as a query. The
 // product, ban and alive filters are the server's own, and a set or upd
-// always writes the requesting user's record, whatever the body names.
+// always writes the requesting user's record, whatever the body names, but
+// for "v1+1" in v1: the visit counter of the record named, counted up.
 
 #include <cstdint>
 #include <map>

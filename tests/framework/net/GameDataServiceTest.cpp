@@ -368,11 +368,45 @@ TEST(GameDataTable, RefusesUnknownColumnsAndOperators) {
                      return kb->ConnectGameDataSearch(String(), S("s0=a' OR '1'='1"), String(), 5,
                                                       0);
                  }).empty());
-    // A number column takes numbers only: an expression is refused, not run.
-    auto expr = core::New<GameDataRecord>(5678, 0, true);
-    expr->Add(S("v1"), S("v1+1"));
-    EXPECT_TRUE(Fails(t, [&] { kb->ConnectGameData(expr); }));
+    // A number column takes numbers only: an expression is refused, not run;
+    // the visit counter's own increment is the one exception (below).
+    const std::pair<const char*, const char*> exprs[] = {
+        {"v1", "v1+2"}, {"v1", "v0+1"}, {"v0", "v0+1"}, {"v2", "v1+1"}, {"v1", "v1+1;DROP"}};
+    for (const auto& [column, value] : exprs) {
+        auto expr = core::New<GameDataRecord>(5678, 0, true);
+        expr->Add(S(column), S(value));
+        EXPECT_TRUE(Fails(t, [&] { kb->ConnectGameData(expr); })) << column << "=" << value;
+    }
     EXPECT_FALSE(t.model.Find(5678, 0));
+}
+
+TEST(GameDataTable, TheVisitIncrementCountsUpTheNamedRecordOnly) {
+    Table t;
+    TovelBase* kb = TovelBase::GetInstance();
+    const auto visit = [&](int32_t friendId, int32_t number, bool withOwnValue) {
+        auto r = core::New<GameDataRecord>(friendId, number, true);
+        r->Add(S("v1"), S(" v1+1 "));
+        if (withOwnValue)
+            r->Add(S("v0"), int64_t(7));
+        t.Run([&] { return kb->ConnectGameData(r); });
+    };
+    visit(100, 0, false);
+    visit(100, 0, false);
+    EXPECT_EQ(Str(t.model.Find(100, 0)->fields.at("v1")), "2");
+    EXPECT_EQ(Str(t.model.Find(100, 0)->fields.at("v0")), "12");
+    EXPECT_FALSE(t.model.Find(5678, 0));  // a visit alone writes nothing of the visitor's
+    // Anything else in the record stays the visitor's own.
+    visit(200, 0, true);
+    EXPECT_EQ(Str(t.model.Find(200, 0)->fields.at("v1")), "1");
+    EXPECT_EQ(Str(t.model.Find(200, 0)->fields.at("v0")), "15");
+    ASSERT_TRUE(t.model.Find(5678, 0));
+    EXPECT_EQ(Str(t.model.Find(5678, 0)->fields.at("v0")), "7");
+    EXPECT_FALSE(t.model.Find(5678, 0)->fields.count("v1"));
+    // A record that is not there, or a banned player's, counts nothing.
+    visit(200, 5, false);
+    visit(300, 0, false);
+    EXPECT_FALSE(t.model.Find(200, 5));
+    EXPECT_FALSE(t.model.Find(300, 0)->fields.count("v1"));
 }
 
 TEST(GameDataTable, TheOwnerAndTheFiltersAreTheServers) {
