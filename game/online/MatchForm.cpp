@@ -15,6 +15,7 @@
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/HttpForm.h"
+#include "game/data/SalesDraw.h"
 #include "game/floor/Roster.h"
 #include "game/main/TitleLinks.h"
 #include "game/making/MakingForm.h"
@@ -24,13 +25,17 @@
 #include "game/online/GameDataFriends.h"
 #include "game/save/ShopRecord.h"
 #include "game/screen/GameForm.h"
+#include "game/state/DrawingSets.h"
 #include "game/state/GameStartLinks.h"
+#include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
+#include "game/windows/manage/ShopWindows.h"
+#include "game/windows/recipe/SweetPanels.h"
 
 namespace game::online {
 
@@ -50,6 +55,18 @@ namespace {
 
 constexpr int32_t kInk = int32_t(0xFF1E1E1E);
 constexpr int32_t kSlotBase = 75;
+// Common sprites: page arrows, the sweet's backdrop, digits (price tag,
+// month, plain), labels, grade letters, gauge, request, crown and medal.
+constexpr int32_t kSebPageArrow = 16, kSebSweetBack = 72, kSebPriceDigits = 69, kSebPopLabel = 127,
+                  kSebGrade = 100, kSebMonthDigits = 40, kSebDigits = 58, kSebGauge = 123,
+                  kSebRequest = 181, kSebHallOfFame = 379, kSebMedal = 156;
+// The foot of the sweet's box; the friend card stands below it.
+constexpr int32_t kDataBottom = 146;
+
+void Sprite(Graphics* g, int32_t seb, int32_t x, int32_t y, int32_t frame) {
+    const main::Paint paint(g);
+    main::drawing::DrawSet(*paint, main::drawing::Common(), float(x), float(y), seb, frame);
+}
 
 void Text(Graphics* g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t argb) {
     g->SetColor(argb);
@@ -69,7 +86,10 @@ const main::world::FriendShop* Slot(int32_t slot) {
 }  // namespace
 
 MatchForm::MatchForm(int32_t type)
-    : MyFormBase(FORMID_MATCH), type_(type), tSweets_(core::New<data::Sweets>()) {}
+    : MyFormBase(FORMID_MATCH),
+      type_(type),
+      tSweets_(core::New<data::Sweets>()),
+      shown_(core::New<data::Sweets>()) {}
 
 MatchForm::~MatchForm() {
     if (th_)
@@ -461,14 +481,15 @@ void MatchForm::_draw(Graphics* g) {
     AppData::DrawWindow(g, 234, 250, -10,
                         LT(String(u"ﾌﾚﾝﾄﾞのお店情報")) + u" " + Num(page_ + 1) + u"/10");
     DrawPage(g, GetDrawFriendArrayId(page_));
-    // The page arrows sway outward by up to three pixels.
+    // The page arrows sway outward by up to three pixels; the view draws
+    // each arrow's sprite in its touch area.
     const int32_t sway = (frame_ % 20) / 5;
-    GameView::AddTouch(g, GameView::ID_KEYPRESS, 114 - ARROR_WIDTH - sway - 8, -16, 24, 24,
-                       GameView::KEYID_LEFT);
-    GameView::AddTouch(g, GameView::ID_KEYPRESS, 123 + ARROR_WIDTH + sway - 8, -16, 24, 24,
-                       GameView::KEYID_RIGHT);
-    Text(g, String(u"◀"), 114 - ARROR_WIDTH - sway, -8, Graphics::ANCHOR_CENTER, kInk);
-    Text(g, String(u"▶"), 123 + ARROR_WIDTH + sway, -8, Graphics::ANCHOR_CENTER, kInk);
+    if (auto* arrows = main::drawing::SebOf(main::drawing::Common(), kSebPageArrow)) {
+        GameView::AddTouch(g, GameView::ID_KEYPRESS, 114 - ARROR_WIDTH - sway, -8, arrows, 3,
+                           GameView::KEYID_LEFT);
+        GameView::AddTouch(g, GameView::ID_KEYPRESS, 123 + ARROR_WIDTH + sway, -8, arrows, 2,
+                           GameView::KEYID_RIGHT);
+    }
     if (!idle)
         main::ConnectForm::DrawConnect(g);
 }
@@ -518,44 +539,58 @@ void MatchForm::DrawPage(Graphics* g, int32_t slot) {
         }
         return;
     }
-    AppData::DrawBox(g, 16, 20, 224, 120);
-    Text(g, TextLayout::Literal(sweet.name_), 120, 26, Graphics::ANCHOR_CENTER, kInk);
+    AppData::DrawBox(g, 16, 20, 224, kDataBottom);
+    Text(g, TextLayout::Literal(sweet.name_), 120, 23, Graphics::ANCHOR_CENTER, kInk);
     DrawParamData(g, sweet);
-    DrawFriendCharacter(g, slot, 20, 126);
-    DrawFriendDendouPoint(g, f->dendouPoint, 212, 130);
+    DrawFriendCharacter(g, slot, 16, kDataBottom + 3);
+    DrawFriendDendouPoint(g, f->dendouPoint, 196, kDataBottom + 34);
     DrawButtons(g, GetFriendSweetsPrice(page_));
 }
 
+// The data pages are the information window's panels, raised into the page's
+// box (their tops stand 50 lower in that window).
 void MatchForm::DrawParamData(Graphics* g, data::Sweets& s) {
-    const int32_t limit = apdat_->GetParamLimit();
+    constexpr int32_t kRaise = 50;
+    const main::Paint paint(g);
+    const int32_t ox = paint->GetOriginX(), oy = paint->GetOriginY();
+    s.CopySweets(*shown_);
+    data::Sweets& d = *shown_;
+    // A friend's sweet is a finished one: the panels show its stored values.
+    struct Stored {
+        bool was = data::Sweets::infoNow_();
+        Stored() { data::Sweets::infoNow_() = true; }
+        ~Stored() { data::Sweets::infoNow_() = was; }
+    } stored;
     switch (scrollPageNow_) {
         case 0: {
-            const double mag = making::GetProductMag();
-            const std::array<int64_t, 3> v{
-                int64_t(s.GetKyoukaMagVolume() * int64_t(mag * s.finalAppearance_)),
-                int64_t(s.GetKyoukaMagTaste() * int64_t(mag * s.finalTaste_)),
-                int64_t(s.GetKyoukaMagFlavor() * int64_t(mag * s.finalFlavor_))};
-            static constexpr const char16_t* kNames[] = {u"見た目", u"味", u"香り"};
-            for (size_t i = 0; i < 3; ++i) {
-                const int64_t shown = std::min<int64_t>(v[i], limit);
-                const bool atLimit = v[i] >= limit && (frame_ / 12) % 2 == 0;
-                Text(g, LT(String(std::u16string_view(kNames[i]))), 28, 44 + int32_t(i) * 16,
-                     Graphics::ANCHOR_LEFT, kInk);
-                Text(g, Comma(shown), 150, 44 + int32_t(i) * 16, Graphics::ANCHOR_RIGHT,
-                     atLimit ? int32_t(0xFFD32F2F) : kInk);
-            }
+            paint->PushClip(24, 35, 92, kDataBottom - 38);
+            Sprite(g, kSebSweetBack, 24, 35, 1);
+            d.DrawWithoutEffect(g, ox + 9, oy + 6 - kRaise);
+            paint->PopClip();
+            AppData::DrawNehudaNumImage(paint, kSebPriceDigits, int64_t(d.sellPrice_), 62,
+                                        174 - kRaise, Graphics::ANCHOR_CENTER);
+            recipe::DrawOrder(paint, d, 26, 87 - kRaise);
+            recipe::DrawParamData(paint, d, ox, oy - kRaise, frame_, false);
+            Sprite(g, kSebPopLabel, 127, 168 - kRaise, 0);
+            Sprite(g, kSebGrade, 198, 171 - kRaise,
+                   making::MakingForm::CheckSamplingPopGrade(d.GetPopSum()));
             break;
         }
         case 1:
-            Text(g, LT(String(u"食材費")), 28, 44, Graphics::ANCHOR_LEFT, kInk);
-            Text(g, AppData::CommaSeparate(s.foodCost_) + AppData::GetCurrncy(), 210, 44,
-                 Graphics::ANCHOR_RIGHT, kInk);
+            paint->PushOrigin(float(ox), float(oy - kRaise));
+            recipe::DrawSucretPop(paint, d, 0);
+            recipe::DrawSucretMoreDetail(paint, d);
+            paint->PopOrigin();
             break;
         default:
             for (int32_t m = 1; m <= 12; ++m) {
-                const int32_t col = (m - 1) / 6, row = (m - 1) % 6;
-                Text(g, Num(m) + LT(String(u"月")) + u" " + Num(s.GetMonthTrendBoost(m)),
-                     28 + col * 100, 40 + row * 13, Graphics::ANCHOR_LEFT, kInk);
+                const int32_t col = (m - 1) / 6, r = (m - 1) % 6;
+                const int32_t y = 38 + 16 * r;
+                AppData::DrawNumImage(paint, kSebMonthDigits, m, col ? 131 : 45, y,
+                                      Graphics::ANCHOR_RIGHT);
+                Sprite(g, kSebMonthDigits, col ? 133 : 47, y, 11);
+                data::SalesDraw::DrawTrendGauge2(paint, col ? 153 : 67, y + 1,
+                                                 d.GetMonthTrendBoost(m));
             }
             break;
     }
@@ -566,32 +601,41 @@ void MatchForm::DrawFriendCharacter(Graphics* g, int32_t slot, int32_t x, int32_
     floor::Human* h = floor::PoolPerson(kSlotBase + slot);
     if (!h)
         return;
-    AppData::DrawBox(g, x, y, x + 140, y + 78);
+    const main::Paint paint(g);
+    AppData::DrawBox(g, x, y, x + 156, y + 62);
+    // The customer's picture in its frame.
+    SubForm::FillRect(paint, x + 4, y + 4, 46, 54, main::tables::ColorOfRGB(181, 162, 85));
+    paint->PushClip(float(x + 5), float(y + 5), 44, 52);
+    SubForm::FillRect(paint, x + 5, y + 5, 44, 52, main::tables::ColorOfRGB(255, 248, 225));
+    if (const auto& person = manage::ShopWindowLinks::Get().drawPerson)
+        person(paint, *h, x + 27, y + 54);
+    paint->PopClip();
     const int64_t raw = int64_t(h->GetLevelMoneyBoost() * float(h->defaultMoney_)) +
                         int64_t(h->money_lv_) * 200 - 200;
     const int64_t money = std::min<int64_t>(
         AppData::RoundNum(int32_t(std::clamp<int64_t>(raw, 0, 9999999))), 9999999);
-    Text(g, LT(String(u"所持金")), x + 8, y + 8, Graphics::ANCHOR_LEFT, kInk);
-    Text(g, AppData::CommaSeparate(money) + AppData::GetCurrncy(), x + 132, y + 8,
+    Text(g, LT(String(u"所持金")), x + 56, y + 5, Graphics::ANCHOR_LEFT, kInk);
+    Text(g, AppData::CommaSeparate(money) + AppData::GetCurrncy(), x + 152, y + 17,
          Graphics::ANCHOR_RIGHT, kInk);
-    Text(g, LT(String(u"満足Lv.")) + Num(h->money_lv_), x + 8, y + 26, Graphics::ANCHOR_LEFT, kInk);
+    Text(g, LT(String(u"満足Lv.")), x + 56, y + 31, Graphics::ANCHOR_LEFT, kInk);
+    AppData::DrawNumImage(paint, kSebDigits, h->money_lv_, x + 104, y + 33, Graphics::ANCHOR_LEFT);
+    // The satisfaction bar: the small gauge's frame and its bar cut to width.
     const int32_t bar = std::clamp(h->satisfaction_ * 26 / 1000, 0, 26);
-    g->SetColor(int32_t(0xFFE0E0E0));
-    g->FillRect(float(x + 80), float(y + 28), 26, 6);
-    g->SetColor(int32_t(0xFFF06292));
-    g->FillRect(float(x + 80), float(y + 28), float(bar), 6);
+    Sprite(g, kSebGauge, x + 118, y + 32, 0);
+    paint->PushClip(float(x + 119), float(y + 33), float(bar), 8);
+    Sprite(g, kSebGauge, x + 119, y + 33, 1);
+    paint->PopClip();
     const int32_t lit = h->GetGivePresentAmount();
-    for (int32_t i = 0; i < 4; ++i) {
-        g->SetColor(i < lit ? int32_t(0xFFFFB300) : int32_t(0xFF9E9E9E));
-        g->FillRect(float(x + 8 + i * 14), float(y + 46), 10, 10);
-    }
+    for (int32_t i = 0; i < 4; ++i)
+        Sprite(g, kSebRequest, x + 56 + i * 15, y + 45, i < lit ? 1 : 0);
 }
 
 void MatchForm::DrawFriendDendouPoint(Graphics* g, int32_t points, int32_t x, int32_t y) {
     if (points <= 0)
         return;
     const int32_t digits = int32_t(std::to_string(points).size());
-    Text(g, Comma(points), x - 4 * (digits - 1), y, Graphics::ANCHOR_RIGHT, kInk);
+    AppData::DrawNumImage(main::Paint(g), kSebDigits, points, x, y, Graphics::ANCHOR_CENTER);
+    Sprite(g, kSebHallOfFame, x - 24 - 4 * (digits - 1), y - 2, 0);
 }
 
 void MatchForm::DrawButtons(Graphics* g, int32_t price) {
@@ -600,8 +644,11 @@ void MatchForm::DrawButtons(Graphics* g, int32_t price) {
     const TouchCommand look{GameView::ID_DLGSEL, Tv(TOUCH_FRIEND_SELECT, 1), 1};
     FillCommandArea(g, friendSelect_ == 0, 23, 213, 91, 18, buy);
     FillCommandArea(g, friendSelect_ == 1, 127, 213, 91, 18, look);
-    Text(g, Num(price) + LT(String(u"　で購入")), 68, 216, Graphics::ANCHOR_CENTER,
-         shortOfMedals ? int32_t(0xFF9E9E9E) : kInk);
+    const int32_t ink = shortOfMedals ? int32_t(0xFF9E9E9E) : kInk;
+    // The medal and the price stand in the label's blank.
+    Sprite(g, kSebMedal, 30, 215, 0);
+    AppData::DrawNumImage(main::Paint(g), kSebDigits, price, 62, 219, Graphics::ANCHOR_CENTER);
+    Text(g, LT(String(u"　　　　で購入")), 68, 216, Graphics::ANCHOR_CENTER, ink);
     Text(g, LT(String(u"お店を見る")), 172, 216, Graphics::ANCHOR_CENTER, kInk);
 }
 

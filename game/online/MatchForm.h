@@ -134,6 +134,8 @@ class MatchForm : public main::MyFormBase, public java::lang::JRunnable {
     bool dialogPending_ = false;
     // The last friend sweet looked up: a page without a slot gives it again.
     core::Ref<data::Sweets> tSweets_;
+    // The copy the data pages draw (the detail lines write into it).
+    core::Ref<data::Sweets> shown_;
     static inline bool drawOnlyShop_ = false;
 };
 

@@ -102,6 +102,7 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
     // Bo's, as another device sent it.
     auto& world = game::main::WorldState::Get();
     world.myself_head = world.myself_upper = world.myself_lower = 1;
+    game::making::GetSelectRecipe(0).CopySweets(*game::data::WorldSweets::Get().myselfSweets);
     Open();
     run.Press(host::KeyCode::RightShift);
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 100));
