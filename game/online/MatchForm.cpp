@@ -485,9 +485,9 @@ void MatchForm::_draw(Graphics* g) {
     // each arrow's sprite in its touch area.
     const int32_t sway = (frame_ % 20) / 5;
     if (auto* arrows = main::drawing::SebOf(main::drawing::Common(), kSebPageArrow)) {
-        GameView::AddTouch(g, GameView::ID_KEYPRESS, 114 - ARROR_WIDTH - sway, -8, arrows, 3,
+        GameView::AddTouch(g, GameView::ID_ARROWPRESS, 114 - ARROR_WIDTH - sway, -8, arrows, 3,
                            GameView::KEYID_LEFT);
-        GameView::AddTouch(g, GameView::ID_KEYPRESS, 123 + ARROR_WIDTH + sway, -8, arrows, 2,
+        GameView::AddTouch(g, GameView::ID_ARROWPRESS, 123 + ARROR_WIDTH + sway, -8, arrows, 2,
                            GameView::KEYID_RIGHT);
     }
     if (!idle)

@@ -159,6 +159,12 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
     for (int32_t i = 0; i < boPage; ++i)
         run.Press(host::KeyCode::RightArrow);
     run.SavePng("match_friend.png");
+    for (int32_t data = 1; data <= 2; ++data) {
+        match->SetTouchValue(MatchForm::TOUCH_SCROLL, data);
+        run.host->Run(2);
+        run.SavePng("match_friend_data" + std::to_string(data) + ".png");
+    }
+    match->SetTouchValue(MatchForm::TOUCH_SCROLL, 0);
 
     // One medal short: the talk at the decide key; exactly the price: bought.
     AppData& app = run.State();
