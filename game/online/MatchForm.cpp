@@ -16,6 +16,7 @@
 #include "game/boot/GameView.h"
 #include "game/boot/HttpForm.h"
 #include "game/data/SalesDraw.h"
+#include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/main/TitleLinks.h"
 #include "game/making/MakingForm.h"
@@ -34,7 +35,6 @@
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
-#include "game/windows/manage/ShopWindows.h"
 #include "game/windows/recipe/SweetPanels.h"
 
 namespace game::online {
@@ -543,7 +543,7 @@ void MatchForm::DrawPage(Graphics* g, int32_t slot) {
     Text(g, TextLayout::Literal(sweet.name_), 120, 23, Graphics::ANCHOR_CENTER, kInk);
     DrawParamData(g, sweet);
     DrawFriendCharacter(g, slot, 16, kDataBottom + 3);
-    DrawFriendDendouPoint(g, f->dendouPoint, 196, kDataBottom + 34);
+    DrawFriendDendouPoint(g, f->dendouPoint, 204, kDataBottom + 34);
     DrawButtons(g, GetFriendSweetsPrice(page_));
 }
 
@@ -607,8 +607,9 @@ void MatchForm::DrawFriendCharacter(Graphics* g, int32_t slot, int32_t x, int32_
     SubForm::FillRect(paint, x + 4, y + 4, 46, 54, main::tables::ColorOfRGB(181, 162, 85));
     paint->PushClip(float(x + 5), float(y + 5), 44, 52);
     SubForm::FillRect(paint, x + 5, y + 5, 44, 52, main::tables::ColorOfRGB(255, 248, 225));
-    if (const auto& person = manage::ShopWindowLinks::Get().drawPerson)
-        person(paint, *h, x + 27, y + 54);
+    // Standing facing the player, whether or not the friend is in the shop.
+    h->DrawMove(paint, x + 27, y + 52, h->bodyLower_, h->bodyUpper_, h->head_,
+                floor::Human::DIRECTION_DOWN, 0, 4);
     paint->PopClip();
     const int64_t raw = int64_t(h->GetLevelMoneyBoost() * float(h->defaultMoney_)) +
                         int64_t(h->money_lv_) * 200 - 200;
@@ -635,7 +636,7 @@ void MatchForm::DrawFriendDendouPoint(Graphics* g, int32_t points, int32_t x, in
         return;
     const int32_t digits = int32_t(std::to_string(points).size());
     AppData::DrawNumImage(main::Paint(g), kSebDigits, points, x, y, Graphics::ANCHOR_CENTER);
-    Sprite(g, kSebHallOfFame, x - 24 - 4 * (digits - 1), y - 2, 0);
+    Sprite(g, kSebHallOfFame, x - 18 - 4 * (digits - 1), y - 2, 0);
 }
 
 void MatchForm::DrawButtons(Graphics* g, int32_t price) {

@@ -103,6 +103,7 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
     auto& world = game::main::WorldState::Get();
     world.myself_head = world.myself_upper = world.myself_lower = 1;
     game::making::GetSelectRecipe(0).CopySweets(*game::data::WorldSweets::Get().myselfSweets);
+    run.State().AddDendouPoint(1250);
     Open();
     run.Press(host::KeyCode::RightShift);
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 100));
