@@ -147,7 +147,11 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
     if (bits & ClearDepth) {
         uint32_t bitsOf;
         std::memcpy(&bitsOf, &depth, sizeof bitsOf);
-        Fill32(s.depth.data(), s.depth.size(), bitsOf);
+        if (!s.depthUniform || s.depthUniformBits != bitsOf) {
+            Fill32(s.depth.data(), s.depth.size(), bitsOf);
+            s.depthUniform = true;
+            s.depthUniformBits = bitsOf;
+        }
     }
     if ((bits & ClearStencil) && s.stencilUniform != stencil) {
         std::fill(s.stencil.begin(), s.stencil.end(), stencil);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "host/soft/Jpeg.h"
@@ -225,6 +226,9 @@ void SoftRenderTexture::Reallocate() {
     SurfaceTexture::Reallocate();
     const size_t n = size_t(s_.width) * size_t(s_.height);
     s_.depth.assign(depthBits_ > 0 ? n : 0, 1.0f);
+    const float one = 1.0f;
+    std::memcpy(&s_.depthUniformBits, &one, sizeof one);
+    s_.depthUniform = true;
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

@@ -25,6 +25,10 @@ struct Surface {
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
+    // The bits every depth entry holds while no draw has written depth since:
+    // clearing to them again has nothing to do (each surface of a frame clears).
+    bool depthUniform = false;
+    uint32_t depthUniformBits = 0;
     // Or two values: stencilIn inside stencilBox and stencilOut elsewhere (a clip
     // rectangle), so that a test of it becomes a scissor. Empty when unknown.
     RectInt stencilBox{};

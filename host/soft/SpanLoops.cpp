@@ -973,6 +973,9 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
     const __m256 vdz = _mm256_set1_ps(dc.dx.z);
     const __m256i vtw = _mm256_set1_epi32(tw);
     const bool narrow = Tex && dsv == 0.0f && dsu >= -1.0f && dsu <= 1.0f && tw >= 8;
+    // Up to two texels a pixel (a picture drawn at half its size or more): the
+    // eight texels lie within sixteen of the row, two loads in place of a gather.
+    const bool halving = Tex && dsv == 0.0f && dsu >= -2.0f && dsu <= 2.0f && tw >= 16;
     const SpriteSetup sprite{color16, white, alphaTest, aLo, aHi, dsu, dc.dx.z, maxU, tw};
     TexelRun run;
     for (int i = 0; i < count; ++i) {
@@ -1025,6 +1028,18 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + base));
                     s = _mm256_permutevar8x32_epi32(near8,
                                                     _mm256_sub_epi32(tx, _mm256_set1_epi32(base)));
+                } else if (rowTexels && halving) {
+                    const int first = _mm256_cvtsi256_si32(tx);
+                    const int last = _mm256_extract_epi32(tx, 7);
+                    const int base = std::min(std::min(first, last), tw - 16);
+                    const __m256i low =
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + base));
+                    const __m256i high =
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowTexels + base + 8));
+                    const __m256i at = _mm256_sub_epi32(tx, _mm256_set1_epi32(base));
+                    s = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, at),
+                                           _mm256_permutevar8x32_epi32(high, at),
+                                           _mm256_cmpgt_epi32(at, _mm256_set1_epi32(7)));
                 } else if (rowTexels) {
                     s = _mm256_i32gather_epi32(rowTexels, tx, 4);
                 } else {
@@ -1167,6 +1182,8 @@ void ChooseSpan(DrawContext& dc) {
     const RenderState& s = dc.state;
     const Surface& t = *dc.target;
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
+    if (dc.useDepth && s.depthWrite)
+        dc.target->depthUniform = false;
     dc.useStencil = !t.stencil.empty() &&
                     (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
     const bool stencilWrites = s.stencilPass != StencilOp::Keep ||

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "framework/render/Image.h"
+#include "framework/resource/JarInflater.h"
+#include "framework/resource/RecordStore.h"
+#include "game/promotion/Install.h"
 #include "game/promotion/InstallBonusForm.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Tapjoy.h"
@@ -45,6 +52,11 @@ TEST_F(PromotionRun, TheBonusIsTakenOnceAndTheScreenThenSaysComeBackTomorrow) {
     run_.host->Run(30);
     run_.SavePng("install_bonus_open.png");
     ASSERT_EQ(form->Shown().size(), 3u);
+    // Each game's icon from the icon archive, centred over its install line.
+    for (const auto& shown : form->Shown()) {
+        ASSERT_TRUE(shown->icon_) << shown->gid_;
+        EXPECT_EQ(shown->icon_->GetWidth(), 56) << shown->gid_;
+    }
     // The installed one first, and focused.
     EXPECT_EQ(form->Shown()[0]->GetAppID().ToUtf8(), "jp.example.roundaquarium");
     EXPECT_EQ(form->Focus(), 0);
@@ -80,6 +92,48 @@ TEST_F(PromotionRun, TheRewardWindowOfABonusIsShownOnce) {
     run_.host->Run(3);
     EXPECT_EQ(FormManager::GetInstance()->GetFormsNum(), before + 1);
     EXPECT_EQ(run_.TopId(), AppData::FORMID_SUB);
+}
+
+// Every listed game has both icons in the archive the bonus screen opens
+// (record 15 of store 1), and English picks the "_en" one.
+TEST_F(PromotionRun, EveryListedGameHasItsIconsAndEnglishTakesTheEnglishOne) {
+    ASSERT_TRUE(started_);
+    AppData& app = *AppData::GetInstance();
+    const core::ByteArray icons = tovel::vanta::util::RecordStore::ReadRecord(1, 15);
+    ASSERT_GT(icons.Length(), 0);
+    tovel::vanta::util::JarInflater jar(icons);
+    ASSERT_EQ(app.installList_.Length(), 3);
+    std::vector<core::JArray<int32_t>> pixels;
+    for (const auto& entry : app.installList_) {
+        auto install = core::As<game::promotion::Install>(entry);
+        ASSERT_TRUE(install);
+        const std::string id = std::to_string(install->gid_);
+        for (const std::string& name : {"zq" + id + ".png", "zq" + id + "_en.png"}) {
+            ASSERT_TRUE(jar.Exist(core::String::FromUtf8(name))) << name;
+            auto picture = tovel::vanta::ui::Image::Load(jar.GetData(core::String::FromUtf8(name)),
+                                                         tovel::vanta::ui::Image::Format::Default,
+                                                         tovel::vanta::ui::Image::Filter::Default);
+            ASSERT_TRUE(picture) << name;
+            EXPECT_EQ(picture->GetWidth(), 56) << name;
+            EXPECT_EQ(picture->GetHeight(), 56) << name;
+        }
+        for (int32_t language :
+             {tovel::vanta::util::Language::JAPANESE, tovel::vanta::util::Language::ENGLISH}) {
+            tovel::vanta::util::Language::ResetForTest();
+            tovel::common::cfg::Config::LANGUAGE = language;
+            install->LoadIcon(jar);
+            ASSERT_TRUE(install->icon_) << id;
+            pixels.push_back(
+                install->icon_->GetARGBPixels(0, 0, 56, 56, core::JArray<int32_t>(56 * 56), 0));
+            install->DisposeIcon();
+        }
+        // The captions differ, so the two pictures do.
+        EXPECT_NE(std::vector<int32_t>(pixels[0].begin(), pixels[0].end()),
+                  std::vector<int32_t>(pixels[1].begin(), pixels[1].end()))
+            << id;
+        pixels.clear();
+    }
+    jar.Close();
 }
 
 // No listed game of the player's language: the boxes without a game, keys

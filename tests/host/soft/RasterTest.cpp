@@ -643,6 +643,43 @@ TEST_F(SoftRaster, SpecialisedLoopsAgreeWithTheGeneralOne) {
     }
 }
 
+TEST_F(SoftRaster, PicturesDrawnAtDownToHalfTheirSizeSampleAsTheGeneralLoop) {
+    // Between one and two texels a pixel along a row, forwards and mirrored, from either
+    // end of a 32-texel row: clamp takes the fast loop, repeat the general one.
+    auto tex = gfx.CreateTexture(32, 4, TextureFormat::ARGB32);
+    std::mt19937 rng(29);
+    std::vector<uint32_t> texels(128);
+    for (auto& t : texels) {
+        t = rng();
+    }
+    tex->SetPixels32(0, 0, 32, 4, texels);
+    tex->SetFilter(FilterMode::Point);
+    std::vector<uint32_t> results[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        tex->SetWrap(pass == 0 ? WrapMode::Clamp : WrapMode::Repeat);
+        Reset({0.3f, 0.6f, 0.9f, 1});
+        Material m;
+        m.state = RenderState::AlphaBlended();
+        m.mainTexture = tex.get();
+        for (int row = 0; row < 16; ++row) {
+            // 17 to 31.6 texels over 16 pixels, the centres off the texel edges.
+            const float span = (16.6f + 0.93f * float(row)) / 32;
+            const float u0 = row % 4 < 2 ? 0.004f : 0.996f - span, u1 = u0 + span;
+            const bool mirrored = row % 2 == 1;
+            Quad(row % 3 == 0 ? 0.0f : 0.4f, float(row), 16, float(row + 1), m, {1, 1, 1, 1}, 0,
+                 {mirrored ? u1 : u0, 0.3f}, {mirrored ? u0 : u1, 0.3f});
+        }
+        results[pass].resize(256);
+        gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
+    }
+    for (int i = 0; i < 256; ++i) {
+        for (int sh = 0; sh < 32; sh += 8) {
+            const int a = int((results[0][i] >> sh) & 0xff), b = int((results[1][i] >> sh) & 0xff);
+            ASSERT_LE(std::abs(a - b), 2) << "pixel " << i << " channel " << sh / 8;
+        }
+    }
+}
+
 TEST_F(SoftRaster, WideAndNarrowLoopsGiveIdenticalPixels) {
     // Frames must not depend on which loop ran: a flat colour takes the widest loop the
     // processor has, a colour that varies (below one step of 8 bits) the one-pixel loop.
@@ -891,8 +928,8 @@ TEST_F(SoftRaster, DrawsFollowEveryChangeOfTheMatrices) {
     ExpectColor(Px(12, 12), {0, 0, 0, 1}, "past the new projection's quad");
 }
 
-// Clears fill whole buffers whatever their length, and a stencil clear after a draw
-// that wrote the stencil is not skipped as if it still held the cleared value.
+// Clears fill whole buffers whatever their length, and a stencil or depth clear after
+// a draw that wrote it is not skipped as if it still held the cleared value.
 TEST_F(SoftRaster, ClearsFillEveryEntryOfOddSizedBuffers) {
     auto target = gfx.CreateRenderTexture(13, 7, 24, TextureFormat::ARGB32);
     const Surface& s = static_cast<SoftRenderTexture&>(*target).surface();
@@ -904,7 +941,7 @@ TEST_F(SoftRaster, ClearsFillEveryEntryOfOddSizedBuffers) {
     write.stencilRef = 5;
     write.stencilPass = StencilOp::Replace;
     for (int round = 0; round < 3; ++round) {
-        const float depth = 0.25f * float(round + 1);
+        const float depth = round == 0 ? 0.25f : 0.5f;  // the last two clear alike
         gfx.Clear(ClearColor | ClearDepth | ClearStencil, {1, 0, 0, 1}, depth, 0);
         ASSERT_EQ(s.pixels.size(), 91u);
         for (size_t i = 0; i < s.pixels.size(); ++i) {
@@ -916,6 +953,7 @@ TEST_F(SoftRaster, ClearsFillEveryEntryOfOddSizedBuffers) {
         Tri({0, 0}, {13, 0}, {0, 7}, Plain(write));
         Quad(2, 2, 9, 5, Plain(write));
         EXPECT_EQ(s.stencil[0], 5);
+        EXPECT_NE(s.depth[0], depth);
     }
     gfx.SetRenderTarget(nullptr);
 }
