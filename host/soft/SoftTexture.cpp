@@ -1,6 +1,7 @@
 #include "host/soft/SoftTexture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -225,6 +226,8 @@ void SoftRenderTexture::Reallocate() {
     SurfaceTexture::Reallocate();
     const size_t n = size_t(s_.width) * size_t(s_.height);
     s_.depth.assign(depthBits_ > 0 ? n : 0, 1.0f);
+    s_.depthUniform = true;
+    s_.depthBits = std::bit_cast<uint32_t>(1.0f);
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};
