@@ -54,6 +54,17 @@ struct DrawContext {
     // The draw writes the stencil, which held this one value before (-1: several).
     bool writesStencil = false;
     int stencilBefore = -1;
+    // The draw writes one value over a uniform stencil, in whatever order its pixels
+    // come (ChooseSpan found it so): whole runs are filled at once and noted here,
+    // so that runs stacking into a rectangle leave a clip rectangle without a scan.
+    bool stencilRuns = false;
+    uint8_t stencilValue = 0;
+    struct Runs {
+        bool whole = true;                     // every entry written so far was in a noted run
+        bool rect = true;                      // the noted runs stack into one rectangle
+        int x0 = 0, x1 = -1, y0 = 0, y1 = -1;  // their bounds (none while x1 < x0)
+    };
+    mutable Runs runs;
     SpanFn spanFlat = nullptr;       // loop for triangles of one vertex colour
     SpanFn spanVary = nullptr;       // loop for triangles whose colour varies
     int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)

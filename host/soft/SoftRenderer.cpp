@@ -1,6 +1,7 @@
 #include "host/soft/SoftRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -145,16 +146,24 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
         Fill32(s.pixels.data(), s.pixels.size(), s.Quantise(PackRgba(color)));
     }
     if (bits & ClearDepth) {
-        uint32_t bitsOf;
-        std::memcpy(&bitsOf, &depth, sizeof bitsOf);
-        if (!s.depthUniform || s.depthUniformBits != bitsOf) {
+        const uint32_t bitsOf = std::bit_cast<uint32_t>(depth);
+        if (!s.depthUniform || s.depthBits != bitsOf) {
             Fill32(s.depth.data(), s.depth.size(), bitsOf);
             s.depthUniform = true;
-            s.depthUniformBits = bitsOf;
+            s.depthBits = bitsOf;
         }
     }
     if ((bits & ClearStencil) && s.stencilUniform != stencil) {
-        std::fill(s.stencil.begin(), s.stencil.end(), stencil);
+        const RectInt& box = s.stencilBox;
+        if (box.width > 0 && s.stencilOut == stencil) {
+            // A clip rectangle over the value: only its rows change.
+            for (int y = box.y; y < box.y + box.height; ++y) {
+                std::memset(s.stencil.data() + size_t(y) * size_t(s.width) + size_t(box.x), stencil,
+                            size_t(box.width));
+            }
+        } else {
+            std::fill(s.stencil.begin(), s.stencil.end(), stencil);
+        }
         s.stencilUniform = stencil;
         s.stencilBox = {};
     }
@@ -407,6 +416,7 @@ void SoftRenderer::NoteStencil(const DrawContext& dc) {
     // Only pixels under the vertices can have changed: find those that did and
     // whether they fill a rectangle with one value.
     float x0 = scratch_[0].x, x1 = x0, y0 = scratch_[0].y, y1 = y0;
+    bool inDepth = true;  // no vertex outside 0..1: no span went the depth-clipping way
     for (const ScreenVertex& v : scratch_) {
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
             return;
@@ -415,13 +425,28 @@ void SoftRenderer::NoteStencil(const DrawContext& dc) {
         x1 = std::max(x1, v.x);
         y0 = std::min(y0, v.y);
         y1 = std::max(y1, v.y);
+        inDepth = inDepth && v.z >= 0.0f && v.z <= 1.0f;
     }
     Surface& t = *dc.target;
+    const uint8_t before = uint8_t(dc.stencilBefore);
+    const DrawContext::Runs& runs = dc.runs;
+    if (dc.stencilRuns && runs.whole && inDepth) {
+        // Every entry written lies in the noted runs.
+        if (runs.x1 < runs.x0 || dc.stencilValue == before) {
+            t.stencilUniform = before;
+            return;
+        }
+        if (runs.rect) {
+            t.stencilBox = {runs.x0, runs.y0, runs.x1 - runs.x0 + 1, runs.y1 - runs.y0 + 1};
+            t.stencilIn = dc.stencilValue;
+            t.stencilOut = before;
+            return;
+        }
+    }
     const RectInt bound{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1,
                         int(std::ceil(x1)) - int(std::floor(x0)) + 3,
                         int(std::ceil(y1)) - int(std::floor(y0)) + 3};
     const RectInt area = Intersect(bound, dc.scissor);
-    const uint8_t before = uint8_t(dc.stencilBefore);
     int bx0 = INT32_MAX, bx1 = -1, by0 = INT32_MAX, by1 = -1;
     for (int y = area.y; y < area.y + area.height; ++y) {
         const uint8_t* row = t.stencil.data() + size_t(y) * size_t(t.width) + size_t(area.x);

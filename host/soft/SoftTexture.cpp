@@ -1,8 +1,8 @@
 #include "host/soft/SoftTexture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "host/soft/Jpeg.h"
@@ -226,9 +226,8 @@ void SoftRenderTexture::Reallocate() {
     SurfaceTexture::Reallocate();
     const size_t n = size_t(s_.width) * size_t(s_.height);
     s_.depth.assign(depthBits_ > 0 ? n : 0, 1.0f);
-    const float one = 1.0f;
-    std::memcpy(&s_.depthUniformBits, &one, sizeof one);
     s_.depthUniform = true;
+    s_.depthBits = std::bit_cast<uint32_t>(1.0f);
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

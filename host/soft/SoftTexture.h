@@ -22,13 +22,13 @@ struct Surface {
     std::vector<uint8_t> stencil;  // per pixel, render textures with 24-bit depth only
     // Depths are kept to this many steps over 0..1 (a 16-bit buffer); 0: full float.
     float depthSteps = 0;
+    // Every depth entry holds the float of these bits (a clear to them again writes
+    // nothing, and a flat depth test of them is decided once); false: unknown.
+    bool depthUniform = false;
+    uint32_t depthBits = 0;
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
-    // The bits every depth entry holds while no draw has written depth since:
-    // clearing to them again has nothing to do (each surface of a frame clears).
-    bool depthUniform = false;
-    uint32_t depthUniformBits = 0;
     // Or two values: stencilIn inside stencilBox and stencilOut elsewhere (a clip
     // rectangle), so that a test of it becomes a scissor. Empty when unknown.
     RectInt stencilBox{};

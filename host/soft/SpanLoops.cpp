@@ -4,7 +4,9 @@
 #include "host/soft/Raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -449,6 +451,76 @@ bool KeepsColour(const RenderState& s) {
            (s.blend && s.srcColor == BlendFactor::Zero && s.dstColor == BlendFactor::One &&
             s.srcAlpha == BlendFactor::Zero && s.dstAlpha == BlendFactor::One &&
             s.colorOp == BlendOp::Add && s.alphaOp == BlendOp::Add);
+}
+
+// The one non-Keep operation of the stencil draw's outcomes, when every entry it
+// touches ends as one value whatever the order: the test always passes, the
+// operations are Keep or that one, and it gives the same value again (Zero,
+// Replace). Keep: the draw changes nothing; false: no such operation.
+bool OneStencilOp(const DrawContext& dc, StencilOp& op) {
+    const RenderState& s = dc.state;
+    if (s.stencilTest != CompareFunc::Always || (dc.useDepth && s.depthWrite)) {
+        return false;
+    }
+    op = StencilOp::Keep;
+    for (const StencilOp o : {s.stencilPass, dc.useDepth ? s.stencilDepthFail : StencilOp::Keep}) {
+        if (o == StencilOp::Keep) {
+            continue;
+        }
+        if ((o != StencilOp::Zero && o != StencilOp::Replace) ||
+            (op != StencilOp::Keep && op != o)) {
+            return false;
+        }
+        op = o;
+    }
+    return true;
+}
+
+// The stencil-only loop of a draw ChooseSpan gave stencilRuns: a span whose alpha
+// and depth tests come out alike at every pixel is filled at once and noted; any
+// other goes the per-pixel way (the same value, as the operation is idempotent).
+void StencilRuns(const DrawContext& dc, const Span* spans, int count) {
+    Surface& t = *dc.target;
+    const RenderState& s = dc.state;
+    const Attribs& d = dc.dx;
+    DrawContext::Runs& runs = dc.runs;
+    const bool flatAlpha = s.alphaTest == CompareFunc::Always || d.a == 0.0f;
+    const bool flatDepth = !dc.useDepth || (d.z == 0.0f && t.depthUniform);
+    const float depth = std::bit_cast<float>(t.depthBits);
+    for (int i = 0; i < count; ++i) {
+        const Span& sp = spans[i];
+        if (dc.zClip || !flatAlpha || !flatDepth) {
+            RowStencilOnly(dc, sp.y, sp.x0, sp.x1, sp.at, 0);
+            runs.whole = false;
+            continue;
+        }
+        if (s.alphaTest != CompareFunc::Always &&
+            !Compare(s.alphaTest, Clamp01(sp.at.a), s.alphaRef)) {
+            continue;
+        }
+        bool depthPasses = true;
+        if (dc.useDepth) {
+            const float z =
+                t.depthSteps > 0 ? std::nearbyint(sp.at.z * t.depthSteps) / t.depthSteps : sp.at.z;
+            depthPasses = Compare(s.depthTest, z, depth);
+        }
+        if ((depthPasses ? s.stencilPass : s.stencilDepthFail) == StencilOp::Keep) {
+            continue;
+        }
+        std::memset(t.stencil.data() + size_t(sp.y) * size_t(t.width) + size_t(sp.x0),
+                    dc.stencilValue, size_t(sp.x1 - sp.x0 + 1));
+        if (runs.x1 < runs.x0) {
+            runs.x0 = sp.x0;
+            runs.x1 = sp.x1;
+            runs.y0 = runs.y1 = sp.y;
+            continue;
+        }
+        runs.rect = runs.rect && sp.x0 == runs.x0 && sp.x1 == runs.x1 && sp.y == runs.y1 + 1;
+        runs.x0 = std::min(runs.x0, sp.x0);
+        runs.x1 = std::max(runs.x1, sp.x1);
+        runs.y0 = std::min(runs.y0, sp.y);
+        runs.y1 = std::max(runs.y1, sp.y);
+    }
 }
 
 // a * b / 255, rounded, for bytes.
@@ -1182,10 +1254,11 @@ void ChooseSpan(DrawContext& dc) {
     const RenderState& s = dc.state;
     const Surface& t = *dc.target;
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
-    if (dc.useDepth && s.depthWrite)
-        dc.target->depthUniform = false;
     dc.useStencil = !t.stencil.empty() &&
                     (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
+    if (dc.useDepth && s.depthWrite) {
+        dc.target->depthUniform = false;
+    }
     const bool stencilWrites = s.stencilPass != StencilOp::Keep ||
                                s.stencilFail != StencilOp::Keep ||
                                s.stencilDepthFail != StencilOp::Keep;
@@ -1216,6 +1289,13 @@ void ChooseSpan(DrawContext& dc) {
     dc.spanFlat = dc.spanVary = Rows<RowGeneric>;
     if (dc.useStencil && !dc.texture && s.stage == TextureStage::Modulate && KeepsColour(s)) {
         dc.spanFlat = dc.spanVary = Rows<RowStencilOnly>;
+        StencilOp op;
+        if (dc.stencilBefore >= 0 && OneStencilOp(dc, op)) {
+            dc.stencilRuns = true;
+            dc.stencilValue =
+                StencilApply(op, uint8_t(dc.stencilBefore), s.stencilRef, s.stencilWriteMask);
+            dc.spanFlat = dc.spanVary = StencilRuns;
+        }
         return;
     }
     dc.texW = dc.texture ? float(dc.texture->width) : 1.0f;

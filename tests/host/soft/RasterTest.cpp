@@ -958,6 +958,32 @@ TEST_F(SoftRaster, ClearsFillEveryEntryOfOddSizedBuffers) {
     gfx.SetRenderTarget(nullptr);
 }
 
+// A clear to the depth a buffer already holds may skip its writes, but not after
+// any draw wrote depths, whichever loop wrote them.
+TEST_F(SoftRaster, DepthClearsAfterDepthWritesFillAgain) {
+    RenderState stencilOnly;
+    stencilOnly.colorMask = 0;
+    stencilOnly.stencilRef = 1;
+    stencilOnly.stencilPass = StencilOp::Replace;
+    RenderState blended = RenderState::AlphaBlended();
+    blended.depthWrite = true;
+    const RenderState states[] = {RenderState::Opaque(), blended, stencilOnly};
+    for (const int depthBits : {24, 16}) {
+        auto target = gfx.CreateRenderTexture(13, 7, depthBits, TextureFormat::ARGB32);
+        const Surface& s = static_cast<SoftRenderTexture&>(*target).surface();
+        gfx.SetRenderTarget(target.get());
+        gfx.LoadPixelMatrix();
+        for (const RenderState& st : states) {
+            gfx.Clear(ClearDepth, {}, 0.75f, 0);
+            Quad(2, 2, 9, 5, Plain(st), {1, 1, 1, 1}, -20);
+            ASSERT_NE(s.depth[size_t(3 * 13 + 4)], 0.75f) << depthBits;
+            gfx.Clear(ClearDepth, {}, 0.75f, 0);
+            EXPECT_EQ(s.depth, std::vector<float>(s.depth.size(), 0.75f)) << depthBits;
+        }
+    }
+    gfx.SetRenderTarget(nullptr);
+}
+
 TEST_F(SoftRaster, GuiGroupsClipAndTranslate) {
     Reset();
     GuiStyle box;

@@ -160,5 +160,109 @@ TEST(StencilRows, FillsThroughWideClipsLightTheClipsPixels) {
     }
 }
 
+// One value written over a cleared stencil, whatever the shape: each entry ends as
+// the per-pixel rules give it (the operation, its write mask, the depth test
+// against the cleared depth, the alpha test), a test of that value clips to exactly
+// those entries, and a clear brings back one value everywhere.
+TEST(StencilRows, OneValueOverAClearedStencil) {
+    constexpr int w = 24, h = 8;
+    constexpr uint8_t before = 0x03;
+    using O = StencilOp;
+    struct Case {
+        const char* name;
+        O pass, depthFail;
+        CompareFunc depthTest;
+        float z;  // -20 passes the cleared depth, -80 fails it
+        uint8_t writeMask;
+        float alpha;
+        uint8_t after;  // inside the shape
+    } cases[] = {
+        {"replace", O::Replace, O::Keep, CompareFunc::LessEqual, -20, 0xff, 1, 0x2c},
+        {"behind", O::Replace, O::Keep, CompareFunc::LessEqual, -80, 0xff, 1, before},
+        {"behind, replaced", O::Replace, O::Replace, CompareFunc::LessEqual, -80, 0xff, 1, 0x2c},
+        {"in front, depth fail only", O::Keep, O::Zero, CompareFunc::LessEqual, -20, 0xff, 1,
+         before},
+        {"zero", O::Zero, O::Keep, CompareFunc::Always, -80, 0xff, 1, 0},
+        {"masked", O::Replace, O::Keep, CompareFunc::LessEqual, -20, 0x3c, 1, 0x2f},
+        {"transparent", O::Replace, O::Keep, CompareFunc::LessEqual, -20, 0xff, 0, before},
+    };
+    struct Shape {
+        const char* name;
+        PrimitiveType type;
+        std::vector<Vec2> points;
+        bool fade = false;  // the last vertex's alpha halved: alpha varies over the shape
+    } shapes[] = {
+        {"rectangle", PrimitiveType::Quads, {{3, 1}, {21, 1}, {21, 6}, {3, 6}}},
+        {"two rectangles",
+         PrimitiveType::Quads,
+         {{1, 1}, {6, 1}, {6, 3}, {1, 3}, {9, 4}, {20, 4}, {20, 7}, {9, 7}}},
+        {"two rectangles a row apart",
+         PrimitiveType::Quads,
+         {{3, 1}, {21, 1}, {21, 3}, {3, 3}, {3, 4}, {21, 4}, {21, 7}, {3, 7}}},
+        {"right-angled triangle", PrimitiveType::Triangles, {{2, 1}, {20, 1}, {20, 7}}},
+        {"triangle", PrimitiveType::Triangles, {{1, 1}, {23, 2}, {10, 7}}},
+        {"faded rectangle", PrimitiveType::Quads, {{3, 1}, {21, 1}, {21, 6}, {3, 6}}, true},
+    };
+    FreeTypeText text;
+    SoftRenderer gfx(w, h, text);
+    const Surface& sf = gfx.Screen().surface();
+    auto draw = [&](const Shape& shape, const RenderState& s, Color c, float z) {
+        std::vector<Vertex> v;
+        for (const Vec2& p : shape.points)
+            v.push_back({p.x, p.y, z, 0, 0, c});
+        if (shape.fade)
+            v.back().color.a *= 0.5f;
+        Material m;
+        m.state = s;
+        gfx.DrawPrimitives(shape.type, v, m);
+    };
+    auto lit = [&] {
+        std::vector<bool> out;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                out.push_back(gfx.Screen().GetPixel(x, y).r > 0.5f);
+        return out;
+    };
+    const Shape all{"all", PrimitiveType::Quads, {{0, 0}, {w, 0}, {w, h}, {0, h}}};
+    for (const Shape& shape : shapes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << shape.name << ", " << c.name);
+            gfx.LoadPixelMatrix();
+            gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 1.0f, 0);
+            draw(shape, RenderState::Opaque(), {1, 0, 0, 1}, 0);
+            const std::vector<bool> covered = lit();
+            gfx.Clear(ClearColor | ClearDepth | ClearStencil, {0, 0, 0, 1}, 0.5f, before);
+            RenderState clip;
+            clip.colorMask = 0;
+            clip.depthTest = c.depthTest;
+            clip.depthWrite = false;
+            clip.alphaTest = CompareFunc::GreaterEqual;
+            clip.alphaRef = 0.01f;
+            clip.stencilRef = 0x2c;
+            clip.stencilWriteMask = c.writeMask;
+            clip.stencilPass = c.pass;
+            clip.stencilDepthFail = c.depthFail;
+            draw(shape, clip, {1, 1, 1, c.alpha}, c.z);
+            std::vector<uint8_t> want(size_t(w * h), before);
+            for (size_t i = 0; i < want.size(); ++i)
+                if (covered[i])
+                    want[i] = c.after;
+            ASSERT_EQ(sf.stencil, want);
+            if (c.after != before) {
+                RenderState through;
+                through.depthTest = CompareFunc::Always;
+                through.stencilTest = CompareFunc::Equal;
+                through.stencilRef = c.after;
+                draw(all, through, {1, 0, 0, 1}, 0);
+                EXPECT_EQ(lit(), covered);
+            }
+            gfx.Clear(ClearStencil, {}, 1.0f, before);
+            EXPECT_EQ(sf.stencil, std::vector<uint8_t>(size_t(w * h), before));
+            draw(shape, clip, {1, 1, 1, c.alpha}, c.z);
+            gfx.Clear(ClearStencil, {}, 1.0f, c.after);
+            EXPECT_EQ(sf.stencil, std::vector<uint8_t>(size_t(w * h), c.after));
+        }
+}
+
 }  // namespace
 }  // namespace host::soft
