@@ -38,7 +38,6 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
@@ -447,12 +446,6 @@ void AddGame(core::LinkList& list) {
         LINK(setHasuuFlat);
         LINK(setAdjustLogCameraY);
         LINK(setDontShowTiyokoMessage);
-    }
-    {
-        auto& t = list.AddTable<game::main::WaitingCalls>(
-            "WaitingCalls", [] { return game::main::WaitingCalls::Get(); },
-            [] { return game::main::WaitingCalls{}; });
-        LINK(friendDendouPoint);
     }
     {
         auto& t = list.AddTable<game::main::GamePad::Links>(

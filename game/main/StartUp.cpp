@@ -62,7 +62,6 @@
 #include "game/main/LinkList.h"
 #include "game/main/TitleForm.h"
 #include "game/main/TitleLinks.h"
-#include "game/main/Waiting.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
@@ -313,7 +312,6 @@ void InstallGame() {
     manage::InstallStaffWindowKinds();
     halloffame::RegisterChallengeKinds();
     contest::InstallContestWindowKinds();
-    InstallWaitingKinds();
     floor::InstallFloor();
     // The board game's reset at a new game and the dice the customers pay with.
     InstallShopLayers();
@@ -368,7 +366,6 @@ void GameMain::OnCreate() {
 
 GameApplication::GameApplication() {
     InstallLayers();
-    InstallWaiting();
     refused_ = !ReportLinks(CheckLinks(), stderr);
     main_ = std::make_unique<GameMain>();
 }

@@ -20,7 +20,6 @@
 #include "game/floor/Dendou.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/Roster.h"
-#include "game/main/Waiting.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
@@ -62,7 +61,6 @@ class People final : public game::main::ShopSceneLinks {
 class TastingFrames : public ::testing::Test {
   protected:
     TastingFrames() {
-        game::main::InstallWaitingCalls();
         game::main::GameContext::Rebuild();
         game::main::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
