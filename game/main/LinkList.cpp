@@ -25,7 +25,6 @@
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Dendou.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
@@ -299,10 +298,6 @@ void AddGame(core::LinkList& list) {
         LINK(newSupportForm);
         LINK(httpErrorUrl);
         LINK(httpErrorText);
-    }
-    {
-        auto& t = list.AddResettable<game::floor::DendouLinks>("DendouLinks");
-        LINK(drawBody);
     }
     {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");

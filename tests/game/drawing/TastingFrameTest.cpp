@@ -17,7 +17,6 @@
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
-#include "game/floor/Dendou.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
@@ -73,7 +72,6 @@ class TastingFrames : public ::testing::Test {
         screen = nullptr;
         game::main::SceneLinks::Install(nullptr);
         game::main::FloorCalls::Install(nullptr);
-        game::floor::DendouLinks::Reset();
         game::save::RecordKinds::Reset();
         WorldState::Reset();
         game::main::StateLinks::Reset();
