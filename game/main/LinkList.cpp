@@ -377,7 +377,6 @@ void AddGame(core::LinkList& list) {
         LINK(loadMessage);
         LINK(setLoadStep);
         LINK(setJingle);
-        LINK(isMenuForm);
         LINK(addSpriteTouch);
         LINK(addScrollTouch);
         LINK(addScaledScrollTouch);
