@@ -334,7 +334,6 @@ void AddGame(core::LinkList& list) {
         LINK(sendCoinLog);
         LINK(startAsyncConnect);
         LINK(setErrorId);
-        LINK(healMakePointOffline);
     }
     {
         auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");

@@ -302,7 +302,6 @@ void InstallGame() {
     GameForm::Install(setup);
     making::MakingForm::Install(setup);
     setup.homeForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<form::HomeForm>()); };
-    travel::Trip::Install();
     // The production rules, also behind the new game's steps.
     making::Install();
     manage::InstallAwardWindowKinds();
