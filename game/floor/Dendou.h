@@ -1,11 +1,8 @@
 #pragma once
-// What the judge's effects need from the person drawing, which draws the
-// judge's body: until it is installed DendouDraw draws only what is its own
-// (nothing of the body). And the judge as the making screen's pieces and
-// particles see it.
+// The judge's effects over its figure, and the judge as the making screen's
+// pieces and particles see it.
 
 #include <cstdint>
-#include <functional>
 
 #include "game/state/MakingState.h"
 
@@ -16,13 +13,6 @@ class Paint;
 namespace game::floor {
 
 class Human;
-
-struct DendouLinks {
-    // Human::Draw of the judge with its aura on.
-    std::function<void(Human& judge, const main::Paint& g)> drawBody;
-    static DendouLinks& Get();
-    static void Reset() { Get() = DendouLinks{}; }
-};
 
 // Over a judge's figure (the person drawing's judge hook): its fireworks
 // and notes, except in the flash's second draw. InstallJudgeDraws hooks it.

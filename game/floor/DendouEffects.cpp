@@ -58,11 +58,6 @@ void InstallJudgeDraws() {
     SetJudgeDrawHook(&DrawOverJudge);
 }
 
-DendouLinks& DendouLinks::Get() {
-    static DendouLinks links;
-    return links;
-}
-
 void JudgeFigure::SetDendouFukidashiWait(int32_t frames) {
     judge_.dendouFukidashiWait_ = frames;
 }
@@ -162,14 +157,12 @@ void Human::DrawSpecialHanabi(const main::Paint& g) const {
 }
 
 void Human::DendouDraw(const main::Paint& g) {
-    const auto& body = DendouLinks::Get().drawBody;
-    if (!body)
-        return;
-    body(*this, g);
+    // The body at its own place with the aura on.
+    Draw(g, GetDrawX(), GetDrawY(), frame_, true);
     if (flash_ > 0) {
         g->PushRenderMode(1, 255, 200);
         flashPass = true;
-        body(*this, g);
+        Draw(g, GetDrawX(), GetDrawY(), frame_, true);
         flashPass = false;
         g->PopRenderMode();
     }

@@ -279,10 +279,6 @@ void InstallFloorDrawing() {
     static FloorShopDrawCalls shop;
     main::SceneLinks::Install(&links);
     main::ShopDrawCalls::Install(&shop);
-    // The hall-of-fame judge's body, at its own place with the aura on.
-    DendouLinks::Get().drawBody = [](Human& judge, const main::Paint& g) {
-        judge.Draw(g, judge.GetDrawX(), judge.GetDrawY(), judge.frame_, true);
-    };
     InstallJudgeDraws();
 }
 

@@ -15,7 +15,6 @@
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionWindows.h"
 #include "game/save/SaveParts.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/Material.h"
@@ -291,9 +290,10 @@ Reward GetRewardFromChara(int32_t id, int32_t times) {
 Reward GetFriendRewardFromChara(int32_t id, int32_t times) {
     if (times < 1 || times > 4)
         return R(0);
-    const int32_t points = id >= kFirstFriend && id <= kLastFriend
-                               ? main::WaitingCalls::Get().friendDendouPoint(id - kFirstFriend + 1)
-                               : 0;
+    const int32_t points =
+        id >= kFirstFriend && id <= kLastFriend
+            ? main::WorldState::Get().friends_[size_t(id - kFirstFriend)].dendouPoint
+            : 0;
     std::array<int32_t, 4> amount = kFriendFloor;
     for (const FriendRow& row : kFriendRows)
         if (points > row.above) {

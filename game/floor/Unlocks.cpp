@@ -10,6 +10,7 @@
 #include "game/floor/Progress.h"
 #include "game/floor/ProgressWindows.h"
 #include "game/making/OwnedItems.h"
+#include "game/state/InteriorAvail.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -276,7 +277,7 @@ void CheckEnableReform() {
         return;
     int32_t styles = 0;
     for (int32_t kind : {80, 84, 79, 87, 81, 85, 86, 78})
-        styles += AppData::GetListAvailInterior(kind).Length();
+        styles += main::CountAvailInterior(kind);
     if (styles < 9)
         return;
     Talk(S(kReformTalk), kBuilder);

@@ -35,6 +35,10 @@ int32_t R(int32_t n) {
     return AppData::Random(n);
 }
 
+// The list holds at most the largest target and the weekly special: room
+// for them once, not a growth step each time the shop adds one in play.
+constexpr size_t kListRoom = 16;
+
 std::vector<Dendou>& List() {
     return data::DendouOffers::Get().availDendouAll_;
 }
@@ -104,6 +108,7 @@ void AddNewDendou() {
     // One challenge above the maximum at a time.
     if (need > travel::Trip::GetMakePointLimit() && CountCantSelectDendou() >= 1)
         return;
+    List().reserve(kListRoom);
     List().emplace_back(id, end, judges, diff, need);
 }
 
@@ -114,6 +119,7 @@ void AddNewDendouSpecialNothing() {
     R(3);
     R(300);
     const int64_t end = now + 999999999 + R(50);
+    List().reserve(kListRoom);
     List().emplace_back(Dendou::DENDOU_ID_TILL_MEDAL_SPECIAL, end, 5, 3, 20);
 }
 

@@ -25,7 +25,6 @@
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Dendou.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Roster.h"
 #include "game/main/BootForm.h"
@@ -38,7 +37,6 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"
@@ -302,10 +300,6 @@ void AddGame(core::LinkList& list) {
         LINK(httpErrorText);
     }
     {
-        auto& t = list.AddResettable<game::floor::DendouLinks>("DendouLinks");
-        LINK(drawBody);
-    }
-    {
         auto& t = list.AddResettable<game::main::BootLinks>("BootLinks");
         LINK(serviceInit);
         LINK(serviceStart);
@@ -340,7 +334,6 @@ void AddGame(core::LinkList& list) {
         LINK(sendCoinLog);
         LINK(startAsyncConnect);
         LINK(setErrorId);
-        LINK(healMakePointOffline);
     }
     {
         auto& t = list.AddResettable<game::save::RecordKinds>("RecordKinds");
@@ -383,7 +376,6 @@ void AddGame(core::LinkList& list) {
         LINK(loadMessage);
         LINK(setLoadStep);
         LINK(setJingle);
-        LINK(isMenuForm);
         LINK(addSpriteTouch);
         LINK(addScrollTouch);
         LINK(addScaledScrollTouch);
@@ -447,12 +439,6 @@ void AddGame(core::LinkList& list) {
         LINK(setHasuuFlat);
         LINK(setAdjustLogCameraY);
         LINK(setDontShowTiyokoMessage);
-    }
-    {
-        auto& t = list.AddTable<game::main::WaitingCalls>(
-            "WaitingCalls", [] { return game::main::WaitingCalls::Get(); },
-            [] { return game::main::WaitingCalls{}; });
-        LINK(friendDendouPoint);
     }
     {
         auto& t = list.AddTable<game::main::GamePad::Links>(

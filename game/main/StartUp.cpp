@@ -62,7 +62,6 @@
 #include "game/main/LinkList.h"
 #include "game/main/TitleForm.h"
 #include "game/main/TitleLinks.h"
-#include "game/main/Waiting.h"
 #include "game/making/Install.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MakingForm.h"
@@ -303,7 +302,6 @@ void InstallGame() {
     GameForm::Install(setup);
     making::MakingForm::Install(setup);
     setup.homeForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<form::HomeForm>()); };
-    travel::Trip::Install();
     // The production rules, also behind the new game's steps.
     making::Install();
     manage::InstallAwardWindowKinds();
@@ -313,7 +311,6 @@ void InstallGame() {
     manage::InstallStaffWindowKinds();
     halloffame::RegisterChallengeKinds();
     contest::InstallContestWindowKinds();
-    InstallWaitingKinds();
     floor::InstallFloor();
     // The board game's reset at a new game and the dice the customers pay with.
     InstallShopLayers();
@@ -368,7 +365,6 @@ void GameMain::OnCreate() {
 
 GameApplication::GameApplication() {
     InstallLayers();
-    InstallWaiting();
     refused_ = !ReportLinks(CheckLinks(), stderr);
     main_ = std::make_unique<GameMain>();
 }

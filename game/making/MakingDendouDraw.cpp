@@ -58,7 +58,9 @@ void MakingForm::DrawDendouStage(Graphics* g, int32_t step) {
             if (s.dendou_manzoku_gauge == DENDOU_GAUGE_MAX)
                 pen.Sprite('E', E_MAXED, (frame_ / 2) % 4, 0, 40);
             StageClip(pen);
-            judge.DendouDraw(paint);
+            // The figure is drawn from its sheets; a recorder has none.
+            if (g)
+                judge.DendouDraw(paint);
             pen.ClearClip();
             pen.SetClip(0, 0, 122, 240);
             DrawManzokuGauge(g);

@@ -7,7 +7,6 @@
 #include "game/online/FriendData.h"
 #include "game/online/FriendForm.h"
 #include "game/online/TovelService.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/WorldState.h"
 #include "game/windows/UpdateLinks.h"
@@ -77,11 +76,6 @@ void InstallFriendLinks() {
     main::GameStartLinks& start = main::GameStartLinks::Get();
     start.friendNames = &FriendNames;
     start.friendServiceReset = [] { Service().InitializeData(); };
-    main::WaitingCalls::Get().friendDendouPoint = [](int32_t slot) {
-        if (slot < 1 || slot > 10)
-            return int32_t(0);
-        return main::WorldState::Get().friends_[size_t(slot - 1)].dendouPoint;
-    };
 }
 
 }  // namespace game::online

@@ -21,6 +21,7 @@
 #include "game/state/StateLinks.h"
 #include "game/sweets/Material.h"
 #include "game/sweets/WorldSweets.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
 
 namespace game::save {
@@ -396,7 +397,8 @@ void Apply(AppData& app, LoadedGame& game) {
         try {
             app.SetTodayWeek();
             // A clock set back gives nothing back.
-            links.healMakePointOffline(std::max<int64_t>(game.offlineAppliTime, 0));
+            travel::Trip::CheckHealMakePointTimeOffLineTime(
+                std::max<int64_t>(game.offlineAppliTime, 0));
         } catch (const std::exception& e) {
             if (Config::DEBUG)
                 Log::Info(&e);

@@ -13,7 +13,6 @@ SaveLinks Defaults() {
     l.sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {};
     l.startAsyncConnect = [] {};
     l.setErrorId = [](int32_t step) { main::StateLinks::Get().setLoadStep(step); };
-    l.healMakePointOffline = [](int64_t) {};
     return l;
 }
 

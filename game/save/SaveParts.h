@@ -65,8 +65,6 @@ struct SaveLinks {
     // TitleForm::SetErrorId: the step the load has reached (default:
     // StateLinks::setLoadStep, which the title installs).
     std::function<void(int32_t)> setErrorId;
-    // GameForm::CheckHealMakePointTimeOffLineTime (seconds away, never negative).
-    std::function<void(int64_t)> healMakePointOffline;
 
     static SaveLinks& Get();
     static void Reset();

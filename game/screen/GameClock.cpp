@@ -13,7 +13,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 
 namespace game::main {
 

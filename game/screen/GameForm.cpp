@@ -19,7 +19,6 @@
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/ShopSceneLinks.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/StateTables.h"
 #include "game/travel/TripState.h"

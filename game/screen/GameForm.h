@@ -9,8 +9,7 @@
 // ShopDialog.cpp and its sub-menu actions SubMenuActions.cpp. The clock step
 // and the hourly schedule are GameClock.cpp and GameSchedule.cpp, the
 // remodel Remodel.cpp. What they call in later parts of the game goes
-// through the seams of ShopCalls.h, and what is not written yet through
-// WaitingCalls.h.
+// through the seams of ShopCalls.h.
 
 #include <array>
 #include <cstdint>

@@ -13,7 +13,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/ScheduleTexts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"

@@ -14,7 +14,6 @@
 #include "game/screen/LabBoard.h"
 #include "game/screen/ShopCalls.h"
 #include "game/screen/TickTexts.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/StateLinks.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"

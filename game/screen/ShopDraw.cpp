@@ -23,7 +23,6 @@
 #include "game/screen/NoticeTexts.h"
 #include "game/screen/ScreenWorld.h"
 #include "game/screen/ShopDrawCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"

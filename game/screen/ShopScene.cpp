@@ -19,7 +19,6 @@
 #include "game/screen/GameForm.h"
 #include "game/screen/LabBoard.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/GameContext.h"
 #include "game/state/SceneLinks.h"
 #include "game/state/StateLinks.h"

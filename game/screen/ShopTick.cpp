@@ -26,7 +26,6 @@
 #include "game/screen/ShopCalls.h"
 #include "game/screen/TickTexts.h"
 #include "game/screen/TicketValue.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"

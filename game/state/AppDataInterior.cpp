@@ -8,6 +8,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
+#include "game/state/InteriorAvail.h"
 
 namespace game::main {
 
@@ -132,15 +133,22 @@ void AppData::SetAllInteriorAvailable() {
         EnableInterior(INTERIOR_KIND_INNER_SHOP, id);
 }
 
+int32_t CountAvailInterior(int32_t type) {
+    const int32_t kind = KindOfWindow(type);
+    if (kind < 0)
+        return 0;
+    int32_t n = 0;
+    for (bool a : Avail(kind))
+        n += a;
+    return n;
+}
+
 JArray<int32_t> AppData::GetListAvailInterior(int32_t type) {
     const int32_t kind = KindOfWindow(type);
     if (kind < 0)
         return JArray<int32_t>(0);
     std::span<bool> avail = Avail(kind);
-    int32_t n = 0;
-    for (bool a : avail)
-        n += a;
-    JArray<int32_t> list(n);
+    JArray<int32_t> list(CountAvailInterior(type));
     for (int32_t id = 0, at = 0; id < int32_t(avail.size()); ++id)
         if (avail[size_t(id)])
             list[at++] = id;

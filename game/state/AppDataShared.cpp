@@ -11,6 +11,7 @@
 #include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
 #include "framework/resource/RecordStore.h"
+#include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
 
 namespace game::main {
@@ -99,8 +100,10 @@ bool AppData::IsTopForm(const tovel::vanta::form::FormBase* formBase) {
 }
 
 bool AppData::RemoveAllMenuForms() {
-    return RemoveSubForms(
-        [](tovel::vanta::form::FormBase& f) { return StateLinks::Get().isMenuForm(f); });
+    return RemoveSubForms([](tovel::vanta::form::FormBase& f) {
+        auto* window = dynamic_cast<SubFormBase*>(&f);
+        return window && window->IsMenu();
+    });
 }
 
 bool AppData::RemoveAllSubForms() {

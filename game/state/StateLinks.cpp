@@ -42,7 +42,6 @@ StateLinks StateLinks::Defaults() {
     h.loadMessage = [] { return core::String(u""); };
     h.setLoadStep = [](int32_t) {};
     h.setJingle = [](int32_t, int32_t) {};
-    h.isMenuForm = [](tovel::vanta::form::FormBase&) { return false; };
     h.addSpriteTouch = [](StateLinks::Graphics*, const StateLinks::SpriteTouch&) {};
     h.addScrollTouch = [](StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
     h.addScaledScrollTouch = [](double, StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};

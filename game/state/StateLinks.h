@@ -102,8 +102,6 @@ struct StateLinks {
 
     // Main::SetJingle (sound, frames to wait after it). Default: nothing.
     std::function<void(int32_t sound, int32_t wait)> setJingle;
-    // SubForm::IsMenu of a pop-up window. Default: no window is a menu.
-    std::function<bool(tovel::vanta::form::FormBase& form)> isMenuForm;
 
     // The game view (GameView) while a form draws: a touch area with the
     // bounds of a frame of a common sprite set (the view draws its own arrow

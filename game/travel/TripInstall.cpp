@@ -1,7 +1,5 @@
-// The trip state's readers of the trip tables (the tables themselves), and
-// the start-up install that points the game's seams at the trip state.
+// The trip state's readers of the trip tables (the tables themselves).
 
-#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/MoveSellOccurence.h"
@@ -33,12 +31,6 @@ void ItemBaseValues(int32_t id, ItemValues& out) {
     out.weight = r.weight;
     out.upMag = {r.upStamina, r.upCharm, r.upKutikomi};
     out.reduceMag = {r.reduce, r.reduce, r.reduce};
-}
-
-void Trip::Install() {
-    save::SaveLinks::Get().healMakePointOffline = [](int64_t away) {
-        CheckHealMakePointTimeOffLineTime(away);
-    };
 }
 
 }  // namespace game::travel

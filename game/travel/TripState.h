@@ -248,9 +248,6 @@ class Trip {
     // The vertical offset the small panel and the truck strip follow the
     // pop-up strip by.
     static int32_t PopupOffset();
-
-    // Points every seam the game calls these through at them.
-    static void Install();
 };
 
 // The window class's half: sums over the open, non-empty equipment slots.

@@ -1,9 +1,7 @@
 // The hall-of-fame and contest windows' ownership, shared resets and
 // closing steps, and the tasting party's steps. The hall-of-fame kinds (74,
 // 105) get their steps from the hall-of-fame rules at start-up
-// (game/halloffame/); the kinds still to be built are put behind the waiting
-// notice by the start-up (game/main/Waiting.cpp). Kind 18 is declared and
-// opened by nothing.
+// (game/halloffame/). Kind 18 is declared and opened by nothing.
 
 #include "game/contest/TastingParty.h"
 #include "game/windows/KindRegistry.h"

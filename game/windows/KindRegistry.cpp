@@ -97,28 +97,6 @@ void KindRegistry::Finish(int8_t owner, KindOps::Step step, Kinds kinds) {
     }
 }
 
-void KindRegistry::Wait(const KindOps& standIn, Kinds kinds) {
-    for (int32_t k : kinds) {
-        KindOps& row = Row(k);
-        // Put there by an earlier install: the start-up may run again, also
-        // over a test's double.
-        const bool standing = row.init == standIn.init;
-        const bool bare = !row.init && !row.update && !row.draw && !row.preDraw;
-        if (row.owner == WindowKinds::OWNER_NONE || !(bare || standing))
-            throw core::InvalidOperationException(core::String::FromUtf8(
-                "window kind " + std::to_string(k) +
-                (row.owner == WindowKinds::OWNER_NONE ? " has no owner"
-                                                      : " has steps of its own")));
-        row = KindOps{.owner = row.owner,
-                      .setupOwner = row.owner,
-                      .updateLink = standIn.updateLink,
-                      .drawLink = standIn.drawLink,
-                      .init = standIn.init,
-                      .update = standIn.update,
-                      .draw = standIn.draw};
-    }
-}
-
 std::vector<std::string> KindRegistry::Check() const {
     std::vector<std::string> problems;
     for (int32_t k = 0; k < WindowKinds::KIND_COUNT; ++k) {

@@ -4,9 +4,8 @@
 // of a chain of switches: the kinds' owners register their handlers by
 // explicit calls in a fixed order (the window class first, then the
 // management, recipe, contest and travelling-sales windows; the start-up
-// then adds the steps of the screens' own windows, and last puts the kinds
-// not built yet behind the waiting notice), and a shared case is one
-// handler registered for several kinds. The link numbers say
+// then adds the steps of the screens' own windows), and a shared case is
+// one handler registered for several kinds. The link numbers say
 // where in the update and draw chains a kind's case sits; the chains' order
 // of common steps around the case is the window class's.
 
@@ -69,12 +68,6 @@ class KindRegistry {
     void Draw(int8_t link, KindOps::DrawStep step, Kinds kinds);
     void PreDraw(KindOps::PreDrawStep step, Kinds kinds);
     void Finish(int8_t owner, KindOps::Step step, Kinds kinds);
-    // Puts owned kinds whose own steps are not built behind a stand-in
-    // window: the row takes the stand-in's set-up, update and drawing with
-    // their links, and drops its shared reset, pre-draw and closing step, so
-    // closing the stand-in changes nothing. A kind that already has a step
-    // of its own (built since) is refused with InvalidOperationException.
-    void Wait(const KindOps& standIn, Kinds kinds);
 
     // One line per kind whose handlers and links disagree; empty when sound.
     std::vector<std::string> Check() const;

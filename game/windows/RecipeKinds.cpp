@@ -1,7 +1,6 @@
 // The sweets and recipe windows' ownership, shared resets and closing
 // steps, the information windows', the lists' and the plate window's own
-// steps. The kinds still to be built are put behind the waiting notice by
-// the start-up (game/main/Waiting.cpp). Kind 38 is opened by nothing.
+// steps. Kind 38 is opened by nothing.
 
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"

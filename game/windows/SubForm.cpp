@@ -137,10 +137,6 @@ void SubForm::InstallHooks() {
                           int32_t defaultSelect) -> core::Ref<SubFormBase> {
         return MakeDialog(text, cmds.IsNull() ? String(u"") : cmds, defaultSelect);
     };
-    StateLinks::Get().isMenuForm = [](tovel::vanta::form::FormBase& form) {
-        auto* window = dynamic_cast<SubForm*>(&form);
-        return window && window->IsMenu();
-    };
     // The soft keys the windows ask about (AppData::IsPushSoftLabel) are
     // the labels Canvas shows and the keys it decided.
     StateLinks::Get().softLabel = [](int32_t which) {

@@ -178,7 +178,7 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     // SubForm::Initialize of a new game: every shared default again.
     static void Initialize() { SubFormShared::ResetToDefaults(); }
     // Puts the window class behind the lower layers' links: FormLinks'
-    // window and dialog makers and StateLinks::isMenuForm.
+    // window and dialog makers and the soft keys.
     static void InstallHooks();
 
     int32_t GetHashCode() const override;

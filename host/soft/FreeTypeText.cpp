@@ -314,14 +314,16 @@ const FreeTypeText::Glyph& FreeTypeText::GlyphOf(Face& f, int size, FontStyle st
             g.top = slot->bitmap_top;
             g.width = int(bm.width);
             g.rows = int(bm.rows);
-            g.bitmap.resize(size_t(g.width) * size_t(g.rows));
+            const size_t bytes = size_t(g.width) * size_t(g.rows);
+            auto* bitmap = bytes ? static_cast<uint8_t*>(glyphPool_.allocate(bytes, 1)) : nullptr;
             for (int y = 0; y < g.rows; ++y) {
                 const uint8_t* src = bm.buffer + ptrdiff_t(y) * bm.pitch;
-                std::copy(src, src + g.width, g.bitmap.begin() + ptrdiff_t(y) * g.width);
+                std::copy(src, src + g.width, bitmap + ptrdiff_t(y) * g.width);
             }
+            g.bitmap = bitmap;
         }
     }
-    return glyphs_.emplace(key, std::move(g)).first->second;
+    return glyphs_.emplace(key, g).first->second;
 }
 
 float FreeTypeText::MeasureWidth(const Font* font, int pixelSize, FontStyle style,
@@ -387,7 +389,7 @@ float FreeTypeText::VisitGlyphs(const Font* font, int pixelSize, FontStyle style
         }
         const Glyph& g = GlyphOf(*f, size, style, cp);
         if (g.width > 0 && g.rows > 0) {
-            sink(ctx, pen + g.left, ascent - g.top, g.width, g.rows, g.bitmap.data(), g.width);
+            sink(ctx, pen + g.left, ascent - g.top, g.width, g.rows, g.bitmap, g.width);
         }
         pen += g.advance;
     }

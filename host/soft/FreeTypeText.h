@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ class FreeTypeText final : public TextEngine {
     struct Face;
     struct Glyph {
         int left = 0, top = 0, width = 0, rows = 0, advance = 0;
-        std::vector<uint8_t> bitmap;  // width * rows coverage, y down
+        const uint8_t* bitmap = nullptr;  // width * rows coverage, y down, in glyphPool_
     };
     struct Metrics {
         int ascent = 0, height = 0;
@@ -78,7 +79,11 @@ class FreeTypeText final : public TextEngine {
     std::map<std::string, std::shared_ptr<Font>, std::less<>> loaded_;
     std::string default_;
     std::shared_ptr<Font> defaultOverride_;
-    std::unordered_map<uint64_t, Glyph> glyphs_;
+    // Glyphs are never dropped: their nodes and bitmaps come from one growing
+    // pool, so a glyph first met while the game runs allocates nothing most
+    // of the time.
+    std::pmr::monotonic_buffer_resource glyphPool_{size_t(1) << 18};
+    std::pmr::unordered_map<uint64_t, Glyph> glyphs_{&glyphPool_};
     std::unordered_map<uint64_t, Metrics> metrics_;
 };
 

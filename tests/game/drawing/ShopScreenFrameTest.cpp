@@ -20,7 +20,6 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
 #include "game/data/ShopObjects.h"
-#include "game/main/Waiting.h"
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
@@ -106,7 +105,6 @@ class FloorArt final : public game::main::ShopSceneLinks {
 class ShopScreenFrames : public ::testing::Test {
   protected:
     ShopScreenFrames() {
-        game::main::InstallWaitingCalls();
         game::main::GameContext::Rebuild();
         game::main::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();

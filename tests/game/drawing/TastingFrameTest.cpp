@@ -17,10 +17,8 @@
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceSettings.h"
-#include "game/floor/Dendou.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/Roster.h"
-#include "game/main/Waiting.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWorld.h"
@@ -62,7 +60,6 @@ class People final : public game::main::ShopSceneLinks {
 class TastingFrames : public ::testing::Test {
   protected:
     TastingFrames() {
-        game::main::InstallWaitingCalls();
         game::main::GameContext::Rebuild();
         game::main::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
@@ -75,7 +72,6 @@ class TastingFrames : public ::testing::Test {
         screen = nullptr;
         game::main::SceneLinks::Install(nullptr);
         game::main::FloorCalls::Install(nullptr);
-        game::floor::DendouLinks::Reset();
         game::save::RecordKinds::Reset();
         WorldState::Reset();
         game::main::StateLinks::Reset();

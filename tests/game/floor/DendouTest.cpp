@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <tuple>
 
 #include "game/floor/Dendou.h"
+#include "game/floor/FloorDraw.h"
 #include "game/floor/FloorShared.h"
 #include "game/sweets/Material.h"
 #include "tests/game/floor/TastingFixture.h"
@@ -426,27 +430,56 @@ TEST_F(DendouTest, FireworksRunTheirPicturesDown) {
     EXPECT_EQ(judge.drawHanabi_, 0);
 }
 
+// Figure sheets whose every cut sits at u = 5000, so the parts of the
+// judge's body are told from the effects drawn over it.
+void FigureSheets() {
+    auto sheet = SpriteSets::Make(340, 140);
+    std::string t = "frames 120\nlayer\n";
+    for (int f = 0; f < 120; ++f)
+        t += "key " + std::to_string(f) + " tex=0 w=4 h=4 u=5000 v=0\n";
+    for (int32_t anim = 0; anim < 340; ++anim)
+        SpriteSets::Put(*sheet, anim, t);
+    auto& c = GameContext::Current();
+    c.resBodyLower_ = c.resBodyUpper_ = c.resHead_ = sheet;
+}
+int BodyParts(Calls::const_iterator from, Calls::const_iterator to) {
+    return int(std::count_if(from, to, [](const std::string& c) {
+        int image;
+        float x, y, u;
+        return std::sscanf(c.c_str(), "image #%d %f %f %f", &image, &x, &y, &u) == 4 && u == 5000;
+    }));
+}
+
 TEST_F(DendouTest, AFlashRestartsAndDrawsTheJudgeAgainAdditively) {
-    int32_t bodies = 0;
-    game::floor::DendouLinks::Get().drawBody = [&](Human&, const game::main::Paint&) { ++bodies; };
+    FigureSheets();
+    judge.exist_ = true;
+    judge.bodyLower_ = judge.bodyUpper_ = judge.head_ = 1;
     judge.SetFlash();
     for (int32_t f = 0; f < 3; ++f)
         judge.UpdateDendouLimited();
     EXPECT_EQ(judge.flash_, 5);
     judge.SetFlash();
     EXPECT_EQ(judge.flash_, 8);
+    // The body, then the body again inside the additive mode.
     RecordingPainter g;
     judge.DendouDraw(g);
-    EXPECT_EQ(bodies, 2);
-    EXPECT_EQ(g.calls, (Calls{"mode 1 255 200", "/mode"}));
+    const Calls& c = g.calls;
+    const auto mode = std::find(c.begin(), c.end(), "mode 1 255 200");
+    const auto end = std::find(mode, c.end(), "/mode");
+    ASSERT_NE(end, c.end());
+    const int body = BodyParts(c.begin(), mode);
+    EXPECT_GT(body, 0);
+    EXPECT_EQ(BodyParts(mode, end), body);
+    EXPECT_EQ(BodyParts(end, c.end()), 0);
     judge.flash_ = 0;
-    judge.DendouDraw(g);
-    EXPECT_EQ(bodies, 3);
+    RecordingPainter once;
+    judge.DendouDraw(once);
+    EXPECT_EQ(BodyParts(once.calls.begin(), once.calls.end()), body);
+    EXPECT_TRUE(once.Only("mode").empty());
 
     // Over the figure: the fireworks and notes, once even while flashing.
-    game::floor::DendouLinks::Get().drawBody = [](Human& h, const game::main::Paint& p) {
-        game::floor::DrawOverJudge(p, h, 0, 0);
-    };
+    game::floor::InstallJudgeDraws();
+    judge.judgeFlag_ = true;
     judge.drawHanabi_ = 12;
     judge.drawSpecialHanabi_ = 16;
     judge.SetDendouUpHanabi(70, 90);
@@ -460,7 +493,7 @@ TEST_F(DendouTest, AFlashRestartsAndDrawsTheJudgeAgainAdditively) {
         EXPECT_EQ(Only(sprites, 'e', 70).size(), 1u) << flash;
         EXPECT_EQ(Only(sprites, 'e', 3).size(), 1u) << flash;
     }
-    game::floor::DendouLinks::Reset();
+    game::floor::SetJudgeDrawHook(nullptr);
 }
 
 TEST_F(DendouTest, FlamesShowTheFireAmount) {

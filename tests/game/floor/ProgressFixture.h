@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/main/Waiting.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/travel/TripState.h"
 #include "tests/game/floor/VisitFixture.h"
 #include "tests/game/screen/FloorFixture.h"
@@ -39,17 +37,11 @@ class ProgressTest : public VisitTest {
   protected:
     ProgressTest() : screen_(core::New<GameForm>()) {
         A().frmGame_ = screen_;
-        // The friends' points come from the friend service, not written yet.
-        friendPoints.fill(0);
-        game::main::WaitingCalls::Get().friendDendouPoint = [](int32_t slot) {
-            return friendPoints[size_t(slot - 1)];
-        };
+        for (auto& f : game::main::WorldState::Get().friends_)
+            f.dendouPoint = 0;
         Forget();
     }
-    ~ProgressTest() override {
-        A().frmGame_ = nullptr;
-        game::main::InstallWaitingCalls();
-    }
+    ~ProgressTest() override { A().frmGame_ = nullptr; }
     // From now on: no new material, no item owned, no creation point.
     void Forget() {
         W().newList_.fill(false);
@@ -98,7 +90,11 @@ class ProgressTest : public VisitTest {
     using VisitTest::Game;
     Neighbours neighbours;
     Windows windows;
-    static inline std::array<int32_t, 10> friendPoints{};
+    // The hall-of-fame points of friend slot index + 1, where the friend
+    // service keeps them.
+    static int32_t& FriendPoints(size_t index) {
+        return game::main::WorldState::Get().friends_[index].dendouPoint;
+    }
 
   private:
     core::Ref<GameForm> screen_;

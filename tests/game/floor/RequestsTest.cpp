@@ -151,7 +151,7 @@ TEST_F(Requests, AFriendIsRewardedByItsPointsAndStillRaisesTheSixBasesByTwo) {
     W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     Human& f = Regular(77, 5);  // friend slot 3
     f.requestDoneA_ = true;
-    friendPoints[2] = 1000001;
+    FriendPoints(2) = 1000001;
     const int32_t medals = A().GetMedal();
     fl::CheckHumanRequest();
     EXPECT_TRUE(f.requestDoneB_);
@@ -180,11 +180,11 @@ TEST_F(Requests, FriendRewardsFollowThePointRows) {
         {5000, 5, {fl::REWARD_RANDOM, 0}},
     };
     for (const Case& c : cases) {
-        friendPoints[0] = c.points;
+        FriendPoints(0) = c.points;
         EXPECT_EQ(fl::GetFriendRewardFromChara(75, c.times), c.reward)
             << c.points << " at " << c.times;
     }
-    friendPoints[0] = 99999999;
+    FriendPoints(0) = 99999999;
     EXPECT_EQ(fl::GetFriendRewardFromChara(74, 1), Reward({fl::REWARD_SUGAR_POINT, 200}));
 }
 

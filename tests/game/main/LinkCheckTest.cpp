@@ -1,10 +1,9 @@
 // The start-up's link check, run on the program's own start-up: every link
-// of the list is set, a link whose install goes missing is named and refuses
-// the start, and each waiting link names an issue still open.
+// of the list is set, and a link whose install goes missing is named and
+// refuses the start.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -17,27 +16,11 @@
 #include "framework/render/Image.h"
 #include "game/main/LinkList.h"
 #include "game/main/StartUp.h"
-#include "game/main/Waiting.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/StateLinks.h"
 
 namespace sweetshop::test {
 namespace {
-
-// The issues still open that waiting links may name; a landed issue leaves
-// this list with its rows.
-const std::set<std::string> kOpenIssues = {"recipe-box",
-                                           "friends",
-                                           "friend-shops-ranking-news",
-                                           "lineup-banner-analytics-notify",
-                                           "install-bonus-offer-wall",
-                                           "drawing-speed",
-                                           "game-session"};
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 std::string Reported(const game::main::LinkCheck& check, bool& started) {
     std::FILE* f = std::tmpfile();
@@ -67,8 +50,6 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
     };
     const Case cases[] = {
         {"StateLinks.soundPlay", [] { game::main::StateLinks::Get().soundPlay = nullptr; }},
-        {"WaitingCalls.friendDendouPoint",
-         [] { game::main::WaitingCalls::Get().friendDendouPoint = nullptr; }},
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
         {"ShopCalls.object", [] { game::main::ShopCalls::Install(nullptr); }},
@@ -96,14 +77,9 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
     EXPECT_FALSE(app.Refused());
 }
 
-TEST(LinkCheck, EveryWaitingLinkIsListedAndNamesAnOpenIssue) {
+TEST(LinkCheck, EveryLinkIsListedOnce) {
     const std::vector<std::string> names = game::main::Links().Names();
-    ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-    for (const game::main::WaitingLink& w : game::main::WaitingLinks()) {
-        SCOPED_TRACE(w.link);
-        EXPECT_TRUE(Contains(names, w.link));
-        EXPECT_TRUE(kOpenIssues.count(w.issue)) << w.issue;
-    }
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The window kinds as the program's start-up leaves them: every kind has
-// its own steps, has none because nothing of it is left to do, or waits for
-// the issue that builds it behind the waiting notice; and a waiting notice
-// as a player meets it on the shop screen and on the making screen.
+// its own steps or has none because nothing of it is left to do; and the
+// shop running on under a window as a player meets it.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +10,10 @@
 #include <string_view>
 
 #include "game/main/StartUp.h"
-#include "game/main/Waiting.h"
 #include "game/making/MakingForm.h"
 #include "game/sweets/Sweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
-#include "game/windows/WaitingWindow.h"
 #include "tests/game/main/ManageRun.h"
 
 namespace sweetshop::test {
@@ -24,8 +21,6 @@ namespace {
 
 using game::main::KindOps;
 using game::main::KindRegistry;
-using game::main::WaitingKindRows;
-using game::main::WaitingNotice;
 
 struct Expected {
     int kind, owner, setup;
@@ -40,9 +35,7 @@ struct Expected {
 // 87, 93) do their factory's work in a set-up step. A kind with nothing to
 // do in a column has no step there: the making menu's update (the making
 // screen acts on it), the own set-up of 21, 55 and 57, the drawing of 16 and
-// 38, and everything of 18, 28 and 53, which nothing opens. A waiting kind's
-// row is what its issue registers; it is checked once its waiting row is
-// gone.
+// 38, and everything of 18, 28 and 53, which nothing opens.
 constexpr Expected kTable[] = {
     {0, 13, 0, false, 1, 1, 13, false},   {1, 13, 0, false, 1, 1, 13, true},
     {2, 0, 0, false, 0, 0, 0, false},     {3, 13, 13, false, 1, 1, 0, false},
@@ -109,32 +102,13 @@ constexpr Expected kTable[] = {
 };
 static_assert(std::size(kTable) == 123);
 
-// The issues that build the windows still waiting
-// (none now: every kind is built).
-const std::set<std::string_view> kWindowIssues = {};
-
-TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {
+TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltOrEmpty) {
     game::main::InstallLayers();
     const KindRegistry& registry = KindRegistry::Get();
-    const KindOps& notice = WaitingNotice();
-    std::set<int> waiting;
-    for (const auto& row : WaitingKindRows()) {
-        SCOPED_TRACE("waiting kind " + std::to_string(row.kind));
-        EXPECT_TRUE(waiting.insert(row.kind).second) << "listed twice";
-        EXPECT_TRUE(kWindowIssues.contains(row.issue)) << row.issue;
-    }
     for (const Expected& e : kTable) {
         SCOPED_TRACE("kind " + std::to_string(e.kind));
         const KindOps& o = registry.Of(e.kind);
         EXPECT_EQ(o.owner, e.owner);
-        if (waiting.contains(e.kind)) {
-            EXPECT_EQ(o.init, notice.init);
-            EXPECT_EQ(o.update, notice.update);
-            EXPECT_EQ(o.draw, notice.draw);
-            EXPECT_EQ(o.preDraw, nullptr);
-            EXPECT_EQ(o.finish, nullptr);
-            continue;
-        }
         EXPECT_EQ(o.setupOwner, e.setup);
         EXPECT_EQ(o.sortSetup, e.sort);
         EXPECT_EQ(o.updateLink, e.update);
@@ -153,48 +127,15 @@ TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltEmptyOrWaiting) {
     EXPECT_TRUE(registry.Check().empty());
 }
 
-// The notice's band is yellow across the screen.
-int YellowPixels(GameRun& run) {
-    const auto& s = run.host->Renderer().Screen().surface();
-    int n = 0;
-    for (size_t i = 0; i < size_t(s.width) * size_t(s.height); ++i) {
-        const uint32_t p = s.pixels[i];
-        const uint32_t r = p & 255, g = p >> 8 & 255, b = p >> 16 & 255;
-        n += r >= 230 && g >= 170 && b <= 130;
-    }
-    return n;
-}
-
-TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
+TEST_F(ManageRun, TheShopRunsOnUnderTheTripLog) {
     using game::main::SAVEI_TIME;
     using game::main::SAVEI_WEEK;
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
     auto clock = [&] { return app.GetSaveInt(SAVEI_WEEK) * 100000 + app.GetSaveInt(SAVEI_TIME); };
-    const int shopYellow = YellowPixels(run);
 
-    // Every kind of the game is built: the bare item kind is put behind the
-    // notice here.
-    constexpr int32_t kWaiting = WindowKinds::TYPE_ITEM;
-    KindRegistry::Get().Wait(WaitingNotice(), {kWaiting});
-    OpenOnShop(run, kWaiting);
-    ASSERT_EQ(TopKind(), kWaiting) << Stack();
-    SubForm* notice = TopWindow();
-    EXPECT_EQ(notice->header_.view(), game::main::kWaitingText);
-    EXPECT_EQ(notice->text_.ToUtf8(), "TYPE_ITEM");
-    run.SavePng("waiting_notice.png");
-    EXPECT_GT(YellowPixels(run), shopYellow + 2000);
-
-    run.host->Run(80);
-    EXPECT_EQ(TopKind(), kWaiting) << Stack();
-
-    // Back closes it; select and a tap do too.
-    Press(run, K::RightShift, 6);
-    EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-
-    // The shop runs on under the trip log, the star key's window, and its
-    // first-show talk.
+    // The star key's window, and its first-show talk.
     const int before = clock();
     Press(run, K::Asterisk, 30);
     run.host->Run(80);
@@ -202,15 +143,6 @@ TEST_F(ManageRun, AWaitingKindShowsItsNoticeWhileTheShopRunsOnUnderIt) {
     // Select turns the talk's pages, back closes the log.
     for (int i = 0; i < 8 && run.TopId() != AppData::FORMID_GAME; ++i)
         Press(run, TopKind() == WindowKinds::TYPE_TALK ? K::Return : K::RightShift, 10);
-    EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, kWaiting);
-    ASSERT_EQ(TopKind(), kWaiting) << Stack();
-    Press(run, K::Return, 6);
-    EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
-    OpenOnShop(run, kWaiting);
-    run.host->Run(4);
-    ASSERT_TRUE(TapArea(run, game::main::GameView::ID_PLUS, 0));
-    run.host->Run(4);
     EXPECT_EQ(run.TopId(), AppData::FORMID_GAME) << Stack();
 }
 

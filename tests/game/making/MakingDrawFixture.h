@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "framework/input/Touch.h"
-#include "game/main/Waiting.h"
 #include "game/making/MakingDraw.h"
 #include "game/making/OwnedItems.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/WorldState.h"
 #include "tests/game/making/MakingScreenFixture.h"
 
@@ -54,10 +52,7 @@ class MakingDrawTest : public MakingScreenTest {
         M().select_ = 0;
         Frame();
     }
-    ~MakingDrawTest() override {
-        game::making::Pen::Recorder() = nullptr;
-        game::main::InstallWaitingCalls();
-    }
+    ~MakingDrawTest() override { game::making::Pen::Recorder() = nullptr; }
     void Toppings(std::initializer_list<int32_t> ids) {
         Lists().availDeco_.clear();
         for (int32_t id : ids) {

@@ -8,6 +8,7 @@
 #include "game/save/GameStartParts.h"
 #include "game/state/GameStartLinks.h"
 #include "game/sweets/Material.h"
+#include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/save/SaveFixture.h"
 
@@ -71,6 +72,7 @@ TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
     GameSave::SaveGame(a, false);
     const auto game = Record(1), system = Record(0);
     ASSERT_FALSE(game.empty());
+    const int32_t wait = a.GetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME);
 
     AppData& b = Fresh();
     ASSERT_EQ(b.LoadSystem(), AppData::SystemLoad::Loaded);  // as the boot does
@@ -85,6 +87,12 @@ TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
     EXPECT_EQ(pending.addTicket_, 0);
     EXPECT_EQ(b.GetShopName(), u"はじめての店");
     EXPECT_EQ(b.GetMoneyHighScore(), 50000);
+    // A new game's gauge is full, and the load's heal for the time away puts
+    // a full gauge's countdown at the whole period; the rest is as saved.
+    ASSERT_EQ(b.GetMakePNow(), b.GetMakePLimit());
+    EXPECT_EQ(b.GetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME),
+              game::travel::Trip::HEAL_MAKE_POINT_TIME);
+    b.SetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME, wait);
     GameSave::SaveGame(b, false);
     EXPECT_EQ(RecordDifference(game, Record(1)), "");
     EXPECT_TRUE(game == Record(1));

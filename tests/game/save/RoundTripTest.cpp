@@ -8,6 +8,7 @@
 
 #include "framework/core/ClockTime.h"
 #include "framework/resource/RecordStore.h"
+#include "game/travel/TripState.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace sweetshop::test {
@@ -42,10 +43,20 @@ TEST_F(RoundTripTest, FiftyLongPlayedWorldsComeBackByteForByte) {
         GameSave::SaveGame(a, false);
         const auto world = WorldBlobs(a);
         const auto game = Record(1), system = Record(0);
+        const int32_t points = a.GetMakePNow(), limit = a.GetMakePLimit(),
+                      wait = a.GetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME);
 
         AppData& b = Fresh();
         const LoadReport r = GameSave::LoadGame(b, 0);
         ASSERT_EQ(r.result, LoadResult::Loaded) << r.error.ToUtf8() << " at " << r.step;
+        // The load heals the gauge for no time away: a gauge over its limit
+        // comes back at the limit, and a full one's countdown at the whole
+        // period. The rest is as saved.
+        EXPECT_EQ(b.GetMakePNow(), std::min(points, limit));
+        EXPECT_EQ(b.GetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME),
+                  points >= limit ? game::travel::Trip::HEAL_MAKE_POINT_TIME : wait);
+        b.SetMakePNow(points);
+        b.SetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME, wait);
         EXPECT_EQ(FirstDifference(world, WorldBlobs(b)), "");
         for (int32_t slot : game::save::kCarriedSlots)
             EXPECT_EQ(Vec(b.GetSaveBlob(game::main::SaveB(slot))),

@@ -16,11 +16,9 @@
 #include "framework/render/Image.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/SweetContext.h"
-#include "game/main/Waiting.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopSceneLinks.h"
-#include "game/screen/WaitingCalls.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
@@ -87,7 +85,6 @@ class SceneProbe final : public game::data::SweetContext {
     }
     ~SceneProbe() override {
         game::data::SweetContext::Install(nullptr);
-        game::main::InstallWaitingCalls();
         current_ = nullptr;
     }
     SceneProbe(const SceneProbe&) = delete;

@@ -15,14 +15,12 @@
 #include <vector>
 
 #include "framework/core/JSystem.h"
-#include "game/main/Waiting.h"
 #include "game/making/OwnedItems.h"
 #include "game/promotion/Notify.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ScreenWindows.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
@@ -162,7 +160,6 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     }
 
     void Install() {
-        game::main::InstallWaitingCalls();
         current = this;
         Deliver({});
         ShopCalls::Install(this);
@@ -170,7 +167,6 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
         ScreenWindows::Install(this);
     }
     static void Uninstall() {
-        game::main::InstallWaitingCalls();
         ShopCalls::Install(nullptr);
         FloorCalls::Install(nullptr);
         ScreenWindows::Install(nullptr);

@@ -4,9 +4,7 @@
 
 #include <stdexcept>
 
-#include "game/main/Waiting.h"
 #include "game/screen/ShopDrawCalls.h"
-#include "game/screen/WaitingCalls.h"
 #include "game/state/StateLinks.h"
 #include "tests/game/screen/SceneFixture.h"
 #include "tests/game/state/DrawingFixture.h"

@@ -1,17 +1,14 @@
-// Clamps, the game's random sequence, the jingle hand-over, the pop-up sweeps and the pause for
+// Clamps, the game's random sequence, the jingle hand-over and the pause for
 // memory.
 
 #include <chrono>
 #include <thread>
 
 #include "framework/core/JThread.h"
-#include "tests/framework/app/FormTestSupport.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 namespace {
-
-using tovel::vanta::form::FormBase;
 
 TEST(SharedRoutines, Clamps) {
     EXPECT_EQ(AppData::Clamp(5, 10, 3), 10);  // min wins when min > max
@@ -64,32 +61,6 @@ TEST_F(StateTest, JingleSilencesTheMusicThenPlays) {
     EXPECT_NO_THROW(AppData::Gc());
     interrupter.join();
     EXPECT_NO_THROW(java::lang::JThread::Sleep(0));
-}
-
-TEST_F(StateTest, SweepsPopThePopUpWindows) {
-    formtest::FormManagerBase manager;
-    auto shop = core::New<FormBase>(2);
-    auto menu = core::New<FormBase>(4);
-    auto dialog = core::New<FormBase>(4);
-    auto menu2 = core::New<FormBase>(4);
-    for (auto& f : {shop, menu, dialog, menu2})
-        manager.Push(f);
-    manager.Execute();
-    ASSERT_EQ(manager.GetFormsNum(), 4);
-    EXPECT_TRUE(AppData::IsTopForm(menu2.get()));
-    EXPECT_FALSE(AppData::IsTopForm(shop.get()));
-
-    StateLinks::Get().isMenuForm = [&](FormBase& f) {
-        return &f == menu.get() || &f == menu2.get();
-    };
-    EXPECT_TRUE(Game().RemoveAllMenuForms());
-    manager.Execute();
-    ASSERT_EQ(manager.GetFormsNum(), 2);
-    EXPECT_EQ(manager.GetForm(1).get(), dialog.get());  // dialogs stay, wherever the menus stood
-    EXPECT_TRUE(AppData::RemoveAllSubForms());
-    manager.Execute();
-    ASSERT_EQ(manager.GetFormsNum(), 1);
-    EXPECT_EQ(manager.GetTopForm().get(), shop.get());
 }
 
 }  // namespace

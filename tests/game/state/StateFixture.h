@@ -20,7 +20,6 @@
 #include "framework/core/JSystem.h"
 #include "framework/lang/Language.h"
 #include "framework/render/Canvas.h"
-#include "game/main/Waiting.h"
 #include "game/state/AppData.h"
 #include "tests/framework/resource/TestHost.h"
 
@@ -100,8 +99,6 @@ class MemoryStore final : public SaveStore {
 class StateTest : public ::testing::Test {
   protected:
     StateTest() {
-        // The program's own answers for the parts not written yet.
-        game::main::InstallWaitingCalls();
         GameContext::Rebuild();
         StateLinks::Reset();
         tovel::vanta::ui::AppHooks::Reset();

@@ -130,7 +130,6 @@ TEST_F(MakePoints, BeginnerHealOnceAtThreeOrFewer) {
 }
 
 TEST_F(MakePoints, HealNoticeWindowHealsOnItsFirstFrame) {
-    Trip::Install();
     Points(2, 12, 44);
     Open(SubForm::MakeSpecialMiniMakeHealForm(String(u"h"), String(u"t")));
     EXPECT_EQ(Now(), 12);

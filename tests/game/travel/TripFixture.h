@@ -40,7 +40,6 @@ struct TripWorld {
 class TripTest : public ScreenTest {
   protected:
     TripTest() {
-        Trip::Install();
         calls.Install();  // the recorder back over the trip's answers
         TripWorld::Install();
         A().SetMoveLevel(0);

@@ -1,6 +1,5 @@
-// The kind registry's own rules: handlers against links, numbers outside
-// the kinds, and a stand-in put over kinds whose steps are not built. The
-// rows of every kind, as the start-up leaves them, are checked in
+// The kind registry's own rules: handlers against links and numbers
+// outside the kinds. The rows of every kind, as the start-up leaves them, are checked in
 // tests/game/main/WindowKindsTest.cpp.
 
 #include <gtest/gtest.h>
@@ -16,11 +15,6 @@ using game::main::KindOps;
 using game::main::KindRegistry;
 
 bool Nothing(game::main::SubForm&) {
-    return true;
-}
-void Blank(game::main::SubForm&, tovel::vanta::ui::Graphics*) {}
-// A step of the kind's own, as its issue would register it.
-bool OwnStep(game::main::SubForm&) {
     return true;
 }
 
@@ -41,43 +35,6 @@ TEST(KindRegistry, ChecksHandlersAgainstLinksAndKeepsNumbersOutsideBlank) {
     EXPECT_EQ(KindRegistry::Get().Of(123).owner, 0);
     EXPECT_EQ(KindRegistry::Get().Of(-1).update, nullptr);
     EXPECT_THROW(registry.Own(13, {123}), core::ArgumentOutOfRangeException);
-}
-
-TEST(KindRegistry, AStandInTakesOnlyKindsWithoutStepsOfTheirOwn) {
-    using game::main::WindowKinds;
-    const KindOps standIn{
-        .updateLink = 3, .drawLink = 2, .init = Nothing, .update = Nothing, .draw = Blank};
-    KindRegistry registry;
-    registry.Own(WindowKinds::OWNER_TRAVEL, {65, 66, 67});
-    registry.SortSetup({65});
-    registry.Finish(WindowKinds::OWNER_TRAVEL, OwnStep, {65});
-    registry.PreDraw([](game::main::SubForm&, tovel::vanta::ui::Graphics*) { return true; }, {66});
-    registry.Wait(standIn, {65});
-    const KindOps& o = registry.Of(65);
-    EXPECT_EQ(o.owner, WindowKinds::OWNER_TRAVEL);
-    EXPECT_EQ(o.setupOwner, WindowKinds::OWNER_TRAVEL);
-    EXPECT_EQ(o.init, &Nothing);
-    EXPECT_EQ(o.update, &Nothing);
-    EXPECT_EQ(o.draw, &Blank);
-    EXPECT_EQ(o.updateLink, 3);
-    EXPECT_EQ(o.drawLink, 2);
-    // Closing the stand-in must change nothing the kind's own close would.
-    EXPECT_FALSE(o.sortSetup);
-    EXPECT_EQ(o.finish, nullptr);
-    EXPECT_EQ(o.finishOwner, WindowKinds::OWNER_NONE);
-    EXPECT_TRUE(registry.Check().empty());
-
-    // The start-up may run again, over a test's double.
-    registry.Update(7, OwnStep, {65});
-    registry.Wait(standIn, {65});
-    EXPECT_EQ(registry.Of(65).update, &Nothing);
-
-    // A pre-draw is a step of the kind's own, and so is an update.
-    EXPECT_THROW(registry.Wait(standIn, {66}), core::InvalidOperationException);
-    registry.Update(7, OwnStep, {67});
-    EXPECT_THROW(registry.Wait(standIn, {67}), core::InvalidOperationException);
-    // A number nobody owns is no kind to wait for.
-    EXPECT_THROW(registry.Wait(standIn, {82}), core::InvalidOperationException);
 }
 
 }  // namespace

@@ -227,10 +227,23 @@ TEST_F(LifeCycleTest, HooksOpenRealWindows) {
     asked->Pop();
     Frame();
     EXPECT_EQ(shop->DialogResult(), 1);
+}
 
-    auto menu = core::New<SubForm>(W::TYPE_ACT_MENU);
-    EXPECT_TRUE(StateLinks::Get().isMenuForm(*menu));
-    EXPECT_FALSE(StateLinks::Get().isMenuForm(*shop));
+TEST_F(LifeCycleTest, SweepsPopThePopUpWindows) {
+    auto* shop = Put(Form(AppData::FORMID_GAME));
+    Open(W::TYPE_ACT_MENU);
+    auto* dialog = Open(SubForm::MakeDialog(String(u"問い"), String(u"一\t二")));
+    auto* menu = Open(W::TYPE_ACT_MENU);
+    ASSERT_EQ(manager->GetFormsNum(), 4);
+    EXPECT_TRUE(AppData::IsTopForm(menu));
+    EXPECT_TRUE(Game().RemoveAllMenuForms());
+    Frame();
+    ASSERT_EQ(manager->GetFormsNum(), 2);
+    EXPECT_EQ(manager->GetForm(1).get(), dialog);  // dialogs stay, wherever the menus stood
+    EXPECT_TRUE(AppData::RemoveAllSubForms());
+    Frame();
+    ASSERT_EQ(manager->GetFormsNum(), 1);
+    EXPECT_EQ(manager->GetTopForm().get(), shop);
 }
 
 TEST_F(LifeCycleTest, NameEntryKeepsOnlyARealName) {
