@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace host::soft {
 
 namespace {
@@ -26,7 +30,12 @@ int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
 }
 
 int64_t Snap(float v) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // std::lrint's own instruction, without the call into the library.
+    return _mm_cvtsd_si64(_mm_set_sd(double(v) * double(kOne)));
+#else
     return int64_t(std::lrint(double(v) * double(kOne)));
+#endif
 }
 
 bool Finite(const ScreenVertex& v) {
@@ -286,7 +295,7 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                          (ay == by && bx == cx && cy == dy && dx == ax);
     // Affine attributes over a parallelogram satisfy f(a) + f(c) = f(b) + f(d); only
     // then does one plane describe both triangles.
-    auto affine = [](float fa, float fb, float fc, float fd) {
+    auto affine = [](float fa, float fb, float fc, float fd) __attribute__((always_inline)) {
         if (fa == fb && fb == fc && fc == fd && std::fabs(fa) < 1e30f) {
             return true;  // one value (a sprite's colour and depth): the sums below give 0
         }
