@@ -1264,6 +1264,46 @@ __attribute__((target("avx2"))) void SpriteRectAvx2(const DrawContext& dc, const
     int count = 0;
     const Attribs& l = r.left;
     const Attribs& d = r.dy;
+    // Every row of an upright sprite starts at the same texel column (l.u + 0 * oy is
+    // l.u): the rows' texel rows and depths are found eight at a time, with rowAt's sums.
+    if (d.u == 0.0f) {
+        FindTexels(sprite, run, n, (l.u + d.u * ((float(r.y0) + 0.5f) - r.planeY)) * dc.texW);
+    }
+    if (d.u == 0.0f && run.fits) {
+        const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256 half = _mm256_set1_ps(0.5f), planeY = _mm256_set1_ps(r.planeY);
+        const __m256 lv = _mm256_set1_ps(l.v), dv = _mm256_set1_ps(d.v);
+        const __m256 lz = _mm256_set1_ps(l.z), dz = _mm256_set1_ps(d.z);
+        const __m256 texH = _mm256_set1_ps(dc.texH), vMaxV = _mm256_set1_ps(maxV);
+        const __m256i vtw = _mm256_set1_epi32(tw);
+        alignas(32) int offsets[8];
+        alignas(32) float depths[8];
+        const size_t width = size_t(t.width);
+        for (int y = r.y0; y <= r.y1; y += 8) {
+            const __m256 oy = _mm256_sub_ps(
+                _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(y), laneIndex)),
+                              half),
+                planeY);
+            const __m256 sv0 = _mm256_mul_ps(_mm256_add_ps(lv, _mm256_mul_ps(dv, oy)), texH);
+            // max and min as the scalar clamp: sv0 > 0 ? (sv0 < maxV ? sv0 : maxV) : 0.
+            const __m256 cv = _mm256_min_ps(_mm256_max_ps(sv0, _mm256_setzero_ps()), vMaxV);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(offsets),
+                               _mm256_mullo_epi32(_mm256_cvttps_epi32(cv), vtw));
+            _mm256_store_ps(depths, _mm256_add_ps(lz, _mm256_mul_ps(dz, oy)));
+            const int m = std::min(8, r.y1 - y + 1);
+            for (int j = 0; j < m; ++j) {
+                const size_t row = size_t(y + j) * width + size_t(r.x0);
+                rows[count++] = {texels + offsets[j], t.pixels.data() + row,
+                                 DTest || DWrite ? t.depth.data() + row : nullptr, depths[j]};
+            }
+            if (count > kRows - 8 || y + 8 > r.y1) {
+                (Wide ? SpriteRows512<BlendMode, DTest, DWrite>
+                      : SpriteRows<BlendMode, DTest, DWrite>)(sprite, run, rows, count);
+                count = 0;
+            }
+        }
+        return;
+    }
     for (int y = r.y0; y <= r.y1; ++y) {
         // rowAt's u, v and z alone.
         const float oy = (float(y) + 0.5f) - r.planeY;
