@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace host::soft {
 
 namespace {
@@ -26,7 +30,12 @@ int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
 }
 
 int64_t Snap(float v) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // std::lrint's own instruction, without the call into the library.
+    return _mm_cvtsd_si64(_mm_set_sd(double(v) * double(kOne)));
+#else
     return int64_t(std::lrint(double(v) * double(kOne)));
+#endif
 }
 
 bool Finite(const ScreenVertex& v) {
@@ -286,7 +295,10 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                          (ay == by && bx == cx && cy == dy && dx == ax);
     // Affine attributes over a parallelogram satisfy f(a) + f(c) = f(b) + f(d); only
     // then does one plane describe both triangles.
-    auto affine = [](float fa, float fb, float fc, float fd) {
+    auto affine = [](float fa, float fb, float fc, float fd) __attribute__((always_inline)) {
+        if (fa == fb && fb == fc && fc == fd && std::fabs(fa) < 1e30f) {
+            return true;  // one value (a sprite's colour and depth): the sums below give 0
+        }
         const float diff = (fa + fc) - (fb + fd);
         const float scale = 1.0f + std::fabs(fa) + std::fabs(fb) + std::fabs(fc) + std::fabs(fd);
         return std::fabs(diff) <= 1e-5f * scale;
@@ -316,9 +328,6 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     const bool zClip = OutsideDepth(a) || OutsideDepth(b) || OutsideDepth(c) || OutsideDepth(d);
     dc.zClip = zClip;
     const bool flat = SameColor(a, b) && SameColor(a, c) && SameColor(a, d);
-    const SpanFn span = PickSpan(dc, zClip, flat);
-    Span batch[kBatch];
-    int n = 0;
     // Planes::At with the terms along x shared by the rows: (base + dx * ox) + dy * oy,
     // the same sums in the same order.
     const float ox = (float(x0) + 0.5f) - pl.x0;
@@ -327,6 +336,13 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     const Attribs& py = pl.dy;
     const Attribs left{pb.z + px.z * ox, pb.u + px.u * ox, pb.v + px.v * ox, pb.r + px.r * ox,
                        pb.g + px.g * ox, pb.b + px.b * ox, pb.a + px.a * ox};
+    if (flat && !zClip && dc.rectFlat) {
+        dc.rectFlat(dc, {int(x0), int(x1), int(y0), int(y1), pl.y0, left, py});
+        return;
+    }
+    const SpanFn span = PickSpan(dc, zClip, flat);
+    Span batch[kBatch];
+    int n = 0;
     for (int64_t y = y0; y <= y1; ++y) {
         const float oy = (float(y) + 0.5f) - pl.y0;
         batch[n++] = {

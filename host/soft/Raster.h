@@ -37,9 +37,19 @@ inline RectInt Intersect(const RectInt& a, const RectInt& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The rows y0..y1 of an axis-aligned rectangle, each covering x0..x1: a row's values
+// are left + dy * ((y + 0.5) - planeY), the sums the rectangle's spans hold.
+struct RectRows {
+    int x0, x1, y0, y1;
+    float planeY;
+    Attribs left, dy;
+};
+
 struct DrawContext;
 // Shades a batch of spans of one triangle or rectangle (the state's setup is shared).
 using SpanFn = void (*)(const DrawContext& dc, const Span* spans, int count);
+// Shades a whole rectangle of one colour, its setup done once for all its rows.
+using RectFn = void (*)(const DrawContext& dc, const RectRows& rows);
 
 // Everything a draw needs per pixel, prepared once per draw.
 struct DrawContext {
@@ -67,6 +77,7 @@ struct DrawContext {
     mutable Runs runs;
     SpanFn spanFlat = nullptr;       // loop for triangles of one vertex colour
     SpanFn spanVary = nullptr;       // loop for triangles whose colour varies
+    RectFn rectFlat = nullptr;       // rectangles of one colour, where it beats spanFlat
     int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)
     // Per triangle: steps of the interpolated values along x (set by the setup).
     Attribs dx{};

@@ -784,11 +784,12 @@ __attribute__((target("avx2"))) inline __m256i AlphaLanesX(__m256i px16) {
     return _mm256_shuffle_epi8(px16, pick);
 }
 
-// Two pixels' channels a * w + b * (255 - w) in 16-bit lanes.
+// Two pixels' channels a * w + b * (255 - w), over 255 and rounded, in 16-bit lanes.
+// The sum is taken as 256 * b - b + (a - b) * w: one multiply, and wrapping in 16 bits
+// gives the same sum, which lies in 0..65025.
 __attribute__((target("avx2"))) inline __m256i LerpHalf(__m256i a, __m256i b, __m256i w) {
-    const __m256i full = _mm256_set1_epi16(255);
-    return Div255x(_mm256_add_epi16(_mm256_mullo_epi16(a, w),
-                                    _mm256_mullo_epi16(b, _mm256_sub_epi16(full, w))));
+    const __m256i b255 = _mm256_sub_epi16(_mm256_slli_epi16(b, 8), b);
+    return Div255x(_mm256_add_epi16(b255, _mm256_mullo_epi16(_mm256_sub_epi16(a, b), w)));
 }
 
 // Per-pixel weights (0..255, one per 32-bit lane) blend a with b: a * w + b * (255 - w).
@@ -891,6 +892,7 @@ struct TexelRun {
     int n = -1;                          // pixels in the row
     float su0 = 0;
     bool contiguous = false;  // the texels of every group follow each other
+    bool fits = false;        // the texels of every group lie within eight neighbours
     int base[kGroups];
     __m256i perm[kGroups];
 };
@@ -904,6 +906,7 @@ __attribute__((target("avx2"))) inline void FindTexels(const SpriteSetup& k, Tex
     run.n = n;
     run.su0 = su0;
     run.contiguous = true;
+    run.fits = true;
     for (int g = 0; g * 8 < n; ++g) {
         const __m256 kv = _mm256_add_ps(_mm256_set1_ps(float(g * 8)), step);
         const __m256 u = _mm256_min_ps(
@@ -911,6 +914,8 @@ __attribute__((target("avx2"))) inline void FindTexels(const SpriteSetup& k, Tex
         const __m256i tx = _mm256_cvttps_epi32(u);
         const int first = _mm256_cvtsi256_si32(tx);
         const int last = _mm256_extract_epi32(tx, 7);
+        // The columns run one way along the row: its ends are the group's extremes.
+        run.fits = run.fits && std::abs(last - first) <= 7;
         run.base[g] = std::min(std::min(first, last), k.tw - 8);
         run.perm[g] = _mm256_sub_epi32(tx, _mm256_set1_epi32(run.base[g]));
         run.contiguous = run.contiguous &&
@@ -982,13 +987,7 @@ __attribute__((target("avx2"))) inline void SpriteRow(const SpriteSetup& k, cons
                 sLo = _mm256_blend_epi16(sLo, lanes255, 0x88);
                 sHi = _mm256_blend_epi16(sHi, lanes255, 0x88);
             }
-            const __m256i oLo =
-                Div255x(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aL),
-                                         _mm256_mullo_epi16(dLo, _mm256_sub_epi16(lanes255, aL))));
-            const __m256i oHi =
-                Div255x(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aH),
-                                         _mm256_mullo_epi16(dHi, _mm256_sub_epi16(lanes255, aH))));
-            out = _mm256_packus_epi16(oLo, oHi);
+            out = _mm256_packus_epi16(LerpHalf(sLo, dLo, aL), LerpHalf(sHi, dHi, aH));
         }
         out = _mm256_blendv_epi8(d, out, pass);
         if (full) {
@@ -1027,10 +1026,6 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
     const __m256i color16 =
         _mm256_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca);
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i alpha255 =
-        _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
-    const __m256i keepRgb =
-        _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0);
     const __m256i lanes255 = _mm256_set1_epi16(255);
     const bool alphaTest = dc.alphaLo > 0 || dc.alphaHi < 255;
     const __m256i aLo = _mm256_set1_epi32(dc.alphaLo - 1), aHi = _mm256_set1_epi32(dc.alphaHi + 1);
@@ -1161,16 +1156,10 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
                               dHi = _mm256_unpackhi_epi8(d, zero);
                 const __m256i aL = AlphaLanesX(sLo), aH = AlphaLanesX(sHi);
                 if constexpr (BlendMode == kOverAlphaOne) {
-                    sLo = _mm256_or_si256(_mm256_and_si256(sLo, keepRgb), alpha255);
-                    sHi = _mm256_or_si256(_mm256_and_si256(sHi, keepRgb), alpha255);
+                    sLo = _mm256_blend_epi16(sLo, lanes255, 0x88);
+                    sHi = _mm256_blend_epi16(sHi, lanes255, 0x88);
                 }
-                const __m256i oLo = Div255x(
-                    _mm256_add_epi16(_mm256_mullo_epi16(sLo, aL),
-                                     _mm256_mullo_epi16(dLo, _mm256_sub_epi16(lanes255, aL))));
-                const __m256i oHi = Div255x(
-                    _mm256_add_epi16(_mm256_mullo_epi16(sHi, aH),
-                                     _mm256_mullo_epi16(dHi, _mm256_sub_epi16(lanes255, aH))));
-                out = _mm256_packus_epi16(oLo, oHi);
+                out = _mm256_packus_epi16(LerpHalf(sLo, dLo, aL), LerpHalf(sHi, dHi, aH));
             }
             out = _mm256_blendv_epi8(d, out, pass);
             if (full) {
@@ -1182,6 +1171,260 @@ __attribute__((target("avx2"))) void SpanAvx2(const DrawContext& dc, const Span*
     }
 }
 
+// One row of a sprite rectangle, for the row loops below.
+struct SpriteRowRef {
+    const int* texels;  // the texel row
+    uint32_t* px;       // the row's first pixel
+    float* dp;          // and its depth (null without depth)
+    float z;
+};
+
+template <int BlendMode, bool DTest, bool DWrite>
+__attribute__((target("avx2"))) void SpriteRows(const SpriteSetup& k, const TexelRun& run,
+                                                const SpriteRowRef* rows, int count) {
+    for (int i = 0; i < count; ++i) {
+        SpriteRow<BlendMode, DTest, DWrite>(k, run, rows[i].texels, rows[i].px, rows[i].dp,
+                                            rows[i].z);
+    }
+}
+
+// The sprite rows sixteen pixels at a time where the processor has AVX-512: the texels,
+// tests and arithmetic of SpriteRow, two of its groups at once, stores masked by the
+// tests instead of blended.
+#define SWEETSHOP_AVX512 __attribute__((target("avx512f,avx512bw")))
+// The compiler's own AVX-512 header leaves lanes undefined on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+SWEETSHOP_AVX512 inline __m512i Div255z(__m512i x) {
+    return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
+}
+
+SWEETSHOP_AVX512 inline __m512i LerpHalfZ(__m512i a, __m512i b, __m512i w) {
+    const __m512i b255 = _mm512_sub_epi16(_mm512_slli_epi16(b, 8), b);
+    return Div255z(_mm512_add_epi16(b255, _mm512_mullo_epi16(_mm512_sub_epi16(a, b), w)));
+}
+
+SWEETSHOP_AVX512 inline __m512i Twice(__m256i v) {
+    return _mm512_inserti64x4(_mm512_castsi256_si512(v), v, 1);
+}
+
+template <int BlendMode, bool DTest, bool DWrite>
+SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
+                                    const SpriteRowRef* rows, int count) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i lanes255 = _mm512_set1_epi16(255);
+    const __m512i color16 = Twice(k.color16);
+    const __m512i aLo = Twice(k.aLo), aHi = Twice(k.aHi);
+    // Each pixel's alpha word in its four words (AlphaLanesX).
+    const __m512i pick = _mm512_set4_epi32(0x0f0e0f0e, 0x0f0e0f0e, 0x07060706, 0x07060706);
+    const __m512 step = _mm512_setr_ps(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const bool flatZ = k.dz == 0.0f;
+    const __m512 vdz = _mm512_set1_ps(k.dz);
+    const int n = run.n;
+    for (int i = 0; i < count; ++i) {
+        const SpriteRowRef& row = rows[i];
+        const __m512 vz0 = _mm512_set1_ps(flatZ ? row.z + 0.0f : row.z);
+        for (int x = 0, g = 0; x < n; x += 16, g += 2) {
+            const int left = n - x;
+            const __mmask16 lane = left >= 16 ? __mmask16(0xffff) : __mmask16((1u << left) - 1);
+            __m256i lo =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[g]));
+            __m256i hi = _mm256_setzero_si256();
+            if (left > 8) {
+                hi = _mm256_loadu_si256(
+                    reinterpret_cast<const __m256i*>(row.texels + run.base[g + 1]));
+            }
+            if (!run.contiguous) {
+                lo = _mm256_permutevar8x32_epi32(lo, run.perm[g]);
+                if (left > 8) {
+                    hi = _mm256_permutevar8x32_epi32(hi, run.perm[g + 1]);
+                }
+            }
+            const __m512i s = _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+            __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+            if (!k.white) {
+                sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
+                sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
+            }
+            __mmask16 pass = lane;
+            if (k.alphaTest) {
+                const __m512i sa = _mm512_srli_epi32(_mm512_packus_epi16(sLo, sHi), 24);
+                pass &= _mm512_cmpgt_epi32_mask(sa, aLo) & _mm512_cmpgt_epi32_mask(aHi, sa);
+            }
+            if constexpr (DTest || DWrite) {
+                const __m512 zv =
+                    flatZ ? vz0
+                          : _mm512_add_ps(
+                                vz0,
+                                _mm512_mul_ps(_mm512_add_ps(_mm512_set1_ps(float(x)), step), vdz));
+                if constexpr (DTest) {
+                    const __m512 dv = _mm512_maskz_loadu_ps(lane, row.dp + x);
+                    pass &= _mm512_cmp_ps_mask(zv, dv, _CMP_LE_OQ);
+                }
+                if constexpr (DWrite) {
+                    _mm512_mask_storeu_ps(row.dp + x, pass, zv);
+                }
+            }
+            int* const dst = reinterpret_cast<int*>(row.px + x);
+            __m512i out;
+            if constexpr (BlendMode == kNoBlend) {
+                out = _mm512_packus_epi16(sLo, sHi);
+            } else {
+                const __m512i d = _mm512_maskz_loadu_epi32(lane, dst);
+                const __m512i dLo = _mm512_unpacklo_epi8(d, zero),
+                              dHi = _mm512_unpackhi_epi8(d, zero);
+                const __m512i aL = _mm512_shuffle_epi8(sLo, pick),
+                              aH = _mm512_shuffle_epi8(sHi, pick);
+                if constexpr (BlendMode == kOverAlphaOne) {
+                    sLo = _mm512_mask_blend_epi16(0x88888888u, sLo, lanes255);
+                    sHi = _mm512_mask_blend_epi16(0x88888888u, sHi, lanes255);
+                }
+                out = _mm512_packus_epi16(LerpHalfZ(sLo, dLo, aL), LerpHalfZ(sHi, dHi, aH));
+            }
+            _mm512_mask_storeu_epi32(dst, pass, out);
+        }
+    }
+}
+
+#pragma GCC diagnostic pop
+
+bool HasAvx512() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
+
+// A rectangle of one colour: where its rows are texel rows at most one texel per pixel
+// (the unscaled, unrotated sprite) the setup, the colour and the texel columns are found
+// once for all rows; else its rows go to the span loop. The values of a row are the
+// ones its span would hold.
+template <int BlendMode, bool DTest, bool DWrite, bool Wide>
+__attribute__((target("avx2"))) void SpriteRectAvx2(const DrawContext& dc, const RectRows& r) {
+    auto rowAt = [&r](int y) {
+        const float oy = (float(y) + 0.5f) - r.planeY;
+        const Attribs& l = r.left;
+        const Attribs& d = r.dy;
+        return Attribs{l.z + d.z * oy, l.u + d.u * oy, l.v + d.v * oy, l.r + d.r * oy,
+                       l.g + d.g * oy, l.b + d.b * oy, l.a + d.a * oy};
+    };
+    const Surface& tex = *dc.texture;
+    const int tw = tex.width;
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const int n = r.x1 - r.x0 + 1;
+    constexpr int kRows = 64;
+    // A step a little above one texel (the rounding of the matrices) may still find every
+    // group's texels within eight neighbours.
+    if (dsv != 0.0f || !(std::fabs(dsu) <= 1.125f) || tw < 8 || n > TexelRun::kGroups * 8) {
+        Span batch[kRows];
+        int count = 0;
+        for (int y = r.y0; y <= r.y1; ++y) {
+            batch[count++] = {y, r.x0, r.x1, rowAt(y)};
+            if (count == kRows || y == r.y1) {
+                SpanAvx2<true, false, BlendMode, DTest, DWrite>(dc, batch, count);
+                count = 0;
+            }
+        }
+        return;
+    }
+    const Attribs first = rowAt(r.y0);
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
+    const int16_t cr = texOnly ? 255 : toByte(first.r), cg = texOnly ? 255 : toByte(first.g);
+    const int16_t cb = texOnly ? 255 : toByte(first.b), ca = texOnly ? 255 : toByte(first.a);
+    const SpriteSetup sprite{
+        _mm256_setr_epi16(cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca, cr, cg, cb, ca),
+        (cr & cg & cb & ca) == 255,
+        dc.alphaLo > 0 || dc.alphaHi < 255,
+        _mm256_set1_epi32(dc.alphaLo - 1),
+        _mm256_set1_epi32(dc.alphaHi + 1),
+        dsu,
+        dc.dx.z,
+        float(tw) - 0.5f,
+        tw};
+    const float maxV = float(tex.height) - 0.5f;
+    const int* texels = reinterpret_cast<const int*>(tex.pixels.data());
+    Surface& t = *dc.target;
+    TexelRun run;
+    SpriteRowRef rows[kRows];
+    int count = 0;
+    const Attribs& l = r.left;
+    const Attribs& d = r.dy;
+    // Every row of an upright sprite starts at the same texel column (l.u + 0 * oy is
+    // l.u): the rows' texel rows and depths are found eight at a time, with rowAt's sums.
+    if (d.u == 0.0f) {
+        FindTexels(sprite, run, n, (l.u + d.u * ((float(r.y0) + 0.5f) - r.planeY)) * dc.texW);
+    }
+    if (d.u == 0.0f && run.fits) {
+        const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256 half = _mm256_set1_ps(0.5f), planeY = _mm256_set1_ps(r.planeY);
+        const __m256 lv = _mm256_set1_ps(l.v), dv = _mm256_set1_ps(d.v);
+        const __m256 lz = _mm256_set1_ps(l.z), dz = _mm256_set1_ps(d.z);
+        const __m256 texH = _mm256_set1_ps(dc.texH), vMaxV = _mm256_set1_ps(maxV);
+        const __m256i vtw = _mm256_set1_epi32(tw);
+        alignas(32) int offsets[8];
+        alignas(32) float depths[8];
+        const size_t width = size_t(t.width);
+        for (int y = r.y0; y <= r.y1; y += 8) {
+            const __m256 oy = _mm256_sub_ps(
+                _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(y), laneIndex)),
+                              half),
+                planeY);
+            const __m256 sv0 = _mm256_mul_ps(_mm256_add_ps(lv, _mm256_mul_ps(dv, oy)), texH);
+            // max and min as the scalar clamp: sv0 > 0 ? (sv0 < maxV ? sv0 : maxV) : 0.
+            const __m256 cv = _mm256_min_ps(_mm256_max_ps(sv0, _mm256_setzero_ps()), vMaxV);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(offsets),
+                               _mm256_mullo_epi32(_mm256_cvttps_epi32(cv), vtw));
+            _mm256_store_ps(depths, _mm256_add_ps(lz, _mm256_mul_ps(dz, oy)));
+            const int m = std::min(8, r.y1 - y + 1);
+            for (int j = 0; j < m; ++j) {
+                const size_t row = size_t(y + j) * width + size_t(r.x0);
+                rows[count++] = {texels + offsets[j], t.pixels.data() + row,
+                                 DTest || DWrite ? t.depth.data() + row : nullptr, depths[j]};
+            }
+            if (count > kRows - 8 || y + 8 > r.y1) {
+                (Wide ? SpriteRows512<BlendMode, DTest, DWrite>
+                      : SpriteRows<BlendMode, DTest, DWrite>)(sprite, run, rows, count);
+                count = 0;
+            }
+        }
+        return;
+    }
+    for (int y = r.y0; y <= r.y1; ++y) {
+        // rowAt's u, v and z alone.
+        const float oy = (float(y) + 0.5f) - r.planeY;
+        const float su0 = (l.u + d.u * oy) * dc.texW, sv0 = (l.v + d.v * oy) * dc.texH;
+        if (run.n != n || run.su0 != su0) {
+            // The rows gathered so far read the columns found before.
+            if (count > 0) {
+                (Wide ? SpriteRows512<BlendMode, DTest, DWrite>
+                      : SpriteRows<BlendMode, DTest, DWrite>)(sprite, run, rows, count);
+                count = 0;
+            }
+            FindTexels(sprite, run, n, su0);
+        }
+        if (!run.fits) {
+            const Span span{y, r.x0, r.x1, rowAt(y)};
+            SpanAvx2<true, false, BlendMode, DTest, DWrite>(dc, &span, 1);
+            continue;
+        }
+        const float cv = sv0 > 0.0f ? (sv0 < maxV ? sv0 : maxV) : 0.0f;
+        const size_t row = size_t(y) * size_t(t.width) + size_t(r.x0);
+        rows[count++] = {texels + size_t(int(cv)) * size_t(tw), t.pixels.data() + row,
+                         DTest || DWrite ? t.depth.data() + row : nullptr, l.z + d.z * oy};
+        if (count == kRows) {
+            (Wide ? SpriteRows512<BlendMode, DTest, DWrite>
+                  : SpriteRows<BlendMode, DTest, DWrite>)(sprite, run, rows, count);
+            count = 0;
+        }
+    }
+    if (count > 0) {
+        (Wide ? SpriteRows512<BlendMode, DTest, DWrite>
+              : SpriteRows<BlendMode, DTest, DWrite>)(sprite, run, rows, count);
+    }
+}
+
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
@@ -1190,6 +1433,19 @@ bool HasAvx2() {
 #endif
 
 #if defined(SWEETSHOP_AVX2)
+template <bool Wide>
+RectFn SpriteRect(int blend, bool dtest, bool dwrite) {
+    static constexpr RectFn table[3][2][2] = {
+        {{SpriteRectAvx2<0, false, false, Wide>, SpriteRectAvx2<0, false, true, Wide>},
+         {SpriteRectAvx2<0, true, false, Wide>, SpriteRectAvx2<0, true, true, Wide>}},
+        {{SpriteRectAvx2<1, false, false, Wide>, SpriteRectAvx2<1, false, true, Wide>},
+         {SpriteRectAvx2<1, true, false, Wide>, SpriteRectAvx2<1, true, true, Wide>}},
+        {{SpriteRectAvx2<2, false, false, Wide>, SpriteRectAvx2<2, false, true, Wide>},
+         {SpriteRectAvx2<2, true, false, Wide>, SpriteRectAvx2<2, true, true, Wide>}},
+    };
+    return table[blend][dtest][dwrite];
+}
+
 template <bool Tex, bool Filter>
 SpanFn WideSpan(int blend, bool dtest, bool dwrite) {
     static constexpr SpanFn table[3][2][2] = {
@@ -1354,6 +1610,12 @@ void ChooseSpan(DrawContext& dc) {
     if (dc.texture) {
         dc.spanFlat = PickFast<true, false>(blend, dtest, dwrite, bilinear);
         dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, bilinear);
+#if defined(SWEETSHOP_AVX2)
+        if (!bilinear && HasAvx2()) {
+            dc.rectFlat = HasAvx512() ? SpriteRect<true>(blend, dtest, dwrite)
+                                      : SpriteRect<false>(blend, dtest, dwrite);
+        }
+#endif
     } else {
         dc.spanFlat = PickFast<false, false>(blend, dtest, dwrite, false);
         dc.spanVary = PickFast<false, true>(blend, dtest, dwrite, false);

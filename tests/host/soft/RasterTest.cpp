@@ -713,6 +713,26 @@ TEST_F(SoftRaster, WideAndNarrowLoopsGiveIdenticalPixels) {
                                      {x, y + h, z, uv(r2), uv(r2), c1}};
                 gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
             }
+            // Unscaled sprites, tinted (colours on 8-bit steps), mirrored, partly off the
+            // target, with a depth flat or sloping: the sprite rows of the widest loops.
+            for (int i = 0; i < 24; ++i) {
+                Material m;
+                m.state = RenderState::AlphaBlended();
+                m.state.depthWrite = (i % 2) == 0;
+                m.state.blend = i % 5 != 4;
+                m.mainTexture = tex.get();
+                const float x = float(int(r2() % 20) - 6), y = float(int(r2() % 20) - 6);
+                const float w = 8 * float(1 + i % 2), z = -float(40 - i), slope = i % 3 ? 0 : 2;
+                auto step = [&r2] { return float(r2() % 256) / 255.0f; };
+                const Color c{step(), step(), step(), i % 4 ? step() : 1.0f};
+                const Color c1 = pass == 0 ? c : Color{c.r, c.g + 0.0001f, c.b, c.a};
+                const float u0 = i % 4 == 1 ? w / 8 : 0, u1 = w / 8 - u0;
+                const Vertex v[4] = {{x, y, z, u0, 0, c},
+                                     {x + w, y, z + slope, u1, 0, c1},
+                                     {x + w, y + 8, z + slope, u1, 1, c},
+                                     {x, y + 8, z, u0, 1, c1}};
+                gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+            }
             results[pass].resize(256);
             gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
         }
