@@ -35,6 +35,7 @@
 #include "framework/resource/SoundPlayer.h"
 #include "framework/resource/ThreadLoadResource.h"
 #include "framework/resource/ThreadPool.h"
+#include "framework/ui/AnalyticsTracker.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
@@ -43,6 +44,7 @@
 #include "game/boot/SurfaceManager.h"
 #include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
+#include "game/main/GameSession.h"
 #include "game/main/StartUp.h"
 #include "game/online/NewsForm.h"
 #include "game/online/TovelService.h"
@@ -70,9 +72,6 @@ inline void ResetGameStatics() {
     using namespace tovel::vanta;
     java::lang::JThread::StopAll();
     util::ThreadPool::Shutdown();
-    // Set up once per process otherwise: a second start would draw no
-    // surface at all.
-    game::main::SurfaceManager::ResetForTest();
     rendertest::ResetRenderStatics();
     core::Hooks::Reset();
     tovel::common::cfg::Config::ResetForTest();
@@ -85,20 +84,10 @@ inline void ResetGameStatics() {
     util::ThreadLoadResource::ResetForTest();
     ui::ResourceManager::ResetStatics();
     util::SoundPlayer::Dispose();
+    analytics::AnalyticsTracker::ResetForTest();
     util::Language::ResetForTest();
-    game::main::StateLinks::Reset();
-    game::main::FormLinks::Reset();
-    game::main::MainLinks::Reset();
-    game::main::Main::ResetJingle();
-    game::main::WindowLinks::Reset();
-    game::util::LibLinks::Reset();
-    BootLinks::Reset();
-    game::main::GameView::ResetForTest();
-    game::main::GameContext::Rebuild();
-    game::main::WorldState::Reset();
-    AppData::DefaultSetup() = {};
-    game::online::TovelService::ResetForTest();
-    game::online::NewsForm::ResetForTest();
+    // The game's session, the link tables and the view among it.
+    game::main::GameSession::End();
     tovel::vanta::net::TovelBase::ResetForTest();
     core::HostContext::Set(nullptr);
     java::lang::JSystem::ResetClockSource();
