@@ -27,6 +27,8 @@
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
 #include "framework/library/Razeduda.h"
+#include "framework/net/Http.h"
+#include "framework/net/TovelAccount.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/RecordStore.h"
@@ -89,6 +91,8 @@ inline void ResetGameStatics() {
     // The game's session, the link tables and the view among it.
     game::main::GameSession::End();
     tovel::vanta::net::TovelBase::ResetForTest();
+    tovel::vanta::net::TovelAccount::ResetForTest();
+    tovel::vanta::net::Http::ResetForTest();
     core::HostContext::Set(nullptr);
     java::lang::JSystem::ResetClockSource();
 }
