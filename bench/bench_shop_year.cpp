@@ -26,8 +26,6 @@
 #include "tests/game/soak/SoakRun.h"
 
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -107,57 +105,32 @@ struct YearFigures {
     int64_t ticks = 0, quietTicks = 0, quietAllocations = 0, problems = 0;
 };
 
-// Game runs in child processes: a run leaves state behind that a second one
-// in the same process would inherit. `years` years from the title's new
-// game, the last `rasterised` of them rasterised every frame; empty when the
-// run did not reach the shop screen.
+// Game runs one after another in this process (each ends the game's
+// session, so the next starts as the first did): `years` years from the
+// title's new game, the last `rasterised` of them rasterised every frame;
+// empty when the run did not reach the shop screen.
 std::vector<YearFigures> YearsOfAGame(int years, int rasterised) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::vector<YearFigures> out;
-        {
-            sweetshop::test::Assets assets;
-            sweetshop::test::soak::SoakOptions o;
-            o.seed = 1;
-            o.months = 12;
-            o.hourlyFrames = false;
-            o.allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
-            sweetshop::test::soak::SoakRun run(assets, o);
-            if (run.NewGame())
-                for (int y = 0; y < years; ++y) {
-                    run.Options().rasterEveryFrame = y >= years - rasterised;
-                    const auto r = run.Run();
-                    YearFigures f{r.frameSeconds,
-                                  r.updateSeconds,
-                                  r.drawSeconds,
-                                  double(mallinfo2().uordblks),
-                                  r.ticks,
-                                  r.quietTicks,
-                                  r.quietAllocations,
-                                  int64_t(r.problems.size())};
-                    for (const auto& p : r.problems)
-                        std::fprintf(stderr, "  %s\n", p.c_str());
-                    out.push_back(f);
-                }
-        }
-        const auto bytes = out.size() * sizeof(YearFigures);
-        const bool sent = write(fds[1], out.data(), bytes) == ssize_t(bytes);
-        _exit(sent ? 0 : 1);
-    }
-    close(fds[1]);
     std::vector<YearFigures> out;
-    YearFigures f;
-    while (pid > 0 && read(fds[0], &f, sizeof f) == ssize_t(sizeof f))
+    sweetshop::test::Assets assets;
+    sweetshop::test::soak::SoakOptions o;
+    o.seed = 1;
+    o.months = 12;
+    o.hourlyFrames = false;
+    o.allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
+    sweetshop::test::soak::SoakRun run(assets, o);
+    if (!run.NewGame())
+        return out;
+    for (int y = 0; y < years; ++y) {
+        run.Options().rasterEveryFrame = y >= years - rasterised;
+        const auto r = run.Run();
+        YearFigures f{
+            r.frameSeconds, r.updateSeconds, r.drawSeconds,      double(mallinfo2().uordblks),
+            r.ticks,        r.quietTicks,    r.quietAllocations, int64_t(r.problems.size())};
+        for (const auto& p : r.problems)
+            std::fprintf(stderr, "  %s\n", p.c_str());
         out.push_back(f);
-    close(fds[0]);
-    int status = 0;
-    if (pid > 0)
-        waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::vector<YearFigures>{};
+    }
+    return out;
 }
 
 // Ten game years from the title's new game on the headless host, with the

@@ -17,6 +17,11 @@ GameContext& GameContext::Make() {
     return *slot;
 }
 
+void GameContext::Drop() {
+    current_ = nullptr;
+    Slot().reset();
+}
+
 void GameContext::Rebuild() {
     Slot() = std::make_unique<GameContext>();
     current_ = Slot().get();

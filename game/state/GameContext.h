@@ -102,6 +102,9 @@ struct GameContext {
     static GameContext& Current() { return current_ ? *current_ : Make(); }
     // Replaces the current context with a fresh one.
     static void Rebuild();
+    // Lets the context go: the next use makes one, its random sources seeded
+    // from the clock then, as in a process that never held one.
+    static void Drop();
 
   private:
     static GameContext& Make();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 
 #include "framework/app/Dialog.h"
@@ -69,15 +70,26 @@ LibState::LibState() {
         sin_angle[size_t(k)] = int32_t(std::lround(std::sin(k * std::numbers::pi / 180) * 10000));
 }
 
+namespace {
+// Made on first use, so that its random source is seeded from the clock then.
+template <bool Ext>
+std::unique_ptr<LibState>& HeldState() {
+    static std::unique_ptr<LibState> state;
+    return state;
+}
+}  // namespace
+
 template <bool Ext>
 LibState& BasicLib<Ext>::S() {
-    static LibState state;
-    return state;
+    auto& held = HeldState<Ext>();
+    if (!held)
+        held = std::make_unique<LibState>();
+    return *held;
 }
 
 template <bool Ext>
 void BasicLib<Ext>::ResetForTest() {
-    S() = State();
+    HeldState<Ext>().reset();
 }
 
 // ---- texts

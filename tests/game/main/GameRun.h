@@ -27,6 +27,8 @@
 #include "framework/input/InputHooks.h"
 #include "framework/lang/Language.h"
 #include "framework/library/Razeduda.h"
+#include "framework/net/Http.h"
+#include "framework/net/TovelAccount.h"
 #include "framework/resource/AssetReader.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/RecordStore.h"
@@ -35,6 +37,7 @@
 #include "framework/resource/SoundPlayer.h"
 #include "framework/resource/ThreadLoadResource.h"
 #include "framework/resource/ThreadPool.h"
+#include "framework/ui/AnalyticsTracker.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
@@ -43,6 +46,7 @@
 #include "game/boot/SurfaceManager.h"
 #include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
+#include "game/main/GameSession.h"
 #include "game/main/StartUp.h"
 #include "game/online/NewsForm.h"
 #include "game/online/TovelService.h"
@@ -70,9 +74,6 @@ inline void ResetGameStatics() {
     using namespace tovel::vanta;
     java::lang::JThread::StopAll();
     util::ThreadPool::Shutdown();
-    // Set up once per process otherwise: a second start would draw no
-    // surface at all.
-    game::main::SurfaceManager::ResetForTest();
     rendertest::ResetRenderStatics();
     core::Hooks::Reset();
     tovel::common::cfg::Config::ResetForTest();
@@ -85,21 +86,13 @@ inline void ResetGameStatics() {
     util::ThreadLoadResource::ResetForTest();
     ui::ResourceManager::ResetStatics();
     util::SoundPlayer::Dispose();
+    analytics::AnalyticsTracker::ResetForTest();
     util::Language::ResetForTest();
-    game::main::StateLinks::Reset();
-    game::main::FormLinks::Reset();
-    game::main::MainLinks::Reset();
-    game::main::Main::ResetJingle();
-    game::main::WindowLinks::Reset();
-    game::util::LibLinks::Reset();
-    BootLinks::Reset();
-    game::main::GameView::ResetForTest();
-    game::main::GameContext::Rebuild();
-    game::main::WorldState::Reset();
-    AppData::DefaultSetup() = {};
-    game::online::TovelService::ResetForTest();
-    game::online::NewsForm::ResetForTest();
+    // The game's session, the link tables and the view among it.
+    game::main::GameSession::End();
     tovel::vanta::net::TovelBase::ResetForTest();
+    tovel::vanta::net::TovelAccount::ResetForTest();
+    tovel::vanta::net::Http::ResetForTest();
     core::HostContext::Set(nullptr);
     java::lang::JSystem::ResetClockSource();
 }

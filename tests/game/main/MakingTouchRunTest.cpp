@@ -3,16 +3,13 @@
 // toppings chosen by tapping their rows twice over a list scrolled by
 // dragging, with the detail panel on. Frames at the plate choice, while
 // building, at the finishing clerk and at the end are kept with
-// SWEETSHOP_KEEP_PNG; two runs of the same script from the same seed, each in
-// a process of its own, give the same game record and the same frames.
+// SWEETSHOP_KEEP_PNG; two runs of the same script from the same seed, one
+// after the other in this process, give the same game record and frames.
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "game/boot/FormManager.h"
 #include "game/boot/GameView.h"
@@ -222,43 +219,25 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
     }
 }
 
-// One creation in a child process (a game run leaves state behind that a
-// second run in the same process would inherit), its outcome as one line:
-// passed, game height, pieces, frame hashes and the record's hash.
-std::string CreationInChild(const Assets& assets, int height) {
-    int fd[2];
-    if (pipe(fd) != 0)
-        return "pipe";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fd[0]);
-        Outcome out;
-        TouchCreation(assets, height, out);
-        uint64_t record = 1469598103934665603ull;
-        for (const auto& blob : out.record)
-            for (uint8_t b : blob)
-                record = (record ^ b) * 1099511628211ull;
-        std::string line = ::testing::Test::HasFailure() ? "failed" : "passed";
-        line += " height " + std::to_string(out.gameHeight) + " pieces";
-        for (int32_t id : out.pieces)
-            line += " " + std::to_string(id);
-        line += " frames";
-        for (uint64_t h : out.frames)
-            line += " " + std::to_string(h);
-        line += " record " + std::to_string(record) + " blobs " + std::to_string(out.record.size());
-        const ssize_t n = write(fd[1], line.data(), line.size());
-        (void)n;
-        close(fd[1]);
-        _exit(0);
-    }
-    close(fd[1]);
-    std::string line;
-    char buf[512];
-    for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;)
-        line.append(buf, size_t(n));
-    close(fd[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+// One creation, run in this process after whatever ran before it (each
+// run ends the game's session), its outcome as one line: passed, game
+// height, pieces, frame hashes and the record's hash.
+std::string Creation(const Assets& assets, int height) {
+    Outcome out;
+    const bool failedBefore = ::testing::Test::HasFailure();
+    TouchCreation(assets, height, out);
+    uint64_t record = 1469598103934665603ull;
+    for (const auto& blob : out.record)
+        for (uint8_t b : blob)
+            record = (record ^ b) * 1099511628211ull;
+    std::string line = !failedBefore && ::testing::Test::HasFailure() ? "failed" : "passed";
+    line += " height " + std::to_string(out.gameHeight) + " pieces";
+    for (int32_t id : out.pieces)
+        line += " " + std::to_string(id);
+    line += " frames";
+    for (uint64_t h : out.frames)
+        line += " " + std::to_string(h);
+    line += " record " + std::to_string(record) + " blobs " + std::to_string(out.record.size());
     return line;
 }
 
@@ -275,8 +254,8 @@ int ScreenFor(int gameHeight) {
 
 TEST_P(MakingTouchRun, TapsBuildTheSweetAndTheSameScriptGivesTheSameRun) {
     const int h = GetParam();
-    const std::string first = CreationInChild(assets, ScreenFor(h));
-    const std::string second = CreationInChild(assets, ScreenFor(h));
+    const std::string first = Creation(assets, ScreenFor(h));
+    const std::string second = Creation(assets, ScreenFor(h));
     EXPECT_EQ(first.rfind("passed height " + std::to_string(h) + " pieces ", 0), 0u) << first;
     // The plate, the base of row 0, then rows 8 and 2 of the toppings.
     EXPECT_NE(first.find(" 28 10 frames "), std::string::npos) << first;

@@ -142,6 +142,7 @@ struct SoakResult {
     uint64_t finalHash = 0, tickHash = kFnvStart;
     int64_t ticks = 0, actions = 0, hourlyFrames = 0, hoursSkipped = 0;
     int64_t quietTicks = 0, quietAllocations = 0;
+    std::vector<uint64_t> frameHashes;       // the hourly frames' pixels
     std::array<int64_t, 8> actionsByKind{};  // by the action table's rows
     int32_t nights = 0, monthsBooked = 0, monthsSkipped = 0, monthsWithShopWindows = 0;
     int32_t flagsSet = 0, longestHold = 0;
@@ -306,6 +307,7 @@ class SoakRun {
             if (keepFrame) {
                 keepFrame = false;
                 ++r.hourlyFrames;
+                r.frameHashes.push_back(FrameHash());
                 if (!opt_.framesDir.empty())
                     host_->SaveFramePng(opt_.framesDir + "/soak_" + std::to_string(opt_.seed) +
                                         "_" + std::to_string(r.ticks) + "_" +
@@ -499,6 +501,13 @@ class SoakRun {
                std::to_string(w.mainMenuOn_) + ", top form " + std::to_string(TopId()) +
                ", customers " + std::to_string(game::main::FloorCalls::Get().GetCustomerAmount()) +
                ", inside" + InsideList();
+    }
+    uint64_t FrameHash() {
+        const auto& s = host_->Renderer().Screen().surface();
+        uint64_t h = kFnvStart;
+        for (size_t i = 0; i < size_t(s.width) * size_t(s.height); ++i)
+            h = Fnv(h, s.pixels[i]);
+        return h;
     }
     // A business hour on the shop screen with no window anywhere.
     bool Quiet() {

@@ -1,5 +1,5 @@
 // The soak from the title's new game: a month (every run of the suite) and a
-// year (SWEETSHOP_SOAK_YEAR set), each run in a process of its own, held to
+// year (SWEETSHOP_SOAK_YEAR set), run one after another in this process, held to
 // the floor's invariants, the night's rules, the story flags' one-way rule and
 // the month's books, saved at the end through the game's save path. Two runs
 // of one seed give the same save, windows, sounds and world hashes; another
@@ -7,12 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,96 +23,18 @@ struct Outcome {
     SoakResult r;
 };
 
-std::string OneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r')
-            c = '|';
-    return s;
-}
-
-void Write(const fs::path& dir, const Outcome& o) {
-    std::ofstream out(dir / "result.txt");
-    const SoakResult& r = o.r;
-    out << "started " << o.started << "\n";
-    for (const auto& w : r.windows)
-        out << "W " << OneLine(w) << "\n";
-    for (const auto& s : r.sounds)
-        out << "S " << s << "\n";
-    for (const auto& p : r.problems)
-        out << "P " << OneLine(p) << "\n";
-    out << "N " << r.finalHash << " " << r.tickHash << " " << r.ticks << " " << r.actions << " "
-        << r.hourlyFrames << " " << r.hoursSkipped << " " << r.nights << " " << r.monthsBooked
-        << " " << r.monthsSkipped << " " << r.monthsWithShopWindows << " " << r.flagsSet << " "
-        << r.longestHold << " " << r.seconds << " " << r.updateSeconds << " " << r.drawSeconds;
-    for (int64_t n : r.actionsByKind)
-        out << " " << n;
-    out << "\n";
-    std::ofstream(dir / "save.bin", std::ios::binary)
-        .write(reinterpret_cast<const char*>(r.save.data()), std::streamsize(r.save.size()));
-}
-
-Outcome Read(const fs::path& dir) {
+// A soak in this process: a run leaves nothing behind that the next one
+// would see (the game's session ends with it).
+Outcome Play(const Assets& assets, const SoakOptions& options) {
     Outcome o;
-    std::ifstream in(dir / "result.txt");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty())
-            continue;
-        const std::string rest = line.size() > 2 ? line.substr(2) : "";
-        if (line.rfind("started ", 0) == 0)
-            o.started = line == "started 1";
-        else if (line[0] == 'W')
-            o.r.windows.push_back(rest);
-        else if (line[0] == 'S')
-            o.r.sounds.push_back(rest);
-        else if (line[0] == 'P')
-            o.r.problems.push_back(rest);
-        else if (line[0] == 'N') {
-            std::istringstream n(rest);
-            SoakResult& r = o.r;
-            n >> r.finalHash >> r.tickHash >> r.ticks >> r.actions >> r.hourlyFrames >>
-                r.hoursSkipped >> r.nights >> r.monthsBooked >> r.monthsSkipped >>
-                r.monthsWithShopWindows >> r.flagsSet >> r.longestHold >> r.seconds >>
-                r.updateSeconds >> r.drawSeconds;
-            for (int64_t& k : r.actionsByKind)
-                n >> k;
-        }
+    SoakRun run(assets, options);
+    o.started = run.NewGame();
+    if (o.started) {
+        o.r = run.Run();
+        o.r.save = run.Save();
     }
-    std::ifstream save(dir / "save.bin", std::ios::binary);
-    o.r.save = {std::istreambuf_iterator<char>(save), {}};
     return o;
 }
-
-// A soak in a child process (a game run leaves state behind that a second
-// run in the same process would inherit).
-class Child {
-  public:
-    Child(const Assets& assets, const SoakOptions& options) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            Outcome o;
-            {
-                SoakRun run(assets, options);
-                o.started = run.NewGame();
-                if (o.started) {
-                    o.r = run.Run();
-                    o.r.save = run.Save();
-                }
-            }
-            Write(dir_.path, o);
-            _exit(0);
-        }
-    }
-    Outcome Wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the soak's process died";
-        return Read(dir_.path);
-    }
-
-  private:
-    Folder dir_;
-    pid_t pid_ = -1;
-};
 
 SoakOptions Options(int64_t seed, int months) {
     SoakOptions o;
@@ -160,8 +78,8 @@ class Soak : public ::testing::Test {
 };
 
 TEST_F(Soak, AMonthFromTheNewGameHoldsAndRepeatsFromItsSeed) {
-    Child first(assets, Options(1, 1)), again(assets, Options(1, 1)), other(assets, Options(2, 1));
-    const Outcome a = first.Wait(), b = again.Wait(), c = other.Wait();
+    const Outcome a = Play(assets, Options(1, 1)), b = Play(assets, Options(1, 1)),
+                  c = Play(assets, Options(2, 1));
     ExpectHeld(a, 1);
     EXPECT_EQ(a.r.ticks, b.r.ticks);
     EXPECT_EQ(a.r.windows, b.r.windows);
@@ -177,8 +95,7 @@ TEST_F(Soak, AMonthFromTheNewGameHoldsAndRepeatsFromItsSeed) {
 TEST_F(Soak, AYearFromTheNewGameHolds) {
     if (!std::getenv("SWEETSHOP_SOAK_YEAR"))
         GTEST_SKIP() << "the year runs with SWEETSHOP_SOAK_YEAR set";
-    Child year(assets, Options(3, 12)), again(assets, Options(3, 12));
-    const Outcome a = year.Wait(), b = again.Wait();
+    const Outcome a = Play(assets, Options(3, 12)), b = Play(assets, Options(3, 12));
     ExpectHeld(a, 12);
     // A year repeats from its seed as a month does.
     EXPECT_EQ(a.r.ticks, b.r.ticks);
