@@ -165,7 +165,19 @@ void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
 bool BootForm::Init() {
     MyFormBase::Init();
     AppData* app = AppData::GetInstance();
-    if (OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); }) && Config::DEBUG)
+    const bool first = OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); });
+    // The system record changes many times on the way to the title; it is
+    // written once, when the loader is through (Run). A first run's record
+    // is written before: it is the whole generation a damaged one goes back to.
+    hold_.emplace();
+    struct Unhold {
+        BootForm* self;
+        ~Unhold() {
+            if (!self->th_)
+                self->hold_.reset();
+        }
+    } unhold{this};
+    if (first && Config::DEBUG)
         ImportDeveloperSave(*app);
     app->SetSysInt(AppData::SYSSAVEI_PADMODE, 1);
     Graphics::SetOutlineWidth(0.5f);
@@ -417,7 +429,10 @@ void BootForm::ClassLoad() {
 void BootForm::Run() {
     struct Done {
         BootForm* self;
-        ~Done() { self->running_.store(false, std::memory_order_release); }
+        ~Done() {
+            self->hold_.reset();
+            self->running_.store(false, std::memory_order_release);
+        }
     } done{this};
     AppData* app = AppData::GetInstance();
     auto log = [](const std::exception& e) {
@@ -465,6 +480,13 @@ void BootForm::Run() {
             Fail(BootLinks::Get().httpErrorText() + String(u"<br>ERROR_VQ"));
             return;
         }
+    }
+    try {
+        hold_->Release();
+    } catch (const std::exception& e) {
+        log(e);
+        Fail(ExceptionMessage(e));
+        return;
     }
     if (formMan_->GetFormsNum() == 0)
         return;

@@ -242,6 +242,12 @@ void FileByteStore::Put(std::string_view key, std::span<const uint8_t> value) {
     WriteFileAtomic(FileOf(key), value);
 }
 
+void FileByteStore::PutKeepingPrevious(std::string_view key, std::string_view previous,
+                                       std::span<const uint8_t> value) {
+    std::lock_guard lock(mu_);
+    WriteFileAtomicKeepingPrevious(FileOf(key), FileOf(previous), value);
+}
+
 std::optional<std::vector<uint8_t>> FileByteStore::Get(std::string_view key) const {
     std::lock_guard lock(mu_);
     try {

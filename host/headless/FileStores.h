@@ -47,6 +47,9 @@ class FileByteStore final : public ByteStore {
     std::optional<std::vector<uint8_t>> Get(std::string_view key) const override;
     void Remove(std::string_view key) override;
     std::vector<std::string> Keys() const override;
+    // The old file renamed aside: one flush of the new file and one of the folder.
+    void PutKeepingPrevious(std::string_view key, std::string_view previous,
+                            std::span<const uint8_t> value) override;
 
   private:
     std::string FileOf(std::string_view key) const;
