@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "host/api/Preferences.h"
 
@@ -35,6 +36,8 @@ class FilePreferences final : public Preferences {
     mutable std::mutex mu_;
     std::map<std::string, Value, std::less<>> values_;
     bool damaged_ = false;
+    std::mutex saveMu_;            // one Save at a time, taken before mu_
+    std::vector<uint8_t> onDisk_;  // the file's bytes as last read or written
 };
 
 // Byte-array records, one file per key in a folder; the file name is the key in hex,
