@@ -244,15 +244,17 @@ bool BootForm::AskResetDamagedSystem() {
 void BootForm::MakeFirstRecords(AppData& app) {
     RecordStore::CreateRecordStore();
     Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    app.InitSystemSaveData();
+    app.MarkExistingGame();
+    // The system record is written before the empty records are made: as
+    // the first, it would only be an empty one written over at once.
+    app.SaveSystem();
     // Only the records missing: a game record left without its system
     // record keeps its number.
     for (int32_t size : RS_RECORD_SIZES)
         if (store->GetNumRecords() < int32_t(std::size(RS_RECORD_SIZES)))
             store->AddRecord(size);
     store->CloseRecordStore();
-    app.InitSystemSaveData();
-    app.MarkExistingGame();
-    app.SaveSystem();
 }
 
 void BootForm::ImportDeveloperSave(AppData& app) {
