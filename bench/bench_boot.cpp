@@ -2,7 +2,8 @@
 // frame, on the built content, over a fresh data folder each time (a first
 // run: the records are made), with the boot frame's pause injected as none
 // and the host's fixed clock, as the scripted game runs in CI. The target is
-// under 100 ms; the ratio to it is printed.
+// under 100 ms; the ratio to it is printed. The whole program's start, beside
+// /bin/true, is bench/boot_process.sh (target bench_boot_process).
 
 #include <benchmark/benchmark.h>
 

@@ -77,6 +77,55 @@ String WithDat(const String& name) {
     return name.EndsWith(String(u".dat")) ? name : name + u".dat";
 }
 
+// The writes a WriteHold keeps, in the order first made. Its lock is taken
+// before the class-wide one, never while that one is held.
+struct Kept {
+    bool prefs = false;
+    Ref<Storage> storage;  // in file mode
+    String name;
+    String previous;
+    ByteArray stored;
+};
+
+struct Holds {
+    std::mutex mu;
+    int depth = 0;
+    std::vector<Kept> kept;
+};
+
+Holds& H() {
+    static Holds holds;
+    return holds;
+}
+
+bool SamePlace(const Kept& k, bool prefs, const Storage* storage) {
+    return k.prefs == prefs && (prefs || k.storage.get() == storage);
+}
+
+void WriteThrough(const Kept& k) {
+    if (k.prefs) {
+        HostCall([&] {
+            Prefs().PutKeepingPrevious(k.name.ToUtf8(), k.previous.ToUtf8(), Span(k.stored));
+            return 0;
+        });
+    } else {
+        k.storage->WriteKeepingPrevious(k.name, k.previous, k.stored);
+    }
+}
+
+// With the holds' lock held. Written in order; a failure drops the rest.
+void WriteKept(std::vector<Kept>& kept) {
+    std::vector<Kept> todo;
+    todo.swap(kept);
+    for (const Kept& k : todo)
+        WriteThrough(k);
+}
+
+void WriteAllKept() {
+    std::lock_guard lock(H().mu);
+    WriteKept(H().kept);
+}
+
 constexpr int32_t kDialogYesNo = 3;
 constexpr int32_t kButtonYes = 4;
 
@@ -214,6 +263,7 @@ bool Replaying() {
 }  // namespace
 
 void RecordStore::Put(const String& name, const ByteArray& stored) {
+    WriteAllKept();
     if (UsePreference() && Replaying()) {
         Storage::ShadowWrite("prefs:" + name.ToUtf8(), Span(stored));
         return;
@@ -228,33 +278,82 @@ void RecordStore::Put(const String& name, const ByteArray& stored) {
     }
 }
 
-void RecordStore::PutKeepingPrevious(const String& name, const String& previous,
-                                     const ByteArray& stored) {
-    if (UsePreference() && Replaying()) {
-        Storage::ShadowWrite("prefs:" + name.ToUtf8(), Span(stored));
-        return;
-    }
-    if (UsePreference()) {
-        HostCall([&] {
-            host::ByteStore& prefs = Prefs();
-            const std::string key = name.ToUtf8();
-            if (auto old = prefs.Get(key))
-                prefs.Put(previous.ToUtf8(), std::span<const uint8_t>(old->data(), old->size()));
-            prefs.Put(key, Span(stored));
-            return 0;
-        });
-    } else {
-        storage_->WriteKeepingPrevious(name, previous, stored);
+RecordStore::WriteHold::WriteHold() {
+    std::lock_guard lock(H().mu);
+    ++H().depth;
+}
+
+RecordStore::WriteHold::~WriteHold() {
+    try {
+        Release();
+    } catch (const std::exception& e) {
+        Log::Info(&e);
     }
 }
 
+void RecordStore::WriteHold::Release() {
+    if (!held_)
+        return;
+    held_ = false;
+    std::lock_guard lock(H().mu);
+    if (--H().depth == 0)
+        WriteKept(H().kept);
+}
+
+void RecordStore::PutKeepingPrevious(const String& name, const String& previous,
+                                     const ByteArray& stored) {
+    const bool prefs = UsePreference();
+    if (prefs && Replaying()) {
+        Storage::ShadowWrite("prefs:" + name.ToUtf8(), Span(stored));
+        return;
+    }
+    Kept write{prefs, prefs ? Ref<Storage>() : storage_, name, previous, stored};
+    std::lock_guard lock(H().mu);
+    // A replay's writes go to the storage's shadow, as they are made.
+    if (H().depth > 0 && !Replaying()) {
+        for (Kept& k : H().kept)
+            if (SamePlace(k, prefs, storage_.get()) && k.name == name) {
+                k.stored = stored;
+                return;
+            }
+        H().kept.push_back(std::move(write));
+        return;
+    }
+    WriteThrough(write);
+}
+
+bool RecordStore::ReadKept(const String& name, ByteArray* out) {
+    const bool prefs = UsePreference();
+    std::lock_guard lock(H().mu);
+    for (auto it = H().kept.begin(); it != H().kept.end(); ++it) {
+        if (!SamePlace(*it, prefs, storage_.get()))
+            continue;
+        if (it->name == name) {
+            // Reads unscramble in place.
+            *out = it->stored.Clone();
+            return true;
+        }
+        if (it->previous == name) {
+            // The previous generation is the one the write will rotate aside.
+            WriteThrough(*it);
+            H().kept.erase(it);
+            return false;
+        }
+    }
+    return false;
+}
+
 bool RecordStore::Has(const String& name) {
+    if (ByteArray kept; ReadKept(name, &kept))
+        return true;
     if (UsePreference())
         return HostCall([&] { return Prefs().Get(name.ToUtf8()).has_value(); });
     return storage_->Exists(name);
 }
 
 ByteArray RecordStore::Get(const String& name) {
+    if (ByteArray kept; ReadKept(name, &kept))
+        return kept;
     ByteArray bytes;
     if (UsePreference()) {
         auto value = HostCall([&] { return Prefs().Get(name.ToUtf8()); });
@@ -267,6 +366,7 @@ ByteArray RecordStore::Get(const String& name) {
 }
 
 void RecordStore::Remove(const String& name) {
+    WriteAllKept();
     if (UsePreference() && Replaying()) {
         Storage::ShadowDelete("prefs:" + name.ToUtf8());
         return;
@@ -282,6 +382,7 @@ void RecordStore::Remove(const String& name) {
 }
 
 JArray<String> RecordStore::Names() {
+    WriteAllKept();
     if (!UsePreference())
         return storage_->GetFiles();
     std::vector<std::string> keys = HostCall([&] { return Prefs().Keys(); });
@@ -492,6 +593,8 @@ int32_t RecordStore::GetRecordSize(int32_t rcId) {
     if (rcId < 0 || rcId >= RecordFile::RECORD_MAX)
         return -1;
     const String name = RecordFile::Name(rsId_, rcId);
+    if (ByteArray kept; ReadKept(name, &kept))
+        return kept.Length();
     if (UsePreference()) {
         auto value = HostCall([&] { return Prefs().Get(name.ToUtf8()); });
         return value ? int32_t(value->size()) : -1;
@@ -523,6 +626,7 @@ void RecordStore::WriteAllRecords(const ByteArray& data) {
 }
 
 void RecordStore::PreferencesToFile() {
+    WriteAllKept();
     if (UsePreference())
         return;
     Ref<Storage> root = RootStorage();
@@ -556,6 +660,7 @@ void RecordStore::PreferencesToFile() {
 }
 
 void RecordStore::FileToPreferences() {
+    WriteAllKept();
     if (!UsePreference())
         return;
     Ref<Storage> root = RootStorage();
@@ -640,6 +745,10 @@ void RecordStore::InstallHooks() {
 }
 
 void RecordStore::ResetForTest() {
+    {
+        std::lock_guard lock(H().mu);
+        H().kept.clear();
+    }
     std::lock_guard lock(S().mu);
     S().root = Ref<Storage>();
     S().usePreference = false;

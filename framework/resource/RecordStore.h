@@ -72,6 +72,26 @@ class RecordStore : public core::Object {
     // files, the resource name with ".dat".
     static core::String GetFileName(int32_t rsId, int32_t rcId);
 
+    // While a hold stands, record writes (WriteRecord) stay in memory, the
+    // last one of each record winning, and reach the store when the last hold
+    // ends: a run of writes, such as a start's, costs one durable write a
+    // record. Reads see the kept bytes; any other operation writes them
+    // first. A kept write is not durable before Release returns, and one cut
+    // off leaves the record as it stood before the hold.
+    class WriteHold {
+      public:
+        WriteHold();
+        ~WriteHold();  // releases; a failed write is logged
+        WriteHold(const WriteHold&) = delete;
+        WriteHold& operator=(const WriteHold&) = delete;
+        // Writes the kept records when it ends the last hold; raises what
+        // WriteRecord raises, the records not written left as they stood.
+        void Release();
+
+      private:
+        bool held_ = true;
+    };
+
     static core::Ref<RecordStore> OpenRecordStore(int32_t rsId);
     // A store with its own key; on its own storage when assemblyName is not empty.
     static core::Ref<RecordStore> OpenRecordStore(int32_t rsId, const core::String& assemblyName,
@@ -162,6 +182,9 @@ class RecordStore : public core::Object {
     void PutKeepingPrevious(const core::String& name, const core::String& previous,
                             const core::ByteArray& stored);
     core::ByteArray Get(const core::String& name);
+    // A held write's bytes for name; a read of its previous generation
+    // writes it first.
+    bool ReadKept(const core::String& name, core::ByteArray* out);
     core::ByteArray DecodeCurrent(int32_t rcId);
     bool Has(const core::String& name);
     void Remove(const core::String& name);

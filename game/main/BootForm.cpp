@@ -165,7 +165,19 @@ void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
 bool BootForm::Init() {
     MyFormBase::Init();
     AppData* app = AppData::GetInstance();
-    if (OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); }) && Config::DEBUG)
+    const bool first = OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); });
+    // The system record changes many times on the way to the title; it is
+    // written once, when the loader is through (Run). A first run's record
+    // is written before: it is the whole generation a damaged one goes back to.
+    hold_.emplace();
+    struct Unhold {
+        BootForm* self;
+        ~Unhold() {
+            if (!self->th_)
+                self->hold_.reset();
+        }
+    } unhold{this};
+    if (first && Config::DEBUG)
         ImportDeveloperSave(*app);
     app->SetSysInt(AppData::SYSSAVEI_PADMODE, 1);
     Graphics::SetOutlineWidth(0.5f);
@@ -232,15 +244,17 @@ bool BootForm::AskResetDamagedSystem() {
 void BootForm::MakeFirstRecords(AppData& app) {
     RecordStore::CreateRecordStore();
     Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    app.InitSystemSaveData();
+    app.MarkExistingGame();
+    // The system record is written before the empty records are made: as
+    // the first, it would only be an empty one written over at once.
+    app.SaveSystem();
     // Only the records missing: a game record left without its system
     // record keeps its number.
     for (int32_t size : RS_RECORD_SIZES)
         if (store->GetNumRecords() < int32_t(std::size(RS_RECORD_SIZES)))
             store->AddRecord(size);
     store->CloseRecordStore();
-    app.InitSystemSaveData();
-    app.MarkExistingGame();
-    app.SaveSystem();
 }
 
 void BootForm::ImportDeveloperSave(AppData& app) {
@@ -417,7 +431,10 @@ void BootForm::ClassLoad() {
 void BootForm::Run() {
     struct Done {
         BootForm* self;
-        ~Done() { self->running_.store(false, std::memory_order_release); }
+        ~Done() {
+            self->hold_.reset();
+            self->running_.store(false, std::memory_order_release);
+        }
     } done{this};
     AppData* app = AppData::GetInstance();
     auto log = [](const std::exception& e) {
@@ -465,6 +482,13 @@ void BootForm::Run() {
             Fail(BootLinks::Get().httpErrorText() + String(u"<br>ERROR_VQ"));
             return;
         }
+    }
+    try {
+        hold_->Release();
+    } catch (const std::exception& e) {
+        log(e);
+        Fail(ExceptionMessage(e));
+        return;
     }
     if (formMan_->GetFormsNum() == 0)
         return;

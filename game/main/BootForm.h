@@ -10,11 +10,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "framework/core/JArray.h"
 #include "framework/core/JThread.h"
 #include "framework/core/String.h"
+#include "framework/resource/RecordStore.h"
 #include "game/boot/MyFormBase.h"
 
 namespace tovel::vanta::ui {
@@ -150,6 +152,8 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
     core::ByteArray regist_;
     core::Ref<java::lang::JThread> th_;
     std::atomic<bool> running_{false};
+    // The start's record writes, made once the loader is through.
+    std::optional<tovel::vanta::util::RecordStore::WriteHold> hold_;
     core::Ref<tovel::vanta::ui::ResourceManager> resLoad_;
 
     static inline std::vector<std::shared_ptr<void>>* classLoad_ = nullptr;

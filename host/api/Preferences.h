@@ -34,6 +34,15 @@ class ByteStore {
     virtual std::optional<std::vector<uint8_t>> Get(std::string_view key) const = 0;  // or none
     virtual void Remove(std::string_view key) = 0;      // no error when absent
     virtual std::vector<std::string> Keys() const = 0;  // every key, sorted
+    // Put, the value it replaces (when there is one) kept under `previous`
+    // first, so a stop at any point leaves one whole generation under either
+    // key. A store that can rename does it without copying the old value.
+    virtual void PutKeepingPrevious(std::string_view key, std::string_view previous,
+                                    std::span<const uint8_t> value) {
+        if (auto old = Get(key))
+            Put(previous, std::span<const uint8_t>(old->data(), old->size()));
+        Put(key, value);
+    }
 };
 
 }  // namespace host

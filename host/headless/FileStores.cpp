@@ -116,7 +116,11 @@ bool FilePreferences::Load() {
                 return false;
         }
     }
-    return r.ok && r.at == bytes.size();
+    if (!r.ok || r.at != bytes.size()) {
+        return false;
+    }
+    onDisk_ = std::move(bytes);
+    return true;
 }
 
 int32_t FilePreferences::GetInt(std::string_view key, int32_t def) const {
@@ -188,6 +192,7 @@ void FilePreferences::DeleteAll() {
 }
 
 void FilePreferences::Save() {
+    std::lock_guard saving(saveMu_);
     std::vector<uint8_t> out(kMagic, kMagic + 4);
     {
         std::lock_guard lock(mu_);
@@ -211,7 +216,13 @@ void FilePreferences::Save() {
             }
         }
     }
+    // Settings are often saved again unchanged; there is no older generation
+    // to rotate, so the file already holds all a write would give it.
+    if (out == onDisk_) {
+        return;
+    }
     WriteFileAtomic(path_, out);
+    onDisk_ = std::move(out);
 }
 
 // ---- byte store ------------------------------------------------------------------------
@@ -240,6 +251,12 @@ std::string FileByteStore::FileOf(std::string_view key) const {
 void FileByteStore::Put(std::string_view key, std::span<const uint8_t> value) {
     std::lock_guard lock(mu_);
     WriteFileAtomic(FileOf(key), value);
+}
+
+void FileByteStore::PutKeepingPrevious(std::string_view key, std::string_view previous,
+                                       std::span<const uint8_t> value) {
+    std::lock_guard lock(mu_);
+    WriteFileAtomicKeepingPrevious(FileOf(key), FileOf(previous), value);
 }
 
 std::optional<std::vector<uint8_t>> FileByteStore::Get(std::string_view key) const {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "host/api/Preferences.h"
 
@@ -35,6 +36,8 @@ class FilePreferences final : public Preferences {
     mutable std::mutex mu_;
     std::map<std::string, Value, std::less<>> values_;
     bool damaged_ = false;
+    std::mutex saveMu_;            // one Save at a time, taken before mu_
+    std::vector<uint8_t> onDisk_;  // the file's bytes as last read or written
 };
 
 // Byte-array records, one file per key in a folder; the file name is the key in hex,
@@ -47,6 +50,9 @@ class FileByteStore final : public ByteStore {
     std::optional<std::vector<uint8_t>> Get(std::string_view key) const override;
     void Remove(std::string_view key) override;
     std::vector<std::string> Keys() const override;
+    // The old file renamed aside: one flush of the new file and one of the folder.
+    void PutKeepingPrevious(std::string_view key, std::string_view previous,
+                            std::span<const uint8_t> value) override;
 
   private:
     std::string FileOf(std::string_view key) const;

@@ -268,4 +268,56 @@ TEST_F(RecordGenerationTest, PreferenceEntriesKeepTheirPreviousGeneration) {
     EXPECT_TRUE(prefs.Keys().empty());
 }
 
+// A run of writes under a hold is one write a record when the last hold ends:
+// one rotation, so the previous generation is the record as the hold found it.
+TEST_F(RecordGenerationTest, HeldWritesReachTheStoreOnceWhenTheLastHoldEnds) {
+    for (const bool prefs : {false, true}) {
+        SCOPED_TRACE(prefs ? "preferences" : "files");
+        Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+        Config::VANTA_EDITOR = false;
+        Config::DEBUG = false;
+        RecordStore::SetPreferenceMode(prefs);
+        ASSERT_EQ(RecordStore::IsPreferenceMode(), prefs);
+        auto& bytes = fx.Host().GetByteStore();
+        auto stored = [&](const std::string& name) {
+            if (!prefs)
+                return fs::exists(Rs(name)) ? FileBytes(name) : std::vector<uint8_t>();
+            return bytes.Get(name).value_or(std::vector<uint8_t>());
+        };
+        auto store = RecordStore::OpenRecordStore(0);
+        store->RemoveAllRecord();
+        store->WriteRecord(1, Bytes("before"));
+        store->WriteRecord(2, Bytes("two"));
+        const std::vector<uint8_t> before = stored("0001");
+        {
+            RecordStore::WriteHold outer;
+            RecordStore::WriteHold inner;
+            store->WriteRecord(1, Bytes("held"));
+            store->WriteRecord(1, Bytes("last"));
+            store->WriteRecord(2, Bytes("two again"));
+            EXPECT_EQ(Text(store->ReadRecord(1)), "last") << "reads see the kept write";
+            EXPECT_EQ(Text(store->ReadRecord(1)), "last") << "a read leaves it as kept";
+            EXPECT_TRUE(store->HasContent(1));
+            EXPECT_EQ(stored("0001"), before);
+            inner.Release();
+            EXPECT_EQ(stored("0001"), before) << "an outer hold still stands";
+            // The previous generation it would rotate aside is read: written first.
+            EXPECT_EQ(Text(store->ReadGeneration(2, Generation::Previous)), "two");
+            EXPECT_EQ(Text(store->ReadGeneration(2, Generation::Current)), "two again");
+            // Listing the store writes every kept record first.
+            store->WriteRecord(4, Bytes("four"));
+            EXPECT_EQ(store->GetNumRecords(), 5);
+            EXPECT_FALSE(stored("0004").empty());
+            store->WriteRecord(1, Bytes("after the list"));
+            EXPECT_EQ(stored("0001.prev"), before) << "the list wrote record 1 once";
+            outer.Release();
+        }
+        EXPECT_EQ(Text(store->ReadRecord(1)), "after the list");
+        EXPECT_EQ(Text(store->ReadGeneration(1, Generation::Previous)), "last");
+        // Without a hold a write is on the store when it returns.
+        store->WriteRecord(2, Bytes("direct"));
+        EXPECT_EQ(Text(store->ReadGeneration(2, Generation::Previous)), "two again");
+    }
+}
+
 }  // namespace

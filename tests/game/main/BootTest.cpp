@@ -63,6 +63,19 @@ TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
         Ref<RecordStore> store = RecordStore::OpenRecordStore(game::main::RS_SYSTEM);
         EXPECT_EQ(store->GetNumRecords(), 3);
         EXPECT_GT(store->ReadRecord(0).Length(), 0);  // the system record, saved
+        // Written as first made, then once more by the time the title opens,
+        // with everything the start set: the generation that last write
+        // replaced is the first one.
+        Ref<AppData::Property> saved = AppData::NewSystemData();
+        saved->Load(store->ReadRecord(0));
+        EXPECT_EQ(saved->ints[AppData::SYSSAVEI_REGIST_WAIT],
+                  DefaultSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 2);
+        EXPECT_GT(saved->bins[AppData::SYSSAVEB_IMG_ATLAS].Length(), 0);
+        Ref<AppData::Property> previous = AppData::NewSystemData();
+        previous->Load(store->ReadGeneration(0, RecordStore::Generation::Previous));
+        EXPECT_EQ(previous->ints[AppData::SYSSAVEI_REGIST_WAIT],
+                  DefaultSysInt(AppData::SYSSAVEI_REGIST_WAIT));
+        EXPECT_EQ(previous->bins[AppData::SYSSAVEB_IMG_ATLAS].Length(), 0);
         EXPECT_EQ(store->ReadRecord(1).Length(), 0);  // the game record, empty
         EXPECT_EQ(store->ReadRecord(2).Length(), 0);
         AppData& state = run.State();

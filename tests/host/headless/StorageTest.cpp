@@ -119,6 +119,42 @@ TEST(PrefsFile, TypedValuesSurviveARestart) {
     EXPECT_FALSE(p.Has("volume"));
 }
 
+// A save that would give the file the bytes it holds leaves it alone (no
+// flush); any change, or a file set aside as damaged, is written.
+TEST(PrefsFile, AnUnchangedSaveWritesNothing) {
+    testing::TempDir dir;
+    const std::string path = dir / "prefs.dat";
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    {
+        FilePreferences p(path);
+        p.SetInt("n", 1);
+        p.Save();
+        const ino_t first = inode();
+        ASSERT_NE(first, ino_t(0));
+        p.SetInt("n", 1);
+        p.Save();
+        EXPECT_EQ(inode(), first);
+        p.SetInt("n", 2);
+        p.Save();
+        EXPECT_NE(inode(), first);
+    }
+    const ino_t saved = inode();
+    {
+        FilePreferences p(path);  // as read at the start
+        p.Save();
+        EXPECT_EQ(inode(), saved);
+    }
+    WriteFileAtomic(path, Bytes("XXXX"));
+    FilePreferences p(path);
+    ASSERT_TRUE(p.LoadedDamagedFile());
+    p.Save();
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(FilePreferences(path).LoadedDamagedFile(), false);
+}
+
 TEST(PrefsFile, DamagedFilesAreSetAsideNotTrusted) {
     testing::TempDir dir;
     const std::string path = dir / "prefs.dat";
