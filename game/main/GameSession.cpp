@@ -8,7 +8,6 @@
 #include "game/boot/Main.h"
 #include "game/boot/SurfaceManager.h"
 #include "game/data/GatyaItem.h"
-#include "game/floor/Dendou.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/making/ProductionWindows.h"
@@ -75,7 +74,6 @@ void GameSession::End() {
     WindowDrawLinks::Reset();
     manage::ShopWindowLinks::Reset();
     save::SaveLinks::Reset();
-    floor::DendouLinks::Reset();
     making::ProductionWindows::Reset();
 }
 
