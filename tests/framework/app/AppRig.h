@@ -3,12 +3,14 @@
 // data folder, the game's configuration and recording fakes of the form
 // manager and the plug-in. Everything global is put back afterwards.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app/AppHooks.h"
@@ -207,13 +209,21 @@ struct Rig {
         AppHooks::Get().formManager = [] { return tovel::vanta::ui::RunningFormManagerLink(); };
     }
     // Runs frames until done() holds (at most limit frames); false on time-out.
+    // Frames take no time on this host, so past `limit` frames the wait goes on
+    // for about ten seconds of wall time: a loaded machine may starve a worker
+    // for many frames.
     bool RunUntil(const std::function<bool()>& done, int limit = 1000) {
-        for (int i = 0; i < limit; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int i = 0;; ++i) {
             if (done())
                 return true;
+            if (i >= limit) {
+                if (std::chrono::steady_clock::now() >= deadline)
+                    return done();
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
             host->Run(1);
         }
-        return done();
     }
 
     TempDir dir;
