@@ -21,9 +21,9 @@ struct Idle : host::Application {
     void OnGui(host::GuiEventType) override {}
 };
 
-class DropWindows final : public game::main::ScreenWindows {
+class DropWindows final : public game::screen::ScreenWindows {
   public:
-    void Open(game::main::GameForm&, const core::Ref<game::main::SubForm>&, int32_t,
+    void Open(game::screen::GameForm&, const core::Ref<game::windows::SubForm>&, int32_t,
               const core::String&) override {
         ++opened;
     }

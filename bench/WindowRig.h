@@ -32,15 +32,15 @@
 
 namespace windowrig {
 
-using game::main::AppData;
-using game::main::GameView;
-using game::main::SubForm;
+using game::boot::GameView;
+using game::state::AppData;
+using game::windows::SubForm;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
-class Backdrop : public game::main::MyFormBase {
+class Backdrop : public game::boot::MyFormBase {
   public:
-    Backdrop() : MyFormBase(AppData::FORMID_GAME) {}
+    Backdrop() : game::boot::MyFormBase(AppData::FORMID_GAME) {}
     void Draw(Graphics* g) override {
         for (int32_t y = 0; y < 300; y += 20) {
             g->SetColor(y % 40 ? int32_t(0xFFB3E5FC) : int32_t(0xFFE1F5FE));
@@ -99,7 +99,7 @@ class Workload {
         c.resBack_ = Set("back", "back.dat");
         c.resEffect_ = Set("effect", "effect.dat");
         c.resBox_ = Set("box", "box.dat");
-        game::main::WorldState::Get().titleNow_ = false;
+        game::state::WorldState::Get().titleNow_ = false;
         GameView::SetInstance(&view);
         GameView::ResetForTest();
         sweetshop::test::LoadViewArt();  // the page arrows and buttons, as the game loads them
@@ -124,7 +124,7 @@ class Workload {
         GameView::ResetForTest();
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::ResetInputHooks();
-        game::main::MyFormBase::apdat_ = nullptr;
+        game::boot::MyFormBase::apdat_ = nullptr;
         tovel::vanta::ui::TextDrawing::ResetForTest();
         tovel::vanta::ui::TextLayout::ResetForTest();
         tovel::common::cfg::Config::DEBUG = debug_;
@@ -162,7 +162,7 @@ class Workload {
     core::Ref<AppData> app;
     GameView view;
     ViewSurfaces surfaces{view};
-    core::Ref<game::main::FormManager> manager = core::New<game::main::FormManager>();
+    core::Ref<game::boot::FormManager> manager = core::New<game::boot::FormManager>();
     core::Ref<Backdrop> backdrop;
     std::vector<SubForm*> shown;
     bool debug_ = false;

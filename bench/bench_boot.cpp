@@ -14,16 +14,16 @@
 
 namespace {
 
-using sweetshop::test::AppData;
+using game::state::AppData;
 using sweetshop::test::Assets;
 using sweetshop::test::GameRun;
 
 constexpr double kTargetMs = 100;
 
 // The title's place when no title screen is installed.
-class TitleStandIn final : public game::main::MyFormBase {
+class TitleStandIn final : public game::boot::MyFormBase {
   public:
-    TitleStandIn() : MyFormBase(AppData::FORMID_TITLE) {}
+    TitleStandIn() : game::boot::MyFormBase(AppData::FORMID_TITLE) {}
 };
 
 void BM_BootToTitle(benchmark::State& state) {

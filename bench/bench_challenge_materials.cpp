@@ -7,15 +7,15 @@
 #include "game/halloffame/ChallengeMaterials.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace {
 
 void BM_ChallengeMaterialsFiveJudges(benchmark::State& state) {
-    game::main::WorldState::Reset();
-    game::data::MaterialList::Create();
-    auto& s = game::main::MakingState::Get();
+    game::state::WorldState::Reset();
+    game::sweets::MaterialList::Create();
+    auto& s = game::state::MakingState::Get();
     s.dendouJudgeMax_ = 5;
     s.dendouJudge1_like = {0, 1, 2, 3};
     s.dendouJudge2_like = {4, 5, 6, 7};
@@ -24,7 +24,7 @@ void BM_ChallengeMaterialsFiveJudges(benchmark::State& state) {
     s.dendouJudge5_like = {1, 6, 9, 12};
     for (auto _ : state) {
         game::halloffame::CheckAvailableDendouSucret(5, 10);
-        benchmark::DoNotOptimize(game::data::WorldSweets::Get().availDeco_.size());
+        benchmark::DoNotOptimize(game::sweets::WorldSweets::Get().availDeco_.size());
     }
 }
 BENCHMARK(BM_ChallengeMaterialsFiveJudges)->Unit(benchmark::kMicrosecond);

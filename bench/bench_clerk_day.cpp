@@ -34,9 +34,9 @@ namespace {
 using game::data::Shelf;
 using game::data::ShopObjects;
 using game::floor::Human;
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::AppData;
+using game::state::WorldState;
 namespace fl = game::floor;
 namespace mk = game::making;
 
@@ -50,12 +50,12 @@ struct Day {
     Human* kitchen = nullptr;
 
     Day() {
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = core::New<sweetshop::test::NoSaveStore>();
         app = AppData::Create(setup);
         app->SetSaveData(AppData::NewSaveData());
         WorldState::Reset();
-        game::main::MakingState::Rebuild();
+        game::state::MakingState::Rebuild();
         game::save::HeldWorld::Get().humans_.clear();
         game::save::HeldWorld::Get().clerk_.clear();
         fl::CreateAllCharaData();

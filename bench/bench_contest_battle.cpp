@@ -12,7 +12,7 @@
 
 namespace {
 
-using windowrig::SubForm;
+using game::windows::SubForm;
 
 void Battle(benchmark::State& state, int32_t id) {
     windowrig::Workload w;
@@ -20,7 +20,7 @@ void Battle(benchmark::State& state, int32_t id) {
     game::floor::CreateAllCharaData();
     game::floor::CreateAllClerkData();
     game::contest::InstallContestWindowKinds();
-    auto& world = game::main::WorldState::Get();
+    auto& world = game::state::WorldState::Get();
     world.clerkManage_[0] = 1;
     auto& renderer = w.rig.host.Renderer();
     int64_t allocs = 0, firstAllocs = 0, battles = 0;

@@ -30,8 +30,8 @@ namespace {
 
 namespace fl = game::floor;
 using game::floor::Human;
-using game::main::AppData;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::WorldState;
 
 constexpr double kTargetMs = 10.0;
 constexpr int32_t kTicks = 1000;
@@ -89,7 +89,7 @@ void BM_BusyBusinessHour(benchmark::State& state) {
     host::headless::HeadlessHost host(idle, options);
     core::HostContext::Scope scope(&host);
 
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<sweetshop::test::NoSaveStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();

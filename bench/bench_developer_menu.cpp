@@ -22,23 +22,23 @@
 
 namespace {
 
-using game::main::AppData;
+using game::state::AppData;
 using tovel::vanta::ui::Canvas;
 
 void BM_DeveloperMenuFrame(benchmark::State& state) {
     rendertest::Rig rig;
     tovel::vanta::ui::TextDrawing::Install();
     tovel::vanta::ui::TextLayout::ResetForTest();
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<sweetshop::test::NoSaveStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
     app->SetSaveData(AppData::NewSaveData());
-    game::main::GameView view;
-    game::main::GameView::SetInstance(&view);
+    game::boot::GameView view;
+    game::boot::GameView::SetInstance(&view);
     {
-        auto manager = core::New<game::main::FormManager>();
-        auto menu = core::New<game::form::DebugForm>();
+        auto manager = core::New<game::boot::FormManager>();
+        auto menu = core::New<game::debug::DebugForm>();
         manager->Push(menu);
         manager->Execute();
         const bool draw = state.range(0) != 0;
@@ -60,7 +60,7 @@ void BM_DeveloperMenuFrame(benchmark::State& state) {
         manager->RemoveAllForms();
         manager->Execute();
     }
-    game::main::GameView::SetInstance(nullptr);
+    game::boot::GameView::SetInstance(nullptr);
     tovel::vanta::ui::TextLayout::ResetForTest();
     tovel::vanta::ui::TextDrawing::ResetForTest();
 }
@@ -74,11 +74,11 @@ BENCHMARK(BM_DeveloperMenuFrame)
     ->ReportAggregatesOnly();
 
 void BM_CheckTimeProbe(benchmark::State& state) {
-    game::main::WorldState& w = game::main::WorldState::Get();
+    game::state::WorldState& w = game::state::WorldState::Get();
     for (auto _ : state) {
         w.debugCheckCount = 1;
         for (int i = 0; i < 11; ++i)
-            game::main::GameForm::SetCheckTime();
+            game::screen::GameForm::SetCheckTime();
     }
     benchmark::DoNotOptimize(w.checkTime_[10]);
     state.SetItemsProcessed(state.iterations() * 11);

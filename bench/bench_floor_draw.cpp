@@ -43,9 +43,9 @@
 namespace {
 
 using game::floor::Human;
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::AppData;
+using game::state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 
@@ -58,13 +58,13 @@ core::Ref<tovel::vanta::ui::ResourceManager> LoadSet(const std::filesystem::path
 
 struct FloorFrame {
     FloorFrame() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::main::SceneLinks::Install(&links);
+        game::state::SceneLinks::Install(&links);
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         c.resCom_ = LoadSet(data / "com.dat");
         c.resBox_ = LoadSet(data / "box.dat");
         c.resEffect_ = LoadSet(data / "effect.dat");
@@ -116,8 +116,9 @@ struct FloorFrame {
                 h->SetFukidashi(game::floor::FUKIDASHI_OISII, 30, 0);
             if (i >= 10 && i < 20)
                 for (int32_t k = 0; k < 4; ++k)
-                    h->effectBurst_.emplace_back(game::data::Effect::ID_ONPU, 1, int32_t(h->x_),
-                                                 int32_t(h->y_) - 30, int32_t(h->y_), false);
+                    h->effectBurst_.emplace_back(game::data::effect::Effect::ID_ONPU, 1,
+                                                 int32_t(h->x_), int32_t(h->y_) - 30,
+                                                 int32_t(h->y_), false);
             people.push_back(std::move(h));
         }
 
@@ -133,15 +134,15 @@ struct FloorFrame {
     }
     ~FloorFrame() {
         people.clear();
-        game::main::SceneLinks::Install(nullptr);
+        game::state::SceneLinks::Install(nullptr);
         WorldState::Reset();
         app = nullptr;
-        game::main::GameContext::Rebuild();
+        game::state::GameContext::Rebuild();
     }
 
     // Out of line, so that a profile can collect the draw pass alone.
     [[gnu::noinline]] void Draw(Graphics* g) {
-        const game::main::Paint p(g);
+        const game::state::Paint p(g);
         AppData& a = *app;
         // As the scene list draws its entries: in one sprite run.
         const Graphics::SpriteRun run(*g);
@@ -162,7 +163,7 @@ struct FloorFrame {
     }
 
     rendertest::Rig rig{240, 300};
-    game::main::ShopSceneLinks links;
+    game::screen::ShopSceneLinks links;
     core::Ref<AppData> app;
     std::vector<std::unique_ptr<Human>> people;
 };

@@ -14,10 +14,10 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::FormManager;
-using game::main::MyFormBase;
-using game::main::StateLinks;
+using game::boot::FormManager;
+using game::boot::MyFormBase;
+using game::state::AppData;
+using game::state::StateLinks;
 
 using NoStore = sweetshop::test::NoSaveStore;
 
@@ -31,7 +31,7 @@ void BM_GameFormFrame(benchmark::State& state) {
     struct Quiet : tovel::vanta::form::FormHooks {
     } hooks;
     tovel::vanta::form::FormHooks::Install(&hooks);
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<NoStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();

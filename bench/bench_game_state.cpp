@@ -13,14 +13,14 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::CoinEntry;
-using game::main::CoinHistory;
+using game::state::AppData;
+using game::state::CoinEntry;
+using game::state::CoinHistory;
 
 using NoStore = sweetshop::test::NoSaveStore;
 
 core::Ref<AppData> FullHistory() {
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<NoStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->SetSaveData(AppData::NewSaveData());
@@ -39,7 +39,7 @@ void BM_AddPlatinumMedalOnFullHistory(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         for (int32_t i = 0; i < kGrants; ++i)
-            app->AddPlatinumMedal(1, game::main::CoinHistoryType::IN_GAME);
+            app->AddPlatinumMedal(1, game::state::CoinHistoryType::IN_GAME);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         grants += kGrants;
         benchmark::DoNotOptimize(app->GetCoinHistory().Size());

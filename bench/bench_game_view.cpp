@@ -25,9 +25,9 @@
 
 namespace {
 
-using game::main::GameView;
-using game::main::TouchEffect;
-using game::main::TouchEffectManager;
+using game::boot::GameView;
+using game::boot::TouchEffect;
+using game::boot::TouchEffectManager;
 using tovel::vanta::ui::Graphics;
 using O = tovel::vanta::ui::TouchOption;
 

@@ -33,10 +33,10 @@
 
 namespace {
 
-using game::main::WindowKinds;
-using game::main::WorldState;
 using game::making::MakingForm;
-using sweetshop::test::AppData;
+using game::state::AppData;
+using game::state::WorldState;
+using game::windows::WindowKinds;
 using sweetshop::test::Assets;
 using sweetshop::test::GameRun;
 using sweetshop::test::TopKind;
@@ -82,8 +82,8 @@ bool AtShop(GameRun& run) {
 // The five-judge challenge alone on the list, taken from the sub-menu.
 bool Taken(GameRun& run) {
     WorldState& w = WorldState::Get();
-    w.SetFlag(game::main::Flag::FLAG_DENDOU_APPEAR);
-    w.SetFlag(game::main::Flag::FLAG_FIRST_DENDOU);
+    w.SetFlag(game::state::Flag::FLAG_DENDOU_APPEAR);
+    w.SetFlag(game::state::Flag::FLAG_FIRST_DENDOU);
     game::travel::Trip::SetMakePointLimit(19);
     game::travel::Trip::SetMakePointNow(19);
     game::data::Dendou d;
@@ -124,8 +124,8 @@ struct Shape {
     int32_t stack = -1, pieces = -1;
     const void* top = nullptr;
     static Shape Now() {
-        auto* m = game::main::FormManager::GetInstance();
-        return {m ? m->GetFormsNum() : 0, game::data::Sweets::GetInstance().haveMaterial_.Size(),
+        auto* m = game::boot::FormManager::GetInstance();
+        return {m ? m->GetFormsNum() : 0, game::sweets::Sweets::GetInstance().haveMaterial_.Size(),
                 m ? m->GetTopForm().get() : nullptr};
     }
     bool operator==(const Shape&) const = default;

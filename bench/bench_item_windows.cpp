@@ -7,36 +7,36 @@
 // state (the lists live in the windows' buffers).
 
 #include "bench/WindowRig.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/manage/ItemWindows.h"
 
 namespace {
 
-using windowrig::SubForm;
+using game::windows::SubForm;
 
 struct ItemWorkload : windowrig::Workload {
     ItemWorkload() {
-        game::data::MaterialList::Create();
-        game::manage::InstallItemWindowKinds();
+        game::sweets::MaterialList::Create();
+        game::windows::manage::InstallItemWindowKinds();
     }
 };
 
 void BM_ItemUseEffectFrame(benchmark::State& state) {
     ItemWorkload w;
-    auto& world = game::main::WorldState::Get();
-    world.SetFlag(game::main::Flag::FLAG_FIRST_ITEM_TO_MATERIAL);
+    auto& world = game::state::WorldState::Get();
+    world.SetFlag(game::state::Flag::FLAG_FIRST_ITEM_TO_MATERIAL);
     world.haveEquipItemAll_.fill(0);
     world.haveEquipItemAll_[35] = 10;
-    for (int32_t id = 0; id < game::data::Material::MATERIAL_MASTER; ++id)
-        if (auto m = game::data::MaterialList::At(id);
-            m && m->genre_ == game::data::Material::GENRE_DECO) {
+    for (int32_t id = 0; id < game::sweets::Material::MATERIAL_MASTER; ++id)
+        if (auto m = game::sweets::MaterialList::At(id);
+            m && m->genre_ == game::sweets::Material::GENRE_DECO) {
             m->calory_ = 400;
-            game::data::WorldSweets::Get().materialList_ = {m};
+            game::sweets::WorldSweets::Get().materialList_ = {m};
             break;
         }
     SubForm::Shared().manage.selected_ = 0;
-    auto use = game::manage::MakeItemUseForm(core::String(), 0);
+    auto use = game::windows::manage::MakeItemUseForm(core::String(), 0);
     w.Open(use);
     auto& m = SubForm::Shared().manage;
     m.nowUseItemAmount_ = 10;
@@ -51,12 +51,12 @@ BENCHMARK(BM_ItemUseEffectFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()
 
 void BM_MerchantSixRowsFrame(benchmark::State& state) {
     ItemWorkload w;
-    auto& world = game::main::WorldState::Get();
+    auto& world = game::state::WorldState::Get();
     world.shop_item_stock.fill(0);
     for (int32_t id : {0, 2, 5, 11, 70, 75, 80})
         world.shop_item_stock[size_t(id)] = 3;
     w.app->AddMoney(1000000);
-    auto shop = game::manage::MakeBuyForm();
+    auto shop = game::windows::manage::MakeBuyForm();
     w.Open(shop);
     windowrig::MeasureDraw(state, w, 200);
 }

@@ -18,9 +18,9 @@
 #include "framework/text/TextDrawing.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/MyFormBase.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/boot/TouchEffect.h"
 #include "game/state/AppData.h"
 #include "tests/framework/app/AppRig.h"
@@ -29,15 +29,15 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::GamePad;
-using game::main::GameView;
-using game::main::SurfaceManager;
+using game::boot::GamePad;
+using game::boot::GameView;
+using game::boot::SurfaceManager;
+using game::state::AppData;
 using tovel::common::cfg::Config;
 using tovel::vanta::ui::Graphics;
 using O = tovel::vanta::ui::TouchOption;
 
-class NoStore final : public game::main::SaveStore {
+class NoStore final : public game::state::SaveStore {
   public:
     void Setup() override {}
     void SetResourceFiles(const core::JArray<core::String>&) override {}
@@ -47,9 +47,9 @@ class NoStore final : public game::main::SaveStore {
     bool KeepAside(int32_t, int32_t, const core::String&) override { return false; }
 };
 
-class Screen : public game::main::MyFormBase {
+class Screen : public game::boot::MyFormBase {
   public:
-    Screen() : MyFormBase(AppData::FORMID_GAME) {}
+    Screen() : game::boot::MyFormBase(AppData::FORMID_GAME) {}
     int32_t GetTouchValue(int32_t, int32_t) override { return 3; }
 };
 
@@ -69,12 +69,12 @@ class KeypadWorkload {
         rig.host->Run(3);
         rendertest::ResetRenderStatics();
         Config::DEBUG = true;  // the developer keys and row
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = core::New<NoStore>();
         app = AppData::Create(setup);
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        app->SetSysInt(game::main::SYSSAVEI_PADMODE, mode);
+        app->SetSysInt(game::state::SYSSAVEI_PADMODE, mode);
         GameView::SetInstance(&view);
         GameView::ResetForTest();
         GamePad::ResetForTest();
@@ -140,7 +140,7 @@ class KeypadWorkload {
     core::Ref<AppData> app;
     GameView view;
     std::unique_ptr<GamePad> pad;
-    core::Ref<game::main::FormManager> manager = core::New<game::main::FormManager>();
+    core::Ref<game::boot::FormManager> manager = core::New<game::boot::FormManager>();
     core::Ref<Screen> form = core::New<Screen>();
     Graphics g;
 

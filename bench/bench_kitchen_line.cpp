@@ -81,9 +81,9 @@ struct Line {
 };
 
 void BM_KitchenLineYear(benchmark::State& state) {
-    game::main::WorldState::Reset();
-    game::main::GameContext::Rebuild();
-    game::main::AppData::SetRandomSeed(20261229);
+    game::state::WorldState::Reset();
+    game::state::GameContext::Rebuild();
+    game::state::AppData::SetRandomSeed(20261229);
     Line line;
     for (int32_t t = 0; t < 3000; ++t)  // warm-up: the lists at their working size
         line.Tick(t);
@@ -107,7 +107,7 @@ void BM_KitchenLineYear(benchmark::State& state) {
     state.counters["quiet_tick_allocations"] = double(quietAllocations);
     state.counters["quiet_ticks_per_year"] = double(quietTicks) / double(state.iterations());
     state.counters["sweets_taken"] = double(line.taken);
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
 }
 BENCHMARK(BM_KitchenLineYear)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

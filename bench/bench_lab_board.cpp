@@ -16,8 +16,8 @@
 
 namespace {
 
-namespace lab = game::main::lab;
-using game::main::WorldState;
+namespace lab = game::screen;
+using game::state::WorldState;
 
 constexpr int32_t kMonthTicks = 3000;
 constexpr double kTargetMs = 60.0;
@@ -27,15 +27,15 @@ void Start() {
     WorldState& w = WorldState::Get();
     w.sugorokuNow_ = true;
     w.tiyokoPointNorma_ = 9999;
-    w.SetFlag(game::main::Flag::FLAG_FIRST_STOP_JP);
-    w.SetFlag(game::main::Flag::FLAG_FIRST_BECOME_JP);
+    w.SetFlag(game::state::Flag::FLAG_FIRST_STOP_JP);
+    w.SetFlag(game::state::Flag::FLAG_FIRST_BECOME_JP);
     lab::InitJpEffectAll();
 }
 
 void BM_LabBoardMonth(benchmark::State& state) {
     WorldState::Reset();
-    game::main::GameContext::Rebuild();
-    game::main::AppData::SetRandomSeed(20270101);
+    game::state::GameContext::Rebuild();
+    game::state::AppData::SetRandomSeed(20270101);
     int64_t allocations = 0, points = 0;
     double seconds = 0;
     for (auto _ : state) {

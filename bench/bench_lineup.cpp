@@ -24,7 +24,7 @@
 namespace {
 
 using game::promotion::GameBanner;
-using sweetshop::test::AppData;
+using game::state::AppData;
 using sweetshop::test::Assets;
 using sweetshop::test::GameRun;
 
@@ -39,11 +39,11 @@ double ThreadSeconds() {
 // Draws the banner over the title as the surface manager would (from a reset
 // render state, in the strip under a 264-pixel play area), timing it; the
 // draws that change the banner (every 20 s of the virtual clock) are left out.
-class BannerScreen final : public game::main::MyFormBase {
+class BannerScreen final : public game::boot::MyFormBase {
   public:
-    BannerScreen() : MyFormBase(4243) {}
+    BannerScreen() : game::boot::MyFormBase(4243) {}
     void Draw(Graphics* g) override {
-        MyFormBase::Draw(g);
+        game::boot::MyFormBase::Draw(g);
         GameBanner* banner = GameBanner::GetInstance();
         banner->SetLocation(0, 264);
         banner->SetSize(240, 36);
@@ -70,7 +70,7 @@ void BM_BannerDraw(benchmark::State& state) {
         return;
     }
     auto screen = core::New<BannerScreen>();
-    game::main::FormManager::GetInstance()->Push(screen);
+    game::boot::FormManager::GetInstance()->Push(screen);
     run->host->Run(2);  // the first frame loads the friend banner
     if (!GameBanner::Picture()) {
         state.SkipWithError("no banner on show");

@@ -23,12 +23,12 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::SubForm;
-namespace am = game::manage;
+using game::state::AppData;
+using game::windows::SubForm;
+namespace am = game::windows::manage;
 
 // Every call lands here and draws nothing.
-class NullPainter final : public game::main::Painter {
+class NullPainter final : public game::state::Painter {
   public:
     bool CheckLocalMatrix() override { return false; }
     void PushTranslation(float, float) override {}
@@ -123,7 +123,7 @@ class SlotWorkload {
     }
     void Frame() {
         am::UpdateGatya(*window);
-        const game::main::Paint g(painter);
+        const game::state::Paint g(painter);
         am::DrawGatya(*window, g);
     }
 

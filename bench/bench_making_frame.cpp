@@ -32,11 +32,11 @@
 
 namespace {
 
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
 using game::making::MakingForm;
-using sweetshop::test::AppData;
+using game::state::AppData;
+using game::state::WorldState;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 using sweetshop::test::Assets;
 using sweetshop::test::GameRun;
 using tovel::vanta::ui::Graphics;
@@ -65,29 +65,29 @@ MakingForm* Screen(GameRun& run) {
     if (!shop)
         return nullptr;
     AppData& app = run.State();
-    for (auto f : {game::main::SAVEI_FLAG_FIRST_SUCRET, game::main::SAVEI_FLAG_FIRST_DISH_SET,
-                   game::main::SAVEI_FLAG_FIRST_OTHER_SET, game::main::SAVEI_FLAG_SUCRET_NAMING,
-                   game::main::SAVEI_FLAG_SUCRET_FINISH})
+    for (auto f : {game::state::SAVEI_FLAG_FIRST_SUCRET, game::state::SAVEI_FLAG_FIRST_DISH_SET,
+                   game::state::SAVEI_FLAG_FIRST_OTHER_SET, game::state::SAVEI_FLAG_SUCRET_NAMING,
+                   game::state::SAVEI_FLAG_SUCRET_FINISH})
         app.SetSaveInt(f, 1);
     // The sweet below evolves: its first-evolution talk would cover the screen.
-    WorldState::Get().SetFlag(game::main::Flag::FLAG_FIRST_EVOLVED);
+    WorldState::Get().SetFlag(game::state::Flag::FLAG_FIRST_EVOLVED);
     WorldState::Get().beforeMakeSantiInfo_ = true;
     const bool open = run.RunUntil(
         [&] {
             if (run.host->FrameCount() % 6 == 0 && run.TopId() == AppData::FORMID_SUB)
                 Press(run);
             return run.TopId() == AppData::FORMID_MAKING &&
-                   game::data::Sweets::GetInstance().haveMaterial_.Size() == 1;
+                   game::sweets::Sweets::GetInstance().haveMaterial_.Size() == 1;
         },
         2000);
     MakingForm* screen = MakingForm::GetInstance();
     if (!open || !screen)
         return nullptr;
-    auto& lists = game::data::WorldSweets::Get();
+    auto& lists = game::sweets::WorldSweets::Get();
     lists.availDeco_.clear();
     for (int32_t id : {8, 9, 10, 11, 14, 16, 24, 27, 28, 29})
-        lists.availDeco_.push_back(game::data::MaterialList::At(id));
-    game::data::Sweets& sweet = game::data::Sweets::GetInstance();
+        lists.availDeco_.push_back(game::sweets::MaterialList::At(id));
+    game::sweets::Sweets& sweet = game::sweets::Sweets::GetInstance();
     sweet.AddMaterial(0);
     for (int32_t id : {8, 9, 10, 11, 14, 16, 24, 28, 29, 8})
         sweet.AddMaterial(id);
@@ -134,7 +134,7 @@ void Measure(benchmark::State& state, Frame& frame, double targetMs) {
         double(g_allocations.load() - before) / double(state.iterations());
     if (targetMs > 0)
         state.counters["of_target"] = ms / targetMs;
-    state.counters["pieces"] = game::data::Sweets::GetInstance().haveMaterial_.Size();
+    state.counters["pieces"] = game::sweets::Sweets::GetInstance().haveMaterial_.Size();
 }
 
 void BM_MakingFrameNoRaster(benchmark::State& state) {

@@ -32,11 +32,11 @@
 
 namespace {
 
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
 using game::making::MakingForm;
-using sweetshop::test::AppData;
+using game::state::AppData;
+using game::state::WorldState;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 using sweetshop::test::Assets;
 using sweetshop::test::GameRun;
 using sweetshop::test::TopKind;
@@ -45,7 +45,7 @@ constexpr double kTargetMs = 100;
 
 std::string Travelling() {
     std::string out;
-    for (const auto& p : game::data::Sweets::GetInstance().haveMaterial_)
+    for (const auto& p : game::sweets::Sweets::GetInstance().haveMaterial_)
         for (const auto& e : p.effect_)
             if (e.addThisParam_ == 1)
                 out += " [" + std::to_string(e.id_) + " f" + std::to_string(e.frame_) + "]";
@@ -89,8 +89,8 @@ struct Shape {
     int32_t stack = -1, pieces = -1;
     const void* top = nullptr;
     static Shape Now() {
-        auto* m = game::main::FormManager::GetInstance();
-        return {m ? m->GetFormsNum() : 0, game::data::Sweets::GetInstance().haveMaterial_.Size(),
+        auto* m = game::boot::FormManager::GetInstance();
+        return {m ? m->GetFormsNum() : 0, game::sweets::Sweets::GetInstance().haveMaterial_.Size(),
                 m ? m->GetTopForm().get() : nullptr};
     }
     bool operator==(const Shape&) const = default;
@@ -175,7 +175,7 @@ void KeyDrivenCreation(benchmark::State& state, bool raster) {
                 std::to_string(MakingForm::S().endPrepare_) + " count " +
                 std::to_string(MakingForm::S().endCount_) + " extra " +
                 std::to_string(MakingForm::S().endWaitCount_) + " over " +
-                std::to_string(game::data::Sweets::GetInstance().OverHeight_) + " frame " +
+                std::to_string(game::sweets::Sweets::GetInstance().OverHeight_) + " frame " +
                 std::to_string(MakingForm::GetInstance()->frame_) + " draws " +
                 std::to_string(MakingForm::GetInstance()->draw_) + Travelling();
             state.SkipWithError(why.c_str());

@@ -26,12 +26,12 @@ int64_t Read(const Character& c) {
 }
 
 void SetUpFriends() {
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     for (int i = 0; i < 10; ++i) {
         w.friends_[size_t(i)].name = core::String(u"ともだち");
         w.friends_[size_t(i)].head = 21 + i;
     }
-    auto& sweets = game::data::WorldSweets::Get().friendSweets_;
+    auto& sweets = game::sweets::WorldSweets::Get().friendSweets_;
     for (int i = 0; i < 10; ++i) {
         sweets[size_t(i)]->sucretKind_ = i;
         sweets[size_t(i)]->finalAppearance_ = 100 * i;

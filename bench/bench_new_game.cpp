@@ -16,7 +16,7 @@
 
 namespace {
 
-using game::main::AppData;
+using game::state::AppData;
 
 void BM_NewGameSetUp(benchmark::State& state) {
     sweetshop::test::HostFixture host;
@@ -29,7 +29,7 @@ void BM_NewGameSetUp(benchmark::State& state) {
     }
     state.counters["of_target"] = benchmark::Counter(
         0.005, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
 }
 BENCHMARK(BM_NewGameSetUp)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 

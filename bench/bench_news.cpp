@@ -35,7 +35,7 @@ using game::promotion::NewsBanner;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Image;
 
-class View : public game::main::GameView {
+class View : public game::boot::GameView {
   public:
     int32_t GetGameWidth() override { return 240; }
     int32_t GetGameHeight() override { return 300; }
@@ -65,12 +65,12 @@ struct Scene {
     Scene() {
         tovel::vanta::ui::TextDrawing::Install();
         tovel::vanta::ui::TextLayout::ResetForTest();
-        game::main::GameView::SetInstance(&view);
+        game::boot::GameView::SetInstance(&view);
         NewsBanner::SetFpsForTest(30);
     }
     ~Scene() {
         NewsBanner::SetFpsForTest(0);
-        game::main::GameView::SetInstance(nullptr);
+        game::boot::GameView::SetInstance(nullptr);
         tovel::vanta::ui::TextLayout::ResetForTest();
         tovel::vanta::ui::TextDrawing::ResetForTest();
     }
@@ -141,7 +141,7 @@ void BM_NewsLoadFromCache(benchmark::State& state) {
 // its draw pass, over a new game's shop after the worker ran against the
 // reference server.
 void BM_FriendsShopsPageFrame(benchmark::State& state) {
-    using sweetshop::test::AppData;
+    using game::state::AppData;
     using sweetshop::test::OnStack;
     sweetshop::test::OnlineRig rig;
     sweetshop::server::GameDataModel table(rig.server);

@@ -18,18 +18,18 @@
 
 namespace {
 
-using sweetshop::test::AppData;
+using game::state::AppData;
 using sweetshop::test::Assets;
 using sweetshop::test::GameRun;
 
-class WaitingScreen final : public game::main::MyFormBase {
+class WaitingScreen final : public game::boot::MyFormBase {
   public:
-    WaitingScreen() : MyFormBase(4242) {}
+    WaitingScreen() : game::boot::MyFormBase(4242) {}
     void Draw(Graphics* g) override {
-        MyFormBase::Draw(g);
+        game::boot::MyFormBase::Draw(g);
         const auto begin = std::chrono::steady_clock::now();
-        game::main::WindowDrawLinks::Get().drawConnect(g);
-        game::main::HttpForm::DrawConnect(g);
+        game::windows::WindowDrawLinks::Get().drawConnect(g);
+        game::boot::HttpForm::DrawConnect(g);
         last = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         ++draws;
     }
@@ -47,7 +47,7 @@ void BM_OverlayFrame(benchmark::State& state) {
         return;
     }
     auto screen = core::New<WaitingScreen>();
-    game::main::FormManager::GetInstance()->Push(screen);
+    game::boot::FormManager::GetInstance()->Push(screen);
     run->host->Run(2);  // the overlays' first frame makes what they keep
     for (auto _ : state) {
         const int64_t before = screen->draws;

@@ -25,7 +25,7 @@
 namespace {
 
 using game::floor::Human;
-using game::main::AppData;
+using game::state::AppData;
 namespace fl = game::floor;
 
 constexpr int32_t kTicksPerLayout = 500;
@@ -35,12 +35,12 @@ struct Shop {
     std::vector<Human*> persons;
 
     Shop() {
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = core::New<sweetshop::test::NoSaveStore>();
         app = AppData::Create(setup);
         app->SetSaveData(AppData::NewSaveData());
-        game::main::WorldState::Reset();
-        game::main::MakingState::Rebuild();
+        game::state::WorldState::Reset();
+        game::state::MakingState::Rebuild();
         game::save::HeldWorld::Get().humans_.clear();
         game::save::HeldWorld::Get().clerk_.clear();
         fl::CreateAllCharaData();

@@ -79,7 +79,7 @@ void Ratio(benchmark::State& state) {
 }
 
 void BM_SerializePersons(benchmark::State& state) {
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
     Shop shop;
     auto probe = core::New<java::io::ByteArrayOutputStream>();
     shop.Write(*probe);
@@ -102,8 +102,8 @@ void BM_SerializePersons(benchmark::State& state) {
 BENCHMARK(BM_SerializePersons)->Unit(benchmark::kMicrosecond);
 
 void BM_DeserializePersons(benchmark::State& state) {
-    game::main::WorldState::Reset();
-    game::main::GameContext::Rebuild();
+    game::state::WorldState::Reset();
+    game::state::GameContext::Rebuild();
     Shop written;
     auto os = core::New<java::io::ByteArrayOutputStream>();
     written.Write(*os);

@@ -29,15 +29,15 @@
 namespace {
 
 namespace fl = game::floor;
-using game::main::AppData;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::WorldState;
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kTicksPerHour = 100;
 
 struct Rig {
     Rig() : host(idle, Options()), scope(&host) {
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = core::New<sweetshop::test::NoSaveStore>();
         app = AppData::Create(setup);
         app->InitSystemSaveData();
@@ -47,8 +47,8 @@ struct Rig {
         fl::CreateAllCharaData();
         fl::CreateAllClerkData();
         AppData::SetRandomSeed(3);
-        game::main::ScreenWindows::Install(&windows);
-        screen = core::New<game::main::GameForm>();
+        game::screen::ScreenWindows::Install(&windows);
+        screen = core::New<game::screen::GameForm>();
         app->frmGame_ = screen;
         // 64 regulars who may come, none of them due.
         for (int32_t id = 21; id <= 84; ++id) {
@@ -59,7 +59,7 @@ struct Rig {
     }
     ~Rig() {
         app->frmGame_ = nullptr;
-        game::main::ScreenWindows::Install(nullptr);
+        game::screen::ScreenWindows::Install(nullptr);
     }
     static host::headless::HeadlessOptions Options() {
         const auto dir = std::filesystem::temp_directory_path() / "bench_progression";
@@ -98,9 +98,9 @@ struct Rig {
             fl::CheckGatyaAvailable();
             fl::CheckUseItemAvail();
             fl::CheckHumanRequest();
-            game::main::UpdateBurstMedal();
+            game::screen::UpdateBurstMedal();
             if (hour < 6)
-                game::main::DrawMonthlyNews3(nullptr);
+                game::screen::DrawMonthlyNews3(nullptr);
         }
     }
     void Year(int32_t year) {
@@ -120,7 +120,7 @@ struct Rig {
     host::headless::HeadlessHost host;
     core::HostContext::Scope scope;
     core::Ref<AppData> app;
-    core::Ref<game::main::GameForm> screen;
+    core::Ref<game::screen::GameForm> screen;
     sweetshop::bench::DropWindows windows;
 };
 

@@ -8,7 +8,7 @@
 #include "bench/WindowRig.h"
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/ClockTime.h"
-#include "game/promotion/Install.h"
+#include "game/promotion/InstallApp.h"
 #include "game/promotion/InstallBonusForm.h"
 #include "game/save/BlobTable.h"
 

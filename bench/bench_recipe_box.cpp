@@ -8,24 +8,24 @@
 
 #include "bench/WindowRig.h"
 #include "game/making/RecipeBox.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/windows/WindowKinds.h"
 #include "tests/game/sweets/RecipeBuilder.h"
 
 namespace {
 
-using windowrig::SubForm;
+using game::windows::SubForm;
 
 void BM_RecipeBoxLastPageFrame(benchmark::State& state) {
     windowrig::Workload w;
-    game::data::MaterialList::Create();
-    game::main::WorldState::Get().expandRecipeMaxAmount_ = 14;
+    game::sweets::MaterialList::Create();
+    game::state::WorldState::Get().expandRecipeMaxAmount_ = 14;
     for (int i = 0; i < 96; ++i) {
         sweetshop::test::RecipeBuilder r;
         r.Name(("recipe " + std::to_string(i)).c_str()).Pieces({3, 0, 4}).Finals(40, 50, 60);
         game::making::AddNewRecipe(r, false);
     }
-    auto box = SubForm::MakeOwnedWindow(game::main::WindowKinds::TYPE_RECIPE);
+    auto box = SubForm::MakeOwnedWindow(game::windows::WindowKinds::TYPE_RECIPE);
     w.Open(box);
     box->page_ = 15;
     box->select_ = 5;

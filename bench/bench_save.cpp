@@ -22,12 +22,12 @@
 namespace {
 
 using core::ByteArray;
-using game::main::AppData;
 using game::save::GameSave;
+using game::state::AppData;
 using tovel::vanta::util::RecordFile;
 
 // Records kept as the record store keeps them (checksum, scrambled), in memory.
-class EncodedMemory final : public game::main::SaveStore {
+class EncodedMemory final : public game::state::SaveStore {
   public:
     void Setup() override {}
     void SetResourceFiles(const core::JArray<core::String>&) override {}
@@ -49,7 +49,7 @@ struct World {
     core::Ref<AppData> app;
     explicit World(int32_t coins) {
         standin::InstallStandIns();
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = store;
         app = AppData::Create(setup);
         app->InitSystemSaveData();

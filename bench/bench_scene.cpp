@@ -19,8 +19,8 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::SceneLinks;
+using game::state::AppData;
+using game::state::SceneLinks;
 using tovel::vanta::ui::Graphics;
 
 class NullApp : public host::Application {
@@ -70,7 +70,7 @@ std::vector<Row> ShopRows() {
 
 struct Shop {
     Shop() : folder(TempFolder()), host(app, Options(folder)), scope(&host) {
-        game::main::GameContext::Rebuild();
+        game::state::GameContext::Rebuild();
         SceneLinks::Install(&scene);
         state = core::New<AppData>();
         state->SetSaveData(AppData::NewSaveData());

@@ -17,7 +17,7 @@
 
 namespace {
 
-using game::main::AppData;
+using game::state::AppData;
 
 using NoStore = sweetshop::test::NoSaveStore;
 
@@ -26,7 +26,7 @@ int64_t g_deviceMs = 1704499200000;
 
 void BM_YearOfShopTicks(benchmark::State& state) {
     java::lang::JSystem::SetClockSource([] { return g_deviceMs * 1000000; });
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<NoStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->SetSaveData(AppData::NewSaveData());

@@ -26,10 +26,10 @@
 namespace {
 
 using game::data::Dough;
-using game::data::Effect;
-using game::data::EffectList;
 using game::data::Oven;
 using game::data::ShopObjects;
+using game::data::effect::Effect;
+using game::data::effect::EffectList;
 
 constexpr int32_t kTicks = 1000000;
 
@@ -44,9 +44,9 @@ struct Floor {
         debug = tovel::common::cfg::Config::DEBUG;
         tovel::common::cfg::Config::DEBUG = false;
         game::making::AddHaveItem(2);  // one stock tray
-        auto* app = game::main::AppData::GetInstance();
-        app->SetSaveData(game::main::AppData::NewSaveData());
-        app->SetSaveInt(game::main::AppData::SAVEI_MONTH, 4);
+        auto* app = game::state::AppData::GetInstance();
+        app->SetSaveData(game::state::AppData::NewSaveData());
+        app->SetSaveInt(game::state::AppData::SAVEI_MONTH, 4);
         for (int32_t i = 0; i < 7; ++i) {
             auto& s = shop.shelf_[size_t(i)];
             s.available_ = true;
@@ -112,9 +112,9 @@ struct Floor {
 };
 
 void BM_MillionShopTicks(benchmark::State& state) {
-    game::main::WorldState::Reset();
-    game::main::GameContext::Rebuild();
-    game::main::AppData::SetRandomSeed(20261229);
+    game::state::WorldState::Reset();
+    game::state::GameContext::Rebuild();
+    game::state::AppData::SetRandomSeed(20261229);
     Floor floor;
     for (int32_t t = 0; t < 5000; ++t)  // warm-up: every list at its working size
         floor.Tick(t);
@@ -129,7 +129,7 @@ void BM_MillionShopTicks(benchmark::State& state) {
     state.counters["allocations_per_million"] =
         benchmark::Counter(double(allocations) / double(state.iterations()));
     state.counters["sweets_taken"] = benchmark::Counter(double(floor.baked));
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
 }
 BENCHMARK(BM_MillionShopTicks)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 

@@ -34,14 +34,14 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::AppData;
+using game::state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 
 // Twenty people, each with four particles, and three clerks.
-struct Floor final : game::main::FloorCalls {
+struct Floor final : game::screen::FloorCalls {
     int32_t PersonCount() override { return 20; }
     bool PersonPresent(int32_t) override { return true; }
     int32_t PersonX(int32_t i) override { return i * 12; }
@@ -56,7 +56,7 @@ struct Floor final : game::main::FloorCalls {
 };
 
 // The people as boxes and dots, the rest as the shop draws it.
-struct Art final : game::main::ShopSceneLinks {
+struct Art final : game::screen::ShopSceneLinks {
     void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
                   int32_t frame) override {
         if (part == Part::Human || part == Part::Clerk)
@@ -65,18 +65,18 @@ struct Art final : game::main::ShopSceneLinks {
             for (int32_t k = 0; k < 4; ++k)
                 g->FillRect(float(x - 8 + 5 * k), float(y - 30), 3, 3, int32_t(0xFFFFD700u));
         else
-            ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
+            game::screen::ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
     }
 };
 
 struct ShopFrame {
     ShopFrame() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::main::SceneLinks::Install(&art);
-        game::main::FloorCalls::Install(&floor);
+        game::state::SceneLinks::Install(&art);
+        game::screen::FloorCalls::Install(&floor);
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
         if (!sweetshop::test::LoadShopSets(data))
             std::abort();
@@ -122,11 +122,11 @@ struct ShopFrame {
         target->Dispose();
         target = nullptr;
         screen = nullptr;
-        game::main::SceneLinks::Install(nullptr);
-        game::main::FloorCalls::Install(nullptr);
+        game::state::SceneLinks::Install(nullptr);
+        game::screen::FloorCalls::Install(nullptr);
         WorldState::Reset();
         app = nullptr;
-        game::main::GameContext::Rebuild();
+        game::state::GameContext::Rebuild();
     }
     // The street's tick; the slots are kept busy so the work stays alike.
     static void Street() {

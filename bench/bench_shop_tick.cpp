@@ -27,8 +27,8 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::GameForm;
+using game::screen::GameForm;
+using game::state::AppData;
 using sweetshop::bench::DropWindows;
 using sweetshop::bench::Idle;
 
@@ -41,26 +41,26 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
     host::headless::HeadlessHost host(idle, options);
     core::HostContext::Scope scope(&host);
 
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<sweetshop::test::NoSaveStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
-    game::main::StateLinks::Get().saveGame = [](bool) {};
+    game::state::StateLinks::Get().saveGame = [](bool) {};
     DropWindows windows;
-    game::main::ScreenWindows::Install(&windows);
+    game::screen::ScreenWindows::Install(&windows);
     {
         auto screen = core::New<GameForm>();
         screen->SeedRandom(1);
         long quietAllocations = 0, quietFrames = 0, frames = 0;
         for (auto _ : state) {
             state.PauseTiming();
-            game::main::WorldState::Reset();
+            game::state::WorldState::Reset();
             app->NewGame(core::String(u"ベンチ"));
             app->serverUnixTime_ = AppData::GetNowTime();
             app->SetTodayWeek();
             app->CheckLoginBonus();
             app->SetSaveInt(AppData::SAVEI_GAME_SPEED, 1);
-            game::main::WorldState::Get().showWeeklyBonus_ = true;
+            game::state::WorldState::Get().showWeeklyBonus_ = true;
             state.ResumeTiming();
             auto months = [&] {
                 return app->GetSaveInt(AppData::SAVEI_YEAR) * 12 +
@@ -83,8 +83,8 @@ void BM_ShopYearOfFrames(benchmark::State& state) {
         state.counters["allocations_in_quiet_frames"] = double(quietAllocations);
         state.counters["quiet_frames"] = double(quietFrames) / double(state.iterations());
     }
-    game::main::ScreenWindows::Install(nullptr);
-    game::main::WorldState::Reset();
+    game::screen::ScreenWindows::Install(nullptr);
+    game::state::WorldState::Reset();
     app = nullptr;
 }
 BENCHMARK(BM_ShopYearOfFrames)

@@ -13,12 +13,12 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::SubForm;
+using game::state::AppData;
+using game::windows::SubForm;
 
 struct ShopWorkload : windowrig::Workload {
     ShopWorkload() {
-        game::manage::InstallShopWindowKinds();
+        game::windows::manage::InstallShopWindowKinds();
         AppData::Context().resFurniture_ = windowrig::Set("furniture", "furniture.dat");
         auto& pool = game::save::HeldWorld::Get().humans_;
         pool.clear();
@@ -49,7 +49,7 @@ void BM_InteriorRoofFrame(benchmark::State& state) {
     AppData::FirstInitInteriorAvail();
     for (int32_t id : {2, 5})
         AppData::EnableInterior(AppData::INTERIOR_KIND_YANE, id);
-    auto window = SubForm::MakeOwnedWindow(game::main::WindowKinds::TYPE_INTERIOR_SELECT_YANE);
+    auto window = SubForm::MakeOwnedWindow(game::windows::WindowKinds::TYPE_INTERIOR_SELECT_YANE);
     w.Open(window);
     window->frame_ = 37;  // the backdrop part-way through its drift
     windowrig::MeasureDraw(state, w, 300);
@@ -58,7 +58,7 @@ BENCHMARK(BM_InteriorRoofFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_CustomerCardFrame(benchmark::State& state) {
     ShopWorkload w;
-    w.Open(SubForm::MakeOwnedWindow(game::main::WindowKinds::TYPE_CUSTOMER_DATA));
+    w.Open(SubForm::MakeOwnedWindow(game::windows::WindowKinds::TYPE_CUSTOMER_DATA));
     windowrig::MeasureDraw(state, w, 300);
 }
 BENCHMARK(BM_CustomerCardFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();

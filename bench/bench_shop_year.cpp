@@ -31,8 +31,8 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::GameForm;
+using game::screen::GameForm;
+using game::state::AppData;
 using sweetshop::bench::DropWindows;
 using sweetshop::bench::Idle;
 
@@ -47,19 +47,19 @@ void BM_ShopClockYear(benchmark::State& state) {
     host::headless::HeadlessHost host(idle, options);
     core::HostContext::Scope scope(&host);
 
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<NoStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
     DropWindows windows;
-    game::main::ScreenWindows::Install(&windows);
+    game::screen::ScreenWindows::Install(&windows);
     {
         auto screen = core::New<GameForm>();
         screen->SeedRandom(1);
         long quietAllocations = 0, quietSteps = 0, steps = 0;
         for (auto _ : state) {
             state.PauseTiming();
-            game::main::WorldState::Reset();
+            game::state::WorldState::Reset();
             app->NewGame(core::String(u"ベンチ"));
             state.ResumeTiming();
             // A year: twelve months on, back at the new game's time of day.
@@ -83,8 +83,8 @@ void BM_ShopClockYear(benchmark::State& state) {
         state.counters["allocations_within_hours"] = double(quietAllocations);
         state.counters["steps_within_hours"] = double(quietSteps) / double(state.iterations());
     }
-    game::main::ScreenWindows::Install(nullptr);
-    game::main::WorldState::Reset();
+    game::screen::ScreenWindows::Install(nullptr);
+    game::state::WorldState::Reset();
     app = nullptr;
 }
 BENCHMARK(BM_ShopClockYear)

@@ -15,10 +15,10 @@ namespace {
 // Six hired clerks with their heads, names and stats.
 struct StaffWorkload : windowrig::Workload {
     StaffWorkload() {
-        game::manage::InstallStaffWindowKinds();
+        game::windows::manage::InstallStaffWindowKinds();
         auto& held = game::save::HeldWorld::Get();
         held.clerk_.clear();
-        auto& roster = game::main::WorldState::Get().clerkManage_;
+        auto& roster = game::state::WorldState::Get().clerkManage_;
         for (int32_t i = 0; i < 6; ++i) {
             auto h = core::New<game::floor::Human>();
             h->id_ = 1 + i;
@@ -37,7 +37,7 @@ struct StaffWorkload : windowrig::Workload {
 
 void BM_ClerkListSixClerksFrame(benchmark::State& state) {
     StaffWorkload w;
-    auto list = game::manage::MakeClerkUseItemListForm();
+    auto list = game::windows::manage::MakeClerkUseItemListForm();
     w.Open(list);
     list->page_ = 1;  // the stats' digits
     windowrig::MeasureDraw(state, w, 200);
@@ -46,7 +46,7 @@ BENCHMARK(BM_ClerkListSixClerksFrame)->Unit(benchmark::kMicrosecond)->UseManualT
 
 void BM_EducationRisingNumbersFrame(benchmark::State& state) {
     StaffWorkload w;
-    auto edu = game::manage::MakeEducateForm();
+    auto edu = game::windows::manage::MakeEducateForm();
     w.Open(edu);
     auto& p = edu->Manage();
     p.educateUp_make_ = 12;

@@ -19,13 +19,13 @@
 namespace {
 
 using core::ByteArray;
-using game::form::SpForm;
-using game::main::AppData;
+using game::online::SpForm;
+using game::state::AppData;
 using tovel::vanta::util::RecordFile;
-namespace support = game::form::support;
+namespace support = game::online::support;
 
 // Records kept as the record store keeps them (checksum, scrambled), in memory.
-class EncodedMemory final : public game::main::SaveStore {
+class EncodedMemory final : public game::state::SaveStore {
   public:
     void Setup() override {}
     void SetResourceFiles(const core::JArray<core::String>&) override {}
@@ -50,7 +50,7 @@ struct World {
     core::Ref<AppData> app;
     World() {
         standin::InstallStandIns();
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = store;
         app = AppData::Create(setup);
         app->InitSystemSaveData();

@@ -19,17 +19,17 @@
 
 namespace {
 
-using game::data::Material;
-using game::data::MaterialList;
-using game::data::Sweets;
+using game::sweets::Material;
+using game::sweets::MaterialList;
+using game::sweets::Sweets;
 
 void Fresh() {
-    game::main::GameContext::Rebuild();
-    game::main::WorldState::Rebuild();
-    game::main::MakingState::Rebuild();
+    game::state::GameContext::Rebuild();
+    game::state::WorldState::Rebuild();
+    game::state::MakingState::Rebuild();
     MaterialList::Create();
     // Every evolution discovered, so the preview tests every row to the end.
-    for (auto& f : game::main::WorldState::Get().flag_list)
+    for (auto& f : game::state::WorldState::Get().flag_list)
         f = true;
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-using game::data::Effect;
-using game::data::Material;
-using game::data::Sweets;
+using game::data::effect::Effect;
+using game::sweets::Material;
+using game::sweets::Sweets;
 
 // A varied stack: sizes, depths, colours, fruit and texture that meet
 // several combo rules, none over height.
@@ -45,9 +45,9 @@ void Build(Sweets& s, int32_t pieces) {
 }
 
 void BM_SweetAnimatedFrame(benchmark::State& state) {
-    game::main::GameContext::Rebuild();
-    game::main::WorldState::Rebuild();
-    game::main::MakingState::Rebuild();
+    game::state::GameContext::Rebuild();
+    game::state::WorldState::Rebuild();
+    game::state::MakingState::Rebuild();
     Sweets& s = Sweets::GetInstance();
     Build(s, 20);
     s.AdjustSweetsGround();
@@ -79,7 +79,7 @@ void BM_SweetAnimatedFrame(benchmark::State& state) {
 BENCHMARK(BM_SweetAnimatedFrame);
 
 void BM_SweetRecalculation(benchmark::State& state) {
-    game::main::GameContext::Rebuild();
+    game::state::GameContext::Rebuild();
     Sweets s;
     Build(s, 12);
     s.UpdateWithoutEffect();

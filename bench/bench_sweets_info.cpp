@@ -14,9 +14,9 @@
 
 namespace {
 
-using game::data::Sweets;
-using game::main::AppData;
-using game::main::SubForm;
+using game::state::AppData;
+using game::sweets::Sweets;
+using game::windows::SubForm;
 
 struct InfoWorkload : windowrig::Workload {
     InfoWorkload() {
@@ -77,8 +77,8 @@ void BM_RecipeInfoMainPage(benchmark::State& state) {
     recipe->haveOrder_ = 1;
     game::making::AddNewRecipe(*recipe, true);
     SubForm::Shared().manage.selected_ = 0;
-    auto window = game::recipe::MakeSucretInfoWindow(core::String(u"ダミー"),
-                                                     game::making::GetSelectRecipe(0));
+    auto window = game::windows::recipe::MakeSucretInfoWindow(core::String(u"ダミー"),
+                                                              game::making::GetSelectRecipe(0));
     w.Open(window);
     MeasureUpdateAndDraw(state, w, *window, 24);
 }

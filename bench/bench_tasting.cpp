@@ -35,12 +35,12 @@
 namespace {
 
 using game::floor::Human;
-using game::main::AppData;
+using game::state::AppData;
 namespace fl = game::floor;
 using tovel::vanta::ui::ResourceManager;
 
 // Takes every call and draws nothing.
-class NullPainter final : public game::main::Painter {
+class NullPainter final : public game::state::Painter {
   public:
     int64_t images = 0;
     bool CheckLocalMatrix() override { return false; }
@@ -101,16 +101,16 @@ core::Ref<ResourceManager> LoadSet(const char* name) {
 struct Rig {
     core::Ref<AppData> app;
     Rig() {
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = core::New<sweetshop::test::NoSaveStore>();
         app = AppData::Create(setup);
         app->SetSaveData(AppData::NewSaveData());
-        game::main::WorldState::Reset();
-        game::main::MakingState::Rebuild();
+        game::state::WorldState::Reset();
+        game::state::MakingState::Rebuild();
         game::save::HeldWorld::Get().humans_.clear();
         game::save::HeldWorld::Get().clerk_.clear();
         fl::CreateAllCharaData();
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         c.resCom_ = LoadSet("com.dat");
         c.resBox_ = LoadSet("box.dat");
         c.resEffect_ = LoadSet("effect.dat");
@@ -150,7 +150,7 @@ void BM_EatTablesAndGauges(benchmark::State& state) {
     const int32_t ids[4] = {30, 31, 32, 33};
     for (int32_t t = 0; t < 4; ++t) {
         Human& h = *fl::PoolPerson(ids[t]);
-        game::main::WorldState::Get().eatTableAvailable[size_t(t)] = ids[t];
+        game::state::WorldState::Get().eatTableAvailable[size_t(t)] = ids[t];
         h.exist_ = true;
         h.x_ = float(Human::TABLE0_X + 44 * t);
         h.y_ = float(Human::TABLE0_Y);
@@ -187,7 +187,7 @@ void BM_JudgeFrameWhileTasting(benchmark::State& state) {
     judge.InitAllLikeFrame();
     judge.InitDendouUpHanabi();
     judge.SetDendouEatLimit();
-    auto& sweet = game::data::Sweets::GetInstance();
+    auto& sweet = game::sweets::Sweets::GetInstance();
     for (int32_t id : {0, 20, 35, 61}) {
         sweet.AddMaterial(id);
         sweet.haveMaterial_.LastElement().emitEffect_ = true;
@@ -199,8 +199,8 @@ void BM_JudgeFrameWhileTasting(benchmark::State& state) {
                               fl::LIKE_KIND_CREAM};
     for (int32_t kind : kinds)
         judge.AddNewLikeFrame(kind, 30, 39);
-    auto& m = game::main::MakingState::Get();
-    m.makingMode_ = game::main::MakingState::MODE_DENDOU;
+    auto& m = game::state::MakingState::Get();
+    m.makingMode_ = game::state::MakingState::MODE_DENDOU;
     m.dendouSaitenFrame_ = 0;
     m.dendou_eat_wait = true;
     judge.AddScript(fl::SCR_DENDOU_SAITEN);

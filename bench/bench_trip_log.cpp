@@ -21,7 +21,7 @@ void FillTrip() {
     run.clear();
     const int32_t kinds[] = {M::KIND_COME_CUSTOMER, M::KIND_ITEM_SELLS_LOW, M::KIND_GET_ITEM_NORMAL,
                              M::KIND_CHANGE_CUSTOMER};
-    const int64_t now = game::main::AppData::GetNowTime();
+    const int64_t now = game::state::AppData::GetNowTime();
     for (int32_t i = 0; i < 400; ++i) {
         auto e = core::New<M>();
         e->kind_ = i == 0 ? M::KIND_DEPARTURE : kinds[i % 4];
@@ -46,8 +46,8 @@ void FillTrip() {
 
 void BM_TripLogFrame(benchmark::State& state) {
     windowrig::Workload w;
-    game::main::StateLinks::Get().gameHeight = [] { return 300; };
-    game::main::WorldState::Get().SetFlag(game::main::Flag::FLAG_FIRST_SEE_LOG);
+    game::state::StateLinks::Get().gameHeight = [] { return 300; };
+    game::state::WorldState::Get().SetFlag(game::state::Flag::FLAG_FIRST_SEE_LOG);
     FillTrip();
     auto log = game::travel::TripLog::MakeRunningLogForm();
     w.Open(log);
@@ -71,7 +71,7 @@ void BM_TripLogFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
     state.counters["target_us"] = 1000;
     state.counters["time/target"] = seconds * 1e6 / double(frames) / 1000;
-    game::main::StateLinks::Get().gameHeight = nullptr;
+    game::state::StateLinks::Get().gameHeight = nullptr;
 }
 BENCHMARK(BM_TripLogFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

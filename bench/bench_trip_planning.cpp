@@ -6,17 +6,17 @@
 
 #include "bench/WindowRig.h"
 #include "game/making/RecipeBox.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
 namespace {
 
-using windowrig::SubForm;
+using game::windows::SubForm;
 
 void BM_PlaceWindowOverTheOrderScreen(benchmark::State& state) {
     windowrig::Workload w;
-    auto& world = game::main::WorldState::Get();
-    world.SetFlag(game::main::Flag::FLAG_FIRST_OPEN_GYOUSYOU);
-    auto place = game::travel::MakeSelectPlaceForm();
+    auto& world = game::state::WorldState::Get();
+    world.SetFlag(game::state::Flag::FLAG_FIRST_OPEN_GYOUSYOU);
+    auto place = game::windows::travel::MakeSelectPlaceForm();
     w.Open(place);
     windowrig::MeasureDraw(state, w, 1000);
 }

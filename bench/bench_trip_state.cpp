@@ -18,14 +18,14 @@
 
 namespace {
 
-using game::main::AppData;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::WorldState;
 using game::travel::Equip;
 using game::travel::Trip;
 
 core::Ref<AppData> Game() {
     static core::Ref<AppData> app = [] {
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = core::New<sweetshop::test::NoSaveStore>();
         core::Ref<AppData> a = AppData::Create(setup);
         a->SetSaveData(AppData::NewSaveData());

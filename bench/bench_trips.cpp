@@ -21,7 +21,7 @@
 
 namespace {
 
-using game::main::AppData;
+using game::state::AppData;
 using game::travel::MoveSellOccurence;
 using game::travel::Timeline;
 using game::travel::Trip;
@@ -29,7 +29,7 @@ using game::travel::Trip;
 int64_t g_now = 1'700'000'000;
 
 core::Ref<AppData> TripGame() {
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = core::New<sweetshop::test::NoSaveStore>();
     core::Ref<AppData> app = AppData::Create(setup);
     app->SetSaveData(AppData::NewSaveData());
@@ -37,7 +37,7 @@ core::Ref<AppData> TripGame() {
     // The trips read the game clock, here the bench's own seconds.
     tovel::vanta::util::ClockTime::SetDeviceClock([] { return g_now * 1000; });
     const int32_t prices[] = {300, 800, 2000};
-    auto& sweets = game::data::WorldSweets::Get().moveSaleSweets_;
+    auto& sweets = game::sweets::WorldSweets::Get().moveSaleSweets_;
     for (size_t i = 0; i < 3; ++i) {
         sweets[i]->sellPrice_ = prices[i];
         sweets[i]->finalAppearance_ = sweets[i]->finalTaste_ = 200;
@@ -55,7 +55,7 @@ void Depart(int32_t place) {
     held.thisPlaceId_ = place;
     held.planNow_ = {3, -1, -1, -1, -1, -1, -1};
     held.thisPlanTime_ = 480;
-    game::main::SubFormShared::Get().travel.thisPlanTimeSelectId_ = 4;
+    game::windows::SubFormShared::Get().travel.thisPlanTimeSelectId_ = 4;
     Trip::SetMoveSalesEndTime(g_now + 480 * 60);
     Trip::InitAllMovaSalesParam();
     Trip::CulcMoveSaleAll();
@@ -75,7 +75,7 @@ BENCHMARK(BM_PreSimulate480Minutes)->Unit(benchmark::kMicrosecond);
 
 void BM_YearOfTrips(benchmark::State& state) {
     core::Ref<AppData> app = TripGame();
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     for (auto _ : state) {
         for (int32_t trip = 0; trip < 1095; ++trip) {
             Depart(trip % 11);
@@ -87,7 +87,7 @@ void BM_YearOfTrips(benchmark::State& state) {
                 Trip::UpdateMoveSaleAll();
             }
             Trip::UpdateMoveSaleAll();
-            game::main::SubFormShared::Get().travel.successMoveSale = w.moveSalesSuccessed_;
+            game::windows::SubFormShared::Get().travel.successMoveSale = w.moveSalesSuccessed_;
             Trip::GetMoveSalesMoney();
             Trip::SaveLogToPastLog();
             Running().clear();
@@ -101,8 +101,8 @@ BENCHMARK(BM_YearOfTrips)->Unit(benchmark::kMillisecond)->Iterations(3);
 // 400 events, the first half revealed, the rest still ahead.
 void FourHundred() {
     Trip::InitAllMovaSalesParam();
-    game::main::WorldState::Get().moveSalesFailedBefore_ = 0;
-    game::main::WorldState::Get().EVENT_OCCUR_PER_TIME = 60;
+    game::state::WorldState::Get().moveSalesFailedBefore_ = 0;
+    game::state::WorldState::Get().EVENT_OCCUR_PER_TIME = 60;
     for (int32_t i = 0; i < 400; ++i) {
         Running().push_back(core::New<MoveSellOccurence>(13, 32, i < 200 ? 0 : 1000 + i));
         Running().back()->acted_ = i < 200;

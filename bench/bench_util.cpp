@@ -22,7 +22,7 @@ namespace {
 
 using game::util::LibLinks;
 using game::util::SpriteSource;
-using L = game::install::util::Lib;
+using L = game::util::install::Lib;
 using tovel::vanta::ui::Seb;
 
 core::Ref<Seb> Load(const std::string& description) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using windowrig::SubForm;
+using game::windows::SubForm;
 
 void BM_TalkWindowFrame(benchmark::State& state) {
     windowrig::Workload w;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using game::main::WorldState;
+using game::state::WorldState;
 
 void UseEverything() {
     game::main::TitleForm::BuildNewWorld();
@@ -37,7 +37,7 @@ void UseEverything() {
 
 void BM_WorldReset(benchmark::State& state) {
     sweetshop::test::HostFixture host;
-    auto app = game::main::AppData::Create({});
+    auto app = game::state::AppData::Create({});
     app->InitSystemSaveData();
     for (auto _ : state) {
         state.PauseTiming();

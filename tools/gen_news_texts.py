@@ -28,10 +28,10 @@ def main():
                 sys.exit("%s:%d: every paragraph opens with the full-width space" % (src, n))
         rows.append((parts[0], parts[1]))
     text = ["#pragma once", "// Generated from content/news/articles.txt by tools/gen_news_texts.py.",
-            "", "namespace game::main::news_texts {", ""]
+            "", "namespace game::screen::news_texts {", ""]
     for name, article in rows:
         text.append("inline constexpr char16_t k%s[] = %s;" % (camel(name), u16(article)))
-    text += ["", "}  // namespace game::main::news_texts", ""]
+    text += ["", "}  // namespace game::screen::news_texts", ""]
     write_if_changed(out_path, "\n".join(text))
 
 

@@ -29,7 +29,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 #include "host/api/Application.h"
-#include "host/api/Graphics.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Screen.h"
 
 namespace host {

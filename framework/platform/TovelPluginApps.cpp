@@ -3,7 +3,7 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/platform/PluginBase.h"
 #include "framework/platform/PluginDetail.h"
-#include "framework/platform/StringUtil.h"
+#include "framework/platform/StringList.h"
 #include "framework/platform/TovelClub.h"
 #include "framework/platform/TovelPlugin.h"
 #include "framework/platform/UiCall.h"

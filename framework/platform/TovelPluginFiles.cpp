@@ -9,7 +9,7 @@
 #include "framework/core/JNumber.h"
 #include "framework/core/Log.h"
 #include "framework/platform/PluginDetail.h"
-#include "framework/platform/StringUtil.h"
+#include "framework/platform/StringList.h"
 #include "framework/platform/TovelPlugin.h"
 #include "framework/platform/UiCall.h"
 #include "host/api/Host.h"

@@ -24,7 +24,7 @@
 #include "framework/render/Matrix.h"
 #include "framework/render/Rectangle.h"
 #include "framework/render/ValueStack.h"
-#include "host/api/Graphics.h"
+#include "host/api/HostGraphics.h"
 
 namespace host {
 class Camera;

@@ -21,8 +21,8 @@
 #include "framework/render/MeshBuilder.h"
 #include "framework/render/MeshManager.h"
 #include "framework/render/RenderLog.h"
-#include "host/api/Graphics.h"
 #include "host/api/Host.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Texture.h"
 
 // GCC takes a lambda's noinline after `mutable`, clang only before it; the

@@ -13,8 +13,8 @@
 #include "framework/core/InputStream.h"
 #include "framework/core/VantaUtil.h"
 #include "framework/render/Graphics.h"
-#include "host/api/Graphics.h"
 #include "host/api/Host.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Texture.h"
 
 namespace tovel::vanta::ui {

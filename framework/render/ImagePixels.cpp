@@ -12,8 +12,8 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "host/api/Device.h"
-#include "host/api/Graphics.h"
 #include "host/api/Host.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Texture.h"
 
 namespace tovel::vanta::ui {

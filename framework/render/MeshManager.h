@@ -12,7 +12,7 @@
 
 #include "framework/core/Object.h"
 #include "framework/render/MeshBuilder.h"
-#include "host/api/Graphics.h"
+#include "host/api/HostGraphics.h"
 
 #if defined(__SSE2__)
 #include <immintrin.h>

@@ -15,8 +15,8 @@
 #include "framework/core/Log.h"
 #include "framework/core/VantaUtil.h"
 #include "framework/resource/ImageAtlasManager.h"
-#include "host/api/Graphics.h"
 #include "host/api/Host.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Texture.h"
 
 namespace tovel::vanta::ui {

@@ -5,7 +5,7 @@
 #include "framework/core/PhoneSide.h"
 #include "framework/platform/UiCall.h"
 
-namespace game::main {
+namespace game::boot {
 
 namespace {
 
@@ -35,4 +35,4 @@ void AppPlugin::LaunchMailer(const core::String& subject, const core::String& te
     });
 }
 
-}  // namespace game::main
+}  // namespace game::boot

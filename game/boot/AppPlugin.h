@@ -7,7 +7,7 @@
 
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::boot {
 
 class AppPlugin {
   public:
@@ -25,4 +25,4 @@ class AppPlugin {
     static void LaunchMailer(const core::String& subject, const core::String& text);
 };
 
-}  // namespace game::main
+}  // namespace game::boot

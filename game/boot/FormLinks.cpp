@@ -2,7 +2,7 @@
 
 #include "game/boot/SubFormBase.h"
 
-namespace game::main {
+namespace game::boot {
 
 namespace {
 
@@ -32,4 +32,4 @@ void FormLinks::Reset() {
     Installed() = Defaults();
 }
 
-}  // namespace game::main
+}  // namespace game::boot

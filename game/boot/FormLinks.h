@@ -14,7 +14,7 @@ namespace tovel::vanta::ui {
 class SurfaceBase;
 }
 
-namespace game::main {
+namespace game::boot {
 
 class SubFormBase;
 
@@ -37,4 +37,4 @@ struct FormLinks {
     static void Reset();
 };
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -11,7 +11,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 
-namespace game::main {
+namespace game::boot {
 
 namespace {
 
@@ -66,13 +66,14 @@ void FormManager::PreUpdate() {
     const core::Ref<tovel::vanta::form::FormBase> top = GetTopForm();
     if (!top)
         return;
-    if (top->GetId() == AppData::FORMID_SUB) {
+    if (top->GetId() == state::AppData::FORMID_SUB) {
         if (auto* window = dynamic_cast<SubFormBase*>(top.get())) {
-            if (lastTopFormId_ == AppData::FORMID_SUB && window->type_ == SubFormBase::TYPE_TALK &&
+            if (lastTopFormId_ == state::AppData::FORMID_SUB &&
+                window->type_ == SubFormBase::TYPE_TALK &&
                 lastTopFormType_ == SubFormBase::TYPE_TALK &&
                 window->humanCharaIndex_ != lastTopFormChara_)
                 window->wait_ = SPEAKER_PAUSE_FRAMES;
-            if (lastTopFormId_ == AppData::FORMID_GAME && IsTalk(window->type_))
+            if (lastTopFormId_ == state::AppData::FORMID_GAME && IsTalk(window->type_))
                 window->touchInvalidTime_ = clock_();
             lastTopFormType_ = window->type_;
             lastTopFormChara_ = window->humanCharaIndex_;
@@ -82,11 +83,11 @@ void FormManager::PreUpdate() {
 }
 
 void FormManager::Updated() {
-    if (AppData* app = AppData::GetInstance())
+    if (state::AppData* app = state::AppData::GetInstance())
         app->LifeImgSubLife();
     FormLinks::Get().updateFriendPlayTime();
-    if (AppData::Context().culcRealTime_)
-        if (AppData* app = AppData::GetInstance())
+    if (state::AppData::Context().culcRealTime_)
+        if (state::AppData* app = state::AppData::GetInstance())
             app->RealTimeProcess();
     loopCounter_ = int32_t((int64_t(loopCounter_) + 1) % LOOP_MOD);
     FormManagerBase::Updated();
@@ -104,11 +105,11 @@ bool FormManager::DoTerminationDialog() {
     bool shopOnStack = false;
     for (int32_t i = 0, n = GetFormsNum(); i < n && !shopOnStack; ++i) {
         auto form = GetForm(i);
-        shopOnStack = form && form->GetId() == AppData::FORMID_GAME;
+        shopOnStack = form && form->GetId() == state::AppData::FORMID_GAME;
     }
     if (shopOnStack) {
         try {
-            StateLinks::Get().saveGame(false);
+            state::StateLinks::Get().saveGame(false);
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Info(core::String(u"save before quitting failed"), &e);
         }
@@ -116,4 +117,4 @@ bool FormManager::DoTerminationDialog() {
     return true;
 }
 
-}  // namespace game::main
+}  // namespace game::boot

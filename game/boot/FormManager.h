@@ -11,7 +11,7 @@
 
 #include "framework/app/FormManagerBase.h"
 
-namespace game::main {
+namespace game::boot {
 
 class FormManager : public tovel::vanta::form::FormManagerBase {
   public:
@@ -53,4 +53,4 @@ class FormManager : public tovel::vanta::form::FormManagerBase {
     int32_t redrawRequests_ = 0;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -6,15 +6,15 @@
 #include "game/state/DrawingSets.h"
 #include "game/util/Lib.h"
 
-namespace game::main {
+namespace game::boot {
 
 namespace {
 
 constexpr int32_t kCounterWrap = 2147483647;
 
-StateLinks::SpriteTouch Arrow(int32_t id, int32_t x, int32_t y, int32_t seb, int32_t frame,
-                              int32_t value) {
-    StateLinks::SpriteTouch t;
+state::StateLinks::SpriteTouch Arrow(int32_t id, int32_t x, int32_t y, int32_t seb, int32_t frame,
+                                     int32_t value) {
+    state::StateLinks::SpriteTouch t;
     t.id = id;
     t.x = x;
     t.y = y;
@@ -42,7 +42,7 @@ const core::String& FormWindow::PagedTitle(const String& title, int32_t page, in
     return titleShown_;
 }
 
-FormWindow::Rect FormWindow::Draw(const Paint& g, const tovel::vanta::form::FormBase* form,
+FormWindow::Rect FormWindow::Draw(const state::Paint& g, const tovel::vanta::form::FormBase* form,
                                   int32_t draw, int32_t& arwFrame, int32_t width, int32_t height,
                                   const String& title, int32_t sideSpace, int32_t topSpace,
                                   int32_t bottomSpace, int32_t barArwSpace, int32_t flag,
@@ -52,11 +52,11 @@ FormWindow::Rect FormWindow::Draw(const Paint& g, const tovel::vanta::form::Form
         flag |= WNDFLAG_LEFT_ARW | WNDFLAG_RIGHT_ARW;
 
     const int32_t bottomLine = g->GetOriginY() + height + TITLE_HEIGHT + 6;
-    const int32_t gameHeight = StateLinks::Get().gameHeight();
+    const int32_t gameHeight = state::StateLinks::Get().gameHeight();
     const int32_t GTop = bottomLine > gameHeight ? gameHeight - bottomLine : 0;
-    AppData::DrawWindow(g, width, height, GTop, shown);
+    state::AppData::DrawWindow(g, width, height, GTop, shown);
 
-    if (AppData::IsTopForm(form)) {
+    if (state::AppData::IsTopForm(form)) {
         arwFrame = int32_t((int64_t(arwFrame) + 1) % kCounterWrap);
         int32_t left, right;
         if (barArwSpace == -1) {
@@ -69,15 +69,15 @@ FormWindow::Rect FormWindow::Draw(const Paint& g, const tovel::vanta::form::Form
             right = barArwSpace + s + 123;
         }
         const int32_t y = GTop + (240 - height) / 2 + 7;
-        auto& links = StateLinks::Get();
+        auto& links = state::StateLinks::Get();
         if (flag & WNDFLAG_LEFT_ARW)
-            links.addSpriteTouch(g->GetGraphics(),
-                                 Arrow(AppData::ID_DLGPAGE, left, y, AppData::RESCOM_SEB_BARW, 3,
-                                       AppData::KEYID_LEFT));
+            links.addSpriteTouch(g->GetGraphics(), Arrow(state::AppData::ID_DLGPAGE, left, y,
+                                                         state::AppData::RESCOM_SEB_BARW, 3,
+                                                         state::AppData::KEYID_LEFT));
         if (flag & WNDFLAG_RIGHT_ARW)
-            links.addSpriteTouch(g->GetGraphics(),
-                                 Arrow(AppData::ID_DLGPAGE, right, y, AppData::RESCOM_SEB_BARW, 1,
-                                       AppData::KEYID_RIGHT));
+            links.addSpriteTouch(g->GetGraphics(), Arrow(state::AppData::ID_DLGPAGE, right, y,
+                                                         state::AppData::RESCOM_SEB_BARW, 1,
+                                                         state::AppData::KEYID_RIGHT));
     }
 
     Rect r{};
@@ -94,41 +94,42 @@ FormWindow::Rect FormWindow::Draw(const Paint& g, const tovel::vanta::form::Form
     r[WNDRET_BOX_WIDTH] = r[WNDRET_BOX_RIGHT] - r[WNDRET_BOX_LEFT] + 1;
     r[WNDRET_BOX_HEIGHT] = r[WNDRET_BOX_BOTTOM] - r[WNDRET_BOX_TOP] + 1;
     if (flag & WNDFLAG_BOX)
-        AppData::DrawBox(g, r[WNDRET_BOX_LEFT], r[WNDRET_BOX_TOP], r[WNDRET_BOX_RIGHT],
-                         r[WNDRET_BOX_BOTTOM]);
+        state::AppData::DrawBox(g, r[WNDRET_BOX_LEFT], r[WNDRET_BOX_TOP], r[WNDRET_BOX_RIGHT],
+                                r[WNDRET_BOX_BOTTOM]);
     return r;
 }
 
-void FormWindow::FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
+void FormWindow::FillCommandArea(const state::Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
                                  int32_t h, bool finger, const AddTouch& addTouch) {
-    if (const auto visible = install::util::Lib::ClipArea(*g, x, y, w, h); visible && addTouch)
+    if (const auto visible = util::install::Lib::ClipArea(*g, x, y, w, h); visible && addTouch)
         addTouch((*visible)[0], (*visible)[1], (*visible)[2], (*visible)[3]);
     if (!focus)
         return;
-    AppData::FillRect(g, x, y, w, h, tables::COLOR_COMMAND_BG);
+    state::AppData::FillRect(g, x, y, w, h, state::tables::COLOR_COMMAND_BG);
     if (finger)
-        drawing::DrawSetRunning(*g, drawing::Common(), float(x + w + 3), float(y + h / 2),
-                                AppData::RESCOM_SEB_FINGER_L);
+        state::drawing::DrawSetRunning(*g, state::drawing::Common(), float(x + w + 3),
+                                       float(y + h / 2), state::AppData::RESCOM_SEB_FINGER_L);
 }
 
-void FormWindow::DrawLRArrow(const Paint& g, int32_t draw, int32_t x, int32_t y, int32_t w,
+void FormWindow::DrawLRArrow(const state::Paint& g, int32_t draw, int32_t x, int32_t y, int32_t w,
                              bool addTouch) {
     const int32_t k = draw / 12 % 3;
-    constexpr int32_t seb = AppData::RESCOM_SEB_SCROLL_ARROW;
+    constexpr int32_t seb = state::AppData::RESCOM_SEB_SCROLL_ARROW;
     if (!addTouch) {
-        auto* com = drawing::Common();
-        drawing::DrawSet(*g, com, float(x - k), float(y), seb, 3);
-        drawing::DrawSet(*g, com, float(x + w + k), float(y), seb, 1);
+        auto* com = state::drawing::Common();
+        state::drawing::DrawSet(*g, com, float(x - k), float(y), seb, 3);
+        state::drawing::DrawSet(*g, com, float(x + w + k), float(y), seb, 1);
         return;
     }
-    auto& links = StateLinks::Get();
-    auto left = Arrow(AppData::ID_ARROWPRESS, x - k, y, seb, 3, AppData::KEYID_LEFT);
+    auto& links = state::StateLinks::Get();
+    auto left = Arrow(state::AppData::ID_ARROWPRESS, x - k, y, seb, 3, state::AppData::KEYID_LEFT);
     left.hasMargins = true;
     left.marginLeft = 50;
     left.marginRight = 10;
     left.marginTop = left.marginBottom = 50;
     links.addSpriteTouch(g->GetGraphics(), left);
-    auto right = Arrow(AppData::ID_ARROWPRESS, x + w + k - 2, y, seb, 1, AppData::KEYID_RIGHT);
+    auto right =
+        Arrow(state::AppData::ID_ARROWPRESS, x + w + k - 2, y, seb, 1, state::AppData::KEYID_RIGHT);
     right.hasMargins = true;
     right.marginLeft = 10;
     right.marginRight = 50;
@@ -136,4 +137,4 @@ void FormWindow::DrawLRArrow(const Paint& g, int32_t draw, int32_t x, int32_t y,
     links.addSpriteTouch(g->GetGraphics(), right);
 }
 
-}  // namespace game::main
+}  // namespace game::boot

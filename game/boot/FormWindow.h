@@ -14,7 +14,7 @@
 #include "framework/core/String.h"
 #include "game/state/Painter.h"
 
-namespace game::main {
+namespace game::boot {
 
 class FormWindow {
   public:
@@ -43,7 +43,7 @@ class FormWindow {
     // only then does arwFrame advance); they step with draw when
     // barArwSpace is -1, else with arwFrame. A window that would pass the
     // bottom of the game view moves up by the overlap.
-    Rect Draw(const Paint& g, const tovel::vanta::form::FormBase* form, int32_t draw,
+    Rect Draw(const state::Paint& g, const tovel::vanta::form::FormBase* form, int32_t draw,
               int32_t& arwFrame, int32_t width, int32_t height, const String& title,
               int32_t sideSpace, int32_t topSpace, int32_t bottomSpace, int32_t barArwSpace,
               int32_t flag, int32_t page, int32_t pageMax);
@@ -56,12 +56,12 @@ class FormWindow {
     // with its touch command); a focused area is filled, with the running
     // finger beside it when finger is set.
     using AddTouch = std::function<void(int32_t x, int32_t y, int32_t w, int32_t h)>;
-    static void FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
+    static void FillCommandArea(const state::Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
                                 int32_t h, bool finger, const AddTouch& addTouch);
     // Left and right arrows around a span of width w, stepping outward by 0,
     // 1 and 2 pixels every 12 draws; with addTouch the game view draws them
     // and holds the left or right key while one is touched.
-    static void DrawLRArrow(const Paint& g, int32_t draw, int32_t x, int32_t y, int32_t w,
+    static void DrawLRArrow(const state::Paint& g, int32_t draw, int32_t x, int32_t y, int32_t w,
                             bool addTouch);
 
   private:
@@ -71,4 +71,4 @@ class FormWindow {
     int32_t titlePage_ = 0, titlePageMax_ = 0;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

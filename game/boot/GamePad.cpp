@@ -19,12 +19,12 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
 #include "framework/resource/JarInflater.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/boot/TouchEffect.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::boot {
 
 using tovel::common::cfg::Config;
 using tovel::vanta::form::FormManagerBase;
@@ -265,9 +265,9 @@ void GamePad::AddTouch(Graphics* g, float x, float y, int32_t id, int32_t value,
         if (canvas->GetSoftLabelR() == core::String(u"戻る")) {
             const int32_t form = TopFormId();
             if (mode_ == MODE_OVERLAP &&
-                (form == AppData::FORMID_SUB || form == AppData::FORMID_RANK))
+                (form == state::AppData::FORMID_SUB || form == state::AppData::FORMID_RANK))
                 left -= 10, width += 10, top -= 30, height += 30;
-            if (form == AppData::FORMID_DEBUG)
+            if (form == state::AppData::FORMID_DEBUG)
                 left += 30, width -= 30;
         }
     }
@@ -392,11 +392,11 @@ bool GamePad::LongPress(int64_t& begin, const TouchEvent& evt, int32_t id, int64
 
 void GamePad::PadSwitch(int32_t mode) {
     mode_ = mode;
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     if (!app)
         return;
     try {
-        app->SetSysInt(SYSSAVEI_PADMODE, mode);
+        app->SetSysInt(state::SYSSAVEI_PADMODE, mode);
         app->SaveSystem();
     } catch (const std::exception& e) {
         // The choice holds for this run only: say so rather than let the
@@ -450,7 +450,8 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
         case ID_WEB:
             if (click)
                 canvas->KeyClick(value);
-            if (LongPress(webTouchBegin_, evt, id, 5000) && TopFormId() == AppData::FORMID_TITLE)
+            if (LongPress(webTouchBegin_, evt, id, 5000) &&
+                TopFormId() == state::AppData::FORMID_TITLE)
                 if (auto& push = GetLinks().pushSupportForm)
                     push();
             break;
@@ -517,4 +518,4 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
         Flash(evt);
 }
 
-}  // namespace game::main
+}  // namespace game::boot

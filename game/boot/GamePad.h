@@ -24,7 +24,7 @@ namespace tovel::vanta::util {
 class JarInflater;
 }
 
-namespace game::main {
+namespace game::boot {
 
 class GamePad : public tovel::vanta::ui::SurfaceBase {
   public:
@@ -174,4 +174,4 @@ class GamePad : public tovel::vanta::ui::SurfaceBase {
     int32_t watchHour_ = 0, watchMinute_ = 0;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -23,7 +23,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::boot {
 
 using tovel::common::cfg::Config;
 using tovel::vanta::form::FormManagerBase;
@@ -55,7 +55,7 @@ bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
 bool MenuWindowOnTop() {
     FormManagerBase* m = FormManagerBase::GetInstance();
     const auto top = m ? m->GetTopForm() : core::Ref<tovel::vanta::form::FormBase>();
-    if (!top || top->GetId() != AppData::FORMID_SUB)
+    if (!top || top->GetId() != state::AppData::FORMID_SUB)
         return false;
     auto* w = dynamic_cast<SubFormBase*>(top.get());
     return w && w->IsMenu();
@@ -288,7 +288,7 @@ void GamePad::DrawVersion(Graphics* g) {
     if (cfg::MyConfig::SCREENSHOT_TAKE || !versionVisible_)
         return;
     static const core::String text = [] {
-        std::string number = std::to_string(AppData::APPLI_VERSION);
+        std::string number = std::to_string(state::AppData::APPLI_VERSION);
         number.insert(1, ".");
         return core::String::FromUtf8("ver " + number);
     }();
@@ -302,4 +302,4 @@ void GamePad::DrawVersion(Graphics* g) {
     g->SetFont(font_);
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -23,7 +23,7 @@
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 
-namespace game::main {
+namespace game::boot {
 
 using tovel::common::cfg::Config;
 using tovel::vanta::form::FormManagerBase;
@@ -81,7 +81,7 @@ core::Ref<tovel::vanta::form::FormBase> TopForm() {
 }
 
 bool IsMenuWindow(tovel::vanta::form::FormBase* f) {
-    if (!f || f->GetId() != AppData::FORMID_SUB)
+    if (!f || f->GetId() != state::AppData::FORMID_SUB)
         return false;
     auto* w = dynamic_cast<SubFormBase*>(f);
     return w && w->IsMenu();
@@ -175,7 +175,7 @@ GameView::TouchComponent* GameView::AddScaledTouch(double /*scale*/, Graphics* g
                                                    int32_t x, int32_t y, Seb* seb, int32_t frame,
                                                    int32_t value, TouchOption* opt) {
     return GetInstance()->RegisterSprite(g, id, x, y, seb, frame, value, opt,
-                                         !MakingState::Get().invalidTouchArrow_);
+                                         !state::MakingState::Get().invalidTouchArrow_);
 }
 
 GameView::TouchComponent* GameView::RegisterSprite(Graphics* g, int32_t id, int32_t x, int32_t y,
@@ -791,7 +791,7 @@ void GameView::OnTouchMainMenu(int32_t type, int32_t v, TouchEvent& e) {
     SubFormBase* menu = nullptr;
     for (int32_t i = 0, n = m ? m->GetFormsNum() : 0; i < n && !menu; ++i) {
         auto f = m->GetForm(i);
-        if (f && f->GetId() == AppData::FORMID_SUB) {
+        if (f && f->GetId() == state::AppData::FORMID_SUB) {
             auto* w = dynamic_cast<SubFormBase*>(f.get());
             if (w && w->type_ == SUBFORM_TYPE_MAIN_MENU)
                 menu = w;
@@ -844,4 +844,4 @@ void GameView::OnTouchUnMarker(int32_t type, int32_t /*v*/, TouchEvent& /*e*/) {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -32,7 +32,7 @@ namespace tovel::vanta::util {
 class JarInflater;
 }
 
-namespace game::main {
+namespace game::boot {
 
 class TouchEffect;
 class TouchEffectManager;
@@ -372,4 +372,4 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     bool scaledScroll_ = false;                    // inside _addScaledScrollTouch
 };
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -19,7 +19,7 @@
 #include "game/boot/TouchEffect.h"
 #include "host/api/Host.h"
 
-namespace game::main {
+namespace game::boot {
 
 using tovel::common::cfg::Config;
 using tovel::vanta::form::FormManagerBase;
@@ -211,4 +211,4 @@ void GameView::DrawOverlays(Graphics* g) {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::boot

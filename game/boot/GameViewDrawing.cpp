@@ -5,28 +5,28 @@
 
 #include "framework/input/Touch.h"
 #include "game/boot/FormLinks.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/boot/TouchEffect.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
 #include "game/state/StateLinks.h"
 
-namespace game::main {
+namespace game::boot {
 
 namespace {
 
-using Links = StateLinks;
+using Links = state::StateLinks;
 
 void AddSprite(GameView::Graphics* g, const Links::SpriteTouch& t) {
-    auto* com = drawing::Common();
-    drawing::Seb* seb = drawing::SebOf(com, t.seb);
+    auto* com = state::drawing::Common();
+    state::drawing::Seb* seb = state::drawing::SebOf(com, t.seb);
     if (!seb || t.frame < 0 || t.frame >= seb->GetMaxFrame())
         return;
     const bool viewArrow = t.id == GameView::ID_DLGPAGE || t.id == GameView::ID_ARROW ||
                            t.id == GameView::ID_ARROWPRESS || t.id == GameView::ID_DLGPAGE2;
     if (g && !viewArrow)
-        drawing::DrawSet(*Paint(g), com, float(t.x), float(t.y), t.seb, t.frame);
+        state::drawing::DrawSet(*state::Paint(g), com, float(t.x), float(t.y), t.seb, t.frame);
     GameView::TouchOption* option = nullptr;
     if (t.hasMargins)
         option = GameView::TouchOption::Create()->Margin(t.marginLeft, t.marginRight, t.marginTop,
@@ -48,7 +48,7 @@ void AddScroll(GameView::Graphics* g, const Links::ScrollTouch& t) {
 }  // namespace
 
 void GameView::InstallDrawingLinks() {
-    auto& links = StateLinks::Get();
+    auto& links = state::StateLinks::Get();
     links.addSpriteTouch = AddSprite;
     links.addScrollTouch = AddScroll;
     links.addScaledScrollTouch = [](double scale, Graphics* g, const Links::ScrollTouch& t) {
@@ -62,4 +62,4 @@ void GameView::InstallDrawingLinks() {
     };
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -12,7 +12,7 @@
 #include "game/boot/GameView.h"
 #include "game/state/MakingState.h"
 
-namespace game::main {
+namespace game::boot {
 
 using E = tovel::vanta::ui::TouchEvent;
 using O = tovel::vanta::ui::TouchOption;
@@ -202,7 +202,7 @@ void GameView::OnTouchScrollList(int32_t type, int32_t v, TouchEvent& e) {
     if (type != E::TYPE_UP)
         return;
     MarkerStep(e.component, GetKey(e.component, SELECT_BIT));
-    MakingState::Get().invalidTouchArrow_ = false;
+    state::MakingState::Get().invalidTouchArrow_ = false;
 }
 
 void GameView::OnTouchVScrollBar(int32_t type, int32_t v, TouchEvent& e) {
@@ -260,8 +260,8 @@ void GameView::OnTouchVScrollButton(int32_t type, int32_t v, TouchEvent& e) {
         Set(v, position, nullptr);
     } else if (type == E::TYPE_UP || type == E::TYPE_LEAVE || type == E::TYPE_LOST ||
                type == E::TYPE_CANCEL) {
-        MakingState::Get().invalidTouchArrow_ = false;
+        state::MakingState::Get().invalidTouchArrow_ = false;
     }
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -3,7 +3,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/resource/SoundPlayer.h"
 
-namespace game::main {
+namespace game::boot {
 
 void SetLinearFilter(bool on) {
     // Before the canvas exists there is nothing to filter yet.
@@ -18,4 +18,4 @@ void SetSoundLevel(int32_t type, int32_t volume, bool mute) {
     player->ReflectVolumeAndMute();
 }
 
-}  // namespace game::main
+}  // namespace game::boot

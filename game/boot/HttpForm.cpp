@@ -14,11 +14,11 @@
 #include "framework/resource/Storage.h"
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GameMainPanel.h"
 #include "game/boot/GameView.h"
-#include "game/boot/MainPanel.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::boot {
 
 using core::String;
 using tovel::vanta::graphics::Matrix;
@@ -98,7 +98,7 @@ bool HttpForm::Update() {
                 const String text = tovel::vanta::ui::TextLayout::Literal(
                     resultData_.Error.IsNull() ? String(u"") : resultData_.Error);
                 if (manager)
-                    manager->Push(SubForm::MakeDialog(text));
+                    manager->Push(windows::SubForm::MakeDialog(text));
                 break;
             }
             if (resultMethod_)
@@ -300,7 +300,7 @@ bool KeyboardForm::Init() {
 bool KeyboardForm::Update() {
     MyFormBase::Update();
     frame_ = (frame_ + 1) % COUNTER_MOD;
-    panel::MainPanel panel(title_, text_, maxLength_);
+    boot::MainPanel panel(title_, text_, maxLength_);
     const String answer = panel.Show(canvas_);
     if (!answer.IsNull()) {
         resultText_ = answer;
@@ -312,4 +312,4 @@ bool KeyboardForm::Update() {
     return true;
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -20,7 +20,7 @@ namespace tovel::vanta::ui {
 class ResourceManager;
 }
 
-namespace game::main {
+namespace game::boot {
 
 class HttpForm : public MyFormBase {
   public:
@@ -155,4 +155,4 @@ class KeyboardForm : public MyFormBase {
     bool isChange_ = false;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

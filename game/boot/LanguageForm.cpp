@@ -23,12 +23,12 @@
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
 
-namespace game::system::form {
+namespace game::boot {
 
 using core::JArray;
 using core::String;
-using game::main::AppData;
-using game::main::GameView;
+using game::boot::GameView;
+using game::state::AppData;
 using tovel::common::cfg::Config;
 using tovel::vanta::graphics::Matrix;
 using tovel::vanta::native::TovelPlugin;
@@ -83,7 +83,7 @@ String Stem(const String& file) {
 
 }  // namespace
 
-void LanguageLinks::RunHttpAtOnce(game::main::MyFormBase* above, Work work, Result result,
+void LanguageLinks::RunHttpAtOnce(game::boot::MyFormBase* above, Work work, Result result,
                                   bool processError) {
     LanguageLinks::HttpResult r;
     try {
@@ -97,7 +97,7 @@ void LanguageLinks::RunHttpAtOnce(game::main::MyFormBase* above, Work work, Resu
     if (!r.ok && processError) {
         if (above)
             above->Push(core::Ref<tovel::vanta::form::FormBase>(
-                game::main::FormLinks::Get().makeDialog(r.error, String(), 0)));
+                game::boot::FormLinks::Get().makeDialog(r.error, String(), 0)));
         return;
     }
     result(r);
@@ -235,10 +235,10 @@ void LanguageForm::Act(const JArray<String>& result) {
             },
             [self](const LanguageLinks::HttpResult& r) {
                 if (!r.ok) {
-                    auto* manager = game::main::FormManager::GetInstance();
+                    auto* manager = game::boot::FormManager::GetInstance();
                     manager->Push(core::New<LanguageForm>(MODE_RETRY));
                     manager->Push(core::Ref<tovel::vanta::form::FormBase>(
-                        game::main::FormLinks::Get().makeDialog(r.error, String(), 0)));
+                        game::boot::FormLinks::Get().makeDialog(r.error, String(), 0)));
                     return;
                 }
                 if (Language::SetLanguagePack(S().langDownloadUrl, self->langDownloadData_, true) &&
@@ -342,7 +342,7 @@ bool LanguageForm::OnButtonTouchEvent(tovel::vanta::ui::TouchEvent& e) {
         e.component->value != BUTTON_VALUE)
         return true;
     if (e.type == tovel::vanta::ui::TouchEvent::TYPE_UP)
-        game::main::FormManager::GetInstance()->Push(core::New<LanguageForm>());
+        game::boot::FormManager::GetInstance()->Push(core::New<LanguageForm>());
     return false;
 }
 
@@ -351,4 +351,4 @@ void LanguageForm::ResetForTest() {
     LanguageLinks::Reset();
 }
 
-}  // namespace game::system::form
+}  // namespace game::boot

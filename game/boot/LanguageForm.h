@@ -16,7 +16,7 @@
 #include "framework/core/String.h"
 #include "game/boot/MyFormBase.h"
 
-namespace game::system::form {
+namespace game::boot {
 
 // What the screen needs of services built above or beside it. Each has a
 // plain default; the owners install theirs, tests install fakes.
@@ -37,10 +37,10 @@ struct LanguageLinks {
     // shows a failure itself and calls result only after success. Default:
     // both steps at once on the calling thread, the failure in a dialog
     // window.
-    std::function<void(game::main::MyFormBase* above, Work work, Result result, bool processError)>
+    std::function<void(game::boot::MyFormBase* above, Work work, Result result, bool processError)>
         pushHttpForm;
     // Both steps at once on the calling thread, the failure in a dialog.
-    static void RunHttpAtOnce(game::main::MyFormBase* above, Work work, Result result,
+    static void RunHttpAtOnce(game::boot::MyFormBase* above, Work work, Result result,
                               bool processError);
     // Http::Connect: the raw bytes at the address; throws on failure.
     // Default: no network here.
@@ -64,7 +64,7 @@ struct LanguageLinks {
     static void Reset();
 };
 
-class LanguageForm : public game::main::MyFormBase {
+class LanguageForm : public game::boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"LanguageForm");
@@ -118,4 +118,4 @@ class LanguageForm : public game::main::MyFormBase {
     int32_t mode_ = MODE_CREATE;
 };
 
-}  // namespace game::system::form
+}  // namespace game::boot

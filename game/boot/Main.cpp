@@ -26,7 +26,7 @@
 #include "game/state/StateLinks.h"
 #include "host/api/Host.h"
 
-namespace game::main {
+namespace game::boot {
 
 using core::String;
 using tovel::common::cfg::Config;
@@ -98,8 +98,8 @@ void Main::SetJingle(const core::Ref<SoundBase>& sound, int32_t wait) {
     jingleWait_ = wait;
     int32_t volume = 0;
     if (!sound)
-        if (AppData* app = AppData::GetInstance())
-            volume = app->GetSysInt(AppData::SYSSAVEI_BGM_LEVEL) * 51;
+        if (state::AppData* app = state::AppData::GetInstance())
+            volume = app->GetSysInt(state::AppData::SYSSAVEI_BGM_LEVEL) * 51;
     tovel::vanta::util::SoundPlayer::GetInstance()->SetVolume(
         tovel::vanta::util::SoundPlayer::TYPE_BGM, volume);
 }
@@ -117,13 +117,13 @@ void Main::OnCreate() {
     IApplication::OnCreate();
     AppPlugin::Init(Language::Get(), Config::PRINT);
     SetViewport(VIEW_WIDTH, VIEW_HEIGHT);
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
     canvas->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(0, 0, 0));
     FormManager* manager = FormManager::GetInstance();
     canvas->SetDisplayCurrent(this);
     // The jingle of a cue silences the music through this object.
-    StateLinks::Get().setJingle = [](int32_t sound, int32_t wait) {
+    state::StateLinks::Get().setJingle = [](int32_t sound, int32_t wait) {
         SetJingle(MainLinks::Get().sound(sound), wait);
     };
     GameView::InstallDrawingLinks();
@@ -243,16 +243,16 @@ void Main::HandleUpdateException(std::exception_ptr e) {
     } catch (...) {
     }
     const String text = core::ExceptionText(e);
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     bool support = false;
     if (app && app->HasSaveData()) {
         core::StringBuilder forms;
         for (int32_t i = 0, n = manager->GetFormsNum(); i < n; ++i)
             forms.Append(manager->GetForm(i)->ToString()).Append(u"\n");
         String log = core::StringBuilder()
-                         .Append(app->GetSysString(AppData::SYSSAVES_ERROR))
+                         .Append(app->GetSysString(state::AppData::SYSSAVES_ERROR))
                          .Append(u"ver")
-                         .Append(int64_t(AppData::APPLI_VERSION))
+                         .Append(int64_t(state::AppData::APPLI_VERSION))
                          .Append(u", ")
                          .Append(text)
                          .Append(u":")
@@ -260,7 +260,7 @@ void Main::HandleUpdateException(std::exception_ptr e) {
                          .ToString();
         if (log.Length() > ERROR_LOG_MAX)
             log = log.Substring(log.Length() - ERROR_LOG_MAX);
-        app->SetSysString(AppData::SYSSAVES_ERROR, log);
+        app->SetSysString(state::AppData::SYSSAVES_ERROR, log);
         try {
             app->SaveSystem();
         } catch (const std::exception&) {
@@ -329,4 +329,4 @@ void Main::OnDestroy() {
     AppPlugin::Finish();
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -13,7 +13,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/resource/SoundBase.h"
 
-namespace game::main {
+namespace game::boot {
 
 // What the application object calls in screens built above it. Each hook
 // has a plain default; the owner installs its own.
@@ -77,4 +77,4 @@ class Main : public tovel::vanta::ui::IApplication {
     void JinglePause();
 };
 
-}  // namespace game::main
+}  // namespace game::boot

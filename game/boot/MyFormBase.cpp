@@ -24,7 +24,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::boot {
 
 using core::String;
 using tovel::vanta::ui::TouchOption;
@@ -44,14 +44,14 @@ MyFormBase::~MyFormBase() = default;
 
 bool MyFormBase::Init() {
     app_ = tovel::vanta::ui::IApplication::GetCurrentApp();
-    apdat_ = AppData::GetInstance();
+    apdat_ = state::AppData::GetInstance();
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
     formMan_ = FormManager::GetInstance();
     view_ = GameView::GetInstance();
     pad_ = GamePad::GetInstance();
     baseResult_ = -1;
     canvas_->DecideKeyState();
-    if (GetId() == AppData::FORMID_SUB)
+    if (GetId() == state::AppData::FORMID_SUB)
         SubFormBase::reduceEffectBoost_ = true;
     else
         FormLinks::Get().removeTapEffects(view_);
@@ -77,13 +77,13 @@ bool MyFormBase::OnTouchEvent(tovel::vanta::ui::TouchEvent& /*e*/) {
 }
 
 bool MyFormBase::Resume() {
-    WorldState& world = WorldState::Get();
+    state::WorldState& world = state::WorldState::Get();
     world.resumeNow_ = true;
     if (formMan_ && formMan_->GetFormIndex(this) == 0) {
         std::u16string_view log;
-        if (GetId() == AppData::FORMID_GAME) {
+        if (GetId() == state::AppData::FORMID_GAME) {
             log = u"----- get server time(GameForm) -----";
-        } else if (GetId() == AppData::FORMID_MAKING) {
+        } else if (GetId() == state::AppData::FORMID_MAKING) {
             if (world.notCountRealTime_)
                 world.notCountRealTime_ = false;
             else
@@ -108,9 +108,9 @@ bool MyFormBase::Resume() {
 }
 
 void MyFormBase::Suspend() {
-    if (AppData* app = apdat_ ? apdat_ : AppData::GetInstance())
+    if (state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance())
         app->SetLastBootTime(app->GetAppliTime());
-    WorldState& world = WorldState::Get();
+    state::WorldState& world = state::WorldState::Get();
     world.subMenuSelect_ = -1;
     world.nowAndroidMenuSelect_ = -1;
 }
@@ -122,21 +122,21 @@ void MyFormBase::UnknownKind(const char* op, int32_t type) {
 
 int32_t MyFormBase::GetTouchValue(int32_t type, int32_t /*index*/) {
     type = int32_t(uint32_t(type) & 0xFFFF0000u);
-    AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
+    state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance();
     switch (type) {
         case GameView::VALUE_KEY:
         case GameView::VALUE_ORIENTATION:
             return 0;
         case GameView::VALUE_QUALITY:
-            return app->HasSaveData() ? app->GetSaveInt(AppData::SAVEI_QUALITY) : 0;
+            return app->HasSaveData() ? app->GetSaveInt(state::AppData::SAVEI_QUALITY) : 0;
         case GameView::VALUE_GAMESPEED:
-            return app->HasSaveData() ? app->GetSaveInt(AppData::SAVEI_GAME_SPEED) : 0;
+            return app->HasSaveData() ? app->GetSaveInt(state::AppData::SAVEI_GAME_SPEED) : 0;
         case GameView::VALUE_BGM_VOLUME:
-            return app->GetSysInt(AppData::SYSSAVEI_BGM_LEVEL);
+            return app->GetSysInt(state::AppData::SYSSAVEI_BGM_LEVEL);
         case GameView::VALUE_SE_VOLUME:
-            return app->GetSysInt(AppData::SYSSAVEI_SE_LEVEL);
+            return app->GetSysInt(state::AppData::SYSSAVEI_SE_LEVEL);
         case GameView::VALUE_CURRENCY:
-            return app->GetSysInt(AppData::SYSSAVEI_CURRENCY);
+            return app->GetSysInt(state::AppData::SYSSAVEI_CURRENCY);
         default:
             if (tovel::common::cfg::Config::PRINT)
                 UnknownKind("getTouchValue", type);
@@ -146,12 +146,12 @@ int32_t MyFormBase::GetTouchValue(int32_t type, int32_t /*index*/) {
 
 void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
     type = int32_t(uint32_t(type) & 0xFFFF0000u);
-    AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
+    state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance();
     auto redraw = [this] {
         if (FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance())
             manager->RedrawAllForms();
     };
-    auto level = [&](SysI slot, int32_t soundType) {
+    auto level = [&](state::SysI slot, int32_t soundType) {
         if (app->GetSysInt(slot) == value)
             return;
         app->SetSysInt(slot, value);
@@ -164,22 +164,22 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
             return;
         case GameView::VALUE_QUALITY:
             if (app->HasSaveData())
-                app->SetSaveInt(AppData::SAVEI_QUALITY, value);
+                app->SetSaveInt(state::AppData::SAVEI_QUALITY, value);
             SetLinearFilter(value == 1);
             redraw();
             return;
         case GameView::VALUE_GAMESPEED:
             if (app->HasSaveData())
-                app->SetSaveInt(AppData::SAVEI_GAME_SPEED, value);
+                app->SetSaveInt(state::AppData::SAVEI_GAME_SPEED, value);
             return;
         case GameView::VALUE_BGM_VOLUME:
-            level(AppData::SYSSAVEI_BGM_LEVEL, 0);
+            level(state::AppData::SYSSAVEI_BGM_LEVEL, 0);
             return;
         case GameView::VALUE_SE_VOLUME:
-            level(AppData::SYSSAVEI_SE_LEVEL, 1);
+            level(state::AppData::SYSSAVEI_SE_LEVEL, 1);
             return;
         case GameView::VALUE_CURRENCY:
-            app->SetSysInt(AppData::SYSSAVEI_CURRENCY, value);
+            app->SetSysInt(state::AppData::SYSSAVEI_CURRENCY, value);
             redraw();
             return;
         case GameView::VALUE_ORIENTATION:
@@ -243,7 +243,7 @@ const MyFormBase::TouchArea& MyFormBase::AddTouch(Graphics* g, int32_t x, int32_
     return touchArea_;
 }
 
-MyFormBase::WindowRect MyFormBase::DrawWindow(const Paint& g, int32_t width, int32_t height,
+MyFormBase::WindowRect MyFormBase::DrawWindow(const state::Paint& g, int32_t width, int32_t height,
                                               const String& title, int32_t sideSpace,
                                               int32_t topSpace, int32_t bottomSpace,
                                               int32_t barArwSpace, int32_t flag, int32_t page,
@@ -252,7 +252,7 @@ MyFormBase::WindowRect MyFormBase::DrawWindow(const Paint& g, int32_t width, int
                         bottomSpace, barArwSpace, flag, page, pageMax);
 }
 
-void MyFormBase::FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
+void MyFormBase::FillCommandArea(const state::Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
                                  int32_t h, bool finger, const TouchCommand& touch) {
     // One pointer captured, so the callback never allocates.
     struct Target {
@@ -359,4 +359,4 @@ bool MyFormBase::En() {
     return Language::English();
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -23,9 +23,12 @@ class TextFormat;
 class TouchEvent;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::state {
 
 class AppData;
+}  // namespace game::state
+
+namespace game::boot {
 class FormManager;
 class GameView;
 class GamePad;
@@ -97,22 +100,22 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     // every argument, or barArwSpace -1 and/or page 0, pageMax -1. The
     // pop-up windows override the two virtual forms.
     using WindowRect = FormWindow::Rect;
-    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+    WindowRect DrawWindow(const state::Paint& g, int32_t width, int32_t height, const String& title,
                           int32_t sideSpace, int32_t topSpace, int32_t bottomSpace,
                           int32_t barArwSpace, int32_t flag, int32_t page, int32_t pageMax);
-    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+    WindowRect DrawWindow(const state::Paint& g, int32_t width, int32_t height, const String& title,
                           int32_t sideSpace, int32_t topSpace, int32_t bottomSpace, int32_t flag) {
         return DrawWindow(g, width, height, title, sideSpace, topSpace, bottomSpace, -1, flag, 0,
                           -1);
     }
-    virtual WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height,
+    virtual WindowRect DrawWindow(const state::Paint& g, int32_t width, int32_t height,
                                   const String& title, int32_t sideSpace, int32_t topSpace,
                                   int32_t bottomSpace, int32_t flag, int32_t page,
                                   int32_t pageMax) {
         return DrawWindow(g, width, height, title, sideSpace, topSpace, bottomSpace, -1, flag, page,
                           pageMax);
     }
-    virtual WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height,
+    virtual WindowRect DrawWindow(const state::Paint& g, int32_t width, int32_t height,
                                   const String& title, int32_t sideSpace, int32_t topSpace,
                                   int32_t bottomSpace, int32_t barArwSpace, int32_t flag) {
         return DrawWindow(g, width, height, title, sideSpace, topSpace, bottomSpace, barArwSpace,
@@ -122,13 +125,13 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     static int32_t GetBoxFooterY(int32_t boxBottom) { return FormWindow::GetBoxFooterY(boxBottom); }
     // The visible part of the area is registered with touch; a focused area
     // is filled, with the finger beside it unless finger is false.
-    void FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w, int32_t h,
-                         bool finger, const TouchCommand& touch);
-    void FillCommandArea(const Paint& g, bool focus, int32_t x, int32_t y, int32_t w, int32_t h,
-                         const TouchCommand& touch) {
+    void FillCommandArea(const state::Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
+                         int32_t h, bool finger, const TouchCommand& touch);
+    void FillCommandArea(const state::Paint& g, bool focus, int32_t x, int32_t y, int32_t w,
+                         int32_t h, const TouchCommand& touch) {
         FillCommandArea(g, focus, x, y, w, h, true, touch);
     }
-    void DrawLRArrow(const Paint& g, int32_t x, int32_t y, int32_t w, bool addTouch = true) {
+    void DrawLRArrow(const state::Paint& g, int32_t x, int32_t y, int32_t w, bool addTouch = true) {
         FormWindow::DrawLRArrow(g, draw_, x, y, w, addTouch);
     }
 
@@ -209,7 +212,7 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     bool touchCommandCnacel_ = false;
     MyFormBase* parent_ = nullptr;  // not owned; set by a subclass
 
-    static inline AppData* apdat_ = nullptr;  // set by every Init
+    static inline state::AppData* apdat_ = nullptr;  // set by every Init
 
   private:
     void RegisterCommand(Graphics* g, const TouchCommand& command);
@@ -222,4 +225,4 @@ class MyFormBase : public tovel::vanta::form::FormBase {
     static inline TouchArea touchArea_{};
 };
 
-}  // namespace game::main
+}  // namespace game::boot

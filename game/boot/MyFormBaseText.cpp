@@ -5,7 +5,7 @@
 #include "game/boot/MyFormBase.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::boot {
 
 using core::String;
 
@@ -21,18 +21,18 @@ String Plain(int64_t v) {
 }
 
 String N(int64_t v, bool comma) {
-    return comma ? AppData::CommaSeparate(v) : Plain(v);
+    return comma ? state::AppData::CommaSeparate(v) : Plain(v);
 }
 
 bool Dollars() {
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     return app && app->DollarDisplay();
 }
 
 }  // namespace
 
 String MyFormBase::Unit(int64_t value, bool cs) {
-    return cs ? AppData::CommaSeparate(value) : Plain(value);
+    return cs ? state::AppData::CommaSeparate(value) : Plain(value);
 }
 
 String MyFormBase::Format(const String& str, int32_t len, char16_t padding) const {
@@ -85,4 +85,4 @@ String MyFormBase::UNI(const String& text, int64_t value, bool comma) {
     return N(value, comma);
 }
 
-}  // namespace game::main
+}  // namespace game::boot

@@ -8,21 +8,21 @@
 #include "framework/core/Log.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::boot {
 
 namespace {
 
 struct Row {
-    GameContext::ResourceSet GameContext::*set;
+    state::GameContext::ResourceSet state::GameContext::*set;
     int32_t record;
 };
 // Freed in this order: the sets whose loss is least felt first.
 constexpr std::array<Row, 5> kRows{{
-    {&GameContext::resCom_, 1},
-    {&GameContext::resBack_, 5},
-    {&GameContext::resEvent_, 9},
-    {&GameContext::resHead_, 2},
-    {&GameContext::resBodyUpper_, 4},
+    {&state::GameContext::resCom_, 1},
+    {&state::GameContext::resBack_, 5},
+    {&state::GameContext::resEvent_, 9},
+    {&state::GameContext::resHead_, 2},
+    {&state::GameContext::resBodyUpper_, 4},
 }};
 
 }  // namespace
@@ -35,7 +35,7 @@ RecordStoreResume::RecordStoreResume()
 
 bool RecordStoreResume::OnWriteRecordError(const core::Ref<java::io::DataOutputStream>& dos,
                                            const std::exception* /*err*/) {
-    GameContext& context = AppData::Context();
+    state::GameContext& context = state::AppData::Context();
     size_t visited = 0;
     auto reload = [&] {
         for (size_t r = 0; r < visited; ++r) {
@@ -79,4 +79,4 @@ bool RecordStoreResume::OnWriteRecordError(const core::Ref<java::io::DataOutputS
     return result;
 }
 
-}  // namespace game::main
+}  // namespace game::boot

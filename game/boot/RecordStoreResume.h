@@ -11,11 +11,11 @@
 #include "framework/resource/RecordStore.h"
 #include "game/state/GameContext.h"
 
-namespace game::main {
+namespace game::boot {
 
 class RecordStoreResume : public tovel::vanta::util::RecordStoreListener {
   public:
-    using ResourceSet = GameContext::ResourceSet;
+    using ResourceSet = state::GameContext::ResourceSet;
     // What is done to a set; the defaults dispose it, and load it from
     // store 1's record in format version 3.
     struct Actions {
@@ -35,4 +35,4 @@ class RecordStoreResume : public tovel::vanta::util::RecordStoreListener {
     Actions actions_;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

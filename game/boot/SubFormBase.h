@@ -9,7 +9,7 @@
 #include "game/boot/MyFormBase.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::boot {
 
 class SubFormBase : public MyFormBase {
   public:
@@ -27,7 +27,7 @@ class SubFormBase : public MyFormBase {
     static constexpr int32_t TYPE_GET_SERVER_TIME = 116;
     static constexpr int32_t TYPE_TALK_INSTALL_BONUS = 119;
 
-    explicit SubFormBase(int32_t type) : MyFormBase(AppData::FORMID_SUB), type_(type) {}
+    explicit SubFormBase(int32_t type) : MyFormBase(state::AppData::FORMID_SUB), type_(type) {}
 
     virtual bool IsMenu() { return false; }
 
@@ -46,4 +46,4 @@ class SubFormBase : public MyFormBase {
     static inline bool reduceEffectBoost_ = false;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

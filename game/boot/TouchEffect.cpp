@@ -15,7 +15,7 @@
 #include "game/state/WorldState.h"
 #include "host/api/Clock.h"
 
-namespace game::main {
+namespace game::boot {
 
 using tovel::vanta::ui::Graphics;
 
@@ -131,8 +131,8 @@ void TouchEffect::DrawPerson(Graphics* g, float s, float sx, float sy, int32_t n
     if (a < 1)
         return;
     const float z = reduced ? 1.5f + 0.14f * float(n) : 2.0f + 0.3f * float(n);
-    const float yoff =
-        float(WorldState::Get().ANDROID_Y_ADJUST) + float((surface_->GetGameHeight() - 240) / 2);
+    const float yoff = float(state::WorldState::Get().ANDROID_Y_ADJUST) +
+                       float((surface_->GetGameHeight() - 240) / 2);
     const float px = float(person_->EffectX()), py = float(person_->EffectY());
     tovel::vanta::graphics::Matrix m;
     m.PostScale(s, s, 0, 0);
@@ -276,4 +276,4 @@ void TouchEffectManager::Draw(Graphics* g) {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::boot

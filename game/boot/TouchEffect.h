@@ -22,7 +22,7 @@ class SurfaceBase;
 class TouchComponent;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::boot {
 
 // A person touched on the shop floor, as its tap effect draws it. The
 // floor's person implements it.
@@ -124,4 +124,4 @@ class TouchEffectManager {
     const host::Clock* clock_ = nullptr;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

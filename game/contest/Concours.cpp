@@ -3,7 +3,7 @@
 #include "framework/core/IntMath.h"
 #include "game/contest/ContestTables.h"
 
-namespace game::data {
+namespace game::contest {
 
 namespace {
 
@@ -79,4 +79,4 @@ Concours::Judges Concours::GetConcoursHuman(int32_t id) {
     return tables::kJudges[size_t(id)];
 }
 
-}  // namespace game::data
+}  // namespace game::contest

@@ -10,14 +10,17 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::state {
 class Paint;
-}  // namespace game::main
+}  // namespace game::state
 
-namespace game::data {
+namespace game::sweets {
 
 class Sweets;
 
+}  // namespace game::sweets
+
+namespace game::contest {
 class Concours {
   public:
     using String = core::String;
@@ -49,17 +52,17 @@ class Concours {
 
     // ---- the six scores of a sweet entered into contest id at level lv
     // (ContestScoring.cpp); they depend on nothing but the sweet.
-    static int32_t CulcConcourOriginal_A(int32_t id, int32_t lv, const Sweets& sweets);
-    static int32_t CulcConcourOriginal_B(int32_t id, int32_t lv, const Sweets& sweets);
-    static int32_t CulcConcourOriginal_C(int32_t id, int32_t lv, const Sweets& sweets);
-    static int32_t CulcConcourComplete_A(int32_t id, int32_t lv, const Sweets& sweets);
-    static int32_t CulcConcourComplete_B(int32_t id, int32_t lv, const Sweets& sweets);
-    static int32_t CulcConcourComplete_C(int32_t id, int32_t lv, const Sweets& sweets);
+    static int32_t CulcConcourOriginal_A(int32_t id, int32_t lv, const sweets::Sweets& sweets);
+    static int32_t CulcConcourOriginal_B(int32_t id, int32_t lv, const sweets::Sweets& sweets);
+    static int32_t CulcConcourOriginal_C(int32_t id, int32_t lv, const sweets::Sweets& sweets);
+    static int32_t CulcConcourComplete_A(int32_t id, int32_t lv, const sweets::Sweets& sweets);
+    static int32_t CulcConcourComplete_B(int32_t id, int32_t lv, const sweets::Sweets& sweets);
+    static int32_t CulcConcourComplete_C(int32_t id, int32_t lv, const sweets::Sweets& sweets);
 
     // ---- the two rival shops, cpuId 1 and 2 (ContestRivals.cpp)
     // The rival's sweet, only shown; a new default sweet for a rival or
     // contest that has none.
-    static core::Ref<Sweets> GetRivalSweets(int32_t id, int32_t lv, int32_t cpuId);
+    static core::Ref<sweets::Sweets> GetRivalSweets(int32_t id, int32_t lv, int32_t cpuId);
     // The rival's six scores: fixed by contest and level, less chance. Six
     // draws of AppData::Random are made on every call, whatever the
     // arguments, so the sequence after a battle does not hang on them.
@@ -84,7 +87,7 @@ class Concours {
     // each call grants again. "" and nothing granted without a prize.
     String GetRewStringAndExe(int32_t nowId, int32_t nowLv);
     // The prize plate of the contest list.
-    void DrawRewardInfo(const main::Paint& g, int32_t nowId, int32_t nowLv);
+    void DrawRewardInfo(const state::Paint& g, int32_t nowId, int32_t nowLv);
 
     int32_t lv_ = 0;
     String name_{u""};
@@ -103,4 +106,4 @@ class Concours {
     void Set_tRew(int32_t type, int32_t val, const String& caption);
 };
 
-}  // namespace game::data
+}  // namespace game::contest

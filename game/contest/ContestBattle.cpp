@@ -22,10 +22,10 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 
-namespace game::main {
+namespace game::contest {
 
+using contest::Concours;
 using core::String;
-using data::Concours;
 using floor::Human;
 
 namespace battle {
@@ -33,21 +33,21 @@ namespace battle {
 constexpr int32_t SEB_CURSOR = 10;
 
 String Lit(std::u16string_view s) {
-    return manage::parts::Lit(s);
+    return windows::manage::parts::Lit(s);
 }
 String LT(std::u16string_view s) {
-    return MyFormBase::LT(Lit(s));
+    return boot::MyFormBase::LT(Lit(s));
 }
-shared::Contest& C() {
-    return SubForm::Shared().contest;
+windows::shared::Contest& C() {
+    return windows::SubForm::Shared().contest;
 }
-WorldState& W() {
-    return WorldState::Get();
+state::WorldState& W() {
+    return state::WorldState::Get();
 }
-AppData& App() {
-    return *AppData::GetInstance();
+state::AppData& App() {
+    return *state::AppData::GetInstance();
 }
-Human& H(shared::Person& p) {
+Human& H(windows::shared::Person& p) {
     return *static_cast<Human*>(p.get());
 }
 
@@ -120,20 +120,20 @@ Look JudgeLook(int32_t id, int32_t slot, int32_t lv) {
 struct Judging {
     int8_t judge;
     int16_t eatFrom, eatTo, verdictFrom, verdictTo;
-    int32_t shared::Contest::*score;
+    int32_t windows::shared::Contest::*score;
     int8_t delay;
 };
 constexpr int16_t kForever = 32767;
 constexpr Judging kSchedule[] = {
-    {1, 100, 146, 146, 279, &shared::Contest::rival_1_com_a, 44},
-    {2, 104, 150, 150, 283, &shared::Contest::rival_1_com_b, 48},
-    {3, 108, 154, 154, 287, &shared::Contest::rival_1_com_c, 52},
-    {1, 280, 326, 326, 459, &shared::Contest::rival_2_com_a, 44},
-    {2, 284, 330, 330, 463, &shared::Contest::rival_2_com_b, 48},
-    {3, 288, 334, 334, 467, &shared::Contest::rival_2_com_c, 52},
-    {1, 460, 506, 506, kForever, &shared::Contest::comPoint_A, 47},
-    {2, 556, 602, 602, kForever, &shared::Contest::comPoint_B, 43},
-    {3, 652, 698, 698, kForever, &shared::Contest::comPoint_C, 43},
+    {1, 100, 146, 146, 279, &windows::shared::Contest::rival_1_com_a, 44},
+    {2, 104, 150, 150, 283, &windows::shared::Contest::rival_1_com_b, 48},
+    {3, 108, 154, 154, 287, &windows::shared::Contest::rival_1_com_c, 52},
+    {1, 280, 326, 326, 459, &windows::shared::Contest::rival_2_com_a, 44},
+    {2, 284, 330, 330, 463, &windows::shared::Contest::rival_2_com_b, 48},
+    {3, 288, 334, 334, 467, &windows::shared::Contest::rival_2_com_c, 52},
+    {1, 460, 506, 506, kForever, &windows::shared::Contest::comPoint_A, 47},
+    {2, 556, 602, 602, kForever, &windows::shared::Contest::comPoint_B, 43},
+    {3, 652, 698, 698, kForever, &windows::shared::Contest::comPoint_C, 43},
 };
 
 Human& Judge(int32_t n) {
@@ -227,36 +227,36 @@ String CustomerGreeting(int32_t person) {
 bool Won() {
     const bool force = tovel::common::cfg::Config::DEBUG && W().winConcourForce_;
     if (W().nowConcourId_ == Concours::ID_23)
-        return SubForm::LastWin() || force;
+        return windows::SubForm::LastWin() || force;
     return C().winnerIs_ == 3;
 }
 
-void ApplyWin(SubForm& w) {
+void ApplyWin(windows::SubForm& w) {
     auto& c = C();
     const int32_t id = W().nowConcourId_, lv = W().nowConcourLv_;
     Concours con(id, lv);
     const int32_t money = con.WinReward()[1];
     std::array<char16_t, 32> buf{};
-    w.Push(SubForm::MakeEventForm(
-        MyFormBase::LT(Lit(u"コンクールに優勝しました！<br>賞金 <0><1>を獲得！"),
-                       Lit(u"<co=0066cc>") + AppData::CommaSeparate(money) + Lit(u"</co>\t") +
-                           AppData::GetCurrncy()),
+    w.Push(windows::SubForm::MakeEventForm(
+        boot::MyFormBase::LT(Lit(u"コンクールに優勝しました！<br>賞金 <0><1>を獲得！"),
+                             Lit(u"<co=0066cc>") + state::AppData::CommaSeparate(money) +
+                                 Lit(u"</co>\t") + state::AppData::GetCurrncy()),
         money));
     (void)buf;
     App().AddThisMonthConcourReward(money);
-    w.Push(SubForm::MakeEventForm(con.GetRewStringAndExe(id, lv)));
+    w.Push(windows::SubForm::MakeEventForm(con.GetRewStringAndExe(id, lv)));
     const auto prize = con.GetVariousReward(id, lv);
     if (prize[0] == Concours::REW_TYPE_EQUIP)
-        w.Push(SubForm::MakeGetConcourTresureResultForm(con.GetRewardItemMatome(id, lv)));
+        w.Push(windows::SubForm::MakeGetConcourTresureResultForm(con.GetRewardItemMatome(id, lv)));
     if (prize[0] == Concours::REW_TYPE_CUSTOMER) {
         const String greeting = CustomerGreeting(prize[1]);
         if (!String::IsNullOrEmpty(greeting))
-            w.Push(SubForm::MakeTalkForm(prize[1], greeting));
+            w.Push(windows::SubForm::MakeTalkForm(prize[1], greeting));
     }
     // The medal: the recipe, and the first shelf showing it (a recipe is
     // on one shelf at most).
-    const int32_t recipe = data::WorldSweets::Get().concour_sweets->recipeId_;
-    auto& recipes = data::WorldSweets::Get().allRecipe_;
+    const int32_t recipe = sweets::WorldSweets::Get().concour_sweets->recipeId_;
+    auto& recipes = sweets::WorldSweets::Get().allRecipe_;
     if (recipe >= 0 && size_t(recipe) < recipes.size() && recipes[size_t(recipe)])
         recipes[size_t(recipe)]->haveOrder_ = 2;
     for (auto& shelf : data::ShopObjects::Get().shelf_) {
@@ -265,52 +265,52 @@ void ApplyWin(SubForm& w) {
             break;
         }
     }
-    w.Push(SubForm::MakeTalkForm(App().GetShopName() +
-                                 LT(u"がｺﾝｸｰﾙに優勝したことで、お客さんが押し寄せそうです!!")));
+    w.Push(windows::SubForm::MakeTalkForm(
+        App().GetShopName() + LT(u"がｺﾝｸｰﾙに優勝したことで、お客さんが押し寄せそうです!!")));
     W().sale_concour_ = 800;
     if (id >= 1 && id <= 23)
         ++W().availConcours_[size_t(id)];
     if (lv == 1 && (id == 18 || id == 19))
-        W().SetDelay(Delay::DELAY_EMPLOY_RIVAL, 120);
+        W().SetDelay(state::Delay::DELAY_EMPLOY_RIVAL, 120);
     if (lv == 1 && id == 16)
-        App().SetSaveInt(AppData::SAVEI_FLAG_OVER_LIMIT, 1);
+        App().SetSaveInt(state::AppData::SAVEI_FLAG_OVER_LIMIT, 1);
     if (lv == 3 && id == 17)
-        App().SetSaveInt(AppData::SAVEI_FLAG_OVER_LIMIT_99999, 1);
+        App().SetSaveInt(state::AppData::SAVEI_FLAG_OVER_LIMIT_99999, 1);
     if (ExtraPrize(id, lv)) {
-        w.Push(SubForm::MakeEventForm(LT(u"副賞で創作ﾎﾟｲﾝﾄ限界ｱｯﾌﾟ<br>をもらいました!!")));
+        w.Push(windows::SubForm::MakeEventForm(LT(u"副賞で創作ﾎﾟｲﾝﾄ限界ｱｯﾌﾟ<br>をもらいました!!")));
         travel::Trip::AddHaveMakeMaxUp();
     }
-    W().SetDelay(Delay::DELAY_CONCOUR_WIN, 100);
-    const int32_t wins = App().GetSaveInt(AppData::SAVEI_WIN_CONTEST_AMOUNT) + 1;
-    App().SetSaveInt(AppData::SAVEI_WIN_CONTEST_AMOUNT, wins);
+    W().SetDelay(state::Delay::DELAY_CONCOUR_WIN, 100);
+    const int32_t wins = App().GetSaveInt(state::AppData::SAVEI_WIN_CONTEST_AMOUNT) + 1;
+    App().SetSaveInt(state::AppData::SAVEI_WIN_CONTEST_AMOUNT, wins);
     if (wins == 6)
         floor::SetClerkAvailable(4);
     if (wins == 20)
         floor::SetClerkAvailable(11);
     if (wins == 7)
-        W().SetDelay(Delay::DELAY_CONCOUR_WIN_3, 100);
+        W().SetDelay(state::Delay::DELAY_CONCOUR_WIN_3, 100);
     if (wins == 51)
-        W().SetDelay(Delay::DELAY_CONCOUR_WIN_51, 100);
+        W().SetDelay(state::Delay::DELAY_CONCOUR_WIN_51, 100);
     (void)c;
 }
 
-void ApplyLoss(SubForm& w) {
+void ApplyLoss(windows::SubForm& w) {
     auto& c = C();
-    w.Push(
-        SubForm::MakeKanasiiEventForm(LT(u"惜しくも敗退しました…<br>他の商品で挑戦しましょう!!")));
-    W().SetDelay(Delay::DELAY_CONCOUR_LOSE, 100);
-    w.Push(SubForm::MakeTalkForm(
+    w.Push(windows::SubForm::MakeKanasiiEventForm(
+        LT(u"惜しくも敗退しました…<br>他の商品で挑戦しましょう!!")));
+    W().SetDelay(state::Delay::DELAY_CONCOUR_LOSE, 100);
+    w.Push(windows::SubForm::MakeTalkForm(
         LT(u"あと一歩のところでしたが、参加賞として満足ﾒﾀﾞﾙを2枚もらいました!!")));
     App().AddMedal(2);
-    if (!W().GetFlag(Flag::FLAG_LOSE_AND_ORG_100) &&
+    if (!W().GetFlag(state::Flag::FLAG_LOSE_AND_ORG_100) &&
         c.orgPoint_A + c.orgPoint_B + c.orgPoint_C <= 100) {
-        w.Push(
-            SubForm::MakeTalkForm(LT(u"独創性を高めた商品を作るといいかもしれませんね。すごく甘くし"
-                                     u"たりするといいみたいですよ。")));
-        W().SetFlag(Flag::FLAG_LOSE_AND_ORG_100, true);
+        w.Push(windows::SubForm::MakeTalkForm(
+            LT(u"独創性を高めた商品を作るといいかもしれませんね。すごく甘くし"
+               u"たりするといいみたいですよ。")));
+        W().SetFlag(state::Flag::FLAG_LOSE_AND_ORG_100, true);
     }
-    const int32_t losses = App().GetSaveInt(AppData::SAVEI_LOSE_CONTEST_AMOUNT) + 1;
-    App().SetSaveInt(AppData::SAVEI_LOSE_CONTEST_AMOUNT, losses);
+    const int32_t losses = App().GetSaveInt(state::AppData::SAVEI_LOSE_CONTEST_AMOUNT) + 1;
+    App().SetSaveInt(state::AppData::SAVEI_LOSE_CONTEST_AMOUNT, losses);
     if (losses == 3) {
         for (const auto* t :
              {u"ｺﾝｸｰﾙでなかなか勝てないようですね…。満足ﾒﾀﾞﾙを使って食材のﾚﾍﾞﾙを上げるのも良いかも"
@@ -319,11 +319,11 @@ void ApplyLoss(SubForm& w) {
               u"ﾒﾆｭｰ<co=0066cc>｢お菓子｣</co>から<co=0066cc>｢食材情報｣</"
               u"co>で好きなお菓子のﾚﾍﾞﾙを上げる事ができます。",
               u"今回は特別に私の満足ﾒﾀﾞﾙを10枚あげちゃいますので、強化してちょんまげ!!"})
-            w.Push(SubForm::MakeTalkForm(LT(t)));
+            w.Push(windows::SubForm::MakeTalkForm(LT(t)));
         App().AddMedal(10);
     }
     if (losses == 10)
-        w.Push(SubForm::MakeTalkForm(
+        w.Push(windows::SubForm::MakeTalkForm(
             LT(u"コンクールに勝てなくなってきましたね…ここでマル得ちよコラムコーナーです!!"
                u"\tメインの食材ごとに高カロリーになるまでの上限が決まっています。\tしかし、なんとそ"
                u"の<co=0066cc>メイン食材のレベルを上げる</"
@@ -331,7 +331,7 @@ void ApplyLoss(SubForm& w) {
                u"と許容カロリーが増えるようです。\t何度作っても高カロリーになってしまう場合は、メイ"
                u"ンのお菓子のﾚﾍﾞﾙをどんどん上げてみると良さそうですね。")));
     if (losses == 15)
-        w.Push(SubForm::MakeTalkForm(LT(
+        w.Push(windows::SubForm::MakeTalkForm(LT(
             u"コンクールに勝てなくなってきましたね…ここで第２回マル得ちよコラムコーナーです!!<br>"
             u"今回で最終回です。\t独創性ポイントがなかなか上がらない場合は<co=0066cc>産地スキル</"
             u"co>を意識してみましょう。\t産地を変更すると創作時に<co=0066cc>スキル効果</"
@@ -347,7 +347,7 @@ void PlayMusic(int32_t frame) {
     if (id >= 18 && id <= 22)
         track = 5;
     else if (id == 23)
-        track = frame <= 1049 ? (lv == 3 ? 7 : 6) : (SubForm::LastWin() ? 5 : 6);
+        track = frame <= 1049 ? (lv == 3 ? 7 : 6) : (windows::SubForm::LastWin() ? 5 : 6);
     if (c.last_concour_bgm_stop == 1) {
         App().PlaySe(32);
         c.last_concour_bgm_stop = 2;
@@ -355,19 +355,20 @@ void PlayMusic(int32_t frame) {
     App().PlayBgm(c.last_concour_bgm_stop == 2 ? -1 : track);
 }
 
-bool SetupBattle(SubForm& w) {
+bool SetupBattle(windows::SubForm& w) {
     auto& c = C();
     auto& world = W();
     const int32_t id = world.nowConcourId_, lv = world.nowConcourLv_;
     w.frame_ = 0;
     w.select_ = 0;
-    w.textLay_ = SubForm::CreateTextLayout(172, 60, 3000, tables::ColorOfRGB(7, 7, 7), 4, String());
+    w.textLay_ = windows::SubForm::CreateTextLayout(
+        172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4, String());
     w.SetSoftLabel(String(), String(), String(), String());
 
     // 2: the multiplied copy.
     c.concourTurbo_ = false;
-    const data::Sweets& entry = *data::WorldSweets::Get().concour_sweets;
-    data::Sweets& s = *c.samplingSweets_;
+    const sweets::Sweets& entry = *sweets::WorldSweets::Get().concour_sweets;
+    sweets::Sweets& s = *c.samplingSweets_;
     entry.CopySweets(s);
     // The stored calorie level may predate the pieces' current limits.
     s.SetCaloryOverAmount();
@@ -384,15 +385,15 @@ bool SetupBattle(SubForm& w) {
     const auto judges = Concours::GetConcoursHuman(id);
     for (int32_t k = 0; k < 3; ++k) {
         cast[size_t(k)].Load(judges[size_t(k)]);
-        SubForm::ChangeJudgeGraphic(cast[size_t(k)], id, k + 1, lv);
+        windows::SubForm::ChangeJudgeGraphic(cast[size_t(k)], id, k + 1, lv);
     }
-    c.RIVAL_SHOP_NAME_1 = SubForm::GetConcourRivalName(id, 1);
-    c.RIVAL_SHOP_NAME_2 = SubForm::GetConcourRivalName(id, 2);
+    c.RIVAL_SHOP_NAME_1 = windows::SubForm::GetConcourRivalName(id, 1);
+    c.RIVAL_SHOP_NAME_2 = windows::SubForm::GetConcourRivalName(id, 2);
     cast[3].Load(PlayerClerk());
     cast[4].Load(17);
     cast[5].Load(18);
-    shared::Person* persons[6] = {&c.Judge_1, &c.Judge_2, &c.Judge_3,
-                                  &c.Clerk_1, &c.Rival_1, &c.Rival_2};
+    windows::shared::Person* persons[6] = {&c.Judge_1, &c.Judge_2, &c.Judge_3,
+                                           &c.Clerk_1, &c.Rival_1, &c.Rival_2};
     for (int32_t k = 0; k < 6; ++k) {
         Human& h = H(*persons[k]);
         h.ResetToNew();
@@ -449,9 +450,9 @@ bool SetupBattle(SubForm& w) {
     c.rivalSweets_1 = Concours::GetRivalSweets(id, lv, 1);
     c.rivalSweets_2 = Concours::GetRivalSweets(id, lv, 2);
     // 9: the kind shown, from the entry's first main piece.
-    for (const data::Material& m : entry.haveMaterial_) {
-        if (m.genre_ == data::Material::GENRE_MAIN) {
-            s.sucretKind_ = data::Sweets::GetShelfMaterialDrawID(m.id_);
+    for (const sweets::Material& m : entry.haveMaterial_) {
+        if (m.genre_ == sweets::Material::GENRE_MAIN) {
+            s.sucretKind_ = sweets::Sweets::GetShelfMaterialDrawID(m.id_);
             break;
         }
     }
@@ -493,12 +494,12 @@ bool SetupBattle(SubForm& w) {
             *p = Scaled(*p, f);
     }
     // 14: comments, in this order of draws.
-    c.rivalDamage_comment_1 = LT(kRivalDamage1[AppData::Random(3)]);
-    c.rivalDamage_comment_2 = LT(kRivalDamage2[AppData::Random(3)]);
+    c.rivalDamage_comment_1 = LT(kRivalDamage1[state::AppData::Random(3)]);
+    c.rivalDamage_comment_2 = LT(kRivalDamage2[state::AppData::Random(3)]);
     if (c.caloryOver_) {
-        c.coloryOver_comment_1 = LT(kCaloryComment[AppData::Random(3)]);
-        c.coloryOver_comment_2 = LT(kCaloryComment[AppData::Random(3)]);
-        c.coloryOver_comment_3 = LT(kCaloryComment[AppData::Random(3)]);
+        c.coloryOver_comment_1 = LT(kCaloryComment[state::AppData::Random(3)]);
+        c.coloryOver_comment_2 = LT(kCaloryComment[state::AppData::Random(3)]);
+        c.coloryOver_comment_3 = LT(kCaloryComment[state::AppData::Random(3)]);
     }
     // 15: totals.
     c.sum_my_shop =
@@ -532,7 +533,7 @@ bool SetupBattle(SubForm& w) {
     // 18
     c.targetCount = 1;
     c.drawFukidashiJudge1_ = c.drawFukidashiJudge3_ = true;
-    SubForm::InitSmokeConcAll();
+    windows::SubForm::InitSmokeConcAll();
     // The comment bar's face.
     if (!w.Contest().commentHuman)
         w.Contest().commentHuman = core::New<Human>();
@@ -543,6 +544,14 @@ bool SetupBattle(SubForm& w) {
 }  // namespace battle
 
 using namespace battle;
+
+}  // namespace game::contest
+
+namespace game::windows {
+using core::String;
+using game::contest::Concours;
+using game::floor::Human;
+using namespace game::contest::battle;
 
 core::Ref<SubForm> SubForm::MakeConcourSamplingForm(const String& text) {
     auto w = MakeOwnedWindow(TYPE_CONCOUR_SAMPLING, text);
@@ -556,7 +565,7 @@ bool SubForm::LastWin() {
 }
 
 void SubForm::ChangeJudgeGraphic(data::Character& chara, int32_t id, int32_t slot, int32_t lv) {
-    const Look l = JudgeLook(id, slot, lv);
+    const contest::battle::Look l = JudgeLook(id, slot, lv);
     if (l.head >= 0)
         chara.head_ = l.head;
     if (l.upper >= 0)
@@ -568,7 +577,8 @@ void SubForm::ChangeJudgeGraphic(data::Character& chara, int32_t id, int32_t slo
 String SubForm::GetConcourRivalName(int32_t /*id*/, int32_t rival) {
     if (rival != 1 && rival != 2)
         return String(u"");
-    return MyFormBase::LT(Lit(kRivalNames[rival - 1][AppData::Random(13)]));
+    return boot::MyFormBase::LT(
+        Lit(contest::battle::kRivalNames[rival - 1][state::AppData::Random(13)]));
 }
 
 int32_t SubForm::CulcPointRole(int32_t now, int32_t end, int32_t step) {
@@ -607,31 +617,31 @@ void SubForm::UpdateSmokeConc() {
         if (c.smokeConc_[k] <= 0)
             continue;
         --c.smokeConc_[k];
-        const int32_t dx = AppData::Random(3);
+        const int32_t dx = state::AppData::Random(3);
         c.smokeConcX_[k] += dx == 0 ? 1 : dx == 1 ? -1 : 0;
-        c.smokeConcY_[k] -= AppData::Random(2);
-        if (AppData::Random(2) == 1)
+        c.smokeConcY_[k] -= state::AppData::Random(2);
+        if (state::AppData::Random(2) == 1)
             --c.smokeConcY_[k];
         if (c.smokeConc_[k] == 0)
             InitSmokeConc(int32_t(k));
     }
 }
 
-}  // namespace game::main
+}  // namespace game::windows
 
 namespace game::contest {
 
 using floor::Human;
-using main::SubForm;
-using namespace main::battle;
+using windows::SubForm;
+using namespace battle;
 
 bool UpdateBattle(SubForm& w) {
     auto& c = C();
     const int32_t id = W().nowConcourId_;
-    w.frame_ = main::update::Next(w.frame_);
-    main::update::Animate(SEB_CURSOR);
+    w.frame_ = windows::update::Next(w.frame_);
+    windows::update::Animate(battle::SEB_CURSOR);
     PlayMusic(w.frame_);
-    if (id == data::Concours::ID_23)
+    if (id == contest::Concours::ID_23)
         SubForm::UpdateSmokeConc();
     for (auto* p : {&c.Judge_1, &c.Judge_2, &c.Judge_3, &c.Clerk_1, &c.Rival_1, &c.Rival_2})
         H(*p).Update();
@@ -653,7 +663,7 @@ bool UpdateBattle(SubForm& w) {
         return true;
     }
     if (w.frame_ >= 1051) {
-        const bool lost23 = id == data::Concours::ID_23 && !SubForm::LastWin();
+        const bool lost23 = id == contest::Concours::ID_23 && !SubForm::LastWin();
         const int32_t people = lost23 ? Human::STATE_STAND : Human::STATE_CLAP;
         for (auto* p : {&c.Clerk_1, &c.Rival_1, &c.Rival_2})
             H(*p).state_ = people;
@@ -665,8 +675,8 @@ bool UpdateBattle(SubForm& w) {
 }
 
 void RegisterBattleKinds() {
-    using W = main::WindowKinds;
-    auto& r = main::KindRegistry::Get();
+    using W = windows::WindowKinds;
+    auto& r = windows::KindRegistry::Get();
     r.Update(2, &UpdateBattle, {W::TYPE_CONCOUR_SAMPLING});
     // The stage is the whole window: nothing of the common part is drawn.
     r.PreDraw(

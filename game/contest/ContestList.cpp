@@ -24,17 +24,17 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/recipe/RecipeLists.h"
 
-namespace game::main {
+namespace game::contest {
 
+using contest::Concours;
 using core::String;
-using data::Concours;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace parts = manage::parts;
+namespace parts = windows::manage::parts;
 
 namespace contestlist {
 
-constexpr int32_t kBlack = AppData::COLOR_TEXT_BLACK;
+constexpr int32_t kBlack = state::AppData::COLOR_TEXT_BLACK;
 constexpr int32_t SEB_CURSOR = 10, SEB_FINGER = 6, SEB_LEVEL = 155, SEB_LEVEL_DIGITS = 120,
                   SEB_NEW = 148, SEB_TROPHY = 154, SEB_JUDGE_BACK = 174, SEB_JUDGE_BACK_LATE = 195,
                   SEB_JUDGE_FRAME = 132, SEB_MARK_APPEARANCE = 137, SEB_PLATE = 315,
@@ -74,19 +74,19 @@ String Lit(std::u16string_view s) {
 }
 
 String LT(std::u16string_view s) {
-    return MyFormBase::LT(Lit(s));
+    return boot::MyFormBase::LT(Lit(s));
 }
 
-AppData& App() {
-    return *AppData::GetInstance();
+state::AppData& App() {
+    return *state::AppData::GetInstance();
 }
 
-WorldState& W() {
-    return WorldState::Get();
+state::WorldState& W() {
+    return state::WorldState::Get();
 }
 
-shared::Contest& C() {
-    return SubForm::Shared().contest;
+windows::shared::Contest& C() {
+    return windows::SubForm::Shared().contest;
 }
 
 int32_t Mark(int32_t need) {
@@ -98,7 +98,7 @@ struct Page {
     int32_t id = 0, lv = 0, count = 0;
 };
 
-Page PageOf(SubForm& w) {
+Page PageOf(windows::SubForm& w) {
     std::array<int32_t, 24> ids{};
     Page p;
     p.count = contest::OfferedContests(ids);
@@ -112,16 +112,16 @@ Page PageOf(SubForm& w) {
 
 // ---- kind 13
 
-bool SetupContestList(SubForm& w) {
+bool SetupContestList(windows::SubForm& w) {
     w.select_ = 0;
     w.page_ = 0;
     C().contestTalkFlag_ = true;
-    w.SetSoftLabel(update::Label(windows::SOFT_NONE), update::Label(windows::SOFT_MODORU), String(),
-                   String());
+    w.SetSoftLabel(windows::update::Label(windows::SOFT_NONE),
+                   windows::update::Label(windows::SOFT_MODORU), String(), String());
     return true;
 }
 
-bool UpdateContestList(SubForm& w) {
+bool UpdateContestList(windows::SubForm& w) {
     auto& c = C();
     if (c.returnNow_) {
         c.returnNow_ = false;
@@ -131,52 +131,53 @@ bool UpdateContestList(SubForm& w) {
     const Page page = PageOf(w);
     if (page.count < 1) {
         w.Pop();
-        w.Push(SubForm::MakeTalkForm(LT(u"現在参加できるコンクールがありません…")));
+        w.Push(windows::SubForm::MakeTalkForm(LT(u"現在参加できるコンクールがありません…")));
         return true;
     }
-    if (W().GetFlag(Flag::CONCOUR_REGIST)) {
-        w.Push(SubForm::MakeTalkForm(LT(u"既に応募したｺﾝｸｰﾙがあるので、開催まで待ちましょう。")));
+    if (W().GetFlag(state::Flag::CONCOUR_REGIST)) {
+        w.Push(windows::SubForm::MakeTalkForm(
+            LT(u"既に応募したｺﾝｸｰﾙがあるので、開催まで待ちましょう。")));
         w.Pop();
         return true;
     }
     if (c.contestTalkFlag_) {
-        if (W().GetFlag(Flag::FLAG_FIRST_SELECT_CONCOUR)) {
-            w.Push(SubForm::MakeTalkForm(LT(u"どのコンクールに挑戦しますか？")));
+        if (W().GetFlag(state::Flag::FLAG_FIRST_SELECT_CONCOUR)) {
+            w.Push(windows::SubForm::MakeTalkForm(LT(u"どのコンクールに挑戦しますか？")));
         } else {
-            w.Push(SubForm::MakeTalkForm(
+            w.Push(windows::SubForm::MakeTalkForm(
                 LT(u"ここからお店自慢の一品を持ち込み、コンクールに参加することができます。\t"
                    u"みごと優勝できれば、ステキな賞品をゲットできるみたいですよ。")));
-            W().SetFlag(Flag::FLAG_FIRST_SELECT_CONCOUR, true);
+            W().SetFlag(state::Flag::FLAG_FIRST_SELECT_CONCOUR, true);
         }
         c.contestTalkFlag_ = false;
     }
-    w.frame_ = update::Next(w.frame_);
+    w.frame_ = windows::update::Next(w.frame_);
     if (w.textLay_)
         w.textLay_->Frame();
-    update::Animate(SEB_CURSOR);
+    windows::update::Animate(SEB_CURSOR);
     // The contest on screen is the one booked, set here and not while drawing:
     // a drawing of a closing list must not overwrite a booked contest.
     W().nowConcourId_ = page.id;
     W().nowConcourLv_ = page.lv;
 
-    if (update::Pulse(w, CanvasInput::KEY_SELECT) && page.lv <= 3) {
-        const int32_t fee = contest::EntryFee(page.id, page.lv, AppData::WeeklyBonusNow(0));
+    if (windows::update::Pulse(w, CanvasInput::KEY_SELECT) && page.lv <= 3) {
+        const int32_t fee = contest::EntryFee(page.id, page.lv, state::AppData::WeeklyBonusNow(0));
         if (App().GetNowMoney() < fee) {
-            w.Push(SubForm::MakeTalkForm(LT(u"お金が足りません")));
+            w.Push(windows::SubForm::MakeTalkForm(LT(u"お金が足りません")));
             if (page.id == Concours::ID_23)
-                w.Push(SubForm::MakeTalkForm(
+                w.Push(windows::SubForm::MakeTalkForm(
                     125, LT(u"グハハハハ、ちゃんとお金を稼ぎましょう。それまで待っていますよ。")));
         } else {
-            w.Push(SubForm::MakeTalkForm(SubForm::GetConcourInfo(page.id)));
-            w.Push(SubForm::MakeSelectConcoursSucretForm());
+            w.Push(windows::SubForm::MakeTalkForm(windows::SubForm::GetConcourInfo(page.id)));
+            w.Push(windows::SubForm::MakeSelectConcoursSucretForm());
         }
         return true;
     }
-    if (update::Repeat(w, CanvasInput::KEY_LEFT))
+    if (windows::update::Repeat(w, CanvasInput::KEY_LEFT))
         w.page_ = w.page_ <= 0 ? page.count - 1 : w.page_ - 1;
-    else if (update::Repeat(w, CanvasInput::KEY_RIGHT))
+    else if (windows::update::Repeat(w, CanvasInput::KEY_RIGHT))
         w.page_ = w.page_ >= page.count - 1 ? 0 : w.page_ + 1;
-    if (update::Back(w))
+    if (windows::update::Back(w))
         w.Pop();
     return true;
 }
@@ -195,7 +196,7 @@ ListJudges& Judges(int32_t id, int32_t lv) {
         const auto ids = Concours::GetConcoursHuman(id);
         for (int32_t k = 0; k < 3; ++k) {
             j.chara[size_t(k)].Load(ids[size_t(k)]);
-            SubForm::ChangeJudgeGraphic(j.chara[size_t(k)], id, k + 1, lv);
+            windows::SubForm::ChangeJudgeGraphic(j.chara[size_t(k)], id, k + 1, lv);
         }
     }
     return j;
@@ -213,108 +214,114 @@ const FeeLine& FeeText(int32_t fee, bool tuesday) {
     if (f.fee != fee || f.tuesday != tuesday) {
         f.fee = fee;
         f.tuesday = tuesday;
-        const String money = AppData::CommaSeparate(fee) + AppData::GetCurrncy();
-        f.plain = MyFormBase::LT(Lit(u"<0>で応募する"), money);
-        f.text = tuesday ? MyFormBase::LT(Lit(u"<0>で応募する"),
-                                          Lit(u"<co=8b15f0>") + money + Lit(u"</co>"))
+        const String money = state::AppData::CommaSeparate(fee) + state::AppData::GetCurrncy();
+        f.plain = boot::MyFormBase::LT(Lit(u"<0>で応募する"), money);
+        f.text = tuesday ? boot::MyFormBase::LT(Lit(u"<0>で応募する"),
+                                                Lit(u"<co=8b15f0>") + money + Lit(u"</co>"))
                          : f.plain;
     }
     return f;
 }
 
-void DrawMarks(const Paint& g, SubForm& w, int32_t id, int32_t lv) {
-    auto* com = drawing::Common();
+void DrawMarks(const state::Paint& g, windows::SubForm& w, int32_t id, int32_t lv) {
+    auto* com = state::drawing::Common();
     const auto marks = contest::DifficultyMarks(id, lv);
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t x = 22 + 66 * k, y = 147;
         if (id <= 17) {
-            drawing::DrawSet(*g, com, float(x), float(y), SEB_MARK_APPEARANCE + k,
-                             marks[size_t(k)]);
+            state::drawing::DrawSet(*g, com, float(x), float(y), SEB_MARK_APPEARANCE + k,
+                                    marks[size_t(k)]);
         } else if (id <= 22) {
-            drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE, (w.frame_ / 4) % 3);
-            drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE_KIND, k);
-            drawing::DrawSet(*g, com, float(x), float(y), SEB_MARK_LATE, marks[size_t(k)] - 8);
+            state::drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE, (w.frame_ / 4) % 3);
+            state::drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE_KIND, k);
+            state::drawing::DrawSet(*g, com, float(x), float(y), SEB_MARK_LATE,
+                                    marks[size_t(k)] - 8);
         } else {
-            drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE, (w.frame_ / 4) % 3);
-            drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE_KIND, 0);
-            drawing::DrawSet(*g, com, float(x), float(y), SEB_MARK_LAST,
-                             (w.frame_ / 3) % 3 + 3 * (std::clamp(lv, 1, 3) - 1));
+            state::drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE, (w.frame_ / 4) % 3);
+            state::drawing::DrawSet(*g, com, float(x), float(y), SEB_PLATE_KIND, 0);
+            state::drawing::DrawSet(*g, com, float(x), float(y), SEB_MARK_LAST,
+                                    (w.frame_ / 3) % 3 + 3 * (std::clamp(lv, 1, 3) - 1));
         }
     }
 }
 
-void DrawContestList(SubForm& w, Graphics* graphics) {
-    const Paint g(graphics);
+void DrawContestList(windows::SubForm& w, Graphics* graphics) {
+    const state::Paint g(graphics);
     const Page page = PageOf(w);
     std::array<char16_t, 32> a{}, b{};
     const String title = page.count > 1
-                             ? MyFormBase::LT(Lit(u"コンクール <0>/<1>"),
-                                              parts::NumText(w.page_ + 1, a) + Lit(u"\t") +
-                                                  parts::NumText(page.count, b))
+                             ? boot::MyFormBase::LT(Lit(u"コンクール <0>/<1>"),
+                                                    parts::NumText(w.page_ + 1, a) + Lit(u"\t") +
+                                                        parts::NumText(page.count, b))
                              : LT(u"コンクール");
-    AppData::DrawWindow(g, 220, 204, 10, title);
-    AppData::DrawBox(g, 18, 66, 220, 211);
+    state::AppData::DrawWindow(g, 220, 204, 10, title);
+    state::AppData::DrawBox(g, 18, 66, 220, 211);
     if (page.count < 1)
         return;
     const int32_t id = page.id, lv = page.lv;
     Concours con(id, lv);
-    auto* com = drawing::Common();
-    auto* eff = GameContext::Current().resEffect_.get();
+    auto* com = state::drawing::Common();
+    auto* eff = state::GameContext::Current().resEffect_.get();
     parts::Text(g, Concours::GetName(id), 120, 51, Graphics::ANCHOR_CENTER, kBlack);
     if (lv <= 3) {
-        drawing::DrawSet(*g, com, 175, 53, SEB_LEVEL, 0);
-        AppData::DrawNumImage(g, SEB_LEVEL_DIGITS, lv, 216, 52, Graphics::ANCHOR_RIGHT);
+        state::drawing::DrawSet(*g, com, 175, 53, SEB_LEVEL, 0);
+        state::AppData::DrawNumImage(g, SEB_LEVEL_DIGITS, lv, 216, 52, Graphics::ANCHOR_RIGHT);
     }
     if (W().newFlagConcour_[size_t(id)])
-        drawing::DrawSet(*g, com, 15, float(49 + (w.frame_ / 10) % 2), SEB_NEW, 0);
+        state::drawing::DrawSet(*g, com, 15, float(49 + (w.frame_ / 10) % 2), SEB_NEW, 0);
     if (lv <= 3) {
         con.DrawRewardInfo(g, id, lv);
         DrawMarks(g, w, id, lv);
     }
     for (const int32_t f : contest::TrophyFrames(lv))
         if (f >= 0)
-            drawing::DrawSet(*g, com, float(f == 0 ? 16 : f == 1 ? 27 : 41), 49, SEB_TROPHY, f);
+            state::drawing::DrawSet(*g, com,
+                                    float(f == 0   ? 16
+                                          : f == 1 ? 27
+                                                   : 41),
+                                    49, SEB_TROPHY, f);
     if (lv == 4)
-        drawing::DrawSet(*g, eff, 59, 133, EFF_CONQUERED, 0);
+        state::drawing::DrawSet(*g, eff, 59, 133, EFF_CONQUERED, 0);
 
     // The judges behind their frame.
     g->PushClip(60, 72, 120, 48);
-    drawing::DrawSet(*g, com, 60, 72, id > 17 ? SEB_JUDGE_BACK_LATE : SEB_JUDGE_BACK, 0);
+    state::drawing::DrawSet(*g, com, 60, 72, id > 17 ? SEB_JUDGE_BACK_LATE : SEB_JUDGE_BACK, 0);
     const ListJudges& j = Judges(id, lv);
     for (int32_t k = 0; k < 3; ++k)
         j.chara[size_t(k)].Draw(g, 94 + 27 * k, 108);
     g->PopClip();
-    drawing::DrawSet(*g, com, 77, 102, SEB_JUDGE_FRAME, 0);
+    state::drawing::DrawSet(*g, com, 77, 102, SEB_JUDGE_FRAME, 0);
     parts::MarkedText(g, con.caption_, 120, 189, Graphics::ANCHOR_CENTER, kBlack);
 
     if (lv <= 3) {
-        const bool tuesday = AppData::WeeklyBonusNow(0);
+        const bool tuesday = state::AppData::WeeklyBonusNow(0);
         const FeeLine& f = FeeText(contest::EntryFee(id, lv, tuesday), tuesday);
         const int32_t tw = g->StringWidth(f.plain);
-        SubForm::FillRect(g, 116 - tw / 2, 213, tw + 8, 15, tables::COLOR_SELECT_FILL);
+        windows::SubForm::FillRect(g, 116 - tw / 2, 213, tw + 8, 15,
+                                   state::tables::COLOR_SELECT_FILL);
         parts::MarkedText(g, f.text, 120, 215, Graphics::ANCHOR_CENTER, kBlack);
-        drawing::DrawSetRunning(*g, com, float(129 + tw / 2), 220, SEB_FINGER);
+        state::drawing::DrawSetRunning(*g, com, float(129 + tw / 2), 220, SEB_FINGER);
         if (tuesday)
-            GameForm::DrawYoubiInfo2(g, 57, 200 + (w.frame_ / 10) % 2, 2);
+            screen::GameForm::DrawYoubiInfo2(g, 57, 200 + (w.frame_ / 10) % 2, 2);
     } else {
         parts::Text(g, LT(u"制覇済のコンクール"), 120, 215, Graphics::ANCHOR_CENTER, kBlack);
     }
     parts::CommandArea(g, 80, 206, 80, 30);
     if (page.count > 1)
         parts::PageArrows(g, w.frame_, 35);
-    SubForm::SetDeleteNewBufConcour(id);
+    windows::SubForm::SetDeleteNewBufConcour(id);
 }
 
 // ---- kind 33
 
-bool UpdateChoice(SubForm& w) {
-    if (W().GetFlag(Flag::CONCOUR_REGIST)) {
+bool UpdateChoice(windows::SubForm& w) {
+    if (W().GetFlag(state::Flag::CONCOUR_REGIST)) {
         w.Pop();
         return true;
     }
-    w.frame_ = update::Next(w.frame_);
-    int32_t& pageMax = SubForm::Shared().travel.pageMaxNow_;
-    int32_t& zure = SubForm::Shared().recipe.recipeZureAmount;
+    w.frame_ = windows::update::Next(w.frame_);
+    int32_t& pageMax = windows::SubForm::Shared().travel.pageMaxNow_;
+    int32_t& zure = windows::SubForm::Shared().recipe.recipeZureAmount;
     for (; zure > 0; --zure) {
         if (++w.select_ > ROWS - 1) {
             w.select_ = 0;
@@ -327,40 +334,51 @@ bool UpdateChoice(SubForm& w) {
             w.page_ = w.page_ <= 0 ? pageMax : w.page_ - 1;
         }
     }
-    if (update::Repeat(w, CanvasInput::KEY_LEFT))
+    if (windows::update::Repeat(w, CanvasInput::KEY_LEFT))
         w.page_ = w.page_ <= 0 ? pageMax : w.page_ - 1;
-    else if (update::Repeat(w, CanvasInput::KEY_RIGHT))
+    else if (windows::update::Repeat(w, CanvasInput::KEY_RIGHT))
         w.page_ = w.page_ >= pageMax ? 0 : w.page_ + 1;
-    if (update::Repeat(w, CanvasInput::KEY_UP))
+    if (windows::update::Repeat(w, CanvasInput::KEY_UP))
         w.select_ = w.select_ <= 0 ? ROWS - 1 : w.select_ - 1;
-    else if (update::Repeat(w, CanvasInput::KEY_DOWN))
+    else if (windows::update::Repeat(w, CanvasInput::KEY_DOWN))
         w.select_ = w.select_ >= ROWS - 1 ? 0 : w.select_ + 1;
-    if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
+    if (windows::update::Pulse(w, CanvasInput::KEY_SELECT)) {
         const int32_t at = w.page_ * ROWS + w.select_;
         if (at < making::GetHaveRecipeAmount()) {
             // Booked from the row chosen, not from whatever a redraw under the
             // information window last showed.
-            making::GetSelectRecipe(at).CopySweets(*data::WorldSweets::Get().concour_sweets);
-            SubForm::Shared().manage.selected_ = at;
-            SubForm::Shared().recipe.nowAllRecipeSelectId = at;
-            w.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_SUCRET_INFO_CONCOUR));
+            making::GetSelectRecipe(at).CopySweets(*sweets::WorldSweets::Get().concour_sweets);
+            windows::SubForm::Shared().manage.selected_ = at;
+            windows::SubForm::Shared().recipe.nowAllRecipeSelectId = at;
+            w.Push(
+                windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_SUCRET_INFO_CONCOUR));
         }
         return true;
     }
-    if (update::Back(w)) {
-        SubForm::InitConcourSweets();
+    if (windows::update::Back(w)) {
+        windows::SubForm::InitConcourSweets();
         w.Pop();
     }
     return true;
 }
 
-void DrawChoice(SubForm& w, Graphics* graphics) {
-    recipe::DrawAllSucretWindow(w, Paint(graphics));
+void DrawChoice(windows::SubForm& w, Graphics* graphics) {
+    windows::recipe::DrawAllSucretWindow(w, state::Paint(graphics));
 }
 
 }  // namespace contestlist
 
 using namespace contestlist;
+
+}  // namespace game::contest
+
+namespace game::windows {
+using core::String;
+using game::contest::Concours;
+using tovel::vanta::ui::CanvasInput;
+using tovel::vanta::ui::Graphics;
+namespace parts = game::windows::manage::parts;
+using namespace game::contest::contestlist;
 
 core::Ref<SubForm> SubForm::MakeContestForm() {
     return MakeOwnedWindow(TYPE_CONCOURS);
@@ -370,28 +388,29 @@ core::Ref<SubForm> SubForm::MakeSelectConcoursSucretForm() {
     auto w = MakeOwnedWindow(TYPE_SELECT_CONCOURS_SUCRET);
     w->select_ = 0;
     w->page_ = 0;
-    Shared().travel.pageMaxNow_ = std::max(making::GetHaveRecipeAmount() - 1, 0) / ROWS;
+    Shared().travel.pageMaxNow_ =
+        std::max(making::GetHaveRecipeAmount() - 1, 0) / contest::contestlist::ROWS;
     return w;
 }
 
 String SubForm::GetConcourInfo(int32_t id) {
     if (id < 1 || id > 23)
         return String(u"");
-    return MyFormBase::LT(Lit(kInfo[size_t(id)]));
+    return boot::MyFormBase::LT(Lit(contest::contestlist::kInfo[size_t(id)]));
 }
 
 void SubForm::InitConcourSweets() {
-    data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
+    sweets::WorldSweets::Get().concour_sweets->recipeId_ = -1;
 }
 
-}  // namespace game::main
+}  // namespace game::windows
 
 namespace game::contest {
 
 int32_t OfferedContests(std::array<int32_t, 24>& ids) {
     ids.fill(0);
     int32_t n = 0;
-    const auto& all = main::WorldState::Get().availConcours_;
+    const auto& all = state::WorldState::Get().availConcours_;
     for (int32_t id = 0; id < 24; ++id)
         if (all[size_t(id)] >= 1 && all[size_t(id)] <= 4)
             ids[size_t(n++)] = id;
@@ -399,7 +418,7 @@ int32_t OfferedContests(std::array<int32_t, 24>& ids) {
 }
 
 int32_t EntryFee(int32_t id, int32_t lv, bool tuesday) {
-    const int32_t fee = data::Concours::GetExpense(id, lv);
+    const int32_t fee = contest::Concours::GetExpense(id, lv);
     return tuesday ? fee / 2 : fee;
 }
 
@@ -427,8 +446,8 @@ std::array<int32_t, 3> DifficultyMarks(int32_t id, int32_t lv) {
     }
     if (id == 16 && lv == 3)
         return {6, 6, 6};
-    const data::Concours c(id, lv);
-    using main::contestlist::Mark;
+    const contest::Concours c(id, lv);
+    using contestlist::Mark;
     std::array<int32_t, 3> m{Mark(c.needAppearance_), Mark(c.needTaste_), Mark(c.needFlavor_)};
     if (id == 4)
         ++m[0];
@@ -452,13 +471,13 @@ std::array<int32_t, 3> TrophyFrames(int32_t lv) {
 }
 
 void RegisterListKinds() {
-    using W = main::WindowKinds;
-    auto& r = main::KindRegistry::Get();
-    r.Setup(W::OWNER_CONTEST, &main::contestlist::SetupContestList, {W::TYPE_CONCOURS});
-    r.Update(2, &main::contestlist::UpdateContestList, {W::TYPE_CONCOURS});
-    r.Draw(4, &main::contestlist::DrawContestList, {W::TYPE_CONCOURS});
-    r.Update(6, &main::contestlist::UpdateChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
-    r.Draw(2, &main::contestlist::DrawChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
+    using W = windows::WindowKinds;
+    auto& r = windows::KindRegistry::Get();
+    r.Setup(W::OWNER_CONTEST, &contestlist::SetupContestList, {W::TYPE_CONCOURS});
+    r.Update(2, &contestlist::UpdateContestList, {W::TYPE_CONCOURS});
+    r.Draw(4, &contestlist::DrawContestList, {W::TYPE_CONCOURS});
+    r.Update(6, &contestlist::UpdateChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
+    r.Draw(2, &contestlist::DrawChoice, {W::TYPE_SELECT_CONCOURS_SUCRET});
 }
 
 }  // namespace game::contest

@@ -14,15 +14,15 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
-namespace game::data {
+namespace game::contest {
 
 namespace {
 
 namespace tables = contest;
 using core::String;
-using main::AppData;
+using state::AppData;
 
 String Text(std::u16string_view s) {
     return String::Static(s.data(), int32_t(s.size()));
@@ -99,13 +99,13 @@ core::String Concours::GetRewStringAndExe(int32_t nowId, int32_t nowLv) {
         case REW_TYPE_MEDAL:
             if (app)
                 app->AddMedal(v);
-            return main::MyFormBase::LT(String(kMedalText), int64_t(v));
+            return boot::MyFormBase::LT(String(kMedalText), int64_t(v));
         case REW_TYPE_MATERIAL:
             making::AddAvailMaterial(v);
-            return main::MyFormBase::LT(String(kMaterialText), Material::GetName(v));
+            return boot::MyFormBase::LT(String(kMaterialText), sweets::Material::GetName(v));
         case REW_TYPE_CUSTOMER:
             floor::SetNewCustomer(v);
-            return main::MyFormBase::LT(String(kCustomerText), CustomerName(v));
+            return boot::MyFormBase::LT(String(kCustomerText), CustomerName(v));
         case REW_TYPE_EQUIP:
             // The prize window grants the set itself.
             return String(kItemSetText);
@@ -113,12 +113,12 @@ core::String Concours::GetRewStringAndExe(int32_t nowId, int32_t nowLv) {
             const int32_t tickets = AppData::TicketRate(v);
             if (app)
                 app->AddPlatinumMedal(tickets, 0);
-            return main::MyFormBase::LT(String(kTicketText), int64_t(tickets));
+            return boot::MyFormBase::LT(String(kTicketText), int64_t(tickets));
         }
         case REW_TYPE_INTERIOR: {
             const tables::InteriorRow& in = tables::kInteriors[size_t(v)];
             AppData::EnableInterior(in.kind, in.style);
-            return main::MyFormBase::LT(String(kInteriorText),
+            return boot::MyFormBase::LT(String(kInteriorText),
                                         AppData::GetInteriorName(in.kind, in.style));
         }
         default:
@@ -126,13 +126,13 @@ core::String Concours::GetRewStringAndExe(int32_t nowId, int32_t nowLv) {
     }
 }
 
-void Concours::DrawRewardInfo(const main::Paint& g, int32_t nowId, int32_t nowLv) {
-    auto* com = main::drawing::Common();
-    main::drawing::DrawSetRunning(*g, com, 0, 124, RESCOM_SEB_REWARD_PLATE);
+void Concours::DrawRewardInfo(const state::Paint& g, int32_t nowId, int32_t nowLv) {
+    auto* com = state::drawing::Common();
+    state::drawing::DrawSetRunning(*g, com, 0, 124, RESCOM_SEB_REWARD_PLATE);
     const Prize& p = GetVariousReward(nowId, nowLv);
     // Without a prize there is no kind to show.
     if (p[0] >= 0)
-        main::drawing::DrawSet(*g, com, 74, 126, RESCOM_SEB_REWARD_KIND, p[0]);
+        state::drawing::DrawSet(*g, com, 74, 126, RESCOM_SEB_REWARD_KIND, p[0]);
     g->SetColor(AppData::COLOR_TEXT_BLACK);
     String caption = tempCaption;
     if (p[0] == REW_TYPE_TICKET && !tovel::vanta::util::Language::Japanese())
@@ -141,4 +141,4 @@ void Concours::DrawRewardInfo(const main::Paint& g, int32_t nowId, int32_t nowLv
     g->DrawString(caption, 150, 128, tovel::vanta::ui::Graphics::ANCHOR_CENTER);
 }
 
-}  // namespace game::data
+}  // namespace game::contest

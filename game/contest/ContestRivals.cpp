@@ -8,7 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::contest {
 
 namespace {
 
@@ -23,26 +23,26 @@ bool IsRival(int32_t cpuId) {
 
 }  // namespace
 
-core::Ref<Sweets> Concours::GetRivalSweets(int32_t id, int32_t lv, int32_t cpuId) {
-    auto sweets = core::New<Sweets>();
+core::Ref<sweets::Sweets> Concours::GetRivalSweets(int32_t id, int32_t lv, int32_t cpuId) {
+    auto sweets = core::New<sweets::Sweets>();
     if (!IsRival(cpuId) || id < 1 || id > tables::kContests || (id == 17 && (lv < 1 || lv > 3)))
         return sweets;
     // Contest 17's level 3 has lists of its own, after the 23 contests'.
     const tables::RivalRow& row =
         tables::kRivalSweets[size_t(id == 17 && lv == 3 ? tables::kContests : id - 1)];
-    Sweets& s = *sweets;
+    sweets::Sweets& s = *sweets;
     s.haveMaterial_.RemoveAllElements();
     for (int32_t materialId : cpuId == 1 ? row.rival1 : row.rival2) {
         // A master piece, as a new Material of the id is.
-        Material& piece = s.haveMaterial_.AddNew();
+        sweets::Material& piece = s.haveMaterial_.AddNew();
         piece.height_ = 0;
         piece.Init(materialId);
     }
     for (int32_t i = 0; i < kSettleUpdates; ++i)
         s.UpdateWithoutEffect();
-    for (const Material& piece : s.haveMaterial_)
-        if (piece.genre_ == Material::GENRE_MAIN) {
-            s.sucretKind_ = Shelf::GetShelfMaterialDrawID(piece.id_);
+    for (const sweets::Material& piece : s.haveMaterial_)
+        if (piece.genre_ == sweets::Material::GENRE_MAIN) {
+            s.sucretKind_ = data::Shelf::GetShelfMaterialDrawID(piece.id_);
             break;
         }
     s.name_ =
@@ -82,10 +82,10 @@ Concours::Points Concours::SetRivalPoint(int32_t id, int32_t lv, int32_t cpuId) 
     if (boosted >= 0) {
         int32_t& v = p[size_t(boosted)];
         v = core::DoubleToInt(v * 1.8);
-        v += main::AppData::RoundNum(v);
+        v += state::AppData::RoundNum(v);
     }
     for (int32_t& v : p) {
-        v -= main::AppData::Random(4);
+        v -= state::AppData::Random(4);
         if (v < 0)
             v = 0;
     }
@@ -97,4 +97,4 @@ void Concours::SetPoint(Points& temp, int32_t orgA, int32_t orgB, int32_t orgC, 
     temp = {orgA, orgB, orgC, comA, comB, comC};
 }
 
-}  // namespace game::data
+}  // namespace game::contest

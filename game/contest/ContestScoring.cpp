@@ -9,7 +9,7 @@
 #include "game/contest/Concours.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::contest {
 
 namespace {
 
@@ -63,7 +63,7 @@ int32_t ColdBonus(int32_t t) {
 }
 
 // Contest 20 likes fruit and chocolate.
-int32_t FruitChocolateBonus(const Sweets& s) {
+int32_t FruitChocolateBonus(const sweets::Sweets& s) {
     const int32_t f = s.fruit_;
     const int32_t fruit = f > 7 ? 6 : f == 7 ? 4 : f == 6 ? 3 : f >= 4 ? 2 : -10;
     const int32_t c = s.chocolate_;
@@ -78,7 +78,7 @@ int32_t Scaled(int32_t value, int32_t divisor, int32_t lv, int32_t r) {
     return core::DoubleToInt(double(x) * r / 100);
 }
 
-int32_t Finish(int32_t id, int32_t lv, Half half, const Sweets& s, int32_t sum) {
+int32_t Finish(int32_t id, int32_t lv, Half half, const sweets::Sweets& s, int32_t sum) {
     // Only a perfect sum passes 100, and it is final.
     if (sum == 120)
         return 120;
@@ -119,7 +119,7 @@ int32_t Complete(double v, double n) {
 
 }  // namespace
 
-int32_t Concours::CulcConcourOriginal_A(int32_t id, int32_t lv, const Sweets& s) {
+int32_t Concours::CulcConcourOriginal_A(int32_t id, int32_t lv, const sweets::Sweets& s) {
     const Concours c(id, lv);
     const int32_t a = s.GetHaveComboAmount();
     const int32_t n = c.needComboAmount_;
@@ -141,7 +141,7 @@ int32_t Concours::CulcConcourOriginal_A(int32_t id, int32_t lv, const Sweets& s)
     return Finish(id, lv, Half::A, s, combo + sweet);
 }
 
-int32_t Concours::CulcConcourOriginal_B(int32_t id, int32_t lv, const Sweets& s) {
+int32_t Concours::CulcConcourOriginal_B(int32_t id, int32_t lv, const sweets::Sweets& s) {
     const Concours c(id, lv);
     const int32_t a = s.GetColorAmount();
     const int32_t n = c.needColorAmount_;
@@ -165,7 +165,7 @@ int32_t Concours::CulcConcourOriginal_B(int32_t id, int32_t lv, const Sweets& s)
     return Finish(id, lv, Half::B, s, colors + calory);
 }
 
-int32_t Concours::CulcConcourOriginal_C(int32_t id, int32_t lv, const Sweets& s) {
+int32_t Concours::CulcConcourOriginal_C(int32_t id, int32_t lv, const sweets::Sweets& s) {
     const Concours c(id, lv);
     // The top of the stack as a screen y: smaller is taller.
     const int32_t h = s.mostHeight_;
@@ -206,16 +206,16 @@ int32_t Concours::CulcConcourOriginal_C(int32_t id, int32_t lv, const Sweets& s)
     return Finish(id, lv, Half::C, s, tex + height);
 }
 
-int32_t Concours::CulcConcourComplete_A(int32_t id, int32_t lv, const Sweets& s) {
+int32_t Concours::CulcConcourComplete_A(int32_t id, int32_t lv, const sweets::Sweets& s) {
     return Complete(s.finalAppearance_, Concours(id, lv).needAppearance_);
 }
 
-int32_t Concours::CulcConcourComplete_B(int32_t id, int32_t lv, const Sweets& s) {
+int32_t Concours::CulcConcourComplete_B(int32_t id, int32_t lv, const sweets::Sweets& s) {
     return Complete(s.finalTaste_, Concours(id, lv).needTaste_);
 }
 
-int32_t Concours::CulcConcourComplete_C(int32_t id, int32_t lv, const Sweets& s) {
+int32_t Concours::CulcConcourComplete_C(int32_t id, int32_t lv, const sweets::Sweets& s) {
     return Complete(s.finalFlavor_, Concours(id, lv).needFlavor_);
 }
 
-}  // namespace game::data
+}  // namespace game::contest

@@ -23,15 +23,15 @@
 
 namespace game::contest {
 
+using contest::Concours;
 using core::String;
-using data::Concours;
 using floor::Human;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using windows::SubForm;
 
 namespace {
 
@@ -45,7 +45,7 @@ constexpr int32_t BACK_STAGE = 10, BACK_HEADER = 12, BACK_SPOT = 13, BACK_STAGE_
 constexpr int32_t kBalloonRise[6] = {-1, 1, 2, 3, 3, 3};
 constexpr int32_t kWhite = 0xFFFFFFFF, kDark = 0xFF161616, kBlack = 0xFF000000;
 
-main::shared::Contest& C() {
+windows::shared::Contest& C() {
     return SubForm::Shared().contest;
 }
 WorldState& W() {
@@ -54,29 +54,29 @@ WorldState& W() {
 AppData& App() {
     return *AppData::GetInstance();
 }
-Human& H(main::shared::Person& p) {
+Human& H(windows::shared::Person& p) {
     return *static_cast<Human*>(p.get());
 }
 String Lit(std::u16string_view s) {
-    return manage::parts::Lit(s);
+    return windows::manage::parts::Lit(s);
 }
 String LT(std::u16string_view s) {
-    return main::MyFormBase::LT(Lit(s));
+    return boot::MyFormBase::LT(Lit(s));
 }
 bool Is23() {
     return W().nowConcourId_ == Concours::ID_23;
 }
 auto* Com() {
-    return main::drawing::Common();
+    return state::drawing::Common();
 }
 auto* Eff() {
-    return main::GameContext::Current().resEffect_.get();
+    return state::GameContext::Current().resEffect_.get();
 }
 auto* Box() {
-    return main::GameContext::Current().resBox_.get();
+    return state::GameContext::Current().resBox_.get();
 }
 void Spr(const Paint& g, decltype(Com()) res, int32_t x, int32_t y, int32_t seb, int32_t f) {
-    main::drawing::DrawSet(*g, res, float(x), float(y), seb, f);
+    state::drawing::DrawSet(*g, res, float(x), float(y), seb, f);
 }
 void Back(const Paint& g, int32_t image, int32_t x, int32_t y) {
     auto* back = AppData::Context().resBack_.get();
@@ -151,7 +151,7 @@ void BeatSide(Human& j, int32_t x, int32_t puffs, bool& balloon) {
     balloon = false;
 }
 
-void Hit(int32_t judge, int32_t damage, bool Human::*mark, bool player) {
+void Hit(int32_t judge, int32_t damage, bool floor::Human::*mark, bool player) {
     Human& j = Judge(judge);
     if (j.*mark)
         return;
@@ -209,18 +209,18 @@ void FinalAttack() {
 
 // ---- the sample box, the balloons and the board
 
-void SampleBox(const Paint& g, data::Sweets& s, int32_t ofsX, int32_t ofsY) {
+void SampleBox(const Paint& g, sweets::Sweets& s, int32_t ofsX, int32_t ofsY) {
     g->PushClip(73, 35, 96, 117);
-    main::drawing::DrawSetRunning(*g, Com(), 73, 35, SEB_SAMPLE_BOX);
-    main::drawing::DrawSetRunning(*g, Com(), 74, 35, SEB_SAMPLE_BOX);
+    state::drawing::DrawSetRunning(*g, Com(), 73, 35, SEB_SAMPLE_BOX);
+    state::drawing::DrawSetRunning(*g, Com(), 74, 35, SEB_SAMPLE_BOX);
     if (Graphics* raw = g->GetGraphics())
         s.DrawSucretConcour(raw, 59, -58, ofsX, ofsY);
     g->PopClip();
-    g->SetColor(main::tables::ColorOfRGB(102, 93, 86));
+    g->SetColor(state::tables::ColorOfRGB(102, 93, 86));
 }
 
 void Arrow(const Paint& g, int32_t x, int32_t y) {
-    g->SetColor(main::tables::ColorOfRGB(255, 0, 0));
+    g->SetColor(state::tables::ColorOfRGB(255, 0, 0));
     g->DrawLine(float(x - 1), float(y - 1), float(x + 5), float(y - 1), 1);
     g->DrawLine(float(x), float(y), float(x + 4), float(y), 1);
     g->DrawLine(float(x + 1), float(y + 1), float(x + 3), float(y + 1), 1);
@@ -252,7 +252,7 @@ Human& Entrant(int32_t entrant) {
     return H(entrant == 1 ? c.Rival_1 : entrant == 2 ? c.Rival_2 : c.Clerk_1);
 }
 
-data::Sweets& SweetOf(SubForm& w, int32_t entrant) {
+sweets::Sweets& SweetOf(SubForm& w, int32_t entrant) {
     auto& c = C();
     return entrant == 1   ? *c.rivalSweets_1
            : entrant == 2 ? *c.rivalSweets_2
@@ -277,9 +277,9 @@ void Presenting(SubForm& w, const Paint& g, int32_t ofsX, int32_t ofsY) {
             const int32_t score = Score(p.entrant, k);
             if (last) {
                 const bool player = p.entrant == 3;
-                bool Human::*mark = p.entrant == 1   ? &Human::damaged_rival1_com
-                                    : p.entrant == 2 ? &Human::damaged_rival2_com
-                                                     : &Human::damaged_myshop_com;
+                bool floor::Human::*mark = p.entrant == 1   ? &Human::damaged_rival1_com
+                                           : p.entrant == 2 ? &Human::damaged_rival2_com
+                                                            : &Human::damaged_myshop_com;
                 Hit(k + 1, (player ? 8 : 7) * score, mark, player);
             }
             const int32_t shown = last ? (p.entrant == 3 ? 8 : 7) * score : score;
@@ -347,9 +347,9 @@ void Board(SubForm& w, const Paint& g, int32_t ofsX, int32_t ofsY) {
                               253, Graphics::ANCHOR_RIGHT);
     }
     if (f >= 1000) {
-        data::Sweets& win = c.winnerIs_ == 1   ? *c.rivalSweets_1
-                            : c.winnerIs_ == 2 ? *c.rivalSweets_2
-                                               : *w.Contest().winSweets;
+        sweets::Sweets& win = c.winnerIs_ == 1   ? *c.rivalSweets_1
+                              : c.winnerIs_ == 2 ? *c.rivalSweets_2
+                                                 : *w.Contest().winSweets;
         SampleBox(g, win, ofsX, ofsY);
     }
 }
@@ -362,7 +362,7 @@ void Persons(SubForm& w, const Paint& g) {
         j.Draw(g, int32_t(j.x_), int32_t(j.y_), jf);
     }
     Human& clerk = H(c.Clerk_1);
-    main::drawing::DrawSetRunning(*g, Com(), clerk.x_ - 9, clerk.y_ - 4, SEB_CLERK_SPOT);
+    state::drawing::DrawSetRunning(*g, Com(), clerk.x_ - 9, clerk.y_ - 4, SEB_CLERK_SPOT);
     clerk.Draw(g, int32_t(clerk.x_), int32_t(clerk.y_), clerk.frame_);
     for (auto* p : {&c.Rival_1, &c.Rival_2}) {
         Human& r = H(*p);
@@ -503,14 +503,14 @@ void SpotLights(SubForm& w, const Paint& g) {
     if (f >= 880 && f <= 979) {
         g->PushRenderMode(Graphics::OP_ADD, f <= 969 ? 150 : 14700 - 15 * f, 255);
         const int32_t s = sweep[size_t(f - 880)];
-        main::drawing::DrawFrame(*g, Com(), float(s + 25), 124, SEB_SPOT,
-                                 main::drawing::SebOf(Com(), SEB_SPOT)
-                                     ? main::drawing::SebOf(Com(), SEB_SPOT)->GetCurFrame()
-                                     : 0);
-        main::drawing::DrawFrame(*g, Com(), float(159 - s), 124, SEB_SPOT,
-                                 main::drawing::SebOf(Com(), SEB_SPOT)
-                                     ? main::drawing::SebOf(Com(), SEB_SPOT)->GetCurFrame()
-                                     : 0);
+        state::drawing::DrawFrame(*g, Com(), float(s + 25), 124, SEB_SPOT,
+                                  state::drawing::SebOf(Com(), SEB_SPOT)
+                                      ? state::drawing::SebOf(Com(), SEB_SPOT)->GetCurFrame()
+                                      : 0);
+        state::drawing::DrawFrame(*g, Com(), float(159 - s), 124, SEB_SPOT,
+                                  state::drawing::SebOf(Com(), SEB_SPOT)
+                                      ? state::drawing::SebOf(Com(), SEB_SPOT)->GetCurFrame()
+                                      : 0);
         g->PopRenderMode();
     }
     if (f >= 997 && f <= 1039) {
@@ -541,7 +541,7 @@ void Stage(SubForm& w, const Paint& g, int32_t ofsX, int32_t ofsY) {
     const bool last = Is23();
     const int32_t id = W().nowConcourId_;
     // The player's sweet, fresh from the entry.
-    data::WorldSweets::Get().concour_sweets->CopySweets(*w.Contest().contestSweets_);
+    sweets::WorldSweets::Get().concour_sweets->CopySweets(*w.Contest().contestSweets_);
     c.samplingSweets_->CopySweets(*w.Contest().winSweets);
     g->PushOrigin(float(g->GetOriginX() + ofsX), float(g->GetOriginY() + ofsY - 30));
     // 1, 2
@@ -549,7 +549,7 @@ void Stage(SubForm& w, const Paint& g, int32_t ofsX, int32_t ofsY) {
     AppData::DrawBox(g, 18, 62, 220, 199);
     if (last && c.concourAttackNow_ && SubForm::LastWin()) {
         const int32_t v = f % 20;
-        g->SetColor(main::tables::ColorOfRGB(255, 230 + v, 140 + 4 * v));
+        g->SetColor(state::tables::ColorOfRGB(255, 230 + v, 140 + 4 * v));
         g->FillRect(0, 0, 240, 240);
     } else {
         Back(g,
@@ -586,7 +586,7 @@ void Stage(SubForm& w, const Paint& g, int32_t ofsX, int32_t ofsY) {
     // 8, 9, 10, 11
     Persons(w, g);
     Balloons(g);
-    main::drawing::DrawSetRunning(*g, Com(), 143, 154, SEB_TABLE);
+    state::drawing::DrawSetRunning(*g, Com(), 143, 154, SEB_TABLE);
     g->PushClip(0, 167, 240, 11);
     Spr(g, Com(), 0, 172, SEB_CLOTH, (f / 5) % 8);
     g->PopClip();
@@ -657,7 +657,7 @@ void Strings(SubForm& w, const Paint& g) {
     const bool last = Is23();
     const StageTexts& t = Texts();
     const int32_t h =
-        main::GameView::GetInstance() ? main::GameView::GetInstance()->GetGameHeight() : 320;
+        boot::GameView::GetInstance() ? boot::GameView::GetInstance()->GetGameHeight() : 320;
     g->PushOrigin(float(g->GetOriginX()), float(g->GetOriginY() + (h - 240) / 2 - 30));
     if (f <= 49)
         Message(g, last ? LT(u"バトル開始!!") : LT(u"コンクールにようこそ！"));
@@ -704,7 +704,7 @@ void Strings(SubForm& w, const Paint& g) {
 void PrepareStage() {
     auto& c = C();
     StageTexts& t = Texts();
-    using main::MyFormBase;
+    using boot::MyFormBase;
     t.entry1 = MyFormBase::LT(Lit(u"ｴﾝﾄﾘｰNO.1は<0>です"), c.RIVAL_SHOP_NAME_1);
     t.entry2 = MyFormBase::LT(Lit(u"ｴﾝﾄﾘｰNO.2は<0>です"), c.RIVAL_SHOP_NAME_2);
     t.entry3 = MyFormBase::LT(Lit(u"ｴﾝﾄﾘｰNO.3は<0>です"), App().GetShopName());
@@ -716,11 +716,11 @@ void PrepareStage() {
                         : c.winnerIs_ == 2 ? c.RIVAL_SHOP_NAME_2
                                            : App().GetShopName();
     t.result = MyFormBase::LT(Lit(u"総合<0>点 <1>です！"),
-                              manage::parts::NumText(sum, buf) + Lit(u"\t") + name);
+                              windows::manage::parts::NumText(sum, buf) + Lit(u"\t") + name);
 }
 
 void DrawBattle(SubForm& w, const Paint& g) {
-    auto* view = main::GameView::GetInstance();
+    auto* view = boot::GameView::GetInstance();
     const int32_t gw = view ? view->GetGameWidth() : 240, gh = view ? view->GetGameHeight() : 320;
     w.VIEW_W = gw - w.VIEW_X;
     w.VIEW_H = gh - w.VIEW_Y;
@@ -729,12 +729,12 @@ void DrawBattle(SubForm& w, const Paint& g) {
     if (!g->GetGraphics())
         return;
     if (view && view->CheckFirstTouch(SubForm::ID_CAMERA))
-        main::GameView::AddTouch(
+        boot::GameView::AddTouch(
             g->GetGraphics(), SubForm::ID_CAMERA, -1000, -1000, 2000, 2000, 0,
             TouchOption::Drag(
                 1, 1, TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
     else
-        main::GameView::AddTouch(g->GetGraphics(), SubForm::ID_CAMERA, w.VIEW_X, w.VIEW_Y, w.VIEW_W,
+        boot::GameView::AddTouch(g->GetGraphics(), SubForm::ID_CAMERA, w.VIEW_X, w.VIEW_Y, w.VIEW_W,
                                  w.VIEW_H, 0, TouchOption::Drag(1, 1));
 }
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace game::data::contest {
+namespace game::contest {
 
 // clang-format off
 
@@ -398,4 +398,4 @@ inline constexpr std::array<RivalBase, kContests> kRivalBase{{
 
 // clang-format on
 
-}  // namespace game::data::contest
+}  // namespace game::contest

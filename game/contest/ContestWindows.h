@@ -8,10 +8,13 @@
 
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::state {
 class Paint;
+}  // namespace game::state
+
+namespace game::windows {
 class SubForm;
-}  // namespace game::main
+}  // namespace game::windows
 
 namespace game::contest {
 
@@ -28,11 +31,11 @@ std::array<int32_t, 3> TrophyFrames(int32_t lv);
 // The battle's clock and schedule (ContestBattle.cpp).
 inline constexpr int32_t kResultFrame = 1150;
 // The battle's update step, run once per form update.
-bool UpdateBattle(main::SubForm& w);
+bool UpdateBattle(windows::SubForm& w);
 // The stage's texts made from the names and totals, once a battle.
 void PrepareStage();
 // The stage and its texts (ContestStage.cpp), then the touch area.
-void DrawBattle(main::SubForm& w, const main::Paint& g);
+void DrawBattle(windows::SubForm& w, const state::Paint& g);
 
 void RegisterListKinds();
 void RegisterBattleKinds();

@@ -25,16 +25,16 @@
 
 namespace game::contest {
 
-using data::Sweets;
 using floor::Human;
-using main::AppData;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
+using sweets::Sweets;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace parts = manage::parts;
-namespace tables = main::tables;
-using W = main::WindowKinds;
+namespace parts = windows::manage::parts;
+namespace tables = state::tables;
+using W = windows::WindowKinds;
 
 namespace {
 
@@ -71,8 +71,8 @@ int32_t TasterX(int32_t k) {
 
 Human* Taster(int32_t k) {
     auto& c = SubForm::Shared().contest;
-    main::shared::Person* people[TASTERS] = {&c.Sam_1, &c.Sam_2, &c.Sam_3,
-                                             &c.Sam_4, &c.Sam_5, &c.Sam_6};
+    windows::shared::Person* people[TASTERS] = {&c.Sam_1, &c.Sam_2, &c.Sam_3,
+                                                &c.Sam_4, &c.Sam_5, &c.Sam_6};
     return dynamic_cast<Human*>(people[k - 1]->get());
 }
 
@@ -119,18 +119,18 @@ void EndParty(SubForm& w) {
     if (w.Contest().samplingEnded_)
         return;
     w.Contest().samplingEnded_ = true;
-    auto& world = data::WorldSweets::Get();
+    auto& world = sweets::WorldSweets::Get();
     Sweets& made = *world.tempSetSweet_;
     // Emptied as a new sweet: a reset would clear the sweet being made too.
     made.ResetToNew();
     Sweets::GetInstance().CopySweets(made);
     making::AddNewRecipe(made, true);
-    AppData& app = main::update::App(w);
+    AppData& app = windows::update::App(w);
     app.SetWaitMakingRest(300);
-    if (app.GetSaveInt(main::SAVEI_FLAG_INFINITY_MAKE) == 0)
-        app.SetSaveInt(main::SAVEI_THIS_MONTH_COOK_AMOUNT,
-                       app.GetSaveInt(main::SAVEI_THIS_MONTH_COOK_AMOUNT) + 1);
-    app.SetSaveInt(main::SAVEI_ALL_COOK_AMOUNT, app.GetSaveInt(main::SAVEI_ALL_COOK_AMOUNT) + 1);
+    if (app.GetSaveInt(state::SAVEI_FLAG_INFINITY_MAKE) == 0)
+        app.SetSaveInt(state::SAVEI_THIS_MONTH_COOK_AMOUNT,
+                       app.GetSaveInt(state::SAVEI_THIS_MONTH_COOK_AMOUNT) + 1);
+    app.SetSaveInt(state::SAVEI_ALL_COOK_AMOUNT, app.GetSaveInt(state::SAVEI_ALL_COOK_AMOUNT) + 1);
     const double mag = making::GetProductMag();
     const bool saturday = AppData::WeeklyBonusNow(4);
     const int32_t limit = app.GetParamLimit();
@@ -146,12 +146,12 @@ void EndParty(SubForm& w) {
 }
 
 bool UpdateSampling(SubForm& w) {
-    w.frame_ = main::update::Next(w.frame_);
+    w.frame_ = windows::update::Next(w.frame_);
     for (int32_t k = 1; k <= TASTERS; ++k)
         if (Human* h = Taster(k))
             h->Update();
     Timeline(w.frame_);
-    if (!main::update::Pulse(w, CanvasInput::KEY_SELECT))
+    if (!windows::update::Pulse(w, CanvasInput::KEY_SELECT))
         return true;
     const int32_t to = SkipFrom(w.frame_);
     if (to == SAMPLING_END_FRAME)
@@ -162,9 +162,9 @@ bool UpdateSampling(SubForm& w) {
 }
 
 bool UpdateTalkAndSampling(SubForm& w) {
-    if (main::update::TalkPage(w))
+    if (windows::update::TalkPage(w))
         w.Push(MakeSamplingForm(String(u"")));
-    w.frame_ = main::update::Next(w.frame_);
+    w.frame_ = windows::update::Next(w.frame_);
     return true;
 }
 
@@ -173,23 +173,24 @@ void ApplyGrade(int32_t grade) {
     WorldState& world = WorldState::Get();
     struct Step {
         int32_t grade;
-        main::Flag flag;
-        main::Delay delay;
+        state::Flag flag;
+        state::Delay delay;
     };
-    static constexpr Step kSteps[] = {{3, main::Flag::FLAG_MAKE_C, main::Delay::DELAY_MAKE_C},
-                                      {5, main::Flag::FLAG_MAKE_A, main::Delay::DELAY_MAKE_A},
-                                      {7, main::Flag::FLAG_MAKE_AAA, main::Delay::DELAY_MAKE_AAA},
-                                      {8, main::Flag::FLAG_MAKE_S, main::Delay::DELAY_MAKE_S},
-                                      {10, main::Flag::FLAG_MAKE_SSS, main::Delay::DELAY_MAKE_SSS}};
+    static constexpr Step kSteps[] = {
+        {3, state::Flag::FLAG_MAKE_C, state::Delay::DELAY_MAKE_C},
+        {5, state::Flag::FLAG_MAKE_A, state::Delay::DELAY_MAKE_A},
+        {7, state::Flag::FLAG_MAKE_AAA, state::Delay::DELAY_MAKE_AAA},
+        {8, state::Flag::FLAG_MAKE_S, state::Delay::DELAY_MAKE_S},
+        {10, state::Flag::FLAG_MAKE_SSS, state::Delay::DELAY_MAKE_SSS}};
     for (const Step& s : kSteps)
         if (grade >= s.grade && !world.GetFlag(s.flag)) {
             world.SetFlag(s.flag);
             world.SetDelay(s.delay, 120);
         }
     AppData* app = AppData::GetInstance();
-    if (grade >= 8 && app && app->GetSaveInt(main::SAVEI_MAKE_AAA) == 0) {
+    if (grade >= 8 && app && app->GetSaveInt(state::SAVEI_MAKE_AAA) == 0) {
         floor::SetClerkAvailable(14);
-        app->SetSaveInt(main::SAVEI_MAKE_AAA, 1);
+        app->SetSaveInt(state::SAVEI_MAKE_AAA, 1);
     }
 }
 
@@ -200,8 +201,8 @@ void Grade(SubForm& w, int32_t grade) {
     parts.samplingGraded_ = true;
     ApplyGrade(grade);
     AppData* app = AppData::GetInstance();
-    if (app && grade > app->GetSaveInt(main::SAVEI_SUCRET_RANK_HIGH_SCORE)) {
-        app->SetSaveInt(main::SAVEI_SUCRET_RANK_HIGH_SCORE, grade);
+    if (app && grade > app->GetSaveInt(state::SAVEI_SUCRET_RANK_HIGH_SCORE)) {
+        app->SetSaveInt(state::SAVEI_SUCRET_RANK_HIGH_SCORE, grade);
         w.drawRankNewRecord_ = true;
     }
 }
@@ -315,7 +316,7 @@ Ref<SubForm> MakeSamplingForm(const String& /*text*/) {
 void DrawSamplingWindow(SubForm& w, const Paint& g) {
     const int32_t frame = w.frame_;
     const auto& c = SubForm::Shared().contest;
-    AppData::DrawWindow(g, 220, 180, 10, main::MyFormBase::LT(Lit(u"試食会")));
+    AppData::DrawWindow(g, 220, 180, 10, boot::MyFormBase::LT(Lit(u"試食会")));
     AppData::DrawBox(g, 18, 63, 220, 213);
     g->PushClip(32, 109, 248, 11);
     parts::Sprite(g, parts::COM, 34, 109, SEB_TABLE, 1);
@@ -341,7 +342,7 @@ void DrawSamplingWindow(SubForm& w, const Paint& g) {
     SubForm::DrawRect(g, 46, 142, 147, 67, tables::ColorOfRGB(180, 222, 254));
     static constexpr std::u16string_view kRows[3] = {u"子供", u"大人", u"年配"};
     for (int32_t r = 0; r < 3; ++r)
-        parts::FormattedText(g, u"8", main::MyFormBase::LT(Lit(kRows[r])), 54, 151 + 20 * r,
+        parts::FormattedText(g, u"8", boot::MyFormBase::LT(Lit(kRows[r])), 54, 151 + 20 * r,
                              Graphics::ANCHOR_LEFT, kPopBlue);
     SubForm::FillRect(g, 100, 147, 32, 59, tables::ColorOfRGB(210, 243, 255));
     SubForm::FillRect(g, 157, 147, 32, 59, tables::ColorOfRGB(255, 219, 225));
@@ -365,13 +366,13 @@ void DrawSamplingWindow(SubForm& w, const Paint& g) {
     if (speaker == 7) {
         for (int32_t k = 1; k <= TASTERS; ++k)
             parts::Sprite(g, parts::COM, TasterX(k) - 6, 118, SEB_SPEECH, 1);
-        parts::Text(g, main::MyFormBase::LT(Lit(u"ごちそうさまでした")), 120, 126,
+        parts::Text(g, boot::MyFormBase::LT(Lit(u"ごちそうさまでした")), 120, 126,
                     Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_BLACK);
     } else if (speaker > 0) {
         parts::Sprite(g, parts::COM, TasterX(speaker) - 6, 118, SEB_SPEECH, 1);
         const std::u16string_view line =
             c.caloryOver_ ? CaloryComment(CaloryChoice(speaker)) : Comment(speaker, End(speaker));
-        parts::MarkedText(g, main::MyFormBase::LT(Lit(line)), 120, 126, Graphics::ANCHOR_CENTER,
+        parts::MarkedText(g, boot::MyFormBase::LT(Lit(line)), 120, 126, Graphics::ANCHOR_CENTER,
                           tables::COLOR_TEXT_BLACK);
     }
     if (frame > 142) {
@@ -393,7 +394,7 @@ void DrawSamplingWindow(SubForm& w, const Paint& g) {
     parts::CommandArea(g, 0, 0, 240, 300);
 }
 
-void RegisterTastingKinds(main::KindRegistry& r) {
+void RegisterTastingKinds(windows::KindRegistry& r) {
     r.Update(1, &UpdateTalkAndSampling, {W::TYPE_TALK_AND_SAMPLING});
     r.Update(1, &UpdateSampling, {W::TYPE_SAMPLING});
     r.Draw(2, &DrawStep, {W::TYPE_SAMPLING});

@@ -14,7 +14,7 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::windows {
 class KindRegistry;
 }
 
@@ -22,7 +22,7 @@ namespace game::contest {
 
 using core::Ref;
 using core::String;
-using main::SubForm;
+using windows::SubForm;
 
 inline constexpr int32_t START_EAT_TIME = 8, EAT_TIME = 10, INTERVAL_EAT = 11,
                          SAMPLING_END_FRAME = 195;
@@ -58,7 +58,7 @@ int32_t BubbleY(int32_t d);
 // The grade of the six ends.
 int32_t PartyGrade();
 
-void DrawSamplingWindow(SubForm& w, const main::Paint& g);
-void RegisterTastingKinds(main::KindRegistry& registry);
+void DrawSamplingWindow(SubForm& w, const state::Paint& g);
+void RegisterTastingKinds(windows::KindRegistry& registry);
 
 }  // namespace game::contest

@@ -2,30 +2,30 @@
 
 #include "game/data/PersonTables.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace game::data {
 
 namespace {
 
-using master::kClerks;
-using master::kCustomers;
+using data::kClerks;
+using data::kCustomers;
 
 core::String Text(std::u16string_view s) {
     return core::String::Static(s.data(), int32_t(s.size()));
 }
 
-const master::CustomerRow* Customer(int32_t id) {
+const data::CustomerRow* Customer(int32_t id) {
     return id >= 21 && id <= 74 ? &kCustomers[size_t(id - 21)] : nullptr;
 }
-const master::ClerkRow* Clerk(int32_t id) {
+const data::ClerkRow* Clerk(int32_t id) {
     return id >= 1 && id <= 20 ? &kClerks[size_t(id - 1)] : nullptr;
 }
 
 // The world's friend sweet of slot friendNo + 1, read now.
-const Sweets& FriendSweet(int32_t friendNo) {
-    return *WorldSweets::Get().friendSweets_[size_t(friendNo)];
+const sweets::Sweets& FriendSweet(int32_t friendNo) {
+    return *sweets::WorldSweets::Get().friendSweets_[size_t(friendNo)];
 }
 
 }  // namespace
@@ -111,9 +111,9 @@ void Character::Load(int32_t chara_ID) {
         customer();
     } else if (chara_ID >= 11 && chara_ID <= 20) {
         named();
-    } else if (const master::CustomerRow* row = Customer(chara_ID)) {
+    } else if (const data::CustomerRow* row = Customer(chara_ID)) {
         named();
-        name_ = row->name.empty() ? Text(master::WrittenPersonName(chara_ID)) : Text(row->name);
+        name_ = row->name.empty() ? Text(data::WrittenPersonName(chara_ID)) : Text(row->name);
         male_ = row->male;
         look(chara_ID, row->head, row->upper, row->lower, row->speed);
         money_ = row->money;
@@ -146,7 +146,7 @@ void Character::Load(int32_t chara_ID) {
 void Character::LoadFriend(int32_t friendNo) {
     if (friendNo < 0 || friendNo > 9)
         return;
-    const auto& f = main::WorldState::Get().friends_[size_t(friendNo)];
+    const auto& f = state::WorldState::Get().friends_[size_t(friendNo)];
     id_ = FIRST_FRIEND_ROW + friendNo;
     male_ = false;
     name_ = f.name;
@@ -164,9 +164,9 @@ void Character::LoadFriend(int32_t friendNo) {
 void Character::SetClerk(int32_t chara_ID) {
     id_ = chara_ID;
     contract_ = 0;
-    if (const master::ClerkRow* row = Clerk(chara_ID)) {
+    if (const data::ClerkRow* row = Clerk(chara_ID)) {
         male_ = row->male;
-        name_ = row->written ? Text(master::WrittenPersonName(chara_ID)) : Text(row->name);
+        name_ = row->written ? Text(data::WrittenPersonName(chara_ID)) : Text(row->name);
         initialHead_ = initialBodyUpper_ = initialBodyLower_ = row->initial;
         head_ = row->head;
         bodyUpper_ = row->upper;
@@ -194,38 +194,38 @@ void Character::InitCharacter() {
 }
 
 int32_t Character::GetClerkSalary(int32_t id) {
-    const master::ClerkRow* row = Clerk(id);
+    const data::ClerkRow* row = Clerk(id);
     return row ? row->salary : 0;
 }
 
 int32_t Character::GetClerkContract(int32_t id) {
-    const master::ClerkRow* row = Clerk(id);
+    const data::ClerkRow* row = Clerk(id);
     return row && id >= 2 ? row->contract : 0;
 }
 
 core::String Character::GetSkillCaption(int32_t id) {
-    const master::ClerkRow* row = Clerk(id);
+    const data::ClerkRow* row = Clerk(id);
     return row ? Text(row->skillCaption) : core::String(u"");
 }
 
 int32_t Character::GetCharaLikeColor(int32_t id) {
-    const master::CustomerRow* row = Customer(id);
+    const data::CustomerRow* row = Customer(id);
     return row ? row->color : 0;
 }
 
 int32_t Character::GetCharaLikeSweet(int32_t id) {
     // The sweetness table starts at 22.
-    const master::CustomerRow* row = id >= 22 ? Customer(id) : nullptr;
+    const data::CustomerRow* row = id >= 22 ? Customer(id) : nullptr;
     return row ? row->sweet : 0;
 }
 
 int32_t Character::GetCharaLikeTex(int32_t id) {
-    const master::CustomerRow* row = Customer(id);
+    const data::CustomerRow* row = Customer(id);
     return row ? row->tex : 0;
 }
 
 int32_t Character::GetCharaLikeType(int32_t id) {
-    if (const master::CustomerRow* row = Customer(id))
+    if (const data::CustomerRow* row = Customer(id))
         return row->kind;
     if (id >= FIRST_FRIEND_ROW && id < EMPTY_ROW)
         return GetFriendLikeSucretKind(id - FIRST_FRIEND_ROW);
@@ -237,15 +237,15 @@ int32_t Character::GetFriendLikeSucretKind(int32_t friendId) {
 }
 
 int32_t Character::GetCharaLikeTypeFromIconId(int32_t id) {
-    return id >= 0 && id <= 24 ? master::kKindMaterial[size_t(id)] : 0;
+    return id >= 0 && id <= 24 ? data::kKindMaterial[size_t(id)] : 0;
 }
 
 core::String Character::GetNameFromKind(int32_t kind) {
-    return kind >= 0 && kind <= 25 ? Material::GetName(master::kKindMaterial[size_t(kind)])
+    return kind >= 0 && kind <= 25 ? sweets::Material::GetName(data::kKindMaterial[size_t(kind)])
                                    : core::String(u"");
 }
 
-void Character::SetFriendLikeSweets(const Sweets& s) {
+void Character::SetFriendLikeSweets(const sweets::Sweets& s) {
     likeSweets_.finalAppearance_ = s.finalAppearance_;
     likeSweets_.finalTaste_ = s.finalTaste_;
     likeSweets_.finalFlavor_ = s.finalFlavor_;
@@ -271,7 +271,7 @@ void Character::SetNeedPop2(int32_t chara_ID) {
     if (chara_ID < 21 || chara_ID > 84)
         return;
     if (chara_ID >= 71 && chara_ID <= 74) {
-        const auto& p = master::kNeedPop[size_t(chara_ID - 71)];
+        const auto& p = data::kNeedPop[size_t(chara_ID - 71)];
         SetNeedPop(p[0], p[1], p[2], p[3], p[4], p[5]);
     } else {
         SetNeedPop(0, 0, 0, 0, 0, 0);
@@ -279,7 +279,7 @@ void Character::SetNeedPop2(int32_t chara_ID) {
 }
 
 CharacterPool& CharacterPool::Get() {
-    return main::WorldState::Get().Part<CharacterPool>();
+    return state::WorldState::Get().Part<CharacterPool>();
 }
 
 }  // namespace game::data

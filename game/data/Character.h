@@ -16,14 +16,17 @@
 #include "game/state/Painter.h"
 #include "game/sweets/BaseData.h"
 
-namespace game::data {
+namespace game::sweets {
 
 class Sweets;
 
-class Character final : public BaseData {
+}  // namespace game::sweets
+
+namespace game::data {
+class Character final : public sweets::BaseData {
   public:
     using String = core::String;
-    using Paint = game::main::Paint;
+    using Paint = game::state::Paint;
 
     static constexpr int32_t CHARA_DATA_ALL_NO = 86;
     static constexpr int32_t HUMAN_INIT_NO = 10;
@@ -135,7 +138,7 @@ class Character final : public BaseData {
     static int32_t GetCharaLikeTypeFromIconId(int32_t id);
     static String GetNameFromKind(int32_t kind);
     // The eight parameters a friend's sweet hands on (LoadFriend's copy).
-    void SetFriendLikeSweets(const Sweets& friendSweets);
+    void SetFriendLikeSweets(const sweets::Sweets& friendSweets);
     void SetNeedPop(int32_t needPopChild_man, int32_t needPopChild_woman, int32_t needPopYoung_man,
                     int32_t needPopYoung_woman, int32_t needPopElder_man,
                     int32_t needPopElder_woman);

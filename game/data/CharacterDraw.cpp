@@ -10,7 +10,7 @@ namespace {
 enum Layer : int32_t { LOWER, UPPER, HEAD };
 
 tovel::vanta::ui::ResourceManager* SetOf(int32_t layer) {
-    auto& ctx = main::GameContext::Current();
+    auto& ctx = state::GameContext::Current();
     return (layer == HEAD    ? ctx.resHead_
             : layer == UPPER ? ctx.resBodyUpper_
                              : ctx.resBodyLower_)
@@ -27,10 +27,10 @@ bool IsJudgeFace(int32_t head) {
 void Character::DrawLayer(const Paint& g, int32_t x, int32_t y, int32_t layer, int32_t seb,
                           int32_t image, int32_t frame) const {
     auto* res = SetOf(layer);
-    auto* anim = main::drawing::SebOf(res, seb);
+    auto* anim = state::drawing::SebOf(res, seb);
     if (!anim || image < 0 || image >= res->img.Length() || !res->img[image])
         return;
-    main::AppData::DrawSeb(g, x, y, *anim, res->img[image].get(), frame);
+    state::AppData::DrawSeb(g, x, y, *anim, res->img[image].get(), frame);
 }
 
 void Character::Draw(const Paint& g, int32_t x, int32_t y, int32_t direction,
@@ -40,8 +40,8 @@ void Character::Draw(const Paint& g, int32_t x, int32_t y, int32_t direction,
                   head = GetHead(initial_img);
     bool special = false, whole = false;
     if (bodyUpper_ == ADD_JUDGE_9_UPPER_ID) {
-        main::drawing::DrawSet(*g, main::drawing::Common(), float(x - 13), float(y - 18),
-                               RESCOM_SEB_TOVEL_HANE, 0);
+        state::drawing::DrawSet(*g, state::drawing::Common(), float(x - 13), float(y - 18),
+                                RESCOM_SEB_TOVEL_HANE, 0);
         special = true;
     }
     if (IsJudgeFace(head_)) {

@@ -18,7 +18,7 @@ namespace game::data {
 
 namespace {
 
-using main::AppData;
+using state::AppData;
 using tovel::vanta::util::StreamUtil;
 
 int32_t Random(int32_t n) {
@@ -237,7 +237,7 @@ void Dendou::DoGetFeatureItem(int32_t id) {
     else if (id >= 206 && id <= 227)
         making::AddHaveItem(kFeatureItems[size_t(id - 206)], 1);
     else if (id == 228) {
-        int32_t& medals = main::WorldState::Get().getDendouMedal_;
+        int32_t& medals = state::WorldState::Get().getDendouMedal_;
         medals = int32_t(std::min<int64_t>(int64_t(medals) + 100, INT32_MAX));
     }
 }
@@ -246,7 +246,7 @@ int32_t Dendou::GetTresureId(int32_t boxKind, int32_t diff, int32_t type) {
     const int32_t t = TableIndex(boxKind, diff, type);
     const int32_t e = Random(1000) + 1;
     int32_t element = Element(e, {1, 4, 9, 19, 49, 199, 429}, 0);
-    switch (main::MakingState::Get().nowDendouType_) {
+    switch (state::MakingState::Get().nowDendouType_) {
         case DENDOU_ID_RAREUP_2:
             element = Element(e, {2, 8, 18, 38, 98, 398, 858}, 0);
             break;
@@ -311,7 +311,7 @@ int32_t Dendou::CheckCount(int32_t count) {
 }
 
 DendouOffers& DendouOffers::Get() {
-    return main::WorldState::Get().Part<DendouOffers>();
+    return state::WorldState::Get().Part<DendouOffers>();
 }
 
 void DendouOffers::Read(java::io::InputStream& is) {

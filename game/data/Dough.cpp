@@ -26,7 +26,7 @@ Dough::Dough(int32_t x, int32_t y, int32_t nowPos)
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available)
     : x_(x), y_(y), nowPos_(nowPos), endPos_(endPos), available_(available) {
-    rare_ = main::AppData::Random(20) < making::GetKindItem(kItemMochimochi);
+    rare_ = state::AppData::Random(20) < making::GetKindItem(kItemMochimochi);
 }
 
 Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool available, bool rare)
@@ -40,7 +40,7 @@ Dough::Dough(int32_t x, int32_t y, int32_t nowPos, int32_t endPos, bool availabl
 }
 
 void Dough::UpdateUnlessPaused() {
-    if (!main::WorldState::Get().enableDoughUpdate_)
+    if (!state::WorldState::Get().enableDoughUpdate_)
         Advance();
 }
 
@@ -71,11 +71,12 @@ void Dough::Move() {
 void Dough::Draw(tovel::vanta::ui::Graphics* g, int32_t x, int32_t y) const {
     const bool appearing = frame_ >= 0 && frame_ <= 14 && !available_;
     const float dy = float(y + (appearing ? temp[size_t(frame_)] : 0));
-    SweetContext& art = SweetContext::Game();
+    effect::SweetContext& art = effect::SweetContext::Game();
     if (rare_)
-        art.DrawSeb(g, SpriteSet::Com, float(x), dy, kSebRareDough, (frame_ / 4) % 4);
+        art.DrawSeb(g, effect::SpriteSet::Com, float(x), dy, kSebRareDough, (frame_ / 4) % 4);
     else
-        art.DrawSeb(g, SpriteSet::Com, float(x), dy, kSebDough, SweetContext::RUNNING_FRAME);
+        art.DrawSeb(g, effect::SpriteSet::Com, float(x), dy, kSebDough,
+                    effect::SweetContext::RUNNING_FRAME);
 }
 
 void Dough::Serialize(java::io::OutputStream& os) const {

@@ -15,7 +15,7 @@ namespace game::data {
 
 namespace {
 
-using main::AppData;
+using state::AppData;
 
 // clang-format off
 struct Set {
@@ -110,7 +110,7 @@ int32_t MedalsOf(int32_t id) {
 // GameForm::GetAvailProductAmount: the unlocked production areas.
 int32_t AvailProductAmount() {
     int32_t n = 0;
-    for (bool on : main::WorldState::Get().prouctionAvailable_)
+    for (bool on : state::WorldState::Get().prouctionAvailable_)
         n += on;
     return n;
 }
@@ -199,12 +199,12 @@ int32_t GatyaItem::GetNowAppearItemRare(int32_t rank, int32_t box, int32_t masuI
     int32_t a = 0;
     if (box == 2) {
         a = ranked ? Pick(kRareTables[size_t(rank)][2]) : 0;
-        if (manage::CheckAddSlotInterior() && AppData::Random(3) == 1 && ranked) {
+        if (windows::manage::CheckAddSlotInterior() && AppData::Random(3) == 1 && ranked) {
             const int32_t level = rank / 2 + 1;
             if (RestInterior(level))
                 a = 48 + level;
         }
-        if (manage::CheckAddSlotSousakuMaxUp() &&
+        if (windows::manage::CheckAddSlotSousakuMaxUp() &&
             AppData::GetInstance()->GetGatyaGetSousakuAmount() < 5 && AppData::Random(3) == 0)
             a = G_ID_SOUSAKU_MAX_UP;
     } else if (box == 0 || box == 1) {
@@ -241,7 +241,7 @@ std::array<int32_t, 2> GatyaItem::GetNotGetInterior(int32_t rank) {
 }
 
 bool GatyaItem::CheckHaveInterior(int32_t kind, int32_t id) {
-    const auto& ctx = main::GameContext::Current();
+    const auto& ctx = state::GameContext::Current();
     auto owned = [id](const auto& list) {
         return id >= 0 && size_t(id) < list.size() && list[size_t(id)];
     };

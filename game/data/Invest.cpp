@@ -106,12 +106,12 @@ int32_t Invest::GetCharacterId(int32_t id) {
 }
 
 bool Invest::CheckActCondition() {
-    main::AppData& app = *main::AppData::GetInstance();
+    state::AppData& app = *state::AppData::GetInstance();
     if (app.GetNowMoney() < cost_)
         return false;
     app.SubMoney(cost_);
     app.AddThisMonthInvestCost(cost_);
-    main::WorldState::Get().StartInvestDevelopCount(id_);
+    state::WorldState::Get().StartInvestDevelopCount(id_);
     return true;
 }
 

@@ -8,21 +8,21 @@ namespace game::data {
 namespace {
 // The game state's chip-model list, checked like an array index.
 void CheckModel(int32_t id) {
-    const auto& models = main::AppData::GetInstance()->chipModels_;
+    const auto& models = state::AppData::GetInstance()->chipModels_;
     const int32_t n = models.IsNull() ? 0 : models.Length();
     if (id < 0 || id >= n)
         throw core::IndexOutOfRangeException(u"chip model");
 }
 }  // namespace
 
-main::AppData*& Building::apdat_() {
-    static main::AppData* apdat = nullptr;
+state::AppData*& Building::apdat_() {
+    static state::AppData* apdat = nullptr;
     return apdat;
 }
 
 void Building::Init(int32_t xi, int32_t yi) {
     if (!apdat_())
-        apdat_() = main::AppData::GetInstance();
+        apdat_() = state::AppData::GetInstance();
     xi_ = xi;
     yi_ = yi;
 }
@@ -35,14 +35,14 @@ void Building::SetModelId(int32_t id, int32_t frame) {
         frame_ = frame;
 }
 
-main::AppData*& MapChip::apdat_() {
-    static main::AppData* apdat = nullptr;
+state::AppData*& MapChip::apdat_() {
+    static state::AppData* apdat = nullptr;
     return apdat;
 }
 
 void MapChip::Init(int32_t xi, int32_t yi) {
     if (!apdat_())
-        apdat_() = main::AppData::GetInstance();
+        apdat_() = state::AppData::GetInstance();
     xi_ = xi;
     yi_ = yi;
     parentXi_ = parentYi_ = -1;
@@ -53,7 +53,7 @@ void MapChip::SetModelId(int32_t id, int32_t /*frame*/) {
         CheckModel(id);
 }
 
-Map::Map() : apdat_(main::AppData::GetInstance()), cache_() {}
+Map::Map() : apdat_(state::AppData::GetInstance()), cache_() {}
 
 void Map::LoadMap(const core::String& /*source*/) {
     mapchips_.assign(100, std::vector<core::Ref<MapChip>>(100));

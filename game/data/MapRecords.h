@@ -11,7 +11,7 @@
 #include "framework/core/Vector.h"
 #include "game/sweets/BaseData.h"
 
-namespace game::main {
+namespace game::state {
 class AppData;
 }
 
@@ -33,7 +33,7 @@ class Interior final : public core::Object {
     int32_t type_ = 0, id_ = 0, x_ = 0, y_ = 0;
 };
 
-class ChipModel final : public BaseData {
+class ChipModel final : public sweets::BaseData {
   public:
     static constexpr int32_t FLAG_INIT = 1;
     static constexpr int32_t FLAG_BUILDING = 2;
@@ -57,7 +57,7 @@ class Building final : public core::Object {
     void SetModelId(int32_t id, int32_t frame);
     core::Ref<ChipModel> GetModel() const { return model_; }
 
-    static main::AppData*& apdat_();
+    static state::AppData*& apdat_();
     core::String name_;
     core::Ref<ChipModel> model_;
     int32_t frame_ = 0, xi_ = 0, yi_ = 0;
@@ -77,7 +77,7 @@ class MapChip final : public core::Object {
     // Checks the id against the chip-model list and changes nothing.
     void SetModelId(int32_t id, int32_t frame);
 
-    static main::AppData*& apdat_();
+    static state::AppData*& apdat_();
     core::Ref<ChipModel> model_;
     int32_t frame_ = 0;
     core::Ref<Building> building_;
@@ -100,7 +100,7 @@ class Map final : public core::Object {
         return xi >= lotLeft_ && xi <= lotRight_ && yi >= lotTop_ && yi <= lotBottom_;
     }
 
-    main::AppData* apdat_ = nullptr;
+    state::AppData* apdat_ = nullptr;
     java::util::Vector<> buildings_;  // never created
     java::util::Vector<> cache_;
     int32_t viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;

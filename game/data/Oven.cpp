@@ -126,7 +126,7 @@ int32_t ChooseKind(Pick pick, bool drawWhenEmpty) {
     }
     if (count == 0 && !drawWhenEmpty)
         return -1;
-    return kinds[size_t(main::AppData::Random(count))];
+    return kinds[size_t(state::AppData::Random(count))];
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void Oven::UpdateSmoke() {
     std::memcpy(half, &live, sizeof half);
     if ((half[0] | half[1]) == 0)
         return;
-    main::AppData::Draws draw;
+    state::AppData::Draws draw;
     for (int32_t i = 0; i < SMOKE_SLOTS; ++i) {
         const size_t s = size_t(i);
         if (smoke_[s] <= 0)
@@ -217,23 +217,25 @@ int32_t Oven::DoorIndex() const {
 }
 
 void Oven::Draw(tovel::vanta::ui::Graphics* g) const {
-    SweetContext& art = SweetContext::Game();
+    effect::SweetContext& art = effect::SweetContext::Game();
     const float x = float(x_), y = float(y_);
     if (inNow_) {
-        art.DrawSeb(g, SpriteSet::Com, x, y, kSebLoading, inNowFrameAnim2_[size_t(DoorIndex())]);
+        art.DrawSeb(g, effect::SpriteSet::Com, x, y, kSebLoading,
+                    inNowFrameAnim2_[size_t(DoorIndex())]);
     } else {
         if (makingNow_) {
             if (rare_)
-                art.DrawSeb(g, SpriteSet::Com, x, y, kSebRareBaking, (frame_ / 3) % 3);
+                art.DrawSeb(g, effect::SpriteSet::Com, x, y, kSebRareBaking, (frame_ / 3) % 3);
             else
-                art.DrawSeb(g, SpriteSet::Com, x, y, kSebBaking, (frame_ / 21) % 2);
+                art.DrawSeb(g, effect::SpriteSet::Com, x, y, kSebBaking, (frame_ / 21) % 2);
         } else {
-            art.DrawSeb(g, SpriteSet::Com, x, y, kSebDoor, openNowFrameAnim_[size_t(DoorIndex())]);
+            art.DrawSeb(g, effect::SpriteSet::Com, x, y, kSebDoor,
+                        openNowFrameAnim_[size_t(DoorIndex())]);
         }
         DrawGauge(g);
     }
     DrawSmoke(g);
-    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().debugFPS_) {
+    if (tovel::common::cfg::Config::DEBUG && state::WorldState::Get().debugFPS_) {
         art.DrawText(g, core::String::FromUtf8(std::to_string(enableCount_)), float(x_),
                      float(y_ - 5), 255, 0, 0);
         art.DrawText(
@@ -252,12 +254,12 @@ void Oven::DrawGauge(tovel::vanta::ui::Graphics* g) const {
 }
 
 void Oven::DrawSmoke(tovel::vanta::ui::Graphics* g) const {
-    if (main::WorldState::Get().notDraw_)
+    if (state::WorldState::Get().notDraw_)
         return;
-    SweetContext& art = SweetContext::Game();
+    effect::SweetContext& art = effect::SweetContext::Game();
     for (size_t i = 0; i < size_t(SMOKE_SLOTS); ++i)
         if (smoke_[i] > 0)
-            art.DrawSeb(g, SpriteSet::Com, float(smokeX_[i]), float(smokeY_[i]), kSebSmoke,
+            art.DrawSeb(g, effect::SpriteSet::Com, float(smokeX_[i]), float(smokeY_[i]), kSebSmoke,
                         (smoke_[i] / 4) % 3);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::data::master {
+namespace game::data {
 
 // clang-format off
 
@@ -129,4 +129,4 @@ inline constexpr std::array<int32_t, 26> kKindMaterial{
 // The project's display name of a row the table leaves open; null otherwise.
 std::u16string_view WrittenPersonName(int32_t id);
 
-}  // namespace game::data::master
+}  // namespace game::data

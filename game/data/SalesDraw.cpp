@@ -18,8 +18,8 @@ namespace game::data {
 namespace {
 
 using core::String;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TextFormat;
 
@@ -32,7 +32,7 @@ constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
 }
 
 void Sprite(const SalesDraw::Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*g, main::drawing::Common(), float(x), float(y), seb, frame);
+    state::drawing::DrawSet(*g, state::drawing::Common(), float(x), float(y), seb, frame);
 }
 
 // A text format adjusts size and place outside Japanese only, as the text
@@ -109,10 +109,10 @@ void SalesDraw::DrawSalesInfo(const Paint& g) {
         g->DrawString(AppData::CommaSeparate(w.drawSalesPrice_) + AppData::GetCurrncy(), float(x),
                       float(y), anchor);
     }
-    auto* box = main::GameContext::Current().resBox_.get();
+    auto* box = state::GameContext::Current().resBox_.get();
     const int32_t left = jp ? 62 : 33;
     for (int32_t i = 0; i < w.drawSalesAmount_; ++i)
-        main::drawing::DrawSet(*g, box, float(left + 9 * i), 24, 0, w.drawSalesKind_);
+        state::drawing::DrawSet(*g, box, float(left + 9 * i), 24, 0, w.drawSalesKind_);
 }
 
 void SalesDraw::DrawPopGauge(const Paint& g, int32_t x, int32_t y, int32_t value) {

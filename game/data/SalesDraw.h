@@ -12,7 +12,7 @@
 namespace game::data {
 
 struct SalesDraw {
-    using Paint = main::Paint;
+    using Paint = state::Paint;
 
     // Sprites of the common set.
     static constexpr int32_t SEB_NUMBER00 = 58;

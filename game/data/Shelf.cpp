@@ -129,7 +129,7 @@ void Shelf::PlusGoods(int32_t plus) {
 }
 
 int32_t Shelf::GetMainMaterialID() const {
-    for (const Material& piece : goods_.haveMaterial_)
+    for (const sweets::Material& piece : goods_.haveMaterial_)
         if (piece.genre_ == kGenreBody)
             return piece.id_;
     return 0;
@@ -172,13 +172,13 @@ void Shelf::CulcTrendBoost() {
     trendBoost_ = 0;
     if (!available_)
         return;
-    const int32_t month = main::AppData::GetInstance()->GetSaveInt(main::AppData::SAVEI_MONTH);
+    const int32_t month = state::AppData::GetInstance()->GetSaveInt(state::AppData::SAVEI_MONTH);
     if (month >= 0 && month < 12)
         trendBoost_ = goods_.trendBoostMonth_[size_t(month)];
 }
 
 void Shelf::CulcPopAll() {
-    const Sweets& s = goods_;
+    const sweets::Sweets& s = goods_;
     popChild_man_ = s.popChild_man_;
     popChild_woman_ = s.popChild_woman_;
     popYoung_man_ = s.popYoung_man_;
@@ -232,7 +232,7 @@ void Shelf::UpdateEffect(bool main_loop) {
     // Only the head's frame decides, whatever its effect id.
     if (effect_->frame[0] != 19)
         return;
-    switch (main::AppData::Random(4)) {
+    switch (state::AppData::Random(4)) {
         case 0:
             goods_.AddBonusSellPrice(100);
             SetUpEffect(EFFECT_ID_PRICE, 0, 20);
@@ -273,7 +273,7 @@ bool Idle(const Shelf::Queue* q) {
 }  // namespace
 
 void Shelf::Update() {
-    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableShelfUpdate_)
+    if (tovel::common::cfg::Config::DEBUG && state::WorldState::Get().enableShelfUpdate_)
         return;
     frame_ = frame_ == 2147483646 ? 0 : frame_ + 1;
     if (kind_ == KIND_DISABLE)

@@ -133,7 +133,7 @@ class Shelf {
     static core::String explain_;
 
     int32_t jumpTime_ = 0;
-    Sweets goods_;  // owned, never replaced; loading overwrites it in place
+    sweets::Sweets goods_;  // owned, never replaced; loading overwrites it in place
     core::String name_;
     int32_t maxAmountsOfGoods_ = 0;
     int32_t amountsOfGoods_ = 0;

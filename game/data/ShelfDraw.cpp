@@ -17,7 +17,7 @@ namespace game::data {
 
 namespace {
 
-using main::SceneLinks;
+using state::SceneLinks;
 using Res = SceneLinks::Res;
 
 constexpr int32_t RESCOM_SEB_UP_EFFECT = 115;
@@ -31,7 +31,7 @@ constexpr int32_t RESCOM_SEB_DEBUG_DIGITS = 120;
 constexpr int32_t kBounce[6] = {-2, -3, -4, -4, -3, -2};
 
 bool Choosing() {
-    const main::WorldState& w = main::WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     return w.selectChelfFlag_ || w.setSweetsNow_;
 }
 
@@ -101,12 +101,12 @@ void Shelf::Draw(Graphics* g, int32_t x, int32_t y, int32_t) {
     DrawEffect(g, x, y);
     DrawUpEffect(g, x, y);
 
-    if (main::WorldState::Get().sale_halfPrice_ > 0)
+    if (state::WorldState::Get().sale_halfPrice_ > 0)
         links.DrawSeb(g, Res::Com, RESCOM_SEB_SALE, 0, float(x_ + 7),
                       float(y_ - 8 + frame_ / 15 % 2));
 
-    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().debugFPS_)
-        main::AppData::DrawNumImage(g, RESCOM_SEB_DEBUG_DIGITS, trendBoost_, x + 22, y - 15, 4);
+    if (tovel::common::cfg::Config::DEBUG && state::WorldState::Get().debugFPS_)
+        state::AppData::DrawNumImage(g, RESCOM_SEB_DEBUG_DIGITS, trendBoost_, x + 22, y - 15, 4);
 
     DrawHanabi(g, x + 22, y - 15);
 }

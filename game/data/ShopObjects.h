@@ -29,14 +29,14 @@ struct ShopObjects {
         Shelf(0, 20, 164, 1), Shelf(1, 60, 164, 1), Shelf(2, 140, 164, 1), Shelf(3, 180, 164, 1),
         Shelf(4, 20, 128, 1), Shelf(5, 60, 128, 1), Shelf(6, 100, 128, 1)};
     Shelf temp_shelf_friend{0, 0, 0, 0};  // a friend's shop, drawn in its window
-    std::array<Oven, OVENS> oven_{Oven(main::WorldState::OVEN0_X, main::WorldState::OVEN0_Y),
-                                  Oven(main::WorldState::OVEN1_X, main::WorldState::OVEN1_Y),
-                                  Oven(main::WorldState::OVEN2_X, main::WorldState::OVEN2_Y),
-                                  Oven(main::WorldState::OVEN3_X, main::WorldState::OVEN3_Y)};
-    std::vector<Dough> doughStock_;            // the first piece is taken next
-    std::vector<TempSucret> sucretOnConveyor;  // in arrival order
-    EffectList effectBurstMedal_;              // the shop screen's medal bursts
-    std::vector<Effect> effectTrendPoint_;     // the trend-point crystals
+    std::array<Oven, OVENS> oven_{Oven(state::WorldState::OVEN0_X, state::WorldState::OVEN0_Y),
+                                  Oven(state::WorldState::OVEN1_X, state::WorldState::OVEN1_Y),
+                                  Oven(state::WorldState::OVEN2_X, state::WorldState::OVEN2_Y),
+                                  Oven(state::WorldState::OVEN3_X, state::WorldState::OVEN3_Y)};
+    std::vector<Dough> doughStock_;                 // the first piece is taken next
+    std::vector<TempSucret> sucretOnConveyor;       // in arrival order
+    effect::EffectList effectBurstMedal_;           // the shop screen's medal bursts
+    std::vector<effect::Effect> effectTrendPoint_;  // the trend-point crystals
 
     // Sweets the conveyor holds with no growing: more than a day's ovens
     // leave on it at once.
@@ -50,7 +50,7 @@ struct ShopObjects {
     }
 
     // The current world's.
-    static ShopObjects& Get() { return main::WorldState::Get().Part<ShopObjects>(); }
+    static ShopObjects& Get() { return state::WorldState::Get().Part<ShopObjects>(); }
 
     // Sweets waiting in the basket (GameForm::GetAvailableSucret).
     int32_t WaitingSweets() const;

@@ -30,7 +30,7 @@ int32_t TempSucret::ConveyorStep() {
 
 void TempSucret::Arrive() {
     const int32_t waiting = ShopObjects::Get().WaitingSweets();
-    if (waiting / 4 > main::AppData::GetStockToreiAmount()) {
+    if (waiting / 4 > state::AppData::GetStockToreiAmount()) {
         eraseMyself_ = true;
     } else {
         kagoNo_ = waiting;
@@ -39,7 +39,7 @@ void TempSucret::Arrive() {
 }
 
 void TempSucret::UpdateUnlessPaused(int32_t step) {
-    if (!main::WorldState::Get().enableDoughUpdate_)
+    if (!state::WorldState::Get().enableDoughUpdate_)
         Advance(step);
 }
 
@@ -56,7 +56,7 @@ int32_t TempSucret::BoxFrame() const {
 }
 
 void TempSucret::Draw(tovel::vanta::ui::Graphics* g, int32_t, int32_t, int32_t) const {
-    const int32_t trays = main::AppData::GetStockToreiAmount();
+    const int32_t trays = state::AppData::GetStockToreiAmount();
     const int32_t k = kagoNo_;
     if (k / 4 > trays)
         return;
@@ -64,7 +64,7 @@ void TempSucret::Draw(tovel::vanta::ui::Graphics* g, int32_t, int32_t, int32_t) 
     // record, has no box picture: nothing is shown for it.
     if (sucretKind_ < 0 || sucretKind_ >= BOX_KINDS)
         return;
-    SweetContext& art = SweetContext::Game();
+    effect::SweetContext& art = effect::SweetContext::Game();
     const int32_t sparkle = (frame_ / 2 % 3 + 3) % 3;
     if (available_) {
         if (k < 0)
@@ -72,13 +72,13 @@ void TempSucret::Draw(tovel::vanta::ui::Graphics* g, int32_t, int32_t, int32_t) 
         const float bx = float(x_ + zureX_[size_t(k % 4)]);
         const float by = float(y_ + zureY_[size_t(k % 4)] - 6 * (k / 4));
         if (rare_)
-            art.DrawSeb(g, SpriteSet::Com, bx - 2, by - 2, kSebSparkle, sparkle);
-        art.DrawSeb(g, SpriteSet::Box, bx, by, 0, BoxFrame());
+            art.DrawSeb(g, effect::SpriteSet::Com, bx - 2, by - 2, kSebSparkle, sparkle);
+        art.DrawSeb(g, effect::SpriteSet::Box, bx, by, 0, BoxFrame());
         return;
     }
     if (rare_)
-        art.DrawSeb(g, SpriteSet::Com, float(x_ - 2), float(y_ - 2), kSebSparkle, sparkle);
-    art.DrawSeb(g, SpriteSet::Box, float(x_), float(y_), 0, BoxFrame());
+        art.DrawSeb(g, effect::SpriteSet::Com, float(x_ - 2), float(y_ - 2), kSebSparkle, sparkle);
+    art.DrawSeb(g, effect::SpriteSet::Box, float(x_), float(y_), 0, BoxFrame());
 }
 
 void TempSucret::Serialize(java::io::OutputStream& os) const {

@@ -10,11 +10,11 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 
-namespace game::form {
+namespace game::debug {
 
-using main::AppData;
-using main::GameForm;
-using main::GameView;
+using boot::GameView;
+using screen::GameForm;
+using state::AppData;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
@@ -47,26 +47,26 @@ void Outlined(Graphics* g, const core::String& s, int32_t x, int32_t y, int32_t 
 }  // namespace
 
 DebugForm::DebugForm()
-    : MyFormBase(AppData::FORMID_DEBUG),
+    : boot::MyFormBase(AppData::FORMID_DEBUG),
       debugHuman(core::New<floor::Human>()),
       otherHuman_(core::New<floor::Human>()) {
     rows::MakeLabels(pages_);
 }
 
 bool DebugForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     SetSoftLabel(GameForm::SoftLabelText(0), GameForm::SoftLabelText(3), String(), String());
     page_ = 0;
     return true;
 }
 
 bool DebugForm::Resume() {
-    MyFormBase::Resume();
+    boot::MyFormBase::Resume();
     return true;
 }
 
 bool DebugForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     // The shop's top bar shows every figure again at once.
     if (auto* shop = dynamic_cast<GameForm*>(apdat_ ? apdat_->frmGame_.get() : nullptr)) {
         shop->updateTopBar_ = true;
@@ -90,7 +90,7 @@ const std::array<DebugForm::Page, DebugForm::PAGES>& DebugForm::GetText() {
 // ---- update
 
 bool DebugForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     if (state_ == STATE_CHARA_IMG) {
         frame_ = (frame_ + 1) % COUNTER_MOD;
         UpdateCharaImg();
@@ -172,7 +172,7 @@ void DebugForm::UpdateCharaImg() {
 // ---- drawing
 
 void DebugForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     g->SetColor(kBlack);
@@ -287,4 +287,4 @@ void DebugForm::DrawPage4(Graphics* g) {
             com->DrawSeb(*g, 67.f, float(s.y), s.seb, s.frame);
 }
 
-}  // namespace game::form
+}  // namespace game::debug

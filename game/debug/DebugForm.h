@@ -14,9 +14,9 @@
 #include "game/data/Character.h"
 #include "game/floor/Human.h"
 
-namespace game::form {
+namespace game::debug {
 
-class DebugForm : public main::MyFormBase {
+class DebugForm : public boot::MyFormBase {
   public:
     static constexpr int32_t STATE_MAIN = 0, STATE_CHARA_IMG = 1;
     static constexpr int32_t PAGES = 5;
@@ -105,4 +105,4 @@ int32_t TalkStep(int32_t num, int32_t delta, int32_t count);
 core::String TalkValue(int32_t num, int32_t count);
 }  // namespace rows
 
-}  // namespace game::form
+}  // namespace game::debug

@@ -19,7 +19,7 @@
 #include "game/screen/GameForm.h"
 #include "game/sweets/WorldSweets.h"
 
-namespace game::main {
+namespace game::debug {
 
 using tovel::common::cfg::Config;
 using tovel::vanta::ui::Graphics;
@@ -44,7 +44,7 @@ void Outlined(Graphics* g, const core::String& s, int32_t x, int32_t y) {
 
 }  // namespace
 
-}  // namespace game::main
+}  // namespace game::debug
 
 namespace game::debug {
 
@@ -55,7 +55,7 @@ RivalPick PickRival(int32_t select) {
 }
 
 int64_t CheckTimeSpent(int32_t row) {
-    const auto& stamps = main::WorldState::Get().checkTime_;
+    const auto& stamps = state::WorldState::Get().checkTime_;
     if (row < 1 || row > int32_t(stamps.size()))
         return 0;
     // Row 1 has no probe before it: its own stamp stands alone.
@@ -64,63 +64,67 @@ int64_t CheckTimeSpent(int32_t row) {
 
 }  // namespace game::debug
 
-namespace game::main {
+namespace game::screen {
 
 void GameForm::DrawInnerRealTime(Graphics* g) {
-    if (!Config::DEBUG || cfg::MyConfig::SCREENSHOT_TAKE || !g)
+    if (!tovel::common::cfg::Config::DEBUG || cfg::MyConfig::SCREENSHOT_TAKE || !g)
         return;
     auto cal = java::util::JCalendar::GetInstance();
-    cal->SetTimeInMillis(AppData::GetNowTime() * 1000);
-    AppData::DrawNumImage(g, AppData::RESCOM_SEB_DEBUG_NUM,
-                          cal->Get(java::util::JCalendar::HOUR_OF_DAY), 208, 1, kRight);
-    AppData::DrawNumImage(g, AppData::RESCOM_SEB_DEBUG_NUM, cal->Get(java::util::JCalendar::MINUTE),
-                          223, 1, kRight);
-    AppData::DrawNumImage(g, AppData::RESCOM_SEB_DEBUG_NUM, cal->Get(java::util::JCalendar::SECOND),
-                          238, 1, kRight);
+    cal->SetTimeInMillis(state::AppData::GetNowTime() * 1000);
+    state::AppData::DrawNumImage(g, state::AppData::RESCOM_SEB_DEBUG_NUM,
+                                 cal->Get(java::util::JCalendar::HOUR_OF_DAY), 208, 1,
+                                 debug::kRight);
+    state::AppData::DrawNumImage(g, state::AppData::RESCOM_SEB_DEBUG_NUM,
+                                 cal->Get(java::util::JCalendar::MINUTE), 223, 1, debug::kRight);
+    state::AppData::DrawNumImage(g, state::AppData::RESCOM_SEB_DEBUG_NUM,
+                                 cal->Get(java::util::JCalendar::SECOND), 238, 1, debug::kRight);
 }
 
 void GameForm::SetCheckTime() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
     if (w.debugCheckCount == 0)
         w.checkTime_start = now;
     const int32_t n = w.debugCheckCount;
-    if (n >= 1 && n <= kProbes) {
+    if (n >= 1 && n <= debug::kProbes) {
         // This probe's slot and every later one: a slot no later probe
         // reaches shows a difference of 0.
         std::fill(w.checkTime_.begin() + (n - 1), w.checkTime_.end(), now - w.checkTime_start);
     }
-    if (n < kProbes + 1)
+    if (n < debug::kProbes + 1)
         w.debugCheckCount = n + 1;
 }
 
 void GameForm::DrawCheckTime(Graphics* g) {
     if (!g)
         return;
-    for (int32_t k = 1; k <= kProbes; ++k) {
+    for (int32_t k = 1; k <= debug::kProbes; ++k) {
         const int32_t y = 70 + 9 * (k - 1);
-        AppData::DrawNumImage(g, kRowDigits, k, 80, y, kRight);
-        AppData::DrawNumImage(g, kTimeDigits, debug::CheckTimeSpent(k), 60, y, kRight);
+        state::AppData::DrawNumImage(g, debug::kRowDigits, k, 80, y, debug::kRight);
+        state::AppData::DrawNumImage(g, debug::kTimeDigits, debug::CheckTimeSpent(k), 60, y,
+                                     debug::kRight);
     }
 }
 
 void GameForm::DebugDrawRival(Graphics* g) {
-    if (!Config::DEBUG || !g)
+    if (!tovel::common::cfg::Config::DEBUG || !g)
         return;
-    const auto [id, lv] = debug::PickRival(WorldState::Get().debugDrawRivalSweetsSelect_);
-    Outlined(g, core::String(u"t_id : ") + core::String::FromUtf8(std::to_string(id)), 10, 30);
-    Outlined(g, core::String(u"t_lv : ") + core::String::FromUtf8(std::to_string(lv)), 10, 50);
-    Outlined(g, core::String(u"ﾗｲﾊﾞﾙ1"), 75, 228);
-    Outlined(g, core::String(u"ﾗｲﾊﾞﾙ2"), 182, 228);
-    if (auto rival = data::Concours::GetRivalSweets(id, lv, 1))
+    const auto [id, lv] = debug::PickRival(state::WorldState::Get().debugDrawRivalSweetsSelect_);
+    debug::Outlined(g, core::String(u"t_id : ") + core::String::FromUtf8(std::to_string(id)), 10,
+                    30);
+    debug::Outlined(g, core::String(u"t_lv : ") + core::String::FromUtf8(std::to_string(lv)), 10,
+                    50);
+    debug::Outlined(g, core::String(u"ﾗｲﾊﾞﾙ1"), 75, 228);
+    debug::Outlined(g, core::String(u"ﾗｲﾊﾞﾙ2"), 182, 228);
+    if (auto rival = contest::Concours::GetRivalSweets(id, lv, 1))
         rival->DrawWithoutEffect(g, 30, 50);
-    if (auto rival = data::Concours::GetRivalSweets(id, lv, 2))
+    if (auto rival = contest::Concours::GetRivalSweets(id, lv, 2))
         rival->DrawWithoutEffect(g, 140, 50);
 }
 
 void GameForm::SetFinal() {
-    AppData& app = *AppData::GetInstance();
-    WorldState& w = WorldState::Get();
+    state::AppData& app = *state::AppData::GetInstance();
+    state::WorldState& w = state::WorldState::Get();
     auto& shelves = data::ShopObjects::Get().shelf_;
     app.AddMoney(9999999);
     for (size_t i = 0; i < shelves.size(); ++i) {
@@ -128,7 +132,7 @@ void GameForm::SetFinal() {
         s.kind_ = 9;
         s.amountsOfGoods_ = 18;
         s.available_ = true;
-        data::Sweets& sw = s.goods_;
+        sweets::Sweets& sw = s.goods_;
         sw.finalAppearance_ = sw.finalTaste_ = sw.finalFlavor_ = 99999;
         sw.defaultPrice_ = 20000;
         sw.popChild_man_ = sw.popChild_woman_ = sw.popYoung_man_ = sw.popYoung_woman_ =
@@ -162,9 +166,9 @@ void GameForm::SetFinal() {
     int32_t recipe = 0;
     for (size_t shelf : {0, 3, 4, 5, 6})
         shelves[shelf].goods_.recipeId_ = recipe++;
-    auto& recipes = data::WorldSweets::Get().allRecipe_;
+    auto& recipes = sweets::WorldSweets::Get().allRecipe_;
     for (size_t i = 0; i < 5 && i < recipes.size(); ++i)
         recipes[i]->sellingNow_ = true;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -23,7 +23,7 @@
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
@@ -31,17 +31,17 @@
 #include "game/windows/manage/ClearPoints.h"
 #include "game/windows/manage/StaffWindows.h"
 
-namespace game::form {
+namespace game::debug {
 
 namespace {
 
 using core::String;
-using main::AppData;
-using main::GameForm;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using screen::GameForm;
+using state::AppData;
+using state::WorldState;
 using travel::Trip;
+using windows::SubForm;
+using windows::WindowKinds;
 using F = DebugForm;
 
 AppData& App() {
@@ -141,7 +141,7 @@ void RemoveFriendPeople() {
 
 void LevelUpMaterials(int32_t times) {
     for (int32_t id = 0; id <= 161; ++id)
-        if (auto m = data::MaterialList::At(id))
+        if (auto m = sweets::MaterialList::At(id))
             for (int32_t i = 0; i < times; ++i)
                 m->LevelUp();
 }
@@ -215,7 +215,7 @@ void RaiseThisArea() {
 // Every real material but 69 and 71, and the owned items 42 to 65.
 void EveryMaterial() {
     for (int32_t id = 0; id <= 113; ++id)
-        if (id != 69 && id != 71 && !data::Material::CheckDammyData(id))
+        if (id != 69 && id != 71 && !sweets::Material::CheckDammyData(id))
             W().availList_[size_t(id)] = true;
     for (int32_t item = 42; item <= 65; ++item)
         making::AddHaveItem(item);
@@ -230,9 +230,9 @@ void EveryPlan() {
 }
 
 // A new material of one of the four syrups, picked at random.
-core::Ref<data::Material> SyrupMaterial() {
+core::Ref<sweets::Material> SyrupMaterial() {
     static constexpr std::array<int32_t, 4> kIds{68, 32, 72, 76};
-    return core::New<data::Material>(kIds[size_t(std::clamp(AppData::Random(4), 0, 3))]);
+    return core::New<sweets::Material>(kIds[size_t(std::clamp(AppData::Random(4), 0, 3))]);
 }
 
 // ---- the table
@@ -651,7 +651,7 @@ const RowDef kRows[] = {
      .kind = Kind::Action,
      .act =
          [](F& f) {
-             f.Push(manage::MakeClearPointForm());
+             f.Push(windows::manage::MakeClearPointForm());
              return true;
          }},
     SW(2, 2, u"デバッグキー入力", debugKey_, false),
@@ -675,7 +675,7 @@ const RowDef kRows[] = {
         f.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_OK, String(u"成功テスト")))),
     ACT(3, 3, u"ﾗﾎﾞ失敗test",
         f.Push(SubForm::MakeOwnedWindow(WindowKinds::TYPE_LABO_EVENT_NG, String(u"失敗テスト")))),
-    ACT(3, 4, u"キャラメイク", f.Push(manage::MakeCharaMakeMenuForm())),
+    ACT(3, 4, u"キャラメイク", f.Push(windows::manage::MakeCharaMakeMenuForm())),
     ACT(3, 5, u"ﾌﾚﾝﾄﾞｷｬﾗ全削除", RemoveFriendPeople()),
     ACT(3, 6, u"全ｷｬﾗ満足度ﾗﾝﾀﾞﾑ", Friends([](int32_t, floor::Human& h) {
             h.money_lv_ = AppData::Random(99);
@@ -842,4 +842,4 @@ void DebugForm::SetConvCheck(int32_t id) {
     contestConvCheckFlag_ = true;
 }
 
-}  // namespace game::form
+}  // namespace game::debug

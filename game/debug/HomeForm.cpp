@@ -15,10 +15,10 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
-namespace game::form {
+namespace game::debug {
 
-using main::AppData;
-using main::GameForm;
+using screen::GameForm;
+using state::AppData;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
@@ -30,7 +30,7 @@ constexpr int32_t kBgm = 1;
 
 }  // namespace
 
-HomeForm::HomeForm() : MyFormBase(AppData::FORMID_HOME) {}
+HomeForm::HomeForm() : boot::MyFormBase(AppData::FORMID_HOME) {}
 
 HomeForm::~HomeForm() = default;
 
@@ -40,13 +40,13 @@ HomeForm& HomeForm::GetInstance() {
 }
 
 bool HomeForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     SetStateSoftLabel(STATE_MAIN);
     frame_ = 0;
     dialog_ = nullptr;
     state_ = STATE_MAIN;
     first_init = true;
-    menu_ = core::New<main::SubForm>(main::WindowKinds::TYPE_HOMEMAKE_MENU, 5, 25);
+    menu_ = core::New<windows::SubForm>(windows::WindowKinds::TYPE_HOMEMAKE_MENU, 5, 25);
     canvas_->ClearKeyBuffer();
     apdat_->PlayBgm(kBgm);
     return true;
@@ -63,8 +63,8 @@ void HomeForm::SetStateSoftLabel(int32_t state) {
     if (state < 0 || size_t(state) >= softLabels_.size())
         return;
     try {
-        MyFormBase::Finish();
-        MyFormBase::Resume();
+        boot::MyFormBase::Finish();
+        boot::MyFormBase::Resume();
         const auto& labels = softLabels_[size_t(state)];
         SetSoftLabel(GameForm::SoftLabelText(labels[0]), GameForm::SoftLabelText(labels[1]),
                      String(), String());
@@ -75,11 +75,11 @@ void HomeForm::SetStateSoftLabel(int32_t state) {
 
 bool HomeForm::Update() {
     frame_ = (frame_ + 1) % COUNTER_MOD;
-    main::WorldState::Get().frameSkipEnable_ = true;
+    state::WorldState::Get().frameSkipEnable_ = true;
     MoveCursor();
     if (apdat_->IsPushSoftLabel(3)) {
-        MyFormBase::Update();
-        MyFormBase::Init();
+        boot::MyFormBase::Update();
+        boot::MyFormBase::Init();
         if (formMan_ && apdat_->frmGame_)
             formMan_->ChangeCurrentForm(apdat_->frmGame_, false);
         return true;
@@ -150,7 +150,7 @@ void HomeForm::SetCursor(int32_t x, int32_t y) {
 }
 
 void HomeForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     g->SetColor(int32_t(0xFFFFFFFFu));
@@ -169,4 +169,4 @@ void HomeForm::DrawAccessCounter(Graphics* g) {
                           Graphics::ANCHOR_CENTER);
 }
 
-}  // namespace game::form
+}  // namespace game::debug

@@ -8,13 +8,13 @@
 
 #include "game/boot/MyFormBase.h"
 
-namespace game::main {
+namespace game::windows {
 class SubForm;
-}  // namespace game::main
+}  // namespace game::windows
 
-namespace game::form {
+namespace game::debug {
 
-class HomeForm : public main::MyFormBase {
+class HomeForm : public boot::MyFormBase {
   public:
     static constexpr int32_t STATE_MAIN = 0, STATE_RESULT = 2;
     static constexpr int32_t CURSOR_HIDE_WAIT = 30;
@@ -47,10 +47,10 @@ class HomeForm : public main::MyFormBase {
 
     int32_t state_ = STATE_MAIN;
     int32_t frame_ = 0;
-    core::Ref<main::SubForm> dialog_;
-    core::Ref<main::SubForm> menu_;
+    core::Ref<windows::SubForm> dialog_;
+    core::Ref<windows::SubForm> menu_;
     int32_t cursorPressCnt_ = 0;
     int32_t cursorHideWait_ = 0;
 };
 
-}  // namespace game::form
+}  // namespace game::debug

@@ -13,8 +13,8 @@
 
 namespace game::floor {
 
-using main::Flag;
-using main::WorldState;
+using state::Flag;
+using state::WorldState;
 using namespace progress;
 
 namespace {
@@ -76,7 +76,7 @@ bool CheckInvestAvail(int32_t id) {
 }
 
 void InvestConditionCheck() {
-    const main::AppData& app = App();
+    const state::AppData& app = App();
     // Shelf trends.
     Rule(9, std::count_if(Shelves().begin(), Shelves().end(), [](const data::Shelf& s) {
                 return s.available_ && s.trendBoost_ > 3;
@@ -89,7 +89,7 @@ void InvestConditionCheck() {
     Rule(18, GetAvailProductionAmount() >= 7);
     Rule(19, GetAvailableMaterialAmount() >= 60);
     Rule(20, AnyShelf([](const data::Shelf& s) { return s.goods_.finalFlavor_ >= 800; }));
-    Rule(32, app.GetSaveInt(main::AppData::SAVEI_ALL_VISITOR) >= 500);
+    Rule(32, app.GetSaveInt(state::AppData::SAVEI_ALL_VISITOR) >= 500);
     Rule(34, GetAvailableMaterialAmount() >= 30);
     Rule(39, Owns(42) || Owns(45) || Owns(46) || Owns(47) || Owns(48) || Owns(51));
     Rule(42, AnyShelf([](const data::Shelf& s) { return s.goods_.sellPrice_ >= 3000; }));
@@ -114,7 +114,7 @@ void CheckNewInvest() {
         w.investAddFlag_[size_t(id)] = 2;
         w.SetInvestAvailable_(id);
         if (!w.GetFlag(Flag::FIRST_ADD_INVEST)) {
-            w.SetDelay(main::Delay::DELAY_ADD_INVEST, kFirstPlanDelay);
+            w.SetDelay(state::Delay::DELAY_ADD_INVEST, kFirstPlanDelay);
             w.SetFlag(Flag::FIRST_ADD_INVEST);
         }
     }
@@ -126,7 +126,7 @@ void DoInvestDevelop() {
         int32_t& state = w.investAvailable_[size_t(id)];
         if (state <= WorldState::INVEST_USED)
             continue;
-        state += 5 + main::AppData::Random(3);
+        state += 5 + state::AppData::Random(3);
         if (state > WorldState::INVEST_COUNT_END - 1) {
             DevelopEndAct(id);
             w.investAvailable_[size_t(id)] = WorldState::INVEST_USED;

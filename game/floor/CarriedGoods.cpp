@@ -43,56 +43,56 @@ int32_t Wrap(int32_t v, int32_t n) {
     return r < 0 ? r + n : r;
 }
 
-void Piece(const main::Paint& g, int32_t frame, int32_t x, int32_t y) {
+void Piece(const state::Paint& g, int32_t frame, int32_t x, int32_t y) {
     draw::Seb(g, Sheet::Box, 0, frame, x, y);
 }
-void Tray(const main::Paint& g, int32_t frame, int32_t x, int32_t y) {
+void Tray(const state::Paint& g, int32_t frame, int32_t x, int32_t y) {
     draw::Seb(g, Sheet::Com, kSebTray, frame, x, y);
 }
-void Plate(const main::Paint& g, int32_t x, int32_t y) {
+void Plate(const state::Paint& g, int32_t x, int32_t y) {
     draw::Seb(g, Sheet::Com, kSebPlate, 0, x, y);
 }
 
 }  // namespace
 
-void Human::DrawSucretBox(const main::Paint& g, int32_t x, int32_t y) {
+void Human::DrawSucretBox(const state::Paint& g, int32_t x, int32_t y) {
     const int32_t dir = direction_;
     if (flagClerk_ && haveChargeKago_ && iamRegiNow_ <= 0) {
         if (dir == DIRECTION_LEFT)
-            draw::Seb(g, Sheet::Com, kSebBasketBack, 1, x + leftOffX_ - 12, y - 13);
+            draw::Seb(g, Sheet::Com, kSebBasketBack, 1, x + tables::leftOffX_ - 12, y - 13);
         else if (dir == DIRECTION_RIGHT)
-            draw::Seb(g, Sheet::Com, kSebBasketBack, 1, x + rightOffX_ - 7, y - 14);
+            draw::Seb(g, Sheet::Com, kSebBasketBack, 1, x + tables::rightOffX_ - 7, y - 14);
         else if (dir == DIRECTION_UP)
-            draw::Seb(g, Sheet::Com, kSebBasketBack, 0, x + upOffX_ - 4, y - 13);
+            draw::Seb(g, Sheet::Com, kSebBasketBack, 0, x + tables::upOffX_ - 4, y - 13);
         else if (dir == DIRECTION_DOWN)
-            draw::Seb(g, Sheet::Com, kSebBasketBack, 0, x + downOffX_ - 12, y - 14);
+            draw::Seb(g, Sheet::Com, kSebBasketBack, 0, x + tables::downOffX_ - 12, y - 14);
     }
 
     if (CheckHaveKago() && flagClerk_) {
         static constexpr std::array<int32_t, 4> kRareFrame{0, 26, 52, 26};
-        const auto X = [&](int32_t j) { return x + haveCagoSucretOffXUpDown_[size_t(j)]; };
+        const auto X = [&](int32_t j) { return x + tables::haveCagoSucretOffXUpDown_[size_t(j)]; };
         for (int32_t c = 0; c < purchaseAmount_; ++c) {
             const int32_t k = c % 4, lift = c / 4 * 5;
-            const int32_t Y = y - lift - haveCagoSucretOffY_[size_t(k)];
+            const int32_t Y = y - lift - tables::haveCagoSucretOffY_[size_t(k)];
             const bool rare = c < haveRareAmount;
             const int32_t e = rare ? kRareFrame[size_t(Wrap(frame_ / 3, 4))] : 0;
             int32_t sx = 0, sy = 0, px = 0, py = 0;
             switch (dir) {
                 case DIRECTION_LEFT:
-                    sx = X(k) + leftOffX_ - 12, sy = Y - 19, px = X(k) + leftOffX_ - 10,
-                    py = Y - 17;
+                    sx = X(k) + tables::leftOffX_ - 12, sy = Y - 19,
+                    px = X(k) + tables::leftOffX_ - 10, py = Y - 17;
                     break;
                 case DIRECTION_RIGHT:
-                    sx = X(k) + rightOffX_ - 8, sy = Y - 20, px = X(k) + rightOffX_ - 6,
-                    py = Y - 18;
+                    sx = X(k) + tables::rightOffX_ - 8, sy = Y - 20,
+                    px = X(k) + tables::rightOffX_ - 6, py = Y - 18;
                     break;
                 case DIRECTION_UP:
-                    sx = X((c + 2) % 4) + upOffX_ - 12, sy = Y - 17;
-                    px = X((c + 2) % 4) + upOffX_ - 10, py = Y - 15;
+                    sx = X((c + 2) % 4) + tables::upOffX_ - 12, sy = Y - 17;
+                    px = X((c + 2) % 4) + tables::upOffX_ - 10, py = Y - 15;
                     break;
                 default:
-                    sx = X((c + 2) % 4) + downOffX_ - 12, sy = Y - 20;
-                    px = X((c + 2) % 4) + downOffX_ - 10, py = Y - 18;
+                    sx = X((c + 2) % 4) + tables::downOffX_ - 12, sy = Y - 20;
+                    px = X((c + 2) % 4) + tables::downOffX_ - 10, py = Y - 18;
                     break;
             }
             if (rare)
@@ -106,13 +106,14 @@ void Human::DrawSucretBox(const main::Paint& g, int32_t x, int32_t y) {
             g->DrawLine(float(x3), float(y1 + 1), float(x4), float(y1 + 1), 1);
         };
         if (dir == DIRECTION_LEFT)
-            rim(x + leftOffX_ - 8, y - 9, x + leftOffX_ + 2, x + leftOffX_ - 8, x + leftOffX_ + 3);
+            rim(x + tables::leftOffX_ - 8, y - 9, x + tables::leftOffX_ + 2,
+                x + tables::leftOffX_ - 8, x + tables::leftOffX_ + 3);
         else if (dir == DIRECTION_RIGHT)
-            rim(x + rightOffX_ - 4, y - 10, x + rightOffX_ + 6, x + rightOffX_ - 4,
-                x + rightOffX_ + 7);
+            rim(x + tables::rightOffX_ - 4, y - 10, x + tables::rightOffX_ + 6,
+                x + tables::rightOffX_ - 4, x + tables::rightOffX_ + 7);
         else if (dir == DIRECTION_DOWN)
-            rim(x + downOffX_ - 9, y - 10, x + downOffX_ + 1, x + downOffX_ - 10,
-                x + downOffX_ + 2);
+            rim(x + tables::downOffX_ - 9, y - 10, x + tables::downOffX_ + 1,
+                x + tables::downOffX_ - 10, x + tables::downOffX_ + 2);
     } else if (CheckHaveKago()) {
         static constexpr std::array<int32_t, 3> kBag{0, 2, 1};
         int32_t bag = 0;
@@ -134,7 +135,7 @@ void Human::DrawSucretBox(const main::Paint& g, int32_t x, int32_t y) {
                 r = kBackX[size_t(t - end)], o = kBackY[size_t(t - end)];
                 return true;
             }
-            return At(buyZureX, index, r) && At(buyZureY, index, o);
+            return At(tables::buyZureX, index, r) && At(tables::buyZureY, index, o);
         };
         for (int32_t i = 0; i < a && !draw::Faults::Get().failed; ++i) {
             const int32_t d = c - 16 - 6 * i;
@@ -142,11 +143,11 @@ void Human::DrawSucretBox(const main::Paint& g, int32_t x, int32_t y) {
             if (!goHomeNow_ && t < 1) {
                 if (pickCount_ < 5 * i)
                     continue;
-                if (At(boxJump2_, std::min(pickCount_ - 5 * i, 14), jump))
+                if (At(tables::boxJump2_, std::min(pickCount_ - 5 * i, 14), jump))
                     Piece(g, p, f, d + jump + 1);
             } else if (!goHomeNow_) {
                 int32_t r = 0, o = 0;
-                if (!At(boxJump2_, std::min(pickCount_ - 3 * i, 14), jump) ||
+                if (!At(tables::boxJump2_, std::min(pickCount_ - 3 * i, 14), jump) ||
                     !zure(item ? std::min(t, 80) : t, r, o))
                     break;
                 const int32_t n = item ? (t >= 14 ? t - 14 : -1) : (t >= 11 ? (t - 13) / 3 : -1);
@@ -186,12 +187,13 @@ void Human::DrawSucretBox(const main::Paint& g, int32_t x, int32_t y) {
                     }
                 }
                 if (dir == DIRECTION_RIGHT)
-                    draw::Seb(g, Sheet::Com, kSebBasketFront, 1, x + rightOffX_ - 5, y - 13);
+                    draw::Seb(g, Sheet::Com, kSebBasketFront, 1, x + tables::rightOffX_ - 5,
+                              y - 13);
                 else if (dir == DIRECTION_DOWN)
-                    draw::Seb(g, Sheet::Com, kSebBasketFront, 0, x + downOffX_ + 2, y - 13);
+                    draw::Seb(g, Sheet::Com, kSebBasketFront, 0, x + tables::downOffX_ + 2, y - 13);
             } else {
                 int32_t r = 0, o = 0;
-                if (!At(boxJump2_, std::min(pickCount_, 14), jump) || !zure(t, r, o))
+                if (!At(tables::boxJump2_, std::min(pickCount_, 14), jump) || !zure(t, r, o))
                     break;
                 if (eatInFlag_) {
                     if (i == 0)
@@ -210,15 +212,15 @@ void Human::DrawSucretBox(const main::Paint& g, int32_t x, int32_t y) {
                                ? y - 15
                                : y - 13;
         if (dir == DIRECTION_RIGHT)
-            draw::Seb(g, Sheet::Com, kSebBasketFront, 1, x + rightOffX_ - 7, cy);
+            draw::Seb(g, Sheet::Com, kSebBasketFront, 1, x + tables::rightOffX_ - 7, cy);
         else if (dir == DIRECTION_DOWN)
-            draw::Seb(g, Sheet::Com, kSebBasketFront, 0, x + downOffX_ + 4, cy);
+            draw::Seb(g, Sheet::Com, kSebBasketFront, 0, x + tables::downOffX_ + 4, cy);
     }
     if (!goHomeNow_)
         DrawChangeSucretToBox(g, x + 4, y - 4);
 }
 
-void Human::DrawChangeSucretToBox(const main::Paint& g, int32_t x, int32_t y) {
+void Human::DrawChangeSucretToBox(const state::Paint& g, int32_t x, int32_t y) {
     static constexpr std::array<int32_t, 3> kFrame{2, 0, 1};
     const int32_t n = std::min<int32_t>(purchaseAmount_, int32_t(sucretChangeEffect_.size()));
     for (int32_t i = 0; i < n; ++i) {

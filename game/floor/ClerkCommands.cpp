@@ -20,8 +20,8 @@ namespace game::floor {
 
 using data::Shelf;
 using data::ShopObjects;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -250,7 +250,7 @@ ScriptStep Human::ScrMoveShelfCharge(const ScriptRow& row) {
     AppData& app = *AppData::GetInstance();
     app.SubMoney(cost);
     app.AddThisMonthMaterialCost(cost);
-    main::GameForm::ShelfAddTotalSumMoney(nowChargeShelfId_, -cost);
+    screen::GameForm::ShelfAddTotalSumMoney(nowChargeShelfId_, -cost);
     if (haveRareAmount > 0) {
         --haveRareAmount;
         shelf->SetEffect(Shelf::EFFECT_ID_INTEREST, 0, 20);

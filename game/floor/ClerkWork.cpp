@@ -75,7 +75,7 @@ void Human::ChargeShelf(int32_t shelfId) {
 }
 
 void Human::ChargeEnd() {
-    auto& free = main::WorldState::Get().chargeAvailableShelf_;
+    auto& free = state::WorldState::Get().chargeAvailableShelf_;
     if (nowChargingId_ >= 0 && size_t(nowChargingId_) < free.size())
         free[size_t(nowChargingId_)] = true;
     haveAmount_ = 0;

@@ -20,8 +20,8 @@
 
 namespace game::floor {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -32,25 +32,25 @@ AppData& App() {
     return *AppData::GetInstance();
 }
 
-main::GameForm* Screen() {
-    return dynamic_cast<main::GameForm*>(App().frmGame_.get());
+screen::GameForm* Screen() {
+    return dynamic_cast<screen::GameForm*>(App().frmGame_.get());
 }
 
 auto& Shelves() {
     return data::ShopObjects::Get().shelf_;
 }
 
-int32_t SaveInt(main::SaveI slot) {
+int32_t SaveInt(state::SaveI slot) {
     return App().GetSaveInt(slot);
 }
 
 // Flags a counted customer for the screen's drawing, when a screen runs.
-void MarkInside(main::GameForm* screen, int32_t place) {
+void MarkInside(screen::GameForm* screen, int32_t place) {
     if (screen && place >= 0 && size_t(place) < screen->comeShopCustomer.size())
         screen->comeShopCustomer[size_t(place)] = true;
 }
 
-void ClearInside(main::GameForm* screen) {
+void ClearInside(screen::GameForm* screen) {
     if (screen)
         screen->comeShopCustomer.fill(false);
 }
@@ -74,7 +74,7 @@ double ProductMag() {
 }
 
 int32_t ScreenRandom(int32_t n) {
-    if (main::GameForm* screen = Screen())
+    if (screen::GameForm* screen = Screen())
         return screen->NextScreenRandom(n);
     return FloorShared::Get().streetRandom_.NextInt(n);
 }
@@ -251,7 +251,7 @@ void SetShopCustomerLimit() {
     for (const auto& plan : kPlans) {
         if (s < plan[0])
             break;
-        main::ShopCalls::Get().OnNewInvestFlag(plan[1]);
+        screen::ShopCalls::Get().OnNewInvestFlag(plan[1]);
     }
     int32_t limit = s / 110;
     if (AppData::Random(5) == 1)
@@ -266,7 +266,7 @@ void SetShopCustomerLimit() {
     const int32_t t = App().GetTime();
     if (t >= 54000 && t < 57600)
         ++limit;
-    limit += 5 * main::GameForm::GetNowSales();
+    limit += 5 * screen::GameForm::GetNowSales();
     if (w.sale_halfPrice_ > 0)
         limit += 2;
     w.shopCustomerLimit_ = limit;
@@ -274,7 +274,7 @@ void SetShopCustomerLimit() {
 
 bool CheckComeCustomerNeedPop(const Human& human) {
     const WorldState& w = WorldState::Get();
-    const int32_t m = SaveInt(main::SAVEI_MONTH);
+    const int32_t m = SaveInt(state::SAVEI_MONTH);
     // The current popularity already holds the base: it counts twice here.
     const int32_t have[6] = {
         w.shopPopChild_man_ + w.shopPopChild_man_Boost,
@@ -316,22 +316,22 @@ void ResetAllShelfBonusPoint() {
 void AppearBandCustomer() {
     WorldState& w = WorldState::Get();
     AppData& app = App();
-    if (app.GetSaveInt(main::SAVEI_NOW_BAND_AMOUNT_SUM) < 1 || w.frame_ % 4 != 0)
+    if (app.GetSaveInt(state::SAVEI_NOW_BAND_AMOUNT_SUM) < 1 || w.frame_ % 4 != 0)
         return;
     MakeCustomerBand(1);
-    app.SetSaveInt(main::SAVEI_NOW_BAND_AMOUNT_SUM,
-                   app.GetSaveInt(main::SAVEI_NOW_BAND_AMOUNT_SUM) - 1);
+    app.SetSaveInt(state::SAVEI_NOW_BAND_AMOUNT_SUM,
+                   app.GetSaveInt(state::SAVEI_NOW_BAND_AMOUNT_SUM) - 1);
 }
 
 void MakeCustomerBand(int32_t amount) {
     AppData& app = App();
-    const int32_t band = app.GetSaveInt(main::SAVEI_NOW_BAND_AMOUNT);
-    if (main::GameForm* screen = Screen())
+    const int32_t band = app.GetSaveInt(state::SAVEI_NOW_BAND_AMOUNT);
+    if (screen::GameForm* screen = Screen())
         screen->nowBandNumber = band;
     for (int32_t i = 0; i < amount; ++i) {
         ComeShop(GetAbsolutelyComeAvailableId(), true, false, true, band, false);
-        app.SetSaveInt(main::SAVEI_NOW_BAND_AMOUNT,
-                       app.GetSaveInt(main::SAVEI_NOW_BAND_AMOUNT) + 1);
+        app.SetSaveInt(state::SAVEI_NOW_BAND_AMOUNT,
+                       app.GetSaveInt(state::SAVEI_NOW_BAND_AMOUNT) + 1);
     }
 }
 
@@ -345,7 +345,7 @@ int32_t GetExistCustomer() {
 }
 
 int32_t GetCustomerAmount() {
-    main::GameForm* screen = Screen();
+    screen::GameForm* screen = Screen();
     ClearInside(screen);
     int32_t n = 0;
     const PoolPass pool;
@@ -361,7 +361,7 @@ int32_t GetCustomerAmount() {
 }
 
 int32_t GetCustomerWithoutEatinAmount() {
-    main::GameForm* screen = Screen();
+    screen::GameForm* screen = Screen();
     ClearInside(screen);
     int32_t n = 0;
     const PoolPass pool;
@@ -419,14 +419,14 @@ core::String FirstComeComment(int32_t id) {
 
 void CheckFirstComeInShopAndTalk() {
     auto& due = WorldState::Get().checkFirstComeInCustomer_;
-    main::GameForm* screen = Screen();
+    screen::GameForm* screen = Screen();
     for (int32_t id = 0; id < int32_t(due.size()); ++id) {
         if (id == 21 || id == 22 || id == 23 || id == 44 || id == 45 || id == 46)
             continue;
         if (due[size_t(id)] != 1)
             continue;
         if (screen)
-            screen->Talk(main::MyFormBase::LT(FirstComeComment(id)), id);
+            screen->Talk(boot::MyFormBase::LT(FirstComeComment(id)), id);
         due[size_t(id)] = 2;
     }
 }
@@ -503,7 +503,7 @@ void UpdatePopular() {
 }
 
 void CustomerTrendMonth() {
-    const int32_t m = SaveInt(main::SAVEI_MONTH);
+    const int32_t m = SaveInt(state::SAVEI_MONTH);
     if (m < 0 || m > 11)
         return;
     int32_t boost = 2;

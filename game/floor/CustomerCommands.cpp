@@ -14,12 +14,12 @@
 #include "game/screen/LabBoard.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
 namespace game::floor {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -44,7 +44,8 @@ int32_t HalfPrice(int32_t price) {
 
 void AddQueueCount(int32_t add) {
     AppData& app = *AppData::GetInstance();
-    app.SetSaveInt(main::SAVEI_REGI_WAIT_COUNT, app.GetSaveInt(main::SAVEI_REGI_WAIT_COUNT) + add);
+    app.SetSaveInt(state::SAVEI_REGI_WAIT_COUNT,
+                   app.GetSaveInt(state::SAVEI_REGI_WAIT_COUNT) + add);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ ScriptStep Human::ScrPickSucret() {
 
     WorldState& w = WorldState::Get();
     data::Shelf& shelf = ShelfAt(nowShelfID_);
-    const data::Sweets& g = shelf.goods_;
+    const sweets::Sweets& g = shelf.goods_;
     const bool sale = w.sale_halfPrice_ >= 1;
 
     pickShelfNowId_ = nowShelfID_;
@@ -290,7 +291,7 @@ ScriptStep Human::ScrPickSucret() {
 
 ScriptStep Human::ScrMoveRegi(const ScriptRow& row) {
     state_ = STATE_MOVE;
-    const int32_t n = AppData::GetInstance()->GetSaveInt(main::SAVEI_REGI_WAIT_COUNT);
+    const int32_t n = AppData::GetInstance()->GetSaveInt(state::SAVEI_REGI_WAIT_COUNT);
     const int32_t x = n >= 8 ? row[1] - 112 : row[1] - REGI_WAIT_INTERVAL * n;
     const int32_t y = n >= 1 ? row[2] + REGI_WAIT_ZURE_Y : row[2];
     if (!Move(x_, y_, float(x), float(y), row[3]))
@@ -319,7 +320,7 @@ ScriptStep Human::ScrBuy() {
         for (int32_t piece = 0; piece < purchaseAmount_; ++piece)
             for (int32_t id : haveSweetsMaterialId_)
                 if (id != 127)
-                    if (auto m = data::MaterialList::At(id))
+                    if (auto m = sweets::MaterialList::At(id))
                         m->AddExp(1);
         ShiftQueue(true, speed_);
         RemoveScript(0);
@@ -338,8 +339,8 @@ ScriptStep Human::ScrBuy() {
             const data::Shelf& shelf = ShelfAt(pickShelfNowId_);
             if (shelf.goods_.name_ == purchaseSweetsName_ &&
                 shelf.GetMainMaterialID() == purchaseSweetsID_) {
-                main::GameForm::ShelfAddTotalSumMoney(pickShelfNowId_, sales_);
-                main::GameForm::ShelfAddTotalSumAmount(pickShelfNowId_, purchaseAmount_);
+                screen::GameForm::ShelfAddTotalSumMoney(pickShelfNowId_, sales_);
+                screen::GameForm::ShelfAddTotalSumAmount(pickShelfNowId_, purchaseAmount_);
             }
         }
         w.drawSalesInfoFlag_ = 35;
@@ -371,7 +372,7 @@ ScriptStep Human::ScrBuy() {
         if (changeSucretToBoxNow_ == 0) {
             fireNowJumbo_ = fireNowYellow_ = false;
             changeSucretToBoxNow_ = 1;
-            main::lab::AddSugorokuDiceStock(sugorokuNo_);
+            screen::AddSugorokuDiceStock(sugorokuNo_);
             sugorokuNo_ = 0;
         }
         if (std::all_of(sucretChangeEffect_.begin(), sucretChangeEffect_.end(),
@@ -390,8 +391,8 @@ ScriptStep Human::ScrBuy() {
         }
         if (regiBuyCount_ == w.TEST_money_apper_frame) {
             const int32_t amount = haveSucretHalfPrice_ ? HalfPrice(sales_) : sales_;
-            main::GameForm::SetEffect(0, amount, 30);
-            app.SetSaveInt(main::SAVEI_OZIGI_COUNT, app.GetSaveInt(main::SAVEI_OZIGI_COUNT) + 1);
+            screen::GameForm::SetEffect(0, amount, 30);
+            app.SetSaveInt(state::SAVEI_OZIGI_COUNT, app.GetSaveInt(state::SAVEI_OZIGI_COUNT) + 1);
         }
         return ScriptStep::Hold;
     }

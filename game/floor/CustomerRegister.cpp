@@ -18,8 +18,8 @@
 
 namespace game::floor {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -60,8 +60,8 @@ void Human::CheckRegiWait0() {
             return;
     }
     AppData& app = *AppData::GetInstance();
-    app.SetSaveInt(main::SAVEI_REGI_WAIT_COUNT,
-                   std::max(0, app.GetSaveInt(main::SAVEI_REGI_WAIT_COUNT) - 1));
+    app.SetSaveInt(state::SAVEI_REGI_WAIT_COUNT,
+                   std::max(0, app.GetSaveInt(state::SAVEI_REGI_WAIT_COUNT) - 1));
     KuriageRegiWait();
 }
 
@@ -333,22 +333,22 @@ bool Human::DoEatTillEnd() {
     return false;
 }
 
-int32_t Human::GetEatUpSatisfaction(const data::Sweets& g) const {
-    const data::Sweets& like = likeSweets_;
+int32_t Human::GetEatUpSatisfaction(const sweets::Sweets& g) const {
+    const sweets::Sweets& like = likeSweets_;
     const int64_t v = money_lv_;
     const int64_t r = int64_t(like.finalTaste_) * (v + 10) / 10;
     return Satisfaction(g, r, like.finalAppearance_, like.finalFlavor_);
 }
 
-int32_t Human::GetFriendEatUpSatisfaction(const data::Sweets& g) const {
+int32_t Human::GetFriendEatUpSatisfaction(const sweets::Sweets& g) const {
     const int64_t v = money_lv_;
     const int64_t a = 2 * v * v;
     return Satisfaction(g, a, a, a);
 }
 
-int32_t Human::Satisfaction(const data::Sweets& g, int64_t ref, int64_t likeAppearance,
+int32_t Human::Satisfaction(const sweets::Sweets& g, int64_t ref, int64_t likeAppearance,
                             int64_t likeFlavor) const {
-    const data::Sweets& like = likeSweets_;
+    const sweets::Sweets& like = likeSweets_;
     const int32_t v = money_lv_;
     const int64_t made = int64_t(ProductMag() * (double(g.finalTaste_) + g.bonusTaste_));
     const double t = double(int64_t(g.GetKyoukaMagTaste() * double(made)));

@@ -16,8 +16,8 @@
 
 namespace game::floor {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -74,7 +74,7 @@ void Human::DoShoppingAll(bool forceEnter, int32_t bandNumber) {
         const int32_t balloon = AppData::Random(2) == 1 ? FUKIDASHI_OYATSU : FUKIDASHI_HARAPEKO;
         SetFukidashi(balloon, 30, 15 + AppData::Random(50));
     }
-    app.SetSaveInt(main::SAVEI_ALL_VISITOR, app.GetSaveInt(main::SAVEI_ALL_VISITOR) + 1);
+    app.SetSaveInt(state::SAVEI_ALL_VISITOR, app.GetSaveInt(state::SAVEI_ALL_VISITOR) + 1);
     ++comeAmountSum_;
     app.AddThisMonthComeAmount(1);
     if (comeAmountCount_ < 0)
@@ -108,17 +108,17 @@ int32_t Human::SeekShelfLike(bool boost) {
         return -1;
     const int32_t weather = app.GetThisMonthWeather();
     (void)app.GetThisMonthWeather();
-    const int32_t month = app.GetSaveInt(main::SAVEI_MONTH);
+    const int32_t month = app.GetSaveInt(state::SAVEI_MONTH);
     like_point = 0;
 
     const auto& shelves = data::ShopObjects::Get().shelf_;
     tempSeekOrder = tables::seekOrders[size_t(AppData::Random(7))];
     if (AppData::Random(5) == 1) {
-        const int32_t first = main::GameForm::Get1stAtractSheldId();
+        const int32_t first = screen::GameForm::Get1stAtractSheldId();
         if (first >= 0 && first <= 6)
             tempSeekOrder = tables::seekOrders[size_t(first)];
     } else if (AppData::Random(12) == 1) {
-        const int32_t second = main::GameForm::Get2ndAtractSheldId();
+        const int32_t second = screen::GameForm::Get2ndAtractSheldId();
         if (second >= 0 && second <= 6)
             tempSeekOrder = tables::seekOrders[size_t(second)];
     }
@@ -126,7 +126,7 @@ int32_t Human::SeekShelfLike(bool boost) {
     if (shelves[size_t(fresh)].goods_.CheckNewSweets())
         tempSeekOrder = tables::seekOrders[size_t(fresh)];
 
-    const data::Sweets& like = likeSweets_;
+    const sweets::Sweets& like = likeSweets_;
     const int32_t likedMain =
         data::Character::GetCharaLikeTypeFromIconId(data::Character::GetCharaLikeType(id_));
     const bool sale = WorldState::Get().sale_halfPrice_ >= 1;
@@ -135,7 +135,7 @@ int32_t Human::SeekShelfLike(bool boost) {
     for (int32_t i = 0; i < 7; ++i) {
         const int32_t k = tempSeekOrder[size_t(i)];
         const data::Shelf& shelf = shelves[size_t(k)];
-        const data::Sweets& g = shelf.goods_;
+        const sweets::Sweets& g = shelf.goods_;
         if (!shelf.available_ || g.sellPrice_ == 0)
             continue;
         int32_t p = 0;
@@ -335,8 +335,8 @@ void Human::GetSucretFromShelf(int32_t) {
     AddScript(SCR_PICK_SUCRET);
 }
 
-const data::Sweets& Human::GetMostLikeSucretFromRecipe() {
-    const auto& recipes = data::WorldSweets::Get().allRecipe_;
+const sweets::Sweets& Human::GetMostLikeSucretFromRecipe() {
+    const auto& recipes = sweets::WorldSweets::Get().allRecipe_;
     int32_t bestValue = 0;
     size_t best = 0;
     for (size_t i = 0; i < recipes.size() && i < 96; ++i) {

@@ -7,7 +7,7 @@
 
 #include "framework/core/Log.h"
 #include "framework/resource/ResourceManager.h"
-#include "game/floor/Dendou.h"
+#include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Human.h"
 #include "game/state/GameContext.h"
@@ -25,15 +25,15 @@ constexpr int32_t ID_ONPU = 1;
 // A note's frame when it lands on the gauge, and when it is gone.
 constexpr int32_t kNoteLands = 40, kNoteGone = 70;
 
-void Draw(const main::Paint& g, const core::Ref<tovel::vanta::ui::ResourceManager>& set,
+void Draw(const state::Paint& g, const core::Ref<tovel::vanta::ui::ResourceManager>& set,
           int32_t seb, int32_t frame, int32_t x, int32_t y) {
     if (!set || seb < 0 || seb >= set->seb.size() || !set->seb[seb])
         return;
     set->DrawSeb(*g, float(x), float(y), seb, frame);
 }
 
-void Effect(const main::Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    Draw(g, main::GameContext::Current().resEffect_, seb, frame, x, y);
+void Effect(const state::Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+    Draw(g, state::GameContext::Current().resEffect_, seb, frame, x, y);
 }
 
 void LogLoop(const std::exception& e) {
@@ -45,7 +45,7 @@ bool flashPass = false;
 
 }  // namespace
 
-void DrawOverJudge(const main::Paint& g, Human& judge, int32_t, int32_t) {
+void DrawOverJudge(const state::Paint& g, Human& judge, int32_t, int32_t) {
     if (flashPass)
         return;
     judge.DrawHanabi(g);
@@ -91,7 +91,7 @@ void Human::UpdateEmitDendouEffect() {
 void Human::ActEffectDendou() {
     try {
         for (size_t i = 0; i < effectBurst_.size();) {
-            data::Effect e = effectBurst_[i];
+            data::effect::Effect e = effectBurst_[i];
             e.UpdateDendou();
             effectBurst_.Set(i, e);
             if (e.frame_ == kNoteLands)
@@ -110,12 +110,12 @@ void Human::ActEffectDendou2() {
     effectBurst_.EraseWhere([this](size_t i) { return effectBurst_.frame_(i) > kNoteGone; });
 }
 
-void Human::DrawEffectBurstDendou(const main::Paint& g) {
-    const main::WorldState& w = main::WorldState::Get();
+void Human::DrawEffectBurstDendou(const state::Paint& g) {
+    const state::WorldState& w = state::WorldState::Get();
     if (w.selectChelfFlag_ || w.setSweetsNow_)
         return;
     // Drawing hands a particle's value over, which it keeps.
-    effectBurst_.Each([&](data::Effect& e) { e.DrawDendou(g->GetGraphics()); });
+    effectBurst_.Each([&](data::effect::Effect& e) { e.DrawDendou(g->GetGraphics()); });
 }
 
 void Human::SetDendouUpHanabi(int32_t x, int32_t y) {
@@ -135,7 +135,7 @@ void Human::UpdateDendouUpHanabi() {
             --c;
 }
 
-void Human::DrawDendouUpHanabi(const main::Paint& g) const {
+void Human::DrawDendouUpHanabi(const state::Paint& g) const {
     for (size_t k = 0; k < dendouManzokuUpHanabiFrame_.size(); ++k) {
         const int32_t c = dendouManzokuUpHanabiFrame_[k];
         if (c >= 1 && c <= 15)
@@ -144,19 +144,19 @@ void Human::DrawDendouUpHanabi(const main::Paint& g) const {
     }
 }
 
-void Human::DrawHanabi(const main::Paint& g) const {
+void Human::DrawHanabi(const state::Paint& g) const {
     const int32_t c = drawHanabi_;
     if (c >= 1 && c <= 12)
         Effect(g, RESEFFECT_SEB_FIREWORKS, (12 - c) / 3, GetDrawX() - 24, GetDrawY() - 50);
 }
 
-void Human::DrawSpecialHanabi(const main::Paint& g) const {
+void Human::DrawSpecialHanabi(const state::Paint& g) const {
     const int32_t c = drawSpecialHanabi_;
     if (c >= 1 && c <= 16)
         Effect(g, RESEFFECT_SEB_SPECIAL_MANZOKU, (16 - c) / 2, GetDrawX() - 34, GetDrawY() - 132);
 }
 
-void Human::DendouDraw(const main::Paint& g) {
+void Human::DendouDraw(const state::Paint& g) {
     // The body at its own place with the aura on.
     Draw(g, GetDrawX(), GetDrawY(), frame_, true);
     if (flash_ > 0) {
@@ -168,13 +168,13 @@ void Human::DendouDraw(const main::Paint& g) {
     }
 }
 
-void Human::DrawDendouFire(const main::Paint& g, int32_t amount) const {
+void Human::DrawDendouFire(const state::Paint& g, int32_t amount) const {
     if (amount <= 0)
         return;
     const int32_t x = GetDrawX(), y = GetDrawY();
     const int32_t first = amount <= 5 ? x - 4 * amount + 1 : x + 1;
     const int32_t picture = frame_ / 4 % 3;
-    const auto& com = main::GameContext::Current().resCom_;
+    const auto& com = state::GameContext::Current().resCom_;
     for (int32_t k = 0; k < amount; ++k)
         floor::Draw(g, com, RESCOM_SEB_INTEREST_FIRE, picture, first + 8 * k, y - 36);
 }

@@ -29,25 +29,25 @@ constexpr int32_t kBarWidth = 26;
 // How much of the gain shows while the countdown is 29 .. 37.
 constexpr double kGainShown[9] = {0.95, 0.9, 0.82, 0.74, 0.64, 0.52, 0.38, 0.24, 0.12};
 
-void Draw(const main::Paint& g, const core::Ref<tovel::vanta::ui::ResourceManager>& set,
+void Draw(const state::Paint& g, const core::Ref<tovel::vanta::ui::ResourceManager>& set,
           int32_t seb, int32_t frame, int32_t x, int32_t y) {
     if (!set || seb < 0 || seb >= set->seb.size() || !set->seb[seb])
         return;
     set->DrawSeb(*g, float(x), float(y), seb, frame);
 }
 
-void Com(const main::Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    Draw(g, main::GameContext::Current().resCom_, seb, frame, x, y);
+void Com(const state::Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+    Draw(g, state::GameContext::Current().resCom_, seb, frame, x, y);
 }
 
 bool Hidden() {
-    return tovel::common::cfg::Config::DEBUG && main::WorldState::Get().enableDrawTable;
+    return tovel::common::cfg::Config::DEBUG && state::WorldState::Get().enableDrawTable;
 }
 
 // The person eating at table t, or null.
 Human* Eater(int32_t t) {
-    const int32_t holder = main::WorldState::Get().eatTableAvailable[size_t(t)];
-    if (holder < 0 || holder == main::world::ShopFloor::DONT_HAVE_TABLE)
+    const int32_t holder = state::WorldState::Get().eatTableAvailable[size_t(t)];
+    if (holder < 0 || holder == state::world::ShopFloor::DONT_HAVE_TABLE)
         return nullptr;
     Human* h = PoolPerson(holder);
     if (!h || h->nowEatTableID_ != t || h->state_ != Human::STATE_EAT || !h->exist_)
@@ -55,14 +55,14 @@ Human* Eater(int32_t t) {
     return h;
 }
 
-void DrawGain(const main::Paint& g, const Human& h, int32_t x, int32_t y) {
+void DrawGain(const state::Paint& g, const Human& h, int32_t x, int32_t y) {
     Com(g, RESCOM_SEB_NUMBER_SATISFY, 10, x + 11, y);
     const int32_t up = h.nowEatUpSatisfaction_;
-    main::AppData::DrawNumImage(g, RESCOM_SEB_NUMBER_SATISFY, up >= 1010 ? 100 : up / 10, x + 19,
-                                y);
+    state::AppData::DrawNumImage(g, RESCOM_SEB_NUMBER_SATISFY, up >= 1010 ? 100 : up / 10, x + 19,
+                                 y);
 }
 
-void DrawBar(const main::Paint& g, const Human& h, int32_t x, int32_t y) {
+void DrawBar(const state::Paint& g, const Human& h, int32_t x, int32_t y) {
     const int64_t up = h.nowEatUpSatisfaction_;
     // 64 bits: satisfaction keeps growing at the top level.
     const int64_t c = (int64_t(h.satisfaction_) - up) * kBarWidth / 1000;
@@ -81,7 +81,7 @@ void DrawBar(const main::Paint& g, const Human& h, int32_t x, int32_t y) {
 
 }  // namespace
 
-void DrawSucretOnTableAll(const main::Paint& g) {
+void DrawSucretOnTableAll(const state::Paint& g) {
     if (Hidden())
         return;
     for (int32_t t = 0; t < 4; ++t)
@@ -91,11 +91,11 @@ void DrawSucretOnTableAll(const main::Paint& g) {
                               h->drinkKind_, h->frame_);
 }
 
-void DrawSucretOnTable(const main::Paint& g, int32_t tableId, int32_t sucretKind, int32_t amount,
+void DrawSucretOnTable(const state::Paint& g, int32_t tableId, int32_t sucretKind, int32_t amount,
                        bool drinkFlag, bool drinkFinishFlag, int32_t drinkKind, int32_t frame) {
     if (Hidden() || tableId < 0 || tableId > 3)
         return;
-    main::world::ShopFloor& w = main::WorldState::Get();
+    state::world::ShopFloor& w = state::WorldState::Get();
     // The two left tables hand the piece over mirrored.
     w.drawEatSucretPosX_1 = eatSucretPosX;
     w.drawEatSucretPosX_2 = eatSucretPosX;
@@ -108,7 +108,7 @@ void DrawSucretOnTable(const main::Paint& g, int32_t tableId, int32_t sucretKind
     const size_t i = size_t((frame % 20 + 20) % 20);
     const bool right = tableId < 2;
     const int32_t tx = kTrayX[tableId];
-    const auto& box = main::GameContext::Current().resBox_;
+    const auto& box = state::GameContext::Current().resBox_;
 
     Com(g, RESCOM_SEB_EAT_TOREI, right ? 0 : 1, tx, 175);
     for (int32_t k = 0; k + 1 < amount; ++k) {
@@ -147,7 +147,7 @@ void DrawSucretOnTable(const main::Paint& g, int32_t tableId, int32_t sucretKind
     }
 }
 
-void DrawSucretOnTableAllGauge(const main::Paint& g) {
+void DrawSucretOnTableAllGauge(const state::Paint& g) {
     if (Hidden())
         return;
     for (int32_t t = 0; t < 4; ++t)
@@ -155,7 +155,7 @@ void DrawSucretOnTableAllGauge(const main::Paint& g) {
             DrawSmileGauge(g, *h);
 }
 
-void DrawSmileGauge(const main::Paint& g, Human& h) {
+void DrawSmileGauge(const state::Paint& g, Human& h) {
     const int32_t r = h.eatResult_;
     if (r < 1 || r > 99)
         return;

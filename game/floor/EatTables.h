@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace game::main {
+namespace game::state {
 class Paint;
 }
 
@@ -23,14 +23,14 @@ inline constexpr std::array<int32_t, 40> eatSucretPosY{0, 0, 1, 1, 2, 2, 2, 2, 2
                                                        1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // Every table whose holder is eating there, tray and all.
-void DrawSucretOnTableAll(const main::Paint& g);
+void DrawSucretOnTableAll(const state::Paint& g);
 // One table: its tray, amount pieces of sucretKind (the last one eaten from
 // the hand) and the drink.
-void DrawSucretOnTable(const main::Paint& g, int32_t tableId, int32_t sucretKind, int32_t amount,
+void DrawSucretOnTable(const state::Paint& g, int32_t tableId, int32_t sucretKind, int32_t amount,
                        bool drinkFlag, bool drinkFinishFlag, int32_t drinkKind, int32_t frame);
 // The same tables' gauges.
-void DrawSucretOnTableAllGauge(const main::Paint& g);
+void DrawSucretOnTableAllGauge(const state::Paint& g);
 // One eater's gauge; sets its reaction as the result comes in.
-void DrawSmileGauge(const main::Paint& g, Human& h);
+void DrawSmileGauge(const state::Paint& g, Human& h);
 
 }  // namespace game::floor

@@ -16,10 +16,13 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::state {
 class Paint;
+}  // namespace game::state
+
+namespace game::windows {
 class SubForm;
-}  // namespace game::main
+}  // namespace game::windows
 
 namespace game::floor {
 
@@ -70,18 +73,18 @@ struct Faults {
 // fails or an earlier one of the same guarded run failed.
 //
 // A person-sheet part: every sprite of the frame cut from one image.
-bool Part(const main::Paint& g, Sheet sheet, int32_t seb, int32_t image, int32_t frame, int32_t x,
+bool Part(const state::Paint& g, Sheet sheet, int32_t seb, int32_t image, int32_t frame, int32_t x,
           int32_t y);
 // ResourceManager::DrawSeb of a sheet: at a fixed frame, at the running
 // frame (frame kRunning), or one layer.
 inline constexpr int32_t kRunning = INT32_MIN;
-bool Seb(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y);
-bool SebLayer(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t layer,
+bool Seb(const state::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y);
+bool SebLayer(const state::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t layer,
               int32_t x, int32_t y);
 // Seb::DrawFrame with the sheet's images, all layers.
-bool Frame(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y);
+bool Frame(const state::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y);
 // A whole image of a sheet at its top-left corner.
-bool Image(const main::Paint& g, Sheet sheet, int32_t image, int32_t x, int32_t y);
+bool Image(const state::Paint& g, Sheet sheet, int32_t image, int32_t x, int32_t y);
 // Whether the sheet holds the animation with at least frames frames, and the
 // image (-1: no image asked).
 bool Holds(Sheet sheet, int32_t seb, int32_t frames, int32_t image);
@@ -90,21 +93,21 @@ bool Holds(Sheet sheet, int32_t seb, int32_t frames, int32_t image);
 
 // Drawn after a hall-of-fame judge's figure and decorations (judge notes,
 // balloon, fireworks); the tasting part installs it. Default: nothing.
-using JudgeDrawHook = void (*)(const main::Paint& g, Human& judge, int32_t x, int32_t y);
+using JudgeDrawHook = void (*)(const state::Paint& g, Human& judge, int32_t x, int32_t y);
 void SetJudgeDrawHook(JudgeDrawHook hook);
 
 // ---- the floor's overlays over the shop scene (FloorOverlays.cpp)
-void DrawAllFukidashi(const main::Paint& g);
-void DrawAllTrendGauge(const main::Paint& g);
-void DrawRareMochiEffect(const main::Paint& g, int32_t offY);
-void DrawCustomerForcedEffect(const main::Paint& g, int32_t offY);
-void DrawMakeCoffeeEffect(const main::Paint& g, int32_t offY);
-void DrawCoffeeStock(const main::Paint& g, int32_t x, int32_t y);
+void DrawAllFukidashi(const state::Paint& g);
+void DrawAllTrendGauge(const state::Paint& g);
+void DrawRareMochiEffect(const state::Paint& g, int32_t offY);
+void DrawCustomerForcedEffect(const state::Paint& g, int32_t offY);
+void DrawMakeCoffeeEffect(const state::Paint& g, int32_t offY);
+void DrawCoffeeStock(const state::Paint& g, int32_t x, int32_t y);
 // Pushes the first due new-customer notice on the shop screen.
 void DrawNewCustomerWindow();
-void DrawCustomerAll(const main::Paint& g);
+void DrawCustomerAll(const state::Paint& g);
 // Debug builds only: the friend customers' ids.
-void DrawCustomerFriendId(const main::Paint& g);
+void DrawCustomerFriendId(const state::Paint& g);
 
 // At start-up (from InstallFloor): the persons, their particles and balloons
 // and the street's ambience behind the shop scene's entries, and the

@@ -19,7 +19,7 @@ namespace {
 using tovel::vanta::ui::ResourceManager;
 
 ResourceManager* SetOf(Sheet s) {
-    auto& c = main::GameContext::Current();
+    auto& c = state::GameContext::Current();
     switch (s) {
         case Sheet::Lower:
             return c.resBodyLower_.get();
@@ -107,20 +107,20 @@ Faults::InUse::~InUse() {
 Faults& Faults::Get() {
     if (inUse)
         return *inUse;
-    return main::WorldState::Get().Part<Faults>();
+    return state::WorldState::Get().Part<Faults>();
 }
 
-bool Part(const main::Paint& g, Sheet sheet, int32_t seb, int32_t image, int32_t frame, int32_t x,
+bool Part(const state::Paint& g, Sheet sheet, int32_t seb, int32_t image, int32_t frame, int32_t x,
           int32_t y) {
     ResourceManager* res;
     auto* a = Anim(res, sheet, seb, frame, image);
     if (!a)
         return false;
-    main::AppData::DrawSeb(g, x, y, *a, res->img.data()[image].get(), frame);  // image checked
+    state::AppData::DrawSeb(g, x, y, *a, res->img.data()[image].get(), frame);  // image checked
     return true;
 }
 
-bool Seb(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+bool Seb(const state::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y) {
     ResourceManager* res;
     if (!Anim(res, sheet, seb, frame))
         return false;
@@ -131,7 +131,7 @@ bool Seb(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t 
     return true;
 }
 
-bool SebLayer(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t layer,
+bool SebLayer(const state::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t layer,
               int32_t x, int32_t y) {
     ResourceManager* res;
     auto* a = Anim(res, sheet, seb, frame);
@@ -145,7 +145,7 @@ bool SebLayer(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int
     return true;
 }
 
-bool Frame(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+bool Frame(const state::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_t x, int32_t y) {
     ResourceManager* res;
     auto* a = Anim(res, sheet, seb, frame);
     if (!a)
@@ -154,7 +154,7 @@ bool Frame(const main::Paint& g, Sheet sheet, int32_t seb, int32_t frame, int32_
     return true;
 }
 
-bool Image(const main::Paint& g, Sheet sheet, int32_t image, int32_t x, int32_t y) {
+bool Image(const state::Paint& g, Sheet sheet, int32_t image, int32_t x, int32_t y) {
     Faults& f = Faults::Get();
     if (f.failed)
         return false;

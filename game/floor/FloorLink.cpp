@@ -31,7 +31,7 @@ R OnClerk(int32_t i, R none, F&& f) {
 
 // What the game state asks of the floor: the clerks' wages and the repair
 // after a damaged text in a load.
-class Records final : public main::ShopFloor {
+class Records final : public state::ShopFloor {
   public:
     int32_t CustomerCount() override { return int32_t(save::HeldWorld::Get().humans_.size()); }
     int32_t CustomerComeAmountLimit(int32_t i) override {
@@ -242,7 +242,7 @@ bool FloorLink::CheckAddClerkOK() {
     return floor::CheckAddClerkOK();
 }
 int32_t FloorLink::RegisterClerkId() {
-    const auto& roster = main::WorldState::Get().clerkManage_;
+    const auto& roster = state::WorldState::Get().clerkManage_;
     for (size_t i = 0; i < roster.size() && i < 6; ++i) {
         const Human* c = SeekClerkFromId(roster[i]);
         if (c && c->role_ == Human::ROLE_CHARGE_AND_REGI)
@@ -333,9 +333,9 @@ void InstallFloor() {
     static FloorLink link;
     static Records records;
     static ProgressLink progress;
-    main::FloorCalls::Install(&link);
-    main::ShopCalls::Install(&progress);
-    main::StateLinks::Get().shopFloor = []() -> main::ShopFloor* { return &records; };
+    screen::FloorCalls::Install(&link);
+    screen::ShopCalls::Install(&progress);
+    state::StateLinks::Get().shopFloor = []() -> state::ShopFloor* { return &records; };
     InstallPersonKinds();
     InstallFloorDrawing();
     InstallFloorTouch();

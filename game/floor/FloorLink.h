@@ -7,7 +7,7 @@
 
 namespace game::floor {
 
-class FloorLink : public main::FloorCalls {
+class FloorLink : public screen::FloorCalls {
   public:
     int32_t PersonCount() override;
     bool PersonPresent(int32_t i) override;

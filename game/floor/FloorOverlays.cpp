@@ -13,7 +13,7 @@
 #include "game/data/SalesDraw.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
-#include "game/floor/Dendou.h"
+#include "game/floor/DendouJudge.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/FloorLink.h"
 #include "game/floor/Human.h"
@@ -33,8 +33,8 @@ namespace game::floor {
 namespace {
 
 using draw::Sheet;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 constexpr int32_t kSebFlash = 10, kSebCoffee = 97, kDigitsStock = 58, kDigitsDebugIndex = 236,
                   kDigitsDebugId = 297;
@@ -58,7 +58,7 @@ void EachPerson(F&& f) {
 
 // The persons, their particles and the balloons behind the scene's entries;
 // the shelves, ovens, conveyor, dough and animals stay the shop's.
-class FloorSceneLinks final : public main::ShopSceneLinks {
+class FloorSceneLinks final : public screen::ShopSceneLinks {
   public:
     void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
                   int32_t frame) override {
@@ -82,7 +82,7 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
                 floor::DrawCoffeeStock(g, x, y);
                 return;
             default:
-                ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
+                screen::ShopSceneLinks::DrawPart(g, part, id, x, y, frame);
         }
     }
     int32_t HaveTableAmount() override { return GetHaveTableAmount(); }
@@ -95,7 +95,7 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
     // made with the links, before any shop hour.
     FloorSceneLinks() {
         noticePersons_.reserve(kKeptPersons);
-        for (int32_t i = 0; i < main::AppData::POPUP_END + 8; ++i)
+        for (int32_t i = 0; i < state::AppData::POPUP_END + 8; ++i)
             noticePersons_.push_back(core::New<Human>());
     }
     // The level-up pop-up keeps a figure of its own: one no notice holds,
@@ -137,19 +137,19 @@ class FloorSceneLinks final : public main::ShopSceneLinks {
 
 // The shop screen's customer-list page and the friends' ids; the other
 // layers keep the screen's defaults.
-class FloorShopDrawCalls final : public main::ShopDrawCalls {
+class FloorShopDrawCalls final : public screen::ShopDrawCalls {
   public:
-    void DrawCustomerAll(main::GameForm&, Graphics* g) override { floor::DrawCustomerAll(g); }
-    void DrawCustomerFriendId(main::GameForm&, Graphics* g) override {
+    void DrawCustomerAll(screen::GameForm&, Graphics* g) override { floor::DrawCustomerAll(g); }
+    void DrawCustomerFriendId(screen::GameForm&, Graphics* g) override {
         floor::DrawCustomerFriendId(g);
     }
 };
 
 }  // namespace
 
-void DrawAllFukidashi(const main::Paint& g) {
+void DrawAllFukidashi(const state::Paint& g) {
     const bool boardGame =
-        main::GameForm::CheckNowSugorokuIs() && !main::GameForm::CheckSugorokuClear();
+        screen::GameForm::CheckNowSugorokuIs() && !screen::GameForm::CheckSugorokuClear();
     AppData& app = *AppData::GetInstance();
     EachPerson([&](Human& h) {
         if (boardGame && !h.CheckEatNow())
@@ -159,7 +159,7 @@ void DrawAllFukidashi(const main::Paint& g) {
     });
 }
 
-void DrawAllTrendGauge(const main::Paint& g) {
+void DrawAllTrendGauge(const state::Paint& g) {
     WorldState& w = WorldState::Get();
     auto& shelves = data::ShopObjects::Get().shelf_;
     for (size_t i = 0; i < shelves.size() && i < kGaugeX.size(); ++i) {
@@ -167,12 +167,12 @@ void DrawAllTrendGauge(const main::Paint& g) {
         if (!s.available_)
             continue;
         data::SalesDraw::DrawTrendGauge(g, kGaugeX[i], kGaugeY[i], s.trendBoost_);
-        if (s.trendBoost_ == 1 && w.GetDelay(main::Delay::DELAY_TREND_BIMYOU) == 0)
-            w.SetDelay(main::Delay::DELAY_TREND_BIMYOU, 30);
+        if (s.trendBoost_ == 1 && w.GetDelay(state::Delay::DELAY_TREND_BIMYOU) == 0)
+            w.SetDelay(state::Delay::DELAY_TREND_BIMYOU, 30);
     }
 }
 
-void DrawRareMochiEffect(const main::Paint& g, int32_t offY) {
+void DrawRareMochiEffect(const state::Paint& g, int32_t offY) {
     for (const data::Dough& d : data::ShopObjects::Get().doughStock_) {
         const int32_t n = d.frashEffectTime_;
         if (n >= 1 && n <= 9)
@@ -182,7 +182,7 @@ void DrawRareMochiEffect(const main::Paint& g, int32_t offY) {
     draw::Faults::Get().failed = false;
 }
 
-void DrawCustomerForcedEffect(const main::Paint& g, int32_t offY) {
+void DrawCustomerForcedEffect(const state::Paint& g, int32_t offY) {
     // Fetched once for the pass rather than once a person.
     draw::Faults& faults = draw::Faults::Get();
     const draw::Faults::InUse use(faults);
@@ -195,14 +195,14 @@ void DrawCustomerForcedEffect(const main::Paint& g, int32_t offY) {
     });
 }
 
-void DrawMakeCoffeeEffect(const main::Paint& g, int32_t offY) {
+void DrawMakeCoffeeEffect(const state::Paint& g, int32_t offY) {
     const int32_t n = WorldState::Get().makeCoffeeEffect;
     if (n >= 1 && n <= 9)
         draw::Seb(g, Sheet::Effect, kSebFlash, n <= 6 ? kFlash[size_t(n - 1)] : 0, 175, offY + 78);
     draw::Faults::Get().failed = false;
 }
 
-void DrawCoffeeStock(const main::Paint& g, int32_t x, int32_t y) {
+void DrawCoffeeStock(const state::Paint& g, int32_t x, int32_t y) {
     const int32_t s = AppData::GetInstance()->GetCoffeeStockAmount();
     if (s <= 0)
         return;
@@ -227,23 +227,23 @@ void DrawNewCustomerWindow() {
         return;
     // The name comes from outside (a friend's profile): its mark-up is text.
     const core::String text =
-        main::MyFormBase::LT(u"<0>さんが<br>来店するようになりました!!",
+        boot::MyFormBase::LT(u"<0>さんが<br>来店するようになりました!!",
                              tovel::vanta::ui::TextLayout::Literal(due->name_));
     // Through the screen's window path, so its watchers see the notice.
-    if (main::GameForm* form = main::GameForm::sceneOwner_)
-        form->OpenWindow(manage::MakeNewCustomerForm(text, *due),
-                         main::WindowKinds::TYPE_NEW_CUSTOMER, text);
+    if (screen::GameForm* form = screen::GameForm::sceneOwner_)
+        form->OpenWindow(windows::manage::MakeNewCustomerForm(text, *due),
+                         windows::WindowKinds::TYPE_NEW_CUSTOMER, text);
     due->showComeEvent_ = 2;
     --w.doCheckNewCustomer_;
 }
 
-void DrawCustomerAll(const main::Paint& g) {
+void DrawCustomerAll(const state::Paint& g) {
     g->SetColor(Rgb(255, 255, 255));
     // The screen the count below marks its customers on.
-    auto* form = dynamic_cast<main::GameForm*>(AppData::GetInstance()->frmGame_.get());
+    auto* form = dynamic_cast<screen::GameForm*>(AppData::GetInstance()->frmGame_.get());
     if (form)
         form->DrawTopBar(g);
-    g->DrawString(main::MyFormBase::LT(u"お客情報"), 120, 35, 2);
+    g->DrawString(boot::MyFormBase::LT(u"お客情報"), 120, 35, 2);
     const int32_t n = GetCustomerAmount();
     int32_t shown = 0;
     const PoolPass pool;
@@ -258,7 +258,7 @@ void DrawCustomerAll(const main::Paint& g) {
     }
 }
 
-void DrawCustomerFriendId(const main::Paint& g) {
+void DrawCustomerFriendId(const state::Paint& g) {
     if (!tovel::common::cfg::Config::DEBUG)
         return;
     const PoolPass pool;
@@ -277,8 +277,8 @@ void FloorLink::DrawNewCustomerWindow() {
 void InstallFloorDrawing() {
     static FloorSceneLinks links;
     static FloorShopDrawCalls shop;
-    main::SceneLinks::Install(&links);
-    main::ShopDrawCalls::Install(&shop);
+    state::SceneLinks::Install(&links);
+    screen::ShopDrawCalls::Install(&shop);
     InstallJudgeDraws();
 }
 

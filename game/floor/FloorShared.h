@@ -63,7 +63,7 @@ struct FloorShared {
     // Logs the fault the first time this world meets it.
     void LogOnce(ScriptFault fault, const char16_t* what);
 
-    static FloorShared& Get() { return main::WorldState::Get().Part<FloorShared>(); }
+    static FloorShared& Get() { return state::WorldState::Get().Part<FloorShared>(); }
 };
 
 }  // namespace game::floor

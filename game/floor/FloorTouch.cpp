@@ -16,7 +16,7 @@ namespace game::floor {
 
 namespace {
 
-using main::ShopTouchCalls;
+using screen::ShopTouchCalls;
 
 Human* PickedHuman(int32_t pick) {
     if (pick < 0)
@@ -26,7 +26,7 @@ Human* PickedHuman(int32_t pick) {
 }
 
 // The figure follows its pick, so a person who has left draws nothing.
-class PickFigure final : public main::TouchEffectPerson {
+class PickFigure final : public boot::TouchEffectPerson {
   public:
     int32_t EffectX() const override {
         const Human* h = PickedHuman(pick);
@@ -49,7 +49,7 @@ class FloorTouch final : public ShopTouchCalls {
     bool PoolPerson(int32_t i, Person& out) override { return Read(floor::PoolPerson(i), out); }
     int32_t ClerkCount() override { return int32_t(save::HeldWorld::Get().clerk_.size()); }
     bool ClerkPerson(int32_t i, Person& out) override { return Read(ClerkAt(i), out); }
-    main::TouchEffectPerson* EffectPerson(int32_t pick) override {
+    boot::TouchEffectPerson* EffectPerson(int32_t pick) override {
         // A few at once: a quick second tap keeps the first one's figure.
         PickFigure& f = figures_[next_++ % figures_.size()];
         f.pick = pick;

@@ -35,7 +35,7 @@ void Blank(Group& group) {
 }  // namespace
 
 void Human::ResetToNew() {
-    data::EffectList burst = std::move(effectBurst_);
+    data::effect::EffectList burst = std::move(effectBurst_);
     Blank<person::Hot>(*this);
     burst.clear();
     effectBurst_ = std::move(burst);
@@ -162,14 +162,14 @@ void Human::CopyHuman(Human& dst) const {
 }
 
 tovel::vanta::ui::ResourceManager* Human::GetResource() const {
-    return main::AppData::Context().resHead_.get();
+    return state::AppData::Context().resHead_.get();
 }
 
 std::array<int32_t, 4> Human::GetBoundingRect() const {
     const auto* res = GetResource();
     if (!res || res->seb.size() < 1 || !res->seb[0])
         return {};
-    return main::AppData::GetBRectSeb(*res->seb[0], GetDrawX(), GetDrawY(), frame_);
+    return state::AppData::GetBRectSeb(*res->seb[0], GetDrawX(), GetDrawY(), frame_);
 }
 
 }  // namespace game::floor

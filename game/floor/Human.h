@@ -20,9 +20,12 @@
 
 namespace game::data {
 class Character;
-class Material;
 }  // namespace game::data
-namespace game::main {
+
+namespace game::sweets {
+class Material;
+}  // namespace game::sweets
+namespace game::state {
 class Paint;
 }
 namespace tovel::vanta::ui {
@@ -200,7 +203,7 @@ struct Hot {
     int32_t waitRegiNowCount_ = 0;
     bool exist_ = false, flagClerk_ = false;
     bool enterShopNow_ = false, goHomeNow_ = false;
-    data::EffectList effectBurst_;
+    data::effect::EffectList effectBurst_;
 
     int32_t nowShelfID_ = 0;
     int32_t purchaseAmount_ = 0;
@@ -300,9 +303,9 @@ struct VisitValues {
 };
 
 struct Visit : VisitValues {
-    data::Sweets likeSweets_;
-    data::Sweets shelf_sweets;
-    data::Sweets likesweets;
+    sweets::Sweets likeSweets_;
+    sweets::Sweets shelf_sweets;
+    sweets::Sweets likesweets;
 };
 
 struct Register {
@@ -566,7 +569,7 @@ class alignas(64) Human final : public save::SavedRecord,
     double GetLikeLv() const { return 0.5 * money_lv_ + 0.5; }
     void LevelUpLikeSweetsParam();
     void LevelUp();
-    void UseSkill(data::Material& mate);
+    void UseSkill(sweets::Material& mate);
     core::String UseSkillString() const;
 
     // ---- friend customers (Roster.cpp)
@@ -615,51 +618,51 @@ class alignas(64) Human final : public save::SavedRecord,
     bool CheckBurstEffectExist() const { return !effectBurst_.empty(); }
     void DrawEffectBurst(tovel::vanta::ui::Graphics* g) const;
     // The score balloon over a contest judge, off_y below the feet.
-    void DrawTempFukidashi(const main::Paint& g, int32_t point, int32_t offY) const;
+    void DrawTempFukidashi(const state::Paint& g, int32_t point, int32_t offY) const;
 
     // ---- drawing the figure (HumanDraw.cpp, HumanDrawPoses.cpp) and what it
     // carries (CarriedGoods.cpp). Drawing changes a few fields on the way
     // (clerk body numbers, facing, friend mark, balloon, contest reaction).
-    void Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame) {
+    void Draw(const state::Paint& g, int32_t x, int32_t y, int32_t frame) {
         Draw(g, x, y, frame, true, false);
     }
-    void Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura) {
+    void Draw(const state::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura) {
         Draw(g, x, y, frame, enableAura, false);
     }
-    void Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura,
+    void Draw(const state::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura,
               bool moveUpper);
-    void DrawMove(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+    void DrawMove(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                   int32_t head, int32_t direction, int32_t frame, int32_t timing);
-    void DrawWait(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame,
+    void DrawWait(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame,
                   int32_t timing);
-    void DrawCookEnd(const main::Paint& g, int32_t x, int32_t y, int32_t head);
-    void DrawCook(const main::Paint& g, int32_t x, int32_t y, int32_t head);
-    void DrawRepair(const main::Paint& g, int32_t x, int32_t y, int32_t head, bool front,
+    void DrawCookEnd(const state::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawCook(const state::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawRepair(const state::Paint& g, int32_t x, int32_t y, int32_t head, bool front,
                     int32_t frame);
-    void DrawOzigi(const main::Paint& g, int32_t x, int32_t y, int32_t head);
-    void DrawPickDough(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
-    void DrawOpenOven(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
-    void DrawRegi(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
-    void DrawRegiStay(const main::Paint& g, int32_t x, int32_t y, int32_t head);
-    void DrawTakingStock(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
-    void DrawEat(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+    void DrawOzigi(const state::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawPickDough(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawOpenOven(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawRegi(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawRegiStay(const state::Paint& g, int32_t x, int32_t y, int32_t head);
+    void DrawTakingStock(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame);
+    void DrawEat(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                  int32_t head, int32_t direction, int32_t frame, int32_t timing);
-    void DrawClap(const main::Paint& g, int32_t x, int32_t y, int32_t upper, int32_t head,
+    void DrawClap(const state::Paint& g, int32_t x, int32_t y, int32_t upper, int32_t head,
                   int32_t direction);
-    void DrawWin(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t direction);
-    void DrawHurry(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+    void DrawWin(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t direction);
+    void DrawHurry(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                    int32_t head, int32_t direction, int32_t frame, int32_t timing);
-    void DrawOrder(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+    void DrawOrder(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                    int32_t head, int32_t direction, int32_t frame, int32_t timing);
-    void DrawLikeSweetsIcon(const main::Paint& g, int32_t x, int32_t y);
-    void DrawEffect(const main::Paint& g, int32_t x, int32_t y);
-    void DrawIAmFriendLamp(const main::Paint& g, int32_t x, int32_t y);
-    void DrawIAmFriend(const main::Paint& g, int32_t x, int32_t y);
-    void DrawSugorokuNo(const main::Paint& g, int32_t x, int32_t y);
-    void DrawFire(const main::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind);
-    void DrawJumboFire(const main::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind);
-    void DrawSucretBox(const main::Paint& g, int32_t x, int32_t y);
-    void DrawChangeSucretToBox(const main::Paint& g, int32_t x, int32_t y);
+    void DrawLikeSweetsIcon(const state::Paint& g, int32_t x, int32_t y);
+    void DrawEffect(const state::Paint& g, int32_t x, int32_t y);
+    void DrawIAmFriendLamp(const state::Paint& g, int32_t x, int32_t y);
+    void DrawIAmFriend(const state::Paint& g, int32_t x, int32_t y);
+    void DrawSugorokuNo(const state::Paint& g, int32_t x, int32_t y);
+    void DrawFire(const state::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind);
+    void DrawJumboFire(const state::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind);
+    void DrawSucretBox(const state::Paint& g, int32_t x, int32_t y);
+    void DrawChangeSucretToBox(const state::Paint& g, int32_t x, int32_t y);
 
     // ---- clerk work (ClerkWork.cpp, ClerkCommands.cpp)
     // The restocking pace step t (a piece takes 40 - t updates) and the
@@ -690,7 +693,7 @@ class alignas(64) Human final : public save::SavedRecord,
     int32_t GetBuyAmountFromCalory(int32_t calory) const;
     static int32_t CulcFlavorAuraBoost(int32_t flavor);
     void GetSucretFromShelf(int32_t id);
-    const data::Sweets& GetMostLikeSucretFromRecipe();
+    const sweets::Sweets& GetMostLikeSucretFromRecipe();
     void EraseRootToShelf(int32_t shelfId);
     void EraseAura();
     void GoRegister(int32_t id);
@@ -698,8 +701,8 @@ class alignas(64) Human final : public save::SavedRecord,
     static void KuriageRegiWait();
     void UpdateChangeSucretToBox();
     void GoHomeFromShelf(int32_t id);
-    int32_t GetEatUpSatisfaction(const data::Sweets& eatSucret) const;
-    int32_t GetFriendEatUpSatisfaction(const data::Sweets& eatSucret) const;
+    int32_t GetEatUpSatisfaction(const sweets::Sweets& eatSucret) const;
+    int32_t GetFriendEatUpSatisfaction(const sweets::Sweets& eatSucret) const;
     bool TakeCoffee();
     static bool CheckEatTableAvailable(int32_t id);
     bool CheckEatNow() const { return state_ == STATE_EAT; }
@@ -736,7 +739,7 @@ class alignas(64) Human final : public save::SavedRecord,
     }
     bool CheckWaitAddNewLike();
     void InitAllLikeFrame();
-    void DrawMoveLikeFrame(const main::Paint& g);
+    void DrawMoveLikeFrame(const state::Paint& g);
 
     static constexpr int32_t DENDOU_STR_ID_HASEI_ASOUSOU = 1, DENDOU_STR_ID_HURRY = 2,
                              DENDOU_STR_ID_SAITEN_EAT_3_POOR = 12, DENDOU_STR_ID_LIKE_REVEAL_1 = 39,
@@ -746,8 +749,8 @@ class alignas(64) Human final : public save::SavedRecord,
     int32_t GetDendouSaitenPoint(int32_t no, bool yuragiOn);
     int32_t GetAllDendouSaitenPoint(bool yuragiOn);
     void DendouSaitenTalk(int32_t no);
-    int32_t CheckDendouMaterialLike(const data::Material& mate);
-    int32_t GetDendouTalkId(const data::Material& mate);
+    int32_t CheckDendouMaterialLike(const sweets::Material& mate);
+    int32_t GetDendouTalkId(const sweets::Material& mate);
     void SetDendouLikeComment(int32_t likeAmount);
     void SetDendouMainLikeComment(int32_t likeAmount);
     void InitDendouLike();
@@ -767,25 +770,25 @@ class alignas(64) Human final : public save::SavedRecord,
     }
     void SetDendouFukidashi(int32_t id, int32_t frame, int32_t wait, bool impact);
     static bool CheckHaseiString(int32_t id) { return id == DENDOU_STR_ID_HASEI_ASOUSOU; }
-    void DrawDendouFukidashi(const main::Paint& g);
-    void DrawDendouFukidashiAll(const main::Paint& g);
+    void DrawDendouFukidashi(const state::Paint& g);
+    void DrawDendouFukidashiAll(const state::Paint& g);
     void UpdateDendouLimited();
 
     void UpdateEmitDendouEffect();
-    void DrawEffectBurstDendou(const main::Paint& g);
+    void DrawEffectBurstDendou(const state::Paint& g);
     void SetDendouUpHanabi(int32_t x, int32_t y);
     void InitDendouUpHanabi() { dendouManzokuUpHanabiFrame_.fill(-1); }
     void UpdateDendouUpHanabi();
-    void DrawDendouUpHanabi(const main::Paint& g) const;
+    void DrawDendouUpHanabi(const state::Paint& g) const;
     void SetHanabi() { drawHanabi_ = 13; }
     void UpdateHanabi() { drawHanabi_ -= drawHanabi_ > 0 ? 1 : 0; }
-    void DrawHanabi(const main::Paint& g) const;
+    void DrawHanabi(const state::Paint& g) const;
     void SetSpecialHanabi() { drawSpecialHanabi_ = 17; }
     void UpdateSpecialHanabi() { drawSpecialHanabi_ -= drawSpecialHanabi_ > 0 ? 1 : 0; }
-    void DrawSpecialHanabi(const main::Paint& g) const;
+    void DrawSpecialHanabi(const state::Paint& g) const;
     void SetFlash() { flash_ = 8; }
-    void DendouDraw(const main::Paint& g);
-    void DrawDendouFire(const main::Paint& g, int32_t amount) const;
+    void DendouDraw(const state::Paint& g);
+    void DrawDendouFire(const state::Paint& g, int32_t amount) const;
     // ---- end of tasting
 
   private:
@@ -799,7 +802,7 @@ class alignas(64) Human final : public save::SavedRecord,
     static void ShiftQueue(bool afterPayment, int32_t speed);
     // The satisfaction ladder against a taste reference and the liked
     // appearance and flavour.
-    int32_t Satisfaction(const data::Sweets& g, int64_t ref, int64_t likeAppearance,
+    int32_t Satisfaction(const sweets::Sweets& g, int64_t ref, int64_t likeAppearance,
                          int64_t likeFlavor) const;
 };
 

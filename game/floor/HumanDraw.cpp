@@ -19,8 +19,8 @@ namespace game::floor {
 namespace {
 
 using draw::Sheet;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 constexpr int32_t kSebFire = 32, kSebJumboFire = 203, kSebBehindFigure = 131, kSebLevelUp = 59,
                   kSebFriendMark = 262, kSebFriendLamp = 264;
@@ -39,7 +39,7 @@ void SetJudgeDrawHook(JudgeDrawHook hook) {
     judgeHook = hook;
 }
 
-void Human::Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura,
+void Human::Draw(const state::Paint& g, int32_t x, int32_t y, int32_t frame, bool enableAura,
                  bool moveUpper) {
     if (!exist_)
         return;
@@ -160,7 +160,7 @@ void Human::Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool
         return;
     }
 
-    if (AppData::GetInstance()->GetSaveInt(main::SAVEI_LIKE_SCOPE_SELECT) == 0)
+    if (AppData::GetInstance()->GetSaveInt(state::SAVEI_LIKE_SCOPE_SELECT) == 0)
         DrawLikeSweetsIcon(g, x, y);
     DrawEffect(g, x, y);
     DrawIAmFriendLamp(g, x, y);
@@ -190,20 +190,21 @@ void Human::Draw(const main::Paint& g, int32_t x, int32_t y, int32_t frame, bool
         judgeHook(g, *this, x, y);
 }
 
-void Human::DrawFire(const main::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind) {
+void Human::DrawFire(const state::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind) {
     draw::Frame(g, Sheet::Com, kSebFire, kind + frame % 3, x, y);
     WorldState& w = WorldState::Get();
-    if (!main::MakingState::Get().dendouNow_ && !w.GetFlag(main::Flag::FIRST_AURA)) {
-        w.SetFlag(main::Flag::FIRST_AURA);
-        w.SetDelay(main::Delay::DELAY_AURA, 40);
+    if (!state::MakingState::Get().dendouNow_ && !w.GetFlag(state::Flag::FIRST_AURA)) {
+        w.SetFlag(state::Flag::FIRST_AURA);
+        w.SetDelay(state::Delay::DELAY_AURA, 40);
     }
 }
 
-void Human::DrawJumboFire(const main::Paint& g, int32_t x, int32_t y, int32_t frame, int32_t kind) {
+void Human::DrawJumboFire(const state::Paint& g, int32_t x, int32_t y, int32_t frame,
+                          int32_t kind) {
     draw::Frame(g, Sheet::Com, kSebJumboFire, kind + frame % 3, x, y);
 }
 
-void Human::DrawLikeSweetsIcon(const main::Paint& g, int32_t x, int32_t y) {
+void Human::DrawLikeSweetsIcon(const state::Paint& g, int32_t x, int32_t y) {
     const WorldState& w = WorldState::Get();
     if (!flagCustomer_ || !w.showLikeIcon_)
         return;
@@ -223,7 +224,7 @@ void Human::DrawLikeSweetsIcon(const main::Paint& g, int32_t x, int32_t y) {
     draw::Seb(g, Sheet::Box, 0, like, x - 4, y - 37);
 }
 
-void Human::DrawEffect(const main::Paint& g, int32_t x, int32_t y) {
+void Human::DrawEffect(const state::Paint& g, int32_t x, int32_t y) {
     if (effect_[0] == kScriptEmpty || (effectWait_[0] > 0 && effectWait_[0] != kScriptEmpty))
         return;
     const int32_t frameLeft = effectFrame_[0];
@@ -237,22 +238,22 @@ void Human::DrawEffect(const main::Paint& g, int32_t x, int32_t y) {
     }
 }
 
-void Human::DrawIAmFriendLamp(const main::Paint& g, int32_t x, int32_t y) {
+void Human::DrawIAmFriendLamp(const state::Paint& g, int32_t x, int32_t y) {
     if (IsFriendCustomer())
         draw::Seb(g, Sheet::Com, kSebFriendLamp, frame_ / 10 % 2, x + 1, y - 27);
 }
 
-void Human::DrawIAmFriend(const main::Paint& g, int32_t x, int32_t y) {
+void Human::DrawIAmFriend(const state::Paint& g, int32_t x, int32_t y) {
     if (!IsFriendCustomer() || showFriendMark_ <= 0)
         return;
     --showFriendMark_;
     draw::Seb(g, Sheet::Com, kSebFriendMark, draw::kRunning, x - 12, y - 8);
 }
 
-void Human::DrawSugorokuNo(const main::Paint& g, int32_t x, int32_t y) {
+void Human::DrawSugorokuNo(const state::Paint& g, int32_t x, int32_t y) {
     if (!pickSucretFlag_ || goHomeNow_ || sugorokuNo_ <= 0)
         return;
-    using main::GameForm;
+    using screen::GameForm;
     if (!GameForm::CheckNowSugorokuIs() || GameForm::CheckSugorokuClear() ||
         WorldState::Get().selectChelfFlag_)
         return;

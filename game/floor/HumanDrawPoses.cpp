@@ -50,7 +50,7 @@ bool IsBigHead(int32_t head) {
 }
 
 // A big head (or head 104) drawn whole; false for an ordinary head.
-bool BigHead(const main::Paint& g, int32_t head, int32_t x, int32_t y, int32_t frame) {
+bool BigHead(const state::Paint& g, int32_t head, int32_t x, int32_t y, int32_t frame) {
     if (IsBigHead(head))
         draw::Part(g, Sheet::Head, kHeadBig, head, frame, x - 2, y - 51);
     else if (head == kImageBigEx)
@@ -79,7 +79,7 @@ void EndCaught(bool logLines, int32_t lower, int32_t upper, int32_t head) {
 
 }  // namespace
 
-void Human::DrawMove(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+void Human::DrawMove(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                      int32_t head, int32_t d, int32_t frame, int32_t timing) {
     const int32_t step = timing == 0 ? 0 : frame / timing;
     const int32_t walk = step % 4, bob = step % 2;
@@ -156,7 +156,7 @@ void Human::DrawMove(const main::Paint& g, int32_t x, int32_t y, int32_t lower, 
     EndCaught(false, lower, upper, head);
 }
 
-void Human::DrawEat(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+void Human::DrawEat(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                     int32_t head, int32_t d, int32_t frame, int32_t timing) {
     const int32_t step = timing == 0 ? 0 : frame / timing;
     const int32_t chew = step % 2;
@@ -182,7 +182,7 @@ void Human::DrawEat(const main::Paint& g, int32_t x, int32_t y, int32_t lower, i
     EndCaught(true, lower, upper, head);
 }
 
-void Human::DrawClap(const main::Paint& g, int32_t x, int32_t y, int32_t upper, int32_t head,
+void Human::DrawClap(const state::Paint& g, int32_t x, int32_t y, int32_t upper, int32_t head,
                      int32_t d) {
     int32_t uniform = male_ ? 80 : 81;
     if (id_ == 17 || id_ == 19)
@@ -195,10 +195,10 @@ void Human::DrawClap(const main::Paint& g, int32_t x, int32_t y, int32_t upper, 
     else
         draw::Part(g, Sheet::Upper, d == DIRECTION_DOWN ? 61 : 62, uniform, f, x, y);
 
-    const main::WorldState& w = main::WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     const bool contest23 = w.nowConcourId_ == 23;
     if (flagClerk_) {
-        if (contest23 && main::SubForm::LastWin()) {
+        if (contest23 && windows::SubForm::LastWin()) {
             eatReaction_ = 1;
             clapDontSmile_ = false;
             draw::Part(g, Sheet::Head, 27, head, 0, x, y);
@@ -213,13 +213,13 @@ void Human::DrawClap(const main::Paint& g, int32_t x, int32_t y, int32_t upper, 
     EndCaught(true, bodyLower_, upper, head);
 }
 
-void Human::DrawWin(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t d) {
+void Human::DrawWin(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t d) {
     draw::Part(g, Sheet::Upper, d == DIRECTION_DOWN ? 61 : 62, 80, frame_ / 2 % 2, x, y);
     draw::Part(g, Sheet::Head, 27, head, 0, x - 2, y - 2);
     EndCaught(true, bodyLower_, 80, head);
 }
 
-void Human::DrawHurry(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+void Human::DrawHurry(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                       int32_t head, int32_t d, int32_t frame, int32_t timing) {
     const int32_t step = timing == 0 ? 0 : frame / timing;
     const int32_t h = step / 2 % 2;
@@ -229,7 +229,7 @@ void Human::DrawHurry(const main::Paint& g, int32_t x, int32_t y, int32_t lower,
     EndCaught(true, lower, upper, head);
 }
 
-void Human::DrawOrder(const main::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
+void Human::DrawOrder(const state::Paint& g, int32_t x, int32_t y, int32_t lower, int32_t upper,
                       int32_t head, int32_t d, int32_t frame, int32_t timing) {
     if (flagClerk_ || regiWaitCount_ > 8)
         return;
@@ -260,19 +260,19 @@ int32_t Cook(const Human& h) {
 }
 }  // namespace
 
-void Human::DrawWait(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame,
+void Human::DrawWait(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t frame,
                      int32_t timing) {
     const int32_t w = (timing == 0 ? 0 : frame / timing) % 2;
     draw::Part(g, Sheet::Upper, 63, Uniform(*this), w, x, y);
     draw::Part(g, Sheet::Head, 2, head, 2, x, y + w);
 }
 
-void Human::DrawCookEnd(const main::Paint& g, int32_t x, int32_t y, int32_t head) {
+void Human::DrawCookEnd(const state::Paint& g, int32_t x, int32_t y, int32_t head) {
     draw::Part(g, Sheet::Upper, 47, Cook(*this), frame_ / 4 % 5, x - 6, y - 31);
     draw::Part(g, Sheet::Head, 2, head, 2, x + 1, y - 1);
 }
 
-void Human::DrawCook(const main::Paint& g, int32_t x, int32_t y, int32_t head) {
+void Human::DrawCook(const state::Paint& g, int32_t x, int32_t y, int32_t head) {
     if (nowUseTableId_ == -1) {
         draw::Part(g, Sheet::Upper, 47, Cook(*this), 2, x - 6, y - 31);
         draw::Part(g, Sheet::Head, 2, head, 2, x + 1, y - 1);
@@ -284,7 +284,7 @@ void Human::DrawCook(const main::Paint& g, int32_t x, int32_t y, int32_t head) {
     draw::Part(g, Sheet::Head, 2, head, 2, x + 1, y - 1 + tables::cookHeadZureY[size_t(k)]);
 }
 
-void Human::DrawRepair(const main::Paint& g, int32_t x, int32_t y, int32_t head, bool front,
+void Human::DrawRepair(const state::Paint& g, int32_t x, int32_t y, int32_t head, bool front,
                        int32_t frame) {
     const int32_t b = frame / 4 % 2;
     const int32_t left = direction_ == DIRECTION_LEFT ? 12 : 0;
@@ -299,24 +299,24 @@ void Human::DrawRepair(const main::Paint& g, int32_t x, int32_t y, int32_t head,
     }
 }
 
-void Human::DrawOzigi(const main::Paint& g, int32_t x, int32_t y, int32_t head) {
+void Human::DrawOzigi(const state::Paint& g, int32_t x, int32_t y, int32_t head) {
     draw::Part(g, Sheet::Upper, 14, Uniform(*this), 0, x, y);
     draw::Part(g, Sheet::Head, 10, head, 1, x, y);
 }
 
-void Human::DrawPickDough(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
+void Human::DrawPickDough(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
     if (f >= 1 && f <= 9)
         draw::Seb(g, Sheet::Com, kSebDough, draw::kRunning, x - 12, y - 17);
     draw::Part(g, Sheet::Upper, 48, Uniform(*this), 0, x, y);
     draw::Part(g, Sheet::Head, 3, head, 2, x, y);
     if (f == 1) {
-        const int32_t t = main::AppData::GetInstance()->GetTime();
-        if (t >= 36000 && t < 72000 && main::AppData::Random(3) == 1)
+        const int32_t t = state::AppData::GetInstance()->GetTime();
+        if (t >= 36000 && t < 72000 && state::AppData::Random(3) == 1)
             SetFukidashi(FUKIDASHI_YOTTO, 10, 0);
     }
 }
 
-void Human::DrawOpenOven(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
+void Human::DrawOpenOven(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
     const bool right = openDir_ == 1;
     if (f >= 0 && f <= 12) {
         int32_t dx, dy;
@@ -331,18 +331,18 @@ void Human::DrawOpenOven(const main::Paint& g, int32_t x, int32_t y, int32_t hea
     draw::Part(g, Sheet::Head, right ? 0 : 3, head, 2, x - 1, y);
 }
 
-void Human::DrawRegi(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
+void Human::DrawRegi(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
     const int32_t r = f / 4 % 2;
     draw::Part(g, Sheet::Upper, 51, Uniform(*this), 1 - r, x + 1, y);
     draw::Part(g, Sheet::Head, 2, head, 2, x, y + r);
 }
 
-void Human::DrawRegiStay(const main::Paint& g, int32_t x, int32_t y, int32_t head) {
+void Human::DrawRegiStay(const state::Paint& g, int32_t x, int32_t y, int32_t head) {
     draw::Part(g, Sheet::Upper, 51, Uniform(*this), drawRegiFrame_, x + 1, y);
     draw::Part(g, Sheet::Head, 2, head, 2, x, y + (drawRegiFrame_ == 0 ? 1 : 0));
 }
 
-void Human::DrawTakingStock(const main::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
+void Human::DrawTakingStock(const state::Paint& g, int32_t x, int32_t y, int32_t head, int32_t f) {
     const int32_t k = std::clamp(f, 0, 9);
     draw::Part(g, Sheet::Upper, 58, Uniform(*this), k, x + 1, y);
     draw::Part(g, Sheet::Head, 0, head, 2, x,

@@ -14,7 +14,7 @@
 
 namespace game::floor {
 
-using main::AppData;
+using state::AppData;
 
 namespace {
 
@@ -39,8 +39,8 @@ int32_t MedalsForLevel(int32_t level) {
     return 1;
 }
 
-void DrawCommon(const main::Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame = -1) {
-    const auto& com = main::GameContext::Current().resCom_;
+void DrawCommon(const state::Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame = -1) {
+    const auto& com = state::GameContext::Current().resCom_;
     if (!com || seb < 0 || seb >= com->seb.size() || !com->seb[seb])
         return;
     if (frame < 0)
@@ -183,8 +183,8 @@ void Human::DrawEffectBurst(tovel::vanta::ui::Graphics* g) const {
     effectBurst_.DrawShop(g);
 }
 
-void Human::DrawTempFukidashi(const main::Paint& g, int32_t point, int32_t offY) const {
-    const main::WorldState& w = main::WorldState::Get();
+void Human::DrawTempFukidashi(const state::Paint& g, int32_t point, int32_t offY) const {
+    const state::WorldState& w = state::WorldState::Get();
     const int32_t x = core::FloatToInt(x_);
     const int32_t y = core::FloatToInt(y_) + offY;
     if (w.nowConcourId_ == 23) {

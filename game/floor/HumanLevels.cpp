@@ -9,12 +9,12 @@
 #include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
 namespace game::floor {
 
-using main::AppData;
+using state::AppData;
 
 namespace {
 
@@ -110,9 +110,9 @@ int32_t Human::GetLevelUpMoney() const {
 }
 
 void Human::LevelUpLikeSweetsParam() {
-    data::Sweets& s = likeSweets_;
+    sweets::Sweets& s = likeSweets_;
     if (IsFriendCustomer()) {
-        const auto& friends = main::WorldState::Get().friends_;
+        const auto& friends = state::WorldState::Get().friends_;
         const int32_t g = FriendGrowth(friends[size_t(id_ - FRIEND_ID_FIRST)].dendouPoint);
         s.finalAppearance_ += g;
         s.finalTaste_ += g;
@@ -137,7 +137,7 @@ void Human::LevelUp() {
     charge_ = std::min(charge_, 500);
 }
 
-void Human::UseSkill(data::Material& mate) {
+void Human::UseSkill(sweets::Material& mate) {
     const bool strong = making::GetKindItem(kItemSkillBoost) > 0;
     const int32_t m = makingSpeed_;
     double f = m <= 300 ? m / 300.0 + 0.7 : m <= 450 ? m / 200.0 + 0.7 : m / 100.0 + 0.7;
@@ -154,7 +154,7 @@ void Human::UseSkill(data::Material& mate) {
     int32_t& fl = mate.flavorMag_;
     (which == 0 ? ap : which == 1 ? ta : fl) = v;
 
-    data::Sweets& made = data::Sweets::GetInstance();
+    sweets::Sweets& made = sweets::Sweets::GetInstance();
     const auto all = [&](int32_t add) {
         ap = byF(ap + add);
         ta = byF(ta + add);
@@ -194,7 +194,7 @@ void Human::UseSkill(data::Material& mate) {
             made.CulcTemperature();
             break;
         case 7: {
-            const int32_t sum = main::FloorCalls::Get().GetShopPopSum();
+            const int32_t sum = screen::FloorCalls::Get().GetShopPopSum();
             const int32_t draw = AppData::Random(3);
             int32_t g = sum / 150 - draw;
             g = std::clamp(g, 0, 20);

@@ -14,7 +14,7 @@
 #include "framework/serial/StreamUtil.h"
 #include "game/floor/Human.h"
 #include "game/state/AppData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
 namespace game::floor {
 
@@ -46,7 +46,7 @@ bool Bool(java::io::InputStream& is) {
     return StreamUtil::ReadBoolean(is);
 }
 int32_t MaterialId(java::io::InputStream& is, const char* field) {
-    return InRange(field, StreamUtil::ReadUnsignedByte(is), 0, data::Material::MATERIAL_ALL - 1);
+    return InRange(field, StreamUtil::ReadUnsignedByte(is), 0, sweets::Material::MATERIAL_ALL - 1);
 }
 int32_t Saturated(int32_t v) {
     return v > 127 ? 127 : v < -128 ? -128 : v;
@@ -187,7 +187,7 @@ void Human::Serialize(java::io::OutputStream& os) const {
 }
 
 void Human::Deserialize(java::io::InputStream& is) {
-    using main::AppData;
+    using state::AppData;
     const int32_t place = id_;
     state_ = InRange("state_", Byte(is), STATE_WAIT, STATE_ORDER);
     direction_ = InRange("direction_", Byte(is), DIRECTION_UP, DIRECTION_WAIT_DOWN);

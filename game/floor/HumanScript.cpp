@@ -69,7 +69,7 @@ void Human::ClearScript() {
         script_[i] = kEmptyRow;
     scriptLength_ = 0;
     if (nowChargingId_ != -1) {
-        auto& shelves = main::WorldState::Get().chargeAvailableShelf_;
+        auto& shelves = state::WorldState::Get().chargeAvailableShelf_;
         if (nowChargingId_ >= 0 && size_t(nowChargingId_) < shelves.size())
             shelves[size_t(nowChargingId_)] = true;
         else
@@ -130,7 +130,7 @@ ScriptStep Human::RunHead() {
             InsertScript(SCR_WAIT_DOOR, 0);
             return ScriptStep::Continue;
         case SCR_WAIT_DOOR: {
-            main::WorldState& w = main::WorldState::Get();
+            state::WorldState& w = state::WorldState::Get();
             if (w.autoDoorOpenFrame_ < 10) {
                 state_ = STATE_WAIT_AUTO_DOOR;
                 return ScriptStep::Hold;
@@ -142,7 +142,7 @@ ScriptStep Human::RunHead() {
             else if (y_ >= 185)
                 direction_ = DIRECTION_UP;
             if (!goHomeNow_) {
-                auto& play = main::StateLinks::Get().soundPlay;
+                auto& play = state::StateLinks::Get().soundPlay;
                 if (play)
                     play(26);
             }

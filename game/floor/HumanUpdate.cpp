@@ -17,8 +17,8 @@
 
 namespace game::floor {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -98,8 +98,8 @@ void Human::Update() {
     // 5, 6.
     if (money_lv_ < 1)
         money_lv_ = 1;
-    const main::MakingState& making = main::MakingState::Get();
-    if (making.makingMode_ == main::MakingState::MODE_DENDOU)
+    const state::MakingState& making = state::MakingState::Get();
+    if (making.makingMode_ == state::MakingState::MODE_DENDOU)
         ActEffectDendou2();
     if (making.dendouSaitenFrame_ >= 0)
         ActEffectDendou();

@@ -72,7 +72,7 @@ bool& Human::LikeAdded(int32_t n) {
 }
 
 int32_t Human::CulcLikePoint(int32_t kind) const {
-    const data::Sweets& s = data::Sweets::GetInstance();
+    const sweets::Sweets& s = sweets::Sweets::GetInstance();
     bool ok = false;
     switch (kind) {
         case LIKE_KIND_SWEET:
@@ -148,7 +148,7 @@ int32_t Human::CulcLikeFireAmount() {
     for (int32_t k = 1; k <= 4; ++k)
         sum += CulcLikePoint(Slot(k).kind);
     const int32_t amount =
-        data::Sweets::GetInstance().GetEmittedMaterialAmount() < 2 ? 0 : std::min(sum, 5);
+        sweets::Sweets::GetInstance().GetEmittedMaterialAmount() < 2 ? 0 : std::min(sum, 5);
     newFireAmount_ = amount;
     if (newFireAmount_ > oldFireAmount_)
         SetHanabi();
@@ -163,7 +163,7 @@ void Human::AddNewLikeFrame(int32_t kind, int32_t frame, int32_t strId, bool imp
     dendouFukidashiStringId_ = strId;
     // Translated reveal words come before the icon, not after it.
     const bool iconAfterWords =
-        !main::AppData::IsJapaneseStyle() &&
+        !state::AppData::IsJapaneseStyle() &&
         (strId == DENDOU_STR_ID_LIKE_REVEAL_1 || FloorShared::Get().sousouCount_ == 2);
     const int32_t birthX = iconAfterWords ? 54 : LIKE_SLOT_BIRTH_X;
     if (kind != LIKE_KIND_NOTHING) {
@@ -180,13 +180,13 @@ void Human::AddNewLikeFrame(int32_t kind, int32_t frame, int32_t strId, bool imp
         }
     }
     // The balloon names the piece just placed; an empty sweet names none new.
-    const data::Sweets& sweet = data::Sweets::GetInstance();
+    const sweets::Sweets& sweet = sweets::Sweets::GetInstance();
     if (!sweet.haveMaterial_.Empty())
         dendouFukidashiMaterialId_ = sweet.haveMaterial_.LastElement().id_;
 }
 
 void Human::AddNewLikeFrame(int32_t kind, int32_t frames) {
-    AddNewLikeFrame(kind, frames, DENDOU_STR_ID_LIKE_REVEAL_1 + main::AppData::Random(4));
+    AddNewLikeFrame(kind, frames, DENDOU_STR_ID_LIKE_REVEAL_1 + state::AppData::Random(4));
 }
 
 bool Human::CheckWaitAddNewLike() {
@@ -227,11 +227,11 @@ void Human::UpdateMoveLikeFrame() {
     }
 }
 
-void Human::DrawMoveLikeFrame(const main::Paint& g) {
-    const auto& set = main::GameContext::Current().resEffect_;
+void Human::DrawMoveLikeFrame(const state::Paint& g) {
+    const auto& set = state::GameContext::Current().resEffect_;
     if (!set)
         return;
-    const bool emitted = data::Sweets::GetInstance().GetEmittedMaterialAmount() > 1;
+    const bool emitted = sweets::Sweets::GetInstance().GetEmittedMaterialAmount() > 1;
     for (int32_t n = 1; n <= 4; ++n) {
         LikeSlot s = Slot(n);
         if (s.frame < 0)

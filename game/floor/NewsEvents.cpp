@@ -21,8 +21,8 @@
 
 namespace game::floor {
 
-using main::Flag;
-using main::WorldState;
+using state::Flag;
+using state::WorldState;
 using namespace progress;
 
 namespace {
@@ -175,7 +175,7 @@ String N4() {
     return S(kN4Head) + S(story_texts::kCriticVoice) + S(kN4Tail);
 }
 String N7b() {
-    return LT(S(kN7b)).Replace(S(u"<0>"), LT(data::ItemData::GetName(5)));
+    return LT(S(kN7b)).Replace(S(u"<0>"), LT(sweets::ItemData::GetName(5)));
 }
 String E12b() {
     return S(kE12bHead) + S(story_texts::kDriverHello) + S(kE12bTail);
@@ -244,7 +244,7 @@ void Show(const Window& w) {
             break;
         case Win::NewMaterial:
             Open(making::ProductionWindows::NewMaterialForm(w.speaker),
-                 main::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
+                 windows::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
             break;
         case Win::None:
             break;
@@ -510,10 +510,10 @@ const Row kTips[] = {
 };
 
 bool MerchantNotYetCome(const Call&) {
-    return App().GetSaveInt(main::AppData::SAVEI_TARROW_COME) == 0;
+    return App().GetSaveInt(state::AppData::SAVEI_TARROW_COME) == 0;
 }
 void MerchantComes() {
-    App().SetSaveInt(main::AppData::SAVEI_TARROW_COME, 1);
+    App().SetSaveInt(state::AppData::SAVEI_TARROW_COME, 1);
 }
 void JellyMaterial() {
     making::AddAvailMaterial(2);

@@ -55,7 +55,7 @@ void CheckEvolveGetTicket_2();
 void CheckUseItemAvail();
 void CheckGatyaAvailable();
 void UpdateShutter();
-void OpenInit(main::GameForm& form);
+void OpenInit(screen::GameForm& form);
 void ShopAddParamLimit();
 void CheckEnableReform();
 // Any of the eight reserved interior parts is set.
@@ -70,7 +70,7 @@ inline void CheckAddConcour234() {}
 inline void CheckCookAndEnableShelf() {}
 
 // The screen's calls answered by the functions above.
-class ProgressLink final : public main::ShopCalls {
+class ProgressLink final : public screen::ShopCalls {
   public:
     void CheckAddNewConcour() override { floor::CheckAddNewConcour(); }
     void CheckEvolveGetTicket_1() override { floor::CheckEvolveGetTicket_1(); }
@@ -90,7 +90,7 @@ class ProgressLink final : public main::ShopCalls {
     void CheckActEvent(int32_t year, int32_t month, int32_t hour) override {
         floor::CheckActEvent(year, month, hour);
     }
-    void OpenInit(main::GameForm& form) override { floor::OpenInit(form); }
+    void OpenInit(screen::GameForm& form) override { floor::OpenInit(form); }
 };
 
 }  // namespace game::floor

@@ -14,12 +14,12 @@ namespace game::floor::progress {
 
 using core::String;
 
-inline main::AppData& App() {
-    return *main::AppData::GetInstance();
+inline state::AppData& App() {
+    return *state::AppData::GetInstance();
 }
 
-inline main::GameForm* Screen() {
-    return dynamic_cast<main::GameForm*>(App().frmGame_.get());
+inline screen::GameForm* Screen() {
+    return dynamic_cast<screen::GameForm*>(App().frmGame_.get());
 }
 
 inline String S(std::u16string_view text) {
@@ -27,30 +27,30 @@ inline String S(std::u16string_view text) {
 }
 
 inline String LT(const String& text) {
-    return main::MyFormBase::LT(text);
+    return boot::MyFormBase::LT(text);
 }
 
 inline String LT(const String& text, int64_t value) {
-    return main::MyFormBase::LT(text, value);
+    return boot::MyFormBase::LT(text, value);
 }
 
 // A talk; speaker -1 shows no picture.
 inline void Talk(const String& text, int32_t speaker = -1) {
-    if (main::GameForm* screen = Screen())
+    if (screen::GameForm* screen = Screen())
         screen->Talk(text, speaker);
 }
 
-inline void Open(const core::Ref<main::SubForm>& window, int32_t kind, const String& text) {
-    if (main::GameForm* screen = Screen())
+inline void Open(const core::Ref<windows::SubForm>& window, int32_t kind, const String& text) {
+    if (screen::GameForm* screen = Screen())
         screen->OpenWindow(window, kind, text);
 }
 
 inline void Event(const String& text) {
-    Open(main::SubForm::MakeEventForm(text), main::WindowKinds::TYPE_EVENT, text);
+    Open(windows::SubForm::MakeEventForm(text), windows::WindowKinds::TYPE_EVENT, text);
 }
 
 inline void Article(const String& text, const String& topic) {
-    Open(main::SubForm::MakeNewsForm(text, topic), main::WindowKinds::TYPE_NEWS, topic);
+    Open(windows::SubForm::MakeNewsForm(text, topic), windows::WindowKinds::TYPE_NEWS, topic);
 }
 
 }  // namespace game::floor::progress

@@ -17,13 +17,13 @@
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"
 
 namespace game::floor {
 
-using main::Flag;
-using main::WorldState;
+using state::Flag;
+using state::WorldState;
 using namespace progress;
 
 namespace {
@@ -162,8 +162,9 @@ bool IsLargeDecoration(int32_t id) {
     const auto& all = WorldState::Get().materialAll_;
     if (id < 0 || size_t(id) >= all.size())
         return false;
-    const auto* m = dynamic_cast<const data::Material*>(all[size_t(id)].get());
-    return m && m->genre_ == data::Material::GENRE_DECO && m->size_ == data::Material::SIZE_LARGE;
+    const auto* m = dynamic_cast<const sweets::Material*>(all[size_t(id)].get());
+    return m && m->genre_ == sweets::Material::GENRE_DECO &&
+           m->size_ == sweets::Material::SIZE_LARGE;
 }
 
 Reward RewardOf(const Human& h, int32_t times) {
@@ -175,13 +176,13 @@ Reward RewardOf(const Human& h, int32_t times) {
 
 String GiftTalk(const Reward& r) {
     auto pick2 = [](const char16_t* const(&texts)[2]) {
-        return S(texts[main::AppData::Random(2)]);
+        return S(texts[state::AppData::Random(2)]);
     };
     switch (r[0]) {
         case REWARD_INVEST:
             return pick2(kGiftInvest);
         case REWARD_CONCOUR: {
-            const int32_t k = main::AppData::Random(2);
+            const int32_t k = state::AppData::Random(2);
             if (k == 0)
                 return LT(S(kGiftConcour[0])).Replace(kMark, App().GetShopName());
             return S(kGiftConcour[1]);
@@ -189,9 +190,9 @@ String GiftTalk(const Reward& r) {
         case REWARD_CLERK:
             return pick2(kGiftClerk);
         case REWARD_SHOP:
-            return LT(pick2(kGiftShop)).Replace(kMark, LT(data::ItemData::GetName(r[1])));
+            return LT(pick2(kGiftShop)).Replace(kMark, LT(sweets::ItemData::GetName(r[1])));
         default:
-            return S(kGiftOther[main::AppData::Random(5)]);
+            return S(kGiftOther[state::AppData::Random(5)]);
     }
 }
 
@@ -207,7 +208,7 @@ void Grant(const Reward& r, int32_t times) {
         case REWARD_MATERIAL:
             making::AddAvailMaterial(v);
             Open(making::ProductionWindows::NewMaterialForm(v),
-                 main::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
+                 windows::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
             travel::Trip::HealMakePoint(1, S(kNewMaterialPopup));
             if (times == 1 && !w.GetFlag(Flag::FLAG_LARGE_GET)) {
                 if (IsLargeDecoration(v))
@@ -223,12 +224,12 @@ void Grant(const Reward& r, int32_t times) {
             Event(LT(S(kGotInvest)).Replace(kMark, LT(data::Invest::GetName(v))));
             break;
         case REWARD_SHELF:
-            main::GameForm::AddAvailShelfKind(v);
+            screen::GameForm::AddAvailShelfKind(v);
             Event(LT(S(kGotShelf)));
             break;
         case REWARD_CONCOUR:
             w.AddAvailConcour(v);
-            Event(LT(S(kGotConcour)).Replace(kMark, LT(data::Concours::GetName(v))));
+            Event(LT(S(kGotConcour)).Replace(kMark, LT(contest::Concours::GetName(v))));
             break;
         case REWARD_CLERK:
             SetClerkAvailable(v);
@@ -236,7 +237,7 @@ void Grant(const Reward& r, int32_t times) {
             break;
         case REWARD_SHOP:
             making::AddItemStock(v, 1);
-            Event(LT(S(kGotShop)).Replace(kMark, LT(data::ItemData::GetName(v))));
+            Event(LT(S(kGotShop)).Replace(kMark, LT(sweets::ItemData::GetName(v))));
             break;
         case REWARD_SUGAR_POINT:
             App().AddRecyclePoint(v);
@@ -244,13 +245,13 @@ void Grant(const Reward& r, int32_t times) {
             break;
         case REWARD_RANDOM: {
             const bool early = times <= 2;
-            if (main::AppData::Random(2) == 1) {
-                const int32_t money = (early ? 5000 : 7000) + main::AppData::Random(v) * 1000;
+            if (state::AppData::Random(2) == 1) {
+                const int32_t money = (early ? 5000 : 7000) + state::AppData::Random(v) * 1000;
                 App().AddMoney(money);
                 App().AddThisMonthCustomerReward(money);
-                Event(LT(S(kGotMoney)).Replace(kMark, main::AppData::CommaSeparate(money)));
+                Event(LT(S(kGotMoney)).Replace(kMark, state::AppData::CommaSeparate(money)));
             } else {
-                GrantMedals(main::AppData::Random(v) * 2 + (early ? 5 : 10));
+                GrantMedals(state::AppData::Random(v) * 2 + (early ? 5 : 10));
             }
             break;
         }
@@ -271,7 +272,7 @@ void Carry(Human& h, int32_t times) {
     const String name = String(u"<co=0000FF>") +
                         tovel::vanta::ui::TextLayout::Literal(LT(h.purchaseSweetsName_)) +
                         String(u"</co>");
-    const String thanks = LT(S(kThanks[main::AppData::Random(5)])).Replace(kMark, name);
+    const String thanks = LT(S(kThanks[state::AppData::Random(5)])).Replace(kMark, name);
     const String gift = GiftTalk(RewardOf(h, times));
     Talk(thanks, h.id_);
     Talk(gift, h.id_);
@@ -292,7 +293,7 @@ Reward GetFriendRewardFromChara(int32_t id, int32_t times) {
         return R(0);
     const int32_t points =
         id >= kFirstFriend && id <= kLastFriend
-            ? main::WorldState::Get().friends_[size_t(id - kFirstFriend)].dendouPoint
+            ? state::WorldState::Get().friends_[size_t(id - kFirstFriend)].dendouPoint
             : 0;
     std::array<int32_t, 4> amount = kFriendFloor;
     for (const FriendRow& row : kFriendRows)

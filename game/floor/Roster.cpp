@@ -18,8 +18,8 @@
 
 namespace game::floor {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -79,7 +79,7 @@ auto& Hiring() {
 
 // A talk on the shop screen, while one runs.
 void Talk(int32_t speaker, const core::String& text) {
-    if (main::GameForm* form = main::GameForm::sceneOwner_)
+    if (screen::GameForm* form = screen::GameForm::sceneOwner_)
         form->Talk(text, speaker);
 }
 
@@ -263,7 +263,7 @@ bool GetExistRegiClerk() {
 }
 
 void PrepareClerkSort() {
-    if (AppData::GetInstance()->GetSaveInt(main::SAVEI_PREPARE_PHASE_NOW) == 0)
+    if (AppData::GetInstance()->GetSaveInt(state::SAVEI_PREPARE_PHASE_NOW) == 0)
         return;
     const int32_t n = GetEmployeeClerkAmount();
     int32_t kitchen = 0, hall = 0;
@@ -339,7 +339,7 @@ void SetNewCustomer(int32_t id) {
 void ShopAddFriendUse() {
     constexpr int32_t kItemSign = 40, kItemFriendPermit = 68, kMerchant = 71;
     WorldState& w = WorldState::Get();
-    if (making::GetKindItem(kItemSign) <= 0 || w.GetFlag(main::Flag::FLAG_ADD_SHOP_FRIEND_USE))
+    if (making::GetKindItem(kItemSign) <= 0 || w.GetFlag(state::Flag::FLAG_ADD_SHOP_FRIEND_USE))
         return;
     if (w.friendUseCount_ == 0)
         w.friendUseCount_ = 50;
@@ -352,7 +352,7 @@ void ShopAddFriendUse() {
                       u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
     making::AddHaveItem(kItemFriendPermit, 2);
     making::AddItemStock(kItemFriendPermit, 5);
-    w.SetFlag(main::Flag::FLAG_ADD_SHOP_FRIEND_USE);
+    w.SetFlag(state::Flag::FLAG_ADD_SHOP_FRIEND_USE);
 }
 
 namespace {
@@ -370,27 +370,27 @@ void MerchantOffer(const core::String& text, const core::String& itemName, int32
 
 void AddShopHighEducate() {
     WorldState& w = WorldState::Get();
-    if (w.GetFlag(main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE) ||
-        AppData::GetInstance()->GetSaveInt(main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM) < 50)
+    if (w.GetFlag(state::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE) ||
+        AppData::GetInstance()->GetSaveInt(state::SAVEI_CLERK_EDUCATE_AMOUNT_SUM) < 50)
         return;
     MerchantOffer(
         core::String(u"おはようございます、新商品のお知らせに急いで歩いてやってきました。\t"
                      u"店員の教育はしていますか？<br><co=0066cc><0></co>を入荷しました。"
                      u"これを買えばさらに高度な店員教育もできますよ!!"),
         core::String(u"教育ﾒﾆｭｰ数ｱｯﾌﾟ"), 3);
-    w.SetFlag(main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE);
+    w.SetFlag(state::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE);
 }
 
 void AddShopSuperBoostSkill() {
     WorldState& w = WorldState::Get();
-    if (w.GetFlag(main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL) || w.availConcours_[18] < 1)
+    if (w.GetFlag(state::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL) || w.availConcours_[18] < 1)
         return;
     MerchantOffer(
         core::String(u"こ・・・こんにちは！なんか裏ｺﾝｸｰﾙが開催されたとかすごい事になってきま"
                      u"したね。\tさらに美味しいお菓子を作るために<0>を入荷しました。少し値が"
                      u"張りますが素晴らしい商品ですよ。"),
         core::String(u"創作ｽｷﾙ効果超ｱｯﾌﾟ"), 36);
-    w.SetFlag(main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL);
+    w.SetFlag(state::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL);
 }
 
 void CheckAndDestroyMissFriendAll() {
@@ -429,7 +429,7 @@ void ReleaseQueuePlace(Human& erased) {
     erased.waitRegiNowCount_ = 0;
     erased.regiWaitCount_ = 0;
     AppData& app = *AppData::GetInstance();
-    app.SetSaveInt(main::SAVEI_REGI_WAIT_COUNT, app.GetSaveInt(main::SAVEI_REGI_WAIT_COUNT) - 1);
+    app.SetSaveInt(state::SAVEI_REGI_WAIT_COUNT, app.GetSaveInt(state::SAVEI_REGI_WAIT_COUNT) - 1);
 }
 
 }  // namespace

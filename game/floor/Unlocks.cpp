@@ -15,9 +15,9 @@
 
 namespace game::floor {
 
-using main::AppData;
-using main::Flag;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
 using namespace progress;
 
 namespace {
@@ -173,7 +173,7 @@ void CheckEvolveGetTicket_2() {
     if (!w.getEvolveTicket_)
         return;
     String text = LT(S(kEvolveTickets));
-    if (!main::MyFormBase::Jp())
+    if (!boot::MyFormBase::Jp())
         text = AppData::ReplaceRate(text, 2);
     Event(text);
     w.getEvolveTicket_ = false;
@@ -216,14 +216,14 @@ void UpdateShutter() {
         app.SetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME, frame - 1);
 }
 
-void OpenInit(main::GameForm& form) {
+void OpenInit(screen::GameForm& form) {
     AppData& app = App();
     WorldState& w = W();
     auto& shop = data::ShopObjects::Get();
     app.SetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0);
-    form.ChangeState(main::GameForm::STATE_MAIN);
-    main::GameForm::ResetInterstAll();
-    main::GameForm::OpenAndSubInterst();
+    form.ChangeState(screen::GameForm::STATE_MAIN);
+    screen::GameForm::ResetInterstAll();
+    screen::GameForm::OpenAndSubInterst();
     for (size_t i = 0; i < w.shelfReserve_.size(); ++i)
         w.shelfReserve_[i] = shop.shelf_[i].amountsOfGoods_;
     SetComeAvailableAmount();
@@ -277,7 +277,7 @@ void CheckEnableReform() {
         return;
     int32_t styles = 0;
     for (int32_t kind : {80, 84, 79, 87, 81, 85, 86, 78})
-        styles += main::CountAvailInterior(kind);
+        styles += state::CountAvailInterior(kind);
     if (styles < 9)
         return;
     Talk(S(kReformTalk), kBuilder);
@@ -298,7 +298,7 @@ bool CheckReformReservedNow() {
 }
 
 void DoEventReflesh() {
-    main::GameForm::ResetInterstAll();
+    screen::GameForm::ResetInterstAll();
 }
 
 }  // namespace game::floor

@@ -19,9 +19,9 @@ namespace {
 
 using core::String;
 using data::Dendou;
-using main::AppData;
-using main::Flag;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
 
 constexpr char16_t kCutOff[] =
     u"はっ…!!<br>私の電子手帳の記録によると…\t前回は殿堂ﾁｬﾚﾝｼﾞ挑戦中にゲームが終了してしまったよう"
@@ -160,13 +160,13 @@ void SetDendouSuspend(bool set) {
     WorldState::Get().SetFlag(Flag::FLAG_DENDOU_SUSPEND, set);
 }
 
-void CheckDendouSuspend(main::GameForm& shop) {
+void CheckDendouSuspend(screen::GameForm& shop) {
     if (!WorldState::Get().GetFlag(Flag::FLAG_DENDOU_SUSPEND))
         return;
     SetDendouSuspend(false);
     // A save that fails is told, not passed over as written.
     try {
-        main::StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"CheckDendouSuspend save"), &e);
         try {
@@ -187,8 +187,8 @@ void DoDendouMedal() {
     if (w.getDendouMedal_ < 1)
         return;
     AppData::GetInstance()->AddMedal(1);
-    data::ShopObjects::Get().effectBurstMedal_.emplace_back(data::Effect::ID_MEDAL, 1, 117, 185,
-                                                            260, false, R(5) - 2);
+    data::ShopObjects::Get().effectBurstMedal_.emplace_back(data::effect::Effect::ID_MEDAL, 1, 117,
+                                                            185, 260, false, R(5) - 2);
     --w.getDendouMedal_;
 }
 

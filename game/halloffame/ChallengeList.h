@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace game::main {
+namespace game::screen {
 class GameForm;
 }
 
@@ -37,7 +37,7 @@ int32_t GetNowAvailDendouAmount();
 void SetDendouSuspend(bool set);
 // A flag left set by a game that ended mid-challenge: cleared, saved and
 // told once on the shop screen. A failed save is told too.
-void CheckDendouSuspend(main::GameForm& shop);
+void CheckDendouSuspend(screen::GameForm& shop);
 // One pending medal paid, with its flying medal.
 void DoDendouMedal();
 

@@ -7,17 +7,17 @@
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace game::halloffame {
 
 namespace {
 
-using data::Material;
-using data::MaterialList;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
+using sweets::Material;
+using sweets::MaterialList;
 
 constexpr int32_t kRing = 162;
 constexpr int32_t kTallAbove = 23;
@@ -135,7 +135,7 @@ void Enter(Used& used, int32_t id) {
 }
 
 void FirstPass(Need need, int32_t& counter, Used& used) {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     int32_t& turn = WorldState::Get().addTurn;
     const bool alwaysDeco = need == Height || need == Gorgeous;
     const int32_t size = MaterialList::Size();
@@ -160,7 +160,7 @@ void FirstPass(Need need, int32_t& counter, Used& used) {
 }
 
 void Fallback(int32_t& counter, Used& used) {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     const int32_t start = R(kRing);
     for (int32_t k = 0; k < kRing && counter > 0; ++k) {
         const int32_t p = (start + k) % kRing;
@@ -177,8 +177,8 @@ void Fallback(int32_t& counter, Used& used) {
 }  // namespace
 
 bool TallPicture(const Material& m) {
-    return data::SweetContext::Game()
-               .Image(data::SpriteSet::Material, Material::GetImgId(m.id_))
+    return data::effect::SweetContext::Game()
+               .Image(data::effect::SpriteSet::Material, Material::GetImgId(m.id_))
                .h > kTallAbove;
 }
 
@@ -195,7 +195,7 @@ void CulcDendouNeedParam(const int32_t* need, int32_t count) {
 
 void CulcDendouNeedParamAll() {
     InitDendouNeedParam();
-    const main::MakingState& s = main::MakingState::Get();
+    const state::MakingState& s = state::MakingState::Get();
     const int32_t judges = s.dendouJudgeMax_;
     if (judges < 1 || judges > 5)
         return;
@@ -207,7 +207,7 @@ void CulcDendouNeedParamAll() {
 }
 
 void SetAllNeedMaterial() {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     Used used;
     for (const auto& m : lists.availDeco_)
         if (m)
@@ -226,7 +226,7 @@ void SetAllNeedMaterial() {
 }
 
 void CheckAvailableDendouSucret(int32_t main, int32_t /*deco_sauce*/) {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     lists.availDeco_.clear();
     lists.availSauce_.clear();
     lists.availMain_.clear();

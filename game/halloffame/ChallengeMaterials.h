@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace game::data {
+namespace game::sweets {
 class Material;
 }
 
@@ -23,6 +23,6 @@ void CulcDendouNeedParam(const int32_t* need, int32_t count);
 void SetAllNeedMaterial();
 
 // Whether a material's picture counts as tall (above 23 pixels).
-bool TallPicture(const data::Material& m);
+bool TallPicture(const sweets::Material& m);
 
 }  // namespace game::halloffame

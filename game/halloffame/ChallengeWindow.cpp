@@ -36,17 +36,17 @@ namespace game::halloffame {
 
 using core::String;
 using data::Dendou;
-using main::AppData;
-using main::Flag;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
-namespace tables = main::tables;
-using namespace manage::parts;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace update = windows::update;
+namespace tables = state::tables;
+using namespace windows::manage::parts;
 
 namespace {
 
@@ -90,7 +90,7 @@ std::vector<Dendou>& List() {
 }
 
 String Lt(const String& s) {
-    return main::MyFormBase::LT(s);
+    return boot::MyFormBase::LT(s);
 }
 
 String Tab() {
@@ -101,7 +101,7 @@ String Number(int64_t v) {
     return String::FromLatin1(std::to_string(v));
 }
 
-main::shared::Core& Core() {
+windows::shared::Core& Core() {
     return SubForm::Shared().core;
 }
 
@@ -163,7 +163,7 @@ void Select(SubForm& w, const Dendou& c) {
         w.Push(SubForm::MakeTalkForm(String(kFirstAdvice)));
     }
     OpenDialog(w,
-               SubForm::MakeDialog(main::MyFormBase::LT(String(kConfirm), int64_t(c.needMakeP_)),
+               SubForm::MakeDialog(boot::MyFormBase::LT(String(kConfirm), int64_t(c.needMakeP_)),
                                    String(kYesNo)),
                DIALOG_CONFIRM);
 }
@@ -229,7 +229,7 @@ int32_t DendouClearPoint(int32_t judges, int32_t diff) {
 }
 
 void ClearAndAddDendouPoint() {
-    const main::MakingState& s = main::MakingState::Get();
+    const state::MakingState& s = state::MakingState::Get();
     AppData::GetInstance()->AddDendouPoint(DendouClearPoint(s.dendouJudgeMax_, s.nowDendouDiff_));
 }
 
@@ -249,7 +249,7 @@ void StartChallenge(SubForm& w) {
     making::SortAvailDish();
     // The real time spent making is not counted against the shop's clock.
     AppData* app = AppData::GetInstance();
-    auto* manager = main::FormManager::GetInstance();
+    auto* manager = boot::FormManager::GetInstance();
     if (app && manager && app->frmMaking_) {
         WorldState::Get().notCountRealTime_ = true;
         manager->ChangeCurrentForm(app->frmMaking_, false);
@@ -267,7 +267,7 @@ void StartChallenge(SubForm& w) {
     SetDendouSuspend(true);
     // The window is gone: a failed save can only be logged here.
     try {
-        main::StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"StartChallenge save"), &e);
     }
@@ -312,7 +312,7 @@ bool UpdateDendou(SubForm& w) {
         Select(w, list[size_t(w.select_)]);
         return true;
     }
-    if (update::Soft(w, main::windows::SOFT_MODORU, 0))
+    if (update::Soft(w, windows::SOFT_MODORU, 0))
         w.Pop();
     return true;
 }
@@ -336,10 +336,10 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
         t.key = key;
         t.restAt = INT64_MIN;
         t.title =
-            main::MyFormBase::LT(String(kTitle), Number(sel + 1) + Tab() + Number(list.size()));
+            boot::MyFormBase::LT(String(kTitle), Number(sel + 1) + Tab() + Number(list.size()));
         t.line1 = special ? Lt(String(kSpecial1)) : c.GetCaption();
         t.line2 = Lt(special ? String(kSpecial2) : String(kInBox));
-        t.cost = main::MyFormBase::LT(String(kCost), int64_t(c.needMakeP_));
+        t.cost = boot::MyFormBase::LT(String(kCost), int64_t(c.needMakeP_));
         t.kind =
             c.id_ >= 1 && c.id_ <= 6
                 ? Lt(String::Static(kKindLines[c.id_].data(), int32_t(kKindLines[c.id_].size())))
@@ -349,21 +349,21 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
     }
     AppData::DrawWindow(p, 220, 180, 10, t.title);
     AppData::DrawBox(p, 18, 78, 220, 199);
-    Sprite(p, COM, 37, 83, SEB_FRAME, 0);
-    Sprite(p, COM, 26, 144, SEB_BOTTOM, 0);
+    Sprite(p, windows::manage::parts::COM, 37, 83, SEB_FRAME, 0);
+    Sprite(p, windows::manage::parts::COM, 26, 144, SEB_BOTTOM, 0);
 
     AppData::DrawNumImage(p, SEB_NUMBER, c.judgeAmount_, 86, 87);
     for (int32_t i = 0; i < c.judgeAmount_; ++i)
-        Sprite(p, COM, 48 + 12 * i, 104, SEB_ICON, 0);
+        Sprite(p, windows::manage::parts::COM, 48 + 12 * i, 104, SEB_ICON, 0);
     AppData::DrawNumImage(p, SEB_NUMBER, c.diff_, 175, 87);
     for (int32_t i = 0; i < c.diff_; ++i)
-        Sprite(p, COM, 132 + 12 * i, 106, SEB_ICON, 1);
+        Sprite(p, windows::manage::parts::COM, 132 + 12 * i, 106, SEB_ICON, 1);
 
-    manage::DrawItemRankGaugeSitazi(g, 96, 128);
+    windows::manage::DrawItemRankGaugeSitazi(g, 96, 128);
     const auto [low, high] = Ranks(c);
     for (int32_t r = low; r <= high; ++r)
-        manage::DrawItemRankGauge(g, 96, 128, r);
-    Sprite(p, COM, 24, 127, SEB_RANK_LABEL, 0);
+        windows::manage::DrawItemRankGauge(g, 96, 128, r);
+    Sprite(p, windows::manage::parts::COM, 24, 127, SEB_RANK_LABEL, 0);
 
     const int32_t flashRed = tables::ColorOfRGB(Alternate(frame, 6, 184, 255), 0, 0);
     MarkedText(p, t.line1, 120, 149, Graphics::ANCHOR_CENTER, special ? flashRed : kBlack);
@@ -379,7 +379,7 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
         } else {
             if (t.restAt != now) {
                 t.restAt = now;
-                t.rest = main::MyFormBase::LT(String(kRest), c.GetRestTime(now));
+                t.rest = boot::MyFormBase::LT(String(kRest), c.GetRestTime(now));
             }
             Text(p, t.rest, 223, 62, Graphics::ANCHOR_RIGHT, kBlack);
         }
@@ -397,16 +397,16 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
     }
     MarkedText(p, t.cost, 120, 203, Graphics::ANCHOR_CENTER, kBlack);
     if (special)
-        Sprite(p, COM, 34, 196, SEB_RARE_STR, 0);
+        Sprite(p, windows::manage::parts::COM, 34, 196, SEB_RARE_STR, 0);
 
     if (AppData::WeeklyBonusNow(AppData::WEEKLY_BONUS_DENDOU)) {
         p->SetColor(Alternate(frame, 14, tables::ColorOfRGB(255, 253, 150),
                               tables::ColorOfRGB(255, 198, 65)));
         p->FillRect(36, 223, 167, 19);
-        main::GameForm::DrawYoubiInfo2(p, 46, 225, AppData::WEEK_SUNDAY);
+        screen::GameForm::DrawYoubiInfo2(p, 46, 225, AppData::WEEK_SUNDAY);
     }
     PageArrows(p, frame, 47);
-    Sprite(p, EFFECT, 15, 59, EFF_USE_WAIT_FRAME, 0);
+    Sprite(p, windows::manage::parts::EFFECT, 15, 59, EFF_USE_WAIT_FRAME, 0);
     AppData::DrawNumImage(p, SEB_MONEY_NUM, c.needMakeP_, 72, 63, Graphics::ANCHOR_CENTER);
     const bool flashing = c.id_ >= 1 && c.id_ <= 6;
     Text(p, t.kind, 120, 183, Graphics::ANCHOR_CENTER, flashing ? flashRed : kBlack);
@@ -415,7 +415,7 @@ void DrawDendouWindow(SubForm& w, Graphics* g) {
 }  // namespace kinds
 
 void RegisterChallengeKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     constexpr int8_t owner = WindowKinds::OWNER_CONTEST;
     r.Setup(owner, &kinds::SetupDendou, {WindowKinds::TYPE_DENDOU});
     r.Update(7, &kinds::UpdateDendou, {WindowKinds::TYPE_DENDOU});

@@ -14,7 +14,7 @@ class Graphics;
 namespace game::data {
 class Dendou;
 }
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
@@ -22,7 +22,7 @@ namespace game::halloffame {
 
 inline constexpr int32_t DIALOG_CONFIRM = 101;
 
-core::Ref<main::SubForm> MakeDendouForm();
+core::Ref<windows::SubForm> MakeDendouForm();
 // The weekly special first, the others in their order.
 void MoveWeeklyFirst();
 
@@ -32,15 +32,15 @@ void ClearAndAddDendouPoint();
 
 // Takes the challenge at the window's select_: the making screen becomes
 // the current form, which finishes the window and the shop screen.
-void StartChallenge(main::SubForm& w);
+void StartChallenge(windows::SubForm& w);
 
 // Kinds 74 and 105 in the window class's registry.
 void RegisterChallengeKinds();
 
 namespace kinds {
-bool SetupDendou(main::SubForm& w);
-bool UpdateDendou(main::SubForm& w);
-void DrawDendouWindow(main::SubForm& w, tovel::vanta::ui::Graphics* g);
+bool SetupDendou(windows::SubForm& w);
+bool UpdateDendou(windows::SubForm& w);
+void DrawDendouWindow(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
 }  // namespace kinds
 
 }  // namespace game::halloffame

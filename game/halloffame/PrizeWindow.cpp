@@ -26,15 +26,15 @@ namespace game::halloffame {
 
 using core::String;
 using data::Dendou;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
+using state::AppData;
+using state::Paint;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
-namespace tables = main::tables;
-using namespace manage::parts;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace update = windows::update;
+namespace tables = state::tables;
+using namespace windows::manage::parts;
 
 namespace {
 
@@ -58,10 +58,10 @@ constexpr int32_t kPerPage = 10;
 // Marks a window whose prizes were granted: it waits under the closing talk.
 constexpr int32_t kGranted = 1;
 
-main::shared::Contest& C() {
+windows::shared::Contest& C() {
     return SubForm::Shared().contest;
 }
-main::shared::Travel& T() {
+windows::shared::Travel& T() {
     return SubForm::Shared().travel;
 }
 
@@ -78,7 +78,7 @@ int32_t UpgradeChance(int32_t boxKind, bool tillGet) {
     }
 }
 
-String ClosingWords(main::MakingState& s) {
+String ClosingWords(state::MakingState& s) {
     if (s.dendouFailedNow_) {
         s.dendouFailedNow_ = false;
         return String(kRescued);
@@ -121,8 +121,8 @@ void Close(SubForm& w) {
     }
     SetDendouSuspend(false);
     w.SaveOrTell();
-    main::WorldState::Get().SetAutoSave();
-    main::MakingState& s = main::MakingState::Get();
+    state::WorldState::Get().SetAutoSave();
+    state::MakingState& s = state::MakingState::Get();
     const String words = ClosingWords(s);
     s.dropOut_ = false;
     w.value1_ = kGranted;
@@ -133,7 +133,7 @@ void Close(SubForm& w) {
 
 core::Ref<SubForm> MakeGetDendouTresureResultForm() {
     auto& c = C();
-    const main::MakingState& s = main::MakingState::Get();
+    const state::MakingState& s = state::MakingState::Get();
     c.nowGetDendouItem.fill(-1);
     c.nowGetDendouBoxKind.fill(-1);
     int32_t n = 0;
@@ -185,7 +185,7 @@ bool UpdateDendouPrizes(SubForm& w) {
         return true;
     w.frame_ = update::Next(w.frame_);
     if (update::Pulse(w, CanvasInput::KEY_SELECT) || T().quickClose_ ||
-        update::Soft(w, main::windows::SOFT_MODORU, 0)) {
+        update::Soft(w, windows::SOFT_MODORU, 0)) {
         Close(w);
         return true;
     }
@@ -205,22 +205,22 @@ void DrawGetDendouTresureResult(SubForm& w, Graphics* g) {
     if (last > 0) {
         if (w.drawTitlePage_ != page) {
             w.drawTitlePage_ = page;
-            w.drawTitle_ = main::MyFormBase::LT(
+            w.drawTitle_ = boot::MyFormBase::LT(
                 String(kTitlePaged),
                 String::FromLatin1(std::to_string(page + 1) + "\t" + std::to_string(last + 1)));
         }
     } else if (w.drawTitlePage_ != -2) {
         w.drawTitlePage_ = -2;
-        w.drawTitle_ = main::MyFormBase::LT(String(kTitle));
+        w.drawTitle_ = boot::MyFormBase::LT(String(kTitle));
     }
     AppData::DrawWindow(p, 232, 220, 10, w.drawTitle_);
     AppData::DrawBox(p, 8, 59, 230, 217);
     const int32_t font = p->FontSize();
     p->SetFontSize(tovel::vanta::util::Language::Japanese() ? 10 : 8);
-    Sprite(p, EFFECT, 49, 41, EFF_RIBBON, 0);
-    Sprite(p, EFFECT, 49, 41, EFF_REWARD_ICON, 0);
-    Sprite(p, EFFECT, 98, 41, EFF_REWARD_ICON, 1);
-    Sprite(p, EFFECT, 148, 41, EFF_REWARD_ICON, 2);
+    Sprite(p, windows::manage::parts::EFFECT, 49, 41, EFF_RIBBON, 0);
+    Sprite(p, windows::manage::parts::EFFECT, 49, 41, EFF_REWARD_ICON, 0);
+    Sprite(p, windows::manage::parts::EFFECT, 98, 41, EFF_REWARD_ICON, 1);
+    Sprite(p, windows::manage::parts::EFFECT, 148, 41, EFF_REWARD_ICON, 2);
     const int32_t flash = (w.frame_ / 10) % 2 == 0 ? tables::ColorOfRGB(227, 146, 0)
                                                    : tables::ColorOfRGB(219, 105, 0);
     int32_t shown = 0;
@@ -230,11 +230,11 @@ void DrawGetDendouTresureResult(SubForm& w, Graphics* g) {
             continue;
         const int32_t dx = 109 * (shown % 2), dy = 30 * (shown / 2);
         ++shown;
-        Sprite(p, COM, 39 + dx, 65 + dy, SEB_SLOT, 0);
-        Sprite(p, EFFECT, 41 + dx, 71 + dy, EFF_REWARD_ICON, 0);
+        Sprite(p, windows::manage::parts::COM, 39 + dx, 65 + dy, SEB_SLOT, 0);
+        Sprite(p, windows::manage::parts::EFFECT, 41 + dx, 71 + dy, EFF_REWARD_ICON, 0);
         static constexpr std::array<int32_t, 4> kBoxFrame{8, 10, 11, 2};
         const int32_t kind = c.nowGetDendouBoxKind[size_t(k)];
-        Sprite(p, EFFECT, 12 + dx, 65 + dy, EFF_BOX,
+        Sprite(p, windows::manage::parts::EFFECT, 12 + dx, 65 + dy, EFF_BOX,
                kind >= 0 && kind <= 3 ? kBoxFrame[size_t(kind)] : 18);
         const bool feature = id >= Dendou::ITEM_FEATURE_1;
         const String name = feature ? Dendou::GetFeatureName(id) : travel::MoveItem::GetName(id);
@@ -248,8 +248,8 @@ void DrawGetDendouTresureResult(SubForm& w, Graphics* g) {
     }
     p->SetColor(tables::COLOR_SELECT_FILL);
     p->FillRect(100, 221, 40, 15);
-    Sprite(p, COM, 146, 229, SEB_FINGER, 0);
-    Text(p, main::MyFormBase::LT(String(kOk)), 120, 223, Graphics::ANCHOR_CENTER,
+    Sprite(p, windows::manage::parts::COM, 146, 229, SEB_FINGER, 0);
+    Text(p, boot::MyFormBase::LT(String(kOk)), 120, 223, Graphics::ANCHOR_CENTER,
          tables::COLOR_TEXT_BLACK);
     CommandArea(p, 90, 216, 60, 25);
     if (last > 0)

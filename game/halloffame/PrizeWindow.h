@@ -11,7 +11,7 @@
 namespace tovel::vanta::ui {
 class Graphics;
 }
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
@@ -19,11 +19,11 @@ namespace game::halloffame {
 
 // Gathers the boxes of the challenge just played (MakingState dendouBox*)
 // into the window class's shared prize lists, with their draws.
-core::Ref<main::SubForm> MakeGetDendouTresureResultForm();
+core::Ref<windows::SubForm> MakeGetDendouTresureResultForm();
 
 namespace kinds {
-bool UpdateDendouPrizes(main::SubForm& w);
-void DrawGetDendouTresureResult(main::SubForm& w, tovel::vanta::ui::Graphics* g);
+bool UpdateDendouPrizes(windows::SubForm& w);
+void DrawGetDendouTresureResult(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
 }  // namespace kinds
 
 }  // namespace game::halloffame

@@ -27,7 +27,7 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
-#include "game/boot/MainPanel.h"
+#include "game/boot/GameMainPanel.h"
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "host/api/Host.h"
@@ -62,7 +62,7 @@ BootLinks Defaults() {
     l.httpErrorText = [] { return String(u""); };
     l.installEntry = [](const JArray<String>&) { return Ref<core::Object>(); };
     l.classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
-        objects.push_back(std::make_shared<Ref<panel::MainPanel>>(core::New<panel::MainPanel>()));
+        objects.push_back(std::make_shared<Ref<boot::MainPanel>>(core::New<boot::MainPanel>()));
         objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     };
     return l;
@@ -75,8 +75,8 @@ BootLinks& Installed() {
 
 constexpr int32_t HTTP_NOMYMENU = -1;
 
-GameContext::ResourceSet* SetOf(int32_t rsId) {
-    GameContext& c = AppData::Context();
+state::GameContext::ResourceSet* SetOf(int32_t rsId) {
+    state::GameContext& c = state::AppData::Context();
     switch (rsId) {
         case 1:
             return &c.resCom_;
@@ -136,26 +136,26 @@ void BootLinks::Reset() {
     Installed() = Defaults();
 }
 
-BootForm::BootForm() : MyFormBase(AppData::FORMID_BOOT) {}
+BootForm::BootForm() : boot::MyFormBase(state::AppData::FORMID_BOOT) {}
 
 // The loader holds the form while it runs, so the form outlives its body.
 BootForm::~BootForm() = default;
 
 Ref<ResourceManager> BootForm::GetResource(int32_t rsId) {
     if (rsId == RSID_SOUND) {
-        AppData* app = AppData::GetInstance();
+        state::AppData* app = state::AppData::GetInstance();
         return app ? app->resSound_ : Ref<ResourceManager>();
     }
-    GameContext::ResourceSet* set = SetOf(rsId);
+    state::GameContext::ResourceSet* set = SetOf(rsId);
     return set ? *set : Ref<ResourceManager>();
 }
 
 void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
     if (rsId == RSID_SOUND) {
-        AppData::GetInstance()->resSound_ = res;
+        state::AppData::GetInstance()->resSound_ = res;
         return;
     }
-    GameContext::ResourceSet* set = SetOf(rsId);
+    state::GameContext::ResourceSet* set = SetOf(rsId);
     if (!set)
         throw core::Exception(String(u"未対応のリソースID : ") +
                               java::lang::JString::ValueOf(rsId));
@@ -163,8 +163,8 @@ void BootForm::SetResource(int32_t rsId, const Ref<ResourceManager>& res) {
 }
 
 bool BootForm::Init() {
-    MyFormBase::Init();
-    AppData* app = AppData::GetInstance();
+    boot::MyFormBase::Init();
+    state::AppData* app = state::AppData::GetInstance();
     const bool first = OpenSystemRecord(*app, [this] { return AskResetDamagedSystem(); });
     // The system record changes many times on the way to the title; it is
     // written once, when the loader is through (Run). A first run's record
@@ -179,13 +179,14 @@ bool BootForm::Init() {
     } unhold{this};
     if (first && Config::DEBUG)
         ImportDeveloperSave(*app);
-    app->SetSysInt(AppData::SYSSAVEI_PADMODE, 1);
+    app->SetSysInt(state::AppData::SYSSAVEI_PADMODE, 1);
     Graphics::SetOutlineWidth(0.5f);
-    BootLinks::Get().serviceInit(AppData::APPLI_VERSION,
-                                 app->GetSysBlob(AppData::SYSSAVEB_TOVEL_SERVICE), Jp() ? 2 : 0);
+    BootLinks::Get().serviceInit(state::AppData::APPLI_VERSION,
+                                 app->GetSysBlob(state::AppData::SYSSAVEB_TOVEL_SERVICE),
+                                 Jp() ? 2 : 0);
     apdat_ = app;
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
-    formMan_ = FormManager::GetInstance();
+    formMan_ = boot::FormManager::GetInstance();
     canvas_->DecideKeyState();
     canvas_->SetKeyRepeatInterval(10);
     canvas_->SetKeyDoubleInterval(4);
@@ -196,7 +197,7 @@ bool BootForm::Init() {
     bowWait_ = 0;
     ChangeState(STATE_BOOT);
     auto& hooks = tovel::vanta::form::FormHooks::Get();
-    SetLinearFilter(hooks.GetGameWidth() <= 480 || hooks.GetGameHeight() <= 480);
+    boot::SetLinearFilter(hooks.GetGameWidth() <= 480 || hooks.GetGameHeight() <= 480);
     error_ = String();
     regist_ = ByteArray();
     gotoTitle_ = false;
@@ -207,12 +208,12 @@ bool BootForm::Init() {
     return true;
 }
 
-bool BootForm::OpenSystemRecord(AppData& app, const std::function<bool()>& askRecover) {
+bool BootForm::OpenSystemRecord(state::AppData& app, const std::function<bool()>& askRecover) {
     switch (app.LoadSystem()) {
-        case AppData::SystemLoad::Empty:
+        case state::AppData::SystemLoad::Empty:
             MakeFirstRecords(app);
             return true;
-        case AppData::SystemLoad::PreviousOffered:
+        case state::AppData::SystemLoad::PreviousOffered:
             // The previous generation is whole: on yes it is the record again
             // (the damaged file kept aside). Nothing is written before the
             // answer.
@@ -221,7 +222,7 @@ bool BootForm::OpenSystemRecord(AppData& app, const std::function<bool()>& askRe
             if (!askRecover() || !app.AcceptPreviousSystem())
                 throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
             return false;
-        case AppData::SystemLoad::Damaged:
+        case state::AppData::SystemLoad::Damaged:
             // Every start would end the same way: the player may reset the
             // settings (the damaged file kept aside, the game record kept and
             // still offered by the title).
@@ -229,7 +230,7 @@ bool BootForm::OpenSystemRecord(AppData& app, const std::function<bool()>& askRe
                 throw tovel::vanta::util::IllegalFileException(app.GetSystemLoadError());
             app.ResetSystemSaveData();
             return false;
-        case AppData::SystemLoad::Loaded:
+        case state::AppData::SystemLoad::Loaded:
             break;
     }
     return false;
@@ -241,9 +242,9 @@ bool BootForm::AskResetDamagedSystem() {
     return dialog->Show() == Dialog::BUTTON_YES;
 }
 
-void BootForm::MakeFirstRecords(AppData& app) {
+void BootForm::MakeFirstRecords(state::AppData& app) {
     RecordStore::CreateRecordStore();
-    Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    Ref<RecordStore> store = RecordStore::OpenRecordStore(state::RS_SYSTEM);
     app.InitSystemSaveData();
     app.MarkExistingGame();
     // The system record is written before the empty records are made: as
@@ -257,29 +258,29 @@ void BootForm::MakeFirstRecords(AppData& app) {
     store->CloseRecordStore();
 }
 
-void BootForm::ImportDeveloperSave(AppData& app) {
+void BootForm::ImportDeveloperSave(state::AppData& app) {
     // Never over a game the player has.
-    if (app.Store().HasContent(RS_SYSTEM, RSSYS_SAVE1))
+    if (app.Store().HasContent(state::RS_SYSTEM, state::RSSYS_SAVE1))
         return;
     try {
         const ByteArray data = tovel::vanta::util::Storage::Read(3, false, String(u"save.bin"));
         if (data.IsNull() || data.Length() == 0)
             return;
         // Read before it is stored: a file that does not load replaces nothing.
-        Ref<AppData::Property> save = AppData::NewSaveData();
+        Ref<state::AppData::Property> save = state::AppData::NewSaveData();
         save->Load(data);
         if (save->ints.IsNull() || save->strs.IsNull())
             return;
-        const int32_t date =
-            save->ints[SAVEI_YEAR] * 10000 + save->ints[SAVEI_MONTH] * 100 + save->ints[SAVEI_WEEK];
-        const String name = save->strs[SAVES_NAME];
-        app.Store().WriteRecord(RS_SYSTEM, RSSYS_SAVE1, data);
-        app.SetSysInt(SYSSAVEI_SAVE1_DATE, date);
-        app.SetSysString(SYSSAVES_SAVE1_MONEY,
+        const int32_t date = save->ints[state::SAVEI_YEAR] * 10000 +
+                             save->ints[state::SAVEI_MONTH] * 100 + save->ints[state::SAVEI_WEEK];
+        const String name = save->strs[state::SAVES_NAME];
+        app.Store().WriteRecord(state::RS_SYSTEM, state::RSSYS_SAVE1, data);
+        app.SetSysInt(state::SYSSAVEI_SAVE1_DATE, date);
+        app.SetSysString(state::SYSSAVES_SAVE1_MONEY,
                          core::StringBuilder().Append(app.GetNowMoney()).ToString());
-        app.SetSysString(SYSSAVES_SAVE1_NAME, name);
+        app.SetSysString(state::SYSSAVES_SAVE1_NAME, name);
         // The title offers to continue only a slot the record says is there.
-        app.SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
+        app.SetSysInt(state::SYSSAVEI_SAVE_EXIST, 1);
         app.SaveSystem();
     } catch (const std::exception&) {
         // The first run goes on without the test save.
@@ -287,7 +288,7 @@ void BootForm::ImportDeveloperSave(AppData& app) {
 }
 
 bool BootForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     if (resLoad_ && resLoad_->seb.size() > RESLOAD_SEB_LOAD && resLoad_->seb[RESLOAD_SEB_LOAD])
         resLoad_->seb[RESLOAD_SEB_LOAD]->Frame();
     frame_ = (frame_.load() + 1) % 16;
@@ -326,7 +327,7 @@ bool BootForm::Update() {
 }
 
 void BootForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     auto& hooks = tovel::vanta::form::FormHooks::Get();
     const int32_t width = hooks.GetGameWidth(), height = hooks.GetGameHeight();
     g->FillRect(0, 0, float(width), float(height), Graphics::GetColorOfRGB(186, 52, 38));
@@ -366,8 +367,8 @@ void BootForm::LoadBox(Graphics* g, const String& text, int32_t count, int32_t t
         resLoad_->DrawSeb(*g, 0, 0, RESLOAD_SEB_BG, 1);
     if (total > 0 && seb(RESLOAD_SEB_GAUGE)) {
         resLoad_->DrawSeb(*g, 82, 117, RESLOAD_SEB_GAUGE, 0);
-        AppData::DrawSeb(g, 82, 119, *seb(RESLOAD_SEB_GAUGE), resLoad_->img, 1,
-                         int32_t(int64_t(count) * 1000 / total), 1000);
+        state::AppData::DrawSeb(g, 82, 119, *seb(RESLOAD_SEB_GAUGE), resLoad_->img, 1,
+                                int32_t(int64_t(count) * 1000 / total), 1000);
     }
     g->DrawString(text, 80, 104, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP,
                   Graphics::GetColorOfRGB(212, 164, 155));
@@ -380,12 +381,12 @@ void BootForm::LoadBox(Graphics* g, const String& text, int32_t count, int32_t t
 }
 
 bool BootForm::Resume() {
-    MyFormBase::Resume();
+    boot::MyFormBase::Resume();
     return true;
 }
 
 bool BootForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     if (resLoad_) {
         resLoad_->Dispose();
         resLoad_ = nullptr;
@@ -436,7 +437,7 @@ void BootForm::Run() {
             self->running_.store(false, std::memory_order_release);
         }
     } done{this};
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     auto log = [](const std::exception& e) {
         if (Config::PRINT)
             Log::Info(&e);
@@ -445,12 +446,12 @@ void BootForm::Run() {
         ClassLoad();
         loadMax_ = 0;
         loadCnt_ = 0;
-        if (app->GetSysInt(AppData::SYSSAVEI_VER) < AppData::APPLI_VERSION) {
-            app->SetSysInt(AppData::SYSSAVEI_VER, AppData::APPLI_VERSION);
+        if (app->GetSysInt(state::AppData::SYSSAVEI_VER) < state::AppData::APPLI_VERSION) {
+            app->SetSysInt(state::AppData::SYSSAVEI_VER, state::AppData::APPLI_VERSION);
             app->SaveSystem();
         }
-        app->SetSysInt(AppData::SYSSAVEI_REGIST_WAIT,
-                       app->GetSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 1);
+        app->SetSysInt(state::AppData::SYSSAVEI_REGIST_WAIT,
+                       app->GetSysInt(state::AppData::SYSSAVEI_REGIST_WAIT) - 1);
         app->SaveSystem();
         ChangeState(STATE_LOAD);
     } catch (const std::exception& e) {
@@ -460,8 +461,8 @@ void BootForm::Run() {
     }
     try {
         Load();
-        app->SetSysInt(AppData::SYSSAVEI_REGIST_WAIT,
-                       app->GetSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 1);
+        app->SetSysInt(state::AppData::SYSSAVEI_REGIST_WAIT,
+                       app->GetSysInt(state::AppData::SYSSAVEI_REGIST_WAIT) - 1);
         app->SaveSystem();
         BootLinks::Get().fetchNews();
     } catch (const std::exception& e) {
@@ -471,8 +472,8 @@ void BootForm::Run() {
     }
     // The draw stays although the advertisement fails at once: the service
     // start reads the flag.
-    GameContext& context = AppData::Context();
-    if (AppData::Random(100) <= 65)
+    state::GameContext& context = state::AppData::Context();
+    if (state::AppData::Random(100) <= 65)
         context.InterstitialVisible = true;
     try {
         BootLinks::Get().serviceStart();
@@ -522,7 +523,7 @@ void BootForm::Run() {
 void BootForm::Load() {
     loadMax_ = LOAD_MAX;
     loadCnt_ = 0;
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     {
         auto jar = core::New<JarInflater>(RecordStore::ReadRecord(1, 0));
         struct Close {
@@ -562,18 +563,18 @@ void BootForm::Load() {
     ThreadLoadResource::Init(list, &GetResource, &SetResource);
     ThreadLoadResource::RegistLoadSound(RSID_SOUND, [](const Ref<ResourceManager>& res) {
         res->Load(String(u"sound"), 3);
-        for (int32_t i : tables::kBgm)
+        for (int32_t i : state::tables::kBgm)
             if (i < res->sound.Length() && res->sound[i]) {
                 res->sound[i]->SetLoop(-1);
                 res->sound[i]->SetSoundType(tovel::vanta::util::SoundPlayer::TYPE_BGM);
             }
-        for (int32_t i : tables::kSe)
+        for (int32_t i : state::tables::kSe)
             if (i < res->sound.Length() && res->sound[i])
                 res->sound[i]->SetSoundType(tovel::vanta::util::SoundPlayer::TYPE_SE);
     });
-    const ByteArray hints =
-        ThreadLoadResource::Load(app->GetSysBlob(AppData::SYSSAVEB_IMG_ATLAS), loadCnt_, loadMax_);
-    app->SetSysBlob(AppData::SYSSAVEB_IMG_ATLAS, hints);
+    const ByteArray hints = ThreadLoadResource::Load(
+        app->GetSysBlob(state::AppData::SYSSAVEB_IMG_ATLAS), loadCnt_, loadMax_);
+    app->SetSysBlob(state::AppData::SYSSAVEB_IMG_ATLAS, hints);
     app->SaveSystem();
 }
 

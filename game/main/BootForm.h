@@ -56,7 +56,7 @@ struct BootLinks {
     static void Reset();
 };
 
-class BootForm : public MyFormBase, public java::lang::JRunnable {
+class BootForm : public boot::MyFormBase, public java::lang::JRunnable {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"BootForm");
@@ -121,15 +121,15 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
     // when askRecover says yes, else IllegalFileException with nothing
     // written; made with the first start's records when there is none. True
     // for a first start.
-    static bool OpenSystemRecord(AppData& app, const std::function<bool()>& askRecover);
+    static bool OpenSystemRecord(state::AppData& app, const std::function<bool()>& askRecover);
 
   private:
     // First run: three empty records in store 0, the default system record
     // saved (still saying so when a game record exists).
-    static void MakeFirstRecords(AppData& app);
+    static void MakeFirstRecords(state::AppData& app);
     // A developer build's first run takes the packaged "save.bin" as its
     // game, unless a game record exists.
-    void ImportDeveloperSave(AppData& app);
+    void ImportDeveloperSave(state::AppData& app);
     // A system record the store cannot read: reset it to its defaults?
     bool AskResetDamagedSystem();
     void ClassLoad();

@@ -2,11 +2,11 @@
 
 #include "game/boot/FormLinks.h"
 #include "game/boot/GamePad.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/HttpForm.h"
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/data/GatyaItem.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
@@ -37,42 +37,42 @@ namespace game::main {
 void GameSession::End() {
     // The game's own state.
     // First: its reset asks for the game context, which goes after it.
-    SubFormShared::ResetToDefaults();
+    windows::SubFormShared::ResetToDefaults();
     // Let go rather than remade: the next use makes the world.
-    WorldState::Swap(nullptr);
-    GameContext::Drop();
+    state::WorldState::Swap(nullptr);
+    state::GameContext::Drop();
     util::BasicLib<false>::ResetForTest();
     util::BasicLib<true>::ResetForTest();
     promotion::GameBanner::ResetForTest();
     promotion::MyInstall::ResetForTest();
-    AppData::DefaultSetup() = {};
+    state::AppData::DefaultSetup() = {};
     data::GatyaItem::ResetCampaign();
     // The services' and the online forms' own.
     online::TovelService::ResetForTest();
     online::NewsForm::ResetForTest();
     online::MyFriend::ResetForTest();
-    system::migration::ui::Migration::ResetForTest();
-    system::form::LoginForm::ResetForTest();
-    system::form::RankingForm::ResetForTest();
-    system::form::LanguageForm::ResetForTest();
-    ConnectForm::ResetForTest();
+    online::ui::Migration::ResetForTest();
+    online::LoginForm::ResetForTest();
+    online::RankingForm::ResetForTest();
+    boot::LanguageForm::ResetForTest();
+    boot::ConnectForm::ResetForTest();
     // The surfaces and the view are set up once per start-up.
-    SurfaceManager::ResetForTest();
-    GameView::ResetForTest();
-    GamePad::ResetForTest();
+    boot::SurfaceManager::ResetForTest();
+    boot::GameView::ResetForTest();
+    boot::GamePad::ResetForTest();
     // The wiring, which the start-up installs.
-    StateLinks::Reset();
-    FormLinks::Reset();
-    MainLinks::Reset();
-    Main::ResetJingle();
-    WindowLinks::Reset();
+    state::StateLinks::Reset();
+    boot::FormLinks::Reset();
+    boot::MainLinks::Reset();
+    boot::Main::ResetJingle();
+    windows::WindowLinks::Reset();
     util::LibLinks::Reset();
     BootLinks::Reset();
     TitleLinks::Reset();
-    GameStartLinks::Reset();
-    UpdateLinks::Reset();
-    WindowDrawLinks::Reset();
-    manage::ShopWindowLinks::Reset();
+    state::GameStartLinks::Reset();
+    windows::UpdateLinks::Reset();
+    windows::WindowDrawLinks::Reset();
+    windows::manage::ShopWindowLinks::Reset();
     save::SaveLinks::Reset();
     making::ProductionWindows::Reset();
 }

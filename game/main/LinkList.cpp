@@ -20,10 +20,10 @@
 #include "framework/text/TextLayout.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/GamePad.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
 #include "game/floor/Roster.h"
@@ -275,14 +275,14 @@ void AddFramework(core::LinkList& list) {
 
 void AddGame(core::LinkList& list) {
     {
-        auto& t = list.AddResettable<game::main::FormLinks>("FormLinks");
+        auto& t = list.AddResettable<game::boot::FormLinks>("FormLinks");
         LINK(makeWindow);
         LINK(makeDialog);
         LINK(removeTapEffects);
         LINK(updateFriendPlayTime);
     }
     {
-        auto& t = list.AddResettable<game::system::form::LanguageLinks>("LanguageLinks");
+        auto& t = list.AddResettable<game::boot::LanguageLinks>("LanguageLinks");
         LINK(pushHttpForm);
         LINK(httpConnect);
         LINK(langPackCheck);
@@ -292,7 +292,7 @@ void AddGame(core::LinkList& list) {
         LINK(buttonPressed);
     }
     {
-        auto& t = list.AddResettable<game::main::MainLinks>("MainLinks");
+        auto& t = list.AddResettable<game::boot::MainLinks>("MainLinks");
         LINK(sound);
         LINK(showSupport);
         LINK(newSupportForm);
@@ -342,7 +342,7 @@ void AddGame(core::LinkList& list) {
         LINK(install);
     }
     {
-        auto& t = list.AddResettable<game::main::GameStartLinks>("GameStartLinks");
+        auto& t = list.AddResettable<game::state::GameStartLinks>("GameStartLinks");
         LINK(serviceNewGame);
         LINK(person);
         LINK(chara);
@@ -354,7 +354,7 @@ void AddGame(core::LinkList& list) {
         LINK(friendServiceReset);
     }
     {
-        auto& t = list.AddResettable<game::main::StateLinks>("StateLinks");
+        auto& t = list.AddResettable<game::state::StateLinks>("StateLinks");
         LINK(soundIsPlaying);
         LINK(soundPlay);
         LINK(soundStop);
@@ -389,7 +389,7 @@ void AddGame(core::LinkList& list) {
         LINK(commonSprites);
     }
     {
-        auto& t = list.AddResettable<game::main::UpdateLinks>("UpdateLinks");
+        auto& t = list.AddResettable<game::windows::UpdateLinks>("UpdateLinks");
         LINK(rankForm);
         LINK(friendsForm);
         LINK(matchForm);
@@ -415,49 +415,49 @@ void AddGame(core::LinkList& list) {
         LINK(friendMax);
     }
     {
-        auto& t = list.AddResettable<game::main::WindowDrawLinks>("WindowDrawLinks");
+        auto& t = list.AddResettable<game::windows::WindowDrawLinks>("WindowDrawLinks");
         LINK(drawConnect);
         LINK(drawNewsBanner);
         LINK(shareScreenshot);
         LINK(friendId);
     }
     {
-        auto& t = list.AddResettable<game::main::WindowLinks>("WindowLinks");
+        auto& t = list.AddResettable<game::windows::WindowLinks>("WindowLinks");
         LINK(onTouchScreenShot);
         LINK(initGetServerTime);
         LINK(newNewsBanner);
         LINK(manualTexts);
     }
     {
-        auto& t = list.AddResettable<game::manage::ShopWindowLinks>("ShopWindowLinks");
+        auto& t = list.AddResettable<game::windows::manage::ShopWindowLinks>("ShopWindowLinks");
         LINK(drawPerson);
     }
     {
-        auto& t = list.AddTable<game::main::GameView::MakingCalls>(
-            "GameView::MakingCalls", [] { return game::main::GameView::Making(); },
-            [] { return game::main::GameView::MakingCalls{}; });
+        auto& t = list.AddTable<game::boot::GameView::MakingCalls>(
+            "GameView::MakingCalls", [] { return game::boot::GameView::Making(); },
+            [] { return game::boot::GameView::MakingCalls{}; });
         LINK(setHasuuFlat);
         LINK(setAdjustLogCameraY);
         LINK(setDontShowTiyokoMessage);
     }
     {
-        auto& t = list.AddTable<game::main::GamePad::Links>(
-            "GamePad::Links", [] { return game::main::GamePad::GetLinks(); },
-            [] { return game::main::GamePad::Links{}; });
+        auto& t = list.AddTable<game::boot::GamePad::Links>(
+            "GamePad::Links", [] { return game::boot::GamePad::GetLinks(); },
+            [] { return game::boot::GamePad::Links{}; });
         LINK(pushSupportForm);
     }
     {
-        auto& t = list.AddTable<game::main::SurfaceManager::Links>(
-            "SurfaceManager::Links", [] { return game::main::SurfaceManager::GetLinks(); },
-            [] { return game::main::SurfaceManager::Links{}; });
+        auto& t = list.AddTable<game::boot::SurfaceManager::Links>(
+            "SurfaceManager::Links", [] { return game::boot::SurfaceManager::GetLinks(); },
+            [] { return game::boot::SurfaceManager::Links{}; });
         LINK(bannerHeight);
         LINK(serviceIsInit);
     }
-    list.AddObject<game::main::ShopCalls>("ShopCalls.object");
-    list.AddObject<game::main::FloorCalls>("FloorCalls.object");
-    list.AddObject<game::main::ShopDrawCalls>("ShopDrawCalls.object");
-    list.AddObject<game::main::ShopTouchCalls>("ShopTouchCalls.object");
-    list.AddObject<game::main::SceneLinks>("SceneLinks.object");
+    list.AddObject<game::screen::ShopCalls>("ShopCalls.object");
+    list.AddObject<game::screen::FloorCalls>("FloorCalls.object");
+    list.AddObject<game::screen::ShopDrawCalls>("ShopDrawCalls.object");
+    list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
+    list.AddObject<game::state::SceneLinks>("SceneLinks.object");
 }
 
 #undef GROUP_LINK

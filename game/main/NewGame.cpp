@@ -11,7 +11,7 @@
 #include "framework/render/Canvas.h"
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
-#include "game/boot/MainPanel.h"
+#include "game/boot/GameMainPanel.h"
 #include "game/boot/SubFormBase.h"
 #include "game/data/Character.h"
 #include "game/data/ShopObjects.h"
@@ -26,7 +26,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
@@ -58,8 +58,8 @@ void SetRegular(int32_t index, int32_t limit, int32_t count) {
 
 // Trip sweet 1..3 set to a recipe.
 void SetMoveSalesSucret(int32_t slot, int32_t recipe) {
-    WorldState& w = WorldState::Get();
-    auto& sweets = data::WorldSweets::Get();
+    state::WorldState& w = state::WorldState::Get();
+    auto& sweets = sweets::WorldSweets::Get();
     int32_t& id = slot == 1   ? w.moveSucret1_recipeId
                   : slot == 2 ? w.moveSucret2_recipeId
                               : w.moveSucret3_recipeId;
@@ -87,7 +87,7 @@ constexpr std::array<ShelfStart, 7> kShelves{{
     {{3, 1, 0, 0}, 2, 20, 20, 10, 400, 3, 4},
 }};
 
-void SetAppeal(data::Sweets& s, std::array<int32_t, 6> a) {
+void SetAppeal(sweets::Sweets& s, std::array<int32_t, 6> a) {
     s.popChild_man_ = a[0];
     s.popChild_woman_ = a[1];
     s.popYoung_man_ = a[2];
@@ -101,8 +101,8 @@ void SetAppeal(data::Sweets& s, std::array<int32_t, 6> a) {
 // ---- the title's new game
 
 void TitleForm::NewGame() {
-    auto panel = core::New<game::panel::MainPanel>(String(u"名前"), LT(newGameName_),
-                                                   game::panel::MainPanel::DEFAULT_MAX_LENGTH);
+    auto panel = core::New<game::boot::MainPanel>(String(u"名前"), LT(newGameName_),
+                                                  game::boot::MainPanel::DEFAULT_MAX_LENGTH);
     core::Ref<TitleForm> self(this);
     panel->Show(canvas_, [self](const String& name) { self->OnNewGameName(name); });
 }
@@ -117,14 +117,14 @@ void TitleForm::BuildNewWorld() {
     // A game played before in this process (or a try that failed) leaves
     // timers, counters, table holders and the street behind in fields the
     // steps below never touch: the new game starts from a fresh world.
-    WorldState::Reset();
+    state::WorldState::Reset();
     // So do the windows' shared fields: an event window the last game closed
     // unread would hand its money and tickets to this one, outside its books.
-    SubFormShared::ResetToDefaults();
-    WorldState& w = WorldState::Get();
+    windows::SubFormShared::ResetToDefaults();
+    state::WorldState& w = state::WorldState::Get();
     save::HeldWorld& held = save::HeldWorld::Get();
     data::ShopObjects& shop = data::ShopObjects::Get();
-    data::WorldSweets& sweets = data::WorldSweets::Get();
+    sweets::WorldSweets& sweets = sweets::WorldSweets::Get();
 
     // A try that failed may have stocked the shelves: they start as the
     // title set them up, so a retry builds the same world.
@@ -140,13 +140,13 @@ void TitleForm::BuildNewWorld() {
 
     // 2. Master lists, from empty ones, and none of the owned items a try
     // before may have added: a retry builds the same world.
-    data::MaterialList::Create();
+    sweets::MaterialList::Create();
     held.haveItem_.clear();
     held.ItemsChanged();
     w.shop_item_stock.fill(0);
     sweets.allRecipe_.clear();
-    for (int32_t i = 0; i < WorldState::RECIPE_ALL; ++i)
-        sweets.allRecipe_.push_back(core::New<data::Sweets>());
+    for (int32_t i = 0; i < state::WorldState::RECIPE_ALL; ++i)
+        sweets.allRecipe_.push_back(core::New<sweets::Sweets>());
 
     // 3. Production.
     making::SetProductionAvail(0);
@@ -161,7 +161,7 @@ void TitleForm::BuildNewWorld() {
     // 5. Every shelf emptied.
     for (data::Shelf& shelf : shop.shelf_) {
         shelf.available_ = false;
-        data::Sweets& goods = shelf.goods_;
+        sweets::Sweets& goods = shelf.goods_;
         goods.ResetSweets();
         goods.sellPrice_ = 0;
         goods.InitBonusPoint();
@@ -174,7 +174,7 @@ void TitleForm::BuildNewWorld() {
     for (size_t i = 0; i < kShelves.size(); ++i) {
         const ShelfStart& start = kShelves[i];
         data::Shelf& shelf = shop.shelf_[i];
-        data::Sweets& goods = shelf.goods_;
+        sweets::Sweets& goods = shelf.goods_;
         for (int32_t k = 0; k < start.count; ++k)
             goods.AddMaterial(start.pieces[size_t(k)]);
         goods.SetName(false);
@@ -205,8 +205,8 @@ void TitleForm::BuildNewWorld() {
     making::AddNewRecipe(shop.shelf_[1].goods_, true);
     making::AddNewRecipe(shop.shelf_[2].goods_, true);
     shop.shelf_[1].goods_.recipeId_ = 1;
-    data::Sweets& recipe0 = *sweets.allRecipe_.at(0);
-    data::Sweets& recipe1 = *sweets.allRecipe_.at(1);
+    sweets::Sweets& recipe0 = *sweets.allRecipe_.at(0);
+    sweets::Sweets& recipe1 = *sweets.allRecipe_.at(1);
     recipe0.sellingNow_ = false;
     recipe0.recipeId_ = 0;
     recipe0.trendBoostMonth_[3] = 5;
@@ -229,8 +229,8 @@ void TitleForm::BuildNewWorld() {
     // 11 to 19.
     w.flag_list.fill(false);
     w.salesAll2_.fill(2147483647);
-    GameForm::AddAvailShelfKind(2);
-    GameForm::AddAvailShelfKind(1);
+    screen::GameForm::AddAvailShelfKind(2);
+    screen::GameForm::AddAvailShelfKind(1);
     for (size_t id : {21, 22, 23, 44, 45, 46})
         w.checkFirstComeInCustomer_[id] = 2;
     shop.doughStock_.clear();
@@ -240,18 +240,18 @@ void TitleForm::BuildNewWorld() {
     for (int32_t index : {21, 22, 23, 44, 45, 46})
         SetRegular(index, 3, 3);
     w.showMailOrderResult_ = true;
-    w.investAvailable_.fill(world::Management::INVEST_ANAVAILABLE);
-    w.investAvailable_[6] = world::Management::INVEST_AVAILABLE;
-    w.investAvailable_[29] = world::Management::INVEST_AVAILABLE;
+    w.investAvailable_.fill(state::world::Management::INVEST_ANAVAILABLE);
+    w.investAvailable_[6] = state::world::Management::INVEST_AVAILABLE;
+    w.investAvailable_[29] = state::world::Management::INVEST_AVAILABLE;
     for (int32_t id : {0, 4, 2, 7, 6})
         making::AddItemStock(id, 1);
 
     // 20.
-    for (data::Sweets* r : {&recipe0, &recipe1}) {
+    for (sweets::Sweets* r : {&recipe0, &recipe1}) {
         r->sellPrice_ = 420;
         r->month_ela = 3;
     }
-    GameContext& context = AppData::Context();
+    state::GameContext& context = state::AppData::Context();
     context.allAwardResult_.fill(1000);
     context.allAwardResultScore_.fill(0);
     travel::Trip::InitTresureEvent();
@@ -263,7 +263,7 @@ void TitleForm::BuildNewWorld() {
 bool TitleForm::OnNewGameName(const String& name) {
     if (name.IsNull())
         return true;
-    AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
+    state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance();
     try {
         BuildNewWorld();
         newGameName_ = name;
@@ -272,11 +272,11 @@ bool TitleForm::OnNewGameName(const String& name) {
         app->SetSaveData(nullptr);
         if (Config::PRINT)
             Log::Info(&e);
-        formMan_->Push(
-            FormLinks::Get().makeDialog(LT(String(u"ゲーム開始に失敗しました")), String(), 0));
+        formMan_->Push(boot::FormLinks::Get().makeDialog(LT(String(u"ゲーム開始に失敗しました")),
+                                                         String(), 0));
         return false;
     }
-    WorldState::Get().showWeeklyBonus_ = false;
+    state::WorldState::Get().showWeeklyBonus_ = false;
     app->frmGame_ = NewShopScreen();
     formMan_->ChangeCurrentForm(app->frmGame_, false);
     DisposeTitle();

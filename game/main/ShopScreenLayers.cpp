@@ -13,29 +13,29 @@ namespace game::main {
 
 namespace {
 
-class ShopLayers final : public ShopDrawCalls {
+class ShopLayers final : public screen::ShopDrawCalls {
   public:
-    void DrawCustomerAll(GameForm&, Graphics* g) override {
+    void DrawCustomerAll(screen::GameForm&, Graphics* g) override {
         if (g)
             floor::DrawCustomerAll(g);
     }
-    void DrawCustomerFriendId(GameForm&, Graphics* g) override {
+    void DrawCustomerFriendId(screen::GameForm&, Graphics* g) override {
         if (g)
             floor::DrawCustomerFriendId(g);
     }
-    void DrawMakePoint(GameForm&, Graphics* g, int32_t x, int32_t y) override {
+    void DrawMakePoint(screen::GameForm&, Graphics* g, int32_t x, int32_t y) override {
         travel::Trip::DrawMakePoint(g, x, y);
     }
-    void DrawHealMakePointEffect(GameForm&, Graphics* g) override {
+    void DrawHealMakePointEffect(screen::GameForm&, Graphics* g) override {
         travel::Trip::DrawHealMakePointEffect(g);
     }
     void SetShowMakePointTime(int32_t frames) override {
         travel::Trip::SetShowMakePointTime(frames);
     }
-    void SetTouchHealMakePoint(GameForm&, Graphics* g) override {
+    void SetTouchHealMakePoint(screen::GameForm&, Graphics* g) override {
         travel::Trip::SetTouchHealMakePoint(g);
     }
-    void DrawTresureEventBottom(GameForm&, Graphics* g) override {
+    void DrawTresureEventBottom(screen::GameForm&, Graphics* g) override {
         travel::Trip::DrawTresureEventBottom(g);
     }
 };
@@ -44,7 +44,7 @@ class ShopLayers final : public ShopDrawCalls {
 
 void InstallShopLayers() {
     static ShopLayers layers;
-    ShopDrawCalls::Install(&layers);
+    screen::ShopDrawCalls::Install(&layers);
 }
 
 }  // namespace game::main

@@ -7,25 +7,25 @@
 
 namespace game::main {
 
-ShopStandIn::ShopStandIn() : MyFormBase(AppData::FORMID_GAME) {}
+ShopStandIn::ShopStandIn() : boot::MyFormBase(state::AppData::FORMID_GAME) {}
 
 core::Ref<tovel::vanta::form::FormBase> NewShopScreen() {
-    if (const auto& make = AppData::DefaultSetup().gameForm)
+    if (const auto& make = state::AppData::DefaultSetup().gameForm)
         return make();
     return core::New<ShopStandIn>();
 }
 
 bool ShopStandIn::Init() {
-    MyFormBase::Init();
-    WorldState::Get().titleNow_ = false;
+    boot::MyFormBase::Init();
+    state::WorldState::Get().titleNow_ = false;
     SetSoftLabel(core::String(u""), core::String(u""), core::String(), core::String());
     return true;
 }
 
 void ShopStandIn::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
-    AppData& app = *(apdat_ ? apdat_ : AppData::GetInstance());
-    const Paint& p = g;
+    boot::MyFormBase::Draw(g);
+    state::AppData& app = *(apdat_ ? apdat_ : state::AppData::GetInstance());
+    const state::Paint& p = g;
     app.DrawShopInnerBack(p);
     app.DrawShopBack(p);
     app.DrawShopBackGenkan(p);

@@ -7,7 +7,7 @@
 
 namespace game::main {
 
-class ShopStandIn : public MyFormBase {
+class ShopStandIn : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"ShopStandIn");

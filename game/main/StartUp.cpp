@@ -45,11 +45,11 @@
 #include "framework/text/TextTable.h"
 #include "framework/ui/Ads.h"
 #include "framework/ui/MainPanel.h"
+#include "game/boot/GameMainPanel.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/LanguageForm.h"
 #include "game/boot/Main.h"
-#include "game/boot/MainPanel.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/contest/ContestWindows.h"
 #include "game/debug/HomeForm.h"
 #include "game/floor/Customers.h"
@@ -113,7 +113,7 @@ namespace {
 
 // The sound of a number in the loaded sound set; null before it is loaded.
 Ref<SoundBase> Sound(int32_t id) {
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     if (!app || !app->resSound_ || id < 0 || id >= app->resSound_->sound.Length())
         return nullptr;
     return app->resSound_->sound[id];
@@ -167,42 +167,42 @@ void InstallHttpClient() {
     const auto get = [](const core::String& url) {
         return Http::Connect(url, core::ByteArray(), false);
     };
-    StateLinks::Get().httpGet = get;
+    state::StateLinks::Get().httpGet = get;
     util::LibLinks::Get().httpConnect = get;
-    system::form::LanguageLinks::Get().httpConnect = get;
-    GameStartLinks::Get().httpConnect = [](const core::String& url, const core::ByteArray& send,
-                                           bool check, bool split) {
-        if (url.IsNull())
-            throw core::ArgumentNullException(core::String(u"url"));
-        return Http::Connect(url, send, check, split);
-    };
-    GameStartLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
+    boot::LanguageLinks::Get().httpConnect = get;
+    state::GameStartLinks::Get().httpConnect =
+        [](const core::String& url, const core::ByteArray& send, bool check, bool split) {
+            if (url.IsNull())
+                throw core::ArgumentNullException(core::String(u"url"));
+            return Http::Connect(url, send, check, split);
+        };
+    state::GameStartLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
     BootLinks::Get().httpErrorCode = [] { return Http::GetErrorCode(); };
     BootLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
-    MainLinks::Get().httpErrorUrl = [] { return Http::GetErrorUrl(); };
-    MainLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
+    boot::MainLinks::Get().httpErrorUrl = [] { return Http::GetErrorUrl(); };
+    boot::MainLinks::Get().httpErrorText = [] { return Http::GetErrorText(); };
 }
 
 // The answers behind links the tests swap, chosen here so that none is left
 // to its table's default.
 void InstallHostAnswers() {
-    auto& language = system::form::LanguageLinks::Get();
+    auto& language = boot::LanguageLinks::Get();
     language.buttonPressed = [] {
-        return GameView::GetInstance()->CheckTouch(GameView::ID_DLGSEL,
-                                                   system::form::LanguageForm::BUTTON_VALUE);
+        return boot::GameView::GetInstance()->CheckTouch(boot::GameView::ID_DLGSEL,
+                                                         boot::LanguageForm::BUTTON_VALUE);
     };
 
     // The shop screen GameForm::Install set up above.
     making::ProductionWindows::Get().open = &making::ProductionWindows::OpenOnGameForm;
 
     save::SaveLinks& saves = save::SaveLinks::Get();
-    saves.setErrorId = [](int32_t step) { StateLinks::Get().setLoadStep(step); };
+    saves.setErrorId = [](int32_t step) { state::StateLinks::Get().setLoadStep(step); };
 
-    StateLinks& state = StateLinks::Get();
+    state::StateLinks& state = state::StateLinks::Get();
     // The title shows the step; Main::OnCreate puts the jingle on its player.
     state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
     state.setJingle = [](int32_t sound, int32_t wait) {
-        Main::SetJingle(MainLinks::Get().sound(sound), wait);
+        boot::Main::SetJingle(boot::MainLinks::Get().sound(sound), wait);
     };
 }
 
@@ -213,8 +213,8 @@ void InstallPlugInAnswers() {
     util::LibLinks::Get().isInstalledApplication = [](const core::String& appId) {
         return tovel::vanta::native::TovelPlugin::IsInstalledApplication(appId);
     };
-    SurfaceManager::GetLinks().bannerHeight = &AdMobView::GetAdHeight;
-    WindowDrawLinks::Get().shareScreenshot = [](const core::String& text) {
+    boot::SurfaceManager::GetLinks().bannerHeight = &AdMobView::GetAdHeight;
+    windows::WindowDrawLinks::Get().shareScreenshot = [](const core::String& text) {
         tovel::vanta::native::SNSShareUtil::ShareScreenshot(text, core::String::Empty(), [] {});
     };
     // The splash form's trophies and other platforms' answers.
@@ -243,8 +243,8 @@ void InstallGame() {
     online::InstallRanking();
     online::InstallMatchForm();
     online::InstallWebAccount();
-    game::form::InstallSupportTransfer();
-    StateLinks& state = StateLinks::Get();
+    game::online::InstallSupportTransfer();
+    state::StateLinks& state = state::StateLinks::Get();
     state.soundIsPlaying = [](int32_t id) {
         const Ref<SoundBase> s = Sound(id);
         return s && s->GetState() == SoundBase::PLAYING;
@@ -257,85 +257,89 @@ void InstallGame() {
         if (const Ref<SoundBase> s = Sound(id))
             SoundPlayer::GetInstance()->Stop(s);
     };
-    state.drawCommonSeb = [](StateLinks::Graphics* g, float x, float y, int32_t seb,
+    state.drawCommonSeb = [](state::StateLinks::Graphics* g, float x, float y, int32_t seb,
                              int32_t frame) {
-        const auto& com = AppData::Context().resCom_;
+        const auto& com = state::AppData::Context().resCom_;
         if (g && com && seb >= 0 && seb < com->seb.size() && com->seb[seb])
             com->DrawSeb(*g, x, y, seb, frame);
     };
-    state.drawNumImage = [](StateLinks::Graphics* g, int32_t seb, int64_t value, int32_t x,
+    state.drawNumImage = [](state::StateLinks::Graphics* g, int32_t seb, int64_t value, int32_t x,
                             int32_t y, int32_t anchor) {
         if (g)
-            AppData::DrawNumImage(g, seb, value, x, y, anchor);
+            state::AppData::DrawNumImage(g, seb, value, x, y, anchor);
     };
     state.softLabel = [](int32_t key) -> core::String {
         if (key < 0 || key > 2)
             return core::String();
         return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(key);
     };
-    state.keyPulse = &StateLinks::CanvasKeyPulse;
+    state.keyPulse = &state::StateLinks::CanvasKeyPulse;
     // The surface manager with the game view, the keypad frame and the
     // banner: the game state sets it up when it is made.
-    GameView::InstallDrawingLinks();
+    boot::GameView::InstallDrawingLinks();
 
     util::LibLinks& lib = util::LibLinks::Get();
     lib.commonSprites = [](int32_t index) {
-        const auto& com = AppData::Context().resCom_;
+        const auto& com = state::AppData::Context().resCom_;
         if (!com || index < 0 || index >= com->seb.size())
             return util::SpriteSource{};
         return util::SpriteSource{com->seb[index].get(), &com->img};
     };
 
-    MainLinks::Get().sound = &Sound;
-    WindowLinks::Get().manualTexts = [] {
-        AppData* app = AppData::GetInstance();
+    boot::MainLinks::Get().sound = &Sound;
+    windows::WindowLinks::Get().manualTexts = [] {
+        state::AppData* app = state::AppData::GetInstance();
         return app ? app->manualTexts_ : core::JArray<core::String>();
     };
 
     // The real window class behind the form base's windows and dialogs.
-    SubForm::InstallHooks();
+    windows::SubForm::InstallHooks();
     save::GameSave::Install();
 
-    AppDataSetup& setup = AppData::DefaultSetup();
+    state::AppDataSetup& setup = state::AppData::DefaultSetup();
     setup.bootForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<BootForm>()); };
     setup.titleForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<TitleForm>()); };
-    GameForm::Install(setup);
+    screen::GameForm::Install(setup);
     making::MakingForm::Install(setup);
-    setup.homeForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<form::HomeForm>()); };
+    setup.homeForm = [] { return Ref<tovel::vanta::form::FormBase>(core::New<debug::HomeForm>()); };
     // The production rules, also behind the new game's steps.
     making::Install();
-    manage::InstallAwardWindowKinds();
-    manage::InstallItemWindowKinds();
-    manage::InstallClerkWindowKinds();
-    manage::InstallShopWindowKinds();
-    manage::InstallStaffWindowKinds();
+    windows::manage::InstallAwardWindowKinds();
+    windows::manage::InstallItemWindowKinds();
+    windows::manage::InstallClerkWindowKinds();
+    windows::manage::InstallShopWindowKinds();
+    windows::manage::InstallStaffWindowKinds();
     halloffame::RegisterChallengeKinds();
     contest::InstallContestWindowKinds();
     floor::InstallFloor();
     // The board game's reset at a new game and the dice the customers pay with.
     InstallShopLayers();
-    manage::ShopWindowLinks::Get().drawPerson = [](const Paint& g, floor::Human& p, int32_t x,
-                                                   int32_t y) { p.Draw(g, x, y, 0); };
+    windows::manage::ShopWindowLinks::Get().drawPerson =
+        [](const state::Paint& g, floor::Human& p, int32_t x, int32_t y) { p.Draw(g, x, y, 0); };
     // Set up on the loader thread ahead of their first use on the UI thread.
     BootLinks::Get().classLoad = [](std::vector<std::shared_ptr<void>>& objects) {
-        objects.push_back(std::make_shared<Ref<SubForm>>(core::New<SubForm>()));
+        objects.push_back(std::make_shared<Ref<windows::SubForm>>(core::New<windows::SubForm>()));
         objects.push_back(std::make_shared<Ref<floor::Human>>(core::New<floor::Human>()));
-        objects.push_back(std::make_shared<Ref<panel::MainPanel>>(core::New<panel::MainPanel>()));
+        objects.push_back(std::make_shared<Ref<boot::MainPanel>>(core::New<boot::MainPanel>()));
         objects.push_back(std::make_shared<tovel::vanta::ui::TextLayout>());
     };
 
     // The browser opens through the canvas, which checks the address; the
     // screenshot button and the server-time worker are the windows' own.
     using tovel::vanta::ui::Canvas;
-    system::form::LanguageLinks::Get().openBrowser = [](const core::String& url) {
+    boot::LanguageLinks::Get().openBrowser = [](const core::String& url) {
         return Canvas::OpenBrowser(url);
     };
     lib.openBrowser = [](const core::String& url) { return Canvas::OpenBrowser(url); };
-    UpdateLinks::Get().openBrowser = [](const core::String& url) { Canvas::OpenBrowser(url); };
-    WindowLinks::Get().onTouchScreenShot = [](SubForm& w, int32_t type) {
+    windows::UpdateLinks::Get().openBrowser = [](const core::String& url) {
+        Canvas::OpenBrowser(url);
+    };
+    windows::WindowLinks::Get().onTouchScreenShot = [](windows::SubForm& w, int32_t type) {
         w.OnTouchScreenShot(type);
     };
-    WindowLinks::Get().initGetServerTime = [](SubForm& w) { w.InitGetServerTime(); };
+    windows::WindowLinks::Get().initGetServerTime = [](windows::SubForm& w) {
+        w.InitGetServerTime();
+    };
     InstallPlugInAnswers();
     InstallHostAnswers();
 }
@@ -359,8 +363,8 @@ GameMain::~GameMain() {
 }
 
 void GameMain::OnCreate() {
-    state_ = AppData::Create(AppData::DefaultSetup());
-    Main::OnCreate();
+    state_ = state::AppData::Create(state::AppData::DefaultSetup());
+    boot::Main::OnCreate();
 }
 
 GameApplication::GameApplication() {

@@ -9,10 +9,13 @@
 #include "game/boot/Main.h"
 #include "host/api/Application.h"
 
-namespace game::main {
+namespace game::state {
 
 class AppData;
 
+}  // namespace game::state
+
+namespace game::main {
 // Installs every layer's hooks, the game's link tables and its screen
 // factories (AppData::DefaultSetup). Called once before the application
 // object is made; calling it again installs the same things again.
@@ -24,17 +27,17 @@ void InstallShopLayers();
 
 // The application object that owns the game state: made in the creation
 // step, before the boot form, and gone with the application.
-class GameMain : public Main {
+class GameMain : public boot::Main {
   public:
     GameMain();
     ~GameMain() override;
-    AppData* State() const { return state_.get(); }
+    state::AppData* State() const { return state_.get(); }
 
   protected:
     void OnCreate() override;
 
   private:
-    core::Ref<AppData> state_;
+    core::Ref<state::AppData> state_;
 };
 
 // The game as a host drives it: the start-up installer, then the

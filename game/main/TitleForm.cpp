@@ -49,12 +49,12 @@ constexpr int32_t kLoaded = 0, kPreviousOffered = 1, kFailed = 2, kNewer = 3;
 constexpr std::array<std::array<int32_t, 2>, 2> kSoftLabels{{{11, 2}, {0, 0}}};
 
 String Label(int32_t index) {
-    const std::u16string_view label = tables::kSoftLabels[size_t(index)];
+    const std::u16string_view label = state::tables::kSoftLabels[size_t(index)];
     return String::Static(label.data(), int32_t(label.size()));
 }
 
 int32_t Wrap(int32_t v) {
-    return int32_t((int64_t(v) + 1) % MyFormBase::COUNTER_MOD);
+    return int32_t((int64_t(v) + 1) % boot::MyFormBase::COUNTER_MOD);
 }
 
 void LogIfPrint(const std::exception& e) {
@@ -64,7 +64,7 @@ void LogIfPrint(const std::exception& e) {
 
 }  // namespace
 
-TitleForm::TitleForm() : MyFormBase(AppData::FORMID_TITLE) {}
+TitleForm::TitleForm() : boot::MyFormBase(state::AppData::FORMID_TITLE) {}
 
 TitleForm::~TitleForm() {
     // No download may outlive the records it writes.
@@ -82,15 +82,15 @@ void TitleForm::SetSoftLabels() {
 }
 
 int32_t TitleForm::SurfaceHeight() const {
-    GameView* view = view_ ? view_ : GameView::GetInstance();
+    boot::GameView* view = view_ ? view_ : boot::GameView::GetInstance();
     return view && view->GetHeight() > 0 ? view->GetHeight() : 300;
 }
 
 bool TitleForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     canvas_->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(255, 255, 255));
     canvas_->DecideKeyState();
-    StateLinks::Get().setLoadStep = [](int32_t step) { SetErrorId(step); };
+    state::StateLinks::Get().setLoadStep = [](int32_t step) { SetErrorId(step); };
 
     DisposeTitle();
     resTitle_ = core::New<ResourceManager>();
@@ -101,7 +101,7 @@ bool TitleForm::Init() {
     SetSoftLabels();
     selMenu_ = MENU_START;
     selectSave_ = 0;
-    if (apdat_->GetSysInt(SYSSAVEI_SAVE_EXIST) == 1)
+    if (apdat_->GetSysInt(state::SYSSAVEI_SAVE_EXIST) == 1)
         selMenu_ = MENU_CONTINUE;
 
     // The seven empty kind-1 shelves replace whatever the world held, so
@@ -112,16 +112,16 @@ bool TitleForm::Init() {
         LogIfPrint(e);
     }
 
-    const int32_t bgm = apdat_->GetSysInt(SYSSAVEI_BGM_LEVEL);
-    const int32_t se = apdat_->GetSysInt(SYSSAVEI_SE_LEVEL);
-    SetSoundLevel(0, bgm * 51, bgm == 0);
-    SetSoundLevel(1, se * 51, se == 0);
+    const int32_t bgm = apdat_->GetSysInt(state::SYSSAVEI_BGM_LEVEL);
+    const int32_t se = apdat_->GetSysInt(state::SYSSAVEI_SE_LEVEL);
+    boot::SetSoundLevel(0, bgm * 51, bgm == 0);
+    boot::SetSoundLevel(1, se * 51, se == 0);
     apdat_->PlayBgm(0);
 
     titleFrame_ = 0;
     titleFrame2_ = 0;
     if (canvas_->GetWidth() <= 480 || canvas_->GetHeight() <= 480)
-        SetLinearFilter(true);
+        boot::SetLinearFilter(true);
     return true;
 }
 
@@ -137,8 +137,8 @@ void TitleForm::ResetShelves() {
 }
 
 bool TitleForm::Update() {
-    MyFormBase::Update();
-    WorldState::Get().titleNow_ = true;
+    boot::MyFormBase::Update();
+    state::WorldState::Get().titleNow_ = true;
     titleFrame_ = Wrap(titleFrame_);
     titleFrame2_ = Wrap(titleFrame2_);
 
@@ -170,7 +170,7 @@ bool TitleForm::Update() {
         }
 
         if (dialog_) {
-            const core::Ref<SubFormBase> answered = std::exchange(dialog_, nullptr);
+            const core::Ref<boot::SubFormBase> answered = std::exchange(dialog_, nullptr);
             Answer(answered->value1_, answered->result_);
             if (state_ != STATE_MENU || !formMan_->IsTop(this))
                 return true;
@@ -217,7 +217,7 @@ void TitleForm::Select() {
     const bool startEntry = selMenu_ == MENU_START || selMenu_ == MENU_CONTINUE;
     if (startEntry && saveNewer_) {
         // Never overwritten: the player is told again to update.
-        Push(StateLinks::Get().loadMessage());
+        Push(state::StateLinks::Get().loadMessage());
         return;
     }
     if (startEntry && saveBroken_) {
@@ -227,7 +227,7 @@ void TitleForm::Select() {
     TitleLinks& links = TitleLinks::Get();
     switch (selMenu_) {
         case MENU_START:
-            if (apdat_->GetSysInt(SYSSAVEI_SAVE_EXIST) == 1)
+            if (apdat_->GetSysInt(state::SYSSAVEI_SAVE_EXIST) == 1)
                 StartFriendDownload();
             else
                 NewGame();
@@ -250,7 +250,7 @@ void TitleForm::Select() {
 }
 
 void TitleForm::Ask(int32_t ask, const String& text) {
-    dialog_ = FormLinks::Get().makeDialog(text, String(u"はい\tいいえ"), 0);
+    dialog_ = boot::FormLinks::Get().makeDialog(text, String(u"はい\tいいえ"), 0);
     dialog_->value1_ = ask;
     formMan_->Push(dialog_);
 }
@@ -267,12 +267,12 @@ void TitleForm::Answer(int32_t ask, int32_t result) {
                 formMan_->RemoveAllForms();
             return;
         case ASK_RESTORE:
-            if (yes && StateLinks::Get().resolvePrevious(true)) {
+            if (yes && state::StateLinks::Get().resolvePrevious(true)) {
                 HandOver();
                 return;
             }
             if (!yes)
-                StateLinks::Get().resolvePrevious(false);
+                state::StateLinks::Get().resolvePrevious(false);
             saveBroken_ = true;
             return;
         case ASK_OVERWRITE:
@@ -309,7 +309,7 @@ void TitleForm::StartFriendDownload() {
 }
 
 void TitleForm::RunFriendDownload(
-    const std::function<AppData::FriendRecords(const std::vector<FriendAsk>&)>& connect) {
+    const std::function<state::AppData::FriendRecords(const std::vector<FriendAsk>&)>& connect) {
     try {
         friendsRecord_ = connect(friendAsks_);
     } catch (const std::exception& e) {
@@ -320,15 +320,15 @@ void TitleForm::RunFriendDownload(
 }
 
 bool TitleForm::ContinueGame() {
-    if (apdat_->GetSysInt(SYSSAVEI_SAVE_EXIST) != 1) {
-        formMan_->Push(
-            FormLinks::Get().makeDialog(LT(String(u"セーブデータがありません")), String(), 0));
+    if (apdat_->GetSysInt(state::SYSSAVEI_SAVE_EXIST) != 1) {
+        formMan_->Push(boot::FormLinks::Get().makeDialog(LT(String(u"セーブデータがありません")),
+                                                         String(), 0));
         return false;
     }
     canvas_->SetSoftLabel(String(u""), String(u""), String(), String());
     canvas_->UpdateSoftLabel();
     errorID_ = -1;
-    StateLinks& links = StateLinks::Get();
+    state::StateLinks& links = state::StateLinks::Get();
     int32_t result = kFailed;
     String message;
     try {
@@ -372,7 +372,7 @@ void TitleForm::HandOver() {
     formMan_->ChangeCurrentForm(apdat_->frmGame_, false);
     DisposeTitle();
     floor::CulcPopFromAllShelf();
-    WorldState::Get().showWeeklyBonus_ = false;
+    state::WorldState::Get().showWeeklyBonus_ = false;
 }
 
 void TitleForm::DisposeTitle() {
@@ -383,14 +383,14 @@ void TitleForm::DisposeTitle() {
 }
 
 bool TitleForm::Resume() {
-    MyFormBase::Resume();
+    boot::MyFormBase::Resume();
     return true;
 }
 
 bool TitleForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     DisposeTitle();
-    GamePad::versionVisible_ = false;
+    boot::GamePad::versionVisible_ = false;
     return true;
 }
 
@@ -401,7 +401,7 @@ int32_t TitleForm::GetTouchValue(int32_t type, int32_t index) {
         case TOUCH_SELMENU:
             return selMenu_;
         default:
-            return MyFormBase::GetTouchValue(type, index);
+            return boot::MyFormBase::GetTouchValue(type, index);
     }
 }
 
@@ -414,15 +414,15 @@ void TitleForm::SetTouchValue(int32_t type, int32_t value) {
             selMenu_ = value;
             return;
         default:
-            MyFormBase::SetTouchValue(type, value);
+            boot::MyFormBase::SetTouchValue(type, value);
             return;
     }
 }
 
 bool TitleForm::OnTouchEvent(TouchEvent& e) {
-    if (!game::system::form::LanguageForm::OnButtonTouchEvent(e))
+    if (!game::boot::LanguageForm::OnButtonTouchEvent(e))
         return false;
-    if (e.component && e.component->id == GameView::ID_DLGCMD &&
+    if (e.component && e.component->id == boot::GameView::ID_DLGCMD &&
         e.component->value == FRIEND_CARD_VALUE) {
         if (e.type == TouchEvent::TYPE_CLICK) {
             TitleLinks& links = TitleLinks::Get();
@@ -436,7 +436,7 @@ bool TitleForm::OnTouchEvent(TouchEvent& e) {
 }
 
 void TitleForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     g->SetColor(int32_t(0xFF000000u));
     const int32_t h = SurfaceHeight();
     g->PushOrigin(0, float((h - 240) / 2), true);
@@ -480,13 +480,13 @@ void TitleForm::Draw(Graphics* g) {
 
     if (titleFrame2_ < TITLE_WAIT_TIME) {
         // A tap anywhere ends the intro, like select.
-        GameView::AddTouch(g, GameView::ID_DLGCMD, 0, -(h - 240) / 2, 240, h);
+        boot::GameView::AddTouch(g, boot::GameView::ID_DLGCMD, 0, -(h - 240) / 2, 240, h);
         return;
     }
 
     const bool capturing = formMan_ && formMan_->IsCapturing();
     if (!capturing) {
-        game::system::form::LanguageForm::DrawButton(
+        game::boot::LanguageForm::DrawButton(
             g, [this] { exitGame(); }, 20);
         R::Library::Razeduda::DrawPrivacyPolicy(*g, 5, 5, Graphics::ANCHOR_TOP);
     }
@@ -498,9 +498,9 @@ void TitleForm::Draw(Graphics* g) {
         g->DrawString(LT(String(u"ゲームスタート")), 120.f, float(c - 6),
                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                       Graphics::GetColorOfRGB(89, 48, 23));
-        GameView::AddTouch(g, GameView::ID_TITLEMENU, 70, c - 4, 100, 20, 0,
-                           TouchOption::Create()->Margin(20, 20, 30, 20));
-        if (auto& com = AppData::Context().resCom_)
+        boot::GameView::AddTouch(g, boot::GameView::ID_TITLEMENU, 70, c - 4, 100, 20, 0,
+                                 TouchOption::Create()->Margin(20, 20, 30, 20));
+        if (auto& com = state::AppData::Context().resCom_)
             com->DrawSeb(*g, float(172 + 2 * ((titleFrame2_ / 8) % 2)), float(c), 6);
         if (Config::DEBUG)
             g->DrawString(core::StringBuilder()
@@ -525,11 +525,11 @@ void TitleForm::Draw(Graphics* g) {
     TitleLinks& links = TitleLinks::Get();
     if (state_ == STATE_MENU && !capturing && links.existRandomFriend() &&
         links.friendIds().size() <= 4 && links.startCount() >= 2) {
-        GameView* view = view_ ? view_ : GameView::GetInstance();
+        boot::GameView* view = view_ ? view_ : boot::GameView::GetInstance();
         const int32_t centre = view && view->GetWidth() > 0 ? view->GetWidth() / 2 : 120;
         const auto card = links.drawRandomFriend(g, centre, 15);
-        GameView::AddTouch(g, GameView::ID_DLGCMD, card[0], card[1], card[2], card[3],
-                           FRIEND_CARD_VALUE);
+        boot::GameView::AddTouch(g, boot::GameView::ID_DLGCMD, card[0], card[1], card[2], card[3],
+                                 FRIEND_CARD_VALUE);
     }
 }
 

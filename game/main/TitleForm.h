@@ -21,11 +21,14 @@
 #include "game/boot/MyFormBase.h"
 #include "game/main/TitleLinks.h"
 
-namespace game::main {
+namespace game::boot {
 
 class SubFormBase;
 
-class TitleForm : public MyFormBase {
+}  // namespace game::boot
+
+namespace game::main {
+class TitleForm : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"TitleForm");
@@ -90,7 +93,7 @@ class TitleForm : public MyFormBase {
 
     int32_t state_ = STATE_MENU;
     int32_t selMenu_ = MENU_START;
-    core::Ref<SubFormBase> dialog_;
+    core::Ref<boot::SubFormBase> dialog_;
     int32_t titleFrame_ = 0;
     int32_t titleFrame2_ = 0;
     int32_t selectSave_ = 0;
@@ -104,7 +107,7 @@ class TitleForm : public MyFormBase {
     // The friends' records asked for, and as downloaded, read only once the
     // thread has ended (friendRunning_ cleared last).
     std::vector<FriendAsk> friendAsks_;
-    AppData::FriendRecords friendsRecord_;
+    state::AppData::FriendRecords friendsRecord_;
     bool friendFailed_ = false;
     core::String friendError_;
     std::atomic<bool> friendRunning_{false};
@@ -115,7 +118,7 @@ class TitleForm : public MyFormBase {
   private:
     void StartFriendDownload();
     void RunFriendDownload(
-        const std::function<AppData::FriendRecords(const std::vector<FriendAsk>&)>& connect);
+        const std::function<state::AppData::FriendRecords(const std::vector<FriendAsk>&)>& connect);
     void Select();
     void Answer(int32_t ask, int32_t result);
     void Ask(int32_t ask, const core::String& text);

@@ -9,7 +9,9 @@ namespace {
 TitleLinks Defaults() {
     TitleLinks h;
     h.startCount = [] { return 0; };
-    h.connectGameData = [](const std::vector<FriendAsk>&) { return AppData::FriendRecords(); };
+    h.connectGameData = [](const std::vector<FriendAsk>&) {
+        return state::AppData::FriendRecords();
+    };
     h.friendIds = [] { return std::vector<core::String>(); };
     h.existRandomFriend = [] { return false; };
     h.randomFriend = [] { return -1; };

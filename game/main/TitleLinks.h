@@ -42,7 +42,8 @@ struct TitleLinks {
     std::function<int32_t()> startCount;
     // ConnectGameData on the calling thread: the records downloaded, an
     // exception on failure. Offline: at once, none.
-    std::function<AppData::FriendRecords(const std::vector<FriendAsk>& asks)> connectGameData;
+    std::function<state::AppData::FriendRecords(const std::vector<FriendAsk>& asks)>
+        connectGameData;
 
     // ---- the friend service (FriendData, FriendForm)
     // The friend list's ids, in list order.

@@ -18,7 +18,7 @@ namespace game::making {
 namespace {
 
 double ProductionFactor(int32_t param) {
-    if (!main::AppData::GetInstance() || !main::AppData::GetInstance()->HasSaveData())
+    if (!state::AppData::GetInstance() || !state::AppData::GetInstance()->HasSaveData())
         return 1.0;
     return param == 0   ? GetNowProductionAppearance()
            : param == 1 ? GetNowProductionTaste()
@@ -26,7 +26,7 @@ double ProductionFactor(int32_t param) {
 }
 
 double ProductionBoost() {
-    if (!main::AppData::GetInstance() || !main::AppData::GetInstance()->HasSaveData())
+    if (!state::AppData::GetInstance() || !state::AppData::GetInstance()->HasSaveData())
         return 1.0;
     return GetProductionBoostParam(GetNowProduction());
 }
@@ -34,13 +34,13 @@ double ProductionBoost() {
 }  // namespace
 
 void InstallMakingScreen() {
-    auto& answers = data::SweetContext::Answers();
+    auto& answers = data::effect::SweetContext::Answers();
     answers.productionSkill = &MakingForm::GetProductionSkillAffect;
     answers.productionFactor = &ProductionFactor;
     answers.productionBoost = &ProductionBoost;
     answers.resetEvolvedSmoke = &MakingForm::ResetEvolvedSmoke;
     // The game view's scroll bar snaps and moves the making screen's list.
-    auto& view = main::GameView::Making();
+    auto& view = boot::GameView::Making();
     view.setHasuuFlat = [] {
         if (MakingForm* screen = MakingForm::GetInstance())
             screen->SetHasuuFlat();

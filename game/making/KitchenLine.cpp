@@ -13,7 +13,7 @@ namespace game::making {
 using data::Dough;
 using data::ShopObjects;
 using data::TempSucret;
-using main::WorldState;
+using state::WorldState;
 
 namespace {
 
@@ -189,8 +189,8 @@ void DrawSucretStockAndTorei(Graphics* g) {
         if (i == kNoBasket)
             break;
         if (drawn % 4 == 0) {
-            data::SweetContext::Game().DrawSeb(g, data::SpriteSet::Com, 204.0f,
-                                               float(109 - 6 * trays), 85, 1);
+            data::effect::SweetContext::Game().DrawSeb(g, data::effect::SpriteSet::Com, 204.0f,
+                                                       float(109 - 6 * trays), 85, 1);
             ++trays;
         }
         list[size_t(i)].Draw(g);
@@ -200,12 +200,12 @@ void DrawSucretStockAndTorei(Graphics* g) {
 
 void DrawStock(Graphics* g) {
     const int32_t n =
-        main::AppData::GetInstance()->GetSaveInt(main::AppData::SAVEI_EXHIBITION_READY_SUCRET);
-    data::SweetContext& art = data::SweetContext::Game();
-    const data::ImageSize box = art.Image(data::SpriteSet::Box, 3);
+        state::AppData::GetInstance()->GetSaveInt(state::AppData::SAVEI_EXHIBITION_READY_SUCRET);
+    data::effect::SweetContext& art = data::effect::SweetContext::Game();
+    const data::effect::ImageSize box = art.Image(data::effect::SpriteSet::Box, 3);
     // A count from a damaged record is held to what the row of boxes can show.
     for (int32_t i = 0; i < std::min(n, 64); ++i)
-        art.DrawImageScaled(g, data::SpriteSet::Box, 3, float(184 + (i / 2) * 8),
+        art.DrawImageScaled(g, data::effect::SpriteSet::Box, 3, float(184 + (i / 2) * 8),
                             float(103 + (i % 2) * 7), float(box.w), float(box.h));
 }
 

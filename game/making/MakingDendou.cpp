@@ -6,7 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/lang/Language.h"
 #include "game/data/Character.h"
-#include "game/floor/Dendou.h"
+#include "game/floor/DendouJudge.h"
 #include "game/floor/FloorShared.h"
 #include "game/halloffame/ChallengeList.h"
 #include "game/halloffame/ChallengeMaterials.h"
@@ -25,9 +25,9 @@ namespace game::making {
 
 using core::String;
 using floor::Human;
-using main::AppData;
-using main::MakingState;
-using main::SubForm;
+using state::AppData;
+using state::MakingState;
+using windows::SubForm;
 
 namespace {
 
@@ -85,7 +85,7 @@ int32_t* JudgeIdSlot(int32_t stage) {
 
 void Save() {
     try {
-        main::StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"challenge save"), &e);
     }
@@ -111,15 +111,15 @@ void MakingForm::InitDendouGetBox() {
 }
 
 void MakingForm::InitDendou() {
-    main::MakingState& s = S();
+    state::MakingState& s = S();
     InitDendouGetMedal();
     InitDendouGetBox();
     s.yameruNow_ = s.yameruNow2_ = s.dendouFailedNow_ = false;
-    for (int32_t i = 0; i < main::MakingState::UP_EFFECT_ALL; ++i)
+    for (int32_t i = 0; i < state::MakingState::UP_EFFECT_ALL; ++i)
         InitUpEffect(i);
-    for (int32_t i = 0; i < main::MakingState::UP_HANABI_EFFECT_ALL; ++i)
+    for (int32_t i = 0; i < state::MakingState::UP_HANABI_EFFECT_ALL; ++i)
         InitUpHanabiEffect(i);
-    data::Sweets::GetInstance().ClearComboPopup();
+    sweets::Sweets::GetInstance().ClearComboPopup();
     floor::FloorShared::Get().sousouCount_ = 0;
 }
 
@@ -196,7 +196,7 @@ void MakingForm::CulcAndSetDendouBorder() {
     const int32_t stage = std::clamp(s.dendouJudgeNowStage_, 1, 5);
     s.dendouNowBorder_ = (*rows[diff - 1])[size_t(stage - 1)];
     // The developer's switch is honoured by debug builds only.
-    if (tovel::common::cfg::Config::DEBUG && main::WorldState::Get().dendouEasy_)
+    if (tovel::common::cfg::Config::DEBUG && state::WorldState::Get().dendouEasy_)
         s.dendouNowBorder_ = 5;
 }
 
@@ -367,7 +367,7 @@ void MakingForm::SetUpNextJudge() {
     s.dendou_manzoku_gauge = 0;
     s.dendouSaitenFrame_ = -1;
     slide_x = slide_accel = bottom_slide_x = bottom_slide_accel = 0;
-    data::Sweets::GetInstance().ResetDendouSweets();
+    sweets::Sweets::GetInstance().ResetDendouSweets();
     s.dendou_eat_wait = s.dendouShowResult_ = s.redFlash_ = s.resultNow_ = s.resultDendou_ = false;
     endWaitCountAllSet_ = 0;
     nowSelectCleak = 0;
@@ -380,7 +380,7 @@ void MakingForm::SetUpNextJudge() {
 void MakingForm::DeleteUsedMaterial() {
     MakingState& s = S();
     s.listDishNow_ = s.listDecoNow_ = s.listMainNow_ = s.listSauceNow_ = 0;
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     for (auto* list : {&lists.availMain_, &lists.availDeco_, &lists.availSauce_})
         for (size_t i = list->size(); i-- > 0;)
             if ((*list)[i] && (*list)[i]->used_)
@@ -544,7 +544,7 @@ void MakingForm::DendouFailure() {
     }
     DropDendouWinnings();
     s.yameruNow_ = false;
-    main::WorldState::Get().dendouFailed_ = true;
+    state::WorldState::Get().dendouFailed_ = true;
     SetMakingSuspend(false);
     halloffame::SetDendouSuspend(false);
     Save();
@@ -562,7 +562,7 @@ void MakingForm::LeaveDendouToShop(bool failed) {
     s.yameruNow_ = s.yameruNow2_ = false;
     DropDendouWinnings();
     if (failed) {
-        main::WorldState::Get().dendouFailed_ = true;
+        state::WorldState::Get().dendouFailed_ = true;
         if (AppData* app = AppData::GetInstance())
             app->SetBeforeSelectDish(SubForm::Shared().manage.nowSelectThisId_);
     }
@@ -578,7 +578,7 @@ void MakingForm::UpdateDendouOpening() {
     MakingState& s = S();
     if (!s.first_init)
         return;
-    data::Sweets& sweet = data::Sweets::GetInstance();
+    sweets::Sweets& sweet = sweets::Sweets::GetInstance();
     const bool firstUpdate = s.dendouFirstInit_;
     if (firstUpdate) {
         sweet.ResetDendouSweets();
@@ -669,12 +669,12 @@ void MakingForm::UpdateDendouSlide() {
 
 void MakingForm::UpdateDendouServing() {
     MakingState& s = S();
-    const data::Sweets& sweet = data::Sweets::GetInstance();
+    const sweets::Sweets& sweet = sweets::Sweets::GetInstance();
     Human& j = O().D_Chara_1;
     if (!s.resultNow_ || s.dendou_eat_wait || !sweet.NowComboNothing() || !j.effectBurst_.empty() ||
         j.CheckWaitAddNewLike())
         return;
-    for (const data::Material& piece : sweet.haveMaterial_)
+    for (const sweets::Material& piece : sweet.haveMaterial_)
         if (!piece.emitEffect_)
             return;
     DendouSucretFinish();

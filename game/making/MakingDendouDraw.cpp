@@ -19,8 +19,8 @@
 
 namespace game::making {
 
-using main::AppData;
-using main::MakingState;
+using state::AppData;
+using state::MakingState;
 using tovel::vanta::ui::Graphics;
 
 namespace {
@@ -34,7 +34,7 @@ constexpr int32_t E_TWINKLE = 0, E_SPARK = 66, E_SATISFIED = 67, E_BADGE = 68, E
 constexpr int32_t kAnchorCounter = 1, kAnchorCentre = 2;
 
 constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
-    return main::tables::ColorOfRGB(r, g, b);
+    return state::tables::ColorOfRGB(r, g, b);
 }
 
 // The judge's drawings clipped to the stage.
@@ -50,7 +50,7 @@ void MakingForm::DrawDendouStage(Graphics* g, int32_t step) {
     MakingState& s = S();
     Pen pen(g);
     floor::Human& judge = O().D_Chara_1;
-    const main::Paint paint(g);
+    const state::Paint paint(g);
     const int32_t ox = pen.OriginX(), oy = pen.OriginY();
     switch (step) {
         case 5: {
@@ -76,8 +76,9 @@ void MakingForm::DrawDendouStage(Graphics* g, int32_t step) {
             DrawNowGetBox(g);
             pen.SetClip(54, 214, 122, 19);
             if (g)
-                data::SweetContext::Game().DrawImage(g, data::SpriteSet::Com, IMG_COUNTER_PANEL,
-                                                     float(ox + 54), float(oy + 214));
+                data::effect::SweetContext::Game().DrawImage(g, data::effect::SpriteSet::Com,
+                                                             IMG_COUNTER_PANEL, float(ox + 54),
+                                                             float(oy + 214));
             pen.ClearClip();
             judge.DrawHanabi(paint);
             judge.DrawSpecialHanabi(paint);
@@ -85,8 +86,8 @@ void MakingForm::DrawDendouStage(Graphics* g, int32_t step) {
             DrawDendouJudgeOrder2(g);
             DrawBurstMedal(g);
             if (bottom_slide_accel > 0 && g)
-                data::Sweets::GetInstance().DrawMiniIcon(g, ox + 125 - bottom_slide_x, oy + 150,
-                                                         s.eraseDendouSweets_);
+                sweets::Sweets::GetInstance().DrawMiniIcon(g, ox + 125 - bottom_slide_x, oy + 150,
+                                                           s.eraseDendouSweets_);
             pen.SetOrigin(ox, oy);
             break;
         }
@@ -209,13 +210,13 @@ void MakingForm::DrawDendouJudgeOrder2(Graphics* g) {
     if (!g)
         return;
     if (const data::Character* c = data::Character::TableRow(GetCharacterFromDendouId(segment)))
-        c->DrawHead(main::Paint(g), 142, 212, 2, false, 0);
+        c->DrawHead(state::Paint(g), 142, 212, 2, false, 0);
 }
 
 void MakingForm::DrawBurstMedal(Graphics* g) {
     Pen pen(g);
     pen.SetClip(0, 40, 124, 152);
-    for (const data::Effect& piece : effectDendouBurstMedal_)
+    for (const data::effect::Effect& piece : effectDendouBurstMedal_)
         piece.DrawDendouMedal(g);
     pen.ClearClip();
 }
@@ -248,7 +249,7 @@ void MakingForm::DrawManzokuYosou(Graphics* g) {
     floor::Human& judge = O().D_Chara_1;
     const int32_t sc = judge.GetAllDendouSaitenPoint(true);
     const int32_t t = judge.GetAllDendouSaitenPoint(false);
-    const int32_t e = data::Sweets::GetInstance().GetEmittedMaterialAmount();
+    const int32_t e = sweets::Sweets::GetInstance().GetEmittedMaterialAmount();
     pen.Fill(1, 44, 4, 123, Rgb(47, 31, 23));
     const int32_t p = std::clamp(sc * 100 / DENDOU_GAUGE_MAX, 0, 100);
     const int32_t h = e >= 2 ? p * 121 / 100 : 0;

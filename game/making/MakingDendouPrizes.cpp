@@ -12,8 +12,8 @@
 namespace game::making {
 
 using core::String;
-using main::AppData;
-using main::MakingState;
+using state::AppData;
+using state::MakingState;
 
 namespace {
 
@@ -87,22 +87,22 @@ void MakingForm::BurstTresureBoxDaimanzoku() {
 }
 
 void MakingForm::AddBurstMedal(int32_t size) {
-    effectDendouBurstMedal_.emplace_back(data::Effect::ID_MEDAL, size, kBurstX, kBurstY,
+    effectDendouBurstMedal_.emplace_back(data::effect::Effect::ID_MEDAL, size, kBurstX, kBurstY,
                                          kBurstGround, true, AppData::Random(7) - 3);
 }
 
 void MakingForm::AddBurstBoxBlond() {
-    effectDendouBurstMedal_.emplace_back(data::Effect::ID_BOX_BLOND, 1, kBurstX, kBurstY,
+    effectDendouBurstMedal_.emplace_back(data::effect::Effect::ID_BOX_BLOND, 1, kBurstX, kBurstY,
                                          kBurstGround, true, AppData::Random(7) - 3);
 }
 
 void MakingForm::AddBurstBoxSilver() {
-    effectDendouBurstMedal_.emplace_back(data::Effect::ID_BOX_SILVER, 1, kBurstX, kBurstY,
+    effectDendouBurstMedal_.emplace_back(data::effect::Effect::ID_BOX_SILVER, 1, kBurstX, kBurstY,
                                          kBurstGround, true, AppData::Random(7) - 3);
 }
 
 void MakingForm::AddBurstBoxGold() {
-    effectDendouBurstMedal_.emplace_back(data::Effect::ID_BOX_GOLD, 1, kBurstX, kBurstY,
+    effectDendouBurstMedal_.emplace_back(data::effect::Effect::ID_BOX_GOLD, 1, kBurstX, kBurstY,
                                          kBurstGround, true, AppData::Random(7) - 3);
 }
 
@@ -130,24 +130,24 @@ void MakingForm::UpdateBurstMedal() {
         addBurstBox_gold -= 1;
         AddBurstBoxGold();
     }
-    for (data::Effect& piece : effectDendouBurstMedal_)
+    for (data::effect::Effect& piece : effectDendouBurstMedal_)
         piece.UpdateDendouMedal();
     for (size_t i = 0; i < effectDendouBurstMedal_.size(); ++i) {
-        const data::Effect& piece = effectDendouBurstMedal_[i];
+        const data::effect::Effect& piece = effectDendouBurstMedal_[i];
         if (piece.y_ < float(kCollectY))
             continue;
         switch (piece.id_) {
-            case data::Effect::ID_MEDAL:
+            case data::effect::Effect::ID_MEDAL:
                 s.dendouNowGetMedal_ += piece.size_;
                 SetUpEffect(UP_EFFECT_TYPE_MEDAL, piece.size_, 61, 228);
                 SetUpHanabiEffect(61, 236);
                 break;
-            case data::Effect::ID_BOX_BLOND:
+            case data::effect::Effect::ID_BOX_BLOND:
                 s.dendouNowGetBoxBlond_ += 1;
                 SetUpEffect(UP_EFFECT_TYPE_BOX_BLOND, 1, 117, 228);
                 SetUpHanabiEffect(117, 236);
                 break;
-            case data::Effect::ID_BOX_SILVER:
+            case data::effect::Effect::ID_BOX_SILVER:
                 s.dendouNowGetBoxSilver_ += 1;
                 SetUpEffect(UP_EFFECT_TYPE_BOX_SILVER, 1, 167, 228);
                 SetUpHanabiEffect(167, 236);
@@ -197,7 +197,7 @@ void MakingForm::SetUpHanabiEffect(int32_t x, int32_t y) {
 
 void MakingForm::AddGetMedalToHaveMedalSuccess() {
     MakingState& s = S();
-    int32_t& pending = main::WorldState::Get().getDendouMedal_;
+    int32_t& pending = state::WorldState::Get().getDendouMedal_;
     const bool set = pending < 1;
     if (set)
         pending = s.dendouNowGetMedal_;

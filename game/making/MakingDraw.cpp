@@ -36,12 +36,12 @@
 namespace game::making {
 
 using core::String;
-using data::Sweets;
-using main::AppData;
-using main::MakingState;
-using main::SubForm;
+using state::AppData;
+using state::MakingState;
+using sweets::Sweets;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using windows::SubForm;
 
 namespace {
 
@@ -66,7 +66,7 @@ String Lit(const char16_t (&text)[N]) {
 }
 
 constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
-    return main::tables::ColorOfRGB(r, g, b);
+    return state::tables::ColorOfRGB(r, g, b);
 }
 
 bool Japanese() {
@@ -97,13 +97,13 @@ int32_t AreaY() {
 // The view the screen was set up on; none before its Init.
 int32_t MakingForm::GameHeight() {
     MakingForm* screen = GetInstance();
-    main::GameView* view = screen ? screen->view_ : nullptr;
+    boot::GameView* view = screen ? screen->view_ : nullptr;
     return view ? view->GetGameHeight() : 300;
 }
 
 int32_t MakingForm::GameWidth() {
     MakingForm* screen = GetInstance();
-    main::GameView* view = screen ? screen->view_ : nullptr;
+    boot::GameView* view = screen ? screen->view_ : nullptr;
     return view ? view->GetGameWidth() : 240;
 }
 
@@ -136,7 +136,7 @@ void MakingForm::GameScreenLayout(int32_t& width, int32_t& height, int32_t& form
 bool MakingForm::StaticRender(Graphics*, tovel::vanta::ui::Offscreen*) {
     if (AppData* app = AppData::GetInstance())
         app->ClearZSortObjects();
-    main::WorldState::Get().resetOffscreen_ = false;
+    state::WorldState::Get().resetOffscreen_ = false;
     return true;
 }
 
@@ -177,14 +177,14 @@ void MakingForm::RaiseBestValues() {
         return;
     const Sweets& sweet = Sweet();
     struct Best {
-        main::SaveI slot;
+        state::SaveI slot;
         int32_t value;
         bool* flag;
     };
     const Best bests[3] = {
-        {main::SAVEI_SUCRET_APPEARANCE_HIGH_SCORE, sweet.finalAppearance_, &s.newRecord_app},
-        {main::SAVEI_SUCRET_TASTE_HIGH_SCORE, sweet.finalTaste_, &s.newRecord_tas},
-        {main::SAVEI_SUCRET_FLAVOR_HIGH_SCORE, sweet.finalFlavor_, &s.newRecord_fla}};
+        {state::SAVEI_SUCRET_APPEARANCE_HIGH_SCORE, sweet.finalAppearance_, &s.newRecord_app},
+        {state::SAVEI_SUCRET_TASTE_HIGH_SCORE, sweet.finalTaste_, &s.newRecord_tas},
+        {state::SAVEI_SUCRET_FLAVOR_HIGH_SCORE, sweet.finalFlavor_, &s.newRecord_fla}};
     for (const Best& b : bests) {
         if (b.value > app.GetSaveInt(b.slot)) {
             app.SetSaveInt(b.slot, b.value);
@@ -196,7 +196,7 @@ void MakingForm::RaiseBestValues() {
 String MakingForm::CaloryComment() {
     Sweets& sweet = Sweet();
     const bool base = std::any_of(sweet.haveMaterial_.begin(), sweet.haveMaterial_.end(),
-                                  [](const data::Material& m) { return m.genre_ == 3; });
+                                  [](const sweets::Material& m) { return m.genre_ == 3; });
     if (sweet.haveMaterial_.Size() < 2 || !base)
         return String();
     const int32_t limit = sweet.GetCaloryLimit();
@@ -247,7 +247,7 @@ void MakingForm::CheckOverHeightTalk() {
     if (overHeightTalkPushed_)
         return;
     overHeightTalkPushed_ = true;
-    PushWindow(manage::MakeTalkAndClerkForm(String(u"")));
+    PushWindow(windows::manage::MakeTalkAndClerkForm(String(u"")));
 }
 
 int32_t MakingForm::SauceStreamFrame(int32_t id) {
@@ -285,14 +285,14 @@ bool MakingForm::BannerFits(int32_t bannerHeight) const {
 }
 
 bool MakingForm::LoadingNow() const {
-    auto* manager = formMan_ ? formMan_ : main::FormManager::GetInstance();
+    auto* manager = formMan_ ? formMan_ : boot::FormManager::GetInstance();
     if (!manager)
         return false;
     const auto top = manager->GetTopForm();
     if (!top || top->GetId() != AppData::FORMID_SUB)
         return false;
-    const auto* window = dynamic_cast<const main::SubForm*>(top.get());
-    return window && window->type_ == main::WindowKinds::TYPE_GET_SERVER_TIME;
+    const auto* window = dynamic_cast<const windows::SubForm*>(top.get());
+    return window && window->type_ == windows::WindowKinds::TYPE_GET_SERVER_TIME;
 }
 
 // ---- drawing
@@ -306,7 +306,7 @@ void MakingForm::Draw(Graphics* g) {
     // 1.
     if (g)
         g->BeginGLRender(true);
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     mode_ = GetNowMode();
     VIEW_W = W - VIEW_X;
     VIEW_H = H - VIEW_Y;
@@ -320,15 +320,15 @@ void MakingForm::Draw(Graphics* g) {
     }
     // 3.
     if (g) {
-        const bool held = main::GameView::GetInstance() &&
-                          main::GameView::GetInstance()->CheckTouch(main::GameView::ID_CAMERA, 0);
+        const bool held = boot::GameView::GetInstance() &&
+                          boot::GameView::GetInstance()->CheckTouch(boot::GameView::ID_CAMERA, 0);
         if (held)
-            main::GameView::AddTouch(
-                g, main::GameView::ID_CAMERA, -1000, -1000, 2000, 2000, 0,
+            boot::GameView::AddTouch(
+                g, boot::GameView::ID_CAMERA, -1000, -1000, 2000, 2000, 0,
                 TouchOption::Drag(
                     1, 1, TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
         else
-            main::GameView::AddTouch(g, main::GameView::ID_CAMERA, VIEW_X, VIEW_Y, VIEW_W, VIEW_H,
+            boot::GameView::AddTouch(g, boot::GameView::ID_CAMERA, VIEW_X, VIEW_Y, VIEW_W, VIEW_H,
                                      0, TouchOption::Drag(1, 1));
     }
     // 4.
@@ -436,13 +436,13 @@ void MakingForm::Draw(Graphics* g) {
     // 20.
     pen.SetOrigin(areaX, areaY);
     if (g)
-        main::GameView::AddTouch(g, main::GameView::ID_KEYPRESS, 15, 40, 90, 80,
-                                 main::GameView::KEYID_POUND,
+        boot::GameView::AddTouch(g, boot::GameView::ID_KEYPRESS, 15, 40, 90, 80,
+                                 boot::GameView::KEYID_POUND,
                                  TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
     // 21.
     pen.SetOrigin(screenX, screenY);
     if (g && s.invalidTouchArrow_)
-        main::GameView::AddTouch(g, main::GameView::ID_CAMERA, 217, VIEW_Y, 23, VIEW_H, 0,
+        boot::GameView::AddTouch(g, boot::GameView::ID_CAMERA, 217, VIEW_Y, 23, VIEW_H, 0,
                                  TouchOption::Drag(1, 1));
     // 22.
     if (newsBanner_ && BannerFits(newsBanner_->GetHeight(true)))
@@ -498,13 +498,13 @@ void MakingForm::DrawEvolvedSmoke(Graphics* g) {
         pen.Sprite('E', E_SMOKE, frame, x + 30, y - 10);
         pen.Sprite('E', E_SMOKE, frame, x, y);
     }
-    main::WorldState& world = main::WorldState::Get();
-    if (s.drawEvolvedSmoke_ <= 1 && !world.GetFlag(main::Flag::FLAG_FIRST_EVOLVED)) {
+    state::WorldState& world = state::WorldState::Get();
+    if (s.drawEvolvedSmoke_ <= 1 && !world.GetFlag(state::Flag::FLAG_FIRST_EVOLVED)) {
         PushWindow(SubForm::MakeTalkForm(LT(Lit(
             u"やりましたね!!<br>新しいレシピの発見ですよ!!\tいくつかの食材の組み合せで、"
             u"新しいレシピを見つけることがあります。\tお菓子のおいしさもググっとアップして完成が"
             u"楽しみですね!!"))));
-        world.SetFlag(main::Flag::FLAG_FIRST_EVOLVED);
+        world.SetFlag(state::Flag::FLAG_FIRST_EVOLVED);
     }
 }
 
@@ -553,15 +553,15 @@ void MakingForm::DrawSetKind(Graphics* g) {
     pen.Arrow(2, rx, 20);
     if (!g)
         return;
-    auto* arrowsSeb = main::drawing::SebOf(SetOf('C'), C_ARROWS);
+    auto* arrowsSeb = state::drawing::SebOf(SetOf('C'), C_ARROWS);
     if (!arrowsSeb)
         return;
     const double scale = GetNowScale();
-    main::GameView::AddScaledTouch(
-        scale, g, main::GameView::ID_DLGPAGE, lx, 20, arrowsSeb, 3, main::GameView::KEYID_LEFT,
+    boot::GameView::AddScaledTouch(
+        scale, g, boot::GameView::ID_DLGPAGE, lx, 20, arrowsSeb, 3, boot::GameView::KEYID_LEFT,
         TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(50, 50, 65, 10));
-    main::GameView::AddScaledTouch(
-        scale, g, main::GameView::ID_DLGPAGE, rx, 20, arrowsSeb, 2, main::GameView::KEYID_RIGHT,
+    boot::GameView::AddScaledTouch(
+        scale, g, boot::GameView::ID_DLGPAGE, rx, 20, arrowsSeb, 2, boot::GameView::KEYID_RIGHT,
         TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(50, 50, 65, 10));
 }
 

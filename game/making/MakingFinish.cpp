@@ -9,9 +9,9 @@
 namespace game::making {
 
 using core::String;
-using data::Sweets;
-using main::AppData;
-using main::MakingState;
+using state::AppData;
+using state::MakingState;
+using sweets::Sweets;
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int32_t kEffectEnd = 40;
 
 bool OverLimit() {
     AppData* app = AppData::GetInstance();
-    return app && app->HasSaveData() && app->GetSaveInt(main::SAVEI_FLAG_OVER_LIMIT) != 0;
+    return app && app->HasSaveData() && app->GetSaveInt(state::SAVEI_FLAG_OVER_LIMIT) != 0;
 }
 
 }  // namespace

@@ -26,9 +26,9 @@
 namespace game::making {
 
 using core::String;
-using main::AppData;
-using main::SubForm;
-using main::WindowKinds;
+using state::AppData;
+using windows::SubForm;
+using windows::WindowKinds;
 
 namespace {
 
@@ -40,10 +40,10 @@ MakingObjects::MakingObjects() = default;
 MakingObjects::~MakingObjects() = default;
 
 MakingObjects& MakingForm::O() {
-    return main::WorldState::Get().Part<MakingObjects>();
+    return state::WorldState::Get().Part<MakingObjects>();
 }
 
-MakingForm::MakingForm() : MyFormBase(AppData::FORMID_MAKING) {
+MakingForm::MakingForm() : boot::MyFormBase(AppData::FORMID_MAKING) {
     instance_ = this;
     // A judge pays at most 7 boxes and a handful of medals at once.
     effectDendouBurstMedal_.reserve(64);
@@ -58,7 +58,7 @@ core::Ref<tovel::vanta::form::FormBase> MakingForm::Create() {
     return core::New<MakingForm>();
 }
 
-void MakingForm::Install(main::AppDataSetup& setup) {
+void MakingForm::Install(state::AppDataSetup& setup) {
     setup.makingForm = &MakingForm::Create;
 }
 
@@ -72,9 +72,9 @@ String MakingForm::ToString() const {
 
 void MakingForm::ShowSoftLabels(int32_t left, int32_t right) {
     auto label = [](int32_t n) {
-        if (n < 0 || n >= int32_t(main::tables::kSoftLabels.size()))
+        if (n < 0 || n >= int32_t(state::tables::kSoftLabels.size()))
             n = 0;
-        const std::u16string_view text = main::tables::kSoftLabels[size_t(n)];
+        const std::u16string_view text = state::tables::kSoftLabels[size_t(n)];
         return String::Static(text.data(), int32_t(text.size()));
     };
     const String l = label(left), r = label(right);
@@ -88,13 +88,13 @@ void MakingForm::ShowSoftLabels(int32_t left, int32_t right) {
 }
 
 bool MakingForm::Init() {
-    main::MakingState& s = S();
+    state::MakingState& s = S();
     MakingObjects& o = O();
     // 1.
     apdat_ = AppData::GetInstance();
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
-    formMan_ = main::FormManager::GetInstance();
-    o.temp_sweets = &data::Sweets::GetInstance();
+    formMan_ = boot::FormManager::GetInstance();
+    o.temp_sweets = &sweets::Sweets::GetInstance();
     o.temp_sweets->ReserveComboRoom();
     canvas_->DecideKeyState();
     // 2.
@@ -123,7 +123,7 @@ bool MakingForm::Init() {
         info->ResetSweets();
     ResetJudge();
     // 6.
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     s.makeOrder_.fill(0);
     s.beforeSelectCategory_ = s.nowSelectCategory_ = 0;
     s.endPrepare_ = false;
@@ -177,11 +177,11 @@ bool MakingForm::Update() {
 }
 
 bool MakingForm::Resume() {
-    return MyFormBase::Resume();
+    return boot::MyFormBase::Resume();
 }
 
 void MakingForm::Suspend() {
-    MyFormBase::Suspend();
+    boot::MyFormBase::Suspend();
 }
 
 bool MakingForm::Finish() {
@@ -194,7 +194,7 @@ bool MakingForm::Finish() {
     // The pieces and particles reach no judge off the challenge.
     if (S().D_Chara_1 == judgeFigure_.get())
         S().D_Chara_1 = nullptr;
-    return MyFormBase::Finish();
+    return boot::MyFormBase::Finish();
 }
 
 void MakingForm::ChangeState(int32_t state) {
@@ -209,8 +209,8 @@ void MakingForm::SetStateSoftLabel(int32_t state) {
     if (state < 0 || state >= int32_t(rows.size()))
         return;
     try {
-        MyFormBase::Finish();
-        MyFormBase::Resume();
+        boot::MyFormBase::Finish();
+        boot::MyFormBase::Resume();
         ShowSoftLabels(rows[size_t(state)][0], rows[size_t(state)][1]);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"MakingForm SetStateSoftLabel"), &e);
@@ -233,7 +233,7 @@ void MakingForm::SetListShowAmount() {
 }
 
 void MakingForm::InitCameraAll() {
-    main::MakingState& s = S();
+    state::MakingState& s = S();
     s.logTouchScroll_ = s.logTouchScrollSlide_ = 0;
     s.logTouchScrollSlideFrame_ = 0;
     s.logSlideOn_ = false;
@@ -257,7 +257,7 @@ void MakingForm::SetEffect(int32_t x, int32_t y) {
 }
 
 double MakingForm::GetNowScale() const {
-    main::GameView* view = view_ ? view_ : main::GameView::GetInstance();
+    boot::GameView* view = view_ ? view_ : boot::GameView::GetInstance();
     return view ? view->GetWidth() / 240.0 : 1.0;
 }
 
@@ -282,7 +282,7 @@ void MakingForm::Talk(const String& text) {
 }
 
 void MakingForm::LeaveToShop() {
-    auto* manager = formMan_ ? formMan_ : main::FormManager::GetInstance();
+    auto* manager = formMan_ ? formMan_ : boot::FormManager::GetInstance();
     AppData* app = apdat_ ? apdat_ : AppData::GetInstance();
     if (manager && app && app->frmGame_)
         manager->ChangeCurrentForm(app->frmGame_, false);
@@ -292,8 +292,8 @@ void StartMaking() {
     CheckAvailableSucret();
     SortAvailDish();
     MakingForm::ChangeMakingMode(MakingForm::MODE_CREATE);
-    main::AppData* app = main::AppData::GetInstance();
-    auto* manager = main::FormManager::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
+    auto* manager = boot::FormManager::GetInstance();
     if (app && manager && app->frmMaking_)
         manager->ChangeCurrentForm(app->frmMaking_, false);
 }
@@ -301,9 +301,9 @@ void StartMaking() {
 // The tick's way in: the same, with the real time the screen spends not
 // counted against the shop's clock.
 void OpenMakingScreen() {
-    main::AppData* app = main::AppData::GetInstance();
-    if (app && app->frmMaking_ && main::FormManager::GetInstance())
-        main::WorldState::Get().notCountRealTime_ = true;
+    state::AppData* app = state::AppData::GetInstance();
+    if (app && app->frmMaking_ && boot::FormManager::GetInstance())
+        state::WorldState::Get().notCountRealTime_ = true;
     StartMaking();
 }
 

@@ -25,20 +25,23 @@
 #include "game/floor/Human.h"
 #include "game/promotion/NewsBanner.h"
 #include "game/state/MakingState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
 namespace tovel::vanta::ui {
 class Offscreen;
 class TextFormat;
 class TouchEvent;
 }  // namespace tovel::vanta::ui
-namespace game::data {
+namespace game::sweets {
 class Sweets;
 }
-namespace game::main {
+namespace game::state {
 struct AppDataSetup;
+}  // namespace game::state
+
+namespace game::windows {
 class SubForm;
-}  // namespace game::main
+}  // namespace game::windows
 
 namespace game::making {
 
@@ -52,17 +55,17 @@ constexpr int32_t wrapInc(int32_t counter) {
 struct MakingObjects {
     MakingObjects();
     ~MakingObjects();
-    data::Sweets* temp_sweets = nullptr;  // the shared sweet once Init has run
-    floor::Human useSkillHuman_;          // the walking copy of the finishing clerk
-    floor::Human D_Chara_1;               // the judge person of the challenges
-    data::Judge judgeMan{10, 108, data::Judge::ID_MAN, 1};
-    data::Judge judgeWoman{0, 114, data::Judge::ID_WOMAN, 1};
-    data::Judge judgeChild{101, 108, data::Judge::ID_CHILD, 2};
-    data::Judge judgeChiyoko{111, 108, data::Judge::ID_CHIYOKO, 2};
-    data::Material nextMaterial;
+    sweets::Sweets* temp_sweets = nullptr;  // the shared sweet once Init has run
+    floor::Human useSkillHuman_;            // the walking copy of the finishing clerk
+    floor::Human D_Chara_1;                 // the judge person of the challenges
+    data::effect::Judge judgeMan{10, 108, data::effect::Judge::ID_MAN, 1};
+    data::effect::Judge judgeWoman{0, 114, data::effect::Judge::ID_WOMAN, 1};
+    data::effect::Judge judgeChild{101, 108, data::effect::Judge::ID_CHILD, 2};
+    data::effect::Judge judgeChiyoko{111, 108, data::effect::Judge::ID_CHIYOKO, 2};
+    sweets::Material nextMaterial;
 };
 
-class MakingForm : public main::MyFormBase {
+class MakingForm : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"MakingForm");
@@ -123,11 +126,11 @@ class MakingForm : public main::MyFormBase {
 
     // The game state's factory of the making screen (AppDataSetup::makingForm).
     static core::Ref<tovel::vanta::form::FormBase> Create();
-    static void Install(main::AppDataSetup& setup);
+    static void Install(state::AppDataSetup& setup);
 
     // ---- the shared state
     static MakingForm* GetInstance() { return instance_; }
-    static main::MakingState& S() { return main::MakingState::Get(); }
+    static state::MakingState& S() { return state::MakingState::Get(); }
     static MakingObjects& O();
     static int32_t GetNowMode() { return S().makingMode_; }
     static void ChangeMakingMode(int32_t mode) { S().makingMode_ = mode; }
@@ -152,7 +155,7 @@ class MakingForm : public main::MyFormBase {
     // The mode-1 parts of the frame step: the set-up and the plate, the
     // dialogs' answers (true when the screen was left), the serving.
     void UpdateDendouOpening();
-    bool AnswerDendouDialog(const core::Ref<main::SubForm>& d);
+    bool AnswerDendouDialog(const core::Ref<windows::SubForm>& d);
     void UpdateDendouServing();
     void UpdateDendouSlide();
     void UpdateDendouComment();
@@ -277,7 +280,7 @@ class MakingForm : public main::MyFormBase {
     // ---- finishing, grades and records (MakingFinish.cpp)
     static void CulcResult();
     void CheckStatusLimit();
-    static core::String GetEndComment(const data::Sweets& sweets);
+    static core::String GetEndComment(const sweets::Sweets& sweets);
     static int32_t CheckGrade(int32_t param);
     static int32_t CheckSamplingPopGrade(int32_t param);
     static int32_t CheckMonthlyComeAmountGrade(int32_t param);
@@ -334,15 +337,15 @@ class MakingForm : public main::MyFormBase {
     int32_t GetLogViewHeight() const;
     void DrawList(Graphics* g);
     void DrawListString(Graphics* g);
-    void ShowSucretDetail(Graphics* g, const data::Material& tempMate);
-    void DrawEvolveInfo(Graphics* g, const data::Material& material, int32_t x, int32_t y);
+    void ShowSucretDetail(Graphics* g, const sweets::Material& tempMate);
+    void DrawEvolveInfo(Graphics* g, const sweets::Material& material, int32_t x, int32_t y);
     void DrawEffect(Graphics* g);
     // The candidates of the current category (null for the plate and clerk
     // steps) and its first-row field.
-    static const std::vector<core::Ref<data::Material>>* CurrentList();
+    static const std::vector<core::Ref<sweets::Material>>* CurrentList();
     static int32_t* CurrentFirstRow();
     // The highlighted material of the current list, null for none.
-    const data::Material* SelectedMaterial() const;
+    const sweets::Material* SelectedMaterial() const;
 
     bool OnTouchEvent(tovel::vanta::ui::TouchEvent& e) override;
     void OnTouchCamera(int32_t type, int32_t value, tovel::vanta::ui::TouchEvent& e);
@@ -368,7 +371,7 @@ class MakingForm : public main::MyFormBase {
     // The over-height talk of the current over-height stack has been pushed.
     bool overHeightTalkPushed_ = false;
     // The highlighted material of the drawn list (tempMaterialList_'s row).
-    const data::Material* selectedMaterial_ = nullptr;
+    const sweets::Material* selectedMaterial_ = nullptr;
     std::unique_ptr<tovel::vanta::ui::TextFormat> tenPoint_;
     // ToString's text for type_ (asked every frame by the debug overlay).
     mutable core::String name_;
@@ -379,7 +382,7 @@ class MakingForm : public main::MyFormBase {
     int32_t state_ = 0;
     int32_t type_ = 0;
     int32_t frame_ = 0, texSweetFrame_ = 0;
-    core::Ref<main::SubForm> dialog_;
+    core::Ref<windows::SubForm> dialog_;
     bool finishDialog_ = false, modoruDialog_ = false;
     bool show_detail = false;
     int32_t listMax_ = 5;
@@ -399,8 +402,8 @@ class MakingForm : public main::MyFormBase {
     int32_t slide_x = 0, slide_accel = 0, bottom_slide_x = 0, bottom_slide_accel = 0;
     bool MAIN_ONLY_FLAG = true;
     std::array<int32_t, 16> fuwafuwa{0, 0, 1, 1, 2, 2, 1, 1, 0, 0, -1, -1, -2, -2, -1, -1};
-    std::unique_ptr<data::Sweets> tempSweets;
-    data::Material tempMaterialList_, tempMaterialName_;
+    std::unique_ptr<sweets::Sweets> tempSweets;
+    sweets::Material tempMaterialList_, tempMaterialName_;
     core::Ref<tovel::vanta::ui::Offscreen> offGameScreen_;
     core::Ref<promotion::NewsBanner> newsBanner_;
     int32_t effect_x = 0, effect_y = 0;
@@ -412,8 +415,8 @@ class MakingForm : public main::MyFormBase {
     int32_t addBurstMedal_1 = 0, addBurstMedal_2 = 0, addBurstBox_blond = 0, addBurstBox_silver = 0,
             addBurstBox_gold = 0, realTime_ = 0, drawMedalFrameBure_ = 0, drawMedalFrame_ = 0;
     // The pieces in flight; room made once, with the screen.
-    std::vector<data::Effect> effectDendouBurstMedal_;
-    std::unique_ptr<main::MakingFigure> judgeFigure_;
+    std::vector<data::effect::Effect> effectDendouBurstMedal_;
+    std::unique_ptr<state::MakingFigure> judgeFigure_;
     std::array<int32_t, 2> rewardDendouMedal{};
     int32_t tempDendou_1 = 0;
     std::array<int32_t, 6> dendou_10_m_like{2, 0, 1, 11, 5, 13},
@@ -431,7 +434,7 @@ class MakingForm : public main::MyFormBase {
     bool UpdateEndCount();
     // Ends the visit: the shop screen becomes current.
     void LeaveToShop();
-    void PushWindow(const core::Ref<main::SubForm>& window);
+    void PushWindow(const core::Ref<windows::SubForm>& window);
     void Talk(const core::String& text);
 
     static inline MakingForm* instance_ = nullptr;

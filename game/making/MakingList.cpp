@@ -26,10 +26,10 @@
 namespace game::making {
 
 using core::String;
-using data::Material;
-using data::Sweets;
-using main::AppData;
-using main::MakingState;
+using state::AppData;
+using state::MakingState;
+using sweets::Material;
+using sweets::Sweets;
 using tovel::vanta::ui::Graphics;
 
 namespace {
@@ -49,8 +49,8 @@ bool Japanese() {
     return AppData::IsJapaneseStyle();
 }
 
-const int32_t kSelectFill = main::tables::COLOR_MENU_SELECT_FILL;
-const int32_t kBlack = main::tables::ColorOfRGB(0, 0, 0);
+const int32_t kSelectFill = state::tables::COLOR_MENU_SELECT_FILL;
+const int32_t kBlack = state::tables::ColorOfRGB(0, 0, 0);
 
 // The image size of a material picture, {0, 0} when the set has none.
 std::array<int32_t, 2> PictureSize(int32_t imgId) {
@@ -63,7 +63,7 @@ std::array<int32_t, 2> PictureSize(int32_t imgId) {
 }  // namespace
 
 const std::vector<core::Ref<Material>>* MakingForm::CurrentList() {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     switch (S().selectCategory_) {
         case CATEGORY_MAIN:
             return &lists.availMain_;
@@ -196,7 +196,7 @@ void MakingForm::DrawList(Graphics* g) {
             if (s.readyToDecide_)
                 pen.Fill(140, 36 + 23 * h, w, 16, kSelectFill);
             else
-                pen.Outline(140, 36 + 23 * h, w, 16, main::tables::ColorOfRGB(255, 190, 60));
+                pen.Outline(140, 36 + 23 * h, w, 16, state::tables::ColorOfRGB(255, 190, 60));
         }
         if (category != CATEGORY_MAIN)
             DrawEvolveInfo(g, m, 223 + sx, 34 + 23 * h);

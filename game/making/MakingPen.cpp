@@ -45,7 +45,7 @@ DrawRecorder*& Pen::Recorder() {
 }
 
 ResourceManager* SetOf(char set) {
-    main::GameContext& c = main::GameContext::Current();
+    state::GameContext& c = state::GameContext::Current();
     switch (set) {
         case 'C':
         case 'D':
@@ -116,9 +116,9 @@ void Pen::Sprite(char set, int32_t id, int32_t frame, int32_t x, int32_t y) {
     if (!g_)
         return;
     ResourceManager* res = SetOf(set);
-    if (!main::drawing::SebOf(res, id))
+    if (!state::drawing::SebOf(res, id))
         return;
-    main::GraphicsPainter p(g_);
+    state::GraphicsPainter p(g_);
     if (frame < 0)
         res->DrawSeb(p, float(x), float(y), id);
     else
@@ -153,7 +153,7 @@ void Pen::Digits(int32_t set, int64_t value, int32_t x, int32_t y, int32_t ancho
         Record(std::move(c));
     }
     if (g_)
-        main::AppData::DrawNumImage(g_, set, value, x, y, anchor);
+        state::AppData::DrawNumImage(g_, set, value, x, y, anchor);
 }
 
 void Pen::PriceTag(int32_t set, int64_t value, int32_t x, int32_t y, int32_t anchor) {
@@ -168,7 +168,7 @@ void Pen::PriceTag(int32_t set, int64_t value, int32_t x, int32_t y, int32_t anc
         Record(std::move(c));
     }
     if (g_)
-        main::AppData::DrawNehudaNumImage(g_, set, value, x, y, anchor);
+        state::AppData::DrawNehudaNumImage(g_, set, value, x, y, anchor);
 }
 
 void Pen::Carousel(promotion::NewsBanner* banner, int32_t x, int32_t y) {

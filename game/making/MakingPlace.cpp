@@ -18,11 +18,11 @@
 namespace game::making {
 
 using core::String;
-using data::Material;
-using data::Sweets;
-using main::AppData;
-using main::MakingState;
-using main::WorldState;
+using state::AppData;
+using state::MakingState;
+using state::WorldState;
+using sweets::Material;
+using sweets::Sweets;
 
 namespace {
 
@@ -30,11 +30,11 @@ constexpr int32_t kSeSkill = 14;
 constexpr int32_t kSkillFrames = 30;
 constexpr char16_t kLimit[] = u"トッピング数の限界を迎えました。";
 
-using PieceList = data::WorldSweets::PieceList;
+using PieceList = sweets::WorldSweets::PieceList;
 
 // The list of a category and its first visible row; null outside 0..3.
 const PieceList* ListOf(int32_t category, int32_t*& first) {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     MakingState& s = MakingForm::S();
     switch (category) {
         case MakingForm::CATEGORY_DISH:
@@ -131,7 +131,7 @@ void MakingForm::SetSucret() {
         ClearNewMark(listed->id_);
         SetDontShowTiyokoMessage(0);
     } else {
-        const core::Ref<Material> master = data::MaterialList::At(listed->id_);
+        const core::Ref<Material> master = sweets::MaterialList::At(listed->id_);
         const Material& from = master ? *master : *listed;
         const int32_t id = from.id_, cost = from.cost_;
         if (listed->used_)
@@ -189,7 +189,7 @@ bool MakingForm::CantSelectNowIs() const {
 }
 
 void MakingForm::AllMaterialUsedInit() {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     for (const PieceList* list :
          {&lists.availDeco_, &lists.availMain_, &lists.availSauce_, &lists.availDish_})
         for (const auto& piece : *list)

@@ -12,8 +12,8 @@
 
 namespace game::making {
 
-using main::GameView;
-using main::MakingState;
+using boot::GameView;
+using state::MakingState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::TouchEvent;
 
@@ -192,7 +192,7 @@ int32_t MakingForm::GetTouchValue(int32_t type, int32_t index) {
         case GameView::VALUE_LIST_MAIN_NOW:
             return s.listMainNow_;
         default:
-            return MyFormBase::GetTouchValue(type, index);
+            return boot::MyFormBase::GetTouchValue(type, index);
     }
 }
 
@@ -221,7 +221,7 @@ void MakingForm::SetTouchValue(int32_t type, int32_t value) {
             s.listMainNow_ = value;
             break;
         default:
-            MyFormBase::SetTouchValue(type, value);
+            boot::MyFormBase::SetTouchValue(type, value);
             break;
     }
 }

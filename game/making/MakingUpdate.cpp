@@ -27,13 +27,13 @@
 namespace game::making {
 
 using core::String;
-using data::Material;
-using data::Sweets;
-using main::AppData;
-using main::MakingState;
-using main::SubForm;
-using main::WorldState;
+using state::AppData;
+using state::MakingState;
+using state::WorldState;
+using sweets::Material;
+using sweets::Sweets;
 using tovel::vanta::ui::Canvas;
+using windows::SubForm;
 
 namespace {
 
@@ -74,10 +74,10 @@ String S16(const char16_t* text) {
     return String::Static(text, int32_t(std::char_traits<char16_t>::length(text)));
 }
 
-using PieceList = data::WorldSweets::PieceList;
+using PieceList = sweets::WorldSweets::PieceList;
 
 const PieceList* CategoryList(int32_t category) {
-    auto& lists = data::WorldSweets::Get();
+    auto& lists = sweets::WorldSweets::Get();
     switch (category) {
         case MakingForm::CATEGORY_DISH:
             return &lists.availDish_;
@@ -116,7 +116,7 @@ bool TooLargeForPlate(const Material& piece) {
 }
 
 // Sets a tutorial flag that is still 0; true when it was.
-bool FirstTime(AppData& app, main::SaveI slot) {
+bool FirstTime(AppData& app, state::SaveI slot) {
     if (!app.HasSaveData() || app.GetSaveInt(slot) != 0)
         return false;
     app.SetSaveInt(slot, 1);
@@ -218,11 +218,11 @@ void MakingForm::PlaceByKeys() {
     // 21.1 The tutorial triggers by the pieces on the sweet.
     if (s.makingMode_ == MODE_CREATE) {
         const int32_t pieces = sweet.haveMaterial_.Size();
-        if (pieces == 1 && FirstTime(app, main::SAVEI_FLAG_FIRST_DISH_SET)) {
+        if (pieces == 1 && FirstTime(app, state::SAVEI_FLAG_FIRST_DISH_SET)) {
             waitHelpFirstSet_ = MAKING_HELP_WAIT;
-        } else if (pieces == 2 && FirstTime(app, main::SAVEI_FLAG_FIRST_OTHER_SET)) {
+        } else if (pieces == 2 && FirstTime(app, state::SAVEI_FLAG_FIRST_OTHER_SET)) {
             waitHelpFirstSetOther_ = MAKING_HELP_WAIT;
-        } else if (pieces == 3 && FirstTime(app, main::SAVEI_FLAG_SUCRET_FINISH)) {
+        } else if (pieces == 3 && FirstTime(app, state::SAVEI_FLAG_SUCRET_FINISH)) {
             Talk(S16(kFinishHint1));
             Talk(S16(kFinishHint2));
         }
@@ -300,7 +300,7 @@ bool MakingForm::UpdateEndCount() {
     const String name = tovel::vanta::ui::TextLayout::Literal(sweet.name_);
     AppData& app = *apdat_;
     app.AddPopup(LT(S16(kAddedToRecipes)).Replace(String(u"<0>"), name), kPopupFrames);
-    FirstTime(app, main::SAVEI_FLAG_SUCRET_NAMING);
+    FirstTime(app, state::SAVEI_FLAG_SUCRET_NAMING);
     const String naming =
         LT(GetEndComment(sweet)) + String(u"<br>") + LT(S16(kNaming)).Replace(String(u"<0>"), name);
     PushWindow(SubForm::MakeTalkForm(naming));
@@ -325,7 +325,7 @@ bool MakingForm::_update() {
     SetListShowAmount();
     if (!CantSelectNowIs()) {
         floor::FloorShared::Get().sousouCount_ = 0;
-        main::GameContext::Current().sousouCount_ = 0;
+        state::GameContext::Current().sousouCount_ = 0;
     }
     SetDendouSoftLabel();
     // 3.
@@ -334,7 +334,7 @@ bool MakingForm::_update() {
         s.adjustLogCamera_ = false;
     }
     // 4.
-    if (main::GameView* view = view_ ? view_ : main::GameView::GetInstance()) {
+    if (boot::GameView* view = view_ ? view_ : boot::GameView::GetInstance()) {
         VIEW_W = view->GetWidth() - VIEW_X;
         VIEW_H = view->GetHeight() - VIEW_Y;
     }
@@ -349,7 +349,7 @@ bool MakingForm::_update() {
     // 7.
     if (mode_ == MODE_CREATE && s.resultNow_ && !s.sucretSetWaitAdvance_ &&
         sweet.CheckAllEffectEnd()) {
-        PushWindow(manage::MakeTalkAndClerkForm(LT(S16(kFinishTalk))));
+        PushWindow(windows::manage::MakeTalkAndClerkForm(LT(S16(kFinishTalk))));
         show_detail = false;
         s.notUseBigMaterial = false;
     }
@@ -377,11 +377,11 @@ bool MakingForm::_update() {
         s.nowSauceWaitTime_ -= 1;
         s.nowSauceTimeEla_ = 1;
         if (s.nowSauceWaitTime_ == 0) {
-            const PieceList& syrups = data::WorldSweets::Get().availSauce_;
+            const PieceList& syrups = sweets::WorldSweets::Get().availSauce_;
             const int32_t row = s.nowSauceElementAt_;
             if (row >= 0 && row < int32_t(syrups.size()) && syrups[size_t(row)]) {
                 const int32_t id = syrups[size_t(row)]->id_;
-                const core::Ref<Material> master = data::MaterialList::At(id);
+                const core::Ref<Material> master = sweets::MaterialList::At(id);
                 const Material& from = master ? *master : *syrups[size_t(row)];
                 const bool watery = id == 31 || id == 32 || id == 33 || id == 76;
                 if (watery)
@@ -420,14 +420,15 @@ bool MakingForm::_update() {
     if (s.paramUpTime_ > 0)
         s.paramUpTime_ -= 1;
     // 13. The first visit.
-    if (mode_ == MODE_CREATE && FirstTime(app, main::SAVEI_FLAG_FIRST_SUCRET)) {
+    if (mode_ == MODE_CREATE && FirstTime(app, state::SAVEI_FLAG_FIRST_SUCRET)) {
         Talk(S16(kIntro1));
         Talk(S16(kIntro2));
     }
     // 14. The plate window opens the visit.
     if (mode_ == MODE_CREATE && s.first_init) {
         SortAvailDish();
-        PushWindow(SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_SET_DISH, String(u"ダミー")));
+        PushWindow(
+            SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_SET_DISH, String(u"ダミー")));
         s.first_init = false;
     } else if (mode_ == MODE_DENDOU) {
         UpdateDendouOpening();
@@ -549,12 +550,12 @@ bool MakingForm::_update() {
         const bool listedBase =
             s.selectCategory_ == CATEGORY_DISH || s.selectCategory_ == CATEGORY_MAIN;
         if (app.IsPushSoftLabel(L_MENU)) {
-            PushWindow(recipe::MakeSucretInfoWindow(String(u"ダミー")));
+            PushWindow(windows::recipe::MakeSucretInfoWindow(String(u"ダミー")));
             return true;
         }
         if (app.IsPushSoftLabel(L_KANSEI)) {
             if (mode_ == MODE_CREATE) {
-                PushWindow(recipe::MakeSucretInfoWindow(String(u"ダミー")));
+                PushWindow(windows::recipe::MakeSucretInfoWindow(String(u"ダミー")));
             } else {
                 dialog_ = SubForm::MakeDialog(LT(S16(kServeAsk)), S16(kYesNo));
                 dialog_->dialogId_ = DIALOG_ID_SERVE;

@@ -9,10 +9,10 @@
 
 namespace game::making {
 
-using data::Material;
-using data::MaterialList;
-using data::WorldSweets;
-using main::WorldState;
+using state::WorldState;
+using sweets::Material;
+using sweets::MaterialList;
+using sweets::WorldSweets;
 
 namespace {
 
@@ -68,7 +68,7 @@ void FillList(bool withDish) {
 int32_t SetItemOfBase(int32_t baseId) {
     if (baseId == 2)
         return 0;
-    for (const auto& s : data::master::kSetItems)
+    for (const auto& s : sweets::kSetItems)
         if (s.material == baseId)
             return s.item;
     return 0;

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace game::making {
 
-using PieceList = data::WorldSweets::PieceList;
+using PieceList = sweets::WorldSweets::PieceList;
 
 // Base availability from the set items, then the four making lists.
 void CheckAvailableSucret();

@@ -15,9 +15,9 @@
 namespace game::making {
 
 using core::String;
-using data::ItemData;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
+using sweets::ItemData;
 
 namespace {
 
@@ -173,14 +173,14 @@ void ArriveShopNewSet() {
 
 void EnableUseItemMenu() {
     WorldState& w = WorldState::Get();
-    if (w.GetFlag(main::Flag::FLAG_USE_ITEM_AVAILABLE))
+    if (w.GetFlag(state::Flag::FLAG_USE_ITEM_AVAILABLE))
         return;
-    ProductionWindows::Open(main::SubForm::MakeTalkForm(String(kItemMenuTalk)),
-                            main::WindowKinds::TYPE_TALK, String(kItemMenuTalk));
+    ProductionWindows::Open(windows::SubForm::MakeTalkForm(String(kItemMenuTalk)),
+                            windows::WindowKinds::TYPE_TALK, String(kItemMenuTalk));
     for (int32_t kind : {0, 5, 10})
         travel::Trip::AddNewMoveItem(kind, 1);
     AppData::GetInstance()->AddPopup(String(kItemMenuPopup), 50);
-    w.SetFlag(main::Flag::FLAG_USE_ITEM_AVAILABLE);
+    w.SetFlag(state::Flag::FLAG_USE_ITEM_AVAILABLE);
 }
 
 }  // namespace game::making

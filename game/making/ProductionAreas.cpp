@@ -8,7 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
@@ -16,10 +16,10 @@
 namespace game::making {
 
 using core::String;
-using main::AppData;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
+using windows::SubForm;
+using windows::WindowKinds;
 
 namespace {
 
@@ -116,7 +116,7 @@ String GetProductionSkill_C(int32_t id) {
 
 int32_t GetProductionContract(int32_t id) {
     // The fees are the schedule's, which charges them.
-    return main::GameForm::ProductionContractCost(id);
+    return screen::GameForm::ProductionContractCost(id);
 }
 
 int32_t GetProductionQuality(int32_t id) {
@@ -266,17 +266,17 @@ void CheckNewProductionMakePoint() {
 }
 
 void SetMakingSuspend(bool set) {
-    WorldState::Get().SetFlag(main::Flag::FLAG_MAKING_SUSPEND, set);
+    WorldState::Get().SetFlag(state::Flag::FLAG_MAKING_SUSPEND, set);
 }
 
 void CheckMakingSuspend() {
     WorldState& w = WorldState::Get();
-    if (!w.GetFlag(main::Flag::FLAG_MAKING_SUSPEND))
+    if (!w.GetFlag(state::Flag::FLAG_MAKING_SUSPEND))
         return;
-    w.SetFlag(main::Flag::FLAG_MAKING_SUSPEND, false);
+    w.SetFlag(state::Flag::FLAG_MAKING_SUSPEND, false);
     // The notice still shows when the save fails: the flag is already clear.
     try {
-        main::StateLinks::Get().saveGame(false);
+        state::StateLinks::Get().saveGame(false);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"CheckMakingSuspend save"), &e);
     }

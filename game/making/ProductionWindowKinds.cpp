@@ -14,7 +14,7 @@
 #include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/windows/KindRegistry.h"
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubForm.h"
@@ -25,17 +25,17 @@
 namespace game::making {
 
 using core::String;
-using main::AppData;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
-namespace update = main::update;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace update = windows::update;
 
 namespace {
 
 constexpr int32_t kJingleYorokobi = 9;
-const int32_t kMessageColor = main::tables::ColorOfRGB(37, 35, 54);
+const int32_t kMessageColor = state::tables::ColorOfRGB(37, 35, 54);
 constexpr int32_t kSePour = 14;
 constexpr int32_t kSeLevelUp = 27;
 constexpr int32_t kPourFrame = 70;
@@ -52,12 +52,12 @@ constexpr char16_t kYesNo[] = u"はい\tいいえ";
 constexpr char16_t kSkillHeader[] = u"産地スキル習得";
 constexpr char16_t kSkillText[] = u"<0>が<br>産地ｽｷﾙ「<1>」を習得<br><2>";
 
-main::shared::Manage& M() {
+windows::shared::Manage& M() {
     return SubForm::Shared().manage;
 }
 
 String Lt(const String& s) {
-    return main::MyFormBase::LT(s);
+    return boot::MyFormBase::LT(s);
 }
 
 // Amount per frame: a fortieth, at least 1 of anything pending.
@@ -68,10 +68,10 @@ int32_t PerFrame(int32_t pending) {
 
 }  // namespace
 
-core::Ref<SubForm> MakeGetNewMaterialForm(const data::Material& mate) {
-    auto w = main::owned::MakeManageWindow(WindowKinds::TYPE_GET_NEW_MATERIAL);
+core::Ref<SubForm> MakeGetNewMaterialForm(const sweets::Material& mate) {
+    auto w = windows::owned::MakeManageWindow(WindowKinds::TYPE_GET_NEW_MATERIAL);
     const String name =
-        String(u"<co=0000FF>") + Lt(data::Material::GetName(mate.id_)) + String(u"</co>");
+        String(u"<co=0000FF>") + Lt(sweets::Material::GetName(mate.id_)) + String(u"</co>");
     const String text = Lt(String(kGotMaterial)).Replace(String(u"<0>"), name);
     w->textAry_ = core::JArray<String>{text};
     // Centred in its box; colour and anchor before the text is laid out.
@@ -82,18 +82,18 @@ core::Ref<SubForm> MakeGetNewMaterialForm(const data::Material& mate) {
     MakeClapClerks();
     auto& m = M();
     if (!m.tempGetNewMaterial)
-        m.tempGetNewMaterial = core::New<data::Material>();
+        m.tempGetNewMaterial = core::New<sweets::Material>();
     mate.CopyMaterial(*m.tempGetNewMaterial);
     SubForm::Shared().core.playSoundRest_ += 1;
     return w;
 }
 
 core::Ref<SubForm> MakeDevelopWindow() {
-    return main::owned::MakeManageWindow(WindowKinds::TYPE_DEVELOP);
+    return windows::owned::MakeManageWindow(WindowKinds::TYPE_DEVELOP);
 }
 
 core::Ref<SubForm> MakeProductionGetExpWindow() {
-    auto w = main::owned::MakeManageWindow(WindowKinds::TYPE_PRODUCTION_GET_EXP);
+    auto w = windows::owned::MakeManageWindow(WindowKinds::TYPE_PRODUCTION_GET_EXP);
     auto& m = M();
     m.productUpExpRest_App_PerFrame = PerFrame(m.productUpExpRest_App);
     m.productUpExpRest_Tas_PerFrame = PerFrame(m.productUpExpRest_Tas);
@@ -158,9 +158,9 @@ bool UpdateDevelop(SubForm& w) {
         const int32_t area = list[size_t(w.Manage().proSelect_)];
         if (update::Pulse(w, CanvasInput::KEY_SELECT) && area != GetNowProduction()) {
             WorldState& world = WorldState::Get();
-            if (area == 3 && !world.GetFlag(main::Flag::FLAG_FIRST_CONTRACT_PRODUCT_4)) {
+            if (area == 3 && !world.GetFlag(state::Flag::FLAG_FIRST_CONTRACT_PRODUCT_4)) {
                 w.Push(SubForm::MakeTalkForm(String(kUpkeepHint)));
-                world.SetFlag(main::Flag::FLAG_FIRST_CONTRACT_PRODUCT_4);
+                world.SetFlag(state::Flag::FLAG_FIRST_CONTRACT_PRODUCT_4);
             }
             const String name =
                 String(u"<co=0000FF>") + Lt(GetProductionName(area)) + String(u"</co>");
@@ -202,7 +202,7 @@ bool UpdateProductionGetExp(SubForm& w) {
         int32_t& pending;
         int32_t& per;
         int32_t& counter;
-        void (AppData::*total)(int32_t);
+        void (state::AppData::*total)(int32_t);
         int64_t gap;
     };
     Measure ms[3] = {
@@ -265,7 +265,7 @@ bool UpdateProductionGetExp(SubForm& w) {
         update::Pulse(w, CanvasInput::KEY_SELECT)) {
         SetMakingSuspend(false);
         app.SetBeforeSelectDish(m.nowSelectThisId_);
-        main::StateLinks::Get().saveGame(false);
+        state::StateLinks::Get().saveGame(false);
         auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
         if (manager && app.frmGame_)
             manager->ChangeCurrentForm(app.frmGame_, false);
@@ -276,7 +276,7 @@ bool UpdateProductionGetExp(SubForm& w) {
 }  // namespace kinds
 
 void RegisterProductionKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     constexpr int8_t owner = WindowKinds::OWNER_MANAGE;
     r.Setup(owner, &kinds::SetupDevelop, {WindowKinds::TYPE_DEVELOP});
     r.Setup(owner, &kinds::SetupProductionGetExp, {WindowKinds::TYPE_PRODUCTION_GET_EXP});
@@ -287,7 +287,7 @@ void RegisterProductionKinds() {
     r.Draw(2, &kinds::DrawProductionGetExp, {WindowKinds::TYPE_PRODUCTION_GET_EXP});
     r.Draw(6, &kinds::DrawGetNewMaterial, {WindowKinds::TYPE_GET_NEW_MATERIAL});
     ProductionWindows::Get().newMaterialForm = [](int32_t id) {
-        data::Material piece(id);
+        sweets::Material piece(id);
         return MakeGetNewMaterialForm(piece);
     };
 }

@@ -9,30 +9,30 @@
 
 #include "framework/core/Object.h"
 
-namespace game::data {
+namespace game::sweets {
 class Material;
 }
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
 namespace game::making {
 
-core::Ref<main::SubForm> MakeGetNewMaterialForm(const data::Material& mate);
-core::Ref<main::SubForm> MakeDevelopWindow();
+core::Ref<windows::SubForm> MakeGetNewMaterialForm(const sweets::Material& mate);
+core::Ref<windows::SubForm> MakeDevelopWindow();
 // The pending amounts (the window class's productUpExpRest_*) are set by
 // whoever opens it.
-core::Ref<main::SubForm> MakeProductionGetExpWindow();
+core::Ref<windows::SubForm> MakeProductionGetExpWindow();
 
 // The steps of kinds 34, 55 and 95 in the window class's registry.
 void RegisterProductionKinds();
 
 namespace kinds {
-bool SetupDevelop(main::SubForm& w);
-bool UpdateDevelop(main::SubForm& w);
-bool UpdateGetNewMaterial(main::SubForm& w);
-bool SetupProductionGetExp(main::SubForm& w);
-bool UpdateProductionGetExp(main::SubForm& w);
+bool SetupDevelop(windows::SubForm& w);
+bool UpdateDevelop(windows::SubForm& w);
+bool UpdateGetNewMaterial(windows::SubForm& w);
+bool SetupProductionGetExp(windows::SubForm& w);
+bool UpdateProductionGetExp(windows::SubForm& w);
 }  // namespace kinds
 
 }  // namespace game::making

@@ -16,7 +16,7 @@ void ProductionWindows::Reset() {
     Get() = ProductionWindows{};
 }
 
-void ProductionWindows::Open(const core::Ref<main::SubForm>& window, int32_t kind,
+void ProductionWindows::Open(const core::Ref<windows::SubForm>& window, int32_t kind,
                              const core::String& text) {
     if (Get().open) {
         Get().open(window, kind, text);
@@ -25,10 +25,10 @@ void ProductionWindows::Open(const core::Ref<main::SubForm>& window, int32_t kin
     OpenOnGameForm(window, kind, text);
 }
 
-void ProductionWindows::OpenOnGameForm(const core::Ref<main::SubForm>& window, int32_t kind,
+void ProductionWindows::OpenOnGameForm(const core::Ref<windows::SubForm>& window, int32_t kind,
                                        const core::String& text) {
-    main::AppData* app = main::AppData::GetInstance();
-    if (auto* form = dynamic_cast<main::GameForm*>(app->frmGame_.get())) {
+    state::AppData* app = state::AppData::GetInstance();
+    if (auto* form = dynamic_cast<screen::GameForm*>(app->frmGame_.get())) {
         form->OpenWindow(window, kind, text);
         return;
     }
@@ -36,10 +36,10 @@ void ProductionWindows::OpenOnGameForm(const core::Ref<main::SubForm>& window, i
         app->frmGame_->Push(window);
 }
 
-core::Ref<main::SubForm> ProductionWindows::NewMaterialForm(int32_t materialId) {
+core::Ref<windows::SubForm> ProductionWindows::NewMaterialForm(int32_t materialId) {
     if (Get().newMaterialForm)
         return Get().newMaterialForm(materialId);
-    return main::SubForm::MakeOwnedWindow(main::WindowKinds::TYPE_GET_NEW_MATERIAL);
+    return windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_GET_NEW_MATERIAL);
 }
 
 }  // namespace game::making

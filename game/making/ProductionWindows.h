@@ -10,28 +10,28 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
 namespace game::making {
 
 struct ProductionWindows {
-    std::function<void(const core::Ref<main::SubForm>& window, int32_t kind,
+    std::function<void(const core::Ref<windows::SubForm>& window, int32_t kind,
                        const core::String& text)>
         open;
     // SubForm::MakeGetNewMaterialForm for a new piece of the material.
     // Default: the window class's placeholder of kind 55.
-    std::function<core::Ref<main::SubForm>(int32_t materialId)> newMaterialForm;
+    std::function<core::Ref<windows::SubForm>(int32_t materialId)> newMaterialForm;
 
     static ProductionWindows& Get();
     static void Reset();
-    static void Open(const core::Ref<main::SubForm>& window, int32_t kind,
+    static void Open(const core::Ref<windows::SubForm>& window, int32_t kind,
                      const core::String& text);
     // The shop screen's own opening, or a push on whatever form stands there.
-    static void OpenOnGameForm(const core::Ref<main::SubForm>& window, int32_t kind,
+    static void OpenOnGameForm(const core::Ref<windows::SubForm>& window, int32_t kind,
                                const core::String& text);
-    static core::Ref<main::SubForm> NewMaterialForm(int32_t materialId);
+    static core::Ref<windows::SubForm> NewMaterialForm(int32_t materialId);
 };
 
 }  // namespace game::making

@@ -21,21 +21,21 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
 
 namespace game::making {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::SubForm;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-namespace tables = main::tables;
+using windows::SubForm;
+namespace tables = state::tables;
 
 namespace {
 
@@ -52,14 +52,14 @@ constexpr int32_t kAreaPictures = 14;  // background image of area 0
 constexpr int32_t kBonusProduction = 4;
 
 ResourceManager* Com() {
-    return main::GameContext::Current().resCom_.get();
+    return state::GameContext::Current().resCom_.get();
 }
 ResourceManager* Effect() {
-    return main::GameContext::Current().resEffect_.get();
+    return state::GameContext::Current().resEffect_.get();
 }
 
 void Spr(const Paint& g, ResourceManager* set, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*g, set, float(x), float(y), seb, frame);
+    state::drawing::DrawSet(*g, set, float(x), float(y), seb, frame);
 }
 
 void Say(const Paint& g, const String& s, int32_t x, int32_t y, int32_t colour, int32_t anchor) {
@@ -70,7 +70,7 @@ void Say(const Paint& g, const String& s, int32_t x, int32_t y, int32_t colour, 
 // Literals and kept names go in as they are: a copy of a text past the
 // String's own few units is an allocation every frame it is drawn.
 String Lt(const String& s) {
-    return main::MyFormBase::LT(s);
+    return boot::MyFormBase::LT(s);
 }
 
 String Comma(int64_t v) {
@@ -86,7 +86,7 @@ String Comma(int64_t v) {
 }
 
 bool Japanese() {
-    return main::MyFormBase::Jp();
+    return boot::MyFormBase::Jp();
 }
 
 void BackImage(const Paint& g, int32_t image, int32_t x, int32_t y) {
@@ -97,11 +97,11 @@ void BackImage(const Paint& g, int32_t image, int32_t x, int32_t y) {
     g->DrawImage(picture, float(x), float(y), 0, 0, picture->GetWidth(), picture->GetHeight());
 }
 
-floor::Human* AsHuman(const main::shared::Person& p) {
+floor::Human* AsHuman(const windows::shared::Person& p) {
     return dynamic_cast<floor::Human*>(p.get());
 }
 
-std::array<main::shared::Person*, 4> Clerks() {
+std::array<windows::shared::Person*, 4> Clerks() {
     auto& m = SubForm::Shared().manage;
     return {&m.clap_clerk_1, &m.clap_clerk_2, &m.clap_clerk_3, &m.clap_clerk_4};
 }
@@ -143,8 +143,8 @@ void DrawAreaFace(const Paint& g, int32_t a, int32_t qualityX) {
     const String heading = lv >= 9              ? String(u"最高レベルです")
                            : (lv != 0 || a > 9) ? String(u"ﾚﾍﾞﾙｱｯﾌﾟまであと")
                                                 : String(u"次の産地まであと");
-    Say(g, Lt(heading), 162, 84, tables::COLOR_TEXT_BLUE, kCentre);
-    Say(g, Lt(u"品質"), 28, 142, tables::COLOR_TEXT_BLUE, kLeft);
+    Say(g, Lt(heading), 162, 84, state::tables::COLOR_TEXT_BLUE, kCentre);
+    Say(g, Lt(u"品質"), 28, 142, state::tables::COLOR_TEXT_BLUE, kLeft);
     AppData::DrawNumImage(g, DIGITS, GetProductionQuality(a), qualityX, 143, kRight);
     g->DrawTextBox(FeeLine(GetProductionContract(a)), 120, 164, -1, -1, kBlack, 0, kCentre);
 }
@@ -156,7 +156,7 @@ void LevelNineZeros(const Paint& g, int32_t x, int32_t y0, int32_t step) {
 
 void DrawAreaArrows(const Paint& g, int32_t frame) {
     Graphics* gr = g->GetGraphics();
-    auto* seb = main::drawing::SebOf(Com(), SEB_PAGE_ARROWS);
+    auto* seb = state::drawing::SebOf(Com(), SEB_PAGE_ARROWS);
     if (!gr || !seb)
         return;
     const int32_t b = (frame % 20) / 5;
@@ -250,11 +250,14 @@ void DrawProductionNeedExp(SubForm& w, const Paint& g, int32_t a, bool pouring) 
         const int32_t width = ExpBarWidth(counters[k], need);
         if (width <= 0)
             continue;
-        int32_t top = tables::ColorOfRGB(152, 253, 113), bottom = tables::ColorOfRGB(123, 204, 34);
+        int32_t top = state::tables::ColorOfRGB(152, 253, 113),
+                bottom = state::tables::ColorOfRGB(123, 204, 34);
         if (width >= 108) {
             const bool odd = (w.frame_ / 5) % 2 == 1;
-            top = odd ? tables::ColorOfRGB(255, 247, 162) : tables::ColorOfRGB(255, 217, 99);
-            bottom = odd ? tables::ColorOfRGB(255, 217, 83) : tables::ColorOfRGB(255, 170, 35);
+            top = odd ? state::tables::ColorOfRGB(255, 247, 162)
+                      : state::tables::ColorOfRGB(255, 217, 99);
+            bottom = odd ? state::tables::ColorOfRGB(255, 217, 83)
+                         : state::tables::ColorOfRGB(255, 170, 35);
         }
         SubForm::FillRect(g, 103, 114 + 22 * k, width, 1, top);
         SubForm::FillRect(g, 103, 115 + 22 * k, width, 1, bottom);
@@ -290,9 +293,10 @@ void DrawDevelopWindow(SubForm& w, const Paint& g) {
     if (a == GetNowProduction()) {
         Say(g, Lt(u"現在の産地です"), 120, 203, kBlack, kCentre);
     } else {
-        SubForm::FillRect(g, jp ? 70 : 60, 202, jp ? 100 : 120, 14, tables::COLOR_SELECT_FILL);
+        SubForm::FillRect(g, jp ? 70 : 60, 202, jp ? 100 : 120, 14,
+                          state::tables::COLOR_SELECT_FILL);
         Say(g, Lt(u"この産地にする"), 120, 203, kBlack, kCentre);
-        main::drawing::DrawSetRunning(*g, Com(), float(jp ? 173 : 183), 209, SEB_FINGER);
+        state::drawing::DrawSetRunning(*g, Com(), float(jp ? 173 : 183), 209, SEB_FINGER);
         if (Graphics* gr = g->GetGraphics())
             GameView::AddTouch(gr, GameView::ID_DLGCMD, 80, 194, 80, 30);
     }
@@ -333,7 +337,7 @@ void DrawProductionGetExpWindow(SubForm& w, const Paint& g) {
     if (AppData::WeeklyBonusNow(kBonusProduction))
         if (Graphics* gr = g->GetGraphics())
             if (gr)
-                main::GameForm::DrawYoubiInfo2(gr, 58, 201 + (w.frame_ / 10) % 2, 6);
+                screen::GameForm::DrawYoubiInfo2(gr, 58, 201 + (w.frame_ / 10) % 2, 6);
 }
 
 void DrawGetNewMaterialWindow(SubForm& w, const Paint& g) {
@@ -346,16 +350,16 @@ void DrawGetNewMaterialWindow(SubForm& w, const Paint& g) {
     g->PopClip();
     if (w.frame_ > 35 && (!w.textLay_ || w.textLay_->IsEnd()))
         Spr(g, Com(), 201, 180, SEB_NEXT, 0);
-    auto* event = main::GameContext::Current().resEvent_.get();
+    auto* event = state::GameContext::Current().resEvent_.get();
     if (event && event->img.Length() > 1 && event->img[1])
         Spr(g, event, (240 - event->img[1]->GetWidth()) / 2, 70, 1, 0);
     Spr(g, Com(), 66, 74, SEB_MATERIAL_FRAME, 0);
     static constexpr int8_t kBounce[16] = {0, 0, 1, 1, 2, 2, 1, 1, 0, 0, -1, -1, -2, -2, -1, -1};
     const int32_t bounce = kBounce[(w.frame_ / 2) % 16];
-    data::Material* mate = SubForm::Shared().manage.tempGetNewMaterial.get();
+    sweets::Material* mate = SubForm::Shared().manage.tempGetNewMaterial.get();
     Graphics* gr = g->GetGraphics();
     if (mate && gr) {
-        const bool syrup = mate->genre_ == data::Material::GENRE_SAUCE;
+        const bool syrup = mate->genre_ == sweets::Material::GENRE_SAUCE;
         if (syrup) {
             g->PushClip(68, 76, 104, 64);
             Spr(g, Effect(), 125, 77, EFF_SYRUP, 1);
@@ -374,9 +378,9 @@ void DrawGetNewMaterialWindow(SubForm& w, const Paint& g) {
         if (floor::Human* h = AsHuman(*p))
             h->Draw(g, int32_t(h->x_), int32_t(h->y_), frame);
     if (w.frame_ > 35) {
-        SubForm::FillRect(g, 100, 195, 40, 16, tables::COLOR_SELECT_FILL);
+        SubForm::FillRect(g, 100, 195, 40, 16, state::tables::COLOR_SELECT_FILL);
         Say(g, Lt(u"了解"), 120, 197, kBlack, kCentre);
-        main::drawing::DrawSetRunning(*g, Com(), 143, 203, SEB_FINGER);
+        state::drawing::DrawSetRunning(*g, Com(), 143, 203, SEB_FINGER);
     }
     if (gr)
         GameView::AddTouch(gr, GameView::ID_DLGCMD, 0, 0, 240, 300, 0);

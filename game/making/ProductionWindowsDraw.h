@@ -9,7 +9,7 @@
 namespace tovel::vanta::ui {
 class Graphics;
 }
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
@@ -26,19 +26,19 @@ int32_t SyrupLabelFrame(int32_t materialId);
 
 // The three gauges of area a; pouring: the experience window's form, whose
 // figures show the amounts still to pour up to frame 59.
-void DrawProductionNeedExp(main::SubForm& w, const main::Paint& g, int32_t a, bool pouring);
-void DrawDevelopWindow(main::SubForm& w, const main::Paint& g);
-void DrawProductionGetExpWindow(main::SubForm& w, const main::Paint& g);
-void DrawGetNewMaterialWindow(main::SubForm& w, const main::Paint& g);
+void DrawProductionNeedExp(windows::SubForm& w, const state::Paint& g, int32_t a, bool pouring);
+void DrawDevelopWindow(windows::SubForm& w, const state::Paint& g);
+void DrawProductionGetExpWindow(windows::SubForm& w, const state::Paint& g);
+void DrawGetNewMaterialWindow(windows::SubForm& w, const state::Paint& g);
 
 // The four clapping clerks of the window class's shared state.
 void MakeClapClerks();
 void UpdateClapClerks();
 
 namespace kinds {
-void DrawDevelop(main::SubForm& w, tovel::vanta::ui::Graphics* g);
-void DrawProductionGetExp(main::SubForm& w, tovel::vanta::ui::Graphics* g);
-void DrawGetNewMaterial(main::SubForm& w, tovel::vanta::ui::Graphics* g);
+void DrawDevelop(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
+void DrawProductionGetExp(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
+void DrawGetNewMaterial(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
 }  // namespace kinds
 
 }  // namespace game::making

@@ -19,10 +19,10 @@
 namespace game::making {
 
 using core::String;
-using data::ItemData;
-using data::Sweets;
-using data::WorldSweets;
-using main::WorldState;
+using state::WorldState;
+using sweets::ItemData;
+using sweets::Sweets;
+using sweets::WorldSweets;
 
 namespace {
 
@@ -194,13 +194,13 @@ void AddNewRecipeItem(int32_t materialId) {
     AddHaveItem(recipe);
     const int32_t set = recipe + ItemData::COUPON_OFFSET;
     WorldState& w = WorldState::Get();
-    const String name = data::Material::GetName(materialId);
-    const bool later = w.GetFlag(main::Flag::SHOP_ADD_RECIPE);
+    const String name = sweets::Material::GetName(materialId);
+    const bool later = w.GetFlag(state::Flag::SHOP_ADD_RECIPE);
     const String text = later ? String(kTalkLater) : String(kTalkFirst);
-    ProductionWindows::Open(main::SubForm::MakeTalkForm(kTrader, text, name),
-                            main::WindowKinds::TYPE_TALK, text);
+    ProductionWindows::Open(windows::SubForm::MakeTalkForm(kTrader, text, name),
+                            windows::WindowKinds::TYPE_TALK, text);
     if (!later)
-        w.SetFlag(main::Flag::SHOP_ADD_RECIPE);
+        w.SetFlag(state::Flag::SHOP_ADD_RECIPE);
     const bool single = std::find(tables::kSingleSetBases.begin(), tables::kSingleSetBases.end(),
                                   materialId) != tables::kSingleSetBases.end();
     AddItemStock(set, single ? 1 : 3);
@@ -221,7 +221,7 @@ void SetTrendSucret(int32_t month) {
 }
 
 void SetTrendSucret(int32_t month, Sweets& targetSweets) {
-    data::SweetRules::TrendModel(month, targetSweets);
+    sweets::SweetRules::TrendModel(month, targetSweets);
 }
 
 }  // namespace game::making

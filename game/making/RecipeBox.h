@@ -19,10 +19,10 @@ inline constexpr int32_t kSlotNoRecipe = -1;    // trip slots, the lab sweet
 int32_t GetHaveRecipeAmount();
 int32_t GetNowStockRecipeLimit();
 // The select-th held recipe; the spare sweet when there is none.
-data::Sweets& GetSelectRecipe(int32_t select);
-void AddNewRecipe(const data::Sweets& addSweets, bool culcTrendBoost, bool friendSweets,
+sweets::Sweets& GetSelectRecipe(int32_t select);
+void AddNewRecipe(const sweets::Sweets& addSweets, bool culcTrendBoost, bool friendSweets,
                   const core::String& friendName, const core::String& friendShopName);
-void AddNewRecipe(const data::Sweets& addSweets, bool culcTrendBoost);
+void AddNewRecipe(const sweets::Sweets& addSweets, bool culcTrendBoost);
 void EraseSelectRecipe(int32_t select);
 
 // One monthly discovery step into found (1 for each base whose recipe
@@ -34,7 +34,7 @@ void AddNewRecipeItem(int32_t materialId);
 // For a recipe item 12..35: its base's recipe has arrived.
 bool CheckMaterialDiscover(int32_t id);
 void SetTrendSucret(int32_t month);
-void SetTrendSucret(int32_t month, data::Sweets& targetSweets);
+void SetTrendSucret(int32_t month, sweets::Sweets& targetSweets);
 
 // The recipe item of a base that can be discovered; 0 for none.
 int32_t RecipeItemOfBase(int32_t baseId);

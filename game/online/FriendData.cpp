@@ -436,7 +436,7 @@ bool FriendData::UpdateRandomFriend() {
 }
 
 void FriendData::ActionSendMail(const String& subject, const String& text) {
-    main::AppPlugin::LaunchMailer(subject, text);
+    boot::AppPlugin::LaunchMailer(subject, text);
 }
 
 bool FriendData::IsEffectiveRegistName(const String& name, int32_t max) {

@@ -45,12 +45,12 @@ String Dec(int64_t v) {
 }
 
 String Label(int32_t index) {
-    const std::u16string_view label = main::tables::kSoftLabels[size_t(index)];
+    const std::u16string_view label = state::tables::kSoftLabels[size_t(index)];
     return String::Static(label.data(), int32_t(label.size()));
 }
 
 int32_t Wrap(int32_t v) {
-    return int32_t((int64_t(v) + 1) % main::MyFormBase::COUNTER_MOD);
+    return int32_t((int64_t(v) + 1) % boot::MyFormBase::COUNTER_MOD);
 }
 
 // The entry without the entry panel's edit mark.
@@ -67,7 +67,7 @@ bool Blank(const String& s) {
 }
 
 void Animate(int32_t seb) {
-    auto* set = main::GameContext::Current().resCom_.get();
+    auto* set = state::GameContext::Current().resCom_.get();
     if (set && set->IsLoaded() && seb >= 0 && seb < set->seb.size() && set->seb[seb])
         set->seb[seb]->Frame();
 }
@@ -101,7 +101,7 @@ std::array<int32_t, 2> SoftLabels(int32_t type) {
 
 }  // namespace
 
-FriendForm::FriendForm(int32_t type) : MyFormBase(FORMID_FRIEND), type_(type) {}
+FriendForm::FriendForm(int32_t type) : boot::MyFormBase(FORMID_FRIEND), type_(type) {}
 
 FriendForm::~FriendForm() {
     *alive_ = false;
@@ -112,7 +112,7 @@ String FriendForm::ToString() const {
 }
 
 bool FriendForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     friendData_ = FriendData::GetInstance();
     SetSoftLabel(SOFT_EMPTY, SOFT_EMPTY);
     LoadResource();
@@ -167,7 +167,7 @@ int32_t FriendForm::GetTouchValue(int32_t type, int32_t index) {
         return select_;
     if (type == VALUE_SELECT2)
         return select2_;
-    return MyFormBase::GetTouchValue(type, index);
+    return boot::MyFormBase::GetTouchValue(type, index);
 }
 
 void FriendForm::SetTouchValue(int32_t type, int32_t value) {
@@ -184,11 +184,11 @@ void FriendForm::SetTouchValue(int32_t type, int32_t value) {
         select2_ = value;
         return;
     }
-    MyFormBase::SetTouchValue(type, value);
+    boot::MyFormBase::SetTouchValue(type, value);
 }
 
 void FriendForm::SetSoftLabel(int32_t left, int32_t right) {
-    MyFormBase::SetSoftLabel(Label(left), Label(right), String(), String());
+    boot::MyFormBase::SetSoftLabel(Label(left), Label(right), String(), String());
 }
 
 void FriendForm::SetTypeSoftLabels() {
@@ -243,7 +243,7 @@ bool FriendForm::BootFormBelow() const {
         return false;
     for (int32_t i = 0; i < manager->GetFormsNum(); ++i) {
         try {
-            if (auto f = manager->GetForm(i); f && f->GetId() == main::AppData::FORMID_BOOT)
+            if (auto f = manager->GetForm(i); f && f->GetId() == state::AppData::FORMID_BOOT)
                 return true;
         } catch (const std::exception&) {
             // the stack shrank meanwhile
@@ -278,7 +278,7 @@ core::Ref<tovel::vanta::form::FormBase> FriendForm::MakeErrorDialog(const String
     text = text.Replace(String(u"|"), String(u""));
     const int32_t amp = text.IndexOf(u'&');
     if (amp < 0)
-        return main::SubForm::MakeDialog(TovelText::LT(text));
+        return windows::SubForm::MakeDialog(TovelText::LT(text));
     const String main = text.Substring(0, amp);
     const String rest = text.Substring(amp + 1);
     const int32_t amp2 = rest.IndexOf(u'&');
@@ -292,7 +292,7 @@ void FriendForm::PushError(const String& msg, const String& args) {
 
 core::Ref<FriendForm> FriendForm::PushNicknameEntry() {
     auto form = core::New<FriendForm>(TYPE_INPUT_NAME);
-    if (main::FormManager* manager = main::FormManager::GetInstance())
+    if (boot::FormManager* manager = boot::FormManager::GetInstance())
         manager->Push(form);
     return form;
 }
@@ -300,8 +300,8 @@ core::Ref<FriendForm> FriendForm::PushNicknameEntry() {
 // ---- the frame step
 
 bool FriendForm::Update() {
-    MyFormBase::Update();
-    if (main::AppData::Context().culcRealTime_ && apdat_)
+    boot::MyFormBase::Update();
+    if (state::AppData::Context().culcRealTime_ && apdat_)
         apdat_->RealTimeProcess();
     loopCounter_ = Wrap(loopCounter_);
     Animate(6);
@@ -380,7 +380,7 @@ String FriendForm::CheckName() const {
 
 void FriendForm::ShowPanel(const char16_t* label, int32_t max, int32_t mode, const char16_t* item) {
     SetSoftLabel(SOFT_EMPTY, SOFT_EMPTY);
-    panel_ = core::New<game::system::panel::InputPanel>(T(label), text_, max, mode, T(item).Trim());
+    panel_ = core::New<game::online::InputPanel>(T(label), text_, max, mode, T(item).Trim());
     // The panel may outlive the screen: the answer is kept only while it lives.
     FriendForm* self = this;
     std::shared_ptr<bool> alive = alive_;
@@ -390,7 +390,7 @@ void FriendForm::ShowPanel(const char16_t* label, int32_t max, int32_t mode, con
         if (!String::IsNullOrEmpty(result))
             self->text_ = result;
         self->SetTypeSoftLabels();
-        if (main::FormManager* manager = main::FormManager::GetInstance())
+        if (boot::FormManager* manager = boot::FormManager::GetInstance())
             manager->RedrawAllForms();
     });
 }
@@ -418,7 +418,7 @@ void FriendForm::StepInputName() {
         } else if (select_ == 1) {
             const String message = CheckName();
             if (!message.IsNull()) {
-                Push(main::SubForm::MakeDialog(message));
+                Push(windows::SubForm::MakeDialog(message));
             } else {
                 StartWorker(
                     [](FriendForm& f) {
@@ -450,7 +450,7 @@ void FriendForm::StepRename() {
         } else if (select_ == 1) {
             const String message = CheckName();
             if (!message.IsNull()) {
-                Push(main::SubForm::MakeDialog(message));
+                Push(windows::SubForm::MakeDialog(message));
             } else if (Unmarked(text_).Equals(Unmarked(friendData_->GetFriendName()))) {
                 Close();
             } else {
@@ -567,14 +567,15 @@ void FriendForm::StepSearch() {
         } else if (select_ == 1) {
             text2_ = Unmarked(text_).Replace(String(u","), String(u""));
             if (text2_.size() == 0) {
-                Push(main::SubForm::MakeDialog(T(u"フレンドIDを入力してください")));
+                Push(windows::SubForm::MakeDialog(T(u"フレンドIDを入力してください")));
             } else {
                 StartWorker(
                     [](FriendForm& f) {
                         const FriendRef found = f.friendData_->CgiSearchFriend(f.text2_);
                         // No player has that id: said plainly, nothing to apply to.
                         if (!found)
-                            f.Push(main::SubForm::MakeDialog(T(u"フレンドが見つかりませんでした")));
+                            f.Push(
+                                windows::SubForm::MakeDialog(T(u"フレンドが見つかりませんでした")));
                         else
                             f.Open(TYPE_APPLY, found);
                     },
@@ -732,13 +733,13 @@ void FriendForm::StepRefuse2() {
                 [](FriendForm& f) {
                     const String id = f.friend_->friendId_;
                     // The friend's customers leave the shop before the server is asked.
-                    main::AppData::EraseFriendData(java::lang::JInteger::ParseInt(id));
+                    state::AppData::EraseFriendData(java::lang::JInteger::ParseInt(id));
                     f.friendData_->CgiRefuseFriend(id);
                     f.friendData_->RefreshFriendList();
                     // From the title there is no game to save.
-                    main::AppData* app = main::AppData::GetInstance();
+                    state::AppData* app = state::AppData::GetInstance();
                     if (app && app->HasSaveData())
-                        if (auto& save = main::StateLinks::Get().saveGame)
+                        if (auto& save = state::StateLinks::Get().saveGame)
                             save(false);
                     f.Close();
                 },

@@ -23,13 +23,13 @@ class TextLayout;
 class TouchEvent;
 }  // namespace tovel::vanta::ui
 
-namespace game::system::panel {
+namespace game::online {
 class InputPanel;
 }
 
 namespace game::online {
 
-class FriendForm : public main::MyFormBase {
+class FriendForm : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"FriendForm");
@@ -64,8 +64,8 @@ class FriendForm : public main::MyFormBase {
     bool Init() override;
     bool Update() override;
     void Draw(Graphics* g) override;
-    bool Resume() override { return MyFormBase::Resume(); }
-    bool Finish() override { return MyFormBase::Finish(); }
+    bool Resume() override { return boot::MyFormBase::Resume(); }
+    bool Finish() override { return boot::MyFormBase::Finish(); }
     int32_t GetTouchValue(int32_t type, int32_t index) override;
     void SetTouchValue(int32_t type, int32_t value) override;
     bool OnTouchEvent(tovel::vanta::ui::TouchEvent&) override { return true; }
@@ -182,7 +182,7 @@ class FriendForm : public main::MyFormBase {
     core::Ref<java::lang::JThread> th_;
     std::atomic<bool> running_{false};
     bool soundPlayed_ = false;
-    core::Ref<game::system::panel::InputPanel> panel_;
+    core::Ref<game::online::InputPanel> panel_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

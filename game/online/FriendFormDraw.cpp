@@ -23,9 +23,9 @@
 
 namespace game::online {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::GameView;
+using state::AppData;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelText;
 using tovel::vanta::ui::Graphics;
@@ -59,7 +59,7 @@ String Hours(int32_t minutes) {
 void Text(Graphics* g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t color,
           const char16_t* format = nullptr) {
     g->SetColor(color);
-    g->DrawString(format ? main::MyFormBase::LF(String(std::u16string_view(format))) : nullptr, s,
+    g->DrawString(format ? boot::MyFormBase::LF(String(std::u16string_view(format))) : nullptr, s,
                   float(x), float(y), anchor);
 }
 
@@ -89,7 +89,7 @@ int32_t Frames(int32_t seb) {
 }
 
 void CommonSprite(Graphics* g, int32_t seb, int32_t x, int32_t y) {
-    auto* set = main::GameContext::Current().resCom_.get();
+    auto* set = state::GameContext::Current().resCom_.get();
     if (set && set->IsLoaded() && seb >= 0 && seb < set->seb.size() && set->seb[seb])
         set->DrawSeb(*g, float(x), float(y), seb);
 }
@@ -194,7 +194,7 @@ String FriendForm::GroupedId(const String& id) {
 // ---- the screen
 
 void FriendForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     GameView* view = view_ ? view_ : GameView::GetInstance();
@@ -215,7 +215,7 @@ void FriendForm::Draw(Graphics* g) {
 
 void FriendForm::DrawBody(Graphics* g) {
     if (Working()) {
-        main::ConnectForm::DrawConnect(g);
+        boot::ConnectForm::DrawConnect(g);
         return;
     }
     switch (type_) {
@@ -465,7 +465,7 @@ void FriendForm::DrawApprove2(Graphics* g) {
         g->PopClip();
     }
     if (frame_ > 23) {
-        auto* com = main::GameContext::Current().resCom_.get();
+        auto* com = state::GameContext::Current().resCom_.get();
         if (com && com->IsLoaded() && com->seb.size() > 10 && com->seb[10])
             com->DrawSeb(*g, float(r[WNDRET_RIGHT] - 8), float(r[WNDRET_BOTTOM] - 8), 10);
     }
@@ -482,7 +482,7 @@ void FriendForm::DrawErrorMsg(Graphics* g) {
     if (textLay_)
         textLay_->Draw(*g, float(left + 34), float(top + 8));
     Text(g, TextLayout::Literal(text_), 120, top + 61, CENTER, Rgb(181, 181, 186), u"10,,+1");
-    auto* com = main::GameContext::Current().resCom_.get();
+    auto* com = state::GameContext::Current().resCom_.get();
     if (com && com->IsLoaded() && com->seb.size() > 10 && com->seb[10])
         com->DrawSeb(*g, float(r[WNDRET_RIGHT] - 11), float(r[WNDRET_BOTTOM] - 11), 10);
     GameView::AddTouch(GameView::ID_DLGCMD);

@@ -67,13 +67,13 @@ void InstallFriendLinks() {
             return std::array<int32_t, 4>{x, y, 0, 0};
         return std::array<int32_t, 4>{card[0], card[1], card[2], card[3]};
     };
-    main::UpdateLinks::Get().friendsForm = [] {
-        return main::UpdateLinks::Form(Service().GetCurrentForm());
+    windows::UpdateLinks::Get().friendsForm = [] {
+        return windows::UpdateLinks::Form(Service().GetCurrentForm());
     };
 
-    main::FormLinks::Get().updateFriendPlayTime = [] { Service().UpdatePlayTime(); };
+    boot::FormLinks::Get().updateFriendPlayTime = [] { Service().UpdatePlayTime(); };
 
-    main::GameStartLinks& start = main::GameStartLinks::Get();
+    state::GameStartLinks& start = state::GameStartLinks::Get();
     start.friendNames = &FriendNames;
     start.friendServiceReset = [] { Service().InitializeData(); };
 }

@@ -19,7 +19,7 @@ core::ByteArray GameDataFriendRecord::GetData(std::string_view name) const {
     return record_->Exist() ? record_->GetData(String::FromUtf8(name)) : core::ByteArray();
 }
 
-main::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::FriendAsk>& asks) {
+state::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::FriendAsk>& asks) {
     GameDataRecords records;
     records.reserve(asks.size());
     for (const main::FriendAsk& a : asks) {
@@ -28,7 +28,7 @@ main::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::Friend
             r->Add(f);
         records.push_back(std::move(r));
     }
-    main::AppData::FriendRecords out;
+    state::AppData::FriendRecords out;
     if (records.empty())
         return out;
     const GameDataRecords got = TovelBase::GetInstance()->ConnectGameData(records);
@@ -42,7 +42,7 @@ void InstallGameDataLinks() {
     main::TitleLinks::Get().connectGameData = [](const std::vector<main::FriendAsk>& asks) {
         return ConnectFriendRecords(asks);
     };
-    main::UpdateLinks::Get().connectGameData = [](const core::Ref<core::Object>& row) {
+    windows::UpdateLinks::Get().connectGameData = [](const core::Ref<core::Object>& row) {
         const auto record = core::As<GameDataRecord>(row);
         if (!record)
             throw core::ArgumentException(String(u"no game-data record to send"));

@@ -14,7 +14,7 @@
 namespace game::online {
 
 // A friend's record as downloaded: every field is the other player's.
-class GameDataFriendRecord final : public main::FriendRecord {
+class GameDataFriendRecord final : public state::FriendRecord {
   public:
     explicit GameDataFriendRecord(core::Ref<tovel::vanta::net::GameDataRecord> record)
         : record_(std::move(record)) {}
@@ -29,7 +29,7 @@ class GameDataFriendRecord final : public main::FriendRecord {
 
 // One request for all asks; the answer holds one record per ask, in order,
 // a record the server did not have reading every field as absent.
-main::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::FriendAsk>& asks);
+state::AppData::FriendRecords ConnectFriendRecords(const std::vector<main::FriendAsk>& asks);
 
 // The title's and the windows' game-data links.
 void InstallGameDataLinks();

@@ -12,7 +12,7 @@ namespace game::online {
 void DrawHalfScaleButton(tovel::vanta::ui::Graphics* g,
                          const core::Ref<tovel::vanta::ui::Seb>& sprite, int32_t sebIndex,
                          int32_t x, int32_t y, int32_t touchKind, int32_t touchValue) {
-    using main::GameView;
+    using boot::GameView;
     using R::Library::Razeduda;
     using tovel::vanta::graphics::Matrix;
     using tovel::vanta::ui::Graphics;

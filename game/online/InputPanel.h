@@ -6,7 +6,7 @@
 
 #include "framework/ui/MainPanel.h"
 
-namespace game::system::panel {
+namespace game::online {
 
 class InputPanel : public qvr::panel::MainPanel {
   public:
@@ -18,4 +18,4 @@ class InputPanel : public qvr::panel::MainPanel {
     using qvr::panel::MainPanel::Show;
 };
 
-}  // namespace game::system::panel
+}  // namespace game::online

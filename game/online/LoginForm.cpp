@@ -20,7 +20,7 @@
 #include "host/api/Host.h"
 #include "host/api/Preferences.h"
 
-namespace game::system::form {
+namespace game::online {
 
 using core::String;
 using tovel::common::cfg::Config;
@@ -76,7 +76,7 @@ LoginForm::StepRoutine Post(const String& url, std::initializer_list<String> val
 }  // namespace
 
 LoginForm::LoginForm(int32_t type)
-    : MyFormBase(FORMID_LOGIN),
+    : boot::MyFormBase(FORMID_LOGIN),
       type_(type),
       selectButtons_{{{String(u"マイページ"), String(u"再ログイン")},
                       {String(u"リセット"), String(u"退会")}}} {
@@ -84,19 +84,19 @@ LoginForm::LoginForm(int32_t type)
 }
 
 bool LoginForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     return true;
 }
 
 bool LoginForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     return true;
 }
 
 int32_t LoginForm::GetTouchValue(int32_t type, int32_t index) {
     if (type >= 0x20000 && type <= 0x2FFFF)
         return select_;
-    return MyFormBase::GetTouchValue(int32_t(uint32_t(type) & 0xFFFF0000u), index);
+    return boot::MyFormBase::GetTouchValue(int32_t(uint32_t(type) & 0xFFFF0000u), index);
 }
 
 void LoginForm::SetTouchValue(int32_t type, int32_t value) {
@@ -104,7 +104,7 @@ void LoginForm::SetTouchValue(int32_t type, int32_t value) {
         select_ = value;
         return;
     }
-    MyFormBase::SetTouchValue(int32_t(uint32_t(type) & 0xFFFF0000u), value);
+    boot::MyFormBase::SetTouchValue(int32_t(uint32_t(type) & 0xFFFF0000u), value);
 }
 
 // ---- the store
@@ -155,10 +155,10 @@ void LoginForm::Start(StepRoutine routine) {
 
 void LoginForm::Fail(const char16_t* code) {
     S().msg = TovelAccount::ErrorText(String(std::u16string(code)));
-    game::main::FormManager* manager = formMan_ ? formMan_ : game::main::FormManager::GetInstance();
+    game::boot::FormManager* manager = formMan_ ? formMan_ : game::boot::FormManager::GetInstance();
     if (manager)
         manager->Push(core::Ref<tovel::vanta::form::FormBase>(
-            game::main::SubForm::MakeDialog(S().msg, String(u"了解"))));
+            game::windows::SubForm::MakeDialog(S().msg, String(u"了解"))));
 }
 
 LoginForm::StepRoutine LoginForm::OpenLoginPage() {
@@ -302,7 +302,7 @@ LoginForm::StepRoutine LoginForm::CheckOpenPage() {
 // ---- the link button
 
 void LoginForm::DrawButton(Graphics* g, int32_t x, int32_t y) {
-    using game::main::GameView;
+    using game::boot::GameView;
     using R::Library::Razeduda;
     if (!g)
         return;
@@ -338,7 +338,7 @@ void LoginForm::DrawButton(Graphics* g, int32_t x, int32_t y) {
 }
 
 bool LoginForm::OnButtonTouchEvent(TouchEvent& e) {
-    if (!e.component || e.component->id != game::main::GameView::ID_DLGSEL ||
+    if (!e.component || e.component->id != game::boot::GameView::ID_DLGSEL ||
         e.component->value != BUTTON_VALUE)
         return true;
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
@@ -371,4 +371,4 @@ void LoginForm::ResetForTest() {
     S() = Statics{};
 }
 
-}  // namespace game::system::form
+}  // namespace game::online

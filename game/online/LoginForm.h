@@ -20,9 +20,9 @@ namespace tovel::vanta::ui {
 class TouchEvent;
 }
 
-namespace game::system::form {
+namespace game::online {
 
-class LoginForm : public game::main::MyFormBase {
+class LoginForm : public game::boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"LoginForm");
@@ -86,4 +86,4 @@ class LoginForm : public game::main::MyFormBase {
     std::array<std::pair<String, String>, 2> selectButtons_;
 };
 
-}  // namespace game::system::form
+}  // namespace game::online

@@ -39,16 +39,16 @@
 
 namespace game::online {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::GameView;
-using main::SubForm;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelBase;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::TextLayout;
 using tovel::vanta::util::Log;
+using windows::SubForm;
 using Graphics = tovel::vanta::ui::Graphics;
 
 namespace {
@@ -64,8 +64,8 @@ constexpr int32_t kSebPageArrow = 16, kSebSweetBack = 72, kSebPriceDigits = 69, 
 constexpr int32_t kDataBottom = 146;
 
 void Sprite(Graphics* g, int32_t seb, int32_t x, int32_t y, int32_t frame) {
-    const main::Paint paint(g);
-    main::drawing::DrawSet(*paint, main::drawing::Common(), float(x), float(y), seb, frame);
+    const state::Paint paint(g);
+    state::drawing::DrawSet(*paint, state::drawing::Common(), float(x), float(y), seb, frame);
 }
 
 void Text(Graphics* g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t argb) {
@@ -77,7 +77,7 @@ String Num(int64_t v) {
     return String::FromUtf8(std::to_string(v));
 }
 
-const main::world::FriendShop* Slot(int32_t slot) {
+const state::world::FriendShop* Slot(int32_t slot) {
     if (slot < 0 || slot >= 10)
         return nullptr;
     return &WorldState::Get().friends_[size_t(slot)];
@@ -86,10 +86,10 @@ const main::world::FriendShop* Slot(int32_t slot) {
 }  // namespace
 
 MatchForm::MatchForm(int32_t type)
-    : MyFormBase(FORMID_MATCH),
+    : boot::MyFormBase(FORMID_MATCH),
       type_(type),
-      tSweets_(core::New<data::Sweets>()),
-      shown_(core::New<data::Sweets>()) {}
+      tSweets_(core::New<sweets::Sweets>()),
+      shown_(core::New<sweets::Sweets>()) {}
 
 MatchForm::~MatchForm() {
     if (th_)
@@ -111,7 +111,7 @@ int32_t MatchForm::GetTouchValue(int32_t type, int32_t index) {
         case TOUCH_FRIEND_SELECT:
             return friendSelect_;
         default:
-            return MyFormBase::GetTouchValue(type, index);
+            return boot::MyFormBase::GetTouchValue(type, index);
     }
 }
 
@@ -130,12 +130,12 @@ void MatchForm::SetTouchValue(int32_t type, int32_t value) {
             friendSelect_ = value & 1;
             return;
         default:
-            MyFormBase::SetTouchValue(type, value);
+            boot::MyFormBase::SetTouchValue(type, value);
     }
 }
 
 bool MatchForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     if (type_ == TYPE_MATCHING) {
         uploadFlag_ = true;
         friendSelect_ = -1;
@@ -150,7 +150,7 @@ bool MatchForm::Init() {
 bool MatchForm::Finish() {
     if (th_)
         th_->Join();
-    return MyFormBase::Finish();
+    return boot::MyFormBase::Finish();
 }
 
 void MatchForm::ThreadStart(int32_t kind) {
@@ -209,8 +209,8 @@ void MatchForm::Run() {
             }
             rowsAsked_ = asks.size();
             // The set-up takes at most ten rows: those of the friends on the pages.
-            main::AppData::FriendRecords rows =
-                asks.empty() ? main::AppData::FriendRecords() : ConnectFriendRecords(asks);
+            state::AppData::FriendRecords rows =
+                asks.empty() ? state::AppData::FriendRecords() : ConnectFriendRecords(asks);
             if (rows.size() > 10)
                 rows.resize(10);
             rows_ = std::move(rows);
@@ -285,10 +285,10 @@ int32_t MatchForm::GetDrawFriendArrayId(int32_t page) const {
     return page < 0 || page >= 10 ? -1 : tempFriendArray_[size_t(page)];
 }
 
-data::Sweets& MatchForm::GetFriendSweets(int32_t page) {
+sweets::Sweets& MatchForm::GetFriendSweets(int32_t page) {
     const int32_t slot = GetDrawFriendArrayId(page);
     if (slot >= 0 && slot < 10)
-        tSweets_ = data::WorldSweets::Get().friendSweets_[size_t(slot)];
+        tSweets_ = sweets::WorldSweets::Get().friendSweets_[size_t(slot)];
     return *tSweets_;
 }
 
@@ -341,12 +341,12 @@ void MatchForm::AddFriendRecipeToHaveRecipe(int32_t page) {
 
 void MatchForm::SetSoftlabel() {
     const bool idle = threadState_.load(std::memory_order_acquire) == THSTATE_NONE;
-    SetSoftLabel(main::GameForm::SoftLabelText(0), main::GameForm::SoftLabelText(idle ? 3 : 0),
+    SetSoftLabel(screen::GameForm::SoftLabelText(0), screen::GameForm::SoftLabelText(idle ? 3 : 0),
                  String(), String());
 }
 
 bool MatchForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     _update();
     SetSoftlabel();
     return true;
@@ -378,7 +378,7 @@ void MatchForm::_update() {
             rows_.clear();
             SetTempFriendArray(ids_);
         } else if (threadType_ == THTYPE_DOWNLOAD) {
-            if (auto* shop = dynamic_cast<main::GameForm*>(apdat_->frmGame_.get()))
+            if (auto* shop = dynamic_cast<screen::GameForm*>(apdat_->frmGame_.get()))
                 shop->Init();
             Pop();
             return;
@@ -444,7 +444,7 @@ void MatchForm::Purchase() {
 // ---- drawing
 
 void MatchForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     int32_t x = x_, y = y_;
@@ -472,7 +472,7 @@ void MatchForm::_draw(Graphics* g) {
         return;
     const bool idle = threadState_.load(std::memory_order_acquire) == THSTATE_NONE;
     if (!idle && !draw_) {
-        main::ConnectForm::DrawConnect(g);
+        boot::ConnectForm::DrawConnect(g);
         return;
     }
     draw_ = true;
@@ -484,18 +484,18 @@ void MatchForm::_draw(Graphics* g) {
     // The page arrows sway outward by up to three pixels; the view draws
     // each arrow's sprite in its touch area.
     const int32_t sway = (frame_ % 20) / 5;
-    if (auto* arrows = main::drawing::SebOf(main::drawing::Common(), kSebPageArrow)) {
+    if (auto* arrows = state::drawing::SebOf(state::drawing::Common(), kSebPageArrow)) {
         GameView::AddTouch(g, GameView::ID_ARROWPRESS, 114 - ARROR_WIDTH - sway, -8, arrows, 3,
                            GameView::KEYID_LEFT);
         GameView::AddTouch(g, GameView::ID_ARROWPRESS, 123 + ARROR_WIDTH + sway, -8, arrows, 2,
                            GameView::KEYID_RIGHT);
     }
     if (!idle)
-        main::ConnectForm::DrawConnect(g);
+        boot::ConnectForm::DrawConnect(g);
 }
 
 void MatchForm::DrawPage(Graphics* g, int32_t slot) {
-    const main::world::FriendShop* f = Slot(slot);
+    const state::world::FriendShop* f = Slot(slot);
     if (!f || f->head == -2) {
         AppData::DrawBox(g, 16, 20, 224, 230);
         Text(g, LT(String(u"ﾌﾚﾝﾄﾞ募集中")), 120, 60, Graphics::ANCHOR_CENTER, kInk);
@@ -514,19 +514,19 @@ void MatchForm::DrawPage(Graphics* g, int32_t slot) {
         Text(g, LT(String(u"鋭意制作中")), 120, 168, Graphics::ANCHOR_CENTER, kInk);
         return;
     }
-    data::Sweets& sweet = GetFriendSweets(page_);
+    sweets::Sweets& sweet = GetFriendSweets(page_);
     Text(g, TextLayout::Literal(f->name), 12, 8, Graphics::ANCHOR_LEFT, kInk);
     Text(g, TextLayout::Literal(f->shopName), 228, 8, Graphics::ANCHOR_RIGHT, kInk);
     if (drawOnlyShop_) {
-        main::GameForm::DrawFriendShopInterior(
+        screen::GameForm::DrawFriendShopInterior(
             g, sweet, std::span<const int32_t>(f->interior.data(), f->interior.size()),
             view_ ? view_->GetGameHeight() : 300, f->dendouPoint);
         Text(g, LT(String(u"画面タッチで戻る")), 120, 200, Graphics::ANCHOR_CENTER, kInk);
         GameView::AddTouch(g, GameView::ID_DLGSEL, -120, -120, 480, 480,
                            Tv(TOUCH_FRIEND_SELECT, 1));
         auto& world = WorldState::Get();
-        if (!world.GetFlag(main::Flag::FLAG_FIRST_FRIEND_SHOP)) {
-            world.SetFlag(main::Flag::FLAG_FIRST_FRIEND_SHOP);
+        if (!world.GetFlag(state::Flag::FLAG_FIRST_FRIEND_SHOP)) {
+            world.SetFlag(state::Flag::FLAG_FIRST_FRIEND_SHOP);
             formMan_->Push(SubForm::MakeTalkForm(
                 LT(String(u"フレンドのお店が見れます。<br>棚とテーブルは、フレンドの殿堂ﾎﾟｲﾝﾄに連動"
                           u"して豪華になりますよ。")) +
@@ -549,17 +549,17 @@ void MatchForm::DrawPage(Graphics* g, int32_t slot) {
 
 // The data pages are the information window's panels, raised into the page's
 // box (their tops stand 50 lower in that window).
-void MatchForm::DrawParamData(Graphics* g, data::Sweets& s) {
+void MatchForm::DrawParamData(Graphics* g, sweets::Sweets& s) {
     constexpr int32_t kRaise = 50;
-    const main::Paint paint(g);
+    const state::Paint paint(g);
     const int32_t ox = paint->GetOriginX(), oy = paint->GetOriginY();
     s.CopySweets(*shown_);
-    data::Sweets& d = *shown_;
+    sweets::Sweets& d = *shown_;
     // A friend's sweet is a finished one: the panels show its stored values.
     struct Stored {
-        bool was = data::Sweets::infoNow_();
-        Stored() { data::Sweets::infoNow_() = true; }
-        ~Stored() { data::Sweets::infoNow_() = was; }
+        bool was = sweets::Sweets::infoNow_();
+        Stored() { sweets::Sweets::infoNow_() = true; }
+        ~Stored() { sweets::Sweets::infoNow_() = was; }
     } stored;
     switch (scrollPageNow_) {
         case 0: {
@@ -569,8 +569,8 @@ void MatchForm::DrawParamData(Graphics* g, data::Sweets& s) {
             paint->PopClip();
             AppData::DrawNehudaNumImage(paint, kSebPriceDigits, int64_t(d.sellPrice_), 62,
                                         174 - kRaise, Graphics::ANCHOR_CENTER);
-            recipe::DrawOrder(paint, d, 26, 87 - kRaise);
-            recipe::DrawParamData(paint, d, ox, oy - kRaise, frame_, false);
+            windows::recipe::DrawOrder(paint, d, 26, 87 - kRaise);
+            windows::recipe::DrawParamData(paint, d, ox, oy - kRaise, frame_, false);
             Sprite(g, kSebPopLabel, 127, 168 - kRaise, 0);
             Sprite(g, kSebGrade, 198, 171 - kRaise,
                    making::MakingForm::CheckSamplingPopGrade(d.GetPopSum()));
@@ -578,8 +578,8 @@ void MatchForm::DrawParamData(Graphics* g, data::Sweets& s) {
         }
         case 1:
             paint->PushOrigin(float(ox), float(oy - kRaise));
-            recipe::DrawSucretPop(paint, d, 0);
-            recipe::DrawSucretMoreDetail(paint, d);
+            windows::recipe::DrawSucretPop(paint, d, 0);
+            windows::recipe::DrawSucretMoreDetail(paint, d);
             paint->PopOrigin();
             break;
         default:
@@ -601,12 +601,12 @@ void MatchForm::DrawFriendCharacter(Graphics* g, int32_t slot, int32_t x, int32_
     floor::Human* h = floor::PoolPerson(kSlotBase + slot);
     if (!h)
         return;
-    const main::Paint paint(g);
+    const state::Paint paint(g);
     AppData::DrawBox(g, x, y, x + 156, y + 62);
     // The customer's picture in its frame.
-    SubForm::FillRect(paint, x + 4, y + 4, 46, 54, main::tables::ColorOfRGB(181, 162, 85));
+    SubForm::FillRect(paint, x + 4, y + 4, 46, 54, state::tables::ColorOfRGB(181, 162, 85));
     paint->PushClip(float(x + 5), float(y + 5), 44, 52);
-    SubForm::FillRect(paint, x + 5, y + 5, 44, 52, main::tables::ColorOfRGB(255, 248, 225));
+    SubForm::FillRect(paint, x + 5, y + 5, 44, 52, state::tables::ColorOfRGB(255, 248, 225));
     // Standing facing the player, whether or not the friend is in the shop.
     h->DrawMove(paint, x + 27, y + 52, h->bodyLower_, h->bodyUpper_, h->head_,
                 floor::Human::DIRECTION_DOWN, 0, 4);
@@ -635,7 +635,7 @@ void MatchForm::DrawFriendDendouPoint(Graphics* g, int32_t points, int32_t x, in
     if (points <= 0)
         return;
     const int32_t digits = int32_t(std::to_string(points).size());
-    AppData::DrawNumImage(main::Paint(g), kSebDigits, points, x, y, Graphics::ANCHOR_CENTER);
+    AppData::DrawNumImage(state::Paint(g), kSebDigits, points, x, y, Graphics::ANCHOR_CENTER);
     Sprite(g, kSebHallOfFame, x - 18 - 4 * (digits - 1), y - 2, 0);
 }
 
@@ -648,16 +648,16 @@ void MatchForm::DrawButtons(Graphics* g, int32_t price) {
     const int32_t ink = shortOfMedals ? int32_t(0xFF9E9E9E) : kInk;
     // The medal and the price stand in the label's blank.
     Sprite(g, kSebMedal, 30, 215, 0);
-    AppData::DrawNumImage(main::Paint(g), kSebDigits, price, 62, 219, Graphics::ANCHOR_CENTER);
+    AppData::DrawNumImage(state::Paint(g), kSebDigits, price, 62, 219, Graphics::ANCHOR_CENTER);
     Text(g, LT(String(u"　　　　で購入")), 68, 216, Graphics::ANCHOR_CENTER, ink);
     Text(g, LT(String(u"お店を見る")), 172, 216, Graphics::ANCHOR_CENTER, kInk);
 }
 
 void InstallMatchForm() {
-    main::UpdateLinks::Get().matchForm = [] {
-        return main::UpdateLinks::Form(core::New<MatchForm>(MatchForm::TYPE_MATCHING));
+    windows::UpdateLinks::Get().matchForm = [] {
+        return windows::UpdateLinks::Form(core::New<MatchForm>(MatchForm::TYPE_MATCHING));
     };
-    main::GameStartLinks::Get().checkNowExistFriendList = &MatchForm::CheckNowExistFriendList;
+    state::GameStartLinks::Get().checkNowExistFriendList = &MatchForm::CheckNowExistFriendList;
 }
 
 }  // namespace game::online

@@ -15,19 +15,19 @@
 #include "game/boot/MyFormBase.h"
 #include "game/state/AppData.h"
 
-namespace game::data {
+namespace game::sweets {
 class Sweets;
 }
 namespace game::floor {
 class Human;
 }
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
 namespace game::online {
 
-class MatchForm : public main::MyFormBase, public java::lang::JRunnable {
+class MatchForm : public boot::MyFormBase, public java::lang::JRunnable {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"MatchForm");
@@ -64,7 +64,7 @@ class MatchForm : public main::MyFormBase, public java::lang::JRunnable {
     bool Init() override;
     void Draw(Graphics* g) override;
     bool Update() override;
-    bool Resume() override { return MyFormBase::Resume(); }
+    bool Resume() override { return boot::MyFormBase::Resume(); }
     bool Finish() override;
     bool CheckMainWindow() override { return false; }
     void Run() override;
@@ -76,7 +76,7 @@ class MatchForm : public main::MyFormBase, public java::lang::JRunnable {
     // The page map from the first ten friend ids (-1: none).
     void SetTempFriendArray(const std::array<int32_t, 10>& ids);
     int32_t GetDrawFriendArrayId(int32_t page) const;
-    data::Sweets& GetFriendSweets(int32_t page);
+    sweets::Sweets& GetFriendSweets(int32_t page);
     String GetFriendName(int32_t page) const;
     String GetFriendShopName(int32_t page) const;
     bool CheckFriendEmpty(int32_t page) const;
@@ -101,7 +101,7 @@ class MatchForm : public main::MyFormBase, public java::lang::JRunnable {
     void SetSoftlabel();
     void Purchase();
     void DrawPage(Graphics* g, int32_t slot);
-    void DrawParamData(Graphics* g, data::Sweets& s);
+    void DrawParamData(Graphics* g, sweets::Sweets& s);
     void DrawFriendCharacter(Graphics* g, int32_t slot, int32_t x, int32_t y);
     void DrawFriendDendouPoint(Graphics* g, int32_t points, int32_t x, int32_t y);
     void DrawButtons(Graphics* g, int32_t price);
@@ -128,14 +128,14 @@ class MatchForm : public main::MyFormBase, public java::lang::JRunnable {
     int32_t dlUser_ = 0;
     int32_t x_ = 0, y_ = 0;
     // What the worker fetched, applied by the update once it succeeded.
-    main::AppData::FriendRecords rows_;
+    state::AppData::FriendRecords rows_;
     std::array<int32_t, 10> ids_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     size_t rowsAsked_ = 0;
     bool dialogPending_ = false;
     // The last friend sweet looked up: a page without a slot gives it again.
-    core::Ref<data::Sweets> tSweets_;
+    core::Ref<sweets::Sweets> tSweets_;
     // The copy the data pages draw (the detail lines write into it).
-    core::Ref<data::Sweets> shown_;
+    core::Ref<sweets::Sweets> shown_;
     static inline bool drawOnlyShop_ = false;
 };
 

@@ -22,13 +22,13 @@
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
 
-namespace game::system::migration {
+namespace game::online {
 
 using core::ByteArray;
 using core::JArray;
 using core::Ref;
 using core::String;
-using form::MigrationForm;
+using online::MigrationForm;
 using tovel::vanta::util::SecureProperty;
 
 // ---- the blob
@@ -74,8 +74,8 @@ std::array<ByteArray, 2> MigrationBlob::CheckedRecords(const std::vector<ByteArr
     if (blocks.size() < 2 || blocks[0].IsNull() || blocks[1].IsNull())
         throw MalformedBlob();
     try {
-        main::AppData::NewSystemData()->Load(blocks[0]);
-        main::AppData::NewSaveData()->Load(blocks[1]);
+        state::AppData::NewSystemData()->Load(blocks[0]);
+        state::AppData::NewSaveData()->Load(blocks[1]);
     } catch (const std::exception& e) {
         throw DamagedRecord(String::FromUtf8(e.what()));
     }
@@ -86,8 +86,8 @@ namespace ui {
 
 namespace {
 
-main::FormManager* Manager(main::FormManager* fm) {
-    return fm ? fm : main::FormManager::GetInstance();
+boot::FormManager* Manager(boot::FormManager* fm) {
+    return fm ? fm : boot::FormManager::GetInstance();
 }
 
 // The box's text for a state and code, made again only when they change.
@@ -143,8 +143,8 @@ Ref<SecureProperty> Migration::Fresh() {
 
 void Migration::Init() {
     app_ = tovel::vanta::ui::IApplication::GetCurrentApp();
-    fm_ = main::FormManager::GetInstance();
-    apdat_ = main::AppData::GetInstance();
+    fm_ = boot::FormManager::GetInstance();
+    apdat_ = state::AppData::GetInstance();
 }
 
 ByteArray Migration::Write() {
@@ -218,9 +218,9 @@ bool Migration::migrationReboot() {
 
 bool Migration::Update(tovel::vanta::form::FormBase* form) {
     using tovel::vanta::net::TovelText;
-    main::FormManager* manager = Manager(fm_);
+    boot::FormManager* manager = Manager(fm_);
     if (dialog_ && !dialog_->CheckUsable()) {
-        const Ref<main::SubForm> ended = std::move(dialog_);
+        const Ref<windows::SubForm> ended = std::move(dialog_);
         dialog_ = nullptr;
         if (ended->result_ == 0 && manager)
             manager->Push(
@@ -230,19 +230,19 @@ bool Migration::Update(tovel::vanta::form::FormBase* form) {
         return true;
     if (form) {
         // Set once: labels are texts, and this runs every frame.
-        const String right = main::GameForm::SoftLabelText(CANCEL_SOFT_KEY);
+        const String right = screen::GameForm::SoftLabelText(CANCEL_SOFT_KEY);
         if (!(form->GetLeftSoftLabel() == String(u"")) || !(form->GetRightSoftLabel() == right))
             form->SetSoftLabel(String(u""), right, String(), String());
     }
-    main::AppData* app = apdat_ ? apdat_ : main::AppData::GetInstance();
+    state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance();
     if (app && app->IsPushSoftLabel(CANCEL_SOFT_KEY)) {
         if (GetForce() == 1) {
             if (manager)
                 manager->Push(MigrationForm::CreateMigrationThread(MigrationForm::THMODE_MIG_CANCEL,
                                                                    GetCode()));
         } else if (!dialog_) {
-            dialog_ = main::SubForm::MakeDialog(TovelText::LT(String(u"データ移行を中止します")),
-                                                TovelText::LT(String(u"はい\tいいえ")), 1);
+            dialog_ = windows::SubForm::MakeDialog(TovelText::LT(String(u"データ移行を中止します")),
+                                                   TovelText::LT(String(u"はい\tいいえ")), 1);
             app->Push(dialog_);
         }
         return true;
@@ -263,7 +263,7 @@ bool Migration::Draw(Graphics* g) {
         return true;
     if (!g)
         return false;
-    main::GameView* view = main::GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t gw = view ? view->GetGameWidth() : g->Width();
     const int32_t gh = view ? view->GetGameHeight() : g->Height();
     const int32_t cx = gw / 2, cy = (gh - 160) / 2;
@@ -310,7 +310,7 @@ bool Migration::OnTouchEvent(tovel::vanta::ui::TouchEvent& e) {
         e.component->value != BUTTON_TOUCH_VALUE)
         return true;
     if (e.type == TouchEvent::TYPE_UP)
-        if (main::FormManager* manager = Manager(fm_))
+        if (boot::FormManager* manager = Manager(fm_))
             manager->Push(MigrationForm::CreateMigration());
     return false;
 }
@@ -318,11 +318,11 @@ bool Migration::OnTouchEvent(tovel::vanta::ui::TouchEvent& e) {
 }  // namespace ui
 
 MyMigration* MyMigration::GetInstance() {
-    std::unique_ptr<Migration>& instance = Instance();
+    std::unique_ptr<ui::Migration>& instance = Instance();
     if (auto* mine = dynamic_cast<MyMigration*>(instance.get()))
         return mine;
     // A plain one asked for first gives way, its record kept.
-    std::unique_ptr<Migration> made(new MyMigration());
+    std::unique_ptr<ui::Migration> made(new MyMigration());
     if (instance)
         made->Keep(Parse(instance->Write()));
     instance = std::move(made);
@@ -330,7 +330,7 @@ MyMigration* MyMigration::GetInstance() {
 }
 
 void MyMigration::Init() {
-    Migration::Init();
+    ui::Migration::Init();
     CANCEL_SOFT_KEY = 3;
 }
 
@@ -338,4 +338,4 @@ void InstallMigration() {
     online::HubLinks::Get().migrationInit = [] { MyMigration::GetInstance()->Init(); };
 }
 
-}  // namespace game::system::migration
+}  // namespace game::online

@@ -26,13 +26,19 @@ namespace tovel::vanta::form {
 class FormBase;
 }
 
-namespace game::main {
+namespace game::state {
 class AppData;
-class FormManager;
-class SubForm;
-}  // namespace game::main
+}  // namespace game::state
 
-namespace game::system::migration {
+namespace game::boot {
+class FormManager;
+}  // namespace game::boot
+
+namespace game::windows {
+class SubForm;
+}  // namespace game::windows
+
+namespace game::online {
 
 // The blob: the system record and the game record as length-prefixed byte
 // blocks (big-endian int32, -1 for a missing record).
@@ -115,8 +121,8 @@ class Migration {
     static std::unique_ptr<Migration>& Instance();
 
     static inline tovel::vanta::ui::IApplication* app_ = nullptr;
-    static inline main::FormManager* fm_ = nullptr;
-    static inline main::AppData* apdat_ = nullptr;
+    static inline boot::FormManager* fm_ = nullptr;
+    static inline state::AppData* apdat_ = nullptr;
 
   private:
     static core::Ref<tovel::vanta::util::SecureProperty> Fresh();
@@ -124,7 +130,7 @@ class Migration {
     // Written by saves on any thread, changed by the UI thread.
     mutable std::mutex lock_;
     core::Ref<tovel::vanta::util::SecureProperty> migSave_;
-    core::Ref<main::SubForm> dialog_;
+    core::Ref<windows::SubForm> dialog_;
     int64_t migrationCheckTime_ = 0;
 };
 
@@ -140,4 +146,4 @@ class MyMigration : public ui::Migration {
 // The service hub's init calls MyMigration::Init.
 void InstallMigration();
 
-}  // namespace game::system::migration
+}  // namespace game::online

@@ -25,13 +25,13 @@
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
 
-namespace game::system::form {
+namespace game::online {
 
 using core::ByteArray;
 using core::Ref;
 using core::String;
-using migration::MigrationBlob;
-using migration::MyMigration;
+using online::MigrationBlob;
+using online::MyMigration;
 using tovel::vanta::net::TovelBase;
 using tovel::vanta::net::TovelText;
 using tovel::vanta::ui::Canvas;
@@ -97,7 +97,7 @@ Ref<MigrationForm> MigrationForm::CreateMigrationThread(int32_t thMode, const St
     return form;
 }
 
-MigrationForm::MigrationForm() : MyFormBase(FORMID_MIGRATION) {
+MigrationForm::MigrationForm() : boot::MyFormBase(FORMID_MIGRATION) {
     mig_ = MyMigration::GetInstance();
 }
 
@@ -110,17 +110,17 @@ void MigrationForm::ResetForTest() {
 }
 
 bool MigrationForm::IsMigrationStart() {
-    return migration::ui::Migration::IsMigrationStarted();
+    return ui::Migration::IsMigrationStarted();
 }
 
 void MigrationForm::SetStateSoftLabel() {
     // State 0: no left label, "戻る" on the right.
-    SetSoftLabel(main::GameForm::SoftLabelText(0), main::GameForm::SoftLabelText(3), String(),
+    SetSoftLabel(screen::GameForm::SoftLabelText(0), screen::GameForm::SoftLabelText(3), String(),
                  String());
 }
 
 bool MigrationForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     state_ = STATE_MIGRATION;
     SetStateSoftLabel();
     thState_.store(THSTATE_NONE, std::memory_order_release);
@@ -131,14 +131,14 @@ bool MigrationForm::Init() {
 }
 
 bool MigrationForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     return true;
 }
 
 int32_t MigrationForm::GetTouchValue(int32_t type, int32_t index) {
     if (type == kSelectKind)
         return migrationSelect_;
-    return MyFormBase::GetTouchValue(type, index);
+    return boot::MyFormBase::GetTouchValue(type, index);
 }
 
 void MigrationForm::SetTouchValue(int32_t type, int32_t value) {
@@ -147,7 +147,7 @@ void MigrationForm::SetTouchValue(int32_t type, int32_t value) {
             migrationSelect_ = value;
         return;
     }
-    MyFormBase::SetTouchValue(type, value);
+    boot::MyFormBase::SetTouchValue(type, value);
 }
 
 // ---- the worker
@@ -186,10 +186,10 @@ void MigrationForm::Run() {
         TovelBase* service = TovelBase::GetInstance();
         switch (thMode_) {
             case THMODE_MIG_START: {
-                main::AppData* app = apdat_ ? apdat_ : main::AppData::GetInstance();
+                state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance();
                 const ByteArray blob = MigrationBlob::Build(
-                    app->Store().ReadRecord(main::RS_SYSTEM, main::RSSYS_SYSSAVE),
-                    app->Store().ReadRecord(main::RS_SYSTEM, main::RSSYS_SAVE1));
+                    app->Store().ReadRecord(state::RS_SYSTEM, state::RSSYS_SYSSAVE),
+                    app->Store().ReadRecord(state::RS_SYSTEM, state::RSSYS_SAVE1));
                 const String code = service->ConnectMigrationStart(blob);
                 // Offline or a blank reply: no code to show, nothing started.
                 if (String::IsNullOrEmpty(code))
@@ -233,9 +233,9 @@ void MigrationForm::Run() {
 // ---- the update
 
 bool MigrationForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     if (dialog_ && !dialog_->CheckUsable()) {
-        const Ref<main::SubForm> ended = std::move(dialog_);
+        const Ref<windows::SubForm> ended = std::move(dialog_);
         dialog_ = nullptr;
         if (dialogId_ == DLGID_MIG_START && ended->result_ == 0)
             ThreadStart(THMODE_MIG_START, String());
@@ -283,7 +283,7 @@ bool MigrationForm::Update() {
 }
 
 bool MigrationForm::HandleResult() {
-    main::AppData* app = apdat_ ? apdat_ : main::AppData::GetInstance();
+    state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance();
     if (thState_.load(std::memory_order_acquire) == THSTATE_FAILURE) {
         if (thMode_ == THMODE_MIG_STATE)
             return true;
@@ -306,8 +306,9 @@ bool MigrationForm::HandleResult() {
             return true;
         case THMODE_MIG_READ: {
             try {
-                app->Store().WriteRecord(main::RS_SYSTEM, main::RSSYS_SYSSAVE, thResultRecords_[0]);
-                app->Store().WriteRecord(main::RS_SYSTEM, main::RSSYS_SAVE1, thResultRecords_[1]);
+                app->Store().WriteRecord(state::RS_SYSTEM, state::RSSYS_SYSSAVE,
+                                         thResultRecords_[0]);
+                app->Store().WriteRecord(state::RS_SYSTEM, state::RSSYS_SAVE1, thResultRecords_[1]);
             } catch (const std::exception& e) {
                 tovel::vanta::util::Log::Print(tovel::vanta::util::Log::Info(&e));
                 Push(TovelText::LT(String(u"エラーが発生しました")));
@@ -325,7 +326,7 @@ bool MigrationForm::HandleResult() {
             kaTimeStamp_ = 0;
             kaUserId_ = String(u"");
             kaUserCode_ = String(u"");
-            main::FormManager* manager = formMan_ ? formMan_ : main::FormManager::GetInstance();
+            boot::FormManager* manager = formMan_ ? formMan_ : boot::FormManager::GetInstance();
             return manager ? manager->ChangeCurrentForm(app->frmBoot_, false) : true;
         }
         case THMODE_MIG_CANCEL:
@@ -357,8 +358,8 @@ void MigrationForm::PlayerInput() {
             OpenCodeEntry();
         } else {
             dialog_ =
-                main::SubForm::MakeDialog(TovelText::LT(String(u"ゲームデータの移行を始めます")),
-                                          TovelText::LT(String(u"はい\tいいえ")));
+                windows::SubForm::MakeDialog(TovelText::LT(String(u"ゲームデータの移行を始めます")),
+                                             TovelText::LT(String(u"はい\tいいえ")));
             dialogId_ = DLGID_MIG_START;
             Push(dialog_);
         }
@@ -369,7 +370,7 @@ void MigrationForm::PlayerInput() {
 }
 
 void MigrationForm::OpenCodeEntry() {
-    auto panel = core::New<panel::InputPanel>(
+    auto panel = core::New<online::InputPanel>(
         TovelText::LT(String(u"ﾃﾞｰﾀｺｰﾄﾞを入力して下さい")), String(u""), kCodeLength,
         tovel::vanta::panel::TextBox::ALPHA, TovelText::LT(String(u"ﾃﾞｰﾀｺｰﾄﾞ")));
     Ref<MigrationForm> self(this);
@@ -384,10 +385,10 @@ void MigrationForm::OpenCodeEntry() {
 // ---- drawing
 
 void MigrationForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
-    main::GameView* view = main::GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t gw = view ? view->GetGameWidth() : g->Width();
     const int32_t gh = view ? view->GetGameHeight() : g->Height();
     g->PushOrigin(float((gw - 240) / 2), float((gh - 240) / 2), false);
@@ -436,7 +437,7 @@ void MigrationForm::DrawPanel(Graphics* g) {
     tovel::vanta::ui::Font::PopLocalizeSetting();
     g->PopFont();
     const bool active = Active();
-    main::GameView* view = main::GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const Ref<tovel::vanta::ui::ResourceManager> set = Razeduda::resource();
     const Ref<tovel::vanta::ui::Seb> icons = Razeduda::DataTransfer();
     const Ref<tovel::vanta::ui::Seb> cursor = Razeduda::ScreenCursor();
@@ -455,7 +456,7 @@ void MigrationForm::DrawPanel(Graphics* g) {
         g->SetColor(ink);
         g->DrawString(t.rows[row], 57, float(y - 3));
         if (view)
-            view->AddTouch(g, main::GameView::ID_DLGSEL, 0, y - 7, PANEL_W, 20,
+            view->AddTouch(g, boot::GameView::ID_DLGSEL, 0, y - 7, PANEL_W, 20,
                            KEY_VALUE_MIGRATION_SELECT + row);
         if (selected && active && cursor && cursor->GetMaxFrame() > 0) {
             g->PushMatrix(&Matrix::ScaleTemporary(-0.25f, 0.25f, 0, 0));
@@ -514,10 +515,10 @@ const std::array<int32_t, 2>& MigrationForm::GetAnchorPos(int32_t object_w, int3
 }
 
 const std::array<int32_t, 2>& MigrationForm::GetAnchorPos(int32_t object_w, int32_t object_h) {
-    main::GameView* view = main::GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t gw = view ? view->GetGameWidth() : 240;
     const int32_t gh = view ? view->GetGameHeight() : 240;
     return GetAnchorPos(object_w, object_h, 0, 0, gw, gh, Graphics::ANCHOR_CENTER);
 }
 
-}  // namespace game::system::form
+}  // namespace game::online

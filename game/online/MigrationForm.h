@@ -20,17 +20,17 @@ namespace tovel::vanta::ui {
 class TouchEvent;
 }
 
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
-namespace game::system::migration {
+namespace game::online {
 class MyMigration;
 }
 
-namespace game::system::form {
+namespace game::online {
 
-class MigrationForm : public game::main::MyFormBase {
+class MigrationForm : public game::boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"MigrationForm");
@@ -120,15 +120,15 @@ class MigrationForm : public game::main::MyFormBase {
     String thExeOrderArg_;
     String kaUserId_, kaUserCode_;
     int64_t kaTimeStamp_ = 0;
-    core::Ref<main::SubForm> dialog_;
+    core::Ref<windows::SubForm> dialog_;
     int32_t dialogId_ = -1;
     // The code entered in the panel, handed over by its callback.
     std::atomic<bool> codeEntered_{false};
     String code_;
 
-    static inline migration::MyMigration* mig_ = nullptr;
+    static inline online::MyMigration* mig_ = nullptr;
     static inline std::atomic<bool> migrationReboot_{false};
     static inline std::array<int32_t, 2> ancPos_{};
 };
 
-}  // namespace game::system::form
+}  // namespace game::online

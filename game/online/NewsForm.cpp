@@ -60,7 +60,7 @@ std::span<const uint8_t> Span(const ByteArray& b) {
 
 }  // namespace
 
-NewsForm::NewsForm() : MyFormBase(FORMID_NEWS) {}
+NewsForm::NewsForm() : boot::MyFormBase(FORMID_NEWS) {}
 
 NewsForm* NewsForm::GetInstance() {
     std::lock_guard lock(InstanceLock());

@@ -26,7 +26,7 @@ struct NewsSnapshot {
     std::vector<core::String> intros, bnrIntros, urls;
 };
 
-class NewsForm : public main::MyFormBase {
+class NewsForm : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"NewsForm");

@@ -17,9 +17,9 @@
 
 namespace game::online {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::GameView;
+using state::AppData;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::Http;
 using tovel::vanta::net::TovelBase;
@@ -50,7 +50,7 @@ void Text(Graphics* g, const String& s, int32_t x, int32_t y, int32_t anchor, in
 
 }  // namespace
 
-RankForm::RankForm() : MyFormBase(AppData::FORMID_RANK) {}
+RankForm::RankForm() : boot::MyFormBase(AppData::FORMID_RANK) {}
 
 RankForm::~RankForm() {
     if (th_)
@@ -64,7 +64,7 @@ String RankForm::ToString() const {
 int32_t RankForm::GetTouchValue(int32_t type, int32_t index) {
     if ((type & 0xFFFF0000) == TOUCH_SELECT)
         return state_ == STATE_TOP ? topMenuSelect_ : rankMenuSelect_;
-    return MyFormBase::GetTouchValue(type, index);
+    return boot::MyFormBase::GetTouchValue(type, index);
 }
 
 void RankForm::SetTouchValue(int32_t type, int32_t value) {
@@ -76,11 +76,11 @@ void RankForm::SetTouchValue(int32_t type, int32_t value) {
             rankMenuSelect_ = v;
         return;
     }
-    MyFormBase::SetTouchValue(type, value);
+    boot::MyFormBase::SetTouchValue(type, value);
 }
 
 bool RankForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     canvas_->DecideKeyState();
     topMenuSelect_ = rankMenuSelect_ = 0;
     connected_ = false;
@@ -91,13 +91,13 @@ bool RankForm::Init() {
 bool RankForm::Finish() {
     if (th_)
         th_->Join();
-    return MyFormBase::Finish();
+    return boot::MyFormBase::Finish();
 }
 
 void RankForm::SetLabels(int32_t left, int32_t right) {
     labels_ = {left, right};
-    SetSoftLabel(left < 0 ? String(u"") : main::GameForm::SoftLabelText(left),
-                 right < 0 ? String(u"") : main::GameForm::SoftLabelText(right), String(),
+    SetSoftLabel(left < 0 ? String(u"") : screen::GameForm::SoftLabelText(left),
+                 right < 0 ? String(u"") : screen::GameForm::SoftLabelText(right), String(),
                  String());
 }
 
@@ -168,7 +168,7 @@ void RankForm::RequestPage(const String& page, int32_t focus) {
 }
 
 bool RankForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     frame_ = (frame_ + 1) % COUNTER_MOD;
     if (Connecting())
         return true;
@@ -258,13 +258,13 @@ void RankForm::Connected() {
                 apdat_->SetNetHighScore(r->held);
                 if (apdat_->GetHighScore() < r->held) {
                     apdat_->SetHighScore(r->held);
-                    apdat_->SetSysString(main::SYSSAVES_HIGHSCORE_NAME, String(u"[以前のスコア]"));
+                    apdat_->SetSysString(state::SYSSAVES_HIGHSCORE_NAME, String(u"[以前のスコア]"));
                 }
             } else {
                 apdat_->SettMoneyNetHighScore(r->held);
                 if (apdat_->GetMoneyHighScore() < r->held) {
                     apdat_->SetMoneyHighScore(r->held);
-                    apdat_->SetSysString(main::SYSSAVES_MONEY_HIGHSCORE_NAME,
+                    apdat_->SetSysString(state::SYSSAVES_MONEY_HIGHSCORE_NAME,
                                          String(u"[以前のスコア]"));
                 }
             }
@@ -283,14 +283,14 @@ void RankForm::Connected() {
     if (!ok) {
         Log::Print(String(u"[RankForm.Connected] reply does not parse"));
         if (formMan_)
-            formMan_->Push(main::SubForm::MakeDialog(LT(String(u"エラーが発生しました"))));
+            formMan_->Push(windows::SubForm::MakeDialog(LT(String(u"エラーが発生しました"))));
     }
 }
 
 // ---- drawing
 
 void RankForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     const int32_t gw = view_ ? view_->GetGameWidth() : 240;
@@ -335,14 +335,15 @@ void RankForm::DrawChoices(Graphics* g, int32_t y, const std::array<const char16
     for (int32_t i = 0; i < 2; ++i) {
         const TouchCommand cmd{touchId, Tv(TOUCH_SELECT, i), 1};
         FillCommandArea(g, select == i, 48, y + i * 24, 144, 22, cmd);
-        Text(g, LT(String(std::u16string_view(items[size_t(i)]))), 120, y + i * 24 + 4, Graphics::ANCHOR_CENTER, kInk);
+        Text(g, LT(String(std::u16string_view(items[size_t(i)]))), 120, y + i * 24 + 4,
+             Graphics::ANCHOR_CENTER, kInk);
     }
 }
 
 void RankForm::DrawTop(Graphics* g) {
     DrawCategoryWindow(g, 180);
-    String shop = apdat_->GetSysString(page_ == 0 ? main::SYSSAVES_HIGHSCORE_NAME
-                                                  : main::SYSSAVES_MONEY_HIGHSCORE_NAME);
+    String shop = apdat_->GetSysString(page_ == 0 ? state::SYSSAVES_HIGHSCORE_NAME
+                                                  : state::SYSSAVES_MONEY_HIGHSCORE_NAME);
     if (shop.IsNull())
         shop = String(u"");
     if (HeldScore() < LocalBest())
@@ -362,8 +363,9 @@ void RankForm::DrawRankMenu(Graphics* g) {
 
 void RankForm::DrawRank(Graphics* g) {
     DrawWindow(g, 180, 220,
-               LT(String(u"<0>のﾗﾝｷﾝｸﾞ"), LT(String(std::u16string_view(RANK_MENU[size_t(rankMenuSelect_)])))), 8, 8, 8,
-               -1, 0, 0, -1);
+               LT(String(u"<0>のﾗﾝｷﾝｸﾞ"),
+                  LT(String(std::u16string_view(RANK_MENU[size_t(rankMenuSelect_)])))),
+               8, 8, 8, -1, 0, 0, -1);
     if (Connecting()) {
         Text(g, LT(String(u"通信中")), 120, 112, Graphics::ANCHOR_CENTER, kInk);
         return;
@@ -398,7 +400,8 @@ void RankForm::DrawMyRank(Graphics* g) {
     Text(g, LT(String(u"順位")), 120, 70, Graphics::ANCHOR_CENTER, kInk);
     for (int32_t i = 0; i < 2; ++i) {
         const int32_t y = 96 + i * 24;
-        Text(g, LT(String(std::u16string_view(RANK_MENU[size_t(i)]))), 50, y, Graphics::ANCHOR_LEFT, kInk);
+        Text(g, LT(String(std::u16string_view(RANK_MENU[size_t(i)]))), 50, y, Graphics::ANCHOR_LEFT,
+             kInk);
         const size_t at = size_t(i) + 1;
         if (at < myRank_.size())
             Text(g, myRank_[at], 190, y, Graphics::ANCHOR_RIGHT, kInk);
@@ -414,8 +417,8 @@ void InstallRanking() {
     main::TitleLinks::Get().newRankForm = [] {
         return main::TitleLinks::FormRef(core::New<RankForm>());
     };
-    main::UpdateLinks::Get().rankForm = [] {
-        return main::UpdateLinks::Form(core::New<RankForm>());
+    windows::UpdateLinks::Get().rankForm = [] {
+        return windows::UpdateLinks::Form(core::New<RankForm>());
     };
 }
 

@@ -16,7 +16,7 @@
 
 namespace game::online {
 
-class RankForm : public main::MyFormBase, public java::lang::JRunnable {
+class RankForm : public boot::MyFormBase, public java::lang::JRunnable {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"RankForm");
@@ -42,7 +42,7 @@ class RankForm : public main::MyFormBase, public java::lang::JRunnable {
     bool Init() override;
     void Draw(Graphics* g) override;
     bool Update() override;
-    bool Resume() override { return MyFormBase::Resume(); }
+    bool Resume() override { return boot::MyFormBase::Resume(); }
     bool Finish() override;
     // The worker: one request, its reply or its error kept for the update.
     void Run() override;

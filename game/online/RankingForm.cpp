@@ -22,7 +22,7 @@
 #include "game/online/LoginForm.h"
 #include "game/windows/SubForm.h"
 
-namespace game::system::form {
+namespace game::online {
 
 using core::String;
 using tovel::common::cfg::Config;
@@ -37,7 +37,7 @@ namespace {
 struct Statics {
     IApplication* app = nullptr;
     IApplication* main = nullptr;
-    game::main::FormManager* formMan = nullptr;
+    game::boot::FormManager* formMan = nullptr;
     String value = String::Empty(), type = String::Empty();
     int32_t proc = 0;
     String ret = String::Empty();
@@ -73,20 +73,20 @@ void Debug(const char16_t* text) {
 
 }  // namespace
 
-RankingForm::RankingForm() : MyFormBase(FORMID_RANKING) {
+RankingForm::RankingForm() : boot::MyFormBase(FORMID_RANKING) {
     Statics& s = S();
     s.app = IApplication::GetCurrentApp();
     s.main = s.app;
-    s.formMan = game::main::FormManager::GetInstance();
+    s.formMan = game::boot::FormManager::GetInstance();
 }
 
 bool RankingForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     return true;
 }
 
 bool RankingForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     return true;
 }
 
@@ -104,11 +104,11 @@ void RankingForm::ResetForTest() {
 
 void RankingForm::Fail(const char16_t* code) {
     S().msg = TovelAccount::ErrorText(String(std::u16string(code)));
-    game::main::FormManager* manager =
-        S().formMan ? S().formMan : game::main::FormManager::GetInstance();
+    game::boot::FormManager* manager =
+        S().formMan ? S().formMan : game::boot::FormManager::GetInstance();
     if (manager)
         manager->Push(
-            core::Ref<tovel::vanta::form::FormBase>(game::main::SubForm::MakeDialog(S().msg)));
+            core::Ref<tovel::vanta::form::FormBase>(game::windows::SubForm::MakeDialog(S().msg)));
 }
 
 // ---- the routines
@@ -275,11 +275,11 @@ void RankingForm::DrawButton(Graphics* g, int32_t x, int32_t y, int32_t type, co
     s.proc = proc;
     game::online::DrawHalfScaleButton(g, R::Library::Razeduda::Ranking(),
                                       R::Library::Razeduda::RANKING, x, y,
-                                      game::main::GameView::ID_DLGSEL, BUTTON_VALUE);
+                                      game::boot::GameView::ID_DLGSEL, BUTTON_VALUE);
 }
 
 bool RankingForm::OnButtonTouchEvent(TouchEvent& e) {
-    if (!e.component || e.component->id != game::main::GameView::ID_DLGSEL ||
+    if (!e.component || e.component->id != game::boot::GameView::ID_DLGSEL ||
         e.component->value != BUTTON_VALUE || e.type != TouchEvent::TYPE_UP)
         return true;
     DoProcRanking(S().proc, S().type, S().value);
@@ -307,4 +307,4 @@ void RankingForm::DoProcRanking(int32_t proc, const String& type, const String& 
     }
 }
 
-}  // namespace game::system::form
+}  // namespace game::online

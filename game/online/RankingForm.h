@@ -15,9 +15,9 @@ namespace tovel::vanta::ui {
 class TouchEvent;
 }
 
-namespace game::system::form {
+namespace game::online {
 
-class RankingForm : public game::main::MyFormBase {
+class RankingForm : public game::boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"RankingForm");
@@ -70,4 +70,4 @@ class RankingForm : public game::main::MyFormBase {
     void Fail(const char16_t* code);
 };
 
-}  // namespace game::system::form
+}  // namespace game::online

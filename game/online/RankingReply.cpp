@@ -85,7 +85,7 @@ std::optional<RankPage> ParseRankingReply(std::span<const uint8_t> utf8) {
         if (name.IsNull())
             return std::nullopt;
         r.rank = String::FromUtf8(parts[0]);
-        r.score = main::MyFormBase::Comma(r.value);
+        r.score = boot::MyFormBase::Comma(r.value);
         r.name = String::FromUtf8(
             std::string_view(reinterpret_cast<const char*>(name.data()), size_t(name.Length())));
         p.rows.push_back(std::move(r));

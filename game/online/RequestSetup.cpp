@@ -16,7 +16,7 @@ void InstallServiceRequests() {
                                             bool async) {
         TovelBase::GetInstance()->SendCoinLog(pairs, async);
     };
-    system::form::LanguageLinks& lang = system::form::LanguageLinks::Get();
+    boot::LanguageLinks& lang = boot::LanguageLinks::Get();
     lang.langPackCheck = [](const String& name, int32_t version, int32_t hash) {
         return TovelBase::GetInstance()->ConnectLangPackCheck(name, version, hash);
     };

@@ -6,9 +6,9 @@
 #include "framework/core/ConfigSettings.h"
 #include "framework/platform/TovelPlugin.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/HttpForm.h"
 #include "game/boot/LanguageForm.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
 #include "game/online/FriendData.h"
@@ -39,10 +39,10 @@ void InstallServerService() {
     };
     boot.serviceStart = [] { TovelService::GetInstance()->Start(); };
 
-    main::StateLinks& state = main::StateLinks::Get();
+    state::StateLinks& state = state::StateLinks::Get();
     state.serviceIsInit = [] { return TovelBase::GetInstance()->IsInit(); };
     state.serviceWrite = [] { return TovelBase::GetInstance()->Write(); };
-    main::SurfaceManager::GetLinks().serviceIsInit = [] {
+    boot::SurfaceManager::GetLinks().serviceIsInit = [] {
         return TovelBase::GetInstance()->IsInit();
     };
     main::TitleLinks::Get().startCount = [] { return TovelBase::GetInstance()->GetStartCount(); };
@@ -56,29 +56,29 @@ void InstallServerService() {
         if (tovel::vanta::ui::IApplication* app = tovel::vanta::ui::IApplication::GetCurrentApp())
             app->StartAsyncConnectThread();
     };
-    main::GameStartLinks::Get().serviceNewGame = [](bool take) {
+    state::GameStartLinks::Get().serviceNewGame = [](bool take) {
         TovelBase::GetInstance()->NewGame(take);
     };
 
-    main::UpdateLinks& update = main::UpdateLinks::Get();
+    windows::UpdateLinks& update = windows::UpdateLinks::Get();
     update.isLogin = [] { return TovelBase::GetInstance()->IsLogin(); };
     update.connectLogin = [] { TovelBase::GetInstance()->ConnectLogin(true, false); };
     update.checkAppliVersion = [] { return TovelService::GetInstance()->CheckAppliVersion(); };
-    main::WindowDrawLinks::Get().drawConnect = [](main::WindowDrawLinks::Graphics* g) {
-        main::ConnectForm::DrawConnect(g);
+    windows::WindowDrawLinks::Get().drawConnect = [](windows::WindowDrawLinks::Graphics* g) {
+        boot::ConnectForm::DrawConnect(g);
     };
-    using LanguageLinks = system::form::LanguageLinks;
-    LanguageLinks::Get().pushHttpForm = [](main::MyFormBase* above, LanguageLinks::Work work,
+    using LanguageLinks = boot::LanguageLinks;
+    LanguageLinks::Get().pushHttpForm = [](boot::MyFormBase* above, LanguageLinks::Work work,
                                            LanguageLinks::Result result, bool processError) {
         // The screen's steps see one outcome, filled on the worker and read
         // on the UI thread once the worker has ended.
         auto outcome = std::make_shared<LanguageLinks::HttpResult>();
-        auto form = core::New<main::HttpForm>(
-            [outcome, work = std::move(work)](main::HttpForm&, main::HttpForm::ResultData&) {
+        auto form = core::New<boot::HttpForm>(
+            [outcome, work = std::move(work)](boot::HttpForm&, boot::HttpForm::ResultData&) {
                 work(*outcome);
             },
-            [outcome, result = std::move(result)](main::HttpForm&,
-                                                  main::HttpForm::ResultData& data) {
+            [outcome, result = std::move(result)](boot::HttpForm&,
+                                                  boot::HttpForm::ResultData& data) {
                 outcome->ok = data.Succeed;
                 outcome->error = data.Error;
                 result(*outcome);
@@ -86,16 +86,16 @@ void InstallServerService() {
         form->ProcessError = processError;
         if (above)
             above->Push(form);
-        else if (main::FormManager* manager = main::FormManager::GetInstance())
+        else if (boot::FormManager* manager = boot::FormManager::GetInstance())
             manager->Push(form);
     };
-    main::WindowDrawLinks::Get().friendId = [] {
+    windows::WindowDrawLinks::Get().friendId = [] {
         return TovelBase::GetInstance()->GetFriendIdInt();
     };
     InstallGameDataLinks();
     InstallFriendLinks();
     InstallServiceRequests();
-    system::migration::InstallMigration();
+    online::InstallMigration();
 }
 
 }  // namespace game::online

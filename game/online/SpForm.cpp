@@ -27,14 +27,14 @@
 #include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 
-namespace game::form {
+namespace game::online {
 
 using core::ByteArray;
 using core::Ref;
 using core::String;
 using core::StringBuilder;
-using game::main::AppData;
-using game::main::GameView;
+using game::boot::GameView;
+using game::state::AppData;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::Http;
 using tovel::vanta::net::TovelBase;
@@ -52,7 +52,7 @@ String Num(int64_t v) {
 }
 
 String Label(int32_t index) {
-    const std::u16string_view label = game::main::tables::kSoftLabels[size_t(index)];
+    const std::u16string_view label = game::state::tables::kSoftLabels[size_t(index)];
     return String::Static(label.data(), int32_t(label.size()));
 }
 
@@ -65,7 +65,7 @@ int32_t ToInt(const String& s) {
 }
 
 int32_t Wrap(int32_t v) {
-    return int32_t((int64_t(v) + 1) % game::main::MyFormBase::COUNTER_MOD);
+    return int32_t((int64_t(v) + 1) % game::boot::MyFormBase::COUNTER_MOD);
 }
 
 String Country() {
@@ -115,7 +115,7 @@ Ref<AppData::Property> ParseGame(const ByteArray& block) {
         throw core::FormatException(String(u"an empty game record"));
     Ref<AppData::Property> p = AppData::NewSaveData();
     p->Load(block);
-    if (p->ints.size() <= game::main::SAVEI_WEEK || p->strs.size() < 1)
+    if (p->ints.size() <= game::state::SAVEI_WEEK || p->strs.size() < 1)
         throw core::FormatException(String(u"a game record without its date"));
     return p;
 }
@@ -138,9 +138,9 @@ void SpForm::ClearNotices() {
     Told().clear();
 }
 
-SpForm::SpForm() : MyFormBase(FORMID) {}
+SpForm::SpForm() : boot::MyFormBase(FORMID) {}
 
-SpForm::SpForm(std::exception_ptr th) : MyFormBase(FORMID), crashReport_(true) {
+SpForm::SpForm(std::exception_ptr th) : boot::MyFormBase(FORMID), crashReport_(true) {
     if (th)
         text_ = CrashText(th, Http::GetErrorUrl(), Http::GetErrorCode());
 }
@@ -182,7 +182,7 @@ String SpForm::CrashText(std::exception_ptr th, const String& errorUrl, int32_t 
 }
 
 bool SpForm::Show(std::exception_ptr th, bool bootFailed) {
-    game::main::FormManager* manager = game::main::FormManager::GetInstance();
+    game::boot::FormManager* manager = game::boot::FormManager::GetInstance();
     manager->RemoveAllForms();
     Ref<SpForm> form = core::New<SpForm>(th);
     form->bootFailed_ = bootFailed;
@@ -200,12 +200,12 @@ void SpForm::AddCommand(int32_t id, const String& str) {
     std::vector<String> row{Num(id), str};
     switch (id) {
         case 0: {
-            const int32_t date = apdat_->GetSysInt(game::main::SYSSAVEI_SAVE1_DATE);
+            const int32_t date = apdat_->GetSysInt(game::state::SYSSAVEI_SAVE1_DATE);
             if (date != -1) {
                 row.push_back(Num(RecordSize(1)));
-                row.push_back(apdat_->GetSysString(game::main::SYSSAVES_SAVE1_NAME));
+                row.push_back(apdat_->GetSysString(game::state::SYSSAVES_SAVE1_NAME));
                 row.push_back(Num(date));
-                row.push_back(apdat_->GetSysString(game::main::SYSSAVES_SAVE1_MONEY));
+                row.push_back(apdat_->GetSysString(game::state::SYSSAVES_SAVE1_MONEY));
             }
             break;
         }
@@ -231,7 +231,7 @@ void SpForm::AddCommand(int32_t id, const String& str) {
 }
 
 bool SpForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     state_ = STATE_MAIN;
     SetSoftLabels();
     commands_.clear();
@@ -265,12 +265,12 @@ bool SpForm::Init() {
 }
 
 bool SpForm::Resume() {
-    MyFormBase::Resume();
+    boot::MyFormBase::Resume();
     return true;
 }
 
 bool SpForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     return true;
 }
 
@@ -289,7 +289,7 @@ void SpForm::SetSoftLabels() {
 int32_t SpForm::GetTouchValue(int32_t type, int32_t index) {
     if (type >= TOUCH_ROW && type < TOUCH_ROW + 65536)
         return select_;
-    return MyFormBase::GetTouchValue(type, index);
+    return boot::MyFormBase::GetTouchValue(type, index);
 }
 
 void SpForm::SetTouchValue(int32_t type, int32_t value) {
@@ -297,7 +297,7 @@ void SpForm::SetTouchValue(int32_t type, int32_t value) {
         select_ = std::clamp(value, 0, std::max(0, int32_t(commands_.size()) - 1));
         return;
     }
-    MyFormBase::SetTouchValue(type, value);
+    boot::MyFormBase::SetTouchValue(type, value);
 }
 
 // ---- questions
@@ -332,7 +332,7 @@ int32_t SpForm::Progress() const {
 }
 
 bool SpForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     frame_ = Wrap(frame_);
     if (const int32_t answer = TakeAnswer(); answer >= 0) {
         if (state_ == STATE_MAIN) {
@@ -404,7 +404,7 @@ void SpForm::MainInput() {
                         return;
                     }
                 }
-                using game::system::panel::InputPanel;
+                using game::online::InputPanel;
                 auto panel = core::New<InputPanel>(
                     tovel::vanta::net::TovelText::LT(
                         String(u"サポート専用\nお問合せｺｰﾄﾞを入力して下さい")),
@@ -492,13 +492,13 @@ void SpForm::MakeSendDataTask() {
 }
 
 SpForm::UploadParts SpForm::BuildUpload(AppData& app, int32_t id) {
-    game::main::SaveStore& store = app.Store();
+    game::state::SaveStore& store = app.Store();
     ByteArray game;
     String gameVersion(u"e");
     String failedRead;
     try {
         game = store.ReadRecord(kRsGame, 1);
-        gameVersion = Num(ParseGame(game)->ints[game::main::SAVEI_SAVEDATA_VERSION]);
+        gameVersion = Num(ParseGame(game)->ints[game::state::SAVEI_SAVEDATA_VERSION]);
     } catch (const std::exception& e) {
         if (id == 0)
             failedRead = String(u"\nfailed-read[") + core::ExceptionText(e) + u"]";
@@ -529,7 +529,7 @@ SpForm::UploadParts SpForm::BuildUpload(AppData& app, int32_t id) {
     StringBuilder info;
     info.Append(u"dev=").Append(app.platform_);
     info.Append(u"\nver").Append(int64_t(AppData::APPLI_VERSION)).Append(u',').Append(gameVersion);
-    info.Append(u"\nerr=").Append(app.GetSysString(game::main::SYSSAVES_ERROR));
+    info.Append(u"\nerr=").Append(app.GetSysString(game::state::SYSSAVES_ERROR));
     info.Append(u'\n').Append(id == -1 ? String(u"system") : String(u"save1"));
     info.Append(u"\nuserId=").Append(service ? service->GetUserId() : String(u""));
     info.Append(u"\nfriendId=").Append(service ? service->GetFriendId() : String(u""));
@@ -680,7 +680,7 @@ void SpForm::AfterUpload() {
         return;
     }
     upTask_.reset();
-    apdat_->SetSysString(game::main::SYSSAVES_ERROR, String(u""));
+    apdat_->SetSysString(game::state::SYSSAVES_ERROR, String(u""));
     apdat_->SaveSystem();
     NativeDialog(
         Dialog::DIALOG_INFO, String(u"完了"),
@@ -745,7 +745,7 @@ void SpForm::AfterDownload() {
 
 SpForm::Applied SpForm::ApplyReceived(AppData& app, const Received& file,
                                       const std::function<int32_t()>& askSystem) {
-    game::main::SaveStore& store = app.Store();
+    game::state::SaveStore& store = app.Store();
     // Every block is parsed as the record it replaces before any is written.
     try {
         if (file.type == Received::Type::Plain || file.kind >= 0) {
@@ -789,27 +789,29 @@ SpForm::Applied SpForm::ApplyReceived(AppData& app, const Received& file,
 }
 
 void SpForm::RefreshSlot(AppData& app, int32_t record, const ByteArray& block, bool exist) {
+    using namespace game::boot;
     using namespace game::main;
+    using namespace game::state;
     if (record != 1 && record != 2)
         return;
     try {
         const Ref<AppData::Property> p = ParseGame(block);
-        const int32_t date =
-            p->ints[SAVEI_YEAR] * 10000 + p->ints[SAVEI_MONTH] * 100 + p->ints[SAVEI_WEEK];
+        const int32_t date = p->ints[state::SAVEI_YEAR] * 10000 +
+                             p->ints[state::SAVEI_MONTH] * 100 + p->ints[state::SAVEI_WEEK];
         const String money = Num(app.GetNowMoney());
         const String name = p->strs[0].IsNull() ? String(u"") : p->strs[0];
         if (record == 1) {
-            app.SetSysInt(SYSSAVEI_SAVE1_DATE, date);
-            app.SetSysString(SYSSAVES_SAVE1_MONEY, money);
-            app.SetSysString(SYSSAVES_SAVE1_NAME, name);
+            app.SetSysInt(state::SYSSAVEI_SAVE1_DATE, date);
+            app.SetSysString(state::SYSSAVES_SAVE1_MONEY, money);
+            app.SetSysString(state::SYSSAVES_SAVE1_NAME, name);
         } else {
-            app.SetSysInt(SYSSAVEI_AUTO1_DATE, date);
-            app.SetSysString(SYSSAVES_AUTO1_MONEY, money);
-            app.SetSysString(SYSSAVES_AUTO1_NAME, name);
+            app.SetSysInt(state::SYSSAVEI_AUTO1_DATE, date);
+            app.SetSysString(state::SYSSAVES_AUTO1_MONEY, money);
+            app.SetSysString(state::SYSSAVES_AUTO1_NAME, name);
         }
         // The title continues only a game its row says exists.
         if (exist)
-            app.SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
+            app.SetSysInt(state::SYSSAVEI_SAVE_EXIST, 1);
     } catch (const std::exception&) {
     }
 }
@@ -817,7 +819,7 @@ void SpForm::RefreshSlot(AppData& app, int32_t record, const ByteArray& block, b
 // ---- drawing
 
 void SpForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g || !formMan_ || !formMan_->IsTop(this))
         return;
     using tovel::vanta::ui::Graphics;
@@ -879,8 +881,8 @@ void SpForm::Draw(Graphics* g) {
                               Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
             }
             if (i == select_ && active)
-                game::main::StateLinks::Get().drawCommonSeb(g, float(boxLeft + 2), float(y + 8), 7,
-                                                            frame_);
+                game::state::StateLinks::Get().drawCommonSeb(g, float(boxLeft + 2), float(y + 8), 7,
+                                                             frame_);
             if (i + 1 < int32_t(commands_.size())) {
                 g->SetColor(Graphics::GetColorOfRGB(206, 187, 153));
                 const int32_t line = y + 15 + (save ? 16 : 0);
@@ -923,8 +925,8 @@ void SpForm::Draw(Graphics* g) {
 // ---- the ways in
 
 void InstallSupportTransfer() {
-    using game::main::GamePad;
-    using game::main::MainLinks;
+    using game::boot::GamePad;
+    using game::boot::MainLinks;
     using game::main::TitleLinks;
     TitleLinks::Get().newSupportForm = [] { return TitleLinks::FormRef(core::New<SpForm>()); };
     MainLinks::Get().showSupport = [](std::exception_ptr e, bool bootFailed) {
@@ -934,9 +936,9 @@ void InstallSupportTransfer() {
         return Ref<tovel::vanta::form::FormBase>(core::New<SpForm>(std::move(e)));
     };
     GamePad::GetLinks().pushSupportForm = [] {
-        if (game::main::FormManager* manager = game::main::FormManager::GetInstance())
+        if (game::boot::FormManager* manager = game::boot::FormManager::GetInstance())
             manager->Push(Ref<tovel::vanta::form::FormBase>(core::New<SpForm>()));
     };
 }
 
-}  // namespace game::form
+}  // namespace game::online

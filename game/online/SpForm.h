@@ -18,13 +18,13 @@
 #include "game/boot/MyFormBase.h"
 #include "game/online/SupportFile.h"
 
-namespace game::main {
+namespace game::state {
 class AppData;
 }
 
-namespace game::form {
+namespace game::online {
 
-class SpForm : public game::main::MyFormBase {
+class SpForm : public game::boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"SpForm");
@@ -71,12 +71,12 @@ class SpForm : public game::main::MyFormBase {
         core::ByteArray file;
         std::vector<support::UploadPiece> pieces;
     };
-    static UploadParts BuildUpload(game::main::AppData& app, int32_t id);
+    static UploadParts BuildUpload(game::state::AppData& app, int32_t id);
     // A received file written into app's records once every block has been
     // parsed as the record it replaces; askSystem answers the question
     // whether the system record is replaced too (a Dialog button).
     enum class Applied { Written, WrittenEnd, Cancelled, Broken };
-    static Applied ApplyReceived(game::main::AppData& app, const support::Received& file,
+    static Applied ApplyReceived(game::state::AppData& app, const support::Received& file,
                                  const std::function<int32_t()>& askSystem);
 
     // ---- what the tests read
@@ -112,7 +112,7 @@ class SpForm : public game::main::MyFormBase {
     void MainInput();
     void AfterUpload();
     void AfterDownload();
-    static void RefreshSlot(game::main::AppData& app, int32_t record, const core::ByteArray& block,
+    static void RefreshSlot(game::state::AppData& app, int32_t record, const core::ByteArray& block,
                             bool exist);
     void Upload();
     void Download();
@@ -161,4 +161,4 @@ class SpForm : public game::main::MyFormBase {
 // The title's, the game pad's and the error handler's ways to the screen.
 void InstallSupportTransfer();
 
-}  // namespace game::form
+}  // namespace game::online

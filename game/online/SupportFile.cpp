@@ -5,7 +5,7 @@
 
 #include "framework/core/Exception.h"
 
-namespace game::form::support {
+namespace game::online::support {
 
 using core::ByteArray;
 using core::String;
@@ -149,4 +149,4 @@ bool IsInquiryCode(const String& code) {
     return true;
 }
 
-}  // namespace game::form::support
+}  // namespace game::online::support

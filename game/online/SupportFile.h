@@ -11,7 +11,7 @@
 #include "framework/core/JArray.h"
 #include "framework/core/String.h"
 
-namespace game::form::support {
+namespace game::online::support {
 
 inline constexpr int32_t PIECE = 51200;
 // A larger announced download is refused: the buffer is allocated at the
@@ -66,4 +66,4 @@ Received ReadReceived(const core::ByteArray& file);
 // What a player may send as an inquiry code: 1 to 12 ASCII digits.
 bool IsInquiryCode(const core::String& code);
 
-}  // namespace game::form::support
+}  // namespace game::online::support

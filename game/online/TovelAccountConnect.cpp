@@ -8,7 +8,7 @@
 #include "framework/net/UrlMask.h"
 #include "game/online/LoginForm.h"
 
-namespace game::system {
+namespace game::online {
 
 using core::ByteArray;
 using core::JArray;
@@ -51,7 +51,7 @@ String TovelAccountConnect::Address(const String& mode, const String& passward) 
 }
 
 bool TovelAccountConnect::SendTovelAccountMigData(const String& passward) {
-    const String user = form::LoginForm::GetUsrObjId();
+    const String user = online::LoginForm::GetUsrObjId();
     if (user.IsEmpty())
         return false;
     try {
@@ -64,7 +64,7 @@ bool TovelAccountConnect::SendTovelAccountMigData(const String& passward) {
 }
 
 JArray<String> TovelAccountConnect::GetTovelAccountMigData() {
-    const String user = form::LoginForm::GetUsrObjId();
+    const String user = online::LoginForm::GetUsrObjId();
     if (user.IsEmpty())
         return JArray<String>();
     try {
@@ -91,4 +91,4 @@ JArray<String> TovelAccountConnect::GetTovelAccountMigData() {
     }
 }
 
-}  // namespace game::system
+}  // namespace game::online

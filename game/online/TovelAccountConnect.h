@@ -7,7 +7,7 @@
 #include "framework/core/JArray.h"
 #include "framework/core/String.h"
 
-namespace game::system {
+namespace game::online {
 
 class TovelAccountConnect {
   public:
@@ -26,4 +26,4 @@ class TovelAccountConnect {
     TovelAccountConnect() = default;
 };
 
-}  // namespace game::system
+}  // namespace game::online

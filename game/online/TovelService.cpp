@@ -13,11 +13,11 @@
 #include "framework/platform/TovelPlugin.h"
 #include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
+#include "game/online/FriendData.h"
 #include "game/online/Migration.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Lineup.h"
 #include "game/promotion/Notify.h"
-#include "game/online/FriendData.h"
 #include "game/save/GameSave.h"
 #include "game/state/AppData.h"
 #include "game/windows/SubForm.h"
@@ -97,7 +97,7 @@ core::String TovelService::StoreAddress(const core::String& pkg) {
 }
 
 TovelService::TovelService() {
-    system::migration::MyMigration::GetInstance();
+    online::MyMigration::GetInstance();
 }
 
 void TovelService::OnInit() {
@@ -111,12 +111,12 @@ void TovelService::OnInit() {
 void TovelService::OnStart() {
     using tovel::vanta::net::TovelText;
     HubLinks& links = HubLinks::Get();
-    main::GameContext& context = main::AppData::Context();
+    state::GameContext& context = state::AppData::Context();
     if (GetAppliVersion() < GetLatestVersion()) {
         const HubLinks::Form dialog = OnUi([] {
-            core::Ref<main::SubForm> w = main::SubForm::MakeDialog(
+            core::Ref<windows::SubForm> w = windows::SubForm::MakeDialog(
                 TovelText::LT(core::String(u"ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います")));
-            if (main::FormManager* manager = main::FormManager::GetInstance())
+            if (boot::FormManager* manager = boot::FormManager::GetInstance())
                 manager->Push(w);
             return HubLinks::Form(w);
         });
@@ -127,7 +127,7 @@ void TovelService::OnStart() {
         tovel::vanta::ui::Canvas::OpenBrowser(StoreAddress(pkg));
         context.InterstitialVisible = false;
         core::Hooks::RunOnUiThread([] {
-            if (main::FormManager* manager = main::FormManager::GetInstance())
+            if (boot::FormManager* manager = boot::FormManager::GetInstance())
                 manager->RemoveAllForms();
         });
         return;
@@ -196,17 +196,17 @@ void TovelService::ResetForTest() {
     std::lock_guard lock(Lock());
     SetInstance(nullptr);
     Made().reset();
-    system::migration::MyMigration::ResetForTest();
+    online::MyMigration::ResetForTest();
     MyFriend::ResetForTest();
 }
 
 void TovelService::Save() {
-    if (main::AppData* app = main::AppData::GetInstance())
+    if (state::AppData* app = state::AppData::GetInstance())
         app->SaveSystem();
 }
 
 void TovelService::SaveAll() {
-    main::AppData* app = main::AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     if (!app)
         return;
     if (app->HasSaveData()) {
@@ -217,7 +217,7 @@ void TovelService::SaveAll() {
 }
 
 void TovelService::OnWrite(ServiceWriter& out) {
-    out.Bytes(system::migration::MyMigration::GetInstance()->Write());
+    out.Bytes(online::MyMigration::GetInstance()->Write());
     out.Bytes(ByteArray(0));
     out.Bytes(FriendBytes());
     out.Bytes(promotion::MyLineup::GetInstance()->Write());
@@ -228,7 +228,7 @@ void TovelService::OnLoad(ServiceReader& in) {
     // Read whole before anything is kept.
     core::Ref<tovel::vanta::util::SecureProperty> migration;
     if (Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA))
-        migration = system::migration::MyMigration::Parse(in.Bytes());
+        migration = online::MyMigration::Parse(in.Bytes());
     in.Bytes();
     ByteArray friends = in.Bytes();
     ByteArray lineup = in.Bytes();
@@ -241,7 +241,7 @@ void TovelService::OnLoad(ServiceReader& in) {
     if (!install.IsNull() && install.Length() > 0)
         promotion::MyInstall::GetInstance()->Load(install);
     if (migration)
-        system::migration::MyMigration::GetInstance()->Keep(std::move(migration));
+        online::MyMigration::GetInstance()->Keep(std::move(migration));
     friend_ = Kept(friends);
     LoadFriends();
 }

@@ -29,7 +29,7 @@ namespace game::program {
 namespace {
 
 int32_t TopFormId() {
-    auto* manager = main::FormManager::GetInstance();
+    auto* manager = boot::FormManager::GetInstance();
     const auto top = manager ? manager->GetTopForm() : nullptr;
     return top ? top->GetId() : -1;
 }

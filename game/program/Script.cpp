@@ -70,8 +70,8 @@ host::KeyCode SoftKey(int n) {
 constexpr int DEFAULT_FORM_WAIT = 3000;
 constexpr int DEFAULT_WEEK_FRAMES = 5000;
 constexpr int DEFAULT_BACK_PRESSES = 20;
-constexpr int FORMID_GAME = main::AppData::FORMID_GAME;
-constexpr int FORMID_SUB = main::AppData::FORMID_SUB;
+constexpr int FORMID_GAME = state::AppData::FORMID_GAME;
+constexpr int FORMID_SUB = state::AppData::FORMID_SUB;
 // Frames between two keys of the clock's run: a window takes a few frames
 // to open and close.
 constexpr int CLOSE_KEY_GAP = 8;
@@ -158,7 +158,7 @@ int64_t World(std::string_view name) {
 }
 
 bool IsTalk(int64_t kind) {
-    using W = main::SubFormBase;
+    using W = boot::SubFormBase;
     return kind == W::TYPE_TALK || kind == W::TYPE_TALK_AND_GO_SHOP ||
            kind == W::TYPE_TALK_AND_CLERK || kind == W::TYPE_TALK_AND_SAMPLING ||
            kind == W::TYPE_TALK_INSTALL_BONUS;
@@ -386,7 +386,7 @@ bool Script::Parse(const std::string& text, std::vector<Line>& steps, std::strin
         } else if (verb == "item") {
             // An item handed over, as the shop's own sale hands one.
             l.kind = Line::Kind::Item;
-            if (w.size() != 2 || !Int(w[1], l.a, 0, data::ItemData::AMOUNT_KIND - 1))
+            if (w.size() != 2 || !Int(w[1], l.a, 0, sweets::ItemData::AMOUNT_KIND - 1))
                 return bad("item wants an item id");
         } else if (verb == "recipes") {
             // The recipe box filled to N with copies of its first recipe, as
@@ -561,7 +561,7 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 ++next_;
                 break;
             case Line::Kind::TripSeconds:
-                main::WorldState::Get().event_minute_to_second = true;
+                state::WorldState::Get().event_minute_to_second = true;
                 ++next_;
                 break;
             case Line::Kind::Shot: {
@@ -639,18 +639,18 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
             }
             case Line::Kind::Open: {
                 auto* shop =
-                    dynamic_cast<main::GameForm*>(main::AppData::GetInstance()->frmGame_.get());
+                    dynamic_cast<screen::GameForm*>(state::AppData::GetInstance()->frmGame_.get());
                 if (!shop) {
                     Fail(at + "no shop screen to open a window over");
                     return !failed_ || (host.RequestQuit(), false);
                 }
-                shop->OpenWindow(main::SubForm::MakeOwnedWindow(l.a), l.a, core::String());
+                shop->OpenWindow(windows::SubForm::MakeOwnedWindow(l.a), l.a, core::String());
                 ++next_;
                 resumeAt_ = frame + 1;
                 return true;
             }
             case Line::Kind::Dice:
-                main::lab::AddSugorokuDiceStock(l.a);
+                screen::AddSugorokuDiceStock(l.a);
                 ++next_;
                 break;
             case Line::Kind::TalksUntilWindow: {
@@ -693,18 +693,18 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 return true;
             }
             case Line::Kind::Seed: {
-                main::AppData::SetRandomSeed(l.a);
-                main::AppData::Context().random.SetSeed(l.a);
+                state::AppData::SetRandomSeed(l.a);
+                state::AppData::Context().random.SetSeed(l.a);
                 floor::FloorShared::Get().random_.SetSeed(l.a + 2);
                 floor::FloorShared::Get().streetRandom_.SetSeed(l.a + 3);
-                if (auto* shop =
-                        dynamic_cast<main::GameForm*>(main::AppData::GetInstance()->frmGame_.get()))
+                if (auto* shop = dynamic_cast<screen::GameForm*>(
+                        state::AppData::GetInstance()->frmGame_.get()))
                     shop->SeedRandom(l.a + 1);
                 ++next_;
                 break;
             }
             case Line::Kind::Jackpot:
-                main::lab::AddSugorokuJpPoint(l.a);
+                screen::AddSugorokuJpPoint(l.a);
                 ++next_;
                 break;
             case Line::Kind::Item:
@@ -713,14 +713,14 @@ bool Script::Advance(host::headless::HeadlessHost& host) {
                 break;
             case Line::Kind::Recipes:
                 for (int32_t held = making::GetHaveRecipeAmount(); held > 0 && held < l.a; ++held) {
-                    auto copy = core::New<data::Sweets>();
+                    auto copy = core::New<sweets::Sweets>();
                     making::GetSelectRecipe(0).CopySweets(*copy);
                     making::AddNewRecipe(*copy, false);
                 }
                 ++next_;
                 break;
             case Line::Kind::Tickets:
-                main::AppData::GetInstance()->AddPlatinumMedal(l.a, 0);
+                state::AppData::GetInstance()->AddPlatinumMedal(l.a, 0);
                 ++next_;
                 break;
             case Line::Kind::ClockAdvance:

@@ -22,23 +22,23 @@ namespace game::program {
 
 namespace {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 AppData& App() {
     return *AppData::GetInstance();
 }
 
-const main::SubFormBase* TopWindow() {
-    auto* manager = main::FormManager::GetInstance();
+const boot::SubFormBase* TopWindow() {
+    auto* manager = boot::FormManager::GetInstance();
     const auto top = manager ? manager->GetTopForm() : nullptr;
     return top && top->GetId() == AppData::FORMID_SUB
-               ? dynamic_cast<const main::SubFormBase*>(top.get())
+               ? dynamic_cast<const boot::SubFormBase*>(top.get())
                : nullptr;
 }
 
 int64_t OpenWindows(int32_t) {
-    auto* manager = main::FormManager::GetInstance();
+    auto* manager = boot::FormManager::GetInstance();
     int64_t n = 0;
     for (int32_t i = 0; manager && i < manager->GetFormsNum(); ++i)
         if (const auto form = manager->GetForm(i); form && form->GetId() == AppData::FORMID_SUB)
@@ -46,7 +46,7 @@ int64_t OpenWindows(int32_t) {
     return n;
 }
 
-int64_t Save(main::SaveI slot) {
+int64_t Save(state::SaveI slot) {
     return App().GetSaveInt(slot);
 }
 
@@ -107,13 +107,13 @@ constexpr std::array kValues = {
     WorldValue{"lab_laps", "laps the board game's run has counted", 0,
                [](int32_t) { return int64_t(WorldState::Get().nowSugorokuLoop_); }},
     WorldValue{"lab_jackpot_mode", "1 while the board game runs its jackpot board", 0,
-               [](int32_t) { return int64_t(main::lab::CheckJpModeNowIs()); }},
+               [](int32_t) { return int64_t(screen::CheckJpModeNowIs()); }},
     WorldValue{"lab_square", "the board game's square the chick stands on", 0,
                [](int32_t) { return int64_t(WorldState::Get().nowSugorokuMasu_); }},
     WorldValue{"lab_banner", "ticks left of the board game's lap banner", 0,
-               [](int32_t) { return int64_t(main::lab::Timers().sugorokuLoopExtendEffect); }},
+               [](int32_t) { return int64_t(screen::Timers().sugorokuLoopExtendEffect); }},
     WorldValue{"lab", "the recipe staked in the lab, -1 for none", 0,
-               [](int32_t) { return int64_t(recipe::LabSlot().recipeId_); }},
+               [](int32_t) { return int64_t(windows::recipe::LabSlot().recipeId_); }},
     WorldValue{"notices", "notices queued at the top of the shop", 0,
                [](int32_t) { return int64_t(App().popupBuffer_.Size()); }},
     WorldValue{"probes", "drawing-time probes the shop's last frame ran (debug builds)", 0,
@@ -147,7 +147,7 @@ constexpr std::array kValues = {
                }},
     WorldValue{"treasure_balloon", "1 while a balloon shows over an opening box", 0,
                [](int32_t) {
-                   const auto& t = main::SubForm::Shared().travel;
+                   const auto& t = windows::SubForm::Shared().travel;
                    return int64_t(t.tresureFukidashi_ != -1 && t.tresureFukidashiFrame_ > 0);
                }},
     WorldValue{"trip_stamina", "the running trip's stamina at its newest revealed event", 0,

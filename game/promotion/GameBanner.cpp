@@ -15,7 +15,7 @@
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/Storage.h"
 #include "framework/ui/Ads.h"
-#include "game/boot/SurfaceManager.h"
+#include "game/boot/GameSurfaceManager.h"
 
 namespace game::promotion {
 
@@ -67,7 +67,7 @@ bool GameBanner::Visible() {
 }
 
 void GameBanner::Draw(Graphics* g) {
-    if (main::SurfaceManager* m = main::SurfaceManager::GetInstance(); m && m->IsRotating())
+    if (boot::SurfaceManager* m = boot::SurfaceManager::GetInstance(); m && m->IsRotating())
         return;
     if (!Visible()) {
         Unload();

@@ -24,10 +24,10 @@
 namespace game::promotion {
 
 using core::String;
-using main::AppData;
+using state::AppData;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
-using Lib = install::util::Lib;
+using Lib = util::install::Lib;
 
 namespace {
 
@@ -44,7 +44,7 @@ int32_t Rgb(int32_t r, int32_t g, int32_t b) {
 }
 
 void Seb(Graphics* g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    if (auto& draw = main::StateLinks::Get().drawCommonSeb)
+    if (auto& draw = state::StateLinks::Get().drawCommonSeb)
         draw(g, float(x), float(y), seb, frame);
 }
 
@@ -60,7 +60,7 @@ void Outlined(Graphics* g, const String& s, float x, int32_t y, int32_t colour, 
 
 }  // namespace
 
-InstallBonusForm::InstallBonusForm() : MyFormBase(AppData::FORMID_INSTALL_BONUS) {}
+InstallBonusForm::InstallBonusForm() : boot::MyFormBase(AppData::FORMID_INSTALL_BONUS) {}
 
 InstallBonusForm::~InstallBonusForm() {
     for (auto& app : ary1_)
@@ -84,7 +84,7 @@ String InstallBonusForm::StoreAddress(const String& appId) {
 }
 
 bool InstallBonusForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     InitInstallBonus();
     return true;
 }
@@ -126,8 +126,8 @@ void InstallBonusForm::InitInstallBonus() {
         }
     select_ = INSTALL_BONUS_GET;
     open_ = bonusday::IsPassOneDay(ary1_);
-    SetSoftLabel(main::GameForm::SoftLabelText(kSoftNone),
-                 main::GameForm::SoftLabelText(kSoftModoru), String(), String());
+    SetSoftLabel(screen::GameForm::SoftLabelText(kSoftNone),
+                 screen::GameForm::SoftLabelText(kSoftModoru), String(), String());
 }
 
 Install* InstallBonusForm::Focused() const {
@@ -135,11 +135,11 @@ Install* InstallBonusForm::Focused() const {
 }
 
 bool InstallBonusForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     loopCounter_ = loopCounter_ >= kWrap ? 0 : loopCounter_ + 1;
     if (bonusday::GetTime() == 0) {
         Pop();
-        Push(main::SubForm::MakeDialog(
+        Push(windows::SubForm::MakeDialog(
             String(u"時刻の取得に失敗しています<br>電波のよいとこで再起動してください。")));
         return true;
     }
@@ -161,7 +161,7 @@ bool InstallBonusForm::Update() {
                 const int32_t count = app->BonusCount();
                 app->getTime_.Set(bonusday::GetTime());
                 open_ = bonusday::IsPassOneDay(ary1_);
-                Push(main::SubForm::MakeEventForm(
+                Push(windows::SubForm::MakeEventForm(
                     LT(String(u"ﾌﾟﾚﾐｱﾁｹｯﾄを<0>枚\nもらいました"), int64_t(count)), false, count));
                 return true;
             }
@@ -181,7 +181,7 @@ bool InstallBonusForm::Finish() {
             app->new_ = 1;
         app->DisposeIcon();
     }
-    return MyFormBase::Finish();
+    return boot::MyFormBase::Finish();
 }
 
 int32_t InstallBonusForm::GetTouchValue(int32_t type, int32_t index) {
@@ -189,7 +189,7 @@ int32_t InstallBonusForm::GetTouchValue(int32_t type, int32_t index) {
         return select_;
     if (type < 0x10000)
         return 0;
-    return MyFormBase::GetTouchValue(type, index);
+    return boot::MyFormBase::GetTouchValue(type, index);
 }
 
 void InstallBonusForm::SetTouchValue(int32_t type, int32_t value) {
@@ -199,7 +199,7 @@ void InstallBonusForm::SetTouchValue(int32_t type, int32_t value) {
     }
     if (type < 0x10000)
         return;
-    MyFormBase::SetTouchValue(type, value);
+    boot::MyFormBase::SetTouchValue(type, value);
 }
 
 void InstallBonusForm::DrawBox(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -227,7 +227,7 @@ void InstallBonusForm::DrawBox(Graphics* g, int32_t x, int32_t y, int32_t w, int
 }
 
 void InstallBonusForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     auto& view = tovel::vanta::form::FormHooks::Get();
@@ -288,7 +288,7 @@ void InstallBonusForm::Draw(Graphics* g) {
     Centred(g, dateLine_, 73, white);
 
     FillCommandArea(g, open && select_ == INSTALL_BONUS_SELECT, 83, 95, 72, 62,
-                    TouchCommand{main::GameView::ID_DLGSEL, TOUCH_KIND, 0});
+                    TouchCommand{boot::GameView::ID_DLGSEL, TOUCH_KIND, 0});
     if (app) {
         if (app->icon_)
             g->DrawImage(app->icon_.get(), float(120 - app->icon_->GetWidth() / 2), 96);
@@ -334,7 +334,7 @@ void InstallBonusForm::Draw(Graphics* g) {
     } else {
         const int32_t alpha =
             int32_t(std::sin(4.0 * (loopCounter_ % 45) * 3.14159265358979 / 180.0) * 96);
-        const int32_t bg = main::tables::COLOR_COMMAND_BG;
+        const int32_t bg = state::tables::COLOR_COMMAND_BG;
         g->SetColor((bg >> 16) & 255, (bg >> 8) & 255, bg & 255, std::abs(alpha));
         g->DrawRect(39, 210, 162, 19);
     }
@@ -345,7 +345,7 @@ void InstallBonusForm::Draw(Graphics* g) {
             Seb(g, 5, 153, kDayMark, loopCounter_);
     }
     if (open)
-        main::GameView::AddTouch(g, main::GameView::ID_DLGSEL, 39, 210, 163, 20, TOUCH_KIND | 1);
+        boot::GameView::AddTouch(g, boot::GameView::ID_DLGSEL, 39, 210, 163, 20, TOUCH_KIND | 1);
     else
         DrawNotice(g);
     g->SetOrigin(0, 0);
@@ -365,7 +365,7 @@ void InstallBonusForm::DrawNotice(Graphics* g) {
     Seb(g, 211, 129, kBlinkMark, loopCounter_);
     DrawBox(g, 17, 140, 206, 29, frame, inner, top, bottom);
     Centred(g, LT(String(u"日付は明け方ころ変更されるよ")), 154 - 7, Rgb(176, 176, 176));
-    main::GameView::AddTouch(4);
+    boot::GameView::AddTouch(4);
 }
 
 }  // namespace game::promotion

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/boot/MyFormBase.h"
-#include "game/promotion/Install.h"
+#include "game/promotion/InstallApp.h"
 
 namespace game::promotion {
 
-class InstallBonusForm final : public main::MyFormBase {
+class InstallBonusForm final : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"InstallBonusForm");

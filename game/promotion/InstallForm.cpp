@@ -19,7 +19,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
-#include "game/boot/SurfaceManager.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/online/LoginForm.h"
 #include "game/promotion/InstallManager.h"
 #include "game/screen/GameForm.h"
@@ -57,7 +57,7 @@ void SaveAll() {
 
 }  // namespace
 
-InstallForm::InstallForm(int32_t type) : MyFormBase(FORMID_INSTALL_BONUS), type_(type) {}
+InstallForm::InstallForm(int32_t type) : boot::MyFormBase(FORMID_INSTALL_BONUS), type_(type) {}
 
 InstallForm::~InstallForm() {
     // The worker holds the form while it runs: the last hold may end on the
@@ -88,7 +88,7 @@ String InstallForm::ToString() const {
 }
 
 bool InstallForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     if (type_ == TYPE_BOOT_WAIT)
         close_ = false;
     else
@@ -97,15 +97,15 @@ bool InstallForm::Init() {
 }
 
 bool InstallForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     const bool result = OwnUpdate();
     const int32_t t = type_ >= 0 && type_ < 4 ? type_ : 0;
     if (threadState_.load() != THSTATE_NONE)
-        SetSoftLabel(main::GameForm::SoftLabelText(0), main::GameForm::SoftLabelText(0), String(),
-                     String());
+        SetSoftLabel(screen::GameForm::SoftLabelText(0), screen::GameForm::SoftLabelText(0),
+                     String(), String());
     else
-        SetSoftLabel(main::GameForm::SoftLabelText(configData_[t][0]),
-                     main::GameForm::SoftLabelText(configData_[t][1]), String(), String());
+        SetSoftLabel(screen::GameForm::SoftLabelText(configData_[t][0]),
+                     screen::GameForm::SoftLabelText(configData_[t][1]), String(), String());
     if (apdat_->IsPushSoftLabel(3))
         Pop();
     return result;
@@ -154,9 +154,9 @@ bool InstallForm::OwnUpdate() {
                 SaveAll();
                 processStep_ = WEB_VIEW_STEP_SHOW;
             } else if (processStep_ == WEB_VIEW_STEP_SHOW) {
-                if (!system::form::LoginForm::IsLogined()) {
-                    auto login = core::New<system::form::LoginForm>(-1);
-                    system::form::LoginForm::Start(login->OpenLoginPage());
+                if (!online::LoginForm::IsLogined()) {
+                    auto login = core::New<online::LoginForm>(-1);
+                    online::LoginForm::Start(login->OpenLoginPage());
                     Pop();
                 } else {
                     ThreadStart(THTYPE_INSTALL_BONUS);
@@ -170,7 +170,7 @@ bool InstallForm::OwnUpdate() {
             } else if (processStep_ == WEB_VIEW_STEP_SHOW) {
                 processStep_ = WEB_VIEW_STEP_CLOSE;
                 if (!Canvas::OpenBrowser(tovel::vanta::native::TovelClub::SITE_URL()))
-                    Push(main::SubForm::MakeDialog(
+                    Push(windows::SubForm::MakeDialog(
                         tovel::vanta::net::TovelText::LT(String(u"通信に失敗しました"))));
             } else {
                 Pop();
@@ -193,7 +193,7 @@ bool InstallForm::OwnUpdate() {
                     tovel::vanta::net::WebBox::Create([] {}, tovel::vanta::net::WebBoxFlags::None);
                 if (web_) {
                     web_->LoadUrl(url_);
-                    auto* view = main::SurfaceManager::View();
+                    auto* view = boot::SurfaceManager::View();
                     auto& hooks = tovel::vanta::form::FormHooks::Get();
                     const int32_t W = hooks.GetGameWidth(), H = hooks.GetGameHeight();
                     const int32_t w = W * 95 / 100, h = H * 80 / 100;
@@ -239,7 +239,7 @@ void InstallForm::Run() {
 
 void InstallForm::RunOneTimePassword() {
     const ByteArray body =
-        MyInstall::GetInstance()->WriteSendData(system::form::LoginForm::GetUsrObjId());
+        MyInstall::GetInstance()->WriteSendData(online::LoginForm::GetUsrObjId());
     const String base = Config::TOVEL_ACOUNT_SERVER;
     const ByteArray reply =
         TovelBase::Connect(base + u"recv_app_data/oneTimePassword.php?tmtyp=1", body);
@@ -256,7 +256,7 @@ void InstallForm::RunReceive() {
     MyInstall& manager = *MyInstall::GetInstance();
     const String address =
         Config::TOVEL_ACOUNT_SERVER + u"recv_app_data/getBonus.php" + u"?code=" + arg_ + Queries();
-    const ByteArray body = manager.WriteSendData(system::form::LoginForm::GetUsrObjId());
+    const ByteArray body = manager.WriteSendData(online::LoginForm::GetUsrObjId());
     const ByteArray reply = TovelBase::Connect(address, body);
     if (reply.IsNull() || reply.Length() == 0) {
         threadState_ = THSTATE_SUCCESS;
@@ -307,7 +307,7 @@ std::array<int32_t, 2> InstallForm::OriginOn(int32_t W, int32_t H, bool overGame
 }
 
 void InstallForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     const auto origin = Origin();

@@ -18,7 +18,7 @@ class WebBox;
 
 namespace game::promotion {
 
-class InstallForm final : public main::MyFormBase, public java::lang::JRunnable {
+class InstallForm final : public boot::MyFormBase, public java::lang::JRunnable {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"InstallForm");
@@ -46,8 +46,8 @@ class InstallForm final : public main::MyFormBase, public java::lang::JRunnable 
     bool Init() override;
     bool Update() override;
     void Draw(Graphics* g) override;
-    bool Resume() override { return MyFormBase::Resume(); }
-    bool Finish() override { return MyFormBase::Finish(); }
+    bool Resume() override { return boot::MyFormBase::Resume(); }
+    bool Finish() override { return boot::MyFormBase::Finish(); }
     void Run() override;
     core::String ToString() const override;
 

@@ -241,7 +241,7 @@ const InstallManager::InstallDataInfo* InstallManager::SearchInstallDataInfo(int
 }
 
 String InstallManager::GetUserObjectId() {
-    return system::form::LoginForm::GetUsrObjId();
+    return online::LoginForm::GetUsrObjId();
 }
 
 IbHelper& InstallManager::GetIbHelper() {
@@ -403,8 +403,8 @@ void MyInstall::Provisioning(const core::Ref<BonusItem>& item) {
     // not the one stored for this request.
     if (!item || !ibBonus_ || item.get() != ibBonus_.get())
         return;
-    if (main::AppData* app = main::AppData::GetInstance())
-        app->AddTicket(item->bonusValue_, main::CoinHistoryType::INSTALL);
+    if (state::AppData* app = state::AppData::GetInstance())
+        app->AddTicket(item->bonusValue_, state::CoinHistoryType::INSTALL);
     InstallManager::Provisioning(item);
 }
 
@@ -413,7 +413,7 @@ void MyInstall::PushBonusForm() {
     if (bonus == -1)
         return;
     if (auto* fm = tovel::vanta::form::FormManagerBase::GetInstance())
-        fm->Push(main::SubForm::CreateGetInstallBonus(bonus));
+        fm->Push(windows::SubForm::CreateGetInstallBonus(bonus));
 }
 
 }  // namespace game::promotion

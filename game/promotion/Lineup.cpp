@@ -18,9 +18,9 @@
 
 namespace game::promotion {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::GameView;
+using state::AppData;
 using tovel::vanta::net::TovelText;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
@@ -38,9 +38,9 @@ MyLineup* MyLineup::GetInstance() {
 
 // ---- the screen
 
-LineupForm::LineupForm(int32_t type) : MyFormBase(FORMID_LINEUP), type_(type), select_(0) {}
+LineupForm::LineupForm(int32_t type) : boot::MyFormBase(FORMID_LINEUP), type_(type), select_(0) {}
 
-LineupForm::LineupForm() : MyFormBase(FORMID_LINEUP) {}
+LineupForm::LineupForm() : boot::MyFormBase(FORMID_LINEUP) {}
 
 LineupForm::KeyAction LineupForm::Keys(int32_t n, int32_t& select, bool up, bool down,
                                        bool decide) {
@@ -73,7 +73,7 @@ int32_t LineupForm::Reveal() {
 }
 
 bool LineupForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     auto res = core::New<ResourceManager>();
     res->SetRecordNameBits(0);
     res->Load(tovel::vanta::util::Storage::Read(tovel::vanta::util::Storage::MEDIA_RESOURCE, false,
@@ -91,12 +91,12 @@ bool LineupForm::Init() {
 void LineupForm::SetSoftlabel() {
     const auto& row =
         configData_[size_t(type_ < 0 || type_ >= int32_t(configData_.size()) ? 0 : type_)];
-    SetSoftLabel(main::GameForm::SoftLabelText(row[0]), main::GameForm::SoftLabelText(row[1]),
+    SetSoftLabel(screen::GameForm::SoftLabelText(row[0]), screen::GameForm::SoftLabelText(row[1]),
                  String(), String());
 }
 
 bool LineupForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     frame_ = frame_ >= 2147483646 ? 0 : frame_ + 1;
     if (push_ && canvas_) {
         const int32_t n = int32_t(linups_.size());
@@ -122,7 +122,7 @@ bool LineupForm::Update() {
 }
 
 void LineupForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g || linups_.empty())
         return;
     tovel::vanta::ui::Font::PushLocalizeSetting(false);
@@ -191,7 +191,7 @@ void LineupForm::Draw(Graphics* g) {
 }
 
 bool LineupForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     if (resLineupLayout_)
         resLineupLayout_->Dispose();
     resLineupLayout_ = nullptr;
@@ -200,14 +200,14 @@ bool LineupForm::Finish() {
 }
 
 bool LineupForm::Resume() {
-    MyFormBase::Resume();
+    boot::MyFormBase::Resume();
     return true;
 }
 
 int32_t LineupForm::GetTouchValue(int32_t type, int32_t index) {
     if (type >= 0x20000 && type <= 0x2FFFF)
         return select_;
-    return MyFormBase::GetTouchValue(type, index);
+    return boot::MyFormBase::GetTouchValue(type, index);
 }
 
 void LineupForm::SetTouchValue(int32_t type, int32_t value) {
@@ -215,7 +215,7 @@ void LineupForm::SetTouchValue(int32_t type, int32_t value) {
         select_ = value;
         return;
     }
-    MyFormBase::SetTouchValue(type, value);
+    boot::MyFormBase::SetTouchValue(type, value);
 }
 
 String LineupForm::ToString() const {
@@ -223,7 +223,7 @@ String LineupForm::ToString() const {
 }
 
 core::Ref<tovel::vanta::form::FormBase> PushLineupForm() {
-    main::FormManager* manager = main::FormManager::GetInstance();
+    boot::FormManager* manager = boot::FormManager::GetInstance();
     if (!manager)
         return nullptr;
     auto form = core::New<LineupForm>(LineupForm::TYPE_MAIN);

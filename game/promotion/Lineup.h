@@ -29,7 +29,7 @@ class MyLineup : public tovel::vanta::lineup::LineupManager {
     MyLineup() = default;
 };
 
-class LineupForm : public main::MyFormBase {
+class LineupForm : public boot::MyFormBase {
   public:
     static constexpr int32_t FORMID_LINEUP = 904;
     static constexpr int32_t TYPE_MAIN = 0;

@@ -26,7 +26,7 @@ using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::TextLayout;
 using tovel::vanta::ui::TouchOption;
 using tovel::vanta::util::Log;
-using GameView = game::main::GameView;
+using GameView = game::boot::GameView;
 
 const NewsBanner::KeyConfig NewsBanner::KeyConfig::Default{};
 
@@ -49,7 +49,7 @@ NewsBanner::NewsBanner(KeyConfig keyConfig, int32_t drawingScale, OptionFlags fl
 
 NewsBanner::NewsBanner(KeyConfig keyConfig, int32_t drawingScale, OptionFlags flag,
                        const std::shared_ptr<const online::NewsSnapshot>& news)
-    : apdat_(main::AppData::GetInstance()),
+    : apdat_(state::AppData::GetInstance()),
       canvas_(Canvas::GetInstance()),
       view_(GameView::GetInstance()),
       keyConfig_(keyConfig),

@@ -18,10 +18,13 @@ class Graphics;
 class Image;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::state {
 class AppData;
+}  // namespace game::state
+
+namespace game::boot {
 class GameView;
-}  // namespace game::main
+}  // namespace game::boot
 
 namespace game::online {
 struct NewsSnapshot;
@@ -88,9 +91,9 @@ class NewsBanner : public core::Object {
     void StartSlide(int32_t type);
     int32_t Fps() const;
 
-    main::AppData* apdat_ = nullptr;
+    state::AppData* apdat_ = nullptr;
     tovel::vanta::ui::Canvas* canvas_ = nullptr;
-    main::GameView* view_ = nullptr;
+    boot::GameView* view_ = nullptr;
     KeyConfig keyConfig_;
     int32_t drawingScale_ = 80;
     OptionFlags flag_ = None;

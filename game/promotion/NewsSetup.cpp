@@ -12,17 +12,17 @@ namespace game::promotion {
 
 void InstallNews() {
     main::BootLinks::Get().fetchNews = [] { online::NewsForm::GetInstance()->GetNewsData(); };
-    main::WindowLinks::Get().newNewsBanner = [] {
+    windows::WindowLinks::Get().newNewsBanner = [] {
         return core::Ref<core::Object>(
             core::New<NewsBanner>(NewsBanner::KeyConfig::Default, 80, NewsBanner::None));
     };
-    main::UpdateLinks::Get().updateNewsBanner = [](core::Object& banner) {
+    windows::UpdateLinks::Get().updateNewsBanner = [](core::Object& banner) {
         if (auto* b = dynamic_cast<NewsBanner*>(&banner))
             b->Update();
     };
-    main::WindowDrawLinks::Get().drawNewsBanner = [](main::WindowDrawLinks::Graphics* g,
-                                                     main::SubForm& window, int32_t x, int32_t y,
-                                                     int32_t anchor) {
+    windows::WindowDrawLinks::Get().drawNewsBanner = [](windows::WindowDrawLinks::Graphics* g,
+                                                        windows::SubForm& window, int32_t x,
+                                                        int32_t y, int32_t anchor) {
         if (auto* b = dynamic_cast<NewsBanner*>(window.newsBanner_.get()))
             b->Draw(g, x, y, anchor, true);
     };

@@ -2,7 +2,7 @@
 
 #include "game/main/BootForm.h"
 #include "game/online/TovelService.h"
-#include "game/promotion/Install.h"
+#include "game/promotion/InstallApp.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/StringArrayStream.h"
 #include "game/promotion/Tapjoy.h"
@@ -28,7 +28,7 @@ void InstallPromotion() {
         // connects and stays unregistered.
         MyTapjoy::GetInstance()->Start();
     };
-    main::UpdateLinks& windows = main::UpdateLinks::Get();
+    windows::UpdateLinks& windows = windows::UpdateLinks::Get();
     windows.showOffers = [] { return MyTapjoy::GetInstance()->ShowOffers(); };
     windows.offerState = [] { return int32_t(MyTapjoy::GetInstance()->GetOfferState()); };
 }

@@ -150,7 +150,7 @@ core::Ref<StringArrayStream> StringArrayStream::GetStringArrayStream(const Strin
 void StringArrayStream::Show() const {
     if (!tovel::common::cfg::Config::DEBUG)
         return;
-    using Lib = install::util::Lib;
+    using Lib = util::install::Lib;
     Lib::LogPrint(core::StringBuilder().Append(u"size=").Append(Count()).Append(u":").ToString());
     for (int32_t i = 0; i < Count(); ++i)
         Lib::LogPrint(core::StringBuilder()

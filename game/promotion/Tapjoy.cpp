@@ -373,7 +373,7 @@ void MyTapjoy::ResetForTest() {
 
 void MyTapjoy::OnGetCurrencyBalanceResponse(const std::string& currency, int32_t balance) {
     Print(With(u"[MyTapjoy] HandleGetCurrencyBalanceResponse: currencyName: ", currency, balance));
-    if (main::AppData* app = main::AppData::GetInstance()) {
+    if (state::AppData* app = state::AppData::GetInstance()) {
         try {
             app->SaveSystem();
         } catch (const std::exception&) {
@@ -384,11 +384,11 @@ void MyTapjoy::OnGetCurrencyBalanceResponse(const std::string& currency, int32_t
 }
 
 void MyTapjoy::CountSpent(int32_t amount) {
-    main::AppData* app = main::AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     if (!app)
         return;
-    const int32_t before = app->GetSysInt(main::AppData::SYSSAVEI_TAPJOY_GET_TICKET);
-    app->SetSysInt(main::AppData::SYSSAVEI_TAPJOY_GET_TICKET,
+    const int32_t before = app->GetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET);
+    app->SetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET,
                    int32_t(std::min<int64_t>(int64_t(before) + amount, INT32_MAX)));
     try {
         app->SaveSystem();

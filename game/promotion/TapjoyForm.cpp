@@ -20,7 +20,7 @@
 namespace game::promotion {
 
 using core::String;
-using main::AppData;
+using state::AppData;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
@@ -45,12 +45,12 @@ void Billing(Graphics* g, const core::Ref<ResourceManager>& res, int32_t x, int3
 
 }  // namespace
 
-TapjoyForm::TapjoyForm(int32_t type) : MyFormBase(FORMID_TAPJOY), type_(type) {}
+TapjoyForm::TapjoyForm(int32_t type) : boot::MyFormBase(FORMID_TAPJOY), type_(type) {}
 
 TapjoyForm::~TapjoyForm() = default;
 
 bool TapjoyForm::Init() {
-    MyFormBase::Init();
+    boot::MyFormBase::Init();
     tapjoy_ = MyTapjoy::GetInstance();
     if (type_ == TYPE_OFFERWALL) {
         tapjoy_->ShowOffers();
@@ -76,7 +76,7 @@ bool TapjoyForm::Init() {
 }
 
 bool TapjoyForm::Update() {
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     if (type_ == TYPE_OFFERWALL) {
         switch (tapjoy_->GetOfferState()) {
             case Tapjoy::OfferState::None:
@@ -84,7 +84,7 @@ bool TapjoyForm::Update() {
                 break;
             case Tapjoy::OfferState::Failed:
                 Pop();
-                Push(main::SubForm::MakeDialog(LT(String(u"通信に失敗しました"))));
+                Push(windows::SubForm::MakeDialog(LT(String(u"通信に失敗しました"))));
                 break;
             default:
                 break;
@@ -97,10 +97,10 @@ bool TapjoyForm::Update() {
     if (frame_ < MAKET_ITEM_GET_END_FRAME2 && canvas_->CheckKeyPulse(Canvas::KEY_SELECT))
         frame_ = MAKET_ITEM_GET_END_FRAME2;
     if (frame_ >= MAKET_ITEM_GET_END_FRAME2) {
-        apdat_->AddTicket(balance_, main::CoinHistoryType::TAPJOY);
+        apdat_->AddTicket(balance_, state::CoinHistoryType::TAPJOY);
         // Over a running game the grant is saved at once; with none there is
         // no game record to save it in.
-        if (auto& save = main::StateLinks::Get().saveGame; save && apdat_->HasSaveData())
+        if (auto& save = state::StateLinks::Get().saveGame; save && apdat_->HasSaveData())
             save(true);
         tapjoy_->SubBalance(balance_);
         balance_ = 0;
@@ -110,7 +110,7 @@ bool TapjoyForm::Update() {
 }
 
 void TapjoyForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (!g)
         return;
     auto& view = tovel::vanta::form::FormHooks::Get();
@@ -148,16 +148,16 @@ void TapjoyForm::Draw(Graphics* g) {
             g->PopClip();
         }
         if (frame_ >= MAKET_ITEM_GET_END_FRAME2)
-            if (auto& seb = main::StateLinks::Get().drawCommonSeb)
+            if (auto& seb = state::StateLinks::Get().drawCommonSeb)
                 seb(g, float(r[WNDRET_RIGHT] - 17), float(r[WNDRET_BOTTOM] - 14), kNextMarker,
                     frame_);
-        main::GameView::AddTouch(2);
+        boot::GameView::AddTouch(2);
     }
     g->SetOrigin(0, 0);
 }
 
 bool TapjoyForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     if (resBilling_) {
         resBilling_->Dispose();
         resBilling_ = nullptr;

@@ -15,7 +15,7 @@ namespace game::promotion {
 
 class MyTapjoy;
 
-class TapjoyForm final : public main::MyFormBase {
+class TapjoyForm final : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"TapjoyForm");

@@ -9,7 +9,7 @@
 #include "game/data/Invest.h"
 #include "game/data/ShopObjects.h"
 #include "game/save/SaveParts.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace game::save {
@@ -17,7 +17,7 @@ namespace game::save {
 using core::String;
 using java::io::InputStream;
 using java::io::OutputStream;
-using main::WorldState;
+using state::WorldState;
 using tovel::vanta::util::StreamUtil;
 
 namespace {
@@ -133,10 +133,10 @@ struct ListCodec {
 
 // ---- the sweet record, in place
 
-void WriteSweet(OutputStream& os, const data::Sweets& s) {
+void WriteSweet(OutputStream& os, const sweets::Sweets& s) {
     s.Serialize(os);
 }
-void ReadSweet(InputStream& is, data::Sweets& s) {
+void ReadSweet(InputStream& is, sweets::Sweets& s) {
     s.Deserialize(is);
 }
 
@@ -418,15 +418,15 @@ void ReadShelves(Target& t, InputStream& is) {
 
 // Blob 9: always the constant 162, then every master piece.
 void WriteMaterials(const Target& t, OutputStream& os) {
-    StreamUtil::WriteInt(os, data::Material::MATERIAL_ALL);
+    StreamUtil::WriteInt(os, sweets::Material::MATERIAL_ALL);
     for (const auto& m : t.world->materialAll_)
-        core::Cast<data::Material>(m)->Serialize(os);
+        core::Cast<sweets::Material>(m)->Serialize(os);
 }
 void ReadMaterials(Target& t, InputStream& is) {
     auto& all = t.world->materialAll_;
     const int32_t n = ReadCountInto(is, all.size());
     for (int32_t i = 0; i < n; ++i)
-        core::Cast<data::Material>(all[size_t(i)])->Deserialize(is);
+        core::Cast<sweets::Material>(all[size_t(i)])->Deserialize(is);
 }
 
 void WriteRecipes(const Target& t, OutputStream& os) {
@@ -450,7 +450,7 @@ void ReadItems(Target& t, InputStream& is) {
     t.held->ItemsChanged();
     const int32_t n = ReadCountToMake(is, 1);
     for (int32_t i = 0; i < n; ++i) {
-        list.push_back(core::New<data::ItemData>(0));
+        list.push_back(core::New<sweets::ItemData>(0));
         list.back()->Deserialize(is);
     }
 }
@@ -671,9 +671,9 @@ void WriteCoins(const Target& t, OutputStream& os) {
 }
 // The empty blob's seeding needs the balance: the loader does it.
 void ReadCoins(Target& t, InputStream& is) {
-    main::CoinHistory fresh;
+    state::CoinHistory fresh;
     const int32_t n = ReadCountToMake(is, 1);
-    if (n > main::CoinHistory::kMax) {
+    if (n > state::CoinHistory::kMax) {
         core::StringBuilder sb;
         sb.Append(u"coin history of ").Append(n).Append(u" entries");
         throw core::IOException(sb.ToString());
@@ -832,7 +832,7 @@ constexpr BlobEntry kBlobs[] = {
          ReadSweet(is, t.held->tempKyoukaSweets);
          // A staked recipe (the slot holds its pieces) names a recipe of the
          // box, read before it; the lab would strengthen another slot's.
-         const data::Sweets& lab = t.held->tempKyoukaSweets;
+         const sweets::Sweets& lab = t.held->tempKyoukaSweets;
          const auto& box = t.sweets->allRecipe_;
          const int32_t id = lab.recipeId_;
          if (lab.haveMaterial_.Size() > 1 && id != -1 &&
@@ -904,7 +904,7 @@ const BlobEntry* EntryOf(int32_t slot) {
     return nullptr;
 }
 
-std::optional<main::CoinEntry> ReadLongArray(InputStream& is) {
+std::optional<state::CoinEntry> ReadLongArray(InputStream& is) {
     if (StreamUtil::ReadByte(is) != 0)
         return std::nullopt;
     const int32_t n = StreamUtil::ReadInt(is);
@@ -921,7 +921,7 @@ std::optional<main::CoinEntry> ReadLongArray(InputStream& is) {
         sb.Append(u"coin history entry of ").Append(n).Append(u" values");
         throw core::IOException(sb.ToString());
     }
-    main::CoinEntry e{};
+    state::CoinEntry e{};
     for (int64_t& v : e)
         v = StreamUtil::ReadLong(is);
     return e;

@@ -22,8 +22,11 @@
 
 namespace game::data {
 struct ShopObjects;
-struct WorldSweets;
 }  // namespace game::data
+
+namespace game::sweets {
+struct WorldSweets;
+}  // namespace game::sweets
 
 namespace game::save {
 
@@ -52,13 +55,13 @@ struct GameTables {
 
 // What the blobs are written from and read into.
 struct Target {
-    main::WorldState* world = nullptr;
+    state::WorldState* world = nullptr;
     HeldWorld* held = nullptr;
     data::ShopObjects* shop = nullptr;
-    data::WorldSweets* sweets = nullptr;
+    sweets::WorldSweets* sweets = nullptr;
     Counters* counters = nullptr;
     GameTables* tables = nullptr;
-    main::CoinHistory* coins = nullptr;
+    state::CoinHistory* coins = nullptr;
     core::JArray<core::Ref<core::Object>>* installs = nullptr;
     // Where the step of a blob read inside a blob is told (blobs 78 and 85).
     std::function<void(int32_t)> step;
@@ -105,6 +108,6 @@ inline constexpr std::array<int32_t, 10> kCarriedSlots{18, 45, 46, 47, 48, 49, 5
 
 // Blob 99's coin-history entry (AppData::ReadLongArray): byte 1 for null,
 // else byte 0, int n and n longs. Entries other than four values are refused.
-std::optional<main::CoinEntry> ReadLongArray(java::io::InputStream& is);
+std::optional<state::CoinEntry> ReadLongArray(java::io::InputStream& is);
 
 }  // namespace game::save

@@ -19,7 +19,7 @@
 #include "game/save/SaveNotices.h"
 #include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
@@ -29,23 +29,23 @@ namespace game::save {
 using core::ByteArray;
 using core::Ref;
 using core::String;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 using tovel::common::cfg::Config;
 using tovel::vanta::util::Log;
 using tovel::vanta::util::Property;
-using enum main::SaveI;
-using enum main::SaveL;
-using enum main::SaveS;
-using enum main::SysI;
-using enum main::SysS;
+using enum state::SaveI;
+using enum state::SaveL;
+using enum state::SaveS;
+using enum state::SysI;
+using enum state::SysS;
 
 struct LoadedGame {
     std::unique_ptr<WorldState> world;
     Ref<Property> save;
     Counters counters;
     GameTables tables;
-    main::CoinHistory coins;
+    state::CoinHistory coins;
     core::JArray<Ref<core::Object>> installs;
     ByteArray service;
     int64_t serverUnixTime = AppData::TIME_GET_FAILED;
@@ -56,8 +56,8 @@ struct LoadedGame {
 
 namespace {
 
-constexpr int32_t kGameStore = main::RS_SYSTEM;
-constexpr int32_t kGameRecord = main::RSSYS_SAVE1;
+constexpr int32_t kGameStore = state::RS_SYSTEM;
+constexpr int32_t kGameRecord = state::RSSYS_SAVE1;
 constexpr int32_t kStepDone = 69;
 
 struct State {
@@ -94,7 +94,7 @@ std::array<int64_t, 9> ValuesOf(const Counters& c) {
             c.moveLevel, c.moveExp, c.totalLogin, c.dendouP};
 }
 
-GameTables TablesOf(const main::GameContext& g) {
+GameTables TablesOf(const state::GameContext& g) {
     GameTables t;
     t.allAwardResult_ = g.allAwardResult_;
     t.allAwardResultScore_ = g.allAwardResultScore_;
@@ -108,7 +108,7 @@ GameTables TablesOf(const main::GameContext& g) {
     t.interiorAvailInnerShop_ = g.interiorAvailInnerShop_;
     return t;
 }
-void PutTables(main::GameContext& g, const GameTables& t) {
+void PutTables(state::GameContext& g, const GameTables& t) {
     g.allAwardResult_ = t.allAwardResult_;
     g.allAwardResultScore_ = t.allAwardResultScore_;
     g.interiorAvailYane_ = t.interiorAvailYane_;
@@ -131,7 +131,7 @@ struct LiveTarget {
         target.world = &WorldState::Get();
         target.held = &HeldWorld::Get();
         target.shop = &data::ShopObjects::Get();
-        target.sweets = &data::WorldSweets::Get();
+        target.sweets = &sweets::WorldSweets::Get();
         target.counters = &counters;
         target.tables = &tables;
         target.coins = &app.GetCoinHistory();
@@ -171,16 +171,16 @@ String DatedName(const char* what) {
 // The title's continue builds these before the load: the 162 master pieces,
 // the 96 recipe slots (the seven shelves come with the world).
 void SetUpFresh(WorldState& w) {
-    data::MaterialList::Create();
+    sweets::MaterialList::Create();
     // The persons bind their master rows as step 1 makes them: without the
     // rows a loaded person would lose what the record does not keep (its
     // request levels, likes, needed popularity).
     data::CharacterPool::Get().charas_.clear();
     data::Character::InitCharacter();
-    auto& recipes = w.Part<data::WorldSweets>().allRecipe_;
+    auto& recipes = w.Part<sweets::WorldSweets>().allRecipe_;
     recipes.clear();
-    for (int32_t i = 0; i < main::world::Recipes::RECIPE_ALL; ++i)
-        recipes.push_back(core::New<data::Sweets>());
+    for (int32_t i = 0; i < state::world::Recipes::RECIPE_ALL; ++i)
+        recipes.push_back(core::New<sweets::Sweets>());
 }
 
 // Step 1's pools: the persons, 85 customers, 20 clerks.
@@ -196,25 +196,25 @@ void RebuildPools(HeldWorld& h) {
             h.clerk_.push_back(k.clerk());
 }
 
-void SeedHistory(main::CoinHistory& coins, int32_t balance) {
+void SeedHistory(state::CoinHistory& coins, int32_t balance) {
     if (balance < 1)
         return;
     const int64_t at = tovel::vanta::util::TimeUtil::GetCalendarTime(2000, 1, 1, 0, 0, 0, 0);
-    coins.PushFront({at, main::CoinHistoryType::UPDATE, 0, balance});
+    coins.PushFront({at, state::CoinHistoryType::UPDATE, 0, balance});
 }
 
 // The load's steps into `game`, the fresh world being current meanwhile.
 struct NewerVersion {};
 
-bool AvatarLook(main::SaveI slot, int32_t v) {
+bool AvatarLook(state::SaveI slot, int32_t v) {
     if (v == -1)
         return true;
-    for (const data::master::CustomerRow& row : data::master::kCustomers) {
+    for (const data::CustomerRow& row : data::kCustomers) {
         if (row.id < 21 || row.id > 66)
             continue;
-        const int32_t look = slot == SAVEI_MYSELF_HEAD    ? row.head
-                             : slot == SAVEI_MYSELF_UPPER ? row.upper
-                                                          : row.lower;
+        const int32_t look = slot == state::SAVEI_MYSELF_HEAD    ? row.head
+                             : slot == state::SAVEI_MYSELF_UPPER ? row.upper
+                                                                 : row.lower;
         if (look == v)
             return true;
     }
@@ -253,42 +253,42 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
     game.save->Load(record);
     Property& save = *game.save;
     // Nothing of a newer layout is read: it would be misread.
-    if (save.ints[SAVEI_SAVEDATA_VERSION] > kSaveVersion)
+    if (save.ints[state::SAVEI_SAVEDATA_VERSION] > kSaveVersion)
         throw NewerVersion{};
     for (const Migration& m : Migrations())
-        if (save.ints[SAVEI_SAVEDATA_VERSION] == m.from) {
+        if (save.ints[state::SAVEI_SAVEDATA_VERSION] == m.from) {
             m.apply(save);
-            save.ints[SAVEI_SAVEDATA_VERSION] = m.to;
+            save.ints[state::SAVEI_SAVEDATA_VERSION] = m.to;
         }
 
     // Slots the award and lottery windows index by: a value no game writes
     // makes the record damaged rather than reaching play.
     struct IntRange {
-        main::SaveI slot;
+        state::SaveI slot;
         int32_t lo, hi;
     };
     // The interior styles installed and reserved (-1 none) frame the shop's
     // pictures and the selection windows' lists: within the part's styles.
-    static constexpr IntRange kIntRanges[] = {{SAVEI_ENTRY_AWARD, 0, 12},
-                                              {SAVEI_BEFORE_LOGIN_DAY, 0, 31},
-                                              {SAVEI_NOW_LOGIN_DAY, 0, 31},
-                                              {SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0, INT32_MAX},
-                                              {SAVEI_INTERIOR_SHUTTER, 0, 7},
-                                              {SAVEI_INTERIOR_GENKAN, 0, 7},
-                                              {SAVEI_INTERIOR_YANE, 0, 7},
-                                              {SAVEI_INTERIOR_HASHIRA, 0, 7},
-                                              {SAVEI_INTERIOR_HISASHI, 0, 7},
-                                              {SAVEI_INTERIOR_KADAN, 0, 7},
-                                              {SAVEI_INTERIOR_TABLE, 0, 7},
-                                              {SAVEI_INTERIOR_INNER_SHOP, 0, 8},
-                                              {SAVEI_RESERVE_INTERIOR_SHUTTER, -1, 7},
-                                              {SAVEI_RESERVE_INTERIOR_GENKAN, -1, 7},
-                                              {SAVEI_RESERVE_INTERIOR_YANE, -1, 7},
-                                              {SAVEI_RESERVE_INTERIOR_HASHIRA, -1, 7},
-                                              {SAVEI_RESERVE_INTERIOR_HISASHI, -1, 7},
-                                              {SAVEI_RESERVE_INTERIOR_KADAN, -1, 7},
-                                              {SAVEI_RESERVE_INTERIOR_TABLE, -1, 7},
-                                              {SAVEI_RESERVE_INTERIOR_INNER_SHOP, -1, 8}};
+    static constexpr IntRange kIntRanges[] = {{state::SAVEI_ENTRY_AWARD, 0, 12},
+                                              {state::SAVEI_BEFORE_LOGIN_DAY, 0, 31},
+                                              {state::SAVEI_NOW_LOGIN_DAY, 0, 31},
+                                              {state::SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0, INT32_MAX},
+                                              {state::SAVEI_INTERIOR_SHUTTER, 0, 7},
+                                              {state::SAVEI_INTERIOR_GENKAN, 0, 7},
+                                              {state::SAVEI_INTERIOR_YANE, 0, 7},
+                                              {state::SAVEI_INTERIOR_HASHIRA, 0, 7},
+                                              {state::SAVEI_INTERIOR_HISASHI, 0, 7},
+                                              {state::SAVEI_INTERIOR_KADAN, 0, 7},
+                                              {state::SAVEI_INTERIOR_TABLE, 0, 7},
+                                              {state::SAVEI_INTERIOR_INNER_SHOP, 0, 8},
+                                              {state::SAVEI_RESERVE_INTERIOR_SHUTTER, -1, 7},
+                                              {state::SAVEI_RESERVE_INTERIOR_GENKAN, -1, 7},
+                                              {state::SAVEI_RESERVE_INTERIOR_YANE, -1, 7},
+                                              {state::SAVEI_RESERVE_INTERIOR_HASHIRA, -1, 7},
+                                              {state::SAVEI_RESERVE_INTERIOR_HISASHI, -1, 7},
+                                              {state::SAVEI_RESERVE_INTERIOR_KADAN, -1, 7},
+                                              {state::SAVEI_RESERVE_INTERIOR_TABLE, -1, 7},
+                                              {state::SAVEI_RESERVE_INTERIOR_INNER_SHOP, -1, 8}};
     for (const IntRange& r : kIntRanges) {
         const int32_t v = r.slot < save.ints.size() ? save.ints[r.slot] : r.lo;
         if (v < r.lo || v > r.hi) {
@@ -300,7 +300,8 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
 
     // The avatar's parts index the person sheets: none yet (-1) or the look
     // of a person the character maker offers.
-    for (const main::SaveI slot : {SAVEI_MYSELF_HEAD, SAVEI_MYSELF_UPPER, SAVEI_MYSELF_LOWER}) {
+    for (const state::SaveI slot :
+         {state::SAVEI_MYSELF_HEAD, state::SAVEI_MYSELF_UPPER, state::SAVEI_MYSELF_LOWER}) {
         const int32_t v = slot < save.ints.size() ? save.ints[slot] : -1;
         if (!AvatarLook(slot, v)) {
             core::StringBuilder sb;
@@ -313,7 +314,7 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
     t.world = &w;
     t.held = &held;
     t.shop = &w.Part<data::ShopObjects>();
-    t.sweets = &w.Part<data::WorldSweets>();
+    t.sweets = &w.Part<sweets::WorldSweets>();
     t.counters = &game.counters;
     t.tables = &game.tables;
     t.coins = &game.coins;
@@ -337,7 +338,7 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
                                  .Append(u"save_.bins[SAVEB_TICKET_HISTORY].Length = ")
                                  .Append(int32_t(blob.IsNull() ? 0 : blob.Length()))
                                  .ToString());
-            game.coins = main::CoinHistory();
+            game.coins = state::CoinHistory();
             if (absent)
                 SeedHistory(game.coins, game.counters.ticket);
             else
@@ -350,20 +351,20 @@ void RunSteps(LoadedGame& game, const ByteArray& record,
         if (e.slot >= storedBlobs || (e.codec == Codec::Install && absent))
             continue;
         e.read(t, *core::New<java::io::ByteArrayInputStream>(blob));
-        if (e.slot == main::SAVEB_CLERK_MANAGE || e.slot == main::SAVEB_CLERK_AVAILABLE)
+        if (e.slot == state::SAVEB_CLERK_MANAGE || e.slot == state::SAVEB_CLERK_AVAILABLE)
             CheckClerkLists(w);
     }
 
     announce(66);
-    w.myself_head = save.ints[SAVEI_MYSELF_HEAD];
-    w.myself_upper = save.ints[SAVEI_MYSELF_UPPER];
-    w.myself_lower = save.ints[SAVEI_MYSELF_LOWER];
+    w.myself_head = save.ints[state::SAVEI_MYSELF_HEAD];
+    w.myself_upper = save.ints[state::SAVEI_MYSELF_UPPER];
+    w.myself_lower = save.ints[state::SAVEI_MYSELF_LOWER];
 
     announce(67);
     try {
         game.serverUnixTime = AppData::GetNowTime();
         if (game.serverUnixTime != AppData::TIME_GET_FAILED) {
-            const int64_t last = save.lngs[SAVEL_LAST_BOOT_TIME];
+            const int64_t last = save.lngs[state::SAVEL_LAST_BOOT_TIME];
             game.offlineAppliTime = last == -1 ? 0 : game.serverUnixTime - last;
             game.clockRead = true;
         }
@@ -386,7 +387,7 @@ void Apply(AppData& app, LoadedGame& game) {
     app.SetCounterValues(ValuesOf(game.counters));
     app.GetCoinHistory() = std::move(game.coins);
     app.installList_ = game.installs;
-    main::GameContext& ctx = AppData::Context();
+    state::GameContext& ctx = AppData::Context();
     PutTables(ctx, game.tables);
     SaveLinks& links = SaveLinks::Get();
     links.serviceLoadGame(game.service);
@@ -407,7 +408,7 @@ void Apply(AppData& app, LoadedGame& game) {
     }
     for (data::Shelf& s : data::ShopObjects::Get().shelf_)
         s.CulcTrendBoost();
-    main::SetLinearFilter(app.GetSaveInt(SAVEI_QUALITY) == 1);
+    boot::SetLinearFilter(app.GetSaveInt(state::SAVEI_QUALITY) == 1);
     if (ctx.useReadStringError > 0) {
         Log::Info(String(u"LoadGame[ERROR]"), nullptr);
         // The first save keeps the generation these texts came from.
@@ -417,7 +418,7 @@ void Apply(AppData& app, LoadedGame& game) {
 
 void KeepAside(AppData& app) {
     State& s = S();
-    main::SaveStore& store = app.Store();
+    state::SaveStore& store = app.Store();
     if (s.keepCurrent)
         store.KeepAside(kGameStore, kGameRecord, DatedName("current"));
     if (s.keepPrevious)
@@ -443,7 +444,7 @@ String LoadReport::Message() const {
 LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
     State& s = S();
     s.pending.reset();
-    main::GameContext& ctx = AppData::Context();
+    state::GameContext& ctx = AppData::Context();
     ctx.useReadStringError = 0;
     SaveLinks& links = SaveLinks::Get();
     LoadReport report;
@@ -459,11 +460,11 @@ LoadReport GameSave::LoadGame(AppData& app, int32_t /*slot*/) {
         // The windows' shared fields start afresh too (the steps may fill
         // some): a grant the last game's event window left pending is not
         // the loaded game's.
-        main::SubFormShared::ResetToDefaults();
+        windows::SubFormShared::ResetToDefaults();
         announce(1);
         RebuildPools(WorldState::Get().Part<HeldWorld>());
         announce(1);
-        const main::SaveStore::Generations read =
+        const state::SaveStore::Generations read =
             app.Store().ReadRecordGenerations(kGameStore, kGameRecord);
         game->generation = read.from;
         // Blob 98 fills records of the apps the boot listed, fresh copies
@@ -602,7 +603,7 @@ void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
             ByteArray block = SaveLinks::Get().serviceWriteGame();
             blobs.emplace_back(e.slot, block.IsNull() ? ByteArray(0) : block);
         } else if (e.codec == Codec::CoinHistory) {
-            const main::CoinHistory& coins = app.GetCoinHistory();
+            const state::CoinHistory& coins = app.GetCoinHistory();
             if (s.coinRevision == 0 || s.coinRevision != coins.Revision() || s.coinBytes.IsNull()) {
                 s.coinBytes = Build(e, live.target);
                 s.coinRevision = coins.Revision();
@@ -613,8 +614,8 @@ void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
         }
     }
     for (auto& [slot, bytes] : blobs)
-        app.SetSaveBlob(main::SaveB(slot), bytes);
-    app.SetSaveInt(SAVEI_SAVEDATA_VERSION, kSaveVersion);
+        app.SetSaveBlob(state::SaveB(slot), bytes);
+    app.SetSaveInt(state::SAVEI_SAVEDATA_VERSION, kSaveVersion);
     app.SetLastBootTime(AppData::GetNowTime());
 
     KeepAside(app);
@@ -622,13 +623,13 @@ void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
     app.Store().WriteRecord(kGameStore, kGameRecord, record);
 
     // The game record is in place: only now does the system record say so.
-    app.SetSysString(SYSSAVES_SAVE1_NAME, app.GetSaveString(SAVES_NAME));
-    app.SetSysString(SYSSAVES_SAVE1_MONEY,
+    app.SetSysString(state::SYSSAVES_SAVE1_NAME, app.GetSaveString(state::SAVES_NAME));
+    app.SetSysString(state::SYSSAVES_SAVE1_MONEY,
                      core::StringBuilder().Append(app.GetNowMoney()).ToString());
-    app.SetSysInt(SYSSAVEI_SAVE1_DATE, app.GetSaveInt(SAVEI_YEAR) * 10000 +
-                                           app.GetSaveInt(SAVEI_MONTH) * 100 +
-                                           app.GetSaveInt(SAVEI_WEEK));
-    app.SetSysInt(SYSSAVEI_SAVE_EXIST, 1);
+    app.SetSysInt(state::SYSSAVEI_SAVE1_DATE, app.GetSaveInt(state::SAVEI_YEAR) * 10000 +
+                                                  app.GetSaveInt(state::SAVEI_MONTH) * 100 +
+                                                  app.GetSaveInt(state::SAVEI_WEEK));
+    app.SetSysInt(state::SYSSAVEI_SAVE_EXIST, 1);
     app.SaveSystem();
     if (Config::PRINT) {
         const int32_t n = record.Length();
@@ -645,7 +646,7 @@ void GameSave::OnSaveGame(AppData& app, bool /*autoauto*/) {
 }
 
 void GameSave::Install() {
-    main::StateLinks& links = main::StateLinks::Get();
+    state::StateLinks& links = state::StateLinks::Get();
     links.saveGame = [](bool autoSave) { SaveGame(*AppData::GetInstance(), autoSave); };
     links.loadGame = [](int32_t slot) {
         return int32_t(LoadGame(*AppData::GetInstance(), slot).result);

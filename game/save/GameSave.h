@@ -57,20 +57,20 @@ class GameSave {
     // weekday and the time away applied). PreviousOffered: held until
     // AcceptPrevious or DeclinePrevious. Failed and NewerVersion change
     // nothing. Never throws for a bad record.
-    static LoadReport LoadGame(main::AppData& app, int32_t slot);
+    static LoadReport LoadGame(state::AppData& app, int32_t slot);
     // The previous generation held by LoadGame goes in; false when none is held.
-    static bool AcceptPrevious(main::AppData& app);
+    static bool AcceptPrevious(state::AppData& app);
     static void DeclinePrevious();
     static const LoadReport& LastReport();
 
     // AppData::SaveGame: runs the save task on the UI thread and waits; the
     // save's exception reaches the caller.
-    static void SaveGame(main::AppData& app, bool autoauto);
+    static void SaveGame(state::AppData& app, bool autoauto);
     // The coin log of an automatic save, handed to the service.
-    static void OnSaveGameBegin(main::AppData& app, bool autoauto);
+    static void OnSaveGameBegin(state::AppData& app, bool autoauto);
     // Both records: every blob rebuilt, the game record written once, then
     // the system record's save marks written once.
-    static void OnSaveGame(main::AppData& app, bool autoauto);
+    static void OnSaveGame(state::AppData& app, bool autoauto);
 
     // The save behind StateLinks::saveGame.
     static void Install();
@@ -78,7 +78,7 @@ class GameSave {
     static void ResetForTest();
 
     // Blob bytes of the running game for one entry (tests, the world diff).
-    static core::ByteArray WriteBlob(main::AppData& app, const BlobEntry& entry);
+    static core::ByteArray WriteBlob(state::AppData& app, const BlobEntry& entry);
 };
 
 }  // namespace game::save

@@ -19,7 +19,7 @@ namespace game::save {
 
 using core::ByteArray;
 using core::String;
-using main::FriendPerson;
+using state::FriendPerson;
 using Field = FriendPerson::Field;
 using tovel::vanta::util::StreamUtil;
 
@@ -33,12 +33,12 @@ constexpr PartMaxima Maxima() {
     using data::Character;
     PartMaxima m{Character::ADD_JUDGE_FINAL_FACE_ID, Character::ADD_JUDGE_NOTHING_UPPER_ID,
                  Character::ADD_JUDGE_NOTHING_LOWER_ID};
-    for (const auto& r : data::master::kCustomers) {
+    for (const auto& r : data::kCustomers) {
         m.head = std::max(m.head, r.head);
         m.upper = std::max(m.upper, r.upper);
         m.lower = std::max(m.lower, r.lower);
     }
-    for (const auto& r : data::master::kClerks) {
+    for (const auto& r : data::kClerks) {
         m.head = std::max(m.head, r.head);
         m.upper = std::max(m.upper, r.upper);
         m.lower = std::max(m.lower, r.lower);
@@ -244,16 +244,16 @@ int32_t GameStartParts::MaxLower() {
     return kMaxima.lower;
 }
 
-main::FriendShopBlob GameStartParts::ReadFriendShop(const ByteArray& d1) {
+state::FriendShopBlob GameStartParts::ReadFriendShop(const ByteArray& d1) {
     if (d1.IsNull())
         throw core::ArgumentNullException(String(u"d1"));
     auto is = core::New<java::io::ByteArrayInputStream>(d1);
-    main::FriendShopBlob shop;
+    state::FriendShopBlob shop;
     shop.head = StreamUtil::ReadShort(*is);
     shop.upper = StreamUtil::ReadShort(*is);
     shop.lower = StreamUtil::ReadShort(*is);
     shop.dendouPoint = StreamUtil::ReadInt(*is);
-    auto sweet = core::New<data::Sweets>();
+    auto sweet = core::New<sweets::Sweets>();
     sweet->Deserialize(*is);
     for (int32_t& v : shop.interior)
         v = StreamUtil::ReadByte(*is);
@@ -267,13 +267,14 @@ main::FriendShopBlob GameStartParts::ReadFriendShop(const ByteArray& d1) {
     return shop;
 }
 
-void GameStartParts::CheckFriendShop(main::FriendShopBlob& shop) {
+void GameStartParts::CheckFriendShop(state::FriendShopBlob& shop) {
     shop.head = InRange(shop.head, kMaxima.head);
     shop.upper = InRange(shop.upper, kMaxima.upper);
     shop.lower = InRange(shop.lower, kMaxima.lower);
     for (size_t k = 0; k < shop.interior.size(); ++k) {
-        const int32_t styles = int32_t(k) == kBlobInnerShop ? main::AppData::INTERIOR_INNER_SHOP_ALL
-                                                            : main::AppData::INTERIOR_STYLE_ALL;
+        const int32_t styles = int32_t(k) == kBlobInnerShop
+                                   ? state::AppData::INTERIOR_INNER_SHOP_ALL
+                                   : state::AppData::INTERIOR_STYLE_ALL;
         shop.interior[k] = InRange(shop.interior[k], styles - 1);
     }
 }
@@ -285,7 +286,7 @@ void GameStartParts::ResetWorldParts() {
     shop.sucretOnConveyor.clear();
     shop.effectBurstMedal_.clear();
     shop.effectTrendPoint_.clear();
-    data::WorldSweets::Get() = data::WorldSweets{};
+    sweets::WorldSweets::Get() = sweets::WorldSweets{};
     data::CharacterPool::Get().charas_.clear();
     data::DendouOffers::Get().availDendouAll_.clear();
     HeldWorld& held = HeldWorld::Get();
@@ -301,7 +302,7 @@ void GameStartParts::ResetWorldParts() {
 }
 
 void GameStartParts::Install() {
-    main::GameStartLinks& l = main::GameStartLinks::Get();
+    state::GameStartLinks& l = state::GameStartLinks::Get();
     l.chara = [](int32_t index) -> FriendPerson* {
         static CharaSlot slots[data::Character::CHARA_DATA_ALL_NO];
         if (index < 0 || index >= data::Character::CHARA_DATA_ALL_NO ||

@@ -20,11 +20,11 @@ struct GameStartParts {
     // int32 hall-of-fame points, the showcase sweet as a sweet record, eight
     // signed interior values in the blob's order. A short or oversized blob
     // or a damaged sweet throws.
-    static main::FriendShopBlob ReadFriendShop(const core::ByteArray& d1);
+    static state::FriendShopBlob ReadFriendShop(const core::ByteArray& d1);
     // The friend set-up's checks after the read: avatar parts outside the
     // person tables' ranges and interior values outside their part's styles
     // become -1.
-    static void CheckFriendShop(main::FriendShopBlob& shop);
+    static void CheckFriendShop(state::FriendShopBlob& shop);
 
     // The world's parts above the game state back to fresh: the shop's lists
     // and sweets, the persons and their appearance records, the held lists.

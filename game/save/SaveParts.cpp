@@ -12,7 +12,7 @@ SaveLinks Defaults() {
     l.serviceLoadGame = [](const core::ByteArray&) {};
     l.sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {};
     l.startAsyncConnect = [] {};
-    l.setErrorId = [](int32_t step) { main::StateLinks::Get().setLoadStep(step); };
+    l.setErrorId = [](int32_t step) { state::StateLinks::Get().setLoadStep(step); };
     return l;
 }
 
@@ -34,12 +34,12 @@ int32_t HeldWorld::ItemCount(int32_t id) {
     if (!itemCountValid_ || countedItems_ != haveItem_.size()) {
         itemCount_.fill(0);
         for (const auto& item : haveItem_)
-            if (item && item->id_ >= 0 && item->id_ < data::ItemData::AMOUNT_KIND)
+            if (item && item->id_ >= 0 && item->id_ < sweets::ItemData::AMOUNT_KIND)
                 ++itemCount_[size_t(item->id_)];
         countedItems_ = haveItem_.size();
         itemCountValid_ = true;
     }
-    if (id < 0 || id >= data::ItemData::AMOUNT_KIND)
+    if (id < 0 || id >= sweets::ItemData::AMOUNT_KIND)
         return 0;
     return itemCount_[size_t(id)];
 }
@@ -49,7 +49,7 @@ void HeldWorld::ItemCounted(int32_t id, int32_t change) {
         itemCountValid_ = false;
         return;
     }
-    if (id >= 0 && id < data::ItemData::AMOUNT_KIND)
+    if (id >= 0 && id < sweets::ItemData::AMOUNT_KIND)
         itemCount_[size_t(id)] += change;
     countedItems_ = haveItem_.size();
 }

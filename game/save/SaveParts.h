@@ -75,8 +75,8 @@ struct HeldWorld {
     std::vector<core::Ref<SavedRecord>> humans_;  // the customer pool
     std::vector<core::Ref<SavedRecord>> clerk_;
     // The window class's sweet being strengthened (the world's other sweets
-    // are data::WorldSweets).
-    data::Sweets tempKyoukaSweets;
+    // are sweets::WorldSweets).
+    sweets::Sweets tempKyoukaSweets;
     // The running (or last) trip and the four before it, newest first.
     travel::Timeline allMoveSellOccurenece_, movePastLog1_, movePastLog2_, movePastLog3_,
         movePastLog4_;
@@ -84,7 +84,7 @@ struct HeldWorld {
     // asked per conveyor sweet per tick, so it is kept beside the list: the
     // production rules' AddHaveItem and SubHaveItem keep it in step, and
     // anything else that changes the list calls ItemsChanged.
-    std::vector<core::Ref<data::ItemData>> haveItem_;
+    std::vector<core::Ref<sweets::ItemData>> haveItem_;
     // Owned items of an id; 0 outside the item ids.
     int32_t ItemCount(int32_t id);
     // Keeps the counts in step with an id added (+1) or taken (-1).
@@ -100,10 +100,10 @@ struct HeldWorld {
     int32_t thisPlaceId_ = 0;
     int32_t thisPlanTime_ = 30;
 
-    static HeldWorld& Get() { return main::WorldState::Get().Part<HeldWorld>(); }
+    static HeldWorld& Get() { return state::WorldState::Get().Part<HeldWorld>(); }
 
   private:
-    std::array<int32_t, data::ItemData::AMOUNT_KIND> itemCount_{};
+    std::array<int32_t, sweets::ItemData::AMOUNT_KIND> itemCount_{};
     size_t countedItems_ = 0;
     uint64_t itemCountAsks_ = 0;
     bool itemCountValid_ = true;

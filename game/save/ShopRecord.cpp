@@ -17,14 +17,14 @@ using tovel::vanta::net::GameDataRecord;
 using tovel::vanta::net::TovelBase;
 using tovel::vanta::util::StreamUtil;
 
-ByteArray ShopRecord::BuildBlob(const main::AppData& app) {
-    const main::WorldState& world = main::WorldState::Get();
+ByteArray ShopRecord::BuildBlob(const state::AppData& app) {
+    const state::WorldState& world = state::WorldState::Get();
     java::io::ByteArrayOutputStream os;
     StreamUtil::WriteShort(os, int16_t(world.myself_head));
     StreamUtil::WriteShort(os, int16_t(world.myself_upper));
     StreamUtil::WriteShort(os, int16_t(world.myself_lower));
     StreamUtil::WriteInt(os, app.GetDendouPoint());
-    data::WorldSweets::Get().myselfSweets->Serialize(os);
+    sweets::WorldSweets::Get().myselfSweets->Serialize(os);
     for (int32_t style :
          {app.GetInteriorGenkan(), app.GetInteriorHashira(), app.GetInteriorHisashi(),
           app.GetInteriorInnerShop(), app.GetInteriorKadan(), app.GetInteriorShutter(),
@@ -33,18 +33,18 @@ ByteArray ShopRecord::BuildBlob(const main::AppData& app) {
     return os.ToByteArray();
 }
 
-String ShopRecord::BuildDate(const main::AppData& app) {
-    const std::string s = std::to_string(app.GetSaveInt(main::AppData::SAVEI_YEAR)) + "," +
-                          std::to_string(app.GetSaveInt(main::AppData::SAVEI_MONTH)) + "," +
-                          std::to_string(app.GetSaveInt(main::AppData::SAVEI_WEEK)) + "," +
+String ShopRecord::BuildDate(const state::AppData& app) {
+    const std::string s = std::to_string(app.GetSaveInt(state::AppData::SAVEI_YEAR)) + "," +
+                          std::to_string(app.GetSaveInt(state::AppData::SAVEI_MONTH)) + "," +
+                          std::to_string(app.GetSaveInt(state::AppData::SAVEI_WEEK)) + "," +
                           std::to_string(app.GetNowMoney());
     return String::FromUtf8(s);
 }
 
 namespace {
-core::Ref<GameDataRecord> Filled(core::Ref<GameDataRecord> row, const main::AppData& app) {
-    row->Add(String(u"v0"), int64_t(app.GetSaveInt(main::AppData::SAVEI_YEAR)));
-    row->Add(String(u"s0"), app.GetSaveString(main::AppData::SAVES_NAME));
+core::Ref<GameDataRecord> Filled(core::Ref<GameDataRecord> row, const state::AppData& app) {
+    row->Add(String(u"v0"), int64_t(app.GetSaveInt(state::AppData::SAVEI_YEAR)));
+    row->Add(String(u"s0"), app.GetSaveString(state::AppData::SAVES_NAME));
     row->Add(String(u"s1"), ShopRecord::BuildDate(app));
     row->Add(String(u"d1"), ShopRecord::BuildBlob(app));
     row->Add(String(u"is_alive"), int64_t(1));
@@ -52,11 +52,11 @@ core::Ref<GameDataRecord> Filled(core::Ref<GameDataRecord> row, const main::AppD
 }
 }  // namespace
 
-core::Ref<GameDataRecord> ShopRecord::BuildRow(const main::AppData& app) {
+core::Ref<GameDataRecord> ShopRecord::BuildRow(const state::AppData& app) {
     return Filled(core::New<GameDataRecord>(0, true), app);
 }
 
-core::Ref<GameDataRecord> ShopRecord::BuildRow(const main::AppData& app, int32_t friendId) {
+core::Ref<GameDataRecord> ShopRecord::BuildRow(const state::AppData& app, int32_t friendId) {
     return Filled(core::New<GameDataRecord>(friendId, 0, true), app);
 }
 

@@ -10,7 +10,7 @@
 #include "framework/core/String.h"
 #include "framework/net/GameDataRecord.h"
 
-namespace game::main {
+namespace game::state {
 class AppData;
 }
 
@@ -21,13 +21,13 @@ struct ShopRecord {
     // hall-of-fame points, the recommended sweet's record, then one byte per
     // interior part: entrance, pillars, eaves, inner shop, flower bed,
     // shutter, table, roof.
-    static core::ByteArray BuildBlob(const main::AppData& app);
+    static core::ByteArray BuildBlob(const state::AppData& app);
     // Year, month, week and money, comma-joined decimals.
-    static core::String BuildDate(const main::AppData& app);
+    static core::String BuildDate(const state::AppData& app);
     // The player's own row (owner from the login) or one owned by friendId;
     // both with the insert flag and the fields v0, s0, s1, d1, is_alive.
-    static core::Ref<tovel::vanta::net::GameDataRecord> BuildRow(const main::AppData& app);
-    static core::Ref<tovel::vanta::net::GameDataRecord> BuildRow(const main::AppData& app,
+    static core::Ref<tovel::vanta::net::GameDataRecord> BuildRow(const state::AppData& app);
+    static core::Ref<tovel::vanta::net::GameDataRecord> BuildRow(const state::AppData& app,
                                                                  int32_t friendId);
     // Sends a row on the calling worker, logging in first when no login was
     // made; the reply is not used. Throws on failure.

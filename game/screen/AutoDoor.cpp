@@ -5,23 +5,23 @@
 #include "game/screen/InteriorDraw.h"
 #include "game/state/DrawingSets.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 constexpr int32_t RESCOM_SEB_AUTO_DOOR = 242;
 }  // namespace
 
-void GameForm::DrawAutoDoor(const Paint& g) {
-    const int32_t f = WorldState::Get().autoDoorOpenFrame_;
-    auto* com = drawing::Common();
-    drawing::DrawSet(*g, com, float(93 - f), 129, RESCOM_SEB_AUTO_DOOR, 0);
-    drawing::DrawSet(*g, com, float(120 + f), 129, RESCOM_SEB_AUTO_DOOR, 0);
+void GameForm::DrawAutoDoor(const state::Paint& g) {
+    const int32_t f = state::WorldState::Get().autoDoorOpenFrame_;
+    auto* com = state::drawing::Common();
+    state::drawing::DrawSet(*g, com, float(93 - f), 129, RESCOM_SEB_AUTO_DOOR, 0);
+    state::drawing::DrawSet(*g, com, float(120 + f), 129, RESCOM_SEB_AUTO_DOOR, 0);
 }
 
-void GameForm::DrawShutter(const Paint& g) {
-    AppData& app = *AppData::GetInstance();
-    WorldState& w = WorldState::Get();
-    const int32_t s = app.GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME);
+void GameForm::DrawShutter(const state::Paint& g) {
+    state::AppData& app = *state::AppData::GetInstance();
+    state::WorldState& w = state::WorldState::Get();
+    const int32_t s = app.GetSaveInt(state::AppData::SAVEI_DRAW_SHUTTER_FRAME);
     if (app.NowShutterMoveTate()) {
         w.shutter_x = 18;
         w.shutter_y = s * 121 / 100 - 75;
@@ -35,4 +35,4 @@ void GameForm::DrawShutter(const Paint& g) {
     g->PopClip();
 }
 
-}  // namespace game::main
+}  // namespace game::screen

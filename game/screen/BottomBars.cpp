@@ -15,11 +15,11 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/WindowKinds.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
-using Res = SceneLinks::Res;
+using Res = state::SceneLinks::Res;
 using tovel::vanta::ui::Graphics;
 
 constexpr int32_t RESCOM_SEB_BOTTOM_INFOBAR_NORMAL = 50;
@@ -42,11 +42,11 @@ bool HaveItem(int32_t id) {
     return making::CheckHaveItem(id);
 }
 
-void Sprite(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    SceneLinks::Get().DrawSeb(g->GetGraphics(), Res::Com, seb, frame, float(x), float(y));
+void Sprite(const state::Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+    state::SceneLinks::Get().DrawSeb(g->GetGraphics(), Res::Com, seb, frame, float(x), float(y));
 }
 
-void Text(const Paint& g, const core::String& s, int32_t x, int32_t y, int32_t anchor,
+void Text(const state::Paint& g, const core::String& s, int32_t x, int32_t y, int32_t anchor,
           int32_t color) {
     g->SetColor(color);
     g->DrawString(s, float(x), float(y), anchor);
@@ -55,17 +55,17 @@ void Text(const Paint& g, const core::String& s, int32_t x, int32_t y, int32_t a
 // The origin saved and set, put back on every way out.
 class OriginHold {
   public:
-    OriginHold(const Paint& g, float x, float y) : g_(g) { g_->PushOrigin(x, y); }
+    OriginHold(const state::Paint& g, float x, float y) : g_(g) { g_->PushOrigin(x, y); }
     ~OriginHold() { g_->PopOrigin(); }
     OriginHold(const OriginHold&) = delete;
     OriginHold& operator=(const OriginHold&) = delete;
 
   private:
-    const Paint& g_;
+    const state::Paint& g_;
 };
 
 // The "new" badge of a command button.
-void NewBadge(const Paint& g, int32_t x, int32_t y, bool grey) {
+void NewBadge(const state::Paint& g, int32_t x, int32_t y, bool grey) {
     if (tovel::vanta::util::Language::GetLanguageCode() == Lit(u"zh-CN")) {
         const core::String mark = Lit(u"新");
         if (Graphics* gr = g->GetGraphics()) {
@@ -84,14 +84,14 @@ void NewBadge(const Paint& g, int32_t x, int32_t y, bool grey) {
         }
         return;
     }
-    Sprite(g, RESCOM_SEB_NEW_ICON, grey ? 2 : WorldState::Get().frame_ / 10 % 2, x, y);
+    Sprite(g, RESCOM_SEB_NEW_ICON, grey ? 2 : state::WorldState::Get().frame_ / 10 % 2, x, y);
 }
 
 }  // namespace
 
-void GameForm::DrawBottomInfo(const Paint& g, int32_t drawZureY) {
+void GameForm::DrawBottomInfo(const state::Paint& g, int32_t drawZureY) {
     OriginHold origin(g, 0, float(drawZureY));
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (w.infoViewNow_) {
         DrawResultGameForm(g);
         return;
@@ -107,7 +107,7 @@ void GameForm::DrawBottomInfo(const Paint& g, int32_t drawZureY) {
     if (!s.available_) {
         Sprite(g, RESCOM_SEB_BOTTOM_INFOBAR_NORMAL, 1, 0, H - 41);
         Text(g, Lit(u"棚が設置されていません"), 120, H - 32, Graphics::ANCHOR_CENTER,
-             AppData::COLOR_TEXT_BLACK);
+             state::AppData::COLOR_TEXT_BLACK);
         return;
     }
 
@@ -116,60 +116,64 @@ void GameForm::DrawBottomInfo(const Paint& g, int32_t drawZureY) {
         apdat_->DrawHasen(gr, 100, H - 35, 135, 1);
         apdat_->DrawHasen(gr, 100, H - 19, 135, 1);
     }
-    const data::Sweets& sweet = s.goods_;
+    const sweets::Sweets& sweet = s.goods_;
     if (tovel::vanta::util::Language::Japanese())
-        Text(g, sweet.name_, 165, H - 48, Graphics::ANCHOR_CENTER, AppData::COLOR_TEXT_BLACK);
+        Text(g, sweet.name_, 165, H - 48, Graphics::ANCHOR_CENTER,
+             state::AppData::COLOR_TEXT_BLACK);
     else
-        g->DrawTextBox(sweet.name_, 100, float(H - 49), 135, 16, AppData::COLOR_TEXT_BLACK, 0,
-                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+        g->DrawTextBox(sweet.name_, 100, float(H - 49), 135, 16, state::AppData::COLOR_TEXT_BLACK,
+                       0, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 
     // A cleared shelf points at recipe 100, past the recipe list: its
     // figures stay empty rather than reading beyond the list.
-    const auto& recipes = data::WorldSweets::Get().allRecipe_;
+    const auto& recipes = sweets::WorldSweets::Get().allRecipe_;
     const int32_t id = sweet.recipeId_;
-    const data::Sweets* recipe =
+    const sweets::Sweets* recipe =
         id >= 0 && size_t(id) < recipes.size() ? recipes[size_t(id)].get() : nullptr;
 
-    Text(g, Lit(u"利益"), 109, H - 32, 0, tables::COLOR_TEXT_BLUE);
+    Text(g, Lit(u"利益"), 109, H - 32, 0, state::tables::COLOR_TEXT_BLUE);
     if (recipe) {
         if (bottomProfit_.value != recipe->totalSellMoney_ || bottomProfit_.text.IsNull())
-            bottomProfit_ = {
-                recipe->totalSellMoney_,
-                AppData::CommaSeparate(recipe->totalSellMoney_) + AppData::GetCurrncy()};
+            bottomProfit_ = {recipe->totalSellMoney_,
+                             state::AppData::CommaSeparate(recipe->totalSellMoney_) +
+                                 state::AppData::GetCurrncy()};
         Text(g, bottomProfit_.text, 227, H - 32, Graphics::ANCHOR_RIGHT,
-             sweet.totalSellMoney_ < 0 ? tables::COLOR_TEXT_RED : AppData::COLOR_TEXT_BLACK);
+             sweet.totalSellMoney_ < 0 ? state::tables::COLOR_TEXT_RED
+                                       : state::AppData::COLOR_TEXT_BLACK);
     }
-    Text(g, Lit(u"売上"), 109, H - 16, 0, tables::COLOR_TEXT_BLUE);
+    Text(g, Lit(u"売上"), 109, H - 16, 0, state::tables::COLOR_TEXT_BLUE);
     if (recipe) {
         if (bottomSold_.value != recipe->totalSellAmount_ || bottomSold_.text.IsNull())
-            bottomSold_ = {
-                recipe->totalSellAmount_,
-                apdat_->Replace(Lit(u"<0>個"), AppData::CommaSeparate(recipe->totalSellAmount_))};
-        Text(g, bottomSold_.text, 227, H - 16, Graphics::ANCHOR_RIGHT, AppData::COLOR_TEXT_BLACK);
+            bottomSold_ = {recipe->totalSellAmount_,
+                           apdat_->Replace(Lit(u"<0>個"), state::AppData::CommaSeparate(
+                                                              recipe->totalSellAmount_))};
+        Text(g, bottomSold_.text, 227, H - 16, Graphics::ANCHOR_RIGHT,
+             state::AppData::COLOR_TEXT_BLACK);
     }
 
     if (Graphics* gr = g->GetGraphics()) {
         s.goods_.DrawSucretDetailInfo(gr, H - 41);
         gr->ClearClip();
     }
-    AppData::DrawNehudaNumImage(g, RESCOM_SEB_NUM_SUCRET_NEHUDA, sweet.sellPrice_, 43, H - 22,
-                                Graphics::ANCHOR_CENTER);
+    state::AppData::DrawNehudaNumImage(g, RESCOM_SEB_NUM_SUCRET_NEHUDA, sweet.sellPrice_, 43,
+                                       H - 22, Graphics::ANCHOR_CENTER);
     if (sweet.haveOrder_ > 0)
-        Sprite(g, RESCOM_SEB_ORDER_MAX, SceneLinks::kRunningFrame, 5, H - 50);
+        Sprite(g, RESCOM_SEB_ORDER_MAX, state::SceneLinks::kRunningFrame, 5, H - 50);
     if (sweet.CheckNewSweets())
         Sprite(g, RESCOM_SEB_SWEETS_NEW_ICON, w.frame_ / 8 % 2, 13, H - 29);
 }
 
-void GameForm::DrawBottomData(const Paint& g) {
-    WorldState& w = WorldState::Get();
+void GameForm::DrawBottomData(const state::Paint& g) {
+    state::WorldState& w = state::WorldState::Get();
     if (w.nowReformMode_)
         return;
     const bool grey = GameForm::HideBottomInfo();
     if (grey)
         w.nowAndroidMenuSelect_ = -1;
-    if (TopWindowIs(WindowKinds::TYPE_CONCOUR_SAMPLING))
+    if (TopWindowIs(windows::WindowKinds::TYPE_CONCOUR_SAMPLING))
         return;
-    if (w.nowBottomInfoMode == WorldState::BOTTOM_DATA_MODE_EIGYOU || w.nowBottomInfoMode == 2)
+    if (w.nowBottomInfoMode == state::WorldState::BOTTOM_DATA_MODE_EIGYOU ||
+        w.nowBottomInfoMode == 2)
         return;
     const int32_t H = GameForm::SurfaceH();
     g->SetColor(int32_t(0xFF0000FFu));
@@ -179,7 +183,7 @@ void GameForm::DrawBottomData(const Paint& g) {
     for (int32_t i = 0; i < 5; ++i) {
         const int32_t frame = grey ? i + 10 : i == w.nowAndroidMenuSelect_ ? i + 5 : i;
         Sprite(g, seb, frame, 48 * i, H - BOTTOM_DATA_HEIGHT);
-        main::DrawInvestProgressGauge(g->GetGraphics(), 48, H - BOTTOM_DATA_HEIGHT, 0, false);
+        screen::DrawInvestProgressGauge(g->GetGraphics(), 48, H - BOTTOM_DATA_HEIGHT, 0, false);
     }
 
     const bool badge[5] = {
@@ -188,18 +192,18 @@ void GameForm::DrawBottomData(const Paint& g) {
         false,
         false,
         w.CheckNewShopExist() || w.CheckNewInteriorExist() ||
-            (w.CheckNewGatyaExist() && w.GetFlag(Flag::FLAG_GATYA_AVAILABLE)),
+            (w.CheckNewGatyaExist() && w.GetFlag(state::Flag::FLAG_GATYA_AVAILABLE)),
     };
     for (int32_t i = 0; i < 5; ++i)
         if (badge[i])
             NewBadge(g, 48 * i + 3, H - 50, grey);
 }
 
-void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
-    WorldState& w = WorldState::Get();
-    if (!HaveItem(38) || w.nowBottomInfoMode != WorldState::BOTTOM_DATA_MODE_EIGYOU)
+void GameForm::DrawCommandWindowWithoutString(const state::Paint& g) {
+    state::WorldState& w = state::WorldState::Get();
+    if (!HaveItem(38) || w.nowBottomInfoMode != state::WorldState::BOTTOM_DATA_MODE_EIGYOU)
         return;
-    AppData& app = *AppData::GetInstance();
+    state::AppData& app = *state::AppData::GetInstance();
     const int32_t H = GameForm::SurfaceH();
     const int32_t top = H - BOTTOM_DATA_HEIGHT;
     Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 0, 0, top);
@@ -209,18 +213,18 @@ void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
 
     const int32_t n = command >= COMMAND_RARE_MOCHI && command <= COMMAND_COFFEE
                           ? CommandMedalPrice(command)
-                          : app.GetSaveInt(AppData::SAVEI_EVENT_NEED_MEDAL);
+                          : app.GetSaveInt(state::AppData::SAVEI_EVENT_NEED_MEDAL);
     g->SetColor(int32_t(0xFFFFFFFFu));
 
     const int32_t t = app.GetTime();
     if (t >= 28800 && t < 79200 && !GameForm::HideBottomInfo()) {
-        AppData::DrawNumImage(g, RESCOM_SEB_NUMBER2, n, 35, H - 16, Graphics::ANCHOR_CENTER);
+        state::AppData::DrawNumImage(g, RESCOM_SEB_NUMBER2, n, 35, H - 16, Graphics::ANCHOR_CENTER);
     } else {
         Sprite(g, RESCOM_SEB_ANDROID_EIGYOU_COMMAND, 5, 0, top);
         g->SetColor(int32_t(0xFFB4B4B4u));
     }
 
-    if (AppData::WeeklyBonusNow(3)) {
+    if (state::AppData::WeeklyBonusNow(3)) {
         w.showEigyouInfo = -1;
         if (Graphics* yg = g->GetGraphics())
             DrawYoubiInfo2(yg, 47, H - 30 + w.frame_ / 10 % 2, 4);
@@ -228,8 +232,8 @@ void GameForm::DrawCommandWindowWithoutString(const Paint& g) {
 }
 
 void GameForm::DrawMonthlyNews(Graphics* g, bool) {
-    WorldState& w = WorldState::Get();
-    const int32_t t = AppData::GetInstance()->GetTime();
+    state::WorldState& w = state::WorldState::Get();
+    const int32_t t = state::AppData::GetInstance()->GetTime();
     if (t >= 21600) {
         w.monthNewsFrame_ = 0;
         return;
@@ -245,14 +249,14 @@ void GameForm::DrawMonthlyNews(Graphics* g, bool) {
     if (t < 3600) {
         const int32_t s = ratio(t);
         g->SetRenderMode(Graphics::OP_ADD, s, 255 - s);
-        main::DrawMonthlyNews3(g, false, false);
+        screen::DrawMonthlyNews3(g, false, false);
         g->SetRenderMode(Graphics::OP_REPL, 255, 0);
     } else if (t < 18000) {
-        main::DrawMonthlyNews3(g, false, false);
+        screen::DrawMonthlyNews3(g, false, false);
     } else {
         const int32_t d = ratio(t - 18000);
         g->SetRenderMode(Graphics::OP_ADD, 255 - d, d);
-        main::DrawMonthlyNews3(g, false, false);
+        screen::DrawMonthlyNews3(g, false, false);
         g->SetRenderMode(Graphics::OP_REPL, 255, 0);
     }
     g->SetOrigin(ox, oy);
@@ -269,4 +273,4 @@ void GameForm::ResetTopBar() {
     offMoney_ = -1;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -8,7 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -31,10 +31,10 @@ bool Short(const data::Shelf& s) {
 // One piece onto shelf i, paid at its food cost (the money may go below 0).
 void Deliver(int32_t i, data::Shelf& s) {
     ++s.amountsOfGoods_;
-    ++WorldState::Get().shelfReserve_[size_t(i)];
+    ++state::WorldState::Get().shelfReserve_[size_t(i)];
     const int32_t cost = s.goods_.foodCost_;
     GameForm::ShelfAddTotalSumMoney(i, -cost);
-    AppData& app = *AppData::GetInstance();
+    state::AppData& app = *state::AppData::GetInstance();
     app.SubMoney(cost);
     app.AddThisMonthMaterialCost(cost);
 }
@@ -65,7 +65,7 @@ bool GameForm::CantUseCommandYobikomi() {
 void GameForm::ActMedalActAllShelf(int32_t command, bool noMedal) {
     if (command < COMMAND_RARE_MOCHI || command > COMMAND_COFFEE)
         return;
-    AppData& app = *AppData::GetInstance();
+    state::AppData& app = *state::AppData::GetInstance();
     const int32_t price = noMedal ? 0 : CommandMedalPrice(command);
     const auto& shelves = data::ShopObjects::Get().shelf_;
     if (command == COMMAND_CHARGE) {
@@ -100,12 +100,12 @@ void GameForm::ActMedalActAllShelf(int32_t command, bool noMedal) {
             break;
         default:
             DoCommandCoffee();
-            WorldState::Get().makeCoffeeEffect = 10;
+            state::WorldState::Get().makeCoffeeEffect = 10;
             pushCommand_Coffee = kPressedFrames;
             break;
     }
     app.PlaySe(kCommandSound);
-    WorldState::Get().showCommandEffect_ = true;
+    state::WorldState::Get().showCommandEffect_ = true;
 }
 
 void GameForm::DoCommandAddRareMochi() {
@@ -128,7 +128,7 @@ void GameForm::DoCommandCharge() {
 }
 
 void GameForm::DoCommandCoffee() {
-    AppData::GetInstance()->AddCoffeeStock();
+    state::AppData::GetInstance()->AddCoffeeStock();
 }
 
 void GameForm::UpdateCommandCharge() {
@@ -139,13 +139,13 @@ void GameForm::UpdateCommandCharge() {
             continue;
         if (Short(s))
             Deliver(i, s);
-        if (AppData::WeeklyBonusNow(3) && Short(s))
+        if (state::AppData::WeeklyBonusNow(3) && Short(s))
             Deliver(i, s);
     }
 }
 
 void GameForm::UpdateCommandTime() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (w.sale_concour_ > 0) {
         --w.sale_concour_;
         w.paperSnowOn_ = 2;
@@ -162,4 +162,4 @@ void GameForm::UpdateCommandTime() {
         --w.priceUpTime_;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

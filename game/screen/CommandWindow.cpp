@@ -11,7 +11,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowKinds.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -27,21 +27,21 @@ constexpr std::u16string_view kYoubiInfo[] = {
 }  // namespace
 
 void GameForm::UpdateCommandWindow() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (!w.bottom_command_show) {
         w.command_off_y = std::max(0, w.command_off_y - kSlideStep);
         return;
     }
-    AppData& app = *AppData::GetInstance();
-    app.SetSaveInt(AppData::SAVEI_SHOW_MEDAL_FRAME, kMedalShown);
+    state::AppData& app = *state::AppData::GetInstance();
+    app.SetSaveInt(state::AppData::SAVEI_SHOW_MEDAL_FRAME, kMedalShown);
     w.command_off_y += kSlideStep;
     if (w.command_off_y <= kSlideShown)
         return;
     w.command_off_y = kSlideShown;
-    if (!w.GetFlag(Flag::FLAG_FIRST_COMMAND)) {
+    if (!w.GetFlag(state::Flag::FLAG_FIRST_COMMAND)) {
         const String talk(kFirstCommandTalk);
-        OpenWindow(SubForm::MakeTalkForm(talk), WindowKinds::TYPE_TALK, talk);
-        w.SetFlag(Flag::FLAG_FIRST_COMMAND);
+        OpenWindow(windows::SubForm::MakeTalkForm(talk), windows::WindowKinds::TYPE_TALK, talk);
+        w.SetFlag(state::Flag::FLAG_FIRST_COMMAND);
     }
 }
 
@@ -51,12 +51,12 @@ bool GameForm::HideBottomInfo() {
         return false;
     // Mostly the screen itself is on top: answered without a reference taken.
     if (const GameForm* screen = sceneOwner_;
-        screen && manager->IsTop(screen) && screen->GetId() != AppData::FORMID_SUB)
+        screen && manager->IsTop(screen) && screen->GetId() != state::AppData::FORMID_SUB)
         return false;
     const auto top = manager->GetTopForm();
-    if (!top || top->GetId() != AppData::FORMID_SUB)
+    if (!top || top->GetId() != state::AppData::FORMID_SUB)
         return false;
-    auto* window = dynamic_cast<SubFormBase*>(top.get());
+    auto* window = dynamic_cast<boot::SubFormBase*>(top.get());
     return !window || !window->IsMenu();
 }
 
@@ -66,4 +66,4 @@ core::String GameForm::GetYoubiInfo(int32_t youbi) {
     return String::Static(kYoubiInfo[youbi].data(), int32_t(kYoubiInfo[youbi].size()));
 }
 
-}  // namespace game::main
+}  // namespace game::screen

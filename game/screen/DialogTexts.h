@@ -2,7 +2,7 @@
 // The texts of the dialog step, byte for byte (they are also the translation
 // keys).
 
-namespace game::main::dialog_texts {
+namespace game::screen::dialog_texts {
 
 inline constexpr char16_t kContinue[] =
     u"創作Pを<co=0000ff><0>ﾎﾟｲﾝﾄ</co>使って<br>来月もコンテニューしますか？";
@@ -22,4 +22,4 @@ inline constexpr char16_t kThanksMonth[] =
     u"助かりました!!<br>引き続き一カ月かけてレアメタルの採掘に励みます!!";
 inline constexpr char16_t kNoTicketsLab[] = u"ﾌﾟﾚﾐｱﾁｹｯﾄを持っていません…";
 
-}  // namespace game::main::dialog_texts
+}  // namespace game::screen::dialog_texts

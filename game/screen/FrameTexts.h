@@ -2,7 +2,7 @@
 // The texts of the frame update, byte for byte (they are also the
 // translation keys).
 
-namespace game::main::frame_texts {
+namespace game::screen::frame_texts {
 
 inline constexpr char16_t kNoServerTime[] =
     u"時刻が取得できていません。再度通信状態の良い場所で起動して下さいね。";
@@ -73,4 +73,4 @@ inline constexpr const char16_t* kWeekly[7][2] = {
     {u"土曜ﾎﾞｰﾅｽ", u"<co=ccffcc>創作経験値1.5倍<co=0000ff><br></co>産地を育てるチャンス！"},
 };
 
-}  // namespace game::main::frame_texts
+}  // namespace game::screen::frame_texts

@@ -21,7 +21,7 @@
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -42,8 +42,9 @@ String Text(const char16_t* text) {
 }  // namespace
 
 void GameForm::Talk(const String& text, int32_t character) {
-    OpenWindow(character < 0 ? SubForm::MakeTalkForm(text) : SubForm::MakeTalkForm(character, text),
-               WindowKinds::TYPE_TALK, text);
+    OpenWindow(character < 0 ? windows::SubForm::MakeTalkForm(text)
+                             : windows::SubForm::MakeTalkForm(character, text),
+               windows::WindowKinds::TYPE_TALK, text);
 }
 
 void GameForm::AddSlotEstimateMedal() {
@@ -51,7 +52,7 @@ void GameForm::AddSlotEstimateMedal() {
     if (owed <= 0)
         return;
     apdat_->AddMedal(owed);
-    apdat_->SetSaveInt(AppData::SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0);
+    apdat_->SetSaveInt(state::AppData::SAVEI_SLOT_GET_MEDAL_ESTIMATE, 0);
 }
 
 void GameForm::AddSlotEstimateSousakuPointUp() {
@@ -62,71 +63,74 @@ void GameForm::AddSlotEstimateSousakuPointUp() {
 }
 
 void GameForm::ShowWeeklyBonus() {
-    static constexpr bool (*kDays[7])() = {&AppData::TodayIsSunday,   &AppData::TodayIsMonday,
-                                           &AppData::TodayIsTuesday,  &AppData::TodayIsWednesday,
-                                           &AppData::TodayIsThursday, &AppData::TodayIsFriday,
-                                           &AppData::TodayIsSaturday};
+    static constexpr bool (*kDays[7])() = {
+        &state::AppData::TodayIsSunday,   &state::AppData::TodayIsMonday,
+        &state::AppData::TodayIsTuesday,  &state::AppData::TodayIsWednesday,
+        &state::AppData::TodayIsThursday, &state::AppData::TodayIsFriday,
+        &state::AppData::TodayIsSaturday};
     String header, text;
     for (int32_t d = 0; d < 7; ++d) {
         if (kDays[d]()) {
-            header = Text(kWeekly[d][0]);
-            text = Text(kWeekly[d][1]);
+            header = Text(frame_texts::kWeekly[d][0]);
+            text = Text(frame_texts::kWeekly[d][1]);
             break;
         }
     }
-    OpenWindow(SubForm::MakeSpecialMiniWeeklyBonusForm(header, text),
-               WindowKinds::TYPE_SPECIAL_WEEKLY_BONUS, text);
+    OpenWindow(windows::SubForm::MakeSpecialMiniWeeklyBonusForm(header, text),
+               windows::WindowKinds::TYPE_SPECIAL_WEEKLY_BONUS, text);
 }
 
 void GameForm::CheckSpecialDayEvent() {
-    if (apdat_->GetSaveInt(AppData::SAVEI_NOW_LOGIN_DAY) != 22)
+    if (apdat_->GetSaveInt(state::AppData::SAVEI_NOW_LOGIN_DAY) != 22)
         return;
-    String text = LT(Text(kShortcakeDay));
+    String text = LT(Text(frame_texts::kShortcakeDay));
     if (!Jp())
-        text = AppData::ReplaceRate(text, 3);
+        text = state::AppData::ReplaceRate(text, 3);
     Talk(text);
-    apdat_->AddPlatinumMedal(AppData::TicketRate(3), 3);
+    apdat_->AddPlatinumMedal(state::AppData::TicketRate(3), 3);
 }
 
 void GameForm::CheckLoginAmount() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const int32_t days = apdat_->GetTotalLoginAmount();
-    if (!w.GetFlag(Flag::FLAG_DENDOU_APPEAR) && days >= 10) {
-        Talk(Text(kDendouUnlock));
-        apdat_->AddPopup(Text(kDendouPopup), kUnlockPopupFrames);
-        w.SetFlag(Flag::FLAG_DENDOU_APPEAR);
+    if (!w.GetFlag(state::Flag::FLAG_DENDOU_APPEAR) && days >= 10) {
+        Talk(Text(frame_texts::kDendouUnlock));
+        apdat_->AddPopup(Text(frame_texts::kDendouPopup), kUnlockPopupFrames);
+        w.SetFlag(state::Flag::FLAG_DENDOU_APPEAR);
     }
-    if (!w.GetFlag(Flag::FLAG_LABO_AVAILABLE) && days >= 20) {
-        Talk(Text(kLaboUnlock), kLaboCharacter);
-        apdat_->AddPopup(Text(kLaboPopup), kUnlockPopupFrames);
-        w.SetFlag(Flag::FLAG_LABO_AVAILABLE);
+    if (!w.GetFlag(state::Flag::FLAG_LABO_AVAILABLE) && days >= 20) {
+        Talk(Text(frame_texts::kLaboUnlock), kLaboCharacter);
+        apdat_->AddPopup(Text(frame_texts::kLaboPopup), kUnlockPopupFrames);
+        w.SetFlag(state::Flag::FLAG_LABO_AVAILABLE);
     }
-    if (!w.GetFlag(Flag::FLAG_ITEM_COMPOSITION_AVAILABLE) && days >= 5) {
-        Talk(Text(kCompositionUnlock));
-        apdat_->AddPopup(Text(kCompositionPopup), kUnlockPopupFrames);
-        w.SetFlag(Flag::FLAG_ITEM_COMPOSITION_AVAILABLE);
+    if (!w.GetFlag(state::Flag::FLAG_ITEM_COMPOSITION_AVAILABLE) && days >= 5) {
+        Talk(Text(frame_texts::kCompositionUnlock));
+        apdat_->AddPopup(Text(frame_texts::kCompositionPopup), kUnlockPopupFrames);
+        w.SetFlag(state::Flag::FLAG_ITEM_COMPOSITION_AVAILABLE);
     }
 }
 
 void GameForm::LoginPath(int32_t total) {
     if (total >= 2) {
-        const int32_t tickets = AppData::TicketRate(total % 10 == 0 ? 3 : total % 5 == 0 ? 2 : 1);
-        Talk(LT(Text(kLoginThanks), int64_t(total)));
-        Talk(LT(Text(kLoginGift), int64_t(tickets)));
+        const int32_t tickets = state::AppData::TicketRate(total % 10 == 0  ? 3
+                                                           : total % 5 == 0 ? 2
+                                                                            : 1);
+        Talk(LT(Text(frame_texts::kLoginThanks), int64_t(total)));
+        Talk(LT(Text(frame_texts::kLoginGift), int64_t(tickets)));
         apdat_->AddPlatinumMedal(tickets, 3);
         if (total >= 6 && total <= 9)
-            Talk(Text(kLoginHint10));
+            Talk(Text(frame_texts::kLoginHint10));
         if (total >= 15 && total <= 19)
-            Talk(Text(kLoginHint20));
+            Talk(Text(frame_texts::kLoginHint20));
         CheckSpecialDayEvent();
     }
     CheckLoginAmount();
-    StateLinks::Get().saveGame(true);
+    state::StateLinks::Get().saveGame(true);
 }
 
 bool GameForm::FrameUpdate() {
-    AppData& app = *apdat_;
-    WorldState& w = WorldState::Get();
+    state::AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
     FloorCalls& floor = FloorCalls::Get();
 
     // 1, 2. The forced end and the server time.
@@ -134,13 +138,13 @@ bool GameForm::FrameUpdate() {
         return formMan_ ? formMan_->RemoveAllForms() : true;
     if (!app.CheckGetServerTimeIs()) {
         if (Jp()) {
-            Talk(Text(kNoServerTime));
+            Talk(Text(frame_texts::kNoServerTime));
             w.forceEnd = true;
             return true;
         }
         // Outside Japanese the device clock stands in for the server's.
         try {
-            const int64_t now = AppData::GetNowTime();
+            const int64_t now = state::AppData::GetNowTime();
             if (now != -1) {
                 app.serverUnixTime_ = now;
                 app.SetTodayWeek();
@@ -148,7 +152,7 @@ bool GameForm::FrameUpdate() {
         } catch (const std::exception& e) {
             if (Config::DEBUG)
                 tovel::vanta::util::Log::Println(String::FromUtf8(e.what()));
-            app.serverUnixTime_ = AppData::TIME_GET_FAILED;
+            app.serverUnixTime_ = state::AppData::TIME_GET_FAILED;
         }
     }
 
@@ -160,7 +164,7 @@ bool GameForm::FrameUpdate() {
     travel::Trip::CheckMakePointLimit();
     // The weekday and date follow the device clock's second: within one
     // second they cannot change, and reading the calendar allocates.
-    const int64_t second = AppData::GetNowTime();
+    const int64_t second = state::AppData::GetNowTime();
     if (second != todaySecond_) {
         todaySecond_ = second;
         app.SetTodayWeek();
@@ -171,21 +175,21 @@ bool GameForm::FrameUpdate() {
     }
 
     // 5 - 8.
-    MyFormBase::Update();
+    boot::MyFormBase::Update();
     CulcAndSetAndroidYAdjust();
-    if (app.GetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV) == 1 && !w.showWeeklyBonus_ &&
+    if (app.GetSaveInt(state::AppData::SAVEI_FLAG_FIRST_CONV) == 1 && !w.showWeeklyBonus_ &&
         app.CheckGetServerTimeIs()) {
         ShowWeeklyBonus();
         w.showWeeklyBonus_ = true;
         return true;
     }
     if (w.moveSalesFailedBefore_ == 1) {
-        Talk(Text(kStaminaOut), kStaminaCharacter);
+        Talk(Text(frame_texts::kStaminaOut), kStaminaCharacter);
         return true;
     }
     if (w.dendouFailed_) {
         w.dendouFailed_ = false;
-        Talk(Text(kDendouFailed));
+        Talk(Text(frame_texts::kDendouFailed));
     }
 
     // 9. The remodel happens on the flash's first frame.
@@ -205,8 +209,8 @@ bool GameForm::FrameUpdate() {
         halloffame::CheckAllDendouTerm();
     }
     if (making::GetAvailProductAmount() == 11 &&
-        app.GetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND) == 0)
-        app.SetSaveInt(AppData::SAVEI_FLAG_DISH_EXPAND, 1);
+        app.GetSaveInt(state::AppData::SAVEI_FLAG_DISH_EXPAND) == 0)
+        app.SetSaveInt(state::AppData::SAVEI_FLAG_DISH_EXPAND, 1);
     travel::Trip::DoTresureMedal();
     halloffame::DoDendouMedal();
     travel::Trip::AutoHealMakePoint(*this);
@@ -223,41 +227,42 @@ bool GameForm::FrameUpdate() {
         openTable(3);
 
     // 15 - 17. One-time hints.
-    const int32_t year = app.GetSaveInt(AppData::SAVEI_YEAR);
-    if (!w.GetFlag(Flag::FLAG_EMPLOYEE_TUT) &&
-        (year > 0 || (year == 0 && app.GetSaveInt(AppData::SAVEI_MONTH) >= 4)) &&
+    const int32_t year = app.GetSaveInt(state::AppData::SAVEI_YEAR);
+    if (!w.GetFlag(state::Flag::FLAG_EMPLOYEE_TUT) &&
+        (year > 0 || (year == 0 && app.GetSaveInt(state::AppData::SAVEI_MONTH) >= 4)) &&
         floor.CheckAddClerkOK() && floor.GetCustomerRegiAmount() >= 1) {
         const int32_t clerk = floor.RegisterClerkId();
         if (clerk >= 0)
-            OpenWindow(SubForm::MakeTalkForm(clerk, true, Text(kRegisterBusy)),
-                       WindowKinds::TYPE_TALK, Text(kRegisterBusy));
-        OpenWindow(SubForm::MakeTalkForm(-1, true, Text(kHireHint)), WindowKinds::TYPE_TALK,
-                   Text(kHireHint));
-        w.SetFlag(Flag::FLAG_EMPLOYEE_TUT);
+            OpenWindow(
+                windows::SubForm::MakeTalkForm(clerk, true, Text(frame_texts::kRegisterBusy)),
+                windows::WindowKinds::TYPE_TALK, Text(frame_texts::kRegisterBusy));
+        OpenWindow(windows::SubForm::MakeTalkForm(-1, true, Text(frame_texts::kHireHint)),
+                   windows::WindowKinds::TYPE_TALK, Text(frame_texts::kHireHint));
+        w.SetFlag(state::Flag::FLAG_EMPLOYEE_TUT);
     }
-    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MANUAL) && making::CheckHaveItem(38)) {
-        Talk(Text(kManualHint));
-        w.SetFlag(Flag::FLAG_FIRST_HAVE_MANUAL);
+    if (!w.GetFlag(state::Flag::FLAG_FIRST_HAVE_MANUAL) && making::CheckHaveItem(38)) {
+        Talk(Text(frame_texts::kManualHint));
+        w.SetFlag(state::Flag::FLAG_FIRST_HAVE_MANUAL);
     }
-    if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_MOVE_TRACK) && making::CheckHaveItem(67))
-        w.SetFlag(Flag::FLAG_FIRST_HAVE_MOVE_TRACK);
-    if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
+    if (!w.GetFlag(state::Flag::FLAG_FIRST_HAVE_MOVE_TRACK) && making::CheckHaveItem(67))
+        w.SetFlag(state::Flag::FLAG_FIRST_HAVE_MOVE_TRACK);
+    if (app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         w.frameSkipNow_ = false;
     const bool timing = Config::DEBUG && Config::COUNT_ENABLE;
     const int64_t started = timing ? java::lang::JSystem::CurrentTimeMillis() : 0;
     floor.DrawNewCustomerWindow();
 
     // 21. The bottom-menu entry handed to the game view.
-    GameView::beforeAndroidMenu = GameView::nowAndroidMenu;
-    GameView::nowAndroidMenu = w.nowAndroidMenuSelect_;
-    if (GameView::beforeAndroidMenu != GameView::nowAndroidMenu &&
-        GameView::beforeAndroidMenu != -1 && GameView::nowAndroidMenu != -1)
-        GameView::changeAndroidMenu = true;
+    boot::GameView::beforeAndroidMenu = boot::GameView::nowAndroidMenu;
+    boot::GameView::nowAndroidMenu = w.nowAndroidMenuSelect_;
+    if (boot::GameView::beforeAndroidMenu != boot::GameView::nowAndroidMenu &&
+        boot::GameView::beforeAndroidMenu != -1 && boot::GameView::nowAndroidMenu != -1)
+        boot::GameView::changeAndroidMenu = true;
 
     // 22. The offer wall.
     if (app.IsPushSoftLabel(47) && cfg::MyConfig::TAPJOY_ENABLE) {
-        OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_TAP_JOY, String()),
-                   WindowKinds::TYPE_TAP_JOY, String());
+        OpenWindow(windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_TAP_JOY, String()),
+                   windows::WindowKinds::TYPE_TAP_JOY, String());
         return true;
     }
 
@@ -267,7 +272,7 @@ bool GameForm::FrameUpdate() {
         for (int32_t i = 0; i < kFastForwardTicks; ++i)
             result = Tick(i);
         if (w.autoSave_) {
-            StateLinks::Get().saveGame(true);
+            state::StateLinks::Get().saveGame(true);
             w.autoSave_ = false;
         }
         w.frameSkipNow_ = false;
@@ -275,7 +280,7 @@ bool GameForm::FrameUpdate() {
     }
     // Only save int 57 at 1 is double speed; any other value runs one tick.
     const bool twice = (state_ == STATE_MAIN || state_ == STATE_PREPARE) &&
-                       app.GetSaveInt(AppData::SAVEI_GAME_SPEED) == 1;
+                       app.GetSaveInt(state::AppData::SAVEI_GAME_SPEED) == 1;
     result = Tick(0);
     if (twice)
         result = Tick(1);
@@ -284,22 +289,23 @@ bool GameForm::FrameUpdate() {
 
     // 24. Offer-wall tickets waiting.
     if (cfg::MyConfig::TAPJOY_ENABLE) {
-        const int32_t waiting = app.GetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET);
+        const int32_t waiting = app.GetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET);
         if (waiting >= 1) {
-            OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_TAP_JOY, String()),
-                       WindowKinds::TYPE_TAP_JOY, String());
-            app.SetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET, 0);
-            StateLinks::Get().saveGame(true);
+            OpenWindow(
+                windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_TAP_JOY, String()),
+                windows::WindowKinds::TYPE_TAP_JOY, String());
+            app.SetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET, 0);
+            state::StateLinks::Get().saveGame(true);
             return true;
         }
     }
 
     // 25. The pending save.
     if (w.autoSave_) {
-        StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
         w.autoSave_ = false;
     }
     return result;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -12,7 +12,7 @@
 #include "game/state/DrawingSets.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -51,10 +51,10 @@ GameForm::FriendShopLevel GameForm::GetFriendShopLevel(int32_t p) {
     return {2, 3, Shelf::KIND_NORMAL_SMALL};
 }
 
-void GameForm::DrawFriendShopInterior(const Paint& g, const data::Sweets& friendSweets,
+void GameForm::DrawFriendShopInterior(const state::Paint& g, const sweets::Sweets& friendSweets,
                                       std::span<const int32_t> interiorData, int32_t /*gameHeight*/,
                                       int32_t dendouPoint) {
-    Painter& p = *g;
+    state::Painter& p = *g;
     Shelf& shelf = data::ShopObjects::Get().temp_shelf_friend;
     shelf.available_ = true;
     friendSweets.CopySweets(shelf.goods_);
@@ -63,26 +63,27 @@ void GameForm::DrawFriendShopInterior(const Paint& g, const data::Sweets& friend
     p.PushOrigin(float(p.GetOriginX()), float(p.GetOriginY() - 13));
     p.PushClip(7, 39, 225, 184);
 
-    auto* com = drawing::Common();
+    auto* com = state::drawing::Common();
     DrawBackImage(p, RESBACK_IMAGE_FLOOR, 18, 63);
     for (int32_t x = 49; x <= 193; x += 9)
-        drawing::DrawSet(p, com, float(x), 98, RESCOM_SEB_CONVEYOR, 0);
+        state::drawing::DrawSet(p, com, float(x), 98, RESCOM_SEB_CONVEYOR, 0);
     for (int32_t i = 0; i < 5; ++i)
-        drawing::DrawSet(p, com, float(199 + 2 * i), float(98 + 6 * i), RESCOM_SEB_CONVEYOR_TATE,
-                         0);
+        state::drawing::DrawSet(p, com, float(199 + 2 * i), float(98 + 6 * i),
+                                RESCOM_SEB_CONVEYOR_TATE, 0);
     for (int32_t x : {59, 91, 123, 155})
-        drawing::DrawSet(p, com, float(x), 79, RESCOM_SEB_OVEN, 0);
+        state::drawing::DrawSet(p, com, float(x), 79, RESCOM_SEB_OVEN, 0);
     DrawBackImage(p, RESBACK_IMAGE_KITCHEN_TABLE, 59, 108);
 
-    DrawStyle(p, 0, 0, FURNITURE_INNER_SHOP, Style(interiorData, DATA_INNER_SHOP));
-    DrawStyle(p, 0, 0, FURNITURE_GENKAN, Style(interiorData, DATA_GENKAN));
-    DrawStyle(p, 0, 0, FURNITURE_YANE, Style(interiorData, DATA_YANE));
-    DrawStyle(p, 0, 0, FURNITURE_HASHIRA, Style(interiorData, DATA_HASHIRA));
-    DrawStyle(p, 0, 0, FURNITURE_HISASHI, Style(interiorData, DATA_HISASHI));
-    DrawStyle(p, 0, 0, FURNITURE_KADAN, Style(interiorData, DATA_KADAN));
+    DrawStyle(p, 0, 0, interior::FURNITURE_INNER_SHOP, Style(interiorData, DATA_INNER_SHOP));
+    DrawStyle(p, 0, 0, interior::FURNITURE_GENKAN, Style(interiorData, DATA_GENKAN));
+    DrawStyle(p, 0, 0, interior::FURNITURE_YANE, Style(interiorData, DATA_YANE));
+    DrawStyle(p, 0, 0, interior::FURNITURE_HASHIRA, Style(interiorData, DATA_HASHIRA));
+    DrawStyle(p, 0, 0, interior::FURNITURE_HISASHI, Style(interiorData, DATA_HISASHI));
+    DrawStyle(p, 0, 0, interior::FURNITURE_KADAN, Style(interiorData, DATA_KADAN));
 
     DrawBackImage(p, RESBACK_IMAGE_INNER_FLOOR, 0, 59);
-    drawing::DrawSet(p, AppData::Context().resBack_.get(), 0, 125, RESBACK_SEB_STOCK_TABLE, 0);
+    state::drawing::DrawSet(p, state::AppData::Context().resBack_.get(), 0, 125,
+                            RESBACK_SEB_STOCK_TABLE, 0);
     DrawBackImage(p, RESBACK_IMAGE_REGI, 146, 142);
     DrawBackImage(p, RESBACK_IMAGE_REGI_TOP, 147, 123);
 
@@ -115,4 +116,4 @@ int32_t GameForm::FriendShelfSpots(int32_t shelves, std::array<ShelfSpot, 7>& ou
     return n;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -14,7 +14,7 @@
 #include "game/screen/LabBoard.h"
 #include "game/screen/ShopCalls.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -29,12 +29,12 @@ constexpr int32_t At(int32_t hour) {
 
 // A stored game may carry any month: one outside 0..11 is brought back into
 // range before it can pick a table entry.
-void KeepMonthInRange(AppData& app) {
-    const int32_t m = app.GetSaveInt(AppData::SAVEI_MONTH);
+void KeepMonthInRange(state::AppData& app) {
+    const int32_t m = app.GetSaveInt(state::AppData::SAVEI_MONTH);
     if (m >= 0 && m <= 11)
         return;
     const int32_t fixed = ((m % 12) + 12) % 12;
-    app.SetSaveInt(AppData::SAVEI_MONTH, fixed);
+    app.SetSaveInt(state::AppData::SAVEI_MONTH, fixed);
     tovel::vanta::util::Log::Println(core::String::FromUtf8(
         "clock: month " + std::to_string(m) + " out of range, now " + std::to_string(fixed)));
 }
@@ -42,8 +42,8 @@ void KeepMonthInRange(AppData& app) {
 }  // namespace
 
 void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
-    AppData& app = *apdat_;
-    WorldState& w = WorldState::Get();
+    state::AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
     FloorCalls& floor = FloorCalls::Get();
     ShopCalls& shop = ShopCalls::Get();
 
@@ -82,36 +82,37 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     if (shutter && !w.setSweetsNow_ && !w.infoViewNow_)
         shop.UpdateShutter();
 
-    if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
+    if (app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         f = w.selectChelfFlag_ ? 0 : PREPARE_FRAME_TIME;
 
     const int32_t h0 = t / kHour;
     w.errCode_ = 2011;
     // Added in 64 bits: a stored time near the top of the range must not
     // wrap round to a negative one.
-    const int64_t sum = int64_t(app.GetSaveInt(AppData::SAVEI_TIME)) + f;
-    app.SetSaveInt(AppData::SAVEI_TIME, sum > INT32_MAX ? INT32_MAX : int32_t(sum));
+    const int64_t sum = int64_t(app.GetSaveInt(state::AppData::SAVEI_TIME)) + f;
+    app.SetSaveInt(state::AppData::SAVEI_TIME, sum > INT32_MAX ? INT32_MAX : int32_t(sum));
 
     // At most as many passes as the time holds weeks; the "reached" tests
     // take any larger stored week or month the same way.
-    while (app.GetSaveInt(AppData::SAVEI_TIME) > kLastWeekUnit) {
-        app.SetSaveInt(AppData::SAVEI_WEEK, app.GetSaveInt(AppData::SAVEI_WEEK) + 1);
-        app.SetSaveInt(AppData::SAVEI_TIME, app.GetSaveInt(AppData::SAVEI_TIME) - kWeekUnits);
+    while (app.GetSaveInt(state::AppData::SAVEI_TIME) > kLastWeekUnit) {
+        app.SetSaveInt(state::AppData::SAVEI_WEEK, app.GetSaveInt(state::AppData::SAVEI_WEEK) + 1);
+        app.SetSaveInt(state::AppData::SAVEI_TIME,
+                       app.GetSaveInt(state::AppData::SAVEI_TIME) - kWeekUnits);
         shop.CheckAddNewConcour();
-        if (app.GetSaveInt(AppData::SAVEI_WEEK) >= 4) {
-            app.SetSaveInt(AppData::SAVEI_WEEK, 0);
-            const int32_t month = app.GetSaveInt(AppData::SAVEI_MONTH) + 1;
-            app.SetSaveInt(AppData::SAVEI_MONTH, month);
+        if (app.GetSaveInt(state::AppData::SAVEI_WEEK) >= 4) {
+            app.SetSaveInt(state::AppData::SAVEI_WEEK, 0);
+            const int32_t month = app.GetSaveInt(state::AppData::SAVEI_MONTH) + 1;
+            app.SetSaveInt(state::AppData::SAVEI_MONTH, month);
             // Month 12 is the next year's January, whose trend is month 1's.
             making::SetTrendSucret(month % 12 + 1);
             if (month == 3)
                 app.DecideYearWeather();
         }
-        if (app.GetSaveInt(AppData::SAVEI_MONTH) >= 12) {
-            app.SetSaveInt(AppData::SAVEI_MONTH, 0);
-            const int32_t year = app.GetSaveInt(AppData::SAVEI_YEAR);
+        if (app.GetSaveInt(state::AppData::SAVEI_MONTH) >= 12) {
+            app.SetSaveInt(state::AppData::SAVEI_MONTH, 0);
+            const int32_t year = app.GetSaveInt(state::AppData::SAVEI_YEAR);
             const int32_t next = year >= kYearCap ? kYearCap : year + 1;
-            app.SetSaveInt(AppData::SAVEI_YEAR, next);
+            app.SetSaveInt(state::AppData::SAVEI_YEAR, next);
             w.salesAll2_.fill(2147483647);
             app.ResetAllYearSale();
             if (next == 1)
@@ -125,11 +126,11 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     if (w.sugorokuStartRealtime_ && w.sugorokuNow_ && w.sugorokuTimeEla_ != -1) {
         w.sugorokuTimeEla_ += f;
         if (w.sugorokuTimeEla_ >= SUGOROKU_MONTH_UNITS && w.continueMakePoint == 0)
-            lab::CheckSugorokuEnd();
+            screen::CheckSugorokuEnd();
     }
 
-    const int32_t y = app.GetSaveInt(AppData::SAVEI_YEAR);
-    const int32_t m = app.GetSaveInt(AppData::SAVEI_MONTH);
+    const int32_t y = app.GetSaveInt(state::AppData::SAVEI_YEAR);
+    const int32_t m = app.GetSaveInt(state::AppData::SAVEI_MONTH);
     const int32_t t2 = app.GetTime();
     const int32_t p = floor.GetShopPopSum();
 
@@ -158,21 +159,22 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     const int32_t mm = t2 / 60 % 120;
     const int32_t mn = t2 / 60 % 60;
     if (t2 >= At(18) && t2 < At(20)) {
-        app.SetSaveInt(AppData::SAVEI_DARK_RATIO, 255 - int32_t(float(mm) * 1.0666667f));
+        app.SetSaveInt(state::AppData::SAVEI_DARK_RATIO, 255 - int32_t(float(mm) * 1.0666667f));
     } else if (t2 >= At(6) && t2 < At(7)) {
         if (mn > 30)
-            app.SetSaveInt(AppData::SAVEI_DARK_RATIO,
+            app.SetSaveInt(state::AppData::SAVEI_DARK_RATIO,
                            (int32_t(float(mn - 30) * 4.266667f) + 128) % 256);
-        if (app.GetSaveInt(AppData::SAVEI_DARK_RATIO) > 250)
-            app.SetSaveInt(AppData::SAVEI_DARK_RATIO, 255);
+        if (app.GetSaveInt(state::AppData::SAVEI_DARK_RATIO) > 250)
+            app.SetSaveInt(state::AppData::SAVEI_DARK_RATIO, 255);
     }
     if (t2 >= At(16) && t2 < At(18)) {
-        app.SetSaveInt(AppData::SAVEI_EVE_RATIO, 255 - int32_t(float(mm) * 1.0666667f));
+        app.SetSaveInt(state::AppData::SAVEI_EVE_RATIO, 255 - int32_t(float(mm) * 1.0666667f));
     } else if (t2 >= At(7) && t2 < At(8)) {
         if (mn <= 29)
-            app.SetSaveInt(AppData::SAVEI_EVE_RATIO, (int32_t(float(mn) * 4.266667f) + 128) % 256);
-        if (app.GetSaveInt(AppData::SAVEI_EVE_RATIO) > 250)
-            app.SetSaveInt(AppData::SAVEI_EVE_RATIO, 255);
+            app.SetSaveInt(state::AppData::SAVEI_EVE_RATIO,
+                           (int32_t(float(mn) * 4.266667f) + 128) % 256);
+        if (app.GetSaveInt(state::AppData::SAVEI_EVE_RATIO) > 250)
+            app.SetSaveInt(state::AppData::SAVEI_EVE_RATIO, 255);
     }
 
     w.errCode_ = 2015;
@@ -187,8 +189,8 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
                 period = 5;
             if (w.frame_ % period == 0) {
                 int32_t id = floor.GetComeAvailableId();
-                if (AppData::Random(1000) == 1)
-                    id = 67 + AppData::Random(4);
+                if (state::AppData::Random(1000) == 1)
+                    id = 67 + state::AppData::Random(4);
                 floor.ComeShop(id, true, false, false, 0, false);
             }
         }
@@ -200,4 +202,4 @@ void GameForm::ProgressTime(int32_t /*add*/, int32_t /*frameCount*/) {
     w.errCode_ = 2017;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

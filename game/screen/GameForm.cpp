@@ -24,7 +24,7 @@
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -35,29 +35,30 @@ constexpr char16_t kInitFailed[] = u"GameForm.init():リソース読込失敗";
 
 // The person sets reloaded at every Init, with their records in store 1.
 struct PersonSet {
-    GameContext::ResourceSet GameContext::*set;
+    state::GameContext::ResourceSet state::GameContext::*set;
     int32_t record;
 };
-constexpr PersonSet kPersonSets[] = {{&GameContext::resHead_, 2}, {&GameContext::resBodyUpper_, 4}};
+constexpr PersonSet kPersonSets[] = {{&state::GameContext::resHead_, 2},
+                                     {&state::GameContext::resBodyUpper_, 4}};
 
 // Releases the save lock on every way out of the frame.
 class SaveLockHold {
   public:
-    explicit SaveLockHold(AppData& app) : app_(app) { app_.LockSave(); }
+    explicit SaveLockHold(state::AppData& app) : app_(app) { app_.LockSave(); }
     ~SaveLockHold() { app_.UnlockSave(); }
     SaveLockHold(const SaveLockHold&) = delete;
     SaveLockHold& operator=(const SaveLockHold&) = delete;
 
   private:
-    AppData& app_;
+    state::AppData& app_;
 };
 
 }  // namespace
 
 String GameForm::SoftLabelText(int32_t index) {
-    if (index < 0 || size_t(index) >= tables::kSoftLabels.size())
+    if (index < 0 || size_t(index) >= state::tables::kSoftLabels.size())
         return String();
-    const std::u16string_view label = tables::kSoftLabels[size_t(index)];
+    const std::u16string_view label = state::tables::kSoftLabels[size_t(index)];
     return String::Static(label.data(), int32_t(label.size()));
 }
 
@@ -67,11 +68,12 @@ void GameForm::SetSoftLabels(int32_t left, int32_t right, int32_t third) {
 }
 
 GameForm::GameForm()
-    : MyFormBase(AppData::FORMID_GAME), random_(java::lang::JSystem::CurrentTimeMillis()) {
-    apdat_ = AppData::GetInstance();
+    : boot::MyFormBase(state::AppData::FORMID_GAME),
+      random_(java::lang::JSystem::CurrentTimeMillis()) {
+    apdat_ = state::AppData::GetInstance();
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
-    formMan_ = FormManager::GetInstance();
-    apdat_->getCoinType_ = AppData::GET_COIN_TYPE_MAX;
+    formMan_ = boot::FormManager::GetInstance();
+    apdat_->getCoinType_ = state::AppData::GET_COIN_TYPE_MAX;
 }
 
 GameForm::~GameForm() {
@@ -83,9 +85,9 @@ core::Ref<tovel::vanta::form::FormBase> GameForm::Create() {
     return core::New<GameForm>();
 }
 
-void GameForm::Install(AppDataSetup& setup) {
+void GameForm::Install(state::AppDataSetup& setup) {
     setup.gameForm = &GameForm::Create;
-    SceneLinks::Install(&ShopSceneLinks::Instance());
+    state::SceneLinks::Install(&ShopSceneLinks::Instance());
 }
 
 core::String GameForm::ToString() const {
@@ -93,13 +95,13 @@ core::String GameForm::ToString() const {
 }
 
 bool GameForm::Init() {
-    MyFormBase::Init();
-    WorldState& w = WorldState::Get();
+    boot::MyFormBase::Init();
+    state::WorldState& w = state::WorldState::Get();
 
     try {
-        GameContext& ctx = AppData::Context();
+        state::GameContext& ctx = state::AppData::Context();
         for (const PersonSet& row : kPersonSets) {
-            GameContext::ResourceSet& slot = ctx.*row.set;
+            state::GameContext::ResourceSet& slot = ctx.*row.set;
             if (slot)
                 slot->Dispose();
             auto set = core::New<tovel::vanta::ui::ResourceManager>();
@@ -122,7 +124,7 @@ bool GameForm::Init() {
     for (bool gui : {false, true})
         for (bool clipped : {false, true})
             tovel::vanta::graphics::ShaderManager::GetInstance().PrepareDrawStates(gui, clipped);
-    drawing::PrepareBalloons();
+    state::drawing::PrepareBalloons();
 
     sceneOwner_ = this;
     ScreenWorld::Get().offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(
@@ -135,13 +137,13 @@ bool GameForm::Init() {
 
     if (!w.firstInit_) {
         canvas_->DecideKeyState();
-        menu_ = SubForm::MakeOwnedWindow(WindowKinds::TYPE_MAIN_MENU);
+        menu_ = windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_MAIN_MENU);
         menu_->x_ = 5;
         menu_->y_ = 80;
         updateTopBar_ = true;
         offYear_ = offMonth_ = offHour_ = offMinute_ = offSeason_ = -1;
         offMoney_ = -1;
-        w.effect_.fill(world::Interaction::EFFECT_EMPTY);
+        w.effect_.fill(state::world::Interaction::EFFECT_EMPTY);
         // The four ovens stand at their places in the shop objects from the
         // world's start; nothing is added here.
         w.developAvailableList_[5] = true;
@@ -157,29 +159,29 @@ bool GameForm::Init() {
     InitTyoutyoAll();
     InitVarPassAll();
     InitSuzumeAll();
-    lab::InitJpEffectAll();
+    screen::InitJpEffectAll();
 
-    if (apdat_->GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
+    if (apdat_->GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1)
         ChangeState(STATE_PREPARE);
     return true;
 }
 
 bool GameForm::Update() {
     SaveLockHold hold(*apdat_);
-    WorldState::Get().debugCheckCount = 1;
+    state::WorldState::Get().debugCheckCount = 1;
     return FrameUpdate();
 }
 
 void GameForm::ChangeState(int32_t state, bool changeSoftKey) {
     if (changeSoftKey)
         SetStateSoftLabel(state);
-    WorldState::Get().frame_ = 0;
+    state::WorldState::Get().frame_ = 0;
     dialog_ = nullptr;
     state_ = state;
 }
 
 void GameForm::SetStateSoftLabel(int32_t state) {
-    const auto& labels = WorldState::Get().softLabels_;
+    const auto& labels = state::WorldState::Get().softLabels_;
     if (state < 0 || size_t(state) >= labels.size())
         return;
     const auto& l = labels[size_t(state)];
@@ -187,8 +189,9 @@ void GameForm::SetStateSoftLabel(int32_t state) {
                  String());
 }
 
-void GameForm::OpenWindow(const core::Ref<SubForm>& window, int32_t kind, const String& text) {
+void GameForm::OpenWindow(const core::Ref<windows::SubForm>& window, int32_t kind,
+                          const String& text) {
     ScreenWindows::Get().Open(*this, window, kind, text);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -29,16 +29,22 @@ class Offscreen;
 class TouchEvent;
 }  // namespace tovel::vanta::ui
 
-namespace game::data {
+namespace game::sweets {
 class Sweets;
+}  // namespace game::sweets
+
+namespace game::data {
 class ChipModel;
 }  // namespace game::data
 
-namespace game::main {
+namespace game::windows {
 
 class SubForm;
 
-class GameForm : public MyFormBase {
+}  // namespace game::windows
+
+namespace game::screen {
+class GameForm : public boot::MyFormBase {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"GameForm");
@@ -46,11 +52,11 @@ class GameForm : public MyFormBase {
     }
 
   public:
-    static constexpr int32_t STATE_MAIN = WorldState::STATE_MAIN;
-    static constexpr int32_t STATE_SET_SWEETS = WorldState::STATE_SET_SWEETS;
-    static constexpr int32_t STATE_INFO_VIEW = WorldState::STATE_INFO_VIEW;
-    static constexpr int32_t STATE_SELECT_SHELF = WorldState::STATE_SELECT_SHELF;
-    static constexpr int32_t STATE_PREPARE = WorldState::STATE_PREPARE;
+    static constexpr int32_t STATE_MAIN = state::WorldState::STATE_MAIN;
+    static constexpr int32_t STATE_SET_SWEETS = state::WorldState::STATE_SET_SWEETS;
+    static constexpr int32_t STATE_INFO_VIEW = state::WorldState::STATE_INFO_VIEW;
+    static constexpr int32_t STATE_SELECT_SHELF = state::WorldState::STATE_SELECT_SHELF;
+    static constexpr int32_t STATE_PREPARE = state::WorldState::STATE_PREPARE;
     static constexpr int32_t CURSOR_HIDE_WAIT = 30;
 
     // The clock's frame times and passer counts.
@@ -81,7 +87,7 @@ class GameForm : public MyFormBase {
     // (AppDataSetup::gameForm, AppData::frmGame_).
     static core::Ref<tovel::vanta::form::FormBase> Create();
     // Points setup's shop-screen factory at Create.
-    static void Install(AppDataSetup& setup);
+    static void Install(state::AppDataSetup& setup);
 
     core::String ToString() const override;
     bool Init() override;
@@ -119,22 +125,22 @@ class GameForm : public MyFormBase {
     void UpdateAutoDoor();
     // The door's two wings and the shutter, for the scene's door entry
     // (AutoDoor.cpp). DrawShutter leaves where it drew in shutter_x/_y.
-    static void DrawAutoDoor(const Paint& g);
-    static void DrawShutter(const Paint& g);
+    static void DrawAutoDoor(const state::Paint& g);
+    static void DrawShutter(const state::Paint& g);
 
     // ---- the remodel screen (RemodelDraw.cpp), drawn in this order while
     // remodel mode is on. h is the game height.
     static int32_t ReformBackY(int32_t h);  // the backdrop's b
     static int32_t ReformShopY(int32_t h);  // the shop front's origin o
-    static void DrawReformBack(const Paint& g);
-    static void DrawShopInnerBack(const Paint& g, bool marker);
-    static void DrawShopBack(const Paint& g, bool marker);
-    static void DrawShutterInteriorCheck(const Paint& g);
-    static void DrawSelectInteriorInfo(const Paint& g);
-    void DrawMedalReform(const Paint& g);
-    static void DrawReformTopInfoLoop(const Paint& g);
-    void DrawUrsinTalkPop(const Paint& g);
-    static void DrawReformCost(const Paint& g, int32_t x, int32_t y);
+    static void DrawReformBack(const state::Paint& g);
+    static void DrawShopInnerBack(const state::Paint& g, bool marker);
+    static void DrawShopBack(const state::Paint& g, bool marker);
+    static void DrawShutterInteriorCheck(const state::Paint& g);
+    static void DrawSelectInteriorInfo(const state::Paint& g);
+    void DrawMedalReform(const state::Paint& g);
+    static void DrawReformTopInfoLoop(const state::Paint& g);
+    void DrawUrsinTalkPop(const state::Paint& g);
+    static void DrawReformCost(const state::Paint& g, int32_t x, int32_t y);
     // A part's label is showing its cost instead: a pending change, odd
     // twenty-frame span.
     static bool ReformPartPending(int32_t part);
@@ -151,7 +157,7 @@ class GameForm : public MyFormBase {
     };
     // Where a friend's shop with that many shelves shows them; the count.
     static int32_t FriendShelfSpots(int32_t shelves, std::array<ShelfSpot, 7>& out);
-    static void DrawFriendShopInterior(const Paint& g, const data::Sweets& friendSweets,
+    static void DrawFriendShopInterior(const state::Paint& g, const sweets::Sweets& friendSweets,
                                        std::span<const int32_t> interiorData, int32_t gameHeight,
                                        int32_t dendouPoint);
 
@@ -224,7 +230,7 @@ class GameForm : public MyFormBase {
     static void AddAvailShelfKind(int32_t kind);
     // The shelf kinds that can be bought.
     static int32_t GetAvailableShelfAmount();
-    static void SetMyShopOsusumeSweets(const data::Sweets& setSweets);
+    static void SetMyShopOsusumeSweets(const sweets::Sweets& setSweets);
     // Not the most attractive place: the last one whose attraction rises
     // over its left neighbour's (0 when none does). The customers' shelf
     // choice is built on exactly this, so it stays.
@@ -268,7 +274,8 @@ class GameForm : public MyFormBase {
     // A window the screen opens, pushed directly above it, with the text it
     // was made from (tests and headless runs watch this through
     // ScreenWindows).
-    void OpenWindow(const core::Ref<SubForm>& window, int32_t kind, const core::String& text);
+    void OpenWindow(const core::Ref<windows::SubForm>& window, int32_t kind,
+                    const core::String& text);
 
     // ---- the shop scene (ShopScene.cpp, BottomBars.cpp, StreetAmbience.cpp)
     static constexpr int32_t VIEW_X = 0, VIEW_Y = 24;
@@ -302,9 +309,9 @@ class GameForm : public MyFormBase {
     void UpdateCommandWindow();
     static bool HideBottomInfo();
     // The board game runs, its month's goal is met, it is in jackpot mode.
-    static bool CheckNowSugorokuIs() { return WorldState::Get().sugorokuNow_; }
-    static bool CheckSugorokuClear() { return WorldState::Get().sugorokuNormaClear_; }
-    static bool CheckJpModeNowIs() { return WorldState::Get().sugorokuJpPoint_ == 5; }
+    static bool CheckNowSugorokuIs() { return state::WorldState::Get().sugorokuNow_; }
+    static bool CheckSugorokuClear() { return state::WorldState::Get().sugorokuNormaClear_; }
+    static bool CheckJpModeNowIs() { return state::WorldState::Get().sugorokuJpPoint_ == 5; }
     // The game surface's size, as the view the host gives reports it
     // (GetGameHeight is the part below the top bar).
     static int32_t SurfaceW();
@@ -314,12 +321,12 @@ class GameForm : public MyFormBase {
     // bar, the window's texts over the scene each frame, the whole window
     // (nothing calls it), the weekday banner, the uncalled cost summary and
     // the finger over a shelf (draws nothing).
-    void DrawTopBar(const Paint& g);
-    void DrawCommandWindowOnlyString(const Paint& g);
-    void DrawCommandWindow(const Paint& g);
-    static void DrawYoubiInfo2(const Paint& g, int32_t x, int32_t y, int32_t youbi);
-    static void DrawPrepareBottomInfo2(const Paint& g);
-    static void DrawFingerShelf(const Paint& g);
+    void DrawTopBar(const state::Paint& g);
+    void DrawCommandWindowOnlyString(const state::Paint& g);
+    void DrawCommandWindow(const state::Paint& g);
+    static void DrawYoubiInfo2(const state::Paint& g, int32_t x, int32_t y, int32_t youbi);
+    static void DrawPrepareBottomInfo2(const state::Paint& g);
+    static void DrawFingerShelf(const state::Paint& g);
     static constexpr int32_t TYOUTYO_DIR_LEFT = 0, TYOUTYO_DIR_RIGHT = 1,
                              TYOUTYO_DIR_LEFT_CHANGED = 2, TYOUTYO_DIR_RIGHT_CHANGED = 3;
     static constexpr int32_t TYOUTYO_DEF_F = 192;
@@ -338,15 +345,15 @@ class GameForm : public MyFormBase {
     bool RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen* offscreen);
     static int32_t GetGameWidth();
     static int32_t GetGameHeight();
-    static void DrawEffect(const Paint& g);
+    static void DrawEffect(const state::Paint& g);
 
-    void DrawBottomInfo(const Paint& g, int32_t drawZureY);
-    void DrawBottomData(const Paint& g);
+    void DrawBottomInfo(const state::Paint& g, int32_t drawZureY);
+    void DrawBottomData(const state::Paint& g);
     // The selected shelf's sweet in detail, in place of the bottom bar while
     // the information view is on (ResultPanel.cpp); temp_loop counts its calls.
-    void DrawResultGameForm(const Paint& g);
+    void DrawResultGameForm(const state::Paint& g);
     int32_t temp_loop = 0;
-    static void DrawCommandWindowWithoutString(const Paint& g);
+    static void DrawCommandWindowWithoutString(const state::Paint& g);
     static void DrawMonthlyNews(Graphics* g, bool black);
     static void DrawFillBlackAlpha(Graphics* g);
     void ResetTopBar();
@@ -381,22 +388,22 @@ class GameForm : public MyFormBase {
     // goes through ShopDrawCalls.
     void _draw(Graphics* g);
     void _drawGame(Graphics* g);
-    static void DrawYohaku(const Paint& g, int32_t game_h);
-    void DrawPopup(const Paint& g);
+    static void DrawYohaku(const state::Paint& g, int32_t game_h);
+    void DrawPopup(const state::Paint& g);
     // Where the pop-up line draws its pop-ups.
     static int32_t PopupLineY();
     static void DrawBurstMedal(Graphics* g, int32_t y);
-    static void DrawScreenBlack(const Paint& g);
+    static void DrawScreenBlack(const state::Paint& g);
     static bool NotDraw();
     static void SetFlashShopArea();
-    static void DrawFlashShopArea(const Paint& g);
-    static void DrawShopInfoFrame(const Paint& g);
+    static void DrawFlashShopArea(const state::Paint& g);
+    static void DrawShopInfoFrame(const state::Paint& g);
     static void SetEffect(int32_t effect, int32_t value, int32_t frame);
     static void UpdateEffect(bool main_loop);
     static void ClearEffect();
     static void CheckMoveSalesBackBlack();
     static void SetDrawSleepTime(int64_t offlineTime);
-    static void DrawSleepTime(const Paint& g);
+    static void DrawSleepTime(const state::Paint& g);
     // Debug builds' overlays and test state (game/debug/DebugOverlays.cpp).
     static void DrawInnerRealTime(Graphics* g);
     static void SetCheckTime();
@@ -438,13 +445,13 @@ class GameForm : public MyFormBase {
 
     // ---- the main menu (MainMenu.cpp). Pages are 0..4 (the bar's tabs);
     // an entry is its label.
-    void DrawMainMenu(const Paint& g);
-    void DrawMainMenuPage(const Paint& g, int32_t page);
-    void DrawMainMenu_1(const Paint& g) { DrawMainMenuPage(g, 0); }
-    void DrawMainMenu_2(const Paint& g) { DrawMainMenuPage(g, 1); }
-    void DrawMainMenu_3(const Paint& g) { DrawMainMenuPage(g, 2); }
-    void DrawMainMenu_4(const Paint& g) { DrawMainMenuPage(g, 3); }
-    void DrawMainMenu_5(const Paint& g) { DrawMainMenuPage(g, 4); }
+    void DrawMainMenu(const state::Paint& g);
+    void DrawMainMenuPage(const state::Paint& g, int32_t page);
+    void DrawMainMenu_1(const state::Paint& g) { DrawMainMenuPage(g, 0); }
+    void DrawMainMenu_2(const state::Paint& g) { DrawMainMenuPage(g, 1); }
+    void DrawMainMenu_3(const state::Paint& g) { DrawMainMenuPage(g, 2); }
+    void DrawMainMenu_4(const state::Paint& g) { DrawMainMenuPage(g, 3); }
+    void DrawMainMenu_5(const state::Paint& g) { DrawMainMenuPage(g, 4); }
     // The page's shown entries, refilled from the game's progress.
     std::span<const bool> GetNowMenuList(int32_t page);
     std::span<const bool> GetNowMenuList_1() { return GetNowMenuList(0); }
@@ -465,8 +472,8 @@ class GameForm : public MyFormBase {
 
     // ---- instance fields
     int32_t state_ = STATE_MAIN;
-    core::Ref<SubForm> dialog_;
-    core::Ref<SubForm> menu_;
+    core::Ref<windows::SubForm> dialog_;
+    core::Ref<windows::SubForm> menu_;
     bool updateTopBar_ = false;
     int32_t offYear_ = 0, offMonth_ = 0, offHour_ = 0, offMinute_ = 0, offSeason_ = 0;
     int64_t offMoney_ = 0;
@@ -515,7 +522,7 @@ class GameForm : public MyFormBase {
 
   private:
     // The command window's texts, with its sprites for the whole window.
-    void DrawCommandTexts(const Paint& g, bool sprites);
+    void DrawCommandTexts(const state::Paint& g, bool sprites);
     void FireCountdowns();
     // The handler's three kinds of event.
     void TouchDown(tovel::vanta::ui::TouchEvent& e);
@@ -524,4 +531,4 @@ class GameForm : public MyFormBase {
     java::util::JRandom random_;
 };
 
-}  // namespace game::main
+}  // namespace game::screen

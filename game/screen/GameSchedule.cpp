@@ -19,7 +19,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/Awards.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int32_t kProductionContract[] = {100,    500,    2000,   13000,  26000
                                            100000, 200000, 300000, 500000, 1000000};
 
 // A sweet ages by one month, held at 100.
-void Age(data::Sweets& s) {
+void Age(sweets::Sweets& s) {
     s.month_ela = s.month_ela >= 100 ? 100 : s.month_ela + 1;
 }
 
@@ -46,7 +46,7 @@ int32_t GameForm::ProductionContractCost(int32_t production) {
 }
 
 int32_t GameForm::DrawBandAmount(int32_t p, int32_t n) {
-    auto R = [](int32_t k) { return AppData::Random(k); };
+    auto R = [](int32_t k) { return state::AppData::Random(k); };
     if (n < 0 || n > 3)
         return 0;
     const int32_t row = p >= 4000 ? 3 : p < 0 ? 0 : p / 1000;
@@ -87,21 +87,23 @@ int32_t GameForm::DrawBandAmount(int32_t p, int32_t n) {
 }
 
 bool GameForm::ClockPreSteps() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     ShopCalls& shop = ShopCalls::Get();
     // The developer menu's contest-talk test asks for one look.
-    if (form::DebugForm::contestConvCheckFlag_) {
+    if (debug::DebugForm::contestConvCheckFlag_) {
         shop.CheckAddNewConcour();
-        form::DebugForm::contestConvCheckFlag_ = false;
+        debug::DebugForm::contestConvCheckFlag_ = false;
     }
     shop.CheckEvolveGetTicket_2();
     shop.CheckGatyaAvailable();
     shop.CheckUseItemAvail();
     if (w.continueMakePoint >= 1 && !w.sugorokuDialog) {
-        auto dialog = SubForm::MakeDialog(
-            LT(String(kContinueQuestion), int64_t(w.continueMakePoint)), String(kYesNo));
+        auto dialog = windows::SubForm::MakeDialog(
+            LT(String(schedule_texts::kContinueQuestion), int64_t(w.continueMakePoint)),
+            String(schedule_texts::kYesNo));
         dialog_ = dialog;
-        OpenWindow(dialog, WindowKinds::TYPE_DIALOG, String(kContinueQuestion));
+        OpenWindow(dialog, windows::WindowKinds::TYPE_DIALOG,
+                   String(schedule_texts::kContinueQuestion));
         w.sugorokuDialog = true;
         return true;
     }
@@ -109,29 +111,31 @@ bool GameForm::ClockPreSteps() {
 }
 
 void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
-    AppData& app = *apdat_;
-    WorldState& w = WorldState::Get();
+    state::AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
     ShopCalls& shop = ShopCalls::Get();
     FloorCalls& floor = FloorCalls::Get();
     auto talk = [this](const String& text) {
-        OpenWindow(SubForm::MakeTalkForm(text), WindowKinds::TYPE_TALK, text);
+        OpenWindow(windows::SubForm::MakeTalkForm(text), windows::WindowKinds::TYPE_TALK, text);
     };
     auto characterTalk = [this](int32_t character, const String& text) {
-        OpenWindow(SubForm::MakeTalkForm(character, text), WindowKinds::TYPE_TALK, text);
+        OpenWindow(windows::SubForm::MakeTalkForm(character, text), windows::WindowKinds::TYPE_TALK,
+                   text);
     };
     auto rescueEvent = [this, &app] {
-        OpenWindow(SubForm::MakeEventForm(String(kRescueEvent), RESCUE_MONEY),
-                   WindowKinds::TYPE_EVENT, String(kRescueEvent));
+        OpenWindow(
+            windows::SubForm::MakeEventForm(String(schedule_texts::kRescueEvent), RESCUE_MONEY),
+            windows::WindowKinds::TYPE_EVENT, String(schedule_texts::kRescueEvent));
         app.AddThisMonthCustomerReward(RESCUE_MONEY);
     };
     // One clerk, from a random one of the six on, says one of three lines.
     auto greet = [&](int32_t b2, int32_t b1, int32_t b0) {
-        const int32_t start = AppData::Random(6);
+        const int32_t start = state::AppData::Random(6);
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t i = (start + k) % 6;
             if (!floor.ClerkPresent(i))
                 continue;
-            const int32_t r = AppData::Random(3);
+            const int32_t r = state::AppData::Random(3);
             floor.SetClerkFukidashi(i, r == 2 ? b2 : r == 1 ? b1 : b0, kGreetingFrames, 0);
             return;
         }
@@ -168,50 +172,54 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     if (H >= 10 && H <= 21)
         shop.DoInvestDevelop();
     // 11, 12: the money rescues, the second only from the fifth year on.
-    const bool firstDone = w.GetFlag(Flag::FLAG_FIRST_MONEY_MINUS);
-    if (y >= 4 && firstDone && !w.GetFlag(Flag::FLAG_FIRST_MONEY_MINUS_2) &&
+    const bool firstDone = w.GetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS);
+    if (y >= 4 && firstDone && !w.GetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS_2) &&
         app.GetNowMoney() <= RESCUE_MONEY_LIMIT) {
-        talk(kSecondRescueTalk);
+        talk(schedule_texts::kSecondRescueTalk);
         rescueEvent();
-        w.SetFlag(Flag::FLAG_FIRST_MONEY_MINUS_2);
+        w.SetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS_2);
     }
-    if (!w.GetFlag(Flag::FLAG_FIRST_MONEY_MINUS) && app.GetNowMoney() <= RESCUE_MONEY_LIMIT) {
-        talk(kFirstRescueTalk1);
-        talk(kFirstRescueTalk2);
-        talk(kFirstRescueTalk3);
+    if (!w.GetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS) &&
+        app.GetNowMoney() <= RESCUE_MONEY_LIMIT) {
+        talk(schedule_texts::kFirstRescueTalk1);
+        talk(schedule_texts::kFirstRescueTalk2);
+        talk(schedule_texts::kFirstRescueTalk3);
         rescueEvent();
-        w.SetFlag(Flag::FLAG_FIRST_MONEY_MINUS);
+        w.SetFlag(state::Flag::FLAG_FIRST_MONEY_MINUS);
     }
     // 13: an entered contest starts at 14:00.
-    if (H == 14 && w.GetFlag(Flag::CONCOUR_REGIST)) {
-        talk(kContestStartTalk);
-        OpenWindow(SubForm::MakeConcourSamplingForm(String(u"")),
-                   WindowKinds::TYPE_CONCOUR_SAMPLING, String(u""));
-        w.SetFlag(Flag::CONCOUR_REGIST, false);
-        const int32_t entered = app.GetSaveInt(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT) + 1;
-        app.SetSaveInt(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT, entered);
+    if (H == 14 && w.GetFlag(state::Flag::CONCOUR_REGIST)) {
+        talk(schedule_texts::kContestStartTalk);
+        OpenWindow(windows::SubForm::MakeConcourSamplingForm(String(u"")),
+                   windows::WindowKinds::TYPE_CONCOUR_SAMPLING, String(u""));
+        w.SetFlag(state::Flag::CONCOUR_REGIST, false);
+        const int32_t entered = app.GetSaveInt(state::AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT) + 1;
+        app.SetSaveInt(state::AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT, entered);
         if (entered == 3)
             shop.OnNewInvestFlag(7);
     }
     // 14
     if (H >= 10 && H <= 20) {
-        if (!w.GetFlag(Flag::FLAG_SET_ALL_SHELF)) {
+        if (!w.GetFlag(state::Flag::FLAG_SET_ALL_SHELF)) {
             bool all = true;
             for (const data::Shelf& s : data::ShopObjects::Get().shelf_)
                 all = all && s.available_;
             if (all) {
-                const String article = LT(String(kFullShelvesArticle), app.GetShopName());
-                OpenWindow(SubForm::MakeNewsForm(article, String(kFullShelvesTitle)),
-                           WindowKinds::TYPE_NEWS, String(kFullShelvesArticle));
-                w.SetFlag(Flag::FLAG_SET_ALL_SHELF);
+                const String article =
+                    LT(String(schedule_texts::kFullShelvesArticle), app.GetShopName());
+                OpenWindow(windows::SubForm::MakeNewsForm(
+                               article, String(schedule_texts::kFullShelvesTitle)),
+                           windows::WindowKinds::TYPE_NEWS,
+                           String(schedule_texts::kFullShelvesArticle));
+                w.SetFlag(state::Flag::FLAG_SET_ALL_SHELF);
             }
         }
-        if (!w.GetFlag(Flag::FLAG_MEDAL_HAVE_MANY) && app.GetMedal() >= 20) {
-            talk(kMedalTalk1);
-            talk(kMedalTalk2);
-            talk(kMedalTalk3);
-            w.SetFlag(Flag::FLAG_MEDAL_HAVE_MANY);
-            w.SetDelay(Delay::DELAY_MEDAL_INFO, 100);
+        if (!w.GetFlag(state::Flag::FLAG_MEDAL_HAVE_MANY) && app.GetMedal() >= 20) {
+            talk(schedule_texts::kMedalTalk1);
+            talk(schedule_texts::kMedalTalk2);
+            talk(schedule_texts::kMedalTalk3);
+            w.SetFlag(state::Flag::FLAG_MEDAL_HAVE_MANY);
+            w.SetDelay(state::Delay::DELAY_MEDAL_INFO, 100);
         }
     }
     // 15
@@ -219,9 +227,9 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         making::ArriveShopNewSet();
     // 16: the morning's counters and a reserved remodel.
     if (H == 6) {
-        app.SetSaveInt(AppData::SAVEI_THIS_MONTH_COOK_AMOUNT, 0);
+        app.SetSaveInt(state::AppData::SAVEI_THIS_MONTH_COOK_AMOUNT, 0);
         if (app.GetReserveNow() == 1) {
-            characterTalk(kRemodelCharacter, kRemodelTalk);
+            characterTalk(kRemodelCharacter, schedule_texts::kRemodelTalk);
             reformFlash_ = REFORM_FLASH_FRAMES;
             app.SetReserveNow(0);
         }
@@ -230,15 +238,15 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     if (H == 20)
         floor.CheckShopAddShelfExtend();
     // 18: every contest conquered.
-    if (H == 15 && !w.GetFlag(Flag::FLAG_LAST_CONCOUR_FLAG)) {
+    if (H == 15 && !w.GetFlag(state::Flag::FLAG_LAST_CONCOUR_FLAG)) {
         bool all = true;
         for (int32_t i = 0; i <= 22; ++i)
             all = all && w.availConcours_[size_t(i)] > 3;
         if (all) {
-            talk(kAllContestsTalk1);
-            talk(kAllContestsTalk2);
-            w.SetDelay(Delay::DELAY_ADD_FINAL_CONCOUR, 1000);
-            w.SetFlag(Flag::FLAG_LAST_CONCOUR_FLAG);
+            talk(schedule_texts::kAllContestsTalk1);
+            talk(schedule_texts::kAllContestsTalk2);
+            w.SetDelay(state::Delay::DELAY_ADD_FINAL_CONCOUR, 1000);
+            w.SetFlag(state::Flag::FLAG_LAST_CONCOUR_FLAG);
         }
     }
     // 19
@@ -246,14 +254,14 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         shop.CheckEnableReform();
     // 20: the shop-award invitation.
     if (H == 12 && m == 9) {
-        if (!w.GetFlag(Flag::FLAG_AWARD_FIRST)) {
-            talk(kAwardFirstTalk);
-            w.SetFlag(Flag::FLAG_AWARD_FIRST);
+        if (!w.GetFlag(state::Flag::FLAG_AWARD_FIRST)) {
+            talk(schedule_texts::kAwardFirstTalk);
+            w.SetFlag(state::Flag::FLAG_AWARD_FIRST);
         } else {
-            talk(kAwardTalk);
+            talk(schedule_texts::kAwardTalk);
         }
-        OpenWindow(manage::MakeShopRankingInvitationForm(),
-                   WindowKinds::TYPE_SHOP_RANKING_INVITATION, String(u""));
+        OpenWindow(windows::manage::MakeShopRankingInvitationForm(),
+                   windows::WindowKinds::TYPE_SHOP_RANKING_INVITATION, String(u""));
     }
     // 21: the morning preparation; the tick then starts the month.
     if (H == 6) {
@@ -266,15 +274,16 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     shop.CheckActEvent(y + 1, m + 1, H);
     floor.UpdateMaterialInterest();
     // 23
-    if (H == 10 && !w.GetFlag(Flag::FLAG_ADD_KOKOROE) && travel::Trip::GetMoveSaleLv() >= 19) {
-        characterTalk(kTraderCharacter, kKokoroeTalk);
+    if (H == 10 && !w.GetFlag(state::Flag::FLAG_ADD_KOKOROE) &&
+        travel::Trip::GetMoveSaleLv() >= 19) {
+        characterTalk(kTraderCharacter, schedule_texts::kKokoroeTalk);
         making::AddItemStock(39, 1);
-        w.SetFlag(Flag::FLAG_ADD_KOKOROE);
+        w.SetFlag(state::Flag::FLAG_ADD_KOKOROE);
     }
     // 24: the month's group customers.
     if (H == 5) {
         app.InitThisMonthComeAmount();
-        app.SetSaveInt(AppData::SAVEI_NOW_BAND_AMOUNT_SUM,
+        app.SetSaveInt(state::AppData::SAVEI_NOW_BAND_AMOUNT_SUM,
                        DrawBandAmount(floor.GetShopPopSum(), floor.CountShelfNewSweetsAmount()));
     }
     // 25
@@ -288,13 +297,13 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
             s.salesMonthAmount_ = 0;
         }
         w.chargeAvailableShelf_.fill(true);
-        for (auto& recipe : data::WorldSweets::Get().allRecipe_)
+        for (auto& recipe : sweets::WorldSweets::Get().allRecipe_)
             if (recipe)
                 Age(*recipe);
         for (data::Shelf& s : objects.shelf_)
             if (s.available_)
                 Age(s.goods_);
-        app.SetSaveInt(AppData::SAVEI_NOW_BAND_AMOUNT, 0);
+        app.SetSaveInt(state::AppData::SAVEI_NOW_BAND_AMOUNT, 0);
     }
     // 27, 28
     shop.CheckEvolveGetTicket_1();
@@ -310,7 +319,8 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
     }
     // 30: the monthly bills, taken even below zero.
     if (H == 8) {
-        const int32_t contract = ProductionContractCost(app.GetSaveInt(AppData::SAVEI_PRODUCTION));
+        const int32_t contract =
+            ProductionContractCost(app.GetSaveInt(state::AppData::SAVEI_PRODUCTION));
         app.SubMoney(contract);
         app.AddThisMonthProductionContract(contract);
         const int32_t shelves = floor.CulcAllShelfUpkeepCost();
@@ -320,8 +330,9 @@ void GameForm::HourlySchedule(int32_t y, int32_t m, int32_t H) {
         app.SubMoney(salaries);
         app.AddThisMonthRunningCost(salaries);
         const int64_t sum = int64_t(contract) + shelves + salaries;
-        app.AddPopup(LT(String(kBillsPopup), AppData::CommaSeparate(sum)), kBillsPopupFrames);
+        app.AddPopup(LT(String(schedule_texts::kBillsPopup), state::AppData::CommaSeparate(sum)),
+                     kBillsPopupFrames);
     }
 }
 
-}  // namespace game::main
+}  // namespace game::screen

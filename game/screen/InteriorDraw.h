@@ -9,7 +9,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "game/state/Painter.h"
 
-namespace game::main::interior {
+namespace game::screen::interior {
 
 inline constexpr int32_t PART_YANE = 0, PART_HISASHI = 1, PART_HASHIRA = 2, PART_GENKAN = 3,
                          PART_INNER_SHOP = 4, PART_KADAN = 5, PART_TABLE = 6, PART_SHUTTER = 7,
@@ -34,11 +34,11 @@ bool HasNewStyle(int32_t part);
 // Frame `style` of a furniture picture; a style outside the picture's
 // frames draws nothing (stored and received styles are not trusted to
 // match the art).
-void DrawStyle(Painter& g, float x, float y, int32_t furniture, int32_t style);
+void DrawStyle(state::Painter& g, float x, float y, int32_t furniture, int32_t style);
 // The eat-in corner for n tables: the middle pair always, the left one
 // from 3 and the right one from 4, the right half mirrored.
-void DrawTableSet(Painter& g, int32_t style, int32_t n);
+void DrawTableSet(state::Painter& g, int32_t style, int32_t n);
 // A whole image of the backdrop set at its top left.
-void DrawBackImage(Painter& g, int32_t image, float x, float y);
+void DrawBackImage(state::Painter& g, int32_t image, float x, float y);
 
-}  // namespace game::main::interior
+}  // namespace game::screen::interior

@@ -17,23 +17,23 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/recipe/Lab.h"
 
-namespace game::main::lab {
+namespace game::screen {
 
 namespace {
 
 using core::String;
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 
-WorldState& W() {
-    return WorldState::Get();
+state::WorldState& W() {
+    return state::WorldState::Get();
 }
 
 String Text(std::u16string_view s) {
-    return MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
+    return boot::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
 }
 
 GameForm* Screen() {
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     return app ? dynamic_cast<GameForm*>(app->frmGame_.get()) : nullptr;
 }
 
@@ -45,7 +45,7 @@ void Talk(std::u16string_view text, int32_t character = -1) {
 // The month end's save: a failure is told to the player, never passed over.
 void SaveOrTell() {
     try {
-        StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"save failed"), &e);
         Talk(u"セーブに失敗しました");
@@ -121,7 +121,7 @@ int32_t AmountOf(int32_t n) {
 }
 
 void Apply(const Outcome& o) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     int32_t& p = w.tiyokoHavePoint_;
     switch (o.op) {
         case Op::None:
@@ -159,7 +159,7 @@ void Apply(const Outcome& o) {
 
 // The common end of a landing: the shown counter, the stars and the pose.
 void LandingEnd(int32_t old, bool clamp) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (clamp)
         w.tiyokoHavePoint_ = std::max(w.tiyokoHavePoint_, 0);
     w.plusAmount = w.tiyokoHavePoint_ - old;
@@ -177,7 +177,7 @@ void LandingEnd(int32_t old, bool clamp) {
 }
 
 void CounterRoll() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (w.tempRestUpMetal_ == 0)
         return;
     int32_t step = w.tempRestUpMetalVal_;
@@ -199,7 +199,7 @@ BoardTimers& Timers() {
 }
 
 void SugorokuInit() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     w.sugorokuNow_ = false;
     w.sugorokuNormaClear_ = false;
     w.sugorokuTimeEla_ = -1;
@@ -277,7 +277,7 @@ int32_t StandingJpSquare() {
 }
 
 int32_t LiveKind(int32_t kind) {
-    const WorldState& w = W();
+    const state::WorldState& w = W();
     if (w.sugorokuHatenaAllRandomMag_)
         return SUGOROKU_RANDOM_MAG_DIV;
     if (w.sugorokuHatenaAllRandomPlus_)
@@ -294,7 +294,7 @@ int32_t LiveKind(int32_t kind) {
 }
 
 void AddSugorokuDiceStock(int32_t masu) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (!w.sugorokuNow_ || masu == 0)
         return;
     for (auto& slot : w.diceStock_)
@@ -305,7 +305,7 @@ void AddSugorokuDiceStock(int32_t masu) {
 }
 
 void ChangeTiyokoState(int32_t state) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (state == w.tiyokoState_)
         return;
     w.tiyokoFrame_ = 0;
@@ -313,7 +313,7 @@ void ChangeTiyokoState(int32_t state) {
 }
 
 void InitRandomStopMasu(int32_t masu) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     const size_t i = size_t(Wrap(masu, BOARD_SQUARES));
     w.sugorokuMapRandomStopFrame_[i] = -1;
     w.sugorokuMapRandomStopColor_[i] = -1;
@@ -321,25 +321,25 @@ void InitRandomStopMasu(int32_t masu) {
 }
 
 void SugorokuLoopExtend() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     ++w.nowSugorokuLoop_;
     Timers().sugorokuLoopExtendEffect = 46;
 }
 
 void AddSugorokuJpPoint(int32_t add) {
-    WorldState& w = W();
-    if (!w.GetFlag(Flag::FLAG_FIRST_STOP_JP)) {
+    state::WorldState& w = W();
+    if (!w.GetFlag(state::Flag::FLAG_FIRST_STOP_JP)) {
         Talk(
             u"店長!!<br>ﾚｼﾋﾟﾗﾎﾞ挑戦中に<co=0066cc>JPマス</co>目に止まりました。\t私の左に表示"
             u"されてるJPゲージが5つ満タンになると何やらすごいことが起きそうです!!");
-        w.SetFlag(Flag::FLAG_FIRST_STOP_JP);
+        w.SetFlag(state::Flag::FLAG_FIRST_STOP_JP);
     }
     w.sugorokuJpPoint_ = std::min(w.sugorokuJpPoint_ + add, 5);
     Timers().drawUpJPEffect = 8;
 }
 
 void InitSugorokuJPMode() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     w.sugorokuJPMapSafe_.fill(true);
     w.zureJPMasuScrollTempSum_ = w.zureJPMasuScrollAll_ = 0;
     w.sugorokuJpPoint_ = 0;
@@ -347,7 +347,7 @@ void InitSugorokuJPMode() {
 }
 
 void MoveSugoroku(int32_t masu) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (!w.sugorokuNow_ || w.sugorokuNormaClear_)
         return;
     w.nowSugorokuMasu_ = Wrap(w.nowSugorokuMasu_ + masu, BOARD_SQUARES);
@@ -357,7 +357,7 @@ void MoveSugoroku(int32_t masu) {
 }
 
 void DoSugorokuEvent(int32_t tempMasu, int32_t mapMasu) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (!w.sugorokuNow_)
         return;
     w.thisTurnSaikoro_ = 0;
@@ -380,7 +380,7 @@ void DoSugorokuEvent(int32_t tempMasu, int32_t mapMasu) {
 }
 
 void DoSugorokuJPEvent(int32_t tempMasu) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (!w.sugorokuNow_)
         return;
     w.thisTurnSaikoro_ = 0;
@@ -400,7 +400,7 @@ void DoSugorokuJPEvent(int32_t tempMasu) {
 }
 
 void DiceStockAllTurn() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (!CheckJpModeNowIs() || w.sugorokuFrame_ % DICE_ALLTURN_FRAME != 0)
         return;
     for (auto& d : w.diceStock_)
@@ -409,7 +409,7 @@ void DiceStockAllTurn() {
 }
 
 void ActWaitDice() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     CountDown(w.actWaitDiceCount_);
     if (w.actWaitDiceCount_ != 0)
         return;
@@ -423,11 +423,11 @@ void ActWaitDice() {
     stock.back() = 0;
     w.actWaitDiceCount_ = 55;
     if (CheckJpModeNowIs() && w.JPDiceRest_ >= 1)
-        w.actWaitDiceCount_ += 30 + AppData::Random(30);
+        w.actWaitDiceCount_ += 30 + state::AppData::Random(30);
 }
 
 void CheckSugorokuNormaClear() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (w.tiyokoState_ != TIYOKO_STATE_STAND || w.tiyokoHavePoint_ < w.tiyokoPointNorma_)
         return;
     SugorokuInit();
@@ -453,13 +453,13 @@ void CheckSugorokuNormaClear() {
     }
     Talk(reward, HUMAN_ID_RECIPE_LABO);
     if (GameForm* shop = Screen())
-        shop->OpenWindow(recipe::MakeKyoukaRecipeForm(String()), WindowKinds::TYPE_KYOUKA_RECIPE,
-                         String());
+        shop->OpenWindow(windows::recipe::MakeKyoukaRecipeForm(String()),
+                         windows::WindowKinds::TYPE_KYOUKA_RECIPE, String());
     w.sugorokuNow_ = false;
 }
 
 void UpdateSugoroku() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (!w.sugorokuNow_)
         return;
     CounterRoll();
@@ -529,7 +529,7 @@ void UpdateSugoroku() {
 }
 
 bool CheckSugorokuEnd() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     if (!w.sugorokuNow_ || w.sugorokuNormaClear_)
         return true;
     SaveOrTell();
@@ -541,4 +541,4 @@ bool CheckSugorokuEnd() {
     return true;
 }
 
-}  // namespace game::main::lab
+}  // namespace game::screen

@@ -8,11 +8,11 @@
 #include <array>
 #include <cstdint>
 
-namespace game::main {
+namespace game::state {
 class Paint;
 }
 
-namespace game::main::lab {
+namespace game::screen {
 
 inline constexpr int32_t MASU_W = 40, MASU_H = 30;
 inline constexpr int32_t BOARD_SQUARES = 50, JP_SQUARES = 6;
@@ -126,14 +126,14 @@ void BurstTrendPointEffectJPMode(int32_t amount);
 void UpdateTrendPointEffect();
 
 // ---- the strip (LabStrip.cpp)
-void DrawSugorokuMap(const Paint& g);
+void DrawSugorokuMap(const state::Paint& g);
 // The strip's parts with the origin already at the strip.
-void DrawStripAt(const Paint& g, int32_t frame);
-void DrawSugorokuMasu(const Paint& g, int32_t x, int32_t y, int32_t masutemp, int32_t frame);
-void DrawMasuInfo(const Paint& g, int32_t kind, int32_t x, int32_t y, int32_t drawMasuFrame);
-void DrawMasuJPInfo(const Paint& g, int32_t x, int32_t y);
-void DrawSugorokuHpAndPoint(const Paint& g, int32_t frame);
+void DrawStripAt(const state::Paint& g, int32_t frame);
+void DrawSugorokuMasu(const state::Paint& g, int32_t x, int32_t y, int32_t masutemp, int32_t frame);
+void DrawMasuInfo(const state::Paint& g, int32_t kind, int32_t x, int32_t y, int32_t drawMasuFrame);
+void DrawMasuJPInfo(const state::Paint& g, int32_t x, int32_t y);
+void DrawSugorokuHpAndPoint(const state::Paint& g, int32_t frame);
 // The energy bar's width for the time left of the month.
 int32_t EnergyWidth(int64_t timeEla);
 
-}  // namespace game::main::lab
+}  // namespace game::screen

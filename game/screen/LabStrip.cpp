@@ -17,7 +17,7 @@
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main::lab {
+namespace game::screen {
 
 namespace {
 
@@ -35,27 +35,27 @@ constexpr int32_t MASU_ALL_JP_PLUS_1 = 0, MASU_ALL_MAG_15 = 1, MASU_ALL_MAG_2 = 
                   MASU_ALL_DIV_HALF = 3, MASU_ALL_START = 4, MASU_ALL_HATENA = 5,
                   MASU_ALL_JP_PLUS_2 = 6, MASU_ALL_JP_PLUS_3 = 7;
 
-WorldState& W() {
-    return WorldState::Get();
+state::WorldState& W() {
+    return state::WorldState::Get();
 }
 
-void Com(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    drawing::DrawFrame(*g, drawing::Common(), float(x), float(y), seb, frame);
+void Com(const state::Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
+    state::drawing::DrawFrame(*g, state::drawing::Common(), float(x), float(y), seb, frame);
 }
 
-void Fill(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t gr,
+void Fill(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t gr,
           int32_t b) {
     g->SetColor(int32_t(0xFF000000u | uint32_t(r << 16) | uint32_t(gr << 8) | uint32_t(b)));
     g->FillRect(float(x), float(y), float(w), float(h));
 }
 
 bool Jp() {
-    return MyFormBase::Jp();
+    return boot::MyFormBase::Jp();
 }
 
 // The colour a square not landed on shows for its live kind.
 int32_t ColorOf(int32_t kind) {
-    const WorldState& w = W();
+    const state::WorldState& w = W();
     switch (kind) {
         case 0:
         case 11:
@@ -91,20 +91,20 @@ int32_t ColorOf(int32_t kind) {
     }
 }
 
-void Plate(const Paint& g, int32_t amount, int32_t x, int32_t y) {
+void Plate(const state::Paint& g, int32_t amount, int32_t x, int32_t y) {
     Com(g, SEB_PLATE, 0, x - 14, y + 1);
     if (amount >= 0)
-        AppData::DrawNumImage(g, SEB_DIGITS_PLUS, amount, x + 7, y, 2);
+        state::AppData::DrawNumImage(g, SEB_DIGITS_PLUS, amount, x + 7, y, 2);
     else
-        AppData::DrawNumImage(g, SEB_DIGITS_MINUS, amount, x + 7, y, 2);
+        state::AppData::DrawNumImage(g, SEB_DIGITS_MINUS, amount, x + 7, y, 2);
 }
 
-void Icon(const Paint& g, int32_t frame, int32_t x, int32_t y) {
+void Icon(const state::Paint& g, int32_t frame, int32_t x, int32_t y) {
     Com(g, SEB_ICON, frame, x - 11, y);
 }
 
-void DrawJpEffect(const Paint& g) {
-    const WorldState& w = W();
+void DrawJpEffect(const state::Paint& g) {
+    const state::WorldState& w = W();
     for (int32_t i = 0; i < JPEFFECT_LIMIT; ++i) {
         const int32_t life = w.jpEffect_[size_t(i)];
         if (life <= 0)
@@ -115,8 +115,8 @@ void DrawJpEffect(const Paint& g) {
     }
 }
 
-void DrawChick(const Paint& g) {
-    const WorldState& w = W();
+void DrawChick(const state::Paint& g) {
+    const state::WorldState& w = W();
     const int32_t f = w.tiyokoFrame_;
     switch (w.tiyokoState_) {
         case TIYOKO_STATE_STAND:
@@ -139,39 +139,39 @@ void DrawChick(const Paint& g) {
     }
 }
 
-void DrawJPRest(const Paint& g) {
-    WorldState& w = W();
+void DrawJPRest(const state::Paint& g) {
+    state::WorldState& w = W();
     Com(g, SEB_JP_REST, 0, 110, 34);
-    AppData::DrawNumImage(g, SEB_DIGITS_BIG, w.JPDiceRest_, 129, 36, Jp() ? 1 : 4);
+    state::AppData::DrawNumImage(g, SEB_DIGITS_BIG, w.JPDiceRest_, 129, 36, Jp() ? 1 : 4);
 }
 
-void DrawWaitDice(const Paint& g) {
-    const WorldState& w = W();
+void DrawWaitDice(const state::Paint& g) {
+    const state::WorldState& w = W();
     Com(g, SEB_TRAY, 0, 0, 35);
     const int32_t set = CheckJpModeNowIs() ? SEB_DICE_JP : SEB_DICE;
     for (int32_t k = 0; k < 6; ++k) {
         const int32_t face = w.diceStock_[size_t(k)];
         if (face > 0)
-            AppData::DrawNumImage(g, set, face - 1, 158 + 13 * k, 35, 1);
+            state::AppData::DrawNumImage(g, set, face - 1, 158 + 13 * k, 35, 1);
     }
 }
 
-void DrawSugorokuJpGauge(const Paint& g) {
+void DrawSugorokuJpGauge(const state::Paint& g) {
     Com(g, SEB_JP_GAUGE, 0, 53, 47);
     for (int32_t i = 0; i < W().sugorokuJpPoint_; ++i)
         Com(g, SEB_JP_GAUGE, 1, 54, 60 - 3 * i);
 }
 
-void DrawEffectJPUp(const Paint& g) {
+void DrawEffectJPUp(const state::Paint& g) {
     const int32_t v = Timers().drawUpJPEffect;
     if (v < 1 || v > 9)
         return;
     const int32_t frame = v <= 3 ? 4 : v <= 6 ? 2 : 0;
-    drawing::DrawFrame(*g, GameContext::Current().resEffect_.get(), 58, 50, SEB_EFFECT_JP_UP,
-                       frame);
+    state::drawing::DrawFrame(*g, state::GameContext::Current().resEffect_.get(), 58, 50,
+                              SEB_EFFECT_JP_UP, frame);
 }
 
-void DrawTrendPointEffect(const Paint& g) {
+void DrawTrendPointEffect(const state::Paint& g) {
     for (const auto& star : W().Part<data::ShopObjects>().effectTrendPoint_)
         star.DrawTrendPointEffect(g->GetGraphics());
 }
@@ -179,13 +179,13 @@ void DrawTrendPointEffect(const Paint& g) {
 // The first jackpot is announced once, from the drawing, as the windows
 // whose pre-draw steps push do.
 void AnnounceJackpot() {
-    WorldState& w = W();
-    if (w.GetFlag(Flag::FLAG_FIRST_BECOME_JP))
+    state::WorldState& w = W();
+    if (w.GetFlag(state::Flag::FLAG_FIRST_BECOME_JP))
         return;
-    w.SetFlag(Flag::FLAG_FIRST_BECOME_JP);
-    AppData* app = AppData::GetInstance();
+    w.SetFlag(state::Flag::FLAG_FIRST_BECOME_JP);
+    state::AppData* app = state::AppData::GetInstance();
     if (auto* shop = app ? dynamic_cast<GameForm*>(app->frmGame_.get()) : nullptr)
-        shop->Talk(MyFormBase::LT(
+        shop->Talk(boot::MyFormBase::LT(
             String(u"JPゲージが満タンになりましたよ!!ご覧のようにすごい勢いでレアメタルが湧き出てま"
                    u"いりました。\t目標数の達成も間もなく、と言っても過言ではありませんな。")));
 }
@@ -201,7 +201,8 @@ int32_t EnergyWidth(int64_t timeEla) {
     return int32_t(std::max<int64_t>(w, 0));
 }
 
-void DrawMasuInfo(const Paint& g, int32_t kind, int32_t x, int32_t y, int32_t drawMasuFrame) {
+void DrawMasuInfo(const state::Paint& g, int32_t kind, int32_t x, int32_t y,
+                  int32_t drawMasuFrame) {
     const int32_t f = drawMasuFrame != -1 ? drawMasuFrame : W().sugorokuFrame_;
     const int32_t r = (f / SUGOROKU_RANDOM_CHANGE_FRAME) % 3;
     const int32_t p = (f / SUGOROKU_RANDOM_CHANGE_FRAME) % 2;
@@ -252,14 +253,15 @@ void DrawMasuInfo(const Paint& g, int32_t kind, int32_t x, int32_t y, int32_t dr
     }
 }
 
-void DrawMasuJPInfo(const Paint& g, int32_t x, int32_t y) {
+void DrawMasuJPInfo(const state::Paint& g, int32_t x, int32_t y) {
     const int32_t n = std::min(GetSugorokuJPAchieveAmount(), 5);
     Com(g, SEB_PLATE, 0, x - 14, y + 1);
-    AppData::DrawNumImage(g, SEB_DIGITS_PLUS, kJpValues[size_t(n)], x + 7, y, 2);
+    state::AppData::DrawNumImage(g, SEB_DIGITS_PLUS, kJpValues[size_t(n)], x + 7, y, 2);
 }
 
-void DrawSugorokuMasu(const Paint& g, int32_t x, int32_t y, int32_t masutemp, int32_t frame) {
-    const WorldState& w = W();
+void DrawSugorokuMasu(const state::Paint& g, int32_t x, int32_t y, int32_t masutemp,
+                      int32_t frame) {
+    const state::WorldState& w = W();
     const int32_t i = Wrap(masutemp, BOARD_SQUARES);
     const int32_t live = LiveKind(w.sugorokuMap_[size_t(i)]);
     const bool landed = w.sugorokuMapRandomStopFrame_[size_t(i)] != -1;
@@ -291,13 +293,13 @@ void DrawSugorokuMasu(const Paint& g, int32_t x, int32_t y, int32_t masutemp, in
     DrawMasuJPInfo(g, x + 19, y + 2);
 }
 
-void DrawSugorokuHpAndPoint(const Paint& g, int32_t frame) {
-    const WorldState& w = W();
+void DrawSugorokuHpAndPoint(const state::Paint& g, int32_t frame) {
+    const state::WorldState& w = W();
     const int32_t bar = EnergyWidth(w.sugorokuTimeEla_ < 0 ? 0 : w.sugorokuTimeEla_);
     const int32_t f = bar > 15 ? 0 : bar > 4 ? 1 : 2 + (frame / 8) % 2;
     Com(g, SEB_ENERGY, f, 1, 28);
-    AppData::DrawNumImage(g, SEB_DIGITS_NORM, w.tiyokoPointNorma_, 47, 40, 4);
-    AppData::DrawNumImage(g, SEB_DIGITS_BIG, w.tempRestMedalDraw_, 47, 51, 4);
+    state::AppData::DrawNumImage(g, SEB_DIGITS_NORM, w.tiyokoPointNorma_, 47, 40, 4);
+    state::AppData::DrawNumImage(g, SEB_DIGITS_BIG, w.tempRestMedalDraw_, 47, 51, 4);
     if (bar < 1)
         return;
     static constexpr int32_t kColors[3][3][3] = {
@@ -309,8 +311,8 @@ void DrawSugorokuHpAndPoint(const Paint& g, int32_t frame) {
         Fill(g, 17, 30 + line, bar, 1, c[line][0], c[line][1], c[line][2]);
 }
 
-void DrawStripAt(const Paint& g, int32_t frame) {
-    WorldState& w = W();
+void DrawStripAt(const state::Paint& g, int32_t frame) {
+    state::WorldState& w = W();
     const bool jp = CheckJpModeNowIs();
     Com(g, SEB_BACK, jp ? 1 + (frame / 8) % 2 : 0, 0, 18);
     DrawJpEffect(g);
@@ -326,17 +328,18 @@ void DrawStripAt(const Paint& g, int32_t frame) {
     if (w.plusAmount != 0) {
         const bool big = std::abs(w.plusAmount) > 999;
         Com(g, SEB_PLUS_PLATE, big ? 1 : 0, 94, 33);
-        AppData::DrawNumImage(g, w.plusAmount > 0 ? SEB_DIGITS_PLUS : SEB_DIGITS_MINUS,
-                              w.plusAmount, big ? 116 : 119, 36, 2);
+        state::AppData::DrawNumImage(g, w.plusAmount > 0 ? SEB_DIGITS_PLUS : SEB_DIGITS_MINUS,
+                                     w.plusAmount, big ? 116 : 119, 36, 2);
     }
     if (w.thisTurnSaikoro_ > 0)
-        AppData::DrawNumImage(g, jp ? SEB_DICE_JP : SEB_DICE, w.thisTurnSaikoro_ - 1, 100, 35, 2);
+        state::AppData::DrawNumImage(g, jp ? SEB_DICE_JP : SEB_DICE, w.thisTurnSaikoro_ - 1, 100,
+                                     35, 2);
     if (Timers().sugorokuLoopExtendEffect > 0) {
         const int32_t lap = w.nowSugorokuLoop_ + 1;
         const int32_t hx = lap < 10 ? 73 : lap < 100 ? 78 : 83;
-        drawing::DrawSetRunning(*g, drawing::Common(), float(hx), 18, SEB_LAP);
-        AppData::DrawNumImage(g, SEB_DIGITS_LAP, lap, hx, 18, 4);
-        if (AppData::WeeklyBonusNow(2) && w.nowSugorokuLoop_ == 2)
+        state::drawing::DrawSetRunning(*g, state::drawing::Common(), float(hx), 18, SEB_LAP);
+        state::AppData::DrawNumImage(g, SEB_DIGITS_LAP, lap, hx, 18, 4);
+        if (state::AppData::WeeklyBonusNow(2) && w.nowSugorokuLoop_ == 2)
             Com(g, SEB_WEEKDAY, 3, hx - 18, 6);
     }
     DrawTrendPointEffect(g);
@@ -348,17 +351,17 @@ void DrawStripAt(const Paint& g, int32_t frame) {
         Com(g, SEB_JP_BANNER, (Timers().showBeJPMode / 2) % 4, 91, 35);
 }
 
-void DrawSugorokuMap(const Paint& g) {
-    WorldState& w = W();
+void DrawSugorokuMap(const state::Paint& g) {
+    state::WorldState& w = W();
     if (!CheckNowSugorokuIs() || w.mainMenuOn_ || w.nowReformMode_)
         return;
     if (w.selectChelfFlag_ && !w.selectChelfRealTime_)
         return;
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     auto* shop = app ? dynamic_cast<GameForm*>(app->frmGame_.get()) : nullptr;
     if (!shop || !shop->IsTopForm())
         return;
-    GameView* view = GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t h = view ? view->GetGameHeight() : 300;
     const int32_t offset = travel::Trip::PopupOffset();
     g->PushOrigin(float(g->GetOriginX()), float(h - 119 + offset + g->GetOriginY()));
@@ -369,7 +372,7 @@ void DrawSugorokuMap(const Paint& g) {
 // ---- sparkles
 
 void InitJpEffect(int32_t id) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     const size_t i = size_t(id);
     w.jpEffect_[i] = -1;
     w.jpEffectX_[i] = w.jpEffectY_[i] = -9999;
@@ -382,33 +385,33 @@ void InitJpEffectAll() {
 }
 
 void SetJpEffect(int32_t x, int32_t y) {
-    WorldState& w = W();
+    state::WorldState& w = W();
     for (size_t i = 0; i < size_t(JPEFFECT_LIMIT); ++i) {
         if (w.jpEffect_[i] > 0)
             continue;
         w.jpEffect_[i] = JPEFFECT_LIFE;
         w.jpEffectX_[i] = x;
         w.jpEffectY_[i] = y;
-        w.jpEffectDir_[i] = AppData::Random(2) == 1 ? JPEFFECT_DIR_LEFT : JPEFFECT_DIR_RIGHT;
+        w.jpEffectDir_[i] = state::AppData::Random(2) == 1 ? JPEFFECT_DIR_LEFT : JPEFFECT_DIR_RIGHT;
         return;
     }
 }
 
 void UpdateJpEffect() {
-    WorldState& w = W();
+    state::WorldState& w = W();
     for (size_t i = 0; i < size_t(JPEFFECT_LIMIT); ++i) {
         if (w.jpEffect_[i] <= 0)
             continue;
         --w.jpEffect_[i];
-        const int32_t side = AppData::Random(3);
+        const int32_t side = state::AppData::Random(3);
         const double dx = side == 2 ? 0.1 : side == 1 ? 0.2 : 0.3;
         const int32_t dir = w.jpEffectDir_[i];
         w.jpEffectX_[i] +=
             dir == JPEFFECT_DIR_RIGHT || dir == JPEFFECT_DIR_RIGHT_CHANGED ? dx : -dx;
         double dy = 0.3;
-        if (AppData::Random(6) == 1)
+        if (state::AppData::Random(6) == 1)
             dy = 1.0;
-        else if (AppData::Random(4) == 1)
+        else if (state::AppData::Random(4) == 1)
             dy = 0.5;
         w.jpEffectY_[i] -= dy;
         if (w.jpEffect_[i] < 1)
@@ -416,10 +419,10 @@ void UpdateJpEffect() {
     }
     if (!CheckNowSugorokuIs() || !CheckJpModeNowIs())
         return;
-    if (AppData::Random(10) == 1)
-        SetJpEffect(60 + AppData::Random(120), 40);
-    if (AppData::Random(10) == 1)
-        SetJpEffect(40 + AppData::Random(80), 40);
+    if (state::AppData::Random(10) == 1)
+        SetJpEffect(60 + state::AppData::Random(120), 40);
+    if (state::AppData::Random(10) == 1)
+        SetJpEffect(40 + state::AppData::Random(80), 40);
 }
 
 // ---- stars
@@ -428,8 +431,8 @@ namespace {
 
 void AddStar(int32_t size) {
     auto& stars = W().Part<data::ShopObjects>().effectTrendPoint_;
-    const float vx = float(AppData::Random(23) - 11);
-    stars.emplace_back(data::Effect::ID_MEDAL, size, 82, 30, 60, true, true, vx);
+    const float vx = float(state::AppData::Random(23) - 11);
+    stars.emplace_back(data::effect::Effect::ID_MEDAL, size, 82, 30, 60, true, true, vx);
 }
 
 }  // namespace
@@ -453,7 +456,7 @@ void UpdateTrendPointEffect() {
     for (auto& star : stars)
         star.UpdateTrendPoint();
     // A star past its drawing life can no longer be seen.
-    std::erase_if(stars, [](const data::Effect& e) { return e.frame_ > STAR_LIFE; });
+    std::erase_if(stars, [](const data::effect::Effect& e) { return e.frame_ > STAR_LIFE; });
 }
 
-}  // namespace game::main::lab
+}  // namespace game::screen

@@ -20,7 +20,7 @@
 #include "game/state/StateTables.h"
 #include "game/travel/TripState.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -49,15 +49,15 @@ String Lit(std::u16string_view s) {
 }  // namespace
 
 std::span<const bool> GameForm::GetNowMenuList(int32_t page) {
-    const WorldState& w = WorldState::Get();
-    AppData& app = *AppData::GetInstance();
+    const state::WorldState& w = state::WorldState::Get();
+    state::AppData& app = *state::AppData::GetInstance();
     switch (page) {
         case 0:
-            nowMenu1_List = {true, true, w.GetFlag(Flag::FLAG_CONCOUR_AVAILABLE),
-                             w.GetFlag(Flag::FLAG_DENDOU_APPEAR), making::CheckHaveItem(40)};
+            nowMenu1_List = {true, true, w.GetFlag(state::Flag::FLAG_CONCOUR_AVAILABLE),
+                             w.GetFlag(state::Flag::FLAG_DENDOU_APPEAR), making::CheckHaveItem(40)};
             return {nowMenu1_List.data(), 5};
         case 1:
-            nowMenu2_List = {true, true, true, w.GetFlag(Flag::FLAG_LABO_AVAILABLE), false};
+            nowMenu2_List = {true, true, true, w.GetFlag(state::Flag::FLAG_LABO_AVAILABLE), false};
             return {nowMenu2_List.data(), 4};
         case 2: {
             const bool avail = travel::Trip::CheckMoveSaleAvail();
@@ -65,15 +65,15 @@ std::span<const bool> GameForm::GetNowMenuList(int32_t page) {
             return {nowMenu3_List.data(), 3};
         }
         case 3: {
-            const bool items = w.GetFlag(Flag::FLAG_USE_ITEM_AVAILABLE);
-            nowMenu4_List = {items, items, w.GetFlag(Flag::FLAG_ITEM_COMPOSITION_AVAILABLE),
+            const bool items = w.GetFlag(state::Flag::FLAG_USE_ITEM_AVAILABLE);
+            nowMenu4_List = {items, items, w.GetFlag(state::Flag::FLAG_ITEM_COMPOSITION_AVAILABLE),
                              !items};
             return {nowMenu4_List.data(), 4};
         }
         case 4:
-            nowMenu5_List = {app.GetSaveInt(AppData::SAVEI_TARROW_COME) == 1,
-                             w.GetFlag(Flag::FLAG_GATYA_AVAILABLE), ::cfg::MyConfig::TAPJOY_ENABLE,
-                             false};
+            nowMenu5_List = {app.GetSaveInt(state::AppData::SAVEI_TARROW_COME) == 1,
+                             w.GetFlag(state::Flag::FLAG_GATYA_AVAILABLE),
+                             ::cfg::MyConfig::TAPJOY_ENABLE, false};
             return {nowMenu5_List.data(), 3};
         default:
             return {};
@@ -87,7 +87,7 @@ String GameForm::GetMenuText(int32_t page, int32_t id) {
 }
 
 bool GameForm::CheckDrawNewIcon(const String& checkStr) {
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     const auto is = [&](std::u16string_view label) { return checkStr == Lit(label); };
     if (is(u"経営計画"))
         return w.CheckNewInvestExist();
@@ -107,11 +107,11 @@ bool GameForm::CheckDrawNewIcon(const String& checkStr) {
 }
 
 void GameForm::InitAndroidMenuSelect() {
-    WorldState::Get().nowAndroidMenuSelect_ = -1;
+    state::WorldState::Get().nowAndroidMenuSelect_ = -1;
 }
 
 void GameForm::SetNotTouchShowMainMenu(bool set) {
-    WorldState::Get().notTouchShowMainMenu_ = set;
+    state::WorldState::Get().notTouchShowMainMenu_ = set;
 }
 
 void ShopDrawCalls::DrawMainMenu(GameForm& form, Graphics* g) {
@@ -119,8 +119,8 @@ void ShopDrawCalls::DrawMainMenu(GameForm& form, Graphics* g) {
         form.DrawMainMenu(g);
 }
 
-void GameForm::DrawMainMenu(const Paint& g) {
-    WorldState& w = WorldState::Get();
+void GameForm::DrawMainMenu(const state::Paint& g) {
+    state::WorldState& w = state::WorldState::Get();
     if (w.nowReformMode_)
         return;
     const bool jp = tovel::vanta::util::Language::Japanese();
@@ -134,27 +134,27 @@ void GameForm::DrawMainMenu(const Paint& g) {
         if (auto* gr = g->GetGraphics())
             DrawInvestProgress(gr);
         g->PushOrigin(0, 0);
-        const int32_t d = AppData::GetNowYoubi();
-        drawing::DrawFrame(*g, drawing::Common(), jp ? 71.f : 50.f, 49.f,
-                           RESCOM_SEB_WEEK_BONUS_FRAME, d);
+        const int32_t d = state::AppData::GetNowYoubi();
+        state::drawing::DrawFrame(*g, state::drawing::Common(), jp ? 71.f : 50.f, 49.f,
+                                  RESCOM_SEB_WEEK_BONUS_FRAME, d);
         const String caption = GetYoubiInfo(d);
         const std::u16string_view format =
             tovel::vanta::util::Language::GetLanguageCode() == String(u"en-US") ? u"9,-6,+2"
                                                                                 : u"9,-20,+2";
-        g->SetColor(tables::ColorOfRGB(184, 251, 194));
+        g->SetColor(state::tables::ColorOfRGB(184, 251, 194));
         static constexpr int32_t kOutline[4][2] = {{182, 53}, {184, 53}, {183, 52}, {183, 54}};
         for (const auto& p : kOutline)
-            DrawFormatted(*g, format, caption, p[0], p[1], Graphics::ANCHOR_CENTER);
-        g->SetColor(tables::ColorOfRGB(10, 105, 59));
-        DrawFormatted(*g, format, caption, 183, 53, Graphics::ANCHOR_CENTER);
+            state::DrawFormatted(*g, format, caption, p[0], p[1], Graphics::ANCHOR_CENTER);
+        g->SetColor(state::tables::ColorOfRGB(10, 105, 59));
+        state::DrawFormatted(*g, format, caption, 183, 53, Graphics::ANCHOR_CENTER);
         g->PopOrigin();
     }
     g->PopOrigin();
 }
 
-void GameForm::DrawMainMenuPage(const Paint& g, int32_t page) {
-    WorldState& w = WorldState::Get();
-    AppData& app = *apdat_;
+void GameForm::DrawMainMenuPage(const state::Paint& g, int32_t page) {
+    state::WorldState& w = state::WorldState::Get();
+    state::AppData& app = *apdat_;
     const bool jp = tovel::vanta::util::Language::Japanese();
     if (page == 0)
         menu_x_1 = 0;
@@ -165,8 +165,8 @@ void GameForm::DrawMainMenuPage(const Paint& g, int32_t page) {
     const int32_t gameH = GameForm::SurfaceH();
 
     g->PushOrigin(0, 0);
-    GameView::AddTouch(gr, GameView::ID_KEYCLICK, 0, 0, 240, gameH - kBottomBarH, 22,
-                       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
+    boot::GameView::AddTouch(gr, boot::GameView::ID_KEYCLICK, 0, 0, 240, gameH - kBottomBarH, 22,
+                             TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
     ShopDrawCalls::Get().SetTouchHealMakePoint(*this, gr);
     g->PopOrigin();
 
@@ -180,22 +180,23 @@ void GameForm::DrawMainMenuPage(const Paint& g, int32_t page) {
             continue;
         const int32_t y = menu_y - j * menu_step;
         const bool lit = i == w.subMenuSelect_;
-        int32_t colour = lit ? tables::COLOR_TEXT_WHITE : tables::COLOR_TEXT_BLACK;
-        drawing::DrawFrame(*g, drawing::Common(), float(x), float(y), RESCOM_SEB_MENU, lit ? 3 : 2);
+        int32_t colour = lit ? state::tables::COLOR_TEXT_WHITE : state::tables::COLOR_TEXT_BLACK;
+        state::drawing::DrawFrame(*g, state::drawing::Common(), float(x), float(y), RESCOM_SEB_MENU,
+                                  lit ? 3 : 2);
         const String label = GetMenuText(page, i);
         if (!serverTime && (page == 2 || (page == 0 && label == Lit(u"殿堂ﾁｬﾚﾝｼﾞ"))))
-            colour = tables::COLOR_TEXT_GRAY;
+            colour = state::tables::COLOR_TEXT_GRAY;
         g->SetColor(colour);
-        DrawFormatted(*g, u"10", label, x + menu_w / 2, y + 7, Graphics::ANCHOR_CENTER);
-        GameView::AddTouch(gr, GameView::ID_DLGCMD, x, y, menu_w, menu_h,
-                           GameView::VALUE_GAME_SUB_MENU_SELECT | i,
-                           TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)
-                               ->Margin(10, 10, j == sum - 1 ? 10 : 0, 0));
+        state::DrawFormatted(*g, u"10", label, x + menu_w / 2, y + 7, Graphics::ANCHOR_CENTER);
+        boot::GameView::AddTouch(gr, boot::GameView::ID_DLGCMD, x, y, menu_w, menu_h,
+                                 boot::GameView::VALUE_GAME_SUB_MENU_SELECT | i,
+                                 TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)
+                                     ->Margin(10, 10, j == sum - 1 ? 10 : 0, 0));
         if (CheckDrawNewIcon(label))
-            drawing::DrawFrame(*g, drawing::Common(), float(x + 2), float(y + 2),
-                               RESCOM_SEB_NEW_ICON, (w.frameDrawNew_ / 10) % 2);
+            state::drawing::DrawFrame(*g, state::drawing::Common(), float(x + 2), float(y + 2),
+                                      RESCOM_SEB_NEW_ICON, (w.frameDrawNew_ / 10) % 2);
         ++j;
     }
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -11,7 +11,7 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr char16_t kNearLimit[] =
 constexpr int32_t kMedalLastDrawnFrame = 124;
 
 GameForm* Screen() {
-    AppData* app = AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     return app ? dynamic_cast<GameForm*>(app->frmGame_.get()) : nullptr;
 }
 
@@ -34,25 +34,26 @@ void StepBursts(Step step) {
     // Nothing draws a medal past its life; keeping it would grow the list and
     // the tick's work for ever.
     list.EraseWhere([&list](size_t i) {
-        return list.id_(i) == data::Effect::ID_MEDAL && list.frame_(i) > kMedalLastDrawnFrame;
+        return list.id_(i) == data::effect::Effect::ID_MEDAL &&
+               list.frame_(i) > kMedalLastDrawnFrame;
     });
 }
 
 }  // namespace
 
 void WarnNearLimitMedal() {
-    if (AppData::GetInstance()->GetMedal() <= 799)
+    if (state::AppData::GetInstance()->GetMedal() <= 799)
         return;
     if (GameForm* screen = Screen())
         screen->Talk(core::String(kNearLimit));
 }
 
 void UpdateBurstMedal() {
-    StepBursts([](data::EffectList& list) { list.UpdateShop(); });
+    StepBursts([](data::effect::EffectList& list) { list.UpdateShop(); });
 }
 
 void UpdateBurstMedalSubform() {
-    StepBursts([](data::EffectList& list) { list.UpdateSubform(); });
+    StepBursts([](data::effect::EffectList& list) { list.UpdateSubform(); });
 }
 
 bool ActSuddenEvent(int32_t id) {
@@ -62,9 +63,9 @@ bool ActSuddenEvent(int32_t id) {
     if (!screen)
         return false;
     const int32_t have = making::GetHaveRecipeAmount();
-    const auto& recipes = data::WorldSweets::Get().allRecipe_;
-    const int32_t index = AppData::Random(have);
-    auto sweet = core::New<data::Sweets>();
+    const auto& recipes = sweets::WorldSweets::Get().allRecipe_;
+    const int32_t index = state::AppData::Random(have);
+    auto sweet = core::New<sweets::Sweets>();
     if (index >= 0 && size_t(index) < recipes.size() && recipes[size_t(index)])
         recipes[size_t(index)]->CopySweets(*sweet);
     // Nothing to show is a refused push, not a crash.
@@ -74,9 +75,9 @@ bool ActSuddenEvent(int32_t id) {
 }
 
 bool CheckInvestDoing() {
-    const auto& plans = WorldState::Get().investAvailable_;
+    const auto& plans = state::WorldState::Get().investAvailable_;
     return std::any_of(plans.begin(), plans.end(),
-                       [](int32_t v) { return v > WorldState::INVEST_USED; });
+                       [](int32_t v) { return v > state::WorldState::INVEST_USED; });
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace game::main {
+namespace game::screen {
 
 // A talk when the shop holds 800 medals or more.
 void WarnNearLimitMedal();
@@ -17,4 +17,4 @@ bool ActSuddenEvent(int32_t id);
 // Business plans: one is being carried out.
 bool CheckInvestDoing();
 
-}  // namespace game::main
+}  // namespace game::screen

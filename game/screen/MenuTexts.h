@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace game::main::menu_texts {
+namespace game::screen::menu_texts {
 
 inline constexpr char16_t kServerTimeFailed[] =
     u"現在時刻が取得できませんでした…通信状態の良い場所で再起動してください。";
@@ -47,4 +47,4 @@ inline constexpr std::u16string_view kPages[5][5] = {
 };
 inline constexpr int kPageSizes[5] = {5, 5, 3, 4, 3};
 
-}  // namespace game::main::menu_texts
+}  // namespace game::screen::menu_texts

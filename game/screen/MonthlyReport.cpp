@@ -17,13 +17,13 @@
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
 using Graphics = tovel::vanta::ui::Graphics;
-using data::SpriteSet;
-using data::SweetContext;
+using data::effect::SpriteSet;
+using data::effect::SweetContext;
 
 constexpr int32_t kUnreported = std::numeric_limits<int32_t>::max();
 constexpr int32_t SEB_BOARD = 149, SEB_GRADE = 100, SEB_NUM_PAYOUT = 93, SEB_PLAN_BOX = 188,
@@ -34,16 +34,16 @@ struct ReportPart {
     int32_t drawExplodeFrame = 0;
 };
 
-AppData& App() {
-    return *AppData::GetInstance();
+state::AppData& App() {
+    return *state::AppData::GetInstance();
 }
 
 // The bottom bar asks on every frame, and most frames run no plan: a scan
 // without an early exit answers that in a few vector steps.
-bool AnyPlanRunning(const decltype(WorldState::investAvailable_)& plans) {
+bool AnyPlanRunning(const decltype(state::WorldState::investAvailable_)& plans) {
     int32_t any = 0;
     for (int32_t v : plans)
-        any |= -int32_t(v > WorldState::INVEST_USED);
+        any |= -int32_t(v > state::WorldState::INVEST_USED);
     return any != 0;
 }
 
@@ -53,11 +53,11 @@ int32_t Wrap(int64_t v) {
 }
 
 int32_t ReportIndex() {
-    const int32_t m = App().GetSaveInt(AppData::SAVEI_MONTH);
+    const int32_t m = App().GetSaveInt(state::AppData::SAVEI_MONTH);
     return std::clamp(m, 0, 11);
 }
 
-void KeepHigher(AppData& app, SaveI slot, int32_t value) {
+void KeepHigher(state::AppData& app, state::SaveI slot, int32_t value) {
     if (value > app.GetSaveInt(slot))
         app.SetSaveInt(slot, value);
 }
@@ -65,19 +65,19 @@ void KeepHigher(AppData& app, SaveI slot, int32_t value) {
 }  // namespace
 
 int32_t& DrawExplodeFrame() {
-    return WorldState::Get().Part<ReportPart>().drawExplodeFrame;
+    return state::WorldState::Get().Part<ReportPart>().drawExplodeFrame;
 }
 
 int32_t GetSouhyouProfit() {
-    const AppData& a = App();
+    const state::AppData& a = App();
     return Wrap(int64_t(a.GetThisMonthSales()) - a.GetThisMonthMaterialCost() -
                 a.GetThisMonthShelfCost() - a.GetThisMonthRunningCost() -
                 a.GetThisMonthProductionContract());
 }
 
 void CulcMonthlyProfit() {
-    const AppData& a = App();
-    int32_t& entry = WorldState::Get().salesAll2_[size_t(ReportIndex())];
+    const state::AppData& a = App();
+    int32_t& entry = state::WorldState::Get().salesAll2_[size_t(ReportIndex())];
     if (entry != kUnreported)
         return;
     entry = Wrap(int64_t(a.GetThisMonthSales()) + a.GetThisMonthCustomerReward() -
@@ -86,11 +86,11 @@ void CulcMonthlyProfit() {
 }
 
 int32_t GetProfit(int32_t month) {
-    return WorldState::Get().salesAll2_.at(size_t(month));
+    return state::WorldState::Get().salesAll2_.at(size_t(month));
 }
 
 int32_t GetThisYearProfit() {
-    const AppData& a = App();
+    const state::AppData& a = App();
     return Wrap(int64_t(a.GetThisYearSales()) + a.GetThisYearConcourReward() +
                 a.GetThisYearCustomerReward() - a.GetThisYearUseDishCost() -
                 a.GetThisYearMaterialCost() - a.GetThisYearShelfCost() -
@@ -99,10 +99,10 @@ int32_t GetThisYearProfit() {
 }
 
 void DrawMonthlyNews3(Graphics* g, bool, bool) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (w.nowReformMode_)
         return;
-    AppData& app = App();
+    state::AppData& app = App();
     SweetContext& ctx = SweetContext::Game();
     const int32_t t = app.GetTime();
     ctx.DrawSeb(g, SpriteSet::Com, float((240 - kReportBoardWidth) / 2), 65, SEB_BOARD, 0);
@@ -115,12 +115,13 @@ void DrawMonthlyNews3(Graphics* g, bool, bool) {
                   g2 = MakingForm::CheckMonthlySalesAmountGrade(sold),
                   g3 = MakingForm::CheckMonthlySalesMoneyGrade(profit);
     const int32_t total = MakingForm::CheckMonthlyTotlaGrade(g1 + g2 + g3);
-    const int32_t month = app.GetSaveInt(AppData::SAVEI_MONTH);
+    const int32_t month = app.GetSaveInt(state::AppData::SAVEI_MONTH);
     // Without a Graphics (a run that only keeps the books) nothing is drawn,
     // but the month is still graded and paid.
     if (g)
-        AppData::DrawNumImage(g, SEB_NUM_MONTH, month == 0 ? 12 : month,
-                              AppData::IsJapaneseStyle() ? 105 : 88, 72, Graphics::ANCHOR_RIGHT);
+        state::AppData::DrawNumImage(g, SEB_NUM_MONTH, month == 0 ? 12 : month,
+                                     state::AppData::IsJapaneseStyle() ? 105 : 88, 72,
+                                     Graphics::ANCHOR_RIGHT);
     if (t >= 18000)
         return;
     const struct {
@@ -132,28 +133,28 @@ void DrawMonthlyNews3(Graphics* g, bool, bool) {
             ctx.DrawSeb(g, SpriteSet::Com, float(gr.x), float(gr.y), SEB_GRADE, gr.grade);
     if (t < 15000)
         return;
-    if (total == 11 && !w.GetFlag(Flag::FLAG_HISYOKO_INVEST)) {
+    if (total == 11 && !w.GetFlag(state::Flag::FLAG_HISYOKO_INVEST)) {
         w.SetInvestAvailable_(51);
-        w.SetFlag(Flag::FLAG_HISYOKO_INVEST);
+        w.SetFlag(state::Flag::FLAG_HISYOKO_INVEST);
     }
-    if (app.GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH) == 0) {
-        app.SetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH, total + 2);
+    if (app.GetSaveInt(state::AppData::SAVEI_ADD_MEDAL_THIS_MONTH) == 0) {
+        app.SetSaveInt(state::AppData::SAVEI_ADD_MEDAL_THIS_MONTH, total + 2);
         // The month records keep their best, as the best total does.
-        KeepHigher(app, AppData::SAVEI_BEST_COME_AMOUNT, come);
-        KeepHigher(app, AppData::SAVEI_BEST_SELL_AMOUNT, sold);
-        KeepHigher(app, AppData::SAVEI_BEST_SALES_AMOUNT, profit);
-        KeepHigher(app, AppData::SAVEI_BEST_TOTAL_RANK, total);
+        KeepHigher(app, state::AppData::SAVEI_BEST_COME_AMOUNT, come);
+        KeepHigher(app, state::AppData::SAVEI_BEST_SELL_AMOUNT, sold);
+        KeepHigher(app, state::AppData::SAVEI_BEST_SALES_AMOUNT, profit);
+        KeepHigher(app, state::AppData::SAVEI_BEST_TOTAL_RANK, total);
     }
     int32_t& explode = DrawExplodeFrame();
-    const int32_t owed = app.GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH);
+    const int32_t owed = app.GetSaveInt(state::AppData::SAVEI_ADD_MEDAL_THIS_MONTH);
     if (owed > 1) {
         app.PlaySe(27);
         app.AddMedal(1);
         explode = 1;
-        const int32_t r = AppData::Random(5);
-        data::ShopObjects::Get().effectBurstMedal_.emplace_back(data::Effect::ID_MEDAL, 1, 150, 140,
-                                                                220, true, r - 2);
-        app.SetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH, owed - 1);
+        const int32_t r = state::AppData::Random(5);
+        data::ShopObjects::Get().effectBurstMedal_.emplace_back(data::effect::Effect::ID_MEDAL, 1,
+                                                                150, 140, 220, true, r - 2);
+        app.SetSaveInt(state::AppData::SAVEI_ADD_MEDAL_THIS_MONTH, owed - 1);
     }
     if (explode >= 1 && explode <= 13) {
         const int32_t f = explode++;
@@ -162,13 +163,13 @@ void DrawMonthlyNews3(Graphics* g, bool, bool) {
     ctx.DrawImage(g, SpriteSet::Combo, 0, 143, 149);
     ctx.DrawSeb(g, SpriteSet::Com, 159, 151, SEB_NUM_PAYOUT, 10);
     if (g)
-        AppData::DrawNumImage(g, SEB_NUM_PAYOUT, total + 1, 168, 150, Graphics::ANCHOR_LEFT);
+        state::AppData::DrawNumImage(g, SEB_NUM_PAYOUT, total + 1, 168, 150, Graphics::ANCHOR_LEFT);
 }
 
 void DrawMonthlyNewsOnlyString(Graphics* g, bool black) {
     const int32_t t = App().GetTime();
     if (t >= 21600) {
-        WorldState::Get().monthNewsFrame_ = 0;
+        state::WorldState::Get().monthNewsFrame_ = 0;
         return;
     }
     if (t < 3600) {
@@ -183,33 +184,35 @@ void DrawMonthlyNewsOnlyString(Graphics* g, bool black) {
 }
 
 void DrawMonthlyNewsOnlyString(Graphics* g, int32_t r, int32_t gr, int32_t b) {
-    const AppData& app = App();
+    const state::AppData& app = App();
     const int32_t t = app.GetTime();
     g->SetClip(0, 72, 240, float(t / 150));
     g->SetColor(r, gr, b);
     const int32_t anchor = Graphics::ANCHOR_CENTER;
-    g->DrawString(MyFormBase::LT(core::String(u"<0>人"), int64_t(app.GetThisMonthComeAmount())),
-                  132, 92, anchor);
-    g->DrawString(MyFormBase::LT(core::String(u"<0>個"), int64_t(app.GetThisMonthSellAmount())),
-                  132, 111, anchor);
-    g->DrawString(AppData::CommaSeparate(GetSouhyouProfit()) + AppData::GetCurrncy(), 132, 130,
-                  anchor);
+    g->DrawString(
+        boot::MyFormBase::LT(core::String(u"<0>人"), int64_t(app.GetThisMonthComeAmount())), 132,
+        92, anchor);
+    g->DrawString(
+        boot::MyFormBase::LT(core::String(u"<0>個"), int64_t(app.GetThisMonthSellAmount())), 132,
+        111, anchor);
+    g->DrawString(state::AppData::CommaSeparate(GetSouhyouProfit()) + state::AppData::GetCurrncy(),
+                  132, 130, anchor);
     g->ClearClip();
     g->SetRenderMode();
 }
 
 void DrawSalesAll2(Graphics* g) {
-    const auto& all = WorldState::Get().salesAll2_;
+    const auto& all = state::WorldState::Get().salesAll2_;
     for (size_t i = 0; i < all.size(); ++i)
-        AppData::DrawNumImage(g, SEB_NUM_PERCENT, all[i], 130, 30 + 15 * int32_t(i));
+        state::AppData::DrawNumImage(g, SEB_NUM_PERCENT, all[i], 130, 30 + 15 * int32_t(i));
 }
 
 void DrawInvestProgressGauge(Graphics* g, int32_t drawX, int32_t drawY, int32_t, bool gray) {
-    const auto& plans = WorldState::Get().investAvailable_;
+    const auto& plans = state::WorldState::Get().investAvailable_;
     if (!AnyPlanRunning(plans))
         return;
     const auto running = std::find_if(plans.begin(), plans.end(),
-                                      [](int32_t v) { return v > WorldState::INVEST_USED; });
+                                      [](int32_t v) { return v > state::WorldState::INVEST_USED; });
     if (running == plans.end())
         return;
     const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
@@ -226,10 +229,10 @@ void DrawInvestProgressGauge(Graphics* g, int32_t drawX, int32_t drawY, int32_t,
 }
 
 void DrawInvestProgress(Graphics* g) {
-    const auto& plans = WorldState::Get().investAvailable_;
+    const auto& plans = state::WorldState::Get().investAvailable_;
     int32_t last = -1;
     for (int32_t id = 0; id < int32_t(plans.size()); ++id)
-        if (plans[size_t(id)] > WorldState::INVEST_USED)
+        if (plans[size_t(id)] > state::WorldState::INVEST_USED)
             last = id;
     if (last < 0)
         return;
@@ -240,12 +243,13 @@ void DrawInvestProgress(Graphics* g) {
     g->SetOrigin(36, 94);
     SweetContext& ctx = SweetContext::Game();
     ctx.DrawSeb(g, SpriteSet::Com, 50, -21, SEB_PLAN_BOX, 0);
-    g->SetColor(AppData::COLOR_TEXT_BLACK);
-    g->DrawString(MyFormBase::LF(core::String(u"10,-10")),
-                  MyFormBase::LT(data::Invest::GetName(last)), 142, -15, Graphics::ANCHOR_CENTER);
-    AppData::DrawNumImage(g, SEB_NUM_PERCENT, p, 188, 1, Graphics::ANCHOR_RIGHT);
+    g->SetColor(state::AppData::COLOR_TEXT_BLACK);
+    g->DrawString(boot::MyFormBase::LF(core::String(u"10,-10")),
+                  boot::MyFormBase::LT(data::Invest::GetName(last)), 142, -15,
+                  Graphics::ANCHOR_CENTER);
+    state::AppData::DrawNumImage(g, SEB_NUM_PERCENT, p, 188, 1, Graphics::ANCHOR_RIGHT);
     ctx.DrawSeb(g, SpriteSet::Com, 188, 1, SEB_NUM_PERCENT, 13);
     g->SetOrigin(ox, oy);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -8,7 +8,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::screen {
 
 using ReportGraphics = tovel::vanta::ui::Graphics;
 
@@ -38,4 +38,4 @@ void DrawInvestProgressGauge(ReportGraphics* g, int32_t drawX, int32_t drawY, in
                              bool gray);
 void DrawInvestProgress(ReportGraphics* g);
 
-}  // namespace game::main
+}  // namespace game::screen

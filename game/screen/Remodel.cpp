@@ -6,31 +6,34 @@
 #include "game/screen/GameForm.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 int32_t GameForm::CulcReformCost() {
-    const AppData& a = *AppData::GetInstance();
-    const auto& s = SubForm::Shared().manage;
+    const state::AppData& a = *state::AppData::GetInstance();
+    const auto& s = windows::SubForm::Shared().manage;
     int32_t cost = 0;
     auto part = [&cost](int32_t pick, int32_t current, int32_t (*costOf)(int32_t)) {
         if (pick != current)
             cost += costOf(pick);
     };
-    part(s.tempReserveSelectYane_, a.GetInteriorYane(), &AppData::GetInteriorCostYane);
-    part(s.tempReserveSelectGenkan_, a.GetInteriorGenkan(), &AppData::GetInteriorCostGenkan);
+    part(s.tempReserveSelectYane_, a.GetInteriorYane(), &state::AppData::GetInteriorCostYane);
+    part(s.tempReserveSelectGenkan_, a.GetInteriorGenkan(), &state::AppData::GetInteriorCostGenkan);
     part(s.tempReserveSelectInnerShop_, a.GetInteriorInnerShop(),
-         &AppData::GetInteriorCostInnerShop);
-    part(s.tempReserveSelectHashira_, a.GetInteriorHashira(), &AppData::GetInteriorCostHashira);
-    part(s.tempReserveSelectHisashi_, a.GetInteriorHisashi(), &AppData::GetInteriorCostHisashi);
-    part(s.tempReserveSelectTable_, a.GetInteriorTable(), &AppData::GetInteriorCostTable);
-    part(s.tempReserveSelectShutter_, a.GetInteriorShutter(), &AppData::GetInteriorCostShutter);
-    part(s.tempReserveSelectKadan_, a.GetInteriorKadan(), &AppData::GetInteriorCostKadan);
+         &state::AppData::GetInteriorCostInnerShop);
+    part(s.tempReserveSelectHashira_, a.GetInteriorHashira(),
+         &state::AppData::GetInteriorCostHashira);
+    part(s.tempReserveSelectHisashi_, a.GetInteriorHisashi(),
+         &state::AppData::GetInteriorCostHisashi);
+    part(s.tempReserveSelectTable_, a.GetInteriorTable(), &state::AppData::GetInteriorCostTable);
+    part(s.tempReserveSelectShutter_, a.GetInteriorShutter(),
+         &state::AppData::GetInteriorCostShutter);
+    part(s.tempReserveSelectKadan_, a.GetInteriorKadan(), &state::AppData::GetInteriorCostKadan);
     return cost;
 }
 
 void GameForm::DecideAllReserveInterior() {
-    AppData& a = *AppData::GetInstance();
-    const auto& s = SubForm::Shared().manage;
+    state::AppData& a = *state::AppData::GetInstance();
+    const auto& s = windows::SubForm::Shared().manage;
     a.SetReserveInteriorGenkan(s.tempReserveSelectGenkan_);
     a.SetReserveInteriorHashira(s.tempReserveSelectHashira_);
     a.SetReserveInteriorHisashi(s.tempReserveSelectHisashi_);
@@ -42,7 +45,7 @@ void GameForm::DecideAllReserveInterior() {
 }
 
 void GameForm::ExeReform() {
-    AppData& a = *AppData::GetInstance();
+    state::AppData& a = *state::AppData::GetInstance();
     auto apply = [](int32_t reserved, auto set) {
         if (reserved != -1)
             set(reserved);
@@ -59,7 +62,7 @@ void GameForm::ExeReform() {
 }
 
 void GameForm::InitReserveReform() {
-    AppData& a = *AppData::GetInstance();
+    state::AppData& a = *state::AppData::GetInstance();
     a.SetReserveInteriorGenkan(-1);
     a.SetReserveInteriorYane(-1);
     a.SetReserveInteriorHisashi(-1);
@@ -70,4 +73,4 @@ void GameForm::InitReserveReform() {
     a.SetReserveInteriorTable(-1);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -19,7 +19,7 @@
 #include "game/state/StateTables.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace interior {
 
@@ -28,31 +28,37 @@ namespace {
 struct PartRow {
     const char16_t* name;
     int32_t furniture;
-    int32_t (AppData::*current)() const;
-    int32_t (AppData::*reserved)() const;
+    int32_t (state::AppData::*current)() const;
+    int32_t (state::AppData::*reserved)() const;
     int32_t (*cost)(int32_t);
-    bool (world::NewMarks::*hasNew)() const;
+    bool (state::world::NewMarks::*hasNew)() const;
 };
 
 constexpr std::array<PartRow, PART_ALL> kParts{{
-    {u"屋根", FURNITURE_YANE, &AppData::GetInteriorYane, &AppData::GetReserveInteriorYane,
-     &AppData::GetInteriorCostYane, &world::NewMarks::CheckNewInteriorYaneExist},
-    {u"ひさし", FURNITURE_HISASHI, &AppData::GetInteriorHisashi,
-     &AppData::GetReserveInteriorHisashi, &AppData::GetInteriorCostHisashi,
-     &world::NewMarks::CheckNewInteriorHisashiExist},
-    {u"柱", FURNITURE_HASHIRA, &AppData::GetInteriorHashira, &AppData::GetReserveInteriorHashira,
-     &AppData::GetInteriorCostHashira, &world::NewMarks::CheckNewInteriorHashiraExist},
-    {u"入口の床", FURNITURE_GENKAN, &AppData::GetInteriorGenkan, &AppData::GetReserveInteriorGenkan,
-     &AppData::GetInteriorCostGenkan, &world::NewMarks::CheckNewInteriorGenkanExist},
-    {u"店内", FURNITURE_INNER_SHOP, &AppData::GetInteriorInnerShop,
-     &AppData::GetReserveInteriorInnerShop, &AppData::GetInteriorCostInnerShop,
-     &world::NewMarks::CheckNewInteriorInnerShopExist},
-    {u"花だん", FURNITURE_KADAN, &AppData::GetInteriorKadan, &AppData::GetReserveInteriorKadan,
-     &AppData::GetInteriorCostKadan, &world::NewMarks::CheckNewInteriorKadanExist},
-    {u"ﾃｰﾌﾞﾙｾｯﾄ", FURNITURE_CHAIR, &AppData::GetInteriorTable, &AppData::GetReserveInteriorTable,
-     &AppData::GetInteriorCostTable, &world::NewMarks::CheckNewInteriorTableExist},
-    {u"ｼｬｯﾀｰ", FURNITURE_SHUTTER, &AppData::GetInteriorShutter, &AppData::GetReserveInteriorShutter,
-     &AppData::GetInteriorCostShutter, &world::NewMarks::CheckNewInteriorShutterExist},
+    {u"屋根", FURNITURE_YANE, &state::AppData::GetInteriorYane,
+     &state::AppData::GetReserveInteriorYane, &state::AppData::GetInteriorCostYane,
+     &state::world::NewMarks::CheckNewInteriorYaneExist},
+    {u"ひさし", FURNITURE_HISASHI, &state::AppData::GetInteriorHisashi,
+     &state::AppData::GetReserveInteriorHisashi, &state::AppData::GetInteriorCostHisashi,
+     &state::world::NewMarks::CheckNewInteriorHisashiExist},
+    {u"柱", FURNITURE_HASHIRA, &state::AppData::GetInteriorHashira,
+     &state::AppData::GetReserveInteriorHashira, &state::AppData::GetInteriorCostHashira,
+     &state::world::NewMarks::CheckNewInteriorHashiraExist},
+    {u"入口の床", FURNITURE_GENKAN, &state::AppData::GetInteriorGenkan,
+     &state::AppData::GetReserveInteriorGenkan, &state::AppData::GetInteriorCostGenkan,
+     &state::world::NewMarks::CheckNewInteriorGenkanExist},
+    {u"店内", FURNITURE_INNER_SHOP, &state::AppData::GetInteriorInnerShop,
+     &state::AppData::GetReserveInteriorInnerShop, &state::AppData::GetInteriorCostInnerShop,
+     &state::world::NewMarks::CheckNewInteriorInnerShopExist},
+    {u"花だん", FURNITURE_KADAN, &state::AppData::GetInteriorKadan,
+     &state::AppData::GetReserveInteriorKadan, &state::AppData::GetInteriorCostKadan,
+     &state::world::NewMarks::CheckNewInteriorKadanExist},
+    {u"ﾃｰﾌﾞﾙｾｯﾄ", FURNITURE_CHAIR, &state::AppData::GetInteriorTable,
+     &state::AppData::GetReserveInteriorTable, &state::AppData::GetInteriorCostTable,
+     &state::world::NewMarks::CheckNewInteriorTableExist},
+    {u"ｼｬｯﾀｰ", FURNITURE_SHUTTER, &state::AppData::GetInteriorShutter,
+     &state::AppData::GetReserveInteriorShutter, &state::AppData::GetInteriorCostShutter,
+     &state::world::NewMarks::CheckNewInteriorShutterExist},
 }};
 
 const PartRow* Row(int32_t part) {
@@ -73,11 +79,11 @@ const char16_t* NameOf(int32_t part) {
 
 int32_t CurrentStyle(int32_t part) {
     const PartRow* r = Row(part);
-    return r ? (AppData::GetInstance()->*r->current)() : -1;
+    return r ? (state::AppData::GetInstance()->*r->current)() : -1;
 }
 
 int32_t ChosenStyle(int32_t part) {
-    const auto& m = SubForm::Shared().manage;
+    const auto& m = windows::SubForm::Shared().manage;
     switch (part) {
         case PART_YANE:
             return m.tempReserveSelectYane_;
@@ -102,7 +108,7 @@ int32_t ChosenStyle(int32_t part) {
 
 int32_t ReservedStyle(int32_t part) {
     const PartRow* r = Row(part);
-    return r ? (AppData::GetInstance()->*r->reserved)() : -1;
+    return r ? (state::AppData::GetInstance()->*r->reserved)() : -1;
 }
 
 int32_t ShownStyle(int32_t part) {
@@ -117,17 +123,17 @@ int32_t CostOf(int32_t part, int32_t style) {
 
 bool HasNewStyle(int32_t part) {
     const PartRow* r = Row(part);
-    return r && (static_cast<const world::NewMarks&>(WorldState::Get()).*r->hasNew)();
+    return r && (static_cast<const state::world::NewMarks&>(state::WorldState::Get()).*r->hasNew)();
 }
 
-void DrawStyle(Painter& g, float x, float y, int32_t furniture, int32_t style) {
-    auto* set = AppData::Context().resFurniture_.get();
-    auto* seb = drawing::SebOf(set, furniture);
+void DrawStyle(state::Painter& g, float x, float y, int32_t furniture, int32_t style) {
+    auto* set = state::AppData::Context().resFurniture_.get();
+    auto* seb = state::drawing::SebOf(set, furniture);
     if (seb && style >= 0 && style < seb->GetMaxFrame())
         set->DrawSeb(g, x, y, furniture, style);
 }
 
-void DrawTableSet(Painter& g, int32_t style, int32_t n) {
+void DrawTableSet(state::Painter& g, int32_t style, int32_t n) {
     using tovel::vanta::ui::SebCanvas;
     if (n > 2)
         DrawStyle(g, 35, 182, FURNITURE_CHAIR, style);
@@ -147,8 +153,8 @@ void DrawTableSet(Painter& g, int32_t style, int32_t n) {
     g.SetFlipMode(SebCanvas::FLIP_NONE);
 }
 
-void DrawBackImage(Painter& g, int32_t image, float x, float y) {
-    auto* back = AppData::Context().resBack_.get();
+void DrawBackImage(state::Painter& g, int32_t image, float x, float y) {
+    auto* back = state::AppData::Context().resBack_.get();
     if (!back || image < 0 || image >= back->img.Length() || !back->img[image])
         return;
     auto* picture = back->img[image].get();
@@ -189,7 +195,7 @@ core::String Lit(std::u16string_view s) {
 
 // Origin (0, y) for the call, then the one found.
 template <class F>
-void AtOrigin(Painter& g, int32_t y, F&& draw) {
+void AtOrigin(state::Painter& g, int32_t y, F&& draw) {
     g.PushOrigin(0, float(y));
     draw();
     g.PopOrigin();
@@ -205,28 +211,28 @@ int32_t PartBoxes(int32_t part, int32_t tables, std::array<Box, 4>& out) {
     int32_t n = 0;
     auto add = [&](Box b) { out[size_t(n++)] = b; };
     switch (part) {
-        case PART_YANE:
+        case interior::PART_YANE:
             add({0, 0, 239, 62});
             break;
-        case PART_HISASHI:
+        case interior::PART_HISASHI:
             add({9, 52, 221, 12});
             break;
-        case PART_HASHIRA:
+        case interior::PART_HASHIRA:
             add({0, 62, 17, 123});
             add({222, 62, 17, 123});
             break;
-        case PART_GENKAN:
+        case interior::PART_GENKAN:
             add({0, 179, 239, 41});
             break;
-        case PART_INNER_SHOP:
-        case PART_SHUTTER:
+        case interior::PART_INNER_SHOP:
+        case interior::PART_SHUTTER:
             add({18, 64, 203, 115});
             break;
-        case PART_KADAN:
+        case interior::PART_KADAN:
             add({0, 210, 93, 19});
             add({146, 210, 93, 19});
             break;
-        case PART_TABLE:
+        case interior::PART_TABLE:
             if (tables > 2)
                 add({16, 191, 26, 20});
             add({60, 191, 26, 20});
@@ -246,46 +252,48 @@ constexpr std::array<int32_t, 4> kTouchX{4, 63, 122, 181};
 }  // namespace
 
 int32_t GameForm::ReformBackY(int32_t h) {
-    return WorldState::Get().ANDROID_Y_ADJUST + (h - 240) / 2;
+    return state::WorldState::Get().ANDROID_Y_ADJUST + (h - 240) / 2;
 }
 
 int32_t GameForm::ReformShopY(int32_t h) {
-    return WorldState::Get().ANDROID_Y_ADJUST + (h - 216) / 2 - 61;
+    return state::WorldState::Get().ANDROID_Y_ADJUST + (h - 216) / 2 - 61;
 }
 
-void GameForm::DrawReformBack(const Paint& g) {
+void GameForm::DrawReformBack(const state::Paint& g) {
     const int32_t b = ReformBackY(GameH());
-    drawing::DrawSet(*g, AppData::Context().resBack_.get(), 0, float(b - 32),
-                     RESBACK_SEB_REFORM_BACK, 0);
+    state::drawing::DrawSet(*g, state::AppData::Context().resBack_.get(), 0, float(b - 32),
+                            RESBACK_SEB_REFORM_BACK, 0);
     DrawBackImage(*g, RESBACK_IMAGE_FLOOR, 18, float(b + 14));
 }
 
-void GameForm::DrawShopInnerBack(const Paint& g, bool /*marker*/) {
-    AtOrigin(*g, ReformShopY(GameH()),
-             [&] { DrawStyle(*g, 0, 0, FURNITURE_INNER_SHOP, ShownStyle(PART_INNER_SHOP)); });
+void GameForm::DrawShopInnerBack(const state::Paint& g, bool /*marker*/) {
+    AtOrigin(*g, ReformShopY(GameH()), [&] {
+        DrawStyle(*g, 0, 0, interior::FURNITURE_INNER_SHOP, ShownStyle(interior::PART_INNER_SHOP));
+    });
 }
 
-void GameForm::DrawShopBack(const Paint& g, bool marker) {
-    Painter& p = *g;
+void GameForm::DrawShopBack(const state::Paint& g, bool marker) {
+    state::Painter& p = *g;
     AtOrigin(p, ReformShopY(GameH()), [&] {
-        for (int32_t part : {PART_GENKAN, PART_YANE, PART_HASHIRA, PART_HISASHI, PART_KADAN})
+        for (int32_t part : {interior::PART_GENKAN, interior::PART_YANE, interior::PART_HASHIRA,
+                             interior::PART_HISASHI, interior::PART_KADAN})
             DrawStyle(p, 0, 0, FurnitureOf(part), ShownStyle(part));
-        const int32_t tables = SceneLinks::Get().HaveTableAmount();
-        DrawTableSet(p, ShownStyle(PART_TABLE), tables);
+        const int32_t tables = state::SceneLinks::Get().HaveTableAmount();
+        DrawTableSet(p, ShownStyle(interior::PART_TABLE), tables);
         if (!marker)
             return;
-        const int32_t part = WorldState::Get().reformSelect_;
+        const int32_t part = state::WorldState::Get().reformSelect_;
         std::array<Box, 4> boxes{};
         const int32_t n = PartBoxes(part, tables, boxes);
-        if (part == PART_SHUTTER)
+        if (part == interior::PART_SHUTTER)
             DrawShutterInteriorCheck(p);
         p.SetColor(Rgb(168, 251, 148));
         for (int32_t i = 0; i < n; ++i)
             p.DrawRect(float(boxes[size_t(i)].x), float(boxes[size_t(i)].y),
                        float(boxes[size_t(i)].w), float(boxes[size_t(i)].h));
-        if (part == PART_SHUTTER || n == 0)
+        if (part == interior::PART_SHUTTER || n == 0)
             return;
-        const int32_t k = WorldState::Get().frameDrawNew_ / 3 % 4;
+        const int32_t k = state::WorldState::Get().frameDrawNew_ / 3 % 4;
         p.SetColor(k == 0 ? Rgb(111, 229, 117) : k == 2 ? Rgb(168, 255, 156) : Rgb(140, 240, 128));
         p.PushRenderMode(SebCanvas::OP_ADD, 80, 175);
         for (int32_t i = 0; i < n; ++i)
@@ -295,76 +303,78 @@ void GameForm::DrawShopBack(const Paint& g, bool marker) {
     });
 }
 
-void GameForm::DrawShutterInteriorCheck(const Paint& g) {
-    const int32_t chosen = ChosenStyle(PART_SHUTTER);
-    const int32_t style = ShownStyle(PART_SHUTTER);
-    const bool tate = chosen != -1 ? AppData::NowReserveShutterMoveTate(chosen)
-                                   : AppData::GetInstance()->NowShutterMoveTate();
-    const int32_t p = std::min(std::max(WorldState::Get().frameDrawNew_, 0) % 120, 100);
+void GameForm::DrawShutterInteriorCheck(const state::Paint& g) {
+    const int32_t chosen = ChosenStyle(interior::PART_SHUTTER);
+    const int32_t style = ShownStyle(interior::PART_SHUTTER);
+    const bool tate = chosen != -1 ? state::AppData::NowReserveShutterMoveTate(chosen)
+                                   : state::AppData::GetInstance()->NowShutterMoveTate();
+    const int32_t p = std::min(std::max(state::WorldState::Get().frameDrawNew_, 0) % 120, 100);
     g->PushClip(18, 64, 204, 118);
     if (tate)
-        DrawStyle(*g, 18, float(p * 121 / 100 - 58), FURNITURE_SHUTTER, style);
+        DrawStyle(*g, 18, float(p * 121 / 100 - 58), interior::FURNITURE_SHUTTER, style);
     else
-        DrawStyle(*g, float(p * 205 / 100 - 187), 64, FURNITURE_SHUTTER, style);
+        DrawStyle(*g, float(p * 205 / 100 - 187), 64, interior::FURNITURE_SHUTTER, style);
     g->PopClip();
 }
 
 bool GameForm::ReformPartPending(int32_t part) {
     const int32_t chosen = ChosenStyle(part), reserved = ReservedStyle(part);
-    const bool reservation = AppData::GetInstance()->GetReserveNow() == 1;
+    const bool reservation = state::AppData::GetInstance()->GetReserveNow() == 1;
     return (chosen != CurrentStyle(part) && chosen != -1 && !reservation) ||
            (chosen != reserved && reserved != -1);
 }
 
-void GameForm::DrawSelectInteriorInfo(const Paint& g) {
-    Painter& p = *g;
+void GameForm::DrawSelectInteriorInfo(const state::Paint& g) {
+    state::Painter& p = *g;
     const int32_t h = GameH();
-    const int32_t select = WorldState::Get().reformSelect_;
-    const bool costShown = WorldState::Get().frameDrawNew_ / 20 % 2 == 1;
-    drawing::DrawSet(p, drawing::Common(), 0, float(h - 77), RESCOM_SEB_REFORM_PANEL,
-                     select >= 0 && select < PART_ALL ? select + 1 : 0);
-    for (int32_t part = 0; part < PART_ALL; ++part) {
+    const int32_t select = state::WorldState::Get().reformSelect_;
+    const bool costShown = state::WorldState::Get().frameDrawNew_ / 20 % 2 == 1;
+    state::drawing::DrawSet(p, state::drawing::Common(), 0, float(h - 77), RESCOM_SEB_REFORM_PANEL,
+                            select >= 0 && select < interior::PART_ALL ? select + 1 : 0);
+    for (int32_t part = 0; part < interior::PART_ALL; ++part) {
         const int32_t x = kButtonX[size_t(part % 4)];
         const int32_t y = part < 4 ? h - 61 : h - 28;
         if (costShown && ReformPartPending(part)) {
-            drawing::DrawSet(p, AppData::Context().resEffect_.get(), float(x - 22), float(y - 1),
-                             RESEFFECT_SEB_MEDAL, 0);
-            AppData::DrawNumImage(p, RESCOM_SEB_COUNTER_DIGITS, CostOf(part, ChosenStyle(part)),
-                                  x + 9, y, Graphics::ANCHOR_CENTER);
+            state::drawing::DrawSet(p, state::AppData::Context().resEffect_.get(), float(x - 22),
+                                    float(y - 1), RESEFFECT_SEB_MEDAL, 0);
+            state::AppData::DrawNumImage(p, RESCOM_SEB_COUNTER_DIGITS,
+                                         CostOf(part, ChosenStyle(part)), x + 9, y,
+                                         Graphics::ANCHOR_CENTER);
         } else {
             p.SetColor(part == select ? Rgb(38, 38, 43) : Rgb(239, 250, 255));
-            DrawFormatted(p, u"10", Lit(NameOf(part)), x, y, Graphics::ANCHOR_CENTER);
+            state::DrawFormatted(p, u"10", Lit(NameOf(part)), x, y, Graphics::ANCHOR_CENTER);
         }
         if (HasNewStyle(part))
-            drawing::DrawSet(p, drawing::Common(), float(x - 26), float(part < 4 ? h - 67 : h - 34),
-                             RESCOM_SEB_NEW_ICON, 0);
+            state::drawing::DrawSet(p, state::drawing::Common(), float(x - 26),
+                                    float(part < 4 ? h - 67 : h - 34), RESCOM_SEB_NEW_ICON, 0);
     }
     Graphics* gr = p.GetGraphics();
     if (!gr)
         return;
-    const WorldState& w = WorldState::Get();
-    GameView::AddTouch(gr, GameView::ID_KEYCLICK, 0, 0, w.VIEW_W, w.VIEW_H + 24, 11,
-                       TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
-    for (int32_t part = 0; part < PART_ALL; ++part) {
+    const state::WorldState& w = state::WorldState::Get();
+    boot::GameView::AddTouch(gr, boot::GameView::ID_KEYCLICK, 0, 0, w.VIEW_W, w.VIEW_H + 24, 11,
+                             TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+    for (int32_t part = 0; part < interior::PART_ALL; ++part) {
         const bool first = part < 4;
-        GameView::AddTouch(gr, GameView::ID_LIST, kTouchX[size_t(part % 4)],
-                           first ? h - 68 : h - 35, 55, 26, GameView::VALUE_SELECT_INTERIOR + part,
-                           TouchOption::Create(TouchOption::FLAG_MARKER)
-                               ->Margin(2, 2, first ? 5 : 2, first ? 2 : 5));
+        boot::GameView::AddTouch(gr, boot::GameView::ID_LIST, kTouchX[size_t(part % 4)],
+                                 first ? h - 68 : h - 35, 55, 26,
+                                 boot::GameView::VALUE_SELECT_INTERIOR + part,
+                                 TouchOption::Create(TouchOption::FLAG_MARKER)
+                                     ->Margin(2, 2, first ? 5 : 2, first ? 2 : 5));
     }
 }
 
-void GameForm::DrawMedalReform(const Paint& g) {
+void GameForm::DrawMedalReform(const state::Paint& g) {
     if (!IsTopForm())
         return;
-    drawing::DrawSet(*g, drawing::Common(), 186, 13, RESCOM_SEB_MEDAL_ICON, 0);
-    AppData::DrawNumImage(g, RESCOM_SEB_COUNTER_DIGITS, apdat_->GetMedal(), 233, 17,
-                          Graphics::ANCHOR_RIGHT);
+    state::drawing::DrawSet(*g, state::drawing::Common(), 186, 13, RESCOM_SEB_MEDAL_ICON, 0);
+    state::AppData::DrawNumImage(g, RESCOM_SEB_COUNTER_DIGITS, apdat_->GetMedal(), 233, 17,
+                                 Graphics::ANCHOR_RIGHT);
 }
 
-void GameForm::DrawReformTopInfoLoop(const Paint& g) {
-    auto* com = drawing::Common();
-    auto* seb = drawing::SebOf(com, RESCOM_SEB_REFORM_STRIP);
+void GameForm::DrawReformTopInfoLoop(const state::Paint& g) {
+    auto* com = state::drawing::Common();
+    auto* seb = state::drawing::SebOf(com, RESCOM_SEB_REFORM_STRIP);
     if (!seb || seb->GetMaxFrame() < 1)
         return;
     const int32_t* sp = seb->GetSprite(0, 0);
@@ -372,7 +382,7 @@ void GameForm::DrawReformTopInfoLoop(const Paint& g) {
     if (tex < 0 || tex >= com->img.Length() || !com->img[tex] || w <= 0)
         return;
     auto* image = com->img[tex].get();
-    const int32_t s = std::max(WorldState::Get().frameDrawNew_, 0) / 3 % 120;
+    const int32_t s = std::max(state::WorldState::Get().frameDrawNew_, 0) / 3 % 120;
     const int32_t width = GameForm::SurfaceW();
     g->PushOrigin(0, 0);
     for (int32_t x0 = 0; x0 < width; x0 += w) {
@@ -382,20 +392,21 @@ void GameForm::DrawReformTopInfoLoop(const Paint& g) {
     g->PopOrigin();
 }
 
-void GameForm::DrawUrsinTalkPop(const Paint& g) {
+void GameForm::DrawUrsinTalkPop(const state::Paint& g) {
     const int32_t h = GameH();
     const int32_t d = std::clamp(kumaPopMove_, 0, 22);
     g->PushClip(0, float(h - 99), 240, 22);
-    drawing::DrawSet(*g, drawing::Common(), 0, float(h - d - 77), RESCOM_SEB_REFORM_POP, 0);
-    g->SetColor(tables::COLOR_TEXT_WHITE);
+    state::drawing::DrawSet(*g, state::drawing::Common(), 0, float(h - d - 77),
+                            RESCOM_SEB_REFORM_POP, 0);
+    g->SetColor(state::tables::COLOR_TEXT_WHITE);
     g->DrawString(Lit(u"左ｿﾌﾄｷｰの「改装」で決定します"), 10, float(h - d - 72),
                   Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
     g->PopClip();
 }
 
-void GameForm::DrawReformCost(const Paint& g, int32_t x, int32_t y) {
-    AppData::DrawNumImage(g, RESCOM_SEB_COUNTER_DIGITS, CulcReformCost(), x, y,
-                          Graphics::ANCHOR_CENTER);
+void GameForm::DrawReformCost(const state::Paint& g, int32_t x, int32_t y) {
+    state::AppData::DrawNumImage(g, RESCOM_SEB_COUNTER_DIGITS, CulcReformCost(), x, y,
+                                 Graphics::ANCHOR_CENTER);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

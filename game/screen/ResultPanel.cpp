@@ -10,7 +10,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -47,32 +47,33 @@ core::String StyleName(int32_t style) {
 }
 
 // The copy the panel draws; its storage is reused from call to call.
-data::Sweets& PanelSweet() {
-    static data::Sweets copy;
+sweets::Sweets& PanelSweet() {
+    static sweets::Sweets copy;
     return copy;
 }
 
 }  // namespace
 
-void GameForm::DrawResultGameForm(const Paint& g) {
+void GameForm::DrawResultGameForm(const state::Paint& g) {
     temp_loop = temp_loop >= 2147483646 ? 0 : temp_loop + 1;
     g->PushOrigin(0, 0);
     struct Restore {
-        const Paint& g;
+        const state::Paint& g;
         ~Restore() { g->PopOrigin(); }
     } restore{g};
     g->SetColor(kBlack);
     auto& shelves = data::ShopObjects::Get().shelf_;
-    const int32_t at = WorldState::Get().selectShelf_;
+    const int32_t at = state::WorldState::Get().selectShelf_;
     if (at < 0 || size_t(at) >= shelves.size())
         return;
-    const data::Sweets& goods = shelves[size_t(at)].goods_;
-    data::Sweets& copy = PanelSweet();
+    const sweets::Sweets& goods = shelves[size_t(at)].goods_;
+    sweets::Sweets& copy = PanelSweet();
     goods.CopySweets(copy);
     if (Graphics* gr = g->GetGraphics())
         copy.Draw(gr);
-    SceneLinks::Get().DrawSeb(g->GetGraphics(), SceneLinks::Res::Com, RESCOM_SEB_SHELF_INFO,
-                              SceneLinks::kRunningFrame, 125, 25);
+    state::SceneLinks::Get().DrawSeb(g->GetGraphics(), state::SceneLinks::Res::Com,
+                                     RESCOM_SEB_SHELF_INFO, state::SceneLinks::kRunningFrame, 125,
+                                     25);
 
     const int32_t center = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
     const int32_t right = Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP;
@@ -85,7 +86,8 @@ void GameForm::DrawResultGameForm(const Paint& g) {
     if (!style.IsNull())
         text(LT(style), 184, 57, left);
     text(goods.name_, (240 - g->StringWidth(goods.name_)) / 2, 7, left);
-    text(AppData::CommaSeparate(goods.sellPrice_) + AppData::GetCurrncy(), 201, 71, center);
+    text(state::AppData::CommaSeparate(goods.sellPrice_) + state::AppData::GetCurrncy(), 201, 71,
+         center);
     text(Number(copy.calory_) + Lit(u" kcal"), 201, 85, center);
     text(Number(copy.appearance_), 196, 122, right);
     text(Number(copy.taste_), 234, 122, right);
@@ -99,4 +101,4 @@ void GameForm::DrawResultGameForm(const Paint& g) {
     text(Number(copy.finalTaste_), 234, 170, right);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

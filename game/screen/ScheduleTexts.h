@@ -3,7 +3,7 @@
 // also the translation keys). In the texts "\t" separates the pages of a
 // talk and the captions of a dialog's buttons.
 
-namespace game::main::schedule_texts {
+namespace game::screen::schedule_texts {
 
 inline constexpr char16_t kContinueQuestion[] =
     u"創作Pを<co=0000ff><0>ﾎﾟｲﾝﾄ</co>消費して<br>来月もチャレンジしますか？";
@@ -60,4 +60,4 @@ inline constexpr char16_t kKokoroeTalk[] =
     u"ロウ商会でお待ちしています!!";
 inline constexpr char16_t kBillsPopup[] = u"維持費 <0>Ｇ が引かれました";
 
-}  // namespace game::main::schedule_texts
+}  // namespace game::screen::schedule_texts

@@ -12,7 +12,7 @@
 #include "game/screen/ShopCalls.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 // Each seam: the neutral object for the process and the installed one;
 // Install(nullptr) puts the neutral one back.
@@ -39,7 +39,7 @@ void ShopCalls::CheckEntryAward(GameForm& form) {
 }
 
 void ShopCalls::OpenInit(GameForm& form) {
-    AppData::GetInstance()->SetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW, 0);
+    state::AppData::GetInstance()->SetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW, 0);
     form.ChangeState(GameForm::STATE_MAIN, false);
 }
 
@@ -110,14 +110,14 @@ size_t FloorCalls::SceneClerks(int32_t& from, std::span<SceneClerk> out) {
 }
 
 int32_t FloorCalls::GetShopPopSum() {
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     return w.shopPopChild_man_ + w.shopPopChild_woman_ + w.shopPopYoung_man_ +
            w.shopPopYoung_woman_ + w.shopPopElder_man_ + w.shopPopElder_woman_;
 }
 
-void ScreenWindows::Open(GameForm& form, const core::Ref<SubForm>& window, int32_t,
+void ScreenWindows::Open(GameForm& form, const core::Ref<windows::SubForm>& window, int32_t,
                          const core::String&) {
     form.Push(window);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

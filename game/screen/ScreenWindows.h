@@ -10,15 +10,21 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::screen {
 
 class GameForm;
+}  // namespace game::screen
+
+namespace game::windows {
 class SubForm;
 
+}  // namespace game::windows
+
+namespace game::screen {
 class ScreenWindows {
   public:
     virtual ~ScreenWindows() = default;
-    virtual void Open(GameForm& form, const core::Ref<SubForm>& window, int32_t kind,
+    virtual void Open(GameForm& form, const core::Ref<windows::SubForm>& window, int32_t kind,
                       const core::String& text);
 
     static ScreenWindows& Get() { return *Slot(); }
@@ -28,4 +34,4 @@ class ScreenWindows {
     static ScreenWindows*& Slot();
 };
 
-}  // namespace game::main
+}  // namespace game::screen

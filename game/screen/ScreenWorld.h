@@ -7,12 +7,12 @@
 #include "framework/render/Offscreen.h"
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::screen {
 
 struct ScreenWorld {
     core::Ref<tovel::vanta::ui::Offscreen> offGameScreen_;
 
-    static ScreenWorld& Get() { return WorldState::Get().Part<ScreenWorld>(); }
+    static ScreenWorld& Get() { return state::WorldState::Get().Part<ScreenWorld>(); }
 };
 
-}  // namespace game::main
+}  // namespace game::screen

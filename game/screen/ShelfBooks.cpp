@@ -18,7 +18,7 @@
 #include "game/windows/WindowKinds.h"
 #include "game/windows/WindowTables.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -74,11 +74,11 @@ void AddCapped(int32_t& total, int32_t add, int32_t cap) {
 }
 
 // The recipe the goods were made from, or null.
-data::Sweets* RecipeOf(const data::Sweets& goods) {
+sweets::Sweets* RecipeOf(const sweets::Sweets& goods) {
     if (goods.recipeId_ == kNoRecipe)
         return nullptr;
-    auto& recipes = data::WorldSweets::Get().allRecipe_;
-    const size_t n = std::min(recipes.size(), size_t(WorldState::RECIPE_ALL));
+    auto& recipes = sweets::WorldSweets::Get().allRecipe_;
+    const size_t n = std::min(recipes.size(), size_t(state::WorldState::RECIPE_ALL));
     for (size_t i = 0; i < n; ++i)
         if (recipes[i] && recipes[i]->recipeId_ == goods.recipeId_)
             return recipes[i].get();
@@ -86,13 +86,13 @@ data::Sweets* RecipeOf(const data::Sweets& goods) {
 }
 
 // The talks open above the game state's shop screen, the one the clock runs.
-void OpenTalk(const core::Ref<SubForm>& window, const String& text) {
-    auto* screen = dynamic_cast<GameForm*>(AppData::GetInstance()->frmGame_.get());
+void OpenTalk(const core::Ref<windows::SubForm>& window, const String& text) {
+    auto* screen = dynamic_cast<GameForm*>(state::AppData::GetInstance()->frmGame_.get());
     if (!screen) {
         Log::Info(String(u"talk without a shop screen: ") + text, nullptr);
         return;
     }
-    screen->OpenWindow(window, WindowKinds::TYPE_TALK, text);
+    screen->OpenWindow(window, windows::WindowKinds::TYPE_TALK, text);
 }
 
 // The scan of the attraction rises, passing over one place (-1: none).
@@ -126,7 +126,7 @@ int32_t RepeatedArrow(Canvas& canvas) {
 }  // namespace
 
 void GameForm::KeyShelfSelect() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const bool choosing = (w.selectChelfFlag_ || w.setSweetsNow_) && !w.infoViewNow_;
     const int32_t from = w.selectShelf_;
     if (choosing && canvas_ && from >= 0 && from < int32_t(kShelfMoves.size())) {
@@ -139,11 +139,11 @@ void GameForm::KeyShelfSelect() {
                          SoftLabelText(windows::SOFT_MODORU), GetSoftLabel3(), GetSoftLabel4());
         }
     }
-    cursorHideWait_ = AppData::ClampMin(cursorHideWait_ - 1, 0);
+    cursorHideWait_ = state::AppData::ClampMin(cursorHideWait_ - 1, 0);
 }
 
 void GameForm::KeyShelfSelectPrepare() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const bool choosing = (w.selectChelfFlag_ || w.setSweetsNow_) && !w.infoViewNow_;
     const int32_t from = w.selectShelf_;
     if (choosing && canvas_ && from >= 0 && from < int32_t(kShelfMoves.size())) {
@@ -158,18 +158,18 @@ void GameForm::KeyShelfSelectPrepare() {
                          SoftLabelText(windows::SOFT_MODORU), GetSoftLabel3(), GetSoftLabel4());
         }
     }
-    cursorHideWait_ = AppData::ClampMin(cursorHideWait_ - 1, 0);
+    cursorHideWait_ = state::AppData::ClampMin(cursorHideWait_ - 1, 0);
 }
 
 void GameForm::UpdateLikeScope() {
-    AppData::GetInstance()->SetSaveInt(AppData::SAVEI_LIKE_SCOPE_SELECT,
-                                       WorldState::Get().selectChelfFlag_ ? 0 : 1);
+    state::AppData::GetInstance()->SetSaveInt(state::AppData::SAVEI_LIKE_SCOPE_SELECT,
+                                              state::WorldState::Get().selectChelfFlag_ ? 0 : 1);
 }
 
 // ---- recipes and shelf kinds
 
 bool GameForm::CheckHaveSetAvailRecipe() {
-    for (const auto& r : data::WorldSweets::Get().allRecipe_)
+    for (const auto& r : sweets::WorldSweets::Get().allRecipe_)
         if (r && r->recipeAvailable_ && !r->sellingNow_)
             return true;
     return false;
@@ -182,16 +182,16 @@ void GameForm::RenameShelfSweet(int32_t id) {
 }
 
 void GameForm::AddAvailShelfKind(int32_t kind) {
-    WorldState::Get().availShelfKind_.at(size_t(kind)) = true;
+    state::WorldState::Get().availShelfKind_.at(size_t(kind)) = true;
 }
 
 int32_t GameForm::GetAvailableShelfAmount() {
-    const auto& kinds = WorldState::Get().availShelfKind_;
+    const auto& kinds = state::WorldState::Get().availShelfKind_;
     return int32_t(std::count(kinds.begin(), kinds.end(), true));
 }
 
-void GameForm::SetMyShopOsusumeSweets(const data::Sweets& setSweets) {
-    setSweets.CopySweets(*data::WorldSweets::Get().myselfSweets);
+void GameForm::SetMyShopOsusumeSweets(const sweets::Sweets& setSweets) {
+    setSweets.CopySweets(*sweets::WorldSweets::Get().myselfSweets);
 }
 
 // ---- attraction
@@ -207,21 +207,21 @@ int32_t GameForm::Get2ndAtractSheldId() {
 // ---- the sales books
 
 void GameForm::ShelfAddTotalSumMoney(int32_t shelf_id, int32_t addMoney) {
-    data::Sweets& goods = Shelves().at(size_t(shelf_id)).goods_;
+    sweets::Sweets& goods = Shelves().at(size_t(shelf_id)).goods_;
     AddCapped(goods.totalSellMoney_, addMoney, kMoneyCap);
-    if (data::Sweets* recipe = RecipeOf(goods))
+    if (sweets::Sweets* recipe = RecipeOf(goods))
         AddCapped(recipe->totalSellMoney_, addMoney, kMoneyCap);
 }
 
 void GameForm::ShelfAddTotalSumAmount(int32_t shelf_id, int32_t addAmount) {
-    data::Sweets& goods = Shelves().at(size_t(shelf_id)).goods_;
+    sweets::Sweets& goods = Shelves().at(size_t(shelf_id)).goods_;
     AddCapped(goods.totalSellAmount_, addAmount, kAmountCap);
-    if (data::Sweets* recipe = RecipeOf(goods))
+    if (sweets::Sweets* recipe = RecipeOf(goods))
         AddCapped(recipe->totalSellAmount_, addAmount, kAmountCap);
 }
 
 const std::array<int32_t, 7>& GameForm::ArrangeShelfSales() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     auto& ids = w.arrangeShelfSales_result;
     auto& sales = w.arrangeShelfSales_tmp;
     const auto& shelves = Shelves();
@@ -240,7 +240,7 @@ const std::array<int32_t, 7>& GameForm::ArrangeShelfSales() {
 }
 
 int32_t GameForm::GetNowSales() {
-    return WorldState::Get().NowSales();
+    return state::WorldState::Get().NowSales();
 }
 
 int32_t GameForm::CulcAllShelfUpkeepCost() {
@@ -254,7 +254,7 @@ int32_t GameForm::CulcAllShelfUpkeepCost() {
 // ---- material interest
 
 void GameForm::ResetInterstAll() {
-    WorldState::Get().materialInterest_.fill(kInterestFull);
+    state::WorldState::Get().materialInterest_.fill(kInterestFull);
 }
 
 void GameForm::UpdateMaterialInterest() {
@@ -262,13 +262,13 @@ void GameForm::UpdateMaterialInterest() {
 }
 
 void GameForm::OpenAndSubInterst() {
-    auto& interest = WorldState::Get().materialInterest_;
+    auto& interest = state::WorldState::Get().materialInterest_;
     for (const data::Shelf& s : Shelves()) {
         if (!s.available_ || s.trendBoost_ >= kUnboostedTrend)
             continue;
         const auto& pieces = s.goods_.haveMaterial_;
         for (int32_t p = 0; p < pieces.Size(); ++p) {
-            const data::Material& m = pieces[p];
+            const sweets::Material& m = pieces[p];
             if (m.genre_ == kIgnoredGenre || m.id_ < 0 || size_t(m.id_) >= interest.size())
                 continue;
             int32_t& entry = interest[size_t(m.id_)];
@@ -278,12 +278,12 @@ void GameForm::OpenAndSubInterst() {
 }
 
 void GameForm::AddInterstAll(int32_t add) {
-    for (int32_t& entry : WorldState::Get().materialInterest_)
+    for (int32_t& entry : state::WorldState::Get().materialInterest_)
         entry = int32_t(std::min<int64_t>(int64_t(entry) + add, kInterestFull));
 }
 
 void GameForm::AddInterst(int32_t id, int32_t add) {
-    auto& interest = WorldState::Get().materialInterest_;
+    auto& interest = state::WorldState::Get().materialInterest_;
     const auto& pieces = Shelves().at(size_t(id)).goods_.haveMaterial_;
     for (int32_t p = 0; p < pieces.Size(); ++p) {
         const int32_t material = pieces[p].id_;
@@ -295,7 +295,7 @@ void GameForm::AddInterst(int32_t id, int32_t add) {
 }
 
 int32_t GameForm::CheckShelfInterest(int32_t select) {
-    return WorldState::Get().shelfInterest_.at(size_t(select));
+    return state::WorldState::Get().shelfInterest_.at(size_t(select));
 }
 
 // ---- counts
@@ -310,44 +310,46 @@ int32_t GameForm::CountShelfNewSweetsAmount() {
 
 int32_t GameForm::CountNewSweetsAmount() {
     int32_t n = 0;
-    for (const auto& r : data::WorldSweets::Get().allRecipe_)
+    for (const auto& r : sweets::WorldSweets::Get().allRecipe_)
         if (r && r->recipeAvailable_ && r->month_ela <= kNewSweetsMonths)
             ++n;
     return n;
 }
 
 int32_t GameForm::GetDiscoverComboNum() {
-    const auto& found = WorldState::Get().discoverComboList_;
+    const auto& found = state::WorldState::Get().discoverComboList_;
     return int32_t(std::count(found.begin(), found.end(), true));
 }
 
 // ---- the merchant
 
 void GameForm::CheckShopAddShelfExtend() {
-    AppData& app = *AppData::GetInstance();
-    if (app.GetSaveInt(AppData::SAVEI_TARROW_COME) == 0)
+    state::AppData& app = *state::AppData::GetInstance();
+    if (app.GetSaveInt(state::AppData::SAVEI_TARROW_COME) == 0)
         return;
-    const int32_t a = app.GetSaveInt(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT);
-    const int32_t b = app.GetSaveInt(AppData::SAVEI_ALL_COOK_AMOUNT);
+    const int32_t a = app.GetSaveInt(state::AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT);
+    const int32_t b = app.GetSaveInt(state::AppData::SAVEI_ALL_COOK_AMOUNT);
     const int32_t c = app.GetTotalLoginAmount();
     const bool offer = (a == 0 && b > 14) || (a == 1 && b > 29) || (a == 2 && b >= 20 && c >= 0) ||
                        (a == 3 && b >= 80 && c >= 3) || (a == 4 && b >= 150 && c >= 10);
     if (!offer)
         return;
-    OpenTalk(SubForm::MakeTalkForm(kMerchant, String(kShelfOfferTalk1)), String(kShelfOfferTalk1));
-    const String text = LT(String(kShelfOfferTalk2), LT(data::ItemData::GetName(kItemShelfExtend)));
-    OpenTalk(SubForm::MakeTalkForm(kMerchant, text), text);
+    OpenTalk(windows::SubForm::MakeTalkForm(kMerchant, String(kShelfOfferTalk1)),
+             String(kShelfOfferTalk1));
+    const String text =
+        LT(String(kShelfOfferTalk2), LT(sweets::ItemData::GetName(kItemShelfExtend)));
+    OpenTalk(windows::SubForm::MakeTalkForm(kMerchant, text), text);
     making::AddItemStock(kItemShelfExtend, 1);
-    app.SetSaveInt(AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT, a + 1);
+    app.SetSaveInt(state::AppData::SAVEI_ADD_SHOP_SHELF_EXTEND_AMOUNT, a + 1);
 }
 
 void GameForm::CheckHaveMochiMaker() {
-    WorldState& w = WorldState::Get();
-    if (w.GetFlag(Flag::FLAG_FIRST_RARE_DOUGH) || making::GetKindItem(kItemRareDough) <= 0)
+    state::WorldState& w = state::WorldState::Get();
+    if (w.GetFlag(state::Flag::FLAG_FIRST_RARE_DOUGH) || making::GetKindItem(kItemRareDough) <= 0)
         return;
-    OpenTalk(SubForm::MakeTalkForm(String(kRareDoughTalk1)), String(kRareDoughTalk1));
-    OpenTalk(SubForm::MakeTalkForm(String(kRareDoughTalk2)), String(kRareDoughTalk2));
-    w.SetFlag(Flag::FLAG_FIRST_RARE_DOUGH);
+    OpenTalk(windows::SubForm::MakeTalkForm(String(kRareDoughTalk1)), String(kRareDoughTalk1));
+    OpenTalk(windows::SubForm::MakeTalkForm(String(kRareDoughTalk2)), String(kRareDoughTalk2));
+    w.SetFlag(state::Flag::FLAG_FIRST_RARE_DOUGH);
 }
 
 // ---- the clock's calls into the floor, answered by the operations above
@@ -368,4 +370,4 @@ void FloorCalls::CheckShopAddShelfExtend() {
     GameForm::CheckShopAddShelfExtend();
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -17,7 +17,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::screen {
 
 class GameForm;
 
@@ -195,4 +195,4 @@ class FloorCalls {
     static FloorCalls*& Slot();
 };
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -20,7 +20,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/recipe/Lab.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr char16_t kSaveFailed[] = u"セーブに失敗しました";
 // A save the player did not ask for: a failure is told, never passed over.
 void SaveOrTell(GameForm& shop) {
     try {
-        StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"save failed"), &e);
         shop.Talk(Text(kSaveFailed));
@@ -48,7 +48,7 @@ void SaveOrTell(GameForm& shop) {
 
 // The recipe staked on the lab run; -1 without one.
 int32_t KyoukaRecipeId() {
-    return recipe::LabSlot().recipeId_;
+    return windows::recipe::LabSlot().recipeId_;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ bool GameForm::LastKindStock(int32_t kind, int32_t checkId) {
 
 void GameForm::RecomputeSellingMarks() {
     const auto& shelves = data::ShopObjects::Get().shelf_;
-    for (auto& recipe : data::WorldSweets::Get().allRecipe_) {
+    for (auto& recipe : sweets::WorldSweets::Get().allRecipe_) {
         if (!recipe)
             continue;
         bool selling = false;
@@ -84,7 +84,7 @@ bool GameForm::RemoveShelf(int32_t id) {
         inUse += shelf.available_ ? 1 : 0;
     if (inUse < 2)
         return false;
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     FloorCalls& floor = FloorCalls::Get();
     auto& s = shelves[size_t(id)];
     s.available_ = false;
@@ -101,27 +101,30 @@ bool GameForm::RemoveShelf(int32_t id) {
 }
 
 bool GameForm::UpdateDialog() {
-    AppData& app = *apdat_;
-    WorldState& w = WorldState::Get();
-    const int32_t rate = AppData::TicketRate(1);
+    state::AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
+    const int32_t rate = state::AppData::TicketRate(1);
 
     auto ask = [this](const String& text, const String& key) {
-        auto d = SubForm::MakeDialog(text, Text(tick_texts::kYesNo));
+        auto d = windows::SubForm::MakeDialog(text, Text(tick_texts::kYesNo));
         dialog_ = d;
-        OpenWindow(d, WindowKinds::TYPE_DIALOG, key);
+        OpenWindow(d, windows::WindowKinds::TYPE_DIALOG, key);
     };
     auto askHeal = [&] {
         String text = LT(Text(tick_texts::kHealQuestion));
         if (!Jp())
-            text = AppData::ReplaceRate(text, 1);
+            text = state::AppData::ReplaceRate(text, 1);
         ask(text, Text(tick_texts::kHealQuestion));
     };
     auto askContinue = [&] {
-        ask(LT(Text(kContinue), int64_t(w.continueMakePoint)), Text(kContinue));
+        ask(LT(Text(dialog_texts::kContinue), int64_t(w.continueMakePoint)),
+            Text(dialog_texts::kContinue));
     };
     auto healNotice = [this] {
-        OpenWindow(SubForm::MakeSpecialMiniMakeHealForm(Text(kHealHeader), Text(kHealText)),
-                   WindowKinds::TYPE_SPECIAL_MINI_MAKE_HEAL, Text(kHealText));
+        OpenWindow(windows::SubForm::MakeSpecialMiniMakeHealForm(Text(dialog_texts::kHealHeader),
+                                                                 Text(dialog_texts::kHealText)),
+                   windows::WindowKinds::TYPE_SPECIAL_MINI_MAKE_HEAL,
+                   Text(dialog_texts::kHealText));
     };
 
     if (w.reservDialogHealMakePoint_) {
@@ -146,17 +149,17 @@ bool GameForm::UpdateDialog() {
     if (w.sugorokuGameOverCheck_) {
         if (yes) {
             w.sugorokuHealNow_ = false;
-            Talk(Text(kRobotExplodes), kLaboCharacter);
-            lab::SugorokuInit();
+            Talk(Text(dialog_texts::kRobotExplodes), kLaboCharacter);
+            screen::SugorokuInit();
             w.continueMakePoint = 0;
             w.sugorokuDialog = false;
             w.sugorokuGameOverCheck_ = false;
             w.dialogNow_ = false;
             making::EraseSelectRecipe(KyoukaRecipeId());
-            SubForm::InitKyoukaSweets();
+            windows::SubForm::InitKyoukaSweets();
             SaveOrTell(*this);
-            OpenWindow(recipe::MakeLaboEventNGForm(LT(Text(kLaboNg))),
-                       WindowKinds::TYPE_LABO_EVENT_NG, Text(kLaboNg));
+            OpenWindow(windows::recipe::MakeLaboEventNGForm(LT(Text(dialog_texts::kLaboNg))),
+                       windows::WindowKinds::TYPE_LABO_EVENT_NG, Text(dialog_texts::kLaboNg));
         } else {
             w.sugorokuGameOverCheck_ = false;
             w.reservDialogContinue_ = false;
@@ -192,11 +195,11 @@ bool GameForm::UpdateDialog() {
                 InitDiscoverTempItem();
             };
             if (!yes) {
-                Talk(Text(kTripGiveUp));
+                Talk(Text(dialog_texts::kTripGiveUp));
                 drop();
                 SetMoveTrackReturn();
             } else if (app.GetPlatinumMedal() < rate) {
-                Talk(Text(kNoTickets));
+                Talk(Text(dialog_texts::kNoTickets));
                 drop();
                 // Nothing else brings a truck home whose trip was dropped.
                 SetMoveTrackReturn();
@@ -204,7 +207,7 @@ bool GameForm::UpdateDialog() {
                 app.SubPlatinumMedal(rate, 0);
                 SaveOrTell(*this);
                 SwapDiscoverTempItemToDiscoverItem();
-                Talk(Text(kTow));
+                Talk(Text(dialog_texts::kTow));
                 SetMoveTrackReturn();
             }
             w.dialogNow_ = false;
@@ -214,10 +217,10 @@ bool GameForm::UpdateDialog() {
         if (w.selectChelfFlag_) {
             if (yes) {
                 if (RemoveShelf(w.selectShelf_)) {
-                    Talk(Text(kShelfRemoved));
+                    Talk(Text(dialog_texts::kShelfRemoved));
                     SetSoftLabels(0, 3);
                 } else {
-                    Talk(Text(kShelfNeeded));
+                    Talk(Text(dialog_texts::kShelfNeeded));
                 }
             }
             w.dialogNow_ = false;
@@ -229,9 +232,9 @@ bool GameForm::UpdateDialog() {
     if (!w.sugorokuHealNow_) {
         if (!yes) {
             w.sugorokuGameOverCheck_ = true;
-            ask(Text(kGiveUp), Text(kGiveUp));
+            ask(Text(dialog_texts::kGiveUp), Text(dialog_texts::kGiveUp));
         } else if (travel::Trip::GetMakePointNow() < w.continueMakePoint) {
-            Talk(Text(kPointsShort));
+            Talk(Text(dialog_texts::kPointsShort));
             askHeal();
             w.sugorokuHealNow_ = true;
         } else {
@@ -241,13 +244,13 @@ bool GameForm::UpdateDialog() {
             w.sugorokuDialog = false;
             w.dialogNow_ = false;
             w.sugorokuTimeEla_ = 0;
-            Talk(Text(kThanksMonth), kLaboCharacter);
+            Talk(Text(dialog_texts::kThanksMonth), kLaboCharacter);
         }
         return true;
     }
     if (yes && app.GetPlatinumMedal() < rate) {
         w.reservDialogHealMakePoint_ = true;
-        Talk(Text(kNoTicketsLab));
+        Talk(Text(dialog_texts::kNoTicketsLab));
     } else if (yes) {
         w.reservDialogContinue_ = true;
         w.sugorokuHealNow_ = false;
@@ -260,4 +263,4 @@ bool GameForm::UpdateDialog() {
     return true;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

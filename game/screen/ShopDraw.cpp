@@ -29,7 +29,7 @@
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -38,7 +38,7 @@ using tovel::common::cfg::Config;
 using tovel::vanta::ui::TouchOption;
 using tovel::vanta::util::Log;
 
-constexpr int32_t kEmpty = WorldState::EFFECT_EMPTY;
+constexpr int32_t kEmpty = state::WorldState::EFFECT_EMPTY;
 
 bool ValidState(int32_t s) {
     return s >= GameForm::STATE_MAIN && s <= GameForm::STATE_PREPARE;
@@ -84,25 +84,27 @@ void ShopDrawCalls::Install(ShopDrawCalls* calls) {
 }
 
 void ShopDrawCalls::AddCameraTouch(GameForm&, Graphics* g, bool follow) {
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     if (follow)
-        GameView::AddTouch(
-            g, GameView::ID_CAMERA, -1000, -1000, 2000, 2000, 0,
+        boot::GameView::AddTouch(
+            g, boot::GameView::ID_CAMERA, -1000, -1000, 2000, 2000, 0,
             TouchOption::Drag(
                 1, 1, TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
     else
-        GameView::AddTouch(g, GameView::ID_CAMERA, 0, 0, w.VIEW_W, w.VIEW_H + 24, 0,
-                           TouchOption::Drag(1, 1));
+        boot::GameView::AddTouch(g, boot::GameView::ID_CAMERA, 0, 0, w.VIEW_W, w.VIEW_H + 24, 0,
+                                 TouchOption::Drag(1, 1));
 }
 
 void ShopDrawCalls::AddTopBarKeyTouch(GameForm&, Graphics* g) {
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, -200, WorldState::Get().VIEW_W, 234, 20,
-                       TouchOption::Create(TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
+    boot::GameView::AddTouch(g, boot::GameView::ID_KEYCLICK, 0, -200,
+                             state::WorldState::Get().VIEW_W, 234, 20,
+                             TouchOption::Create(TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
 }
 
 void ShopDrawCalls::AddTripLineTouch(GameForm&, Graphics* g, int32_t y) {
-    GameView::AddTouch(g, GameView::ID_KEYPRESS, 114, y, 122, 12, 10,
-                       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(12, 12, 15, 5));
+    boot::GameView::AddTouch(
+        g, boot::GameView::ID_KEYPRESS, 114, y, 122, 12, 10,
+        TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(12, 12, 15, 5));
 }
 
 void ShopDrawCalls::DrawTopBar(GameForm& form, Graphics* g) {
@@ -110,7 +112,7 @@ void ShopDrawCalls::DrawTopBar(GameForm& form, Graphics* g) {
 }
 
 void ShopDrawCalls::DrawSceneCopy(GameForm&, Graphics* g) {
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     const auto& off = ScreenWorld::Get().offGameScreen_;
     if (!g || !off)
         return;
@@ -121,19 +123,19 @@ void ShopDrawCalls::DrawSceneCopy(GameForm&, Graphics* g) {
 
 void ShopDrawCalls::DrawMedal(GameForm&, Graphics* g, int32_t x, int32_t y) {
     if (g)
-        AppData::GetInstance()->DrawMedal(g, x, y);
+        state::AppData::GetInstance()->DrawMedal(g, x, y);
 }
 void ShopDrawCalls::DrawPlatinumMedal(GameForm&, Graphics* g, int32_t x, int32_t y) {
     if (g)
-        AppData::GetInstance()->DrawPlatinumMedal(g, x, y);
+        state::AppData::GetInstance()->DrawPlatinumMedal(g, x, y);
 }
 void ShopDrawCalls::DrawMedal2(GameForm&, Graphics* g, int32_t x, int32_t y) {
     if (g)
-        AppData::GetInstance()->DrawMedal2(g, x, y);
+        state::AppData::GetInstance()->DrawMedal2(g, x, y);
 }
 void ShopDrawCalls::DrawPlatinumMedal2(GameForm&, Graphics* g, int32_t x, int32_t y) {
     if (g)
-        AppData::GetInstance()->DrawPlatinumMedal2(g, x, y);
+        state::AppData::GetInstance()->DrawPlatinumMedal2(g, x, y);
 }
 
 void ShopDrawCalls::DrawYohaku(GameForm&, Graphics* g, int32_t gameH) {
@@ -142,7 +144,7 @@ void ShopDrawCalls::DrawYohaku(GameForm&, Graphics* g, int32_t gameH) {
 
 void ShopDrawCalls::DrawMonthlyNewsOnlyString(GameForm&, Graphics* g, bool dark) {
     if (g)
-        main::DrawMonthlyNewsOnlyString(g, dark);
+        screen::DrawMonthlyNewsOnlyString(g, dark);
 }
 
 void ShopDrawCalls::DrawBurstMedal(GameForm&, Graphics* g, int32_t y) {
@@ -202,8 +204,8 @@ bool ShopDrawCalls::CheckMoveFirstActDone() {
 // ---- the frame
 
 void GameForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
-    WorldState& w = WorldState::Get();
+    boot::MyFormBase::Draw(g);
+    state::WorldState& w = state::WorldState::Get();
     w.VIEW_W = GameForm::SurfaceW();
     w.VIEW_H = GameForm::SurfaceH() - 24;
     _draw(g);
@@ -222,7 +224,7 @@ void GameForm::_draw(Graphics* g) {
     ShopDrawCalls& d = ShopDrawCalls::Get();
     _drawGame(g);
     d.DrawMainMenu(*this, g);
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     if (w.showMakePoint_ > 0 && !w.nowReformMode_) {
         if (g)
             g->SetOrigin(0, 0);
@@ -231,8 +233,8 @@ void GameForm::_draw(Graphics* g) {
 }
 
 void GameForm::_drawGame(Graphics* g) {
-    WorldState& w = WorldState::Get();
-    AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
+    state::AppData& app = *apdat_;
     ShopDrawCalls& d = ShopDrawCalls::Get();
     if (Config::DEBUG && w.enableDrawAll)
         return;
@@ -248,8 +250,8 @@ void GameForm::_drawGame(Graphics* g) {
     Probe();
     const bool reform = w.nowReformMode_;
     if (!reform) {
-        auto* view = GameView::GetInstance();
-        d.AddCameraTouch(*this, g, view && view->CheckFirstTouch(GameView::ID_CAMERA));
+        auto* view = boot::GameView::GetInstance();
+        d.AddCameraTouch(*this, g, view && view->CheckFirstTouch(boot::GameView::ID_CAMERA));
     }
     if (!w.selectChelfFlag_ && !reform && (state_ == STATE_MAIN || state_ == STATE_PREPARE))
         d.AddTopBarKeyTouch(*this, g);
@@ -295,7 +297,7 @@ void GameForm::_drawGame(Graphics* g) {
     Probe();
     d.DrawCommandWindowOnlyString(*this, g);
     Probe();
-    if (w.selectChelfFlag_ && app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 0) {
+    if (w.selectChelfFlag_ && app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 0) {
         const bool truck = travel::TripChecks::CheckMailOrderNow();
         d.DrawBottomInfo(*this, g, truck ? -17 : 0);
         if (g)
@@ -338,15 +340,15 @@ bool GameForm::TopFormIsWindow() const {
         return false;
     // Mostly the screen itself, which needs no cast.
     if (formMan_->IsTop(this))
-        return GetId() == AppData::FORMID_SUB;
+        return GetId() == state::AppData::FORMID_SUB;
     const auto topForm = formMan_->GetTopForm();
-    const auto* base = dynamic_cast<const MyFormBase*>(topForm.get());
-    return base && base->GetId() == AppData::FORMID_SUB;
+    const auto* base = dynamic_cast<const boot::MyFormBase*>(topForm.get());
+    return base && base->GetId() == state::AppData::FORMID_SUB;
 }
 
 // ---- the pieces
 
-void GameForm::DrawYohaku(const Paint& g, int32_t game_h) {
+void GameForm::DrawYohaku(const state::Paint& g, int32_t game_h) {
     if (game_h < 330)
         return;
     const int32_t c = (game_h - 330) / 2;
@@ -359,13 +361,13 @@ void GameForm::DrawYohaku(const Paint& g, int32_t game_h) {
 }
 
 int32_t GameForm::PopupLineY() {
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     const int32_t s = w.showTresureEventNow_ ? -18 : 0;
     return 188 - w.command_off_y + s + w.android_zureY;
 }
 
-void GameForm::DrawPopup(const Paint& g) {
-    const WorldState& w = WorldState::Get();
+void GameForm::DrawPopup(const state::Paint& g) {
+    const state::WorldState& w = state::WorldState::Get();
     if (w.mainMenuOn_ || w.nowReformMode_ || !IsTopForm() ||
         (w.selectChelfFlag_ && !w.selectChelfRealTime_))
         return;
@@ -384,8 +386,8 @@ void GameForm::DrawBurstMedal(Graphics* g, int32_t y) {
     g->PopOrigin();
 }
 
-void GameForm::DrawScreenBlack(const Paint& g) {
-    const auto& back = AppData::Context().resBack_;
+void GameForm::DrawScreenBlack(const state::Paint& g) {
+    const auto& back = state::AppData::Context().resBack_;
     if (!back)
         return;
     g->PushOrigin(0, 0);
@@ -396,16 +398,16 @@ void GameForm::DrawScreenBlack(const Paint& g) {
 }
 
 bool GameForm::NotDraw() {
-    return WorldState::Get().notDraw_;
+    return state::WorldState::Get().notDraw_;
 }
 
 void GameForm::SetFlashShopArea() {
     if (ModeChangeEnable())
-        WorldState::Get().flashShopArea_ = 5;
+        state::WorldState::Get().flashShopArea_ = 5;
 }
 
-void GameForm::DrawFlashShopArea(const Paint& g) {
-    const int32_t v = WorldState::Get().flashShopArea_;
+void GameForm::DrawFlashShopArea(const state::Paint& g) {
+    const int32_t v = state::WorldState::Get().flashShopArea_;
     if (v <= 0)
         return;
     const FlashRow& f = kFlash[std::min(v, 4) - 1];
@@ -420,15 +422,15 @@ void GameForm::DrawFlashShopArea(const Paint& g) {
     g->PopRenderMode();
 }
 
-void GameForm::DrawShopInfoFrame(const Paint& g) {
-    if (!WorldState::Get().selectChelfFlag_)
+void GameForm::DrawShopInfoFrame(const state::Paint& g) {
+    if (!state::WorldState::Get().selectChelfFlag_)
         return;
     g->SetColor(int32_t(0xFFA8FB94u));
     g->DrawRect(17, 46, 205, 119);
 }
 
 void GameForm::SetEffect(int32_t effect, int32_t value, int32_t frame) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     for (size_t i = 0; i < w.effect_.size(); ++i) {
         if (w.effect_[i] == kEmpty || w.effect_[i] < 0) {
             w.effect_[i] = effect;
@@ -440,7 +442,7 @@ void GameForm::SetEffect(int32_t effect, int32_t value, int32_t frame) {
 }
 
 void GameForm::UpdateEffect(bool main_loop) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const size_t n = w.effect_.size();
     for (size_t i = 0; i < n; ++i) {
         if (w.effect_[i] == kEmpty)
@@ -463,26 +465,26 @@ void GameForm::UpdateEffect(bool main_loop) {
 }
 
 void GameForm::ClearEffect() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     w.effect_.fill(kEmpty);
     w.effectValue_.fill(kEmpty);
     w.effectFrame_.fill(kEmpty);
 }
 
 void GameForm::CheckMoveSalesBackBlack() {
-    auto& core = SubForm::Shared().core;
+    auto& core = windows::SubForm::Shared().core;
     if (core.back_black == 2)
         core.back_black = 1;
 }
 
 void GameForm::SetDrawSleepTime(int64_t offlineTime) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     w.debugSleepTime_ = int32_t(std::clamp<int64_t>(offlineTime, INT32_MIN, INT32_MAX));
     w.debugSleepTimeShow_ = 100;
 }
 
-void GameForm::DrawSleepTime(const Paint& g) {
-    WorldState& w = WorldState::Get();
+void GameForm::DrawSleepTime(const state::Paint& g) {
+    state::WorldState& w = state::WorldState::Get();
     if (w.debugSleepTimeShow_ < 1)
         return;
     const String text = String(u"今回のｵﾌﾗｲﾝ時間 : ") +
@@ -497,9 +499,9 @@ void GameForm::DrawSleepTime(const Paint& g) {
 }
 
 void GameForm::SetCursor(int32_t x, int32_t y) {
-    AppData& app = *AppData::GetInstance();
-    app.SetSaveInt(AppData::SAVEI_CURSOR_X, std::clamp(x, -120, 234));
-    app.SetSaveInt(AppData::SAVEI_CURSOR_Y, std::clamp(y, -120, 234));
+    state::AppData& app = *state::AppData::GetInstance();
+    app.SetSaveInt(state::AppData::SAVEI_CURSOR_X, std::clamp(x, -120, 234));
+    app.SetSaveInt(state::AppData::SAVEI_CURSOR_Y, std::clamp(y, -120, 234));
 }
 
 int32_t GameForm::GetChipSeb(const data::ChipModel& model) {
@@ -509,7 +511,7 @@ int32_t GameForm::GetChipSeb(const data::ChipModel& model) {
 // ---- life cycle
 
 bool GameForm::Resume() {
-    MyFormBase::Resume();
+    boot::MyFormBase::Resume();
     if (lastSaveFailed_) {
         lastSaveFailed_ = false;
         Talk(SaveFailedNotice());
@@ -518,11 +520,11 @@ bool GameForm::Resume() {
 }
 
 void GameForm::Suspend() {
-    MyFormBase::Suspend();
+    boot::MyFormBase::Suspend();
     if (!IsTopForm())
         return;
     try {
-        if (auto& save = StateLinks::Get().saveGame)
+        if (auto& save = state::StateLinks::Get().saveGame)
             save(true);
     } catch (const std::exception& e) {
         // The record files are written whole or not at all, so the last
@@ -533,7 +535,7 @@ void GameForm::Suspend() {
 }
 
 bool GameForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     auto& off = ScreenWorld::Get().offGameScreen_;
     if (off) {
         off->Dispose();
@@ -552,4 +554,4 @@ core::String GameForm::SaveFailedNotice() {
     return String(screen_notices::kSaveFailed);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -14,7 +14,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::screen {
 
 class GameForm;
 
@@ -70,4 +70,4 @@ class ShopDrawCalls {
     static ShopDrawCalls*& Slot();
 };
 
-}  // namespace game::main
+}  // namespace game::screen

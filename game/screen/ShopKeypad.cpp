@@ -13,7 +13,7 @@
 #include "game/windows/WindowKinds.h"
 #include "game/windows/WindowTables.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -33,12 +33,12 @@ bool OwnsItem(int32_t id) {
 }  // namespace
 
 bool GameForm::ModeChangeEnable() {
-    return AppData::GetInstance()->GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1;
+    return state::AppData::GetInstance()->GetSaveInt(state::AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1;
 }
 
 void GameForm::MoveCursor2(int32_t frameCount) {
-    WorldState& w = WorldState::Get();
-    AppData& app = *AppData::GetInstance();
+    state::WorldState& w = state::WorldState::Get();
+    state::AppData& app = *state::AppData::GetInstance();
     const int32_t t = app.GetTime();
     if (t < kNightEnd) {
         cursorHideWait_ = 0;
@@ -51,8 +51,8 @@ void GameForm::MoveCursor2(int32_t frameCount) {
     Canvas& keys = *canvas_;
     if (mainPage_ == MAINPAGE_CUSTOMER) {
         if (keys.CheckKeyPulse(Canvas::KEY_SELECT)) {
-            const auto kind = WindowKinds::TYPE_CUSTOMER_DATA;
-            OpenWindow(SubForm::MakeOwnedWindow(kind, String()), kind, String());
+            const auto kind = windows::WindowKinds::TYPE_CUSTOMER_DATA;
+            OpenWindow(windows::SubForm::MakeOwnedWindow(kind, String()), kind, String());
         }
         return;
     }
@@ -60,9 +60,9 @@ void GameForm::MoveCursor2(int32_t frameCount) {
         return;
 
     // The shutter's frame never goes below 0, so "below 1" and "0" agree.
-    const bool still = app.GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1;
-    const bool prepare = app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1;
-    const bool preparing = app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) != 0;
+    const bool still = app.GetSaveInt(state::AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1;
+    const bool prepare = app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1;
+    const bool preparing = app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) != 0;
     if (!w.debugCustomerLv_ && still && state_ != STATE_SELECT_SHELF && !preparing) {
         if (frameCount == 0 && keys.CheckKeyRepeat(Canvas::KEY_LEFT)) {
             if (w.bottom_command_show)
@@ -100,18 +100,20 @@ void GameForm::MoveCursor2(int32_t frameCount) {
             const int32_t id = w.selectShelf_;
             const auto& shelves = data::ShopObjects::Get().shelf_;
             if (id >= 0 && size_t(id) < shelves.size() && shelves[size_t(id)].available_) {
-                const auto kind = WindowKinds::TYPE_SUCRET_INFO_GAMEFORM;
-                OpenWindow(SubForm::MakeOwnedWindow(kind, String(u"ダミー")), kind,
+                const auto kind = windows::WindowKinds::TYPE_SUCRET_INFO_GAMEFORM;
+                OpenWindow(windows::SubForm::MakeOwnedWindow(kind, String(u"ダミー")), kind,
                            String(u"ダミー"));
             } else if (CheckHaveSetAvailRecipe()) {
                 const String talk(kWhichShelf);
-                OpenWindow(SubForm::MakeTalkForm(talk), WindowKinds::TYPE_TALK, talk);
-                const auto kind = WindowKinds::TYPE_SHELF_CHANGE;
-                OpenWindow(SubForm::MakeOwnedWindow(kind, String()), kind, String());
-                SubFormShared::Get().manage.addShelfNow = true;
+                OpenWindow(windows::SubForm::MakeTalkForm(talk), windows::WindowKinds::TYPE_TALK,
+                           talk);
+                const auto kind = windows::WindowKinds::TYPE_SHELF_CHANGE;
+                OpenWindow(windows::SubForm::MakeOwnedWindow(kind, String()), kind, String());
+                windows::SubFormShared::Get().manage.addShelfNow = true;
             } else {
                 const String talk(kNothingToShow);
-                OpenWindow(SubForm::MakeTalkForm(talk), WindowKinds::TYPE_TALK, talk);
+                OpenWindow(windows::SubForm::MakeTalkForm(talk), windows::WindowKinds::TYPE_TALK,
+                           talk);
             }
         } else if (prepare) {
             SetSelectChelfFlag(false);
@@ -131,4 +133,4 @@ void GameForm::MoveCursor2(int32_t frameCount) {
         w.selectShelf_ = shelfMax_ - 1;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

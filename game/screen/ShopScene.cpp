@@ -26,12 +26,12 @@
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
-using Res = SceneLinks::Res;
-constexpr int32_t kRunning = SceneLinks::kRunningFrame;
+using Res = state::SceneLinks::Res;
+constexpr int32_t kRunning = state::SceneLinks::kRunningFrame;
 constexpr int32_t kBalloonSeb = 2147483647;
 
 constexpr int32_t RESEFFECT_SEB_SOUSAKU_YOHAKU_LOOP = 88;
@@ -56,25 +56,25 @@ struct Fixed {
     int32_t type, depth, x, y;
 };
 constexpr Fixed kFixed[] = {
-    {AppData::GOBJTYPE_COFFEE_STOCK, 120, 100, 100},
-    {AppData::GOBJTYPE_DOOR, 164, 100, 100},
-    {AppData::GOBJTYPE_BACKGROUND_SHOP, 165, 0, 0},
-    {AppData::GOBJTYPE_BACKGROUND_SHOPGENKAN, 152, 0, 0},
-    {AppData::GOBJTYPE_DRAW_SHOP_INFO_FRAME, 166, 0, 0},
-    {AppData::GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION, 400, 0, 0},
-    {AppData::GOBJTYPE_BACKGROUND_SHOP_INSIDE, 110, 0, 0},
-    {AppData::GOBJTYPE_BACKGROUND_KITCHEN, 25, 20, 50},
-    {AppData::GOBJTYPE_BACKGROUND_KITCHEN_TABLE, 105, 20, 50},
-    {AppData::GOBJTYPE_SHOP_ENTRANCE_LIGHT, 153, 0, 0},
-    {AppData::GOBJTYPE_REGI, 124, 0, 0},
-    {AppData::GOBJTYPE_CONVEYOR_SUCRET, 90, 0, 0},
-    {AppData::GOBJTYPE_SUCRET_AND_TOREI, 120, 0, 0},
+    {state::AppData::GOBJTYPE_COFFEE_STOCK, 120, 100, 100},
+    {state::AppData::GOBJTYPE_DOOR, 164, 100, 100},
+    {state::AppData::GOBJTYPE_BACKGROUND_SHOP, 165, 0, 0},
+    {state::AppData::GOBJTYPE_BACKGROUND_SHOPGENKAN, 152, 0, 0},
+    {state::AppData::GOBJTYPE_DRAW_SHOP_INFO_FRAME, 166, 0, 0},
+    {state::AppData::GOBJTYPE_BACKGROUND_SHOP_OUTSIDE_OPTION, 400, 0, 0},
+    {state::AppData::GOBJTYPE_BACKGROUND_SHOP_INSIDE, 110, 0, 0},
+    {state::AppData::GOBJTYPE_BACKGROUND_KITCHEN, 25, 20, 50},
+    {state::AppData::GOBJTYPE_BACKGROUND_KITCHEN_TABLE, 105, 20, 50},
+    {state::AppData::GOBJTYPE_SHOP_ENTRANCE_LIGHT, 153, 0, 0},
+    {state::AppData::GOBJTYPE_REGI, 124, 0, 0},
+    {state::AppData::GOBJTYPE_CONVEYOR_SUCRET, 90, 0, 0},
+    {state::AppData::GOBJTYPE_SUCRET_AND_TOREI, 120, 0, 0},
 };
 
 // VIEW_W and VIEW_H for the scene, put back on every way out.
 class ViewSizeHold {
   public:
-    ViewSizeHold(WorldState& w, int32_t width, int32_t height)
+    ViewSizeHold(state::WorldState& w, int32_t width, int32_t height)
         : w_(w), width_(w.VIEW_W), height_(w.VIEW_H) {
         w.VIEW_W = width;
         w.VIEW_H = height;
@@ -87,7 +87,7 @@ class ViewSizeHold {
     ViewSizeHold& operator=(const ViewSizeHold&) = delete;
 
   private:
-    WorldState& w_;
+    state::WorldState& w_;
     int32_t width_, height_;
 };
 
@@ -102,7 +102,7 @@ int32_t GameForm::SurfaceW() {
 }
 
 int32_t GameForm::SurfaceH() {
-    return StateLinks::Get().gameHeight();
+    return state::StateLinks::Get().gameHeight();
 }
 
 void GameForm::GameScreenLayout(int32_t& width, int32_t& height,
@@ -115,8 +115,8 @@ void GameForm::GameScreenLayout(int32_t& width, int32_t& height,
 }
 
 bool GameForm::StaticRender(Graphics*, tovel::vanta::ui::Offscreen*) {
-    AppData::GetInstance()->ClearZSortObjects();
-    WorldState::Get().resetOffscreen_ = false;
+    state::AppData::GetInstance()->ClearZSortObjects();
+    state::WorldState::Get().resetOffscreen_ = false;
     return true;
 }
 
@@ -136,18 +136,18 @@ bool GameForm::TopWindowIs(int32_t kind) const {
     if (!formMan_)
         return false;
     // Mostly the screen itself, which is no window.
-    static_assert(!std::is_base_of_v<SubForm, GameForm>);
+    static_assert(!std::is_base_of_v<windows::SubForm, GameForm>);
     if (formMan_->IsTop(this))
         return false;
     const auto top = formMan_->GetTopForm();
-    const auto* window = dynamic_cast<const SubForm*>(top.get());
+    const auto* window = dynamic_cast<const windows::SubForm*>(top.get());
     return window && window->type_ == kind;
 }
 
 bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
-    AppData& app = *AppData::GetInstance();
-    WorldState& w = WorldState::Get();
-    SceneLinks& links = SceneLinks::Get();
+    state::AppData& app = *state::AppData::GetInstance();
+    state::WorldState& w = state::WorldState::Get();
+    state::SceneLinks& links = state::SceneLinks::Get();
     FloorCalls& floor = FloorCalls::Get();
     auto& shelves = data::ShopObjects::Get().shelf_;
     const int32_t W = GameForm::SurfaceW(), H = GameForm::SurfaceH();
@@ -163,15 +163,16 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     if (state_ > STATE_PREPARE)
         return true;
 
-    const bool prepare = app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) != 0;
+    const bool prepare = app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) != 0;
     for (int32_t i = 0; i < int32_t(shelves.size()); ++i) {
         const data::Shelf& s = shelves[size_t(i)];
-        app.InsertGameObject(AppData::GOBJTYPE_SHELF_GREENFRAME, i, s.y_ - 1, 0, s.frame_, s.x_,
-                             s.y_ - 2);
+        app.InsertGameObject(state::AppData::GOBJTYPE_SHELF_GREENFRAME, i, s.y_ - 1, 0, s.frame_,
+                             s.x_, s.y_ - 2);
         if (i == w.selectShelf_)
-            app.InsertGameObject(AppData::GOBJTYPE_SHELF_REDFRAME, i, prepare ? s.y_ : s.y_ - 1, 0,
-                                 s.frame_, s.x_, s.y_ - 2);
-        app.InsertGameObject(AppData::GOBJTYPE_SHELF, i, s.y_ - 2, 0, s.frame_, s.x_, s.y_ - 2);
+            app.InsertGameObject(state::AppData::GOBJTYPE_SHELF_REDFRAME, i,
+                                 prepare ? s.y_ : s.y_ - 1, 0, s.frame_, s.x_, s.y_ - 2);
+        app.InsertGameObject(state::AppData::GOBJTYPE_SHELF, i, s.y_ - 2, 0, s.frame_, s.x_,
+                             s.y_ - 2);
     }
 
     w.errCode_ = 100;
@@ -180,26 +181,26 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
 
     int32_t belt = 0;
     if (state_ == STATE_MAIN && !w.setSweetsNow_ && !w.infoViewNow_ &&
-        app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) != 1)
+        app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) != 1)
         belt = w.frame_ / (HaveItem(10) ? 3 : 5) % 3;
-    app.InsertGameObject(AppData::GOBJTYPE_CONVEYOR, 0, 26, 0, belt, 0, 0);
-    app.InsertGameObject(AppData::GOBJTYPE_CONVEYOR_TATE, 0, 26, 0, belt, 0, 0);
-    app.InsertGameObject(AppData::GOBJTYPE_OVEN, 0, 26, 0, 0, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_CONVEYOR, 0, 26, 0, belt, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_CONVEYOR_TATE, 0, 26, 0, belt, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_OVEN, 0, 26, 0, 0, 0, 0);
 
     if (HaveItem(40))
-        app.InsertGameObject(AppData::GOBJTYPE_ENTRANCE_POP, 0, 186, 0, 0, 0, 0);
-    app.InsertGameObject(AppData::GOBJTYPE_FURNITURE_TABLE, 0, 185, 0, 0, 0, 0);
-    app.InsertGameObject(AppData::GOBJTYPE_FURNITURE_CHAIR, 0, 177, 0, 0, 0, 0);
-    app.InsertGameObject(AppData::GOBJTYPE_EAT_ON_TABLE, 0, 187, 0, 0, 0, 0);
-    app.InsertGameObject(AppData::GOBJTYPE_TYOUTYO, 0, 185, 0, 0, 100, 100);
-    app.InsertGameObject(AppData::GOBJTYPE_BACKGROUND_UEKI, 0, 166, 0, 0, 0, 0);
+        app.InsertGameObject(state::AppData::GOBJTYPE_ENTRANCE_POP, 0, 186, 0, 0, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_FURNITURE_TABLE, 0, 185, 0, 0, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_FURNITURE_CHAIR, 0, 177, 0, 0, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_EAT_ON_TABLE, 0, 187, 0, 0, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_TYOUTYO, 0, 185, 0, 0, 100, 100);
+    app.InsertGameObject(state::AppData::GOBJTYPE_BACKGROUND_UEKI, 0, 166, 0, 0, 0, 0);
 
     for (size_t i = 0; i < w.varPass_.size(); ++i)
         if (w.varPass_[i] > 0)
-            app.InsertGameObject(AppData::GOBJTYPE_VARIOUS_PASSER, w.varPassKind_[i],
+            app.InsertGameObject(state::AppData::GOBJTYPE_VARIOUS_PASSER, w.varPassKind_[i],
                                  w.varPassY_[i], 0, w.varPass_[i], int32_t(w.varPassX_[i]),
                                  w.varPassY_[i] - 18);
-    app.InsertGameObject(AppData::GOBJTYPE_SUZUME, 0, 186, 0, 0, 100, 100);
+    app.InsertGameObject(state::AppData::GOBJTYPE_SUZUME, 0, 186, 0, 0, 100, 100);
 
     // Each burst entry draws the person's whole list: k particles cost k
     // squared draws, which stays small at the burst sizes the floor makes.
@@ -209,28 +210,28 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     for (int32_t from = 0; (got = floor.ScenePersons(from, persons)) > 0;) {
         for (const auto& p : std::span(persons.data(), got)) {
             for (int32_t k = 0; k < p.bursts; ++k)
-                app.InsertGameObject(AppData::GOBJTYPE_BURST_EFFECT, p.i, p.y - 19 - k, 0, p.frame,
-                                     p.x, p.y - 18);
+                app.InsertGameObject(state::AppData::GOBJTYPE_BURST_EFFECT, p.i, p.y - 19 - k, 0,
+                                     p.frame, p.x, p.y - 18);
             if (p.y < 300)
-                app.InsertGameObject(AppData::GOBJTYPE_HUMAN, p.i, p.y - 18, 0, p.frame, p.x,
+                app.InsertGameObject(state::AppData::GOBJTYPE_HUMAN, p.i, p.y - 18, 0, p.frame, p.x,
                                      p.y - 18);
         }
         if (got < persons.size())
             break;
     }
 
-    app.InsertGameObject(AppData::GOBJTYPE_DOUGH, 0, 30, 0, 0, 0, 0);
+    app.InsertGameObject(state::AppData::GOBJTYPE_DOUGH, 0, 30, 0, 0, 0, 0);
 
     // Every clerk of the list: a hired clerk keeps its place by id.
     std::array<FloorCalls::SceneClerk, 8> clerks;
     for (int32_t from = 0; (got = floor.SceneClerks(from, clerks)) > 0;) {
         for (const auto& c : std::span(clerks.data(), got)) {
             if (c.y < 210)
-                app.InsertGameObject(AppData::GOBJTYPE_CLERK, c.i, c.state == 5 ? 106 : c.y - 19, 0,
-                                     c.frame, c.x, c.y - 18);
+                app.InsertGameObject(state::AppData::GOBJTYPE_CLERK, c.i,
+                                     c.state == 5 ? 106 : c.y - 19, 0, c.frame, c.x, c.y - 18);
             if (c.balloon != -1 && c.balloonWait < 1)
-                app.InsertGameObject(AppData::GOBJTYPE_FUKIDASHI, c.balloon, c.y + 130, kBalloonSeb,
-                                     c.balloon, c.x, c.y - 40);
+                app.InsertGameObject(state::AppData::GOBJTYPE_FUKIDASHI, c.balloon, c.y + 130,
+                                     kBalloonSeb, c.balloon, c.x, c.y - 40);
         }
         if (got < clerks.size())
             break;
@@ -267,16 +268,16 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
         links.DrawSeb(g, Res::Com, RESCOM_SEB_PAPER_SNOW, (w.frame_ + 60) % 40 / 4, 0, 20);
     } else {
         const int32_t weather = app.GetThisMonthWeather();
-        const int32_t seb = weather == AppData::WEATHER_SNOW   ? RESCOM_SEB_SNOW00
-                            : weather == AppData::WEATHER_RAIN ? RESCOM_SEB_RAIN00
-                                                               : -1;
+        const int32_t seb = weather == state::AppData::WEATHER_SNOW   ? RESCOM_SEB_SNOW00
+                            : weather == state::AppData::WEATHER_RAIN ? RESCOM_SEB_RAIN00
+                                                                      : -1;
         if (seb >= 0) {
             links.DrawSeb(g, Res::Com, seb, w.frame_ / 6, 0, -10);
             links.DrawSeb(g, Res::Com, seb, (w.frame_ + 60) % 40 / 6, 0, -10);
         }
     }
 
-    if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
+    if (app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
         floor::DrawAllTrendGauge(g);
         if (w.selectChelfFlag_) {
             const bool truck = travel::TripChecks::CheckMailOrderNow();
@@ -300,7 +301,7 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     if (tovel::common::cfg::Config::DEBUG && w.debugDrawRivalSweets_)
         DebugDrawRival(g);
     w.errCode_ = 210;
-    lab::DrawSugorokuMap(g);
+    screen::DrawSugorokuMap(g);
 
     if (IsTopForm()) {
         if (w.showMoveSellInfo_)
@@ -315,10 +316,10 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     bool windowOnTop = false;
     if (formMan_ && formMan_->IsTop(this)) {
         // Mostly the screen itself: no reference to take.
-        windowOnTop = GetId() == AppData::FORMID_SUB;
+        windowOnTop = GetId() == state::AppData::FORMID_SUB;
     } else if (formMan_) {
         const auto top = formMan_->GetTopForm();
-        windowOnTop = top && top->GetId() == AppData::FORMID_SUB;
+        windowOnTop = top && top->GetId() == state::AppData::FORMID_SUB;
     }
     if ((windowOnTop || w.mainMenuOn_) && w.drawMenuBlack)
         if (g)
@@ -329,20 +330,20 @@ bool GameForm::RenderGameScreen(Graphics* g, tovel::vanta::ui::Offscreen*) {
     return true;
 }
 
-void GameForm::DrawEffect(const Paint& g) {
-    const WorldState& w = WorldState::Get();
-    auto* com = AppData::Context().resCom_.get();
+void GameForm::DrawEffect(const state::Paint& g) {
+    const state::WorldState& w = state::WorldState::Get();
+    auto* com = state::AppData::Context().resCom_.get();
     for (size_t s = 0; s < w.effect_.size(); ++s) {
         if (w.effect_[s] != EFFECT_USE_MONEY)
             continue;
         const int32_t d = TEST_money_frame - w.effectFrame_[s];
         if (d < 0)
             break;
-        AppData::DrawNumMoneyCommaImage(
-            g, com, AppData::RESCOM_SEB_NUMBER00, AppData::NO_SEB, w.effectValue_[s],
-            AppData::NO_SEB, 165,
+        state::AppData::DrawNumMoneyCommaImage(
+            g, com, state::AppData::RESCOM_SEB_NUMBER00, state::AppData::NO_SEB, w.effectValue_[s],
+            state::AppData::NO_SEB, 165,
             78 - kRise[size_t(std::min<int32_t>(d, int32_t(kRise.size()) - 1))] / 2, 0, 2);
     }
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -5,7 +5,7 @@
 #include "game/screen/ShopCalls.h"
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::screen {
 
 void ShopSceneLinks::DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
                               int32_t frame) {
@@ -66,11 +66,11 @@ void ShopSceneLinks::DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int
 }
 
 bool ShopSceneLinks::NotDraw() {
-    return WorldState::Get().notDraw_;
+    return state::WorldState::Get().notDraw_;
 }
 
 int32_t ShopSceneLinks::ViewW() {
-    return WorldState::Get().VIEW_W;
+    return state::WorldState::Get().VIEW_W;
 }
 
 ShopSceneLinks& ShopSceneLinks::Instance() {
@@ -78,4 +78,4 @@ ShopSceneLinks& ShopSceneLinks::Instance() {
     return links;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -8,9 +8,9 @@
 
 #include "game/state/SceneLinks.h"
 
-namespace game::main {
+namespace game::screen {
 
-class ShopSceneLinks : public SceneLinks {
+class ShopSceneLinks : public state::SceneLinks {
   public:
     void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y, int32_t frame) override;
     bool NotDraw() override;
@@ -19,4 +19,4 @@ class ShopSceneLinks : public SceneLinks {
     static ShopSceneLinks& Instance();
 };
 
-}  // namespace game::main
+}  // namespace game::screen

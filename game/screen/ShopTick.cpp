@@ -30,7 +30,7 @@
 #include "game/travel/TripWindows.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -55,27 +55,28 @@ struct Letter {
     int32_t grant;
     const char16_t* talk;
 };
-constexpr Letter kLetters[] = {{10000, kLetterC},
-                               {30000, kLetterA},
-                               {50000, kLetterAAA},
-                               {100000, kLetterS},
-                               {250000, kLetterSSS}};
+constexpr Letter kLetters[] = {{10000, tick_texts::kLetterC},
+                               {30000, tick_texts::kLetterA},
+                               {50000, tick_texts::kLetterAAA},
+                               {100000, tick_texts::kLetterS},
+                               {250000, tick_texts::kLetterSSS}};
 
 }  // namespace
 
 bool GameForm::Tick(int32_t frameCount) {
-    AppData& app = *apdat_;
-    WorldState& w = WorldState::Get();
+    state::AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
     FloorCalls& floor = FloorCalls::Get();
-    auto& shared = SubForm::Shared();
+    auto& shared = windows::SubForm::Shared();
     auto& shelves = data::ShopObjects::Get().shelf_;
     auto talk = [this](const char16_t* text) { Talk(String(std::u16string_view(text))); };
-    auto open = [this](const core::Ref<SubForm>& window, int32_t kind, const String& text) {
+    auto open = [this](const core::Ref<windows::SubForm>& window, int32_t kind,
+                       const String& text) {
         OpenWindow(window, kind, text);
         return true;
     };
     auto other = [&open](int32_t kind, const String& text = String()) {
-        return open(SubForm::MakeOwnedWindow(kind, text), kind, text);
+        return open(windows::SubForm::MakeOwnedWindow(kind, text), kind, text);
     };
 
     // A stored game may carry a state or a shelf outside their tables.
@@ -109,7 +110,7 @@ bool GameForm::Tick(int32_t frameCount) {
     // 5. The remodel branch.
     if (w.nowReformMode_) {
         if (dialog_) {
-            const core::Ref<SubForm> d = dialog_;
+            const core::Ref<windows::SubForm> d = dialog_;
             if (d->result_ == 0) {
                 auto& m = shared.manage;
                 if (d->dialogId_ == 100) {
@@ -121,11 +122,11 @@ bool GameForm::Tick(int32_t frameCount) {
                 } else if (d->dialogId_ == 99) {
                     const int32_t cost = CulcReformCost();
                     if (app.GetMedal() < cost) {
-                        Talk(String(kReformShort), kReformCharacter);
+                        Talk(String(tick_texts::kReformShort), tick_texts::kReformCharacter);
                     } else {
                         app.SubMedal(cost);
-                        Talk(String(kReformPaid), kReformCharacter);
-                        app.AddPopup(String(kReformOrdered), 40);
+                        Talk(String(tick_texts::kReformPaid), tick_texts::kReformCharacter);
+                        app.AddPopup(String(tick_texts::kReformOrdered), 40);
                         w.nowReformMode_ = false;
                         app.SetReserveNow(1);
                         DecideAllReserveInterior();
@@ -147,14 +148,15 @@ bool GameForm::Tick(int32_t frameCount) {
             kumaPopShow_ = false;
         beforeReformSelect_ = w.reformSelect_;
         if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
-            static constexpr int32_t kParts[] = {WindowKinds::TYPE_INTERIOR_SELECT_YANE,
-                                                 WindowKinds::TYPE_INTERIOR_SELECT_HISASHI,
-                                                 WindowKinds::TYPE_INTERIOR_SELECT_HASHIRA,
-                                                 WindowKinds::TYPE_INTERIOR_SELECT_GENKAN,
-                                                 WindowKinds::TYPE_INTERIOR_SELECT_INNER_SHOP,
-                                                 WindowKinds::TYPE_INTERIOR_SELECT_KADAN,
-                                                 WindowKinds::TYPE_INTERIOR_SELECT_TABLE,
-                                                 WindowKinds::TYPE_INTERIOR_SELECT_SHUTTER};
+            static constexpr int32_t kParts[] = {
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_YANE,
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_HISASHI,
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_HASHIRA,
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_GENKAN,
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_INNER_SHOP,
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_KADAN,
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_TABLE,
+                windows::WindowKinds::TYPE_INTERIOR_SELECT_SHUTTER};
             if (w.reformSelect_ >= 0 && w.reformSelect_ < 8)
                 other(kParts[w.reformSelect_]);
         }
@@ -162,22 +164,25 @@ bool GameForm::Tick(int32_t frameCount) {
             if (app.GetReserveNow() != 1) {
                 const int32_t cost = CulcReformCost();
                 if (cost > 0) {
-                    auto d =
-                        SubForm::MakeDialog(LT(String(kReformAsk), int64_t(cost)), String(kYesNo));
+                    auto d = windows::SubForm::MakeDialog(
+                        LT(String(tick_texts::kReformAsk), int64_t(cost)),
+                        String(tick_texts::kYesNo));
                     d->dialogId_ = 99;
                     dialog_ = d;
-                    return open(d, WindowKinds::TYPE_DIALOG, String(kReformAsk));
+                    return open(d, windows::WindowKinds::TYPE_DIALOG,
+                                String(tick_texts::kReformAsk));
                 }
-                Talk(String(kReformNothing), kReformCharacter);
+                Talk(String(tick_texts::kReformNothing), tick_texts::kReformCharacter);
                 return true;
             }
-            Talk(String(kReformPreparing), kReformCharacter);
+            Talk(String(tick_texts::kReformPreparing), tick_texts::kReformCharacter);
         }
         if (app.IsPushSoftLabel(3)) {
-            auto d = SubForm::MakeDialog(String(kReformLeave), String(kYesNo));
+            auto d = windows::SubForm::MakeDialog(String(tick_texts::kReformLeave),
+                                                  String(tick_texts::kYesNo));
             d->dialogId_ = 100;
             dialog_ = d;
-            return open(d, WindowKinds::TYPE_DIALOG, String(kReformLeave));
+            return open(d, windows::WindowKinds::TYPE_DIALOG, String(tick_texts::kReformLeave));
         }
         if (frameCount == 0) {
             w.frameDrawNew_ = Wrap(w.frameDrawNew_);
@@ -201,7 +206,7 @@ bool GameForm::Tick(int32_t frameCount) {
         travel::TripChecks::CheckMoveSaleEndAdvance();
     }
     if (shared.core.showEquipAmountLimit_) {
-        Talk(LT(String(kEquipLimit), LT(shared.core.showEquipAmountLimitName_)));
+        Talk(LT(String(tick_texts::kEquipLimit), LT(shared.core.showEquipAmountLimitName_)));
         shared.core.showEquipAmountLimit_ = false;
         shared.core.showEquipAmountLimitName_ = String();
     }
@@ -213,16 +218,16 @@ bool GameForm::Tick(int32_t frameCount) {
     if (canvas_->CheckKeyPulse(Canvas::KEY_POUND)) {
         CloseMainAndSubMenu();
         if (travel::Trip::GetMakePointNow() == travel::Trip::GetMakePointLimit()) {
-            talk(kMakePointFull);
+            talk(tick_texts::kMakePointFull);
             return true;
         }
         w.useTicketToHealMakePoint_ = true;
-        String text = LT(String(kHealQuestion));
+        String text = LT(String(tick_texts::kHealQuestion));
         if (!Jp())
-            text = AppData::ReplaceRate(text, 1);
-        auto d = SubForm::MakeDialog(text, String(kYesNo));
+            text = state::AppData::ReplaceRate(text, 1);
+        auto d = windows::SubForm::MakeDialog(text, String(tick_texts::kYesNo));
         dialog_ = d;
-        return open(d, WindowKinds::TYPE_DIALOG, String(kHealQuestion));
+        return open(d, windows::WindowKinds::TYPE_DIALOG, String(tick_texts::kHealQuestion));
     }
     if (w.mainMenuOn_) {
         SetSoftLabels(7, 3);
@@ -233,14 +238,14 @@ bool GameForm::Tick(int32_t frameCount) {
         }
         if (app.IsPushSoftLabel(7)) {
             CloseMainAndSubMenu();
-            return other(WindowKinds::TYPE_SAVE);
+            return other(windows::WindowKinds::TYPE_SAVE);
         }
         UpdateSubMenuTouch();
         return true;
     }
 
     // The main branch.
-    const int32_t prepare = app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW);
+    const int32_t prepare = app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW);
     w.nowAndroidMenuSelect_ = -1;
     if (w.selectChelfFlag_)
         CheckAndChangeSoftShelf(w.selectShelf_);
@@ -248,7 +253,7 @@ bool GameForm::Tick(int32_t frameCount) {
         SetSoftLabels(making::CheckHaveItem(38) ? 35 : 0, 36, 47);
     shared.travel.salesLogNow_ = false;
     SwapAllTempNewFlag();
-    if (GameView* view = GameView::GetInstance()) {
+    if (boot::GameView* view = boot::GameView::GetInstance()) {
         w.VIEW_W = view->GetWidth();
         w.VIEW_H = view->GetHeight() - 24;
     }
@@ -256,14 +261,14 @@ bool GameForm::Tick(int32_t frameCount) {
     w.showLikeIcon_ = true;
     const int32_t now = app.GetTime();
     if (w.selectChelfFlag_ &&
-        (app.GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME) > 50 || prepare != 0 ||
+        (app.GetSaveInt(state::AppData::SAVEI_DRAW_SHUTTER_FRAME) > 50 || prepare != 0 ||
          (now > 79199 && floor.GetCustomerAmount() == 0) || now < 32400))
         SetSelectChelfFlag(false);
     if (prepare == 1)
         SetSoftLabels(0, 36, 47);
     if (frameCount == 0)
         w.regularCount_ = Wrap(w.regularCount_);
-    AppData::Context().culcRealTime_ = true;
+    state::AppData::Context().culcRealTime_ = true;
     shared.travel.thisLogIsNowMove_ = false;
     w.drawRealTimeData_ = true;
     if (w.enableAllUpdate_)
@@ -282,11 +287,11 @@ bool GameForm::Tick(int32_t frameCount) {
         w.availConcours_[0] = 100;
 
     w.errCode_ = 1000;
-    if (!w.GetFlag(Flag::FLAG_FIRST_MAKE) &&
-        app.GetSaveInt(AppData::SAVEI_THIS_MONTH_COOK_AMOUNT) != 0) {
-        talk(kFirstMake1);
-        talk(kFirstMake2);
-        w.SetFlag(Flag::FLAG_FIRST_MAKE);
+    if (!w.GetFlag(state::Flag::FLAG_FIRST_MAKE) &&
+        app.GetSaveInt(state::AppData::SAVEI_THIS_MONTH_COOK_AMOUNT) != 0) {
+        talk(tick_texts::kFirstMake1);
+        talk(tick_texts::kFirstMake2);
+        w.SetFlag(state::Flag::FLAG_FIRST_MAKE);
     }
     travel::TripChecks::CheckGyousyouGetEventFirst(*this);
     w.errCode_ = 1001;
@@ -302,24 +307,24 @@ bool GameForm::Tick(int32_t frameCount) {
     app.UpdatePopupBuffer();
     if (w.now_mail_order > 99 && travel::Trip::CheckMoveFirstActDone()) {
         w.now_mail_order = -1;
-        talk(kMailOrderDone);
-        other(WindowKinds::TYPE_MAILORDER_RESULT);
+        talk(tick_texts::kMailOrderDone);
+        other(windows::WindowKinds::TYPE_MAILORDER_RESULT);
         w.showMailOrderResult_ = 1;
     }
 
     w.errCode_ = 1003;
-    if (app.GetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV) == 0) {
-        app.SetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV, 1);
-        for (const char16_t* line : kOpeningTalks)
+    if (app.GetSaveInt(state::AppData::SAVEI_FLAG_FIRST_CONV) == 0) {
+        app.SetSaveInt(state::AppData::SAVEI_FLAG_FIRST_CONV, 1);
+        for (const char16_t* line : tick_texts::kOpeningTalks)
             talk(line);
     }
     UpdateSales();
     if (w.contestNow_) {
         shared.contest.contestTalkFlag_ = true;
-        return other(WindowKinds::TYPE_CONCOURS);
+        return other(windows::WindowKinds::TYPE_CONCOURS);
     }
     if (w.ExamNow_)
-        return other(WindowKinds::TYPE_EXAM);
+        return other(windows::WindowKinds::TYPE_EXAM);
     floor.CheckHumanRequest();
     w.errCode_ = 1004;
     w.errCode_ = 10;
@@ -334,28 +339,29 @@ bool GameForm::Tick(int32_t frameCount) {
         ProgressTime(0, frameCount);
     w.errCode_ = 202;
 
-    if (app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
+    if (app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 1) {
         if (app.IsPushSoftLabel(8) && menu_) {
             w.openMenuNow_ = true;
-            return open(menu_, WindowKinds::TYPE_MAIN_MENU, String());
+            return open(menu_, windows::WindowKinds::TYPE_MAIN_MENU, String());
         }
         if (app.IsPushSoftLabel(7))
-            return other(WindowKinds::TYPE_SAVE);
+            return other(windows::WindowKinds::TYPE_SAVE);
         if (app.IsPushSoftLabel(22)) {
-            auto d = SubForm::MakeDialog(String(kOpenQuestion), String(kYesNo));
+            auto d = windows::SubForm::MakeDialog(String(tick_texts::kOpenQuestion),
+                                                  String(tick_texts::kYesNo));
             dialog_ = d;
             openQuestion_ = true;
-            return open(d, WindowKinds::TYPE_DIALOG, String(kOpenQuestion));
+            return open(d, windows::WindowKinds::TYPE_DIALOG, String(tick_texts::kOpenQuestion));
         }
     }
 
     if (state_ == STATE_PREPARE) {
         for (auto& shelf : shelves)
             shelf.CulcTrendBoost();
-        if (!w.GetFlag(Flag::FLAG_FIRST_HAVE_RECIPE)) {
-            talk(kFirstMonthEnd1);
-            talk(kFirstMonthEnd2);
-            w.SetFlag(Flag::FLAG_FIRST_HAVE_RECIPE);
+        if (!w.GetFlag(state::Flag::FLAG_FIRST_HAVE_RECIPE)) {
+            talk(tick_texts::kFirstMonthEnd1);
+            talk(tick_texts::kFirstMonthEnd2);
+            w.SetFlag(state::Flag::FLAG_FIRST_HAVE_RECIPE);
         }
         floor.CulcAndSetExistRegiClerk();
         for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
@@ -367,36 +373,36 @@ bool GameForm::Tick(int32_t frameCount) {
         if (frameCount == 0) {
             if (Config::DEBUG) {
                 if (canvas_->CheckKeyPulse(Canvas::KEY_1)) {
-                    Talk(String(kAwardSoon));
-                    other(WindowKinds::TYPE_SHOP_RANKING_INVITATION);
+                    Talk(String(tick_texts::kAwardSoon));
+                    other(windows::WindowKinds::TYPE_SHOP_RANKING_INVITATION);
                 }
                 if (canvas_->CheckKeyPulse(Canvas::KEY_2)) {
-                    Talk(String(kAwardResult));
-                    return other(WindowKinds::TYPE_SHOP_RANKING);
+                    Talk(String(tick_texts::kAwardResult));
+                    return other(windows::WindowKinds::TYPE_SHOP_RANKING);
                 }
                 w.frameSkipNow_ = canvas_->CheckKeyState(Canvas::KEY_4);
                 if (canvas_->CheckKeyRepeat(Canvas::KEY_3))
                     CheckEntryAward();
                 if (canvas_->CheckKeyRepeat(Canvas::KEY_0) &&
                     canvas_->CheckKeyPulse(Canvas::KEY_0)) {
-                    Push(core::New<form::DebugForm>());
+                    Push(core::New<debug::DebugForm>());
                     return true;
                 }
             } else if (canvas_->CheckKeyRepeat(Canvas::KEY_ASTERISK)) {
                 if (w.prepareMakeTresureResult_ < 1) {
                     if (app.CheckGetServerTimeIs())
-                        other(WindowKinds::TYPE_MOVE_SALES_LOG);
+                        other(windows::WindowKinds::TYPE_MOVE_SALES_LOG);
                     else
-                        talk(kNoServerTimeTrip);
+                        talk(tick_texts::kNoServerTimeTrip);
                 }
             }
             if (app.IsPushSoftLabel(8) && menu_)
-                return open(menu_, WindowKinds::TYPE_MAIN_MENU, String());
+                return open(menu_, windows::WindowKinds::TYPE_MAIN_MENU, String());
             if (app.IsPushSoftLabel(7))
-                return other(WindowKinds::TYPE_SAVE);
+                return other(windows::WindowKinds::TYPE_SAVE);
             if (app.IsPushSoftLabel(36))
-                return open(SubForm::MakeSystemMenuWindowForm(),
-                            WindowKinds::TYPE_SYSTEM_MENU_WINDOW, String());
+                return open(windows::SubForm::MakeSystemMenuWindowForm(),
+                            windows::WindowKinds::TYPE_SYSTEM_MENU_WINDOW, String());
             if (app.IsPushSoftLabel(35)) {
                 if (w.nowBottomInfoMode == 1)
                     app.SetMedalFrame(0);
@@ -406,7 +412,7 @@ bool GameForm::Tick(int32_t frameCount) {
         }
         w.errCode_ = 22;
         if (!w.setSweetsNow_ && !w.infoViewNow_ &&
-            app.GetSaveInt(AppData::SAVEI_PREPARE_PHASE_NOW) != 1) {
+            app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) != 1) {
             w.errCode_ = 23;
             w.errCode_ = 25;
             floor.CulcAndSetExistRegiClerk();
@@ -424,7 +430,7 @@ bool GameForm::Tick(int32_t frameCount) {
         UpdateTyoutyo();
         UpdateVarPass();
         UpdateSuzume();
-        lab::UpdateJpEffect();
+        screen::UpdateJpEffect();
         if (w.nowBottomInfoMode == 1)
             app.SetMedalFrame(45);
         app.UpdateFrameCount();
@@ -439,11 +445,11 @@ bool GameForm::Tick(int32_t frameCount) {
             // only when the placing window left it.
             if (app.IsPushSoftLabel(3)) {
                 if (dialog_)
-                    return open(dialog_, WindowKinds::TYPE_DIALOG, String());
+                    return open(dialog_, windows::WindowKinds::TYPE_DIALOG, String());
                 return true;
             }
             if (app.IsPushSoftLabel(7))
-                return other(WindowKinds::TYPE_SAVE);
+                return other(windows::WindowKinds::TYPE_SAVE);
         }
         if (w.selectShelf_ >= shelfMax_)
             w.selectShelf_ = 0;
@@ -453,7 +459,7 @@ bool GameForm::Tick(int32_t frameCount) {
             !shelves[size_t(std::clamp(w.selectShelf_, 0, 6))].goods_.haveMaterial_.Empty()) {
             shelfOverWrite_ = true;
             if (dialog_)
-                return open(dialog_, WindowKinds::TYPE_DIALOG, String());
+                return open(dialog_, windows::WindowKinds::TYPE_DIALOG, String());
             return true;
         }
     } else if (w.infoViewNow_) {
@@ -472,9 +478,11 @@ bool GameForm::Tick(int32_t frameCount) {
             shelfUpdate = true;
         }
         if (!shelfUpdate && app.IsPushSoftLabel(26)) {
-            auto d = SubForm::MakeDialog(String(kRemoveShelfQuestion), String(kYesNo));
+            auto d = windows::SubForm::MakeDialog(String(tick_texts::kRemoveShelfQuestion),
+                                                  String(tick_texts::kYesNo));
             dialog_ = d;
-            return open(d, WindowKinds::TYPE_DIALOG, String(kRemoveShelfQuestion));
+            return open(d, windows::WindowKinds::TYPE_DIALOG,
+                        String(tick_texts::kRemoveShelfQuestion));
         }
     }
 
@@ -514,9 +522,9 @@ bool GameForm::Tick(int32_t frameCount) {
         MoveCursor2(frameCount);
     }
     GameForm::UpdateEffect(true);
-    lab::UpdateTrendPointEffect();
+    screen::UpdateTrendPointEffect();
     floor.UpdatePopular();
-    main::UpdateBurstMedal();
+    screen::UpdateBurstMedal();
     making::CheckAndResetChargeTime();
     floor.CustomerTrendMonth();
     app.UpdateMedalFrame();
@@ -544,120 +552,121 @@ bool GameForm::Tick(int32_t frameCount) {
     FireCountdowns();
 
     travel::TripChecks::UpdateEndMoveSales(*this);
-    lab::UpdateSugoroku();
+    screen::UpdateSugoroku();
     return true;
 }
 
 void GameForm::FireCountdowns() {
-    AppData& app = *apdat_;
-    WorldState& w = WorldState::Get();
-    auto at1 = [&w](Delay d) { return w.GetDelay(d) == 1; };
+    state::AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
+    auto at1 = [&w](state::Delay d) { return w.GetDelay(d) == 1; };
     auto news = [this, &app](const char16_t* title, const char16_t* text, bool plain = false) {
         String article = String(std::u16string_view(text));
         if (!plain)
             article = LT(article).Replace(String(u"<0>"), app.GetShopName());
-        OpenWindow(SubForm::MakeNewsForm(article, String(std::u16string_view(title))),
-                   WindowKinds::TYPE_NEWS, String(std::u16string_view(title)));
+        OpenWindow(windows::SubForm::MakeNewsForm(article, String(std::u16string_view(title))),
+                   windows::WindowKinds::TYPE_NEWS, String(std::u16string_view(title)));
     };
     auto talk = [this](const char16_t* text, int32_t character = -1) {
         Talk(String(std::u16string_view(text)), character);
     };
 
-    if (at1(Delay::DELAY_CONCOUR_WIN) && !w.GetFlag(Flag::FLAG_FIRST_CONCOUR_WIN)) {
-        news(kContestWinTitle, news_texts::kContestWin);
-        w.SetFlag(Flag::FLAG_FIRST_CONCOUR_WIN);
-        w.SetFlag(Flag::FLAG_FIRST_CONCOUR_LOSE);
+    if (at1(state::Delay::DELAY_CONCOUR_WIN) && !w.GetFlag(state::Flag::FLAG_FIRST_CONCOUR_WIN)) {
+        news(tick_texts::kContestWinTitle, news_texts::kContestWin);
+        w.SetFlag(state::Flag::FLAG_FIRST_CONCOUR_WIN);
+        w.SetFlag(state::Flag::FLAG_FIRST_CONCOUR_LOSE);
     }
-    if (at1(Delay::DELAY_CONCOUR_LOSE) && !w.GetFlag(Flag::FLAG_FIRST_CONCOUR_LOSE)) {
-        news(kContestLoseTitle, kContestLoseArticle);
-        w.SetFlag(Flag::FLAG_FIRST_CONCOUR_WIN);
-        w.SetFlag(Flag::FLAG_FIRST_CONCOUR_LOSE);
+    if (at1(state::Delay::DELAY_CONCOUR_LOSE) && !w.GetFlag(state::Flag::FLAG_FIRST_CONCOUR_LOSE)) {
+        news(tick_texts::kContestLoseTitle, tick_texts::kContestLoseArticle);
+        w.SetFlag(state::Flag::FLAG_FIRST_CONCOUR_WIN);
+        w.SetFlag(state::Flag::FLAG_FIRST_CONCOUR_LOSE);
     }
-    if (at1(Delay::DELAY_CONCOUR_WIN_3) && !w.flag_list[59]) {
-        news(kSeventhWinTitle, news_texts::kSeventhWin);
+    if (at1(state::Delay::DELAY_CONCOUR_WIN_3) && !w.flag_list[59]) {
+        news(tick_texts::kSeventhWinTitle, news_texts::kSeventhWin);
         w.flag_list[59] = true;
     }
-    if (at1(Delay::DELAY_CONCOUR_WIN_51) && !w.flag_list[60]) {
-        news(kAllWinTitle, kAllWinArticle);
+    if (at1(state::Delay::DELAY_CONCOUR_WIN_51) && !w.flag_list[60]) {
+        news(tick_texts::kAllWinTitle, tick_texts::kAllWinArticle);
         w.flag_list[60] = true;
     }
-    if (at1(Delay::DELAY_MAKE_TOVEL) && !w.flag_list[61]) {
-        news(kTovelTitle, kTovelArticle);
+    if (at1(state::Delay::DELAY_MAKE_TOVEL) && !w.flag_list[61]) {
+        news(tick_texts::kTovelTitle, tick_texts::kTovelArticle);
         w.flag_list[61] = true;
     }
-    if (at1(Delay::DELAY_MAKE_RUVEL) && !w.flag_list[62]) {
-        news(kRuvelTitle, kRuvelArticle);
+    if (at1(state::Delay::DELAY_MAKE_RUVEL) && !w.flag_list[62]) {
+        news(tick_texts::kRuvelTitle, tick_texts::kRuvelArticle);
         w.flag_list[62] = true;
     }
-    if (at1(Delay::DELAY_TREND_BIMYOU) && !w.flag_list[46]) {
-        talk(kTrendBimyou);
+    if (at1(state::Delay::DELAY_TREND_BIMYOU) && !w.flag_list[46]) {
+        talk(tick_texts::kTrendBimyou);
         w.flag_list[46] = true;
     }
-    if (at1(Delay::DELAY_MEDAL_INFO) && !w.flag_list[49]) {
-        news(kMedalInfoTitle, kMedalInfoArticle, true);
+    if (at1(state::Delay::DELAY_MEDAL_INFO) && !w.flag_list[49]) {
+        news(tick_texts::kMedalInfoTitle, tick_texts::kMedalInfoArticle, true);
         w.flag_list[49] = true;
     }
-    if (at1(Delay::DELAY_JELLY))
-        news(kJellyTitle, kJellyArticle);
-    if (at1(Delay::DELAY_AURA))
-        talk(kAura);
-    if (at1(Delay::DELAY_ADD_INVEST))
-        talk(kAddInvest);
-    if (at1(Delay::DELAY_EMPLOY_RIVAL) && app.SetRivalEmployable()) {
-        talk(kRivalTalk, 124);
-        OpenWindow(SubForm::MakeEventForm(String(kRivalEvent)), WindowKinds::TYPE_EVENT,
-                   String(kRivalEvent));
+    if (at1(state::Delay::DELAY_JELLY))
+        news(tick_texts::kJellyTitle, tick_texts::kJellyArticle);
+    if (at1(state::Delay::DELAY_AURA))
+        talk(tick_texts::kAura);
+    if (at1(state::Delay::DELAY_ADD_INVEST))
+        talk(tick_texts::kAddInvest);
+    if (at1(state::Delay::DELAY_EMPLOY_RIVAL) && app.SetRivalEmployable()) {
+        talk(tick_texts::kRivalTalk, 124);
+        OpenWindow(windows::SubForm::MakeEventForm(String(tick_texts::kRivalEvent)),
+                   windows::WindowKinds::TYPE_EVENT, String(tick_texts::kRivalEvent));
     }
-    if (at1(Delay::DELAY_ADD_FINAL_CONCOUR)) {
-        for (const char16_t* line : kFinalContestTalks)
+    if (at1(state::Delay::DELAY_ADD_FINAL_CONCOUR)) {
+        for (const char16_t* line : tick_texts::kFinalContestTalks)
             talk(line, 125);
-        talk(kFinalContestAfter);
-        Talk(LT(String(kFinalContestFate)).Replace(String(u"<0>"), app.GetShopName()));
+        talk(tick_texts::kFinalContestAfter);
+        Talk(LT(String(tick_texts::kFinalContestFate)).Replace(String(u"<0>"), app.GetShopName()));
         w.AddAvailConcour(23);
     }
     for (int32_t k = 0; k < 5; ++k) {
-        if (w.delay_time_list[size_t(Delay::DELAY_MAKE_C) + size_t(k)] != 1)
+        if (w.delay_time_list[size_t(state::Delay::DELAY_MAKE_C) + size_t(k)] != 1)
             continue;
         const Letter& letter = kLetters[k];
         talk(letter.talk);
-        const String amount = String(u"<co=0000FF>") + AppData::CommaSeparate(letter.grant) +
-                              AppData::GetCurrncy() + String(u"</co>");
-        const String text = LT(String(kGrantEvent), amount);
-        OpenWindow(SubForm::MakeEventForm(text, letter.grant), WindowKinds::TYPE_EVENT, text);
+        const String amount = String(u"<co=0000FF>") + state::AppData::CommaSeparate(letter.grant) +
+                              state::AppData::GetCurrncy() + String(u"</co>");
+        const String text = LT(String(tick_texts::kGrantEvent), amount);
+        OpenWindow(windows::SubForm::MakeEventForm(text, letter.grant),
+                   windows::WindowKinds::TYPE_EVENT, text);
         app.AddThisMonthCustomerReward(letter.grant);
     }
 }
 
 void GameForm::UpdateSales() {
-    const int32_t month = apdat_->GetSaveInt(AppData::SAVEI_MONTH);
+    const int32_t month = apdat_->GetSaveInt(state::AppData::SAVEI_MONTH);
     if (month < 0 || month > 11)
         return;
-    WorldState::Get().salesNow_ = month == 3 || month == 9;
+    state::WorldState::Get().salesNow_ = month == 3 || month == 9;
 }
 
 void GameForm::CheckSuddenEvent() {
-    AppData& app = *apdat_;
+    state::AppData& app = *apdat_;
     const int32_t t = app.GetTime();
     if (t < 32400 || t > 64799)
         return;
-    app.SubThisMonthSellAmount(AppData::Random(5));
-    if (app.GetSaveInt(AppData::SAVEI_SUDDEN_EVENT_CHARGE) < 1)
+    app.SubThisMonthSellAmount(state::AppData::Random(5));
+    if (app.GetSaveInt(state::AppData::SAVEI_SUDDEN_EVENT_CHARGE) < 1)
         app.InitNowEventCharge();
 }
 
 bool GameForm::CheckEntryAward() {
-    if (apdat_->GetSaveInt(AppData::SAVEI_ENTRY_AWARD) == 0)
+    if (apdat_->GetSaveInt(state::AppData::SAVEI_ENTRY_AWARD) == 0)
         return true;
-    Talk(String(kAwardResult));
-    OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_SHOP_RANKING, String()),
-               WindowKinds::TYPE_SHOP_RANKING, String());
+    Talk(String(tick_texts::kAwardResult));
+    OpenWindow(windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_SHOP_RANKING, String()),
+               windows::WindowKinds::TYPE_SHOP_RANKING, String());
     return true;
 }
 
 bool GameForm::CheckAutoDoorOpen() {
     if (apdat_->GetTime() <= 32800)
         return false;
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     FloorCalls& floor = FloorCalls::Get();
     // A door already opening needs no one waiting: the pool walk is skipped.
     if (!w.doorOpenFlag_ && floor.AnyPersonInState(kDoorWaitState))
@@ -667,7 +676,7 @@ bool GameForm::CheckAutoDoorOpen() {
 }
 
 void GameForm::UpdateAutoDoor() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (w.doorOpenFlag_ && w.autoDoorOpenFrame_ <= 19) {
         ++w.autoDoorOpenFrame_;
         doorCloseFlag_ = false;
@@ -686,7 +695,7 @@ void GameForm::UpdateAutoDoor() {
 
 void GameForm::UpdateNotifyValue() {
     tovel::vanta::notification::NotifyManager& notify = *promotion::MyNotify::GetInstance();
-    AppData& app = *apdat_;
+    state::AppData& app = *apdat_;
     const int32_t n = notify.GetValuesNum();
     if (n <= 0)
         return;
@@ -705,7 +714,7 @@ void GameForm::UpdateNotifyValue() {
             Log("notify: " + std::to_string(tickets) + " tickets in one value refused");
             continue;
         }
-        const int32_t today = app.GetSaveInt(AppData::SAVEI_NOW_LOGIN_DAY);
+        const int32_t today = app.GetSaveInt(state::AppData::SAVEI_NOW_LOGIN_DAY);
         if (notifyDay_ != today) {
             notifyDay_ = today;
             notifyGranted_ = 0;
@@ -720,9 +729,9 @@ void GameForm::UpdateNotifyValue() {
         return;
     notifyGranted_ += total;
     app.AddTicket(total, 8);
-    StateLinks::Get().saveGame(false);
-    OpenWindow(SubForm::MakeEventForm(LT(String(kNotifyBonus))), WindowKinds::TYPE_EVENT,
-               String(kNotifyBonus));
+    state::StateLinks::Get().saveGame(false);
+    OpenWindow(windows::SubForm::MakeEventForm(LT(String(tick_texts::kNotifyBonus))),
+               windows::WindowKinds::TYPE_EVENT, String(tick_texts::kNotifyBonus));
 }
 
-}  // namespace game::main
+}  // namespace game::screen

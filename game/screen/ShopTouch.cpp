@@ -20,7 +20,7 @@
 #include "game/windows/WindowKinds.h"
 #include "game/windows/manage/StaffWindows.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -61,7 +61,7 @@ int32_t GameH() {
 
 // The floor y of a view y.
 int32_t FloorY(int32_t y) {
-    return y - (GameH() - 354) / 2 - 6 - WorldState::Get().ANDROID_Y_ADJUST;
+    return y - (GameH() - 354) / 2 - 6 - state::WorldState::Get().ANDROID_Y_ADJUST;
 }
 
 bool InMenuBar(int32_t y) {
@@ -104,16 +104,16 @@ int32_t CommandAt(int32_t x) {
 
 // The command window takes touches while the shop is open and shows it.
 bool CommandWindowTakes(const GameForm& form, int32_t y) {
-    const WorldState& w = WorldState::Get();
-    const int32_t t = AppData::GetInstance()->GetTime();
+    const state::WorldState& w = state::WorldState::Get();
+    const int32_t t = state::AppData::GetInstance()->GetTime();
     return form.GetState() == GameForm::STATE_MAIN && !w.selectChelfFlag_ && t >= kOpenFrom &&
-           t < kOpenUntil && w.nowBottomInfoMode == WorldState::BOTTOM_DATA_MODE_EIGYOU &&
+           t < kOpenUntil && w.nowBottomInfoMode == state::WorldState::BOTTOM_DATA_MODE_EIGYOU &&
            InCommandWindow(y);
 }
 
 bool MenuBarTakes(int32_t y) {
-    const WorldState& w = WorldState::Get();
-    return w.nowBottomInfoMode == WorldState::BOTTOM_DATA_MODE_MENU && !w.selectChelfFlag_ &&
+    const state::WorldState& w = state::WorldState::Get();
+    return w.nowBottomInfoMode == state::WorldState::BOTTOM_DATA_MODE_MENU && !w.selectChelfFlag_ &&
            InMenuBar(y);
 }
 
@@ -124,8 +124,8 @@ int32_t Trunc(float v) {
 // The shutter hides what stands in its rectangle where it covers the shop
 // front; a raised shutter hides nobody.
 bool BehindShutter(const Person& p) {
-    const WorldState& w = WorldState::Get();
-    if (AppData::GetInstance()->GetSaveInt(AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1)
+    const state::WorldState& w = state::WorldState::Get();
+    if (state::AppData::GetInstance()->GetSaveInt(state::AppData::SAVEI_DRAW_SHUTTER_FRAME) < 1)
         return false;
     const int32_t x = Trunc(p.x), y = Trunc(p.y);
     const int32_t left = std::max(w.shutter_x, kShutterClipX);
@@ -156,40 +156,40 @@ void ShopTouchCalls::Install(ShopTouchCalls* calls) {
 // ---- the form's slots
 
 bool GameForm::OnTouchEvent(TouchEvent& e) {
-    if (!e.component || e.component->id != GameView::ID_CAMERA)
+    if (!e.component || e.component->id != boot::GameView::ID_CAMERA)
         return true;
     OnTouchCamera(e.type, 0, e);
     return false;
 }
 
 int32_t GameForm::GetTouchValue(int32_t type, int32_t index) {
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     switch (int32_t(uint32_t(type) & 0xFFFF0000u)) {
-        case GameView::VALUE_SELECT_INTERIOR:
+        case boot::GameView::VALUE_SELECT_INTERIOR:
             return w.reformSelect_;
-        case GameView::VALUE_GAME_MAIN_MENU_SELECT:
+        case boot::GameView::VALUE_GAME_MAIN_MENU_SELECT:
             return w.mainMenuSelect_;
-        case GameView::VALUE_GAME_SUB_MENU_SELECT:
+        case boot::GameView::VALUE_GAME_SUB_MENU_SELECT:
             return w.subMenuSelect_;
         default:
-            return MyFormBase::GetTouchValue(type, index);
+            return boot::MyFormBase::GetTouchValue(type, index);
     }
 }
 
 void GameForm::SetTouchValue(int32_t type, int32_t value) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     switch (int32_t(uint32_t(type) & 0xFFFF0000u)) {
-        case GameView::VALUE_SELECT_INTERIOR:
+        case boot::GameView::VALUE_SELECT_INTERIOR:
             w.reformSelect_ = value;
             break;
-        case GameView::VALUE_GAME_MAIN_MENU_SELECT:
+        case boot::GameView::VALUE_GAME_MAIN_MENU_SELECT:
             w.mainMenuSelect_ = value;
             break;
-        case GameView::VALUE_GAME_SUB_MENU_SELECT:
+        case boot::GameView::VALUE_GAME_SUB_MENU_SELECT:
             w.subMenuSelect_ = value;
             break;
         default:
-            MyFormBase::SetTouchValue(type, value);
+            boot::MyFormBase::SetTouchValue(type, value);
             break;
     }
 }
@@ -240,7 +240,7 @@ void GameForm::DrawGetHumanTouch(Graphics* g) const {
 // ---- the handler
 
 void GameForm::OnTouchCamera(int32_t type, int32_t /*v*/, TouchEvent& e) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     switch (type) {
         case TouchEvent::TYPE_DOWN:
             TouchDown(e);
@@ -266,15 +266,15 @@ void GameForm::OnTouchCamera(int32_t type, int32_t /*v*/, TouchEvent& e) {
 }
 
 void GameForm::TouchDown(TouchEvent& e) {
-    WorldState& w = WorldState::Get();
-    AppData& app = *AppData::GetInstance();
+    state::WorldState& w = state::WorldState::Get();
+    state::AppData& app = *state::AppData::GetInstance();
     ShopTouchCalls& calls = ShopTouchCalls::Get();
     const int32_t x = e.x, y = e.y, floorY = FloorY(y);
 
     // A tap in the small hours brings the morning nearer.
     if (app.GetTime() < kNightUntil && !w.sugorokuNow_ &&
-        app.GetSaveInt(AppData::SAVEI_TIME) < kNightJumpRaw)
-        app.SetSaveInt(AppData::SAVEI_TIME, kNightJumpRaw);
+        app.GetSaveInt(state::AppData::SAVEI_TIME) < kNightJumpRaw)
+        app.SetSaveInt(state::AppData::SAVEI_TIME, kNightJumpRaw);
 
     const bool onView = y >= 0 && y <= GameH() - BOTTOM_DATA_HEIGHT;
     if (onView) {
@@ -289,8 +289,9 @@ void GameForm::TouchDown(TouchEvent& e) {
                             (x >= 100 && x <= 140 && floorY >= 145) ||
                             (x >= 141 && floorY <= 143) || floorY <= 113;
         if (stands) {
-            if (GameView* view = GameView::GetInstance())
-                if (TouchEffect* fx = view->AddEffect(TouchEffect::ID_HUMAN, 0, 0, -1, nullptr))
+            if (boot::GameView* view = boot::GameView::GetInstance())
+                if (boot::TouchEffect* fx =
+                        view->AddEffect(boot::TouchEffect::ID_HUMAN, 0, 0, -1, nullptr))
                     fx->SetPerson(calls.EffectPerson(w.touchHuman_));
             w.touchHumanTime = kPickTicks;
             w.nowTouchSelectIn_ = -2;
@@ -339,8 +340,8 @@ void GameForm::TouchDown(TouchEvent& e) {
 }
 
 void GameForm::TouchUp(TouchEvent& e) {
-    WorldState& w = WorldState::Get();
-    AppData& app = *AppData::GetInstance();
+    state::WorldState& w = state::WorldState::Get();
+    state::AppData& app = *state::AppData::GetInstance();
     const int32_t x = e.x, y = e.y, floorY = FloorY(y);
     GameForm::SetNotTouchShowMainMenu(false);
 
@@ -348,13 +349,14 @@ void GameForm::TouchUp(TouchEvent& e) {
     if (w.touchHuman_ >= 0 && ShopTouchCalls::Get().Pick(w.touchHuman_, p)) {
         if (p.clerk) {
             if (!BehindShutter(p))
-                OpenWindow(manage::MakeClerkFormFromFloor(p.id), WindowKinds::TYPE_CLERK, String());
+                OpenWindow(windows::manage::MakeClerkFormFromFloor(p.id),
+                           windows::WindowKinds::TYPE_CLERK, String());
             w.touchHuman_ = -1;
         } else {
             // The customer's pick runs out with its ticks.
-            const auto kind = WindowKinds::TYPE_CUSTOMER_DATA;
-            auto window = SubForm::MakeOwnedWindow(kind, String());
-            SubForm::Shared().core.humanId_ = p.id;
+            const auto kind = windows::WindowKinds::TYPE_CUSTOMER_DATA;
+            auto window = windows::SubForm::MakeOwnedWindow(kind, String());
+            windows::SubForm::Shared().core.humanId_ = p.id;
             OpenWindow(window, kind, String());
         }
     }
@@ -372,14 +374,15 @@ void GameForm::TouchUp(TouchEvent& e) {
             if (app.GetMedal() >= CommandMedalPrice(s)) {
                 ActMedalActAllShelf(s);
                 // The weekday of the second run gives it once more for free.
-                if (s != COMMAND_CHARGE && AppData::WeeklyBonusNow(3))
+                if (s != COMMAND_CHARGE && state::AppData::WeeklyBonusNow(3))
                     ActMedalActAllShelf(s, true);
             }
             w.beforeSelectCommand_ = -1;
             if (w.showCommandEffect_) {
-                if (GameView* view = GameView::GetInstance())
-                    view->AddEffectCommand(TouchEffect::ID_EIGYOU_COMMAND, 60 * s, GameH() - 51,
-                                           e.component ? e.component->paintFrame : -1, e.component);
+                if (boot::GameView* view = boot::GameView::GetInstance())
+                    view->AddEffectCommand(boot::TouchEffect::ID_EIGYOU_COMMAND, 60 * s,
+                                           GameH() - 51, e.component ? e.component->paintFrame : -1,
+                                           e.component);
                 w.showCommandEffect_ = false;
             }
         }
@@ -395,7 +398,7 @@ void GameForm::TouchUp(TouchEvent& e) {
 }
 
 void GameForm::TouchDrag(TouchEvent& e) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const int32_t x = e.x, y = e.y;
     if (TovelMath::Sqrt(Square(e.dx) + Square(e.dy)) > 5 && w.touchHumanTime > 0)
         w.touchHuman_ = -1;
@@ -427,7 +430,7 @@ void GameForm::TouchDrag(TouchEvent& e) {
 
 void GameForm::CheckTouchShelf(int32_t touch_abs_x, int32_t touch_abs_y, int32_t touchType,
                                int32_t /*touch_screen_x*/, int32_t touch_screen_y) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (!w.selectChelfFlag_ || touch_screen_y >= GameH() - BOTTOM_DATA_HEIGHT)
         return;
     const int32_t under = touch_abs_x < 20 ? -1 : ShelfAt(touch_abs_x, touch_abs_y);
@@ -461,4 +464,4 @@ void GameForm::CheckTouchShelf(int32_t touch_abs_x, int32_t touch_abs_y, int32_t
         w.nowTouchSelectIn_ = -2;
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -11,11 +11,17 @@
 
 #include "framework/core/Object.h"
 
-namespace game::main {
+namespace game::windows {
 
 class SubForm;
+}  // namespace game::windows
+
+namespace game::boot {
 class TouchEffectPerson;
 
+}  // namespace game::boot
+
+namespace game::screen {
 class ShopTouchCalls {
   public:
     static constexpr int32_t kClerkPick = 100;
@@ -36,7 +42,7 @@ class ShopTouchCalls {
     virtual int32_t ClerkCount() { return 0; }
     virtual bool ClerkPerson(int32_t /*i*/, Person& /*out*/) { return false; }
     // The figure the tap effect enlarges for a pick; null draws none.
-    virtual TouchEffectPerson* EffectPerson(int32_t /*pick*/) { return nullptr; }
+    virtual boot::TouchEffectPerson* EffectPerson(int32_t /*pick*/) { return nullptr; }
 
     // The person a pick names, if it is still on the floor.
     bool Pick(int32_t pick, Person& out) {
@@ -53,4 +59,4 @@ class ShopTouchCalls {
     static ShopTouchCalls*& Slot();
 };
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -13,7 +13,7 @@
 #include "game/screen/ShopCalls.h"
 #include "game/state/SceneLinks.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -24,15 +24,15 @@ constexpr int32_t RESEFFECT_SEB_SUZUME = 90;
 constexpr int32_t RESCOM_SEB_TYOUTYO_1 = 245, RESCOM_SEB_TYOUTYO_2 = 246;
 
 int32_t R(int32_t n) {
-    return AppData::Random(n);
+    return state::AppData::Random(n);
 }
 
 int32_t Month() {
-    return AppData::GetInstance()->GetSaveInt(AppData::SAVEI_MONTH);
+    return state::AppData::GetInstance()->GetSaveInt(state::AppData::SAVEI_MONTH);
 }
 
 int32_t Time() {
-    return AppData::GetInstance()->GetTime();
+    return state::AppData::GetInstance()->GetTime();
 }
 
 // 09:00 to 17:59, when butterflies and animals are out.
@@ -51,13 +51,13 @@ int32_t FirstFree(const A& counters) {
 }  // namespace
 
 void GameForm::InitBlossom(int32_t i) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     w.blossom_[size_t(i)] = kFree;
     w.blossomX_[size_t(i)] = w.blossomY_[size_t(i)] = kNowhere;
 }
 
 void GameForm::InitTyoutyo(int32_t i) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const size_t k = size_t(i);
     w.tyoutyo_[k] = kFree;
     w.tyoutyoX_[k] = w.tyoutyoY_[k] = kNowhere;
@@ -65,7 +65,7 @@ void GameForm::InitTyoutyo(int32_t i) {
 }
 
 void GameForm::InitVarPass(int32_t i) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const size_t k = size_t(i);
     w.varPass_[k] = kFree;
     w.varPassX_[k] = kNowhere;
@@ -75,7 +75,7 @@ void GameForm::InitVarPass(int32_t i) {
 }
 
 void GameForm::InitSuzume(int32_t i) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const size_t k = size_t(i);
     w.suzume_[k] = kFree;
     w.suzumeX_[k] = w.suzumeY_[k] = kNowhere;
@@ -85,27 +85,27 @@ void GameForm::InitSuzume(int32_t i) {
 }
 
 void GameForm::InitBlossomAll() {
-    for (int32_t i = 0; i < WorldState::BLOSSOM_LIMIT; ++i)
+    for (int32_t i = 0; i < state::WorldState::BLOSSOM_LIMIT; ++i)
         InitBlossom(i);
 }
 
 void GameForm::InitTyoutyoAll() {
-    for (int32_t i = 0; i < WorldState::TYOUTYO_LIMIT; ++i)
+    for (int32_t i = 0; i < state::WorldState::TYOUTYO_LIMIT; ++i)
         InitTyoutyo(i);
 }
 
 void GameForm::InitVarPassAll() {
-    for (int32_t i = 0; i < WorldState::VAR_PASS_LIMIT; ++i)
+    for (int32_t i = 0; i < state::WorldState::VAR_PASS_LIMIT; ++i)
         InitVarPass(i);
 }
 
 void GameForm::InitSuzumeAll() {
-    for (int32_t i = 0; i < WorldState::SUZUME_LIMIT; ++i)
+    for (int32_t i = 0; i < state::WorldState::SUZUME_LIMIT; ++i)
         InitSuzume(i);
 }
 
 void GameForm::SetBlossom(int32_t x, int32_t y) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const int32_t i = FirstFree(w.blossom_);
     if (i < 0)
         return;
@@ -115,7 +115,7 @@ void GameForm::SetBlossom(int32_t x, int32_t y) {
 }
 
 void GameForm::SetTyoutyo(int32_t x, int32_t y) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const int32_t i = FirstFree(w.tyoutyo_);
     if (i < 0)
         return;
@@ -128,7 +128,7 @@ void GameForm::SetTyoutyo(int32_t x, int32_t y) {
 }
 
 void GameForm::SetVarPass(int32_t x, int32_t y, int32_t kind, double speed) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const int32_t i = FirstFree(w.varPass_);
     if (i < 0)
         return;
@@ -142,7 +142,7 @@ void GameForm::SetVarPass(int32_t x, int32_t y, int32_t kind, double speed) {
 }
 
 void GameForm::SetSuzume(int32_t x, int32_t y, int32_t endX, int32_t endY) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     const int32_t i = FirstFree(w.suzume_);
     if (i < 0)
         return;
@@ -162,8 +162,8 @@ void GameForm::SetSuzume(int32_t x, int32_t y, int32_t endX, int32_t endY) {
 }
 
 void GameForm::UpdateBlossom() {
-    WorldState& w = WorldState::Get();
-    for (int32_t i = 0; i < WorldState::BLOSSOM_LIMIT; ++i) {
+    state::WorldState& w = state::WorldState::Get();
+    for (int32_t i = 0; i < state::WorldState::BLOSSOM_LIMIT; ++i) {
         const size_t k = size_t(i);
         if (w.blossom_[k] <= 0)
             continue;
@@ -188,8 +188,8 @@ void GameForm::UpdateBlossom() {
 }
 
 void GameForm::UpdateTyoutyo() {
-    WorldState& w = WorldState::Get();
-    for (int32_t i = 0; i < WorldState::TYOUTYO_LIMIT; ++i) {
+    state::WorldState& w = state::WorldState::Get();
+    for (int32_t i = 0; i < state::WorldState::TYOUTYO_LIMIT; ++i) {
         const size_t k = size_t(i);
         if (w.tyoutyo_[k] > 0) {
             --w.tyoutyo_[k];
@@ -236,8 +236,8 @@ void GameForm::UpdateTyoutyo() {
 }
 
 void GameForm::UpdateVarPass() {
-    WorldState& w = WorldState::Get();
-    for (int32_t i = 0; i < WorldState::VAR_PASS_LIMIT; ++i) {
+    state::WorldState& w = state::WorldState::Get();
+    for (int32_t i = 0; i < state::WorldState::VAR_PASS_LIMIT; ++i) {
         const size_t k = size_t(i);
         if (w.varPass_[k] <= 0)
             continue;
@@ -259,8 +259,8 @@ void GameForm::UpdateVarPass() {
 }
 
 void GameForm::UpdateSuzume() {
-    WorldState& w = WorldState::Get();
-    for (int32_t i = 0; i < WorldState::SUZUME_LIMIT; ++i) {
+    state::WorldState& w = state::WorldState::Get();
+    for (int32_t i = 0; i < state::WorldState::SUZUME_LIMIT; ++i) {
         const size_t k = size_t(i);
         if (w.suzume_[k] <= 0)
             continue;
@@ -320,22 +320,23 @@ void GameForm::UpdateSuzume() {
 
 void GameForm::DrawBlossom(Graphics* g) {
     const Graphics::SpriteRun run(*g);
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     const int32_t month = Month();
     const int32_t seb = month >= 9 && month <= 11 ? RESEFFECT_SEB_FALLEN : RESEFFECT_SEB_BLOSSOM;
     for (size_t k = 0; k < w.blossom_.size(); ++k)
         if (w.blossom_[k] > 0)
-            SceneLinks::Get().DrawSeb(g, SceneLinks::Res::Effect, seb, w.blossom_[k] / 3 % 3,
-                                      float(w.blossomX_[k]), float(w.blossomY_[k]));
+            state::SceneLinks::Get().DrawSeb(g, state::SceneLinks::Res::Effect, seb,
+                                             w.blossom_[k] / 3 % 3, float(w.blossomX_[k]),
+                                             float(w.blossomY_[k]));
 }
 
 void GameForm::DrawTyoutyo(Graphics* g) {
     const Graphics::SpriteRun run(*g);
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     for (size_t k = 0; k < w.tyoutyo_.size(); ++k)
         if (w.tyoutyo_[k] > 0)
-            SceneLinks::Get().DrawSeb(
-                g, SceneLinks::Res::Com,
+            state::SceneLinks::Get().DrawSeb(
+                g, state::SceneLinks::Res::Com,
                 w.tyoutyoColor_[k] == 1 ? RESCOM_SEB_TYOUTYO_2 : RESCOM_SEB_TYOUTYO_1,
                 w.tyoutyo_[k] / 3 % 4, float(w.tyoutyoX_[k]), float(w.tyoutyoY_[k]));
 }
@@ -347,13 +348,13 @@ void GameForm::DrawVarPass(Graphics* g, int32_t x, int32_t y, int32_t frame, int
     const bool known = kind >= 0 && kind < 7;
     const int32_t seb = known ? kSeb[size_t(kind)] : 0;
     const int32_t first = known ? kFirst[size_t(kind)] : 0;
-    SceneLinks::Get().DrawSeb(g, SceneLinks::Res::Effect, seb, first + frame / 4 % 4, float(x),
-                              float(y));
+    state::SceneLinks::Get().DrawSeb(g, state::SceneLinks::Res::Effect, seb, first + frame / 4 % 4,
+                                     float(x), float(y));
 }
 
 void GameForm::DrawSuzume(Graphics* g) {
     const Graphics::SpriteRun run(*g);
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     for (size_t k = 0; k < w.suzume_.size(); ++k) {
         const int32_t c = w.suzume_[k];
         if (c <= 0)
@@ -374,9 +375,10 @@ void GameForm::DrawSuzume(Graphics* g) {
             default:
                 continue;
         }
-        SceneLinks::Get().DrawSeb(g, SceneLinks::Res::Effect, RESEFFECT_SEB_SUZUME, frame,
-                                  float(int32_t(w.suzumeX_[k])), float(int32_t(w.suzumeY_[k])));
+        state::SceneLinks::Get().DrawSeb(g, state::SceneLinks::Res::Effect, RESEFFECT_SEB_SUZUME,
+                                         frame, float(int32_t(w.suzumeX_[k])),
+                                         float(int32_t(w.suzumeY_[k])));
     }
 }
 
-}  // namespace game::main
+}  // namespace game::screen

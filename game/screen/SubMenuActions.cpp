@@ -22,7 +22,7 @@
 #include "game/travel/TripState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::screen {
 
 namespace {
 
@@ -41,20 +41,20 @@ String Text(std::u16string_view text) {
 }  // namespace
 
 void GameForm::CloseMainAndSubMenu() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     w.subMenuSelect_ = -1;
     w.mainMenuOn_ = false;
     w.nowAndroidMenuSelect_ = -1;
 }
 
 void GameForm::UpdateTouchHumanCount() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (w.touchHumanTime > 0 && --w.touchHumanTime == 0)
         w.touchHuman_ = -1;
 }
 
 void GameForm::UpdateFlashShopArea() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (w.flashShopArea_ > 0)
         --w.flashShopArea_;
 }
@@ -66,11 +66,11 @@ void GameForm::CheckAndChangeSoftShelf(int32_t id) {
 }
 
 void GameForm::SwapAllTempNewFlag() {
-    WorldState::Get().SwapAllTempNewFlag();
+    state::WorldState::Get().SwapAllTempNewFlag();
 }
 
 void GameForm::SetSelectChelfFlag(bool set) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     w.selectChelfFlag_ = set;
     w.beforeSelectShelf = -1;
     w.nowTouchSelectIn_ = -2;
@@ -81,20 +81,21 @@ void GameForm::SetSelectChelfFlag(bool set) {
 }
 
 void GameForm::CheckInvesst8() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     if (FloorCalls::Get().PersonComeLimit(51) > 0 && w.investAvailable_[33] == 0)
         w.investAvailable_[33] = kInvestUsed;
 }
 
 void GameForm::CheckCharaMake() {
-    WorldState& w = WorldState::Get();
-    if (w.GetFlag(Flag::FLAG_CHARA_MAKE) || !making::CheckHaveItem(40))
+    state::WorldState& w = state::WorldState::Get();
+    if (w.GetFlag(state::Flag::FLAG_CHARA_MAKE) || !making::CheckHaveItem(40))
         return;
-    Talk(Text(kCharaMake1));
-    OpenWindow(SubForm::MakeOwnedWindow(WindowKinds::TYPE_CHARA_MAKE_MENU, String()),
-               WindowKinds::TYPE_CHARA_MAKE_MENU, String());
-    Talk(Text(kCharaMake2));
-    w.SetFlag(Flag::FLAG_CHARA_MAKE);
+    Talk(Text(menu_texts::kCharaMake1));
+    OpenWindow(
+        windows::SubForm::MakeOwnedWindow(windows::WindowKinds::TYPE_CHARA_MAKE_MENU, String()),
+        windows::WindowKinds::TYPE_CHARA_MAKE_MENU, String());
+    Talk(Text(menu_texts::kCharaMake2));
+    w.SetFlag(state::Flag::FLAG_CHARA_MAKE);
 }
 
 int32_t GameForm::AndroidYAdjust(int32_t height) {
@@ -102,17 +103,17 @@ int32_t GameForm::AndroidYAdjust(int32_t height) {
 }
 
 void GameForm::CulcAndSetAndroidYAdjust() {
-    if (GameView* view = GameView::GetInstance())
-        WorldState::Get().ANDROID_Y_ADJUST = AndroidYAdjust(view->GetHeight());
+    if (boot::GameView* view = boot::GameView::GetInstance())
+        state::WorldState::Get().ANDROID_Y_ADJUST = AndroidYAdjust(view->GetHeight());
 }
 
 void GameForm::InitDiscoverTempItem() {
-    for (auto& row : WorldState::Get().moveSellDiscoverItemTemp_)
+    for (auto& row : state::WorldState::Get().moveSellDiscoverItemTemp_)
         row.assign(row.size(), false);
 }
 
 void GameForm::SwapDiscoverTempItemToDiscoverItem() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     auto& kept = w.moveSellDiscoverItem_;
     auto& pending = w.moveSellDiscoverItemTemp_;
     for (size_t i = 0; i < pending.size() && i < kept.size(); ++i)
@@ -124,7 +125,7 @@ void GameForm::SwapDiscoverTempItemToDiscoverItem() {
 }
 
 void GameForm::SetMoveTrackReturn() {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     w.nowMoveEndFrame_ = 1;
     w.trackX = 242;
 }
@@ -132,8 +133,8 @@ void GameForm::SetMoveTrackReturn() {
 void GameForm::UpdateSubMenuTouch() {
     if (!canvas_->CheckKeyPulse(Canvas::KEY_SELECT))
         return;
-    AppData& app = *apdat_;
-    WorldState& w = WorldState::Get();
+    state::AppData& app = *apdat_;
+    state::WorldState& w = state::WorldState::Get();
     const int32_t page = w.nowAndroidMenuSelect_;
     if (page == -1)
         return;
@@ -145,106 +146,107 @@ void GameForm::UpdateSubMenuTouch() {
         Talk(Text(text), character);
     };
     auto window = [this](int32_t kind) {
-        OpenWindow(SubForm::MakeOwnedWindow(kind, String()), kind, String());
+        OpenWindow(windows::SubForm::MakeOwnedWindow(kind, String()), kind, String());
     };
     auto is = [&label](std::u16string_view name) {
         return label == String::Static(name.data(), int32_t(name.size()));
     };
 
-    if (is(kPages[0][0])) {
+    if (is(menu_texts::kPages[0][0])) {
         app.CheckMakingAvail();
         if (making::GetHaveRecipeAmount() < making::GetNowStockRecipeLimit()) {
             if (app.GetReserveProduction() != -1)
-                talk(kAreaChanging);
-            if (!w.GetFlag(Flag::FLAG_SELECT_MAKE_FIRST)) {
-                talk(kMakeFirst);
-                w.SetFlag(Flag::FLAG_SELECT_MAKE_FIRST);
+                talk(menu_texts::kAreaChanging);
+            if (!w.GetFlag(state::Flag::FLAG_SELECT_MAKE_FIRST)) {
+                talk(menu_texts::kMakeFirst);
+                w.SetFlag(state::Flag::FLAG_SELECT_MAKE_FIRST);
             }
             w.beforeMakeSantiInfo_ = true;
         } else {
-            talk(kBoxFull);
-            window(WindowKinds::TYPE_RECIPE);
+            talk(menu_texts::kBoxFull);
+            window(windows::WindowKinds::TYPE_RECIPE);
         }
-    } else if (is(kPages[0][1])) {
-        window(WindowKinds::TYPE_MATERIAL_INFO);
-    } else if (is(kPages[0][2])) {
-        window(WindowKinds::TYPE_CONCOURS);
-    } else if (is(kPages[0][3])) {
+    } else if (is(menu_texts::kPages[0][1])) {
+        window(windows::WindowKinds::TYPE_MATERIAL_INFO);
+    } else if (is(menu_texts::kPages[0][2])) {
+        window(windows::WindowKinds::TYPE_CONCOURS);
+    } else if (is(menu_texts::kPages[0][3])) {
         if (!serverTime) {
-            talk(kServerTimeFailed);
+            talk(menu_texts::kServerTimeFailed);
         } else if (halloffame::GetNowAvailDendouAmount() > 0) {
-            main::WarnNearLimitMedal();
-            window(WindowKinds::TYPE_DENDOU);
+            screen::WarnNearLimitMedal();
+            window(windows::WindowKinds::TYPE_DENDOU);
         }
-    } else if (is(kPages[0][4])) {
+    } else if (is(menu_texts::kPages[0][4])) {
         // The recommendation menu, once the version check lets it open.
-        const int32_t menu = WindowKinds::TYPE_SELECT_OSUSUME_MENU;
-        OpenWindow(SubForm::CreateCheckVersion(SubForm::MakeOwnedWindow(menu, String())),
-                   WindowKinds::TYPE_CHECK_VERSION, String());
-    } else if (is(kPages[1][0])) {
-        window(WindowKinds::TYPE_EDUCATE);
-    } else if (is(kPages[1][1])) {
-        window(WindowKinds::TYPE_CLERK);
-    } else if (is(kPages[1][2])) {
-        if (main::CheckInvestDoing())
-            talk(kPlanRunning);
+        const int32_t menu = windows::WindowKinds::TYPE_SELECT_OSUSUME_MENU;
+        OpenWindow(
+            windows::SubForm::CreateCheckVersion(windows::SubForm::MakeOwnedWindow(menu, String())),
+            windows::WindowKinds::TYPE_CHECK_VERSION, String());
+    } else if (is(menu_texts::kPages[1][0])) {
+        window(windows::WindowKinds::TYPE_EDUCATE);
+    } else if (is(menu_texts::kPages[1][1])) {
+        window(windows::WindowKinds::TYPE_CLERK);
+    } else if (is(menu_texts::kPages[1][2])) {
+        if (screen::CheckInvestDoing())
+            talk(menu_texts::kPlanRunning);
         else
-            window(WindowKinds::TYPE_INVEST);
-    } else if (is(kPages[1][3])) {
+            window(windows::WindowKinds::TYPE_INVEST);
+    } else if (is(menu_texts::kPages[1][3])) {
         const int32_t reserved = app.GetReserveProduction();
         if (reserved == -1) {
-            talk(kAreaQuality);
-            window(WindowKinds::TYPE_DEVELOP);
+            talk(menu_texts::kAreaQuality);
+            window(windows::WindowKinds::TYPE_DEVELOP);
         } else {
-            Talk(LT(Text(kAreaReserved), LT(making::GetProductionName(reserved))));
+            Talk(LT(Text(menu_texts::kAreaReserved), LT(making::GetProductionName(reserved))));
         }
-    } else if (is(kPages[1][4])) {
+    } else if (is(menu_texts::kPages[1][4])) {
         if (w.sugorokuReserverStart_ || w.sugorokuNow_)
-            talk(kLabBusy, kLaboCharacter);
+            talk(menu_texts::kLabBusy, kLaboCharacter);
         else
-            window(WindowKinds::TYPE_RECIPE_LABO);
-    } else if (is(kPages[2][0])) {
+            window(windows::WindowKinds::TYPE_RECIPE_LABO);
+    } else if (is(menu_texts::kPages[2][0])) {
         if (!serverTime)
-            talk(kServerTimeFailed);
+            talk(menu_texts::kServerTimeFailed);
         else if (making::GetHaveRecipeAmount() < 3)
-            talk(kTripRecipes);
+            talk(menu_texts::kTripRecipes);
         else if (travel::Trip::CheckMoveSaleAvail())
-            window(WindowKinds::TYPE_MOVEORDER_SELECT);
-    } else if (is(kPages[2][1])) {
+            window(windows::WindowKinds::TYPE_MOVEORDER_SELECT);
+    } else if (is(menu_texts::kPages[2][1])) {
         if (travel::Trip::TripUnderWay()) {
             if (serverTime)
-                window(WindowKinds::TYPE_MOVE_SALES_LOG);
+                window(windows::WindowKinds::TYPE_MOVE_SALES_LOG);
             else
-                talk(kServerTimeFailed);
+                talk(menu_texts::kServerTimeFailed);
         }
-    } else if (is(kPages[2][2])) {
+    } else if (is(menu_texts::kPages[2][2])) {
         if (serverTime)
-            window(WindowKinds::TYPE_MOVE_SALES_PAST_LOG);
+            window(windows::WindowKinds::TYPE_MOVE_SALES_PAST_LOG);
         else
-            talk(kServerTimeFailed);
-    } else if (is(kPages[3][0])) {
-        window(WindowKinds::TYPE_MATERIAL_USE_ITEM_LIST);
-    } else if (is(kPages[3][1])) {
-        window(WindowKinds::TYPE_CLERK_USE_ITEM_LIST);
-    } else if (is(kPages[3][2])) {
-        window(WindowKinds::TYPE_ITEM_COMPOTISION_LIST);
-    } else if (is(kPages[3][3])) {
-        talk(kPreparing);
-    } else if (is(kPages[4][0])) {
+            talk(menu_texts::kServerTimeFailed);
+    } else if (is(menu_texts::kPages[3][0])) {
+        window(windows::WindowKinds::TYPE_MATERIAL_USE_ITEM_LIST);
+    } else if (is(menu_texts::kPages[3][1])) {
+        window(windows::WindowKinds::TYPE_CLERK_USE_ITEM_LIST);
+    } else if (is(menu_texts::kPages[3][2])) {
+        window(windows::WindowKinds::TYPE_ITEM_COMPOTISION_LIST);
+    } else if (is(menu_texts::kPages[3][3])) {
+        talk(menu_texts::kPreparing);
+    } else if (is(menu_texts::kPages[4][0])) {
         if (making::CheckSellKind() != 0) {
-            talk(kMerchantWelcome, kMerchantCharacter);
-            window(WindowKinds::TYPE_BUY);
+            talk(menu_texts::kMerchantWelcome, kMerchantCharacter);
+            window(windows::WindowKinds::TYPE_BUY);
         } else {
-            talk(kMerchantSoldOut, kMerchantCharacter);
+            talk(menu_texts::kMerchantSoldOut, kMerchantCharacter);
         }
-    } else if (is(kPages[4][1])) {
-        main::WarnNearLimitMedal();
-        window(WindowKinds::TYPE_GATYA_MENU);
-    } else if (is(kPages[4][2])) {
+    } else if (is(menu_texts::kPages[4][1])) {
+        screen::WarnNearLimitMedal();
+        window(windows::WindowKinds::TYPE_GATYA_MENU);
+    } else if (is(menu_texts::kPages[4][2])) {
         if (cfg::MyConfig::TAPJOY_ENABLE)
-            window(WindowKinds::TYPE_TAP_JOY);
+            window(windows::WindowKinds::TYPE_TAP_JOY);
     }
     CloseMainAndSubMenu();
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace game::main::tick_texts {
+namespace game::screen::tick_texts {
 
 inline constexpr char16_t kContestLoseArticle[] =
     u"　今回は、先日行われたお菓子コンクールのレポートをお届けします。<br>"
@@ -156,4 +156,4 @@ inline constexpr char16_t kMedalInfoTitle[] = u"満足メダルの使い道";
 inline constexpr char16_t kJellyTitle[] = u"ぷるるんゼリー";
 inline constexpr int32_t kReformCharacter = 67;
 
-}  // namespace game::main::tick_texts
+}  // namespace game::screen::tick_texts

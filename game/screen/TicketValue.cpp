@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace game::main {
+namespace game::screen {
 
 int32_t ParseTicketValue(const core::String& value, int32_t maxLength) {
     static constexpr std::u16string_view kPrefix = u"ticket_";
@@ -21,4 +21,4 @@ int32_t ParseTicketValue(const core::String& value, int32_t maxLength) {
     return int32_t(n);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -14,7 +14,7 @@
 #include "framework/resource/ResourceSettings.h"
 #include "framework/resource/Storage.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::JArray;
 using core::Ref;
@@ -133,4 +133,4 @@ void AppData::SetLastBootTime(int64_t time) {
         SetSaveLong(SAVEL_LAST_BOOT_TIME, time);
 }
 
-}  // namespace game::main
+}  // namespace game::state

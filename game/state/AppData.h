@@ -48,7 +48,7 @@ class Image;
 class TextFormat;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::state {
 
 // What a new game-state object is built with: the record storage and the
 // factories of the five main screens (a missing one builds nothing).
@@ -1647,4 +1647,4 @@ class AppData : public core::Object {
     static std::atomic<AppData*> instance_;
 };
 
-}  // namespace game::main
+}  // namespace game::state

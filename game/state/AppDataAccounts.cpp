@@ -6,7 +6,7 @@
 #include "framework/core/Log.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 void AppData::ResetAllMonthSale() {
     for (int32_t i = 0; i < LEDGER_ALL; ++i)
@@ -62,4 +62,4 @@ void AppData::AddErrorLog(const core::String& log) {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::state

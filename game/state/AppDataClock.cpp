@@ -16,7 +16,7 @@
 #include "game/state/Weather.h"
 #include "game/travel/TripState.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::Ref;
 using core::String;
@@ -263,4 +263,4 @@ int64_t AppData::GetNextServerTimeDay() {
     return ServerNumber(u"get_next_day.php");
 }
 
-}  // namespace game::main
+}  // namespace game::state

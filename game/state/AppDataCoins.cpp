@@ -12,7 +12,7 @@
 #include "framework/serial/StreamUtil.h"
 #include "game/state/AppData.h"
 
-namespace game::system::coin::ui {
+namespace game::state {
 
 using tovel::vanta::util::StreamUtil;
 
@@ -59,9 +59,9 @@ void CoinLogRecord::Deserialize(java::io::InputStream& stream) {
     Params = params;
 }
 
-}  // namespace game::system::coin::ui
+}  // namespace game::state
 
-namespace game::main {
+namespace game::state {
 
 using core::String;
 using tovel::vanta::util::StreamUtil;
@@ -202,4 +202,4 @@ void AppData::WriteLongArray(java::io::OutputStream& os, const core::JArray<int6
         StreamUtil::WriteLong(os, v);
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -11,7 +11,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::String;
 
@@ -122,4 +122,4 @@ void AppData::SaveMoveSaleMedal() {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -6,7 +6,7 @@
 #include "framework/lang/Language.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::String;
 
@@ -168,4 +168,4 @@ void AppData::DrawPlatinumMedal2(Graphics* g, int32_t, int32_t) {
     links.drawNumImage(g, tables::RESCOM_SEB_NUMBER2, GetPlatinumMedal(), 179, 30, 4);
 }
 
-}  // namespace game::main
+}  // namespace game::state

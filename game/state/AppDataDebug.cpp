@@ -7,7 +7,7 @@
 #include "framework/render/Graphics.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using cfg::MyConfig;
 using tovel::common::cfg::Config;
@@ -102,4 +102,4 @@ void AppData::DrawInfo(Graphics* g, int64_t value, std::array<int32_t, 2>& pos, 
         pos[1] = y + 12;
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -8,7 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -267,4 +267,4 @@ void AppData::DrawNumMoneyCommaImage(const Paint& g, ResourceManager* res, int32
     DrawComma(true, g, res, seb, header_seb, value, footer_seb, x, y, gap, anchor);
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -13,7 +13,7 @@
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::String;
 using tovel::common::cfg::Config;
@@ -235,8 +235,9 @@ void AppData::SetNewFriendCustomerAlreadyRegisted(int32_t friendId, const String
     f.upper = bodyUpper;
     f.lower = bodyLower;
     f.interior = friendInterior;
-    if (auto* sweet = dynamic_cast<data::Sweets*>(friendSweets.sweet.get()))
-        data::WorldSweets::Get().friendSweets_.at(size_t(slot)) = core::Ref<data::Sweets>(sweet);
+    if (auto* sweet = dynamic_cast<sweets::Sweets*>(friendSweets.sweet.get()))
+        sweets::WorldSweets::Get().friendSweets_.at(size_t(slot)) =
+            core::Ref<sweets::Sweets>(sweet);
     f.friendId = friendId;
     f.dendouPoint = friendDendouPoint;
     Step(115);
@@ -352,4 +353,4 @@ void AppData::FriendSortReserve(int32_t orgArrayId, int32_t friendArrayNo) {
     Context().tempSortIdList_[size_t(friendArrayNo)] = orgArrayId;
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -3,7 +3,7 @@
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::ByteArray;
 using core::JArray;
@@ -60,4 +60,4 @@ void AppData::SetSaveBlob(SaveB slot, const ByteArray& value) {
     RequireSave().bins[slot] = value;
 }
 
-}  // namespace game::main
+}  // namespace game::state

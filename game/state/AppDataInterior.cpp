@@ -10,7 +10,7 @@
 #include "game/state/AppData.h"
 #include "game/state/InteriorAvail.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::JArray;
 using core::String;
@@ -161,4 +161,4 @@ String AppData::GetInteriorName(int32_t kind, int32_t id) {
     return String::Concat({kStyleWords[id], u"な", kPartWords[kind]});
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -4,7 +4,7 @@
 #include "framework/core/Config.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -113,4 +113,4 @@ void AppData::AddGatyaGetSousakuAmount() {
     AddToSlot(SAVEI_GATYA_GET_SOUSAKU_P_AMOUNT, 1);
 }
 
-}  // namespace game::main
+}  // namespace game::state

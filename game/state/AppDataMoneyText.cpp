@@ -2,7 +2,7 @@
 
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::String;
 
@@ -33,4 +33,4 @@ bool AppData::DollarDisplay() const {
     return GetSysInt(SYSSAVEI_CURRENCY) == 1;
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -16,9 +16,9 @@
 #include "game/state/WorldStartValues.h"
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormShared.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::String;
 using tovel::common::cfg::Config;
@@ -68,13 +68,13 @@ void AppData::NewGame(const String& name) {
             Log::Info(String(u"NewGame: no time"), &e);
     }
 
-    travel::InitEquipItem();
+    windows::travel::InitEquipItem();
     world.InitAllNewIcon();
     SetSaveInt(SAVEI_QUALITY, 0);
-    SubForm::InitKyoukaSweets();
-    SubForm::InitConcourSweets();
+    windows::SubForm::InitKyoukaSweets();
+    windows::SubForm::InitConcourSweets();
     FirstInitInteriorAvail();
-    lab::SugorokuInit();
+    screen::SugorokuInit();
 
     int32_t width = 0, height = 0;
     if (auto* app = tovel::vanta::ui::IApplication::GetCurrentApp()) {
@@ -86,14 +86,14 @@ void AppData::NewGame(const String& name) {
     }
     if (width < 481 || height <= 480)
         SetSaveInt(SAVEI_QUALITY, 1);
-    SetLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
+    boot::SetLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
 }
 
-}  // namespace game::main
+}  // namespace game::state
 
 // ---- the full reset
 
-namespace game::main {
+namespace game::state {
 
 void AppData::InitializeData() {
     GameStartLinks& links = GameStartLinks::Get();
@@ -109,11 +109,11 @@ void AppData::InitializeData() {
     secureDendouP_.Set(0);
     FirstInitInteriorAvail();
     links.friendServiceReset();
-    SubFormShared::ResetToDefaults();
+    windows::SubFormShared::ResetToDefaults();
     WorldState& world = WorldState::Get();
     start::Apply(world, start::Use::Reset);
     // The lists, sweets and persons of the folders above: made afresh.
     save::GameStartParts::ResetWorldParts();
 }
 
-}  // namespace game::main
+}  // namespace game::state

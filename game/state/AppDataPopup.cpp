@@ -15,7 +15,7 @@
 #include "game/floor/Human.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using tovel::vanta::ui::Font;
 using tovel::vanta::ui::Graphics;
@@ -376,4 +376,4 @@ void AppData::DrawPopup(Graphics* g, int32_t x, int32_t y, Popup* popup) {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -6,7 +6,7 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -248,4 +248,4 @@ void AppData::DrawSeason(const Paint& g) {
                      SeasonOfMonth(GetSaveInt(SAVEI_MONTH)));
 }
 
-}  // namespace game::main
+}  // namespace game::state

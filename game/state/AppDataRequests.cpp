@@ -11,7 +11,7 @@
 #include "framework/core/URLEncoder.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::ByteArray;
 using core::String;
@@ -119,4 +119,4 @@ String AppData::Replace(const String& text, const String& args) const {
                                GetSaveString(SAVES_NAME));
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -2,7 +2,7 @@
 
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 void AppData::LockSave() {
     const std::thread::id me = std::this_thread::get_id();
@@ -42,4 +42,4 @@ void AppData::SetCounterValues(const std::array<int64_t, 9>& v) {
     secureDendouP_.Set(int32_t(v[8]));
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -11,7 +11,7 @@
 #include "framework/render/MeshManager.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using tovel::vanta::ui::Graphics;
 using Part = SceneLinks::Part;
@@ -380,4 +380,4 @@ void AppData::DrawZSortRow(Graphics* g, const GameObjectRow& row, int32_t t, int
     }
 }
 
-}  // namespace game::main
+}  // namespace game::state

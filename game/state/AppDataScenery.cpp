@@ -10,7 +10,7 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -270,4 +270,4 @@ void AppData::LifeImgSubLife() {
             (void)images[i];
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -14,7 +14,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 void AppData::SetRandomSeed(int64_t seed) {
     Context().random_.SetSeed(seed);
@@ -101,7 +101,7 @@ bool AppData::IsTopForm(const tovel::vanta::form::FormBase* formBase) {
 
 bool AppData::RemoveAllMenuForms() {
     return RemoveSubForms([](tovel::vanta::form::FormBase& f) {
-        auto* window = dynamic_cast<SubFormBase*>(&f);
+        auto* window = dynamic_cast<boot::SubFormBase*>(&f);
         return window && window->IsMenu();
     });
 }
@@ -145,4 +145,4 @@ void AppData::Gc() {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::state

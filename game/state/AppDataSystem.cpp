@@ -8,7 +8,7 @@
 #include "game/state/AppData.h"
 #include "game/state/SaveStore.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::ByteArray;
 using core::JArray;
@@ -198,4 +198,4 @@ void AppData::SetSysBlob(SysB slot, const ByteArray& value) {
     RequireSys()->bins[slot] = value.Clone();
 }
 
-}  // namespace game::main
+}  // namespace game::state

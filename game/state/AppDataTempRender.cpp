@@ -11,7 +11,7 @@
 #include "framework/render/Image.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::Image;
@@ -152,4 +152,4 @@ void AppData::DrawWaitMakingRest(Graphics* g, int32_t x, int32_t y) {
     draw(g, RESCOM_SEB_NUMBER00_GREEN, secs % 60, x + 15, y, Graphics::ANCHOR_RIGHT);
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -8,7 +8,7 @@
 #include "framework/serial/StreamUtil.h"
 #include "game/state/AppData.h"
 
-namespace game::main {
+namespace game::state {
 
 using core::String;
 using tovel::vanta::util::StreamUtil;
@@ -88,4 +88,4 @@ void AppData::NaosuReadError() {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::state

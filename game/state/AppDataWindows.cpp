@@ -9,7 +9,7 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -201,4 +201,4 @@ void AppData::DrawFinger(const Paint& g, int32_t x, int32_t y, int32_t frame) {
     drawing::DrawSet(*g, drawing::Common(), float(x), float(y), RESCOM_SEB_FINGER_L, frame);
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -13,7 +13,7 @@
 #include "framework/serial/ISerializable.h"
 #include "framework/serial/SecureNumber.h"
 
-namespace game::system::coin::ui {
+namespace game::state {
 
 // A scrambled field of the record, read and set like SecureInt and
 // SecureLong but a plain value: a record belongs to one walk or one reader at
@@ -55,9 +55,9 @@ class CoinLogRecord final : public core::Object, public tovel::vanta::util::ISer
     void Deserialize(java::io::InputStream& stream) override;
 };
 
-}  // namespace game::system::coin::ui
+}  // namespace game::state
 
-namespace game::main {
+namespace game::state {
 
 // Kinds of ticket change (AppData::CoinHistoryType).
 struct CoinHistoryType {
@@ -123,7 +123,7 @@ class CoinLogSequence {
 
     class iterator {
       public:
-        using value_type = system::coin::ui::CoinLogRecord;
+        using value_type = state::CoinLogRecord;
         using difference_type = std::ptrdiff_t;
         using Entries = std::deque<std::optional<CoinEntry>>::const_iterator;
         iterator() = default;
@@ -148,4 +148,4 @@ class CoinLogSequence {
     const CoinHistory* history_;
 };
 
-}  // namespace game::main
+}  // namespace game::state

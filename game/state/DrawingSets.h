@@ -9,7 +9,7 @@
 #include "framework/text/Seb.h"
 #include "game/state/GameContext.h"
 
-namespace game::main::drawing {
+namespace game::state::drawing {
 
 using tovel::vanta::ui::ResourceManager;
 using tovel::vanta::ui::Seb;
@@ -49,4 +49,4 @@ inline void DrawFrame(tovel::vanta::ui::SebCanvas& g, ResourceManager* res, floa
 // shows people talking makes them before its hours rather than in them.
 void PrepareBalloons();
 
-}  // namespace game::main::drawing
+}  // namespace game::state::drawing

@@ -7,11 +7,11 @@
 
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::state {
 
 class Painter;
 
 void DrawFormatted(Painter& p, std::u16string_view format, const core::String& s, float x, float y,
                    int32_t anchor);
 
-}  // namespace game::main
+}  // namespace game::state

@@ -1,6 +1,6 @@
 #include "game/state/GameContext.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 std::unique_ptr<GameContext>& Slot() {
@@ -27,4 +27,4 @@ void GameContext::Rebuild() {
     current_ = Slot().get();
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -14,7 +14,7 @@
 #include "framework/core/Object.h"
 #include "framework/resource/ResourceManager.h"
 
-namespace game::main {
+namespace game::state {
 
 struct GameContext {
     int32_t nowWeek_ = -1;  // no real weekday yet
@@ -30,7 +30,7 @@ struct GameContext {
     bool huttobiNow_ = false;
     // Human::sousouCount_, cleared when a syrup lands on the making screen.
     int32_t sousouCount_ = 0;
-    // The sweet being made (a data::Sweets; the sweets sit above this
+    // The sweet being made (a sweets::Sweets; the sweets sit above this
     // folder) and the sweets' class-level fields.
     core::Ref<core::Object> sharedSweet_;
     bool sweetsInfoNow_ = false;
@@ -112,4 +112,4 @@ struct GameContext {
     static inline GameContext* current_ = nullptr;
 };
 
-}  // namespace game::main
+}  // namespace game::state

@@ -4,7 +4,7 @@
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -55,4 +55,4 @@ void GameStartLinks::Reset() {
     Installed() = Defaults();
 }
 
-}  // namespace game::main
+}  // namespace game::state

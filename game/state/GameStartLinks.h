@@ -17,7 +17,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::state {
 
 struct WorldState;
 
@@ -70,7 +70,7 @@ class FriendRecord : public core::Object {
 // interior values outside their ranges read as -1, the showcase sweet as
 // an object of the sweets' folder with the two values the person takes.
 struct FriendSweet {
-    core::Ref<core::Object> sweet;  // a data::Sweets
+    core::Ref<core::Object> sweet;  // a sweets::Sweets
     int32_t tex_ = 0, sweet_ = 0;   // its texture and sweetness
 };
 struct FriendShopBlob {
@@ -121,4 +121,4 @@ struct GameStartLinks {
     static void Reset();
 };
 
-}  // namespace game::main
+}  // namespace game::state

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace game::main {
+namespace game::state {
 
 // type as GetListAvailInterior takes it; 0 for an unknown one.
 int32_t CountAvailInterior(int32_t type);
 
-}  // namespace game::main
+}  // namespace game::state

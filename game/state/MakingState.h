@@ -12,7 +12,7 @@
 
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::state {
 
 // The person the making screen shows first (D_Chara_1): what the pieces and
 // particles ask of it. The shop floor's person implements it.
@@ -146,4 +146,4 @@ struct MakingState {
     static void Rebuild() { Get() = MakingState(); }
 };
 
-}  // namespace game::main
+}  // namespace game::state

@@ -7,7 +7,7 @@
 #include "framework/core/Log.h"
 #include "game/state/WorldState.h"
 
-namespace game::main::world {
+namespace game::state::world {
 namespace {
 
 using tovel::vanta::util::Log;
@@ -173,4 +173,4 @@ void NewMarks::InitAllNewIcon() {
     newTempFlagInteriorInnerShop_.fill(false);
 }
 
-}  // namespace game::main::world
+}  // namespace game::state::world

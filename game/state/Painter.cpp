@@ -8,7 +8,7 @@
 #include "framework/text/TextFormat.h"
 #include "framework/text/TextLayout.h"
 
-namespace game::main {
+namespace game::state {
 
 using tovel::vanta::ui::Graphics;
 
@@ -159,4 +159,4 @@ void GraphicsPainter::PopOrigin() {
     g_->PopOrigin();
 }
 
-}  // namespace game::main
+}  // namespace game::state

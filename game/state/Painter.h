@@ -17,7 +17,7 @@ class Balloon;
 class Graphics;
 }  // namespace tovel::vanta::ui
 
-namespace game::main {
+namespace game::state {
 
 class Painter : public tovel::vanta::ui::SebCanvas {
   public:
@@ -124,4 +124,4 @@ class Paint {
     Painter* p_;
 };
 
-}  // namespace game::main
+}  // namespace game::state

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::main {
+namespace game::state {
 
 enum SysI : int32_t {
     SYSSAVEI_VER = 0,
@@ -391,4 +391,4 @@ inline constexpr std::array<std::u16string_view, SAVES_END> kSaveStrings = {u""}
 
 }  // namespace defaults
 
-}  // namespace game::main
+}  // namespace game::state

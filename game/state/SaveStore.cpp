@@ -2,7 +2,7 @@
 
 #include "framework/resource/RecordStore.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -60,4 +60,4 @@ core::Ref<SaveStore> SaveStore::RecordStores() {
     return core::New<RecordStoreSaves>();
 }
 
-}  // namespace game::main
+}  // namespace game::state

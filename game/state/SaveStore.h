@@ -8,7 +8,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::state {
 
 class SaveStore : public core::Object {
   public:
@@ -59,4 +59,4 @@ class SaveStore : public core::Object {
     static core::Ref<SaveStore> RecordStores();
 };
 
-}  // namespace game::main
+}  // namespace game::state

@@ -7,7 +7,7 @@
 #include "framework/text/SebGraphics.h"
 #include "game/state/GameContext.h"
 
-namespace game::main {
+namespace game::state {
 
 using tovel::vanta::ui::ResourceManager;
 
@@ -92,4 +92,4 @@ void SceneLinks::Install(SceneLinks* links) {
     current_ = links ? links : &defaults;
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -19,7 +19,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::state {
 
 class SceneLinks {
   public:
@@ -128,4 +128,4 @@ class SceneLinks {
     static SceneLinks* current_;
 };
 
-}  // namespace game::main
+}  // namespace game::state

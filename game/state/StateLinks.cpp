@@ -5,7 +5,7 @@
 #include "framework/render/Canvas.h"
 #include "game/state/WorldState.h"
 
-namespace game::main {
+namespace game::state {
 
 bool StateLinks::CanvasKeyPulse(int32_t keyMask) {
     return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(keyMask);
@@ -53,4 +53,4 @@ void StateLinks::Reset() {
     Get() = Defaults();
 }
 
-}  // namespace game::main
+}  // namespace game::state

@@ -19,7 +19,7 @@ namespace tovel::vanta::form {
 class FormBase;
 }
 
-namespace game::main {
+namespace game::state {
 
 // The shop floor as the read-error repair sees it: customers, clerks and
 // shelves of the world state, by their list index.
@@ -135,4 +135,4 @@ struct StateLinks {
     static StateLinks Defaults();
 };
 
-}  // namespace game::main
+}  // namespace game::state

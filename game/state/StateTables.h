@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::main::tables {
+namespace game::state::tables {
 
 // Opaque colour: alpha 255 in the top byte, then red, green and blue, each
 // clamped to 0..255 (the rule of Graphics::GetColorOfRGB).
@@ -167,8 +167,8 @@ inline constexpr std::array<int32_t, 24> kSe = {9,  10, 11, 12, 13, 14, 15, 16, 
 inline constexpr int32_t RESCOM_SEB_NUMBER2 = 93;
 inline constexpr int32_t RESCOM_SEB_MEDAL_FRAME = 156;
 
-}  // namespace game::main::tables
+}  // namespace game::state::tables
 
-static_assert(game::main::tables::kSoftLabels[47] == u"ﾎﾞｰﾅｽ");
-static_assert(game::main::tables::kFukidashiText[70] == u"楽しみ");
-static_assert(game::main::tables::kRsResourceNames[16] == u"banner");
+static_assert(game::state::tables::kSoftLabels[47] == u"ﾎﾞｰﾅｽ");
+static_assert(game::state::tables::kFukidashiText[70] == u"楽しみ");
+static_assert(game::state::tables::kRsResourceNames[16] == u"banner");

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace game::main::weather {
+namespace game::state::weather {
 
 constexpr int32_t kFine = 0;
 constexpr int32_t kRain = 1;
@@ -49,4 +49,4 @@ int32_t DrawMonth(int32_t month, Draw&& draw) {
     return draw(r.second) > r.secondOver ? kRain : r.otherwise;
 }
 
-}  // namespace game::main::weather
+}  // namespace game::state::weather

@@ -8,7 +8,7 @@
 
 #include "game/state/WorldState.h"
 
-namespace game::main::start {
+namespace game::state::start {
 
 namespace {
 
@@ -507,4 +507,4 @@ void Apply(WorldState& world, Use side) {
             g.apply(world);
 }
 
-}  // namespace game::main::start
+}  // namespace game::state::start

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-namespace game::main {
+namespace game::state {
 
 struct WorldState;
 
@@ -33,4 +33,4 @@ std::span<const ValueGroup> ValueGroups();
 void Apply(WorldState& world, Use side);
 
 }  // namespace start
-}  // namespace game::main
+}  // namespace game::state

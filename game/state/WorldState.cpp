@@ -8,7 +8,7 @@
 #include "game/state/StateLinks.h"
 #include "game/state/WorldStartValues.h"
 
-namespace game::main {
+namespace game::state {
 
 namespace {
 
@@ -697,4 +697,4 @@ void WorldState::SetInvestAvailable_(int32_t id) {
     SetUpdateNewFlag();
 }
 
-}  // namespace game::main
+}  // namespace game::state

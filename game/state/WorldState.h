@@ -22,7 +22,7 @@
 #include "framework/core/String.h"
 #include "game/state/WorldTables.h"
 
-namespace game::main {
+namespace game::state {
 
 // Story flags: one-time steps, tutorials, news and unlocks (flag_list).
 enum class Flag : uint8_t {
@@ -298,7 +298,7 @@ struct Recipes {
     static constexpr int32_t NEW_RECIPE_FIND = 7;
     int32_t expandRecipeMaxAmount_ = 0;
     // The 162 master material pieces (index = id), held as objects because
-    // the sweets sit above this folder: data::MaterialList gives them typed.
+    // the sweets sit above this folder: sweets::MaterialList gives them typed.
     std::vector<core::Ref<core::Object>> materialAll_;
     Arr<bool, 162> availList_{};  // the player owns material id i
     Arr<bool, 162> newList_{};
@@ -814,4 +814,4 @@ struct WorldState : world::Links,
     static inline WorldState* current_ = nullptr;
 };
 
-}  // namespace game::main
+}  // namespace game::state

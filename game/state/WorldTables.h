@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace game::main::tables {
+namespace game::state::tables {
 
 namespace detail {
 
@@ -66,4 +66,4 @@ inline constexpr std::array<int32_t, 132> kJumpTresureItemY =
 inline constexpr std::array<int32_t, 152> kTresureOffX = detail::Runs<152>(
     {{23, 52}, {22, 1}, {20, 1}, {18, 1}, {15, 1}, {12, 1}, {8, 1}, {4, 1}, {0, 93}});
 
-}  // namespace game::main::tables
+}  // namespace game::state::tables

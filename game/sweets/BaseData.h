@@ -6,7 +6,7 @@
 
 #include "framework/core/Object.h"
 
-namespace game::data {
+namespace game::sweets {
 
 class BaseData : public core::Object {
   public:
@@ -23,4 +23,4 @@ class BaseData : public core::Object {
     int32_t flag_ = 0;
 };
 
-}  // namespace game::data
+}  // namespace game::sweets

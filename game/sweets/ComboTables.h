@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::data::master {
+namespace game::sweets {
 
 struct ComboRow {
     std::u16string_view caption;
@@ -45,4 +45,4 @@ inline constexpr std::array<ComboRow, 23> kCombos{{
 inline constexpr std::array<int8_t, 19> kComboRuleOrder = {0,  2,  3,  5,  6,  7,  8,  10, 11, 13,
                                                            14, 15, 16, 17, 19, 20, 21, 12, 22};
 
-}  // namespace game::data::master
+}  // namespace game::sweets

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace game::data::master {
+namespace game::sweets {
 
 struct EvolveRow {
     int16_t result;
@@ -51,4 +51,4 @@ inline constexpr std::array<int8_t, 114> kCategory = [] {
     return c;
 }();
 
-}  // namespace game::data::master
+}  // namespace game::sweets

@@ -10,9 +10,8 @@
 #include "game/sweets/ItemMaster.h"
 #include "game/travel/MoveItem.h"
 
-namespace game::data {
+namespace game::sweets {
 
-using namespace master;
 using tovel::vanta::util::StreamUtil;
 
 namespace {
@@ -184,4 +183,4 @@ void ItemData::Deserialize(java::io::InputStream& is) {
     }
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

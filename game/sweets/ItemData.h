@@ -8,7 +8,7 @@
 #include "framework/serial/ISerializable.h"
 #include "game/sweets/BaseData.h"
 
-namespace game::data {
+namespace game::sweets {
 
 class ItemData final : public BaseData, public tovel::vanta::util::ISerializable {
   public:
@@ -79,4 +79,4 @@ class ItemData final : public BaseData, public tovel::vanta::util::ISerializable
     static bool MasterTexts(int32_t id, String& name, String& explain);
 };
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace game::data::master {
+namespace game::sweets {
 
 // clang-format off
 
@@ -115,4 +115,4 @@ inline constexpr std::array<Equipment, 20> kEquipment{{
 
 // clang-format on
 
-}  // namespace game::data::master
+}  // namespace game::sweets

@@ -6,12 +6,12 @@
 #include "framework/net/TovelText.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
 #include "game/sweets/MaterialRules.h"
+#include "game/sweets/SweetMaterial.h"
 
-namespace game::data {
+namespace game::sweets {
 
-using main::AppData;
+using state::AppData;
 
 namespace {
 
@@ -27,7 +27,7 @@ int32_t Trunc(double v) {
 }  // namespace
 
 void Material::DecideGrowthRate(int32_t id) {
-    for (const auto& g : master::kGrowthRates) {
+    for (const auto& g : sweets::kGrowthRates) {
         if (g.id == id) {
             InputGrowthRate(g.appearance, g.taste, g.flavor);
             return;
@@ -85,7 +85,7 @@ void Material::CheckLv() {
     args.Append(name_).Append(u'\t').Append(lv_ + 1);
     const core::String text =
         tovel::vanta::net::TovelText::LT(core::String(u"<0>がLv.<1>になりました"), args.ToString());
-    if (main::AppData* app = main::AppData::GetInstance())
+    if (state::AppData* app = state::AppData::GetInstance())
         app->AddPopupMaterialLv(text, 60, core::Ref<core::Object>(this));
     LevelUp();
 }
@@ -199,4 +199,4 @@ core::Ref<Material> Material::OriginMaterial() const {
     return core::New<Material>();
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

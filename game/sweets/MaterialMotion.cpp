@@ -7,18 +7,18 @@
 #include "framework/core/IntMath.h"
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
-using main::MakingState;
+using state::MakingState;
 
 bool& Material::huttobiNow_() {
-    return main::GameContext::Current().huttobiNow_;
+    return state::GameContext::Current().huttobiNow_;
 }
 
-void Material::Update(SweetContext& ctx) {
+void Material::Update(data::effect::SweetContext& ctx) {
     ActEffect();
     if (huttobiNow_()) {
         Move(ctx);
@@ -35,7 +35,7 @@ void Material::Update(SweetContext& ctx) {
     frame_ = (frame_ + 1) % INT_MAX;
 }
 
-void Material::UpdateWithoutEffect(SweetContext& ctx) {
+void Material::UpdateWithoutEffect(data::effect::SweetContext& ctx) {
     if (huttobiNow_()) {
         Move(ctx);
         return;
@@ -45,7 +45,7 @@ void Material::UpdateWithoutEffect(SweetContext& ctx) {
     frame_ = (frame_ + 1) % INT_MAX;
 }
 
-void Material::Fall(SweetContext& ctx) {
+void Material::Fall(data::effect::SweetContext& ctx) {
     vy_ += G;
     y_ += vy_;
     if (y_ < groundNow_)
@@ -58,7 +58,7 @@ void Material::Fall(SweetContext& ctx) {
             y_ = groundNow_ + 65;
             if (!emitEffect_) {
                 Landing(ctx);
-                main::GameContext::Current().sousouCount_ = 0;
+                state::GameContext::Current().sousouCount_ = 0;
             }
         }
         return;
@@ -68,7 +68,7 @@ void Material::Fall(SweetContext& ctx) {
         Landing(ctx);
 }
 
-void Material::Landing(SweetContext& ctx) {
+void Material::Landing(data::effect::SweetContext& ctx) {
     MakingState& m = ctx.Making();
     ctx.PlaySe(21);
     ctx.CulcResult();
@@ -98,7 +98,7 @@ void Material::FallWithoutEffect() {
     }
 }
 
-void Material::Move(SweetContext& ctx) {
+void Material::Move(data::effect::SweetContext& ctx) {
     vy_ += G;
     y_ += vy_;
     if (y_ >= GROUND_DEFAULT) {
@@ -112,7 +112,7 @@ void Material::Move(SweetContext& ctx) {
     else if (dir_ == DIR_LEFT)
         x_ -= vx_;
     const float x = x_;
-    const int32_t w = ctx.Image(SpriteSet::Material, GetImgId(id_)).w;
+    const int32_t w = ctx.Image(data::effect::SpriteSet::Material, GetImgId(id_)).w;
     if (x_ < MIN_X) {
         x_ = MIN_X;
         dir_ = DIR_RIGHT;
@@ -124,14 +124,14 @@ void Material::Move(SweetContext& ctx) {
 }
 
 void Material::ActEffect() {
-    for (Effect& e : effect_)
+    for (data::effect::Effect& e : effect_)
         e.Update();
 }
 
-void Material::MakeEffect(int32_t /*x*/, int32_t /*y*/, SweetContext& ctx) {
+void Material::MakeEffect(int32_t /*x*/, int32_t /*y*/, data::effect::SweetContext& ctx) {
     int32_t ey = drawY_;
     if (exist_) {
-        ey = int32_t(0.8 * ctx.Image(SpriteSet::Material, imgId_).h + drawY_);
+        ey = int32_t(0.8 * ctx.Image(data::effect::SpriteSet::Material, imgId_).h + drawY_);
     } else {
         const Sweets& shared = Sweets::GetInstance();
         if (shared.haveMaterial_.Size() > 1)
@@ -143,9 +143,9 @@ void Material::MakeEffect(int32_t /*x*/, int32_t /*y*/, SweetContext& ctx) {
         int32_t* mag;
         int32_t id;
     };
-    const Chunk chunks[] = {{&appearanceMag_, Effect::ID_STAR},
-                            {&tasteMag_, Effect::ID_ONPU},
-                            {&flavorMag_, Effect::ID_FLAVOR}};
+    const Chunk chunks[] = {{&appearanceMag_, data::effect::Effect::ID_STAR},
+                            {&tasteMag_, data::effect::Effect::ID_ONPU},
+                            {&flavorMag_, data::effect::Effect::ID_FLAVOR}};
     for (const Chunk& c : chunks) {
         int32_t& mag = *c.mag;
         if (mag < 1)
@@ -165,25 +165,26 @@ void Material::MakeEffect(int32_t /*x*/, int32_t /*y*/, SweetContext& ctx) {
 
 bool Material::CheckEndEffect() const {
     return std::all_of(effect_.begin(), effect_.end(),
-                       [](const Effect& e) { return e.frame_ >= 61; });
+                       [](const data::effect::Effect& e) { return e.frame_ >= 61; });
 }
 
-void Material::CulcDrawPos(SweetContext& ctx) {
-    const ImageSize size = ctx.Image(SpriteSet::Material, imgId_);
+void Material::CulcDrawPos(data::effect::SweetContext& ctx) {
+    const data::effect::ImageSize size = ctx.Image(data::effect::SpriteSet::Material, imgId_);
     drawX_ = core::FloatToInt(x_) + (123 - size.w) / 2;
     drawY_ = core::FloatToInt(y_) - size.h - Sweets::GetInstance().groundOffY_;
 }
 
-void Material::Draw(Graphics* g, SweetContext& ctx) {
+void Material::Draw(Graphics* g, data::effect::SweetContext& ctx) {
     if (!exist_)
         return;
     CulcDrawPos(ctx);
     if (Sweets::CheckBigCircleDeco(id_))
         sauce_ = 0;
-    ctx.DrawSeb(g, SpriteSet::Material, float(drawX_), float(drawY_), id_, sauce_);
+    ctx.DrawSeb(g, data::effect::SpriteSet::Material, float(drawX_), float(drawY_), id_, sauce_);
     if (state_ == STATE_COMBO || flash_ > 0) {
         ctx.SetAdditive(g, true);
-        ctx.DrawSeb(g, SpriteSet::Material, float(drawX_), float(drawY_), id_, sauce_);
+        ctx.DrawSeb(g, data::effect::SpriteSet::Material, float(drawX_), float(drawY_), id_,
+                    sauce_);
         ctx.SetAdditive(g, false);
     }
     DrawBonusIcon(g);
@@ -202,34 +203,37 @@ void Material::DrawBonusIcon(Graphics* /*g*/) {
     }
 }
 
-void Material::DrawFront(Graphics* g, SweetContext& ctx) {
+void Material::DrawFront(Graphics* g, data::effect::SweetContext& ctx) {
     CulcDrawPos(ctx);
     if (Sweets::CheckBigCircleDeco(id_))
         sauce_ = 0;
     const float x = float(drawX_), y = float(drawY_);
     if (state_ != STATE_COMBO && flash_ < 1) {
-        ctx.DrawSeb(g, SpriteSet::Material, x, y, id_, 10);
+        ctx.DrawSeb(g, data::effect::SpriteSet::Material, x, y, id_, 10);
         return;
     }
-    ctx.DrawSeb(g, SpriteSet::Material, x, y, id_, sauce_);
+    ctx.DrawSeb(g, data::effect::SpriteSet::Material, x, y, id_, sauce_);
     ctx.SetAdditive(g, true);
-    ctx.DrawSeb(g, SpriteSet::Material, x, y, id_, sauce_);
+    ctx.DrawSeb(g, data::effect::SpriteSet::Material, x, y, id_, sauce_);
     ctx.SetAdditive(g, false);
 }
 
-void Material::DrawEffect(Graphics* g, SweetContext& ctx) {
-    for (Effect& e : effect_)
+void Material::DrawEffect(Graphics* g, data::effect::SweetContext& ctx) {
+    for (data::effect::Effect& e : effect_)
         e.Draw(g, ctx);
     if (ctx.Making().chanceMode_ && emitEffect_) {
         ctx.SetClip(g, 0, 29, 124, 147);
-        ctx.DrawSeb(g, SpriteSet::Effect, float(drawX_), float(drawY_), 0, (frame_ / 6) % 2);
+        ctx.DrawSeb(g, data::effect::SpriteSet::Effect, float(drawX_), float(drawY_), 0,
+                    (frame_ / 6) % 2);
         ctx.ClearClip(g);
     }
 }
 
-void Material::DrawPointCenter(Graphics* g, int32_t x, int32_t y, SweetContext& ctx) {
-    const ImageSize size = ctx.Image(SpriteSet::Material, GetImgId(id_));
-    ctx.DrawSeb(g, SpriteSet::Material, float(x - size.w / 2), float(y - size.h / 2), id_, 0);
+void Material::DrawPointCenter(Graphics* g, int32_t x, int32_t y, data::effect::SweetContext& ctx) {
+    const data::effect::ImageSize size =
+        ctx.Image(data::effect::SpriteSet::Material, GetImgId(id_));
+    ctx.DrawSeb(g, data::effect::SpriteSet::Material, float(x - size.w / 2), float(y - size.h / 2),
+                id_, 0);
 }
 
 int32_t Material::GetDrawHeight() const {
@@ -254,4 +258,4 @@ std::array<int32_t, 7>& Material::GetCulcImgColor(int32_t color_name) {
     return culcImageColor;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -4,9 +4,9 @@
 
 #include "framework/core/Exception.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
-namespace game::data {
+namespace game::sweets {
 
 using tovel::vanta::util::StreamUtil;
 
@@ -154,4 +154,4 @@ void Material::CopyMaterial(Material& dst) const {
     dst.item_use_amount = item_use_amount;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace game::data::master {
+namespace game::sweets {
 
 // clang-format off
 
@@ -327,4 +327,4 @@ inline constexpr std::array<GrowthRates, 105> kGrowthRates{{
 
 // clang-format on
 
-}  // namespace game::data::master
+}  // namespace game::sweets

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::data::master {
+namespace game::sweets {
 
 // clang-format off
 
@@ -255,4 +255,4 @@ inline constexpr std::array<MaterialTaste, 114> kMaterialTaste{{
 
 // clang-format on
 
-}  // namespace game::data::master
+}  // namespace game::sweets

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::data::master {
+namespace game::sweets {
 
 // clang-format off
 
@@ -372,4 +372,4 @@ inline constexpr std::array<MaterialText, 114> kMaterialTexts{{
 
 // clang-format on
 
-}  // namespace game::data::master
+}  // namespace game::sweets

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::data::master {
+namespace game::sweets {
 
 // X by material id; empty for an id without talk-text words.
 // clang-format off
@@ -153,4 +153,4 @@ inline constexpr std::array<NamingPair, 12> kSauceWords{{
     {83, u"穏やか", u"緑の"},
 }};
 
-}  // namespace game::data::master
+}  // namespace game::sweets

@@ -2,7 +2,7 @@
 
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 int32_t SweetRules::SamplingPopGrade(int32_t popSum) {
     static constexpr int32_t kAbove[] = {999, 520, 450, 400, 350, 300, 240, 180, 120, 80, 40};
@@ -34,4 +34,4 @@ void SweetRules::TrendModel(int32_t month, Sweets& t) {
         t.taste_ = 0;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

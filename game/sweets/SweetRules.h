@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace game::data {
+namespace game::sweets {
 
 class Sweets;
 
@@ -15,4 +15,4 @@ struct SweetRules {
     static void TrendModel(int32_t month, Sweets& target);
 };
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -9,16 +9,16 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/ComboTables.h"
 
-namespace game::data {
+namespace game::sweets {
 
 namespace {
 
-main::GameContext& Ctx() {
-    return main::GameContext::Current();
+state::GameContext& Ctx() {
+    return state::GameContext::Current();
 }
 
 // The shared sweet as its particles and labels reach it.
-class SharedSweetLink final : public MakingSweet {
+class SharedSweetLink final : public data::effect::MakingSweet {
   public:
     void AddArrival(int32_t param, int32_t value) override {
         Sweets& s = Sweets::GetInstance();
@@ -39,7 +39,7 @@ class SharedSweetLink final : public MakingSweet {
                 break;
         }
     }
-    int32_t RecheckCombo(int32_t kind, SweetContext& ctx) override {
+    int32_t RecheckCombo(int32_t kind, data::effect::SweetContext& ctx) override {
         Sweets& s = Sweets::GetInstance();
         if (s.haveMaterial_.Empty())
             return 0;
@@ -66,8 +66,8 @@ SharedSweetLink& Link() {
 
 // Any sweet is made before a particle or label can reach the shared one.
 void ReachShared() {
-    if (!SweetContext::Game().Shared())
-        SweetContext::SetSharedSweet(&Link());
+    if (!data::effect::SweetContext::Game().Shared())
+        data::effect::SweetContext::SetSharedSweet(&Link());
 }
 
 }  // namespace
@@ -120,14 +120,14 @@ std::array<int32_t, 6>& Sweets::gaugeEnd() {
 int32_t Sweets::ComboPara(int32_t kind, int32_t para) {
     if (kind < 0 || kind >= COMBO_ALL)
         return 0;
-    const master::ComboRow& row = master::kCombos[size_t(kind)];
+    const sweets::ComboRow& row = sweets::kCombos[size_t(kind)];
     return para == PARA_APPEARANCE ? row.appearance : para == PARA_TASTE ? row.taste : row.flavor;
 }
 
 core::String Sweets::GetRecipeCaptionId(int32_t id) {
     if (id < 0 || id >= COMBO_ALL)
         return core::String(u"");
-    const auto caption = master::kCombos[size_t(id)].caption;
+    const auto caption = sweets::kCombos[size_t(id)].caption;
     return core::String::Static(caption.data(), int32_t(caption.size()));
 }
 
@@ -230,15 +230,15 @@ void Sweets::Flush(int32_t time) {
         p.flash_ = time;
 }
 
-void Sweets::ResetSweets(SweetContext& ctx) {
+void Sweets::ResetSweets(data::effect::SweetContext& ctx) {
     Reset(false, ctx);
 }
 
-void Sweets::ResetDendouSweets(SweetContext& ctx) {
+void Sweets::ResetDendouSweets(data::effect::SweetContext& ctx) {
     Reset(true, ctx);
 }
 
-void Sweets::Reset(bool dendou, SweetContext& ctx) {
+void Sweets::Reset(bool dendou, data::effect::SweetContext& ctx) {
     if (!haveMaterial_.Empty())
         Material::huttobiNow_() = false;
     haveMaterial_.RemoveAllElements();
@@ -247,7 +247,7 @@ void Sweets::Reset(bool dendou, SweetContext& ctx) {
     shared.appearance_ = shared.taste_ = shared.flavor_ = 0;
     shared.appearanceMag_ = shared.tasteMag_ = shared.flavorMag_ = 0;
     shared.finalAppearance_ = shared.finalTaste_ = shared.finalFlavor_ = 0;
-    main::MakingState& m = ctx.Making();
+    state::MakingState& m = ctx.Making();
     if (dendou)
         m.eraseDendouSweets_ = false;
     effectCombo_.clear();
@@ -305,4 +305,4 @@ int32_t Sweets::GetShelfMaterialDrawID(int32_t id) {
     return 1;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

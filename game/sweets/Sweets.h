@@ -17,9 +17,9 @@
 #include "game/data/effect/ComboPopup.h"
 #include "game/data/effect/Effect.h"
 #include "game/data/effect/SweetContext.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
-namespace game::data {
+namespace game::sweets {
 
 // The pieces of a sweet, held by value: a piece belongs to exactly one sweet.
 // A deque, so that a piece stays where it is while others are added. Removed
@@ -54,7 +54,7 @@ class SweetPieces {
     // that the next piece there sends them without allocating.
     void RemoveLast() {
         Material& m = items_[size_t(--size_)];
-        std::vector<Effect> room = std::move(m.effect_);
+        std::vector<data::effect::Effect> room = std::move(m.effect_);
         room.clear();
         std::destroy_at(&m);
         std::construct_at(&m);
@@ -128,9 +128,9 @@ struct SweetValues {
     bool huttobiflag_ = true;
     SweetComboArray nowComboAll_{};
     int32_t comboCount = 0;
-    std::vector<Effect> effectCombo_;
+    std::vector<data::effect::Effect> effectCombo_;
     bool beforeChanceMode_ = false, beforeChanceMode2_ = false;
-    std::vector<ComboPopup> comboPop_;
+    std::vector<data::effect::ComboPopup> comboPop_;
     std::array<int32_t, 5> need_material{};
     int32_t evolved_id = -1;
     std::array<int32_t, 5> evoPat_{}, checkMate{};
@@ -206,10 +206,10 @@ class Sweets final : public core::Object, public SweetValues {
     void AddMaterial(int32_t id, int32_t addAppearance, int32_t addTaste, int32_t off_y);
     void Flush(int32_t time);
     void SetRecipeId(int32_t id) { recipeId_ = id; }
-    void ResetSweets(SweetContext& ctx = SweetContext::Game());
+    void ResetSweets(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     // Every field as a new sweet has it; the pieces' and lists' room is kept.
     void ResetToNew();
-    void ResetDendouSweets(SweetContext& ctx = SweetContext::Game());
+    void ResetDendouSweets(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
 
     // Queries.
     bool CheckFriendSweets() const { return friendSweets_; }
@@ -235,15 +235,20 @@ class Sweets final : public core::Object, public SweetValues {
     bool NowComboKindAliased() const { return comboKindAliased_; }
 
     // Updates.
-    void Update(SweetContext& ctx = SweetContext::Game());
-    void UpdateWithoutEffect(SweetContext& ctx = SweetContext::Game()) {
+    void Update(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void UpdateWithoutEffect(data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) {
         UpdateWithoutEffect(false, ctx);
     }
-    void UpdateWithoutEffect(bool firstBoot, SweetContext& ctx = SweetContext::Game());
-    void CulcCalory(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
-    void CulcTemperature(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
-    void CulcSweet(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
-    void CulcTex(bool firstBoot = false, SweetContext& ctx = SweetContext::Game());
+    void UpdateWithoutEffect(bool firstBoot,
+                             data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void CulcCalory(bool firstBoot = false,
+                    data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void CulcTemperature(bool firstBoot = false,
+                         data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void CulcSweet(bool firstBoot = false,
+                   data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void CulcTex(bool firstBoot = false,
+                 data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void CulcFruit();
     void CulcChocolate();
     void CulcCream();
@@ -266,7 +271,7 @@ class Sweets final : public core::Object, public SweetValues {
     void CulcFinalStatus() {}
 
     // Price, caps, bonuses and queries.
-    void CulcPrice(SweetContext& ctx = SweetContext::Game());
+    void CulcPrice(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     // Inline: every shelf prices its sweet every tick, and the price only
     // moves with defaultPrice_, so the last rounding is kept with the price
     // it was made from.
@@ -275,8 +280,8 @@ class Sweets final : public core::Object, public SweetValues {
             Reprice();
         sellPrice_ = pricedAt_;
     }
-    void ChangeNehuda(SweetContext& ctx = SweetContext::Game());
-    void RoundLimit(SweetContext& ctx = SweetContext::Game());
+    void ChangeNehuda(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void RoundLimit(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void AddBonusSellPrice(int32_t add);
     void AddBonusTaste(int32_t add);
     void AddBonusAppearance(int32_t add);
@@ -292,15 +297,19 @@ class Sweets final : public core::Object, public SweetValues {
     double GetKyoukaMagVolume() const { return 1 + 0.03 * kyoukaAmountVolume_; }
     double GetKyoukaMagTaste() const { return 1 + 0.03 * kyoukaAmountTaste_; }
     double GetKyoukaMagFlavor() const { return 1 + 0.03 * kyoukaAmountFlavor_; }
-    int32_t GetRecyclePoint(SweetContext& ctx = SweetContext::Game()) const;
-    double NowBonusRecyclePoint(SweetContext& ctx = SweetContext::Game()) const;
-    bool CheckNowSellBonus(SweetContext& ctx = SweetContext::Game()) const {
+    int32_t GetRecyclePoint(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
+    double NowBonusRecyclePoint(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
+    bool CheckNowSellBonus(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const {
         return NowBonusRecyclePoint(ctx) > 1;
     }
     int32_t GetPopSum() const;
     int32_t GetSougouRank() const;
     int32_t GetCulcFriendSweetsPrice() const;
-    int32_t CheckDisInterstAmount(SweetContext& ctx = SweetContext::Game()) const;
+    int32_t CheckDisInterstAmount(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
     int32_t GetHaveComboAmount() const;
     static String GetSweetInfo(int32_t param);
     String GetSweetInfo() const { return GetSweetInfo(sweet_); }
@@ -320,64 +329,79 @@ class Sweets final : public core::Object, public SweetValues {
                              CATEGORY_WATER = 508, CATEGORY_POTETO_3 = 509,
                              CATEGORY_KONPEITOU = 510;
     using Pattern = std::array<int32_t, 5>;
-    void CheckEvolve(SweetContext& ctx = SweetContext::Game());
-    bool CheckEvolveNoAffect(const Material& material, SweetContext& ctx = SweetContext::Game());
+    void CheckEvolve(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    bool CheckEvolveNoAffect(const Material& material,
+                             data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     Pattern& GetEvolvedPattern(int32_t id);
     bool CheckFulfillEvoled(const Pattern& check);
     bool CheckFulfillEvoledNoAffect(const Pattern& check, const Material& material);
-    std::array<int32_t, 3>& GetEvolutedParam(int32_t id, SweetContext& ctx = SweetContext::Game());
+    std::array<int32_t, 3>& GetEvolutedParam(
+        int32_t id, data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     static int32_t GetCategoryFrom(int32_t id);
 
     // Trends.
     static bool CheckTrendSucretKind(int32_t sucretKind, const Sweets& nowTrendSweets);
-    static bool CheckTrendSucretKind(int32_t sucretKind, SweetContext& ctx = SweetContext::Game());
+    static bool CheckTrendSucretKind(
+        int32_t sucretKind, data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     int32_t GetTrendBoost(const Sweets& nowTrendSweets, int32_t month);
     void SetTrendBoostYear();
-    int32_t GetTrendBoost(SweetContext& ctx = SweetContext::Game()) const {
+    int32_t GetTrendBoost(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const {
         return GetNowMonthTrendBoost(ctx);
     }
-    int32_t GetNowMonthTrendBoost(SweetContext& ctx = SweetContext::Game()) const;
+    int32_t GetNowMonthTrendBoost(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
     // GetMonthTrendBoost_1 .. _12 as one getter over month 1..12.
     int32_t GetMonthTrendBoost(int32_t month) const;
     void ResetTrendBoost();
 
     // Naming.
-    void SetName(bool inputName, SweetContext& ctx = SweetContext::Game());
+    void SetName(bool inputName,
+                 data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     // The rename panel's finish: a null name (cancelled) changes nothing.
     void RenameFinished(const String& newName);
     // The rename panel for this sweet; renamed runs once a name is taken.
     void InputName(std::function<void()> renamed);
 
     // Drawing.
-    void Draw(Graphics* g, int32_t x, int32_t y, SweetContext& ctx = SweetContext::Game());
-    void Draw(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void Draw(Graphics* g, int32_t x, int32_t y,
+              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void Draw(Graphics* g, data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawWithoutEffect(Graphics* g, int32_t x, int32_t y,
-                           SweetContext& ctx = SweetContext::Game());
+                           data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawSucretConcour(Graphics* g, int32_t x, int32_t y, int32_t ofsX, int32_t ofsY,
-                           SweetContext& ctx = SweetContext::Game());
+                           data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawSucretDetailInfo(Graphics* g, int32_t drawZureY,
-                              SweetContext& ctx = SweetContext::Game());
-    void DrawSucretKyoukaPoint(Graphics* g, int32_t drawZureX, int32_t drawZureY,
-                               SweetContext& ctx = SweetContext::Game());
-    void DrawSucretDetailCustomerLike(Graphics* g, int32_t x, int32_t y,
-                                      SweetContext& ctx = SweetContext::Game());
-    void DrawSucretShelfInfo(Graphics* g, int32_t offY, SweetContext& ctx = SweetContext::Game());
-    void DrawComboEffectAll(Graphics* g, SweetContext& ctx = SweetContext::Game());
-    void DrawComboIcon(Graphics* g, SweetContext& ctx = SweetContext::Game());
-    void DrawEffect(Graphics* g, SweetContext& ctx = SweetContext::Game());
+                              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawSucretKyoukaPoint(
+        Graphics* g, int32_t drawZureX, int32_t drawZureY,
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawSucretDetailCustomerLike(
+        Graphics* g, int32_t x, int32_t y,
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawSucretShelfInfo(Graphics* g, int32_t offY,
+                             data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawComboEffectAll(Graphics* g,
+                            data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawComboIcon(Graphics* g,
+                       data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawEffect(Graphics* g,
+                    data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     bool CheckAllEffectEnd() const;
-    void DrawComboPopup(Graphics* g, int32_t off_y, SweetContext& ctx = SweetContext::Game());
+    void DrawComboPopup(Graphics* g, int32_t off_y,
+                        data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     static int32_t GetSweetSeb(int32_t param);
     static int32_t GetTexSeb(int32_t param) { return GetSweetSeb(param); }
     static int32_t GetKindSeb(int32_t param);
     static void DrawTexIcon(Graphics* g, int32_t tex, int32_t x, int32_t y,
-                            SweetContext& ctx = SweetContext::Game());
+                            data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     static void DrawSweetIcon(Graphics* g, int32_t sweet, int32_t x, int32_t y,
-                              SweetContext& ctx = SweetContext::Game());
-    void DrawImageColorSample(Graphics* g, int32_t x, int32_t y,
-                              SweetContext& ctx = SweetContext::Game()) const;
+                              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawImageColorSample(
+        Graphics* g, int32_t x, int32_t y,
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
     void DrawImageColorSquare(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
-                              SweetContext& ctx = SweetContext::Game());
+                              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawMiniIcon(Graphics* g, int32_t x, int32_t y, bool dishOnly = false) const;
     static constexpr int32_t RESCOM_SEB_SUCRET_INFO_BACK = 72, RESCOM_SEB_ICON_SWEET = 113,
                              RESCOM_SEB_ICON_TEX = 114, RESCOM_SEB_COLOR_SAMPLE = 133;
@@ -389,12 +413,15 @@ class Sweets final : public core::Object, public SweetValues {
 
     // Stacking geometry.
     void AdjustSweetsGround();
-    int32_t GetMostHeight(SweetContext& ctx = SweetContext::Game()) const;
-    int32_t GetMostHeightDendou(SweetContext& ctx = SweetContext::Game()) const;
-    void SetMostHeight(SweetContext& ctx = SweetContext::Game()) {
+    int32_t GetMostHeight(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
+    int32_t GetMostHeightDendou(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
+    void SetMostHeight(data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) {
         mostHeight_ = GetMostHeight(ctx);
     }
-    bool CheckOverHeight(SweetContext& ctx = SweetContext::Game()) const;
+    bool CheckOverHeight(
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game()) const;
     static bool CheckFallToMain(int32_t id);
     static bool CheckBigCircleDeco(int32_t id);
     void GravityMax();
@@ -403,9 +430,10 @@ class Sweets final : public core::Object, public SweetValues {
     // Combos.
     ComboArray& GetNowComboKind(bool culkNow_, bool testOutput, const Material& material);
     int32_t CheckDecolateComp(bool culkNow_, bool testOutput, const Material& material,
-                              SweetContext& ctx = SweetContext::Game());
-    int32_t CheckTargetDecolateComp(bool culkNow_, bool testOutput, const Material& material,
-                                    int32_t targetComp, SweetContext& ctx = SweetContext::Game());
+                              data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    int32_t CheckTargetDecolateComp(
+        bool culkNow_, bool testOutput, const Material& material, int32_t targetComp,
+        data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     // A floating label of the making screen.
     void AddComboPopup(const String& arg, int32_t id, int32_t iconId) {
         comboPop_.emplace_back(arg, id, iconId);
@@ -422,21 +450,22 @@ class Sweets final : public core::Object, public SweetValues {
 
   private:
     enum class Walk { Tally, Params, Target };
-    int32_t RunWalk(Walk effect, const Material& material, int32_t targetComp, SweetContext& ctx);
-    void Passes(Walk effect, int32_t i, int32_t targetComp, SweetContext& ctx);
+    int32_t RunWalk(Walk effect, const Material& material, int32_t targetComp,
+                    data::effect::SweetContext& ctx);
+    void Passes(Walk effect, int32_t i, int32_t targetComp, data::effect::SweetContext& ctx);
     // The rules of kind k for piece i: with the piece below or the plate (b
     // the nearest sized piece below), or with the lower piece; the partner
     // that made it hold (for the flash) through partner.
     bool FixedRule(int32_t kind, int32_t i, int32_t b, int32_t& partner) const;
     bool LowerRule(int32_t kind, int32_t i, int32_t lowerIndex, int32_t& partner) const;
     void Hit(Walk effect, int32_t kind, Material& m, int32_t partner, int32_t times,
-             SweetContext& ctx);
-    void Reset(bool dendou, SweetContext& ctx);
+             data::effect::SweetContext& ctx);
+    void Reset(bool dendou, data::effect::SweetContext& ctx);
     enum class DrawForm { Full, Plain };
-    void DrawLayers(Graphics* g, DrawForm form, SweetContext& ctx);
-    void DrawCentre(Graphics* g, Material& m, bool layered, SweetContext& ctx);
+    void DrawLayers(Graphics* g, DrawForm form, data::effect::SweetContext& ctx);
+    void DrawCentre(Graphics* g, Material& m, bool layered, data::effect::SweetContext& ctx);
     void DrawFramed(Graphics* g, float ox, float oy, bool clip, int32_t cx, int32_t cy, int32_t cw,
-                    int32_t ch, SweetContext& ctx);
+                    int32_t ch, data::effect::SweetContext& ctx);
     bool Fulfils(const Pattern& check, const Material* extra);
     void PassSauceDown(int32_t i, bool animated);
 
@@ -448,4 +477,4 @@ class Sweets final : public core::Object, public SweetValues {
     int32_t pricedFrom_ = 0, pricedAt_ = 0;
 };
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -5,7 +5,7 @@
 #include "game/sweets/ComboTables.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 namespace {
 
@@ -166,14 +166,14 @@ bool Sweets::LowerRule(int32_t kind, int32_t i, int32_t lowerIndex, int32_t& par
 }
 
 void Sweets::Hit(Walk effect, int32_t kind, Material& m, int32_t partner, int32_t times,
-                 SweetContext& ctx) {
+                 data::effect::SweetContext& ctx) {
     if (effect == Walk::Tally) {
         nowComboAll_[size_t(kind)] = 1;
         comboCount += times;
         return;
     }
     const int32_t bonus = chanceBonus() * times;
-    const master::ComboRow& row = master::kCombos[size_t(kind)];
+    const sweets::ComboRow& row = sweets::kCombos[size_t(kind)];
     m.appearanceMag_ += row.appearance * bonus;
     m.tasteMag_ += row.taste * bonus;
     m.flavorMag_ += row.flavor * bonus;
@@ -191,7 +191,7 @@ void Sweets::Hit(Walk effect, int32_t kind, Material& m, int32_t partner, int32_
 }
 
 int32_t Sweets::RunWalk(Walk effect, const Material& material, int32_t targetComp,
-                        SweetContext& ctx) {
+                        data::effect::SweetContext& ctx) {
     if (Excluded(material.id_))
         return 0;
     int32_t result = 0;
@@ -213,7 +213,7 @@ int32_t Sweets::RunWalk(Walk effect, const Material& material, int32_t targetCom
 
 // The i passes of piece i, pairing it with every lower piece once; the
 // rules with a fixed partner hold in all of them or in none.
-void Sweets::Passes(Walk effect, int32_t i, int32_t targetComp, SweetContext& ctx) {
+void Sweets::Passes(Walk effect, int32_t i, int32_t targetComp, data::effect::SweetContext& ctx) {
     auto& s = haveMaterial_;
     Material& m = s[i];
     int32_t b = i - 1;
@@ -226,7 +226,7 @@ void Sweets::Passes(Walk effect, int32_t i, int32_t targetComp, SweetContext& ct
         return;
     }
     chanceBonus() = 1;
-    for (int32_t kind : master::kComboRuleOrder) {
+    for (int32_t kind : sweets::kComboRuleOrder) {
         if (effect == Walk::Target && kind != targetComp)
             continue;
         int32_t partner = 0;
@@ -247,19 +247,19 @@ Sweets::ComboArray& Sweets::GetNowComboKind(bool /*culkNow_*/, bool /*testOutput
                                             const Material& material) {
     comboCount = 0;
     nowComboAll_.fill(-1);
-    RunWalk(Walk::Tally, material, -1, SweetContext::Game());
+    RunWalk(Walk::Tally, material, -1, data::effect::SweetContext::Game());
     return nowComboAll_;
 }
 
 int32_t Sweets::CheckDecolateComp(bool /*culkNow_*/, bool /*testOutput*/, const Material& material,
-                                  SweetContext& ctx) {
+                                  data::effect::SweetContext& ctx) {
     return RunWalk(Walk::Params, material, -1, ctx);
 }
 
 int32_t Sweets::CheckTargetDecolateComp(bool /*culkNow_*/, bool /*testOutput*/,
                                         const Material& material, int32_t targetComp,
-                                        SweetContext& ctx) {
+                                        data::effect::SweetContext& ctx) {
     return RunWalk(Walk::Target, material, targetComp, ctx);
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

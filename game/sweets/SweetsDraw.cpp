@@ -9,7 +9,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 namespace {
 
@@ -42,25 +42,25 @@ void LayeredOrder(SweetPieces& s, F&& visit) {
 }
 
 struct Origin {
-    Origin(tovel::vanta::ui::Graphics* g, SweetContext& ctx) : g(g), ctx(ctx) {
+    Origin(tovel::vanta::ui::Graphics* g, data::effect::SweetContext& ctx) : g(g), ctx(ctx) {
         ctx.GetOrigin(g, x, y);
     }
     void Restore() { ctx.SetOrigin(g, x, y); }
     tovel::vanta::ui::Graphics* g;
-    SweetContext& ctx;
+    data::effect::SweetContext& ctx;
     float x = 0, y = 0;
 };
 
 }  // namespace
 
-void Sweets::Draw(Graphics* g, int32_t x, int32_t y, SweetContext& ctx) {
+void Sweets::Draw(Graphics* g, int32_t x, int32_t y, data::effect::SweetContext& ctx) {
     Origin o(g, ctx);
     ctx.SetOrigin(g, float(x), float(y));
     Draw(g, ctx);
     o.Restore();
 }
 
-void Sweets::Draw(Graphics* g, SweetContext& ctx) {
+void Sweets::Draw(Graphics* g, data::effect::SweetContext& ctx) {
     const bool info = ctx.World().infoViewNow_;
     Origin o(g, ctx);
     if (info)
@@ -70,14 +70,14 @@ void Sweets::Draw(Graphics* g, SweetContext& ctx) {
         o.Restore();
 }
 
-void Sweets::DrawWithoutEffect(Graphics* g, int32_t x, int32_t y, SweetContext& ctx) {
+void Sweets::DrawWithoutEffect(Graphics* g, int32_t x, int32_t y, data::effect::SweetContext& ctx) {
     Origin o(g, ctx);
     ctx.SetOrigin(g, float(x), float(y));
     DrawLayers(g, DrawForm::Plain, ctx);
     o.Restore();
 }
 
-void Sweets::DrawCentre(Graphics* g, Material& m, bool layered, SweetContext& ctx) {
+void Sweets::DrawCentre(Graphics* g, Material& m, bool layered, data::effect::SweetContext& ctx) {
     const bool sauce = m.genre_ == Material::GENRE_SAUCE;
     const bool clip = sauce && haveMaterial_.Size() >= 2;
     if (clip) {
@@ -94,7 +94,7 @@ void Sweets::DrawCentre(Graphics* g, Material& m, bool layered, SweetContext& ct
         ctx.ClearClip(g);
 }
 
-void Sweets::DrawLayers(Graphics* g, DrawForm form, SweetContext& ctx) {
+void Sweets::DrawLayers(Graphics* g, DrawForm form, data::effect::SweetContext& ctx) {
     const bool layered = Layered(haveMaterial_);
     const bool full = form == DrawForm::Full;
     for (Material& m : haveMaterial_)
@@ -137,7 +137,7 @@ void Sweets::DrawLayers(Graphics* g, DrawForm form, SweetContext& ctx) {
 }
 
 void Sweets::DrawFramed(Graphics* g, float ox, float oy, bool clip, int32_t cx, int32_t cy,
-                        int32_t cw, int32_t ch, SweetContext& ctx) {
+                        int32_t cw, int32_t ch, data::effect::SweetContext& ctx) {
     Origin o(g, ctx);
     ctx.SetOrigin(g, ox, oy);
     if (clip)
@@ -148,38 +148,39 @@ void Sweets::DrawFramed(Graphics* g, float ox, float oy, bool clip, int32_t cx, 
 }
 
 void Sweets::DrawSucretConcour(Graphics* g, int32_t, int32_t, int32_t ofsX, int32_t ofsY,
-                               SweetContext& ctx) {
+                               data::effect::SweetContext& ctx) {
     DrawFramed(g, float(ofsX + 59), float(ofsY - 55), true, 14, 40, 94, 137, ctx);
 }
 
-void Sweets::DrawSucretDetailInfo(Graphics* g, int32_t drawZureY, SweetContext& ctx) {
+void Sweets::DrawSucretDetailInfo(Graphics* g, int32_t drawZureY, data::effect::SweetContext& ctx) {
     ctx.ClearClip(g);
     DrawFramed(g, -10, float(drawZureY - 136), false, 0, 0, 0, 0, ctx);
 }
 
 void Sweets::DrawSucretKyoukaPoint(Graphics* g, int32_t drawZureX, int32_t drawZureY,
-                                   SweetContext& ctx) {
+                                   data::effect::SweetContext& ctx) {
     DrawFramed(g, float(drawZureX + 3), float(drawZureY - 136), true, 7, 100, 108, 71, ctx);
 }
 
-void Sweets::DrawSucretDetailCustomerLike(Graphics* g, int32_t x, int32_t y, SweetContext& ctx) {
+void Sweets::DrawSucretDetailCustomerLike(Graphics* g, int32_t x, int32_t y,
+                                          data::effect::SweetContext& ctx) {
     Origin o(g, ctx);
     ctx.SetOrigin(g, float(x), float(y));
     ctx.SetClip(g, 11, 103, 101, 60);
-    ctx.DrawSeb(g, SpriteSet::Com, float(x), 103, RESCOM_SEB_SUCRET_INFO_BACK, 0);
-    ctx.DrawSeb(g, SpriteSet::Com, float(x - 8), 103, RESCOM_SEB_SUCRET_INFO_BACK, 0);
+    ctx.DrawSeb(g, data::effect::SpriteSet::Com, float(x), 103, RESCOM_SEB_SUCRET_INFO_BACK, 0);
+    ctx.DrawSeb(g, data::effect::SpriteSet::Com, float(x - 8), 103, RESCOM_SEB_SUCRET_INFO_BACK, 0);
     DrawLayers(g, DrawForm::Plain, ctx);
     o.Restore();
     ctx.ClearClip(g);
 }
 
-void Sweets::DrawSucretShelfInfo(Graphics* g, int32_t offY, SweetContext& ctx) {
+void Sweets::DrawSucretShelfInfo(Graphics* g, int32_t offY, data::effect::SweetContext& ctx) {
     DrawFramed(g, 9, float(offY + 22), true, 15, 109, 92, 62, ctx);
 }
 
 // ---- combo effects and labels ----
 
-void Sweets::DrawComboEffectAll(Graphics* g, SweetContext& ctx) {
+void Sweets::DrawComboEffectAll(Graphics* g, data::effect::SweetContext& ctx) {
     if (ctx.World().infoViewNow_)
         return;
     ctx.BeginGLRender(g);
@@ -189,8 +190,8 @@ void Sweets::DrawComboEffectAll(Graphics* g, SweetContext& ctx) {
     ctx.EndGLRender(g);
 }
 
-void Sweets::DrawComboIcon(Graphics* g, SweetContext& ctx) {
-    main::MakingState& m = ctx.Making();
+void Sweets::DrawComboIcon(Graphics* g, data::effect::SweetContext& ctx) {
+    state::MakingState& m = ctx.Making();
     for (int32_t k = 0; k < COMBO_ALL; k++) {
         int32_t& made = haveCombo_[size_t(k)];
         if (made == 1) {
@@ -203,22 +204,22 @@ void Sweets::DrawComboIcon(Graphics* g, SweetContext& ctx) {
                 x = int32_t(shared.haveMaterial_.LastElement().x_);
                 y = int32_t(shared.haveMaterial_.LastElement().y_);
             }
-            effectCombo_.emplace_back(Effect::ID_COMBO, k, beforeChanceMode_ ? 2 : 1, x + 50,
-                                      y - 32, ctx);
+            effectCombo_.emplace_back(data::effect::Effect::ID_COMBO, k, beforeChanceMode_ ? 2 : 1,
+                                      x + 50, y - 32, ctx);
         }
         if (made >= 1 && made <= 29)
             made++;
     }
     beforeChanceMode2_ = m.chanceMode_;
     const int32_t frames = int32_t(comboPop_.size()) * 20 + 10;
-    for (ComboPopup& label : comboPop_)
+    for (data::effect::ComboPopup& label : comboPop_)
         label.maxDrawFrame_ = frames;
     beforeChanceMode_ = beforeChanceMode2_;
     DrawEffect(g, ctx);
 }
 
-void Sweets::DrawEffect(Graphics* g, SweetContext& ctx) {
-    for (Effect& e : effectCombo_)
+void Sweets::DrawEffect(Graphics* g, data::effect::SweetContext& ctx) {
+    for (data::effect::Effect& e : effectCombo_)
         e.Draw(g, ctx);
 }
 
@@ -227,8 +228,8 @@ bool Sweets::CheckAllEffectEnd() const {
                        [](const Material& m) { return m.CheckEndEffect(); });
 }
 
-void Sweets::DrawComboPopup(Graphics* g, int32_t off_y, SweetContext& ctx) {
-    for (const ComboPopup& label : comboPop_)
+void Sweets::DrawComboPopup(Graphics* g, int32_t off_y, data::effect::SweetContext& ctx) {
+    for (const data::effect::ComboPopup& label : comboPop_)
         label.Draw(g, off_y, ctx);
 }
 
@@ -260,28 +261,32 @@ int32_t Sweets::GetKindSeb(int32_t param) {
 namespace {
 
 void DrawLevelIcon(tovel::vanta::ui::Graphics* g, int32_t seb, int32_t v, int32_t x, int32_t y,
-                   SweetContext& ctx) {
+                   data::effect::SweetContext& ctx) {
     const float dx = float(x + Sweets::icon_zure_x()), dy = float(y + Sweets::icon_zure_y());
-    ctx.DrawSeb(g, SpriteSet::Com, dx, dy, seb, 0);
-    ctx.DrawSeb(g, SpriteSet::Com, dx, dy, seb, v < 3 ? 1 : v <= 5 ? 2 : 3);
+    ctx.DrawSeb(g, data::effect::SpriteSet::Com, dx, dy, seb, 0);
+    ctx.DrawSeb(g, data::effect::SpriteSet::Com, dx, dy, seb, v < 3 ? 1 : v <= 5 ? 2 : 3);
 }
 
 }  // namespace
 
-void Sweets::DrawTexIcon(Graphics* g, int32_t tex, int32_t x, int32_t y, SweetContext& ctx) {
+void Sweets::DrawTexIcon(Graphics* g, int32_t tex, int32_t x, int32_t y,
+                         data::effect::SweetContext& ctx) {
     DrawLevelIcon(g, RESCOM_SEB_ICON_TEX, tex, x, y, ctx);
 }
 
-void Sweets::DrawSweetIcon(Graphics* g, int32_t sweet, int32_t x, int32_t y, SweetContext& ctx) {
+void Sweets::DrawSweetIcon(Graphics* g, int32_t sweet, int32_t x, int32_t y,
+                           data::effect::SweetContext& ctx) {
     DrawLevelIcon(g, RESCOM_SEB_ICON_SWEET, sweet, x, y, ctx);
 }
 
-void Sweets::DrawImageColorSample(Graphics* g, int32_t x, int32_t y, SweetContext& ctx) const {
-    ctx.DrawSeb(g, SpriteSet::Com, float(x), float(y), RESCOM_SEB_COLOR_SAMPLE, imageColor_ - 1);
+void Sweets::DrawImageColorSample(Graphics* g, int32_t x, int32_t y,
+                                  data::effect::SweetContext& ctx) const {
+    ctx.DrawSeb(g, data::effect::SpriteSet::Com, float(x), float(y), RESCOM_SEB_COLOR_SAMPLE,
+                imageColor_ - 1);
 }
 
 void Sweets::DrawImageColorSquare(Graphics* g, int32_t x, int32_t y, int32_t w, int32_t h,
-                                  SweetContext& ctx) {
+                                  data::effect::SweetContext& ctx) {
     ctx.FillRect(g, x - 1, y - 1, w + 2, h + 2, 0, 0, 0);
     // As the game has it: the square takes the selected shelf's number.
     imageColor_ = ctx.World().selectShelf_;
@@ -297,7 +302,7 @@ void Sweets::DrawImageColorSquare(Graphics* g, int32_t x, int32_t y, int32_t w, 
 }
 
 void Sweets::DrawMiniIcon(Graphics* g, int32_t x, int32_t y, bool dishOnly) const {
-    main::AppData::DrawSucretMiniIcon(g, x, y, GetMainMaterialId(), GetDishMaterialId(), dishOnly);
+    state::AppData::DrawSucretMiniIcon(g, x, y, GetMainMaterialId(), GetDishMaterialId(), dishOnly);
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -5,17 +5,17 @@
 #include "game/sweets/EvolveTables.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 namespace {
 
-bool NoEvolvingMode(SweetContext& ctx) {
+bool NoEvolvingMode(data::effect::SweetContext& ctx) {
     const int32_t mode = ctx.Making().makingMode_;
-    return mode == main::MakingState::MODE_DENDOU || mode == main::MakingState::MODE_SURVIVAL;
+    return mode == state::MakingState::MODE_DENDOU || mode == state::MakingState::MODE_SURVIVAL;
 }
 
-const master::EvolveRow* RowOf(int32_t result) {
-    for (const master::EvolveRow& r : master::kEvolutions)
+const sweets::EvolveRow* RowOf(int32_t result) {
+    for (const sweets::EvolveRow& r : sweets::kEvolutions)
         if (r.result == result)
             return &r;
     return nullptr;
@@ -39,7 +39,7 @@ struct Offer {
         if (category != -1)
             count[size_t(category - 500)]++;
     }
-    bool Holds(const master::EvolveRow& r) const {
+    bool Holds(const sweets::EvolveRow& r) const {
         if (r.pattern[0] != base[0] && r.pattern[0] != base[1])
             return false;
         std::array<int8_t, 11> need{};
@@ -64,22 +64,22 @@ void Strike(Sweets::Pattern& slots, int32_t category) {
 int32_t Sweets::GetCategoryFrom(int32_t id) {
     if (id < 4 || id > 113)
         return -1;
-    const int32_t c = master::kCategory[size_t(id)];
+    const int32_t c = sweets::kCategory[size_t(id)];
     return c == 0 ? -1 : 500 + c;
 }
 
 Sweets::Pattern& Sweets::GetEvolvedPattern(int32_t id) {
-    if (const master::EvolveRow* r = RowOf(id))
+    if (const sweets::EvolveRow* r = RowOf(id))
         for (size_t k = 0; k < 5; k++)
             evoPat_[k] = r->pattern[k];
     return evoPat_;
 }
 
-std::array<int32_t, 3>& Sweets::GetEvolutedParam(int32_t id, SweetContext& ctx) {
+std::array<int32_t, 3>& Sweets::GetEvolutedParam(int32_t id, data::effect::SweetContext& ctx) {
     evoParam.fill(0);
     if (NoEvolvingMode(ctx))
         return evoParam;
-    const master::EvolveRow* r = RowOf(id);
+    const sweets::EvolveRow* r = RowOf(id);
     const int32_t a = r ? r->bonus : 0;
     evoParam.fill(int32_t(a * ctx.ProductionBoost()));
     return evoParam;
@@ -142,16 +142,16 @@ bool Sweets::CheckFulfillEvoledNoAffect(const Pattern& check, const Material& ma
     return Fulfils(check, &material);
 }
 
-void Sweets::CheckEvolve(SweetContext& ctx) {
+void Sweets::CheckEvolve(data::effect::SweetContext& ctx) {
     if (NoEvolvingMode(ctx))
         return;
     evolved_id = -1;
     if (haveMaterial_.Size() < 3)
         return;
     need_material.fill(-1);
-    const master::EvolveRow* found = nullptr;
+    const sweets::EvolveRow* found = nullptr;
     const Offer offer = Offered(haveMaterial_, nullptr);
-    for (const master::EvolveRow& r : master::kEvolutions)
+    for (const sweets::EvolveRow& r : sweets::kEvolutions)
         if (offer.Holds(r)) {
             GetEvolvedPattern(r.result);
             evolved_id = r.result;
@@ -160,7 +160,7 @@ void Sweets::CheckEvolve(SweetContext& ctx) {
     if (!found || LargeResultOnSmallPlate(*this, evolved_id))
         return;
 
-    main::WorldState& w = ctx.World();
+    state::WorldState& w = ctx.World();
     w.flag_list[size_t(found->flag)] = true;
 
     const int32_t b = haveMaterial_[1].genre_ == Material::GENRE_MAIN ? 1 : 2;
@@ -185,12 +185,12 @@ void Sweets::CheckEvolve(SweetContext& ctx) {
         p.colorR_ = p.colorG_ = p.colorB_ = p.colorY_ = p.colorP_ = p.colorK_ = p.colorW_ = 0;
     }
 
-    main::MakingState& m = ctx.Making();
+    state::MakingState& m = ctx.Making();
     ctx.ResetEvolvedSmoke();
     m.drawEvolvedSmoke_ = 20;
     ctx.PlaySe(14);
     CulcPrice(ctx);
-    m.nehudaChangeFrame_ = main::MakingState::NEHUDA_CHANGE_END_FRAME;
+    m.nehudaChangeFrame_ = state::MakingState::NEHUDA_CHANGE_END_FRAME;
 
     auto& discover = w.newRecipeDiscover[size_t(evolved_id)];
     if (discover == 0) {
@@ -203,7 +203,7 @@ void Sweets::CheckEvolve(SweetContext& ctx) {
         w.delay_time_list[9] = 50;
 }
 
-bool Sweets::CheckEvolveNoAffect(const Material& material, SweetContext& ctx) {
+bool Sweets::CheckEvolveNoAffect(const Material& material, data::effect::SweetContext& ctx) {
     if (NoEvolvingMode(ctx))
         return false;
     evolved_id = -1;
@@ -212,7 +212,7 @@ bool Sweets::CheckEvolveNoAffect(const Material& material, SweetContext& ctx) {
     need_material.fill(-1);
     const auto& flags = ctx.World().flag_list;
     const Offer offer = Offered(haveMaterial_, &material);
-    for (const master::EvolveRow& r : master::kEvolutions)
+    for (const sweets::EvolveRow& r : sweets::kEvolutions)
         if (offer.Holds(r) && flags[size_t(r.flag)]) {
             GetEvolvedPattern(r.result);
             evolved_id = r.result;
@@ -220,4 +220,4 @@ bool Sweets::CheckEvolveNoAffect(const Material& material, SweetContext& ctx) {
     return evolved_id != -1 && !LargeResultOnSmallPlate(*this, evolved_id);
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -6,7 +6,7 @@
 #include "game/state/MakingState.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 namespace {
 
@@ -171,21 +171,22 @@ void Sweets::AdjustSweetsGround() {
     }
 }
 
-int32_t Sweets::GetMostHeight(SweetContext& ctx) const {
+int32_t Sweets::GetMostHeight(data::effect::SweetContext& ctx) const {
     if (haveMaterial_.Size() < 2)
         return 255;
     int32_t top = haveMaterial_[0].GetDrawHeight();
     for (int32_t i = 1; i < haveMaterial_.Size(); i++) {
         const Material& p = haveMaterial_[i];
-        const int32_t h = p.id_ >= 0 && p.id_ < Material::MATERIAL_ALL
-                              ? ctx.Image(SpriteSet::Material, Material::GetImgId(p.id_)).h
-                              : 0;
+        const int32_t h =
+            p.id_ >= 0 && p.id_ < Material::MATERIAL_ALL
+                ? ctx.Image(data::effect::SpriteSet::Material, Material::GetImgId(p.id_)).h
+                : 0;
         top = std::min(top, core::FloatToInt(p.y_) - h);
     }
     return top;
 }
 
-int32_t Sweets::GetMostHeightDendou(SweetContext& ctx) const {
+int32_t Sweets::GetMostHeightDendou(data::effect::SweetContext& ctx) const {
     if (haveMaterial_.Size() < 2)
         return 255;
     int32_t top = haveMaterial_[0].GetDrawHeight();
@@ -193,15 +194,15 @@ int32_t Sweets::GetMostHeightDendou(SweetContext& ctx) const {
         const Material& p = haveMaterial_[i];
         if (!p.emitEffect_)
             continue;
-        const int32_t h = ctx.Image(SpriteSet::Material, Material::GetImgId(p.id_)).h;
+        const int32_t h = ctx.Image(data::effect::SpriteSet::Material, Material::GetImgId(p.id_)).h;
         top = std::min(top, core::FloatToInt(p.y_) - h);
     }
     return top;
 }
 
-bool Sweets::CheckOverHeight(SweetContext& ctx) const {
+bool Sweets::CheckOverHeight(data::effect::SweetContext& ctx) const {
     const int32_t mode = ctx.Making().makingMode_;
-    if (mode == main::MakingState::MODE_DENDOU || mode == main::MakingState::MODE_SURVIVAL ||
+    if (mode == state::MakingState::MODE_DENDOU || mode == state::MakingState::MODE_SURVIVAL ||
         haveMaterial_.Empty())
         return false;
     return haveMaterial_.LastElement().groundNow_ <= 40;
@@ -212,4 +213,4 @@ void Sweets::GravityMax() {
         p.y_ += 9999;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -1,11 +1,11 @@
 // A made sweet's generated name, and the rename panel.
 
-#include "game/boot/MainPanel.h"
+#include "game/boot/GameMainPanel.h"
 #include "game/making/RecipeBox.h"
 #include "game/sweets/Sweets.h"
 #include "game/windows/SubFormShared.h"
 
-namespace game::data {
+namespace game::sweets {
 
 namespace {
 
@@ -31,7 +31,7 @@ int32_t Scan(const SweetPieces& s, int32_t genre, bool forward) {
 
 }  // namespace
 
-void Sweets::SetName(bool inputName, SweetContext& ctx) {
+void Sweets::SetName(bool inputName, data::effect::SweetContext& ctx) {
     if (inputName) {
         InputName({});
         return;
@@ -88,12 +88,12 @@ void Sweets::SetName(bool inputName, SweetContext& ctx) {
 
 void Sweets::InputName(std::function<void()> renamed) {
     // The sweet renamed is the shared one or a recipe: both outlive the panel.
-    panel::MainPanel::Open(core::String(u"名前"), name_, 18,
-                           [this, renamed = std::move(renamed)](const core::String& n) {
-                               RenameFinished(n);
-                               if (!n.IsNull() && renamed)
-                                   renamed();
-                           });
+    boot::MainPanel::Open(core::String(u"名前"), name_, 18,
+                          [this, renamed = std::move(renamed)](const core::String& n) {
+                              RenameFinished(n);
+                              if (!n.IsNull() && renamed)
+                                  renamed();
+                          });
 }
 
 void Sweets::RenameFinished(const core::String& newName) {
@@ -101,7 +101,8 @@ void Sweets::RenameFinished(const core::String& newName) {
         return;
     name_ = newName;
     // A sweet renamed from the recipe windows renames its recipe in the book.
-    making::GetSelectRecipe(main::SubFormShared::Get().recipe.nowSelectRecipeNo_).name_ = newName;
+    making::GetSelectRecipe(windows::SubFormShared::Get().recipe.nowSelectRecipeNo_).name_ =
+        newName;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -6,7 +6,7 @@
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 using tovel::vanta::util::StreamUtil;
 
@@ -71,7 +71,7 @@ void Sweets::Serialize(java::io::OutputStream& os) const {
 }
 
 void Sweets::Deserialize(java::io::InputStream& is) {
-    name_ = main::AppData::ReadStringA(is);
+    name_ = state::AppData::ReadStringA(is);
     wayou_ = StreamUtil::ReadShort(is);
     sucret_ = StreamUtil::ReadByte(is);
     sweet_ = StreamUtil::ReadShort(is);
@@ -116,8 +116,8 @@ void Sweets::Deserialize(java::io::InputStream& is) {
         *v = StreamUtil::ReadByte(is);
     friendSweets_ = StreamUtil::ReadBoolean(is);
     if (friendSweets_) {
-        friendName_ = main::AppData::ReadStringA(is);
-        friendShopName_ = main::AppData::ReadStringA(is);
+        friendName_ = state::AppData::ReadStringA(is);
+        friendShopName_ = state::AppData::ReadStringA(is);
     }
     const int32_t combos = StreamUtil::ReadByte(is);
     for (int32_t i = 0; i < combos; ++i) {
@@ -149,4 +149,4 @@ void Sweets::Deserialize(java::io::InputStream& is) {
     calory_over = calory_over_amount != 0;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -7,7 +7,7 @@
 #include "game/state/WorldState.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 namespace {
 
@@ -36,8 +36,8 @@ void Sweets::PassSauceDown(int32_t i, bool animated) {
     syrup.exist_ = false;
 }
 
-void Sweets::Update(SweetContext& ctx) {
-    main::MakingState& m = ctx.Making();
+void Sweets::Update(data::effect::SweetContext& ctx) {
+    state::MakingState& m = ctx.Making();
     if (ctx.Debug() && ctx.World().enableSweetsUpdate_)
         return;
     m.sweetsComboCantSelect_ = !NowComboNothing();
@@ -69,7 +69,7 @@ void Sweets::Update(SweetContext& ctx) {
             appearance_ += p.appearance_;
             taste_ += p.taste_;
             flavor_ += p.flavor_;
-            foodCost_ += p.foodCost_ + main::AppData::RoundNum(p.foodCost_);
+            foodCost_ += p.foodCost_ + state::AppData::RoundNum(p.foodCost_);
             p.havePara_ = false;
         }
         p.Update(ctx);
@@ -106,14 +106,14 @@ void Sweets::Update(SweetContext& ctx) {
     CulcCream();
 
     for (int32_t i = int32_t(comboPop_.size()) - 1; i >= 0; i--) {
-        ComboPopup& label = comboPop_[size_t(i)];
+        data::effect::ComboPopup& label = comboPop_[size_t(i)];
         label.Update(ctx);
         if (label.frame_ > label.id_ * 30 + 50)
             comboPop_.erase(comboPop_.begin() + i);
     }
 }
 
-void Sweets::UpdateWithoutEffect(bool firstBoot, SweetContext& ctx) {
+void Sweets::UpdateWithoutEffect(bool firstBoot, data::effect::SweetContext& ctx) {
     for (int32_t i = 0; i < haveMaterial_.Size(); i++) {
         Material& p = haveMaterial_[i];
         if (p.type_ == Material::TYPE_LIQUID && p.emitEffect_)
@@ -135,7 +135,7 @@ void Sweets::UpdateWithoutEffect(bool firstBoot, SweetContext& ctx) {
     CulcCream();
 }
 
-void Sweets::CulcCalory(bool firstBoot, SweetContext& ctx) {
+void Sweets::CulcCalory(bool firstBoot, data::effect::SweetContext& ctx) {
     const int32_t skill = firstBoot ? 0 : ctx.ProductionSkill(4);
     int32_t sum = 0;
     for (int32_t i = 0; i < haveMaterial_.Size(); i++) {
@@ -145,7 +145,7 @@ void Sweets::CulcCalory(bool firstBoot, SweetContext& ctx) {
     calory_ = sum;
 }
 
-void Sweets::CulcTemperature(bool firstBoot, SweetContext& ctx) {
+void Sweets::CulcTemperature(bool firstBoot, data::effect::SweetContext& ctx) {
     const int32_t n = haveMaterial_.Size();
     if (n <= 1) {
         temperature_ = 0;
@@ -161,7 +161,7 @@ void Sweets::CulcTemperature(bool firstBoot, SweetContext& ctx) {
     temperature_ = s / (n - 1);
 }
 
-void Sweets::CulcSweet(bool firstBoot, SweetContext& ctx) {
+void Sweets::CulcSweet(bool firstBoot, data::effect::SweetContext& ctx) {
     int32_t s = 0;
     for (const Material& p : haveMaterial_)
         s += p.sweet_;
@@ -170,7 +170,7 @@ void Sweets::CulcSweet(bool firstBoot, SweetContext& ctx) {
     sweet_ = s;
 }
 
-void Sweets::CulcTex(bool firstBoot, SweetContext& ctx) {
+void Sweets::CulcTex(bool firstBoot, data::effect::SweetContext& ctx) {
     int32_t s = 3;
     for (const Material& p : haveMaterial_)
         s += p.tex_;
@@ -256,7 +256,7 @@ void Sweets::CalcStatus() {
 }
 
 void Sweets::ActEffect() {
-    for (Effect& e : effectCombo_)
+    for (data::effect::Effect& e : effectCombo_)
         e.Update();
 }
 
@@ -296,4 +296,4 @@ int32_t Sweets::GetEmittedMaterialAmount() const {
                                  [](const Material& p) { return p.emitEffect_; }));
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -13,10 +13,10 @@
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
-void Sweets::CulcPrice(SweetContext& ctx) {
-    main::MakingState& m = ctx.Making();
+void Sweets::CulcPrice(data::effect::SweetContext& ctx) {
+    state::MakingState& m = ctx.Making();
     defaultPrice_ = 0;
     const int32_t skill = ctx.ProductionSkill(2);
     for (int32_t i = 1; i < haveMaterial_.Size(); i++) {
@@ -25,21 +25,21 @@ void Sweets::CulcPrice(SweetContext& ctx) {
         auto master = MaterialList::At(id);
         defaultPrice_ += (master ? master->price_ : Material::GetSucretPrice(id)) + skill;
         m.nehudaTerminal_ = defaultPrice_;
-        m.nehudaPlusAmount_ = main::MakingState::NEHUDA_CHANGE_END_FRAME == 0
+        m.nehudaPlusAmount_ = state::MakingState::NEHUDA_CHANGE_END_FRAME == 0
                                   ? 0
                                   : (m.nehudaTerminal_ - m.nehudaChanging_) /
-                                        main::MakingState::NEHUDA_CHANGE_END_FRAME;
+                                        state::MakingState::NEHUDA_CHANGE_END_FRAME;
     }
     UpdatePrice();
 }
 
 void Sweets::Reprice() {
     pricedFrom_ = defaultPrice_;
-    pricedAt_ = defaultPrice_ + main::AppData::RoundNum(defaultPrice_);
+    pricedAt_ = defaultPrice_ + state::AppData::RoundNum(defaultPrice_);
 }
 
-void Sweets::ChangeNehuda(SweetContext& ctx) {
-    main::MakingState& m = ctx.Making();
+void Sweets::ChangeNehuda(data::effect::SweetContext& ctx) {
+    state::MakingState& m = ctx.Making();
     if (m.nehudaChangeFrame_ < 1)
         return;
     m.nehudaChangeFrame_--;
@@ -48,7 +48,7 @@ void Sweets::ChangeNehuda(SweetContext& ctx) {
         m.nehudaChanging_ = defaultPrice_;
 }
 
-void Sweets::RoundLimit(SweetContext& ctx) {
+void Sweets::RoundLimit(data::effect::SweetContext& ctx) {
     const int32_t limit = ctx.ParamLimit();
     sellPrice_ = std::min(sellPrice_, 99999);
     sweet_ = std::min(sweet_, 999);
@@ -93,7 +93,7 @@ bool Sweets::AddUseItemAmount() {
     return true;
 }
 
-double Sweets::NowBonusRecyclePoint(SweetContext& ctx) const {
+double Sweets::NowBonusRecyclePoint(data::effect::SweetContext& ctx) const {
     // Pictures whose recipes sell off at double points, by weekday.
     static constexpr std::array<std::array<int8_t, 5>, 7> kDouble{{
         {9, 15, -1, -1, -1},
@@ -112,7 +112,7 @@ double Sweets::NowBonusRecyclePoint(SweetContext& ctx) const {
     return std::find(row.begin(), row.end(), picture) != row.end() ? 2.0 : 1.0;
 }
 
-int32_t Sweets::GetRecyclePoint(SweetContext& ctx) const {
+int32_t Sweets::GetRecyclePoint(data::effect::SweetContext& ctx) const {
     return int32_t(NowBonusRecyclePoint(ctx) * (10 * haveMaterial_.Size()));
 }
 
@@ -180,7 +180,7 @@ int32_t Sweets::GetCulcFriendSweetsPrice() const {
     return price;
 }
 
-int32_t Sweets::CheckDisInterstAmount(SweetContext& ctx) const {
+int32_t Sweets::CheckDisInterstAmount(data::effect::SweetContext& ctx) const {
     const auto& interest = ctx.World().materialInterest_;
     int32_t balance = 0;
     for (const Material& p : haveMaterial_) {
@@ -299,7 +299,7 @@ bool Sweets::CheckTrendSucretKind(int32_t sucretKind, const Sweets& trend) {
     return std::find(row.begin(), row.end(), sucretKind) != row.end();
 }
 
-bool Sweets::CheckTrendSucretKind(int32_t sucretKind, SweetContext& /*ctx*/) {
+bool Sweets::CheckTrendSucretKind(int32_t sucretKind, data::effect::SweetContext& /*ctx*/) {
     const Sweets* trend = WorldSweets::Get().trendSweets_.get();
     return trend && CheckTrendSucretKind(sucretKind, *trend);
 }
@@ -370,7 +370,7 @@ void Sweets::SetTrendBoostYear() {
     }
 }
 
-int32_t Sweets::GetNowMonthTrendBoost(SweetContext& ctx) const {
+int32_t Sweets::GetNowMonthTrendBoost(data::effect::SweetContext& ctx) const {
     const int32_t i = ctx.GameMonth();
     return i >= 0 && i < 12 ? trendBoostMonth_[size_t(i)] : 0;
 }
@@ -384,4 +384,4 @@ void Sweets::ResetTrendBoost() {
     trendBoostMonth_[3] = 3;  // April starts at 3, not unknown
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -1,9 +1,9 @@
 #include "game/sweets/WorldSweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
-using main::Saved;
-using main::WorldField;
+using state::Saved;
+using state::WorldField;
 
 std::span<const WorldField> WorldSweets::Fields() {
     static constexpr WorldField fields[] = {
@@ -27,4 +27,4 @@ std::span<const WorldField> WorldSweets::Fields() {
     return fields;
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -12,10 +12,10 @@
 
 #include "framework/core/Object.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::data {
+namespace game::sweets {
 
 struct WorldSweets {
     using SweetRef = core::Ref<Sweets>;
@@ -45,10 +45,10 @@ struct WorldSweets {
     SweetRef myselfSweets = core::New<Sweets>();
 
     // The current world's.
-    static WorldSweets& Get() { return main::WorldState::Get().Part<WorldSweets>(); }
+    static WorldSweets& Get() { return state::WorldState::Get().Part<WorldSweets>(); }
 
     // These fields with their group and whether the game record keeps them.
-    static std::span<const main::WorldField> Fields();
+    static std::span<const state::WorldField> Fields();
 
   private:
     template <size_t N>
@@ -60,4 +60,4 @@ struct WorldSweets {
     }
 };
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -14,7 +14,7 @@
 
 namespace game::travel {
 
-using main::WorldState;
+using state::WorldState;
 
 namespace {
 
@@ -48,7 +48,7 @@ auto SumItems(bool atLevel, Get get) {
 // Order marks and new sweets among the three trip sweets.
 int32_t MarkCount() {
     int32_t m = 0;
-    for (const auto& s : data::WorldSweets::Get().moveSaleSweets_) {
+    for (const auto& s : sweets::WorldSweets::Get().moveSaleSweets_) {
         if (s->haveOrder_ > 0)
             ++m;
         if (s->CheckNewSweets())
@@ -115,30 +115,30 @@ double Equip::GetEquipKutikomiReduceMag() {
 
 int32_t Equip::GetBonusCharm() {
     int32_t sum = 5 * MarkCount();
-    for (const auto& s : data::WorldSweets::Get().moveSaleSweets_) {
+    for (const auto& s : sweets::WorldSweets::Get().moveSaleSweets_) {
         if (s->haveMaterial_.Size() < 1)
             continue;
         const int32_t pop = s->popChild_man_ + s->popChild_woman_ + s->popYoung_man_ +
                             s->popYoung_woman_ + s->popElder_man_ + s->popElder_woman_;
-        sum += std::min(10, data::SweetRules::SamplingPopGrade(pop));
+        sum += std::min(10, sweets::SweetRules::SamplingPopGrade(pop));
     }
     return sum;
 }
 
 int32_t Equip::GetBonusKutikomi() {
     int32_t sum = 5 * MarkCount();
-    for (const auto& s : data::WorldSweets::Get().moveSaleSweets_)
+    for (const auto& s : sweets::WorldSweets::Get().moveSaleSweets_)
         sum += std::min(10, s->totalSellAmount_ / 50);
     return sum;
 }
 
 void Equip::AddDropBoost(int32_t add) {
-    int32_t& boost = main::SubFormShared::Get().travel.itemDropBoost_;
+    int32_t& boost = windows::SubFormShared::Get().travel.itemDropBoost_;
     boost = int32_t(std::min<int64_t>(int64_t(boost) + add, DROP_BOOST_MAX));
 }
 
 int32_t Equip::GetDropBoost() {
-    return main::SubFormShared::Get().travel.itemDropBoost_;
+    return windows::SubFormShared::Get().travel.itemDropBoost_;
 }
 
 }  // namespace game::travel

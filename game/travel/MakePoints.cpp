@@ -21,9 +21,9 @@
 namespace game::travel {
 
 using core::String;
-using main::AppData;
-using main::StateLinks;
-using main::WorldState;
+using state::AppData;
+using state::StateLinks;
+using state::WorldState;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::util::Language;
 
@@ -53,11 +53,11 @@ void ShowGauge() {
     Trip::SetShowMakePointTime(Trip::SHOW_MAKE_POINT_FRAMES);
 }
 
-void OpenHealNotice(main::GameForm& form) {
+void OpenHealNotice(screen::GameForm& form) {
     const String header = Language::TranslateText(String(kHealHeader));
     const String text = Language::TranslateText(String(kHealText));
-    form.OpenWindow(main::SubForm::MakeSpecialMiniMakeHealForm(header, text),
-                    main::WindowKinds::TYPE_SPECIAL_MINI_MAKE_HEAL, String(kHealText));
+    form.OpenWindow(windows::SubForm::MakeSpecialMiniMakeHealForm(header, text),
+                    windows::WindowKinds::TYPE_SPECIAL_MINI_MAKE_HEAL, String(kHealText));
 }
 
 }  // namespace
@@ -189,21 +189,21 @@ void Trip::CheckHealMakePointTimeOffLineTime(int64_t offTime) {
     Regenerate(int32_t(offTime));
 }
 
-void Trip::AutoHealMakePoint(main::GameForm& form) {
+void Trip::AutoHealMakePoint(screen::GameForm& form) {
     WorldState& w = WorldState::Get();
-    if (w.GetFlag(main::Flag::FLAG_FIRST_HEAL_MAKEPOINT) || GetMakePointNow() > 3)
+    if (w.GetFlag(state::Flag::FLAG_FIRST_HEAL_MAKEPOINT) || GetMakePointNow() > 3)
         return;
     const String talk = Language::TranslateText(String(kBeginnerTalk));
-    form.OpenWindow(main::SubForm::MakeTalkForm(talk), main::WindowKinds::TYPE_TALK,
+    form.OpenWindow(windows::SubForm::MakeTalkForm(talk), windows::WindowKinds::TYPE_TALK,
                     String(kBeginnerTalk));
     OpenHealNotice(form);
-    w.SetFlag(main::Flag::FLAG_FIRST_HEAL_MAKEPOINT);
+    w.SetFlag(state::Flag::FLAG_FIRST_HEAL_MAKEPOINT);
 }
 
-void Trip::TouchHealMakePoint(main::GameForm& form) {
+void Trip::TouchHealMakePoint(screen::GameForm& form) {
     if (GetMakePointNow() >= GetMakePointLimit()) {
         const String talk = Language::TranslateText(String(kFullTalk));
-        form.OpenWindow(main::SubForm::MakeTalkForm(talk), main::WindowKinds::TYPE_TALK,
+        form.OpenWindow(windows::SubForm::MakeTalkForm(talk), windows::WindowKinds::TYPE_TALK,
                         String(kFullTalk));
         return;
     }
@@ -211,13 +211,13 @@ void Trip::TouchHealMakePoint(main::GameForm& form) {
     String text = Language::TranslateText(String(kTicketQuestion));
     if (!Language::Japanese())
         text = AppData::ReplaceRate(text, 1);
-    auto dialog = main::SubForm::MakeDialog(
-        text, Language::TranslateText(String(main::SubForm::BUTTONSTR_HAI_IIE)));
+    auto dialog = windows::SubForm::MakeDialog(
+        text, Language::TranslateText(String(windows::SubForm::BUTTONSTR_HAI_IIE)));
     form.dialog_ = dialog;
-    form.OpenWindow(dialog, main::WindowKinds::TYPE_DIALOG, String(kTicketQuestion));
+    form.OpenWindow(dialog, windows::WindowKinds::TYPE_DIALOG, String(kTicketQuestion));
 }
 
-void Trip::AnswerHealMakePoint(main::GameForm& form, int32_t result) {
+void Trip::AnswerHealMakePoint(screen::GameForm& form, int32_t result) {
     WorldState::Get().useTicketToHealMakePoint_ = false;
     form.dialog_ = nullptr;
     if (result != 0)
@@ -248,9 +248,9 @@ void Trip::DrawMakePoint(Graphics* g, int32_t /*off_x*/, int32_t off_y, bool off
     const int32_t o = offsetEnable ? off_y : 0;
     g->PushOrigin(3, 6, false);
     {
-        main::GraphicsPainter p(g);
-        main::drawing::DrawSet(p, AppData::Context().resEffect_.get(), 0, float(o + 23),
-                               RESEFFECT_SEB_MAKE_WAIT_FRAME, now == limit ? 1 : 0);
+        state::GraphicsPainter p(g);
+        state::drawing::DrawSet(p, AppData::Context().resEffect_.get(), 0, float(o + 23),
+                                RESEFFECT_SEB_MAKE_WAIT_FRAME, now == limit ? 1 : 0);
     }
     links.drawNumImage(g, RESCOM_SEB_MOVE_SALE_NUM_MONEY, now, 40, o + 25, Graphics::ANCHOR_RIGHT);
     links.drawNumImage(g, RESCOM_SEB_MOVE_SALE_NUM_MONEY, limit, 59, o + 25,
@@ -286,7 +286,7 @@ void Trip::SetTouchHealMakePoint(Graphics* g) {
     auto* opt =
         tovel::vanta::ui::TouchOption::Create(tovel::vanta::ui::TouchOption::FLAG_MAX_PRIORITY)
             ->Margin(12, 12, 15, 5);
-    main::GameView::AddTouch(g, main::GameView::ID_KEYPRESS, 0, 13, 60, 40, KEY_HEAL_MAKE_POINT,
+    boot::GameView::AddTouch(g, boot::GameView::ID_KEYPRESS, 0, 13, 60, 40, KEY_HEAL_MAKE_POINT,
                              opt);
 }
 
@@ -295,9 +295,9 @@ void Trip::DrawHealMakePointEffect(Graphics* g) {
     if (!g || v < 1 || v > 9)
         return;
     const int32_t frame = v <= 3 ? 4 : v <= 6 ? 2 : 0;
-    main::GraphicsPainter p(g);
-    main::drawing::DrawSet(p, AppData::Context().resEffect_.get(), 49, 37,
-                           RESEFFECT_ANIM_HEAL_MAKE_POINT, frame);
+    state::GraphicsPainter p(g);
+    state::drawing::DrawSet(p, AppData::Context().resEffect_.get(), 49, 37,
+                            RESEFFECT_ANIM_HEAL_MAKE_POINT, frame);
 }
 
 }  // namespace game::travel

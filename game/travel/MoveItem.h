@@ -13,7 +13,7 @@
 namespace tovel::vanta::ui {
 class Graphics;
 }
-namespace game::data {
+namespace game::sweets {
 class Material;
 }
 
@@ -92,7 +92,7 @@ class MoveItem {
                              int32_t& boost);
     // Uses n of item id on a material: its sweetness, texture, temperature,
     // price and calories with their boosts (the experience is the window's).
-    static void UseItemOnMaterial(data::Material& material, int32_t id, int32_t n);
+    static void UseItemOnMaterial(sweets::Material& material, int32_t id, int32_t n);
 
     // Whether product id can be made from the owned items now.
     static bool CheckCompositable(int32_t id);

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "framework/net/TovelText.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripLookups.h"
 #include "game/travel/TripState.h"
@@ -157,7 +157,7 @@ void MoveItem::ApplyUseItem(int32_t amount, int32_t cap, int32_t n, int32_t& val
     boost += change;
 }
 
-void MoveItem::UseItemOnMaterial(data::Material& m, int32_t id, int32_t n) {
+void MoveItem::UseItemOnMaterial(sweets::Material& m, int32_t id, int32_t n) {
     const std::array<int32_t, 10> e = GetUseItemEffect_Material(id, m.lv_);
     ApplyUseItem(e[0], e[1], n, m.sweet_, m.item_boost_sweet);
     ApplyUseItem(e[2], e[3], n, m.tex_, m.item_boost_tex);

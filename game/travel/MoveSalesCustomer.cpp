@@ -11,7 +11,7 @@ namespace game::travel {
 
 namespace {
 
-using main::AppData;
+using state::AppData;
 using tables::kCustomers;
 
 constexpr int32_t kMereko = 35;  // the pendant: no customer leaves an item

@@ -20,8 +20,8 @@
 
 namespace game::travel {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 using tovel::vanta::util::StreamUtil;
 
 namespace {
@@ -84,7 +84,7 @@ void MoveSellOccurence::Init(int32_t textId, int32_t kind, int32_t waitAmount, b
             comeCustomerId_ = GetCustomerFromPlan(Place());
         if (comeCustomerId_ == 0 && list.size() >= 2)
             comeCustomerId_ = list.back()->comeCustomerId_;
-        const int32_t boost = main::SubFormShared::Get().travel.titleCustomerBoost_;
+        const int32_t boost = windows::SubFormShared::Get().travel.titleCustomerBoost_;
         const int32_t n = std::max(60 - boost, 1);
         comeCustomerType_ = AppData::Random(n) <= 3 ? AppData::Random(18) : 0;
         DoAffect();
@@ -112,7 +112,7 @@ void MoveSellOccurence::Init(int32_t textId, int32_t kind, int32_t waitAmount, b
 }
 
 void MoveSellOccurence::SetReleaseClock(int64_t now) {
-    const main::GameContext& c = AppData::Context();
+    const state::GameContext& c = AppData::Context();
     releaseTimeHour_ = c.appliTimeHour_;
     releaseTimeMinute_ = c.appliTimeMinute_;
     releaseTimeSecond_ = c.appliTimeSecond_;
@@ -215,7 +215,7 @@ void MoveSellOccurence::AddDropBoost(int32_t add) {
 }
 
 void MoveSellOccurence::AddTitleBoost(int32_t add) {
-    int32_t& boost = main::SubFormShared::Get().travel.titleCustomerBoost_;
+    int32_t& boost = windows::SubFormShared::Get().travel.titleCustomerBoost_;
     boost = Short(int64_t(boost) + add);
     boostTitleCustomer_ = Short(int64_t(boostTitleCustomer_) + add);
 }
@@ -569,7 +569,7 @@ int32_t MoveSellOccurence::GetCustomerFromPlan(int32_t placeId) {
         return 0;
     std::array<int32_t, 64> w{};
     const size_t count = std::min(n, w.size());
-    const data::WorldSweets& sweets = data::WorldSweets::Get();
+    const sweets::WorldSweets& sweets = sweets::WorldSweets::Get();
     for (size_t i = 0; i < count; ++i) {
         w[i] = comeList[i] != 0 ? 10 - int32_t(i) : -1;
         int32_t like = 0;

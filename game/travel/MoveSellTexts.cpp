@@ -93,7 +93,7 @@ int32_t Rarity(int32_t kind) {
 }
 
 bool Discovered(int32_t customer, int32_t rarity) {
-    const auto& marks = main::WorldState::Get().moveSellDiscoverItem_;
+    const auto& marks = state::WorldState::Get().moveSellDiscoverItem_;
     if (customer < 0 || size_t(customer) >= marks.size() || rarity < 0)
         return false;
     const auto& row = marks[size_t(customer)];

@@ -10,8 +10,8 @@
 namespace game::travel {
 
 using core::String;
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 
 namespace {
 
@@ -123,7 +123,7 @@ void Trip::InitMoveSalesTime() {
 }
 
 bool Trip::CheckMoveSalesNow() {
-    return GetMoveSalesEndTime() - main::AppData::GetNowTime() >= 0;
+    return GetMoveSalesEndTime() - state::AppData::GetNowTime() >= 0;
 }
 
 int32_t Trip::GetMoveSellRestTime() {
@@ -133,7 +133,7 @@ int32_t Trip::GetMoveSellRestTime() {
     // Both sides on their low 32 bits, as the display always took them; the
     // difference wraps rather than overflowing.
     const auto end = uint32_t(uint64_t(GetMoveSalesEndTime()));
-    const auto now = uint32_t(uint64_t(main::AppData::GetNowTime()));
+    const auto now = uint32_t(uint64_t(state::AppData::GetNowTime()));
     const auto rest = int32_t(end - now);
     return rest < 0 ? 0 : rest;
 }

@@ -23,12 +23,12 @@
 namespace game::travel {
 
 using core::String;
-using main::AppData;
-using main::Flag;
-using main::GameForm;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using screen::GameForm;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
+using windows::SubForm;
+using windows::WindowKinds;
 using M = MoveSellOccurence;
 
 namespace {
@@ -76,7 +76,7 @@ Timeline& Running() {
 
 void Save(GameForm& form) {
     try {
-        main::StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
     } catch (const std::exception&) {
         form.Talk(String(u"セーブに失敗しました"));
     }
@@ -209,13 +209,13 @@ void TripChecks::CheckMoveSaleAchievement(GameForm& form) {
 void TripChecks::DoAchieveEvent(GameForm& form, int32_t lv, int32_t place) {
     if (lv != 1 && lv != 2)
         return;
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     auto translated = [jp](const char16_t* s, int32_t tickets) {
-        const String t = main::MyFormBase::LT(Text(s));
+        const String t = boot::MyFormBase::LT(Text(s));
         return jp ? t : AppData::ReplaceRate(t, tickets);
     };
     const int32_t tickets = lv == 1 ? 1 : 3;
-    String talk = main::MyFormBase::LT(Text(lv == 1 ? kAward80 : kAward100));
+    String talk = boot::MyFormBase::LT(Text(lv == 1 ? kAward80 : kAward100));
     talk = talk.Replace(String(u"<0>"), M::GetPlaceName(place))
                .Replace(String(u"<1>"), Text(lv == 1 ? u"80" : u"100"));
     const String event = translated(lv == 1 ? kAwardEvent80 : kAwardEvent100, tickets);

@@ -32,19 +32,18 @@
 
 namespace game::travel {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::Flag;
-using main::GameView;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using windows::SubForm;
+using windows::WindowKinds;
 using M = MoveSellOccurence;
-namespace windows = main::windows;
 
 namespace {
 
@@ -80,7 +79,7 @@ String Text(const char16_t* s) {
     return String::Static(s, int32_t(std::char_traits<char16_t>::length(s)));
 }
 
-main::shared::Travel& T() {
+windows::shared::Travel& T() {
     return SubForm::Shared().travel;
 }
 
@@ -103,13 +102,13 @@ auto* Com() {
     return AppData::Context().resCom_.get();
 }
 void Fx(const Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*g, Effect(), float(x), float(y), seb, frame);
+    state::drawing::DrawSet(*g, Effect(), float(x), float(y), seb, frame);
 }
 void Cm(const Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*g, Com(), float(x), float(y), seb, frame);
+    state::drawing::DrawSet(*g, Com(), float(x), float(y), seb, frame);
 }
 void CmRunning(const Paint& g, int32_t x, int32_t y, int32_t seb) {
-    main::drawing::DrawSetRunning(*g, Com(), float(x), float(y), seb);
+    state::drawing::DrawSetRunning(*g, Com(), float(x), float(y), seb);
 }
 void Digits(const Paint& g, int32_t seb, int64_t v, int32_t x, int32_t y) {
     AppData::DrawNumImage(g, seb, v, x, y, Graphics::ANCHOR_RIGHT);
@@ -217,8 +216,8 @@ void DrawRow(const Paint& g, SubForm& w, const TripLog::Row& row, int32_t& prevD
         const int32_t k = d.buySweetId_;
         const int32_t material = ByBuyer(k, first.sucretMainMaterial_1, first.sucretMainMaterial_2,
                                          first.sucretMainMaterial_3);
-        main::drawing::DrawSet(*g, AppData::Context().resBox_.get(), 49, float(b + 22),
-                               BOX_MATERIAL, std::max(material, 0));
+        state::drawing::DrawSet(*g, AppData::Context().resBox_.get(), 49, float(b + 22),
+                                BOX_MATERIAL, std::max(material, 0));
         const int64_t takings =
             int64_t(d.buySweetsAmount_) *
             ByBuyer(k, first.sucretSellPrice_1, first.sucretSellPrice_2, first.sucretSellPrice_3);
@@ -229,7 +228,7 @@ void DrawRow(const Paint& g, SubForm& w, const TripLog::Row& row, int32_t& prevD
     }
     int32_t mark = 0;
     if (!indented) {
-        main::drawing::DrawSetRunning(*g, Effect(), 44, float(b + 36), EFF_PARAMS);
+        state::drawing::DrawSetRunning(*g, Effect(), 44, float(b + 36), EFF_PARAMS);
         const std::array<int32_t, 3> values{d.nowStamina_, d.nowCharm_, d.nowKutikomi_};
         constexpr std::array<int32_t, 3> changeX{58, 101, 144}, valueX{82, 125, 168};
         const bool inTable = row.at >= 0 && size_t(row.at) < t.allParamChange_.size();
@@ -309,7 +308,7 @@ void DrawTexts(const Paint& g, SubForm& w, int32_t H) {
     g->PushClip(0, 34, 240, float(H - 35));
     g->PushOrigin(0, float(TripLog::RowOrigin()));
     g->SetColor(AppData::COLOR_TEXT_BLACK);
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     Graphics* real = g->GetGraphics();
     for (int32_t i = 0; i < TripLog::LOG_BUF_SIZE; ++i) {
         const String& s = parts.logStrString_[size_t(i)];
@@ -376,8 +375,8 @@ void SetLabels(SubForm& w) {
     const bool cheer = t.thisLogIsNowMove_ && !world.moveSalesFailed_ &&
                        !world.moveSalesSuccessed_ && !TripLog::CheckNowLogEnd(t.nowLogVector_) &&
                        !t.moveMenuNow_ && !SubForm::Shared().core.dontShowSoftCheer_;
-    w.SetSoftLabel(main::update::Label(cheer ? windows::SOFT_CHEER : windows::SOFT_NONE),
-                   main::update::Label(windows::SOFT_MODORU), String(), String());
+    w.SetSoftLabel(windows::update::Label(cheer ? windows::SOFT_CHEER : windows::SOFT_NONE),
+                   windows::update::Label(windows::SOFT_MODORU), String(), String());
 }
 
 void Ask(SubForm& w, const char16_t* talk, const String& question) {
@@ -388,13 +387,13 @@ void Ask(SubForm& w, const char16_t* talk, const String& question) {
 }
 
 String TicketText(const char16_t* s) {
-    const String t = main::MyFormBase::LT(Text(s));
-    return main::MyFormBase::Jp() ? t : AppData::ReplaceRate(t, 1);
+    const String t = boot::MyFormBase::LT(Text(s));
+    return boot::MyFormBase::Jp() ? t : AppData::ReplaceRate(t, 1);
 }
 
 void Save() {
     try {
-        main::StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
     } catch (const std::exception&) {
     }
 }
@@ -436,16 +435,16 @@ void GiveUp(SubForm& w) {
     Trip::SaveLogToPastLog();
     Trip::ClearTimeline();
     Trip::InitTresureEvent();
-    main::GameForm::InitDiscoverTempItem();
+    screen::GameForm::InitDiscoverTempItem();
     Trip::InitMoveSalesTime();
     w.Pop();
     Save();
-    main::GameForm::SetMoveTrackReturn();
+    screen::GameForm::SetMoveTrackReturn();
     w.select_ = -1;
 }
 
 void ReturnNow(SubForm& w) {
-    AppData& app = main::update::App(w);
+    AppData& app = windows::update::App(w);
     if (app.GetPlatinumMedal() < AppData::TicketRate(1)) {
         w.Push(SubForm::MakeTalkForm(Text(kNoTicket)));
         return;
@@ -464,7 +463,7 @@ void ReturnNow(SubForm& w) {
         list->back()->textId_ = M::TEXTID_RETURN_FORCE;
     }
     w.Pop();
-    main::GameForm::SetMoveTrackReturn();
+    screen::GameForm::SetMoveTrackReturn();
     w.select_ = -1;
 }
 
@@ -554,7 +553,7 @@ namespace {
 
 bool UpdateLog(SubForm& w) {
     auto& t = T();
-    main::SubFormBase::fps30Now = true;
+    boot::SubFormBase::fps30Now = true;
     t.salesLogNow_ = true;
     SetLabels(w);
     w.VIEW_W = ScreenWidth() - w.VIEW_X;
@@ -566,23 +565,23 @@ bool UpdateLog(SubForm& w) {
         SetLabels(w);
         return true;
     }
-    if (t.moveMenuNow_ && main::update::Pulse(w, CanvasInput::KEY_SELECT))
+    if (t.moveMenuNow_ && windows::update::Pulse(w, CanvasInput::KEY_SELECT))
         Decide(w);
-    w.frame_ = main::update::Next(w.frame_);
+    w.frame_ = windows::update::Next(w.frame_);
     TripLog::SlideLogScroll();
     TripLog::FollowNewest(w);
-    if (main::update::Back(w)) {
+    if (windows::update::Back(w)) {
         if (t.moveMenuNow_) {
             t.moveMenuNow_ = false;
         } else {
-            main::SubFormBase::fps30Now = false;
+            boot::SubFormBase::fps30Now = false;
             w.Pop();
         }
         return true;
     }
-    if (!t.moveMenuNow_ && t.thisLogIsNowMove_ && main::update::Soft(w, windows::SOFT_CHEER, 0) &&
-        !Homeward() && !TripLog::CheckNowLogEnd(t.nowLogVector_) &&
-        !SubForm::Shared().core.dontShowSoftCheer_) {
+    if (!t.moveMenuNow_ && t.thisLogIsNowMove_ &&
+        windows::update::Soft(w, windows::SOFT_CHEER, 0) && !Homeward() &&
+        !TripLog::CheckNowLogEnd(t.nowLogVector_) && !SubForm::Shared().core.dontShowSoftCheer_) {
         w.select_ = -1;
         t.moveMenuNow_ = true;
     }
@@ -619,7 +618,7 @@ void DrawLogWindow(SubForm& w, Graphics* graphics) {
 // ---- the operations
 
 int32_t TripLog::ScreenHeight() {
-    auto& height = main::StateLinks::Get().gameHeight;
+    auto& height = state::StateLinks::Get().gameHeight;
     if (height)
         return height();
     GameView* view = GameView::GetInstance();
@@ -668,7 +667,7 @@ void TripLog::SlideLogScroll() {
 }
 
 void TripLog::HealMoveSaleUseTicket(SubForm& w, int32_t healVal) {
-    AppData& app = main::update::App(w);
+    AppData& app = windows::update::App(w);
     if (!app.SubPlatinumMedal(AppData::TicketRate(1), 0)) {
         w.Push(SubForm::MakeTalkForm(Text(kNoTicket)));
         return;
@@ -757,7 +756,7 @@ void TripLog::DrawLog(const Paint& g, SubForm& w, bool topBar) {
     const int32_t H = ScreenHeight();
     t.zurezureY = -8;
     g->PushOrigin(0, 0);
-    g->SetColor(main::tables::ColorOfRGB(255, 255, 255));
+    g->SetColor(state::tables::ColorOfRGB(255, 255, 255));
     g->FillRect(0, 0, float(ScreenWidth()), float(H));
     for (int32_t i = 0; i < LOG_BUF_SIZE; ++i) {
         parts.logStrX_[size_t(i)] = 0;
@@ -817,7 +816,7 @@ String Clock(int64_t hour, int64_t minute) {
 }  // namespace
 
 void TripLog::DrawMoveSaleTopBar(const Paint& g, const Timeline& log) {
-    using main::tables::ColorOfRGB;
+    using state::tables::ColorOfRGB;
     SubForm::FillRect(g, 0, 0, 240, 35, ColorOfRGB(27, 91, 154));
     SubForm::FillRect(g, 36, 3, 200, 29, ColorOfRGB(239, 172, 119));
     SubForm::FillRect(g, 37, 4, 198, 27, ColorOfRGB(255, 250, 241));
@@ -835,7 +834,7 @@ void TripLog::DrawMoveSaleTopBar(const Paint& g, const Timeline& log) {
                   Graphics::ANCHOR_CENTER);
     g->DrawString(Clock(last.releaseTimeHour_, last.releaseTimeMinute_), 211, 19,
                   Graphics::ANCHOR_CENTER);
-    g->DrawString(main::MyFormBase::LT(Text(u"<0>での営業記録"), M::GetPlaceName(first.placeID_)),
+    g->DrawString(boot::MyFormBase::LT(Text(u"<0>での営業記録"), M::GetPlaceName(first.placeID_)),
                   147, 7, Graphics::ANCHOR_CENTER);
     Fx(g, 45, 7, EFF_TRUCK, 0);
     CmRunning(g, 43, 19, COM_DECO);
@@ -849,7 +848,7 @@ core::Ref<SubForm> TripLog::MakeMoveSalesLogForm(const Timeline& src) {
     w->Travel();
     w->select_ = 0;
     w->x_ = w->y_ = 0;
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             Text(u"ああああ"));
     auto& t = T();
     t.thisLogIsNowMove_ = false;
@@ -867,7 +866,7 @@ core::Ref<SubForm> TripLog::MakeRunningLogForm() {
     return MakeMoveSalesLogForm(Running());
 }
 
-void RegisterLogKinds(main::KindRegistry& r) {
+void RegisterLogKinds(windows::KindRegistry& r) {
     using W = WindowKinds;
     r.Setup(W::OWNER_TRAVEL, &SetupLog, {W::TYPE_MOVE_SALES_LOG});
     r.Update(6, &UpdateLog, {W::TYPE_MOVE_SALES_LOG});

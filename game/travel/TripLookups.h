@@ -20,7 +20,7 @@ struct TripLookups {
     std::array<int32_t, 6> retC{};
     int32_t estimateAmount = 0;
 
-    static TripLookups& Get() { return main::WorldState::Get().Part<TripLookups>(); }
+    static TripLookups& Get() { return state::WorldState::Get().Part<TripLookups>(); }
 };
 
 }  // namespace game::travel

@@ -19,16 +19,16 @@
 
 namespace game::travel {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::tables::ColorOfRGB;
+using state::AppData;
+using state::Paint;
+using state::tables::ColorOfRGB;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace parts = manage::parts;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace parts = windows::manage::parts;
 
 namespace {
 
@@ -65,7 +65,7 @@ void TripPastLogs::DrawMoveSalesPastLog(const Paint& g) {
     SubForm::FillRect(g, 1, 1, 238, 40, ColorOfRGB(85, 160, 255));
     SubForm::FillRect(g, 2, 2, 236, 38, ColorOfRGB(47, 105, 236));
     parts::Text(g, String(u"過去の行商ログ"), 120, 16, Graphics::ANCHOR_CENTER,
-                main::tables::COLOR_TEXT_WHITE);
+                state::tables::COLOR_TEXT_WHITE);
 }
 
 namespace {
@@ -75,20 +75,20 @@ void DrawPastLogs(SubForm& /*w*/, Graphics* graphics) {
 }
 
 bool UpdatePastLogs(SubForm& w) {
-    w.frame_ = main::update::Next(w.frame_);
-    if (main::update::Repeat(w, CanvasInput::KEY_UP))
+    w.frame_ = windows::update::Next(w.frame_);
+    if (windows::update::Repeat(w, CanvasInput::KEY_UP))
         w.select_ = std::max(w.select_ - 1, 0);
-    if (main::update::Repeat(w, CanvasInput::KEY_DOWN))
+    if (windows::update::Repeat(w, CanvasInput::KEY_DOWN))
         w.select_ = std::min(w.select_ + 1, kLogs - 1);
     w.select_ = std::clamp(w.select_, 0, kLogs - 1);
-    if (main::update::Repeat(w, CanvasInput::KEY_SELECT)) {
+    if (windows::update::Repeat(w, CanvasInput::KEY_SELECT)) {
         // An empty log has no first or last event for the top bar: nothing opens.
         const Timeline& log = TripPastLogs::PastLog(w.select_);
         if (!log.empty())
             w.Push(TripLog::MakeMoveSalesLogForm(log));
         return true;
     }
-    if (main::update::Back(w))
+    if (windows::update::Back(w))
         w.Pop();
     return true;
 }
@@ -125,7 +125,7 @@ core::Ref<SubForm> TripPastLogs::MakeMoveSalesPastLogForm() {
     return w;
 }
 
-void RegisterPastLogKinds(main::KindRegistry& r) {
+void RegisterPastLogKinds(windows::KindRegistry& r) {
     using W = WindowKinds;
     r.Setup(W::OWNER_TRAVEL, &SetupPastLogs, {W::TYPE_MOVE_SALES_PAST_LOG});
     r.Update(6, &UpdatePastLogs, {W::TYPE_MOVE_SALES_PAST_LOG});

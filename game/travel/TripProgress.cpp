@@ -16,8 +16,8 @@
 
 namespace game::travel {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 using M = MoveSellOccurence;
 
 namespace {
@@ -75,7 +75,7 @@ void Trip::UpdateMoveSaleAll() {
     WorldState& w = WorldState::Get();
     if (w.moveSalesFailedBefore_ == 2) {
         w.moveSalesFailed_ = true;
-        main::GameForm::SetMoveTrackReturn();
+        screen::GameForm::SetMoveTrackReturn();
         w.moveSalesFailedBefore_ = 0;
         return;
     }
@@ -136,7 +136,7 @@ void Trip::UpdateMoveSaleAll() {
         if (waiting == 0 && GetMoveSalesEndTime() - now < 0 && !CheckMoveSalesNow()) {
             EndMoveSales(-1);
             w.moveSalesSuccessed_ = true;
-            main::GameForm::SetMoveTrackReturn();
+            screen::GameForm::SetMoveTrackReturn();
             return;
         }
     }
@@ -156,13 +156,13 @@ bool Trip::CheckAllMoveEventActed() {
 
 int32_t Trip::GetNowLogReleasedEvent() {
     int32_t n = 0;
-    for (const auto& e : main::SubFormShared::Get().travel.nowLogVector_)
+    for (const auto& e : windows::SubFormShared::Get().travel.nowLogVector_)
         n += int32_t(e->acted_ || e->kind_ == M::KIND_RETURN || e->kind_ == M::KIND_RETURN_FAILED);
     return n;
 }
 
 void Trip::EndMoveSales(int32_t endTask) {
-    auto& shared = main::SubFormShared::Get().travel;
+    auto& shared = windows::SubFormShared::Get().travel;
     shared.itemDropBoost_ = 0;
     shared.titleCustomerBoost_ = 0;
     Timeline& list = Running();
@@ -198,7 +198,7 @@ void Trip::EndMoveSales(int32_t endTask) {
 void Trip::GetMoveSalesMoney() {
     AppData& app = *AppData::GetInstance();
     const int32_t s = GetMoveSalesUriageSum();
-    if (main::SubFormShared::Get().travel.successMoveSale) {
+    if (windows::SubFormShared::Get().travel.successMoveSale) {
         app.AddMoney(s);
     } else {
         const int32_t h = s / 2;
@@ -244,15 +244,15 @@ int32_t Trip::GetMoveSellSucret3Amount() {
     return SoldOf(3);
 }
 
-void Trip::SetMoveSalesSucret(int32_t id, const data::Sweets& setSweets) {
+void Trip::SetMoveSalesSucret(int32_t id, const sweets::Sweets& setSweets) {
     if (id < 1 || id > 3)
         return;
-    setSweets.CopySweets(*data::WorldSweets::Get().moveSaleSweets_[size_t(id - 1)]);
+    setSweets.CopySweets(*sweets::WorldSweets::Get().moveSaleSweets_[size_t(id - 1)]);
 }
 
 void Trip::RepeatMakeRareMochi(int32_t repeat) {
     for (int32_t i = 0; i < repeat; ++i)
-        main::GameForm::DoCommandAddRareMochi();
+        screen::GameForm::DoCommandAddRareMochi();
 }
 
 }  // namespace game::travel

@@ -35,20 +35,19 @@
 
 namespace game::travel {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::Flag;
-using main::GameView;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using windows::SubForm;
+using windows::WindowKinds;
 using M = MoveSellOccurence;
-namespace windows = main::windows;
-namespace parts = manage::parts;
+namespace parts = windows::manage::parts;
 
 namespace {
 
@@ -89,7 +88,7 @@ String Text(const char16_t* s) {
     return String::Static(s, int32_t(std::char_traits<char16_t>::length(s)));
 }
 
-main::shared::Travel& T() {
+windows::shared::Travel& T() {
     return SubForm::Shared().travel;
 }
 
@@ -112,8 +111,8 @@ void Save(SubForm& w) {
 }
 
 String TicketText(const char16_t* s) {
-    const String t = main::MyFormBase::LT(Text(s));
-    return main::MyFormBase::Jp() ? t : AppData::ReplaceRate(t, 1);
+    const String t = boot::MyFormBase::LT(Text(s));
+    return boot::MyFormBase::Jp() ? t : AppData::ReplaceRate(t, 1);
 }
 
 void Ask(SubForm& w, int32_t id, const String& text) {
@@ -127,7 +126,7 @@ void GoHome(SubForm& w) {
     Trip::SaveLogToPastLog();
     Trip::ClearTimeline();
     Trip::InitTresureEvent();
-    main::GameForm::InitDiscoverTempItem();
+    screen::GameForm::InitDiscoverTempItem();
     // Without this the trouble check finds the old end time months later.
     Trip::InitMoveSalesTime();
     w.Push(SubForm::MakeTalkForm(Text(kGoingHome)));
@@ -145,7 +144,7 @@ void PayOut(SubForm& w, bool count) {
     Trip::InitMoveSalesTime();
     Trip::SaveLogToPastLog();
     if (count)
-        main::update::App(w).AddGyousyouAmount();
+        windows::update::App(w).AddGyousyouAmount();
     const int32_t first = world.tresureEventRare_[0];
     if (first < 1 || first > 3) {
         Trip::ClearTimeline();
@@ -162,10 +161,10 @@ int32_t Sold() {
 }
 
 void AnswerDialog(SubForm& w, int32_t id, int32_t answer) {
-    AppData& app = main::update::App(w);
+    AppData& app = windows::update::App(w);
     if (id == TripResult::DIALOG_COLLECT) {
         if (answer != 0) {
-            Ask(w, TripResult::DIALOG_GIVE_UP, main::MyFormBase::LT(Text(kGiveUpAsk)));
+            Ask(w, TripResult::DIALOG_GIVE_UP, boot::MyFormBase::LT(Text(kGiveUpAsk)));
             return;
         }
         const int32_t rate = AppData::TicketRate(1);
@@ -207,10 +206,10 @@ bool UpdateResult(SubForm& w) {
     auto& t = T();
     const bool collecting = t.resultOpenTresure_;
     if (collecting)
-        w.SetSoftLabel(main::update::Label(windows::SOFT_NONE),
-                       main::update::Label(windows::SOFT_NONE), String(), String());
+        w.SetSoftLabel(windows::update::Label(windows::SOFT_NONE),
+                       windows::update::Label(windows::SOFT_NONE), String(), String());
     else if (w.frame_ >= ConfirmFrame())
-        w.SetSoftLabel(main::update::Label(SOFT_LOG), main::update::Label(windows::SOFT_NONE),
+        w.SetSoftLabel(windows::update::Label(SOFT_LOG), windows::update::Label(windows::SOFT_NONE),
                        String(), String());
     if (w.dialog_) {
         const int32_t answer = w.dialog_->result_;
@@ -219,9 +218,9 @@ bool UpdateResult(SubForm& w) {
         AnswerDialog(w, id, answer);
         return true;
     }
-    w.frame_ = main::update::Next(w.frame_);
+    w.frame_ = windows::update::Next(w.frame_);
     Trip::DoTresureMedal();
-    main::UpdateBurstMedalSubform();
+    screen::UpdateBurstMedalSubform();
     if (collecting) {
         if (t.tresureFukidashiFrame_ > 0)
             --t.tresureFukidashiFrame_;
@@ -233,11 +232,11 @@ bool UpdateResult(SubForm& w) {
     CountExp(w);
     if (w.frame_ < ConfirmFrame())
         return true;
-    if (main::update::Soft(w, SOFT_LOG, 0)) {
+    if (windows::update::Soft(w, SOFT_LOG, 0)) {
         w.Push(TripLog::MakeRunningLogForm());
         return true;
     }
-    if (!main::update::Pulse(w, CanvasInput::KEY_SELECT))
+    if (!windows::update::Pulse(w, CanvasInput::KEY_SELECT))
         return true;
     if (!Failed())
         PayOut(w, true);
@@ -266,10 +265,10 @@ auto* Com() {
     return AppData::Context().resCom_.get();
 }
 void Fx(const Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*g, Effect(), float(x), float(y), seb, frame);
+    state::drawing::DrawSet(*g, Effect(), float(x), float(y), seb, frame);
 }
 void Cm(const Paint& g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*g, Com(), float(x), float(y), seb, frame);
+    state::drawing::DrawSet(*g, Com(), float(x), float(y), seb, frame);
 }
 
 void CameraArea(const Paint& g, SubForm& w) {
@@ -300,11 +299,11 @@ void DrawFailed(SubForm& w, const Paint& g) {
                 Graphics::ANCHOR_CENTER, AppData::COLOR_TEXT_BLACK);
     const int32_t kept = g->FontSize();
     g->SetFontSize(16);  // the title's larger font
-    const int32_t outline = main::tables::ColorOfRGB(110, 185, 243);
+    const int32_t outline = state::tables::ColorOfRGB(110, 185, 243);
     for (const auto& [x, y] : {std::pair{119, 84}, {121, 84}, {120, 85}, {120, 83}})
         parts::Text(g, Text(u"失敗"), x, y, Graphics::ANCHOR_CENTER, outline);
     parts::Text(g, Text(u"失敗"), 120, 84, Graphics::ANCHOR_CENTER,
-                main::tables::ColorOfRGB(185, 247, 255));
+                state::tables::ColorOfRGB(185, 247, 255));
     g->SetFontSize(kept);
 }
 
@@ -319,7 +318,7 @@ void TripResult::DrawMoveSalesResult(const Paint& g, SubForm& w) {
     CameraArea(g, w);
     AppData::DrawWindow(g, 220, 180, 10, Text(u"営業結果"));
     AppData::DrawBox(g, 18, 78, 220, collecting ? 215 : 199);
-    const auto& sweets = data::WorldSweets::Get().moveSaleSweets_;
+    const auto& sweets = sweets::WorldSweets::Get().moveSaleSweets_;
     const std::array<int32_t, 3> sold{Trip::GetMoveSellSucret1Amount(),
                                       Trip::GetMoveSellSucret2Amount(),
                                       Trip::GetMoveSellSucret3Amount()};
@@ -335,7 +334,7 @@ void TripResult::DrawMoveSalesResult(const Paint& g, SubForm& w) {
         total = int64_t(half) + AppData::RoundNum(half);
     }
     const int32_t kept = g->FontSize();
-    if (!main::MyFormBase::Jp())
+    if (!boot::MyFormBase::Jp())
         g->SetFontSize(10);
     std::array<char16_t, 32> buf{};
     for (size_t k = 0; k < 3; ++k) {
@@ -353,14 +352,14 @@ void TripResult::DrawMoveSalesResult(const Paint& g, SubForm& w) {
             parts::Text(g, parts::CommaMoney(sweets[k]->sellPrice_, buf, u'Ｇ'), 175, y + 2,
                         Graphics::ANCHOR_RIGHT, AppData::COLOR_TEXT_BLACK);
         parts::Text(g, Text(u"×"), 176, y + 2, Graphics::ANCHOR_LEFT, AppData::COLOR_TEXT_BLACK);
-        parts::Text(g, main::MyFormBase::LT(Text(u"<0>個"), shown[k]), 215, y + 2,
+        parts::Text(g, boot::MyFormBase::LT(Text(u"<0>個"), shown[k]), 215, y + 2,
                     Graphics::ANCHOR_RIGHT, AppData::COLOR_TEXT_BLACK);
         g->PopClip();
     }
     g->PushClip(0, 131, 240, float(int32_t(f * 1.3)));
     Fx(g, 21, 132, 50, 0);
     if (failed)
-        parts::Text(g, main::MyFormBase::LT(Text(u"売上合計")) + Text(u"(50%)"), 31, 135,
+        parts::Text(g, boot::MyFormBase::LT(Text(u"売上合計")) + Text(u"(50%)"), 31, 135,
                     Graphics::ANCHOR_LEFT, AppData::COLOR_TEXT_BLACK);
     else
         parts::Text(g, Text(u"売上合計"), 41, 135, Graphics::ANCHOR_LEFT,
@@ -396,7 +395,7 @@ void TripResult::DrawMoveSalesResult(const Paint& g, SubForm& w) {
             g->PopClip();
         }
         if (lv >= 98)
-            main::drawing::DrawSetRunning(*g, Com(), 178, 182, 368);
+            state::drawing::DrawSetRunning(*g, Com(), 178, 182, 368);
         AppData::DrawNumImage(g, 93, lv + 1, 159, 182, Graphics::ANCHOR_CENTER);
         const int32_t r = t.resultDrawLevelUp;
         if (r > 0)
@@ -405,15 +404,15 @@ void TripResult::DrawMoveSalesResult(const Paint& g, SubForm& w) {
     parts::Text(g, M::GetPlaceName(save::HeldWorld::Get().thisPlaceId_), 120, 63,
                 Graphics::ANCHOR_CENTER, AppData::COLOR_TEXT_BLACK);
     if (collecting) {
-        main::drawing::DrawSetRunning(*g, Com(), 21, 181, 298);
+        state::drawing::DrawSetRunning(*g, Com(), 21, 181, 298);
         Trip::DrawTresureEventBottom(g);
         if (t.tresureFukidashi_ != -1 && t.tresureFukidashiFrame_ > 0)
             if (AppData* app = AppData::GetInstance())
                 app->DrawFukidashi(g, w.Travel().tresureFukidashiX_, w.Travel().tresureFukidashiY_,
                                    t.tresureFukidashi_);
     } else if (f >= ConfirmFrame()) {
-        SubForm::FillRect(g, 91, 202, 59, 15, main::tables::COLOR_SELECT_FILL);
-        main::drawing::DrawSetRunning(*g, Com(), 160, 210, 6);
+        SubForm::FillRect(g, 91, 202, 59, 15, state::tables::COLOR_SELECT_FILL);
+        state::drawing::DrawSetRunning(*g, Com(), 160, 210, 6);
         parts::Text(g, Text(u"了解"), 120, 204, Graphics::ANCHOR_CENTER, AppData::COLOR_TEXT_BLACK);
         if (Graphics* real = g->GetGraphics())
             GameView::AddTouch(real, GameView::ID_DLGCMD, 103, 194, 25, 30, SubForm::VALUE_SELECT,
@@ -422,7 +421,7 @@ void TripResult::DrawMoveSalesResult(const Paint& g, SubForm& w) {
     g->SetFontSize(kept);
     if (failed)
         DrawFailed(w, g);
-    main::GameForm::DrawBurstMedal(g->GetGraphics(), (TripLog::ScreenHeight() - 407) / 2 + 41);
+    screen::GameForm::DrawBurstMedal(g->GetGraphics(), (TripLog::ScreenHeight() - 407) / 2 + 41);
     w.DrawMedalInfo(g, 0, 0);
 }
 
@@ -435,11 +434,11 @@ void DrawResult(SubForm& w, Graphics* graphics) {
 // ---- the treasure list
 
 bool UpdateTreasures(SubForm& w) {
-    w.frame_ = main::update::Next(w.frame_);
+    w.frame_ = windows::update::Next(w.frame_);
     const int32_t pageMax = T().pageMaxNow_;
-    if (main::update::Pulse(w, CanvasInput::KEY_SELECT) || main::update::Back(w)) {
+    if (windows::update::Pulse(w, CanvasInput::KEY_SELECT) || windows::update::Back(w)) {
         Trip::ClearTimeline();
-        main::GameForm::SwapDiscoverTempItemToDiscoverItem();
+        screen::GameForm::SwapDiscoverTempItemToDiscoverItem();
         WorldState& world = WorldState::Get();
         if (!world.GetFlag(Flag::FLAG_MOVE_SELL_FIRST_SUCCESS)) {
             world.SetFlag(Flag::FLAG_MOVE_SELL_FIRST_SUCCESS);
@@ -450,9 +449,9 @@ bool UpdateTreasures(SubForm& w) {
         w.Pop();
         return true;
     }
-    if (main::update::Repeat(w, CanvasInput::KEY_LEFT))
+    if (windows::update::Repeat(w, CanvasInput::KEY_LEFT))
         w.page_ = w.page_ <= 0 ? pageMax : w.page_ - 1;
-    else if (main::update::Repeat(w, CanvasInput::KEY_RIGHT))
+    else if (windows::update::Repeat(w, CanvasInput::KEY_RIGHT))
         w.page_ = w.page_ >= pageMax ? 0 : w.page_ + 1;
     return true;
 }
@@ -462,15 +461,15 @@ bool UpdateTreasures(SubForm& w) {
 void TripResult::DrawMoveSalesTresureResult(const Paint& g, SubForm& w) {
     const int32_t pageMax = T().pageMaxNow_;
     std::array<char16_t, 32> a{}, b{};
-    const String title = pageMax > 0 ? main::MyFormBase::LT(Text(u"獲得宝箱詳細")) + Text(u" ") +
+    const String title = pageMax > 0 ? boot::MyFormBase::LT(Text(u"獲得宝箱詳細")) + Text(u" ") +
                                            parts::NumText(w.page_ + 1, a) + Text(u"/") +
                                            parts::NumText(pageMax + 1, b)
-                                     : main::MyFormBase::LT(Text(u"獲得宝箱詳細"));
+                                     : boot::MyFormBase::LT(Text(u"獲得宝箱詳細"));
     w.header_ = title;
     AppData::DrawWindow(g, 232, 220, 10, title);
     AppData::DrawBox(g, 8, 59, 230, 217);
     const int32_t kept = g->FontSize();
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     g->SetFontSize(jp ? 10 : 8);
     Fx(g, 49, 41, 53, 0);
     Fx(g, 49, 41, 52, 0);
@@ -495,7 +494,7 @@ void TripResult::DrawMoveSalesTresureResult(const Paint& g, SubForm& w) {
             manage.gyousyouGetEvent_ = true;
         } else if (e.rewardMedal >= 1) {
             Fx(g, x0 + 41, y0 + 71, 52, 2);
-            name = main::MyFormBase::LT(Text(u"満足ﾒﾀﾞﾙ<0>枚"), e.rewardMedal);
+            name = boot::MyFormBase::LT(Text(u"満足ﾒﾀﾞﾙ<0>枚"), e.rewardMedal);
             rare = MoveItem::GetMedalRewardRare(e.rewardMedal + 2);
             nameY = y0 + 73;
         } else if (e.rewardItem != -1) {
@@ -511,9 +510,9 @@ void TripResult::DrawMoveSalesTresureResult(const Paint& g, SubForm& w) {
                            0, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
     }
     g->SetFontSize(kept);
-    SubForm::FillRect(g, 100, 221, 40, 15, main::tables::COLOR_SELECT_FILL);
-    main::drawing::DrawSetRunning(*g, Com(), 146, 229, 6);
-    parts::Text(g, main::MyFormBase::LT(Text(u"了解")), 120, 223, Graphics::ANCHOR_CENTER,
+    SubForm::FillRect(g, 100, 221, 40, 15, state::tables::COLOR_SELECT_FILL);
+    state::drawing::DrawSetRunning(*g, Com(), 146, 229, 6);
+    parts::Text(g, boot::MyFormBase::LT(Text(u"了解")), 120, 223, Graphics::ANCHOR_CENTER,
                 AppData::COLOR_TEXT_BLACK);
     parts::CommandArea(g, 90, 216, 60, 25);
     if (pageMax > 0)
@@ -568,7 +567,7 @@ core::Ref<SubForm> TripResult::MakeMoveSalesResultForm() {
     w->Travel();
     w->x_ = w->y_ = 0;
     w->select_ = 0;
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             Text(u"ああああ"));
     auto& t = T();
     const Timeline& run = Running();
@@ -595,7 +594,7 @@ core::Ref<SubForm> TripResult::MakeMoveSalesTresureResultForm() {
     w->x_ = w->y_ = 0;
     w->select_ = 0;
     w->page_ = 0;
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             Text(u"ああああ"));
     const int32_t held = Trip::GetRare1Amount() + Trip::GetRare2Amount() + Trip::GetRare3Amount();
     T().pageMaxNow_ = std::max((held - 1) / kPerPage, 0);
@@ -651,7 +650,7 @@ void TripResult::CheckGyousyouGetPointToMedalFirst(SubForm& w) {
     w.Push(SubForm::MakeTalkForm(Text(kPointToMedal)));
 }
 
-void RegisterResultKinds(main::KindRegistry& r) {
+void RegisterResultKinds(windows::KindRegistry& r) {
     using W = WindowKinds;
     r.Setup(W::OWNER_TRAVEL, &SetupResult, {W::TYPE_MOVE_SALES_RESULT});
     r.Update(3, &UpdateResult, {W::TYPE_MOVE_SALES_RESULT});

@@ -18,8 +18,8 @@
 
 namespace game::travel {
 
-using main::AppData;
-using main::WorldState;
+using state::AppData;
+using state::WorldState;
 using M = MoveSellOccurence;
 
 namespace {
@@ -63,8 +63,8 @@ int32_t Plan() {
     return save::HeldWorld::Get().planNow_[0];
 }
 
-data::Sweets& TripSweet(int32_t n) {
-    return *data::WorldSweets::Get().moveSaleSweets_[size_t(n - 1)];
+sweets::Sweets& TripSweet(int32_t n) {
+    return *sweets::WorldSweets::Get().moveSaleSweets_[size_t(n - 1)];
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ int32_t Trip::GetPerSecondFromPlace(int32_t placeId) {
     return WorldState::Get().event_minute_to_second ? m : m * 60;
 }
 
-int32_t Trip::CheckMoveCustomerLikeSweets(const data::Sweets& s, int32_t c, int32_t) {
+int32_t Trip::CheckMoveCustomerLikeSweets(const sweets::Sweets& s, int32_t c, int32_t) {
     const MoveLikeSweets f = MoveSalesCustomer::GetLikeSweets(c);
     const int32_t q = int32_t(s.finalAppearance_ >= f.finalAppearance_) +
                       int32_t(s.finalTaste_ >= f.finalTaste_) +
@@ -179,7 +179,7 @@ void Trip::WarikomiComeCustomer(bool, int32_t w) {
     const int32_t r = std::clamp(drop[0], 0, 2);
     const M& last = *list.back();
     // The treasure queue has 50 slots: a trip never carries more.
-    const int32_t room = std::min(last.haveTresureLimit_, main::world::Travel::TRESURE_AMOUNT_MAX);
+    const int32_t room = std::min(last.haveTresureLimit_, state::world::Travel::TRESURE_AMOUNT_MAX);
     if (last.nowHaveAmount_ < room) {
         static constexpr std::array<int32_t, 3> kTreasure{36, 39, 40};
         M& e = Add(16, kTreasure[size_t(r)], w);
@@ -196,7 +196,7 @@ void Trip::WarikomiComeCustomer(bool, int32_t w) {
 void Trip::CulcMoveSaleAll() {
     WorldState& world = WorldState::Get();
     save::HeldWorld& held = save::HeldWorld::Get();
-    auto& boosts = main::SubFormShared::Get().travel;
+    auto& boosts = windows::SubFormShared::Get().travel;
     // A trip given up or cancelled hands nothing on.
     boosts.itemDropBoost_ = 0;
     boosts.titleCustomerBoost_ = 0;
@@ -204,7 +204,7 @@ void Trip::CulcMoveSaleAll() {
 
     world.nowComeCustomerAmount_ = 0;
     world.buyAmount2bai_ = false;
-    const int32_t plan = main::SubFormShared::Get().travel.thisPlanTimeSelectId_;
+    const int32_t plan = windows::SubFormShared::Get().travel.thisPlanTimeSelectId_;
     const bool seconds = world.event_minute_to_second;
     int32_t a = 0;
     if (plan >= 0 && plan < int32_t(kTimePlans.size())) {
@@ -303,7 +303,7 @@ void Trip::CulcMoveSaleAll() {
     std::array<core::String*, 3> name{&first.sucretName_1, &first.sucretName_2,
                                       &first.sucretName_3};
     for (int32_t n = 1; n <= 3; ++n) {
-        const data::Sweets& s = TripSweet(n);
+        const sweets::Sweets& s = TripSweet(n);
         *price[size_t(n - 1)] = s.sellPrice_;
         *material[size_t(n - 1)] = data::Shelf::GetShelfMaterialDrawID(s.GetMainMaterialId());
         *name[size_t(n - 1)] = s.name_;

@@ -12,12 +12,12 @@ namespace game::travel {
 
 class TripClock {
   public:
-    static int64_t Now() { return fixed_ != kUnset ? fixed_ : main::AppData::GetNowTime(); }
+    static int64_t Now() { return fixed_ != kUnset ? fixed_ : state::AppData::GetNowTime(); }
 
     // Holds the clock at its current reading while it lives.
     class Hold {
       public:
-        Hold() : before_(fixed_) { fixed_ = main::AppData::GetNowTime(); }
+        Hold() : before_(fixed_) { fixed_ = state::AppData::GetNowTime(); }
         ~Hold() { fixed_ = before_; }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;

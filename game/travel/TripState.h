@@ -21,12 +21,15 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::screen {
 class GameForm;
-class Paint;
-}  // namespace game::main
+}  // namespace game::screen
 
-namespace game::data {
+namespace game::state {
+class Paint;
+}  // namespace game::state
+
+namespace game::sweets {
 class Sweets;
 }
 
@@ -127,12 +130,12 @@ class Trip {
     static int32_t GetHealWaitTime();
     static void SetHealWaitTime(int32_t seconds);
     // The one-time beginner heal, run by the shop screen on every update.
-    static void AutoHealMakePoint(main::GameForm& form);
+    static void AutoHealMakePoint(screen::GameForm& form);
     // A tap on the gauge's area: the full-points talk, or the ticket question
     // (kept in the screen's dialog_). AnswerHealMakePoint takes its answer
     // (0 is "はい") when the question closes.
-    static void TouchHealMakePoint(main::GameForm& form);
-    static void AnswerHealMakePoint(main::GameForm& form, int32_t result);
+    static void TouchHealMakePoint(screen::GameForm& form);
+    static void AnswerHealMakePoint(screen::GameForm& form, int32_t result);
     static void SetShowMakePointTime(int32_t frame);
     static void UpdateShowMakePointTime();
     static void DrawMakePoint(Graphics* g, int32_t off_x, int32_t off_y, bool offsetEnable);
@@ -199,7 +202,7 @@ class Trip {
     // The purchase and treasure of the customer who just arrived at regular
     // slot taskAmount.
     static void WarikomiComeCustomer(bool dammy, int32_t taskAmount);
-    static int32_t CheckMoveCustomerLikeSweets(const data::Sweets& saleSweets,
+    static int32_t CheckMoveCustomerLikeSweets(const sweets::Sweets& saleSweets,
                                                int32_t comeCustomerId, int32_t comeCustomerType);
     static int32_t GetPerSecondFromPlace(int32_t placeId);
 
@@ -222,7 +225,7 @@ class Trip {
     static int32_t GetMoveSellSucret1Amount();
     static int32_t GetMoveSellSucret2Amount();
     static int32_t GetMoveSellSucret3Amount();
-    static void SetMoveSalesSucret(int32_t id, const data::Sweets& setSweets);
+    static void SetMoveSalesSucret(int32_t id, const sweets::Sweets& setSweets);
     static void RepeatMakeRareMochi(int32_t repeat);
 
     // ---- the trip's status on the shop screen
@@ -241,10 +244,10 @@ class Trip {
     static void DrawMailOrderProgress(Graphics* g, int32_t gameH);
     static void DrawTresureEventBottom(Graphics* g);
     // The same onto any painter (a test's recorder).
-    static void DrawMiniMoveSalesParam(const main::Paint& p, int32_t temp_y, bool timeZero);
-    static void DrawMoveSalesParam(const main::Paint& p, int32_t y);
-    static void DrawMailOrderProgress(const main::Paint& p, int32_t gameH);
-    static void DrawTresureEventBottom(const main::Paint& p);
+    static void DrawMiniMoveSalesParam(const state::Paint& p, int32_t temp_y, bool timeZero);
+    static void DrawMoveSalesParam(const state::Paint& p, int32_t y);
+    static void DrawMailOrderProgress(const state::Paint& p, int32_t gameH);
+    static void DrawTresureEventBottom(const state::Paint& p);
     // The vertical offset the small panel and the truck strip follow the
     // pop-up strip by.
     static int32_t PopupOffset();

@@ -19,9 +19,9 @@
 
 namespace game::travel {
 
-using main::AppData;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::Graphics;
 
 namespace {
@@ -30,10 +30,10 @@ constexpr int32_t kRight = Graphics::ANCHOR_RIGHT;
 constexpr int32_t kCentre = Graphics::ANCHOR_CENTER;
 
 void Effect(const Paint& p, float x, float y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*p, AppData::Context().resEffect_.get(), x, y, seb, frame);
+    state::drawing::DrawSet(*p, AppData::Context().resEffect_.get(), x, y, seb, frame);
 }
 void Common(const Paint& p, float x, float y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*p, AppData::Context().resCom_.get(), x, y, seb, frame);
+    state::drawing::DrawSet(*p, AppData::Context().resCom_.get(), x, y, seb, frame);
 }
 void Digits(const Paint& p, int32_t seb, int64_t v, int32_t x, int32_t y, int32_t anchor) {
     AppData::DrawNumImage(p, seb, v, x, y, anchor);
@@ -78,8 +78,8 @@ void DrawMini(const Paint& p, int32_t temp_y, bool timeZero) {
     }
     Effect(p, 121, float(y), Trip::RESEFFECT_SEB_MINI_TRACK, w.frame_ / 20 % 8);
     if (timeZero)
-        main::drawing::DrawSetRunning(*p, AppData::Context().resCom_.get(), 149, float(y),
-                                      Trip::RESCOM_SEB_MAMONAKU);
+        state::drawing::DrawSetRunning(*p, AppData::Context().resCom_.get(), 149, float(y),
+                                       Trip::RESCOM_SEB_MAMONAKU);
 }
 
 void DrawStatusBar(const Paint& p, int32_t y) {
@@ -126,7 +126,7 @@ void DrawTreasures(const Paint& p) {
     WorldState& w = WorldState::Get();
     if (!Trip::CheckDrawTresureEvent() || w.nowMoveEndFrame_ >= 0 || w.mainMenuOn_)
         return;
-    constexpr int32_t kSlots = main::world::Travel::TRESURE_AMOUNT_MAX;
+    constexpr int32_t kSlots = state::world::Travel::TRESURE_AMOUNT_MAX;
     p->PushClip(21, 186, 198, 22);
     p->SetColor(int32_t(0xFF000000));
     p->FillRect(0, 186, 240, 22);
@@ -144,7 +144,7 @@ void DrawTreasures(const Paint& p) {
         }
     if (first >= 0) {
         const int32_t o = RevealOffset(w.tresureEventRare_[size_t(first)]);
-        const int32_t base = w.GetFlag(main::Flag::FLAG_FIRST_RESULT_TRESURE)
+        const int32_t base = w.GetFlag(state::Flag::FLAG_FIRST_RESULT_TRESURE)
                                  ? 23
                                  : At(w.tresure_off_x, w.tresureEventActTime_[size_t(first)] - o);
         int32_t r = 0, n = 0;
@@ -167,7 +167,7 @@ void DrawTreasures(const Paint& p) {
         p->SetColor(int32_t(0xFF000000));
         p->SetFontSize(9);
         p->DrawString(w.tresureItemBuf, 174, 192, kCentre);
-        main::SubForm::DrawRareGauge(p, w.tresureRareBuf, 141, 187);
+        windows::SubForm::DrawRareGauge(p, w.tresureRareBuf, 141, 187);
         if (--w.tresureItemBufTime == 0)
             w.tresureItemBufWait = 0;
         Effect(p, 117, 190, Trip::RESEFFECT_SEB_MOVE_REWARD_ICON, w.tresureIconBuf);
@@ -187,12 +187,12 @@ void DrawTreasures(const Paint& p) {
         const int32_t param = w.tresureEventParam_[size_t(i)];
         int32_t icon = 0, rare = 0;
         core::String text;
-        if (kind == main::world::Travel::TRESURE_KIND_EVENT) {
+        if (kind == state::world::Travel::TRESURE_KIND_EVENT) {
             Effect(p, 90, float(195 - h), Trip::RESEFFECT_SEB_MOVE_REWARD_ICON, 1);
             icon = 1;
             rare = MoveItem::GetEventRewardRare(param);
             text = MoveSellOccurence::GetEventName(param);
-        } else if (kind == main::world::Travel::TRESURE_KIND_MEDAL) {
+        } else if (kind == state::world::Travel::TRESURE_KIND_MEDAL) {
             Effect(p, 90, float(190 - h), Trip::RESEFFECT_SEB_MOVE_REWARD_ICON, 2);
             icon = 2;
             rare = MoveItem::GetMedalRewardRare(param);

@@ -14,13 +14,13 @@
 
 namespace game::travel {
 
-using main::AppData;
-using main::Flag;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
 
 namespace {
 
-constexpr int32_t kSlots = main::world::Travel::TRESURE_AMOUNT_MAX;
+constexpr int32_t kSlots = state::world::Travel::TRESURE_AMOUNT_MAX;
 
 AppData& App() {
     return *AppData::GetInstance();
@@ -71,7 +71,7 @@ int32_t RevealLength(int32_t rarity) {
 }
 
 void SetTresureFukidashi(int32_t balloon, int32_t frames) {
-    auto& t = main::SubFormShared::Get().travel;
+    auto& t = windows::SubFormShared::Get().travel;
     t.tresureFukidashi_ = balloon;
     t.tresureFukidashiFrame_ = frames;
 }
@@ -131,7 +131,7 @@ void Trip::CheckEquipItemLimit(int32_t id) {
     count = ITEM_AMOUNT_MAX;
     if (w.GetFlag(Flag::FLAG_EQUIP_AMOUNT_LIMIT))
         return;
-    auto& core = main::SubFormShared::Get().core;
+    auto& core = windows::SubFormShared::Get().core;
     core.showEquipAmountLimitName_ = MoveItem::GetName(id);
     core.showEquipAmountLimit_ = true;
     w.SetFlag(Flag::FLAG_EQUIP_AMOUNT_LIMIT);
@@ -177,7 +177,7 @@ int32_t Trip::GetNowMaxCargo() {
 // ---- treasures
 
 int32_t Trip::GetNowTresureAmount() {
-    const int64_t now = main::AppData::GetNowTime();
+    const int64_t now = state::AppData::GetNowTime();
     int32_t amount = 0;
     for (const auto& e : Running()) {
         if (e->releaseTime_ > now)
@@ -236,13 +236,13 @@ void Trip::SwapStockItemToEventItem() {
         else if (e.kind == KIND_GET_ITEM_NORMAL)
             w.tresureEventRare_[s] = 1;
         if (e.rewardEvent != -1) {
-            w.tresureEventKind_[s] = main::world::Travel::TRESURE_KIND_EVENT;
+            w.tresureEventKind_[s] = state::world::Travel::TRESURE_KIND_EVENT;
             w.tresureEventParam_[s] = e.rewardEvent;
         } else if (e.rewardMedal > 0) {
-            w.tresureEventKind_[s] = main::world::Travel::TRESURE_KIND_MEDAL;
+            w.tresureEventKind_[s] = state::world::Travel::TRESURE_KIND_MEDAL;
             w.tresureEventParam_[s] = e.rewardMedal;
         } else if (e.rewardItem != -1) {
-            w.tresureEventKind_[s] = main::world::Travel::TRESURE_KIND_ITEM;
+            w.tresureEventKind_[s] = state::world::Travel::TRESURE_KIND_ITEM;
             w.tresureEventParam_[s] = e.rewardItem;
         } else {
             continue;
@@ -302,13 +302,13 @@ void Trip::UpdateEventItem() {
 
 void Trip::GetItemEvent(int32_t tresureKind, int32_t param) {
     switch (tresureKind) {
-        case main::world::Travel::TRESURE_KIND_ITEM:
+        case state::world::Travel::TRESURE_KIND_ITEM:
             SwapTresureItemToHaveItem(param);
             break;
-        case main::world::Travel::TRESURE_KIND_MEDAL:
+        case state::world::Travel::TRESURE_KIND_MEDAL:
             WorldState::Get().getTresureMedal_ += param;
             break;
-        case main::world::Travel::TRESURE_KIND_EVENT:
+        case state::world::Travel::TRESURE_KIND_EVENT:
             DoRewardEvent(param);
             break;
         default:
@@ -330,7 +330,7 @@ void Trip::DoRewardEvent(int32_t param) {
         WorldState& w = WorldState::Get();
         if (GetMakePointNow() == GetMakePointLimit()) {
             w.getTresureMedal_ += kMedals[size_t(param)];
-            main::SubFormShared::Get().travel.gyousyouGetPointToMedal_ = 1;
+            windows::SubFormShared::Get().travel.gyousyouGetPointToMedal_ = 1;
         } else {
             AddMakePoint(param + 1);
             w.makeHealMakePointEffect = 20;
@@ -348,19 +348,19 @@ void Trip::DoRewardEvent(int32_t param) {
 
 void Trip::AllShelfBonusAppearance(int32_t bonus) {
     AllShelves(data::Shelf::EFFECT_ID_APPEARANCE, bonus,
-               [](data::Sweets& s, int32_t b) { s.AddBonusAppearance(b); });
+               [](sweets::Sweets& s, int32_t b) { s.AddBonusAppearance(b); });
 }
 void Trip::AllShelfBonusTaste(int32_t bonus) {
     AllShelves(data::Shelf::EFFECT_ID_TASTE, bonus,
-               [](data::Sweets& s, int32_t b) { s.AddBonusTaste(b); });
+               [](sweets::Sweets& s, int32_t b) { s.AddBonusTaste(b); });
 }
 void Trip::AllShelfBonusFlavor(int32_t bonus) {
     AllShelves(data::Shelf::EFFECT_ID_FLAVOR, bonus,
-               [](data::Sweets& s, int32_t b) { s.AddBonusFlavor(b); });
+               [](sweets::Sweets& s, int32_t b) { s.AddBonusFlavor(b); });
 }
 void Trip::AllShelfBonusPrice(int32_t bonus) {
     AllShelves(data::Shelf::EFFECT_ID_PRICE, bonus,
-               [](data::Sweets& s, int32_t b) { s.AddBonusSellPrice(b); });
+               [](sweets::Sweets& s, int32_t b) { s.AddBonusSellPrice(b); });
 }
 
 void Trip::DoTresureMedal() {
@@ -368,8 +368,8 @@ void Trip::DoTresureMedal() {
     if (w.getTresureMedal_ < 1)
         return;
     App().AddMedal(1);
-    data::ShopObjects::Get().effectBurstMedal_.emplace_back(data::Effect::ID_MEDAL, 1, 117, 185,
-                                                            260, true, AppData::Random(5) - 2);
+    data::ShopObjects::Get().effectBurstMedal_.emplace_back(data::effect::Effect::ID_MEDAL, 1, 117,
+                                                            185, 260, true, AppData::Random(5) - 2);
     --w.getTresureMedal_;
 }
 

@@ -15,12 +15,21 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::screen {
 class GameForm;
+}  // namespace game::screen
+
+namespace game::windows {
 class KindRegistry;
+}  // namespace game::windows
+
+namespace game::state {
 class Paint;
+}  // namespace game::state
+
+namespace game::windows {
 class SubForm;
-}  // namespace game::main
+}  // namespace game::windows
 
 namespace game::travel {
 
@@ -31,13 +40,13 @@ class TripChecks {
     static constexpr int64_t TROUBLE_BEHIND = -15551999, TROUBLE_AHEAD = 86399;
     static constexpr int32_t SALES_CREW = 126;
 
-    static void CheckMoveSalesTrable(main::GameForm& form);
+    static void CheckMoveSalesTrable(screen::GameForm& form);
     static void CheckMoveSaleEndAdvance();
-    static bool UpdateEndMoveSales(main::GameForm& form);
-    static void CheckGyousyouGetEventFirst(main::GameForm& form);
-    static void CheckMoveLvAndGetInterior(main::GameForm& form);
-    static void CheckMoveSaleAchievement(main::GameForm& form);
-    static void DoAchieveEvent(main::GameForm& form, int32_t lv, int32_t place);
+    static bool UpdateEndMoveSales(screen::GameForm& form);
+    static void CheckGyousyouGetEventFirst(screen::GameForm& form);
+    static void CheckMoveLvAndGetInterior(screen::GameForm& form);
+    static void CheckMoveSaleAchievement(screen::GameForm& form);
+    static void DoAchieveEvent(screen::GameForm& form, int32_t lv, int32_t place);
     static bool CheckMailOrderNow();
     static void CheckNotReturnTrack();
     // Developer commands.
@@ -66,9 +75,9 @@ class TripLog {
     static constexpr int32_t LOG_CHANGE_STAMINA = 0, LOG_CHANGE_CHARM = 1, LOG_CHANGE_KUTIKOMI = 2;
     static constexpr int32_t HEAL_TICKET_STAMINA = 500;
 
-    static core::Ref<main::SubForm> MakeMoveSalesLogForm(const Timeline& src);
+    static core::Ref<windows::SubForm> MakeMoveSalesLogForm(const Timeline& src);
     // The running trip's log.
-    static core::Ref<main::SubForm> MakeRunningLogForm();
+    static core::Ref<windows::SubForm> MakeRunningLogForm();
     static bool CheckNowLogEnd(const Timeline& log);
     // The event candidate `at` shows (a visit reads in time order), with
     // the change table's copy the rule makes; at itself outside the list's
@@ -82,16 +91,16 @@ class TripLog {
     static int32_t RowOrigin();
     // Each update: the released count, and the jump to the newest row when
     // the view stood there (or the window asks for it).
-    static void FollowNewest(main::SubForm& w);
+    static void FollowNewest(windows::SubForm& w);
     static void CulcShowLogMax();
     static void SetLogScrollLatest();
     static void AdjustLogCameraLimit();
     static void SlideLogScroll();
-    static void HealMoveSaleUseTicket(main::SubForm& w, int32_t healVal);
+    static void HealMoveSaleUseTicket(windows::SubForm& w, int32_t healVal);
     // The rows, the texts and, for a past log, its top bar: what shows under
     // the talks while the trip menu is open too.
-    static void DrawLog(const main::Paint& g, main::SubForm& w, bool topBar);
-    static void DrawMoveSaleTopBar(const main::Paint& g, const Timeline& log);
+    static void DrawLog(const state::Paint& g, windows::SubForm& w, bool topBar);
+    static void DrawMoveSaleTopBar(const state::Paint& g, const Timeline& log);
     // The game screen's height the log lays out on.
     static int32_t ScreenHeight();
 };
@@ -106,37 +115,37 @@ class TripResult {
     static constexpr int32_t FAILED_EARLIER = 32;
     static constexpr int32_t DIALOG_COLLECT = 99, DIALOG_GIVE_UP = 100;
 
-    static core::Ref<main::SubForm> MakeMoveSalesResultForm();
-    static core::Ref<main::SubForm> MakeMoveSalesTresureResultForm();
+    static core::Ref<windows::SubForm> MakeMoveSalesResultForm();
+    static core::Ref<windows::SubForm> MakeMoveSalesTresureResultForm();
     // The result window of a trip already paid out (a game saved while its
     // boxes opened), in its collecting phase: the boxes left go on opening.
-    static core::Ref<main::SubForm> MakeResumedResultForm();
+    static core::Ref<windows::SubForm> MakeResumedResultForm();
     // The running timeline has been paid out: it is the newest past log.
     static bool PaidOut();
-    static void DrawMoveSalesResult(const main::Paint& g, main::SubForm& w);
-    static void DrawMoveSalesTresureResult(const main::Paint& g, main::SubForm& w);
+    static void DrawMoveSalesResult(const state::Paint& g, windows::SubForm& w);
+    static void DrawMoveSalesTresureResult(const state::Paint& g, windows::SubForm& w);
     // The base experience of a place and planned minutes (0 outside the table).
     static int32_t BaseExp(int32_t placeId, int32_t minutes);
     // The trip's completion in percent, 0..100.
     static int32_t Completion(const Timeline& log);
     // The experience a trip brings: the base, the failure factor, completion.
     static int32_t TripExp(const Timeline& log, bool success);
-    static bool CheckMakeTresureResultWindow(main::SubForm& w);
-    static void CheckGyousyouGetPointToMedalFirst(main::SubForm& w);
+    static bool CheckMakeTresureResultWindow(windows::SubForm& w);
+    static void CheckGyousyouGetPointToMedalFirst(windows::SubForm& w);
     static void SetTresureFukidashi(int32_t id, int32_t frame);
 };
 
 // ---- the past logs window (TripPastLogs.cpp)
 class TripPastLogs {
   public:
-    static core::Ref<main::SubForm> MakeMoveSalesPastLogForm();
-    static void DrawMoveSalesPastLog(const main::Paint& g);
+    static core::Ref<windows::SubForm> MakeMoveSalesPastLogForm();
+    static void DrawMoveSalesPastLog(const state::Paint& g);
     static const Timeline& PastLog(int32_t index);
 };
 
 // The four kinds' steps, registered with the travelling-sales windows.
-void RegisterLogKinds(main::KindRegistry& registry);
-void RegisterResultKinds(main::KindRegistry& registry);
-void RegisterPastLogKinds(main::KindRegistry& registry);
+void RegisterLogKinds(windows::KindRegistry& registry);
+void RegisterResultKinds(windows::KindRegistry& registry);
+void RegisterPastLogKinds(windows::KindRegistry& registry);
 
 }  // namespace game::travel

@@ -68,16 +68,16 @@ struct ExtFamily {};
 
 }  // namespace game::util
 
-namespace game::install::util {
+namespace game::util::install {
 using ExSecureNumber = game::util::BasicExSecureNumber<game::util::InstallFamily>;
 using ExByte = game::util::BasicExByte<game::util::InstallFamily>;
 using ExInt = game::util::BasicExInt<game::util::InstallFamily>;
 using ExLong = game::util::BasicExLong<game::util::InstallFamily>;
-}  // namespace game::install::util
+}  // namespace game::util::install
 
-namespace game::ext::util {
+namespace game::util {
 using ExSecureNumber = game::util::BasicExSecureNumber<game::util::ExtFamily>;
 using ExByte = game::util::BasicExByte<game::util::ExtFamily>;
 using ExInt = game::util::BasicExInt<game::util::ExtFamily>;
 using ExLong = game::util::BasicExLong<game::util::ExtFamily>;
-}  // namespace game::ext::util
+}  // namespace game::util

@@ -143,7 +143,7 @@ String BasicLib<Ext>::GetTimeStr(int64_t time) {
 template <bool Ext>
 String BasicLib<Ext>::GetRealTimeStr(int64_t time) {
     // The calendar in the player's zone, which the game state keeps.
-    main::AppData* app = main::AppData::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
     if (S().apdat_.IsNull() || !app)
         throw core::InvalidOperationException(String(u"Lib.GetRealTimeStr before Setup"));
     const auto c = app->GetCalendar(time * 1000);

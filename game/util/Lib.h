@@ -473,9 +473,9 @@ extern template class BasicLib<true>;
 
 }  // namespace game::util
 
-namespace game::install::util {
+namespace game::util::install {
 using Lib = game::util::BasicLib<false>;
 }
-namespace game::ext::util {
+namespace game::util {
 using Lib = game::util::BasicLib<true>;
 }

@@ -86,8 +86,8 @@ String NotesUrl(bool ext) {
 void OpenNotesPage(bool ext, tovel::vanta::form::FormBase* form) {
     if (LibLinks::Get().openBrowser(NotesUrl(ext)) || !form)
         return;
-    form->Push(
-        main::SubForm::MakeDialog(tovel::vanta::net::TovelText::LT(String(u"通信に失敗しました"))));
+    form->Push(windows::SubForm::MakeDialog(
+        tovel::vanta::net::TovelText::LT(String(u"通信に失敗しました"))));
 }
 
 }  // namespace detail

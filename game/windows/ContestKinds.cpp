@@ -9,7 +9,7 @@
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
-namespace game::main {
+namespace game::windows {
 
 void RegisterContestKinds(KindRegistry& r) {
     constexpr int8_t owner = WindowKinds::OWNER_CONTEST;
@@ -35,4 +35,4 @@ core::Ref<SubForm> owned::MakeContestWindow(int32_t type) {
     return w;
 }
 
-}  // namespace game::main
+}  // namespace game::windows

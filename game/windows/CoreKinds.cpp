@@ -5,7 +5,7 @@
 #include "game/windows/KindSteps.h"
 #include "game/windows/SubFormUpdate.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -52,4 +52,4 @@ void RegisterCoreKinds(KindRegistry& r) {
     r.Finish(owner, steps::FinishGetTicket, {W::TYPE_SPECIAL_MINI_WINDOW_GET_TICKET});
 }
 
-}  // namespace game::main
+}  // namespace game::windows

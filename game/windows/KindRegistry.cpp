@@ -5,7 +5,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::vector<std::string> KindRegistry::Check() const {
     return problems;
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -20,7 +20,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::windows {
 
 class SubForm;
 
@@ -87,4 +87,4 @@ void RegisterRecipeKinds(KindRegistry& registry);
 void RegisterContestKinds(KindRegistry& registry);
 void RegisterTravelKinds(KindRegistry& registry);
 
-}  // namespace game::main
+}  // namespace game::windows

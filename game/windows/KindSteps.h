@@ -4,7 +4,7 @@
 
 #include "game/windows/SubForm.h"
 
-namespace game::main::steps {
+namespace game::windows::steps {
 
 // Set-up (SubFormInit.cpp).
 bool SetupMainMenu(SubForm& w);
@@ -41,4 +41,4 @@ bool FinishConcourInfo(SubForm& w);
 bool FinishMoveSalesLog(SubForm& w);
 bool FinishMoveSalesResult(SubForm& w);
 
-}  // namespace game::main::steps
+}  // namespace game::windows::steps

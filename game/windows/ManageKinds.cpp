@@ -8,7 +8,7 @@
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
 
-namespace game::main {
+namespace game::windows {
 
 void RegisterManageKinds(KindRegistry& r) {
     constexpr int8_t owner = WindowKinds::OWNER_MANAGE;
@@ -28,4 +28,4 @@ core::Ref<SubForm> owned::MakeManageWindow(int32_t type) {
     return w;
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -5,11 +5,11 @@
 
 #include "game/windows/SubForm.h"
 
-namespace game::main::owned {
+namespace game::windows::owned {
 
 core::Ref<SubForm> MakeManageWindow(int32_t type);
 core::Ref<SubForm> MakeRecipeWindow(int32_t type);
 core::Ref<SubForm> MakeContestWindow(int32_t type);
 core::Ref<SubForm> MakeTravelWindow(int32_t type);
 
-}  // namespace game::main::owned
+}  // namespace game::windows::owned

@@ -9,7 +9,7 @@
 #include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
-namespace game::main {
+namespace game::windows {
 
 void RegisterRecipeKinds(KindRegistry& r) {
     constexpr int8_t owner = WindowKinds::OWNER_RECIPE;
@@ -35,4 +35,4 @@ core::Ref<SubForm> owned::MakeRecipeWindow(int32_t type) {
     return w;
 }
 
-}  // namespace game::main
+}  // namespace game::windows

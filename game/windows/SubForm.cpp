@@ -14,7 +14,7 @@
 #include "game/sweets/Sweets.h"
 #include "game/windows/KindRegistry.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace subform {
 
@@ -23,14 +23,14 @@ ManageParts::ManageParts() : tempChangePrepareShelf_(std::make_unique<data::Shel
 ManageParts::~ManageParts() = default;
 
 RecipeParts::RecipeParts()
-    : sucretListSweet(core::New<data::Sweets>()), tempDetSweets(core::New<data::Sweets>()) {}
+    : sucretListSweet(core::New<sweets::Sweets>()), tempDetSweets(core::New<sweets::Sweets>()) {}
 RecipeParts::~RecipeParts() = default;
 
 ContestParts::ContestParts()
-    : contestSweets_(core::New<data::Sweets>()),
-      winSweets(core::New<data::Sweets>()),
-      winSweets2(core::New<data::Sweets>()),
-      tempSweets2(core::New<data::Sweets>()) {}
+    : contestSweets_(core::New<sweets::Sweets>()),
+      winSweets(core::New<sweets::Sweets>()),
+      winSweets2(core::New<sweets::Sweets>()),
+      tempSweets2(core::New<sweets::Sweets>()) {}
 ContestParts::~ContestParts() = default;
 
 void Callbacks::ShareCompleted() {}
@@ -38,15 +38,15 @@ void Callbacks::ShareCompleted() {}
 void Callbacks::NameEntered(const String& name) {
     if (name.IsNull())
         return;
-    if (AppData* app = AppData::GetInstance(); app && app->HasSaveData())
-        app->SetSaveString(SAVES_NAME, name);
+    if (state::AppData* app = state::AppData::GetInstance(); app && app->HasSaveData())
+        app->SetSaveString(state::SAVES_NAME, name);
 }
 
 }  // namespace subform
 
-SubForm::SubForm() : SubFormBase(TYPE_TALK) {}
+SubForm::SubForm() : boot::SubFormBase(TYPE_TALK) {}
 
-SubForm::SubForm(int32_t type) : SubFormBase(type) {
+SubForm::SubForm(int32_t type) : boot::SubFormBase(type) {
     select_ = 0;
 }
 
@@ -107,16 +107,16 @@ void SubForm::Run() {
 }
 
 bool SubForm::Resume() {
-    MyFormBase::Resume();
+    boot::MyFormBase::Resume();
     return true;
 }
 
 void SubForm::Suspend() {
-    MyFormBase::Suspend();
+    boot::MyFormBase::Suspend();
 }
 
 bool SubForm::Finish() {
-    MyFormBase::Finish();
+    boot::MyFormBase::Finish();
     reduceEffectBoost_ = false;
     fps30Now = false;
     auto& core = Shared().core;
@@ -129,20 +129,20 @@ bool SubForm::Finish() {
 }
 
 void SubForm::InstallHooks() {
-    FormLinks& links = FormLinks::Get();
-    links.makeWindow = [](int32_t type) -> core::Ref<SubFormBase> {
+    boot::FormLinks& links = boot::FormLinks::Get();
+    links.makeWindow = [](int32_t type) -> core::Ref<boot::SubFormBase> {
         return core::New<SubForm>(type);
     };
     links.makeDialog = [](const String& text, const String& cmds,
-                          int32_t defaultSelect) -> core::Ref<SubFormBase> {
+                          int32_t defaultSelect) -> core::Ref<boot::SubFormBase> {
         return MakeDialog(text, cmds.IsNull() ? String(u"") : cmds, defaultSelect);
     };
     // The soft keys the windows ask about (AppData::IsPushSoftLabel) are
     // the labels Canvas shows and the keys it decided.
-    StateLinks::Get().softLabel = [](int32_t which) {
+    state::StateLinks::Get().softLabel = [](int32_t which) {
         return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(which);
     };
-    StateLinks::Get().keyPulse = &StateLinks::CanvasKeyPulse;
+    state::StateLinks::Get().keyPulse = &state::StateLinks::CanvasKeyPulse;
 }
 
-}  // namespace game::main
+}  // namespace game::windows

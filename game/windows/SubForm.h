@@ -27,10 +27,13 @@ class TouchEvent;
 namespace game::data {
 class Character;
 class Shelf;
-class Sweets;
 }  // namespace game::data
 
-namespace game::main {
+namespace game::sweets {
+class Sweets;
+}  // namespace game::sweets
+
+namespace game::windows {
 
 class SubForm;
 
@@ -86,7 +89,7 @@ struct ManageParts {
 struct RecipeParts {
     RecipeParts();
     ~RecipeParts();
-    Ref<data::Sweets> sucretListSweet, tempDetSweets;
+    Ref<sweets::Sweets> sucretListSweet, tempDetSweets;
     bool gotoshopFlag_ = false;
     int32_t LABO_CHALLENGE_END_FRAME = 120, LABO_NG_END_FRAME = 120, LABO_OK_END_FRAME = 120;
 };
@@ -94,7 +97,7 @@ struct RecipeParts {
 struct ContestParts {
     ContestParts();
     ~ContestParts();
-    Ref<data::Sweets> contestSweets_, winSweets, winSweets2, tempSweets2;
+    Ref<sweets::Sweets> contestSweets_, winSweets, winSweets2, tempSweets2;
     Person commentHuman;
     int32_t sortSelectNow_ = 0, contestSucretSelectNow_ = 0;
     // The tasting party's grade effects applied, and its end step run.
@@ -125,7 +128,7 @@ struct Callbacks {
 
 }  // namespace subform
 
-class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowKinds {
+class SubForm : public boot::SubFormBase, public java::lang::JRunnable, public WindowKinds {
   public:
     const ::core::String& TypeName() const override {
         static const ::core::String name(u"SubForm");
@@ -153,20 +156,20 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     static constexpr int32_t tapjoySelectKey_ = 5555;
 
     // Touch-value kinds the window answers itself (upper 16 bits).
-    static constexpr int32_t VALUE_SELECT = GameView::VALUE_SELECT,
-                             VALUE_SCROLL = GameView::VALUE_SCROLL,
-                             VALUE_SELECT_EQUIP = GameView::VALUE_SELECT_EQUIP,
-                             VALUE_SELECT_MOVESWEETS = GameView::VALUE_SELECT_MOVESWEETS,
-                             VALUE_SELECT_CLERK = GameView::VALUE_SELECT_CLERK,
-                             VALUE_SELECT_EQUIP_ITEM = GameView::VALUE_SELECT_EQUIP_ITEM,
-                             VALUE_MAIN_MENU_SELECT = GameView::VALUE_MAIN_MENU_SELECT,
-                             VALUE_INFO_SELECT_NOW = GameView::VALUE_INFO_SELECT_NOW,
-                             VALUE_SELECT_ROLE = GameView::VALUE_SELECT_ROLE,
-                             VALUE_SELECT_PLAN = GameView::VALUE_SELECT_PLAN,
-                             VALUE_SELECT_TIME = GameView::VALUE_SELECT_TIME;
+    static constexpr int32_t VALUE_SELECT = boot::GameView::VALUE_SELECT,
+                             VALUE_SCROLL = boot::GameView::VALUE_SCROLL,
+                             VALUE_SELECT_EQUIP = boot::GameView::VALUE_SELECT_EQUIP,
+                             VALUE_SELECT_MOVESWEETS = boot::GameView::VALUE_SELECT_MOVESWEETS,
+                             VALUE_SELECT_CLERK = boot::GameView::VALUE_SELECT_CLERK,
+                             VALUE_SELECT_EQUIP_ITEM = boot::GameView::VALUE_SELECT_EQUIP_ITEM,
+                             VALUE_MAIN_MENU_SELECT = boot::GameView::VALUE_MAIN_MENU_SELECT,
+                             VALUE_INFO_SELECT_NOW = boot::GameView::VALUE_INFO_SELECT_NOW,
+                             VALUE_SELECT_ROLE = boot::GameView::VALUE_SELECT_ROLE,
+                             VALUE_SELECT_PLAN = boot::GameView::VALUE_SELECT_PLAN,
+                             VALUE_SELECT_TIME = boot::GameView::VALUE_SELECT_TIME;
     // Touch ids the window takes before the game view dispatches.
-    static constexpr int32_t ID_CAMERA = GameView::ID_CAMERA,
-                             ID_SCREEN_SHOT = GameView::ID_SCREEN_SHOT;
+    static constexpr int32_t ID_CAMERA = boot::GameView::ID_CAMERA,
+                             ID_SCREEN_SHOT = boot::GameView::ID_SCREEN_SHOT;
 
     SubForm();
     explicit SubForm(int32_t type);
@@ -365,64 +368,68 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
                              WNDRET_BOX_TOP = 4, WNDRET_BOX_RIGHT = 5, WNDRET_BOX_BOTTOM = 6,
                              WNDRET_BOX_LEFT = 7, WNDRET_BOX_END = 8;
     static constexpr int32_t ARROR_WIDTH = 84;
-    using MyFormBase::DrawWindow;
-    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+    using boot::MyFormBase::DrawWindow;
+    WindowRect DrawWindow(const state::Paint& g, int32_t width, int32_t height, const String& title,
                           int32_t sideSpace, int32_t topSpace, int32_t bottomSpace,
                           int32_t barArwSpace, int32_t flag) override;
     // The paged form draws nothing: it only hands back the kept layout.
-    WindowRect DrawWindow(const Paint& g, int32_t width, int32_t height, const String& title,
+    WindowRect DrawWindow(const state::Paint& g, int32_t width, int32_t height, const String& title,
                           int32_t sideSpace, int32_t topSpace, int32_t bottomSpace, int32_t flag,
                           int32_t page, int32_t pageMax) override;
     static int32_t GetBoxFooterY(int32_t boxBottom) { return boxBottom + 4; }
     void DrawMiniWindow(Graphics* g);
     void DrawSystemWindow(Graphics* g);
     void UpdateMenuLayout();
-    void DrawMenu(const Paint& g, int32_t type);
+    void DrawMenu(const state::Paint& g, int32_t type);
     // The chain's first link: visibility, pre-steps, the kind's case and the
     // common part.
     void _draw(Graphics* g);
 
-    static void FillRect(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c);
-    static void DrawRect(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c);
-    static void FillRect2(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
-                          int32_t c2);
-    static void FillRect3(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
-                          int32_t c2, int32_t c3);
-    static void FillRect4(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
-                          int32_t c2, int32_t c3, int32_t c4);
-    static void FillRectShadow(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+    static void FillRect(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                         int32_t c);
+    static void DrawRect(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                         int32_t c);
+    static void FillRect2(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t c1, int32_t c2);
+    static void FillRect3(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t c1, int32_t c2, int32_t c3);
+    static void FillRect4(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t c1, int32_t c2, int32_t c3, int32_t c4);
+    static void FillRectShadow(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                                int32_t c1, int32_t c2, int32_t c3);
-    static void DrawRect2(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
-                          int32_t c2);
-    static void DrawRect3(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
-                          int32_t c2, int32_t c3);
-    static void DrawLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t c);
-    static void DrawDotLine(const Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+    static void DrawRect2(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t c1, int32_t c2);
+    static void DrawRect3(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t c1, int32_t c2, int32_t c3);
+    static void DrawLine(const state::Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                         int32_t c);
+    static void DrawDotLine(const state::Paint& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                             int32_t c);
-    static void DrawObi(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
-                        int32_t c2);
-    static void DrawBonusObi(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c1,
-                             int32_t c2, int32_t c3);
-    static void DrawGradation(const Paint& g, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+    static void DrawObi(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                        int32_t c1, int32_t c2);
+    static void DrawBonusObi(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                             int32_t c1, int32_t c2, int32_t c3);
+    static void DrawGradation(const state::Paint& g, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                               int32_t w, int32_t h, int32_t sr, int32_t sg, int32_t sb, int32_t dr,
                               int32_t dg, int32_t db);
     using Rect4 = std::array<int32_t, 4>;
-    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, bool active,
+    Rect4 DrawCommand(const state::Paint& g, const String& str, int32_t x, int32_t y, bool active,
                       bool cursor);
-    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, int32_t anchor,
-                      bool active, bool cursor);
-    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, int32_t anchor,
-                      bool active, int32_t margin, bool cursor);
-    Rect4 DrawCommand(const Paint& g, const String& str, int32_t x, int32_t y, int32_t w,
+    Rect4 DrawCommand(const state::Paint& g, const String& str, int32_t x, int32_t y,
+                      int32_t anchor, bool active, bool cursor);
+    Rect4 DrawCommand(const state::Paint& g, const String& str, int32_t x, int32_t y,
+                      int32_t anchor, bool active, int32_t margin, bool cursor);
+    Rect4 DrawCommand(const state::Paint& g, const String& str, int32_t x, int32_t y, int32_t w,
                       int32_t anchor, bool active, bool cursor);
 
-    void DrawMedalInfo(const Paint& g, int32_t x, int32_t y) {
+    void DrawMedalInfo(const state::Paint& g, int32_t x, int32_t y) {
         DrawMedalInfo(g, x, y, false, false);
     }
-    void DrawMedalInfo(const Paint& g, int32_t x, int32_t y, bool flashMedal, bool flashPlatinum);
-    static void DrawRareGauge(const Paint& g, int32_t val, int32_t x, int32_t y);
-    static void DrawScreenBlack(const Paint& g);
-    static void DrawTopInfo(const Paint& g);
+    void DrawMedalInfo(const state::Paint& g, int32_t x, int32_t y, bool flashMedal,
+                       bool flashPlatinum);
+    static void DrawRareGauge(const state::Paint& g, int32_t val, int32_t x, int32_t y);
+    static void DrawScreenBlack(const state::Paint& g);
+    static void DrawTopInfo(const state::Paint& g);
 
     // ---- frame fields
     int32_t x_ = 0, y_ = 0;
@@ -474,4 +481,4 @@ class SubForm : public SubFormBase, public java::lang::JRunnable, public WindowK
     std::unique_ptr<subform::TravelParts> travel_;
 };
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -18,14 +18,14 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
 
-namespace game::main {
+namespace game::windows {
 
 using tovel::vanta::ui::Graphics;
 
 void WindowDrawLinks::DrawConnectBand(Graphics* g) {
     if (!g)
         return;
-    GameView* view = GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t h = view ? view->GetGameHeight() : 300;
     g->SetColor(Graphics::GetColorOfRGB(0, 0, 0));
     g->FillRect(0, float(h / 2 - 12), 240, 24);
@@ -122,23 +122,24 @@ core::String WindowDrawSettings::ShareTemplate() {
 }
 
 void SubForm::Draw(Graphics* g) {
-    MyFormBase::Draw(g);
+    boot::MyFormBase::Draw(g);
     if (type_ == TYPE_MAIN_MENU || submenuParent_)
         UpdateMenuLayout();
 
     int32_t x = x_, y = y_;
-    AppData* app = AppData::GetInstance();
-    FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance();
+    state::AppData* app = state::AppData::GetInstance();
+    boot::FormManager* manager = formMan_ ? formMan_ : boot::FormManager::GetInstance();
     core::Ref<tovel::vanta::form::FormBase> bottom;
     if (manager && manager->GetFormsNum() > 0)
         bottom = manager->GetForm(0);
     if (bottom && app && app->frmGame_ && bottom.get() == app->frmGame_.get())
         y += windows::configData_[size_t(type_)].offsetY;
-    GameView* view = GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t W = view ? view->GetGameWidth() : 240;
     const int32_t H = view ? view->GetGameHeight() : 240;
     if (W > 240 || H > 240) {
-        if (bottom && bottom->GetId() == AppData::FORMID_GAME && WindowKinds::IsMenu(type_)) {
+        if (bottom && bottom->GetId() == state::AppData::FORMID_GAME &&
+            WindowKinds::IsMenu(type_)) {
             y -= 9;
         } else {
             x += (W - 240) / 2;
@@ -166,11 +167,11 @@ void SubForm::Draw(Graphics* g) {
 void SubForm::_draw(Graphics* g) {
     if (untilActiveHide_ || wait_ > 0)
         return;
-    if (!WindowKinds::IsMenu(type_) && !AppData::IsTopForm(this)) {
-        FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance();
+    if (!WindowKinds::IsMenu(type_) && !state::AppData::IsTopForm(this)) {
+        boot::FormManager* manager = formMan_ ? formMan_ : boot::FormManager::GetInstance();
         auto top = manager ? manager->GetTopForm() : nullptr;
-        auto* window = top && top->GetId() == AppData::FORMID_SUB
-                           ? dynamic_cast<SubFormBase*>(top.get())
+        auto* window = top && top->GetId() == state::AppData::FORMID_SUB
+                           ? dynamic_cast<boot::SubFormBase*>(top.get())
                            : nullptr;
         if (!window || !(WindowKinds::IsMenu(window->type_) || window->type_ == type_))
             return;
@@ -185,36 +186,36 @@ void SubForm::_draw(Graphics* g) {
     if (ops.draw)
         ops.draw(*this, g);
 
-    WorldState& world = WorldState::Get();
+    state::WorldState& world = state::WorldState::Get();
     const bool salesLog = Shared().travel.salesLogNow_;
     if ((type_ == TYPE_TALK || type_ == TYPE_DIALOG) && world.drawRealTimeData_ && !salesLog)
-        travel::Trip::DrawMakePoint(g, 4, 3, false);
+        game::travel::Trip::DrawMakePoint(g, 4, 3, false);
     if (type_ == TYPE_SET_DISH) {
-        GameView* view = GameView::GetInstance();
+        boot::GameView* view = boot::GameView::GetInstance();
         const int32_t H = view ? view->GetGameHeight() : 300;
         if (H >= 280)
-            travel::Trip::DrawMakePoint(g, 4, 3, false);
+            game::travel::Trip::DrawMakePoint(g, 4, 3, false);
         else
-            travel::Trip::DrawMakePoint(g, 4, std::max((H - 280) / 2, -23), true);
+            game::travel::Trip::DrawMakePoint(g, 4, std::max((H - 280) / 2, -23), true);
     }
     g->SetOrigin(0, 0);
     if (world.continueMakePoint > 0) {
-        travel::Trip::SetShowMakePointTime(1);
+        game::travel::Trip::SetShowMakePointTime(1);
         DrawMedalInfo(g, 0, 0);
     }
     if (!SkipsCounters(type_) && !salesLog) {
-        travel::Trip::SetShowMakePointTime(1);
-        travel::Trip::DrawMakePoint(g, 4, 3, false);
+        game::travel::Trip::SetShowMakePointTime(1);
+        game::travel::Trip::DrawMakePoint(g, 4, 3, false);
         DrawMedalInfo(g, 0, 0);
     }
     if (world.useTicketToHealMakePoint_) {
-        travel::Trip::DrawMakePoint(g, 4, 3, false);
+        game::travel::Trip::DrawMakePoint(g, 4, 3, false);
         DrawMedalInfo(g, 0, 0);
     }
     if (tovel::common::cfg::Config::DEBUG && world.debugFPS_) {
-        FormManager* manager = formMan_ ? formMan_ : FormManager::GetInstance();
+        boot::FormManager* manager = formMan_ ? formMan_ : boot::FormManager::GetInstance();
         if (!manager || !manager->IsCapturing()) {
-            if (AppData* app = AppData::GetInstance()) {
+            if (state::AppData* app = state::AppData::GetInstance()) {
                 app->DebugDraw(g);
                 app->DrawMemory(g, 220, 10);
             }
@@ -222,4 +223,4 @@ void SubForm::_draw(Graphics* g) {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::windows

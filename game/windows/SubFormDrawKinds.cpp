@@ -29,9 +29,9 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
 #include "game/windows/WindowLinks.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::main {
+namespace game::windows {
 
 using core::String;
 using tovel::vanta::ui::Graphics;
@@ -42,7 +42,7 @@ using W = WindowKinds;
 
 namespace {
 
-using tables::ColorOfRGB;
+using state::tables::ColorOfRGB;
 
 constexpr int32_t SEB_ASSISTANT = 3, SEB_BARW = 4, SEB_FINGER = 6, SEB_TALK_PART = 8,
                   SEB_NEXT_PAGE = 10, SEB_PAGE_ARROWS = 16, SEB_RIVAL_SHOP = 198,
@@ -51,7 +51,7 @@ constexpr int32_t SEB_ASSISTANT = 3, SEB_BARW = 4, SEB_FINGER = 6, SEB_TALK_PART
 constexpr int32_t RESEFFECT_SEB_NEWS_HEAD = 19, RESEFFECT_SEB_AREAS = 27;
 constexpr int32_t RESEVENT_SEB_FRAME = 0, RESEVENT_SEB_PICTURE = 1, RESEVENT_SEB_FIGURES = 2,
                   RESEVENT_SEB_MANUAL = 3;
-constexpr int32_t KEY_LEFT = GameView::KEYID_LEFT, KEY_RIGHT = GameView::KEYID_RIGHT;
+constexpr int32_t KEY_LEFT = boot::GameView::KEYID_LEFT, KEY_RIGHT = boot::GameView::KEYID_RIGHT;
 const int32_t kTextColour = ColorOfRGB(7, 7, 7);
 const int32_t kDarkText = ColorOfRGB(30, 30, 30);
 
@@ -94,23 +94,23 @@ static_assert(kSide[54] == 0 && kSide[46] == -1 && kMiddle[43] == -1 && kMiddle[
               kSad[54] == 5);
 
 ResourceManager* Common() {
-    return drawing::Common();
+    return state::drawing::Common();
 }
 ResourceManager* EffectSet() {
-    return AppData::Context().resEffect_.get();
+    return state::AppData::Context().resEffect_.get();
 }
 ResourceManager* EventSet() {
-    return AppData::Context().resEvent_.get();
+    return state::AppData::Context().resEvent_.get();
 }
 
 void Sprite(Graphics* g, ResourceManager* res, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    GraphicsPainter p(g);
-    drawing::DrawSet(p, res, float(x), float(y), seb, frame);
+    state::GraphicsPainter p(g);
+    state::drawing::DrawSet(p, res, float(x), float(y), seb, frame);
 }
 
 // n(s): the frame count, -1 when the sprite is missing.
 int32_t FramesOf(ResourceManager* res, int32_t seb) {
-    const drawing::Seb* s = drawing::SebOf(res, seb);
+    const state::drawing::Seb* s = state::drawing::SebOf(res, seb);
     return s ? s->GetMaxFrame() : -1;
 }
 // A counter taken modulo n(s): the counter itself without frames, 0 without
@@ -124,7 +124,7 @@ int32_t ModFrames(int32_t value, int32_t n) {
 }
 
 int32_t GameHeight() {
-    GameView* view = GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     return view ? view->GetGameHeight() : 300;
 }
 
@@ -138,22 +138,22 @@ void Centred(Graphics* g, const String& s, int32_t x, int32_t y, int32_t colour)
 }
 
 void WholeScreen(int32_t id, int32_t value, int32_t flag = 0) {
-    GameView::AddTouch(id, value, flag ? TouchOption::Create(flag) : nullptr);
+    boot::GameView::AddTouch(id, value, flag ? TouchOption::Create(flag) : nullptr);
 }
 
 // Page arrows the game view draws and answers with the left and right keys.
 void PageArrows(Graphics* g, int32_t leftX, int32_t rightX, int32_t y) {
-    drawing::Seb* seb = drawing::SebOf(Common(), SEB_PAGE_ARROWS);
+    state::drawing::Seb* seb = state::drawing::SebOf(Common(), SEB_PAGE_ARROWS);
     if (!seb)
         return;
-    GameView::AddTouch(g, GameView::ID_DLGPAGE, leftX, y, seb, 3, KEY_LEFT);
-    GameView::AddTouch(g, GameView::ID_DLGPAGE, rightX, y, seb, 2, KEY_RIGHT);
+    boot::GameView::AddTouch(g, boot::GameView::ID_DLGPAGE, leftX, y, seb, 3, KEY_LEFT);
+    boot::GameView::AddTouch(g, boot::GameView::ID_DLGPAGE, rightX, y, seb, 2, KEY_RIGHT);
 }
 
 // The travelling-sales log under a window while the trip menu is open.
 void TripBackdrop(SubForm& w, Graphics* g) {
     auto& travel = SubForm::Shared().travel;
-    travel::TripLog::DrawLog(g, w, !travel.thisLogIsNowMove_);
+    game::travel::TripLog::DrawLog(g, w, !travel.thisLogIsNowMove_);
     SubForm::DrawScreenBlack(g);
 }
 
@@ -165,8 +165,8 @@ const data::Character* Person(int32_t index) {
 }
 
 void TalkFrame(SubForm& w, Graphics* g) {
-    AppData::DrawWindow(g, 204, 132, 0, String(u"会話ウィンドウ"));
-    AppData::DrawBox(g, 26, 81, 213, 158);
+    state::AppData::DrawWindow(g, 204, 132, 0, String(u"会話ウィンドウ"));
+    state::AppData::DrawBox(g, 26, 81, 213, 158);
     Sprite(g, Common(), 170, 155, SEB_TALK_PART, 0);
     if (w.textLay_) {
         w.textLay_->Draw(*g, 36, 90);
@@ -199,7 +199,7 @@ void DrawMyself(Graphics* g, int32_t x, int32_t y, int32_t frame) {
     // Never destroyed: a figure outliving the drawing state at exit.
     static auto* const kept = new core::Ref<floor::Human>(core::New<floor::Human>());
     floor::Human& h = **kept;
-    const WorldState& world = WorldState::Get();
+    const state::WorldState& world = state::WorldState::Get();
     h.bodyUpper_ = world.myself_upper;
     h.bodyLower_ = world.myself_lower;
     h.head_ = world.myself_head;
@@ -269,7 +269,7 @@ void DrawTalk(SubForm& w, Graphics* g) {
         travel::DrawMoveOrderSelect(w, g, false);
     TalkFrame(w, g);
     Speaker(w, g);
-    WholeScreen(GameView::ID_DLGCMD, 0);
+    WholeScreen(boot::GameView::ID_DLGCMD, 0);
     if (travel.moveMenuNow_)
         g->SetOrigin(ox, oy);
 }
@@ -277,7 +277,7 @@ void DrawTalk(SubForm& w, Graphics* g) {
 // Kind 40: the plain talk, no speaker.
 void DrawTalkOnly(SubForm& w, Graphics* g) {
     TalkFrame(w, g);
-    WholeScreen(GameView::ID_DLGCMD, 0);
+    WholeScreen(boot::GameView::ID_DLGCMD, 0);
 }
 
 // Kinds 24 and 119: the person without a replacement name or suffix.
@@ -294,7 +294,7 @@ void DrawTalkLike(SubForm& w, Graphics* g) {
             Centred(g, person->name_.IsNull() ? String(u"") : person->name_, 98, 166, kTextColour);
         }
     }
-    WholeScreen(GameView::ID_DLGCMD, 0);
+    WholeScreen(boot::GameView::ID_DLGCMD, 0);
 }
 
 // ---- dialogs
@@ -377,17 +377,17 @@ void DrawDialog(SubForm& w, Graphics* g) {
     const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
     if (travel.moveMenuNow_)
         g->SetOrigin(0, float((GameHeight() - 240) / 2));
-    AppData::DrawWindow(g, 210, 110, 0, String(u"メッセージ"));
-    if (MyFormBase::Jp())
-        AppData::DrawBox(g, 26, 90, 213, 148);
+    state::AppData::DrawWindow(g, 210, 110, 0, String(u"メッセージ"));
+    if (boot::MyFormBase::Jp())
+        state::AppData::DrawBox(g, 26, 90, 213, 148);
     else
-        AppData::DrawBox(g, 21, 90, 218, 148);
+        state::AppData::DrawBox(g, 21, 90, 218, 148);
     if (!w.text_.IsNull())
         DialogText(w, g);
     const auto& buttons = w.selectButtons_;
     if (w.type_ == W::TYPE_DIALOG && w.dialogPage_ + 1 < w.DialogPages(g)) {
         // The answers wait for the last page; a tap anywhere turns it.
-        WholeScreen(GameView::ID_DLGCMD, 0);
+        WholeScreen(boot::GameView::ID_DLGCMD, 0);
     } else if ((w.type_ == W::TYPE_DIALOG || w.saveState_ == 2) && buttons) {
         const int32_t n = buttons.size();
         int32_t t = 0;
@@ -403,19 +403,19 @@ void DrawDialog(SubForm& w, Graphics* g) {
             if (!buttons[j].IsNull())
                 Centred(g, buttons[j], c + 5, 155, ColorOfRGB(7, 7, 7));
             if (n > 1)
-                GameView::AddTouch(g, GameView::ID_DLGCMD, left, 154, t + 12, 14,
-                                   SubForm::VALUE_SELECT + j);
+                boot::GameView::AddTouch(g, boot::GameView::ID_DLGCMD, left, 154, t + 12, 14,
+                                         SubForm::VALUE_SELECT + j);
         }
         if (n == 1)
-            WholeScreen(GameView::ID_DLGCMD, 0);
+            WholeScreen(boot::GameView::ID_DLGCMD, 0);
     }
     if (::cfg::MyConfig::TAPJOY_ENABLE && w.tapjoyDaialog_) {
         Sprite(g, Common(), 30, 194, SEB_SYSTEM_BUTTONS, 2);
         if (w.select_ == SubForm::tapjoySelectKey_)
             Sprite(g, Common(), 30, 194, SEB_SYSTEM_BUTTONS, 3);
         Centred(g, String(u"無料でﾁｹｯﾄGET!"), 120, 202, kTextColour);
-        GameView::AddTouch(
-            g, GameView::ID_DLGCMD, 15, 194, 200, 28,
+        boot::GameView::AddTouch(
+            g, boot::GameView::ID_DLGCMD, 15, 194, 200, 28,
             SubForm::VALUE_SELECT + SubForm::tapjoySelectKey_,
             TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(10, 18, 10, 10));
     }
@@ -436,8 +436,9 @@ void DrawConfig(SubForm& w, Graphics* g) {
         const int32_t y = T + 19 + 34 * i;
         const int32_t v = SubForm::VALUE_SELECT + i;
         if (i == w.select_)
-            SubForm::FillRect(g, L + 9, y - 1, i == 0 && MyFormBase::Jp() ? 38 : 56, 14, highlight);
-        GameView::AddTouch(g, GameView::ID_KEYDOWN, -120, y - 6, L + 160, 34, v);
+            SubForm::FillRect(g, L + 9, y - 1, i == 0 && boot::MyFormBase::Jp() ? 38 : 56, 14,
+                              highlight);
+        boot::GameView::AddTouch(g, boot::GameView::ID_KEYDOWN, -120, y - 6, L + 160, 34, v);
         g->SetColor(kDarkText);
         g->DrawString(Text(CONFIG_NAMES[size_t(i)]), float(L + 10), float(y));
         int32_t s = w.GetTouchValue(CONFIG_VALUES[size_t(i)], 0);
@@ -446,19 +447,20 @@ void DrawConfig(SubForm& w, Graphics* g) {
         if (i != CONFIG_QUALITY) {
             g->SetColor(kDarkText);
             g->DrawString(int64_t(s), float(L + 63), float(y), Graphics::ANCHOR_RIGHT);
-            GameView::AddTouch(g, GameView::ID_MINUS, L + 40, y - 10, 55, 34, v,
-                               TouchOption::Create()->ExtendValues(GameView::VALUE_KEY + KEY_LEFT));
-            GameView::AddTouch(
-                g, GameView::ID_PLUS, R - 35, y - 10, 240, 34, v,
-                TouchOption::Create()->ExtendValues(GameView::VALUE_KEY + KEY_RIGHT));
+            boot::GameView::AddTouch(
+                g, boot::GameView::ID_MINUS, L + 40, y - 10, 55, 34, v,
+                TouchOption::Create()->ExtendValues(boot::GameView::VALUE_KEY + KEY_LEFT));
+            boot::GameView::AddTouch(
+                g, boot::GameView::ID_PLUS, R - 35, y - 10, 240, 34, v,
+                TouchOption::Create()->ExtendValues(boot::GameView::VALUE_KEY + KEY_RIGHT));
             const int32_t tw = R - 15 - L - 125;
-            GameView::AddTouch(
-                g, GameView::ID_TRACKBAR, L + 100, y - 10, tw, 34, CONFIG_VALUES[size_t(i)],
+            boot::GameView::AddTouch(
+                g, boot::GameView::ID_TRACKBAR, L + 100, y - 10, tw, 34, CONFIG_VALUES[size_t(i)],
                 TouchOption::Drag(L + 100, y - 10, tw, 34, 6, 1, TouchOption::FLAG_MAX_PRIORITY)
                     ->ExtendValues(v));
             continue;
         }
-        AppData* app = AppData::GetInstance();
+        state::AppData* app = state::AppData::GetInstance();
         for (int32_t k = 0; k < 2; ++k) {
             const auto cell = app->GetEvenlyDivisionArea(L + 75, R - 15, 2, k, 2);
             const int32_t centre = (cell[0] + cell[1]) / 2;
@@ -468,16 +470,17 @@ void DrawConfig(SubForm& w, Graphics* g) {
             const int32_t value = (CONFIG_VALUE_REVERSE[0] ? (k + 1) % 2 : k) | CONFIG_VALUES[0];
             if (k == 0) {
                 const int32_t right = app->GetEvenlyDivisionArea(L + 75, R - 15, 2, 0, 2)[1];
-                GameView::AddTouch(g, GameView::ID_KEYDOWN, L + 40, y - 6, right - L - 38, 34,
-                                   value, TouchOption::Create()->ExtendValues(v));
+                boot::GameView::AddTouch(g, boot::GameView::ID_KEYDOWN, L + 40, y - 6,
+                                         right - L - 38, 34, value,
+                                         TouchOption::Create()->ExtendValues(v));
             } else {
-                GameView::AddTouch(g, GameView::ID_KEYDOWN, cell[0] - 2, y - 6, 240, 34, value,
-                                   TouchOption::Create()->ExtendValues(v));
+                boot::GameView::AddTouch(g, boot::GameView::ID_KEYDOWN, cell[0] - 2, y - 6, 240, 34,
+                                         value, TouchOption::Create()->ExtendValues(v));
             }
         }
-        GraphicsPainter painter(g);
-        drawing::DrawFrame(painter, Common(), float(L + 68 - p), float(y + 4), SEB_BARW, 3);
-        drawing::DrawFrame(painter, Common(), float(R - 15 + p), float(y + 4), SEB_BARW, 1);
+        state::GraphicsPainter painter(g);
+        state::drawing::DrawFrame(painter, Common(), float(L + 68 - p), float(y + 4), SEB_BARW, 3);
+        state::drawing::DrawFrame(painter, Common(), float(R - 15 + p), float(y + 4), SEB_BARW, 1);
     }
     g->SetColor(kDarkText);
     const int32_t y0 = SubForm::GetBoxFooterY(B), y1 = B + 22;
@@ -510,17 +513,17 @@ void DrawManual(SubForm& w, Graphics* g) {
         arg.Append(int64_t(s.page_ + 1));
         arg.Append(u'\t');
         arg.Append(int64_t(all ? all.size() : 0));
-        out = MyFormBase::LT(String(u"遊び方 <0>/<1>"), arg.ToString());
+        out = boot::MyFormBase::LT(String(u"遊び方 <0>/<1>"), arg.ToString());
         return out;
     });
-    const bool jp = MyFormBase::Jp();
-    AppData::DrawWindow(g, jp ? 180 : 220, 180, 0, title);
+    const bool jp = boot::MyFormBase::Jp();
+    state::AppData::DrawWindow(g, jp ? 180 : 220, 180, 0, title);
     const int32_t p = w.frame_ % 20 / 5;
     PageArrows(g, 139 - SubForm::ARROR_WIDTH - p, SubForm::ARROR_WIDTH + p + 98, 37);
     if (jp)
-        AppData::DrawBox(g, 37, 55, 203, 202);
+        state::AppData::DrawBox(g, 37, 55, 203, 202);
     else
-        AppData::DrawBox(g, 17, 55, 223, 202);
+        state::AppData::DrawBox(g, 17, 55, 223, 202);
     if (count > 0 && w.page_ == count - 1) {
         Centred(g, String(u"このゲームについて"), 120, 66, kDarkText);
         Sprite(g, EventSet(), 39, 84, RESEVENT_SEB_MANUAL, w.frame2_ / 2 % 46);
@@ -534,11 +537,11 @@ void DrawManual(SubForm& w, Graphics* g) {
 void DrawNothing(SubForm&, Graphics*) {}
 
 void DrawNews(SubForm& w, Graphics* g) {
-    const auto& soft = tables::kSoftLabels;
+    const auto& soft = state::tables::kSoftLabels;
     w.SetSoftLabel(Text(soft[0]), Text(soft[3]), w.GetSoftLabel3(), w.GetSoftLabel4());
     const String& title = PagedTitle(w, w.page_, [](SubForm& s, String& out) -> const String& {
         core::StringBuilder sb;
-        sb.Append(MyFormBase::LT(String(u"ｽｲｰﾂ通信")));
+        sb.Append(boot::MyFormBase::LT(String(u"ｽｲｰﾂ通信")));
         sb.Append(String(u" "));
         sb.Append(int64_t(s.page_ + 1));
         sb.Append(String(u"/"));
@@ -546,16 +549,16 @@ void DrawNews(SubForm& w, Graphics* g) {
         out = sb.ToString();
         return out;
     });
-    AppData::DrawWindow(g, 194, 180, 7, title);
-    AppData::DrawBox(g, 31, 88, 207, 208);
+    state::AppData::DrawWindow(g, 194, 180, 7, title);
+    state::AppData::DrawBox(g, 31, 88, 207, 208);
     if (w.textLay_)
         w.textLay_->Draw(*g, 41, 97, w.page_ * 108);
     Sprite(g, EffectSet(), 30, 59, RESEFFECT_SEB_NEWS_HEAD, 0);
-    TextLayout::Draw(MyFormBase::LF(String(u"11")), *g, SubForm::Shared().core.tempNewsTopic, 120,
-                     67, AppData::COLOR_TEXT_BLACK, Graphics::ANCHOR_CENTER);
+    TextLayout::Draw(boot::MyFormBase::LF(String(u"11")), *g, SubForm::Shared().core.tempNewsTopic,
+                     120, 67, state::AppData::COLOR_TEXT_BLACK, Graphics::ANCHOR_CENTER);
     const int32_t p = w.frame_ % 20 / 5;
     PageArrows(g, 124 - SubForm::ARROR_WIDTH - p, SubForm::ARROR_WIDTH + p + 113, 45);
-    WholeScreen(GameView::ID_KEYCLICK, 0, TouchOption::FLAG_MIN_PRIORITY);
+    WholeScreen(boot::GameView::ID_KEYCLICK, 0, TouchOption::FLAG_MIN_PRIORITY);
 }
 
 // ---- event, sort
@@ -572,8 +575,8 @@ void DrawEvent(SubForm& w, Graphics* g) {
     auto& core = SubForm::Shared().core;
     if (SubForm::Shared().travel.moveMenuNow_)
         TripBackdrop(w, g);
-    AppData::DrawWindow(g, 204, 172, 10, String(u"イベント"));
-    AppData::DrawBox(g, 26, 63, 213, 190);
+    state::AppData::DrawWindow(g, 204, 172, 10, String(u"イベント"));
+    state::AppData::DrawBox(g, 26, 63, 213, 190);
     const String& page = w.textAry_ && w.textIdx_ >= 0 && w.textIdx_ < w.textAry_.size()
                              ? w.textAry_[w.textIdx_]
                              : w.text_;
@@ -612,12 +615,12 @@ void DrawEvent(SubForm& w, Graphics* g) {
         w.eventAnim_[i] = c + 1;
     }
     if (w.frame_ > 35) {
-        SubForm::FillRect(g, 100, 195, 40, 16, tables::COLOR_SELECT_FILL);
-        Centred(g, String(u"了解"), 120, 197, AppData::COLOR_TEXT_BLACK);
+        SubForm::FillRect(g, 100, 195, 40, 16, state::tables::COLOR_SELECT_FILL);
+        Centred(g, String(u"了解"), 120, 197, state::AppData::COLOR_TEXT_BLACK);
         Sprite(g, Common(), 143, 203, SEB_FINGER, 0);
     }
     Sprite(g, ev, (240 - w0) / 2, 70, RESEVENT_SEB_FRAME, happy ? 0 : 1);
-    WholeScreen(GameView::ID_DLGCMD, 0);
+    WholeScreen(boot::GameView::ID_DLGCMD, 0);
 }
 
 void DrawSort(SubForm& w, Graphics* g) {
@@ -644,14 +647,16 @@ void DrawMainMenu(SubForm& w, Graphics* g) {
 }
 void DrawSystemMenu(SubForm& w, Graphics* g) {
     w.DrawMenu(g, 1);
-    WholeScreen(GameView::ID_KEYCLICK, GameView::KEYID_SOFT2, TouchOption::FLAG_MIN_PRIORITY);
+    WholeScreen(boot::GameView::ID_KEYCLICK, boot::GameView::KEYID_SOFT2,
+                TouchOption::FLAG_MIN_PRIORITY);
 }
 void DrawBottomBar(SubForm& w, Graphics* g) {
     w.DrawMenu(g, 0);
 }
 void DrawSideList(SubForm& w, Graphics* g) {
     w.DrawMenu(g, 1);
-    WholeScreen(GameView::ID_KEYCLICK, GameView::KEYID_POUND, TouchOption::FLAG_MIN_PRIORITY);
+    WholeScreen(boot::GameView::ID_KEYCLICK, boot::GameView::KEYID_POUND,
+                TouchOption::FLAG_MIN_PRIORITY);
 }
 void DrawEquipMenu(SubForm& w, Graphics* g) {
     w.DrawMenu(g, 1);
@@ -666,10 +671,11 @@ void DrawNotice(SubForm& w, Graphics* g) {
     const bool weekly = w.type_ == W::TYPE_SPECIAL_WEEKLY_BONUS;
     if (weekly)
         Sprite(g, Common(), 42, 158, SEB_WEEKLY_BONUS, 0);
-    WholeScreen(GameView::ID_PLUS, 0);
+    WholeScreen(boot::GameView::ID_PLUS, 0);
     if (weekly)
-        GameView::AddTouch(g, GameView::ID_KEYCLICK, 42, 158, 156, 54, GameView::KEYID_SOFT1,
-                           TouchOption::Create()->Margin(10, 10, 10, 5));
+        boot::GameView::AddTouch(g, boot::GameView::ID_KEYCLICK, 42, 158, 156, 54,
+                                 boot::GameView::KEYID_SOFT1,
+                                 TouchOption::Create()->Margin(10, 10, 10, 5));
 }
 
 void DrawSystemMenuWindow(SubForm& w, Graphics* g) {
@@ -677,9 +683,9 @@ void DrawSystemMenuWindow(SubForm& w, Graphics* g) {
 }
 
 void DrawOfferWallWait(SubForm& w, Graphics* g) {
-    w.MyFormBase::DrawWindow(g, 212, 102, String(u"Tapjoy"), 5, 6, 7, -1, SubForm::WNDFLAG_BOX, 0,
-                             -1);
-    const String text = MyFormBase::LT(String(u"通信中"));
+    w.boot::MyFormBase::DrawWindow(g, 212, 102, String(u"Tapjoy"), 5, 6, 7, -1,
+                                   SubForm::WNDFLAG_BOX, 0, -1);
+    const String text = boot::MyFormBase::LT(String(u"通信中"));
     Centred(g, text, 120, 120, kDarkText);
     static constexpr std::u16string_view kDots[] = {u"", u".", u"..", u"..."};
     const int32_t dots = w.frame_ / 4 % 4;
@@ -691,7 +697,7 @@ void DrawShare(SubForm& w, Graphics*) {
     WindowDrawLinks& links = WindowDrawLinks::Get();
     core::StringBuilder id;
     id.Append(int64_t(links.friendId()));
-    links.shareScreenshot(MyFormBase::LT(WindowDrawSettings::ShareTemplate(), id.ToString()));
+    links.shareScreenshot(boot::MyFormBase::LT(WindowDrawSettings::ShareTemplate(), id.ToString()));
     w.Pop();
 }
 
@@ -731,4 +737,4 @@ void RegisterCoreDraws(KindRegistry& r) {
     r.Draw(6, DrawShare, {W::TYPE_SCREEN_SHOT_BONUS_GET});
 }
 
-}  // namespace game::main
+}  // namespace game::windows

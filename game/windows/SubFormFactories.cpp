@@ -9,7 +9,7 @@
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -19,8 +19,8 @@ using Window = core::Ref<SubForm>;
 
 constexpr int32_t SPEED = 3000;
 constexpr int32_t NO_SPEAKER = -1;
-const int32_t kStandardColor = tables::ColorOfRGB(7, 7, 7);
-const int32_t kSpeakerColor = tables::ColorOfRGB(37, 35, 54);
+const int32_t kStandardColor = state::tables::ColorOfRGB(7, 7, 7);
+const int32_t kSpeakerColor = state::tables::ColorOfRGB(37, 35, 54);
 
 const core::String& Tab() {
     static const core::String tab(u"\t");
@@ -293,4 +293,4 @@ Window SubForm::MakeOwnedWindow(int32_t type, const String& text) {
     return w;
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -6,7 +6,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/KindSteps.h"
 
-namespace game::main::steps {
+namespace game::windows::steps {
 
 namespace {
 
@@ -21,7 +21,7 @@ void ClearBadges(const SubForm& w) {
 
 bool FinishTalk(SubForm& w) {
     // The failed-trip report has been read: the trip may end now.
-    WorldState& world = WorldState::Get();
+    state::WorldState& world = state::WorldState::Get();
     if (w.humanCharaIndex_ == FAILED_TRIP_REPORTER && world.moveSalesFailedBefore_ == 1)
         world.moveSalesFailedBefore_ = 2;
     return true;
@@ -33,7 +33,7 @@ bool FinishDialog(SubForm& /*w*/) {
     if (travel.drawMoveSaleWindow_ || travel.drawMoveSaleWindow_noitem_) {
         travel.drawMoveSaleWindow_ = false;
         travel.drawMoveSaleWindow_noitem_ = false;
-        GameForm::CheckMoveSalesBackBlack();
+        screen::GameForm::CheckMoveSalesBackBlack();
     }
     if (shared.core.back_black_special == 2)
         shared.core.back_black_special = 0;
@@ -42,7 +42,7 @@ bool FinishDialog(SubForm& /*w*/) {
 
 bool FinishGetTicket(SubForm& /*w*/) {
     auto& core = SubForm::Shared().core;
-    if (AppData* app = AppData::GetInstance())
+    if (state::AppData* app = state::AppData::GetInstance())
         app->AddPlatinumMedal(core.tempGetTicket, COIN_KIND_NOTICE_TICKETS);
     core.tempGetTicket = 0;
     return true;
@@ -62,7 +62,7 @@ bool FinishClerk(SubForm& w) {
 bool FinishCustomerData(SubForm& w) {
     ClearBadges(w);
     SubForm::Shared().core.humanId_ = -1;
-    WorldState::Get().touchHuman_ = -1;
+    state::WorldState::Get().touchHuman_ = -1;
     return true;
 }
 
@@ -92,7 +92,7 @@ bool FinishConcourInfo(SubForm& /*w*/) {
 
 bool FinishMoveSalesLog(SubForm& /*w*/) {
     SubForm::Shared().travel.thisLogIsNowMove_ = false;
-    SubFormBase::fps30Now = false;
+    boot::SubFormBase::fps30Now = false;
     return true;
 }
 
@@ -101,4 +101,4 @@ bool FinishMoveSalesResult(SubForm& /*w*/) {
     return true;
 }
 
-}  // namespace game::main::steps
+}  // namespace game::windows::steps

@@ -18,7 +18,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowDrawLinks.h"
 
-namespace game::main {
+namespace game::windows {
 
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TextLayout;
@@ -29,7 +29,7 @@ namespace {
 constexpr int32_t SEB_BARW = 4, SEB_SYSTEM_BUTTONS = 362, SEB_NOTICE_LEFT = 284,
                   SEB_NOTICE_RIGHT = 281, SEB_NOTICE_PACE = 282;
 
-using tables::ColorOfRGB;
+using state::tables::ColorOfRGB;
 
 struct NoticeColours {
     int32_t base, c1, c2, c3;
@@ -52,7 +52,7 @@ NoticeColours ColoursOf(int32_t kind) {
 
 // The sprite's frame count; -1 when the set or the slot is missing.
 int32_t FramesOf(int32_t seb) {
-    const drawing::Seb* s = drawing::SebOf(drawing::Common(), seb);
+    const state::drawing::Seb* s = state::drawing::SebOf(state::drawing::Common(), seb);
     return s ? s->GetMaxFrame() : -1;
 }
 
@@ -68,20 +68,22 @@ constexpr SystemButton kSystemButtons[] = {
 
 }  // namespace
 
-SubForm::WindowRect SubForm::DrawWindow(const Paint& g, int32_t width, int32_t height,
+SubForm::WindowRect SubForm::DrawWindow(const state::Paint& g, int32_t width, int32_t height,
                                         const String& title, int32_t sideSpace, int32_t topSpace,
                                         int32_t bottomSpace, int32_t barArwSpace, int32_t flag) {
     if (!drawWindow_tmp)
         drawWindow_tmp = JArray<int32_t>(WNDRET_BOX_END);
-    AppData::DrawWindow(g, width, height, 0, title);
-    if (AppData::IsTopForm(this)) {
+    state::AppData::DrawWindow(g, width, height, 0, title);
+    if (state::AppData::IsTopForm(this)) {
         const int32_t y = (240 - height) / 2 + 7;
         const int32_t phase = loopCounter_ % 20 / 5;
-        auto* com = drawing::Common();
+        auto* com = state::drawing::Common();
         if (flag & WNDFLAG_LEFT_ARW)
-            drawing::DrawFrame(*g, com, float(114 - barArwSpace - phase), float(y), SEB_BARW, 3);
+            state::drawing::DrawFrame(*g, com, float(114 - barArwSpace - phase), float(y), SEB_BARW,
+                                      3);
         if (flag & WNDFLAG_RIGHT_ARW)
-            drawing::DrawFrame(*g, com, float(barArwSpace + phase + 123), float(y), SEB_BARW, 1);
+            state::drawing::DrawFrame(*g, com, float(barArwSpace + phase + 123), float(y), SEB_BARW,
+                                      1);
     }
     auto& r = drawWindow_tmp;
     r[WNDRET_TOP] = 136 - height / 2;
@@ -93,13 +95,13 @@ SubForm::WindowRect SubForm::DrawWindow(const Paint& g, int32_t width, int32_t h
     r[WNDRET_BOX_BOTTOM] = r[WNDRET_BOTTOM] - bottomSpace;
     r[WNDRET_BOX_LEFT] = r[WNDRET_LEFT] + sideSpace;
     if (flag & WNDFLAG_BOX)
-        AppData::DrawBox(g, r[WNDRET_BOX_LEFT], r[WNDRET_BOX_TOP], r[WNDRET_BOX_RIGHT],
-                         r[WNDRET_BOX_BOTTOM]);
+        state::AppData::DrawBox(g, r[WNDRET_BOX_LEFT], r[WNDRET_BOX_TOP], r[WNDRET_BOX_RIGHT],
+                                r[WNDRET_BOX_BOTTOM]);
     return DrawWindow(g, width, height, title, sideSpace, topSpace, bottomSpace, flag, 0, -1);
 }
 
-SubForm::WindowRect SubForm::DrawWindow(const Paint&, int32_t, int32_t, const String&, int32_t,
-                                        int32_t, int32_t, int32_t, int32_t, int32_t) {
+SubForm::WindowRect SubForm::DrawWindow(const state::Paint&, int32_t, int32_t, const String&,
+                                        int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
     if (!drawWindow_tmp)
         drawWindow_tmp = JArray<int32_t>(WNDRET_BOX_END);
     WindowRect out{};
@@ -115,7 +117,7 @@ void SubForm::DrawMiniWindow(Graphics* g) {
     g->SetOrigin(0, float(oy));
     const int32_t c = (240 - oy) / 2;
     const int32_t f = frame_;
-    const int32_t viewW = WorldState::Get().VIEW_W;
+    const int32_t viewW = state::WorldState::Get().VIEW_W;
     const NoticeColours colours = ColoursOf(type_);
 
     g->SetRenderMode(Graphics::OP_ADD, 192, 63);
@@ -132,7 +134,7 @@ void SubForm::DrawMiniWindow(Graphics* g) {
     FillRect3(g, hx, c - 39, 153, 19, ColorOfRGB(255, 210, 25), ColorOfRGB(255, 224, 72),
               ColorOfRGB(255, 250, 226));
     TextLayout::Draw(LF(String(u"10")), *g, LT(header_), float(hx + 76), float(c - 36),
-                     AppData::COLOR_TEXT_BLACK, Graphics::ANCHOR_CENTER);
+                     state::AppData::COLOR_TEXT_BLACK, Graphics::ANCHOR_CENTER);
     if (f < 16)
         return;
 
@@ -143,32 +145,32 @@ void SubForm::DrawMiniWindow(Graphics* g) {
         g->SetClip(float(x + 2), float(c - 14), 200, 50);
         const int32_t n = FramesOf(SEB_NOTICE_PACE);
         const int32_t frame = f < 24 || n <= 0 ? 0 : (f - 24) % n;
-        auto* com = drawing::Common();
-        GraphicsPainter p(g);
-        drawing::DrawSet(p, com, float(x + 16), float(c + 41), SEB_NOTICE_LEFT, frame);
-        drawing::DrawSet(p, com, float(x + 190), float(c + 41), SEB_NOTICE_RIGHT, frame);
+        auto* com = state::drawing::Common();
+        state::GraphicsPainter p(g);
+        state::drawing::DrawSet(p, com, float(x + 16), float(c + 41), SEB_NOTICE_LEFT, frame);
+        state::drawing::DrawSet(p, com, float(x + 190), float(c + 41), SEB_NOTICE_RIGHT, frame);
         g->ClearClip();
     }
     TextLayout::Draw(LF(String(u"10,,")), *g, LT(text_), float(x + 2), float(c - 14), 200, 50,
-                     tables::COLOR_TEXT_WHITE, 3,
+                     state::tables::COLOR_TEXT_WHITE, 3,
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
 void SubForm::DrawSystemWindow(Graphics* g) {
     if (!g)
         return;
-    auto* com = drawing::Common();
-    GraphicsPainter p(g);
+    auto* com = state::drawing::Common();
+    state::GraphicsPainter p(g);
     for (const SystemButton& b : kSystemButtons)
-        drawing::DrawSet(p, com, float(b.x), float(b.y), SEB_SYSTEM_BUTTONS, 4);
+        state::drawing::DrawSet(p, com, float(b.x), float(b.y), SEB_SYSTEM_BUTTONS, 4);
     if (select_ == 9) {
-        drawing::DrawSet(p, com, 30, 174, SEB_SYSTEM_BUTTONS, 3);
+        state::drawing::DrawSet(p, com, 30, 174, SEB_SYSTEM_BUTTONS, 3);
     } else {
         for (const SystemButton& b : kSystemButtons)
             if (b.select == select_)
-                drawing::DrawSet(p, com, float(b.x), float(b.y), SEB_SYSTEM_BUTTONS, 5);
+                state::drawing::DrawSet(p, com, float(b.x), float(b.y), SEB_SYSTEM_BUTTONS, 5);
     }
-    g->SetColor(AppData::COLOR_TEXT_BLACK);
+    g->SetColor(state::AppData::COLOR_TEXT_BLACK);
     for (const SystemButton& b : kSystemButtons)
         g->DrawString(String::Static(b.label.data(), int32_t(b.label.size())),
                       float(b.x == 15 ? 65 : 175), float(b.y + 8), Graphics::ANCHOR_CENTER);
@@ -178,13 +180,14 @@ void SubForm::DrawSystemWindow(Graphics* g) {
             opt->Margin(10, 5, 10, 10);
         else
             opt->Margin(5, 10, 10, 10);
-        GameView::AddTouch(g, GameView::ID_DLGCMD, b.x, b.y, 100, 28, VALUE_SELECT + b.select, opt);
+        boot::GameView::AddTouch(g, boot::GameView::ID_DLGCMD, b.x, b.y, 100, 28,
+                                 VALUE_SELECT + b.select, opt);
     }
-    GameView* view = GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t w = view ? view->GetGameWidth() : 240;
     const int32_t h = view ? view->GetGameHeight() : 300;
     WindowDrawLinks::Get().drawNewsBanner(g, *this, w / 2, h,
                                           Graphics::ANCHOR_BOTTOM | Graphics::ANCHOR_CENTER);
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -14,7 +14,7 @@
 #include "game/windows/KindSteps.h"
 #include "game/windows/WindowLinks.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -22,7 +22,7 @@ using windows::KindConfig;
 using namespace windows;
 
 core::String Label(int32_t index) {
-    const std::u16string_view label = tables::kSoftLabels[size_t(index)];
+    const std::u16string_view label = state::tables::kSoftLabels[size_t(index)];
     return core::String::Static(label.data(), int32_t(label.size()));
 }
 
@@ -34,10 +34,10 @@ void Rows(SubForm& w, std::initializer_list<int32_t> ids) {
 }  // namespace
 
 bool SubForm::Init() {
-    MyFormBase::Init();
-    apdat_ = AppData::GetInstance();
+    boot::MyFormBase::Init();
+    apdat_ = state::AppData::GetInstance();
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
-    formMan_ = FormManager::GetInstance();
+    formMan_ = boot::FormManager::GetInstance();
     canvas_->DecideKeyState();
     drawRankNewRecord_ = false;
     auto& core = Shared().core;
@@ -56,7 +56,7 @@ bool SubForm::Init() {
         type_ == TYPE_SYSTEM_MENU_WINDOW && ::cfg::MyConfig::TAPJOY_ENABLE ? SOFT_BONUS : SOFT_NONE;
     SetSoftLabel(Label(config.left), Label(config.right), Label(third), core::String());
 
-    MakingState& making = MakingState::Get();
+    state::MakingState& making = state::MakingState::Get();
     if (making.resultNow_) {
         SetSoftLabel(Label(SOFT_NONE), Label(SOFT_NONE), core::String(), core::String());
         making.resultNow_ = false;
@@ -68,7 +68,7 @@ bool SubForm::Init() {
             menus_ = nullptr;
             select_ = 0;
             core.scrollPageNow_ = 0;
-            WorldState::Get().SetUpdateNewFlag();
+            state::WorldState::Get().SetUpdateNewFlag();
             return true;
         }
         if (type_ != TYPE_SUCRET_MOVESALE_INFO_SET && type_ != TYPE_SUCRET_INFO_RECIPE_LABO &&
@@ -86,7 +86,7 @@ bool SubForm::Init() {
         ops.init(*this);
 
     core.scrollPageNow_ = 0;
-    WorldState::Get().SetUpdateNewFlag();
+    state::WorldState::Get().SetUpdateNewFlag();
     return true;
 }
 
@@ -116,9 +116,9 @@ bool SetupSystemMenu(SubForm& w) {
 
 bool SetupManual(SubForm& w) {
     w.textLay_ = std::make_unique<tovel::vanta::ui::TextLayout>();
-    w.textLay_->SetSize(MyFormBase::Jp() ? 146 : 186, 124);
+    w.textLay_->SetSize(boot::MyFormBase::Jp() ? 146 : 186, 124);
     w.textLay_->SetLineSpace(6);
-    w.textLay_->SetColor(tables::ColorOfRGB(30, 30, 30));
+    w.textLay_->SetColor(state::tables::ColorOfRGB(30, 30, 30));
     // Without a manual, or past its end, the page is empty rather than a
     // crash.
     const core::JArray<core::String> pages = WindowLinks::Get().manualTexts();
@@ -164,11 +164,11 @@ bool SetupSucretMenu(SubForm& w) {
 
 bool SetupActMenu(SubForm& w) {
     w.AddMenu(MENU_INVEST, 1);
-    if (WorldState::Get().GetFlag(Flag::FLAG_CONCOUR_AVAILABLE))
+    if (state::WorldState::Get().GetFlag(state::Flag::FLAG_CONCOUR_AVAILABLE))
         w.AddMenu(MENU_CONCOURS, 1);
     w.AddMenu(MENU_NORA_CONCOURS, 1);
-    AppData* app = AppData::GetInstance();
-    if (app && app->HasSaveData() && app->GetSaveInt(SAVEI_TARROW_COME) == 1)
+    state::AppData* app = state::AppData::GetInstance();
+    if (app && app->HasSaveData() && app->GetSaveInt(state::SAVEI_TARROW_COME) == 1)
         w.AddMenu(MENU_SHOP, 1);
     w.AddMenu(MENU_DENDOU, 1);
     w.select_ = -1;
@@ -222,4 +222,4 @@ bool SetupGetServerTime(SubForm& w) {
 
 }  // namespace steps
 
-}  // namespace game::main
+}  // namespace game::windows

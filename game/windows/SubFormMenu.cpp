@@ -22,7 +22,7 @@
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/recipe/Lab.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -35,8 +35,8 @@ using Form = core::Ref<tovel::vanta::form::FormBase>;
 constexpr int32_t DIALOG_QUIT = 101;
 constexpr int32_t SPEAKER_SHOP = 71;
 
-FormManager& Manager(SubForm& w) {
-    return *(w.formMan_ ? w.formMan_ : FormManager::GetInstance());
+boot::FormManager& Manager(SubForm& w) {
+    return *(w.formMan_ ? w.formMan_ : boot::FormManager::GetInstance());
 }
 
 core::Ref<SubForm> Owned(int32_t kind) {
@@ -64,7 +64,7 @@ bool CloseMenuAndAll(SubForm& menu) {
 }
 
 bool CloseAllMenusAndSelection(SubForm& menu) {
-    WorldState::Get().nowAndroidMenuSelect_ = -1;
+    state::WorldState::Get().nowAndroidMenuSelect_ = -1;
     return CloseAllMenus(menu);
 }
 
@@ -78,12 +78,12 @@ bool SideKeysKind(int32_t kind) {
 bool SideKeys(SubForm& w) {
     if (SideKeysKind(w.type_))
         return true;
-    FormManager& manager = Manager(w);
+    boot::FormManager& manager = Manager(w);
     const int32_t index = manager.GetFormIndex(&w);
     if (index < 1)
         return false;
     auto* below = dynamic_cast<SubForm*>(manager.GetForm(index - 1).get());
-    return below && below->GetId() == AppData::FORMID_SUB && SideKeysKind(below->type_);
+    return below && below->GetId() == state::AppData::FORMID_SUB && SideKeysKind(below->type_);
 }
 
 int32_t Id(const core::JArray<int32_t>& row) {
@@ -180,7 +180,7 @@ bool UpdateSucretMenu(SubForm& w) {
                 return Replace(w, Owned(W::TYPE_DEVELOP));
             }
             return Replace(w,
-                           SubForm::MakeTalkForm(MyFormBase::LT(
+                           SubForm::MakeTalkForm(boot::MyFormBase::LT(
                                core::String(u"現在<co=0066cc><0></co>からお取り寄せの準備中です。"
                                             u"来月までお待ちください。"),
                                making::GetProductionName(reserved))));
@@ -221,7 +221,7 @@ bool UpdateActMenu(SubForm& w) {
                                   SPEAKER_SHOP,
                                   core::String(u"只今品切れ状態です。次回の入荷をお待ち下さい。")));
         case MENU_INVEST:
-            if (CheckInvestDoing())
+            if (screen::CheckInvestDoing())
                 return Replace(w, SubForm::MakeTalkForm(core::String(
                                       u"現在実行中の経営計画があります。そちらが終わるまで待ちまし"
                                       u"ょう。")));
@@ -290,13 +290,13 @@ void EraseMessage(SubForm& w, const core::String& text) {
 
 void EraseRecipe(SubForm& w) {
     auto& recipe = SubForm::Shared().recipe;
-    data::Sweets* info = recipe.infoSweets_.get();
+    sweets::Sweets* info = recipe.infoSweets_.get();
     if (!info) {
         w.Pop();
         return;
     }
-    auto& sweets = WorldState::Get().Part<data::WorldSweets>();
-    const data::Sweets* strengthened = &game::recipe::LabSlot();
+    auto& sweets = state::WorldState::Get().Part<sweets::WorldSweets>();
+    const sweets::Sweets* strengthened = &game::windows::recipe::LabSlot();
     if (info->sellingNow_) {
         EraseMessage(w, core::String(u"陳列中の商品ﾚｼﾋﾟは消せません"));
         recipe.eraseSucretReturn_ = true;
@@ -312,7 +312,7 @@ void EraseRecipe(SubForm& w) {
     }
     making::EraseSelectRecipe(recipe.nowSelectRecipeNo_);
     info->ResetSweets();
-    data::Sweets::infoNow_() = true;
+    sweets::Sweets::infoNow_() = true;
     const int32_t held = making::GetHaveRecipeAmount();
     if (recipe.nowSelectRecipeNo_ >= held)
         recipe.nowSelectRecipeNo_ = 0;
@@ -325,9 +325,9 @@ void EraseRecipe(SubForm& w) {
 
 // Every available shelf selling the recipe takes the sweet's name; run once
 // the name panel has closed, so the new name is the one handed on.
-void RenameShelves(const core::Ref<data::Sweets>& info) {
-    WorldState& world = WorldState::Get();
-    auto& sweets = world.Part<data::WorldSweets>();
+void RenameShelves(const core::Ref<sweets::Sweets>& info) {
+    state::WorldState& world = state::WorldState::Get();
+    auto& sweets = world.Part<sweets::WorldSweets>();
     const int32_t id = info->recipeId_;
     if (id < 0 || size_t(id) >= sweets.allRecipe_.size() || !sweets.allRecipe_[size_t(id)] ||
         !sweets.allRecipe_[size_t(id)]->sellingNow_)
@@ -352,33 +352,34 @@ bool UpdateCommandMenu(SubForm& w) {
     if (row.IsNull() || !recipe.infoSweets_)
         return true;
     if (Id(row) == MENU_RENAME) {
-        core::Ref<data::Sweets> info = recipe.infoSweets_;
+        core::Ref<sweets::Sweets> info = recipe.infoSweets_;
         info->InputName([info] { RenameShelves(info); });
         w.Pop();
     } else if (Id(row) == MENU_ERASE) {
-        w.dialog_ = SubForm::MakeDialog(
-            MyFormBase::LT(core::String(u"<0>を<br>消去しますか？"), recipe.infoSweets_->name_),
-            core::String(SubForm::BUTTONSTR_HAI_IIE));
+        w.dialog_ =
+            SubForm::MakeDialog(boot::MyFormBase::LT(core::String(u"<0>を<br>消去しますか？"),
+                                                     recipe.infoSweets_->name_),
+                                core::String(SubForm::BUTTONSTR_HAI_IIE));
         w.Push(w.dialog_);
     }
     return true;
 }
 
 bool UpdateHomeMenu(SubForm& w) {
-    WorldState& world = WorldState::Get();
-    if (!world.GetFlag(Flag::FLAG_FIRST_MOVE_SELL_MENU)) {
+    state::WorldState& world = state::WorldState::Get();
+    if (!world.GetFlag(state::Flag::FLAG_FIRST_MOVE_SELL_MENU)) {
         w.Push(SubForm::MakeTalkForm(
             core::String(u"これは行商の計画画面です。まずは販売場所を選んでみましょう。")));
-        world.SetFlag(Flag::FLAG_FIRST_MOVE_SELL_MENU);
+        world.SetFlag(state::Flag::FLAG_FIRST_MOVE_SELL_MENU);
     }
-    travel::Trip::SetShowMakePointTime(0);
+    game::travel::Trip::SetShowMakePointTime(0);
     const core::JArray<int32_t> row = w.FrameMenu();
     if (row.IsNull()) {
         if (Back(w))
             CloseAllMenusAndSelection(w);
         return true;
     }
-    const bool underWay = travel::Trip::TripUnderWay();
+    const bool underWay = game::travel::Trip::TripUnderWay();
     switch (Id(row)) {
         case MENU_MOVE_ORDER:
             return underWay ? CloseMenuAndAll(w) : Replace(w, Owned(W::TYPE_MOVEORDER_SELECT));
@@ -514,7 +515,7 @@ core::JArray<int32_t> SubForm::FrameMenu() {
         RedrawAll(*this);
         int32_t row = select_;
         if (type_ == TYPE_MAIN_MENU) {
-            row = WorldState::Get().nowAndroidMenuSelect_;
+            row = state::WorldState::Get().nowAndroidMenuSelect_;
             if (row < 0 || row > 4)
                 return nullptr;
         }
@@ -543,4 +544,4 @@ void RegisterMenuUpdates(KindRegistry& r) {
     r.Update(7, UpdateSystemMenuWindow, {W::TYPE_SYSTEM_MENU_WINDOW});
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -14,7 +14,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::windows {
 
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
@@ -42,7 +42,7 @@ int32_t ListAnchor(int32_t kind) {
 }
 
 int32_t GameHeight() {
-    GameView* view = GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     return view ? view->GetGameHeight() : 300;
 }
 
@@ -65,7 +65,7 @@ bool Offers(int32_t menuId, bool& nothing) {
 }
 
 bool HasBadge(int32_t menuId) {
-    const WorldState& w = WorldState::Get();
+    const state::WorldState& w = state::WorldState::Get();
     switch (menuId) {
         case windows::MENU_INVEST:
             return w.CheckNewInvestExist();
@@ -88,9 +88,9 @@ bool HasBadge(int32_t menuId) {
 
 // What the keypad frame covers of the game view's bottom, in game pixels.
 int32_t PadOverlap() {
-    GamePad* pad = GamePad::GetInstance();
-    GameView* view = GameView::GetInstance();
-    if (!pad || !view || pad->mode_ != GamePad::MODE_OVERLAP || view->GetScaleRatio() <= 0)
+    boot::GamePad* pad = boot::GamePad::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
+    if (!pad || !view || pad->mode_ != boot::GamePad::MODE_OVERLAP || view->GetScaleRatio() <= 0)
         return 0;
     return int32_t(pad->GetScaleRatio() * 44 / view->GetScaleRatio() + 10);
 }
@@ -108,7 +108,7 @@ void SubForm::UpdateMenuLayout() {
     menuHeight_ = avail < y_ + menus_.size() * 26 ? MENUHEIGHT_M : MENUHEIGHT_L;
 }
 
-void SubForm::DrawMenu(const Paint& g, int32_t type) {
+void SubForm::DrawMenu(const state::Paint& g, int32_t type) {
     loop_ = int32_t((int64_t(loop_) + 1) % COUNTER_MOD);
     if (type < 0 || type > 2)
         return;
@@ -121,13 +121,13 @@ void SubForm::DrawMenu(const Paint& g, int32_t type) {
 
     if (type == 0) {
         for (int32_t i = 0; i < n; ++i)
-            GameView::AddTouch(g->GetGraphics(), GameView::ID_MAINMENU, 48 * i - ox, H - 54 - oy,
-                               48, 53, VALUE_MAIN_MENU_SELECT + i,
-                               TouchOption::Create()->Margin(0, 0, 0, 0));
+            boot::GameView::AddTouch(g->GetGraphics(), boot::GameView::ID_MAINMENU, 48 * i - ox,
+                                     H - 54 - oy, 48, 53, VALUE_MAIN_MENU_SELECT + i,
+                                     TouchOption::Create()->Margin(0, 0, 0, 0));
         return;
     }
 
-    auto* com = drawing::Common();
+    auto* com = state::drawing::Common();
     const int32_t X = ListAnchor(type_) - ox;
     const int32_t tall = menuHeight_ != MENUHEIGHT_M ? 1 : 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -137,23 +137,23 @@ void SubForm::DrawMenu(const Paint& g, int32_t type) {
         const bool selected = i == select_;
         const int32_t rowTop = H - 56 - 25 * (n - i) - oy;
 
-        FillRect(g, X - 12, rowTop, dw, 28, tables::ColorOfRGB(90, 43, 32));
-        FillRect(g, X - 11, rowTop + 2, dw - 2, 24, tables::ColorOfRGB(184, 126, 88));
-        drawing::DrawSet(*g, com, float(X - 11), float(rowTop + 1), SEB_MENU_ROW,
-                         (selected ? 1 : 0) + 2 * type);
-        GameView::AddTouch(g->GetGraphics(),
-                           type_ == TYPE_MAIN_MENU ? GameView::ID_MAINMENU : GameView::ID_SUBMENU,
-                           X - 12, rowTop, w, 25, VALUE_SELECT + i,
-                           TouchOption::Create()->Margin(20, 20, 5, 5));
+        FillRect(g, X - 12, rowTop, dw, 28, state::tables::ColorOfRGB(90, 43, 32));
+        FillRect(g, X - 11, rowTop + 2, dw - 2, 24, state::tables::ColorOfRGB(184, 126, 88));
+        state::drawing::DrawSet(*g, com, float(X - 11), float(rowTop + 1), SEB_MENU_ROW,
+                                (selected ? 1 : 0) + 2 * type);
+        boot::GameView::AddTouch(
+            g->GetGraphics(),
+            type_ == TYPE_MAIN_MENU ? boot::GameView::ID_MAINMENU : boot::GameView::ID_SUBMENU,
+            X - 12, rowTop, w, 25, VALUE_SELECT + i, TouchOption::Create()->Margin(20, 20, 5, 5));
 
-        int32_t colour =
-            enabled ? tables::ColorOfRGB(2, 10, 28) : tables::ColorOfRGB(104, 120, 131);
+        int32_t colour = enabled ? state::tables::ColorOfRGB(2, 10, 28)
+                                 : state::tables::ColorOfRGB(104, 120, 131);
         if (selected)
-            colour = tables::ColorOfRGB(255, 255, 255);
+            colour = state::tables::ColorOfRGB(255, 255, 255);
         if (bool nothing = false; Offers(menuId, nothing))
-            colour = nothing    ? tables::COLOR_TEXT_GRAY
-                     : selected ? tables::ColorOfRGB(255, 255, 255)
-                                : AppData::COLOR_TEXT_BLACK;
+            colour = nothing    ? state::tables::COLOR_TEXT_GRAY
+                     : selected ? state::tables::ColorOfRGB(255, 255, 255)
+                                : state::AppData::COLOR_TEXT_BLACK;
         g->SetColor(colour);
         if (menuId >= 0 && size_t(menuId) < windows::MENU_STR.size()) {
             const auto label = windows::MENU_STR[size_t(menuId)];
@@ -161,8 +161,9 @@ void SubForm::DrawMenu(const Paint& g, int32_t type) {
                           float(rowTop + 4 + tall + (selected ? 2 : 3)), Graphics::ANCHOR_CENTER);
         }
         if (HasBadge(menuId))
-            drawing::DrawSetRunning(*g, com, float(X - 9), float(rowTop + 1 + tall), SEB_NEW);
+            state::drawing::DrawSetRunning(*g, com, float(X - 9), float(rowTop + 1 + tall),
+                                           SEB_NEW);
     }
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -5,10 +5,10 @@
 #include "game/floor/Human.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -25,17 +25,17 @@ SubFormShared::SubFormShared() {
          {&m.clap_rank_clerk_1, &m.clap_rank_clerk_2, &m.clap_rank_clerk_3, &m.clap_rank_clerk_4,
           &m.nowNewCustomer_, &m.clap_clerk_1, &m.clap_clerk_2, &m.clap_clerk_3, &m.clap_clerk_4})
         *p = NewPerson();
-    m.tempGetNewMaterial = New<data::Material>();
-    m.tempDetailMaterial = New<data::Material>();
+    m.tempGetNewMaterial = New<sweets::Material>();
+    m.tempDetailMaterial = New<sweets::Material>();
     m.tempMC = New<data::Character>(0);
     m.tempMC2 = New<data::Character>(0);
 
-    recipe.infoSweets_ = New<data::Sweets>();
+    recipe.infoSweets_ = New<sweets::Sweets>();
 
     auto& c = contest;
-    c.samplingSweets_ = New<data::Sweets>();
-    c.rivalSweets_1 = New<data::Sweets>();
-    c.rivalSweets_2 = New<data::Sweets>();
+    c.samplingSweets_ = New<sweets::Sweets>();
+    c.rivalSweets_1 = New<sweets::Sweets>();
+    c.rivalSweets_2 = New<sweets::Sweets>();
     for (auto* p : {&c.Sam_1, &c.Sam_2, &c.Sam_3, &c.Sam_4, &c.Sam_5, &c.Sam_6, &c.Judge_1,
                     &c.Judge_2, &c.Judge_3, &c.Clerk_1, &c.Rival_1, &c.Rival_2})
         *p = NewPerson();
@@ -59,11 +59,11 @@ void SubFormShared::ResetToDefaults() {
     SubFormShared& current = Get();
     std::destroy_at(&current);
     std::construct_at(&current);
-    SubFormBase::reduceEffectBoost_ = false;
-    SubFormBase::fps30Now = false;
-    GameContext& context = GameContext::Current();
+    boot::SubFormBase::reduceEffectBoost_ = false;
+    boot::SubFormBase::fps30Now = false;
+    state::GameContext& context = state::GameContext::Current();
     context.gaugeMag_.fill(1.0);
     context.gaugeEnd_.fill(0);
 }
 
-}  // namespace game::main
+}  // namespace game::windows

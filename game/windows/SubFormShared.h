@@ -22,11 +22,14 @@
 
 namespace game::data {
 class Character;
-class Sweets;
-class Material;
 }  // namespace game::data
 
-namespace game::main {
+namespace game::sweets {
+class Sweets;
+class Material;
+}  // namespace game::sweets
+
+namespace game::windows {
 
 namespace shared {
 
@@ -131,9 +134,9 @@ struct Manage {
     int32_t nowAvailCustomerList_ = 0;
     Person clap_rank_clerk_1, clap_rank_clerk_2, clap_rank_clerk_3, clap_rank_clerk_4;
     Person nowNewCustomer_;
-    Ref<data::Material> tempGetNewMaterial;
+    Ref<sweets::Material> tempGetNewMaterial;
     Person clap_clerk_1, clap_clerk_2, clap_clerk_3, clap_clerk_4;
-    Ref<data::Material> tempDetailMaterial;
+    Ref<sweets::Material> tempDetailMaterial;
     int32_t newWindowFrame_ = 0;
     int32_t gatyaMode_ = 0;
     int32_t compInfoItemId_ = 0;
@@ -204,7 +207,7 @@ struct Recipe {
     int32_t comboPageAmount_ = 0;
     int32_t nowSelectRecipeNo_ = 0;
     int32_t nowAllRecipeSelectId = 0;
-    Ref<data::Sweets> infoSweets_;
+    Ref<sweets::Sweets> infoSweets_;
     bool eraseSucretReturn_ = false;
     int32_t tempStackMoney_ = 0, tempStackMakePoint_ = 0;
     int32_t reduceMakePointFrame_ = 0;
@@ -238,7 +241,7 @@ struct Contest {
     std::array<int32_t, 20> smokeConc_{}, smokeConcX_{}, smokeConcY_{};
     bool contestTalkFlag_ = false;
     // The tasting party.
-    Ref<data::Sweets> samplingSweets_;
+    Ref<sweets::Sweets> samplingSweets_;
     Person Sam_1, Sam_2, Sam_3, Sam_4, Sam_5, Sam_6;
     bool caloryOver_ = false;
     // Per taster, which of the five calorie comments it says.
@@ -249,7 +252,7 @@ struct Contest {
     String rivalDamage_comment_1 = String(u""), rivalDamage_comment_2 = String(u"");
     // Judges and rivals.
     Person Judge_1, Judge_2, Judge_3, Clerk_1, Rival_1, Rival_2;
-    Ref<data::Sweets> rivalSweets_1, rivalSweets_2;
+    Ref<sweets::Sweets> rivalSweets_1, rivalSweets_2;
     // Prizes.
     std::array<int32_t, 300> nowGetDendouItem{};
     std::array<int32_t, 300> nowGetDendouBoxKind{};
@@ -296,7 +299,7 @@ struct Travel {
     bool salesLogNow_ = false;
     // The open log window's list; the running trip's events when
     // thisLogIsNowMove_.
-    travel::Timeline nowLogVector_;
+    game::travel::Timeline nowLogVector_;
     int32_t scrollMax_ = 0;
     int32_t oldScrollLog_ = 0;
     int32_t allLogCount_ = 0;
@@ -346,4 +349,4 @@ struct SubFormShared {
     static std::unique_ptr<SubFormShared>& Slot();
 };
 
-}  // namespace game::main
+}  // namespace game::windows

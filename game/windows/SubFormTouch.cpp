@@ -10,7 +10,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/WindowLinks.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr int32_t LOG_BOTTOM_MARGIN = 40;
 constexpr double GLIDE = 0.85;
 
 int32_t GameHeight() {
-    auto& height = StateLinks::Get().gameHeight;
-    return height ? height() : GameView::GetInstance()->GetGameHeight();
+    auto& height = state::StateLinks::Get().gameHeight;
+    return height ? height() : boot::GameView::GetInstance()->GetGameHeight();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ int32_t SubForm::GetTouchValue(int32_t type, int32_t index) {
         case VALUE_SELECT_TIME:
             return shared.travel.thisPlanTimeSelectId_;
         default:
-            return MyFormBase::GetTouchValue(type, index);
+            return boot::MyFormBase::GetTouchValue(type, index);
     }
 }
 
@@ -91,7 +91,7 @@ void SubForm::SetTouchValue(int32_t type, int32_t value) {
             return;
         case VALUE_MAIN_MENU_SELECT:
             select_ = value;
-            WorldState::Get().nowAndroidMenuSelect_ = value;
+            state::WorldState::Get().nowAndroidMenuSelect_ = value;
             return;
         case VALUE_INFO_SELECT_NOW:
             Manage().infoSelectNow_ = value;
@@ -106,7 +106,7 @@ void SubForm::SetTouchValue(int32_t type, int32_t value) {
             shared.travel.thisPlanTimeSelectId_ = value;
             return;
         default:
-            MyFormBase::SetTouchValue(type, value);
+            boot::MyFormBase::SetTouchValue(type, value);
             return;
     }
 }
@@ -158,7 +158,7 @@ void SubForm::OnTouchCamera(int32_t type, int32_t /*v*/, TouchEvent& e) {
             travel.logCameraY += dy;
             travel.logTouchScrollSlide_ = dy * GLIDE;
             travel.logTouchScrollSlideFrame_ = 0;
-            travel::TripLog::AdjustLogCameraLimit();
+            game::travel::TripLog::AdjustLogCameraLimit();
             Travel().moveMedalSelectIn = -1;
             return;
         }
@@ -167,4 +167,4 @@ void SubForm::OnTouchCamera(int32_t type, int32_t /*v*/, TouchEvent& e) {
     }
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -28,7 +28,7 @@
 #include "game/windows/UpdateLinks.h"
 #include "game/windows/WindowLinks.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace update {
 
@@ -46,8 +46,8 @@ bool Repeat(SubForm& w, int32_t key) {
 bool Held(SubForm& w, int32_t key) {
     return Keys(w).CheckKeyState(key);
 }
-AppData& App(SubForm& w) {
-    AppData* app = w.apdat_ ? w.apdat_ : AppData::GetInstance();
+state::AppData& App(SubForm& w) {
+    state::AppData* app = w.apdat_ ? w.apdat_ : state::AppData::GetInstance();
     return *app;
 }
 bool Soft(SubForm& w, int32_t label, int32_t key) {
@@ -60,19 +60,19 @@ bool BackOrDecide(SubForm& w) {
     return Soft(w, windows::SOFT_MODORU, Canvas::KEY_SELECT);
 }
 int32_t Next(int32_t counter) {
-    return int32_t((int64_t(counter) + 1) % MyFormBase::COUNTER_MOD);
+    return int32_t((int64_t(counter) + 1) % boot::MyFormBase::COUNTER_MOD);
 }
 void RedrawAll(SubForm& w) {
-    if (FormManager* manager = w.formMan_ ? w.formMan_ : FormManager::GetInstance())
+    if (boot::FormManager* manager = w.formMan_ ? w.formMan_ : boot::FormManager::GetInstance())
         manager->RedrawAllForms();
 }
 void Animate(int32_t seb) {
-    auto* set = GameContext::Current().resCom_.get();
+    auto* set = state::GameContext::Current().resCom_.get();
     if (set && set->IsLoaded() && seb >= 0 && seb < set->seb.size() && set->seb[seb])
         set->seb[seb]->Frame();
 }
 core::String Label(int32_t index) {
-    const std::u16string_view label = tables::kSoftLabels[size_t(index)];
+    const std::u16string_view label = state::tables::kSoftLabels[size_t(index)];
     return core::String::Static(label.data(), int32_t(label.size()));
 }
 void Tell(SubForm& w, const core::String& text) {
@@ -131,11 +131,11 @@ bool UpdateTalk(SubForm& w) {
 // The end of a talk that goes to the shop: the shop's work sweet takes the
 // shared making sweet and the shop screen becomes current.
 void GoToShop() {
-    auto& sweets = WorldState::Get().Part<data::WorldSweets>();
-    data::Sweets& work = *sweets.tempSetSweet_;
+    auto& sweets = state::WorldState::Get().Part<sweets::WorldSweets>();
+    sweets::Sweets& work = *sweets.tempSetSweet_;
     work.ResetSweets();
-    data::Sweets::GetInstance().CopySweets(work);
-    AppData* app = AppData::GetInstance();
+    sweets::Sweets::GetInstance().CopySweets(work);
+    state::AppData* app = state::AppData::GetInstance();
     auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
     if (app && manager && app->frmGame_)
         manager->ChangeCurrentForm(app->frmGame_, false);
@@ -172,7 +172,7 @@ bool UpdateDialog(SubForm& w) {
             return true;
         }
         w.result_ = w.select_;
-        FormManager* manager = w.formMan_ ? w.formMan_ : FormManager::GetInstance();
+        boot::FormManager* manager = w.formMan_ ? w.formMan_ : boot::FormManager::GetInstance();
         manager->Pop();
         if (::cfg::MyConfig::TAPJOY_ENABLE && w.tapjoyDaialog_ &&
             w.select_ == SubForm::tapjoySelectKey_) {
@@ -193,11 +193,12 @@ bool UpdateConfig(SubForm& w) {
         w.select_ = (w.select_ + 2) % 3;
     if (Repeat(w, Canvas::KEY_DOWN))
         w.select_ = (w.select_ + 1) % 3;
-    AppData& app = App(w);
+    state::AppData& app = App(w);
     const int32_t row = w.select_ >= 0 && w.select_ < 3 ? w.select_ : 0;
-    const int32_t stored[3] = {app.HasSaveData() ? app.GetSaveInt(AppData::SAVEI_QUALITY) : 0,
-                               app.GetSysInt(AppData::SYSSAVEI_BGM_LEVEL),
-                               app.GetSysInt(AppData::SYSSAVEI_SE_LEVEL)};
+    const int32_t stored[3] = {
+        app.HasSaveData() ? app.GetSaveInt(state::AppData::SAVEI_QUALITY) : 0,
+        app.GetSysInt(state::AppData::SYSSAVEI_BGM_LEVEL),
+        app.GetSysInt(state::AppData::SYSSAVEI_SE_LEVEL)};
     const int32_t max = CONFIG_VALUE_MAX[size_t(row)];
     int32_t value = stored[row];
     if (Repeat(w, Canvas::KEY_LEFT))
@@ -206,14 +207,14 @@ bool UpdateConfig(SubForm& w) {
         value = (value + 1) % max;
     if (value != stored[row]) {
         if (row == CONFIG_SE) {
-            app.SetSysInt(AppData::SYSSAVEI_SE_LEVEL, value);
-            SetSoundLevel(1, value * 51, value == 0);
+            app.SetSysInt(state::AppData::SYSSAVEI_SE_LEVEL, value);
+            boot::SetSoundLevel(1, value * 51, value == 0);
             app.PlaySe(SOUND_SAMPLE);
         } else if (row == CONFIG_BGM) {
-            app.SetSysInt(AppData::SYSSAVEI_BGM_LEVEL, value);
-            SetSoundLevel(0, value * 51, value == 0);
+            app.SetSysInt(state::AppData::SYSSAVEI_BGM_LEVEL, value);
+            boot::SetSoundLevel(0, value * 51, value == 0);
         } else if (app.HasSaveData()) {
-            app.SetSaveInt(AppData::SAVEI_QUALITY, value);
+            app.SetSaveInt(state::AppData::SAVEI_QUALITY, value);
         }
     }
     if (!BackOrDecide(w)) {
@@ -260,7 +261,7 @@ bool UpdateSave(SubForm& w) {
             return true;
         case 1:
             try {
-                StateLinks::Get().saveGame(false);
+                state::StateLinks::Get().saveGame(false);
                 w.text_ = core::String(kSaved);
             } catch (const std::exception& e) {
                 // The detail (paths and the like) goes to the log only.
@@ -312,7 +313,7 @@ bool UpdateEvent(SubForm& w) {
         w.frame_ += 35;  // the opening jumps ahead
         return true;
     }
-    AppData& app = App(w);
+    state::AppData& app = App(w);
     app.AddMoney(core.addMoney_);
     core.addMoney_ = 0;
     app.AddPlatinumMedal(core.addTicket_, COIN_KIND_EVENT);
@@ -343,7 +344,7 @@ bool UpdateSort(SubForm& w) {
 bool UpdateNotice(SubForm& w) {
     using namespace windows;
     if (w.type_ == SubForm::TYPE_SPECIAL_MINI_MAKE_HEAL && w.frame_ == 0) {
-        travel::Trip::FullHealMakePoint();
+        game::travel::Trip::FullHealMakePoint();
         w.SaveOrTell();
     }
     w.frame_ = Next(w.frame_);
@@ -393,7 +394,7 @@ bool UpdateTapjoy(SubForm& w) {
         failed = true;
     }
     if (failed) {
-        Tell(w, MyFormBase::LT(core::String(kNoConnection)));
+        Tell(w, boot::MyFormBase::LT(core::String(kNoConnection)));
         w.Pop();
     }
     return true;
@@ -417,7 +418,7 @@ bool update::TalkPage(SubForm& w) {
 
 bool SubForm::SaveOrTell() {
     try {
-        StateLinks::Get().saveGame(true);
+        state::StateLinks::Get().saveGame(true);
         return true;
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(core::String(u"save failed"), &e);
@@ -443,8 +444,8 @@ bool SubForm::_update() {
         default:
             break;
     }
-    MyFormBase::Update();
-    WorldState::Get().showLikeIcon_ = false;
+    boot::MyFormBase::Update();
+    state::WorldState::Get().showLikeIcon_ = false;
     untilActiveHide_ = false;
     // Hidden and idle: the whole stack is drawn again meanwhile, and the
     // window goes on in the update in which the count reaches 0.
@@ -459,16 +460,16 @@ bool SubForm::_update() {
         keys.CheckKeyState(Canvas::KEY_LEFT) + keys.CheckKeyState(Canvas::KEY_RIGHT);
     if (arrows >= 2)
         keys.ClearKeyBuffer();
-    AppData& app = App(*this);
+    state::AppData& app = App(*this);
     if (keys.CheckKeyState(Canvas::KEY_POUND)) {
         app.RemoveAllMenuForms();
-        WorldState::Get().nowAndroidMenuSelect_ = -1;
+        state::WorldState::Get().nowAndroidMenuSelect_ = -1;
     }
     if (::cfg::MyConfig::TAPJOY_ENABLE) {
-        const int32_t tickets = app.GetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET);
+        const int32_t tickets = app.GetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET);
         if (tickets > 0) {
             Push(CreateGetTapJoyBonus(tickets));
-            app.SetSysInt(AppData::SYSSAVEI_TAPJOY_GET_TICKET, 0);
+            app.SetSysInt(state::AppData::SYSSAVEI_TAPJOY_GET_TICKET, 0);
             SaveOrTell();
             return true;
         }
@@ -514,4 +515,4 @@ void RegisterCoreUpdates(KindRegistry& r) {
     RegisterMenuUpdates(r);
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -11,7 +11,7 @@ namespace tovel::vanta::ui {
 class Canvas;
 }
 
-namespace game::main {
+namespace game::windows {
 
 class KindRegistry;
 
@@ -21,7 +21,7 @@ tovel::vanta::ui::Canvas& Keys(SubForm& w);
 bool Pulse(SubForm& w, int32_t key);
 bool Repeat(SubForm& w, int32_t key);
 bool Held(SubForm& w, int32_t key);
-AppData& App(SubForm& w);
+state::AppData& App(SubForm& w);
 // The soft key showing the label was pressed, or key pulsed (0: none).
 bool Soft(SubForm& w, int32_t label, int32_t key);
 // "Back": the soft key showing 戻る; "back or decide" adds the decide key.
@@ -45,4 +45,4 @@ bool TalkPage(SubForm& w);
 void RegisterCoreUpdates(KindRegistry& registry);
 void RegisterMenuUpdates(KindRegistry& registry);
 
-}  // namespace game::main
+}  // namespace game::windows

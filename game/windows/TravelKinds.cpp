@@ -7,9 +7,9 @@
 #include "game/windows/KindRegistry.h"
 #include "game/windows/KindSteps.h"
 #include "game/windows/OwnedWindows.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::main {
+namespace game::windows {
 
 void RegisterTravelKinds(KindRegistry& r) {
     constexpr int8_t owner = WindowKinds::OWNER_TRAVEL;
@@ -21,9 +21,9 @@ void RegisterTravelKinds(KindRegistry& r) {
     r.Finish(owner, steps::FinishMoveSalesLog, {WindowKinds::TYPE_MOVE_SALES_LOG});
     r.Finish(owner, steps::FinishMoveSalesResult, {WindowKinds::TYPE_MOVE_SALES_RESULT});
     r.Finish(owner, steps::FinishBadges, {WindowKinds::TYPE_MOVE_SALES_TRESURE_RESULT});
-    travel::RegisterLogKinds(r);
-    travel::RegisterResultKinds(r);
-    travel::RegisterPastLogKinds(r);
+    game::travel::RegisterLogKinds(r);
+    game::travel::RegisterResultKinds(r);
+    game::travel::RegisterPastLogKinds(r);
     travel::RegisterTripPlanningKinds(r);
 }
 
@@ -32,12 +32,12 @@ core::Ref<SubForm> owned::MakeTravelWindow(int32_t type) {
         return planning;
     // Opened by kind alone: the running trip's log, the past logs.
     if (type == WindowKinds::TYPE_MOVE_SALES_LOG)
-        return travel::TripLog::MakeRunningLogForm();
+        return game::travel::TripLog::MakeRunningLogForm();
     if (type == WindowKinds::TYPE_MOVE_SALES_PAST_LOG)
-        return travel::TripPastLogs::MakeMoveSalesPastLogForm();
+        return game::travel::TripPastLogs::MakeMoveSalesPastLogForm();
     auto w = core::New<SubForm>(type);
     w->Travel();
     return w;
 }
 
-}  // namespace game::main
+}  // namespace game::windows

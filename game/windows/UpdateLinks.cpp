@@ -6,7 +6,7 @@
 #include "game/state/WorldState.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -33,7 +33,7 @@ UpdateLinks Defaults() {
 }  // namespace
 
 void UpdateLinks::HideBadge(int32_t list, int32_t id) {
-    WorldState& w = WorldState::Get();
+    state::WorldState& w = state::WorldState::Get();
     // The interior styles have no hide of their own in the badge store.
     auto clear = [id](auto& badges) {
         if (id >= 0 && size_t(id) < badges.size())
@@ -84,4 +84,4 @@ void UpdateLinks::Reset() {
     Get() = Defaults();
 }
 
-}  // namespace game::main
+}  // namespace game::windows

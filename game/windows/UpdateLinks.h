@@ -15,7 +15,7 @@ namespace tovel::vanta::form {
 class FormBase;
 }
 
-namespace game::main {
+namespace game::windows {
 
 class SubForm;
 
@@ -78,4 +78,4 @@ struct UpdateLinks {
     static void Reset();
 };
 
-}  // namespace game::main
+}  // namespace game::windows

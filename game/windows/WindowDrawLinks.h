@@ -13,7 +13,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::windows {
 
 class SubForm;
 
@@ -50,4 +50,4 @@ struct WindowDrawSettings {
     static core::String ShareTemplate();
 };
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace game::main {
+namespace game::windows {
 
 struct WindowKinds {
     static constexpr int32_t KIND_COUNT = 123;
@@ -172,4 +172,4 @@ struct WindowKinds {
     }
 };
 
-}  // namespace game::main
+}  // namespace game::windows

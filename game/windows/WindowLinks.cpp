@@ -2,7 +2,7 @@
 
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -26,4 +26,4 @@ void WindowLinks::Reset() {
     Get() = Defaults();
 }
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -12,7 +12,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::windows {
 
 class SubForm;
 
@@ -33,4 +33,4 @@ struct WindowLinks {
     static void Reset();
 };
 
-}  // namespace game::main
+}  // namespace game::windows

@@ -10,9 +10,9 @@
 
 #include "game/windows/WindowKinds.h"
 
-namespace game::main::windows {
+namespace game::windows {
 
-// Entries of the game state's soft-label table (tables::kSoftLabels).
+// Entries of the game state's soft-label table (state::tables::kSoftLabels).
 enum SoftLabel : int32_t {
     SOFT_NONE = 0,
     SOFT_SYURYOU = 2,
@@ -244,4 +244,4 @@ inline constexpr std::array<int32_t, 134> spotLight1_x = MakeSpotlight();
 // Sizes of the shared arrays that more than one file declares.
 inline constexpr int32_t BADGE_INTERIOR = 8, BADGE_INTERIOR_INNER_SHOP = 9;
 
-}  // namespace game::main::windows
+}  // namespace game::windows

@@ -27,7 +27,7 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/UpdateLinks.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -46,19 +46,19 @@ constexpr int32_t COIN_KIND_OFFER_WALL = 5;
 
 // On the UI thread: the clock's time and what follows from it.
 void SettleTime(int64_t now) {
-    AppData& app = *AppData::GetInstance();
+    state::AppData& app = *state::AppData::GetInstance();
     app.serverUnixTime_ = now;
-    if (now == AppData::TIME_GET_FAILED)
+    if (now == state::AppData::TIME_GET_FAILED)
         return;
     const int64_t last = app.GetLastBootTime();
     const int64_t offline = last == -1 ? 0 : now - last;
-    GameContext::Current().offlineAppliTime = offline;
+    state::GameContext::Current().offlineAppliTime = offline;
     app.SetTodayWeek();
-    travel::Trip::CheckHealMakePointTimeOffLineTime(offline);
+    game::travel::Trip::CheckHealMakePointTimeOffLineTime(offline);
     if (Config::DEBUG) {
         auto* manager = tovel::vanta::form::FormManagerBase::GetInstance();
         if (!manager || !manager->IsCapturing())
-            GameForm::SetDrawSleepTime(offline);
+            screen::GameForm::SetDrawSleepTime(offline);
     }
 }
 
@@ -89,7 +89,7 @@ void SubForm::RunWorker() {
     if (type_ == TYPE_GET_SERVER_TIME) {
         networkInfo_ = true;
         try {
-            const int64_t now = AppData::GetNowTime();
+            const int64_t now = state::AppData::GetNowTime();
             core::Hooks::RunOnUiThread([now] { SettleTime(now); });
         } catch (const std::exception& e) {
             tovel::vanta::util::Log::Info(String(u"server time"), &e);
@@ -111,13 +111,13 @@ void SubForm::RunWorker() {
         links.connectGameData(send_);
         threadState_ = THSTATE_SUCCEED;
         core::Hooks::RunOnUiThread([] {
-            AppData::RemoveAllSubForms();
-            WorldState& world = WorldState::Get();
-            const bool first = !world.GetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME);
-            if (FormManager* manager = FormManager::GetInstance())
+            state::AppData::RemoveAllSubForms();
+            state::WorldState& world = state::WorldState::Get();
+            const bool first = !world.GetFlag(state::Flag::FLAG_FIRST_DECIDE_OSUSUME);
+            if (boot::FormManager* manager = boot::FormManager::GetInstance())
                 manager->Push(MakeTalkForm(first ? String(kRegisteredFirst) : String(kRegistered)));
             if (first)
-                world.SetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME);
+                world.SetFlag(state::Flag::FLAG_FIRST_DECIDE_OSUSUME);
         });
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Info(String(u"server"), &e);
@@ -160,7 +160,7 @@ bool SubForm::ProCheckVersion() {
         // "アプリ終了" ends the game once its save is on disk; a failed save
         // is told and the game goes on.
         if (answer == 0 && SaveOrTell())
-            (formMan_ ? formMan_ : FormManager::GetInstance())->RemoveAllForms();
+            (formMan_ ? formMan_ : boot::FormManager::GetInstance())->RemoveAllForms();
         Pop();
         return true;
     }
@@ -194,7 +194,7 @@ core::Ref<SubForm> SubForm::CreateTapjoy() {
 }
 
 core::Ref<SubForm> SubForm::CreateGetTapJoyBonus(int32_t ticketNum) {
-    if (AppData* app = AppData::GetInstance())
+    if (state::AppData* app = state::AppData::GetInstance())
         app->AddPlatinumMedal(ticketNum, COIN_KIND_OFFER_WALL);
     return MakeEventForm(
         LT(String(u"【報酬】<co=0066cc>ﾌﾟﾚﾐｱﾁｹｯﾄ</co>を<0>枚\nもらいました"), int64_t(ticketNum)),
@@ -208,8 +208,8 @@ core::Ref<SubForm> SubForm::CreateGetInstallBonus(int32_t ticketNum) {
 void SubForm::OnTouchScreenShot(int32_t eventType) {
     if (eventType != tovel::vanta::ui::TouchEvent::TYPE_UP)
         return;
-    if (AppData* app = apdat_ ? apdat_ : AppData::GetInstance())
-        app->getCoinType_ = AppData::GET_COIN_SCREEN_SHOT;
+    if (state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance())
+        app->getCoinType_ = state::AppData::GET_COIN_SCREEN_SHOT;
     Push(core::New<SubForm>(TYPE_SCREEN_SHOT_BONUS_GET));
 }
 
@@ -226,7 +226,7 @@ int32_t SubForm::GetNowBonus(int32_t amount) {
 void SubForm::DrawGetServerTime(Graphics* g) {
     using G = tovel::vanta::ui::Graphics;
     const String text(u"時刻取得中…");
-    auto& height = StateLinks::Get().gameHeight;
+    auto& height = state::StateLinks::Get().gameHeight;
     const int32_t y = 239 + ((height ? height() : 240) - 240) / 8;
     const int32_t anchor = G::ANCHOR_RIGHT | G::ANCHOR_BOTTOM;
     g->SetColor(255, 255, 255);
@@ -238,4 +238,4 @@ void SubForm::DrawGetServerTime(Graphics* g) {
     g->DrawString(text, 232.0f, float(y), anchor);
 }
 
-}  // namespace game::main
+}  // namespace game::windows

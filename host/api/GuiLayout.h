@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/api/Graphics.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Types.h"
 
 namespace host {

@@ -10,7 +10,7 @@
 #include "host/api/Clock.h"
 #include "host/api/Device.h"
 #include "host/api/Files.h"
-#include "host/api/Graphics.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Input.h"
 #include "host/api/Preferences.h"
 #include "host/api/Screen.h"

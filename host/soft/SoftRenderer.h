@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/api/Graphics.h"
+#include "host/api/HostGraphics.h"
 #include "host/soft/Raster.h"
 #include "host/soft/SoftGuiLayout.h"
 #include "host/soft/SoftTexture.h"

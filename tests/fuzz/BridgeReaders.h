@@ -15,7 +15,7 @@
 
 #include "framework/core/Exception.h"
 #include "framework/core/String.h"
-#include "framework/platform/StringUtil.h"
+#include "framework/platform/StringList.h"
 #include "framework/platform/TovelPlugin.h"
 
 namespace fuzz {

@@ -52,7 +52,7 @@ class Cursor {
     size_t n_, i_ = 0;
 };
 
-class FuzzPerson final : public game::main::FriendPerson {
+class FuzzPerson final : public game::state::FriendPerson {
   public:
     int32_t Get(Field f) const override { return values[size_t(f)]; }
     void Set(Field f, int32_t v) override { values[size_t(f)] = v; }
@@ -62,7 +62,7 @@ class FuzzPerson final : public game::main::FriendPerson {
     core::String name;
 };
 
-class FuzzRecord final : public game::main::FriendRecord {
+class FuzzRecord final : public game::state::FriendRecord {
   public:
     int32_t GetFriendId() const override { return id; }
     core::String GetString(std::string_view f) const override {
@@ -97,7 +97,7 @@ inline core::ByteArray WellFormedShop(Cursor& c) {
     StreamUtil::WriteShort(*os, c.Short());
     StreamUtil::WriteShort(*os, c.Short());
     StreamUtil::WriteInt(*os, int32_t(c.Short()) * 1000);
-    game::data::Sweets sweet;
+    game::sweets::Sweets sweet;
     sweet.sweet_ = c.Byte() % 7;
     sweet.tex_ = c.Byte() % 7;
     for (int32_t i = 0, n = c.Byte() % 4; i < n; ++i)
@@ -109,15 +109,15 @@ inline core::ByteArray WellFormedShop(Cursor& c) {
 }
 
 inline void RunFriendSetup(const uint8_t* data, size_t size) {
-    using game::main::AppData;
-    using game::main::GameStartLinks;
-    using game::main::WorldState;
+    using game::state::AppData;
+    using game::state::GameStartLinks;
+    using game::state::WorldState;
     if (size > (1u << 16))
         return;
     static std::array<FuzzPerson, 10> persons;
     static std::vector<core::String> localNames;
     static core::Ref<AppData> app = [] {
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = core::New<NoRecords>();
         auto a = AppData::Create(setup);
         a->InitSystemSaveData();
@@ -126,7 +126,7 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
     GameStartLinks::Reset();
     game::save::GameStartParts::Install();
     GameStartLinks& l = GameStartLinks::Get();
-    l.person = [](int32_t i) -> game::main::FriendPerson* {
+    l.person = [](int32_t i) -> game::state::FriendPerson* {
         return i >= 75 && i < 85 ? &persons[size_t(i - 75)] : nullptr;
     };
     l.friendNames = [] { return localNames; };

@@ -24,7 +24,7 @@ inline void RunServerNumber(const uint8_t* data, size_t size) {
     const core::ByteArray reply = core::ByteArray::CopyOf(data, int32_t(size));
     int64_t value = 0;
     try {
-        value = game::main::AppData::ParseServerNumber(reply);
+        value = game::state::AppData::ParseServerNumber(reply);
     } catch (const core::FormatException&) {
         return;
     }

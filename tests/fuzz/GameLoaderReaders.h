@@ -44,7 +44,7 @@ inline void RunProductionRules() {
         mk::CheckAvailableSucret();
         mk::SortAvailDish();
         mk::CheckAvailableSucretList();
-        game::data::Sweets sweet;
+        game::sweets::Sweets sweet;
         mk::AddNewRecipe(sweet, false);
         mk::EraseSelectRecipe(0);
         auto& shop = game::data::ShopObjects::Get();
@@ -68,14 +68,14 @@ inline void RunProductionRules() {
 }
 
 inline void RunGameLoader(const uint8_t* data, size_t size) {
-    using game::main::AppData;
     using game::save::GameSave;
+    using game::state::AppData;
     if (size > (4u << 20))
         return;
     static core::Ref<OneGameRecord> store = core::New<OneGameRecord>();
     static core::Ref<AppData> app = [] {
         standin::InstallStandIns();
-        game::main::AppDataSetup setup;
+        game::state::AppDataSetup setup;
         setup.store = store;
         auto a = AppData::Create(setup);
         a->InitSystemSaveData();

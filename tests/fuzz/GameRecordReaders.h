@@ -32,7 +32,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/sweets/ItemData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/travel/MoveSellOccurence.h"
 #include "game/travel/TripState.h"
@@ -82,14 +82,17 @@ void ReadLibRecord(java::io::InputStream& in, java::io::OutputStream& out) {
 }
 
 // A context that counts what a sweet draws and hands out a fixed sequence.
-class CountingContext final : public game::data::SweetContext {
+class CountingContext final : public game::data::effect::SweetContext {
   public:
     int32_t Random(int32_t n) override { return n > 1 ? int32_t(draws++ % uint32_t(n)) : 0; }
     void PlaySe(int32_t) override {}
-    void DrawSeb(Graphics*, game::data::SpriteSet, float, float, int32_t, int32_t) override {
+    void DrawSeb(Graphics*, game::data::effect::SpriteSet, float, float, int32_t,
+                 int32_t) override {
         calls++;
     }
-    void DrawImage(Graphics*, game::data::SpriteSet, int32_t, float, float) override { calls++; }
+    void DrawImage(Graphics*, game::data::effect::SpriteSet, int32_t, float, float) override {
+        calls++;
+    }
     void SetClip(Graphics*, float, float, float, float) override { calls++; }
     void ClearClip(Graphics*) override {}
     void AddEvolveGetTicket(int32_t) override {}
@@ -103,9 +106,9 @@ class CountingContext final : public game::data::SweetContext {
 };
 
 // A sweet from another player's shop used as the game uses one.
-inline void UseSweet(game::data::Sweets& sweet) {
+inline void UseSweet(game::sweets::Sweets& sweet) {
     CountingContext ctx;
-    game::data::SweetContext::Install(&ctx);
+    game::data::effect::SweetContext::Install(&ctx);
     try {
         sweet.CulcPrice(ctx);
         sweet.CheckEvolve(ctx);
@@ -121,17 +124,17 @@ inline void UseSweet(game::data::Sweets& sweet) {
             sweet.DrawComboEffectAll(nullptr, ctx);
         }
     } catch (...) {
-        game::data::SweetContext::Install(nullptr);
+        game::data::effect::SweetContext::Install(nullptr);
         throw;
     }
-    game::data::SweetContext::Install(nullptr);
+    game::data::effect::SweetContext::Install(nullptr);
 }
 
 // Lists read whole into a fresh world, then ticked and drawn: no step may
 // index outside a table whatever the records held.
 inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out, int which) {
-    game::main::WorldState::Reset();
-    game::main::AppData::GetInstance()->SetSaveInt(game::main::AppData::SAVEI_MONTH, 3);
+    game::state::WorldState::Reset();
+    game::state::AppData::GetInstance()->SetSaveInt(game::state::AppData::SAVEI_MONTH, 3);
     auto& shop = game::data::ShopObjects::Get();
     if (which == 2 || which == 3)
         shop.ReadShelves(in);
@@ -172,7 +175,7 @@ inline void ReadShopLists(java::io::InputStream& in, java::io::OutputStream& out
 // The offers as the game record frames them; every entry answers the
 // window's questions and is written again.
 inline void ReadOffers(java::io::InputStream& in, java::io::OutputStream& out) {
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
     auto& offers = game::data::DendouOffers::Get();
     offers.Read(in);
     for (const auto& d : offers.availDendouAll_) {
@@ -196,7 +199,7 @@ inline void ReadTripList(java::io::InputStream& in, java::io::OutputStream& out)
     static constexpr std::array<int32_t, 9> kSlots{39, 40, 54, 55, 56, 57, 90, 37, 41};
     const int32_t slot = kSlots[tovel::vanta::util::StreamUtil::ReadUnsignedByte(in) % 9];
     game::save::Target t;
-    t.world = &game::main::WorldState::Get();
+    t.world = &game::state::WorldState::Get();
     t.held = &game::save::HeldWorld::Get();
     const game::save::BlobEntry* e = game::save::EntryOf(slot);
     e->read(t, in);
@@ -225,8 +228,8 @@ inline void ReadTripList(java::io::InputStream& in, java::io::OutputStream& out)
 }
 
 inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
-    using game::data::ItemData;
-    using game::data::Material;
+    using game::sweets::ItemData;
+    using game::sweets::Material;
     if (size == 0 || size > (1u << 20))
         return;
     const core::ByteArray body = core::ByteArray::CopyOf(data + 1, int32_t(size - 1));
@@ -239,22 +242,22 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     try {
         if ((data[0] & 0x90) == 0x90) {
             ReadOffers(*in, *out);
-            game::main::WorldState::Reset();
+            game::state::WorldState::Reset();
             return;
         }
         if (data[0] & 0x80) {
             ReadShopLists(*in, *out, (data[0] >> 5) & 3);
-            game::main::WorldState::Reset();
+            game::state::WorldState::Reset();
             return;
         }
         for (int step = 0; step < 10000; ++step) {
             const int reader = data[0] & 3;
             if (reader == 2) {
-                ReadLibRecord<game::install::util::Lib>(*in, *out);
+                ReadLibRecord<game::util::install::Lib>(*in, *out);
             } else if (reader == 3) {
-                ReadLibRecord<game::ext::util::Lib>(*in, *out);
+                ReadLibRecord<game::util::Lib>(*in, *out);
             } else if (reader == 1 && (data[0] & 0x40)) {
-                game::data::Sweets sweet;
+                game::sweets::Sweets sweet;
                 sweet.Deserialize(*in);
                 sweet.UpdateWithoutEffect();
                 sweet.GetMostHeight();
@@ -265,7 +268,7 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
             } else if (reader == 1) {
                 piece->Deserialize(*in);
                 if (Material::GetName(piece->id_).IsNull() ||
-                    game::data::MaterialList::CheckMaterialHave(piece->id_))
+                    game::sweets::MaterialList::CheckMaterialHave(piece->id_))
                     __builtin_trap();  // a fresh world owns nothing
                 piece->NextLvNeedExp();
                 piece->Serialize(*out);
@@ -279,7 +282,7 @@ inline void RunGameRecordReaders(const uint8_t* data, size_t size) {
     } catch (const core::Exception&) {
         // Damaged records end in the system's errors; that is the contract.
     }
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
 }
 
 }  // namespace fuzz

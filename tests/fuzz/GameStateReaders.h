@@ -30,7 +30,7 @@ class OneSystemRecord final : public sweetshop::test::NoSaveStore {
 };
 
 inline void RunGameStateReaders(const uint8_t* data, size_t size) {
-    using game::main::AppData;
+    using game::state::AppData;
     if (size == 0 || size > (1u << 20))
         return;
     const core::ByteArray body = core::ByteArray::CopyOf(data + 1, int32_t(size - 1));
@@ -38,7 +38,7 @@ inline void RunGameStateReaders(const uint8_t* data, size_t size) {
     if (reader == 3) {
         static core::Ref<OneSystemRecord> store = core::New<OneSystemRecord>();
         static core::Ref<AppData> app = [] {
-            game::main::AppDataSetup setup;
+            game::state::AppDataSetup setup;
             setup.store = store;
             return AppData::Create(setup);
         }();
@@ -67,7 +67,7 @@ inline void RunGameStateReaders(const uint8_t* data, size_t size) {
                     AppData::ReadStringA(*in);
                     break;
                 case 1:
-                    core::New<game::system::coin::ui::CoinLogRecord>()->Deserialize(*in);
+                    core::New<game::state::CoinLogRecord>()->Deserialize(*in);
                     break;
                 default:
                     core::New<AppData::Popup>()->Deserialize(*in);

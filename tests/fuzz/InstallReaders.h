@@ -13,7 +13,7 @@
 
 #include "framework/core/ByteArrayInputStream.h"
 #include "framework/core/Exception.h"
-#include "game/promotion/Install.h"
+#include "game/promotion/InstallApp.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/StringArrayStream.h"
 #include "game/save/BlobTable.h"

@@ -20,7 +20,7 @@ namespace fuzz {
 inline void RunNotifyValue(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const core::String value = core::String::FromUtf8(bytes);
-    const int32_t n = game::main::ParseTicketValue(value);
+    const int32_t n = game::screen::ParseTicketValue(value);
     if (n == -1)
         return;
     if (n < 0)

@@ -23,13 +23,13 @@ namespace fuzz {
 inline bool RunPersonReaders(const uint8_t* data, size_t size) {
     if (size < 2 || size > (1u << 20))
         return false;
-    static const core::Ref<game::main::AppData> app = [] {
-        core::Ref<game::main::AppData> a = game::main::AppData::Create({});
+    static const core::Ref<game::state::AppData> app = [] {
+        core::Ref<game::state::AppData> a = game::state::AppData::Create({});
         a->InitSystemSaveData();
         return a;
     }();
-    app->SetSaveData(game::main::AppData::NewSaveData());
-    game::main::WorldState::Reset();
+    app->SetSaveData(game::state::AppData::NewSaveData());
+    game::state::WorldState::Reset();
     core::ByteArray record = core::ByteArray::CopyOf(data + 2, int32_t(size - 2));
     core::Ref<java::io::InputStream> in = core::New<java::io::ByteArrayInputStream>(record);
     if (data[0] & 1)
@@ -43,7 +43,7 @@ inline bool RunPersonReaders(const uint8_t* data, size_t size) {
     } catch (const core::Exception&) {
         return false;  // refused as damaged: the contract
     }
-    game::main::WorldState::Get().autoDoorOpenFrame_ = data[0] % 20;
+    game::state::WorldState::Get().autoDoorOpenFrame_ = data[0] % 20;
     for (int update = 0; update < 10; ++update)
         h.Script();
     return true;

@@ -18,7 +18,7 @@ inline void RunSupportReaders(const uint8_t* data, size_t size) {
     if (size == 0)
         return;
     const core::ByteArray bytes = core::ByteArray::CopyOf(data + 1, int32_t(size - 1));
-    namespace support = game::form::support;
+    namespace support = game::online::support;
     try {
         if (data[0] % 2 == 0) {
             const support::Received r = support::ReadReceived(bytes);

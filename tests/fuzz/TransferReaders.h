@@ -17,7 +17,7 @@
 namespace fuzz {
 
 inline void RunMigrationBlob(const uint8_t* data, size_t size) {
-    using game::system::migration::MigrationBlob;
+    using game::online::MigrationBlob;
     try {
         MigrationBlob::CheckedRecords(
             MigrationBlob::ReadBlocks(core::ByteArray::CopyOf(data, int32_t(size))));

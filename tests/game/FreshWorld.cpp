@@ -10,7 +10,7 @@ namespace sweetshop::test {
 namespace {
 
 class FreshWorld final : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { game::main::WorldState::Reset(); }
+    void OnTestStart(const ::testing::TestInfo&) override { game::state::WorldState::Reset(); }
 };
 
 [[maybe_unused]] const bool kInstalled = [] {

@@ -7,7 +7,7 @@
 
 namespace sweetshop::test {
 
-class NoSaveStore : public game::main::SaveStore {
+class NoSaveStore : public game::state::SaveStore {
   public:
     void Setup() override {}
     void SetResourceFiles(const core::JArray<core::String>&) override {}

@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "framework/resource/Compressor.h"
+#include "tools/content/ArtRaster.h"
 #include "tools/content/Drawing.h"
 #include "tools/content/Lists.h"
-#include "tools/content/Raster.h"
 #include "tools/content/TextRaster.h"
 #include "tools/mkarchive/ArchiveWriter.h"
 #include "tools/mkseb/SebFile.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/Raster.h"
+#include "tools/content/ArtRaster.h"
 
 namespace sweetshop::tools {
 

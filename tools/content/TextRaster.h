@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/content/Raster.h"
+#include "tools/content/ArtRaster.h"
 
 namespace sweetshop::tools {
 

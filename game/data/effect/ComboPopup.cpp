@@ -7,7 +7,7 @@
 
 #include "game/state/MakingState.h"
 
-namespace game::data {
+namespace game::data::effect {
 
 ComboPopup::ComboPopup(core::String arg, int32_t id, int32_t iconId)
     : arg_(std::move(arg)), id_(id), iconId_(iconId) {}
@@ -75,4 +75,4 @@ void Judge::ChangeSebId() {
     }
 }
 
-}  // namespace game::data
+}  // namespace game::data::effect

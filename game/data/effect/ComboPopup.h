@@ -11,7 +11,7 @@
 #include "framework/core/String.h"
 #include "game/data/effect/SweetContext.h"
 
-namespace game::data {
+namespace game::data::effect {
 
 class ComboPopup : public core::Object {
   public:
@@ -79,4 +79,4 @@ class Judge {
     int32_t sebId_ = 0;
 };
 
-}  // namespace game::data
+}  // namespace game::data::effect

@@ -9,9 +9,9 @@
 
 #include "game/state/MakingState.h"
 
-namespace game::data {
+namespace game::data::effect {
 
-using main::MakingState;
+using state::MakingState;
 
 Effect::Effect(int32_t id, int32_t size, int32_t x, int32_t y, SweetContext& ctx) {
     const float vx = float(ctx.Random(4) + 1);
@@ -347,4 +347,4 @@ void Effect::DrawDendouMedal(Graphics* g, SweetContext& ctx) const {
     }
 }
 
-}  // namespace game::data
+}  // namespace game::data::effect

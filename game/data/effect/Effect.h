@@ -15,7 +15,7 @@
 #include "framework/core/Object.h"
 #include "game/data/effect/SweetContext.h"
 
-namespace game::data {
+namespace game::data::effect {
 
 class Effect : public core::Object {
   public:
@@ -189,4 +189,4 @@ inline void Effect::UpdateShop() {
     frame_++;
 }
 
-}  // namespace game::data
+}  // namespace game::data::effect

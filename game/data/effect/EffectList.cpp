@@ -8,7 +8,7 @@
 #include <cstring>
 #include <optional>
 
-namespace game::data {
+namespace game::data::effect {
 
 void EffectList::Grow(size_t n) {
     if (n <= capacity_)
@@ -289,4 +289,4 @@ void EffectList::DrawShop(Graphics* g) const {
     }
 }
 
-}  // namespace game::data
+}  // namespace game::data::effect

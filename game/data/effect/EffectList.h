@@ -16,7 +16,7 @@
 
 #include "game/data/effect/Effect.h"
 
-namespace game::data {
+namespace game::data::effect {
 
 class EffectList {
   public:
@@ -185,4 +185,4 @@ class EffectList {
     size_t count_ = 0;
 };
 
-}  // namespace game::data
+}  // namespace game::data::effect

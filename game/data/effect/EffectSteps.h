@@ -3,11 +3,11 @@
 // where the processor has the wider vector unit (chosen at start). Tests run
 // both on a machine that has it; the results are the same to the bit.
 
-namespace game::data {
+namespace game::data::effect {
 
 // Whether the wider steps can run here.
 bool WideParticleStepsAvailable();
 // The wider steps where available (true), or the four-wide ones everywhere.
 void SetWideParticleSteps(bool wide);
 
-}  // namespace game::data
+}  // namespace game::data::effect

@@ -14,7 +14,7 @@
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
 
-namespace game::data {
+namespace game::data::effect {
 
 using tovel::vanta::ui::ResourceManager;
 
@@ -32,7 +32,7 @@ Installed& State() {
 
 // The game state's boot-loaded sets.
 ResourceManager* Set(SpriteSet set) {
-    main::GameContext& g = main::GameContext::Current();
+    state::GameContext& g = state::GameContext::Current();
     switch (set) {
         case SpriteSet::Com:
             return g.resCom_.get();
@@ -50,20 +50,20 @@ ResourceManager* Set(SpriteSet set) {
 
 }  // namespace
 
-main::WorldState& SweetContext::World() {
-    return main::WorldState::Get();
+state::WorldState& SweetContext::World() {
+    return state::WorldState::Get();
 }
 
-main::MakingState& SweetContext::Making() {
-    return main::MakingState::Get();
+state::MakingState& SweetContext::Making() {
+    return state::MakingState::Get();
 }
 
 int32_t SweetContext::Random(int32_t n) {
-    return main::AppData::Random(n);
+    return state::AppData::Random(n);
 }
 
 void SweetContext::PlaySe(int32_t se) {
-    main::AppData::GetInstance()->PlaySe(se);
+    state::AppData::GetInstance()->PlaySe(se);
 }
 
 SweetContext::MakingAnswers& SweetContext::Answers() {
@@ -91,7 +91,7 @@ void SweetContext::AddChance(int32_t value) {
 }
 
 int32_t SweetContext::CulcChance() {
-    main::MakingState& m = Making();
+    state::MakingState& m = Making();
     if (!m.chanceMode_)
         return 1;
     m.chance_ = 0;
@@ -116,19 +116,19 @@ void SweetContext::ResetEvolvedSmoke() {
 }
 
 void SweetContext::AddEvolveGetTicket(int32_t add) {
-    main::AppData::GetInstance()->AddEvolveGetTicket(add);
+    state::AppData::GetInstance()->AddEvolveGetTicket(add);
 }
 
 int32_t SweetContext::ParamLimit() {
-    return main::AppData::GetInstance()->GetParamLimit();
+    return state::AppData::GetInstance()->GetParamLimit();
 }
 
 int32_t SweetContext::Weekday() {
-    return main::AppData::GetNowYoubi();
+    return state::AppData::GetNowYoubi();
 }
 
 int32_t SweetContext::GameMonth() {
-    return main::AppData::GetInstance()->GetSaveInt(main::SAVEI_MONTH);
+    return state::AppData::GetInstance()->GetSaveInt(state::SAVEI_MONTH);
 }
 
 core::String SweetContext::LT(const core::String& text) {
@@ -263,4 +263,4 @@ void SweetContext::SetSharedSweet(MakingSweet* sweet) {
     State().shared = sweet;
 }
 
-}  // namespace game::data
+}  // namespace game::data::effect

@@ -18,12 +18,12 @@
 namespace tovel::vanta::ui {
 class Graphics;
 }
-namespace game::main {
+namespace game::state {
 struct WorldState;
 struct MakingState;
-}  // namespace game::main
+}  // namespace game::state
 
-namespace game::data {
+namespace game::data::effect {
 
 class SweetContext;
 
@@ -59,8 +59,8 @@ class SweetContext {
 
     virtual ~SweetContext() = default;
 
-    virtual main::WorldState& World();
-    virtual main::MakingState& Making();
+    virtual state::WorldState& World();
+    virtual state::MakingState& Making();
     // AppData::Random: 0 .. n - 1 from the game's one sequence.
     virtual int32_t Random(int32_t n);
     virtual void PlaySe(int32_t se);
@@ -140,4 +140,4 @@ class SweetContext {
     static void SetSharedSweet(MakingSweet* sweet);
 };
 
-}  // namespace game::data
+}  // namespace game::data::effect

@@ -10,17 +10,17 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
 #include "game/sweets/MaterialRules.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/windows/manage/Awards.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
-using main::AppData;
+using state::AppData;
 
 namespace {
 
-using S = main::SaveI;
+using S = state::SaveI;
 
 constexpr std::array<Award, AWARD_COUNT> kAwards{{
     {AWARD_CLERK, 1, AWARD_NAME_CLERK_1, RANKING_CLERK_1, 50, 1, S::SAVEI_GET_P_AWARD_CLE_1},
@@ -67,7 +67,7 @@ int32_t Target(int32_t category, int32_t lv) {
 
 // Bases that are made only from a set item the player owns.
 bool NeedsSetItem(int32_t id, int32_t& item) {
-    for (const auto& s : data::master::kSetItems) {
+    for (const auto& s : sweets::kSetItems) {
         if (s.material == id && id != 2) {
             item = s.item;
             return true;
@@ -90,7 +90,7 @@ int32_t AwardId(int32_t category, int32_t level) {
 
 void TranslateAwardNames() {
     for (size_t i = 0; i < kAwards.size(); ++i)
-        Names()[i] = main::MyFormBase::LT(core::String(std::u16string_view(kAwards[i].name)));
+        Names()[i] = boot::MyFormBase::LT(core::String(std::u16string_view(kAwards[i].name)));
     NamesReady() = true;
 }
 
@@ -140,16 +140,16 @@ int32_t CulcAllCustomerLvSum() {
 }
 
 int32_t CulcAllMaterialLvSum() {
-    const auto& avail = main::WorldState::Get().availList_;
+    const auto& avail = state::WorldState::Get().availList_;
     int64_t sum = 0;
-    for (int32_t id = 0; id < data::Material::MATERIAL_ALL; ++id) {
+    for (int32_t id = 0; id < sweets::Material::MATERIAL_ALL; ++id) {
         if (!avail[size_t(id)])
             continue;
-        const auto m = data::MaterialList::At(id);
+        const auto m = sweets::MaterialList::At(id);
         if (!m)
             continue;
         int32_t item = 0;
-        if (m->genre_ == data::Material::GENRE_MAIN && NeedsSetItem(m->id_, item) &&
+        if (m->genre_ == sweets::Material::GENRE_MAIN && NeedsSetItem(m->id_, item) &&
             making::GetKindItem(item) <= 0)
             continue;
         sum += m->lv_;
@@ -237,4 +237,4 @@ int32_t GetAwardRewardPremium(int32_t entryId, int32_t /*rank*/) {
     return a ? a->tickets : 0;
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -22,19 +22,18 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/Awards.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
+using boot::GameView;
 using core::String;
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
+using state::AppData;
+using state::Paint;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::ResourceManager;
-namespace update = main::update;
-namespace drawing = main::drawing;
-using main::tables::ColorOfRGB;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace drawing = state::drawing;
+using state::tables::ColorOfRGB;
 
 namespace {
 
@@ -78,7 +77,7 @@ constexpr int32_t kRecordTrophies[4][4] = {
     {197}, {185, 197}, {172, 185, 200}, {171, 179, 194, 203}};
 
 String Lt(const char16_t* s) {
-    return main::MyFormBase::LT(String(std::u16string_view(s)));
+    return boot::MyFormBase::LT(String(std::u16string_view(s)));
 }
 
 ResourceManager* Com() {
@@ -101,12 +100,12 @@ constexpr int32_t kCentre = tovel::vanta::ui::Graphics::ANCHOR_CENTER;
 constexpr int32_t kLeft = tovel::vanta::ui::Graphics::ANCHOR_LEFT;
 constexpr int32_t kRight = tovel::vanta::ui::Graphics::ANCHOR_RIGHT;
 
-floor::Human* AsHuman(const main::shared::Person& p) {
+floor::Human* AsHuman(const shared::Person& p) {
     return dynamic_cast<floor::Human*>(p.get());
 }
 
 // The four display clerks, made as persons when the shared state had none.
-std::array<main::shared::Person*, 4> ClapClerks() {
+std::array<shared::Person*, 4> ClapClerks() {
     auto& m = SubForm::Shared().manage;
     return {&m.clap_rank_clerk_1, &m.clap_rank_clerk_2, &m.clap_rank_clerk_3, &m.clap_rank_clerk_4};
 }
@@ -121,7 +120,8 @@ int32_t LevelWord(int32_t category) {
 }
 
 int32_t PendingEntry() {
-    return AppData::GetInstance() ? AppData::GetInstance()->GetSaveInt(main::SAVEI_ENTRY_AWARD) : 0;
+    return AppData::GetInstance() ? AppData::GetInstance()->GetSaveInt(state::SAVEI_ENTRY_AWARD)
+                                  : 0;
 }
 
 int32_t ShownCategory() {
@@ -164,7 +164,7 @@ bool UpdateInvitation(SubForm& w) {
                 return true;
             }
         } else if (answer == 0) {
-            AppData::GetInstance()->SetSaveInt(main::SAVEI_ENTRY_AWARD, m.tempEntryId);
+            AppData::GetInstance()->SetSaveInt(state::SAVEI_ENTRY_AWARD, m.tempEntryId);
             w.Push(SubForm::MakeTalkForm(String(kEntryDone)));
             w.Pop();
             return true;
@@ -198,7 +198,7 @@ bool UpdateInvitation(SubForm& w) {
 
 void Settle(SubForm& w) {
     AppData& app = update::App(w);
-    const int32_t e = app.GetSaveInt(main::SAVEI_ENTRY_AWARD);
+    const int32_t e = app.GetSaveInt(state::SAVEI_ENTRY_AWARD);
     const Award* a = AwardOf(e);
     if (a) {
         ComputeResult(w);
@@ -206,19 +206,19 @@ void Settle(SubForm& w) {
         auto& ctx = AppData::Context();
         ctx.allAwardResult_[size_t(e)] = rank;
         ctx.allAwardResultScore_[size_t(e)] = w.Manage().award_point;
-        const auto flag = main::SaveI(a->firstPrizeSlot);
+        const auto flag = state::SaveI(a->firstPrizeSlot);
         if (rank == 1 && app.GetSaveInt(flag) != 1) {
             const int32_t t = AppData::TicketRate(GetAwardRewardPremium(e, rank));
-            Tell(w, main::MyFormBase::LT(String(kTicketPrize), int64_t(t)));
+            Tell(w, boot::MyFormBase::LT(String(kTicketPrize), int64_t(t)));
             app.AddPlatinumMedal(t, 0);
             app.SetSaveInt(flag, 1);
         } else {
             const int32_t medals = GetAwardRewardMedal(e, rank);
-            Tell(w, main::MyFormBase::LT(String(kMedalPrize), int64_t(medals)));
+            Tell(w, boot::MyFormBase::LT(String(kMedalPrize), int64_t(medals)));
             app.AddMedal(medals);
         }
     }
-    app.SetSaveInt(main::SAVEI_ENTRY_AWARD, 0);
+    app.SetSaveInt(state::SAVEI_ENTRY_AWARD, 0);
     w.Pop();
 }
 
@@ -399,7 +399,7 @@ void DrawRanking(SubForm& w, tovel::vanta::ui::Graphics* gr) {
     if (!message.IsNull() && message.Length() > 0)
         g->DrawTextBox(message, 0, 175, 240, 16, kBlack, 0, kCentre);
     if (f >= 220) {
-        SubForm::FillRect(g, 99, 201, 40, 16, main::tables::COLOR_SELECT_FILL);
+        SubForm::FillRect(g, 99, 201, 40, 16, state::tables::COLOR_SELECT_FILL);
         Say(g, Lt(u"了解"), 120, 204, kBlack, kCentre);
         Spr(g, Com(), 143, 210, kSebFinger, 0);
         GameView::AddTouch(GameView::ID_DLGCMD, 0);
@@ -426,11 +426,11 @@ String RankingMessage(int32_t frame, int32_t entryId, int32_t rank) {
         const int32_t before = AwardResult(entryId);
         if (before == AWARD_NOT_ENTERED)
             return Lt(u"今回初挑戦との事ですが順位は…");
-        return main::MyFormBase::LT(String(u"前回は<co=1655FF><0>位</co>でしたが今回は…"),
+        return boot::MyFormBase::LT(String(u"前回は<co=1655FF><0>位</co>でしたが今回は…"),
                                     int64_t(before));
     }
     if (frame >= 151 && frame <= 180)
-        return main::MyFormBase::LT(String(u"<0>位です!!"), int64_t(rank));
+        return boot::MyFormBase::LT(String(u"<0>位です!!"), int64_t(rank));
     if (frame >= 181)
         return Lt(u"おめでとうございます!!");
     return String(u"");
@@ -438,12 +438,12 @@ String RankingMessage(int32_t frame, int32_t entryId, int32_t rank) {
 
 core::Ref<SubForm> MakeShopRankingInvitationForm() {
     TranslateAwardNames();
-    return main::owned::MakeManageWindow(WindowKinds::TYPE_SHOP_RANKING_INVITATION);
+    return owned::MakeManageWindow(WindowKinds::TYPE_SHOP_RANKING_INVITATION);
 }
 
 core::Ref<SubForm> MakeShopRankingForm() {
     TranslateAwardNames();
-    return main::owned::MakeManageWindow(WindowKinds::TYPE_SHOP_RANKING);
+    return owned::MakeManageWindow(WindowKinds::TYPE_SHOP_RANKING);
 }
 
 void DrawShopAwardInfo(Graphics* gr) {
@@ -488,7 +488,7 @@ void DrawItemRankGauge(Graphics* gr, int32_t x, int32_t y, int32_t val) {
 }
 
 void RegisterAwardKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupRanking, {WindowKinds::TYPE_SHOP_RANKING});
     r.Update(3, &UpdateRanking, {WindowKinds::TYPE_SHOP_RANKING});
     r.Update(4, &UpdateInvitation, {WindowKinds::TYPE_SHOP_RANKING_INVITATION});
@@ -496,4 +496,4 @@ void RegisterAwardKinds() {
     r.Draw(2, &DrawInvitation, {WindowKinds::TYPE_SHOP_RANKING_INVITATION});
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

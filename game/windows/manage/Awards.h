@@ -19,11 +19,11 @@ namespace game::floor {
 class Human;
 }
 
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using tovel::vanta::ui::Graphics;
 
@@ -108,8 +108,8 @@ int32_t RankPlaceShown(int32_t frame, int32_t rank, int32_t place);
 // The result window's message on a frame (empty between the steps).
 core::String RankingMessage(int32_t frame, int32_t entryId, int32_t rank);
 
-core::Ref<main::SubForm> MakeShopRankingInvitationForm();
-core::Ref<main::SubForm> MakeShopRankingForm();
+core::Ref<windows::SubForm> MakeShopRankingInvitationForm();
+core::Ref<windows::SubForm> MakeShopRankingForm();
 
 void DrawShopAwardInfo(Graphics* g);
 void DrawItemRankGaugeSitazi(Graphics* g, int32_t x, int32_t y);
@@ -121,10 +121,10 @@ void DrawItemRankGauge(Graphics* g, int32_t x, int32_t y, int32_t val);
 // Kinds 61 and 62 into the window class's dispatch.
 void RegisterAwardKinds();
 
-}  // namespace game::manage
+}  // namespace game::windows::manage
 
-namespace game::manage {
+namespace game::windows::manage {
 // The award, lottery and clear-point windows into the window class's
 // dispatch; the start-up calls it once.
 void InstallAwardWindowKinds();
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -5,7 +5,7 @@
 #include "game/windows/manage/ClearPoints.h"
 #include "game/windows/manage/Lottery.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 void InstallAwardWindowKinds() {
     RegisterAwardKinds();
@@ -14,4 +14,4 @@ void InstallAwardWindowKinds() {
     TranslateAwardNames();
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

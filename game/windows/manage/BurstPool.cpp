@@ -8,9 +8,9 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
-using main::AppData;
+using state::AppData;
 
 namespace {
 
@@ -35,8 +35,8 @@ constexpr std::array<Step, 12> kSteps{{
     {-HALF, ROOT_3 * 0.5},
 }};
 
-main::shared::Manage& M() {
-    return main::SubForm::Shared().manage;
+shared::Manage& M() {
+    return windows::SubForm::Shared().manage;
 }
 
 bool InPool(int32_t id) {
@@ -117,7 +117,7 @@ void DrawEffExplodeAll(tovel::vanta::ui::Graphics* g) {
     if (!g)
         return;
     auto* res = AppData::Context().resEffect_.get();
-    main::GraphicsPainter p(g);
+    state::GraphicsPainter p(g);
     const auto& m = M();
     for (size_t i = 0; i < size_t(kBurstSlots); ++i) {
         const int32_t kind = m.effExplode_[i];
@@ -128,10 +128,10 @@ void DrawEffExplodeAll(tovel::vanta::ui::Graphics* g) {
         const float x = float(int32_t(m.effExplodeX_[i]));
         const float y = float(int32_t(m.effExplodeY_[i]));
         if (kind == kBurstPuff)
-            main::drawing::DrawSet(p, res, x, y, kSebPuff, frame % 3);
+            state::drawing::DrawSet(p, res, x, y, kSebPuff, frame % 3);
         else
-            main::drawing::DrawSet(p, res, x, y, kSebSpark, frame % 2);
+            state::drawing::DrawSet(p, res, x, y, kSebSpark, frame % 2);
     }
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

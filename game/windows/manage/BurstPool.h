@@ -10,7 +10,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 inline constexpr int32_t kBurstSlots = 30;
 inline constexpr int32_t kBurstFree = -1, kBurstPuff = 0, kBurstSpark = 1;
@@ -30,4 +30,4 @@ void UpdateEffExplode(int32_t id);
 void UpdateEffExplodeAll();
 void DrawEffExplodeAll(tovel::vanta::ui::Graphics* g);
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

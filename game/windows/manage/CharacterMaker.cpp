@@ -22,18 +22,17 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/StaffWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
+using boot::GameView;
 using data::Character;
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -83,7 +82,7 @@ void FramedFill(const Paint& p, int32_t x, int32_t y, int32_t w, int32_t h) {
 void Background(const Paint& p) {
     const int32_t x = -((TileFrame() / 4) % 32);
     p->PushClip(0, 0, 240, 240);
-    Sprite(p, EFFECT, x, x, EFF_TILE, 0);
+    Sprite(p, parts::EFFECT, x, x, EFF_TILE, 0);
     p->PopClip();
 }
 
@@ -126,9 +125,9 @@ void Answer(SubForm& w) {
     app.SetMyselfHead(world.myself_head);
     app.SetMyselfUpper(world.myself_upper);
     app.SetMyselfLower(world.myself_lower);
-    const auto& recipes = data::WorldSweets::Get().allRecipe_;
+    const auto& recipes = sweets::WorldSweets::Get().allRecipe_;
     if (!recipes.empty() && recipes[0])
-        main::GameForm::SetMyShopOsusumeSweets(*recipes[0]);
+        screen::GameForm::SetMyShopOsusumeSweets(*recipes[0]);
     w.SaveOrTell();
     w.Push(SubForm::MakeTalkForm(
         HUMAN_ID_MYSELF,
@@ -267,7 +266,7 @@ void DrawCharaMakeMenu(SubForm& w, Graphics* g) {
     const bool all = head && world.myself_upper != -1 && world.myself_lower != -1;
     FramedFill(p, 100, 10, 41, 43);
     AppData::DrawBox(p, 103, 13, 138, 50);
-    Sprite(p, COM, 113, 19, SEB_FIGURE_BACK, world.myself_head == kHeadGlasses ? 1 : 0);
+    Sprite(p, parts::COM, 113, 19, SEB_FIGURE_BACK, world.myself_head == kHeadGlasses ? 1 : 0);
     Figure(p, world.myself_head, world.myself_upper, world.myself_lower, 120, 45);
     struct Row {
         int32_t y;
@@ -333,7 +332,7 @@ void DrawCharaMakePicker(SubForm& w, Graphics* g) {
     }
     FramedFill(p, 100, 22, 41, 43);
     AppData::DrawBox(p, 103, 25, 138, 62);
-    Sprite(p, COM, 113, 31, SEB_FIGURE_BACK, head == kHeadGlasses ? 1 : 0);
+    Sprite(p, parts::COM, 113, 31, SEB_FIGURE_BACK, head == kHeadGlasses ? 1 : 0);
     Figure(p, head, upper, lower, 120, 57);
 
     const int32_t pages = charamake::Pages(kind);
@@ -369,7 +368,8 @@ void DrawCharaMakePicker(SubForm& w, Graphics* g) {
         const Character* c = pos < 0 ? nullptr : Character::TableRow(pos);
         if (!c)
             continue;
-        Sprite(p, COM, x + 6, y + 10, SEB_FIGURE_BACK, headPicker && pos == kHeadGlasses ? 1 : 0);
+        Sprite(p, parts::COM, x + 6, y + 10, SEB_FIGURE_BACK,
+               headPicker && pos == kHeadGlasses ? 1 : 0);
         if (headPicker)
             c->DrawHead(p, x + 13, y + 36);
         else if (kind == SubForm::TYPE_CHARA_MAKE_UPPER)
@@ -382,7 +382,7 @@ void DrawCharaMakePicker(SubForm& w, Graphics* g) {
     DecideMarker(p, (w.select_ % 7) * 29 + a + 43, w.select_ < 7 ? 130 : 184);
     if (Graphics* gr = p->GetGraphics())
         if (auto* seb =
-                main::drawing::SebOf(main::GameContext::Current().resCom_.get(), SEB_ARROWS)) {
+                state::drawing::SebOf(state::GameContext::Current().resCom_.get(), SEB_ARROWS)) {
             const int32_t b = (w.frame_ % 20) / 5;
             GameView::AddTouch(gr, GameView::ID_DLGPAGE, W / 2 - 102 - b, 89, seb, 3,
                                GameView::KEYID_LEFT);
@@ -393,4 +393,4 @@ void DrawCharaMakePicker(SubForm& w, Graphics* g) {
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -19,17 +19,16 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/SubFormUpdate.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::tables::ColorOfRGB;
+using state::AppData;
+using state::Paint;
+using state::tables::ColorOfRGB;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
+using windows::SubForm;
+using windows::WindowKinds;
 
 namespace {
 
@@ -56,7 +55,7 @@ constexpr const char16_t* kRankLetters[12] = {u"F",  u"E",   u"D", u"C",  u"B", 
                                               u"AA", u"AAA", u"S", u"SS", u"SSS", u"∞"};
 
 String Lt(const char16_t* s) {
-    return main::MyFormBase::LT(String(std::u16string_view(s)));
+    return boot::MyFormBase::LT(String(std::u16string_view(s)));
 }
 
 // Customers 21 .. 84 that may come (the floor's count of found customers).
@@ -76,13 +75,13 @@ bool SetupClearPoint(SubForm& w) {
     AppData& app = *AppData::GetInstance();
     std::array<int64_t, CLEAR_LINES> f{};
     f[0] = app.GetNowMoney();
-    f[1] = app.GetSaveInt(main::SAVEI_EXP_TOTAL_VOLUME);
-    f[2] = app.GetSaveInt(main::SAVEI_EXP_TOTAL_TASTE);
-    f[3] = app.GetSaveInt(main::SAVEI_EXP_TOTAL_FLAVOR);
+    f[1] = app.GetSaveInt(state::SAVEI_EXP_TOTAL_VOLUME);
+    f[2] = app.GetSaveInt(state::SAVEI_EXP_TOTAL_TASTE);
+    f[3] = app.GetSaveInt(state::SAVEI_EXP_TOTAL_FLAVOR);
     f[5] = FoundCustomers();
-    f[6] = app.GetSaveInt(main::SAVEI_BEST_TOTAL_RANK);
+    f[6] = app.GetSaveInt(state::SAVEI_BEST_TOTAL_RANK);
     f[7] = making::GetHaveMaterialAmount();
-    f[8] = app.GetSaveInt(main::SAVEI_WIN_CONTEST_AMOUNT);
+    f[8] = app.GetSaveInt(state::SAVEI_WIN_CONTEST_AMOUNT);
     auto& parts = w.Manage();
     parts.edPoints_ = core::JArray<int64_t>(CLEAR_LINES);
     parts.edEffectPoints_ = core::JArray<int64_t>(CLEAR_LINES);
@@ -111,7 +110,7 @@ void Finish(SubForm& w) {
     const int64_t total = w.Manage().edPoints_[kTotal];
     if (app.GetHighScore() < total) {
         app.SetHighScore(total);
-        app.SetSysString(main::SYSSAVES_HIGHSCORE_NAME, app.GetSaveString(main::SAVES_NAME));
+        app.SetSysString(state::SYSSAVES_HIGHSCORE_NAME, app.GetSaveString(state::SAVES_NAME));
     }
     try {
         app.SaveSystem();
@@ -188,7 +187,7 @@ void DrawClearPoint(SubForm& w, Graphics* gr) {
     if (w.select_ == PageEnd(page)) {
         SubForm::FillRect(g, 187, 215, 26, 14, ColorOfRGB(255, 157, 187));
         Say(g, Lt(u"次へ"), 188, 216, navy, Graphics::ANCHOR_LEFT);
-        main::drawing::DrawSetRunning(*g, main::drawing::Common(), 222, 222, kSebFinger);
+        state::drawing::DrawSetRunning(*g, state::drawing::Common(), 222, 222, kSebFinger);
     }
 }
 
@@ -207,20 +206,20 @@ int64_t ClearPointsOf(int32_t line, int64_t figure) {
 String RankLetter(int32_t rank) {
     if (rank < 0 || rank > 11)
         return String(u"");
-    return main::MyFormBase::LT(String(std::u16string_view(kRankLetters[rank])));
+    return boot::MyFormBase::LT(String(std::u16string_view(kRankLetters[rank])));
 }
 
 core::Ref<SubForm> MakeClearPointForm() {
-    auto w = main::owned::MakeManageWindow(WindowKinds::TYPE_CLEARPOINT);
-    main::FloorCalls::Get().CulcPopFromAllShelf();
+    auto w = owned::MakeManageWindow(WindowKinds::TYPE_CLEARPOINT);
+    screen::FloorCalls::Get().CulcPopFromAllShelf();
     return w;
 }
 
 void RegisterClearPointKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupClearPoint, {WindowKinds::TYPE_CLEARPOINT});
     r.Update(7, &UpdateClearPoint, {WindowKinds::TYPE_CLEARPOINT});
     r.Draw(6, &DrawClearPoint, {WindowKinds::TYPE_CLEARPOINT});
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

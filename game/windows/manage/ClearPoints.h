@@ -9,11 +9,11 @@
 #include "framework/core/Object.h"
 #include "framework/core/String.h"
 
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 inline constexpr int32_t CLEAR_LINES = 10;
 inline constexpr std::array<float, CLEAR_LINES> POINT_MUL{0.00001f, 0.001f,  0.001f, 0.001f,  1.0f,
@@ -29,7 +29,7 @@ int64_t ClearPointsOf(int32_t line, int64_t figure);
 // The rank letter of an overall rank (0 "F" .. 11 "∞"), empty outside.
 core::String RankLetter(int32_t rank);
 
-core::Ref<main::SubForm> MakeClearPointForm();
+core::Ref<windows::SubForm> MakeClearPointForm();
 void RegisterClearPointKinds();
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -23,19 +23,18 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/StaffWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
+using boot::GameView;
+using boot::MyFormBase;
 using floor::Human;
-using main::AppData;
-using main::GameView;
-using main::MyFormBase;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -97,9 +96,8 @@ Human* Candidate(SubForm& w) {
 
 void Labels(SubForm& w) {
     auto& p = w.Manage();
-    const int32_t left = p.charaStatusDrawFlag_ ? SOFT_KAIKO : main::windows::SOFT_NONE;
-    w.SetSoftLabel(update::Label(left), update::Label(main::windows::SOFT_MODORU), String(),
-                   String());
+    const int32_t left = p.charaStatusDrawFlag_ ? SOFT_KAIKO : windows::SOFT_NONE;
+    w.SetSoftLabel(update::Label(left), update::Label(windows::SOFT_MODORU), String(), String());
 }
 
 void OpenCandidates(SubForm& w) {
@@ -176,11 +174,11 @@ bool DataInput(SubForm& w) {
             WorldState::Get().clerkSelectNow2_ = sel;
             w.Push(SubForm::MakeTalkForm(Named(u"<0>さんの<br>役割を決めましょう。", *clerk)));
             auto& world = WorldState::Get();
-            if (!world.GetFlag(main::Flag::FIRST_ROLE_CHANGE)) {
+            if (!world.GetFlag(state::Flag::FIRST_ROLE_CHANGE)) {
                 Talk(w,
                      u"調理能力が高い人はキッチン、品出し能力の高い人はホール向きですよ。\t"
                      u"教育して能力を高めることもできます。");
-                world.SetFlag(main::Flag::FIRST_ROLE_CHANGE);
+                world.SetFlag(state::Flag::FIRST_ROLE_CHANGE);
             }
             w.dialog_ = MakeChangeRoleForm(String(u"ダミー文字列"), clerk->role_ - 1);
             w.Push(w.dialog_);
@@ -303,13 +301,13 @@ void DrawData(SubForm& w, const Paint& p) {
     p->SetColor(tables::ColorOfRGB(199, 152, 79));
     p->FillRect(30, 84, 80, 39);
     p->PushClip(31, 85, 78, 37);
-    Sprite(p, COM, 71, 126, 23, 0);
+    Sprite(p, parts::COM, 71, 126, 23, 0);
     ClerkFigure(p, *c, parts.educateHuman_, 71, 119);
     p->PopClip();
     Text(p, c->name_, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
-    Sprite(p, EFFECT, 45, 124, 18, 1);
+    Sprite(p, parts::EFFECT, 45, 124, 18, 1);
     for (int32_t k = 0; k < 3; ++k)
-        Sprite(p, COM, 29, 127 + 18 * k, 157, k);
+        Sprite(p, parts::COM, 29, 127 + 18 * k, 157, k);
     Stats(p, *c, 109, 129);
     Text(p, Lit(u"担当"), 127, 88, Graphics::ANCHOR_LEFT, tables::COLOR_TEXT_BLUE);
     Text(p, Lit(u"月給"), 127, 107, Graphics::ANCHOR_LEFT, tables::COLOR_TEXT_BLUE);
@@ -352,17 +350,17 @@ void DrawCandidate(SubForm& w, const Paint& p) {
     p->SetColor(tables::ColorOfRGB(181, 162, 85));
     p->FillRect(33, 100, 72, 37);
     p->PushClip(34, 101, 70, 35);
-    main::drawing::DrawSet(*p, AppData::Context().resBack_.get(), -54, 57, 25, 0);
+    state::drawing::DrawSet(*p, AppData::Context().resBack_.get(), -54, 57, 25, 0);
     ClerkFigure(p, *c, parts.educateHuman_, 71, 130);
     p->PopClip();
     if (WorldState::Get().CheckNewClerkId(c->id_)) {
-        Sprite(p, COM, 15, 61 + (w.frame_ / 10) % 2, SEB_NEW, 0);
+        Sprite(p, parts::COM, 15, 61 + (w.frame_ / 10) % 2, SEB_NEW, 0);
         SubForm::SetDeleteNewBufClerk(c->id_);
     }
     Text(p, c->name_, 71, 63, Graphics::ANCHOR_CENTER, kBlack);
-    Sprite(p, EFFECT, 139, 91, 18, 1);
+    Sprite(p, parts::EFFECT, 139, 91, 18, 1);
     for (int32_t k = 0; k < 3; ++k)
-        Sprite(p, COM, 123, 94 + 18 * k, 157, k);
+        Sprite(p, parts::COM, 123, 94 + 18 * k, 157, k);
     Stats(p, *c, 203, 96);
     Text(p, Lit(u"創作ｽｷﾙ"), 42, 155, Graphics::ANCHOR_LEFT, tables::COLOR_TEXT_BLUE);
     Text(p, MyFormBase::LT(c->UseSkillString()), 150, 155, Graphics::ANCHOR_CENTER, kBlack);
@@ -433,7 +431,7 @@ Hired Hire(SubForm& w) {
     auto& sel = M().clerkSelectNow_;
     auto& world = WorldState::Get();
     if (floor::GetEmployeeClerkAmount() >= AppData::GetClerkMax()) {
-        if (world.GetFlag(main::Flag::FLAG_EMPLOY_AND_FULL_CLERK)) {
+        if (world.GetFlag(state::Flag::FLAG_EMPLOY_AND_FULL_CLERK)) {
             Talk(w,
                  u"店員がいっぱいです…<br>新規で雇い入れるには、今いる店員さんを解雇しなくては"
                  u"なりません。");
@@ -442,7 +440,7 @@ Hired Hire(SubForm& w) {
                  u"店員がいっぱいです…<br>新規で雇い入れるには、今いる誰かを解雇しなくてはなり"
                  u"ません。\tなお雇用できる上限人数は経営を進めていくと増えることがあるみたいで"
                  u"すよ!!");
-            world.SetFlag(main::Flag::FLAG_EMPLOY_AND_FULL_CLERK);
+            world.SetFlag(state::Flag::FLAG_EMPLOY_AND_FULL_CLERK);
         }
         sel = 0;
         return Hired::FULL;
@@ -581,11 +579,11 @@ void DrawClerk(SubForm& w, Graphics* g) {
     auto& world = WorldState::Get();
     auto& parts = w.Manage();
     if (!parts.charaStatusDrawFlag_ && !parts.selectClerkFlag_ &&
-        !world.GetFlag(main::Flag::FLAG_LOOK_CLERK_LIST)) {
+        !world.GetFlag(state::Flag::FLAG_LOOK_CLERK_LIST)) {
         Talk(w,
              u"店員をタッチすると、担当を変更したり、教育したりできますよ。\t最初は３人まで雇え"
              u"ますが、<br>上手に経営を続けていくことで雇える人数が増えるかもしれません。");
-        world.SetFlag(main::Flag::FLAG_LOOK_CLERK_LIST);
+        world.SetFlag(state::Flag::FLAG_LOOK_CLERK_LIST);
         return;
     }
     w.DrawMedalInfo(p, 0, 0);
@@ -599,4 +597,4 @@ void DrawClerk(SubForm& w, Graphics* g) {
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

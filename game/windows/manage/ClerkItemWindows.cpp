@@ -21,18 +21,17 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/StaffWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
+using boot::GameView;
 using floor::Human;
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::WorldState;
+using game::travel::MoveItem;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-using travel::MoveItem;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -117,7 +116,7 @@ void Start(SubForm& w) {
     m.itemExpUp_.fill(false);
     m.itemMowa_.fill(false);
     m.itemUpMakeTempSum_ = m.itemUpSpeedTempSum_ = m.itemUpChargeTempSum_ = 0;
-    SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_NONE);
+    SetLabels(w, windows::SOFT_NONE, windows::SOFT_NONE);
     m.itemClerkFukidashiKind_ = FUKI_UUN;
     m.itemAmountSelect_ = false;
 }
@@ -160,7 +159,7 @@ void Advance(SubForm& w) {
 void Confirm(SubForm& w) {
     auto& m = M();
     m.useItemKeyWait_ = false;
-    SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_MODORU);
+    SetLabels(w, windows::SOFT_NONE, windows::SOFT_MODORU);
     m.nowEffMake = m.nowEffSpeed = m.nowEffCharge = 0;
     m.itemUpMakeTempSum_ = m.itemUpSpeedTempSum_ = m.itemUpChargeTempSum_ = 0;
     m.useItemEffectFrame_ = 0;
@@ -328,11 +327,11 @@ bool PreDrawClerkItem(SubForm& w, Graphics* g) {
     Paint p(g);
     const int32_t top = GameHeight() > 272 ? (GameHeight() - itemuse::kWindowH) / 2 : 0;
     const bool busy = m.itemAmountSelect_ || m.useItemEffectFrame_ > 0;
-    Sprite(p, COM, 0, top, SEB_FRAME, busy ? 3 : 2);
+    Sprite(p, parts::COM, 0, top, SEB_FRAME, busy ? 3 : 2);
     auto& world = WorldState::Get();
-    if (m.itemAmountSelect_ && !world.GetFlag(main::Flag::FLAG_FIRST_ITEM_TO_CLERK)) {
+    if (m.itemAmountSelect_ && !world.GetFlag(state::Flag::FLAG_FIRST_ITEM_TO_CLERK)) {
         w.Push(SubForm::MakeTalkForm(String(kHelp)));
-        world.SetFlag(main::Flag::FLAG_FIRST_ITEM_TO_CLERK);
+        world.SetFlag(state::Flag::FLAG_FIRST_ITEM_TO_CLERK);
     }
     return true;
 }
@@ -354,7 +353,7 @@ void DrawClerkItem(SubForm& w, Graphics* g) {
         DrawSelectEquipWindow(w, p, 52, true);
     ClerkFigure(p, *clerk, w.Manage().tempItemClerk, 56, 76);
     if (ef > 0 && !m.useItemKeyWait_ && m.mowamowaOn_ > 0)
-        Sprite(p, EFFECT, 38, 47, EFF_PUFF, 4 - ((m.mowamowaOn_ / 2) % 5));
+        Sprite(p, parts::EFFECT, 38, 47, EFF_PUFF, 4 - ((m.mowamowaOn_ / 2) % 5));
     if (ef > 0)
         FallingItems(p, ef, Amount());
     DrawStat(p, SEB_STAT, clerk->makingSpeed_, kStatY[0]);
@@ -373,15 +372,15 @@ void DrawClerkItem(SubForm& w, Graphics* g) {
     }
     if (m.itemAmountSelect_) {
         const int32_t nf = m.newWindowFrame_;
-        Sprite(p, COM, 0, 112, SEB_NEW_WINDOW, 0);
+        Sprite(p, parts::COM, 0, 112, SEB_NEW_WINDOW, 0);
         p->PushClip(0, 110, 240, 25);
-        Sprite(p, COM, 103, 130 - nf % 55, SEB_BIG_UP, 0);
+        Sprite(p, parts::COM, 103, 130 - nf % 55, SEB_BIG_UP, 0);
         p->PopClip();
         if (const OwnedEntry* e = ChosenItem()) {
             const String name = MoveItem::GetName(e->id);
             const int32_t wname = p->StringWidth(name);
             Text(p, name, 120, 148, Graphics::ANCHOR_CENTER, kBlack);
-            Sprite(p, EFFECT, 100 - wname / 2, 147, EFF_REWARD_ICON, 0);
+            Sprite(p, parts::EFFECT, 100 - wname / 2, 147, EFF_REWARD_ICON, 0);
             SubForm::DrawRareGauge(p, MoveItem::GetRare(e->id), 120 - wname / 2, 142);
             AppData::DrawNumImage(p, SEB_NUMBER2, Amount(), 95, 176, Graphics::ANCHOR_CENTER);
             AppData::DrawNumImage(p, SEB_NUMBER2, e->amount, 141, 176, Graphics::ANCHOR_CENTER);
@@ -412,4 +411,4 @@ void DrawClerkItem(SubForm& w, Graphics* g) {
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -17,15 +17,15 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/StaffWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
+using boot::GameView;
 using floor::Human;
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::Graphics;
-namespace tables = main::tables;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -151,14 +151,14 @@ void DrawListPage(SubForm& w, const Paint& p, bool itemMode) {
             tovel::vanta::ui::TouchOption::Create(tovel::vanta::ui::TouchOption::FLAG_MAX_PRIORITY)
                 ->Margin(12, 12, 5, 5));
     if (WorldState::Get().CheckNewClerkExist())
-        Sprite(p, COM, 50, 200, 148, (w.frame_ / 10) % 2);
+        Sprite(p, parts::COM, 50, 200, 148, (w.frame_ / 10) % 2);
 }
 
 }  // namespace
 
 void DrawClerkList(SubForm& w, const Paint& p, bool itemMode) {
     // The other languages' names and roles need the smaller font to fit.
-    if (main::MyFormBase::Jp()) {
+    if (boot::MyFormBase::Jp()) {
         DrawListPage(w, p, itemMode);
         return;
     }
@@ -178,4 +178,4 @@ void DrawClerkItemPicker(SubForm& w, Graphics* g) {
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -22,23 +22,22 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/StaffWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
-using main::AppData;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
 using making::MakingForm;
+using state::AppData;
+using state::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
+using windows::SubForm;
+using windows::WindowKinds;
 
 namespace {
 
 constexpr int32_t kSpeed = 3000;
-const int32_t kTextColour = main::tables::ColorOfRGB(7, 7, 7);
-const int32_t kHighlight = main::tables::ColorOfRGB(249, 145, 156);
+const int32_t kTextColour = state::tables::ColorOfRGB(7, 7, 7);
+const int32_t kHighlight = state::tables::ColorOfRGB(249, 145, 156);
 constexpr int32_t SEB_FINGER = 6, SEB_NEXT_PAGE = 10, SEB_ROLES = 62;
 constexpr int32_t SEB_PORTRAIT_BACK = 23, SEB_VALUE_ICONS = 157, SEB_VALUE_DIGITS = 183,
                   SEB_SKILL_BOOST = 243, SEB_VALUE_ICON = 18;
@@ -51,7 +50,7 @@ String Text(std::u16string_view s) {
 
 // The common factory: pages split on TAB, the standard text box.
 core::Ref<SubForm> Paged(int32_t kind, const String& text) {
-    auto w = main::owned::MakeManageWindow(kind);
+    auto w = owned::MakeManageWindow(kind);
     w->x_ = w->y_ = 0;
     w->select_ = 0;
     w->textAry_ = tovel::vanta::util::StringUtil::Split(text, String(u"\t"));
@@ -74,8 +73,8 @@ floor::Human* ClerkInSlot(int32_t slot) {
 }
 
 void Sprite(Graphics* g, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::GraphicsPainter p(g);
-    main::drawing::DrawSet(p, main::drawing::Common(), float(x), float(y), seb, frame);
+    state::GraphicsPainter p(g);
+    state::drawing::DrawSet(p, state::drawing::Common(), float(x), float(y), seb, frame);
 }
 
 void Centred(Graphics* g, const String& s, int32_t x, int32_t y) {
@@ -125,14 +124,14 @@ String ClerkDataTitle(int32_t slot, int32_t hired) {
         int32_t slot = 0, hired = 0;
         String form, title;
     } kept;
-    const String form = main::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"));
+    const String form = boot::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"));
     if (kept.title.IsNull() || slot != kept.slot || hired != kept.hired || !(form == kept.form)) {
         const String args =
             String::FromUtf8(std::to_string(slot + 1) + "\t" + std::to_string(hired));
         kept.slot = slot;
         kept.hired = hired;
         kept.form = form;
-        kept.title = main::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"), args);
+        kept.title = boot::MyFormBase::LT(Text(u"仕上げる店員選択 <0>/<1>"), args);
     }
     return kept.title;
 }
@@ -150,34 +149,35 @@ void DrawClerkDataWindow(SubForm& w, Graphics* g) {
     if (!g)
         return;
     using namespace parts;
-    const main::Paint p(g);
+    const state::Paint p(g);
     const ClerkDataPage page = GetClerkDataPage(w);
     w.Manage().availableClerkSelect_ = 0;
     AppData::DrawWindow(p, 220, 180, 10, page.title);
     AppData::DrawBox(p, 18, 78, 220, 200);
     floor::Human* clerk = ClerkInSlot(page.slot);
     if (clerk) {
-        p->SetColor(main::tables::ColorOfRGB(199, 152, 79));
+        p->SetColor(state::tables::ColorOfRGB(199, 152, 79));
         p->FillRect(30, 84, 80, 39);
         p->PushClip(31, 85, 78, 37);
-        parts::Sprite(p, COM, 71, 126, SEB_PORTRAIT_BACK, 0);
+        parts::Sprite(p, parts::COM, 71, 126, SEB_PORTRAIT_BACK, 0);
         ClerkFigure(p, *clerk, w.Manage().educateHuman_, 71, 119);
         p->PopClip();
         parts::Text(p, clerk->name_, 120, 63, Graphics::ANCHOR_CENTER, kTextColour);
-        parts::Sprite(p, EFFECT, 45, 124, SEB_VALUE_ICON, 1);
+        parts::Sprite(p, parts::EFFECT, 45, 124, SEB_VALUE_ICON, 1);
         const int32_t values[3] = {clerk->makingSpeed_, clerk->speed_, clerk->charge_};
         for (int32_t k = 0; k < 3; ++k) {
-            parts::Sprite(p, COM, 29, 127 + 18 * k, SEB_VALUE_ICONS, k);
+            parts::Sprite(p, parts::COM, 29, 127 + 18 * k, SEB_VALUE_ICONS, k);
             const bool big = values[k] > 999;
             AppData::DrawNumImage(p, SEB_VALUE_DIGITS, values[k], big ? 111 : 109, 129 + 18 * k,
                                   big ? -1 : 0, Graphics::ANCHOR_RIGHT);
         }
-        parts::Text(p, Lit(u"担当"), 127, 88, Graphics::ANCHOR_LEFT, main::tables::COLOR_TEXT_BLUE);
+        parts::Text(p, Lit(u"担当"), 127, 88, Graphics::ANCHOR_LEFT,
+                    state::tables::COLOR_TEXT_BLUE);
         parts::Text(p, Lit(u"月給"), 127, 107, Graphics::ANCHOR_LEFT,
-                    main::tables::COLOR_TEXT_BLUE);
+                    state::tables::COLOR_TEXT_BLUE);
         parts::Text(
             p,
-            main::MyFormBase::LT(clerk->role_ == floor::Human::ROLE_CHARGE_AND_REGI ? Lit(u"ﾎｰﾙ")
+            boot::MyFormBase::LT(clerk->role_ == floor::Human::ROLE_CHARGE_AND_REGI ? Lit(u"ﾎｰﾙ")
                                                                                     : Lit(u"ｷｯﾁﾝ")),
             207, 88, Graphics::ANCHOR_RIGHT, kTextColour);
         std::array<char16_t, 32> pay;
@@ -187,21 +187,21 @@ void DrawClerkDataWindow(SubForm& w, Graphics* g) {
     // The button that hands the clerk over.
     p->SetColor(kHighlight);
     p->FillRect(134, 145, 64, 13);
-    parts::Text(p, main::MyFormBase::LT(Lit(u"仕上げる")), 166, 146, Graphics::ANCHOR_CENTER,
+    parts::Text(p, boot::MyFormBase::LT(Lit(u"仕上げる")), 166, 146, Graphics::ANCHOR_CENTER,
                 kTextColour);
     DecideMarker(p, 202, 152);
-    main::GameView::AddTouch(g, main::GameView::ID_DLGCMD, 134, 145, 64, 13, 0);
+    boot::GameView::AddTouch(g, boot::GameView::ID_DLGCMD, 134, 145, 64, 13, 0);
     AppData::GetInstance()->DrawHasen(g, 25, 181, 189, 1);
-    parts::Text(p, main::MyFormBase::LT(Lit(u"創作ｽｷﾙ")), 42, 185, Graphics::ANCHOR_LEFT,
-                main::tables::COLOR_TEXT_BLUE);
+    parts::Text(p, boot::MyFormBase::LT(Lit(u"創作ｽｷﾙ")), 42, 185, Graphics::ANCHOR_LEFT,
+                state::tables::COLOR_TEXT_BLUE);
     if (clerk)
-        parts::Text(p, main::MyFormBase::LT(clerk->UseSkillString()), 150, 185,
+        parts::Text(p, boot::MyFormBase::LT(clerk->UseSkillString()), 150, 185,
                     Graphics::ANCHOR_CENTER, kTextColour);
     if (making::CheckHaveItem(kItemSkillBoost) && (w.frame_ / 16) % 2 == 0)
-        parts::Sprite(p, COM, 42, 185, SEB_SKILL_BOOST, 0);
+        parts::Sprite(p, parts::COM, 42, 185, SEB_SKILL_BOOST, 0);
     if (page.arrows)
         PageArrows(p, w.frame_, 47);
-    parts::Text(p, main::MyFormBase::LT(Lit(u"この店員に仕上げてもらいます")), 120, 204,
+    parts::Text(p, boot::MyFormBase::LT(Lit(u"この店員に仕上げてもらいます")), 120, 204,
                 Graphics::ANCHOR_CENTER, kTextColour);
 }
 
@@ -275,7 +275,7 @@ bool UpdateMakingClerk(SubForm& w) {
         info = (info + 1) % 3;
     if (!update::Pulse(w, Canvas::KEY_SELECT))
         return true;
-    main::MakingState& s = MakingForm::S();
+    state::MakingState& s = MakingForm::S();
     s.statusUpAppearance_ = s.statusUpTaste_ = s.statusUpFlavor_ = 0;
     MakingForm::SetSelectCategory_(MakingForm::CATEGORY_CLERK);
     s.logCameraY = 0;
@@ -305,10 +305,10 @@ void DrawChangeRole(SubForm& w, Graphics* g) {
     if (!g)
         return;
     auto& m = SubForm::Shared().manage;
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     const int32_t choice = m.charaRoleChangeSelect_;
     w.DrawMedalInfo(g, 0, 0);
-    AppData::DrawWindow(g, 210, 120, 0, main::MyFormBase::LT(Text(u"どの役割にしますか？")));
+    AppData::DrawWindow(g, 210, 120, 0, boot::MyFormBase::LT(Text(u"どの役割にしますか？")));
     AppData::DrawBox(g, 26, 85, 213, 159);
     Sprite(g, 60, 97, SEB_ROLES, 0);
     Sprite(g, 150, 97, SEB_ROLES, 1);
@@ -316,10 +316,10 @@ void DrawChangeRole(SubForm& w, Graphics* g) {
     g->SetColor(kHighlight);
     g->FillRect(80 * choice + x0, 135, width, 17);
     Sprite(g, 80 * choice + 109 + (jp ? 0 : 10), 144, SEB_FINGER, -1);
-    Centred(g, main::MyFormBase::LT(Text(u"ｷｯﾁﾝ")), 82, 138);
-    Centred(g, main::MyFormBase::LT(Text(u"ﾎｰﾙ")), 163, 138);
+    Centred(g, boot::MyFormBase::LT(Text(u"ｷｯﾁﾝ")), 82, 138);
+    Centred(g, boot::MyFormBase::LT(Text(u"ﾎｰﾙ")), 163, 138);
     Centred(g,
-            main::MyFormBase::LT(choice == 0 ? Text(u"キッチンでお菓子を作ります")
+            boot::MyFormBase::LT(choice == 0 ? Text(u"キッチンでお菓子を作ります")
                                              : Text(u"棚の補充やレジ打ちをします")),
             120, 163);
 }
@@ -331,7 +331,7 @@ void DrawMakingClerk(SubForm& w, Graphics* g) {
 }  // namespace kinds
 
 void InstallClerkWindowKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     constexpr int8_t owner = WindowKinds::OWNER_MANAGE;
     r.Update(7, &kinds::UpdateChangeRole, {WindowKinds::TYPE_CHANGE_ROLE});
     r.Update(1, &kinds::UpdateTalkAndClerk, {WindowKinds::TYPE_TALK_AND_CLERK});
@@ -344,4 +344,4 @@ void InstallClerkWindowKinds() {
     (void)owner;
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

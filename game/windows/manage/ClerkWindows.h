@@ -13,15 +13,15 @@
 namespace tovel::vanta::ui {
 class Graphics;
 }
-namespace game::main {
+namespace game::windows {
 class SubForm;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
-core::Ref<main::SubForm> MakeChangeRoleForm(const core::String& text, int32_t roleSelect);
-core::Ref<main::SubForm> MakeTalkAndClerkForm(const core::String& text);
-core::Ref<main::SubForm> MakeMakingClerkForm();
+core::Ref<windows::SubForm> MakeChangeRoleForm(const core::String& text, int32_t roleSelect);
+core::Ref<windows::SubForm> MakeTalkAndClerkForm(const core::String& text);
+core::Ref<windows::SubForm> MakeMakingClerkForm();
 
 // SubForm::CheckMySelfIsMale: the player's own figure is a male one.
 bool CheckMySelfIsMale();
@@ -37,20 +37,20 @@ struct ClerkDataPage {
     int32_t slot = 0;
     int32_t hired = 0;
 };
-ClerkDataPage GetClerkDataPage(const main::SubForm& w);
+ClerkDataPage GetClerkDataPage(const windows::SubForm& w);
 // The page's shared layout (title, portrait, values, role and pay, skill and
 // the item-36 mark, arrows, hint), in its kind-57 form here.
-void DrawClerkDataWindow(main::SubForm& w, tovel::vanta::ui::Graphics* g);
+void DrawClerkDataWindow(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
 
 namespace kinds {
-bool UpdateChangeRole(main::SubForm& w);
-bool UpdateTalkAndClerk(main::SubForm& w);
-bool UpdateMakingClerk(main::SubForm& w);
-void DrawChangeRole(main::SubForm& w, tovel::vanta::ui::Graphics* g);
+bool UpdateChangeRole(windows::SubForm& w);
+bool UpdateTalkAndClerk(windows::SubForm& w);
+bool UpdateMakingClerk(windows::SubForm& w);
+void DrawChangeRole(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
 }  // namespace kinds
 
 // Registers kinds 21, 26 and 57 in the window class's registry and gives the
 // making screen its finishing talk.
 void InstallClerkWindowKinds();
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -24,17 +24,16 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
+using state::AppData;
+using state::Paint;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
-namespace tables = main::tables;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace tables = state::tables;
 
 namespace {
 
@@ -111,7 +110,7 @@ void DrawPortrait(SubForm& w, const Paint& g, floor::Human& h) {
         parts::Sprite(g, parts::COM, 63, 86, 264, blink);
         parts::Sprite(g, parts::COM, 16, 62, 265, 0);
     }
-    if (main::WorldState::Get().CheckNewKyakuId(h.id_))
+    if (state::WorldState::Get().CheckNewKyakuId(h.id_))
         parts::Sprite(g, parts::COM, 15, 61 + blink, 148, 0);
     const int32_t given = h.GetGivePresentAmount();
     for (int32_t i = 0; i < 4; ++i)
@@ -127,7 +126,7 @@ void DrawLiking(const Paint& g, const floor::Human& h) {
     static CachedText kind;
     const String& name = kind.Get(t, [t] { return data::Character::GetNameFromKind(t); });
     const int32_t light = tables::ColorOfRGB(160, 140, 119), dark = tables::ColorOfRGB(42, 37, 33);
-    if (main::MyFormBase::Jp()) {
+    if (boot::MyFormBase::Jp()) {
         parts::Text(g, name, 182, 157, Graphics::ANCHOR_CENTER, light);
         parts::Text(g, name, 182, 156, Graphics::ANCHOR_CENTER, dark);
     } else {
@@ -139,19 +138,19 @@ void DrawLiking(const Paint& g, const floor::Human& h) {
         g->SetFontSize(kept);
     }
     if (Graphics* gr = g->GetGraphics()) {
-        data::Sweets::DrawSweetIcon(gr, h.likeSweets_.sweet_, 143, 174);
-        data::Sweets::DrawTexIcon(gr, h.likeSweets_.tex_, 143, 191);
+        sweets::Sweets::DrawSweetIcon(gr, h.likeSweets_.sweet_, 143, 174);
+        sweets::Sweets::DrawTexIcon(gr, h.likeSweets_.tex_, 143, 191);
     }
-    parts::Sprite(g, parts::COM, 167, 174, 141, data::Sweets::GetSweetSeb(h.likeSweets_.sweet_));
-    parts::Sprite(g, parts::COM, 167, 191, 142, data::Sweets::GetTexSeb(h.likeSweets_.tex_));
+    parts::Sprite(g, parts::COM, 167, 174, 141, sweets::Sweets::GetSweetSeb(h.likeSweets_.sweet_));
+    parts::Sprite(g, parts::COM, 167, 191, 142, sweets::Sweets::GetTexSeb(h.likeSweets_.tex_));
 }
 
 // The recipe the customer likes best, looked up when the card shows
 // someone new (the recipes do not change while it is open).
 const floor::Human* gFavouriteOf = nullptr;
 
-data::Sweets& Favourite(floor::Human& h) {
-    static data::Sweets copy;
+sweets::Sweets& Favourite(floor::Human& h) {
+    static sweets::Sweets copy;
     if (gFavouriteOf != &h) {
         h.GetMostLikeSucretFromRecipe().CopySweets(copy);
         gFavouriteOf = &h;
@@ -164,13 +163,13 @@ void ForgetFavourite() {
 }
 
 void DrawFavourite(const Paint& g, floor::Human& h) {
-    data::Sweets& best = Favourite(h);
+    sweets::Sweets& best = Favourite(h);
     if (!ShowsFavourite(h.nowLookSucretUpSatisfaction))
         return;
     if (Graphics* gr = g->GetGraphics())
         best.DrawSucretDetailCustomerLike(gr, 19, g->GetOriginY() + 42);
     static CachedText likes;
-    const String& suffix = likes.Get(0, [] { return main::MyFormBase::LT(String(u" が好き")); });
+    const String& suffix = likes.Get(0, [] { return boot::MyFormBase::LT(String(u" が好き")); });
     const int32_t grey = tables::ColorOfRGB(22, 22, 22), blue = tables::COLOR_TEXT_BLUE;
     if (tovel::vanta::util::Language::GetLanguageCode() == parts::Lit(u"en-US")) {
         parts::FormattedText(g, u"11,,+1", suffix, 58, 128, Graphics::ANCHOR_RIGHT, blue);
@@ -280,8 +279,8 @@ void DrawCustomerData(SubForm& w, const Paint& g) {
     const int64_t page = Browsing() ? (int64_t(w.page_) + 1) * 128 + gCount : -1;
     AppData::DrawWindow(g, 220, 180, 10, title.Get(page, [&] {
         if (!Browsing())
-            return main::MyFormBase::LT(String(u"お客情報"));
-        return main::MyFormBase::LT(String(u"お客情報 <0>/<1>"))
+            return boot::MyFormBase::LT(String(u"お客情報"));
+        return boot::MyFormBase::LT(String(u"お客情報 <0>/<1>"))
             .Replace(String(u"<0>"), Num(w.page_ + 1))
             .Replace(String(u"<1>"), Num(gCount));
     }));
@@ -298,9 +297,9 @@ void DrawCustomerData(SubForm& w, const Paint& g) {
     parts::FormattedText(g, u",-20", nameShown, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
     DrawParamWaku(g, 102, 82);
     DrawParamWaku(g, 102, 100);
-    parts::Text(g, moneyCaption.Get(0, [] { return main::MyFormBase::LT(String(u"所持金")); }), 126,
+    parts::Text(g, moneyCaption.Get(0, [] { return boot::MyFormBase::LT(String(u"所持金")); }), 126,
                 86, Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_BLUE);
-    parts::Text(g, levelCaption.Get(0, [] { return main::MyFormBase::LT(String(u"満足Lv.")); }),
+    parts::Text(g, levelCaption.Get(0, [] { return boot::MyFormBase::LT(String(u"満足Lv.")); }),
                 126, 104, Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_BLUE);
     const int64_t shownMoney = CustomerMoneyShown(*h);
     parts::Text(g, money.Get(shownMoney, [&] { return Num(shownMoney) + String(u"Ｇ"); }), 209, 86,
@@ -323,17 +322,17 @@ void DrawCustomerData(SubForm& w, const Paint& g) {
         parts::Text(g,
                     noFavourite.Get(0,
                                     [] {
-                                        return main::MyFormBase::LT(
+                                        return boot::MyFormBase::LT(
                                             String(u"好きな<0>がありません"),
-                                            main::MyFormBase::LT(String(u"商品ﾚｼﾋﾟ")));
+                                            boot::MyFormBase::LT(String(u"商品ﾚｼﾋﾟ")));
                                     }),
                     120, 128, Graphics::ANCHOR_CENTER, tables::ColorOfRGB(22, 22, 22));
     if (!Browsing())
-        parts::TapRow(g, main::GameView::ID_KEYCLICK, 0, 0, 240, 300, main::GameView::KEYID_SOFT2);
+        parts::TapRow(g, boot::GameView::ID_KEYCLICK, 0, 0, 240, 300, boot::GameView::KEYID_SOFT2);
 }
 
 core::Ref<SubForm> MakeNewCustomerForm(const String& text, floor::Human& tempHuman) {
-    auto w = main::owned::MakeManageWindow(WindowKinds::TYPE_NEW_CUSTOMER);
+    auto w = owned::MakeManageWindow(WindowKinds::TYPE_NEW_CUSTOMER);
     w->select_ = 0;
     w->textAry_ = tovel::vanta::util::StringUtil::Split(text, String(u"\t"));
     w->textIdx_ = 0;
@@ -354,7 +353,7 @@ core::Ref<SubForm> MakeNewCustomerForm(const String& text, floor::Human& tempHum
 }
 
 void DrawNewCustomer(SubForm& w, const Paint& g) {
-    AppData::DrawWindow(g, 204, 172, 10, main::MyFormBase::LT(String(u"新しいお客")));
+    AppData::DrawWindow(g, 204, 172, 10, boot::MyFormBase::LT(String(u"新しいお客")));
     AppData::DrawBox(g, 26, 63, 213, 190);
     g->PushClip(31, 70, 178, 78);
     DrawBackImage(g, 25, 31, 70, false);
@@ -375,7 +374,7 @@ void DrawNewCustomer(SubForm& w, const Paint& g) {
 }
 
 void RegisterCustomerKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupCustomerData, {WindowKinds::TYPE_CUSTOMER_DATA});
     r.Update(6, &UpdateCustomerData, {WindowKinds::TYPE_CUSTOMER_DATA});
     r.Draw(2, &DrawCustomerStep, {WindowKinds::TYPE_CUSTOMER_DATA});
@@ -383,4 +382,4 @@ void RegisterCustomerKinds() {
     r.Draw(3, &DrawNewCustomerStep, {WindowKinds::TYPE_NEW_CUSTOMER});
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

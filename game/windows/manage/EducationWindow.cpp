@@ -21,17 +21,16 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/StaffWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
+using boot::GameView;
 using floor::Human;
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -73,7 +72,7 @@ bool MoreCourses() {
     return making::CheckHaveItem(educate::kItemMoreCourses);
 }
 
-bool Idle(const main::subform::ManageParts& p) {
+bool Idle(const subform::ManageParts& p) {
     return p.educateNow_ == 0 && p.educateDrawUpStatus_ == 0 && p.educateDrawFukidashi_ == 0;
 }
 
@@ -102,7 +101,7 @@ void StartCourse(SubForm& w) {
         return;
     }
     w.Manage().educateNow_ = educate::EDUCATE_MAX;
-    SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_NONE);
+    SetLabels(w, windows::SOFT_NONE, windows::SOFT_NONE);
     M().commentId = AppData::Random(2) != 0 ? 1 : 0;
     WorldState::Get().SetAutoSave();
 }
@@ -306,7 +305,7 @@ bool UpdateEducate(SubForm& w) {
         if (p.educateDrawFukidashi_ == educate::EDUCATE_FUKIDASHI_MAX) {
             --p.educateDrawFukidashi_;
         } else if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
-            SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_MODORU);
+            SetLabels(w, windows::SOFT_NONE, windows::SOFT_MODORU);
             p.educateDrawFukidashi_ = 0;
             m.educateGreatSuccess_ = false;
             // The press that closes the balloon starts no course.
@@ -370,15 +369,15 @@ void DrawEducate(SubForm& w, Graphics* g) {
     p->FillRect(121, 83, 93, 1);
     p->FillRect(120, 84, 95, 1);
     p->FillRect(119, 85, 97, 14);
-    Sprite(p, COM, 124, 85, SEB_HEADER, 0);
-    Sprite(p, COMBO, 197, 84, 0, 0);
-    Sprite(p, EFFECT, 22, 140, EFF_STAT_PANEL, 0);
+    Sprite(p, parts::COM, 124, 85, SEB_HEADER, 0);
+    Sprite(p, parts::COMBO, 197, 84, 0, 0);
+    Sprite(p, parts::EFFECT, 22, 140, EFF_STAT_PANEL, 0);
 
     // The portrait: the display clerk re-dressed as the shown one.
     p->SetColor(tables::ColorOfRGB(218, 171, 97));
     p->FillRect(37, 85, 63, 51);
     p->PushClip(38, 86, 61, 49);
-    main::drawing::DrawSet(*p, AppData::Context().resBack_.get(), 22, 57, BACK_PORTRAIT, 0);
+    state::drawing::DrawSet(*p, AppData::Context().resBack_.get(), 22, 57, BACK_PORTRAIT, 0);
     ClerkFigure(p, *clerk, parts.educateHuman_, 69, 131);
     p->PopClip();
 
@@ -407,7 +406,7 @@ void DrawEducate(SubForm& w, Graphics* g) {
     }
 
     if (parts.educateNow_ > 0) {
-        Sprite(p, EFFECT, 58, 101, EFF_TRAINING, (parts.educateNow_ / 6) % 4);
+        Sprite(p, parts::EFFECT, 58, 101, EFF_TRAINING, (parts.educateNow_ / 6) % 4);
         p->SetColor(tables::ColorOfRGB(22, 22, 22));
         p->FillRect(137, 160, 62, 7);
         const float bw = float(std::min(60, 2 * (educate::EDUCATE_MAX - parts.educateNow_)));
@@ -455,7 +454,7 @@ void DrawEducate(SubForm& w, Graphics* g) {
         const auto levels = educate::ParamGrowth(page + w.select_);
         for (size_t s = 0; s < 3; ++s)
             for (int32_t i = 0; i < levels[s]; ++i)
-                Sprite(p, COM, 90 + 8 * i, 146 + 18 * int32_t(s), SEB_GROWTH, 0);
+                Sprite(p, parts::COM, 90 + 8 * i, 146 + 18 * int32_t(s), SEB_GROWTH, 0);
         Text(p, Lit(u"どの教育にしましょう"), 120, 203, Graphics::ANCHOR_CENTER,
              tables::COLOR_TEXT_BLUE);
         PageArrows(p, w.frame_, 47);
@@ -480,11 +479,11 @@ void DrawEducate(SubForm& w, Graphics* g) {
     }
     if (parts.educateDrawFukidashi_ > 0) {
         if ((w.frame_ / 10) % 2 == 1)
-            Sprite(p, COM, 209, 189, SEB_CONTINUE, 0);
+            Sprite(p, parts::COM, 209, 189, SEB_CONTINUE, 0);
         CommandArea(p, 0, 0, 240, 320);
     }
 }
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

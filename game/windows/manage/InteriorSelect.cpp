@@ -21,18 +21,17 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
-namespace tables = main::tables;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace tables = state::tables;
 
 namespace {
 
@@ -50,7 +49,7 @@ struct Picture {
 struct Part {
     int32_t type;
     std::u16string_view title;
-    int32_t (AppData::*installed)() const;
+    int32_t (state::AppData::*installed)() const;
     int32_t& (*reserved)();
     std::span<bool> (*owned)();
     std::span<bool> (*fresh)();
@@ -62,7 +61,7 @@ struct Part {
     bool clipped;
 };
 
-main::shared::Manage& M() {
+shared::Manage& M() {
     return SubForm::Shared().manage;
 }
 
@@ -257,8 +256,8 @@ void DrawReformLoop(SubForm& w, const Paint& g) {
 }
 
 void DrawReformLoop(SubForm& w, const Paint& g, const std::array<int32_t, 4>& area) {
-    auto* com = main::drawing::Common();
-    auto* tile = main::drawing::SebOf(com, RESCOM_SEB_REFORM_TILE);
+    auto* com = state::drawing::Common();
+    auto* tile = state::drawing::SebOf(com, RESCOM_SEB_REFORM_TILE);
     if (!tile || tile->GetMaxFrame() < 1)
         return;
     const int32_t* cell = tile->GetSprite(0, 0);
@@ -267,7 +266,7 @@ void DrawReformLoop(SubForm& w, const Paint& g, const std::array<int32_t, 4>& ar
     if (tw < 1 || th < 1)
         return;
     // Without a laid-out view, the game's own surface size.
-    main::GameView* view = main::GameView::GetInstance();
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t W = view && view->GetGameWidth() > 0 ? view->GetGameWidth() : 240;
     const int32_t H = view && view->GetGameHeight() > 0 ? view->GetGameHeight() : 300;
     const int32_t d = w.frame_ / 5 % 20;
@@ -277,8 +276,8 @@ void DrawReformLoop(SubForm& w, const Paint& g, const std::array<int32_t, 4>& ar
             continue;
         for (int32_t x = 0; x < W; x += tw)
             if (x - d + tw > cx && x - d < cr)
-                main::drawing::DrawFrame(*g, com, float(x - d), float(y - d),
-                                         RESCOM_SEB_REFORM_TILE, 0);
+                state::drawing::DrawFrame(*g, com, float(x - d), float(y - d),
+                                          RESCOM_SEB_REFORM_TILE, 0);
     }
 }
 
@@ -292,7 +291,7 @@ void DrawSelectInterior(SubForm& w, const Paint& g, int32_t type) {
     static CachedText title, name, price, decide;
     AppData::DrawWindow(g, 220, 180, 10, title.Get((type * 16 + shown) * 16 + n, [&] {
         std::array<char16_t, 32> a{}, b{};
-        return main::MyFormBase::LT(String(part->title)) + String(u" ") + parts::NumText(shown, a) +
+        return boot::MyFormBase::LT(String(part->title)) + String(u" ") + parts::NumText(shown, a) +
                String(u"/") + parts::NumText(n, b);
     }));
     AppData::DrawBox(g, 18, 78, 220, 199);
@@ -311,13 +310,13 @@ void DrawSelectInterior(SubForm& w, const Paint& g, int32_t type) {
     auto* furniture = AppData::Context().resFurniture_.get();
     if (id >= 0 && part->clipped)
         for (int32_t i = 0; i < part->pictureCount; ++i)
-            main::drawing::DrawSet(*g, furniture, float(part->pictures[i].x),
-                                   float(part->pictures[i].y), part->pictures[i].set, id);
+            state::drawing::DrawSet(*g, furniture, float(part->pictures[i].x),
+                                    float(part->pictures[i].y), part->pictures[i].set, id);
     g->PopClip();
     if (id >= 0 && !part->clipped)
         for (int32_t i = 0; i < part->pictureCount; ++i)
-            main::drawing::DrawSet(*g, furniture, float(part->pictures[i].x),
-                                   float(part->pictures[i].y), part->pictures[i].set, id);
+            state::drawing::DrawSet(*g, furniture, float(part->pictures[i].x),
+                                    float(part->pictures[i].y), part->pictures[i].set, id);
     if (id < 0)
         return;
     part->mark(id);
@@ -325,23 +324,23 @@ void DrawSelectInterior(SubForm& w, const Paint& g, int32_t type) {
     const int32_t black = AppData::COLOR_TEXT_BLACK;
     parts::Text(g, name.Get(type * 16 + id, [&] { return part->name(id); }), 120, 63,
                 Graphics::ANCHOR_CENTER, black);
-    const bool jp = main::MyFormBase::Jp();
-    parts::Text(g, price.Get(0, [] { return main::MyFormBase::LT(String(u"価格            枚")); }),
+    const bool jp = boot::MyFormBase::Jp();
+    parts::Text(g, price.Get(0, [] { return boot::MyFormBase::LT(String(u"価格            枚")); }),
                 120, 171, Graphics::ANCHOR_CENTER, black);
     parts::Sprite(g, parts::EFFECT, jp ? 109 : 99, 170, RESEFFECT_SEB_MEDAL, 0);
     g->SetColor(black);
     AppData::DrawNumImage(g, RESCOM_SEB_NUMBER2, part->cost(id), jp ? 140 : 130, 171,
                           Graphics::ANCHOR_CENTER);
     SubForm::FillRect(g, 84, 201, 70, 15, tables::COLOR_SELECT_FILL);
-    parts::Text(g, decide.Get(0, [] { return main::MyFormBase::LT(String(u"決定する")); }), 120,
+    parts::Text(g, decide.Get(0, [] { return boot::MyFormBase::LT(String(u"決定する")); }), 120,
                 203, Graphics::ANCHOR_CENTER, black);
     parts::DecideMarker(g, 157, 209);
     parts::CommandArea(g, 80, 194, 80, 30);
 }
 
 void RegisterInteriorKinds() {
-    auto& r = main::KindRegistry::Get();
-    const main::KindRegistry::Kinds kinds = {
+    auto& r = windows::KindRegistry::Get();
+    const windows::KindRegistry::Kinds kinds = {
         WindowKinds::TYPE_INTERIOR_SELECT_YANE,    WindowKinds::TYPE_INTERIOR_SELECT_HISASHI,
         WindowKinds::TYPE_INTERIOR_SELECT_GENKAN,  WindowKinds::TYPE_INTERIOR_SELECT_KADAN,
         WindowKinds::TYPE_INTERIOR_SELECT_HASHIRA, WindowKinds::TYPE_INTERIOR_SELECT_SHUTTER,
@@ -351,4 +350,4 @@ void RegisterInteriorKinds() {
     r.Draw(2, &DrawInteriorStep, kinds);
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -16,16 +16,15 @@
 #include "game/windows/manage/ItemWindowsKinds.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
-using main::AppData;
-using main::Paint;
-using main::WorldState;
+using game::travel::MoveItem;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-using travel::MoveItem;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -174,7 +173,7 @@ void Columns(const Paint& p, int32_t y) {
     const bool jp = tovel::vanta::util::Language::Japanese();
     static constexpr int32_t kJp[] = {143, 168, 193}, kEn[] = {145, 175, 200};
     for (int32_t k = 0; k < 3; ++k)
-        Sprite(p, EFFECT, jp ? kJp[k] : kEn[k], y, EFF_PARAM_STR, k);
+        Sprite(p, parts::EFFECT, jp ? kJp[k] : kEn[k], y, EFF_PARAM_STR, k);
 }
 
 void Values(const Paint& p, int32_t id, int32_t x0, int32_t y) {
@@ -189,9 +188,9 @@ void Values(const Paint& p, int32_t id, int32_t x0, int32_t y) {
 void DrawCompositionList(SubForm& w, Graphics* g) {
     Paint p(g);
     auto& world = WorldState::Get();
-    if (!world.GetFlag(main::Flag::FLAG_FIRST_OPEN_COMPOSITION)) {
+    if (!world.GetFlag(state::Flag::FLAG_FIRST_OPEN_COMPOSITION)) {
         w.Push(SubForm::MakeTalkForm(String(kHelp)));
-        world.SetFlag(main::Flag::FLAG_FIRST_OPEN_COMPOSITION);
+        world.SetFlag(state::Flag::FLAG_FIRST_OPEN_COMPOSITION);
     }
     const Candidates& c = Refresh();
     auto& t = T();
@@ -216,9 +215,9 @@ void DrawCompositionList(SubForm& w, Graphics* g) {
             p->FillRect(25, float(y - 11), 190, 18);
         }
         Values(p, id, 163, y - 7);
-        Sprite(p, COM, 113, y - 6, SEB_BATU, 0);
-        AppData::DrawNumImage(p, SEB_NUMBER00, travel::Equip::GetEquipHaveAmount(id), 129, y - 7,
-                              Graphics::ANCHOR_CENTER);
+        Sprite(p, parts::COM, 113, y - 6, SEB_BATU, 0);
+        AppData::DrawNumImage(p, SEB_NUMBER00, game::travel::Equip::GetEquipHaveAmount(id), 129,
+                              y - 7, Graphics::ANCHOR_CENTER);
         SubForm::DrawRareGauge(p, MoveItem::GetRare(id), 28, y - 11);
         Text(p, MoveItem::GetCompName(id), 28, y - 5, Graphics::ANCHOR_LEFT,
              MoveItem::CheckCompositable(id) ? kBlack : tables::ColorOfRGB(173, 173, 173));
@@ -230,7 +229,7 @@ void DrawCompositionList(SubForm& w, Graphics* g) {
         const bool last = i == c.count - 1;
         const int32_t topM = r == 0 ? 15 : 2;
         const int32_t bottomM = r == 0 ? 2 : (r == 5 || last) ? 15 : 2;
-        MarkedRow(p, main::GameView::ID_LIST, 25, y - 10, 190, 16,
+        MarkedRow(p, boot::GameView::ID_LIST, 25, y - 10, 190, 16,
                   SubForm::VALUE_SELECT_EQUIP_ITEM + i, {50, 50, topM, bottomM});
     }
     if (t.pageMaxNow_ > 0)
@@ -245,11 +244,11 @@ void DrawCompositionInfo(SubForm& w, Graphics* g) {
     AppData::DrawWindow(p, 222, 180, 12,
                         Title(w, u"合成情報", true, T().equipSelect_ + 1, c.count, true));
     AppData::DrawBox(p, 18, 63, 220, 199);
-    Sprite(p, COM, 23, 66, SEB_PARTS, 0);
-    Sprite(p, EFFECT, 26, 80, EFF_REWARD_ICON, 0);
+    Sprite(p, parts::COM, 23, 66, SEB_PARTS, 0);
+    Sprite(p, parts::EFFECT, 26, 80, EFF_REWARD_ICON, 0);
     static constexpr int32_t kRows[] = {130, 152, 174};
     for (int32_t y : kRows)
-        Sprite(p, COM, 25, y, SEB_PARTS, 3);
+        Sprite(p, parts::COM, 25, y, SEB_PARTS, 3);
     const bool jp = tovel::vanta::util::Language::Japanese();
     const int32_t font = p->FontSize();
     if (!jp)
@@ -259,9 +258,9 @@ void DrawCompositionInfo(SubForm& w, Graphics* g) {
         if (!Filled(r, 2 * k))
             continue;
         const int32_t item = r[2 * k], need = r[2 * k + 1];
-        const int32_t have = travel::Equip::GetEquipHaveAmount(item);
+        const int32_t have = game::travel::Equip::GetEquipHaveAmount(item);
         const int32_t y = kRows[k];
-        Sprite(p, COM, 25, y, SEB_PARTS, have >= need ? 1 : 2);
+        Sprite(p, parts::COM, 25, y, SEB_PARTS, have >= need ? 1 : 2);
         Text(p, MoveItem::GetName(item), 73, y + 5, Graphics::ANCHOR_CENTER, kBlack);
         AppData::DrawNumImage(p, SEB_NUMBER00, need, 146, y + 6, Graphics::ANCHOR_RIGHT);
         AppData::DrawNumImage(p, SEB_NUMBER00, have, 201, y + 6, Graphics::ANCHOR_RIGHT);
@@ -271,7 +270,7 @@ void DrawCompositionInfo(SubForm& w, Graphics* g) {
         app->DrawHasen(g, 24, 122, 64, 1);
         app->DrawHasen(g, 151, 122, 64, 1);
     }
-    Sprite(p, COM, 94, 117, SEB_PARTS, 4);
+    Sprite(p, parts::COM, 94, 117, SEB_PARTS, 4);
     Text(p, MoveItem::GetCompName(id), 87, 82, Graphics::ANCHOR_CENTER, kBlack);
     MarkedText(p, MoveItem::GetCaption(id), 120, 99, Graphics::ANCHOR_CENTER, kBlack);
     SubForm::DrawRareGauge(p, MoveItem::GetRare(id), 48, 76);
@@ -292,4 +291,4 @@ void DrawCompositionInfo(SubForm& w, Graphics* g) {
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

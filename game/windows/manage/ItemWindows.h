@@ -12,15 +12,15 @@
 #include "framework/core/String.h"
 #include "game/windows/SubForm.h"
 
-namespace game::data {
+namespace game::sweets {
 class Material;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::Ref;
 using core::String;
-using main::SubForm;
+using windows::SubForm;
 
 // Puts the kinds' set-up, update, draw and finish steps into the window
 // class's dispatch (after the registry is built; again after a rebuild).
@@ -99,4 +99,4 @@ int32_t RecipeMaterial(int32_t id);
 bool IsRareSet(int32_t id);
 }  // namespace merchant
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -8,21 +8,21 @@
 #include "game/windows/manage/ItemWindows.h"
 #include "game/windows/manage/ItemWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 Ref<SubForm> MakeWindow(int32_t kind, const String& text) {
-    auto w = main::owned::MakeManageWindow(kind);
+    auto w = owned::MakeManageWindow(kind);
     static const String tab(u"\t");
     if (!text.IsNull() && text.Length() > 0)
         w->textAry_ = tovel::vanta::util::StringUtil::Split(text, tab);
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             w->textAry_.size() > 0 ? w->textAry_[0] : String());
     return w;
 }
 
 void InstallItemWindowKinds() {
-    auto& r = main::KindRegistry::Get();
-    using W = main::WindowKinds;
+    auto& r = windows::KindRegistry::Get();
+    using W = windows::WindowKinds;
     constexpr int8_t owner = W::OWNER_MANAGE;
 
     r.Setup(owner, &kinds::SetupItemUse, {W::TYPE_ITEM_USE});
@@ -51,4 +51,4 @@ void InstallItemWindowKinds() {
     r.Draw(4, &kinds::DrawShop, {W::TYPE_BUY});
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

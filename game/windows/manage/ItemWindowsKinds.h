@@ -8,7 +8,7 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 // The common factory part: a window of the kind with its text in pages on
 // TAB, laid out 172 x 60.
@@ -47,4 +47,4 @@ bool UpdateShop(SubForm& w);
 void DrawShop(SubForm& w, Graphics* g);
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

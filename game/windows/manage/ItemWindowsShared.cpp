@@ -20,15 +20,15 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/ItemWindows.h"
 
-namespace game::manage::parts {
+namespace game::windows::manage::parts {
 
-using main::AppData;
-using main::GameContext;
-using main::GameView;
+using boot::GameView;
+using state::AppData;
+using state::GameContext;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 using tovel::vanta::ui::TouchOption;
-namespace tables = main::tables;
+namespace tables = state::tables;
 
 namespace {
 
@@ -62,11 +62,11 @@ Graphics* G(const Paint& g) {
 }  // namespace
 
 void Sprite(const Paint& g, int32_t set, int32_t x, int32_t y, int32_t seb, int32_t frame) {
-    main::drawing::DrawSet(*g, Res(set), float(x), float(y), seb, frame);
+    state::drawing::DrawSet(*g, Res(set), float(x), float(y), seb, frame);
 }
 
 void DecideMarker(const Paint& g, int32_t x, int32_t y) {
-    main::drawing::DrawSetRunning(*g, Res(COM), float(x), float(y), SEB_FINGER);
+    state::drawing::DrawSetRunning(*g, Res(COM), float(x), float(y), SEB_FINGER);
 }
 
 void Text(const Paint& g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t colour) {
@@ -76,7 +76,7 @@ void Text(const Paint& g, const String& s, int32_t x, int32_t y, int32_t anchor,
 
 void FormattedText(const Paint& g, std::u16string_view format, const String& s, int32_t x,
                    int32_t y, int32_t anchor, int32_t colour) {
-    if (main::MyFormBase::Jp()) {
+    if (boot::MyFormBase::Jp()) {
         Text(g, s, x, y, anchor, colour);
         return;
     }
@@ -98,7 +98,7 @@ void MarkedText(const Paint& g, const String& s, int32_t x, int32_t y, int32_t a
 void PageArrows(const Paint& g, int32_t frame, int32_t y) {
     const int32_t b = (frame % 20) / 5;
     Graphics* gr = G(g);
-    auto* seb = main::drawing::SebOf(Res(COM), SEB_PAGE_ARROWS);
+    auto* seb = state::drawing::SebOf(Res(COM), SEB_PAGE_ARROWS);
     if (!gr || !seb)
         return;
     GameView::AddTouch(gr, GameView::ID_DLGPAGE, 114 - SubForm::ARROR_WIDTH - b, y, seb, 3,
@@ -199,11 +199,11 @@ void DrawSelectEquipWindow(SubForm& w, const Paint& g, int32_t offY, bool notDra
             g->SetColor(tables::COLOR_SELECT_FILL);
             g->FillRect(24, float(y), 192, 18);
         }
-        if (travel::Equip::CheckItemEquip(e.id))
+        if (game::travel::Equip::CheckItemEquip(e.id))
             Sprite(g, EFFECT, 10, y + 3, EFF_REWARD_ICON, 0);
-        Text(g, travel::MoveItem::GetName(e.id), 28, y + 6, Graphics::ANCHOR_LEFT,
+        Text(g, game::travel::MoveItem::GetName(e.id), 28, y + 6, Graphics::ANCHOR_LEFT,
              tables::ColorOfRGB(0, 0, 0));
-        SubForm::DrawRareGauge(g, travel::MoveItem::GetRare(e.id), 28, y);
+        SubForm::DrawRareGauge(g, game::travel::MoveItem::GetRare(e.id), 28, y);
         Sprite(g, COM, 113, y + 5, SEB_BATU, 0);
         AppData::DrawNumImage(g, SEB_NUMBER00, e.amount, 129, y + 4, Graphics::ANCHOR_CENTER);
         const auto& item = ItemValuesOf(e.id, e.amount);
@@ -211,10 +211,10 @@ void DrawSelectEquipWindow(SubForm& w, const Paint& g, int32_t offY, bool notDra
         ItemValue(g, item[1], 188, y + 4);
         ItemValue(g, item[2], 213, y + 4);
         if (i == travel.equipSelect_) {
-            MarkedText(g, travel::MoveItem::GetCaption(e.id), 130, 204, Graphics::ANCHOR_CENTER,
-                       tables::ColorOfRGB(0, 0, 0));
+            MarkedText(g, game::travel::MoveItem::GetCaption(e.id), 130, 204,
+                       Graphics::ANCHOR_CENTER, tables::ColorOfRGB(0, 0, 0));
             DecideMarker(g, 221, y + 11);
-            ItemWeight(g, travel::MoveItem::GetWeight(e.id));
+            ItemWeight(g, game::travel::MoveItem::GetWeight(e.id));
         }
         MarkedRow(g, GameView::ID_SLIST, 25, y, 190, 17, SubForm::VALUE_SELECT_EQUIP_ITEM + i);
     }
@@ -315,7 +315,6 @@ const OwnedEntry* ChosenItem() {
 
 void AmountOrPageKeys(SubForm& w, const OwnedEntry* chosen) {
     using tovel::vanta::ui::CanvasInput;
-    namespace update = main::update;
     auto& m = SubForm::Shared().manage;
     const int32_t pages = SubForm::Shared().travel.pageMaxNow_;
     if (m.itemAmountSelect_) {
@@ -333,4 +332,4 @@ void AmountOrPageKeys(SubForm& w, const OwnedEntry* chosen) {
     }
 }
 
-}  // namespace game::manage::parts
+}  // namespace game::windows::manage::parts

@@ -12,15 +12,15 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 struct OwnedEntry;
 }
 
-namespace game::manage::parts {
+namespace game::windows::manage::parts {
 
 using core::String;
-using main::Paint;
-using main::SubForm;
+using state::Paint;
+using windows::SubForm;
 
 // The shown owned-item entry under the equip cursor; null for an empty list.
 const OwnedEntry* ChosenItem();
@@ -83,4 +83,4 @@ inline String Lit(std::u16string_view s) {
     return String::Static(s.data(), int32_t(s.size()));
 }
 
-}  // namespace game::manage::parts
+}  // namespace game::windows::manage::parts

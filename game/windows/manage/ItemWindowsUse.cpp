@@ -13,7 +13,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
@@ -25,17 +25,16 @@
 #include "game/windows/manage/ItemWindowsKinds.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::WorldState;
+using boot::GameView;
+using game::travel::MoveItem;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-using travel::MoveItem;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -62,12 +61,12 @@ auto& T() {
     return SubForm::Shared().travel;
 }
 
-Ref<data::Material>& Real() {
-    static Ref<data::Material> real;
+Ref<sweets::Material>& Real() {
+    static Ref<sweets::Material> real;
     return real;
 }
 
-data::Material* Copy() {
+sweets::Material* Copy() {
     return M().tempDetailMaterial.get();
 }
 
@@ -83,7 +82,7 @@ std::array<int32_t, 5> Previews() {
 }
 
 // The parameter and boost of a change kind on a material.
-std::pair<int32_t*, int32_t*> Param(data::Material& mt, int32_t kind) {
+std::pair<int32_t*, int32_t*> Param(sweets::Material& mt, int32_t kind) {
     switch (kind) {
         case CHANGE_PRICE:
             return {&mt.price_, &mt.item_boost_price};
@@ -124,7 +123,7 @@ bool AnyChanged() {
 // The display copy again from the real material, with the changes the
 // effect has already shown (the real one takes them on confirming).
 void RefreshCopy() {
-    data::Material* copy = Copy();
+    sweets::Material* copy = Copy();
     if (!Real() || !copy)
         return;
     Real()->CopyMaterial(*copy);
@@ -237,8 +236,8 @@ int32_t FallDrawY(int32_t ef, int32_t i, int32_t amount) {
 }
 
 bool UseDoesSomething() {
-    const data::Material* copy = Copy();
-    if (!copy || copy->lv_ < data::Material::MAX_LV)
+    const sweets::Material* copy = Copy();
+    if (!copy || copy->lv_ < sweets::Material::MAX_LV)
         return true;
     for (int32_t v : Previews())
         if (v != 0)
@@ -249,7 +248,7 @@ bool UseDoesSomething() {
 void Preview(SubForm& w) {
     auto& m = M();
     const OwnedEntry* e = ChosenItem();
-    data::Material* copy = Copy();
+    sweets::Material* copy = Copy();
     if (m.useItemEffectFrame_ != 0 || !e || !copy)
         return;
     auto& parts = w.Manage();
@@ -283,12 +282,12 @@ int32_t PreviewExp(const SubForm& w) {
 Ref<SubForm> MakeItemUseForm(const String& text, int32_t id) {
     auto w = MakeWindow(SubForm::TYPE_ITEM_USE, text);
     if (id != -1) {
-        auto& list = data::WorldSweets::Get().materialList_;
+        auto& list = sweets::WorldSweets::Get().materialList_;
         const int32_t at = M().selected_;
         if (at >= 0 && size_t(at) < list.size() && list[size_t(at)]) {
             Real() = list[size_t(at)];
             if (!M().tempDetailMaterial)
-                M().tempDetailMaterial = core::New<data::Material>();
+                M().tempDetailMaterial = core::New<sweets::Material>();
             Real()->CopyMaterial(*M().tempDetailMaterial);
         }
     }
@@ -326,7 +325,7 @@ void Confirm(SubForm& w) {
     m.useItemKeyWait_ = false;
     const OwnedEntry* e = ChosenItem();
     const int32_t used = UsedAmount();
-    if (data::Material* real = Real().get()) {
+    if (sweets::Material* real = Real().get()) {
         const auto eff = Previews();
         for (int32_t k = 0; k < 5; ++k) {
             auto [value, boost] = Param(*real, k);
@@ -338,7 +337,7 @@ void Confirm(SubForm& w) {
             int32_t(std::min<int64_t>(int64_t(real->item_use_amount) + used, 99));
         real->item_use_amount = std::max(real->item_use_amount, 0);
     }
-    SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_MODORU);
+    SetLabels(w, windows::SOFT_NONE, windows::SOFT_MODORU);
     m.itemUseDrawLevelUp = 0;
     m.nowEffSweet = m.nowEffTex = m.nowEffTemper = m.nowEffPrice = m.nowEffCalory = 0;
     for (int32_t k = 0; k < 5; ++k)
@@ -386,7 +385,7 @@ void Start(SubForm& w) {
     m.itemUseDrawLevelUp = 0;
     m.itemUseRestUpExp_ = 0;
     m.itemUpExpTempSum_ = 0;
-    SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_NONE);
+    SetLabels(w, windows::SOFT_NONE, windows::SOFT_NONE);
     m.itemAmountSelect_ = false;
 }
 
@@ -397,12 +396,12 @@ void Transfer() {
         return;
     const int32_t step = std::min(std::max(m.tempNowUpPerFrame_, 1), m.itemUseRestUpExp_);
     m.itemUseRestUpExp_ -= step;
-    data::Material* copy = Copy();
+    sweets::Material* copy = Copy();
     const int32_t before = copy ? copy->lv_ : 0;
-    if (data::Material* real = Real().get(); real && real->lv_ < data::Material::MAX_LV) {
+    if (sweets::Material* real = Real().get(); real && real->lv_ < sweets::Material::MAX_LV) {
         real->exp_ += step;
         // Levels stop at the maximum a record may hold.
-        while (real->lv_ < data::Material::MAX_LV && real->exp_ >= real->NextLvNeedExp()) {
+        while (real->lv_ < sweets::Material::MAX_LV && real->exp_ >= real->NextLvNeedExp()) {
             real->exp_ -= real->NextLvNeedExp();
             real->LevelUp();
         }
@@ -444,7 +443,7 @@ void EffectAdvance(SubForm& w) {
         const int32_t from = itemuse::kEndFrame + 10 * f++;
         if (ef > from && ef < from + 10 && !Changed(k)) {
             Changed(k) = true;
-            if (data::Material* copy = Copy()) {
+            if (sweets::Material* copy = Copy()) {
                 auto [value, boost] = Param(*copy, k);
                 *value += eff[size_t(k)];
                 *boost += eff[size_t(k)];
@@ -515,11 +514,11 @@ bool PreDrawItemUse(SubForm& w, Graphics* g) {
     Paint p(g);
     const int32_t top = std::max(0, (GameHeight() - itemuse::kWindowH) / 2);
     const bool busy = m.itemAmountSelect_ || m.useItemEffectFrame_ > 0;
-    Sprite(p, COM, 0, top, SEB_ITEM_USE_FRAME, busy ? 1 : 0);
+    Sprite(p, parts::COM, 0, top, SEB_ITEM_USE_FRAME, busy ? 1 : 0);
     auto& world = WorldState::Get();
-    if (m.itemAmountSelect_ && !world.GetFlag(main::Flag::FLAG_FIRST_ITEM_TO_MATERIAL)) {
+    if (m.itemAmountSelect_ && !world.GetFlag(state::Flag::FLAG_FIRST_ITEM_TO_MATERIAL)) {
         w.Push(SubForm::MakeTalkForm(String(kHelp)));
-        world.SetFlag(main::Flag::FLAG_FIRST_ITEM_TO_MATERIAL);
+        world.SetFlag(state::Flag::FLAG_FIRST_ITEM_TO_MATERIAL);
     }
     return true;
 }
@@ -558,7 +557,7 @@ void EffectDraw(const Paint& p) {
             continue;
         const int32_t from = itemuse::kEndFrame + 10 * f;
         if (ef > from && ef < from + 10)
-            Sprite(p, EFFECT, UP_EFFECT_X[size_t(k)] + 10, UP_EFFECT_Y[size_t(k)] + 50,
+            Sprite(p, parts::EFFECT, UP_EFFECT_X[size_t(k)] + 10, UP_EFFECT_Y[size_t(k)] + 50,
                    EFF_EXPLOSION, (ef - from) / 2);
         ++f;
     }
@@ -574,7 +573,7 @@ void DrawItemUse(SubForm& w, Graphics* g) {
     itemuse::Preview(w);
     const int32_t ef = m.useItemEffectFrame_;
     DrawSelectEquipWindow(w, p, 52, true);
-    data::Material* copy = Copy();
+    sweets::Material* copy = Copy();
     p->SetColor(tables::ColorOfRGB(230, 174, 23));
     p->FillRect(8, 20, 96, 87);
     p->SetColor(tables::ColorOfRGB(255, 251, 239));
@@ -603,15 +602,15 @@ void DrawItemUse(SubForm& w, Graphics* g) {
                                   Graphics::ANCHOR_RIGHT);
             std::array<char16_t, 32> buf{};
             const int32_t digits = NumText(m.itemUpExpTempSum_, buf).Length();
-            Sprite(p, COM, 215 - 8 * digits, 4, SEB_GREEN, 11);
+            Sprite(p, parts::COM, 215 - 8 * digits, 4, SEB_GREEN, 11);
         }
         AppData::DrawNumImage(p, SEB_NUMBER00, copy->sweet_, 179, 29, Graphics::ANCHOR_CENTER);
         AppData::DrawNumImage(p, SEB_NUMBER00, copy->tex_, 179, 50, Graphics::ANCHOR_CENTER);
         AppData::DrawNumImage(p, SEB_NUMBER00, copy->temperature_, 179, 71,
                               Graphics::ANCHOR_CENTER);
         AppData::DrawNumImage(p, SEB_NUMBER00, copy->calory_, 179, 90, Graphics::ANCHOR_CENTER);
-        data::Sweets::DrawSweetIcon(g, copy->sweet_, 149, 29);
-        data::Sweets::DrawTexIcon(g, copy->tex_, 149, 50);
+        sweets::Sweets::DrawSweetIcon(g, copy->sweet_, 149, 29);
+        sweets::Sweets::DrawTexIcon(g, copy->tex_, 149, 50);
         AppData::DrawNehudaNumImage(p, SEB_NEHUDA, copy->price_, 47, 85, Graphics::ANCHOR_CENTER);
     }
     DrawPreviewNumber(p, m.nowEffSweet, m.sweetChanged_, 224, 29);
@@ -622,25 +621,25 @@ void DrawItemUse(SubForm& w, Graphics* g) {
         if (ef == 0) {
             AppData::DrawNumImage(p, SEB_BLUE, std::abs(int64_t(m.nowEffPrice)), 67, 99,
                                   Graphics::ANCHOR_RIGHT);
-            Sprite(p, COM, 67, 99, SEB_BLUE, 14);
+            Sprite(p, parts::COM, 67, 99, SEB_BLUE, 14);
         } else if (m.priceChanged_) {
             AppData::DrawNumImage(p, SEB_GREEN, std::abs(int64_t(m.nowEffPrice)), 67, 99,
                                   Graphics::ANCHOR_RIGHT);
-            Sprite(p, COM, 67, 99, SEB_GREEN2, 14);
+            Sprite(p, parts::COM, 67, 99, SEB_GREEN2, 14);
         }
     }
     const int32_t nf = m.newWindowFrame_;
     const int32_t bonus = BonusFrame(UsedAmount());
     if (m.itemAmountSelect_) {
-        Sprite(p, COM, 0, 112, SEB_NEW_WINDOW, 0);
+        Sprite(p, parts::COM, 0, 112, SEB_NEW_WINDOW, 0);
         p->PushClip(0, 110, 240, 25);
-        Sprite(p, COM, 103, 130 - nf % 55, SEB_BIG_UP, 0);
+        Sprite(p, parts::COM, 103, 130 - nf % 55, SEB_BIG_UP, 0);
         p->PopClip();
         if (const OwnedEntry* e = ChosenItem()) {
             const String name = MoveItem::GetName(e->id);
             const int32_t wname = p->StringWidth(name);
             Text(p, name, 120, 148, Graphics::ANCHOR_CENTER, kBlack);
-            Sprite(p, EFFECT, 100 - wname / 2, 147, EFF_REWARD_ICON, 0);
+            Sprite(p, parts::EFFECT, 100 - wname / 2, 147, EFF_REWARD_ICON, 0);
             SubForm::DrawRareGauge(p, MoveItem::GetRare(e->id), 120 - wname / 2, 142);
             AppData::DrawNumImage(p, SEB_NUMBER2, UsedAmount(), 95, 176, Graphics::ANCHOR_CENTER);
             AppData::DrawNumImage(p, SEB_NUMBER2, e->amount, 141, 176, Graphics::ANCHOR_CENTER);
@@ -663,16 +662,16 @@ void DrawItemUse(SubForm& w, Graphics* g) {
                 TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(10, 50, 0, 0));
         }
         if (bonus >= 0)
-            Sprite(p, COM, 105, 197 + Bounce(nf), SEB_BONUS, bonus);
+            Sprite(p, parts::COM, 105, 197 + Bounce(nf), SEB_BONUS, bonus);
         if (AppData::WeeklyBonusNow(AppData::WEEKLY_BONUS_MATERIAL))
             if (g)
-                main::GameForm::DrawYoubiInfo2(g, 51, 230 - Bounce(nf), 1);
+                screen::GameForm::DrawYoubiInfo2(g, 51, 230 - Bounce(nf), 1);
     }
     if (bonus >= 0) {
         if (ef == 0)
-            Sprite(p, COM, 187, 13 + Bounce(nf), SEB_BONUS, bonus);
+            Sprite(p, parts::COM, 187, 13 + Bounce(nf), SEB_BONUS, bonus);
         else if (!m.useItemKeyWait_ && !AnyChanged())
-            Sprite(p, COM, 41, 33 + Bounce(ef), SEB_BONUS, bonus);
+            Sprite(p, parts::COM, 41, 33 + Bounce(ef), SEB_BONUS, bonus);
     }
     if (m.itemUseDrawLevelUp > 0) {
         const int32_t sum = m.itemUseNowLevelUpSum;
@@ -680,7 +679,7 @@ void DrawItemUse(SubForm& w, Graphics* g) {
         if (sum > 1)
             AppData::DrawNumImage(p, SEB_NUMBER2, sum, x, 17, Graphics::ANCHOR_RIGHT);
         const int32_t c = m.itemUseDrawLevelUp;
-        Sprite(p, COM, x, 18, SEB_LEVEL_UP, c >= 59 ? 1 : c >= 57 ? 2 : c >= 55 ? 1 : 0);
+        Sprite(p, parts::COM, x, 18, SEB_LEVEL_UP, c >= 59 ? 1 : c >= 57 ? 2 : c >= 55 ? 1 : 0);
     }
     if (ef > 0)
         EffectDraw(p);
@@ -695,4 +694,4 @@ void DrawItemUse(SubForm& w, Graphics* g) {
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -16,14 +16,17 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::windows {
 class SubForm;
+}  // namespace game::windows
+
+namespace game::state {
 class Paint;
-}  // namespace game::main
+}  // namespace game::state
 
-namespace game::manage {
+namespace game::windows::manage {
 
-using main::SubForm;
+using windows::SubForm;
 
 inline constexpr int32_t GATYA_MODE_SP = 0, GATYA_MODE_RARE = 1;
 inline constexpr int32_t SLOT_SQUARES = 5, SLOT_RANK_MAX = 9;
@@ -85,12 +88,12 @@ core::String CampaignText();
 // Frames left until the first-rank-up explanation (0: none pending).
 int32_t& RankUpTalkWait();
 
-void DrawGatya(SubForm& w, const main::Paint& g);
-void DrawSlotRank(SubForm& w, const main::Paint& g);
-void DrawCampaignFrame(SubForm& w, const main::Paint& g, int32_t x, int32_t y, int32_t frame);
+void DrawGatya(SubForm& w, const state::Paint& g);
+void DrawSlotRank(SubForm& w, const state::Paint& g);
+void DrawCampaignFrame(SubForm& w, const state::Paint& g, int32_t x, int32_t y, int32_t frame);
 
 // Kinds 106 and 108 into the window class's dispatch and the slot behind
 // the prize master's and the game state's links.
 void RegisterLotteryKinds();
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

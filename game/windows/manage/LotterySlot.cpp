@@ -14,13 +14,13 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/Lottery.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
 using data::GatyaItem;
-using main::AppData;
-using main::Flag;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
 
 namespace {
 
@@ -48,7 +48,7 @@ Statics& S() {
     return s;
 }
 
-main::shared::Manage& M() {
+shared::Manage& M() {
     return SubForm::Shared().manage;
 }
 
@@ -78,7 +78,7 @@ int32_t SquareIndex(int32_t square) {
 }
 
 // The first square without a mark among s, s + 1 ... (mod 5); -1 if none.
-int32_t FirstFree(const main::subform::ManageParts& parts, int32_t s) {
+int32_t FirstFree(const subform::ManageParts& parts, int32_t s) {
     for (int32_t i = 0; i < SLOT_SQUARES; ++i) {
         const int32_t k = Mod(s + i, SLOT_SQUARES);
         if (!parts.slotRankUp_[size_t(k)])
@@ -87,7 +87,7 @@ int32_t FirstFree(const main::subform::ManageParts& parts, int32_t s) {
     return -1;
 }
 
-bool Mark(main::subform::ManageParts& parts, int32_t s) {
+bool Mark(subform::ManageParts& parts, int32_t s) {
     const int32_t k = FirstFree(parts, s);
     if (k < 0)
         return false;
@@ -140,10 +140,10 @@ void ResultStep(SubForm& w, int32_t frame) {
                 app.AddMedal(app.GetGetMedalEstimate());
                 app.SetGetMedalEstimate(0);
             } else if (prize.CheckGetInteriorItem()) {
-                Event(w, main::MyFormBase::LT(String(kInteriorGot), m.thisSlotGetInteriorName_));
+                Event(w, boot::MyFormBase::LT(String(kInteriorGot), m.thisSlotGetInteriorName_));
             } else if (prize.CheckGetSousakuPointUp() && app.GetFlagGatyaGetSousakuPointUp()) {
-                travel::Trip::ExtendMakePointLimit(1);
-                Event(w, main::MyFormBase::LT(String(kLimitUp)));
+                game::travel::Trip::ExtendMakePointLimit(1);
+                Event(w, boot::MyFormBase::LT(String(kLimitUp)));
                 app.SetFlagGatyaGetSousakuPointUp(false);
             }
             break;
@@ -168,13 +168,13 @@ SlotItem& SlotItemOf(int32_t square) {
 }
 
 core::Ref<SubForm> MakeGatyaMenuForm() {
-    auto w = main::owned::MakeManageWindow(SubForm::TYPE_GATYA_MENU);
+    auto w = owned::MakeManageWindow(SubForm::TYPE_GATYA_MENU);
     w->eventAnim_ = core::JArray<int32_t>(4);
     return w;
 }
 
 core::Ref<SubForm> MakeGatyaForm(int32_t mode) {
-    auto w = main::owned::MakeManageWindow(SubForm::TYPE_GATYA);
+    auto w = owned::MakeManageWindow(SubForm::TYPE_GATYA);
     w->eventAnim_ = core::JArray<int32_t>(4);
     M().gatyaMode_ = mode == GATYA_MODE_RARE ? GATYA_MODE_RARE : GATYA_MODE_SP;
     return w;
@@ -275,17 +275,17 @@ void UpdateGatya(SubForm& w) {
     const bool quiet =
         !parts.slotPrepare_ || (m.slotResultFrame_ >= 1 && m.slotResultFrame_ <= 110);
     const bool sp = m.gatyaMode_ == GATYA_MODE_SP;
-    w.SetSoftLabel(main::update::Label(quiet || !sp ? 0 : 16), main::update::Label(quiet ? 0 : 2),
+    w.SetSoftLabel(update::Label(quiet || !sp ? 0 : 16), update::Label(quiet ? 0 : 2),
                    core::String(), core::String());
     if (parts.slotSpeed_ >= 10 && !m.slotStop_)
         m.slotStopAvailbale_ = true;
     if (!m.slotStop_) {
         parts.slotSpeed_ = std::min(m.slotStartFrame_ / 6.0, 10.0);
         parts.slotScroll_ += int32_t(parts.slotSpeed_);
-        m.slotStartFrame_ = main::update::Next(m.slotStartFrame_);
+        m.slotStartFrame_ = update::Next(m.slotStartFrame_);
     } else {
         SlowDown(parts.slotStopTimeSpeed_, parts.slotScroll_, m.slotStopType_);
-        m.slotStopFrame_ = main::update::Next(m.slotStopFrame_);
+        m.slotStopFrame_ = update::Next(m.slotStopFrame_);
     }
     for (int32_t& f : parts.slotEffectFrame_)
         if (f > 0 && ++f > kSparkleEnd)
@@ -462,8 +462,8 @@ void CheckCompareWithNowCampaignID(bool campNow) {
 
 void CheckCompareWithNowCampaignID_2() {
     AppData& app = App();
-    const int32_t p = app.GetSaveInt(main::SAVEI_BEFORE_LOGIN_DAY);
-    const int32_t d = app.GetSaveInt(main::SAVEI_NOW_LOGIN_DAY);
+    const int32_t p = app.GetSaveInt(state::SAVEI_BEFORE_LOGIN_DAY);
+    const int32_t d = app.GetSaveInt(state::SAVEI_NOW_LOGIN_DAY);
     if (p > 31)
         return;
     const auto turn = [](int32_t day) {
@@ -475,9 +475,9 @@ void CheckCompareWithNowCampaignID_2() {
 }
 
 String CampaignText() {
-    return main::MyFormBase::LT(String(u"<0>/<1>まで 激ﾚｱｾｯﾄ確率UPｷｬﾝﾍﾟｰﾝ中"))
+    return boot::MyFormBase::LT(String(u"<0>/<1>まで 激ﾚｱｾｯﾄ確率UPｷｬﾝﾍﾟｰﾝ中"))
         .Replace(String(u"<0>"), String::FromLatin1(std::to_string(S().camp_end_month)))
         .Replace(String(u"<1>"), String::FromLatin1(std::to_string(S().camp_end_day)));
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -21,22 +21,21 @@
 #include "game/windows/SubFormUpdate.h"
 #include "game/windows/manage/Lottery.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
+using boot::GameView;
 using core::String;
 using data::GatyaItem;
-using main::AppData;
-using main::Flag;
-using main::GameView;
-using main::Paint;
-using main::WindowKinds;
-using main::WorldState;
-using main::tables::ColorOfRGB;
+using state::AppData;
+using state::Flag;
+using state::Paint;
+using state::WorldState;
+using state::tables::ColorOfRGB;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
-namespace update = main::update;
-namespace drawing = main::drawing;
+using windows::WindowKinds;
+namespace drawing = state::drawing;
 
 namespace {
 
@@ -68,7 +67,7 @@ constexpr int32_t kIconOfType[5] = {2, 0, 3, 4, 1};
 // The won cell's slide back in, frames 89 .. 97.
 constexpr int32_t kSlideBack[9] = {-128, -128, -64, -32, -16, -8, -4, -2, -1};
 
-main::shared::Manage& M() {
+shared::Manage& M() {
     return SubForm::Shared().manage;
 }
 
@@ -115,7 +114,7 @@ Texts& T() {
     const int32_t lang = AppData::IsJapaneseStyle() ? 1 : 0;
     if (t.language != lang) {
         const auto lt = [](const char16_t* s) {
-            return main::MyFormBase::LT(String(std::u16string_view(s)));
+            return boot::MyFormBase::LT(String(std::u16string_view(s)));
         };
         t.rareTitle = lt(u"レアパティくじ");
         t.spTitle = lt(u"SPパティくじ");
@@ -248,7 +247,7 @@ bool UpdateSlot(SubForm& w) {
         if (!w.Manage().slotUseCost_) {
             w.Pop();
         } else {
-            w.dialog_ = SubForm::MakeDialog(main::MyFormBase::LT(String(kEndAsk)),
+            w.dialog_ = SubForm::MakeDialog(boot::MyFormBase::LT(String(kEndAsk)),
                                             String(SubForm::BUTTONSTR_HAI_IIE), 1);
             w.Push(w.dialog_);
         }
@@ -432,13 +431,13 @@ void DrawCampaignFrame(SubForm& w, const Paint& g, int32_t x, int32_t y, int32_t
 }
 
 void RegisterLotteryKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupGatya, {WindowKinds::TYPE_GATYA});
     r.Update(1, &UpdateSlot, {WindowKinds::TYPE_GATYA});
     r.Update(1, &UpdateMenu, {WindowKinds::TYPE_GATYA_MENU});
     r.Draw(4, &DrawSlot, {WindowKinds::TYPE_GATYA});
     r.Draw(3, &DrawMenu, {WindowKinds::TYPE_GATYA_MENU});
-    auto& links = main::StateLinks::Get();
+    auto& links = state::StateLinks::Get();
     links.setCampaignEnd = [](int32_t month, int32_t day) {
         SetCampEndMonth(month);
         SetCampEndDay(day);
@@ -447,4 +446,4 @@ void RegisterLotteryKinds() {
     links.compareCampaignIdWithLogin = [] { CheckCompareWithNowCampaignID_2(); };
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -11,7 +11,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/OwnedWindows.h"
 #include "game/windows/SubFormUpdate.h"
@@ -20,16 +20,15 @@
 #include "game/windows/manage/ItemWindowsKinds.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
-using data::Material;
-using main::AppData;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
+using sweets::Material;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -50,8 +49,8 @@ auto& M() {
 auto& T() {
     return SubForm::Shared().travel;
 }
-data::WorldSweets::PieceList& List() {
-    return data::WorldSweets::Get().materialList_;
+sweets::WorldSweets::PieceList& List() {
+    return sweets::WorldSweets::Get().materialList_;
 }
 Material* At(int32_t i) {
     auto& list = List();
@@ -77,17 +76,17 @@ void SetLabels(SubForm& w, int32_t left, int32_t right) {
 void GenreIcon(const Paint& g, const Material& m, int32_t x, int32_t y, bool other) {
     switch (m.genre_) {
         case Material::GENRE_DECO:
-            return Sprite(g, BOX, x, y, 1, 1);
+            return Sprite(g, parts::BOX, x, y, 1, 1);
         case Material::GENRE_SAUCE:
-            return Sprite(g, BOX, x, y, 1, 2);
+            return Sprite(g, parts::BOX, x, y, 1, 2);
         case Material::GENRE_DISH:
-            return Sprite(g, BOX, x, y, 1, 0);
+            return Sprite(g, parts::BOX, x, y, 1, 0);
         case Material::GENRE_MAIN:
-            Sprite(g, BOX, x, y, 4, 0);
-            return Sprite(g, BOX, x, y, 0, data::Shelf::GetShelfMaterialDrawID(m.id_));
+            Sprite(g, parts::BOX, x, y, 4, 0);
+            return Sprite(g, parts::BOX, x, y, 0, data::Shelf::GetShelfMaterialDrawID(m.id_));
         default:
             if (other)
-                Sprite(g, BOX, x, y, 0, 0);
+                Sprite(g, parts::BOX, x, y, 0, 0);
             return;
     }
 }
@@ -96,7 +95,7 @@ void UseBadge(const Paint& g, const Material& m, int32_t x, int32_t y) {
     if (m.item_use_amount <= 0)
         return;
     const bool two = m.item_use_amount > 9;
-    Sprite(g, COM, two ? x - 3 : x, y, SEB_LOG_PLUS, 10);
+    Sprite(g, parts::COM, two ? x - 3 : x, y, SEB_LOG_PLUS, 10);
     AppData::DrawNumImage(g, SEB_LOG_PLUS, m.item_use_amount, two ? x + 8 : x + 9, y,
                           Graphics::ANCHOR_CENTER);
 }
@@ -136,7 +135,7 @@ Ref<SubForm> MakeItemUseMaterialListForm() {
 }
 
 Ref<SubForm> MakeMaterialDetailWindow() {
-    return main::owned::MakeManageWindow(SubForm::TYPE_MATERIAL_DETAIL);
+    return owned::MakeManageWindow(SubForm::TYPE_MATERIAL_DETAIL);
 }
 
 namespace kinds {
@@ -216,7 +215,7 @@ bool UpdateMaterialDetail(SubForm& w) {
             real->genre_ != Material::GENRE_DISH) {
             if (app.SubMedal(material::MedalPrice(Rest(*real)))) {
                 timer = kLevelUpFrames;
-                SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_NONE);
+                SetLabels(w, windows::SOFT_NONE, windows::SOFT_NONE);
                 WorldState::Get().SetAutoSave();
             }
         }
@@ -232,7 +231,7 @@ bool UpdateMaterialDetail(SubForm& w) {
                 real->CopyMaterial(*m.tempDetailMaterial);
         }
         m.itemMowa_.fill(false);
-        SetLabels(w, main::windows::SOFT_NONE, main::windows::SOFT_MODORU);
+        SetLabels(w, windows::SOFT_NONE, windows::SOFT_MODORU);
         w.SaveOrTell();
         return true;
     }
@@ -253,8 +252,8 @@ void DrawMaterialList(SubForm& w, Graphics* g) {
                         Title(w, u"強化する食材を選択", page + 1, t.pageMaxNow_ + 1));
     AppData::DrawBox(p, 18, 78, 220, 199);
     Text(p, Lit(u"名前"), 60, 63, Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_BLUE);
-    Sprite(p, COM, 129, 62, SEB_STATUS_INFO, 0);
-    Sprite(p, COM, 112, 64, SEB_LV_ICON, 1);
+    Sprite(p, parts::COM, 129, 62, SEB_STATUS_INFO, 0);
+    Sprite(p, parts::COM, 112, 64, SEB_LV_ICON, 1);
     const bool jp = tovel::vanta::util::Language::Japanese();
     const int32_t n = int32_t(List().size());
     for (int32_t r = 0; r < 6; ++r) {
@@ -280,8 +279,8 @@ void DrawMaterialList(SubForm& w, Graphics* g) {
         GenreIcon(p, *mt, 27, y - 3, true);
         UseBadge(p, *mt, 25, y - 9);
         if (plates && WorldState::Get().CheckNewMaterialId(mt->id_))
-            Sprite(p, COM, 12, 92 + 18 * r, SEB_NEW, 0);
-        TapRow(p, main::GameView::ID_LIST, 25, 87 + 18 * r, 190, 16, SubForm::VALUE_SELECT + r);
+            Sprite(p, parts::COM, 12, 92 + 18 * r, SEB_NEW, 0);
+        TapRow(p, boot::GameView::ID_LIST, 25, 87 + 18 * r, 190, 16, SubForm::VALUE_SELECT + r);
     }
     if (plates) {
         if (Material* mt = At(page * 6 + w.select_); mt && page * 6 + w.select_ < n) {
@@ -310,7 +309,7 @@ void LevelUpAnimation(SubForm& w, const Paint& p, const Material& copy) {
     p->PushClip(0, 85, 240, 45);
     for (int32_t i = 0; i < n; ++i) {
         const int32_t y = 260 - q * i - 3 * t;
-        Sprite(p, EFFECT, 63, y + 5, EFF_MEDAL, ((w.frame_ + 3 * i) / 3) % 5);
+        Sprite(p, parts::EFFECT, 63, y + 5, EFF_MEDAL, ((w.frame_ + 3 * i) / 3) % 5);
         if (y >= 105 && y <= 107) {
             update::App(w).PlaySe(SE_PON);
             if (!m.itemMowa_[size_t(i)]) {
@@ -321,11 +320,11 @@ void LevelUpAnimation(SubForm& w, const Paint& p, const Material& copy) {
     }
     p->PopClip();
     if (t > 4 && t < 15)
-        Sprite(p, EFFECT, 70, 107, EFF_EXPLOSION, (14 - t) / 2);
+        Sprite(p, parts::EFFECT, 70, 107, EFF_EXPLOSION, (14 - t) / 2);
     if (t == 15)
         update::App(w).PlaySe(SE_KIRAN);
     if (t >= 1 && t <= 15)
-        Sprite(p, COM, 48, 110 - kBannerRise[size_t(15 - t)], SEB_LEVEL_UP, 0);
+        Sprite(p, parts::COM, 48, 110 - kBannerRise[size_t(15 - t)], SEB_LEVEL_UP, 0);
 }
 
 }  // namespace
@@ -354,8 +353,8 @@ void DrawMaterialDetail(SubForm& w, Graphics* g) {
     Text(p, String(u"Lv.") + Num(copy->lv_), 220, 63, Graphics::ANCHOR_RIGHT, kBlack);
     const bool plate = copy->genre_ == Material::GENRE_DISH;
     const bool top = copy->lv_ > Material::MAX_LV - 1;
-    Sprite(p, COM, 123, 153, SEB_ICON_LEVEL, 1);
-    Sprite(p, COM, 147, 153, SEB_ICON_LEVEL, 0);
+    Sprite(p, parts::COM, 123, 153, SEB_ICON_LEVEL, 1);
+    Sprite(p, parts::COM, 147, 153, SEB_ICON_LEVEL, 0);
     Text(p, (plate || top ? String(u"-- ") : Num(Rest(*copy))) + String(u"個"), 214, 151,
          Graphics::ANCHOR_RIGHT, kBlack);
     if (AppData* app = AppData::GetInstance())
@@ -376,14 +375,14 @@ void DrawMaterialDetail(SubForm& w, Graphics* g) {
             p->SetColor(tables::COLOR_TEXT_GRAY);
             p->FillRect(121, 174, 95, 16);
         }
-        Sprite(p, COM, 171, 177, SEB_LEVEL_UP, 0);
-        Sprite(p, COMBO, 122, 175, 0, 0);
+        Sprite(p, parts::COM, 171, 177, SEB_LEVEL_UP, 0);
+        Sprite(p, parts::COMBO, 122, 175, 0, 0);
         AppData::DrawNumImage(p, SEB_NUMBER2, price, 146, 176, Graphics::ANCHOR_CENTER);
         if (tovel::vanta::util::Language::Japanese())
             Text(p, Lit(u"で"), 158, 176, Graphics::ANCHOR_LEFT, kBlack);
         if (timer == 0)
             DecideMarker(p, 222, 182 + 19 * w.select_);
-        MarkedRow(p, main::GameView::ID_LIST, 121, 174, 95, 16, SubForm::VALUE_SELECT,
+        MarkedRow(p, boot::GameView::ID_LIST, 121, 174, 95, 16, SubForm::VALUE_SELECT,
                   {10, 10, 4, 4});
     }
     p->SetColor(tables::ColorOfRGB(255, 235, 219));
@@ -393,8 +392,8 @@ void DrawMaterialDetail(SubForm& w, Graphics* g) {
     p->SetColor(tables::ColorOfRGB(254, 249, 237));
     p->DrawRect(121, 89, 95, 56);
     for (int32_t k = 0; k < 3; ++k) {
-        Sprite(p, EFFECT, 122, 94 + 18 * k, EFF_PARAMS, k);
-        Sprite(p, COM, 140, 95 + 18 * k, SEB_APP_TASTE, k);
+        Sprite(p, parts::EFFECT, 122, 94 + 18 * k, EFF_PARAMS, k);
+        Sprite(p, parts::COM, 140, 95 + 18 * k, SEB_APP_TASTE, k);
     }
     p->SetColor(kBlack);
     p->DrawString(Num(copy->appearance_), 215, 95, Graphics::ANCHOR_RIGHT);
@@ -409,17 +408,17 @@ void DrawMaterialDetail(SubForm& w, Graphics* g) {
     p->PopClip();
     MarkedText(p, copy->caption_, 120, 203, Graphics::ANCHOR_CENTER, kBlack);
     AppData::DrawNehudaNumImage(p, SEB_NEHUDA, copy->price_, 60, 157, Graphics::ANCHOR_CENTER);
-    Sprite(p, COM, 21, 180, SEB_DISH_TYPE, copy->size_ == 3 ? 0 : 1);
+    Sprite(p, parts::COM, 21, 180, SEB_DISH_TYPE, copy->size_ == 3 ? 0 : 1);
     if (timer == 0 && n > 1)
         PageArrows(p, w.frame_, 47);
     if (timer > 0)
         LevelUpAnimation(w, p, *copy);
     if (m.mowamowaOn_ > 0) {
         --m.mowamowaOn_;
-        Sprite(p, EFFECT, 51, 117, EFF_PUFF, PuffFrame(m.mowamowaOn_));
+        Sprite(p, parts::EFFECT, 51, 117, EFF_PUFF, PuffFrame(m.mowamowaOn_));
     }
 }
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

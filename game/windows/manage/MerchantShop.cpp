@@ -15,7 +15,7 @@
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormUpdate.h"
@@ -23,16 +23,15 @@
 #include "game/windows/manage/ItemWindowsKinds.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
-using data::ItemData;
-using main::AppData;
-using main::Paint;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
+using sweets::ItemData;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace tables = main::tables;
-namespace update = main::update;
+namespace tables = state::tables;
 using namespace parts;
 
 namespace {
@@ -88,7 +87,7 @@ String S(const char16_t* s) {
     return String(std::u16string_view(s));
 }
 String Lt(const String& s) {
-    return main::MyFormBase::LT(s);
+    return boot::MyFormBase::LT(s);
 }
 AppData& App() {
     return *AppData::GetInstance();
@@ -233,7 +232,8 @@ void Buy(SubForm& w, int32_t id) {
     if (id == ID_REFILL) {
         if (a.GetPlatinumMedal() < AppData::TicketRate(1)) {
             Tell(w, kNoTickets);
-        } else if (travel::Trip::GetMakePointNow() == travel::Trip::GetMakePointLimit()) {
+        } else if (game::travel::Trip::GetMakePointNow() ==
+                   game::travel::Trip::GetMakePointLimit()) {
             w.Push(SubForm::MakeTalkForm(S(kFull)));
         } else {
             String text = Lt(S(kRefillAsk));
@@ -250,7 +250,7 @@ void Buy(SubForm& w, int32_t id) {
         m.tempTicketCost = merchant::PriceOf(id);
         m.temptempSelect = id;
         w.dialog_ = SubForm::MakeDialog(
-            main::MyFormBase::LT(S(kTicketAsk), int64_t(m.tempTicketCost)), S(kYesNo));
+            boot::MyFormBase::LT(S(kTicketAsk), int64_t(m.tempTicketCost)), S(kYesNo));
         w.dialogId_ = DIALOG_TICKETS;
         w.Push(w.dialog_);
         return;
@@ -260,15 +260,15 @@ void Buy(SubForm& w, int32_t id) {
     if (const int32_t material = merchant::RecipeMaterial(id); material >= 0) {
         making::AddAvailMaterial(material);
         BookSale(w, id);
-        data::Material piece(material);
+        sweets::Material piece(material);
         w.Push(making::MakeGetNewMaterialForm(piece));
         Talk(w, kThanks);
         return;
     }
     BookSale(w, id);
     if (id == ID_LIMIT_UP) {
-        travel::Trip::ExtendMakePointLimit(1);
-        travel::Trip::AddMakePoint(1);
+        game::travel::Trip::ExtendMakePointLimit(1);
+        game::travel::Trip::AddMakePoint(1);
     }
     const char16_t* unlock = UnlockText(id);
     AfterSale(w, id, unlock ? Lt(S(unlock)) : String());
@@ -294,7 +294,7 @@ void Answer(SubForm& w) {
         if (id == ID_PARAM_LIMIT) {
             a.AddParamLimit(1000);
             message =
-                main::MyFormBase::LT(S(u"商品ﾚｼﾋﾟのｽﾃｰﾀｽ上限が<br><co=0000ff><0></co>になりました"),
+                boot::MyFormBase::LT(S(u"商品ﾚｼﾋﾟのｽﾃｰﾀｽ上限が<br><co=0000ff><0></co>になりました"),
                                      int64_t(a.GetParamLimit()));
         } else if (id == 4 || id == 6 || id == 68) {
             message = Lt(S(UnlockText(id)));
@@ -453,14 +453,14 @@ void DrawShop(SubForm& w, Graphics* g) {
         switch (merchant::ClassOf(id)) {
             case merchant::WareClass::Ticket:
                 Text(p, NumText(price, buf), 205, c + 89, Graphics::ANCHOR_RIGHT, shade);
-                Sprite(p, COM, 163, c + 86, SEB_TICKET, 0);
+                Sprite(p, parts::COM, 163, c + 86, SEB_TICKET, 0);
                 Text(p, name, 25, c + 90, Graphics::ANCHOR_LEFT, kBlack);
                 break;
             case merchant::WareClass::Remodel:
                 Text(p, Lit(u"時価"), 187, c + 90, Graphics::ANCHOR_CENTER, kBlack);
                 Text(p, name, 25, c + 90, Graphics::ANCHOR_LEFT, kBlack);
                 if (world.CheckNewInteriorExist())
-                    Sprite(p, COM, 9, c + 92, SEB_NEW, 0);
+                    Sprite(p, parts::COM, 9, c + 92, SEB_NEW, 0);
                 break;
             case merchant::WareClass::Money:
                 Text(p, CommaMoney(price, buf, u'Ｇ'), 217, c + 90, Graphics::ANCHOR_RIGHT, shade);
@@ -468,28 +468,29 @@ void DrawShop(SubForm& w, Graphics* g) {
                 break;
             case merchant::WareClass::Medal:
                 Text(p, NumText(price, buf), 187, c + 89, Graphics::ANCHOR_RIGHT, shade);
-                Sprite(p, COMBO, 195, c + 88, 0, 0);
-                Sprite(p, EFFECT, 22, c + 88, EFF_REWARD_ICON, 0);
+                Sprite(p, parts::COMBO, 195, c + 88, 0, 0);
+                Sprite(p, parts::EFFECT, 22, c + 88, EFF_REWARD_ICON, 0);
                 Text(p, name, 40, c + 91, Graphics::ANCHOR_LEFT, kBlack);
-                SubForm::DrawRareGauge(p, travel::MoveItem::GetRare(ItemData::GetItemEquipKind(id)),
-                                       40, c + 86);
+                SubForm::DrawRareGauge(
+                    p, game::travel::MoveItem::GetRare(ItemData::GetItemEquipKind(id)), 40, c + 86);
                 if (chosen)
-                    ItemWeight(p, travel::MoveItem::GetWeight(ItemData::GetItemEquipKind(id)));
+                    ItemWeight(p,
+                               game::travel::MoveItem::GetWeight(ItemData::GetItemEquipKind(id)));
                 break;
         }
         if (id == ID_REFILL)
-            Sprite(p, COM, 131, c + 91, SEB_ENDLESS, 11);
+            Sprite(p, parts::COM, 131, c + 91, SEB_ENDLESS, 11);
         else if (id != ID_REMODEL)
-            main::AppData::DrawNumImage(p, SEB_NUMBER00, making::GetShopItemAmount(id), 135, c + 91,
-                                        Graphics::ANCHOR_CENTER);
+            state::AppData::DrawNumImage(p, SEB_NUMBER00, making::GetShopItemAmount(id), 135,
+                                         c + 91, Graphics::ANCHOR_CENTER);
         if (world.CheckNewShopId(id))
-            Sprite(p, COM, 9, c + 92, SEB_NEW, 0);
+            Sprite(p, parts::COM, 9, c + 92, SEB_NEW, 0);
         SubForm::SetDeleteNewBufShop(id);
         if (chosen) {
             DecideMarker(p, 221, 97 + 18 * r);
             MarkedText(p, Ware().explains[size_t(id)], 120, 203, Graphics::ANCHOR_CENTER, kBlack);
         }
-        MarkedRow(p, main::GameView::ID_SLIST, 22, c + 87, 196, 16, SubForm::VALUE_SELECT | idx);
+        MarkedRow(p, boot::GameView::ID_SLIST, 22, c + 87, 196, 16, SubForm::VALUE_SELECT | idx);
         ++r;
     }
     if (!jp)
@@ -500,4 +501,4 @@ void DrawShop(SubForm& w, Graphics* g) {
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

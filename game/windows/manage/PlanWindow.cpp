@@ -16,18 +16,17 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
-namespace tables = main::tables;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace tables = state::tables;
 
 namespace {
 
@@ -70,7 +69,7 @@ bool UpdateInvest(SubForm& w) {
     if (n < 1) {
         w.Pop();
         w.Push(SubForm::MakeTalkForm(
-            main::MyFormBase::LT(String(u"おっと、現在利用できる経営計画はないようですね…"))));
+            boot::MyFormBase::LT(String(u"おっと、現在利用できる経営計画はないようですね…"))));
         return true;
     }
     w.frame_ = update::Next(w.frame_);
@@ -94,7 +93,7 @@ bool UpdateInvest(SubForm& w) {
             data::Invest plan(id);
             if (plan.CheckActCondition()) {
                 w.Pop();
-                w.Push(SubForm::MakeTalkForm(main::MyFormBase::LT(
+                w.Push(SubForm::MakeTalkForm(boot::MyFormBase::LT(
                     String(u"「<0>」を実行しました、結果が出るまで少々お待ち下さい。"),
                     data::Invest::GetName(id))));
                 return true;
@@ -144,9 +143,9 @@ void DrawInvestWindow(SubForm& w, const Paint& g) {
     AppData* app = AppData::GetInstance();
     if (!app)
         return;
-    AppData::DrawWindow(g, 220, 180, 10, main::MyFormBase::LT(String(u"経営計画")));
+    AppData::DrawWindow(g, 220, 180, 10, boot::MyFormBase::LT(String(u"経営計画")));
     AppData::DrawBox(g, 18, 78, 220, 199);
-    parts::Text(g, main::MyFormBase::LT(String(u"どの経営計画を実行しますか")), 120, 63,
+    parts::Text(g, boot::MyFormBase::LT(String(u"どの経営計画を実行しますか")), 120, 63,
                 Graphics::ANCHOR_CENTER, kBlack);
     const int32_t n = Count();
     for (int32_t k = 0; k < PLAN_ROWS; ++k) {
@@ -169,7 +168,7 @@ void DrawInvestWindow(SubForm& w, const Paint& g) {
         parts::FormattedText(
             g, u"10", parts::CommaMoney(cost, buf, u'Ｇ'), 214, y - 2, Graphics::ANCHOR_RIGHT,
             app->GetNowMoney() < cost ? tables::COLOR_TEXT_RED : tables::COLOR_TEXT_BLUE);
-        parts::MarkedRow(g, main::GameView::ID_SLIST, 25, y - 5, 190, 16,
+        parts::MarkedRow(g, boot::GameView::ID_SLIST, 25, y - 5, 190, 16,
                          SubForm::VALUE_SELECT | at);
         w.SetDeleteNewBufInvest(id);
     }
@@ -177,10 +176,10 @@ void DrawInvestWindow(SubForm& w, const Paint& g) {
 }
 
 void RegisterInvestKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupInvest, {WindowKinds::TYPE_INVEST});
     r.Update(4, &UpdateInvest, {WindowKinds::TYPE_INVEST});
     r.Draw(4, &DrawInvestStep, {WindowKinds::TYPE_INVEST});
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -24,19 +24,17 @@
 #include "game/windows/manage/ShopWindows.h"
 #include "game/windows/recipe/SweetPanels.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::Paint;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
-namespace tables = main::tables;
-namespace windows = main::windows;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace tables = state::tables;
 
 namespace {
 
@@ -44,7 +42,7 @@ constexpr int32_t kShelfItemUp = 5;  // "棚設置数ｱｯﾌﾟ"
 constexpr int32_t kBlack = AppData::COLOR_TEXT_BLACK;
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(String(s));
+    return boot::MyFormBase::LT(String(s));
 }
 
 String Num(int64_t v) {
@@ -94,7 +92,7 @@ bool SetupShelfInfo(SubForm& w) {
 void Remove(SubForm& w) {
     if (ShelvesStanding() < 2) {
         Talk(w, u"棚に商品を置かないとお客さんが来てくれませんよ。");
-    } else if (main::GameForm::RemoveShelf(Slot())) {
+    } else if (screen::GameForm::RemoveShelf(Slot())) {
         w.dialog_ = SubForm::MakeDialog(Lt(u"棚を消去しました"));
         w.Push(w.dialog_);
     }
@@ -179,7 +177,7 @@ bool UpdateShelfChange(SubForm& w) {
         if (replacing) {
             Talk(w, u"棚を入れ替えました");
             shelf.amountsOfGoods_ = 0;
-            main::FloorCalls::Get().EraseAllCustomerRootToShelf(s);
+            screen::FloorCalls::Get().EraseAllCustomerRootToShelf(s);
             WorldState::Get().shelfReserve_[size_t(s)] = 0;
             w.Pop();
         } else {
@@ -245,8 +243,8 @@ void DrawMiddleFrame(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
 // the shelf sells; the copy is kept and its storage reused frame to frame.
 void DrawGoods(const Paint& g, const data::Shelf& s, int32_t frame) {
     Graphics* gr = g->GetGraphics();
-    static data::Sweets shown;
-    main::GameView* view = main::GameView::GetInstance();
+    static sweets::Sweets shown;
+    boot::GameView* view = boot::GameView::GetInstance();
     const int32_t h = view && view->GetGameHeight() > 0 ? view->GetGameHeight() : 300;
     if (gr) {
         s.goods_.CopySweets(shown);
@@ -282,14 +280,14 @@ void DrawShelfInfo(SubForm& w, const Paint& g) {
     parts::Text(g, Lt(u"収納"), 123, 108, Graphics::ANCHOR_LEFT, blue);
     parts::Text(g, Money(s.upkeepCost_), 216, 72, Graphics::ANCHOR_RIGHT, kBlack);
     parts::Text(g, Num(s.atract_), 216, 90, Graphics::ANCHOR_RIGHT, kBlack);
-    const String cap = main::MyFormBase::Jp()
-                           ? main::MyFormBase::LT(String(u"<0>個"), int64_t(s.maxAmountsOfGoods_))
+    const String cap = boot::MyFormBase::Jp()
+                           ? boot::MyFormBase::LT(String(u"<0>個"), int64_t(s.maxAmountsOfGoods_))
                            : Num(s.maxAmountsOfGoods_);
     parts::Text(g, cap, 216, 108, Graphics::ANCHOR_RIGHT, kBlack);
     if (AppData* app = AppData::GetInstance(); app && gr)
         app->DrawHasen(gr, 25, 125, 190, 1);
     DrawGoods(g, s, w.frame_);
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     SubForm::FillRect(g, 78 * w.select_ + (jp ? 50 : 40), 201, jp ? 60 : 80, 15,
                       tables::COLOR_SELECT_FILL);
     parts::FormattedText(g, u"10", Lt(u"棚を変更"), 81, 203, Graphics::ANCHOR_CENTER, kBlack);
@@ -298,7 +296,7 @@ void DrawShelfInfo(SubForm& w, const Paint& g) {
     // A tap on a button chooses it and decides.
     if (Graphics* gr = g->GetGraphics())
         for (int32_t b = 0; b < 2; ++b)
-            main::GameView::AddTouch(gr, main::GameView::ID_DLGCMD, 40 + 80 * b, 194, 80, 30,
+            boot::GameView::AddTouch(gr, boot::GameView::ID_DLGCMD, 40 + 80 * b, 194, 80, 30,
                                      SubForm::VALUE_SELECT + b);
 }
 
@@ -323,7 +321,7 @@ void DrawChangeShelf(SubForm& w, const Paint& g) {
         static constexpr std::u16string_view kCaps[4] = {u"価格", u"収納", u"注目度", u"維持費"};
         // The cells' texts are smaller outside Japanese.
         const int32_t kept = g->FontSize();
-        const bool small = !main::MyFormBase::Jp() && kept != 10;
+        const bool small = !boot::MyFormBase::Jp() && kept != 10;
         if (small)
             g->SetFontSize(10);
         for (int32_t i = 0; i < 4; ++i)
@@ -333,7 +331,7 @@ void DrawChangeShelf(SubForm& w, const Paint& g) {
         g->SetColor(short_ ? tables::COLOR_TEXT_RED : kBlack);
         AppData::DrawNumImage(g, 93, preview.expenseMedal_, 208, 93, Graphics::ANCHOR_RIGHT);
         parts::Sprite(g, parts::COMBO, 163, 92, 0, 0);
-        parts::Text(g, main::MyFormBase::LT(String(u"<0>個"), int64_t(preview.maxAmountsOfGoods_)),
+        parts::Text(g, boot::MyFormBase::LT(String(u"<0>個"), int64_t(preview.maxAmountsOfGoods_)),
                     208, 111, Graphics::ANCHOR_RIGHT, kBlack);
         parts::Text(g, Num(preview.atract_), 208, 129, Graphics::ANCHOR_RIGHT, kBlack);
         parts::Text(g, Money(preview.upkeepCost_), 208, 147, Graphics::ANCHOR_RIGHT, kBlack);
@@ -354,15 +352,15 @@ void DrawChangeShelf(SubForm& w, const Paint& g) {
                     tables::COLOR_TEXT_GRAY);
         // A tap anywhere decides, which brings the limit talk.
         if (Graphics* gr = g->GetGraphics())
-            main::GameView::AddTouch(gr, main::GameView::ID_KEYCLICK, 0, 0, 240, 300,
-                                     main::GameView::KEYID_SELECT);
+            boot::GameView::AddTouch(gr, boot::GameView::ID_KEYCLICK, 0, 0, 240, 300,
+                                     boot::GameView::KEYID_SELECT);
     }
     if (n > 1)
         parts::PageArrows(g, w.frame_, 47);
 }
 
 void RegisterShelfKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     constexpr int8_t owner = WindowKinds::OWNER_MANAGE;
     r.Setup(owner, &SetupShelfInfo, {WindowKinds::TYPE_SHELF_INFO});
     r.Setup(owner, &SetupShelfChange, {WindowKinds::TYPE_SHELF_CHANGE});
@@ -372,4 +370,4 @@ void RegisterShelfKinds() {
     r.Draw(6, &DrawShelfChangeStep, {WindowKinds::TYPE_SHELF_CHANGE});
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

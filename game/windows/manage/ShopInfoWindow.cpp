@@ -8,7 +8,7 @@
 #include "framework/render/CanvasInput.h"
 #include "framework/render/Graphics.h"
 #include "framework/text/TextLayout.h"
-#include "game/boot/MainPanel.h"
+#include "game/boot/GameMainPanel.h"
 #include "game/boot/MyFormBase.h"
 #include "game/data/Character.h"
 #include "game/data/SalesDraw.h"
@@ -29,17 +29,16 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::String;
-using main::AppData;
-using main::Paint;
-using main::SubForm;
-using main::WindowKinds;
+using state::AppData;
+using state::Paint;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
-namespace tables = main::tables;
+using windows::SubForm;
+using windows::WindowKinds;
+namespace tables = state::tables;
 using parts::Lit;
 
 namespace {
@@ -55,7 +54,7 @@ constexpr int32_t kPages = 4;
 constexpr char16_t kEndMark = u'\u0008';  // the text-entry panel's mark of an edited text
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(String(s));
+    return boot::MyFormBase::LT(String(s));
 }
 
 void Say(const Paint& g, const String& s, int32_t x, int32_t y, int32_t anchor, int32_t colour) {
@@ -89,12 +88,12 @@ void Cell(const Paint& g, int32_t x, int32_t y) {
 
 void Header(const Paint& g, const AppData& app, const ShopFigures& f) {
     Say(g, PlayerText(app.GetShopName()), 38, 64, kLeft, kBlack);
-    Say(g, main::MyFormBase::LT(String(u"<0>年目"), int64_t(f.years)), 211, 64, kRight, kBlack);
+    Say(g, boot::MyFormBase::LT(String(u"<0>年目"), int64_t(f.years)), 211, 64, kRight, kBlack);
 }
 
 void DrawOverview(const Paint& g, const ShopFigures& f) {
     Say(g, Lt(u"合計来客数"), 30, 203, kLeft, kBlack);
-    Say(g, main::MyFormBase::LT(String(u"<0>人"), int64_t(f.visitors)), 190, 203, kRight, kBlack);
+    Say(g, boot::MyFormBase::LT(String(u"<0>人"), int64_t(f.visitors)), 190, 203, kRight, kBlack);
     parts::FormattedText(g, u",+10,,", Lt(u"利益/年"), 81, 88, kRight, kBlue);
     parts::FormattedText(g, u",+10,,", Lt(u"維持費/月"), 81, 107, kRight, kBlue);
     Say(g, Money(f.profit, u'Ｇ'), 210, 88, kRight, f.profit < 0 ? kRed : kBlue);
@@ -139,7 +138,7 @@ void DrawPopularity(const Paint& g, const ShopFigures& f) {
                 people[size_t(who)].DrawHead(g, 66 + 75 * s, 151 + 21 * r, 2, false, 0);
         }
     }
-    Say(g, main::MyFormBase::LT(String(u"全棚にある<0>の合計人気"), Lt(u"商品ﾚｼﾋﾟ")), 120, 85,
+    Say(g, boot::MyFormBase::LT(String(u"全棚にある<0>の合計人気"), Lt(u"商品ﾚｼﾋﾟ")), 120, 85,
         kCentre, kBlue);
     Say(g, Lt(u"全世代合計人気"), 30, 203, kLeft, kBlack);
     AppData::DrawPopSumRank(g, 154, 203, f.popularityTotal);
@@ -195,7 +194,7 @@ bool SetupShopInfo(SubForm& w) {
     w.select_ = 0;
     w.page_ = 0;
     w.scrollValue_ = 0;
-    main::FloorCalls::Get().CulcPopFromAllShelf();
+    screen::FloorCalls::Get().CulcPopFromAllShelf();
     return true;
 }
 
@@ -206,12 +205,12 @@ bool UpdateShopInfo(SubForm& w) {
     w.page_ = NextShopInfoPage(PageOf(w), update::Repeat(w, CanvasInput::KEY_DOWN),
                                update::Repeat(w, CanvasInput::KEY_UP));
     w.scrollValue_ = w.page_;
-    if (update::Soft(w, main::windows::SOFT_RENAME, 0)) {
+    if (update::Soft(w, windows::SOFT_RENAME, 0)) {
         AppData* app = &update::App(w);
-        panel::MainPanel::Open(Lt(u"名前"), app->GetShopName(), SHOP_NAME_MAX,
-                               [app](const String& text) { StoreShopName(*app, text); });
-        w.SetSoftLabel(update::Label(main::windows::SOFT_RENAME),
-                       update::Label(main::windows::SOFT_MODORU), String(), String());
+        boot::MainPanel::Open(Lt(u"名前"), app->GetShopName(), SHOP_NAME_MAX,
+                              [app](const String& text) { StoreShopName(*app, text); });
+        w.SetSoftLabel(update::Label(windows::SOFT_RENAME), update::Label(windows::SOFT_MODORU),
+                       String(), String());
         return true;
     }
     if (update::Back(w))
@@ -242,17 +241,17 @@ void ShopWindowLinks::Reset() {
 ShopFigures ShopFiguresOf(const AppData& app) {
     ShopFigures f;
     f.years = app.GetYearCount();
-    f.visitors = app.GetSaveInt(main::SAVEI_ALL_VISITOR);
+    f.visitors = app.GetSaveInt(state::SAVEI_ALL_VISITOR);
     f.profit = YearAccountOf(app).Profit();
     f.upkeep = int64_t(app.GetThisMonthShelfCost()) + app.GetThisMonthProductionContract() +
                app.GetThisMonthRunningCost();
-    f.creations = app.GetSaveInt(main::SAVEI_ALL_COOK_AMOUNT);
+    f.creations = app.GetSaveInt(state::SAVEI_ALL_COOK_AMOUNT);
     f.clerks = floor::GetNowDiscoverClerk();
     f.customers = FoundCustomers();
-    f.tripLevel = travel::Trip::GetMoveSaleLv() + 1;
+    f.tripLevel = game::travel::Trip::GetMoveSaleLv() + 1;
     f.materials = making::GetHaveMaterialAmount();
     f.areas = making::GetAvailProductAmount();
-    f.contestWins = app.GetSaveInt(main::SAVEI_WIN_CONTEST_AMOUNT);
+    f.contestWins = app.GetSaveInt(state::SAVEI_WIN_CONTEST_AMOUNT);
     f.tripSuccesses = app.GetGyousyouAmount();
     for (const data::Shelf& s : data::ShopObjects::Get().shelf_) {
         if (!s.available_)
@@ -309,14 +308,14 @@ void StoreShopName(AppData& app, const String& text) {
     String name = text.Substring(0, std::min(length, SHOP_NAME_MAX));
     if (marked)
         name = name + String(u"\u0008");
-    app.SetSaveString(main::SAVES_NAME, name);
+    app.SetSaveString(state::SAVES_NAME, name);
 }
 
 void DrawShopInfoWindow(SubForm& w, const Paint& g) {
     AppData* app = AppData::GetInstance();
     if (!app)
         return;
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     const int32_t size = g->FontSize();
     if (!jp)
         g->SetFontSize(9);
@@ -346,7 +345,7 @@ void DrawShopInfoWindow(SubForm& w, const Paint& g) {
 }
 
 void RegisterShopWindowKinds() {
-    auto& r = main::KindRegistry::Get();
+    auto& r = windows::KindRegistry::Get();
     r.Setup(WindowKinds::OWNER_MANAGE, &SetupShopInfo, {WindowKinds::TYPE_SHOP_INFO});
     r.Update(4, &UpdateShopInfo, {WindowKinds::TYPE_SHOP_INFO});
     r.Draw(4, &DrawShopInfoStep, {WindowKinds::TYPE_SHOP_INFO});
@@ -358,8 +357,8 @@ void RegisterShopWindowKinds() {
 
 void InstallShopWindowKinds() {
     RegisterShopWindowKinds();
-    ShopWindowLinks::Get().drawPerson = [](const main::Paint& g, floor::Human& person, int32_t x,
+    ShopWindowLinks::Get().drawPerson = [](const state::Paint& g, floor::Human& person, int32_t x,
                                            int32_t y) { person.Draw(g, x, y, 0); };
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -11,20 +11,20 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::state {
 class AppData;
 }
 namespace game::floor {
 class Human;
 }
-namespace game::data {
+namespace game::sweets {
 class Sweets;
 }
 namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 // A text a window draws every frame, made again only when its key (what it
 // shows, with the language) changes, so a steady frame allocates nothing.
@@ -60,7 +60,7 @@ struct ShopFigures {
     int32_t popularityTotal = 0;
     int32_t hallOfFame = 0;
 };
-ShopFigures ShopFiguresOf(const main::AppData& app);
+ShopFigures ShopFiguresOf(const state::AppData& app);
 
 // This year's account: income is sales and both rewards, expense every
 // cost booked, the plate cost included.
@@ -71,7 +71,7 @@ struct YearAccount {
     int64_t Expense() const { return sweetsCost + shelf + running + contract + plans + shop; }
     int64_t Profit() const { return Income() - Expense(); }
 };
-YearAccount YearAccountOf(const main::AppData& app);
+YearAccount YearAccountOf(const state::AppData& app);
 
 // How far sprite 379 moves left for the points' width.
 int32_t HallOfFameOffset(int32_t points);
@@ -81,12 +81,12 @@ int32_t NextShopInfoPage(int32_t page, bool down, bool up);
 
 // Stores the shop name within its limit; a null text (a cancelled entry)
 // leaves the name.
-void StoreShopName(main::AppData& app, const core::String& text);
+void StoreShopName(state::AppData& app, const core::String& text);
 
 struct ShopWindowLinks {
     // A person's figure (Human::Draw at animation frame 0, the floor-drawing
     // part); unset, the new-customer notice shows no figure.
-    std::function<void(const main::Paint& g, floor::Human& person, int32_t x, int32_t y)>
+    std::function<void(const state::Paint& g, floor::Human& person, int32_t x, int32_t y)>
         drawPerson;
     static ShopWindowLinks& Get();
     static void Reset();
@@ -110,10 +110,10 @@ int32_t ShelvesStanding();
 bool ShelfLimitAllows(int32_t slot);
 int32_t BuyableShelfKinds(std::array<int32_t, 10>& kinds);
 int32_t ShelfPrice(int32_t kind);
-void DrawMiddleFrame(const main::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
+void DrawMiddleFrame(const state::Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,
                      int32_t leftW, const core::String& infoName);
-void DrawShelfInfo(main::SubForm& w, const main::Paint& g);
-void DrawChangeShelf(main::SubForm& w, const main::Paint& g);
+void DrawShelfInfo(windows::SubForm& w, const state::Paint& g);
+void DrawChangeShelf(windows::SubForm& w, const state::Paint& g);
 
 // Customers: the discovered ones (21 .. 84 whose visit limit is above 0)
 // in id order then -1, the money a card shows (rounded up to tens, at most
@@ -124,12 +124,12 @@ int32_t AvailableCustomers(std::array<int32_t, CUSTOMER_LIST_MAX>& ids);
 int64_t CustomerMoneyShown(const floor::Human& h);
 int32_t SatisfactionGaugeWidth(int32_t satisfaction);
 bool ShowsFavourite(int32_t upSatisfaction);
-void DrawParamWaku(const main::Paint& g, int32_t x, int32_t y);
-void DrawCustomerData(main::SubForm& w, const main::Paint& g);
+void DrawParamWaku(const state::Paint& g, int32_t x, int32_t y);
+void DrawCustomerData(windows::SubForm& w, const state::Paint& g);
 // The new-customer notice (kind 56): text pages split on TAB, the display
 // person made from tempHuman's character, one more jingle pending.
-core::Ref<main::SubForm> MakeNewCustomerForm(const core::String& text, floor::Human& tempHuman);
-void DrawNewCustomer(main::SubForm& w, const main::Paint& g);
+core::Ref<windows::SubForm> MakeNewCustomerForm(const core::String& text, floor::Human& tempHuman);
+void DrawNewCustomer(windows::SubForm& w, const state::Paint& g);
 
 // Interior selection (kinds 78 to 81 and 84 to 87): the part's owned
 // styles in ascending order (rebuilt at every draw and update, no heap),
@@ -138,13 +138,13 @@ void DrawNewCustomer(main::SubForm& w, const main::Paint& g);
 inline constexpr int32_t INTERIOR_STYLES_MAX = 9;
 int32_t OwnedInteriorStyles(int32_t type, std::array<int32_t, INTERIOR_STYLES_MAX>& ids);
 int32_t InteriorStartPosition(int32_t type);
-void DrawReformLoop(main::SubForm& w, const main::Paint& g);
+void DrawReformLoop(windows::SubForm& w, const state::Paint& g);
 // The same, only the tiles that reach into area (x, y, w, h).
-void DrawReformLoop(main::SubForm& w, const main::Paint& g, const std::array<int32_t, 4>& area);
-void DrawSelectInterior(main::SubForm& w, const main::Paint& g, int32_t type);
+void DrawReformLoop(windows::SubForm& w, const state::Paint& g, const std::array<int32_t, 4>& area);
+void DrawSelectInterior(windows::SubForm& w, const state::Paint& g, int32_t type);
 
-void DrawShopInfoWindow(main::SubForm& w, const main::Paint& g);
-void DrawInvestWindow(main::SubForm& w, const main::Paint& g);
+void DrawShopInfoWindow(windows::SubForm& w, const state::Paint& g);
+void DrawInvestWindow(windows::SubForm& w, const state::Paint& g);
 
 void RegisterShopWindowKinds();
 void RegisterInvestKinds();
@@ -153,4 +153,4 @@ void RegisterCustomerKinds();
 void RegisterInteriorKinds();
 void InstallShopWindowKinds();
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -12,11 +12,11 @@ namespace game::floor {
 class Human;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 using core::Ref;
 using core::String;
-using main::SubForm;
+using windows::SubForm;
 
 // Registers the kinds' steps in the window class's dispatch (start-up).
 void InstallStaffWindowKinds();
@@ -120,4 +120,4 @@ floor::Human* ClerkOfSlot(int32_t slot);
 
 }  // namespace educate
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

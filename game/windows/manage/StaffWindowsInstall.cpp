@@ -3,11 +3,11 @@
 #include "game/windows/manage/StaffWindows.h"
 #include "game/windows/manage/StaffWindowsKinds.h"
 
-namespace game::manage {
+namespace game::windows::manage {
 
 void InstallStaffWindowKinds() {
-    auto& r = main::KindRegistry::Get();
-    using W = main::WindowKinds;
+    auto& r = windows::KindRegistry::Get();
+    using W = windows::WindowKinds;
     constexpr int8_t owner = W::OWNER_MANAGE;
 
     r.Setup(owner, &kinds::SetupClerk, {W::TYPE_CLERK});
@@ -32,4 +32,4 @@ void InstallStaffWindowKinds() {
            {W::TYPE_CHARA_MAKE_UPPER, W::TYPE_CHARA_MAKE_LOWER, W::TYPE_CHARA_MAKE_HEAD});
 }
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -8,46 +8,46 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::state {
 class Paint;
 }
 
-namespace game::manage {
+namespace game::windows::manage {
 
 // The display person made once (when null) and dressed like the clerk:
 // looks, sex, present, a clerk facing down, standing.
 floor::Human* DressDisplay(core::Ref<core::Object>& display, const floor::Human& clerk);
 // The display person re-dressed and drawn at (x, y).
-void ClerkFigure(const main::Paint& p, const floor::Human& clerk, core::Ref<core::Object>& display,
+void ClerkFigure(const state::Paint& p, const floor::Human& clerk, core::Ref<core::Object>& display,
                  int32_t x, int32_t y);
-void ClerkHead(const main::Paint& p, const floor::Human& clerk, int32_t x, int32_t y);
+void ClerkHead(const state::Paint& p, const floor::Human& clerk, int32_t x, int32_t y);
 // The clerk list page: page_ picks the column set; in item mode only the
 // hired clerks' rows answer touches and the prompt replaces the hiring
 // parts.
-void DrawClerkList(main::SubForm& w, const main::Paint& p, bool itemMode);
+void DrawClerkList(windows::SubForm& w, const state::Paint& p, bool itemMode);
 
 namespace kinds {
 using Graphics = tovel::vanta::ui::Graphics;
 
-bool SetupClerk(main::SubForm& w);
-bool UpdateClerk(main::SubForm& w);
-void DrawClerk(main::SubForm& w, Graphics* g);
+bool SetupClerk(windows::SubForm& w);
+bool UpdateClerk(windows::SubForm& w);
+void DrawClerk(windows::SubForm& w, Graphics* g);
 
-bool SetupEducate(main::SubForm& w);
-bool UpdateEducate(main::SubForm& w);
-void DrawEducate(main::SubForm& w, Graphics* g);
+bool SetupEducate(windows::SubForm& w);
+bool UpdateEducate(windows::SubForm& w);
+void DrawEducate(windows::SubForm& w, Graphics* g);
 
-bool UpdateClerkItemPicker(main::SubForm& w);
-void DrawClerkItemPicker(main::SubForm& w, Graphics* g);
-bool UpdateClerkItem(main::SubForm& w);
-bool PreDrawClerkItem(main::SubForm& w, Graphics* g);
-void DrawClerkItem(main::SubForm& w, Graphics* g);
+bool UpdateClerkItemPicker(windows::SubForm& w);
+void DrawClerkItemPicker(windows::SubForm& w, Graphics* g);
+bool UpdateClerkItem(windows::SubForm& w);
+bool PreDrawClerkItem(windows::SubForm& w, Graphics* g);
+void DrawClerkItem(windows::SubForm& w, Graphics* g);
 
-bool UpdateCharaMakeMenu(main::SubForm& w);
-bool UpdateCharaMakePicker(main::SubForm& w);
-void DrawCharaMakeMenu(main::SubForm& w, Graphics* g);
-void DrawCharaMakePicker(main::SubForm& w, Graphics* g);
+bool UpdateCharaMakeMenu(windows::SubForm& w);
+bool UpdateCharaMakePicker(windows::SubForm& w);
+void DrawCharaMakeMenu(windows::SubForm& w, Graphics* g);
+void DrawCharaMakePicker(windows::SubForm& w, Graphics* g);
 
 }  // namespace kinds
 
-}  // namespace game::manage
+}  // namespace game::windows::manage

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 // The shown plate is entry select + list of the available plates.
 struct DishPair {
@@ -22,4 +22,4 @@ DishPair DishLeft(DishPair pair, int32_t count);
 DishPair OpeningPair(int32_t remembered);
 std::u16string_view DishDescription(int32_t id);
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

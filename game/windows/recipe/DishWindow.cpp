@@ -21,7 +21,7 @@
 #include "game/state/RecordSlots.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/KindRegistry.h"
@@ -32,17 +32,16 @@
 #include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/RecipeSprites.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Material;
-using main::AppData;
-using main::MakingState;
-using main::WindowKinds;
+using state::AppData;
+using state::MakingState;
+using sweets::Material;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
-namespace update = main::update;
+using windows::WindowKinds;
 namespace parts = manage::parts;
-namespace tables = main::tables;
+namespace tables = state::tables;
 using W = WindowKinds;
 
 namespace {
@@ -56,11 +55,11 @@ String Lit(std::u16string_view s) {
 }
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(Lit(s));
+    return boot::MyFormBase::LT(Lit(s));
 }
 
 const auto& Plates() {
-    return data::WorldSweets::Get().availDish_;
+    return sweets::WorldSweets::Get().availDish_;
 }
 
 int32_t Count() {
@@ -78,12 +77,12 @@ const Material* Shown() {
 }
 
 int32_t& Spending() {
-    return main::SubForm::Shared().recipe.reduceMakePointFrame_;
+    return windows::SubForm::Shared().recipe.reduceMakePointFrame_;
 }
 
 int32_t Budget(const Material& plate) {
     const AppData* app = AppData::GetInstance();
-    const bool kit = app && app->GetSaveInt(main::SAVEI_FLAG_DISH_EXPAND) == 1;
+    const bool kit = app && app->GetSaveInt(state::SAVEI_FLAG_DISH_EXPAND) == 1;
     return plate.cost_ + (kit ? 1 : 0);
 }
 
@@ -111,7 +110,7 @@ void Place(SubForm& w) {
     if (size == kLarge)
         update::App(w).PlayBgm(kBgmLargePlate);
     making::CheckAvailableSucret_Dish(size);
-    main::WorldState::Get().drawRealTimeData_ = false;
+    state::WorldState::Get().drawRealTimeData_ = false;
     making::SetMakingSuspend(true);
     // A failed save is told and the window closes all the same: trying the
     // set-up again would spend the points and place a second plate.
@@ -133,16 +132,16 @@ void Choose(SubForm& w, const Material& plate) {
     AppData& app = update::App(w);
     const int32_t points = Material::GetDishMakePoint(plate.id_);
     const int32_t price = Material::GetDishPrice(plate.id_);
-    if (points > travel::Trip::GetMakePointLimit())
+    if (points > game::travel::Trip::GetMakePointLimit())
         return;
     if (price != 0 && app.GetNowMoney() < price) {
         w.dialog_ = SubForm::MakeDialog(Lt(u"お金が足りません"), Lt(u"了解"));
         w.Push(w.dialog_);
         return;
     }
-    if (travel::Trip::GetMakePointNow() < points) {
+    if (game::travel::Trip::GetMakePointNow() < points) {
         String text = Lt(u"<co=ff0000>創作ﾎﾟｲﾝﾄが足りません。</co><br>ﾌﾟﾚﾐｱﾁｹｯﾄ1枚で全回復します");
-        if (!main::MyFormBase::Jp())
+        if (!boot::MyFormBase::Jp())
             text = AppData::ReplaceRate(text, 1);
         w.dialog_ = SubForm::MakeDialog(text, Lt(SubForm::BUTTONSTR_HAI_IIE));
         w.Push(w.dialog_);
@@ -187,7 +186,7 @@ bool UpdateDish(SubForm& w) {
         const Material* plate = Shown();
         const int32_t step = DishStep(plate ? Material::GetDishMakePoint(plate->id_) : 1);
         if (v > 5 && (v - 5) % step == 0)
-            travel::Trip::SubMakePoint(1);
+            game::travel::Trip::SubMakePoint(1);
         if (--v == 0)
             Place(w);
         return true;
@@ -204,7 +203,7 @@ bool UpdateDish(SubForm& w) {
     s.select_ = pair.select;
     s.listDishNow_ = pair.list;
     if (update::Back(w)) {
-        auto* manager = main::FormManager::GetInstance();
+        auto* manager = boot::FormManager::GetInstance();
         AppData* app = AppData::GetInstance();
         if (manager && app && app->frmGame_)
             manager->ChangeCurrentForm(app->frmGame_, false);
@@ -240,7 +239,7 @@ const String& PlateName(int32_t id) {
 
 void PlatePicture(const Paint& g, int32_t id) {
     Graphics* gr = g->GetGraphics();
-    auto* res = main::GameContext::Current().resMaterial_.get();
+    auto* res = state::GameContext::Current().resMaterial_.get();
     const int32_t img = Material::GetImgId(id);
     if (!gr || !res || img < 0 || img >= res->img.size() || !res->img[img])
         return;
@@ -273,7 +272,7 @@ void DrawSetDish(SubForm& w, const Paint& g) {
                     kBlack);
         parts::Sprite(g, parts::COM, 126, 156, SEB_COST_LABEL, 0);
         const int32_t budget = Budget(*plate);
-        if (main::MyFormBase::Jp())
+        if (boot::MyFormBase::Jp())
             parts::Sprite(g, parts::COM, budget > 9 ? 194 : 191, 160, SEB_UNIT_MARK, 0);
         AppData::DrawNumImage(g, SEB_DIGITS_COST, budget, 183, 160, Graphics::ANCHOR_CENTER);
         parts::Sprite(g, parts::EFFECT, 15, 59, EFF_MAKE_POINT, 0);
@@ -289,7 +288,7 @@ void DrawSetDish(SubForm& w, const Paint& g) {
     } else if (plate) {
         static const String use = Lit(u"使用する");
         const bool reachable =
-            Material::GetDishMakePoint(plate->id_) <= travel::Trip::GetMakePointLimit();
+            Material::GetDishMakePoint(plate->id_) <= game::travel::Trip::GetMakePointLimit();
         if (!reachable) {
             parts::Text(g, Lt(u"使用する"), 120, 203, Graphics::ANCHOR_CENTER,
                         tables::COLOR_TEXT_GRAY);
@@ -299,14 +298,14 @@ void DrawSetDish(SubForm& w, const Paint& g) {
             parts::DecideMarker(g, 155, 208);
         }
     }
-    travel::Trip::SetShowMakePointTime(1);
+    game::travel::Trip::SetShowMakePointTime(1);
     parts::CommandArea(g, 80, 194, 80, 30);
     if (AppData::WeeklyBonusNow(4)) {
         const bool warm = (w.frame_ / 14) % 2 == 0;
         SubForm::FillRect(
             g, 36, 223, 167, 19,
             warm ? tables::ColorOfRGB(255, 198, 65) : tables::ColorOfRGB(255, 253, 150));
-        main::GameForm::DrawYoubiInfo2(g, 58, 225, 6);
+        screen::GameForm::DrawYoubiInfo2(g, 58, 225, 6);
     }
 }
 
@@ -394,10 +393,10 @@ Ref<SubForm> MakeSetDishWindow(const String& text) {
     return w;
 }
 
-void RegisterDishKind(main::KindRegistry& r) {
+void RegisterDishKind(windows::KindRegistry& r) {
     r.Setup(W::OWNER_RECIPE, &SetupDish, {W::TYPE_SET_DISH});
     r.Update(7, &UpdateDish, {W::TYPE_SET_DISH});
     r.Draw(6, &DrawDish, {W::TYPE_SET_DISH});
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -26,14 +26,13 @@
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Sweets;
-using data::WorldSweets;
-using main::AppData;
-using main::Flag;
-using main::WorldState;
-namespace update = main::update;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
+using sweets::Sweets;
+using sweets::WorldSweets;
 
 namespace {
 
@@ -48,7 +47,7 @@ Sweets& Info() {
 }
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
+    return boot::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
 }
 
 String Number(int64_t n) {
@@ -100,7 +99,7 @@ Sweets* Recipe(int32_t position) {
 
 void FinishSweet(SubForm& w) {
     Sweets& s = Sweets::GetInstance();
-    auto& making = main::MakingState::Get();
+    auto& making = state::MakingState::Get();
     const int32_t pieces = int32_t(s.haveMaterial_.Size());
     if (pieces == 0) {
         Talk(w, Lt(u"何も置かれていませんよ？"));
@@ -126,7 +125,7 @@ void SellRecipe(SubForm& w) {
     if (Entered(info))
         return Refuse(w, u"コンクールに応募中の<br>レシピは売却できません");
     const int32_t points = info.GetRecyclePoint();
-    String text = main::MyFormBase::LT(String(u"<0>SPで売却しました。"), Number(points));
+    String text = boot::MyFormBase::LT(String(u"<0>SPで売却しました。"), Number(points));
     update::App(w).AddRecyclePoint(points);
     WorldState& world = WorldState::Get();
     if (!world.GetFlag(Flag::FLAG_FIRST_RECIPE_SELL)) {
@@ -170,12 +169,12 @@ void EnterContest(SubForm& w) {
     Talk(w, app.GetTime() > 50399
                 ? Lt(u"このお菓子でコンクールに挑戦します。来月の14:00まで待ちましょう。")
                 : Lt(u"コンクールの予約が完了しました!!いよいよ午後からコンクールに出発します。"));
-    int32_t fee = data::Concours::GetExpense(world.nowConcourId_, world.nowConcourLv_);
+    int32_t fee = contest::Concours::GetExpense(world.nowConcourId_, world.nowConcourLv_);
     if (AppData::WeeklyBonusNow(0))
         fee /= 2;
     app.SubMoney(fee);
-    app.AddPopup(main::MyFormBase::LT(String(u"「<0>」に応募しました"),
-                                      data::Concours::GetName(world.nowConcourId_)),
+    app.AddPopup(boot::MyFormBase::LT(String(u"「<0>」に応募しました"),
+                                      contest::Concours::GetName(world.nowConcourId_)),
                  50);
     world.SetFlag(Flag::CONCOUR_REGIST);
     SubForm::Shared().contest.returnNow_ = true;
@@ -209,7 +208,7 @@ void PlaceRecipe(SubForm& w) {
         if (Sweets* old = Recipe(shelf.goods_.recipeId_))
             old->sellingNow_ = false;
         const int32_t oldKind = shelf.goods_.sucretKind_;
-        if (oldKind != info.sucretKind_ && main::GameForm::LastKindStock(oldKind, 3))
+        if (oldKind != info.sucretKind_ && screen::GameForm::LastKindStock(oldKind, 3))
             floor::EraseAllTargetStock(oldKind);
     }
     shelf.goods_.ResetToNew();
@@ -225,11 +224,11 @@ void PlaceRecipe(SubForm& w) {
         world.SetFlag(Flag::FLAG_SET_SUCRET);
     }
     Talk(w, text.Replace(String(u"<0>"), shelf.goods_.name_));
-    main::GameForm::SetSelectChelfFlag(false);
+    screen::GameForm::SetSelectChelfFlag(false);
     if (Sweets* chosen = Recipe(shared.manage.selected_))
         chosen->sellingNow_ = true;
     if (!world.GetFlag(Flag::FLAG_JELLY) && info.GetMainMaterialId() == 2) {
-        world.SetDelay(main::Delay::DELAY_JELLY, 50);
+        world.SetDelay(state::Delay::DELAY_JELLY, 50);
         world.SetFlag(Flag::FLAG_JELLY);
     }
     shelf.amountsOfGoods_ = 0;
@@ -246,7 +245,7 @@ void RecommendSweet(SubForm& w) {
     Ref<Sweets> info = SubForm::Shared().recipe.infoSweets_;
     if (!info)
         return;
-    main::GameForm::SetMyShopOsusumeSweets(*info);
+    screen::GameForm::SetMyShopOsusumeSweets(*info);
     // Without a usable friend id nothing can be sent: the upload fails as an
     // offline one does, and the new recommendation stays.
     const std::optional<int32_t> owner = OwnerId(online::FriendData::GetFriendID());
@@ -259,4 +258,4 @@ void RecommendSweet(SubForm& w) {
     w.StartWorker();
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

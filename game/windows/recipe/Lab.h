@@ -9,20 +9,23 @@
 #include "framework/core/String.h"
 #include "game/windows/SubForm.h"
 
-namespace game::main {
+namespace game::windows {
 class KindRegistry;
-class Paint;
-}  // namespace game::main
+}  // namespace game::windows
 
-namespace game::data {
+namespace game::state {
+class Paint;
+}  // namespace game::state
+
+namespace game::sweets {
 class Sweets;
 }
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 using core::Ref;
 using core::String;
-using main::SubForm;
+using windows::SubForm;
 
 // A course's offer: creation points and rare metal of its three steps.
 struct CourseOffer {
@@ -35,7 +38,7 @@ CourseOffer OfferOf(int32_t rank, int32_t kyoukaAmount);
 Ref<SubForm> MakeSelectKyoukaRecipeForm(const String& text, int32_t recipeRank,
                                         int32_t kyoukaAmount);
 // Kind 101 for the recipe shown in the lab's detail window.
-Ref<SubForm> MakeSelectKyoukaRecipeFormFor(const data::Sweets& recipe);
+Ref<SubForm> MakeSelectKyoukaRecipeFormFor(const sweets::Sweets& recipe);
 void SetNMP(int32_t a, int32_t b, int32_t c);
 void SetNP(int32_t a, int32_t b, int32_t c);
 Ref<SubForm> MakeKyoukaRecipeForm(const String& text);
@@ -46,12 +49,12 @@ Ref<SubForm> MakeLaboEventChallengeForm(const String& text);
 
 bool IsLabKind(int32_t kind);
 Ref<SubForm> MakeLabByKind(int32_t kind);
-void RegisterLabKinds(main::KindRegistry& r);
+void RegisterLabKinds(windows::KindRegistry& r);
 
 // The lab slot: the staked recipe's copy (recipe id -1 when empty).
-data::Sweets& LabSlot();
+sweets::Sweets& LabSlot();
 
-void DrawGreenBoldString(const main::Paint& g, const String& str, int32_t x, int32_t y,
+void DrawGreenBoldString(const state::Paint& g, const String& str, int32_t x, int32_t y,
                          int32_t anchor);
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

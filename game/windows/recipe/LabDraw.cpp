@@ -17,14 +17,14 @@
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/LabDraw.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using main::AppData;
-using main::GameView;
-using main::Paint;
-using main::WindowKinds;
+using boot::GameView;
+using state::AppData;
+using state::Paint;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using windows::WindowKinds;
 using W = WindowKinds;
 
 namespace {
@@ -35,20 +35,20 @@ constexpr int32_t SEB_ARROW = 10, SEB_STAGE = 320, SEB_ROBOT = 321, SEB_SPARK = 
 constexpr int32_t EFF_BURST_BACK = 103, EFF_BURST_FRONT = 102;
 
 void Com(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    main::drawing::DrawFrame(*g, main::drawing::Common(), float(x), float(y), seb, frame);
+    state::drawing::DrawFrame(*g, state::drawing::Common(), float(x), float(y), seb, frame);
 }
 void Eff(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    main::drawing::DrawFrame(*g, main::GameContext::Current().resEffect_.get(), float(x), float(y),
-                             seb, frame);
+    state::drawing::DrawFrame(*g, state::GameContext::Current().resEffect_.get(), float(x),
+                              float(y), seb, frame);
 }
 
 int32_t Rgb(int32_t r, int32_t g, int32_t b) {
-    return main::tables::ColorOfRGB(r, g, b);
+    return state::tables::ColorOfRGB(r, g, b);
 }
 
 void Arrow(SubForm& w, const Paint& g) {
     if (w.frame_ > kEventEndFrame && (!w.textLay_ || w.textLay_->IsEnd()))
-        main::drawing::DrawSetRunning(*g, main::drawing::Common(), 201, 180, SEB_ARROW);
+        state::drawing::DrawSetRunning(*g, state::drawing::Common(), 201, 180, SEB_ARROW);
 }
 
 void DrawStaked(const Paint& g) {
@@ -138,11 +138,11 @@ void DrawCourse(SubForm& w, Graphics* graphics) {
         Com(g, RESCOM_SEB_RECIPE_LABO_MENU, w.select_ + 1, 0, 82);
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t y = 170 - 44 * i;
-        AppData::DrawNumImage(g, travel::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
+        AppData::DrawNumImage(g, game::travel::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
                               r.needPoint[size_t(i)], 125, y + 24, Graphics::ANCHOR_CENTER);
-        AppData::DrawNumImage(g, travel::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
+        AppData::DrawNumImage(g, game::travel::Trip::RESCOM_SEB_MOVE_SALE_NUM_MONEY,
                               r.needMakePoint[size_t(i)], 203, y + 24, Graphics::ANCHOR_CENTER);
-        if (r.needMakePoint[size_t(i)] > travel::Trip::GetMakePointLimit()) {
+        if (r.needMakePoint[size_t(i)] > game::travel::Trip::GetMakePointLimit()) {
             g->SetColor(int32_t(0x80000000u));
             g->FillRect(18, float(y), 204, 41);
         }
@@ -155,23 +155,23 @@ void DrawCourse(SubForm& w, Graphics* graphics) {
         GameView::AddTouch(graphics, GameView::ID_LIST, 0, 214, 240, 44, SubForm::VALUE_SELECT + 4);
     }
     if (chosen)
-        main::drawing::DrawSetRunning(*g, main::drawing::Common(), 222,
-                                      float(170 - 44 * w.select_ + 20),
-                                      AppData::RESCOM_SEB_FINGER_L);
+        state::drawing::DrawSetRunning(*g, state::drawing::Common(), 222,
+                                       float(170 - 44 * w.select_ + 20),
+                                       AppData::RESCOM_SEB_FINGER_L);
     const String count = String(u"<co=00000FF>") +
                          String::FromUtf8(std::to_string(r.kyoukaAmountNowRecipe_ + 1)) +
                          String(u"</co>");
     const String name = r.infoSweets_ ? r.infoSweets_->name_ : String();
     const String line =
-        main::MyFormBase::LT(String(u"<0>の強化 <1>回目"),
+        boot::MyFormBase::LT(String(u"<0>の強化 <1>回目"),
                              tovel::vanta::ui::TextLayout::Literal(name) + String(u"\t") + count);
     g->DrawTextBox(line, 20, 66, 200, 14, Rgb(37, 35, 54), 0,
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
     if (AppData::WeeklyBonusNow(2)) {
         const bool lit = (w.frame_ / 14) % 2 == 0;
         g->SetColor(lit ? Rgb(255, 198, 65) : Rgb(255, 253, 150));
-        g->FillRect(36, 223, main::MyFormBase::Jp() ? 167 : 177, 19);
-        main::GameForm::DrawYoubiInfo2(g, 46, 225, 3);
+        g->FillRect(36, 223, boot::MyFormBase::Jp() ? 167 : 177, 19);
+        screen::GameForm::DrawYoubiInfo2(g, 46, 225, 3);
     }
 }
 
@@ -229,4 +229,4 @@ void DrawEvent(SubForm& w, Graphics* graphics) {
         GameView::AddTouch(GameView::ID_DLGCMD);
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -14,14 +14,14 @@ namespace tovel::vanta::ui {
 class Graphics;
 }
 
-namespace game::main {
+namespace game::windows {
 class KindRegistry;
 }
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 inline core::String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(core::String::Static(s.data(), int32_t(s.size())));
+    return boot::MyFormBase::LT(core::String::Static(s.data(), int32_t(s.size())));
 }
 
 // Before this frame an event scene cannot be closed.
@@ -33,8 +33,8 @@ inline constexpr int32_t RESCOM_SEB_RECIPE_LABO_MENU = 396, RESCOM_SEB_KYOUKA_RE
                          RESCOM_SEB_NUMBER_KYOUKA = 401;
 inline constexpr int32_t RESEFFECT_SEB_ITEM_USE_BACK = 105, RESEFFECT_SEB_EXPLOSION_00 = 3;
 
-void DrawCourse(main::SubForm& w, tovel::vanta::ui::Graphics* g);
-void DrawEvent(main::SubForm& w, tovel::vanta::ui::Graphics* g);
-void RegisterStrengthenKind(main::KindRegistry& r);
+void DrawCourse(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
+void DrawEvent(windows::SubForm& w, tovel::vanta::ui::Graphics* g);
+void RegisterStrengthenKind(windows::KindRegistry& r);
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -24,17 +24,16 @@
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/LabDraw.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Sweets;
-using main::AppData;
-using main::GameView;
-using main::Paint;
+using boot::GameView;
+using state::AppData;
+using state::Paint;
+using sweets::Sweets;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
-namespace update = main::update;
-using W = main::WindowKinds;
+using W = windows::WindowKinds;
 
 namespace {
 
@@ -64,7 +63,7 @@ int32_t First(int32_t row) {
 void Confirm(SubForm& w) {
     auto& r = R();
     Sweets& lab = LabSlot();
-    auto& box = data::WorldSweets::Get().allRecipe_;
+    auto& box = sweets::WorldSweets::Get().allRecipe_;
     const int32_t id = lab.recipeId_;
     if (id >= 0 && size_t(id) < box.size() && box[size_t(id)]) {
         Sweets& s = *box[size_t(id)];
@@ -80,7 +79,7 @@ void Confirm(SubForm& w) {
         s.kyoukaAmountTemper_ += r.recipeKyoukaGaugeTemper_;
     }
     SubForm::InitKyoukaSweets();
-    update::App(w).AddPopup(main::MyFormBase::LT(String(u"<0>がﾊﾟﾜｰｱｯﾌﾟ！"),
+    update::App(w).AddPopup(boot::MyFormBase::LT(String(u"<0>がﾊﾟﾜｰｱｯﾌﾟ！"),
                                                  tovel::vanta::ui::TextLayout::Literal(lab.name_)),
                             60);
     w.Push(MakeLaboEventOKForm(Lt(u"おめでとう!!<br>ﾚｼﾋﾟ強化に成功しました")));
@@ -130,7 +129,7 @@ bool UpdateStrengthen(SubForm& w) {
         update::App(w).PlaySe(kSparkleSound);
     }
     r.old_tempRest = rest;
-    if (update::Soft(w, main::windows::SOFT_KYOUKA, 0)) {
+    if (update::Soft(w, windows::SOFT_KYOUKA, 0)) {
         w.dialog_ = SubForm::MakeDialog(
             spent ? Lt(u"この設定で強化しますか？")
                   : Lt(u"強化ﾎﾟｲﾝﾄが余っていますが<br>この設定で強化しますか？"),
@@ -141,11 +140,11 @@ bool UpdateStrengthen(SubForm& w) {
 }
 
 int32_t Rgb(int32_t r, int32_t g, int32_t b) {
-    return main::tables::ColorOfRGB(r, g, b);
+    return state::tables::ColorOfRGB(r, g, b);
 }
 
 void Com(const Paint& g, int32_t seb, int32_t frame, int32_t x, int32_t y) {
-    main::drawing::DrawFrame(*g, main::drawing::Common(), float(x), float(y), seb, frame);
+    state::drawing::DrawFrame(*g, state::drawing::Common(), float(x), float(y), seb, frame);
 }
 
 void Outlined(const Paint& g, const String& s, int32_t x, int32_t y, int32_t colour,
@@ -166,9 +165,9 @@ void PreviewRow(const Paint& g, SubForm& w, int32_t row, int32_t finalValue) {
     const int32_t limit = AppData::GetInstance() ? AppData::GetInstance()->GetParamLimit() : 9999;
     const int32_t base = std::min(int32_t(making::GetProductMag() * finalValue), limit);
     const int32_t gauge = Gauge(row), first = First(row);
-    const int32_t gain = int32_t((first + gauge) * main::windows::KYOUKA_MAG_RATE * base);
+    const int32_t gain = int32_t((first + gauge) * windows::KYOUKA_MAG_RATE * base);
     const int32_t shown = std::min(base + gain, limit);
-    const int32_t part = int32_t(gauge * main::windows::KYOUKA_MAG_RATE * base);
+    const int32_t part = int32_t(gauge * windows::KYOUKA_MAG_RATE * base);
     const int32_t y = 106 + 30 * row;
     for (int32_t j = 0; j < first + gauge && j < 10; ++j)
         Com(g, RESCOM_SEB_KYOUKA_GAUGE, j < first ? 1 : 0, 148 + 6 * j, y);
@@ -193,7 +192,7 @@ void MeterRow(const Paint& g, SubForm& w, int32_t row, int32_t sum, int32_t valu
         const String word = row == 3 ? Sweets::GetSweetInfo(now) : Sweets::GetTexInfo(now);
         g->DrawString(word, 85, float(y), Graphics::ANCHOR_CENTER);
         if (Graphics* gr = g->GetGraphics()) {
-            const int32_t ix = main::MyFormBase::Jp() ? 54 : 56;
+            const int32_t ix = boot::MyFormBase::Jp() ? 54 : 56;
             if (row == 3)
                 Sweets::DrawSweetIcon(gr, now, ix, y);
             else
@@ -237,13 +236,13 @@ void DrawStrengthen(SubForm& w, Graphics* graphics) {
     auto& r = R();
     const Sweets& lab = LabSlot();
     const int32_t c = -((w.frame_ / 3) % 64);
-    auto* eff = main::GameContext::Current().resEffect_.get();
+    auto* eff = state::GameContext::Current().resEffect_.get();
     for (int32_t ty = 0; ty < 6; ++ty)
         for (int32_t tx = 0; tx < 5; ++tx)
-            main::drawing::DrawFrame(*g, eff, float(c + 64 * tx), float(c - 6 + 64 * ty),
-                                     RESEFFECT_SEB_ITEM_USE_BACK, 0);
+            state::drawing::DrawFrame(*g, eff, float(c + 64 * tx), float(c - 6 + 64 * ty),
+                                      RESEFFECT_SEB_ITEM_USE_BACK, 0);
     AppData::DrawWindow(g, 222, 190, 55,
-                        main::MyFormBase::LT(String(u"<0>の強化"),
+                        boot::MyFormBase::LT(String(u"<0>の強化"),
                                              tovel::vanta::ui::TextLayout::Literal(lab.name_)));
     Com(g, RESCOM_SEB_KYOUKA_RECIPE_BACK, 0, 13, 99);
     PreviewRow(g, w, 0, lab.finalAppearance_);
@@ -264,8 +263,8 @@ void DrawStrengthen(SubForm& w, Graphics* graphics) {
     if (graphics)
         LabSlot().DrawSucretKyoukaPoint(graphics, 0, 0);
     if (r.kyoukaEffectFrame_ >= 5 && r.kyoukaEffectFrame_ <= 14)
-        main::drawing::DrawFrame(*g, eff, 64, 38, RESEFFECT_SEB_EXPLOSION_00,
-                                 (14 - r.kyoukaEffectFrame_) / 2);
+        state::drawing::DrawFrame(*g, eff, 64, 38, RESEFFECT_SEB_EXPLOSION_00,
+                                  (14 - r.kyoukaEffectFrame_) / 2);
     Buttons(g, w);
 }
 
@@ -285,11 +284,11 @@ Ref<SubForm> MakeKyoukaRecipeForm(const String& text) {
     static const String tab(u"\t");
     if (!String::IsNullOrEmpty(text))
         w->textAry_ = tovel::vanta::util::StringUtil::Split(text, tab);
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             w->textAry_.size() > 0 ? w->textAry_[0] : String());
     auto& r = R();
     const Sweets& lab = LabSlot();
-    r.nowRestKyoukaPoint_ = main::WorldState::Get().sugorokuRewardPoint_;
+    r.nowRestKyoukaPoint_ = state::WorldState::Get().sugorokuRewardPoint_;
     r.firstKyoukaVolume_ = lab.kyoukaAmountVolume_;
     r.firstKyoukaTaste_ = lab.kyoukaAmountTaste_;
     r.firstKyoukaFlavor_ = lab.kyoukaAmountFlavor_;
@@ -303,9 +302,9 @@ Ref<SubForm> MakeKyoukaRecipeForm(const String& text) {
     return w;
 }
 
-void RegisterStrengthenKind(main::KindRegistry& r) {
+void RegisterStrengthenKind(windows::KindRegistry& r) {
     r.Update(7, &UpdateStrengthen, {W::TYPE_KYOUKA_RECIPE});
     r.Draw(5, &DrawStrengthen, {W::TYPE_KYOUKA_RECIPE});
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -28,17 +28,15 @@
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/LabDraw.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Sweets;
-using main::Paint;
-using main::WindowKinds;
-using main::WorldState;
+using state::Paint;
+using state::WorldState;
+using sweets::Sweets;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
-namespace update = main::update;
-namespace windows = main::windows;
+using windows::WindowKinds;
 using W = WindowKinds;
 
 namespace {
@@ -64,7 +62,7 @@ Ref<SubForm> Window(int32_t kind, const String& text, int32_t select) {
     if (!String::IsNullOrEmpty(text))
         w->textAry_ = tovel::vanta::util::StringUtil::Split(text, tab);
     w->textIdx_ = 0;
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             w->textAry_.size() > 0 ? w->textAry_[0] : String());
     return w;
 }
@@ -75,13 +73,13 @@ void Ask(SubForm& w, const String& question) {
 }
 
 bool Greyed(int32_t step) {
-    return RecipeState().needMakePoint[size_t(step)] > travel::Trip::GetMakePointLimit();
+    return RecipeState().needMakePoint[size_t(step)] > game::travel::Trip::GetMakePointLimit();
 }
 
 void OfferHeal(SubForm& w) {
     String text = Lt(u"<co=ff0000>創作ﾎﾟｲﾝﾄが足りません。</co><br>ﾌﾟﾚﾐｱﾁｹｯﾄ1枚で全回復します");
-    if (!main::MyFormBase::Jp())
-        text = main::AppData::ReplaceRate(text, 1);
+    if (!boot::MyFormBase::Jp())
+        text = state::AppData::ReplaceRate(text, 1);
     Ask(w, text);
     healDialog = true;
 }
@@ -91,7 +89,7 @@ void StartCourse(SubForm& w, int32_t step) {
     auto& r = RecipeState();
     WorldState& world = WorldState::Get();
     const size_t i = size_t(step);
-    travel::Trip::SubMakePoint(r.needMakePoint[i]);
+    game::travel::Trip::SubMakePoint(r.needMakePoint[i]);
     world.tiyokoPointNorma_ = r.needPoint[i];
     SubForm::Shared().manage.tempPop_ = 1;
     world.sugorokuNeedMakePoint_ = r.needMakePoint[i];
@@ -105,9 +103,9 @@ void StartCourse(SubForm& w, int32_t step) {
                u"で買う分量だけマス目が進んで行きます!!\t気が向いたら営業コマンドの<br><co=0066cc>"
                u"呼込</co>、<co=0066cc>補充</co>を使って応援して下さいね!!")));
         world.sugorokuNow_ = true;
-        if (main::AppData::WeeklyBonusNow(2)) {
+        if (state::AppData::WeeklyBonusNow(2)) {
             world.nowSugorokuLoop_ = 2;
-            main::lab::Timers().sugorokuLoopExtendEffect = 46;
+            screen::Timers().sugorokuLoopExtendEffect = 46;
         }
     }
     Sweets& lab = LabSlot();
@@ -119,13 +117,13 @@ void StartCourse(SubForm& w, int32_t step) {
 bool UpdateCourse(SubForm& w) {
     auto& r = RecipeState();
     w.frame_ = update::Next(w.frame_);
-    main::AppData& app = update::App(w);
+    state::AppData& app = update::App(w);
     if (w.dialog_) {
         const bool yes = w.dialog_->result_ == 0;
         w.dialog_ = nullptr;
         if (healDialog) {
             healDialog = false;
-            const int32_t rate = main::AppData::TicketRate(1);
+            const int32_t rate = state::AppData::TicketRate(1);
             if (yes && app.GetPlatinumMedal() >= rate) {
                 app.SubPlatinumMedal(rate, 0);
                 w.Push(SubForm::MakeSpecialMiniMakeHealForm(
@@ -134,7 +132,7 @@ bool UpdateCourse(SubForm& w) {
             return true;
         }
         if (yes && w.select_ >= 0 && w.select_ <= 2) {
-            if (travel::Trip::GetMakePointNow() < r.needMakePoint[size_t(w.select_)])
+            if (game::travel::Trip::GetMakePointNow() < r.needMakePoint[size_t(w.select_)])
                 OfferHeal(w);
             else
                 StartCourse(w, w.select_);
@@ -144,14 +142,14 @@ bool UpdateCourse(SubForm& w) {
     if (update::Pulse(w, CanvasInput::KEY_SELECT) && w.select_ >= 0 && w.select_ <= 2 &&
         !Greyed(w.select_)) {
         const int32_t need = r.needMakePoint[size_t(w.select_)];
-        if (travel::Trip::GetMakePointNow() >= need) {
+        if (game::travel::Trip::GetMakePointNow() >= need) {
             w.Push(SubForm::MakeTalkForm(
                 130,
                 Lt(u"ご利用ありがとうございます。<br>レアメタルを一定数集めればロボの発動に成功し"
                    u"ます。\t一カ月ごとにスタミナを補給する必要があり、足りなくなると預けた<co="
                    u"ff0000>レシピが消滅</co>して無くなりますのでご注意下さい。\t準備はよろしい"
                    u"ですか。")));
-            Ask(w, main::MyFormBase::LT(
+            Ask(w, boot::MyFormBase::LT(
                        String(u"創作Pが<co=0000ff><0>ﾎﾟｲﾝﾄ</co>必要です。<br>よろしいですか？"),
                        int64_t(need)));
         } else {
@@ -184,7 +182,7 @@ bool UpdateEvent(SubForm& w) {
         }
         manage::UpdateEffExplodeAll();
     } else if (w.type_ == W::TYPE_LABO_EVENT_OK) {
-        if (w.frame_ >= 68 && main::AppData::Random(4) == 1)
+        if (w.frame_ >= 68 && state::AppData::Random(4) == 1)
             manage::SetEffExplode(manage::kBurstSpark);
         manage::UpdateEffExplodeAll();
     }
@@ -253,7 +251,7 @@ Ref<SubForm> MakeLaboEventNGForm(const String& text) {
     return Window(W::TYPE_LABO_EVENT_NG, text, 0);
 }
 Ref<SubForm> MakeLaboEventOKForm(const String& text) {
-    RecipeState().hakaseAction_ = main::AppData::Random(4);
+    RecipeState().hakaseAction_ = state::AppData::Random(4);
     return Window(W::TYPE_LABO_EVENT_OK, text, 0);
 }
 Ref<SubForm> MakeLaboEventChallengeForm(const String& text) {
@@ -291,7 +289,7 @@ Ref<SubForm> MakeLabByKind(int32_t kind) {
     }
 }
 
-void RegisterLabKinds(main::KindRegistry& r) {
+void RegisterLabKinds(windows::KindRegistry& r) {
     r.Setup(W::OWNER_RECIPE, &SetupEvent, {W::TYPE_LABO_EVENT_NG, W::TYPE_LABO_EVENT_OK});
     r.Update(7, &UpdateCourse, {W::TYPE_SELECT_KYOUKA_COURSE});
     r.Update(1, &UpdateEvent,
@@ -302,4 +300,4 @@ void RegisterLabKinds(main::KindRegistry& r) {
     RegisterStrengthenKind(r);
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -24,17 +24,17 @@
 #include "game/windows/recipe/RecipeLists.h"
 #include "game/windows/recipe/RecipeSprites.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Sweets;
-using main::AppData;
-using main::GameView;
-using main::WindowKinds;
-using main::WorldState;
+using boot::GameView;
+using state::AppData;
+using state::WorldState;
+using sweets::Sweets;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
+using windows::WindowKinds;
 namespace parts = manage::parts;
-namespace tables = main::tables;
+namespace tables = state::tables;
 using W = WindowKinds;
 
 namespace {
@@ -47,14 +47,14 @@ String Lit(std::u16string_view s) {
 }
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(Lit(s));
+    return boot::MyFormBase::LT(Lit(s));
 }
 
 const String& Title(const SubForm& w, int32_t pageMax) {
     static manage::CachedText cache;
     const int64_t key = (int64_t(w.type_) << 32) + (int64_t(w.page_) << 16) + pageMax;
     return cache.Get(key, [&] {
-        using main::MyFormBase;
+        using boot::MyFormBase;
         const std::string pages = std::to_string(w.page_ + 1) + "\t" + std::to_string(pageMax + 1);
         const std::string plain = std::to_string(w.page_ + 1) + "/" + std::to_string(pageMax + 1);
         auto own = [&](std::u16string_view t) {
@@ -81,7 +81,7 @@ const String& Title(const SubForm& w, int32_t pageMax) {
 const String& CountLine(int32_t count, int32_t capacity) {
     static manage::CachedText cache;
     return cache.Get((int64_t(count) << 16) + capacity, [&] {
-        return main::MyFormBase::LT(
+        return boot::MyFormBase::LT(
             Lit(u"所持数 <0>/<1>個"),
             String::FromUtf8(std::to_string(count) + "\t" + std::to_string(capacity)));
     });
@@ -90,7 +90,7 @@ const String& CountLine(int32_t count, int32_t capacity) {
 const String& SaleLine(int32_t points) {
     static manage::CachedText cache;
     return cache.Get(points, [&] {
-        return main::MyFormBase::LT(Lit(u"売却時獲得 <co=0000FF><0>SP</co>"),
+        return boot::MyFormBase::LT(Lit(u"売却時獲得 <co=0000FF><0>SP</co>"),
                                     String::FromUtf8(std::to_string(points)));
     });
 }
@@ -262,12 +262,12 @@ namespace {
 
 bool PreDrawMenu(SubForm& w, Graphics*) {
     WorldState& world = WorldState::Get();
-    if (!world.GetFlag(main::Flag::FLAG_FIRST_OSUSUME_MENU)) {
+    if (!world.GetFlag(state::Flag::FLAG_FIRST_OSUSUME_MENU)) {
         w.Push(SubForm::MakeTalkForm(
             Lt(u"ここからフレンドのお店を見たり、オススメお菓子レシピを購入できます。\t広い世の中"
                u"にはどんなレシピが発明されてるのか…ドキドキしちゃいますね。\tフレンドから見た時"
                u"の、自分のお店のオススメお菓子も設定できますよ。")));
-        world.SetFlag(main::Flag::FLAG_FIRST_OSUSUME_MENU);
+        world.SetFlag(state::Flag::FLAG_FIRST_OSUSUME_MENU);
     }
     return true;
 }
@@ -312,9 +312,9 @@ void DrawMenu(SubForm& w, Graphics* graphics) {
 
 }  // namespace
 
-void RegisterOsusumeMenuDraw(main::KindRegistry& r) {
+void RegisterOsusumeMenuDraw(windows::KindRegistry& r) {
     r.PreDraw(&PreDrawMenu, {W::TYPE_SELECT_OSUSUME_MENU});
     r.Draw(3, &DrawMenu, {W::TYPE_SELECT_OSUSUME_MENU});
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -25,17 +25,15 @@
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Sweets;
-using data::WorldSweets;
-using main::AppData;
-using main::Flag;
-using main::WindowKinds;
-using main::WorldState;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
+using sweets::Sweets;
+using sweets::WorldSweets;
 using tovel::vanta::ui::CanvasInput;
-namespace update = main::update;
-namespace windows = main::windows;
+using windows::WindowKinds;
 using W = WindowKinds;
 
 namespace {
@@ -44,7 +42,7 @@ constexpr int32_t kLabHost = 130;
 constexpr int32_t kEnlargeMax = 14;
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
+    return boot::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
 }
 
 int32_t& PageMaxNow() {
@@ -58,7 +56,7 @@ Ref<SubForm> Window(int32_t kind, const String& text) {
     if (!String::IsNullOrEmpty(text))
         w->textAry_ = tovel::vanta::util::StringUtil::Split(text, tab);
     w->textIdx_ = 0;
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             w->textAry_.size() > 0 ? w->textAry_[0] : String());
     return w;
 }
@@ -230,7 +228,7 @@ bool UpdateBox(SubForm& w) {
     if (update::Held(w, CanvasInput::KEY_POUND)) {
         SubForm::Shared().manage.expandTicketMax_ = 1;
         String text = Lt(u"ﾌﾟﾚﾐｱﾁｹｯﾄを２枚消費して<br>ﾚｼﾋﾟ最大数を６個増やします");
-        if (!main::MyFormBase::Jp())
+        if (!boot::MyFormBase::Jp())
             text = AppData::ReplaceRate(text, 2);
         Ask(w, text);
         return true;
@@ -371,7 +369,7 @@ bool UpdateMenu(SubForm& w) {
     w.frame_ = update::Next(w.frame_);
     if (update::Pulse(w, CanvasInput::KEY_SELECT)) {
         if (w.select_ == 0) {
-            if (auto form = main::UpdateLinks::Get().matchForm())
+            if (auto form = windows::UpdateLinks::Get().matchForm())
                 w.Push(form);
         } else if (w.select_ == 1) {
             w.Push(MakeSetSucretOsusumeInfoWindow(String(u""), *WorldSweets::Get().myselfSweets));
@@ -408,7 +406,7 @@ void ApplyRecipeShift(SubForm& w) {
 }
 
 bool NotAvailFriendRecipe(SubForm& w, const Sweets& sw) {
-    if (!sw.CheckFriendSweets() || main::GameForm::CheckSetFriendSetable())
+    if (!sw.CheckFriendSweets() || screen::GameForm::CheckSetFriendSetable())
         return false;
     Talk(w,
          u"一度に並べられるフレンドのお菓子レシピの上限に達しております。\tﾀｰﾛｳ商会で<br>｢ﾌﾚﾝﾄﾞ"
@@ -473,7 +471,7 @@ Ref<SubForm> MakeListByKind(int32_t kind) {
     }
 }
 
-void RegisterRecipeListKinds(main::KindRegistry& r) {
+void RegisterRecipeListKinds(windows::KindRegistry& r) {
     r.Setup(W::OWNER_RECIPE, &SetupList, {W::TYPE_RECIPE, W::TYPE_SELECT_OSUSUME_MYSHOP});
     r.Setup(W::OWNER_RECIPE, &SetupShelfChoice, {W::TYPE_RECIPE_SET});
     r.Setup(W::OWNER_RECIPE, &SetupLab, {W::TYPE_RECIPE_LABO});
@@ -487,9 +485,9 @@ void RegisterRecipeListKinds(main::KindRegistry& r) {
     RegisterOsusumeMenuDraw(r);
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe
 
-namespace game::main {
+namespace game::screen {
 
 int32_t GameForm::GetAllShelfFriendAmount() {
     int32_t n = 0;
@@ -500,7 +498,7 @@ int32_t GameForm::GetAllShelfFriendAmount() {
 }
 
 bool GameForm::CheckSetFriendSetable() {
-    return GetAllShelfFriendAmount() < making::GetKindItem(recipe::kFriendPermitItem);
+    return GetAllShelfFriendAmount() < making::GetKindItem(windows::recipe::kFriendPermitItem);
 }
 
-}  // namespace game::main
+}  // namespace game::screen

@@ -10,19 +10,19 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
-namespace game::data {
+namespace game::sweets {
 class Sweets;
 }
-namespace game::main {
+namespace game::windows {
 class KindRegistry;
 }
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 using core::Ref;
 using core::String;
-using main::Paint;
-using main::SubForm;
+using state::Paint;
+using windows::SubForm;
 
 inline constexpr int32_t kListRows = 6;
 // The owned item that allows one more friend's recipe on display.
@@ -48,15 +48,15 @@ void DrawAllSucretWindow(SubForm& w, const Paint& g);
 
 // A friend's recipe while no further one may go on display: the talk that
 // says so, and true.
-bool NotAvailFriendRecipe(SubForm& w, const data::Sweets& sw);
+bool NotAvailFriendRecipe(SubForm& w, const sweets::Sweets& sw);
 
 // The cursor moves a detail window left behind, one row at a time across
 // pages, and the page wrapped.
 void ApplyRecipeShift(SubForm& w);
 
-void RegisterRecipeListKinds(main::KindRegistry& registry);
-void RegisterOsusumeMenuDraw(main::KindRegistry& registry);
+void RegisterRecipeListKinds(windows::KindRegistry& registry);
+void RegisterOsusumeMenuDraw(windows::KindRegistry& registry);
 void DrawSetDish(SubForm& w, const Paint& g);
-void RegisterDishKind(main::KindRegistry& registry);
+void RegisterDishKind(windows::KindRegistry& registry);
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

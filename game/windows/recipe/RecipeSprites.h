@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 inline constexpr int32_t SEB_STATUS_INFO = 112, SEB_ORDER_MIN = 190, SEB_SWEETS_NEW_ICON = 193,
                          SEB_NUM_LOG_PLUS = 237, SEB_FRIEND_LAMP = 264, SEB_SWEET_INFO_STRING = 117,
@@ -16,4 +16,4 @@ inline constexpr int32_t SEB_POINTER = 6, SEB_DIGITS_COST = 120, SEB_SIZE_LABEL 
                          SEB_COST_LABEL = 135, SEB_UNIT_MARK = 172, SEB_DIGITS_POINTS = 214;
 inline constexpr int32_t EFF_MAKE_POINT = 55, EFF_DATA_ICON = 120;
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

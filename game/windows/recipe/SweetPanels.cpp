@@ -14,16 +14,16 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 using core::String;
 using data::SalesDraw;
-using data::Sweets;
-using main::AppData;
-using main::SubForm;
+using state::AppData;
+using sweets::Sweets;
 using tovel::vanta::ui::Graphics;
+using windows::SubForm;
 namespace parts = manage::parts;
-namespace tables = main::tables;
+namespace tables = state::tables;
 
 namespace {
 
@@ -63,7 +63,7 @@ std::array<ShownParam, 3> ShownParams(const Sweets& s, bool stored, double produ
                       limit),
             ShowParam(s.GetKyoukaMagTaste(), production, s.finalTaste_, s.bonusTaste_, limit),
             ShowParam(s.GetKyoukaMagFlavor(), production, s.finalFlavor_, s.bonusFlavor_, limit)};
-    const auto& m = main::MakingState::Get();
+    const auto& m = state::MakingState::Get();
     return {ShowParam(1, 1, m.temp_boost_app, s.bonusAppearance_, limit),
             ShowParam(1, 1, m.temp_boost_tas, s.bonusTaste_, limit),
             ShowParam(1, 1, m.temp_boost_fla, s.bonusFlavor_, limit)};
@@ -100,7 +100,7 @@ void DrawParamData(const Paint& g, const Sweets& s, int32_t x, int32_t y, int32_
         parts::Sprite(g, parts::COM, 136, kRows[i], SEB_PARAM_LABEL, i);
     }
     const auto shown = ShownParams(s);
-    const int32_t gx = GradeLetterX(shown, main::MyFormBase::Jp());
+    const int32_t gx = GradeLetterX(shown, boot::MyFormBase::Jp());
     for (int32_t i = 0; i < 3; ++i) {
         Digits(g, SEB_DIGITS, shown[size_t(i)].value, 215, kRows[i], Graphics::ANCHOR_RIGHT);
         parts::Sprite(g, parts::COM, gx, kRows[i], SEB_GRADE,
@@ -156,7 +156,7 @@ void DrawSucretMoreDetail(const Paint& g, Sweets& s) {
     static constexpr std::u16string_view kLabels[5] = {u"食材費", u"食感", u"甘さ", u"ｶﾛﾘｰ",
                                                        u"ﾃｰﾏ色"};
     for (int32_t i = 0; i < 5; ++i) {
-        const String label = main::MyFormBase::LT(parts::Lit(kLabels[i]));
+        const String label = boot::MyFormBase::LT(parts::Lit(kLabels[i]));
         parts::Text(g, label, 123, 92 + 21 * i, Graphics::ANCHOR_LEFT,
                     tables::ColorOfRGB(255, 210, 174));
         parts::Text(g, label, 123, 91 + 21 * i, Graphics::ANCHOR_LEFT,
@@ -165,15 +165,15 @@ void DrawSucretMoreDetail(const Paint& g, Sweets& s) {
     std::array<char16_t, 32> buf{};
     const String cost = parts::CommaMoney(s.foodCost_, buf) + AppData::GetCurrncy();
     parts::Text(g, cost, 214, 91, Graphics::ANCHOR_RIGHT, kBlack);
-    parts::Text(g, main::MyFormBase::LT(parts::Lit(u"<0>kcal"), int64_t(s.calory_)), 214, 154,
+    parts::Text(g, boot::MyFormBase::LT(parts::Lit(u"<0>kcal"), int64_t(s.calory_)), 214, 154,
                 Graphics::ANCHOR_RIGHT, s.calory_over ? tables::ColorOfRGB(255, 0, 0) : kBlack);
     Graphics* gr = g->GetGraphics();
     if (gr)
         s.DrawImageColorSample(gr, 198, 173);
-    const int32_t iconX = main::MyFormBase::Jp() ? 155 : 158;
-    parts::Text(g, main::MyFormBase::LT(Sweets::GetTexInfo(s.tex_)), 215, 112,
+    const int32_t iconX = boot::MyFormBase::Jp() ? 155 : 158;
+    parts::Text(g, boot::MyFormBase::LT(Sweets::GetTexInfo(s.tex_)), 215, 112,
                 Graphics::ANCHOR_RIGHT, tables::COLOR_TEXT_BLUE);
-    parts::Text(g, main::MyFormBase::LT(Sweets::GetSweetInfo(s.sweet_)), 215, 133,
+    parts::Text(g, boot::MyFormBase::LT(Sweets::GetSweetInfo(s.sweet_)), 215, 133,
                 Graphics::ANCHOR_RIGHT, tables::COLOR_TEXT_BLUE);
     if (gr) {
         Sweets::DrawTexIcon(gr, s.tex_, iconX, 112);
@@ -182,9 +182,9 @@ void DrawSucretMoreDetail(const Paint& g, Sweets& s) {
 }
 
 void DrawNameLine(const Paint& g, const Sweets& s) {
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     if (!Sweets::infoNow_()) {
-        parts::Text(g, main::MyFormBase::LT(parts::Lit(u"創作中のお菓子")), 40, 63,
+        parts::Text(g, boot::MyFormBase::LT(parts::Lit(u"創作中のお菓子")), 40, 63,
                     Graphics::ANCHOR_LEFT, kBlack);
     } else if (jp) {
         g->PushClip(40, 60, 113, 16);
@@ -210,7 +210,7 @@ void DrawAllTrendBoostWindow(const Paint& g, const Sweets& s) {
         SubForm::FillRect(g, 125, 101 + 18 * r, 82, 1, tables::ColorOfRGB(198, 224, 232));
     }
     DrawNameLine(g, s);
-    parts::FormattedText(g, u"9,+5", main::MyFormBase::LT(parts::Lit(u"各月の流行")), 220, 63,
+    parts::FormattedText(g, u"9,+5", boot::MyFormBase::LT(parts::Lit(u"各月の流行")), 220, 63,
                          Graphics::ANCHOR_RIGHT, kBlack);
 }
 
@@ -224,4 +224,4 @@ void DrawMiniOrder(const Paint& g, const Sweets& s, int32_t x, int32_t y) {
         parts::Sprite(g, parts::COM, x, y, SEB_ORDER_MINI, 0);
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

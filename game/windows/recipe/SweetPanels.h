@@ -11,13 +11,13 @@
 
 #include "game/state/Painter.h"
 
-namespace game::data {
+namespace game::sweets {
 class Sweets;
 }
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using main::Paint;
+using state::Paint;
 
 // One parameter as the panel shows it: held at the parameter limit, with
 // a flag that it is there.
@@ -32,8 +32,8 @@ ShownParam ShowParam(double strengthening, double production, int32_t final, int
 // Appearance, taste and flavour of a stored sweet (infoNow_ set) with the
 // production area's multiplier, or of the sweet being made from the making
 // screen's shown values; bonuses added and held at the game's limit.
-std::array<ShownParam, 3> ShownParams(const data::Sweets& s);
-std::array<ShownParam, 3> ShownParams(const data::Sweets& s, bool stored, double production,
+std::array<ShownParam, 3> ShownParams(const sweets::Sweets& s);
+std::array<ShownParam, 3> ShownParams(const sweets::Sweets& s, bool stored, double production,
                                       int32_t limit);
 // Where the grade letters stand: 2 right while every value is below 1000,
 // 10 (Japanese) or 7 left once one is above 9999.
@@ -43,16 +43,16 @@ int32_t BonusSignX(int32_t base, int32_t bonus);
 
 // frame is the drawing window's frame counter (the blinking marks);
 // sellBonus false leaves out the price bonus (the shelf information).
-void DrawParamData(const Paint& g, const data::Sweets& s, int32_t x, int32_t y, int32_t frame,
+void DrawParamData(const Paint& g, const sweets::Sweets& s, int32_t x, int32_t y, int32_t frame,
                    bool sellBonus = true);
-void DrawSucretPop(const Paint& g, const data::Sweets& s, int32_t offY = 0);
+void DrawSucretPop(const Paint& g, const sweets::Sweets& s, int32_t offY = 0);
 // Marks the sweet's calorie excess first, as the lines show it.
-void DrawSucretMoreDetail(const Paint& g, data::Sweets& s);
-void DrawAllTrendBoostWindow(const Paint& g, const data::Sweets& s);
-void DrawOrder(const Paint& g, const data::Sweets& s, int32_t x, int32_t y);
-void DrawMiniOrder(const Paint& g, const data::Sweets& s, int32_t x, int32_t y);
+void DrawSucretMoreDetail(const Paint& g, sweets::Sweets& s);
+void DrawAllTrendBoostWindow(const Paint& g, const sweets::Sweets& s);
+void DrawOrder(const Paint& g, const sweets::Sweets& s, int32_t x, int32_t y);
+void DrawMiniOrder(const Paint& g, const sweets::Sweets& s, int32_t x, int32_t y);
 
 // The name line and main-material icon every page starts with.
-void DrawNameLine(const Paint& g, const data::Sweets& s);
+void DrawNameLine(const Paint& g, const sweets::Sweets& s);
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

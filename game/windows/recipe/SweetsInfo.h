@@ -15,29 +15,29 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
-namespace game::data {
+namespace game::sweets {
 class Sweets;
 }
-namespace game::main {
+namespace game::windows {
 class KindRegistry;
 }
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 using core::Ref;
 using core::String;
-using main::Paint;
-using main::SubForm;
+using state::Paint;
+using windows::SubForm;
 
 // Factories; the text is not shown (callers pass "ダミー" or nothing).
 Ref<SubForm> MakeSucretInfoWindow(const String& text);
-Ref<SubForm> MakeSucretInfoWindow(const String& text, const data::Sweets& sweets);
-Ref<SubForm> MakeRecipeLaboSucretInfoWindow(const String& text, const data::Sweets& sweets);
-Ref<SubForm> MakeSelectOsusumeMyshopDetailWindow(const String& text, const data::Sweets& sweets);
-Ref<SubForm> MakeSetSucretInfoWindow(const String& text, const data::Sweets& sweets);
-Ref<SubForm> MakeSetSucretOsusumeInfoWindow(const String& text, const data::Sweets& sweets);
-Ref<SubForm> MakeSucretInfoWindowGameForm(const String& text, const data::Sweets& sweets);
-Ref<SubForm> MakeConcourSucretInfo(const String& text, const data::Sweets& sweets,
+Ref<SubForm> MakeSucretInfoWindow(const String& text, const sweets::Sweets& sweets);
+Ref<SubForm> MakeRecipeLaboSucretInfoWindow(const String& text, const sweets::Sweets& sweets);
+Ref<SubForm> MakeSelectOsusumeMyshopDetailWindow(const String& text, const sweets::Sweets& sweets);
+Ref<SubForm> MakeSetSucretInfoWindow(const String& text, const sweets::Sweets& sweets);
+Ref<SubForm> MakeSetSucretOsusumeInfoWindow(const String& text, const sweets::Sweets& sweets);
+Ref<SubForm> MakeSucretInfoWindowGameForm(const String& text, const sweets::Sweets& sweets);
+Ref<SubForm> MakeConcourSucretInfo(const String& text, const sweets::Sweets& sweets,
                                    int32_t selectId);
 // A window of one of these kinds opened by its kind alone (the shop screen,
 // the menus): the factory with what the game holds for that kind.
@@ -79,6 +79,6 @@ int32_t Browse(int32_t position, int32_t count, bool right, bool left);
 void DrawSucretInfo(SubForm& w, const Paint& g);
 
 // The kinds' steps, registered with the recipe windows' ownership.
-void RegisterSweetsInfoKinds(main::KindRegistry& registry);
+void RegisterSweetsInfoKinds(windows::KindRegistry& registry);
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

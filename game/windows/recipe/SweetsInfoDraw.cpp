@@ -21,16 +21,16 @@
 #include "game/windows/recipe/SweetPanels.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Sweets;
-using main::AppData;
-using main::GameView;
-using main::WindowKinds;
-using main::WorldState;
+using boot::GameView;
+using state::AppData;
+using state::WorldState;
+using sweets::Sweets;
 using tovel::vanta::ui::Graphics;
+using windows::WindowKinds;
 namespace parts = manage::parts;
-namespace tables = main::tables;
+namespace tables = state::tables;
 using W = WindowKinds;
 
 namespace {
@@ -47,7 +47,7 @@ String Lit(std::u16string_view s) {
 }
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(Lit(s));
+    return boot::MyFormBase::LT(Lit(s));
 }
 
 // "<0>" filled with the recipe word, made once per text and language.
@@ -58,7 +58,7 @@ const String& WithRecipeWord(std::u16string_view text) {
     while (i < 15 && !keys[i].empty() && keys[i].data() != text.data())
         ++i;
     keys[i] = text;
-    return cache[i].Get(0, [&] { return main::MyFormBase::LT(Lit(text), Lt(kRecipeWord)); });
+    return cache[i].Get(0, [&] { return boot::MyFormBase::LT(Lit(text), Lt(kRecipeWord)); });
 }
 
 const String& Heading(SubForm& w) {
@@ -88,7 +88,7 @@ const String& Heading(SubForm& w) {
     }
     const int64_t key = (int64_t(w.type_) << 40) + (int64_t(a) << 20) + b + (stored ? 1 : 0);
     return cache.Get(key, [&] {
-        using main::MyFormBase;
+        using boot::MyFormBase;
         switch (w.type_) {
             case W::TYPE_MOVE_SUCRET_INFO:
                 return MyFormBase::LT(Lit(u"<0>情報"), Lt(kRecipeWord));
@@ -125,7 +125,7 @@ void Hasen(const Paint& g, int32_t x, int32_t y, int32_t width) {
 }
 
 void MainPage(SubForm& w, const Paint& g, Sweets& s, bool stored) {
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     Hasen(g, 122, 86, 93);
     Hasen(g, 122, 191, 93);
     if (!stored)
@@ -163,7 +163,7 @@ void DetailPage(const Paint& g, Sweets& s) {
     for (int32_t i = 0; i < 6; ++i)
         Hasen(g, 25, 86 + 21 * i, 190);
     const int32_t kept = g->FontSize();
-    const bool small = !main::MyFormBase::Jp();
+    const bool small = !boot::MyFormBase::Jp();
     if (small)
         g->SetFontSize(8);
     DrawSucretPop(g, s);
@@ -184,7 +184,7 @@ void SalesRecord(const Paint& g, const Sweets& s) {
     constexpr int32_t kRecordBlue = tables::ColorOfRGB(0x19, 0x41, 0xFF);
     parts::Text(g, Lt(u"売上"), 33, 203, Graphics::ANCHOR_LEFT, kRecordBlue);
     parts::Text(g, Lt(u"利益"), 107, 203, Graphics::ANCHOR_LEFT, kRecordBlue);
-    parts::Text(g, main::MyFormBase::LT(Lit(u"<0>個"), int64_t(s.totalSellAmount_)), 96, 203,
+    parts::Text(g, boot::MyFormBase::LT(Lit(u"<0>個"), int64_t(s.totalSellAmount_)), 96, 203,
                 Graphics::ANCHOR_RIGHT, kLineText);
     std::array<char16_t, 32> buf{};
     parts::Text(g, parts::CommaMoney(s.totalSellMoney_, buf) + AppData::GetCurrncy(), 207, 203,
@@ -220,7 +220,7 @@ void BottomLineDraw(SubForm& w, const Paint& g, const Sweets& s) {
 
 void ShareButton(const Paint& g) {
     Graphics* gr = g->GetGraphics();
-    auto* res = main::GameContext::Current().resCom_.get();
+    auto* res = state::GameContext::Current().resCom_.get();
     if (!gr || !res || IMG_SHARE >= res->img.size() || !res->img[IMG_SHARE])
         return;
     auto* image = res->img[IMG_SHARE].get();
@@ -272,7 +272,7 @@ void DrawSucretInfo(SubForm& w, const Paint& g) {
     AppData::DrawWindow(g, 220, 180, 10, Heading(w));
     AppData::DrawBox(g, 18, 78, 220, 199);
     const int32_t kept = g->FontSize();
-    const bool jp = main::MyFormBase::Jp();
+    const bool jp = boot::MyFormBase::Jp();
     if (!jp)
         g->SetFontSize(10);
     if (w.type_ == W::TYPE_SUCRET_INFO_GAMEFORM &&
@@ -320,4 +320,4 @@ void DrawSucretInfo(SubForm& w, const Paint& g) {
         g->SetFontSize(kept);
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -22,15 +22,13 @@
 #include "game/windows/recipe/Lab.h"
 #include "game/windows/recipe/SweetsInfo.h"
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
-using data::Sweets;
-using data::WorldSweets;
-using main::WindowKinds;
-using main::WorldState;
+using state::WorldState;
+using sweets::Sweets;
+using sweets::WorldSweets;
 using tovel::vanta::ui::CanvasInput;
-namespace update = main::update;
-namespace windows = main::windows;
+using windows::WindowKinds;
 using W = WindowKinds;
 
 namespace {
@@ -46,7 +44,7 @@ Sweets& InfoSweets() {
 }
 
 String Lt(std::u16string_view s) {
-    return main::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
+    return boot::MyFormBase::LT(String::Static(s.data(), int32_t(s.size())));
 }
 
 // Steps 1, 3 and 4 of every factory.
@@ -60,7 +58,7 @@ Ref<SubForm> Window(int32_t kind, const String& text) {
     if (!String::IsNullOrEmpty(text))
         w->textAry_ = tovel::vanta::util::StringUtil::Split(text, tab);
     w->textIdx_ = 0;
-    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, main::tables::ColorOfRGB(7, 7, 7), 4,
+    w->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, state::tables::ColorOfRGB(7, 7, 7), 4,
                                             w->textAry_.size() > 0 ? w->textAry_[0] : String());
     return w;
 }
@@ -174,7 +172,7 @@ bool ContestKeys(SubForm& w) {
                 Talk(w,
                      u"勲章がついているお菓子は目新しさが失われ、独創性が下がってしまうみたいです"
                      u"。");
-            Ask(w, main::MyFormBase::LT(String(u"この<0>で挑戦しますか？"), Lt(u"商品ﾚｼﾋﾟ")));
+            Ask(w, boot::MyFormBase::LT(String(u"この<0>で挑戦しますか？"), Lt(u"商品ﾚｼﾋﾟ")));
         }
         return true;
     }
@@ -291,7 +289,7 @@ bool UpdateInfo(SubForm& w) {
     } else if (stored) {
         BrowseKeys(w);
     } else if (Pulse(w, CanvasInput::KEY_SELECT)) {
-        if (main::MakingState::Get().selectCategory_ == making::MakingForm::CATEGORY_CLERK) {
+        if (state::MakingState::Get().selectCategory_ == making::MakingForm::CATEGORY_CLERK) {
             w.Pop();
             w.Push(SubForm::MakeTalkForm(String(u"")));
         } else {
@@ -345,17 +343,17 @@ void InitKyoukaSweets() {
     LabSlot().recipeId_ = -1;
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe
 
-namespace game::main {
+namespace game::windows {
 
 void SubForm::InitKyoukaSweets() {
     recipe::InitKyoukaSweets();
 }
 
-}  // namespace game::main
+}  // namespace game::windows
 
-namespace game::recipe {
+namespace game::windows::recipe {
 
 int32_t NextInfoPage(int32_t page, bool down, bool up) {
     if (up)
@@ -467,7 +465,7 @@ Ref<SubForm> MakeByKind(int32_t kind) {
     }
 }
 
-void RegisterSweetsInfoKinds(main::KindRegistry& r) {
+void RegisterSweetsInfoKinds(windows::KindRegistry& r) {
     r.Setup(W::OWNER_RECIPE, &SetupInfo,
             {W::TYPE_SUCRET_INFO, W::TYPE_SUCRET_INFO_GAMEFORM, W::TYPE_SUCRET_INFO_RECIPE_LABO,
              W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL});
@@ -482,4 +480,4 @@ void RegisterSweetsInfoKinds(main::KindRegistry& r) {
             W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL, W::TYPE_SUCRET_OSUSUME_INFO});
 }
 
-}  // namespace game::recipe
+}  // namespace game::windows::recipe

@@ -24,23 +24,21 @@
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
 #include "game/windows/recipe/SweetsInfo.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::travel {
+namespace game::windows::travel {
 
 namespace {
 
-using data::Sweets;
-using main::AppData;
-using main::GameView;
-using main::MyFormBase;
+using boot::GameView;
+using boot::MyFormBase;
+using state::AppData;
+using sweets::Sweets;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 namespace parts = manage::parts;
-namespace tables = main::tables;
-namespace update = main::update;
-namespace windows = main::windows;
-using W = main::WindowKinds;
+namespace tables = state::tables;
+using W = windows::WindowKinds;
 
 constexpr int32_t SEB_LIST_MARK = 180;
 constexpr int32_t kBlack = AppData::COLOR_TEXT_BLACK;
@@ -68,7 +66,7 @@ Sweets& Info() {
 }
 
 Sweets& TripSweet(int32_t slot) {
-    return *data::WorldSweets::Get().moveSaleSweets_[size_t(std::clamp(slot, 0, 2))];
+    return *sweets::WorldSweets::Get().moveSaleSweets_[size_t(std::clamp(slot, 0, 2))];
 }
 
 void Show(const Sweets& from) {
@@ -174,13 +172,13 @@ bool UpdateEquip(SubForm& w) {
     if (t.equipSelect_ < 0 || t.equipSelect_ >= list.count)
         return true;
     const int32_t id = list.entries[size_t(t.equipSelect_)].id;
-    if (Equip::CheckItemEquip(id)) {
+    if (game::travel::Equip::CheckItemEquip(id)) {
         t.drawMoveSaleWindow_ = true;
         w.Push(SubForm::MakeDialog(MyFormBase::LT(Lit(u"そのアイテムは装備されています")),
                                    MyFormBase::LT(Lit(u"了解"))));
         return true;
     }
-    MoveItem(id).EquipTargetSlot(t.equipItemSelect_);
+    game::travel::MoveItem(id).EquipTargetSlot(t.equipItemSelect_);
     w.Pop();
     return true;
 }
@@ -356,4 +354,4 @@ void DrawTripSweet(SubForm& w, Graphics* gr) {
 
 }  // namespace steps
 
-}  // namespace game::travel
+}  // namespace game::windows::travel

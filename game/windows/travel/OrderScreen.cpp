@@ -29,24 +29,22 @@
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::travel {
+namespace game::windows::travel {
 
 namespace {
 
-using main::AppData;
-using main::Flag;
-using main::GameView;
-using main::MyFormBase;
-using main::WorldState;
+using boot::GameView;
+using boot::MyFormBase;
+using state::AppData;
+using state::Flag;
+using state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 namespace parts = manage::parts;
-namespace tables = main::tables;
-namespace update = main::update;
-namespace windows = main::windows;
-using W = main::WindowKinds;
+namespace tables = state::tables;
+using W = windows::WindowKinds;
 
 constexpr int32_t EFF_PLAN_ICON = 35, EFF_CURSOR = 36, EFF_VALUE_BOX = 38, EFF_DEPART = 39,
                   EFF_SLOT = 40, EFF_SLOT_CURSOR = 41, EFF_STATUS = 42, EFF_HEADER = 43,
@@ -72,12 +70,13 @@ auto& T() {
     return SubForm::Shared().travel;
 }
 
-data::Sweets& TripSweet(int32_t slot) {
-    return *data::WorldSweets::Get().moveSaleSweets_[size_t(std::clamp(slot, 0, 2))];
+sweets::Sweets& TripSweet(int32_t slot) {
+    return *sweets::WorldSweets::Get().moveSaleSweets_[size_t(std::clamp(slot, 0, 2))];
 }
 
 int32_t Slots() {
-    return std::clamp(Trip::GetNowItemSlotAmount(), 1, Trip::EQUIP_SLOT_ALL);
+    return std::clamp(game::travel::Trip::GetNowItemSlotAmount(), 1,
+                      game::travel::Trip::EQUIP_SLOT_ALL);
 }
 
 int32_t GameHeight() {
@@ -92,7 +91,7 @@ void Hasen(const Paint& g, int32_t x, int32_t y, int32_t width) {
 }
 
 int32_t FramesOf(int32_t seb) {
-    const auto* s = main::drawing::SebOf(main::GameContext::Current().resCom_.get(), seb);
+    const auto* s = state::drawing::SebOf(state::GameContext::Current().resCom_.get(), seb);
     return s ? std::max(1, s->GetMaxFrame()) : 1;
 }
 
@@ -213,7 +212,7 @@ void SlotsAndSweets(SubForm& drawing, const Paint& g) {
             continue;
         parts::Sprite(g, parts::EFFECT, x, 118, EFF_SLOT, 1);
         parts::Sprite(g, parts::COM, x + 2, 129, SEB_HAKARI, 0);
-        const int32_t weight = MoveItem::GetWeight(id);
+        const int32_t weight = game::travel::MoveItem::GetWeight(id);
         Digits(g, weight >= 1 ? SEB_NUMBER_RED : SEB_NUMBER_GOLD, std::abs(int64_t(weight)), x + 10,
                119, Graphics::ANCHOR_CENTER);
     }
@@ -231,16 +230,22 @@ void StatusStrip(const Paint& g) {
     const bool jp = MyFormBase::Jp();
     parts::Sprite(g, parts::EFFECT, 28, 204, EFF_STATUS, 0);
     parts::Sprite(g, parts::COM, 28, 206, SEB_STATUS_LABEL, 0);
-    const int32_t stamina = Trip::GetNowDefaultHp() + Equip::GetEquipStamina();
-    const int32_t charm = Equip::GetEquipCharm() + Equip::GetBonusCharm();
-    const int32_t kutikomi = Equip::GetEquipKutikomi() + Equip::GetBonusKutikomi();
+    const int32_t stamina =
+        game::travel::Trip::GetNowDefaultHp() + game::travel::Equip::GetEquipStamina();
+    const int32_t charm =
+        game::travel::Equip::GetEquipCharm() + game::travel::Equip::GetBonusCharm();
+    const int32_t kutikomi =
+        game::travel::Equip::GetEquipKutikomi() + game::travel::Equip::GetBonusKutikomi();
     Digits(g, SEB_NUMBER00, std::max(0, stamina), 77, 210, Graphics::ANCHOR_CENTER);
     Digits(g, SEB_NUMBER00, std::max(0, charm), jp ? 135 : 138, 210, Graphics::ANCHOR_CENTER);
     Digits(g, SEB_NUMBER00, std::max(0, kutikomi), jp ? 196 : 199, 210, Graphics::ANCHOR_CENTER);
-    Digits(g, SEB_NUMBER_GREEN, Trip::GetNowTresureAmount(), 92, 222, Graphics::ANCHOR_RIGHT);
-    const Headroom h = CargoHeadroom(Trip::GetNowMaxCargo(), Equip::GetEquipWeight());
+    Digits(g, SEB_NUMBER_GREEN, game::travel::Trip::GetNowTresureAmount(), 92, 222,
+           Graphics::ANCHOR_RIGHT);
+    const Headroom h =
+        CargoHeadroom(game::travel::Trip::GetNowMaxCargo(), game::travel::Equip::GetEquipWeight());
     Digits(g, h.digits, h.value, 115, 222, Graphics::ANCHOR_RIGHT);
-    Digits(g, SEB_NUMBER_RED, Equip::GetEquipWeight(), 196, 222, Graphics::ANCHOR_RIGHT);
+    Digits(g, SEB_NUMBER_RED, game::travel::Equip::GetEquipWeight(), 196, 222,
+           Graphics::ANCHOR_RIGHT);
 }
 
 void Cursor(const Paint& g, SubForm& w) {
@@ -332,7 +337,7 @@ String TimeText(int32_t minutes) {
 String PlaceText(int32_t place) {
     if (place == 10)
         return MyFormBase::LT(Lit(u"宇宙ｽﾃｰｼｮﾝ"));
-    return MoveSellOccurence::GetPlaceName(place);
+    return game::travel::MoveSellOccurence::GetPlaceName(place);
 }
 
 bool OffersRemove(const SubForm& drawing) {
@@ -421,18 +426,20 @@ void DrawMoveOrderSelect(SubForm& w, const Paint& g, bool setTouch) {
     parts::Text(g, Lit(u"出発する"), 120, 179, Graphics::ANCHOR_CENTER,
                 lit ? tables::COLOR_TEXT_WHITE : AppData::COLOR_TEXT_BLACK);
     parts::Sprite(g, parts::COM, 1, 203, SEB_TRIP_LEVEL, 0);
-    Digits(g, SEB_NUMBER00, Trip::GetMoveSaleLv() + 1, 14, 210, Graphics::ANCHOR_CENTER);
+    Digits(g, SEB_NUMBER00, game::travel::Trip::GetMoveSaleLv() + 1, 14, 210,
+           Graphics::ANCHOR_CENTER);
     if (AppData::WeeklyBonusNow(BONUS_FRIDAY)) {
         const bool jp = MyFormBase::Jp();
         g->SetColor(frame / 14 % 2 ? tables::ColorOfRGB(255, 253, 150)
                                    : tables::ColorOfRGB(255, 198, 65));
         g->FillRect(36, 0, jp ? 167 : 182, 19);
-        main::GameForm::DrawYoubiInfo2(g, jp ? 46 : 54, 2, BONUS_FRIDAY);
+        screen::GameForm::DrawYoubiInfo2(g, jp ? 46 : 54, 2, BONUS_FRIDAY);
     }
     if (w.type_ == W::TYPE_MOVEORDER_SELECT && !t.drawMoveSaleWindow_ &&
         !t.drawMoveSaleWindow_noitem_)
         Cursor(g, w);
-    if (OverweightMarkShown(Trip::GetNowMaxCargo(), Equip::GetEquipWeight(), frame))
+    if (OverweightMarkShown(game::travel::Trip::GetNowMaxCargo(),
+                            game::travel::Equip::GetEquipWeight(), frame))
         parts::Sprite(g, parts::COM, 154, 122, SEB_OVERWEIGHT, 0);
     if (setTouch)
         TouchAreas(g);
@@ -444,9 +451,9 @@ void Depart(SubForm& w) {
     world.trackX = 10;
     AppData* app = AppData::GetInstance();
     const int64_t now = app ? app->GetAppliTime() : 0;
-    Trip::SetMoveSalesEndTime(now + TripSeconds());
-    Trip::InitAllMovaSalesParam();
-    Trip::CulcMoveSaleAll();
+    game::travel::Trip::SetMoveSalesEndTime(now + TripSeconds());
+    game::travel::Trip::InitAllMovaSalesParam();
+    game::travel::Trip::CulcMoveSaleAll();
     world.showMoveSellInfo_ = true;
     auto& timeline = Held().allMoveSellOccurenece_;
     if (!timeline.empty() && timeline.front())
@@ -501,7 +508,7 @@ namespace steps {
 bool SetupOrder(SubForm& w) {
     auto& held = Held();
     for (auto& id : held.equipItemNow_)
-        if (id != -1 && !Trip::CheckEquipItemHave(id))
+        if (id != -1 && !game::travel::Trip::CheckEquipItemHave(id))
             id = -1;
     auto& t = T();
     t.thisPlaceIdSelect_ = held.thisPlaceId_;
@@ -511,7 +518,7 @@ bool SetupOrder(SubForm& w) {
         t.thisPlanTimeSelectId_ = int32_t(it - times.begin());
     // Later edits of a recipe reach the plan; a slot whose recipe is gone
     // is emptied.
-    auto& recipes = data::WorldSweets::Get().allRecipe_;
+    auto& recipes = sweets::WorldSweets::Get().allRecipe_;
     for (int32_t k = 0; k < 3; ++k) {
         int32_t& id = SlotRecipeId(k);
         const int32_t index = RecipeListIndex(id);
@@ -527,7 +534,7 @@ bool SetupOrder(SubForm& w) {
         SlotListIndex(k) = index;
     }
     WorldState& world = WorldState::Get();
-    world.moveEquipItemStaminaSum_ = Trip::GetNowDefaultHp();
+    world.moveEquipItemStaminaSum_ = game::travel::Trip::GetNowDefaultHp();
     world.moveEquipItemCharmSum_ = 0;
     world.moveEquipItemKutikomiSum_ = 0;
     w.select_ = 0;
@@ -613,4 +620,4 @@ void DrawMailOrderResultStep(SubForm& w, Graphics* g) {
 
 }  // namespace steps
 
-}  // namespace game::travel
+}  // namespace game::windows::travel

@@ -20,25 +20,25 @@
 #include "game/travel/TripState.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::travel {
+namespace game::windows::travel {
 
 namespace {
 
-using main::AppData;
-using main::MyFormBase;
-using main::WorldState;
+using boot::MyFormBase;
+using state::AppData;
+using state::WorldState;
 using tovel::vanta::ui::Graphics;
 namespace parts = manage::parts;
-namespace tables = main::tables;
+namespace tables = state::tables;
 
 constexpr int32_t SEB_CUSTOMER = 233, SEB_RANK = 218, SEB_FOUND = 221, SEB_LIKE = 361;
 constexpr int32_t EFF_STAGES = 76, EFF_REWARD_ICON = 52;
 constexpr int32_t kBlack = AppData::COLOR_TEXT_BLACK;
-constexpr int32_t kRankKinds[3] = {MoveSellOccurence::KIND_GET_ITEM_NORMAL,
-                                   MoveSellOccurence::KIND_GET_ITEM_UNCOMMON,
-                                   MoveSellOccurence::KIND_GET_ITEM_RARE};
+constexpr int32_t kRankKinds[3] = {game::travel::MoveSellOccurence::KIND_GET_ITEM_NORMAL,
+                                   game::travel::MoveSellOccurence::KIND_GET_ITEM_UNCOMMON,
+                                   game::travel::MoveSellOccurence::KIND_GET_ITEM_RARE};
 
 String Lit(std::u16string_view s) {
     return String::Static(s.data(), int32_t(s.size()));
@@ -58,21 +58,22 @@ bool Discovered(int32_t chara, int32_t rank) {
 
 void StageStrip(const Paint& g, int32_t place, int32_t chara) {
     parts::Sprite(g, parts::EFFECT, 33, 100, EFF_STAGES, 0);
-    const auto comes = MoveSalesCustomer::GetAppearKutikomiLevel(place, chara);
+    const auto comes = game::travel::MoveSalesCustomer::GetAppearKutikomiLevel(place, chara);
     for (int32_t L = 1; L <= 5; ++L)
         if (!comes[size_t(L - 1)])
             parts::Sprite(g, parts::EFFECT, 93 + 22 * (L - 1), 101, EFF_STAGES, L);
 }
 
 void LikedSweet(const Paint& g, int32_t chara) {
-    main::drawing::DrawSetRunning(*g, main::GameContext::Current().resCom_.get(), 0, 165, SEB_LIKE);
-    const MoveLikeSweets s = MoveSalesCustomer::GetLikeSweets(chara);
-    const int32_t kind = MoveSalesCustomer::GetCharaLikeType(chara);
+    state::drawing::DrawSetRunning(*g, state::GameContext::Current().resCom_.get(), 0, 165,
+                                   SEB_LIKE);
+    const game::travel::MoveLikeSweets s = game::travel::MoveSalesCustomer::GetLikeSweets(chara);
+    const int32_t kind = game::travel::MoveSalesCustomer::GetCharaLikeType(chara);
     const int32_t kept = g->FontSize();
     g->SetColor(tables::COLOR_TEXT_BLUE);
     if (Graphics* gr = g->GetGraphics()) {
-        data::Sweets::DrawSweetIcon(gr, s.sweet_, 95, 182);
-        data::Sweets::DrawTexIcon(gr, s.tex_, 159, 182);
+        sweets::Sweets::DrawSweetIcon(gr, s.sweet_, 95, 182);
+        sweets::Sweets::DrawTexIcon(gr, s.tex_, 159, 182);
     }
     g->SetFontSize(10);
     static manage::CachedText kindCache;
@@ -84,9 +85,9 @@ void LikedSweet(const Paint& g, int32_t chara) {
         g->DrawTextBox(kindName, 40, 179, 50, 16, tables::ColorOfRGB(42, 37, 33), 0,
                        Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     parts::Sprite(g, parts::BOX, 30, 184, 0, kind);
-    parts::FormattedText(g, u"8", data::Sweets::GetSweetInfo(s.sweet_), 128, 182,
+    parts::FormattedText(g, u"8", sweets::Sweets::GetSweetInfo(s.sweet_), 128, 182,
                          Graphics::ANCHOR_CENTER, kBlack);
-    parts::FormattedText(g, u"8", data::Sweets::GetTexInfo(s.tex_), 192, 182,
+    parts::FormattedText(g, u"8", sweets::Sweets::GetTexInfo(s.tex_), 192, 182,
                          Graphics::ANCHOR_CENTER, kBlack);
     g->SetFontSize(kept);
 }
@@ -107,17 +108,18 @@ void Treasures(const Paint& g, int32_t chara) {
         if (row.genre != -1) {
             const String& text = texts[rank].Get(int64_t(row.genre) * 100000 + row.value, [&] {
                 switch (row.genre) {
-                    case MoveSellOccurence::TRESURE_GENRE_ITEM:
-                        return MoveItem::GetName(row.value);
-                    case MoveSellOccurence::TRESURE_GENRE_MEDAL:
+                    case game::travel::MoveSellOccurence::TRESURE_GENRE_ITEM:
+                        return game::travel::MoveItem::GetName(row.value);
+                    case game::travel::MoveSellOccurence::TRESURE_GENRE_MEDAL:
                         return MyFormBase::LT(Lit(u"満足ﾒﾀﾞﾙ<0>枚"), int64_t(row.value));
                     default:
-                        return MoveSellOccurence::GetEventName(row.value);
+                        return game::travel::MoveSellOccurence::GetEventName(row.value);
                 }
             });
-            const int32_t icon = row.genre == MoveSellOccurence::TRESURE_GENRE_ITEM    ? 0
-                                 : row.genre == MoveSellOccurence::TRESURE_GENRE_MEDAL ? 2
-                                                                                       : 1;
+            const int32_t icon =
+                row.genre == game::travel::MoveSellOccurence::TRESURE_GENRE_ITEM    ? 0
+                : row.genre == game::travel::MoveSellOccurence::TRESURE_GENRE_MEDAL ? 2
+                                                                                    : 1;
             parts::Sprite(g, parts::EFFECT, 78, y, EFF_REWARD_ICON, icon);
             parts::Text(g, text, 132, y + 2, Graphics::ANCHOR_CENTER, kBlack);
         }
@@ -133,7 +135,7 @@ void Treasures(const Paint& g, int32_t chara) {
 void SetNowAppearCustomer() {
     auto& t = SubForm::Shared().travel;
     t.nowPlaceAppearCustomer_.fill(-1);
-    const auto table = MoveSalesCustomer::GetPlaceCustomerAll(t.thisPlaceIdSelect_);
+    const auto table = game::travel::MoveSalesCustomer::GetPlaceCustomerAll(t.thisPlaceIdSelect_);
     int32_t n = 0;
     for (size_t j = 0; j < table.size() && n < int32_t(t.nowPlaceAppearCustomer_.size()); ++j)
         if (table[j] != 0)
@@ -145,13 +147,15 @@ void SetNowAppearCustomer() {
 
 TreasureRow CustomerTreasure(int32_t charaId, int32_t rank) {
     const int32_t kind = kRankKinds[std::clamp(rank, 0, 2)];
-    if (const int32_t m = MoveSellOccurence::CheckRewardMedalEvent(kind, charaId); m > 0)
-        return {MoveSellOccurence::TRESURE_GENRE_MEDAL, m};
-    if (const int32_t e = MoveSellOccurence::CheckRewardTresureEvent(kind, charaId); e >= 0)
-        return {MoveSellOccurence::TRESURE_GENRE_EVENT, e};
-    const auto items = MoveSalesCustomer::GetHaveItem(charaId);
+    if (const int32_t m = game::travel::MoveSellOccurence::CheckRewardMedalEvent(kind, charaId);
+        m > 0)
+        return {game::travel::MoveSellOccurence::TRESURE_GENRE_MEDAL, m};
+    if (const int32_t e = game::travel::MoveSellOccurence::CheckRewardTresureEvent(kind, charaId);
+        e >= 0)
+        return {game::travel::MoveSellOccurence::TRESURE_GENRE_EVENT, e};
+    const auto items = game::travel::MoveSalesCustomer::GetHaveItem(charaId);
     if (const int32_t item = items[size_t(std::clamp(rank, 0, 2))]; item != -1)
-        return {MoveSellOccurence::TRESURE_GENRE_ITEM, item};
+        return {game::travel::MoveSellOccurence::TRESURE_GENRE_ITEM, item};
     return {-1, -1};
 }
 
@@ -161,13 +165,17 @@ void DrawAppearCustomerInfo(const Paint& g, int32_t placeId, int32_t charaId) {
     static manage::CachedText nameCache, captionCache;
     if (known) {
         parts::Text(
-            g, nameCache.Get(charaId, [charaId] { return MoveSalesCustomer::GetName(charaId); }),
+            g,
+            nameCache.Get(charaId,
+                          [charaId] { return game::travel::MoveSalesCustomer::GetName(charaId); }),
             122, 85, Graphics::ANCHOR_CENTER, kBlack);
         StageStrip(g, placeId, charaId);
         parts::Sprite(g, parts::COM, 57, 78, SEB_CUSTOMER, charaId);
         parts::FormattedText(
             g, u"10",
-            captionCache.Get(charaId, [charaId] { return MoveSalesCustomer::GetCaption(charaId); }),
+            captionCache.Get(
+                charaId,
+                [charaId] { return game::travel::MoveSalesCustomer::GetCaption(charaId); }),
             120, 203, Graphics::ANCHOR_CENTER, kBlack);
     } else {
         parts::FormattedText(g, u"10", Lit(u"？？？？"), 122, 85, Graphics::ANCHOR_CENTER, kBlack);
@@ -180,4 +188,4 @@ void DrawAppearCustomerInfo(const Paint& g, int32_t placeId, int32_t charaId) {
     Treasures(g, charaId);
 }
 
-}  // namespace game::travel
+}  // namespace game::windows::travel

@@ -21,23 +21,21 @@
 #include "game/windows/WindowTables.h"
 #include "game/windows/manage/ItemWindowsShared.h"
 #include "game/windows/manage/ShopWindows.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::travel {
+namespace game::windows::travel {
 
 namespace {
 
-using main::AppData;
-using main::GameContext;
-using main::GameView;
-using main::MyFormBase;
+using boot::GameView;
+using boot::MyFormBase;
+using state::AppData;
+using state::GameContext;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::Graphics;
 namespace parts = manage::parts;
-namespace tables = main::tables;
-namespace update = main::update;
-namespace windows = main::windows;
-using W = main::WindowKinds;
+namespace tables = state::tables;
+using W = windows::WindowKinds;
 
 constexpr int32_t SEB_ACHIEVEMENT = 240, SEB_PLAN_PANEL = 251, SEB_PLAN_BUTTON = 252,
                   SEB_PLAN_HEAD = 253, SEB_TIME_BUTTON = 257, SEB_TIME_LABEL = 258;
@@ -69,7 +67,7 @@ auto& T() {
 }
 
 int32_t TripLevel() {
-    return Trip::GetMoveSaleLv() + 1;
+    return game::travel::Trip::GetMoveSaleLv() + 1;
 }
 
 void Hasen(const Paint& g, int32_t x, int32_t y, int32_t width) {
@@ -100,13 +98,13 @@ const String& LockedText(manage::CachedText& cache, std::u16string_view pattern,
 // ---- place
 
 int32_t PlaceCount() {
-    return Trip::GetMoveAvailPlaceAmount(TripLevel());
+    return game::travel::Trip::GetMoveAvailPlaceAmount(TripLevel());
 }
 
 void DrawPlaceDetails(SubForm& w, const Paint& g, int32_t place) {
     static manage::CachedText nameCache;
-    const String& name =
-        nameCache.Get(place, [place] { return MoveSellOccurence::GetPlaceName(place); });
+    const String& name = nameCache.Get(
+        place, [place] { return game::travel::MoveSellOccurence::GetPlaceName(place); });
     parts::Text(g, name, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
     SubForm::FillRect(g, 98, 86, 95, 22, tables::ColorOfRGB(174, 148, 86));
     SubForm::FillRect(g, 99, 87, 93, 20, tables::ColorOfRGB(241, 226, 188));
@@ -125,14 +123,14 @@ void DrawPlaceDetails(SubForm& w, const Paint& g, int32_t place) {
     parts::Text(g, Lit(u"決定する"), 120, 203, Graphics::ANCHOR_CENTER, kBlack);
     parts::DecideMarker(g, 157, 209);
     parts::CommandArea(g, 80, 194, 80, 30);
-    main::drawing::DrawSet(*g, GameContext::Current().resBack_.get(), 30, 82, BACK_PLACE, place);
+    state::drawing::DrawSet(*g, GameContext::Current().resBack_.get(), 30, 82, BACK_PLACE, place);
     SubForm::FillRect(g, 25, 161, 189, 35, tables::ColorOfRGB(241, 226, 188));
     SubForm::FillRect(g, 26, 162, 187, 33, tables::ColorOfRGB(174, 148, 86));
     SubForm::FillRect(g, 27, 163, 185, 31, int32_t(0xFFFFFFFFu));
     SubForm::FillRect(g, 28, 164, 183, 29, tables::ColorOfRGB(254, 249, 237));
     static manage::CachedText captionCache;
-    const String& caption =
-        captionCache.Get(place, [place] { return MoveSellOccurence::GetPlaceCaption(place); });
+    const String& caption = captionCache.Get(
+        place, [place] { return game::travel::MoveSellOccurence::GetPlaceCaption(place); });
     const int32_t kept = g->FontSize();
     if (!jp)
         g->SetFontSize(10);
@@ -141,7 +139,7 @@ void DrawPlaceDetails(SubForm& w, const Paint& g, int32_t place) {
     if (!jp)
         g->SetFontSize(kept);
     parts::Sprite(g, parts::EFFECT, 83, 116, EFF_STAGE_STRIP, 0);
-    const auto& need = MoveSellOccurence::GetStageNeed(place);
+    const auto& need = game::travel::MoveSellOccurence::GetStageNeed(place);
     for (int32_t k = 0; k < 5; ++k)
         AppData::DrawNumImage(g, SEB_NUMBER_STAGE, need[size_t(k)], 97 + 24 * k, 145,
                               Graphics::ANCHOR_CENTER);
@@ -152,8 +150,9 @@ void DrawPlaceCustomer(const Paint& g, int32_t place, int32_t page) {
     static manage::CachedText cache;
     const int32_t count = T().scrollMax_;
     const String& title = cache.Get((int64_t(place) * 100 + page) * 100 + count, [&] {
-        return MyFormBase::LT(Lit(u"<0>の客層 <1>/<2>"), MoveSellOccurence::GetPlaceName(place) +
-                                                             String(u"\t") + Args({page, count}));
+        return MyFormBase::LT(Lit(u"<0>の客層 <1>/<2>"),
+                              game::travel::MoveSellOccurence::GetPlaceName(place) + String(u"\t") +
+                                  Args({page, count}));
     });
     parts::Text(g, title, 120, 63, Graphics::ANCHOR_CENTER, kBlack);
     const int32_t chara = T().nowPlaceAppearCustomer_[size_t(std::clamp(page - 1, 0, 19))];
@@ -164,7 +163,7 @@ void DrawPlaceCustomer(const Paint& g, int32_t place, int32_t page) {
 // ---- time
 
 bool TimeUnlocked(int32_t id) {
-    return id < Trip::GetMoveAvailTimeAmount(TripLevel());
+    return id < game::travel::Trip::GetMoveAvailTimeAmount(TripLevel());
 }
 
 // ---- plan
@@ -300,9 +299,10 @@ void DrawPlace(SubForm& w, Graphics* gr) {
     } else {
         parts::Text(g, Lit(u"？？？？"), 120, 63, Graphics::ANCHOR_CENTER, kBlack);
         static manage::CachedText lockCache;
-        parts::MarkedText(
-            g, LockedText(lockCache, u"行商LV<0>で出現", Trip::MOVE_PLACE_AVAIL_LV[size_t(place)]),
-            120, 134, Graphics::ANCHOR_CENTER, kBlack);
+        parts::MarkedText(g,
+                          LockedText(lockCache, u"行商LV<0>で出現",
+                                     game::travel::Trip::MOVE_PLACE_AVAIL_LV[size_t(place)]),
+                          120, 134, Graphics::ANCHOR_CENTER, kBlack);
         parts::Text(g, Lit(u"決定する"), 120, 203, Graphics::ANCHOR_CENTER,
                     tables::COLOR_TEXT_GRAY);
     }
@@ -359,9 +359,10 @@ void DrawTime(SubForm& w, Graphics* gr) {
         g->DrawTextBox(Lit(kLines[id][1]), 120, 154, -1, -1, kBlack, 0, Graphics::ANCHOR_CENTER);
     } else {
         static manage::CachedText lockCache;
-        parts::MarkedText(
-            g, LockedText(lockCache, u"行商LV<0>で習得", Trip::MOVE_TIME_AVAIL_LV[size_t(id)]), 120,
-            116, Graphics::ANCHOR_CENTER, kBlack);
+        parts::MarkedText(g,
+                          LockedText(lockCache, u"行商LV<0>で習得",
+                                     game::travel::Trip::MOVE_TIME_AVAIL_LV[size_t(id)]),
+                          120, 116, Graphics::ANCHOR_CENTER, kBlack);
     }
     for (int32_t i = 0; i < TIME_ALL; ++i) {
         const int32_t x = 23 + 39 * i;
@@ -386,7 +387,7 @@ bool UpdatePlan(SubForm& w) {
         if (update::Repeat(w, key))
             plan = PlanAfterKey(plan, key);
     if (update::Pulse(w, CanvasInput::KEY_SELECT) && plan >= 0 &&
-        plan < Trip::GetMoveAvailPlanAmount(TripLevel())) {
+        plan < game::travel::Trip::GetMoveAvailPlanAmount(TripLevel())) {
         Held().planNow_[0] = plan;
         w.Pop();
     }
@@ -397,7 +398,7 @@ void DrawPlan(SubForm& w, Graphics* gr) {
     const Paint g(gr);
     DrawMoveOrderSelect(w, g, false);
     const int32_t plan = std::clamp(T().planSelect_, 0, PLAN_ALL - 1);
-    const int32_t avail = Trip::GetMoveAvailPlanAmount(TripLevel());
+    const int32_t avail = game::travel::Trip::GetMoveAvailPlanAmount(TripLevel());
     const bool unlocked = plan < avail;
     AppData::DrawWindow(g, 220, 180, 10, Lit(u"戦略選択"));
     AppData::DrawBox(g, 13, 60, 225, 216);
@@ -443,13 +444,14 @@ void DrawPlan(SubForm& w, Graphics* gr) {
         parts::Text(g, skills[1], 54, 130, Graphics::ANCHOR_CENTER, tables::COLOR_TEXT_WHITE);
     } else {
         static manage::CachedText lockCache;
-        parts::MarkedText(
-            g, LockedText(lockCache, u"行商LV<0>で習得", Trip::MOVE_PLAN_AVAIL_LV[size_t(plan)]),
-            120, 106, Graphics::ANCHOR_CENTER, kBlack);
+        parts::MarkedText(g,
+                          LockedText(lockCache, u"行商LV<0>で習得",
+                                     game::travel::Trip::MOVE_PLAN_AVAIL_LV[size_t(plan)]),
+                          120, 106, Graphics::ANCHOR_CENTER, kBlack);
     }
     Hasen(g, 19, 162, 201);
 }
 
 }  // namespace steps
 
-}  // namespace game::travel
+}  // namespace game::windows::travel

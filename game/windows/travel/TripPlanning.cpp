@@ -12,14 +12,14 @@
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveSalesCustomer.h"
 #include "game/travel/TripState.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::travel {
+namespace game::windows::travel {
 
 namespace {
 
-using main::MyFormBase;
-using main::WorldState;
+using boot::MyFormBase;
+using state::WorldState;
 
 struct PlanRow {
     std::u16string_view name, first, every, second, condition;
@@ -51,8 +51,8 @@ save::HeldWorld& Held() {
     return save::HeldWorld::Get();
 }
 
-data::Sweets& TripSweet(int32_t slot) {
-    return *data::WorldSweets::Get().moveSaleSweets_[size_t(std::clamp(slot, 0, 2))];
+sweets::Sweets& TripSweet(int32_t slot) {
+    return *sweets::WorldSweets::Get().moveSaleSweets_[size_t(std::clamp(slot, 0, 2))];
 }
 
 }  // namespace
@@ -82,7 +82,9 @@ int64_t TripSeconds() {
 int32_t MoveSellAdviceRatio() {
     const int32_t place = Held().thisPlaceId_;
     const int64_t f = place >= 0 && place < PLACE_ALL ? kAdviceFactor[size_t(place)] : 0;
-    const int64_t s = (int64_t(Trip::GetNowDefaultHp()) + Equip::GetEquipStamina()) * 100;
+    const int64_t s =
+        (int64_t(game::travel::Trip::GetNowDefaultHp()) + game::travel::Equip::GetEquipStamina()) *
+        100;
     const int64_t d = int64_t(Held().thisPlanTime_) * f / 30;
     return d == 0 ? 0 : int32_t(s / d);
 }
@@ -110,7 +112,7 @@ String GetMoveSellAdvice() {
     return MyFormBase::LT(Lit(text));
 }
 
-void InitMoveSellSucret(data::Sweets& s) {
+void InitMoveSellSucret(sweets::Sweets& s) {
     s.haveMaterial_.RemoveAllElements();
     s.totalSellAmount_ = 0;
     s.haveOrder_ = 0;
@@ -122,21 +124,21 @@ void InitMoveSellSucret(data::Sweets& s) {
 
 int32_t GetMoveSweetsAppSum() {
     int32_t sum = 0;
-    for (const auto& s : data::WorldSweets::Get().moveSaleSweets_)
+    for (const auto& s : sweets::WorldSweets::Get().moveSaleSweets_)
         sum += s->finalAppearance_;
     return sum;
 }
 
 int32_t GetMoveSweetsTasSum() {
     int32_t sum = 0;
-    for (const auto& s : data::WorldSweets::Get().moveSaleSweets_)
+    for (const auto& s : sweets::WorldSweets::Get().moveSaleSweets_)
         sum += s->finalTaste_;
     return sum;
 }
 
 int32_t GetMoveSweetsFlaSum() {
     int32_t sum = 0;
-    for (const auto& s : data::WorldSweets::Get().moveSaleSweets_)
+    for (const auto& s : sweets::WorldSweets::Get().moveSaleSweets_)
         sum += s->finalFlavor_;
     return sum;
 }
@@ -186,7 +188,7 @@ int32_t CulcTargetPlaceAchievement(const std::array<int32_t, 97>& thisPlaceCusto
 }
 
 int32_t CulcMoveSellPlaceAchievement(int32_t placeId) {
-    const auto table = MoveSalesCustomer::GetPlaceCustomerAll(placeId);
+    const auto table = game::travel::MoveSalesCustomer::GetPlaceCustomerAll(placeId);
     const int32_t a =
         int32_t(std::count_if(table.begin(), table.end(), [](int32_t v) { return v != 0; }));
     if (a == 0)
@@ -233,4 +235,4 @@ int32_t RecipeListIndex(int32_t recipeId) {
     return recipeId >= 0 && recipeId < making::GetHaveRecipeAmount() ? recipeId : -1;
 }
 
-}  // namespace game::travel
+}  // namespace game::windows::travel

@@ -2,12 +2,12 @@
 // the windows they open by kind alone.
 
 #include "game/windows/KindRegistry.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 
-namespace game::travel {
+namespace game::windows::travel {
 
-void RegisterTripPlanningKinds(main::KindRegistry& r) {
-    using W = main::WindowKinds;
+void RegisterTripPlanningKinds(windows::KindRegistry& r) {
+    using W = windows::WindowKinds;
     constexpr int8_t owner = W::OWNER_TRAVEL;
     r.Setup(owner, &steps::SetupOrder, {W::TYPE_MOVEORDER_SELECT});
     r.Update(6, &steps::UpdateOrder, {W::TYPE_MOVEORDER_SELECT});
@@ -35,7 +35,7 @@ void RegisterTripPlanningKinds(main::KindRegistry& r) {
 }
 
 Ref<SubForm> MakeTripPlanningWindow(int32_t kind) {
-    using W = main::WindowKinds;
+    using W = windows::WindowKinds;
     switch (kind) {
         case W::TYPE_MOVEORDER_SELECT:
             return MakeMailOrderSelectForm();
@@ -56,4 +56,4 @@ Ref<SubForm> MakeTripPlanningWindow(int32_t kind) {
     }
 }
 
-}  // namespace game::travel
+}  // namespace game::windows::travel

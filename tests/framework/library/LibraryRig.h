@@ -23,7 +23,7 @@
 #include "tests/framework/render/RenderRig.h"
 #include "tests/framework/text/SebFixture.h"
 #include "tests/host/headless/TempDir.h"
-#include "tools/content/Raster.h"
+#include "tools/content/ArtRaster.h"
 
 namespace librarytest {
 

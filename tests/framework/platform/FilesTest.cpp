@@ -5,7 +5,7 @@
 #include <map>
 
 #include "framework/core/JCalendar.h"
-#include "framework/platform/StringUtil.h"
+#include "framework/platform/StringList.h"
 #include "framework/resource/RecordStore.h"
 #include "tests/framework/platform/PlatformRig.h"
 

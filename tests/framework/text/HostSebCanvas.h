@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/text/SebCanvas.h"
-#include "host/api/Graphics.h"
+#include "host/api/HostGraphics.h"
 #include "host/api/Texture.h"
 
 namespace sebtest {

@@ -10,7 +10,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::FormWindow;
+using game::boot::FormWindow;
 using tovel::vanta::form::FormBase;
 
 class FormWindowTest : public StateTest {

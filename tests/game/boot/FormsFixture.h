@@ -22,11 +22,11 @@
 
 namespace sweetshop::test {
 
-using game::main::FormLinks;
-using game::main::FormManager;
-using game::main::GameView;
-using game::main::MyFormBase;
-using game::main::SubFormBase;
+using game::boot::FormLinks;
+using game::boot::FormManager;
+using game::boot::GameView;
+using game::boot::MyFormBase;
+using game::boot::SubFormBase;
 using tovel::vanta::ui::TouchOption;
 
 // Every area as "id value flag margins" ("-" for no option).
@@ -92,7 +92,7 @@ class FormsTest : public StateTest {
   protected:
     FormsTest() {
         FormLinks::Reset();
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
         SubFormBase::reduceEffectBoost_ = false;
         tovel::vanta::form::FormHooks::Install(&hooks);
         hooks.manager = manager.get();
@@ -114,10 +114,10 @@ class FormsTest : public StateTest {
         GameView::SetInstance(nullptr);
         tovel::vanta::form::FormHooks::Install(nullptr);
         FormLinks::Reset();
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
         tovel::common::cfg::Config::PRINT = print_;
     }
-    static game::main::WorldState& World() { return game::main::WorldState::Get(); }
+    static game::state::WorldState& World() { return game::state::WorldState::Get(); }
     core::Ref<TestForm> Form(int32_t id) { return core::New<TestForm>(id); }
     core::Ref<SubFormBase> Window(int32_t type, int32_t speaker = 0) {
         auto w = core::New<SubFormBase>(type);

@@ -20,7 +20,7 @@
 namespace sweetshop::test {
 namespace {
 
-using P = game::main::GamePad;
+using P = game::boot::GamePad;
 using E = TouchEvent;
 using tovel::common::cfg::Config;
 using tovel::vanta::ui::Canvas;
@@ -273,7 +273,7 @@ TEST_F(PadRig, DeveloperKeysSwitchWhatTheyName) {
 }
 
 // A store whose writes fail.
-class FailingStore final : public game::main::SaveStore {
+class FailingStore final : public game::state::SaveStore {
   public:
     void Setup() override {}
     void SetResourceFiles(const core::JArray<core::String>&) override {}
@@ -310,7 +310,7 @@ TEST_F(PadRig, APadSwitchKeepsTheChoiceAndSaysSoWhenTheRecordCannotBeWritten) {
         E click(E::TYPE_CLICK, &key);
         pad->OnTouchEvent(click);
         EXPECT_EQ(pad->GetMode(), c.mode) << c.name;
-        EXPECT_EQ(app->GetSysInt(game::main::SYSSAVEI_PADMODE), c.mode) << c.name;
+        EXPECT_EQ(app->GetSysInt(game::state::SYSSAVEI_PADMODE), c.mode) << c.name;
         EXPECT_EQ(store->writes.size() > writes, !c.failing) << c.name;
         const auto log = rig.host->Phone().DebugLines();
         const bool toast =

@@ -16,8 +16,8 @@ namespace {
 using core::Environment;
 using core::JValue;
 using core::PlatformEnvironment;
-using game::main::AppPlugin;
-using game::main::RecordStoreResume;
+using game::boot::AppPlugin;
+using game::boot::RecordStoreResume;
 
 // Every static call as "class.method(args)".
 class RecordingPhone final : public core::PhoneSide {

@@ -31,10 +31,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::FormLinks;
-using game::main::FormManager;
-using game::main::GameView;
-using game::main::MyFormBase;
+using game::boot::FormLinks;
+using game::boot::FormManager;
+using game::boot::GameView;
+using game::boot::MyFormBase;
 using tovel::vanta::ui::Graphics;
 
 // The shop: a green floor with a brown counter.
@@ -88,7 +88,7 @@ class HeadlessRun : public ::testing::Test {
         GameContext::Rebuild();
         StateLinks::Reset();
         FormLinks::Reset();
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
         rig.AppHooksDefaultFormManager();
         rig.app->update = [this] { manager->Execute(); };
         rig.app->draw = [this] { manager->OnDraw(); };

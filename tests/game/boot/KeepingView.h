@@ -13,7 +13,7 @@
 
 namespace sweetshop::test {
 
-class KeepingView : public game::main::GameView {
+class KeepingView : public game::boot::GameView {
   public:
     using Area = std::array<int32_t, 6>;
     tovel::vanta::ui::TouchComponent* _addTouch(tovel::vanta::ui::Graphics* g, int32_t id,

@@ -13,7 +13,7 @@
 namespace sweetshop::test {
 namespace {
 
-using P = game::main::GamePad;
+using P = game::boot::GamePad;
 using V = GameView;
 using O = TouchOption;
 

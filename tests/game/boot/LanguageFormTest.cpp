@@ -24,8 +24,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::system::form::LanguageForm;
-using game::system::form::LanguageLinks;
+using game::boot::LanguageForm;
+using game::boot::LanguageLinks;
 using tovel::common::cfg::Config;
 using tovel::vanta::util::Language;
 using tovel::vanta::util::PlayerPrefs;
@@ -200,7 +200,7 @@ TEST_F(LanguageFormTest, ModesFollowTheBuildAndAFailedDownload) {
     };
     Choose(-1, "https://example.com/p.csv");
     EXPECT_EQ(Asked(), (std::vector<std::string>{"error window: no route"}));
-    EXPECT_EQ(Top(), game::main::AppData::FORMID_SUB);
+    EXPECT_EQ(Top(), game::state::AppData::FORMID_SUB);
     manager->Pop();
     headless.host.Phone().AnswerLanguage({});
     Frame();

@@ -38,12 +38,12 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::FormLinks;
-using game::main::FormManager;
-using game::main::GameView;
-using game::main::MyFormBase;
-using game::system::form::LanguageForm;
-using game::system::form::LanguageLinks;
+using game::boot::FormLinks;
+using game::boot::FormManager;
+using game::boot::GameView;
+using game::boot::LanguageForm;
+using game::boot::LanguageLinks;
+using game::boot::MyFormBase;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::util::Language;
 
@@ -58,7 +58,7 @@ std::vector<std::string>& Shown() {
 
 class ExitWindow : public MyFormBase {
   public:
-    ExitWindow() : MyFormBase(game::main::AppData::FORMID_SUB) {}
+    ExitWindow() : MyFormBase(game::state::AppData::FORMID_SUB) {}
     bool IsShowLowerForm() override { return true; }
     bool IsFilledScreen() override { return false; }
     void Draw(Graphics* g) override {
@@ -73,7 +73,7 @@ class ExitWindow : public MyFormBase {
 
 class StandInTitle : public MyFormBase {
   public:
-    StandInTitle() : MyFormBase(game::main::AppData::FORMID_TITLE) {}
+    StandInTitle() : MyFormBase(game::state::AppData::FORMID_TITLE) {}
     void Draw(Graphics* g) override {
         MyFormBase::Draw(g);
         g->FillRect(0, 0, 240, 300, kBrown);
@@ -114,7 +114,7 @@ class LanguageRun : public ::testing::Test {
         GameContext::Rebuild();
         StateLinks::Reset();
         FormLinks::Reset();
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
         LanguageForm::ResetForTest();
         Shown().clear();
         tovel::common::cfg::Config::LANGUAGE = Language::JAPANESE;

@@ -14,8 +14,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Main;
-using game::main::MainLinks;
+using game::boot::Main;
+using game::boot::MainLinks;
 using tovel::vanta::ui::Dialog;
 
 class TestMain : public Main {
@@ -111,8 +111,8 @@ TEST_P(Handler, DialogLogSupportAndEnd) {
     }
     EXPECT_EQ(shown, c.reported ? std::vector<bool>{false} : std::vector<bool>{});
     Frame();  // the stack changes at the next frame
-    const bool supportOnTop = manager->GetFormsNum() == 1 &&
-                              manager->GetTopForm()->GetId() == AppData::FORMID_RANK;
+    const bool supportOnTop =
+        manager->GetFormsNum() == 1 && manager->GetTopForm()->GetId() == AppData::FORMID_RANK;
     EXPECT_EQ(supportOnTop, c.supportForm);
     EXPECT_EQ(manager->GetFormsNum() == 0, c.ends);
     EXPECT_EQ(main_.TerminateCheck(), c.ends);

@@ -12,8 +12,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Main;
-using game::main::MainLinks;
+using game::boot::Main;
+using game::boot::MainLinks;
 using tovel::vanta::util::SoundBase;
 using tovel::vanta::util::SoundPlayer;
 

@@ -6,7 +6,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::MyFormBase;
+using game::boot::MyFormBase;
 
 class MoneyText : public StateTest {
   protected:

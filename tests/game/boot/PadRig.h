@@ -11,13 +11,13 @@
 
 #include "framework/render/Canvas.h"
 #include "game/boot/GamePad.h"
-#include "game/boot/SurfaceManager.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "tests/game/boot/ViewArt.h"
 #include "tests/game/boot/ViewRig.h"
 
 namespace sweetshop::test {
 
-using game::main::SurfaceManager;
+using game::boot::SurfaceManager;
 
 // 0xRRGGBB of keypad texture row i.
 inline uint32_t PadColour(int32_t row) {
@@ -39,7 +39,7 @@ inline bool Near(uint32_t a, uint32_t b) {
 // ^ 0x808080) in their top 30 source pixels.
 inline std::vector<uint8_t> PadPng(int32_t img, int32_t width = 0,
                                    std::vector<int32_t> split = {}) {
-    using P = game::main::GamePad;
+    using P = game::boot::GamePad;
     const int32_t design = P::IMAGE_WIDTH[size_t(img)];
     const int32_t w = width ? width : design;
     const double r = double(w) / double(design);
@@ -74,7 +74,7 @@ inline std::vector<uint8_t> SystemArchive(int32_t firstWidth = 0, std::vector<in
 
 inline void LoadPadArt(int32_t firstWidth = 0, std::vector<int32_t> split = {}) {
     auto jar = core::New<tovel::vanta::util::JarInflater>(Bytes(SystemArchive(firstWidth, split)));
-    game::main::GamePad::Load(*jar);
+    game::boot::GamePad::Load(*jar);
 }
 
 inline host::headless::HeadlessOptions Options(int width, int height, int bannerHeight = 0) {
@@ -132,9 +132,9 @@ class PadRig : public ViewRig {
             return plugin;
         };
         tovel::common::cfg::Config::DEBUG = false;  // positions of a release build
-        game::main::GamePad::ResetForTest();
-        pad = std::make_unique<game::main::GamePad>();
-        game::main::GamePad::SetInstance(pad.get());
+        game::boot::GamePad::ResetForTest();
+        pad = std::make_unique<game::boot::GamePad>();
+        game::boot::GamePad::SetInstance(pad.get());
         SurfaceManager::ResetForTest();
         SurfaceManager::Setup();
     }
@@ -142,8 +142,8 @@ class PadRig : public ViewRig {
         manager->RemoveAllForms();
         rig.host->Run(2);
         SurfaceManager::ResetForTest();
-        game::main::GamePad::SetInstance(nullptr);
-        game::main::GamePad::ResetForTest();
+        game::boot::GamePad::SetInstance(nullptr);
+        game::boot::GamePad::ResetForTest();
         tovel::vanta::ui::Canvas::GetInstance()->SetSoftLabel(core::String(), core::String(),
                                                               core::String(), core::String());
     }
@@ -176,10 +176,10 @@ class PadRig : public ViewRig {
         return {float(pad->GetX()) + (float(c->x) + float(c->width) / 2) * s,
                 float(pad->GetY()) + (float(c->y) + float(c->height) / 2) * s};
     }
-    void SetPadChoice(int32_t mode) { app->SetSysInt(game::main::SYSSAVEI_PADMODE, mode); }
+    void SetPadChoice(int32_t mode) { app->SetSysInt(game::state::SYSSAVEI_PADMODE, mode); }
 
     PadPlugin plugin;
-    std::unique_ptr<game::main::GamePad> pad;
+    std::unique_ptr<game::boot::GamePad> pad;
 };
 
 }  // namespace sweetshop::test

@@ -13,7 +13,7 @@
 namespace sweetshop::test {
 namespace {
 
-using P = game::main::GamePad;
+using P = game::boot::GamePad;
 using tovel::common::cfg::Config;
 
 // One screen set, its own world.

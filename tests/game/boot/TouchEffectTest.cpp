@@ -125,7 +125,7 @@ TEST_F(TapEffects, TwentyTapsInARowReuseTheObjectsOfEffectsThatEnded) {
 }
 
 // A person on the shop floor drawn through the seam.
-class Figure : public game::main::TouchEffectPerson {
+class Figure : public game::boot::TouchEffectPerson {
   public:
     int32_t EffectX() const override { return 120; }
     int32_t EffectY() const override { return 150; }
@@ -141,7 +141,7 @@ TEST_F(TapEffects, APersonIsDrawnFadingAboutItsFeetWithTheStateRestored) {
     Figure figure;
     TouchEffect* fx = effects->AddEffect(&view, TouchEffect::ID_HUMAN, 0, 0, nullptr);
     fx->SetPerson(&figure);
-    game::main::SubFormBase::reduceEffectBoost_ = false;
+    game::boot::SubFormBase::reduceEffectBoost_ = false;
     At(0);
     At(100);
     // The floor is drawn 10 pixels up, the view is 300 high: 30 lower.

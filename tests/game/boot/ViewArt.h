@@ -22,7 +22,7 @@ inline uint32_t TextureColour(int32_t row) {
 
 // A picture `scale` times the design width with the rows of image `img` filled.
 inline std::vector<uint8_t> TexturePng(int32_t img, int32_t scale) {
-    using V = game::main::GameView;
+    using V = game::boot::GameView;
     const int32_t w = V::IMAGE_WIDTH[size_t(img)] * scale, h = (img == 0 ? 120 : 22) * scale;
     std::vector<uint32_t> px(size_t(w) * size_t(h), 0);
     for (int32_t r = 0; r < int32_t(V::TEXTURES.size()); ++r) {
@@ -46,7 +46,7 @@ inline void LoadViewArt(int32_t scale = 1, bool withNotes = true) {
     if (withNotes)
         w.Add("notes.png", TexturePng(1, 1));
     auto jar = core::New<tovel::vanta::util::JarInflater>(Bytes(w.Build()));
-    game::main::GameView::Load(*jar);
+    game::boot::GameView::Load(*jar);
 }
 
 }  // namespace sweetshop::test

@@ -37,14 +37,14 @@
 
 namespace sweetshop::test {
 
-using game::main::FormLinks;
-using game::main::FormManager;
-using game::main::GamePad;
-using game::main::GameView;
-using game::main::MyFormBase;
-using game::main::SubFormBase;
-using game::main::TouchEffect;
-using game::main::TouchEffectManager;
+using game::boot::FormLinks;
+using game::boot::FormManager;
+using game::boot::GamePad;
+using game::boot::GameView;
+using game::boot::MyFormBase;
+using game::boot::SubFormBase;
+using game::boot::TouchEffect;
+using game::boot::TouchEffectManager;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchComponent;
 using tovel::vanta::ui::TouchEvent;
@@ -143,8 +143,8 @@ class ViewRig : public ::testing::Test {
         GameContext::Rebuild();
         StateLinks::Reset();
         FormLinks::Reset();
-        game::main::WorldState::Reset();
-        game::main::MakingState::Rebuild();
+        game::state::WorldState::Reset();
+        game::state::MakingState::Rebuild();
         rig.AppHooksDefaultFormManager();
         rig.app->update = [this] { manager->Execute(); };
         rig.app->draw = [this] { manager->OnDraw(); };

@@ -12,7 +12,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Concours;
+using game::contest::Concours;
 
 std::array<int32_t, 10> Needs(const Concours& c) {
     return {c.needAppearance_,  c.needTaste_,       c.needFlavor_, c.needComboAmount_,

@@ -22,13 +22,13 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::WorldSweets;
 using game::floor::Human;
-using game::main::Delay;
-using game::main::Flag;
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
+using game::state::Delay;
+using game::state::Flag;
+using game::state::WorldState;
+using game::sweets::WorldSweets;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 
 class BattleTest : public ContestTest {
   protected:
@@ -54,8 +54,8 @@ class BattleTest : public ContestTest {
         WorldState::Get().availConcours_[size_t(id)] = lv;
     }
     SubForm* Battle() { return Open(SubForm::MakeConcourSamplingForm(core::String())); }
-    static game::main::shared::Contest& C() { return SubForm::Shared().contest; }
-    static Human& P(game::main::shared::Person& p) { return *static_cast<Human*>(p.get()); }
+    static game::windows::shared::Contest& C() { return SubForm::Shared().contest; }
+    static Human& P(game::windows::shared::Person& p) { return *static_cast<Human*>(p.get()); }
     // Updates with a finger down until the battle closes; the updates run.
     int32_t FinishByTouch() {
         C().concourTurbo_ = true;
@@ -70,7 +70,7 @@ class BattleTest : public ContestTest {
     void Step(SubForm& w) {
         Frame();
         if (Top() == WindowKinds::TYPE_CONCOUR_SAMPLING)
-            game::contest::DrawBattle(w, game::main::Paint(painter));
+            game::contest::DrawBattle(w, game::state::Paint(painter));
     }
     RecordingPainter painter;
     int32_t Top() {
@@ -499,10 +499,10 @@ class StageTest : public BattleTest {
         SpriteSets::Put(*com, 124, SpriteSets::Cells(1, 26, 20, 3));   // score balloon
         SpriteSets::Put(*com, 129, SpriteSets::Cells(8, 240, 60, 4));  // score board
         SpriteSets::Put(*com, 154, SpriteSets::Cells(3, 16, 16, 5));   // trophy
-        game::main::GameContext::Current().resCom_ = com;
+        game::state::GameContext::Current().resCom_ = com;
         auto back = SpriteSets::Make(2, 8);
         SpriteSets::Put(*back, 1, SpriteSets::Cells(1, 240, 1020, 7));  // curtain
-        game::main::GameContext::Current().resBack_ = back;
+        game::state::GameContext::Current().resBack_ = back;
     }
     struct Img {
         int32_t frame, x, y;

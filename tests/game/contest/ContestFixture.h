@@ -17,8 +17,8 @@
 
 namespace sweetshop::test {
 
-using game::data::Concours;
-using game::data::Sweets;
+using game::contest::Concours;
+using game::sweets::Sweets;
 
 class ContestTest : public ScreenTest {
   protected:

@@ -17,10 +17,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Concours;
-using game::main::AppData;
-using game::main::Flag;
-using game::main::WorldState;
+using game::contest::Concours;
+using game::state::AppData;
+using game::state::Flag;
+using game::state::WorldState;
 
 class ContestListTest : public UpdateTest {
   protected:
@@ -46,7 +46,7 @@ class ContestListTest : public UpdateTest {
     }
     static void AddRecipes(int32_t n) {
         for (int32_t k = 0; k < n; ++k) {
-            auto s = core::New<game::data::Sweets>();
+            auto s = core::New<game::sweets::Sweets>();
             game::making::AddNewRecipe(*s, false);
         }
     }
@@ -104,7 +104,7 @@ TEST_F(ContestListTest, TheFeeIsCheckedAndItsTalksComeInOrder) {
 // its "はい".
 TEST_F(ContestListTest, OnATuesdayTheHalfFeeIsAskedAndPaid) {
     ASSERT_EQ(Concours::GetExpense(1, 1), 2500);
-    game::main::GameContext::Current().nowWeek_ = AppData::WEEK_TUESDAY;
+    game::state::GameContext::Current().nowWeek_ = AppData::WEEK_TUESDAY;
     WorldState::Get().availConcours_[1] = 1;
     AddRecipes(1);
     Money(1249);
@@ -218,16 +218,16 @@ TEST_F(ContestListTest, TheChoiceHasSixRowsAPageAndIgnoresEmptyRows) {
     EXPECT_EQ(w->select_, 1);
     Decide();
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_INFO_CONCOUR);
-    EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, 7)
+    EXPECT_EQ(game::sweets::WorldSweets::Get().concour_sweets->recipeId_, 7)
         << "the row chosen is the one booked";
 }
 
 TEST_F(ContestListTest, BackOnTheChoiceReleasesTheEntry) {
     AddRecipes(1);
-    game::data::WorldSweets::Get().concour_sweets->recipeId_ = 0;
+    game::sweets::WorldSweets::Get().concour_sweets->recipeId_ = 0;
     Open(SubForm::MakeSelectConcoursSucretForm());
     Back();
-    EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1);
+    EXPECT_EQ(game::sweets::WorldSweets::Get().concour_sweets->recipeId_, -1);
 }
 
 // An item set of 11: two pages, the second showing one entry; closing on

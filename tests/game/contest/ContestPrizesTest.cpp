@@ -18,8 +18,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::GameContext;
+using game::state::AppData;
+using game::state::GameContext;
 using Prize = Concours::Prize;
 using ItemSet = Concours::ItemSet;
 

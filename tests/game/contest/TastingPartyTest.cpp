@@ -17,8 +17,8 @@ namespace {
 
 namespace contest = game::contest;
 using game::floor::Human;
-using game::main::Delay;
-using game::main::Flag;
+using game::state::Delay;
+using game::state::Flag;
 
 class TastingPartyTest : public RecipeTest {
   protected:
@@ -164,7 +164,7 @@ TEST_F(TastingPartyTest, TheWindowsUpdateRunsTheTastersInTurn) {
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(Taster(k).state_, Human::STATE_STAND);
     // The window's own update, frame by frame, without keys.
-    auto& step = game::main::KindRegistry::Get().Of(WindowKinds::TYPE_SAMPLING);
+    auto& step = game::windows::KindRegistry::Get().Of(WindowKinds::TYPE_SAMPLING);
     ASSERT_NE(step.update, nullptr);
     std::vector<std::pair<int, int>> changes;  // frame, taster eating (0 none)
     int eating = 0;
@@ -224,7 +224,7 @@ TEST_F(TastingPartyTest, AGradeOfEightStartsTheLettersNotStartedAndAClerkOnce) {
     auto w = Taste(0, 0, 0, 0);
     Sweets::gaugeEnd() = {70, 70, 70, 70, 70, 70};  // 420: grade 8
     ASSERT_EQ(contest::PartyGrade(), 8);
-    Data().SetSaveInt(game::main::SAVEI_SUCRET_RANK_HIGH_SCORE, 5);
+    Data().SetSaveInt(game::state::SAVEI_SUCRET_RANK_HIGH_SCORE, 5);
     DrawAt(*w, 162);
     EXPECT_EQ(world.GetDelay(Delay::DELAY_MAKE_C), 0);
     DrawAt(*w, 163);
@@ -233,15 +233,15 @@ TEST_F(TastingPartyTest, AGradeOfEightStartsTheLettersNotStartedAndAClerkOnce) {
     EXPECT_EQ(world.GetDelay(Delay::DELAY_MAKE_AAA), 120);
     EXPECT_EQ(world.GetDelay(Delay::DELAY_MAKE_S), 120);
     EXPECT_FALSE(world.GetFlag(Flag::FLAG_MAKE_SSS));
-    EXPECT_EQ(Data().GetSaveInt(game::main::SAVEI_MAKE_AAA), 1);
-    EXPECT_EQ(Data().GetSaveInt(game::main::SAVEI_SUCRET_RANK_HIGH_SCORE), 8);
+    EXPECT_EQ(Data().GetSaveInt(game::state::SAVEI_MAKE_AAA), 1);
+    EXPECT_EQ(Data().GetSaveInt(game::state::SAVEI_SUCRET_RANK_HIGH_SCORE), 8);
     EXPECT_TRUE(w->drawRankNewRecord_);
     // Applied once: a countdown run down stays down, the mark stays up.
     world.SetDelay(Delay::DELAY_MAKE_C, 7);
-    Data().SetSaveInt(game::main::SAVEI_MAKE_AAA, 0);
+    Data().SetSaveInt(game::state::SAVEI_MAKE_AAA, 0);
     DrawAt(*w, 170);
     EXPECT_EQ(world.GetDelay(Delay::DELAY_MAKE_C), 7);
-    EXPECT_EQ(Data().GetSaveInt(game::main::SAVEI_MAKE_AAA), 0);
+    EXPECT_EQ(Data().GetSaveInt(game::state::SAVEI_MAKE_AAA), 0);
     EXPECT_TRUE(w->drawRankNewRecord_);
 }
 
@@ -249,7 +249,7 @@ TEST_F(TastingPartyTest, TheEndAddsTheRecipeCountsAndHandsOverTheExperience) {
     struct Case {
         bool saturday, infinite;
     } cases[] = {{false, false}, {true, true}};
-    auto& world = game::data::WorldSweets::Get();
+    auto& world = game::sweets::WorldSweets::Get();
     auto& shelf = game::data::ShopObjects::Get().shelf_[0];
     auto& lab = game::save::HeldWorld::Get().tempKyoukaSweets;
     const double mag = game::making::GetProductMag();
@@ -267,7 +267,7 @@ TEST_F(TastingPartyTest, TheEndAddsTheRecipeCountsAndHandsOverTheExperience) {
         world.concour_sweets->AddMaterial(0);
         lab.recipeId_ = 0;
         world.concour_sweets->recipeId_ = 0;
-        Data().SetSaveInt(game::main::SAVEI_FLAG_INFINITY_MAKE, c.infinite ? 1 : 0);
+        Data().SetSaveInt(game::state::SAVEI_FLAG_INFINITY_MAKE, c.infinite ? 1 : 0);
         int32_t week = 0;
         for (; week < 7; ++week) {
             GameContext::Current().nowWeek_ = week;
@@ -275,8 +275,8 @@ TEST_F(TastingPartyTest, TheEndAddsTheRecipeCountsAndHandsOverTheExperience) {
                 break;
         }
         ASSERT_LT(week, 7);
-        const int32_t month = Data().GetSaveInt(game::main::SAVEI_THIS_MONTH_COOK_AMOUNT);
-        const int32_t all = Data().GetSaveInt(game::main::SAVEI_ALL_COOK_AMOUNT);
+        const int32_t month = Data().GetSaveInt(game::state::SAVEI_THIS_MONTH_COOK_AMOUNT);
+        const int32_t all = Data().GetSaveInt(game::state::SAVEI_ALL_COOK_AMOUNT);
         SubForm* w = Open(Taste(400, 700, 200, 900));
         Sweets::GetInstance().name_ = core::String(u"new");
         w->frame_ = 193;
@@ -297,10 +297,10 @@ TEST_F(TastingPartyTest, TheEndAddsTheRecipeCountsAndHandsOverTheExperience) {
         EXPECT_EQ(shelf.goods_.recipeId_, 1);
         EXPECT_EQ(lab.recipeId_, 1);
         EXPECT_EQ(world.concour_sweets->recipeId_, 1);
-        EXPECT_EQ(Data().GetSaveInt(game::main::SAVEI_THIS_MONTH_COOK_AMOUNT),
+        EXPECT_EQ(Data().GetSaveInt(game::state::SAVEI_THIS_MONTH_COOK_AMOUNT),
                   month + (c.infinite ? 0 : 1));
-        EXPECT_EQ(Data().GetSaveInt(game::main::SAVEI_ALL_COOK_AMOUNT), all + 1);
-        EXPECT_EQ(Data().GetSaveInt(game::main::SAVEI_WAIT_MAKING_REST), 300);
+        EXPECT_EQ(Data().GetSaveInt(game::state::SAVEI_ALL_COOK_AMOUNT), all + 1);
+        EXPECT_EQ(Data().GetSaveInt(game::state::SAVEI_WAIT_MAKING_REST), 300);
         const double bonus = c.saturday ? 1.5 : 1.0;
         auto& m = SubForm::Shared().manage;
         EXPECT_EQ(m.productUpExpRest_App, int32_t(int32_t(mag * 400) * bonus));

@@ -2,7 +2,7 @@
 // the like tables.
 #include "game/data/Character.h"
 
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/data/MasterFixture.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 using game::data::Character;
 using game::data::CharacterPool;
-using game::data::WorldSweets;
-using game::main::WorldState;
+using game::state::WorldState;
+using game::sweets::WorldSweets;
 
 using PersonTest = MasterTest;
 
@@ -33,7 +33,7 @@ TEST_F(PersonTest, PoolHoldsEveryRowInIdOrderWithTheEmptyRowLast) {
     EXPECT_EQ(empty.requestLvD_, 30);
     EXPECT_EQ(empty.likeSweets_.tex_, 3);  // an empty sweet's
     // The base's id is hidden and stays -1 for persons.
-    EXPECT_EQ(static_cast<const game::data::BaseData&>(empty).id_, -1);
+    EXPECT_EQ(static_cast<const game::sweets::BaseData&>(empty).id_, -1);
 }
 
 TEST_F(PersonTest, NonClerkRowsEndWithoutWageOrFee) {
@@ -178,7 +178,7 @@ TEST_F(PersonTest, ClerksAndLikesAnswerFromOneTable) {
              Case{"tex 21", Character::GetCharaLikeTex(21), 3},
          })
         EXPECT_EQ(c.got, c.want) << c.what;
-    EXPECT_EQ(U8(Character::GetNameFromKind(25)), U8(game::data::Material::GetName(0)));
+    EXPECT_EQ(U8(Character::GetNameFromKind(25)), U8(game::sweets::Material::GetName(0)));
     EXPECT_EQ(U8(Character::GetNameFromKind(26)), "");
     EXPECT_EQ(U8(Character::GetSkillCaption(13)), "何かが起こる…");
     EXPECT_EQ(U8(Character::GetSkillCaption(17)), "");

@@ -17,8 +17,8 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Dough;
-using game::data::SpriteSet;
 using game::data::TempSucret;
+using game::data::effect::SpriteSet;
 
 // ---- conveyor sweets
 
@@ -331,7 +331,7 @@ TEST_F(DoughTest, TheDevelopersPauseHoldsThePileAndTheBeltOnlyWithTheSwitchesOn)
                                     {true, false, true},
                                     {true, true, false}}) {
         debug = on;
-        game::main::WorldState::Get().enableDoughUpdate_ = pause;
+        game::state::WorldState::Get().enableDoughUpdate_ = pause;
         auto& pile = Shop().doughStock_;
         pile.assign({Dough(34, 66, 1, 0, true, false), Dough(25, 58, 8, 8, true, false)});
         auto& belt = Shop().sucretOnConveyor;

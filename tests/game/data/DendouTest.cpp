@@ -87,7 +87,7 @@ TEST_F(DendouTest, FeatureNamesAndGrants) {
         Dendou::DoGetFeatureItem(id);
     EXPECT_EQ(HeldItems(), (Counts{{52, 1}, {54, 1}, {65, 1}}));
     EXPECT_EQ(TripItems(), (Counts{{60, 1}}));
-    EXPECT_EQ(game::main::WorldState::Get().getDendouMedal_, 100);
+    EXPECT_EQ(game::state::WorldState::Get().getDendouMedal_, 100);
 }
 
 TEST_F(DendouTest, TreasureComesFromTheBoxsTableAndTheRareUpLimits) {
@@ -123,20 +123,20 @@ TEST_F(DendouTest, TreasureComesFromTheBoxsTableAndTheRareUpLimits) {
     EXPECT_EQ(Dendou::GetTresureId(2, 9, 0), 0);
     // Under types 2 and 3 element 0 never comes.
     for (int32_t type : {2, 3}) {
-        game::main::MakingState::Get().nowDendouType_ = type;
+        game::state::MakingState::Get().nowDendouType_ = type;
         Script({999});
         EXPECT_EQ(Dendou::GetTresureId(0, 1, type), Dendou::DROP_ITEM_TABLES[0][1]) << type;
     }
-    game::main::MakingState::Get().nowDendouType_ = 1;
+    game::state::MakingState::Get().nowDendouType_ = 1;
     Script({858 - 1});
     EXPECT_EQ(Dendou::GetTresureId(0, 1, 1), Dendou::DROP_ITEM_TABLES[0][1]);
 }
 
 TEST_F(DendouTest, SundayBonusRaisesTheOdds) {
-    GameContext::Current().nowWeek_ = game::main::AppData::WEEK_SUNDAY;
+    GameContext::Current().nowWeek_ = game::state::AppData::WEEK_SUNDAY;
     Script({12, 999});  // 12 < 3 + 10
     EXPECT_EQ(Dendou::GetTresureId(2, 5, 0), Dendou::DROP_ITEM_TABLES[7][0]);
-    GameContext::Current().nowWeek_ = game::main::AppData::WEEK_MONDAY;
+    GameContext::Current().nowWeek_ = game::state::AppData::WEEK_MONDAY;
     Script({12, 999});
     EXPECT_EQ(Dendou::GetTresureId(2, 5, 0), Dendou::DROP_ITEM_TABLES[6][0]);
 }
@@ -204,7 +204,7 @@ TEST_F(DendouTest, TheListKeepsOrderAndEveryFieldAndRefusesALongCount) {
     offers.availDendouAll_[0].feature_ = 22;
     const auto written = offers.availDendouAll_;
     game::save::Target record;
-    record.world = &game::main::WorldState::Get();
+    record.world = &game::state::WorldState::Get();
     const game::save::BlobEntry& entry = *game::save::EntryOf(95);
     // The list's own codec and the game record's blob 95 alike.
     const ByteArray own = Written([&](java::io::OutputStream& os) { offers.Write(os); });

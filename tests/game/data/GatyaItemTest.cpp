@@ -10,7 +10,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::GatyaItem;
-using game::main::WorldState;
+using game::state::WorldState;
 
 class GatyaTest : public MasterTest {
   protected:
@@ -22,7 +22,7 @@ class GatyaTest : public MasterTest {
     }
     static void Own(const std::span<const GatyaItem::InteriorEntry> list) {
         for (const auto& e : list)
-            game::main::AppData::EnableInterior(e[0], e[1]);
+            game::state::AppData::EnableInterior(e[0], e[1]);
     }
 };
 
@@ -55,13 +55,13 @@ TEST_F(GatyaTest, RareGoldSquareStepsInOrder) {
     Script({0, 1, 0});
     EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 54);
     // Five limit-ups won, or one on the reel: no more.
-    game::manage::SlotItemOf(1)[3] = GatyaItem::G_ID_SOUSAKU_MAX_UP;
-    game::manage::SlotItemOf(3)[3] = GatyaItem::G_ID_INTERIOR_RARE_2;
+    game::windows::manage::SlotItemOf(1)[3] = GatyaItem::G_ID_SOUSAKU_MAX_UP;
+    game::windows::manage::SlotItemOf(3)[3] = GatyaItem::G_ID_INTERIOR_RARE_2;
     Script({0});
     EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 16);
     // An exhausted list gives no interior prize.
-    game::manage::SlotItemOf(1)[3] = -1;
-    game::manage::SlotItemOf(3)[3] = -1;
+    game::windows::manage::SlotItemOf(1)[3] = -1;
+    game::windows::manage::SlotItemOf(3)[3] = -1;
     Own(GatyaItem::itemInteriorList_3);
     Script({0, 1, 1});
     EXPECT_EQ(GatyaItem::GetNowAppearItemRare(4, 2, 0), 16);
@@ -106,7 +106,7 @@ TEST_F(GatyaTest, OneCampaignPrizeStandsOnTheReelAtATime) {
 TEST_F(GatyaTest, GrantsGoWhereThePrizeSays) {
     ASSERT_TRUE(HeldItems().empty());
     ASSERT_TRUE(TripItems().empty());
-    auto& app = *game::main::AppData::GetInstance();
+    auto& app = *game::state::AppData::GetInstance();
     for (int32_t id : {10, 6, 0, 25, 45, 63})
         EXPECT_EQ(GatyaItem(id).GetAction(0), (std::array<int32_t, 2>{-1, -1})) << id;
     EXPECT_EQ(HeldItems(), (Counts{{50, 1}, {64, 3}}));
@@ -122,11 +122,11 @@ TEST_F(GatyaTest, GrantsGoWhereThePrizeSays) {
 
 TEST_F(GatyaTest, InteriorPrizesGiveAPartNotOwned) {
     // An empty reel.
-    for (int32_t i = 0; i < game::manage::SLOT_SQUARES; ++i)
-        game::manage::SlotItemOf(i)[3] = -1;
+    for (int32_t i = 0; i < game::windows::manage::SLOT_SQUARES; ++i)
+        game::windows::manage::SlotItemOf(i)[3] = -1;
     // Start at entry 5 of list 2; 5 and 6 owned: entry 7 is given.
-    game::main::AppData::EnableInterior(4, 2);
-    game::main::AppData::EnableInterior(6, 1);
+    game::state::AppData::EnableInterior(4, 2);
+    game::state::AppData::EnableInterior(6, 1);
     Script({5});
     GatyaItem prize(50);
     EXPECT_EQ(prize.GetAction(0), (std::array<int32_t, 2>{7, 7}));

@@ -12,7 +12,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Invest;
-using game::main::WorldState;
+using game::state::WorldState;
 
 class InvestTest : public StateTest {
   protected:

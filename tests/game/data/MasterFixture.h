@@ -23,8 +23,8 @@ class MasterTest : public StateTest {
     MasterTest() { Clean(); }
     ~MasterTest() override { Clean(); }
     static void Clean() {
-        game::main::WorldState::Reset();
-        game::main::StateLinks::Reset();
+        game::state::WorldState::Reset();
+        game::state::StateLinks::Reset();
         game::data::GatyaItem::ResetCampaign();
     }
     // What the player holds: owned items and trip items, as (id, count).
@@ -38,7 +38,7 @@ class MasterTest : public StateTest {
     }
     static Counts TripItems() {
         Counts out;
-        const auto& have = game::main::WorldState::Get().haveEquipItemAll_;
+        const auto& have = game::state::WorldState::Get().haveEquipItemAll_;
         for (int32_t id = 0; id < int32_t(have.size()); ++id)
             if (have[size_t(id)] != 0)
                 out.emplace_back(id, have[size_t(id)]);
@@ -48,7 +48,7 @@ class MasterTest : public StateTest {
     // fails and 0 is answered. Bounds are recorded.
     void Script(std::initializer_list<int32_t> draws) {
         draws_.assign(draws);
-        game::main::GameContext::Current().randomScript_ = [this](int32_t n) {
+        game::state::GameContext::Current().randomScript_ = [this](int32_t n) {
             bounds_.push_back(n);
             if (draws_.empty()) {
                 ADD_FAILURE() << "unscripted draw of bound " << n;
@@ -62,7 +62,7 @@ class MasterTest : public StateTest {
     // Every draw answers f(bound).
     template <class F>
     void Draws(F f) {
-        game::main::GameContext::Current().randomScript_ = [this, f](int32_t n) {
+        game::state::GameContext::Current().randomScript_ = [this, f](int32_t n) {
             bounds_.push_back(n);
             return f(n);
         };

@@ -44,7 +44,7 @@ class PersonDrawingTest : public MasterTest {
                     " v=1\nkey 2 tex=0 w=4 h=4 u=" + std::to_string(1000 * layer + a) + " v=2\n");
         return set;
     }
-    std::vector<Drawn> Record(const std::function<void(const game::main::Paint&)>& draw) {
+    std::vector<Drawn> Record(const std::function<void(const game::state::Paint&)>& draw) {
         RecordingPainter g;
         draw(g);
         std::vector<Drawn> out;

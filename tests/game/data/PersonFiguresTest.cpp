@@ -19,7 +19,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Character;
-using game::main::GameContext;
+using game::state::GameContext;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
@@ -36,7 +36,7 @@ core::Ref<ResourceManager> LoadSet(const char* folder, const char* output) {
 class PersonFiguresTest : public ::testing::Test {
   protected:
     PersonFiguresTest() {
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
         GameContext::Rebuild();
         // The pictures decode from their archive entries when first drawn.
         tovel::vanta::ui::Image::InstallHooks();
@@ -51,7 +51,7 @@ class PersonFiguresTest : public ::testing::Test {
         GameContext::Rebuild();
         for (auto* set : {&head_, &upper_, &lower_, &com_})
             (*set)->Dispose();
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
     }
     void Save(const std::string& name) {
         rig.host.SaveFramePng(rig.dir.path() + "/" + name);

@@ -71,7 +71,7 @@ class SalesDrawTest : public MasterTest {
 };
 
 TEST_F(SalesDrawTest, NoticeSetTo35IsDrawn34Times) {
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     w.drawSalesInfoFlag_ = SalesDraw::SALES_INFO_FRAMES;
     RecordingPainter g;
     for (int i = 0; i < 40; ++i)
@@ -81,7 +81,7 @@ TEST_F(SalesDrawTest, NoticeSetTo35IsDrawn34Times) {
 }
 
 TEST_F(SalesDrawTest, NoticeShowsNamePriceAndOneBoxPerPiece) {
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     w.drawSalesName_ = String(u"いちごケーキ");
     w.drawSalesPrice_ = 1200;
     w.drawSalesAmount_ = 3;
@@ -103,7 +103,7 @@ TEST_F(SalesDrawTest, NoticeShowsNamePriceAndOneBoxPerPiece) {
 
 TEST_F(SalesDrawTest, AnotherPlayersSweetNameIsDrawnLiterallyOutsideJapanese) {
     Language(tovel::vanta::util::Language::ENGLISH);
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     w.drawSalesName_ = String(u"Tart<br><co=ff0000>red");
     w.drawSalesAmount_ = 2;
     w.drawSalesInfoFlag_ = 2;
@@ -166,7 +166,7 @@ TEST_F(SalesDrawTest, TrendGaugePipsAndTheLabelOfNineOClock) {
         EXPECT_EQ(Sprites(g), c.drawn) << c.value;
     }
     // The label bobs with the frame counter and is gone at 09:40.
-    game::main::WorldState::Get().frame_ = 10;
+    game::state::WorldState::Get().frame_ = 10;
     RecordingPainter bobbing;
     SalesDraw::DrawTrendGauge(bobbing, 50, 60, 5);
     EXPECT_EQ(Sprites(bobbing).back(), (Drawn{110, 4, 63, 50}));
@@ -192,7 +192,7 @@ TEST_F(SalesDrawTest, TrendGaugePipsAndTheLabelOfNineOClock) {
 }
 
 TEST_F(SalesDrawTest, ShelfInterestBarsFromNineByTheirColour) {
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     w.shelfInterest_ = {100, 61, 60, 31, 30, 0, 8};
     RecordingPainter before;
     At(8, 59);

@@ -12,7 +12,7 @@ namespace {
 
 using game::data::Oven;
 using game::data::Shelf;
-using game::data::SpriteSet;
+using game::data::effect::SpriteSet;
 
 using ShelfTest = ShopTest;
 
@@ -157,13 +157,13 @@ TEST_F(ShelfTest, MainMaterialAndTrendBoost) {
     EXPECT_EQ(s.GetMainMaterialID(), 0);
     EXPECT_EQ(Shelf::GetShelfMaterialDrawID(s.GetMainMaterialID()), 25);
     s.goods_.trendBoostMonth_[3] = 7;
-    game::main::AppData::GetInstance()->SetSaveInt(game::main::AppData::SAVEI_MONTH, 3);
+    game::state::AppData::GetInstance()->SetSaveInt(game::state::AppData::SAVEI_MONTH, 3);
     s.CulcTrendBoost();
     EXPECT_EQ(s.trendBoost_, 0);  // not available
     s.available_ = true;
     s.CulcTrendBoost();
     EXPECT_EQ(s.trendBoost_, 7);
-    game::main::AppData::GetInstance()->SetSaveInt(game::main::AppData::SAVEI_MONTH, 12);
+    game::state::AppData::GetInstance()->SetSaveInt(game::state::AppData::SAVEI_MONTH, 12);
     s.CulcTrendBoost();
     EXPECT_EQ(s.trendBoost_, 0);
 }

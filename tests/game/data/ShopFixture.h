@@ -15,14 +15,14 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 
 namespace sweetshop::test {
 
 using game::data::ShopObjects;
-using game::main::GameContext;
-using game::main::StateLinks;
-using game::main::WorldState;
+using game::state::GameContext;
+using game::state::StateLinks;
+using game::state::WorldState;
 
 class ShopTest : public ::testing::Test {
   protected:
@@ -32,7 +32,7 @@ class ShopTest : public ::testing::Test {
         WorldState::Reset();
         GameContext::Rebuild();
         StateLinks::Reset();
-        game::data::SweetContext::Install(nullptr);
+        game::data::effect::SweetContext::Install(nullptr);
     }
     // A new world; the owned items stay what the case set.
     void Fresh() {
@@ -40,9 +40,9 @@ class ShopTest : public ::testing::Test {
         for (size_t id = 0; id < items_.size(); ++id)
             SetOwnedItems(int32_t(id), items_[id]);
         // The shelves read the game month from the game record.
-        auto* app = game::main::AppData::GetInstance();
-        app->SetSaveData(game::main::AppData::NewSaveData());
-        app->SetSaveInt(game::main::AppData::SAVEI_MONTH, 0);
+        auto* app = game::state::AppData::GetInstance();
+        app->SetSaveData(game::state::AppData::NewSaveData());
+        app->SetSaveInt(game::state::AppData::SAVEI_MONTH, 0);
     }
     // The draws AppData::Random gives from now on, in order (bounds are
     // recorded); past the script it fails the case and answers 0.
@@ -81,15 +81,15 @@ class ShopTest : public ::testing::Test {
 
 // A recorded sprite draw of the shop objects.
 struct SebDraw {
-    game::data::SpriteSet set;
+    game::data::effect::SpriteSet set;
     int32_t x, y, seb, frame;
     bool operator==(const SebDraw&) const = default;
 };
 
 // The game's own context with its sprite draws recorded instead of drawn.
-class RecordingContext final : public game::data::SweetContext {
+class RecordingContext final : public game::data::effect::SweetContext {
   public:
-    void DrawSeb(Graphics*, game::data::SpriteSet set, float x, float y, int32_t seb,
+    void DrawSeb(Graphics*, game::data::effect::SpriteSet set, float x, float y, int32_t seb,
                  int32_t frame) override {
         log.push_back({set, int32_t(x), int32_t(y), seb, frame});
     }
@@ -100,7 +100,7 @@ class RecordingContext final : public game::data::SweetContext {
 inline std::vector<SebDraw>& RecordSebs() {
     static RecordingContext ctx;
     ctx.log.clear();
-    game::data::SweetContext::Install(&ctx);
+    game::data::effect::SweetContext::Install(&ctx);
     return ctx.log;
 }
 

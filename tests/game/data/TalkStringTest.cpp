@@ -9,7 +9,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Exception.h"
 #include "framework/lang/Language.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
 namespace sweetshop::test {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(TalkStringTest, NamingWordsFeedTheSweetNaming) {
     EXPECT_EQ(U8(TalkString::NamingWord(100, true)), "琥珀");  // borrows DECO_HOSIKOHAKU's
     EXPECT_EQ(U8(TalkString::NamingWord(13, true)), "");       // a placeholder id
     EXPECT_EQ(U8(TalkString::NamingWord(114, false)), "");
-    auto piece = core::New<game::data::Material>(49);
+    auto piece = core::New<game::sweets::Material>(49);
     EXPECT_EQ(U8(piece->nameSuffix_), "ﾀﾙﾄ");
     EXPECT_EQ(U8(piece->namePrefix_), "ｻｸｻｸ");
 }

@@ -20,7 +20,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::form::DebugForm;
+using game::debug::DebugForm;
 using tovel::common::cfg::Config;
 using tovel::vanta::ui::Canvas;
 
@@ -478,11 +478,11 @@ TEST_F(DebugMenu, TheShopClockLooksForNewContestsOnceAfterTheTest) {
 }
 
 TEST_F(DebugMenu, TheTalkRowWrapsOverItsTexts) {
-    EXPECT_EQ(game::form::rows::TalkStep(0, -1, 1), 0);
-    EXPECT_EQ(game::form::rows::TalkStep(0, +1, 1), 0);
-    EXPECT_EQ(game::form::rows::TalkValue(0, 1).ToUtf8(), "0/0");
-    EXPECT_EQ(game::form::rows::TalkStep(0, -1, 5), 4);
-    EXPECT_EQ(game::form::rows::TalkStep(4, +1, 5), 0);
+    EXPECT_EQ(game::debug::rows::TalkStep(0, -1, 1), 0);
+    EXPECT_EQ(game::debug::rows::TalkStep(0, +1, 1), 0);
+    EXPECT_EQ(game::debug::rows::TalkValue(0, 1).ToUtf8(), "0/0");
+    EXPECT_EQ(game::debug::rows::TalkStep(0, -1, 5), 4);
+    EXPECT_EQ(game::debug::rows::TalkStep(4, +1, 5), 0);
     const int32_t n = game::data::TalkString::TALK_LIST.Length();
     ASSERT_GT(n, 1);
     EXPECT_EQ(Run(0, 55, L), std::to_string(n - 1) + "/" + std::to_string(n - 1));

@@ -15,7 +15,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::form::HomeForm;
+using game::debug::HomeForm;
 using tovel::vanta::ui::Canvas;
 
 class Overlays : public ScreenTest {};
@@ -68,7 +68,7 @@ TEST_F(Overlays, TheRivalPreviewCoversTheTwentyThreeContestsAtThreeLevels) {
 
 TEST_F(Overlays, TheTestStateTwiceAddsMoneyAndItemsTwiceAndSetsTheRestAlike) {
     auto& shelves = game::data::ShopObjects::Get().shelf_;
-    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+    auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
     const int64_t money = A().GetNowMoney();
     const int32_t item10 = game::making::GetKindItem(10), item4 = game::making::GetKindItem(4);
     struct Seen {

@@ -35,7 +35,7 @@ inline core::Ref<tovel::vanta::ui::ResourceManager> LoadBuiltSet(const std::file
 // The shop floor's six sets from the assets folder `data` into the current
 // game context; false when one is missing.
 inline bool LoadShopSets(const std::filesystem::path& data) {
-    auto& c = game::main::GameContext::Current();
+    auto& c = game::state::GameContext::Current();
     c.resCom_ = LoadBuiltSet(data / "com.dat");
     c.resBack_ = LoadBuiltSet(data / "back.dat");
     c.resFurniture_ = LoadBuiltSet(data / "furniture.dat");

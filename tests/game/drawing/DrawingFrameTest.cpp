@@ -44,7 +44,7 @@ TEST(DrawingFrame, EveryPieceFromTheGeneratedSets) {
         rig.host.SaveFramePng(out);
 
     const auto& w = scene.window;
-    using FW = game::main::FormWindow;
+    using FW = game::boot::FormWindow;
     // The window: its dark outline, the title's lines, the cream box (between
     // the blue and grey boxes, clear of its corner pictures).
     EXPECT_EQ(rig.Rgb(120, w[FW::WNDRET_TOP] - 16 - 2), 0x4D3E38u);

@@ -28,20 +28,20 @@ namespace sweetshop::test {
 
 class DrawingScene {
   public:
-    using AppData = game::main::AppData;
-    using FormWindow = game::main::FormWindow;
+    using AppData = game::state::AppData;
+    using FormWindow = game::boot::FormWindow;
     using ResourceManager = tovel::vanta::ui::ResourceManager;
 
     DrawingScene() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
-        game::main::WorldState::Rebuild();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
+        game::state::WorldState::Rebuild();
         tovel::vanta::ui::Balloon::ResetForTest();
     }
     ~DrawingScene() {
         tovel::vanta::ui::Balloon::ResetForTest();
-        game::main::StateLinks::Reset();
-        game::main::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
         for (auto* set : {&com, &back, &furniture, &box, &frameworkSet})
             if (*set)
                 (*set)->Dispose();
@@ -60,7 +60,7 @@ class DrawingScene {
         frameworkSet = LoadBuiltSet(data / "razeduda", false);
         if (!com || !back || !furniture || !box || !frameworkSet)
             return false;
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         c.resCom_ = com;
         c.resBack_ = back;
         c.resFurniture_ = furniture;
@@ -69,8 +69,8 @@ class DrawingScene {
             return frameworkSet->seb[3];
         };
         // The game view draws the page arrows it is given.
-        game::main::StateLinks::Get().addSpriteTouch =
-            [this](tovel::vanta::ui::Graphics* g, const game::main::StateLinks::SpriteTouch& t) {
+        game::state::StateLinks::Get().addSpriteTouch =
+            [this](tovel::vanta::ui::Graphics* g, const game::state::StateLinks::SpriteTouch& t) {
                 if (g)
                     com->DrawSeb(*g, float(t.x), float(t.y), t.seb, t.frame);
             };
@@ -78,7 +78,7 @@ class DrawingScene {
         app = AppData::Create({});
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
-        app->SetSaveInt(game::main::SAVEI_MONTH, 0);
+        app->SetSaveInt(game::state::SAVEI_MONTH, 0);
         app->SetInteriorYane(2);
         app->SetInteriorGenkan(1);
         app->SetInteriorInnerShop(3);
@@ -89,7 +89,7 @@ class DrawingScene {
 
     // The whole screen; draws ++ each call, as a form's draw count.
     void Draw(tovel::vanta::ui::Graphics* g) {
-        const game::main::Paint& p = g;
+        const game::state::Paint& p = g;
         AppData& a = *app;
         a.DrawShopInnerBack(g);
         a.DrawShopBack(g);

@@ -32,7 +32,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::GameForm;
+using game::screen::GameForm;
 namespace mk = game::making;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
@@ -48,8 +48,8 @@ class FloorDayFrames : public VisitTest {
         if (target)
             target->Dispose();
         target = nullptr;
-        game::main::ScreenWorld::Get().offGameScreen_ = nullptr;
-        game::main::SceneLinks::Install(nullptr);
+        game::screen::ScreenWorld::Get().offGameScreen_ = nullptr;
+        game::state::SceneLinks::Install(nullptr);
     }
     bool Load() {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
@@ -76,7 +76,7 @@ class FloorDayFrames : public VisitTest {
                     return screen.RenderGameScreen(g, o);
                 },
                 &GameForm::StaticRender, &GameForm::GameScreenLayout, 0, 1);
-        game::main::ScreenWorld::Get().offGameScreen_ = target;
+        game::screen::ScreenWorld::Get().offGameScreen_ = target;
         target->Render();
         W().VIEW_W = 240;
         W().VIEW_H = 276;

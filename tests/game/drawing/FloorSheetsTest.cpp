@@ -69,11 +69,11 @@ const std::vector<Need> kNeeds{
 class FloorSheetsTest : public ::testing::Test {
   protected:
     FloorSheetsTest() {
-        game::main::GameContext::Rebuild();
+        game::state::GameContext::Rebuild();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         c.resBodyLower_ = LoadBuiltSet(data / "body_lower.dat");
         c.resBodyUpper_ = LoadBuiltSet(data / "body_upper.dat");
         c.resHead_ = LoadBuiltSet(data / "head.dat");
@@ -82,11 +82,11 @@ class FloorSheetsTest : public ::testing::Test {
         c.resEffect_ = LoadBuiltSet(data / "effect.dat");
     }
     ~FloorSheetsTest() override {
-        game::main::WorldState::Reset();
-        game::main::GameContext::Rebuild();
+        game::state::WorldState::Reset();
+        game::state::GameContext::Rebuild();
     }
     static ResourceManager* Of(Sheet s) {
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         switch (s) {
             case Sheet::Lower:
                 return c.resBodyLower_.get();

@@ -32,10 +32,10 @@ namespace sweetshop::test {
 namespace {
 
 using game::floor::Human;
-using game::main::AppData;
+using game::state::AppData;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
-namespace am = game::manage;
+namespace am = game::windows::manage;
 namespace mk = game::making;
 
 constexpr int32_t kX = 120, kY = 200;
@@ -43,12 +43,12 @@ constexpr int32_t kX = 120, kY = 200;
 class InstalledDrawLinks : public ::testing::Test {
   protected:
     InstalledDrawLinks() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         c.resBodyLower_ = LoadBuiltSet(data / "body_lower.dat");
         c.resBodyUpper_ = LoadBuiltSet(data / "body_upper.dat");
         c.resHead_ = LoadBuiltSet(data / "head.dat");
@@ -66,11 +66,11 @@ class InstalledDrawLinks : public ::testing::Test {
     }
     ~InstalledDrawLinks() override {
         am::ShopWindowLinks::Reset();
-        game::main::ShopDrawCalls::Install(nullptr);
-        game::main::SceneLinks::Install(nullptr);
+        game::screen::ShopDrawCalls::Install(nullptr);
+        game::state::SceneLinks::Install(nullptr);
         app = nullptr;
-        game::main::WorldState::Reset();
-        game::main::GameContext::Rebuild();
+        game::state::WorldState::Reset();
+        game::state::GameContext::Rebuild();
     }
     // The lit pixels of (x0, y0)-(x1, y1) after one frame of draw.
     int32_t Lit(const std::function<void(Graphics*)>& draw, int x0, int y0, int x1, int y1) {
@@ -118,8 +118,10 @@ TEST_F(InstalledDrawLinks, EachLinkDrawsTheFloorsFigureOnceInstalled) {
 // The customer list page (the shop screen's second page) is the floor's:
 // its title is drawn once the floor's drawing is installed.
 TEST_F(InstalledDrawLinks, TheCustomerPageIsDrawnByTheFloor) {
-    auto screen = core::New<game::main::GameForm>();
-    auto page = [&](Graphics* g) { game::main::ShopDrawCalls::Get().DrawCustomerAll(*screen, g); };
+    auto screen = core::New<game::screen::GameForm>();
+    auto page = [&](Graphics* g) {
+        game::screen::ShopDrawCalls::Get().DrawCustomerAll(*screen, g);
+    };
     EXPECT_EQ(Lit(page, 90, 30, 150, 50), 0);
     game::floor::InstallFloorDrawing();
     EXPECT_GT(Lit(page, 90, 30, 150, 50), 20);

@@ -49,14 +49,14 @@ double CpuUs(clockid_t clock) {
 TEST(QuietFrames, NoOtherThreadWorksWhileFramesAreDrawnWithoutRaster) {
     rendertest::Rig rig(240, 300);
     rig.host.Renderer().SetRasterise(false);
-    game::main::GameContext::Rebuild();
+    game::state::GameContext::Rebuild();
     tovel::vanta::ui::Image::InstallHooks();
     tovel::vanta::util::JarInflater::InstallHooks();
     const long threads = Threads();
     ASSERT_TRUE(LoadShopSets(std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data"));
     EXPECT_EQ(SettledThreads(threads), threads);  // the readers of the load have ended
 
-    auto& images = game::main::GameContext::Current().resCom_->img;
+    auto& images = game::state::GameContext::Current().resCom_->img;
     auto frame = [&](int f) {
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         for (int32_t i = 0; i < images.Length() && i < 60; ++i)
@@ -74,7 +74,7 @@ TEST(QuietFrames, NoOtherThreadWorksWhileFramesAreDrawnWithoutRaster) {
     // A worker spinning or woken every frame would take a share of the
     // frames' own time; a sanitizer's helper thread takes next to none.
     EXPECT_LT(others, 1000.0 + ownUs / 4) << ownUs << " us drawing";
-    game::main::GameContext::Rebuild();
+    game::state::GameContext::Rebuild();
 }
 
 }  // namespace

@@ -25,13 +25,13 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::AppData;
+using game::state::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
-class FourTables final : public game::main::ShopSceneLinks {
+class FourTables final : public game::screen::ShopSceneLinks {
   public:
     int32_t HaveTableAmount() override { return 4; }
 };
@@ -39,20 +39,20 @@ class FourTables final : public game::main::ShopSceneLinks {
 class RemodelFrames : public ::testing::Test {
   protected:
     RemodelFrames() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::main::SceneLinks::Install(&links);
+        game::state::SceneLinks::Install(&links);
     }
     ~RemodelFrames() override {
         manager->RemoveAllForms();
         screen = nullptr;
-        game::main::SubForm::Shared().manage.tempReserveSelectYane_ = -1;
-        game::main::WorldState::Reset();
-        game::main::SceneLinks::Install(nullptr);
-        game::main::StateLinks::Reset();
-        game::main::GameContext::Rebuild();
+        game::windows::SubForm::Shared().manage.tempReserveSelectYane_ = -1;
+        game::state::WorldState::Reset();
+        game::state::SceneLinks::Install(nullptr);
+        game::state::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
     }
     bool Load() {
         if (!LoadShopSets(std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data"))
@@ -61,7 +61,7 @@ class RemodelFrames : public ::testing::Test {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
-        game::main::StateLinks::Get().gameHeight = [] { return 300; };
+        game::state::StateLinks::Get().gameHeight = [] { return 300; };
         screen = core::New<GameForm>();
         manager->Push(screen);
         return screen->IsTopForm();
@@ -77,7 +77,7 @@ class RemodelFrames : public ::testing::Test {
         rig.ClearScreen(0x161616);
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         ASSERT_NE(g, nullptr);
-        game::main::ShopDrawCalls& d = game::main::ShopDrawCalls::Get();
+        game::screen::ShopDrawCalls& d = game::screen::ShopDrawCalls::Get();
         d.DrawReformBack(*screen, g);
         d.DrawReformInner(*screen, g);
         if (marker)
@@ -95,7 +95,7 @@ class RemodelFrames : public ::testing::Test {
 
     FourTables links;
     // Made before the screen, which takes the current manager as its own.
-    core::Ref<game::main::FormManager> manager = core::New<game::main::FormManager>();
+    core::Ref<game::boot::FormManager> manager = core::New<game::boot::FormManager>();
     core::Ref<AppData> app;
     core::Ref<GameForm> screen;
 };
@@ -104,7 +104,7 @@ TEST_F(RemodelFrames, TheRemodelScreenAndAFriendsShop) {
     rendertest::Rig rig(240, 300);
     ASSERT_TRUE(Load());
     auto& w = WorldState::Get();
-    auto& m = game::main::SubForm::Shared().manage;
+    auto& m = game::windows::SubForm::Shared().manage;
     app->SetInteriorYane(1);
     app->SetInteriorShutter(0);
     GameForm::InitReserveReform();
@@ -134,7 +134,7 @@ TEST_F(RemodelFrames, TheRemodelScreenAndAFriendsShop) {
     rig.ClearScreen(0x203040);
     Graphics* g = Canvas::GetInstance()->BeginPaint();
     ASSERT_NE(g, nullptr);
-    game::data::Sweets sweet;
+    game::sweets::Sweets sweet;
     sweet.haveMaterial_.AddNew().genre_ = 3;
     const int32_t interior[8] = {2, 3, 4, 8, 5, 0, 6, 7};
     g->SetOrigin(0, 20);

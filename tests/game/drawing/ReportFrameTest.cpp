@@ -24,23 +24,23 @@ TEST(ReportFrame, TheBoardAtTwoAndAtHalfPastFour) {
     DrawingScene scene;
     ASSERT_TRUE(scene.Load(SWEETSHOP_ASSETS_DIR));
     auto& app = *scene.app;
-    game::main::WorldState::Get().salesAll2_.fill(2147483647);
-    app.SetSaveInt(game::main::SAVEI_MONTH, 0);  // January's board: December closed
-    app.SetSaveInt(game::main::SAVEI_THIS_MONTH_COME_AMOUNT, 820);
-    app.SetSaveInt(game::main::SAVEI_THIS_MONTH_SELL_AMOUNT, 2400);
+    game::state::WorldState::Get().salesAll2_.fill(2147483647);
+    app.SetSaveInt(game::state::SAVEI_MONTH, 0);  // January's board: December closed
+    app.SetSaveInt(game::state::SAVEI_THIS_MONTH_COME_AMOUNT, 820);
+    app.SetSaveInt(game::state::SAVEI_THIS_MONTH_SELL_AMOUNT, 2400);
     app.AddThisMonthSales(1250000);
     app.AddThisMonthMaterialCost(310000);
     const int32_t medals = app.GetMedal();
     for (const auto& [name, seconds] :
          {std::pair{"report_0200.png", 2 * 3600}, std::pair{"report_0430.png", 4 * 3600 + 1800}}) {
-        app.SetSaveInt(game::main::SAVEI_WEEK, 0);
-        app.SetSaveInt(game::main::SAVEI_TIME, seconds * 4);
+        app.SetSaveInt(game::state::SAVEI_WEEK, 0);
+        app.SetSaveInt(game::state::SAVEI_TIME, seconds * 4);
         rig.ClearScreen(0x203040);
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         ASSERT_NE(g, nullptr);
         g->SetOrigin(0, 20);
-        game::main::DrawMonthlyNews3(g);
-        game::main::DrawMonthlyNewsOnlyString(g, false);
+        game::screen::DrawMonthlyNews3(g);
+        game::screen::DrawMonthlyNewsOnlyString(g, false);
         g->SetOrigin(0, 0);
         Canvas::GetInstance()->EndPaint();
         rig.host.SaveFramePng(rig.dir.path() + "/" + name);
@@ -52,7 +52,7 @@ TEST(ReportFrame, TheBoardAtTwoAndAtHalfPastFour) {
     }
     // At 04:30 the grading ran and the first medal was paid.
     EXPECT_EQ(app.GetMedal(), medals + 1);
-    EXPECT_EQ(game::main::GetProfit(0), 940000);
+    EXPECT_EQ(game::screen::GetProfit(0), 940000);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ TEST(SalesFrame, NoticeAndGaugesFromTheGeneratedSets) {
     DrawingScene scene;
     ASSERT_TRUE(scene.Load(SWEETSHOP_ASSETS_DIR));
     auto& app = *scene.app;
-    app.SetSaveInt(game::main::SAVEI_WEEK, 1);  // 09:10
-    app.SetSaveInt(game::main::SAVEI_TIME, (3 * 3600 + 600) * 4);
-    auto& w = game::main::WorldState::Get();
+    app.SetSaveInt(game::state::SAVEI_WEEK, 1);  // 09:10
+    app.SetSaveInt(game::state::SAVEI_TIME, (3 * 3600 + 600) * 4);
+    auto& w = game::state::WorldState::Get();
     w.drawSalesInfoFlag_ = SalesDraw::SALES_INFO_FRAMES;
     w.drawSalesName_ = core::String(u"いちごのタルト");
     w.drawSalesPrice_ = 12800;

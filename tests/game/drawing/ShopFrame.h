@@ -15,10 +15,10 @@
 
 namespace sweetshop::test {
 
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::ScreenWorld;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::screen::ScreenWorld;
+using game::state::AppData;
+using game::state::WorldState;
 using Graphics = tovel::vanta::ui::Graphics;
 
 inline void DrawShopFrame(GameForm& form, Graphics* g) {

@@ -35,16 +35,16 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::AppData;
+using game::state::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
 
 // The floor's people walking the street and standing in the shop, some
 // with particles, and two clerks.
-class WalkingFloor final : public game::main::FloorCalls {
+class WalkingFloor final : public game::screen::FloorCalls {
   public:
     int32_t PersonCount() override { return 20; }
     bool PersonPresent(int32_t) override { return true; }
@@ -68,7 +68,7 @@ class WalkingFloor final : public game::main::FloorCalls {
 
 // The fake floor's drawing: a box per person, dots for its particles, and
 // the animals of the street.
-class FloorArt final : public game::main::ShopSceneLinks {
+class FloorArt final : public game::screen::ShopSceneLinks {
   public:
     void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
                   int32_t frame) override {
@@ -105,23 +105,23 @@ class FloorArt final : public game::main::ShopSceneLinks {
 class ShopScreenFrames : public ::testing::Test {
   protected:
     ShopScreenFrames() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::main::SceneLinks::Install(&art);
-        game::main::FloorCalls::Install(&floor);
+        game::state::SceneLinks::Install(&art);
+        game::screen::FloorCalls::Install(&floor);
     }
     ~ShopScreenFrames() override {
         if (target)
             target->Dispose();
         target = nullptr;
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
         screen = nullptr;
-        game::main::SceneLinks::Install(nullptr);
-        game::main::FloorCalls::Install(nullptr);
-        game::main::StateLinks::Reset();
-        game::main::GameContext::Rebuild();
+        game::state::SceneLinks::Install(nullptr);
+        game::screen::FloorCalls::Install(nullptr);
+        game::state::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
     }
     bool Load() {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
@@ -136,8 +136,8 @@ class ShopScreenFrames : public ::testing::Test {
         app->SetTodayWeek();
         app->CheckLoginBonus();
         app->SetSaveInt(AppData::SAVEI_FLAG_FIRST_CONV, 1);
-        game::main::WorldState::Get().showWeeklyBonus_ = true;
-        game::main::StateLinks::Get().saveGame = [](bool) {};
+        game::state::WorldState::Get().showWeeklyBonus_ = true;
+        game::state::StateLinks::Get().saveGame = [](bool) {};
         screen = core::New<GameForm>();
         GameForm::InitBlossomAll();
         GameForm::InitTyoutyoAll();
@@ -166,7 +166,7 @@ class ShopScreenFrames : public ::testing::Test {
     // the ovens moved with it.
     void RunTo(int32_t month, int32_t hh, int32_t mm, int32_t weather) {
         shop::At(*app, month, hh, mm > 10 ? mm - 10 : 0);
-        app->SetSaveInt(game::main::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + month), weather);
+        app->SetSaveInt(game::state::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + month), weather);
         const int32_t target = hh * 3600 + mm * 60;
         auto& shop = game::data::ShopObjects::Get();
         for (int32_t f = 0; f < 600 && app->GetTime() < target; ++f) {
@@ -196,7 +196,7 @@ class ShopScreenFrames : public ::testing::Test {
                     return screen->RenderGameScreen(g, o);
                 },
                 &GameForm::StaticRender, &GameForm::GameScreenLayout, 0, 1);
-        game::main::ScreenWorld::Get().offGameScreen_ = target;
+        game::screen::ScreenWorld::Get().offGameScreen_ = target;
         target->Render();
         // The view below the top bar, as the screen's layout sizes it.
         WorldState::Get().VIEW_W = 240;

@@ -34,9 +34,9 @@ namespace sweetshop::test {
 namespace {
 
 using game::floor::Human;
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::AppData;
+using game::state::WorldState;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::ResourceManager;
@@ -46,7 +46,7 @@ void Box(Graphics* g, int32_t x, int32_t y, int32_t rgb) {
     g->FillRect(float(x - 6), float(y - 26), 12, 26, int32_t(0xFF000000u | uint32_t(rgb)));
 }
 
-class People final : public game::main::ShopSceneLinks {
+class People final : public game::screen::ShopSceneLinks {
   public:
     void DrawPart(Graphics* g, Part part, int32_t id, int32_t x, int32_t y,
                   int32_t frame) override {
@@ -60,8 +60,8 @@ class People final : public game::main::ShopSceneLinks {
 class TastingFrames : public ::testing::Test {
   protected:
     TastingFrames() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
     }
@@ -70,16 +70,16 @@ class TastingFrames : public ::testing::Test {
             target->Dispose();
         target = nullptr;
         screen = nullptr;
-        game::main::SceneLinks::Install(nullptr);
-        game::main::FloorCalls::Install(nullptr);
+        game::state::SceneLinks::Install(nullptr);
+        game::screen::FloorCalls::Install(nullptr);
         game::save::RecordKinds::Reset();
         WorldState::Reset();
-        game::main::StateLinks::Reset();
-        game::main::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
     }
     bool Load() {
         const auto data = std::filesystem::path(SWEETSHOP_ASSETS_DIR) / "Data";
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         c.resCom_ = LoadBuiltSet(data / "com.dat");
         c.resBack_ = LoadBuiltSet(data / "back.dat");
         c.resFurniture_ = LoadBuiltSet(data / "furniture.dat");
@@ -96,7 +96,7 @@ class TastingFrames : public ::testing::Test {
         shop::NewGame(*app);
         game::save::RecordKinds::Reset();
         game::floor::CreateAllCharaData();
-        game::main::StateLinks::Get().saveGame = [](bool) {};
+        game::state::StateLinks::Get().saveGame = [](bool) {};
         return true;
     }
     void Save(rendertest::Rig& rig, const std::string& name) {
@@ -123,8 +123,8 @@ TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {
     ASSERT_TRUE(Load());
     People people;
     game::floor::FloorLink floor;
-    game::main::SceneLinks::Install(&people);
-    game::main::FloorCalls::Install(&floor);
+    game::state::SceneLinks::Install(&people);
+    game::screen::FloorCalls::Install(&floor);
     screen = core::New<GameForm>();
     shop::At(*app, 5, 12, 0);
     struct Seat {
@@ -159,7 +159,7 @@ TEST_F(TastingFrames, TheShopAtNoonWithEveryTableInUse) {
             return screen->RenderGameScreen(g, o);
         },
         &GameForm::StaticRender, &GameForm::GameScreenLayout, 0, 1);
-    game::main::ScreenWorld::Get().offGameScreen_ = target;
+    game::screen::ScreenWorld::Get().offGameScreen_ = target;
     target->Render();
     WorldState::Get().VIEW_W = 240;
     WorldState::Get().VIEW_H = 276;

@@ -146,7 +146,7 @@ TEST_F(BusinessDay, TheDoorOpensStaysOpenAndClosesForAWaitingCustomer) {
     floor::FloorDriver d(A());
     shop::At(A(), 4, 9, 7);
     Human& h = Customer(30, 112, 185);
-    h.AddScript(SCR_WAIT_DOOR);
+    h.AddScript(game::floor::SCR_WAIT_DOOR);
     std::vector<int32_t> frames;
     for (int32_t tick = 0; tick < 60; ++tick) {
         if (h.scriptLength_ >= 1)
@@ -167,7 +167,7 @@ TEST_F(BusinessDay, TheDoorOpensStaysOpenAndClosesForAWaitingCustomer) {
 
     // Before 09:06:40 the door does not move.
     shop::At(A(), 4, 9, 6);
-    h.AddScript(SCR_WAIT_DOOR);
+    h.AddScript(game::floor::SCR_WAIT_DOOR);
     h.Script();
     d.Screen().CheckAutoDoorOpen();
     EXPECT_EQ(W().autoDoorOpenFrame_, 0);

@@ -17,7 +17,7 @@ class CarriedGoodsTest : public DrawTest {
         piece = game::data::Shelf::GetShelfMaterialDrawID(h.purchaseSweetsID_);
     }
     std::vector<Drawn> Goods() {
-        return Record([&](const game::main::Paint& g) { h.DrawSucretBox(g, 50, 100); });
+        return Record([&](const game::state::Paint& g) { h.DrawSucretBox(g, 50, 100); });
     }
     // (x, y) of every piece and bag, in drawing order.
     std::vector<std::pair<int, int>> Places(char sheet) {

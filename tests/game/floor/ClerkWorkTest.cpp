@@ -11,7 +11,7 @@
 #include "game/making/KitchenLine.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -83,7 +83,7 @@ Human& AtShelf0(Human& c, int32_t n) {
     c.nowChargeShelfId_ = c.nowChargingId_ = 0;
     WorldState::Get().chargeAvailableShelf_[0] = false;
     c.purchaseAmount_ = c.haveAmount_ = n;
-    c.AddScript(SCR_MOVE_SHELF_CHARGE, 44, 170, 100);
+    c.AddScript(game::floor::SCR_MOVE_SHELF_CHARGE, 44, 170, 100);
     return c;
 }
 
@@ -110,7 +110,7 @@ TEST_F(ClerkWorkTest, RestockingPlacesOnePieceEveryFortyLessThePaceStepAndEndsAf
             c.Script();
             if (s.amountsOfGoods_ != before)
                 placed.push_back(u);
-            if (Head(c) != SCR_MOVE_SHELF_CHARGE)
+            if (Head(c) != game::floor::SCR_MOVE_SHELF_CHARGE)
                 endedAt = u;
         }
         const int32_t p = k.perPiece;
@@ -179,7 +179,7 @@ TEST_F(ClerkWorkTest, TheStockTakingCarriesWhatTheSkillAllowsOffTheConveyor) {
         c.charge_ = k.charge;
         c.nowChargeShelfId_ = c.nowChargingId_ = 3;
         c.nowChargeAmount_ = 20;
-        c.AddScript(SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
+        c.AddScript(game::floor::SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
         for (int32_t u = 1; u <= 10; ++u) {
             c.Script();
             ASSERT_EQ(c.state_, Human::STATE_TAKING_STOCK);
@@ -204,7 +204,7 @@ TEST_F(ClerkWorkTest, AConveyorEmptiedWhileTheClerkWalkedSendsItBackToTheStock) 
     c.nowChargeShelfId_ = c.nowChargingId_ = 3;
     c.nowChargeAmount_ = 20;
     c.takeWait_ = 10;
-    c.AddScript(SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
+    c.AddScript(game::floor::SCR_GO_AND_TAKE_STOCK, 197, 144, 100);
     c.Script();
     ASSERT_EQ(c.scriptLength_, 1);
     EXPECT_EQ(c.script_[0], (ScriptRow{SCR_MOVE_STOCK, 201, 155, 100}));
@@ -218,7 +218,7 @@ TEST_F(ClerkWorkTest, TwoHallClerksWaitDiagonallyAtTheStock) {
     Human& b = Clerk(1, Human::ROLE_CHARGE_AND_REGI, 150, 150);
     a.SetWaitTurn();
     for (Human* h : {&a, &b}) {
-        h->AddScript(SCR_MOVE_STOCK, 201, 155, 300);
+        h->AddScript(game::floor::SCR_MOVE_STOCK, 201, 155, 300);
         for (int32_t u = 0; u < 200 && h->scriptLength_; ++u)
             h->Script();
     }
@@ -242,8 +242,8 @@ TEST_F(ClerkWorkTest, ThePatrolChoosesTheEmptiestShelfUntilTenAtNight) {
         SCOPED_TRACE(std::to_string(k.time));
         Clock(k.time);
         Human& c = Clerk(0, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-        c.AddScript(SCR_CLERK_PATROL);
-        c.AddScript(SCR_WAIT, 5);
+        c.AddScript(game::floor::SCR_CLERK_PATROL);
+        c.AddScript(game::floor::SCR_WAIT, 5);
         c.Script();
         if (!k.works) {
             EXPECT_EQ(c.scriptLength_, 0) << "the next row goes too";
@@ -268,7 +268,7 @@ TEST_F(ClerkWorkTest, WithoutTheEmptiestShelfsKindThePatrolFollowsTheConveyor) {
     Conveyor(4, 1);  // on no shelf
     Conveyor(2, 3);
     Human& c = Clerk(0, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-    c.AddScript(SCR_CLERK_PATROL);
+    c.AddScript(game::floor::SCR_CLERK_PATROL);
     c.Script();
     EXPECT_EQ(c.sucretKind_, 2);
     EXPECT_EQ(c.nowChargingId_, 3) << "the lower id of the tie";
@@ -277,7 +277,7 @@ TEST_F(ClerkWorkTest, WithoutTheEmptiestShelfsKindThePatrolFollowsTheConveyor) {
     ShopObjects::Get().sucretOnConveyor.clear();
     Conveyor(4, 2);
     Human& d = Clerk(1, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-    d.AddScript(SCR_CLERK_PATROL);
+    d.AddScript(game::floor::SCR_CLERK_PATROL);
     d.Script();
     EXPECT_EQ(d.nowChargingId_, -1) << "nothing matches a shelf";
     EXPECT_EQ(d.scriptLength_, 0);
@@ -290,13 +290,13 @@ TEST_F(ClerkWorkTest, AWaitingCustomerSendsThePatrolToTheRegisterUnlessAClerkIsT
     Human& other = Clerk(1, Human::ROLE_CHARGE_AND_REGI, 175, 134);
     other.iamRegiNow_ = 20;
     Human& c = Clerk(0, Human::ROLE_CHARGE_AND_REGI, 195, 148);
-    c.AddScript(SCR_CLERK_PATROL);
+    c.AddScript(game::floor::SCR_CLERK_PATROL);
     c.Script();
     EXPECT_EQ(c.nowChargingId_, 1) << "the register is served";
     c.ClearScript();
 
     other.iamRegiNow_ = 0;
-    c.AddScript(SCR_CLERK_PATROL);
+    c.AddScript(game::floor::SCR_CLERK_PATROL);
     c.Script();
     EXPECT_TRUE(c.goToRegiNow_);
     EXPECT_EQ(c.nowChargingId_, -1);
@@ -315,7 +315,7 @@ TEST_F(ClerkWorkTest, KneadingGrowsOnlyFromNineInTheMorningToBeforeEleven) {
         Human& c = Clerk(8, Human::ROLE_KITCHEN, 84, 115);
         c.haveDough_ = true;
         c.makingSpeedSum_ = 100;
-        c.AddScript(SCR_CLERK_COOKING);
+        c.AddScript(game::floor::SCR_CLERK_COOKING);
         c.Script();
         EXPECT_EQ(c.makingSpeedSum_, 100 + k.grown);
         EXPECT_EQ(c.state_, Human::STATE_COOK);
@@ -409,7 +409,7 @@ TEST_F(ClerkWorkTest, LoadingAnOvenTakesThirtyUpdatesAndBakesABatchWithOneMorePe
             Human& c = Clerk(8, Human::ROLE_KITCHEN, 94, 110);
             c.haveDough_ = c.haveDoughRare_ = true;
             c.nowUseOvenId_ = 1;
-            c.AddScript(SCR_CLERK_OVEN_IN);
+            c.AddScript(game::floor::SCR_CLERK_OVEN_IN);
             for (int32_t u = 1; u <= 29; ++u) {
                 c.Script();
                 ASSERT_EQ(oven.inNow_, u >= 10) << u;
@@ -440,7 +440,7 @@ TEST_F(ClerkWorkTest, TheDoughTakingPicksFourUpdatesAndALoneClerkAlternatesItsWo
     for (int32_t round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         c.haveDough_ = false;
-        c.AddScript(SCR_TAKE_DOUGH, 50, 109, 80);
+        c.AddScript(game::floor::SCR_TAKE_DOUGH, 50, 109, 80);
         for (int32_t u = 0; u < 4; ++u) {
             c.Script();
             ASSERT_EQ(c.state_, Human::STATE_PICK_DOUGH);
@@ -466,7 +466,7 @@ TEST_F(ClerkWorkTest, OnAnEmptyDoughPileTheClerkWaitsAtItUntilAPieceIsThere) {
     auto& pile = ShopObjects::Get().doughStock_;
     pile.clear();
     Human& c = Clerk(8, Human::ROLE_KITCHEN, 50, 109);
-    c.AddScript(SCR_TAKE_DOUGH, 50, 109, 80);
+    c.AddScript(game::floor::SCR_TAKE_DOUGH, 50, 109, 80);
     for (int32_t u = 0; u < 20; ++u)
         c.Script();
     EXPECT_FALSE(c.haveDough_);
@@ -510,7 +510,7 @@ TEST_F(ClerkWorkTest, OnlyOneKitchenClerkTalksAtATime) {
     EXPECT_TRUE(a.ClerkKitchenSpeakable());
     hall.fukidashi_ = 3;
     EXPECT_TRUE(a.ClerkKitchenSpeakable());
-    b.fukidashi_ = FUKIDASHI_KONEKONE;
+    b.fukidashi_ = game::floor::FUKIDASHI_KONEKONE;
     EXPECT_FALSE(a.ClerkKitchenSpeakable());
 }
 

@@ -19,7 +19,7 @@ void Popularity(int32_t eachOfSix) {
         w.shopPopElder_man_ = w.shopPopElder_woman_ = eachOfSix;
 }
 
-class PlanRecorder final : public game::main::ShopCalls {
+class PlanRecorder final : public game::screen::ShopCalls {
   public:
     void OnNewInvestFlag(int32_t id) override { plans.push_back(id); }
     std::vector<int32_t> plans;
@@ -42,7 +42,7 @@ TEST_F(Arrival, CustomerLimitByPopularityHourAndSales) {
         {5500 / 6, 15, 0, true, 22, 13},
     };
     PlanRecorder plans;
-    game::main::ShopCalls::Install(&plans);
+    game::screen::ShopCalls::Install(&plans);
     for (const Case& c : cases) {
         Popularity(c.popEach);
         if (c.popEach == 1100 / 6)
@@ -58,7 +58,7 @@ TEST_F(Arrival, CustomerLimitByPopularityHourAndSales) {
         EXPECT_EQ(bounds, std::vector<int32_t>{5});
         EXPECT_EQ(plans.plans.size(), c.plans);
     }
-    game::main::ShopCalls::Install(nullptr);
+    game::screen::ShopCalls::Install(nullptr);
 }
 
 TEST_F(Arrival, EntryTestCountsTheMonthsBonusAndTheBaseTwice) {
@@ -137,7 +137,7 @@ TEST_F(Arrival, ABandOfThreeArrivesFourFramesApartAndQueuesAtTheDoor) {
                 continue;
             arrivedAt.push_back(frame);
             for (const ScriptRow& r : Rows(P(id)))
-                if (r[0] == SCR_MOVE_ENTRANCE)
+                if (r[0] == game::floor::SCR_MOVE_ENTRANCE)
                     doorY.push_back(r[2]);
         }
     }
@@ -269,10 +269,10 @@ TEST_F(Arrival, AKindNoShelfSellsLeavesTheConveyor) {
 
     // The shelf being refilled still counts while its goods change.
     Stock(0, 5, 100).goods_.sucretKind_ = 4;
-    EXPECT_TRUE(game::main::GameForm::LastKindStock(4, 3));
-    EXPECT_FALSE(game::main::GameForm::LastKindStock(4, 1));
+    EXPECT_TRUE(game::screen::GameForm::LastKindStock(4, 3));
+    EXPECT_FALSE(game::screen::GameForm::LastKindStock(4, 1));
     S(0).available_ = false;
-    EXPECT_TRUE(game::main::GameForm::LastKindStock(4, 1));
+    EXPECT_TRUE(game::screen::GameForm::LastKindStock(4, 1));
 }
 
 TEST_F(Arrival, AVanishedShelfSendsItsCustomersHome) {
@@ -280,17 +280,17 @@ TEST_F(Arrival, AVanishedShelfSendsItsCustomersHome) {
     Human& inside = Customer(30, 150, 170);
     inside.enterShopNow_ = true;
     inside.nowShelfID_ = 3;
-    inside.AddScript(SCR_MOVE_SHELF, 200, 170, 150);
+    inside.AddScript(game::floor::SCR_MOVE_SHELF, 200, 170, 150);
     Human& street = Customer(31, 60, 240);
     street.enterShopNow_ = true;
     street.nowShelfID_ = 3;
-    street.AddScript(SCR_MOVE, 90, 243, 150);
+    street.AddScript(game::floor::SCR_MOVE, 90, 243, 150);
     Human& picking = Customer(32, 200, 170);
     picking.enterShopNow_ = true;
     picking.nowShelfID_ = 3;
     picking.pickSucretFlag_ = true;
-    picking.AddScript(SCR_PICK_SUCRET);
-    picking.fukidashi_ = FUKIDASHI_KOREDA;
+    picking.AddScript(game::floor::SCR_PICK_SUCRET);
+    picking.fukidashi_ = game::floor::FUKIDASHI_KOREDA;
     Draws({}, 0);
     fl::EraseAllCustomerRootToShelf(3);
     EXPECT_TRUE(inside.goHomeNow_);

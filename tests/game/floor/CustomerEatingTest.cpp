@@ -23,13 +23,13 @@ class Eating : public VisitTest {
         h.nowEatTableID_ = 1;
         W().eatTableAvailable[1] = 30;
         h.state_ = Human::STATE_MOVE;
-        h.AddScript(SCR_EAT);
+        h.AddScript(game::floor::SCR_EAT);
         return h;
     }
     // Updates until the meal's row is done; the eatTime_ of each piece.
     int32_t Meal(Human& h, std::vector<int32_t>& eatenAt) {
         int32_t updates = 0;
-        while (h.scriptLength_ >= 1 && h.script_[0][0] == SCR_EAT && updates < 1000) {
+        while (h.scriptLength_ >= 1 && h.script_[0][0] == game::floor::SCR_EAT && updates < 1000) {
             const int32_t pieces = h.purchaseAmount_, t = h.eatTime_;
             h.Script();
             if (h.purchaseAmount_ < pieces)
@@ -84,7 +84,7 @@ TEST_F(Eating, ThePauseByWhatTheMealGave) {
         Draws({}, 0);
         int32_t seenWait = -1;
         int32_t updates = 0;
-        while (HasRow(h, SCR_EAT) && updates < 1000) {
+        while (HasRow(h, game::floor::SCR_EAT) && updates < 1000) {
             const int32_t before = h.eatTime_;
             h.Script();
             if (before == 2)
@@ -149,7 +149,7 @@ TEST_F(Eating, SatisfactionLadder) {
     like.finalTaste_ = 100;
     like.finalAppearance_ = like.finalFlavor_ = 0;
     like.tex_ = like.sweet_ = 3;
-    game::data::Sweets g;
+    game::sweets::Sweets g;
     g.tex_ = g.sweet_ = 3;
     struct Case {
         int32_t taste, base;
@@ -175,7 +175,7 @@ TEST_F(Eating, AFriendOfLevelTenScoresFourHundredOnATasteOfFourHundred) {
     Human& h = P(80);
     h.money_lv_ = 10;  // a = 2 x 10 x 10 = 200
     h.likeSweets_.tex_ = h.likeSweets_.sweet_ = 3;
-    game::data::Sweets g;
+    game::sweets::Sweets g;
     g.finalTaste_ = Making(400);
     g.finalAppearance_ = g.finalFlavor_ = 200;
     g.tex_ = g.sweet_ = 3;

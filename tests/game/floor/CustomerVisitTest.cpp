@@ -2,7 +2,7 @@
 // the customer's money and the sale, the register queue's places, service,
 // payment and its books, and giving up without a register clerk.
 
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "tests/game/floor/VisitFixture.h"
 
 namespace sweetshop::test {
@@ -22,8 +22,8 @@ class Visit : public VisitTest {
         h.boostMoney_ = money;
         h.nowShelfID_ = 0;
         h.nowShelfIDBefore_ = 0;
-        h.AddScript(SCR_PICK_SUCRET);
-        h.AddScript(SCR_MOVE_REGI, 151, 146, 150);
+        h.AddScript(game::floor::SCR_PICK_SUCRET);
+        h.AddScript(game::floor::SCR_MOVE_REGI, 151, 146, 150);
         return h;
     }
     // A customer at the front of the queue with pieces of price, served by
@@ -35,7 +35,7 @@ class Visit : public VisitTest {
         h.pickShelfNowId_ = 0;
         h.haveSweetsMaterialId_.fill(127);
         h.regiWaitCount_ = 0;
-        h.AddScript(SCR_BUY);
+        h.AddScript(game::floor::SCR_BUY);
         A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, 1);
         W().existRegiClerk_ = true;
         Human& clerk = *fl::ClerkAt(0);
@@ -48,7 +48,7 @@ class Visit : public VisitTest {
         h.regiWaitCount_ = place;
         h.purchaseAmount_ = 1;
         h.waitRegiNowCount_ = 1;
-        h.AddScript(SCR_BUY);
+        h.AddScript(game::floor::SCR_BUY);
         return h;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(Visit, PiecesLeaveEveryFiveCountsAndTheRowEndsAtNineteen) {
     h.pickCount_ = 1;
     h.purchaseAmount_ = 3;
     h.pickShelfNowId_ = 0;
-    h.AddScript(SCR_PICK_SUCRET);
+    h.AddScript(game::floor::SCR_PICK_SUCRET);
     std::vector<int32_t> leftAt;
     int32_t doneAt = -1;
     for (int32_t u = 0; u < 30 && doneAt == -1; ++u) {
@@ -165,7 +165,7 @@ TEST_F(Visit, ASoldOutShelfWithNothingElseSendsTheCustomerHomeAtOnce) {
     Human& h = Customer(30, 40, 170);
     h.InitGoHome();
     h.nowShelfID_ = h.nowShelfIDBefore_ = 0;
-    h.AddScript(SCR_MOVE_SHELF, 40, 170, 150);
+    h.AddScript(game::floor::SCR_MOVE_SHELF, 40, 170, 150);
     Draws({}, 0);
     h.Script();
     EXPECT_EQ(h.fukidashi_, FUKIDASHI_URIKIRE);
@@ -182,11 +182,11 @@ TEST_F(Visit, QueuePlacesFollowTheCountWhileWalking) {
                          Case{8, 39, 151}, Case{9, 39, 151}}) {
         Human& h = Customer(30, 60, 160, 100000);
         h.ClearScript();
-        h.AddScript(SCR_MOVE_REGI, 151, 146, 100000);
+        h.AddScript(game::floor::SCR_MOVE_REGI, 151, 146, 100000);
         A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, c.queued);
         W().existRegiClerk_ = false;
         RunUntil(
-            h, [&] { return !HasRow(h, SCR_MOVE_REGI); }, 100);
+            h, [&] { return !HasRow(h, game::floor::SCR_MOVE_REGI); }, 100);
         EXPECT_EQ(h.x_, float(c.x)) << c.queued;
         EXPECT_EQ(h.y_, float(c.y)) << c.queued;
         EXPECT_EQ(h.regiWaitCount_, c.queued);
@@ -211,12 +211,12 @@ TEST_F(Visit, ServiceAndPaymentTimings) {
         clerk.drawRegiFrameFlag_ = false;
         int32_t popUpAt = -1, poseAt = -1, paidAt = -1;
         // The shop screen's money pop-up: the first free effect slot.
-        auto& w = game::main::WorldState::Get();
-        w.effect_.fill(game::main::WorldState::EFFECT_EMPTY);
+        auto& w = game::state::WorldState::Get();
+        w.effect_.fill(game::state::WorldState::EFFECT_EMPTY);
         const int64_t money = A().GetNowMoney();
         for (int32_t u = 1; u <= 40 && paidAt == -1; ++u) {
             h.Script();
-            if (popUpAt == -1 && w.effect_[0] != game::main::WorldState::EFFECT_EMPTY) {
+            if (popUpAt == -1 && w.effect_[0] != game::state::WorldState::EFFECT_EMPTY) {
                 popUpAt = h.regiBuyCount_;
                 EXPECT_EQ(w.effect_[0], 0);
                 EXPECT_EQ(w.effectValue_[0], 600);
@@ -277,11 +277,11 @@ TEST_F(Visit, APaymentMovesTheMoneyAndEveryBookTogether) {
 }
 
 TEST_F(Visit, EveryPieceGivesItsMaterialsExperience) {
-    game::data::MaterialList::Create();
+    game::sweets::MaterialList::Create();
     int32_t id = 0;
-    while (game::data::MaterialList::At(id)->genre_ == game::data::Material::GENRE_DISH)
+    while (game::sweets::MaterialList::At(id)->genre_ == game::sweets::Material::GENRE_DISH)
         ++id;
-    auto piece = game::data::MaterialList::At(id);
+    auto piece = game::sweets::MaterialList::At(id);
     const int32_t exp = piece->exp_;
     Human& h = AtCounter(30, 2, 100);
     h.haveSweetsMaterialId_[0] = id;
@@ -301,7 +301,7 @@ TEST_F(Visit, WithoutARegisterClerkTheFrontGivesUpAfterTwoThousandUpdates) {
     A().SetSaveInt(AppData::SAVEI_REGI_WAIT_COUNT, 3);
     W().existRegiClerk_ = false;
     const int32_t goods = Stock(0, 5, 100).amountsOfGoods_;
-    const int32_t updates = RunUntil(front, [&] { return !HasRow(front, SCR_BUY); });
+    const int32_t updates = RunUntil(front, [&] { return !HasRow(front, game::floor::SCR_BUY); });
     EXPECT_EQ(updates, 1999);  // the first update counts two
     EXPECT_EQ(front.script_[0][0], SCR_GO_HOME);
     EXPECT_EQ(front.purchaseAmount_, 0);

@@ -46,7 +46,7 @@ class DrawTestOf : public Base {
         int anim, frames = 8, layers = 1;
     };
     DrawTestOf() {
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         std::vector<Anim> upper;
         for (int a : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 24, 25, 26, 27})
             upper.push_back({a});
@@ -67,11 +67,11 @@ class DrawTestOf : public Base {
         c.resCom_ = Sheet(3, 2, com);
         c.resBox_ = Sheet(4, 3, {{0, 80}});
         c.resEffect_ = Sheet(5, 2, {{0}, {2, 3}, {10, 6}, {90, 12}, {91}, {92}, {93}});
-        App().SetSaveInt(game::main::SAVEI_LIKE_SCOPE_SELECT, 0);
+        App().SetSaveInt(game::state::SAVEI_LIKE_SCOPE_SELECT, 0);
     }
-    ~DrawTestOf() override { game::main::GameContext::Current().randomScript_ = nullptr; }
+    ~DrawTestOf() override { game::state::GameContext::Current().randomScript_ = nullptr; }
 
-    static game::main::AppData& App() { return *game::main::AppData::GetInstance(); }
+    static game::state::AppData& App() { return *game::state::AppData::GetInstance(); }
 
     // A sheet of `images` pictures (16 x 16, named "#i") and the animations
     // given, every key cut from its last picture.
@@ -93,7 +93,7 @@ class DrawTestOf : public Base {
     }
     // Drops an animation, or cuts it to fewer frames.
     static void Cut(int sheet, int anim, int frames) {
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         auto* res = (sheet == 0   ? c.resBodyLower_
                      : sheet == 1 ? c.resBodyUpper_
                      : sheet == 2 ? c.resHead_
@@ -114,7 +114,7 @@ class DrawTestOf : public Base {
     }
 
     // Every sprite drawn, and the other calls (fills, lines, texts) apart.
-    std::vector<Drawn> Record(const std::function<void(const game::main::Paint&)>& draw) {
+    std::vector<Drawn> Record(const std::function<void(const game::state::Paint&)>& draw) {
         RecordingPainter g;
         draw(g);
         std::vector<Drawn> out;
@@ -138,7 +138,8 @@ class DrawTestOf : public Base {
     }
     std::vector<Drawn> Draw(Human& h, int x, int y, int frame, bool aura = true,
                             bool moveUpper = false) {
-        return Record([&](const game::main::Paint& g) { h.Draw(g, x, y, frame, aura, moveUpper); });
+        return Record(
+            [&](const game::state::Paint& g) { h.Draw(g, x, y, frame, aura, moveUpper); });
     }
     static std::vector<Drawn> Of(const std::vector<Drawn>& all, char sheet, int anim = -1) {
         std::vector<Drawn> out;
@@ -152,8 +153,8 @@ class DrawTestOf : public Base {
     }
     // The shown clock (seconds since 00:00 of the week's day).
     static void At(int32_t seconds) {
-        App().SetSaveInt(game::main::SAVEI_WEEK, seconds / 21600);
-        App().SetSaveInt(game::main::SAVEI_TIME, seconds % 21600 * 4);
+        App().SetSaveInt(game::state::SAVEI_WEEK, seconds / 21600);
+        App().SetSaveInt(game::state::SAVEI_TIME, seconds % 21600 * 4);
     }
 
     static void Customer(Human& h, int32_t id = 30) {

@@ -12,7 +12,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Effect;
+using game::data::effect::Effect;
 
 class EffectsTest : public StateTest {
   protected:
@@ -45,7 +45,7 @@ class EffectsTest : public StateTest {
 
 TEST_F(EffectsTest, ABalloonWithADelayStaysHiddenOneFrameLessThanItsDelay) {
     Human h;
-    h.SetFukidashi(FUKIDASHI_ARIGATOU, 20, 8);
+    h.SetFukidashi(game::floor::FUKIDASHI_ARIGATOU, 20, 8);
     std::string shown;
     for (int32_t i = 0; i < 30; ++i) {
         h.UpdateFukidashi(true);
@@ -57,11 +57,11 @@ TEST_F(EffectsTest, ABalloonWithADelayStaysHiddenOneFrameLessThanItsDelay) {
     EXPECT_EQ(h.fukidashiWait_, -1);
 
     // Outside the update the delay is only looked at.
-    h.SetFukidashi(FUKIDASHI_OISII, 5, 3);
+    h.SetFukidashi(game::floor::FUKIDASHI_OISII, 5, 3);
     h.UpdateFukidashi(false);
     EXPECT_EQ(h.fukidashiWait_, 3);
     EXPECT_EQ(h.fukidashiFrame_, 5);
-    h.SetFukidashi(FUKIDASHI_OISII, 5, 0);
+    h.SetFukidashi(game::floor::FUKIDASHI_OISII, 5, 0);
     h.UpdateFukidashi(false);
     EXPECT_EQ(h.fukidashiFrame_, 4);
 }
@@ -71,18 +71,20 @@ TEST_F(EffectsTest, TheBandBalloonComesOnlyBeforeEightToWaitingCustomers) {
         std::deque<int32_t> draws;
         int32_t balloon;
     };
-    for (const Case& c :
-         {Case{{1, 0, 0}, FUKIDASHI_HAYASUGITA}, Case{{1, 3, 1}, FUKIDASHI_DOKIDOKI},
-          Case{{1, 2, 2}, FUKIDASHI_MADAKANA}, Case{{1, 4, 1}, FUKIDASHI_TANOSIMI},
-          Case{{1, 4, 0}, FUKIDASHI_OHAYOU}, Case{{0}, FUKIDASHI_KOREDA}}) {
+    for (const Case& c : {Case{{1, 0, 0}, game::floor::FUKIDASHI_HAYASUGITA},
+                          Case{{1, 3, 1}, game::floor::FUKIDASHI_DOKIDOKI},
+                          Case{{1, 2, 2}, game::floor::FUKIDASHI_MADAKANA},
+                          Case{{1, 4, 1}, game::floor::FUKIDASHI_TANOSIMI},
+                          Case{{1, 4, 0}, game::floor::FUKIDASHI_OHAYOU},
+                          Case{{0}, game::floor::FUKIDASHI_KOREDA}}) {
         Clock(28799);
         Human h;
-        h.SetFukidashi(FUKIDASHI_KOREDA, 3, 0);
+        h.SetFukidashi(game::floor::FUKIDASHI_KOREDA, 3, 0);
         Script(c.draws);
         h.CheckBandFukidashi();
         EXPECT_TRUE(draws_.empty());
         EXPECT_EQ(h.fukidashi_, c.balloon);
-        if (c.balloon != FUKIDASHI_KOREDA) {
+        if (c.balloon != game::floor::FUKIDASHI_KOREDA) {
             EXPECT_EQ(h.fukidashiFrame_, 30);
             EXPECT_EQ(h.fukidashiWait_, 10);
         }

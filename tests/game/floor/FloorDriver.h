@@ -34,7 +34,7 @@
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
 #include "game/state/WorldState.h"
-#include "tests/game/screen/FloorFixture.h"
+#include "tests/game/screen/ScreenFloorFixture.h"
 
 namespace sweetshop::test::floor {
 
@@ -43,7 +43,7 @@ using game::floor::Human;
 // Clerk 1 in the hall and at the register, clerk 9 in the kitchen, both
 // standing in the shop at a working pace, as a staffed day starts.
 inline std::pair<Human*, Human*> StaffHallAndKitchen() {
-    auto& roster = game::main::WorldState::Get().clerkManage_;
+    auto& roster = game::state::WorldState::Get().clerkManage_;
     roster[0] = 1;
     roster[1] = 9;
     Human* hall = game::floor::ClerkAt(0);
@@ -63,7 +63,7 @@ inline std::pair<Human*, Human*> StaffHallAndKitchen() {
 // The invariants of the floor; each broken one as a line naming it.
 inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
     namespace fl = game::floor;
-    using game::main::WorldState;
+    using game::state::WorldState;
     std::vector<std::string> out;
     auto fail = [&out](const std::string& what, int32_t who) {
         out.push_back(what + " (" + std::to_string(who) + ")");
@@ -152,12 +152,12 @@ inline std::vector<std::string> FloorProblems(bool shelvesUntouched = true) {
 class FloorDriver {
   public:
     explicit FloorDriver(AppData& app) : app_(app), screen_(core::New<GameForm>()) {
-        game::main::FloorCalls::Install(&calls);
+        game::screen::FloorCalls::Install(&calls);
         app_.frmGame_ = screen_;
         Seed(1);
     }
     ~FloorDriver() {
-        game::main::FloorCalls::Install(nullptr);
+        game::screen::FloorCalls::Install(nullptr);
         app_.frmGame_ = nullptr;
     }
     FloorDriver(const FloorDriver&) = delete;
@@ -165,7 +165,7 @@ class FloorDriver {
 
     // Every source of the run from one seed.
     void Seed(int64_t seed) {
-        game::main::GameContext::Current().randomScript_ = nullptr;
+        game::state::GameContext::Current().randomScript_ = nullptr;
         screen_->randomScript_ = nullptr;
         AppData::SetRandomSeed(seed);
         screen_->SeedRandom(seed + 1);
@@ -190,7 +190,7 @@ class FloorDriver {
         static constexpr const char16_t* kNames[7] = {
             u"ぷりん", u"けーき", u"まかろん", u"たると", u"どーなつ", u"ぜりー", u"ぱふぇ"};
         s.goods_.name_ = core::String(std::u16string_view(kNames[place]));
-        game::main::WorldState::Get().shelfReserve_[size_t(place)] = amount;
+        game::state::WorldState::Get().shelfReserve_[size_t(place)] = amount;
         return s;
     }
     // Clerk list entry 0 at the register, as the clerks' work will put it.
@@ -217,7 +217,7 @@ class FloorDriver {
     // One tick: the frame's band arrival, then the tick's floor calls in
     // their order, the clock among them.
     void Tick() {
-        game::main::WorldState& w = game::main::WorldState::Get();
+        game::state::WorldState& w = game::state::WorldState::Get();
         calls.AppearBandCustomer();
         calls.CheckDoubleClerk();
         if (w.frame_ % 5 == 0)

@@ -17,7 +17,7 @@ using game::floor::Human;
 using game::floor::kScriptEmpty;
 using game::floor::ScriptFault;
 using game::floor::ScriptRow;
-using game::main::WorldState;
+using game::state::WorldState;
 using namespace game::floor;  // the SCR_ and FUKIDASHI_ names
 
 class FloorTest : public ::testing::Test {
@@ -26,8 +26,8 @@ class FloorTest : public ::testing::Test {
     ~FloorTest() override { Clean(); }
     static void Clean() {
         WorldState::Reset();
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
     }
     static void Place(Human& h, float x, float y, bool clerk = false) {
         h.x_ = x;

@@ -18,9 +18,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::FloorCalls;
 using game::save::HeldWorld;
 using game::save::RecordKinds;
+using game::screen::FloorCalls;
 namespace fl = game::floor;
 
 class FloorLinkTest : public StateTest {
@@ -50,7 +50,7 @@ TEST_F(FloorLinkTest, TheTicksWalkReachesTheRealPersons) {
     h.x_ = 271.75f;
     h.y_ = -3.5f;
     h.frame_ = 4;
-    h.AddScript(SCR_WAIT, 1000);
+    h.AddScript(game::floor::SCR_WAIT, 1000);
     EXPECT_TRUE(floor.PersonPresent(12));
     EXPECT_FALSE(floor.PersonPresent(13));
     floor.UpdatePerson(12);
@@ -62,7 +62,7 @@ TEST_F(FloorLinkTest, TheTicksWalkReachesTheRealPersons) {
     h.purchaseAmount_ = 2;
     h.pickSucretFlag_ = true;
     h.dashNow_ = true;
-    h.SetFukidashi(FUKIDASHI_KAEROU, 10, 0);
+    h.SetFukidashi(game::floor::FUKIDASHI_KAEROU, 10, 0);
     floor.SendPersonHome(12);
     EXPECT_FALSE(h.exist_);
     EXPECT_EQ(h.scriptLength_, 0);
@@ -85,7 +85,7 @@ TEST_F(FloorLinkTest, ClerksAreUpdatedAndARemovalShiftsTheLaterOnesDown) {
     floor.UpdateClerk(1);
     EXPECT_EQ(floor.ClerkFrame(1), 1);
     EXPECT_TRUE(floor.ClerkPresent(1));
-    floor.SetClerkFukidashi(1, FUKIDASHI_OHAYOU, 30, 4);
+    floor.SetClerkFukidashi(1, game::floor::FUKIDASHI_OHAYOU, 30, 4);
     EXPECT_EQ(floor.ClerkFukidashi(1), FUKIDASHI_OHAYOU);
     EXPECT_EQ(floor.ClerkFukidashiWait(1), 4);
     floor.RemoveClerk(0);
@@ -140,11 +140,11 @@ TEST_F(FloorLinkTest, TheTicksWalksFindEachEntryAsThePerEntryCallsDo) {
         Build();
         // Walking off the right edge: sent home on the tick its update takes
         // it past x 270.
-        Placed(fl::PoolPerson(3), true, 262, 150).AddScript(SCR_MOVE, 300, 150, 240);
+        Placed(fl::PoolPerson(3), true, 262, 150).AddScript(game::floor::SCR_MOVE, 300, 150, 240);
         // Absent with particles left: emptied, not updated.
         Placed(fl::PoolPerson(4), false, 100, 150).effectBurst_.resize(2);
-        Placed(fl::PoolPerson(5), true, 100, 150).AddScript(SCR_WAIT, 1000);
-        Placed(fl::PoolPerson(6), true, 280, 150).AddScript(SCR_WAIT, 1000);
+        Placed(fl::PoolPerson(5), true, 100, 150).AddScript(game::floor::SCR_WAIT, 1000);
+        Placed(fl::PoolPerson(6), true, 280, 150).AddScript(game::floor::SCR_WAIT, 1000);
         // Off screen: removed, and the clerk shifted into its index waits for
         // the next tick.
         Placed(fl::ClerkAt(0), true, 250, 150);
@@ -217,7 +217,7 @@ TEST_F(FloorLinkTest, TheScenesReadsComeInBatchesOfThePresentEntriesInListOrder)
     for (int32_t i : {0, 2, 19}) {
         Human& c = Placed(fl::ClerkAt(i), true, float(20 + i), 90);
         c.state_ = i;
-        c.SetFukidashi(i == 2 ? FUKIDASHI_OHAYOU : -1, 20, i);
+        c.SetFukidashi(i == 2 ? game::floor::FUKIDASHI_OHAYOU : -1, 20, i);
     }
     // Batches of two, so that a walk resumes where the last one stopped.
     auto persons = [](FloorCalls& calls) {

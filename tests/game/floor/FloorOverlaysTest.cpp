@@ -13,12 +13,12 @@
 #include "game/windows/SubForm.h"
 #include "tests/CountingNew.h"
 #include "tests/game/floor/DrawFixture.h"
-#include "tests/game/screen/FloorFixture.h"
+#include "tests/game/screen/ScreenFloorFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::main::Delay;
+using game::state::Delay;
 
 class FloorOverlaysTest : public DrawTestOf<VisitTest> {
   protected:
@@ -30,7 +30,7 @@ class FloorOverlaysTest : public DrawTestOf<VisitTest> {
         return h;
     }
     std::vector<std::string> Balloons() {
-        Record([](const game::main::Paint& g) { game::floor::DrawAllFukidashi(g); });
+        Record([](const game::state::Paint& g) { game::floor::DrawAllFukidashi(g); });
         std::vector<std::string> out;
         for (const auto& c : others)
             if (c.rfind("balloon", 0) == 0)
@@ -58,8 +58,8 @@ TEST_F(FloorOverlaysTest, BalloonsHideDuringTheBoardGameUnlessEatingOrCleared) {
 // A balloon made before the hours is the one drawn: a person's first words
 // of a kind make nothing.
 TEST_F(FloorOverlaysTest, ABalloonMadeBeforeIsTheOneDrawn) {
-    game::main::drawing::PrepareBalloons();
-    auto& kept = game::main::GameContext::Current().fukidashi_;
+    game::state::drawing::PrepareBalloons();
+    auto& kept = game::state::GameContext::Current().fukidashi_;
     const int32_t id = game::floor::FUKIDASHI_OISII;
     const core::Object* made = kept.at(size_t(id)).balloon.get();
     ASSERT_NE(made, nullptr);
@@ -70,15 +70,15 @@ TEST_F(FloorOverlaysTest, ABalloonMadeBeforeIsTheOneDrawn) {
 
 TEST_F(FloorOverlaysTest, TrendGaugeStartsItsCountdownOnlyWhileItIsAtZero) {
     Stock(2, 5, 100).trendBoost_ = 1;
-    Record([](const game::main::Paint& g) { game::floor::DrawAllTrendGauge(g); });
+    Record([](const game::state::Paint& g) { game::floor::DrawAllTrendGauge(g); });
     EXPECT_EQ(W().GetDelay(Delay::DELAY_TREND_BIMYOU), 30);
     W().SetDelay(Delay::DELAY_TREND_BIMYOU, 12);
-    Record([](const game::main::Paint& g) { game::floor::DrawAllTrendGauge(g); });
+    Record([](const game::state::Paint& g) { game::floor::DrawAllTrendGauge(g); });
     EXPECT_EQ(W().GetDelay(Delay::DELAY_TREND_BIMYOU), 12);
     // An unused shelf starts nothing.
     W().SetDelay(Delay::DELAY_TREND_BIMYOU, 0);
     S(2).available_ = false;
-    Record([](const game::main::Paint& g) { game::floor::DrawAllTrendGauge(g); });
+    Record([](const game::state::Paint& g) { game::floor::DrawAllTrendGauge(g); });
     EXPECT_EQ(W().GetDelay(Delay::DELAY_TREND_BIMYOU), 0);
 }
 
@@ -99,12 +99,12 @@ TEST_F(FloorOverlaysTest, FlashFramesByTheirCounters) {
         h.enterForced_ = c.n;
         dough.frashEffectTime_ = c.n;
         W().makeCoffeeEffect = c.n;
-        const auto forced =
-            Record([](const game::main::Paint& g) { game::floor::DrawCustomerForcedEffect(g, 0); });
+        const auto forced = Record(
+            [](const game::state::Paint& g) { game::floor::DrawCustomerForcedEffect(g, 0); });
         const auto rare =
-            Record([](const game::main::Paint& g) { game::floor::DrawRareMochiEffect(g, 3); });
+            Record([](const game::state::Paint& g) { game::floor::DrawRareMochiEffect(g, 3); });
         const auto coffee =
-            Record([](const game::main::Paint& g) { game::floor::DrawMakeCoffeeEffect(g, 0); });
+            Record([](const game::state::Paint& g) { game::floor::DrawMakeCoffeeEffect(g, 0); });
         const auto one = [](const std::vector<Drawn>& d, int frame, int x, int y) {
             return frame < 0 ? d.empty() : d == std::vector<Drawn>{{'E', 10, frame, 1, x, y}};
         };
@@ -120,20 +120,20 @@ TEST_F(FloorOverlaysTest, ForcedEntriesFlashAfterAFailureThatEarlierDrawingLeft)
     Present(31, 140, 150).enterForced_ = 5;
     Faults::Get().failed = true;
     const auto forced =
-        Record([](const game::main::Paint& g) { game::floor::DrawCustomerForcedEffect(g, 0); });
+        Record([](const game::state::Paint& g) { game::floor::DrawCustomerForcedEffect(g, 0); });
     EXPECT_EQ(forced.size(), 2u) << ::testing::PrintToString(forced);
     EXPECT_FALSE(Faults::Get().failed);
 }
 
 TEST_F(FloorOverlaysTest, CoffeeStockDrawsNothingWhenEmpty) {
-    A().SetSaveInt(game::main::SAVEI_COFFEE_STOCK_AMOUNT, 0);
-    EXPECT_TRUE(Record([](const game::main::Paint& g) {
+    A().SetSaveInt(game::state::SAVEI_COFFEE_STOCK_AMOUNT, 0);
+    EXPECT_TRUE(Record([](const game::state::Paint& g) {
                     game::floor::DrawCoffeeStock(g, 146, 90);
                 }).empty());
     EXPECT_TRUE(others.empty());
-    A().SetSaveInt(game::main::SAVEI_COFFEE_STOCK_AMOUNT, 3);
+    A().SetSaveInt(game::state::SAVEI_COFFEE_STOCK_AMOUNT, 3);
     const auto all =
-        Record([](const game::main::Paint& g) { game::floor::DrawCoffeeStock(g, 146, 90); });
+        Record([](const game::state::Paint& g) { game::floor::DrawCoffeeStock(g, 146, 90); });
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(others.at(0), "fill 168 77 13 10 #ffe1ac");
     EXPECT_EQ(all[0], (Drawn{'C', 97, 2, 1, 170, 80}));
@@ -142,8 +142,8 @@ TEST_F(FloorOverlaysTest, CoffeeStockDrawsNothingWhenEmpty) {
 
 TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) {
     floor::WindowStack windows;
-    auto screen = core::New<game::main::GameForm>();
-    game::main::GameForm::sceneOwner_ = screen.get();
+    auto screen = core::New<game::screen::GameForm>();
+    game::screen::GameForm::sceneOwner_ = screen.get();
     // The notices as opened: their kind and text, and the first page shown.
     std::vector<std::pair<int32_t, std::string>> pushed;
     auto take = [&] {
@@ -159,34 +159,34 @@ TEST_F(FloorOverlaysTest, DueNoticesOneAfterTheOtherInPoolOrderWithNamesAsText) 
     game::floor::DrawNewCustomerWindow();
     take();
     ASSERT_EQ(pushed.size(), 1u);
-    EXPECT_EQ(pushed[0].first, game::main::WindowKinds::TYPE_NEW_CUSTOMER);
+    EXPECT_EQ(pushed[0].first, game::windows::WindowKinds::TYPE_NEW_CUSTOMER);
     EXPECT_EQ(P(30).showComeEvent_, 2);
     EXPECT_EQ(W().doCheckNewCustomer_, 1);
     const core::String tmpl(u"<0>さんが<br>来店するようになりました!!");
     // Person 30 first, in pool order: its name, as text.
     EXPECT_EQ(pushed[0].second,
-              game::main::MyFormBase::LT(tmpl, tovel::vanta::ui::TextLayout::Literal(P(30).name_))
+              game::boot::MyFormBase::LT(tmpl, tovel::vanta::ui::TextLayout::Literal(P(30).name_))
                   .ToUtf8());
-    EXPECT_NE(pushed[0].second, game::main::MyFormBase::LT(tmpl, P(30).name_).ToUtf8());
+    EXPECT_NE(pushed[0].second, game::boot::MyFormBase::LT(tmpl, P(30).name_).ToUtf8());
 
     game::floor::DrawNewCustomerWindow();
     take();
     ASSERT_EQ(pushed.size(), 2u);
     EXPECT_EQ(pushed[1].second,
-              game::main::MyFormBase::LT(tmpl, tovel::vanta::ui::TextLayout::Literal(P(50).name_))
+              game::boot::MyFormBase::LT(tmpl, tovel::vanta::ui::TextLayout::Literal(P(50).name_))
                   .ToUtf8());
     EXPECT_EQ(W().doCheckNewCustomer_, 0);
     game::floor::DrawNewCustomerWindow();
     take();
     EXPECT_EQ(pushed.size(), 2u);
-    game::main::GameForm::sceneOwner_ = nullptr;
+    game::screen::GameForm::sceneOwner_ = nullptr;
 }
 
 // A level-up notice's figure is a person an ended notice let go, made new:
 // the same persons serve the notices after, each showing nothing of the last.
 TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
     game::floor::InstallFloorDrawing();
-    auto& links = game::main::SceneLinks::Get();
+    auto& links = game::state::SceneLinks::Get();
     Human& leveled = Present(3, 40, 150);
     leveled.head_ = 21;
     leveled.item_boost_speed = 5;
@@ -220,7 +220,7 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
         EXPECT_EQ(h->direction_, 0);
         EXPECT_EQ(h->showFriendMark_, 0);
     }
-    game::main::SceneLinks::Install(nullptr);
+    game::state::SceneLinks::Install(nullptr);
 }
 
 // Every notice takes a person, the application's sixteen fixed ones for
@@ -228,11 +228,11 @@ TEST_F(FloorOverlaysTest, ANoticeTakesThePersonAnEndedOneLetGoMadeNew) {
 // before any shop hour, new, and one let go serves again without the heap.
 TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
     game::floor::InstallFloorDrawing();
-    auto& links = game::main::SceneLinks::Get();
+    auto& links = game::state::SceneLinks::Get();
     std::vector<core::Ref<core::Object>> held;
-    held.reserve(game::main::AppData::POPUP_END + 8);
+    held.reserve(game::state::AppData::POPUP_END + 8);
     const int64_t before = allocations.load();
-    for (int32_t i = 0; i < game::main::AppData::POPUP_END + 8; ++i)
+    for (int32_t i = 0; i < game::state::AppData::POPUP_END + 8; ++i)
         held.push_back(links.NewPerson());
     held.pop_back();  // a notice ends
     held.push_back(links.NewPerson());
@@ -244,7 +244,7 @@ TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
         EXPECT_EQ(h->head_, -1);
     }
     held.clear();
-    game::main::SceneLinks::Install(nullptr);
+    game::state::SceneLinks::Install(nullptr);
 }
 
 // The customer list page: the top bar, the title centred, then the names of
@@ -253,7 +253,7 @@ TEST_F(FloorOverlaysTest, TheFixedNoticesAndAFewInFlightTakeReadyPersons) {
 // is not listed. The white set first is the top bar's to change: the texts
 // after it keep the colour it leaves.
 TEST_F(FloorOverlaysTest, CustomerListNamesThoseInsideInPoolOrder) {
-    auto screen = core::New<game::main::GameForm>();
+    auto screen = core::New<game::screen::GameForm>();
     A().frmGame_ = screen;
     struct Case {
         int32_t id;
@@ -274,7 +274,7 @@ TEST_F(FloorOverlaysTest, CustomerListNamesThoseInsideInPoolOrder) {
         h.enterShopNow_ = c.entered;
     }
     screen->comeShopCustomer[60] = true;
-    Record([](const game::main::Paint& g) { game::floor::DrawCustomerAll(g); });
+    Record([](const game::state::Paint& g) { game::floor::DrawCustomerAll(g); });
     A().frmGame_ = nullptr;
 
     const auto title = std::find(others.begin(), others.end(), "text お客情報 120 35 2 #000000");

@@ -9,8 +9,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Delay;
-using game::main::Flag;
+using game::state::Delay;
+using game::state::Flag;
 
 class HumanDrawTest : public DrawTest {
   protected:
@@ -123,12 +123,12 @@ TEST_F(HumanDrawTest, FirstFireStartsTheAuraStoryOnceAndNotInTheHallOfFame) {
     Customer(h);
     h.fireNowRed_ = true;
     WorldState& w = WorldState::Get();
-    game::main::MakingState::Get().dendouNow_ = true;
+    game::state::MakingState::Get().dendouNow_ = true;
     Draw(h, 100, 132, 0);
     EXPECT_FALSE(w.GetFlag(Flag::FIRST_AURA));
     EXPECT_EQ(w.GetDelay(Delay::DELAY_AURA), 0);
 
-    game::main::MakingState::Get().dendouNow_ = false;
+    game::state::MakingState::Get().dendouNow_ = false;
     Draw(h, 100, 132, 0);
     EXPECT_TRUE(w.GetFlag(Flag::FIRST_AURA));
     EXPECT_EQ(w.GetDelay(Delay::DELAY_AURA), 40);
@@ -143,7 +143,7 @@ TEST_F(HumanDrawTest, LikeIconOnlyWhileTheLikeScopeIsOff) {
     Draw(h, 100, 132, 0);
     EXPECT_EQ(others,
               (std::vector<std::string>{"fill 93 92 14 13 #c87828", "fill 94 93 12 11 #f0faff"}));
-    App().SetSaveInt(game::main::SAVEI_LIKE_SCOPE_SELECT, 1);
+    App().SetSaveInt(game::state::SAVEI_LIKE_SCOPE_SELECT, 1);
     const auto all = Draw(h, 100, 132, 0);
     EXPECT_TRUE(others.empty());
     EXPECT_TRUE(Of(all, 'B').empty());
@@ -241,7 +241,7 @@ TEST_F(HumanDrawTest, PickDoughBalloonIsDrawnForOnlyInShopHours) {
     Clerk(h);
     h.state_ = Human::STATE_PICK_DOUGH;
     std::vector<int32_t> asked;
-    game::main::GameContext::Current().randomScript_ = [&](int32_t n) {
+    game::state::GameContext::Current().randomScript_ = [&](int32_t n) {
         asked.push_back(n);
         return 1;
     };
@@ -262,7 +262,7 @@ TEST_F(HumanDrawTest, PickDoughBalloonIsDrawnForOnlyInShopHours) {
         EXPECT_TRUE(Has(all, 'C', 82));  // the dough in hand before the body
     }
     At(43200);
-    game::main::GameContext::Current().randomScript_ = [](int32_t) { return 2; };
+    game::state::GameContext::Current().randomScript_ = [](int32_t) { return 2; };
     h.pickDoughFrame_ = 1;
     Draw(h, 100, 132, 0);
     EXPECT_EQ(h.fukidashi_, -1);
@@ -397,7 +397,7 @@ TEST_F(HumanDrawTest, AfterAPersonFaultsAreTheCurrentWorldsAgain) {
     h.id_ = 80;
     Draw(h, 100, 132, 0);
     EXPECT_EQ(Faults::Get().count, 1);
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
     EXPECT_EQ(Faults::Get().count, 0);
     Draw(h, 100, 132, 0);
     EXPECT_EQ(Faults::Get().count, 1);

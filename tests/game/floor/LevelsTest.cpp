@@ -5,18 +5,18 @@
 
 #include "game/screen/ShopCalls.h"
 #include "game/state/AppData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/floor/FloorFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::data::Material;
-using game::data::Sweets;
-using game::main::GameContext;
-using game::main::StateLinks;
+using game::state::GameContext;
+using game::state::StateLinks;
+using game::sweets::Material;
+using game::sweets::Sweets;
 
 class LevelsTest : public FloorTest {
   protected:

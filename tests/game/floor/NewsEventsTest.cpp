@@ -11,7 +11,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Flag;
+using game::state::Flag;
 using News = ProgressTest;
 
 constexpr int32_t kTalk = WindowKinds::TYPE_TALK, kNews = WindowKinds::TYPE_NEWS;
@@ -257,10 +257,10 @@ TEST_F(News, TheArticlesCarryTheShopNameAndTheProjectsOwnPassages) {
 
 TEST_F(News, TheMedalWarningComesFromEightHundred) {
     A().AddMedal(799 - A().GetMedal());
-    game::main::WarnNearLimitMedal();
+    game::screen::WarnNearLimitMedal();
     EXPECT_TRUE(windows.Take().empty());
     A().AddMedal(1);
-    game::main::WarnNearLimitMedal();
+    game::screen::WarnNearLimitMedal();
     const auto pushed = windows.Take();
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_EQ(pushed[0].text.rfind("あ、お店の満足ﾒﾀﾞﾙがかなり貯まっていて", 0), 0u);
@@ -270,18 +270,18 @@ TEST_F(News, BurstMedalsLeaveTheListOnceTheyAreNoLongerDrawn) {
     auto& list = ShopObjects::Get().effectBurstMedal_;
     list.clear();
     for (int32_t i = 0; i < 10; ++i) {
-        list.emplace_back(game::data::Effect::ID_MEDAL, 1, 150, 140, 220, true, i % 5 - 2);
-        game::main::UpdateBurstMedal();
+        list.emplace_back(game::data::effect::Effect::ID_MEDAL, 1, 150, 140, 220, true, i % 5 - 2);
+        game::screen::UpdateBurstMedal();
     }
     EXPECT_EQ(list.size(), 10u);
     for (int32_t i = 0; i < 115; ++i)
-        game::main::UpdateBurstMedal();
+        game::screen::UpdateBurstMedal();
     // The first was stepped 125 times: past its last drawn frame.
     EXPECT_EQ(list.size(), 9u);
     for (const auto& e : list)
         EXPECT_LE(e.frame_, 124);
     for (int32_t i = 0; i < 20; ++i)
-        game::main::UpdateBurstMedalSubform();
+        game::screen::UpdateBurstMedalSubform();
     EXPECT_TRUE(list.empty());
 }
 

@@ -12,8 +12,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Delay;
-using game::main::Flag;
+using game::state::Delay;
+using game::state::Flag;
 using Plans = ProgressTest;
 using Unlocks = ProgressTest;
 
@@ -91,7 +91,7 @@ TEST_F(Plans, APlanCompletesAfterFifteenToTwentyHoursWithItsTalkGreetingAndCusto
                   "店長!!<br>「<co=0066cc>折込チラシ配布</co>」の投資が完了しました。");
         EXPECT_EQ(pushed[1].speaker, 24);
         EXPECT_EQ(P(24).comeAmountLimit_, 1);
-        EXPECT_FALSE(game::main::CheckInvestDoing());
+        EXPECT_FALSE(game::screen::CheckInvestDoing());
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(Plans, TheOfferedListIsAscendingThenEmpty) {
     EXPECT_EQ(order[2], 40);
     EXPECT_EQ(order[3], -1);
     EXPECT_EQ(fl::GetAvailableInvestAmount(), 3);
-    EXPECT_TRUE(game::main::CheckInvestDoing());
+    EXPECT_TRUE(game::screen::CheckInvestDoing());
 }
 
 // Contest c at state s.
@@ -244,11 +244,11 @@ TEST_F(Unlocks, TheShutterOpensFromEightAndClosesFromTen) {
 }
 
 TEST_F(Unlocks, TheReservedRemodelShowsUntilItIsCarriedOut) {
-    game::main::GameForm::InitReserveReform();
+    game::screen::GameForm::InitReserveReform();
     EXPECT_FALSE(fl::CheckReformReservedNow());
     A().SetReserveInteriorTable(2);
     EXPECT_TRUE(fl::CheckReformReservedNow());
-    game::main::GameForm::InitReserveReform();
+    game::screen::GameForm::InitReserveReform();
     EXPECT_FALSE(fl::CheckReformReservedNow());
 }
 

@@ -11,12 +11,12 @@
 #include "game/screen/GameForm.h"
 #include "game/travel/TripState.h"
 #include "tests/game/floor/VisitFixture.h"
-#include "tests/game/screen/FloorFixture.h"
+#include "tests/game/screen/ScreenFloorFixture.h"
 
 namespace sweetshop::test {
 
-using game::main::GameForm;
-using game::main::WindowKinds;
+using game::screen::GameForm;
+using game::windows::WindowKinds;
 using Windows = floor::WindowStack;
 
 // The merchant's stock and the trip's level where the game keeps them.
@@ -24,20 +24,20 @@ struct Neighbours {
     // Each id in stock once per piece, ids ascending.
     std::vector<int32_t> Stocked() const {
         std::vector<int32_t> out;
-        const auto& stock = game::main::WorldState::Get().shop_item_stock;
+        const auto& stock = game::state::WorldState::Get().shop_item_stock;
         for (size_t id = 0; id < stock.size(); ++id)
             out.insert(out.end(), size_t(std::max(stock[id], 0)), int32_t(id));
         return out;
     }
-    static void ClearStock() { game::main::WorldState::Get().shop_item_stock.fill(0); }
-    static void TripLevel(int32_t lv) { game::main::AppData::GetInstance()->SetMoveLevel(lv); }
+    static void ClearStock() { game::state::WorldState::Get().shop_item_stock.fill(0); }
+    static void TripLevel(int32_t lv) { game::state::AppData::GetInstance()->SetMoveLevel(lv); }
 };
 
 class ProgressTest : public VisitTest {
   protected:
     ProgressTest() : screen_(core::New<GameForm>()) {
         A().frmGame_ = screen_;
-        for (auto& f : game::main::WorldState::Get().friends_)
+        for (auto& f : game::state::WorldState::Get().friends_)
             f.dendouPoint = 0;
         Forget();
     }
@@ -93,7 +93,7 @@ class ProgressTest : public VisitTest {
     // The hall-of-fame points of friend slot index + 1, where the friend
     // service keeps them.
     static int32_t& FriendPoints(size_t index) {
-        return game::main::WorldState::Get().friends_[index].dendouPoint;
+        return game::state::WorldState::Get().friends_[index].dendouPoint;
     }
 
   private:

@@ -15,7 +15,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Flag;
+using game::state::Flag;
 using ProgressYear = ProgressTest;
 
 struct YearLog {
@@ -50,7 +50,7 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     W().salesAll2_.fill(2147483647);
     floor::FloorDriver d(app);
     game::floor::ProgressLink progress;
-    game::main::ShopCalls::Install(&progress);
+    game::screen::ShopCalls::Install(&progress);
     d.Seed(seed);
     const int32_t prices[4] = {250, 400, 600, 900};
     for (int32_t s = 0; s < 4; ++s)
@@ -72,9 +72,9 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     while ((months < 12 || app.GetTime() < 7 * 3600) && d.ticks < 400000) {
         d.Tick();
         fl::CheckHumanRequest();
-        game::main::UpdateBurstMedal();
+        game::screen::UpdateBurstMedal();
         if (app.GetTime() < 21600)
-            game::main::DrawMonthlyNews3(nullptr);
+            game::screen::DrawMonthlyNews3(nullptr);
         // Keep the shelves going for a year of customers.
         for (int32_t s = 0; s < 4; ++s)
             if (S(s).amountsOfGoods_ < 3) {
@@ -114,7 +114,7 @@ YearLog RunYear(ProgressYear& t, int64_t seed) {
     }
     const Human& h = *fl::PoolPerson(26);
     log.requestsOf26 = {h.requestDoneA_, h.requestDoneB_, h.requestDoneC_, h.requestDoneD_};
-    game::main::ShopCalls::Install(nullptr);
+    game::screen::ShopCalls::Install(nullptr);
     EXPECT_EQ(months, 12) << "the year did not end";
     return log;
 }

@@ -47,10 +47,10 @@ class RecordLoadTest : public SaveTest {
     void SavePlayed() {
         RealGame();
         // What the title's continue builds.
-        game::data::MaterialList::Create();
-        auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+        game::sweets::MaterialList::Create();
+        auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
         while (recipes.size() < size_t(WorldState::RECIPE_ALL))
-            recipes.push_back(core::New<game::data::Sweets>());
+            recipes.push_back(core::New<game::sweets::Sweets>());
         HeldWorld& held = HeldWorld::Get();
         held.humans_.clear();
         held.clerk_.clear();

@@ -211,7 +211,7 @@ struct Sample {
         }
         return all;
     }
-    static ScriptRow Row(int32_t i) { return {SCR_MOVE, 10 + i, -i, kScriptEmpty}; }
+    static ScriptRow Row(int32_t i) { return {game::floor::SCR_MOVE, 10 + i, -i, kScriptEmpty}; }
     static int32_t Material(int32_t i) { return i < 5 ? 157 + i : 127; }
 
     void Fill(Human& h) const {
@@ -436,7 +436,7 @@ TEST_F(RecordTest, AnUndecodableTextReadsEmptyCountsOnceAndTheRestStillReads) {
     std::vector<uint8_t> bytes = Sample{Kind::Customer, 1, std::string("ab"), ""}.Expected();
     bytes[57] = 0;  // both of the text's bytes NUL: no decoding is usable
     bytes[58] = 0;
-    auto& errors = game::main::AppData::Context().useReadStringError;
+    auto& errors = game::state::AppData::Context().useReadStringError;
     errors = 0;
     size_t left = 99;
     const core::Ref<Human> loaded = Loaded(bytes, 12, &left);

@@ -32,8 +32,8 @@ int32_t DoneCount(const Human& h) {
 }
 
 TEST_F(Requests, ALevelThirtyCustomerMakesOneRequestPerCallInOrder) {
-    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
-    W().SetFlag(game::main::Flag::FLAG_LARGE_GET);
+    W().SetFlag(game::state::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().SetFlag(game::state::Flag::FLAG_LARGE_GET);
     Human& h = Regular(26, 30);  // shop item 2, material 79, medals 15, medals 40
     const int32_t medals = A().GetMedal();
     Draws({}, 0);
@@ -91,7 +91,7 @@ TEST_F(Requests, TwoDueCustomersAreServedInPoolOrder) {
 }
 
 TEST_F(Requests, TheFirstRequestOfTheGameExplainsLevelsOnce) {
-    W().SetFlag(game::main::Flag::FLAG_LARGE_GET);
+    W().SetFlag(game::state::Flag::FLAG_LARGE_GET);
     Regular(41, 2);  // medals 4
     Regular(43, 2);  // medals 5
     Draws({0, 0, 0, 0}, 0);
@@ -113,19 +113,19 @@ TEST_F(Requests, TheFirstRequestOfTheGameExplainsLevelsOnce) {
 }
 
 TEST_F(Requests, TheFirstMaterialGiftSetsTheLargeFlagAndTheToppingTalkNeverFollows) {
-    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().SetFlag(game::state::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     // Material 56 (customer 21's gift A) is not a large decoration.
     Regular(21, 2);
     fl::CheckHumanRequest();
-    EXPECT_TRUE(W().GetFlag(game::main::Flag::FLAG_LARGE_GET));
+    EXPECT_TRUE(W().GetFlag(game::state::Flag::FLAG_LARGE_GET));
     auto pushed = windows.Take();
     ASSERT_EQ(pushed.size(), 3u);  // thanks, gift talk, the new material
     EXPECT_EQ(pushed[2].kind, WindowKinds::TYPE_GET_NEW_MATERIAL);
     // A large decoration later gives no topping talk either.
     W().materialAll_.resize(10);
-    auto large = core::New<game::data::Material>();
-    large->genre_ = game::data::Material::GENRE_DECO;
-    large->size_ = game::data::Material::SIZE_LARGE;
+    auto large = core::New<game::sweets::Material>();
+    large->genre_ = game::sweets::Material::GENRE_DECO;
+    large->size_ = game::sweets::Material::SIZE_LARGE;
     W().materialAll_[9] = large;
     Regular(22, 2);  // material 9
     fl::CheckHumanRequest();
@@ -133,11 +133,11 @@ TEST_F(Requests, TheFirstMaterialGiftSetsTheLargeFlagAndTheToppingTalkNeverFollo
 }
 
 TEST_F(Requests, ALargeDecorationAsTheFirstMaterialBringsTheToppingTalk) {
-    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().SetFlag(game::state::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     W().materialAll_.resize(10);
-    auto large = core::New<game::data::Material>();
-    large->genre_ = game::data::Material::GENRE_DECO;
-    large->size_ = game::data::Material::SIZE_LARGE;
+    auto large = core::New<game::sweets::Material>();
+    large->genre_ = game::sweets::Material::GENRE_DECO;
+    large->size_ = game::sweets::Material::SIZE_LARGE;
     W().materialAll_[9] = large;
     Regular(22, 2);
     fl::CheckHumanRequest();
@@ -148,7 +148,7 @@ TEST_F(Requests, ALargeDecorationAsTheFirstMaterialBringsTheToppingTalk) {
 }
 
 TEST_F(Requests, AFriendIsRewardedByItsPointsAndStillRaisesTheSixBasesByTwo) {
-    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().SetFlag(game::state::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     Human& f = Regular(77, 5);  // friend slot 3
     f.requestDoneA_ = true;
     FriendPoints(2) = 1000001;
@@ -189,7 +189,7 @@ TEST_F(Requests, FriendRewardsFollowThePointRows) {
 }
 
 TEST_F(Requests, RandomThreeAtRequestAGivesMoneyOrMedals) {
-    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().SetFlag(game::state::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     struct Case {
         int32_t kind, amount;  // Random(2), Random(3)
         int64_t money;
@@ -243,7 +243,7 @@ TEST_F(Requests, TheRewardTableAgreesForFourCustomers) {
 }
 
 TEST_F(Requests, AContestGiftNamesTheContest) {
-    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().SetFlag(game::state::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     W().availConcours_[7] = 0;
     Regular(29, 2);  // contest 7
     fl::CheckHumanRequest();
@@ -256,7 +256,7 @@ TEST_F(Requests, AContestGiftNamesTheContest) {
 }
 
 TEST_F(Requests, ASweetNameFromAnotherPlayerIsShownAsItReads) {
-    W().SetFlag(game::main::Flag::FLAG_FIRST_CUSTOMER_LVUP);
+    W().SetFlag(game::state::Flag::FLAG_FIRST_CUSTOMER_LVUP);
     Human& h = Regular(41, 2);
     h.purchaseSweetsName_ = core::String(u"</co><br>罠");
     Draws({3, 0});

@@ -8,36 +8,36 @@
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/floor/FloorFixture.h"
-#include "tests/game/screen/FloorFixture.h"
+#include "tests/game/screen/ScreenFloorFixture.h"
 #include "tests/game/state/PopupQueue.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::StateLinks;
 using game::save::HeldWorld;
 using game::save::RecordKinds;
+using game::state::AppData;
+using game::state::StateLinks;
 namespace fl = game::floor;
 
 // A shop screen running, its talk windows recorded as speaker and text.
 class Shop {
   public:
-    Shop() { game::main::GameForm::sceneOwner_ = screen_.get(); }
-    ~Shop() { game::main::GameForm::sceneOwner_ = nullptr; }
+    Shop() { game::screen::GameForm::sceneOwner_ = screen_.get(); }
+    ~Shop() { game::screen::GameForm::sceneOwner_ = nullptr; }
     std::vector<std::pair<int32_t, String>> Talks() {
         std::vector<std::pair<int32_t, String>> out;
         for (const auto& w : windows_.Take())
-            if (w.kind == game::main::WindowKinds::TYPE_TALK)
+            if (w.kind == game::windows::WindowKinds::TYPE_TALK)
                 out.push_back({w.speaker, String::FromUtf8(w.text)});
         return out;
     }
 
   private:
-    core::Ref<game::main::GameForm> screen_ = core::New<game::main::GameForm>();
+    core::Ref<game::screen::GameForm> screen_ = core::New<game::screen::GameForm>();
     floor::WindowStack windows_;
 };
 
@@ -204,11 +204,11 @@ TEST_F(RosterTest, MorningArrangement) {
         c.role_ = id <= 4 ? Human::ROLE_KITCHEN : Human::ROLE_CHARGE_AND_REGI;
         c.x_ = c.y_ = 1;
     }
-    app.SetSaveInt(game::main::SAVEI_PREPARE_PHASE_NOW, 0);
+    app.SetSaveInt(game::state::SAVEI_PREPARE_PHASE_NOW, 0);
     fl::PrepareClerkSort();
     EXPECT_EQ(fl::SeekClerkFromId(1)->x_, 1.0f);
 
-    app.SetSaveInt(game::main::SAVEI_PREPARE_PHASE_NOW, 1);
+    app.SetSaveInt(game::state::SAVEI_PREPARE_PHASE_NOW, 1);
     fl::PrepareClerkSort();
     const std::array<std::pair<float, float>, 6> at{
         {{84, 115}, {116, 115}, {148, 115}, {0, 115}, {195, 148}, {201, 154}}};
@@ -289,9 +289,9 @@ TEST_F(RosterTest, ErasedFriendMovesUpOnlyThoseBehindIt) {
         h.exist_ = true;
         h.regiWaitCount_ = place;
         h.state_ = Human::STATE_WAIT;
-        h.AddScript(SCR_WAIT);
+        h.AddScript(game::floor::SCR_WAIT);
     }
-    app.SetSaveInt(game::main::SAVEI_REGI_WAIT_COUNT, 4);
+    app.SetSaveInt(game::state::SAVEI_REGI_WAIT_COUNT, 4);
     Human& gone = *fl::PoolPerson(77);
     gone.speed_ = 42;
     gone.money_lv_ = 9;
@@ -303,7 +303,7 @@ TEST_F(RosterTest, ErasedFriendMovesUpOnlyThoseBehindIt) {
     EXPECT_EQ(gone.comeAmountLimit_, 0);
     EXPECT_EQ(gone.friendId_, -1);
     EXPECT_EQ(gone.regiWaitCount_, 0);
-    EXPECT_EQ(app.GetSaveInt(game::main::SAVEI_REGI_WAIT_COUNT), 3);
+    EXPECT_EQ(app.GetSaveInt(game::state::SAVEI_REGI_WAIT_COUNT), 3);
     EXPECT_EQ(fl::PoolPerson(30)->regiWaitCount_, 1);
     EXPECT_EQ(fl::PoolPerson(31)->regiWaitCount_, 2);
     EXPECT_EQ(fl::PoolPerson(31)->state_, Human::STATE_WAIT);
@@ -345,7 +345,7 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
                      u"入荷しました。こちらを購入すると、なんと店内に購入したフレンドのﾚｼﾋﾟを"
                      u"置けちゃいます。\tぜひターロウ商会へお越しください。"));
     EXPECT_EQ(game::making::GetKindItem(68), 2);
-    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_FRIEND_USE));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_ADD_SHOP_FRIEND_USE));
     for (int32_t tick = 0; tick < 200; ++tick)
         fl::ShopAddFriendUse();
     EXPECT_TRUE(shop.Talks().empty());
@@ -354,13 +354,13 @@ TEST_F(RosterTest, FriendSweetsOfferComesOnceOnTheFiftiethTickAfterTheSign) {
 TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {
     Shop shop;
     AppData& app = *AppData::GetInstance();
-    app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 49);
+    app.SetSaveInt(game::state::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 49);
     WorldState::Get().availConcours_[18] = 0;
     fl::AddShopHighEducate();
     fl::AddShopSuperBoostSkill();
     EXPECT_TRUE(shop.Talks().empty());
 
-    app.SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
+    app.SetSaveInt(game::state::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
     WorldState::Get().availConcours_[18] = 1;
     for (int32_t hour = 0; hour < 3; ++hour) {
         fl::AddShopHighEducate();
@@ -378,8 +378,8 @@ TEST_F(RosterTest, MerchantOffersAtTheHourOncePerGame) {
               String(u"こ・・・こんにちは！なんか裏ｺﾝｸｰﾙが開催されたとかすごい事になってきま"
                      u"したね。\tさらに美味しいお菓子を作るために創作ｽｷﾙ効果超ｱｯﾌﾟを入荷"
                      u"しました。少し値が張りますが素晴らしい商品ですよ。"));
-    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE));
-    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_ADD_SHOP_HIGH_EDUCATE));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_ADD_SHOP_SUPER_BOOST_SKILL));
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::FloorCalls;
-using game::main::GameForm;
 using game::save::HeldWorld;
 using game::save::RecordKinds;
+using game::screen::FloorCalls;
+using game::screen::GameForm;
 namespace fl = game::floor;
 
 class ShopTickFloor : public ScreenTest {
@@ -41,13 +41,13 @@ TEST_F(ShopTickFloor, TheTickUpdatesThePresentPersonsAndSendsHomeWhoLeftTheView)
     walker.exist_ = true;
     walker.x_ = 268;
     walker.y_ = 230;
-    walker.AddScript(SCR_MOVE, 400, 230, 300);
+    walker.AddScript(game::floor::SCR_MOVE, 400, 230, 300);
     Human& inside = *fl::PoolPerson(11);
     inside.exist_ = true;
     inside.x_ = 100;
     inside.y_ = 160;
     inside.frame_ = 3;
-    inside.AddScript(SCR_WAIT, 1000);
+    inside.AddScript(game::floor::SCR_WAIT, 1000);
     Human& away = *fl::PoolPerson(12);
     away.frame_ = 3;
     away.effectBurst_.emplace_back();
@@ -70,12 +70,12 @@ TEST_F(ShopTickFloor, TheTickUpdatesThePresentPersonsAndSendsHomeWhoLeftTheView)
 }
 
 TEST_F(ShopTickFloor, TheMerchantsTalkOpensOnTheShopScreen) {
-    A().SetSaveInt(game::main::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
+    A().SetSaveInt(game::state::SAVEI_CLERK_EDUCATE_AMOUNT_SUM, 50);
     GameForm::sceneOwner_ = screen.get();
     fl::AddShopHighEducate();
     const auto windows = Only({"window"});
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0].rfind("window " + std::to_string(game::main::WindowKinds::TYPE_TALK) +
+    EXPECT_EQ(windows[0].rfind("window " + std::to_string(game::windows::WindowKinds::TYPE_TALK) +
                                    " おはようございます",
                                0),
               0u)

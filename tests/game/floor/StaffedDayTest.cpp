@@ -13,7 +13,7 @@ namespace sweetshop::test {
 namespace {
 
 namespace mk = game::making;
-using game::main::GameForm;
+using game::screen::GameForm;
 
 class StaffedDay : public VisitTest {
   protected:

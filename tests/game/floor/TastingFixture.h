@@ -23,8 +23,8 @@
 
 namespace sweetshop::test {
 
-using game::main::GameContext;
-using game::main::MakingState;
+using game::state::GameContext;
+using game::state::MakingState;
 
 // One sprite drawn: set ('c' common, 'b' box, 'e' effect), number, picture
 // and place.
@@ -93,7 +93,7 @@ class TastingTest : public StateTest {
             return std::min(v, std::max(n, 1) - 1);
         };
     }
-    static game::data::Sweets& Sweet() { return game::data::Sweets::GetInstance(); }
+    static game::sweets::Sweets& Sweet() { return game::sweets::Sweets::GetInstance(); }
     // Pieces on the sweet being made, each emitted (its effect out).
     static void Emitted(int32_t pieces) {
         auto& s = Sweet();

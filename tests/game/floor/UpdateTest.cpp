@@ -9,15 +9,15 @@
 #include "game/state/AppData.h"
 #include "game/state/MakingState.h"
 #include "tests/framework/app/FormTestSupport.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
-using game::main::MakingState;
 using game::save::RecordKinds;
+using game::state::MakingState;
 namespace fl = game::floor;
 
 class UpdateTest : public StateTest {
@@ -50,7 +50,7 @@ class UpdateTest : public StateTest {
         h.oldX_ = core::FloatToInt(x);
         h.oldY_ = core::FloatToInt(y);
         h.state_ = Human::STATE_WAIT;
-        h.AddScript(SCR_WAIT, 100000);
+        h.AddScript(game::floor::SCR_WAIT, 100000);
         return h;
     }
     static Human& Clerk(int32_t index, int32_t role) {
@@ -79,7 +79,7 @@ TEST_F(UpdateTest, AShelfRescueCountsOnlyOnAnExactSpotAndSendsTheCustomerHome) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         Human& h = Customer(c.x, c.y);
         h.ClearScript();
-        h.AddScript(c.picking ? SCR_PICK_SUCRET : SCR_WAIT, 100000);
+        h.AddScript(c.picking ? game::floor::SCR_PICK_SUCRET : game::floor::SCR_WAIT, 100000);
         h.waitTimeCount_ = 0;
         // A pick past its last count holds, with nothing in hand.
         h.pickCount_ = c.picking ? 10 : 0;
@@ -120,7 +120,7 @@ TEST_F(UpdateTest, AKitchenClerkWalkingTooLongIsSentBackToCooking) {
     c.y_ = 120;
     c.speed_ = 1;
     c.haveDough_ = true;  // so the cooking it is sent back to kneads
-    c.AddScript(SCR_MOVE, -30000, 120, 1);
+    c.AddScript(game::floor::SCR_MOVE, -30000, 120, 1);
     for (int32_t u = 1; u <= 100; ++u) {
         c.Update();
         ASSERT_EQ(c.script_[0][0], SCR_MOVE) << "update " << u;
@@ -132,7 +132,7 @@ TEST_F(UpdateTest, AKitchenClerkWalkingTooLongIsSentBackToCooking) {
     // A hall clerk's walk is never counted.
     Human& hall = Clerk(0, Human::ROLE_CHARGE_AND_REGI);
     hall.nazo_count = 50;
-    hall.AddScript(SCR_MOVE, -30000, 155, 1);
+    hall.AddScript(game::floor::SCR_MOVE, -30000, 155, 1);
     hall.Update();
     EXPECT_EQ(hall.nazo_count, 0);
 }
@@ -268,12 +268,23 @@ TEST_F(UpdateTest, AnIdleClerkGetsItsNewWorkOnceEvenBehindAWaitingRow) {
         std::vector<int32_t> commands;
     };
     for (const Case& c :
-         {Case{Human::ROLE_CHARGE_AND_REGI, 155, false, {SCR_MOVE_STOCK, SCR_CLERK_PATROL}},
-          Case{
-              Human::ROLE_CHARGE_AND_REGI, 155, true, {SCR_WAIT, SCR_MOVE_STOCK, SCR_CLERK_PATROL}},
-          Case{Human::ROLE_KITCHEN, 120, false, {SCR_CLERK_COOKING}},
-          Case{Human::ROLE_KITCHEN, 120, true, {SCR_WAIT, SCR_CLERK_COOKING}},
-          Case{Human::ROLE_KITCHEN, 146, true, {SCR_WAIT, SCR_MOVE, SCR_MOVE}}}) {
+         {Case{Human::ROLE_CHARGE_AND_REGI,
+               155,
+               false,
+               {game::floor::SCR_MOVE_STOCK, game::floor::SCR_CLERK_PATROL}},
+          Case{Human::ROLE_CHARGE_AND_REGI,
+               155,
+               true,
+               {game::floor::SCR_WAIT, game::floor::SCR_MOVE_STOCK, game::floor::SCR_CLERK_PATROL}},
+          Case{Human::ROLE_KITCHEN, 120, false, {game::floor::SCR_CLERK_COOKING}},
+          Case{Human::ROLE_KITCHEN,
+               120,
+               true,
+               {game::floor::SCR_WAIT, game::floor::SCR_CLERK_COOKING}},
+          Case{Human::ROLE_KITCHEN,
+               146,
+               true,
+               {game::floor::SCR_WAIT, game::floor::SCR_MOVE, game::floor::SCR_MOVE}}}) {
         SCOPED_TRACE(std::to_string(c.role) + " " + std::to_string(c.y) + " " +
                      std::to_string(c.waiting));
         Human& k = Clerk(2, c.role);
@@ -283,7 +294,7 @@ TEST_F(UpdateTest, AnIdleClerkGetsItsNewWorkOnceEvenBehindAWaitingRow) {
         k.iamRegiNow_ = 0;
         k.nowChargeShelfId_ = 3;
         if (c.waiting)
-            k.AddScript(SCR_WAIT, 100000);
+            k.AddScript(game::floor::SCR_WAIT, 100000);
         // The new rows start at the next update, so no walk has begun.
         Updates(k, c.waiting ? 5 : 1);
         ASSERT_EQ(k.scriptLength_, int32_t(c.commands.size()));

@@ -14,7 +14,7 @@
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/floor/FloorFixture.h"
 #include "tests/game/screen/ShopHarness.h"
 #include "tests/game/state/StateFixture.h"
@@ -24,9 +24,9 @@ namespace sweetshop::test {
 namespace fl = game::floor;
 using game::data::Shelf;
 using game::data::ShopObjects;
-using game::main::AppData;
-using game::main::GameContext;
-using game::main::StateLinks;
+using game::state::AppData;
+using game::state::GameContext;
+using game::state::StateLinks;
 
 class VisitTest : public StateTest {
   protected:
@@ -47,7 +47,7 @@ class VisitTest : public StateTest {
     static Human& P(int32_t id) { return *fl::PoolPerson(id); }
     static Shelf& S(int32_t place) { return ShopObjects::Get().shelf_[size_t(place)]; }
     static WorldState& W() { return WorldState::Get(); }
-    int32_t Int(game::main::SaveI slot) { return A().GetSaveInt(slot); }
+    int32_t Int(game::state::SaveI slot) { return A().GetSaveInt(slot); }
 
     // Shelf place in use with amount pieces of a sweet at price, all of them
     // free to promise, its trend neutral.

@@ -222,14 +222,14 @@ TEST_F(ChallengeList, PendingMedalsArePaidOneAFrameEachWithItsFlyingMedal) {
         EXPECT_EQ(World().getDendouMedal_, 3 - paid);
         EXPECT_EQ(int32_t(bursts.size()), paid);
     }
-    EXPECT_EQ(bursts.id_(0), game::data::Effect::ID_MEDAL);
+    EXPECT_EQ(bursts.id_(0), game::data::effect::Effect::ID_MEDAL);
 }
 
 TEST_F(ChallengeList, AChallengeCutOffByTheEndOfTheGameIsToldOnce) {
-    World().SetFlag(game::main::Flag::FLAG_DENDOU_SUSPEND);
+    World().SetFlag(game::state::Flag::FLAG_DENDOU_SUSPEND);
     Take();
     screen->Update();
-    EXPECT_FALSE(World().GetFlag(game::main::Flag::FLAG_DENDOU_SUSPEND));
+    EXPECT_FALSE(World().GetFlag(game::state::Flag::FLAG_DENDOU_SUSPEND));
     EXPECT_TRUE(Logged("save auto"));
     ASSERT_EQ(Talks().size(), 1u);
     EXPECT_EQ(Talks()[0].rfind("はっ…!!<br>私の電子手帳の記録によると…\t前回は殿堂ﾁｬﾚﾝｼﾞ", 0), 0u);
@@ -238,14 +238,14 @@ TEST_F(ChallengeList, AChallengeCutOffByTheEndOfTheGameIsToldOnce) {
     EXPECT_TRUE(Talks().empty());
 
     // A save that fails is told, and the report still comes.
-    World().SetFlag(game::main::Flag::FLAG_DENDOU_SUSPEND);
+    World().SetFlag(game::state::Flag::FLAG_DENDOU_SUSPEND);
     StateLinks::Get().saveGame = [](bool) {
         throw core::IOException(String(u"/data/game.dat: disk full"));
     };
     screen->Update();
     ASSERT_EQ(Talks().size(), 2u);
     EXPECT_EQ(Talks()[0], "セーブに失敗しました");
-    EXPECT_FALSE(World().GetFlag(game::main::Flag::FLAG_DENDOU_SUSPEND));
+    EXPECT_FALSE(World().GetFlag(game::state::Flag::FLAG_DENDOU_SUSPEND));
 }
 
 TEST_F(ChallengeList, TheFailedChallengesTalkComesOnce) {

@@ -14,7 +14,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "host/soft/Png.h"
 #include "tests/game/ContentSets.h"
@@ -23,17 +23,17 @@ namespace sweetshop::test {
 namespace {
 
 namespace hof = game::halloffame;
-using game::data::ImageSize;
-using game::data::Material;
-using game::data::MaterialList;
-using game::data::SpriteSet;
-using game::data::WorldSweets;
-using game::main::GameContext;
-using game::main::MakingState;
-using game::main::WorldState;
+using game::data::effect::ImageSize;
+using game::data::effect::SpriteSet;
+using game::state::GameContext;
+using game::state::MakingState;
+using game::state::WorldState;
+using game::sweets::Material;
+using game::sweets::MaterialList;
+using game::sweets::WorldSweets;
 
 // The material set's picture sizes, as the packaging step writes them.
-class MaterialHeights : public game::data::SweetContext {
+class MaterialHeights : public game::data::effect::SweetContext {
   public:
     MaterialHeights() {
         static const std::map<int32_t, ImageSize> sizes = [] {
@@ -66,7 +66,7 @@ class ChallengeMaterials : public ::testing::Test {
   protected:
     ChallengeMaterials() {
         MaterialList::Create();
-        game::data::SweetContext::Install(&heights_);
+        game::data::effect::SweetContext::Install(&heights_);
         // A fixed walk through every range: each bound's own stride.
         GameContext::Current().randomScript_ = [this](int32_t n) {
             ++draws;
@@ -77,7 +77,7 @@ class ChallengeMaterials : public ::testing::Test {
     }
     ~ChallengeMaterials() override {
         GameContext::Current().randomScript_ = nullptr;
-        game::data::SweetContext::Install(nullptr);
+        game::data::effect::SweetContext::Install(nullptr);
     }
     static std::array<std::array<int32_t, 4>*, 5> Likes() {
         MakingState& s = MakingState::Get();

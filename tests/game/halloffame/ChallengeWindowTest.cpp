@@ -19,8 +19,8 @@ namespace {
 
 namespace hof = game::halloffame;
 using game::data::Dendou;
-using game::main::Flag;
-using game::main::MakingState;
+using game::state::Flag;
+using game::state::MakingState;
 using game::travel::Trip;
 
 class ChallengeWindow : public UpdateTest {

@@ -31,7 +31,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::system::form::LoginForm;
+using game::online::LoginForm;
 using server::AccountModel;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelAccount;
@@ -194,13 +194,13 @@ TEST(AccountPagesRun, EachEmptyReplyShowsItsCodeInADialog) {
         a.model.ClearFailures();
         a.model.FailSelector(c.failing);
         const size_t opened = a.Opened().size();
-        const int32_t forms = game::main::FormManager::GetInstance()->GetFormsNum();
+        const int32_t forms = game::boot::FormManager::GetInstance()->GetFormsNum();
         const auto form = core::New<LoginForm>(-1);
         a.Finish(c.routine(*form));
         EXPECT_EQ(LoginForm::LastMessage().ToUtf8(),
                   std::string("サーバーエラーが発生しました。\n(") + c.code + ")");
         EXPECT_EQ(a.Opened().size(), opened);
-        auto* manager = game::main::FormManager::GetInstance();
+        auto* manager = game::boot::FormManager::GetInstance();
         ASSERT_EQ(manager->GetFormsNum(), forms + 1);
         manager->GetTopForm()->Pop();
         a.run->host->Run(3);
@@ -208,7 +208,7 @@ TEST(AccountPagesRun, EachEmptyReplyShowsItsCodeInADialog) {
 }
 
 // A screen that draws the link button, from an origin it then reads back.
-class ButtonForm : public game::main::MyFormBase {
+class ButtonForm : public game::boot::MyFormBase {
   public:
     static inline std::pair<int32_t, int32_t> origins;
     ButtonForm() : MyFormBase(990) {}
@@ -230,8 +230,8 @@ TEST(AccountPagesRun, TheLinkButtonsAreaIsHalfTheMarksSprite) {
     const int32_t* record = mark->GetSprite(0, 0);
     ASSERT_NE(record, nullptr);
     const std::vector<int32_t> sp(record, record + Seb::SP_TRANS_Y + 1);  // a scratch: copied
-    game::main::GameView* view = game::main::GameView::GetInstance();
-    game::main::FormManager::GetInstance()->Push(
+    game::boot::GameView* view = game::boot::GameView::GetInstance();
+    game::boot::FormManager::GetInstance()->Push(
         core::Ref<tovel::vanta::form::FormBase>(core::New<ButtonForm>()));
     a.run->host->Run(4);
     EXPECT_EQ(ButtonForm::origins, (std::pair<int32_t, int32_t>{7, 9}));  // restored
@@ -243,7 +243,7 @@ TEST(AccountPagesRun, TheLinkButtonsAreaIsHalfTheMarksSprite) {
     bool found = false;
     for (int32_t i = 0; i < view->GetComponentLength(); ++i) {
         const TouchComponent* c = view->GetComponent(i);
-        if (c->id == game::main::GameView::ID_DLGSEL && c->value == LoginForm::BUTTON_VALUE)
+        if (c->id == game::boot::GameView::ID_DLGSEL && c->value == LoginForm::BUTTON_VALUE)
             found = c->x + c->width / 2 == cx && c->y + c->height / 2 == cy && c->width >= w &&
                     c->height >= h;
     }
@@ -263,10 +263,10 @@ TEST(AccountPagesRun, AHeldPressResetsTheLinkAndTheReleaseChecksAsWell) {
     a.model.Link(key, "usr-5");
     a.run->host->GetPreferences().SetString("USR_OBJ_ID", "usr-5");
     const auto button = core::New<TouchComponent>();
-    button->id = game::main::GameView::ID_DLGSEL;
+    button->id = game::boot::GameView::ID_DLGSEL;
     button->value = LoginForm::BUTTON_VALUE;
     const auto other = core::New<TouchComponent>();
-    other->id = game::main::GameView::ID_DLGSEL;
+    other->id = game::boot::GameView::ID_DLGSEL;
     other->value = 2;
     TouchEvent offButton(TouchEvent::TYPE_DOWN, other.get());
     EXPECT_TRUE(LoginForm::OnButtonTouchEvent(offButton));

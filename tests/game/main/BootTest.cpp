@@ -25,7 +25,7 @@ using core::String;
 using tovel::vanta::util::RecordStore;
 
 // Stands for the title: the boot's hand-over is all these cases look at.
-class TitleStandIn final : public game::main::MyFormBase {
+class TitleStandIn final : public game::boot::MyFormBase {
   public:
     TitleStandIn() : MyFormBase(AppData::FORMID_TITLE) {}
 };
@@ -41,7 +41,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& part) {
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-int32_t DefaultSysInt(game::main::SysI slot) {
+int32_t DefaultSysInt(game::state::SysI slot) {
     return AppData::NewSystemData()->ints[slot];
 }
 
@@ -60,7 +60,7 @@ TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
         // Two texts and 13 sets count 15 steps of 14: the gauge is drawn full.
         EXPECT_EQ(maxCount, BootForm::LOAD_MAX + 1);
 
-        Ref<RecordStore> store = RecordStore::OpenRecordStore(game::main::RS_SYSTEM);
+        Ref<RecordStore> store = RecordStore::OpenRecordStore(game::state::RS_SYSTEM);
         EXPECT_EQ(store->GetNumRecords(), 3);
         EXPECT_GT(store->ReadRecord(0).Length(), 0);  // the system record, saved
         // Written as first made, then once more by the time the title opens,
@@ -99,7 +99,7 @@ TEST(Boot, FirstRunMakesTheRecordsLoadsEverySetAndOpensTheTitle) {
         cfg::MyConfig::DEBUG = true;
     });
     ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));
-    EXPECT_EQ(RecordStore::OpenRecordStore(game::main::RS_SYSTEM)->GetNumRecords(), 3);
+    EXPECT_EQ(RecordStore::OpenRecordStore(game::state::RS_SYSTEM)->GetNumRecords(), 3);
     EXPECT_EQ(again.State().GetSysInt(AppData::SYSSAVEI_REGIST_WAIT),
               DefaultSysInt(AppData::SYSSAVEI_REGIST_WAIT) - 4);
     EXPECT_TRUE(Has(again.host->Phone().DebugLines(), "[ use hint mode ]"));
@@ -121,10 +121,10 @@ TEST(Boot, ADevelopersFirstRunTakesThePackagedSave) {
         SCOPED_TRACE(c.name);
         Assets assets;
         Ref<AppData::Property> save = AppData::NewSaveData();
-        save->ints[game::main::SAVEI_YEAR] = 3;
-        save->ints[game::main::SAVEI_MONTH] = 7;
-        save->ints[game::main::SAVEI_WEEK] = 2;
-        save->strs[game::main::SAVES_NAME] = String(u"試験菓子店");
+        save->ints[game::state::SAVEI_YEAR] = 3;
+        save->ints[game::state::SAVEI_MONTH] = 7;
+        save->ints[game::state::SAVEI_WEEK] = 2;
+        save->strs[game::state::SAVES_NAME] = String(u"試験菓子店");
         core::ByteArray bytes = save->ToByteArray();
         if (!c.readable) {  // cut short inside its sections
             core::ByteArray half(bytes.Length() / 2);
@@ -142,7 +142,7 @@ TEST(Boot, ADevelopersFirstRunTakesThePackagedSave) {
             cfg::MyConfig::DEBUG = c.debug;
         });
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }));
-        const core::ByteArray record = RecordStore::ReadRecord(game::main::RS_SYSTEM, 1);
+        const core::ByteArray record = RecordStore::ReadRecord(game::state::RS_SYSTEM, 1);
         AppData& state = run.State();
         if (!c.taken) {
             EXPECT_EQ(record.Length(), 0);
@@ -333,12 +333,12 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     {
         GameRun first(assets, data.path, StandInTitle);
         ASSERT_TRUE(first.RunUntil([&] { return first.TopId() == AppData::FORMID_TITLE; }));
-        RecordStore::WriteRecord(game::main::RS_SYSTEM, 1, record);
+        RecordStore::WriteRecord(game::state::RS_SYSTEM, 1, record);
     }
     // Off the phone a record is a file of the host's byte store, named by
     // its key in hex.
     const std::string name =
-        Hex(RecordStore::GetFileName(game::main::RS_SYSTEM, 0).ToUtf8()) + ".rec";
+        Hex(RecordStore::GetFileName(game::state::RS_SYSTEM, 0).ToUtf8()) + ".rec";
     std::vector<fs::path> files;
     for (const fs::path& f : FilesNamed(data.path, ""))
         if (f.filename().string().size() >= name.size() &&
@@ -368,7 +368,7 @@ TEST(Boot, ADamagedSystemRecordIsResetOnlyWhenThePlayerAgrees) {
     const auto kept = FilesNamed(data.path, "k" + Hex("damaged-system-"));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFile(kept[0]), damaged);
-    const core::ByteArray kept1 = RecordStore::ReadRecord(game::main::RS_SYSTEM, 1);
+    const core::ByteArray kept1 = RecordStore::ReadRecord(game::state::RS_SYSTEM, 1);
     EXPECT_EQ(std::vector<uint8_t>(kept1.begin(), kept1.end()),
               std::vector<uint8_t>(record.begin(), record.end()));
     EXPECT_EQ(yes.State().GetSysInt(AppData::SYSSAVEI_VER), 216);
@@ -383,11 +383,11 @@ TEST(Boot, ASystemRecordResetBesideAGameRecordStillOffersIt) {
     {
         GameRun first(assets, data.path, StandInTitle);
         ASSERT_TRUE(first.RunUntil([&] { return first.TopId() == AppData::FORMID_TITLE; }));
-        RecordStore::WriteRecord(game::main::RS_SYSTEM, 1, core::ByteArray{1, 2, 3, 4});
+        RecordStore::WriteRecord(game::state::RS_SYSTEM, 1, core::ByteArray{1, 2, 3, 4});
     }
     for (const std::string& name :
-         {RecordStore::GetFileName(game::main::RS_SYSTEM, 0).ToUtf8(),
-          RecordStore::GetFileName(game::main::RS_SYSTEM, 0).ToUtf8() + ".prev"}) {
+         {RecordStore::GetFileName(game::state::RS_SYSTEM, 0).ToUtf8(),
+          RecordStore::GetFileName(game::state::RS_SYSTEM, 0).ToUtf8() + ".prev"}) {
         const std::string file = Hex(name) + ".rec";
         for (const fs::path& f : FilesNamed(data.path, "k" + file)) {
             std::vector<uint8_t> bytes = ReadFile(f);

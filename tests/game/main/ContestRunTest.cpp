@@ -13,13 +13,13 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Sweets;
-using game::data::WorldSweets;
 using game::floor::Human;
-using game::main::Flag;
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
+using game::state::Flag;
+using game::state::WorldState;
+using game::sweets::Sweets;
+using game::sweets::WorldSweets;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 using K = host::KeyCode;
 
 class ContestRun : public ManageRun {

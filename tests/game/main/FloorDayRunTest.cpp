@@ -79,7 +79,7 @@ constexpr int64_t kSeed = 1;
 class FloorDayRun : public ::testing::Test {
   protected:
     static bool ShopOpen() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
             if (m->GetForm(i)->GetId() == AppData::FORMID_GAME)
                 return true;
@@ -95,10 +95,10 @@ TEST_F(FloorDayRun, ANewGamesFirstBusinessDayShowsTheFloorAtWork) {
     run.host->Phone().AnswerFep({true, "テスト堂"});
     run.Press(host::KeyCode::Return);
     ASSERT_TRUE(run.RunUntil([&] { return ShopOpen(); }));
-    SeedEveryChance(kSeed, dynamic_cast<game::main::GameForm*>(run.State().frmGame_.get()));
+    SeedEveryChance(kSeed, dynamic_cast<game::screen::GameForm*>(run.State().frmGame_.get()));
 
     AppData& app = run.State();
-    const int32_t month = app.GetSaveInt(game::main::SAVEI_MONTH);
+    const int32_t month = app.GetSaveInt(game::state::SAVEI_MONTH);
     std::map<std::string, int32_t> firstHour;  // what was seen, and when first
     int32_t lastHour = -1, frames = 0;
     const bool done = run.RunUntil(
@@ -117,7 +117,7 @@ TEST_F(FloorDayRun, ANewGamesFirstBusinessDayShowsTheFloorAtWork) {
                 ++frames;
                 run.SavePng("floor_day_" + std::to_string(100 + hour).substr(1) + ".png");
             }
-            return app.GetSaveInt(game::main::SAVEI_MONTH) != month && app.GetTime() >= 8 * 3600;
+            return app.GetSaveInt(game::state::SAVEI_MONTH) != month && app.GetTime() >= 8 * 3600;
         },
         20000);
     ASSERT_TRUE(done) << "the next day's 08:00 never came";

@@ -41,9 +41,9 @@
 #include "game/boot/FormLinks.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
+#include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
 #include "game/boot/Main.h"
-#include "game/boot/SurfaceManager.h"
 #include "game/floor/FloorShared.h"
 #include "game/main/BootForm.h"
 #include "game/main/GameSession.h"
@@ -64,10 +64,10 @@
 namespace sweetshop::test {
 
 namespace fs = std::filesystem;
-using game::main::AppData;
 using game::main::BootForm;
 using game::main::BootLinks;
 using game::main::GameApplication;
+using game::state::AppData;
 
 // Every global the game touches, back to its start.
 inline void ResetGameStatics() {
@@ -100,7 +100,7 @@ inline void ResetGameStatics() {
 // Every source of chance from one seed, once the shop screen is up. A run
 // through the title reaches the shop after as many frames as its loading
 // threads take, so an unseeded day differs from run to run.
-inline void SeedEveryChance(int64_t seed, game::main::GameForm* shop) {
+inline void SeedEveryChance(int64_t seed, game::screen::GameForm* shop) {
     AppData::SetRandomSeed(seed);
     AppData::Context().random.SetSeed(seed);
     game::floor::FloorShared::Get().random_.SetSeed(seed + 2);
@@ -191,13 +191,13 @@ class GameRun {
             [this](const std::string& line) { unanswered.push_back(line); });
     }
     ~GameRun() {
-        if (auto* m = game::main::FormManager::GetInstance())
+        if (auto* m = game::boot::FormManager::GetInstance())
             m->RemoveAllForms();
         if (host && !host->Quit())
             host->Run(2);
         // The pad lives for the process: its touch areas of this run point
         // at options that the reset below frees for the next run.
-        game::main::GamePad::GetInstance()->ClearTouchComponent();
+        game::boot::GamePad::GetInstance()->ClearTouchComponent();
         java::lang::JThread::StopAll();
         game.reset();
         host.reset();
@@ -226,13 +226,13 @@ class GameRun {
     }
     // The id of the top form, -1 with none.
     int32_t TopId() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         const auto top = m ? m->GetTopForm() : nullptr;
         return top ? top->GetId() : -1;
     }
     bool Ended() {
         return host->Quit() || (host->FrameCount() > 0 &&
-                                game::main::FormManager::GetInstance()->GetFormsNum() == 0);
+                                game::boot::FormManager::GetInstance()->GetFormsNum() == 0);
     }
     AppData& State() { return *game->App().State(); }
     BootForm* Boot() {

@@ -28,7 +28,7 @@ constexpr int64_t kSundayNoon = 1767225600000LL + (3 * 24 + 12) * 3600000LL;
 class HallOfFameRun : public ManageRun {
   protected:
     using MakingForm = game::making::MakingForm;
-    using MakingState = game::main::MakingState;
+    using MakingState = game::state::MakingState;
     static std::vector<Dendou>& Offers() { return game::data::DendouOffers::Get().availDendouAll_; }
     static MakingState& M() { return MakingState::Get(); }
     static MakingForm& Screen() { return *MakingForm::GetInstance(); }
@@ -37,7 +37,7 @@ class HallOfFameRun : public ManageRun {
     void Take(GameRun& run, int32_t judges, int32_t diff) {
         Dendou d;
         d.id_ = Dendou::DENDOU_ID_NORMAL;
-        d.endTerm_ = game::main::AppData::GetNowRealTime() + 50000;
+        d.endTerm_ = game::state::AppData::GetNowRealTime() + 50000;
         d.judgeAmount_ = judges;
         d.diff_ = diff;
         d.needMakeP_ = 1;
@@ -49,7 +49,7 @@ class HallOfFameRun : public ManageRun {
         ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
         Press(run, K::Return, 8);
         ASSERT_TRUE(
-            run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_MAKING; }, 100))
+            run.RunUntil([&] { return run.TopId() == game::state::AppData::FORMID_MAKING; }, 100))
             << Stack();
     }
     // Until the screen takes a choice (the curtain open, the pieces landed).
@@ -105,8 +105,8 @@ TEST_F(HallOfFameRun, TheListFillsTheWindowStartsAChallengeAndThePrizesLeadBackT
     Press(run, K::Return, 8);
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 100))
         << Stack();
-    const auto& s = game::main::MakingState::Get();
-    EXPECT_EQ(s.makingMode_, game::main::MakingState::MODE_DENDOU);
+    const auto& s = game::state::MakingState::Get();
+    EXPECT_EQ(s.makingMode_, game::state::MakingState::MODE_DENDOU);
     EXPECT_EQ(
         std::make_tuple(s.dendouJudgeMax_, s.nowDendouDiff_, s.nowDendouType_, s.nowDendouFeature_),
         std::make_tuple(taken.judgeAmount_, taken.diff_, taken.id_, taken.feature_));
@@ -116,7 +116,7 @@ TEST_F(HallOfFameRun, TheListFillsTheWindowStartsAChallengeAndThePrizesLeadBackT
     game::travel::Trip::SetMakePointNow(19);
 
     // The challenge's end, by hand: three boxes won.
-    auto& m = game::main::MakingState::Get();
+    auto& m = game::state::MakingState::Get();
     m.dendouBoxItemId.fill(-1);
     m.dendouBoxKind.fill(-1);
     m.dendouBoxItemId[0] = 12, m.dendouBoxKind[0] = Dendou::DENDOU_BOX_KIND_GOLD;
@@ -182,8 +182,8 @@ TEST_F(HallOfFameRun, AThreeJudgeChallengeIsPlayedToSuccessAndItsMedalsReachTheS
     ASSERT_TRUE(run.RunUntil([] { return M().dendou_eat_wait; }, 400))
         << M().costNow_ << "/" << M().costMax_ << " result " << M().resultNow_ << " category "
         << M().selectCategory_ << " pieces "
-        << game::data::Sweets::GetInstance().haveMaterial_.Size() << " combos "
-        << game::data::Sweets::GetInstance().NowComboNothing();
+        << game::sweets::Sweets::GetInstance().haveMaterial_.Size() << " combos "
+        << game::sweets::Sweets::GetInstance().NowComboNothing();
     EXPECT_GE(M().costNow_, M().costMax_) << "served by itself once the budget was used up";
     ASSERT_TRUE(JudgedUntil(run, [] { return M().dendouJudgeNowStage_ == 3; }));
 
@@ -212,9 +212,9 @@ TEST_F(HallOfFameRun, AThreeJudgeChallengeIsPlayedToSuccessAndItsMedalsReachTheS
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_GET_DENDOU_TRESURE_RESULT)) << Stack();
     run.host->Run(4);
     run.SavePng("hof_prize_window.png");
-    for (int i = 0; i < 20 && run.TopId() != game::main::AppData::FORMID_GAME; ++i)
+    for (int i = 0; i < 20 && run.TopId() != game::state::AppData::FORMID_GAME; ++i)
         Press(run, K::Return, 10);
-    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_GAME; }, 300))
+    ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == game::state::AppData::FORMID_GAME; }, 300))
         << Stack();
     // One medal a frame.
     const int32_t pending = WorldState::Get().getDendouMedal_;
@@ -286,7 +286,7 @@ TEST_F(HallOfFameRun, AFailedChallengeIsRescuedWithATicket) {
     WorldState::Get().SetFlag(Flag::FLAG_FIRST_DENDOU);
     game::travel::Trip::SetMakePointLimit(19);
     game::travel::Trip::SetMakePointNow(19);
-    run.State().AddPlatinumMedal(game::main::AppData::TicketRate(1), 0);
+    run.State().AddPlatinumMedal(game::state::AppData::TicketRate(1), 0);
     const int32_t tickets = run.State().GetPlatinumMedal();
     M().DENDOU_BORDER_DIFF_1 = {5, 395, 395, 395, 395};
     Take(run, 3, 1);
@@ -305,7 +305,7 @@ TEST_F(HallOfFameRun, AFailedChallengeIsRescuedWithATicket) {
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_DIALOG)) << Stack();
     Press(run, K::Return, 6);
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_GET_DENDOU_TRESURE_RESULT)) << Stack();
-    EXPECT_EQ(run.State().GetPlatinumMedal(), tickets - game::main::AppData::TicketRate(1));
+    EXPECT_EQ(run.State().GetPlatinumMedal(), tickets - game::state::AppData::TicketRate(1));
     EXPECT_TRUE(M().dropOut_ || M().dendouFailedNow_);
     run.SavePng("hof_rescued_prizes.png");
 }

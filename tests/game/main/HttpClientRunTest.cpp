@@ -41,7 +41,7 @@ TEST(HttpClientRun, TheGamesRequestsReachTheServer) {
 
     // The score query never leaves; a failure lands in the worker's own record.
     const auto score = OnWorker(run, [] {
-        return game::main::GameStartLinks::Get().httpConnect(
+        return game::state::GameStartLinks::Get().httpConnect(
             core::String(u"http://127.0.0.1/x/get_score.php?m=1"), core::ByteArray(), true, false);
     });
     ASSERT_EQ(score.size(), 1u);
@@ -53,7 +53,7 @@ TEST(HttpClientRun, TheGamesRequestsReachTheServer) {
         } catch (const std::exception&) {
         }
         return std::make_pair(BootLinks::Get().httpErrorCode(),
-                              game::main::MainLinks::Get().httpErrorUrl().ToUtf8());
+                              game::boot::MainLinks::Get().httpErrorUrl().ToUtf8());
     });
     EXPECT_EQ(after.first, -98);
     EXPECT_EQ(after.second.rfind("http://example.invalid/php/get_time.php?_ts=", 0), 0u)

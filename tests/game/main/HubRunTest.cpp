@@ -79,11 +79,11 @@ void operator delete[](void* p, size_t) noexcept {
 namespace sweetshop::test {
 namespace {
 
-using game::main::ConnectForm;
-using game::main::FormManager;
-using game::main::HttpForm;
-using game::main::SubForm;
+using game::boot::ConnectForm;
+using game::boot::FormManager;
+using game::boot::HttpForm;
 using game::online::HubLinks;
+using game::windows::SubForm;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelBase;
 
@@ -169,7 +169,7 @@ TEST(HubRun, ANewerVersionForcesTheUpdateAndEndsTheGame) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
         return l.rfind(store, 0) == 0;
     })) << store;
-    EXPECT_FALSE(game::main::AppData::Context().InterstitialVisible);
+    EXPECT_FALSE(game::state::AppData::Context().InterstitialVisible);
     EXPECT_TRUE(hub.calls.empty());
 }
 
@@ -205,7 +205,7 @@ void FriendsStep(bool online) {
     // The first start: no lineup shown.
     EXPECT_FALSE(game::promotion::MyLineup::GetInstance()->CheckShowableLineup());
     EXPECT_TRUE(
-        run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_TITLE; }, 20000));
+        run.RunUntil([&] { return run.TopId() == game::state::AppData::FORMID_TITLE; }, 20000));
     run.host->Run(3);
     run.SavePng("hub_title_" + kind + ".png");
     // The project's own settings: Japanese, offline, nothing asked of a server.
@@ -225,7 +225,7 @@ TEST(HubRun, APlayerWithoutAUserIdIsNotAskedForANickname) {
 
 // A screen whose worker talks to the server: the overlay over it while the
 // flag holds, each overlay's allocations counted after its first frame.
-class WaitingScreen : public game::main::MyFormBase {
+class WaitingScreen : public game::boot::MyFormBase {
   public:
     WaitingScreen() : MyFormBase(4242) {}
     void Draw(Graphics* g) override {
@@ -236,7 +236,7 @@ class WaitingScreen : public game::main::MyFormBase {
         // counted.
         counting = frames > 0;
         const int64_t before = allocations.load();
-        game::main::WindowDrawLinks::Get().drawConnect(g);
+        game::windows::WindowDrawLinks::Get().drawConnect(g);
         HttpForm::DrawConnect(g);
         counting = false;
         if (frames > 0)
@@ -260,8 +260,8 @@ struct AtTitle {
                 HubLinks::Get().pushNicknameEntry = [] { return HubLinks::Form(); };
             },
             300, 0, true);
-        ok =
-            run->RunUntil([&] { return run->TopId() == game::main::AppData::FORMID_TITLE; }, 20000);
+        ok = run->RunUntil([&] { return run->TopId() == game::state::AppData::FORMID_TITLE; },
+                           20000);
     }
     core::String Url(const char* route) const {
         return core::String::FromUtf8(origin + "/" + route);
@@ -312,7 +312,7 @@ TEST(HubRun, AnHttpFormHandsItsOutcomeBackOnTheUiThread) {
     t.run->host->Run(1);
     EXPECT_EQ(results, 1);
     EXPECT_TRUE(succeeded);
-    EXPECT_EQ(t.run->TopId(), game::main::AppData::FORMID_TITLE);
+    EXPECT_EQ(t.run->TopId(), game::state::AppData::FORMID_TITLE);
 
     // A failure: with ProcessError on, the server's text in the dialog, its
     // mark-up as plain characters; off, the result operation sees it.
@@ -345,7 +345,7 @@ TEST(HubRun, AnHttpFormHandsItsOutcomeBackOnTheUiThread) {
             EXPECT_EQ(results, 1);
             EXPECT_FALSE(succeeded);
             EXPECT_EQ(seen.ToUtf8(), "<co=ff0000>混雑中</co>\n後でどうぞ");
-            EXPECT_EQ(t.run->TopId(), game::main::AppData::FORMID_TITLE);
+            EXPECT_EQ(t.run->TopId(), game::state::AppData::FORMID_TITLE);
         }
     }
 }
@@ -357,7 +357,7 @@ TEST(HubRun, TheLinksReachTheFormAndTheService) {
     AtTitle t(*server);
     ASSERT_TRUE(t.ok);
     t.origin = server->Origin();
-    using LanguageLinks = game::system::form::LanguageLinks;
+    using LanguageLinks = game::boot::LanguageLinks;
     const core::String busy = t.Url("busy.php");
     std::vector<std::string> steps;
     LanguageLinks::Get().pushHttpForm(
@@ -374,12 +374,13 @@ TEST(HubRun, TheLinksReachTheFormAndTheService) {
     EXPECT_EQ(t.run->TopId(), HttpForm::FORMID_HTTP);
     ASSERT_TRUE(t.run->RunUntil([&] { return !steps.empty(); }, 2000));
     EXPECT_EQ(steps, std::vector<std::string>{"failed <co=ff0000>混雑中</co>\n後でどうぞ yes"});
-    EXPECT_EQ(t.run->TopId(), game::main::AppData::FORMID_TITLE);
+    EXPECT_EQ(t.run->TopId(), game::state::AppData::FORMID_TITLE);
 
     // The server's latest version 218 is above this app's.
     // Asked on a worker, as the window asks it, while the frames run.
     std::atomic<int> newer{-1};
-    std::thread worker([&] { newer = game::main::UpdateLinks::Get().checkAppliVersion() ? 1 : 0; });
+    std::thread worker(
+        [&] { newer = game::windows::UpdateLinks::Get().checkAppliVersion() ? 1 : 0; });
     const bool answered = t.run->RunUntil(
         [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -449,7 +450,7 @@ TEST(HubRun, AKeyboardFormShowsThePanelOnceAndPopsItself) {
     Assets assets;
     GameRun run(assets);
     ASSERT_TRUE(
-        run.RunUntil([&] { return run.TopId() == game::main::AppData::FORMID_TITLE; }, 20000));
+        run.RunUntil([&] { return run.TopId() == game::state::AppData::FORMID_TITLE; }, 20000));
     struct Case {
         bool entered;
         const char* typed;
@@ -459,15 +460,15 @@ TEST(HubRun, AKeyboardFormShowsThePanelOnceAndPopsItself) {
     for (const Case c : {Case{true, "ケーキ", "ケーキ\b", true}, Case{false, "", "店", false}}) {
         SCOPED_TRACE(c.typed);
         run.host->Phone().AnswerFep({c.entered, c.typed});
-        auto form = game::main::KeyboardForm::MakeKeyboardForm(3, core::String(u"名前"),
+        auto form = game::boot::KeyboardForm::MakeKeyboardForm(3, core::String(u"名前"),
                                                                core::String(u"店"), 8);
-        EXPECT_EQ(form->GetId(), game::main::KeyboardForm::FORMID_KEYBOARD);
+        EXPECT_EQ(form->GetId(), game::boot::KeyboardForm::FORMID_KEYBOARD);
         FormManager::GetInstance()->Push(form);
         ASSERT_TRUE(run.RunUntil([&] { return !form->CheckUsable(); }, 200));
         EXPECT_EQ(form->ResultText().ToUtf8(), c.result);
         EXPECT_EQ(form->IsChange(), c.changed);
         EXPECT_EQ(form->InputId(), 3);
-        EXPECT_EQ(run.TopId(), game::main::AppData::FORMID_TITLE);
+        EXPECT_EQ(run.TopId(), game::state::AppData::FORMID_TITLE);
     }
     EXPECT_EQ(run.host->Phone().TextAsks().size(), 2u);
 }

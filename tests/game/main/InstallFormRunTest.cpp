@@ -26,10 +26,10 @@
 namespace sweetshop::test {
 namespace {
 
+using game::online::LoginForm;
 using game::promotion::BonusItem;
 using game::promotion::InstallForm;
 using game::promotion::MyInstall;
-using game::system::form::LoginForm;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelBase;
 
@@ -75,7 +75,7 @@ class InstallRun {
     // it opened have closed, or the limit.
     core::Ref<InstallForm> Open() {
         auto form = core::New<InstallForm>();
-        game::main::FormManager::GetInstance()->Push(form);
+        game::boot::FormManager::GetInstance()->Push(form);
         Until([&] { return run->TopId() != AppData::FORMID_TITLE; }, 50);
         return form;
     }

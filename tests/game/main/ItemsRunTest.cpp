@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/state/StateLinks.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/MoveItem.h"
 #include "game/windows/manage/ItemWindows.h"
@@ -17,9 +17,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Material;
-using game::data::MaterialList;
-using game::data::WorldSweets;
+using game::sweets::Material;
+using game::sweets::MaterialList;
+using game::sweets::WorldSweets;
 
 class ItemsRun : public ManageRun {
   protected:
@@ -68,7 +68,7 @@ TEST_F(ItemsRun, StrengthenLevelUpByMedalsAndSynthesise) {
         World().haveEquipItemAll_.fill(0);
         World().haveEquipItemAll_[0] = 5;    // product 1 is five of item 0
         World().haveEquipItemAll_[35] = 12;  // entry 1 of the owned list
-        game::manage::SortShowMoveItem();
+        game::windows::manage::SortShowMoveItem();
 
         // ---- strengthening: the list of owned materials, the first one
         SubMenu(run, 3, 0);  // "食材強化"
@@ -83,11 +83,11 @@ TEST_F(ItemsRun, StrengthenLevelUpByMedalsAndSynthesise) {
         run.SavePng("run_items_use_list.png");
         // Item 35's row: the first tap marks it, the second decides.
         ASSERT_TRUE(
-            TapArea(run, game::main::GameView::ID_SLIST, SubForm::VALUE_SELECT_EQUIP_ITEM | 1));
+            TapArea(run, game::boot::GameView::ID_SLIST, SubForm::VALUE_SELECT_EQUIP_ITEM | 1));
         EXPECT_EQ(T().equipSelect_, 1);
         EXPECT_FALSE(M().itemAmountSelect_);
         ASSERT_TRUE(
-            TapArea(run, game::main::GameView::ID_SLIST, SubForm::VALUE_SELECT_EQUIP_ITEM | 1));
+            TapArea(run, game::boot::GameView::ID_SLIST, SubForm::VALUE_SELECT_EQUIP_ITEM | 1));
         ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_ITEM_USE)) << Stack();  // the help, once
         EXPECT_TRUE(World().GetFlag(Flag::FLAG_FIRST_ITEM_TO_MATERIAL));
         ASSERT_TRUE(M().itemAmountSelect_);
@@ -207,7 +207,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
         MaterialList::At(damagedId)->item_use_amount = 120;
         run.State().AddMedal(1000);
         run.State().AddMoney(100000000);
-        game::main::StateLinks::Get().saveGame(false);
+        game::state::StateLinks::Get().saveGame(false);
     }
 
     GameRun run(assets, data.path);
@@ -226,7 +226,7 @@ TEST_F(ItemsRun, ARecordPastItsLimitsContinuedAndEveryEntryOpened) {
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_MATERIAL_USE_ITEM_LIST)) << Stack();
     Press(run, K::Return);
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_ITEM_USE)) << Stack();
-    const auto& shown = game::manage::ShownItems();
+    const auto& shown = game::windows::manage::ShownItems();
     ASSERT_EQ(shown.count, 2);
     EXPECT_EQ(shown.entries[0].id, 2);
     EXPECT_EQ(shown.entries[0].amount, 99);

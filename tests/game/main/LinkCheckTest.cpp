@@ -49,10 +49,10 @@ TEST(LinkCheck, AMissingInstallIsNamedAndRefusesTheStart) {
         std::function<void()> removeInstall;
     };
     const Case cases[] = {
-        {"StateLinks.soundPlay", [] { game::main::StateLinks::Get().soundPlay = nullptr; }},
+        {"StateLinks.soundPlay", [] { game::state::StateLinks::Get().soundPlay = nullptr; }},
         {"Hooks.translateText",
          [] { core::Hooks::Get().translateText = core::DefaultHooks().translateText; }},
-        {"ShopCalls.object", [] { game::main::ShopCalls::Install(nullptr); }},
+        {"ShopCalls.object", [] { game::screen::ShopCalls::Install(nullptr); }},
         // Set ahead of the application object, which does not exist yet.
         {"AppHooks.formManager",
          [] {

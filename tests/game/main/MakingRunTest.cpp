@@ -14,7 +14,7 @@
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/RecipeBox.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
@@ -28,10 +28,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
 using game::making::MakingForm;
+using game::state::WorldState;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 
 // The keypad frame takes the bottom of the host's screen: this one leaves
 // the game view 300 high, the making area 22 below its top.
@@ -60,7 +60,7 @@ class MakingRun : public ::testing::Test {
     void ToTheBaseList(GameRun& run) {
         NewGameAtShop(run);
         // The base's help talk would come up some frames after the plate.
-        run.State().SetSaveInt(game::main::SAVEI_FLAG_FIRST_DISH_SET, 1);
+        run.State().SetSaveInt(game::state::SAVEI_FLAG_FIRST_DISH_SET, 1);
         WorldState::Get().beforeMakeSantiInfo_ = true;
         ASSERT_TRUE(run.RunUntil(
             [&] {
@@ -68,14 +68,14 @@ class MakingRun : public ::testing::Test {
                                                         TopKind() == WindowKinds::TYPE_SET_DISH))
                     run.Press(host::KeyCode::Return);
                 return run.TopId() == AppData::FORMID_MAKING &&
-                       game::data::Sweets::GetInstance().haveMaterial_.Size() == 1 &&
+                       game::sweets::Sweets::GetInstance().haveMaterial_.Size() == 1 &&
                        !MakingForm::GetInstance()->CantSelectNowIs();
             },
             2000));
     }
     // The colour the last frame shows at a point of the making area.
     static uint32_t Shown(GameRun& run, int x, int y) {
-        game::main::GameView* v = game::main::GameView::GetInstance();
+        game::boot::GameView* v = game::boot::GameView::GetInstance();
         const float s = v->GetScaleRatio() / 100;
         const int top = (v->GetGameHeight() - 256) / 2;
         return rendertest::Rig::PixelOf(*run.host)(
@@ -111,11 +111,11 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
         run.SavePng("making_plate_window.png");
         run.Press(host::KeyCode::Return);
         ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 200));
-        EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
+        EXPECT_EQ(game::sweets::Sweets::GetInstance().haveMaterial_.Size(), 1);
         // No plate has a money price; the first plate costs three points.
         EXPECT_EQ(app.GetNowMoney(), money);
         EXPECT_EQ(game::travel::Trip::GetMakePointNow(), points - 3);
-        EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+        EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
         EXPECT_EQ(MakingForm::S().selectCategory_, MakingForm::CATEGORY_MAIN);
         run.host->Run(40);
         run.SavePng("making_building.png");
@@ -128,7 +128,7 @@ TEST_F(MakingRun, FromTheShopEntryToAPlacedPlateThenTheInterruptedNotice) {
     again.host->Run(100);
     again.Press(host::KeyCode::Return);  // continue
     ASSERT_TRUE(again.RunUntil([&] { return TopText().find("電子手帳") != std::string::npos; }));
-    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
     again.host->Run(20);
     again.SavePng("making_interrupted_notice.png");
     EXPECT_EQ(again.State().GetNowMoney(), moneyAfter);
@@ -153,7 +153,7 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
         if (shelf.available_)
             shelfRecipes.push_back(shelf.goods_.recipeId_);
     const int32_t cooked = app.GetAllCookAmount();
-    const int32_t cookedThisMonth = app.GetSaveInt(game::main::SAVEI_THIS_MONTH_COOK_AMOUNT);
+    const int32_t cookedThisMonth = app.GetSaveInt(game::state::SAVEI_THIS_MONTH_COOK_AMOUNT);
     WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};
     WorldState::Get().beforeMakeSantiInfo_ = true;
     ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_MAKING); }));
@@ -221,7 +221,7 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
         300));
     run.host->Run(10);
     run.SavePng("making_tasting_talk.png");
-    const std::string made = game::data::Sweets::GetInstance().name_.ToUtf8();
+    const std::string made = game::sweets::Sweets::GetInstance().name_.ToUtf8();
     // The party runs on its own until its end, shown on the way.
     std::vector<int32_t> shots;
     ASSERT_TRUE(run.RunUntil(
@@ -259,7 +259,7 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
     ASSERT_EQ(game::making::GetHaveRecipeAmount(), held + 1);
     EXPECT_EQ(game::making::GetSelectRecipe(0).name_.ToUtf8(), made);
     EXPECT_EQ(game::making::GetSelectRecipe(0).recipeId_, 0);
-    const auto& ends = game::data::Sweets::gaugeEnd();
+    const auto& ends = game::sweets::Sweets::gaugeEnd();
     EXPECT_EQ(game::making::GetSelectRecipe(0).popChild_man_, ends[0]);
     EXPECT_EQ(game::making::GetSelectRecipe(0).popElder_woman_, ends[5]);
     for (int32_t k = 0; k < held; ++k) {
@@ -273,8 +273,8 @@ TEST_F(MakingRun, AKeyDrivenCreationThroughTheTastingBackToTheShop) {
             EXPECT_EQ(shelf.goods_.recipeId_, before >= 0 && before < held ? before + 1 : before);
         }
     EXPECT_EQ(app.GetAllCookAmount(), cooked + 1);
-    EXPECT_EQ(app.GetSaveInt(game::main::SAVEI_THIS_MONTH_COOK_AMOUNT), cookedThisMonth + 1);
-    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    EXPECT_EQ(app.GetSaveInt(game::state::SAVEI_THIS_MONTH_COOK_AMOUNT), cookedThisMonth + 1);
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
 }
 
 // What the recorder cannot see, read back from the host's frame: the chance
@@ -298,8 +298,8 @@ TEST_F(MakingRun, ChanceFlashAndTheLargePlateBoxAsShown) {
     run.host->Run(1);
     const uint32_t below = Shown(run, 22, 60);
     // A large base highlighted over a large plate: the list raises the hint.
-    game::data::Sweets::GetInstance().haveMaterial_[0].size_ = 2;
-    auto& bases = game::data::WorldSweets::Get().availMain_;
+    game::sweets::Sweets::GetInstance().haveMaterial_[0].size_ = 2;
+    auto& bases = game::sweets::WorldSweets::Get().availMain_;
     ASSERT_LT(size_t(s.select_), bases.size());
     bases[size_t(s.select_)]->size_ = 3;
     run.host->Run(32);  // the preview bobs back to where it was
@@ -318,7 +318,7 @@ TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
     GameRun run(assets, data.path);
     ASSERT_NO_FATAL_FAILURE(ToTheBaseList(run));
     ASSERT_EQ(MakingForm::S().selectCategory_, MakingForm::CATEGORY_MAIN);
-    ASSERT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    ASSERT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
     const int32_t plate = SubForm::Shared().manage.nowSelectThisId_;
     auto ask = [&] {
         run.Press(host::KeyCode::RightShift);  // the right soft key on a phone
@@ -330,14 +330,14 @@ TEST_F(MakingRun, ReturnAskedOnTheBaseListAndAnswered) {
     run.Press(host::KeyCode::Return);  // いいえ
     run.host->Run(10);
     EXPECT_EQ(run.TopId(), AppData::FORMID_MAKING);
-    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
-    EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
+    EXPECT_EQ(game::sweets::Sweets::GetInstance().haveMaterial_.Size(), 1);
     ASSERT_TRUE(ask());
     run.Press(host::KeyCode::Return);  // はい
     ASSERT_TRUE(run.RunUntil(
         [&] { return run.TopId() == AppData::FORMID_GAME && !OnStack(AppData::FORMID_MAKING); },
         100));
-    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
     EXPECT_EQ(run.State().GetBeforeSelectDish(), plate);
 }
 
@@ -356,7 +356,7 @@ TEST_F(MakingRun, TheFinishKeyOpensTheSweetsWindowAndTheFinishLeadsThroughThePar
             if (run.host->FrameCount() % 6 == 0 && run.TopId() == AppData::FORMID_MAKING &&
                 !screen->CantSelectNowIs())
                 run.Press(host::KeyCode::Return);
-            return game::data::Sweets::GetInstance().haveMaterial_.Size() >= 2 &&
+            return game::sweets::Sweets::GetInstance().haveMaterial_.Size() >= 2 &&
                    run.TopId() == AppData::FORMID_MAKING && !screen->CantSelectNowIs() &&
                    MakingForm::S().selectCategory_ != MakingForm::CATEGORY_MAIN;
         },
@@ -365,7 +365,7 @@ TEST_F(MakingRun, TheFinishKeyOpensTheSweetsWindowAndTheFinishLeadsThroughThePar
     run.Press(host::KeyCode::RightShift);
     run.host->Run(6);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_INFO);
-    EXPECT_FALSE(game::data::Sweets::infoNow_());
+    EXPECT_FALSE(game::sweets::Sweets::infoNow_());
     run.SavePng("making_sweets_window.png");
     run.Press(host::KeyCode::Return);
     run.host->Run(6);

@@ -17,7 +17,7 @@
 #include "game/making/MaterialLists.h"
 #include "game/save/BlobTable.h"
 #include "game/save/GameSave.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/KindRegistry.h"
@@ -28,15 +28,15 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
-using game::main::GameView;
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
+using game::boot::GameView;
 using game::making::MakingForm;
+using game::state::WorldState;
+using game::sweets::MaterialList;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 
 SubForm* TopWindow() {
-    auto* m = game::main::FormManager::GetInstance();
+    auto* m = game::boot::FormManager::GetInstance();
     return m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
 }
 int32_t TopKind() {
@@ -137,9 +137,9 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
         },
         2000));
     AppData& app = run.State();
-    for (auto f : {game::main::SAVEI_FLAG_FIRST_SUCRET, game::main::SAVEI_FLAG_FIRST_DISH_SET,
-                   game::main::SAVEI_FLAG_FIRST_OTHER_SET, game::main::SAVEI_FLAG_SUCRET_NAMING,
-                   game::main::SAVEI_FLAG_SUCRET_FINISH})
+    for (auto f : {game::state::SAVEI_FLAG_FIRST_SUCRET, game::state::SAVEI_FLAG_FIRST_DISH_SET,
+                   game::state::SAVEI_FLAG_FIRST_OTHER_SET, game::state::SAVEI_FLAG_SUCRET_NAMING,
+                   game::state::SAVEI_FLAG_SUCRET_FINISH})
         app.SetSaveInt(f, 1);
     WorldState::Get().clerkManage_ = {1, -1, -1, -1, -1, -1};
     WorldState::Get().beforeMakeSantiInfo_ = true;
@@ -153,7 +153,7 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 200));
 
     // A topping list long enough to scroll; the budget the three choices use.
-    auto& lists = game::data::WorldSweets::Get();
+    auto& lists = game::sweets::WorldSweets::Get();
     ASSERT_FALSE(lists.availMain_.empty());
     lists.availDeco_.clear();
     for (int32_t id : {8, 9, 10, 11, 14, 16, 24, 27, 28, 29})
@@ -190,7 +190,7 @@ void TouchCreation(const Assets& assets, int height, Outcome& out) {
     EXPECT_EQ(s.select_, 2);
     t.Tap(180, TouchRun::Slot(2));
     ASSERT_TRUE(run.RunUntil([&] { return TopKind() == WindowKinds::TYPE_TALK_AND_CLERK; }, 600));
-    for (const auto& m : game::data::Sweets::GetInstance().haveMaterial_)
+    for (const auto& m : game::sweets::Sweets::GetInstance().haveMaterial_)
         out.pieces.push_back(m.id_);
 
     ASSERT_TRUE(run.RunUntil(

@@ -23,10 +23,10 @@ namespace sweetshop::test {
 
 class ManageRun : public ::testing::Test {
   public:
-    using Flag = game::main::Flag;
-    using SubForm = game::main::SubForm;
-    using WindowKinds = game::main::WindowKinds;
-    using WorldState = game::main::WorldState;
+    using Flag = game::state::Flag;
+    using SubForm = game::windows::SubForm;
+    using WindowKinds = game::windows::WindowKinds;
+    using WorldState = game::state::WorldState;
     using K = host::KeyCode;
 
   protected:
@@ -63,7 +63,7 @@ class ManageRun : public ::testing::Test {
     // The server's weekday: one of the weekly bonus kind's day, or not.
     static void Weekday(int32_t bonusKind, bool on) {
         for (int32_t week = 0; week < 7; ++week) {
-            game::main::GameContext::Current().nowWeek_ = week;
+            game::state::GameContext::Current().nowWeek_ = week;
             if (AppData::WeeklyBonusNow(bonusKind) == on)
                 return;
         }
@@ -94,7 +94,7 @@ class ManageRun : public ::testing::Test {
     // A tap on the middle of the area the last draw registered with this id
     // (and value; the last such area with -1); false when there is none.
     static bool TapArea(GameRun& run, int32_t id, int32_t value = -1) {
-        auto* view = game::main::GameView::GetInstance();
+        auto* view = game::boot::GameView::GetInstance();
         const tovel::vanta::ui::TouchComponent* hit = nullptr;
         for (int32_t i = 0; view && i < view->GetComponentLength(); ++i) {
             const auto* c = view->GetComponent(i);
@@ -139,7 +139,7 @@ class ManageRun : public ::testing::Test {
 
     // A window opened on the shop screen as its own code opens one.
     static void OpenOnShop(GameRun& run, int32_t kind) {
-        auto* shop = dynamic_cast<game::main::GameForm*>(run.State().frmGame_.get());
+        auto* shop = dynamic_cast<game::screen::GameForm*>(run.State().frmGame_.get());
         ASSERT_NE(shop, nullptr);
         shop->OpenWindow(SubForm::MakeOwnedWindow(kind), kind, core::String());
         run.host->Run(2);
@@ -150,7 +150,7 @@ class ManageRun : public ::testing::Test {
         Press(run, K::RightShift, 6);
         ASSERT_EQ(TopKind(), WindowKinds::TYPE_SYSTEM_MENU_WINDOW) << Stack();
         run.host->Run(2);
-        ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD, SubForm::VALUE_SELECT + entry));
+        ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD, SubForm::VALUE_SELECT + entry));
     }
     // Talks read and everything else closed until the shop is on top.
     static void BackToShop(GameRun& run) {
@@ -163,9 +163,9 @@ class ManageRun : public ::testing::Test {
     // four six-hour weeks, the time counted in quarter seconds).
     static void SetClock(AppData& app, int32_t month, int32_t hour, int32_t minute) {
         const int32_t seconds = hour * 3600 + minute * 60;
-        app.SetSaveInt(game::main::SAVEI_MONTH, month);
-        app.SetSaveInt(game::main::SAVEI_WEEK, seconds / 21600);
-        app.SetSaveInt(game::main::SAVEI_TIME, seconds % 21600 * 4);
+        app.SetSaveInt(game::state::SAVEI_MONTH, month);
+        app.SetSaveInt(game::state::SAVEI_WEEK, seconds / 21600);
+        app.SetSaveInt(game::state::SAVEI_TIME, seconds % 21600 * 4);
     }
     // Runs the shop, answering whatever it opens with select, until a
     // window of kind is on top.

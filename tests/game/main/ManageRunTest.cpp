@@ -31,10 +31,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Flag;
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
+using game::state::Flag;
+using game::state::WorldState;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 using K = host::KeyCode;
 
 TEST_F(ManageRun, HireDismissEducateChangeRoleUseItemsAndMakeTheAvatar) {
@@ -117,13 +117,13 @@ TEST_F(ManageRun, HireDismissEducateChangeRoleUseItemsAndMakeTheAvatar) {
     // screen's clerk tap will): the bare data page, closed by "戻る".
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 200));
     const int32_t onFloor = WorldState::Get().clerkManage_[0];
-    Manager()->Push(game::manage::MakeClerkFormFromFloor(onFloor));
+    Manager()->Push(game::windows::manage::MakeClerkFormFromFloor(onFloor));
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_CLERK)) << Stack();
     run.host->Run(4);
     run.SavePng("staff_clerk_from_floor.png");
     EXPECT_EQ(TopWindow()->drawTitle_.ToUtf8(), "店員情報");
     EXPECT_TRUE(TopWindow()->Manage().charaStatusDrawFlag_);
-    EXPECT_FALSE(TapArea(run, game::main::GameView::ID_DLGPAGE)) << "no page arrows";
+    EXPECT_FALSE(TapArea(run, game::boot::GameView::ID_DLGPAGE)) << "no page arrows";
     Press(run, K::RightShift);
     ASSERT_TRUE(run.RunUntil([&] { return TopKind() != WindowKinds::TYPE_CLERK; }, 60))
         << Stack() << TopText();
@@ -132,7 +132,7 @@ TEST_F(ManageRun, HireDismissEducateChangeRoleUseItemsAndMakeTheAvatar) {
     // ---- two items on a clerk
     auto& world = WorldState::Get();
     world.haveEquipItemAll_[2] = 2;
-    game::manage::SortShowMoveItem();
+    game::windows::manage::SortShowMoveItem();
     SubMenu(run, 3, 1);
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_CLERK_USE_ITEM_LIST)) << Stack();
     run.SavePng("staff_item_picker.png");
@@ -164,7 +164,7 @@ TEST_F(ManageRun, HireDismissEducateChangeRoleUseItemsAndMakeTheAvatar) {
     run.SavePng("staff_maker_menu.png");
     // Head, body, legs: each row's picker, its first cell.
     for (int32_t row = 0; row < 3; ++row) {
-        ASSERT_TRUE(TapArea(run, game::main::GameView::ID_SLIST, SubForm::VALUE_SELECT | row));
+        ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_SLIST, SubForm::VALUE_SELECT | row));
         if (TopKind() == WindowKinds::TYPE_CHARA_MAKE_MENU)
             Press(run, K::Return);  // the marked row decided
         ASSERT_NE(TopKind(), WindowKinds::TYPE_CHARA_MAKE_MENU) << row;
@@ -180,7 +180,7 @@ TEST_F(ManageRun, HireDismissEducateChangeRoleUseItemsAndMakeTheAvatar) {
     EXPECT_NE(world.myself_upper, -1);
     EXPECT_NE(world.myself_lower, -1);
     run.SavePng("staff_maker_done.png");
-    ASSERT_TRUE(TapArea(run, game::main::GameView::ID_SLIST, SubForm::VALUE_SELECT | 3));
+    ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_SLIST, SubForm::VALUE_SELECT | 3));
     if (TopKind() == WindowKinds::TYPE_CHARA_MAKE_MENU)
         Press(run, K::Return);  // "これでＯＫ": the question
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG) << Stack();
@@ -206,21 +206,21 @@ TEST_F(ManageRun, TheRareLotteryFreeThenPaidThenTheEndQuestion) {
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_GATYA_MENU)) << Stack();
     run.host->Run(10);
     run.SavePng("run_lottery_menu.png");
-    ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD, SubForm::VALUE_SELECT + 1));
+    ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD, SubForm::VALUE_SELECT + 1));
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_GATYA)) << Stack() << TopText();
-    EXPECT_EQ(m.gatyaMode_, game::manage::GATYA_MODE_RARE);
+    EXPECT_EQ(m.gatyaMode_, game::windows::manage::GATYA_MODE_RARE);
     run.SavePng("run_lottery_rare_free.png");
     const auto play = [&](const std::string& name) {
-        ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD));  // start
+        ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD));  // start
         ASSERT_TRUE(run.RunUntil([&] { return m.slotStopAvailbale_; }, 200)) << Stack();
         run.SavePng(name + "_spinning.png");
-        ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD));  // stop
+        ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD));  // stop
         ASSERT_TRUE(m.slotStop_);
         ASSERT_TRUE(run.RunUntil(
             [&] {
                 if (TopKind() != WindowKinds::TYPE_GATYA && run.host->FrameCount() % 8 == 0)
                     Press(run, K::Return);
-                return m.slotResultFrame_ >= game::manage::SLOT_RESULT_END;
+                return m.slotResultFrame_ >= game::windows::manage::SLOT_RESULT_END;
             },
             1500))
             << Stack();
@@ -253,7 +253,7 @@ TEST_F(ManageRun, TheMerchantGreetsAndSellsAWare) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
-    namespace mc = game::manage::merchant;
+    namespace mc = game::windows::manage::merchant;
     app.AddMoney(mc::PriceOf(11) + mc::PriceOf(69));
     // The merchant brings a recipe ware (11) and a money ware (69).
     auto& stock = WorldState::Get().shop_item_stock;
@@ -419,13 +419,13 @@ TEST_F(ManageRun, TheShopsWindowsFromItsMenus) {
     {
         auto card = SubForm::MakeOwnedWindow(WindowKinds::TYPE_CUSTOMER_DATA);
         SubForm::Shared().core.humanId_ = 21;
-        auto* shop = dynamic_cast<game::main::GameForm*>(app.frmGame_.get());
+        auto* shop = dynamic_cast<game::screen::GameForm*>(app.frmGame_.get());
         shop->OpenWindow(card, WindowKinds::TYPE_CUSTOMER_DATA, core::String());
         run.host->Run(4);
         ASSERT_EQ(TopKind(), WindowKinds::TYPE_CUSTOMER_DATA) << Stack();
         EXPECT_EQ(SubForm::Shared().core.humanId_, 21);
         run.SavePng("shop_customer_card.png");
-        ASSERT_TRUE(TapArea(run, game::main::GameView::ID_KEYCLICK));
+        ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_KEYCLICK));
         EXPECT_NE(TopKind(), WindowKinds::TYPE_CUSTOMER_DATA) << Stack();
         EXPECT_EQ(SubForm::Shared().core.humanId_, -1);
     }
@@ -436,7 +436,7 @@ TEST_F(ManageRun, TheShopsWindowsFromItsMenus) {
     auto& stock = world.shop_item_stock;
     stock.fill(0);
     stock[1] = 1;  // the remodel
-    app.AddMoney(game::manage::merchant::PriceOf(1));
+    app.AddMoney(game::windows::manage::merchant::PriceOf(1));
     SubMenu(run, 4, 0);  // "ﾀｰﾛｳ商会"
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_BUY)) << Stack();
     Press(run, K::Return);

@@ -47,7 +47,7 @@ class MatchRun : public ::testing::Test {
             2000));
     }
     MatchForm* Open() {
-        auto form = game::main::UpdateLinks::Get().matchForm();
+        auto form = game::windows::UpdateLinks::Get().matchForm();
         auto* match = dynamic_cast<MatchForm*>(form.get());
         EXPECT_NE(match, nullptr);
         Manager()->Push(form);
@@ -76,7 +76,7 @@ TEST_F(MatchRun, WithoutFriendsTheShopIsUploadedAndEveryPageIsEmpty) {
     EXPECT_EQ(match->RowsAsked(), 0u);
     for (int32_t page = 0; page < 10; ++page) {
         EXPECT_TRUE(match->CheckFriendEmpty(page)) << page;
-        EXPECT_EQ(game::main::WorldState::Get().friends_[size_t(page)].head, -2);
+        EXPECT_EQ(game::state::WorldState::Get().friends_[size_t(page)].head, -2);
     }
     run.SavePng("match_empty.png");
     // The pages wrap both ways; decide with no chosen button does nothing.
@@ -100,9 +100,9 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
     table.AddUser({31337, me, "player"});
     // The player's upload (a shop with a figure), then the same row as friend
     // Bo's, as another device sent it.
-    auto& world = game::main::WorldState::Get();
+    auto& world = game::state::WorldState::Get();
     world.myself_head = world.myself_upper = world.myself_lower = 1;
-    game::making::GetSelectRecipe(0).CopySweets(*game::data::WorldSweets::Get().myselfSweets);
+    game::making::GetSelectRecipe(0).CopySweets(*game::sweets::WorldSweets::Get().myselfSweets);
     run.State().AddDendouPoint(1250);
     Open();
     run.Press(host::KeyCode::RightShift);
@@ -133,7 +133,7 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
     MatchForm* match = Open();
     ASSERT_EQ(run.TopId(), MatchForm::FORMID_MATCH) << TopText();
     EXPECT_EQ(match->RowsAsked(), 2u);
-    const std::string sweet = game::data::WorldSweets::Get().myselfSweets->name_.ToUtf8();
+    const std::string sweet = game::sweets::WorldSweets::Get().myselfSweets->name_.ToUtf8();
     bool shop = false, named = false;
     int32_t boPage = -1;
     for (int32_t page = 0; page < 10; ++page) {
@@ -195,8 +195,8 @@ TEST_F(MatchRun, AFriendsUploadedShopFillsASlotWithItsSweetAndAFriendWithoutOneI
         run.Press(host::KeyCode::Return);
 
     // The first shop-only view tells of friends' shops in three pages, once.
-    auto& flags = game::main::WorldState::Get();
-    flags.SetFlag(game::main::Flag::FLAG_FIRST_FRIEND_SHOP, false);
+    auto& flags = game::state::WorldState::Get();
+    flags.SetFlag(game::state::Flag::FLAG_FIRST_FRIEND_SHOP, false);
     for (int visit = 0; visit < 2; ++visit) {
         match->SetTouchValue(MatchForm::TOUCH_FRIEND_SELECT, 1);
         run.Press(host::KeyCode::Return);
@@ -244,11 +244,11 @@ TEST_F(MatchRun, AFailedUploadShowsTheErrorAndClosesTheScreen) {
         return server::Reply{server::Ng(3, "メンテナンス中です")};
     });
     AtShop();
-    const auto before = game::main::WorldState::Get().friends_[0].head;
+    const auto before = game::state::WorldState::Get().friends_[0].head;
     Open();
     EXPECT_FALSE(OnStack(MatchForm::FORMID_MATCH));
     EXPECT_EQ(TopText(), "メンテナンス中です");
-    EXPECT_EQ(game::main::WorldState::Get().friends_[0].head, before);
+    EXPECT_EQ(game::state::WorldState::Get().friends_[0].head, before);
 }
 
 }  // namespace

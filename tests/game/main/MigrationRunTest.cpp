@@ -33,15 +33,15 @@ namespace {
 
 using core::ByteArray;
 using core::String;
-using game::system::form::MigrationForm;
-using game::system::migration::MigrationBlob;
-using game::system::migration::MyMigration;
+using game::online::MigrationBlob;
+using game::online::MigrationForm;
+using game::online::MyMigration;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelBase;
-using Mig = game::system::migration::ui::Migration;
+using Mig = game::online::ui::Migration;
 
 // A screen that offers migration: the hooks every frame, the button.
-class HostForm : public game::main::MyFormBase {
+class HostForm : public game::boot::MyFormBase {
   public:
     static constexpr int32_t kId = 990;
     HostForm() : MyFormBase(kId) {}
@@ -126,7 +126,7 @@ class MigrationRun {
                 ++n;
         return n;
     }
-    game::main::FormManager& Forms() { return *game::main::FormManager::GetInstance(); }
+    game::boot::FormManager& Forms() { return *game::boot::FormManager::GetInstance(); }
     ByteArray Record(int32_t rc) { return run->State().Store().ReadRecord(0, rc); }
     // Runs fn as the other device would, on a thread of its own.
     template <class F>
@@ -138,7 +138,7 @@ class MigrationRun {
     }
     // The top form is a window with commands: answered with button.
     void Answer(int32_t button) {
-        auto top = core::As<game::main::SubForm>(Forms().GetTopForm());
+        auto top = core::As<game::windows::SubForm>(Forms().GetTopForm());
         ASSERT_TRUE(top);
         top->result_ = button;
         top->Pop();
@@ -173,8 +173,8 @@ TEST(MigrationRun, SendingBlocksTheHostUntilThePollOrTheCancelEndsIt) {
     m.run->Press(host::KeyCode::Return);
     m.Answer(1);
     EXPECT_EQ(m.Asked("start"), 0);
-    const ByteArray sys = m.Record(game::main::RSSYS_SYSSAVE);
-    const ByteArray game = m.Record(game::main::RSSYS_SAVE1);
+    const ByteArray sys = m.Record(game::state::RSSYS_SYSSAVE);
+    const ByteArray game = m.Record(game::state::RSSYS_SAVE1);
     m.run->Press(host::KeyCode::Return);
     m.Answer(0);
     ASSERT_TRUE(m.Until([&] { return m.run->TopId() == HostForm::kId; }));
@@ -186,7 +186,7 @@ TEST(MigrationRun, SendingBlocksTheHostUntilThePollOrTheCancelEndsIt) {
         return std::vector<uint8_t>(b.begin(), b.end());
     }());
     // Saved with the system record: a fresh service reads it back.
-    EXPECT_NE(Text(m.Record(game::main::RSSYS_SYSSAVE)), Text(sys));
+    EXPECT_NE(Text(m.Record(game::state::RSSYS_SYSSAVE)), Text(sys));
     EXPECT_EQ(mig->GetVersion(), 216);
 
     // The blocking box, and its poll every 10 s while the host is on top.
@@ -194,7 +194,7 @@ TEST(MigrationRun, SendingBlocksTheHostUntilThePollOrTheCancelEndsIt) {
     EXPECT_FALSE(host->updateAnswer);
     EXPECT_FALSE(host->drawAnswer);
     m.run->SavePng("migration_box.png");
-    auto above = game::main::SubForm::MakeDialog(String(u"above"));
+    auto above = game::windows::SubForm::MakeDialog(String(u"above"));
     m.Forms().Push(above);
     const int64_t from = java::lang::JSystem::CurrentTimeMillis();
     ASSERT_TRUE(
@@ -202,12 +202,12 @@ TEST(MigrationRun, SendingBlocksTheHostUntilThePollOrTheCancelEndsIt) {
     EXPECT_EQ(m.Asked("state"), 0);
     above->Pop();
     // The answer equals the stored state: nothing changes, nothing is saved.
-    const std::string stored = Text(m.Record(game::main::RSSYS_SYSSAVE));
+    const std::string stored = Text(m.Record(game::state::RSSYS_SYSSAVE));
     ASSERT_TRUE(
         m.Until([&] { return m.Asked("state") == 1 && m.run->TopId() == HostForm::kId; }, 20000));
     m.run->host->Run(2);
     EXPECT_EQ(mig->GetState(), 0);
-    EXPECT_EQ(Text(m.Record(game::main::RSSYS_SYSSAVE)), stored);
+    EXPECT_EQ(Text(m.Record(game::state::RSSYS_SYSSAVE)), stored);
 
     // A differing 0 keeps the force flag; any other differing answer clears it.
     mig->SetState(1);
@@ -236,7 +236,7 @@ TEST(MigrationRun, SendingBlocksTheHostUntilThePollOrTheCancelEndsIt) {
     m.run->Press(host::KeyCode::RightShift);
     ASSERT_TRUE(m.Until([&] {
         return m.Asked("cancel") == 1 && m.run->TopId() != -1 &&
-               core::As<game::main::SubForm>(m.Forms().GetTopForm());
+               core::As<game::windows::SubForm>(m.Forms().GetTopForm());
     }));
     m.run->host->Run(2);
     m.run->SavePng("migration_cancel_refused.png");
@@ -263,7 +263,7 @@ TEST(MigrationRun, TheButtonsAreaIsHalfItsSpriteAndAReleaseOpensTheScreen) {
     const int32_t w = sp[Seb::SP_W] / 2, h = sp[Seb::SP_H] / 2;
     const int32_t cx = 120 + sp[Seb::SP_TRANS_X] / 2 + w / 2,
                   cy = 40 + sp[Seb::SP_TRANS_Y] / 2 + h / 2;
-    game::main::GameView* view = game::main::GameView::GetInstance();
+    game::boot::GameView* view = game::boot::GameView::GetInstance();
     tovel::vanta::ui::TouchComponent* button = nullptr;
     for (int32_t i = 0; i < view->GetComponentLength(); ++i) {
         auto* c = view->GetComponent(i);
@@ -319,7 +319,7 @@ TEST(MigrationRun, ReceivingWritesBothRecordsAndRestartsFromTheBootForm) {
     auto played = AppData::NewSaveData();
     played->strs[AppData::SAVES_NAME] = String(u"よそのお店");
     auto theirs = AppData::NewSystemData();
-    theirs->Load(m.Record(game::main::RSSYS_SYSSAVE));
+    theirs->Load(m.Record(game::state::RSSYS_SYSSAVE));
     theirs->ints[AppData::SYSSAVEI_BGM_LEVEL] = 2;
     const ByteArray sys = theirs->ToByteArray();
     const ByteArray game = played->ToByteArray();
@@ -328,7 +328,7 @@ TEST(MigrationRun, ReceivingWritesBothRecordsAndRestartsFromTheBootForm) {
         return m.OtherDevice(
             [&] { return TovelBase::GetInstance()->ConnectMigrationStart(blob).ToUtf8(); });
     };
-    const ByteArray before = m.Record(game::main::RSSYS_SAVE1);
+    const ByteArray before = m.Record(game::state::RSSYS_SAVE1);
     // Each bad blob: a message, nothing written, the code still open.
     struct Bad {
         const char* name;
@@ -350,10 +350,10 @@ TEST(MigrationRun, ReceivingWritesBothRecordsAndRestartsFromTheBootForm) {
         m.Forms().Push(screen);
         ASSERT_TRUE(m.Until([&] { return !screen->CheckUsable(); }));
         m.run->host->Run(2);
-        auto top = core::As<game::main::SubForm>(m.Forms().GetTopForm());
+        auto top = core::As<game::windows::SubForm>(m.Forms().GetTopForm());
         ASSERT_TRUE(top);
         m.Answer(0);
-        EXPECT_EQ(Text(m.Record(game::main::RSSYS_SAVE1)), Text(before));
+        EXPECT_EQ(Text(m.Record(game::state::RSSYS_SAVE1)), Text(before));
         EXPECT_EQ(m.Asked("complete"), 0);
         EXPECT_FALSE(MigrationForm::GetMigrationReboot());
     }
@@ -369,7 +369,7 @@ TEST(MigrationRun, ReceivingWritesBothRecordsAndRestartsFromTheBootForm) {
     m.run->Press(host::KeyCode::Return);
     const int logins = m.Logins();
     ASSERT_TRUE(m.Until([&] { return MigrationForm::GetMigrationReboot(); }));
-    EXPECT_EQ(Text(m.Record(game::main::RSSYS_SAVE1)), Text(game));
+    EXPECT_EQ(Text(m.Record(game::state::RSSYS_SAVE1)), Text(game));
     // Loaded at once; the service then starts again from the new record.
     EXPECT_EQ(m.run->State().GetSysInt(AppData::SYSSAVEI_BGM_LEVEL), 2);
     EXPECT_EQ(m.Asked("complete"), 1);
@@ -395,7 +395,7 @@ TEST(MigrationRun, AnOfflineUploadIsAFailureAndLeavesTheStateAlone) {
     EXPECT_EQ(mig->GetState(), -1);
     EXPECT_EQ(mig->GetCode().ToUtf8(), "");
     EXPECT_EQ(m.Asked("start"), 0);
-    EXPECT_TRUE(core::As<game::main::SubForm>(m.Forms().GetTopForm()));  // the message
+    EXPECT_TRUE(core::As<game::windows::SubForm>(m.Forms().GetTopForm()));  // the message
     TovelBase::SetOfflineMode(false);
 }
 

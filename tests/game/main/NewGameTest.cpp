@@ -11,7 +11,7 @@
 #include "game/floor/Roster.h"
 #include "game/save/BlobTable.h"
 #include "game/state/GameStartLinks.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/main/TitleFixture.h"
@@ -20,9 +20,9 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::ShopObjects;
-using game::data::WorldSweets;
 using game::floor::Human;
 using game::save::HeldWorld;
+using game::sweets::WorldSweets;
 
 class NewGame : public TitleTest {
   protected:
@@ -75,7 +75,7 @@ TEST_F(NewGame, RecipeSlotZeroHoldsShelfTwosSweetAndSlotOneShelfOnes) {
     const auto& recipes = WorldSweets::Get().allRecipe_;
     ASSERT_EQ(recipes.size(), size_t(96));
     const auto& shelves = ShopObjects::Get().shelf_;
-    auto ids = [](const game::data::Sweets& s) {
+    auto ids = [](const game::sweets::Sweets& s) {
         std::vector<int32_t> v;
         for (const auto& m : s.haveMaterial_)
             v.push_back(m.id_);
@@ -92,7 +92,7 @@ TEST_F(NewGame, RecipeSlotZeroHoldsShelfTwosSweetAndSlotOneShelfOnes) {
         EXPECT_EQ(recipes[size_t(i)]->month_ela, 3);
     }
     EXPECT_EQ(recipes[2]->haveMaterial_.Size(), 0);
-    EXPECT_EQ(game::main::WorldState::Get().moveSucret3_recipeId, 0);
+    EXPECT_EQ(game::state::WorldState::Get().moveSucret3_recipeId, 0);
 }
 
 TEST_F(NewGame, ClerksOneAndNineWorkAndAreStoredNegated) {
@@ -159,7 +159,7 @@ TEST_F(NewGame, TheStartingFlagsCountersRegularsInvestmentsItemsAndAwards) {
     for (int32_t id = 0; id < 162; ++id) {
         const bool first = id == 3 || id == 16 || id == 10 || id == 92 || id == 38 || id == 88 ||
                            id == 0 || id == 4 || id == 17;
-        EXPECT_EQ(game::data::MaterialList::CheckMaterialHave(id), first) << id;
+        EXPECT_EQ(game::sweets::MaterialList::CheckMaterialHave(id), first) << id;
     }
     const auto& context = AppData::Context();
     for (int32_t v : context.allAwardResult_)
@@ -167,7 +167,7 @@ TEST_F(NewGame, TheStartingFlagsCountersRegularsInvestmentsItemsAndAwards) {
     for (int32_t v : context.allAwardResultScore_)
         EXPECT_EQ(v, 0);
     EXPECT_FALSE(w.showWeeklyBonus_);
-    EXPECT_EQ(app_->GetSaveString(game::main::SAVES_NAME).ToUtf8(), "テスト菓子店");
+    EXPECT_EQ(app_->GetSaveString(game::state::SAVES_NAME).ToUtf8(), "テスト菓子店");
 }
 
 TEST_F(NewGame, ACancelledNameChangesNothing) {
@@ -197,7 +197,7 @@ TEST_F(NewGame, ARetryAfterAFailedStartBuildsTheCleanWorld) {
     World().Reset();
     title = nullptr;
     Title();
-    auto& service = game::main::GameStartLinks::Get().serviceNewGame;
+    auto& service = game::state::GameStartLinks::Get().serviceNewGame;
     const auto started = service;
     bool fail = true;
     service = [&](bool take) {
@@ -251,7 +251,7 @@ TEST_F(NewGame, ASecondNewGameInheritsNothingOfTheFirst) {
     w.discoverComboList_.fill(true);
     w.newFlagShop_.fill(true);
     // An event window closed unread leaves its grant pending.
-    auto& pending = game::main::SubFormShared::Get().core;
+    auto& pending = game::windows::SubFormShared::Get().core;
     pending.addMoney_ = 50000;
     pending.addTicket_ = 3;
 
@@ -275,7 +275,7 @@ TEST_F(NewGame, ASecondNewGameInheritsNothingOfTheFirst) {
     EXPECT_EQ(again.materialInterest_[5], 0);
     EXPECT_FALSE(again.discoverComboList_[3]);
     EXPECT_FALSE(again.newFlagShop_[10]);
-    const auto& left = game::main::SubFormShared::Get().core;
+    const auto& left = game::windows::SubFormShared::Get().core;
     EXPECT_EQ(left.addMoney_, 0);
     EXPECT_EQ(left.addTicket_, 0);
     EXPECT_EQ(Blobs(), clean);

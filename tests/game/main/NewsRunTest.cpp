@@ -20,11 +20,11 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::SubForm;
-using game::main::WindowKinds;
 using game::online::NewsForm;
 using game::online::NewsSnapshot;
 using game::promotion::NewsBanner;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 
 std::shared_ptr<const NewsSnapshot> Published() {
     return NewsForm::GetInstance()->Snapshot();
@@ -217,7 +217,7 @@ TEST_F(CarouselRun, TheSystemWindowAndTheMakingScreenShowTheNews) {
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_GAME; }, 200));
 
     // The shop's next tick opens the making screen.
-    game::main::WorldState::Get().beforeMakeSantiInfo_ = true;
+    game::state::WorldState::Get().beforeMakeSantiInfo_ = true;
     ASSERT_TRUE(run.RunUntil([&] { return OnStack(AppData::FORMID_MAKING); }));
     auto* screen = game::making::MakingForm::GetInstance();
     ASSERT_TRUE(run.RunUntil(

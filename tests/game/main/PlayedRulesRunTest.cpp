@@ -24,7 +24,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WorldState;
+using game::state::WorldState;
 
 class PlayedRules : public ::testing::Test {
   protected:
@@ -147,12 +147,12 @@ TEST_F(PlayedRules, OffersAndCurrenciesReachTheShop) {
 
     // A ticket granted asks the shop for a save, which it makes.
     int saves = 0;
-    auto& links = game::main::StateLinks::Get();
+    auto& links = game::state::StateLinks::Get();
     links.saveGame = [&saves, save = links.saveGame](bool autoSave) {
         ++saves;
         save(autoSave);
     };
-    app.AddPlatinumMedal(1, game::main::CoinHistoryType::DEBUG);
+    app.AddPlatinumMedal(1, game::state::CoinHistoryType::DEBUG);
     EXPECT_TRUE(PlayUntil(
         run, [&] { return saves > 0; }, 600));
 }
@@ -185,7 +185,7 @@ TEST_F(PlayedRules, AContinuedGameHasItsPopularitiesBack) {
         GameRun run(assets, data.path);
         ASSERT_NO_FATAL_FAILURE(NewGamePlaying(run));
         run.host->Run(30);
-        game::main::StateLinks::Get().saveGame(false);
+        game::state::StateLinks::Get().saveGame(false);
     }
     GameRun again(assets, data.path);
     ASSERT_TRUE(again.RunUntil([&] { return again.TopId() == AppData::FORMID_TITLE; }));

@@ -59,14 +59,14 @@ TEST_F(RankingRun, ARegistrationKeepsTheHigherScoreForBothCategories) {
     // category, the local best's slot and its shop name's, the held score's slot
     struct Case {
         int category;
-        game::main::SysL best, held;
-        game::main::SysS name;
+        game::state::SysL best, held;
+        game::state::SysS name;
     };
     for (const Case c :
-         {Case{0, game::main::SYSSAVEL_HIGHSCORE, game::main::SYSSAVEL_NET_HIGHSCORE,
-               game::main::SYSSAVES_HIGHSCORE_NAME},
-          Case{1, game::main::SYSSAVEL_MONEY_HIGHSCORE, game::main::SYSSAVEL_MONEY_NET_HIGHSCORE,
-               game::main::SYSSAVES_MONEY_HIGHSCORE_NAME}}) {
+         {Case{0, game::state::SYSSAVEL_HIGHSCORE, game::state::SYSSAVEL_NET_HIGHSCORE,
+               game::state::SYSSAVES_HIGHSCORE_NAME},
+          Case{1, game::state::SYSSAVEL_MONEY_HIGHSCORE, game::state::SYSSAVEL_MONEY_NET_HIGHSCORE,
+               game::state::SYSSAVES_MONEY_HIGHSCORE_NAME}}) {
         SCOPED_TRACE(c.category);
         if (form->Page() != c.category)
             run.Press(host::KeyCode::RightArrow);
@@ -102,7 +102,7 @@ TEST_F(RankingRun, ARegistrationKeepsTheHigherScoreForBothCategories) {
     }
     // A best of 0 is never sent.
     const size_t sent = rig.server.Requests().size();
-    app.SetSysLong(game::main::SYSSAVEL_MONEY_HIGHSCORE, 0);
+    app.SetSysLong(game::state::SYSSAVEL_MONEY_HIGHSCORE, 0);
     run.Press(host::KeyCode::Return);
     EXPECT_EQ(rig.server.Requests().size(), sent);
     EXPECT_EQ(TopText(), "0Ｇは登録できません。");
@@ -114,7 +114,7 @@ TEST_F(RankingRun, PagesStepJumpToThePlayerAndFailWithoutLeavingTheirState) {
     rig.ranking.Put(0, kPlayerId, "ケーキ屋", 1500);
     RankForm* form = OpenFromTitle();
     ASSERT_NE(form, nullptr);
-    run.State().SetSysLong(game::main::SYSSAVEL_HIGHSCORE, 1500);
+    run.State().SetSysLong(game::state::SYSSAVEL_HIGHSCORE, 1500);
     run.Press(host::KeyCode::DownArrow);
     run.Press(host::KeyCode::Return);
     ASSERT_EQ(form->State(), RankForm::STATE_RANK_MENU);

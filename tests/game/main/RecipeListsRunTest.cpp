@@ -14,7 +14,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Flag;
+using game::state::Flag;
 using K = host::KeyCode;
 
 class RecipeListsRun : public ManageRun {};
@@ -57,7 +57,7 @@ TEST_F(RecipeListsRun, TheRecommendationMenuLeadsToTheSweetAndTheRecipesToRecomm
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_SELECT_OSUSUME_MENU) << Stack();
     run.SavePng("run_recommend_menu.png");
     // The right panel's tap chooses it and decides.
-    ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD, SubForm::VALUE_SELECT | 1));
+    ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD, SubForm::VALUE_SELECT | 1));
     run.host->Run(6);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_OSUSUME_INFO) << Stack();
     Press(run, K::Return, 6);

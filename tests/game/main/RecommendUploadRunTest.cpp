@@ -54,7 +54,7 @@ TEST_F(RecommendUploadRun, TheDetailWindowSendsTheShopRecordWithTheChosenSweet) 
     ASSERT_TRUE(TalksUntil(run, WindowKinds::TYPE_SELECT_OSUSUME_MENU, 80)) << Stack();
     run.host->Run(10);
     run.SavePng("recommend_menu.png");
-    ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD, SubForm::VALUE_SELECT | 1));
+    ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD, SubForm::VALUE_SELECT | 1));
     run.host->Run(6);
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_SUCRET_OSUSUME_INFO) << Stack();
     run.SavePng("recommend_sweet.png");
@@ -79,7 +79,7 @@ TEST_F(RecommendUploadRun, TheDetailWindowSendsTheShopRecordWithTheChosenSweet) 
     EXPECT_EQ(Manager()->GetFormsNum(), 2) << Stack();
     EXPECT_EQ(TopWindow()->textAry_.size(), 2);
     EXPECT_TRUE(WorldState::Get().GetFlag(Flag::FLAG_FIRST_DECIDE_OSUSUME));
-    EXPECT_EQ(game::data::WorldSweets::Get().myselfSweets->name_.ToUtf8(), chosen);
+    EXPECT_EQ(game::sweets::WorldSweets::Get().myselfSweets->name_.ToUtf8(), chosen);
 
     const auto row = table.Find(me, 0);
     ASSERT_TRUE(row);
@@ -97,7 +97,7 @@ TEST_F(RecommendUploadRun, TheDetailWindowSendsTheShopRecordWithTheChosenSweet) 
     ASSERT_EQ(d1.Length(), blob.Length());
     EXPECT_TRUE(std::equal(d1.begin(), d1.end(), blob.begin()));
     const auto shop = game::save::GameStartParts::ReadFriendShop(d1);
-    auto* sweet = dynamic_cast<game::data::Sweets*>(shop.sweet.sweet.get());
+    auto* sweet = dynamic_cast<game::sweets::Sweets*>(shop.sweet.sweet.get());
     ASSERT_NE(sweet, nullptr);
     EXPECT_EQ(sweet->name_.ToUtf8(), chosen);
 
@@ -108,7 +108,7 @@ TEST_F(RecommendUploadRun, TheDetailWindowSendsTheShopRecordWithTheChosenSweet) 
         run.RunUntil([] { return TopKind() == WindowKinds::TYPE_SELECT_OSUSUME_MENU; }, 600))
         << Stack();
     run.host->Run(4);
-    ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD, SubForm::VALUE_SELECT | 1));
+    ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD, SubForm::VALUE_SELECT | 1));
     run.host->Run(6);
     Press(run, K::Return, 6);
     Press(run, K::Return, 6);

@@ -10,21 +10,21 @@
 
 namespace sweetshop::test {
 
-inline game::main::FormManager* Manager() {
-    return game::main::FormManager::GetInstance();
+inline game::boot::FormManager* Manager() {
+    return game::boot::FormManager::GetInstance();
 }
-inline game::main::SubForm* TopWindow() {
+inline game::windows::SubForm* TopWindow() {
     auto* m = Manager();
-    return m ? dynamic_cast<game::main::SubForm*>(m->GetTopForm().get()) : nullptr;
+    return m ? dynamic_cast<game::windows::SubForm*>(m->GetTopForm().get()) : nullptr;
 }
 // The top window's kind, -1 when the top form is no window.
 inline int32_t TopKind() {
-    game::main::SubForm* w = TopWindow();
+    game::windows::SubForm* w = TopWindow();
     return w ? w->type_ : -1;
 }
 // A talk's page text, or the window's text.
 inline std::string TopText() {
-    game::main::SubForm* w = TopWindow();
+    game::windows::SubForm* w = TopWindow();
     if (!w)
         return "";
     return w->textAry_.size() > 0 ? w->textAry_[0].ToUtf8() : w->text_.ToUtf8();
@@ -39,7 +39,7 @@ inline bool OnStack(int32_t formId) {
 inline bool WindowOnStack(int32_t kind) {
     auto* m = Manager();
     for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
-        if (auto* w = dynamic_cast<game::main::SubForm*>(m->GetForm(i).get());
+        if (auto* w = dynamic_cast<game::windows::SubForm*>(m->GetForm(i).get());
             w && w->type_ == kind)
             return true;
     return false;

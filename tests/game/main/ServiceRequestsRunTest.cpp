@@ -71,7 +71,7 @@ TEST(ServiceRequestsRun, AnAutomaticSaveReportsTheTicketsAndTheLanguageScreenAsk
         EXPECT_EQ(TovelBase::GetInstance()->GetLastCoinTime(), t + 2000);
 
         // The language screen's upload, through the links the start-up set.
-        auto& lang = game::system::form::LanguageLinks::Get();
+        auto& lang = game::boot::LanguageLinks::Get();
         auto asked = std::async(std::launch::async, [&] {
             const bool wanted = lang.langPackCheck(core::String(u"en.csv"), 216, 77);
             if (wanted)

@@ -21,7 +21,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::SubForm;
+using game::windows::SubForm;
 
 constexpr int32_t kOpeningSave = 8 * 3600;  // the shown time of the 08:00 autosave
 
@@ -37,8 +37,8 @@ struct Shop {
 Shop Take(AppData& app) {
     Shop s;
     s.money = app.GetNowMoney();
-    s.date = {app.GetSaveInt(game::main::SAVEI_YEAR), app.GetSaveInt(game::main::SAVEI_MONTH),
-              app.GetSaveInt(game::main::SAVEI_WEEK), app.GetSaveInt(game::main::SAVEI_TIME)};
+    s.date = {app.GetSaveInt(game::state::SAVEI_YEAR), app.GetSaveInt(game::state::SAVEI_MONTH),
+              app.GetSaveInt(game::state::SAVEI_WEEK), app.GetSaveInt(game::state::SAVEI_TIME)};
     for (const auto& shelf : game::data::ShopObjects::Get().shelf_)
         s.shelves.push_back({shelf.kind_, shelf.amountsOfGoods_});
     s.name = app.GetShopName().ToUtf8();
@@ -65,13 +65,13 @@ class ShopRun : public ::testing::Test {
     }
     // The text of the window on top, "" for none.
     static std::string TopText() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         auto* w = m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
         return w ? w->text_.ToUtf8() : "";
     }
     // The shop screen anywhere on the stack.
     static bool ShopOpen() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
             if (m->GetForm(i)->GetId() == AppData::FORMID_GAME)
                 return true;
@@ -103,7 +103,7 @@ class ShopRun : public ::testing::Test {
     // Runs until the next day's 08:00, closing with select whatever window
     // the shop opens on the way (its talks, notices and questions).
     static bool NextEightOClock(GameRun& run) {
-        const int32_t month = run.State().GetSaveInt(game::main::SAVEI_MONTH);
+        const int32_t month = run.State().GetSaveInt(game::state::SAVEI_MONTH);
         return run.RunUntil(
             [&] {
                 const int f = run.host->FrameCount();
@@ -111,7 +111,7 @@ class ShopRun : public ::testing::Test {
                     run.host->Script().KeyDown(f + 1, host::KeyCode::Return);
                     run.host->Script().KeyUp(f + 2, host::KeyCode::Return);
                 }
-                return run.State().GetSaveInt(game::main::SAVEI_MONTH) != month &&
+                return run.State().GetSaveInt(game::state::SAVEI_MONTH) != month &&
                        run.State().GetTime() >= kOpeningSave;
             },
             20000);
@@ -129,7 +129,7 @@ class ShopRun : public ::testing::Test {
         // Every save notes the shop it stores.
         Shop saved;
         int saves = 0;
-        auto& links = game::main::StateLinks::Get();
+        auto& links = game::state::StateLinks::Get();
         links.saveGame = [&saved, &saves, &run, save = links.saveGame](bool autoSave) {
             saved = Take(run.State());
             ++saves;

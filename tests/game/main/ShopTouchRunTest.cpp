@@ -20,7 +20,7 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
-    const int32_t h = game::main::GameForm::SurfaceH();
+    const int32_t h = game::screen::GameForm::SurfaceH();
     game::floor::Human* clerk = nullptr;
     auto clear = [&] {
         if (run.TopId() != AppData::FORMID_GAME) {
@@ -30,7 +30,7 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
         }
         clerk = game::floor::ClerkAt(0);
         if (!clerk || !clerk->exist_ || clerk->x_ < 30 || clerk->x_ > 210 ||
-            app.GetSaveInt(game::main::SAVEI_DRAW_SHUTTER_FRAME) != 0)
+            app.GetSaveInt(game::state::SAVEI_DRAW_SHUTTER_FRAME) != 0)
             return false;
         for (int32_t i = 0; i < 85; ++i) {
             const game::floor::Human* p = game::floor::PoolPerson(i);
@@ -49,7 +49,7 @@ TEST_F(ShopTouchRun, ATapOnAClerkOfTheFloorOpensThatClerksDataPage) {
     ASSERT_TRUE(run.RunUntil([] { return TopKind() == WindowKinds::TYPE_CLERK; }, 20)) << Stack();
     EXPECT_EQ(SubForm::Shared().core.humanId_, id);
     EXPECT_EQ(SubForm::Shared().manage.clerkSelectNow_,
-              game::manage::clerkhire::GetClerkSelectNowFromHumanId(id));
+              game::windows::manage::clerkhire::GetClerkSelectNowFromHumanId(id));
     EXPECT_TRUE(TopWindow()->Manage().charaStatusDrawFlag_) << "the clerk's data page";
     EXPECT_EQ(WorldState::Get().touchHuman_, -1);
 }

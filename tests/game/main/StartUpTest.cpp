@@ -26,7 +26,7 @@ namespace {
 using core::Ref;
 using core::String;
 
-class TitleStandIn final : public game::main::MyFormBase {
+class TitleStandIn final : public game::boot::MyFormBase {
   public:
     TitleStandIn() : MyFormBase(AppData::FORMID_TITLE) {}
 };
@@ -81,13 +81,13 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
         {"loadResourceSet (ResourceManager)", [&] { return bool(app.loadResourceSet); }},
         // the game's links
         {"makeWindow (the window class)",
-         [] { return bool(game::main::FormLinks::Get().makeWindow(0)); }},
+         [] { return bool(game::boot::FormLinks::Get().makeWindow(0)); }},
         {"commonSprites (the common set)",
          [] { return game::util::LibLinks::Get().commonSprites(4).seb != nullptr; }},
         {"drawPerson (the floor's figures in the shop windows)",
-         [] { return bool(game::manage::ShopWindowLinks::Get().drawPerson); }},
+         [] { return bool(game::windows::manage::ShopWindowLinks::Get().drawPerson); }},
         {"manualTexts (the boot's manual)",
-         [] { return game::main::WindowLinks::Get().manualTexts().Length() > 0; }},
+         [] { return game::windows::WindowLinks::Get().manualTexts().Length() > 0; }},
         // the web view's page display: the older bridge answers hidden off
         // the phone, where the link's own answer is shown
         {"WebBoxPluginLink (WebBoxPlugin, WebBoxPluginOld)",
@@ -97,8 +97,8 @@ TEST(StartUp, EverySeamAnswersThroughItsLayer) {
          }},
         {"soundPlay (the sound set)",
          [] {
-             game::main::StateLinks::Get().soundPlay(9);
-             return game::main::StateLinks::Get().soundIsPlaying(9);
+             game::state::StateLinks::Get().soundPlay(9);
+             return game::state::StateLinks::Get().soundIsPlaying(9);
          }},
     };
     for (const Seam& s : seams)

@@ -14,7 +14,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Sweets;
+using game::sweets::Sweets;
 
 class SweetsInfoRun : public ManageRun {
   protected:
@@ -80,11 +80,11 @@ TEST_F(SweetsInfoRun, ARecipeWindowBrowsesTheBox) {
     const int32_t count = game::making::GetHaveRecipeAmount();
     ASSERT_GE(count, 3);
     SubForm::Shared().manage.selected_ = 0;
-    auto* shop = dynamic_cast<game::main::GameForm*>(run.State().frmGame_.get());
+    auto* shop = dynamic_cast<game::screen::GameForm*>(run.State().frmGame_.get());
     ASSERT_NE(shop, nullptr);
     const auto kind = WindowKinds::TYPE_SUCRET_INFO;
-    shop->OpenWindow(game::recipe::MakeSucretInfoWindow(core::String(u"ダミー"),
-                                                        game::making::GetSelectRecipe(0)),
+    shop->OpenWindow(game::windows::recipe::MakeSucretInfoWindow(core::String(u"ダミー"),
+                                                                 game::making::GetSelectRecipe(0)),
                      kind, core::String(u"ダミー"));
     run.host->Run(10);
     ASSERT_EQ(TopKind(), kind) << Stack();

@@ -49,7 +49,7 @@ constexpr char16_t kCaption[] = u"ゲームスタート";
 constexpr char16_t kColoured[] = u"あいう<co=cc0000>えお</co>かき";
 constexpr int kColouredX = 4, kColouredY = 4;
 
-class TextProbe final : public game::main::MyFormBase {
+class TextProbe final : public game::boot::MyFormBase {
   public:
     TextProbe() : MyFormBase(kProbeForm) {
         talk_.SetSize(kTalkW, kTalkH);
@@ -173,7 +173,7 @@ class TextPlacementRun : public ::testing::Test {
     void SetUp() override {
         run_ = std::make_unique<GameRun>(assets_);
         ASSERT_TRUE(run_->RunUntil([&] { return run_->TopId() == AppData::FORMID_TITLE; }));
-        game::main::FormManager::GetInstance()->Push(core::New<TextProbe>());
+        game::boot::FormManager::GetInstance()->Push(core::New<TextProbe>());
         ASSERT_TRUE(run_->RunUntil([&] { return run_->TopId() == kProbeForm; }));
         run_->host->Run(3);
         run_->SavePng("text_placement.png");

@@ -43,7 +43,7 @@ class TitleTest : public FormsTest {
         game::save::GameSave::ResetForTest();
         tovel::vanta::ui::Image::InstallHooks();
         tovel::vanta::util::JarInflater::InstallHooks();
-        game::main::SubForm::InstallHooks();
+        game::windows::SubForm::InstallHooks();
         game::save::GameSave::Install();
         tovel::vanta::util::RecordStore::Setup();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
@@ -106,7 +106,7 @@ class TitleTest : public FormsTest {
     // The game record in files of the data folder, as the player's.
     void RecordFiles() {
         AppDataSetup setup;
-        setup.store = game::main::SaveStore::RecordStores();
+        setup.store = game::state::SaveStore::RecordStores();
         App(std::move(setup));
         app_->InitSystemSaveData();
         // Store 1 keeps reading the record written here, not packaged files.
@@ -137,13 +137,13 @@ class TitleTest : public FormsTest {
     }
     // The text of the window on top, "" for none.
     std::string TopText() const {
-        auto* window = dynamic_cast<game::main::SubForm*>(manager->GetTopForm().get());
+        auto* window = dynamic_cast<game::windows::SubForm*>(manager->GetTopForm().get());
         return window ? window->text_.ToUtf8() : "";
     }
     // The window on top closes with the button.
     void Answer(int32_t button) {
         auto top = manager->GetTopForm();
-        auto* window = dynamic_cast<game::main::SubFormBase*>(top.get());
+        auto* window = dynamic_cast<game::boot::SubFormBase*>(top.get());
         ASSERT_NE(window, nullptr);
         window->result_ = button;
         window->tovel::vanta::form::FormBase::Pop();

@@ -16,8 +16,8 @@
 namespace sweetshop::test {
 namespace {
 
+using game::boot::SubFormBase;
 using game::main::FriendAsk;
-using game::main::SubFormBase;
 
 constexpr int32_t SELECT = TitleForm::KEY_SELECT;
 
@@ -302,7 +302,7 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
     Name("テスト菓子店");
     Step();
     EXPECT_EQ(TopId(), AppData::FORMID_GAME);
-    EXPECT_EQ(app_->GetSaveString(game::main::SAVES_NAME).ToUtf8(), "テスト菓子店\b");
+    EXPECT_EQ(app_->GetSaveString(game::state::SAVES_NAME).ToUtf8(), "テスト菓子店\b");
     EXPECT_EQ(bytesOf(), damaged);  // until the first save, which keeps it aside
 }
 

@@ -15,7 +15,7 @@
 #include "game/save/SaveParts.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 #include "tests/game/main/ManageRun.h"
 #include "tests/game/sweets/RecipeBuilder.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using game::save::HeldWorld;
 using game::travel::Trip;
-using W = game::main::WindowKinds;
+using W = game::windows::WindowKinds;
 
 class TripPlanningRun : public ManageRun {
   protected:
@@ -110,7 +110,7 @@ TEST_F(TripPlanningRun, APlayerPlansATripAndSendsItOut) {
     for (int32_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         SubForm::Shared().recipe.moveSellSweetsSelect_ = k;
-        if (game::travel::SweetSet(k)) {
+        if (game::windows::travel::SweetSet(k)) {
             Decide(run);
             ASSERT_TRUE(TalksUntil(run, W::TYPE_MOVE_SUCRET_INFO)) << Stack();
             if (k == 0)
@@ -118,7 +118,7 @@ TEST_F(TripPlanningRun, APlayerPlansATripAndSendsItOut) {
             Press(run, K::LeftShift, 6);  // "外す"
             run.host->Run(4);
             ASSERT_EQ(TopKind(), W::TYPE_MOVEORDER_SELECT) << Stack();
-            EXPECT_FALSE(game::travel::SweetSet(k));
+            EXPECT_FALSE(game::windows::travel::SweetSet(k));
         }
         Decide(run);
         ASSERT_TRUE(TalksUntil(run, W::TYPE_RECIPE_MOVESALE_SET)) << Stack();
@@ -133,7 +133,7 @@ TEST_F(TripPlanningRun, APlayerPlansATripAndSendsItOut) {
         Decide(run);
         run.host->Run(6);
         ASSERT_EQ(TopKind(), W::TYPE_MOVEORDER_SELECT) << Stack();
-        EXPECT_TRUE(game::travel::SweetSet(k));
+        EXPECT_TRUE(game::windows::travel::SweetSet(k));
     }
     EXPECT_EQ(WorldState::Get().moveSucret1_recipeId, 0);
     EXPECT_EQ(WorldState::Get().moveSucret3_recipeId, 2);

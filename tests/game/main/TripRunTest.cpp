@@ -17,7 +17,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WorldState;
+using game::state::WorldState;
 using game::travel::Trip;
 
 // What a trip decided: each event's time, kind, customer, sale and values.
@@ -62,7 +62,7 @@ class TripRun : public ::testing::Test {
         held.thisPlaceId_ = 1;
         held.planNow_ = {0, -1, -1, -1, -1, -1, -1};
         held.thisPlanTime_ = 30;
-        game::main::SubFormShared::Get().travel.thisPlanTimeSelectId_ = 0;
+        game::windows::SubFormShared::Get().travel.thisPlanTimeSelectId_ = 0;
         WorldState::Get().event_minute_to_second = true;
         Trip::SetMoveSalesEndTime(AppData::GetNowTime() + 30);
         Trip::InitAllMovaSalesParam();
@@ -119,7 +119,7 @@ TEST_F(TripRun, ASecondStartMidTripBringsTheSameTripBack) {
         ASSERT_TRUE(ShopOnTop(run));
         Depart();
         run.host->Run(30);
-        game::main::StateLinks::Get().saveGame(false);
+        game::state::StateLinks::Get().saveGame(false);
         saved = Decided(Running());
     }
     GameRun again(assets, data.path);

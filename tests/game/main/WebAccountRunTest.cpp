@@ -28,9 +28,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::system::TovelAccountConnect;
-using game::system::form::LoginForm;
-using game::system::form::RankingForm;
+using game::online::LoginForm;
+using game::online::RankingForm;
+using game::online::TovelAccountConnect;
 using server::AccountModel;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelAccount;
@@ -200,7 +200,7 @@ TEST(WebAccountRun, EachEmptyReplyShowsItsCodeInTheServerErrorDialog) {
         {"open, product id", open, "1", "E202"}, {"open, user id", open, "3", "E212"},
         {"all, user id", all, "3", "E213"},
     };
-    auto* manager = game::main::FormManager::GetInstance();
+    auto* manager = game::boot::FormManager::GetInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         a.model.ClearFailures();
@@ -226,7 +226,7 @@ TEST(WebAccountRun, TheButtonsReleaseRunsTheRememberedProcedure) {
     a.Link("usr 9");
     RankingForm::DrawButton(nullptr, 0, 0, 7, core::String(u"12,000"), RankingForm::PROC_TYPE_SET);
     auto button = core::New<tovel::vanta::ui::TouchComponent>();
-    button->id = game::main::GameView::ID_DLGSEL;
+    button->id = game::boot::GameView::ID_DLGSEL;
     button->value = RankingForm::BUTTON_VALUE;
     using tovel::vanta::ui::TouchEvent;
     TouchEvent down(TouchEvent::TYPE_DOWN, button.get());

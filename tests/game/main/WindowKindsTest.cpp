@@ -19,8 +19,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::KindOps;
-using game::main::KindRegistry;
+using game::windows::KindOps;
+using game::windows::KindRegistry;
 
 struct Expected {
     int kind, owner, setup;
@@ -128,8 +128,8 @@ TEST(WindowKinds, AfterTheStartUpEveryKindIsBuiltOrEmpty) {
 }
 
 TEST_F(ManageRun, TheShopRunsOnUnderTheTripLog) {
-    using game::main::SAVEI_TIME;
-    using game::main::SAVEI_WEEK;
+    using game::state::SAVEI_TIME;
+    using game::state::SAVEI_WEEK;
     GameRun run(assets, data.path);
     NewGameAtShop(run);
     AppData& app = run.State();
@@ -162,7 +162,7 @@ TEST_F(ManageRun, ACreationGoesThroughThePlateWindowToTheMakingScreen) {
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_SET_DISH) << Stack();
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_MAKING; }, 60));
     EXPECT_EQ(game::travel::Trip::GetMakePointNow(), points - 3);
-    EXPECT_EQ(game::data::Sweets::GetInstance().haveMaterial_.Size(), 1);
+    EXPECT_EQ(game::sweets::Sweets::GetInstance().haveMaterial_.Size(), 1);
     EXPECT_EQ(game::making::MakingForm::S().selectCategory_,
               game::making::MakingForm::CATEGORY_MAIN);
 }

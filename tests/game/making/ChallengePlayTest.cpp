@@ -17,7 +17,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Dendou;
-using game::data::Effect;
+using game::data::effect::Effect;
 
 class ChallengePlay : public MakingDrawTest {
   protected:
@@ -87,11 +87,11 @@ TEST_F(ChallengePlay, BordersByDifficultyAndStageAndTheDeveloperSwitch) {
         MakingForm::CulcAndSetDendouBorder();
         EXPECT_EQ(M().dendouNowBorder_, border);
     }
-    game::main::WorldState::Get().dendouEasy_ = true;
+    game::state::WorldState::Get().dendouEasy_ = true;
     MakingForm::CulcAndSetDendouBorder();
     EXPECT_EQ(M().dendouNowBorder_, tovel::common::cfg::Config::DEBUG ? 5 : 260)
         << "the switch is read by debug builds only";
-    game::main::WorldState::Get().dendouEasy_ = false;
+    game::state::WorldState::Get().dendouEasy_ = false;
 }
 
 TEST_F(ChallengePlay, TheCurtainOpensAfterTheWaitOfTheLikesAnnouncedAndClosesOnlyBelowTheLast) {
@@ -232,7 +232,7 @@ TEST_F(ChallengePlay, LandedPiecesAreCollectedOneAFrameInListOrderAndMedalsAddUp
 }
 
 TEST_F(ChallengePlay, SettlementSetsOrAddsThePendingMedalsAndTurnsBoxesIntoItemsGoldFirst) {
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     w.getDendouMedal_ = 0;
     M().dendouNowGetMedal_ = 7;
     screen->AddGetMedalToHaveMedalSuccess();
@@ -312,8 +312,8 @@ TEST_F(ChallengePlay, TheGaugeHoldsItsFillAtTheRedLineAndIsHiddenOutsideJudging)
 // or without winnings: where play goes, the flags, the tickets and the
 // medals that reach the shop.
 TEST_F(ChallengePlay, TheQuitAndRescueAnswersEndTheChallengeAsTheyShould) {
-    using Flag = game::main::Flag;
-    auto& w = game::main::WorldState::Get();
+    using Flag = game::state::Flag;
+    auto& w = game::state::WorldState::Get();
     struct Case {
         const char* name;
         int32_t dialog;
@@ -382,7 +382,7 @@ TEST_F(ChallengePlay, TheQuitAndRescueAnswersEndTheChallengeAsTheyShould) {
 // Japanese, ten in another language, so one ticket rescues only in Japanese.
 TEST_F(ChallengePlay, TheRescueSpendsTheLanguagesRateOfTickets) {
     using tovel::vanta::util::Language;
-    auto& w = game::main::WorldState::Get();
+    auto& w = game::state::WorldState::Get();
     const int32_t was = tovel::common::cfg::Config::LANGUAGE;
     for (int32_t language : {int32_t(Language::JAPANESE), int32_t(Language::ENGLISH)}) {
         Language::ResetForTest();

@@ -19,7 +19,7 @@ namespace sweetshop::test {
 namespace {
 
 namespace mk = game::making;
-using game::main::Flag;
+using game::state::Flag;
 using tovel::vanta::util::ClockTime;
 
 int64_t FixedClock() {
@@ -34,9 +34,9 @@ class EndSaveCrashTest : public SaveTest {
 TEST_F(EndSaveCrashTest, AKilledEndSaveLeavesTheRecordBeforeOrAfterIt) {
     AppData& first = RealGame();
     LongPlayed(first, 7);
-    auto& slots = game::data::WorldSweets::Get().allRecipe_;
+    auto& slots = game::sweets::WorldSweets::Get().allRecipe_;
     while (slots.size() < 96)
-        slots.push_back(core::New<game::data::Sweets>());
+        slots.push_back(core::New<game::sweets::Sweets>());
     for (auto& s : slots)
         s->recipeAvailable_ = false;
     // Before the end: the plate window's save with the creation under way.
@@ -53,7 +53,7 @@ TEST_F(EndSaveCrashTest, AKilledEndSaveLeavesTheRecordBeforeOrAfterIt) {
         if (child == 0) {
             // The tasting party's recipe, the poured experience, then kind
             // 95's end: the mark cleared and a non-automatic save.
-            game::data::Sweets made;
+            game::sweets::Sweets made;
             made.defaultPrice_ = 4321;
             mk::AddNewRecipe(made, false);
             WorldState::Get().productionNeedExpVolume_[0] = 499;

@@ -12,7 +12,7 @@
 #include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
 #include "game/save/SaveParts.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/making/MakingFixture.h"
 
 namespace sweetshop::test {
@@ -279,24 +279,25 @@ TEST_F(KitchenLineTest, ALongRunKeepsTheLineSound) {
 }
 
 TEST_F(KitchenLineTest, DrawingReachesEveryObject) {
-    struct Counting final : game::data::SweetContext {
-        void DrawSeb(Graphics*, game::data::SpriteSet, float, float, int32_t, int32_t) override {
+    struct Counting final : game::data::effect::SweetContext {
+        void DrawSeb(Graphics*, game::data::effect::SpriteSet, float, float, int32_t,
+                     int32_t) override {
             ++seb;
         }
-        void DrawImageScaled(Graphics*, game::data::SpriteSet set, int32_t image, float, float,
-                             float, float) override {
-            images += set == game::data::SpriteSet::Box && image == 3;
+        void DrawImageScaled(Graphics*, game::data::effect::SpriteSet set, int32_t image, float,
+                             float, float, float) override {
+            images += set == game::data::effect::SpriteSet::Box && image == 3;
         }
         int32_t seb = 0, images = 0;
     } art;
-    game::data::SweetContext::Install(&art);
+    game::data::effect::SweetContext::Install(&art);
     Baskets({0, 1, 2, 3, 4, 5});
     mk::DrawSucretStockAndTorei(nullptr);
     EXPECT_GE(art.seb, 2);  // two trays at least
     AppData::GetInstance()->SetSaveInt(AppData::SAVEI_EXHIBITION_READY_SUCRET, 3);
     mk::DrawStock(nullptr);
     EXPECT_EQ(art.images, 3);
-    game::data::SweetContext::Install(nullptr);
+    game::data::effect::SweetContext::Install(nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
+using game::sweets::MaterialList;
 
 TEST_F(MakingScreenTest, QuietFramesAllocateNothing) {
     NoTutorials();

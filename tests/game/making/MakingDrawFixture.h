@@ -16,9 +16,9 @@
 
 namespace sweetshop::test {
 
-using game::data::MaterialList;
 using game::making::DrawCall;
 using game::making::DrawRecorder;
+using game::sweets::MaterialList;
 using tovel::vanta::ui::TouchEvent;
 
 // The game view at a game height of the case's choosing.

@@ -17,7 +17,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WorldState;
+using game::state::WorldState;
 using tovel::vanta::ui::Canvas;
 using M_ = MakingForm;
 
@@ -75,7 +75,7 @@ TEST_F(MakingDrawTest, LimitMarkBlinksForAValueAtTheLimitOnly) {
 }
 
 TEST_F(MakingDrawTest, FiveDigitValuesMoveTheGradeLettersAndChangeThePanel) {
-    App().SetSaveInt(game::main::SAVEI_STATUS_PARAM_LIMIT, 50000);
+    App().SetSaveInt(game::state::SAVEI_STATUS_PARAM_LIMIT, 50000);
     // appearance, grade letter x, panel frame
     for (auto [value, x, panel] :
          {std::tuple{10000, 57, 3}, std::tuple{1000, 66, 0}, std::tuple{999, 69, 0}}) {
@@ -126,18 +126,18 @@ TEST_F(MakingDrawTest, ShownValuesAreTheProductFactorTimesThePreviousFinals) {
 }
 
 TEST_F(MakingDrawTest, RecordsAreRaisedWhileBuildingAndMarkedOnlyOnceASweetWasMade) {
-    App().SetSaveInt(game::main::SAVEI_SUCRET_APPEARANCE_HIGH_SCORE, 100);
-    App().SetSaveInt(game::main::SAVEI_SUCRET_TASTE_HIGH_SCORE, 100);
-    App().SetSaveInt(game::main::SAVEI_ALL_COOK_AMOUNT, 0);
+    App().SetSaveInt(game::state::SAVEI_SUCRET_APPEARANCE_HIGH_SCORE, 100);
+    App().SetSaveInt(game::state::SAVEI_SUCRET_TASTE_HIGH_SCORE, 100);
+    App().SetSaveInt(game::state::SAVEI_ALL_COOK_AMOUNT, 0);
     Sweet().finalAppearance_ = 150;
     Sweet().finalTaste_ = 100;  // equal is no record
     screen->frame_ = 0;
     Draw();
-    EXPECT_EQ(App().GetSaveInt(game::main::SAVEI_SUCRET_APPEARANCE_HIGH_SCORE), 150);
+    EXPECT_EQ(App().GetSaveInt(game::state::SAVEI_SUCRET_APPEARANCE_HIGH_SCORE), 150);
     EXPECT_TRUE(M().newRecord_app);
     EXPECT_FALSE(M().newRecord_tas);
     EXPECT_TRUE(rec.Sprites('C', 171).empty());
-    App().SetSaveInt(game::main::SAVEI_ALL_COOK_AMOUNT, 1);
+    App().SetSaveInt(game::state::SAVEI_ALL_COOK_AMOUNT, 1);
     const auto marks = Draw().Sprites('C', 171);
     ASSERT_FALSE(marks.empty());
     EXPECT_EQ(std::tie(marks[0].x, marks[0].y), std::make_tuple(27, 209));
@@ -429,7 +429,7 @@ TEST_F(MakingDrawTest, FirstEvolutionTalkOnceAsTheSmokeEnds) {
     screen->DrawEvolvedSmoke(nullptr);
     Frame();
     EXPECT_EQ(manager->Count(), before + 1);
-    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_FIRST_EVOLVED));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_FIRST_EVOLVED));
 }
 
 // The clerk chosen in the making-clerk window is drawn from the next frame on,
@@ -439,7 +439,7 @@ TEST_F(MakingDrawTest, TheFinishingClerkIsDrawnWhereItWalksWithItsOwnFrame) {
     WorldState::Get().clerkManage_ = {2, -1, -1, -1, -1, -1};
     SubForm::Shared().manage.clerkSelectNow_ = 0;
     EXPECT_TRUE(Frame1().Sprites('P', 2).empty());
-    Open(game::manage::MakeMakingClerkForm());
+    Open(game::windows::manage::MakeMakingClerkForm());
     Decide();
     // The screen below had its update in the frame the window closed.
     ASSERT_EQ(M().useSkillBeforeWait_, M_::USE_SKILL_WAIT - 1);

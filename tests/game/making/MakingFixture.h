@@ -10,7 +10,7 @@
 
 #include "game/making/ProductionWindows.h"
 #include "game/save/SaveParts.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
 #include "tests/game/data/MasterFixture.h"
@@ -22,23 +22,23 @@ class MakingTest : public MasterTest {
     struct Opened {
         int32_t kind;
         std::string text;
-        Ref<game::main::SubForm> window;
+        Ref<game::windows::SubForm> window;
     };
 
     MakingTest() {
         Game();
-        game::data::MaterialList::Create();
-        game::making::ProductionWindows::Get().open = [this](const Ref<game::main::SubForm>& w,
+        game::sweets::MaterialList::Create();
+        game::making::ProductionWindows::Get().open = [this](const Ref<game::windows::SubForm>& w,
                                                              int32_t kind, const String& text) {
             opened_.push_back({kind, U8(text), w});
         };
     }
     ~MakingTest() override { game::making::ProductionWindows::Reset(); }
 
-    static game::main::WorldState& W() { return game::main::WorldState::Get(); }
-    static game::data::WorldSweets& S() { return game::data::WorldSweets::Get(); }
+    static game::state::WorldState& W() { return game::state::WorldState::Get(); }
+    static game::sweets::WorldSweets& S() { return game::sweets::WorldSweets::Get(); }
     static game::save::HeldWorld& Held() { return game::save::HeldWorld::Get(); }
-    static std::vector<int32_t> Ids(const game::data::WorldSweets::PieceList& list) {
+    static std::vector<int32_t> Ids(const game::sweets::WorldSweets::PieceList& list) {
         std::vector<int32_t> ids;
         for (const auto& m : list)
             ids.push_back(m->id_);

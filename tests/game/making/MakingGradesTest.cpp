@@ -10,19 +10,19 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Sweets;
-using game::main::AppData;
 using game::making::MakingForm;
+using game::state::AppData;
+using game::sweets::Sweets;
 namespace grades = game::making::grades;
 
 class GradesTest : public StateTest {
   protected:
     GradesTest() {
-        game::main::WorldState::Reset();
+        game::state::WorldState::Reset();
         Game();
     }
     void OverLimit(bool on) {
-        AppData::GetInstance()->SetSaveInt(game::main::SAVEI_FLAG_OVER_LIMIT, on ? 1 : 0);
+        AppData::GetInstance()->SetSaveInt(game::state::SAVEI_FLAG_OVER_LIMIT, on ? 1 : 0);
     }
 };
 

@@ -25,21 +25,21 @@
 
 namespace sweetshop::test {
 
-using game::data::Material;
-using game::data::Sweets;
-using game::data::WorldSweets;
-using game::main::AppData;
-using game::main::MakingState;
 using game::making::MakingForm;
+using game::state::AppData;
+using game::state::MakingState;
+using game::sweets::Material;
+using game::sweets::Sweets;
+using game::sweets::WorldSweets;
 
 class MakingScreenTest : public UpdateTest {
   protected:
     MakingScreenTest() {
         game::save::RecordKinds::Reset();
-        game::data::MaterialList::Create();
+        game::sweets::MaterialList::Create();
         game::floor::CreateAllClerkData();
         game::making::CheckAvailableSucret();
-        game::manage::InstallClerkWindowKinds();
+        game::windows::manage::InstallClerkWindowKinds();
     }
     ~MakingScreenTest() override { game::save::RecordKinds::Reset(); }
 
@@ -50,9 +50,10 @@ class MakingScreenTest : public UpdateTest {
 
     // The tutorial talks already shown.
     void NoTutorials() {
-        for (auto f : {game::main::SAVEI_FLAG_FIRST_SUCRET, game::main::SAVEI_FLAG_FIRST_DISH_SET,
-                       game::main::SAVEI_FLAG_FIRST_OTHER_SET, game::main::SAVEI_FLAG_SUCRET_NAMING,
-                       game::main::SAVEI_FLAG_SUCRET_FINISH})
+        for (auto f :
+             {game::state::SAVEI_FLAG_FIRST_SUCRET, game::state::SAVEI_FLAG_FIRST_DISH_SET,
+              game::state::SAVEI_FLAG_FIRST_OTHER_SET, game::state::SAVEI_FLAG_SUCRET_NAMING,
+              game::state::SAVEI_FLAG_SUCRET_FINISH})
             App().SetSaveInt(f, 1);
     }
     // The screen pushed and set up; its first frame opens the plate window.
@@ -60,7 +61,7 @@ class MakingScreenTest : public UpdateTest {
         if (!screen_) {
             screen_ = core::New<MakingForm>();
             // Entered from the shop, which asks for no server-time window.
-            game::main::WorldState::Get().notCountRealTime_ = true;
+            game::state::WorldState::Get().notCountRealTime_ = true;
             Put(screen_);
         }
         return screen_.get();

@@ -10,9 +10,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
-using game::main::WorldState;
 using game::making::wrapInc;
+using game::state::WorldState;
+using game::sweets::MaterialList;
 using tovel::vanta::ui::Canvas;
 using M_ = MakingForm;
 
@@ -66,7 +66,7 @@ TEST_F(MakingScreenTest, FrameCountersWrapToZero) {
 }
 
 TEST_F(MakingScreenTest, TheGameStateScreenIsTheOneThatRuns) {
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     MakingForm::Install(setup);
     AppData& app = StateTest::App(setup);
     app.InitSystemSaveData();
@@ -365,7 +365,7 @@ TEST_F(MakingScreenTest, ProductionBonusByAreaLevelAndKind) {
     }};
     const int32_t levels[] = {0, 1, 4, 9};
     for (int32_t area = 0; area < 11; ++area) {
-        App().SetSaveInt(game::main::SAVEI_PRODUCTION, area);
+        App().SetSaveInt(game::state::SAVEI_PRODUCTION, area);
         for (int32_t li = 0; li < 4; ++li) {
             WorldState::Get().productionLv_[size_t(area)] = levels[li];
             for (int32_t kind = 0; kind < 5; ++kind)
@@ -376,7 +376,7 @@ TEST_F(MakingScreenTest, ProductionBonusByAreaLevelAndKind) {
         }
     }
     // An area the record should not hold gives no bonus.
-    App().SetSaveInt(game::main::SAVEI_PRODUCTION, 11);
+    App().SetSaveInt(game::state::SAVEI_PRODUCTION, 11);
     EXPECT_EQ(MakingForm::GetProductionSkillAffect(M_::AFFECT_KIND_PRICE), 0);
 }
 
@@ -428,7 +428,7 @@ TEST_F(KeysTest, SyrupOnTheBarePlateWithItem39ReturnsToTheBases) {
 TEST_F(KeysTest, ReturnAskedAndAnswered) {
     for (int32_t answer : {1, 0}) {
         SCOPED_TRACE(answer);
-        WorldState::Get().SetFlag(game::main::Flag::FLAG_MAKING_SUSPEND, true);
+        WorldState::Get().SetFlag(game::state::Flag::FLAG_MAKING_SUSPEND, true);
         SubForm::Shared().manage.nowSelectThisId_ = 12;
         Choose(M_::CATEGORY_MAIN, 0);
         Step();
@@ -439,7 +439,7 @@ TEST_F(KeysTest, ReturnAskedAndAnswered) {
         Top()->select_ = answer;
         Decide();
         Step();
-        EXPECT_EQ(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND), answer != 0);
+        EXPECT_EQ(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND), answer != 0);
         if (answer == 0) {
             EXPECT_EQ(App().GetBeforeSelectDish(), 12);
         }

@@ -10,8 +10,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
-using game::main::WorldState;
+using game::state::WorldState;
+using game::sweets::MaterialList;
 using tovel::vanta::ui::Canvas;
 
 class MakingVisitTest : public MakingScreenTest {
@@ -26,8 +26,8 @@ class MakingVisitTest : public MakingScreenTest {
 
 TEST_F(MakingVisitTest, OneCreationFromPlateToTastingTalk) {
     WorldState::Get().clerkManage_ = {4, -1, -1, -1, -1, -1};
-    for (auto f : {game::main::SAVEI_FLAG_FIRST_DISH_SET, game::main::SAVEI_FLAG_FIRST_OTHER_SET,
-                   game::main::SAVEI_FLAG_SUCRET_FINISH})
+    for (auto f : {game::state::SAVEI_FLAG_FIRST_DISH_SET, game::state::SAVEI_FLAG_FIRST_OTHER_SET,
+                   game::state::SAVEI_FLAG_SUCRET_FINISH})
         App().SetSaveInt(f, 1);
     // A medium plate with a budget of 3, one base and toppings of cost 1.
     Lists().availDish_ = {MaterialList::At(3)};
@@ -48,7 +48,7 @@ TEST_F(MakingVisitTest, OneCreationFromPlateToTastingTalk) {
     Decide();
     ASSERT_TRUE(Until([&] { return TopKind() != WindowKinds::TYPE_SET_DISH; }, 40));
     EXPECT_EQ(M().costMax_, 3);
-    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
     // The plate window narrowed the lists to the plate; these stand for them.
     Lists().availMain_ = {MaterialList::At(0)};
     Lists().availDeco_ = {MaterialList::At(9), MaterialList::At(16)};
@@ -101,10 +101,10 @@ TEST_F(MakingVisitTest, OneCreationFromPlateToTastingTalk) {
     EXPECT_EQ(queue.ElementAt(0)->frameEnd_, 80);
     EXPECT_NE(TopText().find("｢<co=0066cc>" + name + "</co>｣と名づけましょう!!"),
               std::string::npos);
-    EXPECT_EQ(App().GetSaveInt(game::main::SAVEI_FLAG_SUCRET_NAMING), 1);
+    EXPECT_EQ(App().GetSaveInt(game::state::SAVEI_FLAG_SUCRET_NAMING), 1);
     // The calorie level the tasting party hands to the recipe box with the
     // sweet, current as the contests read it.
-    game::data::Sweets fresh;
+    game::sweets::Sweets fresh;
     Sweet().CopySweets(fresh);
     fresh.SetCaloryOverAmount();
     EXPECT_GT(Sweet().calory_over_amount, 0);

@@ -11,7 +11,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Material;
+using game::sweets::Material;
 namespace mk = game::making;
 
 class MaterialListsTest : public MakingTest {
@@ -70,16 +70,16 @@ TEST_F(MaterialListsTest, ListsHoldTheMasterPiecesThemselves) {
     EXPECT_EQ(Ids(S().availDish_), (std::vector<int32_t>{3}));
     S().availDeco_[0]->SetUsed(true);
     S().availDeco_[0]->lv_ = 7;
-    EXPECT_TRUE(game::data::MaterialList::At(8)->used_);
-    EXPECT_EQ(game::data::MaterialList::At(8)->lv_, 7);
+    EXPECT_TRUE(game::sweets::MaterialList::At(8)->used_);
+    EXPECT_EQ(game::sweets::MaterialList::At(8)->lv_, 7);
     mk::CheckAvailableSucretList();
-    EXPECT_EQ(S().materialList_[0].get(), game::data::MaterialList::At(3).get());
+    EXPECT_EQ(S().materialList_[0].get(), game::sweets::MaterialList::At(3).get());
 }
 
 TEST_F(MaterialListsTest, PlateSizeKeepsLargeSyrupsAndPlatesForLargePlates) {
     // The master has no large syrup: one piece is made large in this world.
     const int32_t syrup = 4;
-    game::data::MaterialList::At(syrup)->size_ = Material::SIZE_LARGE;
+    game::sweets::MaterialList::At(syrup)->size_ = Material::SIZE_LARGE;
     const int32_t plate = FirstOf(Material::GENRE_DISH, Material::SIZE_LARGE);
     const int32_t topping = FirstOf(Material::GENRE_DECO, Material::SIZE_LARGE);
     const int32_t base = FirstOf(Material::GENRE_MAIN, Material::SIZE_LARGE);
@@ -130,7 +130,7 @@ TEST_F(MaterialListsTest, SortMaterialReordersOnlyTheTurnLists) {
     auto fill = [] {
         S().availDecoTurn_.clear();
         for (int32_t id : {8, 9, 10, 11, 14, 16})
-            S().availDecoTurn_.push_back(game::data::MaterialList::At(id));
+            S().availDecoTurn_.push_back(game::sweets::MaterialList::At(id));
     };
     struct Key {
         int32_t sortId;

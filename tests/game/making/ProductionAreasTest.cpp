@@ -10,7 +10,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WindowKinds;
+using game::windows::WindowKinds;
 namespace mk = game::making;
 
 class ProductionAreasTest : public MakingTest {
@@ -186,7 +186,7 @@ TEST_F(ProductionAreasTest, InterruptedCreationNoticeShowsOnceEvenWhenTheSaveFai
         mk::SetMakingSuspend(true);
         EXPECT_NO_THROW(mk::CheckMakingSuspend());
         EXPECT_NO_THROW(mk::CheckMakingSuspend());
-        EXPECT_FALSE(W().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+        EXPECT_FALSE(W().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
         EXPECT_EQ(opened_.size(), 1u);
     }
     EXPECT_EQ(saves, 2);

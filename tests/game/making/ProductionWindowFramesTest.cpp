@@ -9,14 +9,14 @@
 #include "game/making/ProductionWindowKinds.h"
 #include "game/making/ProductionWindows.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "tests/game/windows/DrawRig.h"
 
 namespace sweetshop::test {
 namespace {
 
 namespace mk = game::making;
-using game::main::WorldState;
+using game::state::WorldState;
 using host::KeyCode;
 
 class ProductionWindowFrames : public DrawRig {
@@ -97,7 +97,7 @@ TEST_F(ProductionWindowFrames, TheExperienceWindowPoursIntoALevelUp) {
 }
 
 TEST_F(ProductionWindowFrames, TheNewMaterialWindowWithItsClerksClosedByATap) {
-    game::data::Material piece(4);
+    game::sweets::Material piece(4);
     Open(mk::MakeGetNewMaterialForm(piece));
     for (auto* p : {&M().clap_clerk_1, &M().clap_clerk_2, &M().clap_clerk_3, &M().clap_clerk_4}) {
         auto* h = dynamic_cast<game::floor::Human*>(p->get());

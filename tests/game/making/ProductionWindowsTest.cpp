@@ -7,7 +7,7 @@
 #include "game/making/ProductionWindows.h"
 #include "game/making/ProductionWindowsDraw.h"
 #include "game/screen/GameForm.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -15,7 +15,7 @@ namespace sweetshop::test {
 namespace {
 
 namespace mk = game::making;
-using game::main::WorldState;
+using game::state::WorldState;
 
 class ProductionWindowsTest : public UpdateTest {
   protected:
@@ -75,13 +75,13 @@ TEST_F(ProductionWindowsTest, TheFeeLineFollowsTheAreaAndItsLabel) {
         return boxes.empty() ? std::string() : boxes[0].substr(0, boxes[0].find(" 120 "));
     };
     auto expected = [](const char* label, int32_t area) {
-        std::string digits = std::to_string(game::main::GameForm::ProductionContractCost(area));
+        std::string digits = std::to_string(game::screen::GameForm::ProductionContractCost(area));
         for (size_t i = digits.size(); i > 3; i -= 3)
             digits.insert(i - 3, ",");
         return std::string("textbox <co=0000FF>") + label + "</co>" + digits + "Ｇ";
     };
-    ASSERT_NE(game::main::GameForm::ProductionContractCost(0),
-              game::main::GameForm::ProductionContractCost(3));
+    ASSERT_NE(game::screen::GameForm::ProductionContractCost(0),
+              game::screen::GameForm::ProductionContractCost(3));
     EXPECT_EQ(fee(0), expected("月間契約金", 0));
     EXPECT_EQ(fee(3), expected("月間契約金", 3));
     EXPECT_EQ(fee(0), expected("月間契約金", 0));
@@ -101,7 +101,7 @@ TEST_F(ProductionWindowsTest, TheFeeLineFollowsTheAreaAndItsLabel) {
 
 TEST_F(ProductionWindowsTest, NewMaterialWindowWaitsForFrame35) {
     for (int32_t decideAt : {34, 35}) {
-        SubForm* w = Open(mk::MakeGetNewMaterialForm(game::data::Material(19)));
+        SubForm* w = Open(mk::MakeGetNewMaterialForm(game::sweets::Material(19)));
         EXPECT_NE(TopText().find("を使えるようになりました!!"), std::string::npos);
         w->frame_ = decideAt - 1;
         Decide();  // the update raises frame_ to decideAt first
@@ -118,8 +118,8 @@ TEST_F(ProductionWindowsTest, TwoStackedNewMaterialWindowsPlayTwoJingles) {
     auto& core = SubForm::Shared().core;
     core.playSoundRest_ = 0;
     core.nowPlaySoundYet = true;
-    Open(mk::MakeGetNewMaterialForm(game::data::Material(3)));
-    Open(mk::MakeGetNewMaterialForm(game::data::Material(19)));
+    Open(mk::MakeGetNewMaterialForm(game::sweets::Material(3)));
+    Open(mk::MakeGetNewMaterialForm(game::sweets::Material(19)));
     EXPECT_EQ(core.playSoundRest_, 1);  // the top one took the first
     EXPECT_EQ(core.jingle_, -1);        // played at the start of the next update
     Top()->frame_ = 40;
@@ -144,7 +144,7 @@ TEST_F(ProductionWindowsTest, OneAreaNoPagingAndTheAreaThreeHint) {
     Step({Canvas::KEY_LEFT});  // wraps to the last area, 3
     EXPECT_EQ(w->Manage().proSelect_, 3);
     Decide();
-    EXPECT_TRUE(W().GetFlag(game::main::Flag::FLAG_FIRST_CONTRACT_PRODUCT_4));
+    EXPECT_TRUE(W().GetFlag(game::state::Flag::FLAG_FIRST_CONTRACT_PRODUCT_4));
     EXPECT_EQ(Stack(), (std::vector<int32_t>{WindowKinds::TYPE_DEVELOP, WindowKinds::TYPE_DIALOG,
                                              WindowKinds::TYPE_TALK}));
     Steps(40);  // the hint's text shows
@@ -181,7 +181,7 @@ TEST_F(ProductionWindowsTest, ExperiencePoursAndEndsAtTheShop) {
             W().productionNeedExpFlavor_[0] = c.counter;
         M().productUpExpRest_App = M().productUpExpRest_Tas = M().productUpExpRest_Fla = c.pending;
         M().santiSkillWait_ = 0;
-        W().SetFlag(game::main::Flag::FLAG_MAKING_SUSPEND, true);
+        W().SetFlag(game::state::Flag::FLAG_MAKING_SUSPEND, true);
         saves.clear();
         M().nowSelectThisId_ = 19;
         auto shop = Form(2);
@@ -209,7 +209,7 @@ TEST_F(ProductionWindowsTest, ExperiencePoursAndEndsAtTheShop) {
         w->frame_ = 120;
         Decide();
         EXPECT_EQ(saves, std::vector<std::string>{"save"}) << c.name;
-        EXPECT_FALSE(W().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND)) << c.name;
+        EXPECT_FALSE(W().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND)) << c.name;
         EXPECT_EQ(AppData::GetInstance()->GetBeforeSelectDish(), 19) << c.name;
         Frame();
         EXPECT_EQ(manager->GetCurrentForm().get(), shop.get()) << c.name;

@@ -13,7 +13,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Sweets;
+using game::sweets::Sweets;
 namespace mk = game::making;
 
 class RecipeBoxTest : public MakingTest {
@@ -226,11 +226,11 @@ TEST_F(RecipeBoxTest, ADeliveryBringsTheRecipeATalkAndSets) {
         EXPECT_EQ(mk::GetShopItemAmount(c.set), c.stock) << c.base;
         EXPECT_TRUE(W().newTempFlagShop_[size_t(c.set)]) << c.base;
         ASSERT_EQ(opened_.size(), i + 1);
-        EXPECT_EQ(opened_[i].kind, game::main::WindowKinds::TYPE_TALK);
+        EXPECT_EQ(opened_[i].kind, game::windows::WindowKinds::TYPE_TALK);
         EXPECT_NE(opened_[i].text.find(i == 0 ? "の制作に成功" : "のレシピ発見に成功"),
                   std::string::npos)
             << c.base;
-        EXPECT_TRUE(W().GetFlag(game::main::Flag::SHOP_ADD_RECIPE));
+        EXPECT_TRUE(W().GetFlag(game::state::Flag::SHOP_ADD_RECIPE));
     }
     // A base with no recipe item brings nothing: no item 0, no talk, no stock.
     for (int32_t base : {13, 18, 20, 2, 3}) {
@@ -275,7 +275,7 @@ TEST_F(RecipeBoxTest, ARenamedCopyRenamesTheSelectedRecipe) {
     Add(2);
     Add(1);
     mk::Install();
-    game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 1;
+    game::windows::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 1;
     Sweets copy;
     mk::GetSelectRecipe(1).CopySweets(copy);
     copy.RenameFinished(String(u"新名"));

@@ -5,7 +5,7 @@
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindows.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "tests/game/screen/ScreenFixture.h"
 
 namespace sweetshop::test {
@@ -21,7 +21,7 @@ class ScheduleRunTest : public ScreenTest {
                                                    const String& text) {
             opened.push_back(std::to_string(kind) + " " + text.ToUtf8());
         };
-        game::data::MaterialList::Create();
+        game::sweets::MaterialList::Create();
         SetInt(AppData::SAVEI_PRODUCTION, 0);
         A().SetReserveProduction(-1);
     }

@@ -22,12 +22,12 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::SubForm;
 using game::online::Friend;
 using game::online::FriendData;
 using game::online::FriendForm;
 using game::online::FriendList;
 using game::online::MyFriend;
+using game::windows::SubForm;
 using tovel::vanta::net::TovelBase;
 using Kind = FriendForm::RowKind;
 
@@ -61,7 +61,7 @@ class FriendScreen : public TitleTest {
         // The list's refresh sends nothing: the minutes are the ones sent.
         friends->previousUpdateMinute_ = 0;
         friends->SetInt(FriendData::FRISAVEI_FLAG, FriendData::FRISAVE_FLAG_ABOUT_FRIEND);
-        game::main::StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
+        game::state::StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
     }
     ~FriendScreen() override {
         manager->RemoveAllForms();

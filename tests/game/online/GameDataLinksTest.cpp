@@ -14,7 +14,7 @@ namespace {
 
 using game::main::FriendAsk;
 using game::main::TitleLinks;
-using game::main::UpdateLinks;
+using game::windows::UpdateLinks;
 using sweetshop::server::GameDataModel;
 using tovel::vanta::net::GameDataRecord;
 

@@ -43,7 +43,7 @@ class HubStart : public ::testing::Test {
     }
     ~HubStart() override {
         HubLinks::Reset();
-        game::main::AppData::Context().InterstitialVisible = false;
+        game::state::AppData::Context().InterstitialVisible = false;
         TovelBase::ResetForTest();
     }
     // The hook's calls with these answers; a second start when `again`.
@@ -63,7 +63,7 @@ class HubStart : public ::testing::Test {
         };
         h.friendCount = [&] { return a.friends; };
         h.friendMax = [&] { return a.max; };
-        game::main::AppData::Context().InterstitialVisible = a.interstitial;
+        game::state::AppData::Context().InterstitialVisible = a.interstitial;
         ByteArray saved(0);
         if (again) {
             Service first;

@@ -18,11 +18,11 @@ namespace {
 
 using core::ByteArray;
 using core::String;
-using game::main::AppData;
-using game::system::form::MigrationForm;
-using game::system::migration::MigrationBlob;
-using game::system::migration::MyMigration;
-using Mig = game::system::migration::ui::Migration;
+using game::online::MigrationBlob;
+using game::online::MigrationForm;
+using game::online::MyMigration;
+using game::state::AppData;
+using Mig = game::online::ui::Migration;
 
 ByteArray Bytes(const std::vector<int>& v) {
     ByteArray b(int32_t(v.size()));

@@ -17,7 +17,7 @@ namespace {
 
 using core::ByteArray;
 using core::String;
-namespace support = game::form::support;
+namespace support = game::online::support;
 
 ByteArray Bytes(const std::vector<uint8_t>& v) {
     return ByteArray::CopyOf(v.data(), int32_t(v.size()));
@@ -139,7 +139,7 @@ TEST(SupportFile, AnInquiryCodeIsOneToTwelveAsciiDigits) {
 TEST(SpFormText, TheCrashDescriptionNamesTheScriptTheCodeAndTheException) {
     const auto th =
         std::make_exception_ptr(tovel::vanta::net::ConnectionException(String(u"no answer"), 503));
-    const String text = game::form::SpForm::CrashText(
+    const String text = game::online::SpForm::CrashText(
         th, String(u"https://h.example.invalid/a/get_time.php?_1=secretblock.x"), -98);
     const std::string s = text.ToUtf8();
     EXPECT_EQ(s.rfind("get_time,-98\nConnectionException", 0), 0u) << s;
@@ -147,14 +147,14 @@ TEST(SpFormText, TheCrashDescriptionNamesTheScriptTheCodeAndTheException) {
     EXPECT_EQ(s.find("secretblock"), std::string::npos);
     // Without a failed address only the exception is told.
     const std::string plain =
-        game::form::SpForm::CrashText(std::make_exception_ptr(core::IOException(String(u"x"))),
-                                      String(), 0)
+        game::online::SpForm::CrashText(std::make_exception_ptr(core::IOException(String(u"x"))),
+                                        String(), 0)
             .ToUtf8();
     EXPECT_EQ(plain.rfind("IOException", 0), 0u) << plain;
 }
 
 // Records in memory; record 1 unreadable when damaged is set.
-class MemoryStore final : public game::main::SaveStore {
+class MemoryStore final : public game::state::SaveStore {
   public:
     void Setup() override {}
     void SetResourceFiles(const core::JArray<String>&) override {}
@@ -174,18 +174,18 @@ class MemoryStore final : public game::main::SaveStore {
 };
 
 TEST(SpFormUpload, TheInformationLinesAndAnUnreadableSaveSentAsEveryRecord) {
-    using game::main::AppData;
+    using game::state::AppData;
     auto store = core::New<MemoryStore>();
-    game::main::AppDataSetup setup;
+    game::state::AppDataSetup setup;
     setup.store = store;
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
-    app->SetSysString(game::main::SYSSAVES_ERROR, String(u"e:x"));
+    app->SetSysString(game::state::SYSSAVES_ERROR, String(u"e:x"));
     core::Ref<AppData::Property> game = AppData::NewSaveData();
-    game->ints[game::main::SAVEI_SAVEDATA_VERSION] = 7;
+    game->ints[game::state::SAVEI_SAVEDATA_VERSION] = 7;
     store->records = {AppData::NewSystemData()->ToByteArray(), game->ToByteArray()};
 
-    const auto save = game::form::SpForm::BuildUpload(*app, 0);
+    const auto save = game::online::SpForm::BuildUpload(*app, 0);
     EXPECT_EQ(save.file[6], 0);
     EXPECT_EQ(Vec(save.pieces[1].Bytes()), Vec(save.file));
     const std::string text = save.info.ToUtf8();
@@ -194,11 +194,11 @@ TEST(SpFormUpload, TheInformationLinesAndAnUnreadableSaveSentAsEveryRecord) {
     EXPECT_LT(ver, text.find("\nfriendId="));
     const std::string last = "\nthis user has system save=true";
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
-    EXPECT_NE(game::form::SpForm::BuildUpload(*app, -1).info.ToUtf8().find("\nsystem\nuserId="),
+    EXPECT_NE(game::online::SpForm::BuildUpload(*app, -1).info.ToUtf8().find("\nsystem\nuserId="),
               std::string::npos);
 
     store->damaged = true;
-    const auto fallback = game::form::SpForm::BuildUpload(*app, 0);
+    const auto fallback = game::online::SpForm::BuildUpload(*app, 0);
     EXPECT_EQ(fallback.file[6], 0xFF);
     const support::Received back = support::ReadReceived(fallback.file);
     ASSERT_EQ(back.blocks.size(), 2u);  // record 1 unreadable: an empty block in its place

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/net/ServiceStream.h"
-#include "game/online/Migration.h"
 #include "game/online/FriendData.h"
+#include "game/online/Migration.h"
 #include "game/online/TovelService.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Lineup.h"
@@ -173,7 +173,7 @@ TEST_F(ServiceSave, OnlyTheInstallBonusFlag) {
                     " 00 00 00000000 00000000 00000000 00000000 " +
                     record));
     EXPECT_EQ(m.lastReceivedTimeMillis_, 5);
-    EXPECT_EQ(game::system::migration::MyMigration::GetInstance()->GetState(), -1);
+    EXPECT_EQ(game::online::MyMigration::GetInstance()->GetState(), -1);
 }
 
 TEST_F(ServiceSave, DamagedSavesFailWithoutChangingTheService) {

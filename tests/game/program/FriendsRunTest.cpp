@@ -25,11 +25,11 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::FormManager;
-using game::main::SubForm;
+using game::boot::FormManager;
 using game::main::TitleForm;
 using game::online::FriendData;
 using game::online::FriendForm;
+using game::windows::SubForm;
 using tovel::common::cfg::Config;
 using tovel::vanta::net::TovelBase;
 

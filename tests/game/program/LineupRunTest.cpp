@@ -20,12 +20,12 @@ class LineupRun : public ManageRun {
     static void NoInterstitial() {
         auto start = game::main::BootLinks::Get().serviceStart;
         game::main::BootLinks::Get().serviceStart = [start] {
-            game::main::AppData::Context().InterstitialVisible = false;
+            game::state::AppData::Context().InterstitialVisible = false;
             start();
         };
     }
     static LineupForm* Lineup() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         return m ? dynamic_cast<LineupForm*>(m->GetTopForm().get()) : nullptr;
     }
 };
@@ -53,7 +53,7 @@ TEST_F(LineupRun, ASecondStartShowsTheLineupUntilItsButtonIsTapped) {
     ASSERT_TRUE(run.RunUntil([&] { return form->TakesInput(); }, 60));
     run.host->Run(2);
     run.SavePng("lineup_revealed.png");
-    ASSERT_TRUE(TapArea(run, game::main::GameView::ID_DLGCMD, AppData::VALUE_SELECT + 1));
+    ASSERT_TRUE(TapArea(run, game::boot::GameView::ID_DLGCMD, AppData::VALUE_SELECT + 1));
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == AppData::FORMID_TITLE; }, 600));
     run.host->Run(30);
     run.SavePng("lineup_closed.png");

@@ -11,7 +11,7 @@
 #include "framework/render/Image.h"
 #include "framework/resource/JarInflater.h"
 #include "framework/resource/RecordStore.h"
-#include "game/promotion/Install.h"
+#include "game/promotion/InstallApp.h"
 #include "game/promotion/InstallBonusForm.h"
 #include "game/promotion/InstallManager.h"
 #include "game/promotion/Tapjoy.h"
@@ -22,11 +22,11 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::FormManager;
+using game::boot::FormManager;
 using game::promotion::InstallBonusForm;
 using game::promotion::MyTapjoy;
 using game::promotion::TapjoyForm;
+using game::state::AppData;
 
 class PromotionRun : public ::testing::Test {
   protected:
@@ -185,7 +185,7 @@ TEST_F(PromotionRun, TheHandOutFormAndTheOfferWallWindow) {
     EXPECT_EQ(MyTapjoy::GetInstance()->GetBalance(), 0);
 
     // The offer-wall window: no client on this host, so the wall fails.
-    FormManager::GetInstance()->Push(game::main::SubForm::CreateTapjoy());
+    FormManager::GetInstance()->Push(game::windows::SubForm::CreateTapjoy());
     ASSERT_TRUE(run_.RunUntil([&] { return run_.TopId() == AppData::FORMID_SUB; }, 20));
     run_.host->Run(20);
     run_.SavePng("offer_wall_failed.png");

@@ -30,18 +30,18 @@ namespace {
 
 using core::ByteArray;
 using core::String;
-using game::form::SpForm;
+using game::online::SpForm;
 using tovel::common::cfg::BuildSettings;
 using tovel::common::cfg::Config;
 using tovel::vanta::ui::Dialog;
-namespace support = game::form::support;
+namespace support = game::online::support;
 
 std::vector<uint8_t> Vec(const ByteArray& b) {
     return std::vector<uint8_t>(b.begin(), b.end());
 }
 
 bool ShopOpen() {
-    auto* m = game::main::FormManager::GetInstance();
+    auto* m = game::boot::FormManager::GetInstance();
     for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
         if (m->GetForm(i)->GetId() == AppData::FORMID_GAME)
             return true;
@@ -60,7 +60,7 @@ const fs::path& SavedGame(const Assets& assets) {
         run.host->Phone().AnswerFep({true, "サポート堂"});
         run.Press(host::KeyCode::Return);
         EXPECT_TRUE(run.RunUntil(ShopOpen, 20000));
-        game::main::StateLinks::Get().saveGame(false);
+        game::state::StateLinks::Get().saveGame(false);
         run.host->Run(5);
     }
     return folder.path;
@@ -110,7 +110,7 @@ class SupportRun : public ::testing::Test {
         return core::Ref<SpForm>(TopSp());
     }
     static SpForm* TopSp() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         return m ? dynamic_cast<SpForm*>(m->GetTopForm().get()) : nullptr;
     }
     void Key(host::KeyCode k) { run_->Press(k); }
@@ -162,7 +162,7 @@ class SupportRun : public ::testing::Test {
 
 TEST_F(SupportRun, TheTitlesPoundKeyOpensTheRowsAndTheSaveIsSentWithARetriedPiece) {
     Start();
-    State().SetSysString(game::main::SYSSAVES_ERROR, String(u"e:old\n"));
+    State().SetSysString(game::state::SYSSAVES_ERROR, String(u"e:old\n"));
     const core::Ref<SpForm> form = Open();
     ASSERT_TRUE(form);
     Run().SavePng("support_rows.png");
@@ -211,7 +211,7 @@ TEST_F(SupportRun, TheTitlesPoundKeyOpensTheRowsAndTheSaveIsSentWithARetriedPiec
     for (const char* line : {"\nver216,", "\nerr=e:old\n",
                              "\nsave1\nuserId=", "\nfriendId=", "\nthis user has system save=true"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
-    EXPECT_TRUE(State().GetSysString(game::main::SYSSAVES_ERROR).IsEmpty());
+    EXPECT_TRUE(State().GetSysString(game::state::SYSSAVES_ERROR).IsEmpty());
     EXPECT_TRUE(Run().unanswered.empty()) << Run().unanswered.front();
 }
 
@@ -264,11 +264,11 @@ TEST_P(SupportReceive, AReceivedFileIsAppliedOnlyWhenEveryBlockPasses) {
     core::Ref<AppData::Property> other = AppData::NewSaveData();
     other->Load(localGame);
     other->strs[0] = String(u"受信堂");
-    other->ints[game::main::SAVEI_YEAR] = 4;
+    other->ints[game::state::SAVEI_YEAR] = 4;
     const ByteArray otherGame = other->ToByteArray();
     core::Ref<AppData::Property> sys = AppData::NewSystemData();
     sys->Load(localSystem);
-    sys->strs[game::main::SYSSAVES_ERROR] = String(u"from support");
+    sys->strs[game::state::SYSSAVES_ERROR] = String(u"from support");
     const ByteArray otherSystem = sys->ToByteArray();
     ByteArray file;
     switch (c.kind) {
@@ -308,13 +308,13 @@ TEST_P(SupportReceive, AReceivedFileIsAppliedOnlyWhenEveryBlockPasses) {
     EXPECT_EQ(Vec(Record(0)) == Vec(otherSystem), c.system);
     if (c.system) {
         // The received system record is the one held now.
-        EXPECT_EQ(State().GetSysString(game::main::SYSSAVES_ERROR).ToUtf8(), "from support");
+        EXPECT_EQ(State().GetSysString(game::state::SYSSAVES_ERROR).ToUtf8(), "from support");
     } else if (c.game) {
-        EXPECT_EQ(State().GetSysString(game::main::SYSSAVES_SAVE1_NAME).ToUtf8(), "受信堂");
-        EXPECT_EQ(State().GetSysInt(game::main::SYSSAVEI_SAVE1_DATE) / 10000, 4);
-        EXPECT_EQ(State().GetSysInt(game::main::SYSSAVEI_SAVE_EXIST), 1);
+        EXPECT_EQ(State().GetSysString(game::state::SYSSAVES_SAVE1_NAME).ToUtf8(), "受信堂");
+        EXPECT_EQ(State().GetSysInt(game::state::SYSSAVEI_SAVE1_DATE) / 10000, 4);
+        EXPECT_EQ(State().GetSysInt(game::state::SYSSAVEI_SAVE_EXIST), 1);
     }
-    const int32_t forms = game::main::FormManager::GetInstance()->GetFormsNum();
+    const int32_t forms = game::boot::FormManager::GetInstance()->GetFormsNum();
     if (c.end)
         EXPECT_EQ(forms, 0);
     else
@@ -406,15 +406,15 @@ TEST_F(SupportRun, AFailedDeleteIsRetriedAloneAndTheEmptyCodeSendsNone) {
 
 TEST_F(SupportRun, TheCrashReportGoesToTheCrashFolderAndClearsTheLog) {
     Start();
-    State().SetSysString(game::main::SYSSAVES_ERROR, String(u"e:crash\n"));
-    game::main::MainLinks::Get().showSupport(
+    State().SetSysString(game::state::SYSSAVES_ERROR, String(u"e:crash\n"));
+    game::boot::MainLinks::Get().showSupport(
         std::make_exception_ptr(
             tovel::vanta::net::ConnectionException(String(u"the line went quiet"), 408)),
         false);
     Run().host->Run(3);
     const core::Ref<SpForm> form(TopSp());
     ASSERT_TRUE(form);
-    EXPECT_EQ(game::main::FormManager::GetInstance()->GetFormsNum(), 1);
+    EXPECT_EQ(game::boot::FormManager::GetInstance()->GetFormsNum(), 1);
     EXPECT_TRUE(form->CrashReport());
     const std::string text = form->Text().ToUtf8();
     EXPECT_EQ(text.rfind("ConnectionException", 0), 0u) << text;
@@ -431,13 +431,13 @@ TEST_F(SupportRun, TheCrashReportGoesToTheCrashFolderAndClearsTheLog) {
     ASSERT_EQ(seen.size(), size_t(form->TaskMax()));
     for (const auto& e : seen)
         EXPECT_EQ(e.params.at("folder"), "crash");
-    EXPECT_TRUE(State().GetSysString(game::main::SYSSAVES_ERROR).IsEmpty());
+    EXPECT_TRUE(State().GetSysString(game::state::SYSSAVES_ERROR).IsEmpty());
     EXPECT_TRUE(AskedText("送信を完了しました"));
 }
 
 TEST_F(SupportRun, TheGamePadAndTheErrorHandlerReachTheScreen) {
     Start(false);
-    game::main::GamePad::GetLinks().pushSupportForm();
+    game::boot::GamePad::GetLinks().pushSupportForm();
     Run().host->Run(3);
     ASSERT_NE(TopSp(), nullptr);
     EXPECT_FALSE(TopSp()->CrashReport());
@@ -455,7 +455,7 @@ TEST_F(SupportRun, TheGamePadAndTheErrorHandlerReachTheScreen) {
         },
         200));
     // The error handler's form for an exception that left no request behind.
-    const auto form = game::main::MainLinks::Get().newSupportForm(
+    const auto form = game::boot::MainLinks::Get().newSupportForm(
         std::make_exception_ptr(core::IOException(String(u"lost"))));
     auto* sp = dynamic_cast<SpForm*>(form.get());
     ASSERT_NE(sp, nullptr);

@@ -11,7 +11,7 @@
 #include "framework/core/ByteArrayOutputStream.h"
 #include "framework/core/ClockTime.h"
 #include "framework/serial/StreamUtil.h"
-#include "game/promotion/Install.h"
+#include "game/promotion/InstallApp.h"
 #include "game/promotion/StringArrayStream.h"
 #include "game/save/BlobTable.h"
 #include "tests/fuzz/Corpus.h"

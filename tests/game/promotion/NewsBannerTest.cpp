@@ -20,7 +20,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::GameView;
+using game::boot::GameView;
 using game::online::NewsSnapshot;
 using game::promotion::NewsBanner;
 using tovel::vanta::ui::Canvas;

@@ -49,12 +49,12 @@ class BlobTableTest : public SaveTest {
     void Read(int32_t slot, const std::vector<uint8_t>& bytes) {
         game::save::Counters c;
         game::save::GameTables t;
-        game::main::CoinHistory coins;
+        game::state::CoinHistory coins;
         game::save::Target target;
         target.world = &WorldState::Get();
         target.held = &HeldWorld::Get();
         target.shop = &game::data::ShopObjects::Get();
-        target.sweets = &game::data::WorldSweets::Get();
+        target.sweets = &game::sweets::WorldSweets::Get();
         target.counters = &c;
         target.tables = &t;
         target.coins = &coins;
@@ -143,14 +143,14 @@ TEST_F(BlobTableTest, CountersBoardGameAndTripSettingHaveTheirFixedBytes) {
 // A run saved in jackpot mode with a question-mark result armed goes on
 // after the load with the same landings.
 TEST_F(BlobTableTest, ABoardSavedInItsMiddleGoesOnWithTheSameLandings) {
-    namespace lab = game::main::lab;
+    namespace lab = game::screen;
     Game();
     GameContext::Current().randomScript_ = [](int32_t) { return 0; };
     WorldState& w = WorldState::Get();
     lab::SugorokuInit();
     w.sugorokuNow_ = true;
     w.tiyokoPointNorma_ = 9999;
-    w.SetFlag(game::main::Flag::FLAG_FIRST_STOP_JP);
+    w.SetFlag(game::state::Flag::FLAG_FIRST_STOP_JP);
     w.zureMasuScrollTempSum_ = w.zureMasuScrollAll_ = 600;
     w.sugorokuHatenaAllRandomPlus_ = 1;
     w.sugorokuJpPoint_ = 5;
@@ -184,7 +184,7 @@ TEST_F(BlobTableTest, ABoardSavedInItsMiddleGoesOnWithTheSameLandings) {
 // than index the board out of range.
 TEST_F(BlobTableTest, ABoardBlockOutOfRangeIsRefused) {
     Game();
-    game::main::lab::SugorokuInit();
+    game::screen::SugorokuInit();
     const std::vector<uint8_t> good = Blob(94);
     ASSERT_EQ(good.size(), 99u);
     Read(94, good);
@@ -215,13 +215,13 @@ TEST_F(BlobTableTest, ABoardBlockOutOfRangeIsRefused) {
 
 TEST_F(BlobTableTest, AStakedRecipeMustBeOneOfTheBox) {
     Game();
-    auto& box = game::data::WorldSweets::Get().allRecipe_;
+    auto& box = game::sweets::WorldSweets::Get().allRecipe_;
     box.assign(2, nullptr);
     for (auto& r : box) {
-        r = core::New<game::data::Sweets>();
+        r = core::New<game::sweets::Sweets>();
         r->recipeAvailable_ = true;
     }
-    game::data::Sweets& lab = HeldWorld::Get().tempKyoukaSweets;
+    game::sweets::Sweets& lab = HeldWorld::Get().tempKyoukaSweets;
     lab.ResetToNew();
     lab.AddMaterial(0);
     lab.AddMaterial(0);
@@ -253,9 +253,9 @@ TEST_F(BlobTableTest, EmptyListsAwardPairsAndTheCoinHistory) {
     EXPECT_EQ(Blob(36), awards.b);
 
     auto& coins = app_->GetCoinHistory();
-    coins.PushBack(game::main::CoinEntry{1000, 3, 0, 5});
+    coins.PushBack(game::state::CoinEntry{1000, 3, 0, 5});
     coins.PushBack(std::nullopt);
-    coins.PushBack(game::main::CoinEntry{-1, 12, 5, 2});
+    coins.PushBack(game::state::CoinEntry{-1, 12, 5, 2});
     Golden history;
     history.I(3);
     history.B(0).I(4).L(1000).L(3).L(0).L(5);

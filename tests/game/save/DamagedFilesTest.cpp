@@ -96,7 +96,7 @@ class DamagedFiles : public SaveTest {
         auto v = a.GetCounterValues();
         v[0] = g;
         a.SetCounterValues(v);
-        a.SetSysInt(game::main::SYSSAVEI_BGM_LEVEL, int32_t(g));
+        a.SetSysInt(game::state::SYSSAVEI_BGM_LEVEL, int32_t(g));
     }
     // The start as the boot and the title make it, every question answered
     // yes; the generation of the game in place (0: a new game) and what the
@@ -113,7 +113,7 @@ class DamagedFiles : public SaveTest {
         Start s;
         AppData& b = Fresh();
         BootForm::OpenSystemRecord(b, [&] { return s.bootAsked = true; });
-        if (b.GetSysInt(game::main::SYSSAVEI_SAVE_EXIST) != 1) {
+        if (b.GetSysInt(game::state::SYSSAVEI_SAVE_EXIST) != 1) {
             s.title = "new game";
         } else {
             const LoadReport r = GameSave::LoadGame(b, 0);
@@ -126,7 +126,7 @@ class DamagedFiles : public SaveTest {
                 GameSave::DeclinePrevious();
             }
         }
-        s.bgm = b.GetSysInt(game::main::SYSSAVEI_BGM_LEVEL);
+        s.bgm = b.GetSysInt(game::state::SYSSAVEI_BGM_LEVEL);
         if (!b.HasSaveData()) {
             // The player's new game.
             b.SetSaveData(AppData::NewSaveData());
@@ -177,7 +177,7 @@ TEST_F(DamagedFiles, EachCaseAsksAsItShouldAndLosesNoWholeGeneration) {
         }
         EXPECT_EQ(s.money, c.money);
         EXPECT_EQ(s.bgm, c.system == 0
-                             ? AppData::NewSystemData()->ints[game::main::SYSSAVEI_BGM_LEVEL]
+                             ? AppData::NewSystemData()->ints[game::state::SYSSAVEI_BGM_LEVEL]
                              : c.system);
         // A recovered file is kept aside as it was, and the whole previous
         // generation it gave way to is still in its place.

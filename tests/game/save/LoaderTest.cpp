@@ -15,9 +15,9 @@ using game::save::Codec;
 using tovel::vanta::util::ClockTime;
 using tovel::vanta::util::Property;
 using tovel::vanta::util::RecordStore;
-using enum game::main::SaveI;
-using enum game::main::SaveL;
-using enum game::main::SaveB;
+using enum game::state::SaveI;
+using enum game::state::SaveL;
+using enum game::state::SaveB;
 
 int64_t NoClock() {
     return -1;
@@ -95,27 +95,28 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
     };
     auto counters = [](Property& p, int32_t ticket) {
         auto v = Golden().L(1).I(0).I(ticket).I(0).I(0).I(0).I(0).I(0).I(0).Array();
-        p.bins[SAVEB_SECURE_DATA] = v;
+        p.bins[game::state::SAVEB_SECURE_DATA] = v;
     };
     std::vector<int32_t> steps;
     const Case cases[] = {
         {"empty history, balance 7",
          [&](Property& p) {
              counters(p, 7);
-             p.bins[SAVEB_TICKET_HISTORY] = ByteArray(0);
+             p.bins[game::state::SAVEB_TICKET_HISTORY] = ByteArray(0);
          },
          {},
          LoadResult::Loaded,
          0,
          [&](AppData& a, const LoadReport&) {
              ASSERT_EQ(a.GetCoinHistory().Size(), 1);
-             EXPECT_EQ(*a.GetCoinHistory().At(0),
-                       (game::main::CoinEntry{jan2000, game::main::CoinHistoryType::UPDATE, 0, 7}));
+             EXPECT_EQ(
+                 *a.GetCoinHistory().At(0),
+                 (game::state::CoinEntry{jan2000, game::state::CoinHistoryType::UPDATE, 0, 7}));
          }},
         {"empty history, balance 0",
          [&](Property& p) {
              counters(p, 0);
-             p.bins[SAVEB_TICKET_HISTORY] = ByteArray(0);
+             p.bins[game::state::SAVEB_TICKET_HISTORY] = ByteArray(0);
          },
          {},
          LoadResult::Loaded,
@@ -124,7 +125,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
         {"history of count 0",
          [&](Property& p) {
              counters(p, 7);
-             p.bins[SAVEB_TICKET_HISTORY] = Golden().I(0).Array();
+             p.bins[game::state::SAVEB_TICKET_HISTORY] = Golden().I(0).Array();
          },
          {},
          LoadResult::Loaded,
@@ -132,22 +133,22 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetCoinHistory().Size(), 0); }},
         {"a null entry",
          [](Property& p) {
-             p.bins[SAVEB_TICKET_HISTORY] = Golden()
-                                                .I(3)
-                                                .B(0)
-                                                .I(4)
-                                                .L(3)
-                                                .L(0)
-                                                .L(1)
-                                                .L(2)
-                                                .B(1)
-                                                .B(0)
-                                                .I(4)
-                                                .L(1)
-                                                .L(0)
-                                                .L(0)
-                                                .L(1)
-                                                .Array();
+             p.bins[game::state::SAVEB_TICKET_HISTORY] = Golden()
+                                                             .I(3)
+                                                             .B(0)
+                                                             .I(4)
+                                                             .L(3)
+                                                             .L(0)
+                                                             .L(1)
+                                                             .L(2)
+                                                             .B(1)
+                                                             .B(0)
+                                                             .I(4)
+                                                             .L(1)
+                                                             .L(0)
+                                                             .L(0)
+                                                             .L(1)
+                                                             .Array();
          },
          {},
          LoadResult::Loaded,
@@ -158,7 +159,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ((*a.GetCoinHistory().At(1))[0], 1);
          }},
         {"an empty install blob",
-         [](Property& p) { p.bins[SAVEB_INSTALL] = ByteArray(0); },
+         [](Property& p) { p.bins[game::state::SAVEB_INSTALL] = ByteArray(0); },
          {},
          LoadResult::Loaded,
          0,
@@ -167,7 +168,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(core::Cast<FixedRecord>(a.installList_[0])->value, 0);
          }},
         {"an empty blob 1",
-         [](Property& p) { p.bins[SAVEB_MATERIAL_AVAIL_LIST] = ByteArray(0); },
+         [](Property& p) { p.bins[game::state::SAVEB_MATERIAL_AVAIL_LIST] = ByteArray(0); },
          {},
          LoadResult::Failed,
          3,
@@ -177,9 +178,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"a shelf count of 8",
          [](Property& p) {
-             ByteArray b = p.bins[SAVEB_SHELVES].Clone();
+             ByteArray b = p.bins[game::state::SAVEB_SHELVES].Clone();
              b[3] = 8;
-             p.bins[SAVEB_SHELVES] = b;
+             p.bins[game::state::SAVEB_SHELVES] = b;
          },
          {},
          LoadResult::Failed,
@@ -189,9 +190,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"a shelf kind of 12",
          [](Property& p) {
-             ByteArray b = p.bins[SAVEB_SHELVES].Clone();
+             ByteArray b = p.bins[game::state::SAVEB_SHELVES].Clone();
              b[17] = 12;  // shelf 0's kind, after the count and its first fields
-             p.bins[SAVEB_SHELVES] = b;
+             p.bins[game::state::SAVEB_SHELVES] = b;
          },
          {},
          LoadResult::Failed,
@@ -201,7 +202,8 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"a plan running at 7",
          [](Property& p) {
-             p.bins[SAVEB_AVAIL_INVEST] = Golden().I(7).B(0).B(0).B(0).B(0).B(0).B(0).B(7).Array();
+             p.bins[game::state::SAVEB_AVAIL_INVEST] =
+                 Golden().I(7).B(0).B(0).B(0).B(0).B(0).B(0).B(7).Array();
          },
          {},
          LoadResult::Loaded,
@@ -209,7 +211,8 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          [](AppData&, const LoadReport&) { EXPECT_EQ(WorldState::Get().investAvailable_[6], 7); }},
         {"a plan offer state of 7",
          [](Property& p) {
-             p.bins[SAVEB_INVEST_ADDED] = Golden().I(6).B(0).B(0).B(0).B(0).B(0).B(7).Array();
+             p.bins[game::state::SAVEB_INVEST_ADDED] =
+                 Golden().I(6).B(0).B(0).B(0).B(0).B(0).B(7).Array();
          },
          {},
          LoadResult::Failed,
@@ -219,7 +222,8 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"a plan state past the running count",
          [](Property& p) {
-             p.bins[SAVEB_AVAIL_INVEST] = Golden().I(5).B(0).B(0).B(0).B(0).B(103).Array();
+             p.bins[game::state::SAVEB_AVAIL_INVEST] =
+                 Golden().I(5).B(0).B(0).B(0).B(0).B(103).Array();
          },
          {},
          LoadResult::Failed,
@@ -229,7 +233,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"plan id 3, below the plans, offered",
          [](Property& p) {
-             p.bins[SAVEB_AVAIL_INVEST] = Golden().I(4).B(0).B(0).B(0).B(1).Array();
+             p.bins[game::state::SAVEB_AVAIL_INVEST] = Golden().I(4).B(0).B(0).B(0).B(1).Array();
          },
          {},
          LoadResult::Failed,
@@ -244,7 +248,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(AppData::Context().offlineAppliTime, 0) << "unchanged";
          }},
         {"last boot time -1",
-         [](Property& p) { p.lngs[SAVEL_LAST_BOOT_TIME] = -1; },
+         [](Property& p) { p.lngs[game::state::SAVEL_LAST_BOOT_TIME] = -1; },
          {},
          LoadResult::Loaded,
          0,
@@ -253,25 +257,27 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(AppData::Context().offlineAppliTime, 0);
          }},
         {"quality 1",
-         [](Property& p) { p.ints[SAVEI_QUALITY] = 1; },
+         [](Property& p) { p.ints[game::state::SAVEI_QUALITY] = 1; },
          {},
          LoadResult::Loaded,
          0,
          [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetSaveInt(SAVEI_QUALITY), 1); }},
         {"quality 0",
-         [](Property& p) { p.ints[SAVEI_QUALITY] = 0; },
+         [](Property& p) { p.ints[game::state::SAVEI_QUALITY] = 0; },
          {},
          LoadResult::Loaded,
          0,
          [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetSaveInt(SAVEI_QUALITY), 0); }},
         {"quality 2",
-         [](Property& p) { p.ints[SAVEI_QUALITY] = 2; },
+         [](Property& p) { p.ints[game::state::SAVEI_QUALITY] = 2; },
          {},
          LoadResult::Loaded,
          0,
          [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetSaveInt(SAVEI_QUALITY), 2); }},
         {"step 3 with n = 0",
-         [](Property& p) { p.bins[SAVEB_MATERIAL_AVAIL_LIST] = Golden().I(0).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_MATERIAL_AVAIL_LIST] = Golden().I(0).Array();
+         },
          {},
          LoadResult::Loaded,
          0,
@@ -281,7 +287,8 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"step 40 with two pairs",
          [](Property& p) {
-             p.bins[SAVEB_GET_TRESURE_MEDAL] = Golden().I(2).I(1).I(2).I(3).I(4).Array();
+             p.bins[game::state::SAVEB_GET_TRESURE_MEDAL] =
+                 Golden().I(2).I(1).I(2).I(3).I(4).Array();
          },
          {},
          LoadResult::Loaded,
@@ -291,17 +298,17 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(WorldState::Get().getDendouMedal_, 4);
          }},
         {"step 54 with n = 0",
-         [](Property& p) { p.bins[SAVEB_CONCOUR_NOW_ID] = Golden().I(0).Array(); },
+         [](Property& p) { p.bins[game::state::SAVEB_CONCOUR_NOW_ID] = Golden().I(0).Array(); },
          {},
          LoadResult::Loaded,
          0,
          [](AppData&, const LoadReport&) { EXPECT_EQ(WorldState::Get().nowConcourId_, 0); }},
         {"steps 21 and 57",
          [](Property& p) {
-             ByteArray b = p.bins[SAVEB_MOVE_SALE_SETTING].Clone();
+             ByteArray b = p.bins[game::state::SAVEB_MOVE_SALE_SETTING].Clone();
              b[5] = 33;
-             p.bins[SAVEB_MOVE_SALE_SETTING] = b;
-             p.bins[SAVEB_THIS_PLACE_ID] = Golden().I(1).I(9).Array();
+             p.bins[game::state::SAVEB_MOVE_SALE_SETTING] = b;
+             p.bins[game::state::SAVEB_THIS_PLACE_ID] = Golden().I(1).I(9).Array();
          },
          {},
          LoadResult::Loaded,
@@ -323,7 +330,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              fields(32);
              g.S(20);
              fields(32);
-             p.bins[SAVEB_ALL_MOVE_OCCURENCE] = g.Array();
+             p.bins[game::state::SAVEB_ALL_MOVE_OCCURENCE] = g.Array();
          },
          {},
          LoadResult::Loaded,
@@ -335,19 +342,19 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(list[2]->placeID_, 4);
          }},
         {"step 13 with 290 bytes",
-         [](Property& p) { p.bins[SAVEB_MOVE_DISCOVER_ITEM] = ByteArray(290); },
+         [](Property& p) { p.bins[game::state::SAVEB_MOVE_DISCOVER_ITEM] = ByteArray(290); },
          {},
          LoadResult::Failed,
          13,
          [](AppData&, const LoadReport&) {}},
         {"a flag byte of 2",
-         [](Property& p) { p.bins[SAVEB_FLAG_LIST] = Golden().I(1).B(2).Array(); },
+         [](Property& p) { p.bins[game::state::SAVEB_FLAG_LIST] = Golden().I(1).B(2).Array(); },
          {},
          LoadResult::Loaded,
          0,
          [](AppData&, const LoadReport&) { EXPECT_FALSE(WorldState::Get().flag_list[0]); }},
         {"an award entry of 13",
-         [](Property& p) { p.ints[SAVEI_ENTRY_AWARD] = 13; },
+         [](Property& p) { p.ints[game::state::SAVEI_ENTRY_AWARD] = 13; },
          {},
          LoadResult::Failed,
          1,
@@ -355,7 +362,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(r.error.ToUtf8(), "save int 102 out of range: 13");
          }},
         {"a roof style of 8",
-         [](Property& p) { p.ints[SAVEI_INTERIOR_YANE] = 8; },
+         [](Property& p) { p.ints[game::state::SAVEI_INTERIOR_YANE] = 8; },
          {},
          LoadResult::Failed,
          1,
@@ -364,8 +371,8 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"an inner shop style of 8 and a reserved one of 9",
          [](Property& p) {
-             p.ints[SAVEI_INTERIOR_INNER_SHOP] = 8;
-             p.ints[SAVEI_RESERVE_INTERIOR_INNER_SHOP] = 9;
+             p.ints[game::state::SAVEI_INTERIOR_INNER_SHOP] = 8;
+             p.ints[game::state::SAVEI_RESERVE_INTERIOR_INNER_SHOP] = 9;
          },
          {},
          LoadResult::Failed,
@@ -374,25 +381,27 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(r.error.ToUtf8(), "save int 163 out of range: 9");
          }},
         {"no table set reserved",
-         [](Property& p) { p.ints[SAVEI_RESERVE_INTERIOR_TABLE] = -1; },
+         [](Property& p) { p.ints[game::state::SAVEI_RESERVE_INTERIOR_TABLE] = -1; },
          {},
          LoadResult::Loaded,
          0,
          [](AppData& a, const LoadReport&) { EXPECT_EQ(a.GetReserveInteriorTable(), -1); }},
         {"pending lottery medals of -3",
-         [](Property& p) { p.ints[SAVEI_SLOT_GET_MEDAL_ESTIMATE] = -3; },
+         [](Property& p) { p.ints[game::state::SAVEI_SLOT_GET_MEDAL_ESTIMATE] = -3; },
          {},
          LoadResult::Failed,
          1,
          [](AppData&, const LoadReport&) {}},
         {"a login day of 40",
-         [](Property& p) { p.ints[SAVEI_BEFORE_LOGIN_DAY] = 40; },
+         [](Property& p) { p.ints[game::state::SAVEI_BEFORE_LOGIN_DAY] = 40; },
          {},
          LoadResult::Failed,
          1,
          [](AppData&, const LoadReport&) {}},
         {"a clerk slot of 0",
-         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(2).I(3).I(0).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_CLERK_MANAGE] = Golden().I(2).I(3).I(0).Array();
+         },
          {},
          LoadResult::Failed,
          6,
@@ -400,13 +409,15 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(r.error.ToUtf8(), "clerk slot 1 out of range: 0");
          }},
         {"a clerk slot of 21",
-         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(1).I(21).Array(); },
+         [](Property& p) { p.bins[game::state::SAVEB_CLERK_MANAGE] = Golden().I(1).I(21).Array(); },
          {},
          LoadResult::Failed,
          6,
          [](AppData&, const LoadReport&) {}},
         {"two slots holding one clerk",
-         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(3).I(4).I(-1).I(4).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_CLERK_MANAGE] = Golden().I(3).I(4).I(-1).I(4).Array();
+         },
          {},
          LoadResult::Failed,
          6,
@@ -414,7 +425,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(r.error.ToUtf8(), "clerk slot 2 out of range: 4");
          }},
         {"slots of clerks 20 and 1 and free ones",
-         [](Property& p) { p.bins[SAVEB_CLERK_MANAGE] = Golden().I(3).I(20).I(1).I(-1).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_CLERK_MANAGE] = Golden().I(3).I(20).I(1).I(-1).Array();
+         },
          {},
          LoadResult::Loaded,
          0,
@@ -423,7 +436,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(WorldState::Get().clerkManage_[1], 1);
          }},
         {"an award rank of 1001",
-         [](Property& p) { p.bins[SAVEB_AWARD_RESULT] = Golden().I(1).I(1001).I(5).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_AWARD_RESULT] = Golden().I(1).I(1001).I(5).Array();
+         },
          {},
          LoadResult::Failed,
          42,
@@ -432,7 +447,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"an award rank of -1",
          [](Property& p) {
-             p.bins[SAVEB_AWARD_RESULT] = Golden().I(2).I(3).I(9).I(-1).I(1).Array();
+             p.bins[game::state::SAVEB_AWARD_RESULT] = Golden().I(2).I(3).I(9).I(-1).I(1).Array();
          },
          {},
          LoadResult::Failed,
@@ -442,7 +457,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"award ranks 1 and 1000, the rest left out",
          [](Property& p) {
-             p.bins[SAVEB_AWARD_RESULT] = Golden().I(2).I(1).I(9).I(1000).I(0).Array();
+             p.bins[game::state::SAVEB_AWARD_RESULT] = Golden().I(2).I(1).I(9).I(1000).I(0).Array();
          },
          {},
          LoadResult::Loaded,
@@ -460,7 +475,7 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              g.I(13);
              for (int32_t i = 0; i < 13; ++i)
                  g.I(i == 4 ? 120 : 0).I(i == 4 ? 777 : 0);
-             p.bins[SAVEB_AWARD_RESULT] = g.Array();
+             p.bins[game::state::SAVEB_AWARD_RESULT] = g.Array();
          },
          {},
          LoadResult::Loaded,
@@ -473,7 +488,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
                  EXPECT_EQ(ranks[i], 1000) << i;
          }},
         {"a candidate entry of 25",
-         [](Property& p) { p.bins[SAVEB_CLERK_AVAILABLE] = Golden().I(2).I(1).I(25).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_CLERK_AVAILABLE] = Golden().I(2).I(1).I(25).Array();
+         },
          {},
          LoadResult::Failed,
          7,
@@ -481,13 +498,15 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(r.error.ToUtf8(), "clerk candidate 1 out of range: 25");
          }},
         {"a candidate entry of -25",
-         [](Property& p) { p.bins[SAVEB_CLERK_AVAILABLE] = Golden().I(1).I(-25).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_CLERK_AVAILABLE] = Golden().I(1).I(-25).Array();
+         },
          {},
          LoadResult::Failed,
          7,
          [](AppData&, const LoadReport&) {}},
         {"an avatar head of 900",
-         [](Property& p) { p.ints[SAVEI_MYSELF_HEAD] = 900; },
+         [](Property& p) { p.ints[game::state::SAVEI_MYSELF_HEAD] = 900; },
          {},
          LoadResult::Failed,
          1,
@@ -496,9 +515,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
          }},
         {"an avatar of persons 30, 35 and 23",
          [](Property& p) {
-             p.ints[SAVEI_MYSELF_HEAD] = 30;
-             p.ints[SAVEI_MYSELF_UPPER] = 19;
-             p.ints[SAVEI_MYSELF_LOWER] = 0;
+             p.ints[game::state::SAVEI_MYSELF_HEAD] = 30;
+             p.ints[game::state::SAVEI_MYSELF_UPPER] = 19;
+             p.ints[game::state::SAVEI_MYSELF_LOWER] = 0;
          },
          {},
          LoadResult::Loaded,
@@ -509,7 +528,9 @@ TEST_F(LoaderTest, TheRecordsOwnEdgeCases) {
              EXPECT_EQ(WorldState::Get().myself_lower, 0);
          }},
         {"a byte 0xFF",
-         [](Property& p) { p.bins[SAVEB_PRODUCTION_LV] = Golden().I(1).B(0xFF).Array(); },
+         [](Property& p) {
+             p.bins[game::state::SAVEB_PRODUCTION_LV] = Golden().I(1).B(0xFF).Array();
+         },
          {},
          LoadResult::Loaded,
          0,
@@ -732,8 +753,8 @@ TEST_F(LoaderTest, OlderRecordsKeepDefaultsAndNewerOnesAreRefused) {
     ClockTime::SetDeviceClock(&FixedClock);
     ASSERT_EQ(r.result, LoadResult::Loaded) << r.error.ToUtf8() << " at " << r.step;
     const auto defaults = AppData::NewSaveData();
-    for (int32_t i = 150; i < game::main::SAVEI_END; ++i)
-        EXPECT_EQ(a.GetSaveInt(game::main::SaveI(i)), defaults->ints[i]) << i;
+    for (int32_t i = 150; i < game::state::SAVEI_END; ++i)
+        EXPECT_EQ(a.GetSaveInt(game::state::SaveI(i)), defaults->ints[i]) << i;
     WorldState fresh;
     EXPECT_NE(WorldState::Get().flag_list, fresh.flag_list) << "blob 22 is there: read";
     EXPECT_EQ(WorldState::Get().newFlagInvest_, fresh.newFlagInvest_) << "blob 72: fresh";
@@ -741,7 +762,7 @@ TEST_F(LoaderTest, OlderRecordsKeepDefaultsAndNewerOnesAreRefused) {
     EXPECT_EQ(a.GetCoinHistory().Size(), a.GetPlatinumMedal() > 0 ? 1 : 0) << "seeded";
 
     // A newer version: refused, the file untouched.
-    Mutate([](Property& p) { p.ints[SAVEI_SAVEDATA_VERSION] = 217; });
+    Mutate([](Property& p) { p.ints[game::state::SAVEI_SAVEDATA_VERSION] = 217; });
     const std::vector<uint8_t> newer = FileBytes("0001");
     AppData& b = Fresh();
     const LoadReport n = GameSave::LoadGame(b, 0);

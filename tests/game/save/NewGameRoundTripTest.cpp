@@ -7,7 +7,7 @@
 #include "game/data/Character.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/GameStartLinks.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"
 #include "game/windows/SubFormShared.h"
 #include "tests/game/save/SaveFixture.h"
@@ -15,7 +15,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::GameStartLinks;
+using game::state::GameStartLinks;
 using tovel::vanta::util::ClockTime;
 using tovel::vanta::util::RecordStore;
 
@@ -57,10 +57,10 @@ TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
     for (auto& r : a.installList_)
         r = RecordKinds::Get().install(nullptr);
     // What the title's new-game set-up builds before it names the shop.
-    game::data::MaterialList::Create();
-    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+    game::sweets::MaterialList::Create();
+    auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
     for (int32_t i = 0; i < WorldState::RECIPE_ALL; ++i)
-        recipes.push_back(core::New<game::data::Sweets>());
+        recipes.push_back(core::New<game::sweets::Sweets>());
     game::data::Character::InitCharacter();
     auto& held = HeldWorld::Get();
     for (int32_t i = 0; i < RecordKinds::Get().customers; ++i)
@@ -78,7 +78,7 @@ TEST_F(NewGameRoundTripTest, NewGameSavedLoadedAndSavedAgainIsByteIdentical) {
     ASSERT_EQ(b.LoadSystem(), AppData::SystemLoad::Loaded);  // as the boot does
     // An event window of the game played before, closed unread, left its
     // grant pending: the loaded game never gets it.
-    auto& pending = game::main::SubFormShared::Get().core;
+    auto& pending = game::windows::SubFormShared::Get().core;
     pending.addMoney_ = 50000;
     pending.addTicket_ = 3;
     const LoadReport r = GameSave::LoadGame(b, 0);

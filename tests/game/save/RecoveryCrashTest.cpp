@@ -90,7 +90,7 @@ class RecoveryCrash : private InMemoryFolder,
         v[0] = g;
         a.SetCounterValues(v);
         WorldState::Get().salesAll2_[0] = int32_t(g);
-        a.SetSysInt(game::main::SYSSAVEI_BGM_LEVEL, int32_t(g % 5));
+        a.SetSysInt(game::state::SYSSAVEI_BGM_LEVEL, int32_t(g % 5));
     }
     // The start before the kill: the damaged record offered back and, for
     // the system record, the game loaded. Each answers what a player sees.
@@ -203,7 +203,7 @@ TEST_P(RecoveryCrash, EveryStartAfterAKillFindsAWholeGeneration) {
         if (sys == AppData::SystemLoad::PreviousOffered) {
             ASSERT_TRUE(next.AcceptPreviousSystem());
         }
-        const int32_t bgm = next.GetSysInt(game::main::SYSSAVEI_BGM_LEVEL);
+        const int32_t bgm = next.GetSysInt(game::state::SYSSAVEI_BGM_LEVEL);
         EXPECT_TRUE(bgm == bgmBefore || bgm == (100 + kill) % 5) << "kill " << kill << ": " << bgm;
         const LoadReport rep = GameSave::LoadGame(next, 0);
         ASSERT_TRUE(rep.result == LoadResult::Loaded || rep.result == LoadResult::PreviousOffered)

@@ -14,10 +14,10 @@ using ReportPayoutSave = SaveTest;
 TEST_F(ReportPayoutSave, TheRestIsPaidAfterLoading) {
     AppData& a = RealGame();
     // What the title's continue builds.
-    game::data::MaterialList::Create();
-    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+    game::sweets::MaterialList::Create();
+    auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
     while (recipes.size() < size_t(WorldState::RECIPE_ALL))
-        recipes.push_back(core::New<game::data::Sweets>());
+        recipes.push_back(core::New<game::sweets::Sweets>());
     HeldWorld& held = HeldWorld::Get();
     for (int32_t i = 0; i < 85; ++i)
         held.humans_.push_back(RecordKinds::Get().customer());
@@ -30,8 +30,8 @@ TEST_F(ReportPayoutSave, TheRestIsPaidAfterLoading) {
     a.SetSaveInt(AppData::SAVEI_THIS_MONTH_SELL_AMOUNT, 5000);
     a.AddThisMonthSales(5000000);
     const int32_t medals = a.GetMedal();
-    game::main::DrawMonthlyNews3(nullptr);
-    game::main::DrawMonthlyNews3(nullptr);
+    game::screen::DrawMonthlyNews3(nullptr);
+    game::screen::DrawMonthlyNews3(nullptr);
     const int32_t owedPlusOne = a.GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH);
     ASSERT_GT(owedPlusOne, 1);
     GameSave::SaveGame(a, false);
@@ -42,7 +42,7 @@ TEST_F(ReportPayoutSave, TheRestIsPaidAfterLoading) {
     EXPECT_EQ(b.GetMedal(), medals + 2);
     int32_t frames = 0;
     while (b.GetSaveInt(AppData::SAVEI_ADD_MEDAL_THIS_MONTH) > 1 && frames < 100) {
-        game::main::DrawMonthlyNews3(nullptr);
+        game::screen::DrawMonthlyNews3(nullptr);
         ++frames;
     }
     EXPECT_EQ(frames, owedPlusOne - 1);

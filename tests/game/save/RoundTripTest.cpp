@@ -39,7 +39,7 @@ TEST_F(RoundTripTest, FiftyLongPlayedWorldsComeBackByteForByte) {
         a.SetTodayWeek();  // what the load's clock step sets
         // The carried slots come back as they were loaded.
         for (int32_t slot : game::save::kCarriedSlots)
-            a.SetSaveBlob(game::main::SaveB(slot), Bytes({int(seed), slot, 0xFF}));
+            a.SetSaveBlob(game::state::SaveB(slot), Bytes({int(seed), slot, 0xFF}));
         GameSave::SaveGame(a, false);
         const auto world = WorldBlobs(a);
         const auto game = Record(1), system = Record(0);
@@ -59,7 +59,7 @@ TEST_F(RoundTripTest, FiftyLongPlayedWorldsComeBackByteForByte) {
         b.SetSaveInt(AppData::SAVEI_HEAL_WAIT_TIME, wait);
         EXPECT_EQ(FirstDifference(world, WorldBlobs(b)), "");
         for (int32_t slot : game::save::kCarriedSlots)
-            EXPECT_EQ(Vec(b.GetSaveBlob(game::main::SaveB(slot))),
+            EXPECT_EQ(Vec(b.GetSaveBlob(game::state::SaveB(slot))),
                       Vec(Bytes({int(seed), slot, 0xFF})));
         GameSave::SaveGame(b, false);
         EXPECT_EQ(RecordDifference(Record(1), game), "") << "the game record";

@@ -18,14 +18,13 @@
 #include "game/data/ShopObjects.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/save/StandIns.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 
-using game::main::WorldState;
 using game::save::BlobEntry;
 using game::save::GameSave;
 using game::save::HeldWorld;
@@ -33,6 +32,7 @@ using game::save::LoadReport;
 using game::save::LoadResult;
 using game::save::RecordKinds;
 using game::save::SaveLinks;
+using game::state::WorldState;
 using standin::FixedRecord;
 using standin::InstallStandIns;
 using tovel::vanta::util::StreamUtil;

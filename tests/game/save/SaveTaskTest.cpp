@@ -14,7 +14,7 @@ namespace sweetshop::test {
 namespace {
 
 using tovel::vanta::util::RecordStore;
-using enum game::main::SysI;
+using enum game::state::SysI;
 
 // A UI thread of its own: tasks queued from other threads run there, the
 // caller waiting for the end and receiving the task's exception.
@@ -121,7 +121,7 @@ TEST_F(SaveTaskTest, AFailingWriterLeavesBothFilesAndTheSaveMark) {
     LongPlayed(a, 2);
     GameSave::SaveGame(a, false);
     GameSave::SaveGame(a, false);
-    a.SetSysInt(SYSSAVEI_SAVE_EXIST, 0);
+    a.SetSysInt(game::state::SYSSAVEI_SAVE_EXIST, 0);
     const auto cur = FileBytes("0001"), prev = FileBytes("0001.prev"), sys = FileBytes("0000");
     // A record class that fails while writing.
     class Failing final : public game::save::SavedRecord {
@@ -147,14 +147,14 @@ TEST_F(SaveTaskTest, TheCoinLogGoesOnlyWithAutomaticSaves) {
         sent.push_back(p);
     };
     auto& coins = a.GetCoinHistory();
-    coins.PushBack(game::main::CoinEntry{300, 0, 5, 5});
-    coins.PushBack(game::main::CoinEntry{200, 0, 5, 5});
+    coins.PushBack(game::state::CoinEntry{300, 0, 5, 5});
+    coins.PushBack(game::state::CoinEntry{200, 0, 5, 5});
     GameSave::SaveGame(a, true);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].empty()) << "equal before and after: nothing to hand over";
 
-    coins.PushFront(game::main::CoinEntry{400, 0, INT32_MAX, INT32_MIN});
-    coins.PushFront(game::main::CoinEntry{500, 0, 5, 12});
+    coins.PushFront(game::state::CoinEntry{400, 0, INT32_MAX, INT32_MIN});
+    coins.PushFront(game::state::CoinEntry{500, 0, 5, 12});
     GameSave::SaveGame(a, true);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1], (std::vector<std::array<int64_t, 2>>{{500, 7}, {400, 1}}))
@@ -166,7 +166,7 @@ TEST_F(SaveTaskTest, TheCoinLogGoesOnlyWithAutomaticSaves) {
     auto first = AppData::NewSaveData(), second = AppData::NewSaveData();
     first->Load(automatic);
     second->Load(RecordStore::OpenRecordStore(0)->ReadRecord(1));
-    for (int32_t slot = 0; slot < game::main::SAVEB_END; ++slot)
+    for (int32_t slot = 0; slot < game::state::SAVEB_END; ++slot)
         EXPECT_EQ(Vec(first->bins[slot]), Vec(second->bins[slot])) << slot;
 }
 
@@ -197,18 +197,18 @@ TEST_F(SaveTaskTest, TheSaveMarkFollowsTheGameRecord) {
     App(std::move(setup));
     app_->InitSystemSaveData();
     app_->SetSaveData(AppData::NewSaveData());
-    app_->SetSaveString(game::main::SaveS::SAVES_NAME, String(u"星の店"));
-    app_->SetSaveInt(game::main::SaveI::SAVEI_YEAR, 3);
-    app_->SetSaveInt(game::main::SaveI::SAVEI_MONTH, 11);
-    app_->SetSaveInt(game::main::SaveI::SAVEI_WEEK, 2);
+    app_->SetSaveString(game::state::SaveS::SAVES_NAME, String(u"星の店"));
+    app_->SetSaveInt(game::state::SaveI::SAVEI_YEAR, 3);
+    app_->SetSaveInt(game::state::SaveI::SAVEI_MONTH, 11);
+    app_->SetSaveInt(game::state::SaveI::SAVEI_WEEK, 2);
     order.clear();
     GameSave::SaveGame(*app_, false);
     EXPECT_EQ(order, (std::vector<int32_t>{1, 0})) << "each record once, the game record first";
     EXPECT_EQ(app_->GetSysInt(SYSSAVEI_SAVE_EXIST), 1);
-    EXPECT_EQ(app_->GetSysString(game::main::SysS::SYSSAVES_SAVE1_NAME).ToUtf8(), "星の店");
-    EXPECT_EQ(app_->GetSysString(game::main::SysS::SYSSAVES_SAVE1_MONEY).ToUtf8(), "50000");
+    EXPECT_EQ(app_->GetSysString(game::state::SysS::SYSSAVES_SAVE1_NAME).ToUtf8(), "星の店");
+    EXPECT_EQ(app_->GetSysString(game::state::SysS::SYSSAVES_SAVE1_MONEY).ToUtf8(), "50000");
     EXPECT_EQ(app_->GetSysInt(SYSSAVEI_SAVE1_DATE), 31102);
-    EXPECT_EQ(app_->GetSaveInt(game::main::SaveI::SAVEI_SAVEDATA_VERSION), 216);
+    EXPECT_EQ(app_->GetSaveInt(game::state::SaveI::SAVEI_SAVEDATA_VERSION), 216);
 }
 
 TEST_F(SaveTaskTest, TheSaveLockNestsForItsOwnerAndExcludesOthers) {
@@ -248,13 +248,13 @@ TEST_F(SaveTaskTest, TheHistoryBlobIsRebuiltOnlyAfterAChange) {
     AppData& a = RealGame();
     LongPlayed(a, 4);
     GameSave::SaveGame(a, false);
-    const ByteArray first = a.GetSaveBlob(game::main::SaveB::SAVEB_TICKET_HISTORY);
+    const ByteArray first = a.GetSaveBlob(game::state::SaveB::SAVEB_TICKET_HISTORY);
     GameSave::SaveGame(a, false);
-    EXPECT_EQ(a.GetSaveBlob(game::main::SaveB::SAVEB_TICKET_HISTORY).data(), first.data())
+    EXPECT_EQ(a.GetSaveBlob(game::state::SaveB::SAVEB_TICKET_HISTORY).data(), first.data())
         << "the same bytes, not rebuilt";
-    a.GetCoinHistory().PushFront(game::main::CoinEntry{1, 0, 0, 1});
+    a.GetCoinHistory().PushFront(game::state::CoinEntry{1, 0, 0, 1});
     GameSave::SaveGame(a, false);
-    const ByteArray changed = a.GetSaveBlob(game::main::SaveB::SAVEB_TICKET_HISTORY);
+    const ByteArray changed = a.GetSaveBlob(game::state::SaveB::SAVEB_TICKET_HISTORY);
     EXPECT_EQ(changed.Length(), first.Length() + 37);
 }
 

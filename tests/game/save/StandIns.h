@@ -13,7 +13,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 
 namespace standin {
@@ -65,7 +65,7 @@ struct WorldSize {
 
 // Fills the running game (world and game state) as a long-played one: every
 // list at its in-game size, every value within what its field keeps.
-inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize& size = {}) {
+inline void LongPlayed(game::state::AppData& app, uint32_t seed, const WorldSize& size = {}) {
     std::mt19937 rng(seed);
     auto pick = [&](int32_t lo, int32_t hi) {
         return int32_t(std::uniform_int_distribution<int32_t>(lo, hi)(rng));
@@ -86,19 +86,19 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
         for (auto& v : a)
             v = pick(INT32_MIN, INT32_MAX);
     };
-    using game::main::WorldState;
     using game::save::HeldWorld;
     using game::save::RecordKinds;
+    using game::state::WorldState;
     WorldState& w = WorldState::Get();
     HeldWorld& h = HeldWorld::Get();
     game::data::ShopObjects& shop = game::data::ShopObjects::Get();
 
     // What the title's continue builds.
     if (w.materialAll_.empty())
-        game::data::MaterialList::Create();
-    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+        game::sweets::MaterialList::Create();
+    auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
     while (recipes.size() < size_t(WorldState::RECIPE_ALL))
-        recipes.push_back(core::New<game::data::Sweets>());
+        recipes.push_back(core::New<game::sweets::Sweets>());
     const RecordKinds& k = RecordKinds::Get();
     h.humans_.clear();
     h.clerk_.clear();
@@ -233,7 +233,7 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
     bytes(w.availConcours_);
     h.haveItem_.clear();
     for (int32_t i = 0; i < size.items; ++i)
-        h.haveItem_.push_back(core::New<game::data::ItemData>(pick(0, 94)));
+        h.haveItem_.push_back(core::New<game::sweets::ItemData>(pick(0, 94)));
     for (auto& v : w.tresureEventKind_)
         v = pick(-1, 2);
     shorts(w.tresureEventParam_);
@@ -306,7 +306,7 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
         s.salesMonth_ = pick(0, INT32_MAX);
     }
 
-    game::main::GameContext& ctx = game::main::AppData::Context();
+    game::state::GameContext& ctx = game::state::AppData::Context();
     for (auto& rank : ctx.allAwardResult_)
         rank = pick(1, 1000);
     ints(ctx.allAwardResultScore_);
@@ -327,9 +327,9 @@ inline void LongPlayed(game::main::AppData& app, uint32_t seed, const WorldSize&
         coins.PushFront({int64_t(1'300'000'000'000) + i * 60000, pick(0, 12), balance, next});
         balance = next;
     }
-    app.SetSaveString(game::main::SaveS::SAVES_NAME, core::String(u"ながい店"));
-    app.SetSaveInt(game::main::SaveI::SAVEI_YEAR, pick(0, 20));
-    app.SetSaveInt(game::main::SaveI::SAVEI_MONTH, pick(0, 11));
+    app.SetSaveString(game::state::SaveS::SAVES_NAME, core::String(u"ながい店"));
+    app.SetSaveInt(game::state::SaveI::SAVEI_YEAR, pick(0, 20));
+    app.SetSaveInt(game::state::SaveI::SAVEI_MONTH, pick(0, 11));
 }
 
 }  // namespace standin

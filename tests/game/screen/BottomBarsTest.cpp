@@ -9,8 +9,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Sweets;
-using game::data::WorldSweets;
+using game::sweets::Sweets;
+using game::sweets::WorldSweets;
 
 class BottomBarsTest : public SceneTestBase {
   protected:
@@ -239,17 +239,18 @@ TEST_F(BottomBarsTest, CommandBarAbsentInRemodelUnderTheTastingWindowAndInBusine
     World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_EIGYOU;
     absent("business");
     World().nowBottomInfoMode = WorldState::BOTTOM_DATA_MODE_MENU;
-    manager->Push(core::New<game::main::SubForm>(game::main::WindowKinds::TYPE_CONCOUR_SAMPLING));
+    manager->Push(
+        core::New<game::windows::SubForm>(game::windows::WindowKinds::TYPE_CONCOUR_SAMPLING));
     absent("tasting");
 }
 
 TEST_F(BottomBarsTest, HiddenBarIsGreyWithNoHighlight) {
     World().nowAndroidMenuSelect_ = 2;
     // A talk over the screen greys the bar.
-    manager->Push(game::main::SubForm::MakeTalkForm(String(u"はい")));
+    manager->Push(game::windows::SubForm::MakeTalkForm(String(u"はい")));
     Own({67});
-    World().SetFlag(game::main::Flag::FLAG_CHECK_NEW_GATYA);
-    World().SetFlag(game::main::Flag::FLAG_GATYA_AVAILABLE);
+    World().SetFlag(game::state::Flag::FLAG_CHECK_NEW_GATYA);
+    World().SetFlag(game::state::Flag::FLAG_GATYA_AVAILABLE);
     screen->DrawBottomData(p);
     EXPECT_EQ(World().nowAndroidMenuSelect_, -1);
     EXPECT_EQ(links.Only("seb com 280"),

@@ -9,7 +9,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Flag;
+using game::state::Flag;
 
 class CommandWindow : public ScreenTest {};
 
@@ -46,7 +46,7 @@ TEST_F(CommandWindow, ATalkOnTopHidesTheBottomInformationAndTheMainMenuDoesNot) 
     EXPECT_FALSE(GameForm::HideBottomInfo());
     Open(WindowKinds::TYPE_MAIN_MENU);
     EXPECT_FALSE(GameForm::HideBottomInfo());
-    Open(game::main::SubForm::MakeTalkForm(String(u"はい")));
+    Open(game::windows::SubForm::MakeTalkForm(String(u"はい")));
     EXPECT_TRUE(GameForm::HideBottomInfo());
 }
 

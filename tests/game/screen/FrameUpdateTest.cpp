@@ -73,7 +73,7 @@ TEST_F(FrameUpdate, EachNewRealDayRunsTheLoginPathInsteadOfATick) {
 
 TEST_F(FrameUpdate, AFirstLoginDayGivesNothingButStillRunsTheUnlocks) {
     // A stored game whose unlock was missed: the check runs on day 1 too.
-    World().SetFlag(game::main::Flag::FLAG_ITEM_COMPOSITION_AVAILABLE, false);
+    World().SetFlag(game::state::Flag::FLAG_ITEM_COMPOSITION_AVAILABLE, false);
     for (int32_t i = 0; i < 5; ++i)
         A().CheckLoginBonus(), A().SetSaveInt(AppData::SAVEI_BEFORE_LOGIN_DAY, 0);
     Take();

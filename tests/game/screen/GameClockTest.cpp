@@ -93,12 +93,12 @@ TEST_F(Clock, WeeksMonthsAndYearsRollOver) {
     EXPECT_EQ(Int(AppData::SAVEI_WEEK), 0);
     EXPECT_EQ(Only({"CheckPublishNews"}), (std::vector<std::string>{"CheckPublishNews 3 6 0"}));
     // The new month's trend: June's.
-    const auto& trend = *game::data::WorldSweets::Get().trendSweets_;
+    const auto& trend = *game::sweets::WorldSweets::Get().trendSweets_;
     EXPECT_EQ(trend.imageColor_, 3);
     EXPECT_EQ(trend.temperature_, 3);
 
     // The yearly steps: plan 30 in the second year, clerk 13 in the eighth.
-    const auto& hiring = game::main::WorldState::Get().availableClerkList_;
+    const auto& hiring = game::state::WorldState::Get().availableClerkList_;
     ASSERT_LT(hiring[13], 0);
     for (int32_t year : {0, 6}) {
         Take();
@@ -146,7 +146,7 @@ TEST_F(Clock, DuskAndDawnValuesAtTheBandEdges) {
     World().selectChelfFlag_ = true;
     struct Case {
         int32_t hh, mm;
-        game::main::SaveI slot;
+        game::state::SaveI slot;
         int32_t before, after;
     };
     const Case cases[] = {
@@ -183,7 +183,7 @@ TEST_F(Clock, CustomersArriveEveryPeriodWithAFloorOfFive) {
         }
         return -1;
     };
-    const int32_t base = 50 * 100 / game::main::tables::CUSTOMER_MORNING_RATIO + 5;
+    const int32_t base = 50 * 100 / game::state::tables::CUSTOMER_MORNING_RATIO + 5;
     EXPECT_EQ(period(), base);
     World().sale_halfPrice_ = 1;
     EXPECT_EQ(period(), base - 5);

@@ -151,7 +151,7 @@ TEST_F(Schedule, GreetingsChooseOneClerkAndABalloon) {
     calls.clerks = {false, false, false, true, false, false};
     SetInt(AppData::SAVEI_MONTH, 1);  // the weather read is this month's
     for (const Case& c : cases) {
-        SetInt(game::main::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + 1), c.weather);
+        SetInt(game::state::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + 1), c.weather);
         ScriptRandom({c.start, c.r});
         Hour(0, 1, c.hour);
         EXPECT_EQ(Only({"Fukidashi"}),
@@ -178,7 +178,7 @@ TEST_F(Schedule, TheMoneyRescues) {
                          "いいかもしれません。\t店員さんはそのままの能力で、また雇用できるからご"
                          "安心下さいね。"),
                        event}));
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_FIRST_MONEY_MINUS));
     EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_CUSTOMER_REWARD), 50000);
 
     // The second waits for the fifth year.
@@ -189,14 +189,14 @@ TEST_F(Schedule, TheMoneyRescues) {
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0].rfind(W(0, "あ…店長。<br>またしても赤字です…"), 0), 0u);
     EXPECT_EQ(second[1], event);
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS_2));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_FIRST_MONEY_MINUS_2));
     EXPECT_EQ(Int(AppData::SAVEI_THIS_MONTH_CUSTOMER_REWARD), 100000);
     Hour(9, 1, 12);
     EXPECT_TRUE(Only({"window"}).empty());
 
     // In a fresh world the first year index 4 alone never gives the second.
-    World().SetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS, false);
-    World().SetFlag(game::main::Flag::FLAG_FIRST_MONEY_MINUS_2, false);
+    World().SetFlag(game::state::Flag::FLAG_FIRST_MONEY_MINUS, false);
+    World().SetFlag(game::state::Flag::FLAG_FIRST_MONEY_MINUS_2, false);
     Hour(7, 1, 12);
     EXPECT_EQ(Only({"window"}).size(), 4u);  // the first one's talks and event
 }
@@ -247,7 +247,7 @@ TEST_F(Schedule, GroupCustomersOfTheMonth) {
 TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
     World().clerkManage_[0] = 1;  // the battle's clerk, as a new game hires it
     At(2, 14, 30);
-    World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
+    World().SetFlag(game::state::Flag::CONCOUR_REGIST, true);
     int32_t steps = 0;
     Take();
     while (Only({"window 44"}).empty() && steps < 10000) {
@@ -259,12 +259,12 @@ TEST_F(Schedule, AnEnteredContestStartsAtTheNextFourteenHundred) {
     EXPECT_EQ(Only({"window"}),
               (Strings{W(0, "応募していたコンクールの開催時刻になりました…会場に向かいましょう!!"),
                        W(44, "")}));
-    EXPECT_FALSE(World().GetFlag(game::main::Flag::CONCOUR_REGIST));
+    EXPECT_FALSE(World().GetFlag(game::state::Flag::CONCOUR_REGIST));
     EXPECT_EQ(Int(AppData::SAVEI_CHALLENGE_CONTEST_AMOUNT), 1);
 
     // The third contest entered offers plan 7.
     for (int32_t k = 2; k <= 4; ++k) {
-        World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
+        World().SetFlag(game::state::Flag::CONCOUR_REGIST, true);
         Hour(0, 4, 14);
         EXPECT_EQ(Logged("OnNewInvestFlag 7"), k == 3) << k;
     }
@@ -281,7 +281,7 @@ TEST_F(Schedule, AnEntryAtTheLastSecondBeforeTwoIsFoughtThatMonth) {
     for (const Case c : {Case{13, 59, 59, 2}, Case{14, 0, 0, 3}}) {
         SCOPED_TRACE(c.hh);
         At(2, c.hh, c.mm, c.ss);
-        World().SetFlag(game::main::Flag::CONCOUR_REGIST, true);
+        World().SetFlag(game::state::Flag::CONCOUR_REGIST, true);
         Take();
         int32_t steps = 0;
         while (Only({"window 44"}).empty() && steps < 10000) {
@@ -290,7 +290,7 @@ TEST_F(Schedule, AnEntryAtTheLastSecondBeforeTwoIsFoughtThatMonth) {
         }
         EXPECT_EQ(Int(AppData::SAVEI_MONTH), c.month);
         EXPECT_EQ(A().GetTime() / 3600, 14);
-        EXPECT_FALSE(World().GetFlag(game::main::Flag::CONCOUR_REGIST));
+        EXPECT_FALSE(World().GetFlag(game::state::Flag::CONCOUR_REGIST));
     }
 }
 
@@ -313,7 +313,7 @@ TEST_F(Schedule, DaytimeNoticesOnce) {
     EXPECT_TRUE(Only({"window"}).empty());
     Hour(0, 1, 20);
     EXPECT_EQ(Only({"window"}).size(), 3u);
-    EXPECT_EQ(World().GetDelay(game::main::Delay::DELAY_MEDAL_INFO), 100);
+    EXPECT_EQ(World().GetDelay(game::state::Delay::DELAY_MEDAL_INFO), 100);
     Hour(0, 1, 19);
     EXPECT_TRUE(Only({"window"}).empty());
 
@@ -326,14 +326,14 @@ TEST_F(Schedule, DaytimeNoticesOnce) {
     World().availConcours_[22] = 4;
     Hour(0, 1, 15);
     EXPECT_EQ(Only({"window"}).size(), 2u);
-    EXPECT_EQ(World().GetDelay(game::main::Delay::DELAY_ADD_FINAL_CONCOUR), 1000);
+    EXPECT_EQ(World().GetDelay(game::state::Delay::DELAY_ADD_FINAL_CONCOUR), 1000);
     Hour(0, 1, 15);
     EXPECT_TRUE(Only({"window"}).empty());
 
     // The travelling-sales level 19 brings the trader's item at 10:00 (the
     // interiors the level earns are already owned).
     for (int32_t kind : {0, 1, 2, 4, 5, 6, 7})
-        game::main::AppData::EnableInterior(kind, 6);
+        game::state::AppData::EnableInterior(kind, 6);
     auto& stock = World().shop_item_stock;
     A().SetMoveLevel(18);
     Hour(0, 1, 10);
@@ -353,8 +353,8 @@ TEST_F(Schedule, TheFirstHourOfTheMonthAndTheRecipeDiscovery) {
     objects.shelf_[0].salesMonthAmount_ = 3;
     objects.shelf_[0].goods_.month_ela = 99;
     objects.shelf_[1].goods_.month_ela = 5;  // not in use: it keeps its age
-    auto& recipes = game::data::WorldSweets::Get().allRecipe_;
-    recipes.push_back(core::New<game::data::Sweets>());
+    auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
+    recipes.push_back(core::New<game::sweets::Sweets>());
     recipes.back()->month_ela = 100;
     World().chargeAvailableShelf_.fill(false);
     SetInt(AppData::SAVEI_NOW_BAND_AMOUNT, 4);

@@ -13,7 +13,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace lab = game::main::lab;
+namespace lab = game::screen;
 
 // A die handed in on the tick after `before` lands 27 ticks later.
 constexpr int32_t kLandingDelay = 27;
@@ -25,7 +25,7 @@ class LabBoard : public ScreenTest {
         lab::SugorokuInit();
         W().sugorokuNow_ = true;
         W().tiyokoPointNorma_ = 9999;
-        W().SetFlag(game::main::Flag::FLAG_FIRST_STOP_JP);
+        W().SetFlag(game::state::Flag::FLAG_FIRST_STOP_JP);
     }
     ~LabBoard() override { app_->frmGame_ = nullptr; }
     static WorldState& W() { return WorldState::Get(); }

@@ -10,8 +10,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Flag;
-using game::main::GameView;
+using game::boot::GameView;
+using game::state::Flag;
 
 class MainMenuTest : public ScreenTest {
   protected:

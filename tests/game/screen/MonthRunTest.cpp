@@ -38,7 +38,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::GameView;
+using game::boot::GameView;
 using tovel::vanta::ui::Graphics;
 
 ByteArray Archive(const char* folder, const char* output) {
@@ -63,13 +63,13 @@ class GameSurfaces : public tovel::vanta::ui::SurfaceManagerBase {
 class PushedWindows final : public ScreenWindows {
   public:
     explicit PushedWindows(Recorder& log) : log_(log) {}
-    void Open(GameForm& form, const core::Ref<game::main::SubForm>& window, int32_t kind,
+    void Open(GameForm& form, const core::Ref<game::windows::SubForm>& window, int32_t kind,
               const String& text) override {
         log_.Log("window " + std::to_string(kind) + " " + text.ToUtf8());
         open.push_back(window);
         ScreenWindows::Open(form, window, kind, text);
     }
-    std::vector<core::Ref<game::main::SubForm>> open;
+    std::vector<core::Ref<game::windows::SubForm>> open;
 
   private:
     Recorder& log_;
@@ -112,13 +112,13 @@ class MonthRun : public ::testing::Test {
         calls.Install();
         ScreenWindows::Install(&windows);
         // The soft keys as the windows see them: the labels the canvas shows.
-        game::main::SubForm::InstallHooks();
+        game::windows::SubForm::InstallHooks();
     }
     ~MonthRun() override {
         manager->RemoveAllForms();
         rig.host->Run(2);
         Recorder::Uninstall();
-        game::main::ScreenWorld::Get().offGameScreen_ = nullptr;
+        game::screen::ScreenWorld::Get().offGameScreen_ = nullptr;
         GameView::SetInstance(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::ResetInputHooks();
@@ -128,8 +128,8 @@ class MonthRun : public ::testing::Test {
         rendertest::ResetRenderStatics();
     }
     int32_t Time() { return app->GetTime(); }
-    game::main::SubForm* TopWindow() {
-        return dynamic_cast<game::main::SubForm*>(manager->GetTopForm().get());
+    game::windows::SubForm* TopWindow() {
+        return dynamic_cast<game::windows::SubForm*>(manager->GetTopForm().get());
     }
     // With the system menu on top: a tap on its settings entry;
     // the settings window replaces it and is closed again. False while the
@@ -141,7 +141,7 @@ class MonthRun : public ::testing::Test {
         rig.host->Run(1);
         const auto cells = view.Of(GameView::ID_DLGCMD);
         const auto settings = std::find_if(cells.begin(), cells.end(), [](const auto& a) {
-            return a[5] == game::main::SubForm::VALUE_SELECT + 7;
+            return a[5] == game::windows::SubForm::VALUE_SELECT + 7;
         });
         if (settings == cells.end()) {
             ADD_FAILURE() << "no settings cell among " << cells.size();

@@ -19,9 +19,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::WorldState;
-namespace gm = game::main;
+using game::state::AppData;
+using game::state::WorldState;
+namespace gm = game::boot;
 
 constexpr int32_t kUnreported = 2147483647;
 
@@ -30,7 +30,7 @@ class Report : public ScreenTest {
     Report() {
         shop::NewGame(A());
         WorldState::Get().salesAll2_.fill(kUnreported);
-        game::data::SweetContext::Install(&ctx);
+        game::data::effect::SweetContext::Install(&ctx);
         StateLinks::Get().soundPlay = [this](int32_t se) { sounds.push_back(se); };
         image =
             tovel::vanta::ui::Image::CreateImage(240, 300, tovel::vanta::ui::Image::Format::ARGB32,
@@ -41,10 +41,10 @@ class Report : public ScreenTest {
     ~Report() override {
         graphics = nullptr;
         image = nullptr;
-        game::data::SweetContext::Install(nullptr);
+        game::data::effect::SweetContext::Install(nullptr);
         WorldState::Reset();
     }
-    static game::data::EffectList& Burst() {
+    static game::data::effect::EffectList& Burst() {
         return game::data::ShopObjects::Get().effectBurstMedal_;
     }
     // The month that closed: its books as the board sees them.
@@ -55,7 +55,7 @@ class Report : public ScreenTest {
         A().AddThisMonthMaterialCost(costs);
         A().AddThisMonthCustomerReward(rewards);
     }
-    void Draw() { gm::DrawMonthlyNews3(graphics.get()); }
+    void Draw() { game::screen::DrawMonthlyNews3(graphics.get()); }
     // Grade frames drawn this pass, board order.
     std::vector<int32_t> Grades() {
         std::vector<int32_t> out;
@@ -79,13 +79,13 @@ TEST_F(Report, JanuarysReportIsStoredAtIndexZeroOnce) {
     EXPECT_EQ(WorldState::Get().salesAll2_[0], 20000);
     A().AddThisMonthSales(5000);
     Draw();
-    EXPECT_EQ(gm::GetProfit(0), 20000);
+    EXPECT_EQ(game::screen::GetProfit(0), 20000);
     EXPECT_EQ(std::count(WorldState::Get().salesAll2_.begin(), WorldState::Get().salesAll2_.end(),
                          kUnreported),
               11);
     ASSERT_FALSE(ctx.calls.empty());
     EXPECT_EQ(ctx.calls[0].seb, 149);
-    EXPECT_EQ(ctx.calls[0].x, (240 - gm::kReportBoardWidth) / 2);
+    EXPECT_EQ(ctx.calls[0].x, (240 - game::screen::kReportBoardWidth) / 2);
     EXPECT_EQ(ctx.calls[0].y, 65);
 }
 
@@ -107,8 +107,8 @@ TEST_F(Report, TheGradesAppearOneByOneAndGoAtFive) {
 TEST_F(Report, ALossIsGradedZero) {
     shop::At(A(), 4, 4, 0);
     Books(0, 0, 1000, 5000);
-    EXPECT_EQ(gm::GetSouhyouProfit(), -4000);
-    EXPECT_EQ(AppData::CommaSeparate(gm::GetSouhyouProfit()).ToUtf8(), "-4,000");
+    EXPECT_EQ(game::screen::GetSouhyouProfit(), -4000);
+    EXPECT_EQ(AppData::CommaSeparate(game::screen::GetSouhyouProfit()).ToUtf8(), "-4,000");
     Draw();
     const auto g = Grades();
     ASSERT_EQ(g.size(), 4u);
@@ -170,7 +170,7 @@ TEST_F(Report, TheGradingProfitLeavesOutRewardsWhileTheYearsTableKeepsThem) {
     shop::At(A(), 4, 0, 30);
     Books(0, 0, 0, 1000, 6000);
     Draw();
-    EXPECT_EQ(gm::GetSouhyouProfit(), -1000);
+    EXPECT_EQ(game::screen::GetSouhyouProfit(), -1000);
     EXPECT_EQ(WorldState::Get().salesAll2_[4], 5000);
 }
 
@@ -200,7 +200,7 @@ TEST_F(Report, ThePlanGaugeIsFullFromOneHundred) {
         WorldState::Get().investAvailable_[c.plan] = c.state;
         graphics->SetColor(255, 255, 255);
         graphics->FillRect(0, 0, 240, 300);
-        gm::DrawInvestProgressGauge(graphics.get(), 48, 200, 0, false);
+        game::screen::DrawInvestProgressGauge(graphics.get(), 48, 200, 0, false);
         graphics->RenderToImage();
         int32_t green = 0;
         for (int32_t x = 40; x < 110; ++x) {
@@ -219,11 +219,11 @@ TEST_F(Report, TheMenusPlanBoxShowsWhileAPlanRuns) {
         ctx.calls.clear();
         return out;
     };
-    gm::DrawInvestProgress(graphics.get());
+    game::screen::DrawInvestProgress(graphics.get());
     EXPECT_TRUE(box().empty());
     WorldState::Get().investAvailable_[8] = 3;
     WorldState::Get().investAvailable_[30] = 150;  // the last running one is shown
-    gm::DrawInvestProgress(graphics.get());
+    game::screen::DrawInvestProgress(graphics.get());
     using P = std::pair<int32_t, int32_t>;
     EXPECT_EQ(box(), (std::vector<P>{P{188, 0}, P{58, 13}}));
     EXPECT_EQ(graphics->GetOriginFX(), 0.0f);

@@ -25,7 +25,7 @@ class TableLinks final : public ShopSceneLinks {
 
 // Nothing chosen in the remodel windows.
 auto& NothingChosen() {
-    auto& m = game::main::SubForm::Shared().manage;
+    auto& m = game::windows::SubForm::Shared().manage;
     m.tempReserveSelectYane_ = m.tempReserveSelectHisashi_ = m.tempReserveSelectHashira_ =
         m.tempReserveSelectGenkan_ = m.tempReserveSelectInnerShop_ = m.tempReserveSelectKadan_ =
             m.tempReserveSelectTable_ = m.tempReserveSelectShutter_ = -1;
@@ -77,7 +77,7 @@ class RemodelDraw : public SceneTestBase {
         NothingChosen();
         SceneLinks::Install(nullptr);
     }
-    static auto& Manage() { return game::main::SubForm::Shared().manage; }
+    static auto& Manage() { return game::windows::SubForm::Shared().manage; }
     // The images of one picture ("3" the image "#3", "f3" the furniture's),
     // as "x y u".
     Calls Of(const std::string& tex) {
@@ -344,7 +344,7 @@ TEST_F(RemodelDraw, AFriendsLevelByHallOfFamePoints) {
 }
 
 TEST_F(RemodelDraw, AFriendsShopDrawsOnlyTheStylesItsPicturesHave) {
-    game::data::Sweets sweet;
+    game::sweets::Sweets sweet;
     // Entrance, pillars, eaves, inner shop, beds, shutter, tables, roof.
     const int32_t good[8] = {1, 2, 3, 8, 4, 5, 6, 7};
     GameForm::DrawFriendShopInterior(p, sweet, good, 300, 100000);

@@ -23,8 +23,8 @@
 
 namespace sweetshop::test {
 
-using game::main::SceneLinks;
-using game::main::ShopSceneLinks;
+using game::screen::ShopSceneLinks;
+using game::state::SceneLinks;
 
 // Every picture as "seb com 42 f~ (10,10)"; never reads the Graphics, so a
 // recording painter's null one is fine.
@@ -77,21 +77,22 @@ class SceneLog final : public ShopSceneLinks {
 // What the scene draws beyond its own routines, each a line: the news page's
 // board, with the blend it was drawn in (the drawing context the report board
 // draws through records it), which may be made to throw. The surface's height is the view's.
-class SceneProbe final : public game::data::SweetContext {
+class SceneProbe final : public game::data::effect::SweetContext {
   public:
     SceneProbe() {
         current_ = this;
-        game::data::SweetContext::Install(this);
+        game::data::effect::SweetContext::Install(this);
     }
     ~SceneProbe() override {
-        game::data::SweetContext::Install(nullptr);
+        game::data::effect::SweetContext::Install(nullptr);
         current_ = nullptr;
     }
     SceneProbe(const SceneProbe&) = delete;
     SceneProbe& operator=(const SceneProbe&) = delete;
 
     // Records the board and draws nothing: the cases' sets hold no report.
-    void DrawSeb(Graphics* g, game::data::SpriteSet, float, float, int32_t seb, int32_t) override {
+    void DrawSeb(Graphics* g, game::data::effect::SpriteSet, float, float, int32_t seb,
+                 int32_t) override {
         if (seb == kBoard && throwInBoard)
             throw std::runtime_error("board");
         if (g && seb == kBoard)
@@ -114,7 +115,7 @@ class SceneProbe final : public game::data::SweetContext {
 };
 
 // People and clerks on the floor.
-class FakeFloor final : public game::main::FloorCalls {
+class FakeFloor final : public game::screen::FloorCalls {
   public:
     struct Person {
         int32_t x = 0, y = 0, frame = 0, bursts = 0;
@@ -150,7 +151,7 @@ class SceneTestBase : public ScreenTest {
   protected:
     SceneTestBase() {
         SceneLinks::Install(&links);
-        game::main::FloorCalls::Install(&floor);
+        game::screen::FloorCalls::Install(&floor);
         shop::NewGame(A());
         World().frame_ = 0;
         image =
@@ -164,7 +165,7 @@ class SceneTestBase : public ScreenTest {
         graphics = nullptr;
         image = nullptr;
         SceneLinks::Install(nullptr);
-        game::main::FloorCalls::Install(nullptr);
+        game::screen::FloorCalls::Install(nullptr);
     }
     static game::data::ShopObjects& Shop() { return game::data::ShopObjects::Get(); }
     bool Render() { return screen->RenderGameScreen(g, nullptr); }

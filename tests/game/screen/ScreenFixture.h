@@ -29,11 +29,11 @@
 
 namespace sweetshop::test {
 
-using game::main::FloorCalls;
-using game::main::GameForm;
-using game::main::ScreenWindows;
-using game::main::ShopCalls;
-using game::main::WorldState;
+using game::screen::FloorCalls;
+using game::screen::GameForm;
+using game::screen::ScreenWindows;
+using game::screen::ShopCalls;
+using game::state::WorldState;
 
 // Records every call into log; a call whose line starts with throwOn throws.
 class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows {
@@ -153,7 +153,7 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     void CheckAndDestroyMissFriendAll() override { Log("CheckAndDestroyMissFriendAll"); }
 
     // ScreenWindows
-    void Open(GameForm&, const core::Ref<game::main::SubForm>& window, int32_t kind,
+    void Open(GameForm&, const core::Ref<game::windows::SubForm>& window, int32_t kind,
               const String& text) override {
         Log("window " + S(kind) + " " + text.ToUtf8());
         windows.push_back(window);
@@ -173,7 +173,7 @@ class Recorder final : public ShopCalls, public FloorCalls, public ScreenWindows
     }
 
     std::vector<std::string> log;
-    std::vector<core::Ref<game::main::SubForm>> windows;  // as opened
+    std::vector<core::Ref<game::windows::SubForm>> windows;  // as opened
     bool recording = true;
     std::string throwOn;
     std::vector<Person> people;
@@ -251,9 +251,9 @@ class ScreenTest : public WindowsTest {
     }
     // The first n places of the recipe box hold a recipe.
     static void Recipes(int32_t n) {
-        auto& all = game::data::WorldSweets::Get().allRecipe_;
+        auto& all = game::sweets::WorldSweets::Get().allRecipe_;
         while (all.size() < size_t(n))
-            all.push_back(core::New<game::data::Sweets>());
+            all.push_back(core::New<game::sweets::Sweets>());
         for (size_t i = 0; i < all.size(); ++i) {
             all[i]->recipeAvailable_ = int32_t(i) < n;
             all[i]->recipeId_ = int32_t(i);
@@ -266,8 +266,8 @@ class ScreenTest : public WindowsTest {
         if (on)
             events.push_back(core::New<game::travel::MoveSellOccurence>());
     }
-    int32_t Int(game::main::SaveI slot) { return app_->GetSaveInt(slot); }
-    void SetInt(game::main::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }
+    int32_t Int(game::state::SaveI slot) { return app_->GetSaveInt(slot); }
+    void SetInt(game::state::SaveI slot, int32_t v) { app_->SetSaveInt(slot, v); }
     // The clock at hh:mm:ss of month m (weeks of six shown hours).
     void At(int32_t m, int32_t hh, int32_t mm = 0, int32_t ss = 0) {
         shop::At(*app_, m, hh, mm, ss);

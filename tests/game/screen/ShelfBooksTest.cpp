@@ -11,15 +11,15 @@
 #include "game/data/ShopObjects.h"
 #include "game/sweets/ItemData.h"
 #include "game/sweets/WorldSweets.h"
-#include "tests/game/screen/FloorFixture.h"
 #include "tests/game/screen/ScreenFixture.h"
+#include "tests/game/screen/ScreenFloorFixture.h"
 
 namespace sweetshop::test {
 namespace {
 
 using game::data::ShopObjects;
-using game::data::Sweets;
-using game::data::WorldSweets;
+using game::sweets::Sweets;
+using game::sweets::WorldSweets;
 using tovel::vanta::ui::Canvas;
 
 class ShelfBooks : public ScreenTest {
@@ -182,7 +182,7 @@ TEST_F(ShelfBooks, PreparationCursorLeavesTheRowsForPlaceTen) {
 }
 
 TEST_F(ShelfBooks, MaterialInterestFallsPerPieceNotBelowZeroAndReturnsWithTheHour) {
-    using game::data::Material;
+    using game::sweets::Material;
     // Two master pieces of an ordinary genre and one of genre 4, which
     // customers never tire of.
     std::vector<int32_t> plain;
@@ -300,7 +300,7 @@ TEST_F(ShelfBooks, MerchantOffersShelfPlacesAtFiveThresholdsOnly) {
         {5, 9999, 999, false},
     };
     const std::string talk1 = "どうもこんにちは。<br>今日は新商品のお知らせにやってきました。";
-    const std::string talk2 = "<co=0066cc>" + game::data::ItemData::GetName(5).ToUtf8() +
+    const std::string talk2 = "<co=0066cc>" + game::sweets::ItemData::GetName(5).ToUtf8() +
                               "</co>を入荷しました。<br>これ買うとお店に設置できる棚の数が増えます"
                               "よ!!\tぜひ買いにいらしてください。では、失礼します。";
     for (const Case& c : cases) {
@@ -315,7 +315,7 @@ TEST_F(ShelfBooks, MerchantOffersShelfPlacesAtFiveThresholdsOnly) {
             EXPECT_EQ(shown[0].text, talk1);
             EXPECT_EQ(shown[1].text, talk2);
             for (const auto& t : shown) {
-                EXPECT_EQ(t.kind, game::main::WindowKinds::TYPE_TALK);
+                EXPECT_EQ(t.kind, game::windows::WindowKinds::TYPE_TALK);
                 EXPECT_EQ(t.speaker, 71);
             }
             EXPECT_EQ(World().shop_item_stock[5], 1);
@@ -349,7 +349,7 @@ TEST_F(ShelfBooks, RareDoughHintOnceWithTheItem) {
     EXPECT_EQ(shown[0].text, "たまにピカピカに光るすごい生地ができることがあります。");
     EXPECT_EQ(shown[1].text,
               "すごい生地からできたお菓子が棚に陳列されると様々な効果が期待できますよ。");
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_RARE_DOUGH));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_FIRST_RARE_DOUGH));
     GameForm::CheckHaveMochiMaker();
     EXPECT_TRUE(talks.Take().empty());
     A().frmGame_ = nullptr;

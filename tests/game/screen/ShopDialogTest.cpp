@@ -38,7 +38,7 @@ class ShopDialog : public ScreenTest {
     void Answer(int32_t result) {
         if (!screen->dialog_)
             screen->dialog_ =
-                game::main::SubForm::MakeDialog(String(u"?"), String(u"はい\tいいえ"));
+                game::windows::SubForm::MakeDialog(String(u"?"), String(u"はい\tいいえ"));
         screen->dialog_->result_ = result;
         Take();
         screen->UpdateDialog();
@@ -120,10 +120,10 @@ TEST_F(ShopDialog, AFailedTripsThreeAnswersAllBringTheTruckHome) {
 class ShelfRemoval : public ShopDialog {
   protected:
     ShelfRemoval() {
-        auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+        auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
         recipes.clear();
         for (int32_t id = 0; id < 3; ++id) {
-            auto r = core::New<game::data::Sweets>();
+            auto r = core::New<game::sweets::Sweets>();
             r->recipeId_ = id;
             recipes.push_back(r);
         }
@@ -136,10 +136,10 @@ class ShelfRemoval : public ShopDialog {
         s.goods_.recipeId_ = recipe;
         s.goods_.sucretKind_ = kind;
         s.amountsOfGoods_ = 4;
-        game::data::WorldSweets::Get().allRecipe_[size_t(recipe)]->sellingNow_ = true;
+        game::sweets::WorldSweets::Get().allRecipe_[size_t(recipe)]->sellingNow_ = true;
     }
     bool Selling(int32_t recipe) {
-        return game::data::WorldSweets::Get().allRecipe_[size_t(recipe)]->sellingNow_;
+        return game::sweets::WorldSweets::Get().allRecipe_[size_t(recipe)]->sellingNow_;
     }
 };
 
@@ -192,7 +192,7 @@ TEST_F(ShopDialog, TheBoardGameLoopFollowsItsAnswers) {
         w.sugorokuDialog = true;
         w.sugorokuHealNow_ = w.sugorokuGameOverCheck_ = false;
         w.reservDialogContinue_ = w.reservDialogHealMakePoint_ = false;
-        screen->dialog_ = game::main::SubForm::MakeDialog(String(u"C"), String(u"はい\tいいえ"));
+        screen->dialog_ = game::windows::SubForm::MakeDialog(String(u"C"), String(u"はい\tいいえ"));
         for (const Step& s : steps) {
             SCOPED_TRACE(s.nextPrefix);
             Answer(s.answer);
@@ -278,7 +278,7 @@ TEST_F(ShopDialog, TheOpeningQuestionIsAnsweredAndTheShopGoesOn) {
     for (int32_t answer : {NO, YES}) {
         screen->openQuestion_ = true;
         screen->dialog_ =
-            game::main::SubForm::MakeDialog(String(u"開店しますか？"), String(u"はい\tいいえ"));
+            game::windows::SubForm::MakeDialog(String(u"開店しますか？"), String(u"はい\tいいえ"));
         Answer(answer);
         EXPECT_FALSE(World().dialogNow_);
         EXPECT_EQ(Logged("OpenInit"), answer == YES);

@@ -12,14 +12,14 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::ShopDrawCalls;
+using game::screen::ShopDrawCalls;
 using Lines = std::vector<std::string>;
 
 // Every layer of a frame as a line; draws nothing.
 class LayerLog final : public ShopDrawCalls {
   public:
     using G = Graphics*;
-    using F = game::main::GameForm&;
+    using F = game::screen::GameForm&;
     void AddCameraTouch(F, G, bool follow) override { L(follow ? "camera follow" : "camera"); }
     void AddTopBarKeyTouch(F, G) override { L("top key"); }
     void AddTripLineTouch(F, G, int32_t y) override { L("trip key " + std::to_string(y)); }

@@ -17,9 +17,9 @@
 
 namespace sweetshop::test::shop {
 
-using game::main::AppData;
-using game::main::GameForm;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::AppData;
+using game::state::WorldState;
 
 // A new game over a fresh world, as the title starts one.
 inline void NewGame(AppData& app) {
@@ -35,10 +35,10 @@ inline void At(AppData& app, int32_t m, int32_t hh, int32_t mm = 0, int32_t ss =
 }
 
 // Shelves 0, 1, ... in use, each holding a copy of its sweet.
-inline void ShelvesInUse(std::initializer_list<const game::data::Sweets*> sweets) {
+inline void ShelvesInUse(std::initializer_list<const game::sweets::Sweets*> sweets) {
     auto& shelves = game::data::ShopObjects::Get().shelf_;
     size_t i = 0;
-    for (const game::data::Sweets* s : sweets) {
+    for (const game::sweets::Sweets* s : sweets) {
         shelves[i].available_ = true;
         if (s)
             s->CopySweets(shelves[i].goods_);

@@ -15,7 +15,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::ShopObjects;
-using game::main::WindowLinks;
+using game::windows::WindowLinks;
 using tovel::vanta::ui::Canvas;
 
 class ShopKeypad : public ScreenTest {

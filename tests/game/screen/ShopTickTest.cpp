@@ -17,7 +17,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Delay;
+using game::state::Delay;
 using tovel::vanta::ui::Canvas;
 
 class ShopTick : public ScreenTest {
@@ -152,8 +152,8 @@ TEST_F(ShopTick, CountdownsReachingOneTogetherShowTheirWindowsInTheFixedOrder) {
     EXPECT_EQ(windows[4].rfind("0 店長！<br>経営計画", 0), 0u);
     EXPECT_NE(windows[5].find("Ｃランク以上"), std::string::npos);
     EXPECT_EQ(windows[6], "10 奨励金<co=0000FF>10,000Ｇ</co>を<br>もらいました!!");
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_CONCOUR_WIN));
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_CONCOUR_LOSE));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_FIRST_CONCOUR_WIN));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_FIRST_CONCOUR_LOSE));
 }
 
 TEST_F(ShopTick, EachLetterHandsOverItsGrantWithCommas) {
@@ -175,7 +175,7 @@ TEST_F(ShopTick, EachLetterHandsOverItsGrantWithCommas) {
 
 TEST(NewsArticles, TheProjectsTwoArticlesKeepTheTownPapersForm) {
     const std::pair<std::u16string_view, size_t> articles[] = {
-        {game::main::news_texts::kContestWin, 5}, {game::main::news_texts::kSeventhWin, 3}};
+        {game::screen::news_texts::kContestWin, 5}, {game::screen::news_texts::kSeventhWin, 3}};
     for (const auto& [article, paragraphs] : articles) {
         size_t count = 0;
         for (size_t at = 0; at != std::u16string_view::npos; at = article.find(u"<br>", at + 1)) {
@@ -280,7 +280,7 @@ TEST_F(ShopTick, NotificationTicketsAreParsedSafelyAndBounded) {
                           {"ticket_" + std::string(58, '0') + "1", -1},  // 66 characters
                           {"ticket_" + std::string(56, '0') + "1", 1}};  // 64
     for (const Case& c : cases)
-        EXPECT_EQ(game::main::ParseTicketValue(String::FromUtf8(c.value)), c.parsed) << c.value;
+        EXPECT_EQ(game::screen::ParseTicketValue(String::FromUtf8(c.value)), c.parsed) << c.value;
 
     Take();
     Recorder::Deliver({"ticket_31", "ticket_30", "ticket_30", "ticket_30", "ticket_2147483648"});

@@ -20,9 +20,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::ShopDrawCalls;
-using game::main::ShopTouchCalls;
-using game::main::WindowKinds;
+using game::screen::ShopDrawCalls;
+using game::screen::ShopTouchCalls;
+using game::windows::WindowKinds;
 using tovel::vanta::ui::Canvas;
 
 constexpr int32_t kH = 300;

@@ -165,7 +165,7 @@ TEST_F(TopBar, GreyUnderATalkButNotUnderTheMainMenuAndNothingWithoutItem38) {
     screen->DrawCommandWindow(p);
     EXPECT_EQ(Texts().front(), "すごい生地を生産 #ffffff") << "the main menu is a menu";
     EXPECT_EQ(Drawn(3).size(), 1u);
-    Open(game::main::SubForm::MakeTalkForm(String(u"はい")));
+    Open(game::windows::SubForm::MakeTalkForm(String(u"はい")));
     p.Take();
     screen->DrawCommandWindow(p);
     EXPECT_EQ(Texts().front(), "すごい生地を生産 #b4b4b4");

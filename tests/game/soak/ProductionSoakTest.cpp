@@ -41,9 +41,9 @@ TEST_F(ProductionSoak, AnAreaReservedFromTheSubMenuAppliesAtSixAndIsChargedAtEig
     ASSERT_TRUE(run.NewGame());
     AppData& app = run.State();
     auto& host = run.Host();
-    auto& world = game::main::WorldState::Get();
+    auto& world = game::state::WorldState::Get();
     const auto top = [] {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         auto* w = m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
         return w ? w->type_ : -1;
     };
@@ -176,9 +176,9 @@ TEST_F(ProductionSoak, TwoYearsOfTheRealClock) {
             pushed.push_back({r.windows[seen], m, h});
         // Every month its own trend, January of the second year too.
         if (m != month) {
-            game::data::Sweets model;
+            game::sweets::Sweets model;
             mk::SetTrendSucret(m + 1, model);
-            const auto& trend = *game::data::WorldSweets::Get().trendSweets_;
+            const auto& trend = *game::sweets::WorldSweets::Get().trendSweets_;
             if (month != -1 &&
                 (trend.sucretKind_ != model.sucretKind_ || trend.sweet_ != model.sweet_ ||
                  trend.tex_ != model.tex_ || trend.imageColor_ != model.imageColor_))
@@ -188,7 +188,7 @@ TEST_F(ProductionSoak, TwoYearsOfTheRealClock) {
         }
         // The merchant's stock grows at 15:00 of even months and with a
         // delivered recipe at 13:00, never else (nothing is bought).
-        const auto& s = game::main::WorldState::Get().shop_item_stock;
+        const auto& s = game::state::WorldState::Get().shop_item_stock;
         const int64_t sum = std::accumulate(s.begin(), s.end(), int64_t(0));
         if (sum > stockSum) {
             if (h == 15 && m % 2 == 0)
@@ -210,9 +210,9 @@ TEST_F(ProductionSoak, TwoYearsOfTheRealClock) {
     // delivered at a later 13:00.
     for (int32_t item : {13, 14, 15})
         mk::AddHaveItem(item);
-    game::main::WorldState::Get().newRecipeDiscover[1] = 7;
+    game::state::WorldState::Get().newRecipeDiscover[1] = 7;
     month = app->GetSaveInt(AppData::SAVEI_MONTH);
-    const auto& s = game::main::WorldState::Get().shop_item_stock;
+    const auto& s = game::state::WorldState::Get().shop_item_stock;
     stockSum = std::accumulate(s.begin(), s.end(), int64_t(0));
     const SoakResult r = run.Run();
     for (const auto& p : r.problems)
@@ -232,8 +232,8 @@ TEST_F(ProductionSoak, TwoYearsOfTheRealClock) {
     }
     EXPECT_GE(talks, 1);
     EXPECT_LE(notices, 1);
-    std::cout << kClockMonths << " months: " << r.ticks << " ticks, " << trends << " months, " << arrivals
-              << " arrivals, " << talks << " trader talks, " << r.seconds << " s\n";
+    std::cout << kClockMonths << " months: " << r.ticks << " ticks, " << trends << " months, "
+              << arrivals << " arrivals, " << talks << " trader talks, " << r.seconds << " s\n";
 }
 
 }  // namespace

@@ -44,10 +44,10 @@
 
 namespace sweetshop::test::soak {
 
-using game::main::GameForm;
-using game::main::SubForm;
-using game::main::WindowKinds;
-using game::main::WorldState;
+using game::screen::GameForm;
+using game::state::WorldState;
+using game::windows::SubForm;
+using game::windows::WindowKinds;
 
 inline uint64_t Fnv(uint64_t h, uint64_t v) {
     for (int i = 0; i < 8; ++i, v >>= 8)
@@ -60,8 +60,8 @@ inline constexpr uint64_t kFnvStart = 1469598103934665603ull;
 // floor's persons and the shelves.
 inline uint64_t WorldHash(AppData& app) {
     uint64_t h = kFnvStart;
-    for (int32_t s = 0; s < game::main::SAVEI_END; ++s)
-        h = Fnv(h, uint32_t(app.GetSaveInt(game::main::SaveI(s))));
+    for (int32_t s = 0; s < game::state::SAVEI_END; ++s)
+        h = Fnv(h, uint32_t(app.GetSaveInt(game::state::SaveI(s))));
     h = Fnv(h, uint64_t(app.GetNowMoney()));
     WorldState& w = WorldState::Get();
     for (bool f : w.flag_list)
@@ -214,7 +214,7 @@ class SoakRun {
         FrameClock();
     }
     ~SoakRun() {
-        if (auto* m = game::main::FormManager::GetInstance())
+        if (auto* m = game::boot::FormManager::GetInstance())
             m->RemoveAllForms();
         if (host_ && !host_->Quit())
             host_->Run(2);
@@ -426,7 +426,7 @@ class SoakRun {
 
     // The game saved through its own save path; the game record's bytes.
     std::vector<uint8_t> Save() {
-        game::main::StateLinks::Get().saveGame(false);
+        game::state::StateLinks::Get().saveGame(false);
         host_->Run(2);
         const std::string key = tovel::vanta::util::RecordStore::GetFileName(0, 1).ToUtf8();
         static const char* hex = "0123456789abcdef";
@@ -447,13 +447,13 @@ class SoakRun {
     enum Action { TapPerson, TapShelf, TapTab, TapCommand, Drag, Keys, Select, MenuPage };
 
     int32_t TopId() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         const auto top = m ? m->GetTopForm() : nullptr;
         return top ? top->GetId() : -1;
     }
     // The form under the top one, -1 with none.
     int32_t BelowTopId() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         const int32_t n = m ? m->GetFormsNum() : 0;
         const auto below = n >= 2 ? m->GetForm(n - 2) : nullptr;
         return below ? below->GetId() : -1;
@@ -469,7 +469,7 @@ class SoakRun {
     // Someone the night hold waits for: a person in the shop, or any
     // customer still about.
     static bool Inside() {
-        auto& floor = game::main::FloorCalls::Get();
+        auto& floor = game::screen::FloorCalls::Get();
         if (floor.GetCustomerAmount() > 0)
             return true;
         for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
@@ -478,7 +478,7 @@ class SoakRun {
         return false;
     }
     static std::string InsideList() {
-        auto& floor = game::main::FloorCalls::Get();
+        auto& floor = game::screen::FloorCalls::Get();
         std::string out;
         for (int32_t i = 0, n = floor.PersonCount(); i < n; ++i)
             if (floor.PersonPresent(i) && floor.PersonY(i) < 185 && floor.PersonY(i) != 170) {
@@ -499,8 +499,9 @@ class SoakRun {
                std::to_string(w.setSweetsNow_) + ", info view " + std::to_string(w.infoViewNow_) +
                ", contest " + std::to_string(w.contestNow_) + ", menu " +
                std::to_string(w.mainMenuOn_) + ", top form " + std::to_string(TopId()) +
-               ", customers " + std::to_string(game::main::FloorCalls::Get().GetCustomerAmount()) +
-               ", inside" + InsideList();
+               ", customers " +
+               std::to_string(game::screen::FloorCalls::Get().GetCustomerAmount()) + ", inside" +
+               InsideList();
     }
     uint64_t FrameHash() {
         const auto& s = host_->Renderer().Screen().surface();
@@ -514,14 +515,14 @@ class SoakRun {
         const int32_t t = State().GetTime();
         if (t < 9 * 3600 || t >= 21 * 3600 || !ShopOnTop())
             return false;
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         for (int32_t i = 0; m && i < m->GetFormsNum(); ++i)
             if (dynamic_cast<SubForm*>(m->GetForm(i).get()))
                 return false;
         return true;
     }
     SubForm* TopWindow() {
-        auto* m = game::main::FormManager::GetInstance();
+        auto* m = game::boot::FormManager::GetInstance();
         return m ? dynamic_cast<SubForm*>(m->GetTopForm().get()) : nullptr;
     }
     bool RunUntil(const std::function<bool()>& done, int limit) {
@@ -573,7 +574,7 @@ class SoakRun {
 
     // The sounds from the game's own links, and the windows by the stack.
     void Record() {
-        auto& links = game::main::StateLinks::Get();
+        auto& links = game::state::StateLinks::Get();
         if (!wrapped_) {
             wrapped_ = true;
             links.soundPlay = [this, play = links.soundPlay](int32_t id) {
@@ -588,7 +589,7 @@ class SoakRun {
             };
         }
         std::set<const SubForm*> now;
-        if (auto* m = game::main::FormManager::GetInstance())
+        if (auto* m = game::boot::FormManager::GetInstance())
             for (int32_t i = 0; i < m->GetFormsNum(); ++i)
                 if (auto* w = dynamic_cast<SubForm*>(m->GetForm(i).get())) {
                     now.insert(w);
@@ -607,7 +608,7 @@ class SoakRun {
 
     // A game-view point as a host point (y upwards).
     std::pair<float, float> HostPoint(float x, float y) {
-        auto* v = game::main::GameView::GetInstance();
+        auto* v = game::boot::GameView::GetInstance();
         const float s = v ? v->GetScaleRatio() / 100 : 1;
         const float ox = v ? float(v->GetX()) : 0, oy = v ? float(v->GetY()) : 0;
         return {ox + x * s, float(host_->GetScreen().Height()) - (oy + y * s)};

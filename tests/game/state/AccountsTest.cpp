@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/state/ClockFixture.h"
 #include "tests/game/state/PopupQueue.h"
 
@@ -20,7 +20,7 @@ constexpr std::pair<int32_t, int32_t> kLedgerSlots[AppData::LEDGER_ALL] = {
 };
 
 int32_t Slot(AppData& app, int32_t i) {
-    return app.GetSaveInt(game::main::SaveI(i));
+    return app.GetSaveInt(game::state::SaveI(i));
 }
 
 TEST_F(ClockTest, MonthBookingsReachTheYearAndYearBookingsStayThere) {

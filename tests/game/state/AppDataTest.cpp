@@ -14,7 +14,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::SaveStore;
+using game::state::SaveStore;
 using tovel::vanta::form::FormBase;
 
 // A screen whose constructor asks for the game state, as the shop screen does.

@@ -9,7 +9,7 @@
 
 namespace sweetshop::test {
 
-using game::main::WorldState;
+using game::state::WorldState;
 
 class ClockTest : public StateTest {
   protected:

@@ -13,7 +13,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace weather = game::main::weather;
+namespace weather = game::state::weather;
 using java::util::JCalendar;
 
 constexpr int64_t kSaturdayLastSecondTokyo = 1711810799000;  // 2024-03-30 23:59:59 +09:00
@@ -65,7 +65,7 @@ TEST_F(ClockTest, TenThousandYearsComeCloseToTheRulesOdds) {
     for (int32_t y = 0; y < kYears; ++y) {
         app.DecideYearWeather();
         for (int32_t m = 0; m < 12; ++m)
-            ++counts[m][app.GetSaveInt(game::main::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + m))];
+            ++counts[m][app.GetSaveInt(game::state::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + m))];
     }
     for (int32_t m = 0; m < 12; ++m)
         for (int32_t w = 0; w < 3; ++w)
@@ -122,7 +122,7 @@ TEST_F(ClockTest, CalendarsFollowThePlayersZone) {
 
 // The utility library's real-time texts read the same zone.
 TEST_F(ClockTest, RealTimeTextsReadThePlayersZone) {
-    using Lib = game::install::util::Lib;
+    using Lib = game::util::install::Lib;
     Game().SetSysString(AppData::SYSSAVES_TIME_ZONE, String(u"Asia/Tokyo"));
     Lib::Setup(core::New<core::Object>());
     // 2020-03-05 07:08:09 and 2021-12-31 23:59:59 in Tokyo (UTC+9).
@@ -361,7 +361,7 @@ TEST_F(ClockTest, IntervalYearCountAndWages) {
         EXPECT_EQ(app.GetYearCount(), m <= 2 ? 3 : 4) << m;
     }
 
-    struct Clerks final : game::main::ShopFloor {
+    struct Clerks final : game::state::ShopFloor {
         int32_t CustomerCount() override { return 0; }
         int32_t CustomerComeAmountLimit(int32_t) override { return 0; }
         void CustomerInitGoHome(int32_t) override {}
@@ -374,7 +374,7 @@ TEST_F(ClockTest, IntervalYearCountAndWages) {
         void SetShelfPosition(int32_t, int32_t, int32_t) override {}
     } clerks;
     EXPECT_EQ(app.GetRunningCostHuman(), 0);
-    StateLinks::Get().shopFloor = [&]() -> game::main::ShopFloor* { return &clerks; };
+    StateLinks::Get().shopFloor = [&]() -> game::state::ShopFloor* { return &clerks; };
     EXPECT_EQ(app.GetRunningCostHuman(), 4000000000LL);  // no 32-bit wrap
 }
 

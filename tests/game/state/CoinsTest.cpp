@@ -10,11 +10,11 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::CoinEntry;
-using game::main::CoinHistory;
-using game::main::CoinHistoryType;
-using game::main::WorldState;
-using game::system::coin::ui::CoinLogRecord;
+using game::state::CoinEntry;
+using game::state::CoinHistory;
+using game::state::CoinHistoryType;
+using game::state::CoinLogRecord;
+using game::state::WorldState;
 
 // Big-endian bytes of v in n bytes, written out by hand for the goldens.
 void Put(std::vector<uint8_t>& out, int64_t v, int n) {
@@ -100,10 +100,10 @@ TEST_F(StateTest, CoinLogWalkSkipsNullsAndEveryWalkIsItsOwn) {
     EXPECT_TRUE(first == log.end());
 
     CoinHistory empty;
-    EXPECT_TRUE(game::main::CoinLogSequence(&empty).begin() ==
-                game::main::CoinLogSequence(&empty).end());
-    EXPECT_TRUE(game::main::CoinLogSequence(nullptr).begin() ==
-                game::main::CoinLogSequence(nullptr).end());
+    EXPECT_TRUE(game::state::CoinLogSequence(&empty).begin() ==
+                game::state::CoinLogSequence(&empty).end());
+    EXPECT_TRUE(game::state::CoinLogSequence(nullptr).begin() ==
+                game::state::CoinLogSequence(nullptr).end());
 }
 
 TEST(CoinLogRecordForm, GoldenBytesAndBoundedParams) {

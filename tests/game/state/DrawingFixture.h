@@ -27,7 +27,7 @@ inline std::string Hex(int32_t argb) {
 }
 
 // Glyphs are 6 wide, lines as high as the font size.
-class RecordingPainter final : public game::main::Painter {
+class RecordingPainter final : public game::state::Painter {
   public:
     Calls calls;
     int32_t color = int32_t(0xFF000000u);

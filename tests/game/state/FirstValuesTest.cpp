@@ -21,7 +21,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WorldState;
+using game::state::WorldState;
 
 template <class T, class V>
 void Scramble(T& field, const V& v) {
@@ -216,9 +216,9 @@ void Play() {
     auto& shop = game::data::ShopObjects::Get();
     shop.doughStock_.emplace_back(0, 0, 0);
     shop.effectBurstMedal_.resize(3);
-    auto& sweets = game::data::WorldSweets::Get();
-    sweets.allRecipe_.push_back(core::New<game::data::Sweets>());
-    sweets.materialList_.push_back(core::New<game::data::Material>());
+    auto& sweets = game::sweets::WorldSweets::Get();
+    sweets.allRecipe_.push_back(core::New<game::sweets::Sweets>());
+    sweets.materialList_.push_back(core::New<game::sweets::Material>());
     sweets.myselfSweets->sweet_ = 9;
     sweets.friendSweets_[9]->name_ = core::String(u"友達の");
     shop.temp_shelf_friend.kind_ = 4;
@@ -237,7 +237,7 @@ void CheckPartsEmpty() {
     EXPECT_EQ(shop.temp_shelf_friend.id_, 0);
     EXPECT_EQ(shop.temp_shelf_friend.kind_, 0);
     EXPECT_EQ(shop.temp_shelf_friend.x_, 0);
-    const auto& sweets = game::data::WorldSweets::Get();
+    const auto& sweets = game::sweets::WorldSweets::Get();
     for (const auto* list :
          {&sweets.materialList_, &sweets.availDish_, &sweets.availMain_, &sweets.availDeco_,
           &sweets.availSauce_, &sweets.availDishTurn_, &sweets.availMainTurn_,
@@ -245,14 +245,14 @@ void CheckPartsEmpty() {
         EXPECT_TRUE(list->empty());
     EXPECT_TRUE(sweets.allRecipe_.empty());
     // Every sweet there, as its constructor makes it.
-    std::vector<const game::data::Sweets*> all = {
+    std::vector<const game::sweets::Sweets*> all = {
         sweets.trendSweets_.get(),   sweets.tempSetSweet_.get(), sweets.contestSweets_.get(),
         sweets.concour_sweets.get(), sweets.tempSweets2.get(),   sweets.myselfSweets.get()};
     for (const auto& s : sweets.moveSaleSweets_)
         all.push_back(s.get());
     for (const auto& s : sweets.friendSweets_)
         all.push_back(s.get());
-    const game::data::Sweets blank;
+    const game::sweets::Sweets blank;
     for (const auto* s : all) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->sweet_, blank.sweet_);
@@ -296,7 +296,7 @@ TEST(FirstValues, NoDeveloperSwitchIsSaved) {
     for (const auto& f : WorldState::Fields())
         if (f.group == "Developer") {
             ++developer;
-            EXPECT_EQ(f.saved, game::main::Saved::No) << f.name;
+            EXPECT_EQ(f.saved, game::state::Saved::No) << f.name;
         }
     EXPECT_GT(developer, 40);
 }

@@ -19,8 +19,8 @@ TEST(FriendCorpus, SeedsAndCrashInputsSetUpSafely) {
         }
     }
     EXPECT_GE(files, 4);
-    game::main::GameStartLinks::Reset();
-    game::main::WorldState::Reset();
+    game::state::GameStartLinks::Reset();
+    game::state::WorldState::Reset();
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 
 namespace sweetshop::test {
 
-using game::main::FriendPerson;
-using game::main::FriendRecord;
-using game::main::GameStartLinks;
+using game::state::FriendPerson;
+using game::state::FriendRecord;
+using game::state::GameStartLinks;
 using FriendField = FriendPerson::Field;
 
 class FakePerson final : public FriendPerson {
@@ -70,14 +70,14 @@ struct Shop {
 
 // A shop blob in the friends' shop screen's layout.
 inline core::ByteArray ShopBlob(const Shop& shop,
-                                const std::function<void(game::data::Sweets&)>& edit = {}) {
+                                const std::function<void(game::sweets::Sweets&)>& edit = {}) {
     using tovel::vanta::util::StreamUtil;
     auto os = core::New<java::io::ByteArrayOutputStream>();
     StreamUtil::WriteShort(*os, shop.head);
     StreamUtil::WriteShort(*os, shop.upper);
     StreamUtil::WriteShort(*os, shop.lower);
     StreamUtil::WriteInt(*os, shop.points);
-    game::data::Sweets sweet;
+    game::sweets::Sweets sweet;
     sweet.sweet_ = shop.sweet;
     sweet.tex_ = shop.tex;
     if (edit)

@@ -72,7 +72,7 @@ TEST_F(FriendTest, FriendWithAShopBringsLooksSweetInteriorAndPoints) {
     EXPECT_EQ(f.shopName, u"みくの店");
     EXPECT_EQ(f.dendouPoint, 2500);
     EXPECT_EQ(f.interior, shop.interior);
-    EXPECT_EQ(game::data::WorldSweets::Get().friendSweets_[0]->sweet_, 6);
+    EXPECT_EQ(game::sweets::WorldSweets::Get().friendSweets_[0]->sweet_, 6);
     // Every step of the set-up is reported, in order.
     EXPECT_EQ(steps,
               (std::vector<int32_t>{100, 101, 104, 105, 106, 111, 112, 113, 114, 115, 116, 117,
@@ -151,7 +151,7 @@ TEST_F(FriendTest, HostileRecordsAreRejectedOrCleanedOthersUnchanged) {
         return core::ByteArray::CopyOf(b.data(), b.Length() - 3);
     }();
     const auto badPiece =
-        ShopBlob({}, [](game::data::Sweets& s) { s.haveMaterial_.AddNew().id_ = 300; });
+        ShopBlob({}, [](game::sweets::Sweets& s) { s.haveMaterial_.AddNew().id_ = 300; });
     const String longName(10000, u'名');
     struct Case {
         const char* what;

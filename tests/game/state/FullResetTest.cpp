@@ -17,8 +17,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::GameStartLinks;
-namespace start = game::main::start;
+using game::state::GameStartLinks;
+namespace start = game::state::start;
 
 // A value unlike the expected one, and the check against it; arrays are
 // compared element by element with one value or with a whole array.
@@ -532,18 +532,18 @@ TEST_F(FullResetTest, CopyTakenBeforeKeepsTheOldValuesAndFieldsOutsideStay) {
 TEST_F(FullResetTest, PartsAboveAndTheOtherSubsystemsStartAfresh) {
     int32_t service = 0;
     GameStartLinks::Get().friendServiceReset = [&] { ++service; };
-    game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 4;
+    game::windows::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 4;
     game::data::Character::InitCharacter();
-    auto& sweets = game::data::WorldSweets::Get();
+    auto& sweets = game::sweets::WorldSweets::Get();
     const auto oldTrend = sweets.trendSweets_;
     oldTrend->sweet_ = 6;
-    sweets.allRecipe_.push_back(core::New<game::data::Sweets>());
+    sweets.allRecipe_.push_back(core::New<game::sweets::Sweets>());
     game::data::ShopObjects::Get().doughStock_.emplace_back(0, 0, 0);
     game::save::HeldWorld::Get().humans_.push_back(nullptr);
     AppData& a = Game();
     a.InitializeData();
     EXPECT_EQ(service, 1);
-    EXPECT_EQ(game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_, 0)
+    EXPECT_EQ(game::windows::SubFormShared::Get().recipe.nowSelectRecipeNo_, 0)
         << "the windows' shared state starts afresh";
     EXPECT_NE(sweets.trendSweets_.get(), oldTrend.get());
     EXPECT_EQ(oldTrend->sweet_, 6);  // a holder of the old sweet keeps it

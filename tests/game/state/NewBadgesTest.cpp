@@ -12,9 +12,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::WorldState;
-using game::main::world::NewMarks;
+using game::state::AppData;
+using game::state::WorldState;
+using game::state::world::NewMarks;
 using tovel::vanta::util::Log;
 using tovel::vanta::util::LogListener;
 

@@ -10,7 +10,7 @@ namespace sweetshop::test {
 
 inline std::vector<std::string> QueuedPopups() {
     std::vector<std::string> out;
-    if (game::main::AppData* app = game::main::AppData::GetInstance())
+    if (game::state::AppData* app = game::state::AppData::GetInstance())
         for (int32_t i = 0; i < app->popupBuffer_.Size(); ++i) {
             const auto* p = app->popupBuffer_.ElementAt(i);
             out.push_back(p->text_.ToUtf8() + "/" + std::to_string(p->frameEnd_));
@@ -21,7 +21,7 @@ inline std::vector<std::string> QueuedPopups() {
 // The queued lines, the queue emptied: an identical pop-up is queued again.
 inline std::vector<std::string> TakePopups() {
     std::vector<std::string> out = QueuedPopups();
-    if (game::main::AppData* app = game::main::AppData::GetInstance())
+    if (game::state::AppData* app = game::state::AppData::GetInstance())
         app->popupBuffer_.Clear();
     return out;
 }

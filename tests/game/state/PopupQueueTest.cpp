@@ -1,6 +1,6 @@
 #include "framework/lang/Language.h"
 #include "framework/render/RenderHooks.h"
-#include "tests/game/state/SceneFixture.h"
+#include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -13,7 +13,7 @@ using tovel::vanta::ui::RenderHooks;
 class PopupTest : public SceneTest {
   protected:
     PopupTest() {
-        game::main::StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
+        game::state::StateLinks::Get().soundPlay = [this](int32_t id) { sounds.push_back(id); };
         auto text = [this](const char* kind) {
             return [this, kind](Graphics& gr, const tovel::vanta::ui::TextFormat*, const String& s,
                                 float x, float y, int32_t anchor) {

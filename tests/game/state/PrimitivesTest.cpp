@@ -162,14 +162,14 @@ TEST_F(StateTest, MoneyAndSeasonOnTheStatusBar) {
     GameContext::Current().resCom_ = com;
     std::string seasons;
     for (int32_t month = 0; month <= 12; ++month) {
-        app.SetSaveInt(game::main::SAVEI_MONTH, month);
+        app.SetSaveInt(game::state::SAVEI_MONTH, month);
         app.DrawSeason(g);
         const auto cells = Cells(g);
         seasons += cells.empty() ? "-" : std::to_string(cells[0].first);
         g.Take();
     }
     EXPECT_EQ(seasons, "330001112223-");  // month 12 is no season: nothing drawn
-    app.SetSaveInt(game::main::SAVEI_MONTH, 5);
+    app.SetSaveInt(game::state::SAVEI_MONTH, 5);
     app.DrawSeason(g);
     EXPECT_EQ(g.calls, (Calls{"image #0 3 3 10 0 9 9"}));
 }

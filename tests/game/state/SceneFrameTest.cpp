@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "framework/render/Canvas.h"
-#include "tests/game/state/SceneFixture.h"
+#include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
 namespace {

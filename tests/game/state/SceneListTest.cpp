@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "tests/game/state/SceneFixture.h"
+#include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -308,7 +308,7 @@ TEST_F(SceneTest, SeasonsOfTheBackgroundTreesAndOutsideOption) {
     };
     for (const Case& c : cases) {
         SetMonth(c.month);
-        app->SetSaveInt(game::main::SaveI(A::SAVEI_WEATHER_MONTH_1 + c.month),
+        app->SetSaveInt(game::state::SaveI(A::SAVEI_WEATHER_MONTH_1 + c.month),
                         c.snow ? A::WEATHER_SNOW : A::WEATHER_FINE);
         Lines back = DrawOne(A::GOBJTYPE_BACKGROUND_SHOP);
         ASSERT_FALSE(back.empty());

@@ -7,7 +7,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WorldState;
+using game::state::WorldState;
 
 class SceneryTest : public StateTest {
   protected:
@@ -42,7 +42,7 @@ TEST_F(SceneryTest, WallLayersInTheChosenStyles) {
     app.SetInteriorHisashi(4);
     app.SetInteriorKadan(5);
     app.SetInteriorInnerShop(8);
-    app.SetSaveInt(game::main::SAVEI_MONTH, 3);
+    app.SetSaveInt(game::state::SAVEI_MONTH, 3);
     // (300 - 216) / 2 - 10 - 61: the shop scene's top.
     app.DrawShopBackGenkan(g);
     EXPECT_EQ(g.Take(), (Calls{"origin 0 -29", "image #1 0 0 10 0 4 4", "/origin"}));
@@ -57,7 +57,7 @@ TEST_F(SceneryTest, WallLayersInTheChosenStyles) {
     StateLinks::Get().gameHeight = [] { return 400; };
     std::string snow;
     for (int32_t month = 0; month < 12; ++month) {
-        app.SetSaveInt(game::main::SAVEI_MONTH, month);
+        app.SetSaveInt(game::state::SAVEI_MONTH, month);
         app.DrawShopBack(g);
         EXPECT_EQ(g.calls.front(), "origin 0 31");
         snow += g.Only("image #1 0 22 7").empty() ? '.' : '*';

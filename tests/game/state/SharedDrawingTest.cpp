@@ -4,7 +4,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/Vector.h"
 #include "framework/render/Offscreen.h"
-#include "tests/game/state/SceneFixture.h"
+#include "tests/game/state/StateSceneFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -73,8 +73,8 @@ TEST(SharedRoutines, NumberListsAndTheFrameCounter) {
 
 TEST_F(SceneTest, MakingWaitAndDashedLine) {
     Lines numbers;
-    game::main::StateLinks::Get().drawNumImage = [&](Graphics*, int32_t seb, int64_t v, int32_t x,
-                                                     int32_t y, int32_t anchor) {
+    game::state::StateLinks::Get().drawNumImage = [&](Graphics*, int32_t seb, int64_t v, int32_t x,
+                                                      int32_t y, int32_t anchor) {
         numbers.push_back(std::to_string(seb) + ":" + std::to_string(v) + RecordingScene::At(x, y) +
                           " a" + std::to_string(anchor));
     };
@@ -184,8 +184,8 @@ TEST_F(SceneTest, DrawingIntoTheTemporaryTargetReachesTheScreen) {
 class DebugOverlayTest : public SceneTest {
   protected:
     DebugOverlayTest() {
-        game::main::StateLinks::Get().drawNumImage = [this](Graphics* gr, int32_t seb, int64_t v,
-                                                            int32_t x, int32_t y, int32_t anchor) {
+        game::state::StateLinks::Get().drawNumImage = [this](Graphics* gr, int32_t seb, int64_t v,
+                                                             int32_t x, int32_t y, int32_t anchor) {
             scene.Note(gr, "num" + std::to_string(seb) + " " + std::to_string(v) +
                                RecordingScene::At(x, y) + " a" + std::to_string(anchor));
         };

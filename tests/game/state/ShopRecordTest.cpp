@@ -16,10 +16,10 @@ class ShopRecordTest : public FriendTest {
     ShopRecordTest() {
         WorldState& w = WorldState::Get();
         w.myself_head = w.myself_upper = w.myself_lower = -1;
-        auto sweet = core::New<game::data::Sweets>();
+        auto sweet = core::New<game::sweets::Sweets>();
         sweet->sweet_ = 6;
         sweet->tex_ = 2;
-        game::data::WorldSweets::Get().myselfSweets = sweet;
+        game::sweets::WorldSweets::Get().myselfSweets = sweet;
         // entrance, pillars, eaves, inner shop, flower bed, shutter, table, roof
         app_->SetInteriorGenkan(1);
         app_->SetInteriorHashira(2);
@@ -39,7 +39,7 @@ TEST_F(ShopRecordTest, TheBlobIsWrittenInTheOrderFriendsRead) {
     app_->AddDendouPoint(0x01020304 - app_->GetDendouPoint());
     // The sweet's part comes from the sweet's own writer.
     auto os = core::New<java::io::ByteArrayOutputStream>();
-    game::data::WorldSweets::Get().myselfSweets->Serialize(*os);
+    game::sweets::WorldSweets::Get().myselfSweets->Serialize(*os);
     const std::vector<uint8_t> sweet = Vec(os->ToByteArray());
     std::vector<uint8_t> golden = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x03, 0x04};
     golden.insert(golden.end(), sweet.begin(), sweet.end());

@@ -28,11 +28,11 @@ namespace sweetshop::test {
 using core::ByteArray;
 using core::Ref;
 using core::String;
-using game::main::AppData;
-using game::main::AppDataSetup;
-using game::main::GameContext;
-using game::main::SaveStore;
-using game::main::StateLinks;
+using game::state::AppData;
+using game::state::AppDataSetup;
+using game::state::GameContext;
+using game::state::SaveStore;
+using game::state::StateLinks;
 
 inline ByteArray Bytes(std::initializer_list<int> v) {
     ByteArray a(int32_t(v.size()));

@@ -70,7 +70,7 @@ TEST_F(StateTest, ReadStringARefusesBadLengthsBeforeAllocating) {
 }
 
 // The shop floor as the repair sees it, logging what it is asked.
-class FakeFloor final : public game::main::ShopFloor {
+class FakeFloor final : public game::state::ShopFloor {
   public:
     std::vector<int32_t> comeLimits{0, 2, -1, 1};
     std::vector<bool> clerksOnFloor{true, false, true};
@@ -174,9 +174,9 @@ TEST_F(StateTest, MusicStopsOnlyMusicAndEffectsStopOnlyEffects) {
     app.PlayBgm(-1);
     EXPECT_EQ(calls, (std::vector<std::string>{"stop 4"}));
 
-    for (int32_t id : game::main::tables::kSe)
-        EXPECT_EQ(std::count(game::main::tables::kBgm.begin(), game::main::tables::kBgm.end(), id),
-                  0);
+    for (int32_t id : game::state::tables::kSe)
+        EXPECT_EQ(
+            std::count(game::state::tables::kBgm.begin(), game::state::tables::kBgm.end(), id), 0);
 }
 
 TEST_F(StateTest, SoftLabelsCompareTexts) {
@@ -286,7 +286,7 @@ TEST(StateTables, PaletteFollowsTheGraphicsColourRule) {
     for (int32_t r : {-5, 0, 20, 255, 300})
         for (int32_t g : {-1, 0, 128, 255, 256})
             for (int32_t b : {-300, 0, 7, 255, 999})
-                ASSERT_EQ(game::main::tables::ColorOfRGB(r, g, b),
+                ASSERT_EQ(game::state::tables::ColorOfRGB(r, g, b),
                           tovel::vanta::ui::Graphics::GetColorOfRGB(r, g, b))
                     << r << "," << g << "," << b;
 }

@@ -16,11 +16,11 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Delay;
-using game::main::Flag;
-using game::main::Saved;
-using game::main::StateLinks;
-using game::main::WorldState;
+using game::state::Delay;
+using game::state::Flag;
+using game::state::Saved;
+using game::state::StateLinks;
+using game::state::WorldState;
 
 class WorldStateTest : public StateTest {
   protected:

@@ -10,8 +10,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WorldState;
-namespace tables = game::main::tables;
+using game::state::WorldState;
+namespace tables = game::state::tables;
 
 TEST(WorldTables, ProductionMultipliersAreTheExactDoubleProducts) {
     // 1.1 * 1.2 * ... * 1.5 in double sits just under 5.621616.

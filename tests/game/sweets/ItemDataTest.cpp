@@ -5,7 +5,7 @@
 #include "framework/core/Exception.h"
 #include "game/state/AppData.h"
 #include "game/travel/MoveItem.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/sweets/SweetsFixture.h"
 
 namespace sweetshop::test {
@@ -80,7 +80,7 @@ TEST_F(ItemTest, NamesExplanationsAndClassLookups) {
 }
 
 TEST_F(ItemTest, TicketPrices) {
-    using game::main::AppData;
+    using game::state::AppData;
     struct Row {
         int id, owned, tickets;
     };

@@ -12,7 +12,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
+using game::sweets::MaterialList;
 
 class MakingLoopTest : public SweetStackTest {
   protected:

@@ -28,15 +28,15 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::ImageSize;
-using game::data::Material;
-using game::data::MaterialList;
-using game::data::SpriteSet;
-using game::data::Sweets;
+using game::data::effect::ImageSize;
+using game::data::effect::SpriteSet;
+using game::sweets::Material;
+using game::sweets::MaterialList;
+using game::sweets::Sweets;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
-class StandInArt : public game::data::SweetContext {
+class StandInArt : public game::data::effect::SweetContext {
   public:
     StandInArt() {
         const auto entries = SetEntries("material", "material.dat");
@@ -83,21 +83,21 @@ class StandInArt : public game::data::SweetContext {
 class MakingSceneTest : public ::testing::Test {
   protected:
     MakingSceneTest() {
-        game::main::GameContext::Rebuild();
-        game::main::WorldState::Rebuild();
-        game::main::MakingState::Rebuild();
-        game::main::StateLinks::Reset();
-        game::data::SweetContext::Install(&art);
+        game::state::GameContext::Rebuild();
+        game::state::WorldState::Rebuild();
+        game::state::MakingState::Rebuild();
+        game::state::StateLinks::Reset();
+        game::data::effect::SweetContext::Install(&art);
         MaterialList::Create();
-        app = game::main::AppData::Create({});
+        app = game::state::AppData::Create({});
         app->InitSystemSaveData();
-        app->SetSaveData(game::main::AppData::NewSaveData());
+        app->SetSaveData(game::state::AppData::NewSaveData());
     }
     ~MakingSceneTest() override {
-        game::data::SweetContext::Install(nullptr);
-        game::main::GameContext::Rebuild();
-        game::main::WorldState::Rebuild();
-        game::main::MakingState::Rebuild();
+        game::data::effect::SweetContext::Install(nullptr);
+        game::state::GameContext::Rebuild();
+        game::state::WorldState::Rebuild();
+        game::state::MakingState::Rebuild();
     }
 
     // The pieces placed one by one, each after the last has landed (or a
@@ -113,8 +113,8 @@ class MakingSceneTest : public ::testing::Test {
             if (next < ids.size() && (landed || wait > 60)) {
                 s.AddMaterial(ids[next++]);
                 s.CulcPrice(art);
-                game::main::MakingState::Get().nehudaChangeFrame_ =
-                    game::main::MakingState::NEHUDA_CHANGE_END_FRAME;
+                game::state::MakingState::Get().nehudaChangeFrame_ =
+                    game::state::MakingState::NEHUDA_CHANGE_END_FRAME;
                 wait = 0;
             }
             s.Update(art);
@@ -146,7 +146,7 @@ class MakingSceneTest : public ::testing::Test {
     }
 
     rendertest::Rig rig{240, 300};
-    core::Ref<game::main::AppData> app;
+    core::Ref<game::state::AppData> app;
     StandInArt art;
     std::function<bool(Sweets&)> OnFrame;
 };
@@ -178,8 +178,8 @@ TEST_F(MakingSceneTest, ShortcakeEvolving) {
     EXPECT_EQ(s.haveMaterial_[1].id_, 34);
     EXPECT_FALSE(s.haveMaterial_[3].exist_);
     EXPECT_EQ(art.sounds.back(), 14);
-    EXPECT_TRUE(game::main::WorldState::Get().flag_list[22]);
-    EXPECT_EQ(game::main::MakingState::Get().nehudaChanging_, s.defaultPrice_);
+    EXPECT_TRUE(game::state::WorldState::Get().flag_list[22]);
+    EXPECT_EQ(game::state::MakingState::Get().nehudaChanging_, s.defaultPrice_);
 }
 
 TEST_F(MakingSceneTest, TowerBlownOff) {

@@ -8,8 +8,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::AppDataSetup;
+using game::state::AppData;
+using game::state::AppDataSetup;
 
 Ref<Material> Piece(int id, int lv, int size = -2) {
     auto p = core::New<Material>(id);
@@ -109,7 +109,7 @@ TEST_F(GrowthTest, PurchaseAndItemPathsGainLevels) {
 }
 
 TEST_F(GrowthTest, WithoutAMasterPieceTheExperienceIsLost) {
-    game::main::WorldState::Rebuild();  // no list
+    game::state::WorldState::Rebuild();  // no list
     auto orphan = core::New<Material>(1);
     orphan->exp_ = 0;
     orphan->AddExp(1000);

@@ -12,7 +12,7 @@ namespace sweetshop::test {
 namespace {
 
 using M = Material;
-using game::data::Effect;
+using game::data::effect::Effect;
 
 class MotionTest : public SweetStackTest {
   protected:
@@ -63,7 +63,7 @@ TEST_F(MotionTest, TheLandingFinishesTheResultAndTakesTheChanceMultiplier) {
 }
 
 TEST_F(MotionTest, ADishLandsWithoutTouchingTheChanceCounter) {
-    struct Figure : game::main::MakingFigure {
+    struct Figure : game::state::MakingFigure {
         int32_t wait = -1;
         void SetDendouFukidashiWait(int32_t f) override { wait = f; }
         void SetFlash() override {}
@@ -84,7 +84,7 @@ TEST_F(MotionTest, ADishLandsWithoutTouchingTheChanceCounter) {
 
 TEST_F(MotionTest, ASauceSinks65RowsFlashingTheSweetEveryFrame) {
     Put(Shared(), Plate());
-    game::main::GameContext::Current().sousouCount_ = 4;
+    game::state::GameContext::Current().sousouCount_ = 4;
     Material& sauce = Falling(Piece{.genre = M::GENRE_SAUCE, .size = M::SIZE_NONE}, 100, 0, 120);
     int32_t flashing = 0, frames = 0;
     while (!sauce.emitEffect_ && frames < 200) {
@@ -102,7 +102,7 @@ TEST_F(MotionTest, ASauceSinks65RowsFlashingTheSweetEveryFrame) {
     EXPECT_EQ(sauce.y_, 185);
     EXPECT_GT(flashing, 5);
     EXPECT_EQ(ctx.sounds, std::vector<int32_t>{21});
-    EXPECT_EQ(game::main::GameContext::Current().sousouCount_, 0);
+    EXPECT_EQ(game::state::GameContext::Current().sousouCount_, 0);
     Shared().haveMaterial_[0].flash_ = 0;
     sauce.Fall(ctx);
     EXPECT_EQ(Shared().haveMaterial_[0].flash_, 0);

@@ -10,7 +10,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace m = game::data::master;
+namespace m = game::data;
 
 template <class Table>
 std::vector<int> Ids(const Table& t) {
@@ -24,18 +24,18 @@ TEST(MaterialTables, EveryIdOnceAndTheTablesAgree) {
     std::vector<int> all(114);
     for (int i = 0; i < 114; ++i)
         all[size_t(i)] = i;
-    EXPECT_EQ(Ids(m::kMaterialLook), all);
-    EXPECT_EQ(Ids(m::kMaterialTaste), all);
-    EXPECT_EQ(Ids(m::kMaterialParams), all);
+    EXPECT_EQ(Ids(game::sweets::kMaterialLook), all);
+    EXPECT_EQ(Ids(game::sweets::kMaterialTaste), all);
+    EXPECT_EQ(Ids(game::sweets::kMaterialParams), all);
 
     // The dish rows of the look table are exactly the dishes, with their sizes.
     std::set<int> dishRows, dishes;
-    for (const auto& a : m::kMaterialLook)
+    for (const auto& a : game::sweets::kMaterialLook)
         if (a.genre == Material::GENRE_DISH)
             dishRows.insert(a.id);
-    for (const auto& d : m::kDishes) {
+    for (const auto& d : game::sweets::kDishes) {
         dishes.insert(d.id);
-        EXPECT_EQ(m::kMaterialLook[size_t(d.id)].size, d.size) << d.id;
+        EXPECT_EQ(game::sweets::kMaterialLook[size_t(d.id)].size, d.size) << d.id;
     }
     EXPECT_EQ(dishRows, dishes);
     EXPECT_EQ(dishes.size(), 10u);
@@ -43,14 +43,14 @@ TEST(MaterialTables, EveryIdOnceAndTheTablesAgree) {
     // Growth covers every id but the placeholders, once each; texts are empty
     // exactly for the placeholders.
     std::multiset<int> growth;
-    for (const auto& g : m::kGrowthRates)
+    for (const auto& g : game::sweets::kGrowthRates)
         growth.insert(g.id);
     int available = 0;
     for (int id = 0; id < 114; ++id) {
         const bool dummy = Material::CheckDammyData(id);
         EXPECT_EQ(growth.count(id), dummy ? 0u : 1u) << id;
-        EXPECT_EQ(m::kMaterialTexts[size_t(id)].name.empty(), dummy) << id;
-        EXPECT_EQ(m::kMaterialTexts[size_t(id)].caption.empty(), dummy) << id;
+        EXPECT_EQ(game::sweets::kMaterialTexts[size_t(id)].name.empty(), dummy) << id;
+        EXPECT_EQ(game::sweets::kMaterialTexts[size_t(id)].caption.empty(), dummy) << id;
         available += Material::IsAvailableMaster(id);
     }
     EXPECT_EQ(growth.size(), 105u);
@@ -142,7 +142,7 @@ TEST_F(SweetsTest, PlaceholderPiecesAndOutOfRangeLookups) {
 
 TEST_F(SweetsTest, ParametersDishesSetsAndHallOfFame) {
     EXPECT_EQ(Material::GetSucretParam(33), (std::array{0, 0, 0}));
-    for (const auto& d : game::data::master::kDishes)
+    for (const auto& d : game::sweets::kDishes)
         EXPECT_EQ(Material::GetSucretParam(d.id), (std::array{0, 0, 0})) << d.id;
     EXPECT_EQ(Material::GetSucretParam(96), (std::array{500, 0, 0}));
     EXPECT_EQ(Material::GetSucretParam(200), (std::array{0, 0, 0}));

@@ -13,7 +13,7 @@ namespace sweetshop::test {
 
 class RecipeBuilder {
   public:
-    using Sweets = game::data::Sweets;
+    using Sweets = game::sweets::Sweets;
 
     RecipeBuilder() : s_(core::New<Sweets>()) {}
 

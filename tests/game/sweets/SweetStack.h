@@ -9,8 +9,8 @@
 
 namespace sweetshop::test {
 
-using game::data::Material;
-using game::data::Sweets;
+using game::sweets::Material;
+using game::sweets::Sweets;
 
 // One hand-made piece; unset fields take values that match no rule.
 struct Piece {

@@ -253,7 +253,7 @@ TEST_F(SweetStackTest, ALabelsPayoutFlashesThePairAndRecordsTheCombo) {
          2},
     };
     for (const Case& c : cases) {
-        game::main::WorldState::Rebuild();
+        game::state::WorldState::Rebuild();
         Sweets s;
         for (const Piece& p : c.pieces)
             Put(s, p);
@@ -275,7 +275,7 @@ TEST_F(SweetStackTest, ALabelsPayoutFlashesThePairAndRecordsTheCombo) {
         EXPECT_EQ(s.haveCombo_[size_t(c.kind)], 30);
     }
     // A preview records nothing.
-    game::main::WorldState::Rebuild();
+    game::state::WorldState::Rebuild();
     Sweets s;
     Stack(s, {Plate(), Fruit(), Fruit()});
     s.CheckDecolateComp(true, false, s.haveMaterial_.LastElement(), ctx);

@@ -15,7 +15,7 @@ namespace sweetshop::test {
 namespace {
 
 using core::String;
-using game::data::SpriteSet;
+using game::data::effect::SpriteSet;
 
 using Drawn = std::vector<std::pair<int32_t, int32_t>>;  // material id, frame
 

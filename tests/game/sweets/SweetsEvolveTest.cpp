@@ -15,7 +15,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
+using game::sweets::MaterialList;
 
 constexpr int32_t PLATE = 3, LARGE_PLATE = 12;
 
@@ -32,7 +32,7 @@ class SweetsEvolveTest : public SweetStackTest {
         }
         return s;
     }
-    game::main::WorldState& World() { return ctx.World(); }
+    game::state::WorldState& World() { return ctx.World(); }
 };
 
 // One topping of each category.
@@ -223,7 +223,7 @@ TEST_F(SweetsEvolveTest, StacksAtTheEdges) {
 
 TEST_F(SweetsEvolveTest, NothingEvolvesInTheChallengeModes) {
     for (int32_t mode :
-         {game::main::MakingState::MODE_DENDOU, game::main::MakingState::MODE_SURVIVAL}) {
+         {game::state::MakingState::MODE_DENDOU, game::state::MakingState::MODE_SURVIVAL}) {
         Making().makingMode_ = mode;
         World().flag_list[22] = true;
         auto s = Build({PLATE, 0, 4, 10});

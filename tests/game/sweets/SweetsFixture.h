@@ -12,24 +12,24 @@
 #include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 
 namespace sweetshop::test {
 
 using core::Ref;
 using core::String;
-using game::data::ItemData;
-using game::data::Material;
-using game::data::MaterialList;
-using game::main::StateLinks;
+using game::state::StateLinks;
+using game::sweets::ItemData;
+using game::sweets::Material;
+using game::sweets::MaterialList;
 
 class SweetsTest : public ::testing::Test {
   protected:
     SweetsTest() { Fresh(); }
     ~SweetsTest() override { Fresh(); }
     static void Fresh() {
-        game::main::WorldState::Rebuild();
-        game::main::GameContext::Rebuild();
+        game::state::WorldState::Rebuild();
+        game::state::GameContext::Rebuild();
         StateLinks::Reset();
     }
 };

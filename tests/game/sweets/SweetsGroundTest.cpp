@@ -9,7 +9,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::MakingState;
+using game::state::MakingState;
 
 Piece Dish(int32_t size = Material::SIZE_MIDDLE) {
     return {.genre = Material::GENRE_DISH, .size = size, .height = 10};

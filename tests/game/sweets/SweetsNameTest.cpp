@@ -108,7 +108,7 @@ TEST_F(SweetsNameTest, RenamePanel) {
     phone.host.Phone().AnswerFep({true, "星の夜"});
     // The recipe windows' selected recipe takes the name too.
     game::making::AddNewRecipe(Sweets(), false);
-    game::main::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 0;
+    game::windows::SubFormShared::Get().recipe.nowSelectRecipeNo_ = 0;
     Sweets* recipe = &game::making::GetSelectRecipe(0);
 
     auto s = core::New<Sweets>();
@@ -170,7 +170,7 @@ TEST_F(SweetsNameTest, PieceWordsFromTheTalkTexts) {
     // Every named material has both words.
     for (int32_t id = 0; id < Material::MATERIAL_MASTER; id++) {
         const Material m(id);
-        const bool named = !game::data::master::kNamingMaterial[size_t(id)].empty();
+        const bool named = !game::sweets::kNamingMaterial[size_t(id)].empty();
         if (named) {
             EXPECT_FALSE(String::IsNullOrEmpty(m.namePrefix_)) << id;
             EXPECT_FALSE(String::IsNullOrEmpty(m.nameSuffix_)) << id;

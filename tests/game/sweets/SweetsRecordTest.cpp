@@ -9,7 +9,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Sweets;
+using game::sweets::Sweets;
 
 // Big-endian fields of a given width, written without the stream writer.
 struct Bytes {

@@ -14,7 +14,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
+using game::sweets::MaterialList;
 
 TEST_F(SweetStackTest, ANewSweetStartsEmptyAtItsInitialValues) {
     Sweets s;
@@ -40,7 +40,7 @@ TEST_F(SweetStackTest, TheSharedSweetIsOnePerGameContext) {
     Sweets& first = Sweets::GetInstance();
     first.appearance_ = 7;
     EXPECT_EQ(&Sweets::GetInstance(), &first);
-    game::main::GameContext::Rebuild();
+    game::state::GameContext::Rebuild();
     EXPECT_EQ(Sweets::GetInstance().appearance_, 0);
 }
 
@@ -258,7 +258,7 @@ TEST_F(SweetStackTest, PiecesAddedAfterRemovalStartBlank) {
     top.effect_.resize(5);
     top.exist_ = false;
     const Material* storage = &top;
-    const game::data::Effect* particles = top.effect_.data();
+    const game::data::effect::Effect* particles = top.effect_.data();
     s->haveMaterial_.RemoveLast();
     EXPECT_EQ(s->haveMaterial_.Size(), 1);
     EXPECT_THROW(s->haveMaterial_.ElementAt(1), std::out_of_range);

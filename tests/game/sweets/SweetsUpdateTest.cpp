@@ -11,7 +11,7 @@ namespace sweetshop::test {
 namespace {
 
 using M = Material;
-using game::main::MakingState;
+using game::state::MakingState;
 
 class UpdateTest : public SweetStackTest {
   protected:

@@ -17,8 +17,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::MaterialList;
-using game::data::SweetRules;
+using game::sweets::MaterialList;
+using game::sweets::SweetRules;
 
 class SweetsValueTest : public SweetStackTest {
   protected:
@@ -173,7 +173,7 @@ TEST_F(SweetsValueTest, PriceCases) {
 // change of the default price, back to an earlier one too, and a selling
 // price set by anything else, is priced again at the next update.
 TEST_F(SweetsValueTest, ThePriceUpdateNeverServesAnEarlierRounding) {
-    auto expected = [](int32_t p) { return p + game::main::AppData::RoundNum(p); };
+    auto expected = [](int32_t p) { return p + game::state::AppData::RoundNum(p); };
     for (int32_t price : {0, 245, 245, 250, 0, 245, -3, 11, 10, 2147483640, 245}) {
         s->defaultPrice_ = price;
         s->sellPrice_ = 999999999;
@@ -190,7 +190,7 @@ TEST_F(SweetsValueTest, ThePriceUpdateNeverServesAnEarlierRounding) {
 }
 
 TEST_F(SweetsValueTest, PriceTagRunsToTheNewPriceInFourUpdates) {
-    game::main::MakingState& m = Making();
+    game::state::MakingState& m = Making();
     m.nehudaChanging_ = 100;
     s->defaultPrice_ = 131;
     m.nehudaPlusAmount_ = (131 - 100) / 4;
@@ -387,7 +387,7 @@ TEST_F(SweetsValueTest, TrendKindTableAndPieceTests) {
     trend->sucretKind_ = 6;
     EXPECT_FALSE(Sweets::CheckTrendSucretKind(5, *trend));
     // The world's trend sweet of this month.
-    game::data::WorldSweets::Get().trendSweets_->sucretKind_ = 3;
+    game::sweets::WorldSweets::Get().trendSweets_->sucretKind_ = 3;
     EXPECT_TRUE(Sweets::CheckTrendSucretKind(13, ctx));
     EXPECT_FALSE(Sweets::CheckTrendSucretKind(14, ctx));
 

@@ -11,8 +11,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Sweets;
-using game::data::WorldSweets;
+using game::sweets::Sweets;
+using game::sweets::WorldSweets;
 
 TEST_F(SweetsTest, WorldSweetsStartFreshAndDistinct) {
     WorldSweets& w = WorldSweets::Get();
@@ -40,7 +40,7 @@ TEST_F(SweetsTest, WorldSweetsStartFreshAndDistinct) {
     // The world owns them: a new world has new sweets, a held one survives.
     const WorldSweets::SweetRef held = w.trendSweets_;
     held->name_ = String(u"held");
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
     EXPECT_NE(WorldSweets::Get().trendSweets_.get(), held.get());
     EXPECT_EQ(held->name_.ToUtf8(), "held");
 }
@@ -49,7 +49,7 @@ TEST(WorldSweetsFields, EachFieldOnceWithItsRecordMark) {
     std::set<std::string> names, saved;
     for (const auto& f : WorldSweets::Fields()) {
         EXPECT_TRUE(names.insert(std::string(f.name)).second) << f.name;
-        if (f.saved == game::main::Saved::Yes)
+        if (f.saved == game::state::Saved::Yes)
             saved.insert(std::string(f.name));
     }
     EXPECT_EQ(names.size(), 31u);
@@ -57,7 +57,7 @@ TEST(WorldSweetsFields, EachFieldOnceWithItsRecordMark) {
                                             "moveSaleSweets_1", "moveSaleSweets_2",
                                             "moveSaleSweets_3", "myselfSweets"}));
     // No name is also a field of the world itself.
-    for (const auto& f : game::main::WorldState::Fields())
+    for (const auto& f : game::state::WorldState::Fields())
         EXPECT_EQ(names.count(std::string(f.name)), 0u) << f.name;
 }
 

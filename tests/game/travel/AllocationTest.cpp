@@ -20,7 +20,7 @@ class TripAllocationTest : public TablesTest {};
 TEST_F(TripAllocationTest, CustomersAndDropsAllocateNothing) {
     uint32_t turn = 0;
     // A script that records nothing, so only the trip code can allocate.
-    game::main::GameContext::Current().randomScript_ = [&turn](int32_t n) {
+    game::state::GameContext::Current().randomScript_ = [&turn](int32_t n) {
         return int32_t(turn++ * 2654435761u % uint32_t(n));
     };
     // The first calls make the world's parts (the kept answers, the saved

@@ -109,7 +109,7 @@ TEST_F(BadIdTest, ItemLookupsOutsideTheirTable) {
     EXPECT_EQ(game::save::HeldWorld::Get().equipItemNow_,
               (std::array<int32_t, 5>{-1, -1, -1, -1, -1}));
     // A fresh world starts the kept answers over.
-    game::main::WorldState::Reset();
+    game::state::WorldState::Reset();
     EXPECT_EQ(MoveItem(-1).DefStamina_, 0);
     EXPECT_EQ(MoveItem::GetComposition(-1), (std::array<int32_t, 6>{}));
 }

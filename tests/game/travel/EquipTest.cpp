@@ -35,8 +35,8 @@ class Equipment : public TripTest {
         }
         return sum;
     }
-    static game::data::Sweets& Sweet(int32_t i) {
-        return *game::data::WorldSweets::Get().moveSaleSweets_[size_t(i)];
+    static game::sweets::Sweets& Sweet(int32_t i) {
+        return *game::sweets::WorldSweets::Get().moveSaleSweets_[size_t(i)];
     }
     static std::array<double, 6> Mags() {
         return {Equip::GetEquipStaminaUpMag(),   Equip::GetEquipCharmUpMag(),

@@ -24,10 +24,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::GameContext;
-using game::main::StateLinks;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::GameContext;
+using game::state::StateLinks;
+using game::state::WorldState;
 using game::travel::Trip;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;

@@ -122,7 +122,7 @@ TEST_F(MakePoints, BeginnerHealOnceAtThreeOrFewer) {
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(windows[0].rfind("window 0 おや…左上に", 0), 0u) << windows[0];
     EXPECT_EQ(windows[1], "window 89 創作ﾎﾟｲﾝﾄが<co=ffff00>全回復</co>しました!!");
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_HEAL_MAKEPOINT));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_FIRST_HEAL_MAKEPOINT));
     Points(0, 10, 0);
     Trip::AutoHealMakePoint(*screen);
     EXPECT_TRUE(Windows().empty());

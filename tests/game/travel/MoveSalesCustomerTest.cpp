@@ -12,7 +12,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::SaveI;
+using game::state::SaveI;
 using game::travel::MoveLikeSweets;
 using game::travel::MoveSalesCustomer;
 using game::travel::Trip;
@@ -167,7 +167,7 @@ TEST_F(CustomerTest, PendantStopsDropsAndFullPityAlwaysGivesTheRareItem) {
 
     Equip(0, -1);
     Pity(999, 0);
-    game::main::SubFormShared::Get().travel.itemDropBoost_ = 700;
+    game::windows::SubFormShared::Get().travel.itemDropBoost_ = 700;
     for (int32_t d : {0, 2500, 4999}) {
         Pity(999, 0);
         Script({1, d});

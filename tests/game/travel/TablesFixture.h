@@ -14,12 +14,12 @@ class TablesTest : public MasterTest {
   protected:
     TablesTest() {
         Game();
-        game::main::SubFormShared::ResetToDefaults();
+        game::windows::SubFormShared::ResetToDefaults();
     }
-    ~TablesTest() override { game::main::SubFormShared::ResetToDefaults(); }
+    ~TablesTest() override { game::windows::SubFormShared::ResetToDefaults(); }
 
     static int32_t& Owned(int32_t id) {
-        return game::main::WorldState::Get().haveEquipItemAll_[size_t(id)];
+        return game::state::WorldState::Get().haveEquipItemAll_[size_t(id)];
     }
     static void Equip(int32_t slot, int32_t id) {
         game::save::HeldWorld::Get().equipItemNow_[size_t(slot)] = id;

@@ -76,10 +76,10 @@ TEST_F(TripChecksTest, NothingIsCheckedWhileTheTruckDrivesOrWithoutAnEndTime) {
 TEST_F(TripChecksTest, TheShopChecksTroubleOnlyOnceTheServerTimeIsKnown) {
     Out();
     Trip::SetMoveSalesEndTime(Now() + 90000);
-    A().serverUnixTime_ = game::main::AppData::TIME_GET_FAILED;
+    A().serverUnixTime_ = game::state::AppData::TIME_GET_FAILED;
     screen->Tick(0);
     EXPECT_FALSE(Timeline_().empty());
-    A().serverUnixTime_ = game::main::AppData::GetNowTime();
+    A().serverUnixTime_ = game::state::AppData::GetNowTime();
     screen->Tick(0);
     EXPECT_TRUE(Timeline_().empty());
 }
@@ -135,10 +135,10 @@ TEST_F(TripChecksTest, APaidOutTripLoadedAgainReopensItsBoxesWithoutASecondPayou
     Trip::SaveLogToPastLog();
     Trip::InitMoveSalesTime();
     Trip::InitTresureEvent();
-    World().tresureEventKind_[0] = game::main::world::Travel::TRESURE_KIND_ITEM;
+    World().tresureEventKind_[0] = game::state::world::Travel::TRESURE_KIND_ITEM;
     World().tresureEventRare_[0] = 1;
     World().tresureEventActTime_[0] = 19;
-    game::main::SubForm::Shared().travel.resultOpenTresure_ = false;
+    game::windows::SubForm::Shared().travel.resultOpenTresure_ = false;
     ASSERT_TRUE(game::travel::TripResult::PaidOut());
 
     TripChecks::CheckMoveSaleEndAdvance();
@@ -148,7 +148,7 @@ TEST_F(TripChecksTest, APaidOutTripLoadedAgainReopensItsBoxesWithoutASecondPayou
     TripChecks::UpdateEndMoveSales(*screen);
     EXPECT_EQ(Windows(), Strings{"window 71 "}) << "the result alone, no success talk";
     EXPECT_FALSE(World().moveSalesSuccessed_);
-    EXPECT_TRUE(game::main::SubForm::Shared().travel.resultOpenTresure_) << "collecting";
+    EXPECT_TRUE(game::windows::SubForm::Shared().travel.resultOpenTresure_) << "collecting";
     TripChecks::UpdateEndMoveSales(*screen);
     EXPECT_TRUE(Windows().empty()) << "opened once";
 

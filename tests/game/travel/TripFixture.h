@@ -52,7 +52,7 @@ class TripTest : public ScreenTest {
     }
 
     // The game's clock in whole seconds, and moving it on.
-    static int64_t Now() { return game::main::AppData::GetNowTime(); }
+    static int64_t Now() { return game::state::AppData::GetNowTime(); }
     void Later(int64_t seconds) {
         headless.host.VirtualClock()->Advance(seconds * 1000000);
         TripWorld::Now() += seconds;

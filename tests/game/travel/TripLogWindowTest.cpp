@@ -16,9 +16,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::KindRegistry;
-using game::main::StateLinks;
+using game::state::StateLinks;
 using game::travel::TripLog;
+using game::windows::KindRegistry;
 using tovel::vanta::ui::TouchEvent;
 using M = MoveSellOccurence;
 
@@ -52,7 +52,7 @@ class TripLogTest : public TripRunTest {
         TripLog::SetLogScrollLatest();
         return w;
     }
-    static game::main::shared::Travel& T() { return SubForm::Shared().travel; }
+    static game::windows::shared::Travel& T() { return SubForm::Shared().travel; }
     static std::vector<TripLog::Row> Rows() {
         std::array<TripLog::Row, 25> rows;
         const int32_t n = TripLog::LogRows(rows);
@@ -68,7 +68,7 @@ class TripLogTest : public TripRunTest {
     }
     static void Reveal() {
         for (auto& e : Timeline_())
-            e->acted_ = e->releaseTime_ <= game::main::AppData::GetNowTime();
+            e->acted_ = e->releaseTime_ <= game::state::AppData::GetNowTime();
     }
 };
 

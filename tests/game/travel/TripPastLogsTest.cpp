@@ -14,9 +14,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
-using game::main::KindRegistry;
+using game::state::AppData;
 using game::travel::TripPastLogs;
+using game::windows::KindRegistry;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::CanvasInput;
 using M = MoveSellOccurence;
@@ -107,7 +107,7 @@ TEST_F(TripPastLogsTest, DecideOnAnEmptyLogOpensNothing) {
     auto top = manager->GetTopForm();
     auto* log = dynamic_cast<SubForm*>(top.get());
     ASSERT_NE(log, nullptr);
-    EXPECT_EQ(log->type_, game::main::WindowKinds::TYPE_MOVE_SALES_LOG);
+    EXPECT_EQ(log->type_, game::windows::WindowKinds::TYPE_MOVE_SALES_LOG);
     EXPECT_FALSE(SubForm::Shared().travel.thisLogIsNowMove_);
 }
 

@@ -9,7 +9,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
+using game::state::AppData;
 using M = MoveSellOccurence;
 
 class TripProgress : public TripRunTest {
@@ -135,7 +135,7 @@ TEST_F(TripProgress, TruckLeavesAndComesHome) {
     for (int32_t i = 0; i < 140; ++i)
         Trip::UpdateMoveTrack();
     EXPECT_EQ(std::tuple(w.nowMoveStartFrame_, w.trackX), std::tuple(-1, 254));
-    game::main::GameForm::SetMoveTrackReturn();
+    game::screen::GameForm::SetMoveTrackReturn();
     for (int32_t i = 0; i < 159; ++i)
         Trip::UpdateMoveTrack();
     EXPECT_EQ(std::tuple(w.nowMoveEndFrame_, w.trackX, w.beforeTresureWait_),
@@ -151,7 +151,7 @@ TEST_F(TripProgress, PayoutAndPastLogs) {
     };
     const Case cases[] = {{false, 35, 20}, {false, 0, 0}, {true, 35, 35}};
     for (const Case& k : cases) {
-        game::main::SubFormShared::Get().travel.successMoveSale = k.success;
+        game::windows::SubFormShared::Get().travel.successMoveSale = k.success;
         Trip::SetMoveSalesUriageSum(k.sum);
         const int64_t before = A().GetNowMoney();
         Trip::GetMoveSalesMoney();

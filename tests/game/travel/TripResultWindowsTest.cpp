@@ -16,9 +16,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::KindRegistry;
 using game::travel::TripChecks;
 using game::travel::TripResult;
+using game::windows::KindRegistry;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::CanvasInput;
 using tovel::vanta::ui::TouchEvent;
@@ -98,7 +98,7 @@ class TripResultTest : public TripRunTest {
         const auto stack = Stack();
         return std::find(stack.begin(), stack.end(), entry) != stack.end();
     }
-    static game::main::shared::Travel& T() { return SubForm::Shared().travel; }
+    static game::windows::shared::Travel& T() { return SubForm::Shared().travel; }
     core::Ref<SubForm> result;
 };
 
@@ -124,10 +124,10 @@ TEST_F(TripResultTest, ExperienceByCompletionBandAfterAFailureThenScaled) {
 }
 
 TEST_F(TripResultTest, AFailedTripShowsHalfItsTakingsRaisedToTen) {
-    game::data::WorldSweets::Get().moveSaleSweets_[0]->sellPrice_ = 333;
+    game::sweets::WorldSweets::Get().moveSaleSweets_[0]->sellPrice_ = 333;
     Trip(0, 30, 600, M::KIND_RETURN_FAILED);
     Sold(3);  // 999
-    World().SetFlag(game::main::Flag::FLAG_FIRST_MOVESELL_FAILED);
+    World().SetFlag(game::state::Flag::FLAG_FIRST_MOVESELL_FAILED);
     SubForm* w = OpenResult();
     w->frame_ = 200;
     RecordingPainter g;
@@ -176,19 +176,19 @@ TEST_F(TripResultTest, CollectingAFailedTripWantsATicketOrGivesTheGoodsUp) {
 }
 
 TEST_F(TripResultTest, ATicketCollectsAFailedTripsTakingsWithoutCountingIt) {
-    game::data::WorldSweets::Get().moveSaleSweets_[0]->sellPrice_ = 100;
+    game::sweets::WorldSweets::Get().moveSaleSweets_[0]->sellPrice_ = 100;
     Trip(0, 30, 600, M::KIND_RETURN_FAILED);
     Sold(2);
     Trip::SetMoveSalesUriageSum(200);
     Trip::SetMoveSalesEndTime(Now() - 10);
     A().AddPlatinumMedal(1, 0);
     const int64_t money = A().GetNowMoney();
-    const int32_t trips = A().GetSaveInt(game::main::AppData::SAVEI_GYOUSYOU_AMOUNT);
+    const int32_t trips = A().GetSaveInt(game::state::AppData::SAVEI_GYOUSYOU_AMOUNT);
     SubForm* w = OpenResult();
     Answer(*w, TripResult::DIALOG_COLLECT, 0);
     EXPECT_EQ(A().GetPlatinumMedal(), 0);
     EXPECT_EQ(A().GetNowMoney(), money + 100);
-    EXPECT_EQ(A().GetSaveInt(game::main::AppData::SAVEI_GYOUSYOU_AMOUNT), trips);
+    EXPECT_EQ(A().GetSaveInt(game::state::AppData::SAVEI_GYOUSYOU_AMOUNT), trips);
     EXPECT_EQ(Trip::GetMoveSalesEndTime(), 0);
 }
 
@@ -233,7 +233,7 @@ TEST_F(TripResultTest, TheHandOverShowsThePointTalkTheListTalkThenTheList) {
     for (const auto& s : stack)
         EXPECT_NE(s.rfind("71 ", 0), 0u) << "the result window has closed";
     // The point talk comes once.
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_GYOUSYOU_GET_POINT_TO_MEDAL));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_GYOUSYOU_GET_POINT_TO_MEDAL));
 }
 
 }  // namespace

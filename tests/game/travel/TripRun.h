@@ -50,10 +50,10 @@ inline std::vector<uint8_t> Stored(const Timeline& list) {
 class TripRunTest : public TripTest {
   protected:
     TripRunTest() {
-        game::main::SubFormShared::Get().travel.itemDropBoost_ = 0;
-        game::main::SubFormShared::Get().travel.titleCustomerBoost_ = 0;
+        game::windows::SubFormShared::Get().travel.itemDropBoost_ = 0;
+        game::windows::SubFormShared::Get().travel.titleCustomerBoost_ = 0;
         Timeline_().clear();
-        auto& sweets = game::data::WorldSweets::Get().moveSaleSweets_;
+        auto& sweets = game::sweets::WorldSweets::Get().moveSaleSweets_;
         const int32_t prices[] = {300, 800, 20000};
         for (size_t i = 0; i < 3; ++i) {
             sweets[i]->finalAppearance_ = 40 + int32_t(i) * 30;
@@ -71,7 +71,7 @@ class TripRunTest : public TripTest {
     // The order screen's departure.
     void Depart(int32_t place, int32_t timePlan, int32_t plan) {
         auto& held = game::save::HeldWorld::Get();
-        auto& t = game::main::SubFormShared::Get().travel;
+        auto& t = game::windows::SubFormShared::Get().travel;
         held.thisPlaceId_ = place;
         held.planNow_ = {plan, -1, -1, -1, -1, -1, -1};
         t.thisPlanTimeSelectId_ = timePlan;

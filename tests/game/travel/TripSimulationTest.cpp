@@ -32,7 +32,7 @@ class TripSimulation : public TripRunTest, public ::testing::WithParamInterface<
   protected:
     std::vector<uint8_t> Run(int32_t place, int32_t timePlan, int32_t plan, int64_t seed) {
         GameContext::Current().randomScript_ = nullptr;
-        game::main::AppData::SetRandomSeed(seed);
+        game::state::AppData::SetRandomSeed(seed);
         // The drop's pity counts are the trip's inputs too.
         Trip::InitCountNotTresureRare();
         Trip::InitCountNotTresureUncommon();
@@ -134,7 +134,7 @@ class TripTables : public TripRunTest {
         return -1;
     }
     // A sweet the customer likes to the given degree (before the price).
-    static void Liked(game::data::Sweets& s, int32_t c, int32_t q, bool genre, bool sweet,
+    static void Liked(game::sweets::Sweets& s, int32_t c, int32_t q, bool genre, bool sweet,
                       bool tex) {
         const auto f = MoveSalesCustomer::GetLikeSweets(c);
         s.finalAppearance_ = q >= 1 ? 999999 : -1;
@@ -176,7 +176,7 @@ TEST_F(TripTables, LikingOfASweet) {
         {2, false, true, true, true, 2, 2},     // customer 2 minds it twice
     };
     for (const Case& k : cases) {
-        game::data::Sweets s;
+        game::sweets::Sweets s;
         Liked(s, k.customer, k.q, k.genre, k.sweet, k.tex);
         if (k.dear)
             s.sellPrice_ = (k.customer == c ? money : MoveSalesCustomer::GetMoney(k.customer)) + 1;
@@ -187,7 +187,7 @@ TEST_F(TripTables, LikingOfASweet) {
 
 TEST_F(TripTables, CustomerChoiceByTheDraw) {
     // Place 0, stage 1: the list's weights with no sweet liked are 10 - i + 6.
-    auto& sweets = game::data::WorldSweets::Get().moveSaleSweets_;
+    auto& sweets = game::sweets::WorldSweets::Get().moveSaleSweets_;
     const auto list = MoveSalesCustomer::GetPlaceList(0, 1);
     ASSERT_GE(list.size(), 4u);
     // Beyond every purse, matching nothing: every customer there likes each
@@ -287,7 +287,7 @@ TEST_F(TripTables, EffectsByKind) {
 TEST_F(TripTables, PurchaseRowsAndTheirBounds) {
     const int32_t c = ClassedCustomer();
     ASSERT_GT(c, 0);
-    auto& sweets = game::data::WorldSweets::Get().moveSaleSweets_;
+    auto& sweets = game::sweets::WorldSweets::Get().moveSaleSweets_;
     auto arrive = [&](int32_t charm) {
         Timeline_().clear();
         ScriptRandom({});
@@ -341,7 +341,7 @@ TEST_F(TripTables, PurchaseRowsAndTheirBounds) {
 }
 
 TEST_F(TripTables, DepartureResetsTheRunningBoosts) {
-    auto& t = game::main::SubFormShared::Get().travel;
+    auto& t = game::windows::SubFormShared::Get().travel;
     t.itemDropBoost_ = 300;
     t.titleCustomerBoost_ = 40;
     Depart(1, 0, 1);

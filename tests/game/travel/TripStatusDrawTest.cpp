@@ -11,7 +11,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::AppData;
+using game::state::AppData;
 
 class TripStatusDraw : public TripRunTest {
   protected:
@@ -105,13 +105,13 @@ TEST_F(TripStatusDraw, FirstChestSlidesInFromTheSecondTreasureOn) {
             xs.push_back(x);
         return xs;
     };
-    w.SetFlag(game::main::Flag::FLAG_FIRST_RESULT_TRESURE, false);
+    w.SetFlag(game::state::Flag::FLAG_FIRST_RESULT_TRESURE, false);
     const auto from = chestX(58 - 39), to = chestX(51 - 39);
     ASSERT_FALSE(from.empty());
     EXPECT_EQ(to.front() - from.front(), 82 - 63);
-    w.SetFlag(game::main::Flag::FLAG_FIRST_RESULT_TRESURE);
+    w.SetFlag(game::state::Flag::FLAG_FIRST_RESULT_TRESURE);
     EXPECT_EQ(chestX(58 - 39).front(), to.front()) << "the very first treasure does not slide";
-    w.SetFlag(game::main::Flag::FLAG_FIRST_RESULT_TRESURE, false);
+    w.SetFlag(game::state::Flag::FLAG_FIRST_RESULT_TRESURE, false);
 
     w.mainMenuOn_ = true;
     RecordingPainter g;

@@ -30,7 +30,7 @@ class TripTextTest : public TablesTest {
         return e;
     }
     static void Discover(int32_t customer, int32_t rarity) {
-        game::main::WorldState::Get().moveSellDiscoverItem_[size_t(customer)][size_t(rarity)] =
+        game::state::WorldState::Get().moveSellDiscoverItem_[size_t(customer)][size_t(rarity)] =
             true;
     }
     MoveSellOccurence first_;

@@ -164,7 +164,7 @@ TEST_F(TripTimeline, SetUpDrawsAndMagnitudes) {
     // draw of at most 3.
     Timeline_().clear();
     Timeline_().push_back(core::New<M>(14, 34, -1, true));
-    game::main::SubFormShared::Get().travel.titleCustomerBoost_ = 20;
+    game::windows::SubFormShared::Get().travel.titleCustomerBoost_ = 20;
     ScriptRandom({1, 3, 7});
     const M titled(2, 33, 1);
     EXPECT_EQ(bounds, (std::vector<int32_t>{3, 40, 18}));
@@ -173,7 +173,7 @@ TEST_F(TripTimeline, SetUpDrawsAndMagnitudes) {
     const M plain(2, 33, 1);
     EXPECT_EQ(bounds, (std::vector<int32_t>{3, 40}));
     EXPECT_EQ(plain.comeCustomerType_, 0);
-    game::main::SubFormShared::Get().travel.titleCustomerBoost_ = 100;
+    game::windows::SubFormShared::Get().travel.titleCustomerBoost_ = 100;
     ScriptRandom({});
     const M capped(2, 33, 1);
     EXPECT_EQ(bounds[1], 1) << "never below 1";
@@ -202,7 +202,7 @@ TEST_F(TripTimeline, EventsStartFromTheEventBefore) {
 
 TEST_F(TripTimeline, ReleaseClockPastMidnightKeepsTheDay) {
     Timeline_().clear();
-    auto& c = game::main::AppData::Context();
+    auto& c = game::state::AppData::Context();
     c.appliTimeHour_ = 23;
     c.appliTimeMinute_ = 50;
     c.appliTimeSecond_ = 40;

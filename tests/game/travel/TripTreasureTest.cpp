@@ -42,7 +42,7 @@ TEST_F(TripStock, RevealOfThreeTreasures) {
               (std::vector<int32_t>{2, 1, 0}));
     EXPECT_EQ(std::vector<int32_t>(w.tresureEventParam_.begin(), w.tresureEventParam_.begin() + 3),
               (std::vector<int32_t>{5, 3, 7}));
-    EXPECT_TRUE(w.GetFlag(game::main::Flag::FLAG_FIRST_RESULT_TRESURE));
+    EXPECT_TRUE(w.GetFlag(game::state::Flag::FLAG_FIRST_RESULT_TRESURE));
 
     std::vector<std::string> seen;
     int32_t firstList = 0, lastList = 0;
@@ -79,7 +79,7 @@ TEST_F(TripStock, RevealOfThreeTreasures) {
     EXPECT_EQ(lastList, 77);
     EXPECT_TRUE(w.showTresureEventNow_);
     EXPECT_FALSE(Trip::CheckDrawTresureEvent());
-    EXPECT_FALSE(w.GetFlag(game::main::Flag::FLAG_FIRST_RESULT_TRESURE));
+    EXPECT_FALSE(w.GetFlag(game::state::Flag::FLAG_FIRST_RESULT_TRESURE));
 }
 
 TEST_F(TripStock, RevealWaitsForTheTruckAndThePause) {
@@ -150,9 +150,9 @@ TEST_F(TripStock, CreationPointRewardAtFullPaysMedalsOnePerFrame) {
 TEST_F(TripStock, ShelfBonusesOnAllSevenShelves) {
     struct Row {
         int32_t event, effect, value;
-        int32_t game::data::Sweets::*field;
+        int32_t game::sweets::Sweets::*field;
     };
-    using game::data::Sweets;
+    using game::sweets::Sweets;
     for (const Row& r : {Row{3, 4, 10, &Sweets::bonusAppearance_},
                          {6, 4, 500, &Sweets::bonusAppearance_},
                          {8, 3, 50, &Sweets::bonusTaste_},

@@ -17,8 +17,8 @@ using core::JArray;
 using core::Ref;
 using core::String;
 using game::util::LibLinks;
-namespace install = game::install::util;
-namespace ext = game::ext::util;
+namespace install = game::util::install;
+namespace ext = game::util;
 
 class LibTest : public ::testing::Test {
   protected:

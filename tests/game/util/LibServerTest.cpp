@@ -69,9 +69,9 @@ TEST_F(AddressTest, TermsPage) {
     L::OpenNotesPage(form.get());
     ASSERT_EQ(manager.GetFormsNum(), 2);
     // The message window over the form that asked.
-    auto* told = dynamic_cast<game::main::SubForm*>(manager.GetTopForm().get());
+    auto* told = dynamic_cast<game::windows::SubForm*>(manager.GetTopForm().get());
     ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->type_, game::main::SubForm::TYPE_DIALOG);
+    EXPECT_EQ(told->type_, game::windows::SubForm::TYPE_DIALOG);
     EXPECT_EQ(U8(told->text_), "A communication error occurred.");  // in the language set above
 }
 

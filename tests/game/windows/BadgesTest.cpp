@@ -9,7 +9,7 @@ namespace sweetshop::test {
 namespace {
 
 using W = WindowKinds;
-using game::main::WorldState;
+using game::state::WorldState;
 
 struct BadgeCase {
     int32_t kind;
@@ -101,7 +101,7 @@ TEST_F(BadgesTest, SpecialEquipmentTalkOncePerGame) {
     Close(W::TYPE_MOVE_SALES_TRESURE_RESULT);
     EXPECT_EQ(TopKind(), W::TYPE_TALK);
     EXPECT_EQ(TopText(), "どうやら今回の行商で、特別な効果を発揮する装備を手に入れたようです。");
-    EXPECT_TRUE(World().GetFlag(game::main::Flag::FLAG_FIRST_AUTO_ITEM));
+    EXPECT_TRUE(World().GetFlag(game::state::Flag::FLAG_FIRST_AUTO_ITEM));
     manager->RemoveAllForms();
     Step();
     Close(W::TYPE_MOVE_SALES_TRESURE_RESULT);

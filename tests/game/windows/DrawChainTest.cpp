@@ -16,7 +16,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::Paint;
+using game::state::Paint;
 
 // What the probe cases saw: kind, origin x, origin y.
 std::vector<std::array<int32_t, 3>> seen;
@@ -53,8 +53,8 @@ class DrawChainTest : public DrawRig {
         return n;
     }
     // The medal counters ask the gauge to show for a frame.
-    static bool CountersShown() { return game::main::WorldState::Get().showMakePoint_ > 0; }
-    static void HideCounters() { game::main::WorldState::Get().showMakePoint_ = 0; }
+    static bool CountersShown() { return game::state::WorldState::Get().showMakePoint_ > 0; }
+    static void HideCounters() { game::state::WorldState::Get().showMakePoint_ = 0; }
     int32_t overlays = 0;
 };
 

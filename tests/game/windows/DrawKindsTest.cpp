@@ -195,9 +195,9 @@ TEST_F(DrawKindsTest, HappyEventSideFiguresRestWhileTheMiddleOneRises) {
 
 TEST_F(DrawKindsTest, OfferWallDotsStepEveryFourFrames) {
     // The wall stays on screen; its update counts one frame before each draw.
-    game::main::UpdateLinks::Get().showOffers = [] { return true; };
-    game::main::UpdateLinks::Get().offerState = [] {
-        return int32_t(game::main::UpdateLinks::OFFER_DISP);
+    game::windows::UpdateLinks::Get().showOffers = [] { return true; };
+    game::windows::UpdateLinks::Get().offerState = [] {
+        return int32_t(game::windows::UpdateLinks::OFFER_DISP);
     };
     SubForm* w = Open(SubForm::TYPE_TAP_JOY);
     auto dots = [&](int32_t frame) {

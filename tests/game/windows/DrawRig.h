@@ -29,18 +29,18 @@
 
 namespace sweetshop::test {
 
-using game::main::KindRegistry;
-using game::main::SubForm;
+using game::windows::KindRegistry;
+using game::windows::SubForm;
 
 // An update case that leaves the window as it is, so each frame draws the
 // state the test set.
 inline bool HeldStill(SubForm&) {
     return true;
 }
-using game::main::SubFormShared;
-using game::main::WindowDrawLinks;
-using game::main::WindowKinds;
-using game::main::WindowLinks;
+using game::windows::SubFormShared;
+using game::windows::WindowDrawLinks;
+using game::windows::WindowKinds;
+using game::windows::WindowLinks;
 
 class DrawSurfaces : public ViewSurfaces {
   public:
@@ -66,7 +66,7 @@ class DrawRig : public ViewRig {
         GameView::ResetForTest();
         tovel::vanta::ui::SetSurfaceManager(&drawSurfaces);
         SubForm::InstallHooks();
-        game::main::WorldState::Get().titleNow_ = false;
+        game::state::WorldState::Get().titleNow_ = false;
     }
     ~DrawRig() override {
         manager->RemoveAllForms();
@@ -90,7 +90,7 @@ class DrawRig : public ViewRig {
         SubFormShared::ResetToDefaults();
         WindowLinks::Reset();
         WindowDrawLinks::Reset();
-        game::main::UpdateLinks::Reset();
+        game::windows::UpdateLinks::Reset();
         KindRegistry::Rebuild();
     }
     static SubFormShared& Shared() { return SubForm::Shared(); }

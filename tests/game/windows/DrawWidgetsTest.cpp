@@ -14,15 +14,15 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::WindowDrawLinks;
-namespace windows = game::main::windows;
+using game::windows::WindowDrawLinks;
+namespace windows = game::windows;
 
 class DrawWidgetsTest : public WindowsTest {
   protected:
     DrawWidgetsTest() {
         WindowDrawLinks::Reset();
         View(300);
-        auto& c = game::main::GameContext::Current();
+        auto& c = game::state::GameContext::Current();
         c.resCom_ = SpriteSets::Make(400, 4);
         for (int32_t seb : {9, 14, 40, 93, 148, 156, 278})
             SpriteSets::Put(*c.resCom_, seb, SpriteSets::Cells(13, 7, 9));
@@ -111,7 +111,7 @@ TEST_F(DrawWidgetsTest, RowColoursFollowStateSelectionAndTheShopsOffers) {
         << "a disabled row turns white when chosen";
     EXPECT_EQ(texts(2), (Calls{"#020a1c", "#687883", "#8f8f8f", "#020a1c"}))
         << "a greyed plan row stays grey";
-    World().investAvailable_[5] = game::main::WorldState::INVEST_AVAILABLE;
+    World().investAvailable_[5] = game::state::WorldState::INVEST_AVAILABLE;
     EXPECT_EQ(texts(2)[2], "#ffffff");
     EXPECT_EQ(texts(-1)[2], "#141414");
     // The label: x anchor 96 + 25, one pixel higher when chosen.
@@ -167,17 +167,17 @@ TEST_F(DrawWidgetsTest, RowHeightAndSubMenuPlace) {
     EXPECT_EQ(child->y_, 90);
     // The keypad frame over the view leaves less room: at scale 250 over a
     // view at 100 it covers 250 x 44 / 100 + 10 = 120 of 300.
-    game::main::GamePad pad;
-    pad.mode_ = game::main::GamePad::MODE_OVERLAP;
+    game::boot::GamePad pad;
+    pad.mode_ = game::boot::GamePad::MODE_OVERLAP;
     pad.SetScaleRatio(250);
-    game::main::GamePad::SetInstance(&pad);
+    game::boot::GamePad::SetInstance(&pad);
     child->UpdateMenuLayout();
     EXPECT_EQ(child->menuHeight_, 24);
     EXPECT_EQ(child->y_, 40 + 23 * 2);
-    pad.mode_ = game::main::GamePad::MODE_PLAIN;
+    pad.mode_ = game::boot::GamePad::MODE_PLAIN;
     child->UpdateMenuLayout();
     EXPECT_EQ(child->menuHeight_, 26);
-    game::main::GamePad::SetInstance(nullptr);
+    game::boot::GamePad::SetInstance(nullptr);
 }
 
 TEST_F(DrawWidgetsTest, MenusAreTheSevenKinds) {
@@ -231,8 +231,8 @@ TEST_F(DrawWidgetsTest, RarityMarksDarkeningAndTopBar) {
 
     // The clock in steps of ten minutes: 7:05 shows 7, the colon and 00.
     auto clock = [&](int32_t hour, int32_t minute) {
-        app_->SetSaveInt(game::main::SAVEI_WEEK, 0);
-        app_->SetSaveInt(game::main::SAVEI_TIME, (hour * 3600 + minute * 60) * 4);
+        app_->SetSaveInt(game::state::SAVEI_WEEK, 0);
+        app_->SetSaveInt(game::state::SAVEI_TIME, (hour * 3600 + minute * 60) * 4);
         g.Take();
         SubForm::DrawTopInfo(g);
         std::vector<int> frames;

@@ -12,12 +12,12 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::KindRegistry;
-using game::main::SubForm;
-using game::main::SubFormShared;
-using game::main::UpdateLinks;
-using game::main::WindowKinds;
-using game::main::WindowLinks;
+using game::windows::KindRegistry;
+using game::windows::SubForm;
+using game::windows::SubFormShared;
+using game::windows::UpdateLinks;
+using game::windows::WindowKinds;
+using game::windows::WindowLinks;
 using host::KeyCode;
 using W = WindowKinds;
 
@@ -36,7 +36,7 @@ class HeadlessWindows : public ViewRig {
         UpdateLinks::Reset();
         WindowLinks::Reset();
         SubFormShared::ResetToDefaults();
-        game::main::MyFormBase::apdat_ = nullptr;
+        game::boot::MyFormBase::apdat_ = nullptr;
     }
     void Press(KeyCode key) {
         rig.host->Script().KeyPress(rig.host->FrameCount(), key);

@@ -11,10 +11,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::KindOps;
-using game::main::KindRegistry;
+using game::windows::KindOps;
+using game::windows::KindRegistry;
 
-bool Nothing(game::main::SubForm&) {
+bool Nothing(game::windows::SubForm&) {
     return true;
 }
 

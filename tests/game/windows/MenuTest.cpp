@@ -6,7 +6,7 @@
 #include "framework/ui/FepPanel.h"
 #include "game/data/ShopObjects.h"
 #include "game/making/MakingForm.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/HeldHandOffs.h"
@@ -17,7 +17,7 @@ namespace {
 
 using W = WindowKinds;
 using K = Canvas;
-using game::data::Sweets;
+using game::sweets::Sweets;
 
 class MenuTest : public UpdateTest {
   protected:
@@ -34,7 +34,9 @@ class MenuTest : public UpdateTest {
     SubForm* Menu(int32_t kind, int32_t x = 0, int32_t y = 0) {
         return Open(core::New<SubForm>(kind, x, y));
     }
-    static game::data::WorldSweets& Recipes() { return World().Part<game::data::WorldSweets>(); }
+    static game::sweets::WorldSweets& Recipes() {
+        return World().Part<game::sweets::WorldSweets>();
+    }
     bool tapjoy_ = cfg::MyConfig::TAPJOY_ENABLE;
     HeldHandOffs held;
     std::vector<std::string> opened;
@@ -85,7 +87,7 @@ TEST_F(MenuTest, SideKeysWorkOnlyOverTheMainMakingAndHomeMakingMenus) {
 TEST_F(MenuTest, MainMenuOpensEachSubMenuBesideItsRow) {
     const int32_t kinds[] = {W::TYPE_SUCRET_MENU, W::TYPE_ACT_MENU, W::TYPE_HOME_MENU,
                              W::TYPE_CLERK_MENU, W::TYPE_INFO};
-    World().SetFlag(game::main::Flag::FLAG_FIRST_MOVE_SELL_MENU);  // no explanation talk
+    World().SetFlag(game::state::Flag::FLAG_FIRST_MOVE_SELL_MENU);  // no explanation talk
     for (int32_t row = 0; row < 5; ++row) {
         SCOPED_TRACE(row);
         SubForm* main = Menu(W::TYPE_MAIN_MENU, 10, 40);
@@ -138,13 +140,13 @@ TEST_F(MenuTest, QuitQuestionStartsOnNoAndYesEndsWithoutSaving) {
 TEST_F(MenuTest, SweetsMakingWithAFullRecipeBoxShowsTheTalkAndTheList) {
     using game::making::MakingForm;
     AppData& app = *AppData::GetInstance();
-    app.frmMaking_ = core::New<game::main::MyFormBase>(AppData::FORMID_MAKING);
+    app.frmMaking_ = core::New<game::boot::MyFormBase>(AppData::FORMID_MAKING);
     MakingForm::ChangeMakingMode(MakingForm::MODE_DENDOU);
     // The box holds as many recipes as it has room for.
     auto& box = Recipes().allRecipe_;
-    while (box.size() < size_t(game::main::WorldState::RECIPE_ALL))
+    while (box.size() < size_t(game::state::WorldState::RECIPE_ALL))
         box.push_back(core::New<Sweets>());
-    for (int32_t i = 0; i < game::main::WorldState::MAX_RECIPE_AMOUNT; ++i)
+    for (int32_t i = 0; i < game::state::WorldState::MAX_RECIPE_AMOUNT; ++i)
         box[size_t(i)]->recipeAvailable_ = true;
     SubForm* menu = Menu(W::TYPE_SUCRET_MENU);
     menu->select_ = 0;
@@ -287,7 +289,7 @@ TEST_F(SystemWindowTest, EachButton) {
     };
     // The shop information sorts the sweets first, which always offers
     // material 0.
-    game::data::MaterialList::Create();
+    game::sweets::MaterialList::Create();
     int sorts = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.select);

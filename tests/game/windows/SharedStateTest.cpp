@@ -6,7 +6,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace t = game::main::windows;
+namespace t = game::windows;
 
 TEST_F(WindowsTest, SharedDefaultsFollowTheTables) {
     auto& s = Shared();

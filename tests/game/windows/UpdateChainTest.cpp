@@ -6,7 +6,7 @@
 #include "framework/resource/SoundPlayer.h"
 #include "framework/text/TextLayout.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/windows/UpdateFixture.h"
 
@@ -342,9 +342,9 @@ TEST_F(UpdateChainTest, WeeklyBonusGetOpensTheOfferWall) {
 
 TEST_F(UpdateChainTest, SortMovesWithoutWrappingAndSortsThroughTheScreen) {
     // The chosen row sorts the main pieces: row 3 by wayou, rising.
-    auto& mains = World().Part<game::data::WorldSweets>().availMainTurn_;
+    auto& mains = World().Part<game::sweets::WorldSweets>().availMainTurn_;
     for (int32_t wayou : {5, 1, 3}) {
-        auto m = core::New<game::data::Material>();
+        auto m = core::New<game::sweets::Material>();
         m->wayou_ = wayou;
         mains.push_back(m);
     }

@@ -13,7 +13,7 @@
 
 namespace sweetshop::test {
 
-using game::main::UpdateLinks;
+using game::windows::UpdateLinks;
 using tovel::vanta::ui::Canvas;
 
 class UpdateTest : public WindowsTest {

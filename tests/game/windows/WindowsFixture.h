@@ -12,12 +12,12 @@
 
 namespace sweetshop::test {
 
-using game::main::KindOps;
-using game::main::KindRegistry;
-using game::main::SubForm;
-using game::main::SubFormShared;
-using game::main::WindowKinds;
-using game::main::WindowLinks;
+using game::windows::KindOps;
+using game::windows::KindRegistry;
+using game::windows::SubForm;
+using game::windows::SubFormShared;
+using game::windows::WindowKinds;
+using game::windows::WindowLinks;
 
 class WindowsTest : public FormsTest {
   protected:
@@ -28,13 +28,13 @@ class WindowsTest : public FormsTest {
         Fresh();
         // Every Init points the forms' shared binding at this case's game
         // state, which ends with the case.
-        game::main::MyFormBase::apdat_ = nullptr;
+        game::boot::MyFormBase::apdat_ = nullptr;
     }
     static void Fresh() {
         SubFormShared::ResetToDefaults();
         WindowLinks::Reset();
-        game::main::UpdateLinks::Reset();
-        game::main::MakingState::Rebuild();
+        game::windows::UpdateLinks::Reset();
+        game::state::MakingState::Rebuild();
         KindRegistry::Rebuild();
     }
     static SubFormShared& Shared() { return SubForm::Shared(); }
@@ -48,7 +48,7 @@ class WindowsTest : public FormsTest {
     static std::vector<std::string> MenuLabels(const SubForm& w) {
         std::vector<std::string> out;
         for (int32_t i = 0; i < w.menus_.size(); ++i) {
-            auto label = game::main::windows::MENU_STR[size_t(w.menus_[i][0])];
+            auto label = game::windows::MENU_STR[size_t(w.menus_[i][0])];
             out.push_back(String(label).ToUtf8());
         }
         return out;

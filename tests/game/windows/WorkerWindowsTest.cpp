@@ -20,8 +20,8 @@ namespace {
 
 using W = WindowKinds;
 using K = Canvas;
-using game::main::Flag;
-using game::main::GameContext;
+using game::state::Flag;
+using game::state::GameContext;
 
 constexpr int64_t kNow = 1'700'000'000;
 

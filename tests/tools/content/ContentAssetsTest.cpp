@@ -2,8 +2,8 @@
 // the game reads it (record store 1 in resource mode, the asset reader's
 // unscrambling, the archive reader), and rebuilt byte for byte.
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -56,7 +56,7 @@ class BuiltAssets : public ::testing::Test {
         const auto key = GameKey();
         Encrypter::SetEncryptionKey(ByteArray::CopyOf(key.data(), int32_t(key.size())));
         AssetReader::SetSecurity(JArray<int64_t>(), true);
-        const auto& names = game::main::tables::kRsResourceNames;
+        const auto& names = game::state::tables::kRsResourceNames;
         JArray<String> files(int32_t(names.size()));
         for (int32_t i = 0; i < files.Length(); ++i)
             files[i] = String(names[size_t(i)]);
@@ -79,7 +79,7 @@ class BuiltAssets : public ::testing::Test {
 };
 
 TEST_F(BuiltAssets, BootSetsReadThroughRecordStoreOne) {
-    const auto xls = Record(game::main::tables::RSRES_XLS);
+    const auto xls = Record(game::state::tables::RSRES_XLS);
     const String manual = String::FromUtf8([&] {
         auto v = Vec(xls->GetData(u"manual.txt"));
         return std::string(v.begin(), v.end());
@@ -87,7 +87,7 @@ TEST_F(BuiltAssets, BootSetsReadThroughRecordStoreOne) {
     EXPECT_GT(manual.Length(), 0);
     EXPECT_LT(manual.IndexOf(u'|'), 0);  // one page
 
-    const auto title = Record(game::main::tables::RSRES_TITLE);
+    const auto title = Record(game::state::tables::RSRES_TITLE);
     for (int s = 0; s <= 4; ++s)
         EXPECT_GE(SebFrames(*title, s), 1) << s;
     const auto& band = tovel::vanta::ui::Image::GetAreaSize(title->GetData(u"img/3.png"));
@@ -181,7 +181,8 @@ TEST(ContentBuild, PicturesKeepTheirGeometryAndShowNoIdentification) {
     std::vector<std::string> geometry, log;
     sweetshop::tools::BuildContent(SWEETSHOP_CONTENT_DIR, GameKey(),
                                    {.drawLog = &log, .geometry = &geometry});
-    const fs::path recorded = fs::path(SWEETSHOP_CONTENT_DIR) / "../tests/tools/content/geometry.txt";
+    const fs::path recorded =
+        fs::path(SWEETSHOP_CONTENT_DIR) / "../tests/tools/content/geometry.txt";
     // A picture added on purpose is recorded again with SWEETSHOP_WRITE_GEOMETRY=1.
     if (std::getenv("SWEETSHOP_WRITE_GEOMETRY")) {
         std::ofstream out(recorded);

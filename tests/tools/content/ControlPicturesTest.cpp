@@ -15,7 +15,7 @@
 
 namespace {
 
-using V = game::main::GameView;
+using V = game::boot::GameView;
 
 host::Image Read(const char* name) {
     std::ifstream in(std::filesystem::path(SWEETSHOP_CONTENT_DIR) / "system" / name,

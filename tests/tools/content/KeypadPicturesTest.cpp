@@ -14,7 +14,7 @@
 
 namespace {
 
-using P = game::main::GamePad;
+using P = game::boot::GamePad;
 
 host::Image Read(const char* name) {
     std::ifstream in(std::filesystem::path(SWEETSHOP_CONTENT_DIR) / "system" / name,

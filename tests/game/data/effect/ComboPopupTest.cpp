@@ -9,14 +9,14 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::ComboPopup;
-using game::data::MakingSweet;
+using game::data::effect::ComboPopup;
+using game::data::effect::MakingSweet;
 
 struct FakeSweet : MakingSweet {
     int32_t recheck = 0;
     std::vector<int32_t> rechecked;
     void AddArrival(int32_t, int32_t) override {}
-    int32_t RecheckCombo(int32_t kind, game::data::SweetContext&) override {
+    int32_t RecheckCombo(int32_t kind, game::data::effect::SweetContext&) override {
         rechecked.push_back(kind);
         return recheck;
     }
@@ -25,8 +25,8 @@ struct FakeSweet : MakingSweet {
 
 class ComboPopupTest : public ContextTest {
   protected:
-    ComboPopupTest() { game::data::SweetContext::SetSharedSweet(&sweet); }
-    ~ComboPopupTest() override { game::data::SweetContext::SetSharedSweet(nullptr); }
+    ComboPopupTest() { game::data::effect::SweetContext::SetSharedSweet(&sweet); }
+    ~ComboPopupTest() override { game::data::effect::SweetContext::SetSharedSweet(nullptr); }
     FakeSweet sweet;
 };
 

@@ -16,8 +16,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Effect;
-using game::data::EffectList;
+using game::data::effect::Effect;
+using game::data::effect::EffectList;
 
 Effect Particle(float x, float y, float vx, float vy, int32_t dir, int32_t ground) {
     Effect e;
@@ -90,11 +90,11 @@ TEST(EffectList, StepsEveryParticleAsItsOwnUpdateToTheBit) {
     } steps[] = {{"shop", &Effect::UpdateShop, &EffectList::UpdateShop},
                  {"sub-window", &Effect::UpdateSubform, &EffectList::UpdateSubform}};
     std::vector<bool> widths = {false};
-    if (game::data::WideParticleStepsAvailable())
+    if (game::data::effect::WideParticleStepsAvailable())
         widths.push_back(true);
     for (const auto& s : steps) {
         for (bool wide : widths) {
-            game::data::SetWideParticleSteps(wide);
+            game::data::effect::SetWideParticleSteps(wide);
             for (size_t n = 1; n <= cases.size(); n += n < 9 ? 1 : 13) {
                 SCOPED_TRACE(::testing::Message() << s.name << (wide ? ", wide, " : ", four-wide, ")
                                                   << n << " particles");
@@ -115,7 +115,7 @@ TEST(EffectList, StepsEveryParticleAsItsOwnUpdateToTheBit) {
             }
         }
     }
-    game::data::SetWideParticleSteps(true);
+    game::data::effect::SetWideParticleSteps(true);
 }
 
 TEST(EffectList, KeepsEveryMemberAndTheOrderThroughItsOperations) {

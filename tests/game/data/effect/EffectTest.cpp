@@ -9,9 +9,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Effect;
-using game::data::MakingSweet;
-using game::main::MakingState;
+using game::data::effect::Effect;
+using game::data::effect::MakingSweet;
+using game::state::MakingState;
 
 struct FakeSweet : MakingSweet {
     std::vector<std::pair<int32_t, int32_t>> arrivals;
@@ -19,7 +19,7 @@ struct FakeSweet : MakingSweet {
     std::vector<int32_t> rechecked;
     int32_t results = 0;
     void AddArrival(int32_t param, int32_t value) override { arrivals.push_back({param, value}); }
-    int32_t RecheckCombo(int32_t kind, game::data::SweetContext&) override {
+    int32_t RecheckCombo(int32_t kind, game::data::effect::SweetContext&) override {
         rechecked.push_back(kind);
         return recheck;
     }
@@ -28,8 +28,8 @@ struct FakeSweet : MakingSweet {
 
 class EffectTest : public ContextTest {
   protected:
-    EffectTest() { game::data::SweetContext::SetSharedSweet(&sweet); }
-    ~EffectTest() override { game::data::SweetContext::SetSharedSweet(nullptr); }
+    EffectTest() { game::data::effect::SweetContext::SetSharedSweet(&sweet); }
+    ~EffectTest() override { game::data::effect::SweetContext::SetSharedSweet(nullptr); }
     FakeSweet sweet;
 };
 
@@ -184,7 +184,7 @@ TEST_F(EffectTest, ArrivalHandsTheValueOverOnceAtFrame42) {
 }
 
 TEST_F(EffectTest, HallOfFameArrivalFlashesTheJudgeAndFeedsItsBonus) {
-    struct Figure : game::main::MakingFigure {
+    struct Figure : game::state::MakingFigure {
         int32_t flashes = 0, bonus = 0, wait = -1;
         void SetDendouFukidashiWait(int32_t f) override { wait = f; }
         void SetFlash() override { flashes++; }

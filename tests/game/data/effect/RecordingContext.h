@@ -18,8 +18,8 @@
 
 namespace sweetshop::test {
 
-using game::data::ImageSize;
-using game::data::SpriteSet;
+using game::data::effect::ImageSize;
+using game::data::effect::SpriteSet;
 
 struct DrawCall {
     SpriteSet set;
@@ -29,7 +29,7 @@ struct DrawCall {
     bool operator==(const DrawCall&) const = default;
 };
 
-class RecordingContext : public game::data::SweetContext {
+class RecordingContext : public game::data::effect::SweetContext {
   public:
     std::deque<int32_t> script;  // values handed out in order; 0 once empty
     std::vector<int32_t> draws;  // the n of every Random(n) call
@@ -134,19 +134,19 @@ class ContextTest : public ::testing::Test {
   protected:
     ContextTest() {
         Fresh();
-        game::data::SweetContext::Install(&ctx);
+        game::data::effect::SweetContext::Install(&ctx);
     }
     ~ContextTest() override {
-        game::data::SweetContext::Install(nullptr);
+        game::data::effect::SweetContext::Install(nullptr);
         Fresh();
     }
     static void Fresh() {
-        game::main::WorldState::Rebuild();
-        game::main::MakingState::Rebuild();
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::WorldState::Rebuild();
+        game::state::MakingState::Rebuild();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
     }
-    game::main::MakingState& Making() { return game::main::MakingState::Get(); }
+    game::state::MakingState& Making() { return game::state::MakingState::Get(); }
 
     RecordingContext ctx;
 };

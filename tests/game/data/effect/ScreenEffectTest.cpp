@@ -11,9 +11,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Effect;
-using game::data::Judge;
-using game::main::MakingState;
+using game::data::effect::Effect;
+using game::data::effect::Judge;
+using game::state::MakingState;
 
 // The recording context with the two picture sizes the particles read.
 class ScreenContext : public RecordingContext {
@@ -33,10 +33,10 @@ class ScreenContext : public RecordingContext {
     void AddDendouManzokuGauge(int32_t value) override { gauge += value; }
 };
 
-struct Arrivals : game::data::MakingSweet {
+struct Arrivals : game::data::effect::MakingSweet {
     std::vector<std::pair<int32_t, int32_t>> got;
     void AddArrival(int32_t param, int32_t value) override { got.emplace_back(param, value); }
-    int32_t RecheckCombo(int32_t, game::data::SweetContext&) override { return 0; }
+    int32_t RecheckCombo(int32_t, game::data::effect::SweetContext&) override { return 0; }
     void CulcResult() override {}
 };
 
@@ -44,19 +44,19 @@ class ScreenEffectTest : public ::testing::Test {
   protected:
     ScreenEffectTest() {
         ContextTest_Fresh();
-        game::data::SweetContext::Install(&ctx);
-        game::data::SweetContext::SetSharedSweet(&sweet);
+        game::data::effect::SweetContext::Install(&ctx);
+        game::data::effect::SweetContext::SetSharedSweet(&sweet);
     }
     ~ScreenEffectTest() override {
-        game::data::SweetContext::SetSharedSweet(nullptr);
-        game::data::SweetContext::Install(nullptr);
+        game::data::effect::SweetContext::SetSharedSweet(nullptr);
+        game::data::effect::SweetContext::Install(nullptr);
         ContextTest_Fresh();
     }
     static void ContextTest_Fresh() {
-        game::main::WorldState::Rebuild();
+        game::state::WorldState::Rebuild();
         MakingState::Rebuild();
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
     }
     ScreenContext ctx;
     Arrivals sweet;
@@ -283,7 +283,7 @@ TEST_F(ScreenEffectTest, ShopParticlesDrawByKindAndAge) {
         {0, 2, 62, {}},
         {5, 1, 0, {}},
     };
-    game::data::EffectList list;
+    game::data::effect::EffectList list;
     std::vector<DrawCall> all;
     for (const Case& c : cases) {
         Effect e;

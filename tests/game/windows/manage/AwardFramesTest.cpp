@@ -9,7 +9,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
+namespace am = game::windows::manage;
 
 class AwardFramesTest : public DrawRig {
   protected:

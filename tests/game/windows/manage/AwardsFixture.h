@@ -11,8 +11,8 @@
 
 namespace sweetshop::test {
 
-namespace am = game::manage;
-using game::main::AppData;
+namespace am = game::windows::manage;
+using game::state::AppData;
 
 class AwardsTest : public UpdateTest {
   protected:

@@ -10,9 +10,9 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
-using game::main::AppData;
-using game::main::SubForm;
+namespace am = game::windows::manage;
+using game::state::AppData;
+using game::windows::SubForm;
 
 class BurstPoolTest : public StateTest {
   protected:

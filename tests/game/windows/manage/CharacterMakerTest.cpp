@@ -7,7 +7,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace cm = game::manage::charamake;
+namespace cm = game::windows::manage::charamake;
 using game::data::Character;
 using tovel::vanta::ui::Canvas;
 
@@ -52,7 +52,7 @@ TEST_F(CharacterMakerTest, BodiesOfferedByTheAvatarsSex) {
 }
 
 TEST_F(CharacterMakerTest, ConfirmingStoresTheFigureSavesAndTalks) {
-    Open(game::manage::MakeCharaMakeMenuForm());
+    Open(game::windows::manage::MakeCharaMakeMenuForm());
     EXPECT_EQ(Labels(*Top()), "||");
     Pick(0, 0, 9);  // head: person 30
     EXPECT_EQ(W().myself_head, HeadOf(30));
@@ -89,7 +89,7 @@ TEST_F(CharacterMakerTest, ConfirmingStoresTheFigureSavesAndTalks) {
 }
 
 TEST_F(CharacterMakerTest, ReChoosingTheHeadWarnsAndClearsAllThree) {
-    Open(game::manage::MakeCharaMakeMenuForm());
+    Open(game::windows::manage::MakeCharaMakeMenuForm());
     Pick(0, 0, 0);
     Pick(1, 0, 0);
     Pick(2, 0, 0);
@@ -106,7 +106,7 @@ TEST_F(CharacterMakerTest, ReChoosingTheHeadWarnsAndClearsAllThree) {
 }
 
 TEST_F(CharacterMakerTest, PagesEmptyCellsAndBack) {
-    Open(game::manage::MakeCharaMakeMenuForm());
+    Open(game::windows::manage::MakeCharaMakeMenuForm());
     Top()->select_ = 0;
     Decide();
     SubForm* picker = Top();

@@ -7,8 +7,8 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
-using game::main::AppData;
+namespace am = game::windows::manage;
+using game::state::AppData;
 
 TEST(ClearPointFigures, SinglePrecisionProductsCutTowardZero) {
     struct Case {

@@ -12,8 +12,8 @@
 namespace sweetshop::test {
 namespace {
 
-namespace hire = game::manage::clerkhire;
-using game::main::Flag;
+namespace hire = game::windows::manage::clerkhire;
+using game::state::Flag;
 
 class ClerkWindowTest : public StaffTest {
   protected:
@@ -39,7 +39,7 @@ class ClerkWindowTest : public StaffTest {
         App().SubMoney(int32_t(App().GetNowMoney()));
         App().AddMoney(int32_t(m));
     }
-    SubForm* OpenClerk() { return Open(game::manage::MakeClerkForm()); }
+    SubForm* OpenClerk() { return Open(game::windows::manage::MakeClerkForm()); }
     // Closes the talk (or dialog) on top with its answer, then one frame.
     void Answer(int32_t result) {
         SubForm* top = Top();
@@ -288,7 +288,7 @@ TEST_F(ClerkWindowTest, FromTheFloorTheDataPageClosesTheWindow) {
     EXPECT_EQ(hire::GetClerkSelectNowFromHumanId(-1), 0);
     EXPECT_EQ(hire::GetClerkSelectNowFromHumanId(19), 0);
     Clerk(0).role_ = Human::ROLE_CHARGE_AND_REGI;
-    SubForm* w = Open(game::manage::MakeClerkFormFromFloor(7));
+    SubForm* w = Open(game::windows::manage::MakeClerkFormFromFloor(7));
     EXPECT_EQ(M().clerkSelectNow_, 1);
     EXPECT_TRUE(P(w).charaStatusDrawFlag_);
     Step({Canvas::KEY_RIGHT});  // the clerk keys still step within the hired
@@ -315,7 +315,7 @@ TEST_F(ClerkWindowTest, ListPageTextInTheSmallerFontOutsideJapanese) {
     for (const bool english : {false, true}) {
         SetEnglish(english);
         RecordingPainter g;
-        game::manage::DrawClerkList(*w, g, false);
+        game::windows::manage::DrawClerkList(*w, g, false);
         const Calls fonts = g.Only("font");
         if (!english) {
             EXPECT_TRUE(fonts.empty());
@@ -348,7 +348,7 @@ TEST_F(ClerkWindowTest, WithoutAClerkNoSlotIsRead) {
     EXPECT_EQ(TopKind(), SubForm::TYPE_CLERK);
     w->Pop();
     Step();
-    Open(game::manage::MakeClerkFormFromFloor(3));
+    Open(game::windows::manage::MakeClerkFormFromFloor(3));
     Steps(2);
     EXPECT_EQ(TopKind(), SubForm::TYPE_CLERK);
 }

@@ -9,7 +9,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace ci = game::manage::clerkitem;
+namespace ci = game::windows::manage::clerkitem;
 using game::travel::MoveItem;
 using tovel::vanta::ui::Canvas;
 
@@ -53,7 +53,7 @@ TEST(ClerkItemRules, BatchEndFrame) {
 class ClerkItemTest : public StaffTest {
   protected:
     ClerkItemTest() {
-        W().SetFlag(game::main::Flag::FLAG_FIRST_ITEM_TO_CLERK);
+        W().SetFlag(game::state::Flag::FLAG_FIRST_ITEM_TO_CLERK);
         W().haveEquipItemAll_.fill(0);
         // The first ids raising making speed with room under their limit.
         for (int32_t id = 0; id < 63 && raising_.size() < 2; ++id) {
@@ -64,10 +64,10 @@ class ClerkItemTest : public StaffTest {
     }
     void Own(int32_t id, int32_t n) {
         W().haveEquipItemAll_[size_t(id)] = n;
-        game::manage::SortShowMoveItem();
+        game::windows::manage::SortShowMoveItem();
     }
     SubForm* OpenFor(int32_t slot) {
-        return Open(game::manage::MakeItemUseClerkForm(String(), slot));
+        return Open(game::windows::manage::MakeItemUseClerkForm(String(), slot));
     }
     // Opens the amount panel, sets the amount and starts; the frame of
     // each making-speed landing until the wait, and the wait's frame.
@@ -133,12 +133,12 @@ TEST_F(ClerkItemTest, TheLastItemOfAKindRebuildsTheList) {
     SubForm::Shared().travel.equipSelect_ = 1;
     Use(1);
     Decide();
-    EXPECT_EQ(game::manage::ShownItems().count, 1);
-    EXPECT_EQ(game::manage::ShownItems().entries[0].id, raising_[0]);
+    EXPECT_EQ(game::windows::manage::ShownItems().count, 1);
+    EXPECT_EQ(game::windows::manage::ShownItems().entries[0].id, raising_[0]);
     EXPECT_EQ(SubForm::Shared().travel.equipSelect_, 0);
     Use(1);
     Decide();
-    EXPECT_EQ(game::manage::ShownItems().count, 0);
+    EXPECT_EQ(game::windows::manage::ShownItems().count, 0);
     Decide();  // an empty list opens no panel
     EXPECT_FALSE(M().itemAmountSelect_);
 }
@@ -180,7 +180,7 @@ TEST_F(ClerkItemTest, AmountStaysWithinTheOwnedCountAndBackClosesThePanelFirst) 
 }
 
 TEST_F(ClerkItemTest, PickerOpensTheItemWindowForAHiredSlot) {
-    Open(game::manage::MakeClerkUseItemListForm());
+    Open(game::windows::manage::MakeClerkUseItemListForm());
     Step({Canvas::KEY_UP});
     EXPECT_EQ(M().clerkSelectNow_, 2);
     Decide();
@@ -193,7 +193,7 @@ TEST_F(ClerkItemTest, WithoutAClerkTheItemWindowClosesAtOnce) {
     OpenFor(0);
     Step();
     EXPECT_NE(TopKind(), WindowKinds::TYPE_ITEM_USE_CLERK);
-    Open(game::manage::MakeClerkUseItemListForm());
+    Open(game::windows::manage::MakeClerkUseItemListForm());
     Decide();  // nobody to pick
     EXPECT_EQ(TopKind(), WindowKinds::TYPE_CLERK_USE_ITEM_LIST);
 }

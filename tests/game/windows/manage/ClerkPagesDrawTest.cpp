@@ -15,7 +15,7 @@ namespace sweetshop::test {
 namespace {
 
 using game::floor::Human;
-using game::main::WorldState;
+using game::state::WorldState;
 
 // A window stands (300 - 240) / 2 - 12 lower on the rig's view, 300 high.
 constexpr int kDown = 18;
@@ -28,20 +28,20 @@ class ClerkPagesDrawTest : public DrawRig {
         auto& held = game::save::HeldWorld::Get();
         held.haveItem_.clear();
         held.ItemsChanged();
-        game::manage::InstallClerkWindowKinds();
+        game::windows::manage::InstallClerkWindowKinds();
         WorldState::Get().clerkManage_ = {2, 5, 9, -1, -1, -1};
         SubForm::Shared().manage.clerkSelectNow_ = 1;
         Human* five = game::floor::ClerkAt(4);
         five->role_ = Human::ROLE_CHARGE_AND_REGI;
         five->salary_ = 12345;
-        Screen(game::main::AppData::FORMID_MAKING);
+        Screen(game::state::AppData::FORMID_MAKING);
     }
     ~ClerkPagesDrawTest() override { game::save::RecordKinds::Reset(); }
     static uint32_t Hex(int r, int g, int b) { return uint32_t(r << 16 | g << 8 | b); }
 };
 
 TEST_F(ClerkPagesDrawTest, FinishingClerkPageWithItsButtonArrowsAndBoostMark) {
-    SubForm* w = Open(game::manage::MakeMakingClerkForm());
+    SubForm* w = Open(game::windows::manage::MakeMakingClerkForm());
     SavePng("making_clerk_page.png");
     // The portrait's frame shows around its clipped backdrop.
     EXPECT_EQ(Count(30, 84 + kDown, 80, 1, Hex(199, 152, 79)), 80);
@@ -74,7 +74,7 @@ TEST_F(ClerkPagesDrawTest, FinishingClerkPageWithItsButtonArrowsAndBoostMark) {
 }
 
 TEST_F(ClerkPagesDrawTest, RoleWindowHighlightsTheChoice) {
-    Open(game::manage::MakeChangeRoleForm(core::String(u"役割"), 0));
+    Open(game::windows::manage::MakeChangeRoleForm(core::String(u"役割"), 0));
     SavePng("role_window_kitchen.png");
     const uint32_t lit = Hex(249, 145, 156);
     EXPECT_GT(Count(67, 135 + kDown, 30, 17, lit), 100);

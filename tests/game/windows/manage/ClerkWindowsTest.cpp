@@ -10,9 +10,9 @@ namespace sweetshop::test {
 namespace {
 
 using game::floor::Human;
-using game::main::WorldState;
 using game::making::MakingForm;
-namespace mg = game::manage;
+using game::state::WorldState;
+namespace mg = game::windows::manage;
 
 class ClerkWindowsTest : public UpdateTest {
   protected:

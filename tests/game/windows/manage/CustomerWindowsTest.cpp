@@ -21,7 +21,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
+namespace am = game::windows::manage;
 using tovel::vanta::ui::CanvasInput;
 
 class CustomerWindowsTest : public UpdateTest {
@@ -120,10 +120,10 @@ TEST_F(CustomerWindowsTest, TheCardMarksAFriendTheRequestsDoneAndALikedKind) {
     const std::pair<int32_t, int32_t> sets[] = {{264, 1}, {265, 2}, {148, 3}, {181, 4}, {189, 5}};
     for (auto [seb, tex] : sets)
         SpriteSets::Put(*com, seb, SpriteSets::Cells(2, 8, 8, tex));
-    game::main::GameContext::Current().resCom_ = com;
+    game::state::GameContext::Current().resCom_ = com;
     auto box = SpriteSets::Make(1, 1);
     SpriteSets::Put(*box, 0, SpriteSets::Cells(78, 8, 7, 0));
-    game::main::GameContext::Current().resBox_ = box;
+    game::state::GameContext::Current().resBox_ = box;
     auto drawn = [](const RecordingPainter& p, int32_t tex) {
         std::vector<std::string> out;
         const std::string name = "image #" + std::to_string(tex) + " ";
@@ -160,8 +160,8 @@ TEST_F(CustomerWindowsTest, TheCardMarksAFriendTheRequestsDoneAndALikedKind) {
         }
         manager->RemoveAllForms();
     }
-    game::main::GameContext::Current().resCom_ = nullptr;
-    game::main::GameContext::Current().resBox_ = nullptr;
+    game::state::GameContext::Current().resCom_ = nullptr;
+    game::state::GameContext::Current().resBox_ = nullptr;
 }
 
 // ---- the new customer (kind 56)
@@ -220,7 +220,7 @@ TEST_F(CustomerWindowsTest, TheNewCustomerTextIsCentredInItsBoxOnEveryPage) {
         float top = 1e9f, bottom = -1e9f;
         for (const auto& b : blocks) {
             EXPECT_NEAR(b.x_ + b.width_ / 2, 91.0f, 0.5f) << "each line centred in 182";
-            EXPECT_EQ(b.color_, game::main::tables::ColorOfRGB(37, 35, 54));
+            EXPECT_EQ(b.color_, game::state::tables::ColorOfRGB(37, 35, 54));
             top = std::min(top, b.y_);
             bottom = std::max(bottom, b.y_ + float(b.font_.GetHeight()));
         }

@@ -25,17 +25,18 @@ TEST_F(DamagedRecordTest, EveryWindowStaysWithinItsTables) {
     App().AddMedal(1000);
     App().AddMoney(100000000);
 
-    game::manage::SortShowMoveItem();
-    const auto& shown = game::manage::ShownItems();
+    game::windows::manage::SortShowMoveItem();
+    const auto& shown = game::windows::manage::ShownItems();
     ASSERT_EQ(shown.count, 2);  // no entry for a count below 1
     EXPECT_EQ(shown.entries[0].amount, 99);
 
-    const std::vector<core::Ref<SubForm>> windows = {game::manage::MakeMaterialInfoForm(),
-                                                     game::manage::MakeItemUseMaterialListForm(),
-                                                     game::manage::MakeItemCompositionForm(),
-                                                     game::manage::MakeItemCompositionInfoForm(500),
-                                                     game::manage::MakeItemCompositionInfoForm(-3),
-                                                     game::manage::MakeBuyForm()};
+    const std::vector<core::Ref<SubForm>> windows = {
+        game::windows::manage::MakeMaterialInfoForm(),
+        game::windows::manage::MakeItemUseMaterialListForm(),
+        game::windows::manage::MakeItemCompositionForm(),
+        game::windows::manage::MakeItemCompositionInfoForm(500),
+        game::windows::manage::MakeItemCompositionInfoForm(-3),
+        game::windows::manage::MakeBuyForm()};
     for (const auto& w : windows) {
         Open(w);
         T().equipSelect_ = 70;
@@ -49,7 +50,7 @@ TEST_F(DamagedRecordTest, EveryWindowStaysWithinItsTables) {
     for (int32_t i = 0; i < 3; ++i) {
         WorldSweets::Get().materialList_ = {Piece(decos[0]), Piece(decos[1])};
         M().selected_ = i == 2 ? 9 : i;
-        Open(game::manage::MakeMaterialDetailWindow());
+        Open(game::windows::manage::MakeMaterialDetailWindow());
         Step({Canvas::KEY_SELECT});
         Steps(75);
         Step({Canvas::KEY_RIGHT});

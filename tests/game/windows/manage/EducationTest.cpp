@@ -7,7 +7,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace ed = game::manage::educate;
+namespace ed = game::windows::manage::educate;
 using tovel::vanta::ui::Canvas;
 
 TEST_F(StaffTest, GrowthRangesByLevel) {
@@ -148,7 +148,7 @@ class EducationTest : public StaffTest {
   protected:
     SubForm* OpenEducate(int32_t comment = 1) {
         Draws({comment});
-        return Open(game::manage::MakeEducateForm());
+        return Open(game::windows::manage::MakeEducateForm());
     }
     static auto& P(SubForm* w) { return w->Manage(); }
 };
@@ -244,7 +244,7 @@ TEST_F(EducationTest, LeftAndRightCycleTheEmployedClerks) {
 
 TEST_F(EducationTest, TheClerkWindowsFormReturnsToItsDataPage) {
     Draws({0});
-    Open(game::manage::MakeEducateForm(2));
+    Open(game::windows::manage::MakeEducateForm(2));
     EXPECT_EQ(M().clerkSelectNow_, 2);
     EXPECT_TRUE(M().charaStatusDrawFlagReserve_);
     EXPECT_EQ(M().commentId, 0);

@@ -17,10 +17,10 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
-using game::main::AppData;
-using game::main::GameContext;
-using game::main::WorldState;
+namespace am = game::windows::manage;
+using game::state::AppData;
+using game::state::GameContext;
+using game::state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 
 constexpr int32_t kYane = WindowKinds::TYPE_INTERIOR_SELECT_YANE;

@@ -19,7 +19,7 @@ class ItemSynthesisTest : public ItemWindowsTest {
                 out.push_back(id);
         return out;
     }
-    SubForm* OpenList() { return Open(game::manage::MakeItemCompositionForm()); }
+    SubForm* OpenList() { return Open(game::windows::manage::MakeItemCompositionForm()); }
 };
 
 TEST_F(ItemSynthesisTest, UsingUpAnIngredientRebuildsTheCandidates) {

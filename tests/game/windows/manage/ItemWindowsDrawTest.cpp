@@ -6,7 +6,7 @@
 
 #include "game/making/OwnedItems.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "tests/game/windows/DrawRig.h"
@@ -14,11 +14,11 @@
 namespace sweetshop::test {
 namespace {
 
-using game::data::Material;
-using game::data::MaterialList;
-using game::data::WorldSweets;
-using game::main::Flag;
-using game::main::WorldState;
+using game::state::Flag;
+using game::state::WorldState;
+using game::sweets::Material;
+using game::sweets::MaterialList;
+using game::sweets::WorldSweets;
 
 constexpr uint32_t kBackdrop = 0x202020;
 
@@ -26,7 +26,7 @@ class ItemWindowsDrawTest : public DrawRig {
   protected:
     ItemWindowsDrawTest() {
         MaterialList::Create();
-        game::manage::InstallItemWindowKinds();
+        game::windows::manage::InstallItemWindowKinds();
         auto& w = WorldState::Get();
         w.SetFlag(Flag::FLAG_FIRST_ITEM_TO_MATERIAL);
         w.SetFlag(Flag::FLAG_FIRST_OPEN_COMPOSITION);
@@ -48,7 +48,7 @@ class ItemWindowsDrawTest : public DrawRig {
         app->AddMedal(500);
         app->AddMoney(2000000);
         app->AddPlatinumMedal(20, 0);
-        game::manage::SortShowMoveItem();
+        game::windows::manage::SortShowMoveItem();
         auto back = core::New<ViewForm>(900);
         back->draw = [](Graphics* g) {
             g->SetColor(0xFF202020);
@@ -64,7 +64,7 @@ class ItemWindowsDrawTest : public DrawRig {
 TEST_F(ItemWindowsDrawTest, ItemUseInItsSteps) {
     WorldSweets::Get().materialList_ = {MaterialList::At(decos_[0])};
     SubForm::Shared().manage.selected_ = 0;
-    SubForm* w = Open(game::manage::MakeItemUseForm(core::String(), 0));
+    SubForm* w = Open(game::windows::manage::MakeItemUseForm(core::String(), 0));
     SavePng("item_use_list.png");
     EXPECT_GT(Drawn(), 5000);
     EXPECT_FALSE(keeping.Of(GameView::ID_SLIST).empty());  // the rows
@@ -99,12 +99,12 @@ TEST_F(ItemWindowsDrawTest, TopLevelUseCommandOnlyForAnItemThatChangesSomething)
     w.haveEquipItemAll_.fill(0);
     w.haveEquipItemAll_[15] = 2;  // price +10 up to 20
     w.haveEquipItemAll_[59] = 2;  // experience only
-    game::manage::SortShowMoveItem();
+    game::windows::manage::SortShowMoveItem();
     auto piece = MaterialList::At(decos_[0]);
     piece->lv_ = Material::MAX_LV;
     WorldSweets::Get().materialList_ = {piece};
     SubForm::Shared().manage.selected_ = 0;
-    Open(game::manage::MakeItemUseForm(core::String(), 0));
+    Open(game::windows::manage::MakeItemUseForm(core::String(), 0));
     auto& m = SubForm::Shared().manage;
     m.itemAmountSelect_ = true;
     for (const auto& [entry, command] : {std::pair{0, 1u}, std::pair{1, 0u}}) {
@@ -117,20 +117,20 @@ TEST_F(ItemWindowsDrawTest, TopLevelUseCommandOnlyForAnItemThatChangesSomething)
 }
 
 TEST_F(ItemWindowsDrawTest, MaterialListsAndDetail) {
-    SubForm* list = Open(game::manage::MakeMaterialInfoForm());
+    SubForm* list = Open(game::windows::manage::MakeMaterialInfoForm());
     SavePng("material_info.png");
     EXPECT_EQ(keeping.Of(GameView::ID_LIST).size(), 6u);
     EXPECT_EQ(keeping.Of(GameView::ID_DLGPAGE).size(), 2u);  // nine materials, two pages
     EXPECT_EQ(list->drawTitle_.ToUtf8(), "強化する食材を選択 1/2");
     list->Pop();
     Run(2);
-    list = Open(game::manage::MakeItemUseMaterialListForm());
+    list = Open(game::windows::manage::MakeItemUseMaterialListForm());
     SavePng("material_use_list.png");
     list->Pop();
     Run(2);
     WorldSweets::Get().materialList_ = {MaterialList::At(decos_[0]), MaterialList::At(decos_[1])};
     SubForm::Shared().manage.selected_ = 1;
-    SubForm* d = Open(game::manage::MakeMaterialDetailWindow());
+    SubForm* d = Open(game::windows::manage::MakeMaterialDetailWindow());
     SavePng("material_detail.png");
     EXPECT_EQ(d->drawTitle_.ToUtf8(), "食材の詳細情報 2/2");
     EXPECT_EQ(keeping.Of(GameView::ID_LIST).size(), 1u);  // the level-up command
@@ -141,17 +141,17 @@ TEST_F(ItemWindowsDrawTest, MaterialListsAndDetail) {
 }
 
 TEST_F(ItemWindowsDrawTest, SynthesisListAndRecipe) {
-    SubForm* list = Open(game::manage::MakeItemCompositionForm());
+    SubForm* list = Open(game::windows::manage::MakeItemCompositionForm());
     SavePng("synthesis_list.png");
     EXPECT_EQ(list->drawTitle_.ToUtf8().rfind("どれを作りますか？", 0), 0u);
     EXPECT_FALSE(keeping.Of(GameView::ID_LIST).empty());
-    Open(game::manage::MakeItemCompositionInfoForm(2));
+    Open(game::windows::manage::MakeItemCompositionInfoForm(2));
     SavePng("synthesis_recipe.png");
     EXPECT_EQ(keeping.Of(GameView::ID_DLGCMD).size(), 1u);  // 10 of item 1 and 5 of item 0 held
 }
 
 TEST_F(ItemWindowsDrawTest, MerchantListOfSixRows) {
-    Open(game::manage::MakeBuyForm());
+    Open(game::windows::manage::MakeBuyForm());
     SavePng("merchant.png");
     int32_t named = 0;  // a ware without a master entry takes no row
     for (int32_t id : {0, 1, 2, 5, 11, 70})

@@ -8,30 +8,30 @@
 
 #include "game/state/AppData.h"
 #include "game/state/WorldState.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/manage/ItemWindows.h"
 #include "tests/game/windows/UpdateFixture.h"
 
 namespace sweetshop::test {
 
-using game::data::Material;
-using game::data::MaterialList;
-using game::data::WorldSweets;
-using game::main::Flag;
-using game::main::WorldState;
+using game::state::Flag;
+using game::state::WorldState;
+using game::sweets::Material;
+using game::sweets::MaterialList;
+using game::sweets::WorldSweets;
 
 class ItemWindowsTest : public UpdateTest {
   protected:
     ItemWindowsTest() {
         MaterialList::Create();
-        game::manage::InstallItemWindowKinds();
+        game::windows::manage::InstallItemWindowKinds();
         W().SetFlag(Flag::FLAG_FIRST_ITEM_TO_MATERIAL);
         W().SetFlag(Flag::FLAG_FIRST_OPEN_COMPOSITION);
         W().haveEquipItemAll_.fill(0);
         W().availList_.fill(false);
         W().shop_item_stock.fill(0);
-        game::manage::SortShowMoveItem();
+        game::windows::manage::SortShowMoveItem();
     }
     ~ItemWindowsTest() override { AppData::Context().randomScript_ = nullptr; }
 
@@ -54,7 +54,7 @@ class ItemWindowsTest : public UpdateTest {
     SubForm* OpenUse(int32_t materialId) {
         WorldSweets::Get().materialList_ = {Piece(materialId)};
         M().selected_ = 0;
-        return Open(game::manage::MakeItemUseForm(String(), 0));
+        return Open(game::windows::manage::MakeItemUseForm(String(), 0));
     }
     // The windows above the first of this kind, bottom first: kind and text.
     std::vector<std::string> Above(int32_t kind) {

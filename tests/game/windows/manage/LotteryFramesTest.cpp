@@ -14,10 +14,10 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
-using game::main::Flag;
-using game::main::StateLinks;
-using game::main::WorldState;
+namespace am = game::windows::manage;
+using game::state::Flag;
+using game::state::StateLinks;
+using game::state::WorldState;
 using host::KeyCode;
 
 class LotteryFramesTest : public DrawRig {

@@ -19,10 +19,10 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
+namespace am = game::windows::manage;
 using game::data::GatyaItem;
-using game::main::StateLinks;
-using game::main::SubForm;
+using game::state::StateLinks;
+using game::windows::SubForm;
 using tovel::vanta::util::ClockTime;
 
 int64_t FixedClock() {

@@ -12,11 +12,11 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
+namespace am = game::windows::manage;
 using game::data::GatyaItem;
-using game::main::AppData;
-using game::main::Flag;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::Flag;
+using game::state::WorldState;
 
 class LotteryTest : public UpdateTest {
   protected:

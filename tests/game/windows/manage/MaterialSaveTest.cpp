@@ -12,10 +12,10 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::SaveStore;
 using game::save::GameSave;
 using game::save::LoadResult;
 using game::save::RecordKinds;
+using game::state::SaveStore;
 
 class MaterialSaveTest : public ItemWindowsTest {
   protected:
@@ -41,8 +41,8 @@ TEST_F(MaterialSaveTest, MedalLevelUpSavedAndReadBack) {
         r = RecordKinds::Get().install(nullptr);
     auto& recipes = WorldSweets::Get().allRecipe_;
     while (recipes.size() < size_t(WorldState::RECIPE_ALL))
-        recipes.push_back(core::New<game::data::Sweets>());
-    game::main::StateLinks::Get().saveGame = [](bool autoSave) {
+        recipes.push_back(core::New<game::sweets::Sweets>());
+    game::state::StateLinks::Get().saveGame = [](bool autoSave) {
         GameSave::SaveGame(*AppData::GetInstance(), autoSave);
     };
     W().availList_[0] = true;
@@ -50,7 +50,7 @@ TEST_F(MaterialSaveTest, MedalLevelUpSavedAndReadBack) {
     piece->exp_ = std::max(0, piece->NextLvNeedExp() - 30);
     const int32_t level = piece->lv_;
     app_->AddMedal(50);
-    Open(game::manage::MakeMaterialInfoForm());
+    Open(game::windows::manage::MakeMaterialInfoForm());
     Decide();
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_MATERIAL_DETAIL);
     Decide();
@@ -61,7 +61,7 @@ TEST_F(MaterialSaveTest, MedalLevelUpSavedAndReadBack) {
 
     // A fresh game reads the record back from the data folder.
     WorldState::Reset();
-    game::main::GameContext::Rebuild();
+    game::state::GameContext::Rebuild();
     MaterialList::Create();
     AppDataSetup again;
     again.store = SaveStore::RecordStores();

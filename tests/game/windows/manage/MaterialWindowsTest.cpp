@@ -7,7 +7,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace mat = game::manage::material;
+namespace mat = game::windows::manage::material;
 
 class MaterialWindowsTest : public ItemWindowsTest {
   protected:
@@ -25,7 +25,7 @@ class MaterialWindowsTest : public ItemWindowsTest {
             W().availList_[size_t(id)] = true;
         return ids;
     }
-    SubForm* OpenInfo() { return Open(game::manage::MakeMaterialInfoForm()); }
+    SubForm* OpenInfo() { return Open(game::windows::manage::MakeMaterialInfoForm()); }
 };
 
 TEST(MaterialRules, MedalPriceAndFallingMedals) {
@@ -61,7 +61,7 @@ TEST_F(MaterialWindowsTest, StrengtheningListLeavesPlatesOut) {
     const auto plates = OfGenre(Material::GENRE_DISH);
     ASSERT_FALSE(plates.empty());
     W().availList_[size_t(plates.front())] = true;
-    Open(game::manage::MakeItemUseMaterialListForm());
+    Open(game::windows::manage::MakeItemUseMaterialListForm());
     for (const auto& m : WorldSweets::Get().materialList_)
         EXPECT_NE(m->genre_, Material::GENRE_DISH);
     EXPECT_EQ(WorldSweets::Get().materialList_.size(), 3u);
@@ -128,7 +128,7 @@ TEST_F(MaterialWindowsTest, TooFewMedalsAndPlatesGiveNoLevelUp) {
     App().AddMedal(100);
     WorldSweets::Get().materialList_ = {Piece(plate)};
     M().selected_ = 0;
-    Open(game::manage::MakeMaterialDetailWindow());
+    Open(game::windows::manage::MakeMaterialDetailWindow());
     Decide();
     EXPECT_EQ(Top()->Manage().materialLvUpTimer_, 0);
 }

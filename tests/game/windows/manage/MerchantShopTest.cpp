@@ -14,8 +14,8 @@
 namespace sweetshop::test {
 namespace {
 
-namespace mc = game::manage::merchant;
-using game::data::ItemData;
+namespace mc = game::windows::manage::merchant;
+using game::sweets::ItemData;
 using Class = mc::WareClass;
 
 constexpr char kThanks[] = "ありがとうございました。<br>他にも何か購入しますか。";
@@ -36,7 +36,7 @@ class MerchantShopTest : public ItemWindowsTest {
         App().SubPlatinumMedal(App().GetPlatinumMedal(), 0);
         App().AddPlatinumMedal(n, 0);
     }
-    SubForm* OpenShop() { return Open(game::manage::MakeBuyForm()); }
+    SubForm* OpenShop() { return Open(game::windows::manage::MakeBuyForm()); }
     // Chooses ware id in the list and presses the decide key.
     void BuyWare(int32_t id) {
         const auto list = game::making::GetAvailShopAmountList();

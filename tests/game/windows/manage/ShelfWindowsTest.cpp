@@ -15,10 +15,10 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
+namespace am = game::windows::manage;
 using game::data::ShopObjects;
-using game::main::AppData;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 
 class ShelfWindowsTest : public UpdateTest {

@@ -16,8 +16,8 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
-using game::main::WorldState;
+namespace am = game::windows::manage;
+using game::state::WorldState;
 using host::KeyCode;
 
 class ShopWindowFrames : public DrawRig {

@@ -19,15 +19,15 @@
 namespace sweetshop::test {
 namespace {
 
-namespace am = game::manage;
+namespace am = game::windows::manage;
 using game::data::Invest;
 using game::data::ShopObjects;
-using game::main::AppData;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::WorldState;
 using tovel::vanta::ui::CanvasInput;
 
-const std::string kBlue = Hex(game::main::tables::COLOR_TEXT_BLUE);
-const std::string kRed = Hex(game::main::tables::COLOR_TEXT_RED);
+const std::string kBlue = Hex(game::state::tables::COLOR_TEXT_BLUE);
+const std::string kRed = Hex(game::state::tables::COLOR_TEXT_RED);
 
 class ShopWindowsTest : public UpdateTest {
   protected:
@@ -78,9 +78,9 @@ class ShopWindowsTest : public UpdateTest {
 
 TEST_F(ShopWindowsTest, FiguresOfABuiltWorld) {
     AppData& app = App();
-    app.SetSaveInt(game::main::SAVEI_ALL_VISITOR, 321);
-    app.SetSaveInt(game::main::SAVEI_ALL_COOK_AMOUNT, 17);
-    app.SetSaveInt(game::main::SAVEI_WIN_CONTEST_AMOUNT, 2);
+    app.SetSaveInt(game::state::SAVEI_ALL_VISITOR, 321);
+    app.SetSaveInt(game::state::SAVEI_ALL_COOK_AMOUNT, 17);
+    app.SetSaveInt(game::state::SAVEI_WIN_CONTEST_AMOUNT, 2);
     app.AddThisMonthShelfCost(30);
     app.AddThisMonthProductionContract(200);
     app.AddThisMonthRunningCost(1000);
@@ -176,7 +176,7 @@ TEST_F(ShopWindowsTest, KeysAndBarReachEveryPageWithTheThumbOnIt) {
 }
 
 TEST_F(ShopWindowsTest, RenameStoredWithinItsLimitOrLeftWhenCancelled) {
-    App().SetSaveString(game::main::SAVES_NAME, String(u"おかし屋"));
+    App().SetSaveString(game::state::SAVES_NAME, String(u"おかし屋"));
     SubForm* w = Open(WindowKinds::TYPE_SHOP_INFO);
     Rename({false, ""});
     EXPECT_EQ(Shown(0).ToUtf8(), "改名");
@@ -298,7 +298,7 @@ TEST_F(ShopWindowsTest, NinePlansHighlightedDescribedAndStartedAgree) {
         am::DrawInvestWindow(*w, g);
         const int32_t y = 92 + 18 * (p.select - p.first) - 5;
         EXPECT_TRUE(Has(g.calls, "fill 25 " + std::to_string(y) + " 190 16 " +
-                                     Hex(game::main::tables::COLOR_SELECT_FILL)))
+                                     Hex(game::state::tables::COLOR_SELECT_FILL)))
             << p.select;
         EXPECT_NE(TextCall(g.calls, Invest::GetCaption(ids[size_t(p.select)]).ToUtf8()), "");
     }

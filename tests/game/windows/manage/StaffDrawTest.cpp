@@ -15,12 +15,12 @@ namespace sweetshop::test {
 namespace {
 
 using game::floor::Human;
-using game::main::WorldState;
+using game::state::WorldState;
 
 class StaffDrawTest : public DrawRig {
   protected:
     StaffDrawTest() {
-        game::manage::InstallStaffWindowKinds();
+        game::windows::manage::InstallStaffWindowKinds();
         auto& held = game::save::HeldWorld::Get();
         held.clerk_.clear();
         held.haveItem_.clear();
@@ -47,7 +47,7 @@ class StaffDrawTest : public DrawRig {
 };
 
 TEST_F(StaffDrawTest, EducationIdleTrainingAndBalloon) {
-    SubForm* w = Open(game::manage::MakeEducateForm());
+    SubForm* w = Open(game::windows::manage::MakeEducateForm());
     SavePng("educate_idle.png");
     EXPECT_EQ(w->drawTitle_.ToUtf8(), "店員教育 1/3");
     EXPECT_EQ(keeping.Of(GameView::ID_SLIST).size(), 5u);    // the course rows
@@ -79,20 +79,20 @@ TEST_F(StaffDrawTest, ClerkItemPickerAndItemWindowWithItsHelpOnce) {
     world.haveEquipItemAll_.fill(0);
     world.haveEquipItemAll_[2] = 4;
     world.haveEquipItemAll_[7] = 1;
-    game::manage::SortShowMoveItem();
-    SubForm* picker = Open(game::manage::MakeClerkUseItemListForm());
+    game::windows::manage::SortShowMoveItem();
+    SubForm* picker = Open(game::windows::manage::MakeClerkUseItemListForm());
     SavePng("clerk_item_picker.png");
     EXPECT_EQ(picker->drawTitle_.ToUtf8(), "店員教育 1/2");
     EXPECT_EQ(keeping.Of(GameView::ID_LIST).size(), 3u);  // the hired clerks only
 
-    world.SetFlag(game::main::Flag::FLAG_FIRST_ITEM_TO_CLERK, false);
-    SubForm* w = Open(game::manage::MakeItemUseClerkForm(core::String(), 1));
+    world.SetFlag(game::state::Flag::FLAG_FIRST_ITEM_TO_CLERK, false);
+    SubForm* w = Open(game::windows::manage::MakeItemUseClerkForm(core::String(), 1));
     SavePng("clerk_item_list.png");
     EXPECT_FALSE(keeping.Of(GameView::ID_SLIST).empty());
     auto& m = Shared().manage;
     m.itemAmountSelect_ = true;
     Run(1);
-    EXPECT_TRUE(world.GetFlag(game::main::Flag::FLAG_FIRST_ITEM_TO_CLERK));
+    EXPECT_TRUE(world.GetFlag(game::state::Flag::FLAG_FIRST_ITEM_TO_CLERK));
     auto* top = dynamic_cast<SubForm*>(manager->GetTopForm().get());
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->type_, WindowKinds::TYPE_TALK);
@@ -117,10 +117,10 @@ TEST_F(StaffDrawTest, ClerkItemPickerAndItemWindowWithItsHelpOnce) {
 
 TEST_F(StaffDrawTest, ClerkWindowPagesAndTheirTitles) {
     auto& world = WorldState::Get();
-    world.SetFlag(game::main::Flag::FLAG_LOOK_CLERK_LIST);
+    world.SetFlag(game::state::Flag::FLAG_LOOK_CLERK_LIST);
     auto& m = Shared().manage;
     m.clerkSelectNow_ = 0;
-    SubForm* w = Open(game::manage::MakeClerkForm());
+    SubForm* w = Open(game::windows::manage::MakeClerkForm());
     SavePng("clerk_list.png");
     EXPECT_EQ(w->drawTitle_.ToUtf8(), "店員教育 1/2");
     EXPECT_EQ(keeping.Of(GameView::ID_KEYPRESS).size(), 1u);  // the search button
@@ -166,7 +166,7 @@ TEST_F(StaffDrawTest, ClerkWindowPagesAndTheirTitles) {
     Run(1);
 
     // From the floor: the bare title and no arrows.
-    SubForm* floor = Open(game::manage::MakeClerkFormFromFloor(7));
+    SubForm* floor = Open(game::windows::manage::MakeClerkFormFromFloor(7));
     SavePng("clerk_data_from_floor.png");
     EXPECT_EQ(floor->drawTitle_.ToUtf8(), "店員情報");
     EXPECT_TRUE(keeping.Of(GameView::ID_DLGPAGE).empty());
@@ -177,13 +177,13 @@ TEST_F(StaffDrawTest, ClerkWindowPagesAndTheirTitles) {
 // page and picker draws without reading past a table.
 TEST_F(StaffDrawTest, DamagedRosterAndAvatarDrawWithinTheTables) {
     auto& world = WorldState::Get();
-    world.SetFlag(game::main::Flag::FLAG_LOOK_CLERK_LIST);
+    world.SetFlag(game::state::Flag::FLAG_LOOK_CLERK_LIST);
     world.clerkManage_ = {3, 0, 21, 3, -1, -1};
     world.availableClerkList_[0] = 25;
     world.availableClerkList_[1] = -25;
     world.myself_head = world.myself_upper = world.myself_lower = 900;
     auto& m = Shared().manage;
-    SubForm* w = Open(game::manage::MakeClerkForm());
+    SubForm* w = Open(game::windows::manage::MakeClerkForm());
     for (int32_t slot = 0; slot < 4; ++slot) {
         m.clerkSelectNow_ = slot;
         P(w).charaStatusDrawFlag_ = true;
@@ -195,20 +195,20 @@ TEST_F(StaffDrawTest, DamagedRosterAndAvatarDrawWithinTheTables) {
     Run(1);
     w->Pop();
     Run(1);
-    Open(game::manage::MakeEducateForm());
-    Open(game::manage::MakeCharaMakeMenuForm());
+    Open(game::windows::manage::MakeEducateForm());
+    Open(game::windows::manage::MakeCharaMakeMenuForm());
     SavePng("damaged_chara_make_menu.png");
-    Open(game::manage::MakeCharaMakeUpperForm());
+    Open(game::windows::manage::MakeCharaMakeUpperForm());
     EXPECT_GT(NotColour(0, 0, 240, 300, 0x000000), 20000);
 }
 
 TEST_F(StaffDrawTest, CharacterMakerMenuAndPickers) {
     auto& world = WorldState::Get();
     world.myself_head = world.myself_upper = world.myself_lower = -1;
-    Open(game::manage::MakeCharaMakeMenuForm());
+    Open(game::windows::manage::MakeCharaMakeMenuForm());
     SavePng("chara_make_menu_empty.png");
     EXPECT_EQ(keeping.Of(GameView::ID_SLIST).size(), 1u);  // only the head row
-    SubForm* head = Open(game::manage::MakeCharaMakeHeadForm());
+    SubForm* head = Open(game::windows::manage::MakeCharaMakeHeadForm());
     head->page_ = 3;
     Run(1);
     SavePng("chara_make_head_last_page.png");
@@ -220,7 +220,7 @@ TEST_F(StaffDrawTest, CharacterMakerMenuAndPickers) {
     world.myself_head = 30;
     world.myself_upper = 7;
     world.myself_lower = 2;
-    SubForm* upper = Open(game::manage::MakeCharaMakeUpperForm());
+    SubForm* upper = Open(game::windows::manage::MakeCharaMakeUpperForm());
     SavePng("chara_make_upper.png");
     EXPECT_EQ(upper->drawTitle_.ToUtf8(), "体を選択 1/2");
     EXPECT_EQ(keeping.Of(GameView::ID_SLIST).size(), 14u);

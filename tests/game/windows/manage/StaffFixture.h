@@ -17,14 +17,14 @@
 namespace sweetshop::test {
 
 using game::floor::Human;
-using game::main::AppData;
-using game::main::WorldState;
+using game::state::AppData;
+using game::state::WorldState;
 
 class StaffTest : public UpdateTest {
   protected:
     StaffTest() {
         Game();
-        game::manage::InstallStaffWindowKinds();
+        game::windows::manage::InstallStaffWindowKinds();
         auto& held = game::save::HeldWorld::Get();
         held.clerk_.clear();
         held.haveItem_.clear();
@@ -63,7 +63,7 @@ class StaffTest : public UpdateTest {
             }
         return *h;
     }
-    static Human& Clerk(int32_t slot) { return *game::manage::educate::ClerkOfSlot(slot); }
+    static Human& Clerk(int32_t slot) { return *game::windows::manage::educate::ClerkOfSlot(slot); }
     void Medals(int32_t n) {
         App().SubMedal(App().GetMedal());
         App().AddMedal(n);

@@ -10,7 +10,7 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/state/SaveStore.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "tests/game/save/StandIns.h"
 #include "tests/game/windows/manage/StaffFixture.h"
@@ -19,10 +19,10 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Character;
-using game::main::SaveStore;
 using game::save::GameSave;
 using game::save::LoadResult;
 using game::save::RecordKinds;
+using game::state::SaveStore;
 using tovel::vanta::util::Property;
 
 class StaffSaveTest : public StaffTest {
@@ -39,11 +39,11 @@ class StaffSaveTest : public StaffTest {
         app_->installList_ = core::JArray<Ref<core::Object>>(standin::kInstallRecords);
         for (auto& r : app_->installList_)
             r = RecordKinds::Get().install(nullptr);
-        game::data::MaterialList::Create();
-        auto& recipes = game::data::WorldSweets::Get().allRecipe_;
+        game::sweets::MaterialList::Create();
+        auto& recipes = game::sweets::WorldSweets::Get().allRecipe_;
         while (recipes.size() < size_t(WorldState::RECIPE_ALL))
-            recipes.push_back(core::New<game::data::Sweets>());
-        game::main::StateLinks::Get().saveGame = [](bool autoSave) {
+            recipes.push_back(core::New<game::sweets::Sweets>());
+        game::state::StateLinks::Get().saveGame = [](bool autoSave) {
             GameSave::SaveGame(*AppData::GetInstance(), autoSave);
         };
         W().myself_head = W().myself_upper = W().myself_lower = -1;
@@ -55,8 +55,8 @@ class StaffSaveTest : public StaffTest {
     // A second game over the same data folder, as the next start has it.
     AppData& Fresh() {
         WorldState::Reset();
-        game::main::GameContext::Rebuild();
-        game::data::MaterialList::Create();
+        game::state::GameContext::Rebuild();
+        game::sweets::MaterialList::Create();
         AppDataSetup again;
         again.store = SaveStore::RecordStores();
         StateTest::App(std::move(again));
@@ -91,7 +91,7 @@ class StaffSaveTest : public StaffTest {
 };
 
 TEST_F(StaffSaveTest, TheMakersConfirmationIsReadBackFromTheSavedRecord) {
-    Open(game::manage::MakeCharaMakeMenuForm());
+    Open(game::windows::manage::MakeCharaMakeMenuForm());
     const auto pick = [this](int32_t row, int32_t slot) {
         Top()->select_ = row;
         Decide();
@@ -124,8 +124,8 @@ TEST_F(StaffSaveTest, TheMakersConfirmationIsReadBackFromTheSavedRecord) {
 // windows index with them.
 TEST_F(StaffSaveTest, DamagedRostersAndAvatarsAreRefusedAndTheWindowsRangeCheckThem) {
     using P = Property;
-    using game::main::SAVEB_CLERK_AVAILABLE;
-    using game::main::SAVEB_CLERK_MANAGE;
+    using game::state::SAVEB_CLERK_AVAILABLE;
+    using game::state::SAVEB_CLERK_MANAGE;
     struct Case {
         const char* what;
         std::function<void(P&)> damage;
@@ -167,12 +167,12 @@ TEST_F(StaffSaveTest, DamagedRostersAndAvatarsAreRefusedAndTheWindowsRangeCheckT
         EXPECT_EQ(W().myself_head, -1);
 
         c.inject();
-        for (const auto& make : {+[] { return game::manage::MakeClerkForm(); },
-                                 +[] { return game::manage::MakeClerkFormFromFloor(7); },
-                                 +[] { return game::manage::MakeEducateForm(); },
-                                 +[] { return game::manage::MakeClerkUseItemListForm(); },
-                                 +[] { return game::manage::MakeCharaMakeMenuForm(); },
-                                 +[] { return game::manage::MakeCharaMakeUpperForm(); }}) {
+        for (const auto& make : {+[] { return game::windows::manage::MakeClerkForm(); },
+                                 +[] { return game::windows::manage::MakeClerkFormFromFloor(7); },
+                                 +[] { return game::windows::manage::MakeEducateForm(); },
+                                 +[] { return game::windows::manage::MakeClerkUseItemListForm(); },
+                                 +[] { return game::windows::manage::MakeCharaMakeMenuForm(); },
+                                 +[] { return game::windows::manage::MakeCharaMakeUpperForm(); }}) {
             Draws({0, 0, 0, 0, 0, 0, 0, 0});
             Open(make());
             // Every page: data, candidates, the list; a decide on each.

@@ -5,7 +5,7 @@
 
 #include "game/state/MakingState.h"
 #include "game/state/RecordSlots.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/travel/TripState.h"
 #include "game/windows/recipe/DishChoice.h"
@@ -15,9 +15,9 @@
 namespace sweetshop::test {
 namespace {
 
-namespace recipe = game::recipe;
-using game::data::Material;
-using game::main::MakingState;
+namespace recipe = game::windows::recipe;
+using game::state::MakingState;
+using game::sweets::Material;
 using game::travel::Trip;
 using W = WindowKinds;
 
@@ -33,13 +33,13 @@ class DishWindowTest : public RecipeTest {
     }
     // The first n plates of the sorted table.
     static void Plates(int n) {
-        auto& list = game::data::WorldSweets::Get().availDish_;
+        auto& list = game::sweets::WorldSweets::Get().availDish_;
         list.clear();
         for (int i = 0; i < n; ++i)
             list.push_back(core::New<Material>(kSorted[i]));
     }
     static void Remember(int32_t id) {
-        Data().SetSaveInt(game::main::SAVEI_BEFORE_SELECT_DISH, id);
+        Data().SetSaveInt(game::state::SAVEI_BEFORE_SELECT_DISH, id);
     }
     static int32_t ShownId() {
         const MakingState& s = MakingState::Get();
@@ -152,14 +152,14 @@ TEST_F(DishWindowTest, TheSpendingTakesItsUpdatesThenPlacesThePlate) {
         EXPECT_EQ(Shared().manage.nowSelectThisId_, c.id);
         EXPECT_EQ(std::count(played.begin(), played.end(), 2), c.large ? 1 : 0);
         EXPECT_EQ(saves, (std::vector<std::string>{"auto"}));
-        EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::FLAG_MAKING_SUSPEND));
+        EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::FLAG_MAKING_SUSPEND));
         manager->RemoveAllForms();
         Frame();
     }
 }
 
 TEST_F(DishWindowTest, TheKitRaisesTheBudgetAndAFailedSaveStillClosesOnce) {
-    Data().SetSaveInt(game::main::SAVEI_FLAG_DISH_EXPAND, 1);
+    Data().SetSaveInt(game::state::SAVEI_FLAG_DISH_EXPAND, 1);
     Remember(3);
     failSave = true;
     SubForm* w = Window();

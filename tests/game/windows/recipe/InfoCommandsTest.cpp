@@ -18,8 +18,8 @@
 namespace sweetshop::test {
 namespace {
 
-namespace recipe = game::recipe;
-using game::main::Flag;
+namespace recipe = game::windows::recipe;
+using game::state::Flag;
 using W = WindowKinds;
 
 class InfoCommandsTest : public RecipeTest {
@@ -40,7 +40,7 @@ class InfoCommandsTest : public RecipeTest {
             recipe::MakeSucretInfoWindow(core::String(), game::making::GetSelectRecipe(position)));
     }
     static Sweets& Recipe(int32_t position) {
-        return *game::data::WorldSweets::Get().allRecipe_[size_t(position)];
+        return *game::sweets::WorldSweets::Get().allRecipe_[size_t(position)];
     }
     static Sweets& Info() { return *Shared().recipe.infoSweets_; }
     static game::data::Shelf& ShelfAt(int32_t slot) {
@@ -49,7 +49,7 @@ class InfoCommandsTest : public RecipeTest {
 };
 
 TEST_F(InfoCommandsTest, TheFinishChecksRefuseAnEmptyPlateOrNoBaseAndElseAskForTheClerk) {
-    auto& making = game::main::MakingState::Get();
+    auto& making = game::state::MakingState::Get();
     struct Case {
         int pieces;
         bool base;
@@ -82,7 +82,7 @@ TEST_F(InfoCommandsTest, TheFinishChecksRefuseAnEmptyPlateOrNoBaseAndElseAskForT
 
 TEST_F(InfoCommandsTest, TheSaleRefusesARecipeOnDisplayInTheLabOrEntered) {
     Box(2, {0, 0});
-    auto& world = game::data::WorldSweets::Get();
+    auto& world = game::sweets::WorldSweets::Get();
     Sweets* lab = &game::save::HeldWorld::Get().tempKyoukaSweets;
     struct Case {
         const char* why;
@@ -114,7 +114,7 @@ TEST_F(InfoCommandsTest, TheSaleRefusesARecipeOnDisplayInTheLabOrEntered) {
 
 TEST_F(InfoCommandsTest, ASalePaysTenPerPieceUpToTheCapAndTipsOnce) {
     Box(3, {0, 0, 0, 0});
-    game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
+    game::sweets::WorldSweets::Get().concour_sweets->recipeId_ = -1;
     Data().AddRecyclePoint(-Data().GetRecyclePoint() + 100);
     // The last recipe sold: the window falls back to the first.
     recipe::SellRecipe(*Show(2));
@@ -167,7 +167,7 @@ TEST_F(InfoCommandsTest, AnEntryTalksByTheClockHalvesTheFeeOnTuesdayAndSaves) {
     auto& world = WorldState::Get();
     world.nowConcourId_ = 1;
     world.nowConcourLv_ = 2;
-    const int32_t fee = game::data::Concours::GetExpense(1, 2);
+    const int32_t fee = game::contest::Concours::GetExpense(1, 2);
     ASSERT_GT(fee, 1);
     struct Case {
         int32_t seconds, week;
@@ -216,7 +216,7 @@ TEST_F(InfoCommandsTest, AnEntryOutsideTheContestTablesCostsNothing) {
         auto& popups = Data().popupBuffer_;
         ASSERT_GT(popups.Size(), 0);
         const std::string name =
-            c.id == 1 ? game::data::Concours::GetName(1).ToUtf8() : std::string("<0>");
+            c.id == 1 ? game::contest::Concours::GetName(1).ToUtf8() : std::string("<0>");
         EXPECT_EQ(popups.ElementAt(popups.Size() - 1)->text_.ToUtf8(),
                   "「" + name + "」に応募しました");
         EXPECT_TRUE(world.GetFlag(Flag::CONCOUR_REGIST));
@@ -228,7 +228,7 @@ TEST_F(InfoCommandsTest, AnEntryOutsideTheContestTablesCostsNothing) {
 
 TEST_F(InfoCommandsTest, TheLabRefusesARecipeOnDisplayOrEntered) {
     Box(2);
-    auto& world = game::data::WorldSweets::Get();
+    auto& world = game::sweets::WorldSweets::Get();
     Recipe(0).sellingNow_ = true;
     recipe::HandToLab(*Show(0));
     EXPECT_EQ(TopText(), "お店に陳列されている商品ﾚｼﾋﾟは強化できません。");
@@ -304,18 +304,18 @@ TEST_F(InfoCommandsTest, AnotherKindOverTheLastShelfOfAKindClearsItFromTheConvey
 TEST_F(InfoCommandsTest, TheFirstJellyOnAShelfStartsItsEvent) {
     Box(2, {2});
     for (int32_t i : {0, 1})
-        Recipe(i).haveMaterial_[0].genre_ = game::data::Material::GENRE_MAIN;
+        Recipe(i).haveMaterial_[0].genre_ = game::sweets::Material::GENRE_MAIN;
     ASSERT_EQ(Recipe(0).GetMainMaterialId(), 2);
     auto& world = WorldState::Get();
     world.selectShelf_ = 1;
     ShelfAt(1).available_ = true;
     recipe::PlaceRecipe(*Show(0));
-    EXPECT_EQ(world.GetDelay(game::main::Delay::DELAY_JELLY), 50);
+    EXPECT_EQ(world.GetDelay(game::state::Delay::DELAY_JELLY), 50);
     EXPECT_TRUE(world.GetFlag(Flag::FLAG_JELLY));
-    world.SetDelay(game::main::Delay::DELAY_JELLY, 12);
+    world.SetDelay(game::state::Delay::DELAY_JELLY, 12);
     manager->RemoveAllForms();
     recipe::PlaceRecipe(*Show(1));
-    EXPECT_EQ(world.GetDelay(game::main::Delay::DELAY_JELLY), 12);
+    EXPECT_EQ(world.GetDelay(game::state::Delay::DELAY_JELLY), 12);
 }
 
 }  // namespace

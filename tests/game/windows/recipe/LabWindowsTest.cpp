@@ -15,8 +15,8 @@
 namespace sweetshop::test {
 namespace {
 
-namespace recipe = game::recipe;
-using game::main::WindowKinds;
+namespace recipe = game::windows::recipe;
+using game::windows::WindowKinds;
 
 TEST(LabCourses, OffersGrowWithTheStrengtheningsAndStopAtTheLastCourse) {
     struct Case {
@@ -39,7 +39,7 @@ TEST(LabCourses, OffersGrowWithTheStrengtheningsAndStopAtTheLastCourse) {
 class LabWindows : public RecipeTest {
   protected:
     LabWindows() {
-        auto& box = game::data::WorldSweets::Get().allRecipe_;
+        auto& box = game::sweets::WorldSweets::Get().allRecipe_;
         box.clear();
         for (int32_t i = 0; i < 3; ++i) {
             box.push_back(core::New<Sweets>());
@@ -47,11 +47,11 @@ class LabWindows : public RecipeTest {
             box.back()->recipeAvailable_ = true;
         }
         Recipe(1).name_ = String(u"ロールケーキ");
-        game::main::lab::SugorokuInit();
+        game::screen::SugorokuInit();
         game::travel::Trip::SetMakePointLimit(20);
     }
     static Sweets& Recipe(int32_t i) {
-        return *game::data::WorldSweets::Get().allRecipe_[size_t(i)];
+        return *game::sweets::WorldSweets::Get().allRecipe_[size_t(i)];
     }
     static WorldState& W() { return WorldState::Get(); }
     // The course list for recipe 1 shown in the lab's detail window.
@@ -104,14 +104,14 @@ TEST_F(LabWindows, ExactPointsStartTheRunInTheCoursesOrder) {
 }
 
 TEST_F(LabWindows, AWednesdayStartRunsTheThirdLapFromItsFirstLanding) {
-    GameContext::Current().nowWeek_ = game::main::AppData::WEEK_WEDNESDAY;
+    GameContext::Current().nowWeek_ = game::state::AppData::WEEK_WEDNESDAY;
     game::travel::Trip::SetMakePointNow(10);
     Course()->select_ = 0;
     Decide();
     CloseTalks();
     Answer(0);
     GameContext::Current().nowWeek_ = -1;
-    namespace lab = game::main::lab;
+    namespace lab = game::screen;
     ASSERT_TRUE(W().sugorokuNow_);
     EXPECT_EQ(W().nowSugorokuLoop_, 2);  // the banner shows lap 3
     EXPECT_EQ(lab::Timers().sugorokuLoopExtendEffect, 46);
@@ -226,7 +226,7 @@ TEST_F(LabWindows, EventScenesCloseFromFrame120AndTheFailureExplodesAt56) {
     auto& live = SubForm::Shared().manage.effExplode_;
     auto count = [&] {
         return std::count_if(live.begin(), live.end(),
-                             [](int32_t k) { return k != game::manage::kBurstFree; });
+                             [](int32_t k) { return k != game::windows::manage::kBurstFree; });
     };
     Steps(54);  // opening it ran its first frame
     EXPECT_EQ(count(), 0);

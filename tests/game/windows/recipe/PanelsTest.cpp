@@ -9,8 +9,8 @@
 namespace sweetshop::test {
 namespace {
 
-using game::recipe::ShownParam;
-namespace recipe = game::recipe;
+using game::windows::recipe::ShownParam;
+namespace recipe = game::windows::recipe;
 
 class PanelsTest : public RecipeTest {
   protected:
@@ -62,7 +62,7 @@ TEST_F(PanelsTest, GradeLettersFollowTheValueAndTheRaisedLimit) {
     } cases[] = {{60, false, 0},   {61, false, 1},  {132, false, 1},  {2999, false, 5},
                  {3000, false, 5}, {3000, true, 8}, {10000, true, 11}};
     for (const Case& c : cases) {
-        Data().SetSaveInt(game::main::SAVEI_FLAG_OVER_LIMIT, c.overLimit ? 1 : 0);
+        Data().SetSaveInt(game::state::SAVEI_FLAG_OVER_LIMIT, c.overLimit ? 1 : 0);
         Data().AddParamLimit(999999 - Data().GetParamLimit());
         RecipeBuilder r;
         // The shown taste is the value itself.
@@ -144,7 +144,7 @@ TEST_F(PanelsTest, CaloriesOverTheLimitAreRed) {
     for (bool over : {false, true}) {
         RecipeBuilder r;
         r.Pieces({0, 27});
-        r.Get().haveMaterial_[1].genre_ = game::data::Material::GENRE_MAIN;
+        r.Get().haveMaterial_[1].genre_ = game::sweets::Material::GENRE_MAIN;
         r.Get().haveMaterial_[1].caloryLimit_ = 5000;
         r.Get().calory_ = over ? 99999 : 10;
         g.calls.clear();

@@ -24,8 +24,8 @@
 
 namespace sweetshop::test {
 
-using game::data::Sweets;
-using game::main::WorldState;
+using game::state::WorldState;
+using game::sweets::Sweets;
 
 class RecipeTest : public UpdateTest {
   protected:
@@ -62,7 +62,7 @@ class RecipeTest : public UpdateTest {
         s.ResetSweets();
         s.AddMaterial(0);
         s.AddMaterial(0);
-        s.haveMaterial_[1].genre_ = game::data::Material::GENRE_MAIN;
+        s.haveMaterial_[1].genre_ = game::sweets::Material::GENRE_MAIN;
         s.haveMaterial_[1].caloryLimit_ = limit;
         return s;
     }

@@ -18,8 +18,8 @@
 namespace sweetshop::test {
 namespace {
 
-namespace recipe = game::recipe;
-using game::main::Flag;
+namespace recipe = game::windows::recipe;
+using game::state::Flag;
 using tovel::vanta::util::Language;
 using W = WindowKinds;
 
@@ -29,9 +29,9 @@ class RecipeListsTest : public RecipeTest {
         auto& c = GameContext::Current();
         c.resCom_ = Set(0, {6, 16, 100, 112, 117, 118, 120, 190, 237, 264, 470, 471, 472}, 480);
         c.resEffect_ = Set(2, {120}, 130);
-        game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
-        game::recipe::LabSlot().ResetToNew();
-        game::recipe::LabSlot().recipeId_ = -1;
+        game::sweets::WorldSweets::Get().concour_sweets->recipeId_ = -1;
+        game::windows::recipe::LabSlot().ResetToNew();
+        game::windows::recipe::LabSlot().recipeId_ = -1;
     }
     // n recipes of four pieces, "r0" first.
     void Box(int n) {
@@ -42,7 +42,7 @@ class RecipeListsTest : public RecipeTest {
         }
     }
     static Sweets& Recipe(int32_t position) {
-        return *game::data::WorldSweets::Get().allRecipe_[size_t(position)];
+        return *game::sweets::WorldSweets::Get().allRecipe_[size_t(position)];
     }
     SubForm* List(int32_t kind) { return Open(SubForm::MakeOwnedWindow(kind)); }
     void Draw(SubForm& w) {
@@ -92,8 +92,8 @@ TEST_F(RecipeListsTest, EachModeDrawsItsMarksFooterAndView) {
     Box(2);
     Recipe(0).sellingNow_ = true;
     Recipe(1).kyoukaAmount_ = 3;
-    Recipe(1).CopySweets(game::recipe::LabSlot());
-    game::recipe::LabSlot().recipeId_ = 1;
+    Recipe(1).CopySweets(game::windows::recipe::LabSlot());
+    game::windows::recipe::LabSlot().recipeId_ = 1;
     Shared().recipe.nowMoveSucret_1 = 1;
     struct Case {
         int32_t kind, view;
@@ -136,8 +136,8 @@ TEST_F(RecipeListsTest, EachModeDrawsItsMarksFooterAndView) {
 
 TEST_F(RecipeListsTest, ASaleRefusesStakedRecipesAndPaysCappedPointsWithTheTipOnce) {
     Box(7);
-    auto& lab = game::recipe::LabSlot();
-    auto& entry = *game::data::WorldSweets::Get().concour_sweets;
+    auto& lab = game::windows::recipe::LabSlot();
+    auto& entry = *game::sweets::WorldSweets::Get().concour_sweets;
     struct Case {
         std::function<void()> stake;
         const char* why;
@@ -306,8 +306,8 @@ TEST_F(RecipeListsTest, BackingOutOfTheShelfChoiceRefundsAFreshShelfOnly) {
 TEST_F(RecipeListsTest, TheShelfChoiceRefusesRecipesOnDisplayOrInTheLab) {
     Box(2);
     Recipe(0).sellingNow_ = true;
-    Recipe(1).CopySweets(game::recipe::LabSlot());
-    game::recipe::LabSlot().recipeId_ = 1;
+    Recipe(1).CopySweets(game::windows::recipe::LabSlot());
+    game::windows::recipe::LabSlot().recipeId_ = 1;
     SubForm* w = List(W::TYPE_RECIPE_SET);
     Decide();
     EXPECT_EQ(TopText(), "この商品はすでに店頭に並んでいます。他の商品を選びましょう。");

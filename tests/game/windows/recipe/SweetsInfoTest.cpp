@@ -16,12 +16,11 @@
 namespace sweetshop::test {
 namespace {
 
-namespace recipe = game::recipe;
+namespace recipe = game::windows::recipe;
 using W = WindowKinds;
 
 class SweetsInfoTest : public RecipeTest {
   protected:
-
     // n recipes in the box, "r0" first.
     void Box(int n) {
         for (int i = n - 1; i >= 0; --i) {
@@ -99,8 +98,8 @@ TEST_F(SweetsInfoTest, BrowsingWrapsAndTheListBelowLearnsTheShift) {
         {1, 0, {Canvas::KEY_LEFT}, "r0", 0},
     };
     for (const Case& c : cases) {
-        game::data::WorldSweets::Get().allRecipe_.clear();
-        game::main::WorldState::Get().Part<game::data::WorldSweets>();
+        game::sweets::WorldSweets::Get().allRecipe_.clear();
+        game::state::WorldState::Get().Part<game::sweets::WorldSweets>();
         for (int32_t k = game::making::GetHaveRecipeAmount(); k > 0; --k)
             game::making::EraseSelectRecipe(0);
         Box(c.box);
@@ -122,7 +121,7 @@ TEST_F(SweetsInfoTest, TheShelfWindowBrowsesTheSevenShelvesAndSendsAnEmptyOneToS
         shelves[i].available_ = i != 3;
         shelves[i].goods_.name_ = core::String::FromUtf8("goods" + std::to_string(i));
     }
-    auto& world = game::main::WorldState::Get();
+    auto& world = game::state::WorldState::Get();
     world.selectShelf_ = 6;
     SubForm* w = Open(recipe::MakeByKind(W::TYPE_SUCRET_INFO_GAMEFORM));
     EXPECT_EQ(Shown(), "goods6");
@@ -143,7 +142,7 @@ TEST_F(SweetsInfoTest, TheShelfWindowBrowsesTheSevenShelvesAndSendsAnEmptyOneToS
 
 TEST_F(SweetsInfoTest, TheContestWindowChangesTheEntryAtOnceAndBackClearsIt) {
     Box(3);
-    auto& world = game::data::WorldSweets::Get();
+    auto& world = game::sweets::WorldSweets::Get();
     game::making::GetSelectRecipe(0).CopySweets(*world.concour_sweets);
     Shared().manage.selected_ = 0;
     Open(recipe::MakeConcourSucretInfo(core::String(), *world.concour_sweets, 0));
@@ -159,7 +158,7 @@ TEST_F(SweetsInfoTest, TheContestWindowChangesTheEntryAtOnceAndBackClearsIt) {
     Step({Canvas::KEY_RIGHT});
     Decide();
     EXPECT_EQ(TopKind(), W::TYPE_SUCRET_INFO_CONCOUR);
-    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::CONCOUR_REGIST));
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::state::Flag::CONCOUR_REGIST));
     Back();
     EXPECT_EQ(world.concour_sweets->recipeId_, -1);
     EXPECT_EQ(Shared().recipe.recipeZureAmount, 2);
@@ -168,7 +167,7 @@ TEST_F(SweetsInfoTest, TheContestWindowChangesTheEntryAtOnceAndBackClearsIt) {
     Open(recipe::MakeConcourSucretInfo(core::String(), *world.concour_sweets, 0));
     Decide();
     Decide();
-    EXPECT_TRUE(WorldState::Get().GetFlag(game::main::Flag::CONCOUR_REGIST));
+    EXPECT_TRUE(WorldState::Get().GetFlag(game::state::Flag::CONCOUR_REGIST));
     EXPECT_NE(TopKind(), W::TYPE_SUCRET_INFO_CONCOUR);
 }
 
@@ -176,7 +175,7 @@ TEST_F(SweetsInfoTest, FriendsSweetsAreRefusedForContestsAndRecommendationsAndCr
     RecipeBuilder f;
     f.Name("f").Pieces({0}).Friend("ともだち", "友の店");
     game::making::AddNewRecipe(f, false, true, f.Get().friendName_, f.Get().friendShopName_);
-    auto& world = game::data::WorldSweets::Get();
+    auto& world = game::sweets::WorldSweets::Get();
     game::making::GetSelectRecipe(0).CopySweets(*world.concour_sweets);
     ASSERT_TRUE(world.concour_sweets->CheckFriendSweets());
     for (int32_t kind : {W::TYPE_SUCRET_INFO_CONCOUR, W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL}) {
@@ -191,7 +190,7 @@ TEST_F(SweetsInfoTest, FriendsSweetsAreRefusedForContestsAndRecommendationsAndCr
         Back();
     }
     EXPECT_NE(world.myselfSweets->name_, core::String(u"f"));  // not recommended
-    EXPECT_FALSE(WorldState::Get().GetFlag(game::main::Flag::CONCOUR_REGIST));
+    EXPECT_FALSE(WorldState::Get().GetFlag(game::state::Flag::CONCOUR_REGIST));
     SubForm* w = OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Draw(*w);
     EXPECT_TRUE(Texts(g, "<co=005AFF>友の店</co> の <co=005AFF>ともだち</co> 作"));
@@ -225,7 +224,7 @@ TEST_F(SweetsInfoTest, TheBonusAndTheNewMarkBlinkOnlyWhereTheyBelong) {
 }
 
 TEST_F(SweetsInfoTest, TheSweetBeingMadeAsksToFinishOrInTheClerkStepClosesWithATalk) {
-    auto& making = game::main::MakingState::Get();
+    auto& making = game::state::MakingState::Get();
     making.selectCategory_ = game::making::MakingForm::CATEGORY_MAIN;
     SubForm* w = Open(recipe::MakeSucretInfoWindow(core::String(u"ダミー")));
     EXPECT_FALSE(Sweets::infoNow_());
@@ -267,7 +266,7 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
         EXPECT_EQ(TopKind(), W::TYPE_TALK) << c.kind;
         if (c.kind == W::TYPE_SELECT_OSUSUME_MYSHOP_DETAIL) {
             EXPECT_EQ(TopText().rfind(c.talk, 0), 0u) << TopText();
-            EXPECT_EQ(game::data::WorldSweets::Get().myselfSweets->name_, core::String(u"r1"));
+            EXPECT_EQ(game::sweets::WorldSweets::Get().myselfSweets->name_, core::String(u"r1"));
             EXPECT_EQ(Top()->threadState_.load(), SubForm::THSTATE_NONE);
         }
         manager->RemoveAllForms();
@@ -295,7 +294,7 @@ TEST_F(SweetsInfoTest, KindsWithoutBrowsingHaveDeadArrowsAndTheirOwnCommands) {
 
 TEST_F(SweetsInfoTest, TheSaleQuestionIsAnsweredOnce) {
     Box(2);
-    game::data::WorldSweets::Get().concour_sweets->recipeId_ = -1;
+    game::sweets::WorldSweets::Get().concour_sweets->recipeId_ = -1;
     OpenRecipe(W::TYPE_SUCRET_INFO, 0);
     Soft(u"売却");
     ASSERT_EQ(TopKind(), W::TYPE_DIALOG);
@@ -341,7 +340,7 @@ TEST_F(SweetsInfoTest, TheLineUnderEachKind) {
     for (const Case& c : cases) {
         Sweets& s = game::making::GetSelectRecipe(0);
         s.friendSweets_ = c.friendSweet;
-        s.CopySweets(*game::data::WorldSweets::Get().concour_sweets);
+        s.CopySweets(*game::sweets::WorldSweets::Get().concour_sweets);
         SubForm* w = OpenRecipe(c.kind, 0);
         w->scrollValue_ = c.page;
         w->frame_ = 0;
@@ -366,7 +365,7 @@ TEST_F(SweetsInfoTest, TheLineUnderEachKind) {
     }
     // The shelf window: its own button, whatever the page.
     game::data::ShopObjects::Get().shelf_[0].available_ = true;
-    game::main::WorldState::Get().selectShelf_ = 0;
+    game::state::WorldState::Get().selectShelf_ = 0;
     SubForm* shelf = Open(recipe::MakeByKind(W::TYPE_SUCRET_INFO_GAMEFORM));
     Draw(*shelf);
     EXPECT_TRUE(Texts(g, "商品ﾚｼﾋﾟの入れ替え"));

@@ -7,7 +7,7 @@
 namespace sweetshop::test {
 namespace {
 
-using W = game::main::WindowKinds;
+using W = game::windows::WindowKinds;
 
 class TripEquipTest : public TripPlanTest {
   protected:
@@ -57,12 +57,12 @@ TEST(TripEquipFocus, TheEighthItemOpensOnTheSecondPage) {
     auto& t = SubForm::Shared().travel;
     t.equipFocusId_ = 7;
     SubForm w(W::TYPE_SELECT_EQUIP);
-    game::travel::steps::SetupEquip(w);
+    game::windows::travel::steps::SetupEquip(w);
     EXPECT_EQ(w.page_, 1);
     EXPECT_EQ(t.equipSelect_, 7);
     EXPECT_EQ(t.equipFocusId_, 0);
     t.equipFocusId_ = -1;
-    game::travel::steps::SetupEquip(w);
+    game::windows::travel::steps::SetupEquip(w);
     EXPECT_EQ(w.page_, 0);
 }
 
@@ -127,7 +127,7 @@ TEST_F(TripSweetTest, ARecipeTakenOnceCannotFillAnotherSlot) {
     EXPECT_EQ(TopKind(), W::TYPE_MOVEORDER_SELECT);  // both closed
     EXPECT_EQ(WorldState::Get().moveSucret1_recipeId, 2);
     EXPECT_EQ(Shared().recipe.nowMoveSucret_1, 2);
-    EXPECT_TRUE(trip::SweetSet(0));
+    EXPECT_TRUE(game::windows::travel::SweetSet(0));
 
     list = OpenList(1);
     ASSERT_NE(list, nullptr);
@@ -145,7 +145,7 @@ TEST_F(TripSweetTest, ARecipeTakenOnceCannotFillAnotherSlot) {
     Decide();
     Step();
     EXPECT_EQ(TopKind(), W::TYPE_TALK);
-    EXPECT_FALSE(trip::SweetSet(1));
+    EXPECT_FALSE(game::windows::travel::SweetSet(1));
 }
 
 TEST_F(TripSweetTest, BrowsingTwiceThenBackMovesTheListAcrossItsPage) {
@@ -192,7 +192,7 @@ TEST_F(TripSweetTest, TheTripSweetWindowRemovesTheSweet) {
     Soft(u"外す");
     Steps(2);
     EXPECT_EQ(TopKind(), W::TYPE_MOVEORDER_SELECT);
-    EXPECT_FALSE(trip::SweetSet(1));
+    EXPECT_FALSE(game::windows::travel::SweetSet(1));
     EXPECT_EQ(WorldState::Get().moveSucret2_recipeId, -1);
     EXPECT_EQ(Shared().recipe.nowMoveSucret_2, -1);
 }

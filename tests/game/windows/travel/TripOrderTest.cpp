@@ -11,47 +11,47 @@ namespace sweetshop::test {
 namespace {
 
 using game::travel::Trip;
-using W = game::main::WindowKinds;
+using W = game::windows::WindowKinds;
 
 TEST(TripOrderRules, SlotPlacesAndTheCursorCoupling) {
     // Three slots (trip level 1) stand where the three sweets do.
     for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(trip::SlotX(3, i), 141 + 25 * i);
-        EXPECT_EQ(trip::SlotCursorX(3, i), 139 + 25 * i);
-        EXPECT_EQ(trip::SweetUnderEquip(3, i), i);
-        EXPECT_EQ(trip::EquipUnderSweet(3, i), i);
+        EXPECT_EQ(game::windows::travel::SlotX(3, i), 141 + 25 * i);
+        EXPECT_EQ(game::windows::travel::SlotCursorX(3, i), 139 + 25 * i);
+        EXPECT_EQ(game::windows::travel::SweetUnderEquip(3, i), i);
+        EXPECT_EQ(game::windows::travel::EquipUnderSweet(3, i), i);
     }
     const int32_t sweetUnder5[] = {0, 0, 1, 2, 2};
     for (int32_t e = 0; e < 5; ++e)
-        EXPECT_EQ(trip::SweetUnderEquip(5, e), sweetUnder5[e]) << e;
+        EXPECT_EQ(game::windows::travel::SweetUnderEquip(5, e), sweetUnder5[e]) << e;
     const int32_t sweetUnder4[] = {0, 1, 2, 2};
     for (int32_t e = 0; e < 4; ++e)
-        EXPECT_EQ(trip::SweetUnderEquip(4, e), sweetUnder4[e]) << e;
+        EXPECT_EQ(game::windows::travel::SweetUnderEquip(4, e), sweetUnder4[e]) << e;
     for (int32_t s = 0; s < 3; ++s)
-        EXPECT_EQ(trip::EquipUnderSweet(5, s), s + 1);
-    EXPECT_EQ(trip::SlotX(5, 4), 212);
-    EXPECT_EQ(trip::SlotX(4, 3), 204);
+        EXPECT_EQ(game::windows::travel::EquipUnderSweet(5, s), s + 1);
+    EXPECT_EQ(game::windows::travel::SlotX(5, 4), 212);
+    EXPECT_EQ(game::windows::travel::SlotX(4, 3), 204);
 }
 
 TEST(TripOrderRules, OverweightShowsTheHeadroomCappedInRedAndBlinks) {
-    const auto over = trip::CargoHeadroom(10, 80);  // 70 over the cargo
+    const auto over = game::windows::travel::CargoHeadroom(10, 80);  // 70 over the cargo
     EXPECT_EQ(over.value, 50);
     EXPECT_EQ(over.digits, 192);
-    const auto room = trip::CargoHeadroom(30, 12);
+    const auto room = game::windows::travel::CargoHeadroom(30, 12);
     EXPECT_EQ(room.value, 18);
     EXPECT_EQ(room.digits, 120);
     for (const auto& [frame, shown] :
          {std::pair{0, true}, {13, true}, {14, false}, {27, false}, {28, true}})
-        EXPECT_EQ(trip::OverweightMarkShown(10, 80, frame), shown) << frame;
-    EXPECT_FALSE(trip::OverweightMarkShown(80, 80, 0));
+        EXPECT_EQ(game::windows::travel::OverweightMarkShown(10, 80, frame), shown) << frame;
+    EXPECT_FALSE(game::windows::travel::OverweightMarkShown(80, 80, 0));
 }
 
 TEST_F(TripPlanTest, RowTextsOfTimeAndPlace) {
-    EXPECT_EQ(trip::TimeText(30).ToUtf8(), "30分");
-    EXPECT_EQ(trip::TimeText(60).ToUtf8(), "1時間");
-    EXPECT_EQ(trip::TimeText(480).ToUtf8(), "8時間");
-    EXPECT_EQ(trip::TimeText(-1).ToUtf8(), "");
-    EXPECT_EQ(trip::PlaceText(10).ToUtf8(), "宇宙ｽﾃｰｼｮﾝ");
+    EXPECT_EQ(game::windows::travel::TimeText(30).ToUtf8(), "30分");
+    EXPECT_EQ(game::windows::travel::TimeText(60).ToUtf8(), "1時間");
+    EXPECT_EQ(game::windows::travel::TimeText(480).ToUtf8(), "8時間");
+    EXPECT_EQ(game::windows::travel::TimeText(-1).ToUtf8(), "");
+    EXPECT_EQ(game::windows::travel::PlaceText(10).ToUtf8(), "宇宙ｽﾃｰｼｮﾝ");
     EXPECT_NE(game::travel::MoveSellOccurence::GetPlaceName(10).ToUtf8(), "宇宙ｽﾃｰｼｮﾝ");
 }
 
@@ -72,18 +72,18 @@ TEST_F(TripPlanTest, StaminaAdviceByItsRatio) {
         Data().SetMoveLevel(r.level);
         Plan().thisPlaceId_ = r.place;
         Plan().thisPlanTime_ = r.minutes;
-        EXPECT_EQ(trip::MoveSellAdviceRatio(), r.ratio);
-        EXPECT_EQ(trip::GetMoveSellAdvice().ToUtf8().rfind(r.starts, 0), 0u);
+        EXPECT_EQ(game::windows::travel::MoveSellAdviceRatio(), r.ratio);
+        EXPECT_EQ(game::windows::travel::GetMoveSellAdvice().ToUtf8().rfind(r.starts, 0), 0u);
     }
 }
 
 TEST_F(TripPlanTest, TripLengthInMinutesOrUnderTheSwitchInSeconds) {
     Plan().thisPlanTime_ = 480;
-    EXPECT_EQ(trip::TripSeconds(), 480 * 60);
+    EXPECT_EQ(game::windows::travel::TripSeconds(), 480 * 60);
     WorldState::Get().event_minute_to_second = true;
-    EXPECT_EQ(trip::TripSeconds(), 480);
+    EXPECT_EQ(game::windows::travel::TripSeconds(), 480);
     Plan().planNow_[0] = -1;  // no plan: no time
-    EXPECT_EQ(trip::TripSeconds(), 0);
+    EXPECT_EQ(game::windows::travel::TripSeconds(), 0);
     WorldState::Get().event_minute_to_second = false;
 }
 
@@ -113,7 +113,7 @@ TEST_F(TripPlanTest, CursorWrapsOverRowsAndTheThreeSlots) {
 // program draws it each frame.
 void DrawOwnPass(SubForm* w) {
     RecordingPainter g;
-    trip::DrawMoveOrderSelect(*w, g, true);
+    game::windows::travel::DrawMoveOrderSelect(*w, g, true);
 }
 
 TEST_F(TripPlanTest, RemoveIsOfferedOnlyOnAFilledSlotAndEmptiesIt) {
@@ -138,7 +138,7 @@ TEST_F(TripPlanTest, RemoveIsOfferedOnlyOnAFilledSlotAndEmptiesIt) {
     DrawOwnPass(w);
     EXPECT_EQ(Shown(0).ToUtf8(), "外す");
     Soft(u"外す");
-    EXPECT_FALSE(trip::SweetSet(0));
+    EXPECT_FALSE(game::windows::travel::SweetSet(0));
     EXPECT_EQ(WorldState::Get().moveSucret1_recipeId, -1);
     EXPECT_EQ(Shared().recipe.nowMoveSucret_1, -1);
     DrawOwnPass(w);
@@ -146,7 +146,7 @@ TEST_F(TripPlanTest, RemoveIsOfferedOnlyOnAFilledSlotAndEmptiesIt) {
     // Over another window the order screen offers nothing.
     SubForm place(W::TYPE_SELECT_PLACE);
     place.select_ = 3;
-    EXPECT_FALSE(trip::OffersRemove(place));
+    EXPECT_FALSE(game::windows::travel::OffersRemove(place));
 }
 
 TEST_F(TripPlanTest, NoItemShowsTheRowTalkThenTheNoticeNeverTheList) {
@@ -216,7 +216,7 @@ TEST_F(TripPlanTest, DepartureAsksAfterTheAdviceThenStartsTheTrip) {
     Step();
     EXPECT_EQ(TopKind(), W::TYPE_TALK);
     // 480 minutes at place 0: s 5000, d 640, so the lowest band.
-    EXPECT_EQ(TopText(), trip::GetMoveSellAdvice().ToUtf8());
+    EXPECT_EQ(TopText(), game::windows::travel::GetMoveSellAdvice().ToUtf8());
     EXPECT_EQ(TopText().rfind("この計画では体力的に", 0), 0u) << TopText();
     for (int i = 0; i < 6 && TopKind() == W::TYPE_TALK; ++i) {
         Decide();
@@ -269,13 +269,13 @@ TEST_F(TripPlanTest, OpeningCopiesTheRecipesAgainAndDropsUnownedItems) {
     Shared().recipe.nowMoveSucret_2 = -1;
     game::making::GetSelectRecipe(1).name_ = core::String(u"改名");
     WorldState::Get().moveSucret3_recipeId = 40;  // no such recipe
-    game::data::WorldSweets::Get().moveSaleSweets_[2]->AddMaterial(0);
+    game::sweets::WorldSweets::Get().moveSaleSweets_[2]->AddMaterial(0);
     Plan().equipItemNow_[0] = 7;  // not owned
     OpenOrder();
-    auto& sweets = game::data::WorldSweets::Get().moveSaleSweets_;
+    auto& sweets = game::sweets::WorldSweets::Get().moveSaleSweets_;
     EXPECT_EQ(sweets[1]->name_.ToUtf8(), "改名");
     EXPECT_EQ(Shared().recipe.nowMoveSucret_2, 1);
-    EXPECT_FALSE(trip::SweetSet(2));
+    EXPECT_FALSE(game::windows::travel::SweetSet(2));
     EXPECT_EQ(WorldState::Get().moveSucret3_recipeId, -1);
     EXPECT_EQ(Plan().equipItemNow_[0], -1);
     EXPECT_EQ(WorldState::Get().moveEquipItemStaminaSum_, Trip::GetNowDefaultHp());
@@ -298,12 +298,12 @@ namespace {
 // The mail-order result is an empty panel: the select key only says so.
 TEST_F(TripPlanTest, TheMailOrderResultAlwaysAnnouncesThePrize) {
     const int64_t money = Data().GetNowMoney();
-    Open(trip::MakeMailOrderResultForm());
+    Open(game::windows::travel::MakeMailOrderResultForm());
     Decide();
     Step();
-    EXPECT_EQ(TopKind(), game::main::WindowKinds::TYPE_TALK);
+    EXPECT_EQ(TopKind(), game::windows::WindowKinds::TYPE_TALK);
     EXPECT_EQ(TopText(), "賞金ゲット！");
-    EXPECT_EQ(Stack(), std::vector<int32_t>{game::main::WindowKinds::TYPE_TALK});
+    EXPECT_EQ(Stack(), std::vector<int32_t>{game::windows::WindowKinds::TYPE_TALK});
     EXPECT_EQ(Data().GetNowMoney(), money);
 }
 

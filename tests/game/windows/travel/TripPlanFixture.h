@@ -10,13 +10,13 @@
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/WorldSweets.h"
-#include "game/windows/travel/TripWindows.h"
+#include "game/windows/travel/TripPlanWindows.h"
 #include "tests/game/windows/recipe/RecipeFixture.h"
 
 namespace sweetshop::test {
 
-using game::main::Flag;
 using game::save::HeldWorld;
+using game::state::Flag;
 namespace trip = game::travel;
 
 class TripPlanTest : public RecipeTest {
@@ -34,7 +34,7 @@ class TripPlanTest : public RecipeTest {
         h.thisPlaceId_ = 0;
         h.thisPlanTime_ = 30;
         w.moveSucret1_recipeId = w.moveSucret2_recipeId = w.moveSucret3_recipeId = -1;
-        for (auto& s : game::data::WorldSweets::Get().moveSaleSweets_)
+        for (auto& s : game::sweets::WorldSweets::Get().moveSaleSweets_)
             s->haveMaterial_.RemoveAllElements();
         Data().SetMoveLevel(0);
     }
@@ -47,7 +47,7 @@ class TripPlanTest : public RecipeTest {
         }
     }
     static HeldWorld& Plan() { return HeldWorld::Get(); }
-    SubForm* OpenOrder() { return Open(trip::MakeMailOrderSelectForm()); }
+    SubForm* OpenOrder() { return Open(game::windows::travel::MakeMailOrderSelectForm()); }
     // The order screen's cursor moved down to a row from row 0.
     void ToRow(int32_t row) {
         for (int32_t i = 0; i < row; ++i)
@@ -56,9 +56,9 @@ class TripPlanTest : public RecipeTest {
     // Trip slot k filled from recipe k of the box.
     static void PutSweet(int32_t k) {
         game::making::GetSelectRecipe(k).CopySweets(
-            *game::data::WorldSweets::Get().moveSaleSweets_[size_t(k)]);
-        trip::SlotRecipeId(k) = k;
-        trip::SlotListIndex(k) = k;
+            *game::sweets::WorldSweets::Get().moveSaleSweets_[size_t(k)]);
+        game::windows::travel::SlotRecipeId(k) = k;
+        game::windows::travel::SlotListIndex(k) = k;
     }
 };
 

@@ -13,12 +13,12 @@ namespace {
 
 using game::travel::MoveSalesCustomer;
 using game::travel::MoveSellOccurence;
-using W = game::main::WindowKinds;
+using W = game::windows::WindowKinds;
 
 TEST(TripSelectRules, PlaceEntriesPlanGridAndEndTime) {
     // Up to nine places the next one is previewed; the last one never is.
     for (const auto& [unlocked, last] : {std::pair{1, 1}, {9, 9}, {10, 9}, {11, 10}})
-        EXPECT_EQ(trip::PlaceLastEntry(unlocked), last) << unlocked;
+        EXPECT_EQ(game::windows::travel::PlaceLastEntry(unlocked), last) << unlocked;
     struct Key {
         int32_t plan, key, after;
     };
@@ -26,22 +26,25 @@ TEST(TripSelectRules, PlaceEntriesPlanGridAndEndTime) {
          {Key{1, Canvas::KEY_RIGHT, 0}, Key{0, Canvas::KEY_DOWN, 2}, Key{0, Canvas::KEY_UP, 6},
           Key{7, Canvas::KEY_DOWN, 1}, Key{4, Canvas::KEY_LEFT, 5}, Key{5, Canvas::KEY_LEFT, 4},
           Key{6, Canvas::KEY_RIGHT, 7}, Key{3, Canvas::KEY_UP, 1}})
-        EXPECT_EQ(trip::PlanAfterKey(k.plan, k.key), k.after) << k.plan << " " << k.key;
-    const auto end = trip::PlanEndTime(23, 50, 30, 12, 31, 1, 1);
+        EXPECT_EQ(game::windows::travel::PlanAfterKey(k.plan, k.key), k.after)
+            << k.plan << " " << k.key;
+    const auto end = game::windows::travel::PlanEndTime(23, 50, 30, 12, 31, 1, 1);
     EXPECT_EQ(end.hour, 0);
     EXPECT_EQ(end.minute, 20);
     EXPECT_EQ(end.month, 1);
     EXPECT_EQ(end.day, 1);
-    const auto same = trip::PlanEndTime(9, 5, 60, 4, 2, 4, 3);
+    const auto same = game::windows::travel::PlanEndTime(9, 5, 60, 4, 2, 4, 3);
     EXPECT_EQ(same.hour, 10);
     EXPECT_EQ(same.day, 2);
 }
 
 TEST_F(TripPlanTest, ClockTextsPadTheHourWithASpaceAndTheMinuteWithZero) {
-    const auto end = trip::PlanEndTime(23, 50, 30, 12, 31, 1, 1);
-    EXPECT_EQ(trip::ClockText(u"終了予定 <0>月<1>日 <2>:<3>", end).ToUtf8(),
+    const auto end = game::windows::travel::PlanEndTime(23, 50, 30, 12, 31, 1, 1);
+    EXPECT_EQ(game::windows::travel::ClockText(u"終了予定 <0>月<1>日 <2>:<3>", end).ToUtf8(),
               "終了予定 1月1日  0:20");
-    EXPECT_EQ(trip::ClockText(u"<2>:<3>", trip::PlanEndTime(8, 3, 0, 1, 1, 1, 2)).ToUtf8(),
+    EXPECT_EQ(game::windows::travel::ClockText(
+                  u"<2>:<3>", game::windows::travel::PlanEndTime(8, 3, 0, 1, 1, 1, 2))
+                  .ToUtf8(),
               " 8:03");
 }
 
@@ -159,7 +162,7 @@ TEST_F(TripPlanTest, APlaceListsAtMostItsTwentyLowestCustomers) {
                 ids.push_back(j);
         t.thisPlaceIdSelect_ = p;
         Shared().core.scrollPageNow_ = 40;
-        trip::SetNowAppearCustomer();
+        game::windows::travel::SetNowAppearCustomer();
         EXPECT_EQ(t.scrollMax_, int32_t(ids.size()));
         EXPECT_EQ(Shared().core.scrollPageNow_, int32_t(ids.size()));
         for (size_t n = 0; n < 20; ++n)
@@ -196,7 +199,7 @@ TEST_F(CustomerPanelTest, AMetCustomerHidesOnlyTheUndiscoveredTreasure) {
     Found(chara, 1, false);
     Found(chara, 2, true);
     RecordingPainter g;
-    trip::DrawAppearCustomerInfo(g, 0, chara);
+    game::windows::travel::DrawAppearCustomerInfo(g, 0, chara);
     EXPECT_EQ(Hidden(g), 1);
     EXPECT_TRUE(Texts(g, MoveSalesCustomer::GetName(chara).ToUtf8()));
     const auto found = Only(Sprites(g), 'c', 221);
@@ -206,7 +209,7 @@ TEST_F(CustomerPanelTest, AMetCustomerHidesOnlyTheUndiscoveredTreasure) {
     Found(chara, 0, false);
     Found(chara, 2, false);
     RecordingPainter unmet;
-    trip::DrawAppearCustomerInfo(unmet, 0, chara);
+    game::windows::travel::DrawAppearCustomerInfo(unmet, 0, chara);
     EXPECT_EQ(Hidden(unmet), 4);  // the name and the three treasures
     EXPECT_FALSE(Texts(unmet, MoveSalesCustomer::GetName(chara).ToUtf8()));
 }
@@ -217,14 +220,14 @@ TEST_F(CustomerPanelTest, ADiscoveredTreasureOfNoGenreShowsOnlyItsMark) {
     int32_t chara = -1, rank = -1;
     for (int32_t c = 0; c < 97 && chara == -1; ++c)
         for (int32_t r = 0; r < 3 && chara == -1; ++r)
-            if (trip::CustomerTreasure(c, r).genre == -1)
+            if (game::windows::travel::CustomerTreasure(c, r).genre == -1)
                 chara = c, rank = r;
     ASSERT_NE(chara, -1) << "every treasure has a genre";
     WorldState::Get().moveSellDiscoverCustomer_[size_t(chara)] = true;
     for (int32_t r = 0; r < 3; ++r)
         Found(chara, r, r == rank);
     RecordingPainter g;
-    trip::DrawAppearCustomerInfo(g, 0, chara);
+    game::windows::travel::DrawAppearCustomerInfo(g, 0, chara);
     const int32_t rowY[] = {114, 131, 148}, markY[] = {116, 134, 152};
     const auto all = Sprites(g);
     EXPECT_EQ(Only(all, 'c', 221), (std::vector<Sprite>{{'c', 221, 0, 170, markY[rank]}}));

@@ -5,7 +5,7 @@
 
 #include "framework/app/PluginLink.h"
 #include "framework/ui/FepPanel.h"
-#include "game/boot/MainPanel.h"
+#include "game/boot/GameMainPanel.h"
 #include "tests/framework/forms/FormsRig.h"
 
 namespace formstest {
@@ -27,7 +27,7 @@ struct Entry {
         AppHooks::Get().plugin = [this]() -> tovel::vanta::ui::PluginLink& { return messages; };
     }
     // Shows the panel without blocking, answering with each text in turn.
-    String Run(game::panel::MainPanel& panel, std::vector<const char*> answers) {
+    String Run(game::boot::MainPanel& panel, std::vector<const char*> answers) {
         for (const char* a : answers)
             rig.host.Phone().AnswerFep({true, a});
         String result = u"<none>";
@@ -42,7 +42,7 @@ struct Entry {
 
 TEST(GamePanel, FourteenFullWidthCellsByDefault) {
     Entry e;
-    auto panel = core::New<game::panel::MainPanel>(String(u"名前"), String(u""));
+    auto panel = core::New<game::boot::MainPanel>(String(u"名前"), String(u""));
     EXPECT_EQ(panel->GetMaxLength(), 14);
     // Full-width entry (mode 2): seven characters fit, eight do not; the
     // accepted name carries the edit mark.
@@ -53,7 +53,7 @@ TEST(GamePanel, FourteenFullWidthCellsByDefault) {
 
 TEST(GamePanel, AGivenMaximumLength) {
     Entry e;
-    auto panel = core::New<game::panel::MainPanel>(String(u"名前"), String(u"x"), 18);
+    auto panel = core::New<game::boot::MainPanel>(String(u"名前"), String(u"x"), 18);
     EXPECT_EQ(panel->GetMaxLength(), 18);
     EXPECT_EQ(e.Run(*panel, {"ケーキ屋さんですよ"}).ToUtf8(), "ケーキ屋さんですよ\b");
 }

@@ -1,4 +1,4 @@
-#include "framework/platform/StringUtil.h"
+#include "framework/platform/StringList.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/boot/SurfaceManager.h"
+#include "game/boot/GameSurfaceManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,7 +21,7 @@
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
 
-namespace game::main {
+namespace game::boot {
 
 using tovel::common::cfg::Config;
 using tovel::vanta::ui::Canvas;
@@ -39,9 +39,10 @@ int32_t Units(float scale, int32_t units) {
 
 int32_t PlayersPadMode() {
     try {
-        if (AppData* app = AppData::GetInstance())
-            return app->GetSysInt(SYSSAVEI_PADMODE) == GamePad::MODE_FULL ? GamePad::MODE_FULL
-                                                                          : GamePad::MODE_PLAIN;
+        if (state::AppData* app = state::AppData::GetInstance())
+            return app->GetSysInt(state::SYSSAVEI_PADMODE) == GamePad::MODE_FULL
+                       ? GamePad::MODE_FULL
+                       : GamePad::MODE_PLAIN;
     } catch (const std::exception&) {
         // No system record: the soft-key bar.
     }
@@ -113,7 +114,7 @@ void SurfaceManager::ResetForTest() {
 
 void SurfaceManager::UpdateAdMobView() {
     auto& isInit = GetLinks().serviceIsInit;
-    if (isInit ? isInit() : StateLinks::Get().serviceIsInit())
+    if (isInit ? isInit() : state::StateLinks::Get().serviceIsInit())
         Config::ADMOB_ENABLE = false;
     if (Canvas* canvas = Canvas::GetInstance(false))
         canvas->UpdateAdMobView();
@@ -228,4 +229,4 @@ void SurfaceManager::DrawComponents(Graphics* g) {
         SurfaceManagerBase::DrawComponents(g);
 }
 
-}  // namespace game::main
+}  // namespace game::boot

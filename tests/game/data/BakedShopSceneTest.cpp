@@ -18,15 +18,15 @@ namespace sweetshop::test {
 namespace {
 
 using game::data::Dough;
-using game::data::Effect;
-using game::data::SpriteSet;
 using game::data::TempSucret;
+using game::data::effect::Effect;
+using game::data::effect::SpriteSet;
 using tovel::vanta::ui::Canvas;
 using tovel::vanta::ui::Graphics;
 
 // Stand-in art: every sprite a small box, its colour from set, number and
 // frame; the ovens, conveyor, dough and particles all draw through it.
-class SceneContext : public game::data::SweetContext {
+class SceneContext : public game::data::effect::SweetContext {
   public:
     void DrawSeb(Graphics* g, SpriteSet set, float x, float y, int32_t seb,
                  int32_t frame) override {
@@ -40,19 +40,19 @@ class SceneContext : public game::data::SweetContext {
         const float w = box ? 8.f : seb == 119 ? 4.f : 12.f;
         g->FillRect(x, y, w, box ? 7.f : w, Graphics::GetColorOfRGB(r, gr, b));
     }
-    game::data::ImageSize Image(SpriteSet, int32_t) override { return {6, 6}; }
+    game::data::effect::ImageSize Image(SpriteSet, int32_t) override { return {6, 6}; }
 };
 
 class ShopSceneTest : public ShopTest {
   protected:
-    ShopSceneTest() { game::data::SweetContext::Install(&ctx_); }
-    ~ShopSceneTest() override { game::data::SweetContext::Install(nullptr); }
+    ShopSceneTest() { game::data::effect::SweetContext::Install(&ctx_); }
+    ~ShopSceneTest() override { game::data::effect::SweetContext::Install(nullptr); }
     SceneContext ctx_;
 };
 
 TEST_F(ShopSceneTest, OvensConveyorDoughAndParticlesDrawnEveryFrame) {
     rendertest::Rig rig(240, 240);
-    game::main::AppData::SetRandomSeed(7);
+    game::state::AppData::SetRandomSeed(7);
     Own(2, 1);
     auto& shop = Shop();
     for (int32_t i = 0; i < 7; ++i) {

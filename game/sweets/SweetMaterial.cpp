@@ -1,6 +1,6 @@
 // Material piece: construction, the master data and the per-id lookups.
 
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/data/TalkString.h"
 
 #include <algorithm>
@@ -11,9 +11,7 @@
 #include "game/sweets/MaterialTables.h"
 #include "game/sweets/NamingWords.h"
 
-namespace game::data {
-
-using namespace master;
+namespace game::sweets {
 
 namespace {
 
@@ -127,7 +125,7 @@ void Material::SetSucretData(int32_t id) {
     calory_ = GetSucretCalory(id);
     caloryLimit_ = GetSucretCaloryLimit(id);
     const int32_t q = price_ / 3;
-    foodCost_ = q + main::AppData::RoundNum(q);
+    foodCost_ = q + state::AppData::RoundNum(q);
     switch (genre_) {
         case GENRE_DECO:
         case GENRE_SAUCE:
@@ -317,18 +315,18 @@ bool Material::GetSucretDendouAvailable(int32_t id) {
 // ---- the world's material list
 
 core::Ref<Material> MaterialList::At(int32_t index) {
-    auto& all = main::WorldState::Get().materialAll_;
+    auto& all = state::WorldState::Get().materialAll_;
     if (index < 0 || size_t(index) >= all.size())
         return nullptr;
     return core::Ref<Material>(static_cast<Material*>(all[size_t(index)].get()));
 }
 
 int32_t MaterialList::Size() {
-    return int32_t(main::WorldState::Get().materialAll_.size());
+    return int32_t(state::WorldState::Get().materialAll_.size());
 }
 
 void MaterialList::Create() {
-    auto& all = main::WorldState::Get().materialAll_;
+    auto& all = state::WorldState::Get().materialAll_;
     all.clear();
     all.reserve(Material::MATERIAL_ALL);
     for (int32_t id = 0; id < Material::MATERIAL_ALL; ++id)
@@ -336,26 +334,26 @@ void MaterialList::Create() {
 }
 
 bool MaterialList::CheckMaterialHave(int32_t id) {
-    return main::WorldState::Get().availList_[size_t(id)];
+    return state::WorldState::Get().availList_[size_t(id)];
 }
 
 void MaterialList::SetMaterialHave(int32_t id, bool have) {
-    main::WorldState::Get().availList_[size_t(id)] = have;
+    state::WorldState::Get().availList_[size_t(id)] = have;
 }
 
 void Material::SetNamePrefixSuffix() {
-    for (const master::NamingPair& p : master::kSauceWords)
+    for (const sweets::NamingPair& p : sweets::kSauceWords)
         if (p.id == id_) {
             namePrefix_ = core::String::Static(p.prefix.data(), int32_t(p.prefix.size()));
             nameSuffix_ = core::String::Static(p.suffix.data(), int32_t(p.suffix.size()));
             return;
         }
-    if (id_ < 0 || id_ >= MATERIAL_MASTER || master::kNamingMaterial[size_t(id_)].empty()) {
+    if (id_ < 0 || id_ >= MATERIAL_MASTER || sweets::kNamingMaterial[size_t(id_)].empty()) {
         namePrefix_ = nameSuffix_ = core::String(u"");
         return;
     }
-    namePrefix_ = TalkString::NamingWord(id_, true);
-    nameSuffix_ = TalkString::NamingWord(id_, false);
+    namePrefix_ = data::TalkString::NamingWord(id_, true);
+    nameSuffix_ = data::TalkString::NamingWord(id_, false);
 }
 
 bool Material::CheckTrendColor(int32_t imageColor) const {
@@ -379,4 +377,4 @@ bool Material::CheckTrendColor(int32_t imageColor) const {
     }
 }
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -62,14 +62,14 @@ class Install final : public save::SavedRecord {
     // The record fields of the master-data base.
     int32_t id_ = -1;
     int32_t flag_ = 0;
-    install::util::ExInt getNum_;
+    util::install::ExInt getNum_;
     int32_t gid_ = 0;
     // 1 is a paid game ("有料"), 0 a free one: the list's own meaning, kept
     // though the name says the opposite.
     int8_t free_ = 0;
     core::JArray<core::String> appName_;  // [0] Japanese, [1] any other language
     core::JArray<core::String> appID_;
-    install::util::ExLong getTime_;  // seconds, server clock; 0 = not taken
+    util::install::ExLong getTime_;  // seconds, server clock; 0 = not taken
     int8_t new_ = 0;                 // 0 = not yet seen
     int8_t newDelete_ = 1;           // 0 once the new mark was drawn
     int8_t isInstall_ = 1;           // 1 = still to install

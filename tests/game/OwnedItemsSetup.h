@@ -15,7 +15,7 @@ inline void SetOwnedItems(int32_t id, int32_t n) {
     auto& held = game::save::HeldWorld::Get();
     std::erase_if(held.haveItem_, [id](const auto& item) { return item && item->id_ == id; });
     for (int32_t i = 0; i < n; ++i)
-        held.haveItem_.push_back(core::New<game::data::ItemData>(id));
+        held.haveItem_.push_back(core::New<game::sweets::ItemData>(id));
     held.ItemsChanged();
 }
 

@@ -16,7 +16,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/MakingState.h"
 #include "game/state/Painter.h"
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/sweets/Sweets.h"
 
 namespace game::floor {
@@ -77,12 +77,12 @@ constexpr int32_t kBaseByFulfilledBefore[4] = {80, 85, 90, 100};
 // The wobble of odd frames 1, 3, .. 31.
 constexpr int32_t kWobble[16] = {2, -2, 3, -3, 4, -4, 3, -3, 1, -1, 2, -2, 3, -3, 2, -2};
 
-main::MakingState& Making() {
-    return main::MakingState::Get();
+state::MakingState& Making() {
+    return state::MakingState::Get();
 }
 
 void PlaySe(int32_t se) {
-    main::AppData::GetInstance()->PlaySe(se);
+    state::AppData::GetInstance()->PlaySe(se);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ int32_t Human::GetAllDendouSaitenPoint(bool yuragiOn) {
 void Human::DendouSaiten(int32_t no) {
     assert(FloorShared::Get().IsTheJudge(this));
     bool fulfilled;
-    const int32_t s = SlotScore(*this, no, fulfilled) + main::AppData::Random(11) - 5;
+    const int32_t s = SlotScore(*this, no, fulfilled) + state::AppData::Random(11) - 5;
     if (fulfilled) {
         dendou_emit_onpu_5 += s / 10;
         const int32_t r = s - 10 * dendou_emit_onpu_5;
@@ -141,7 +141,7 @@ void Human::DendouSaiten(int32_t no) {
     }
     if (!LikeAdded(no)) {
         // A like never made known earns a handful of small notes only.
-        dendou_emit_onpu_1 = 10 + main::AppData::Random(4);
+        dendou_emit_onpu_1 = 10 + state::AppData::Random(4);
         dendou_emit_onpu_3 = dendou_emit_onpu_5 = 0;
         PlaySe(kSeLikeMissed);
     }
@@ -157,8 +157,8 @@ void Human::DendouSaitenTalk(int32_t no) {
     eatReaction_ = REACTION_SMILE;
 }
 
-int32_t Human::CheckDendouMaterialLike(const data::Material& mate) {
-    if (Making().makingMode_ == main::MakingState::MODE_CREATE)
+int32_t Human::CheckDendouMaterialLike(const sweets::Material& mate) {
+    if (Making().makingMode_ == state::MakingState::MODE_CREATE)
         return 0;
     InitDendouLike();
     for (int32_t n = 1; n <= 4; ++n) {
@@ -166,9 +166,10 @@ int32_t Human::CheckDendouMaterialLike(const data::Material& mate) {
         if (s.frame != -1)
             CulcDendouLike(s.kind);
     }
-    const int32_t height = data::SweetContext::Game()
-                               .Image(data::SpriteSet::Material, data::Material::GetImgId(mate.id_))
-                               .h;
+    const int32_t height =
+        data::effect::SweetContext::Game()
+            .Image(data::effect::SpriteSet::Material, sweets::Material::GetImgId(mate.id_))
+            .h;
     const bool holds[] = {
         nowLikeSweet_ > 0 && mate.sweet_ > 0,
         nowLikeChoco_ > 0 && mate.chocolate_ > 0,
@@ -186,10 +187,10 @@ int32_t Human::CheckDendouMaterialLike(const data::Material& mate) {
     return n;
 }
 
-int32_t Human::GetDendouTalkId(const data::Material& mate) {
+int32_t Human::GetDendouTalkId(const sweets::Material& mate) {
     const int32_t n = CheckDendouMaterialLike(mate);
     const int32_t first = n <= 0 ? 30 : n == 1 ? 33 : 36;
-    return first + main::AppData::Random(3);
+    return first + state::AppData::Random(3);
 }
 
 // The like comments: 16 frames, the stronger ones shaking.
@@ -274,7 +275,7 @@ void Human::UpdateDendouFukidashi(bool mainLoop) {
         return;
     }
     // "Oh, and ..." has ended: the judge tells the next of its likes.
-    const main::MakingState& m = Making();
+    const state::MakingState& m = Making();
     const std::array<int32_t, 4>* likes[5] = {&m.dendouJudge1_like, &m.dendouJudge2_like,
                                               &m.dendouJudge3_like, &m.dendouJudge4_like,
                                               &m.dendouJudge5_like};
@@ -289,12 +290,12 @@ void Human::UpdateDendouFukidashi(bool mainLoop) {
     AddNewLikeFrame(kind, 30);
 }
 
-void Human::DrawDendouFukidashi(const main::Paint& g) {
+void Human::DrawDendouFukidashi(const state::Paint& g) {
     if (dendouFukidashiWait_ != 0)
         return;
     if (dendouFukidashiFrame_ < 1 && !CheckHaseiString(dendouFukidashiStringId_))
         return;
-    const auto& com = main::GameContext::Current().resCom_;
+    const auto& com = state::GameContext::Current().resCom_;
     const int32_t seb = RESCOM_SEB_DENDOU_FUKIDASHI;
     if (com && seb < com->seb.size() && com->seb[seb]) {
         const int32_t y = 172 + (dendouFukidashiImpact_ ? frame_ / 5 % 2 : 0);
@@ -319,7 +320,8 @@ void Human::DrawDendouFukidashi(const main::Paint& g) {
         static int32_t cachedId = -1, cachedMaterial = -1;
         static core::String cached;
         if (cachedId != id || cachedMaterial != dendouFukidashiMaterialId_) {
-            cached = main::MyFormBase::LT(raw, data::Material::GetName(dendouFukidashiMaterialId_));
+            cached =
+                boot::MyFormBase::LT(raw, sweets::Material::GetName(dendouFukidashiMaterialId_));
             cachedId = id;
             cachedMaterial = dendouFukidashiMaterialId_;
         }
@@ -327,12 +329,12 @@ void Human::DrawDendouFukidashi(const main::Paint& g) {
     }
     const int32_t size = g->FontSize();
     g->SetFontSize(9);
-    g->SetColor(main::AppData::COLOR_TEXT_BLACK);
+    g->SetColor(state::AppData::COLOR_TEXT_BLACK);
     g->DrawString(shown, 60, 178, 2);
     g->SetFontSize(size);
 }
 
-void Human::DrawDendouFukidashiAll(const main::Paint& g) {
+void Human::DrawDendouFukidashiAll(const state::Paint& g) {
     DrawDendouFukidashi(g);
     DrawMoveLikeFrame(g);
 }
@@ -340,7 +342,7 @@ void Human::DrawDendouFukidashiAll(const main::Paint& g) {
 void Human::UpdateDendouLimited() {
     assert(FloorShared::Get().IsTheJudge(this));
     FloorShared& shared = FloorShared::Get();
-    main::MakingState& m = Making();
+    state::MakingState& m = Making();
     // 1. The aura.
     const int32_t f = CulcLikeFireAmount();
     if (f > 4)

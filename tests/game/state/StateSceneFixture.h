@@ -21,8 +21,8 @@
 
 namespace sweetshop::test {
 
-using game::main::AppData;
-using game::main::SceneLinks;
+using game::state::AppData;
+using game::state::SceneLinks;
 using tovel::vanta::ui::Graphics;
 
 class RecordingScene : public SceneLinks {
@@ -136,8 +136,8 @@ class RecordingScene : public SceneLinks {
 class SceneTest : public ::testing::Test {
   protected:
     SceneTest() {
-        game::main::GameContext::Rebuild();
-        game::main::StateLinks::Reset();
+        game::state::GameContext::Rebuild();
+        game::state::StateLinks::Reset();
         SceneLinks::Install(&scene);
         app = core::New<AppData>();
         app->SetSaveData(AppData::NewSaveData());
@@ -154,7 +154,7 @@ class SceneTest : public ::testing::Test {
         g = nullptr;
         image = nullptr;
         SceneLinks::Install(nullptr);
-        game::main::StateLinks::Reset();
+        game::state::StateLinks::Reset();
         tovel::common::cfg::Config::DEBUG = wasDebug;
     }
 

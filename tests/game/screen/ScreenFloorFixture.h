@@ -20,13 +20,13 @@
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/windows/SubForm.h"
-#include "tests/game/OwnedItems.h"
+#include "tests/game/OwnedItemsSetup.h"
 #include "tests/game/screen/ShopHarness.h"
 
 namespace sweetshop::test::floor {
 
-using game::main::AppData;
-using game::main::GameForm;
+using game::screen::GameForm;
+using game::state::AppData;
 
 // Builds the world a rule reads, one call per fact.
 class WorldBuilder {
@@ -57,7 +57,7 @@ class WorldBuilder {
     // The weather of the month the clock is in.
     WorldBuilder& Weather(int32_t weather) {
         const int32_t m = app_.GetSaveInt(AppData::SAVEI_MONTH);
-        app_.SetSaveInt(game::main::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + m), weather);
+        app_.SetSaveInt(game::state::SaveI(AppData::SAVEI_WEATHER_MONTH_1 + m), weather);
         return *this;
     }
     WorldBuilder& Medals(int32_t n) {
@@ -90,14 +90,14 @@ class ScriptedDraws {
     }
     // AppData::Random answers from this script.
     void InstallForGame() {
-        game::main::GameContext::Current().randomScript_ = [this](int32_t n) { return Next(n); };
+        game::state::GameContext::Current().randomScript_ = [this](int32_t n) { return Next(n); };
     }
     // The screen's own source (the street side and lane of arrivals).
     void InstallForScreen(GameForm& screen) {
         screen.randomScript_ = [this] { return Next(0); };
     }
     static void Uninstall(GameForm* screen = nullptr) {
-        game::main::GameContext::Current().randomScript_ = nullptr;
+        game::state::GameContext::Current().randomScript_ = nullptr;
         if (screen)
             screen->randomScript_ = nullptr;
     }
@@ -113,7 +113,7 @@ class ScriptedDraws {
 // the persons' (which the floor's person class takes once it exists).
 struct SeededSources {
     explicit SeededSources(int64_t seed, GameForm* screen = nullptr) : persons(seed) {
-        game::main::GameContext::Current().randomScript_ = nullptr;
+        game::state::GameContext::Current().randomScript_ = nullptr;
         AppData::SetRandomSeed(seed);
         if (screen) {
             screen->randomScript_ = nullptr;
@@ -125,7 +125,7 @@ struct SeededSources {
 
 // Where the screen's windows go in a test: recorded in push order with
 // kind, text and speaker, and closed by the policy.
-class WindowStack final : public game::main::ScreenWindows {
+class WindowStack final : public game::screen::ScreenWindows {
   public:
     enum class Policy {
         CloseAtOnce,  // answered before the next frame: nothing stays on the stack
@@ -135,7 +135,7 @@ class WindowStack final : public game::main::ScreenWindows {
         int32_t kind;
         std::string text;
         int32_t speaker;
-        core::Ref<game::main::SubForm> form;
+        core::Ref<game::windows::SubForm> form;
     };
     explicit WindowStack(Policy policy = Policy::CloseAtOnce) : policy_(policy) {
         ScreenWindows::Install(this);
@@ -144,7 +144,7 @@ class WindowStack final : public game::main::ScreenWindows {
     WindowStack(const WindowStack&) = delete;
     WindowStack& operator=(const WindowStack&) = delete;
 
-    void Open(GameForm& screen, const core::Ref<game::main::SubForm>& window, int32_t kind,
+    void Open(GameForm& screen, const core::Ref<game::windows::SubForm>& window, int32_t kind,
               const core::String& text) override {
         windows.push_back({kind, text.ToUtf8(), window ? window->humanCharaIndex_ : -1, window});
         if (policy_ == Policy::KeepOpen && window)

@@ -212,7 +212,7 @@ TEST_F(LifeCycleTest, IdentityAndBoxTitle) {
 
 TEST_F(LifeCycleTest, HooksOpenRealWindows) {
     SubForm::InstallHooks();
-    auto dialog = game::main::FormLinks::Get().makeDialog(String(u"本文"), String(), 0);
+    auto dialog = game::boot::FormLinks::Get().makeDialog(String(u"本文"), String(), 0);
     auto* window = dynamic_cast<SubForm*>(dialog.get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->selectButtons_[0].ToUtf8(), "了解");
@@ -247,11 +247,11 @@ TEST_F(LifeCycleTest, SweepsPopThePopUpWindows) {
 }
 
 TEST_F(LifeCycleTest, NameEntryKeepsOnlyARealName) {
-    game::main::subform::Callbacks::NameEntered(String(u"新しい店"));
+    game::windows::subform::Callbacks::NameEntered(String(u"新しい店"));
     EXPECT_EQ(app_->GetShopName().ToUtf8(), "新しい店");
-    game::main::subform::Callbacks::NameEntered(String());
+    game::windows::subform::Callbacks::NameEntered(String());
     EXPECT_EQ(app_->GetShopName().ToUtf8(), "新しい店");
-    game::main::subform::Callbacks::ShareCompleted();
+    game::windows::subform::Callbacks::ShareCompleted();
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST_F(ScriptTest, WaitCountsDownInItsRowAndTheNextRowStartsInTheSameUpdate) {
         SCOPED_TRACE(c.a);
         Human h;
         Place(h, 50, 50);
-        h.AddScript(SCR_WAIT, c.a, 1);
-        h.AddScript(SCR_SET_FUKIDASHI, FUKIDASHI_OISII, 30, 2);
+        h.AddScript(game::floor::SCR_WAIT, c.a, 1);
+        h.AddScript(game::floor::SCR_SET_FUKIDASHI, game::floor::FUKIDASHI_OISII, 30, 2);
         for (int32_t update = 1; update <= c.finishesIn; ++update) {
             h.frame_ = 9;
             h.Script();
@@ -44,7 +44,7 @@ TEST_F(ScriptTest, WaitCountsDownInItsRowAndTheNextRowStartsInTheSameUpdate) {
 TEST_F(ScriptTest, WaitAttackHoldsThePoseOnlyWhileItRuns) {
     Human h;
     Place(h, 0, 0);
-    h.AddScript(SCR_WAIT_ATTACK, 2, 0);
+    h.AddScript(game::floor::SCR_WAIT_ATTACK, 2, 0);
     h.Script();
     EXPECT_TRUE(h.attackNow_);
     h.Script();
@@ -57,16 +57,16 @@ TEST_F(ScriptTest, WhichRowsRunInAnUpdate) {
     // behind it; a balloon ends the update, so a walk behind it waits.
     Human here;
     Place(here, 120, 146);
-    here.AddScript(SCR_MOVE, 120, 146, 100);
-    here.AddScript(SCR_SET_FUKIDASHI, FUKIDASHI_KOREDA, 10, 0);
+    here.AddScript(game::floor::SCR_MOVE, 120, 146, 100);
+    here.AddScript(game::floor::SCR_SET_FUKIDASHI, game::floor::FUKIDASHI_KOREDA, 10, 0);
     here.Script();
     EXPECT_EQ(here.scriptLength_, 0);
     EXPECT_EQ(here.fukidashi_, FUKIDASHI_KOREDA);
 
     Human later;
     Place(later, 100, 100);
-    later.AddScript(SCR_SET_FUKIDASHI, FUKIDASHI_KOREDA, 10, 0);
-    later.AddScript(SCR_MOVE, 100, 140, 100);
+    later.AddScript(game::floor::SCR_SET_FUKIDASHI, game::floor::FUKIDASHI_KOREDA, 10, 0);
+    later.AddScript(game::floor::SCR_MOVE, 100, 140, 100);
     later.Script();
     EXPECT_EQ(later.fukidashi_, FUKIDASHI_KOREDA);
     EXPECT_EQ(later.y_, 100.0f);
@@ -78,7 +78,7 @@ TEST_F(ScriptTest, WhichRowsRunInAnUpdate) {
 
 TEST_F(ScriptTest, AtTheDoorTheWaitBecomesTheHeadAndRunsAtOnce) {
     std::vector<int32_t> sounds;
-    game::main::StateLinks::Get().soundPlay = [&](int32_t id) { sounds.push_back(id); };
+    game::state::StateLinks::Get().soundPlay = [&](int32_t id) { sounds.push_back(id); };
     const struct {
         int32_t doorFrame;
         bool leaving;
@@ -101,9 +101,9 @@ TEST_F(ScriptTest, AtTheDoorTheWaitBecomesTheHeadAndRunsAtOnce) {
         Place(h, 60, c.y);
         h.direction_ = Human::DIRECTION_LEFT;
         h.goHomeNow_ = c.leaving;
-        h.AddScript(SCR_MOVE_ENTRANCE, 60, int32_t(c.y), 190);
-        h.AddScript(SCR_WAIT, 5);
-        h.AddScript(SCR_MOVE, 0, 0, 100);
+        h.AddScript(game::floor::SCR_MOVE_ENTRANCE, 60, int32_t(c.y), 190);
+        h.AddScript(game::floor::SCR_WAIT, 5);
+        h.AddScript(game::floor::SCR_MOVE, 0, 0, 100);
         h.Script();
         EXPECT_EQ(h.scriptLength_, c.length);
         EXPECT_EQ(h.state_, c.state);
@@ -123,11 +123,11 @@ TEST_F(ScriptTest, WalksThatQueueTheirFollowUp) {
     const struct {
         int32_t command, next;
     } cases[] = {
-        {SCR_MOVE_SEEK_SHELF, SCR_SEEK_SHELF},
+        {game::floor::SCR_MOVE_SEEK_SHELF, game::floor::SCR_SEEK_SHELF},
         // Cooking runs at once and, with no dough in hand, goes for some.
-        {SCR_MOVE_RETURN_COCKROOM, SCR_TAKE_DOUGH},
-        {SCR_MOVE_OVEN_AND_OPEN, SCR_CLERK_OVEN_IN},
-        {SCR_GO_TABLE_AND_EAT, SCR_EAT},
+        {game::floor::SCR_MOVE_RETURN_COCKROOM, game::floor::SCR_TAKE_DOUGH},
+        {game::floor::SCR_MOVE_OVEN_AND_OPEN, game::floor::SCR_CLERK_OVEN_IN},
+        {game::floor::SCR_GO_TABLE_AND_EAT, game::floor::SCR_EAT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -138,13 +138,13 @@ TEST_F(ScriptTest, WalksThatQueueTheirFollowUp) {
         h.Script();
         // The seek look-around ends the update itself; the others' follow-up
         // holds or queues itself again.
-        if (c.next == SCR_SEEK_SHELF) {
+        if (c.next == game::floor::SCR_SEEK_SHELF) {
             EXPECT_EQ(h.scriptLength_, 0);
         } else {
             ASSERT_EQ(h.scriptLength_, 1);
             EXPECT_EQ(h.script_[0][0], c.next);
         }
-        if (c.command == SCR_GO_TABLE_AND_EAT) {
+        if (c.command == game::floor::SCR_GO_TABLE_AND_EAT) {
             EXPECT_EQ(h.frame_, 0);
             EXPECT_EQ(h.state_, Human::STATE_EAT);
         }
@@ -157,7 +157,7 @@ TEST_F(ScriptTest, EatingStartsItsClockOnceAndHoldsUntilTheMealEnds) {
         Place(h, 0, 0);
         h.purchaseAmount_ = 3;
         h.eatInDrinkFlag_ = drink;
-        h.AddScript(SCR_EAT);
+        h.AddScript(game::floor::SCR_EAT);
         h.Script();
         EXPECT_EQ(h.state_, Human::STATE_EAT);
         // Set, then counted down by the meal's first frame.
@@ -175,8 +175,8 @@ TEST_F(ScriptTest, TheJudgeOrdersAfterTenFramesAndNoBalloon) {
     Human h;
     Place(h, 0, 0);
     h.dendouFukidashi_ = -1;
-    h.AddScript(SCR_DENDOU_ORDER, LIKE_KIND_CREAM);
-    h.AddScript(SCR_DENDOU_SAITEN);
+    h.AddScript(game::floor::SCR_DENDOU_ORDER, game::floor::LIKE_KIND_CREAM);
+    h.AddScript(game::floor::SCR_DENDOU_SAITEN);
     for (int i = 1; i < 10; ++i)
         h.Script();
     EXPECT_EQ(h.orderFrame_, 9);
@@ -202,25 +202,25 @@ TEST_F(ScriptTest, TheJudgeOrdersAfterTenFramesAndNoBalloon) {
 TEST_F(ScriptTest, QueueOperations) {
     Human h;
     Place(h, 0, 0);
-    h.AddScript(SCR_WAIT, 1);
+    h.AddScript(game::floor::SCR_WAIT, 1);
     h.RemoveScript(0);
     EXPECT_EQ(h.scriptLength_, 0);
     EXPECT_EQ(h.script_[0], kEmptyRow);
     h.RemoveScript(0);  // nothing on an empty queue
     EXPECT_EQ(h.scriptLength_, 0);
 
-    h.AddScript(SCR_MOVE, 1, 2, 3);
-    h.AddScript(SCR_EAT);
-    h.InsertScript(SCR_WAIT, 7, 0);
-    h.InsertScript(SCR_SEEK_SHELF, 3);
-    h.InsertScript(SCR_SET_EFFECT, 1, 2, 2);
+    h.AddScript(game::floor::SCR_MOVE, 1, 2, 3);
+    h.AddScript(game::floor::SCR_EAT);
+    h.InsertScript(game::floor::SCR_WAIT, 7, 0);
+    h.InsertScript(game::floor::SCR_SEEK_SHELF, 3);
+    h.InsertScript(game::floor::SCR_SET_EFFECT, 1, 2, 2);
     ASSERT_EQ(h.scriptLength_, 5);
     const ScriptRow want[] = {
-        {SCR_WAIT, 7, kScriptEmpty, kScriptEmpty},
-        {SCR_MOVE, 1, 2, 3},
-        {SCR_SET_EFFECT, 1, 2, kScriptEmpty},
-        {SCR_EAT, kScriptEmpty, kScriptEmpty, kScriptEmpty},
-        {SCR_SEEK_SHELF, kScriptEmpty, kScriptEmpty, kScriptEmpty},
+        {game::floor::SCR_WAIT, 7, kScriptEmpty, kScriptEmpty},
+        {game::floor::SCR_MOVE, 1, 2, 3},
+        {game::floor::SCR_SET_EFFECT, 1, 2, kScriptEmpty},
+        {game::floor::SCR_EAT, kScriptEmpty, kScriptEmpty, kScriptEmpty},
+        {game::floor::SCR_SEEK_SHELF, kScriptEmpty, kScriptEmpty, kScriptEmpty},
     };
     for (int32_t i = 0; i < 5; ++i)
         EXPECT_EQ(h.script_[i], want[i]) << i;
@@ -240,7 +240,7 @@ TEST_F(ScriptTest, ClearingARestockingClerkGivesTheShelfBack) {
     h.nowChargingId_ = 4;
     h.pickSucretFlag_ = true;
     h.purchaseAmount_ = 6;
-    h.AddScript(SCR_MOVE_SHELF_CHARGE, 40, 146, 180);
+    h.AddScript(game::floor::SCR_MOVE_SHELF_CHARGE, 40, 146, 180);
     h.ClearScript();
     EXPECT_TRUE(w.chargeAvailableShelf_[4]);
     EXPECT_EQ(h.nowChargingId_, -1);
@@ -257,14 +257,14 @@ TEST_F(ScriptTest, ClearingARestockingClerkGivesTheShelfBack) {
 }
 
 TEST_F(ScriptTest, AHeadWithoutBehaviourHoldsInsteadOfHanging) {
-    for (int32_t command :
-         {int32_t(SCR_MOVE_MAKE_SUCRET), int32_t(SCR_CLERK_COOKING_WAIT), 32, -1, kScriptEmpty}) {
+    for (int32_t command : {int32_t(game::floor::SCR_MOVE_MAKE_SUCRET),
+                            int32_t(game::floor::SCR_CLERK_COOKING_WAIT), 32, -1, kScriptEmpty}) {
         SCOPED_TRACE(command);
         Clean();
         Human h;
         Place(h, 0, 0);
         ASSERT_TRUE(h.InsertScript(command, 0));
-        h.AddScript(SCR_SET_FUKIDASHI, 1, 1, 1);
+        h.AddScript(game::floor::SCR_SET_FUKIDASHI, 1, 1, 1);
         h.Script();
         h.Script();
         EXPECT_EQ(h.scriptLength_, 2);
@@ -301,7 +301,7 @@ TEST_F(ScriptTest, AFullQueueAndBadIndexesAreRefusedAndLeaveTheQueueAsItWas) {
 
     Human s;
     Place(s, 0, 0);
-    s.AddScript(SCR_WAIT, 1);
+    s.AddScript(game::floor::SCR_WAIT, 1);
     EXPECT_FALSE(s.InsertScript(SCR_EAT, 2));
     EXPECT_FALSE(s.InsertScript(SCR_EAT, -1));
     EXPECT_TRUE(s.InsertScript(SCR_EAT, 1)) << "at the length is the tail";
@@ -320,14 +320,14 @@ TEST_F(ScriptTest, AFullQueueAndBadIndexesAreRefusedAndLeaveTheQueueAsItWas) {
 TEST_F(ScriptTest, AnEffectKindOutsideTheTableEndsTheStepWithoutRunningIt) {
     Human h;
     Place(h, 0, 0);
-    h.AddScript(SCR_SET_EFFECT, 5, 100);
+    h.AddScript(game::floor::SCR_SET_EFFECT, 5, 100);
     h.Script();
     EXPECT_EQ(h.scriptLength_, 1);
     EXPECT_TRUE(Logged(ScriptFault::ArgumentOutOfRange));
     Human ok;
     Place(ok, 0, 0);
-    ok.AddScript(SCR_SET_EFFECT, Human::EFFECT_SATISFACTION, 100);
-    ok.AddScript(SCR_SET_FUKIDASHI, 1, 1, 1);
+    ok.AddScript(game::floor::SCR_SET_EFFECT, Human::EFFECT_SATISFACTION, 100);
+    ok.AddScript(game::floor::SCR_SET_FUKIDASHI, 1, 1, 1);
     ok.Script();
     EXPECT_EQ(ok.scriptLength_, 1) << "an effect ends the update";
 }

@@ -14,20 +14,20 @@
 #include "game/state/Painter.h"
 #include "game/windows/SubForm.h"
 
-namespace game::data {
+namespace game::sweets {
 class Sweets;
 }
 
-namespace game::main {
+namespace game::windows {
 class KindRegistry;
 }
 
-namespace game::travel {
+namespace game::windows::travel {
 
 using core::Ref;
 using core::String;
-using main::Paint;
-using main::SubForm;
+using state::Paint;
+using windows::SubForm;
 
 // ---- the plan and its sums (TripPlanning.cpp)
 
@@ -49,7 +49,7 @@ int64_t TripSeconds();
 // factor or a time).
 int32_t MoveSellAdviceRatio();
 String GetMoveSellAdvice();
-void InitMoveSellSucret(data::Sweets& s);
+void InitMoveSellSucret(sweets::Sweets& s);
 int32_t GetMoveSweetsAppSum();
 int32_t GetMoveSweetsTasSum();
 int32_t GetMoveSweetsFlaSum();
@@ -129,8 +129,8 @@ Ref<SubForm> MakeSelectPlanForm();
 
 Ref<SubForm> MakeSelectEquipForm();
 Ref<SubForm> MakeSelectMoveSaleRecipeForm();
-Ref<SubForm> MakeSetMoveSaleSucretInfoWindow(const String& text, const data::Sweets& sweets);
-Ref<SubForm> MakeMoveSucretInfoWindow(const String& text, const data::Sweets& sweets);
+Ref<SubForm> MakeSetMoveSaleSucretInfoWindow(const String& text, const sweets::Sweets& sweets);
+Ref<SubForm> MakeMoveSucretInfoWindow(const String& text, const sweets::Sweets& sweets);
 
 // ---- the place customer panel (PlaceCustomers.cpp)
 
@@ -146,7 +146,7 @@ TreasureRow CustomerTreasure(int32_t charaId, int32_t rank);
 
 // ---- registration (TripWindowsInstall.cpp)
 
-void RegisterTripPlanningKinds(main::KindRegistry& registry);
+void RegisterTripPlanningKinds(windows::KindRegistry& registry);
 // The window a kind opens by kind alone; null for the other kinds.
 Ref<SubForm> MakeTripPlanningWindow(int32_t kind);
 
@@ -176,4 +176,4 @@ bool UpdateTripSweet(SubForm& w);
 void DrawTripSweet(SubForm& w, tovel::vanta::ui::Graphics* g);
 }  // namespace steps
 
-}  // namespace game::travel
+}  // namespace game::windows::travel

@@ -1,4 +1,4 @@
-#include "game/promotion/Install.h"
+#include "game/promotion/InstallApp.h"
 
 #include "framework/core/ClockTime.h"
 #include "framework/core/JCalendar.h"
@@ -102,7 +102,7 @@ void Install::DisposeIcon() {
 
 int32_t Install::GetRealDate() {
     const int64_t now = tovel::vanta::util::ClockTime::GetTime() / 1000 * 1000;
-    return main::AppData::GetInstance()->GetCalendar(now)->Get(JCalendar::DAY_OF_MONTH);
+    return state::AppData::GetInstance()->GetCalendar(now)->Get(JCalendar::DAY_OF_MONTH);
 }
 
 bool Install::IsAddBonus() const {
@@ -144,7 +144,7 @@ int64_t GetTime() {
 }
 
 int64_t GetNextDay4Hour(int64_t t) {
-    core::Ref<JCalendar> cal = main::AppData::GetInstance()->GetCalendar(t * 1000);
+    core::Ref<JCalendar> cal = state::AppData::GetInstance()->GetCalendar(t * 1000);
     const int32_t hour = cal->Get(JCalendar::HOUR_OF_DAY);
     if (hour >= 4)
         cal->Set(JCalendar::DAY_OF_MONTH, cal->Get(JCalendar::DAY_OF_MONTH) + 1);

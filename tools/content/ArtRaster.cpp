@@ -1,4 +1,4 @@
-#include "tools/content/Raster.h"
+#include "tools/content/ArtRaster.h"
 
 #include <png.h>
 

@@ -16,7 +16,7 @@
 #include "game/data/effect/SweetContext.h"
 #include "game/sweets/MaterialTexts.h"
 
-namespace game::data {
+namespace game::sweets {
 
 class Material final : public core::Object, public tovel::vanta::util::ISerializable {
   public:
@@ -155,23 +155,26 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     using Graphics = tovel::vanta::ui::Graphics;
     // The pieces of the sweet being made are flying off it (class-wide).
     static bool& huttobiNow_();
-    void Update(SweetContext& ctx = SweetContext::Game());
-    void UpdateWithoutEffect(SweetContext& ctx = SweetContext::Game());
-    void Fall(SweetContext& ctx = SweetContext::Game());
+    void Update(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void UpdateWithoutEffect(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void Fall(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void FallWithoutEffect();
-    void Move(SweetContext& ctx = SweetContext::Game());
+    void Move(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void ActEffect();
-    void MakeEffect(int32_t x, int32_t y, SweetContext& ctx = SweetContext::Game());
+    void MakeEffect(int32_t x, int32_t y,
+                    data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     bool CheckEndEffect() const;
     void SetOn() { vy_ = -5; }
     // Drawing; drawing counts the bonus highlight down.
-    void CulcDrawPos(SweetContext& ctx = SweetContext::Game());
-    void Draw(Graphics* g, SweetContext& ctx = SweetContext::Game());
-    void DrawFront(Graphics* g, SweetContext& ctx = SweetContext::Game());
-    void DrawEffect(Graphics* g, SweetContext& ctx = SweetContext::Game());
+    void CulcDrawPos(data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void Draw(Graphics* g, data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawFront(Graphics* g,
+                   data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
+    void DrawEffect(Graphics* g,
+                    data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawBonusIcon(Graphics* g);
     void DrawPointCenter(Graphics* g, int32_t x, int32_t y,
-                         SweetContext& ctx = SweetContext::Game());
+                         data::effect::SweetContext& ctx = data::effect::SweetContext::Game());
     void DrawImageColorSample(Graphics* /*g*/, int32_t /*x*/, int32_t /*y*/) {}
     int32_t GetDrawHeight() const;
     // Colour sets.
@@ -224,7 +227,7 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
     int32_t cost_ = 0;
     String caption_;
     bool available_ = false;
-    std::vector<Effect> effect_;  // running parameter particles
+    std::vector<data::effect::Effect> effect_;  // running parameter particles
     int32_t id_ = 0;
     String name_;
     int32_t drawX_ = 0, drawY_ = 0;
@@ -274,7 +277,7 @@ class Material final : public core::Object, public tovel::vanta::util::ISerializ
 
   private:
     void SetColors(const std::array<int32_t, 7>& c);
-    void Landing(SweetContext& ctx);
+    void Landing(data::effect::SweetContext& ctx);
 };
 
 // The world's material list (162 master pieces, index = id) and the
@@ -291,4 +294,4 @@ class MaterialList {
     static void SetMaterialHave(int32_t id, bool have);
 };
 
-}  // namespace game::data
+}  // namespace game::sweets

@@ -8,7 +8,7 @@
 namespace sweetshop::test {
 namespace {
 
-namespace iu = game::manage::itemuse;
+namespace iu = game::windows::manage::itemuse;
 using game::travel::MoveItem;
 
 constexpr int32_t kNoChangeItem = 59;  // experience 50, changes nothing
@@ -240,14 +240,14 @@ TEST_F(ItemUseTest, UsingUpTheLastEntryMovesTheSelectionAndLowersThePage) {
     for (int32_t id = 0; id < 7; ++id)
         Own(id, 1);
     SubForm* w = OpenUse(Deco());
-    ASSERT_EQ(game::manage::ShownItems().count, 7);
+    ASSERT_EQ(game::windows::manage::ShownItems().count, 7);
     EXPECT_EQ(T().pageMaxNow_, 1);
     Step({Canvas::KEY_RIGHT});
     EXPECT_EQ(w->page_, 1);
     T().equipSelect_ = 6;
     UseItems(1);
     Decide();
-    EXPECT_EQ(game::manage::ShownItems().count, 6);
+    EXPECT_EQ(game::windows::manage::ShownItems().count, 6);
     EXPECT_EQ(T().equipSelect_, 5);
     Step();
     EXPECT_EQ(w->page_, 0);
@@ -255,11 +255,11 @@ TEST_F(ItemUseTest, UsingUpTheLastEntryMovesTheSelectionAndLowersThePage) {
     for (int32_t id = 0; id < 7; ++id)
         Own(id, 0);
     Own(3, 1);
-    game::manage::SortShowMoveItem();
+    game::windows::manage::SortShowMoveItem();
     T().equipSelect_ = 0;
     UseItems(1);
     Decide();
-    EXPECT_EQ(game::manage::ShownItems().count, 0);
+    EXPECT_EQ(game::windows::manage::ShownItems().count, 0);
     EXPECT_EQ(T().equipSelect_, -1);
     Decide();  // an empty list opens no amount step
     EXPECT_FALSE(M().itemAmountSelect_);

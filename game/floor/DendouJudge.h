@@ -6,7 +6,7 @@
 
 #include "game/state/MakingState.h"
 
-namespace game::main {
+namespace game::state {
 class Paint;
 }
 
@@ -16,12 +16,12 @@ class Human;
 
 // Over a judge's figure (the person drawing's judge hook): its fireworks
 // and notes, except in the flash's second draw. InstallJudgeDraws hooks it.
-void DrawOverJudge(const main::Paint& g, Human& judge, int32_t x, int32_t y);
+void DrawOverJudge(const state::Paint& g, Human& judge, int32_t x, int32_t y);
 void InstallJudgeDraws();
 
 // The making screen's first person (MakingState::D_Chara_1) over a judge:
 // the screen points it at its judge while a challenge runs.
-class JudgeFigure final : public main::MakingFigure {
+class JudgeFigure final : public state::MakingFigure {
   public:
     explicit JudgeFigure(Human& judge) : judge_(judge) {}
     void SetDendouFukidashiWait(int32_t frames) override;

@@ -17,9 +17,9 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::GameStartLinks;
-using game::main::SaveI;
-using game::main::SaveS;
+using game::state::GameStartLinks;
+using game::state::SaveI;
+using game::state::SaveS;
 using tovel::vanta::util::ClockTime;
 
 int64_t NoClock() {
@@ -178,7 +178,7 @@ TEST_F(NewGameTest, WorldTakesShelfReservesTrendMonthOneAndClearedDiscoveries) {
     EXPECT_FALSE(w.newTempFlagMaterial_[100]);
     EXPECT_TRUE(w.swapAllNewFlag_) << "the pending swap of the marks stays";
     // Trend month 1 (sweetness 0, texture 3, kind 4), not April's model.
-    const auto& trend = *game::data::WorldSweets::Get().trendSweets_;
+    const auto& trend = *game::sweets::WorldSweets::Get().trendSweets_;
     EXPECT_EQ(trend.sweet_, 0);
     EXPECT_EQ(trend.tex_, 3);
     EXPECT_EQ(trend.sucretKind_, 4);
@@ -193,18 +193,18 @@ TEST_F(NewGameTest, TheServiceIsToldAndTheBoardGameStartsAfresh) {
         calls.push_back(take ? "service(true)" : "service(false)");
     };
     // A lab slot, a contest entry and a board run left from the game before.
-    game::main::WorldState::Get().sugorokuNow_ = true;
-    game::main::WorldState::Get().tiyokoPointNorma_ = 5;
+    game::state::WorldState::Get().sugorokuNow_ = true;
+    game::state::WorldState::Get().tiyokoPointNorma_ = 5;
     game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_ = 3;
-    game::data::WorldSweets::Get().concour_sweets->recipeId_ = 2;
+    game::sweets::WorldSweets::Get().concour_sweets->recipeId_ = 2;
     AppData& a = Title();
     a.NewGame(u"店");
     EXPECT_EQ(calls, (std::vector<std::string>{"service(false)"}));
-    EXPECT_FALSE(game::main::WorldState::Get().sugorokuNow_);
-    EXPECT_EQ(game::main::WorldState::Get().tiyokoPointNorma_, 200);
+    EXPECT_FALSE(game::state::WorldState::Get().sugorokuNow_);
+    EXPECT_EQ(game::state::WorldState::Get().tiyokoPointNorma_, 200);
     EXPECT_EQ(a.haveChipModels_.Length(), 0);
     EXPECT_EQ(game::save::HeldWorld::Get().tempKyoukaSweets.recipeId_, -1);
-    EXPECT_EQ(game::data::WorldSweets::Get().concour_sweets->recipeId_, -1);
+    EXPECT_EQ(game::sweets::WorldSweets::Get().concour_sweets->recipeId_, -1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The escaped string list that carries string arrays across the bridge.
 
-#include "framework/platform/StringUtil.h"
+#include "framework/platform/StringList.h"
 #include "tests/framework/platform/PlatformRig.h"
 
 namespace platformtest {

@@ -9,7 +9,7 @@
 namespace sweetshop::test {
 namespace {
 
-using game::main::GameStartLinks;
+using game::state::GameStartLinks;
 using tovel::common::cfg::Config;
 
 class RequestsTest : public StateTest {

@@ -343,15 +343,15 @@ TEST_F(FormsTest, StandardWindowAndItsTouchesThroughTheView) {
     auto com = SpriteSets::Make(400);
     SpriteSets::Put(*com, AppData::RESCOM_SEB_BARW, SpriteSets::Cells(4, 10, 12));
     SpriteSets::Put(*com, AppData::RESCOM_SEB_SCROLL_ARROW, SpriteSets::Cells(4, 8, 6));
-    game::main::GameContext::Current().resCom_ = com;
-    EXPECT_EQ(game::main::StateLinks::Get().gameHeight(), view.GetGameHeight());
+    game::state::GameContext::Current().resCom_ = com;
+    EXPECT_EQ(game::state::StateLinks::Get().gameHeight(), view.GetGameHeight());
 
     auto* form = Put(Form(AppData::FORMID_GAME));
     form->draw_ = 7;  // the arrows one step out
     const int32_t arw = form->arwFrame_;
     RecordingPainter g, same;
     int32_t counter = arw;
-    game::main::FormWindow window;
+    game::boot::FormWindow window;
     const auto want =
         window.Draw(same, form, 7, counter, 200, 120, String(u"T"), 8, 4, 30, -1, 0, 0, 2);
     view.areas.clear();
@@ -380,7 +380,7 @@ TEST_F(FormsTest, StandardWindowAndItsTouchesThroughTheView) {
 // A format handed out stays what it was parsed as: a drawing may hold one
 // while another part of the frame asks for a different one.
 TEST(TextFormats, EachFormatParsedOnceAndKeptApart) {
-    using game::main::MyFormBase;
+    using game::boot::MyFormBase;
     tovel::vanta::ui::TextFormat* ten = MyFormBase::LF(String(u"10"));
     tovel::vanta::ui::TextFormat* lower = MyFormBase::LF(String(u"9,,+1"));
     EXPECT_NE(ten, lower);

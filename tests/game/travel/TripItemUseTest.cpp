@@ -1,6 +1,6 @@
 // Using trip items on materials and clerks, and combining them: the effect
 // tables, the cap rule and the synthesis step.
-#include "game/sweets/Material.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/MoveItem.h"
 #include "game/travel/TripTableData.h"
 #include "tests/game/travel/TablesFixture.h"
@@ -52,7 +52,7 @@ TEST_F(ItemUseTest, CapRuleStopsTheBoostAtItsCap) {
             << c.amount << "/" << c.cap << " at " << c.boost << " x" << c.n;
 
     // Five of item 0 twice on a level-45 material (calories cap -9).
-    game::data::Material m;
+    game::sweets::Material m;
     m.lv_ = 45;
     m.calory_ = 100;
     MoveItem::UseItemOnMaterial(m, 0, 5);
@@ -61,7 +61,7 @@ TEST_F(ItemUseTest, CapRuleStopsTheBoostAtItsCap) {
     EXPECT_EQ(m.calory_, 91);
     EXPECT_EQ(m.item_boost_calory, -9);
     // Item 35: every parameter, each up to its own cap.
-    game::data::Material rich;
+    game::sweets::Material rich;
     rich.item_boost_sweet = 6;
     MoveItem::UseItemOnMaterial(rich, 35, 1);
     EXPECT_EQ((std::array<int32_t, 5>{rich.sweet_, rich.tex_, rich.temperature_, rich.price_,

@@ -7,7 +7,7 @@
 
 #include "framework/ui/MainPanel.h"
 
-namespace game::panel {
+namespace game::boot {
 
 class MainPanel : public qvr::panel::MainPanel {
   public:
@@ -28,4 +28,4 @@ class MainPanel : public qvr::panel::MainPanel {
                      OnFinishMethod done);
 };
 
-}  // namespace game::panel
+}  // namespace game::boot

@@ -36,7 +36,7 @@ class LifeCycle : public ScreenTest {
         store_->records[{1, 4}] = upper;
     }
     ~LifeCycle() override {
-        game::main::ScreenWorld::Get().offGameScreen_ = nullptr;
+        game::screen::ScreenWorld::Get().offGameScreen_ = nullptr;
         tovel::vanta::ui::Offscreen::DisposeAll();
     }
 };
@@ -73,7 +73,7 @@ TEST_F(LifeCycle, TheOneTimePartRunsOncePerProcess) {
     EXPECT_EQ(screen->menu_->type_, SubForm::TYPE_MAIN_MENU);
     EXPECT_EQ(screen->menu_->x_, 5);
     EXPECT_EQ(screen->menu_->y_, 80);
-    EXPECT_NE(game::main::ScreenWorld::Get().offGameScreen_, nullptr);
+    EXPECT_NE(game::screen::ScreenWorld::Get().offGameScreen_, nullptr);
     EXPECT_NE(GameContext::Current().resHead_, nullptr);
     EXPECT_NE(GameContext::Current().resBodyUpper_, nullptr);
     EXPECT_EQ(Only({"CheckAndDestroyMissFriendAll"}),
@@ -137,10 +137,10 @@ TEST_F(LifeCycle, InitReadiesTheShadersOfTheScenesAndTheScreensStates) {
 // as the first draw of its text would have made it.
 TEST_F(LifeCycle, InitMakesTheBalloonOfEveryTextPeopleSay) {
     using tovel::vanta::ui::Balloon;
-    auto& kept = game::main::GameContext::Current().fukidashi_;
+    auto& kept = game::state::GameContext::Current().fukidashi_;
     kept.clear();
     ASSERT_TRUE(screen->Init());
-    const auto& texts = game::main::tables::kFukidashiText;
+    const auto& texts = game::state::tables::kFukidashiText;
     ASSERT_EQ(kept.size(), texts.size());
     for (size_t id = 0; id < texts.size(); ++id) {
         SCOPED_TRACE(id);

@@ -1,8 +1,8 @@
-#include "game/boot/MainPanel.h"
+#include "game/boot/GameMainPanel.h"
 
 #include "framework/render/Canvas.h"
 
-namespace game::panel {
+namespace game::boot {
 
 void MainPanel::Open(const core::String& label, const core::String& text, int32_t maxLength,
                      OnFinishMethod done) {
@@ -11,4 +11,4 @@ void MainPanel::Open(const core::String& label, const core::String& text, int32_
     open->Show(tovel::vanta::ui::Canvas::GetInstance(), std::move(done));
 }
 
-}  // namespace game::panel
+}  // namespace game::boot

@@ -10,7 +10,7 @@
 
 #include "framework/input/SurfaceManager.h"
 
-namespace game::main {
+namespace game::boot {
 
 class GameView;
 class GamePad;
@@ -57,4 +57,4 @@ class SurfaceManager : public tovel::vanta::ui::SurfaceManagerBase {
     static inline bool layoutMode_ = false;
 };
 
-}  // namespace game::main
+}  // namespace game::boot

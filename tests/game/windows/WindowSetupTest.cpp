@@ -38,9 +38,9 @@ TEST_F(SetupTest, SystemMenuWindowOffersTheBonusOnlyWithTheOfferWall) {
 }
 
 TEST_F(SetupTest, AfterAMakingResultBothLabelsAreEmpty) {
-    game::main::MakingState::Get().resultNow_ = true;
+    game::state::MakingState::Get().resultNow_ = true;
     EXPECT_EQ(Labels(*Open(W::TYPE_CONFIG)), "||");
-    EXPECT_FALSE(game::main::MakingState::Get().resultNow_);
+    EXPECT_FALSE(game::state::MakingState::Get().resultNow_);
     EXPECT_EQ(Labels(*Open(W::TYPE_CONFIG)), "セーブ|戻る|");
 }
 
@@ -80,8 +80,8 @@ TEST_F(SetupTest, ActMenuRowsFollowTheShop) {
     EXPECT_EQ(MenuLabels(*plain), (std::vector<std::string>{"経営計画", "野良ｺﾝｸｰﾙ", "菓子殿堂"}));
     EXPECT_EQ(plain->select_, -1);
 
-    World().SetFlag(game::main::Flag::FLAG_CONCOUR_AVAILABLE);
-    app_->SetSaveInt(game::main::SAVEI_TARROW_COME, 1);
+    World().SetFlag(game::state::Flag::FLAG_CONCOUR_AVAILABLE);
+    app_->SetSaveInt(game::state::SAVEI_TARROW_COME, 1);
     EXPECT_EQ(
         MenuLabels(*Open(W::TYPE_ACT_MENU)),
         (std::vector<std::string>{"経営計画", "コンクール", "野良ｺﾝｸｰﾙ", "ショップ", "菓子殿堂"}));

@@ -8,7 +8,7 @@
 #include "game/windows/SubForm.h"
 #include "game/windows/UpdateLinks.h"
 
-namespace game::main {
+namespace game::windows {
 
 namespace {
 
@@ -109,22 +109,22 @@ void SubForm::ClearNewBadgesOf(int32_t kind) {
 }
 
 void SubForm::CheckGetAutoItem() {
-    WorldState& world = WorldState::Get();
-    if (world.GetFlag(Flag::FLAG_FIRST_AUTO_ITEM))
+    state::WorldState& world = state::WorldState::Get();
+    if (world.GetFlag(state::Flag::FLAG_FIRST_AUTO_ITEM))
         return;
     bool owned = false;
     for (int32_t item : {32, 33, 34, 28, 29, 30})
-        if (travel::Trip::CheckEquipItemHave(item)) {
+        if (game::travel::Trip::CheckEquipItemHave(item)) {
             owned = true;
             break;
         }
     if (!owned)
         return;
-    if (FormManager* manager = FormManager::GetInstance())
+    if (boot::FormManager* manager = boot::FormManager::GetInstance())
         manager->Push(MakeTalkForm(String(
             u"どうやら今回の行商で、特別な効果を発揮する装備を手に入れたようです。\t行商に装備して"
             u"いくと、一定時間ごとに特別な効果が起きますよ。今度使ってみましょう。")));
-    world.SetFlag(Flag::FLAG_FIRST_AUTO_ITEM);
+    world.SetFlag(state::Flag::FLAG_FIRST_AUTO_ITEM);
 }
 
-}  // namespace game::main
+}  // namespace game::windows
