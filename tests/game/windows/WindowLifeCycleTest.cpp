@@ -236,7 +236,7 @@ TEST_F(LifeCycleTest, SweepsPopThePopUpWindows) {
     auto* menu = Open(W::TYPE_ACT_MENU);
     ASSERT_EQ(manager->GetFormsNum(), 4);
     EXPECT_TRUE(AppData::IsTopForm(menu));
-    EXPECT_TRUE(Game().RemoveAllMenuForms());
+    EXPECT_TRUE(app_->RemoveAllMenuForms());
     Frame();
     ASSERT_EQ(manager->GetFormsNum(), 2);
     EXPECT_EQ(manager->GetForm(1).get(), dialog);  // dialogs stay, wherever the menus stood
