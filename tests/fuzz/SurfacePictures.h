@@ -16,12 +16,12 @@
 namespace fuzz {
 
 inline void RunSurfacePictureLoaders(const uint8_t* data, size_t size) {
-    using game::main::GamePad;
+    using game::boot::GamePad;
     if (size > (1u << 20))
         return;
     try {
         tovel::vanta::util::JarInflater jar(core::ByteArray::CopyOf(data, int32_t(size)));
-        game::main::GameView::Load(jar);
+        game::boot::GameView::Load(jar);
         GamePad::Load(jar);
     } catch (const core::Exception&) {
         // An archive that does not open leaves the surfaces without pictures.
