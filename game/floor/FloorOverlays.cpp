@@ -19,7 +19,6 @@
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
@@ -133,16 +132,6 @@ class FloorSceneLinks final : public screen::ShopSceneLinks {
   private:
     static constexpr size_t kKeptPersons = 32;
     std::vector<core::Ref<Human>> noticePersons_;
-};
-
-// The shop screen's customer-list page and the friends' ids; the other
-// layers keep the screen's defaults.
-class FloorShopDrawCalls final : public screen::ShopDrawCalls {
-  public:
-    void DrawCustomerAll(screen::GameForm&, Graphics* g) override { floor::DrawCustomerAll(g); }
-    void DrawCustomerFriendId(screen::GameForm&, Graphics* g) override {
-        floor::DrawCustomerFriendId(g);
-    }
 };
 
 }  // namespace
@@ -276,9 +265,7 @@ void FloorLink::DrawNewCustomerWindow() {
 
 void InstallFloorDrawing() {
     static FloorSceneLinks links;
-    static FloorShopDrawCalls shop;
     state::SceneLinks::Install(&links);
-    screen::ShopDrawCalls::Install(&shop);
     InstallJudgeDraws();
 }
 

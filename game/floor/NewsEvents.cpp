@@ -14,9 +14,10 @@
 #include "game/floor/StoryTexts.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
-#include "game/making/ProductionWindows.h"
+#include "game/making/ProductionWindowKinds.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
+#include "game/sweets/SweetMaterial.h"
 #include "game/travel/TripState.h"
 
 namespace game::floor {
@@ -243,7 +244,7 @@ void Show(const Window& w) {
             Talk(text, w.speaker);
             break;
         case Win::NewMaterial:
-            Open(making::ProductionWindows::NewMaterialForm(w.speaker),
+            Open(making::MakeGetNewMaterialForm(sweets::Material(w.speaker)),
                  windows::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
             break;
         case Win::None:

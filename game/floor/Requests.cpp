@@ -13,7 +13,7 @@
 #include "game/floor/Roster.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
-#include "game/making/ProductionWindows.h"
+#include "game/making/ProductionWindowKinds.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/ItemData.h"
@@ -207,7 +207,7 @@ void Grant(const Reward& r, int32_t times) {
     switch (r[0]) {
         case REWARD_MATERIAL:
             making::AddAvailMaterial(v);
-            Open(making::ProductionWindows::NewMaterialForm(v),
+            Open(making::MakeGetNewMaterialForm(sweets::Material(v)),
                  windows::WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
             travel::Trip::HealMakePoint(1, S(kNewMaterialPopup));
             if (times == 1 && !w.GetFlag(Flag::FLAG_LARGE_GET)) {

@@ -10,7 +10,6 @@
 #include "game/data/GatyaItem.h"
 #include "game/main/BootForm.h"
 #include "game/main/TitleLinks.h"
-#include "game/making/ProductionWindows.h"
 #include "game/online/FriendData.h"
 #include "game/online/LoginForm.h"
 #include "game/online/Migration.h"
@@ -74,7 +73,6 @@ void GameSession::End() {
     windows::WindowDrawLinks::Reset();
     windows::manage::ShopWindowLinks::Reset();
     save::SaveLinks::Reset();
-    making::ProductionWindows::Reset();
 }
 
 }  // namespace game::main

@@ -31,11 +31,9 @@
 #include "game/main/TitleLinks.h"
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
-#include "game/making/ProductionWindows.h"
 #include "game/online/TovelService.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/ShopCalls.h"
-#include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/state/GameStartLinks.h"
 #include "game/state/SceneLinks.h"
@@ -323,11 +321,6 @@ void AddGame(core::LinkList& list) {
         LINK(newSupportForm);
     }
     {
-        auto& t = list.AddResettable<game::making::ProductionWindows>("ProductionWindows");
-        LINK(open);
-        LINK(newMaterialForm);
-    }
-    {
         auto& t = list.AddResettable<game::save::SaveLinks>("SaveLinks");
         LINK(serviceWriteGame);
         LINK(serviceLoadGame);
@@ -455,7 +448,6 @@ void AddGame(core::LinkList& list) {
     }
     list.AddObject<game::screen::ShopCalls>("ShopCalls.object");
     list.AddObject<game::screen::FloorCalls>("FloorCalls.object");
-    list.AddObject<game::screen::ShopDrawCalls>("ShopDrawCalls.object");
     list.AddObject<game::screen::ShopTouchCalls>("ShopTouchCalls.object");
     list.AddObject<game::state::SceneLinks>("SceneLinks.object");
 }

@@ -68,7 +68,6 @@
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
-#include "game/making/ProductionWindows.h"
 #include "game/making/RecipeBox.h"
 #include "game/online/AccountSetup.h"
 #include "game/online/MatchForm.h"
@@ -192,9 +191,6 @@ void InstallHostAnswers() {
                                                          boot::LanguageForm::BUTTON_VALUE);
     };
 
-    // The shop screen GameForm::Install set up above.
-    making::ProductionWindows::Get().open = &making::ProductionWindows::OpenOnGameForm;
-
     save::SaveLinks& saves = save::SaveLinks::Get();
     saves.setErrorId = [](int32_t step) { state::StateLinks::Get().setLoadStep(step); };
 
@@ -313,7 +309,6 @@ void InstallGame() {
     contest::InstallContestWindowKinds();
     floor::InstallFloor();
     // The board game's reset at a new game and the dice the customers pay with.
-    InstallShopLayers();
     windows::manage::ShopWindowLinks::Get().drawPerson =
         [](const state::Paint& g, floor::Human& p, int32_t x, int32_t y) { p.Draw(g, x, y, 0); };
     // Set up on the loader thread ahead of their first use on the UI thread.

@@ -21,10 +21,6 @@ namespace game::main {
 // object is made; calling it again installs the same things again.
 void InstallLayers();
 
-// The shop frame's layers that the floor and the trips draw
-// (ShopScreenLayers.cpp).
-void InstallShopLayers();
-
 // The application object that owns the game state: made in the creation
 // step, before the boot form, and gone with the application.
 class GameMain : public boot::Main {

@@ -175,8 +175,8 @@ void EnableUseItemMenu() {
     WorldState& w = WorldState::Get();
     if (w.GetFlag(state::Flag::FLAG_USE_ITEM_AVAILABLE))
         return;
-    ProductionWindows::Open(windows::SubForm::MakeTalkForm(String(kItemMenuTalk)),
-                            windows::WindowKinds::TYPE_TALK, String(kItemMenuTalk));
+    OpenProductionWindow(windows::SubForm::MakeTalkForm(String(kItemMenuTalk)),
+                         windows::WindowKinds::TYPE_TALK, String(kItemMenuTalk));
     for (int32_t kind : {0, 5, 10})
         travel::Trip::AddNewMoveItem(kind, 1);
     AppData::GetInstance()->AddPopup(String(kItemMenuPopup), 50);

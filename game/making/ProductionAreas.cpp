@@ -3,6 +3,7 @@
 #include "framework/core/Log.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/ProductionTables.h"
+#include "game/making/ProductionWindowKinds.h"
 #include "game/making/ProductionWindows.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
@@ -69,15 +70,15 @@ constexpr char16_t kSuspended[] =
 
 void Talk(std::u16string_view text) {
     const String s = Text(text);
-    ProductionWindows::Open(SubForm::MakeTalkForm(s), WindowKinds::TYPE_TALK, s);
+    OpenProductionWindow(SubForm::MakeTalkForm(s), WindowKinds::TYPE_TALK, s);
 }
 void Talk(int32_t speaker, std::u16string_view text) {
     const String s = Text(text);
-    ProductionWindows::Open(SubForm::MakeTalkForm(speaker, s), WindowKinds::TYPE_TALK, s);
+    OpenProductionWindow(SubForm::MakeTalkForm(speaker, s), WindowKinds::TYPE_TALK, s);
 }
 void Event(std::u16string_view text) {
     const String s = Text(text);
-    ProductionWindows::Open(SubForm::MakeEventForm(s), WindowKinds::TYPE_EVENT, s);
+    OpenProductionWindow(SubForm::MakeEventForm(s), WindowKinds::TYPE_EVENT, s);
 }
 
 void Greeting(int32_t area) {
@@ -241,8 +242,8 @@ void CheckNewProduction() {
     if (w.availList_[size_t(plate)])
         return;
     Greeting(m);
-    ProductionWindows::Open(ProductionWindows::NewMaterialForm(plate),
-                            WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
+    OpenProductionWindow(MakeGetNewMaterialForm(sweets::Material(plate)),
+                         WindowKinds::TYPE_GET_NEW_MATERIAL, String(u""));
     AddAvailMaterial(plate);
     if (plate == 12)
         Talk(kLargePlate);
@@ -260,7 +261,7 @@ void CheckNewProductionMakePoint() {
     if (w.newProductionMakePointInfo == 0)
         return;
     w.newProductionMakePointInfo = 0;
-    ProductionWindows::Open(
+    OpenProductionWindow(
         SubForm::MakeSpecialMiniMakeHealForm(String(kHealTitle), String(kHealText)),
         WindowKinds::TYPE_SPECIAL_MINI_MAKE_HEAL, String(kHealText));
 }

@@ -144,8 +144,8 @@ bool UpdateDevelop(SubForm& w) {
         if (answer == 0 && w.Manage().proSelect_ >= 0 && w.Manage().proSelect_ < count) {
             AppData::GetInstance()->SetReserveProduction(list[size_t(w.Manage().proSelect_)]);
             w.Pop();
-            ProductionWindows::Open(SubForm::MakeTalkForm(String(kReserved)),
-                                    WindowKinds::TYPE_TALK, String(kReserved));
+            OpenProductionWindow(SubForm::MakeTalkForm(String(kReserved)), WindowKinds::TYPE_TALK,
+                                 String(kReserved));
             return true;
         }
     }
@@ -286,10 +286,6 @@ void RegisterProductionKinds() {
     r.Draw(2, &kinds::DrawDevelop, {WindowKinds::TYPE_DEVELOP});
     r.Draw(2, &kinds::DrawProductionGetExp, {WindowKinds::TYPE_PRODUCTION_GET_EXP});
     r.Draw(6, &kinds::DrawGetNewMaterial, {WindowKinds::TYPE_GET_NEW_MATERIAL});
-    ProductionWindows::Get().newMaterialForm = [](int32_t id) {
-        sweets::Material piece(id);
-        return MakeGetNewMaterialForm(piece);
-    };
 }
 
 }  // namespace game::making

@@ -197,8 +197,8 @@ void AddNewRecipeItem(int32_t materialId) {
     const String name = sweets::Material::GetName(materialId);
     const bool later = w.GetFlag(state::Flag::SHOP_ADD_RECIPE);
     const String text = later ? String(kTalkLater) : String(kTalkFirst);
-    ProductionWindows::Open(windows::SubForm::MakeTalkForm(kTrader, text, name),
-                            windows::WindowKinds::TYPE_TALK, text);
+    OpenProductionWindow(windows::SubForm::MakeTalkForm(kTrader, text, name),
+                         windows::WindowKinds::TYPE_TALK, text);
     if (!later)
         w.SetFlag(state::Flag::SHOP_ADD_RECIPE);
     const bool single = std::find(tables::kSingleSetBases.begin(), tables::kSingleSetBases.end(),

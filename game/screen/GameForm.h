@@ -384,8 +384,7 @@ class GameForm : public boot::MyFormBase {
     bool IsTopForm() const;
     bool TopWindowIs(int32_t kind) const;
 
-    // ---- the frame's drawing and the form slots (ShopDraw.cpp); each layer
-    // goes through ShopDrawCalls.
+    // ---- the frame's drawing and the form slots (ShopDraw.cpp).
     void _draw(Graphics* g);
     void _drawGame(Graphics* g);
     static void DrawYohaku(const state::Paint& g, int32_t game_h);

@@ -14,7 +14,6 @@
 #include "game/making/OwnedItems.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
-#include "game/screen/ShopDrawCalls.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/FormattedText.h"
 #include "game/state/StateTables.h"
@@ -114,11 +113,6 @@ void GameForm::SetNotTouchShowMainMenu(bool set) {
     state::WorldState::Get().notTouchShowMainMenu_ = set;
 }
 
-void ShopDrawCalls::DrawMainMenu(GameForm& form, Graphics* g) {
-    if (g)
-        form.DrawMainMenu(g);
-}
-
 void GameForm::DrawMainMenu(const state::Paint& g) {
     state::WorldState& w = state::WorldState::Get();
     if (w.nowReformMode_)
@@ -167,7 +161,7 @@ void GameForm::DrawMainMenuPage(const state::Paint& g, int32_t page) {
     g->PushOrigin(0, 0);
     boot::GameView::AddTouch(gr, boot::GameView::ID_KEYCLICK, 0, 0, 240, gameH - kBottomBarH, 22,
                              TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
-    ShopDrawCalls::Get().SetTouchHealMakePoint(*this, gr);
+    travel::Trip::SetTouchHealMakePoint(gr);
     g->PopOrigin();
 
     const std::span<const bool> list = GetNowMenuList(page);

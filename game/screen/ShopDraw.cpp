@@ -18,11 +18,11 @@
 #include "game/data/MapRecords.h"
 #include "game/data/SalesDraw.h"
 #include "game/data/ShopObjects.h"
+#include "game/floor/FloorDraw.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/MonthlyReport.h"
 #include "game/screen/NoticeTexts.h"
 #include "game/screen/ScreenWorld.h"
-#include "game/screen/ShopDrawCalls.h"
 #include "game/state/GameContext.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripState.h"
@@ -35,6 +35,7 @@ namespace {
 
 using core::String;
 using tovel::common::cfg::Config;
+using tovel::vanta::ui::Graphics;
 using tovel::vanta::ui::TouchOption;
 using tovel::vanta::util::Log;
 
@@ -69,21 +70,12 @@ constexpr FlashRow kFlash[] = {{255, 200, 88, 20, 12},
 
 }  // namespace
 
-// ---- the default layers
+// ---- the frame's touch areas, the scene copy and the remodel layers
 
-ShopDrawCalls*& ShopDrawCalls::Slot() {
-    static ShopDrawCalls neutral;
-    static ShopDrawCalls* current = &neutral;
-    if (!current)
-        current = &neutral;
-    return current;
-}
+namespace {
 
-void ShopDrawCalls::Install(ShopDrawCalls* calls) {
-    Slot() = calls;
-}
-
-void ShopDrawCalls::AddCameraTouch(GameForm&, Graphics* g, bool follow) {
+// The camera area, following the finger while it is held.
+void AddCameraTouch(Graphics* g, bool follow) {
     const state::WorldState& w = state::WorldState::Get();
     if (follow)
         boot::GameView::AddTouch(
@@ -95,23 +87,20 @@ void ShopDrawCalls::AddCameraTouch(GameForm&, Graphics* g, bool follow) {
                                  TouchOption::Drag(1, 1));
 }
 
-void ShopDrawCalls::AddTopBarKeyTouch(GameForm&, Graphics* g) {
+void AddTopBarKeyTouch(Graphics* g) {
     boot::GameView::AddTouch(g, boot::GameView::ID_KEYCLICK, 0, -200,
                              state::WorldState::Get().VIEW_W, 234, 20,
                              TouchOption::Create(TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
 }
 
-void ShopDrawCalls::AddTripLineTouch(GameForm&, Graphics* g, int32_t y) {
+void AddTripLineTouch(Graphics* g, int32_t y) {
     boot::GameView::AddTouch(
         g, boot::GameView::ID_KEYPRESS, 114, y, 122, 12, 10,
         TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(12, 12, 15, 5));
 }
 
-void ShopDrawCalls::DrawTopBar(GameForm& form, Graphics* g) {
-    form.DrawTopBar(g);
-}
-
-void ShopDrawCalls::DrawSceneCopy(GameForm&, Graphics* g) {
+// The rendered scene copied under the top bar.
+void DrawSceneCopy(Graphics* g) {
     const state::WorldState& w = state::WorldState::Get();
     const auto& off = ScreenWorld::Get().offGameScreen_;
     if (!g || !off)
@@ -121,85 +110,23 @@ void ShopDrawCalls::DrawSceneCopy(GameForm&, Graphics* g) {
                            GameForm::SurfaceW(), GameForm::SurfaceH() - 24);
 }
 
-void ShopDrawCalls::DrawMedal(GameForm&, Graphics* g, int32_t x, int32_t y) {
-    if (g)
-        state::AppData::GetInstance()->DrawMedal(g, x, y);
-}
-void ShopDrawCalls::DrawPlatinumMedal(GameForm&, Graphics* g, int32_t x, int32_t y) {
-    if (g)
-        state::AppData::GetInstance()->DrawPlatinumMedal(g, x, y);
-}
-void ShopDrawCalls::DrawMedal2(GameForm&, Graphics* g, int32_t x, int32_t y) {
-    if (g)
-        state::AppData::GetInstance()->DrawMedal2(g, x, y);
-}
-void ShopDrawCalls::DrawPlatinumMedal2(GameForm&, Graphics* g, int32_t x, int32_t y) {
-    if (g)
-        state::AppData::GetInstance()->DrawPlatinumMedal2(g, x, y);
-}
-
-void ShopDrawCalls::DrawYohaku(GameForm&, Graphics* g, int32_t gameH) {
+// The remodel screen's layers, in their order: the back wall, the inner
+// wall, the shop front with the chosen part outlined (and the shutter's
+// preview), the part buttons, the medals, the top strip and the hint.
+void DrawReform(GameForm& form, Graphics* g, int32_t gameH) {
     GameForm::DrawYohaku(g, gameH);
+    if (!g)
+        return;
+    GameForm::DrawReformBack(g);
+    GameForm::DrawShopInnerBack(g, false);
+    GameForm::DrawShopBack(g, true);
+    GameForm::DrawSelectInteriorInfo(g);
+    form.DrawMedalReform(g);
+    GameForm::DrawReformTopInfoLoop(g);
+    form.DrawUrsinTalkPop(g);
 }
 
-void ShopDrawCalls::DrawMonthlyNewsOnlyString(GameForm&, Graphics* g, bool dark) {
-    if (g)
-        screen::DrawMonthlyNewsOnlyString(g, dark);
-}
-
-void ShopDrawCalls::DrawBurstMedal(GameForm&, Graphics* g, int32_t y) {
-    GameForm::DrawBurstMedal(g, y);
-}
-
-void ShopDrawCalls::DrawCommandWindowOnlyString(GameForm& form, Graphics* g) {
-    form.DrawCommandWindowOnlyString(g);
-}
-
-void ShopDrawCalls::DrawBottomInfo(GameForm& form, Graphics* g, int32_t zureY) {
-    form.DrawBottomInfo(g, zureY);
-}
-
-void ShopDrawCalls::DrawPopup(GameForm& form, Graphics* g) {
-    form.DrawPopup(g);
-}
-
-void ShopDrawCalls::DrawSalesInfo(GameForm&, Graphics* g) {
-    data::SalesDraw::DrawSalesInfo(g);
-}
-
-void ShopDrawCalls::DrawReformBack(GameForm&, Graphics* g) {
-    if (g)
-        GameForm::DrawReformBack(g);
-}
-void ShopDrawCalls::DrawReformInner(GameForm&, Graphics* g) {
-    if (g)
-        GameForm::DrawShopInnerBack(g, false);
-}
-// The shop front with the chosen part outlined, and the shutter's preview.
-void ShopDrawCalls::DrawReformFront(GameForm&, Graphics* g) {
-    if (g)
-        GameForm::DrawShopBack(g, true);
-}
-void ShopDrawCalls::DrawReformButtons(GameForm&, Graphics* g) {
-    if (g)
-        GameForm::DrawSelectInteriorInfo(g);
-}
-void ShopDrawCalls::DrawReformMedal(GameForm& form, Graphics* g) {
-    if (g)
-        form.DrawMedalReform(g);
-}
-void ShopDrawCalls::DrawReformStrip(GameForm&, Graphics* g) {
-    if (g)
-        GameForm::DrawReformTopInfoLoop(g);
-}
-void ShopDrawCalls::DrawReformHint(GameForm& form, Graphics* g) {
-    if (g)
-        form.DrawUrsinTalkPop(g);
-}
-
-bool ShopDrawCalls::CheckMoveFirstActDone() {
-    return travel::Trip::CheckMoveFirstActDone();
-}
+}  // namespace
 
 // ---- the frame
 
@@ -221,29 +148,29 @@ void GameForm::Draw(Graphics* g) {
 }
 
 void GameForm::_draw(Graphics* g) {
-    ShopDrawCalls& d = ShopDrawCalls::Get();
     _drawGame(g);
-    d.DrawMainMenu(*this, g);
+    if (g)
+        DrawMainMenu(g);
     const state::WorldState& w = state::WorldState::Get();
     if (w.showMakePoint_ > 0 && !w.nowReformMode_) {
         if (g)
             g->SetOrigin(0, 0);
-        d.SetTouchHealMakePoint(*this, g);
+        travel::Trip::SetTouchHealMakePoint(g);
     }
 }
 
 void GameForm::_drawGame(Graphics* g) {
     state::WorldState& w = state::WorldState::Get();
     state::AppData& app = *apdat_;
-    ShopDrawCalls& d = ShopDrawCalls::Get();
     if (Config::DEBUG && w.enableDrawAll)
         return;
     if (mainPage_ == MAINPAGE_SUCRET) {
-        d.DrawTopBar(*this, g);
+        DrawTopBar(g);
         return;
     }
     if (mainPage_ == MAINPAGE_CUSTOMER) {
-        d.DrawCustomerAll(*this, g);
+        if (g)
+            floor::DrawCustomerAll(g);
         return;
     }
     app.ClearZSortObjects();
@@ -251,11 +178,11 @@ void GameForm::_drawGame(Graphics* g) {
     const bool reform = w.nowReformMode_;
     if (!reform) {
         auto* view = boot::GameView::GetInstance();
-        d.AddCameraTouch(*this, g, view && view->CheckFirstTouch(boot::GameView::ID_CAMERA));
+        AddCameraTouch(g, view && view->CheckFirstTouch(boot::GameView::ID_CAMERA));
     }
     if (!w.selectChelfFlag_ && !reform && (state_ == STATE_MAIN || state_ == STATE_PREPARE))
-        d.AddTopBarKeyTouch(*this, g);
-    d.DrawTopBar(*this, g);
+        AddTopBarKeyTouch(g);
+    DrawTopBar(g);
     Probe();
 
     const int32_t viewW = w.VIEW_W, viewH = w.VIEW_H;
@@ -272,67 +199,63 @@ void GameForm::_drawGame(Graphics* g) {
         w.VIEW_W = viewW;
         w.VIEW_H = viewH;
         if (!reform)
-            d.DrawSceneCopy(*this, g);
-        if (top) {
-            d.DrawMedal(*this, g, 10, 50);
-            d.DrawPlatinumMedal(*this, g, 10, 72);
+            DrawSceneCopy(g);
+        if (top && g) {
+            app.DrawMedal(g, 10, 50);
+            app.DrawPlatinumMedal(g, 10, 72);
         }
-        d.DrawMakePoint(*this, g, 4, 6);
-        d.DrawHealMakePointEffect(*this, g);
+        travel::Trip::DrawMakePoint(g, 4, 6);
+        travel::Trip::DrawHealMakePointEffect(g);
     }
     Probe();
     if (reform) {
-        d.DrawYohaku(*this, g, gameH);
-        d.DrawReformBack(*this, g);
-        d.DrawReformInner(*this, g);
-        d.DrawReformFront(*this, g);
-        d.DrawReformButtons(*this, g);
-        d.DrawReformMedal(*this, g);
-        d.DrawReformStrip(*this, g);
-        d.DrawReformHint(*this, g);
+        DrawReform(*this, g, gameH);
     } else {
-        d.DrawMonthlyNewsOnlyString(*this, g, TopFormIsWindow() || w.mainMenuOn_);
-        d.DrawBurstMedal(*this, g, 0);
+        if (g)
+            screen::DrawMonthlyNewsOnlyString(g, TopFormIsWindow() || w.mainMenuOn_);
+        DrawBurstMedal(g, 0);
     }
     Probe();
-    d.DrawCommandWindowOnlyString(*this, g);
+    DrawCommandWindowOnlyString(g);
     Probe();
     if (w.selectChelfFlag_ && app.GetSaveInt(state::AppData::SAVEI_PREPARE_PHASE_NOW) == 0) {
         const bool truck = travel::TripChecks::CheckMailOrderNow();
-        d.DrawBottomInfo(*this, g, truck ? -17 : 0);
+        DrawBottomInfo(g, truck ? -17 : 0);
         if (g)
             g->SetOrigin(0, 0);
     }
     Probe();
-    d.DrawPopup(*this, g);
+    DrawPopup(g);
     Probe();
     if (top) {
         if (g)
             g->SetOrigin(0, float(gameH - 293));
-        d.DrawTresureEventBottom(*this, g);
+        travel::Trip::DrawTresureEventBottom(g);
         if (g)
             g->SetOrigin(0, 0);
     }
     Probe();
     if (top && !reform && w.showMoveSellInfo_ && app.CheckGetServerTimeIs() &&
-        d.CheckMoveFirstActDone()) {
+        travel::Trip::CheckMoveFirstActDone()) {
         int32_t y = w.popY + gameH - w.command_off_y - 69;
         if (w.sugorokuNow_)
             y -= 30;
-        d.AddTripLineTouch(*this, g, y);
+        AddTripLineTouch(g, y);
     }
     if (w.nowAndroidMenuSelect_ != -1) {
-        d.SetShowMakePointTime(1);
-        d.DrawMakePoint(*this, g, 4, 6);
-        d.DrawMedal2(*this, g, 10, 50);
-        d.DrawPlatinumMedal2(*this, g, 10, 72);
+        travel::Trip::SetShowMakePointTime(1);
+        travel::Trip::DrawMakePoint(g, 4, 6);
+        if (g) {
+            app.DrawMedal2(g, 10, 50);
+            app.DrawPlatinumMedal2(g, 10, 72);
+        }
     }
     Probe();
     if (top)
-        d.DrawSalesInfo(*this, g);
+        data::SalesDraw::DrawSalesInfo(g);
     Probe();
-    if (Config::DEBUG && w.debugFPS_ && !Capturing())
-        d.DrawCustomerFriendId(*this, g);
+    if (Config::DEBUG && w.debugFPS_ && !Capturing() && g)
+        floor::DrawCustomerFriendId(g);
 }
 
 bool GameForm::TopFormIsWindow() const {

@@ -1,7 +1,7 @@
 // Drawing the start-up installs behind the seams of other layers, each from
-// its module's install step: the award result's and manage windows' persons
-// drawn as the floor's figure over the built person sheets, and the shop
-// screen's customer page drawn by the floor; without the install, nothing.
+// its module's install step: the manage windows' persons drawn as the
+// floor's figure over the built person sheets; without the install, nothing.
+// And the shop screen's customer page, which the floor draws.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include "game/making/MakingDraw.h"
 #include "game/making/MakingForm.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/state/Painter.h"
@@ -66,7 +65,6 @@ class InstalledDrawLinks : public ::testing::Test {
     }
     ~InstalledDrawLinks() override {
         am::ShopWindowLinks::Reset();
-        game::screen::ShopDrawCalls::Install(nullptr);
         game::state::SceneLinks::Install(nullptr);
         app = nullptr;
         game::state::WorldState::Reset();
@@ -115,16 +113,12 @@ TEST_F(InstalledDrawLinks, EachLinkDrawsTheFloorsFigureOnceInstalled) {
     }
 }
 
-// The customer list page (the shop screen's second page) is the floor's:
-// its title is drawn once the floor's drawing is installed.
+// The customer list page (the shop screen's second page) is the floor's,
+// title and all.
 TEST_F(InstalledDrawLinks, TheCustomerPageIsDrawnByTheFloor) {
     auto screen = core::New<game::screen::GameForm>();
-    auto page = [&](Graphics* g) {
-        game::screen::ShopDrawCalls::Get().DrawCustomerAll(*screen, g);
-    };
-    EXPECT_EQ(Lit(page, 90, 30, 150, 50), 0);
-    game::floor::InstallFloorDrawing();
-    EXPECT_GT(Lit(page, 90, 30, 150, 50), 20);
+    screen->mainPage_ = game::screen::GameForm::MAINPAGE_CUSTOMER;
+    EXPECT_GT(Lit([&](Graphics* g) { screen->_drawGame(g); }, 90, 30, 150, 50), 20);
 }
 
 }  // namespace

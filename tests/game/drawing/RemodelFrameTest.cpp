@@ -13,7 +13,6 @@
 #include "game/boot/FormManager.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
-#include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopSceneLinks.h"
 #include "game/state/AppData.h"
 #include "game/sweets/Sweets.h"
@@ -71,23 +70,20 @@ class RemodelFrames : public ::testing::Test {
         if (const char* out = std::getenv("SWEETSHOP_REMODEL_FRAMES"))
             rig.host.SaveFramePng(std::string(out) + "/" + name);
     }
-    // The remodel screen as the running screen's frame lays it down (its
-    // layers' defaults), the front without its marker on request.
+    // The remodel screen's layers as the running screen's frame lays them
+    // down (without the letterbox bands), the front without its marker on
+    // request.
     void DrawRemodel(rendertest::Rig& rig, const std::string& name, bool marker = true) {
         rig.ClearScreen(0x161616);
         Graphics* g = Canvas::GetInstance()->BeginPaint();
         ASSERT_NE(g, nullptr);
-        game::screen::ShopDrawCalls& d = game::screen::ShopDrawCalls::Get();
-        d.DrawReformBack(*screen, g);
-        d.DrawReformInner(*screen, g);
-        if (marker)
-            d.DrawReformFront(*screen, g);
-        else
-            GameForm::DrawShopBack(g, false);
-        d.DrawReformButtons(*screen, g);
-        d.DrawReformMedal(*screen, g);
-        d.DrawReformStrip(*screen, g);
-        d.DrawReformHint(*screen, g);
+        GameForm::DrawReformBack(g);
+        GameForm::DrawShopInnerBack(g, false);
+        GameForm::DrawShopBack(g, marker);
+        GameForm::DrawSelectInteriorInfo(g);
+        screen->DrawMedalReform(g);
+        GameForm::DrawReformTopInfoLoop(g);
+        screen->DrawUrsinTalkPop(g);
         Canvas::GetInstance()->EndPaint();
         if (!name.empty())
             Save(rig, name);

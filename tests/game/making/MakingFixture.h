@@ -1,15 +1,16 @@
 #pragma once
-// A fresh world with the 162 master pieces, a game-state object, the
-// production seams reset, and the windows the rules open recorded by kind
-// and source text.
+// A fresh world with the 162 master pieces, a game-state object with a shop
+// screen, and the windows the rules open on it recorded by kind and source
+// text (and dropped).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/making/ProductionWindows.h"
 #include "game/save/SaveParts.h"
+#include "game/screen/GameForm.h"
+#include "game/screen/ScreenWindows.h"
 #include "game/sweets/SweetMaterial.h"
 #include "game/sweets/WorldSweets.h"
 #include "game/windows/SubForm.h"
@@ -25,15 +26,17 @@ class MakingTest : public MasterTest {
         Ref<game::windows::SubForm> window;
     };
 
-    MakingTest() {
+    MakingTest() : watch_(opened_) {
         Game();
         game::sweets::MaterialList::Create();
-        game::making::ProductionWindows::Get().open = [this](const Ref<game::windows::SubForm>& w,
-                                                             int32_t kind, const String& text) {
-            opened_.push_back({kind, U8(text), w});
-        };
+        app_->frmGame_ = core::New<game::screen::GameForm>();
+        game::screen::ScreenWindows::Install(&watch_);
     }
-    ~MakingTest() override { game::making::ProductionWindows::Reset(); }
+    ~MakingTest() override {
+        game::screen::ScreenWindows::Install(nullptr);
+        if (app_)
+            app_->frmGame_ = nullptr;
+    }
 
     static game::state::WorldState& W() { return game::state::WorldState::Get(); }
     static game::sweets::WorldSweets& S() { return game::sweets::WorldSweets::Get(); }
@@ -46,6 +49,17 @@ class MakingTest : public MasterTest {
     }
 
     std::vector<Opened> opened_;
+
+  private:
+    struct Watch final : game::screen::ScreenWindows {
+        explicit Watch(std::vector<Opened>& into) : into(into) {}
+        void Open(game::screen::GameForm&, const Ref<game::windows::SubForm>& w, int32_t kind,
+                  const String& text) override {
+            into.push_back({kind, U8(text), w});
+        }
+        std::vector<Opened>& into;
+    };
+    Watch watch_;
 };
 
 }  // namespace sweetshop::test

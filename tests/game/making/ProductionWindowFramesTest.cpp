@@ -7,7 +7,6 @@
 #include "game/floor/Human.h"
 #include "game/making/ProductionAreas.h"
 #include "game/making/ProductionWindowKinds.h"
-#include "game/making/ProductionWindows.h"
 #include "game/state/WorldState.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/windows/DrawRig.h"
@@ -23,7 +22,6 @@ class ProductionWindowFrames : public DrawRig {
   protected:
     ProductionWindowFrames() {
         mk::RegisterProductionKinds();
-        mk::ProductionWindows::Get().open = [](const Ref<SubForm>&, int32_t, const String&) {};
         auto& w = WorldState::Get();
         w.prouctionAvailable_.fill(false);
         w.prouctionAvailable_[0] = true;
@@ -35,7 +33,6 @@ class ProductionWindowFrames : public DrawRig {
         app->SetReserveProduction(-1);
         Screen(AppData::FORMID_GAME);
     }
-    ~ProductionWindowFrames() override { mk::ProductionWindows::Reset(); }
     void Press(KeyCode key) {
         rig.host->Script().KeyPress(rig.host->FrameCount(), key);
         Run(4);

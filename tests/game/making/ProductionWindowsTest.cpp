@@ -4,9 +4,9 @@
 #include "game/making/ProductionWindowKinds.h"
 
 #include "game/making/ProductionAreas.h"
-#include "game/making/ProductionWindows.h"
 #include "game/making/ProductionWindowsDraw.h"
 #include "game/screen/GameForm.h"
+#include "game/screen/ScreenWindows.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/windows/UpdateFixture.h"
@@ -15,24 +15,33 @@ namespace sweetshop::test {
 namespace {
 
 namespace mk = game::making;
+using game::screen::GameForm;
 using game::state::WorldState;
 
 class ProductionWindowsTest : public UpdateTest {
   protected:
+    // The windows opened on the shop screen, as "kind text" (dropped).
+    struct ShopWindows final : game::screen::ScreenWindows {
+        ShopWindows() { Install(this); }
+        ~ShopWindows() override { Install(nullptr); }
+        void Open(GameForm&, const Ref<SubForm>&, int32_t kind, const String& text) override {
+            opened.push_back(std::to_string(kind) + " " + text.ToUtf8());
+        }
+        std::vector<std::string> opened;
+    };
+
     ProductionWindowsTest() {
         Game();
         mk::RegisterProductionKinds();
-        mk::ProductionWindows::Get().open = [this](const Ref<SubForm>&, int32_t kind,
-                                                   const String& text) {
-            shopWindows_.push_back(std::to_string(kind) + " " + text.ToUtf8());
-        };
+        AppData::GetInstance()->frmGame_ = core::New<GameForm>();
         AppData::GetInstance()->SetSaveInt(AppData::SAVEI_PRODUCTION, 0);
         AppData::GetInstance()->SetReserveProduction(-1);
     }
-    ~ProductionWindowsTest() override { mk::ProductionWindows::Reset(); }
+    ~ProductionWindowsTest() override { AppData::GetInstance()->frmGame_ = nullptr; }
     static WorldState& W() { return WorldState::Get(); }
     static auto& M() { return SubForm::Shared().manage; }
-    std::vector<std::string> shopWindows_;
+    ShopWindows shop_;
+    std::vector<std::string>& shopWindows_ = shop_.opened;
 };
 
 TEST(ProductionWindowsDraw, GaugesFireworksBannerAndSyrupLabels) {

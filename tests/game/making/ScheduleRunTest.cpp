@@ -4,7 +4,6 @@
 #include "game/making/Install.h"
 #include "game/making/OwnedItems.h"
 #include "game/making/ProductionAreas.h"
-#include "game/making/ProductionWindows.h"
 #include "game/sweets/SweetMaterial.h"
 #include "tests/game/screen/ScreenFixture.h"
 
@@ -17,19 +16,15 @@ class ScheduleRunTest : public ScreenTest {
   protected:
     ScheduleRunTest() {
         mk::Install();
-        mk::ProductionWindows::Get().open = [this](const Ref<SubForm>&, int32_t kind,
-                                                   const String& text) {
-            opened.push_back(std::to_string(kind) + " " + text.ToUtf8());
-        };
+        A().frmGame_ = screen;
         game::sweets::MaterialList::Create();
         SetInt(AppData::SAVEI_PRODUCTION, 0);
         A().SetReserveProduction(-1);
     }
     ~ScheduleRunTest() override {
-        mk::ProductionWindows::Reset();
+        A().frmGame_ = nullptr;
         StateLinks::Reset();
     }
-    std::vector<std::string> opened;
 };
 
 TEST_F(ScheduleRunTest, AReservedAreaAppliesAtSixAndIsChargedAtEight) {
@@ -41,7 +36,7 @@ TEST_F(ScheduleRunTest, AReservedAreaAppliesAtSixAndIsChargedAtEight) {
     screen->HourlySchedule(0, 1, 6);
     EXPECT_EQ(mk::GetNowProduction(), 2);
     EXPECT_EQ(A().GetReserveProduction(), -1);
-    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(Only({"window "}).size(), 1u);
     const int32_t before = A().GetThisMonthProductionContract();
     screen->HourlySchedule(0, 1, 8);
     EXPECT_EQ(A().GetThisMonthProductionContract() - before, mk::GetProductionContract(2));
@@ -55,8 +50,8 @@ TEST_F(ScheduleRunTest, DiscoveryAtThirteenAndSetsInEvenMonths) {
         EXPECT_EQ(mk::GetKindItem(12), month == 6 ? 1 : 0) << month;
     }
     EXPECT_EQ(mk::GetShopItemAmount(42), 3);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened[0].find("の制作に成功"), std::string::npos);
+    ASSERT_EQ(Only({"window "}).size(), 1u);
+    EXPECT_NE(Only({"window "})[0].find("の制作に成功"), std::string::npos);
     screen->HourlySchedule(0, 7, 15);  // odd month: nothing arrives
     EXPECT_EQ(mk::GetShopItemAmount(42), 3);
     ScriptRandom({0});

@@ -1,10 +1,11 @@
-// The shop screen's frame: the layers of each page and mode in their order,
-// the letterbox bands, the floor flash, the shop effect queue, the pop-up
-// line, and the automatic save of a suspend that fails.
+// The shop screen's frame: the touch areas of each page and mode (the
+// pictures are the frame tests' and the replay's), the letterbox bands, the floor flash, the shop
+// effect queue, the pop-up line, and the automatic save of a suspend that fails.
 
 #include <stdexcept>
 
-#include "game/screen/ShopDrawCalls.h"
+#include "framework/render/Canvas.h"
+#include "game/boot/GameView.h"
 #include "game/state/StateLinks.h"
 #include "tests/game/screen/SceneFixture.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -12,129 +13,95 @@
 namespace sweetshop::test {
 namespace {
 
-using game::screen::ShopDrawCalls;
+using game::boot::GameView;
+using tovel::vanta::ui::Canvas;
 using Lines = std::vector<std::string>;
 
-// Every layer of a frame as a line; draws nothing.
-class LayerLog final : public ShopDrawCalls {
+// The touch areas a frame registers, as "area x y w h".
+class TouchLog final : public GameView {
   public:
-    using G = Graphics*;
-    using F = game::screen::GameForm&;
-    void AddCameraTouch(F, G, bool follow) override { L(follow ? "camera follow" : "camera"); }
-    void AddTopBarKeyTouch(F, G) override { L("top key"); }
-    void AddTripLineTouch(F, G, int32_t y) override { L("trip key " + std::to_string(y)); }
-    void DrawCustomerAll(F, G) override { L("customers"); }
-    void DrawTopBar(F, G) override { L("top bar"); }
-    void DrawSceneCopy(F, G) override { L("scene"); }
-    void DrawMedal(F, G, int32_t, int32_t) override { L("medal"); }
-    void DrawPlatinumMedal(F, G, int32_t, int32_t) override { L("tickets"); }
-    void DrawMedal2(F, G, int32_t, int32_t) override { L("medal2"); }
-    void DrawPlatinumMedal2(F, G, int32_t, int32_t) override { L("tickets2"); }
-    void DrawMakePoint(F, G, int32_t, int32_t) override { L("make point"); }
-    void DrawHealMakePointEffect(F, G) override { L("heal"); }
-    void SetShowMakePointTime(int32_t) override { L("show make point"); }
-    void SetTouchHealMakePoint(F, G) override { L("heal key"); }
-    void DrawYohaku(F, G, int32_t h) override { L("bands " + std::to_string(h)); }
-    void DrawReformBack(F, G) override { L("reform back"); }
-    void DrawReformInner(F, G) override { L("reform inner"); }
-    void DrawReformFront(F, G) override { L("reform front"); }
-    void DrawReformButtons(F, G) override { L("reform buttons"); }
-    void DrawReformMedal(F, G) override { L("reform medal"); }
-    void DrawReformStrip(F, G) override { L("reform strip"); }
-    void DrawReformHint(F, G) override { L("reform hint"); }
-    void DrawMonthlyNewsOnlyString(F, G, bool dark) override { L(dark ? "news dark" : "news"); }
-    void DrawBurstMedal(F, G, int32_t) override { L("bursts"); }
-    void DrawCommandWindowOnlyString(F, G) override { L("command texts"); }
-    void DrawBottomInfo(F, G, int32_t y) override { L("bottom " + std::to_string(y)); }
-    void DrawPopup(F, G) override { L("popup"); }
-    void DrawTresureEventBottom(F, G) override { L("treasure"); }
-    void DrawSalesInfo(F, G) override { L("sales"); }
-    void DrawCustomerFriendId(F, G) override { L("friend ids"); }
-    void DrawMainMenu(F, G) override { L("menu"); }
-    bool CheckMoveFirstActDone() override { return true; }
-    void L(const std::string& s) { lines.push_back(s); }
+    TouchComponent* _addTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
+                              int32_t value, TouchOption* opt) override {
+        const char* name = id == ID_CAMERA     ? "camera"
+                           : id == ID_KEYCLICK ? "key click"
+                           : id == ID_KEYPRESS ? "key press"
+                                               : "other";
+        lines.push_back(std::string(name) + " " + std::to_string(x) + " " + std::to_string(y) +
+                        " " + std::to_string(w) + " " + std::to_string(h));
+        return GameView::_addTouch(g, id, x, y, w, h, value, opt);
+    }
     Lines lines;
 };
 
 class ShopDrawTest : public ScreenTest {
   protected:
     ShopDrawTest() {
-        ShopDrawCalls::Install(&log);
+        GameView::SetInstance(&view);
         manager->Push(screen);
+        World().VIEW_W = 240;
+        World().VIEW_H = 276;
     }
-    ~ShopDrawTest() override { ShopDrawCalls::Install(nullptr); }
+    ~ShopDrawTest() override { GameView::SetInstance(nullptr); }
     Lines Frame() {
-        log.lines.clear();
-        screen->_draw(nullptr);
-        return log.lines;
+        view.lines.clear();
+        Canvas* canvas = Canvas::GetInstance();
+        screen->_draw(canvas->BeginPaint());
+        canvas->EndPaint();
+        return view.lines;
     }
-    LayerLog log;
+    TouchLog view;
 };
 
-TEST_F(ShopDrawTest, ShopPageLayersInOrder) {
+constexpr const char* kCamera = "camera 0 0 240 300";
+constexpr const char* kTopKey = "key click 0 -200 240 234";
+constexpr const char* kHealKey = "key press 0 13 60 40";
+
+TEST_F(ShopDrawTest, TheShopPageRegistersTheCameraAndTheTopBarKey) {
     ASSERT_TRUE(screen->IsTopForm());
-    EXPECT_EQ(Frame(), (Lines{"camera", "top key", "top bar", "scene", "medal", "tickets",
-                              "make point", "heal", "news", "bursts", "command texts", "popup",
-                              "treasure", "sales", "menu"}));
+    EXPECT_EQ(Frame(), (Lines{kCamera, kTopKey}));
 }
 
-TEST_F(ShopDrawTest, PagesAndModesDropTheirLayers) {
+TEST_F(ShopDrawTest, PagesAndModesDropTheirAreas) {
     screen->mainPage_ = GameForm::MAINPAGE_CUSTOMER;
-    EXPECT_EQ(Frame(), (Lines{"customers", "menu"}));
+    EXPECT_EQ(Frame(), Lines{});
     screen->mainPage_ = GameForm::MAINPAGE_SUCRET;
-    EXPECT_EQ(Frame(), (Lines{"top bar", "menu"}));  // and no touch area
+    EXPECT_EQ(Frame(), Lines{});
 
     screen->mainPage_ = GameForm::MAINPAGE_SHOP;
     World().nowReformMode_ = true;
     World().showMakePoint_ = 5;
-    EXPECT_EQ(Frame(), (Lines{"top bar", "medal", "tickets", "make point", "heal", "bands 300",
-                              "reform back", "reform inner", "reform front", "reform buttons",
-                              "reform medal", "reform strip", "reform hint", "command texts",
-                              "popup", "treasure", "sales", "menu"}));
+    // The remodel screen's own: the view's key and the eight part buttons;
+    // no camera, top-bar key or heal key.
+    Lines remodel{"key click 0 0 240 300"};
+    for (int32_t y : {232, 265})
+        for (int32_t x : {4, 63, 122, 181})
+            remodel.push_back("other " + std::to_string(x) + " " + std::to_string(y) + " 55 26");
+    EXPECT_EQ(Frame(), remodel);
     World().nowReformMode_ = false;
-    const Lines shop = Frame();
-    EXPECT_EQ(shop.back(), "heal key");
+    EXPECT_EQ(Frame(), (Lines{kCamera, kTopKey, kHealKey}));
 }
 
-TEST_F(ShopDrawTest, SelectedShelfShowsTheBottomInformationHigherWhileTheTruckRuns) {
+TEST_F(ShopDrawTest, NoTopBarKeyWhileAShelfIsSelected) {
     World().selectChelfFlag_ = true;
-    auto bottom = [&] {
-        Lines out;
-        for (const auto& l : Frame())
-            if (l.rfind("bottom", 0) == 0 || l == "top key")
-                out.push_back(l);
-        return out;
-    };
-    EXPECT_EQ(bottom(), (Lines{"bottom 0"}));  // no top-bar key while a shelf is selected
-    World().now_mail_order = 3;  // a mail order under way lifts the bottom information
-    EXPECT_EQ(bottom(), (Lines{"bottom -17"}));
-    SetInt(AppData::SAVEI_PREPARE_PHASE_NOW, 1);
-    EXPECT_TRUE(bottom().empty());
+    EXPECT_EQ(Frame(), (Lines{kCamera}));
 }
 
 TEST_F(ShopDrawTest, TripLineKeyFollowsThePopupOffsetAndTheBoardGame) {
     World().showMoveSellInfo_ = true;
     World().popY = 4;
     World().command_off_y = 20;
+    World().nowMoveStartFrame_ = World().nowMoveEndFrame_ = -1;  // the trip's first act done
     auto key = [&] {
         for (const auto& l : Frame())
-            if (l.rfind("trip key", 0) == 0)
+            if (l.rfind("key press 114", 0) == 0)
                 return l;
         return std::string();
     };
-    EXPECT_EQ(key(), "trip key 215");  // 4 + 300 - 20 - 69
+    EXPECT_EQ(key(), "key press 114 215 122 12");  // 4 + 300 - 20 - 69
     World().sugorokuNow_ = true;
-    EXPECT_EQ(key(), "trip key 185");
+    EXPECT_EQ(key(), "key press 114 185 122 12");
     World().nowReformMode_ = true;
     EXPECT_EQ(key(), "");
-}
-
-TEST_F(ShopDrawTest, OpenMenuTabRedrawsTheCountersAboveTheMenu) {
-    World().nowAndroidMenuSelect_ = 2;
-    const Lines f = Frame();
-    const Lines tail(f.end() - 7, f.end());
-    EXPECT_EQ(tail, (Lines{"treasure", "show make point", "make point", "medal2", "tickets2",
-                           "sales", "menu"}));
 }
 
 TEST(ShopDrawPieces, LetterboxBandsByGameHeight) {

@@ -11,7 +11,6 @@
 #include "framework/input/TouchInput.h"
 #include "framework/render/Canvas.h"
 #include "game/data/ShopObjects.h"
-#include "game/screen/ShopDrawCalls.h"
 #include "game/screen/ShopTouchCalls.h"
 #include "game/windows/manage/StaffWindows.h"
 #include "host/headless/ScriptedInput.h"
@@ -20,7 +19,6 @@
 namespace sweetshop::test {
 namespace {
 
-using game::screen::ShopDrawCalls;
 using game::screen::ShopTouchCalls;
 using game::windows::WindowKinds;
 using tovel::vanta::ui::Canvas;
@@ -41,27 +39,6 @@ class TouchSurfaces final : public tovel::vanta::ui::SurfaceManagerBase {
         SurfaceManagerBase::OnKeyDown(bits);
     }
     std::vector<int32_t> keys;
-};
-
-// The frame's touch areas as the screen registers them, nothing drawn.
-class AreasOnly final : public ShopDrawCalls {
-  public:
-    using G = Graphics*;
-    using F = GameForm&;
-    void DrawTopBar(F, G) override {}
-    void DrawSceneCopy(F, G) override {}
-    void DrawMedal(F, G, int32_t, int32_t) override {}
-    void DrawPlatinumMedal(F, G, int32_t, int32_t) override {}
-    void DrawMedal2(F, G, int32_t, int32_t) override {}
-    void DrawPlatinumMedal2(F, G, int32_t, int32_t) override {}
-    void DrawYohaku(F, G, int32_t) override {}
-    void DrawMonthlyNewsOnlyString(F, G, bool) override {}
-    void DrawBurstMedal(F, G, int32_t) override {}
-    void DrawCommandWindowOnlyString(F, G) override {}
-    void DrawBottomInfo(F, G, int32_t) override {}
-    void DrawPopup(F, G) override {}
-    void DrawSalesInfo(F, G) override {}
-    void DrawMainMenu(F, G) override {}
 };
 
 // Persons of the pool and the clerk list, by their feet.
@@ -102,7 +79,6 @@ class ShopTouch : public ScreenTest {
         surfaces.AdjustSurfaceLayout();
         tovel::vanta::ui::TouchInput::Get().totalFrames = [this] { return frame_ + 100; };
         input = static_cast<host::headless::ScriptedInput*>(&headless.host.GetInput());
-        ShopDrawCalls::Install(&areas);
         ShopTouchCalls::Install(&floor);
         manager->Push(screen);
         At(3, 10);
@@ -110,7 +86,6 @@ class ShopTouch : public ScreenTest {
     }
     ~ShopTouch() override {
         ShopTouchCalls::Install(nullptr);
-        ShopDrawCalls::Install(nullptr);
         tovel::vanta::ui::SetSurfaceManager(nullptr);
         tovel::vanta::ui::TouchInput::Get().totalFrames = nullptr;
         GameView::ResetForTest();
@@ -133,7 +108,8 @@ class ShopTouch : public ScreenTest {
             // As GameForm::Draw sizes the view before its layers.
             World().VIEW_W = 240;
             World().VIEW_H = kH - 24;
-            screen->_draw(nullptr);
+            screen->_draw(Canvas::GetInstance()->BeginPaint());
+            Canvas::GetInstance()->EndPaint();
             surfaces.EndTouchRegist(nullptr);
             ++frame_;
         }
@@ -187,7 +163,6 @@ class ShopTouch : public ScreenTest {
 
     GameView touchView;
     TouchSurfaces surfaces{touchView};
-    AreasOnly areas;
     Floor floor;
     host::headless::ScriptedInput* input = nullptr;
     int frame_ = 0;
