@@ -225,6 +225,13 @@ void AppData::AddPopupSales(const core::String& text, int32_t frameEnd,
     popupBuffer_.Add(p);
 }
 
+void AppData::PreparePopups() {
+    while (KeptPopups().size() < kKeptPopups)
+        KeptPopups().push_back(core::New<Popup>());
+    // The fixed notices and the kept ones queued at once.
+    popupBuffer_.EnsureCapacity(int32_t(POPUP_END + kKeptPopups));
+}
+
 void AppData::AddPopup(const core::Ref<Popup>& item) {
     item->y_ = 0;
     item->frame_ = 0;
