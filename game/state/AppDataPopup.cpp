@@ -226,8 +226,13 @@ void AppData::AddPopupSales(const core::String& text, int32_t frameEnd,
 }
 
 void AppData::PreparePopups() {
-    while (KeptPopups().size() < kKeptPopups)
-        KeptPopups().push_back(core::New<Popup>());
+    // Kept without a person: reuse takes one, and an idle notice holding
+    // one would leave the links' persons short for the notices in use.
+    while (KeptPopups().size() < kKeptPopups) {
+        auto p = core::New<Popup>();
+        p->lvupChara = nullptr;
+        KeptPopups().push_back(std::move(p));
+    }
     // The fixed notices and the kept ones queued at once.
     popupBuffer_.EnsureCapacity(int32_t(POPUP_END + kKeptPopups));
 }
