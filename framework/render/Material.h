@@ -113,7 +113,8 @@ class MaterialManager {
     size_t ReadyMaterialCount() const { return ready_.size(); }
     static constexpr size_t kReadyMaterials = 32;
     static constexpr size_t kSpareImages = 256;
-    static constexpr size_t kStatesPerImage = 4;
+    // A figure drawn in both halves of a pass, tinted or not, takes up to eight.
+    static constexpr size_t kStatesPerImage = 8;
     // Changes whenever a material is dropped: a material remembered under an
     // older serial may be disposed.
     uint64_t Serial() const { return serial_; }

@@ -367,6 +367,9 @@ host::Mesh* MeshBuilder::ConvertMesh(Group* g) {
     g->triangles.assign(g->indicies.begin(), g->indicies.begin() + g->indexCount);
     if (!g->mesh)
         return nullptr;
+    // The host's triangle list takes the builder's room, not its count: a
+    // count that creeps up then needs no memory until that room grows.
+    g->mesh->Reserve(g->verticies.size(), g->indicies.size(), vertexColor);
     g->mesh->Clear();
     g->mesh->SetVertices(g->verticies);
     g->mesh->SetUVs(g->texcoords);

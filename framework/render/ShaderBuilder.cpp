@@ -587,20 +587,36 @@ void ShaderManager::PrepareDrawStates(bool gui, bool clipped) {
                   {G::OP_ADD, 128, 255}, {G::OP_ADD, 255, 200},  {G::OP_SUB, 128, 127},
                   {G::OP_SUB, 128, 255}, {G::OP_SUB, 0, 200}};
     static const float kAlphas[] = {1, 0.5f, 0};
+    // A sprite drawn in its opaque or translucent half of a pass (order 1 or
+    // 2) and one blended with a colour take states of their own.
+    static const int32_t kOrders[] = {-1, 1, 2};
     for (const auto& mode : kModes)
         for (int32_t imageAlpha = -1; imageAlpha <= 2; ++imageAlpha)
             for (float alpha : kAlphas)
-                for (bool white : {true, false}) {
-                    ShaderBuilder b;
-                    b.useTexture = imageAlpha >= 0;
-                    b.renderOperator = mode.op;
-                    b.renderSrcAlpha = mode.src;
-                    b.renderDstAlpha = mode.dst;
-                    b.isGUI = gui;
-                    b.useClip = clipped;
-                    b.Settle(imageAlpha, alpha, white, true, -1, false, false, false);
-                    ForFlags(b.GetNameId());
-                }
+                for (bool white : {true, false})
+                    for (int32_t order : kOrders)
+                        for (bool blend : {false, true}) {
+                            ShaderBuilder b;
+                            b.useTexture = imageAlpha >= 0;
+                            b.renderOperator = mode.op;
+                            b.renderSrcAlpha = mode.src;
+                            b.renderDstAlpha = mode.dst;
+                            b.isGUI = gui;
+                            b.useClip = clipped;
+                            b.useBlendColor = blend;
+                            b.Settle(imageAlpha, alpha, white, !blend, order, false, false, false);
+                            ForFlags(b.GetNameId());
+                        }
+    // A figure's clip and mask, which name nothing else of the state.
+    for (bool texture : {false, true})
+        for (bool mask : {false, true}) {
+            ShaderBuilder b;
+            b.useTexture = texture;
+            b.isGUI = gui;
+            b.setClip = true;
+            b.maskMode = mask;
+            ForFlags(b.GetNameId());
+        }
 }
 
 void ShaderManager::Reset() {

@@ -149,9 +149,10 @@ class ShaderManager {
     // the application), else the generated one, registered. Found by the
     // flags, so only a set's first use builds its name.
     const core::Ref<Shader>& ForFlags(int32_t flags);
-    // Makes the shaders of every operator and alpha class a draw can take in
-    // one pass (GUI or a target, clipped or not), textured or not, so that a
-    // screen's entry takes their first use out of the frames that follow.
+    // Makes the shaders of every operator, alpha class, draw order and blend
+    // colour use a draw can take in one pass (GUI or a target, clipped or
+    // not), textured or not, and of its figure clips, so that a screen's
+    // entry takes their first use out of the frames that follow.
     void PrepareDrawStates(bool gui, bool clipped);
     // Forgets every shader; for tests.
     static void Reset();

@@ -120,11 +120,12 @@ bool GameForm::Init() {
 
     // The scene draws into its target and the screen over it, clipped or
     // not: their states are made now, not in the hour that first shows one,
-    // and so are the balloons its people talk in.
+    // and so are the balloons its people talk in and the notices over them.
     for (bool gui : {false, true})
         for (bool clipped : {false, true})
             tovel::vanta::graphics::ShaderManager::GetInstance().PrepareDrawStates(gui, clipped);
     state::drawing::PrepareBalloons();
+    apdat_->PreparePopups();
 
     sceneOwner_ = this;
     ScreenWorld::Get().offGameScreen_ = tovel::vanta::ui::Offscreen::CreateOffscreen(

@@ -559,6 +559,9 @@ class AppData : public core::Object {
     void AddPopup(const core::Ref<Popup>& item);
     bool ExistPopup(const core::String& text) const;
     bool ExistPopup(const Popup* popup) const;
+    // The notices kept for reuse and the queue's room, made before the shop's
+    // hours so that the first notice in one takes no heap.
+    void PreparePopups();
     // One step of the queue: the head and, while each is in its last 11
     // frames, the entries after it.
     void UpdatePopupBuffer();

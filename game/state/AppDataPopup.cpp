@@ -225,6 +225,18 @@ void AppData::AddPopupSales(const core::String& text, int32_t frameEnd,
     popupBuffer_.Add(p);
 }
 
+void AppData::PreparePopups() {
+    // Kept without a person: reuse takes one, and an idle notice holding
+    // one would leave the links' persons short for the notices in use.
+    while (KeptPopups().size() < kKeptPopups) {
+        auto p = core::New<Popup>();
+        p->lvupChara = nullptr;
+        KeptPopups().push_back(std::move(p));
+    }
+    // The fixed notices and the kept ones queued at once.
+    popupBuffer_.EnsureCapacity(int32_t(POPUP_END + kKeptPopups));
+}
+
 void AppData::AddPopup(const core::Ref<Popup>& item) {
     item->y_ = 0;
     item->frame_ = 0;

@@ -205,7 +205,9 @@ TEST(QuietFrames, ANewImagesFirstMaterialsTakeOnlyTheMaterialsFromTheHeap) {
 
 // A screen readies the shaders of the pass its pictures draw in when it is
 // entered: the pass's states first drawn later (a piece's additive flash, a
-// sprite's own modes inside it) find theirs by the flags, without the heap.
+// sprite's own modes inside it, a figure in one half of the pass, tinted or
+// blended with a colour, a figure clip) find theirs by the flags, without the
+// heap.
 TEST(QuietFrames, APreparedPassDrawsItsFirstStatesWithoutTheHeap) {
     using tovel::vanta::graphics::ShaderBuilder;
     using tovel::vanta::graphics::ShaderManager;
@@ -215,16 +217,29 @@ TEST(QuietFrames, APreparedPassDrawsItsFirstStatesWithoutTheHeap) {
     shaders.PrepareDrawStates(false, true);
     MaterialManager mm;
     mm.PrepareMaterials();
+    enum Extra { None, Blend, FigureClip };
     struct Mode {
         int32_t op, src, dst;
         float alpha;
-        int32_t imageAlpha;
+        int32_t imageAlpha, order = -1;
+        Extra extra = None;
     };
     const Mode modes[] = {
-        {Graphics::OP_REPL, 255, 0, 1, 0},    {Graphics::OP_REPL, 255, 0, 1, 1},
-        {Graphics::OP_REPL, 255, 0, 0.5f, 2}, {Graphics::OP_ADD, 255, 200, 1, 2},
-        {Graphics::OP_ADD, 128, 255, 1, 0},   {Graphics::OP_ADD, 100, 155, 1, 1},
-        {Graphics::OP_SUB, 128, 255, 1, 2},   {Graphics::OP_SUB, 0, 200, 1, 0},
+        {Graphics::OP_REPL, 255, 0, 1, 0},
+        {Graphics::OP_REPL, 255, 0, 1, 1},
+        {Graphics::OP_REPL, 255, 0, 0.5f, 2},
+        {Graphics::OP_ADD, 255, 200, 1, 2},
+        {Graphics::OP_ADD, 128, 255, 1, 0},
+        {Graphics::OP_ADD, 100, 155, 1, 1},
+        {Graphics::OP_SUB, 128, 255, 1, 2},
+        {Graphics::OP_SUB, 0, 200, 1, 0},
+        {Graphics::OP_REPL, 255, 0, 1, 0, 1},
+        {Graphics::OP_REPL, 255, 0, 1, 0, 2},
+        {Graphics::OP_REPL, 255, 0, 0.5f, 1, 1},
+        {Graphics::OP_ADD, 128, 255, 1, 0, 2},
+        {Graphics::OP_REPL, 255, 0, 1, 0, -1, Blend},
+        {Graphics::OP_REPL, 255, 0, 1, 1, 2, Blend},
+        {Graphics::OP_REPL, 255, 0, 1, 0, -1, FigureClip},
     };
     std::vector<core::Ref<Image>> images;
     for (const Mode& m : modes) {
@@ -234,20 +249,37 @@ TEST(QuietFrames, APreparedPassDrawsItsFirstStatesWithoutTheHeap) {
     Graphics g(images[0].get(), nullptr);
     g.ResetRender();
     g.clipEnable_ = true;
+    auto state = [&](const Mode& m) {
+        g.SetRenderMode(m.op, m.src, m.dst);
+        g.SetBlendMode(m.extra == Blend ? Graphics::BLEND_COLOR : Graphics::BLEND_NONE, 0x80ff4020);
+    };
+    // A colour's material spells the colour into its key, made on its first
+    // use: for those the state's shader alone is asked.
     std::vector<Material*> made(std::size(modes));
     const int64_t before = allocations.load();
     for (size_t i = 0; i < std::size(modes); ++i) {
-        g.SetRenderMode(modes[i].op, modes[i].src, modes[i].dst);
-        made[i] =
-            mm.GetMaterial(g, images[i].get(), modes[i].alpha, false, -1, false, false, false);
+        const Mode& m = modes[i];
+        state(m);
+        if (m.extra == Blend) {
+            ShaderBuilder b;
+            b.Init(g, images[i].get(), m.alpha, false, m.order, false, false, false);
+            shaders.ForFlags(b.GetNameId());
+        } else {
+            made[i] = mm.GetMaterial(g, images[i].get(), m.alpha, m.extra == FigureClip, m.order,
+                                     false, false, false);
+        }
     }
     EXPECT_EQ(allocations.load() - before, 0);
     // Each is the shader the state names, the one registered under that name.
     for (size_t i = 0; i < std::size(modes); ++i) {
         SCOPED_TRACE(i);
-        g.SetRenderMode(modes[i].op, modes[i].src, modes[i].dst);
+        const Mode& m = modes[i];
+        state(m);
+        if (!made[i])
+            made[i] =
+                mm.GetMaterial(g, images[i].get(), m.alpha, false, m.order, false, false, false);
         ShaderBuilder b;
-        b.Init(g, images[i].get(), modes[i].alpha, false, -1, false, false, false);
+        b.Init(g, images[i].get(), m.alpha, m.extra == FigureClip, m.order, false, false, false);
         EXPECT_EQ(made[i]->GetShader()->Name().view(), b.GetName().view());
         EXPECT_EQ(made[i]->GetShader().get(), shaders.Find(b.GetName()).get());
         EXPECT_EQ(made[i]->RenderQueue(), ShaderBuilder::QueueOf(b.GetNameId()));
