@@ -212,11 +212,22 @@ class ResourceManager::Prefetch {
         if (at < 0)
             return false;
         std::unique_lock lock(mu_);
-        ready_.wait(lock, [&] { return bool(done_[size_t(at)]); });
+        if (!done_[size_t(at)]) {
+            awaited_ = at;
+            ready_.wait(lock, [&] { return bool(done_[size_t(at)]); });
+            awaited_ = -1;
+        }
         out = std::move(items_[size_t(at)]);
+        const int32_t freed = at + 1 - taken_;
         taken_ = std::max(taken_, at + 1);
+        // Wake only as many idle workers as there are new places in the window:
+        // each wake is a switch of threads, and a boot takes a thousand pictures.
+        const bool wake = freed > 0 && idle_ > 0;
         lock.unlock();
-        space_.notify_all();
+        if (wake && freed == 1)
+            space_.notify_one();
+        else if (wake)
+            space_.notify_all();
         return true;
     }
 
@@ -234,18 +245,26 @@ class ResourceManager::Prefetch {
             int32_t i;
             {
                 std::unique_lock lock(mu_);
-                space_.wait(lock, [&] { return stop_ || next_ >= n || next_ < taken_ + kAhead; });
+                const auto go = [&] { return stop_ || next_ >= n || next_ < taken_ + kAhead; };
+                if (!go()) {
+                    ++idle_;
+                    space_.wait(lock, go);
+                    --idle_;
+                }
                 if (stop_ || next_ >= n)
                     return;
                 i = next_++;
             }
             Item item = Read(wanted_[size_t(i)]);
+            bool awaited;
             {
                 std::lock_guard lock(mu_);
                 items_[size_t(i)] = std::move(item);
                 done_[size_t(i)] = true;
+                awaited = awaited_ == i;
             }
-            ready_.notify_all();
+            if (awaited)
+                ready_.notify_one();
         }
     }
 
@@ -283,6 +302,8 @@ class ResourceManager::Prefetch {
     std::mutex mu_;
     std::condition_variable ready_, space_;  // an item done; room in the window
     int32_t next_ = 0, taken_ = 0;
+    int32_t awaited_ = -1;  // the item Take waits for
+    int32_t idle_ = 0;      // workers waiting for room
     bool stop_ = false;
     std::vector<std::thread> workers_;
 };

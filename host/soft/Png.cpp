@@ -1,9 +1,16 @@
 #include "host/soft/Png.h"
 
+#include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace host::soft {
 
@@ -39,11 +46,206 @@ bool ChunksIntact(std::span<const uint8_t> b) {
     return false;
 }
 
+#if defined(__SSE2__)
+__m128i Load32(const uint8_t* p) {
+    int v;
+    std::memcpy(&v, p, 4);
+    return _mm_cvtsi32_si128(v);
+}
+void Store32(uint8_t* p, __m128i v) {
+    const int x = _mm_cvtsi128_si32(v);
+    std::memcpy(p, &x, 4);
+}
+#endif
+
+// Undoes a row's filter for 4-byte pixels; up is null on the first row, which
+// has none above. The vector paths keep each pixel's dependence on the one
+// before it and give the same bytes as the byte loops.
+bool Unfilter(uint8_t filter, const uint8_t* src, const uint8_t* up, uint8_t* dst, size_t stride) {
+    if (filter == 4 && !up) {
+        filter = 1;  // with no row above, the Paeth predictor is the left pixel
+    }
+    switch (filter) {
+        case 0:
+            std::memcpy(dst, src, stride);
+            return true;
+        case 1: {
+#if defined(__SSE2__)
+            __m128i left = _mm_setzero_si128();
+            for (size_t i = 0; i < stride; i += 4) {
+                left = _mm_add_epi8(left, Load32(src + i));
+                Store32(dst + i, left);
+            }
+#else
+            std::memcpy(dst, src, 4);
+            for (size_t i = 4; i < stride; ++i) {
+                dst[i] = uint8_t(src[i] + dst[i - 4]);
+            }
+#endif
+            return true;
+        }
+        case 2: {
+            if (!up) {
+                std::memcpy(dst, src, stride);
+                return true;
+            }
+            size_t i = 0;
+#if defined(__SSE2__)
+            for (; i + 16 <= stride; i += 16) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(x, b));
+            }
+#endif
+            for (; i < stride; ++i) {
+                dst[i] = uint8_t(src[i] + up[i]);
+            }
+            return true;
+        }
+        case 3:
+            for (size_t i = 0; i < stride; ++i) {
+                const unsigned left = i >= 4 ? dst[i - 4] : 0, above = up ? up[i] : 0;
+                dst[i] = uint8_t(src[i] + ((left + above) >> 1));
+            }
+            return true;
+        case 4: {
+#if defined(__SSE2__)
+            // In 16-bit lanes: a the pixel to the left, b the one above, c above-left.
+            // Each pixel waits for the one before, so the steps that need a are few.
+            const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi16(0xff);
+            __m128i a = zero, c = zero;
+            for (size_t i = 0; i < stride; i += 4) {
+                const __m128i b = _mm_unpacklo_epi8(Load32(up + i), zero);
+                const __m128i x = _mm_unpacklo_epi8(Load32(src + i), zero);
+                const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
+                const __m128i pa = _mm_max_epi16(bc, _mm_sub_epi16(zero, bc));
+                const __m128i pb = _mm_max_epi16(ac, _mm_sub_epi16(zero, ac));
+                const __m128i abc = _mm_add_epi16(bc, ac);
+                const __m128i pc = _mm_max_epi16(abc, _mm_sub_epi16(zero, abc));
+                // a when pa is least, else b when pb <= pc, else c: ties in that order.
+                const __m128i notB = _mm_cmpgt_epi16(pb, pc);
+                const __m128i notA = _mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc));
+                const __m128i bOrC =
+                    _mm_or_si128(_mm_andnot_si128(notB, b), _mm_and_si128(notB, c));
+                const __m128i pred =
+                    _mm_or_si128(_mm_andnot_si128(notA, a), _mm_and_si128(notA, bOrC));
+                a = _mm_and_si128(_mm_add_epi16(x, pred), low);
+                Store32(dst + i, _mm_packus_epi16(a, a));
+                c = b;
+            }
+#else
+            for (size_t i = 0; i < stride; ++i) {
+                const int a = i >= 4 ? dst[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0;
+                const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+                dst[i] = uint8_t(src[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
+            }
+#endif
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// 8-bit RGBA, not interlaced, with no colour information but sRGB: what the
+// content tools and the host's encoder write, and nearly all a boot decodes.
+// Its rows are inflated whole by libdeflate, several times faster than libpng's
+// row-by-row inflate on these flat pictures. Anything else, or anything amiss,
+// is left to libpng (false), so each answer stays libpng's. ChunksIntact has
+// already walked the chunks.
+bool DecodePlainRgba(std::span<const uint8_t> b, Image& out) {
+    const uint8_t* ihdr = b.data() + 8;
+    if (Be32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) {
+        return false;
+    }
+    const uint32_t w = Be32(ihdr + 8), h = Be32(ihdr + 12);
+    const uint8_t* f = ihdr + 16;
+    if (f[0] != 8 || f[1] != 6 || f[2] != 0 || f[3] != 0 || f[4] != 0 || w == 0 || h == 0 ||
+        w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide) ||
+        int64_t(w) * int64_t(h) > kMaxPngPixels) {
+        return false;
+    }
+    // The compressed rows: one IDAT run, after at most an sRGB chunk, then IEND.
+    std::span<const uint8_t> packed;
+    std::vector<uint8_t> joined;  // only when the run has several chunks
+    enum { kBefore, kData, kAfter } stage = kBefore;
+    bool colourSeen = false;
+    for (size_t at = 8 + 25;;) {
+        const uint32_t len = Be32(&b[at]);
+        const uint8_t* type = &b[at + 4];
+        const uint8_t* data = type + 4;
+        at += 12 + size_t(len);
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (stage == kAfter) {
+                return false;
+            }
+            if (stage == kBefore) {
+                packed = {data, len};
+            } else {
+                if (joined.empty()) {
+                    joined.assign(packed.begin(), packed.end());
+                }
+                joined.insert(joined.end(), data, data + len);
+                packed = joined;
+            }
+            stage = kData;
+            if (std::memcmp(&b[at + 4], "IDAT", 4) != 0) {
+                stage = kAfter;
+            }
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            if (stage != kAfter) {
+                return false;
+            }
+            break;
+        } else if (std::memcmp(type, "sRGB", 4) != 0 || stage != kBefore || colourSeen ||
+                   len != 1 || data[0] > 3) {
+            return false;
+        } else {
+            colourSeen = true;
+        }
+    }
+    const size_t stride = size_t(w) * 4, size = (stride + 1) * h;
+    // Deflate grows data at most about 1032 times: rows a file cannot fill are
+    // never allocated here.
+    if (size / 1032 > packed.size() + 1) {
+        return false;
+    }
+    const std::unique_ptr<uint8_t[]> rows(new uint8_t[size]);
+    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    size_t used = 0, made = 0;
+    if (!inflater ||
+        libdeflate_zlib_decompress_ex(inflater.get(), packed.data(), packed.size(), rows.get(),
+                                      size, &used, &made) != LIBDEFLATE_SUCCESS ||
+        used != packed.size() || made != size) {
+        return false;
+    }
+    Image img;
+    img.width = int(w);
+    img.height = int(h);
+    img.pixels.resize(size_t(w) * size_t(h));
+    // Rows go bottom-up, as textures keep them: the row above a file row is the
+    // next one in memory.
+    uint8_t* px = reinterpret_cast<uint8_t*>(img.pixels.data());
+    for (size_t y = 0; y < h; ++y) {
+        const uint8_t* src = rows.get() + y * (stride + 1);
+        uint8_t* dst = px + (h - 1 - y) * stride;
+        if (!Unfilter(src[0], src + 1, y > 0 ? dst + stride : nullptr, dst, stride)) {
+            return false;
+        }
+    }
+    out = std::move(img);
+    return true;
+}
+
 }  // namespace
 
 std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
     if (!ChunksIntact(bytes)) {
         return std::nullopt;
+    }
+    if (Image plain; DecodePlainRgba(bytes, plain)) {
+        return plain;
     }
     png_image img;
     std::memset(&img, 0, sizeof img);

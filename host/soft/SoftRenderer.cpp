@@ -111,8 +111,11 @@ std::shared_ptr<Texture> SoftRenderer::CreateTexture(int w, int h, TextureFormat
 }
 
 std::optional<Image> SoftRenderer::DecodeImage(std::span<const uint8_t> bytes) const {
-    auto img = DecodePng(bytes);
-    return img ? img : DecodeJpeg(bytes);
+    // Returned by name, not through ?:, which would copy every pixel.
+    if (auto img = DecodePng(bytes)) {
+        return img;
+    }
+    return DecodeJpeg(bytes);
 }
 
 std::shared_ptr<RenderTexture> SoftRenderer::CreateRenderTexture(int w, int h, int depthBits,

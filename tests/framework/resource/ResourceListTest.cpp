@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
 #include "framework/resource/AssetReader.h"
@@ -378,6 +381,40 @@ TEST_F(ResourceList, AStepHoldsWhatTheBudgetGivesOnTheUiThread) {
     std::thread dispose([&] { set->Dispose(); });
     dispose.join();
     EXPECT_EQ(LiveNames(), std::vector<std::string>{});
+}
+
+TEST_F(ResourceList, PicturesFarPastTheReadAheadWindowAllArriveInTheirSlots) {
+    // The steps make textures slower than the workers decode, so the workers
+    // keep running into the end of their window and must be woken for each
+    // place the steps free. Late entries, not read ahead, sit between the
+    // ones that are.
+    auto& hooks = core::Hooks::Get();
+    auto loadDecoded = hooks.loadDecodedImage;
+    hooks.loadDecodedImage = [loadDecoded](const Ref<core::Object>& t, const Ref<core::Object>& d) {
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        return loadDecoded(t, d);
+    };
+    Entries e;
+    std::string list;
+    constexpr int kPictures = 60;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".png";
+        list += (i % 7 == 3 ? "../" : "") + name + "\n";
+        e.push_back({name, Png(1 + i, 2)});
+    }
+    e.push_back({"img.inf", Text(list)});
+    Ref<ResourceManager> set = core::New<ResourceManager>();
+    set->Load(Archive(e), 3);
+    hooks.loadDecodedImage = loadDecoded;
+    for (int i = 0; i < kPictures; ++i) {
+        if (i % 7 == 3) {
+            EXPECT_FALSE(set->img[i]) << i;
+            continue;
+        }
+        ASSERT_TRUE(set->img[i]) << i;
+        EXPECT_EQ(set->img[i]->GetWidth(), 1 + i);
+    }
+    set->Dispose();
 }
 
 TEST_F(ResourceList, LanguagePackMergeAddsWhatTheLocalisedListLacks) {
