@@ -3,6 +3,8 @@
 
 #include "game/floor/FloorLink.h"
 
+#include <array>
+
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
 #include "game/floor/FloorDraw.h"
@@ -10,7 +12,6 @@
 #include "game/floor/Roster.h"
 #include "game/save/SaveParts.h"
 #include "game/screen/GameForm.h"
-#include "game/state/StateLinks.h"
 #include "game/state/WorldState.h"
 
 namespace game::floor {
@@ -29,44 +30,45 @@ R OnClerk(int32_t i, R none, F&& f) {
     return h ? f(*h) : none;
 }
 
-// What the game state asks of the floor: the clerks' wages and the repair
-// after a damaged text in a load.
-class Records final : public state::ShopFloor {
-  public:
-    int32_t CustomerCount() override { return int32_t(save::HeldWorld::Get().humans_.size()); }
-    int32_t CustomerComeAmountLimit(int32_t i) override {
-        return OnPerson(i, 0, [](Human& h) { return h.comeAmountLimit_; });
-    }
-    void CustomerInitGoHome(int32_t i) override {
-        if (Human* h = PoolPerson(i))
-            h->InitGoHome();
-    }
-    void CustomerClearScript(int32_t i) override {
-        if (Human* h = PoolPerson(i))
-            h->ClearScript();
-    }
-    int32_t ClerkCount() override { return int32_t(save::HeldWorld::Get().clerk_.size()); }
-    bool ClerkExists(int32_t i) override {
-        return OnClerk(i, false, [](Human& h) { return h.exist_; });
-    }
-    int32_t ClerkSalary(int32_t i) override {
-        return OnClerk(i, 0, [](Human& h) { return h.salary_; });
-    }
-    void ClerkClearScript(int32_t i) override {
-        if (Human* h = ClerkAt(i))
-            h->ClearScript();
-    }
-    int32_t ShelfCount() override { return int32_t(data::ShopObjects::Get().shelf_.size()); }
-    void SetShelfPosition(int32_t i, int32_t x, int32_t y) override {
-        auto& shelves = data::ShopObjects::Get().shelf_;
-        if (i < 0 || size_t(i) >= shelves.size())
-            return;
-        shelves[size_t(i)].x_ = x;
-        shelves[size_t(i)].y_ = y;
-    }
-};
+// Starting places of the seven shelves.
+constexpr std::array<std::array<int32_t, 2>, 7> kShelfPlaces = {{
+    {20, 164},
+    {60, 164},
+    {140, 164},
+    {180, 164},
+    {20, 128},
+    {60, 128},
+    {100, 128},
+}};
 
 }  // namespace
+
+int64_t ClerkWages() {
+    int64_t sum = 0;
+    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
+        if (Human* h = ClerkAt(i); h && h->exist_)
+            sum += h->salary_;
+    return sum;
+}
+
+void RepairAfterReadError(bool placeShelves) {
+    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().humans_.size()); i < n; ++i) {
+        if (Human* h = PoolPerson(i); h && h->comeAmountLimit_ > 0) {
+            h->InitGoHome();
+            h->ClearScript();
+        }
+    }
+    for (int32_t i = 0, n = int32_t(save::HeldWorld::Get().clerk_.size()); i < n; ++i)
+        if (Human* h = ClerkAt(i); h && h->exist_)
+            h->ClearScript();
+    if (!placeShelves)
+        return;
+    auto& shelves = data::ShopObjects::Get().shelf_;
+    for (size_t i = 0; i < shelves.size() && i < kShelfPlaces.size(); ++i) {
+        shelves[i].x_ = kShelfPlaces[i][0];
+        shelves[i].y_ = kShelfPlaces[i][1];
+    }
+}
 
 int32_t FloorLink::PersonCount() {
     return int32_t(save::HeldWorld::Get().humans_.size());
@@ -331,11 +333,9 @@ void FloorLink::CheckHumanRequest() {
 
 void InstallFloor() {
     static FloorLink link;
-    static Records records;
     static ProgressLink progress;
     screen::FloorCalls::Install(&link);
     screen::ShopCalls::Install(&progress);
-    state::StateLinks::Get().shopFloor = []() -> state::ShopFloor* { return &records; };
     InstallPersonKinds();
     InstallFloorDrawing();
     InstallFloorTouch();

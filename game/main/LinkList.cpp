@@ -337,11 +337,8 @@ void AddGame(core::LinkList& list) {
     {
         auto& t = list.AddResettable<game::state::GameStartLinks>("GameStartLinks");
         LINK(serviceNewGame);
-        LINK(person);
-        LINK(chara);
         LINK(friendNames);
         LINK(checkNowExistFriendList);
-        LINK(readFriendShop);
         LINK(httpConnect);
         LINK(httpErrorText);
         LINK(friendServiceReset);
@@ -357,17 +354,12 @@ void AddGame(core::LinkList& list) {
         LINK(keyPulse);
         LINK(serviceIsInit);
         LINK(serviceWrite);
-        LINK(shopFloor);
         LINK(surfaceSetup);
-        LINK(setCampaignEnd);
-        LINK(compareCampaignId);
-        LINK(compareCampaignIdWithLogin);
         LINK(httpGet);
         LINK(saveGame);
         LINK(loadGame);
         LINK(resolvePrevious);
         LINK(loadMessage);
-        LINK(setLoadStep);
         LINK(setJingle);
         LINK(addSpriteTouch);
         LINK(addScrollTouch);

@@ -192,11 +192,10 @@ void InstallHostAnswers() {
     };
 
     save::SaveLinks& saves = save::SaveLinks::Get();
-    saves.setErrorId = [](int32_t step) { state::StateLinks::Get().setLoadStep(step); };
+    saves.setErrorId = &state::AppData::SetLoadStep;
 
     state::StateLinks& state = state::StateLinks::Get();
-    // The title shows the step; Main::OnCreate puts the jingle on its player.
-    state.setLoadStep = [](int32_t step) { TitleForm::SetErrorId(step); };
+    // Main::OnCreate puts the jingle on its player.
     state.setJingle = [](int32_t sound, int32_t wait) {
         boot::Main::SetJingle(boot::MainLinks::Get().sound(sound), wait);
     };

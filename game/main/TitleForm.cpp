@@ -86,11 +86,18 @@ int32_t TitleForm::SurfaceHeight() const {
     return view && view->GetHeight() > 0 ? view->GetHeight() : 300;
 }
 
+void TitleForm::SetErrorId(int32_t id) {
+    state::AppData::SetLoadStep(id);
+}
+
+int32_t TitleForm::GetErrorId() {
+    return state::AppData::LoadStep();
+}
+
 bool TitleForm::Init() {
     boot::MyFormBase::Init();
     canvas_->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(255, 255, 255));
     canvas_->DecideKeyState();
-    state::StateLinks::Get().setLoadStep = [](int32_t step) { SetErrorId(step); };
 
     DisposeTitle();
     resTitle_ = core::New<ResourceManager>();
@@ -327,7 +334,7 @@ bool TitleForm::ContinueGame() {
     }
     canvas_->SetSoftLabel(String(u""), String(u""), String(), String());
     canvas_->UpdateSoftLabel();
-    errorID_ = -1;
+    SetErrorId(-1);
     state::StateLinks& links = state::StateLinks::Get();
     int32_t result = kFailed;
     String message;
@@ -340,7 +347,7 @@ bool TitleForm::ContinueGame() {
         result = kFailed;
         message =
             LT(String(u"ロードに失敗しました<br>ｴﾗｰID<0>:"), core::StringBuilder()
-                                                                 .Append(errorID_)
+                                                                 .Append(GetErrorId())
                                                                  .Append(u":")
                                                                  .Append(core::ExceptionText(e))
                                                                  .ToString());

@@ -81,8 +81,8 @@ class TitleForm : public boot::MyFormBase {
     static void ResetShelves();
     void exitGame();
     // The loader's current step (its failure reports it).
-    static void SetErrorId(int32_t id) { errorID_ = id; }
-    static int32_t GetErrorId() { return errorID_; }
+    static void SetErrorId(int32_t id);
+    static int32_t GetErrorId();
     // On a surface h high: the margin strips above the picture, and the
     // height of the band stretched below it (both 0 below 330).
     static std::array<int32_t, 2> Margins(int32_t h) {
@@ -113,7 +113,6 @@ class TitleForm : public boot::MyFormBase {
     std::atomic<bool> friendRunning_{false};
 
     static inline core::Ref<tovel::vanta::ui::ResourceManager> resTitle_;
-    static inline int32_t errorID_ = -1;
 
   private:
     void StartFriendDownload();

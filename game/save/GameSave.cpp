@@ -658,7 +658,6 @@ void GameSave::Install() {
         return false;
     };
     links.loadMessage = [] { return LastReport().Message(); };
-    GameStartParts::Install();
 }
 
 void GameSave::ResetForTest() {

@@ -301,25 +301,22 @@ void GameStartParts::ResetWorldParts() {
     held.movePastLog4_.clear();
 }
 
-void GameStartParts::Install() {
-    state::GameStartLinks& l = state::GameStartLinks::Get();
-    l.chara = [](int32_t index) -> FriendPerson* {
-        static CharaSlot slots[data::Character::CHARA_DATA_ALL_NO];
-        if (index < 0 || index >= data::Character::CHARA_DATA_ALL_NO ||
-            size_t(index) >= data::CharacterPool::Get().charas_.size())
-            return nullptr;
-        slots[index].index = index;
-        return &slots[index];
-    };
-    l.person = [](int32_t index) -> FriendPerson* {
-        static PersonSlot slots[data::Character::CHARA_DATA_ALL_NO];
-        floor::Human* h = floor::PoolPerson(index);
-        if (!h || index >= data::Character::CHARA_DATA_ALL_NO)
-            return nullptr;
-        slots[index].human = h;
-        return &slots[index];
-    };
-    l.readFriendShop = &GameStartParts::ReadFriendShop;
+FriendPerson* GameStartParts::Person(int32_t index) {
+    static PersonSlot slots[data::Character::CHARA_DATA_ALL_NO];
+    floor::Human* h = floor::PoolPerson(index);
+    if (!h || index >= data::Character::CHARA_DATA_ALL_NO)
+        return nullptr;
+    slots[index].human = h;
+    return &slots[index];
+}
+
+FriendPerson* GameStartParts::Chara(int32_t index) {
+    static CharaSlot slots[data::Character::CHARA_DATA_ALL_NO];
+    if (index < 0 || index >= data::Character::CHARA_DATA_ALL_NO ||
+        size_t(index) >= data::CharacterPool::Get().charas_.size())
+        return nullptr;
+    slots[index].index = index;
+    return &slots[index];
 }
 
 }  // namespace game::save

@@ -1,10 +1,8 @@
 #pragma once
-// The game state's new-game, friend and reset hooks (GameStartLinks) that
-// the folders up to this one can answer: the shelves' goods, the trend
-// sweet, the trip equipment slots, the persons' appearance records, the
-// friends' shop blobs with their showcase sweet, and the world's shop
-// objects and sweets made fresh. The persons, the windows, the shop screen,
-// the service and the HTTP client install the rest when they land.
+// What the game state's new game, friend customers and full reset take from
+// the folders above it: the persons' appearance records, the friends' shop
+// blobs with their showcase sweet, and the world's shop objects and sweets
+// made fresh.
 
 #include <cstdint>
 
@@ -14,7 +12,12 @@
 namespace game::save {
 
 struct GameStartParts {
-    static void Install();
+    // The appearance record of pool entry index; null while the pool has
+    // none there.
+    static state::FriendPerson* Chara(int32_t index);
+    // The customer of pool entry index (75..84 are the friend slots); null
+    // while the pool holds none there.
+    static state::FriendPerson* Person(int32_t index);
 
     // The shop blob "d1" read as stored: int16 head, upper and lower body,
     // int32 hall-of-fame points, the showcase sweet as a sweet record, eight

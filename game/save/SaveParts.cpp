@@ -1,6 +1,6 @@
 #include "game/save/SaveParts.h"
 
-#include "game/state/StateLinks.h"
+#include "game/state/AppData.h"
 
 namespace game::save {
 
@@ -12,7 +12,7 @@ SaveLinks Defaults() {
     l.serviceLoadGame = [](const core::ByteArray&) {};
     l.sendCoinLog = [](const std::vector<std::array<int64_t, 2>>&, bool) {};
     l.startAsyncConnect = [] {};
-    l.setErrorId = [](int32_t step) { state::StateLinks::Get().setLoadStep(step); };
+    l.setErrorId = [](int32_t step) { state::AppData::SetLoadStep(step); };
     return l;
 }
 

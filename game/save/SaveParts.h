@@ -62,8 +62,8 @@ struct SaveLinks {
     std::function<void(const std::vector<std::array<int64_t, 2>>&, bool async)> sendCoinLog;
     // IApplication::StartAsyncConnectThread.
     std::function<void()> startAsyncConnect;
-    // TitleForm::SetErrorId: the step the load has reached (default:
-    // StateLinks::setLoadStep, which the title installs).
+    // TitleForm::SetErrorId: the step the load has reached (default: the
+    // game state's, which the title shows).
     std::function<void(int32_t)> setErrorId;
 
     static SaveLinks& Get();

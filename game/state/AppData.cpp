@@ -74,7 +74,6 @@ AppData::~AppData() {
 }
 
 void AppData::Init() {
-    StateLinks& links = StateLinks::Get();
     frameCount_ = 0;
     mode_ = 1;
     canvas_ = tovel::vanta::ui::Canvas::GetInstance();
@@ -113,7 +112,7 @@ void AppData::Init() {
         tovel::vanta::util::AssetReader::SetSecurity(JArray<int64_t>(), true);
     }
 
-    links.surfaceSetup();
+    StateLinks::Get().surfaceSetup();
 
     auto build = [](const AppDataSetup::ScreenFactory& make) {
         return make ? make() : Ref<FormBase>();

@@ -833,7 +833,8 @@ class AppData : public core::Object {
     static bool CheckNewGatya();
     int32_t GetNowGatyaCampaignID() const { return GetSaveInt(SAVEI_NOW_GATYA_CAMPAIGN_ID); }
     void SetNowGatyaCampaignID(int32_t val) { SetSaveInt(SAVEI_NOW_GATYA_CAMPAIGN_ID, val); }
-    // The lottery window's campaign-id rules, run when no window is linked.
+    // The campaign id against today's campaign answer, and against the last
+    // counted login day.
     void CompareWithNowCampaignId(bool campNow);
     void CompareWithNowCampaignIdAfterLogin();
     static bool WeeklyBonusNow(int32_t bonusKind);
@@ -1147,6 +1148,14 @@ class AppData : public core::Object {
     using FriendRecords = std::vector<core::Ref<FriendRecord>>;
 
     void InitFriendData();
+    // The step a load or the friend set-up has reached: the title names it
+    // when the load fails. -1 before any.
+    static void SetLoadStep(int32_t step) {
+        loadStep_ = step;
+    }
+    static int32_t LoadStep() {
+        return loadStep_;
+    }
     // At most ten records: an eleventh fails before any slot changes. A
     // record that cannot be used (a damaged shop, no free slot, no entry in
     // the local friend list) is logged and skipped, its slot as it was.
@@ -1573,6 +1582,7 @@ class AppData : public core::Object {
     void SetCounterValues(const std::array<int64_t, 9>& values);
 
   private:
+    static inline int32_t loadStep_ = -1;
     // The game record (UI thread) and its int slots as SetSaveData found
     // them; saveIntsHold_ keeps that array alive.
     core::Ref<Property> save_;

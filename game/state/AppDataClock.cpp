@@ -12,6 +12,7 @@
 #include "framework/core/JavaPlugin.h"
 #include "framework/core/Log.h"
 #include "framework/core/ZoneOffsetTable.h"
+#include "game/floor/FloorLink.h"
 #include "game/state/AppData.h"
 #include "game/state/Weather.h"
 #include "game/travel/TripState.h"
@@ -194,14 +195,7 @@ int32_t AppData::GetOccurrenceInterval(bool update) {
 }
 
 int64_t AppData::GetRunningCostHuman() const {
-    ShopFloor* floor = StateLinks::Get().shopFloor();
-    if (!floor)
-        return 0;
-    int64_t sum = 0;
-    for (int32_t i = 0, n = floor->ClerkCount(); i < n; ++i)
-        if (floor->ClerkExists(i))
-            sum += floor->ClerkSalary(i);
-    return sum;
+    return floor::ClerkWages();
 }
 
 int32_t AppData::GetYearCount() const {

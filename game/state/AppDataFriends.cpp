@@ -26,14 +26,14 @@ namespace {
 constexpr int32_t kNoRecord = -50;
 
 FriendPerson* PersonOf(int32_t slot) {
-    return GameStartLinks::Get().person(AppData::FRIEND_FIRST_POOL_ENTRY + slot);
+    return save::GameStartParts::Person(AppData::FRIEND_FIRST_POOL_ENTRY + slot);
 }
 FriendPerson* CharaOf(int32_t slot) {
-    return GameStartLinks::Get().chara(AppData::FRIEND_FIRST_POOL_ENTRY + slot);
+    return save::GameStartParts::Chara(AppData::FRIEND_FIRST_POOL_ENTRY + slot);
 }
 
 void Step(int32_t id) {
-    StateLinks::Get().setLoadStep(id);
+    AppData::SetLoadStep(id);
 }
 
 void CheckSlot(int32_t slot) {
@@ -152,7 +152,7 @@ void AppData::SetAllFriendCustomer(const FriendRecords& friendsRecord_) {
             Step(105);
             FriendShopBlob shop;
             try {
-                shop = links.readFriendShop(shopBlob);
+                shop = save::GameStartParts::ReadFriendShop(shopBlob);
                 save::GameStartParts::CheckFriendShop(shop);
             } catch (const std::exception& e) {
                 Skip(int32_t(i), friendId, u"damaged shop: " + core::ExceptionText(e));

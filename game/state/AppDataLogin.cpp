@@ -3,6 +3,7 @@
 
 #include "framework/core/Config.h"
 #include "game/state/AppData.h"
+#include "game/windows/manage/Lottery.h"
 
 namespace game::state {
 
@@ -54,19 +55,15 @@ bool AppData::CheckGatyaCampaign(int32_t, int32_t, int32_t d) {
     const bool inFirst = InFirstWindow(d);
     const bool inSecond = InSecondWindow(d);
     const int32_t month = GetSaveInt(SAVEI_NOW_LOGIN_MONTH);
-    StateLinks& links = StateLinks::Get();
-    if (inSecond)
-        links.setCampaignEnd(d >= CAMP_DAY_2_A ? month % 12 + 1 : month, CAMP_DAY_2_I);
-    else
-        links.setCampaignEnd(month, CAMP_DAY_1_H);
-    if (links.compareCampaignIdWithLogin)
-        links.compareCampaignIdWithLogin();
-    else
-        CompareWithNowCampaignIdAfterLogin();
-    if (links.compareCampaignId)
-        links.compareCampaignId(inFirst || inSecond);
-    else
-        CompareWithNowCampaignId(inFirst || inSecond);
+    if (inSecond) {
+        windows::manage::SetCampEndMonth(d >= CAMP_DAY_2_A ? month % 12 + 1 : month);
+        windows::manage::SetCampEndDay(CAMP_DAY_2_I);
+    } else {
+        windows::manage::SetCampEndMonth(month);
+        windows::manage::SetCampEndDay(CAMP_DAY_1_H);
+    }
+    CompareWithNowCampaignIdAfterLogin();
+    CompareWithNowCampaignId(inFirst || inSecond);
     return inFirst || inSecond;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/StringUtil.h"
 #include "framework/serial/StreamUtil.h"
+#include "game/floor/FloorLink.h"
 #include "game/state/AppData.h"
 
 namespace game::state {
@@ -25,17 +26,6 @@ bool Usable(const String& s) {
             return false;
     return true;
 }
-
-// Starting places of the seven shelves.
-constexpr std::array<std::array<int32_t, 2>, 7> kShelfPlaces = {{
-    {20, 164},
-    {60, 164},
-    {140, 164},
-    {180, 164},
-    {20, 128},
-    {60, 128},
-    {100, 128},
-}};
 
 }  // namespace
 
@@ -63,23 +53,7 @@ void AppData::NaosuReadError() {
     if (Context().useReadStringError < 1)
         return;
     try {
-        ShopFloor* floor = StateLinks::Get().shopFloor();
-        if (!floor)
-            return;
-        for (int32_t i = 0, n = floor->CustomerCount(); i < n; ++i) {
-            if (floor->CustomerComeAmountLimit(i) > 0) {
-                floor->CustomerInitGoHome(i);
-                floor->CustomerClearScript(i);
-            }
-        }
-        for (int32_t i = 0, n = floor->ClerkCount(); i < n; ++i) {
-            if (floor->ClerkExists(i))
-                floor->ClerkClearScript(i);
-        }
-        if (!save_)
-            return;
-        for (int32_t i = 0, n = floor->ShelfCount(); i < n && i < int32_t(kShelfPlaces.size()); ++i)
-            floor->SetShelfPosition(i, kShelfPlaces[size_t(i)][0], kShelfPlaces[size_t(i)][1]);
+        floor::RepairAfterReadError(save_ != nullptr);
     } catch (const std::exception& e) {
         tovel::vanta::util::Log::Error(String(u"NaosuReadError: ") + String::FromUtf8(e.what()),
                                        &e);

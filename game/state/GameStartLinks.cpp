@@ -18,14 +18,9 @@ ByteArray Utf8(std::string_view s) {
 GameStartLinks Defaults() {
     GameStartLinks h;
     h.serviceNewGame = [](bool) {};
-    h.person = [](int32_t) -> FriendPerson* { return nullptr; };
-    h.chara = [](int32_t) -> FriendPerson* { return nullptr; };
     h.friendNames = [] { return std::vector<String>{}; };
     h.checkNowExistFriendList = [](int32_t friendId) {
         return AppData::SeekThisFriendId(friendId) != -1;
-    };
-    h.readFriendShop = [](const ByteArray&) -> FriendShopBlob {
-        throw core::IOException(String(u"no reader for a friend's shop"));
     };
     h.httpConnect = [](const String& url, const ByteArray&, bool, bool) {
         // The client's own rule: the score query is never sent.

@@ -1,11 +1,9 @@
 #pragma once
 // What a new game, the friend customers, the requests and the full reset
 // need of the folders above the game state: the online service, the shop
-// screen, the windows, the persons of the pool, the friend service, the
-// friends' shop blobs (their showcase sweet is a sweet record) and the HTTP
-// client. Each hook has a plain default that acts as the game does while its
-// owner is missing; owners install theirs at start-up, and tests install
-// fakes and call GameStartLinks::Reset afterwards.
+// screen, the windows, the friend service and the HTTP client. Each hook has a plain default that
+// acts as the game does while its owner is missing; owners install theirs at start-up, and tests
+// install fakes and call GameStartLinks::Reset afterwards.
 
 #include <array>
 #include <cstdint>
@@ -88,17 +86,11 @@ struct GameStartLinks {
 
     // ---- friend customers
 
-    // The person of pool entry index (75..84 are the friend slots) and its
-    // appearance record; null while the pool has none there.
-    std::function<FriendPerson*(int32_t index)> person, chara;
     // The friend service's local friend list (FriendData::friendList_): the
     // friends' names in list order. Default: empty.
     std::function<std::vector<core::String>()> friendNames;
     // MatchForm::CheckNowExistFriendList. Default: whether a slot holds the id.
     std::function<bool(int32_t friendId)> checkNowExistFriendList;
-    // Reads and checks a shop blob; throws on a blob that is short or
-    // damaged. Default: throws (no sweet reader below the sweets' folder).
-    std::function<FriendShopBlob(const core::ByteArray& d1)> readFriendShop;
 
     // ---- requests
 

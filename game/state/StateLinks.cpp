@@ -24,13 +24,9 @@ StateLinks StateLinks::Defaults() {
     h.drawNumImage = [](StateLinks::Graphics*, int32_t, int64_t, int32_t, int32_t, int32_t) {};
     h.softLabel = [](int32_t) { return core::String(); };
     h.keyPulse = [](int32_t) { return false; };
+    h.surfaceSetup = [] {};
     h.serviceIsInit = [] { return false; };
     h.serviceWrite = [] { return core::ByteArray(0); };
-    h.shopFloor = []() -> ShopFloor* { return nullptr; };
-    h.surfaceSetup = [] {};
-    h.setCampaignEnd = [](int32_t, int32_t) {};
-    h.compareCampaignId = nullptr;
-    h.compareCampaignIdWithLogin = nullptr;
     h.httpGet = [](const core::String&) -> core::ByteArray {
         throw core::IOException(core::String(u"no HTTP client"));
     };
@@ -40,7 +36,6 @@ StateLinks StateLinks::Defaults() {
     h.loadGame = [](int32_t) { return 2; };
     h.resolvePrevious = [](bool) { return false; };
     h.loadMessage = [] { return core::String(u""); };
-    h.setLoadStep = [](int32_t) {};
     h.setJingle = [](int32_t, int32_t) {};
     h.addSpriteTouch = [](StateLinks::Graphics*, const StateLinks::SpriteTouch&) {};
     h.addScrollTouch = [](StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};

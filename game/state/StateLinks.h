@@ -1,7 +1,7 @@
 #pragma once
 // What the game state needs of subsystems built after it: the sound player,
 // the common sprite set and the digit drawing, Canvas's soft keys, the online
-// service, the shop screen, the shop floor and the surface manager. Each is a
+// service, the save and the load, the game view and the surface manager. Each is a
 // hook with a plain default; the owner installs its own at start-up, and
 // tests install fakes and call StateLinks::Reset afterwards.
 
@@ -20,24 +20,6 @@ class FormBase;
 }
 
 namespace game::state {
-
-// The shop floor as the read-error repair sees it: customers, clerks and
-// shelves of the world state, by their list index.
-class ShopFloor {
-  public:
-    virtual ~ShopFloor() = default;
-    virtual int32_t CustomerCount() = 0;
-    virtual int32_t CustomerComeAmountLimit(int32_t i) = 0;
-    // Human::InitGoHome and Human::ClearScript.
-    virtual void CustomerInitGoHome(int32_t i) = 0;
-    virtual void CustomerClearScript(int32_t i) = 0;
-    virtual int32_t ClerkCount() = 0;
-    virtual bool ClerkExists(int32_t i) = 0;
-    virtual int32_t ClerkSalary(int32_t i) = 0;  // the monthly wage
-    virtual void ClerkClearScript(int32_t i) = 0;
-    virtual int32_t ShelfCount() = 0;
-    virtual void SetShelfPosition(int32_t i, int32_t x, int32_t y) = 0;
-};
 
 struct StateLinks {
     using Graphics = tovel::vanta::ui::Graphics;
@@ -65,24 +47,14 @@ struct StateLinks {
     static bool CanvasKeyPulse(int32_t keyMask);
     static bool CanvasKeyPulsePending(int32_t keyMask);
 
+    // SurfaceManager::Setup at start-up. Default: nothing (a test's host may
+    // have no screen for the surfaces).
+    std::function<void()> surfaceSetup;
+
     // The online service: TovelBase::IsInit and TovelBase::Write. The block
     // is the player's service identity: never log, show or export it.
     std::function<bool()> serviceIsInit;
     std::function<core::ByteArray()> serviceWrite;
-
-    // The world state's shop floor; default none.
-    std::function<ShopFloor*()> shopFloor;
-
-    // SurfaceManager::Setup at start-up.
-    std::function<void()> surfaceSetup;
-
-    // The lottery window: the campaign end it shows, and its two campaign-id
-    // checks (with today's campaign answer, and the one against the last
-    // counted login day). Defaults: the end is not shown; null checks run the
-    // game state's own rule.
-    std::function<void(int32_t month, int32_t day)> setCampaignEnd;
-    std::function<void(bool campNow)> compareCampaignId;
-    std::function<void()> compareCampaignIdWithLogin;
 
     // The HTTP client on the calling thread (Http::Connect without a body or
     // check): the reply's payload, an exception on failure. Default: fails.
@@ -97,8 +69,6 @@ struct StateLinks {
     std::function<int32_t(int32_t slot)> loadGame;
     std::function<bool(bool accept)> resolvePrevious;
     std::function<core::String()> loadMessage;
-    // TitleForm::SetErrorId: the step the load has reached. Default: nothing.
-    std::function<void(int32_t step)> setLoadStep;
 
     // Main::SetJingle (sound, frames to wait after it). Default: nothing.
     std::function<void(int32_t sound, int32_t wait)> setJingle;

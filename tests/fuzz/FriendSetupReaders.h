@@ -27,6 +27,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/Character.h"
+#include "game/floor/Roster.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameStartLinks.h"
@@ -50,16 +51,6 @@ class Cursor {
   private:
     const uint8_t* d_;
     size_t n_, i_ = 0;
-};
-
-class FuzzPerson final : public game::state::FriendPerson {
-  public:
-    int32_t Get(Field f) const override { return values[size_t(f)]; }
-    void Set(Field f, int32_t v) override { values[size_t(f)] = v; }
-    void SetName(const core::String& n) override { name = n; }
-    void InitEraseFriend() override { values[size_t(Field::friendId_)] = -1; }
-    std::array<int32_t, 32> values{-1};  // friendId_ first
-    core::String name;
 };
 
 class FuzzRecord final : public game::state::FriendRecord {
@@ -114,7 +105,6 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
     using game::state::WorldState;
     if (size > (1u << 16))
         return;
-    static std::array<FuzzPerson, 10> persons;
     static std::vector<core::String> localNames;
     static core::Ref<AppData> app = [] {
         game::state::AppDataSetup setup;
@@ -124,16 +114,15 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
         return a;
     }();
     GameStartLinks::Reset();
-    game::save::GameStartParts::Install();
     GameStartLinks& l = GameStartLinks::Get();
-    l.person = [](int32_t i) -> game::state::FriendPerson* {
-        return i >= 75 && i < 85 ? &persons[size_t(i - 75)] : nullptr;
-    };
     l.friendNames = [] { return localNames; };
     core::Hooks::Get().debugLog = [](const core::String&) {};
     WorldState::Reset();
     game::data::Character::InitCharacter();
-    persons = {};
+    auto& pool = game::save::HeldWorld::Get().humans_;
+    pool.clear();
+    for (int32_t i = 0; i < 85; ++i)
+        pool.push_back(core::New<game::floor::Human>());
 
     Cursor c(data, size);
     const size_t count = c.Byte() % 12;
@@ -181,11 +170,12 @@ inline void RunFriendSetup(const uint8_t* data, size_t size) {
             __builtin_trap();  // only an eleventh record is refused
         return;
     }
-    for (const FuzzPerson& p : persons) {
-        const int32_t id = p.values[0];
+    for (int32_t i = 75; i < 85; ++i) {
+        const game::floor::Human& p = *game::floor::PoolPerson(i);
+        const int32_t id = p.friendId_;
         if (id != -1 && std::find(sent.begin(), sent.end(), id) == sent.end())
             __builtin_trap();
-        if (p.name.size() > AppData::FRIEND_TEXT_MAX)
+        if (p.name_.size() > AppData::FRIEND_TEXT_MAX)
             __builtin_trap();
     }
     for (const auto& f : WorldState::Get().friends_)

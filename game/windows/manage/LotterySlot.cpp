@@ -448,30 +448,11 @@ int32_t GetCampEndDay() {
 }
 
 void CheckCompareWithNowCampaignID(bool campNow) {
-    AppData& app = App();
-    if (campNow) {
-        if (app.GetNowGatyaCampaignID() == AppData::CAMPAIGN_ID_OUTSIDE) {
-            AppData::SetNewGatya(true);
-            app.SetNowGatyaCampaignID(AppData::CAMPAIGN_ID_ANNOUNCED);
-        }
-    } else {
-        AppData::SetNewGatya(false);
-        app.SetNowGatyaCampaignID(AppData::CAMPAIGN_ID_OUTSIDE);
-    }
+    App().CompareWithNowCampaignId(campNow);
 }
 
 void CheckCompareWithNowCampaignID_2() {
-    AppData& app = App();
-    const int32_t p = app.GetSaveInt(state::SAVEI_BEFORE_LOGIN_DAY);
-    const int32_t d = app.GetSaveInt(state::SAVEI_NOW_LOGIN_DAY);
-    if (p > 31)
-        return;
-    const auto turn = [](int32_t day) {
-        return (day >= 1 && day <= 5) || (day >= 28 && day <= 31);
-    };
-    const auto middle = [](int32_t day) { return day >= 13 && day <= 20; };
-    if ((turn(p) && !turn(d)) || (middle(p) && !middle(d)))
-        app.SetNowGatyaCampaignID(AppData::CAMPAIGN_ID_OUTSIDE);
+    App().CompareWithNowCampaignIdAfterLogin();
 }
 
 String CampaignText() {

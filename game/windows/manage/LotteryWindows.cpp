@@ -13,7 +13,6 @@
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/state/Painter.h"
-#include "game/state/StateLinks.h"
 #include "game/state/StateTables.h"
 #include "game/state/WorldState.h"
 #include "game/windows/KindRegistry.h"
@@ -437,13 +436,6 @@ void RegisterLotteryKinds() {
     r.Update(1, &UpdateMenu, {WindowKinds::TYPE_GATYA_MENU});
     r.Draw(4, &DrawSlot, {WindowKinds::TYPE_GATYA});
     r.Draw(3, &DrawMenu, {WindowKinds::TYPE_GATYA_MENU});
-    auto& links = state::StateLinks::Get();
-    links.setCampaignEnd = [](int32_t month, int32_t day) {
-        SetCampEndMonth(month);
-        SetCampEndDay(day);
-    };
-    links.compareCampaignId = [](bool campNow) { CheckCompareWithNowCampaignID(campNow); };
-    links.compareCampaignIdWithLogin = [] { CheckCompareWithNowCampaignID_2(); };
 }
 
 }  // namespace game::windows::manage

@@ -309,7 +309,7 @@ TEST_F(TitleScreen, ADamagedSaveKeepsTheTitleAndAsksBeforeANewGame) {
 TEST_F(TitleScreen, TheLoadResultsAsTheTitleAnswersThem) {
     // After unreadable texts a failure at step 12 reports 1012.
     StateLinks::Get().loadGame = [](int32_t) {
-        StateLinks::Get().setLoadStep(12);
+        TitleForm::SetErrorId(12);
         return 2;
     };
     StateLinks::Get().loadMessage = [] {

@@ -28,7 +28,6 @@ class NewGameRoundTripTest : public SaveTest {
     NewGameRoundTripTest() {
         ClockTime::SetDeviceClock(&FixedClock);
         GameStartLinks::Reset();
-        game::save::GameStartParts::Install();
         core::Hooks::Get().screenWidth = [] { return 480; };
         core::Hooks::Get().screenHeight = [] { return 800; };
     }

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "framework/core/Hooks.h"
+#include "game/floor/Human.h"
+#include "game/save/SaveParts.h"
 #include "game/state/Weather.h"
 #include "game/travel/TripState.h"
 #include "game/util/Lib.h"
@@ -361,21 +363,18 @@ TEST_F(ClockTest, IntervalYearCountAndWages) {
         EXPECT_EQ(app.GetYearCount(), m <= 2 ? 3 : 4) << m;
     }
 
-    struct Clerks final : game::state::ShopFloor {
-        int32_t CustomerCount() override { return 0; }
-        int32_t CustomerComeAmountLimit(int32_t) override { return 0; }
-        void CustomerInitGoHome(int32_t) override {}
-        void CustomerClearScript(int32_t) override {}
-        int32_t ClerkCount() override { return 3; }
-        bool ClerkExists(int32_t i) override { return i != 1; }
-        int32_t ClerkSalary(int32_t) override { return 2000000000; }
-        void ClerkClearScript(int32_t) override {}
-        int32_t ShelfCount() override { return 0; }
-        void SetShelfPosition(int32_t, int32_t, int32_t) override {}
-    } clerks;
-    EXPECT_EQ(app.GetRunningCostHuman(), 0);
-    StateLinks::Get().shopFloor = [&]() -> game::state::ShopFloor* { return &clerks; };
-    EXPECT_EQ(app.GetRunningCostHuman(), 4000000000LL);  // no 32-bit wrap
+    // Only the clerks on the roster are paid.
+    auto& clerks = game::save::HeldWorld::Get().clerk_;
+    const int64_t before = app.GetRunningCostHuman();
+    const size_t kept = clerks.size();
+    for (int32_t i = 0; i < 3; ++i) {
+        auto h = core::New<game::floor::Human>();
+        h->exist_ = i != 1;
+        h->salary_ = 2000000000;
+        clerks.push_back(h);
+    }
+    EXPECT_EQ(app.GetRunningCostHuman() - before, 4000000000LL);  // no 32-bit wrap
+    clerks.resize(kept);
 }
 
 TEST_F(ClockTest, ServerTimeRepliesAreOneDecimalNumber) {

@@ -1,7 +1,7 @@
 #pragma once
-// Friend customers over fake records: ten recording persons in the pool's
-// friend slots (entries 75..84), the real appearance records, the local
-// friend list, and shop blobs written with the sweet's own record writer.
+// Friend customers over fake records: a pool of fresh persons (the friend
+// slots are entries 75..84), the real appearance records, the local friend
+// list, and shop blobs written with the sweet's own record writer.
 
 #include <map>
 #include <string>
@@ -10,6 +10,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/serial/StreamUtil.h"
 #include "game/data/Character.h"
+#include "game/floor/Roster.h"
 #include "game/save/GameStartParts.h"
 #include "game/state/GameStartLinks.h"
 #include "game/sweets/Sweets.h"
@@ -23,28 +24,11 @@ using game::state::FriendRecord;
 using game::state::GameStartLinks;
 using FriendField = FriendPerson::Field;
 
-class FakePerson final : public FriendPerson {
-  public:
-    int32_t Get(Field f) const override {
-        auto it = values.find(f);
-        return it == values.end() ? 0 : it->second;
-    }
-    void Set(Field f, int32_t v) override { values[f] = v; }
-    void SetName(const core::String& n) override { name = n; }
-    void InitEraseFriend() override {
-        ++erased;
-        for (Field f : {Field::exist_, Field::comeAmountLimit_, Field::comeAmountCount_,
-                        Field::money_lv_, Field::satisfaction_})
-            values[f] = 0;
-        values[Field::friendId_] = -1;
-    }
-    bool operator==(const FakePerson& o) const {
-        return values == o.values && name == o.name && erased == o.erased;
-    }
-
-    std::map<Field, int32_t> values{{Field::friendId_, -1}};
+// A person's fields as the friend set-up reads them, and its name.
+struct PersonValues {
+    std::map<FriendPerson::Field, int32_t> values;
     core::String name;
-    int32_t erased = 0;
+    bool operator==(const PersonValues&) const = default;
 };
 
 class FakeRecord final : public FriendRecord {
@@ -101,31 +85,52 @@ class FriendTest : public ClockTest {
   protected:
     FriendTest() {
         GameStartLinks::Reset();
-        game::save::GameStartParts::Install();
         game::data::Character::InitCharacter();
         auto& l = GameStartLinks::Get();
-        l.person = [this](int32_t index) -> FriendPerson* {
-            return index >= 75 && index < 85 ? &persons[size_t(index - 75)] : nullptr;
-        };
         l.friendNames = [this] { return localNames; };
         core::Hooks::Get().debugLog = [this](const core::String& line) {
             logs.push_back(line.ToUtf8());
         };
-        StateLinks::Get().setLoadStep = [this](int32_t step) { steps.push_back(step); };
         Game();
+        FreshPersons();
         app_->InitFriendData();
     }
     ~FriendTest() override { GameStartLinks::Reset(); }
 
+    // The pool's persons as a new one makes them.
+    static void FreshPersons() {
+        auto& pool = game::save::HeldWorld::Get().humans_;
+        pool.clear();
+        for (int32_t i = 0; i < 85; ++i)
+            pool.push_back(core::New<game::floor::Human>());
+    }
+    // The person of friend slot s.
+    static FriendPerson& Person(int32_t slot) {
+        return *game::save::GameStartParts::Person(75 + slot);
+    }
+    static const core::String& NameOf(int32_t slot) {
+        return game::floor::PoolPerson(75 + slot)->name_;
+    }
+    static std::vector<PersonValues> Persons() {
+        std::vector<PersonValues> all;
+        for (int32_t s = 0; s < 10; ++s) {
+            PersonValues v;
+            for (int32_t f = 0; f <= int32_t(FriendField::likeFinalFlavor_); ++f)
+                v.values[FriendField(f)] = Person(s).Get(FriendField(f));
+            v.name = NameOf(s);
+            all.push_back(v);
+        }
+        return all;
+    }
     // Slot s holds friend id (no record behind it).
     void Hold(int32_t slot, int32_t id) {
-        persons[size_t(slot)].values[FriendField::friendId_] = id;
-        persons[size_t(slot)].values[FriendField::exist_] = 1;
+        Person(slot).Set(FriendField::friendId_, id);
+        Person(slot).Set(FriendField::exist_, 1);
     }
     std::vector<int32_t> SlotIds() const {
         std::vector<int32_t> ids;
-        for (const FakePerson& p : persons)
-            ids.push_back(p.Get(FriendField::friendId_));
+        for (int32_t s = 0; s < 10; ++s)
+            ids.push_back(Person(s).Get(FriendField::friendId_));
         return ids;
     }
     static std::vector<Ref<FriendRecord>> List(std::initializer_list<Ref<FakeRecord>> records) {
@@ -135,10 +140,8 @@ class FriendTest : public ClockTest {
         return game::data::CharacterPool::Get().charas_[size_t(75 + slot)];
     }
 
-    std::array<FakePerson, 10> persons;
     std::vector<core::String> localNames{u"あい", u"かい", u"さい", u"たい", u"なえ"};
     std::vector<std::string> logs;
-    std::vector<int32_t> steps;
 };
 
 }  // namespace sweetshop::test

@@ -32,7 +32,7 @@ TEST_F(FriendTest, SetUpKeepsTakesAndClearsSlotsAsTheRecordsSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        persons = {};
+        FreshPersons();
         for (auto [slot, id] : c.held)
             Hold(slot, id);
         Records list;
@@ -41,7 +41,7 @@ TEST_F(FriendTest, SetUpKeepsTakesAndClearsSlotsAsTheRecordsSay) {
         app_->SetAllFriendCustomer(list);
         EXPECT_EQ(SlotIds(), c.slots);
         for (size_t s = 0; s < 10; ++s) {
-            const FakePerson& p = persons[s];
+            const FriendPerson& p = Person(int32_t(s));
             const bool held = c.slots[s] != -1;
             EXPECT_EQ(p.Get(FriendField::comeAmountLimit_), held ? 1 : 0) << s;
             if (!held) {
@@ -54,8 +54,8 @@ TEST_F(FriendTest, SetUpKeepsTakesAndClearsSlotsAsTheRecordsSay) {
 TEST_F(FriendTest, FriendWithAShopBringsLooksSweetInteriorAndPoints) {
     Shop shop{.head = 12, .upper = 30, .lower = 7, .points = 2500, .sweet = 6, .tex = 3};
     app_->SetAllFriendCustomer(List({Friend(31, u"みく", ShopBlob(shop))}));
-    const FakePerson& p = persons[0];
-    EXPECT_EQ(p.name, u"みく");
+    const FriendPerson& p = Person(0);
+    EXPECT_EQ(NameOf(0), u"みく");
     EXPECT_EQ(p.Get(FriendField::male_), 0);
     EXPECT_EQ(p.Get(FriendField::head_), 12);
     EXPECT_EQ(p.Get(FriendField::bodyUpper_), 30);
@@ -73,20 +73,17 @@ TEST_F(FriendTest, FriendWithAShopBringsLooksSweetInteriorAndPoints) {
     EXPECT_EQ(f.dendouPoint, 2500);
     EXPECT_EQ(f.interior, shop.interior);
     EXPECT_EQ(game::sweets::WorldSweets::Get().friendSweets_[0]->sweet_, 6);
-    // Every step of the set-up is reported, in order.
-    EXPECT_EQ(steps,
-              (std::vector<int32_t>{100, 101, 104, 105, 106, 111, 112, 113, 114, 115, 116, 117,
-                                    107, 108, 118, 119, 118, 119, 118, 119, 118, 119, 118, 119,
-                                    118, 119, 118, 119, 118, 119, 118, 119, 109, 110}));
+    // The set-up reports the step it reached, for the title's failure text.
+    EXPECT_EQ(AppData::LoadStep(), 110);
 }
 
 TEST_F(FriendTest, FriendWithoutAShopTakesTheLocalListsNameAndStaysOffTheFloor) {
     Hold(0, 8);
     auto noShop = Friend(40, u"送られた名前");
     app_->SetAllFriendCustomer(List({Friend(8, u"x", ShopBlob({})), noShop}));
-    const FakePerson& p = persons[1];
+    const FriendPerson& p = Person(1);
     EXPECT_EQ(p.Get(FriendField::friendId_), 40);
-    EXPECT_EQ(p.name, u"かい");  // entry 1 of the local list, not the record's name
+    EXPECT_EQ(NameOf(1), u"かい");  // entry 1 of the local list, not the record's name
     EXPECT_EQ(p.Get(FriendField::defaultMoney_), 300);
     EXPECT_EQ(p.Get(FriendField::speed_), 180);
     for (auto field : {FriendField::likeFinalAppearance_, FriendField::likeFinalTaste_,
@@ -115,13 +112,13 @@ TEST_F(FriendTest, SpendingMoneyFollowsTheHallOfFamePoints) {
 TEST_F(FriendTest, EraseRemovesOnlyTheFriendNamed) {
     Hold(2, 70);
     Hold(5, 71);
-    const auto before = persons;
+    const auto before = Persons();
     AppData::EraseFriendData(99);
-    EXPECT_TRUE(persons == before);
+    EXPECT_TRUE(Persons() == before);
     AppData::EraseFriendData(71);
-    EXPECT_EQ(persons[5].erased, 1);
-    EXPECT_EQ(persons[5].Get(FriendField::friendId_), -1);
-    EXPECT_EQ(persons[2].Get(FriendField::friendId_), 70);
+    EXPECT_EQ(Person(5).Get(FriendField::exist_), 0);  // erased
+    EXPECT_EQ(Person(5).Get(FriendField::friendId_), -1);
+    EXPECT_EQ(Person(2).Get(FriendField::friendId_), 70);
 }
 
 TEST_F(FriendTest, InitAndTheUncalledHelpers) {
@@ -191,15 +188,15 @@ TEST_F(FriendTest, HostileRecordsAreRejectedOrCleanedOthersUnchanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        persons = {};
+        FreshPersons();
         Hold(0, 1);
         localNames = {u"あい", u"かい", u"さい", u"たい", u"なえ"};
         logs.clear();
         app_->SetAllFriendCustomer(c.records());
-        EXPECT_EQ(persons[0].Get(FriendField::friendId_), 1);
-        EXPECT_EQ(persons[size_t(c.slot)].Get(FriendField::friendId_), c.kept ? 50 : -1);
+        EXPECT_EQ(Person(0).Get(FriendField::friendId_), 1);
+        EXPECT_EQ(Person(c.slot).Get(FriendField::friendId_), c.kept ? 50 : -1);
         if (c.kept) {
-            const String name = persons[size_t(c.slot)].name;
+            const String name = NameOf(c.slot);
             const String want = c.name ? String(std::u16string_view(c.name))
                                        : String(std::u16string_view(std::u16string(64, u'名')));
             EXPECT_EQ(name, want);
@@ -213,23 +210,23 @@ TEST_F(FriendTest, HostileRecordsAreRejectedOrCleanedOthersUnchanged) {
 TEST_F(FriendTest, DamagedRecordOfAHeldFriendLeavesItsSlotAsItWas) {
     app_->SetAllFriendCustomer(
         List({Friend(1, u"a", ShopBlob({})), Friend(2, u"b", ShopBlob({}))}));
-    const auto before = persons;
+    const auto before = Persons();
     const auto worldBefore = WorldState::Get().friends_[1].shopName;
     app_->SetAllFriendCustomer(
         List({Friend(1, u"a", ShopBlob({})), Friend(2, u"悪", core::ByteArray(5))}));
-    EXPECT_TRUE(persons[1] == before[1]);
+    EXPECT_TRUE(Persons()[1] == before[1]);
     EXPECT_EQ(WorldState::Get().friends_[1].shopName, worldBefore);
     EXPECT_EQ(logs.size(), 1u);
 }
 
 TEST_F(FriendTest, EleventhRecordFailsBeforeAnySlotChanges) {
     Hold(3, 7);
-    const auto before = persons;
+    const auto before = Persons();
     Records list;
     for (int32_t i = 0; i < 11; ++i)
         list.push_back(Friend(100 + i, u"n", ShopBlob({})));
     EXPECT_THROW(app_->SetAllFriendCustomer(list), core::IndexOutOfRangeException);
-    EXPECT_TRUE(persons == before);
+    EXPECT_TRUE(Persons() == before);
 }
 
 TEST_F(FriendTest, FriendWithoutAFreeSlotIsSkipped) {
@@ -239,11 +236,11 @@ TEST_F(FriendTest, FriendWithoutAFreeSlotIsSkipped) {
         list.push_back(Friend(200 + i, u"n", ShopBlob({})));
     }
     app_->SetAllFriendCustomer(list);
-    const auto before = persons;
+    const auto before = Persons();
     // The friend set-up of another screen: a new friend with every slot held.
     app_->SetNewFriendCustomerAlreadyRegisted(999, u"s", u"n", 1, 1, 1, {}, {}, 0, false);
     app_->SetNewFriendCustomerNoRegist(999, u"s", u"n", false);
-    EXPECT_TRUE(persons == before);
+    EXPECT_TRUE(Persons() == before);
     EXPECT_EQ(logs.size(), 2u);
 }
 
@@ -277,16 +274,16 @@ TEST_F(FriendTest, SkippedFriendLoadActsOnlyInDebugBuilds) {
     for (bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "debug" : "release");
         Debug(debug);
-        persons = {};
+        FreshPersons();
         app_->SetAllFriendCustomer(List({Friend(31, u"みく", ShopBlob({}))}));
         for (size_t s = 0; s < 10; ++s) {
-            const FakePerson& p = persons[s];
+            const FriendPerson& p = Person(int32_t(s));
             const bool shown = debug || s == 0;
             EXPECT_EQ(p.Get(FriendField::exist_), debug ? 1 : 0) << s;
             EXPECT_EQ(p.Get(FriendField::comeAmountLimit_), shown ? 1 : 0) << s;
         }
         // The debug path fills no slot from the records.
-        EXPECT_EQ(persons[0].Get(FriendField::friendId_), debug ? -1 : 31);
+        EXPECT_EQ(Person(0).Get(FriendField::friendId_), debug ? -1 : 31);
     }
 }
 

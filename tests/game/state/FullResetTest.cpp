@@ -474,10 +474,7 @@ const std::vector<Expect>& ResetTable() {
 
 class FullResetTest : public ClockTest {
   protected:
-    FullResetTest() {
-        GameStartLinks::Reset();
-        game::save::GameStartParts::Install();
-    }
+    FullResetTest() { GameStartLinks::Reset(); }
     ~FullResetTest() override { GameStartLinks::Reset(); }
 };
 

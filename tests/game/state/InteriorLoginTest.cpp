@@ -1,5 +1,6 @@
 // Shop interior styles, login days, the lottery campaign and weekly bonuses.
 
+#include "game/windows/manage/Lottery.h"
 #include "tests/game/state/ClockFixture.h"
 
 namespace sweetshop::test {
@@ -132,8 +133,6 @@ TEST_F(ClockTest, ALoginDayCountsOnceAndAnyOtherDateCounts) {
 
 TEST_F(ClockTest, CampaignDaysAndTheEndTheLotteryShows) {
     AppData& app = Game();
-    std::pair<int32_t, int32_t> end{};
-    StateLinks::Get().setCampaignEnd = [&](int32_t m, int32_t d) { end = {m, d}; };
     struct Case {
         int32_t month, day;
         bool campaign;
@@ -149,7 +148,9 @@ TEST_F(ClockTest, CampaignDaysAndTheEndTheLotteryShows) {
         SCOPED_TRACE(testing::Message() << c.month << "/" << c.day);
         app.SetSaveInt(AppData::SAVEI_NOW_LOGIN_MONTH, c.month);
         EXPECT_EQ(app.CheckGatyaCampaign(0, 0, c.day), c.campaign);
-        EXPECT_EQ(end, c.end);
+        EXPECT_EQ(std::pair(game::windows::manage::GetCampEndMonth(),
+                            game::windows::manage::GetCampEndDay()),
+                  c.end);
     }
 }
 
@@ -180,17 +181,6 @@ TEST_F(ClockTest, TheNewLotteryMarkComesOncePerCampaignWindow) {
     AppData::SetNewGatya(true);
     EXPECT_FALSE(day(5, 6));
     EXPECT_FALSE(AppData::CheckNewGatya());
-    EXPECT_EQ(app.GetNowGatyaCampaignID(), AppData::CAMPAIGN_ID_OUTSIDE);
-}
-
-TEST_F(ClockTest, LinkedLotteryChecksReplaceTheOwnRule) {
-    AppData& app = Game();
-    std::vector<std::string> calls;
-    StateLinks::Get().compareCampaignIdWithLogin = [&] { calls.push_back("login"); };
-    StateLinks::Get().compareCampaignId = [&](bool now) { calls.push_back(now ? "in" : "out"); };
-    app.SetNowGatyaCampaignID(AppData::CAMPAIGN_ID_OUTSIDE);
-    EXPECT_TRUE(app.CheckGatyaCampaign(0, 0, 13));
-    EXPECT_EQ(calls, (std::vector<std::string>{"login", "in"}));
     EXPECT_EQ(app.GetNowGatyaCampaignID(), AppData::CAMPAIGN_ID_OUTSIDE);
 }
 

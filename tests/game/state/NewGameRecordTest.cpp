@@ -30,7 +30,6 @@ class NewGameTest : public ClockTest {
   protected:
     NewGameTest() {
         GameStartLinks::Reset();
-        game::save::GameStartParts::Install();
         Screen(720, 1280);
     }
     ~NewGameTest() override {

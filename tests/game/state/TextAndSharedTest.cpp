@@ -10,6 +10,9 @@
 #include "framework/core/Log.h"
 #include "framework/render/Graphics.h"
 #include "framework/serial/StreamUtil.h"
+#include "game/data/ShopObjects.h"
+#include "game/floor/Human.h"
+#include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -69,32 +72,55 @@ TEST_F(StateTest, ReadStringARefusesBadLengthsBeforeAllocating) {
     EXPECT_THROW(AppData::ReadStringA(*Reader(Bytes({0, 0}))), java::io::EOFException);
 }
 
-// The shop floor as the repair sees it, logging what it is asked.
-class FakeFloor final : public game::state::ShopFloor {
-  public:
-    std::vector<int32_t> comeLimits{0, 2, -1, 1};
-    std::vector<bool> clerksOnFloor{true, false, true};
-    int32_t shelves = 7;
-    int32_t throwAt = -1;  // customer index whose InitGoHome throws
-    std::vector<std::string> log;
-
-    int32_t CustomerCount() override { return int32_t(comeLimits.size()); }
-    int32_t CustomerComeAmountLimit(int32_t i) override { return comeLimits[size_t(i)]; }
-    void CustomerInitGoHome(int32_t i) override {
-        if (i == throwAt)
-            throw core::InvalidOperationException(String(u"broken customer"));
-        log.push_back("home " + std::to_string(i));
+// The floor the repair meets: customers with and without visits left, clerks
+// on and off the roster, each part-way through a script.
+struct RepairFloor {
+    RepairFloor() {
+        auto& held = game::save::HeldWorld::Get();
+        keptPool.swap(held.humans_);
+        keptClerks.swap(held.clerk_);
+        for (int32_t limit : {0, 2, -1, 1})
+            held.humans_.push_back(Busy(limit, true));
+        for (bool onRoster : {true, false, true})
+            held.clerk_.push_back(Busy(0, onRoster));
+        for (auto& shelf : game::data::ShopObjects::Get().shelf_)
+            shelf.x_ = shelf.y_ = 1;
     }
-    void CustomerClearScript(int32_t i) override { log.push_back("script " + std::to_string(i)); }
-    int32_t ClerkCount() override { return int32_t(clerksOnFloor.size()); }
-    bool ClerkExists(int32_t i) override { return clerksOnFloor[size_t(i)]; }
-    int32_t ClerkSalary(int32_t) override { return 0; }
-    void ClerkClearScript(int32_t i) override { log.push_back("clerk " + std::to_string(i)); }
-    int32_t ShelfCount() override { return shelves; }
-    void SetShelfPosition(int32_t i, int32_t x, int32_t y) override {
-        log.push_back("shelf " + std::to_string(i) + " " + std::to_string(x) + "," +
-                      std::to_string(y));
+    ~RepairFloor() {
+        auto& held = game::save::HeldWorld::Get();
+        held.humans_.swap(keptPool);
+        held.clerk_.swap(keptClerks);
     }
+    static Ref<game::floor::Human> Busy(int32_t comeLimit, bool exist) {
+        auto h = core::New<game::floor::Human>();
+        h->comeAmountLimit_ = comeLimit;
+        h->exist_ = exist;
+        h->pickCount_ = 3;
+        h->scriptLength_ = 1;
+        return h;
+    }
+    // "home" for a customer sent home, "script" for a cleared script.
+    static std::vector<std::string> Log() {
+        std::vector<std::string> log;
+        auto& held = game::save::HeldWorld::Get();
+        for (size_t i = 0; i < held.humans_.size(); ++i) {
+            auto* h = static_cast<game::floor::Human*>(held.humans_[i].get());
+            if (h->pickCount_ == 0)
+                log.push_back("home " + std::to_string(i));
+            if (h->scriptLength_ == 0)
+                log.push_back("script " + std::to_string(i));
+        }
+        for (size_t i = 0; i < held.clerk_.size(); ++i)
+            if (static_cast<game::floor::Human*>(held.clerk_[i].get())->scriptLength_ == 0)
+                log.push_back("clerk " + std::to_string(i));
+        const auto& shelves = game::data::ShopObjects::Get().shelf_;
+        for (size_t i = 0; i < shelves.size(); ++i)
+            if (shelves[i].x_ != 1 || shelves[i].y_ != 1)
+                log.push_back("shelf " + std::to_string(i) + " " + std::to_string(shelves[i].x_) +
+                              "," + std::to_string(shelves[i].y_));
+        return log;
+    }
+    std::vector<Ref<game::save::SavedRecord>> keptPool, keptClerks;
 };
 
 TEST_F(StateTest, NaosuReadError) {
@@ -116,32 +142,13 @@ TEST_F(StateTest, NaosuReadError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeFloor floor;
-        StateLinks::Get().shopFloor = [&] { return &floor; };
         AppData& app = c.loaded ? Game() : App();
+        RepairFloor floor;
         GameContext::Current().useReadStringError = c.count;
         app.NaosuReadError();
-        EXPECT_EQ(floor.log, c.log);
+        EXPECT_EQ(RepairFloor::Log(), c.log);
         EXPECT_EQ(GameContext::Current().useReadStringError, c.count);
     }
-
-    // The first failure ends the repair, logged; what was done stays done.
-    FakeFloor floor;
-    floor.throwAt = 3;
-    StateLinks::Get().shopFloor = [&] { return &floor; };
-    std::vector<std::string> logged;
-    struct Listener final : tovel::vanta::util::LogListener {
-        std::vector<std::string>* out;
-        void OnRecvLog(const String& line) override { out->push_back(line.ToUtf8()); }
-    } listener;
-    listener.out = &logged;
-    tovel::vanta::util::Log::SetListener(&listener);
-    GameContext::Current().useReadStringError = 1;
-    EXPECT_NO_THROW(Game().NaosuReadError());
-    tovel::vanta::util::Log::SetListener(nullptr);
-    EXPECT_EQ(floor.log, (std::vector<std::string>{"home 1", "script 1"}));
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.back().find("broken customer"), std::string::npos) << logged.back();
 }
 
 // ---- shared routines
