@@ -274,6 +274,17 @@ const Matrix4& SoftRenderer::Mvp() {
     return mvp_;
 }
 
+const Matrix4& SoftRenderer::MeshMvp(const Matrix4& model) {
+    if (!meshMvpKnown_ || std::memcmp(meshMvpOf_[0].m, projection_.m, sizeof projection_.m) != 0 ||
+        std::memcmp(meshMvpOf_[1].m, model.m, sizeof model.m) != 0) {
+        meshMvpOf_[0] = projection_;
+        meshMvpOf_[1] = model;
+        meshMvp_ = projection_ * model;
+        meshMvpKnown_ = true;
+    }
+    return meshMvp_;
+}
+
 void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
     scratch_.resize(in.size());
     const RectInt vp = viewport_;
@@ -399,7 +410,7 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
         return;
     }
     const auto& m = static_cast<const SoftMesh&>(mesh);
-    TransformMesh(m, projection_ * matrix);
+    TransformMesh(m, MeshMvp(matrix));
     DrawTransformedIndexed(dc, m.indices);
     NoteStencil(dc);
 }

@@ -84,6 +84,36 @@ TEST(MeshRoom, MeshesGiveThePixelsOfTheirVerticesSentDirectly) {
     }
 }
 
+// Meshes reuse the product of the projection and their matrix while both stay:
+// a change of either must move the next mesh.
+TEST(MeshRoom, MeshesFollowEveryChangeOfTheirMatrixAndTheProjection) {
+    FreeTypeText text;
+    SoftRenderer gfx(16, 16, text);
+    auto mesh = gfx.CreateMesh();
+    const Vec3 pos[4] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    mesh->SetVertices(pos);
+    mesh->SetTriangles(idx);
+    Material mat;
+    mat.state = RenderState::Opaque();
+    struct Step {
+        float projectionShift, x, y;
+    };
+    const Step steps[] = {{0, 1, 1}, {0, 1, 1}, {0, 6, 1}, {4, 6, 1}, {4, 1, 9}};
+    gfx.SetRenderTarget(nullptr);
+    for (const Step& s : steps) {
+        gfx.Clear(ClearColor | ClearDepth, {0, 0, 0, 1}, 1.0f, 0);
+        gfx.LoadPixelMatrix();
+        gfx.LoadProjection(
+            Matrix4::Ortho(-s.projectionShift, 16 - s.projectionShift, 0, 16, -1, 100));
+        gfx.DrawMesh(*mesh, Matrix4::Translate(s.x, s.y, 0), mat);
+        const int left = int(s.x + s.projectionShift), bottom = int(s.y);
+        EXPECT_GT(gfx.Screen().GetPixel(left, bottom).r, 0.5f) << s.x << " " << s.projectionShift;
+        EXPECT_LT(gfx.Screen().GetPixel(left + 2, bottom).r, 0.5f) << s.x;
+        EXPECT_LT(gfx.Screen().GetPixel(left - 1, bottom).r, 0.5f) << s.x;
+    }
+}
+
 class LabelBlend : public ::testing::Test {
   protected:
     void SetUp() override {
