@@ -28,6 +28,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -117,6 +118,9 @@ std::vector<YearFigures> YearsOfAGame(int years, int rasterised) {
     o.months = 12;
     o.hourlyFrames = false;
     o.allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
+    // A shorter year for profiling: SWEETSHOP_YEAR_TICKS caps each year's frames.
+    if (const char* ticks = std::getenv("SWEETSHOP_YEAR_TICKS"))
+        o.tickLimit = std::atoll(ticks);
     sweetshop::test::soak::SoakRun run(assets, o);
     if (!run.NewGame())
         return out;

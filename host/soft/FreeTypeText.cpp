@@ -281,7 +281,12 @@ FreeTypeText::Metrics FreeTypeText::MetricsOf(Face& f, int size) {
 const FreeTypeText::Glyph& FreeTypeText::GlyphOf(Face& f, int size, FontStyle style, char32_t cp) {
     const uint64_t key =
         (uint64_t(f.id) << 44) | (uint64_t(size) << 32) | (uint64_t(style) << 24) | uint64_t(cp);
+    Recent& r = recent_[(key ^ (key >> 32)) & (recent_.size() - 1)];
+    if (r.glyph && r.key == key) {
+        return *r.glyph;
+    }
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        r = {key, &it->second};
         return it->second;
     }
     Glyph g;
@@ -323,7 +328,9 @@ const FreeTypeText::Glyph& FreeTypeText::GlyphOf(Face& f, int size, FontStyle st
             g.bitmap = bitmap;
         }
     }
-    return glyphs_.emplace(key, g).first->second;
+    const Glyph& added = glyphs_.emplace(key, g).first->second;
+    r = {key, &added};
+    return added;
 }
 
 float FreeTypeText::MeasureWidth(const Font* font, int pixelSize, FontStyle style,

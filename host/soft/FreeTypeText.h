@@ -2,6 +2,7 @@
 // Text through FreeType: fonts by resource path, cached glyph bitmaps, measuring and
 // rasterising, shared by every host.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -84,6 +85,13 @@ class FreeTypeText final : public TextEngine {
     // of the time.
     std::pmr::monotonic_buffer_resource glyphPool_{size_t(1) << 18};
     std::pmr::unordered_map<uint64_t, Glyph> glyphs_{&glyphPool_};
+    // The glyphs last found, by their key's low bits: labels drawn every frame
+    // meet the same few again. The map's nodes never move.
+    struct Recent {
+        uint64_t key = 0;
+        const Glyph* glyph = nullptr;
+    };
+    std::array<Recent, 256> recent_{};
     std::unordered_map<uint64_t, Metrics> metrics_;
 };
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "host/api/Mesh.h"
@@ -24,10 +26,10 @@ class SoftMesh final : public Mesh {
     }
     void SetVertices(std::span<const Vec3> p) override {
         SettleBounds();
-        positions.assign(p.begin(), p.end());
+        Copy(positions, p);
     }
-    void SetUVs(std::span<const Vec2> t) override { uvs.assign(t.begin(), t.end()); }
-    void SetColors(std::span<const Color> c) override { colors.assign(c.begin(), c.end()); }
+    void SetUVs(std::span<const Vec2> t) override { Copy(uvs, t); }
+    void SetColors(std::span<const Color> c) override { Copy(colors, c); }
     void SetTriangles(std::span<const uint32_t> i) override { indices.assign(i.begin(), i.end()); }
     void Reserve(size_t vertices, size_t indices, bool withColors) override {
         positions.reserve(vertices);
@@ -53,6 +55,15 @@ class SoftMesh final : public Mesh {
     std::vector<uint32_t> indices;  // triangle list
 
   private:
+    // The library copies types with member initialisers one element at a time;
+    // these are plain floats, copied as bytes.
+    template <typename T>
+    static void Copy(std::vector<T>& to, std::span<const T> from) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        to.resize(from.size());
+        if (!from.empty())
+            std::memcpy(to.data(), from.data(), from.size_bytes());
+    }
     void SettleBounds() const {
         if (!boundsDue_)
             return;

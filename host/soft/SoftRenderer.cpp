@@ -28,6 +28,51 @@ uint32_t Over(uint32_t s, uint32_t d, uint32_t k) {
     return ch(0) | ch(8) | ch(16) | (a << 24);
 }
 
+// Over of an opaque colour across a row of n pixels, each weighed by its coverage
+// times alpha. With an opaque source the alpha channel's sum is the colour
+// channels' (k + d * (255 - k) / 255 is (255 * k + d * (255 - k)) / 255), and a
+// weight of zero gives back the destination: four pixels go at once, in 16-bit lanes.
+void OverRow(uint32_t* px, const uint8_t* cov, int n, uint32_t solid, uint32_t alpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(solid)), zero);
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    // (t + (t >> 8)) >> 8 with t = y + 128 is (y + 127) / 255 for y up to 255 * 255.
+    auto div255 = [&](__m128i y) {
+        const __m128i t = _mm_add_epi16(y, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    auto lerp = [&](__m128i d16, __m128i k16) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s16, k16),
+                                          _mm_mullo_epi16(d16, _mm_sub_epi16(full, k16)));
+        return div255(sum);
+    };
+    for (; x + 4 <= n; x += 4) {
+        uint32_t four;
+        std::memcpy(&four, cov + x, 4);
+        if (four == 0) {
+            continue;
+        }
+        // Each pixel's weight (cv * alpha + 127) / 255, spread over its four channels.
+        const __m128i c16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+        const __m128i k4 = div255(_mm_mullo_epi16(c16, _mm_set1_epi16(short(alpha))));
+        const __m128i k2 = _mm_unpacklo_epi16(k4, k4);  // k0 k0 k1 k1 k2 k2 k3 k3
+        const __m128i kLo = _mm_unpacklo_epi32(k2, k2), kHi = _mm_unpackhi_epi32(k2, k2);
+        auto* at = reinterpret_cast<__m128i*>(px + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i lo = lerp(_mm_unpacklo_epi8(d, zero), kLo);
+        const __m128i hi = lerp(_mm_unpackhi_epi8(d, zero), kHi);
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        if (const uint32_t cv = cov[x]) {
+            px[x] = Over(solid, px[x], (cv * alpha + 127) / 255);
+        }
+    }
+}
+
 // The index of the first of the n entries that is not v (n when all are).
 int FirstOther(const uint8_t* p, int n, uint8_t v) {
     int i = 0;
@@ -232,6 +277,17 @@ const Matrix4& SoftRenderer::Mvp() {
     return mvp_;
 }
 
+const Matrix4& SoftRenderer::MeshMvp(const Matrix4& model) {
+    if (!meshMvpKnown_ || std::memcmp(meshMvpOf_[0].m, projection_.m, sizeof projection_.m) != 0 ||
+        std::memcmp(meshMvpOf_[1].m, model.m, sizeof model.m) != 0) {
+        meshMvpOf_[0] = projection_;
+        meshMvpOf_[1] = model;
+        meshMvp_ = projection_ * model;
+        meshMvpKnown_ = true;
+    }
+    return meshMvp_;
+}
+
 void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
     scratch_.resize(in.size());
     const RectInt vp = viewport_;
@@ -262,27 +318,53 @@ void SoftRenderer::Transform(std::span<const Vertex> in, const Matrix4& mvp) {
 }
 
 void SoftRenderer::TransformMesh(const SoftMesh& mesh, const Matrix4& mvp) {
-    const size_t n = mesh.positions.size();
+    // The framework's builders keep room for more vertices than their triangles use:
+    // nothing past the highest index can be drawn, so nothing past it is transformed.
+    uint32_t top = 0;
+    for (const uint32_t i : mesh.indices) {
+        top = std::max(top, i);
+    }
+    const size_t n = mesh.indices.empty() ? 0 : std::min(mesh.positions.size(), size_t(top) + 1);
     scratch_.resize(n);
     const RectInt vp = viewport_;
     const float hx = float(vp.width) * 0.5f, hy = float(vp.height) * 0.5f;
+    const float* m = mvp.m;
+    const Vec3* pos = mesh.positions.data();
+    ScreenVertex* out = scratch_.data();
     for (size_t i = 0; i < n; ++i) {
-        const Vec3& p = mesh.positions[i];
+        const Vec3& p = pos[i];
+        // Matrix4::TransformPoint inline, in its order of operations.
         float c[4];
-        mvp.TransformPoint(p.x, p.y, p.z, c);
-        ScreenVertex& s = scratch_[i];
-        const float iw = c[3] > 1e-20f ? 1.0f / c[3] : NAN;
+        for (int row = 0; row < 4; ++row) {
+            c[row] = m[row] * p.x + m[4 + row] * p.y + m[8 + row] * p.z + m[12 + row];
+        }
+        // (1 / 1 is 1: affine matrices skip the division.)
+        const float iw = c[3] == 1.0f ? 1.0f : (c[3] > 1e-20f ? 1.0f / c[3] : NAN);
+        ScreenVertex& s = out[i];
         s.x = float(vp.x) + (c[0] * iw + 1.0f) * hx;
         s.y = float(vp.y) + (c[1] * iw + 1.0f) * hy;
         s.z = (c[2] * iw + 1.0f) * 0.5f;
-        const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
-        const Color col = i < mesh.colors.size() ? mesh.colors[i] : Color{1, 1, 1, 1};
-        s.u = uv.x;
-        s.v = uv.y;
-        s.r = col.r;
-        s.g = col.g;
-        s.b = col.b;
-        s.a = col.a;
+    }
+    // Texture coordinates and colours may run short of the positions.
+    const size_t nu = std::min(n, mesh.uvs.size()), nc = std::min(n, mesh.colors.size());
+    const Vec2* uv = mesh.uvs.data();
+    const Color* col = mesh.colors.data();
+    for (size_t i = 0; i < nu; ++i) {
+        out[i].u = uv[i].x;
+        out[i].v = uv[i].y;
+    }
+    for (size_t i = nu; i < n; ++i) {
+        out[i].u = 0;
+        out[i].v = 0;
+    }
+    for (size_t i = 0; i < nc; ++i) {
+        out[i].r = col[i].r;
+        out[i].g = col[i].g;
+        out[i].b = col[i].b;
+        out[i].a = col[i].a;
+    }
+    for (size_t i = nc; i < n; ++i) {
+        out[i].r = out[i].g = out[i].b = out[i].a = 1;
     }
 }
 
@@ -331,7 +413,7 @@ void SoftRenderer::DrawMesh(const Mesh& mesh, const Matrix4& matrix, const Mater
         return;
     }
     const auto& m = static_cast<const SoftMesh&>(mesh);
-    TransformMesh(m, projection_ * matrix);
+    TransformMesh(m, MeshMvp(matrix));
     DrawTransformedIndexed(dc, m.indices);
     NoteStencil(dc);
 }
@@ -612,21 +694,30 @@ void SoftRenderer::DrawLabel(const Rect& r, std::string_view utf8, const GuiStyl
     auto sink = [](void* p, int x0, int y0, int w, int h, const uint8_t* cov, int pitch) {
         auto& k = *static_cast<Ctx*>(p);
         const RectInt& cl = k.clip;
+        // The glyph's columns inside the clip, the same for all its rows.
+        const int left = k.left + x0;
+        const int xa = std::max(0, cl.x - left), xb = std::min(w, cl.x + cl.width - left);
+        if (xa >= xb) {
+            return;
+        }
+        const uint32_t solid = k.rgb | 0xff000000u;
+        const bool plain = k.s->format == TextureFormat::ARGB32;
         for (int y = 0; y < h; ++y) {
             const int ty = k.topRow - (y0 + y);
             if (ty < cl.y || ty >= cl.y + cl.height) {
                 continue;
             }
-            uint32_t* rowPx = &k.s->pixels[size_t(ty) * size_t(k.s->width)];
-            for (int x = 0; x < w; ++x) {
-                const int tx = k.left + x0 + x;
-                const uint32_t cv = cov[y * pitch + x];
-                if (cv == 0 || tx < cl.x || tx >= cl.x + cl.width) {
-                    continue;
+            uint32_t* rowPx = k.s->pixels.data() + size_t(ty) * size_t(k.s->width);
+            const uint8_t* rowCov = cov + size_t(y) * size_t(pitch);
+            if (plain) {
+                OverRow(rowPx + left + xa, rowCov + xa, xb - xa, solid, k.alpha);
+                continue;
+            }
+            for (int x = xa; x < xb; ++x) {
+                if (const uint32_t cv = rowCov[x]) {
+                    rowPx[left + x] =
+                        k.s->Quantise(Over(solid, rowPx[left + x], (cv * k.alpha + 127) / 255));
                 }
-                const uint32_t a = (cv * k.alpha + 127) / 255;
-                const uint32_t out = Over(k.rgb | 0xff000000u, rowPx[tx], a);
-                rowPx[tx] = k.s->format == TextureFormat::ARGB32 ? out : k.s->Quantise(out);
             }
         }
     };

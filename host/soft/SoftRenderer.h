@@ -109,6 +109,10 @@ class SoftRenderer final : public Graphics {
     // projection_ * model_ for the matrices it was made from: most draws of a frame share it.
     Matrix4 mvpOf_[2], mvp_;
     bool mvpKnown_ = false;
+    // The same for meshes, which bring their own model matrix.
+    const Matrix4& MeshMvp(const Matrix4& model);
+    Matrix4 meshMvpOf_[2], meshMvp_;
+    bool meshMvpKnown_ = false;
     std::vector<Saved> stack_;
     std::vector<Group> groups_;
     std::vector<ScreenVertex> scratch_;  // transformed vertices, reused by every draw
