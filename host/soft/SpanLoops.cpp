@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -1224,6 +1225,58 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
     const bool flatZ = k.dz == 0.0f;
     const __m512 vdz = _mm512_set1_ps(k.dz);
     const int n = run.n;
+    if (n == 16 && run.contiguous && !k.alphaTest && flatZ) {
+        // The common sprite, one group a row: the same texels and arithmetic without the
+        // row's bookkeeping, which competes with the blend for the vector ports.
+        auto shade = [&](auto white) SWEETSHOP_AVX512 {
+            for (int i = 0; i < count; ++i) {
+                const SpriteRowRef& row = rows[i];
+                const __m512i s = _mm512_inserti64x4(
+                    _mm512_castsi256_si512(_mm256_loadu_si256(
+                        reinterpret_cast<const __m256i*>(row.texels + run.base[0]))),
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[1])),
+                    1);
+                __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+                if constexpr (!decltype(white)::value) {
+                    sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
+                    sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
+                }
+                __mmask16 pass = 0xffff;
+                if constexpr (DTest || DWrite) {
+                    const __m512 zv = _mm512_set1_ps(row.z + 0.0f);
+                    if constexpr (DTest) {
+                        pass = _mm512_cmp_ps_mask(zv, _mm512_loadu_ps(row.dp), _CMP_LE_OQ);
+                    }
+                    if constexpr (DWrite) {
+                        _mm512_mask_storeu_ps(row.dp, pass, zv);
+                    }
+                }
+                int* const dst = reinterpret_cast<int*>(row.px);
+                __m512i out;
+                if constexpr (BlendMode == kNoBlend) {
+                    out = _mm512_packus_epi16(sLo, sHi);
+                } else {
+                    const __m512i d = _mm512_loadu_si512(dst);
+                    const __m512i dLo = _mm512_unpacklo_epi8(d, zero),
+                                  dHi = _mm512_unpackhi_epi8(d, zero);
+                    const __m512i aL = _mm512_shuffle_epi8(sLo, pick),
+                                  aH = _mm512_shuffle_epi8(sHi, pick);
+                    if constexpr (BlendMode == kOverAlphaOne) {
+                        sLo = _mm512_mask_blend_epi16(0x88888888u, sLo, lanes255);
+                        sHi = _mm512_mask_blend_epi16(0x88888888u, sHi, lanes255);
+                    }
+                    out = _mm512_packus_epi16(LerpHalfZ(sLo, dLo, aL), LerpHalfZ(sHi, dHi, aH));
+                }
+                _mm512_mask_storeu_epi32(dst, pass, out);
+            }
+        };
+        if (k.white) {
+            shade(std::true_type{});
+        } else {
+            shade(std::false_type{});
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const SpriteRowRef& row = rows[i];
         const __m512 vz0 = _mm512_set1_ps(flatZ ? row.z + 0.0f : row.z);
@@ -1291,9 +1344,11 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
 
 #pragma GCC diagnostic pop
 
+bool avx512Allowed = true;
+
 bool HasAvx512() {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return has;
+    return has && avx512Allowed;
 }
 
 // A rectangle of one colour: where its rows are texel rows at most one texel per pixel
@@ -1501,6 +1556,14 @@ SpanFn PickFast(int blend, bool dtest, bool dwrite, bool filter) {
 }
 
 }  // namespace
+
+void AllowAvx512(bool allow) {
+#if defined(SWEETSHOP_AVX2)
+    avx512Allowed = allow;
+#else
+    (void)allow;
+#endif
+}
 
 SpanFn GeneralSpan() {
     return Rows<RowGeneric>;
