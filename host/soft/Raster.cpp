@@ -1,7 +1,10 @@
 #include "host/soft/Raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -38,13 +41,25 @@ int64_t Snap(float v) {
 #endif
 }
 
-bool Finite(const ScreenVertex& v) {
+[[gnu::always_inline]] inline bool Finite(const ScreenVertex& v) {
+#if defined(__SSE2__)
+    // Infinities and NaNs are the floats whose exponent bits are all set.
+    static_assert(sizeof(ScreenVertex) == 9 * sizeof(float));
+    const __m128i exp = _mm_set1_epi32(0x7f800000);
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&v.x));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&v.v));
+    const __m128i bad = _mm_or_si128(_mm_cmpeq_epi32(_mm_and_si128(lo, exp), exp),
+                                     _mm_cmpeq_epi32(_mm_and_si128(hi, exp), exp));
+    return _mm_movemask_epi8(bad) == 0 &&
+           (std::bit_cast<uint32_t>(v.a) & 0x7f800000u) != 0x7f800000u;
+#else
     // f * 0 is 0 for every finite f and NaN for infinities and NaNs: one test for all.
     const float sum = v.x * 0.0f + v.y * 0.0f + v.z * 0.0f + v.u * 0.0f + v.v * 0.0f + v.r * 0.0f +
                       v.g * 0.0f + v.b * 0.0f + v.a * 0.0f;
     return sum == 0.0f;
+#endif
 }
-bool InGuard(const ScreenVertex& v) {
+[[gnu::always_inline]] inline bool InGuard(const ScreenVertex& v) {
     return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard;
 }
 
@@ -71,7 +86,8 @@ struct Planes {
     }
 };
 
-Planes MakePlanes(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+[[gnu::always_inline]] inline Planes MakePlanes(const ScreenVertex& a, const ScreenVertex& b,
+                                                const ScreenVertex& c) {
     const double e1x = double(b.x) - a.x, e1y = double(b.y) - a.y;
     const double e2x = double(c.x) - a.x, e2y = double(c.y) - a.y;
     const double area = e1x * e2y - e1y * e2x;
@@ -85,6 +101,35 @@ Planes MakePlanes(const ScreenVertex& a, const ScreenVertex& b, const ScreenVert
         gy = float((d2 * e1x - d1 * e2x) * inv);
     };
     p.base = {a.z, a.u, a.v, a.r, a.g, a.b, a.a};
+#if defined(__SSE2__)
+    // Two values at a time, in the same double sums: z..a follow each other in both
+    // structures, and the last pair overlaps the one before it.
+    static_assert(offsetof(ScreenVertex, a) == offsetof(ScreenVertex, z) + 6 * sizeof(float));
+    static_assert(offsetof(Attribs, a) == 6 * sizeof(float));
+    const __m128d ve2y = _mm_set1_pd(e2y), ve1y = _mm_set1_pd(e1y);
+    const __m128d ve1x = _mm_set1_pd(e1x), ve2x = _mm_set1_pd(e2x), vinv = _mm_set1_pd(inv);
+    auto pair = [](const ScreenVertex& v, int k) {
+        double two;
+        std::memcpy(&two,
+                    reinterpret_cast<const char*>(&v) + offsetof(ScreenVertex, z) +
+                        size_t(k) * sizeof(float),
+                    sizeof two);
+        return _mm_cvtps_pd(_mm_castpd_ps(_mm_set_sd(two)));
+    };
+    auto put = [](Attribs& to, int k, __m128d g) {
+        const double two = _mm_cvtsd_f64(_mm_castps_pd(_mm_cvtpd_ps(g)));
+        std::memcpy(reinterpret_cast<char*>(&to) + size_t(k) * sizeof(float), &two, sizeof two);
+    };
+    for (const int k : {0, 2, 4, 5}) {
+        const __m128d fa = pair(a, k);
+        const __m128d d1 = _mm_sub_pd(pair(b, k), fa), d2 = _mm_sub_pd(pair(c, k), fa);
+        const __m128d gx = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(d1, ve2y), _mm_mul_pd(d2, ve1y)), vinv);
+        const __m128d gy = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(d2, ve1x), _mm_mul_pd(d1, ve2x)), vinv);
+        put(p.dx, k, gx);
+        put(p.dy, k, gy);
+    }
+    (void)grad;
+#else
     grad(a.z, b.z, c.z, p.dx.z, p.dy.z);
     grad(a.u, b.u, c.u, p.dx.u, p.dy.u);
     grad(a.v, b.v, c.v, p.dx.v, p.dy.v);
@@ -92,14 +137,15 @@ Planes MakePlanes(const ScreenVertex& a, const ScreenVertex& b, const ScreenVert
     grad(a.g, b.g, c.g, p.dx.g, p.dy.g);
     grad(a.b, b.b, c.b, p.dx.b, p.dy.b);
     grad(a.a, b.a, c.a, p.dx.a, p.dy.a);
+#endif
     return p;
 }
 
-bool SameColor(const ScreenVertex& a, const ScreenVertex& b) {
+[[gnu::always_inline]] inline bool SameColor(const ScreenVertex& a, const ScreenVertex& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-bool OutsideDepth(const ScreenVertex& v) {
+[[gnu::always_inline]] inline bool OutsideDepth(const ScreenVertex& v) {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 

@@ -106,4 +106,8 @@ struct RasterStats {
 };
 RasterStats& Stats();
 
+// Whether the sprite loops may use AVX-512 where the processor has it (on by default);
+// off, they take the AVX2 rows, as on processors without it. For tests.
+void AllowAvx512(bool allow);
+
 }  // namespace host::soft

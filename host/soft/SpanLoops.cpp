@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -1179,6 +1180,25 @@ struct SpriteRowRef {
     float z;
 };
 
+// The rows of a rectangle as a list, or (upright sprites) as texel rows and depths
+// over rows of the target that follow each other, their references made as read.
+struct RowList {
+    const SpriteRowRef* rows;
+    SpriteRowRef operator()(int i) const { return rows[i]; }
+};
+struct RowBlock {
+    const int* texels;
+    const int* offsets;  // of each row's texel row
+    const float* depths;
+    uint32_t* px;  // the first row's first pixel
+    float* dp;     // and its depth (null without depth)
+    size_t width;  // entries per row of the target
+    SpriteRowRef operator()(int i) const {
+        const size_t at = size_t(i) * width;
+        return {texels + offsets[i], px + at, dp ? dp + at : nullptr, depths[i]};
+    }
+};
+
 template <int BlendMode, bool DTest, bool DWrite>
 __attribute__((target("avx2"))) void SpriteRows(const SpriteSetup& k, const TexelRun& run,
                                                 const SpriteRowRef* rows, int count) {
@@ -1211,6 +1231,66 @@ SWEETSHOP_AVX512 inline __m512i Twice(__m256i v) {
     return _mm512_inserti64x4(_mm512_castsi256_si512(v), v, 1);
 }
 
+// Rows of sixteen pixels whose texels follow each other, a flat depth along the row and
+// no alpha test (the whole upright sprite): SpriteRows512's texels and arithmetic without
+// the row's bookkeeping, which competes with the blend for the vector ports.
+template <int BlendMode, bool DTest, bool DWrite, class Rows>
+SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, const Rows& rows,
+                                   int count) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i lanes255 = _mm512_set1_epi16(255);
+    const __m512i color16 = Twice(k.color16);
+    const __m512i pick = _mm512_set4_epi32(0x0f0e0f0e, 0x0f0e0f0e, 0x07060706, 0x07060706);
+    // The common sprite, one group a row: the same texels and arithmetic without the
+    // row's bookkeeping, which competes with the blend for the vector ports.
+    auto shade = [&](auto white) SWEETSHOP_AVX512 {
+        for (int i = 0; i < count; ++i) {
+            const SpriteRowRef row = rows(i);
+            const __m512i s = _mm512_inserti64x4(
+                _mm512_castsi256_si512(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[0]))),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + run.base[1])), 1);
+            __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+            if constexpr (!decltype(white)::value) {
+                sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
+                sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
+            }
+            __mmask16 pass = 0xffff;
+            if constexpr (DTest || DWrite) {
+                const __m512 zv = _mm512_set1_ps(row.z + 0.0f);
+                if constexpr (DTest) {
+                    pass = _mm512_cmp_ps_mask(zv, _mm512_loadu_ps(row.dp), _CMP_LE_OQ);
+                }
+                if constexpr (DWrite) {
+                    _mm512_mask_storeu_ps(row.dp, pass, zv);
+                }
+            }
+            int* const dst = reinterpret_cast<int*>(row.px);
+            __m512i out;
+            if constexpr (BlendMode == kNoBlend) {
+                out = _mm512_packus_epi16(sLo, sHi);
+            } else {
+                const __m512i d = _mm512_loadu_si512(dst);
+                const __m512i dLo = _mm512_unpacklo_epi8(d, zero),
+                              dHi = _mm512_unpackhi_epi8(d, zero);
+                const __m512i aL = _mm512_shuffle_epi8(sLo, pick),
+                              aH = _mm512_shuffle_epi8(sHi, pick);
+                if constexpr (BlendMode == kOverAlphaOne) {
+                    sLo = _mm512_mask_blend_epi16(0x88888888u, sLo, lanes255);
+                    sHi = _mm512_mask_blend_epi16(0x88888888u, sHi, lanes255);
+                }
+                out = _mm512_packus_epi16(LerpHalfZ(sLo, dLo, aL), LerpHalfZ(sHi, dHi, aH));
+            }
+            _mm512_mask_storeu_epi32(dst, pass, out);
+        }
+    };
+    if (k.white) {
+        shade(std::true_type{});
+    } else {
+        shade(std::false_type{});
+    }
+}
+
 template <int BlendMode, bool DTest, bool DWrite>
 SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                                     const SpriteRowRef* rows, int count) {
@@ -1224,6 +1304,10 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
     const bool flatZ = k.dz == 0.0f;
     const __m512 vdz = _mm512_set1_ps(k.dz);
     const int n = run.n;
+    if (n == 16 && run.contiguous && !k.alphaTest && flatZ) {
+        WholeRows512<BlendMode, DTest, DWrite>(k, run, RowList{rows}, count);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const SpriteRowRef& row = rows[i];
         const __m512 vz0 = _mm512_set1_ps(flatZ ? row.z + 0.0f : row.z);
@@ -1291,9 +1375,11 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
 
 #pragma GCC diagnostic pop
 
+bool avx512Allowed = true;
+
 bool HasAvx512() {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return has;
+    return has && avx512Allowed;
 }
 
 // A rectangle of one colour: where its rows are texel rows at most one texel per pixel
@@ -1363,9 +1449,35 @@ __attribute__((target("avx2"))) void SpriteRectAvx2(const DrawContext& dc, const
         const __m256 lz = _mm256_set1_ps(l.z), dz = _mm256_set1_ps(d.z);
         const __m256 texH = _mm256_set1_ps(dc.texH), vMaxV = _mm256_set1_ps(maxV);
         const __m256i vtw = _mm256_set1_epi32(tw);
-        alignas(32) int offsets[8];
-        alignas(32) float depths[8];
+        alignas(32) int offsets[kRows];
+        alignas(32) float depths[kRows];
         const size_t width = size_t(t.width);
+        if (Wide && n == 16 && run.contiguous && !sprite.alphaTest && sprite.dz == 0.0f) {
+            static_assert(kRows % 8 == 0);
+            for (int y0 = r.y0; y0 <= r.y1; y0 += kRows) {
+                const int m = std::min(kRows, r.y1 - y0 + 1);
+                for (int j = 0; j < m; j += 8) {
+                    const __m256 oy =
+                        _mm256_sub_ps(_mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(
+                                                        _mm256_set1_epi32(y0 + j), laneIndex)),
+                                                    half),
+                                      planeY);
+                    const __m256 sv0 =
+                        _mm256_mul_ps(_mm256_add_ps(lv, _mm256_mul_ps(dv, oy)), texH);
+                    const __m256 cv = _mm256_min_ps(_mm256_max_ps(sv0, _mm256_setzero_ps()), vMaxV);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + j),
+                                       _mm256_mullo_epi32(_mm256_cvttps_epi32(cv), vtw));
+                    _mm256_store_ps(depths + j, _mm256_add_ps(lz, _mm256_mul_ps(dz, oy)));
+                }
+                const size_t row = size_t(y0) * width + size_t(r.x0);
+                WholeRows512<BlendMode, DTest, DWrite>(
+                    sprite, run,
+                    RowBlock{texels, offsets, depths, t.pixels.data() + row,
+                             DTest || DWrite ? t.depth.data() + row : nullptr, width},
+                    m);
+            }
+            return;
+        }
         for (int y = r.y0; y <= r.y1; y += 8) {
             const __m256 oy = _mm256_sub_ps(
                 _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(y), laneIndex)),
@@ -1501,6 +1613,14 @@ SpanFn PickFast(int blend, bool dtest, bool dwrite, bool filter) {
 }
 
 }  // namespace
+
+void AllowAvx512(bool allow) {
+#if defined(SWEETSHOP_AVX2)
+    avx512Allowed = allow;
+#else
+    (void)allow;
+#endif
+}
 
 SpanFn GeneralSpan() {
     return Rows<RowGeneric>;

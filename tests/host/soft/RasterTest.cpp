@@ -691,53 +691,112 @@ TEST_F(SoftRaster, WideAndNarrowLoopsGiveIdenticalPixels) {
     }
     tex->SetPixels32(0, 0, 8, 8, texels);
     tex->SetWrap(WrapMode::Clamp);
-    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
-        tex->SetFilter(filter);
-        std::vector<uint32_t> results[2];
-        for (int pass = 0; pass < 2; ++pass) {
-            Reset({0.3f, 0.6f, 0.9f, 1});
-            std::mt19937 r2(17);
-            std::uniform_real_distribution<float> pos(-6, 14), uv(-0.2f, 1.2f);
-            for (int i = 0; i < 60; ++i) {
-                Material m;
-                m.state = RenderState::AlphaBlended();
-                m.state.depthWrite = (i % 2) == 0;
-                m.mainTexture = tex.get();
-                const float x = pos(r2), y = pos(r2), z = -float(80 - i);
-                const float w = 1 + float(r2() % 15), h = 1 + float(r2() % 9);
-                const Color c{1, 1, 1, 1}, almost{1, 0.9999f, 1, 1};
-                const Color c1 = pass == 0 ? c : almost;
-                const Vertex v[4] = {{x, y, z, uv(r2), uv(r2), c},
-                                     {x + w, y + (i % 3 == 0 ? 2.0f : 0.0f), z, uv(r2), uv(r2), c1},
-                                     {x + w, y + h, z, uv(r2), uv(r2), c},
-                                     {x, y + h, z, uv(r2), uv(r2), c1}};
-                gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+    // With AVX-512 and without it (the AVX2 rows).
+    for (const bool avx512 : {true, false}) {
+        AllowAvx512(avx512);
+        for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+            tex->SetFilter(filter);
+            std::vector<uint32_t> results[2];
+            for (int pass = 0; pass < 2; ++pass) {
+                Reset({0.3f, 0.6f, 0.9f, 1});
+                std::mt19937 r2(17);
+                std::uniform_real_distribution<float> pos(-6, 14), uv(-0.2f, 1.2f);
+                for (int i = 0; i < 60; ++i) {
+                    Material m;
+                    m.state = RenderState::AlphaBlended();
+                    m.state.depthWrite = (i % 2) == 0;
+                    m.mainTexture = tex.get();
+                    const float x = pos(r2), y = pos(r2), z = -float(80 - i);
+                    const float w = 1 + float(r2() % 15), h = 1 + float(r2() % 9);
+                    const Color c{1, 1, 1, 1}, almost{1, 0.9999f, 1, 1};
+                    const Color c1 = pass == 0 ? c : almost;
+                    const Vertex v[4] = {
+                        {x, y, z, uv(r2), uv(r2), c},
+                        {x + w, y + (i % 3 == 0 ? 2.0f : 0.0f), z, uv(r2), uv(r2), c1},
+                        {x + w, y + h, z, uv(r2), uv(r2), c},
+                        {x, y + h, z, uv(r2), uv(r2), c1}};
+                    gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+                }
+                // Unscaled sprites, tinted (colours on 8-bit steps), mirrored, partly off the
+                // target, with a depth flat or sloping: the sprite rows of the widest loops.
+                for (int i = 0; i < 24; ++i) {
+                    Material m;
+                    m.state = RenderState::AlphaBlended();
+                    m.state.depthWrite = (i % 2) == 0;
+                    m.state.blend = i % 5 != 4;
+                    m.mainTexture = tex.get();
+                    const float x = float(int(r2() % 20) - 6), y = float(int(r2() % 20) - 6);
+                    const float w = 8 * float(1 + i % 2), z = -float(40 - i), slope = i % 3 ? 0 : 2;
+                    auto step = [&r2] { return float(r2() % 256) / 255.0f; };
+                    const Color c{step(), step(), step(), i % 4 ? step() : 1.0f};
+                    const Color c1 = pass == 0 ? c : Color{c.r, c.g + 0.0001f, c.b, c.a};
+                    const float u0 = i % 4 == 1 ? w / 8 : 0, u1 = w / 8 - u0;
+                    const Vertex v[4] = {{x, y, z, u0, 0, c},
+                                         {x + w, y, z + slope, u1, 0, c1},
+                                         {x + w, y + 8, z + slope, u1, 1, c},
+                                         {x, y + 8, z, u0, 1, c1}};
+                    gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+                }
+                results[pass].resize(256);
+                gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
             }
-            // Unscaled sprites, tinted (colours on 8-bit steps), mirrored, partly off the
-            // target, with a depth flat or sloping: the sprite rows of the widest loops.
-            for (int i = 0; i < 24; ++i) {
-                Material m;
-                m.state = RenderState::AlphaBlended();
-                m.state.depthWrite = (i % 2) == 0;
-                m.state.blend = i % 5 != 4;
-                m.mainTexture = tex.get();
-                const float x = float(int(r2() % 20) - 6), y = float(int(r2() % 20) - 6);
-                const float w = 8 * float(1 + i % 2), z = -float(40 - i), slope = i % 3 ? 0 : 2;
-                auto step = [&r2] { return float(r2() % 256) / 255.0f; };
-                const Color c{step(), step(), step(), i % 4 ? step() : 1.0f};
-                const Color c1 = pass == 0 ? c : Color{c.r, c.g + 0.0001f, c.b, c.a};
-                const float u0 = i % 4 == 1 ? w / 8 : 0, u1 = w / 8 - u0;
-                const Vertex v[4] = {{x, y, z, u0, 0, c},
-                                     {x + w, y, z + slope, u1, 0, c1},
-                                     {x + w, y + 8, z + slope, u1, 1, c},
-                                     {x, y + 8, z, u0, 1, c1}};
-                gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
-            }
-            results[pass].resize(256);
-            gfx.Screen().GetPixels32(0, 0, 16, 16, results[pass]);
+            EXPECT_EQ(results[0], results[1]) << "filter " << int(filter) << " avx512 " << avx512;
         }
-        EXPECT_EQ(results[0], results[1]) << "filter " << int(filter);
     }
+    AllowAvx512(true);
+}
+
+// Whole unscaled sprites, as a game draws most of its pictures: the same pixels from the
+// AVX-512 rows, the AVX2 rows and the one-pixel loop.
+TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
+    auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+    std::mt19937 rng(31);
+    std::vector<uint32_t> texels(256);
+    for (auto& t : texels) {
+        const uint32_t a = rng() % 3 == 0 ? 255u : (rng() % 3 == 0 ? 0u : rng() & 255u);
+        t = (rng() & 0xffffffu) | a << 24;
+    }
+    tex->SetPixels32(0, 0, 16, 16, texels);
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    struct Loop {
+        bool avx512, vary;
+    };
+    const Loop loops[] = {{true, false}, {false, false}, {true, true}};
+    std::vector<uint32_t> results[3];
+    for (int k = 0; k < 3; ++k) {
+        AllowAvx512(loops[k].avx512);
+        Reset({0.3f, 0.6f, 0.9f, 1});
+        std::mt19937 r2(37);
+        for (int i = 0; i < 24; ++i) {
+            Material m;
+            m.state = RenderState::AlphaBlended();
+            m.state.depthWrite = i % 2 == 0;
+            m.state.blend = i % 5 != 4;
+            if (i % 7 == 6) {
+                m.state.alphaTest = CompareFunc::Greater;
+                m.state.alphaRef = 0.5f;
+            }
+            m.mainTexture = tex.get();
+            auto step = [&r2] { return float(r2() % 256) / 255.0f; };
+            const Color c = i % 3 == 0 ? Color{1, 1, 1, 1}
+                                       : Color{step(), step(), step(), i % 4 ? 1.0f : step()};
+            const Color c1 = loops[k].vary ? Color{c.r, c.g + 0.0001f, c.b, c.a} : c;
+            // Across the whole target, rows cut at the top or bottom; every eighth mirrored.
+            const float y = float(int(r2() % 13) - 6), z = -float(40 - i);
+            const float u0 = i % 8 == 7 ? 1.0f : 0.0f, u1 = 1 - u0;
+            const Vertex v[4] = {{0, y, z, u0, 0, c},
+                                 {16, y, z, u1, 0, c1},
+                                 {16, y + 16, z, u1, 1, c},
+                                 {0, y + 16, z, u0, 1, c1}};
+            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+        }
+        results[k].resize(256);
+        gfx.Screen().GetPixels32(0, 0, 16, 16, results[k]);
+    }
+    AllowAvx512(true);
+    EXPECT_EQ(results[0], results[1]) << "AVX-512 against AVX2";
+    EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
 }
 
 TEST_F(SoftRaster, RectanglesSentAsTrianglePairsAndOpaqueFillsMatchTheTrianglePath) {
