@@ -79,10 +79,6 @@ void GameSession::Leave() {
     running = false;
 }
 
-bool GameSession::Running() {
-    return running;
-}
-
 void GameSession::End() {
     ResetGame();
     running = false;
@@ -109,7 +105,6 @@ void GameSession::End() {
     boot::GameView::ResetForTest();
     boot::GamePad::ResetForTest();
     boot::FormManager::Reset();
-    BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
     state::StateLinks::Reset();
     boot::FormLinks::Reset();

@@ -16,8 +16,6 @@ struct GameSession {
     static void Begin();
     // Back at the title: the game that ran, if one did, is let go.
     static void Leave();
-    // Whether a game has begun since the last Leave or End.
-    static bool Running();
     // Everything, the process's part too, and the link tables back at their
     // defaults; the next start-up installs them again. Holders made on first
     // use (the world, the game context with its random sources, the
