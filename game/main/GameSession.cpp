@@ -105,6 +105,7 @@ void GameSession::End() {
     boot::GameView::ResetForTest();
     boot::GamePad::ResetForTest();
     boot::FormManager::Reset();
+    BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
     state::StateLinks::Reset();
     boot::FormLinks::Reset();

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "game/main/BootForm.h"
 #include "host/desktop/GameEntry.h"
 #include "tests/game/soak/SoakRun.h"
 
@@ -56,17 +55,7 @@ SoakOptions Options(int64_t seed, int months, int64_t ticks = 0) {
     return o;
 }
 
-// The boot's objects made once a process (BootForm::ClassLoad) take the
-// loader steps of a first boot again: a second boot without them is a frame
-// shorter, and the first week's script, which plays by the frame, dates its
-// world a frame apart. The session's end leaves them, since a second start in
-// one process (tests/game/program/LineupRunTest.cpp) relies on that shorter boot.
-void FirstBootAgain() {
-    game::main::BootForm::ForgetClassLoad();
-}
-
 std::string SoakFigures(int64_t seed, int months) {
-    FirstBootAgain();
     Assets assets;
     SoakRun run(assets, Options(seed, months));
     if (!run.NewGame())
@@ -95,7 +84,6 @@ std::string FolderFigures(const char* kind, const fs::path& root) {
 // The first week's script through the program's own front end, as ctest
 // runs it: its exit status, its shots and the records it leaves.
 std::string FirstWeekFigures() {
-    FirstBootAgain();
     Folder shots, data;
     const std::string script =
         (fs::path(__FILE__).parent_path().parent_path() / "program" / "first_week.txt").string();
