@@ -28,6 +28,11 @@ bool IsTalk(int32_t type) {
     }
 }
 
+core::Ref<FormManager>& Made() {
+    static core::Ref<FormManager> made;
+    return made;
+}
+
 }  // namespace
 
 FormManager* FormManager::GetInstance() {
@@ -38,9 +43,12 @@ FormManager* FormManager::GetInstance() {
         return static_cast<FormManager*>(base);
     if (auto* current = dynamic_cast<FormManager*>(base))
         return current;
-    static core::Ref<FormManager> made;
-    made = core::New<FormManager>();
-    return made.get();
+    Made() = core::New<FormManager>();
+    return Made().get();
+}
+
+void FormManager::Reset() {
+    Made() = nullptr;
 }
 
 FormManager::FormManager() : clock_([] { return java::lang::JSystem::CurrentTimeMillis(); }) {

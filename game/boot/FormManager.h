@@ -23,6 +23,9 @@ class FormManager : public tovel::vanta::form::FormManagerBase {
     // The game's manager: the framework's current one when it is a game
     // manager, else one made here and kept for the process.
     static FormManager* GetInstance();
+    // Lets the one made here go: a game that ended through the termination
+    // dialog leaves it refusing every form.
+    static void Reset();
 
     FormManager();
     ~FormManager() override;

@@ -421,12 +421,23 @@ void BootForm::Sleep(int64_t ms) {
     tovel::vanta::ui::IApplication::SleepMillis(ms);
 }
 
+namespace {
+std::vector<std::shared_ptr<void>>& ClassObjects() {
+    static std::vector<std::shared_ptr<void>> objects;
+    return objects;
+}
+}  // namespace
+
 void BootForm::ClassLoad() {
     if (classLoad_)
         return;
-    static std::vector<std::shared_ptr<void>> objects;
-    BootLinks::Get().classLoad(objects);
-    classLoad_ = &objects;
+    BootLinks::Get().classLoad(ClassObjects());
+    classLoad_ = &ClassObjects();
+}
+
+void BootForm::ForgetClassLoad() {
+    ClassObjects().clear();
+    classLoad_ = nullptr;
 }
 
 void BootForm::Run() {

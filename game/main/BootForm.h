@@ -123,6 +123,10 @@ class BootForm : public boot::MyFormBase, public java::lang::JRunnable {
     // for a first start.
     static bool OpenSystemRecord(state::AppData& app, const std::function<bool()>& askRecover);
 
+    // The objects the first boot made let go: a start-up after it makes
+    // them again, taking the loader's steps a first boot takes.
+    static void ForgetClassLoad();
+
   private:
     // First run: three empty records in store 0, the default system record
     // saved (still saying so when a game record exists).

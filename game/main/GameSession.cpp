@@ -1,6 +1,7 @@
 #include "game/main/GameSession.h"
 
 #include "game/boot/FormLinks.h"
+#include "game/boot/FormManager.h"
 #include "game/boot/GamePad.h"
 #include "game/boot/GameSurfaceManager.h"
 #include "game/boot/GameView.h"
@@ -18,6 +19,7 @@
 #include "game/online/TovelService.h"
 #include "game/promotion/GameBanner.h"
 #include "game/promotion/InstallManager.h"
+#include "game/promotion/Tapjoy.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -33,19 +35,61 @@
 
 namespace game::main {
 
-void GameSession::End() {
-    // The game's own state.
-    // First: its reset asks for the game context, which goes after it.
+namespace {
+bool running = false;
+
+// The shop and making screens keep their own fields from game to game: a
+// game that begins after another gets screens as fresh as the boot's.
+void RemakeScreens() {
+    state::AppData* app = state::AppData::Published();
+    if (!app)
+        return;
+    const state::AppDataSetup& setup = state::AppData::DefaultSetup();
+    if (app->frmGame_ && setup.gameForm)
+        app->frmGame_ = setup.gameForm();
+    if (app->frmMaking_ && setup.makingForm)
+        app->frmMaking_ = setup.makingForm();
+}
+}  // namespace
+
+void GameSession::ResetGame() {
+    // First: its reset asks for the game context, whose game part follows.
     windows::SubFormShared::ResetToDefaults();
-    // Let go rather than remade: the next use makes the world.
+    state::WorldState::Reset();
+    state::GameContext::Current().ResetGame();
+    if (state::AppData* app = state::AppData::Published())
+        app->ResetGame();
+    data::GatyaItem::ResetCampaign();
+}
+
+void GameSession::Begin() {
+    if (running) {
+        ResetGame();
+        RemakeScreens();
+    }
+    running = true;
+}
+
+void GameSession::Leave() {
+    if (running) {
+        ResetGame();
+        RemakeScreens();
+    }
+    running = false;
+}
+
+void GameSession::End() {
+    ResetGame();
+    running = false;
+    // Let go rather than remade: the next use makes them.
     state::WorldState::Swap(nullptr);
     state::GameContext::Drop();
     util::BasicLib<false>::ResetForTest();
     util::BasicLib<true>::ResetForTest();
     promotion::GameBanner::ResetForTest();
     promotion::MyInstall::ResetForTest();
+    promotion::MyTapjoy::ResetForTest();
     state::AppData::DefaultSetup() = {};
-    data::GatyaItem::ResetCampaign();
     // The services' and the online forms' own.
     online::TovelService::ResetForTest();
     online::NewsForm::ResetForTest();
@@ -59,6 +103,8 @@ void GameSession::End() {
     boot::SurfaceManager::ResetForTest();
     boot::GameView::ResetForTest();
     boot::GamePad::ResetForTest();
+    boot::FormManager::Reset();
+    BootForm::ForgetClassLoad();
     // The wiring, which the start-up installs.
     state::StateLinks::Reset();
     boot::FormLinks::Reset();

@@ -17,6 +17,7 @@
 #include "game/data/ShopObjects.h"
 #include "game/floor/Human.h"
 #include "game/floor/Roster.h"
+#include "game/main/GameSession.h"
 #include "game/making/KitchenLine.h"
 #include "game/making/MaterialLists.h"
 #include "game/making/OwnedItems.h"
@@ -265,6 +266,7 @@ bool TitleForm::OnNewGameName(const String& name) {
         return true;
     state::AppData* app = apdat_ ? apdat_ : state::AppData::GetInstance();
     try {
+        GameSession::Begin();
         BuildNewWorld();
         newGameName_ = name;
         app->NewGame(name);

@@ -23,6 +23,7 @@
 #include "game/boot/SubFormBase.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/Customers.h"
+#include "game/main/GameSession.h"
 #include "game/main/ShopStandIn.h"
 #include "game/state/AppData.h"
 #include "game/state/StateLinks.h"
@@ -96,6 +97,8 @@ int32_t TitleForm::GetErrorId() {
 
 bool TitleForm::Init() {
     boot::MyFormBase::Init();
+    // The title's return: the game played before is over.
+    GameSession::Leave();
     canvas_->SetBackground(tovel::vanta::ui::Graphics::GetColorOfRGB(255, 255, 255));
     canvas_->DecideKeyState();
 
@@ -339,6 +342,7 @@ bool TitleForm::ContinueGame() {
     int32_t result = kFailed;
     String message;
     try {
+        GameSession::Begin();
         result = links.loadGame(selectSave_);
         if (result == kFailed || result == kNewer)
             message = links.loadMessage();

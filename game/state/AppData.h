@@ -242,6 +242,8 @@ class AppData : public core::Object {
     // The published object; the first call without one creates it with
     // DefaultSetup and keeps it for the process.
     static AppData* GetInstance();
+    // The published object, or null: made by no one here.
+    static AppData* Published() { return instance_.load(std::memory_order_acquire); }
     // What GetInstance builds with; the screens' issues register here.
     static AppDataSetup& DefaultSetup();
     // The class-wide fields and random sources.
@@ -1135,6 +1137,11 @@ class AppData : public core::Object {
     // choices and the world state back to their starting values; the records
     // are not touched. Nothing calls it.
     void InitializeData();
+    // What a game leaves in this object (the counters, the queued pop-ups,
+    // the coin history, the clock's marks, the scene sort's last order) back
+    // to the values it was made with; the records and what the boot loaded
+    // stay. A game begun after another starts from here (GameSession).
+    void ResetGame();
     // Filled by NewGame: the owned count of each chip model (this game has none).
     core::JArray<int32_t> haveChipModels_;
 
@@ -1645,11 +1652,13 @@ class AppData : public core::Object {
     int32_t saveLockCount_ = 0;
     std::thread::id saveLockOwner_;
 
-    tovel::vanta::util::SecureLong secureMoney_{50000};
-    tovel::vanta::util::SecureInt secureMedal_{5};
+    static constexpr int64_t kMadeMoney = 50000;
+    static constexpr int32_t kMadeMedals = 5, kMadeMakePoints = 10;
+    tovel::vanta::util::SecureLong secureMoney_{kMadeMoney};
+    tovel::vanta::util::SecureInt secureMedal_{kMadeMedals};
     tovel::vanta::util::SecureInt secureTicket_{0};
-    tovel::vanta::util::SecureInt secureMakePNow_{10};
-    tovel::vanta::util::SecureInt secureMakePLimit_{10};
+    tovel::vanta::util::SecureInt secureMakePNow_{kMadeMakePoints};
+    tovel::vanta::util::SecureInt secureMakePLimit_{kMadeMakePoints};
     tovel::vanta::util::SecureInt secureMoveLevel_{0};
     tovel::vanta::util::SecureInt secureMoveExp_{0};
     tovel::vanta::util::SecureInt secureTotalLogin_{0};

@@ -89,6 +89,25 @@ void AppData::NewGame(const String& name) {
     boot::SetLinearFilter(GetSaveInt(SAVEI_QUALITY) == 1);
 }
 
+void AppData::ResetGame() {
+    secureMoney_.Set(kMadeMoney);
+    secureMedal_.Set(kMadeMedals);
+    secureTicket_.Set(0);
+    secureMakePNow_.Set(kMadeMakePoints);
+    secureMakePLimit_.Set(kMadeMakePoints);
+    secureMoveLevel_.Set(0);
+    secureMoveExp_.Set(0);
+    secureTotalLogin_.Set(0);
+    secureDendouP_.Set(0);
+    coinHistory_.Clear();
+    popupBuffer_.RemoveAllElements();
+    getCoinType_ = 0;
+    serverUnixTime_ = TIME_GET_FAILED;
+    realTime_ = 0;
+    zsortOrder_.clear();
+    zsortOrderSize_ = 0;
+}
+
 }  // namespace game::state
 
 // ---- the full reset

@@ -1,7 +1,9 @@
 #pragma once
 // The game state's class-wide fields and its two random sources, in one
-// object that a test rebuilds so that cases stay independent. The rest of the
-// game reaches it through AppData::Context.
+// object that a test rebuilds so that cases stay independent: a game's part,
+// which a new game, a load and the title's return put back, and the
+// process's part, which the boot fills once. The rest of the game reaches it
+// through AppData::Context.
 
 #include <array>
 #include <cstdint>
@@ -16,12 +18,10 @@
 
 namespace game::state {
 
-struct GameContext {
+// What a game sets as it is played: a game that begins after another starts
+// from these values (GameSession).
+struct GameContextOfGame {
     int32_t nowWeek_ = -1;  // no real weekday yet
-    // SetTodayWeek's calendar, kept while the device's zone id stays: the
-    // clock asks for the date every real second.
-    core::Ref<java::util::JCalendar> todayCalendar_;
-    core::String todayZone_;
     bool gatyaCampaignNow_ = false;
     // Set by the shop screen's tick; from then on the form manager runs the
     // real-time step after every update.
@@ -50,7 +50,6 @@ struct GameContext {
     int64_t appliTimeDay_ = 0;
     int64_t appliTimeNextMonth_ = 0;
     int64_t appliTimeNextDay_ = 0;
-    bool InterstitialVisible = false;
     // Unreadable texts met since the last load began.
     int32_t useReadStringError = 0;
     int64_t offlineAppliTime = 0;  // seconds spent away from the game
@@ -70,6 +69,18 @@ struct GameContext {
     std::array<bool, 9> interiorAvailInnerShop_{};
     std::array<bool, 10> friendAddList_{};
     std::array<int32_t, 10> tempSortIdList_{};
+};
+
+// What the process keeps from game to game: the boot's resource sets and the
+// images counted with them, caches keyed by what they hold, and the random
+// sources, which run on from one game into the next as on a phone.
+struct GameContextOfProcess {
+    // SetTodayWeek's calendar, kept while the device's zone id stays: the
+    // clock asks for the date every real second.
+    core::Ref<java::util::JCalendar> todayCalendar_;
+    core::String todayZone_;
+    // The boot's draw of the interstitial, read by the service's start.
+    bool InterstitialVisible = false;
 
     // Image arrays registered for life counting (AppData::AddLifeImage).
     std::vector<tovel::vanta::ui::SebImages> lifeImg_;
@@ -97,6 +108,11 @@ struct GameContext {
     using ResourceSet = core::Ref<tovel::vanta::ui::ResourceManager>;
     ResourceSet resCom_, resHead_, resBodyLower_, resBodyUpper_, resBack_, resFurniture_,
         resMaterial_, resEvent_, resEffect_, resCombo_, resShelf_, resBox_;
+};
+
+struct GameContext : GameContextOfGame, GameContextOfProcess {
+    // The game's part back to its start; the process's part stays.
+    void ResetGame() { static_cast<GameContextOfGame&>(*this) = GameContextOfGame{}; }
 
     // The current context, made on first use.
     static GameContext& Current() { return current_ ? *current_ : Make(); }

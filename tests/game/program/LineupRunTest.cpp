@@ -41,6 +41,7 @@ TEST_F(LineupRun, ASecondStartShowsTheLineupUntilItsButtonIsTapped) {
     }
     GameRun run(assets, data.path, &NoInterstitial);
     ASSERT_TRUE(run.RunUntil([&] { return run.TopId() == LineupForm::FORMID_LINEUP; }));
+    run.host->Run(1);  // its Init, which takes the entries, runs in the next frame
     LineupForm* form = Lineup();
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->Entries().size(), 1u);

@@ -1,18 +1,25 @@
 // Games one after another in one process: a new game played for a month,
-// then a year, each giving the same ticks, world hashes, hourly frames and
-// save as when it runs alone in a fresh process (a child forked before this
-// process ran any game).
+// then the first week's script through the program's front end, then a
+// year, each giving the same ticks, world hashes, frames, shots and saves
+// as when it runs alone in a fresh process (a child forked before this
+// process ran any game); and the program's own new game after the title's
+// return.
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/desktop/GameEntry.h"
 #include "tests/game/soak/SoakRun.h"
 
 namespace sweetshop::test::soak {
@@ -25,17 +32,8 @@ uint64_t Hash(const std::vector<uint8_t>& bytes) {
     return h;
 }
 
-// A soak's figures as lines.
-std::string SoakFigures(int64_t seed, int months) {
-    Assets assets;
-    SoakOptions o;
-    o.seed = seed;
-    o.months = months;
-    o.hashEveryTick = true;
-    SoakRun run(assets, o);
-    if (!run.NewGame())
-        return "the new game did not reach the shop screen";
-    const SoakResult r = run.Run();
+// A run's figures as lines.
+std::string Figures(SoakRun& run, const SoakResult& r) {
     std::ostringstream out;
     out << "ticks " << r.ticks << " actions " << r.actions << " nights " << r.nights << "\n"
         << "world " << r.finalHash << " every tick " << r.tickHash << "\n"
@@ -48,9 +46,63 @@ std::string SoakFigures(int64_t seed, int months) {
     return out.str();
 }
 
+SoakOptions Options(int64_t seed, int months, int64_t ticks = 0) {
+    SoakOptions o;
+    o.seed = seed;
+    o.months = months;
+    o.tickLimit = ticks;
+    o.hashEveryTick = true;
+    return o;
+}
+
+std::string SoakFigures(int64_t seed, int months) {
+    Assets assets;
+    SoakRun run(assets, Options(seed, months));
+    if (!run.NewGame())
+        return "the new game did not reach the shop screen";
+    return Figures(run, run.Run());
+}
+
+// Every file under a folder, by its path there, with its bytes' hash.
+std::string FolderFigures(const char* kind, const fs::path& root) {
+    std::vector<std::string> lines;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file())
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        lines.push_back(std::string(kind) + " " + fs::relative(e.path(), root).string() + " " +
+                        std::to_string(Hash(bytes)) + "\n");
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const auto& l : lines)
+        out += l;
+    return out;
+}
+
+// The first week's script through the program's own front end, as ctest
+// runs it: its exit status, its shots and the records it leaves.
+std::string FirstWeekFigures() {
+    Folder shots, data;
+    const std::string script =
+        (fs::path(__FILE__).parent_path().parent_path() / "program" / "first_week.txt").string();
+    const std::string dataPath = data.path.string();
+    const std::vector<const char*> argv = {"sweetshop",      "--headless",         "--fixed-clock",
+                                           "--assets",       SWEETSHOP_ASSETS_DIR, "--data",
+                                           dataPath.c_str(), "--script",           script.c_str()};
+    ::setenv("SWEETSHOP_SHOTS", shots.path.c_str(), 1);
+    const int status =
+        host::desktop::RunFrontEnd(int(argv.size()), argv.data(), &host::desktop::MakeGame);
+    ::unsetenv("SWEETSHOP_SHOTS");
+    return "status " + std::to_string(status) + "\n" + FolderFigures("shot", shots.path) +
+           FolderFigures("record", data.path);
+}
+
 using Run = std::string (*)();
 const std::vector<std::pair<const char*, Run>> kGames = {
     {"a month", [] { return SoakFigures(1, 1); }},
+    {"the first week's script", FirstWeekFigures},
     {"a year", [] { return SoakFigures(3, 12); }},
 };
 
@@ -105,7 +157,32 @@ TEST(OneProcess, GamesInARowGiveWhatEachGivesAlone) {
         EXPECT_EQ(kGames[i].second(), reference[i]);
     }
     EXPECT_NE(reference[0].find("frame 20 "), std::string::npos) << reference[0];
-    EXPECT_NE(reference[1].find("nights 12\n"), std::string::npos) << reference[1];
+    EXPECT_NE(reference[1].find("status 0\nshot "), std::string::npos) << reference[1];
+    EXPECT_NE(reference[2].find("nights 12\n"), std::string::npos) << reference[2];
+}
+
+// The program's own start of a game, after one played for four days and
+// left for the title, gives what a fresh process's new game gives.
+TEST(OneProcess, ANewGameAfterTheTitlesReturnIsAFreshOne) {
+    Assets assets;
+    constexpr int64_t kTicks = 2500;
+    std::string fresh;
+    {
+        SoakRun run(assets, Options(5, 1, kTicks));
+        ASSERT_TRUE(run.NewGame());
+        fresh = Figures(run, run.Run());
+    }
+    SoakRun run(assets, Options(2, 1, 4 * kTicks));
+    ASSERT_TRUE(run.NewGame());
+    run.Run();
+    // With a save the title's start entry continues it: as on a phone whose
+    // record is gone, it offers the new game.
+    run.State().SetSysInt(game::state::SYSSAVEI_SAVE_EXIST, 0);
+    run.State().SaveSystem();
+    run.Options() = Options(5, 1, kTicks);
+    ASSERT_TRUE(run.BackToTitle());
+    ASSERT_TRUE(run.NewGame());
+    EXPECT_EQ(Figures(run, run.Run()), fresh);
 }
 
 }  // namespace

@@ -254,8 +254,30 @@ class SoakRun {
                 3000))
             return false;
         Seed();
+        // The game's sounds count from its shop screen on, as in a first
+        // game, whose recording starts here.
+        sounds_.clear();
         Record();
         return true;
+    }
+
+    // Back to the title through the boot, as the save migration and the
+    // re-download go; false when the title did not come. The clock is set
+    // back to where a start has it, so that a game begun there is dated as
+    // in a fresh process.
+    bool BackToTitle() {
+        auto* m = game::boot::FormManager::GetInstance();
+        if (!m || !State().frmBoot_)
+            return false;
+        FirstTickFrame() = -1;
+        // The run's own records and input start again too, from its seed.
+        rng_.seed(uint64_t(opt_.seed));
+        pushed_.clear();
+        stack_.clear();
+        policyWindow_ = nullptr;
+        policyAge_ = busyUntil_ = menuClose_ = 0;
+        m->ChangeCurrentForm(State().frmBoot_, false);
+        return RunUntil([&] { return TopId() == AppData::FORMID_TITLE; }, 3000);
     }
 
     // The months of the options from here, checked as they run.
