@@ -19,7 +19,9 @@
 #include "game/online/TovelService.h"
 #include "game/promotion/GameBanner.h"
 #include "game/promotion/InstallManager.h"
+#include "game/promotion/Lineup.h"
 #include "game/promotion/Tapjoy.h"
+#include "game/save/GameSave.h"
 #include "game/save/SaveParts.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -60,6 +62,7 @@ void GameSession::ResetGame() {
     if (state::AppData* app = state::AppData::Published())
         app->ResetGame();
     data::GatyaItem::ResetCampaign();
+    save::GameSave::ForgetGame();
 }
 
 void GameSession::Begin() {
@@ -89,6 +92,10 @@ void GameSession::End() {
     promotion::GameBanner::ResetForTest();
     promotion::MyInstall::ResetForTest();
     promotion::MyTapjoy::ResetForTest();
+    // The lineup is made by the services' start, and read back from its
+    // preferences there.
+    tovel::vanta::lineup::LineupManager::ResetForTest();
+    save::GameSave::ResetForTest();
     state::AppData::DefaultSetup() = {};
     // The services' and the online forms' own.
     online::TovelService::ResetForTest();

@@ -660,6 +660,15 @@ void GameSave::Install() {
     links.loadMessage = [] { return LastReport().Message(); };
 }
 
+void GameSave::ForgetGame() {
+    State& s = S();
+    // An offer left unanswered is declined: neither file may be lost.
+    if (s.pending)
+        DeclinePrevious();
+    s.coinRevision = 0;
+    s.coinBytes = ByteArray();
+}
+
 void GameSave::ResetForTest() {
     State& s = S();
     s.pending.reset();

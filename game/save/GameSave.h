@@ -74,6 +74,11 @@ class GameSave {
 
     // The save behind StateLinks::saveGame.
     static void Install();
+    // A game that begins after another: the generation held for the
+    // player's answer goes as on a no, and the blob-99 cache goes. The
+    // kept-aside duty stays, since a refused or failed load promises it to
+    // the next game's first save.
+    static void ForgetGame();
     // Forgets the held load, the kept-aside duty and the blob-99 cache.
     static void ResetForTest();
 

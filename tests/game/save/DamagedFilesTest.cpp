@@ -209,5 +209,30 @@ TEST_F(DamagedFiles, EachCaseAsksAsItShouldAndLosesNoWholeGeneration) {
     }
 }
 
+// The restore offer left unanswered for a game begun after it: the held
+// generation is not put in later, and the damaged record is kept aside
+// before the new game's first save rotates it.
+TEST_F(DamagedFiles, AnOfferLeftForAnotherGameIsDeclined) {
+    AppData& a = RealGame();
+    LongPlayed(a, 5);
+    Mark(a, 1);
+    GameSave::SaveGame(a, false);
+    Mark(a, 2);
+    GameSave::SaveGame(a, false);
+    Damage("0001", 'f');
+    const std::vector<uint8_t> damaged = FileBytes("0001");
+
+    AppData& b = Fresh();
+    BootForm::OpenSystemRecord(b, [] { return true; });
+    ASSERT_EQ(GameSave::LoadGame(b, 0).result, LoadResult::PreviousOffered);
+    GameSave::ForgetGame();
+    b.SetSaveData(AppData::NewSaveData());
+    Mark(b, 7);
+    EXPECT_FALSE(GameSave::AcceptPrevious(b));
+    EXPECT_EQ(b.GetNowMoney(), 7);
+    GameSave::SaveGame(b, false);
+    EXPECT_EQ(Kept("kept-game-current-"), Files({damaged}));
+}
+
 }  // namespace
 }  // namespace sweetshop::test

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -107,30 +108,46 @@ const std::vector<std::pair<const char*, Run>> kGames = {
 };
 
 // A run in a child process of its own, its figures read back through a pipe.
+// The child waits for its input (all the parent sends) before it runs, so
+// that it can be forked while this process is fresh and given what this
+// process makes later.
 class Alone {
   public:
-    explicit Alone(Run run) {
-        int fd[2];
-        if (pipe(fd) != 0)
+    explicit Alone(Run run) : Alone([run](const std::string&) { return run(); }) { Send({}); }
+    explicit Alone(std::function<std::string(const std::string&)> run) {
+        int in[2], out[2];
+        if (pipe(in) != 0)
             return;
+        if (pipe(out) != 0) {
+            close(in[0]);
+            close(in[1]);
+            return;
+        }
         pid_ = fork();
         if (pid_ == 0) {
-            close(fd[0]);
-            const std::string figures = run();
+            close(in[1]);
+            close(out[0]);
+            const std::string figures = run(ReadAll(in[0]));
             const bool sent =
-                write(fd[1], figures.data(), figures.size()) == ssize_t(figures.size());
+                write(out[1], figures.data(), figures.size()) == ssize_t(figures.size());
             _exit(sent ? 0 : 1);
         }
-        close(fd[1]);
-        fd_ = fd[0];
+        close(in[0]);
+        close(out[1]);
+        in_ = in[1];
+        fd_ = out[0];
+    }
+    void Send(const std::string& input) {
+        if (in_ < 0)
+            return;
+        const bool sent = write(in_, input.data(), input.size()) == ssize_t(input.size());
+        EXPECT_TRUE(sent) << "the child's input";
+        close(in_);
+        in_ = -1;
     }
     std::string Figures() {
-        std::string out;
-        char buf[4096];
-        for (ssize_t n; fd_ >= 0 && (n = read(fd_, buf, sizeof buf)) > 0;)
-            out.append(buf, size_t(n));
-        if (fd_ >= 0)
-            close(fd_);
+        Send({});
+        const std::string out = ReadAll(fd_);
         int status = 0;
         if (pid_ > 0)
             waitpid(pid_, &status, 0);
@@ -139,8 +156,17 @@ class Alone {
     }
 
   private:
+    static std::string ReadAll(int fd) {
+        std::string out;
+        char buf[4096];
+        for (ssize_t n; fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0;)
+            out.append(buf, size_t(n));
+        if (fd >= 0)
+            close(fd);
+        return out;
+    }
     pid_t pid_ = -1;
-    int fd_ = -1;
+    int in_ = -1, fd_ = -1;
 };
 
 TEST(OneProcess, GamesInARowGiveWhatEachGivesAlone) {
@@ -183,6 +209,39 @@ TEST(OneProcess, ANewGameAfterTheTitlesReturnIsAFreshOne) {
     ASSERT_TRUE(run.BackToTitle());
     ASSERT_TRUE(run.NewGame());
     EXPECT_EQ(Figures(run, run.Run()), fresh);
+}
+
+// A game played for three days (a month each) and saved, continued after
+// the title's return through the boot and played on, gives what a fresh
+// process that continues the same save gives.
+TEST(OneProcess, AContinueAfterTheTitlesReturnIsAFreshOne) {
+    const SoakOptions after = Options(7, 2);
+    Alone fresh([after](const std::string& records) {
+        Assets assets;
+        SoakOptions o = after;
+        o.recordsFrom = records;
+        SoakRun run(assets, o);
+        if (!run.Continue())
+            return std::string("the continue did not reach the shop screen");
+        return Figures(run, run.Run());
+    });
+    Assets assets;
+    SoakRun run(assets, Options(4, 3));
+    ASSERT_TRUE(run.NewGame());
+    run.Run();
+    ASSERT_FALSE(run.Save().empty());
+    const int64_t money = run.State().GetNowMoney();
+    Folder saved;
+    fs::copy(run.DataPath(), saved.path, fs::copy_options::recursive);
+    fresh.Send(saved.path.string());
+    run.Options() = after;
+    ASSERT_TRUE(run.BackToTitle());
+    ASSERT_TRUE(run.Continue());
+    EXPECT_EQ(run.State().GetNowMoney(), money) << "a new game, not the saved one";
+    const std::string here = Figures(run, run.Run());
+    EXPECT_EQ(here, fresh.Figures());
+    EXPECT_NE(here.find("nights 2\n"), std::string::npos) << here;
+    EXPECT_EQ(here.find("problem "), std::string::npos) << here;
 }
 
 }  // namespace

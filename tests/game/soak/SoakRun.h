@@ -132,6 +132,9 @@ struct SoakOptions {
     std::function<int64_t()> allocations;
     // Asked after every tick with the run so far, for checks of a test's own.
     std::function<void(SoakResult& r)> onTick;
+    // A data folder whose records the run's own starts with, as a phone's
+    // that holds a save.
+    std::string recordsFrom;
 };
 
 struct SoakResult {
@@ -205,6 +208,8 @@ class SoakRun {
 
     SoakRun(const Assets& assets, SoakOptions options) : opt_(std::move(options)), rng_(opt_.seed) {
         ResetGameStatics();
+        if (!opt_.recordsFrom.empty())
+            fs::copy(opt_.recordsFrom, data_.path, fs::copy_options::recursive);
         game_ = std::make_unique<game::main::GameApplication>();
         timed_ = std::make_unique<TimedApplication>(*game_);
         host::headless::HeadlessOptions o;
@@ -244,21 +249,19 @@ class SoakRun {
         host_->Phone().AnswerFep({true, "テスト堂"});
         Press(host::KeyCode::Return);
         host_->Run(4);
-        // The new game's talks are read with the select key on the way.
-        if (!RunUntil(
-                [&] {
-                    if (!ShopOnTop() && host_->FrameCount() % 10 == 0)
-                        Press(host::KeyCode::Return);
-                    return ShopOnTop();
-                },
-                3000))
+        return Reach();
+    }
+
+    // From the title to the shop screen of the saved game, seeded as a new
+    // game is; false when it did not get there.
+    bool Continue() {
+        if (!RunUntil([&] { return TopId() == AppData::FORMID_TITLE; }, 3000))
             return false;
+        host_->Run(100);
         Seed();
-        // The game's sounds count from its shop screen on, as in a first
-        // game, whose recording starts here.
-        sounds_.clear();
-        Record();
-        return true;
+        Press(host::KeyCode::Return);
+        host_->Run(4);
+        return Reach();
     }
 
     // Back to the title through the boot, as the save migration and the
@@ -466,6 +469,24 @@ class SoakRun {
     }
 
   private:
+    // The talks on the way read with the select key, up to the shop screen.
+    bool Reach() {
+        if (!RunUntil(
+                [&] {
+                    if (!ShopOnTop() && host_->FrameCount() % 10 == 0)
+                        Press(host::KeyCode::Return);
+                    return ShopOnTop();
+                },
+                3000))
+            return false;
+        Seed();
+        // The game's sounds count from its shop screen on, as in a first
+        // game, whose recording starts here.
+        sounds_.clear();
+        Record();
+        return true;
+    }
+
     enum Action { TapPerson, TapShelf, TapTab, TapCommand, Drag, Keys, Select, MenuPage };
 
     int32_t TopId() {
