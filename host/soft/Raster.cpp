@@ -23,13 +23,14 @@ constexpr float kGuard = float(1 << 20);
 // Spans handed to the loops at once.
 constexpr int kBatch = 64;
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
+// Whole pixels below and above a snapped value. Shifts, as the compiler keeps a true
+// division for the quotient-and-remainder form; inside the guard band nothing overflows.
+static_assert(kOne == 1 << 8);
+int64_t FloorPixel(int64_t a) {
+    return a >> 8;  // arithmetic: rounds towards minus infinity
 }
-int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    return (a % b != 0 && a > 0) ? q + 1 : q;
+int64_t CeilPixel(int64_t a) {
+    return (a + (kOne - 1)) >> 8;
 }
 
 int64_t Snap(float v) {
@@ -195,10 +196,10 @@ void SetupTriangle(DrawContext& dc, const ScreenVertex& a, ScreenVertex const& b
         std::swap(by, cy);
     }
     const RectInt& sc = dc.scissor;
-    int64_t x0 = CeilDiv(std::min({ax, bx, cx}) - kHalf, kOne);
-    int64_t x1 = FloorDiv(std::max({ax, bx, cx}) - kHalf, kOne);
-    int64_t y0 = CeilDiv(std::min({ay, by, cy}) - kHalf, kOne);
-    int64_t y1 = FloorDiv(std::max({ay, by, cy}) - kHalf, kOne);
+    int64_t x0 = CeilPixel(std::min({ax, bx, cx}) - kHalf);
+    int64_t x1 = FloorPixel(std::max({ax, bx, cx}) - kHalf);
+    int64_t y0 = CeilPixel(std::min({ay, by, cy}) - kHalf);
+    int64_t y1 = FloorPixel(std::max({ay, by, cy}) - kHalf);
     x0 = std::max<int64_t>(x0, sc.x);
     y0 = std::max<int64_t>(y0, sc.y);
     x1 = std::min<int64_t>(x1, int64_t(sc.x) + sc.width - 1);
@@ -358,8 +359,8 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     const int64_t minX = std::min(ax, cx), maxX = std::max(ax, cx);
     const int64_t minY = std::min(ay, cy), maxY = std::max(ay, cy);
     // The fill rule on the four sides: left and top edges take the centres on them.
-    int64_t x0 = CeilDiv(minX - kHalf, kOne), x1 = CeilDiv(maxX - kHalf, kOne) - 1;
-    int64_t y0 = FloorDiv(minY - kHalf, kOne) + 1, y1 = FloorDiv(maxY - kHalf, kOne);
+    int64_t x0 = CeilPixel(minX - kHalf), x1 = CeilPixel(maxX - kHalf) - 1;
+    int64_t y0 = FloorPixel(minY - kHalf) + 1, y1 = FloorPixel(maxY - kHalf);
     const RectInt& sc = dc.scissor;
     x0 = std::max<int64_t>(x0, sc.x);
     y0 = std::max<int64_t>(y0, sc.y);

@@ -107,6 +107,10 @@ TEST_F(SoftRaster, TopLeftRuleOnPixelCentres) {
         {0.5f, 0.5f, 2.5f, 2.5f, 0, 1, 1, 2},
         {3.5f, 4.5f, 4.5f, 5.5f, 3, 3, 5, 5},
         {1.0f, 1.5f, 3.0f, 3.5f, 1, 2, 2, 3},
+        // Across the target's corner, where the pixel bounds round negative values.
+        {-2.5f, -2.5f, 2.5f, 0.5f, 0, 1, 0, 0},
+        {-0.5f, -1.5f, 1.0f, 0.75f, 0, 0, 0, 0},
+        {-0.25f, -0.75f, 0.25f, 1.25f, -1, -1, 0, -1},
     };
     for (const Case& c : cases) {
         for (bool asTriangles : {false, true}) {
