@@ -1231,6 +1231,26 @@ SWEETSHOP_AVX512 inline __m512i Twice(__m256i v) {
     return _mm512_inserti64x4(_mm512_castsi256_si512(v), v, 1);
 }
 
+// Sixteen shaded pixels (as two halves of 16-bit lanes) over the target's d.
+template <int BlendMode>
+SWEETSHOP_AVX512 inline __m512i BlendRowZ(__m512i sLo, __m512i sHi, __m512i d) {
+    if constexpr (BlendMode == kNoBlend) {
+        return _mm512_packus_epi16(sLo, sHi);
+    } else {
+        const __m512i zero = _mm512_setzero_si512();
+        // Each pixel's alpha word in its four words (AlphaLanesX).
+        const __m512i pick = _mm512_set4_epi32(0x0f0e0f0e, 0x0f0e0f0e, 0x07060706, 0x07060706);
+        const __m512i dLo = _mm512_unpacklo_epi8(d, zero), dHi = _mm512_unpackhi_epi8(d, zero);
+        const __m512i aL = _mm512_shuffle_epi8(sLo, pick), aH = _mm512_shuffle_epi8(sHi, pick);
+        if constexpr (BlendMode == kOverAlphaOne) {
+            const __m512i lanes255 = _mm512_set1_epi16(255);
+            sLo = _mm512_mask_blend_epi16(0x88888888u, sLo, lanes255);
+            sHi = _mm512_mask_blend_epi16(0x88888888u, sHi, lanes255);
+        }
+        return _mm512_packus_epi16(LerpHalfZ(sLo, dLo, aL), LerpHalfZ(sHi, dHi, aH));
+    }
+}
+
 // Rows of sixteen pixels whose texels follow each other, a flat depth along the row and
 // no alpha test (the whole upright sprite): SpriteRows512's texels and arithmetic without
 // the row's bookkeeping, which competes with the blend for the vector ports.
@@ -1238,9 +1258,7 @@ template <int BlendMode, bool DTest, bool DWrite, class Rows>
 SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, const Rows& rows,
                                    int count) {
     const __m512i zero = _mm512_setzero_si512();
-    const __m512i lanes255 = _mm512_set1_epi16(255);
     const __m512i color16 = Twice(k.color16);
-    const __m512i pick = _mm512_set4_epi32(0x0f0e0f0e, 0x0f0e0f0e, 0x07060706, 0x07060706);
     // The common sprite, one group a row: the same texels and arithmetic without the
     // row's bookkeeping, which competes with the blend for the vector ports.
     auto shade = [&](auto white) SWEETSHOP_AVX512 {
@@ -1266,21 +1284,8 @@ SWEETSHOP_AVX512 void WholeRows512(const SpriteSetup& k, const TexelRun& run, co
                 }
             }
             int* const dst = reinterpret_cast<int*>(row.px);
-            __m512i out;
-            if constexpr (BlendMode == kNoBlend) {
-                out = _mm512_packus_epi16(sLo, sHi);
-            } else {
-                const __m512i d = _mm512_loadu_si512(dst);
-                const __m512i dLo = _mm512_unpacklo_epi8(d, zero),
-                              dHi = _mm512_unpackhi_epi8(d, zero);
-                const __m512i aL = _mm512_shuffle_epi8(sLo, pick),
-                              aH = _mm512_shuffle_epi8(sHi, pick);
-                if constexpr (BlendMode == kOverAlphaOne) {
-                    sLo = _mm512_mask_blend_epi16(0x88888888u, sLo, lanes255);
-                    sHi = _mm512_mask_blend_epi16(0x88888888u, sHi, lanes255);
-                }
-                out = _mm512_packus_epi16(LerpHalfZ(sLo, dLo, aL), LerpHalfZ(sHi, dHi, aH));
-            }
+            const __m512i out = BlendRowZ<BlendMode>(
+                sLo, sHi, BlendMode == kNoBlend ? _mm512_setzero_si512() : _mm512_loadu_si512(dst));
             _mm512_mask_storeu_epi32(dst, pass, out);
         }
     };
@@ -1295,11 +1300,8 @@ template <int BlendMode, bool DTest, bool DWrite>
 SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                                     const SpriteRowRef* rows, int count) {
     const __m512i zero = _mm512_setzero_si512();
-    const __m512i lanes255 = _mm512_set1_epi16(255);
     const __m512i color16 = Twice(k.color16);
     const __m512i aLo = Twice(k.aLo), aHi = Twice(k.aHi);
-    // Each pixel's alpha word in its four words (AlphaLanesX).
-    const __m512i pick = _mm512_set4_epi32(0x0f0e0f0e, 0x0f0e0f0e, 0x07060706, 0x07060706);
     const __m512 step = _mm512_setr_ps(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const bool flatZ = k.dz == 0.0f;
     const __m512 vdz = _mm512_set1_ps(k.dz);
@@ -1353,21 +1355,10 @@ SWEETSHOP_AVX512 void SpriteRows512(const SpriteSetup& k, const TexelRun& run,
                 }
             }
             int* const dst = reinterpret_cast<int*>(row.px + x);
-            __m512i out;
-            if constexpr (BlendMode == kNoBlend) {
-                out = _mm512_packus_epi16(sLo, sHi);
-            } else {
-                const __m512i d = _mm512_maskz_loadu_epi32(lane, dst);
-                const __m512i dLo = _mm512_unpacklo_epi8(d, zero),
-                              dHi = _mm512_unpackhi_epi8(d, zero);
-                const __m512i aL = _mm512_shuffle_epi8(sLo, pick),
-                              aH = _mm512_shuffle_epi8(sHi, pick);
-                if constexpr (BlendMode == kOverAlphaOne) {
-                    sLo = _mm512_mask_blend_epi16(0x88888888u, sLo, lanes255);
-                    sHi = _mm512_mask_blend_epi16(0x88888888u, sHi, lanes255);
-                }
-                out = _mm512_packus_epi16(LerpHalfZ(sLo, dLo, aL), LerpHalfZ(sHi, dHi, aH));
-            }
+            const __m512i out =
+                BlendRowZ<BlendMode>(sLo, sHi,
+                                     BlendMode == kNoBlend ? _mm512_setzero_si512()
+                                                           : _mm512_maskz_loadu_epi32(lane, dst));
             _mm512_mask_storeu_epi32(dst, pass, out);
         }
     }
