@@ -929,7 +929,9 @@ void ReadTimeline(java::io::InputStream& is, Timeline& list) {
         throw java::io::EOFException(sb.ToString());
     }
     Timeline read;
-    read.reserve(size_t(n));
+    // A stream that cannot tell what is left gets no trust for its count: the
+    // list grows as its records really arrive.
+    read.reserve(size_t(left >= 0 ? n : std::min(n, 1024)));
     for (int32_t i = 0; i < n; ++i) {
         auto e = core::New<MoveSellOccurence>();
         if (i == 0) {
