@@ -145,12 +145,12 @@ TEST(PngRows, EveryFilterGivesBackThePixels) {
     for (const Case& c : cases)
         for (const auto& [w, h] : sizes) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(w) + "x" + std::to_string(h));
-            Written spec = plain;
-            spec.filter = c.filter;
-            spec.srgb = c.srgb;
-            spec.idatSize = c.idatSize;
+            Written form = plain;
+            form.filter = c.filter;
+            form.srgb = c.srgb;
+            form.idatSize = c.idatSize;
             const auto px = Picture(w, h, uint32_t(w * 31 + h));
-            const auto file = Write(spec, w, h, px);
+            const auto file = Write(form, w, h, px);
             ASSERT_FALSE(file.empty());
             const auto img = DecodePng(file);
             ASSERT_TRUE(img);
