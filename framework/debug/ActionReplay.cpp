@@ -398,6 +398,9 @@ void ActionReplay::RecoverBackup() {
         fs::create_directories(save);
         ClearFiles(save);
         CopyFiles(backup, save);
+        // The marker goes first: a kill while the copies are deleted must
+        // not leave a marked backup that a later recovery copies back short.
+        fs::remove(backup / kBackupDone);
     }
     fs::remove_all(backup);
 }

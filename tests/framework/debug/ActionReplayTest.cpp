@@ -419,6 +419,50 @@ TEST_F(ReplayRun, KillsDuringAReplayNeverLoseThePlayersFiles) {
     }
 }
 
+// The restore alone, killed anywhere in it: its last step, letting the
+// backup go, must never leave a marked backup with files missing.
+TEST_F(ReplayRun, KillsDuringARestoreNeverLoseThePlayersFiles) {
+    std::map<std::string, std::string> before = player;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "rec" + std::to_string(i) + ".dat";
+        before[name] = std::string(size_t(100 + i), char('a' + i % 26));
+        Put(save / name, before[name]);
+    }
+    const Bytes replay =
+        ActionReplay::Write(std::vector<ActionReplay::Record>(5), {{"r0", Bytes(100, uint8_t(1))}});
+    const auto restoreInChild = [] {
+        const pid_t child = fork();
+        if (child == 0) {
+            ActionReplay::Restore();
+            _exit(0);
+        }
+        return child;
+    };
+    // Kills spread over the whole restore, timed once unkilled.
+    ActionReplay::Load(replay);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = restoreInChild();
+    ASSERT_GE(child, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
+    ASSERT_EQ(Folder(save), before);
+    std::mt19937 rng(11);
+    for (int kill = 0; kill < 40; ++kill) {
+        ActionReplay::Load(replay);
+        child = restoreInChild();
+        ASSERT_GE(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % (span + 1)));
+        ::kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ActionReplay::RecoverBackup();
+        ASSERT_EQ(Folder(save), before) << "kill " << kill;
+        ASSERT_FALSE(fs::exists(ActionReplay::BackupFolder()));
+    }
+}
+
 }  // namespace
 
 namespace {
