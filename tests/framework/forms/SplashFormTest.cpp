@@ -2,6 +2,9 @@
 // cloud check on its own thread, the game-over box and the one-time
 // controller help.
 
+#include <chrono>
+#include <thread>
+
 #include "framework/app/Dialog.h"
 #include "framework/forms/SplashForms.h"
 #include "tests/framework/forms/FormsRig.h"
@@ -18,11 +21,20 @@ using tovel::vanta::ui::Dialog;
 using S = SplashForm;
 using String = core::String;
 
-// Runs frames until done() holds, at most limit.
+// Runs frames until done() holds: at least limit of them, and then on for
+// up to ten seconds, since headless frames take no time and a worker thread
+// on a loaded machine may need more of them.
 bool Until(Rig& rig, const std::function<bool()>& done, int limit = 400) {
-    for (int i = 0; i < limit && !done(); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; !done(); ++i) {
+        if (i >= limit) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
         rig.Frames(1);
-    return done();
+    }
+    return true;
 }
 
 TEST(SplashForm, ReadyAtTheSixtyFirstUpdateThenTheNextForm) {
