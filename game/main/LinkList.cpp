@@ -350,8 +350,6 @@ void AddGame(core::LinkList& list) {
         LINK(soundStop);
         LINK(drawCommonSeb);
         LINK(drawNumImage);
-        LINK(softLabel);
-        LINK(keyPulse);
         LINK(serviceIsInit);
         LINK(serviceWrite);
         LINK(surfaceSetup);

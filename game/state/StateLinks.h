@@ -1,9 +1,9 @@
 #pragma once
 // What the game state needs of subsystems built after it: the sound player,
-// the common sprite set and the digit drawing, Canvas's soft keys, the online
-// service, the save and the load, the game view and the surface manager. Each is a
-// hook with a plain default; the owner installs its own at start-up, and
-// tests install fakes and call StateLinks::Reset afterwards.
+// the common sprite set and the digit drawing, the online service, the save
+// and the load, the game view and the surface manager. Each is a hook with a
+// plain default; the owner installs its own at start-up, and tests install
+// fakes and call StateLinks::Reset afterwards.
 
 #include <cstdint>
 #include <functional>
@@ -36,16 +36,6 @@ struct StateLinks {
     std::function<void(Graphics* g, int32_t seb, int64_t value, int32_t x, int32_t y,
                        int32_t anchor)>
         drawNumImage;
-
-    // Canvas: the soft label shown on key 0 (left), 1 (right) or 2 (third;
-    // null when none), and whether a key mask pulsed this frame.
-    std::function<core::String(int32_t key)> softLabel;
-    std::function<bool(int32_t keyMask)> keyPulse;
-    // The canvas's key pulse for keyPulse. While it is the one installed,
-    // AppData::IsPushSoftLabel first peeks at the keypad: a frame with no
-    // key pulsed answers without reading the labels.
-    static bool CanvasKeyPulse(int32_t keyMask);
-    static bool CanvasKeyPulsePending(int32_t keyMask);
 
     // SurfaceManager::Setup at start-up. Default: nothing (a test's host may
     // have no screen for the surfaces).
