@@ -359,10 +359,6 @@ void AddGame(core::LinkList& list) {
         LINK(resolvePrevious);
         LINK(loadMessage);
         LINK(setJingle);
-        LINK(addSpriteTouch);
-        LINK(addScrollTouch);
-        LINK(addScaledScrollTouch);
-        LINK(gameHeight);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");

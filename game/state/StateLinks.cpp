@@ -1,6 +1,5 @@
 #include "game/state/StateLinks.h"
 
-#include "framework/app/FormHooks.h"
 #include "framework/core/Exception.h"
 #include "game/state/WorldState.h"
 
@@ -26,10 +25,6 @@ StateLinks StateLinks::Defaults() {
     h.resolvePrevious = [](bool) { return false; };
     h.loadMessage = [] { return core::String(u""); };
     h.setJingle = [](int32_t, int32_t) {};
-    h.addSpriteTouch = [](StateLinks::Graphics*, const StateLinks::SpriteTouch&) {};
-    h.addScrollTouch = [](StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
-    h.addScaledScrollTouch = [](double, StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
-    h.gameHeight = [] { return tovel::vanta::form::FormHooks::Get().GetGameHeight(); };
     return h;
 }
 
