@@ -7,6 +7,7 @@
 
 #include "bench/CountingAllocator.h"
 #include "framework/app/FormHooks.h"
+#include "framework/render/Canvas.h"
 #include "game/boot/FormManager.h"
 #include "game/boot/MyFormBase.h"
 #include "game/state/AppData.h"
@@ -36,11 +37,13 @@ void BM_GameFormFrame(benchmark::State& state) {
     core::Ref<AppData> app = AppData::Create(setup);
     app->InitSystemSaveData();
     app->SetSaveData(AppData::NewSaveData());
-    // Labels on the left and right keys, no pulse: every test walks all its steps.
-    StateLinks::Get().softLabel = [](int32_t key) {
-        return key == 0 ? core::String(u"決定") : key == 1 ? core::String(u"戻る") : core::String();
-    };
-    StateLinks::Get().keyPulse = [](int32_t) { return false; };
+    // Labels on the left and right keys and a pulse on the unlabelled third,
+    // which no check takes: every test walks all its steps.
+    auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
+    canvas->SetSoftLabel(0, core::String(u"決定"));
+    canvas->SetSoftLabel(1, core::String(u"戻る"));
+    canvas->SetSoftLabel(2, core::String());
+    canvas->KeyClickImmediate(AppData::KEY_SOFT3);
     {
         auto manager = core::New<FormManager>();
         core::Ref<Screen> forms[3] = {core::New<Screen>(AppData::FORMID_GAME),
@@ -70,6 +73,7 @@ void BM_GameFormFrame(benchmark::State& state) {
         manager->RemoveAllForms();
         manager->Execute();
     }
+    canvas->GetCurrentKeypad()->ClearKeyBuffer();
     StateLinks::Reset();
     tovel::vanta::form::FormHooks::Install(nullptr);
 }

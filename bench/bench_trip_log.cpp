@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/WindowRig.h"
+#include "game/boot/GameView.h"
 #include "game/save/SaveParts.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/MoveSellOccurence.h"
@@ -46,7 +47,7 @@ void FillTrip() {
 
 void BM_TripLogFrame(benchmark::State& state) {
     windowrig::Workload w;
-    game::state::StateLinks::Get().gameHeight = [] { return 300; };
+    game::boot::GameView::GetInstance()->SetHeight(300);
     game::state::WorldState::Get().SetFlag(game::state::Flag::FLAG_FIRST_SEE_LOG);
     FillTrip();
     auto log = game::travel::TripLog::MakeRunningLogForm();
@@ -71,7 +72,6 @@ void BM_TripLogFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
     state.counters["target_us"] = 1000;
     state.counters["time/target"] = seconds * 1e6 / double(frames) / 1000;
-    game::state::StateLinks::Get().gameHeight = nullptr;
 }
 BENCHMARK(BM_TripLogFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

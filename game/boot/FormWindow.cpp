@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 #include "game/util/Lib.h"
@@ -12,9 +13,9 @@ namespace {
 
 constexpr int32_t kCounterWrap = 2147483647;
 
-state::StateLinks::SpriteTouch Arrow(int32_t id, int32_t x, int32_t y, int32_t seb, int32_t frame,
-                                     int32_t value) {
-    state::StateLinks::SpriteTouch t;
+GameView::SetTouch Arrow(int32_t id, int32_t x, int32_t y, int32_t seb, int32_t frame,
+                         int32_t value) {
+    GameView::SetTouch t;
     t.id = id;
     t.x = x;
     t.y = y;
@@ -52,7 +53,7 @@ FormWindow::Rect FormWindow::Draw(const state::Paint& g, const tovel::vanta::for
         flag |= WNDFLAG_LEFT_ARW | WNDFLAG_RIGHT_ARW;
 
     const int32_t bottomLine = g->GetOriginY() + height + TITLE_HEIGHT + 6;
-    const int32_t gameHeight = state::StateLinks::Get().gameHeight();
+    const int32_t gameHeight = GameView::ViewGameHeight();
     const int32_t GTop = bottomLine > gameHeight ? gameHeight - bottomLine : 0;
     state::AppData::DrawWindow(g, width, height, GTop, shown);
 
@@ -69,15 +70,14 @@ FormWindow::Rect FormWindow::Draw(const state::Paint& g, const tovel::vanta::for
             right = barArwSpace + s + 123;
         }
         const int32_t y = GTop + (240 - height) / 2 + 7;
-        auto& links = state::StateLinks::Get();
         if (flag & WNDFLAG_LEFT_ARW)
-            links.addSpriteTouch(g->GetGraphics(), Arrow(state::AppData::ID_DLGPAGE, left, y,
-                                                         state::AppData::RESCOM_SEB_BARW, 3,
-                                                         state::AppData::KEYID_LEFT));
+            GameView::AddSetTouch(g->GetGraphics(), Arrow(state::AppData::ID_DLGPAGE, left, y,
+                                                          state::AppData::RESCOM_SEB_BARW, 3,
+                                                          state::AppData::KEYID_LEFT));
         if (flag & WNDFLAG_RIGHT_ARW)
-            links.addSpriteTouch(g->GetGraphics(), Arrow(state::AppData::ID_DLGPAGE, right, y,
-                                                         state::AppData::RESCOM_SEB_BARW, 1,
-                                                         state::AppData::KEYID_RIGHT));
+            GameView::AddSetTouch(g->GetGraphics(), Arrow(state::AppData::ID_DLGPAGE, right, y,
+                                                          state::AppData::RESCOM_SEB_BARW, 1,
+                                                          state::AppData::KEYID_RIGHT));
     }
 
     Rect r{};
@@ -121,20 +121,19 @@ void FormWindow::DrawLRArrow(const state::Paint& g, int32_t draw, int32_t x, int
         state::drawing::DrawSet(*g, com, float(x + w + k), float(y), seb, 1);
         return;
     }
-    auto& links = state::StateLinks::Get();
     auto left = Arrow(state::AppData::ID_ARROWPRESS, x - k, y, seb, 3, state::AppData::KEYID_LEFT);
     left.hasMargins = true;
     left.marginLeft = 50;
     left.marginRight = 10;
     left.marginTop = left.marginBottom = 50;
-    links.addSpriteTouch(g->GetGraphics(), left);
+    GameView::AddSetTouch(g->GetGraphics(), left);
     auto right =
         Arrow(state::AppData::ID_ARROWPRESS, x + w + k - 2, y, seb, 1, state::AppData::KEYID_RIGHT);
     right.hasMargins = true;
     right.marginLeft = 10;
     right.marginRight = 50;
     right.marginTop = right.marginBottom = 50;
-    links.addSpriteTouch(g->GetGraphics(), right);
+    GameView::AddSetTouch(g->GetGraphics(), right);
 }
 
 }  // namespace game::boot

@@ -170,10 +170,29 @@ class GameView : public tovel::vanta::ui::SurfaceBase {
     // bottom-menu fields, the textures, the tap effects.
     static void ResetForTest();
 
-    // Points the shared drawing's arrow and scroll-bar registrations, its
-    // game height and the surface set-up (StateLinks) and the form base's
-    // removal of tap effects (FormLinks) at the view; once at start-up.
+    // Points the surface set-up (StateLinks) and the form base's removal of
+    // tap effects (FormLinks) at the view; once at start-up.
     static void InstallDrawingLinks();
+
+    // ---- the shared drawing's registrations ----
+    // A touch area with the bounds of a frame of a common sprite set, the
+    // frame drawn there unless the view draws its own arrow (the page-arrow
+    // ids 1, 18, 23 and 32); nothing when the set has no such frame.
+    struct SetTouch {
+        int32_t id = 0, x = 0, y = 0, seb = 0, frame = 0, value = 0;
+        bool hasMargins = false;
+        int32_t marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+    };
+    static void AddSetTouch(Graphics* g, const SetTouch& t);
+    // A scroll-bar area of id 12, the list's figures as its option's arguments.
+    struct ListScroll {
+        int32_t x = 0, y = 0, w = 0, h = 0, value = 0;
+        int32_t num = 0, showMax = 0, selectValueType = 0;
+    };
+    static void AddListScroll(Graphics* g, const ListScroll& t);
+    static void AddScaledListScroll(double scale, Graphics* g, const ListScroll& t);
+    // The installed view's game height.
+    static int32_t ViewGameHeight() { return GetInstance()->GetGameHeight(); }
 
     GameView();
     ~GameView() override;

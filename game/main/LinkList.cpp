@@ -350,8 +350,6 @@ void AddGame(core::LinkList& list) {
         LINK(soundStop);
         LINK(drawCommonSeb);
         LINK(drawNumImage);
-        LINK(softLabel);
-        LINK(keyPulse);
         LINK(serviceIsInit);
         LINK(serviceWrite);
         LINK(surfaceSetup);
@@ -361,10 +359,6 @@ void AddGame(core::LinkList& list) {
         LINK(resolvePrevious);
         LINK(loadMessage);
         LINK(setJingle);
-        LINK(addSpriteTouch);
-        LINK(addScrollTouch);
-        LINK(addScaledScrollTouch);
-        LINK(gameHeight);
     }
     {
         auto& t = list.AddResettable<game::util::LibLinks>("LibLinks");

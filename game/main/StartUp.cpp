@@ -263,12 +263,6 @@ void InstallGame() {
         if (g)
             state::AppData::DrawNumImage(g, seb, value, x, y, anchor);
     };
-    state.softLabel = [](int32_t key) -> core::String {
-        if (key < 0 || key > 2)
-            return core::String();
-        return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(key);
-    };
-    state.keyPulse = &state::StateLinks::CanvasKeyPulse;
     // The surface manager with the game view, the keypad frame and the
     // banner: the game state sets it up when it is made.
     boot::GameView::InstallDrawingLinks();

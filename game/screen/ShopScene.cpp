@@ -13,6 +13,7 @@
 #include "framework/render/Graphics.h"
 #include "framework/render/Offscreen.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
 #include "game/floor/FloorDraw.h"
 #include "game/making/OwnedItems.h"
@@ -102,7 +103,7 @@ int32_t GameForm::SurfaceW() {
 }
 
 int32_t GameForm::SurfaceH() {
-    return state::StateLinks::Get().gameHeight();
+    return boot::GameView::ViewGameHeight();
 }
 
 void GameForm::GameScreenLayout(int32_t& width, int32_t& height,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 
@@ -150,9 +151,9 @@ Thumb ThumbOf(int32_t y, int32_t h, int64_t value, int64_t largeChange, int64_t 
     return t;
 }
 
-StateLinks::ScrollTouch ScrollArea(int32_t x, int32_t y, int32_t h, int32_t num, int32_t showMax,
-                                   int32_t expand, int32_t selectValueType) {
-    StateLinks::ScrollTouch t;
+boot::GameView::ListScroll ScrollArea(int32_t x, int32_t y, int32_t h, int32_t num, int32_t showMax,
+                                      int32_t expand, int32_t selectValueType) {
+    boot::GameView::ListScroll t;
     t.x = x + 4;
     t.y = y + 1;
     t.w = 2;
@@ -193,15 +194,15 @@ void AppData::DrawScaledVerticalScroll2(double scale, const Paint& g, int32_t x,
 
 void AppData::DrawScroll(const Paint& g, int32_t x, int32_t y, int32_t, int32_t h, int32_t num,
                          int32_t showMax, int32_t expand, int32_t selectValueType) {
-    StateLinks::Get().addScrollTouch(g->GetGraphics(),
-                                     ScrollArea(x, y, h, num, showMax, expand, selectValueType));
+    boot::GameView::AddListScroll(g->GetGraphics(),
+                                  ScrollArea(x, y, h, num, showMax, expand, selectValueType));
 }
 
 void AppData::DrawScaledScroll(double scale, const Paint& g, int32_t x, int32_t y, int32_t,
                                int32_t h, int32_t num, int32_t showMax, int32_t expand,
                                int32_t selectValueType) {
-    StateLinks::Get().addScaledScrollTouch(
-        scale, g->GetGraphics(), ScrollArea(x, y, h, num, showMax, expand, selectValueType));
+    boot::GameView::AddScaledListScroll(scale, g->GetGraphics(),
+                                        ScrollArea(x, y, h, num, showMax, expand, selectValueType));
 }
 
 void AppData::DrawVerticalScroll(const Paint& g, int32_t x, int32_t y, int32_t w, int32_t h,

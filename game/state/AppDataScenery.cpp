@@ -7,6 +7,7 @@
 #include "framework/lang/Language.h"
 #include "framework/render/Graphics.h"
 #include "framework/text/Balloon.h"
+#include "game/boot/GameView.h"
 #include "game/state/AppData.h"
 #include "game/state/DrawingSets.h"
 
@@ -24,7 +25,7 @@ constexpr int32_t kGenkan = 5, kYane = 6, kHashira = 7, kHisashi = 8, kKadan = 9
 template <class F>
 void AtShopOrigin(const Paint& g, F&& draw) {
     const int32_t y =
-        (StateLinks::Get().gameHeight() - 216) / 2 + WorldState::Get().ANDROID_Y_ADJUST - 61;
+        (boot::GameView::ViewGameHeight() - 216) / 2 + WorldState::Get().ANDROID_Y_ADJUST - 61;
     g->PushOrigin(0, float(y));
     core::Finally restore{[&] { g->PopOrigin(); }};
     draw();

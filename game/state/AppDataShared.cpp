@@ -10,6 +10,7 @@
 #include "framework/core/Exception.h"
 #include "framework/core/JSystem.h"
 #include "framework/core/JThread.h"
+#include "framework/render/Canvas.h"
 #include "framework/resource/RecordStore.h"
 #include "game/boot/SubFormBase.h"
 #include "game/state/AppData.h"
@@ -51,23 +52,21 @@ void AppData::PlaySe(int32_t se) {
 bool AppData::IsPushSoftLabel(int32_t softlabel, int32_t key) {
     if (softlabel < 0 || softlabel >= int32_t(tables::kSoftLabels.size()))
         throw core::IndexOutOfRangeException();
-    StateLinks& links = StateLinks::Get();
+    auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
     // Most frames pulse no key: then no check below can answer true.
-    using Pulse = bool (*)(int32_t);
-    if (const Pulse* pulse = links.keyPulse.target<Pulse>();
-        pulse && *pulse == &StateLinks::CanvasKeyPulse &&
-        !StateLinks::CanvasKeyPulsePending(KEY_SOFT1 | KEY_SOFT2 | KEY_SOFT3) &&
-        (key == 0 || !StateLinks::CanvasKeyPulsePending(key)))
+    if (!canvas->KeyPulsePending(KEY_SOFT1 | KEY_SOFT2 | KEY_SOFT3) &&
+        (key == 0 || !canvas->KeyPulsePending(key)))
         return false;
     const std::u16string_view label = tables::kSoftLabels[size_t(softlabel)];
     // Texts are compared, so labels with the same text answer for each other.
     auto shows = [&](int32_t which) {
-        const core::String shown = links.softLabel(which);
+        const core::String& shown = canvas->GetSoftLabel(which);
         return !shown.IsNull() && shown.view() == label;
     };
-    const bool keyPulsed = key != 0 && links.keyPulse(key);
-    return (shows(0) && links.keyPulse(KEY_SOFT1)) || keyPulsed ||
-           (shows(1) && links.keyPulse(KEY_SOFT2)) || (shows(2) && links.keyPulse(KEY_SOFT3));
+    auto pulsed = [&](int32_t mask) { return canvas->CheckKeyPulse(mask); };
+    const bool keyPulsed = key != 0 && pulsed(key);
+    return (shows(0) && pulsed(KEY_SOFT1)) || keyPulsed || (shows(1) && pulsed(KEY_SOFT2)) ||
+           (shows(2) && pulsed(KEY_SOFT3));
 }
 
 void AppData::PlayJingle(int32_t jingle) {

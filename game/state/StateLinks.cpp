@@ -1,19 +1,9 @@
 #include "game/state/StateLinks.h"
 
-#include "framework/app/FormHooks.h"
 #include "framework/core/Exception.h"
-#include "framework/render/Canvas.h"
 #include "game/state/WorldState.h"
 
 namespace game::state {
-
-bool StateLinks::CanvasKeyPulse(int32_t keyMask) {
-    return tovel::vanta::ui::Canvas::GetInstance()->CheckKeyPulse(keyMask);
-}
-
-bool StateLinks::CanvasKeyPulsePending(int32_t keyMask) {
-    return tovel::vanta::ui::Canvas::GetInstance()->KeyPulsePending(keyMask);
-}
 
 StateLinks StateLinks::Defaults() {
     StateLinks h;
@@ -22,8 +12,6 @@ StateLinks StateLinks::Defaults() {
     h.soundStop = [](int32_t) {};
     h.drawCommonSeb = [](StateLinks::Graphics*, float, float, int32_t, int32_t) {};
     h.drawNumImage = [](StateLinks::Graphics*, int32_t, int64_t, int32_t, int32_t, int32_t) {};
-    h.softLabel = [](int32_t) { return core::String(); };
-    h.keyPulse = [](int32_t) { return false; };
     h.surfaceSetup = [] {};
     h.serviceIsInit = [] { return false; };
     h.serviceWrite = [] { return core::ByteArray(0); };
@@ -37,10 +25,6 @@ StateLinks StateLinks::Defaults() {
     h.resolvePrevious = [](bool) { return false; };
     h.loadMessage = [] { return core::String(u""); };
     h.setJingle = [](int32_t, int32_t) {};
-    h.addSpriteTouch = [](StateLinks::Graphics*, const StateLinks::SpriteTouch&) {};
-    h.addScrollTouch = [](StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
-    h.addScaledScrollTouch = [](double, StateLinks::Graphics*, const StateLinks::ScrollTouch&) {};
-    h.gameHeight = [] { return tovel::vanta::form::FormHooks::Get().GetGameHeight(); };
     return h;
 }
 

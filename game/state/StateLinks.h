@@ -1,9 +1,9 @@
 #pragma once
 // What the game state needs of subsystems built after it: the sound player,
-// the common sprite set and the digit drawing, Canvas's soft keys, the online
-// service, the save and the load, the game view and the surface manager. Each is a
-// hook with a plain default; the owner installs its own at start-up, and
-// tests install fakes and call StateLinks::Reset afterwards.
+// the common sprite set and the digit drawing, the online service, the save
+// and the load, and the surface manager. Each is a hook with a plain default;
+// the owner installs its own at start-up, and tests install fakes and call
+// StateLinks::Reset afterwards.
 
 #include <cstdint>
 #include <functional>
@@ -37,16 +37,6 @@ struct StateLinks {
                        int32_t anchor)>
         drawNumImage;
 
-    // Canvas: the soft label shown on key 0 (left), 1 (right) or 2 (third;
-    // null when none), and whether a key mask pulsed this frame.
-    std::function<core::String(int32_t key)> softLabel;
-    std::function<bool(int32_t keyMask)> keyPulse;
-    // The canvas's key pulse for keyPulse. While it is the one installed,
-    // AppData::IsPushSoftLabel first peeks at the keypad: a frame with no
-    // key pulsed answers without reading the labels.
-    static bool CanvasKeyPulse(int32_t keyMask);
-    static bool CanvasKeyPulsePending(int32_t keyMask);
-
     // SurfaceManager::Setup at start-up. Default: nothing (a test's host may
     // have no screen for the surfaces).
     std::function<void()> surfaceSetup;
@@ -72,25 +62,6 @@ struct StateLinks {
 
     // Main::SetJingle (sound, frames to wait after it). Default: nothing.
     std::function<void(int32_t sound, int32_t wait)> setJingle;
-
-    // The game view (GameView) while a form draws: a touch area with the
-    // bounds of a frame of a common sprite set (the view draws its own arrow
-    // there for ids 1, 18, 23 and 32), and a scroll-bar area of id 12, plain
-    // or at a scale; its game height (SurfaceBase::GetGameHeight). Defaults:
-    // nothing registered, the form hooks' game height.
-    struct SpriteTouch {
-        int32_t id = 0, x = 0, y = 0, seb = 0, frame = 0, value = 0;
-        bool hasMargins = false;
-        int32_t marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
-    };
-    struct ScrollTouch {
-        int32_t x = 0, y = 0, w = 0, h = 0, value = 0;
-        int32_t num = 0, showMax = 0, selectValueType = 0;  // the option's arguments
-    };
-    std::function<void(Graphics* g, const SpriteTouch& touch)> addSpriteTouch;
-    std::function<void(Graphics* g, const ScrollTouch& touch)> addScrollTouch;
-    std::function<void(double scale, Graphics* g, const ScrollTouch& touch)> addScaledScrollTouch;
-    std::function<int32_t()> gameHeight;
 
     // The installed hooks; replace a hook, never clear one.
     // Inline: the floor's objects ask for it every tick.

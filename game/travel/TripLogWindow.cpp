@@ -618,11 +618,7 @@ void DrawLogWindow(SubForm& w, Graphics* graphics) {
 // ---- the operations
 
 int32_t TripLog::ScreenHeight() {
-    auto& height = state::StateLinks::Get().gameHeight;
-    if (height)
-        return height();
-    GameView* view = GameView::GetInstance();
-    return view ? view->GetGameHeight() : 240;
+    return GameView::ViewGameHeight();
 }
 
 bool TripLog::CheckNowLogEnd(const Timeline& log) {

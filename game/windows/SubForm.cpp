@@ -137,12 +137,6 @@ void SubForm::InstallHooks() {
                           int32_t defaultSelect) -> core::Ref<boot::SubFormBase> {
         return MakeDialog(text, cmds.IsNull() ? String(u"") : cmds, defaultSelect);
     };
-    // The soft keys the windows ask about (AppData::IsPushSoftLabel) are
-    // the labels Canvas shows and the keys it decided.
-    state::StateLinks::Get().softLabel = [](int32_t which) {
-        return tovel::vanta::ui::Canvas::GetInstance()->GetSoftLabel(which);
-    };
-    state::StateLinks::Get().keyPulse = &state::StateLinks::CanvasKeyPulse;
 }
 
 }  // namespace game::windows

@@ -27,8 +27,7 @@ constexpr int32_t LOG_BOTTOM_MARGIN = 40;
 constexpr double GLIDE = 0.85;
 
 int32_t GameHeight() {
-    auto& height = state::StateLinks::Get().gameHeight;
-    return height ? height() : boot::GameView::GetInstance()->GetGameHeight();
+    return boot::GameView::ViewGameHeight();
 }
 
 }  // namespace

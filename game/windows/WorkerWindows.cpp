@@ -18,6 +18,7 @@
 #include "framework/input/Touch.h"
 #include "framework/render/Graphics.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
 #include "game/screen/GameForm.h"
 #include "game/state/AppData.h"
 #include "game/state/GameContext.h"
@@ -226,8 +227,7 @@ int32_t SubForm::GetNowBonus(int32_t amount) {
 void SubForm::DrawGetServerTime(Graphics* g) {
     using G = tovel::vanta::ui::Graphics;
     const String text(u"時刻取得中…");
-    auto& height = state::StateLinks::Get().gameHeight;
-    const int32_t y = 239 + ((height ? height() : 240) - 240) / 8;
+    const int32_t y = 239 + (boot::GameView::ViewGameHeight() - 240) / 8;
     const int32_t anchor = G::ANCHOR_RIGHT | G::ANCHOR_BOTTOM;
     g->SetColor(255, 255, 255);
     for (int32_t dy = -1; dy <= 1; ++dy)

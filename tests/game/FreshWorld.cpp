@@ -1,16 +1,20 @@
 // Every test case of a suite that links the game state starts from a fresh
-// world, whatever the cases before it left there (a whole suite run in one
-// process, a filter, a repeat).
+// world and a game view of the design height, whatever the cases before it
+// left there (a whole suite run in one process, a filter, a repeat).
 
 #include <gtest/gtest.h>
 
+#include "game/boot/GameView.h"
 #include "game/state/WorldState.h"
 
 namespace sweetshop::test {
 namespace {
 
 class FreshWorld final : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { game::state::WorldState::Reset(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        game::state::WorldState::Reset();
+        game::boot::GameView::GetInstance()->SetHeight(300);
+    }
 };
 
 [[maybe_unused]] const bool kInstalled = [] {

@@ -4,8 +4,8 @@
 
 #include "game/boot/FormWindow.h"
 #include "tests/framework/app/FormTestSupport.h"
+#include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/DrawingFixture.h"
-#include "tests/game/state/StateFixture.h"
 
 namespace sweetshop::test {
 namespace {
@@ -23,19 +23,22 @@ class FormWindowTest : public StateTest {
         SpriteSets::Put(*com, AppData::RESCOM_SEB_WINDOW_CORNER_MIDDLE, SpriteSets::Cells(4, 4, 4));
         SpriteSets::Put(*com, AppData::RESCOM_SEB_FINGER_L, SpriteSets::Cells(2, 9, 7, 1));
         SpriteSets::Put(*com, AppData::RESCOM_SEB_SCROLL_ARROW, SpriteSets::Cells(4, 6, 8, 1));
+        SpriteSets::Put(*com, AppData::RESCOM_SEB_BARW, SpriteSets::Cells(4, 10, 12));
         GameContext::Current().resCom_ = com;
-        StateLinks::Get().addSpriteTouch = [this](tovel::vanta::ui::Graphics*,
-                                                  const StateLinks::SpriteTouch& t) {
-            char buf[96];
-            std::snprintf(buf, sizeof buf, "touch %d %d %d seb %d/%d value %d", t.id, t.x, t.y,
-                          t.seb, t.frame, t.value);
-            std::string s = buf;
-            if (t.hasMargins)
-                s += " margins " + std::to_string(t.marginLeft) + " " +
-                     std::to_string(t.marginRight) + " " + std::to_string(t.marginTop) + " " +
-                     std::to_string(t.marginBottom);
-            touches.push_back(s);
-        };
+        view.SetHeight(300);
+        GameView::SetInstance(&view);
+    }
+    ~FormWindowTest() override { GameView::SetInstance(nullptr); }
+    // The areas the view was given, as "id value flag margins at x y w h".
+    Calls Touches() {
+        Calls out;
+        for (size_t i = 0; i < view.areas.size(); ++i) {
+            const auto& r = view.rects[i];
+            out.push_back(view.areas[i] + " at " + std::to_string(r[0]) + " " +
+                          std::to_string(r[1]) + " " + std::to_string(r[2]) + " " +
+                          std::to_string(r[3]));
+        }
+        return out;
     }
     FormWindow::Rect Draw(FormBase* form, int32_t draw, int32_t barArwSpace, int32_t flag,
                           int32_t page, int32_t pageMax) {
@@ -48,7 +51,8 @@ class FormWindowTest : public StateTest {
     RecordingPainter g;
     FormWindow window;
     int32_t arwFrame = 0;
-    Calls touches;
+    FormsHost headless;  // the view asks for the screen
+    RecordingView view;
 };
 
 TEST_F(FormWindowTest, RectangleAndTheMoveUpAtTheBottomOfTheView) {
@@ -66,8 +70,7 @@ TEST_F(FormWindowTest, RectangleAndTheMoveUpAtTheBottomOfTheView) {
     EXPECT_EQ(Draw(top.get(), 0, -1, 0, 0, 2),
               (R{62, 220, 166, 20, 201, 105, 66, 212, 136, 28, 185, 71}));
     EXPECT_EQ(g.calls.front(), "rect 19 44 201 122 #4d3e38");
-    EXPECT_EQ(touches,
-              (Calls{"touch 1 35 53 seb 4/3 value 16", "touch 1 200 53 seb 4/1 value 18"}));
+    EXPECT_EQ(Touches(), (Calls{"1 16 - at 35 53 10 12", "1 18 - at 200 53 10 12"}));
     EXPECT_TRUE(g.Only("fill 30").empty());  // no box flag
     EXPECT_EQ(FormWindow::GetBoxHeaderY(80), 64);
     EXPECT_EQ(FormWindow::GetBoxFooterY(150), 154);
@@ -81,29 +84,28 @@ TEST_F(FormWindowTest, PageTitleAndArrowsOnlyForTheTopForm) {
     EXPECT_EQ(g.Only("text"),
               (Calls{"text T 117 62 17 #f5fff1", "text T 1/1 105 62 17 #f5fff1",
                      "text T 3/3 105 62 17 #f5fff1", "text T 3/3 105 62 17 #f5fff1"}));
-    EXPECT_EQ(touches.size(), 4u);  // only the two paged windows of 3
+    EXPECT_EQ(view.areas.size(), 4u);  // only the two paged windows of 3
     EXPECT_EQ(arwFrame, 4);
 
     // Stepping with draw_ when no bar space is given: 0, 1, 2, 3 pixels out.
-    touches.clear();
+    view.areas.clear(), view.rects.clear();
     for (int32_t draw : {0, 5, 10, 15, 20})
         Draw(top.get(), draw, -1, FormWindow::WNDFLAG_LEFT_ARW, 0, -1);
-    EXPECT_EQ(touches, (Calls{"touch 1 35 67 seb 4/3 value 16", "touch 1 34 67 seb 4/3 value 16",
-                              "touch 1 33 67 seb 4/3 value 16", "touch 1 32 67 seb 4/3 value 16",
-                              "touch 1 35 67 seb 4/3 value 16"}));
+    EXPECT_EQ(Touches(),
+              (Calls{"1 16 - at 35 67 10 12", "1 16 - at 34 67 10 12", "1 16 - at 33 67 10 12",
+                     "1 16 - at 32 67 10 12", "1 16 - at 35 67 10 12"}));
     // With a bar space: stepping with the arrows' own counter, advanced first.
-    touches.clear();
+    view.areas.clear(), view.rects.clear();
     arwFrame = 4;
     for (int i = 0; i < 2; ++i)
         Draw(top.get(), 0, 30, FormWindow::WNDFLAG_RIGHT_ARW, 0, -1);
-    EXPECT_EQ(touches,
-              (Calls{"touch 1 154 67 seb 4/1 value 18", "touch 1 154 67 seb 4/1 value 18"}));
+    EXPECT_EQ(Touches(), (Calls{"1 18 - at 154 67 10 12", "1 18 - at 154 67 10 12"}));
     EXPECT_EQ(arwFrame, 6);
 
     // Below the top form: no arrows, and the counter stays.
-    touches.clear();
+    view.areas.clear(), view.rects.clear();
     Draw(below.get(), 0, 30, 0, 0, 5);
-    EXPECT_TRUE(touches.empty());
+    EXPECT_TRUE(view.areas.empty());
     EXPECT_EQ(arwFrame, 6);
 }
 
@@ -130,8 +132,8 @@ TEST_F(FormWindowTest, CommandAreaAndSideArrows) {
     }
     FormWindow::DrawLRArrow(g, 24, 50, 90, 100, true);
     EXPECT_TRUE(g.calls.empty());  // the game view draws them
-    EXPECT_EQ(touches, (Calls{"touch 23 48 90 seb 395/3 value 16 margins 50 10 50 50",
-                              "touch 23 150 90 seb 395/1 value 18 margins 10 50 50 50"}));
+    EXPECT_EQ(Touches(),
+              (Calls{"23 16 0 50,10,50,50 at 48 90 6 8", "23 18 0 10,50,50,50 at 150 90 6 8"}));
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ class FormsTest : public StateTest {
         SubFormBase::reduceEffectBoost_ = false;
         tovel::vanta::form::FormHooks::Install(&hooks);
         hooks.manager = manager.get();
+        view.SetHeight(300);  // the design height
         GameView::SetInstance(&view);
         FormLinks& links = FormLinks::Get();
         links.removeTapEffects = [this](tovel::vanta::ui::SurfaceBase* s) {

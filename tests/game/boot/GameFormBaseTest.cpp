@@ -344,7 +344,6 @@ TEST_F(FormsTest, StandardWindowAndItsTouchesThroughTheView) {
     SpriteSets::Put(*com, AppData::RESCOM_SEB_BARW, SpriteSets::Cells(4, 10, 12));
     SpriteSets::Put(*com, AppData::RESCOM_SEB_SCROLL_ARROW, SpriteSets::Cells(4, 8, 6));
     game::state::GameContext::Current().resCom_ = com;
-    EXPECT_EQ(game::state::StateLinks::Get().gameHeight(), view.GetGameHeight());
 
     auto* form = Put(Form(AppData::FORMID_GAME));
     form->draw_ = 7;  // the arrows one step out

@@ -73,13 +73,11 @@ class DebugMenu : public ScreenTest {
     }
     // "戻る" pressed for one update.
     void PressBack() {
-        auto& links = StateLinks::Get();
-        links.softLabel = [](int32_t which) {
-            return which == 1 ? core::String(u"戻る") : core::String(u"");
-        };
-        links.keyPulse = [](int32_t key) { return key == AppData::KEY_SOFT2; };
+        Canvas* c = Canvas::GetInstance();
+        c->SetSoftLabel(1, core::String(u"戻る"));
+        c->KeyClickImmediate(AppData::KEY_SOFT2);
         menu->Update();
-        links.keyPulse = [](int32_t) { return false; };
+        c->GetCurrentKeypad()->ClearKeyBuffer();
     }
     void Go(int32_t page, int32_t row) {
         menu->page_ = page;

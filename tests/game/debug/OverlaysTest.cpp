@@ -173,15 +173,12 @@ TEST_F(Home, InitStartsInTheMainStateWithItsMenu) {
 
 // One update with a soft key pulsed under its label (key 0 left, 1 right).
 void PressSoft(HomeForm& home, int32_t key, std::u16string_view label) {
-    auto& links = StateLinks::Get();
-    links.softLabel = [key, label](int32_t which) {
-        return which == key ? core::String(std::u16string(label)) : core::String(u"");
-    };
-    links.keyPulse = [key](int32_t k) {
-        return k == (key == 0 ? AppData::KEY_SOFT1 : AppData::KEY_SOFT2);
-    };
+    Canvas* c = Canvas::GetInstance();
+    c->SetSoftLabel(key, core::String(std::u16string(label)));
+    c->SetSoftLabel(1 - key, core::String(u""));
+    c->KeyClickImmediate(key == 0 ? AppData::KEY_SOFT1 : AppData::KEY_SOFT2);
     home.Update();
-    links.keyPulse = [](int32_t) { return false; };
+    c->GetCurrentKeypad()->ClearKeyBuffer();
 }
 
 TEST_F(Home, TheMenuKeyOpensItsMenuAndBackMakesTheShopCurrent) {

@@ -68,12 +68,6 @@ class DrawingScene {
         tovel::vanta::ui::Balloon::GetServices().defaultSeb = [this] {
             return frameworkSet->seb[3];
         };
-        // The game view draws the page arrows it is given.
-        game::state::StateLinks::Get().addSpriteTouch =
-            [this](tovel::vanta::ui::Graphics* g, const game::state::StateLinks::SpriteTouch& t) {
-                if (g)
-                    com->DrawSeb(*g, float(t.x), float(t.y), t.seb, t.frame);
-            };
 
         app = AppData::Create({});
         app->InitSystemSaveData();

@@ -11,6 +11,7 @@
 #include "framework/render/Canvas.h"
 #include "framework/resource/JarInflater.h"
 #include "game/boot/FormManager.h"
+#include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
 #include "game/screen/GameForm.h"
 #include "game/screen/ShopSceneLinks.h"
@@ -60,7 +61,7 @@ class RemodelFrames : public ::testing::Test {
         app->InitSystemSaveData();
         app->SetSaveData(AppData::NewSaveData());
         shop::NewGame(*app);
-        game::state::StateLinks::Get().gameHeight = [] { return 300; };
+        game::boot::GameView::GetInstance()->SetHeight(300);
         screen = core::New<GameForm>();
         manager->Push(screen);
         return screen->IsTopForm();

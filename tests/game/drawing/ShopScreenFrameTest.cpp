@@ -238,7 +238,7 @@ TEST_F(ShopScreenFrames, FourTimesOfDayOverTheGeneratedSets) {
         GameForm::SetBlossom(20 + 35 * i, 30 + 9 * i);
     Draw(rig, "shop_0830_blossoms.png");
     EXPECT_GT(Count(rig, 0xF8BBD0u, 0, 0, 240, 300), 0);  // blossom pink
-    EXPECT_EQ(Count(rig, 0xFFF59Du, 0, 40, 240, 90), 0);  // no lamps yet
+    EXPECT_EQ(Count(rig, 0xFFF59Du, 0, 40, 240, 80), 0);  // no lamps yet (the ovens' fire is below)
 
     // Winter noon: snow, and sparrows that came in the early morning.
     GameForm::SetSuzume(-40, 80, 40, 210);
@@ -250,7 +250,7 @@ TEST_F(ShopScreenFrames, FourTimesOfDayOverTheGeneratedSets) {
     // Early summer evening: rain and the six lamps.
     RunTo(5, 19, 30, AppData::WEATHER_RAIN);
     Draw(rig, "shop_1930_rain_lamps.png");
-    EXPECT_GT(Count(rig, 0xFFF59Du, 0, 40, 240, 90), 20);
+    EXPECT_GT(Count(rig, 0xFFF59Du, 0, 40, 240, 80), 20);
 
     // Autumn night: fallen leaves.
     floor.closed = true;

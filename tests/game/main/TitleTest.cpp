@@ -241,20 +241,12 @@ TEST_F(TitleScreen, AFailedFriendDownloadStaysAndCanBeTriedAgain) {
 }
 
 TEST_F(TitleScreen, TheExitKeyAsksAndEndsOnlyOnYes) {
-    StateLinks::Get().softLabel = [this](int32_t which) {
-        auto top = manager->GetTopForm();
-        if (!top || which > 1)
-            return String();
-        return which == 0 ? top->GetLeftSoftLabel() : top->GetRightSoftLabel();
-    };
-    StateLinks::Get().keyPulse = [](int32_t mask) {
-        return Canvas::GetInstance()->CheckKeyPulse(mask);
-    };
     for (int32_t button : {1, 0}) {
         SCOPED_TRACE(button);
         if (!title)
             Title();
         EXPECT_EQ(title->GetRightSoftLabel().ToUtf8(), "終了");
+        Canvas::GetInstance()->SetSoftLabel(1, title->GetRightSoftLabel());
         Click(AppData::KEY_SOFT2);
         EXPECT_EQ(TopText(), "ゲームを終了します");
         Answer(button);

@@ -449,9 +449,7 @@ TEST_F(KeysTest, ReturnAskedAndAnswered) {
 TEST_F(KeysTest, ShopKeyLeavesAtOnce) {
     auto shop = Form(AppData::FORMID_GAME);
     App().frmGame_ = shop;
-    StateLinks::Get().softLabel = [](int32_t which) {
-        return which == 0 ? String(u"お店") : String(u"");
-    };
+    screen->SetSoftLabel(String(u"お店"), String(u""), String(), String());
     Step({Canvas::KEY_SOFT1});
     Frame();
     EXPECT_EQ(manager->GetTopForm().get(), shop.get());

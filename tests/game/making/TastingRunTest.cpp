@@ -86,6 +86,7 @@ TEST_F(TastingRun, FromArrivalToTheLastNote) {
 
     const int32_t gauge = M().dendou_manzoku_gauge;
     EXPECT_EQ(gauge, 0) << "no gauge before the serve";
+    Frame1();                   // the serve key's label shows
     Step({Canvas::KEY_SOFT2});  // "完成"
     ASSERT_EQ(TopKind(), WindowKinds::TYPE_DIALOG);
     Decide();

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "game/boot/GameView.h"
 #include "game/sweets/Sweets.h"
 #include "tests/game/screen/SceneFixture.h"
 #include "tests/game/state/DrawingFixture.h"
@@ -57,7 +58,7 @@ class RemodelDraw : public SceneTestBase {
         for (int32_t anim : {5, 10})
             SpriteSets::Put(*c.resBack_, anim, SpriteSets::Cells(2, 240, 24, 0));
 
-        StateLinks::Get().gameHeight = [] { return 300; };
+        game::boot::GameView::GetInstance()->SetHeight(300);
         World().ANDROID_Y_ADJUST = -10;
         World().frameDrawNew_ = 0;
         // Current styles 1 .. 8; nothing chosen, nothing reserved.

@@ -14,6 +14,7 @@
 
 #include "framework/render/Graphics.h"
 #include "framework/render/Image.h"
+#include "game/boot/GameView.h"
 #include "game/data/ShopObjects.h"
 #include "game/data/effect/SweetContext.h"
 #include "game/making/OwnedItems.h"
@@ -101,9 +102,7 @@ class SceneProbe final : public game::data::effect::SweetContext {
                 std::to_string(g->GetRenderModeDstRatio()));
     }
     // The game view's height.
-    static void Height(int32_t h) {
-        StateLinks::Get().gameHeight = [h] { return h; };
-    }
+    static void Height(int32_t h) { game::boot::GameView::GetInstance()->SetHeight(h); }
     void Log(const std::string& line) { lines.push_back(line); }
 
     static constexpr int32_t kBoard = 149;  // the report board's sprite

@@ -36,6 +36,7 @@ class TouchLog final : public GameView {
 class ShopDrawTest : public ScreenTest {
   protected:
     ShopDrawTest() {
+        view.SetHeight(300);  // the design height
         GameView::SetInstance(&view);
         manager->Push(screen);
         World().VIEW_W = 240;

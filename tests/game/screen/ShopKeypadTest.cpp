@@ -42,13 +42,11 @@ class ShopKeypad : public ScreenTest {
     }
     // "戻る" on the right soft key, pressed for one handling.
     void PressBack() {
-        auto& links = StateLinks::Get();
-        links.softLabel = [](int32_t which) {
-            return which == 1 ? core::String(u"戻る") : core::String(u"");
-        };
-        links.keyPulse = [](int32_t key) { return key == AppData::KEY_SOFT2; };
+        Canvas* c = Canvas::GetInstance();
+        c->SetSoftLabel(1, core::String(u"戻る"));
+        c->KeyClickImmediate(AppData::KEY_SOFT2);
         screen->MoveCursor2(0);
-        links.keyPulse = [](int32_t) { return false; };
+        c->GetCurrentKeypad()->ClearKeyBuffer();
     }
     WorldState& W() { return WorldState::Get(); }
 };

@@ -23,10 +23,7 @@ using tovel::vanta::ui::Canvas;
 class ShopTick : public ScreenTest {
   protected:
     ShopTick() { At(2, 12); }
-    ~ShopTick() override {
-        StateLinks::Get().softLabel = [](int32_t) { return String(); };
-        StateLinks::Get().keyPulse = [](int32_t) { return false; };
-    }
+    ~ShopTick() override { Canvas::GetInstance()->GetCurrentKeypad()->ClearKeyBuffer(); }
     std::vector<std::string> Windows() {
         std::vector<std::string> out;
         for (const auto& l : calls.log)
@@ -36,15 +33,11 @@ class ShopTick : public ScreenTest {
     }
     // The left soft key shows label n and is pressed in this frame.
     void PressSoft(int32_t n) {
-        const String label = GameForm::SoftLabelText(n);
-        StateLinks::Get().softLabel = [label](int32_t which) {
-            return which == 0 ? label : String();
-        };
-        StateLinks::Get().keyPulse = [](int32_t mask) { return mask == AppData::KEY_SOFT1; };
+        Canvas* c = Canvas::GetInstance();
+        c->SetSoftLabel(0, GameForm::SoftLabelText(n));
+        c->KeyClickImmediate(AppData::KEY_SOFT1);
     }
-    void Release() {
-        StateLinks::Get().keyPulse = [](int32_t) { return false; };
-    }
+    void Release() { Canvas::GetInstance()->GetCurrentKeypad()->ClearKeyBuffer(); }
     // Ticks (frame count 0) until the aura talk shows; -1 after `limit`.
     int32_t TicksUntilAura(int32_t limit) {
         for (int32_t n = 1; n <= limit; ++n) {

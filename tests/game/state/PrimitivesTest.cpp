@@ -1,6 +1,8 @@
 // Lines, framed fills, bands, the gradient, both scroll bars and the status
 // bar's money and season, on a recording painter.
 
+#include "game/boot/GameView.h"
+#include "tests/game/boot/FormsFixture.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -76,23 +78,29 @@ TEST(Primitives, GradationBandsStepAndClamp) {
 
 class ScrollTest : public StateTest {
   protected:
-    ScrollTest() {
-        StateLinks::Get().addScrollTouch = [this](tovel::vanta::ui::Graphics*,
-                                                  const StateLinks::ScrollTouch& t) {
-            touches.push_back(Show(t));
-        };
-        StateLinks::Get().addScaledScrollTouch = [this](double scale, tovel::vanta::ui::Graphics*,
-                                                        const StateLinks::ScrollTouch& t) {
-            touches.push_back("x" + sebtest::Num(float(scale)) + " " + Show(t));
-        };
-    }
-    static std::string Show(const StateLinks::ScrollTouch& t) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%d %d %d %d %x {%d %d %x}", t.x, t.y, t.w, t.h, t.value,
-                      t.num, t.showMax, t.selectValueType);
-        return buf;
-    }
-    Calls touches;
+    // The view's areas as "x y w h value {the option's figures}".
+    class ScrollView final : public game::boot::GameView {
+      public:
+        TouchComponent* _addTouch(Graphics*, int32_t, int32_t x, int32_t y, int32_t w, int32_t h,
+                                  int32_t value, TouchOption* opt) override {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "%d %d %d %d %x", x, y, w, h, value);
+            std::string s = buf;
+            if (opt && opt->args.size() == 3) {
+                std::snprintf(buf, sizeof buf, " {%d %d %x}", opt->args[0], opt->args[1],
+                              opt->args[2]);
+                s += buf;
+            }
+            touches.push_back(s);
+            return nullptr;
+        }
+        Calls touches;
+    };
+    ScrollTest() { game::boot::GameView::SetInstance(&view); }
+    ~ScrollTest() override { game::boot::GameView::SetInstance(nullptr); }
+    FormsHost headless;  // the view asks for the screen
+    ScrollView view;
+    Calls& touches = view.touches;
 };
 
 TEST_F(ScrollTest, TouchBarRegistersWhileAThumbFits) {
@@ -118,8 +126,7 @@ TEST_F(ScrollTest, TouchBarRegistersWhileAThumbFits) {
     touches.clear();
     app.DrawScaledVerticalScroll2(1.5, g, 16, 20, 6, 100, 0, 3, 8);
     AppData::DrawScroll(g, 0, 0, 99, 50, 30, 5, 10, 0x30000);  // expand lengthens the area
-    EXPECT_EQ(touches,
-              (Calls{"x1.5 17 21 2 102 40000 {8 8 20000}", "4 1 2 54 40000 {30 5 30000}"}));
+    EXPECT_EQ(touches, (Calls{"17 21 2 102 40000 {8 8 20000}", "4 1 2 54 40000 {30 5 30000}"}));
 }
 
 TEST_F(ScrollTest, PlainBarKeepsAnEighteenPixelThumb) {

@@ -1,6 +1,7 @@
 // The shop's wall layers, balloons, the mini icon, the badge, the size word
 // and the sprite-frame routines, on a recording painter.
 
+#include "game/boot/GameView.h"
 #include "tests/game/state/DrawingFixture.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(SceneryTest, WallLayersInTheChosenStyles) {
                                "image #1 0 109 800 0 3 3"}));
 
     WorldState::Get().ANDROID_Y_ADJUST = 0;
-    StateLinks::Get().gameHeight = [] { return 400; };
+    game::boot::GameView::GetInstance()->SetHeight(400);
     std::string snow;
     for (int32_t month = 0; month < 12; ++month) {
         app.SetSaveInt(game::state::SAVEI_MONTH, month);

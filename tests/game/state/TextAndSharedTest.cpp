@@ -186,41 +186,28 @@ TEST_F(StateTest, MusicStopsOnlyMusicAndEffectsStopOnlyEffects) {
             std::count(game::state::tables::kBgm.begin(), game::state::tables::kBgm.end(), id), 0);
 }
 
-TEST_F(StateTest, SoftLabelsCompareTexts) {
-    std::array<String, 3> shown;
-    int32_t pulsed = 0;
-    StateLinks::Get().softLabel = [&](int32_t k) { return shown[size_t(k)]; };
-    StateLinks::Get().keyPulse = [&](int32_t mask) { return (pulsed & mask) != 0; };
-    AppData& app = App();
-    shown = {String(u"切替"), String(u"戻る"), String()};
-    pulsed = AppData::KEY_SOFT1;
-    EXPECT_TRUE(app.IsPushSoftLabel(23));
-    EXPECT_TRUE(app.IsPushSoftLabel(35)) << "labels 23 and 35 are the same text";
-    EXPECT_FALSE(app.IsPushSoftLabel(3));
-    pulsed = AppData::KEY_SOFT2;
-    EXPECT_TRUE(app.IsPushSoftLabel(3));
-    EXPECT_FALSE(app.IsPushSoftLabel(23));
-    pulsed = 0x10;
-    EXPECT_TRUE(app.IsPushSoftLabel(44, 0x10)) << "a label on no key answers to the extra key";
-    EXPECT_FALSE(app.IsPushSoftLabel(44));
-    EXPECT_THROW(app.IsPushSoftLabel(48), core::IndexOutOfRangeException);
-}
-
-// With the canvas's own pulse installed the keypad is peeked first: the
-// answers stay those of the checks, and a pulse no label answers to is kept.
-TEST_F(StateTest, SoftLabelsOfTheCanvasKeepAPulseNoLabelTakes) {
+// The labels the canvas shows and the keys it pulsed: a check that answers
+// takes its pulse, and a pulse no label answers to is kept.
+TEST_F(StateTest, SoftLabelsCompareTextsAndTakeTheirPulse) {
     auto* canvas = tovel::vanta::ui::Canvas::GetInstance();
-    StateLinks::Get().softLabel = [](int32_t k) { return k == 0 ? String(u"切替") : String(); };
-    StateLinks::Get().keyPulse = &StateLinks::CanvasKeyPulse;
     AppData& app = App();
-    EXPECT_FALSE(app.IsPushSoftLabel(23));
+    canvas->SetSoftLabel(0, String(u"切替"));
+    canvas->SetSoftLabel(1, String(u"戻る"));
+    canvas->SetSoftLabel(2, String());
+    EXPECT_FALSE(app.IsPushSoftLabel(23)) << "no key pulsed";
     canvas->KeyClickImmediate(AppData::KEY_SOFT1);
     EXPECT_FALSE(app.IsPushSoftLabel(3));
     EXPECT_TRUE(app.IsPushSoftLabel(23));
     EXPECT_FALSE(app.IsPushSoftLabel(23)) << "the pulse was taken";
-    canvas->KeyClickImmediate(0x10);
+    canvas->KeyClickImmediate(AppData::KEY_SOFT1);
+    EXPECT_TRUE(app.IsPushSoftLabel(35)) << "labels 23 and 35 are the same text";
+    canvas->KeyClickImmediate(AppData::KEY_SOFT2);
     EXPECT_FALSE(app.IsPushSoftLabel(23));
-    EXPECT_TRUE(app.IsPushSoftLabel(44, 0x10));
+    EXPECT_TRUE(app.IsPushSoftLabel(3));
+    canvas->KeyClickImmediate(0x10);
+    EXPECT_FALSE(app.IsPushSoftLabel(44));
+    EXPECT_TRUE(app.IsPushSoftLabel(44, 0x10)) << "a label on no key answers to the extra key";
+    EXPECT_THROW(app.IsPushSoftLabel(48), core::IndexOutOfRangeException);
 }
 
 TEST(SharedRoutines, RoundNumAndRandomRanges) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/input/Touch.h"
+#include "game/boot/GameView.h"
 #include "game/state/StateLinks.h"
 #include "game/travel/TripWindows.h"
 #include "game/windows/KindRegistry.h"
@@ -27,10 +28,9 @@ constexpr int32_t kH = 300;
 class TripLogTest : public TripRunTest {
   protected:
     TripLogTest() {
-        StateLinks::Get().gameHeight = [] { return kH; };
+        game::boot::GameView::GetInstance()->SetHeight(kH);
         Timeline_().clear();
     }
-    ~TripLogTest() override { StateLinks::Get().gameHeight = nullptr; }
 
     // An event of kind at now + in seconds, revealed when already due.
     core::Ref<M> Event(int32_t kind, int64_t in, int32_t stamina = 100) {

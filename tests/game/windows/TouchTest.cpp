@@ -1,6 +1,7 @@
 // The window's touch answers and its drag area.
 
 #include "framework/input/Touch.h"
+#include "game/boot/GameView.h"
 #include "game/save/SaveParts.h"
 #include "game/state/WorldState.h"
 #include "game/travel/MoveSellOccurence.h"
@@ -79,7 +80,7 @@ TEST_F(WindowsTest, TouchEventsTheWindowTakes) {
 }
 
 TEST_F(WindowsTest, DragScrollsTheLogAboveTheBottomBand) {
-    StateLinks::Get().gameHeight = [] { return 300; };
+    game::boot::GameView::GetInstance()->SetHeight(300);
     // A trip of twenty shown events: the log scrolls 20 x 35 - 300 + 35 at most.
     auto& running = game::save::HeldWorld::Get().allMoveSellOccurenece_;
     running.clear();

@@ -22,8 +22,6 @@ class UpdateTest : public WindowsTest {
         UpdateLinks::Reset();
         SubForm::InstallHooks();
         StateLinks& links = StateLinks::Get();
-        links.softLabel = [this](int32_t which) { return Shown(which); };
-        links.keyPulse = [](int32_t mask) { return Canvas::GetInstance()->CheckKeyPulse(mask); };
         links.saveGame = [this](bool autoSave) {
             saves.push_back(autoSave ? "auto" : "save");
             usableAtSave.push_back(Usable());
@@ -53,9 +51,15 @@ class UpdateTest : public WindowsTest {
                : which == 1 ? top->GetRightSoftLabel()
                             : top->GetSoftLabel3();
     }
+    // The top form's labels on the canvas, as the program's form hooks show them.
+    void ShowLabels() {
+        for (int32_t i = 0; i < 3; ++i)
+            Keys()->SetSoftLabel(i, Shown(i));
+    }
     // One frame with these keys pulsed (none: a frame without keys); the
     // keys are let go after it, so the next press pulses again.
     void Step(std::initializer_list<int32_t> keys = {}) {
+        ShowLabels();
         for (int32_t k : keys)
             Keys()->KeyClick(k);
         Keys()->GetCurrentKeypad()->DecideKeyState();
@@ -68,6 +72,7 @@ class UpdateTest : public WindowsTest {
     }
     // One frame with these keys held (no pulse), released after it.
     void Hold(std::initializer_list<int32_t> keys) {
+        ShowLabels();
         for (int32_t k : keys)
             Keys()->KeyDown(k, false);
         Keys()->GetCurrentKeypad()->DecideKeyState();
