@@ -150,7 +150,24 @@ struct Planes {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 
+// Before a loop that reads or writes depth: the boxes kept for it are stored, and a write
+// leaves the buffer no longer uniform.
+void TouchDepth(const DrawContext& dc) {
+    if (!dc.useDepth) {
+        return;
+    }
+    Surface& t = *dc.target;
+    t.StoreDepth();
+    if (dc.state.depthWrite) {
+        t.depthUniform = false;
+    }
+}
+
+// Boxes kept before they are stored anyway, so that a target never cleared stays small.
+constexpr size_t kMaxDepthBoxes = 1 << 14;
+
 SpanFn PickSpan(const DrawContext& dc, bool zClip, bool flat) {
+    TouchDepth(dc);
     if (zClip) {
         return GeneralSpan();
     }
@@ -384,7 +401,25 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     const Attribs left{pb.z + px.z * ox, pb.u + px.u * ox, pb.v + px.v * ox, pb.r + px.r * ox,
                        pb.g + px.g * ox, pb.b + px.b * ox, pb.a + px.a * ox};
     if (flat && !zClip && dc.rectFlat) {
-        dc.rectFlat(dc, {int(x0), int(x1), int(y0), int(y1), pl.y0, left, py});
+        const RectRows rows{int(x0), int(x1), int(y0), int(y1), pl.y0, left, py};
+        if (dc.useDepth) {
+            // Over a uniform depth and its boxes, each nearer than all before, a flat
+            // depth at or above the nearest passes everywhere.
+            Surface& t = *dc.target;
+            const float z = left.z + 0.0f;  // the loops' depth of every pixel
+            if (dc.rectBare && px.z == 0.0f && py.z == 0.0f && t.depthUniform &&
+                t.depthBoxes.size() < kMaxDepthBoxes &&
+                z <= (t.depthBoxes.empty() ? std::bit_cast<float>(t.depthBits)
+                                           : t.depthBoxes.back().z)) {
+                if (dc.state.depthWrite) {
+                    t.depthBoxes.push_back({int(x0), int(y0), int(x1), int(y1), z});
+                }
+                dc.rectBare(dc, rows);
+                return;
+            }
+            TouchDepth(dc);
+        }
+        dc.rectFlat(dc, rows);
         return;
     }
     const SpanFn span = PickSpan(dc, zClip, flat);

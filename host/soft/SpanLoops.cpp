@@ -1623,9 +1623,6 @@ void ChooseSpan(DrawContext& dc) {
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
     dc.useStencil = !t.stencil.empty() &&
                     (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
-    if (dc.useDepth && s.depthWrite) {
-        dc.target->depthUniform = false;
-    }
     const bool stencilWrites = s.stencilPass != StencilOp::Keep ||
                                s.stencilFail != StencilOp::Keep ||
                                s.stencilDepthFail != StencilOp::Keep;
@@ -1723,8 +1720,14 @@ void ChooseSpan(DrawContext& dc) {
         dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, bilinear);
 #if defined(SWEETSHOP_AVX2)
         if (!bilinear && HasAvx2()) {
-            dc.rectFlat = HasAvx512() ? SpriteRect<true>(blend, dtest, dwrite)
-                                      : SpriteRect<false>(blend, dtest, dwrite);
+            const bool wide = HasAvx512();
+            dc.rectFlat = wide ? SpriteRect<true>(blend, dtest, dwrite)
+                               : SpriteRect<false>(blend, dtest, dwrite);
+            // With an alpha test the writes leave holes: no box holds them.
+            if (dc.useDepth && (!dwrite || (lo == 0 && hi == 255))) {
+                dc.rectBare = wide ? SpriteRect<true>(blend, false, false)
+                                   : SpriteRect<false>(blend, false, false);
+            }
         }
 #endif
     } else {
