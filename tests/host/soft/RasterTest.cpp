@@ -786,13 +786,16 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
             const Color c = i % 3 == 0 ? Color{1, 1, 1, 1}
                                        : Color{step(), step(), step(), i % 4 ? 1.0f : step()};
             const Color c1 = loops[k].vary ? Color{c.r, c.g + 0.0001f, c.b, c.a} : c;
-            // Across the whole target, rows cut at the top or bottom; every eighth mirrored.
+            // Across the whole target, rows cut at the top or bottom; every eighth mirrored,
+            // every sixth turned a quarter, every fourth cut on the right.
             const float y = float(int(r2() % 13) - 6), z = -float(40 - i);
+            const float x = i % 4 == 1 ? 5.0f : 0.0f;
             const float u0 = i % 8 == 7 ? 1.0f : 0.0f, u1 = 1 - u0;
-            const Vertex v[4] = {{0, y, z, u0, 0, c},
-                                 {16, y, z, u1, 0, c1},
-                                 {16, y + 16, z, u1, 1, c},
-                                 {0, y + 16, z, u0, 1, c1}};
+            const bool turned = i % 6 == 5;
+            const Vertex v[4] = {{x, y, z, u0, 0, c},
+                                 {x + 16, y, z, turned ? u0 : u1, turned ? 1.0f : 0.0f, c1},
+                                 {x + 16, y + 16, z, u1, 1, c},
+                                 {x, y + 16, z, turned ? u1 : u0, turned ? 0.0f : 1.0f, c1}};
             gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
         }
         results[k].resize(256);
