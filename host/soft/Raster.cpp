@@ -150,7 +150,24 @@ struct Planes {
     return !(v.z >= 0.0f && v.z <= 1.0f);
 }
 
+// Before a loop that reads or writes depth: the boxes kept for it are stored, and a write
+// leaves the buffer no longer uniform.
+void TouchDepth(const DrawContext& dc) {
+    if (!dc.useDepth) {
+        return;
+    }
+    Surface& t = *dc.target;
+    t.StoreDepth();
+    if (dc.state.depthWrite) {
+        t.depthUniform = false;
+    }
+}
+
+// Boxes kept before they are stored anyway, so that a target never cleared stays small.
+constexpr size_t kMaxDepthBoxes = 1 << 14;
+
 SpanFn PickSpan(const DrawContext& dc, bool zClip, bool flat) {
+    TouchDepth(dc);
     if (zClip) {
         return GeneralSpan();
     }
@@ -325,6 +342,73 @@ void RasterTriangle(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& 
     SetupTriangle(dc, a, b, c);
 }
 
+namespace {
+
+// A rectangle of one colour to its loop: without depth where its flat depth passes the
+// test everywhere.
+void FlatRect(DrawContext& dc, const RectRows& rows, bool flatZ) {
+    if (dc.useDepth) {
+        // Over a uniform depth and its boxes, each nearer than all before, a flat depth
+        // at or above the nearest passes everywhere.
+        Surface& t = *dc.target;
+        const float z = rows.left.z + 0.0f;  // the loops' depth of every pixel
+        if (dc.rectBare && flatZ && t.depthUniform && t.depthBoxes.size() < kMaxDepthBoxes &&
+            z <= (t.depthBoxes.empty() ? std::bit_cast<float>(t.depthBits)
+                                       : t.depthBoxes.back().z)) {
+            if (dc.state.depthWrite) {
+                t.depthBoxes.push_back({rows.x0, rows.y0, rows.x1, rows.y1, z});
+            }
+            dc.rectBare(dc, rows);
+            return;
+        }
+        TouchDepth(dc);
+    }
+    dc.rectFlat(dc, rows);
+}
+
+// The upright sprite: one colour and depth inside 0..1, and u and v each one value along
+// each of two opposite sides, every value below 1e30. It passes RasterQuad's affine
+// tests by construction and its colour and depth planes are flat.
+[[gnu::always_inline]] inline bool Upright(const ScreenVertex& a, const ScreenVertex& b,
+                                           const ScreenVertex& c, const ScreenVertex& d) {
+#if defined(__SSE2__)
+    // (z, u, v, r) and (r, g, b, a) of each vertex, compared at once.
+    static_assert(offsetof(ScreenVertex, r) == offsetof(ScreenVertex, z) + 3 * sizeof(float));
+    auto zuv = [](const ScreenVertex& v) { return _mm_loadu_ps(&v.z); };
+    auto rgba = [](const ScreenVertex& v) { return _mm_loadu_ps(&v.r); };
+    const __m128 za = zuv(a), zb = zuv(b), zc = zuv(c), zd = zuv(d);
+    const __m128 ca = rgba(a);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 big = _mm_set1_ps(1e30f);
+    auto small = [&](__m128 v) { return _mm_cmplt_ps(_mm_and_ps(v, magnitude), big); };
+    const __m128 colour =
+        _mm_and_ps(_mm_and_ps(_mm_cmpeq_ps(ca, rgba(b)), _mm_cmpeq_ps(ca, rgba(c))),
+                   _mm_and_ps(_mm_cmpeq_ps(ca, rgba(d)), small(ca)));
+    // Lane z: one value inside 0..1; lanes u and v: paired and small.
+    const __m128 flat =
+        _mm_and_ps(_mm_and_ps(_mm_cmpeq_ps(za, zb), _mm_cmpeq_ps(za, zc)), _mm_cmpeq_ps(za, zd));
+    const __m128 depth =
+        _mm_and_ps(_mm_cmpge_ps(za, _mm_setzero_ps()), _mm_cmple_ps(za, _mm_set1_ps(1)));
+    const __m128 paired =
+        _mm_and_ps(_mm_or_ps(_mm_and_ps(_mm_cmpeq_ps(za, zd), _mm_cmpeq_ps(zb, zc)),
+                             _mm_and_ps(_mm_cmpeq_ps(za, zb), _mm_cmpeq_ps(zc, zd))),
+                   _mm_and_ps(small(za), small(zc)));
+    const int lanes =
+        (_mm_movemask_ps(_mm_and_ps(flat, depth)) & 1) | (_mm_movemask_ps(paired) & 6);
+    return lanes == 7 && _mm_movemask_ps(colour) == 15;
+#else
+    auto small = [](float f) { return std::fabs(f) < 1e30f; };
+    auto paired = [&](float fa, float fb, float fc, float fd) {
+        return ((fa == fd && fb == fc) || (fa == fb && fc == fd)) && small(fa) && small(fc);
+    };
+    return SameColor(a, b) && SameColor(a, c) && SameColor(a, d) && a.z == b.z && a.z == c.z &&
+           a.z == d.z && !OutsideDepth(a) && small(a.r) && small(a.g) && small(a.b) && small(a.a) &&
+           paired(a.u, b.u, c.u, d.u) && paired(a.v, b.v, c.v, d.v);
+#endif
+}
+
+}  // namespace
+
 void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
                 const ScreenVertex& c, const ScreenVertex& d) {
     auto fallback = [&] {
@@ -340,6 +424,12 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     const int64_t cx = Snap(c.x), cy = Snap(c.y), dx = Snap(d.x), dy = Snap(d.y);
     const bool aligned = (ax == bx && by == cy && cx == dx && dy == ay) ||
                          (ay == by && bx == cx && cy == dy && dx == ax);
+    if (!aligned || ax == cx || ay == cy) {
+        fallback();
+        return;
+    }
+    // The upright sprite needs only its u and v planes.
+    const bool sprite = dc.rectFlat && Upright(a, b, c, d);
     // Affine attributes over a parallelogram satisfy f(a) + f(c) = f(b) + f(d); only
     // then does one plane describe both triangles.
     auto affine = [](float fa, float fb, float fc, float fd) __attribute__((always_inline)) {
@@ -350,9 +440,10 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
         const float scale = 1.0f + std::fabs(fa) + std::fabs(fb) + std::fabs(fc) + std::fabs(fd);
         return std::fabs(diff) <= 1e-5f * scale;
     };
-    if (!aligned || ax == cx || ay == cy || !affine(a.z, b.z, c.z, d.z) ||
-        !affine(a.u, b.u, c.u, d.u) || !affine(a.v, b.v, c.v, d.v) || !affine(a.r, b.r, c.r, d.r) ||
-        !affine(a.g, b.g, c.g, d.g) || !affine(a.b, b.b, c.b, d.b) || !affine(a.a, b.a, c.a, d.a)) {
+    if (!sprite && (!affine(a.z, b.z, c.z, d.z) || !affine(a.u, b.u, c.u, d.u) ||
+                    !affine(a.v, b.v, c.v, d.v) || !affine(a.r, b.r, c.r, d.r) ||
+                    !affine(a.g, b.g, c.g, d.g) || !affine(a.b, b.b, c.b, d.b) ||
+                    !affine(a.a, b.a, c.a, d.a))) {
         fallback();
         return;
     }
@@ -370,6 +461,34 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
         return;
     }
     ++Stats().rects;
+    if (sprite) {
+        // MakePlanes' sums for u and v; the flat values' steps are zeros.
+        const double e1x = double(b.x) - a.x, e1y = double(b.y) - a.y;
+        const double e2x = double(c.x) - a.x, e2y = double(c.y) - a.y;
+        const double area = e1x * e2y - e1y * e2x;
+        const double inv = area != 0 ? 1.0 / area : 0.0;
+        auto grad = [&](float fa, float fb, float fc, float& gx, float& gy) {
+            const double d1 = double(fb) - fa, d2 = double(fc) - fa;
+            gx = float((d1 * e2y - d2 * e1y) * inv);
+            gy = float((d2 * e1x - d1 * e2x) * inv);
+        };
+        Attribs px{}, py{};
+        grad(a.u, b.u, c.u, px.u, py.u);
+        grad(a.v, b.v, c.v, px.v, py.v);
+        dc.dx = px;
+        dc.zClip = false;
+        const float ox = (float(x0) + 0.5f) - a.x;
+        FlatRect(dc,
+                 {int(x0),
+                  int(x1),
+                  int(y0),
+                  int(y1),
+                  a.y,
+                  {a.z, a.u + px.u * ox, a.v + px.v * ox, a.r, a.g, a.b, a.a},
+                  py},
+                 true);
+        return;
+    }
     const Planes pl = MakePlanes(a, b, c);
     dc.dx = pl.dx;
     const bool zClip = OutsideDepth(a) || OutsideDepth(b) || OutsideDepth(c) || OutsideDepth(d);
@@ -384,7 +503,8 @@ void RasterQuad(DrawContext& dc, const ScreenVertex& a, const ScreenVertex& b,
     const Attribs left{pb.z + px.z * ox, pb.u + px.u * ox, pb.v + px.v * ox, pb.r + px.r * ox,
                        pb.g + px.g * ox, pb.b + px.b * ox, pb.a + px.a * ox};
     if (flat && !zClip && dc.rectFlat) {
-        dc.rectFlat(dc, {int(x0), int(x1), int(y0), int(y1), pl.y0, left, py});
+        FlatRect(dc, {int(x0), int(x1), int(y0), int(y1), pl.y0, left, py},
+                 px.z == 0.0f && py.z == 0.0f);
         return;
     }
     const SpanFn span = PickSpan(dc, zClip, flat);

@@ -75,9 +75,12 @@ struct DrawContext {
         int x0 = 0, x1 = -1, y0 = 0, y1 = -1;  // their bounds (none while x1 < x0)
     };
     mutable Runs runs;
-    SpanFn spanFlat = nullptr;       // loop for triangles of one vertex colour
-    SpanFn spanVary = nullptr;       // loop for triangles whose colour varies
-    RectFn rectFlat = nullptr;       // rectangles of one colour, where it beats spanFlat
+    SpanFn spanFlat = nullptr;  // loop for triangles of one vertex colour
+    SpanFn spanVary = nullptr;  // loop for triangles whose colour varies
+    RectFn rectFlat = nullptr;  // rectangles of one colour, where it beats spanFlat
+    // rectFlat without the depth test and write, for a flat depth that passes the test
+    // everywhere (its write, if any, kept as a depth box); null where that cannot be.
+    RectFn rectBare = nullptr;
     int alphaLo = 0, alphaHi = 255;  // 8-bit alphas passing the alpha test (fast loops)
     // Per triangle: steps of the interpolated values along x (set by the setup).
     Attribs dx{};

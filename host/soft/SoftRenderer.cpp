@@ -200,6 +200,7 @@ void SoftRenderer::Clear(uint8_t bits, const Color& color, float depth, uint8_t 
             s.depthUniform = true;
             s.depthBits = bitsOf;
         }
+        s.depthBoxes.clear();
     }
     if ((bits & ClearStencil) && s.stencilUniform != stencil) {
         const RectInt& box = s.stencilBox;

@@ -58,6 +58,28 @@ uint32_t Surface::Quantise(uint32_t c) const {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
+void Surface::StoreDepth() {
+    for (const DepthBox& b : depthBoxes) {
+        for (int y = b.y0; y <= b.y1; ++y) {
+            float* row = depth.data() + size_t(y) * size_t(width);
+            std::fill(row + b.x0, row + b.x1 + 1, b.z);
+        }
+    }
+    if (!depthBoxes.empty()) {
+        depthUniform = false;
+        depthBoxes.clear();
+    }
+}
+
+float Surface::DepthAt(int x, int y) const {
+    for (auto b = depthBoxes.rbegin(); b != depthBoxes.rend(); ++b) {
+        if (x >= b->x0 && x <= b->x1 && y >= b->y0 && y <= b->y1) {
+            return b->z;
+        }
+    }
+    return depth[size_t(y) * size_t(width) + size_t(x)];
+}
+
 uint32_t Surface::Texel(int x, int y) const {
     return pixels[size_t(WrapIndex(y, height, wrap)) * size_t(width) +
                   size_t(WrapIndex(x, width, wrap))];
@@ -228,6 +250,7 @@ void SoftRenderTexture::Reallocate() {
     s_.depth.assign(depthBits_ > 0 ? n : 0, 1.0f);
     s_.depthUniform = true;
     s_.depthBits = std::bit_cast<uint32_t>(1.0f);
+    s_.depthBoxes.clear();
     s_.stencil.assign(depthBits_ >= 24 ? n : 0, 0);
     s_.stencilUniform = 0;
     s_.stencilBox = {};

@@ -26,6 +26,15 @@ struct Surface {
     // nothing, and a flat depth test of them is decided once); false: unknown.
     bool depthUniform = false;
     uint32_t depthBits = 0;
+    // Depth writes not yet stored: flat-depth rectangles drawn over a uniform depth
+    // (depthUniform still holds for the entries under them), each nearer than all
+    // before it, so that the last is the nearest depth. A clear drops them unstored;
+    // anything else that reads or writes depth stores them first (StoreDepth).
+    struct DepthBox {
+        int x0, y0, x1, y1;  // inclusive
+        float z;
+    };
+    std::vector<DepthBox> depthBoxes;
     // The value every stencil entry holds, or -1 when they may differ: a test of
     // a uniform stencil is decided once per draw.
     int stencilUniform = -1;
@@ -37,6 +46,8 @@ struct Surface {
     uint32_t Quantise(uint32_t rgba) const;  // the value as the format stores it
     uint32_t Texel(int x, int y) const;      // addressed by the wrap mode
     Color Bilinear(float u, float v) const;  // filtered sample at normalised u, v
+    void StoreDepth();                       // writes depthBoxes into depth
+    float DepthAt(int x, int y) const;       // the depth entry, with depthBoxes over it
 };
 
 // Largest texture side the renderer accepts.

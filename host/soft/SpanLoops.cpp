@@ -1528,6 +1528,104 @@ __attribute__((target("avx2"))) void SpriteRectAvx2(const DrawContext& dc, const
     }
 }
 
+// The whole upright, unscaled sprite sixteen pixels wide with no depth and no alpha
+// test, as a game draws most of its pictures: WholeRows512's rows with the setup of
+// SpriteRectAvx2 cut to what such a sprite needs, the same texels and values. Other
+// rectangles go there.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+template <int BlendMode>
+SWEETSHOP_AVX512 void BareSprite512(const DrawContext& dc, const RectRows& r) {
+    const Surface& tex = *dc.texture;
+    const int tw = tex.width;
+    const float dsu = dc.dx.u * dc.texW, dsv = dc.dx.v * dc.texH;
+    const Attribs& l = r.left;
+    const Attribs& d = r.dy;
+    if (r.x1 - r.x0 != 15 || dsv != 0.0f || d.u != 0.0f || !(std::fabs(dsu) <= 1.125f) || tw < 8 ||
+        dc.alphaLo > 0 || dc.alphaHi < 255) {
+        SpriteRectAvx2<BlendMode, false, false, true>(dc, r);
+        return;
+    }
+    // FindTexels' columns, both groups at once.
+    const float oy0 = (float(r.y0) + 0.5f) - r.planeY;
+    const float su0 = (l.u + d.u * oy0) * dc.texW;
+    const __m512 kv = _mm512_setr_ps(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512 u = _mm512_min_ps(
+        _mm512_max_ps(_mm512_add_ps(_mm512_set1_ps(su0), _mm512_mul_ps(kv, _mm512_set1_ps(dsu))),
+                      _mm512_setzero_ps()),
+        _mm512_set1_ps(float(tw) - 0.5f));
+    alignas(64) int tx[16];
+    _mm512_store_si512(tx, _mm512_cvttps_epi32(u));
+    const int base0 = std::min(std::min(tx[0], tx[7]), tw - 8);
+    const int base1 = std::min(std::min(tx[8], tx[15]), tw - 8);
+    const __m512i lane8 = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    const __m512i bases = _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_set1_epi32(base0)),
+                                             _mm256_set1_epi32(base1), 1);
+    if (_mm512_cmpneq_epi32_mask(_mm512_load_si512(tx), _mm512_add_epi32(bases, lane8)) != 0) {
+        SpriteRectAvx2<BlendMode, false, false, true>(dc, r);
+        return;
+    }
+    const bool texOnly = dc.state.stage == TextureStage::TextureOnly;
+    auto toByte = [](float f) { return int16_t(Clamp01(f) * 255.0f + 0.5f); };
+    const int16_t cr = texOnly ? 255 : toByte(l.r + d.r * oy0);
+    const int16_t cg = texOnly ? 255 : toByte(l.g + d.g * oy0);
+    const int16_t cb = texOnly ? 255 : toByte(l.b + d.b * oy0);
+    const int16_t ca = texOnly ? 255 : toByte(l.a + d.a * oy0);
+    const __m512i color16 = _mm512_set4_epi32(int(uint32_t(uint16_t(ca)) << 16 | uint16_t(cb)),
+                                              int(uint32_t(uint16_t(cg)) << 16 | uint16_t(cr)),
+                                              int(uint32_t(uint16_t(ca)) << 16 | uint16_t(cb)),
+                                              int(uint32_t(uint16_t(cg)) << 16 | uint16_t(cr)));
+    const float maxV = float(tex.height) - 0.5f;
+    const int* texels = reinterpret_cast<const int*>(tex.pixels.data());
+    Surface& t = *dc.target;
+    const size_t width = size_t(t.width);
+    int* const first =
+        reinterpret_cast<int*>(t.pixels.data() + size_t(r.y0) * width + size_t(r.x0));
+    const __m512i zero = _mm512_setzero_si512();
+    const float planeY = r.planeY, lv = l.v, dv = d.v, texH = dc.texH;
+    const int y0 = r.y0, y1 = r.y1;
+    // The texel rows are found first: loads waiting on their row's sums stall the blend.
+    constexpr int kRows = 64;
+    const int* rows[kRows];
+    auto shade = [&](auto white) SWEETSHOP_AVX512 {
+        for (int yb = y0; yb <= y1; yb += kRows) {
+            const int m = std::min(kRows, y1 - yb + 1);
+            for (int j = 0; j < m; ++j) {
+                // The row's texel row, as SpriteRectAvx2 finds it.
+                const float oy = (float(yb + j) + 0.5f) - planeY;
+                const float sv0 = (lv + dv * oy) * texH;
+                const float cv = sv0 > 0.0f ? (sv0 < maxV ? sv0 : maxV) : 0.0f;
+                rows[j] = texels + size_t(int(cv)) * size_t(tw);
+            }
+            int* dst = first + size_t(yb - y0) * width;
+            for (int j = 0; j < m; ++j, dst += width) {
+                const int* row = rows[j];
+                const __m512i s = _mm512_inserti64x4(
+                    _mm512_castsi256_si512(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base0))),
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base1)), 1);
+                __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+                if constexpr (!decltype(white)::value) {
+                    sLo = Div255z(_mm512_mullo_epi16(sLo, color16));
+                    sHi = Div255z(_mm512_mullo_epi16(sHi, color16));
+                }
+                _mm512_storeu_si512(
+                    dst, BlendRowZ<BlendMode>(
+                             sLo, sHi, BlendMode == kNoBlend ? zero : _mm512_loadu_si512(dst)));
+            }
+        }
+    };
+    if ((cr & cg & cb & ca) == 255) {
+        shade(std::true_type{});
+    } else {
+        shade(std::false_type{});
+    }
+}
+#pragma GCC diagnostic pop
+
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
@@ -1538,6 +1636,10 @@ bool HasAvx2() {
 #if defined(SWEETSHOP_AVX2)
 template <bool Wide>
 RectFn SpriteRect(int blend, bool dtest, bool dwrite) {
+    if (Wide && !dtest && !dwrite) {
+        static constexpr RectFn bare[3] = {BareSprite512<0>, BareSprite512<1>, BareSprite512<2>};
+        return bare[blend];
+    }
     static constexpr RectFn table[3][2][2] = {
         {{SpriteRectAvx2<0, false, false, Wide>, SpriteRectAvx2<0, false, true, Wide>},
          {SpriteRectAvx2<0, true, false, Wide>, SpriteRectAvx2<0, true, true, Wide>}},
@@ -1623,9 +1725,6 @@ void ChooseSpan(DrawContext& dc) {
     dc.useDepth = !t.depth.empty() && (s.depthTest != CompareFunc::Always || s.depthWrite);
     dc.useStencil = !t.stencil.empty() &&
                     (s.stencilTest != CompareFunc::Always || s.stencilPass != StencilOp::Keep);
-    if (dc.useDepth && s.depthWrite) {
-        dc.target->depthUniform = false;
-    }
     const bool stencilWrites = s.stencilPass != StencilOp::Keep ||
                                s.stencilFail != StencilOp::Keep ||
                                s.stencilDepthFail != StencilOp::Keep;
@@ -1723,8 +1822,14 @@ void ChooseSpan(DrawContext& dc) {
         dc.spanVary = PickFast<true, true>(blend, dtest, dwrite, bilinear);
 #if defined(SWEETSHOP_AVX2)
         if (!bilinear && HasAvx2()) {
-            dc.rectFlat = HasAvx512() ? SpriteRect<true>(blend, dtest, dwrite)
-                                      : SpriteRect<false>(blend, dtest, dwrite);
+            const bool wide = HasAvx512();
+            dc.rectFlat = wide ? SpriteRect<true>(blend, dtest, dwrite)
+                               : SpriteRect<false>(blend, dtest, dwrite);
+            // With an alpha test the writes leave holes: no box holds them.
+            if (dc.useDepth && (!dwrite || (lo == 0 && hi == 255))) {
+                dc.rectBare = wide ? SpriteRect<true>(blend, false, false)
+                                   : SpriteRect<false>(blend, false, false);
+            }
         }
 #endif
     } else {

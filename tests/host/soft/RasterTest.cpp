@@ -786,13 +786,16 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
             const Color c = i % 3 == 0 ? Color{1, 1, 1, 1}
                                        : Color{step(), step(), step(), i % 4 ? 1.0f : step()};
             const Color c1 = loops[k].vary ? Color{c.r, c.g + 0.0001f, c.b, c.a} : c;
-            // Across the whole target, rows cut at the top or bottom; every eighth mirrored.
+            // Across the whole target, rows cut at the top or bottom; every eighth mirrored,
+            // every sixth turned a quarter, every fourth cut on the right.
             const float y = float(int(r2() % 13) - 6), z = -float(40 - i);
+            const float x = i % 4 == 1 ? 5.0f : 0.0f;
             const float u0 = i % 8 == 7 ? 1.0f : 0.0f, u1 = 1 - u0;
-            const Vertex v[4] = {{0, y, z, u0, 0, c},
-                                 {16, y, z, u1, 0, c1},
-                                 {16, y + 16, z, u1, 1, c},
-                                 {0, y + 16, z, u0, 1, c1}};
+            const bool turned = i % 6 == 5;
+            const Vertex v[4] = {{x, y, z, u0, 0, c},
+                                 {x + 16, y, z, turned ? u0 : u1, turned ? 1.0f : 0.0f, c1},
+                                 {x + 16, y + 16, z, u1, 1, c},
+                                 {x, y + 16, z, turned ? u1 : u0, turned ? 0.0f : 1.0f, c1}};
             gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
         }
         results[k].resize(256);
@@ -801,6 +804,73 @@ TEST_F(SoftRaster, WholeSpritesGiveTheSamePixelsOnEveryLoop) {
     AllowAvx512(true);
     EXPECT_EQ(results[0], results[1]) << "AVX-512 against AVX2";
     EXPECT_EQ(results[0], results[2]) << "against the one-pixel loop";
+}
+
+// Sprites each nearer than the last keep their depths unstored until a draw needs
+// them: farther sprites, triangles, alpha-tested writes and tests without writes
+// after them must see the same depths as where every write is stored at once (the
+// varying-colour loop).
+TEST_F(SoftRaster, UnstoredSpriteDepthsReadAsStoredOnes) {
+    auto tex = gfx.CreateTexture(16, 16, TextureFormat::ARGB32);
+    std::vector<uint32_t> texels(256);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        texels[i] = (i % 5 == 0 ? 0u : 0xff000000u) | uint32_t(i * 0x10305u & 0xffffffu);
+    }
+    tex->SetPixels32(0, 0, 16, 16, texels);
+    tex->SetFilter(FilterMode::Point);
+    tex->SetWrap(WrapMode::Clamp);
+    struct Step {
+        float x, y, z;
+        bool write, alphaTest, triangle;
+    };
+    const Step steps[] = {
+        {0, 0, -60, true, false, false},   {6, 4, -50, true, false, false},
+        {-4, 7, -50, true, false, false},  // as near as the last: still passes
+        {3, 2, -55, true, false, false},   // farther: hidden where the others lie
+        {8, -3, -40, false, false, false}, {5, 5, -30, true, true, false},
+        {2, 9, -45, true, false, false},   {0, 0, -35, true, false, true},
+        {7, 1, -20, true, false, false},   {1, 3, -25, false, false, false},
+    };
+    const Surface& s = gfx.Screen().surface();
+    std::vector<uint32_t> pixels[2];
+    std::vector<float> depths[2];
+    for (int k = 0; k < 2; ++k) {
+        Reset({0.2f, 0.4f, 0.6f, 1});
+        for (const Step& st : steps) {
+            // The flat sprites over the cleared depth are the ones kept unstored.
+            EXPECT_EQ(s.depthBoxes.size(), k == 0 && &st - steps < 4 ? size_t(&st - steps) : 0u);
+            Material m;
+            m.state = RenderState::AlphaBlended();
+            m.state.depthWrite = st.write;
+            if (st.alphaTest) {
+                m.state.alphaTest = CompareFunc::Greater;
+                m.state.alphaRef = 0.5f;
+            }
+            m.mainTexture = tex.get();
+            const Color c{0.8f, 0.9f, 0.7f, 1}, c1{c.r, c.g + (k ? 0.0001f : 0), c.b, c.a};
+            if (st.triangle) {
+                const Vertex v[3] = {{st.x, st.y, st.z, 0, 0, c},
+                                     {16, st.y, st.z, 1, 0, c1},
+                                     {st.x, 16, st.z, 0, 1, c}};
+                gfx.DrawPrimitives(PrimitiveType::Triangles, v, m);
+                continue;
+            }
+            const Vertex v[4] = {{st.x, st.y, st.z, 0, 0, c},
+                                 {st.x + 16, st.y, st.z, 1, 0, c1},
+                                 {st.x + 16, st.y + 16, st.z, 1, 1, c},
+                                 {st.x, st.y + 16, st.z, 0, 1, c1}};
+            gfx.DrawPrimitives(PrimitiveType::Quads, v, m);
+        }
+        pixels[k].resize(256);
+        gfx.Screen().GetPixels32(0, 0, 16, 16, pixels[k]);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                depths[k].push_back(s.DepthAt(x, y));
+            }
+        }
+    }
+    EXPECT_EQ(pixels[0], pixels[1]);
+    EXPECT_EQ(depths[0], depths[1]);
 }
 
 TEST_F(SoftRaster, RectanglesSentAsTrianglePairsAndOpaqueFillsMatchTheTrianglePath) {
@@ -1059,9 +1129,10 @@ TEST_F(SoftRaster, DepthClearsAfterDepthWritesFillAgain) {
         for (const RenderState& st : states) {
             gfx.Clear(ClearDepth, {}, 0.75f, 0);
             Quad(2, 2, 9, 5, Plain(st), {1, 1, 1, 1}, -20);
-            ASSERT_NE(s.depth[size_t(3 * 13 + 4)], 0.75f) << depthBits;
+            ASSERT_NE(s.DepthAt(4, 3), 0.75f) << depthBits;
             gfx.Clear(ClearDepth, {}, 0.75f, 0);
             EXPECT_EQ(s.depth, std::vector<float>(s.depth.size(), 0.75f)) << depthBits;
+            EXPECT_TRUE(s.depthBoxes.empty()) << depthBits;
         }
     }
     gfx.SetRenderTarget(nullptr);
